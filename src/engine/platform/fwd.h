@@ -1,0 +1,8 @@
+#pragma once
+
+namespace Engine {
+
+class VideoClip;
+class VideoPlayer;
+
+} // namespace Engine

@@ -1,0 +1,46 @@
+#pragma once
+
+#include "engine/render/fwd.h"
+
+namespace Engine {
+
+/// One textured, tinted quadrilateral of the interface.
+struct DrawQuad {
+    /// Screen pixels from the top left. In order: the picture's top left, top right, bottom right, bottom left.
+    std::array<Vector2, 4> corners;
+    /// The part of the texture that is shown; (0, 0) is the texture's bottom left.
+    Rect texCoords = Rect(0, 0, 1, 1);
+    Color color = Color(1, 1, 1, 1);
+    /// None draws plain colour.
+    Ref<Texture> texture;
+    /// Optional; `texture` takes the place of its main texture.
+    Ref<Material> material;
+    /// When false, the texture's alpha counts as 1.
+    bool alphaBlend = true;
+    /// Screen pixels from the top left. Set by the list.
+    std::optional<Rect> clip;
+
+    QARN_TRACED(texture, material);
+};
+
+/// The quads that are drawn over the cameras' picture, back to front. Coordinates are screen pixels from the top left.
+class DrawList {
+public:
+    /// Quads that are invisible or wholly clipped are dropped.
+    void Add(DrawQuad quad);
+    void AddRect(const Rect& area, const Color& color, Ref<Texture> texture = {},
+                 const Rect& texCoords = Rect(0, 0, 1, 1));
+
+    /// Limits the quads that follow to the part of `area` that lies inside the current limit.
+    void PushClip(const Rect& area);
+    void PopClip();
+
+    const std::vector<DrawQuad>& Quads() const { return quads; }
+    void Clear();
+
+private:
+    std::vector<DrawQuad> quads;
+    std::vector<Rect> clips;
+};
+
+} // namespace Engine

@@ -1,0 +1,26 @@
+#pragma once
+
+namespace Engine {
+
+class Camera;
+class DrawList;
+class Environment;
+class Frustum;
+class IImageEffect;
+class ImageEffect;
+class Light;
+class LineRenderer;
+class LodGroup;
+class Material;
+class Projector;
+class ReflectionProbe;
+class RenderDevice;
+class Renderer;
+class RenderTexture;
+class Shader;
+class ShapeRenderer;
+class SpriteRenderer;
+class Texture;
+struct View;
+
+} // namespace Engine

@@ -1,0 +1,61 @@
+#pragma once
+
+#include "engine/assets/asset.h"
+#include "engine/render/fwd.h"
+
+namespace Engine {
+
+/// The properties that every material has.
+namespace MaterialProperty {
+inline const std::string kColor = "_Color";
+inline const std::string kMainTexture = "_MainTex";
+/// A texture whose alpha multiplies the result's.
+inline const std::string kMask = "_Mask";
+inline const std::string kEmission = "_Emission";
+/// 0 is matt, 1 is polished.
+inline const std::string kSmoothness = "_Smoothness";
+} // namespace MaterialProperty
+
+/// How a surface, an interface image or an image effect is drawn: an optional shader and its named properties.
+class Material : public Asset {
+    QARN_DECLARE(Material);
+
+public:
+    /// None shows the main texture times the colour.
+    Ref<Shader> shader;
+    bool lit = true;
+    /// Blends by the texture's alpha. A colour whose alpha is below 1 blends in any case.
+    bool transparent = false;
+    /// How often the textures repeat over a surface.
+    Vector2 tiling = Vector2(1, 1);
+
+    Material();
+    explicit Material(Ref<Shader> shader);
+
+    Ref<Material> Clone() const;
+
+    /// True for the common properties, for the shader's uniforms and for whatever has been set.
+    bool HasProperty(const std::string& name) const;
+
+    /// A property that has not been set reads as zero, or as no texture.
+    Color GetColor(const std::string& name) const;
+    void SetColor(const std::string& name, const Color& value);
+    float GetFloat(const std::string& name) const;
+    void SetFloat(const std::string& name, float value);
+    int GetInt(const std::string& name) const;
+    void SetInt(const std::string& name, int value);
+    Ref<Texture> GetTexture(const std::string& name) const;
+    void SetTexture(const std::string& name, Ref<Texture> value);
+
+    Color MainColor() const { return GetColor(MaterialProperty::kColor); }
+    void SetMainColor(const Color& value) { SetColor(MaterialProperty::kColor, value); }
+    Ref<Texture> MainTexture() const { return GetTexture(MaterialProperty::kMainTexture); }
+    void SetMainTexture(Ref<Texture> value) { SetTexture(MaterialProperty::kMainTexture, value); }
+
+private:
+    OrderedMap<std::string, Color> colors;
+    OrderedMap<std::string, float> numbers;
+    OrderedMap<std::string, Ref<Texture>> textures;
+};
+
+} // namespace Engine

@@ -1,0 +1,53 @@
+#pragma once
+
+#include "engine/render/fwd.h"
+#include "engine/scene/component.h"
+
+namespace Engine {
+
+/// Base of the components that give an object a look.
+class Renderer : public Component {
+    QARN_DECLARE(Renderer);
+
+public:
+    /// The materials as they are, possibly shared with other renderers. They are drawn one over the other.
+    List<Ref<Material>> materials;
+    bool castShadows = true;
+    /// Among blended surfaces, a higher order is drawn later whatever its distance.
+    int sortingOrder = 0;
+
+    /// The enabled renderers.
+    static const List<Ref<Renderer>>& All();
+
+    /// Changing these changes every renderer that uses them. Never empty.
+    const List<Ref<Material>>& SharedMaterials();
+    Ref<Material> SharedMaterial();
+    /// Replaces the materials by copies that only this renderer uses, once. Never empty.
+    const List<Ref<Material>>& OwnMaterials();
+    Ref<Material> OwnMaterial();
+    /// Replaces the first material.
+    void SetMaterial(Ref<Material> material);
+    void SetMaterials(const List<Ref<Material>>& value) { materials = value; }
+
+    virtual Bounds WorldBounds();
+    /// Whether a camera had the renderer in view in the last frame; works without a display too.
+    bool IsVisible() const;
+
+    /// Adds the renderer to what a camera is about to draw, if it lies in view or may throw a shadow there.
+    void Submit(View& view);
+
+    void OnEnabled() override;
+    void OnDisabled() override;
+
+protected:
+    /// Used when `materials` is empty.
+    virtual Ref<Material> CreateDefaultMaterial();
+    /// Adds one material's surfaces to `view`.
+    virtual void AddSurfaces(View& view, Ref<Material> material);
+
+private:
+    List<Ref<Material>> copies;
+    std::optional<std::uint64_t> seenInFrame;
+};
+
+} // namespace Engine

@@ -1,0 +1,27 @@
+#pragma once
+
+#include "engine/assets/asset.h"
+
+namespace Engine {
+
+/// GLSL ES 3.00 text that defines `vec4 Shade(vec2 uv)`. Its uniforms take the material properties of the same names.
+class Shader : public Asset {
+    QARN_DECLARE(Shader);
+
+public:
+    Shader() = default;
+    explicit Shader(const std::string& source);
+
+    const std::string& Source() const { return source; }
+    bool DeclaresUniform(const std::string& name) const { return uniforms.Contains(name); }
+
+    /// False when the text defines no `Shade`, or the device cannot compile it.
+    bool IsSupported();
+
+private:
+    std::string source;
+    List<std::string> uniforms;
+    bool definesShade = false;
+};
+
+} // namespace Engine

@@ -1,0 +1,88 @@
+#pragma once
+
+#include "engine/assets/asset.h"
+
+namespace Engine {
+
+enum class TextureWrap : int { Repeat, Clamp };
+enum class TextureFilter : int { Point, Bilinear };
+
+/// Eight bits a channel; the colour is not multiplied by the alpha.
+struct Pixel {
+    std::uint8_t r = 0, g = 0, b = 0, a = 0;
+
+    static Pixel From(const Color& color);
+    Color ToColor() const;
+    bool operator==(const Pixel&) const = default;
+};
+
+/// An image. Pixel (0, 0) and texture coordinate (0, 0) are its bottom left corner. Changes show from the next frame
+/// that is drawn.
+class Texture : public Asset {
+    QARN_DECLARE(Texture);
+
+public:
+    static constexpr int kMaxSize = 8192;
+
+    TextureWrap wrap = TextureWrap::Repeat;
+    TextureFilter filter = TextureFilter::Bilinear;
+    /// Keeps smaller copies for drawing from afar.
+    bool mipmaps = false;
+
+    Texture();
+    /// Throws unless both sides are within 1..kMaxSize.
+    Texture(int width, int height, const Color& fill = Color(1, 1, 1, 1));
+
+    int Width() const { return width; }
+    int Height() const { return height; }
+    Vector2 Size() const { return Vector2(static_cast<float>(width), static_cast<float>(height)); }
+
+    /// A position outside the image reads its nearest edge.
+    Color PixelAt(int x, int y) const;
+    /// A position outside the image is ignored.
+    void SetPixel(int x, int y, const Color& color);
+    /// Overwrites a block with rows of `blockWidth` pixels, the bottom one first. Throws when it does not fit.
+    void SetBlock(int x, int y, int blockWidth, std::span<const Pixel> block);
+    /// All rows, the bottom one first; empty for a render texture.
+    std::span<const Pixel> Pixels() const { return pixels; }
+
+    /// Never given to two textures, so a device can keep its copy under it.
+    std::uint64_t Serial() const { return serial; }
+    /// Grows whenever the device's copy becomes stale.
+    int Revision() const { return revision; }
+
+protected:
+    struct WithoutPixels {};
+    Texture(WithoutPixels, int width, int height);
+    void Invalidate() { ++revision; }
+
+private:
+    int width;
+    int height;
+    std::vector<Pixel> pixels;
+    std::uint64_t serial;
+    int revision = 0;
+};
+
+/// An image that cameras and image effects draw into. Its pixels exist only on the device.
+class RenderTexture : public Texture {
+    QARN_DECLARE(RenderTexture);
+
+public:
+    RenderTexture();
+    RenderTexture(int width, int height);
+
+    /// A new, unallocated texture of the same size and format.
+    Ref<RenderTexture> CreateAlike() const;
+
+    /// Drawing into the texture allocates it too.
+    void Allocate() { allocated = true; }
+    /// Frees the memory and the picture; the object stays usable.
+    void Release();
+    bool IsAllocated() const { return allocated; }
+
+private:
+    bool allocated = false;
+};
+
+} // namespace Engine

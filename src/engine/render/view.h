@@ -1,0 +1,67 @@
+#pragma once
+
+#include "engine/render/camera.h"
+#include "engine/render/light.h"
+#include "engine/render/shapes.h"
+
+namespace Engine {
+
+/// One shape to draw with one material.
+struct Surface {
+    Shape shape = Shape::Quad;
+    Matrix4 toWorld;
+    Ref<Material> material;
+    /// Takes the place of the material's main texture.
+    Ref<Texture> texture;
+    Rect texCoords = Rect(0, 0, 1, 1);
+    Color tint = Color(1, 1, 1, 1);
+
+    bool inView = true;
+    bool castsShadow = false;
+    int sortingOrder = 0;
+
+    // Worked out by `View::Finish`.
+    bool blended = false;
+    float distance = 0;
+    Color reflection;
+
+    QARN_TRACED(material, texture);
+};
+
+struct ViewLight {
+    LightKind kind = LightKind::Directional;
+    Vector3 position;
+    Vector3 direction;
+    Color color;
+    float intensity = 1;
+    float range = 0;
+    float spotAngle = 0;
+};
+
+/// Everything that a device needs to draw one camera's picture.
+struct View {
+    static constexpr int kMaxLights = 8;
+
+    explicit View(Ref<Camera> camera);
+
+    /// Chooses the lights and puts the surfaces in drawing order.
+    void Finish();
+
+    Ref<Camera> camera;
+    Vector3 eye;
+    Quaternion rotation;
+    Matrix4 worldToClip;
+    Frustum frustum;
+    Atmosphere atmosphere;
+    std::vector<ViewLight> lights;
+    /// From the world into the shadow map of the first light, if it has one.
+    std::optional<Matrix4> worldToShadow;
+    std::optional<Frustum> shadowFrustum;
+    List<Surface> surfaces;
+    /// False without a device: renderers then only note that they are seen.
+    bool wantsSurfaces = true;
+
+    QARN_TRACED(camera, surfaces);
+};
+
+} // namespace Engine
