@@ -1,0 +1,65 @@
+#pragma once
+
+#include "engine/assets/asset.h"
+#include "engine/assets/load_request.h"
+
+namespace Engine {
+
+/// A zip archive of assets, which refer only to each other.
+class AssetBundle : public EngineObject {
+    QARN_DECLARE(AssetBundle);
+
+public:
+    explicit AssetBundle(Ref<AssetLibrary> library);
+
+    /// These two throw an error that gives the reason.
+    static Ref<AssetBundle> LoadFromFile(const std::string& path);
+    static Ref<AssetBundle> LoadFromMemory(std::string bytes);
+    /// These two log a failure, and their request ends without a bundle.
+    static Ref<BundleRequest> LoadFromFileAsync(const std::string& path);
+    static Ref<BundleRequest> LoadFromMemoryAsync(std::string bytes);
+
+    /// The assets with that path or file name, with or without extension and in any case. A malformed one is logged.
+    List<Ref<EngineObject>> LoadAssets(const std::string& name);
+    /// None when the bundle has no such asset of that kind.
+    template <class T> Ref<T> LoadAsset(const std::string& name);
+    Ref<AssetRequest> LoadAssetAsync(const std::string& name);
+
+    /// Closes the archive and destroys the bundle. The assets taken from it live on.
+    void Unload();
+
+private:
+    Ref<AssetLibrary> library;
+};
+
+class BundleRequest : public LoadRequest {
+    QARN_DECLARE(BundleRequest);
+
+public:
+    Ref<AssetBundle> Bundle() const { return bundle; }
+
+private:
+    friend class AssetBundle;
+
+    Routine Run(std::function<Ref<AssetBundle>()> load);
+
+    Ref<AssetBundle> bundle;
+};
+
+class AssetRequest : public LoadRequest {
+    QARN_DECLARE(AssetRequest);
+
+public:
+    template <class T> Ref<T> Result() const { return FirstOfKind<T>(assets); }
+
+private:
+    friend class AssetBundle;
+
+    Routine Run(Ref<AssetBundle> bundle, std::string name);
+
+    List<Ref<EngineObject>> assets;
+};
+
+template <class T> Ref<T> AssetBundle::LoadAsset(const std::string& name) { return FirstOfKind<T>(LoadAssets(name)); }
+
+} // namespace Engine

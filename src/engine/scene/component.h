@@ -1,0 +1,92 @@
+#pragma once
+
+#include "engine/physics/fwd.h"
+#include "engine/scene/component_search.h"
+#include "engine/scene/engine_object.h"
+
+namespace Engine {
+
+/// A piece of an object's behaviour; made by `WorldObject::AddComponent`. What a callback throws is logged, and the
+/// frame goes on.
+class Component : public EngineObject, public ComponentQueries {
+    QARN_DECLARE(Component);
+
+public:
+    /// Empty in the constructor and in `OnConstructed`; still there after destruction.
+    Ref<WorldObject> Object() const { return ownerObject; }
+    Ref<Transform> GetTransform() const;
+
+    /// A component goes by its object's name.
+    const std::string& Name() override;
+    void SetName(const std::string& value) override;
+
+    bool IsEnabled() const { return enabledFlag; }
+    void SetEnabled(bool value);
+    /// True from `OnEnabled` to `OnDisabled`.
+    bool IsActiveAndEnabled() const { return stageSlot >= 0; }
+
+    /// Ends the routine when the component is destroyed or its object deactivated; disabling it does not.
+    Routine StartRoutine(Routine routine);
+    void StopAllRoutines();
+
+    /// Calls after `delay` scaled seconds, in a later frame at the earliest, unless the component is destroyed by then.
+    void CallAfter(float delay, Callback<void()> call);
+    /// Calls after `delay`, then every `interval` scaled seconds but at most once a frame.
+    void CallRepeatedly(float delay, float interval, Callback<void()> call);
+    bool HasPendingCall(const Callback<void()>& call) const;
+    void CancelCall(const Callback<void()>& call);
+    void CancelCalls();
+
+    /// Once, as soon as the object is active in a scene, even if the component is disabled.
+    virtual void OnWake() {}
+    virtual void OnEnabled() {}
+    /// Once, before the first `OnFrame`.
+    virtual void OnFirstFrame() {}
+    virtual void OnPhysicsStep() {}
+    virtual void OnFrame() {}
+    /// After every `OnFrame`, the routines and the animations.
+    virtual void OnFrameEnd() {}
+    virtual void OnDrawGUI() {}
+    /// The object, or one of its ancestors, has a new parent.
+    virtual void OnParentChanged() {}
+    virtual void OnQuit() {}
+    virtual void OnDisabled() {}
+    /// Only after `OnWake`. The object and all its components can still be used.
+    virtual void OnDestroyed() {}
+
+    virtual void OnTriggerEnter(Ref<Collider>) {}
+    virtual void OnTriggerStay(Ref<Collider>) {}
+    virtual void OnTriggerExit(Ref<Collider>) {}
+    virtual void OnTriggerEnter2D(Ref<Collider2D>) {}
+    virtual void OnTriggerStay2D(Ref<Collider2D>) {}
+    virtual void OnTriggerExit2D(Ref<Collider2D>) {}
+    virtual void OnCollisionEnter(const Collision&) {}
+    virtual void OnCollisionStay(const Collision&) {}
+    virtual void OnCollisionExit(const Collision&) {}
+    virtual void OnCollisionEnter2D(const Collision2D&) {}
+    virtual void OnCollisionStay2D(const Collision2D&) {}
+    virtual void OnCollisionExit2D(const Collision2D&) {}
+    virtual void OnParticleCollision(Ref<WorldObject>) {}
+
+protected:
+    void Dispose() override;
+
+private:
+    friend class Stage;
+    friend class WorldObject;
+
+    enum class LifeStage : std::uint8_t { Asleep, Awake, Started, Ending };
+
+    /// Wakes, enables or disables the component, whichever its own and its object's state call for.
+    void SyncWithObject();
+    void EndLife();
+
+    Ref<WorldObject> ownerObject;
+    List<Routine> ownedRoutines;
+    /// The place among the enabled components, or -1.
+    int stageSlot = -1;
+    LifeStage lifeStage = LifeStage::Asleep;
+    bool enabledFlag = true;
+};
+
+} // namespace Engine

@@ -1,0 +1,77 @@
+#pragma once
+
+#include "engine/scene/fwd.h"
+
+namespace Engine {
+
+/// Where components are looked for. All but `Self` and `ChildrenWithInactive` pass over inactive objects; disabled
+/// components are always found. Parents come before their children, and components in the order they were added.
+enum class SearchScope : int { Self, Children, ChildrenWithInactive, Parents, Scene };
+
+/// The kind of component that a search is after: a C++ class or interface, or a class known only at run time.
+class ComponentFilter {
+public:
+    ComponentFilter(const ClassInfo& type) : type(&type) {}
+
+    template <class T> static ComponentFilter Of() {
+        return ComponentFilter([](Managed& candidate) { return dynamic_cast<T*>(&candidate) != nullptr; });
+    }
+
+    bool Accepts(Managed& candidate) const;
+
+private:
+    explicit ComponentFilter(bool (*test)(Managed&)) : test(test) {}
+
+    const ClassInfo* type = nullptr;
+    bool (*test)(Managed&) = nullptr;
+};
+
+/// `origin` does not matter to a search of the scene.
+Ref<Component> FindComponent(WorldObject* origin, SearchScope scope, const ComponentFilter& filter);
+List<Ref<Component>> FindComponents(WorldObject* origin, SearchScope scope, const ComponentFilter& filter);
+
+template <class T> Ref<T> FindComponent(WorldObject* origin, SearchScope scope) {
+    return As<T>(FindComponent(origin, scope, ComponentFilter::Of<T>()));
+}
+
+template <class T> List<Ref<T>> FindComponents(WorldObject* origin, SearchScope scope) {
+    List<Ref<T>> found;
+    for (auto component : FindComponents(origin, scope, ComponentFilter::Of<T>())) {
+        found.Add(As<T>(component));
+    }
+    return found;
+}
+
+/// The searches that objects and components both offer. "Children" and "parents" include the object itself.
+class ComponentQueries {
+public:
+    template <class T> Ref<T> GetComponent() const { return FindComponent<T>(origin, SearchScope::Self); }
+    template <class T> List<Ref<T>> GetComponents() const { return FindComponents<T>(origin, SearchScope::Self); }
+
+    template <class T> Ref<T> GetComponentInChildren(bool includeInactive = false) const {
+        return FindComponent<T>(origin, Children(includeInactive));
+    }
+    template <class T> List<Ref<T>> GetComponentsInChildren(bool includeInactive = false) const {
+        return FindComponents<T>(origin, Children(includeInactive));
+    }
+
+    template <class T> Ref<T> GetComponentInParent() const { return FindComponent<T>(origin, SearchScope::Parents); }
+    template <class T> List<Ref<T>> GetComponentsInParent() const {
+        return FindComponents<T>(origin, SearchScope::Parents);
+    }
+
+    Ref<Component> FindComponentOfClass(const ClassInfo& type, SearchScope scope = SearchScope::Self) const;
+    List<Ref<Component>> FindComponentsOfClass(const ClassInfo& type, SearchScope scope = SearchScope::Self) const;
+
+protected:
+    void SearchFrom(WorldObject* object) { origin = object; }
+
+private:
+    static SearchScope Children(bool includeInactive) {
+        return includeInactive ? SearchScope::ChildrenWithInactive : SearchScope::Children;
+    }
+
+    WorldObject* origin = nullptr;
+};
+
+} // namespace Engine

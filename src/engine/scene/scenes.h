@@ -1,0 +1,60 @@
+#pragma once
+
+#include "engine/assets/fwd.h"
+#include "engine/scene/world_object.h"
+
+namespace Engine {
+
+enum class SceneLoadMode : int { Single, Additive };
+
+struct SceneInfo {
+    std::string name;
+    /// The place in the game's list of scenes; -1 for one that is not listed.
+    int index = -1;
+};
+
+/// The game's scenes, and the objects of those that are open.
+namespace Scenes {
+
+/// Appends a scene to the game's list. Its file is read whenever it is loaded.
+void Add(const std::string& name, const std::string& path);
+/// Appends a scene made by code. The objects that `build` makes wake together when it has returned.
+void Define(const std::string& name, std::function<void()> build = {});
+int Count();
+bool Exists(const std::string& name);
+
+/// The scene last loaded in single mode.
+const SceneInfo& Active();
+
+/// Loads the scene before the next frame begins. An unknown or malformed one logs an error and changes nothing.
+void Load(const std::string& name, SceneLoadMode mode = SceneLoadMode::Single);
+void Load(int index, SceneLoadMode mode = SceneLoadMode::Single);
+/// Reads the scene in one frame and opens it in the next.
+Ref<LoadRequest> LoadAsync(const std::string& name, SceneLoadMode mode = SceneLoadMode::Single);
+/// Loads before returning, and throws what `Load` would log.
+void LoadNow(const std::string& name, SceneLoadMode mode = SceneLoadMode::Single);
+
+/// Raised after the new components were enabled, and before their first frame.
+Callback<void(const SceneInfo&, SceneLoadMode)>& Loaded();
+
+/// The objects without a parent, inactive ones too.
+List<Ref<WorldObject>> Roots();
+
+// These searches see active objects only, in the order of the hierarchy.
+
+/// By name, or by a path like "Hero/Hand"; a leading slash starts at the roots.
+Ref<WorldObject> Find(const std::string& name);
+Ref<WorldObject> FindWithTag(const std::string& tag);
+List<Ref<WorldObject>> FindAllWithTag(const std::string& tag);
+List<Ref<WorldObject>> AllObjects();
+
+template <class T> Ref<T> FindComponent() { return Engine::FindComponent<T>(nullptr, SearchScope::Scene); }
+template <class T> List<Ref<T>> FindComponents() { return Engine::FindComponents<T>(nullptr, SearchScope::Scene); }
+Ref<Component> FindComponentOfClass(const ClassInfo& type);
+List<Ref<Component>> FindComponentsOfClass(const ClassInfo& type);
+
+/// Forgets the list of scenes and the listeners.
+void Reset();
+
+} // namespace Scenes
+} // namespace Engine

@@ -1,0 +1,108 @@
+#pragma once
+
+#include "engine/scene/component.h"
+
+namespace Engine {
+
+enum class Space : int { World, Local };
+
+/// An object's place in the world and in the hierarchy. Every object has exactly one.
+class Transform final : public Component {
+    QARN_DECLARE(Transform);
+
+public:
+    Vector3 LocalPosition() const { return localPosition; }
+    void SetLocalPosition(const Vector3& value);
+    Quaternion LocalRotation() const { return localRotation; }
+    void SetLocalRotation(const Quaternion& value);
+    Vector3 LocalEulerAngles() const;
+    void SetLocalEulerAngles(const Vector3& value);
+    Vector3 LocalScale() const { return localScale; }
+    void SetLocalScale(const Vector3& value);
+
+    Vector3 Position() const;
+    void SetPosition(const Vector3& value);
+    Quaternion Rotation() const;
+    void SetRotation(const Quaternion& value);
+    void SetPositionAndRotation(const Vector3& position, const Quaternion& rotation);
+    Vector3 EulerAngles() const;
+    void SetEulerAngles(const Vector3& value);
+    /// The product of the scales up to the root; only approximate under a turned, unevenly scaled parent.
+    Vector3 WorldScale() const;
+
+    Vector3 Forward() const;
+    void SetForward(const Vector3& direction);
+    Vector3 Right() const;
+    Vector3 Up() const;
+
+    Matrix4 LocalToWorld() const;
+    Matrix4 WorldToLocal() const;
+    /// Differs from every earlier reading once the world pose may have changed, through an ancestor too.
+    std::uint64_t Revision() const;
+
+    Vector3 TransformPoint(const Vector3& local) const;
+    Vector3 InverseTransformPoint(const Vector3& world) const;
+    /// Turns, but neither moves nor scales.
+    Vector3 TransformDirection(const Vector3& local) const;
+    Vector3 InverseTransformDirection(const Vector3& world) const;
+
+    void Translate(const Vector3& offset, Space space = Space::Local);
+    void Rotate(const Vector3& eulerAngles, Space space = Space::Local);
+    void Rotate(const Vector3& axis, float degrees, Space space = Space::Local);
+    void RotateAround(const Vector3& point, const Vector3& axis, float degrees);
+    /// A point at the transform's own position changes nothing.
+    void LookAt(const Vector3& point, const Vector3& up = Vector3(0, 1, 0));
+    void LookAt(Ref<Transform> target, const Vector3& up = Vector3(0, 1, 0));
+
+    Ref<Transform> Parent() const { return parent; }
+    /// Makes this the last child of `value`, or a root. Its own descendants are refused with a warning.
+    void SetParent(Ref<Transform> value, bool keepWorldPose = true);
+    Ref<Transform> Root();
+    /// Counts the transform itself as well.
+    bool IsChildOf(Ref<Transform> ancestor) const;
+
+    /// A snapshot, so children may be moved away while it is walked.
+    List<Ref<Transform>> Children() const { return children; }
+    int ChildCount() const { return children.Count(); }
+    Ref<Transform> Child(int index) const { return children[index]; }
+    /// The descendant at a path of names like "Body/Arm", active or not. The empty path is this transform.
+    Ref<Transform> Find(const std::string& path);
+
+    int SiblingIndex();
+    /// The index is clamped.
+    void SetSiblingIndex(int index);
+    void SetAsFirstSibling();
+    void SetAsLastSibling();
+
+protected:
+    void Dispose() override;
+
+private:
+    friend class WorldObject;
+
+    struct WorldPose {
+        Matrix4 matrix;
+        Vector3 position;
+        Quaternion rotation;
+        Vector3 scale;
+    };
+
+    const WorldPose& Pose() const;
+    void InvalidatePose();
+    /// The list that holds this transform; none for the root of a model.
+    List<Ref<Transform>>* Siblings();
+    void Detach();
+
+    Ref<Transform> parent;
+    List<Ref<Transform>> children;
+    Vector3 localPosition;
+    Quaternion localRotation;
+    Vector3 localScale = Vector3(1, 1, 1);
+
+    mutable WorldPose pose;
+    /// While this is set, it is set in all descendants too.
+    mutable bool poseIsStale = true;
+    mutable std::uint64_t revision = 0;
+};
+
+} // namespace Engine

@@ -1,0 +1,25 @@
+#pragma once
+
+/// Small values that outlast the run. A key holds one value; read as another kind, it gives the fallback.
+namespace Engine::Preferences {
+
+bool HasKey(const std::string& key);
+int GetInt(const std::string& key, int fallback = 0);
+float GetFloat(const std::string& key, float fallback = 0);
+std::string GetString(const std::string& key, const std::string& fallback = "");
+
+void SetInt(const std::string& key, int value);
+void SetFloat(const std::string& key, float value);
+void SetString(const std::string& key, const std::string& value);
+void DeleteKey(const std::string& key);
+void DeleteAll();
+
+/// Writes the changes to disk, and throws if it cannot. The engine saves too, once a second and when it stops.
+void Save();
+
+/// Replaces the values by those of the file. A damaged file is set aside under another name, with a warning.
+void Open(const std::string& path);
+/// Forgets the values and the file, without saving.
+void Reset();
+
+} // namespace Engine::Preferences
