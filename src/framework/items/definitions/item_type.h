@@ -1,0 +1,30 @@
+#pragma once
+
+namespace QarnFramework {
+
+/// A node in the tree by which menus sort inventory content.
+class ItemType : public BaseTreeType {
+QARN_DECLARE(ItemType);
+
+public:
+bool isSubType = false;
+int parentTypeID = 0;
+int damageTypeID = 0;
+
+std::string GetIconTextCode() override;
+};
+
+/// A node in the tree of recipe types.
+class CraftingType : public BaseTreeType {
+QARN_DECLARE(CraftingType);
+
+public:
+bool isSubType = false;
+int parentTypeID = 0;
+int itemTypeID = 0;
+
+Ref<QarnFramework::ItemType> ItemType();
+std::string GetIconTextCode() override;
+};
+
+}  // namespace QarnFramework

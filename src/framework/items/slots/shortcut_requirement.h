@@ -1,0 +1,23 @@
+#pragma once
+
+namespace QarnFramework {
+
+/// Tests a shortcut's kind and properties; slot displays choose their look by it.
+class ShortcutRequirement : public BaseData {
+QARN_DECLARE(ShortcutRequirement);
+
+public:
+ShortcutRequirementType type = ShortcutRequirementType::None;
+Consider isPassiveAbility = Consider::Ignore;
+Consider hasAbilityUseCount = Consider::Ignore;
+Consider hasReuse = Consider::Ignore;
+Consider hasEquipDurability = Consider::Ignore;
+bool useShortcutVariables = false;
+Ref<VariableCondition> variableCondition = MakeDefault();
+
+bool Check(Ref<IShortcut> shortcut);
+bool CheckVariables(Ref<IShortcut> shortcut);
+bool CheckEquip(Ref<EquipShortcut> equip);
+};
+
+}  // namespace QarnFramework

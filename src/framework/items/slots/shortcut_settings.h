@@ -1,0 +1,22 @@
+#pragma once
+
+namespace QarnFramework {
+
+/// The project's defaults for shortcut slots.
+class ShortcutSettings : public BaseSettings {
+QARN_DECLARE(ShortcutSettings);
+
+public:
+int shortcutListCount = 1;
+bool keepUnavailableShortcuts = true;
+bool showUnavailableShortcuts = false;
+bool deactivateOn2ndCall = false;
+float hudCheckTimeout = 0.1f;
+List<Ref<ShortcutSlotAssignment>> defaultShortcut;
+List<Ref<AutoShortcutSlots>> autoAddShortcuts;
+List<Ref<AutoShortcutSlots>> autoArrangeShortcuts;
+Ref<ShortcutSlotLayout> defaultSlotLayouts = MakeDefault();
+
+};
+
+}  // namespace QarnFramework
