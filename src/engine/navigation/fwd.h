@@ -1,0 +1,10 @@
+#pragma once
+
+namespace Engine {
+
+class NavMesh;
+class NavMeshAgent;
+class NavMeshArea;
+class NavMeshSettings;
+
+}  // namespace Engine
