@@ -1,0 +1,50 @@
+#pragma once
+
+#include "engine/gui/fwd.h"
+#include "engine/gui/gui_enums.h"
+#include "engine/render/draw_list.h"
+
+namespace Engine {
+
+/// The rectangle less a margin of (left, top, right, bottom), with y down.
+Rect Inset(const Rect& area, const Vector4& margin);
+
+/// Turns pictures and texts into quads for both interface systems. Its own coordinates run right and down. It is a
+/// small value: a moved or clipped painter is a copy, and the original stays as it was.
+class Painter {
+public:
+    /// `toScreen` leads to pixels from the top left of the screen.
+    explicit Painter(DrawList& list, const Matrix4& toScreen = {}) : list(&list), toScreen(toScreen) {}
+
+    const Matrix4& ToScreen() const { return toScreen; }
+    [[nodiscard]] Painter WithMatrix(const Matrix4& value) const;
+    /// Puts the corners of upright pictures on whole pixels.
+    [[nodiscard]] Painter Snapped(bool value) const;
+    [[nodiscard]] Painter Clipped(const Rect& area) const;
+    /// Draws only within the areas, which must not overlap.
+    [[nodiscard]] Painter Clipped(std::span<const Rect> areas) const;
+    /// Whether the clip lets this pixel through.
+    bool Reaches(Vector2 screenPoint) const;
+
+    /// The quad's corners are filled in.
+    void DrawPicture(const Rect& area, DrawQuad quad) const;
+    /// `aspect` is width over height; 0 takes the texture's.
+    void DrawFitted(const Rect& area, DrawQuad quad, ImageScaleMode mode, float aspect = 0) const;
+    /// Stretches only the middle; `border` is (left, top, right, bottom) in texture pixels.
+    void DrawFrame(const Rect& area, DrawQuad quad, const Vector4& border) const;
+    void DrawText(const TextBlock& text, const Color& color, Vector2 offset = {}) const;
+    void Fill(const Rect& area, const Color& color) const;
+
+private:
+    Rect ScreenBounds(const Rect& area) const;
+    bool IsUpright() const;
+    void Emit(const DrawQuad& quad) const;
+
+    DrawList* list;
+    Matrix4 toScreen;
+    /// Screen rectangles; none means everywhere.
+    std::shared_ptr<const std::vector<Rect>> region;
+    bool snap = false;
+};
+
+} // namespace Engine

@@ -1,0 +1,27 @@
+#pragma once
+
+#include "engine/gui/fwd.h"
+#include "engine/render/fwd.h"
+
+namespace Engine {
+
+/// Where a rendered glyph lies in the atlas.
+struct AtlasGlyph {
+    /// None for a glyph without ink.
+    Ref<Texture> page;
+    Rect texCoords;
+    /// In pixels from the pen on the base line, with y down.
+    Rect area;
+};
+
+/// The textures that hold every glyph drawn so far. When they are full the atlas starts afresh.
+namespace GlyphAtlas {
+
+/// The size that glyphs are rendered at when they are to appear `pixels` high. Large ones share a few sizes.
+int RenderedSize(float pixels);
+/// Valid until the next call.
+const AtlasGlyph& Get(FontFace& face, char32_t character, int pixelSize, FontStyle style);
+void Reset();
+
+} // namespace GlyphAtlas
+} // namespace Engine
