@@ -1,0 +1,44 @@
+# How everything is compiled and linked.
+
+set(CMAKE_CXX_STANDARD 20)
+set(CMAKE_CXX_STANDARD_REQUIRED ON)
+set(CMAKE_CXX_EXTENSIONS OFF)
+set(CMAKE_RUNTIME_OUTPUT_DIRECTORY "${PROJECT_BINARY_DIR}")
+
+# Line tables give stack traces at a fraction of the cost of full debug information.
+set(QARN_DEBUG_INFO "-g1" CACHE STRING "Debug information of the debug build; -g shows variables too")
+set(CMAKE_CXX_FLAGS_DEBUG "${QARN_DEBUG_INFO}")
+set(CMAKE_CXX_FLAGS_RELEASE "-O2 -DNDEBUG")
+
+add_compile_options(
+    -fwrapv -ffp-contract=off -fno-strict-aliasing
+    -Wall -Wextra -Werror
+    -Wno-invalid-offsetof  # The class registry finds fields by offset.
+    -Wno-missing-field-initializers
+    -Wno-unused-parameter
+    "-ffile-prefix-map=${PROJECT_SOURCE_DIR}/=")
+if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU")
+    # When it optimises, g++ 12 reports these inside the standard library, on correct code.
+    add_compile_options(-Wno-restrict -Wno-stringop-overflow -Wno-stringop-overread -Wno-array-bounds
+                        -Wno-maybe-uninitialized -fpch-preprocess)
+endif()
+
+if(QARN_SANITIZE)
+    # `Ref` checks its own pointers, and the checks left out here would triple the build time.
+    add_compile_options(-fsanitize=address,undefined,float-cast-overflow -fno-sanitize=vptr,null,alignment,object-size
+                        -fno-sanitize-recover=all -fno-omit-frame-pointer)
+    add_link_options(-fsanitize=address,undefined)
+endif()
+
+find_program(QARN_MOLD mold)
+if(QARN_MOLD)
+    add_link_options(-fuse-ld=mold)
+endif()
+
+find_program(QARN_CCACHE ccache)
+if(QARN_CCACHE)
+    # Relative paths let one checkout use what another has compiled.
+    set(CMAKE_CXX_COMPILER_LAUNCHER
+        env "CCACHE_BASEDIR=${PROJECT_SOURCE_DIR}" CCACHE_NOHASHDIR=1 CCACHE_DEPEND=1 CCACHE_PCH_EXTSUM=1
+        CCACHE_SLOPPINESS=pch_defines,time_macros,include_file_mtime,include_file_ctime "${QARN_CCACHE}")
+endif()

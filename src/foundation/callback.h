@@ -1,0 +1,189 @@
+#pragma once
+
+#include <tuple>
+#include <type_traits>
+
+#include "foundation/list.h"
+#include "foundation/managed.h"
+#include "foundation/ref.h"
+
+namespace Foundation {
+namespace Detail {
+
+/// One entry of a callback, or, when it has `parts`, a list of entries. Copies of a callback share it.
+class Delegate : public Managed {
+public:
+    using Erased = void (*)();
+
+    void TraceReferences(Tracer& tracer) override;
+    bool Equals(const Delegate& other) const;
+
+    RefBase receiver;
+    void* self = nullptr;          // The receiver as the class that the method was taken from.
+    const char* method = nullptr;  // Set for a bound method,
+    Erased function = nullptr;     // and this for a free function.
+    Erased thunk = nullptr;
+    List<Ref<Delegate>> parts;
+};
+
+template <class F, class... Bound>
+class Closure final : public Delegate {
+public:
+    explicit Closure(F body, Bound... bound) : body_(std::move(body)), bound_(std::move(bound)...) {}
+
+    template <class R, class... Args>
+    static R Call(Delegate& delegate, Args... args) {
+        auto& closure = static_cast<Closure&>(delegate);
+        const auto call = [&](Bound&... bound) { return static_cast<R>(closure.body_(bound..., args...)); };
+        return std::apply(call, closure.bound_);
+    }
+
+    void TraceReferences(Tracer& tracer) override {
+        Delegate::TraceReferences(tracer);
+        tracer(bound_);
+    }
+
+private:
+    F body_;
+    std::tuple<Bound...> bound_;
+};
+
+/// The results of `QARN_BIND` and `Bind`, which take their signature from the callback that they convert to.
+template <class T, class Caller>
+struct BoundMethod {
+    Ref<T> receiver;
+    const char* method;
+};
+
+template <class F, class... Bound>
+struct BoundLambda {
+    Ref<Closure<F, Bound...>> closure;
+};
+
+template <class T, class Caller>
+BoundMethod<T, Caller> BindMethod(T* receiver, const char* method, Caller) {
+    return {receiver, method};
+}
+
+template <class T, class Caller>
+BoundMethod<T, Caller> BindMethod(const Ref<T>& receiver, const char* method, Caller) {
+    return {Ref<T>(receiver.Owner(), &*receiver), method};
+}
+
+/// The part of `Callback` that needs no signature.
+class CallbackBase {
+public:
+    explicit operator bool() const { return !target_.IsNull(); }
+    bool IsEmpty() const { return target_.IsNull(); }
+    int Count() const;
+    void Clear() { target_.Reset(); }
+    void Trace(Tracer& tracer) { tracer.Visit(target_); }
+
+protected:
+    void SetMethod(const RefBase& receiver, void* self, const char* method, Delegate::Erased thunk);
+    void SetFunction(Delegate::Erased function, Delegate::Erased thunk);
+    void SetClosure(Delegate* closure, Delegate::Erased thunk);
+
+    void Add(CallbackBase added);
+    void Remove(CallbackBase removed);
+    bool Equals(const CallbackBase& other) const;
+    Delegate& Entry(int index) const;
+
+private:
+    List<Ref<Delegate>>& OwnParts();
+
+    Ref<Delegate> target_;
+};
+
+}  // namespace Detail
+
+template <class Signature>
+class Callback;
+
+/// An ordered list of things to call, which keeps their receivers alive.
+template <class R, class... Args>
+class Callback<R(Args...)> : public Detail::CallbackBase {
+    using Delegate = Detail::Delegate;
+    using Thunk = R (*)(Delegate&, Args...);
+
+public:
+    Callback() = default;
+    Callback(std::nullptr_t) {}
+
+    template <class T, class Caller>
+    requires std::is_invocable_r_v<R, Caller, T*, Args&...> Callback(const Detail::BoundMethod<T, Caller>& bound) {
+        SetMethod(bound.receiver, bound.receiver.Get(), bound.method, Erase(&CallMethod<T, Caller>));
+    }
+
+    template <class F, class... Bound>
+    requires std::is_invocable_r_v<R, F&, Bound&..., Args&...> Callback(const Detail::BoundLambda<F, Bound...>& bound) {
+        SetClosure(bound.closure.Get(), Erase(&Detail::Closure<F, Bound...>::template Call<R, Args...>));
+    }
+
+    Callback(R (*function)(Args...)) {
+        SetFunction(reinterpret_cast<Delegate::Erased>(function), Erase(&CallFunction));
+    }
+
+    /// A lambda that captures nothing. One that captures goes through `Bind`.
+    template <class F>
+    requires std::is_empty_v<F> && std::is_invocable_r_v<R, F, Args&...> Callback(F)
+        : Callback(+[](Args... args) { return static_cast<R>(F()(args...)); }) {}
+
+    Callback& operator+=(const Callback& added) & {
+        Add(added);
+        return *this;
+    }
+
+    /// Takes out the last equal entry.
+    Callback& operator-=(const Callback& removed) & {
+        Remove(removed);
+        return *this;
+    }
+
+    bool operator==(const Callback& other) const { return Equals(other); }
+
+    /// Calls the entries that are there now, in order, and gives the last result; an empty result if there are none.
+    R operator()(Args... args) const {
+        const Callback snapshot = *this;
+        const int last = snapshot.Count() - 1;
+        for (int i = 0; i < last; ++i) {
+            snapshot.CallEntry(i, args...);
+        }
+        return last < 0 ? R() : snapshot.CallEntry(last, args...);
+    }
+
+private:
+    static Delegate::Erased Erase(Thunk thunk) { return reinterpret_cast<Delegate::Erased>(thunk); }
+
+    template <class T, class Caller>
+    static R CallMethod(Delegate& delegate, Args... args) {
+        return static_cast<R>(Caller()(static_cast<T*>(delegate.self), args...));
+    }
+
+    static R CallFunction(Delegate& delegate, Args... args) {
+        return reinterpret_cast<R (*)(Args...)>(delegate.function)(args...);
+    }
+
+    R CallEntry(int index, Args&... args) const {
+        Delegate& entry = Entry(index);
+        return reinterpret_cast<Thunk>(entry.thunk)(entry, args...);
+    }
+};
+
+/// A callback entry that keeps `receiver` alive and calls `body(bound..., arguments...)`. The lambda captures only
+/// `this` and plain values; references go in `bound`, where the collector sees them.
+template <class F, class... Bound>
+Detail::BoundLambda<F, Bound...> Bind(Ref<Managed> receiver, F body, Bound... bound) {
+    auto closure = Make<Detail::Closure<F, Bound...>>(std::move(body), std::move(bound)...);
+    closure->receiver = receiver;
+    return {closure};
+}
+
+}  // namespace Foundation
+
+/// A callback entry for a method of `object`, a `Ref` or `this`. Entries are equal by object and method name.
+#define QARN_BIND(object, Method)                                                                                   \
+    ::Foundation::Detail::BindMethod(object, #Method,                                                               \
+                                     [](auto* receiver, auto&... passed) -> decltype(receiver->Method(passed...)) { \
+                                         return receiver->Method(passed...);                                        \
+                                     })

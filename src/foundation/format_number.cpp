@@ -1,0 +1,190 @@
+#include <charconv>
+
+#include "foundation/format.h"
+
+namespace Foundation {
+namespace {
+
+constexpr int kFloatDigits = 7;
+
+/// A magnitude as decimal digits without trailing zeros, `point` of which stand before the point.
+struct Decimal {
+    std::string digits;
+    int point = 0;
+
+    static Decimal Of(double magnitude, int significant) {
+        std::array<char, 64> buffer{};
+        // Some spare digits first, so that a half is then rounded away from zero rather than to even.
+        char* end = std::to_chars(buffer.begin(), buffer.end(), magnitude, std::chars_format::scientific, 16).ptr;
+        char* exponent = std::find(buffer.begin(), end, 'e');
+        Decimal result{buffer[0] + std::string(&buffer[2], exponent), *ParseInt({exponent + 1, end}) + 1};
+        result.RoundTo(significant);
+        return result;
+    }
+
+    int Size() const { return static_cast<int>(digits.size()); }
+    char At(int index) const { return index >= 0 && index < Size() ? digits[static_cast<size_t>(index)] : '0'; }
+
+    void RoundTo(int count) {
+        const bool up = At(count) >= '5';
+        digits.resize(static_cast<size_t>(std::clamp(count, 0, Size())));
+        digits.erase(digits.find_last_not_of(up ? '9' : '0') + 1);
+        if (up && digits.empty()) {
+            digits.push_back('1');
+            ++point;
+        } else if (up) {
+            ++digits.back();
+        } else if (digits.empty()) {
+            point = 0;
+        }
+    }
+
+    std::string Range(int from, int to) const {
+        std::string result;
+        for (int i = from; i < to; ++i) {
+            result += At(i);
+        }
+        return result;
+    }
+};
+
+/// One section of a pattern, split into digit places and the texts around them.
+struct NumberPattern {
+    std::vector<std::string> wholeTexts{""};     // Before the first whole place, and after each.
+    std::vector<std::string> fractionTexts{""};  // The same for the places after the point.
+    int wholeShown = 0;
+    int fractionShown = 0;
+    int scale = 0;
+    bool grouped = false;
+    bool hasPoint = false;
+
+    int WholePlaces() const { return static_cast<int>(wholeTexts.size()) - 1; }
+    int FractionPlaces() const { return static_cast<int>(fractionTexts.size()) - 1; }
+    std::string& Literal() { return (hasPoint ? fractionTexts : wholeTexts).back(); }
+
+    void AddPlace(bool alwaysShown) {
+        (hasPoint ? fractionTexts : wholeTexts).emplace_back();
+        if (hasPoint) {
+            fractionShown = alwaysShown ? FractionPlaces() : fractionShown;
+        } else if (alwaysShown || wholeShown > 0) {
+            ++wholeShown;
+        }
+    }
+};
+
+std::vector<NumberPattern> ParseSections(std::string_view text) {
+    std::vector<NumberPattern> sections(1);
+    for (size_t i = 0; i < text.size(); ++i) {
+        NumberPattern& pattern = sections.back();
+        if (const char c = text[i]; c == '0' || c == '#') {
+            pattern.AddPlace(c == '0');
+        } else if (c == '.') {
+            pattern.hasPoint = true;
+        } else if (c == ',') {
+            pattern.grouped |= !pattern.hasPoint && pattern.WholePlaces() > 0;
+        } else if (c == ';') {
+            sections.emplace_back();
+        } else if (c == '\\') {
+            pattern.Literal() += text.substr(++i, 1);
+        } else if (c == '\'' || c == '"') {
+            const size_t end = std::min(text.find(c, i + 1), text.size());
+            pattern.Literal() += text.substr(i + 1, end - i - 1);
+            i = end;
+        } else {
+            pattern.scale += c == '%' ? 2 : 0;
+            pattern.Literal() += c;
+        }
+    }
+    return sections;
+}
+
+/// Spells out "F2", "N0" and "D3".
+std::string ExpandShorthand(std::string_view pattern) {
+    const int letter = pattern.front() | 0x20;
+    const auto count = pattern.size() == 1 ? std::optional(letter == 'd' ? 1 : 2) : ParseInt(pattern.substr(1));
+    if ((letter != 'f' && letter != 'n' && letter != 'd') || !count || *count < 0 || *count > 99) {
+        return std::string(pattern);
+    }
+    const std::string zeros(static_cast<size_t>(*count), '0');
+    return letter == 'd' ? (zeros.empty() ? "0" : zeros) : (letter == 'n' ? "#,0." : "0.") + zeros;
+}
+
+Decimal Rounded(Decimal number, const NumberPattern& pattern) {
+    number.point += pattern.scale;
+    number.RoundTo(number.point + pattern.FractionPlaces());
+    return number;
+}
+
+std::string Render(const Decimal& number, const NumberPattern& pattern) {
+    std::string result = pattern.wholeTexts.front();
+    const int shown = std::max(number.point, pattern.wholeShown);
+    const bool showsDigits = pattern.WholePlaces() > 0 || pattern.hasPoint;
+    for (int place = showsDigits ? std::max(shown, pattern.WholePlaces()) : 0; place > 0; --place) {
+        if (place <= shown) {
+            result += number.At(number.point - place);
+            result += pattern.grouped && place > 1 && place % 3 == 1 ? "," : "";
+        }
+        if (place <= pattern.WholePlaces()) {
+            result += pattern.wholeTexts[pattern.wholeTexts.size() - static_cast<size_t>(place)];
+        }
+    }
+    const int decimals = std::max(number.Size() - number.point, pattern.fractionShown);
+    result += (decimals > 0 ? "." : "") + pattern.fractionTexts.front();
+    for (int place = 0; place < pattern.FractionPlaces(); ++place) {
+        if (place < decimals) {
+            result += number.At(number.point + place);
+        }
+        result += pattern.fractionTexts[static_cast<size_t>(place) + 1];
+    }
+    return result;
+}
+
+std::string FormatDigits(double value, int significant, std::string_view patternText) {
+    const auto sections = ParseSections(ExpandShorthand(patternText));
+    const bool ownNegative = value < 0 && sections.size() > 1;
+    const NumberPattern& pattern = sections[ownNegative ? 1 : 0];
+    const Decimal number = Rounded(Decimal::Of(std::abs(value), significant), pattern);
+    if (number.digits.empty()) {
+        return Render(number, sections[sections.size() > 2 ? 2 : 0]);
+    }
+    return (value < 0 && !ownNegative ? "-" : "") + Render(number, pattern);
+}
+
+}  // namespace
+
+std::string ToString(int value) {
+    return std::to_string(value);
+}
+
+std::string ToString(std::int64_t value) {
+    return std::to_string(value);
+}
+
+std::string ToString(float value) {
+    if (!std::isfinite(value)) {
+        return std::isnan(value) ? "NaN" : value > 0 ? "Infinity" : "-Infinity";
+    }
+    if (std::abs(value) < 1e7F && value == std::trunc(value)) {
+        return ToString(ToInt(value));
+    }
+    const Decimal number = Decimal::Of(std::abs(value), kFloatDigits);
+    const int exponent = number.point - 1;
+    const bool scientific = exponent >= kFloatDigits || exponent < -4;
+    const int point = scientific ? 1 : number.point;
+    std::string text = (value < 0 ? "-" : "") + (point > 0 ? number.Range(0, point) : "0");
+    if (number.Size() > point) {
+        text += '.' + number.Range(point, number.Size());
+    }
+    return scientific ? text + (exponent < 0 ? "E-" : "E+") + FormatNumber(std::abs(exponent), "00") : text;
+}
+
+std::string FormatNumber(float value, std::string_view pattern) {
+    return pattern.empty() || !std::isfinite(value) ? ToString(value) : FormatDigits(value, kFloatDigits, pattern);
+}
+
+std::string FormatNumber(int value, std::string_view pattern) {
+    constexpr int kIntDigits = 10;
+    return pattern.empty() || pattern == "0" ? ToString(value) : FormatDigits(value, kIntDigits, pattern);
+}
+
+}  // namespace Foundation

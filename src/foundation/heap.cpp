@@ -1,0 +1,214 @@
+#include "foundation/heap.h"
+
+namespace Foundation {
+namespace {
+
+/// Below this many objects, growth alone never starts a collection.
+constexpr size_t kSmallestCollectedHeap = 4096;
+
+/// An object whose constructor threw while something already pointed at it.
+struct AbandonedObject {
+    void* address = nullptr;
+    int references = 0;
+    bool queued = false;
+};
+
+struct HeapState {
+    std::vector<Managed*> live;
+    std::vector<Managed*> unreferenced;
+    size_t collectAt = kSmallestCollectedHeap;
+    AbandonedObject abandoned;
+};
+
+/// Never destroyed, since references in other statics are dropped after `main` has returned.
+union ImmortalHeapState {
+    constexpr ImmortalHeapState() : state() {}
+    ~ImmortalHeapState() {}
+    HeapState state;
+};
+
+constinit ImmortalHeapState immortal;
+constinit HeapState& heap = immortal.state;
+
+}  // namespace
+
+/// Stands in the storage of an abandoned object until the references to it are gone.
+class Heap::Husk final : public Managed {
+public:
+    explicit Husk(const AbandonedObject& abandoned) {
+        references_ = abandoned.references;
+        queued_ = abandoned.queued;
+        destroyed_ = true;
+        husk_ = true;
+    }
+
+    /// The storage is larger than a husk, so it cannot be returned by size.
+    static void operator delete(void* storage) { ::operator delete(storage); }
+};
+
+/// Trial deletion: an object with more references than listed members account for is held from outside.
+class Heap::Collector {
+public:
+    int Run() {
+        CountOutsideReferences();
+        MarkReachable();
+        return BreakUnreachable();
+    }
+
+private:
+    template <class F>
+    struct Visitor final : Tracer {
+        explicit Visitor(F function) : visit(function) {}
+        void Visit(RefBase& reference) override {
+            if (!reference.IsNull()) {
+                visit(reference);
+            }
+        }
+        F visit;
+    };
+
+    void CountOutsideReferences() {
+        Visitor discount([this](RefBase& reference) { --outside_[reference.Owner()->slot_]; });
+        for (Managed* object : heap.live) {
+            outside_[object->slot_] += object->references_;
+            object->TraceReferences(discount);
+        }
+    }
+
+    void MarkReachable() {
+        std::vector<Managed*> pending;
+        auto reach = [&](Managed* object) {
+            if (!reachable_[object->slot_]) {
+                reachable_[object->slot_] = true;
+                pending.push_back(object);
+            }
+        };
+        Visitor follow([&](RefBase& reference) { reach(reference.Owner()); });
+        for (Managed* root : heap.live) {
+            if (outside_[root->slot_] != 0) {
+                reach(root);
+            }
+            while (!pending.empty()) {
+                Managed* object = pending.back();
+                pending.pop_back();
+                object->TraceReferences(follow);
+            }
+        }
+    }
+
+    int BreakUnreachable() {
+        Visitor drop([](RefBase& reference) { reference.Reset(); });
+        int found = 0;
+        for (Managed* object : heap.live) {
+            if (!reachable_[object->slot_]) {
+                object->TraceReferences(drop);
+                ++found;
+            }
+        }
+        return found;
+    }
+
+    std::vector<int> outside_ = std::vector<int>(heap.live.size());
+    std::vector<char> reachable_ = std::vector<char>(heap.live.size());
+};
+
+void Heap::Tidy() {
+    FreeUnreferenced();
+    if (heap.live.size() >= heap.collectAt) {
+        CollectCycles();
+    }
+}
+
+void Heap::FreeUnreferenced() {
+    // Deleting only queues what the object held, so a chain of any length needs no stack.
+    while (!heap.unreferenced.empty()) {
+        Managed* object = heap.unreferenced.back();
+        heap.unreferenced.pop_back();
+        object->queued_ = false;
+        if (object->references_ == 0) {
+            delete object;
+        }
+    }
+}
+
+int Heap::CollectCycles() {
+    FreeUnreferenced();
+    const int found = Collector().Run();
+    FreeUnreferenced();
+    heap.collectAt = std::max(kSmallestCollectedHeap, 2 * heap.live.size());
+    return found;
+}
+
+void Heap::RequestCollection() {
+    heap.collectAt = 0;
+}
+
+int Heap::LiveCount() {
+    return static_cast<int>(heap.live.size());
+}
+
+List<Ref<Managed>> Heap::LiveObjects() {
+    List<Ref<Managed>> objects;
+    for (Managed* object : heap.live) {
+        objects.Add(object);
+    }
+    return objects;
+}
+
+void Heap::Enter(Managed& object) {
+    object.slot_ = static_cast<std::uint32_t>(heap.live.size());
+    heap.live.push_back(&object);
+}
+
+void Heap::Leave(Managed& object) {
+    Managed* last = heap.live.back();
+    last->slot_ = object.slot_;
+    heap.live[object.slot_] = last;
+    heap.live.pop_back();
+    if (object.references_ > 0 || object.queued_) {
+        heap.abandoned = {&object, object.references_, object.queued_};
+    }
+}
+
+void Heap::Queue(Managed& object) {
+    if (!object.queued_) {
+        object.queued_ = true;
+        heap.unreferenced.push_back(&object);
+    }
+}
+
+void Heap::Deallocate(void* storage, size_t size) {
+    if (storage == heap.abandoned.address) {
+        ::new (storage) Husk(std::exchange(heap.abandoned, {}));
+    } else {
+        ::operator delete(storage, size);
+    }
+}
+
+Managed::Managed() {
+    Heap::Enter(*this);
+}
+
+Managed::~Managed() {
+    Heap::Leave(*this);
+}
+
+void* Managed::operator new(size_t size) {
+    return ::operator new(size);
+}
+
+void Managed::operator delete(void* storage, size_t size) {
+    Heap::Deallocate(storage, size);
+}
+
+ClassInfo Managed::classInfo({.type = &typeid(Managed*)}, nullptr);
+
+const ClassInfo& Managed::GetClassInfo() const {
+    return classInfo;
+}
+
+void Managed::TraceReferences(Tracer& tracer) {
+    GetClassInfo().Trace(*this, tracer);
+}
+
+}  // namespace Foundation

@@ -1,0 +1,199 @@
+#pragma once
+
+#include <cstddef>
+#include <functional>
+#include <string>
+#include <string_view>
+#include <utility>
+
+#include "foundation/list.h"
+
+namespace Foundation {
+namespace Detail {
+
+/// Finds the slots that have a given hash. Slots are numbered in the order added and stay put until `Compact`.
+class HashIndex {
+public:
+    int SlotCount() const { return links_.Count(); }
+    int LiveCount() const { return live_; }
+    bool IsLive(int slot) const { return links_[slot] != kRemoved; }
+    /// The first live slot at or after `slot`, or a number beyond the last.
+    int SkipRemoved(int slot) const;
+
+    /// The first slot that may have this hash, or -1; `Next` gives the others.
+    int First(std::size_t hash) const { return buckets_.IsEmpty() ? -1 : buckets_[BucketOf(Fold(hash))]; }
+    int Next(int slot) const { return links_[slot]; }
+
+    void Append(std::size_t hash);
+    void Remove(int slot);
+    void Clear();
+
+    bool IsSparse() const { return SlotCount() > 2 * live_ + 8; }
+    /// Closes the gaps, telling the owner of the slots' contents about each move.
+    void Compact(FunctionRef<void(int from, int to)> move);
+
+private:
+    static constexpr int kRemoved = -2;
+
+    static int Fold(std::size_t hash) { return static_cast<int>(std::uint64_t{hash} * 0x9E3779B97F4A7C15 >> 33); }
+    int BucketOf(int folded) const { return folded & (buckets_.Count() - 1); }
+    void Link(int slot);
+    void Rebuild();
+
+    List<int> buckets_;
+    List<int> links_;
+    List<int> hashes_;
+    int live_ = 0;
+};
+
+template <class K>
+std::size_t HashOf(const K& key) {
+    if constexpr (kIsRef<K>) {
+        return reinterpret_cast<std::size_t>(key.Owner());
+    } else if constexpr (requires { key.Hash(); }) {
+        return key.Hash();
+    } else if constexpr (requires { key.first, key.second; }) {
+        return HashOf(key.first) * 1000003 + HashOf(key.second);
+    } else {
+        return std::hash<K>()(key);
+    }
+}
+
+}  // namespace Detail
+
+/// A hash map that is walked in the order of insertion. Keys are numbers, texts, references, pairs of those, or
+/// structs with `==` and `Hash()`. Like `List`, it yields copies and may change while it is walked.
+template <class K, class V>
+class OrderedMap {
+    using Lookup = std::conditional_t<std::is_same_v<K, std::string>, std::string_view, const K&>;
+
+public:
+    class Iterator {
+    public:
+        Iterator() = default;
+        explicit Iterator(const OrderedMap* map) : map_(map), slot_(map->index_.SkipRemoved(0)) {}
+
+        std::pair<K, V> operator*() const { return {map_->keys_[slot_], map_->values_[slot_]}; }
+        Iterator& operator++() {
+            slot_ = map_->index_.SkipRemoved(slot_ + 1);
+            return *this;
+        }
+        bool operator==(const Iterator&) const { return !map_ || slot_ >= map_->keys_.Count(); }
+
+    private:
+        const OrderedMap* map_ = nullptr;
+        int slot_ = 0;
+    };
+
+    OrderedMap() = default;
+    OrderedMap(std::initializer_list<std::pair<K, V>> entries) {
+        for (const auto& [key, value] : entries) {
+            Set(key, value);
+        }
+    }
+
+    int Count() const { return index_.LiveCount(); }
+    bool IsEmpty() const { return Count() == 0; }
+    bool Contains(Lookup key) const { return SlotOf(key) >= 0; }
+
+    /// The value in place, or null. Like any element reference, it is good only until the next call.
+    V* Find(Lookup key) & {
+        const int slot = SlotOf(key);
+        return slot < 0 ? nullptr : &values_[slot];
+    }
+    const V* Find(Lookup key) const& { return const_cast<OrderedMap&>(*this).Find(key); }
+    /// Throws when the key is absent.
+    V Get(Lookup key) const {
+        const V* value = Find(key);
+        return value ? *value : throw Error("The key is not in the map");
+    }
+    V GetOr(Lookup key, V fallback = {}) const { return values_.GetOr(SlotOf(key), std::move(fallback)); }
+
+    /// Adds an empty value when the key is absent.
+    V& operator[](Lookup key) & {
+        const int slot = SlotOf(key);
+        return values_[slot >= 0 ? slot : Append(K(key), V())];
+    }
+    /// A key that is already there keeps its place.
+    void Set(Lookup key, V value) & {
+        if (V* stored = Find(key)) {
+            *stored = std::move(value);
+        } else {
+            Append(K(key), std::move(value));
+        }
+    }
+    bool TryAdd(Lookup key, V value) & {
+        if (Contains(key)) {
+            return false;
+        }
+        Append(K(key), std::move(value));
+        return true;
+    }
+    /// Throws when the key is already there.
+    void Add(Lookup key, V value) & {
+        if (!TryAdd(key, std::move(value))) {
+            throw Error("The key is already in the map");
+        }
+    }
+    bool Remove(Lookup key) & {
+        const int slot = SlotOf(key);
+        if (slot >= 0) {
+            index_.Remove(slot);
+            keys_[slot] = K();
+            values_[slot] = V();
+        }
+        return slot >= 0;
+    }
+    void Clear() & {
+        index_.Clear();
+        keys_.Clear();
+        values_.Clear();
+    }
+
+    List<K> Keys() const { return Live(keys_); }
+    List<V> Values() const { return Live(values_); }
+    Iterator begin() const { return Iterator(this); }
+    Iterator end() const { return Iterator(); }
+
+    void Trace(Tracer& tracer) { tracer(keys_, values_); }
+
+private:
+    int SlotOf(Lookup key) const {
+        int slot = index_.First(Detail::HashOf(key));
+        while (slot >= 0 && !(keys_[slot] == key)) {
+            slot = index_.Next(slot);
+        }
+        return slot;
+    }
+
+    int Append(K key, V value) {
+        if (index_.IsSparse()) {
+            index_.Compact([this](int from, int to) {
+                keys_.Swap(from, to);
+                values_.Swap(from, to);
+            });
+            keys_.RemoveRange(Count(), keys_.Count() - Count());
+            values_.RemoveRange(Count(), values_.Count() - Count());
+        }
+        index_.Append(Detail::HashOf(key));
+        keys_.Add(std::move(key));
+        values_.Add(std::move(value));
+        return keys_.Count() - 1;
+    }
+
+    template <class T>
+    List<T> Live(const List<T>& slots) const {
+        List<T> result;
+        result.Reserve(Count());
+        for (int slot = index_.SkipRemoved(0); slot < slots.Count(); slot = index_.SkipRemoved(slot + 1)) {
+            result.Add(slots[slot]);
+        }
+        return result;
+    }
+
+    Detail::HashIndex index_;
+    List<K> keys_;
+    List<V> values_;
+};
+
+}  // namespace Foundation

@@ -1,0 +1,27 @@
+#pragma once
+
+#include <cstddef>
+#include <string>
+#include <string_view>
+
+#include "foundation/numbers.h"
+
+/// Text counted in characters (code points). A byte that is not valid UTF-8 counts as one U+FFFD.
+namespace Foundation::Utf8 {
+
+inline constexpr char32_t kReplacement = 0xFFFD;
+
+/// The character at byte `position`, which moves past it.
+char32_t Next(std::string_view text, std::size_t& position);
+void Append(std::string& text, char32_t character);
+
+int Length(std::string_view text);
+/// The byte at which character `index` begins; the size of the text when it has fewer.
+std::size_t Offset(std::string_view text, int index);
+/// Takes what there is when the text is shorter.
+std::string Substring(std::string_view text, int start, int count = kMaxInt);
+
+std::u32string Decode(std::string_view text);
+std::string Encode(std::u32string_view characters);
+
+}  // namespace Foundation::Utf8

@@ -1,0 +1,135 @@
+#include <map>
+#include <random>
+
+namespace {
+
+using testing::ElementsAre;
+
+TEST(ListTest, IndicesAreChecked) {
+    List<int> list{1, 2};
+    EXPECT_THROW(list[-1], Error);
+    EXPECT_THROW(list[2], Error);
+    EXPECT_THROW(list.Insert(3, 0), Error);
+    EXPECT_THROW(list.RemoveRange(1, kMaxInt), Error);
+    EXPECT_THROW(List<int>().Last(), Error);
+    EXPECT_THAT(list, ElementsAre(1, 2));
+}
+
+TEST(ListTest, MayChangeWhileItIsWalkedAndTakeItsOwnElements) {
+    List<std::string> list{"a", "b"};
+    std::string seen;
+    for (const auto& item : list) {
+        seen += item;
+        if (item == "a" && list.Count() == 2) {
+            list.AddRange(list);
+            list.Insert(4, list[1]);
+        } else if (seen.size() == 4) {
+            list.Clear();
+        }
+    }
+    EXPECT_EQ(seen, "abab");
+}
+
+TEST(ListTest, RemovingKeepsTheOrderOfTheRest) {
+    List<int> list{1, 2, 3, 4, 2, 5, 6};
+    EXPECT_TRUE(list.Remove(2));
+    EXPECT_EQ(list.RemoveIf([](int n) { return n % 3 == 0; }), 2);
+    EXPECT_EQ(list.TakeFirst(), 1);
+    EXPECT_THAT(list, ElementsAre(4, 2, 5));
+}
+
+TEST(ListTest, SortIsStableAndSurvivesAnyComparer) {
+    List<int> list{31, 10, 32, 21, 11, 30, 22};
+    list.Sort([](int a, int b) { return a / 10 - b / 10; });
+    EXPECT_THAT(list, ElementsAre(10, 11, 21, 22, 31, 32, 30));
+
+    std::minstd_rand random;
+    list.Sort([&](int, int) { return list.Clear(), random() % 2 == 0; });
+    list.Sort();
+    EXPECT_THAT(list, ElementsAre(10, 11, 21, 22, 30, 31, 32));
+}
+
+TEST(OrderedMapTest, KeepsInsertionOrderThroughRandomChanges) {
+    OrderedMap<std::string, int> map;
+    std::map<std::string, int> values;
+    List<std::string> order;
+    std::minstd_rand random;
+    for (int step = 0; step < 5000; ++step) {
+        const std::string key = std::to_string(random() % 60);
+        if (random() % 2 == 0) {
+            map.Set(key, values[key] = step);
+            order.AddUnique(key);
+        } else {
+            ASSERT_EQ(map.Remove(key), order.Remove(key));
+        }
+        ASSERT_EQ(map.Keys(), order);
+    }
+    for (auto [key, value] : map) {
+        EXPECT_EQ(value, values[key]);
+    }
+    EXPECT_THROW(map.Add(order[0], 1), Error);
+    EXPECT_THROW(map.Get("absent"), Error);
+}
+
+class IListener {
+public:
+    virtual ~IListener() = default;
+    virtual void OnChanged(int amount) = 0;
+};
+
+class Listener : public Managed, public virtual IListener {
+public:
+    Listener(std::string* heard, char name) : heard_(heard), name_(name) {}
+
+    void OnChanged(int) override { *heard_ += name_; }
+    Callback<char()> Asker() { return QARN_BIND(this, Name); }
+
+private:
+    char Name(bool upper = false) const { return upper ? '?' : name_; }
+
+    std::string* heard_;
+    char name_;
+};
+
+struct CallbackTest : testing::Test {
+    std::string heard;
+    Ref<Listener> a = Make<Listener>(&heard, 'a');
+    Ref<Listener> b = Make<Listener>(&heard, 'b');
+    Callback<void(int)> changed;
+};
+
+TEST_F(CallbackTest, RemovesTheLastEqualEntryWhicheverTypeItWasBoundThrough) {
+    changed -= QARN_BIND(a, OnChanged);
+    for (const auto& listener : {a, b, a}) {
+        changed += QARN_BIND(listener, OnChanged);
+    }
+    changed -= QARN_BIND(Ref<IListener>(a), OnChanged);
+    changed(0);
+    EXPECT_EQ(heard, "ab");
+}
+
+TEST_F(CallbackTest, ACallAndACopyKeepTheEntriesThatTheyBeganWith) {
+    changed += Bind(nullptr, [this](int) {
+        changed -= QARN_BIND(a, OnChanged);
+        changed += QARN_BIND(b, OnChanged);
+    });
+    changed += QARN_BIND(a, OnChanged);
+    const auto copy = changed;
+    changed(0);
+    EXPECT_EQ(heard, "a");
+    changed(0);
+    copy(0);
+    EXPECT_EQ(heard, "aba");
+}
+
+TEST_F(CallbackTest, GivesTheLastResultOrAnEmptyOne) {
+    Callback<char()> ask;
+    EXPECT_EQ(ask(), '\0');
+    const Callback<char()> lambda = [] { return 'z'; };
+    ((ask += a->Asker()) += b->Asker()) += lambda;
+    EXPECT_EQ(ask(), 'z');
+    ask -= lambda;
+    EXPECT_EQ(ask(), 'b');
+}
+
+}  // namespace

@@ -1,0 +1,184 @@
+namespace {
+
+class INamed {
+public:
+    virtual ~INamed() = default;
+    virtual std::string Name() = 0;
+};
+
+class HeapNode : public Managed, public virtual INamed {
+    QARN_DECLARE(HeapNode);
+
+public:
+    struct Link {
+        Ref<HeapNode> target;
+        QARN_TRACED(target);
+    };
+
+    std::string Name() override { return name; }
+    void Touch() {}
+    std::string DropSelfThenRead() {
+        next = nullptr;
+        return name;
+    }
+
+    std::string name = "a name too long to be kept inside the string";
+    Ref<HeapNode> next;
+    Ref<HeapNode> unlisted;
+    Ref<INamed> named;
+    List<Ref<HeapNode>> list;
+    List<Link> links;
+    std::optional<List<Ref<INamed>>> maybe;
+    OrderedMap<Ref<HeapNode>, int> byKey;
+    Ref<SharedList<Ref<HeapNode>>> shared;
+    Callback<void()> changed;
+    Value value;
+};
+
+QARN_CLASS(HeapNode, Managed) {
+    QARN_STORED(next, list);
+    QARN_HOLDS(named, links, maybe, byKey, shared, changed, value);
+}
+
+class Doomed : public HeapNode {
+public:
+    explicit Doomed(Ref<HeapNode>* witness) {
+        Ref<HeapNode> self = this;
+        if (witness) {
+            *witness = self;
+        }
+        throw Error("no");
+    }
+};
+
+class Destroyable : public HeapNode {
+public:
+    using Managed::MarkDestroyed;
+};
+
+class HeapTest : public testing::Test {
+protected:
+    int Alive() const { return Heap::LiveCount() - before_; }
+
+private:
+    int before_ = (Heap::CollectCycles(), Heap::LiveCount());
+};
+
+TEST_F(HeapTest, CyclesAreFreedOnceNothingOutsideHoldsThem) {
+    using Tie = void (*)(Ref<HeapNode>);
+    const std::pair<const char*, Tie> ties[] = {
+        {"field", [](Ref<HeapNode> n) { n->next = n; }},
+        {"interface", [](Ref<HeapNode> n) { n->named = n; }},
+        {"list",
+         [](Ref<HeapNode> n) {
+             n->list = {n, n};
+         }},
+        {"struct", [](Ref<HeapNode> n) { n->links.Add({n}); }},
+        {"optional", [](Ref<HeapNode> n) { n->maybe = List<Ref<INamed>>{n}; }},
+        {"map key", [](Ref<HeapNode> n) { n->byKey[n] = 1; }},
+        {"shared list", [](Ref<HeapNode> n) { (n->shared = Make<SharedList<Ref<HeapNode>>>())->Add(n); }},
+        {"methods", [](Ref<HeapNode> n) { (n->changed += QARN_BIND(n, Touch)) += QARN_BIND(n, Touch); }},
+        {"bound value",
+         [](Ref<HeapNode> n) {
+             n->changed = Bind(
+                 nullptr, [](Ref<HeapNode>) {}, n);
+         }},
+        {"value", [](Ref<HeapNode> n) { n->value = n; }},
+    };
+    for (auto [through, tie] : ties) {
+        auto node = Make<HeapNode>();
+        tie(node);
+        Heap::FreeUnreferenced();
+        EXPECT_EQ(Heap::CollectCycles(), 0) << through;
+        node = nullptr;
+        Heap::FreeUnreferenced();
+        EXPECT_GT(Alive(), 0) << through;
+        Heap::CollectCycles();
+        EXPECT_EQ(Alive(), 0) << through;
+    }
+}
+
+TEST_F(HeapTest, AnUnlistedReferenceOnlyLeaks) {
+    HeapNode* node = Make<HeapNode>().Get();
+    node->unlisted = node;
+    node->next = Make<HeapNode>();
+    Heap::CollectCycles();
+    EXPECT_EQ(Alive(), 2);
+    EXPECT_EQ(node->next->Name(), node->Name());
+    node->unlisted = nullptr;
+}
+
+TEST_F(HeapTest, AnObjectSurvivesDroppingItsLastReferenceUntilTheFrameEnds) {
+    HeapNode* node = Make<HeapNode>().Get();
+    node->next = node;
+    Heap::Tidy();
+    EXPECT_THAT(node->DropSelfThenRead(), testing::StartsWith("a name"));
+    Heap::Tidy();
+    EXPECT_EQ(Alive(), 0);
+}
+
+TEST_F(HeapTest, AThrowingConstructorLeavesAHuskUntilItsReferencesAreGone) {
+    Ref<HeapNode> witness;
+    EXPECT_THROW(Make<Doomed>(&witness), Error);
+    EXPECT_THROW(Make<Doomed>(nullptr), Error);
+    Heap::CollectCycles();
+    EXPECT_EQ(Alive(), 1);
+    EXPECT_FALSE(witness);
+    EXPECT_FALSE(Is<INamed>(witness));
+    EXPECT_THROW(witness->Name(), Error);
+    witness = nullptr;
+    Heap::Tidy();
+    EXPECT_EQ(Alive(), 0);
+}
+
+TEST_F(HeapTest, ALongChainOrRingIsFreedWithoutRecursion) {
+    struct Link : Managed {
+        void TraceReferences(Tracer& tracer) override { tracer(next); }
+        Ref<Link> next;
+    };
+    for (bool ring : {false, true}) {
+        auto head = Make<Link>();
+        Link* tail = head.Get();
+        for (int i = 1; i < 1'000'000; ++i) {
+            tail = (tail->next = Make<Link>()).Get();
+        }
+        tail->next = ring ? head : nullptr;
+        EXPECT_EQ(Heap::CollectCycles(), 0);
+        head = nullptr;
+        EXPECT_EQ(Heap::CollectCycles(), ring ? 1'000'000 : 0);
+        EXPECT_EQ(Alive(), 0);
+    }
+}
+
+TEST_F(HeapTest, GrowthAloneBringsACollection) {
+    for (int frame = 0; frame < 50'000; ++frame) {
+        auto node = Make<HeapNode>();
+        node->next = node;
+        node = nullptr;
+        Heap::Tidy();
+    }
+    EXPECT_LT(Alive(), 25'000);
+}
+
+TEST(RefTest, ComparesAndCastsAcrossInterfaces) {
+    auto node = Make<HeapNode>();
+    Ref<INamed> named = static_cast<INamed*>(node.Get());
+    Ref<Managed> any = named;
+    EXPECT_EQ(named, node);
+    EXPECT_EQ(As<HeapNode>(named).Get(), node.Get());
+    EXPECT_EQ(As<INamed>(any)->Name(), node->name);
+    EXPECT_TRUE(As<Destroyable>(named).IsNull());
+    EXPECT_THROW(node->next->Name(), Error);
+}
+
+TEST(RefTest, ADestroyedObjectTestsFalseAndStaysReadable) {
+    auto object = Make<Destroyable>();
+    OrderedMap<Ref<HeapNode>, int> map{{object, 7}};
+    object->MarkDestroyed();
+    EXPECT_FALSE(object);
+    EXPECT_FALSE(object.IsNull());
+    EXPECT_EQ(As<INamed>(object)->Name(), object->name);
+    EXPECT_EQ(map.Get(object), 7);
+}
+
+}  // namespace

@@ -1,0 +1,103 @@
+namespace {
+
+constexpr float kInfinite = std::numeric_limits<float>::infinity();
+
+TEST(NumbersTest, ConversionsSaturateAndDivisionIsChecked) {
+    EXPECT_EQ(ToInt(-2.9), -2);
+    EXPECT_EQ(ToInt(kInfinite), kMaxInt);
+    EXPECT_EQ(ToInt(-1e20), kMinInt);
+    EXPECT_EQ(ToInt(std::nan("")), 0);
+    EXPECT_EQ(RoundToInt(2.5), 2);
+    EXPECT_EQ(RoundToInt(3.5), 4);
+    EXPECT_EQ(Divide(kMinInt, -1), kMinInt);
+    EXPECT_EQ(Remainder(kMinInt, -1), 0);
+    EXPECT_THROW(Divide(1, 0), Error);
+    EXPECT_EQ(SaturatingMultiply(kMaxInt, -2), kMinInt);
+}
+
+TEST(FormatTest, FloatsKeepSevenDigits) {
+    const std::pair<float, const char*> cases[] = {{1.5F, "1.5"},
+                                                   {1.0F / 3, "0.3333333"},
+                                                   {12345678.0F, "1.234568E+07"},
+                                                   {9999999.0F, "9999999"},
+                                                   {1e7F, "1E+07"},
+                                                   {0.0001F, "0.0001"},
+                                                   {0.00001F, "1E-05"},
+                                                   {-0.000015F, "-1.5E-05"},
+                                                   {0.99999999F, "1"},
+                                                   {-0.0F, "0"},
+                                                   {-kInfinite, "-Infinity"},
+                                                   {100.25F, "100.25"},
+                                                   {9.9999999e-5F, "0.0001"}};
+    for (auto [value, text] : cases) {
+        EXPECT_EQ(ToString(value), text);
+    }
+}
+
+TEST(FormatTest, NumberPatterns) {
+    const std::tuple<float, const char*, const char*> cases[] = {{2.5F, "0", "3"},
+                                                                 {-2.5F, "0", "-3"},
+                                                                 {-0.4F, "0", "0"},
+                                                                 {7, "00", "07"},
+                                                                 {123, "00", "123"},
+                                                                 {0.05F, "0.0", "0.1"},
+                                                                 {1.005F, "0.00", "1.01"},
+                                                                 {99.96F, "0.0", "100.0"},
+                                                                 {0, "#", ""},
+                                                                 {0.5F, "#.##", ".5"},
+                                                                 {3, "0.##", "3"},
+                                                                 {1234567, "#,##0", "1,234,567"},
+                                                                 {0.256F, "0%", "26%"},
+                                                                 {-4, "+0;(0);none", "(4)"},
+                                                                 {0, "+0;(0);none", "none"},
+                                                                 {5, "'#'0 \\0\\", "#5 0"},
+                                                                 {1234.5F, "N2", "1,234.50"},
+                                                                 {1230, "00:00", "12:30"},
+                                                                 {0.004F, "0.00", "0.00"},
+                                                                 {1.25F, "", "1.25"}};
+    for (auto [value, pattern, text] : cases) {
+        EXPECT_EQ(FormatNumber(value, pattern), text) << pattern;
+    }
+    EXPECT_EQ(FormatNumber(kMinInt, "0.0"), "-2147483648.0");
+}
+
+TEST(FormatTest, DatePatterns) {
+    const auto time = CalendarTime::FromSeconds(1709211909.25);
+    EXPECT_EQ(FormatDate(time, "yyyy-MM-dd HH:mm:ss.ff"), "2024-02-29 13:05:09.25");
+    EXPECT_EQ(FormatDate(time, "dddd, MMM d 'yy' yy, h tt"), "Thursday, Feb 29 yy 24, 1 PM");
+    EXPECT_EQ(time.ToSeconds(), 1709211909.25);
+}
+
+TEST(TextTest, ParsingTakesWholeValuesOnly) {
+    EXPECT_EQ(ParseInt(" +12 "), 12);
+    EXPECT_EQ(ParseFloat("1.5E-05"), 1.5e-5F);
+    EXPECT_EQ(ParseFloat("-Infinity"), -kInfinite);
+    EXPECT_EQ(ParseBool("tRUE"), true);
+    for (const char* bad : {"", "1.5", "1x", "+-1", "2147483648"}) {
+        EXPECT_FALSE(ParseInt(bad)) << bad;
+    }
+    EXPECT_FALSE(ParseFloat("1,5"));
+}
+
+TEST(TextTest, ReplacementsRunInOrderAndNeverRescanTheirOwnResult) {
+    EXPECT_EQ(Text::Replace("a%b%", "%", "%%"), "a%%b%%");
+    EXPECT_EQ(Text::Replace("%n %", {{"%n", "50%"}, {"%", "!"}}), "50! !");
+    EXPECT_THAT(Text::Split(",a,", ','), testing::ElementsAre("", "a", ""));
+}
+
+TEST(TextTest, CountsCharactersAndToleratesBrokenBytes) {
+    const std::string text = "aé漢😀";
+    EXPECT_EQ(Utf8::Length(text), 4);
+    EXPECT_EQ(Utf8::Substring(text, 1, 2), "é漢");
+    EXPECT_EQ(Utf8::Encode(Utf8::Decode(text)), text);
+    EXPECT_EQ(Utf8::Decode("\xC0\x80z\xE6\xBC"), U"\uFFFD\uFFFDz\uFFFD\uFFFD");
+    EXPECT_EQ(Text::ToUpper(text), "AÉ漢😀");
+}
+
+TEST(TextTest, NamesAreOrderedForReaders) {
+    List<std::string> names{"Zebra", "éclair", "apple", "Banana", "ember"};
+    names.Sort(CompareNames);
+    EXPECT_THAT(names, testing::ElementsAre("apple", "Banana", "éclair", "ember", "Zebra"));
+}
+
+}  // namespace
