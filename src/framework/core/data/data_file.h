@@ -1,0 +1,62 @@
+#pragma once
+
+#include "framework/core/data/data_table.h"
+#include "framework/core/fwd.h"
+
+namespace QarnFramework {
+
+/// The engine assets that the text of one data file refers to by index. An entry may be empty.
+class AssetLookUp : public Managed {
+    QARN_DECLARE(AssetLookUp);
+
+public:
+    List<Ref<Texture>> textures;
+    List<Ref<AudioClip>> audioClips;
+    List<Ref<WorldObject>> worldObjects;
+    List<Ref<GUISkin>> guiSkins;
+    List<Ref<Material>> materials;
+    List<Ref<Font>> fonts;
+    List<Ref<QarnEventAsset>> eventAssets;
+    List<Ref<EngineObject>> generalAssets;
+
+    /// Appends to the list of that kind, also when the asset is already in it, and gives its index.
+    int Add(DataKind kind, Ref<Managed> asset);
+    /// None for an index that the list does not have.
+    Ref<Managed> Get(DataKind kind, int index);
+
+    bool CompareTo(Ref<AssetLookUp> other) const;
+};
+
+/// A `DataObject` at rest: its text, possibly enciphered, and the assets that the text refers to.
+class QarnDataFile : public Managed {
+    QARN_DECLARE(QarnDataFile);
+
+public:
+    std::string name;
+    std::string xmlData;
+    Ref<AssetLookUp> lookUp = Make<AssetLookUp>();
+    bool encrypted = false;
+
+    QarnDataFile() = default;
+    QarnDataFile(std::string name, bool encrypted) : name(std::move(name)), encrypted(encrypted) {}
+
+    bool IsEmpty() const { return xmlData.empty(); }
+    Ref<AssetLookUp> LookUp() const { return lookUp; }
+
+    /// The plain text. Throws when it cannot be deciphered.
+    std::string GetXML() const;
+    void SetXML(std::string text);
+
+    /// Reads the text on the first call; all callers share the result. A damaged text gives what could be read.
+    Ref<DataObject> ToDataObject();
+    /// Whether `ToDataObject` met a cut or damaged text.
+    bool IsDamaged() const { return damaged; }
+
+    bool CompareTo(Ref<QarnDataFile> other) const;
+
+private:
+    Ref<DataObject> dataObject;
+    bool damaged = false;
+};
+
+}  // namespace QarnFramework

@@ -1,0 +1,251 @@
+#pragma once
+
+#include "framework/core/data/data_table.h"
+#include "framework/core/fwd.h"
+
+namespace QarnFramework {
+
+namespace Detail {
+
+template <class T>
+struct Referent {
+    using Type = T;
+};
+
+template <class T>
+struct Referent<Ref<T>> {
+    using Type = T;
+};
+
+template <class T, class Base>
+concept KindOfClass = std::is_same_v<T, Base> || std::is_base_of_v<Base, T>;
+
+}  // namespace Detail
+
+/// A value that is stored as an array of floats.
+template <class T>
+concept FloatTuple = std::same_as<T, Vector2> || std::same_as<T, Vector3> || std::same_as<T, Vector4> ||
+                     std::same_as<T, Rect> || std::same_as<T, Color>;
+
+/// The kind under which a `T` is stored. A class may be named bare or as a `Ref`.
+template <class Named, class T = typename Detail::Referent<Named>::Type>
+consteval DataKind DataKindOf() {
+    // clang-format off
+    if constexpr (std::same_as<T, int> || std::is_enum_v<T>)   return DataKind::Int;
+    else if constexpr (std::same_as<T, float>)                 return DataKind::Float;
+    else if constexpr (std::same_as<T, bool>)                  return DataKind::Bool;
+    else if constexpr (std::same_as<T, std::string>)           return DataKind::String;
+    else if constexpr (FloatTuple<T>)                          return DataKind::FloatArray;
+    else if constexpr (std::same_as<T, DataObject>)            return DataKind::Object;
+    else if constexpr (std::same_as<T, AudioClip>)             return DataKind::AudioClip;
+    else if constexpr (std::same_as<T, WorldObject>)           return DataKind::WorldObject;
+    else if constexpr (std::same_as<T, GUISkin>)               return DataKind::GUISkin;
+    else if constexpr (std::same_as<T, Material>)              return DataKind::Material;
+    else if constexpr (std::same_as<T, Font>)                  return DataKind::Font;
+    else if constexpr (std::same_as<T, EngineObject>)          return DataKind::GeneralAsset;
+    else if constexpr (std::same_as<T, QarnEventAsset>)        return DataKind::EventAsset;
+    else if constexpr (Detail::KindOfClass<T, Texture>)        return DataKind::Texture;
+    else if constexpr (Detail::KindOfClass<T, QarnEventAsset>) return DataKind::EventAsset;
+    // clang-format on
+    else {
+        static_assert(std::is_base_of_v<EngineObject, T>, "a data object cannot hold this type");
+        return DataKind::GeneralAsset;
+    }
+}
+
+/// The kind under which a list of `T` is stored.
+template <class T>
+consteval DataKind DataArrayKindOf() {
+    // clang-format off
+    if constexpr (DataKindOf<T>() == DataKind::Int)         return DataKind::IntArray;
+    else if constexpr (DataKindOf<T>() == DataKind::Float)  return DataKind::FloatArray;
+    else if constexpr (DataKindOf<T>() == DataKind::Bool)   return DataKind::BoolArray;
+    else if constexpr (DataKindOf<T>() == DataKind::String) return DataKind::StringArray;
+    // clang-format on
+    else {
+        static_assert(DataKindOf<T>() == DataKind::Object, "a data object cannot hold a list of this type");
+        return DataKind::ObjectArray;
+    }
+}
+
+/// A tree of keyed values: what settings, events and save games are made of between their records and their text.
+///
+/// Each kind of value has its own keys, in the order they were added, so a key stored as another kind reads as absent.
+/// Values are added and never replaced: storing a key twice throws.
+class DataObject : public Managed {
+    QARN_DECLARE(DataObject);
+
+public:
+    void Set(std::string_view key, int value);
+    void Set(std::string_view key, float value);
+    void Set(std::string_view key, std::same_as<bool> auto value) { table.Add(DataKind::Bool, key, {value, 0}); }
+    void Set(std::string_view key, std::string_view value);
+    void Set(std::string_view key, Ref<DataObject> value);
+    void Set(std::string_view key, const List<int>& values);
+    void Set(std::string_view key, const List<float>& values);
+    void Set(std::string_view key, const List<bool>& values);
+    void Set(std::string_view key, const List<std::string>& values);
+    void Set(std::string_view key, const List<Ref<DataObject>>& values);
+
+    template <FloatTuple T>
+    void Set(std::string_view key, T value);
+
+    template <class T>
+        requires std::is_enum_v<T>
+    void Set(std::string_view key, T value) {
+        Set(key, static_cast<int>(value));
+    }
+
+    template <class T>
+    void Set(std::string_view key, Ref<T> asset) {
+        SetAsset(DataKindOf<T>(), key, asset);
+    }
+
+    /// Each `Get` tells whether the key is there. When it is not, a single value is left as it was...
+    bool Get(std::string_view key, int& value) const;
+    bool Get(std::string_view key, float& value) const;
+    bool Get(std::string_view key, bool& value) const;
+    bool Get(std::string_view key, std::string& value) const;
+    bool Get(std::string_view key, Ref<DataObject>& value) const;
+    /// ...and a list is emptied.
+    bool Get(std::string_view key, List<int>& values) const;
+    bool Get(std::string_view key, List<float>& values) const;
+    bool Get(std::string_view key, List<bool>& values) const;
+    bool Get(std::string_view key, List<std::string>& values) const;
+    bool Get(std::string_view key, List<Ref<DataObject>>& values) const;
+
+    /// Too short an array reads as all zeroes.
+    template <FloatTuple T>
+    bool Get(std::string_view key, T& value) const;
+
+    template <class T>
+        requires std::is_enum_v<T>
+    bool Get(std::string_view key, T& value) const {
+        int number = static_cast<int>(value);
+        const bool found = Get(key, number);
+        value = static_cast<T>(number);
+        return found;
+    }
+
+    /// Throws when the stored asset is not a `T`.
+    template <class T>
+    bool Get(std::string_view key, Ref<T>& asset) const {
+        Ref<Managed> stored;
+        if (!GetAsset(DataKindOf<T>(), key, stored)) {
+            return false;
+        }
+        Ref<T> converted = As<T>(stored);
+        if (converted.IsNull() && !stored.IsNull()) {
+            ThrowWrongAssetClass(key);
+        }
+        asset = converted;
+        return true;
+    }
+
+    template <class T>
+    T GetOr(std::string_view key, T fallback) const {
+        T value = fallback;
+        return Get(key, value) ? value : fallback;
+    }
+
+    std::string GetOr(std::string_view key, const char* fallback) const;
+
+    /// For older keys: `if (auto queued = data->Find<bool>("queue")) ...`.
+    template <class T>
+    std::optional<T> Find(std::string_view key) const {
+        T value{};
+        return Get(key, value) ? std::optional<T>(std::move(value)) : std::nullopt;
+    }
+
+    /// The sub object, or none.
+    Ref<DataObject> GetFile(std::string_view key) const;
+    /// The sub objects, which may hold gaps; empty when the key is absent.
+    List<Ref<DataObject>> GetFileArray(std::string_view key) const;
+
+    void SetAsset(DataKind kind, std::string_view key, Ref<Managed> asset);
+    bool GetAsset(DataKind kind, std::string_view key, Ref<Managed>& asset) const;
+
+    bool Contains(DataKind kind, std::string_view key) const { return table.Find(kind, key) != nullptr; }
+    bool IsEmpty() const { return table.Entries().empty(); }
+    /// In the order they were added.
+    List<std::string> Keys(DataKind kind) const;
+
+    template <class T>
+    bool Contains(std::string_view key) const {
+        return Contains(DataKindOf<T>(), key);
+    }
+
+    template <class T>
+    bool ContainsArray(std::string_view key) const {
+        return Contains(DataArrayKindOf<T>(), key);
+    }
+
+    template <class T>
+    bool Remove(std::string_view key) {
+        return table.Remove(DataKindOf<T>(), key);
+    }
+
+    template <class T>
+    bool RemoveArray(std::string_view key) {
+        return table.Remove(DataArrayKindOf<T>(), key);
+    }
+
+    /// A copy of all values of one kind.
+    template <class T>
+    OrderedMap<std::string, T> GetData() const {
+        return GetAll<T>(DataKindOf<T>());
+    }
+
+    template <class T>
+    OrderedMap<std::string, List<T>> GetArrayData() const {
+        return GetAll<List<T>>(DataArrayKindOf<T>());
+    }
+
+    /// Replaces all values of one kind.
+    template <class T>
+    void SetData(const OrderedMap<std::string, T>& values) {
+        SetAll(DataKindOf<T>(), values);
+    }
+
+    template <class T>
+    void SetArrayData(const OrderedMap<std::string, List<T>>& values) {
+        SetAll(DataArrayKindOf<T>(), values);
+    }
+
+    /// The text together with the assets that it refers to.
+    Ref<QarnDataFile> GetDataFile(const std::string& name, bool encrypt = false) const;
+    /// The text alone, without asset references.
+    std::string ToXML(const std::string& name) const;
+
+private:
+    friend class XMLParser;
+    friend class XMLWriter;
+
+    [[noreturn]] static void ThrowWrongAssetClass(std::string_view key);
+
+    template <class T>
+    OrderedMap<std::string, T> GetAll(DataKind kind) const {
+        OrderedMap<std::string, T> values;
+        for (const std::string& key : Keys(kind)) {
+            values.Set(key, GetOr(key, T{}));
+        }
+        return values;
+    }
+
+    template <class T>
+    void SetAll(DataKind kind, const OrderedMap<std::string, T>& values) {
+        for (const std::string& key : Keys(kind)) {
+            table.Remove(kind, key);
+        }
+        for (auto [key, value] : values) {
+            Set(key, value);
+        }
+    }
+
+    DataTable table;
+    /// What the table's entries for sub objects and for assets point into.
+    List<Ref<DataObject>> children;
+    List<Ref<Managed>> assets;
+};
+
+}  // namespace QarnFramework

@@ -1,0 +1,49 @@
+#pragma once
+
+#include "engine/scene/scenes.h"
+#include "framework/core/fwd.h"
+#include "framework/core/records/base_data.h"
+
+namespace QarnFramework {
+
+/// The framework's way to make and destroy scene objects, load scenes and draw random numbers. A project can route
+/// each of these to static functions that one of the game's classes registers.
+class EngineWrapper : public BaseData {
+    QARN_DECLARE(EngineWrapper);
+
+public:
+    bool useCustomInstantiate = false;
+    std::string instantiateClassName;
+    std::string instantiateFunctionName;
+    /// Takes a position and a rotation too.
+    std::string instantiateFunctionName2;
+
+    bool useCustomDestroy = false;
+    std::string destroyClassName;
+    std::string destroyFunctionName;
+    /// Takes a delay too.
+    std::string destroyFunctionName2;
+
+    bool useCustomLoadScene = false;
+    std::string loadSceneClassName;
+    std::string loadSceneFunctionName;
+    std::string loadSceneAsyncFunctionName;
+
+    bool useCustomRandomNumber = false;
+    std::string randomNumberClassName;
+    std::string randomNumberIntFunctionName;
+    std::string randomNumberFloatFunctionName;
+
+    static Ref<WorldObject> Instantiate(Ref<WorldObject> model);
+    static Ref<WorldObject> Instantiate(Ref<WorldObject> model, Vector3 position, Quaternion rotation);
+    static void Destroy(Ref<WorldObject> object);
+    static void Destroy(Ref<WorldObject> object, float time);
+    static void LoadScene(const std::string& sceneName, SceneLoadMode mode = SceneLoadMode::Single);
+    static void LoadSceneAsync(const std::string& sceneName, SceneLoadMode mode = SceneLoadMode::Single);
+    /// `max` is never drawn.
+    static int Range(int min, int max);
+    /// Both ends can be drawn.
+    static float Range(float min, float max);
+};
+
+}  // namespace QarnFramework

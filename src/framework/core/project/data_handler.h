@@ -1,0 +1,73 @@
+#pragma once
+
+#include "framework/core/data_type.h"
+#include "framework/core/fwd.h"
+#include "framework/core/project/project_asset.h"
+#include "framework/core/settings_kinds.h"
+
+namespace QarnFramework {
+
+/// A kind of settings, by its place in the order of loading.
+enum class SettingsKind : int {
+#define QARN_KIND_NAME(Class, Accessor, Type) Class,
+    QARN_SETTINGS_KINDS(QARN_KIND_NAME)
+#undef QARN_KIND_NAME
+};
+
+/// An entry, or with `index2` a sub-entry, that changed places with its neighbour.
+struct DataMoveInformation {
+    bool down = false;
+    int index = -1;
+    int index2 = -1;
+};
+
+/// The list edits since the project was loaded, for the tool that made them.
+struct ChangeLog {
+    List<std::pair<QarnDataType, int>> addList;
+    List<std::pair<QarnDataType, std::pair<int, int>>> removeList;
+    List<std::pair<QarnDataType, DataMoveInformation>> moveList;
+};
+
+/// Owns the settings objects of the loaded project.
+class DataHandler : public Managed {
+    QARN_DECLARE(DataHandler);
+
+public:
+    /// The kind of entries that a settings class lists; `None` for a single settings file.
+    static QarnDataType DataTypeOf(const ClassInfo& settingsClass);
+
+    Ref<QarnProjectAsset> ProjectAsset() const { return projectAsset; }
+    /// Loads the asset unless it is the current one.
+    void SetProjectAsset(Ref<QarnProjectAsset> project);
+    /// Loads the asset in any case.
+    void SetProject(Ref<QarnProjectAsset> project);
+    void LoadData() { LoadProject(projectAsset); }
+    /// Makes every settings object anew. Without a project it warns and keeps the old ones.
+    void LoadProject(Ref<QarnProjectAsset> project);
+
+    /// In the order of loading.
+    List<Ref<CoreSettings>> All() const;
+    /// None for a kind that has not been loaded yet.
+    Ref<CoreSettings> Get(SettingsKind kind) const { return settings.GetOr(static_cast<int>(kind)); }
+    Ref<CoreSettings> Get(QarnDataType type) const;
+
+    template <class T>
+    Ref<T> Get() const {
+        return OfType<T>(settings).GetOr(0);
+    }
+
+    // Services for an editor. In a game they give nothing.
+    DataFileMap GetSaveData(bool encrypt) const;
+    DataFileMap GetLoadData() const;
+    void GetGameVariables(List<std::string>& names) const;
+    /// The keys of `newFiles` whose file is new or differs.
+    static List<std::string> GetFileDifferences(const DataFileMap& oldFiles, const DataFileMap& newFiles);
+    ChangeLog& Changes() { return changes; }
+
+private:
+    Ref<QarnProjectAsset> projectAsset;
+    List<Ref<CoreSettings>> settings;
+    ChangeLog changes;
+};
+
+}  // namespace QarnFramework

@@ -1,0 +1,68 @@
+#pragma once
+
+#include "framework/core/data_type.h"
+#include "framework/core/fwd.h"
+#include "framework/core/settings_kinds.h"
+
+namespace QarnFramework {
+
+/// The root of the run time: everything else reaches the project's settings and the handlers through it.
+///
+/// Until `Initialize` the handlers are none, and the settings are those of an empty project.
+class Qarn {
+public:
+    static constexpr const char* VERSION = "2.34.0";
+    static constexpr const char* PROJECT_PATH = "Assets/Qarn Framework/QarnProject.asset";
+    static constexpr const char* EDITOR_PATH = "Assets/Qarn Framework/EditorData.asset";
+    static constexpr const char* BACKUP_PATH = "Assets/_Qarn_Project_Backups/";
+
+    /// Loads the project and brings the handlers up. A later call loads a project into the running framework.
+    static void Initialize(Ref<QarnProjectAsset> project);
+    static bool Instantiated();
+    /// Whether the framework is up and its project still exists.
+    static bool Initialized();
+    static std::string LoadedVersion();
+
+    /// Ends the running game in place.
+    static void Clear(bool control, bool initVariables);
+    /// Forgets the project, the handlers and all static state, as if the program had just started.
+    static void Reset();
+
+    static Ref<QarnCore> Core();
+    static Ref<DataHandler> Data();
+    static Ref<AccessHandler> Access();
+    static Ref<GameHandler> Game();
+    static Ref<QarnFramework::Battle> Battle();
+    static Ref<GUIHandler> GUI();
+    static Ref<ControlHandler> Control();
+    static void SetControl(Ref<ControlHandler> handler);
+    static Ref<MenuHandler> Menu();
+    static Ref<GameStatistic> Statistic();
+
+    // These three are none outside play mode.
+    static Ref<SaveGameHandler> SaveGame();
+    static Ref<AudioHandler> Audio();
+    static Ref<QarnFramework::GameEventTicker> GameEventTicker();
+    static void SetSaveGame(Ref<SaveGameHandler> handler);
+
+    /// Lets a routine run on across scene loads.
+    static Routine StartRoutine(Routine routine);
+
+    // One accessor for each kind of settings: `Qarn::Items()`, `Qarn::GameSettings()`.
+#define QARN_ACCESSOR(Class, Accessor, Type) static Ref<QarnFramework::Class> Accessor();
+    QARN_SETTINGS_KINDS(QARN_ACCESSOR)
+#undef QARN_ACCESSOR
+
+    // For code that knows only a data type. One without a registry has no entries and no names.
+    static Ref<BaseRegistry> RegistryOf(QarnDataType type);
+    static Ref<BaseData> Get(QarnDataType type, int index);
+    static int Count(QarnDataType type);
+    static List<std::string> GetNames(QarnDataType type, bool addIndex);
+    /// The names of the sub-entries of one entry.
+    static List<std::string> GetNames(QarnDataType type, int index, bool addIndex);
+    static Callback<std::string(int)> GetNameFunction(QarnDataType type);
+    /// Grouped by type where the editor's settings ask for that.
+    static List<std::string> GetTypedNames(QarnDataType type, bool addIndex);
+};
+
+}  // namespace QarnFramework

@@ -1,0 +1,65 @@
+#pragma once
+
+#include "framework/settings/language_registry.h"
+
+namespace QarnFramework {
+
+/// What attack and defence attributes share: each entry is a set of sub-attributes, addressed by a second index.
+class BaseAttributesSettings : public BaseLanguageSettings {
+    QARN_DECLARE(BaseAttributesSettings);
+
+public:
+    using BaseLanguageSettings::GetContent;
+    using BaseLanguageSettings::GetDescription;
+    using BaseLanguageSettings::GetIcon;
+    using BaseLanguageSettings::GetName;
+    using BaseLanguageSettings::GetNames;
+    using BaseLanguageSettings::GetShortName;
+
+    int AttributeCount(int index);
+    std::string GetName(int index, int index2);
+    std::string GetShortName(int index, int index2);
+    std::string GetDescription(int index, int index2);
+    Ref<Texture> GetIcon(int index, int index2);
+    Ref<DisplayContent> GetContent(int index, int index2);
+    List<std::string> GetNames(int index, bool addIndex) { return GetSubNames(index, addIndex); }
+    List<std::string> GetSubNames(int index, bool addIndex) override;
+
+protected:
+    using BaseLanguageSettings::BaseLanguageSettings;
+
+    virtual List<Ref<BaseLanguageData>> SubAttributes(int index) = 0;
+
+private:
+    std::string SubNotFound(int index, int index2);
+};
+
+class AttackAttributesSettings : public EntryList<AttackAttributeSetting, BaseAttributesSettings> {
+    QARN_DECLARE(AttackAttributesSettings);
+
+public:
+    AttackAttributesSettings();
+
+    using EntryList::Get;
+    /// The first sub-attribute for an `index2` out of range.
+    Ref<AttackSubAttribute> Get(int index, int index2);
+
+protected:
+    List<Ref<BaseLanguageData>> SubAttributes(int index) override;
+};
+
+class DefenceAttributesSettings : public EntryList<DefenceAttributeSetting, BaseAttributesSettings> {
+    QARN_DECLARE(DefenceAttributesSettings);
+
+public:
+    DefenceAttributesSettings();
+
+    using EntryList::Get;
+    /// The first sub-attribute for an `index2` out of range.
+    Ref<DefenceSubAttribute> Get(int index, int index2);
+
+protected:
+    List<Ref<BaseLanguageData>> SubAttributes(int index) override;
+};
+
+}  // namespace QarnFramework

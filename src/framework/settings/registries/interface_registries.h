@@ -1,0 +1,63 @@
+#pragma once
+
+#include "framework/settings/language_registry.h"
+
+namespace QarnFramework {
+
+class GUIBoxesSettings : public Registry<GUIBoxSetting> {
+    QARN_DECLARE(GUIBoxesSettings);
+
+public:
+    GUIBoxesSettings();
+
+    Ref<GUIBox> Create(int index);
+};
+
+class HUDsSettings : public Registry<HUDSetting> {
+    QARN_DECLARE(HUDsSettings);
+
+public:
+    HUDsSettings();
+
+    void CheckToggleKeys();
+    /// All that are displayed, except those that each combatant has for itself.
+    List<Ref<HUDInstance>> CreateHUDs();
+    List<Ref<CombatantSingleHUDInstance>> CreateIndividualCombatantHUDs(int factionID);
+};
+
+class MenuScreensSettings : public Registry<MenuScreen> {
+    QARN_DECLARE(MenuScreensSettings);
+
+public:
+    MenuScreensSettings();
+};
+
+class CombatantSelectionsSettings : public Registry<CombatantSelection> {
+    QARN_DECLARE(CombatantSelectionsSettings);
+
+public:
+    CombatantSelectionsSettings();
+};
+
+class QuantitySelectionsSettings : public Registry<QuantitySelection> {
+    QARN_DECLARE(QuantitySelectionsSettings);
+
+public:
+    QuantitySelectionsSettings();
+};
+
+class ConsoleTypesSettings : public LanguageRegistry<ConsoleType> {
+    QARN_DECLARE(ConsoleTypesSettings);
+
+public:
+    ConsoleTypesSettings();
+};
+
+class PortraitTypesSettings : public Registry<PortraitType> {
+    QARN_DECLARE(PortraitTypesSettings);
+
+public:
+    PortraitTypesSettings();
+};
+
+}  // namespace QarnFramework

@@ -1,0 +1,7 @@
+#include "framework/settings/registries/languages_settings.h"
+
+namespace QarnFramework {
+
+LanguagesSettings::LanguagesSettings() : LanguageRegistry({.file = "languagesSettings", .label = "Language", .defaults = {"English"}}) {}
+
+}  // namespace QarnFramework

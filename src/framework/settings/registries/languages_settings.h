@@ -1,0 +1,28 @@
+#pragma once
+
+#include "framework/settings/language_registry.h"
+
+namespace QarnFramework {
+
+/// The languages of the project. Every per-language list runs parallel to this one.
+class LanguagesSettings : public LanguageRegistry<Language> {
+    QARN_DECLARE(LanguagesSettings);
+
+public:
+    LanguagesSettings();
+
+    /// The one that the player chose in an earlier run, else the first that is marked as initial, else 0.
+    int GetInitialLanguage();
+    /// One choice for each language, and a last one to cancel.
+    List<Ref<ChoiceContent>> GetLanguageChoice(Ref<ContentLayout> layout);
+
+    std::string GetShortName(int index) override;
+    Ref<Texture> GetIcon(int index) override;
+
+protected:
+    Ref<BaseData> NewEntry(const std::string& name) override { return BaseRegistry::NewEntry(name); }
+    Ref<BaseData> CopyEntry(int index) override { return BaseRegistry::CopyEntry(index); }
+    std::string NotFound(int index) override { return BaseRegistry::NotFound(index); }
+};
+
+}  // namespace QarnFramework
