@@ -54,11 +54,18 @@ const std::vector<InputEvent>& Events();
 
 // The feeding side: the window, a script or a test.
 
-/// Takes effect in the next frame.
+/// Takes effect in the next frame. The end of a press or touch, and all that follows it, waits until its beginning has
+/// had a frame of its own.
 void Post(const InputEvent& event);
-inline void Press(KeyCode key) { Post(KeyEvent{key, true}); }
-inline void Release(KeyCode key) { Post(KeyEvent{key, false}); }
-inline void MoveMouse(const Vector2& position) { Post(MouseMoveEvent{position}); }
+inline void Press(KeyCode key) {
+    Post(KeyEvent{key, true});
+}
+inline void Release(KeyCode key) {
+    Post(KeyEvent{key, false});
+}
+inline void MoveMouse(const Vector2& position) {
+    Post(MouseMoveEvent{position});
+}
 
 /// These replace the default axes of the same names; the other defaults stay.
 void DefineAxes(const List<InputAxis>& axes);
@@ -70,5 +77,5 @@ void Step(float deltaTime);
 /// Back to the state at start, the cursor included.
 void Reset();
 
-} // namespace Input
-} // namespace Engine
+}  // namespace Input
+}  // namespace Engine

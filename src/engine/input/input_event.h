@@ -1,5 +1,7 @@
 #pragma once
 
+#include <variant>
+
 #include "engine/input/key_code.h"
 
 namespace Engine {
@@ -45,4 +47,4 @@ struct PadAxisEvent {
 
 using InputEvent = std::variant<KeyEvent, TextEvent, MouseMoveEvent, ScrollEvent, TouchEvent, PadAxisEvent>;
 
-} // namespace Engine
+}  // namespace Engine

@@ -24,7 +24,7 @@ public:
     float farClip = 1000;
     /// Cameras draw in rising order of depth.
     float depth = 0;
-    LayerMask visibleLayers = LayerMask(-1);
+    LayerMask visibleLayers = LayerMask::All();
     CameraBackground background = CameraBackground::Sky;
     Color backgroundColor = Color(0.19f, 0.3f, 0.47f, 0);
     /// The part of the target that is drawn, from 0 to 1.
@@ -63,4 +63,4 @@ private:
     Vector2 HalfExtentAt(float distance) const;
 };
 
-} // namespace Engine
+}  // namespace Engine

@@ -10,7 +10,7 @@ struct DrawQuad {
     std::array<Vector2, 4> corners;
     /// The part of the texture that is shown; (0, 0) is the texture's bottom left.
     Rect texCoords = Rect(0, 0, 1, 1);
-    Color color = Color(1, 1, 1, 1);
+    Color color = Color::White();
     /// None draws plain colour.
     Ref<Texture> texture;
     /// Optional; `texture` takes the place of its main texture.
@@ -43,4 +43,4 @@ private:
     std::vector<Rect> clips;
 };
 
-} // namespace Engine
+}  // namespace Engine

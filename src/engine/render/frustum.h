@@ -11,11 +11,8 @@ public:
     bool Intersects(const Bounds& box) const;
 
 private:
-    struct Side {
-        Vector3 inward;
-        float offset = 0;
-    };
-    std::array<Side, 6> sides;
+    /// Their normals point inward.
+    std::array<Plane, 6> sides;
 };
 
-} // namespace Engine
+}  // namespace Engine

@@ -18,9 +18,10 @@ class RenderDevice;
 class Renderer;
 class RenderTexture;
 class Shader;
+class ShaderValue;
 class ShapeRenderer;
 class SpriteRenderer;
 class Texture;
 struct View;
 
-} // namespace Engine
+}  // namespace Engine

@@ -14,6 +14,8 @@ public:
     virtual void DrawImage(Ref<Texture> source, Ref<RenderTexture> target, Ref<Material> material) = 0;
     virtual void DrawQuads(const DrawList& list, Ref<RenderTexture> target) = 0;
     virtual bool CanCompile(Ref<Shader> shader) = 0;
+    /// Frees the device's copy of a texture, if it has one.
+    virtual void Forget(std::uint64_t textureSerial) = 0;
 };
 
 /// Draws the frame. Without a device everything happens but the drawing: renderers become visible, image effects run.
@@ -42,5 +44,5 @@ void DrawImage(Ref<Texture> source, Ref<RenderTexture> destination, Ref<Material
 /// Back to the state at start, screen and quality included. The device stays.
 void Reset();
 
-} // namespace Graphics
-} // namespace Engine
+}  // namespace Graphics
+}  // namespace Engine

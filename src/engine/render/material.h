@@ -14,7 +14,18 @@ inline const std::string kMask = "_Mask";
 inline const std::string kEmission = "_Emission";
 /// 0 is matt, 1 is polished.
 inline const std::string kSmoothness = "_Smoothness";
-} // namespace MaterialProperty
+}  // namespace MaterialProperty
+
+/// The value of one of a shader's own uniforms. The uniform's type says which field counts.
+class ShaderValue : public Managed {
+    QARN_DECLARE(ShaderValue);
+
+public:
+    std::string name;
+    float number = 0;
+    Color color;
+    Ref<Texture> texture;
+};
 
 /// How a surface, an interface image or an image effect is drawn: an optional shader and its named properties.
 class Material : public Asset {
@@ -29,7 +40,15 @@ public:
     /// How often the textures repeat over a surface.
     Vector2 tiling = Vector2(1, 1);
 
-    Material();
+    // The properties that every material has, and the others.
+    Color color = Color::White();
+    Ref<Texture> texture;
+    Ref<Texture> mask;
+    Color emission = Color::Black();
+    float smoothness = 0.25f;
+    List<Ref<ShaderValue>> properties;
+
+    Material() = default;
     explicit Material(Ref<Shader> shader);
 
     Ref<Material> Clone() const;
@@ -47,15 +66,14 @@ public:
     Ref<Texture> GetTexture(const std::string& name) const;
     void SetTexture(const std::string& name, Ref<Texture> value);
 
-    Color MainColor() const { return GetColor(MaterialProperty::kColor); }
-    void SetMainColor(const Color& value) { SetColor(MaterialProperty::kColor, value); }
-    Ref<Texture> MainTexture() const { return GetTexture(MaterialProperty::kMainTexture); }
-    void SetMainTexture(Ref<Texture> value) { SetTexture(MaterialProperty::kMainTexture, value); }
+    Color MainColor() const { return color; }
+    void SetMainColor(const Color& value) { color = value; }
+    Ref<Texture> MainTexture() const { return texture; }
+    void SetMainTexture(Ref<Texture> value) { texture = value; }
 
 private:
-    OrderedMap<std::string, Color> colors;
-    OrderedMap<std::string, float> numbers;
-    OrderedMap<std::string, Ref<Texture>> textures;
+    Ref<ShaderValue> Find(const std::string& name) const;
+    Ref<ShaderValue> FindOrAdd(const std::string& name);
 };
 
-} // namespace Engine
+}  // namespace Engine

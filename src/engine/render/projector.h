@@ -13,7 +13,7 @@ public:
     Ref<Material> material;
     float size = 1;
     float range = 10;
-    LayerMask hitLayers = LayerMask(-1);
+    LayerMask hitLayers = LayerMask::DefaultCasts();
 
     static const List<Ref<Projector>>& All();
 
@@ -23,4 +23,4 @@ public:
     void OnDisabled() override;
 };
 
-} // namespace Engine
+}  // namespace Engine

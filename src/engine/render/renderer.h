@@ -43,11 +43,11 @@ protected:
     /// Used when `materials` is empty.
     virtual Ref<Material> CreateDefaultMaterial();
     /// Adds one material's surfaces to `view`.
-    virtual void AddSurfaces(View& view, Ref<Material> material);
+    virtual void AddSurfaces(View&, Ref<Material>) {}
 
 private:
     List<Ref<Material>> copies;
     std::optional<std::uint64_t> seenInFrame;
 };
 
-} // namespace Engine
+}  // namespace Engine

@@ -13,9 +13,9 @@ public:
     Shape shape = Shape::Cube;
     /// Moves and scales the shape without affecting the object's colliders and children.
     Vector3 center;
-    Vector3 size = Vector3(1, 1, 1);
+    Vector3 size = Vector3::One();
     /// The colour of the material that the renderer makes for itself when it is given none.
-    Color color = Color(1, 1, 1, 1);
+    Color color = Color::White();
 
     Bounds WorldBounds() override;
 
@@ -37,7 +37,7 @@ public:
     float pixelsPerUnit = 100;
     /// The point of the picture, from 0 to 1, that lies on the object.
     Vector2 pivot = Vector2(0.5f, 0.5f);
-    Color color = Color(1, 1, 1, 1);
+    Color color = Color::White();
     bool flipX = false;
     bool flipY = false;
     /// Turns the picture to the camera that draws it.
@@ -63,7 +63,7 @@ public:
     bool worldSpace = true;
     bool loop = false;
     float width = 0.1f;
-    Color color = Color(1, 1, 1, 1);
+    Color color = Color::White();
 
     Bounds WorldBounds() override;
 
@@ -75,4 +75,4 @@ private:
     Vector3 WorldPoint(int index);
 };
 
-} // namespace Engine
+}  // namespace Engine

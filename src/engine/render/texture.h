@@ -29,9 +29,10 @@ public:
     /// Keeps smaller copies for drawing from afar.
     bool mipmaps = false;
 
-    Texture();
+    Texture() : Texture(1, 1) {}
     /// Throws unless both sides are within 1..kMaxSize.
-    Texture(int width, int height, const Color& fill = Color(1, 1, 1, 1));
+    Texture(int width, int height, const Color& fill = Color::White());
+    ~Texture() override;
 
     int Width() const { return width; }
     int Height() const { return height; }
@@ -54,11 +55,11 @@ public:
 protected:
     struct WithoutPixels {};
     Texture(WithoutPixels, int width, int height);
-    void Invalidate() { ++revision; }
+    void FreeDeviceCopy() const;
 
 private:
-    int width;
-    int height;
+    int width = 1;
+    int height = 1;
     std::vector<Pixel> pixels;
     std::uint64_t serial;
     int revision = 0;
@@ -69,7 +70,7 @@ class RenderTexture : public Texture {
     QARN_DECLARE(RenderTexture);
 
 public:
-    RenderTexture();
+    RenderTexture() : RenderTexture(256, 256) {}
     RenderTexture(int width, int height);
 
     /// A new, unallocated texture of the same size and format.
@@ -85,4 +86,4 @@ private:
     bool allocated = false;
 };
 
-} // namespace Engine
+}  // namespace Engine

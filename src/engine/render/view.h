@@ -9,12 +9,12 @@ namespace Engine {
 /// One shape to draw with one material.
 struct Surface {
     Shape shape = Shape::Quad;
-    Matrix4 toWorld;
-    Ref<Material> material;
+    Matrix4 toWorld = {};
+    Ref<Material> material = {};
     /// Takes the place of the material's main texture.
-    Ref<Texture> texture;
+    Ref<Texture> texture = {};
     Rect texCoords = Rect(0, 0, 1, 1);
-    Color tint = Color(1, 1, 1, 1);
+    Color tint = Color::White();
 
     bool inView = true;
     bool castsShadow = false;
@@ -23,7 +23,7 @@ struct Surface {
     // Worked out by `View::Finish`.
     bool blended = false;
     float distance = 0;
-    Color reflection;
+    Color reflection = {};
 
     QARN_TRACED(material, texture);
 };
@@ -38,14 +38,26 @@ struct ViewLight {
     float spotAngle = 0;
 };
 
+/// The box around the camera's foreground in which a directional light throws shadows.
+struct ShadowVolume {
+    Matrix4 worldToMap;
+    Frustum frustum;
+    int mapSize = 0;
+    /// In world units.
+    float texelSize = 0;
+};
+
 /// Everything that a device needs to draw one camera's picture.
 struct View {
     static constexpr int kMaxLights = 8;
 
-    explicit View(Ref<Camera> camera);
+    /// Chooses the lights; the surfaces are for the renderers to add.
+    View(Ref<Camera> camera, bool wantsSurfaces);
 
-    /// Chooses the lights and puts the surfaces in drawing order.
+    /// Puts the surfaces in drawing order.
     void Finish();
+
+    bool Shows(Ref<WorldObject> object) const;
 
     Ref<Camera> camera;
     Vector3 eye;
@@ -54,14 +66,13 @@ struct View {
     Frustum frustum;
     Atmosphere atmosphere;
     std::vector<ViewLight> lights;
-    /// From the world into the shadow map of the first light, if it has one.
-    std::optional<Matrix4> worldToShadow;
-    std::optional<Frustum> shadowFrustum;
+    /// The first light's.
+    std::optional<ShadowVolume> shadow;
     List<Surface> surfaces;
     /// False without a device: renderers then only note that they are seen.
-    bool wantsSurfaces = true;
+    bool wantsSurfaces;
 
     QARN_TRACED(camera, surfaces);
 };
 
-} // namespace Engine
+}  // namespace Engine

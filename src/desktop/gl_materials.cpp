@@ -1,0 +1,82 @@
+#include "desktop/gl_materials.h"
+
+#include "desktop/glsl.h"
+#include "engine/render/material.h"
+#include "engine/render/shader.h"
+#include "engine/render/texture.h"
+#include "engine/scene/time.h"
+
+namespace Desktop {
+
+using namespace Engine;
+
+namespace {
+
+/// The passes' own uniforms are named like `uTint`.
+bool BelongsToPass(const std::string& name) {
+    return name.size() > 1 && name[0] == 'u' && name[1] >= 'A' && name[1] <= 'Z';
+}
+
+}  // namespace
+
+GlMaterials::Programs::Programs(const std::string& shade)
+    : surface(Glsl::kSurfaceVertex, Glsl::kShadePrelude + shade + "\n" + Glsl::kSurfaceFragment),
+      flat(Glsl::kFlatVertex, Glsl::kShadePrelude + shade + "\n" + Glsl::kFlatFragment) {}
+
+GlMaterials::GlMaterials(GlTextures& textures)
+    : textures(textures), plain(Make<Material>()), defaults(Glsl::kDefaultShade) {}
+
+const std::optional<GlMaterials::Programs>& GlMaterials::ProgramsOf(Ref<Shader> shader) {
+    const auto [entry, isNew] = compiled.try_emplace(shader->Source());
+    if (isNew) {
+        try {
+            entry->second.emplace(shader->Source());
+        } catch (const Error& error) {
+            LogWarning("The shader " + shader->Name() + " does not compile: " + error.what());
+        }
+    }
+    return entry->second;
+}
+
+const GlProgram& GlMaterials::Use(Pass pass, Ref<Material> material, Ref<Texture> mainTexture,
+                                  const Vector2& targetSize) {
+    if (!material) {
+        material = plain;
+    }
+    const Programs& programs =
+        material->shader && CanCompile(material->shader) ? *ProgramsOf(material->shader) : defaults;
+    const GlProgram& program = pass == Pass::Surface ? programs.surface : programs.flat;
+    program.Use();
+
+    int unit = kFirstUnit;
+    for (const auto& [name, type] : program.Uniforms()) {
+        if (BelongsToPass(name)) {
+            continue;
+        }
+        using Type = GlProgram::Uniform::Type;
+        switch (type) {
+            case Type::Float:
+                program.Set(name, material->GetFloat(name));
+                break;
+            case Type::Int:
+                program.SetInt(name, material->GetInt(name));
+                break;
+            case Type::Vector:
+                program.Set(name, material->GetColor(name));
+                break;
+            case Type::Texture: {
+                const bool replaced = mainTexture && name == MaterialProperty::kMainTexture;
+                textures.Bind(unit, replaced ? mainTexture : material->GetTexture(name));
+                program.SetInt(name, unit++);
+                break;
+            }
+            case Type::Other:
+                break;
+        }
+    }
+    program.Set("_Time", Time::Now());
+    program.Set("_TargetSize", targetSize);
+    return program;
+}
+
+}  // namespace Desktop

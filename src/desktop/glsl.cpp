@@ -1,0 +1,187 @@
+#include "desktop/glsl.h"
+
+namespace Desktop::Glsl {
+
+const char* const kVersion = R"(#version 300 es
+precision highp float;
+precision highp int;
+)";
+
+const char* const kShadePrelude = R"(
+uniform sampler2D _MainTex;
+uniform sampler2D _Mask;
+uniform vec4 _Color;
+uniform float _Time;
+uniform vec2 _TargetSize;
+#line 1
+)";
+
+const char* const kDefaultShade = R"(
+vec4 Shade(vec2 uv) { return texture(_MainTex, uv) * _Color; }
+)";
+
+const char* const kSurfaceVertex = R"(
+layout(location = 0) in vec3 position;
+layout(location = 1) in vec3 normal;
+layout(location = 2) in vec2 uv;
+uniform mat4 uToWorld;
+uniform mat4 uWorldToClip;
+uniform vec4 uTexCoords;
+out vec3 vPosition;
+out vec3 vNormal;
+out vec2 vUv;
+
+void main() {
+    vec4 world = uToWorld * vec4(position, 1.0);
+    // The cofactors turn normals as the inverse transpose does, and exist for a flattened object too.
+    vec3 x = uToWorld[0].xyz, y = uToWorld[1].xyz, z = uToWorld[2].xyz;
+    float handedness = dot(cross(x, y), z) < 0.0 ? -1.0 : 1.0;
+    vNormal = handedness * (mat3(cross(y, z), cross(z, x), cross(x, y)) * normal);
+    vPosition = world.xyz;
+    vUv = uTexCoords.xy + uv * uTexCoords.zw;
+    gl_Position = uWorldToClip * world;
+}
+)";
+
+const char* const kSurfaceFragment = R"(
+in vec3 vPosition;
+in vec3 vNormal;
+in vec2 vUv;
+out vec4 outColor;
+
+uniform vec4 _Emission;
+uniform float _Smoothness;
+uniform vec4 uTint;
+uniform vec4 uReflection;
+uniform bool uLit;
+uniform bool uBlended;
+uniform vec3 uEye;
+uniform vec4 uAmbientAbove;
+uniform vec4 uAmbientBelow;
+uniform vec4 uFogColor;
+uniform vec2 uFogRange;
+
+uniform int uLightCount;
+uniform vec4 uLightPlace[8];  // position; range, or 0 for a directional light
+uniform vec4 uLightAim[8];    // direction; cosine of half a spot's opening
+uniform vec4 uLightColor[8];  // colour; intensity
+
+uniform highp sampler2DShadow uShadowMap;
+uniform mat4 uWorldToShadow;
+uniform float uShadowTexel;   // in the map; 0 without shadows
+uniform float uShadowOffset;  // in the world
+
+vec3 uToLinear(vec3 color) { return pow(max(color, 0.0), vec3(2.2)); }
+
+// Leaves all but the brightest tones as they are, and rolls those off instead of clipping them.
+vec3 uToDisplay(vec3 color) {
+    vec3 excess = max(color - 0.75, 0.0);
+    return pow(min(color, 0.75) + 0.25 * (1.0 - exp(-4.0 * excess)), vec3(1.0 / 2.2));
+}
+
+float uSunlight(vec3 normal) {
+    if (uShadowTexel == 0.0) return 1.0;
+    vec3 p = (uWorldToShadow * vec4(vPosition + normal * uShadowOffset, 1.0)).xyz;
+    float edge = max(abs(p.x), max(abs(p.y), abs(p.z)));
+    if (edge >= 1.0) return 1.0;
+    p = p * 0.5 + 0.5;
+    float sum = 0.0;
+    for (int x = -1; x <= 1; ++x) {
+        for (int y = -1; y <= 1; ++y) {
+            sum += texture(uShadowMap, vec3(p.xy + vec2(x, y) * uShadowTexel, p.z));
+        }
+    }
+    return mix(sum / 9.0, 1.0, smoothstep(0.85, 1.0, edge));
+}
+
+vec3 uIlluminate(vec3 albedo) {
+    vec3 normal = normalize(gl_FrontFacing ? vNormal : -vNormal);
+    vec3 toEye = normalize(uEye - vPosition);
+    float gloss = _Smoothness * _Smoothness;
+    float sharpness = exp2(3.0 + 7.0 * _Smoothness);
+
+    vec3 diffuse = uToLinear(mix(uAmbientBelow.rgb, uAmbientAbove.rgb, normal.y * 0.5 + 0.5));
+    float grazing = pow(1.0 - clamp(dot(normal, toEye), 0.0, 1.0), 4.0);
+    vec3 specular = uToLinear(uReflection.rgb) * gloss * mix(0.08, 0.8, grazing);
+
+    for (int i = 0; i < uLightCount; ++i) {
+        vec3 toLight = -uLightAim[i].xyz;
+        float reach = i == 0 ? uSunlight(normal) : 1.0;
+        if (uLightPlace[i].w > 0.0) {
+            vec3 way = uLightPlace[i].xyz - vPosition;
+            float fade = max(1.0 - length(way) / uLightPlace[i].w, 0.0);
+            float cone = uLightAim[i].w;
+            toLight = normalize(way);
+            reach *= fade * fade;
+            if (cone > -1.0) reach *= smoothstep(cone, mix(cone, 1.0, 0.3), dot(-toLight, uLightAim[i].xyz));
+        }
+        vec3 light = uToLinear(uLightColor[i].rgb) * uLightColor[i].a * reach * max(dot(normal, toLight), 0.0);
+        diffuse += light;
+        specular += light * gloss * 1.5 * pow(max(dot(normal, normalize(toLight + toEye)), 0.0), sharpness);
+    }
+    return uToDisplay(uToLinear(albedo) * diffuse + specular + uToLinear(_Emission.rgb));
+}
+
+void main() {
+    vec4 color = Shade(vUv) * uTint;
+    color.a *= texture(_Mask, vUv).a;
+    vec3 rgb = uLit ? uIlluminate(color.rgb) : color.rgb + _Emission.rgb;
+    if (uFogRange.y > uFogRange.x) {
+        rgb = mix(rgb, uFogColor.rgb, smoothstep(uFogRange.x, uFogRange.y, distance(uEye, vPosition)));
+    }
+    outColor = vec4(rgb, uBlended ? color.a : 1.0);
+}
+)";
+
+const char* const kFlatVertex = R"(
+layout(location = 0) in vec2 position;  // from 0 to 1 across the target
+layout(location = 1) in vec2 uv;
+layout(location = 2) in vec4 color;
+out vec2 vUv;
+out vec4 vColor;
+
+void main() {
+    vUv = uv;
+    vColor = color;
+    gl_Position = vec4(position * 2.0 - 1.0, 0.0, 1.0);
+}
+)";
+
+const char* const kFlatFragment = R"(
+in vec2 vUv;
+in vec4 vColor;
+out vec4 outColor;
+uniform bool uIgnoreAlpha;
+
+void main() {
+    vec4 color = Shade(vUv);
+    color.a = uIgnoreAlpha ? 1.0 : color.a * texture(_Mask, vUv).a;
+    outColor = color * vColor;
+}
+)";
+
+const char* const kSkyFragment = R"(
+in vec2 vUv;
+out vec4 outColor;
+uniform vec3 uForward;
+uniform vec3 uRight;
+uniform vec3 uUp;
+uniform vec4 uSky;
+uniform vec4 uHorizon;
+uniform vec3 uToSun;
+uniform vec4 uSunColor;
+
+void main() {
+    vec3 ray = normalize(uForward + (vUv.x * 2.0 - 1.0) * uRight + (vUv.y * 2.0 - 1.0) * uUp);
+    vec3 color = mix(uHorizon.rgb, uSky.rgb, 1.0 - exp(-4.0 * max(ray.y, 0.0)));
+    float toward = max(dot(ray, uToSun), 0.0);
+    float sun = 0.25 * pow(toward, 48.0) + smoothstep(0.9993, 0.9996, toward);
+    outColor = vec4(color + uSunColor.rgb * sun * smoothstep(0.0, 0.05, ray.y), 1.0);
+}
+)";
+
+const char* const kShadowFragment = R"(
+void main() {}
+)";
+
+}  // namespace Desktop::Glsl

@@ -1,0 +1,18 @@
+#pragma once
+
+/// The shader programs. A material's shader supplies only `Shade`; the stages here call it.
+namespace Desktop::Glsl {
+
+extern const char* const kVersion;
+/// Declares what every `Shade` may use.
+extern const char* const kShadePrelude;
+extern const char* const kDefaultShade;
+
+extern const char* const kSurfaceVertex;
+extern const char* const kSurfaceFragment;
+extern const char* const kFlatVertex;
+extern const char* const kFlatFragment;
+extern const char* const kSkyFragment;
+extern const char* const kShadowFragment;
+
+}  // namespace Desktop::Glsl

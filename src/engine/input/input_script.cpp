@@ -1,0 +1,161 @@
+#include "engine/input/input_script.h"
+
+#include <charconv>
+#include <sstream>
+
+#include "engine/input/input.h"
+#include "engine/render/screen.h"
+
+namespace Engine {
+namespace {
+
+/// Turns one line into events. Its positions are pixels from the top left, as an image viewer shows them.
+class LineReader {
+public:
+    LineReader(const std::string& line, float frameTime, std::multimap<int, InputEvent>& due)
+        : words(line), frameTime(frameTime), due(due) {}
+
+    void Read(int& previousFrame) {
+        if (AtEnd()) {
+            return;
+        }
+        const bool relative = words.peek() == '+';
+        if (relative) {
+            words.get();
+        }
+        frame = previousFrame = SaturatingAdd(relative ? previousFrame : 0, Frames());
+        ReadCommand(Word("a command"));
+        if (!AtEnd()) {
+            throw Error("unexpected \"" + Word("") + "\"");
+        }
+    }
+
+private:
+    void ReadCommand(const std::string& command) {
+        if (command == "down" || command == "up") {
+            Add(KeyEvent{Key(), command == "down"});
+        } else if (command == "press") {
+            const KeyCode key = Key();
+            Hold(key, AtEnd() ? 1 : Frames());
+        } else if (command == "type") {
+            std::string text;
+            std::getline(words >> std::ws, text);
+            Add(TextEvent{text});
+        } else if (command == "move") {
+            Add(MouseMoveEvent{Position()});
+        } else if (command == "click") {
+            Add(MouseMoveEvent{Position()});
+            Hold(AtEnd() ? KeyCode::MouseLeft : Key(), 1);
+        } else if (command == "scroll") {
+            Add(ScrollEvent{Vector2(0, Number())});
+        } else if (command == "tap") {
+            const Vector2 position = Position();
+            Add(TouchEvent{0, TouchPhase::Began, position});
+            Add(TouchEvent{0, TouchPhase::Ended, position}, 1);
+        } else if (command == "touch" || command == "drag" || command == "lift") {
+            using enum TouchPhase;
+            const TouchPhase phase = command == "touch" ? Began : command == "drag" ? Moved : Ended;
+            const int finger = ToInt(Number());
+            Add(TouchEvent{finger, phase, Position()});
+        } else {
+            throw Error("unknown command \"" + command + "\"");
+        }
+    }
+
+    void Add(const InputEvent& event, int delay = 0) { due.emplace(SaturatingAdd(frame, delay), event); }
+
+    void Hold(KeyCode key, int frames) {
+        Add(KeyEvent{key, true});
+        Add(KeyEvent{key, false}, Math::Max(frames, 1));
+    }
+
+    bool AtEnd() { return (words >> std::ws).eof() || words.peek() == '#'; }
+
+    std::string Word(const std::string& expected) {
+        if (AtEnd()) {
+            throw Error("expected " + expected);
+        }
+        std::string word;
+        words >> word;
+        return word;
+    }
+
+    static float ToNumber(const std::string& word) {
+        float number = 0;
+        const char* end = word.data() + word.size();
+        const auto [stop, error] = std::from_chars(word.data(), end, number);
+        if (error != std::errc() || stop != end || !std::isfinite(number)) {
+            throw Error("\"" + word + "\" is not a number");
+        }
+        return number;
+    }
+
+    float Number() { return ToNumber(Word("a number")); }
+
+    int Frames() {
+        const std::string word = Word("a time");
+        const float frames =
+            word.ends_with('s') ? ToNumber(word.substr(0, word.size() - 1)) / frameTime : ToNumber(word);
+        if (frames < 0) {
+            throw Error("a time cannot be negative");
+        }
+        return RoundToInt(frames);
+    }
+
+    Vector2 Position() {
+        const float x = Number();
+        return {x, Number()};
+    }
+
+    KeyCode Key() {
+        const std::string name = Word("a key");
+        const std::optional<KeyCode> key = KeyByName(name);
+        if (!key) {
+            throw Error("unknown key \"" + name + "\"");
+        }
+        return *key;
+    }
+
+    std::istringstream words;
+    float frameTime;
+    std::multimap<int, InputEvent>& due;
+    int frame = 0;
+};
+
+/// Done as late as possible, since the game may change the screen's size.
+InputEvent FromBottomLeft(InputEvent event) {
+    const auto flip = [](auto& specific) {
+        if constexpr (requires { specific.position; }) {
+            specific.position.y = Screen::Size().y - specific.position.y;
+        }
+    };
+    std::visit(flip, event);
+    return event;
+}
+
+}  // namespace
+
+InputScript::InputScript(const std::string& text, const std::string& fileName, float frameTime) {
+    std::istringstream lines(text);
+    int number = 1;
+    int previousFrame = 0;
+    for (std::string line; std::getline(lines, line); ++number) {
+        if (line.ends_with('\r')) {
+            line.pop_back();
+        }
+        try {
+            LineReader(line, frameTime, due).Read(previousFrame);
+        } catch (const Error& error) {
+            throw Error(fileName + ":" + ToString(number) + ": " + error.what());
+        }
+    }
+}
+
+void InputScript::Feed(int frame) {
+    while (!due.empty() && due.begin()->first <= frame) {
+        Input::Post(FromBottomLeft(due.begin()->second));
+        due.erase(due.begin());
+    }
+}
+
+}  // namespace Engine

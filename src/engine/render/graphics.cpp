@@ -1,0 +1,128 @@
+#include "engine/render/graphics.h"
+
+#include "engine/render/draw_list.h"
+#include "engine/render/image_effect.h"
+#include "engine/render/projector.h"
+#include "engine/render/quality.h"
+#include "engine/render/renderer.h"
+#include "engine/render/screen.h"
+#include "engine/render/texture.h"
+#include "engine/render/view.h"
+#include "engine/scene/world_object.h"
+
+namespace Engine::Graphics {
+namespace {
+
+RenderDevice* device = nullptr;
+std::uint64_t framesRendered = 0;
+DrawList overlay;
+Ref<RenderTexture> screenImage;
+/// The images that effects draw into, kept for as long as every frame needs them.
+List<Ref<RenderTexture>> effectImages;
+List<Ref<RenderTexture>> lastEffectImages;
+
+/// An image of the same size as `other`.
+Ref<RenderTexture> EffectImageBeside(Ref<RenderTexture> other) {
+    const auto fits = [&](Ref<RenderTexture> image) { return image != other && image->Size() == other->Size(); };
+    Ref<RenderTexture> image = effectImages.Find(fits);
+    if (!image) {
+        image = lastEffectImages.Any(fits) ? lastEffectImages.Find(fits) : other->CreateAlike();
+        effectImages.Add(image);
+    }
+    return image;
+}
+
+void ApplyEffects(Ref<Camera> camera, Ref<RenderTexture> target) {
+    Ref<RenderTexture> source = target;
+    camera->Object()->Notify([&](Component& component) {
+        const Ref<IImageEffect> effect = As<IImageEffect>(&component);
+        if (effect && component.IsActiveAndEnabled()) {
+            const Ref<RenderTexture> destination = source == target ? EffectImageBeside(target) : target;
+            effect->OnCameraImage(source, destination);
+            source = destination;
+        }
+    });
+    if (source != target) {
+        DrawImage(source, target);
+    }
+}
+
+void Render(Ref<Camera> camera) {
+    View view(camera, /*wantsSurfaces=*/device != nullptr);
+    for (auto renderer : Renderer::All()) {
+        renderer->Submit(view);
+    }
+    for (auto projector : Projector::All()) {
+        projector->Submit(view);
+    }
+
+    const Ref<RenderTexture> target = camera->targetTexture ? camera->targetTexture : ScreenImage();
+    target->Allocate();
+    if (device) {
+        view.Finish();
+        device->DrawView(view, target);
+    }
+    ApplyEffects(camera, target);
+}
+
+}  // namespace
+
+void SetDevice(RenderDevice* value) {
+    device = value;
+}
+RenderDevice* Device() {
+    return device;
+}
+DrawList& Overlay() {
+    return overlay;
+}
+std::uint64_t FramesRendered() {
+    return framesRendered;
+}
+
+Ref<RenderTexture> ScreenImage() {
+    if (!screenImage || screenImage->Size() != Screen::Size()) {
+        screenImage = Make<RenderTexture>(Screen::Width(), Screen::Height());
+    }
+    return screenImage;
+}
+
+void RenderCameras() {
+    ++framesRendered;
+    overlay.Clear();
+    lastEffectImages = std::exchange(effectImages, {});
+    if (device) {
+        device->Clear(ScreenImage(), Color::Black());
+    }
+
+    // Textures come first, since the screen may show them.
+    List<Ref<Camera>> cameras = Camera::All();
+    cameras.SortBy([](Ref<Camera> camera) { return std::pair(!camera->targetTexture, camera->depth); });
+    for (auto camera : cameras) {
+        Render(camera);
+    }
+}
+
+void RenderOverlay() {
+    if (device) {
+        device->DrawQuads(overlay, ScreenImage());
+    }
+}
+
+void DrawImage(Ref<Texture> source, Ref<RenderTexture> destination, Ref<Material> material) {
+    destination->Allocate();
+    if (device) {
+        device->DrawImage(source, destination, material);
+    }
+}
+
+void Reset() {
+    overlay.Clear();
+    screenImage = {};
+    effectImages.Clear();
+    lastEffectImages.Clear();
+    Screen::Reset();
+    Quality::Reset();
+}
+
+}  // namespace Engine::Graphics

@@ -1,0 +1,45 @@
+#include "engine/render/projector.h"
+
+#include "engine/physics/physics.h"
+#include "engine/render/view.h"
+#include "engine/scene/transform.h"
+
+namespace Engine {
+namespace {
+
+/// Keeps the picture from flickering through the surface that it lies on.
+constexpr float kLift = 0.02f;
+
+List<Ref<Projector>> enabledProjectors;
+
+}  // namespace
+
+QARN_CLASS(Projector, Component) {
+    QARN_STORED(material, size, range, hitLayers);
+}
+
+const List<Ref<Projector>>& Projector::All() {
+    return enabledProjectors;
+}
+void Projector::OnEnabled() {
+    enabledProjectors.Add(this);
+}
+void Projector::OnDisabled() {
+    enabledProjectors.Remove(this);
+}
+
+void Projector::Submit(View& view) {
+    if (!material || !view.wantsSurfaces || !view.Shows(Object())) {
+        return;
+    }
+    const Ref<Transform> place = GetTransform();
+    if (const auto hit = Physics::Raycast(Ray(place->Position(), place->Forward()), range, hitLayers)) {
+        const Quaternion rotation = Quaternion::LookRotation(-hit->normal, place->Up());
+        view.surfaces.Add({.toWorld = Matrix4::TRS(hit->point + hit->normal * kLift, rotation, Vector3(size, size, 1)),
+                           .material = material});
+    }
+}
+
+}  // namespace Engine
+
+namespace Engine {}  // namespace Engine

@@ -1,0 +1,102 @@
+#include "engine/render/renderer.h"
+
+#include "engine/render/graphics.h"
+#include "engine/render/material.h"
+#include "engine/render/view.h"
+#include "engine/scene/world_object.h"
+
+namespace Engine {
+namespace {
+
+List<Ref<Renderer>> enabledRenderers;
+
+}  // namespace
+
+QARN_CLASS(Renderer, Component) {
+    QARN_STORED(materials, castShadows, sortingOrder);
+    QARN_HOLDS(copies);
+}
+
+const List<Ref<Renderer>>& Renderer::All() {
+    return enabledRenderers;
+}
+void Renderer::OnEnabled() {
+    enabledRenderers.Add(this);
+}
+
+void Renderer::OnDisabled() {
+    enabledRenderers.Remove(this);
+    seenInFrame.reset();
+}
+
+const List<Ref<Material>>& Renderer::SharedMaterials() {
+    if (materials.IsEmpty()) {
+        materials.Add({});
+    }
+    for (int i = 0; i < materials.Count(); ++i) {
+        if (!materials[i]) {
+            materials[i] = CreateDefaultMaterial();
+        }
+    }
+    return materials;
+}
+
+const List<Ref<Material>>& Renderer::OwnMaterials() {
+    materials = SharedMaterials().Map(
+        [this](Ref<Material> material) { return copies.Contains(material) ? material : material->Clone(); });
+    copies = materials;
+    return materials;
+}
+
+Ref<Material> Renderer::SharedMaterial() {
+    return SharedMaterials().First();
+}
+Ref<Material> Renderer::OwnMaterial() {
+    return OwnMaterials().First();
+}
+
+void Renderer::SetMaterial(Ref<Material> material) {
+    materials.Resize(Math::Max(materials.Count(), 1));
+    materials[0] = material;
+}
+
+Ref<Material> Renderer::CreateDefaultMaterial() {
+    return Make<Material>();
+}
+
+Bounds Renderer::WorldBounds() {
+    return {GetTransform()->Position(), Vector3()};
+}
+
+bool Renderer::IsVisible() const {
+    return seenInFrame == Graphics::FramesRendered();
+}
+
+void Renderer::Submit(View& view) {
+    if (!view.Shows(Object())) {
+        return;
+    }
+    const Bounds bounds = WorldBounds();
+    const bool inView = view.frustum.Intersects(bounds);
+    if (inView) {
+        seenInFrame = Graphics::FramesRendered();
+    }
+    const bool throwsShadow = castShadows && view.shadow && view.shadow->frustum.Intersects(bounds);
+    if (!view.wantsSurfaces || !(inView || throwsShadow)) {
+        return;
+    }
+
+    const int first = view.surfaces.Count();
+    for (auto material : SharedMaterials()) {
+        AddSurfaces(view, material);
+    }
+    for (Surface& surface : view.surfaces.Span().subspan(first)) {
+        surface.inView = inView;
+        surface.castsShadow = throwsShadow;
+        surface.sortingOrder = sortingOrder;
+    }
+}
+
+}  // namespace Engine
+
+namespace Engine {}  // namespace Engine

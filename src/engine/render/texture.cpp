@@ -1,0 +1,117 @@
+#include "engine/render/texture.h"
+
+#include "engine/assets/asset_file.h"
+#include "engine/render/graphics.h"
+
+namespace Engine {
+
+/// What a ".rendertexture" file holds.
+class RenderTextureFormat : public Managed {
+    QARN_DECLARE(RenderTextureFormat);
+
+public:
+    int width = 256;
+    int height = 256;
+    TextureFilter filter = TextureFilter::Bilinear;
+};
+
+QARN_CLASS(RenderTextureFormat, Managed) {
+    QARN_STORED(width, height, filter);
+}
+
+namespace {
+
+const AssetLoader kRenderTextureLoader({".rendertexture"}, [](const AssetFile& file) -> Ref<EngineObject> {
+    const auto format = Make<RenderTextureFormat>();
+    file.ReadFields(format);
+    const auto texture = Make<RenderTexture>(format->width, format->height);
+    texture->filter = format->filter;
+    return texture;
+});
+
+std::uint64_t lastSerial = 0;
+
+}  // namespace
+
+Pixel Pixel::From(const Color& color) {
+    const auto byte = [](float value) { return static_cast<std::uint8_t>(RoundToInt(Math::Clamp01(value) * 255)); };
+    return {byte(color.r), byte(color.g), byte(color.b), byte(color.a)};
+}
+
+Color Pixel::ToColor() const {
+    return Color::FromBytes(r, g, b, a);
+}
+
+QARN_CLASS(Texture, Asset) {
+    QARN_STORED(wrap, filter, mipmaps);
+}
+
+Texture::Texture(WithoutPixels, int width, int height) : width(width), height(height), serial(++lastSerial) {
+    if (width < 1 || height < 1 || width > kMaxSize || height > kMaxSize) {
+        throw Error("a texture cannot be " + ToString(width) + " by " + ToString(height) + " pixels");
+    }
+}
+
+Texture::Texture(int width, int height, const Color& fill) : Texture(WithoutPixels(), width, height) {
+    pixels.assign(width * height, Pixel::From(fill));
+}
+
+Texture::~Texture() {
+    FreeDeviceCopy();
+}
+
+void Texture::FreeDeviceCopy() const {
+    if (RenderDevice* device = Graphics::Device()) {
+        device->Forget(serial);
+    }
+}
+
+Color Texture::PixelAt(int x, int y) const {
+    if (pixels.empty()) {
+        return Color::Clear();
+    }
+    return pixels[Math::Clamp(y, 0, height - 1) * width + Math::Clamp(x, 0, width - 1)].ToColor();
+}
+
+void Texture::SetPixel(int x, int y, const Color& color) {
+    if (!pixels.empty() && x >= 0 && y >= 0 && x < width && y < height) {
+        pixels[y * width + x] = Pixel::From(color);
+        ++revision;
+    }
+}
+
+void Texture::SetBlock(int x, int y, int blockWidth, std::span<const Pixel> block) {
+    if (block.empty()) {
+        return;
+    }
+    const int rows = Divide(static_cast<int>(block.size()), blockWidth);
+    if (pixels.empty() || x < 0 || y < 0 || blockWidth < 0 || blockWidth > width - x || rows > height - y) {
+        throw Error("The block of pixels does not fit into the texture.");
+    }
+    for (int row = 0; row < rows; ++row) {
+        std::ranges::copy(block.subspan(row * blockWidth, blockWidth), pixels.begin() + (y + row) * width + x);
+    }
+    ++revision;
+}
+
+QARN_CLASS(RenderTexture, Texture) {}
+
+RenderTexture::RenderTexture(int width, int height) : Texture(WithoutPixels(), width, height) {
+    wrap = TextureWrap::Clamp;
+}
+
+Ref<RenderTexture> RenderTexture::CreateAlike() const {
+    Ref<RenderTexture> alike = Make<RenderTexture>(Width(), Height());
+    alike->wrap = wrap;
+    alike->filter = filter;
+    return alike;
+}
+
+void RenderTexture::Release() {
+    allocated = false;
+    FreeDeviceCopy();
+}
+
+}  // namespace Engine
+
+namespace Engine {}  // namespace Engine

@@ -1,0 +1,91 @@
+#include "engine/render/view.h"
+
+#include "engine/render/material.h"
+#include "engine/render/quality.h"
+#include "engine/scene/world_object.h"
+
+namespace Engine {
+namespace {
+
+/// The directional lights by brightness, then the others that reach into the view by distance.
+List<Ref<Light>> ChooseLights(const View& view) {
+    List<Ref<Light>> lights = Light::All().Filter([&](Ref<Light> light) {
+        const Bounds reach(light->GetTransform()->Position(), Vector3::One() * (2 * light->range));
+        return light->kind == LightKind::Directional || (light->range > 0 && view.frustum.Intersects(reach));
+    });
+    lights.SortBy([&](Ref<Light> light) {
+        const bool local = light->kind != LightKind::Directional;
+        return std::pair(local,
+                         local ? Vector3::Distance(light->GetTransform()->Position(), view.eye) : -light->intensity);
+    });
+    return lights.Slice(0, Math::Min(lights.Count(), View::kMaxLights));
+}
+
+ShadowVolume FitShadows(const View& view, const Quaternion& lightRotation) {
+    const QualityLevel& quality = Quality::Current();
+    const int mapSize = 512 << Math::Clamp(static_cast<int>(quality.shadowResolution), 0, 3);
+    const float radius = 0.65f * quality.shadowDistance;
+    const float texelSize = 2 * radius / static_cast<float>(mapSize);
+
+    // Moving by whole texels keeps the shadows' edges from crawling as the camera moves.
+    Vector3 center = lightRotation.Inverse() * (view.eye + view.rotation * Vector3(0, 0, quality.shadowDistance / 2));
+    center.x = Math::Round(center.x / texelSize) * texelSize;
+    center.y = Math::Round(center.y / texelSize) * texelSize;
+    const Matrix4 worldToMap = Matrix4::Orthographic(-radius, radius, -radius, radius, -3 * radius, 3 * radius) *
+                               Matrix4::Translate(-center) * Matrix4::Rotate(lightRotation.Inverse());
+    return {worldToMap, Frustum(worldToMap), mapSize, texelSize};
+}
+
+Color ReflectionAt(const Vector3& point, const Atmosphere& atmosphere) {
+    const Ref<ReflectionProbe> probe = ReflectionProbe::All().Find([&](Ref<ReflectionProbe> candidate) {
+        return Vector3::Distance(candidate->GetTransform()->Position(), point) <= candidate->range;
+    });
+    return probe ? probe->Reflection() : atmosphere.horizonColor;
+}
+
+}  // namespace
+
+View::View(Ref<Camera> camera, bool wantsSurfaces)
+    : camera(camera),
+      eye(camera->GetTransform()->Position()),
+      rotation(camera->GetTransform()->Rotation()),
+      worldToClip(camera->WorldToClip()),
+      frustum(worldToClip),
+      atmosphere(Environment::Current()),
+      wantsSurfaces(wantsSurfaces) {
+    if (!wantsSurfaces) {
+        return;
+    }
+    for (auto light : ChooseLights(*this)) {
+        const Ref<Transform> place = light->GetTransform();
+        if (lights.empty() && light->kind == LightKind::Directional && light->shadows &&
+            Quality::Current().shadowDistance > 0) {
+            shadow = FitShadows(*this, place->Rotation());
+        }
+        lights.push_back({light->kind, place->Position(), place->Forward(), light->color, light->intensity,
+                          light->range, light->spotAngle});
+    }
+}
+
+bool View::Shows(Ref<WorldObject> object) const {
+    return camera->visibleLayers.Contains(object->Layer());
+}
+
+void View::Finish() {
+    const Vector3 forward = rotation * Vector3::Forward();
+    for (Surface& surface : surfaces.Span()) {
+        const Material& material = *surface.material;
+        const Vector3 position = surface.toWorld.columns[3].XYZ();
+        surface.blended = material.transparent || material.mask || material.color.a * surface.tint.a < 1;
+        surface.castsShadow = surface.castsShadow && !surface.blended;
+        surface.distance = Vector3::Dot(position - eye, forward);
+        surface.reflection = ReflectionAt(position, atmosphere);
+    }
+    // Solid surfaces from near to far, so that hidden pixels are not shaded; then blended ones from far to near.
+    surfaces.SortBy([](const Surface& surface) {
+        return surface.blended ? std::tuple(true, surface.sortingOrder, -surface.distance)
+                               : std::tuple(false, 0, surface.distance);
+    });
+}
+
+}  // namespace Engine
