@@ -10,6 +10,8 @@ class AssetFile {
 public:
     AssetFile(AssetLibrary& library, std::string path, std::string bytes);
 
+    /// The file name without folders and extension.
+    std::string Name() const;
     /// From the root of the game folder or bundle.
     const std::string& Path() const { return path; }
     const std::string& Bytes() const { return bytes; }
@@ -46,7 +48,8 @@ public:
     AssetLoader(std::initializer_list<const char*> extensions, Load load);
 
     /// For a file that is a JSON object of the stored fields of a `T`. Such assets may refer to each other in circles.
-    template <class T> static AssetLoader ForFields(const char* extension) {
+    template <class T>
+    static AssetLoader ForFields(const char* extension) {
         return AssetLoader({extension}, [](const AssetFile& file) -> Ref<EngineObject> {
             Ref<T> asset = Make<T>();
             file.ReadFields(asset);
@@ -60,4 +63,4 @@ public:
     static std::string WithoutExtension(const std::string& path);
 };
 
-} // namespace Engine
+}  // namespace Engine

@@ -9,7 +9,8 @@ class AssetLibrary;
 class AssetRequest;
 class BundleRequest;
 class FileSource;
+class IFileContent;
 class IStorageHooks;
 class LoadRequest;
 
-} // namespace Engine
+}  // namespace Engine

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "engine/assets/fwd.h"
+
 namespace Engine {
 
 /// For a component, asset or record whose stored fields are a packed form of its state. Instantiating a model stores
@@ -12,4 +14,13 @@ public:
     virtual void OnLoaded() {}
 };
 
-} // namespace Engine
+/// For a record with a file format of its own. Where a scene, a model or an asset gives a path for such a record, a new
+/// one reads that file.
+class IFileContent {
+public:
+    virtual ~IFileContent() = default;
+
+    virtual void ReadFile(const AssetFile& file) = 0;
+};
+
+}  // namespace Engine

@@ -12,11 +12,11 @@ void SetEditor(bool value);
 bool IsWebPlayer();
 void SetWebPlayer(bool value);
 
-/// A text of game.json by its dotted path, like "title" or "cipher.saveKey"; numbers and flags read as they are
+/// A text of game.json by its dotted path, like "title" or "store.address"; numbers and flags read as they are
 /// written.
 std::string Setting(const std::string& path, const std::string& fallback = "");
 void SetSetting(const std::string& path, const std::string& value);
 
 void Reset();
 
-} // namespace Engine::Application
+}  // namespace Engine::Application

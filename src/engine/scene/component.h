@@ -44,7 +44,7 @@ public:
     virtual void OnFirstFrame() {}
     virtual void OnPhysicsStep() {}
     virtual void OnFrame() {}
-    /// After every `OnFrame`, the routines and the animations.
+    /// After every `OnFrame`, the delayed calls and the routines.
     virtual void OnFrameEnd() {}
     virtual void OnDrawGUI() {}
     /// The object, or one of its ancestors, has a new parent.
@@ -79,14 +79,14 @@ private:
 
     /// Wakes, enables or disables the component, whichever its own and its object's state call for.
     void SyncWithObject();
+    void Disable();
     void EndLife();
 
     Ref<WorldObject> ownerObject;
-    List<Routine> ownedRoutines;
     /// The place among the enabled components, or -1.
     int stageSlot = -1;
     LifeStage lifeStage = LifeStage::Asleep;
     bool enabledFlag = true;
 };
 
-} // namespace Engine
+}  // namespace Engine

@@ -13,8 +13,9 @@ class ComponentFilter {
 public:
     ComponentFilter(const ClassInfo& type) : type(&type) {}
 
-    template <class T> static ComponentFilter Of() {
-        return ComponentFilter([](Managed& candidate) { return dynamic_cast<T*>(&candidate) != nullptr; });
+    template <class T>
+    static ComponentFilter Of() {
+        return ComponentFilter([](Managed& candidate) { return Is<T>(&candidate); });
     }
 
     bool Accepts(Managed& candidate) const;
@@ -30,11 +31,13 @@ private:
 Ref<Component> FindComponent(WorldObject* origin, SearchScope scope, const ComponentFilter& filter);
 List<Ref<Component>> FindComponents(WorldObject* origin, SearchScope scope, const ComponentFilter& filter);
 
-template <class T> Ref<T> FindComponent(WorldObject* origin, SearchScope scope) {
+template <class T>
+Ref<T> FindComponent(WorldObject* origin, SearchScope scope) {
     return As<T>(FindComponent(origin, scope, ComponentFilter::Of<T>()));
 }
 
-template <class T> List<Ref<T>> FindComponents(WorldObject* origin, SearchScope scope) {
+template <class T>
+List<Ref<T>> FindComponents(WorldObject* origin, SearchScope scope) {
     List<Ref<T>> found;
     for (auto component : FindComponents(origin, scope, ComponentFilter::Of<T>())) {
         found.Add(As<T>(component));
@@ -45,18 +48,30 @@ template <class T> List<Ref<T>> FindComponents(WorldObject* origin, SearchScope 
 /// The searches that objects and components both offer. "Children" and "parents" include the object itself.
 class ComponentQueries {
 public:
-    template <class T> Ref<T> GetComponent() const { return FindComponent<T>(origin, SearchScope::Self); }
-    template <class T> List<Ref<T>> GetComponents() const { return FindComponents<T>(origin, SearchScope::Self); }
+    template <class T>
+    Ref<T> GetComponent() const {
+        return FindComponent<T>(origin, SearchScope::Self);
+    }
+    template <class T>
+    List<Ref<T>> GetComponents() const {
+        return FindComponents<T>(origin, SearchScope::Self);
+    }
 
-    template <class T> Ref<T> GetComponentInChildren(bool includeInactive = false) const {
+    template <class T>
+    Ref<T> GetComponentInChildren(bool includeInactive = false) const {
         return FindComponent<T>(origin, Children(includeInactive));
     }
-    template <class T> List<Ref<T>> GetComponentsInChildren(bool includeInactive = false) const {
+    template <class T>
+    List<Ref<T>> GetComponentsInChildren(bool includeInactive = false) const {
         return FindComponents<T>(origin, Children(includeInactive));
     }
 
-    template <class T> Ref<T> GetComponentInParent() const { return FindComponent<T>(origin, SearchScope::Parents); }
-    template <class T> List<Ref<T>> GetComponentsInParent() const {
+    template <class T>
+    Ref<T> GetComponentInParent() const {
+        return FindComponent<T>(origin, SearchScope::Parents);
+    }
+    template <class T>
+    List<Ref<T>> GetComponentsInParent() const {
         return FindComponents<T>(origin, SearchScope::Parents);
     }
 
@@ -74,4 +89,4 @@ private:
     WorldObject* origin = nullptr;
 };
 
-} // namespace Engine
+}  // namespace Engine

@@ -4,7 +4,6 @@ namespace Engine {
 
 class Component;
 class EngineObject;
-class SceneAsset;
 class Stage;
 class Transform;
 class WorldObject;
@@ -12,4 +11,4 @@ enum class SceneLoadMode : int;
 enum class Space : int;
 struct SceneInfo;
 
-} // namespace Engine
+}  // namespace Engine

@@ -21,6 +21,8 @@ void Add(const std::string& name, const std::string& path);
 /// Appends a scene made by code. The objects that `build` makes wake together when it has returned.
 void Define(const std::string& name, std::function<void()> build = {});
 int Count();
+/// Throws outside the list.
+std::string NameOf(int index);
 bool Exists(const std::string& name);
 
 /// The scene last loaded in single mode.
@@ -48,13 +50,21 @@ Ref<WorldObject> FindWithTag(const std::string& tag);
 List<Ref<WorldObject>> FindAllWithTag(const std::string& tag);
 List<Ref<WorldObject>> AllObjects();
 
-template <class T> Ref<T> FindComponent() { return Engine::FindComponent<T>(nullptr, SearchScope::Scene); }
-template <class T> List<Ref<T>> FindComponents() { return Engine::FindComponents<T>(nullptr, SearchScope::Scene); }
+template <class T>
+Ref<T> FindComponent() {
+    return Engine::FindComponent<T>(nullptr, SearchScope::Scene);
+}
+template <class T>
+List<Ref<T>> FindComponents() {
+    return Engine::FindComponents<T>(nullptr, SearchScope::Scene);
+}
 Ref<Component> FindComponentOfClass(const ClassInfo& type);
 List<Ref<Component>> FindComponentsOfClass(const ClassInfo& type);
 
+/// Carries out the loads that were asked for; the frame loop calls it.
+void AdvanceLoads();
 /// Forgets the list of scenes and the listeners.
 void Reset();
 
-} // namespace Scenes
-} // namespace Engine
+}  // namespace Scenes
+}  // namespace Engine

@@ -25,6 +25,11 @@ void SetFixedDelta(float seconds);
 
 // The frame loop's side.
 
+/// `Now`, without the rounding that hours of play bring to a float.
+double PreciseNow();
+/// Whether `PreciseNow` has reached that time.
+bool HasReached(double time);
+
 /// Begins a frame after `seconds` of real time.
 void Advance(float seconds);
 /// Begins the next physics step that this frame's time covers. False when none is left.
@@ -32,4 +37,4 @@ bool NextFixedStep();
 void MarkSceneLoad();
 void Reset();
 
-} // namespace Engine::Time
+}  // namespace Engine::Time

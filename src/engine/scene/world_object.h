@@ -13,7 +13,9 @@ public:
     static constexpr int kLayerCount = 32;
     static constexpr const char* kUntagged = "Untagged";
 
-    explicit WorldObject(const std::string& name = "New Object");
+    enum class Placement { Scene, Model };
+
+    explicit WorldObject(const std::string& name = "New Object", Placement placement = Placement::Scene);
     static Ref<WorldObject> CreateModel(const std::string& name);
     bool IsModel() const { return isModel; }
 
@@ -37,12 +39,14 @@ public:
     bool IsKeptAcrossLoads() const { return keptAcrossLoads; }
 
     /// On an active object the component is woken and enabled before this returns.
-    template <class T, class... Args> Ref<T> AddComponent(Args&&... args) {
+    template <class T, class... Args>
+    Ref<T> AddComponent(Args&&... args) {
         Ref<T> component = Make<T>(std::forward<Args>(args)...);
         Attach(component);
         return component;
     }
-    template <class T> Ref<T> GetOrAddComponent() {
+    template <class T>
+    Ref<T> GetOrAddComponent() {
         Ref<T> component = GetComponent<T>();
         return component ? component : AddComponent<T>();
     }
@@ -60,7 +64,10 @@ public:
     bool BroadcastMessage(const std::string& method, const std::optional<Value>& argument = {});
 
     /// Calls `callback` on each awake component of an active object, disabled ones too, and logs what it throws.
-    void Notify(const std::function<void(Component&)>& callback);
+    void Notify(FunctionRef<void(Component&)> callback);
+
+    /// The object and its descendants, active or not, parents first.
+    List<Ref<WorldObject>> Subtree();
 
     void OnConstructed() override;
 
@@ -72,12 +79,11 @@ private:
     friend class Transform;
     friend void PlaceInScene(const List<Ref<WorldObject>>& roots);
 
-    /// The object and its descendants, parents first.
-    List<Ref<WorldObject>> Subtree();
     /// Works out which objects of the subtree are active, and lists the components of those that changed.
     void UpdateActivity(List<Ref<Component>>& affected);
     void RefreshActivity();
     void OnReparented();
+    void Dismantle();
 
     Ref<Transform> transform;
     List<Ref<Component>> components;
@@ -100,4 +106,4 @@ Ref<WorldObject> Instantiate(Ref<WorldObject> original, Ref<Transform> parent);
 /// Turns models into scene objects. All are in place before the first component wakes.
 void PlaceInScene(const List<Ref<WorldObject>>& roots);
 
-} // namespace Engine
+}  // namespace Engine

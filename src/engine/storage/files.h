@@ -13,7 +13,9 @@ void Delete(const std::string& path);
 
 /// A rooted `path` replaces the folder.
 std::string Join(const std::string& folder, const std::string& path);
+/// Whether the path, with all links followed, is the folder or lies below it.
+bool IsInside(const std::string& folder, const std::string& path);
 /// Joins a path that came from outside. Throws when it leads out of the folder: by its root, by ".." or by a link.
 std::string JoinInside(const std::string& folder, const std::string& path);
 
-} // namespace Engine::Files
+}  // namespace Engine::Files

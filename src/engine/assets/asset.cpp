@@ -1,0 +1,7 @@
+#include "engine/assets/asset.h"
+
+namespace Engine {
+
+QARN_CLASS(Asset, EngineObject) {}
+
+}  // namespace Engine

@@ -1,0 +1,92 @@
+#include "engine/assets/asset_library.h"
+
+#include "engine/scene/world_object.h"
+
+namespace Engine {
+namespace {
+
+/// Loading recurses along the references from file to file.
+constexpr int kMaxOpenFiles = 100;
+
+/// The references that an asset has on itself: a model has one from each component of its root.
+int OwnReferences(const Ref<EngineObject>& asset) {
+    const auto model = As<WorldObject>(asset);
+    return model ? model->Components().Count() : 0;
+}
+
+}  // namespace
+
+QARN_CLASS(AssetLibrary, Managed) {
+    QARN_HOLDS(loaded);
+}
+
+AssetLibrary::AssetLibrary(std::unique_ptr<FileSource> source) : source(std::move(source)) {}
+
+Ref<EngineObject> AssetLibrary::Load(const std::string& path) {
+    const std::string key = TidyPath(path);
+    if (const auto known = loaded.GetOr(key)) {
+        return known;
+    }
+    try {
+        Open(key, [&](const AssetFile& file) {
+            const AssetLoader::Load load = AssetLoader::For(key);
+            const Ref<EngineObject> asset = load ? load(file) : throw Error("no kind of asset has this extension");
+            if (asset->Name().empty()) {
+                asset->SetName(file.Name());
+            }
+            loaded.Set(key, asset);
+        });
+    } catch (const Error&) {
+        loaded.Remove(key);
+        throw;
+    }
+    return loaded.Get(key);
+}
+
+List<Ref<EngineObject>> AssetLibrary::LoadAll(const std::string& folder, FunctionRef<bool(const std::string&)> wanted) {
+    List<Ref<EngineObject>> assets;
+    for (auto path : source->FilesBelow(folder)) {
+        if (AssetLoader::For(path) && wanted(path)) {
+            Guarded(nullptr, [&] { assets.Add(Load(path)); });
+        }
+    }
+    return assets;
+}
+
+void AssetLibrary::Open(const std::string& path, FunctionRef<void(const AssetFile&)> use) {
+    const std::string key = TidyPath(path);
+    if (IsOpen(key) || openFiles.Count() >= kMaxOpenFiles) {
+        throw Error(key + (IsOpen(key) ? ": the file includes itself" : ": the chain of references is too long"));
+    }
+    openFiles.Add(key);
+    try {
+        use(AssetFile(*this, key, source->Read(key)));
+    } catch (const std::exception& error) {
+        openFiles.TakeLast();
+        throw Error(key + ": " + error.what());
+    }
+    openFiles.TakeLast();
+}
+
+bool AssetLibrary::Contains(const std::string& path) const {
+    return source->Contains(TidyPath(path));
+}
+bool AssetLibrary::IsOpen(const std::string& path) const {
+    return openFiles.Contains(TidyPath(path));
+}
+void AssetLibrary::Announce(const AssetFile& file, Ref<EngineObject> asset) {
+    loaded.Set(file.Path(), asset);
+}
+
+void AssetLibrary::UnloadUnused() {
+    for (auto path : loaded.Keys()) {
+        const Ref<EngineObject>& asset = *loaded.Find(path);
+        const int fromItself = OwnReferences(asset);
+        if (asset->ReferenceCount() <= fromItself + 1) {
+            loaded.Remove(path);
+        }
+    }
+    Heap::RequestCollection();
+}
+
+}  // namespace Engine

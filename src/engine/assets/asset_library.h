@@ -1,0 +1,36 @@
+#pragma once
+
+#include "engine/assets/asset_file.h"
+#include "engine/assets/file_source.h"
+
+namespace Engine {
+
+/// The assets of a game folder or a bundle. Each file is loaded once. Errors name the file and the reason.
+class AssetLibrary : public Managed {
+    QARN_DECLARE(AssetLibrary);
+
+public:
+    explicit AssetLibrary(std::unique_ptr<FileSource> source);
+
+    Ref<EngineObject> Load(const std::string& path);
+    /// Loads the assets in and below `folder` whose paths `wanted` accepts. One that is malformed is logged.
+    List<Ref<EngineObject>> LoadAll(const std::string& folder, FunctionRef<bool(const std::string&)> wanted);
+
+    /// Reads any file and hands it to `use`. Throws if `use` comes back to the same file.
+    void Open(const std::string& path, FunctionRef<void(const AssetFile&)> use);
+    bool Contains(const std::string& path) const;
+    /// Whether the file is being read right now.
+    bool IsOpen(const std::string& path) const;
+
+    /// Makes the asset that is being loaded from `file` known early, so that what it refers to may refer back to it.
+    void Announce(const AssetFile& file, Ref<EngineObject> asset);
+
+    void UnloadUnused();
+
+private:
+    std::unique_ptr<FileSource> source;
+    OrderedMap<std::string, Ref<EngineObject>> loaded;
+    List<std::string> openFiles;
+};
+
+}  // namespace Engine

@@ -1,0 +1,171 @@
+#include "engine/assets/field_reader.h"
+
+#include <cstring>
+
+#include "engine/assets/asset_library.h"
+#include "engine/assets/json_values.h"
+#include "engine/assets/storage_hooks.h"
+#include "engine/scene/world_object.h"
+#include "engine/storage/json.h"
+
+namespace Engine {
+namespace {
+
+template <class T>
+void Store(void* target, T value) {
+    std::memcpy(target, &value, sizeof value);
+}
+
+/// A record belongs to whoever holds it; an engine object has a life of its own.
+bool IsRecord(const ClassInfo& type) {
+    return &type != &Managed::classInfo && !type.IsA<EngineObject>();
+}
+
+Ref<Managed> CreateInline(const ClassInfo& type) {
+    if (type.IsA<WorldObject>() || type.IsA<Component>()) {
+        throw Error("expected \"#Name\" or the path of a model");
+    }
+    return type.CanCreate() ? type.Create() : throw Error("a " + type.SimpleName() + " needs a \"class\"");
+}
+
+}  // namespace
+
+FieldReader::FieldReader(AssetLibrary& library, List<Ref<WorldObject>> objects)
+    : library(library), objects(std::move(objects)) {}
+
+void FieldReader::ReadFields(const Json& json, Ref<Managed> target, std::initializer_list<std::string_view> reserved) {
+    const ClassInfo& type = target->GetClassInfo();
+    for (const auto& [key, value] : json.Members()) {
+        if (std::ranges::find(reserved, key) != reserved.end()) {
+            continue;
+        }
+        const FieldInfo* field = type.FindField(key);
+        if (!field) {
+            value.Fail(type.SimpleName() + " has no such field");
+        }
+        ReadValue(value, *field->type, field->AddressIn(*target));
+    }
+    if (const auto hooks = As<IStorageHooks>(target)) {
+        json.Blame([&] { hooks->OnLoaded(); });
+    }
+}
+
+const ClassInfo& FieldReader::ClassNamed(const Json& name, const ClassInfo& base) {
+    const ClassInfo* type = ClassRegistry::Find(name.Text(), base);
+    if (!type || !type->CanCreate()) {
+        name.Fail("\"" + name.Text() + "\" is no known kind of " + base.SimpleName());
+    }
+    return *type;
+}
+
+void FieldReader::ReadValue(const Json& json, const TypeInfo& type, void* target) {
+    switch (type.kind) {
+        case TypeKind::Bool:
+            return Store(target, json.Bool());
+        case TypeKind::Int:
+        case TypeKind::Enum:
+            return Store(target, json.Int());
+        case TypeKind::Float:
+            return Store(target, json.Float());
+        case TypeKind::String:
+            *static_cast<std::string*>(target) = ReadText(json);
+            return;
+        case TypeKind::Reference:
+            return ReadReference(json, type, *static_cast<RefBase*>(target));
+        case TypeKind::List: {
+            const std::vector<Json> items = json.Items();
+            type.container.resize(target, 0);
+            type.container.resize(target, static_cast<int>(items.size()));
+            for (int index = 0; const Json& item : items) {
+                ReadValue(item, *type.element, type.container.at(target, index++));
+            }
+            return;
+        }
+        case TypeKind::Optional:
+            type.container.resize(target, json.IsNull() ? 0 : 1);
+            if (!json.IsNull()) {
+                ReadValue(json, *type.element, type.container.at(target, 0));
+            }
+            return;
+        case TypeKind::Other:
+            return ReadMathValue(json, type, target);
+    }
+}
+
+std::string FieldReader::ReadText(const Json& json) {
+    if (!json.IsObject()) {
+        return json.Text();
+    }
+    json.AllowOnly({"file"});
+    const std::string path = json.At("file").Text();
+    std::string text;
+    json.Blame([&] { library.Open(path, [&](const AssetFile& file) { text = file.Bytes(); }); });
+    return text;
+}
+
+void FieldReader::ReadReference(const Json& json, const TypeInfo& type, RefBase& target) {
+    if (json.IsNull()) {
+        return target.Reset();
+    }
+    const ClassInfo& declared = type.TargetClass() ? *type.TargetClass() : Managed::classInfo;
+    Ref<Managed> value;
+    if (json.IsText()) {
+        json.Blame([&] { value = Resolve(json.Text(), declared); });
+    } else {
+        value = ReadInline(json, declared, target);
+    }
+    // An object stands for the first of its components that fits.
+    const auto assign = [&](const RefBase& candidate) { return type.AssignReference(&target, candidate); };
+    if (!assign(value) && !(Is<WorldObject>(value) && As<WorldObject>(value)->Components().Any(assign))) {
+        json.Fail("this neither is nor has a " + type.Name());
+    }
+}
+
+Ref<Managed> FieldReader::ReadInline(const Json& json, const ClassInfo& declared, Ref<Managed> current) {
+    const std::optional<Json> className = declared.FindField("class") ? std::nullopt : json.Find("class");
+    const ClassInfo& type = className ? ClassNamed(*className, declared) : declared;
+    // A record keeps the values that its holder gave it; an asset may be shared, and so is never changed.
+    Ref<Managed> value = current;
+    if (!value || className || !IsRecord(value->GetClassInfo())) {
+        json.Blame([&] { value = CreateInline(type); });
+    }
+    ReadFields(json, value, {className ? "class" : ""});
+    return value;
+}
+
+Ref<Managed> FieldReader::Resolve(const std::string& text, const ClassInfo& declared) {
+    if (text.starts_with('#')) {
+        return FindObject(text.substr(1));
+    }
+    return IsRecord(declared) ? ReadRecordFile(text, declared) : Ref<Managed>(library.Load(text));
+}
+
+Ref<Managed> FieldReader::ReadRecordFile(const std::string& path, const ClassInfo& declared) {
+    Ref<Managed> record = declared.Create();
+    library.Open(path, [&](const AssetFile& file) {
+        if (const auto content = As<IFileContent>(record)) {
+            content->ReadFile(file);
+        } else {
+            record = ReadInline(Json::Parse(file.Bytes()), declared, record);
+        }
+    });
+    return record;
+}
+
+Ref<WorldObject> FieldReader::FindObject(const std::string& path) const {
+    const std::size_t slash = path.find('/');
+    const std::string first = path.substr(0, slash);
+    const std::string rest = slash == std::string::npos ? "" : path.substr(slash + 1);
+    List<Ref<WorldObject>> matches;
+    for (auto object : objects) {
+        if (const auto found = object->Name() == first ? object->GetTransform()->Find(rest) : nullptr) {
+            matches.Add(found->Object());
+        }
+    }
+    if (matches.Count() != 1) {
+        throw Error((matches.IsEmpty() ? "no object" : "more than one object") + (" here is called \"" + path + "\""));
+    }
+    return matches.First();
+}
+
+}  // namespace Engine

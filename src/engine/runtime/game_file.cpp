@@ -1,0 +1,143 @@
+#include "engine/runtime/game_file.h"
+
+#include "engine/assets/asset_library.h"
+#include "engine/assets/assets.h"
+#include "engine/input/input.h"
+#include "engine/render/quality.h"
+#include "engine/render/screen.h"
+#include "engine/render/texture.h"
+#include "engine/runtime/application.h"
+#include "engine/scene/scenes.h"
+#include "engine/storage/json.h"
+
+namespace Engine {
+namespace {
+
+/// Reads an enumeration by name, if the key is there. `names` are in the order of its values.
+template <class Enum>
+void ReadChoice(const Json& json, const std::string& key, Enum& target, const List<std::string>& names) {
+    if (const auto choice = json.Find(key)) {
+        const int index = names.IndexOf(choice->Text());
+        if (index < 0) {
+            choice->Fail("expected one of " + Text::Join(names, ", "));
+        }
+        target = static_cast<Enum>(index);
+    }
+}
+
+template <class T>
+List<T> ReadList(const Json& json, const std::string& key, T (*read)(const Json&)) {
+    List<T> values;
+    if (const auto list = json.Find(key)) {
+        for (const Json& item : list->Items()) {
+            values.Add(read(item));
+        }
+    }
+    return values;
+}
+
+KeyCode ReadKey(const Json& json) {
+    const std::optional<KeyCode> key = KeyByName(json.Text());
+    if (!key) {
+        json.Fail("there is no key \"" + json.Text() + "\"");
+    }
+    return *key;
+}
+
+InputAxis ReadAxis(const Json& json) {
+    json.AllowOnly(
+        {"name", "source", "positive", "negative", "padAxis", "sensitivity", "gravity", "snap", "deadZone", "invert"});
+    InputAxis axis{.name = json.At("name").Text()};
+    ReadChoice(json, "source", axis.source, {"keys", "mouseX", "mouseY", "wheel", "pad"});
+    ReadChoice(json, "padAxis", axis.padAxis, {"leftX", "leftY", "rightX", "rightY", "leftTrigger", "rightTrigger"});
+    axis.positive = ReadList(json, "positive", ReadKey);
+    axis.negative = ReadList(json, "negative", ReadKey);
+    if (axis.source != AxisSource::Keys) {
+        axis.sensitivity = 1;
+    }
+    json.Read("sensitivity", axis.sensitivity);
+    json.Read("gravity", axis.gravity);
+    json.Read("snap", axis.snap);
+    json.Read("deadZone", axis.deadZone);
+    json.Read("invert", axis.invert);
+    return axis;
+}
+
+QualityLevel ReadQualityLevel(const Json& json) {
+    json.AllowOnly({"name", "vSyncCount", "antiAliasing", "shadowResolution", "shadowDistance", "textureLimit",
+                    "anisotropicMode"});
+    QualityLevel level{.name = json.At("name").Text()};
+    json.Read("vSyncCount", level.vSyncCount);
+    json.Read("antiAliasing", level.antiAliasing);
+    json.Read("shadowDistance", level.shadowDistance);
+    json.Read("textureLimit", level.textureLimit);
+    ReadChoice(json, "shadowResolution", level.shadowResolution, {"low", "medium", "high", "veryHigh"});
+    ReadChoice(json, "anisotropicMode", level.anisotropicMode, {"disabled", "enabled", "forceEnabled"});
+    return level;
+}
+
+void ApplyScreen(const Json& json) {
+    json.AllowOnly({"width", "height", "fullScreen"});
+    int width = Screen::Width();
+    int height = Screen::Height();
+    bool fullScreen = false;
+    json.Read("width", width);
+    json.Read("height", height);
+    json.Read("fullScreen", fullScreen);
+    if (std::min(width, height) < 1 || std::max(width, height) > Texture::kMaxSize) {
+        json.Fail("expected sides from 1 to " + ToString(Texture::kMaxSize));
+    }
+    Screen::SetResolution(width, height, fullScreen);
+}
+
+void ApplyScenes(const Json& json, const AssetLibrary& library) {
+    for (const Json& entry : json.Items()) {
+        const std::string path = entry.Text();
+        const std::string fileName = path.substr(path.rfind('/') + 1);
+        const std::string name = fileName.substr(0, fileName.rfind('.'));
+        entry.Blame([&] {
+            if (!library.Contains(path)) {
+                throw Error(path + ": there is no such file");
+            }
+            if (Scenes::Exists(name)) {
+                throw Error("two scenes are called \"" + name + "\"");
+            }
+        });
+        Scenes::Add(name, path);
+    }
+    if (json.Items().empty()) {
+        json.Fail("a game needs a scene");
+    }
+}
+
+void ApplySettings(const std::string& path, const Json& json) {
+    if (!json.IsObject()) {
+        return Application::SetSetting(path, json.Spelling());
+    }
+    for (const auto& [key, member] : json.Members()) {
+        ApplySettings(path + "." + key, member);
+    }
+}
+
+}  // namespace
+
+void ApplyGameFile() {
+    Assets::Library()->Open("game.json", [](const AssetFile& file) {
+        const Json json = Json::Parse(file.Bytes());
+        json.AllowOnly({"title", "scenes", "screen", "axes", "quality", "cipher", "advertising", "store"});
+        Application::SetSetting("title", json.At("title").Text());
+        ApplyScenes(json.At("scenes"), file.Library());
+        Input::DefineAxes(ReadList(json, "axes", ReadAxis));
+        Quality::SetLevels(ReadList(json, "quality", ReadQualityLevel));
+        if (const auto screen = json.Find("screen")) {
+            ApplyScreen(*screen);
+        }
+        for (const char* section : {"cipher", "advertising", "store"}) {
+            if (const auto settings = json.Find(section)) {
+                ApplySettings(section, *settings);
+            }
+        }
+    });
+}
+
+}  // namespace Engine

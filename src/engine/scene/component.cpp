@@ -1,0 +1,102 @@
+#include "engine/scene/component.h"
+
+#include "engine/scene/delayed_calls.h"
+#include "engine/scene/stage.h"
+#include "engine/scene/world_object.h"
+
+namespace Engine {
+
+QARN_CLASS(Component, EngineObject) {
+    QARN_HOLDS(ownerObject);
+    QARN_METHODS(IsEnabled, SetEnabled);
+}
+
+Ref<Transform> Component::GetTransform() const {
+    return ownerObject->GetTransform();
+}
+
+const std::string& Component::Name() {
+    return ownerObject.IsNull() ? EngineObject::Name() : ownerObject->Name();
+}
+void Component::SetName(const std::string& value) {
+    ownerObject->SetName(value);
+}
+
+void Component::SetEnabled(bool value) {
+    if (std::exchange(enabledFlag, value) != value && lifeStage != LifeStage::Asleep) {
+        SyncWithObject();
+    }
+}
+
+Routine Component::StartRoutine(Routine routine) {
+    return routine.TieTo(this);
+}
+void Component::StopAllRoutines() {
+    Routines::StopAllOf(this);
+}
+
+void Component::CallAfter(float delay, Callback<void()> call) {
+    DelayedCalls::Add(this, call, delay, std::nullopt);
+}
+
+void Component::CallRepeatedly(float delay, float interval, Callback<void()> call) {
+    DelayedCalls::Add(this, call, delay, std::max(0.0f, interval));
+}
+
+bool Component::HasPendingCall(const Callback<void()>& call) const {
+    return DelayedCalls::IsPending(*this, call);
+}
+void Component::CancelCall(const Callback<void()>& call) {
+    DelayedCalls::Cancel(*this, call);
+}
+void Component::CancelCalls() {
+    DelayedCalls::CancelAll(*this);
+}
+
+// Every callback may change anything, so each step reads the state afresh.
+void Component::SyncWithObject() {
+    if (lifeStage == LifeStage::Asleep && ownerObject->activeInHierarchy && !ownerObject->ending) {
+        lifeStage = LifeStage::Awake;
+        Guarded(this, [this] { OnWake(); });
+    }
+    if (lifeStage == LifeStage::Asleep || lifeStage == LifeStage::Ending) {
+        return;
+    }
+    if (!ownerObject->activeInHierarchy) {
+        StopAllRoutines();
+        Disable();
+    } else if (!enabledFlag) {
+        Disable();
+    } else if (!IsActiveAndEnabled() && !ownerObject->ending) {
+        Stage::Enlist(*this);
+        Guarded(this, [this] { OnEnabled(); });
+    }
+}
+
+void Component::Disable() {
+    if (IsActiveAndEnabled()) {
+        Stage::Delist(*this);
+        Guarded(this, [this] { OnDisabled(); });
+    }
+}
+
+void Component::EndLife() {
+    const LifeStage before = std::exchange(lifeStage, LifeStage::Ending);
+    if (before != LifeStage::Asleep && before != LifeStage::Ending) {
+        Disable();
+        Guarded(this, [this] { OnDestroyed(); });
+    }
+}
+
+void Component::Dispose() {
+    if (lifeStage == LifeStage::Ending) {
+        return;
+    }
+    EndLife();
+    if (!ownerObject.IsNull()) {
+        ownerObject->components.Remove(this);
+    }
+    MarkDestroyed();
+}
+
+}  // namespace Engine

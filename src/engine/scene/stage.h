@@ -1,0 +1,36 @@
+#pragma once
+
+#include "engine/scene/fwd.h"
+
+namespace Engine {
+
+/// The bookkeeping behind the open scenes: their roots, the components that get frame callbacks, and what is waiting to
+/// be woken or destroyed. For the scene graph and the frame loop, not for game code.
+class Stage {
+public:
+    static List<Ref<Transform>>& Roots();
+
+    /// Lets each component wake, or become enabled or disabled, to match its object.
+    static void Sync(const List<Ref<Component>>& components);
+    /// Runs `build`, and only then wakes the components that it made.
+    static void WakeTogether(FunctionRef<void()> build);
+
+    static void Enlist(Component& component);
+    static void Delist(Component& component);
+
+    /// Gives the newly enabled components their first frame, and those that they enable in turn.
+    static void RunFirstFrames();
+    /// Calls the components that are enabled and past their first frame, in the order in which they were enabled.
+    static void CallEach(void (Component::*callback)());
+
+    static void ScheduleDestruction(Ref<EngineObject> object, float delay);
+    static void Dispose(Ref<EngineObject> object);
+    static void DestroyDue();
+
+    /// Call it between frames.
+    static void Compact();
+    /// Destroys every object.
+    static void Reset();
+};
+
+}  // namespace Engine

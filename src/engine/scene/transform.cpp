@@ -1,0 +1,268 @@
+#include "engine/scene/transform.h"
+
+#include "engine/scene/stage.h"
+#include "engine/scene/world_object.h"
+
+namespace Engine {
+namespace {
+
+/// An axis that a parent has flattened keeps its value.
+Vector3 Unscale(Vector3 value, const Vector3& scale) {
+    for (int axis = 0; axis < 3; ++axis) {
+        value[axis] /= scale[axis] == 0 ? 1 : scale[axis];
+    }
+    return value;
+}
+
+bool Identical(const Vector3& a, const Vector3& b) {
+    return a.x == b.x && a.y == b.y && a.z == b.z;
+}
+
+}  // namespace
+
+QARN_CLASS(Transform, Component) {
+    QARN_HOLDS(parent, children);
+    QARN_PROPERTIES(Position, LocalPosition, EulerAngles, LocalEulerAngles, LocalScale, Forward);
+}
+
+void Transform::SetLocalPosition(const Vector3& value) {
+    if (!value.IsFinite()) {
+        LogWarning("\"" + Name() + "\" cannot move to a position that is not finite");
+    } else if (!Identical(std::exchange(localPosition, value), value)) {
+        InvalidatePose();
+    }
+}
+
+void Transform::SetLocalRotation(const Quaternion& value) {
+    if (!std::isfinite(Quaternion::Dot(value, value))) {
+        LogWarning("\"" + Name() + "\" cannot take a rotation that is not finite");
+        return;
+    }
+    localRotation = value.Normalized();
+    InvalidatePose();
+}
+
+void Transform::SetLocalScale(const Vector3& value) {
+    if (!value.IsFinite()) {
+        LogWarning("\"" + Name() + "\" cannot take a scale that is not finite");
+    } else if (!Identical(std::exchange(localScale, value), value)) {
+        InvalidatePose();
+    }
+}
+
+Vector3 Transform::LocalEulerAngles() const {
+    return localRotation.EulerAngles();
+}
+void Transform::SetLocalEulerAngles(const Vector3& value) {
+    SetLocalRotation(Quaternion::Euler(value));
+}
+
+Vector3 Transform::Position() const {
+    return parent.IsNull() ? localPosition : Pose().position;
+}
+
+void Transform::SetPosition(const Vector3& value) {
+    SetLocalPosition(parent.IsNull() ? value : parent->InverseTransformPoint(value));
+}
+
+Quaternion Transform::Rotation() const {
+    return parent.IsNull() ? localRotation : Pose().rotation;
+}
+
+void Transform::SetRotation(const Quaternion& value) {
+    SetLocalRotation(parent.IsNull() ? value : parent->Rotation().Inverse() * value);
+}
+
+void Transform::SetPositionAndRotation(const Vector3& position, const Quaternion& rotation) {
+    SetPosition(position);
+    SetRotation(rotation);
+}
+
+Vector3 Transform::EulerAngles() const {
+    return Rotation().EulerAngles();
+}
+void Transform::SetEulerAngles(const Vector3& value) {
+    SetRotation(Quaternion::Euler(value));
+}
+Vector3 Transform::WorldScale() const {
+    return Pose().scale;
+}
+
+Vector3 Transform::Forward() const {
+    return Rotation() * Vector3::Forward();
+}
+void Transform::SetForward(const Vector3& direction) {
+    SetRotation(Quaternion::LookRotation(direction));
+}
+Vector3 Transform::Right() const {
+    return Rotation() * Vector3::Right();
+}
+Vector3 Transform::Up() const {
+    return Rotation() * Vector3::Up();
+}
+
+Matrix4 Transform::LocalToWorld() const {
+    return Pose().matrix;
+}
+Matrix4 Transform::WorldToLocal() const {
+    return Pose().matrix.Inverse();
+}
+
+std::uint64_t Transform::Revision() const {
+    Pose();
+    return revision;
+}
+
+Vector3 Transform::TransformPoint(const Vector3& local) const {
+    return Pose().matrix.MultiplyPoint(local);
+}
+
+Vector3 Transform::InverseTransformPoint(const Vector3& world) const {
+    const Vector3 inParent = parent.IsNull() ? world : parent->InverseTransformPoint(world);
+    return Unscale(localRotation.Inverse() * (inParent - localPosition), localScale);
+}
+
+Vector3 Transform::TransformDirection(const Vector3& local) const {
+    return Rotation() * local;
+}
+Vector3 Transform::InverseTransformDirection(const Vector3& world) const {
+    return Rotation().Inverse() * world;
+}
+
+void Transform::Translate(const Vector3& offset, Space space) {
+    SetPosition(Position() + (space == Space::Local ? TransformDirection(offset) : offset));
+}
+
+void Transform::Rotate(const Vector3& eulerAngles, Space space) {
+    const Quaternion turn = Quaternion::Euler(eulerAngles);
+    SetRotation(space == Space::Local ? Rotation() * turn : turn * Rotation());
+}
+
+void Transform::Rotate(const Vector3& axis, float degrees, Space space) {
+    SetRotation(Quaternion::AngleAxis(degrees, space == Space::Local ? TransformDirection(axis) : axis) * Rotation());
+}
+
+void Transform::RotateAround(const Vector3& point, const Vector3& axis, float degrees) {
+    const Quaternion turn = Quaternion::AngleAxis(degrees, axis);
+    SetPositionAndRotation(point + turn * (Position() - point), turn * Rotation());
+}
+
+void Transform::LookAt(const Vector3& point, const Vector3& up) {
+    if (point != Position()) {
+        SetRotation(Quaternion::LookRotation(point - Position(), up));
+    }
+}
+
+void Transform::LookAt(Ref<Transform> target, const Vector3& up) {
+    if (target) {
+        LookAt(target->Position(), up);
+    }
+}
+
+void Transform::SetParent(Ref<Transform> value, bool keepWorldPose) {
+    if (!value) {
+        value = nullptr;
+    }
+    if (value == parent || Object()->ending) {
+        return;
+    }
+    if (value && (value->IsChildOf(this) || value->Object()->IsModel() != Object()->IsModel())) {
+        LogWarning("\"" + Name() + "\" cannot become a child of \"" + value->Name() + "\"");
+        return;
+    }
+    const WorldPose before = Pose();
+    Detach();
+    parent = value;
+    if (auto* siblings = Siblings()) {
+        siblings->Add(this);
+    }
+    InvalidatePose();
+    if (keepWorldPose) {
+        SetPositionAndRotation(before.position, before.rotation);
+        SetLocalScale(value ? Unscale(before.scale, value->WorldScale()) : before.scale);
+    }
+    Object()->OnReparented();
+}
+
+Ref<Transform> Transform::Root() {
+    return parent.IsNull() ? Ref(this) : parent->Root();
+}
+
+bool Transform::IsChildOf(Ref<Transform> ancestor) const {
+    return ancestor == this || (!parent.IsNull() && parent->IsChildOf(ancestor));
+}
+
+Ref<Transform> Transform::Find(const std::string& path) {
+    if (path.empty()) {
+        return this;
+    }
+    const std::size_t slash = path.find('/');
+    const std::string_view first = std::string_view(path).substr(0, slash);
+    for (auto child : children) {
+        if (child->Name() == first) {
+            if (auto found = slash == std::string::npos ? child : child->Find(path.substr(slash + 1))) {
+                return found;
+            }
+        }
+    }
+    return nullptr;
+}
+
+int Transform::SiblingIndex() {
+    const auto* siblings = Siblings();
+    return siblings ? siblings->IndexOf(this) : 0;
+}
+
+void Transform::SetSiblingIndex(int index) {
+    if (auto* siblings = Siblings(); siblings && siblings->Remove(this)) {
+        siblings->Insert(std::clamp(index, 0, siblings->Count()), this);
+    }
+}
+
+void Transform::SetAsFirstSibling() {
+    SetSiblingIndex(0);
+}
+void Transform::SetAsLastSibling() {
+    SetSiblingIndex(std::numeric_limits<int>::max());
+}
+
+void Transform::Dispose() {
+    LogWarning("The transform of \"" + Name() + "\" cannot be destroyed without its object");
+}
+
+const Transform::WorldPose& Transform::Pose() const {
+    if (poseIsStale) {
+        pose = {Matrix4::TRS(localPosition, localRotation, localScale), localPosition, localRotation, localScale};
+        if (!parent.IsNull()) {
+            const WorldPose& outer = parent->Pose();
+            pose = {outer.matrix * pose.matrix, outer.matrix.MultiplyPoint(localPosition),
+                    outer.rotation * localRotation, Vector3::Scale(outer.scale, localScale)};
+        }
+        poseIsStale = false;
+        ++revision;
+    }
+    return pose;
+}
+
+void Transform::InvalidatePose() {
+    if (!std::exchange(poseIsStale, true)) {
+        for (const auto& child : children.Span()) {
+            child->InvalidatePose();
+        }
+    }
+}
+
+List<Ref<Transform>>* Transform::Siblings() {
+    if (!parent.IsNull()) {
+        return &parent->children;
+    }
+    return Object()->IsModel() ? nullptr : &Stage::Roots();
+}
+
+void Transform::Detach() {
+    if (auto* siblings = Siblings()) {
+        siblings->Remove(this);
+    }
+}
+
+}  // namespace Engine

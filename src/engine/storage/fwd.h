@@ -1,0 +1,7 @@
+#pragma once
+
+namespace Engine {
+
+class Json;
+
+}  // namespace Engine

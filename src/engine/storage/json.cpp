@@ -1,0 +1,156 @@
+#include "engine/storage/json.h"
+
+#include <nlohmann/json.hpp>
+
+namespace Engine {
+namespace {
+
+using Node = nlohmann::ordered_json;
+
+/// Readers recurse as deep as the document does.
+constexpr int kMaxDepth = 100;
+
+const Node& NodeOf(const std::shared_ptr<const void>& node) {
+    return *static_cast<const Node*>(node.get());
+}
+
+bool LimitDepth(int depth, Node::parse_event_t, Node&) {
+    if (depth > kMaxDepth) {
+        throw Error("the document is nested too deeply");
+    }
+    return true;
+}
+
+}  // namespace
+
+Json::Json(std::shared_ptr<const void> node, std::string location)
+    : node(std::move(node)), location(std::move(location)) {}
+
+Json Json::Parse(std::string_view text) {
+    try {
+        Node root = Node::parse(text, LimitDepth, /*allow_exceptions=*/true, /*ignore_comments=*/true);
+        return {std::make_shared<Node>(std::move(root)), ""};
+    } catch (const Node::exception& error) {
+        // The message opens with an identifier in brackets, which tells an author nothing.
+        const std::string message = error.what();
+        throw Error(message.substr(message.find(' ') + 1));
+    }
+}
+
+bool Json::IsNull() const {
+    return NodeOf(node).is_null();
+}
+bool Json::IsText() const {
+    return NodeOf(node).is_string();
+}
+bool Json::IsArray() const {
+    return NodeOf(node).is_array();
+}
+bool Json::IsObject() const {
+    return NodeOf(node).is_object();
+}
+
+bool Json::Bool() const {
+    Expect(NodeOf(node).is_boolean(), "true or false");
+    return NodeOf(node).get<bool>();
+}
+
+int Json::Int() const {
+    Expect(NodeOf(node).is_number_integer(), "a whole number");
+    const auto value = NodeOf(node).get<double>();
+    Expect(value >= std::numeric_limits<int>::min() && value <= std::numeric_limits<int>::max(), "a smaller number");
+    return static_cast<int>(value);
+}
+
+float Json::Float() const {
+    Expect(NodeOf(node).is_number(), "a number");
+    const auto value = NodeOf(node).get<double>();
+    Expect(std::abs(value) <= std::numeric_limits<float>::max(), "a smaller number");
+    return static_cast<float>(value);
+}
+
+const std::string& Json::Text() const {
+    Expect(IsText(), "a text");
+    return NodeOf(node).get_ref<const std::string&>();
+}
+
+std::string Json::Spelling() const {
+    return IsText() ? Text() : NodeOf(node).dump();
+}
+
+std::vector<Json> Json::Items() const {
+    Expect(IsArray(), "a list");
+    std::vector<Json> items;
+    for (const Node& item : NodeOf(node)) {
+        items.push_back(Json({node, &item}, location + "[" + std::to_string(items.size()) + "]"));
+    }
+    return items;
+}
+
+std::vector<std::pair<std::string, Json>> Json::Members() const {
+    Expect(IsObject(), "an object");
+    std::vector<std::pair<std::string, Json>> members;
+    for (const auto& [key, member] : NodeOf(node).get_ref<const Node::object_t&>()) {
+        members.emplace_back(key, Member(key, &member));
+    }
+    return members;
+}
+
+std::optional<Json> Json::Find(const std::string& key) const {
+    Expect(IsObject(), "an object");
+    const auto found = NodeOf(node).find(key);
+    return found == NodeOf(node).end() ? std::nullopt : std::optional(Member(key, &*found));
+}
+
+Json Json::At(const std::string& key) const {
+    const std::optional<Json> member = Find(key);
+    if (!member) {
+        Fail("\"" + key + "\" is missing");
+    }
+    return *member;
+}
+
+void Json::AllowOnly(std::initializer_list<std::string_view> keys) const {
+    for (const auto& [key, member] : Members()) {
+        if (std::ranges::find(keys, key) == keys.end()) {
+            member.Fail("unknown key");
+        }
+    }
+}
+
+void Json::Read(const std::string& key, bool& target) const {
+    target = Find(key) ? At(key).Bool() : target;
+}
+void Json::Read(const std::string& key, int& target) const {
+    target = Find(key) ? At(key).Int() : target;
+}
+void Json::Read(const std::string& key, float& target) const {
+    target = Find(key) ? At(key).Float() : target;
+}
+void Json::Read(const std::string& key, std::string& target) const {
+    target = Find(key) ? At(key).Text() : target;
+}
+
+void Json::Fail(const std::string& reason) const {
+    throw Error(location.empty() ? reason : location + ": " + reason);
+}
+
+void Json::Blame(FunctionRef<void()> work) const {
+    try {
+        work();
+    } catch (const std::exception& error) {
+        Fail(error.what());
+    }
+}
+
+void Json::Expect(bool holds, const char* expected) const {
+    if (!holds) {
+        Fail(std::string("expected ") + expected);
+    }
+}
+
+Json Json::Member(const std::string& key, const void* member) const {
+    return Json({node, member}, location.empty() ? key : location + "." + key);
+}
+
+}  // namespace Engine

@@ -1,0 +1,53 @@
+#pragma once
+
+namespace Engine {
+
+/// A value in a JSON document that knows where it stands. Reading it as something it is not throws an error like
+/// "objects[2].layer: expected a whole number".
+class Json {
+public:
+    /// Comments are allowed.
+    static Json Parse(std::string_view text);
+
+    bool IsNull() const;
+    bool IsText() const;
+    bool IsArray() const;
+    bool IsObject() const;
+
+    bool Bool() const;
+    int Int() const;
+    float Float() const;
+    const std::string& Text() const;
+    /// A text without its quotes; anything else as it is written.
+    std::string Spelling() const;
+
+    std::vector<Json> Items() const;
+    /// In the order of the document.
+    std::vector<std::pair<std::string, Json>> Members() const;
+    std::optional<Json> Find(const std::string& key) const;
+    Json At(const std::string& key) const;
+    /// Throws for any other key, which is most likely misspelt.
+    void AllowOnly(std::initializer_list<std::string_view> keys) const;
+
+    /// These leave `target` alone when the key is missing.
+    void Read(const std::string& key, bool& target) const;
+    void Read(const std::string& key, int& target) const;
+    void Read(const std::string& key, float& target) const;
+    void Read(const std::string& key, std::string& target) const;
+
+    [[noreturn]] void Fail(const std::string& reason) const;
+    /// Runs `work`, and adds this value's place to what it throws.
+    void Blame(FunctionRef<void()> work) const;
+
+private:
+    Json(std::shared_ptr<const void> node, std::string location);
+
+    void Expect(bool holds, const char* expected) const;
+    Json Member(const std::string& key, const void* member) const;
+
+    /// Shares ownership of the whole document.
+    std::shared_ptr<const void> node;
+    std::string location;
+};
+
+}  // namespace Engine

@@ -1,0 +1,165 @@
+#include "engine/storage/preferences.h"
+
+#include <charconv>
+#include <filesystem>
+#include <iomanip>
+#include <sstream>
+#include <variant>
+
+#include "engine/storage/files.h"
+
+// The file is text: a header, a line like `int "volume" "80"` for each key, and "end", which shows that it is whole.
+// Keys and texts may hold any bytes.
+
+namespace Engine::Preferences {
+namespace {
+
+constexpr std::string_view kHeader = "qarn-preferences-1";
+constexpr std::string_view kEnd = "end";
+constexpr std::array<std::string_view, 3> kKindNames = {"int", "float", "text"};
+
+using Entry = std::variant<int, float, std::string>;
+using Entries = OrderedMap<std::string, Entry>;
+
+struct Store {
+    std::string path;
+    Entries entries;
+    bool changed = false;
+};
+
+Store store;
+
+template <class T>
+T Get(const std::string& key, const T& fallback) {
+    const T* value = std::get_if<T>(store.entries.Find(key));
+    return value ? *value : fallback;
+}
+
+void Set(const std::string& key, Entry value) {
+    const Entry* old = store.entries.Find(key);
+    store.changed |= !old || *old != value;
+    store.entries.Set(key, std::move(value));
+}
+
+std::string Spell(const std::string& text) {
+    return text;
+}
+
+template <class Number>
+std::string Spell(Number number) {
+    std::array<char, 32> digits;
+    return {digits.data(), std::to_chars(digits.begin(), digits.end(), number).ptr};
+}
+
+template <class Number>
+std::optional<Entry> ParseNumber(const std::string& text) {
+    Number number{};
+    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), number);
+    return error == std::errc() && end == text.data() + text.size() ? std::optional<Entry>(number) : std::nullopt;
+}
+
+std::optional<Entry> ParseEntry(const std::string& kind, const std::string& text) {
+    if (kind == kKindNames[0]) {
+        return ParseNumber<int>(text);
+    }
+    if (kind == kKindNames[1]) {
+        return ParseNumber<float>(text);
+    }
+    return kind == kKindNames[2] ? std::optional<Entry>(text) : std::nullopt;
+}
+
+std::optional<Entries> Parse(const std::string& content) {
+    std::istringstream in(content);
+    std::string word, key, text;
+    if (!(in >> word) || word != kHeader) {
+        return std::nullopt;
+    }
+    Entries entries;
+    while (in >> word && word != kEnd) {
+        const auto entry = in >> std::quoted(key) >> std::quoted(text) ? ParseEntry(word, text) : std::nullopt;
+        if (!entry) {
+            return std::nullopt;
+        }
+        entries.Set(key, *entry);
+    }
+    const bool whole = in && !(in >> word);
+    return whole ? std::optional(entries) : std::nullopt;
+}
+
+std::string Format(const Entries& entries) {
+    std::ostringstream out;
+    out << kHeader << '\n';
+    for (auto [key, entry] : entries) {
+        const std::string text = std::visit([](const auto& value) { return Spell(value); }, entry);
+        out << kKindNames[entry.index()] << ' ' << std::quoted(key) << ' ' << std::quoted(text) << '\n';
+    }
+    out << kEnd << '\n';
+    return out.str();
+}
+
+void SetAside(const std::string& path) {
+    std::string aside = path + ".damaged";
+    for (int number = 2; std::filesystem::exists(aside); ++number) {
+        aside = path + ".damaged" + ToString(number);
+    }
+    std::filesystem::rename(path, aside);
+    LogWarning("The preferences are damaged. They were set aside as " + aside);
+}
+
+}  // namespace
+
+bool HasKey(const std::string& key) {
+    return store.entries.Contains(key);
+}
+int GetInt(const std::string& key, int fallback) {
+    return Get(key, fallback);
+}
+float GetFloat(const std::string& key, float fallback) {
+    return Get(key, fallback);
+}
+std::string GetString(const std::string& key, const std::string& fallback) {
+    return Get(key, fallback);
+}
+
+void SetInt(const std::string& key, int value) {
+    Set(key, value);
+}
+void SetFloat(const std::string& key, float value) {
+    Set(key, value);
+}
+void SetString(const std::string& key, const std::string& value) {
+    Set(key, value);
+}
+void DeleteKey(const std::string& key) {
+    store.changed |= store.entries.Remove(key);
+}
+
+void DeleteAll() {
+    store.changed |= !store.entries.IsEmpty();
+    store.entries.Clear();
+}
+
+void Save() {
+    if (store.changed && !store.path.empty()) {
+        Files::Write(store.path, Format(store.entries));
+        store.changed = false;
+    }
+}
+
+void Open(const std::string& path) {
+    Reset();
+    if (Files::Exists(path)) {
+        if (auto entries = Parse(Files::Read(path))) {
+            store.entries = *entries;
+        } else {
+            SetAside(path);
+        }
+    }
+    store.path = path;
+}
+
+void Reset() {
+    store = {};
+}
+
+}  // namespace Engine::Preferences

@@ -1,0 +1,18 @@
+#include <cstdlib>
+
+#include "player/game_run.h"
+
+int main(int argc, char** argv) {
+    const auto parsed = Player::ParseCommandLine(argc, argv);
+    if (const int* exitCode = std::get_if<int>(&parsed)) {
+        return *exitCode;
+    }
+    const auto& options = std::get<Player::Options>(parsed);
+    try {
+        Player::GameRun(options).Play();
+    } catch (const std::exception& error) {
+        LogError(error.what());
+        return EXIT_FAILURE;
+    }
+    return options.headless && LoggedCount(LogLevel::Error) > 0 ? EXIT_FAILURE : EXIT_SUCCESS;
+}

@@ -1,0 +1,28 @@
+#include "player/options.h"
+
+#include <CLI/CLI.hpp>
+
+namespace Player {
+
+std::variant<Options, int> ParseCommandLine(int argc, char** argv) {
+    Options options;
+    CLI::App app("Plays a Qarn game.", "qarn-player");
+    app.add_option("GAME", options.game, "The game folder, which holds game.json")->required()->type_name("");
+    app.add_flag("--headless", options.headless, "Run without window and sound, in fixed steps and at full speed");
+    app.add_option("--frames", options.frames, "Stop after this many frames")
+        ->check(CLI::Range(1, std::numeric_limits<int>::max()).description(""))
+        ->type_name("N");
+    app.add_option("--seed", options.seed, "Seed the random numbers (0 with --headless or --input)")->type_name("N");
+    app.add_option("--input", options.inputFile, "Take timed keys, clicks and touches from a file, in fixed steps")
+        ->type_name("FILE");
+    app.add_option("--screenshot", options.screenshotFile, "Save the last frame")->type_name("FILE.png");
+    app.add_option("--user-data", options.userFolder, "Keep saved games and preferences here")->type_name("DIR");
+    try {
+        app.parse(argc, argv);
+    } catch (const CLI::ParseError& error) {
+        return app.exit(error);
+    }
+    return options;
+}
+
+}  // namespace Player

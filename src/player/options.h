@@ -1,0 +1,23 @@
+#pragma once
+
+#include <variant>
+
+namespace Player {
+
+struct Options {
+    std::string game;
+    bool headless = false;
+    std::optional<int> frames;
+    std::optional<std::uint64_t> seed;
+    std::string inputFile;
+    std::string screenshotFile;
+    std::string userFolder;
+
+    /// Whether every frame has the same length, so that the run can be repeated.
+    bool IsRepeatable() const { return headless || !inputFile.empty(); }
+};
+
+/// The options, or the exit code once the help or a complaint has been printed.
+std::variant<Options, int> ParseCommandLine(int argc, char** argv);
+
+}  // namespace Player
