@@ -1,0 +1,35 @@
+#pragma once
+
+#include "framework/core/fwd.h"
+
+namespace QarnFramework {
+
+/// One field of one record, and the key that it has in a data object.
+struct FieldSlot {
+    DataObject& data;
+    std::string_view key;
+    const TypeInfo& type;
+    void* address;
+
+    template <class T>
+    T& Field() const {
+        return *static_cast<T*>(address);
+    }
+
+    void WarnUnsupported() const;
+};
+
+/// How fields of one type are stored.
+struct FieldCodec {
+    void (*write)(const FieldSlot& slot);
+    /// Says whether the field was assigned.
+    bool (*read)(const FieldSlot& slot);
+
+    /// A type that the data format has no form for is written as a warning and never read.
+    static FieldCodec For(const TypeInfo& type);
+
+    static FieldCodec ForRecord();
+    static FieldCodec ForRecordList();
+};
+
+}  // namespace QarnFramework

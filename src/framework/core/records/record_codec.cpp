@@ -1,0 +1,124 @@
+#include "framework/core/data/data_object.h"
+#include "framework/core/records/data_serializer.h"
+#include "framework/core/records/field_codec.h"
+#include "framework/core/records/markers.h"
+#include "framework/core/records/reflection_type_handler.h"
+
+namespace QarnFramework {
+namespace {
+
+/// The marker base that fixes the namespace of a family's classes, if `type` has one.
+const ClassInfo* MarkerOf(const ClassInfo& type) {
+    static constexpr std::array kMarkers{
+        &Events::Steps::CoreEventStep::classInfo, &Formulas::Steps::CoreFormulaStep::classInfo,
+        &AI::Steps::CoreAIStep::classInfo, &Menu::Parts::CoreMenuPart::classInfo, &CoreHUDElement::classInfo};
+    for (const ClassInfo* base = &type; base; base = base->Base()) {
+        if (std::ranges::find(kMarkers, base) != kMarkers.end()) {
+            return base;
+        }
+    }
+    return nullptr;
+}
+
+Ref<DataObject> WriteRecord(const FieldSlot& slot, const RefBase& object) {
+    auto record = As<IBaseData>(object);
+    if (record.IsNull()) {
+        if (!object.IsNull()) {
+            slot.WarnUnsupported();
+        }
+        return nullptr;
+    }
+    auto data = record->GetData();
+    const ClassInfo& type = object.Owner()->GetClassInfo();
+    if (MarkerOf(type) || Is<CoreIShortcut>(object)) {
+        data->Set(DataSerializer::TYPE, type.SimpleName());
+    }
+    return data;
+}
+
+/// The instance of the named generic class that has the same type arguments as `declared`.
+const ClassInfo* FindGenericClass(const std::string& name, const ClassInfo& declared) {
+    for (const ClassInfo* candidate : ClassRegistry::FindBySimpleName(name)) {
+        if (candidate->GenericArguments() == declared.GenericArguments()) {
+            return candidate;
+        }
+    }
+    return nullptr;
+}
+
+/// The class that `data` asks for in a field of class `declared`, or null. Throws when it is of another family.
+const ClassInfo* ChooseClass(const DataObject& data, const ClassInfo& declared) {
+    std::string name;
+    if (!data.Get(DataSerializer::TYPE, name) || name.empty()) {
+        return &declared;
+    }
+    const ClassInfo* marker = MarkerOf(declared);
+    const ClassInfo* chosen =
+        declared.GenericArguments().empty()
+            ? ReflectionTypeHandler::SerializerGetType((marker ? marker->Namespace() : "QarnFramework") + "." + name)
+            : FindGenericClass(name, declared);
+    if (!chosen) {
+        LogWarning("No class named " + name + " is known as a " + declared.SimpleName());
+    } else if (!chosen->IsA(declared)) {
+        const std::string message = "The class " + name + " is not a " + declared.SimpleName();
+        LogWarning(message);
+        throw Error(message);
+    }
+    return chosen;
+}
+
+Ref<Managed> Filled(Ref<Managed> object, Ref<DataObject> data) {
+    if (!object.IsNull()) {
+        As<IBaseData>(object)->SetData(data);
+    }
+    return object;
+}
+
+void WriteNestedRecord(const FieldSlot& slot) {
+    if (auto data = WriteRecord(slot, slot.Field<RefBase>())) {
+        slot.data.Set(slot.key, data);
+    }
+}
+
+bool ReadNestedRecord(const FieldSlot& slot) {
+    const ClassInfo* declared = slot.type.TargetClass();
+    auto data = slot.data.GetFile(slot.key);
+    if (!data || !declared) {
+        return false;
+    }
+    const ClassInfo* chosen = ChooseClass(*data, *declared);
+    const bool fillsInPlace = !chosen && !declared->GenericArguments().empty();
+    auto& field = slot.Field<RefBase>();
+    field = Filled(fillsInPlace ? Ref<Managed>(field) : ReflectionTypeHandler::CreateInstance(chosen), data);
+    return true;
+}
+
+void WriteRecordList(const FieldSlot& slot) {
+    const auto& records = slot.Field<List<Ref<Managed>>>();
+    slot.data.Set(slot.key, records.Map([&](const RefBase& record) { return WriteRecord(slot, record); }));
+}
+
+/// An empty stored list leaves the field as it is: stored files rely on that for their default entries.
+bool ReadRecordList(const FieldSlot& slot) {
+    const ClassInfo* declared = slot.type.element->TargetClass();
+    const auto entries = slot.data.GetFileArray(slot.key);
+    if (entries.IsEmpty() || !declared) {
+        return false;
+    }
+    slot.Field<List<Ref<Managed>>>() = entries.Map([&](const Ref<DataObject>& data) {
+        return data ? Filled(ReflectionTypeHandler::CreateInstance(ChooseClass(*data, *declared)), data) : nullptr;
+    });
+    return true;
+}
+
+}  // namespace
+
+FieldCodec FieldCodec::ForRecord() {
+    return {&WriteNestedRecord, &ReadNestedRecord};
+}
+
+FieldCodec FieldCodec::ForRecordList() {
+    return {&WriteRecordList, &ReadRecordList};
+}
+
+}  // namespace QarnFramework

@@ -1,0 +1,162 @@
+#include "framework/core/records/data_serializer.h"
+
+#include "engine/render/texture.h"
+#include "framework/core/data/data_file.h"
+#include "framework/core/data/data_object.h"
+#include "framework/core/data/event_asset.h"
+#include "framework/core/records/markers.h"
+#include "framework/core/records/reflection_type_handler.h"
+#include "support/test_log.h"
+
+namespace QarnFramework::Menu::Parts {
+
+class SerializedPart : public CoreMenuPart {
+    QARN_DECLARE(SerializedPart);
+
+public:
+    int depth = 1;
+    std::string variable;
+};
+
+QARN_CLASS(SerializedPart, CoreMenuPart) {
+    QARN_STORED(depth);
+    QARN_STORED_WITH(variable, Variable);
+}
+
+}  // namespace QarnFramework::Menu::Parts
+
+namespace QarnFramework {
+namespace {
+
+using Menu::Parts::CoreMenuPart;
+using Menu::Parts::SerializedPart;
+
+class SerializedRecord : public BaseData {
+    QARN_DECLARE(SerializedRecord);
+
+public:
+    enum class Tone : int { Low, High };
+
+    Tone tone = Tone::Low;
+    std::string title = "default";
+    Color color;
+    LayerMask mask = 6;
+    List<Vector2> path;
+    List<bool> flags{true};
+    std::optional<List<int>> maybe;
+    Ref<QarnGameEvent> event;
+    Ref<CoreMenuPart> part = Make<SerializedPart>();
+    List<Ref<CoreMenuPart>> parts{Make<SerializedPart>()};
+};
+
+QARN_CLASS(SerializedRecord, BaseData) {
+    QARN_STORED(tone, title, color, mask, path, flags, maybe, event, part, parts);
+}
+
+Ref<DataObject> Typed(const std::string& name) {
+    auto data = Make<DataObject>();
+    data->Set("_type", name);
+    return data;
+}
+
+template <class T>
+Ref<SerializedRecord> ReadWith(std::string_view key, T value) {
+    auto data = Make<DataObject>();
+    data->Set(key, value);
+    auto record = Make<SerializedRecord>();
+    record->SetData(data);
+    return record;
+}
+
+TEST(DataSerializerTest, FieldsSurviveTheTextForm) {
+    auto written = Make<SerializedRecord>();
+    written->tone = static_cast<SerializedRecord::Tone>(7);
+    written->color = Color(0.25F, 0.5F, 1, 0.75F);
+    written->path = {{1, 2}, {3, 4}};
+    written->flags = {};
+    written->maybe = List<int>();
+    written->event = Make<QarnGameEvent>();
+    written->parts.Add(written->part);
+    As<SerializedPart>(written->part)->depth = 5;
+
+    auto read = Make<SerializedRecord>();
+    read->SetData(written->GetData()->GetDataFile("record")->ToDataObject());
+    EXPECT_EQ(read->tone, written->tone);
+    EXPECT_EQ(read->color, written->color);
+    EXPECT_EQ(read->mask.value, 6);
+    EXPECT_EQ(read->path, written->path);
+    EXPECT_TRUE(read->flags.IsEmpty());
+    EXPECT_EQ(read->maybe, List<int>());
+    EXPECT_EQ(read->event, written->event);
+    EXPECT_EQ(As<SerializedPart>(read->parts[1])->depth, 5);
+}
+
+TEST(DataSerializerTest, AbsentKeysLeaveFieldsAloneExceptALayerMask) {
+    auto record = ReadWith("title", 3);
+    EXPECT_EQ(record->title, "default");
+    EXPECT_EQ(record->flags.Count(), 1);
+    EXPECT_FALSE(record->maybe);
+    EXPECT_EQ(record->mask.value, 1);
+    EXPECT_EQ(ReadWith("parts", List<Ref<DataObject>>())->parts.Count(), 1);
+    EXPECT_FALSE(ReadWith("event", Make<QarnMoveEvent>())->event);
+}
+
+TEST(DataSerializerTest, AClassNameThatLeadsNowhereGivesNoneAndAWarning) {
+    EXPECT_FALSE(ReadWith("part", Typed("NoSuchPart"))->part);
+    EXPECT_TRUE(TestLog::TakeWarning("NoSuchPart"));
+    EXPECT_FALSE(ReadWith("part", Make<DataObject>())->part) << "the declared class is abstract";
+
+    auto parts = ReadWith("parts", List<Ref<DataObject>>{Typed("NoSuchPart"), nullptr, Typed("SerializedPart")})->parts;
+    EXPECT_EQ(parts.Map([](auto part) { return !part; }), List<bool>({true, true, false}));
+}
+
+class Intruder : public BaseData {
+    QARN_DECLARE(Intruder);
+
+public:
+    static inline int built = 0;
+    Intruder() { ++built; }
+};
+
+class Host : public BaseData {
+    QARN_DECLARE(Host);
+
+public:
+    Ref<SerializedRecord> guest = MakeDefault();
+};
+
+QARN_CLASS(Intruder, BaseData) {}
+
+QARN_CLASS(Host, BaseData) {
+    QARN_STORED(guest);
+}
+
+TEST(DataSerializerTest, AClassOfAnotherFamilyIsNeverBuilt) {
+    auto data = Make<DataObject>();
+    data->Set("guest", Typed("Intruder"));
+    auto host = Make<Host>();
+    const auto guest = host->guest;
+    Intruder::built = 0;
+    host->SetData(data);
+    EXPECT_EQ(Intruder::built, 0);
+    EXPECT_EQ(host->guest, guest);
+    EXPECT_TRUE(TestLog::TakeWarning("Intruder"));
+}
+
+TEST(DataSerializerTest, FindsVariableNamesAndMembersThroughNestedRecords) {
+    auto host = Make<Host>();
+    As<SerializedPart>(host->guest->part)->variable = "gold";
+    As<SerializedPart>(host->guest->parts[0])->variable = "gold";
+    List<std::string> names{"known"};
+    DataSerializer::GetGameVariables(host, names);
+    EXPECT_THAT(names, testing::ElementsAre("known", "gold"));
+
+    Value value;
+    EXPECT_TRUE(ReflectionTypeHandler::GetFieldValue(value, host, "guest.part.depth"));
+    EXPECT_EQ(value, Value(1));
+    EXPECT_TRUE(ReflectionTypeHandler::GetFieldValue(value, host, "guest.event"));
+    EXPECT_FALSE(ReflectionTypeHandler::GetFieldValue(value, host, "guest.event.time"));
+}
+
+}  // namespace
+}  // namespace QarnFramework
