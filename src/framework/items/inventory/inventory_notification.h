@@ -4,47 +4,44 @@ namespace QarnFramework {
 
 /// Announces that something entered or left an inventory, or did not fit.
 class InventoryNotification : public BaseNotification {
-QARN_DECLARE(InventoryNotification);
+    QARN_DECLARE(InventoryNotification);
 
 public:
-using BaseNotification::BaseNotification;
+    using BaseNotification::BaseNotification;
 
-void Show(Ref<Combatant> user, Ref<IShortcut> shortcut, int quantity);
+    void Show(Ref<Combatant> user, Ref<IShortcut> shortcut, int quantity);
 };
 
 /// Announces a change in the durability of a piece of equipment.
 class DurabilityNotification : public BaseNotification {
-QARN_DECLARE(DurabilityNotification);
+    QARN_DECLARE(DurabilityNotification);
 
 public:
-using BaseNotification::BaseNotification;
+    using BaseNotification::BaseNotification;
 
-void Show(Ref<Combatant> user, Ref<EquipShortcut> equip, float change);
+    void Show(Ref<Combatant> user, Ref<EquipShortcut> equip, float change);
 };
 
 /// Announces that a recipe was learned, forgotten, crafted or botched.
 class CraftingNotification : public BaseNotification {
-QARN_DECLARE(CraftingNotification);
+    QARN_DECLARE(CraftingNotification);
 
 public:
-using BaseNotification::BaseNotification;
+    using BaseNotification::BaseNotification;
 
-void Show(Ref<Combatant> user, Ref<CraftingRecipe> recipe, int quantity);
+    void Show(Ref<Combatant> user, Ref<CraftingRecipe> recipe, int quantity);
 };
 
 /// The console line for a change in durability.
-class ConsoleTextDurability : public BaseData {
-QARN_DECLARE(ConsoleTextDurability);
+class ConsoleTextDurability : public BaseConsoleText {
+    QARN_DECLARE(ConsoleTextDurability);
 
 public:
-bool enabled = true;
-int typeID = 0;
-bool absoluteChange = false;
-List<std::string> text;
+    bool absoluteChange = false;
 
-explicit ConsoleTextDurability(const std::string& defaultText = {});
+    using BaseConsoleText::BaseConsoleText;
 
-void Print(Ref<Combatant> combatant, Ref<EquipShortcut> equip, float change);
+    void Print(Ref<Combatant> combatant, Ref<EquipShortcut> equip, float change);
 };
 
 }  // namespace QarnFramework

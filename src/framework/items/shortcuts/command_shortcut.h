@@ -4,76 +4,77 @@ namespace QarnFramework {
 
 /// A battle command that can lie in a slot. By default it targets its user and holds no state.
 class CommandShortcut : public BaseShortcut {
-QARN_DECLARE(CommandShortcut);
+    QARN_DECLARE(CommandShortcut);
 
 public:
-std::string GetName() override;
-std::string GetShortName() override;
-std::string GetDescription() override;
-Ref<Texture> GetIcon() override;
-Ref<GUIContent> GetContent() override;
-Ref<IShortcut> GetCopy(int quantity) override;
-bool IsEqual(Ref<IShortcut> other) override;
-bool IsUseable(UseableIn useIn) override { return useIn == UseableIn::Battle; }
-List<Ref<Combatant>> GetPossibleTargets(Ref<Combatant> user, const std::optional<List<Ref<Combatant>>>& available) override;
-bool CanTarget(Ref<Combatant> user, Ref<Combatant> target) override { return user == target; }
-Ref<DataObject> SaveGame() override;
+    std::string GetName() override;
+    std::string GetShortName() override;
+    std::string GetDescription() override;
+    Ref<Texture> GetIcon() override;
+    Ref<DisplayContent> GetContent() override;
+    Ref<IShortcut> GetCopy(int quantity) override;
+    bool IsEqual(Ref<IShortcut> other) override;
+    bool IsUseable(UseableIn useIn) override { return useIn == UseableIn::Battle; }
+    List<Ref<Combatant>> GetPossibleTargets(Ref<Combatant> user,
+                                            const std::optional<List<Ref<Combatant>>>& available) override;
+    bool CanTarget(Ref<Combatant> user, Ref<Combatant> target) override { return user == target; }
+    Ref<DataObject> SaveGame() override;
 
 protected:
-/// The command's texts, one for each language.
-virtual List<Ref<LanguageContent>>& Texts() = 0;
+    /// The command's texts, one for each language.
+    virtual List<Ref<LanguageContent>>& Texts() = 0;
 };
 
 /// A command that is carried out as a battle action, with an action cost and a cast time.
 class ActionCommandShortcut : public CommandShortcut, public virtual ICastTime, public virtual IUseCostDisplay {
-QARN_DECLARE(ActionCommandShortcut);
+    QARN_DECLARE(ActionCommandShortcut);
 
 public:
-std::string GetInfo(Ref<Combatant> combatant) override { return GetUseCostText(combatant); }
-std::string GetUseCostText(Ref<Combatant> user) override;
-virtual float GetActionCost(Ref<Combatant> user, BattleSystemType type) = 0;
+    std::string GetInfo(Ref<Combatant> combatant) override { return GetUseCostText(combatant); }
+    std::string GetUseCostText(Ref<Combatant> user) override;
+    virtual float GetActionCost(Ref<Combatant> user, BattleSystemType type) = 0;
 };
 
 /// Takes a defensive stance.
 class DefendShortcut : public ActionCommandShortcut {
-QARN_DECLARE(DefendShortcut);
+    QARN_DECLARE(DefendShortcut);
 
 public:
-bool CanUse(Ref<Combatant> user, bool checkTime, bool checkUseCosts) override;
-bool Use(Ref<Combatant> user, List<Ref<Combatant>> targets, bool useAction) override;
-Ref<QarnFramework::CastTimeSettings> CastTimeSettings() override;
-float GetActionCost(Ref<Combatant> user, BattleSystemType type) override;
+    bool CanUse(Ref<Combatant> user, bool checkTime, bool checkUseCosts) override;
+    bool Use(Ref<Combatant> user, List<Ref<Combatant>> targets, bool useAction) override;
+    Ref<QarnFramework::CastTimeSettings> CastTimeSettings() override;
+    float GetActionCost(Ref<Combatant> user, BattleSystemType type) override;
 
 protected:
-List<Ref<LanguageContent>>& Texts() override;
+    List<Ref<LanguageContent>>& Texts() override;
 };
 
 /// Tries to flee the battle.
 class EscapeShortcut : public ActionCommandShortcut {
-QARN_DECLARE(EscapeShortcut);
+    QARN_DECLARE(EscapeShortcut);
 
 public:
-bool CanUse(Ref<Combatant> user, bool checkTime, bool checkUseCosts) override;
-bool Use(Ref<Combatant> user, List<Ref<Combatant>> targets, bool useAction) override;
-Ref<QarnFramework::CastTimeSettings> CastTimeSettings() override;
-float GetActionCost(Ref<Combatant> user, BattleSystemType type) override;
+    bool CanUse(Ref<Combatant> user, bool checkTime, bool checkUseCosts) override;
+    bool Use(Ref<Combatant> user, List<Ref<Combatant>> targets, bool useAction) override;
+    Ref<QarnFramework::CastTimeSettings> CastTimeSettings() override;
+    float GetActionCost(Ref<Combatant> user, BattleSystemType type) override;
 
 protected:
-List<Ref<LanguageContent>>& Texts() override;
+    List<Ref<LanguageContent>>& Texts() override;
 };
 
 /// Ends the turn without doing anything.
 class NoneShortcut : public ActionCommandShortcut {
-QARN_DECLARE(NoneShortcut);
+    QARN_DECLARE(NoneShortcut);
 
 public:
-bool CanUse(Ref<Combatant> user, bool checkTime, bool checkUseCosts) override;
-bool Use(Ref<Combatant> user, List<Ref<Combatant>> targets, bool useAction) override;
-Ref<QarnFramework::CastTimeSettings> CastTimeSettings() override;
-float GetActionCost(Ref<Combatant> user, BattleSystemType type) override;
+    bool CanUse(Ref<Combatant> user, bool checkTime, bool checkUseCosts) override;
+    bool Use(Ref<Combatant> user, List<Ref<Combatant>> targets, bool useAction) override;
+    Ref<QarnFramework::CastTimeSettings> CastTimeSettings() override;
+    float GetActionCost(Ref<Combatant> user, BattleSystemType type) override;
 
 protected:
-List<Ref<LanguageContent>>& Texts() override;
+    List<Ref<LanguageContent>>& Texts() override;
 };
 
 }  // namespace QarnFramework

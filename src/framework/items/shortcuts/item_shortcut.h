@@ -3,76 +3,82 @@
 namespace QarnFramework {
 
 /// A stack of one item.
-class ItemShortcut : public GoodsShortcut, public virtual ITargetRange, public virtual ICastTime, public virtual IUseCostDisplay, public virtual IReuseTime, public virtual IStatusValueChangeSource {
-QARN_DECLARE(ItemShortcut);
+class ItemShortcut : public GoodsShortcut,
+                     public virtual ITargetRange,
+                     public virtual ICastTime,
+                     public virtual IUseCostDisplay,
+                     public virtual IReuseTime,
+                     public virtual IStatusValueChangeSource {
+    QARN_DECLARE(ItemShortcut);
 
 public:
-/// A blank stack, to be loaded.
-ItemShortcut() = default;
-/// A new stack: sets its variables up and starts the item's initial event.
-ItemShortcut(int id, int quantity);
+    /// A blank stack, to be loaded.
+    ItemShortcut() = default;
+    /// A new stack: sets its variables up and starts the item's initial event.
+    ItemShortcut(int id, int quantity);
 
-Ref<Item> Setting();
-Ref<GoodsDefinition> Definition() override;
-std::optional<ItemDropType> DropType() override { return ItemDropType::Item; }
+    Ref<Item> Setting();
+    Ref<GoodsDefinition> Definition() override;
+    std::optional<ItemDropType> DropType() override { return ItemDropType::Item; }
 
-std::string GetName() override;
-std::string GetShortName() override;
-std::string GetDescription() override;
-std::string GetIconTextCode() override;
-Ref<GUIContent> GetContent() override;
-std::string GetInfo(Ref<Combatant> combatant) override;
-Ref<IPortrait> GetPortrait(int typeID) override;
-std::string FormatQuantity(int quantity) override;
+    std::string GetName() override;
+    std::string GetShortName() override;
+    std::string GetDescription() override;
+    std::string GetIconTextCode() override;
+    Ref<DisplayContent> GetContent() override;
+    std::string GetInfo(Ref<Combatant> combatant) override;
+    Ref<IPortrait> GetPortrait(int typeID) override;
+    std::string FormatQuantity(int quantity) override;
 
-bool IsEqual(Ref<IShortcut> shortcut) override;
-int BuyPrice(Ref<Combatant> user) override;
-int SellPrice(Ref<Combatant> user) override;
-bool Sellable() override;
-QarnFramework::InventoryAddType InventoryAddType() override;
+    bool IsEqual(Ref<IShortcut> shortcut) override;
+    int BuyPrice(Ref<Combatant> user) override;
+    int SellPrice(Ref<Combatant> user) override;
+    bool Sellable() override;
+    QarnFramework::InventoryAddType InventoryAddType() override;
 
-bool IsUseable(UseableIn useIn) override;
-bool CanUse(Ref<Combatant> user, bool checkTime, bool checkUseCosts) override;
-bool Use(Ref<Combatant> user, List<Ref<Combatant>> targets, bool useAction) override;
-/// Queues an action that picks its own targets.
-bool AutoUse(Ref<Combatant> user);
-void CallCombatantSelection(Ref<BaseMenuPart> parent, bool useAction) override;
-bool OnScreenCombatant();
-Ref<StatusPreview> GetPreview(Ref<Combatant> combatant, Ref<PreviewSelection> selectedPreview) override;
+    bool IsUseable(UseableIn useIn) override;
+    bool CanUse(Ref<Combatant> user, bool checkTime, bool checkUseCosts) override;
+    bool Use(Ref<Combatant> user, List<Ref<Combatant>> targets, bool useAction) override;
+    /// Queues an action that picks its own targets.
+    bool AutoUse(Ref<Combatant> user);
+    void CallCombatantSelection(Ref<BaseMenuPart> parent, bool useAction) override;
+    bool OnScreenCombatant();
+    Ref<StatusPreview> GetPreview(Ref<Combatant> combatant, Ref<PreviewSelection> selectedPreview) override;
 
-List<Ref<Combatant>> GetPossibleTargets(Ref<Combatant> user, const std::optional<List<Ref<Combatant>>>& available) override;
-bool HasPossibleTargets(Ref<Combatant> user, const std::optional<List<Ref<Combatant>>>& available);
-bool CanTarget(Ref<Combatant> user, Ref<Combatant> target) override;
-bool InRange(Ref<Combatant> user, Ref<Combatant> target);
-bool IsNoneTarget() override;
-/// Targets no combatant, but needs a cell or a position to be picked.
-bool IsNoneTargetSelection();
-bool IsSingleTarget() override;
-bool IsGroupTarget() override;
-bool ToggleTargetRange() override;
+    List<Ref<Combatant>> GetPossibleTargets(Ref<Combatant> user,
+                                            const std::optional<List<Ref<Combatant>>>& available) override;
+    bool HasPossibleTargets(Ref<Combatant> user, const std::optional<List<Ref<Combatant>>>& available);
+    bool CanTarget(Ref<Combatant> user, Ref<Combatant> target) override;
+    bool InRange(Ref<Combatant> user, Ref<Combatant> target);
+    bool IsNoneTarget() override;
+    /// Targets no combatant, but needs a cell or a position to be picked.
+    bool IsNoneTargetSelection();
+    bool IsSingleTarget() override;
+    bool IsGroupTarget() override;
+    bool ToggleTargetRange() override;
 
-Ref<QarnFramework::CastTimeSettings> CastTimeSettings() override;
-float GetActionCost(Ref<Combatant> user);
-float GetActionCost(Ref<Combatant> user, BattleSystemType type);
-std::string GetUseCostText(Ref<Combatant> user) override;
-bool IsReuseTime(EndAfter type) override;
-std::string GetReuseTimeText(Ref<Combatant> user, int decimals) override;
-float GetReuseTime(Ref<Combatant> user) override;
-float GetMaxReuseTime(Ref<Combatant> user) override;
+    Ref<QarnFramework::CastTimeSettings> CastTimeSettings() override;
+    float GetActionCost(Ref<Combatant> user);
+    float GetActionCost(Ref<Combatant> user, BattleSystemType type);
+    std::string GetUseCostText(Ref<Combatant> user) override;
+    bool IsReuseTime(EndAfter type) override;
+    std::string GetReuseTimeText(Ref<Combatant> user, int decimals) override;
+    float GetReuseTime(Ref<Combatant> user) override;
+    float GetMaxReuseTime(Ref<Combatant> user) override;
 
-Ref<DataObject> SaveGame() override;
-void LoadGame(Ref<DataObject> data) override;
+    Ref<DataObject> SaveGame() override;
+    void LoadGame(Ref<DataObject> data) override;
 
 protected:
-void OnConstructed() override;
-Ref<ShortcutVariableChanges> VariableSettings() override;
-Ref<ConsoleTextActionPreview> CastingText() override;
-Ref<ConsoleTextActionPreview> CancelCastingText() override;
+    void OnConstructed() override;
+    Ref<ShortcutVariableChanges> VariableSettings() override;
+    Ref<ConsoleTextActionPreview> CastingText() override;
+    Ref<ConsoleTextActionPreview> CancelCastingText() override;
 
 private:
-Ref<Item> item;
-bool isBlank = true;
-bool targetRangeToggle = false;
+    Ref<Item> item;
+    bool isBlank = true;
+    bool targetRangeToggle = false;
 };
 
 }  // namespace QarnFramework

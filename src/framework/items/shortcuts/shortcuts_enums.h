@@ -10,7 +10,4 @@ enum class LevelUpType : int { None, Auto, Spend, Uses };
 
 enum class ShortcutAbilityLinkType : int { BaseAttack, CounterAttack };
 
-/// Whether a status value upgrade can be bought, and if not, why.
-enum class UpgradeDisplayType : int { Upgradeable, CostsFail, RequirementsFail, NoUpgrade };
-
 }  // namespace QarnFramework

@@ -4,77 +4,79 @@ namespace QarnFramework {
 
 /// The dialogue that lists the content of an item box, to be taken one by one or all at once.
 class ItemBoxChoice : public BaseData, public virtual IChoice, public virtual IChoiceDrop, public virtual IDragOrigin {
-QARN_DECLARE(ItemBoxChoice);
+    QARN_DECLARE(ItemBoxChoice);
 
 public:
-Ref<ItemCollectionAnimation> animateBefore = MakeDefault();
-Ref<ItemCollectionAnimation> animateAfter = MakeDefault();
-bool useInventoryExchangeMenu = false;
-int menuScreenID = 0;
+    Ref<ItemCollectionAnimation> animateBefore = MakeDefault();
+    Ref<ItemCollectionAnimation> animateAfter = MakeDefault();
+    bool useInventoryExchangeMenu = false;
+    int menuScreenID = 0;
 
-bool enableDrag = false;
-bool enableClick = false;
-int clickCount = 2;
-bool enableTooltip = false;
-bool receiveDrops = false;
-Ref<QuantityCall> dropQuantity;
-Ref<QuantityCall> takeQuantity = MakeDefault();
+    bool enableDrag = false;
+    bool enableClick = false;
+    int clickCount = 2;
+    bool enableTooltip = false;
+    bool receiveDrops = false;
+    Ref<QuantityCall> dropQuantity;
+    Ref<QuantityCall> takeQuantity = MakeDefault();
 
-int guiBoxID = 0;
-bool useInventoryAddType = false;
-bool allowCancel = true;
-bool autoClose = false;
-bool useItemButtons = true;
-bool useChoice = false;
-bool useTitle = false;
-List<std::string> title;
-Ref<ContentLayout> contentLayout = Make<ContentLayout>(ContentLayoutType::Both, ContentLayoutInfoType::Info);
-List<std::string> message;
-List<std::string> messageEmpty;
-bool lineSeparation = true;
-std::string separator = ", ";
-List<std::string> itemText;
-bool useNotCollectable = false;
-List<std::string> notCollectableText;
+    int guiBoxID = 0;
+    bool useInventoryAddType = false;
+    bool allowCancel = true;
+    bool autoClose = false;
+    bool useItemButtons = true;
+    bool useChoice = false;
+    bool useTitle = false;
+    List<std::string> title;
+    Ref<ContentLayout> contentLayout = Make<ContentLayout>(ContentLayoutType::Both, ContentLayoutInfoType::Info);
+    List<std::string> message;
+    List<std::string> messageEmpty;
+    bool lineSeparation = true;
+    std::string separator = ", ";
+    List<std::string> itemText;
+    bool useNotCollectable = false;
+    List<std::string> notCollectableText;
 
-bool showTakeAll = false;
-bool takeAllFirst = false;
-Ref<ContentButton> takeAllButton;
-bool showExit = false;
-bool exitFirst = false;
-Ref<ContentButton> exitButton;
-bool showDescription = false;
-Ref<DescriptionMenuPart> description;
+    bool showTakeAll = false;
+    bool takeAllFirst = false;
+    Ref<ContentButton> takeAllButton;
+    bool showExit = false;
+    bool exitFirst = false;
+    Ref<ContentButton> exitButton;
+    bool showDescription = false;
+    Ref<DescriptionMenuPart> description;
 
-ItemBoxChoice();
+    ItemBoxChoice();
 
-void SetData(Ref<DataObject> data) override;
+    void SetData(Ref<DataObject> data) override;
 
-void Show(Ref<ItemCollector> collector);
-void Close();
-std::string Message();
-std::string Title();
-std::string GetItemListText();
-bool AddQuantity(Ref<IShortcut> shortcut, bool showNotification, bool showConsole, bool markNewContent);
-void RemoveQuantity(Ref<IShortcut> shortcut, int quantity, bool showNotification, bool showConsole);
+    void Show(Ref<ItemCollector> collector);
+    void Close();
+    std::string Message();
+    std::string Title();
+    std::string GetItemListText();
+    bool AddQuantity(Ref<IShortcut> shortcut, bool showNotification, bool showConsole, bool markNewContent);
+    void RemoveQuantity(Ref<IShortcut> shortcut, int quantity, bool showNotification, bool showConsole);
 
-void Show() override;
-bool ShowOKButton(Ref<GUIBox> origin) override;
-bool ShowCancelButton(Ref<GUIBox> origin) override;
-void FocusGained(Ref<GUIBox> origin) override;
-void FocusLost(Ref<GUIBox> origin) override;
-void ChoiceSelected(int index, Ref<GUIBox> origin) override;
-void SelectionChanged(int index, Ref<GUIBox> origin) override;
-void Canceled(Ref<GUIBox> origin) override;
-void Closed(Ref<GUIBox> origin) override;
+    void Show() override;
+    bool ShowOKButton(Ref<GUIBox> origin) override;
+    bool ShowCancelButton(Ref<GUIBox> origin) override;
+    void FocusGained(Ref<GUIBox> origin) override;
+    void FocusLost(Ref<GUIBox> origin) override;
+    void ChoiceSelected(int index, Ref<GUIBox> origin) override;
+    void SelectionChanged(int index, Ref<GUIBox> origin) override;
+    void Canceled(Ref<GUIBox> origin) override;
+    void Closed(Ref<GUIBox> origin) override;
+    void ChoiceDropped(int index, Ref<GUIBox> origin, Ref<DragInfo> drag, GUIBoxAudioType& dropSound) override;
+    bool DroppedOnCombatant(Ref<Combatant> combatant, Ref<DragInfo> drag) override;
 
 private:
-Ref<GUIBox> box;
-Ref<ItemBoxCollectorInventory> inventory;
-List<Ref<IShortcut>> itemList;  ///< One for each choice; empty at the buttons.
-List<Ref<ChoiceContent>> choices;
-List<int> choiceActions;
-int current = 0;
+    Ref<GUIBox> box;
+    Ref<ItemBoxCollectorInventory> inventory;
+    List<Ref<IShortcut>> itemList;  ///< One for each choice; empty at the buttons.
+    List<Ref<ChoiceContent>> choices;
+    List<int> choiceActions;
+    int current = 0;
 };
 
 }  // namespace QarnFramework

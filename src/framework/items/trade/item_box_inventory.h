@@ -4,82 +4,87 @@ namespace QarnFramework {
 
 /// The stock of an item box, as the scene handler keeps it between visits.
 class ItemBoxData : public Managed, public virtual ISaveData {
-QARN_DECLARE(ItemBoxData);
+    QARN_DECLARE(ItemBoxData);
 
 public:
-ItemBoxData() = default;
-ItemBoxData(float spaceLimit, Ref<SharedList<Ref<IShortcut>>> items) : spaceLimit(spaceLimit), items(items) {}
+    ItemBoxData() = default;
+    ItemBoxData(float spaceLimit, Ref<SharedList<Ref<IShortcut>>> items) : spaceLimit(spaceLimit), items(items) {}
 
-/// No limit at 0 or less.
-float SpaceLimit() const { return spaceLimit; }
-void SetSpaceLimit(float value) { spaceLimit = value; }
-/// A collector that stands for this box works on the same list.
-Ref<SharedList<Ref<IShortcut>>> Items() const { return items; }
-void SetItems(Ref<SharedList<Ref<IShortcut>>> value) { items = value; }
+    /// No limit at 0 or less.
+    float SpaceLimit() const { return spaceLimit; }
+    void SetSpaceLimit(float value) { spaceLimit = value; }
+    /// A collector that stands for this box works on the same list.
+    Ref<SharedList<Ref<IShortcut>>> Items() const { return items; }
+    void SetItems(Ref<SharedList<Ref<IShortcut>>> value) { items = value; }
 
-Ref<DataObject> SaveGame() override;
-void LoadGame(Ref<DataObject> data) override;
+    Ref<DataObject> SaveGame() override;
+    void LoadGame(Ref<DataObject> data) override;
 
 private:
-float spaceLimit = 0;
-Ref<SharedList<Ref<IShortcut>>> items = Make<SharedList<Ref<IShortcut>>>();
+    float spaceLimit = 0;
+    Ref<SharedList<Ref<IShortcut>>> items = Make<SharedList<Ref<IShortcut>>>();
 };
 
 /// Presents a box's stock as an inventory, and writes that inventory's content back.
 class BaseItemBoxInventory : public Managed, public virtual IItemBoxInventory {
-QARN_DECLARE(BaseItemBoxInventory);
+    QARN_DECLARE(BaseItemBoxInventory);
 
 public:
-Ref<QarnFramework::Inventory> Inventory() const { return inventory; }
-virtual void UpdateItemBox() = 0;
+    Ref<QarnFramework::Inventory> Inventory() const { return inventory; }
+    virtual void UpdateItemBox() = 0;
 
 protected:
-Ref<QarnFramework::Inventory> inventory;
+    Ref<QarnFramework::Inventory> inventory;
 };
 
 /// The inventory of a stored box.
 class ItemBoxInventory : public BaseItemBoxInventory {
-QARN_DECLARE(ItemBoxInventory);
+    QARN_DECLARE(ItemBoxInventory);
 
 public:
-ItemBoxInventory(Ref<ItemBoxData> itemBox, Ref<IContent> content) : itemBox(itemBox), content(content) {}
+    ItemBoxInventory(Ref<ItemBoxData> itemBox, Ref<IContent> content) : itemBox(itemBox), content(content) {}
 
-Ref<IContent> Content() override { return content; }
-bool UseSpaceLimit() override;
-float GetInventoryLimit() override;
-void UpdateItemBox() override;
+    Ref<IContent> Content() override { return content; }
+    bool UseSpaceLimit() override;
+    float GetInventoryLimit() override;
+    void UpdateItemBox() override;
 
 protected:
-void OnConstructed() override;
+    void OnConstructed() override;
 
 private:
-Ref<ItemBoxData> itemBox;
-Ref<IContent> content;
+    Ref<ItemBoxData> itemBox;
+    Ref<IContent> content;
 };
 
 /// The inventory of a box in the scene. As the starter of a menu it finishes the collection when the menu closes.
 class ItemBoxCollectorInventory : public BaseItemBoxInventory, public virtual IEventStarter {
-QARN_DECLARE(ItemBoxCollectorInventory);
+    QARN_DECLARE(ItemBoxCollectorInventory);
 
 public:
-ItemBoxCollectorInventory(Ref<ItemCollector> itemBox, bool callCollectionFinished) : itemBox(itemBox), callCollectionFinished(callCollectionFinished) {}
+    ItemBoxCollectorInventory(Ref<ItemCollector> itemBox, bool callCollectionFinished)
+        : itemBox(itemBox), callCollectionFinished(callCollectionFinished) {}
 
-Ref<ItemCollector> Collector() const { return itemBox; }
-Ref<IContent> Content() override;
-bool UseSpaceLimit() override;
-float GetInventoryLimit() override;
-void UpdateItemBox() override;
-/// What the combatant cannot carry stays in the box.
-void TakeAll(Ref<Combatant> combatant);
+    Ref<ItemCollector> Collector() const { return itemBox; }
+    Ref<IContent> Content() override;
+    bool UseSpaceLimit() override;
+    float GetInventoryLimit() override;
+    void UpdateItemBox() override;
+    /// What the combatant cannot carry stays in the box.
+    void TakeAll(Ref<Combatant> combatant);
 
+    void EventEnded() override;
+    void DontDestroy() override;
+    void OnSceneLoaded() override;
+    Ref<Engine::WorldObject> WorldObject() override;
 
 protected:
-void OnConstructed() override;
+    void OnConstructed() override;
 
 private:
-Ref<ItemCollector> itemBox;
-bool callCollectionFinished = false;
-Ref<IContent> content;
+    Ref<ItemCollector> itemBox;
+    bool callCollectionFinished = false;
+    Ref<IContent> content;
 };
 
 }  // namespace QarnFramework

@@ -4,90 +4,94 @@ namespace QarnFramework {
 
 /// What the player picks up in a scene: a single item, a random one, a dropped one or the content of a box.
 class ItemCollector : public BaseInteraction, public virtual IEventStarter {
-QARN_DECLARE(ItemCollector);
+    QARN_DECLARE(ItemCollector);
 
 public:
-CollectionType collectionType = CollectionType::Single;
-bool useBoxID = true;
-std::string boxID;
-bool blockControl = true;
-bool destroyObject = true;
-bool useFaction = false;
-int factionID = 0;
+    CollectionType collectionType = CollectionType::Single;
+    bool useBoxID = true;
+    std::string boxID;
+    bool blockControl = true;
+    bool destroyObject = true;
+    bool useFaction = false;
+    int factionID = 0;
 
-Ref<QarnGameEvent> startGameEvent;
-bool startEventUseModel = true;
-Ref<QarnGameEvent> endGameEvent;
-bool endEventUseModel = true;
-bool useCancelEndGameEvent = false;
-Ref<QarnGameEvent> cancelEndGameEvent;
-Ref<QarnGameEvent> collectedGameEvent;
+    Ref<QarnGameEvent> startGameEvent;
+    bool startEventUseModel = true;
+    Ref<QarnGameEvent> endGameEvent;
+    bool endEventUseModel = true;
+    bool useCancelEndGameEvent = false;
+    Ref<QarnGameEvent> cancelEndGameEvent;
+    Ref<QarnGameEvent> collectedGameEvent;
 
-bool onGround = true;
-float distance = 100;
-LayerMask layerMask = -1;
+    bool onGround = true;
+    float distance = 100;
+    LayerMask layerMask = -1;
 
-bool autoTakeAll = false;
-bool useInventoryExchangeMenu = false;
-int menuScreenID = 0;
-bool useSpaceLimit = false;
-float spaceLimit = 0;
-bool setVariablesOnChance = false;
-bool destroyEmptyBox = false;
-bool showDialogue = true;
-bool showNotification = true;
-bool showConsole = true;
-bool useLoot = false;
-int lootID = 0;
-List<Ref<ItemGainSimple>> item;
+    bool autoTakeAll = false;
+    bool useInventoryExchangeMenu = false;
+    int menuScreenID = 0;
+    bool useSpaceLimit = false;
+    float spaceLimit = 0;
+    bool setVariablesOnChance = false;
+    bool destroyEmptyBox = false;
+    bool showDialogue = true;
+    bool showNotification = true;
+    bool showConsole = true;
+    bool useLoot = false;
+    int lootID = 0;
+    List<Ref<ItemGainSimple>> item;
 
-bool spawnModel = true;
-bool despawn = false;
-float despawnTime = 0;
-bool despawnCollected = true;
-bool doMount = false;
-Ref<MountSettings> mount = MakeDefault();
-bool spawnUseConditions = false;
-bool repeatCheckSpawn = false;
-float repeatCheckTime = 0;
+    bool spawnModel = true;
+    bool despawn = false;
+    float despawnTime = 0;
+    bool despawnCollected = true;
+    bool doMount = false;
+    Ref<MountSettings> mount = MakeDefault();
+    bool spawnUseConditions = false;
+    bool repeatCheckSpawn = false;
+    float repeatCheckTime = 0;
 
-/// Starts with one default entry.
-ItemCollector();
+    /// Starts with one default entry.
+    ItemCollector();
 
-List<Ref<IShortcut>>& ItemList();
-void SetItemList(const List<Ref<IShortcut>>& list);
-void AddItem(Ref<IShortcut> shortcut);
-bool HasItems();
-void SetDropInfo(Ref<DropInfo> info);
-void CollectItem(int index, Ref<Combatant> combatant);
-void TakeAll();
-/// Called by the dialogue or menu once the player has taken (`ok`) or refused the content.
-void CollectionFinished(bool ok);
-void DestroySpawnedModel();
+    List<Ref<IShortcut>>& ItemList();
+    void SetItemList(const List<Ref<IShortcut>>& list);
+    void AddItem(Ref<IShortcut> shortcut);
+    bool HasItems();
+    void SetDropInfo(Ref<DropInfo> info);
+    void CollectItem(int index, Ref<Combatant> combatant);
+    void TakeAll();
+    /// Called by the dialogue or menu once the player has taken (`ok`) or refused the content.
+    void CollectionFinished(bool ok);
+    void DestroySpawnedModel();
 
-InteractionType Type() override;
-bool CanInteract(InteractionType type, Ref<Engine::WorldObject> object) override;
-void StartEvent(Ref<Engine::WorldObject> startingObject) override;
-void StartEventFor(Ref<IEventStarter> eventStarter);
+    InteractionType Type() override;
+    bool CanInteract(EventStartType type, Ref<Engine::WorldObject> startingObject) override;
+    void StartEvent(Ref<Engine::WorldObject> startingObject) override;
+    void StartEventFor(Ref<IEventStarter> eventStarter);
 
+    void EventEnded() override;
+    void DontDestroy() override;
+    void OnSceneLoaded() override;
+    Ref<Engine::WorldObject> WorldObject() override;
 
-void OnFirstFrame() override;
-void OnFrame() override;
-void OnEnabled() override;
-void OnDisabled() override;
-void OnDestroyed() override;
+    void OnFirstFrame() override;
+    void OnFrame() override;
+    void OnEnabled() override;
+    void OnDisabled() override;
+    void OnDestroyed() override;
 
 private:
-int modelIndex = -1;
-Ref<Engine::WorldObject> modelInstance;
-float despawnTimer = -1;
-bool listensToVariables = false;
-Ref<DropInfo> dropInfo;
-Ref<SharedList<Ref<IShortcut>>> itemList = Make<SharedList<Ref<IShortcut>>>();
-Ref<IEventStarter> starter;
-bool startEventRunning = false;
-bool endEventRunning = false;
-bool collectionResult = false;
+    int modelIndex = -1;
+    Ref<Engine::WorldObject> modelInstance;
+    float despawnTimer = -1;
+    bool listensToVariables = false;
+    Ref<DropInfo> dropInfo;
+    Ref<SharedList<Ref<IShortcut>>> itemList = Make<SharedList<Ref<IShortcut>>>();
+    Ref<IEventStarter> starter;
+    bool startEventRunning = false;
+    bool endEventRunning = false;
+    bool collectionResult = false;
 };
 
 }  // namespace QarnFramework

@@ -4,135 +4,145 @@ namespace QarnFramework {
 
 /// An open shop: its stock, its prices, the trade with its user, and the boxes that show all that.
 /// Making one opens it. The shop itself has unlimited money.
-class ShopScreen : public Managed, public virtual IChoice, public virtual IDragOrigin, public virtual IQuantityCallback, public virtual IInventoryExchange, public virtual IEventStarter {
-QARN_DECLARE(ShopScreen);
+class ShopScreen : public Managed,
+                   public virtual IChoice,
+                   public virtual IDragOrigin,
+                   public virtual IQuantityCallback,
+                   public virtual IInventoryExchange,
+                   public virtual IEventStarter {
+    QARN_DECLARE(ShopScreen);
 
 public:
-/// An empty scene ID means that the stock is never stored; a negative faction ID means no faction.
-ShopScreen(Ref<IEventStarter> starter, int shopID, const std::string& shopSceneID, int factionID);
+    /// An empty scene ID means that the stock is never stored; a negative faction ID means no faction.
+    ShopScreen(Ref<IEventStarter> starter, int shopID, const std::string& shopSceneID, int factionID);
 
-Ref<ShopSetting> Setting() const { return setting; }
-Ref<ShopLayout> Layout() const { return layout; }
-bool Locked() const { return locked; }
-void SetLocked(bool value) { locked = value; }
-Ref<Combatant> User() const { return combatant; }
-void SetUser(Ref<Combatant> value);
-void Register();
-void Unregister();
-/// Closes the boxes, and the shop once they are gone.
-void Close();
-void CloseShop();
+    Ref<ShopSetting> Setting() const { return setting; }
+    Ref<ShopLayout> Layout() const { return layout; }
+    bool Locked() const { return locked; }
+    void SetLocked(bool value) { locked = value; }
+    Ref<Combatant> User() const { return combatant; }
+    void SetUser(Ref<Combatant> value);
+    void Register();
+    void Unregister();
+    /// Closes the boxes, and the shop once they are gone.
+    void Close();
+    void CloseShop();
 
-// Prices and stock
-bool IsBuyAll();
-bool IsSellAll();
-int GetModifiedBuyPrice(Ref<Combatant> user, int price);
-int GetModifiedSellPrice(Ref<Combatant> user, int price);
-void SetItemShop(const List<Ref<ShopWrapperShortcut>>& list);
-List<Ref<ShopWrapperShortcut>> GetSellable();
-bool HasSellable();
-bool HasBuyable() const { return !itemList.IsEmpty(); }
-bool AddToList(Ref<ShopWrapperShortcut> entry);
-bool CheckSpace(float space, bool add);
-void MarkNewContent(Ref<ShopWrapperShortcut> entry);
-float LastTimestamp() const { return lastTimestamp; }
-void SetLastTimestamp(float value) { lastTimestamp = value; }
-void SetTimestamp(Ref<ShopWrapperShortcut> entry);
+    // Prices and stock
+    bool IsBuyAll();
+    bool IsSellAll();
+    int GetModifiedBuyPrice(Ref<Combatant> user, int price);
+    int GetModifiedSellPrice(Ref<Combatant> user, int price);
+    void SetItemShop(const List<Ref<ShopWrapperShortcut>>& list);
+    List<Ref<ShopWrapperShortcut>> GetSellable();
+    bool HasSellable();
+    bool HasBuyable() const { return !itemList.IsEmpty(); }
+    bool AddToList(Ref<ShopWrapperShortcut> entry);
+    bool CheckSpace(float space, bool add);
+    void MarkNewContent(Ref<ShopWrapperShortcut> entry);
+    float LastTimestamp() const { return lastTimestamp; }
+    void SetLastTimestamp(float value) { lastTimestamp = value; }
+    void SetTimestamp(Ref<ShopWrapperShortcut> entry);
 
-// The add steps of purchases that do not go into an inventory
-bool BuyAbility(Ref<IShortcut> entry, bool showNotification, bool showConsole, bool markNewContent);
-bool BuyCombatant(Ref<IShortcut> entry, bool showNotification, bool showConsole, bool markNewContent);
-bool BuyQuest(Ref<IShortcut> entry, bool showNotification, bool showConsole, bool markNewContent);
-void QuantityCallback(Ref<IShortcut> shortcut, int quantity, QuantitySelectionMode selectionMode) override;
+    // The add steps of purchases that do not go into an inventory
+    bool BuyAbility(Ref<IShortcut> entry, bool showNotification, bool showConsole, bool markNewContent);
+    bool BuyCombatant(Ref<IShortcut> entry, bool showNotification, bool showConsole, bool markNewContent);
+    bool BuyQuest(Ref<IShortcut> entry, bool showNotification, bool showConsole, bool markNewContent);
+    void QuantityCallback(Ref<IShortcut> shortcut, int quantity, QuantitySelectionMode selectionMode) override;
 
-// As one side of an exchange
-Ref<Combatant> GetOwner() override { return {}; }
-Ref<IContentSimple> GetContent() override;
-void CheckDataChanged(ContentKinds /*kinds*/) override {}
-float Space() override { return occupiedSpace; }
-float TotalSpace() override { return totalSpace; }
-bool IsEmpty() override { return itemList.IsEmpty(); }
-Notify& Changed() override { return changed; }
-void GetItemTypes(int parentType, List<int>& list, bool onlySellable, ContentKinds kinds) override;
-bool HasNewItemTypes(bool checkParent, const List<int>& types, bool onlySellable, ContentKinds kinds) override;
-bool HasItemType(bool checkParent, int typeID, bool onlySellable, ContentKinds kinds, bool checkNewContent) override;
-void GetAll(ContentKinds kinds, int typeID, bool checkParent, List<Ref<IInventoryShortcut>>& list) override;
-bool AddAccess(Ref<IShortcut> shortcut, bool showNotification, bool showConsole, bool markNewContent) override;
-void RemoveAccess(Ref<IShortcut> shortcut, int quantity, bool showNotification, bool showConsole) override;
-void DropAccess(Ref<IShortcut>, int, bool, bool) override {}
-bool CanCollect(Ref<IShortcut> shortcut, int quantity) override;
-int GetAllowedQuantity(Ref<IShortcut> shortcut, int quantity) override;
-int GetCount(Ref<IShortcut>) override { return 0; }
-bool HasEnoughMoney(int, int) override { return true; }
-int GetMoney(int) override { return 0; }
-void AddMoneyAccess(int, int, bool, bool) override {}
-void SubMoneyAccess(int, int, bool, bool) override {}
+    // As one side of an exchange
+    Ref<Combatant> GetOwner() override { return {}; }
+    Ref<IContentSimple> GetContent() override;
+    void CheckDataChanged(ContentKinds /*kinds*/) override {}
+    float Space() override { return occupiedSpace; }
+    float TotalSpace() override { return totalSpace; }
+    bool IsEmpty() override { return itemList.IsEmpty(); }
+    Notify& Changed() override { return changed; }
+    void GetItemTypes(int parentType, List<int>& list, bool onlySellable, ContentKinds kinds) override;
+    bool HasNewItemTypes(bool checkParent, const List<int>& types, bool onlySellable, ContentKinds kinds) override;
+    bool HasItemType(bool checkParent, int typeID, bool onlySellable, ContentKinds kinds,
+                     bool checkNewContent) override;
+    void GetAll(ContentKinds kinds, int typeID, bool checkParent, List<Ref<IInventoryShortcut>>& list) override;
+    bool AddAccess(Ref<IShortcut> shortcut, bool showNotification, bool showConsole, bool markNewContent) override;
+    void RemoveAccess(Ref<IShortcut> shortcut, int quantity, bool showNotification, bool showConsole) override;
+    void DropAccess(Ref<IShortcut>, int, bool, bool) override {}
+    bool CanCollect(Ref<IShortcut> shortcut, int quantity) override;
+    int GetAllowedQuantity(Ref<IShortcut> shortcut, int quantity) override;
+    int GetCount(Ref<IShortcut>) override { return 0; }
+    bool HasEnoughMoney(int, int) override { return true; }
+    int GetMoney(int) override { return 0; }
+    void AddMoneyAccess(int, int, bool, bool) override {}
+    void SubMoneyAccess(int, int, bool, bool) override {}
 
-// As the starter of a menu screen
+    // As the starter of a menu screen
+    void EventEnded() override;
+    void DontDestroy() override;
+    void OnSceneLoaded() override;
+    Ref<Engine::WorldObject> WorldObject() override;
 
-// Boxes
-void Show() override;
-void Refresh();
-bool IsFocused();
-Ref<SortingOption> GetCurrentSortingOption();
-bool ShowOKButton(Ref<GUIBox> origin) override;
-bool ShowCancelButton(Ref<GUIBox> origin) override;
-bool Tick(Ref<GUIBox> origin) override;
-void FocusGained(Ref<GUIBox> origin) override;
-void FocusLost(Ref<GUIBox> origin) override;
-void ChoiceSelected(int index, Ref<GUIBox> origin) override;
-void SelectionChanged(int index, Ref<GUIBox> origin) override;
-void Canceled(Ref<GUIBox> origin) override;
-void Closed(Ref<GUIBox> origin) override;
+    // Boxes
+    void Show() override;
+    void Refresh();
+    bool IsFocused();
+    Ref<SortingOption> GetCurrentSortingOption();
+    bool ShowOKButton(Ref<GUIBox> origin) override;
+    bool ShowCancelButton(Ref<GUIBox> origin) override;
+    bool Tick(Ref<GUIBox> origin) override;
+    void FocusGained(Ref<GUIBox> origin) override;
+    void FocusLost(Ref<GUIBox> origin) override;
+    void ChoiceSelected(int index, Ref<GUIBox> origin) override;
+    void SelectionChanged(int index, Ref<GUIBox> origin) override;
+    void Canceled(Ref<GUIBox> origin) override;
+    void Closed(Ref<GUIBox> origin) override;
 
 protected:
-void OnConstructed() override;
+    void OnConstructed() override;
 
 private:
-std::string shopSceneID;
-Ref<IEventStarter> starter;
-Ref<Combatant> combatant;
-bool locked = false;
-Ref<ShopSetting> setting;
-Ref<ShopLayout> layout;
-Ref<MenuScreen> menuScreen;
+    std::string shopSceneID;
+    Ref<IEventStarter> starter;
+    Ref<Combatant> combatant;
+    bool locked = false;
+    Ref<ShopSetting> setting;
+    Ref<ShopLayout> layout;
+    Ref<MenuScreen> menuScreen;
 
-float buyMod = 1;
-float sellMod = 1;
-Ref<ShopData> shopData;
-List<Ref<ShopWrapperShortcut>> itemList;
-bool itemListSorted = false;
-ShopMode mode = ShopMode::Buy;
-std::optional<List<int>> sellItemTypes;  ///< Nothing when the shop buys every type.
-float occupiedSpace = 0;
-float totalSpace = 0;
-bool transactionHappened = false;
-float lastTimestamp = -1;
-Ref<QuantitySelection> openQuantitySelection;
-Notify changed;
+    float buyMod = 1;
+    float sellMod = 1;
+    Ref<ShopData> shopData;
+    List<Ref<ShopWrapperShortcut>> itemList;
+    bool itemListSorted = false;
+    ShopMode mode = ShopMode::Buy;
+    std::optional<List<int>> sellItemTypes;  ///< Nothing when the shop buys every type.
+    float occupiedSpace = 0;
+    float totalSpace = 0;
+    bool transactionHappened = false;
+    float lastTimestamp = -1;
+    Ref<QuantitySelection> openQuantitySelection;
+    Notify changed;
 
-List<Ref<GUIBox>> bgBox;
-Ref<GUIBox> nameBox;
-Ref<GUIBox> buySellBox;
-Ref<GUIBox> typeBox;
-Ref<GUIBox> listBox;
-Ref<GUIBox> descriptionBox;
-Ref<GUIBox> infoBox;
-Ref<GUIBox> userInfoBox;
-Ref<GUIBox> buyCombatantInfoBox;
-bool closeFlag = false;  ///< The whole shop is closing.
-bool closeItemSel = false;  ///< The lists are closing.
-int currentBS = 0;
-List<Ref<ChoiceContent>> typeChoice;
-List<int> typeAction;
-int currentType = 0;
-List<Ref<ChoiceContent>> itemChoice;
-List<Ref<ShopWrapperShortcut>> items;  ///< One for each item choice; empty at the back button.
-int currentItem = 0;
-int infoPage = 0;
-int userInfoPage = 0;
-int buyCombatantInfoPage = 0;
-int currentSorting = 0;
+    List<Ref<GUIBox>> bgBox;
+    Ref<GUIBox> nameBox;
+    Ref<GUIBox> buySellBox;
+    Ref<GUIBox> typeBox;
+    Ref<GUIBox> listBox;
+    Ref<GUIBox> descriptionBox;
+    Ref<GUIBox> infoBox;
+    Ref<GUIBox> userInfoBox;
+    Ref<GUIBox> buyCombatantInfoBox;
+    bool closeFlag = false;     ///< The whole shop is closing.
+    bool closeItemSel = false;  ///< The lists are closing.
+    int currentBS = 0;
+    List<Ref<ChoiceContent>> typeChoice;
+    List<int> typeAction;
+    int currentType = 0;
+    List<Ref<ChoiceContent>> itemChoice;
+    List<Ref<ShopWrapperShortcut>> items;  ///< One for each item choice; empty at the back button.
+    int currentItem = 0;
+    int infoPage = 0;
+    int userInfoPage = 0;
+    int buyCombatantInfoPage = 0;
+    int currentSorting = 0;
 };
 
 }  // namespace QarnFramework

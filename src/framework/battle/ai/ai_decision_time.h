@@ -1,0 +1,16 @@
+#pragma once
+
+namespace QarnFramework {
+
+/// How many seconds a computer-controlled combatant takes to choose.
+class AIDecisionTime : public BaseData {
+    QARN_DECLARE(AIDecisionTime);
+
+public:
+    Ref<FloatValue> minTime = MakeDefault();
+    Ref<FloatValue> maxTime = MakeDefault();
+
+    float GetTime(Ref<Combatant> combatant);
+};
+
+}  // namespace QarnFramework

@@ -1,0 +1,20 @@
+#pragma once
+
+namespace QarnFramework {
+
+/// A node in the tree that sorts AI behaviours and rulesets.
+class AIType : public TypeTreeData {
+    QARN_DECLARE(AIType);
+
+public:
+    bool isSubType = false;
+    int parentTypeID = 0;
+    int itemTypeID = 0;
+
+    Ref<QarnFramework::ItemType> ItemType();
+    std::string GetIconTextCode() override;
+    int ParentType() override { return ParentOf(isSubType, parentTypeID); }
+    QarnDataType TreeKind() override { return QarnDataType::AIType; }
+};
+
+}  // namespace QarnFramework

@@ -1,0 +1,46 @@
+#pragma once
+
+namespace QarnFramework {
+
+/// A graph of steps that is walked until one of them yields an action.
+class BattleAI : public BaseNode {
+    QARN_DECLARE(BattleAI);
+
+public:
+    std::string name;
+    bool clearFoundTargets = false;
+    int startIndex = -1;
+    List<Ref<AI::Steps::BaseAIStep>> step;
+
+    BattleAI() = default;
+    explicit BattleAI(const std::string& name) : name(name) {}
+
+    Ref<BaseAction> GetAction(Ref<BattleAICall> call);
+    static List<Ref<Combatant>> GetTargetList(BattleAITargetType type, bool excludeSelf, bool excludeFoundTargets,
+                                              Ref<BattleAICall> call);
+    /// The found targets, or else the user's last targets if it likes to stay with those.
+    static List<Ref<Combatant>> GetPreferredTargets(Ref<Combatant> user, const List<Ref<Combatant>>& foundTargets);
+
+    bool IsRemovable() override { return false; }
+    std::string GetNodeName() override { return "Battle AI Settings"; }
+    std::string GetNextName(int /*index*/) override { return "Start"; }
+    int GetNextCount() override { return 1; }
+    int GetNext(int /*index*/) override { return startIndex; }
+    void SetNext(int /*index*/, int value) override { startIndex = value; }
+};
+
+/// A graph that is run by chance, for users who meet a requirement.
+class BattleAISelection : public BaseData {
+    QARN_DECLARE(BattleAISelection);
+
+public:
+    int battleAI = 0;
+    Ref<FloatValue> chanceValue = Make<FloatValue>(100.0f);
+    bool useRequirements = false;
+    Ref<SimpleCombatantRequirement> requirement;
+
+    bool CanUse(Ref<Combatant> user);
+    Ref<BaseAction> GetAction(Ref<BattleAICall> call);
+};
+
+}  // namespace QarnFramework

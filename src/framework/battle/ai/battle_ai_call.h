@@ -1,0 +1,34 @@
+#pragma once
+
+namespace QarnFramework {
+
+/// What all the graphs and steps of one decision share.
+class BattleAICall : public Managed {
+    QARN_DECLARE(BattleAICall);
+
+public:
+    BattleAICall(Ref<Combatant> user, const List<Ref<Combatant>>& allies, const List<Ref<Combatant>>& enemies,
+                 bool checkTime, bool checkUseCosts)
+        : user(user), allies(allies), enemies(enemies), checkTime(checkTime), checkUseCosts(checkUseCosts) {}
+
+    Ref<Combatant> User() const { return user; }
+    const List<Ref<Combatant>>& Allies() const { return allies; }
+    const List<Ref<Combatant>>& Enemies() const { return enemies; }
+    List<Ref<Combatant>>& FoundTargets() { return foundTargets; }
+    bool CheckTime() const { return checkTime; }
+    bool CheckUseCosts() const { return checkUseCosts; }
+    Ref<VariableHandler> Variables();
+    Ref<SelectedDataHandler> SelectedData();
+
+private:
+    Ref<Combatant> user;
+    List<Ref<Combatant>> allies;
+    List<Ref<Combatant>> enemies;
+    List<Ref<Combatant>> foundTargets;
+    Ref<VariableHandler> localVariables;
+    Ref<SelectedDataHandler> selectedData;
+    bool checkTime = false;
+    bool checkUseCosts = false;
+};
+
+}  // namespace QarnFramework

@@ -1,0 +1,21 @@
+#pragma once
+
+namespace QarnFramework {
+
+/// A kind of terrain on the battle grid.
+class BattleGridCellType : public BaseLanguageData {
+    QARN_DECLARE(BattleGridCellType);
+
+public:
+    std::string GetIconTextCode() override;
+};
+
+/// The project's cell types.
+class BattleGridCellTypesSettings : public LanguageRegistry<BattleGridCellType> {
+    QARN_DECLARE(BattleGridCellTypesSettings);
+
+public:
+    BattleGridCellTypesSettings() : LanguageRegistry({.file = "battleGridCellTypes"}) {}
+};
+
+}  // namespace QarnFramework

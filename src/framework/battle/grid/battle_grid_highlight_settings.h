@@ -1,0 +1,58 @@
+#pragma once
+
+namespace QarnFramework {
+
+/// Whether, and how, one kind of highlight is shown.
+class GridHighlight : public BaseData {
+    QARN_DECLARE(GridHighlight);
+
+public:
+    bool enable = false;
+    bool ownHighlight = false;
+    BaseGridHighlightType baseType = BaseGridHighlightType::Area;
+
+    GridHighlight() = default;
+    explicit GridHighlight(BaseGridHighlightType baseType) : baseType(baseType) {}
+};
+
+/// Which highlights the grid shows, and when.
+class BattleGridHighlightSettings : public BaseData {
+    QARN_DECLARE(BattleGridHighlightSettings);
+
+public:
+    bool availableTargetActionSelection = false;
+    bool availableTargetTargetSelection = false;
+    bool availableTargetTooltip = false;
+    bool availableTargetAboveAffectRange = true;
+    Ref<GridHighlight> availableTargetPlayerHighlight = Make<GridHighlight>(BaseGridHighlightType::Selection);
+    Ref<GridHighlight> availableTargetAllyHighlight = Make<GridHighlight>(BaseGridHighlightType::Selection);
+    Ref<GridHighlight> availableTargetEnemyHighlight = Make<GridHighlight>(BaseGridHighlightType::Selection);
+
+    bool useRangeActionSelection = false;
+    bool useRangeTargetSelection = false;
+    bool useRangeTooltip = false;
+    Ref<GridHighlight> useRangeHighlight = Make<GridHighlight>();
+
+    bool affectRangeActionSelection = false;
+    bool affectRangeTargetSelection = false;
+    bool affectRangeTooltip = false;
+    Ref<GridHighlight> affectRangeHighlight = Make<GridHighlight>();
+
+    bool selectingCombatantActionSelection = false;
+    bool selectingCombatantTargetSelection = false;
+    bool selectingCombatantTooltip = false;
+    Ref<GridHighlight> selectingPlayerHighlight = Make<GridHighlight>(BaseGridHighlightType::Selection);
+    Ref<GridHighlight> selectingAllyHighlight = Make<GridHighlight>(BaseGridHighlightType::Selection);
+    Ref<GridHighlight> selectingEnemyHighlight = Make<GridHighlight>(BaseGridHighlightType::Selection);
+
+    bool hideGridHighlights = false;
+
+    void Tick();
+    bool IsEnabled(GridHighlightType type);
+    /// The highlight for the cell that a combatant stands on, if those are shown.
+    GridHighlightType GetCombatantCellHighlight(Ref<Combatant> combatant);
+    bool HideGridHighlights() const { return hideGridHighlights; }
+    void SetHideGridHighlights(bool value);
+};
+
+}  // namespace QarnFramework

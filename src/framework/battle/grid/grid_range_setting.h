@@ -1,0 +1,103 @@
+#pragma once
+
+namespace QarnFramework {
+
+/// What blocks the view from one cell to another.
+class GridLineOfSight : public BaseData {
+    QARN_DECLARE(GridLineOfSight);
+
+public:
+    float visibleCellArea = 0;
+    bool losBlockedCells = true;
+    bool losPassableCells = false;
+    bool losAlliedCombatants = true;
+    int losAlliedIgnoreDistance = 0;
+    bool losEnemyCombatants = true;
+    int losEnemyIgnoreDistance = 0;
+    bool losCheckCellTypes = false;
+    List<int> losCellType;
+
+    bool BlocksLineOfSight(Ref<Combatant> user, Ref<BattleGridCellComponent> origin, Ref<BattleGridCellComponent> cell);
+};
+
+/// One offset of a mask.
+class GridShapeCell : public BaseData {
+    QARN_DECLARE(GridShapeCell);
+
+public:
+    bool selected = false;
+    Ref<CubeCoordData> coord;
+};
+
+/// A freely drawn shape of cells around an origin.
+class GridShapeMask : public BaseData {
+    QARN_DECLARE(GridShapeMask);
+
+public:
+    int range = 1;
+    List<Ref<GridShapeCell>> cell;
+};
+
+/// A shape of cells around a combatant or a cell. Direction -1 means the way the combatant faces.
+class GridRangeSetting : public BaseData {
+    QARN_DECLARE(GridRangeSetting);
+
+public:
+    GridShapeType gridShapeType = GridShapeType::None;
+    bool ignoreSizeCells = false;
+    int gridRange = 1;
+    int minDistance = 0;
+    bool addOriginCell = true;
+    bool addEmptyCells = true;
+    bool addOccupiedCells = true;
+    bool addBlockedCells = false;
+    bool addNotPassableCells = false;
+    bool blockDiagonalDistance1 = false;
+    bool shapeLocalSpace = false;
+    bool inUserSpace = false;
+    bool useLineOfSight = false;
+    Ref<GridLineOfSight> lineOfSight = MakeDefault();
+    bool checkHeight = false;
+    Ref<HeightDifferenceCheck> heightCheck;
+    Ref<GridShapeMask> gridShapeMask;
+    bool checkVariables = false;
+    Ref<VariableCondition> variableCondition = MakeDefault();
+
+    void SetData(Ref<DataObject> data) override;
+
+    bool InLocalSpace() const { return gridShapeType == GridShapeType::Mask && shapeLocalSpace; }
+    bool InRange(Ref<Combatant> user, int direction, Ref<BattleGridCellComponent> target);
+    bool InRange(Ref<Combatant> user, int direction, Ref<Combatant> target);
+    void GetCells(Ref<Combatant> user, Ref<BattleGridCellComponent> origin, int direction,
+                  List<Ref<BattleGridCellComponent>>& list, GridCellCheck check);
+    void GetCells(Ref<Combatant> user, Ref<Combatant> target, int direction, List<Ref<BattleGridCellComponent>>& list,
+                  GridCellCheck check);
+    void GetCellCombatants(Ref<Combatant> user, Ref<Combatant> userSpace, Ref<BattleGridCellComponent> origin,
+                           int direction, List<Ref<Combatant>>& list, GridCellCheck check, Consider isEnemy,
+                           Consider isDead, Consider inBattle);
+    /// Around the user's own cells.
+    void GetCellCombatants(Ref<Combatant> user, Ref<Combatant> userSpace, int direction, List<Ref<Combatant>>& list,
+                           GridCellCheck check, Consider isEnemy, Consider isDead, Consider inBattle);
+};
+
+/// An area of cells, given by distances, by a range template or by a shape of its own.
+class GridCellAreaSettings : public BaseData {
+    QARN_DECLARE(GridCellAreaSettings);
+
+public:
+    AIGridMoveRangeType type = AIGridMoveRangeType::Distance;
+    int minDistance = 0;
+    int maxDistance = 0;
+    int templateID = 0;
+    Ref<GridRangeSetting> gridRange;
+
+    void SetData(Ref<DataObject> data) override;
+
+    bool InLocalSpace();
+    void GetCells(Ref<Combatant> user, Ref<BattleGridCellComponent> origin, int direction, GridCellCheck check,
+                  bool allowSquareDiagonal, List<Ref<BattleGridCellComponent>>& list);
+    void GetCells(Ref<Combatant> user, int direction, GridCellCheck check, bool allowSquareDiagonal,
+                  List<Ref<BattleGridCellComponent>>& list);
+};
+
+}  // namespace QarnFramework

@@ -1,0 +1,41 @@
+#pragma once
+
+namespace QarnFramework {
+
+/// The grid formation that a group is in, if any, and who holds which position.
+class GroupGridFormation : public Managed {
+    QARN_DECLARE(GroupGridFormation);
+
+public:
+    explicit GroupGridFormation(Ref<Group> owner) : owner(owner) {}
+
+    Ref<BattleGridFormation> Formation() const { return formation; }
+    Ref<Combatant> Leader() const { return leader; }
+    bool InFormation() const { return !formation.IsNull(); }
+    bool IsFormation(int formationID);
+    void InitFormation(int formationID, Ref<Combatant> newLeader);
+    /// -1 ends any formation.
+    void EndFormation(int formationID);
+
+    bool IsInFormation(Ref<Combatant> combatant);
+    bool IsInPosition(Ref<Combatant> combatant);
+    /// A negative distance demands the very cells.
+    bool PositionsFilled(bool onlyFilled, bool checkRotation, int gridDistance);
+    bool IsFormationPossible();
+
+    void UpdatePositionCoords();
+    void FindPositionCombatants();
+    void UsePositionRotations();
+    void UsePositionRotations(Ref<Combatant> combatant);
+    void CombatantDied(Ref<Combatant> combatant);
+    void CombatantRemoved(Ref<Combatant> combatant);
+    void Highlight(Ref<Combatant> combatant, bool highlight);
+    void UpdateHighlight();
+
+private:
+    Ref<Group> owner;
+    Ref<BattleGridFormation> formation;
+    Ref<Combatant> leader;
+};
+
+}  // namespace QarnFramework

@@ -1,0 +1,32 @@
+#pragma once
+
+namespace QarnFramework {
+
+/// Which component carries out movement orders. A custom one is found, and called, by name.
+struct MoverChoice {
+    MoveComponentType compType = MoveComponentType::Default;
+    bool compAdd = false;
+    std::string compName;
+    std::string compSpeedMethod;
+    std::string compPositionMethod;
+    std::string compStopMethod;
+};
+
+/// Hands movement orders to an object's simple mover, navigation agent or custom component.
+class MoveDriver : public Managed {
+    QARN_DECLARE(MoveDriver);
+
+public:
+    /// Looks for the chosen component in the object's hierarchy unless it is known, and adds one if allowed.
+    void Prepare(const MoverChoice& choice, Ref<WorldObject> object);
+    /// False when there is nothing that could carry the order out.
+    bool MoveTo(const MoverChoice& choice, float speed, Vector3 destination);
+    void Stop(const MoverChoice& choice);
+
+private:
+    Ref<SimpleMove> simpleMove;
+    Ref<NavMeshAgent> navMeshAgent;
+    Ref<Component> customComponent;
+};
+
+}  // namespace QarnFramework

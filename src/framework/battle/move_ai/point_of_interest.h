@@ -1,0 +1,39 @@
+#pragma once
+
+namespace QarnFramework {
+
+/// Who visits a point of interest, how often, and what happens there.
+class PointOfInterestSettings : public BaseData {
+    QARN_DECLARE(PointOfInterestSettings);
+
+public:
+    std::string detectionTag;
+    Ref<QarnGameEvent> gameEvent;
+    bool waitForEvent = false;
+    bool visitOnce = true;
+    float revisitAfter = 1;
+    Ref<Range> stopRange;
+    bool ownMoveSpeed = false;
+    Ref<MoveSpeed> moveSpeed;
+
+    PointOfInterestSettings();
+
+    /// An empty list accepts every point.
+    bool CheckTag(const List<std::string>& tags);
+};
+
+/// A place that draws patrolling combatants off their route.
+class PointOfInterest : public Component, public virtual IStorageHooks {
+    QARN_DECLARE(PointOfInterest);
+
+public:
+    Ref<PointOfInterestSettings> settings = MakeDefault();
+    Ref<QarnDataFile> serialize_settings;
+
+    void OnBeforeStore() override;
+    void OnLoaded() override;
+    void OnFirstFrame() override;
+    void OnDestroyed() override;
+};
+
+}  // namespace QarnFramework

@@ -1,0 +1,63 @@
+#pragma once
+
+namespace QarnFramework {
+
+/// How the camera glides from one target to the next. It holds the state of one glide at a time.
+class CameraControlTargetTransition : public BaseData {
+    QARN_DECLARE(CameraControlTargetTransition);
+
+public:
+    bool enabled = false;
+    float time = 1;
+    bool perWorldUnit = false;
+    bool usePosition = true;
+    EaseType positionEaseType = EaseType::Linear;
+    bool useRotation = true;
+    EaseType rotationEaseType = EaseType::Linear;
+
+    float Duration() const { return duration; }
+    void StartTransition(Ref<Transform> transform, float distance);
+    /// True when the glide is complete.
+    bool Transition(Ref<Transform> transform, Vector3 position, Quaternion rotation, float elapsedTime);
+
+private:
+    float duration = 0;
+    Vector3 startPosition;
+    Quaternion startRotation;
+};
+
+/// Moves the camera after a target, which is the player unless another is set.
+class BaseCameraControl : public Component {
+    QARN_DECLARE(BaseCameraControl);
+
+public:
+    Ref<WorldObject> cameraTarget;
+    bool useUnscaledTime = false;
+
+    float DeltaTime();
+    virtual Ref<WorldObject> CameraTarget();
+    /// Without a transition the project's is used.
+    virtual void SetCameraControlTarget(Ref<WorldObject> target, Ref<CameraControlTargetTransition> transition);
+    /// Glides to the same target again.
+    virtual void ResetCurrentCameraTarget(Ref<CameraControlTargetTransition> transition);
+    virtual Ref<CameraControlTargetTransition> CameraTargetTransition();
+    virtual bool IsCameraTargetTransition();
+
+protected:
+    virtual void CameraTargetChanged(Ref<WorldObject> /*oldTarget*/, Ref<WorldObject> /*newTarget*/) {}
+    /// Puts the camera there, or on its way there during a glide.
+    virtual void UpdatePosition(Vector3 position, Quaternion rotation);
+
+private:
+    Ref<CameraControlTargetTransition> targetTransition;
+    float transitionTime = -1;  ///< Negative between glides.
+};
+
+/// Marks a camera that must not get a control component.
+class NoCameraControl : public Component {
+    QARN_DECLARE(NoCameraControl);
+
+public:
+};
+
+}  // namespace QarnFramework

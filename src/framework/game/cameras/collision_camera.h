@@ -1,0 +1,45 @@
+#pragma once
+
+namespace QarnFramework {
+
+/// Which edges of the view are tested, besides its centre.
+enum class CollisionCameraType : int { Center, Horizontal, Vertical, Cross };
+
+/// What the project's settings hand to the collision camera.
+struct CollisionCameraOptions {
+    CollisionCameraType type = CollisionCameraType::Center;
+    LayerMask layerMask = -1;
+    float moveTowards = 0;
+    float viewSize = 0.5f;
+    std::string childName;
+};
+
+/// The project's collision camera.
+class CollisionCameraSettings : public BaseData, public CollisionCameraOptions {
+    QARN_DECLARE(CollisionCameraSettings);
+
+public:
+    bool enable = false;
+
+    void Add(Ref<WorldObject> camera);
+};
+
+/// Pulls the camera in front of whatever would hide the player.
+class CollisionCamera : public Component, public CollisionCameraOptions {
+    QARN_DECLARE(CollisionCamera);
+
+public:
+    /// True, with the position moved to it, when there is an obstacle.
+    bool CheckView(Ref<Transform> player, Vector3& position);
+
+    void OnFirstFrame() override;
+    void OnFrame() override;
+    void OnFrameEnd() override;
+
+private:
+    Ref<Camera> camera;
+    Vector3 originalPosition;
+    bool setOriginalPosition = false;
+};
+
+}  // namespace QarnFramework

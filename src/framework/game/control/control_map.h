@@ -1,0 +1,101 @@
+#pragma once
+
+namespace QarnFramework {
+
+/// How an action that a key starts gets its targets.
+class ControlMapTargeting : public BaseData {
+    QARN_DECLARE(ControlMapTargeting);
+
+public:
+    bool onlyCursorOverTarget = false;
+    bool cursorOverInRange = false;
+    bool useCursorOverTarget = false;
+    bool useAutoTarget = false;
+    bool autoTargetOnly = false;
+    bool useGroupTarget = true;
+    bool useIndividualTarget = true;
+    bool prioritizeRaycast = false;
+    bool noTargetSelection = false;
+    bool needTargets = false;
+
+    static Ref<ControlMapTargeting> Default() { return Make<ControlMapTargeting>(); }
+};
+
+/// Binds one input key to an action, a tooltip, the auto attack or an event.
+class ControlMapKey : public BaseData {
+    QARN_DECLARE(ControlMapKey);
+
+public:
+    int key = 0;
+    bool isAxis = false;
+    float triggerAt = 0;
+    float axisTimeout = 0.5f;
+    bool useAG = false;
+    bool inAir = false;
+    bool useSpeed = false;
+    float minSpeed = 0;
+
+    ControlMapKeyType type = ControlMapKeyType::Action;
+    Ref<ActionSelection> actionSettings;
+    bool blockBattleCamera = false;
+    int globalEventID = 0;
+    Ref<AssetSource<QarnGameEvent>> gameEvent;
+    bool showTooltip = false;
+    bool closeOn2nd = true;
+    bool autoCloseTooltip = false;
+    float autoCloseTime = 3;
+    Ref<ControlMapTargeting> targeting = MakeDefault();
+    bool enableAutoAttack = false;
+
+    bool duringTargetSelection = true;
+    bool useRequirements = false;
+    Ref<SimpleCombatantRequirement> requirement;
+    bool ownSuccessClip = false;
+    Ref<AssetSource<AudioClip>> successClip;
+    float successVolume = 1;
+
+    void SetData(Ref<DataObject> data) override;
+
+    bool KeyValid(Ref<Combatant> combatant);
+    bool ControlAccepted();
+    bool PerformAction(Ref<Combatant> combatant);
+
+private:
+    float timeout = 0;  ///< The real time until which an axis does not trigger again.
+};
+
+/// Keys with which a combatant acts without going through a menu.
+class ControlMap : public BaseIndexData {
+    QARN_DECLARE(ControlMap);
+
+public:
+    std::string name;
+    int channel = 0;
+    Ref<AssetSource<AudioClip>> successClip = MakeDefault();
+    float successVolume = 1;
+    Ref<AssetSource<AudioClip>> failClip = MakeDefault();
+    float failVolume = 1;
+
+    bool field = false;
+    Ref<BattleSystemCheck> battleSystemCheck = MakeDefault();
+    bool whileChoosing = false;
+    bool whileAutoAttacking = false;
+    bool useRequirements = false;
+    Ref<SimpleCombatantRequirement> requirement;
+    List<Ref<ControlMapKey>> controlKey;
+
+    ControlMap() = default;
+    explicit ControlMap(const std::string& name) : name(name) {}
+
+    void SetData(Ref<DataObject> data) override;
+
+    /// True when one of the keys started something.
+    bool Tick(Ref<Combatant> combatant);
+    bool Blocked() const { return blocked; }
+    void SetBlocked(bool value) { blocked = value; }
+
+private:
+    bool blocked = false;
+};
+
+}  // namespace QarnFramework

@@ -1,0 +1,37 @@
+#pragma once
+
+namespace QarnFramework {
+
+/// A component with conditions on variables and quests. It can destroy its object when they fail, and set variables
+/// when its work is done.
+class BaseConditionComponent : public SceneID {
+    QARN_DECLARE(BaseConditionComponent);
+
+public:
+    bool autoDestroy = true;
+    bool repeatDestroy = false;
+    float destroyCheckTime = 1;
+    bool checkObjectVariables = false;
+    Ref<VariableCondition> variableCondition = MakeDefault();
+    bool setObjectVariables = false;
+    Ref<VariableSetter> variableSetter = MakeDefault();
+    Ref<QuestCondition> questCondition = MakeDefault();
+
+    virtual bool CheckConditions();
+    virtual bool CheckVariables();
+    virtual void SetVariables();
+    /// True when it destroyed the object.
+    virtual bool CheckAutoDestroy();
+
+    void OnFirstFrame() override;
+
+protected:
+    /// The repeated test.
+    virtual void AutoDestroy();
+    void CancelAutoDestroy();
+
+private:
+    bool isInvoking = false;
+};
+
+}  // namespace QarnFramework

@@ -1,0 +1,117 @@
+#pragma once
+
+namespace QarnFramework {
+
+/// Starts something when it is reached in the configured way: by key, click, drop, trigger, contact or by itself.
+class BaseInteraction : public BaseConditionComponent, public StartFilter {
+    QARN_DECLARE(BaseInteraction);
+
+public:
+    EventStartType startType = EventStartType::None;
+    bool inBlockedControl = false;
+    std::string customType;
+    float autoStartAfter = 0;
+
+    bool allowClick = true;
+    bool overrideClickDistance = false;
+    float maxClickDistance = 3;  ///< -1 for no limit.
+
+    // Walking there first
+    bool useMoveToInteraction = true;
+    Ref<WorldObject> destinationObject;
+    bool overrideInteractionRadius = false;
+    float interactionRadius = 1;
+    bool overrideStopDistance = false;
+    float stopDistance = 1;
+    bool overrideMoveToSpeed = false;
+    Ref<MoveSpeed> moveToSpeed;
+
+    int keyToPress = 0;
+    bool keyPressInTrigger = false;
+    bool keyPressWhileColliding = false;
+
+    EventDropType dropType = EventDropType::Item;
+    Ref<ItemGainSimple> dropItem = MakeDefault();
+    Ref<AbilitySelection> dropAbility = MakeDefault();
+    bool consumeDrop = false;
+
+    // The sides from which it can be started
+    Ref<HorizontalPlaneOverride> horizontalPlane = MakeDefault();
+    bool useFront = true;
+    bool useBack = true;
+    bool useLeft = true;
+    bool useRight = true;
+
+    virtual InteractionType Type() = 0;
+    /// Does what the interaction is for, without any further test.
+    virtual void StartEvent(Ref<WorldObject> /*startingObject*/) {}
+    bool EventStarted() const { return eventStarted; }
+
+    virtual bool CanInteract(EventStartType type, Ref<WorldObject> startingObject);
+    virtual bool Interact();
+    virtual bool TouchInteract();
+    virtual bool DropInteract(Ref<DragInfo> drag);
+    virtual void KeyPress();
+    virtual void UIStart();
+    virtual void UIStart(Ref<WorldObject> startingObject);
+    /// Something entered, stays in or left its trigger.
+    virtual void TriggerInteract(EventStartType type, Ref<WorldObject> other, bool otherIsTrigger);
+    /// Something began, keeps or ended touching it.
+    virtual void ContactInteract(EventStartType type, Ref<WorldObject> other);
+    void AutoStart();
+    void DoAutoStart();
+    /// How far from it a walk ends.
+    float MoveDestinationOffset();
+
+    void OnEnabled() override;
+    void OnFirstFrame() override;
+    void OnFrame() override;
+    void OnDisabled() override;
+    void OnTriggerEnter(Ref<Collider> other) override;
+    void OnTriggerStay(Ref<Collider> other) override;
+    void OnTriggerExit(Ref<Collider> other) override;
+    void OnTriggerEnter2D(Ref<Collider2D> other) override;
+    void OnTriggerStay2D(Ref<Collider2D> other) override;
+    void OnTriggerExit2D(Ref<Collider2D> other) override;
+    void OnCollisionEnter(const Collision& collision) override;
+    void OnCollisionStay(const Collision& collision) override;
+    void OnCollisionExit(const Collision& collision) override;
+    void OnCollisionEnter2D(const Collision2D& collision) override;
+    void OnCollisionStay2D(const Collision2D& collision) override;
+    void OnCollisionExit2D(const Collision2D& collision) override;
+
+protected:
+    /// Does nothing once registered, or before the framework exists.
+    void RegisterInteraction();
+    bool CheckOrientation(Ref<WorldObject> startingObject);
+    /// Turns the starting object, or else the player, and this one toward each other.
+    void TurnToEachOther(Ref<WorldObject> startingObject, bool turnToEvent, bool turnToPlayer);
+
+    int isInTrigger = 0;
+    int isColliding = 0;
+    bool eventStarted = false;
+    Ref<IShortcut> droppedShortcut;  ///< Only while a drop starts it.
+
+private:
+    bool registered = false;
+};
+
+/// Passes every request on to another interaction, which can so be reached through several colliders.
+class InteractionForwarder : public BaseInteraction {
+    QARN_DECLARE(InteractionForwarder);
+
+public:
+    Ref<BaseInteraction> baseInteraction;
+
+    InteractionType Type() override;
+    bool CanInteract(EventStartType type, Ref<WorldObject> startingObject) override;
+    bool Interact() override;
+    bool TouchInteract() override;
+    bool DropInteract(Ref<DragInfo> drag) override;
+    void UIStart() override;
+    void UIStart(Ref<WorldObject> startingObject) override;
+    void TriggerInteract(EventStartType type, Ref<WorldObject> other, bool otherIsTrigger) override;
+    void ContactInteract(EventStartType type, Ref<WorldObject> other) override;
+};
+
+}  // namespace QarnFramework

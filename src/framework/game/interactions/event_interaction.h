@@ -1,0 +1,69 @@
+#pragma once
+
+namespace QarnFramework {
+
+/// An interaction that waits before and after its work, and may then repeat or deactivate its object.
+class RepeatingInteraction : public BaseInteraction {
+    QARN_DECLARE(RepeatingInteraction);
+
+public:
+    bool repeatExecution = false;
+    bool deactivateAfter = false;
+    float timeBefore = 0;
+    float timeAfter = 0;
+
+protected:
+    void CheckAutoStart();
+};
+
+/// Runs a game event, and ticks it while it runs.
+class EventInteraction : public RepeatingInteraction, public virtual IEventStarter {
+    QARN_DECLARE(EventInteraction);
+
+public:
+    Ref<QarnGameEvent> eventAsset;
+    InteractionType interactionType = InteractionType::Event;
+    bool turnToEvent = true;
+    bool turnToPlayer = false;
+    bool stopOnDestroy = false;
+
+    // What the scene supplies to the event's slots, by index
+    List<Ref<Transform>> actor;
+    List<Ref<Transform>> waypoint;
+    List<Ref<Engine::WorldObject>> model;
+    List<Ref<AudioClip>> audioClip;
+
+    Ref<GameEvent> Event() const { return gameEvent; }
+    bool EventFound() const { return !gameEvent.IsNull(); }
+    void LoadEvent();
+
+    InteractionType Type() override { return interactionType; }
+    void StartEvent(Ref<Engine::WorldObject> startingObject) override;
+
+    void EventEnded() override;
+    void DontDestroy() override;
+    void OnSceneLoaded() override;
+    Ref<Engine::WorldObject> WorldObject() override;
+
+    void OnFirstFrame() override;
+    void OnFrame() override;
+    void OnDestroyed() override;
+
+private:
+    Ref<GameEvent> gameEvent;
+    bool markSceneChangeDestroy = false;  ///< The object is kept across a scene load for the event's sake.
+    bool sceneChangedDestroy = false;     ///< That load has happened.
+};
+
+/// Only sets its variables.
+class VariableEvent : public RepeatingInteraction {
+    QARN_DECLARE(VariableEvent);
+
+public:
+    InteractionType Type() override { return InteractionType::VariableEvent; }
+    void StartEvent(Ref<WorldObject> startingObject) override;
+
+    void OnFirstFrame() override;
+};
+
+}  // namespace QarnFramework

@@ -1,0 +1,33 @@
+#pragma once
+
+namespace QarnFramework {
+
+/// Sits on the player and keeps the interactions within its trigger, for the interaction key to try in turn.
+class InteractionController : public Component {
+    QARN_DECLARE(InteractionController);
+
+public:
+    bool interactWithNearest = false;
+    bool nearestIgnoreHeightDistance = false;
+    Vector3 nearestOffset;
+
+    // An empty custom type matches any.
+    virtual bool Interact();
+    virtual bool Interact(InteractionType type, const std::string& customType);
+    virtual bool InteractionAvailable(InteractionType type, const std::string& customType);
+    virtual Ref<BaseInteraction> GetFirstAvailable(InteractionType type, const std::string& customType);
+    virtual int AvailableCount();
+    virtual void Remove(Ref<BaseInteraction> interaction);
+    virtual void SortInteractions();
+
+    void OnTriggerEnter(Ref<Collider> other) override;
+    void OnTriggerExit(Ref<Collider> other) override;
+    void OnTriggerEnter2D(Ref<Collider2D> other) override;
+    void OnTriggerExit2D(Ref<Collider2D> other) override;
+
+private:
+    bool interacting = false;  ///< For one frame after each try.
+    List<Ref<BaseInteraction>> list;
+};
+
+}  // namespace QarnFramework

@@ -1,0 +1,56 @@
+#pragma once
+
+namespace QarnFramework {
+
+/// Moves the player's object.
+class BasePlayerControl : public Component {
+    QARN_DECLARE(BasePlayerControl);
+
+public:
+    bool moveDead = true;
+    bool useCharacterSpeed = false;
+    float runSpeed = 8;
+    float gravity = Physics::Gravity().y;  ///< A constant vertical speed.
+    float speedSmoothing = 10;
+
+    /// The player is about to be walked to an interaction.
+    virtual void MoveToInteractionStartet(Ref<BaseInteraction> /*interaction*/) {}
+
+protected:
+    Ref<Combatant> combatant;
+    float moveSpeed = 0;
+};
+
+/// Marks an object that must not get a player control component.
+class NoPlayerControl : public Component {
+    QARN_DECLARE(NoPlayerControl);
+
+public:
+};
+
+/// The two axes of a control by keys, and its sprint.
+struct AxisMoveOptions {
+    int verticalAxis = 2;
+    int horizontalAxis = 1;
+    bool useSprint = false;
+    int sprintKey = 0;
+    float sprintFactor = 2;
+    bool useEnergy = false;
+    Ref<FloatValue> maxEnergy = MakeDefault();
+    Ref<FloatValue> energyConsume = MakeDefault();
+    Ref<FloatValue> energyRegeneration = MakeDefault();
+
+    /// Sets what a component placed in a scene starts with.
+    void UseSceneDefaults();
+};
+
+/// The energy that sprinting uses up.
+struct SprintEnergy {
+    float current = 0;
+    float maximum = 0;
+
+    /// Regenerates for one frame and, with `use`, pays for it. False when there is not enough.
+    bool Handle(const AxisMoveOptions& options, Ref<Combatant> combatant, bool use);
+};
+
+}  // namespace QarnFramework

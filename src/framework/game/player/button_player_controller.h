@@ -1,0 +1,61 @@
+#pragma once
+
+namespace QarnFramework {
+
+/// What the project's settings hand to the button controller.
+struct ButtonControlOptions : AxisMoveOptions {
+    float rotateSpeed = 500;
+    bool firstPerson = false;
+    bool useCamDirection = true;
+    float camDirectionOffset = 0;
+
+    bool playFallAnimation = false;
+    bool playLandAnimation = false;
+    float minFallTime = 0.1f;
+
+    bool useJump = false;
+    int jumpKey = 0;
+    float jumpDuration = 0.5f;
+    float jumpDelay = 0;
+    float jumpSpeed = -Physics::Gravity().y;
+    EaseType jumpInterpolation = EaseType::EaseOutQuad;
+    float inAirModifier = 0.5f;
+    float jumpMaxGroundAngle = 45;
+};
+
+/// The project's button controller.
+class ButtonPlayerControlSettings : public BaseData, public ButtonControlOptions {
+    QARN_DECLARE(ButtonPlayerControlSettings);
+
+public:
+    void AddPlayerControl(Ref<WorldObject> player);
+    void RemovePlayerControl(Ref<WorldObject> player);
+};
+
+/// Moves a character controller by two axes, relative to the camera or like a tank, and lets it sprint and jump.
+class ButtonPlayerController : public BasePlayerControl, public ButtonControlOptions {
+    QARN_DECLARE(ButtonPlayerController);
+
+public:
+    ButtonPlayerController() { UseSceneDefaults(); }
+
+    bool EnergyHandling(bool use) { return energy.Handle(*this, combatant, use); }
+
+    void OnFirstFrame() override;
+    void OnFrame() override;
+
+private:
+    Ref<CharacterController> controller;
+    Vector3 moveDirection;
+    Vector3 targetDirection;
+    float verticalSpeed = 0;
+    float lastMoveSpeed = 0;
+    bool isJumping = false;
+    bool isFalling = false;
+    float jumpTime = 0;
+    float jumpTimeout = 0;
+    float fallTime = 0;
+    SprintEnergy energy;
+};
+
+}  // namespace QarnFramework

@@ -1,0 +1,31 @@
+#pragma once
+
+namespace QarnFramework {
+
+/// The folder of file storage, and the static functions of custom storage.
+struct StorageLocation {
+    std::string saveFolder;
+    std::string className;
+    std::string saveFunctionName;
+    std::string loadFunctionName;
+    std::string existsFunctionName;
+    std::string deleteFunctionName;
+};
+
+/// Stores plain texts under names that the caller chooses. A name that would leave the folder is refused.
+class FileSaveSettings : public BaseData, public StorageLocation {
+    QARN_DECLARE(FileSaveSettings);
+
+public:
+    SaveGameType type = SaveGameType::FilePersistentDataPath;
+
+    std::string GetInfoText();
+    std::string GetSavePath();
+    bool Save(const std::string& fileName, const std::string& data);
+    /// Empty when there is no such file.
+    std::string Load(const std::string& fileName);
+    bool Exists(const std::string& fileName);
+    void Delete(const std::string& fileName);
+};
+
+}  // namespace QarnFramework

@@ -1,0 +1,159 @@
+#pragma once
+
+namespace QarnFramework {
+
+/// What the dialogues around saving share: a box with a message, in front of the save background.
+class SaveDialogue : public BaseData, public virtual IChoice {
+    QARN_DECLARE(SaveDialogue);
+
+public:
+    int guiBoxID = 0;
+    bool useTitle = false;
+    List<std::string> title;
+    List<std::string> message;
+    Ref<AddCancelButton> cancelButton = MakeDefault();
+    bool ownBG = false;
+    List<Ref<BackgroundImage>> background;
+
+protected:
+    SaveDialogue();
+
+    List<Ref<GUIBox>> bgBox;
+    Ref<GUIBox> box;
+    Ref<IEventStarter> starter;
+};
+
+/// Asks at a save point whether to save or to load.
+class SavePointChoice : public SaveDialogue {
+    QARN_DECLARE(SavePointChoice);
+
+public:
+    bool showSave = true;
+    bool closeAfterSave = false;
+    Ref<ContentButton> saveButton = Make<ContentButton>("Save");
+    bool showLoad = true;
+    Ref<ContentButton> loadButton = Make<ContentButton>("Load");
+
+    void SetData(Ref<DataObject> data) override;
+
+    void Show(Ref<IEventStarter> eventStarter);
+    void Show() override;
+    void ChoiceSelected(int index, Ref<GUIBox> origin) override;
+    void Canceled(Ref<GUIBox> origin) override;
+    void Closed(Ref<GUIBox> origin) override;
+
+private:
+    static constexpr int SAVE = 0;
+    static constexpr int LOAD = 1;
+    static constexpr int CANCEL = 2;
+
+    int current = -1;
+    List<int> choiceActions;
+};
+
+/// A list of save slots, a question about the chosen one, and a confirmation.
+class SlotDialogue : public SaveDialogue {
+    QARN_DECLARE(SlotDialogue);
+
+public:
+    bool useDeleteKey = false;
+    bool oneBox = false;  ///< The list closes while the question is shown.
+    Ref<CustomChoiceSkin> fileCustomSkin = MakeDefault();
+    Ref<CustomChoiceSkin> emptyCustomSkin = MakeDefault();
+
+    bool useQuestion = true;
+    int qGuiBoxID = 0;
+    bool useQTitle = false;
+    List<std::string> qTitle;
+    List<std::string> qMessage;
+    Ref<YesNoChoiceButtons> choiceSettings = MakeDefault();
+
+    bool useInfo = true;
+    int iGuiBoxID = 0;
+    bool useITitle = false;
+    List<std::string> iTitle;
+    List<std::string> iMessage;
+
+    void SetData(Ref<DataObject> data) override;
+
+    /// Opens it again, when another dialogue hands back.
+    void Show() override;
+    bool ShowOKButton(Ref<GUIBox> origin) override;
+    bool ShowCancelButton(Ref<GUIBox> origin) override;
+    bool Tick(Ref<GUIBox> origin) override;
+    void ChoiceSelected(int index, Ref<GUIBox> origin) override;
+    void SelectionChanged(int index, Ref<GUIBox> origin) override;
+    void Canceled(Ref<GUIBox> origin) override;
+
+protected:
+    SlotDialogue();
+
+    Ref<GUIBox> qBox;
+    Ref<GUIBox> iBox;
+    bool backFlag = false;  ///< The box that is closing goes back rather than on.
+    List<int> action;       ///< The slot of each choice.
+    int file = -2;
+    Ref<IChoiceSimple> backOption;
+};
+
+/// The dialogue for saving.
+class SaveGameChoice : public SlotDialogue {
+    QARN_DECLARE(SaveGameChoice);
+
+public:
+    bool exitAfterSave = false;
+    bool showExitQuestion = false;
+
+    using SlotDialogue::Show;
+    void Show(Ref<IChoiceSimple> back, Ref<IChoiceSimple> saved, Ref<IEventStarter> eventStarter);
+    /// Called after a save to one of the player's slots.
+    void SavedGame();
+    void ExitAfterSave();
+    void ExitQuestionClosed();
+    void Closed(Ref<GUIBox> origin) override;
+
+private:
+    bool savedFlag = false;
+    Ref<IChoiceSimple> savedOption;
+};
+
+/// The dialogue for loading.
+class LoadGameChoice : public SlotDialogue {
+    QARN_DECLARE(LoadGameChoice);
+
+public:
+    bool allAutoSaveSlots = false;
+
+    using SlotDialogue::Show;
+    void Show(Ref<IChoiceSimple> back, Ref<IEventStarter> eventStarter);
+    /// Starts a load's scene change, once the dialogue's boxes are gone.
+    void LoadSaveGame(Ref<SceneChanger> sceneChanger);
+    void Closed(Ref<GUIBox> origin) override;
+
+private:
+    Ref<SceneChanger> changer;
+};
+
+/// The key that deletes the selected slot.
+class DeleteSaveFileSetting : public BaseData {
+    QARN_DECLARE(DeleteSaveFileSetting);
+
+public:
+    int deleteKey = 0;
+    GUIBoxAudioType audioType = GUIBoxAudioType::Accept;
+    GUIBoxAudioType failAudioType = GUIBoxAudioType::Fail;
+    bool useQuestion = false;
+    Ref<QuestionChoice> question;
+
+    void SetData(Ref<DataObject> data) override;
+
+    /// True when the slot was deleted at once.
+    bool UseKey(Ref<GUIBox> origin, int fileIndex, Notify deleted);
+    void QuestionClosed(bool accepted);
+
+private:
+    Notify callback;
+    int lastFileIndex = -1;
+};
+
+}  // namespace QarnFramework

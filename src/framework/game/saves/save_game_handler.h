@@ -1,0 +1,79 @@
+#pragma once
+
+namespace QarnFramework {
+
+/// Writes and reads whole save games, and describes their slots. A game may replace it through its access handler.
+/// Slots from 0 up are the player's, -1 is the retry slot in memory, and those from -2 down are auto saves.
+class SaveGameHandler : public Managed {
+    QARN_DECLARE(SaveGameHandler);
+
+public:
+    static constexpr int RETRY_INDEX = -1;
+    static constexpr int AUTOSAVE_INDEX = -2;
+
+    virtual void Clear();
+    virtual void SetCompression(Ref<ICompressionHandler> handler);
+    virtual void RegisterCustomData(const std::string& name, Ref<ISaveData> saveData, bool beforeSceneLoad);
+    virtual void UnregisterCustomData(const std::string& name, bool beforeSceneLoad);
+
+    /// False when nothing could be stored; the slot then keeps what it held.
+    virtual bool Save(int index);
+    virtual Ref<DataObject> GetSaveData();
+    /// False, with the running game untouched, when the slot is empty or damaged.
+    virtual bool Load(int index);
+    /// Restores the game's state and starts the change into the saved scene.
+    virtual void SetLoadData(Ref<DataObject> data);
+    /// Completes the load once that scene is there.
+    virtual void Loaded(Ref<DataObject> data);
+    virtual bool IsLoading() { return isLoading; }
+    virtual int LastIndex() { return lastIndex; }
+
+    virtual bool HasContinue();
+    virtual void Continue();
+    virtual bool RetryAvailable();
+
+    // Slots
+    virtual bool FileExists();
+    virtual bool FileExists(int index);
+    /// Empty when the slot holds nothing that can be read.
+    virtual Ref<DataObject> LoadFile(int index);
+    virtual void DeleteFile(int index);
+    virtual std::string GetFileName(int index);
+    virtual std::string GetFileNumberText(int index);
+
+    // What the dialogues show of them
+    virtual void FilesChanged() { filesChanged = true; }
+    virtual void CreateInfos();
+    virtual Ref<DisplayContent> CreateFileInfo(int index);
+    virtual Ref<DisplayContent> GetFileInfo(int index);
+    virtual void GetFileList(bool isLoad, bool allAutoSlots, List<Ref<ChoiceContent>>& list, List<int>& actions,
+                             Ref<AddCancelButton> cancelButton, Ref<CustomChoiceSkin> fileSkin,
+                             Ref<CustomChoiceSkin> emptySkin);
+    virtual List<Ref<ChoiceContent>> GetAutoSaveSlotChoice();
+
+    Notify& GameSaved() { return savedHandler; }
+    Notify& GameLoaded() { return loadedHandler; }
+
+protected:
+    virtual bool SaveFile(int index, const std::string& data);
+
+private:
+    static constexpr int kNoSave = -10;
+
+    Ref<ICompressionHandler> compressionHandler;
+    bool isLoading = false;
+    List<Ref<DisplayContent>> fileInfos;
+    List<Ref<DisplayContent>> autoInfo;
+    bool filesChanged = true;
+    std::string retryData;
+    int lastIndex = AUTOSAVE_INDEX;
+    int saveCount = 0;
+    int latestSaveIndex = kNoSave;
+    int latestTimestamp = 0;
+    OrderedMap<std::string, Ref<ISaveData>> customDataPreLoad;
+    OrderedMap<std::string, Ref<ISaveData>> customDataPostLoad;
+    Notify savedHandler;
+    Notify loadedHandler;
+};
+
+}  // namespace QarnFramework

@@ -1,0 +1,116 @@
+#pragma once
+
+namespace QarnFramework {
+
+/// Where games are saved, what goes into them, and the dialogues for saving and loading.
+class SaveGameMenuSettings : public BaseSettings, public StorageLocation {
+    QARN_DECLARE(SaveGameMenuSettings);
+
+public:
+    int saveSlots = 3;
+    int autoSaveSlots = 1;
+    LoadSceneMode loadSceneMode = LoadSceneMode::Single;
+    bool loadAsync = false;
+    SaveGameType saveGameType = SaveGameType::FilePersistentDataPath;
+    bool encryptData = false;
+    bool storeOptionLanguage = false;
+    bool storeOptionGlobalVolume = false;
+    bool storeOptionSoundVolume = false;
+    bool storeOptionMusicVolume = false;
+
+    bool useFadeOut = true;
+    Ref<FadeColorSettings> fadeOut = Make<FadeColorSettings>(0.5f, Color(0, 0, 0, 0), Color::Black());
+    bool useFadeIn = true;
+    Ref<FadeColorSettings> fadeIn = Make<FadeColorSettings>(0.5f, Color::Black(), Color(0, 0, 0, 0));
+
+    // What is saved
+    bool saveStatistics = true;
+    bool saveTime = true;
+    bool saveGroups = true;
+    bool saveFactions = true;
+    bool saveLogs = true;
+    bool saveQuests = true;
+    bool saveBestiary = true;
+    bool saveBattleGains = true;
+    bool savePlayerMaxBattleGroupSize = true;
+    bool saveGroupPosition = true;
+    bool saveCameraPosition = true;
+    bool saveMusic = true;
+    std::string saveSceneName;  ///< Where a game without a saved position goes on.
+    int saveSpawnID = 0;
+    bool saveBlockStates = false;
+    bool saveHUDToggleStates = false;
+
+    // What scenes remember, and for how many scene changes
+    SaveOption boxSaveOption = SaveOption::Save;
+    SaveOption itemSaveOption = SaveOption::Save;
+    SaveOption dropSaveOption = SaveOption::None;
+    SaveOption battlesSaveOption = SaveOption::Save;
+    SaveOption shopsSaveOption = SaveOption::Save;
+    SaveOption objectVariableOption = SaveOption::Save;
+    bool itemAutoRemove = false;
+    int itemAutoRemoveAfter = 3;
+    bool dropAutoRemove = false;
+    int dropAutoRemoveAfter = 3;
+    bool battleAutoRemove = false;
+    int battleAutoRemoveAfter = 3;
+    CombatantSaveOption saveSpawnedCombatants = CombatantSaveOption::None;
+    bool combatantAutoRemove = false;
+    int combatantAutoRemoveAfter = 3;
+    bool saveScenePosition = true;
+    List<std::string> noAutoRemoveScene;
+
+    // Inventories and variables
+    bool saveItems = true;
+    bool saveWeapons = true;
+    bool saveArmors = true;
+    bool saveRecipes = true;
+    bool saveMoney = true;
+    bool aiBehaviours = true;
+    bool aiRulesets = true;
+    Selector gameVariableSelector = Selector::All;
+    List<std::string> gameVariableList;
+
+    // Texts
+    List<std::string> saveFileName;
+    List<Ref<TextImageContent>> fileInfo;
+    List<Ref<TextImageContent>> emptyInfo;
+    List<std::string> autoFileName;
+    bool showAutoSaveMessage = false;
+    int autoBoxID = 0;
+    float autoVisibilityTime = 3;
+    List<std::string> autoSaveMessage;
+
+    // Dialogues
+    bool pauseGame = false;
+    bool pauseTime = false;
+    bool freezePause = false;
+    bool setTimeScale = false;
+    bool setQarnScale = false;
+    float timeScale = 1;
+    Ref<SaveGameChoice> saveMenu = MakeDefault();
+    Ref<LoadGameChoice> loadMenu = MakeDefault();
+    Ref<DeleteSaveFileSetting> deleteFile = MakeDefault();
+    bool showSPChoice = true;
+    Ref<SavePointChoice> savePoint = MakeDefault();
+
+    SaveGameMenuSettings();
+
+    std::string FILENAME() override { return "saveGameMenu"; }
+
+    bool IsPreferenceStore() const { return saveGameType == SaveGameType::PreferenceStore; }
+    bool IsFilePersistentDataPath() const { return saveGameType == SaveGameType::FilePersistentDataPath; }
+    bool IsFileDataPath() const { return saveGameType == SaveGameType::FileDataPath; }
+    bool IsCustom() const { return saveGameType == SaveGameType::Custom; }
+    std::string GetSavePath();
+    Ref<DisplayContent> GetFileInfo();
+    Ref<DisplayContent> GetEmptyInfo();
+    std::string GetSaveName(int index);
+    std::string GetAutoName(int index);
+    bool CanSaveGameVariable(const std::string& key);
+    bool BlockAutoRemoveSceneData(const std::string& sceneName);
+    void SaveMenuPause(bool pause);
+    void ShowAutoSaveMessage();
+};
+
+}  // namespace QarnFramework

@@ -1,0 +1,22 @@
+#pragma once
+
+namespace QarnFramework {
+
+/// An interaction that opens the save dialogues, or saves by itself.
+class SavePoint : public BaseInteraction, public virtual IEventStarter {
+    QARN_DECLARE(SavePoint);
+
+public:
+    SavePointType savePointType = SavePointType::SavePoint;
+    bool destroyAfter = false;
+
+    InteractionType Type() override { return InteractionType::SavePoint; }
+    void StartEvent(Ref<Engine::WorldObject> startingObject) override;
+
+    void EventEnded() override;
+    void DontDestroy() override;
+    void OnSceneLoaded() override;
+    Ref<Engine::WorldObject> WorldObject() override;
+};
+
+}  // namespace QarnFramework

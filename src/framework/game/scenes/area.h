@@ -1,0 +1,39 @@
+#pragma once
+
+namespace QarnFramework {
+
+/// A node in the tree of the world's regions.
+class AreaType : public TypeTreeData {
+    QARN_DECLARE(AreaType);
+
+public:
+    bool isSubType = false;
+    int parentTypeID = 0;
+
+    std::string GetIconTextCode() override;
+    int ParentType() override { return ParentOf(isSubType, parentTypeID); }
+    QarnDataType TreeKind() override { return QarnDataType::AreaType; }
+};
+
+/// A named region of the world.
+class Area : public BaseLanguageData, public virtual IContent, public virtual IPortraitContent {
+    QARN_DECLARE(Area);
+
+public:
+    int typeID = 0;
+    List<Ref<TypeImagePortrait>> portrait;
+    bool ownLayout = false;
+    bool useNewAreaNotification = false;
+    Ref<AreaNotificationLayout> layout;
+    Ref<AreaNotificationLayout> newAreaLayout;
+
+    void SetData(Ref<DataObject> data) override;
+
+    int TypeID() override { return typeID; }
+    Ref<IContentSimple> GetTypeContent() override;
+    std::string GetIconTextCode() override;
+    std::string GetInfo(Ref<Combatant> /*combatant*/) override { return {}; }
+    Ref<IPortrait> GetPortrait(int portraitTypeID) override;
+};
+
+}  // namespace QarnFramework

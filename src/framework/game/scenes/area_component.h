@@ -1,0 +1,20 @@
+#pragma once
+
+namespace QarnFramework {
+
+/// A trigger volume that makes its area the current one.
+class AreaComponent : public Component, public StartFilter {
+    QARN_DECLARE(AreaComponent);
+
+public:
+    int areaID = 0;
+    bool show = true;
+    bool autoName = true;
+
+    void SetAutoName();
+
+    void OnTriggerEnter(Ref<Collider> other) override;
+    void OnTriggerEnter2D(Ref<Collider2D> other) override;
+};
+
+}  // namespace QarnFramework

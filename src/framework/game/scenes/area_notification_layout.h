@@ -1,0 +1,15 @@
+#pragma once
+
+namespace QarnFramework {
+
+/// Announces the area that the player has entered.
+class AreaNotificationLayout : public BaseNotification {
+    QARN_DECLARE(AreaNotificationLayout);
+
+public:
+    using BaseNotification::BaseNotification;
+
+    void Show(Ref<Area> area);
+};
+
+}  // namespace QarnFramework

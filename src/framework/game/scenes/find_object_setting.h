@@ -1,0 +1,24 @@
+#pragma once
+
+namespace QarnFramework {
+
+/// Finds objects by name, tag or component, anywhere or near a user.
+class FindObjectSetting : public BaseData {
+    QARN_DECLARE(FindObjectSetting);
+
+public:
+    FindObjectType type = FindObjectType::Name;
+    bool multiple = false;
+    std::string name;
+    bool useRange = false;
+    float range = 10;
+    bool ignoreHeightDistance = false;
+    bool useNearest = false;
+
+    void SetData(Ref<DataObject> data) override;
+
+    void Find(Ref<WorldObject> user, List<Ref<WorldObject>>& list);
+    List<Ref<WorldObject>> Find(Ref<WorldObject> user);
+};
+
+}  // namespace QarnFramework

@@ -1,0 +1,50 @@
+#pragma once
+
+namespace QarnFramework {
+
+/// Carries out one change of scene, from the fade out to the fade in. Doors are such interactions; new games,
+/// loads, teleports and events make one for the occasion.
+class SceneChanger : public BaseInteraction {
+    QARN_DECLARE(SceneChanger);
+
+public:
+    List<Ref<SceneTarget>> target;  ///< One is picked at random.
+    Ref<AudioClip> audioClip;
+    float volume = 1;
+    bool waitForAudio = false;
+
+    SceneChangeClear clear = SceneChangeClear::None;
+    bool clearDrops = false;
+    bool clearCollects = false;
+    bool clearBattles = false;
+    bool clearPosition = false;
+    bool clearSpawner = false;
+
+    bool useFadeOut = true;
+    Ref<FadeColorSettings> fadeOut = Make<FadeColorSettings>(0.5f, Color(0, 0, 0, 0), Color::Black());
+    bool waitFaidIn = false;
+    bool useFadeIn = true;
+    Ref<FadeColorSettings> fadeIn = Make<FadeColorSettings>(0.5f, Color::Black(), Color(0, 0, 0, 0));
+    bool delayLoaded = false;
+
+    /// Starts with one default target.
+    SceneChanger();
+
+    InteractionType Type() override { return InteractionType::SceneChange; }
+    void StartEvent(Ref<WorldObject> startingObject) override;
+    /// Who is told when the change has ended.
+    void SetStarter(Ref<IEventStarter> starter) { eventStarter = starter; }
+    /// Sets it up for the start of a new game.
+    void NewGameScene();
+    /// Sets it up to complete the loading of a save game.
+    void LoadSaveGame(const std::string& sceneName, Ref<DataObject> data, int spawnID);
+
+private:
+    bool fadedOut = false;
+    Ref<DataObject> saveGameData;
+    bool newGame = false;
+    int randomIndex = 0;
+    Ref<IEventStarter> eventStarter;
+};
+
+}  // namespace QarnFramework

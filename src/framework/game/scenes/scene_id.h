@@ -1,0 +1,14 @@
+#pragma once
+
+namespace QarnFramework {
+
+/// A component with a number that is unique in its scene, under which its state can be remembered.
+class SceneID : public Component {
+    QARN_DECLARE(SceneID);
+
+public:
+    bool useSceneID = true;
+    int sceneID = -1;
+};
+
+}  // namespace QarnFramework

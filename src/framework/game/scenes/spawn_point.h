@@ -1,0 +1,27 @@
+#pragma once
+
+namespace QarnFramework {
+
+/// A place where the player can arrive; its scene ID is the spawn ID.
+class SpawnPoint : public SceneID {
+    QARN_DECLARE(SpawnPoint);
+
+public:
+    bool onGround = true;
+    float distance = 100;
+    LayerMask layerMask = -1;
+    Vector3 offset;
+    bool useYRotation = true;
+    bool useScale = false;
+
+    /// One of the points with that ID at random, those of the active scene first.
+    static Ref<SpawnPoint> GetSpawnPoint(int spawnID);
+    void SetOnGround();
+
+    void OnFirstFrame() override;
+
+private:
+    bool isOnGround = false;
+};
+
+}  // namespace QarnFramework

@@ -1,0 +1,32 @@
+#pragma once
+
+namespace QarnFramework {
+
+/// A destination that the player can pick from a list.
+class Teleport : public BaseLanguageData, public virtual IContent, public virtual IPortraitContent {
+    QARN_DECLARE(Teleport);
+
+public:
+    int typeID = 0;
+    List<Ref<SceneTarget>> target;
+    Ref<VariableCondition> variables = MakeDefault();
+    bool useFadeOut = true;
+    Ref<FadeColorSettings> fadeOut = Make<FadeColorSettings>(0.5f, Color(0, 0, 0, 0), Color::Black());
+    bool useFadeIn = true;
+    Ref<FadeColorSettings> fadeIn = Make<FadeColorSettings>(0.5f, Color::Black(), Color(0, 0, 0, 0));
+    List<Ref<TypeImagePortrait>> portrait;
+
+    /// Starts with one default target.
+    Teleport();
+
+    bool Available();
+    void Use();
+
+    int TypeID() override { return typeID; }
+    Ref<IContentSimple> GetTypeContent() override;
+    std::string GetIconTextCode() override;
+    std::string GetInfo(Ref<Combatant> /*combatant*/) override { return {}; }
+    Ref<IPortrait> GetPortrait(int portraitTypeID) override;
+};
+
+}  // namespace QarnFramework

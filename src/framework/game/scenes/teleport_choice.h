@@ -1,0 +1,72 @@
+#pragma once
+
+namespace QarnFramework {
+
+/// An event's dialogue for picking a teleport, which is used when the event has ended.
+class TeleportChoice : public BaseData, public virtual IChoice {
+    QARN_DECLARE(TeleportChoice);
+
+public:
+    int guiBoxID = 0;
+    bool lockFocus = false;
+    Ref<EventVariableOrigin> textVariableOrigin = MakeDefault();
+
+    bool useSpeaker = false;
+    int actorID = 0;
+    bool atActorPosition = false;
+    std::string posChildName;
+    Vector2 posOff;
+    bool speakerName = false;
+    bool speakerPortrait = false;
+    int portraitType = 0;
+    bool ownPortraitPosition = false;
+    Ref<PortraitPosition> portraitPosition;
+    bool useTitle = false;
+    List<std::string> title;
+
+    bool ignoreConditions = false;
+    bool allowCancel = false;
+    Ref<AddCancelButton> cancelButton = MakeDefault();
+    int cancelNext = -1;
+    Ref<EventInteger> defaultSelection = MakeDefault();
+    Ref<ContentLayout> contentLayout = Make<ContentLayout>(ContentLayoutType::Both, ContentLayoutInfoType::None);
+    bool outputToConsole = false;
+    int consoleTypeID = 0;
+    List<std::string> message;
+
+    bool useAudio = false;
+    int clipID = 0;
+    bool stopAudio = true;
+    bool onSpeaker = false;
+    std::string childName;
+    int channel = 0;
+    Ref<PlayAudioSettings> audio;
+
+    TeleportChoice();
+
+    void SetData(Ref<DataObject> data) override;
+
+    /// The event goes on at `next` when there is no teleport to offer.
+    void Show(Ref<BaseEvent> event, int next);
+    std::string GetInfoText();
+
+    void Show() override;
+    bool ShowOKButton(Ref<GUIBox> /*origin*/) override { return true; }
+    bool ShowCancelButton(Ref<GUIBox> /*origin*/) override { return allowCancel; }
+    bool Tick(Ref<GUIBox> origin) override;
+    void ChoiceSelected(int index, Ref<GUIBox> origin) override;
+    void Canceled(Ref<GUIBox> origin) override;
+    void Closed(Ref<GUIBox> origin) override;
+
+private:
+    Ref<GUIBox> box;
+    int current = 0;
+    bool canceled = false;
+    List<int> choiceActions;
+    Ref<AudioSource> playedAt;
+    Ref<WorldObject> shownAt;
+    bool checkActorObject = false;
+    Ref<BaseEvent> baseEvent;
+};
+
+}  // namespace QarnFramework

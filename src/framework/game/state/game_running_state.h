@@ -1,0 +1,17 @@
+#pragma once
+
+namespace QarnFramework {
+
+/// A game state condition that also asks whether a game is running at all.
+class GameRunningState : public GameState {
+    QARN_DECLARE(GameRunningState);
+
+public:
+    Consider gameRunning = Consider::Yes;
+
+    using GameState::GameState;
+
+    bool Check() override;
+};
+
+}  // namespace QarnFramework
