@@ -1,7 +1,8 @@
 #include "desktop/gl_textures.h"
 
-#include <GLES2/gl2ext.h>
 #include <GLES3/gl3.h>
+// The extensions need the header above.
+#include <GLES2/gl2ext.h>
 
 #include <bit>
 

@@ -1,0 +1,210 @@
+#include "desktop/window.h"
+
+#include <SDL.h>
+
+#include "engine/input/input.h"
+#include "engine/platform/platform.h"
+#include "engine/render/camera.h"
+#include "engine/render/draw_list.h"
+#include "engine/render/graphics.h"
+#include "engine/render/image_effect.h"
+#include "engine/render/image_file.h"
+#include "engine/render/light.h"
+#include "engine/render/material.h"
+#include "engine/render/renderers.h"
+#include "engine/render/screen.h"
+#include "engine/render/shader.h"
+#include "engine/scene/world_object.h"
+#include "support/engine_test.h"
+
+namespace Desktop {
+namespace {
+
+using namespace Engine;
+
+/// Draws for real, off screen. The camera looks along +z at a blue background, and shows one unit as ten pixels.
+class WindowTest : public EngineTest {
+protected:
+    WindowTest() {
+        SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "offscreen", SDL_HINT_OVERRIDE);
+        Screen::SetResolution(100, 100);
+        window.emplace("Test");
+        camera = AddCamera(Color::Blue());
+    }
+
+    static Ref<Camera> AddCamera(const Color& background) {
+        const auto added = Make<WorldObject>("Camera")->AddComponent<Camera>();
+        added->GetTransform()->SetPosition({0, 0, -10});
+        added->orthographic = true;
+        added->background = CameraBackground::Color;
+        added->backgroundColor = background;
+        return added;
+    }
+
+    static Ref<ShapeRenderer> AddCube(const Vector3& center, const Vector3& size, const Color& color,
+                                      bool lit = false) {
+        const auto cube = Make<WorldObject>("Cube")->AddComponent<ShapeRenderer>();
+        cube->center = center;
+        cube->size = size;
+        cube->color = color;
+        cube->SharedMaterial()->lit = lit;
+        cube->SharedMaterial()->smoothness = 0;
+        return cube;
+    }
+
+    void Draw(const std::function<void(DrawList&)>& overlay = [](DrawList&) {}) {
+        Graphics::RenderCameras();
+        overlay(Graphics::Overlay());
+        Graphics::RenderOverlay();
+        window->Present();
+        picture = DecodeImage(window->Screenshot());
+    }
+
+    /// From the bottom left.
+    testing::AssertionResult Shows(int x, int y, const Color& expected) const {
+        const Color found = picture->PixelAt(x, y);
+        const Color error = found - expected;
+        return testing::AssertionResult(Vector3(error.r, error.g, error.b).Length() < 0.02f)
+               << "the pixel is " << found.r << " " << found.g << " " << found.b;
+    }
+
+    std::optional<Window> window;
+    Ref<Camera> camera;
+    Ref<Texture> picture;
+};
+
+TEST_F(WindowTest, NearSurfacesHideFarOnesAndTranslucentOnesBlend) {
+    AddCube({3, 3, -2}, {1, 1, 1}, Color::Black().WithAlpha(0.5f));
+    AddCube({2, 2, 0}, {-1, 1, 1}, Color::Green());
+    AddCube({2.5f, 2.5f, 3}, {5, 5, 1}, Color::Red());
+    Draw();
+    EXPECT_TRUE(Shows(70, 70, Color::Green()));
+    EXPECT_TRUE(Shows(80, 80, {0.5f, 0, 0}));
+    EXPECT_TRUE(Shows(95, 55, Color::Red()));
+    EXPECT_TRUE(Shows(70, 30, Color::Blue()));
+    EXPECT_TRUE(Shows(30, 70, Color::Blue()));
+}
+
+TEST_F(WindowTest, TheSunThrowsShadows) {
+    AddCube({0, 0, 3.5f}, {10, 10, 1}, Color::Gray(), /*lit=*/true);
+    AddCube({0, 0, 0}, {1, 1, 1}, Color::Gray(), /*lit=*/true);
+    const auto sun = Make<WorldObject>("Sun")->AddComponent<Light>();
+    sun->GetTransform()->SetForward({1, 0, 1});
+    Draw();
+    EXPECT_LT(picture->PixelAt(80, 50).g, picture->PixelAt(20, 50).g - 0.1f);
+
+    sun->shadows = false;
+    Draw();
+    EXPECT_TRUE(Shows(80, 50, picture->PixelAt(20, 50)));
+}
+
+TEST_F(WindowTest, QuadsAreTexturedTintedMaskedAndClipped) {
+    const auto texture = Make<Texture>(1, 2);
+    texture->filter = TextureFilter::Point;
+    texture->SetPixel(0, 1, Color::Green());
+    const auto masked = Make<Material>();
+    masked->mask = Make<Texture>(1, 1, Color::White().WithAlpha(0.5f));
+    const auto overlay = [&](DrawList& list) {
+        list.PushClip({0, 0, 20, 30});
+        list.AddRect({0, 0, 40, 40}, Color::Yellow(), texture);
+        list.PopClip();
+        DrawQuad quad;
+        quad.corners = {Vector2(60, 60), {90, 60}, {90, 90}, {60, 90}};
+        quad.material = masked;
+        list.Add(quad);
+    };
+    Draw(overlay);
+    EXPECT_TRUE(Shows(10, 90, Color::Green()));
+    EXPECT_TRUE(Shows(10, 75, Color::Yellow()));
+    EXPECT_TRUE(Shows(10, 65, Color::Blue()));
+    EXPECT_TRUE(Shows(30, 90, Color::Blue()));
+    EXPECT_TRUE(Shows(75, 25, {0.5f, 0.5f, 1}));
+
+    texture->SetPixel(0, 1, Color::Red());
+    Draw(overlay);
+    EXPECT_TRUE(Shows(10, 90, Color::Red()));
+}
+
+TEST_F(WindowTest, CamerasDrawIntoTexturesAndOverEachOther) {
+    AddCube({0, 2.5f, 0}, {10, 5, 1}, Color::Red())->Object()->SetLayer(1);
+    camera->visibleLayers = 0;
+    const auto portrait = AddCamera(Color::Clear());
+    portrait->targetTexture = Make<RenderTexture>(16, 16);
+    const auto inset = AddCamera(Color::Green());
+    inset->background = CameraBackground::Keep;
+    inset->viewport = Rect(0.5f, 0, 0.5f, 0.5f);
+    inset->depth = 1;
+    for (int round = 0; round < 2; ++round) {
+        Draw([&](DrawList& list) { list.AddRect({0, 0, 40, 40}, Color::White(), portrait->targetTexture); });
+        EXPECT_TRUE(Shows(20, 90, Color::Red()));
+        EXPECT_TRUE(Shows(20, 70, Color::Blue()));
+        EXPECT_TRUE(Shows(75, 40, Color::Red()));
+        EXPECT_TRUE(Shows(75, 10, Color::Blue()));
+        EXPECT_TRUE(Shows(75, 90, Color::Blue()));
+        portrait->targetTexture->Release();
+    }
+}
+
+class ShaderEffect : public ImageEffect {
+public:
+    explicit ShaderEffect(const std::string& source) : shader(Make<Shader>(source)) {}
+
+    void OnCameraImage(Ref<RenderTexture> source, Ref<RenderTexture> destination) override {
+        CheckSupport();
+        const Ref<Material> material = MaterialFor(shader, {});
+        if (IsSupported()) {
+            material->SetFloat("_Amount", 0.5f);
+            material->SetInt("_Channel", 1);
+        } else {
+            DisableAsUnsupported();
+        }
+        Graphics::DrawImage(source, destination, material);
+    }
+
+private:
+    Ref<Shader> shader;
+};
+
+TEST_F(WindowTest, AnEffectDrawsThroughItsShaderAndABrokenOneIsPassedBy) {
+    const auto broken = camera->Object()->AddComponent<ShaderEffect>("vec4 Shade(vec2 uv) { return nonsense; }");
+    camera->Object()->AddComponent<ShaderEffect>(R"(
+        uniform float _Amount;
+        uniform int _Channel;
+        vec4 Shade(vec2 uv) { vec4 c = texture(_MainTex, uv); c[_Channel] += _Amount; return c; })");
+    for (int frame = 0; frame < 2; ++frame) {
+        Draw();
+        EXPECT_TRUE(Shows(50, 50, {0, 0.5f, 1}));
+        EXPECT_FALSE(broken->IsEnabled());
+    }
+}
+
+TEST_F(WindowTest, SystemEventsBecomeInput) {
+    for (const auto& [symbol, key] : {std::pair<SDL_Keycode, int>(SDLK_UP, 273),
+                                      {SDLK_a, 97},
+                                      {SDLK_F12, 293},
+                                      {SDLK_KP_7, 263},
+                                      {SDLK_LSHIFT, 304}}) {
+        SDL_Event event{.key = {}};
+        event.type = SDL_KEYDOWN;
+        event.key.keysym.sym = symbol;
+        SDL_PushEvent(&event);
+        window->PollEvents();
+        Input::Step(0);
+        EXPECT_TRUE(Input::KeyPressed(KeyCode{key})) << key;
+    }
+
+    SDL_Event event{.motion = {}};
+    event.type = SDL_MOUSEMOTION;
+    event.motion.x = 10;
+    event.motion.y = 30;
+    SDL_PushEvent(&event);
+    event.type = SDL_QUIT;
+    SDL_PushEvent(&event);
+    window->PollEvents();
+    Input::Step(0);
+    EXPECT_EQ(Input::MousePosition(), Vector3(10, 70, 0));
+    EXPECT_TRUE(Platform::QuitRequested());
+}
+
+}  // namespace
+}  // namespace Desktop

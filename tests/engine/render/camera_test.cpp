@@ -1,0 +1,124 @@
+#include "engine/render/camera.h"
+
+#include "engine/render/graphics.h"
+#include "engine/render/image_effect.h"
+#include "engine/render/lod_group.h"
+#include "engine/render/renderers.h"
+#include "engine/render/screen.h"
+#include "engine/render/texture.h"
+#include "engine/scene/world_object.h"
+#include "support/engine_test.h"
+
+namespace Engine {
+namespace {
+
+/// A camera at (0, 0, -10) that looks along +z, with a field of view of 90 degrees, on a screen of 200 by 100.
+class CameraTest : public EngineTest {
+protected:
+    CameraTest() {
+        Screen::SetResolution(200, 100);
+        camera = Make<WorldObject>("Camera")->AddComponent<Camera>();
+        camera->Object()->SetTag("MainCamera");
+        camera->fieldOfView = 90;
+        camera->GetTransform()->SetPosition({0, 0, -10});
+    }
+
+    Ref<Camera> camera;
+};
+
+TEST_F(CameraTest, ScreenPointsStartAtTheBottomLeftAndCarryTheDistance) {
+    EXPECT_LT(Vector3::Distance(camera->WorldToScreen({10, 5, 0}), {150, 75, 10}), 1e-3f);
+    EXPECT_LT(camera->WorldToViewport({0, 0, -12}).z, 0);
+
+    camera->orthographic = true;
+    camera->viewport = Rect(0.5f, 0, 0.5f, 1);
+    EXPECT_LT(Vector3::Distance(camera->WorldToScreen({-5, 5, 30}), {100, 100, 40}), 1e-3f);
+}
+
+TEST_F(CameraTest, PointsRaysAndTheProjectionAgree) {
+    camera->GetTransform()->SetEulerAngles({20, 35, 10});
+    camera->GetTransform()->SetLocalScale({2, 3, 4});
+    camera->viewport = Rect(0.25f, 0.1f, 0.5f, 0.8f);
+    const Vector3 point(6, -2, -1);
+    for (const bool orthographic : {false, true}) {
+        camera->orthographic = orthographic;
+        const Vector3 onScreen = camera->WorldToScreen(point);
+        EXPECT_LT(Vector3::Distance(camera->ScreenToWorld(onScreen), point), 1e-3f);
+
+        const Ray ray = camera->ScreenToRay(onScreen);
+        EXPECT_LT(Vector3::Distance(ray.PointAt(Vector3::Distance(ray.origin, point)), point), 1e-3f);
+        EXPECT_NEAR(camera->WorldToScreen(ray.origin).z, camera->nearClip, 1e-4f);
+
+        const Vector2 clip = camera->WorldToClip().MultiplyPoint(point).XY();
+        EXPECT_LT(Vector2::Distance((clip + Vector2::One()) / 2, camera->WorldToViewport(point).XY()), 1e-4f);
+    }
+}
+
+TEST_F(CameraTest, RenderersAreVisibleWithoutADisplay) {
+    camera->farClip = 50;
+    camera->visibleLayers = LayerMask::Of(0);
+    const auto cube = Make<WorldObject>("Cube")->AddComponent<ShapeRenderer>();
+    EXPECT_FALSE(cube->IsVisible());
+
+    struct Case {
+        Vector3 position;
+        int layer;
+        bool visible;
+    };
+    for (const auto& [position, layer, visible] :
+         {Case{{0, 0, 0}, 0, true}, Case{{0, 0, 0}, 3, false}, Case{{21, 0, 0}, 0, true}, Case{{22, 0, 0}, 0, false},
+          Case{{0, -12, 0}, 0, false}, Case{{0, 0, -11}, 0, false}, Case{{0, 0, 41}, 0, false},
+          Case{{0, 0, 40}, 0, true}}) {
+        cube->GetTransform()->SetPosition(position);
+        cube->Object()->SetLayer(layer);
+        Graphics::RenderCameras();
+        EXPECT_EQ(cube->IsVisible(), visible) << position.x << " " << position.y << " " << position.z;
+    }
+    cube->SetEnabled(false);
+    EXPECT_FALSE(cube->IsVisible());
+}
+
+TEST_F(CameraTest, TheDetailLevelFollowsTheMainCamerasDistance) {
+    const auto group = Make<WorldObject>("Tree")->AddComponent<LodGroup>();
+    group->distances = {5, 20};
+    const List<Ref<WorldObject>> levels = {Make<WorldObject>("Near"), Make<WorldObject>("Far")};
+    for (auto level : levels) {
+        level->GetTransform()->SetParent(group->GetTransform());
+    }
+    for (const auto& [z, shown] : {std::pair(-7.0f, 0), {0.0f, 1}, {30.0f, -1}}) {
+        group->GetTransform()->SetPosition({0, 0, z});
+        group->OnFrameEnd();
+        EXPECT_EQ(levels[0]->IsActiveSelf(), shown == 0);
+        EXPECT_EQ(levels[1]->IsActiveSelf(), shown == 1);
+    }
+}
+
+class NotingEffect : public ImageEffect {
+public:
+    void OnCameraImage(Ref<RenderTexture> from, Ref<RenderTexture> to) override {
+        source = from;
+        destination = to;
+    }
+
+    Ref<RenderTexture> source;
+    Ref<RenderTexture> destination;
+};
+
+TEST_F(CameraTest, EnabledEffectsAreChainedAtTheScreensSize) {
+    const auto first = camera->Object()->AddComponent<NotingEffect>();
+    const auto disabled = camera->Object()->AddComponent<NotingEffect>();
+    const auto second = camera->Object()->AddComponent<NotingEffect>();
+    disabled->SetEnabled(false);
+    for (const int width : {200, 320}) {
+        Screen::SetResolution(width, 100);
+        Graphics::RenderCameras();
+        EXPECT_TRUE(first->source != first->destination);
+        EXPECT_TRUE(second->source == first->destination);
+        EXPECT_TRUE(second->destination == Graphics::ScreenImage());
+        EXPECT_EQ(second->source->Width(), width);
+        EXPECT_FALSE(disabled->source);
+    }
+}
+
+}  // namespace
+}  // namespace Engine

@@ -1,0 +1,134 @@
+#include "engine/assets/assets.h"
+#include "engine/render/draw_list.h"
+#include "engine/render/image_file.h"
+#include "engine/render/material.h"
+#include "engine/render/quality.h"
+#include "engine/render/renderers.h"
+#include "engine/render/shader.h"
+#include "engine/scene/world_object.h"
+#include "support/engine_test.h"
+
+namespace Engine {
+namespace {
+
+using RenderAssetsTest = EngineTest;
+
+TEST_F(RenderAssetsTest, AnImageSurvivesEncodingAndDamageIsReported) {
+    const auto original = Make<Texture>(3, 2, Color::Red());
+    original->SetPixel(2, 1, Color::Blue().WithAlpha(0.2f));
+    const std::string png = EncodePng(3, original->Pixels());
+    EXPECT_TRUE(std::ranges::equal(DecodeImage(png)->Pixels(), original->Pixels()));
+
+    std::string huge = png;
+    huge[18] = '\x7F';  // The width's second byte.
+    for (const std::string& bytes : {std::string(), std::string("GIF89a"), png.substr(0, 45), huge}) {
+        EXPECT_THROW(DecodeImage(bytes), Error);
+    }
+}
+
+TEST_F(RenderAssetsTest, AMaterialFileBringsItsTexturesAndShader) {
+    WriteGameFile("stone.png", EncodePng(2, Make<Texture>(2, 1, Color::Red())->Pixels()));
+    WriteGameFile("stone.png.json", R"({"filter": 0})");
+    WriteGameFile("mirror.rendertexture", R"({"width": 64, "height": 32})");
+    WriteGameFile("wet.glsl", "uniform float _Wet; vec4 Shade(vec2 uv) { return vec4(_Wet); }");
+    WriteGameFile("wall.material", R"({"texture": "stone.png", "shader": "wet.glsl", "properties": [
+        {"name": "_Wet", "number": 0.5}, {"name": "_Mirror", "texture": "mirror.rendertexture"}]})");
+    const auto wall = As<Material>(Assets::Load("wall.material"));
+    EXPECT_EQ(wall->MainTexture()->PixelAt(1, 0), Color::Red());
+    EXPECT_EQ(wall->MainTexture()->filter, TextureFilter::Point);
+    EXPECT_TRUE(wall->shader->IsSupported());
+    EXPECT_EQ(wall->GetFloat("_Wet"), 0.5f);
+    EXPECT_EQ(wall->GetTexture("_Mirror")->Size(), Vector2(64, 32));
+
+    WriteGameFile("flat.rendertexture", R"({"height": 0})");
+    EXPECT_THAT(ErrorOf([] { Assets::Load("flat.rendertexture"); }), testing::HasSubstr("cannot be 256 by 0"));
+}
+
+TEST_F(RenderAssetsTest, PixelsCannotBeWrittenOutsideATexture) {
+    const auto texture = Make<Texture>(2, 2);
+    const std::array<Pixel, 2> block{};
+    texture->SetPixel(2, 0, Color::Red());
+    EXPECT_THROW(texture->SetBlock(1, 0, 2, block), Error);
+    EXPECT_THROW(texture->SetBlock(0, 1, 1, block), Error);
+    EXPECT_THROW(Make<RenderTexture>(2, 2)->SetBlock(0, 0, 2, block), Error);
+    EXPECT_EQ(texture->Revision(), 0);
+}
+
+TEST_F(RenderAssetsTest, AMaterialHasItsShadersUniforms) {
+    const auto shader = Make<Shader>(
+        "uniform highp float _A, _B; // uniform float _C;\n"
+        "/* uniform int _D; */ vec4 Shade(vec2 uv) { float _E; }");
+    const auto material = Make<Material>(shader);
+    for (const std::string name : {"_A", "_B", "_Color"}) {
+        EXPECT_TRUE(material->HasProperty(name)) << name;
+    }
+    for (const std::string name : {"_C", "_D", "_E", "float"}) {
+        EXPECT_FALSE(material->HasProperty(name)) << name;
+    }
+    EXPECT_TRUE(shader->IsSupported());
+    EXPECT_FALSE(Make<Shader>("/* vec4 Shade(vec2 uv)")->IsSupported());
+}
+
+TEST_F(RenderAssetsTest, OwnMaterialsAreCopiedOnceAndLeaveTheSharedOnesAlone) {
+    const auto shared = Make<Material>();
+    shared->SetFloat("_Glow", 1);
+    const auto renderer = Make<WorldObject>("Body")->AddComponent<ShapeRenderer>();
+    renderer->SetMaterial(shared);
+    EXPECT_TRUE(renderer->SharedMaterial() == shared);
+
+    const Ref<Material> own = renderer->OwnMaterial();
+    EXPECT_EQ(own->GetFloat("_Glow"), 1);
+    own->SetFloat("_Glow", 2);
+    own->SetColor("_Color", Color::Red());
+    EXPECT_TRUE(renderer->OwnMaterial() == own);
+    EXPECT_EQ(shared->GetFloat("_Glow"), 1);
+    EXPECT_EQ(shared->MainColor(), Color::White());
+
+    const auto twin = Instantiate(renderer->Object())->GetComponent<Renderer>();
+    EXPECT_TRUE(twin->OwnMaterial() != own);
+    EXPECT_EQ(twin->OwnMaterial()->MainColor(), Color::Red());
+}
+
+TEST_F(RenderAssetsTest, EveryShapeFillsItsBoundsAndFacesOutward) {
+    for (int i = 0; i < kShapeCount; ++i) {
+        const Mesh mesh = BuildMesh(static_cast<Shape>(i));
+        Bounds bounds;
+        for (std::size_t corner = 0; corner < mesh.indices.size(); corner += 3) {
+            const auto at = [&](int offset) { return mesh.vertices.at(mesh.indices[corner + offset]); };
+            const Vector3 facing = Vector3::Cross(at(1).position - at(0).position, at(2).position - at(0).position);
+            ASSERT_GE(Vector3::Dot(facing, at(0).normal), -1e-7f) << i;
+            for (const int offset : {0, 1, 2}) {
+                bounds.Encapsulate(at(offset).position);
+            }
+        }
+        EXPECT_EQ(bounds.Size(), SizeOf(static_cast<Shape>(i))) << i;
+    }
+}
+
+TEST_F(RenderAssetsTest, ClipsNestAndHiddenQuadsAreDropped) {
+    DrawList list;
+    list.PushClip({0, 0, 100, 100});
+    list.PushClip({50, 50, 100, 100});
+    list.AddRect({0, 0, 60, 60}, Color::White());
+    list.AddRect({0, 0, 40, 40}, Color::White());
+    list.PopClip();
+    list.PopClip();
+    list.AddRect({0, 0, 40, 40}, Color::Clear());
+    list.AddRect({0, 0, 40, 40}, Color::White());
+
+    ASSERT_EQ(list.Quads().size(), 2u);
+    EXPECT_EQ(list.Quads()[0].clip, Rect(50, 50, 50, 50));
+    EXPECT_FALSE(list.Quads()[1].clip);
+    EXPECT_THROW(list.PopClip(), Error);
+}
+
+TEST_F(RenderAssetsTest, ChoosingAQualityLevelUndoesSingleChanges) {
+    Quality::SetLevels({{.name = "Fast", .antiAliasing = 0}, {.name = "Fine", .antiAliasing = 8}});
+    Quality::Current().antiAliasing = 2;
+    Quality::SetLevel(7);
+    EXPECT_EQ(Quality::Level(), 1);
+    EXPECT_EQ(Quality::Current().antiAliasing, 8);
+}
+
+}  // namespace
+}  // namespace Engine
