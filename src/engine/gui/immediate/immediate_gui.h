@@ -16,7 +16,7 @@ struct GUIEvent {
     /// 0 is the left one, 1 the right, 2 the middle.
     int button = 0;
     Vector2 scroll;
-    /// A key-down has either a key or typed text; the return key types "\n".
+    /// A key-down has a key or typed text; the return key has both, and types "\n".
     KeyCode key = KeyCode::None;
     std::string text;
 };
@@ -89,5 +89,5 @@ void FocusControl(const std::string& name);
 /// Empty when no named control has the keyboard.
 std::string FocusedControl();
 
-} // namespace ImmediateGUI
-} // namespace Engine
+}  // namespace ImmediateGUI
+}  // namespace Engine

@@ -17,7 +17,7 @@ public:
     /// With a camera, the canvas covers that camera's part of the screen and lies beneath all overlay canvases.
     CanvasMode mode = CanvasMode::Overlay;
     Ref<Camera> camera;
-    /// Orders the camera canvases of one sorting order; outside the camera's clip planes the canvas is not seen.
+    /// Orders the camera canvases of one sorting order. The scene never hides a canvas.
     float planeDistance = 100;
     bool pixelPerfect = false;
     /// Higher ones lie on top.
@@ -27,6 +27,7 @@ public:
     static List<Ref<Canvas>> Shown();
     static void ForgetAll();
 
+    bool IsRoot() const;
     /// In pixels from the bottom left of the screen.
     Rect ScreenArea() const;
     void Draw(DrawList& list);
@@ -65,4 +66,4 @@ public:
     static bool AllowsInteraction(Ref<WorldObject> object);
 };
 
-} // namespace Engine
+}  // namespace Engine

@@ -114,17 +114,22 @@ Ref<WorldObject> FindReceiver(Ref<WorldObject> object) {
     return {};
 }
 
-/// Sends an event to this very object. What a receiver throws is logged.
-template <class Receiver, class Result, class... Args>
-void SendEvent(Ref<WorldObject> object, Result (Receiver::*event)(Args...), std::type_identity_t<Args>... arguments) {
+/// Calls each such receiver of this very object, and logs what it throws.
+template <class Receiver, class Action>
+void ForEachReceiver(Ref<WorldObject> object, const Action& action) {
     if (!object) {
         return;
     }
     object->Notify([&](Component& component) {
         if (Ref<Receiver> receiver = As<Receiver>(&component); receiver && component.IsActiveAndEnabled()) {
-            ((*receiver).*event)(arguments...);
+            action(*receiver);
         }
     });
 }
 
-} // namespace Engine
+template <class Receiver, class... Args>
+void SendEvent(Ref<WorldObject> object, void (Receiver::*event)(Args...), std::type_identity_t<Args>... arguments) {
+    ForEachReceiver<Receiver>(object, [&](Receiver& receiver) { (receiver.*event)(arguments...); });
+}
+
+}  // namespace Engine

@@ -43,9 +43,9 @@ struct Placement {
     Matrix4 toScreen;
 
     static Placement Of(WorldObject& object);
-    /// Cheaper than `Of`, for a walk down the tree.
+    /// Cheaper than `Of`, for a walk down the tree. A child without a rectangle lies where its parent does.
     Placement OfChild(WorldObject& child) const;
     Vector2 FromScreen(Vector2 point) const;
 };
 
-} // namespace Engine
+}  // namespace Engine

@@ -19,7 +19,6 @@ public:
     bool truncate = false;
 
     Typeface Face() const { return {font, fontSize, fontStyle}; }
-    TextBlock LayOut(std::string_view shown, const Rect& area) const;
 
     /// Lets a text input draw its text and caret in this widget's place.
     void ShowInput(Ref<TextInputWidget> value);
@@ -30,4 +29,4 @@ private:
     Ref<TextInputWidget> input;
 };
 
-} // namespace Engine
+}  // namespace Engine

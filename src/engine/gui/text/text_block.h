@@ -19,7 +19,7 @@ public:
     TextBlock(std::string_view text, const Typeface& typeface, const Rect& area, TextAnchor alignment, bool wrap);
 
     const Typeface& Face() const { return typeface; }
-    const std::u32string& Characters() const { return characters; }
+    char32_t At(int index) const { return characters[static_cast<std::size_t>(index)]; }
     /// At least one.
     const std::vector<Line>& Lines() const { return lines; }
 
@@ -27,6 +27,8 @@ public:
     Rect CaretAt(int index) const;
     /// The gap nearest to the point.
     int IndexAt(Vector2 point) const;
+    /// Drops the lines beyond that height, but never the first.
+    void Truncate(float height);
 
 private:
     Line BreakLine(int begin, float limit) const;
@@ -37,4 +39,4 @@ private:
     std::vector<Line> lines;
 };
 
-} // namespace Engine
+}  // namespace Engine

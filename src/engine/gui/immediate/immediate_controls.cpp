@@ -1,0 +1,229 @@
+#include "engine/gui/immediate/control_style.h"
+#include "engine/gui/immediate/gui_context.h"
+#include "engine/gui/immediate/gui_skin.h"
+#include "engine/gui/text/text_block.h"
+
+namespace Engine::ImmediateGUI {
+namespace {
+
+using Kind = GUIEvent::Kind;
+using ControlID = GUIContext::ControlID;
+
+constexpr float kWheelStep = 40;
+constexpr float kShortestThumb = 16;
+constexpr int kHorizontal = 0;
+constexpr int kVertical = 1;
+
+GUIContext& Context() {
+    return GUIContext::Get();
+}
+
+/// The style that was asked for, else the skin's; a skin may lack any.
+Ref<ControlStyle> Choose(Ref<ControlStyle> style, Ref<ControlStyle> GUISkin::*usual) {
+    return style ? style : OrDefault((*Skin()).*usual);
+}
+
+Color TextColor(const ControlStyle& style) {
+    return style.textColor * ContentColor() * Tint();
+}
+
+/// A style's fixed width counts from the left, its fixed height from the middle.
+Rect FrameArea(const Rect& area, const ControlStyle& style) {
+    const float height = style.fixedHeight > 0 ? style.fixedHeight : area.height;
+    return {area.x, area.y + (area.height - height) / 2, style.fixedWidth > 0 ? style.fixedWidth : area.width, height};
+}
+
+void DrawFrame(const Rect& area, const ControlStyle& style, Ref<Texture> special = {}) {
+    const Ref<Texture> background = special ? special : style.background;
+    if (IsRepaint() && background) {
+        DrawQuad quad;
+        quad.texture = background;
+        quad.color = BackgroundColor() * Tint();
+        Context().CurrentPainter().DrawFrame(FrameArea(area, style), quad, style.border);
+    }
+}
+
+Ref<Texture> PointerLook(ControlID control, const Rect& area, const ControlStyle& style) {
+    if (Context().HasCaptured(control)) {
+        return style.activeBackground;
+    }
+    return IsRepaint() && Context().IsHovered(area) ? style.hoverBackground : nullptr;
+}
+
+TextBlock LayOut(const Rect& area, std::string_view text, const ControlStyle& style) {
+    return {text, style.Face(), Inset(area, style.padding), style.alignment, style.wordWrap};
+}
+
+void DrawText(const Rect& area, std::string_view text, const ControlStyle& style) {
+    if (IsRepaint() && !text.empty()) {
+        Context().CurrentPainter().DrawText(LayOut(area, text, style), TextColor(style));
+    }
+}
+
+bool WasClicked(ControlID control, const Rect& area) {
+    return Context().Capture(control, area) == Kind::PointerUp && Context().IsOver(area);
+}
+
+/// Draws a thumb at a fraction of its way along a track. Returns the fraction that the pointer has dragged it to.
+std::optional<float> Thumb(const Rect& track, int axis, float length, float fraction, const ControlStyle& style) {
+    const ControlID control = Context().NextControl();
+    const float travel = track.Size()[axis] - length;
+    const Kind kind = Context().Capture(control, track);
+    std::optional<float> dragged;
+    if (kind == Kind::PointerDown || kind == Kind::PointerDrag) {
+        const float pointer = (PointerPosition() - track.Position())[axis];
+        if (kind == Kind::PointerDown) {
+            const float fromStart = pointer - fraction * travel;
+            Context().grip = fromStart >= 0 && fromStart < length ? fromStart : length / 2;
+        }
+        dragged = Math::InverseLerp(0, Math::Max(travel, 0.0f), pointer - Context().grip);
+    }
+    Vector2 corner = track.Position();
+    Vector2 size = track.Size();
+    corner[axis] += fraction * travel;
+    size[axis] = length;
+    DrawFrame({corner, size}, style, PointerLook(control, {corner, size}, style));
+    return dragged;
+}
+
+float ScrollBar(const Rect& track, int axis, float scroll, float contentLength, const ControlStyle& style) {
+    const float visible = track.Size()[axis];
+    const float range = contentLength - visible;
+    const float length = Math::Min(visible, Math::Max(kShortestThumb, visible * visible / contentLength));
+    DrawFrame(track, style);
+    const auto dragged =
+        Thumb(track, axis, length, Math::InverseLerp(0, range, scroll), *Choose({}, &GUISkin::scrollThumb));
+    return dragged ? *dragged * range : scroll;
+}
+
+/// The editor of the text control that is being declared, if that has the keyboard.
+TextEditor* ClaimKeyboard(const Rect& area, const TextBlock& shown) {
+    std::optional<GUIContext::Focus>& focus = Context().focus;
+    const ControlID control = Context().NextControl();
+    const std::string name = std::exchange(Context().nextName, "");
+    if (Context().Capture(control, area) == Kind::PointerDown) {
+        focus = GUIContext::Focus{name, control, {}};
+        focus->editor.MoveTo(shown, PointerPosition());
+    }
+    if (!focus || focus->name != name || (name.empty() && focus->id != control)) {
+        return nullptr;
+    }
+    focus->declared = true;
+    return &focus->editor;
+}
+
+/// Leaves the return key of a one-line field to the caller.
+void Edit(TextEditor& editor, std::string& text, bool multiLine) {
+    const GUIEvent& event = CurrentEvent();
+    if (event.kind != Kind::KeyDown || (event.text == "\n" && !multiLine)) {
+        return;
+    }
+    editor.Type(text, event.text, {.multiLine = multiLine});
+    if (editor.Press(text, event.key) || !event.text.empty()) {
+        UseEvent();
+    }
+}
+
+std::string TextControl(const Rect& area, std::string text, const std::string& shownText, const ControlStyle& style,
+                        bool multiLine) {
+    const TextBlock shown = LayOut(area, shownText, style);
+    TextEditor* editor = ClaimKeyboard(area, shown);
+    if (editor) {
+        Edit(*editor, text, multiLine);
+    }
+    if (IsRepaint()) {
+        DrawFrame(area, style, editor ? style.activeBackground : nullptr);
+        (editor ? *editor : TextEditor())
+            .Draw(Context().CurrentPainter(), shown, Inset(area, style.padding), TextColor(style), editor != nullptr);
+    }
+    return text;
+}
+
+}  // namespace
+
+void Box(const Rect& area, Ref<ControlStyle> style) {
+    DrawFrame(area, *Choose(style, &GUISkin::box));
+}
+
+void Label(const Rect& area, std::string_view text, Ref<ControlStyle> style) {
+    style = Choose(style, &GUISkin::label);
+    DrawFrame(area, *style);
+    DrawText(area, text, *style);
+}
+
+bool Button(const Rect& area, std::string_view text, Ref<ControlStyle> style) {
+    style = Choose(style, &GUISkin::button);
+    const ControlID control = Context().NextControl();
+    DrawFrame(area, *style, PointerLook(control, area, *style));
+    DrawText(area, text, *style);
+    return WasClicked(control, area);
+}
+
+bool Toggle(const Rect& area, bool value) {
+    const auto style = Choose({}, &GUISkin::toggle);
+    const ControlID control = Context().NextControl();
+    DrawFrame(area, *style, value ? style->onBackground : PointerLook(control, area, *style));
+    return value != WasClicked(control, area);
+}
+
+float HorizontalSlider(const Rect& area, float value, float left, float right) {
+    const auto thumb = Choose({}, &GUISkin::sliderThumb);
+    DrawFrame(area, *Choose({}, &GUISkin::slider));
+    const float length = thumb->fixedWidth > 0 ? thumb->fixedWidth : kShortestThumb;
+    const auto dragged = Thumb(area, kHorizontal, length, Math::InverseLerp(left, right, value), *thumb);
+    return dragged ? Math::Lerp(left, right, *dragged) : value;
+}
+
+int SelectionGrid(const Rect& area, int selected, const List<std::string>& entries) {
+    const float height = area.height / static_cast<float>(Math::Max(1, entries.Count()));
+    for (int i = 0; i < entries.Count(); ++i) {
+        if (Button({area.x, area.y + height * static_cast<float>(i), area.width, height}, entries[i])) {
+            selected = i;
+        }
+    }
+    return selected;
+}
+
+Vector2 BeginScrollView(const Rect& area, Vector2 scroll, const Rect& content) {
+    const auto vertical = Choose({}, &GUISkin::verticalScrollBar);
+    const auto horizontal = Choose({}, &GUISkin::horizontalScrollBar);
+    const float barWidth = content.height > area.height ? vertical->fixedWidth : 0;
+    const float barHeight = content.width > area.width ? horizontal->fixedHeight : 0;
+    const Rect view(area.Position(), area.Size() - Vector2(barWidth, barHeight));
+    const Vector2 overflow = Vector2::Max(content.Size() - view.Size(), {});
+
+    if (CurrentEvent().kind == Kind::Scroll && overflow != Vector2() && Context().IsOver(area)) {
+        scroll += Vector2::Scale(CurrentEvent().scroll, {kWheelStep, -kWheelStep});
+        UseEvent();
+    }
+    if (barWidth > 0) {
+        scroll.y =
+            ScrollBar({view.XMax(), view.y, barWidth, view.height}, kVertical, scroll.y, content.height, *vertical);
+    }
+    if (barHeight > 0) {
+        scroll.x =
+            ScrollBar({view.x, view.YMax(), view.width, barHeight}, kHorizontal, scroll.x, content.width, *horizontal);
+    }
+    scroll = Vector2::Min(Vector2::Max(scroll, {}), overflow);
+    Context().PushGroup(view, content.Position() + scroll);
+    return scroll;
+}
+
+void EndScrollView() {
+    EndGroup();
+}
+
+std::string TextField(const Rect& area, const std::string& text, Ref<ControlStyle> style) {
+    return TextControl(area, text, text, *Choose(style, &GUISkin::textField), /*multiLine=*/false);
+}
+
+std::string PasswordField(const Rect& area, const std::string& text, char mask, Ref<ControlStyle> style) {
+    return TextControl(area, text, TextEditor::Masked(text, mask), *Choose(style, &GUISkin::textField),
+                       /*multiLine=*/false);
+}
+
+std::string TextArea(const Rect& area, const std::string& text, Ref<ControlStyle> style) {
+    return TextControl(area, text, text, *Choose(style, &GUISkin::textArea), /*multiLine=*/true);
+}
+
+}  // namespace Engine::ImmediateGUI

@@ -1,0 +1,196 @@
+#include "engine/gui/painter.h"
+
+#include "engine/gui/text/glyph_atlas.h"
+#include "engine/gui/text/text_block.h"
+#include "engine/render/texture.h"
+
+namespace Engine {
+namespace {
+
+Vector2 Rounded(Vector2 point) {
+    return {Math::Floor(point.x + 0.5f), Math::Floor(point.y + 0.5f)};
+}
+
+Rect BoundsOf(const std::array<Vector2, 4>& corners) {
+    Vector2 min = corners[0];
+    Vector2 max = corners[0];
+    for (Vector2 corner : corners) {
+        min = Vector2::Min(min, corner);
+        max = Vector2::Max(max, corner);
+    }
+    return Rect::FromMinMax(min, max);
+}
+
+std::array<Vector2, 4> CornersOf(const Rect& area, const Matrix4& matrix) {
+    return {matrix.MultiplyPoint(area.Position()), matrix.MultiplyPoint(Vector2(area.XMax(), area.y)),
+            matrix.MultiplyPoint(area.Max()), matrix.MultiplyPoint(Vector2(area.x, area.YMax()))};
+}
+
+/// The four cuts through a length that has two borders, which shrink where they would not fit.
+std::array<float, 4> Cuts(float start, float length, float first, float last) {
+    const float borders = first + last;
+    const float fit = borders > 0 ? Math::Clamp01(length / borders) : 0;
+    return {start, start + first * fit, start + length - last * fit, start + length};
+}
+
+/// The middle part of a rectangle, as a share of each side.
+Rect Middle(const Rect& area, Vector2 share) {
+    const Vector2 size = Vector2::Scale(area.Size(), share);
+    return {area.Center() - size / 2, size};
+}
+
+}  // namespace
+
+Rect Inset(const Rect& area, const Vector4& margin) {
+    return {area.x + margin.x, area.y + margin.y, area.width - margin.x - margin.z, area.height - margin.y - margin.w};
+}
+
+Painter Painter::WithMatrix(const Matrix4& value) const {
+    Painter moved = *this;
+    moved.toScreen = value;
+    return moved;
+}
+
+Painter Painter::Snapped(bool value) const {
+    Painter snapped = *this;
+    snapped.snap = value;
+    return snapped;
+}
+
+Painter Painter::Clipped(const Rect& area) const {
+    return Clipped(std::span(&area, 1));
+}
+
+Painter Painter::Clipped(std::span<const Rect> areas) const {
+    std::vector<Rect> pieces;
+    for (const Rect& area : areas) {
+        const Rect bounds = area.width > 0 && area.height > 0 ? ScreenBounds(area) : Rect();
+        if (!region) {
+            pieces.push_back(bounds);
+            continue;
+        }
+        for (const Rect& outer : *region) {
+            if (outer.Overlaps(bounds)) {
+                pieces.push_back(Rect::Intersection(outer, bounds));
+            }
+        }
+    }
+    Painter clipped = *this;
+    clipped.region = std::make_shared<const std::vector<Rect>>(std::move(pieces));
+    return clipped;
+}
+
+bool Painter::Reaches(Vector2 screenPoint) const {
+    return !region || std::ranges::any_of(*region, [&](const Rect& piece) { return piece.Contains(screenPoint); });
+}
+
+void Painter::DrawPicture(const Rect& area, DrawQuad quad) const {
+    if (area.width == 0 || area.height == 0) {
+        return;
+    }
+    quad.corners = CornersOf(area, toScreen);
+    if (snap && IsUpright()) {
+        std::ranges::transform(quad.corners, quad.corners.begin(), Rounded);
+    }
+    Emit(quad);
+}
+
+void Painter::DrawFitted(const Rect& area, DrawQuad quad, ImageScaleMode mode, float aspect) const {
+    if (area.width <= 0 || area.height <= 0) {
+        DrawPicture(area, quad);
+        return;
+    }
+    if (aspect <= 0) {
+        aspect = quad.texture ? quad.texture->Size().x / quad.texture->Size().y : 1;
+    }
+    const float wider = aspect / (area.width / area.height);
+    if (mode == ImageScaleMode::ScaleAndCrop) {
+        quad.texCoords = Middle(quad.texCoords, wider > 1 ? Vector2(1 / wider, 1) : Vector2(1, wider));
+    }
+    const Vector2 share = wider > 1 ? Vector2(1, 1 / wider) : Vector2(wider, 1);
+    DrawPicture(mode == ImageScaleMode::ScaleToFit ? Middle(area, share) : area, quad);
+}
+
+void Painter::DrawFrame(const Rect& area, DrawQuad quad, const Vector4& border) const {
+    if (!quad.texture || border == Vector4::Zero()) {
+        DrawPicture(area, quad);
+        return;
+    }
+    const Vector2 size = quad.texture->Size();
+    const Rect whole = quad.texCoords;
+    const auto x = Cuts(area.x, area.width, border.x, border.z);
+    const auto y = Cuts(area.y, area.height, border.y, border.w);
+    const auto u = Cuts(whole.x, whole.width, border.x / size.x, border.z / size.x);
+    const auto v = Cuts(whole.y, whole.height, border.w / size.y, border.y / size.y);
+    for (std::size_t row = 0; row < 3; ++row) {
+        for (std::size_t column = 0; column < 3; ++column) {
+            quad.texCoords = Rect::FromMinMax({u[column], v[2 - row]}, {u[column + 1], v[3 - row]});
+            DrawPicture(Rect::FromMinMax({x[column], y[row]}, {x[column + 1], y[row + 1]}), quad);
+        }
+    }
+}
+
+void Painter::DrawText(const TextBlock& text, const Color& color, Vector2 offset) const {
+    const Typeface& face = text.Face();
+    const float pixels = face.PixelSize() * toScreen.MultiplyVector(Vector3::Up()).Length();
+    if (color.a <= 0 || !(pixels >= 1)) {
+        return;
+    }
+    const int renderedSize = GlyphAtlas::RenderedSize(pixels);
+    // Glyphs are sharp when they keep the size they were rendered at and start on a whole pixel.
+    const bool sharp = IsUpright() && Math::Abs(pixels - static_cast<float>(renderedSize)) <= 0.5f;
+    const float scale = face.PixelSize() / (sharp ? pixels : static_cast<float>(renderedSize));
+
+    DrawQuad quad;
+    quad.color = color;
+    for (const TextBlock::Line& line : text.Lines()) {
+        Vector2 pen = line.position + offset + Vector2(0, face.Ascent());
+        for (int i = line.begin; i < line.end; ++i) {
+            const char32_t character = text.At(i);
+            const AtlasGlyph& glyph = GlyphAtlas::Get(face.FaceFor(character), character, renderedSize, face.style);
+            if (glyph.page) {
+                quad.texture = glyph.page;
+                quad.texCoords = glyph.texCoords;
+                quad.corners = CornersOf({pen + glyph.area.Position() * scale, glyph.area.Size() * scale}, toScreen);
+                const Vector2 shift = sharp ? Rounded(quad.corners[0]) - quad.corners[0] : Vector2();
+                for (Vector2& corner : quad.corners) {
+                    corner += shift;
+                }
+                Emit(quad);
+            }
+            pen.x += face.Advance(character);
+        }
+    }
+}
+
+void Painter::Fill(const Rect& area, const Color& color) const {
+    DrawQuad quad;
+    quad.color = color;
+    DrawPicture(area, quad);
+}
+
+Rect Painter::ScreenBounds(const Rect& area) const {
+    const Rect bounds = BoundsOf(CornersOf(area, toScreen));
+    return Rect::FromMinMax(Rounded(bounds.Position()), Rounded(bounds.Max()));
+}
+
+bool Painter::IsUpright() const {
+    return toScreen(0, 1) == 0 && toScreen(1, 0) == 0;
+}
+
+void Painter::Emit(const DrawQuad& quad) const {
+    if (!region) {
+        list->Add(quad);
+        return;
+    }
+    const Rect bounds = BoundsOf(quad.corners);
+    for (const Rect& piece : *region) {
+        if (piece.Overlaps(bounds)) {
+            list->PushClip(piece);
+            list->Add(quad);
+            list->PopClip();
+        }
+    }
+}
+
+}  // namespace Engine

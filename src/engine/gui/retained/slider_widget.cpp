@@ -1,0 +1,82 @@
+#include "engine/gui/retained/slider_widget.h"
+
+#include "engine/gui/retained/listener_call.h"
+#include "engine/gui/retained/rectangle_transform.h"
+
+namespace Engine {
+namespace {
+
+constexpr float kKeySteps = 10;
+
+}  // namespace
+
+QARN_CLASS(SliderWidget, InteractiveWidget) {
+    QARN_STORED(fill, handle, onValueChanged, minValue, maxValue, wholeNumbers, value);
+    QARN_HOLDS(valueChanged);
+}
+
+void SliderWidget::SetValue(float newValue) {
+    newValue = Math::Clamp(newValue, minValue, maxValue);
+    newValue = wholeNumbers ? Math::Round(newValue) : newValue;
+    const bool changed = std::exchange(value, newValue) != newValue;
+    ShowValue();
+    if (changed) {
+        ListenerCall::InvokeAll(onValueChanged, newValue);
+        valueChanged(newValue);
+    }
+}
+
+void SliderWidget::SetRange(float min, float max) {
+    minValue = min;
+    maxValue = max;
+    SetValue(value);
+}
+
+void SliderWidget::SetWholeNumbers(bool whole) {
+    wholeNumbers = whole;
+    SetValue(value);
+}
+
+bool SliderWidget::Step(Vector2 direction) {
+    SetValue(value + direction.x * (wholeNumbers ? 1 : (maxValue - minValue) / kKeySteps));
+    return direction.x != 0;
+}
+
+void SliderWidget::OnEnabled() {
+    InteractiveWidget::OnEnabled();
+    ShowValue();
+}
+
+void SliderWidget::OnPointerDown(Ref<PointerRecord> pointer) {
+    InteractiveWidget::OnPointerDown(pointer);
+    OnDrag(pointer);
+}
+
+void SliderWidget::OnPotentialDrag(Ref<PointerRecord> pointer) {
+    pointer->useDragThreshold = false;
+}
+
+void SliderWidget::OnDrag(Ref<PointerRecord> pointer) {
+    if (!Accepts(pointer)) {
+        return;
+    }
+    const auto moving = handle ? handle : fill;
+    const auto parent = moving ? moving->GetTransform()->Parent() : nullptr;
+    const Placement track = Placement::Of(parent ? *parent->Object() : *Object());
+    const float fraction = Math::InverseLerp(track.area.x, track.area.XMax(), track.FromScreen(pointer->position).x);
+    SetValue(Math::Lerp(minValue, maxValue, fraction));
+}
+
+void SliderWidget::ShowValue() {
+    const float fraction = Math::InverseLerp(minValue, maxValue, value);
+    if (fill) {
+        fill->anchorMin = Vector2(0, 0);
+        fill->anchorMax = Vector2(fraction, 1);
+    }
+    if (handle) {
+        handle->anchorMin = Vector2(fraction, 0);
+        handle->anchorMax = Vector2(fraction, 1);
+    }
+}
+
+}  // namespace Engine
