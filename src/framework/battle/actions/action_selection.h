@@ -1,0 +1,55 @@
+#pragma once
+
+namespace QarnFramework {
+
+/// Picks one of a combatant's base attacks.
+class BaseAttackSelection : public BaseData {
+    QARN_DECLARE(BaseAttackSelection);
+
+public:
+    bool useCurrentAttack = true;
+    int attackIndex = 0;
+    bool forceAttackIndex = false;
+    bool useEquipmentPart = false;
+    int equipmentPartID = 0;
+
+    Ref<AbilityShortcut> GetAttack(Ref<Combatant> combatant);
+};
+
+/// Describes an action, and makes it for a combatant.
+class ActionSelection : public BaseData {
+    QARN_DECLARE(ActionSelection);
+
+public:
+    ActionSelectType type = ActionSelectType::Attack;
+    bool resetAttackIndex = false;
+    Ref<BaseAttackSelection> attack;
+    int abilityID = 0;
+    bool abilityUseHighestLevel = true;
+    int abilityLevel = 1;
+    int itemID = 0;
+    bool isSilent = false;
+    int memberIndex = 0;
+    Ref<ShortcutSlot> slot;
+
+    /// Makes the action with automatic targets.
+    Ref<BaseAction> GetAction(Ref<Combatant> combatant, bool checkTime, bool checkUseCosts, bool checkCanUse,
+                              bool blockActionCamera);
+    /// For an ability or an item, true means that the target selection opened in place of an action being made. For the
+    /// other kinds it means that the choice was handled.
+    bool GetAction(Ref<BaseAction>& action, Ref<Combatant> combatant, bool checkTime, bool checkUseCosts,
+                   bool checkCanUse, Ref<ControlMapTargeting> targeting, bool blockBattleCamera);
+    static bool UseAbility(Ref<Combatant> user, Ref<AbilityShortcut> ability, bool checkTime, bool checkUseCosts,
+                           bool checkCanUse, Ref<ControlMapTargeting> targeting, bool blockBattleCamera,
+                           Ref<BaseAction>& action);
+    static bool UseItem(Ref<Combatant> user, Ref<ItemShortcut> item, bool checkTime, bool checkUseCosts,
+                        bool checkCanUse, Ref<ControlMapTargeting> targeting, bool blockBattleCamera,
+                        Ref<BaseAction>& action);
+    /// The shortcut's action, unchecked and without targets.
+    static Ref<BaseAction> ToAction(Ref<Combatant> user, Ref<IShortcut> shortcut);
+
+    bool ShowTooltip(Ref<Combatant> combatant, float autoCloseTime, bool closeOn2nd);
+    std::string GetInfoText();
+};
+
+}  // namespace QarnFramework

@@ -1,0 +1,180 @@
+#pragma once
+
+namespace QarnFramework {
+
+/// One action of one combatant, from its choice to its outcome. The kinds say what it costs, whom it may target, which
+/// battle events it plays and what it does.
+class BaseAction : public Managed, public virtual IEventStarter {
+    QARN_DECLARE(BaseAction);
+
+public:
+    List<Ref<Combatant>> target;
+    List<Ref<Combatant>> outOfRange;  ///< Chosen targets that are out of range for now.
+    List<Ref<Combatant>> counter;     ///< Those who will counter when the action ends.
+    bool forceFoundTargets = false;
+    bool moveToTarget = false;  ///< The user is still walking up to its target.
+    bool blockBattleCamera = false;
+    bool autoAttackFlag = false;
+    bool endPhaseFlag = false;
+    float damageMultiplier = 1.0f;
+    ActionFinished finishedCallback;  ///< Takes the place of the notice to the battle system.
+    ActionFinished subActionFinishedCallback;
+
+    // Marks of the battle system, which must go on only once for each action
+    bool isPerforming = false;
+    bool notifiedFinished = false;
+
+    // A point or an object that is aimed at in place of a combatant
+    Ref<TargetRaycast> targetRaycast = MakeDefault();
+    bool rayTargetSet = false;
+    Vector3 rayPoint;
+    bool rayObjectCreated = false;
+    Ref<Engine::WorldObject> rayObject;
+
+    /// Nothing when the ability cannot be used. Level -1 stands for the highest that can.
+    static Ref<AbilityAction> CreateAbility(Ref<Combatant> user, Ref<AbilityShortcut> ability, int level,
+                                            bool checkTime, bool checkUseCosts);
+
+    virtual bool IsType(ActionType type) = 0;
+    virtual Ref<Combatant> User() { return user; }
+    virtual Ref<IShortcut> Shortcut() { return {}; }
+    virtual std::string GetName() { return {}; }
+    virtual CombatantAffiliationType ActionAffiliation() { return actionAffiliation; }
+    virtual void CheckActionAffiliation();
+    virtual Ref<QarnFramework::GridPath> GridPath() { return gridPath; }
+    virtual void SetGridPath(Ref<QarnFramework::GridPath> path);
+
+    // Costs
+    virtual float ActionCost() { return actionCost; }
+    virtual void SetActionCost(float value) { actionCost = value; }
+    virtual bool ConsumeTime() { return consumeTime; }
+    virtual void SetConsumeTime(bool value) { consumeTime = value; }
+    virtual bool ConsumeDone() { return userConsumeDone; }
+    virtual void SetConsumeDone(bool value) { userConsumeDone = value; }
+    virtual void ConsumeCosts();
+    virtual bool CanUse();
+    virtual bool IgnoreCanUse() { return ignoreCanUse; }
+    virtual void SetIgnoreCanUse(bool value) { ignoreCanUse = value; }
+
+    // What the action's events share. Each is made on first use.
+    virtual Ref<VariableHandler> Variables();
+    virtual void SetVariables(Ref<VariableHandler> value) { variableHandler = value; }
+    virtual Ref<SelectedDataHandler> SelectedData();
+    virtual void SetSelectedData(Ref<SelectedDataHandler> value) { selectedData = value; }
+    virtual Ref<FoundObjectLists> FoundObjects();
+    virtual void SetFoundObjects(Ref<FoundObjectLists> value) { foundObjects = value; }
+
+    // Choosing targets
+    virtual void SetTarget(Ref<Combatant>) {}
+    virtual void SetTargets(const List<Ref<Combatant>>&) {}
+    virtual bool AutoTarget(const List<Ref<Combatant>>& preferredTargets, const List<Ref<Combatant>>& allies,
+                            const List<Ref<Combatant>>& enemies);
+    virtual bool ForceFoundTargets(const List<Ref<Combatant>>& preferredTargets, const List<Ref<Combatant>>& allies,
+                                   const List<Ref<Combatant>>& enemies);
+    virtual bool SetGroupTarget() { return false; }
+    virtual bool SetIndividualTarget() { return false; }
+    virtual void SetRandomTarget() {}
+    virtual bool CanTarget(Ref<Combatant> combatant) { return combatant == user; }
+    virtual Consider TargetDead() { return targetDead; }
+    virtual bool TargetNone() { return false; }
+
+    // Checking targets
+    virtual void UpdateTargets();
+    virtual void PerformCheckTargets();
+    virtual void CheckCanTarget();
+    virtual void CheckTargetAggressive();
+    virtual bool HasTargets();
+    virtual bool HasTargets(const List<Ref<Combatant>>& list);
+    virtual bool HasOutOfRangeTargets();
+    virtual Ref<Combatant> GetNearestTarget();
+    virtual bool CheckNoneTarget(Ref<Combatant> combatant, Ref<TargetSettings> targetSettings);
+    virtual List<Ref<Combatant>> GetTargetsWithAffectRange(AffectRangeType type, Ref<TargetSettings> targetSettings,
+                                                           const List<Ref<Combatant>>& targets);
+    virtual void CheckBestiary(const List<Ref<Combatant>>& list);
+
+    // Range
+    virtual bool InRange();
+    virtual bool InBattleRange();
+    virtual bool InRange(Ref<Combatant>) { return true; }
+    virtual bool InRange(const Vector3&) { return true; }
+    virtual void ClampToRange(Vector3&) {}
+    virtual void MoveAITick();
+
+    // Casting
+    /// Starts the cast, if there is one to start, and tells whether it did.
+    virtual bool IsCasting();
+    virtual bool CanCancelCasting();
+    virtual bool CancelCasting();
+    virtual float CastTime() { return castTime; }
+    virtual void SetCastTime(float value) { castTime = value; }
+    virtual float CastTimeMax() { return castTimeMax; }
+    virtual bool CastMove() { return castMove; }
+    virtual bool IsCasted() { return isCasted; }
+    virtual void SetIsCasted(bool value) { isCasted = value; }
+
+    // Results ahead of the calculation
+    virtual Ref<ActionResultsPredetermined> PredeterminedResults() { return predeterminedResults; }
+    virtual void SetPredeterminedResults(Ref<ActionResultsPredetermined> value) { predeterminedResults = value; }
+    virtual void PredetermineResults(bool /*useOnce*/, const List<Ref<Combatant>>& /*usedTargets*/) {}
+    virtual void CreateStatusChangeInfos() {}
+    OrderedMap<Ref<Combatant>, Ref<StatusChangeInformation>>& StatusChangesTarget() { return statusChangesTarget; }
+
+    // Performing
+    virtual void ActionAdded() {}
+    virtual void PerformAction();
+    virtual void Tick();
+    virtual void StopAction();
+    virtual void ClearEvents();
+    virtual void Calculate(const List<Ref<Combatant>>& targets, float damageFactor, bool animate,
+                           Ref<Engine::WorldObject> flyingTextTargetObject,
+                           const ActionCalculationFinished& notify) = 0;
+    void EventEnded() override;
+    void DontDestroy() override;
+    void OnSceneLoaded() override;
+    Ref<Engine::WorldObject> WorldObject() override;
+    virtual void TurnEndCallback();
+    virtual void AddSubAction(Ref<BaseAction> action, bool shareVariables, bool shareFoundObjects);
+    virtual void SubActionFinished(Ref<BaseAction> action);
+    virtual void ShowTooltip();
+    virtual void RemoveTooltip();
+
+    // Damage dealers
+    virtual void AutoActivateUserDamageDealers(bool activate);
+    virtual bool CheckDamageDealer(Ref<DamageDealer>) { return false; }
+    virtual List<std::string> GetActivationTags() { return {}; }
+    virtual Ref<DamageDealerActivation> GetDamageDealerActivation() { return {}; }
+
+protected:
+    explicit BaseAction(Ref<Combatant> user) : user(user) {}
+
+    void OnConstructed() override;
+    /// Shows the kind's texts and adds its battle events.
+    virtual void ActionStartSetup() = 0;
+    virtual void ActionEndSetup() = 0;
+    virtual void GetNextEvent();
+
+    Ref<Combatant> user;
+    CombatantAffiliationType actionAffiliation = CombatantAffiliationType::Player;
+    Consider targetDead = Consider::No;
+    Ref<QarnFramework::GridPath> gridPath;
+    OrderedMap<Ref<Combatant>, Ref<StatusChangeInformation>> statusChangesTarget;
+    Ref<ActionResultsPredetermined> predeterminedResults;
+    float castTime = -2.0f;
+    float castTimeMax = -1.0f;
+    bool castMove = true;
+    bool isCasted = false;
+    List<Ref<BattleEvent>> events;
+    Ref<BattleEvent> activeEvent;
+    Ref<VariableHandler> variableHandler;
+    Ref<SelectedDataHandler> selectedData;
+    Ref<FoundObjectLists> foundObjects;
+    List<Ref<BaseAction>> subAction;
+    bool userConsumeDone = false;
+    bool ignoreCanUse = false;
+    bool consumeTime = true;
+    float actionCost = 0.0f;
+    float originalActionCost = 0.0f;  ///< What was booked on the user's bar.
+    bool tooltipDisplayed = false;
+};
+
+}  // namespace QarnFramework

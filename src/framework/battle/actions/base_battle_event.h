@@ -1,0 +1,39 @@
+#pragma once
+
+namespace QarnFramework {
+
+/// An event whose actors and waypoints come from the running battle instead of being configured.
+class BaseBattleEvent : public BaseEvent {
+    QARN_DECLARE(BaseBattleEvent);
+
+public:
+    bool blockMoveAI = false;
+    bool blockActorMoveAI = false;
+    bool blockControlMaps = false;
+    bool closeAllDialogues = false;
+    bool clearBlocks = false;
+
+    bool mainCamera = true;
+    bool cameraTag = false;  ///< Find the camera by tag instead of by name.
+    std::string cameraName;
+
+    bool destroyModels = false;
+    List<Ref<EventModel>> model;
+    List<Ref<EventAudio>> audioClip;
+
+    Ref<Transform> GetCamera() override;
+
+    std::string GetActorName(int index) override;
+    std::string GetActorShortName(int index) override;
+    void ReplaceActorTextCodes(std::string& text, int index) override;
+    Ref<IPortrait> GetActorPortrait(int index, int typeID) override;
+    List<Ref<WorldObject>> GetActorObject(int index) override;
+
+    Ref<WorldObject> SpawnModel(int index, const Vector3& position, const Vector3& rotation) override;
+    void DestroyModel(int index, int spawnID, float time) override;
+    List<Ref<WorldObject>> GetSpawnedModel(int index, int spawnID) override;
+    Ref<WorldObject> GetModel(int index) override;
+    Ref<AudioClip> GetAudioClip(int index) override;
+};
+
+}  // namespace QarnFramework

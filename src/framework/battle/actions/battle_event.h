@@ -1,0 +1,41 @@
+#pragma once
+
+namespace QarnFramework {
+
+/// Plays one battle action: an attack, a spell, the use of an item or a death.
+class BattleEvent : public BaseBattleEvent {
+    QARN_DECLARE(BattleEvent);
+
+public:
+    bool clearFoundObjects = false;
+    bool resetCam = false;
+    bool resetLook = false;
+    bool calcNeeded = false;  ///< The action's outcome has yet to be calculated in this event.
+    bool autoDamageDealers = true;
+    bool allowDeadUser = false;
+    bool ignoreCamBlock = false;
+    float noBlockChance = 100.0f;
+
+    Ref<BaseAction> Action() const { return battleAction; }
+    /// Each slot takes the asset of the given slot with the same index.
+    void SetModels(const List<Ref<EventModel>>& models);
+    void SetAudioClips(const List<Ref<EventAudio>>& clips);
+
+    void StartEvent(Ref<IEventStarter> starter, Ref<WorldObject> startingObject) override;
+    void EndEvent() override;
+    void StopEvent(bool clearStarter) override;
+    void ExecuteNextStep() override;
+    bool PerformCamera() override;
+
+    List<Ref<WorldObject>> GetActorObject(int index) override;
+    List<Ref<Combatant>> GetActorCombatant(int index) override;
+    List<Ref<WorldObject>> GetWaypoint(int index) override;
+
+private:
+    bool camBlocked = false;
+    bool resetBlock = false;
+
+    Ref<BaseAction> battleAction;
+};
+
+}  // namespace QarnFramework

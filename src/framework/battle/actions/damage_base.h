@@ -1,0 +1,21 @@
+#pragma once
+
+namespace QarnFramework {
+
+/// A component on a combatant's model, or on something it wields, that takes part in hits by contact.
+class DamageBase : public Component {
+    QARN_DECLARE(DamageBase);
+
+public:
+    Ref<QarnFramework::Combatant> Combatant() const { return combatant; }
+    void SetCombatant(Ref<QarnFramework::Combatant> value) { combatant = value; }
+
+    void OnFirstFrame() override;
+    void OnEnabled() override;
+    virtual void Init();
+
+protected:
+    Ref<QarnFramework::Combatant> combatant;
+};
+
+}  // namespace QarnFramework

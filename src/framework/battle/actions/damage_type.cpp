@@ -1,0 +1,12 @@
+#include "framework/battle/actions/damage_type.h"
+
+namespace QarnFramework {
+
+QARN_CLASS(DamageType, BaseIndexData) {
+    QARN_STORED_WITH(damageAnimationTypeID, Id(QarnDataType::AnimationType));
+    QARN_STORED_WITH(criticalDamageAnimationTypeID, Id(QarnDataType::AnimationType));
+    QARN_STORED_WITH(evadeAnimationTypeID, Id(QarnDataType::AnimationType));
+    QARN_STORED_WITH(blockAnimationTypeID, Id(QarnDataType::AnimationType));
+}
+
+}  // namespace QarnFramework

@@ -1,0 +1,25 @@
+#pragma once
+
+namespace QarnFramework {
+
+/// A part of a combatant that damage dealers can hit.
+class DamageZone : public DamageBase, public virtual IEventStarter {
+    QARN_DECLARE(DamageZone);
+
+public:
+    float damageFactor = 1.0f;
+    bool flyingTextAtObject = false;
+    bool blockDamage = false;
+    bool showBlockNotification = false;
+    bool playSound = false;
+    Ref<PlayAudioCombatantForComponent> sound;
+    Ref<QarnGameEvent> eventAsset;
+
+    virtual void Damage(Ref<BaseAction> action);
+    void EventEnded() override;
+    void DontDestroy() override;
+    void OnSceneLoaded() override;
+    Ref<Engine::WorldObject> WorldObject() override;
+};
+
+}  // namespace QarnFramework

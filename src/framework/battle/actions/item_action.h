@@ -1,0 +1,35 @@
+#pragma once
+
+namespace QarnFramework {
+
+/// The use of an item.
+class ItemAction : public TargetRangeAction {
+    QARN_DECLARE(ItemAction);
+
+public:
+    ItemAction(Ref<Combatant> user, Ref<ItemShortcut> item) : TargetRangeAction(user), item(item) {}
+
+    Ref<ItemShortcut> Item() const { return item; }
+    bool IsType(ActionType type) override;
+    Ref<IShortcut> Shortcut() override;
+    void ConsumeCosts() override;
+    void ActionAdded() override;
+    void PredetermineResults(bool useOnce, const List<Ref<Combatant>>& usedTargets) override;
+    void Calculate(const List<Ref<Combatant>>& targets, float damageFactor, bool animate,
+                   Ref<Engine::WorldObject> flyingTextTargetObject, const ActionCalculationFinished& notify) override;
+    void AutoActivateUserDamageDealers(bool activate) override;
+    bool CheckDamageDealer(Ref<DamageDealer> dealer) override;
+    List<std::string> GetActivationTags() override;
+    Ref<DamageDealerActivation> GetDamageDealerActivation() override;
+
+protected:
+    void OnConstructed() override;
+    void ActionStartSetup() override;
+    void ActionEndSetup() override;
+    Ref<TargetSettings> GetTargetSettings() override;
+
+private:
+    Ref<ItemShortcut> item;
+};
+
+}  // namespace QarnFramework

@@ -1,0 +1,44 @@
+#pragma once
+
+namespace QarnFramework {
+
+/// An action that uses a shortcut on nobody, one combatant or a group, by the shortcut's target settings. Abilities and
+/// items differ only in what their subclasses supply.
+class TargetRangeAction : public BaseAction, public virtual ITargetRange {
+    QARN_DECLARE(TargetRangeAction);
+
+public:
+    bool IsNoneTarget() override;
+    bool IsSingleTarget() override;
+    bool IsGroupTarget() override;
+    bool ToggleTargetRange() override;
+    virtual void SetTargetRange(Ref<ITargetRange> source);
+
+    void SetTarget(Ref<Combatant> combatant) override;
+    void SetTargets(const List<Ref<Combatant>>& list) override;
+    bool AutoTarget(const List<Ref<Combatant>>& preferredTargets, const List<Ref<Combatant>>& allies,
+                    const List<Ref<Combatant>>& enemies) override;
+    bool ForceFoundTargets(const List<Ref<Combatant>>& preferredTargets, const List<Ref<Combatant>>& allies,
+                           const List<Ref<Combatant>>& enemies) override;
+    bool SetGroupTarget() override;
+    bool SetIndividualTarget() override;
+    void SetRandomTarget() override;
+    bool CanTarget(Ref<Combatant> combatant) override;
+    bool TargetNone() override;
+    using BaseAction::InRange;
+    bool InRange(Ref<Combatant> combatant) override;
+    bool InRange(const Vector3& position) override;
+    void ClampToRange(Vector3& position) override;
+    bool CanUse() override;
+    void CreateStatusChangeInfos() override;
+
+protected:
+    using BaseAction::BaseAction;
+
+    /// Nothing for an ability without an active level.
+    virtual Ref<TargetSettings> GetTargetSettings() = 0;
+
+    TargetRange targetRange = TargetRange::None;
+};
+
+}  // namespace QarnFramework

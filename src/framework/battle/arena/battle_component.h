@@ -1,0 +1,116 @@
+#pragma once
+
+namespace QarnFramework {
+
+/// An arena. It gathers the combatants, hands out their spots, runs the start event, the battle and the end event, and
+/// then tells whoever started it.
+class BattleComponent : public BaseBattleComponent, public virtual IEventStarter {
+    QARN_DECLARE(BattleComponent);
+
+public:
+    BattleSystemType battleType = BattleSystemType::TurnBased;
+    bool canEscape = true;
+    bool setLooks = false;
+    bool keepAtCenter = false;
+    bool useAppearingChance = false;
+    float appearingChance = 100.0f;
+    bool appearingChanceFailSetID = false;
+    GridUseBattleType gridUseType = GridUseBattleType::NearestGrid;
+    Ref<BattleGridComponent> gridObject;
+
+    bool allGroups = false;
+    bool useFactionGroups = false;
+    bool useChanceSelection = false;
+    bool noBattleSetID = false;
+    List<Ref<BattleCombatant>> combatant = {Make<BattleCombatant>()};
+    List<float> combatantChance = {100.0f};
+
+    // Spots. "PA" and "EA" stand for player advantage and enemy advantage.
+    bool useCombatantPositionSpots = false;
+    bool ownSpots = false;
+    List<Ref<Engine::WorldObject>> playerSpot;
+    List<Ref<Engine::WorldObject>> playerSpotPA;
+    List<Ref<Engine::WorldObject>> playerSpotEA;
+    List<Ref<Engine::WorldObject>> allySpot;
+    List<Ref<Engine::WorldObject>> allySpotPA;
+    List<Ref<Engine::WorldObject>> allySpotEA;
+    List<Ref<Engine::WorldObject>> enemySpot;
+    List<Ref<Engine::WorldObject>> enemySpotPA;
+    List<Ref<Engine::WorldObject>> enemySpotEA;
+
+    bool enablePA = true;
+    bool overridePAChance = false;
+    float paChance = 0.0f;
+    bool enableEA = true;
+    bool overrideEAChance = false;
+    float eaChance = 0.0f;
+    List<Ref<ItemGainSimple>> itemGains;
+
+    bool useDefaultStart = true;
+    Ref<QarnBattleStartEvent> startEventAsset;
+    bool useDefaultEnd = true;
+    Ref<QarnBattleEndEvent> victoryEventAsset;
+    Ref<QarnBattleEndEvent> escapeEventAsset;
+    Ref<QarnBattleEndEvent> defeatEventAsset;
+    Ref<QarnBattleEndEvent> leaveArenaEventAsset;
+    bool useDefaultAutoJoin = true;
+    Ref<AutoJoinBattle> autoJoin;
+
+    /// An arena, not yet started, for a fight of the player against the enemies' groups.
+    static Ref<BattleComponent> CreateBattle(const List<Ref<Combatant>>& enemies);
+
+    void OnFirstFrame() override;
+    void OnFrame() override;
+    InteractionType Type() override;
+    void SetSceneID(bool finished) override;
+    void AddSceneID(int id);
+
+    // Starting. A start that is refused tells its starter at once.
+    void StartEvent(Ref<Engine::WorldObject> startingObject) override;
+    void StartGroup(Ref<Group> group, Ref<IEventStarter> eventStarter);
+    void StartGroups(const List<Ref<Group>>& groups, Ref<IEventStarter> eventStarter);
+    /// Starts without asking whether a battle may start now.
+    void StartDirectly(Ref<IEventStarter> eventStarter);
+    void JoinOnStart(Ref<Combatant> joiner);
+    void JoinOnStart(const List<Ref<Combatant>>& joiners);
+    Ref<Group> CreateGroup(int index);
+
+    void BattleFinished(BattleOutcome result);
+    void EventEnded() override;
+    void DontDestroy() override;
+    void OnSceneLoaded() override;
+    Ref<Engine::WorldObject> WorldObject() override;
+
+    void SetNextPlayerSpot(Ref<Combatant> joiner, GroupAdvantageType advantage);
+    void SetNextAllySpot(Ref<Combatant> joiner, GroupAdvantageType advantage);
+    void SetNextEnemySpot(Ref<Combatant> joiner, GroupAdvantageType advantage);
+    /// Without a new user the spot becomes free.
+    void SetSpot(Ref<Combatant> oldUser, Ref<Combatant> newUser);
+    void PlaceSpotsOnGround();
+    void SpotOnGround(Ref<Engine::WorldObject> spot);
+
+private:
+    enum class BattleStage : int { Idle = 0, StartEvent = 1, Battle = 2, EndEvent = 3 };
+
+    using SpotList = OrderedMap<Ref<Engine::WorldObject>, Ref<Combatant>>;
+
+    BattleStage battleMode = BattleStage::Idle;
+    Ref<BattleStartEvent> startEvent;
+    Ref<BattleEndEvent> endEvent;
+    BattleOutcome outcome = BattleOutcome::None;
+    bool markSceneChangeDestroy = false;
+    bool sceneChangedDestroy = false;
+    Ref<Transform> initialCamParent;
+    Vector3 initialCamPosition;
+    Quaternion initialCamRotation;
+    float initialFieldOfView = 0.0f;
+    Ref<IEventStarter> starter;
+    SpotList playerSpotList;
+    SpotList allySpotList;
+    SpotList enemySpotList;
+    List<Ref<Group>> startGroup;
+    List<Ref<Combatant>> joined;
+    List<int> additionalSceneIDs;
+};
+
+}  // namespace QarnFramework

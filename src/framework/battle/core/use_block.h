@@ -1,0 +1,35 @@
+#pragma once
+
+namespace QarnFramework {
+
+/// Forbids an ability or an item, or all of its type, for some turns or seconds.
+class UseBlock : public Managed {
+    QARN_DECLARE(UseBlock);
+
+public:
+    UseBlock(UseBlockType type, UseBlockScope scope, int id, float time, EndAfter endType);
+
+    UseBlockType Type() const { return type; }
+    int ID() const { return id; }
+    float Time() const { return time; }
+    bool IsAbility() const { return type == UseBlockType::Ability; }
+    bool IsItem() const { return type == UseBlockType::Item; }
+    bool IsBlocked(UseBlockType checkType, int checkID);
+    std::string GetReuseTimeText(int decimals);
+
+    /// Both tell whether the block has run out.
+    bool ReduceTurn(Ref<Combatant> combatant);
+    bool ReduceTime(float deltaTime, Ref<Combatant> combatant);
+    bool IsRemoveOnBattleEnd() const { return endType == EndAfter::Turn; }
+
+private:
+    UseBlockScope scope = UseBlockScope::Single;
+    int typeID = -1;
+    EndAfter endType = EndAfter::None;
+
+    UseBlockType type = UseBlockType::Ability;
+    int id = -1;
+    float time = 0.0f;
+};
+
+}  // namespace QarnFramework

@@ -1,0 +1,31 @@
+#pragma once
+
+namespace QarnFramework {
+
+/// The four battle systems and the settings of the grid.
+class BattleSystemSettings : public SINGLEBASE {
+    QARN_DECLARE(BattleSystemSettings);
+
+public:
+    Ref<BattleGridSettings> gridSettings = MakeDefault();
+    Ref<BattleGridHighlightSettings> gridHighlights = MakeDefault();
+    Ref<FieldMode> fieldMode = MakeDefault();
+    Ref<TurnBasedBattle> turnBased = MakeDefault();
+    Ref<ActiveTimeBattle> activeTime = MakeDefault();
+    Ref<RealTimeBattle> realTime = MakeDefault();
+    Ref<PhaseBattle> phase = MakeDefault();
+
+    std::string FILENAME() override { return "battleSystem"; }
+    void SetData(Ref<DataObject> data) override;
+
+    /// Nothing for an unknown type.
+    Ref<BaseBattle> GetSystem(BattleSystemType type);
+    Ref<QarnBattleStartEvent> GetStartEvent(BattleSystemType type);
+    Ref<QarnBattleEndEvent> GetVictoryEvent(BattleSystemType type);
+    Ref<QarnBattleEndEvent> GetEscapeEvent(BattleSystemType type);
+    Ref<QarnBattleEndEvent> GetDefeatEvent(BattleSystemType type);
+    Ref<QarnBattleEndEvent> GetLeaveArenaEvent(BattleSystemType type);
+    void SetStatusValueType(int index, StatusValueType type);
+};
+
+}  // namespace QarnFramework

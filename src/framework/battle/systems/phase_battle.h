@@ -1,0 +1,80 @@
+#pragma once
+
+namespace QarnFramework {
+
+/// The factions act one after another, each in a phase of its own, in which the player may pick who goes next.
+class PhaseBattle : public ActionPointBattle, public virtual IEventStarter {
+    QARN_DECLARE(PhaseBattle);
+
+public:
+    bool activeCommand = false;
+    PhaseTurnStartType autoStartTurn = PhaseTurnStartType::PhaseEnd;
+    bool battleMenuKeyBack = false;
+    Ref<PhaseCombatantChoice> combatantChoice = MakeDefault();
+
+    // The order of the factions
+    bool calculatePhase = false;
+    int phaseFormulaID = 0;
+    float initialValuePhase = 0.0f;
+    bool sumValues = false;
+    Ref<TypeSorter> sorter;
+
+    // The order within a phase
+    bool calculateCombatantOrder = false;
+    int combatantOrderFormulaID = 0;
+    float initialValueCombatantOrder = 0.0f;
+    bool calculateUseSecondaryCheck = false;
+    int calculateSecondaryFormulaID = 0;
+    float initialValue2nd = 0.0f;
+    Ref<TypeSorter> combatantSorter;
+    bool groupLeadersFirst = false;
+
+    PhaseBattle();
+
+    bool IsMenuBackAllowed() override;
+    void StartBattle(bool changed) override;
+    void Tick() override;
+    void EndBattle() override;
+    bool CombatantClicked(Ref<Combatant> combatant) override;
+    void BattleMenuCanceled(Ref<Combatant> combatant) override;
+    void CombatantJoinTurnOrder(Ref<Combatant> combatant) override;
+    void CombatantLeftBattleGroup(Ref<Combatant> combatant) override;
+    void CombatantChanged(Ref<Combatant> oldCombatant, Ref<Combatant> newCombatant) override;
+    void ActionAdded(Ref<BaseAction> action) override;
+    void ActionFinished(Ref<BaseAction> action) override;
+    void PerformNextActionNow() override;
+    void EventEnded() override;
+    void DontDestroy() override;
+    void OnSceneLoaded() override;
+    Ref<Engine::WorldObject> WorldObject() override;
+
+    /// -1 outside a turn.
+    int CurrentFactionID();
+    bool PhaseEventRunning() const { return !phaseEvent.IsNull(); }
+    /// The player's pick; none ends the phase.
+    void CombatantSelected(Ref<Combatant> combatant);
+    void CombatantCanceled(Ref<Combatant> user, bool unsetLatestTurn);
+    void ClearCurrentFaction();
+
+private:
+    enum class PhasePart : int { None = 0, Start = 1, End = 2 };
+
+    struct Phase {
+        int factionID = 0;
+        List<Ref<Combatant>> members;
+
+        QARN_TRACED(members);
+    };
+
+    List<Phase> phaseOrder;
+    std::optional<List<Ref<Combatant>>> currentFaction;  ///< Those of the running phase who have not been picked yet.
+    int currentFactionID = -1;
+    Ref<PhaseChangeEvent> phaseEvent;
+    PhasePart phaseEventFlag = PhasePart::None;
+    bool inPlayerSelection = false;
+    List<Ref<Combatant>> playerControlled;
+    int selectingCombatantIndex = -1;
+    int firstPhaseRounds = 1;
+};
+
+}  // namespace QarnFramework

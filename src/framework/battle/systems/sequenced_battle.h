@@ -1,0 +1,48 @@
+#pragma once
+
+namespace QarnFramework {
+
+/// The systems in which combatants take turns and actions follow each other, or overlap where combat is dynamic.
+class SequencedBattle : public BaseBattle {
+    QARN_DECLARE(SequencedBattle);
+
+public:
+    bool dynamicCombat = false;
+    float minTimeBetween = 0.0f;
+    bool autoCallBattleMenu = true;
+    bool battleMenuCancelCloses = false;
+    bool battleMenuKeyCloses = false;
+    bool selectingControlMap = false;
+    Ref<ActionTimeSettings> actionTime = MakeDefault();
+
+    bool IsDynamicCombat() override { return dynamicCombat; }
+    bool CanDecreaseActionTime(Ref<Combatant> combatant) override;
+    bool UseControlMap() override;
+    /// In dynamic combat the flow goes on `minTimeBetween` after an action has started.
+    void PerformingAction(Ref<BaseAction> action) override;
+};
+
+/// The systems that give each combatant a number of action points for its turn.
+class ActionPointBattle : public SequencedBattle {
+    QARN_DECLARE(ActionPointBattle);
+
+public:
+    Ref<ActionsPerTurnSettings> actionsPerTurn = MakeDefault();
+
+    void SetData(Ref<DataObject> data) override;
+    bool CanChoose(Ref<Combatant> combatant) override;
+    float GetDefendActionCost(Ref<Combatant> user) override;
+    float GetEscapeActionCost(Ref<Combatant> user) override;
+    float GetNoneActionCost(Ref<Combatant> user) override;
+    float GetChangeMemberActionCost(Ref<Combatant> user) override;
+    float GetGridMoveActionCost(Ref<Combatant> user) override;
+    Ref<Combatant> SelectingCombatant() override { return selectingCombatant; }
+    void SetSelectingCombatant(Ref<Combatant> combatant) override { selectingCombatant = combatant; }
+
+protected:
+    Ref<Combatant> selectingCombatant;
+    List<Ref<Combatant>> performedOrder;  ///< Those whose turn the system still has to start or to end.
+    bool performingActions = false;
+};
+
+}  // namespace QarnFramework

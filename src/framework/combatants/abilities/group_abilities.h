@@ -1,0 +1,63 @@
+#pragma once
+
+namespace QarnFramework {
+
+/// The abilities that all members of a group share, and the clock that orders everything they learn.
+class GroupAbilities : public Managed, public virtual ISaveData {
+    QARN_DECLARE(GroupAbilities);
+
+public:
+    explicit GroupAbilities(Ref<Group> owner) : owner(owner) {}
+
+    void Clear();
+    Ref<DataObject> SaveGame() override;
+    void LoadGame(Ref<DataObject> data) override;
+
+    bool Learn(int id, int level, bool showNotification, bool showConsole);
+    bool Learn(Ref<AbilityShortcut> ability, bool showNotification, bool showConsole);
+    bool Forget(int id, bool showNotification, bool showConsole);
+    bool HasLearned(int id, int lvl);
+    Ref<AbilityShortcut> GetLearned(int id);
+    Ref<AbilityShortcut> Get(const std::string& guid);
+    List<Ref<AbilityShortcut>>& GetAbilities();
+
+    /// Each stamp is later than the one before, even within a frame.
+    void SetTimestamp(Ref<ITimestamp> shortcut);
+    float LastTimestamp() const { return lastTimestamp; }
+    void SetLastTimestamp(float value) { lastTimestamp = value; }
+
+    void ResetUseCounts(UseCountResetType resetType);
+    void ChangeUseCounts(int change, FormulaOperator floatOperator);
+    void LeaderChanged(Ref<Combatant> oldLeader, Ref<Combatant> newLeader);
+    void AutoAddShortcut(Ref<AbilityShortcut> ability);
+    void CheckAddNew(Ref<AbilityShortcut> ability);
+    void FireChanged();
+    NotifyGroup& Changed() { return changedHandler; }
+
+private:
+    Ref<Group> owner;
+    GUIDCollection<AbilityShortcut> learned;
+    List<int> addedAbilities;
+
+    float lastTimestamp = -1.0f;
+    NotifyGroup changedHandler;
+};
+
+/// The console line of a group that learns or forgets something.
+class ConsoleTextGroupLearning : public BaseData {
+    QARN_DECLARE(ConsoleTextGroupLearning);
+
+public:
+    bool enabled = true;
+    int typeID = 0;
+    List<std::string> text = PerLanguage();
+
+    ConsoleTextGroupLearning() = default;
+    explicit ConsoleTextGroupLearning(const std::string& defaultText);
+
+    void PrintLearnRange(const List<Ref<Combatant>>& owners, Ref<IContentSimple> content);
+    void PrintForgetRange(const List<Ref<Combatant>>& owners, Ref<IContentSimple> content);
+    void PrintNoRange(const List<Ref<Combatant>>& owners, Ref<IContentSimple> content, bool isLearning);
+};
+
+}  // namespace QarnFramework

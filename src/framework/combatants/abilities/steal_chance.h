@@ -1,0 +1,31 @@
+#pragma once
+
+namespace QarnFramework {
+
+/// What an ability tries to steal from each target that it hits.
+class StealChance : public BaseData {
+    QARN_DECLARE(StealChance);
+
+public:
+    bool stealItem = false;
+    Ref<FloatValue> itemChance;
+    float itemBonus = 0.0f;
+    bool itemFromInventory = true;
+    bool fixItem = false;
+    ItemDropTypeSimple itemType = ItemDropTypeSimple::Item;
+    int itemID = 0;
+
+    bool stealMoney = false;
+    Ref<FloatValue> moneyChance;
+    float moneyBonus = 0.0f;
+    bool moneyFromInventory = true;
+    int currencyID = 0;
+    bool fixMoney = false;
+    int money = 0;
+
+    void Steal(Ref<Combatant> user, Ref<Combatant> target, Ref<VariableHandler> localVariables,
+               Ref<SelectedDataHandler> selectedData);
+    Ref<IInventoryShortcut> GetItem(Ref<Combatant> target, ItemDropTypeSimple type, int id);
+};
+
+}  // namespace QarnFramework

@@ -1,0 +1,185 @@
+#pragma once
+
+namespace QarnFramework {
+
+/// A fighter. It is no scene component: it owns the parts that hold its state, and they reach each other through it.
+class Combatant : public Managed,
+                  public virtual IGUID,
+                  public virtual ISaveData,
+                  public virtual IContent,
+                  public virtual IRenameable,
+                  public virtual IVariableSource,
+                  public virtual IPortraitContent,
+                  public virtual ICustomTextCodes {
+    QARN_DECLARE(Combatant);
+
+public:
+    /// An empty combatant, for the registry's factory, which follows up with `BaseInit`.
+    Combatant() = default;
+    /// Restores a saved combatant. It points at `group` without joining it.
+    Combatant(Ref<DataObject> data, bool loadPosition, Ref<QarnFramework::Group> group);
+
+    void BaseInit(Ref<CombatantSetting> setting, int id, Ref<QarnFramework::Group> group, bool showNotification,
+                  bool showConsole, bool loadGame);
+    void Init();
+    void Init(int level, int classLevel, int classID, bool loadGame, bool learnAbilities, bool useStartInventory,
+              bool useStartEquipment, bool useInitEvent, bool useStatusEffects);
+
+    void Tick(float time, float battleTime);
+    bool ControlMapTick();
+    void ClearControlMaps();
+    Ref<DataObject> SaveGame() override;
+    void LoadGame(Ref<DataObject> data) override;
+
+    // Identity
+    Ref<CombatantSetting> Setting() const { return setting; }
+    int RealID() const { return realID; }
+    void SetRealID(int value) { realID = value; }
+    std::string GUID() override { return guid; }
+    void SetGUID(const std::string& value) override;
+    bool IsTemporary() const { return isTemporary; }
+    void SetIsTemporary(bool value) { isTemporary = value; }
+    bool IsInitialized() const { return isInitialized; }
+
+    // Parts
+    Ref<CombatantClass> Class() const { return classHandler; }
+    Ref<CombatantStatus> Status() const { return status; }
+    Ref<CombatantAbilities> Abilities() const { return abilities; }
+    Ref<CombatantEquipment> Equipment() const { return equipment; }
+    Ref<CombatantBattle> Battle() const { return battle; }
+    Ref<CombatantActions> Actions() const { return actions; }
+    Ref<CombatantAI> AI() const { return ai; }
+    Ref<CombatantAnimations> Animations() const { return animations; }
+    Ref<CombatantObject> Object() const { return objectHandler; }
+    Ref<CombatantShortcuts> Shortcuts() const { return shortcuts; }
+    Ref<CombatantUI> UI() const { return ui; }
+    Ref<ResearchHandler> Research();
+    Ref<CombatantGrid> Grid();
+    Ref<QarnFramework::SelectedTargets> SelectedTargets();
+    void ClearTargets();
+    /// Nothing unless the project gives combatants consoles.
+    Ref<ConsoleHandler> Console();
+    /// The group's, unless inventories are individual.
+    Ref<QarnFramework::Inventory> Inventory();
+    Ref<Engine::WorldObject> WorldObject();
+    void SetWorldObject(Ref<Engine::WorldObject> value);
+    Ref<BestiaryEntry> Bestiary() const { return bestiaryEntry; }
+    void SetBestiary(Ref<BestiaryEntry> value) { bestiaryEntry = value; }
+    void FindBestiaryEntry();
+
+    // Variables and selected data
+    bool HasVariables() override { return !variableHandler.IsNull(); }
+    Ref<VariableHandler> Variables() override;
+    void SetVariables(Ref<VariableHandler> value);
+    bool HasSelectedData() const { return !selectedData.IsNull(); }
+    Ref<SelectedDataHandler> SelectedData();
+    void SetSelectedData(Ref<SelectedDataHandler> value) { selectedData = value; }
+
+    // QarnFramework::Group
+    /// Never empty: a combatant without a group founds one.
+    Ref<QarnFramework::Group> Group();
+    bool HasGroup() const { return !group.IsNull(); }
+    void SetGroup(Ref<QarnFramework::Group> value);
+    void ClearGroup();
+    bool IsLeader();
+    Ref<FactionSetting> Faction();
+    bool IsPlayerControlled();
+    bool IsAIControlled();
+    bool IsEnemy(Ref<Combatant> combatant);
+    bool IsAggressive() const { return isAggressive; }
+    void SetIsAggressive(bool value);
+    void CheckAggressive(AggressionType aggressionType, Ref<Combatant> origin);
+
+    // Presentation
+    int ID() override;
+    std::string GetName() override;
+    std::string GetShortName() override;
+    std::string GetDescription() override;
+    std::string GetIconTextCode() override;
+    Ref<Texture> GetIcon() override;
+    Ref<DisplayContent> GetContent() override;
+    int TypeID() override;
+    Ref<IContentSimple> GetTypeContent() override;
+    std::string GetInfo(Ref<Combatant> combatant) override;
+    std::string ToString();
+    Ref<IPortrait> GetPortrait(int typeID) override;
+    void ReplaceCustomTextCodes(std::string& text) override;
+    std::string RenameableName() override { return newName; }
+    void SetRenameableName(const std::string& value) override;
+    std::string RenameableDescription() override { return newDescription; }
+    void SetRenameableDescription(const std::string& value) override;
+    const std::string& NameCount() const { return nameCount; }
+    void SetNameCount(const std::string& value);
+
+    // Loot and battle animations
+    void GetLoot(Ref<Combatant> looter, List<Ref<IShortcut>>& list, bool useAddType);
+    bool LootCollected() const { return lootCollected; }
+    void SetLootCollected(bool value) { lootCollected = value; }
+    float GetInventoryLimit();
+    void GetBattleAnimation(BattleAnimationType type, List<Ref<BattleEvent>>& list);
+    bool GetAbilityAnimation(int abilityID, int abilityLevel, List<Ref<BattleEvent>>& list);
+    bool GetItemAnimation(int itemID, List<Ref<BattleEvent>>& list);
+    bool IsAnimateJoinBattle();
+    bool IsLookAtJoinBattle();
+
+    // Change notices
+    NotifyCombatant& Changed() { return changedHandler; }
+    NotifyCombatant& GroupChanged() { return groupChangedHandler; }
+    NotifyCombatant& InventoryChanged() { return inventoryChangedHandler; }
+    NotifyCombatant& VariablesChanged() { return variablesChangedHandler; }
+    NotifyCombatant& AggressionStateChanged() { return aggressionStateChangedHandler; }
+    void FireChanged(bool markUIChanged = true);
+    void FireGroupChanged();
+    void FireInventoryChanged();
+    void FireVariablesChanged();
+    /// Listens to the game's variables and the model's, on which effects and conditional models may depend.
+    void VariablesHaveChanged();
+
+protected:
+    void OnConstructed() override;
+
+private:
+    /// What the loading constructor leaves for `OnConstructed`.
+    Ref<DataObject> pendingLoad;
+    bool pendingLoadPosition = false;
+
+    std::string guid;
+    std::string newName;
+    std::string newDescription;
+    Ref<QarnFramework::Group> group;
+    Ref<QarnFramework::Inventory> inventory;
+    Ref<ResearchHandler> research;
+    Ref<ConsoleHandler> console;
+    Ref<CombatantGrid> grid;
+    Ref<QarnFramework::SelectedTargets> selectedTargets;
+    std::optional<List<Ref<ControlMap>>> controlMaps;
+    Ref<VariableHandler> variableHandler;
+    Ref<SelectedDataHandler> selectedData;
+
+    Ref<CombatantSetting> setting;
+    int realID = 0;
+    bool isTemporary = false;
+    bool isInitialized = false;
+    Ref<CombatantClass> classHandler;
+    Ref<CombatantStatus> status;
+    Ref<CombatantAbilities> abilities;
+    Ref<CombatantEquipment> equipment;
+    Ref<CombatantBattle> battle;
+    Ref<CombatantActions> actions;
+    Ref<CombatantAI> ai;
+    Ref<CombatantAnimations> animations;
+    Ref<CombatantObject> objectHandler;
+    Ref<CombatantShortcuts> shortcuts;
+    Ref<CombatantUI> ui;
+    Ref<BestiaryEntry> bestiaryEntry;
+    bool isAggressive = false;
+    std::string nameCount;
+    bool lootCollected = false;
+    NotifyCombatant changedHandler;
+    NotifyCombatant groupChangedHandler;
+    NotifyCombatant inventoryChangedHandler;
+    NotifyCombatant variablesChangedHandler;
+    NotifyCombatant aggressionStateChangedHandler;
+};
+
+}  // namespace QarnFramework

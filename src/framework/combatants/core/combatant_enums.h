@@ -1,0 +1,39 @@
+#pragma once
+
+namespace QarnFramework {
+
+/// What makes a combatant aggressive.
+enum class AggressionType : int { Always = 0, OnDamage = 1, OnSelection = 2, OnAction = 3 };
+
+enum class CombatantLootOrigin : int { StartInventory = 0, Loot = 1, Both = 2 };
+
+enum class CombatantLevelInitType : int { Default = 0, Player = 1, Random = 2, Variable = 3, Formula = 4 };
+
+enum class SelectCombatantType : int {
+    Combatant = 0,
+    GroupTarget = 1,
+    IndividualTarget = 2,
+    LastTarget = 3,
+    AttackedBy = 4,
+    KilledBy = 5,
+    Linked = 6
+};
+
+enum class BattleAnimationType : int {
+    Ability = 0,
+    Item = 1,
+    Defend = 2,
+    Escape = 3,
+    Death = 4,
+    None = 5,
+    Retreat = 6,
+    EnterBattle = 7,
+    JoinBattle = 8,
+    GridMove = 9,
+    AbilityStart = 10,
+    AbilityEnd = 11,
+    ItemStart = 12,
+    ItemEnd = 13
+};
+
+}  // namespace QarnFramework

@@ -1,0 +1,97 @@
+#pragma once
+
+namespace QarnFramework {
+
+/// The combatants and groups in play: those with an enabled model and those in a battle. It ticks them and answers
+/// searches. A game may put a subclass in its place through the access handler.
+class CombatantHandler : public Managed {
+    QARN_DECLARE(CombatantHandler);
+
+public:
+    virtual void Clear(bool clearLocked);
+    virtual void Tick();
+    virtual void UpdateAnimations();
+    virtual void FireChanged();
+    virtual Notify& Changed() { return changedHandler; }
+    virtual NotifyCombatant& Added() { return addedHandler; }
+    virtual NotifyCombatant& Removed() { return removedHandler; }
+
+    // Registration
+    virtual void Add(Ref<Combatant> combatant, bool isJoiningBattle);
+    virtual void Remove(Ref<Combatant> combatant);
+    virtual std::string CreateGUID();
+    virtual Ref<Combatant> Get(const std::string& guid);
+    virtual Ref<Combatant> Get(int id);
+    virtual void GUIDChanged(Ref<Combatant> combatant, const std::string& oldGUID);
+    virtual void AddGroup(Ref<Group> group);
+    virtual void RemoveGroup(Ref<Group> group);
+    virtual std::string CreateGroupGUID();
+    virtual Ref<Group> GetGroup(const std::string& guid);
+    virtual void GroupGUIDChanged(Ref<Group> group, const std::string& oldGUID);
+    /// A locked combatant stays registered over a scene change.
+    virtual void Lock(Ref<Combatant> combatant);
+    virtual bool IsLocked(Ref<Combatant> combatant);
+    virtual bool Unlock(Ref<Combatant> combatant);
+
+    // Battles
+    virtual void AddInBattle(Ref<Combatant> combatant);
+    virtual void RemoveInBattle(Ref<Combatant> combatant);
+    List<Ref<Combatant>>& GetInBattle() { return inBattleCombatants; }
+    virtual void SpawnBattle();
+    virtual void StartRealTimeAreaBattle();
+    virtual void EndBattle();
+    virtual void CheckDeath();
+
+    // Searches. The range and the check may be empty; the forms that take lists append to them.
+    virtual List<Ref<Combatant>> GetAll();
+    virtual List<Ref<Combatant>> Get(bool addPlayerGroup, Consider isDead, Consider inBattle);
+    virtual void Get(List<Ref<Combatant>>& list, bool addPlayerGroup, Consider isDead, Consider inBattle);
+    virtual List<Ref<Combatant>> Get(Ref<Combatant> user, bool addPlayerGroup, Ref<IRange> range, Consider isEnemy,
+                                     Consider isDead, Consider inBattle, const CheckCombatant2& check);
+    virtual void Get(List<Ref<Combatant>>& list, Ref<Combatant> user, bool addPlayerGroup, Ref<IRange> range,
+                     Consider isEnemy, Consider isDead, Consider inBattle, const CheckCombatant2& check);
+    virtual void Get(List<Ref<Combatant>>& allies, List<Ref<Combatant>>& enemies, Ref<Combatant> user,
+                     bool addPlayerGroup, Ref<IRange> range, Consider isDead, Consider inBattle,
+                     const CheckCombatant2& check);
+    virtual List<Ref<Combatant>> Get(const Vector3& position, Ref<Combatant> user, bool addPlayerGroup,
+                                     Ref<IRange> range, Consider isEnemy, Consider isDead, Consider inBattle,
+                                     const CheckCombatant2& check);
+    virtual void Get(List<Ref<Combatant>>& list, const Vector3& position, Ref<Combatant> user, bool addPlayerGroup,
+                     Ref<IRange> range, Consider isEnemy, Consider isDead, Consider inBattle,
+                     const CheckCombatant2& check);
+    virtual void GetInGridRange(List<Ref<Combatant>>& list, Ref<Combatant> user, bool addPlayerGroup,
+                                bool ignoreCellSize, bool blockDiagonalDistance1, int minDistance, int maxDistance,
+                                Consider isEnemy, Consider isDead, Consider inBattle, const GridCellOriginCheck& check);
+    virtual Ref<Combatant> GetRandom(Ref<Combatant> user, bool addPlayerGroup, Ref<IRange> range, Consider isEnemy,
+                                     Consider isDead, Consider inBattle, const CheckCombatant2& check);
+    virtual Ref<Combatant> GetNearest(Ref<Combatant> user, bool addPlayerGroup, Ref<IRange> range, Consider isEnemy,
+                                      Consider isDead, Consider inBattle, const CheckCombatant2& check);
+    virtual Ref<Combatant> GetOffset(Ref<Combatant> current, int add, TargetSelectionSortType sortType,
+                                     Ref<Combatant> user, bool addPlayerGroup, Ref<IRange> range, Consider isEnemy,
+                                     Consider isDead, Consider inBattle, const CheckCombatant2& check);
+
+    // Factions
+    virtual List<int> GetFactions(Ref<Combatant> user, bool addPlayerGroup, Ref<IRange> range, Consider isDead,
+                                  Consider inBattle, const CheckCombatant2& check);
+    virtual List<Ref<Combatant>> GetFactionMembers(Ref<Combatant> user, int factionID, bool addPlayerGroup,
+                                                   Ref<IRange> range, Consider isDead, Consider inBattle,
+                                                   const CheckCombatant2& check);
+    virtual OrderedMap<int, List<Ref<Combatant>>> GetByFaction(Ref<Combatant> user, bool addPlayerGroup,
+                                                               Ref<IRange> range, Consider isDead, Consider inBattle,
+                                                               const CheckCombatant2& check);
+    virtual List<Ref<Group>> GetFactionGroups(int factionID);
+    virtual void NotifyFactionAggressionStateChange(Ref<Combatant> combatant);
+
+private:
+    GUIDCollection<Combatant> combatants;
+    GUIDCollection<Group> groups;
+    OrderedMap<Ref<Group>, int> groupCount;
+    List<Ref<Combatant>> locked;
+    Notify changedHandler;
+    NotifyCombatant addedHandler;
+    NotifyCombatant removedHandler;
+
+    List<Ref<Combatant>> inBattleCombatants;
+};
+
+}  // namespace QarnFramework

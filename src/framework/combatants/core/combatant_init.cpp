@@ -1,0 +1,18 @@
+#include "framework/combatants/core/combatant_init.h"
+
+namespace QarnFramework {
+
+QARN_CLASS(LevelInitSettings, BaseData) {
+    QARN_STORED_WITH(key, Variable);
+    QARN_STORED_WITH(formulaID, Id(QarnDataType::Formula));
+}
+
+QARN_CLASS(CombatantInit, BaseData) {
+    QARN_STORED_WITH(id, Id(QarnDataType::Combatant));
+    QARN_STORED_WITH(levelKey, Variable);
+    QARN_STORED_WITH(levelFormulaID, Id(QarnDataType::Formula));
+    QARN_STORED_WITH(classKey, Variable);
+    QARN_STORED_WITH(classFormulaID, Id(QarnDataType::Formula));
+}
+
+}  // namespace QarnFramework

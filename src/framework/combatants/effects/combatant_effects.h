@@ -1,0 +1,126 @@
+#pragma once
+
+namespace QarnFramework {
+
+/// The status effects applied to a combatant, sorted by priority, and what they forbid it.
+class CombatantEffects : public Managed, public virtual ISaveData {
+    QARN_DECLARE(CombatantEffects);
+
+public:
+    explicit CombatantEffects(Ref<Combatant> owner) : owner(owner) {}
+
+    Ref<DataObject> SaveGame() override;
+    void LoadGame(Ref<DataObject> data) override;
+
+    int Count();
+    Ref<StatusEffect> At(int index);
+    List<Ref<StatusEffect>>& GetEffects();
+    void SetEffects(const List<Ref<StatusEffect>>& list);
+    Ref<StatusEffect> Get(const std::string& guid);
+    /// The first instance of the effect.
+    Ref<StatusEffect> Get(int effectID);
+    bool IsApplied(int effectID);
+    int GetStackedCount(int effectID);
+    bool IsTypeApplied(int typeID);
+    int GetTypeAppliedCount(int typeID);
+    int GetHUDEffectsCount();
+    List<Ref<StatusEffect>> GetHUDEffects(bool combineStacked, const std::optional<List<int>>& typeIDs);
+
+    // Adding and removing
+    void Add(int effectID, Ref<Combatant> user, Ref<StatusEffectCast> cast, bool force, bool isAuto,
+             Ref<Managed> source, Ref<VariableHandler> localVariables, Ref<SelectedDataHandler> selectedData);
+    void Remove(int effectID, bool force, bool single, Ref<Managed> source);
+    void RemoveType(int typeID, EffectTypeRemoveType removeType, bool force, Ref<Managed> source);
+    /// Only takes the instance out of the list; `StatusEffect::RemoveEffect` is the whole removal.
+    void Remove(Ref<StatusEffect> instance, bool showFlyingText, bool showConsole);
+    bool CanApplyEffect(int effectID);
+    bool CanRemoveEffect(int effectID);
+    Notify& Changed() { return changedHandler; }
+    NotifyCombatantStatusEffect& Added() { return addedHandler; }
+    NotifyCombatantStatusEffect& Removed() { return removedHandler; }
+
+    // Occasions on which effects end
+    void CheckTime(float time);
+    void CheckTurn(bool turnStart);
+    void EndBattle();
+    void CheckEndDeath();
+    void CheckEndAttack();
+    void CheckEndAbility(int abilityID, int typeID);
+    void CheckEndItem(int itemID, int typeID);
+
+    // Automatic effects. Marks are answered once, by `FireChecks` at the end of the owner's tick.
+    void MarkStartEffectCheck() { markStartEffectCheck = true; }
+    void MarkAutoEffectCheck() { markAutoEffectCheck = true; }
+    void FireChecks();
+    void SetStartEffects();
+    void UseAttackEffects(Ref<Combatant> target);
+    void UseDefenceEffects(Ref<Combatant> target);
+
+    // What the effects forbid or force
+    bool BlockAllActions() const { return blockAllActions > 0; }
+    bool BlockAttack() const { return BlockAllActions() || blockAttack > 0; }
+    bool BlockAbilities() const { return BlockAllActions() || blockAbilities > 0; }
+    bool BlockItems() const { return BlockAllActions() || blockItems > 0; }
+    bool BlockEquipmentChange() const { return BlockAllActions() || blockEquipmentChange > 0; }
+    bool BlockCommand() const { return BlockAllActions() || blockCommand > 0; }
+    bool BlockDefend();
+    bool BlockEscape();
+    bool StopMovement() const { return stopMovement > 0; }
+    void ChangeStopMovement(int change);
+    bool AutoAttack() const { return autoAttack > 0; }
+    bool AttackAllies() const { return attackAllies > 0; }
+    bool Reflect() const { return reflectAbilities > 0; }
+    bool NoTurnOrderChange() const { return noTurnOrderChange > 0; }
+    bool NoTurnRemove() const { return noTurnRemove > 0; }
+    bool ForceAIControlled() const { return forceAIControlled > 0; }
+    bool IsAbilityTypeBlocked(int typeID);
+    bool IsItemTypeBlocked(int typeID);
+    bool IsAbilityUseBlocked(int abilityID, int typeID);
+    bool IsAbilityChangesBlocked(int abilityID, int typeID);
+    bool IsItemUseBlocked(int itemID, int typeID);
+    bool IsItemChangesBlocked(int itemID, int typeID);
+    bool IsAttackChangesBlocked();
+    bool CanChangeStatusValue(int statusID, int change);
+    Ref<AbsorbStatusValue> GetAbsorb(int statusID, int change);
+
+    // What the effects give
+    void ResetChange(bool combined);
+    void GetStatusChanges(Ref<StatusPreviewInformation> info);
+    void GetAttackAttributes(List<int>& ids);
+    List<int> GetAttackAttributes();
+    bool UpdateAnimations() const { return updateAnimations; }
+    void SetUpdateAnimations(bool value) { updateAnimations = value; }
+    void GetAnimationSettings(List<Ref<AnimationSetting>>& list);
+    void AddComponents();
+
+private:
+    Ref<Combatant> owner;
+    GUIDCollection<StatusEffect> effect;
+    float lastTimestamp = -1.0f;
+    bool markStartEffectCheck = false;
+    bool markAutoEffectCheck = false;
+
+    // How many applied instances set each flag
+    int blockAllActions = 0;
+    int stopMovement = 0;
+    int autoAttack = 0;
+    int attackAllies = 0;
+    int blockAttack = 0;
+    int blockAbilities = 0;
+    int blockItems = 0;
+    int blockDefend = 0;
+    int blockEscape = 0;
+    int blockEquipmentChange = 0;
+    int blockCommand = 0;
+    int reflectAbilities = 0;
+    int noTurnOrderChange = 0;
+    int noTurnRemove = 0;
+    int forceAIControlled = 0;
+
+    Notify changedHandler;
+    NotifyCombatantStatusEffect addedHandler;
+    NotifyCombatantStatusEffect removedHandler;
+    bool updateAnimations = false;
+};
+
+}  // namespace QarnFramework

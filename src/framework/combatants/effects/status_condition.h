@@ -1,0 +1,39 @@
+#pragma once
+
+namespace QarnFramework {
+
+/// The running state of one condition of an applied effect.
+class StatusCondition : public Managed, public virtual ISaveData {
+    QARN_DECLARE(StatusCondition);
+
+public:
+    StatusCondition(Ref<StatusEffect> parent, Ref<StatusConditionSetting> setting) : parent(parent), setting(setting) {}
+
+    Ref<DataObject> SaveGame() override;
+    void LoadGame(Ref<DataObject> data) override;
+
+    Ref<StatusConditionSetting> Setting() const { return setting; }
+    bool IsSetOn(StatusConditionSetOn moment);
+    /// Neither a block nor an absorb.
+    bool IsChangeStatus();
+    /// Seconds until a timed condition fires; below 0 it is spent.
+    float SetAfter() const { return setAfter; }
+    void SetSetAfter(float value) { setAfter = value; }
+
+    int GetChange(Ref<Combatant> user, Ref<Combatant> target, Ref<StatusValueChangeSource> source,
+                  Ref<VariableHandler> localVariables, Ref<SelectedDataHandler> selectedData);
+    void SetChange(Ref<Combatant> user, Ref<Combatant> target, Ref<VariableHandler> localVariables,
+                   Ref<SelectedDataHandler> selectedData);
+    void ResetChange(Ref<Combatant> carrier, bool combined);
+    void PlayDamageAnimation(Ref<Combatant> target);
+
+private:
+    Ref<StatusEffect> parent;
+    int changeDone = 0;
+    float overflow = 0.0f;
+
+    Ref<StatusConditionSetting> setting;
+    float setAfter = 0.0f;
+};
+
+}  // namespace QarnFramework

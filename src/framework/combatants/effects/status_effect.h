@@ -1,0 +1,102 @@
+#pragma once
+
+namespace QarnFramework {
+
+/// One status effect as applied to one combatant, its carrier.
+class StatusEffect : public Managed,
+                     public virtual IGUID,
+                     public virtual IContent,
+                     public virtual ISaveData,
+                     public virtual IStatusValueChangeSource,
+                     public virtual ITimestamp {
+    QARN_DECLARE(StatusEffect);
+
+public:
+    explicit StatusEffect(int id);
+    StatusEffect(Ref<DataObject> data, Ref<Combatant> carrier);
+    StatusEffect(int id, Ref<Combatant> carrier, const std::string& guid, bool displayOnly, float duration,
+                 float timestamp);
+
+    Ref<DataObject> SaveGame() override;
+    void LoadGame(Ref<DataObject> data) override;
+    int ID() override;
+    std::string GetName() override;
+    std::string GetShortName() override;
+    std::string GetDescription() override;
+    std::string GetIconTextCode() override;
+    Ref<Texture> GetIcon() override;
+    Ref<DisplayContent> GetContent() override;
+    int TypeID() override;
+    Ref<IContentSimple> GetTypeContent() override;
+    std::string GetInfo(Ref<Combatant> combatant) override;
+    std::string GUID() override { return guid; }
+    void SetGUID(const std::string& value) override { guid = value; }
+    float Timestamp() override { return timestamp; }
+    void SetTimestamp(float value) override { timestamp = value; }
+
+    Ref<StatusEffectSetting> Setting() const { return setting; }
+    int RealID() const { return realID; }
+    Ref<Combatant> User() const { return user; }
+    Ref<Combatant> Target() const { return target; }
+    /// The holder whose always-on cast added the effect, if any.
+    Ref<Managed> Source() const { return source; }
+    /// Without status authority an effect is only shown.
+    bool DisplayOnly() const { return displayOnly; }
+    int GetStackedCount();
+
+    /// Both tell whether the effect took hold. `cast` is given only when its own hit chance decides.
+    bool ApplyEffect(Ref<Combatant> caster, Ref<Combatant> carrier, Ref<StatusEffectCast> cast, bool force,
+                     Ref<Managed> holder, Ref<VariableHandler> localVariables, Ref<SelectedDataHandler> selectedData);
+    bool ReApply(Ref<Combatant> caster, Ref<StatusEffectCast> cast, Ref<VariableHandler> localVariables,
+                 Ref<SelectedDataHandler> selectedData);
+    void RemoveEffect(Ref<Combatant> carrier, bool force, bool showFlyingText, bool showConsole);
+
+    // Duration. The three that answer tell whether it has run out.
+    bool TurnCheck(bool turnStart, bool& checkStatusBounds);
+    bool TimeCheck(float time, bool& checkStatusBounds);
+    bool ChangeDuration(float value, FormulaOperator op);
+    void DurationEnd();
+    float RemainingTime() const { return endAfter; }
+    float RemainingTimeMax() const { return endAfterMax; }
+    std::string RemainingTimeHUD(int decimals, const std::string& noTimeText);
+    std::string RemainingTimeMaxHUD(int decimals, const std::string& noTimeText);
+
+    // Conditions
+    /// Applies again what a recalculation of the carrier's status has wiped.
+    void ResetChange(Ref<Combatant> carrier, bool combined);
+    bool CanChangeStatusValue(int statusID, int change);
+    Ref<AbsorbStatusValue> GetEffectAbsorb(int statusID, int change);
+    void GetUnmodifiedChanges(List<int>& changes);
+
+    void AddModels(Ref<Combatant> carrier);
+    void DestroyModels();
+    void ShowAddText(Ref<Combatant> combatant, bool showFlyingText, bool showConsole);
+    void ShowMissText(Ref<Combatant> combatant, bool showFlyingText, bool showConsole);
+    void ShowRemoveText(Ref<Combatant> combatant, bool showFlyingText, bool showConsole);
+
+private:
+    std::string guid;
+    List<Ref<StatusCondition>> condition;
+    List<float> eventTime;
+    float timestamp = 0.0f;
+    Ref<VariableHandler> castLocalVariables;
+    Ref<SelectedDataHandler> castSelectedData;
+    List<Ref<WorldObject>> spawnedModels;
+
+    Ref<StatusEffectSetting> setting;
+    int realID = -1;
+    Ref<Combatant> user;
+    Ref<Combatant> target;
+    Ref<Managed> source;
+    bool displayOnly = false;
+    float endAfter = 0.0f;
+    float endAfterMax = 0.0f;
+};
+
+/// Orders applied effects by priority, then by ID.
+struct StatusEffectSorter {
+    int Compare(Ref<StatusEffect> x, Ref<StatusEffect> y) const;
+    int operator()(Ref<StatusEffect> x, Ref<StatusEffect> y) const { return Compare(x, y); }
+};
+
+}  // namespace QarnFramework

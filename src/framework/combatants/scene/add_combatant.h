@@ -1,0 +1,37 @@
+#pragma once
+
+namespace QarnFramework {
+
+/// Makes a model that was placed in the scene the model of a new, or a remembered, combatant.
+class AddCombatant : public BaseConditionComponent {
+    QARN_DECLARE(AddCombatant);
+
+public:
+    BattleSystemType battleType = BattleSystemType::TurnBased;
+    bool rememberCombatant = false;
+    std::string spawnerID;
+    int factionID = 0;
+    Ref<CombatantInit> combatantSetting = MakeDefault();
+    Ref<WorldObject> battleComponentObject;
+    bool setBCPos = false;
+    bool setBCRot = false;
+    bool useNearestArena = false;
+    float arenaRange = 20.0f;
+    bool blockMoveAI = false;
+    bool ownMoveAI = false;
+    int moveAIID = 0;
+    bool randomWaypointOrder = false;
+    List<Ref<WorldObject>> waypoints;
+
+    void OnFirstFrame() override;
+    void OnDestroyed() override;
+    virtual Ref<BattleComponent> GetBattleComponent(const Vector3& position, const Vector3& rotation,
+                                                    Ref<AutoStartBattleSettings> autoStart);
+    virtual void StoreSpawned();
+
+private:
+    std::string sceneName;
+    Ref<Combatant> combatant;
+};
+
+}  // namespace QarnFramework

@@ -1,0 +1,15 @@
+#pragma once
+
+namespace QarnFramework {
+
+/// A part of the scene marked out by the collider on the same object.
+class BaseColliderZone : public Component {
+    QARN_DECLARE(BaseColliderZone);
+
+public:
+    /// In a 3D zone the point's height plays no part.
+    virtual bool IsWithin(const Vector3& point);
+    virtual void ClosestPoint(Vector3& point);
+};
+
+}  // namespace QarnFramework

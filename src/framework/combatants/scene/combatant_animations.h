@@ -1,0 +1,58 @@
+#pragma once
+
+namespace QarnFramework {
+
+/// The part that plays animation types on a combatant's model, and picks idle and move animations by itself.
+class CombatantAnimations : public Managed {
+    QARN_DECLARE(CombatantAnimations);
+
+public:
+    explicit CombatantAnimations(Ref<Combatant> owner);
+
+    void Tick();
+    void UpdateWorldObject();
+    /// Collects the animation settings of effects, weapons and the combatant, in that order of precedence.
+    void UpdateAnimations();
+    void CheckUpdateAnimations();
+
+    AnimInfo Play(int typeID);
+    void Stop(int typeID);
+    void StopAll();
+    float GetAnimationDuration(int typeID);
+    void PlayIdle(int typeID);
+    void StopMovement();
+    AnimInfo PlayWalk();
+    AnimInfo PlayRun();
+    AnimInfo PlaySprint();
+    bool AutoMoveAnimation() const { return autoMoveAnimation; }
+    void SetAutoMoveAnimation(bool value) { autoMoveAnimation = value; }
+
+    void LegacyFade(const std::string& name, float fadeLength);
+    void LegacyRemoveStop(const std::string& name);
+
+    Ref<AudioClip> GetAudioClip(int soundTypeID);
+
+private:
+    Ref<Combatant> owner;
+    Ref<AutoAnimationSetting> autoAnimation;
+    bool firstAnimationPlay = false;
+    Ref<ClipPlayer> animation;
+    Ref<Animator> animator;
+    Ref<Component> custom;
+    List<Ref<AnimationSetting>> settingsList;
+    MoveAnimationMode moveMode = MoveAnimationMode::None;
+    int lastDirection = -1;
+    float fallTime = 0.0f;
+    float speedChangeTime = 0.0f;
+    float lastSpeed = 0.0f;
+    List<std::string> stopping;  ///< The clips that are fading out.
+    std::string stateMachineHorizontalParameter;
+    std::string stateMachineVerticalParameter;
+    Ref<StateMachineAutoRotationParameter> stateMachineXRotation;
+    Ref<StateMachineAutoRotationParameter> stateMachineYRotation;
+    Ref<StateMachineAutoRotationParameter> stateMachineZRotation;
+
+    bool autoMoveAnimation = false;
+};
+
+}  // namespace QarnFramework

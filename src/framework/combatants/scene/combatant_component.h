@@ -1,0 +1,58 @@
+#pragma once
+
+namespace QarnFramework {
+
+/// Sits on every combatant's model. It keeps the combatant registered, measures how the model moves, starts battles
+/// when an enemy meets the player and passes on clicks and drops.
+class CombatantComponent : public Component, public virtual IDropInteract {
+    QARN_DECLARE(CombatantComponent);
+
+public:
+    Ref<QarnFramework::Combatant> Combatant() const { return combatant; }
+    void SetCombatant(Ref<QarnFramework::Combatant> value) { combatant = value; }
+    Ref<AddCombatant> AddCombatantComponent() const { return addCombatantComponent; }
+    void SetAddCombatantComponent(Ref<AddCombatant> value) { addCombatantComponent = value; }
+    /// Set before the model is replaced, so that losing this one does not count as leaving play.
+    bool PreventDestroyReset() const { return preventDestroyReset; }
+    void SetPreventDestroyReset(bool value) { preventDestroyReset = value; }
+
+    void OnFirstFrame() override;
+    void OnEnabled() override;
+    void OnDisabled() override;
+    void OnDestroyed() override;
+    void OnFrame() override;
+    void OnFrameEnd() override;
+
+    virtual void UpdateMovementDelta();
+    virtual void FindGround(Ref<FindGroundSettings> settings);
+    virtual void SetVelocity(const Vector3& velocity);
+    virtual bool InAir() { return inAir; }
+    virtual void SetInAir(bool value) { inAir = value; }
+    virtual float HorizontalSpeed() { return horizontalSpeed; }
+    virtual float VerticalSpeed() { return verticalSpeed; }
+    virtual float LastMoveTime() { return lastMoveTime; }
+    virtual void SetLastMoveTime(float value) { lastMoveTime = value; }
+    virtual Vector3 LastDirectionLocal() { return lastDirectionLocal; }
+
+    /// Without a drag this is a click on the model.
+    bool DropInteract(Ref<DragInfo> drag) override;
+
+private:
+    bool registered = false;
+    Vector3 lastPosition;
+    Ref<CharacterController> controllerComp;
+    Ref<Rigidbody> rigidbodyComp;
+    Ref<Rigidbody2D> rigidbody2DComp;
+    Ref<NavMeshAgent> navMeshAgent;
+
+    Ref<QarnFramework::Combatant> combatant;
+    Ref<AddCombatant> addCombatantComponent;
+    bool preventDestroyReset = false;
+    bool inAir = false;
+    float horizontalSpeed = 0.0f;
+    float verticalSpeed = 0.0f;
+    float lastMoveTime = 0.0f;
+    Vector3 lastDirectionLocal;
+};
+
+}  // namespace QarnFramework

@@ -1,0 +1,50 @@
+#pragma once
+
+namespace QarnFramework {
+
+/// Hides or destroys the models of non-player combatants that are far from the player or have been around too long.
+class CombatantDespawner : public Component {
+    QARN_DECLARE(CombatantDespawner);
+
+public:
+    class Settings : public BaseData {
+        QARN_DECLARE(Settings);
+
+    public:
+        bool despawnAllies = true;
+        bool despawnEnemies = true;
+        bool checkDistance = false;
+        Ref<Range> range = Make<Range>(10.0f);
+        bool respawn = false;
+        bool useDestroyRange = false;
+        Ref<Range> destroyRange = Make<Range>(50.0f);
+        bool afterTime = false;
+        bool resetTime = false;
+        Ref<FloatValue> time = Make<FloatValue>(10.0f);
+    };
+
+    Ref<Settings> settings = MakeDefault();
+    Ref<QarnDataFile> serialize_settings;
+
+    void OnEnabled() override;
+    void OnFirstFrame() override;
+    void OnDisabled() override;
+    void OnFrameEnd() override;
+    virtual void Register();
+    virtual void Unregister();
+    virtual void AddCombatant(Ref<Combatant> combatant);
+    virtual void RemoveCombatant(Ref<Combatant> combatant);
+
+private:
+    struct DespawnInfo {
+        float time = 0.0f;
+        bool outOfRange = false;
+    };
+
+    bool registered = false;
+    List<Ref<Combatant>> combatants;
+    List<Ref<Combatant>> despawnedCombatants;
+    OrderedMap<Ref<Combatant>, DespawnInfo> time;
+};
+
+}  // namespace QarnFramework

@@ -1,0 +1,82 @@
+#pragma once
+
+namespace QarnFramework {
+
+/// Fills an area or some points with groups, brings them back after they died and can remember them between visits.
+class CombatantSpawner : public BaseBattleComponent {
+    QARN_DECLARE(CombatantSpawner);
+
+public:
+    bool repeatCheckSpawn = false;
+    float repeatCheckTime = 0.0f;
+    bool useAppearingChance = false;
+    float appearingChance = 100.0f;
+    bool appearingChanceFailSetID = false;
+    Engine::LayerMask layerMask = LayerMask(-1);
+    bool spawnRandom = false;
+    bool useChanceSelection = false;
+    bool respawnRandom = false;
+    Rounding roundSpawnPosition = Rounding::None;
+    bool rememberCombatants = false;
+    bool destroySpawned = false;
+    std::string spawnerID;
+    bool spawnAtPosition = false;
+    List<Ref<WorldObject>> spawnPoint;
+    Ref<WorldObject> battleComponentObject;
+    bool setBCPos = false;
+    bool setBCRot = false;
+    bool useNearestArena = false;
+    float arenaRange = 20.0f;
+    BattleSystemType battleType = BattleSystemType::TurnBased;
+
+    // One element of each list for every entry
+    List<Ref<BattleCombatant>> combatant = {Make<BattleCombatant>()};
+    List<float> combatantChance = {100.0f};
+    List<int> quantity = {1};
+    List<bool> randomRotation = {false};
+    List<bool> setScale = {false};
+    List<Vector3> scale = {Vector3(1.0f, 1.0f, 1.0f)};
+    List<bool> spawnAll = {false};
+    List<bool> respawn = {false};
+    List<float> respawnTime = {60.0f};
+    List<bool> despawn = {false};
+    List<float> despawnTime = {60.0f};
+    List<bool> blockMoveAI = {false};
+    List<bool> ownMoveAI = {false};
+    List<int> moveAIID = {0};
+
+    bool randomWaypointOrder = false;
+    List<Ref<WorldObject>> waypoints;
+
+    void OnFirstFrame() override;
+    void OnFrame() override;
+    void OnDestroyed() override;
+    InteractionType Type() override;
+    void StartEvent(Ref<WorldObject> startingObject) override;
+    void StartFromEvent();
+
+    /// -1 when the chances leave the draw uncovered.
+    virtual int GetRandomSpawnIndex();
+    void Despawn();
+    void Despawn(int index, Ref<Group> group);
+    void CheckRespawn(int index, Ref<Group> group);
+    void StoreSpawned();
+    bool HasCollider();
+
+    Ref<BattleComponent> GetBattleComponent(const Vector3& position, const Vector3& rotation,
+                                            Ref<AutoStartBattleSettings> autoStart);
+    bool IsBlockMoveAI(int index);
+    bool OwnMoveAI(int index);
+    int GetMoveAI(int index);
+    void SetWaypoints(Ref<Group> group);
+
+private:
+    bool initialized = false;
+    Ref<Collider> colliderComponent;
+    Ref<Collider2D> collider2DComponent;
+    List<Ref<SpawnerData>> spawned;
+    bool isSpawned = false;
+    bool dontRemember = false;
+};
+
+}  // namespace QarnFramework

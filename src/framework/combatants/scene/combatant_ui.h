@@ -1,0 +1,90 @@
+#pragma once
+
+namespace QarnFramework {
+
+/// The part that serves the interface: change notices gathered over a frame, individual HUDs, flashes and portraits.
+class CombatantUI : public Managed, public virtual IPortraitContent {
+    QARN_DECLARE(CombatantUI);
+
+public:
+    explicit CombatantUI(Ref<Combatant> owner);
+
+    void Tick();
+
+    // Each mark raises its event once, when the combatant's tick ends.
+    void MarkChange() { markChange = true; }
+    void MarkChangeInventory() { markChangeInventory = true; }
+    void MarkChangeShortcuts() { markChangeShortcuts = true; }
+    void MarkChangeReuseTime() { markChangeReuseTime = true; }
+    void MarkChangeEffectTime() { markChangeEffectTime = true; }
+    void FireChanged();
+    void FireBeforeTargetChange();
+    void FireAfterTargetChange();
+    Notify& Changed() { return changedHandler; }
+    Notify& InventoryChanged() { return inventoryChangedHandler; }
+    Notify& ShortcutsChanged() { return shortcutsChangedHandler; }
+    Notify& ReuseTimeChanged() { return reuseTimeChangedHandler; }
+    Notify& EffectTimeChanged() { return effectTimeChangedHandler; }
+    Notify& BeforeTargetChange() { return beforeTargetChangeHandler; }
+    Notify& AfterTargetChange() { return afterTargetChangeHandler; }
+
+    // Individual HUDs
+    void Open();
+    void Clear();
+    void Check();
+    int EffectIndex() const { return effectIndex; }
+    void SetEffectIndex(int value);
+    void NextEffect();
+
+    void StartFade(Ref<FadeColorSettings> fadeSettings, bool blink);
+    void StopFade();
+    bool IsFading();
+    Engine::Color Color() const { return color; }
+
+    int PortraitIndex() const { return portraitIndex; }
+    void SetPortraitIndex(int value);
+    void RandomPortraitIndex();
+    Ref<IPortrait> GetPortrait(int typeID) override;
+
+    /// The info box on show. Setting one queues it; setting none moves on to the next.
+    Ref<GUIBox> BattleInfo();
+    void SetBattleInfo(Ref<GUIBox> box);
+    Ref<FlyingTextPositionIndex> GetFlyingTextPositionIndex(Ref<FlyingTextPositionSettings> settings);
+
+private:
+    enum class FadeState : int { None = 0, Fading = 1, Reverting = 2 };
+
+    Ref<Combatant> owner;
+    bool markChange = false;
+    bool markChangeInventory = false;
+    bool markChangeShortcuts = false;
+    bool markChangeReuseTime = false;
+    bool markChangeEffectTime = false;
+    List<Ref<CombatantSingleHUDInstance>> hudInstances;
+    float lastCheckTime = 0.0f;
+    int lastFaction = -2;
+    bool isEnemyOfPlayer = false;
+    float effectTime = 0.0f;
+    Ref<FadeColorSettings> fade;
+    Engine::Color colorStart = {1.0f, 1.0f, 1.0f, 1.0f};
+    float colorTime = 0.0f;
+    float colorTime2 = 0.0f;
+    FadeState colorState = FadeState::None;
+    bool isBlinking = false;
+    List<Ref<GUIBox>> battleInfo;
+    OrderedMap<Ref<FlyingTextPositionSettings>, Ref<FlyingTextPositionIndex>> flyingTextPositions;
+    OrderedMap<Ref<CombatantModelViewPortrait>, Ref<ModelViewCombatant>> portraitModelWrapper;
+
+    Notify changedHandler;
+    Notify inventoryChangedHandler;
+    Notify shortcutsChangedHandler;
+    Notify reuseTimeChangedHandler;
+    Notify effectTimeChangedHandler;
+    Notify beforeTargetChangeHandler;
+    Notify afterTargetChangeHandler;
+    int effectIndex = 0;
+    Engine::Color color = {1.0f, 1.0f, 1.0f, 1.0f};
+    int portraitIndex = 0;
+};
+
+}  // namespace QarnFramework

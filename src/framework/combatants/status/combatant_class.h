@@ -1,0 +1,43 @@
+#pragma once
+
+namespace QarnFramework {
+
+/// The part that knows a combatant's class, and the level and experience it reached in every class it has had.
+class CombatantClass : public Managed, public virtual ISaveData {
+    QARN_DECLARE(CombatantClass);
+
+public:
+    explicit CombatantClass(Ref<Combatant> owner) : owner(owner) {}
+
+    void Init(int classID, int classLevel);
+    void Clear();
+    Ref<DataObject> SaveGame() override;
+    void LoadGame(Ref<DataObject> data) override;
+
+    Ref<Class> Current();
+    int ID() const { return currentClassID; }
+    void Change(int classID, bool unequipAll, bool forgetAbilities, bool learnAbilities, bool resetClassLevel,
+                bool removeOldBonus, bool statusBonus, bool resetAtkAttrStart, bool resetDefAttrStart);
+    NotifyCombatantInt& Changed() { return changedHandler; }
+
+    int Level();
+    int MaxLevel();
+    std::string LevelFormatted();
+    /// 0 for a class that the combatant never had.
+    int GetLevel(int classID);
+    std::string LevelUp();
+    std::string ForceLevelUp();
+    NotifyCombatantInt& LevelChanged() { return levelChangedHandler; }
+
+private:
+    Ref<Combatant> owner;
+    Ref<Class> currentClass;
+    OrderedMap<int, int> currentClassLevel;
+    OrderedMap<int, int> classLevelExp;
+
+    int currentClassID = 0;
+    NotifyCombatantInt changedHandler;
+    NotifyCombatantInt levelChangedHandler;
+};
+
+}  // namespace QarnFramework

@@ -1,0 +1,104 @@
+#pragma once
+
+namespace QarnFramework {
+
+/// Tells of the item that a part now holds; none after it was taken off.
+using EquipmentChanged = Callback<void(Ref<Combatant> combatant, int partID, Ref<EquipShortcut> equip)>;
+
+/// The part that wears weapons and armours, one slot for each equipment part. A part ID of -1 means any part.
+class CombatantEquipment : public Managed, public virtual ISaveData {
+    QARN_DECLARE(CombatantEquipment);
+
+public:
+    explicit CombatantEquipment(Ref<Combatant> owner);
+
+    Ref<DataObject> SaveGame() override;
+    void LoadGame(Ref<DataObject> data) override;
+
+    Ref<EquipPartSlot> Get(int partID) const { return equipment[partID]; }
+    void Set(int partID, Ref<EquipPartSlot> slot) { equipment[partID] = slot; }
+    List<Ref<EquipPartSlot>>& Parts() { return equipment; }
+    void SetParts(const List<Ref<EquipPartSlot>>& slots) { equipment = slots; }
+    Ref<AvailableEquipment> Settings();
+
+    // Changing equipment
+    bool Equip(int partID, Ref<EquipShortcut> equip, Ref<Combatant> fromInventory, Ref<Combatant> unequipToInventory,
+               bool reset);
+    bool EquipAccess(int partID, Ref<EquipShortcut> equip, Ref<Combatant> fromInventory,
+                     Ref<Combatant> unequipToInventory, bool reset);
+    void Unequip(int partID, Ref<Combatant> toInventory, bool reset, bool force);
+    void UnequipAccess(int partID, Ref<Combatant> toInventory, bool reset, bool force);
+    void Unequip(Ref<EquipShortcut> equip, Ref<Combatant> toInventory);
+    void UnequipAccess(Ref<EquipShortcut> equip, Ref<Combatant> toInventory);
+    void UnequipAll(Ref<Combatant> toInventory);
+    void UnequipAllAccess(Ref<Combatant> toInventory);
+    bool CanEquip(EquipType equipType, const List<bool>& parts);
+    bool CanUnequip(Ref<EquipShortcut> equip);
+    void LockAll(bool lockParts);
+    bool IsPartLocked(int partID);
+    /// A copy of the slots as they would be with the item on.
+    List<Ref<EquipPartSlot>> GetFakeEquip(int partID, Ref<EquipShortcut> equip);
+
+    // Which parts and viewers are available. Blocking wins over adding.
+    void CheckAvailableParts(bool reset);
+    void CheckViewerBlocks(bool notify);
+    List<int> GetAvailableParts(Consider onlyContributing);
+    List<int>& AddedEquipmentParts() { return addedParts; }
+    List<int>& BlockedEquipmentParts() { return blockedParts; }
+    List<int>& BlockedViewers() { return blockedViewers; }
+    void SetAddedEquipmentParts(const List<int>& partIDs);
+    void SetBlockedEquipmentParts(const List<int>& partIDs);
+    void SetBlockedViewers(const List<int>& partIDs);
+    void AddEquipmentPart(int partID);
+    void RemoveEquipmentPart(int partID);
+    void AddBlockedEquipmentPart(int partID);
+    void RemoveBlockedEquipmentPart(int partID);
+    void AddBlockedViewer(int partID);
+    void RemoveBlockedViewer(int partID);
+
+    // What is worn
+    bool IsEquipped(EquipSet equipSet, int id, int level, int partID);
+    bool IsEquipped(Ref<EquipShortcut> equip, int partID);
+    bool IsTypeEquipped(EquipSet equipSet, bool checkParent, int itemTypeID, int partID);
+    Ref<EquipShortcut> Get(const std::string& guid);
+    Ref<EquipShortcut> Get(const std::string& guid, EquipSet type);
+
+    // What the items on contributing parts give
+    void GetStatusChanges(Ref<StatusPreviewInformation> info);
+    static void GetStatusChanges(const List<Ref<EquipPartSlot>>& equips, Ref<StatusPreviewInformation> info);
+    void GetAttackAttributes(List<int>& atkAttr);
+    void SetStartEffects();
+    bool CanApplyEffect(int effectID);
+    bool CanRemoveEffect(int effectID);
+    void UseAttackEffects(Ref<Combatant> target);
+    void UseDefenceEffects(Ref<Combatant> target);
+    bool UpdateAnimations() const { return updateAnimations; }
+    void SetUpdateAnimations(bool value) { updateAnimations = value; }
+    void GetAnimationSettings(List<Ref<AnimationSetting>>& list);
+
+    void FireChanged();
+    NotifyCombatant& Changed() { return changedHandler; }
+    EquipmentChanged& EquipmentChanged() { return equipmentChangedHandler; }
+    // At most once a frame
+    bool HasCollectedChange() const { return hasCollectedChange; }
+    void SetHasCollectedChange(bool value) { hasCollectedChange = value; }
+    void FireCollectedChange();
+    NotifyCombatant& CollectedChange() { return collectedChangeHandler; }
+    Notify& SimpleChanged() { return simpleChangedHandler; }
+
+private:
+    Ref<Combatant> owner;
+
+    List<Ref<EquipPartSlot>> equipment;
+    List<int> addedParts;
+    List<int> blockedParts;
+    List<int> blockedViewers;
+    bool updateAnimations = false;
+    NotifyCombatant changedHandler;
+    EquipmentChanged equipmentChangedHandler;
+    bool hasCollectedChange = false;
+    NotifyCombatant collectedChangeHandler;
+    Notify simpleChangedHandler;
+};
+
+}  // namespace QarnFramework

@@ -1,0 +1,138 @@
+#pragma once
+
+namespace QarnFramework {
+
+/// The part that holds a combatant's status values, attributes, level and death state. Others change base values or
+/// sources of bonuses and mark it; it recalculates once, on the next tick.
+class CombatantStatus : public Managed, public virtual ISaveData {
+    QARN_DECLARE(CombatantStatus);
+
+public:
+    explicit CombatantStatus(Ref<Combatant> owner);
+
+    void Init(int level);
+    void SetConsumableStartValues();
+    void Tick(float time);
+    Ref<DataObject> SaveGame() override;
+    void LoadGame(Ref<DataObject> data) override;
+
+    void MarkResetStatus() { markReset = true; }
+    void MarkStatusBoundsCheck() { markBoundsCheck = true; }
+    void ResetStatus(bool checkDeath);
+    void CheckStatusBounds();
+    NotifyCombatant& Recalculated() { return recalculatedHandler; }
+
+    // Values and attributes
+    Ref<StatusValue> Get(int statusID) const { return values[statusID]; }
+    Ref<CombatantEffects> Effects() const { return effects; }
+    Ref<AttackAttribute> GetAttackAttribute(int index) const { return attackAttribute[index]; }
+    Ref<DefenceAttribute> GetDefenceAttribute(int index) const { return defenceAttribute[index]; }
+    Ref<DefAttrID> GetDefenceAttributeID(int index) const { return defAttrID[index]; }
+    List<int> GetDefenceAttributeIDs();
+    /// The sub-attribute that effects or equipment select for each attack attribute, or -1.
+    List<int> GetAttackAttributes();
+    Ref<AttributeTraits> AttackAttributeTraits() const { return attackAttributeTraits; }
+    Ref<AttributeTraits> DefenceAttributeTraits() const { return defenceAttributeTraits; }
+
+    // Bonuses and chances
+    List<float>& ChanceBonuses() { return chanceBonus; }
+    List<float>& PositiveChangeModifiers() { return positiveChangeModifier; }
+    List<float>& NegativeChangeModifiers() { return negativeChangeModifier; }
+    float GetPositiveChangeModifier(int statusID);
+    float GetNegativeChangeModifier(int statusID);
+    float GetHitBonus() const { return Bonus(ChanceBonus::Hit); }
+    float GetCounterBonus() const { return Bonus(ChanceBonus::Counter); }
+    float GetCriticalBonus() const { return Bonus(ChanceBonus::Critical); }
+    float GetBlockBonus() const { return Bonus(ChanceBonus::Block); }
+    float GetEscapeBonus() const { return Bonus(ChanceBonus::Escape); }
+    float GetWalkBonus() const { return Bonus(ChanceBonus::Walk); }
+    float GetRunBonus() const { return Bonus(ChanceBonus::Run); }
+    float GetSprintBonus() const { return Bonus(ChanceBonus::Sprint); }
+    float GetItemStealBonus() const { return Bonus(ChanceBonus::ItemSteal); }
+    float GetMoneyStealBonus() const { return Bonus(ChanceBonus::MoneySteal); }
+    float GetItemLimitBonus() const { return Bonus(ChanceBonus::ItemLimit); }
+    float GetRandomBattleBonus() const { return Bonus(ChanceBonus::RandomBattle); }
+    float GetExperienceFactorBonus() const { return Bonus(ChanceBonus::ExperienceFactor); }
+    float GetGridMoveRangeBonus() const { return Bonus(ChanceBonus::GridMoveRange); }
+    float GetCounterChance(Ref<Combatant> target);
+    float GetBlockChance(Ref<Combatant> user);
+    float GetEscapeChance();
+    float ExperienceFactor();
+
+    // Level
+    int Level() const { return currentLevel; }
+    void SetLevel(int value) { currentLevel = value; }
+    std::string LevelFormatted();
+    int MaxLevel();
+    /// Levels up as often as the experience allows, and appends the texts to `changes`.
+    bool CheckLevelUp(std::string& changes);
+    std::string LevelUp();
+    std::string ForceLevelUp();
+    NotifyCombatantInt& LevelChanged() { return levelChangedHandler; }
+
+    // The ledger of what each level gave. Status ID -1 stands for the percent points.
+    Ref<StatusDevelopment> Development();
+    int GetValueAtLevel(int statusID, int lvl);
+    void SetBaseDevelopmentAtLevel(int lvl, int percentPoints, const List<int>& statusValues);
+    void SetClassDevelopmentAtLevel(int classID, int lvl, int percentPoints, const List<int>& statusValues);
+    bool GetBaseDevelopmentAtLevel(int& value, int lvl, int statusID);
+    bool GetBaseDevelopmentBonus(int& value, int lvl, int statusID);
+    bool GetClassDevelopmentAtLevel(int& value, int classID, int lvl, int statusID);
+    bool GetClassDevelopmentBonus(int& value, int classID, int lvl, int statusID);
+
+    // Death
+    CombatantDeathState DeathState() const { return deathState; }
+    void SetDeathState(CombatantDeathState value);
+    /// Also while dying.
+    bool IsDead() const { return deathState != CombatantDeathState::Alive; }
+    bool CheckDeath();
+    bool CheckDeath(Ref<Combatant> killedBy);
+    /// Starts dying; the death action calls `HasDied` when it is over.
+    void Death();
+    void HasDied();
+    void Regenerate(bool revive);
+    NotifyCombatant& DeathStateChanged() { return deathStateChangedHandler; }
+
+    // Previews
+    Ref<StatusPreview> Preview() const { return preview; }
+    bool PreviewAvailable() const { return !preview.IsNull(); }
+    void SelectedShortcutChanged(Ref<PreviewSelection> selectedPreview);
+    void UpdatePreview();
+    void PreviewCombinedStatusValues(Ref<StatusPreview> statusPreview);
+    Ref<StatusPreview> GetPreviewChanges(Ref<StatusPreviewInformation> info);
+    /// Collects the bonuses of every source.
+    void GetStatusChanges(Ref<StatusPreviewInformation> info);
+    Ref<StatusPreviewInformation> GetStatusChanges(const List<Ref<EquipPartSlot>>& equipment);
+
+private:
+    using RecordsByLevel = OrderedMap<int, Ref<StatusDevelopmentRecord>>;
+
+    float Bonus(ChanceBonus slot) const { return chanceBonus[static_cast<int>(slot)]; }
+
+    Ref<Combatant> owner;
+    Ref<StatusPreviewInformation> resetInfo;
+    Ref<StatusDevelopment> currentDevelopment;
+    List<Ref<StatusValue>> values;
+    List<Ref<AttackAttribute>> attackAttribute;
+    List<Ref<DefenceAttribute>> defenceAttribute;
+    List<Ref<DefAttrID>> defAttrID;
+    RecordsByLevel baseDevSV;
+    OrderedMap<int, RecordsByLevel> classDevSV;
+    bool markReset = false;
+    bool markBoundsCheck = false;
+
+    NotifyCombatant recalculatedHandler;
+    Ref<CombatantEffects> effects;
+    Ref<AttributeTraits> attackAttributeTraits = MakeDefault();
+    Ref<AttributeTraits> defenceAttributeTraits = MakeDefault();
+    List<float> chanceBonus;
+    List<float> positiveChangeModifier;
+    List<float> negativeChangeModifier;
+    int currentLevel = 1;
+    NotifyCombatantInt levelChangedHandler;
+    CombatantDeathState deathState = CombatantDeathState::Alive;
+    NotifyCombatant deathStateChangedHandler;
+    Ref<StatusPreview> preview;
+};
+
+}  // namespace QarnFramework

@@ -1,0 +1,24 @@
+#include "framework/combatants/status/preview_settings.h"
+
+namespace QarnFramework {
+
+QARN_CLASS(PreviewSettings, BaseData) {
+    QARN_STORED_WITH(minMaxRangeText, Per(QarnDataType::Language));
+    QARN_STORED_WITH(svNoChangeValueText, Per(QarnDataType::Language));
+    QARN_STORED_WITH(svNoChangeChangeText, Per(QarnDataType::Language));
+    QARN_STORED_WITH(atkAttrNoChangeValueText, Per(QarnDataType::Language));
+    QARN_STORED_WITH(atkAttrNoChangeChangeText, Per(QarnDataType::Language));
+    QARN_STORED_WITH(defAttrNoChangeValueText, Per(QarnDataType::Language));
+    QARN_STORED_WITH(defAttrNoChangeChangeText, Per(QarnDataType::Language));
+}
+
+QARN_CLASS(StatusValueChangeDisplay, BaseData) {
+    QARN_STORED_WITH(infoText, Per(QarnDataType::Language));
+    QARN_STORED_WITH(negativeChange, Per(QarnDataType::Language));
+    QARN_STORED_WITH(negativeChangeRange, Per(QarnDataType::Language));
+    QARN_STORED_WITH(positiveChange, Per(QarnDataType::Language));
+    QARN_STORED_WITH(positiveChangeRange, Per(QarnDataType::Language));
+    QARN_STORED_WITH(noChange, Per(QarnDataType::Language));
+}
+
+}  // namespace QarnFramework

@@ -1,0 +1,74 @@
+#pragma once
+
+namespace QarnFramework {
+
+/// How one status value grows with the level.
+class LearnStatusValue : public BaseData {
+    QARN_DECLARE(LearnStatusValue);
+
+public:
+    StatDevType type = StatDevType::None;
+    List<int> levelValue;
+    int startValue = 1;
+    int formulaID = 0;
+    float initialValueFormula = 0.0f;
+    float percentValue = 10.0f;
+    Rounding percentRounding = Rounding::None;
+
+    LearnStatusValue() = default;
+    /// Prepares an even curve of `size` levels.
+    LearnStatusValue(int size, int minValue, int maxValue);
+
+    void SetData(Ref<DataObject> data) override;
+    int GetPercentValue(int points);
+    void Add(int add);
+    void Remove(int index);
+    void Copy(int index);
+};
+
+/// What every status value is worth at each level. Percent points let one curve or formula drive many values.
+class StatusDevelopment : public BaseIndexData {
+    QARN_DECLARE(StatusDevelopment);
+
+public:
+    std::string name;
+    int minLevel = 1;
+    int maxLevel = 10;
+    bool usePercentCurve = false;
+    List<int> percentLevelValue;
+    int percentStartValue = 1;
+    int percentFormulaID = 0;
+    float percentInitialValueFormula = 0.0f;
+    List<Ref<LearnStatusValue>> statusValue;  ///< Empty at the consumable values.
+    List<Ref<StatusValueLeaf>> upgrade;
+
+    StatusDevelopment();
+    explicit StatusDevelopment(const std::string& name);
+
+    /// Status ID -1 asks for the percent points.
+    int GetValueAtLevel(Ref<Combatant> user, int statusID, int lvl, bool isBaseLevel);
+    /// Grants what the level gives, and returns the text that tells of it.
+    std::string IncreaseStatus(Ref<Combatant> user, int lvl, bool isBaseLevelUp);
+    Ref<StatusValueLeafShortcut> GetUpgrade(int statusID, Ref<Combatant> combatant, bool hideMaxed);
+    void AdjustLevel(int& level);
+    void MaxLevelChanged();
+};
+
+/// What one level gave a combatant. It is kept because formulas may be random.
+class StatusDevelopmentRecord : public Managed, public virtual ISaveData {
+    QARN_DECLARE(StatusDevelopmentRecord);
+
+public:
+    int percentPoints = -1;
+    List<int> statusValue;
+
+    StatusDevelopmentRecord(int percentPoints, const List<int>& statusValue)
+        : percentPoints(percentPoints), statusValue(statusValue) {}
+    explicit StatusDevelopmentRecord(Ref<DataObject> data);
+
+    bool GetValue(int statusID, int& value);
+    Ref<DataObject> SaveGame() override;
+    void LoadGame(Ref<DataObject> data) override;
+};
+
+}  // namespace QarnFramework

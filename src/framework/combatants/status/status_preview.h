@@ -1,0 +1,74 @@
+#pragma once
+
+namespace QarnFramework {
+
+/// Two numbers for each status value: the ends of a previewed value, or of a change.
+class StatusValueChangeInformation : public Managed {
+    QARN_DECLARE(StatusValueChangeInformation);
+
+public:
+    List<int> minValue;
+    List<int> maxValue;
+
+    StatusValueChangeInformation();
+
+    bool HasChanges();
+    int GetValueMin(Ref<Combatant> combatant, int index);
+    int GetValueMax(Ref<Combatant> combatant, int index);
+    /// Puts the smaller of each two, by size, into `minValue`.
+    void CheckValues();
+};
+
+/// A combatant as it would be after a use or a change of equipment.
+class StatusPreview : public Managed {
+    QARN_DECLARE(StatusPreview);
+
+public:
+    Ref<StatusValueChangeInformation> statusValue = MakeDefault();
+    List<Ref<AttributeChange>> atkAttr;
+    List<Ref<AttributeChange>> defAttr;
+    List<int> defIDs;
+    bool isChanceAvailable = false;
+    bool useHitChance = false;
+    float hitChance = 100.0f;
+    bool hasCritical = false;
+    float criticalChance = 0.0f;
+    bool removeTurn = false;
+    float turnValueChange = 0.0f;
+    float usedActionBar = 0.0f;
+    float gridMoveRange = 0.0f;
+
+    /// Starts from the combatant's present state.
+    StatusPreview(Ref<Combatant> combatant, Ref<PreviewSelection> selection);
+    explicit StatusPreview(Ref<StatusPreviewInformation> info);
+};
+
+/// The changes that one use would make to one combatant. What it leaves alone stays empty.
+class StatusChangeInformation : public Managed {
+    QARN_DECLARE(StatusChangeInformation);
+
+public:
+    bool useHitChance = false;
+    float hitChance = 100.0f;
+    bool hasCritical = false;
+    float criticalChance = 0.0f;
+    Ref<StatusValueChangeInformation> statusValue;
+    Ref<StatusValueChangeInformation> criticalStatusValue;
+    std::optional<List<int>> applyStatusEffects;
+    std::optional<List<int>> removeStatusEffects;
+    std::optional<List<int>> criticalApplyStatusEffects;
+    std::optional<List<int>> criticalRemoveStatusEffects;
+
+    StatusChangeInformation() = default;
+    /// The changes to the user itself.
+    StatusChangeInformation(Ref<IShortcut> shortcut, Ref<Combatant> user);
+    StatusChangeInformation(Ref<IShortcut> shortcut, Ref<Combatant> user, Ref<Combatant> target);
+
+    static void GetStatusChange(Ref<StatusChange> statusChange, Ref<StatusValueChangeInformation>& info,
+                                std::optional<List<int>>& applyEffects, std::optional<List<int>>& removeEffects,
+                                Ref<Combatant> user, Ref<Combatant> target, Ref<SelectedDataHandler> selectedData);
+    static void GetEffectChange(int id, Ref<Combatant> user, Ref<Combatant> target, Ref<StatusEffectCast> effect,
+                                std::optional<List<int>>& applyEffects, std::optional<List<int>>& removeEffects);
+};
+
+}  // namespace QarnFramework

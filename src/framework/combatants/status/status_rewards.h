@@ -1,0 +1,46 @@
+#pragma once
+
+namespace QarnFramework {
+
+/// Scales experience for one difference in level.
+class LevelDifferenceFactor : public BaseData {
+    QARN_DECLARE(LevelDifferenceFactor);
+
+public:
+    int levelDifference = 0;
+    float factor = 1.0f;
+    Rounding rounding = Rounding::None;
+
+    int GetExperience(int exp);
+};
+
+/// An amount of experience to be won.
+class ExperienceReward : public BaseData {
+    QARN_DECLARE(ExperienceReward);
+
+public:
+    int statusID = 0;
+    Ref<FloatValue> rewardValue = MakeDefault();
+    bool useChance = false;
+    Ref<FloatValue> chance;
+
+    void SetData(Ref<DataObject> data) override;
+};
+
+/// A lasting raise of a normal status value, for one combatant or its group.
+class NormalStatusValueReward : public BaseData {
+    QARN_DECLARE(NormalStatusValueReward);
+
+public:
+    int statusID = 0;
+    Ref<FloatValue> rewardValue = MakeDefault();
+    bool useChance = false;
+    Ref<FloatValue> chance;
+    bool wholeGroup = false;
+    bool onlyBattleGroup = false;
+    bool split = false;
+
+    void AddValue(Ref<Combatant> combatant);
+};
+
+}  // namespace QarnFramework

@@ -1,0 +1,117 @@
+#pragma once
+
+namespace QarnFramework {
+
+/// Reports an attempt to change a status value, a blocked one too.
+using NotifyStatusValueNotification =
+    Callback<void(Ref<Combatant> combatant, int statusID, int change, StatusValueNotificationType type,
+                  bool showFlyingText, bool showConsole, Ref<StatusValueChangeSource> source)>;
+
+/// One status value of one combatant. Game play changes it through the `Access` forms.
+class StatusValue : public Managed, public virtual ISaveData {
+    QARN_DECLARE(StatusValue);
+
+public:
+    StatusValue(int id, Ref<StatusValueSetting> setting, Ref<Combatant> owner)
+        : owner(owner), realID(id), setting(setting) {}
+
+    void InitValue(int value);
+    void Set(int newBaseValue, int newCurrentValue);
+    Ref<DataObject> SaveGame() override;
+    void LoadGame(Ref<DataObject> data) override;
+
+    int RealID() const { return realID; }
+    Ref<StatusValueSetting> Setting() const { return setting; }
+    bool IsNormal();
+    bool IsConsumable();
+    bool IsExperience();
+    bool IsBaseLevel();
+    bool IsClassLevel();
+    bool IsNoneLevel();
+    bool IsCombined();
+
+    /// The current value, or the counting one where the definition makes that the real one.
+    int GetValue();
+    int RealValue() const { return currentValue; }
+    int GetBaseValue() const { return baseValue; }
+    int GetMinValue();
+    int GetMaxValue();
+    int GetConsumePotential();
+    int GetTypeValue(StatusValueGetValue type);
+    float GetCompareValue(StatusValueGetValue type, ValueSetter setter);
+    float Percent();
+    bool MaxReached();
+    bool IsDead();
+
+    // Changes
+    void AddValue(int add, bool isCritical, bool checkDeath, bool checkLevelUp, bool ignoreBarrier, bool showFlyingText,
+                  bool showConsole, Ref<StatusValueChangeSource> source);
+    void AddValueAccess(int add, bool isCritical, bool checkDeath, bool checkLevelUp, bool ignoreBarrier,
+                        bool showFlyingText, bool showConsole, Ref<StatusValueChangeSource> source);
+    void SetValue(int newValue, bool isCritical, bool ignoreBarrier, bool showFlyingText, bool showConsole,
+                  Ref<StatusValueChangeSource> source);
+    void SetValueAccess(int newValue, bool isCritical, bool ignoreBarrier, bool showFlyingText, bool showConsole,
+                        Ref<StatusValueChangeSource> source);
+    void SetBaseValue(int value);
+    void SetBaseValueAccess(int value);
+    void AddBaseValue(int value);
+    void AddBaseValueAccess(int value);
+    void ResetValue(int bonus, bool checkBounds);
+    void FinalValue(float modifier);
+    void CheckBounds(bool checkDeath, bool checkLevelUp);
+
+    // The counting display
+    void Tick(float time);
+    int GetDisplayValue() const { return displayValue; }
+    float GetDisplayValueForBar() const { return displayValueForBar; }
+    int GetDisplayMinValue();
+    int GetDisplayMaxValue();
+    void UpdateDisplayMinMax();
+    void StopFade();
+    void ShowNotifications(StatusValueNotificationType type, int change, bool showFlyingText, bool showConsole,
+                           Ref<StatusValueChangeSource> source);
+
+    // The values of the owner's preview, or the real ones while it has none
+    int GetPreviewValue(bool display);
+    int GetPreviewValueMax(bool display);
+    int GetPreviewMinValue();
+    int GetPreviewMaxValue();
+    float PercentPreview();
+    float GetCompareValuePreview(ValueSetter setter);
+    void FinalPreviewValue(float modifier);
+    void AddValuePreview(int add, List<int>& values, bool ignoreBarrier);
+
+    NotifyCombatantInt& Changed() { return changedHandler; }
+    NotifyCombatantInt2& ValueChanged() { return valueChangedHandler; }
+    Notify& SimpleChanged() { return simpleChangedHandler; }
+    NotifyStatusValueNotification& Notification() { return notificationHandler; }
+
+private:
+    Ref<Combatant> owner;
+    int lastCurrentValue = 0;
+    float countDelay = -1.0f;
+    Ref<StatusValueFader> fader;
+
+    int realID = 0;
+    Ref<StatusValueSetting> setting;
+    int currentValue = 0;
+    int baseValue = 0;
+    int displayValue = 0;
+    float displayValueForBar = 0.0f;
+    NotifyCombatantInt changedHandler;
+    NotifyCombatantInt2 valueChangedHandler;
+    Notify simpleChangedHandler;
+    NotifyStatusValueNotification notificationHandler;
+};
+
+/// Orders combatants by one status value.
+struct StatusValueSorter {
+    int statusID = 0;
+    StatusValueGetValue usedValue = StatusValueGetValue::CurrentValue;
+    bool inverse = false;
+
+    int Compare(Ref<Combatant> x, Ref<Combatant> y) const;
+    int operator()(Ref<Combatant> x, Ref<Combatant> y) const { return Compare(x, y); }
+};
+
+}  // namespace QarnFramework

@@ -1,0 +1,22 @@
+#pragma once
+
+namespace QarnFramework {
+
+/// The state of one calculation. It lives on the caller's stack.
+struct FormulaCall {
+    float result = 0.0f;
+    Ref<Combatant> user;
+    Ref<Combatant> target;
+    Ref<VariableHandler> localVariables;
+    Ref<SelectedDataHandler> selectedData;
+
+    FormulaCall(float result, Ref<Combatant> user, Ref<Combatant> target, Ref<VariableHandler> localVariables = {},
+                Ref<SelectedDataHandler> selectedData = {})
+        : result(result), user(user), target(target), localVariables(localVariables), selectedData(selectedData) {}
+
+    /// Both are made on first use.
+    Ref<VariableHandler> Variables();
+    Ref<SelectedDataHandler> SelectedData();
+};
+
+}  // namespace QarnFramework

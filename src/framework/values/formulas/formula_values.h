@@ -1,0 +1,70 @@
+#pragma once
+
+namespace QarnFramework {
+
+/// A number that a formula step resolves against the running call.
+class FormulaFloat : public BaseData {
+    QARN_DECLARE(FormulaFloat);
+
+public:
+    FormulaFloatType type = FormulaFloatType::Value;
+    std::string name;
+    bool isInt = false;
+    Ref<FormulaVariableOrigin> variableOrigin = MakeDefault();
+    MultiFloatValueUse multiVariableUseType = MultiFloatValueUse::First;
+    int id = 0;
+    float initialValue = 0.0f;
+    float offset = 0.0f;
+    bool isUTC = false;
+    float value = 0.0f;
+    float value2 = 0.0f;
+
+    FormulaFloat() = default;
+    explicit FormulaFloat(float value) : value(value) {}
+
+    void SetData(Ref<DataObject> data) override;
+    float GetValue(FormulaCall& call);
+    std::string GetInfoText();
+};
+
+/// A text that a formula step resolves against the running call.
+class FormulaString : public BaseData {
+    QARN_DECLARE(FormulaString);
+
+public:
+    StringValueType type = StringValueType::Value;
+    std::string value;
+    VariableOrigin origin = VariableOrigin::Global;
+    std::string selectedKey;
+    Ref<FormulaSelectedDataOrigin> selectedDataOrigin;
+    bool useObject = true;
+    Ref<FormulaStatusOrigin> fromObject;
+    std::string objectID;
+
+    FormulaString() = default;
+    explicit FormulaString(const std::string& value) : value(value) {}
+
+    std::string GetValue(FormulaCall& call);
+    std::string GetInfoText();
+};
+
+/// A comparison whose operands are resolved against the running call.
+class FormulaValueCheck : public BaseData {
+    QARN_DECLARE(FormulaValueCheck);
+
+public:
+    ValueCheckType type = ValueCheckType::IsEqual;
+    Ref<FormulaFloat> value = MakeDefault();
+    Ref<FormulaFloat> value2;
+
+    FormulaValueCheck() = default;
+    explicit FormulaValueCheck(float fixedValue);
+
+    bool Check(int checkValue, FormulaCall& call);
+    bool Check(float checkValue, FormulaCall& call);
+    std::string GetInfoText();
+    void UpgradeFormulaFloat(Ref<DataObject> data, const std::string& typeName, const std::string& valueName,
+                             const std::string& value2Name);
+};
+
+}  // namespace QarnFramework

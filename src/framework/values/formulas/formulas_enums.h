@@ -1,0 +1,21 @@
+#pragma once
+
+namespace QarnFramework {
+
+enum class FormulaFloatType : int {
+    Value = 0,
+    GameVariable = 1,
+    PreferenceStore = 2,
+    Formula = 3,
+    GameTime = 4,
+    TimeOfDay = 5,
+    DateAndTime = 6,
+    Random = 7,
+    CurrentValue = 8,
+    DeltaTime = 9
+};
+
+/// Which combatant a formula step looks at.
+enum class StatusOrigin : int { User = 0, Target = 1, Player = 2, Selected = 3 };
+
+}  // namespace QarnFramework

@@ -1,0 +1,27 @@
+#pragma once
+
+namespace QarnFramework {
+
+/// Tests a scene object by difficulty, variables and quests.
+class ObjectRequirement : public BaseData {
+    QARN_DECLARE(ObjectRequirement);
+
+public:
+    bool useDifficultyCheck = false;
+    Ref<DifficultyCheck> difficultyCheck;
+    bool useVariableCondition = false;
+    bool useObjectVariables = false;
+    Ref<VariableCondition> variableCondition = MakeDefault();
+    bool useQuestCondition = false;
+    Ref<QuestCondition> questCondition;
+
+    bool Check(Ref<WorldObject> object);
+    bool CheckDifficulty();
+    bool CheckQuests();
+    bool CheckVariables(Ref<WorldObject> object);
+    Ref<VariableHandler> GetVariableHandler(Ref<WorldObject> object);
+    void Register(Ref<WorldObject> object, const Notify& changed);
+    void Unregister(Ref<WorldObject> object, const Notify& changed);
+};
+
+}  // namespace QarnFramework

@@ -1,0 +1,30 @@
+#pragma once
+
+namespace QarnFramework {
+
+/// A text of the project's own that stands for another in each language.
+class CustomTextCode : public BaseData {
+    QARN_DECLARE(CustomTextCode);
+
+public:
+    std::string textCode;
+    List<std::string> value = PerLanguage();
+
+    void Replace(std::string& text);
+};
+
+/// A custom code of a scene object. Scenes load before the languages are known, so it is told how many there are.
+class SceneObjectTextCode : public BaseData {
+    QARN_DECLARE(SceneObjectTextCode);
+
+public:
+    std::string textCode;
+    List<std::string> value;
+
+    SceneObjectTextCode() = default;
+    explicit SceneObjectTextCode(int languageCount);
+
+    void Replace(std::string& text);
+};
+
+}  // namespace QarnFramework

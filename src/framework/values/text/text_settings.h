@@ -1,0 +1,31 @@
+#pragma once
+
+namespace QarnFramework {
+
+class TextCodeSettings : public BaseSettings {
+    QARN_DECLARE(TextCodeSettings);
+
+public:
+    List<Ref<CustomTextCode>> textCode;
+
+    std::string FILENAME() override { return "textCodes"; }
+    void ReplaceCustomTextCodes(std::string& text);
+    List<std::string> GetTextCodes();
+};
+
+/// How numbers, costs, bonuses and combatants are written wherever the interface shows them.
+class TextDisplaySettings : public BaseSettings {
+    QARN_DECLARE(TextDisplaySettings);
+
+public:
+    Ref<NumberFormatSettings> numberFormatting = MakeDefault();
+    Ref<CombatantChoiceLayout> combatantChoice = MakeDefault();
+    Ref<CombatantNameListDisplay> combatantNameList = MakeDefault();
+    Ref<UseCostDisplay> useCostDisplay = MakeDefault();
+    Ref<BonusDisplay> bonusDisplay = MakeDefault();
+    Ref<TargetInformationDisplay> targetInfoDisplay = MakeDefault();
+
+    std::string FILENAME() override { return "textDisplaySettings"; }
+};
+
+}  // namespace QarnFramework

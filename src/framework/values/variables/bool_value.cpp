@@ -1,0 +1,9 @@
+#include "framework/values/variables/bool_value.h"
+
+namespace QarnFramework {
+
+QARN_CLASS(BoolValue, BaseData) {
+    QARN_STORED_WITH(key, Variable);
+}
+
+}  // namespace QarnFramework

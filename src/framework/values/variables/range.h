@@ -1,0 +1,76 @@
+#pragma once
+
+namespace QarnFramework {
+
+/// A distance test. Between "in range" and "out of range" lies a band that is neither, so that a state does not
+/// flicker.
+class IRange {
+public:
+    virtual ~IRange() = default;
+
+    virtual bool IsInfinity() = 0;
+    virtual float GetInRangeDistance(Ref<Combatant> combatant) = 0;
+    virtual float GetOutOfRangeDistance(Ref<Combatant> combatant) = 0;
+    virtual Ref<Range> GetInRange(Ref<Combatant> combatant) = 0;
+    virtual Ref<Range> GetOutOfRange(Ref<Combatant> combatant) = 0;
+    virtual Vector3 GetAngledPosition(Ref<Combatant> combatant, float angle, bool localSpace,
+                                      HorizontalPlaneType plane) = 0;
+    virtual bool InRange(Ref<Combatant> combatant, Ref<Combatant> target) = 0;
+    virtual bool InRange(const Vector3& position, Ref<Combatant> combatant) = 0;
+    virtual bool InRange(const Vector3& position, Ref<Combatant> combatant, float distance) = 0;
+    virtual bool InRange(const Vector3& position, Ref<Combatant> combatant, bool withoutRadius, float distance) = 0;
+    virtual bool InRange(const Vector3& position, const Vector3& position2) = 0;
+    virtual bool OutOfRange(Ref<Combatant> combatant, Ref<Combatant> target) = 0;
+    virtual bool OutOfRange(const Vector3& position, Ref<Combatant> combatant) = 0;
+    virtual bool OutOfRange(const Vector3& position, Ref<Combatant> combatant, float distance) = 0;
+    virtual bool OutOfRange(const Vector3& position, const Vector3& position2) = 0;
+    virtual void CheckInRangeStatus(Ref<Combatant> combatant, Ref<Combatant> target, bool invert, bool& status) = 0;
+    virtual void CheckInRangeStatus(const Vector3& position, Ref<Combatant> combatant, bool invert, bool& status) = 0;
+    virtual void CheckInRangeStatus(const Vector3& position, const Vector3& position2, bool invert, bool& status) = 0;
+};
+
+/// A fixed distance.
+class Range : public BaseData, public virtual IRange {
+    QARN_DECLARE(Range);
+
+public:
+    float range = 5.0f;
+    float threshold = 0.0f;
+    bool ignoreHeightDistance = true;
+    bool ignoreRadius = false;
+
+    Range() = default;
+    explicit Range(float range) : range(range) {}
+    Range(float range, bool ignoreHeightDistance, bool ignoreRadius, float threshold)
+        : range(range), threshold(threshold), ignoreHeightDistance(ignoreHeightDistance), ignoreRadius(ignoreRadius) {}
+
+    static Ref<Range> Infinity();
+    /// How far battle actions reach; the battle sets it from its settings.
+    static Ref<Range> Battle();
+    static void SetBattle(Ref<Range> value);
+    /// Infinite unless both combatants are spawned.
+    static float Distance(Ref<Combatant> user, Ref<Combatant> target, bool ignoreHeightDistance, bool ignoreRadius);
+
+    void SetData(Ref<DataObject> data) override;
+    bool IsInfinity() override;
+    float GetInRangeDistance(Ref<Combatant> combatant) override;
+    float GetOutOfRangeDistance(Ref<Combatant> combatant) override;
+    Ref<Range> GetInRange(Ref<Combatant> combatant) override;
+    Ref<Range> GetOutOfRange(Ref<Combatant> combatant) override;
+    Vector3 GetAngledPosition(Ref<Combatant> combatant, float angle, bool localSpace,
+                              HorizontalPlaneType plane) override;
+    bool InRange(Ref<Combatant> combatant, Ref<Combatant> target) override;
+    bool InRange(const Vector3& position, Ref<Combatant> combatant) override;
+    bool InRange(const Vector3& position, Ref<Combatant> combatant, float distance) override;
+    bool InRange(const Vector3& position, Ref<Combatant> combatant, bool withoutRadius, float distance) override;
+    bool InRange(const Vector3& position, const Vector3& position2) override;
+    bool OutOfRange(Ref<Combatant> combatant, Ref<Combatant> target) override;
+    bool OutOfRange(const Vector3& position, Ref<Combatant> combatant) override;
+    bool OutOfRange(const Vector3& position, Ref<Combatant> combatant, float distance) override;
+    bool OutOfRange(const Vector3& position, const Vector3& position2) override;
+    void CheckInRangeStatus(Ref<Combatant> combatant, Ref<Combatant> target, bool invert, bool& status) override;
+    void CheckInRangeStatus(const Vector3& position, Ref<Combatant> combatant, bool invert, bool& status) override;
+    void CheckInRangeStatus(const Vector3& position, const Vector3& position2, bool invert, bool& status) override;
+};
+
+}  // namespace QarnFramework

@@ -1,0 +1,33 @@
+#pragma once
+
+namespace QarnFramework {
+
+/// Named lists of objects that the steps of an event, a formula or a battle AI hand to each other.
+class SelectedDataHandler : public Managed {
+    QARN_DECLARE(SelectedDataHandler);
+
+public:
+    SelectedDataHandler() = default;
+    SelectedDataHandler(const std::string& key, Ref<Managed> object);
+
+    void Change(const std::string& key, Ref<Managed> object, ListChangeType type);
+    void Change(const std::string& key, const List<Ref<Managed>>& objects, ListChangeType type);
+    template <typename T>
+    void Change(const std::string& key, const List<Ref<T>>& objects, ListChangeType type) {
+        Change(key, objects.Map([](const Ref<T>& object) { return Ref<Managed>(object); }), type);
+    }
+    void Clear();
+
+    /// The stored list itself, or nothing for an unknown key.
+    Ref<SharedList<Ref<Managed>>> Get(const std::string& key);
+    /// Appends the key's objects.
+    void Get(const std::string& key, List<Ref<Managed>>& list);
+    int GetCount(const std::string& key);
+    bool ContainsKey(const std::string& key);
+    int Count() const { return selectedData.Count(); }
+
+private:
+    OrderedMap<std::string, Ref<SharedList<Ref<Managed>>>> selectedData;
+};
+
+}  // namespace QarnFramework

@@ -1,0 +1,39 @@
+#pragma once
+
+namespace QarnFramework {
+
+/// The arithmetic and comparisons that variables, formulas and requirements have in common.
+class ValueHelper {
+public:
+    static void UseOperator(float& result, float value, FormulaOperator op);
+    static void UseOperator(int& result, int value, FormulaOperator op);
+    static void UseSimpleOperator(float& result, float value, SimpleOperator op);
+    static void UseSimpleOperator(int& result, int value, SimpleOperator op);
+    static bool CheckValue(int value, int checkFor, int checkFor2, ValueCheckType check);
+    static bool CheckValue(float value, float checkFor, float checkFor2, ValueCheckType check);
+    static float GetRounded(float value, Rounding rounding);
+    /// The lower bound wins where the two cross.
+    static void Limit(float& value, float min, float max);
+    static void Limit(int& value, int min, int max);
+    /// An unclamped fraction, not multiplied by 100.
+    static float GetPercent(float value, float minValue, float maxValue);
+    static float GetMultiValue(const List<float>& values, MultiFloatValueUse use);
+    static void Enable(bool& flag, EnableSelection selection);
+
+    static void SecureRotation(float& angle);
+    static void SecureRotation2(float& angle);
+    static void ToAngle(float& angle);
+    static void ToHighValueAngle(float& angle);
+    static int Get4Directional(float rotation);
+    static int Get8Directional(float rotation);
+
+    static float GetCurveDuration(const AnimationCurve& curve);
+    static Rect RecalculateRect(const Rect& rect, float factorX, float factorY);
+    static Vector4 RecalculateVector4(const Vector4& vector, float factorX, float factorY);
+    static Vector2 RecalculateVector2(const Vector2& vector, float factorX, float factorY);
+    static void RectAddPadding(Rect& rect, const Vector4& padding);
+    static void RectRemovePadding(Rect& rect, const Vector4& padding);
+    static void RectCombine(Rect& rect, const Rect& other);
+};
+
+}  // namespace QarnFramework

@@ -1,0 +1,71 @@
+#pragma once
+
+namespace QarnFramework {
+
+/// A test of one variable whose key the caller supplies.
+class CheckVariableBase : public BaseData {
+    QARN_DECLARE(CheckVariableBase);
+
+public:
+    bool isValid = true;  ///< Off negates the test.
+    GameVariableType type = GameVariableType::String;
+    Ref<StringValue> stringValue;
+    Ref<ValueCheck> check;
+    Ref<QarnDataFile> serialize_check;
+    Ref<Vector3Value> vector3Value;
+
+    // The flat form of older data.
+    VariableValueCheck floatCheck = VariableValueCheck::None;
+    Ref<FloatValue> floatValue;
+    Ref<FloatValue> floatValue2;
+    VariableValueCheck vector3Check = VariableValueCheck::None;
+    Ref<FloatValue> vector3Distance;
+    Ref<FloatValue> vector3Distance2;
+
+    void SetData(Ref<DataObject> data) override;
+    bool Check(const std::string& key, Ref<VariableHandler> handler);
+    std::string GetInfoText();
+};
+
+/// A variable test with its own key.
+class SimpleCheckGameVariable : public CheckVariableBase {
+    QARN_DECLARE(SimpleCheckGameVariable);
+
+public:
+    Ref<StringValue> key = MakeDefault();
+
+    using CheckVariableBase::Check;
+    bool Check(Ref<VariableHandler> handler);
+};
+
+/// One entry of a condition: a variable test, a nested condition or a template.
+class CheckGameVariable : public BaseData {
+    QARN_DECLARE(CheckGameVariable);
+
+public:
+    enum class FlatType : int { String = 0, Bool = 1, Float = 2, Vector3 = 3, None = 4 };
+
+    GameVariableCheckType conditionType = GameVariableCheckType::Variable;
+    Ref<StringValue> key = MakeDefault();
+    Ref<CheckVariableBase> variable = MakeDefault();
+    Ref<QarnDataFile> serialize_variable;
+    Ref<SimpleVariableCondition> condition;
+    int templateID = 0;
+
+    // The flat form of older data.
+    bool isValid = true;
+    FlatType type = FlatType::None;
+    Ref<StringValue> stringValue;
+    VariableValueCheck floatCheck = VariableValueCheck::IsEqual;
+    Ref<FloatValue> floatValue;
+    Ref<FloatValue> floatValue2;
+    VariableValueCheck vector3Check = VariableValueCheck::IsLess;
+    Ref<FloatValue> vector3Distance;
+    Ref<FloatValue> vector3Distance2;
+    Ref<Vector3Value> vector3Value;
+
+    void SetData(Ref<DataObject> data) override;
+    bool Check(Ref<VariableHandler> handler);
+};
+
+}  // namespace QarnFramework

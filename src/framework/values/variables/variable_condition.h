@@ -1,0 +1,45 @@
+#pragma once
+
+namespace QarnFramework {
+
+/// Variable tests of which all, or one, must hold. An empty condition always does.
+class VariableCondition : public BaseData {
+    QARN_DECLARE(VariableCondition);
+
+public:
+    Needed needed = Needed::All;
+    List<Ref<CheckGameVariable>> gameVariable;
+
+    bool Has() const { return !gameVariable.IsEmpty(); }
+    /// Tests the game's variables.
+    bool CheckVariables();
+    bool CheckVariables(Ref<VariableHandler> handler);
+};
+
+/// The condition that nests inside another: plain tests only.
+class SimpleVariableCondition : public BaseData {
+    QARN_DECLARE(SimpleVariableCondition);
+
+public:
+    Needed needed = Needed::All;
+    List<Ref<SimpleCheckGameVariable>> gameVariable;
+
+    bool CheckVariables();
+    bool CheckVariables(Ref<VariableHandler> handler);
+};
+
+/// A named condition that others refer to.
+class VariableConditionTemplate : public BaseIndexData {
+    QARN_DECLARE(VariableConditionTemplate);
+
+public:
+    std::string name;
+    Ref<VariableCondition> condition = MakeDefault();
+
+    VariableConditionTemplate() = default;
+    explicit VariableConditionTemplate(const std::string& name) : name(name) {}
+
+    bool Check(Ref<VariableHandler> handler);
+};
+
+}  // namespace QarnFramework
