@@ -4,6 +4,13 @@
 
 namespace QarnFramework {
 
+class IContentSimple;
+class LocalSpace;
+class QarnBattleEndEvent;
+class QarnBattleEvent;
+class QarnBattleStartEvent;
+class QarnGameEvent;
+class QarnPhaseChangeEvent;
 using namespace Engine;
 
 class AbilityShortcut;

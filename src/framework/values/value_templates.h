@@ -1,5 +1,10 @@
 #pragma once
 
+#include "framework/core/project/project_asset.h"
+#include "framework/settings/registry.h"
+#include "framework/values/requirements/status_requirement.h"
+#include "framework/values/variables/variable_condition.h"
+
 namespace QarnFramework {
 
 class VariableConditionTemplatesSettings : public Registry<VariableConditionTemplate> {

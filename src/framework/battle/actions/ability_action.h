@@ -1,5 +1,21 @@
 #pragma once
 
+#include "engine/scene/fwd.h"
+#include "framework/battle/actions/action_callbacks.h"
+#include "framework/battle/actions/actions_enums.h"
+#include "framework/battle/actions/base_action.h"
+#include "framework/battle/actions/target_range_action.h"
+#include "framework/battle/fwd.h"
+#include "framework/combatants/status/preview_selection.h"
+#include "framework/combatants/status/status_preview.h"
+#include "framework/core/enums.h"
+#include "framework/core/fwd.h"
+#include "framework/core/notify.h"
+#include "framework/items/shortcuts/shortcuts_enums.h"
+#include "framework/items/slots/shortcut_hud_wrapper.h"
+#include "framework/values/fwd.h"
+#include "framework/values/variables/selected_data_handler.h"
+
 namespace QarnFramework {
 
 /// The use of a base attack, a counter attack or any other ability.

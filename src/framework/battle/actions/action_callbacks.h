@@ -1,5 +1,7 @@
 #pragma once
 
+#include "framework/battle/fwd.h"
+
 namespace QarnFramework {
 
 using ActionFinished = Callback<void(Ref<BaseAction> action)>;

@@ -1,5 +1,12 @@
 #pragma once
 
+#include "framework/battle/actions/actions_enums.h"
+#include "framework/battle/core/battle_enums.h"
+#include "framework/battle/fwd.h"
+#include "framework/core/records/base_data.h"
+#include "framework/core/save_data.h"
+#include "framework/items/fwd.h"
+
 namespace QarnFramework {
 
 /// An action that advances a combo.

@@ -1,5 +1,9 @@
 #pragma once
 
+#include "framework/core/records/base_data.h"
+#include "framework/values/fwd.h"
+#include "framework/values/variables/float_value.h"
+
 namespace QarnFramework {
 
 /// What an action takes from the action bar.

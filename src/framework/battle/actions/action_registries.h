@@ -1,5 +1,10 @@
 #pragma once
 
+#include "framework/battle/actions/action_combo.h"
+#include "framework/battle/actions/damage_type.h"
+#include "framework/core/project/project_asset.h"
+#include "framework/settings/registry.h"
+
 namespace QarnFramework {
 
 class ActionCombosSettings : public Registry<ActionComboSettings> {

@@ -1,5 +1,8 @@
 #pragma once
 
+#include "framework/battle/actions/actions_enums.h"
+#include "framework/core/fwd.h"
+
 namespace QarnFramework {
 
 /// How often a calculation hit, hit critically, missed and was blocked.

@@ -1,5 +1,11 @@
 #pragma once
 
+#include "framework/battle/actions/actions_enums.h"
+#include "framework/battle/fwd.h"
+#include "framework/core/records/base_data.h"
+#include "framework/game/fwd.h"
+#include "framework/items/fwd.h"
+
 namespace QarnFramework {
 
 /// Picks one of a combatant's base attacks.

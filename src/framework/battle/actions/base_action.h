@@ -1,5 +1,13 @@
 #pragma once
 
+#include "engine/scene/fwd.h"
+#include "framework/battle/actions/action_callbacks.h"
+#include "framework/battle/actions/actions_enums.h"
+#include "framework/combatants/fwd.h"
+#include "framework/core/enums.h"
+#include "framework/core/fwd.h"
+#include "framework/values/fwd.h"
+
 namespace QarnFramework {
 
 /// One action of one combatant, from its choice to its outcome. The kinds say what it costs, whom it may target, which

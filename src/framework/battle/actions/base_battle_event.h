@@ -1,5 +1,11 @@
 #pragma once
 
+#include "engine/audio/audio_clip.h"
+#include "engine/audio/fwd.h"
+#include "engine/scene/fwd.h"
+#include "engine/scene/transform.h"
+#include "engine/scene/world_object.h"
+
 namespace QarnFramework {
 
 /// An event whose actors and waypoints come from the running battle instead of being configured.

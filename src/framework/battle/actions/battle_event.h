@@ -1,5 +1,9 @@
 #pragma once
 
+#include "framework/battle/actions/base_battle_event.h"
+#include "framework/battle/fwd.h"
+#include "framework/core/fwd.h"
+
 namespace QarnFramework {
 
 /// Plays one battle action: an attack, a spell, the use of an item or a death.

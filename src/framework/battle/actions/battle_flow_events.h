@@ -1,5 +1,9 @@
 #pragma once
 
+#include "framework/battle/actions/base_battle_event.h"
+#include "framework/core/fwd.h"
+#include "framework/game/fwd.h"
+
 namespace QarnFramework {
 
 /// An event that the battle itself plays, holding the event block from start to end.

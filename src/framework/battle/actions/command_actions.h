@@ -1,5 +1,9 @@
 #pragma once
 
+#include "framework/battle/actions/action_callbacks.h"
+#include "framework/battle/actions/actions_enums.h"
+#include "framework/battle/actions/base_action.h"
+
 namespace QarnFramework {
 
 /// The user takes less damage until its next turn.

@@ -1,5 +1,8 @@
 #pragma once
 
+#include "engine/scene/component.h"
+#include "framework/core/fwd.h"
+
 namespace QarnFramework {
 
 /// A component on a combatant's model, or on something it wields, that takes part in hits by contact.

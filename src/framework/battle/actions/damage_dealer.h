@@ -1,5 +1,14 @@
 #pragma once
 
+#include "framework/battle/actions/actions_enums.h"
+#include "framework/battle/actions/damage_base.h"
+#include "framework/battle/fwd.h"
+#include "framework/combatants/fwd.h"
+#include "framework/core/assets/asset_source.h"
+#include "framework/core/enums.h"
+#include "framework/core/records/base_data.h"
+#include "framework/game/fwd.h"
+
 namespace QarnFramework {
 
 /// A blade, a missile or a blast. While an action has activated it, each damage zone it touches receives that action.

@@ -1,5 +1,9 @@
 #pragma once
 
+#include "framework/battle/actions/action_callbacks.h"
+#include "framework/battle/actions/actions_enums.h"
+#include "framework/battle/actions/base_action.h"
+
 namespace QarnFramework {
 
 /// Plays one hit of a damage dealer and has the owning action calculate it. It takes no part in anybody's turn.

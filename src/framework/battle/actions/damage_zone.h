@@ -1,5 +1,9 @@
 #pragma once
 
+#include "framework/battle/actions/damage_base.h"
+#include "framework/battle/fwd.h"
+#include "framework/combatants/fwd.h"
+
 namespace QarnFramework {
 
 /// A part of a combatant that damage dealers can hit.

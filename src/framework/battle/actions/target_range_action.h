@@ -1,5 +1,15 @@
 #pragma once
 
+#include "framework/battle/actions/base_action.h"
+#include "framework/combatants/status/preview_selection.h"
+#include "framework/combatants/status/status_preview.h"
+#include "framework/core/enums.h"
+#include "framework/core/fwd.h"
+#include "framework/core/notify.h"
+#include "framework/items/shortcuts/shortcut_interfaces.h"
+#include "framework/items/slots/shortcut_hud_wrapper.h"
+#include "framework/values/variables/selected_data_handler.h"
+
 namespace QarnFramework {
 
 /// An action that uses a shortcut on nobody, one combatant or a group, by the shortcut's target settings. Abilities and

@@ -1,5 +1,14 @@
 #pragma once
 
+#include "engine/physics/fwd.h"
+#include "engine/scene/fwd.h"
+#include "framework/battle/arena/battle_combatant.h"
+#include "framework/battle/core/battle_enums.h"
+#include "framework/battle/fwd.h"
+#include "framework/game/interactions/base_condition_component.h"
+#include "framework/values/variables/variable_condition.h"
+#include "framework/values/variables/variable_setter.h"
+
 namespace QarnFramework {
 
 /// A volume in which the walking player runs into enemies by chance.

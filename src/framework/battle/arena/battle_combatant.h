@@ -1,5 +1,9 @@
 #pragma once
 
+#include "engine/assets/storage_hooks.h"
+#include "framework/combatants/fwd.h"
+#include "framework/core/records/base_data.h"
+
 namespace QarnFramework {
 
 /// A group to fight: a group template or a single combatant, under a condition.

@@ -1,5 +1,17 @@
 #pragma once
 
+#include "framework/battle/arena/base_battle_component.h"
+#include "framework/battle/arena/battle_combatant.h"
+#include "framework/battle/core/battle_enums.h"
+#include "framework/battle/fwd.h"
+#include "framework/combatants/status/preview_selection.h"
+#include "framework/combatants/status/status_preview.h"
+#include "framework/core/notify.h"
+#include "framework/game/interactions/interactions_enums.h"
+#include "framework/items/fwd.h"
+#include "framework/items/slots/shortcut_hud_wrapper.h"
+#include "framework/values/variables/selected_data_handler.h"
+
 namespace QarnFramework {
 
 /// An arena. It gathers the combatants, hands out their spots, runs the start event, the battle and the end event, and

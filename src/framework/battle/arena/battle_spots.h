@@ -1,5 +1,9 @@
 #pragma once
 
+#include "framework/battle/core/battle_enums.h"
+#include "framework/core/records/base_data.h"
+#include "framework/values/fwd.h"
+
 namespace QarnFramework {
 
 /// Where a combatant stands, relative to the arena.

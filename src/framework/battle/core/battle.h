@@ -1,5 +1,11 @@
 #pragma once
 
+#include "framework/battle/core/battle_enums.h"
+#include "framework/battle/core/enemy_count.h"
+#include "framework/battle/fwd.h"
+#include "framework/core/notify.h"
+#include "framework/core/save_data.h"
+
 namespace QarnFramework {
 
 /// The one battle, filled for each fight and cleared after it. The current battle system decides who acts when; the

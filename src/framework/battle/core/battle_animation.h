@@ -1,5 +1,11 @@
 #pragma once
 
+#include "framework/battle/fwd.h"
+#include "framework/combatants/core/combatant_enums.h"
+#include "framework/core/assets/asset_source.h"
+#include "framework/core/records/base_data.h"
+#include "framework/values/fwd.h"
+
 namespace QarnFramework {
 
 /// A battle event that may play for an action, and when it does.

@@ -1,5 +1,11 @@
 #pragma once
 
+#include "framework/combatants/abilities/abilities_enums.h"
+#include "framework/combatants/fwd.h"
+#include "framework/core/assets/asset_source.h"
+#include "framework/core/records/base_data.h"
+#include "framework/values/fwd.h"
+
 namespace QarnFramework {
 
 /// The battle menu to use, with exceptions for each battle system.

@@ -1,5 +1,15 @@
 #pragma once
 
+#include "framework/battle/core/battle_enums.h"
+#include "framework/battle/core/battle_start_settings.h"
+#include "framework/battle/fwd.h"
+#include "framework/combatants/fwd.h"
+#include "framework/core/fwd.h"
+#include "framework/game/fwd.h"
+#include "framework/values/text/text_enums.h"
+#include "framework/values/variables/float_value.h"
+#include "framework/values/variables/range.h"
+
 namespace QarnFramework {
 
 /// The project's general rules of battle, and the defaults that combatants may override.

@@ -1,5 +1,11 @@
 #pragma once
 
+#include "framework/battle/fwd.h"
+#include "framework/combatants/status/status_enums.h"
+#include "framework/core/enums.h"
+#include "framework/core/records/base_data.h"
+#include "framework/values/fwd.h"
+
 namespace QarnFramework {
 
 /// Starts a battle when a combatant's movement detection notices its target.

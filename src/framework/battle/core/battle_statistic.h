@@ -1,5 +1,8 @@
 #pragma once
 
+#include "framework/core/records/base_data.h"
+#include "framework/core/save_data.h"
+
 namespace QarnFramework {
 
 /// How much of a status value was taken and given. No counter falls below 0.

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "framework/core/fwd.h"
+
 namespace QarnFramework {
 
 /// Numbers the enemies of a battle that share a key: their name, or their ID written as a text.

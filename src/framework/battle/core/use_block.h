@@ -1,5 +1,9 @@
 #pragma once
 
+#include "framework/battle/core/battle_enums.h"
+#include "framework/core/enums.h"
+#include "framework/core/fwd.h"
+
 namespace QarnFramework {
 
 /// Forbids an ability or an item, or all of its type, for some turns or seconds.

@@ -1,5 +1,10 @@
 #pragma once
 
+#include "framework/battle/fwd.h"
+#include "framework/battle/systems/sequenced_battle.h"
+#include "framework/battle/systems/systems_enums.h"
+#include "framework/core/notify.h"
+
 namespace QarnFramework {
 
 /// Every combatant's timebar fills in fixed ticks, and it may choose when the bar reaches a border.

@@ -1,5 +1,11 @@
 #pragma once
 
+#include "framework/battle/core/battle_enums.h"
+#include "framework/battle/fwd.h"
+#include "framework/core/assets/asset_source.h"
+#include "framework/core/records/base_data.h"
+#include "framework/values/variables/range.h"
+
 namespace QarnFramework {
 
 /// A battle system: it decides who may act when, and performs the chosen actions. Each is at once its settings and,

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "framework/core/fwd.h"
+
 namespace QarnFramework {
 
 /// Orders combatants by turn value, highest first. A formula may break ties; `inverse` reverses everything.

@@ -1,5 +1,10 @@
 #pragma once
 
+#include "framework/battle/core/battle_enums.h"
+#include "framework/battle/fwd.h"
+#include "framework/combatants/status/status_enums.h"
+#include "framework/core/fwd.h"
+
 namespace QarnFramework {
 
 /// The four battle systems and the settings of the grid.

@@ -1,5 +1,11 @@
 #pragma once
 
+#include "engine/scene/fwd.h"
+#include "framework/battle/fwd.h"
+#include "framework/battle/systems/sequenced_battle.h"
+#include "framework/battle/systems/systems_enums.h"
+#include "framework/core/fwd.h"
+
 namespace QarnFramework {
 
 /// The factions act one after another, each in a phase of its own, in which the player may pick who goes next.

@@ -1,5 +1,7 @@
 #include "framework/battle/systems/phase_combatant_choice.h"
 
+#include "framework/core/data_type.h"
+
 namespace QarnFramework {
 
 QARN_CLASS(PhaseCombatantChoice, BaseData) {
@@ -7,6 +9,11 @@ QARN_CLASS(PhaseCombatantChoice, BaseData) {
     QARN_STORED_WITH(endPhaseKeyID, Id(QarnDataType::InputKey));
     QARN_STORED_WITH(nextCombatantKeyID, Id(QarnDataType::InputKey));
     QARN_STORED_WITH(previousCombatantKeyID, Id(QarnDataType::InputKey));
+    QARN_STORED(useCombatantChoice, forceAICombatants, showSelectionBox, autoSelect, autoSelectOne, allowBack,
+                allowClicking, allowClickingWhileSelected, onlyAvailable, keepOpen, message, addEndPhase, endPhaseFirst,
+                endPhaseButton, ownCombatantChoice, combatantChoice, useKeys, channel, endPhaseClip, endPhaseVolume,
+                changeCombatantClip, changeCombatantVolume);
+    QARN_HOLDS(box, combatants, choiceCombatants, waitList);
 }
 
 }  // namespace QarnFramework

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "framework/battle/systems/base_battle.h"
+
 namespace QarnFramework {
 
 /// There are no turns: every action is performed as soon as it may be.

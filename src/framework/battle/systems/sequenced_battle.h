@@ -1,5 +1,7 @@
 #pragma once
 
+#include "framework/battle/systems/base_battle.h"
+
 namespace QarnFramework {
 
 /// The systems in which combatants take turns and actions follow each other, or overlap where combat is dynamic.

@@ -1,5 +1,11 @@
 #pragma once
 
+#include "framework/battle/core/battle_enums.h"
+#include "framework/battle/fwd.h"
+#include "framework/core/enums.h"
+#include "framework/core/records/base_data.h"
+#include "framework/values/variables/float_value.h"
+
 namespace QarnFramework {
 
 /// Tests which kind of battle is running.

@@ -1,5 +1,15 @@
 #pragma once
 
+#include "framework/battle/systems/sequenced_battle.h"
+#include "framework/battle/systems/systems_enums.h"
+#include "framework/combatants/fwd.h"
+#include "framework/core/enums.h"
+#include "framework/core/notify.h"
+#include "framework/core/records/base_data.h"
+#include "framework/values/fwd.h"
+#include "framework/values/text/per_language.h"
+#include "framework/values/text/text_enums.h"
+
 namespace QarnFramework {
 
 /// Combatants take their turns in the order that a formula gives them.

@@ -1,5 +1,8 @@
 #pragma once
 
+#include "framework/battle/fwd.h"
+#include "framework/core/fwd.h"
+
 namespace QarnFramework {
 
 /// Keeps the battle's actions from the moment they are chosen until they have finished.

@@ -1,5 +1,10 @@
 #pragma once
 
+#include "framework/battle/core/battle_enums.h"
+#include "framework/battle/fwd.h"
+#include "framework/core/notify.h"
+#include "framework/core/save_data.h"
+
 namespace QarnFramework {
 
 /// The part through which a combatant's battle actions are chosen, booked, cast and handed to the battle.

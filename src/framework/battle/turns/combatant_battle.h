@@ -1,5 +1,11 @@
 #pragma once
 
+#include "framework/battle/core/battle_enums.h"
+#include "framework/battle/fwd.h"
+#include "framework/combatants/fwd.h"
+#include "framework/core/notify.h"
+#include "framework/core/save_data.h"
+
 namespace QarnFramework {
 
 /// The part that holds a combatant's state in battle: its turn, its bars and timers, its attackers and its menu.

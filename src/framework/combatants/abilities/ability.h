@@ -1,5 +1,18 @@
 #pragma once
 
+#include "framework/combatants/core/type_tree_data.h"
+#include "framework/combatants/fwd.h"
+#include "framework/core/assets/asset_source.h"
+#include "framework/core/content.h"
+#include "framework/core/data_type.h"
+#include "framework/core/enums.h"
+#include "framework/core/records/base_data.h"
+#include "framework/items/fwd.h"
+#include "framework/items/shortcuts/shortcuts_enums.h"
+#include "framework/settings/base_language_data.h"
+#include "framework/values/fwd.h"
+#include "framework/values/variables/float_value.h"
+
 namespace QarnFramework {
 
 /// What one level of a passive ability gives while it is held.

@@ -1,5 +1,9 @@
 #pragma once
 
+#include "framework/combatants/abilities/learn_ability.h"
+#include "framework/core/project/project_asset.h"
+#include "framework/settings/registry.h"
+
 namespace QarnFramework {
 
 class AbilityDevelopmentsSettings : public Registry<AbilityDevelopment> {

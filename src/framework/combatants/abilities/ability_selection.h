@@ -1,5 +1,9 @@
 #pragma once
 
+#include "framework/core/records/base_data.h"
+#include "framework/items/shortcuts/shortcut_interfaces.h"
+#include "framework/items/shortcuts/shortcuts_enums.h"
+
 namespace QarnFramework {
 
 /// Names an ability and one of its levels, counted from 1.

@@ -1,5 +1,11 @@
 #pragma once
 
+#include "framework/combatants/core/type_tree_data.h"
+#include "framework/combatants/fwd.h"
+#include "framework/core/data_type.h"
+#include "framework/core/enums.h"
+#include "framework/core/fwd.h"
+
 namespace QarnFramework {
 
 /// A list of abilities on offer. Trees nest the way that types do.

@@ -1,5 +1,16 @@
 #pragma once
 
+#include "framework/battle/actions/action_callbacks.h"
+#include "framework/battle/core/battle_enums.h"
+#include "framework/combatants/abilities/abilities_enums.h"
+#include "framework/combatants/fwd.h"
+#include "framework/core/assets/asset_source.h"
+#include "framework/core/enums.h"
+#include "framework/core/records/base_data.h"
+#include "framework/items/fwd.h"
+#include "framework/values/fwd.h"
+#include "framework/values/variables/variables_enums.h"
+
 namespace QarnFramework {
 
 /// An ability that must have been the last one used.

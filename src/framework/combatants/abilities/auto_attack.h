@@ -1,5 +1,12 @@
 #pragma once
 
+#include "framework/battle/fwd.h"
+#include "framework/combatants/abilities/abilities_enums.h"
+#include "framework/combatants/fwd.h"
+#include "framework/core/records/base_data.h"
+#include "framework/items/fwd.h"
+#include "framework/values/fwd.h"
+
 namespace QarnFramework {
 
 /// An attack that a combatant makes by itself at an interval.

@@ -1,5 +1,19 @@
 #pragma once
 
+#include "framework/combatants/abilities/abilities_enums.h"
+#include "framework/combatants/abilities/ability.h"
+#include "framework/combatants/fwd.h"
+#include "framework/combatants/status/status_value_change_source.h"
+#include "framework/core/enums.h"
+#include "framework/core/helpers/guid_collection.h"
+#include "framework/core/notify.h"
+#include "framework/core/save_data.h"
+#include "framework/items/fwd.h"
+#include "framework/items/shortcuts/ability_shortcut.h"
+#include "framework/items/shortcuts/shortcuts_enums.h"
+#include "framework/values/variables/language.h"
+#include "framework/values/variables/variables_enums.h"
+
 namespace QarnFramework {
 
 /// The part that holds a combatant's attacks, abilities and ability trees. Its lists by use context include the group's

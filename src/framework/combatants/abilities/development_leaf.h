@@ -1,5 +1,12 @@
 #pragma once
 
+#include "framework/combatants/abilities/abilities_enums.h"
+#include "framework/combatants/fwd.h"
+#include "framework/core/enums.h"
+#include "framework/core/records/base_data.h"
+#include "framework/items/fwd.h"
+#include "framework/values/fwd.h"
+
 namespace QarnFramework {
 
 /// A price in status value points or items.

@@ -1,5 +1,15 @@
 #pragma once
 
+#include "framework/combatants/abilities/abilities_enums.h"
+#include "framework/core/helpers/guid_collection.h"
+#include "framework/core/notify.h"
+#include "framework/core/records/base_data.h"
+#include "framework/core/save_data.h"
+#include "framework/items/fwd.h"
+#include "framework/items/shortcuts/ability_shortcut.h"
+#include "framework/values/text/per_language.h"
+#include "framework/values/variables/variables_enums.h"
+
 namespace QarnFramework {
 
 /// The abilities that all members of a group share, and the clock that orders everything they learn.

@@ -1,5 +1,9 @@
 #pragma once
 
+#include "framework/combatants/fwd.h"
+#include "framework/core/enums.h"
+#include "framework/core/records/base_data.h"
+
 namespace QarnFramework {
 
 /// Teaches an ability at a level. `Learn` acts on reaching exactly that level; `Init` and `Forget` at or above it.

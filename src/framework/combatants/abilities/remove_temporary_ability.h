@@ -1,5 +1,8 @@
 #pragma once
 
+#include "framework/core/enums.h"
+#include "framework/core/save_data.h"
+
 namespace QarnFramework {
 
 /// Counts down, in turns or seconds, to the loss of a temporary ability.

@@ -1,5 +1,10 @@
 #pragma once
 
+#include "framework/combatants/abilities/abilities_enums.h"
+#include "framework/core/records/base_data.h"
+#include "framework/items/fwd.h"
+#include "framework/values/fwd.h"
+
 namespace QarnFramework {
 
 /// What an ability tries to steal from each target that it hits.

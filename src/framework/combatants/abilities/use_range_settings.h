@@ -1,5 +1,7 @@
 #pragma once
 
+#include "framework/core/records/base_data.h"
+
 namespace QarnFramework {
 
 /// A use range, with exceptions for the field and for each battle system.

@@ -1,5 +1,11 @@
 #pragma once
 
+#include "framework/battle/fwd.h"
+#include "framework/combatants/fwd.h"
+#include "framework/core/records/base_data.h"
+#include "framework/items/fwd.h"
+#include "framework/settings/base_language_data.h"
+
 namespace QarnFramework {
 
 /// What a combatant is trained as: its class levels, abilities, equipment, bonuses and shortcuts.

@@ -1,5 +1,22 @@
 #pragma once
 
+#include "framework/battle/fwd.h"
+#include "framework/combatants/core/combatant_enums.h"
+#include "framework/combatants/fwd.h"
+#include "framework/core/content.h"
+#include "framework/core/enums.h"
+#include "framework/core/helpers/guid_collection.h"
+#include "framework/core/notify.h"
+#include "framework/core/save_data.h"
+#include "framework/game/fwd.h"
+#include "framework/items/fwd.h"
+#include "framework/items/shortcuts/shortcut_interfaces.h"
+#include "framework/items/slots/shortcut_hud_wrapper.h"
+#include "framework/journal/fwd.h"
+#include "framework/values/fwd.h"
+#include "framework/values/variables/selected_data_handler.h"
+#include "framework/values/variables/variable_source.h"
+
 namespace QarnFramework {
 
 /// A fighter. It is no scene component: it owns the parts that hold its state, and they reach each other through it.

@@ -1,5 +1,10 @@
 #pragma once
 
+#include "framework/combatants/fwd.h"
+#include "framework/core/assets/asset_source.h"
+#include "framework/core/notify.h"
+#include "framework/core/records/base_data.h"
+
 namespace QarnFramework {
 
 /// Three game events, of which a combatant's relation to the player picks one.

@@ -1,5 +1,23 @@
 #pragma once
 
+#include "framework/battle/grid/battle_grid_cell_component.h"
+#include "framework/battle/grid/battle_grid_component.h"
+#include "framework/battle/grid/cube_coord.h"
+#include "framework/battle/grid/grid_cell_event.h"
+#include "framework/battle/grid/grid_checks.h"
+#include "framework/battle/grid/grid_enums.h"
+#include "framework/combatants/abilities/ability_selection.h"
+#include "framework/combatants/core/combatant.h"
+#include "framework/combatants/core/combatant_init.h"
+#include "framework/combatants/effects/status_effect_cast.h"
+#include "framework/combatants/group/group.h"
+#include "framework/core/assets/asset_source.h"
+#include "framework/core/data/data_object.h"
+#include "framework/core/data/event_asset.h"
+#include "framework/core/enums.h"
+#include "framework/core/helpers/guid_collection.h"
+#include "framework/core/notify.h"
+
 namespace QarnFramework {
 
 /// The combatants and groups in play: those with an enabled model and those in a battle. It ticks them and answers

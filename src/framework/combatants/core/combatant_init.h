@@ -1,5 +1,8 @@
 #pragma once
 
+#include "framework/combatants/core/combatant_enums.h"
+#include "framework/core/records/base_data.h"
+
 namespace QarnFramework {
 
 /// A rule for choosing the level, or the class level, of a new combatant. The result is at least 1.

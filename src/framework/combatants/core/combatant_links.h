@@ -1,5 +1,8 @@
 #pragma once
 
+#include "framework/core/enums.h"
+#include "framework/core/fwd.h"
+
 namespace QarnFramework {
 
 /// Named lists of the combatants that one is linked to.

@@ -1,5 +1,10 @@
 #pragma once
 
+#include "framework/combatants/core/combatant_enums.h"
+#include "framework/core/enums.h"
+#include "framework/core/records/base_data.h"
+#include "framework/values/fwd.h"
+
 namespace QarnFramework {
 
 /// Collects the combatants that stand in some relation to a given one.

@@ -1,5 +1,18 @@
 #pragma once
 
+#include "framework/battle/fwd.h"
+#include "framework/combatants/abilities/ability_selection.h"
+#include "framework/combatants/core/combatant_enums.h"
+#include "framework/combatants/fwd.h"
+#include "framework/combatants/scene/scene_enums.h"
+#include "framework/core/content.h"
+#include "framework/items/definitions/definitions_enums.h"
+#include "framework/items/fwd.h"
+#include "framework/settings/base_language_data.h"
+#include "framework/values/fwd.h"
+#include "framework/values/variables/float_value.h"
+#include "framework/values/variables/range.h"
+
 namespace QarnFramework {
 
 /// The definition of a kind of combatant. A record that starts empty is only read when the flag before it is on.

@@ -1,10 +1,14 @@
 #include "framework/combatants/core/combatant_type.h"
 
+#include "framework/combatants/core/type_tree_data.h"
+#include "framework/values/variables/language.h"
+
 namespace QarnFramework {
 
 QARN_CLASS(CombatantType, TypeTreeData) {
     QARN_STORED_WITH(parentTypeID, Id(QarnDataType::CombatantType));
     QARN_STORED_WITH(itemTypeID, Id(QarnDataType::ItemType));
+    QARN_STORED(isSubType);
 }
 
 }  // namespace QarnFramework

@@ -1,5 +1,9 @@
 #pragma once
 
+#include "framework/core/data_type.h"
+#include "framework/settings/base_language_data.h"
+#include "framework/values/variables/language.h"
+
 namespace QarnFramework {
 
 /// An entry that may sit below another entry of its own registry. The walks up the tree are the same for every kind.

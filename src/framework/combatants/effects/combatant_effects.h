@@ -1,5 +1,16 @@
 #pragma once
 
+#include "framework/battle/actions/base_action.h"
+#include "framework/combatants/effects/effects_enums.h"
+#include "framework/combatants/effects/status_effect.h"
+#include "framework/combatants/fwd.h"
+#include "framework/core/enums.h"
+#include "framework/core/helpers/guid_collection.h"
+#include "framework/core/notify.h"
+#include "framework/core/save_data.h"
+#include "framework/items/slots/shortcut_hud_wrapper.h"
+#include "framework/values/fwd.h"
+
 namespace QarnFramework {
 
 /// The status effects applied to a combatant, sorted by priority, and what they forbid it.

@@ -1,5 +1,7 @@
 #include "framework/combatants/effects/content_limits.h"
 
+#include "framework/core/data_type.h"
+
 namespace QarnFramework {
 
 QARN_CLASS(LimitAbility, BaseData) {

@@ -1,5 +1,10 @@
 #pragma once
 
+#include "framework/combatants/effects/effects_enums.h"
+#include "framework/combatants/fwd.h"
+#include "framework/core/save_data.h"
+#include "framework/values/fwd.h"
+
 namespace QarnFramework {
 
 /// The running state of one condition of an applied effect.

@@ -1,5 +1,18 @@
 #pragma once
 
+#include "framework/battle/actions/base_action.h"
+#include "framework/combatants/fwd.h"
+#include "framework/combatants/status/status_value_change_source.h"
+#include "framework/core/content.h"
+#include "framework/core/enums.h"
+#include "framework/core/helpers/guid_collection.h"
+#include "framework/core/notify.h"
+#include "framework/core/save_data.h"
+#include "framework/items/shortcuts/shortcut_interfaces.h"
+#include "framework/items/slots/shortcut_hud_wrapper.h"
+#include "framework/values/fwd.h"
+#include "framework/values/variables/variables_enums.h"
+
 namespace QarnFramework {
 
 /// One status effect as applied to one combatant, its carrier.

@@ -1,5 +1,11 @@
 #pragma once
 
+#include "framework/combatants/effects/effects_enums.h"
+#include "framework/combatants/fwd.h"
+#include "framework/combatants/status/status_enums.h"
+#include "framework/core/records/base_data.h"
+#include "framework/values/fwd.h"
+
 namespace QarnFramework {
 
 /// Adds, removes or toggles a status effect, or every effect of a type.

@@ -1,5 +1,15 @@
 #pragma once
 
+#include "framework/combatants/effects/effects_enums.h"
+#include "framework/combatants/fwd.h"
+#include "framework/combatants/status/status_enums.h"
+#include "framework/core/assets/asset_source.h"
+#include "framework/core/enums.h"
+#include "framework/core/records/base_data.h"
+#include "framework/game/fwd.h"
+#include "framework/values/fwd.h"
+#include "framework/values/text/per_language.h"
+
 namespace QarnFramework {
 
 /// What an effect does to one status value: it changes it, blocks changes to it or absorbs them.

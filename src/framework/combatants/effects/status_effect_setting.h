@@ -1,5 +1,14 @@
 #pragma once
 
+#include "framework/battle/core/battle_enums.h"
+#include "framework/battle/fwd.h"
+#include "framework/combatants/effects/effects_enums.h"
+#include "framework/combatants/effects/status_effect_records.h"
+#include "framework/core/content.h"
+#include "framework/core/enums.h"
+#include "framework/settings/base_language_data.h"
+#include "framework/values/requirements/status_changed.h"
+
 namespace QarnFramework {
 
 /// The definition of a state that a combatant can carry for a while, such as poison or haste.

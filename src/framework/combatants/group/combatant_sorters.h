@@ -1,5 +1,7 @@
 #pragma once
 
+#include "framework/core/fwd.h"
+
 namespace QarnFramework {
 
 /// Orders combatants by their distance from another; those without a model count as farthest.

@@ -1,5 +1,9 @@
 #pragma once
 
+#include "framework/combatants/group/formation.h"
+#include "framework/core/project/project_asset.h"
+#include "framework/settings/registry.h"
+
 namespace QarnFramework {
 
 class FormationsSettings : public Registry<Formation> {

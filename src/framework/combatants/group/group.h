@@ -1,5 +1,13 @@
 #pragma once
 
+#include "framework/battle/core/battle_enums.h"
+#include "framework/battle/fwd.h"
+#include "framework/combatants/fwd.h"
+#include "framework/core/helpers/guid_collection.h"
+#include "framework/core/notify.h"
+#include "framework/core/save_data.h"
+#include "framework/items/fwd.h"
+
 namespace QarnFramework {
 
 /// A party of combatants: who belongs to it, who fights, who leads, and what they share.

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "framework/core/records/base_data.h"
+
 namespace QarnFramework {
 
 enum class GroupMemberSelectionType : int { Combatant = 0, Leader = 1, Index = 2, Offset = 3 };

@@ -1,5 +1,14 @@
 #pragma once
 
+#include "engine/scene/fwd.h"
+#include "framework/battle/core/battle_enums.h"
+#include "framework/battle/fwd.h"
+#include "framework/combatants/fwd.h"
+#include "framework/core/fwd.h"
+#include "framework/game/interactions/base_condition_component.h"
+#include "framework/values/variables/variable_condition.h"
+#include "framework/values/variables/variable_setter.h"
+
 namespace QarnFramework {
 
 /// Makes a model that was placed in the scene the model of a new, or a remembered, combatant.

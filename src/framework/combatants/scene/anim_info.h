@@ -1,5 +1,7 @@
 #pragma once
 
+#include "framework/combatants/scene/scene_enums.h"
+
 namespace QarnFramework {
 
 /// What playing an animation started, and how long it runs.

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "engine/scene/component.h"
+
 namespace QarnFramework {
 
 /// A part of the scene marked out by the collider on the same object.

@@ -1,5 +1,13 @@
 #pragma once
 
+#include "engine/animation/fwd.h"
+#include "engine/audio/fwd.h"
+#include "engine/scene/fwd.h"
+#include "framework/combatants/fwd.h"
+#include "framework/combatants/scene/anim_info.h"
+#include "framework/combatants/scene/scene_enums.h"
+#include "framework/core/fwd.h"
+
 namespace QarnFramework {
 
 /// The part that plays animation types on a combatant's model, and picks idle and move animations by itself.

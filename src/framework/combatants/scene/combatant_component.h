@@ -1,5 +1,11 @@
 #pragma once
 
+#include "engine/navigation/fwd.h"
+#include "engine/scene/component.h"
+#include "framework/combatants/fwd.h"
+#include "framework/core/fwd.h"
+#include "framework/game/fwd.h"
+
 namespace QarnFramework {
 
 /// Sits on every combatant's model. It keeps the combatant registered, measures how the model moves, starts battles

@@ -1,5 +1,10 @@
 #pragma once
 
+#include "engine/scene/component.h"
+#include "framework/core/records/base_data.h"
+#include "framework/values/variables/float_value.h"
+#include "framework/values/variables/range.h"
+
 namespace QarnFramework {
 
 /// Hides or destroys the models of non-player combatants that are far from the player or have been around too long.

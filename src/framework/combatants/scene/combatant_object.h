@@ -1,5 +1,15 @@
 #pragma once
 
+#include "engine/audio/fwd.h"
+#include "engine/render/fwd.h"
+#include "engine/scene/fwd.h"
+#include "framework/battle/fwd.h"
+#include "framework/combatants/fwd.h"
+#include "framework/combatants/scene/scene_enums.h"
+#include "framework/core/enums.h"
+#include "framework/core/fwd.h"
+#include "framework/values/requirements/status_changed.h"
+
 namespace QarnFramework {
 
 /// The part that ties a combatant to the scene: its model, the components on it, its battle spot and where it last

@@ -1,5 +1,12 @@
 #pragma once
 
+#include "framework/battle/arena/base_battle_component.h"
+#include "framework/battle/arena/battle_combatant.h"
+#include "framework/battle/core/battle_enums.h"
+#include "framework/battle/fwd.h"
+#include "framework/core/enums.h"
+#include "framework/game/interactions/interactions_enums.h"
+
 namespace QarnFramework {
 
 /// Fills an area or some points with groups, brings them back after they died and can remember them between visits.

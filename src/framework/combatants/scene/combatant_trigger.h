@@ -1,5 +1,11 @@
 #pragma once
 
+#include "engine/scene/component.h"
+#include "framework/core/enums.h"
+#include "framework/core/records/base_data.h"
+#include "framework/values/fwd.h"
+#include "framework/values/variables/variables_enums.h"
+
 namespace QarnFramework {
 
 /// A volume on a combatant's model that knows who else is inside, and for how long.

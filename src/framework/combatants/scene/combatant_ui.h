@@ -1,5 +1,13 @@
 #pragma once
 
+#include "framework/battle/actions/base_action.h"
+#include "framework/combatants/fwd.h"
+#include "framework/core/enums.h"
+#include "framework/core/notify.h"
+#include "framework/items/shortcuts/shortcut_interfaces.h"
+#include "framework/items/slots/shortcut_hud_wrapper.h"
+#include "framework/values/variables/selected_data_handler.h"
+
 namespace QarnFramework {
 
 /// The part that serves the interface: change notices gathered over a frame, individual HUDs, flashes and portraits.

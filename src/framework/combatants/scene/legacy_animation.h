@@ -1,5 +1,11 @@
 #pragma once
 
+#include "engine/animation/play_mode.h"
+#include "framework/combatants/scene/anim_info.h"
+#include "framework/combatants/scene/scene_enums.h"
+#include "framework/core/records/base_data.h"
+#include "framework/values/fwd.h"
+
 namespace QarnFramework {
 
 /// How to play one clip of a clip player.

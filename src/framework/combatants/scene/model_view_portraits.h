@@ -1,5 +1,7 @@
 #pragma once
 
+#include "framework/core/assets/asset_source.h"
+
 namespace QarnFramework {
 
 /// A plain picture.

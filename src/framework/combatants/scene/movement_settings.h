@@ -1,5 +1,10 @@
 #pragma once
 
+#include "framework/combatants/scene/scene_enums.h"
+#include "framework/core/records/base_data.h"
+#include "framework/game/fwd.h"
+#include "framework/values/variables/float_value.h"
+
 namespace QarnFramework {
 
 /// How fast a kind of combatant moves, and what moves it.

@@ -1,5 +1,8 @@
 #pragma once
 
+#include "framework/combatants/fwd.h"
+#include "framework/core/save_data.h"
+
 namespace QarnFramework {
 
 /// The groups that one entry of a spawner has in play, and the respawns it is waiting for.

@@ -1,5 +1,9 @@
 #pragma once
 
+#include "framework/combatants/fwd.h"
+#include "framework/combatants/scene/base_collider_zone.h"
+#include "framework/core/records/base_data.h"
+
 namespace QarnFramework {
 
 /// Keeps the area spawns of spawners out.

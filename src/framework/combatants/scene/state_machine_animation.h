@@ -1,5 +1,9 @@
 #pragma once
 
+#include "framework/combatants/scene/anim_info.h"
+#include "framework/combatants/scene/scene_enums.h"
+#include "framework/core/records/base_data.h"
+
 namespace QarnFramework {
 
 /// A change to one parameter of an animator.

@@ -1,5 +1,7 @@
 #include "framework/combatants/status/attribute_selections.h"
 
+#include "framework/core/data_type.h"
+
 namespace QarnFramework {
 
 QARN_CLASS(AttackAttributeSelection, BaseData) {
@@ -14,10 +16,12 @@ QARN_CLASS(DefenceAttributeSelection, BaseData) {
 
 QARN_CLASS(AtkAttrStartValue, BaseData) {
     QARN_STORED_WITH(attributeID, Id(QarnDataType::AttackAttributes));
+    QARN_STORED(startValue);
 }
 
 QARN_CLASS(DefAttrStartValue, BaseData) {
     QARN_STORED_WITH(attributeID, Id(QarnDataType::DefenceAttributes));
+    QARN_STORED(startValue);
 }
 
 }  // namespace QarnFramework

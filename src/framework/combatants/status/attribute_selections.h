@@ -1,5 +1,8 @@
 #pragma once
 
+#include "framework/combatants/fwd.h"
+#include "framework/core/records/base_data.h"
+
 namespace QarnFramework {
 
 /// Names one attack sub-attribute.

@@ -1,5 +1,10 @@
 #pragma once
 
+#include "framework/core/content.h"
+#include "framework/core/records/base_data.h"
+#include "framework/settings/base_language_data.h"
+#include "framework/values/fwd.h"
+
 namespace QarnFramework {
 
 /// A member of an attribute, as fire is of the elements.

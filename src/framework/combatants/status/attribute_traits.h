@@ -1,5 +1,7 @@
 #pragma once
 
+#include "framework/combatants/status/status_enums.h"
+
 namespace QarnFramework {
 
 /// The sub-attributes in which a combatant stands out.

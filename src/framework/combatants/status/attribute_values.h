@@ -1,5 +1,10 @@
 #pragma once
 
+#include "framework/combatants/fwd.h"
+#include "framework/combatants/status/status_enums.h"
+#include "framework/core/notify.h"
+#include "framework/core/save_data.h"
+
 namespace QarnFramework {
 
 /// One combatant's values, in percent, for the sub-attributes of one attribute.

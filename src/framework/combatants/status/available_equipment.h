@@ -1,5 +1,8 @@
 #pragma once
 
+#include "framework/combatants/status/status_enums.h"
+#include "framework/core/records/base_data.h"
+
 namespace QarnFramework {
 
 /// The equipment parts, weapons and armours that a class or a combatant may use.

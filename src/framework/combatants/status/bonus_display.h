@@ -1,5 +1,9 @@
 #pragma once
 
+#include "framework/combatants/fwd.h"
+#include "framework/core/records/base_data.h"
+#include "framework/values/text/per_language.h"
+
 namespace QarnFramework {
 
 /// The texts of a list of signed bonuses.

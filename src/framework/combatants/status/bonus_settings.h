@@ -1,5 +1,10 @@
 #pragma once
 
+#include "framework/combatants/fwd.h"
+#include "framework/combatants/status/status_enums.h"
+#include "framework/core/records/base_data.h"
+#include "framework/values/fwd.h"
+
 namespace QarnFramework {
 
 /// A flat and a percent bonus on one status value.

@@ -1,5 +1,9 @@
 #pragma once
 
+#include "framework/combatants/fwd.h"
+#include "framework/core/notify.h"
+#include "framework/core/save_data.h"
+
 namespace QarnFramework {
 
 /// The part that knows a combatant's class, and the level and experience it reached in every class it has had.

@@ -1,5 +1,12 @@
 #pragma once
 
+#include "framework/combatants/fwd.h"
+#include "framework/core/enums.h"
+#include "framework/core/notify.h"
+#include "framework/core/save_data.h"
+#include "framework/items/definitions/definitions_enums.h"
+#include "framework/items/fwd.h"
+
 namespace QarnFramework {
 
 /// Tells of the item that a part now holds; none after it was taken off.

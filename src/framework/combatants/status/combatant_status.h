@@ -1,5 +1,10 @@
 #pragma once
 
+#include "framework/combatants/fwd.h"
+#include "framework/combatants/status/status_enums.h"
+#include "framework/core/notify.h"
+#include "framework/core/save_data.h"
+
 namespace QarnFramework {
 
 /// The part that holds a combatant's status values, attributes, level and death state. Others change base values or

@@ -1,5 +1,8 @@
 #pragma once
 
+#include "framework/core/notify.h"
+#include "framework/core/save_data.h"
+
 namespace QarnFramework {
 
 /// Which sub-attribute of a defence attribute a combatant is. Effects and equipment may override its own.

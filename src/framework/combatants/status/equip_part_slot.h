@@ -1,5 +1,9 @@
 #pragma once
 
+#include "framework/core/enums.h"
+#include "framework/core/save_data.h"
+#include "framework/items/fwd.h"
+
 namespace QarnFramework {
 
 /// One equipment part of a combatant. It holds an item, is linked to or blocked by another part's item, or is free;

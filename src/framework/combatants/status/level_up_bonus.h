@@ -1,5 +1,9 @@
 #pragma once
 
+#include "framework/combatants/fwd.h"
+#include "framework/core/assets/asset_source.h"
+#include "framework/core/records/base_data.h"
+
 namespace QarnFramework {
 
 /// What comes with a new level besides higher values.

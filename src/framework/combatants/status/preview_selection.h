@@ -1,5 +1,8 @@
 #pragma once
 
+#include "framework/core/content.h"
+#include "framework/items/fwd.h"
+
 namespace QarnFramework {
 
 /// What a choice would do to the user's own battle values.

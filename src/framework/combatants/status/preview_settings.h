@@ -1,5 +1,10 @@
 #pragma once
 
+#include "framework/combatants/fwd.h"
+#include "framework/core/enums.h"
+#include "framework/core/records/base_data.h"
+#include "framework/values/text/per_language.h"
+
 namespace QarnFramework {
 
 /// When previews are shown, on whom, and what they include.

@@ -1,5 +1,14 @@
 #pragma once
 
+#include "framework/battle/fwd.h"
+#include "framework/combatants/effects/effects_enums.h"
+#include "framework/combatants/fwd.h"
+#include "framework/core/assets/asset_source.h"
+#include "framework/core/enums.h"
+#include "framework/core/records/base_data.h"
+#include "framework/items/fwd.h"
+#include "framework/values/fwd.h"
+
 namespace QarnFramework {
 
 /// Everything that one use does to one combatant: value changes, effect casts, a sound and an event.

@@ -1,5 +1,12 @@
 #pragma once
 
+#include "framework/combatants/fwd.h"
+#include "framework/combatants/status/status_enums.h"
+#include "framework/core/enums.h"
+#include "framework/core/records/base_data.h"
+#include "framework/core/save_data.h"
+#include "framework/items/fwd.h"
+
 namespace QarnFramework {
 
 /// How one status value grows with the level.

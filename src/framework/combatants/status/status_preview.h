@@ -1,5 +1,9 @@
 #pragma once
 
+#include "framework/combatants/fwd.h"
+#include "framework/core/fwd.h"
+#include "framework/values/fwd.h"
+
 namespace QarnFramework {
 
 /// Two numbers for each status value: the ends of a previewed value, or of a change.

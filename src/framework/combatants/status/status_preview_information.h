@@ -1,5 +1,8 @@
 #pragma once
 
+#include "framework/combatants/fwd.h"
+#include "framework/core/save_data.h"
+
 namespace QarnFramework {
 
 /// One number for each sub-attribute of an attribute.

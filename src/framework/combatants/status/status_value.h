@@ -1,5 +1,11 @@
 #pragma once
 
+#include "framework/combatants/fwd.h"
+#include "framework/combatants/status/status_enums.h"
+#include "framework/core/enums.h"
+#include "framework/core/notify.h"
+#include "framework/core/save_data.h"
+
 namespace QarnFramework {
 
 /// Reports an attempt to change a status value, a blocked one too.

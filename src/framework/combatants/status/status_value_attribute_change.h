@@ -1,5 +1,9 @@
 #pragma once
 
+#include "framework/combatants/fwd.h"
+#include "framework/combatants/status/status_enums.h"
+#include "framework/core/records/base_data.h"
+
 namespace QarnFramework {
 
 /// Scales a change by the target's attack attribute values and the user's defence attribute values.

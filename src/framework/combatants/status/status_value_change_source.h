@@ -1,5 +1,10 @@
 #pragma once
 
+#include "engine/scene/fwd.h"
+#include "framework/combatants/fwd.h"
+#include "framework/core/fwd.h"
+#include "framework/values/fwd.h"
+
 namespace QarnFramework {
 
 /// Marks what can cause a status value to change: an ability, an item, a status effect or an event.

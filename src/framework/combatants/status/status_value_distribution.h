@@ -1,5 +1,11 @@
 #pragma once
 
+#include "framework/combatants/status/status_enums.h"
+#include "framework/core/enums.h"
+#include "framework/core/records/base_data.h"
+#include "framework/values/text/per_language.h"
+#include "framework/values/variables/float_value.h"
+
 namespace QarnFramework {
 
 /// Where the points come from that a player spends on status values.

@@ -1,5 +1,8 @@
 #pragma once
 
+#include "framework/core/enums.h"
+#include "framework/values/variables/float_fader.h"
+
 namespace QarnFramework {
 
 /// Counts a displayed status value. Experience counts through the bounds of every level that it passes.

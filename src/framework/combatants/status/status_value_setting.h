@@ -1,5 +1,15 @@
 #pragma once
 
+#include "framework/combatants/core/type_tree_data.h"
+#include "framework/combatants/status/status_enums.h"
+#include "framework/combatants/status/status_value_notifications.h"
+#include "framework/core/content.h"
+#include "framework/core/data_type.h"
+#include "framework/core/enums.h"
+#include "framework/core/records/base_data.h"
+#include "framework/settings/base_language_data.h"
+#include "framework/values/variables/float_value.h"
+
 namespace QarnFramework {
 
 /// A value that takes a share of every decrease of the value it shields.

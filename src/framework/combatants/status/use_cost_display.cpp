@@ -1,5 +1,7 @@
 #include "framework/combatants/status/use_cost_display.h"
 
+#include "framework/core/data_type.h"
+
 namespace QarnFramework {
 
 QARN_CLASS(UseCostDisplay, BaseData) {
@@ -16,6 +18,8 @@ QARN_CLASS(UseCostDisplay, BaseData) {
     QARN_STORED_WITH(aiBehaviourCost, Per(QarnDataType::Language));
     QARN_STORED_WITH(aiRulesetCost, Per(QarnDataType::Language));
     QARN_STORED_WITH(craftingRecipeCost, Per(QarnDataType::Language));
+    QARN_STORED(lineSeparation, separation, useMinMaxRangeText, useCountFirst, showZeroActionCost, actionCostFirst,
+                actionCostFormat, actionCostBattleType);
 }
 
 }  // namespace QarnFramework

@@ -1,5 +1,12 @@
 #pragma once
 
+#include "framework/battle/core/battle_enums.h"
+#include "framework/combatants/fwd.h"
+#include "framework/core/enums.h"
+#include "framework/core/records/base_data.h"
+#include "framework/values/fwd.h"
+#include "framework/values/text/per_language.h"
+
 namespace QarnFramework {
 
 /// Writes out what something costs. Each operation appends one entry to `builder`.

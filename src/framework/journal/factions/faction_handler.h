@@ -1,5 +1,9 @@
 #pragma once
 
+#include "framework/core/enums.h"
+#include "framework/core/save_data.h"
+#include "framework/journal/fwd.h"
+
 namespace QarnFramework {
 
 /// The current sympathies between factions. A negative one means enmity.

@@ -1,5 +1,10 @@
 #pragma once
 
+#include "framework/core/assets/asset_source.h"
+#include "framework/core/records/base_data.h"
+#include "framework/settings/base_language_data.h"
+#include "framework/values/text/per_language.h"
+
 namespace QarnFramework {
 
 /// A text of a faction, in every language.

@@ -1,5 +1,8 @@
 #pragma once
 
+#include "framework/core/records/markers.h"
+#include "framework/values/fwd.h"
+
 namespace QarnFramework::Formulas::Steps {
 
 /// A step of a formula with one exit.

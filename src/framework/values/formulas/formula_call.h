@@ -1,5 +1,8 @@
 #pragma once
 
+#include "framework/core/fwd.h"
+#include "framework/values/fwd.h"
+
 namespace QarnFramework {
 
 /// The state of one calculation. It lives on the caller's stack.

@@ -1,5 +1,11 @@
 #pragma once
 
+#include "framework/core/enums.h"
+#include "framework/core/records/base_data.h"
+#include "framework/values/formulas/formulas_enums.h"
+#include "framework/values/fwd.h"
+#include "framework/values/variables/variables_enums.h"
+
 namespace QarnFramework {
 
 /// Which combatant a formula step works on.

@@ -1,5 +1,10 @@
 #pragma once
 
+#include "framework/core/records/base_data.h"
+#include "framework/values/formulas/formulas_enums.h"
+#include "framework/values/fwd.h"
+#include "framework/values/variables/variables_enums.h"
+
 namespace QarnFramework {
 
 /// A number that a formula step resolves against the running call.

@@ -1,5 +1,8 @@
 #pragma once
 
+#include "framework/core/records/base_data.h"
+#include "framework/values/fwd.h"
+
 namespace QarnFramework::Requirements {
 
 /// One kind of condition on a combatant, which also knows the changes that can alter its outcome.

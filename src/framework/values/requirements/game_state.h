@@ -1,5 +1,9 @@
 #pragma once
 
+#include "framework/battle/fwd.h"
+#include "framework/core/enums.h"
+#include "framework/core/records/base_data.h"
+
 namespace QarnFramework {
 
 /// A test of what the game as a whole is doing.

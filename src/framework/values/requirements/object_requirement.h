@@ -1,5 +1,10 @@
 #pragma once
 
+#include "framework/core/notify.h"
+#include "framework/core/records/base_data.h"
+#include "framework/game/fwd.h"
+#include "framework/values/fwd.h"
+
 namespace QarnFramework {
 
 /// Tests a scene object by difficulty, variables and quests.

@@ -1,5 +1,10 @@
 #pragma once
 
+#include "framework/core/enums.h"
+#include "framework/core/notify.h"
+#include "framework/core/records/base_data.h"
+#include "framework/values/fwd.h"
+
 namespace QarnFramework {
 
 /// Tests a given combatant by status requirements and a variable condition.

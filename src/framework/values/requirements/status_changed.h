@@ -1,5 +1,7 @@
 #pragma once
 
+#include "framework/core/fwd.h"
+
 namespace QarnFramework {
 
 /// Hears of the changes to a combatant that can alter the outcome of a status requirement. Most listeners do not care

@@ -1,5 +1,8 @@
 #pragma once
 
+#include "framework/core/records/base_data.h"
+#include "framework/values/text/per_language.h"
+
 namespace QarnFramework {
 
 /// A text of the project's own that stands for another in each language.

@@ -1,5 +1,37 @@
 #pragma once
 
+#include "framework/battle/ai/ai_definition.h"
+#include "framework/battle/ai/ai_rule.h"
+#include "framework/battle/ai/ai_type.h"
+#include "framework/battle/ai/battle_ai.h"
+#include "framework/battle/ai/battle_ai_call.h"
+#include "framework/battle/core/battle.h"
+#include "framework/battle/move_ai/move_ai_change.h"
+#include "framework/combatants/abilities/ability.h"
+#include "framework/combatants/abilities/ability_tree.h"
+#include "framework/combatants/core/class.h"
+#include "framework/combatants/core/combatant.h"
+#include "framework/combatants/core/combatant_type.h"
+#include "framework/combatants/effects/status_effect.h"
+#include "framework/combatants/effects/status_effect_setting.h"
+#include "framework/combatants/status/attribute_values.h"
+#include "framework/combatants/status/status_value.h"
+#include "framework/combatants/status/status_value_setting.h"
+#include "framework/game/scenes/area.h"
+#include "framework/game/scenes/scene_object.h"
+#include "framework/game/scenes/teleport.h"
+#include "framework/game/state/difficulty.h"
+#include "framework/items/definitions/crafting_recipe.h"
+#include "framework/items/definitions/currency.h"
+#include "framework/items/definitions/equipment.h"
+#include "framework/items/definitions/equipment_part.h"
+#include "framework/items/definitions/item.h"
+#include "framework/items/definitions/item_type.h"
+#include "framework/items/inventory/inventory.h"
+#include "framework/journal/factions/faction_setting.h"
+#include "framework/values/requirements/simple_combatant_requirement.h"
+#include "framework/values/variables/language.h"
+
 namespace QarnFramework {
 
 /// The markers that displayed texts may hold. One that takes arguments is followed by each of them and a "#".

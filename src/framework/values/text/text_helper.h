@@ -1,5 +1,12 @@
 #pragma once
 
+#include "engine/gui/gui_enums.h"
+#include "framework/core/enums.h"
+#include "framework/core/fwd.h"
+#include "framework/settings/fwd.h"
+#include "framework/values/fwd.h"
+#include "framework/values/text/text_enums.h"
+
 namespace QarnFramework {
 
 /// Turns a designer's text into what the player reads. Layout and icon codes are left for the layouter, and a malformed

@@ -1,5 +1,10 @@
 #pragma once
 
+#include "framework/combatants/fwd.h"
+#include "framework/core/project/project_asset.h"
+#include "framework/settings/base_settings.h"
+#include "framework/values/fwd.h"
+
 namespace QarnFramework {
 
 class TextCodeSettings : public BaseSettings {

@@ -4,6 +4,7 @@ namespace QarnFramework {
 
 QARN_CLASS(BoolValue, BaseData) {
     QARN_STORED_WITH(key, Variable);
+    QARN_STORED(type, value);
 }
 
 }  // namespace QarnFramework

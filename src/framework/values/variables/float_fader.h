@@ -1,5 +1,7 @@
 #pragma once
 
+#include "framework/core/enums.h"
+
 namespace QarnFramework {
 
 /// Eases a number from one value to another over a fixed time.

@@ -1,5 +1,9 @@
 #pragma once
 
+#include "framework/core/assets/asset_source.h"
+#include "framework/core/content.h"
+#include "framework/core/records/base_data.h"
+
 namespace QarnFramework {
 
 /// The name, short name, description and icon of something in one language.

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "framework/core/records/base_data.h"
+
 namespace QarnFramework {
 
 /// The patterns that displayed numbers are written with.

@@ -1,5 +1,10 @@
 #pragma once
 
+#include "engine/scene/component.h"
+#include "framework/core/records/base_data.h"
+#include "framework/game/scenes/scene_id.h"
+#include "framework/values/fwd.h"
+
 namespace QarnFramework {
 
 /// Gives a scene object variables and selected data, either its own or those shared under an object ID.

@@ -1,5 +1,8 @@
 #pragma once
 
+#include "framework/core/enums.h"
+#include "framework/core/records/base_data.h"
+
 namespace QarnFramework {
 
 /// A rounded random number between two inclusive ends.

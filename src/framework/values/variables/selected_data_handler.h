@@ -1,5 +1,7 @@
 #pragma once
 
+#include "framework/core/enums.h"
+
 namespace QarnFramework {
 
 /// Named lists of objects that the steps of an event, a formula or a battle AI hand to each other.

@@ -1,5 +1,10 @@
 #pragma once
 
+#include "engine/scene/fwd.h"
+#include "framework/core/fwd.h"
+#include "framework/items/fwd.h"
+#include "framework/values/fwd.h"
+
 namespace QarnFramework {
 
 /// Picks the objects of one kind out of selected data. The forms that take a second list append to it.

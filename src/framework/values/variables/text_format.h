@@ -1,5 +1,9 @@
 #pragma once
 
+#include "engine/gui/fwd.h"
+#include "engine/gui/gui_enums.h"
+#include "engine/gui/text/font.h"
+
 namespace QarnFramework {
 
 /// The colours, font and effects that a run of text is drawn with.

@@ -1,5 +1,9 @@
 #pragma once
 
+#include "framework/core/records/base_data.h"
+#include "framework/values/fwd.h"
+#include "framework/values/variables/variables_enums.h"
+
 namespace QarnFramework {
 
 /// A comparison of a number with one or two operands that are resolved when it is made.

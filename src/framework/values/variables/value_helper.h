@@ -1,5 +1,8 @@
 #pragma once
 
+#include "framework/core/enums.h"
+#include "framework/values/variables/variables_enums.h"
+
 namespace QarnFramework {
 
 /// The arithmetic and comparisons that variables, formulas and requirements have in common.

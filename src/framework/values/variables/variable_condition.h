@@ -1,5 +1,9 @@
 #pragma once
 
+#include "framework/core/enums.h"
+#include "framework/core/records/base_data.h"
+#include "framework/values/fwd.h"
+
 namespace QarnFramework {
 
 /// Variable tests of which all, or one, must hold. An empty condition always does.

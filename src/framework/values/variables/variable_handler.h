@@ -1,5 +1,10 @@
 #pragma once
 
+#include "framework/core/enums.h"
+#include "framework/core/notify.h"
+#include "framework/core/save_data.h"
+#include "framework/values/variables/variables_enums.h"
+
 namespace QarnFramework {
 
 /// A store of named texts, flags, numbers and vectors. The four kinds do not share keys, and a missing variable reads

@@ -1,5 +1,10 @@
 #pragma once
 
+#include "framework/core/enums.h"
+#include "framework/core/records/base_data.h"
+#include "framework/values/fwd.h"
+#include "framework/values/variables/variables_enums.h"
+
 namespace QarnFramework {
 
 /// Sets, changes or removes one variable.

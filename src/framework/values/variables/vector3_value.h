@@ -1,5 +1,8 @@
 #pragma once
 
+#include "framework/core/records/base_data.h"
+#include "framework/values/variables/variables_enums.h"
+
 namespace QarnFramework {
 
 /// A vector that is fixed, random, a variable or a known position.

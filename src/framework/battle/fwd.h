@@ -1,0 +1,67 @@
+#pragma once
+
+namespace QarnFramework {
+
+class AIBehaviourSlotSetting;
+class AIDecisionTime;
+class AIRulesetSlotSetting;
+class AbilityAction;
+class ActionCombo;
+class ActionCost;
+class ActionResults;
+class ActionResultsPredetermined;
+class ActionSelection;
+class ActionTimeSettings;
+class ActionsPerTurnSettings;
+class ActiveTimeBattle;
+class AutoJoinBattle;
+class AutoStartBattleSettings;
+class BaseAction;
+class BaseBattle;
+class BattleAISelection;
+class BattleActionHandler;
+class BattleAdvantage;
+class BattleAnimationOverride;
+class BattleAnimationSetting;
+class BattleBonuses;
+class BattleComponent;
+class BattleEndEvent;
+class BattleEvent;
+class BattleGridComponent;
+class BattleGridHighlightSettings;
+class BattleGridSettings;
+class BattleMenuSelection;
+class BattleSettings;
+class BattleStartEvent;
+class BattleStatistic;
+class BattleStatisticSettings;
+class BattleSystemCheck;
+class BattleSystemSettings;
+class CastTimeSettings;
+class CollectBattleGainsSettings;
+class CombatantAI;
+class CombatantActions;
+class CombatantBattle;
+class CombatantGrid;
+class DamageDealer;
+class DamageDealerActivation;
+class DamageType;
+class DefaultBattleAnimations;
+class FieldMode;
+class GridCellAreaSettings;
+class GridMoveHeightLimit;
+class GridPath;
+class GroupGridFormation;
+class GroupSpots;
+class MoveAIComponent;
+class MoveDetection;
+class PhaseBattle;
+class PhaseChangeEvent;
+class PhaseCombatantChoice;
+class RealTimeBattle;
+class StealContent;
+class TurnBasedBattle;
+class TurnBasedOrderChanges;
+class UseBlock;
+
+}  // namespace QarnFramework

@@ -1,0 +1,7 @@
+#include "framework/combatants/status/attribute_traits.h"
+
+namespace QarnFramework {
+
+QARN_CLASS(AttributeTraits, Managed) {}
+
+}  // namespace QarnFramework

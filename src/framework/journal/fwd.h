@@ -1,0 +1,8 @@
+#pragma once
+
+namespace QarnFramework {
+
+class FactionSetting;
+class FactionSympathy;
+
+}  // namespace QarnFramework

@@ -1,0 +1,7 @@
+#pragma once
+
+namespace QarnFramework {
+
+class BaseLanguageSettings;
+
+}  // namespace QarnFramework

@@ -1,0 +1,47 @@
+#pragma once
+
+namespace QarnFramework {
+
+class CheckGameVariable;
+class CustomTextCode;
+class FloatValue;
+class FormulaFloat;
+class FormulaSelectedDataOrigin;
+class FormulaStatusOrigin;
+class FormulaString;
+class FormulaVariableOrigin;
+class GameState;
+class IRange;
+class IStatusChanged;
+class LanguageContent;
+class NumberFormatSettings;
+class ObjectVariableSetting;
+class RandomFloat;
+class RandomVector3;
+class Range;
+class SelectedDataHandler;
+class SimpleCheckGameVariable;
+class SimpleCombatantRequirement;
+class SimpleVariableCondition;
+class StatusRequirement;
+class StringValue;
+class ValueCheck;
+class VariableCondition;
+class VariableSetter;
+class Vector3Value;
+struct FormulaCall;
+struct TextFormat;
+
+}  // namespace QarnFramework
+
+namespace QarnFramework::Formulas::Steps {
+
+class BaseFormulaStep;
+
+}  // namespace QarnFramework::Formulas::Steps
+
+namespace QarnFramework::Requirements {
+
+class StatusRequirementSelection;
+
+}  // namespace QarnFramework::Requirements

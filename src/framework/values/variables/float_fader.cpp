@@ -1,0 +1,7 @@
+#include "framework/values/variables/float_fader.h"
+
+namespace QarnFramework {
+
+QARN_CLASS(FloatFader, Managed) {}
+
+}  // namespace QarnFramework
