@@ -5,8 +5,9 @@
 
 namespace Engine {
 
-/// Mixes clips into the pose of a hierarchy: `Add` the clips of the lowest layer, `EndLayer`, and so on up; then `Apply`.
-/// Weights that add up to less than 1 let the layers below show, and under those the pose from before the clips began.
+/// Mixes clips into the pose of a hierarchy: `Add` the clips of the lowest layer, `EndLayer`, and so on up; then
+/// `Apply`. Weights that add up to less than 1 let the layers below show, and under those the pose from before the
+/// clips began.
 class PoseBlender : public Managed {
     QARN_DECLARE(PoseBlender);
 
@@ -36,9 +37,10 @@ private:
         QARN_TRACED(target);
     };
 
-    int FindOrBind(Ref<Transform> root, const AnimationTrack& track);
+    Channel& FindOrBind(Ref<Transform> root, const AnimationTrack& track);
 
-    List<Channel> channels;
+    /// What the clips drive at present.
+    std::vector<Channel> channels;
 };
 
 }  // namespace Engine

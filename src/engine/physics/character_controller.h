@@ -25,6 +25,7 @@ public:
     Vector3 Velocity() const { return velocity; }
 
     Volume WorldVolume() override;
+    std::array<Vector3, 2> Measures() override { return {{center, {radius, height, 0}}}; }
 
 private:
     bool grounded = false;

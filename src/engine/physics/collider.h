@@ -19,6 +19,7 @@ public:
 protected:
     PhysicsSpace& HomeSpace() override;
     Volume Place(Vector3 halfExtents, float radius);
+    Volume PlaceCapsule(float radius, float height);
     Vector3 WorldScale();
 };
 
@@ -29,6 +30,7 @@ public:
     Vector3 size = Vector3::One();
 
     Volume WorldVolume() override;
+    std::array<Vector3, 2> Measures() override { return {{center, size}}; }
 };
 
 class SphereCollider : public Collider {
@@ -38,6 +40,7 @@ public:
     float radius = 0.5f;
 
     Volume WorldVolume() override;
+    std::array<Vector3, 2> Measures() override { return {{center, {radius, 0, 0}}}; }
 };
 
 /// A capsule along its object's y axis.
@@ -50,6 +53,7 @@ public:
     float height = 2;
 
     Volume WorldVolume() override;
+    std::array<Vector3, 2> Measures() override { return {{center, {radius, height, 0}}}; }
 };
 
 }  // namespace Engine

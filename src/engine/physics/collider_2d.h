@@ -31,6 +31,7 @@ public:
     Vector2 size = Vector2::One();
 
     Volume WorldVolume() override;
+    std::array<Vector3, 2> Measures() override { return {{Vector3(offset), Vector3(size)}}; }
 };
 
 class CircleCollider2D : public Collider2D {
@@ -40,6 +41,7 @@ public:
     float radius = 0.5f;
 
     Volume WorldVolume() override;
+    std::array<Vector3, 2> Measures() override { return {{Vector3(offset), {radius, 0, 0}}}; }
 };
 
 }  // namespace Engine

@@ -20,6 +20,8 @@ public:
 
     /// The shape where it stands now, scaled with its object.
     virtual Volume WorldVolume() = 0;
+    /// The fields that shape it, to spot a change by.
+    virtual std::array<Vector3, 2> Measures() = 0;
     /// The rigid body on this object or on its nearest ancestor that has one.
     virtual Ref<RigidbodyBase> AttachedBody() = 0;
 
@@ -28,6 +30,11 @@ public:
 
 protected:
     virtual PhysicsSpace& HomeSpace() = 0;
+
+private:
+    friend class PhysicsSpace;
+
+    int spaceId = 0;
 };
 
 }  // namespace Engine

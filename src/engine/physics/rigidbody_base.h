@@ -39,6 +39,7 @@ private:
     friend class PhysicsSpace;
 
     List<Ref<ColliderBase>> Colliders();
+    std::vector<Volume> SolidParts();
 
     /// Waits for the next step, in which the inertia is known.
     Vector3 angularImpulse;

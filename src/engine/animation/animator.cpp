@@ -1,0 +1,234 @@
+#include "engine/animation/animator.h"
+
+#include "engine/animation/animator_graph.h"
+#include "engine/animation/pose_blender.h"
+#include "engine/scene/time.h"
+
+namespace Engine {
+
+ParameterKey::ParameterKey(const std::string& name) : hash(Animator::Hash(name)) {}
+
+// FNV-1a.
+QARN_CLASS(Animator, Component) {
+    QARN_STORED(graph, speed);
+    QARN_HOLDS(runningGraph, machines, blender);
+}
+
+int Animator::Hash(const std::string& text) {
+    std::uint32_t hash = 2166136261u;
+    for (unsigned char byte : text) {
+        hash = (hash ^ byte) * 16777619u;
+    }
+    return static_cast<int>(hash);
+}
+
+void Animator::Machine::Enter(Playhead target, float duration) {
+    if (next.state && fadeTime * 2 > fadeDuration) {
+        current = next;  // An interrupted transition goes on from the state that shows more.
+    }
+    next = {};
+    (duration > 0 ? next : current) = target;
+    fadeTime = 0;
+    fadeDuration = duration;
+}
+
+void Animator::Machine::Advance(float deltaTime) {
+    for (Playhead* playhead : {&current, &next}) {
+        if (playhead->state) {
+            playhead->normalizedTime += deltaTime * playhead->state->speed / playhead->state->Length();
+        }
+    }
+    fadeTime += Math::Abs(deltaTime);
+    if (next.state && fadeTime >= fadeDuration) {
+        current = std::exchange(next, {});
+    }
+}
+
+void Animator::FollowGraph() {
+    if (runningGraph == graph) {
+        return;
+    }
+    runningGraph = graph;
+    machines.Clear();
+    values.Clear();
+    if (!graph) {
+        return;
+    }
+    for (auto parameter : graph->parameters) {
+        values.Set(Hash(parameter->name), parameter->value);
+    }
+    for (auto layer : graph->layers) {
+        machines.Add({layer, layer->weight, {layer->states.GetOr(0)}, {}});
+    }
+}
+
+Animator::Machine* Animator::MachineAt(int layer) {
+    FollowGraph();
+    return machines.HasIndex(layer) ? &machines[layer] : nullptr;
+}
+
+Animator::Machine* Animator::MachineWith(const std::string& stateName, int layer) {
+    for (int i = 0; Machine* machine = MachineAt(i); ++i) {
+        if ((layer == kAnyLayer || layer == i) && machine->layer->FindState(stateName)) {
+            return machine;
+        }
+    }
+    return nullptr;
+}
+
+double Animator::Get(ParameterKey key) {
+    FollowGraph();
+    return values.GetOr(key.hash);
+}
+
+void Animator::Set(ParameterKey key, double value) {
+    FollowGraph();
+    if (double* stored = values.Find(key.hash)) {
+        *stored = value;
+    }
+}
+
+bool Animator::GetBool(ParameterKey key) {
+    return Get(key) != 0;
+}
+float Animator::GetFloat(ParameterKey key) {
+    return static_cast<float>(Get(key));
+}
+
+int Animator::GetInt(ParameterKey key) {
+    const double value = Get(key);
+    return std::abs(value) <= std::numeric_limits<int>::max() ? static_cast<int>(value)
+                                                              : ToInt(static_cast<float>(value));
+}
+
+void Animator::SetBool(ParameterKey key, bool value) {
+    Set(key, value ? 1 : 0);
+}
+void Animator::SetInt(ParameterKey key, int value) {
+    Set(key, value);
+}
+void Animator::SetFloat(ParameterKey key, float value) {
+    Set(key, value);
+}
+void Animator::SetTrigger(ParameterKey key) {
+    Set(key, 1);
+}
+
+void Animator::Play(const std::string& stateName, int layer, std::optional<float> normalizedTime) {
+    CrossFade(stateName, 0, layer, normalizedTime);
+}
+
+void Animator::CrossFade(const std::string& stateName, float normalizedDuration, int layer,
+                         std::optional<float> normalizedTime) {
+    Machine* machine = MachineWith(stateName, layer);
+    if (!machine) {
+        return;
+    }
+    const Ref<AnimatorState> state = machine->layer->FindState(stateName);
+    const Playhead latest = machine->next.state ? machine->next : machine->current;
+    if (normalizedTime || latest.state != state) {
+        machine->Enter({state, normalizedTime.value_or(0)}, normalizedDuration * machine->current.state->Length());
+    } else if (normalizedDuration <= 0) {
+        machine->Enter(latest, 0);
+    }
+}
+
+std::string Animator::LayerName(int layer) {
+    Machine* machine = MachineAt(layer);
+    return machine ? machine->layer->name : "";
+}
+
+float Animator::LayerWeight(int layer) {
+    Machine* machine = MachineAt(layer);
+    return machine ? machine->weight : 0;
+}
+
+void Animator::SetLayerWeight(int layer, float weight) {
+    if (Machine* machine = MachineAt(layer)) {
+        machine->weight = Math::Clamp01(weight);
+    }
+}
+
+std::string Animator::CurrentStateName(int layer) {
+    Machine* machine = MachineAt(layer);
+    return machine && machine->current.state ? machine->current.state->name : "";
+}
+
+int Animator::CurrentStateHash(int layer) {
+    Machine* machine = MachineAt(layer);
+    return machine && machine->current.state ? Hash(machine->layer->PathOf(*machine->current.state)) : 0;
+}
+
+bool Animator::IsInTransition(int layer) {
+    Machine* machine = MachineAt(layer);
+    return machine && machine->next.state;
+}
+
+Ref<AnimationClip> Animator::FindClip(const std::string& clipName) const {
+    if (!graph) {
+        return {};
+    }
+    for (auto layer : graph->layers) {
+        for (auto state : layer->states) {
+            if (state->clip && state->clip->Name() == clipName) {
+                return state->clip;
+            }
+        }
+    }
+    return {};
+}
+
+bool Animator::CanTake(const AnimatorTransition& transition, const Playhead& from) {
+    const bool leavesState =
+        transition.from.empty() ? transition.to != from.state->name : transition.from == from.state->name;
+    return leavesState && Math::Abs(from.normalizedTime) >= transition.exitTime &&
+           transition.conditions.All([this](const Ref<AnimatorCondition>& condition) {
+               return condition->Accepts(Get(condition->parameter));
+           });
+}
+
+void Animator::TakeTransition(Machine& machine) {
+    if (!machine.current.state || machine.next.state) {
+        return;
+    }
+    for (auto transition : machine.layer->transitions) {
+        if (auto target = CanTake(*transition, machine.current) ? machine.layer->FindState(transition->to) : nullptr) {
+            ClearTriggers(*transition);
+            machine.Enter({target}, transition->duration);
+            return;
+        }
+    }
+}
+
+void Animator::ClearTriggers(const AnimatorTransition& transition) {
+    for (auto parameter : graph->parameters) {
+        auto testsIt = [&](const Ref<AnimatorCondition>& condition) { return condition->parameter == parameter->name; };
+        if (parameter->kind == AnimatorParameterKind::Trigger && transition.conditions.Any(testsIt)) {
+            Set(parameter->name, 0);
+        }
+    }
+}
+
+void Animator::AddPose(const Playhead& playhead, float weight) {
+    const Ref<AnimatorState> state = playhead.state;
+    if (state && state->clip) {
+        // A state that runs backwards starts at the end of its clip.
+        const float progress = playhead.normalizedTime + (state->speed < 0 ? 1.0f : 0.0f);
+        blender->Add(GetTransform(), state->clip, progress * state->Length(), weight);
+    }
+}
+
+void Animator::OnFrame() {
+    FollowGraph();
+    for (Machine& machine : machines.Span()) {
+        TakeTransition(machine);
+        machine.Advance(Time::Delta() * speed);
+        const float fade = machine.next.state ? machine.fadeTime / machine.fadeDuration : 0;
+        AddPose(machine.current, 1 - fade);
+        AddPose(machine.next, fade);
+        blender->EndLayer(machine.weight);
+    }
+    blender->Apply();
+}
+
+}  // namespace Engine

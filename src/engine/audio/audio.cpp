@@ -1,0 +1,104 @@
+#include "engine/audio/audio.h"
+
+#include "engine/audio/audio_listener.h"
+#include "engine/audio/audio_source.h"
+#include "engine/render/camera.h"
+
+namespace Engine::Audio {
+namespace {
+
+struct Desk {
+    List<Ref<AudioSource>> sources;
+    List<Ref<AudioListener>> listeners;
+    float listenerVolume = 1;
+    std::int64_t mixedFrames = 0;
+    /// The fraction of a frame that `Step` has not passed yet.
+    double owedFrames = 0;
+};
+
+AudioDevice* device = nullptr;
+
+// Never destroyed: it holds references, which must not be released after the heap has gone.
+Desk& TheDesk() {
+    static auto* desk = new Desk;
+    return *desk;
+}
+
+Ref<Transform> Ears() {
+    if (!TheDesk().listeners.IsEmpty()) {
+        return TheDesk().listeners.Last()->GetTransform();
+    }
+    Ref<Camera> camera = Camera::Main();
+    return camera ? camera->GetTransform() : nullptr;
+}
+
+void Mix(std::span<Vector2> output, int frameCount) {
+    const Ref<Transform> ears = output.empty() ? nullptr : Ears();
+    for (auto source : TheDesk().sources) {
+        source->Mix(output, frameCount, ears);
+    }
+    TheDesk().mixedFrames += frameCount;
+}
+
+}  // namespace
+
+std::int64_t MixedFrames() {
+    return TheDesk().mixedFrames;
+}
+double SampleClock() {
+    return static_cast<double>(MixedFrames()) / kSampleRate;
+}
+
+float ListenerVolume() {
+    return TheDesk().listenerVolume;
+}
+void SetListenerVolume(float volume) {
+    TheDesk().listenerVolume = Math::Clamp01(volume);
+}
+
+std::vector<float> Render(int frameCount) {
+    std::vector<Vector2> frames(Math::Max(frameCount, 0));
+    Mix(frames, static_cast<int>(frames.size()));
+    std::vector<float> samples;
+    samples.reserve(2 * frames.size());
+    for (Vector2 frame : frames) {
+        samples.push_back(Math::Clamp(frame.x, -1.0f, 1.0f));
+        samples.push_back(Math::Clamp(frame.y, -1.0f, 1.0f));
+    }
+    return samples;
+}
+
+void SetDevice(AudioDevice* value) {
+    device = value;
+}
+
+void Step(float realDeltaTime) {
+    if (device) {
+        device->Play(Render(device->FramesWanted()));
+        return;
+    }
+    double& owed = TheDesk().owedFrames;
+    owed += double{realDeltaTime} * kSampleRate;
+    const int frameCount = Math::Max(RoundToInt(static_cast<float>(owed)), 0);
+    owed -= frameCount;
+    Mix({}, frameCount);
+}
+
+void Reset() {
+    TheDesk() = {};
+}
+
+void AddSource(Ref<AudioSource> source) {
+    TheDesk().sources.Add(source);
+}
+void RemoveSource(Ref<AudioSource> source) {
+    TheDesk().sources.Remove(source);
+}
+void AddListener(Ref<AudioListener> listener) {
+    TheDesk().listeners.Add(listener);
+}
+void RemoveListener(Ref<AudioListener> listener) {
+    TheDesk().listeners.Remove(listener);
+}
+
+}  // namespace Engine::Audio

@@ -1,0 +1,312 @@
+#include "engine/physics/physics_space.h"
+
+#include "engine/physics/character_controller.h"
+#include "engine/physics/rigidbody_base.h"
+#include "engine/scene/world_object.h"
+
+namespace Engine {
+namespace {
+
+/// Solvers and controllers come to rest a little short of what they lean on.
+constexpr float kContactDistance = 0.02f;
+
+bool IsDynamic(const Ref<RigidbodyBase>& body) {
+    return body && !body->isKinematic;
+}
+
+bool Resemble(const BodyShape& a, const BodyShape& b) {
+    return a.mass == b.mass && a.freezeRotation == b.freezeRotation &&
+           std::ranges::equal(a.parts, b.parts, &Volume::Resembles);
+}
+
+Vector3 FiniteOrZero(Vector3 v) {
+    return v.IsFinite() ? v : Vector3::Zero();
+}
+
+Vector3 Slowed(Vector3 velocity, float drag, float deltaTime) {
+    return FiniteOrZero(velocity / (1 + Math::Max(drag, 0.0f) * deltaTime));
+}
+
+}  // namespace
+
+// Never destroyed: they hold references, which must not be released after the heap has gone.
+PhysicsSpace& PhysicsSpace::Of3D() {
+    static auto* space = new PhysicsSpace(/*flat=*/false);
+    return *space;
+}
+
+PhysicsSpace& PhysicsSpace::Of2D() {
+    static auto* space = new PhysicsSpace(/*flat=*/true);
+    return *space;
+}
+
+bool PhysicsSpace::Entry::Collides() const {
+    return isController || IsDynamic(body);
+}
+
+void PhysicsSpace::AddCollider(Ref<ColliderBase> collider) {
+    Entry& entry = entries.emplace_back();
+    entry.id = collider->spaceId = ++lastId;
+    entry.collider = collider;
+    entry.transform = collider->GetTransform();
+    entry.isController = Is<CharacterController>(collider);
+}
+
+void PhysicsSpace::RemoveCollider(Ref<ColliderBase> collider) {
+    if (Entry* entry = Find(collider->spaceId)) {
+        tree.Remove(entry->id);
+        DropFromSolver(entry->id);
+        entries.erase(entries.begin() + (entry - entries.data()));
+    }
+}
+
+void PhysicsSpace::AddBody(Ref<RigidbodyBase> body) {
+    bodies.push_back({++lastId, body, {}, {}});
+}
+
+void PhysicsSpace::RemoveBody(Ref<RigidbodyBase> body) {
+    if (auto found = std::ranges::find(bodies, body, &Body::component); found != bodies.end()) {
+        DropFromSolver(found->id);
+        bodies.erase(found);
+    }
+}
+
+void PhysicsSpace::Reset() {
+    for (const Entry& entry : entries) {
+        tree.Remove(entry.id);
+    }
+    entries.clear();
+    bodies.clear();
+    contacts.clear();
+    solver.reset();
+    gravity = Physics::kDefaultGravity;
+}
+
+PhysicsSpace::Entry* PhysicsSpace::Find(int id) {
+    auto found = std::ranges::lower_bound(entries, id, {}, &Entry::id);
+    return found != entries.end() && found->id == id ? &*found : nullptr;
+}
+
+void PhysicsSpace::Refresh(Entry& entry) {
+    Volume volume = entry.collider->WorldVolume();
+    entry.revision = entry.transform->Revision();
+    entry.measures = entry.collider->Measures();
+    if (!volume.IsFinite()) {
+        return;
+    }
+    entry.roams |= entry.settled && (volume.center != entry.volume.center || volume.rotation != entry.volume.rotation);
+    entry.volume = volume;
+    tree.Place(entry.id, volume.WorldBounds());
+    if (std::exchange(entry.isObstacle, false)) {
+        DropFromSolver(entry.id);
+    }
+}
+
+void PhysicsSpace::RefreshMoved() {
+    for (Entry& entry : entries) {
+        if (entry.revision != entry.transform->Revision()) {
+            Refresh(entry);
+        }
+    }
+}
+
+std::vector<PhysicsSpace::Placed> PhysicsSpace::Near(const Bounds& bounds) {
+    RefreshMoved();
+    std::vector<Placed> found;
+    for (int id : tree.Find([&](const Bounds& node) { return node.Intersects(bounds); })) {
+        const Entry& entry = *Find(id);
+        found.push_back({entry.collider, entry.volume});
+    }
+    return found;
+}
+
+std::vector<PhysicsSpace::Placed> PhysicsSpace::Scenery() {
+    std::vector<Placed> found;
+    for (Entry& entry : entries) {
+        Refresh(entry);
+        ColliderBase& collider = *entry.collider;
+        if (!collider.isTrigger && !entry.roams && !collider.AttachedBody() &&
+            !collider.GetComponentInParent<CharacterController>()) {
+            found.push_back({entry.collider, entry.volume});
+        }
+    }
+    return found;
+}
+
+List<PhysicsSpace::Hit> PhysicsSpace::Cast(const Volume& volume, Vector3 direction, float maxDistance,
+                                           LayerMask layers) {
+    RefreshMoved();
+    const Ray path(volume.center, direction);
+    const Vector3 reach = volume.WorldBounds().extents;
+    auto liesOnPath = [&](Bounds node) {
+        node.extents += reach;
+        std::optional<float> distance = node.Raycast(path);
+        return distance && *distance <= maxDistance;
+    };
+    List<Hit> hits;
+    for (int id : tree.Find(liesOnPath)) {
+        const Entry& entry = *Find(id);
+        if (!layers.Contains(entry.collider->Object()->Layer())) {
+            continue;
+        }
+        if (auto hit =
+                Sweep(volume, direction, maxDistance, entry.volume, flat ? StartInside::Hit : StartInside::Miss)) {
+            hits.Add({*hit, entry.collider});
+        }
+    }
+    hits.SortBy([](const Hit& hit) { return hit.distance; });
+    return hits;
+}
+
+void PhysicsSpace::Step(float deltaTime) {
+    PrepareColliders();
+    MoveBodies(deltaTime);
+    const Contacts before = std::exchange(contacts, FindContacts());
+    ReportContacts(before, contacts);
+}
+
+void PhysicsSpace::PrepareColliders() {
+    for (Entry& entry : entries) {
+        if (entry.revision != entry.transform->Revision() || entry.measures != entry.collider->Measures()) {
+            Refresh(entry);
+        }
+        if (!std::exchange(entry.settled, true)) {
+            entry.roams = !entry.collider->GetComponentInParent<CharacterController>().IsNull();
+        }
+        entry.body.Reset();
+    }
+    for (const Body& body : bodies) {
+        for (auto collider : body.component->Colliders()) {
+            if (Entry* entry = Find(collider->spaceId)) {
+                entry->body = body.component;
+            }
+        }
+    }
+}
+
+void PhysicsSpace::MoveBodies(float deltaTime) {
+    std::vector<Body*> moving;
+    for (Body& body : bodies) {
+        if (IsDynamic(body.component) && body.component->WorldCenterOfMass().IsFinite()) {
+            moving.push_back(&body);
+        } else {
+            DropFromSolver(body.id);
+            body.shape.reset();
+            body.component->velocity = body.component->angularVelocity = body.component->angularImpulse = {};
+        }
+    }
+    if (moving.empty()) {
+        return;
+    }
+    if (!solver) {
+        solver = flat ? CreateSolver2D() : CreateSolver3D();
+    }
+    UpdateObstacles();
+    for (Body* body : moving) {
+        HandToSolver(*body, deltaTime);
+    }
+    solver->Advance(deltaTime);
+    for (Body* body : moving) {
+        TakeFromSolver(*body);
+    }
+    RefreshMoved();
+}
+
+void PhysicsSpace::UpdateObstacles() {
+    for (Entry& entry : entries) {
+        const bool wanted = !entry.collider->isTrigger && !IsDynamic(entry.body);
+        if (wanted == std::exchange(entry.isObstacle, wanted)) {
+            continue;
+        }
+        if (wanted) {
+            const Volume& volume = entry.volume;
+            solver->Add(entry.id, {{{{}, {}, volume.halfExtents, volume.radius}}},
+                        {volume.center, volume.rotation, {}, {}});
+        } else {
+            solver->Remove(entry.id);
+        }
+    }
+}
+
+void PhysicsSpace::HandToSolver(Body& body, float deltaTime) {
+    RigidbodyBase& component = *body.component;
+    const Quaternion rotation = component.GetTransform()->Rotation();
+    BodyMotion& motion = body.motion;
+    motion.position = component.WorldCenterOfMass();
+    motion.rotation = flat ? FromRollRadians(RollRadians(rotation)) : rotation;
+    motion.velocity =
+        Slowed(component.velocity + gravity * (component.GravityFactor() * deltaTime), component.drag, deltaTime);
+    motion.angularVelocity = component.freezeRotation
+                                 ? Vector3::Zero()
+                                 : Slowed(component.angularVelocity, component.angularDrag, deltaTime);
+
+    BodyShape shape{{}, component.SafeMass(), component.freezeRotation};
+    const Quaternion toBody = motion.rotation.Inverse();
+    for (const Volume& part : component.SolidParts()) {
+        shape.parts.push_back(
+            {toBody * (part.center - motion.position), toBody * part.rotation, part.halfExtents, part.radius});
+    }
+    if (!body.shape || !Resemble(*body.shape, shape)) {
+        solver->Remove(body.id);
+        solver->Add(body.id, shape, motion);
+        body.shape = std::move(shape);
+    }
+    solver->SetMotion(body.id, motion, FiniteOrZero(std::exchange(component.angularImpulse, {})));
+}
+
+void PhysicsSpace::TakeFromSolver(Body& body) {
+    BodyMotion after = solver->Motion(body.id);
+    if (flat) {
+        after.position.z = body.motion.position.z;
+    }
+    body.component->velocity = after.velocity;
+    body.component->angularVelocity = after.angularVelocity;
+
+    Ref<Transform> transform = body.component->GetTransform();
+    Quaternion turn = body.component->freezeRotation ? Quaternion() : after.rotation * body.motion.rotation.Inverse();
+    Vector3 fromCenter = transform->Position() - body.motion.position;
+    transform->SetPositionAndRotation(after.position + turn * fromCenter, (turn * transform->Rotation()).Normalized());
+}
+
+void PhysicsSpace::DropFromSolver(int id) {
+    if (solver) {
+        solver->Remove(id);
+    }
+}
+
+// Only what can move looks around, so a trigger never reports the floor that it stands on.
+Contacts PhysicsSpace::FindContacts() {
+    Contacts found;
+    for (const Entry& entry : entries) {
+        if (!entry.IsMobile()) {
+            continue;
+        }
+        const Bounds bounds = entry.volume.WorldBounds();
+        for (int id : tree.Find([&](const Bounds& node) { return node.Intersects(bounds); })) {
+            const Entry& other = *Find(id);
+            if (other.IsMobile() && other.id <= entry.id) {
+                continue;
+            }
+            const auto& [first, second] = entry.id < other.id ? std::tie(entry, other) : std::tie(other, entry);
+            if (std::optional<Contact> contact = Touch(first, second)) {
+                found.emplace(std::pair(first.id, second.id), std::move(*contact));
+            }
+        }
+    }
+    return found;
+}
+
+std::optional<Contact> PhysicsSpace::Touch(const Entry& first, const Entry& second) {
+    const bool isTrigger = first.collider->isTrigger || second.collider->isTrigger;
+    const bool areOneThing = first.transform == second.transform || (first.body && first.body == second.body);
+    if (areOneThing || !(isTrigger || first.Collides() || second.Collides())) {
+        return std::nullopt;
+    }
+    const Gap gap = MeasureGap(first.volume, second.volume);
+    if (gap.distance > (isTrigger ? 0 : kContactDistance)) {
+        return std::nullopt;
+    }
+    return Contact{{first.collider, first.body}, {second.collider, second.body}, isTrigger, {gap.point, gap.normal}};
+}
+
+}  // namespace Engine

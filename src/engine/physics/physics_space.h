@@ -1,0 +1,102 @@
+#pragma once
+
+#include "engine/physics/bounds_tree.h"
+#include "engine/physics/contacts.h"
+#include "engine/physics/physics.h"
+#include "engine/physics/solver.h"
+
+namespace Engine {
+
+/// The enabled colliders and bodies of the 3D or of the 2D physics. Queries and contacts are worked out here, alike for
+/// both; a solver only moves the bodies, and costs nothing while there are none.
+class PhysicsSpace {
+public:
+    struct Placed {
+        Ref<ColliderBase> collider;
+        Volume volume;
+    };
+
+    struct Hit : SweepHit {
+        Ref<ColliderBase> collider;
+    };
+
+    static PhysicsSpace& Of3D();
+    static PhysicsSpace& Of2D();
+
+    Vector3 gravity = Physics::kDefaultGravity;
+
+    void AddCollider(Ref<ColliderBase> collider);
+    void RemoveCollider(Ref<ColliderBase> collider);
+    void AddBody(Ref<RigidbodyBase> body);
+    void RemoveBody(Ref<RigidbodyBase> body);
+
+    /// The colliders that may reach into the bounds, oldest first.
+    std::vector<Placed> Near(const Bounds& bounds);
+    /// The solid colliders that nothing carries and that have not moved.
+    std::vector<Placed> Scenery();
+    /// Nearest first. `direction` is a unit vector.
+    List<Hit> Cast(const Volume& volume, Vector3 direction, float maxDistance, LayerMask layers);
+
+    void Step(float deltaTime);
+    void Reset();
+
+private:
+    struct Entry {
+        int id = 0;
+        Ref<ColliderBase> collider;
+        Ref<Transform> transform;
+        /// The transform's revision and the collider's measures when `volume` was taken.
+        std::optional<std::uint64_t> revision;
+        std::array<Vector3, 2> measures;
+        Volume volume;
+        /// As of the last step.
+        Ref<RigidbodyBase> body;
+        bool isController = false;
+        /// Has seen a step; until then it is only being put in its place.
+        bool settled = false;
+        /// Is part of a character, or has moved since it settled.
+        bool roams = false;
+        /// The solver has it as an obstacle, where it stands now.
+        bool isObstacle = false;
+
+        bool IsMobile() const { return roams || body; }
+        /// Whether its contacts with solid colliders count.
+        bool Collides() const;
+    };
+
+    struct Body {
+        int id = 0;
+        Ref<RigidbodyBase> component;
+        /// What the solver built it from, while it has it.
+        std::optional<BodyShape> shape;
+        /// Before the solver advances.
+        BodyMotion motion;
+    };
+
+    explicit PhysicsSpace(bool flat) : flat(flat) {}
+
+    Entry* Find(int id);
+    void Refresh(Entry& entry);
+    void RefreshMoved();
+    void PrepareColliders();
+
+    void MoveBodies(float deltaTime);
+    void HandToSolver(Body& body, float deltaTime);
+    void TakeFromSolver(Body& body);
+    void UpdateObstacles();
+    void DropFromSolver(int id);
+
+    Contacts FindContacts();
+    static std::optional<Contact> Touch(const Entry& first, const Entry& second);
+
+    bool flat;
+    int lastId = 0;
+    /// In order of their numbers.
+    std::vector<Entry> entries;
+    std::vector<Body> bodies;
+    BoundsTree tree;
+    std::unique_ptr<Solver> solver;
+    Contacts contacts;
+};
+
+}  // namespace Engine
