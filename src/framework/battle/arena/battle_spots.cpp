@@ -1,5 +1,7 @@
 #include "framework/battle/arena/battle_spots.h"
 
+#include "framework/core/project/project_asset.h"
+
 namespace QarnFramework {
 
 QARN_CLASS(BattleSpot, BaseData) {
@@ -11,8 +13,9 @@ QARN_CLASS(GroupSpots, BaseData) {
     QARN_STORED(spot, usePA, paSpot, useEA, eaSpot);
 }
 
-QARN_CLASS(BattleSpotsSettings, SINGLEBASE) {
+QARN_CLASS(BattleSpotsSettings, BaseSettings) {
     QARN_HOLDS(rayOffset, playerSpot, playerExtra, allySpot, allyExtra, enemySpot, enemyExtra);
+    QARN_STORED(useYRotation, useScale, onGround, distance, layerMask);
 }
 
 }  // namespace QarnFramework

@@ -2,6 +2,7 @@
 
 #include "framework/battle/core/battle_enums.h"
 #include "framework/core/records/base_data.h"
+#include "framework/settings/base_settings.h"
 #include "framework/values/fwd.h"
 
 namespace QarnFramework {
@@ -39,7 +40,7 @@ public:
 };
 
 /// The spots of the arenas that have none of their own. Whoever finds no spot in a list takes the extra one.
-class BattleSpotsSettings : public SINGLEBASE {
+class BattleSpotsSettings : public BaseSettings {
     QARN_DECLARE(BattleSpotsSettings);
 
 public:

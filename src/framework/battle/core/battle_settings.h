@@ -6,6 +6,7 @@
 #include "framework/combatants/fwd.h"
 #include "framework/core/fwd.h"
 #include "framework/game/fwd.h"
+#include "framework/settings/base_settings.h"
 #include "framework/values/text/text_enums.h"
 #include "framework/values/variables/float_value.h"
 #include "framework/values/variables/range.h"
@@ -13,7 +14,7 @@
 namespace QarnFramework {
 
 /// The project's general rules of battle, and the defaults that combatants may override.
-class BattleSettings : public SINGLEBASE {
+class BattleSettings : public BaseSettings {
     QARN_DECLARE(BattleSettings);
 
 public:

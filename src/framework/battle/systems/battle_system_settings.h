@@ -4,11 +4,12 @@
 #include "framework/battle/fwd.h"
 #include "framework/combatants/status/status_enums.h"
 #include "framework/core/fwd.h"
+#include "framework/settings/base_settings.h"
 
 namespace QarnFramework {
 
 /// The four battle systems and the settings of the grid.
-class BattleSystemSettings : public SINGLEBASE {
+class BattleSystemSettings : public BaseSettings {
     QARN_DECLARE(BattleSystemSettings);
 
 public:
