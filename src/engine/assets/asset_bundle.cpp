@@ -9,12 +9,6 @@ namespace Engine {
 QARN_CLASS(AssetBundle, EngineObject) {
     QARN_HOLDS(library);
 }
-QARN_CLASS(BundleRequest, LoadRequest) {
-    QARN_HOLDS(bundle);
-}
-QARN_CLASS(AssetRequest, LoadRequest) {
-    QARN_HOLDS(assets);
-}
 
 AssetBundle::AssetBundle(Ref<AssetLibrary> library) : library(library) {}
 

@@ -27,6 +27,8 @@ Ref<EngineObject> AssetLibrary::Load(const std::string& path) {
     if (const auto known = loaded.GetOr(key)) {
         return known;
     }
+    loaded.Remove(key);
+    const int countBefore = loaded.Count();
     try {
         Open(key, [&](const AssetFile& file) {
             const AssetLoader::Load load = AssetLoader::For(key);
@@ -37,7 +39,10 @@ Ref<EngineObject> AssetLibrary::Load(const std::string& path) {
             loaded.Set(key, asset);
         });
     } catch (const Error&) {
-        loaded.Remove(key);
+        // What was loaded on the way may refer back to the half-read asset.
+        for (auto tainted : loaded.Keys().Slice(countBefore, loaded.Count() - countBefore)) {
+            loaded.Remove(tainted);
+        }
         throw;
     }
     return loaded.Get(key);

@@ -1,0 +1,247 @@
+#include "engine/assets/assets.h"
+
+#include <filesystem>
+
+#include "engine/assets/asset_bundle.h"
+#include "engine/assets/asset_file.h"
+#include "engine/assets/storage_hooks.h"
+#include "engine/storage/files.h"
+#include "support/engine_test.h"
+
+namespace AssetTests {
+
+using namespace Engine;
+using testing::HasSubstr;
+
+class Letter : public Managed, public virtual IFileContent {
+    QARN_DECLARE(Letter);
+
+public:
+    std::string text;
+    int copies = 1;
+
+    void ReadFile(const AssetFile& file) override {
+        text = file.Bytes();
+        file.ReadOptions(this);
+    }
+};
+
+class SealedLetter : public Letter {
+    QARN_DECLARE(SealedLetter);
+};
+
+class Ledger : public Asset {
+    QARN_DECLARE(Ledger);
+
+public:
+    int balance = 0;
+    Ref<WorldObject> model;
+};
+
+/// Keeps its gold in private, and stores it as a text.
+class Coffer : public Component, public virtual IStorageHooks {
+    QARN_DECLARE(Coffer);
+
+public:
+    std::string packed;
+    Color color;
+    Quaternion turn;
+    LayerMask mask;
+    AnimationCurve curve;
+    List<Vector2> points;
+    List<Ref<Letter>> letters;
+    Ref<Ledger> ledger;
+    Ref<Transform> lid;
+    Ref<Coffer> twin;
+
+    void AddGold() { gold += "$"; }
+    const std::string& GoldAtWake() const { return goldAtWake; }
+
+    void OnBeforeStore() override { packed = gold; }
+    void OnLoaded() override { gold = std::exchange(packed, ""); }
+    void OnWake() override { goldAtWake = gold; }
+
+private:
+    std::string gold;
+    std::string goldAtWake = "asleep";
+};
+
+QARN_CLASS(Letter, Managed) {
+    QARN_STORED(text, copies);
+}
+QARN_CLASS(SealedLetter, Letter) {}
+QARN_CLASS(Ledger, Asset) {
+    QARN_STORED(balance, model);
+}
+QARN_CLASS(Coffer, Component) {
+    QARN_STORED(packed, color, turn, mask, curve, points, letters, ledger, lid, twin);
+}
+
+namespace {
+
+const AssetLoader kLedgerLoader = AssetLoader::ForFields<Ledger>(".ledger");
+
+class AssetsTest : public EngineTest {
+protected:
+    void LoadScene(const std::string& objects) {
+        WriteGameFile("s.scene", R"({"objects": [)" + objects + "]}");
+        Scenes::Add("s", "s.scene");
+        Scenes::LoadNow("s");
+    }
+
+    static std::string CofferWith(const std::string& fields) {
+        return R"({"name": "Box", "components": [{"class": "Coffer", )" + fields + "}]}";
+    }
+
+    static std::string Fixture(const std::string& name) {
+        return Files::Read(SourcePath("tests/engine/assets/" + name));
+    }
+};
+
+TEST_F(AssetsTest, ASceneSetsFieldsOfEveryForm) {
+    WriteGameFile("gold.txt", "$$");
+    WriteGameFile("dear.txt", "Dear");
+    WriteGameFile("dear.txt.json", R"({"copies": 4})");
+    WriteGameFile("book.asset", R"({"class": "AssetTests.Ledger", "balance": 9})");
+    LoadScene(CofferWith(R"("packed": {"file": "gold.txt"}, "color": "#ff0000", "turn": [0, 90, 0], "mask": [0, 3],
+        "curve": [[0, 0], [2, 8]], "points": [[1, 2]], "ledger": "book.asset", "lid": "#Far/Lid", // A comment.
+        "letters": [{"text": "Hi"}, null, {"class": "SealedLetter"}, "dear.txt"], "enabled": false)") +
+              R"(, {"name": "Far", "position": [1, 0, 0], "tag": "Prop", "layer": 4, "active": false,
+                    "children": [{"name": "Lid", "position": [0, 2, 0]}]})");
+
+    const auto coffer = Scenes::FindComponent<Coffer>();
+    EXPECT_EQ(coffer->GoldAtWake(), "$$");
+    EXPECT_FALSE(coffer->IsEnabled());
+    EXPECT_EQ(coffer->color, Color::Red());
+    EXPECT_EQ(coffer->turn, Quaternion::Euler(0, 90, 0));
+    EXPECT_EQ(coffer->mask.value, 9);
+    EXPECT_EQ(coffer->curve.Evaluate(2), 8);
+    EXPECT_EQ(coffer->points, List{Vector2(1, 2)});
+    EXPECT_EQ(coffer->ledger, Assets::Load("./x/../book.asset"));
+    EXPECT_EQ(coffer->ledger->balance, 9);
+    EXPECT_EQ(coffer->ledger->Name(), "book");
+    EXPECT_EQ(coffer->lid->Position(), Vector3(1, 2, 0));
+    const auto far = coffer->lid->Root()->Object();
+    EXPECT_TRUE(far->HasTag("Prop") && far->Layer() == 4 && !far->IsActiveSelf());
+
+    const auto& letters = coffer->letters;
+    EXPECT_TRUE(letters[0]->text == "Hi" && letters[1].IsNull() && Is<SealedLetter>(letters[2]));
+    EXPECT_TRUE(letters[3]->text == "Dear" && letters[3]->copies == 4);
+}
+
+TEST_F(AssetsTest, AnInstanceHasItsOwnRecordsAndPartsButSharesAssets) {
+    WriteGameFile("book.ledger", R"({"model": "chest.model"})");
+    WriteGameFile("chest.model", R"({"children": [{"name": "Lid"}], "components": [
+        {"class": "Coffer", "packed": "$", "lid": "#Lid", "ledger": "book.ledger", "letters": [{"text": "Hi"}]}]})");
+    const auto model = As<WorldObject>(Assets::Load("chest.model"));
+    const auto original = model->GetComponentInChildren<Coffer>();
+    EXPECT_EQ(original->ledger->model, model);
+
+    const auto first = Instantiate(model, {1, 2, 3}, {})->GetComponent<Coffer>();
+    EXPECT_EQ(original->GoldAtWake(), "asleep");
+    EXPECT_EQ(first->GoldAtWake(), "$");
+    EXPECT_EQ(first->lid->Parent(), first->GetTransform());
+    EXPECT_EQ(first->lid->Position(), Vector3(1, 2, 3));
+    EXPECT_EQ(first->ledger, original->ledger);
+    EXPECT_TRUE(first->letters[0] != original->letters[0] && first->letters[0]->text == "Hi");
+
+    first->AddGold();
+    first->twin = Spawn<Coffer>();
+    const auto shelf = NewObject("Shelf", {10, 0, 0});
+    const auto second = Instantiate(first->Object(), shelf->GetTransform())->GetComponent<Coffer>();
+    EXPECT_EQ(second->GoldAtWake(), "$$");
+    EXPECT_EQ(second->twin, first->twin);
+    EXPECT_EQ(second->GetTransform()->Position(), Vector3(11, 2, 3));
+}
+
+TEST_F(AssetsTest, AnObjectChangesTheModelThatItIsBasedOnForItselfAlone) {
+    WriteGameFile("chest.model", CofferWith(R"("packed": "$", "mask": 1)"));
+    LoadScene(R"({"model": "chest.model", "components": [{"class": "Coffer", "mask": 2}]}, {"model": "chest.model"})");
+    const auto coffers = Scenes::FindComponents<Coffer>();
+    ASSERT_EQ(coffers.Count(), 2);
+    EXPECT_EQ(coffers[0]->mask.value, 2);
+    EXPECT_EQ(coffers[1]->mask.value, 1);
+    EXPECT_EQ(coffers[1]->GoldAtWake(), "$");
+}
+
+TEST_F(AssetsTest, AMistakeIsReportedWithItsFileAndPlace) {
+    WriteGameFile("loop.model", R"({"children": [{"model": "loop.model"}]})");
+    WriteGameFile("bad.ledger", R"({"balance": 1e99})");
+    WriteGameFile("good.ledger", "{}");
+    Files::Write(UserFolder() + "/secret.ledger", "{}");
+    std::filesystem::create_directory_symlink(UserFolder(), GameFolder() + "/link");
+    const std::pair<std::string, std::string> cases[] = {
+        {"{", "s.scene: parse error at line 1"},
+        {std::string(5000, '['), "nested too deeply"},
+        {R"({"postion": 1})", "s.scene: objects[0].postion: unknown key"},
+        {R"({"scale": [1, 2]})", "objects[0].scale: expected a list of 3 numbers"},
+        {R"({"layer": 32})", "expected a layer from 0 to 31"},
+        {R"({"components": [{"class": "Ledger"}]})", "\"Ledger\" is no known kind of Component"},
+        {R"({"model": "loop.model"})", "loop.model: the model includes itself"},
+        {R"({"model": "good.ledger"})", "good.ledger: not a model"},
+        {CofferWith(R"("colour": 1)"), "objects[0].components[0].colour: Coffer has no such field"},
+        {CofferWith(R"("color": "#12345g")"), "expected a colour"},
+        {CofferWith(R"("lid": "#Nobody")"), "no object here is called \"Nobody\""},
+        {CofferWith(R"("lid": "#Box")") + R"(, {"name": "Box"})", "more than one object"},
+        {CofferWith(R"("lid": {})"), "expected \"#Name\""},
+        {CofferWith(R"("ledger": "#Box")"), "neither is nor has"},
+        {CofferWith(R"("ledger": "bad.ledger")"), "ledger: bad.ledger: balance: expected a whole number"},
+        {CofferWith(R"("ledger": "bad.ledger")"), "bad.ledger: balance"},  // No half-read asset was kept.
+        {CofferWith(R"("ledger": "none.ledger")"), "none.ledger: there is no such file"},
+        {CofferWith(R"("ledger": "../user/secret.ledger")"), "leads out"},
+        {CofferWith(R"("ledger": "link/secret.ledger")"), "leads out"},
+        {CofferWith(R"("packed": {"file": ")" + UserFolder() + R"(/secret.ledger"})"), "leads out"},
+    };
+    for (const auto& [objects, message] : cases) {
+        EXPECT_THAT(ErrorOf([&] { LoadScene(objects); }), HasSubstr(message));
+    }
+    EXPECT_TRUE(Scenes::Roots().IsEmpty());
+}
+
+TEST_F(AssetsTest, ResourcesAreFoundByPathAndKindAndUnloadedWhenUnused) {
+    WriteGameFile("resources/bank/gold.ledger", R"({"balance": 5})");
+    WriteGameFile("resources/bank/gold.model", "{}");
+    WriteGameFile("outside.ledger", "{}");
+    EXPECT_FALSE(Assets::LoadResource<Ledger>("gold") || Assets::LoadResource<Ledger>("../outside"));
+
+    const auto held = Assets::LoadResource<Ledger>("bank/gold");
+    EXPECT_EQ(held->balance, 5);
+    Assets::LoadResource<WorldObject>("bank/gold")->SetTag("Changed");
+    Assets::UnloadUnused();
+    EXPECT_EQ(Assets::LoadResource<Ledger>("bank/gold"), held);
+    EXPECT_FALSE(Assets::LoadResource<WorldObject>("bank/gold")->HasTag("Changed"));
+}
+
+TEST_F(AssetsTest, ABundleServesItsOwnFiles) {
+    WriteGameFile("streaming/bank.zip", Fixture("bank.zip"));
+    const auto loading = AssetBundle::LoadFromFileAsync("streaming/bank.zip");
+    Step();
+    EXPECT_TRUE(!loading->IsDone() && loading->Progress() > 0);
+    ASSERT_TRUE(StepUntil([&] { return loading->IsDone(); }));
+    const auto bundle = loading->Bundle();
+    const auto request = bundle->LoadAssetAsync("GOLD");
+    ASSERT_TRUE(StepUntil([&] { return request->IsDone(); }));
+    const auto ledger = request->Result<Ledger>();
+    EXPECT_EQ(ledger, bundle->LoadAsset<Ledger>("books/gold.ledger"));
+    EXPECT_EQ(ledger->model, bundle->LoadAsset<WorldObject>("chest"));
+    EXPECT_FALSE(bundle->LoadAsset<Ledger>("chest"));
+
+    bundle->Unload();
+    EXPECT_TRUE(!bundle && Instantiate(ledger->model));
+}
+
+TEST_F(AssetsTest, ABadBundleIsRefused) {
+    for (const std::string& bytes : {std::string(), std::string("no zip"), Fixture("bank.zip").substr(0, 100)}) {
+        EXPECT_NE(ErrorOf([&] { AssetBundle::LoadFromMemory(bytes); }), "");
+    }
+    EXPECT_THAT(ErrorOf([] { AssetBundle::LoadFromMemory(Fixture("escaping.zip")); }), HasSubstr("leads out"));
+    EXPECT_THAT(ErrorOf([] { AssetBundle::LoadFromFile(SourcePath("tests/engine/assets/bank.zip")); }),
+                HasSubstr("leads out"));
+
+    const auto request = AssetBundle::LoadFromFileAsync("none.zip");
+    EXPECT_TRUE(StepUntil([&] { return request->IsDone(); }) && !request->Bundle());
+    EXPECT_TRUE(TestLog::TakeError("none.zip"));
+}
+
+}  // namespace
+}  // namespace AssetTests

@@ -1,0 +1,63 @@
+#include "engine/input/input.h"
+#include "engine/render/quality.h"
+#include "engine/render/screen.h"
+#include "engine/runtime/application.h"
+#include "support/engine_test.h"
+
+namespace Engine {
+namespace {
+
+using testing::HasSubstr;
+
+class GameFolderTest : public EngineTest {
+protected:
+    GameFolderTest() { WriteGameFile("scenes/town.scene", R"({"objects": [{"name": "Well"}]})"); }
+
+    void Start(const std::string& keys) {
+        WriteGameFile("game.json", R"({"title": "Test", )" + keys + "}");
+        runtime.Reset();
+        runtime.OpenGame(GameFolder(), UserFolder());
+        runtime.Start();
+    }
+};
+
+TEST_F(GameFolderTest, TheGameFileSetsTheEngineUpUntilItIsReset) {
+    Start(R"("scenes": ["scenes/town.scene"], "screen": {"width": 640, "height": 480},
+             "axes": [{"name": "Lean", "positive": ["E"], "negative": ["Q"]}],
+             "quality": [{"name": "Plain", "shadowResolution": "medium"}],
+             "advertising": {"gameID": "42", "testMode": true})");
+    Input::Press(KeyCode::Q);
+    Step();
+    EXPECT_TRUE(Scenes::Active().name == "town" && Scenes::Find("Well"));
+    EXPECT_EQ(Screen::Size(), Vector2(640, 480));
+    EXPECT_EQ(Input::RawAxis("Lean"), -1);
+    EXPECT_EQ(Quality::Current().shadowResolution, ShadowResolution::Medium);
+    EXPECT_EQ(Application::Setting("advertising.gameID") + Application::Setting("advertising.testMode"), "42true");
+
+    runtime.Reset();
+    EXPECT_TRUE(Scenes::Count() == 0 && Scenes::Roots().IsEmpty() && Time::FrameCount() == 0);
+    EXPECT_TRUE(Screen::Width() != 640 && !Input::KeyHeld(KeyCode::Q) && Application::Setting("title").empty());
+}
+
+TEST_F(GameFolderTest, AGameThatCannotStartSaysWhy) {
+    const std::string scenes = R"("scenes": ["scenes/town.scene"], )";
+    const std::pair<std::string, std::string> cases[] = {
+        {R"("screen": {})", "game.json: \"scenes\" is missing"},
+        {R"("scenes": [])", "a game needs a scene"},
+        {R"("scenes": ["none.scene"])", "game.json: scenes[0]: none.scene: there is no such file"},
+        {R"("scenes": ["../town.scene"])", "leads out"},
+        {R"("scenes": ["scenes/town.scene", "./scenes/town.scene"])", "two scenes are called \"town\""},
+        {scenes + R"("axis": [])", "axis: unknown key"},
+        {scenes + R"("axes": [{"name": "A", "positive": ["Any"]}])", "axes[0].positive[0]: there is no key \"Any\""},
+        {scenes + R"("axes": [{"name": "A", "source": "mind"}])", "expected one of keys, "},
+        {scenes + R"("screen": {"width": 0})", "expected sides from 1"},
+    };
+    for (const auto& [keys, message] : cases) {
+        EXPECT_THAT(ErrorOf([&] { Start(keys); }), HasSubstr(message));
+    }
+    EXPECT_THAT(ErrorOf([&] { runtime.OpenGame(GameFolder() + "/none"); }), HasSubstr("none: there is no such folder"));
+    EXPECT_EQ(ErrorOf([&] { runtime.OpenGame(GameFolder() + "/scenes"); }), "game.json: there is no such file");
+}
+
+}  // namespace
+}  // namespace Engine

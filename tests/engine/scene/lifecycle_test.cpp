@@ -1,0 +1,157 @@
+#include "engine/scene/probe.h"
+
+namespace SceneTests {
+namespace {
+
+using LifecycleTest = ProbeTest;
+
+TEST_F(LifecycleTest, AnAddedComponentWakesAtOnceAndStartsBeforeItsFirstFrame) {
+    NewObject("a")->AddComponent<Probe>();
+    NewObject("b")->AddComponent<Probe>();
+    EXPECT_EQ(Probe::TakeJournal(), "a:wake a:on b:wake b:on");
+    Step();
+    EXPECT_EQ(Probe::TakeJournal(), "a:first b:first a:frame b:frame a:end b:end");
+    Step();
+    EXPECT_EQ(Probe::TakeJournal(), "a:frame b:frame a:end b:end");
+}
+
+TEST_F(LifecycleTest, ComponentsFollowTheActivityOfTheirAncestors) {
+    const auto parent = NewObject("p");
+    parent->SetActive(false);
+    const auto child = NewChild(parent, "c");
+    const auto probe = child->AddComponent<Probe>();
+    probe->SetEnabled(false);
+    Step();
+    EXPECT_EQ(Probe::TakeJournal(), "");
+
+    parent->SetActive(true);
+    Step();
+    EXPECT_EQ(Probe::TakeJournal(), "c:wake");
+    probe->SetEnabled(true);
+    parent->SetActive(false);
+    EXPECT_TRUE(child->IsActiveSelf() && !child->IsActiveInHierarchy());
+    child->GetTransform()->SetParent(nullptr);
+    EXPECT_EQ(Probe::TakeJournal(), "c:on c:off c:on");
+}
+
+TEST_F(LifecycleTest, DestructionWaitsForTheFrameEndAndTakesTheChildren) {
+    const auto parent = NewObject("p");
+    const auto child = NewChild(parent, "c");
+    const auto probe = NewProbe(parent);
+    NewProbe(child);
+    Step();
+    Probe::TakeJournal();
+    probe->On("frame", [&] { Destroy(parent), Destroy(parent), Destroy(nullptr); });
+    probe->On("gone", [&] { EXPECT_TRUE(parent && child && parent->GetComponentsInChildren<Probe>().Count() == 2); });
+    Step();
+    EXPECT_EQ(Probe::TakeJournal(), "p:frame c:frame p:end c:end p:off c:off p:gone c:gone");
+    EXPECT_FALSE(parent || child || probe || parent->GetTransform());
+    EXPECT_EQ(probe->Name(), "p");
+    EXPECT_TRUE(Scenes::Roots().IsEmpty());
+}
+
+TEST_F(LifecycleTest, DelayedDestructionCountsScaledTime) {
+    const auto object = NewObject();
+    const auto probe = NewProbe(object);
+    Destroy(probe, 0.5f);
+    Time::SetScale(0.5f);
+    Step(59);
+    EXPECT_TRUE(probe);
+    Step();
+    EXPECT_TRUE(object && !probe && object->GetComponent<Probe>().IsNull());
+}
+
+TEST_F(LifecycleTest, CallbacksMayChangeWhatIsBeingWalked) {
+    const auto a = NewProbe(NewObject("a"));
+    const auto b = NewProbe(NewObject("b"));
+    const auto c = NewProbe(NewObject("c"));
+    Step();
+    Probe::TakeJournal();
+    a->On("frame", [&] {
+        a->SetEnabled(false);
+        a->SetEnabled(true);
+        DestroyNow(b->Object());
+        NewObject("d")->AddComponent<Probe>();
+    });
+    c->On("frame", [] { throw Error("broken"); });
+    Step();
+    EXPECT_EQ(Probe::TakeJournal(), "a:frame a:off a:on b:off b:gone d:wake d:on c:frame d:first c:end a:end d:end");
+    EXPECT_TRUE(TestLog::TakeError("broken"));
+}
+
+TEST_F(LifecycleTest, NothingOutlivesAnObjectByJoiningItWhileItIsDestroyed) {
+    const auto parent = NewObject("p");
+    const auto probe = NewProbe(NewChild(parent, "c"));
+    Ref<WorldObject> lateChild;
+    Ref<Probe> lateComponent;
+    probe->On("gone", [&] {
+        lateChild = NewChild(probe->Object());
+        lateComponent = probe->Object()->AddComponent<Probe>();
+        DestroyNow(probe->Object());
+        DestroyNow(parent);
+    });
+    DestroyNow(probe->Object());
+    Step();
+    EXPECT_EQ(Probe::TakeJournal(), "c:off c:gone");
+    EXPECT_FALSE(parent || lateChild || lateComponent);
+    EXPECT_NE(ErrorOf([&] { parent->AddComponent<Probe>(); }), "");
+}
+
+TEST_F(LifecycleTest, DestroyedObjectsAreFreed) {
+    Step();
+    Heap::CollectCycles();
+    const int before = Heap::LiveCount();
+    {
+        const auto object = NewObject();
+        const auto probe = NewProbe(NewChild(object));
+        probe->CallRepeatedly(0, 1, QARN_BIND(probe, Ping));
+        Destroy(object, 100);
+        Destroy(object);
+    }
+    Step(2);
+    Heap::CollectCycles();
+    EXPECT_EQ(Heap::LiveCount(), before);
+}
+
+TEST_F(LifecycleTest, SearchesGoByClassOrInterfaceInHierarchyOrder) {
+    const auto root = NewObject("root");
+    const auto hidden = NewChild(root, "hidden");
+    const auto branch = NewChild(root, "branch");
+    const auto leaf = NewChild(branch, "leaf");
+    leaf->AddComponent<MarkedProbe>()->SetEnabled(false);
+    NewProbe(NewChild(root, "last"));
+    NewProbe(hidden);
+    NewProbe(root);
+    hidden->SetActive(false);
+
+    const auto names = [](const List<Ref<Component>>& found) {
+        return Text::Join(found.Map([](Ref<Component> component) { return component->Name(); }), " ");
+    };
+    EXPECT_EQ(names(root->GetComponentsInChildren<Probe>()), "root leaf last");
+    EXPECT_EQ(names(root->GetComponentsInChildren<Probe>(/*includeInactive=*/true)), "root hidden leaf last");
+    EXPECT_EQ(names(leaf->GetComponentsInParent<Probe>()), "leaf root");
+    EXPECT_EQ(names(Scenes::FindComponentsOfClass(MarkedProbe::classInfo)), "leaf");
+    EXPECT_EQ(Scenes::FindComponent<IMarked>(), leaf->GetComponent<Probe>());
+    EXPECT_TRUE(hidden->GetComponent<Probe>() && !branch->GetComponent<Probe>());
+
+    EXPECT_EQ(Scenes::Find("branch/leaf"), leaf);
+    EXPECT_EQ(Scenes::Find("/root/branch"), branch);
+    EXPECT_FALSE(Scenes::Find("/branch") || Scenes::Find("hidden") || Scenes::Find("root/hidden"));
+    leaf->SetTag("Player");
+    hidden->SetTag("Player");
+    EXPECT_EQ(Scenes::FindAllWithTag("Player"), List{leaf});
+}
+
+TEST_F(LifecycleTest, MessagesReachRegisteredMethodsOnly) {
+    const auto parent = NewObject("p");
+    NewProbe(parent);
+    NewProbe(NewChild(parent, "c"));
+    EXPECT_TRUE(parent->SendMessage("Hit", 3));
+    EXPECT_TRUE(parent->BroadcastMessage("Ping", "not needed"));
+    EXPECT_FALSE(parent->SendMessage("Hit"));
+    EXPECT_FALSE(parent->SendMessage("OnQuit"));
+    EXPECT_EQ(Probe::TakeJournal(), "p:hit3 p:ping c:ping");
+}
+
+}  // namespace
+}  // namespace SceneTests

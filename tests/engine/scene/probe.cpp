@@ -1,0 +1,18 @@
+#include "engine/scene/probe.h"
+
+namespace SceneTests {
+
+QARN_CLASS(Probe, Component) {
+    QARN_METHODS(Ping, Hit);
+}
+QARN_CLASS(MarkedProbe, Probe) {}
+
+void Probe::Note(const std::string& callback) {
+    journal += Name() + ":" + callback + " ";
+    if (const auto action = actions.GetOr(callback)) {
+        actions.Remove(callback);
+        action();
+    }
+}
+
+}  // namespace SceneTests

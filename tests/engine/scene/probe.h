@@ -1,0 +1,59 @@
+#pragma once
+
+#include "support/engine_test.h"
+
+namespace SceneTests {
+
+using namespace Engine;
+
+class IMarked {
+public:
+    virtual ~IMarked() = default;
+};
+
+/// Writes its callbacks into one journal, as "name:callback".
+class Probe : public Component {
+    QARN_DECLARE(Probe);
+
+public:
+    static inline std::string journal;
+    /// The entries since the last call, separated by spaces.
+    static std::string TakeJournal() { return Text::Trim(std::exchange(journal, "")); }
+
+    /// Runs `action` inside the next callback of that name.
+    void On(const std::string& callback, std::function<void()> action) { actions.Set(callback, action); }
+    void Note(const std::string& callback);
+
+    void OnWake() override { Note("wake"); }
+    void OnEnabled() override { Note("on"); }
+    void OnFirstFrame() override { Note("first"); }
+    void OnFrame() override { Note("frame"); }
+    void OnFrameEnd() override { Note("end"); }
+    void OnQuit() override { Note("quit"); }
+    void OnDisabled() override { Note("off"); }
+    void OnDestroyed() override { Note("gone"); }
+
+    void Ping() { Note("ping"); }
+    void Hit(float damage) { Note("hit" + ToString(damage)); }
+
+private:
+    OrderedMap<std::string, std::function<void()>> actions;
+};
+
+class MarkedProbe : public Probe, public virtual IMarked {
+    QARN_DECLARE(MarkedProbe);
+};
+
+class ProbeTest : public EngineTest {
+protected:
+    /// Leaves the journal empty.
+    static Ref<Probe> NewProbe(Ref<WorldObject> object) {
+        const auto probe = object->AddComponent<Probe>();
+        Probe::TakeJournal();
+        return probe;
+    }
+
+    void SetUp() override { Probe::TakeJournal(); }
+};
+
+}  // namespace SceneTests
