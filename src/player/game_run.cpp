@@ -5,6 +5,7 @@
 #include <thread>
 
 #include "engine/platform/platform.h"
+#include "engine/render/graphics.h"
 #include "engine/runtime/application.h"
 #include "engine/scene/clock.h"
 #include "engine/storage/files.h"
@@ -48,11 +49,11 @@ void GameRun::Play() {
             script->Feed(frame);
         }
         runtime.Step(seconds);
-        if (!options.headless) {
+        if (window) {
             window->Present();
         }
     }
-    const std::string screenshot = options.screenshotFile.empty() ? "" : window->Screenshot();
+    const std::string screenshot = options.screenshotFile.empty() ? "" : TakeScreenshot();
     runtime.Stop();
     if (!options.screenshotFile.empty()) {
         Files::Write(options.screenshotFile, screenshot);
@@ -68,11 +69,18 @@ void GameRun::OpenDevices() {
     if (!options.headless) {
         window.emplace(Application::Setting("title"));
         sound.emplace();
-    } else if (!options.screenshotFile.empty()) {
+    }
+}
+
+/// A headless run draws its last frame only, off screen.
+std::string GameRun::TakeScreenshot() {
+    if (!window) {
         setenv("SDL_VIDEODRIVER", "offscreen", /*overwrite=*/1);
         window.emplace(Application::Setting("title"));
         Platform::SetAddressOpener({});
+        Graphics::Redraw();
     }
+    return window->Screenshot();
 }
 
 bool GameRun::IsOver(int frame) const {

@@ -24,6 +24,7 @@ private:
 
     std::string ChooseUserFolder();
     void OpenDevices();
+    std::string TakeScreenshot();
     bool IsOver(int frame) const;
     /// Gives the length of the frame that begins now.
     float AwaitFrame();

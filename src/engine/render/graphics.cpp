@@ -109,6 +109,13 @@ void RenderOverlay() {
     }
 }
 
+void Redraw() {
+    DrawList kept = std::exchange(overlay, {});
+    RenderCameras();
+    overlay = std::move(kept);
+    RenderOverlay();
+}
+
 void DrawImage(Ref<Texture> source, Ref<RenderTexture> destination, Ref<Material> material) {
     destination->Allocate();
     if (device) {

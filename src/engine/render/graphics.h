@@ -32,6 +32,8 @@ DrawList& Overlay();
 void RenderCameras();
 /// Draws the overlay over the cameras' picture.
 void RenderOverlay();
+/// Draws the last frame once more, for a device that has come after it.
+void Redraw();
 
 /// The picture that the window shows.
 Ref<RenderTexture> ScreenImage();

@@ -1,0 +1,51 @@
+#!/usr/bin/env bash
+# Plays examples/engine-tour twice headless and once drawn. All three must tell the same, expected story.
+# Usage: tests/games/engine_tour.sh PLAYER [SCREENSHOT.png]
+set -euo pipefail
+
+player=${1:?usage: $0 PLAYER [SCREENSHOT.png]}
+game=$(dirname "$0")/../../examples/engine-tour
+work=$(mktemp -d)
+trap 'rm -rf "$work"' EXIT
+screenshot=${2:-$work/tour.png}
+
+fail() {
+    echo "engine tour: $1" >&2
+    cat "$work"/*.log >&2
+    exit 1
+}
+
+play() {
+    local name=$1
+    shift
+    "$player" "$game" --input "$game/tour.input" --frames 260 --seed 1 --user-data "$work/$name" "$@" \
+        >"$work/$name.log" 2>&1 || fail "the $name run failed"
+    grep -E 'Walker|[Cc]rate|Courier|Sail tip' "$work/$name.log" >"$work/$name.story" || fail "the $name run is silent"
+}
+
+# expect NAME N CONDITION: the object's Nth reported position meets an awk condition on x, y and z.
+expect() {
+    grep "$1: " "$work/first.story" | sed -n "$2p" |
+        awk "{ x = \$(NF - 2); y = \$(NF - 1); z = \$NF; ok = $3 } END { exit !ok }" ||
+        fail "report $2 does not have $1 at $3"
+}
+
+play first --headless
+play second --headless
+cmp -s "$work/first.log" "$work/second.log" || fail "two headless runs differ"
+
+grep -q 'Walker has rung the chime. It sounds.' "$work/first.story" || fail "the chime did not ring"
+expect Walker 1 'x > 0 && x < 1 && y > 0.9 && y < 1.2'
+expect Courier 1 'x > 6.8 && x < 7.2 && z > 0.8 && z < 1.2'
+expect Crate 1 'y > 0.4 && y < 0.6'
+expect Crate 2 'y > 2'
+expect 'Sail tip' 1 'y > 3.5'
+expect 'Sail tip' 2 'y < 3'
+
+rm -f "$screenshot"
+SDL_VIDEODRIVER=offscreen SDL_AUDIODRIVER=dummy play drawn --screenshot "$screenshot"
+cmp -s "$work/first.story" "$work/drawn.story" || fail "the drawn run differs from the headless one"
+# A picture of one colour packs into less than this.
+[[ $(wc -c <"$screenshot") -gt 100000 ]] || fail "the screenshot is blank"
+
+echo "engine tour: passed"
