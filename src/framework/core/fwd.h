@@ -10,6 +10,7 @@ class QarnBattleEndEvent;
 class QarnBattleEvent;
 class QarnBattleStartEvent;
 class QarnGameEvent;
+class QarnMoveEvent;
 class QarnPhaseChangeEvent;
 using namespace Engine;
 

@@ -17,6 +17,7 @@ class ItemGain;
 class ItemGainSimple;
 class ItemShortcut;
 class ItemType;
+class ShopScreen;
 class ShortcutSlot;
 class ShortcutSlotAssignment;
 class ShortcutVariableChanges;

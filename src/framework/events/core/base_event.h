@@ -1,0 +1,202 @@
+#pragma once
+
+#include "framework/combatants/status/status_value_change_source.h"
+#include "framework/core/enums.h"
+#include "framework/core/records/base_data.h"
+#include "framework/events/core/event_starter.h"
+#include "framework/events/fwd.h"
+
+namespace QarnFramework {
+
+/// An event's found objects by key. A sub-event can share its caller's.
+class FoundObjectLists : public Managed {
+    QARN_DECLARE(FoundObjectLists);
+
+public:
+    OrderedMap<std::string, List<Ref<WorldObject>>> lists;
+};
+
+/// What a called event has in common with its caller.
+struct EventSharing {
+    bool variables = false;
+    bool selectedData = false;
+    bool foundObjects = false;
+};
+
+/// The interpreter of a step graph, and the start node of that graph. Its starter ticks it while it is executing.
+class BaseEvent : public BaseNode, public virtual IEventStarter, public virtual IStatusValueChangeSource {
+    QARN_DECLARE(BaseEvent);
+
+public:
+    using Objects = List<Ref<Engine::WorldObject>>;
+
+    int startIndex = -1;
+    List<Ref<Events::Steps::BaseEventStep>> step;
+    bool destroyModels = false;
+    List<Ref<EventModel>> model;
+    List<Ref<EventAudio>> audioClip;
+
+    /// Reads the graph and the settings from an asset.
+    void Load(Ref<QarnEventAsset> asset);
+
+    bool IsRemovable() override;
+    std::string GetNodeName() override;
+    std::string GetNodeDetails() override;
+    std::string GetNextName(int index) override;
+    int GetNextCount() override;
+    int GetNext(int index) override;
+    void SetNext(int index, int next) override;
+
+    // As the starter of a sub-event, a dialogue or a scene change.
+    void EventEnded() override;
+    void DontDestroy() override;
+    void OnSceneLoaded() override;
+    Ref<Engine::WorldObject> WorldObject() override;
+
+    // For the starter.
+    virtual void StartEvent(Ref<IEventStarter> starter, Ref<Managed> startingObject) = 0;
+    void Tick(float delta);
+    /// From now on only steps that execute on stop are run. With `clearStarter`, nobody is told about the end.
+    virtual void StopEvent(bool clearStarter);
+    bool Executing() const { return executing; }
+    bool Stopping() const { return stopFlag; }
+    Ref<IEventStarter> Starter() const { return starter; }
+
+    // Every step ends with exactly one of these. `StepFinished` runs the following steps before it returns.
+    void StepFinished(int next);
+    void StartTime(float seconds, int next);
+    /// Polls `polled` each tick. After `seconds`, unless that is -1, the event goes on at `nextFail`.
+    void WaitForStep(Ref<IStepUpdate> polled, float seconds, int nextFail);
+    void CallMoveEvent(Ref<QarnMoveEvent> asset, const Objects& movingObjects, int next, EventSharing sharing);
+    void CallGlobalEvent(Ref<QarnGameEvent> asset, Ref<Managed> startingObject, int next, EventSharing sharing);
+    void CallBattleEvent(Ref<QarnBattleEvent> asset, int next, EventSharing sharing);
+    /// Chooses the exit for a step that is ended later by `EventEnded`.
+    virtual void SetNextStep(int next);
+
+    /// Calls the step's `Continue` after `seconds`, while the event goes on. The event does not end before that.
+    void StartContinue(float seconds, Ref<Events::Steps::BaseEventStep> continued);
+
+    virtual void EndEvent() = 0;
+    virtual void ExecuteNextStep();
+    /// Passes over the current step, along its first exit.
+    virtual void ExecuteNextStepStop();
+
+    Ref<VariableHandler> Variables();
+    void SetVariables(Ref<VariableHandler> handler) { variableHandler = handler; }
+    Ref<SelectedDataHandler> SelectedData();
+    void SetSelectedData(Ref<SelectedDataHandler> handler) { selectedData = handler; }
+
+    Ref<FoundObjectLists> FoundObjects() const { return foundObjects; }
+    void SetFoundObjects(Ref<FoundObjectLists> map) { foundObjects = map; }
+    virtual void ChangeFoundObjects(const std::string& key, const Objects& objects, ListChangeType changeType);
+    virtual Objects GetFoundObjects(const std::string& key);
+    /// Appends those that still exist.
+    virtual void GetFoundObjects(const std::string& key, Objects& objects);
+    int FoundObjectsCount(const std::string& key);
+
+    /// These raise or lift a control block and remember the event's share of it.
+    void DoPlayerBlock(int add);
+    void DoCameraBlock(int add);
+
+    void SetGameOver() { gameOver = true; }
+    void SetExitGame() { exitGame = true; }
+
+    virtual Ref<Transform> GetCamera();
+    virtual bool PerformCamera();
+    /// Puts the camera back as it was when the event started.
+    void ResetCameraPosition();
+    Ref<Transform> InitialCamParent() const { return initialCamParent; }
+    Vector3 InitialCamPosition() const { return initialCamPosition; }
+    Quaternion InitialCamRotation() const { return initialCamRotation; }
+    float InitialFieldOfView() const { return initialFieldOfView; }
+
+    virtual void AddGUIBox(Ref<GUIBox> box);
+    virtual void RemoveGUIBox(Ref<GUIBox> box);
+    virtual void CloseAllGUIBoxes();
+
+    // The numbered roles and slots. An index that the event does not know gives an empty result.
+    virtual std::string GetActorName(int index) = 0;
+    virtual std::string GetActorShortName(int index) = 0;
+    virtual void ReplaceActorTextCodes(std::string& text, int index) = 0;
+    virtual Ref<IPortrait> GetActorPortrait(int index, int typeID) = 0;
+    virtual Objects GetActorObject(int index) = 0;
+    virtual List<Ref<Combatant>> GetActorCombatant(int index) = 0;
+    virtual Objects GetWaypoint(int index) = 0;
+    virtual Ref<Engine::WorldObject> SpawnModel(int index, Vector3 position, Vector3 rotation);
+    virtual void DestroyModel(int index, int spawnID, float time);
+    virtual Objects GetSpawnedModel(int index, int spawnID);
+    virtual Ref<Engine::WorldObject> GetModel(int index);
+    virtual Ref<AudioClip> GetAudioClip(int index);
+
+protected:
+    /// An event that has no steps or is already executing tells `candidate` that it has ended, and gives false.
+    bool AcceptStarter(Ref<IEventStarter> candidate);
+    /// Every kind ends its set-up with this: it saves the camera and runs the first step.
+    void StartEvent();
+    /// Every `EndEvent` begins with this. False while continuations are pending; the last one then ends the event.
+    bool BeginEnding();
+    void ClearModelSlots();
+    /// Does nothing without `destroyModels`.
+    void DestroySpawnedModels();
+    /// Lifts the blocks that steps raised and left standing.
+    void ClearStepBlocks();
+
+    Ref<IEventStarter> starter;
+    Ref<BaseEvent> calledEvent;
+    Ref<Transform> camera;
+    bool executing = false;
+    bool timeRunning = false;
+    bool stepFinished = false;
+    bool stopFlag = false;
+    bool gameOver = false;
+    bool exitGame = false;
+    int currentStep = 0;
+    int currentStepFail = 0;
+    int playerBlocks = 0;
+    int cameraBlocks = 0;
+
+private:
+    struct ContinueStep {
+        float time = 0;
+        Ref<Events::Steps::BaseEventStep> step;
+        QARN_TRACED(step);
+    };
+
+    void TickWait(float delta);
+    void TickContinuations(float delta);
+    void Call(Ref<BaseEvent> event, Ref<QarnEventAsset> asset, Ref<Managed> startingObject, int next,
+              EventSharing sharing);
+
+    std::int64_t stepCounter = 0;
+    /// How many callers stand above this event.
+    int callDepth = 0;
+    List<int> stopList;
+    Ref<VariableHandler> variableHandler;
+    Ref<SelectedDataHandler> selectedData;
+    Ref<FoundObjectLists> foundObjects = Make<FoundObjectLists>();
+    List<Ref<GUIBox>> guiBox;
+
+    Ref<IStepUpdate> waitStep;
+    float time = 0;
+    bool noTimeDecrease = false;
+    List<ContinueStep> continueSteps;
+    bool endAfterContinue = false;
+
+    Ref<Transform> initialCamParent;
+    Vector3 initialCamPosition;
+    Quaternion initialCamRotation;
+    float initialFieldOfView = 0;
+};
+
+/// A new event of kind `T`, read from `asset`; none without an asset.
+template <class T>
+Ref<T> BuildEvent(Ref<QarnEventAsset> asset) {
+    if (!asset) {
+        return nullptr;
+    }
+    auto event = Make<T>();
+    event->Load(asset);
+    return event;
+}
+
+}  // namespace QarnFramework

@@ -1,0 +1,64 @@
+#pragma once
+
+#include "framework/core/records/markers.h"
+#include "framework/events/fwd.h"
+
+namespace QarnFramework::Events::Steps {
+
+/// Where an editor offers a step.
+struct EventStepInfo {
+    std::string name;
+    List<std::string> subMenu;
+    /// The kinds of event that may hold the step; all of them when empty.
+    List<const ClassInfo*> kinds;
+
+    bool Available(const ClassInfo& eventKind) const;
+};
+
+/// A node of an event graph.
+class BaseEventStep : public CoreEventStep {
+    QARN_DECLARE(BaseEventStep);
+
+public:
+    bool active = true;
+    int next = -1;
+
+    /// Must end in `StepFinished`, one of the event's waits, or a callback that leads to one. Later steps run inside
+    /// `StepFinished`, this one possibly among them, so clear any state before calling it.
+    virtual void Execute(Ref<BaseEvent> event) = 0;
+    /// See `BaseEvent::StartContinue`.
+    virtual void Continue(Ref<BaseEvent> event);
+    /// Whether the step also runs while its event is stopping.
+    virtual bool ExecuteOnStop();
+    /// Tells the current step that its event was stopped, so that one waiting for a callback can finish.
+    virtual void EventStopped(Ref<BaseEvent> event);
+
+    /// By default the class's name in words ("Check Chance"), offered in every kind of event.
+    virtual EventStepInfo Info();
+
+    std::string GetNodeName() override;
+    std::string GetNodeDetails() override;
+    std::string GetNextName(int index) override;
+    int GetNextCount() override;
+    int GetNext(int index) override;
+    void SetNext(int index, int value) override;
+    bool IsEnabled() override;
+};
+
+/// A step with the exits "Success" and "Failed".
+class BaseEventCheckStep : public BaseEventStep {
+    QARN_DECLARE(BaseEventCheckStep);
+
+public:
+    int nextFail = -1;
+
+    std::string GetNextName(int index) override;
+    int GetNextCount() override;
+    int GetNext(int index) override;
+    void SetNext(int index, int value) override;
+
+protected:
+    int Exit(bool success) const { return success ? next : nextFail; }
+};
+
+}  // namespace QarnFramework::Events::Steps

@@ -1,0 +1,77 @@
+#pragma once
+
+#include "framework/events/core/event_step.h"
+
+namespace QarnFramework::Events::Steps {
+
+/// A step that does its work at once and goes on at `next`.
+class InstantStep : public BaseEventStep {
+    QARN_DECLARE(InstantStep);
+
+public:
+    void Execute(Ref<BaseEvent> event) final;
+
+protected:
+    virtual void Apply(Ref<BaseEvent> event) = 0;
+};
+
+/// A step that answers a question at once.
+class ConditionStep : public BaseEventCheckStep {
+    QARN_DECLARE(ConditionStep);
+
+public:
+    void Execute(Ref<BaseEvent> event) final;
+
+protected:
+    virtual bool Holds(Ref<BaseEvent> event) = 0;
+};
+
+/// A step whose exit 0 is `next`, named "Failed", and whose further exits are its branches.
+class ForkStep : public BaseEventStep {
+    QARN_DECLARE(ForkStep);
+
+public:
+    std::string GetNextName(int index) override;
+    int GetNextCount() override;
+    int GetNext(int index) override;
+    void SetNext(int index, int value) override;
+
+protected:
+    virtual int BranchCount() = 0;
+    virtual int& BranchExit(int branch) = 0;
+    /// The exit's name is the branch's number, ": " and this.
+    virtual std::string BranchText(int branch) = 0;
+
+    /// The exit of the first branch that `matches`, else `next`.
+    int FirstExit(FunctionRef<bool(int branch)> matches);
+};
+
+/// A step that handles a list of objects one after the other, `timeBetween` seconds apart.
+class ObjectWalkStep : public BaseEventStep {
+    QARN_DECLARE(ObjectWalkStep);
+
+public:
+    float timeBetween = 0;
+    /// Whether the event waits for the last object, or goes on after the first.
+    bool waitBetween = true;
+
+    void Execute(Ref<BaseEvent> event) override;
+    void Continue(Ref<BaseEvent> event) override;
+
+protected:
+    virtual List<Ref<WorldObject>> ObjectsToWalk(Ref<BaseEvent> event) = 0;
+    /// Called for each object that still exists when its turn comes.
+    virtual void Handle(Ref<BaseEvent> event, Ref<WorldObject> object) = 0;
+    /// Ends the step after the last object, when the event has waited for it. By default it goes on at `next`.
+    virtual void FinishWalk(Ref<BaseEvent> event);
+    /// Ends the step after the first object, when the event does not wait. By default it goes on at `next`.
+    virtual void LeaveWalk(Ref<BaseEvent> event);
+
+    bool IsLastObject() const { return position == objects.Count() - 1; }
+
+private:
+    List<Ref<WorldObject>> objects;
+    int position = 0;
+};
+
+}  // namespace QarnFramework::Events::Steps

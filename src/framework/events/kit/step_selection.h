@@ -1,0 +1,28 @@
+#pragma once
+
+#include "engine/scene/fwd.h"
+#include "framework/core/enums.h"
+#include "framework/core/fwd.h"
+#include "framework/events/fwd.h"
+
+namespace QarnFramework::Events::Steps {
+
+/// The combatants of a selection. A selection that the data lacks counts as the default one.
+List<Ref<Combatant>> SelectedCombatants(Ref<BaseEvent> event, Ref<EventObjectSetting> selection);
+/// The same, or with `wholeGroup` the members of each one's group, as often as the group was selected.
+List<Ref<Combatant>> SelectedCombatants(Ref<BaseEvent> event, Ref<EventObjectSetting> selection, bool wholeGroup,
+                                        bool onlyBattle);
+List<Ref<WorldObject>> SelectedObjects(Ref<BaseEvent> event, Ref<EventObjectSetting> selection);
+/// The entries of a selected-data list over all stores of its origin.
+List<Ref<Managed>> SelectedEntries(Ref<BaseEvent> event, Ref<EventSelectedData> list);
+
+/// Tests the items in order and stops as soon as `needed` is decided. No items give `whenEmpty`.
+template <class T, class Test>
+bool Satisfies(Needed needed, const List<T>& items, bool whenEmpty, Test test) {
+    if (items.IsEmpty()) {
+        return whenEmpty;
+    }
+    return needed == Needed::One ? items.Any(test) : items.All(test);
+}
+
+}  // namespace QarnFramework::Events::Steps

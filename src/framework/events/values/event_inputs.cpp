@@ -1,0 +1,18 @@
+#include "framework/events/values/event_inputs.h"
+
+namespace QarnFramework {
+
+QARN_CLASS(GameVariableInput, BaseData) {
+    QARN_STORED(type, name, variableKey, inputType, isPassword, useCharacterLimit, characterLimit, floatOperator, asInt,
+                minValue, maxValue, changeValue, ownNumberInput, numberInput);
+}
+
+QARN_CLASS(StatisticSelection, BaseData) {
+    QARN_STORED(type, combatantID, itemID, weaponID, armorID, aiBehaviourID, aiRulesetID, recipeID, customIndex);
+}
+
+QARN_CLASS(StoreAnimationDuration, BaseData) {
+    QARN_STORED(store, normalizedTime, variableOrigin, key, floatOperator);
+}
+
+}  // namespace QarnFramework
