@@ -16,6 +16,8 @@ class EventVariableOrigin;
 class EventVector3;
 class FoundObjectSetting;
 class GameEvent;
+class GameEventTicker;
+class KeyFactionEventSetting;
 class Waypoint;
 
 }  // namespace QarnFramework

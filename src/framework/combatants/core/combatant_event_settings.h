@@ -4,6 +4,7 @@
 #include "framework/core/assets/asset_source.h"
 #include "framework/core/notify.h"
 #include "framework/core/records/base_data.h"
+#include "framework/events/fwd.h"
 
 namespace QarnFramework {
 

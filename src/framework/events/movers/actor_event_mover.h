@@ -3,6 +3,7 @@
 #include "engine/scene/fwd.h"
 #include "engine/scene/transform.h"
 #include "framework/core/enums.h"
+#include "framework/core/fwd.h"
 #include "framework/events/fwd.h"
 #include "framework/events/movers/timed_mover.h"
 

@@ -6,6 +6,7 @@
 #include "engine/scene/component.h"
 #include "engine/scene/transform.h"
 #include "framework/core/enums.h"
+#include "framework/core/fwd.h"
 #include "framework/events/movers/timed_mover.h"
 
 namespace QarnFramework {

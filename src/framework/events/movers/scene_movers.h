@@ -4,6 +4,7 @@
 #include "engine/scene/transform.h"
 #include "engine/scene/world_object.h"
 #include "framework/core/enums.h"
+#include "framework/core/fwd.h"
 #include "framework/events/movers/timed_mover.h"
 #include "framework/game/fwd.h"
 
