@@ -2,8 +2,14 @@
 
 namespace QarnFramework {
 
+class AIBehaviour;
+class AIBehaviourSlot;
 class AIBehaviourSlotSetting;
 class AIDecisionTime;
+class AIFloat;
+class AIRule;
+class AIRuleset;
+class AIRulesetSlot;
 class AIRulesetSlotSetting;
 class AbilityAction;
 class ActionCombo;
@@ -18,6 +24,7 @@ class AutoJoinBattle;
 class AutoStartBattleSettings;
 class BaseAction;
 class BaseBattle;
+class BattleAICall;
 class BattleAISelection;
 class BattleActionHandler;
 class BattleAdvantage;
@@ -28,6 +35,7 @@ class BattleComponent;
 class BattleEndEvent;
 class BattleEvent;
 class BattleGridComponent;
+class BattleGridFormation;
 class BattleGridHighlightSettings;
 class BattleGridSettings;
 class BattleMenuSelection;
@@ -43,25 +51,55 @@ class CombatantAI;
 class CombatantActions;
 class CombatantBattle;
 class CombatantGrid;
+class CubeCoordData;
 class DamageDealer;
 class DamageDealerActivation;
 class DamageType;
 class DefaultBattleAnimations;
 class FieldMode;
 class GridCellAreaSettings;
+class GridCombatantPlacementSettings;
+class GridExamineSettings;
+class GridLineOfSight;
+class GridMoveAction;
+class GridMoveCommandSettings;
 class GridMoveHeightLimit;
+class GridMoveSettings;
+class GridOrientationSelectionSettings;
 class GridPath;
+class GridTargetCellSelectionSettings;
 class GroupGridFormation;
 class GroupSpots;
+class ItemAction;
+class MoveAIArea;
+class MoveAICaution;
+class MoveAIChange;
 class MoveAIComponent;
+class MoveAIFlee;
+class MoveAIHunting;
+class MoveAIProtection;
+class MoveAISetting;
+class MoveAITargetPositionCheck;
+class MoveCondition;
 class MoveDetection;
+class MoveDriver;
+class NoRandomPatrol;
 class PhaseBattle;
 class PhaseChangeEvent;
 class PhaseCombatantChoice;
+class PointOfInterest;
 class RealTimeBattle;
+class SimpleMove;
 class StealContent;
+class TemporaryGridCellEvent;
 class TurnBasedBattle;
 class TurnBasedOrderChanges;
 class UseBlock;
 
 }  // namespace QarnFramework
+
+namespace QarnFramework::AI::Steps {
+
+class BaseAIStep;
+
+}  // namespace QarnFramework::AI::Steps

@@ -4,7 +4,11 @@
 
 namespace QarnFramework {
 
+class HorizontalPlaneOverride;
+class ICompressionHandler;
+class IContent;
 class IContentSimple;
+class ISaveData;
 class LocalSpace;
 class QarnBattleEndEvent;
 class QarnBattleEvent;
@@ -12,6 +16,7 @@ class QarnBattleStartEvent;
 class QarnGameEvent;
 class QarnMoveEvent;
 class QarnPhaseChangeEvent;
+struct RaycastOutput;
 using namespace Engine;
 
 class AbilityShortcut;

@@ -2,7 +2,11 @@
 
 namespace QarnFramework {
 
+class ActorEventMover;
 class BaseEvent;
+class CallMethod;
+class CameraEventMover;
+class ChangeFields;
 class EventActor;
 class EventAudio;
 class EventFloat;
@@ -11,6 +15,7 @@ class EventModel;
 class EventObjectSetting;
 class EventSelectedData;
 class EventSelectedDataOrigin;
+class EventStartObject;
 class EventString;
 class EventVariableOrigin;
 class EventVector3;
@@ -18,6 +23,9 @@ class FoundObjectSetting;
 class GameEvent;
 class GameEventTicker;
 class KeyFactionEventSetting;
+class IEventStarter;
+class KeyEventSetting;
+class MoveEvent;
 class Waypoint;
 
 }  // namespace QarnFramework

@@ -2,15 +2,58 @@
 
 namespace QarnFramework {
 
+class Area;
+class AreaNotificationLayout;
+class AxisControl;
+class BaseInteraction;
+class ButtonPlayerControlSettings;
+class CameraBorder;
+class CameraControlSettings;
+class CameraControlTargetTransition;
+class CameraEvent;
 class CameraPosition;
+class CollisionCameraSettings;
 class ControlMap;
 class ControlMapTargeting;
+class CustomControlSettings;
+class DeleteSaveFileSetting;
 class DifficultyCheck;
 class EventInteraction;
 class FindGroundSettings;
 class FindObjectSetting;
+class FirstPersonCameraSettings;
+class FollowCameraSettings;
+class InteractionController;
+class InteractionHandler;
+class InteractionSettings;
+class LoadGameChoice;
+class LookCameraSettings;
 class MountSettings;
+class MouseCameraSettings;
+class MousePlayerControlSettings;
+class MouseTouchControl;
+class MoveToInteractionSettings;
+class MusicAudioSource;
+class MusicChannel;
+class MusicClip;
+class NavigationMarker;
+class NoClickMove;
 class PlayAudioSettings;
+class PlayMusic;
+class PlayMusicStored;
+class PlayerControlSettings;
+class PlayerHandler;
+class SaveGameChoice;
+class SavePointChoice;
 class SceneChanger;
+class SceneData;
+class SceneHandler;
+class SceneObject;
+class SceneObjectType;
+class SceneTarget;
+class SoundChannel;
+class TopDown2DPlayerControlSettings;
+class TopDownBorderCameraSettings;
+class TouchControl;
 
 }  // namespace QarnFramework

@@ -2,6 +2,7 @@
 
 namespace QarnFramework {
 
+class FactionHandler;
 class FactionSetting;
 class FactionSympathy;
 

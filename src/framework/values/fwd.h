@@ -2,8 +2,10 @@
 
 namespace QarnFramework {
 
+class BoolValue;
 class CheckGameVariable;
 class CustomTextCode;
+class FloatFader;
 class FloatValue;
 class FormulaFloat;
 class FormulaSelectedDataOrigin;
@@ -13,18 +15,22 @@ class FormulaVariableOrigin;
 class GameState;
 class IRange;
 class IStatusChanged;
+class IVariableSource;
 class LanguageContent;
 class NumberFormatSettings;
+class ObjectRequirement;
 class ObjectVariableSetting;
 class RandomFloat;
 class RandomVector3;
 class Range;
+class SceneObjectTextCode;
 class SelectedDataHandler;
 class SimpleCheckGameVariable;
 class SimpleCombatantRequirement;
 class SimpleVariableCondition;
 class StatusRequirement;
 class StringValue;
+class TextImageContent;
 class ValueCheck;
 class VariableCondition;
 class VariableSetter;

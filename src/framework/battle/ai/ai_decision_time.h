@@ -1,5 +1,8 @@
 #pragma once
 
+#include "framework/core/records/base_data.h"
+#include "framework/values/fwd.h"
+
 namespace QarnFramework {
 
 /// How many seconds a computer-controlled combatant takes to choose.

@@ -1,5 +1,9 @@
 #pragma once
 
+#include "framework/battle/fwd.h"
+#include "framework/items/definitions/knowledge_definition.h"
+#include "framework/values/variables/float_value.h"
+
 namespace QarnFramework {
 
 /// A piece of AI that is owned like an item and equipped into a slot.

@@ -1,5 +1,9 @@
 #pragma once
 
+#include "framework/battle/fwd.h"
+#include "framework/core/records/base_data.h"
+#include "framework/values/variables/variable_check.h"
+
 namespace QarnFramework {
 
 /// An exit of a fork, taken when a draw falls within its range.

@@ -1,5 +1,11 @@
 #pragma once
 
+#include "framework/battle/ai/ai_enums.h"
+#include "framework/battle/fwd.h"
+#include "framework/combatants/fwd.h"
+#include "framework/core/records/base_data.h"
+#include "framework/values/fwd.h"
+
 namespace QarnFramework {
 
 /// A rule that chooses one fixed action.

@@ -1,5 +1,10 @@
 #pragma once
 
+#include "framework/battle/ai/ai_definition.h"
+#include "framework/battle/ai/ai_type.h"
+#include "framework/core/data_type.h"
+#include "framework/settings/language_registry.h"
+
 namespace QarnFramework {
 
 /// The project's AI types.

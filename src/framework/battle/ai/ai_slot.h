@@ -1,5 +1,9 @@
 #pragma once
 
+#include "framework/core/records/base_data.h"
+#include "framework/core/save_data.h"
+#include "framework/items/fwd.h"
+
 namespace QarnFramework {
 
 /// A slot for an AI behaviour or ruleset. A blocked one keeps its content, but is not asked.

@@ -1,5 +1,9 @@
 #pragma once
 
+#include "framework/combatants/core/type_tree_data.h"
+#include "framework/core/data_type.h"
+#include "framework/items/fwd.h"
+
 namespace QarnFramework {
 
 /// A node in the tree that sorts AI behaviours and rulesets.

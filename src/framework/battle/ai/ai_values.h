@@ -1,5 +1,12 @@
 #pragma once
 
+#include "framework/battle/ai/ai_enums.h"
+#include "framework/battle/fwd.h"
+#include "framework/core/enums.h"
+#include "framework/core/records/base_data.h"
+#include "framework/values/fwd.h"
+#include "framework/values/variables/variables_enums.h"
+
 namespace QarnFramework {
 
 /// Names some of a decision's combatants: the found targets, or a list by side.

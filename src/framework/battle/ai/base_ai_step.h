@@ -1,5 +1,8 @@
 #pragma once
 
+#include "framework/battle/fwd.h"
+#include "framework/core/records/markers.h"
+
 namespace QarnFramework::AI::Steps {
 
 /// A step of a battle AI graph. Steps hold no state, so one graph serves many combatants.

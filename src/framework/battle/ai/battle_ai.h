@@ -1,5 +1,10 @@
 #pragma once
 
+#include "framework/battle/ai/ai_enums.h"
+#include "framework/battle/fwd.h"
+#include "framework/core/records/base_data.h"
+#include "framework/values/variables/float_value.h"
+
 namespace QarnFramework {
 
 /// A graph of steps that is walked until one of them yields an action.

@@ -1,5 +1,8 @@
 #pragma once
 
+#include "framework/core/fwd.h"
+#include "framework/values/fwd.h"
+
 namespace QarnFramework {
 
 /// What all the graphs and steps of one decision share.

@@ -1,5 +1,10 @@
 #pragma once
 
+#include "framework/battle/fwd.h"
+#include "framework/core/notify.h"
+#include "framework/core/save_data.h"
+#include "framework/values/requirements/status_changed.h"
+
 namespace QarnFramework {
 
 /// Chooses a combatant's actions when the player does not: by its rulesets, then its behaviours, then its own graphs.

@@ -1,5 +1,10 @@
 #pragma once
 
+#include "engine/scene/component.h"
+#include "framework/battle/fwd.h"
+#include "framework/battle/grid/cube_coord.h"
+#include "framework/core/notify.h"
+
 namespace QarnFramework {
 
 /// One cell of a battle grid, and who stands on it.

@@ -1,5 +1,8 @@
 #pragma once
 
+#include "framework/settings/base_language_data.h"
+#include "framework/settings/language_registry.h"
+
 namespace QarnFramework {
 
 /// A kind of terrain on the battle grid.

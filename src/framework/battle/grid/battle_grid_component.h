@@ -1,5 +1,10 @@
 #pragma once
 
+#include "engine/scene/component.h"
+#include "framework/battle/grid/cube_coord.h"
+#include "framework/battle/grid/grid_checks.h"
+#include "framework/core/records/base_data.h"
+
 namespace QarnFramework {
 
 /// One row of a grid; it may have holes.

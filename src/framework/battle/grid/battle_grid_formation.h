@@ -1,5 +1,8 @@
 #pragma once
 
+#include "framework/core/records/base_data.h"
+#include "framework/settings/registry.h"
+
 namespace QarnFramework {
 
 /// An arrangement of positions around a leader.

@@ -1,5 +1,10 @@
 #pragma once
 
+#include "engine/scene/fwd.h"
+#include "framework/battle/fwd.h"
+#include "framework/battle/grid/grid_enums.h"
+#include "framework/core/fwd.h"
+
 namespace QarnFramework {
 
 /// Finds cells, turns combatants to the grid's directions, and highlights cells.

@@ -1,5 +1,8 @@
 #pragma once
 
+#include "framework/battle/grid/grid_enums.h"
+#include "framework/core/records/base_data.h"
+
 namespace QarnFramework {
 
 /// Whether, and how, one kind of highlight is shown.

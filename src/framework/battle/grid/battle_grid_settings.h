@@ -1,5 +1,9 @@
 #pragma once
 
+#include "framework/battle/fwd.h"
+#include "framework/battle/grid/grid_enums.h"
+#include "framework/core/records/base_data.h"
+
 namespace QarnFramework {
 
 /// The shape of the project's grids, the grid commands, and which of those is running.

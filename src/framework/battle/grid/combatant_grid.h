@@ -1,5 +1,10 @@
 #pragma once
 
+#include "framework/battle/grid/grid_checks.h"
+#include "framework/battle/grid/grid_enums.h"
+#include "framework/core/save_data.h"
+#include "framework/values/variables/variables_enums.h"
+
 namespace QarnFramework {
 
 /// A cell and a facing that a combatant can be put back to.

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "framework/core/records/base_data.h"
+
 namespace QarnFramework {
 
 /// Where a cell lies. On a square grid x is the row and y the column; on a hexagonal one the three add up to 0.

@@ -1,5 +1,12 @@
 #pragma once
 
+#include "framework/battle/grid/grid_enums.h"
+#include "framework/combatants/fwd.h"
+#include "framework/core/assets/asset_source.h"
+#include "framework/core/enums.h"
+#include "framework/core/notify.h"
+#include "framework/core/records/base_data.h"
+
 namespace QarnFramework {
 
 /// Something that happens to combatants on a cell: an ability, a status effect or a game event.

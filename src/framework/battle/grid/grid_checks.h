@@ -1,5 +1,7 @@
 #pragma once
 
+#include "framework/core/fwd.h"
+
 namespace QarnFramework {
 
 // Wherever one of these is taken, an empty one lets every cell pass.

@@ -1,5 +1,12 @@
 #pragma once
 
+#include "framework/battle/fwd.h"
+#include "framework/core/notify.h"
+#include "framework/core/records/base_data.h"
+#include "framework/game/fwd.h"
+#include "framework/items/fwd.h"
+#include "framework/values/fwd.h"
+
 namespace QarnFramework {
 
 /// Lets the player pick a cell on the grid, for one purpose or another.

@@ -1,5 +1,11 @@
 #pragma once
 
+#include "framework/battle/fwd.h"
+#include "framework/battle/grid/grid_enums.h"
+#include "framework/core/records/base_data.h"
+#include "framework/items/fwd.h"
+#include "framework/values/variables/float_value.h"
+
 namespace QarnFramework {
 
 /// How far one step may climb or drop.

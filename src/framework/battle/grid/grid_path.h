@@ -1,5 +1,8 @@
 #pragma once
 
+#include "framework/battle/grid/grid_enums.h"
+#include "framework/core/fwd.h"
+
 namespace QarnFramework {
 
 /// The cells that a combatant still has to walk, and what the walk will cost. Its last cell is reserved.

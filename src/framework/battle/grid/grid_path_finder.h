@@ -1,5 +1,7 @@
 #pragma once
 
+#include "framework/core/fwd.h"
+
 namespace QarnFramework {
 
 /// Searches the cheapest ways across the grid for one combatant.

@@ -1,5 +1,12 @@
 #pragma once
 
+#include "framework/battle/fwd.h"
+#include "framework/battle/grid/grid_checks.h"
+#include "framework/battle/grid/grid_enums.h"
+#include "framework/core/enums.h"
+#include "framework/core/records/base_data.h"
+#include "framework/values/fwd.h"
+
 namespace QarnFramework {
 
 /// What blocks the view from one cell to another.

@@ -1,5 +1,8 @@
 #pragma once
 
+#include "framework/battle/fwd.h"
+#include "framework/core/fwd.h"
+
 namespace QarnFramework {
 
 /// The grid formation that a group is in, if any, and who holds which position.

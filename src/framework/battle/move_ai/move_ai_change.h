@@ -1,5 +1,8 @@
 #pragma once
 
+#include "framework/battle/move_ai/move_ai_enums.h"
+#include "framework/core/records/base_data.h"
+
 namespace QarnFramework {
 
 /// Switches a combatant to another move AI or use mode.

@@ -1,5 +1,14 @@
 #pragma once
 
+#include "engine/scene/component.h"
+#include "framework/battle/fwd.h"
+#include "framework/battle/move_ai/move_ai_enums.h"
+#include "framework/battle/move_ai/move_ai_reaction.h"
+#include "framework/combatants/fwd.h"
+#include "framework/core/fwd.h"
+#include "framework/events/core/event_starter.h"
+#include "framework/values/fwd.h"
+
 namespace QarnFramework {
 
 /// Runs a spawned combatant's move AI: decides each frame where to go and how fast, and tells the mover.

@@ -1,5 +1,10 @@
 #pragma once
 
+#include "framework/battle/fwd.h"
+#include "framework/core/assets/asset_source.h"
+#include "framework/core/enums.h"
+#include "framework/core/records/base_data.h"
+
 namespace QarnFramework {
 
 /// A way to react to a detected combatant.

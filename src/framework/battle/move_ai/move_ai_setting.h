@@ -1,5 +1,14 @@
 #pragma once
 
+#include "framework/battle/fwd.h"
+#include "framework/battle/move_ai/move_ai_enums.h"
+#include "framework/battle/move_ai/move_driver.h"
+#include "framework/combatants/scene/movement_settings.h"
+#include "framework/combatants/scene/scene_enums.h"
+#include "framework/core/assets/asset_source.h"
+#include "framework/core/enums.h"
+#include "framework/core/records/base_data.h"
+
 namespace QarnFramework {
 
 /// A move event that may run while a combatant has nothing to do.

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "framework/combatants/scene/base_collider_zone.h"
+
 namespace QarnFramework {
 
 /// A zone that keeps the destinations of move AIs out, or in.

@@ -1,5 +1,11 @@
 #pragma once
 
+#include "framework/battle/move_ai/move_ai_enums.h"
+#include "framework/combatants/fwd.h"
+#include "framework/core/enums.h"
+#include "framework/core/records/base_data.h"
+#include "framework/values/variables/value_check.h"
+
 namespace QarnFramework {
 
 /// One way of noticing combatants and points of interest.

@@ -1,5 +1,10 @@
 #pragma once
 
+#include "engine/navigation/fwd.h"
+#include "engine/scene/fwd.h"
+#include "framework/battle/fwd.h"
+#include "framework/battle/move_ai/move_ai_enums.h"
+
 namespace QarnFramework {
 
 /// Which component carries out movement orders. A custom one is found, and called, by name.

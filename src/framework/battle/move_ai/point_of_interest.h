@@ -1,5 +1,11 @@
 #pragma once
 
+#include "engine/assets/storage_hooks.h"
+#include "engine/scene/component.h"
+#include "framework/combatants/fwd.h"
+#include "framework/core/records/base_data.h"
+#include "framework/values/fwd.h"
+
 namespace QarnFramework {
 
 /// Who visits a point of interest, how often, and what happens there.

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "engine/scene/component.h"
+
 namespace QarnFramework {
 
 /// Steers its object straight at a destination. It does not stop there by itself.

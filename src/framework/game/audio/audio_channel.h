@@ -1,5 +1,10 @@
 #pragma once
 
+#include "engine/scene/component.h"
+#include "framework/core/enums.h"
+#include "framework/core/save_data.h"
+#include "framework/values/fwd.h"
+
 namespace QarnFramework {
 
 /// A channel with a volume of its own, from 0 to 1.

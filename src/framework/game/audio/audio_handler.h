@@ -1,5 +1,10 @@
 #pragma once
 
+#include "framework/core/enums.h"
+#include "framework/core/save_data.h"
+#include "framework/game/fwd.h"
+#include "framework/values/fwd.h"
+
 namespace QarnFramework {
 
 /// The global, music and sound volumes, each from 0 to 1, and the numbered channels. Fades run on real time.

@@ -1,5 +1,9 @@
 #pragma once
 
+#include "framework/core/enums.h"
+#include "framework/game/audio/audio_channel.h"
+#include "framework/game/fwd.h"
+
 namespace QarnFramework {
 
 /// Two sources that take turns on the sample clock, so that a loop point leaves no gap.

@@ -1,5 +1,10 @@
 #pragma once
 
+#include "framework/core/assets/asset_source.h"
+#include "framework/core/enums.h"
+#include "framework/core/records/base_data.h"
+#include "framework/game/fwd.h"
+
 namespace QarnFramework {
 
 /// A jump from one position in a piece of music to another.

@@ -1,5 +1,9 @@
 #pragma once
 
+#include "engine/audio/rolloff.h"
+#include "framework/core/records/base_data.h"
+#include "framework/game/fwd.h"
+
 namespace QarnFramework {
 
 /// How a sound is played.

@@ -1,5 +1,9 @@
 #pragma once
 
+#include "framework/core/enums.h"
+#include "framework/core/records/base_data.h"
+#include "framework/game/audio/audio_enums.h"
+
 namespace QarnFramework {
 
 /// A command to a music channel.

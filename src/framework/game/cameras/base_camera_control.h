@@ -1,5 +1,9 @@
 #pragma once
 
+#include "engine/scene/component.h"
+#include "framework/core/enums.h"
+#include "framework/core/records/base_data.h"
+
 namespace QarnFramework {
 
 /// How the camera glides from one target to the next. It holds the state of one glide at a time.

@@ -1,5 +1,8 @@
 #pragma once
 
+#include "engine/scene/component.h"
+#include "framework/core/enums.h"
+
 namespace QarnFramework {
 
 /// Keeps the top-down camera's view within its collider's bounds, while it is the border nearest to the target.

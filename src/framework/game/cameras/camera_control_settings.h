@@ -1,5 +1,9 @@
 #pragma once
 
+#include "framework/core/records/base_data.h"
+#include "framework/game/control/control_enums.h"
+#include "framework/game/fwd.h"
+
 namespace QarnFramework {
 
 /// Which control moves the game's camera, and the settings of each kind.

@@ -1,5 +1,10 @@
 #pragma once
 
+#include "engine/render/fwd.h"
+#include "engine/scene/component.h"
+#include "framework/core/enums.h"
+#include "framework/events/fwd.h"
+
 namespace QarnFramework {
 
 /// A zone that takes the camera over while the player is inside.

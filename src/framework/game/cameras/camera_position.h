@@ -1,5 +1,7 @@
 #pragma once
 
+#include "framework/core/records/base_data.h"
+
 namespace QarnFramework {
 
 /// A named placement of the camera relative to a target.

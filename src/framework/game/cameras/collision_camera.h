@@ -1,5 +1,8 @@
 #pragma once
 
+#include "engine/scene/component.h"
+#include "framework/core/records/base_data.h"
+
 namespace QarnFramework {
 
 /// Which edges of the view are tested, besides its centre.

@@ -1,5 +1,9 @@
 #pragma once
 
+#include "framework/core/records/base_data.h"
+#include "framework/game/cameras/base_camera_control.h"
+#include "framework/values/variables/float_value.h"
+
 namespace QarnFramework {
 
 /// What the project's settings hand to the first-person camera.

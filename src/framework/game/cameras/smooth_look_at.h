@@ -1,5 +1,8 @@
 #pragma once
 
+#include "framework/core/records/base_data.h"
+#include "framework/game/cameras/base_camera_control.h"
+
 namespace QarnFramework {
 
 /// What the project's settings hand to the look-at camera.

@@ -1,5 +1,13 @@
 #pragma once
 
+#include "framework/core/enums.h"
+#include "framework/core/records/base_data.h"
+#include "framework/game/cameras/base_camera_control.h"
+#include "framework/game/control/control_enums.h"
+#include "framework/game/control/key_controls.h"
+#include "framework/game/control/mouse_touch_control.h"
+#include "framework/game/fwd.h"
+
 namespace QarnFramework {
 
 /// What the project's settings hand to the top-down camera.

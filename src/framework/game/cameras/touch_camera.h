@@ -1,5 +1,11 @@
 #pragma once
 
+#include "framework/core/records/base_data.h"
+#include "framework/game/cameras/base_camera_control.h"
+#include "framework/game/control/control_enums.h"
+#include "framework/game/control/mouse_touch_control.h"
+#include "framework/game/fwd.h"
+
 namespace QarnFramework {
 
 /// What the project's settings hand to the mouse camera.

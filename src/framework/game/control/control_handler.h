@@ -1,5 +1,11 @@
 #pragma once
 
+#include "framework/core/notify.h"
+#include "framework/game/control/control_enums.h"
+#include "framework/game/fwd.h"
+#include "framework/game/interactions/interactions_enums.h"
+#include "framework/game/scenes/scenes_enums.h"
+
 namespace QarnFramework {
 
 using ControlBlockChanged = Callback<void(int change)>;

@@ -1,5 +1,11 @@
 #pragma once
 
+#include "framework/battle/fwd.h"
+#include "framework/core/assets/asset_source.h"
+#include "framework/core/records/base_data.h"
+#include "framework/game/control/control_enums.h"
+#include "framework/values/fwd.h"
+
 namespace QarnFramework {
 
 /// How an action that a key starts gets its targets.

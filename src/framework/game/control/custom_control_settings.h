@@ -1,5 +1,9 @@
 #pragma once
 
+#include "framework/core/records/base_data.h"
+#include "framework/events/fwd.h"
+#include "framework/game/control/control_enums.h"
+
 namespace QarnFramework {
 
 /// A game's own control component, which the control blocks switch on and off like the built-in ones.

@@ -1,5 +1,8 @@
 #pragma once
 
+#include "framework/game/fwd.h"
+#include "framework/settings/base_settings.h"
+
 namespace QarnFramework {
 
 /// The project's general keys and timeouts, and its player, camera and interaction controls.

@@ -1,5 +1,11 @@
 #pragma once
 
+#include "engine/input/key_code.h"
+#include "framework/core/enums.h"
+#include "framework/core/records/base_data.h"
+#include "framework/events/fwd.h"
+#include "framework/game/control/control_enums.h"
+
 namespace QarnFramework {
 
 /// One of the keys that a combined key is made of.

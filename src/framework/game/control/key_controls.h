@@ -1,5 +1,8 @@
 #pragma once
 
+#include "framework/core/assets/asset_source.h"
+#include "framework/core/records/base_data.h"
+
 namespace QarnFramework {
 
 /// A control that plays a sound when it is used.

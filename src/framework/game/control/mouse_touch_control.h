@@ -1,5 +1,8 @@
 #pragma once
 
+#include "framework/core/records/base_data.h"
+#include "framework/game/control/control_enums.h"
+
 namespace QarnFramework {
 
 /// Tells whether, and where on the screen, the player clicked or touched in a certain way.

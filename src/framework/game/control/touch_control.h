@@ -1,5 +1,7 @@
 #pragma once
 
+#include "framework/game/control/control_enums.h"
+
 namespace QarnFramework {
 
 /// Tracks the fingers on the screen, so that each new touch is taken by only one reader.

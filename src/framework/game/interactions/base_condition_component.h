@@ -1,5 +1,8 @@
 #pragma once
 
+#include "framework/game/scenes/scene_id.h"
+#include "framework/values/fwd.h"
+
 namespace QarnFramework {
 
 /// A component with conditions on variables and quests. It can destroy its object when they fail, and set variables

@@ -1,5 +1,14 @@
 #pragma once
 
+#include "engine/physics/fwd.h"
+#include "engine/scene/fwd.h"
+#include "framework/combatants/fwd.h"
+#include "framework/core/fwd.h"
+#include "framework/game/interactions/base_condition_component.h"
+#include "framework/game/interactions/interactions_enums.h"
+#include "framework/game/interactions/start_filter.h"
+#include "framework/items/fwd.h"
+
 namespace QarnFramework {
 
 /// Starts something when it is reached in the configured way: by key, click, drop, trigger, contact or by itself.

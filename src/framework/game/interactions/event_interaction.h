@@ -1,5 +1,9 @@
 #pragma once
 
+#include "framework/events/core/event_starter.h"
+#include "framework/game/interactions/base_interaction.h"
+#include "framework/game/interactions/interactions_enums.h"
+
 namespace QarnFramework {
 
 /// An interaction that waits before and after its work, and may then repeat or deactivate its object.

@@ -1,5 +1,8 @@
 #pragma once
 
+#include "framework/core/records/base_data.h"
+#include "framework/game/fwd.h"
+
 namespace QarnFramework {
 
 /// Selects kinds of interactions, for HUDs to find and start.

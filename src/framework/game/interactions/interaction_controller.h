@@ -1,5 +1,9 @@
 #pragma once
 
+#include "engine/scene/component.h"
+#include "framework/game/fwd.h"
+#include "framework/game/interactions/interactions_enums.h"
+
 namespace QarnFramework {
 
 /// Sits on the player and keeps the interactions within its trigger, for the interaction key to try in turn.

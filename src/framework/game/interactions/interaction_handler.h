@@ -1,5 +1,10 @@
 #pragma once
 
+#include "engine/render/fwd.h"
+#include "engine/scene/fwd.h"
+#include "framework/game/fwd.h"
+#include "framework/game/interactions/interactions_enums.h"
+
 namespace QarnFramework {
 
 /// Knows the enabled interactions by kind, and those under the cursor.

@@ -1,5 +1,10 @@
 #pragma once
 
+#include "framework/core/assets/asset_source.h"
+#include "framework/core/records/base_data.h"
+#include "framework/game/fwd.h"
+#include "framework/game/interactions/interactions_enums.h"
+
 namespace QarnFramework {
 
 /// How the player starts interactions.

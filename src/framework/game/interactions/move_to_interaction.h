@@ -1,5 +1,11 @@
 #pragma once
 
+#include "engine/scene/component.h"
+#include "framework/battle/move_ai/move_driver.h"
+#include "framework/combatants/scene/movement_settings.h"
+#include "framework/combatants/scene/scene_enums.h"
+#include "framework/core/records/base_data.h"
+
 namespace QarnFramework {
 
 /// How the player walks up to an interaction before it starts.

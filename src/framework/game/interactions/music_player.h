@@ -1,5 +1,10 @@
 #pragma once
 
+#include "framework/core/enums.h"
+#include "framework/game/audio/audio_enums.h"
+#include "framework/game/interactions/base_interaction.h"
+#include "framework/game/interactions/interactions_enums.h"
+
 namespace QarnFramework {
 
 /// Plays, fades or stops music.

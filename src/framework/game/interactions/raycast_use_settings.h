@@ -1,5 +1,9 @@
 #pragma once
 
+#include "framework/core/helpers/raycast_helper.h"
+#include "framework/core/records/base_data.h"
+#include "framework/game/interactions/interactions_enums.h"
+
 namespace QarnFramework {
 
 /// A ray from a user, or from the camera through the mouse or the middle of the screen.

@@ -1,5 +1,10 @@
 #pragma once
 
+#include "engine/assets/storage_hooks.h"
+#include "engine/scene/component.h"
+#include "framework/core/records/base_data.h"
+#include "framework/values/fwd.h"
+
 namespace QarnFramework {
 
 /// The stored settings of a requirement manager.

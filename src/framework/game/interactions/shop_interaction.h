@@ -1,5 +1,9 @@
 #pragma once
 
+#include "framework/events/core/event_starter.h"
+#include "framework/game/interactions/base_interaction.h"
+#include "framework/game/interactions/interactions_enums.h"
+
 namespace QarnFramework {
 
 /// Opens a shop.

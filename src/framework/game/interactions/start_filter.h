@@ -1,5 +1,8 @@
 #pragma once
 
+#include "engine/scene/fwd.h"
+#include "framework/events/fwd.h"
+
 namespace QarnFramework {
 
 /// Decides which of the objects that enter or touch a volume set it off: by default, the player.

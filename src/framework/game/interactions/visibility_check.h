@@ -1,5 +1,8 @@
 #pragma once
 
+#include "framework/core/records/base_data.h"
+#include "framework/game/interactions/interactions_enums.h"
+
 namespace QarnFramework {
 
 /// Decides whether a renderer counts as visible.

@@ -1,5 +1,11 @@
 #pragma once
 
+#include "engine/physics/physics.h"
+#include "engine/scene/component.h"
+#include "framework/core/fwd.h"
+#include "framework/game/fwd.h"
+#include "framework/values/fwd.h"
+
 namespace QarnFramework {
 
 /// Moves the player's object.

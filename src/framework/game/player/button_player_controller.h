@@ -1,5 +1,10 @@
 #pragma once
 
+#include "engine/physics/physics.h"
+#include "framework/core/enums.h"
+#include "framework/core/records/base_data.h"
+#include "framework/game/player/base_player_control.h"
+
 namespace QarnFramework {
 
 /// What the project's settings hand to the button controller.

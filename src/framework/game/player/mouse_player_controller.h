@@ -1,5 +1,11 @@
 #pragma once
 
+#include "framework/core/assets/asset_source.h"
+#include "framework/core/records/base_data.h"
+#include "framework/events/fwd.h"
+#include "framework/game/control/mouse_touch_control.h"
+#include "framework/game/player/base_player_control.h"
+
 namespace QarnFramework {
 
 enum class MouseControlMoveType : int { CharacterController, EventMover, NavMeshAgent };

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "framework/combatants/scene/base_collider_zone.h"
+
 namespace QarnFramework {
 
 /// A zone in which a click does not move the player.

@@ -1,5 +1,10 @@
 #pragma once
 
+#include "engine/physics/physics.h"
+#include "framework/core/records/base_data.h"
+#include "framework/game/control/control_enums.h"
+#include "framework/game/fwd.h"
+
 namespace QarnFramework {
 
 /// Which control moves the player, and the settings of each kind.

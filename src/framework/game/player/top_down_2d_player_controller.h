@@ -1,5 +1,8 @@
 #pragma once
 
+#include "framework/core/records/base_data.h"
+#include "framework/game/player/base_player_control.h"
+
 namespace QarnFramework {
 
 /// What the project's settings hand to the top-down 2D controller.

@@ -1,5 +1,8 @@
 #pragma once
 
+#include "framework/core/records/base_data.h"
+#include "framework/game/saves/saves_enums.h"
+
 namespace QarnFramework {
 
 /// The folder of file storage, and the static functions of custom storage.

@@ -1,5 +1,10 @@
 #pragma once
 
+#include "framework/core/notify.h"
+#include "framework/core/records/base_data.h"
+#include "framework/events/fwd.h"
+#include "framework/game/fwd.h"
+
 namespace QarnFramework {
 
 /// What the dialogues around saving share: a box with a message, in front of the save background.

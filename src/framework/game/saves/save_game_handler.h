@@ -1,5 +1,7 @@
 #pragma once
 
+#include "framework/core/notify.h"
+
 namespace QarnFramework {
 
 /// Writes and reads whole save games, and describes their slots. A game may replace it through its access handler.

@@ -1,5 +1,11 @@
 #pragma once
 
+#include "framework/game/fwd.h"
+#include "framework/game/saves/file_save_settings.h"
+#include "framework/game/saves/saves_enums.h"
+#include "framework/settings/base_settings.h"
+#include "framework/values/fwd.h"
+
 namespace QarnFramework {
 
 /// Where games are saved, what goes into them, and the dialogues for saving and loading.

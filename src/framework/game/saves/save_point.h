@@ -1,5 +1,10 @@
 #pragma once
 
+#include "framework/events/core/event_starter.h"
+#include "framework/game/interactions/base_interaction.h"
+#include "framework/game/interactions/interactions_enums.h"
+#include "framework/game/saves/saves_enums.h"
+
 namespace QarnFramework {
 
 /// An interaction that opens the save dialogues, or saves by itself.

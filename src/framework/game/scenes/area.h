@@ -1,5 +1,12 @@
 #pragma once
 
+#include "framework/combatants/core/type_tree_data.h"
+#include "framework/core/content.h"
+#include "framework/core/data_type.h"
+#include "framework/game/fwd.h"
+#include "framework/items/shortcuts/shortcut_interfaces.h"
+#include "framework/settings/base_language_data.h"
+
 namespace QarnFramework {
 
 /// A node in the tree of the world's regions.

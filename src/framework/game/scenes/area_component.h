@@ -1,5 +1,8 @@
 #pragma once
 
+#include "engine/scene/component.h"
+#include "framework/game/interactions/start_filter.h"
+
 namespace QarnFramework {
 
 /// A trigger volume that makes its area the current one.

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "framework/game/fwd.h"
+
 namespace QarnFramework {
 
 /// Announces the area that the player has entered.

@@ -1,5 +1,9 @@
 #pragma once
 
+#include "engine/scene/component.h"
+#include "framework/core/records/base_data.h"
+#include "framework/game/scenes/scenes_enums.h"
+
 namespace QarnFramework {
 
 /// How to tell whether a combatant stands on the ground.

@@ -1,5 +1,8 @@
 #pragma once
 
+#include "framework/core/records/base_data.h"
+#include "framework/game/scenes/scenes_enums.h"
+
 namespace QarnFramework {
 
 /// Finds objects by name, tag or component, anywhere or near a user.

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "framework/core/records/base_data.h"
+
 namespace QarnFramework {
 
 /// Puts an object at another, or at one of that one's children.

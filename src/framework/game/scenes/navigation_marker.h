@@ -1,5 +1,10 @@
 #pragma once
 
+#include "engine/scene/world_object.h"
+#include "framework/core/records/base_data.h"
+#include "framework/core/save_data.h"
+#include "framework/game/fwd.h"
+
 namespace QarnFramework {
 
 /// What a navigation HUD points at: a position or some objects, or the exits toward the scene that has them.

@@ -1,5 +1,10 @@
 #pragma once
 
+#include "framework/game/fwd.h"
+#include "framework/game/interactions/base_interaction.h"
+#include "framework/game/interactions/interactions_enums.h"
+#include "framework/game/scenes/scenes_enums.h"
+
 namespace QarnFramework {
 
 /// Carries out one change of scene, from the fade out to the fade in. Doors are such interactions; new games,

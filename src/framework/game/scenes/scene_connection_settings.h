@@ -1,5 +1,11 @@
 #pragma once
 
+#include "framework/core/records/base_data.h"
+#include "framework/game/fwd.h"
+#include "framework/game/scenes/scenes_enums.h"
+#include "framework/settings/base_settings.h"
+#include "framework/values/fwd.h"
+
 namespace QarnFramework {
 
 /// One exit of a scene: where it is, where it leads and when it is open.

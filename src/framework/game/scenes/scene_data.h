@@ -1,5 +1,9 @@
 #pragma once
 
+#include "framework/core/save_data.h"
+#include "framework/game/fwd.h"
+#include "framework/items/fwd.h"
+
 namespace QarnFramework {
 
 /// What is remembered of one scene. Each part can be forgotten after a number of visits to other scenes.

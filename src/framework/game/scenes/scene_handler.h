@@ -1,5 +1,12 @@
 #pragma once
 
+#include "framework/battle/fwd.h"
+#include "framework/combatants/fwd.h"
+#include "framework/core/save_data.h"
+#include "framework/game/fwd.h"
+#include "framework/items/fwd.h"
+#include "framework/values/fwd.h"
+
 namespace QarnFramework {
 
 /// The world's memory between scene loads, the navigation markers, and the zones of the loaded scene.

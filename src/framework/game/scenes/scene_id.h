@@ -1,5 +1,7 @@
 #pragma once
 
+#include "engine/scene/component.h"
+
 namespace QarnFramework {
 
 /// A component with a number that is unique in its scene, under which its state can be remembered.

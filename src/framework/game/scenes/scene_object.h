@@ -1,5 +1,9 @@
 #pragma once
 
+#include "framework/core/content.h"
+#include "framework/settings/base_language_data.h"
+#include "framework/values/fwd.h"
+
 namespace QarnFramework {
 
 /// A kind of scene object, with the cursor and text codes that its objects share.

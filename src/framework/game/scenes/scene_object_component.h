@@ -1,5 +1,9 @@
 #pragma once
 
+#include "framework/core/content.h"
+#include "framework/game/fwd.h"
+#include "framework/game/interactions/base_condition_component.h"
+
 namespace QarnFramework {
 
 /// Makes its object content, like an item or a combatant, for as long as its conditions hold.

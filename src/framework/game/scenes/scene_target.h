@@ -1,5 +1,9 @@
 #pragma once
 
+#include "framework/core/records/base_data.h"
+#include "framework/core/save_data.h"
+#include "framework/game/scenes/scenes_enums.h"
+
 namespace QarnFramework {
 
 /// A scene, how to load it, and where in it to put the player.

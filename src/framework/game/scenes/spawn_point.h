@@ -1,5 +1,7 @@
 #pragma once
 
+#include "framework/game/scenes/scene_id.h"
+
 namespace QarnFramework {
 
 /// A place where the player can arrive; its scene ID is the spawn ID.

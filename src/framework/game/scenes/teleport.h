@@ -1,5 +1,11 @@
 #pragma once
 
+#include "framework/core/content.h"
+#include "framework/game/fwd.h"
+#include "framework/items/shortcuts/shortcut_interfaces.h"
+#include "framework/settings/base_language_data.h"
+#include "framework/values/fwd.h"
+
 namespace QarnFramework {
 
 /// A destination that the player can pick from a list.

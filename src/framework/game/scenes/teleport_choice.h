@@ -1,5 +1,9 @@
 #pragma once
 
+#include "framework/core/records/base_data.h"
+#include "framework/events/fwd.h"
+#include "framework/game/fwd.h"
+
 namespace QarnFramework {
 
 /// An event's dialogue for picking a teleport, which is used when the event has ended.

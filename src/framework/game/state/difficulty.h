@@ -1,5 +1,9 @@
 #pragma once
 
+#include "framework/core/records/base_data.h"
+#include "framework/settings/base_language_data.h"
+#include "framework/values/variables/variables_enums.h"
+
 namespace QarnFramework {
 
 /// How a difficulty scales the combatants of one faction.

@@ -1,5 +1,13 @@
 #pragma once
 
+#include "framework/combatants/fwd.h"
+#include "framework/core/enums.h"
+#include "framework/core/notify.h"
+#include "framework/core/save_data.h"
+#include "framework/game/fwd.h"
+#include "framework/journal/fwd.h"
+#include "framework/values/fwd.h"
+
 namespace QarnFramework {
 
 /// The hub of the running game: its handlers, its state and clock, and the flow from new game to game over.

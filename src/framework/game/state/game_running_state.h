@@ -1,5 +1,8 @@
 #pragma once
 
+#include "framework/core/enums.h"
+#include "framework/values/requirements/game_state.h"
+
 namespace QarnFramework {
 
 /// A game state condition that also asks whether a game is running at all.

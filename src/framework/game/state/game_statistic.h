@@ -1,5 +1,10 @@
 #pragma once
 
+#include "framework/core/enums.h"
+#include "framework/core/records/base_data.h"
+#include "framework/core/save_data.h"
+#include "framework/game/state/state_enums.h"
+
 namespace QarnFramework {
 
 /// Counts what the project wants counted during a game: kills, items, battles and custom numbers.

@@ -1,5 +1,8 @@
 #pragma once
 
+#include "framework/core/notify.h"
+#include "framework/core/save_data.h"
+
 namespace QarnFramework {
 
 using PlayerChanged = Callback<void(Ref<Combatant> newPlayer, Ref<Combatant> oldPlayer)>;

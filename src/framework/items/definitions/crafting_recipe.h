@@ -1,86 +1,94 @@
 #pragma once
 
+#include "framework/core/assets/asset_source.h"
+#include "framework/core/notify.h"
+#include "framework/items/definitions/definitions_enums.h"
+#include "framework/items/definitions/knowledge_definition.h"
+#include "framework/items/fwd.h"
+#include "framework/values/fwd.h"
+
 namespace QarnFramework {
 
 /// Turns ingredients into outcomes, with optional chances and with events before, between and after.
 class CraftingRecipe : public KnowledgeDefinition {
-QARN_DECLARE(CraftingRecipe);
+    QARN_DECLARE(CraftingRecipe);
 
 public:
-int typeID = 0;
-bool consume = false;  ///< Each creation uses up one copy of the recipe.
+    int typeID = 0;
+    bool consume = false;  ///< Each creation uses up one copy of the recipe.
 
-bool useChance = false;
-Ref<FloatValue> chance;
-Ref<AssetSource<QarnGameEvent>> failGameEvent = MakeDefault();
-bool failEventWait = false;
-bool useCriticalChance = false;
-Ref<FloatValue> criticalChance;
+    bool useChance = false;
+    Ref<FloatValue> chance;
+    Ref<AssetSource<QarnGameEvent>> failGameEvent = MakeDefault();
+    bool failEventWait = false;
+    bool useCriticalChance = false;
+    Ref<FloatValue> criticalChance;
 
-int channel = 0;
-Ref<AssetSource<AudioClip>> successClip = MakeDefault();
-Ref<AssetSource<AudioClip>> failClip;
-Ref<AssetSource<AudioClip>> criticalClip;
-float successVolume = 1;
-float failVolume = 1;
-float criticalVolume = 1;
+    int channel = 0;
+    Ref<AssetSource<AudioClip>> successClip = MakeDefault();
+    Ref<AssetSource<AudioClip>> failClip;
+    Ref<AssetSource<AudioClip>> criticalClip;
+    float successVolume = 1;
+    float failVolume = 1;
+    float criticalVolume = 1;
 
-bool useRequirements = false;
-Ref<SimpleCombatantRequirement> requirement;
-Ref<AssetSource<QarnGameEvent>> preGameEvent = MakeDefault();
-bool preEventPerItem = false;
-Ref<SimpleCombatantRequirement> preEventRequirement;
+    bool useRequirements = false;
+    Ref<SimpleCombatantRequirement> requirement;
+    Ref<AssetSource<QarnGameEvent>> preGameEvent = MakeDefault();
+    bool preEventPerItem = false;
+    Ref<SimpleCombatantRequirement> preEventRequirement;
 
-bool ingredientShowNotification = true;
-bool ingredientShowConsole = true;
-Ref<AssetSource<QarnGameEvent>> ingredientGameEvent = MakeDefault();
-bool ingredientEventWait = false;
-bool ingredientEventPerItem = false;
-List<Ref<ItemGain>> ingredient;
+    bool ingredientShowNotification = true;
+    bool ingredientShowConsole = true;
+    Ref<AssetSource<QarnGameEvent>> ingredientGameEvent = MakeDefault();
+    bool ingredientEventWait = false;
+    bool ingredientEventPerItem = false;
+    List<Ref<ItemGain>> ingredient;
 
-bool outcomeShowNotification = true;
-bool outcomeShowConsole = true;
-Ref<AssetSource<QarnGameEvent>> outcomeGameEvent = MakeDefault();
-bool outcomeEventWait = false;
-bool outcomeEventPerItem = false;
-List<Ref<ItemGain>> outcome;
+    bool outcomeShowNotification = true;
+    bool outcomeShowConsole = true;
+    Ref<AssetSource<QarnGameEvent>> outcomeGameEvent = MakeDefault();
+    bool outcomeEventWait = false;
+    bool outcomeEventPerItem = false;
+    List<Ref<ItemGain>> outcome;
 
-bool critOutcomeShowNotification = true;
-bool critOutcomeShowConsole = true;
-Ref<AssetSource<QarnGameEvent>> critOutcomeGameEvent = MakeDefault();
-bool critOutcomeEventWait = false;
-bool critOutcomeEventPerItem = false;
-List<Ref<ItemGain>> critOutcome;
+    bool critOutcomeShowNotification = true;
+    bool critOutcomeShowConsole = true;
+    Ref<AssetSource<QarnGameEvent>> critOutcomeGameEvent = MakeDefault();
+    bool critOutcomeEventWait = false;
+    bool critOutcomeEventPerItem = false;
+    List<Ref<ItemGain>> critOutcome;
 
-bool ownLayout = false;
-Ref<CraftingRecipeLayout> layout;
-bool ownNotifications = false;
-Ref<CraftingNotification> learnedNotification;
-Ref<CraftingNotification> forgottenNotification;
-Ref<CraftingNotification> finishedNotification;
-Ref<CraftingNotification> failedNotification;
-bool ownConsoleLearning = false;
-Ref<ConsoleTextCrafting> consoleLearning;
-bool ownConsoleForgetting = false;
-Ref<ConsoleTextCrafting> consoleForgetting;
+    bool ownLayout = false;
+    Ref<CraftingRecipeLayout> layout;
+    bool ownNotifications = false;
+    Ref<CraftingNotification> learnedNotification;
+    Ref<CraftingNotification> forgottenNotification;
+    Ref<CraftingNotification> finishedNotification;
+    Ref<CraftingNotification> failedNotification;
+    bool ownConsoleLearning = false;
+    Ref<ConsoleTextCrafting> consoleLearning;
+    bool ownConsoleForgetting = false;
+    Ref<ConsoleTextCrafting> consoleForgetting;
 
-void SetData(Ref<DataObject> data) override;
+    void SetData(Ref<DataObject> data) override;
 
-int TypeID() override { return typeID; }
-int ItemTypeID() override;
-Ref<IContentSimple> GetTypeContent() override;
-std::string GetIconTextCode() override;
-bool CountsQuantity() override { return consume; }
-std::string FormatQuantity(int value) override;
+    int TypeID() override { return typeID; }
+    int ItemTypeID() override;
+    Ref<IContentSimple> GetTypeContent() override;
+    std::string GetIconTextCode() override;
+    bool CountsQuantity() override { return consume; }
+    std::string FormatQuantity(int value) override;
 
-List<Ref<ItemGainSimple>> GetSummedUpIngredients(Ref<Combatant> combatant);
-static List<Ref<ItemGainSimple>> GetSummedUpIngredients(Ref<Combatant> combatant, const List<Ref<ItemGain>>& gains);
-bool CanCreate(Ref<Combatant> combatant);
-bool CanCreate(Ref<Combatant> combatant, const List<Ref<IShortcut>>& items, CraftingListCreationType creationType);
-/// Crafts from the inventory. `notify` hears exactly once whether anything was made.
-void CreateItem(Ref<Combatant> combatant, NotifyBool notify);
-/// Crafts from a crafting list, which loses the ingredients.
-void CreateItem(Ref<Combatant> combatant, Ref<SharedList<Ref<IShortcut>>> items, CraftingListCreationType creationType, NotifyBool notify);
+    List<Ref<ItemGainSimple>> GetSummedUpIngredients(Ref<Combatant> combatant);
+    static List<Ref<ItemGainSimple>> GetSummedUpIngredients(Ref<Combatant> combatant, const List<Ref<ItemGain>>& gains);
+    bool CanCreate(Ref<Combatant> combatant);
+    bool CanCreate(Ref<Combatant> combatant, const List<Ref<IShortcut>>& items, CraftingListCreationType creationType);
+    /// Crafts from the inventory. `notify` hears exactly once whether anything was made.
+    void CreateItem(Ref<Combatant> combatant, NotifyBool notify);
+    /// Crafts from a crafting list, which loses the ingredients.
+    void CreateItem(Ref<Combatant> combatant, Ref<SharedList<Ref<IShortcut>>> items,
+                    CraftingListCreationType creationType, NotifyBool notify);
 };
 
 }  // namespace QarnFramework

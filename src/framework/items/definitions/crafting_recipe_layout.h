@@ -1,34 +1,38 @@
 #pragma once
 
+#include "framework/core/records/base_data.h"
+#include "framework/items/fwd.h"
+
 namespace QarnFramework {
 
 /// Writes a recipe's title and description, with its ingredients and outcomes.
 class CraftingRecipeLayout : public BaseData {
-QARN_DECLARE(CraftingRecipeLayout);
+    QARN_DECLARE(CraftingRecipeLayout);
 
 public:
-bool useTitle = false;
-List<std::string> title;
-List<std::string> text;
+    bool useTitle = false;
+    List<std::string> title;
+    List<std::string> text;
 
-bool ingSkipZeroQuantity = false;
-bool ingSepLine = true;
-std::string ingSeparator = ", ";
-List<std::string> ingredientText;
-bool useIngNotAvail = false;
-List<std::string> ingNotAvailText;
+    bool ingSkipZeroQuantity = false;
+    bool ingSepLine = true;
+    std::string ingSeparator = ", ";
+    List<std::string> ingredientText;
+    bool useIngNotAvail = false;
+    List<std::string> ingNotAvailText;
 
-bool outSkipZeroQuantity = false;
-bool outSepLine = true;
-std::string outSeparator = ", ";
-List<std::string> outcomeText;
-bool useOutNotAvail = false;
-List<std::string> outNotAvailText;
+    bool outSkipZeroQuantity = false;
+    bool outSepLine = true;
+    std::string outSeparator = ", ";
+    List<std::string> outcomeText;
+    bool useOutNotAvail = false;
+    List<std::string> outNotAvailText;
 
-CraftingRecipeLayout();
+    CraftingRecipeLayout();
 
-void GetContent(Ref<Combatant> combatant, Ref<CraftingRecipeShortcut> recipe, std::string& outTitle, std::string& outText);
-void GetContent(Ref<Combatant> combatant, Ref<CraftingRecipe> recipe, std::string& outTitle, std::string& outText);
+    void GetContent(Ref<Combatant> combatant, Ref<CraftingRecipeShortcut> recipe, std::string& outTitle,
+                    std::string& outText);
+    void GetContent(Ref<Combatant> combatant, Ref<CraftingRecipe> recipe, std::string& outTitle, std::string& outText);
 };
 
 }  // namespace QarnFramework

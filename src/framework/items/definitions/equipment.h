@@ -1,5 +1,13 @@
 #pragma once
 
+#include "engine/gui/fwd.h"
+#include "framework/combatants/fwd.h"
+#include "framework/core/enums.h"
+#include "framework/core/fwd.h"
+#include "framework/items/fwd.h"
+#include "framework/items/shortcuts/shortcuts_enums.h"
+#include "framework/values/fwd.h"
+
 namespace QarnFramework {
 
 /// The definition of a weapon or a piece of armour.

@@ -1,87 +1,94 @@
 #pragma once
 
+#include "framework/core/enums.h"
+#include "framework/core/records/base_data.h"
+#include "framework/items/fwd.h"
+#include "framework/values/variables/float_value.h"
+
 namespace QarnFramework {
 
 /// Names one piece of inventory content.
 class ContentReference : public BaseData {
-QARN_DECLARE(ContentReference);
+    QARN_DECLARE(ContentReference);
 
 public:
-ItemDropType type = ItemDropType::Item;
-int id = 0;
-int level = 1;  ///< Of a weapon or armour.
+    ItemDropType type = ItemDropType::Item;
+    int id = 0;
+    int level = 1;  ///< Of a weapon or armour.
 
-bool IsItem() const { return type == ItemDropType::Item; }
-bool IsWeapon() const { return type == ItemDropType::Weapon; }
-bool IsArmor() const { return type == ItemDropType::Armor; }
-bool IsCurrency() const { return type == ItemDropType::Currency; }
-bool IsAIBehaviour() const { return type == ItemDropType::AIBehaviour; }
-bool IsAIRuleset() const { return type == ItemDropType::AIRuleset; }
-bool IsCraftingRecipe() const { return type == ItemDropType::CraftingRecipe; }
+    bool IsItem() const { return type == ItemDropType::Item; }
+    bool IsWeapon() const { return type == ItemDropType::Weapon; }
+    bool IsArmor() const { return type == ItemDropType::Armor; }
+    bool IsCurrency() const { return type == ItemDropType::Currency; }
+    bool IsAIBehaviour() const { return type == ItemDropType::AIBehaviour; }
+    bool IsAIRuleset() const { return type == ItemDropType::AIRuleset; }
+    bool IsCraftingRecipe() const { return type == ItemDropType::CraftingRecipe; }
 
-std::string GetName();
-std::string GetDescription();
-std::string GetIconTextCode();
-std::string FormatQuantity(int quantity);
+    std::string GetName();
+    std::string GetDescription();
+    std::string GetIconTextCode();
+    std::string FormatQuantity(int quantity);
 };
 
 /// Content with a fixed quantity and chance, as scene components store it.
 class ItemGainSimple : public ContentReference {
-QARN_DECLARE(ItemGainSimple);
+    QARN_DECLARE(ItemGainSimple);
 
 public:
-int quantity = 1;
-float chance = 100;
+    int quantity = 1;
+    float chance = 100;
 
-Ref<IShortcut> CreateShortcut();
-bool CheckChance();
-bool Add(Ref<Inventory> inventory, bool useChance, bool showNotification, bool showConsole);
-bool Remove(Ref<Inventory> inventory, bool useChance, bool showNotification, bool showConsole);
-bool Has(Ref<Inventory> inventory);
-/// Whether a dragged shortcut is this content, and enough of it.
-bool CheckDropInteract(Ref<IShortcut> shortcut);
+    Ref<IShortcut> CreateShortcut();
+    bool CheckChance();
+    bool Add(Ref<Inventory> inventory, bool useChance, bool showNotification, bool showConsole);
+    bool Remove(Ref<Inventory> inventory, bool useChance, bool showNotification, bool showConsole);
+    bool Has(Ref<Inventory> inventory);
+    /// Whether a dragged shortcut is this content, and enough of it.
+    bool CheckDropInteract(Ref<IShortcut> shortcut);
 };
 
 /// Content whose quantity and chance are worked out for a user and a target.
 class ItemGain : public ContentReference {
-QARN_DECLARE(ItemGain);
+    QARN_DECLARE(ItemGain);
 
 public:
-Ref<FloatValue> quantityValue = Make<FloatValue>(1.0f);
-Ref<FloatValue> chanceValue = Make<FloatValue>(100.0f);
+    Ref<FloatValue> quantityValue = Make<FloatValue>(1.0f);
+    Ref<FloatValue> chanceValue = Make<FloatValue>(100.0f);
 
-void SetData(Ref<DataObject> data) override;
+    void SetData(Ref<DataObject> data) override;
 
-int GetQuantity(Ref<Combatant> user, Ref<Combatant> target);
-float GetChance(Ref<Combatant> user, Ref<Combatant> target);
-bool CheckChance(Ref<Combatant> user, Ref<Combatant> target);
-Ref<IShortcut> CreateShortcut(Ref<Combatant> user, Ref<Combatant> target);
-/// Empty when the roll fails.
-Ref<IShortcut> CreateShortcutChance(Ref<Combatant> user, Ref<Combatant> target);
-Ref<ItemGainSimple> ToSimpleGain(Ref<Combatant> combatant);
+    int GetQuantity(Ref<Combatant> user, Ref<Combatant> target);
+    float GetChance(Ref<Combatant> user, Ref<Combatant> target);
+    bool CheckChance(Ref<Combatant> user, Ref<Combatant> target);
+    Ref<IShortcut> CreateShortcut(Ref<Combatant> user, Ref<Combatant> target);
+    /// Empty when the roll fails.
+    Ref<IShortcut> CreateShortcutChance(Ref<Combatant> user, Ref<Combatant> target);
+    Ref<ItemGainSimple> ToSimpleGain(Ref<Combatant> combatant);
 
-// These work the values out for the inventory's owner.
-bool Add(Ref<Inventory> inventory, bool useChance, bool showNotification, bool showConsole);
-bool Remove(Ref<Inventory> inventory, bool useChance, bool showNotification, bool showConsole);
-bool Has(Ref<Inventory> inventory);
-void GetFromInventory(Ref<Inventory> inventory, bool useChance, List<Ref<IShortcut>>& list);
+    // These work the values out for the inventory's owner.
+    bool Add(Ref<Inventory> inventory, bool useChance, bool showNotification, bool showConsole);
+    bool Remove(Ref<Inventory> inventory, bool useChance, bool showNotification, bool showConsole);
+    bool Has(Ref<Inventory> inventory);
+    void GetFromInventory(Ref<Inventory> inventory, bool useChance, List<Ref<IShortcut>>& list);
 };
 
 /// Content that using or learning something costs.
 class ItemCost : public ContentReference {
-QARN_DECLARE(ItemCost);
+    QARN_DECLARE(ItemCost);
 
 public:
-Ref<FloatValue> quantityValue = Make<FloatValue>(1.0f);
-Ref<FloatValue> chanceValue = Make<FloatValue>(100.0f);
+    Ref<FloatValue> quantityValue = Make<FloatValue>(1.0f);
+    Ref<FloatValue> chanceValue = Make<FloatValue>(100.0f);
 
-void SetData(Ref<DataObject> data) override;
+    void SetData(Ref<DataObject> data) override;
 
-Ref<IShortcut> CreateShortcut(Ref<Combatant> user, Ref<Combatant> target);
-bool CheckChance(Ref<Combatant> user, Ref<Combatant> target);
-bool Has(Ref<Inventory> inventory, Ref<Combatant> user, Ref<Combatant> target);
-bool Remove(Ref<Inventory> inventory, Ref<Combatant> user, Ref<Combatant> target, bool useChance, bool showNotification, bool showConsole);
-bool Add(Ref<Inventory> inventory, Ref<Combatant> user, Ref<Combatant> target, bool useChance, bool showNotification, bool showConsole);
+    Ref<IShortcut> CreateShortcut(Ref<Combatant> user, Ref<Combatant> target);
+    bool CheckChance(Ref<Combatant> user, Ref<Combatant> target);
+    bool Has(Ref<Inventory> inventory, Ref<Combatant> user, Ref<Combatant> target);
+    bool Remove(Ref<Inventory> inventory, Ref<Combatant> user, Ref<Combatant> target, bool useChance,
+                bool showNotification, bool showConsole);
+    bool Add(Ref<Inventory> inventory, Ref<Combatant> user, Ref<Combatant> target, bool useChance,
+             bool showNotification, bool showConsole);
 };
 
 }  // namespace QarnFramework

@@ -1,5 +1,8 @@
 #pragma once
 
+#include "framework/combatants/core/type_tree_data.h"
+#include "framework/core/data_type.h"
+
 namespace QarnFramework {
 
 /// A node in the tree by which menus sort inventory content.

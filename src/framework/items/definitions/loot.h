@@ -1,66 +1,71 @@
 #pragma once
 
+#include "framework/core/records/base_data.h"
+#include "framework/items/definitions/definitions_enums.h"
+#include "framework/items/fwd.h"
+#include "framework/values/fwd.h"
+
 namespace QarnFramework {
 
 /// The money and items that combatants within a range of levels leave behind.
 class LootTable : public BaseData {
-QARN_DECLARE(LootTable);
+    QARN_DECLARE(LootTable);
 
 public:
-int minLevel = 1;
-int maxLevel = 99;
-bool isClassLevel = false;
-bool useVarCon = false;
-LootVariableOrigin varConOrigin = LootVariableOrigin::Global;
-Ref<VariableCondition> variableCondition;
-bool useVarSet = false;
-bool varSetOnlyOnDrop = false;
-LootVariableOrigin varSetOrigin = LootVariableOrigin::Global;
-Ref<VariableSetter> variableSetter;
-bool getRandom = false;
-List<int> money;
-List<Ref<ItemGain>> itemDrop;
+    int minLevel = 1;
+    int maxLevel = 99;
+    bool isClassLevel = false;
+    bool useVarCon = false;
+    LootVariableOrigin varConOrigin = LootVariableOrigin::Global;
+    Ref<VariableCondition> variableCondition;
+    bool useVarSet = false;
+    bool varSetOnlyOnDrop = false;
+    LootVariableOrigin varSetOrigin = LootVariableOrigin::Global;
+    Ref<VariableSetter> variableSetter;
+    bool getRandom = false;
+    List<int> money;
+    List<Ref<ItemGain>> itemDrop;
 
-LootTable();
+    LootTable();
 
-/// Whether the table applied, even if nothing dropped.
-bool Get(List<Ref<IShortcut>>& list, Ref<Combatant> combatant, Ref<Combatant> looter, bool useAddType);
-bool CheckVariables(Ref<Combatant> combatant);
-void SetVariables(Ref<Combatant> combatant);
+    /// Whether the table applied, even if nothing dropped.
+    bool Get(List<Ref<IShortcut>>& list, Ref<Combatant> combatant, Ref<Combatant> looter, bool useAddType);
+    bool CheckVariables(Ref<Combatant> combatant);
+    void SetVariables(Ref<Combatant> combatant);
 };
 
 /// A named list of loot tables.
 class Loot : public BaseIndexData {
-QARN_DECLARE(Loot);
+    QARN_DECLARE(Loot);
 
 public:
-std::string name;
-bool useFirstFoundTable = true;
-List<Ref<LootTable>> table;
+    std::string name;
+    bool useFirstFoundTable = true;
+    List<Ref<LootTable>> table;
 
-Loot() = default;
-explicit Loot(const std::string& name) : name(name) {}
+    Loot() = default;
+    explicit Loot(const std::string& name) : name(name) {}
 
-void Get(List<Ref<IShortcut>>& list, Ref<Combatant> combatant, Ref<Combatant> looter, bool useAddType);
+    void Get(List<Ref<IShortcut>>& list, Ref<Combatant> combatant, Ref<Combatant> looter, bool useAddType);
 };
 
 /// A line of the loot dialogue that is no inventory content, with a quantity from a game variable.
 class CustomLootSettings : public BaseData {
-QARN_DECLARE(CustomLootSettings);
+    QARN_DECLARE(CustomLootSettings);
 
 public:
-List<Ref<LanguageContent>> languageInfo;
-bool useQuantity = false;
-bool requireQuantity = true;
-Ref<StringValue> quantityKey;
-bool useVariableCondition = false;
-Ref<VariableCondition> variableCondition;
-List<Ref<TypeImagePortrait>> portrait;
+    List<Ref<LanguageContent>> languageInfo;
+    bool useQuantity = false;
+    bool requireQuantity = true;
+    Ref<StringValue> quantityKey;
+    bool useVariableCondition = false;
+    Ref<VariableCondition> variableCondition;
+    List<Ref<TypeImagePortrait>> portrait;
 
-CustomLootSettings();
+    CustomLootSettings();
 
-bool Check();
-Ref<CustomLootShortcut> Create();
+    bool Check();
+    Ref<CustomLootShortcut> Create();
 };
 
 }  // namespace QarnFramework

@@ -1,40 +1,51 @@
 #pragma once
 
+#include "framework/core/notify.h"
+#include "framework/items/definitions/definitions_enums.h"
+#include "framework/items/fwd.h"
+#include "framework/items/inventory/inventory_collection.h"
+#include "framework/items/inventory/knowledge_inventory.h"
+#include "framework/items/shortcuts/knowledge_shortcut.h"
+
 namespace QarnFramework {
 
 /// An inventory's recipes, and the crafting list: the things that the player has put together to craft freely.
-class CraftingInventory : public InventoryCollection<CraftingRecipeShortcut,KnowledgeInventory> {
-QARN_DECLARE(CraftingInventory);
+class CraftingInventory : public InventoryCollection<CraftingRecipeShortcut, KnowledgeInventory> {
+    QARN_DECLARE(CraftingInventory);
 
 public:
-explicit CraftingInventory(Ref<Inventory> parent) : InventoryCollection(parent) {}
+    explicit CraftingInventory(Ref<Inventory> parent) : InventoryCollection(parent) {}
 
-void AddToCraftingList(Ref<IShortcut> item, bool removeFromInventory);
-void RemoveFromCraftingList(Ref<IShortcut> item, bool addToInventory);
-void ClearCraftingList(bool addToInventory);
-List<Ref<IShortcut>> GetCraftingItemList();
-Ref<IShortcut> GetFromCraftingItemList(const std::string& guid);
-/// The add step of quantity dialogues.
-bool AddCraftingItemDelegate(Ref<IShortcut> item, bool showNotification, bool showConsole, bool markNewContent);
-Notify& CraftingListChanged() { return craftingListChanged; }
-void FireCraftingListChanged() { craftingListChanged(); }
+    void AddToCraftingList(Ref<IShortcut> item, bool removeFromInventory);
+    void RemoveFromCraftingList(Ref<IShortcut> item, bool addToInventory);
+    void ClearCraftingList(bool addToInventory);
+    List<Ref<IShortcut>> GetCraftingItemList();
+    Ref<IShortcut> GetFromCraftingItemList(const std::string& guid);
+    /// The add step of quantity dialogues.
+    bool AddCraftingItemDelegate(Ref<IShortcut> item, bool showNotification, bool showConsole, bool markNewContent);
+    Notify& CraftingListChanged() { return craftingListChanged; }
+    void FireCraftingListChanged() { craftingListChanged(); }
 
-void CreateFromCraftingList(Ref<Combatant> combatant, CraftingListCreationType creationType, bool consumeUnused, bool onlyKnownRecipes, Notify finished);
-Ref<CraftingRecipeShortcut> GetFirstCraftableShortcut(Ref<Combatant> combatant, CraftingListCreationType creationType);
-Ref<CraftingRecipe> GetFirstCraftableSetting(Ref<Combatant> combatant, CraftingListCreationType creationType);
+    void CreateFromCraftingList(Ref<Combatant> combatant, CraftingListCreationType creationType, bool consumeUnused,
+                                bool onlyKnownRecipes, Notify finished);
+    Ref<CraftingRecipeShortcut> GetFirstCraftableShortcut(Ref<Combatant> combatant,
+                                                          CraftingListCreationType creationType);
+    Ref<CraftingRecipe> GetFirstCraftableSetting(Ref<Combatant> combatant, CraftingListCreationType creationType);
 
-void LoadGame(Ref<DataObject> data) override;
+    void LoadGame(Ref<DataObject> data) override;
 
 protected:
-Ref<IInventoryShortcut> MakeBlankEntry() override;
-Ref<KnowledgeShortcut> MakeEntry(int id, int quantity) override;
-int MaxCount() override;
-void AddNotification(Ref<IInventoryShortcut> shortcut, int quantity, bool showNotification, bool showConsole) override;
-void RemoveNotification(Ref<IInventoryShortcut> shortcut, int quantity, bool showNotification, bool showConsole) override;
+    Ref<IInventoryShortcut> MakeBlankEntry() override;
+    Ref<KnowledgeShortcut> MakeEntry(int id, int quantity) override;
+    int MaxCount() override;
+    void AddNotification(Ref<IInventoryShortcut> shortcut, int quantity, bool showNotification,
+                         bool showConsole) override;
+    void RemoveNotification(Ref<IInventoryShortcut> shortcut, int quantity, bool showNotification,
+                            bool showConsole) override;
 
 private:
-Ref<SharedList<Ref<IShortcut>>> craftingItemList = Make<SharedList<Ref<IShortcut>>>();
-Notify craftingListChanged;
+    Ref<SharedList<Ref<IShortcut>>> craftingItemList = Make<SharedList<Ref<IShortcut>>>();
+    Notify craftingListChanged;
 };
 
 }  // namespace QarnFramework

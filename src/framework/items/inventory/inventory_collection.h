@@ -1,106 +1,116 @@
 #pragma once
 
+#include "framework/core/enums.h"
+#include "framework/core/helpers/guid_collection.h"
+#include "framework/core/save_data.h"
+#include "framework/items/fwd.h"
+#include "framework/items/shortcuts/shortcut_interfaces.h"
+#include "framework/values/fwd.h"
+
 namespace QarnFramework {
 
 /// Raised for each stack that receives units, with the units that it received.
-using InventoryAdded = Callback<void(Ref<Inventory> inventory, Ref<IInventoryShortcut> shortcut, int quantity, bool showNotification, bool showConsole, bool markNewContent)>;
+using InventoryAdded = Callback<void(Ref<Inventory> inventory, Ref<IInventoryShortcut> shortcut, int quantity,
+                                     bool showNotification, bool showConsole, bool markNewContent)>;
 
 /// An inventory's entries of one kind, in the order in which they came: stacking, removing, counting and saving.
 class BaseInventoryCollection : public Managed, public virtual ISaveData {
-QARN_DECLARE(BaseInventoryCollection);
+    QARN_DECLARE(BaseInventoryCollection);
 
 public:
-virtual void Clear();
-/// The number of entries, not of units.
-int Count();
-bool IsEmpty();
-std::string CreateGUID();
-void CheckDataChanged();
-void MarkDataChanged(bool fireChanged);
-InventoryAdded& Added() { return addedHandler; }
+    virtual void Clear();
+    /// The number of entries, not of units.
+    int Count();
+    bool IsEmpty();
+    std::string CreateGUID();
+    void CheckDataChanged();
+    void MarkDataChanged(bool fireChanged);
+    InventoryAdded& Added() { return addedHandler; }
 
-virtual bool Add(Ref<IInventoryShortcut> shortcut, bool showNotification, bool showConsole, bool markNewContent);
-/// Takes everything over and leaves the other collection empty.
-void Add(Ref<BaseInventoryCollection> other);
-/// Takes from the entry itself, then from equal entries, then from any of the same ID. Gives the units removed.
-virtual int Remove(Ref<IInventoryShortcut> shortcut, int quantity, bool showNotification, bool showConsole);
-void RemoveItemType(int typeID, bool removeSubTypes, bool showNotification, bool showConsole);
-void Set(const List<Ref<IInventoryShortcut>>& list);
+    virtual bool Add(Ref<IInventoryShortcut> shortcut, bool showNotification, bool showConsole, bool markNewContent);
+    /// Takes everything over and leaves the other collection empty.
+    void Add(Ref<BaseInventoryCollection> other);
+    /// Takes from the entry itself, then from equal entries, then from any of the same ID. Gives the units removed.
+    virtual int Remove(Ref<IInventoryShortcut> shortcut, int quantity, bool showNotification, bool showConsole);
+    void RemoveItemType(int typeID, bool removeSubTypes, bool showNotification, bool showConsole);
+    void Set(const List<Ref<IInventoryShortcut>>& list);
 
-bool Contains(Ref<IInventoryShortcut> shortcut);
-bool ContainsEqual(Ref<IInventoryShortcut> shortcut);
-bool Contains(int id);
-virtual bool Contains(int id, int quantity);
-virtual int GetCount(int id);
-/// -1 when the limit is below 1.
-int GetAllowedCount(int id, int quantityLimit);
+    bool Contains(Ref<IInventoryShortcut> shortcut);
+    bool ContainsEqual(Ref<IInventoryShortcut> shortcut);
+    bool Contains(int id);
+    virtual bool Contains(int id, int quantity);
+    virtual int GetCount(int id);
+    /// -1 when the limit is below 1.
+    int GetAllowedCount(int id, int quantityLimit);
 
-List<Ref<IInventoryShortcut>> Entries();
-Ref<IInventoryShortcut> Find(int id);
-Ref<IInventoryShortcut> Find(int id, Ref<VariableCondition> condition);
-Ref<IInventoryShortcut> Find(Ref<IShortcut> equalTo);
-Ref<IInventoryShortcut> Find(const std::string& guid);
-/// Lists entries that add up to the quantity, splitting one if need be. They stay in the collection.
-virtual void Collect(int id, int quantity, List<Ref<IShortcut>>& list);
+    List<Ref<IInventoryShortcut>> Entries();
+    Ref<IInventoryShortcut> Find(int id);
+    Ref<IInventoryShortcut> Find(int id, Ref<VariableCondition> condition);
+    Ref<IInventoryShortcut> Find(Ref<IShortcut> equalTo);
+    Ref<IInventoryShortcut> Find(const std::string& guid);
+    /// Lists entries that add up to the quantity, splitting one if need be. They stay in the collection.
+    virtual void Collect(int id, int quantity, List<Ref<IShortcut>>& list);
 
-void GetByItemType(int typeID, bool checkParent, List<Ref<IShortcut>>& list);
-void GetByItemType(int typeID, bool checkParent, List<Ref<IInventoryShortcut>>& list);
-void GetStealable(List<Ref<IShortcut>>& list);
-bool HasSellable(const std::optional<List<int>>& itemTypes);
-bool HasSellable(int typeID, bool checkParent);
-void GetSellable(List<Ref<ShopWrapperShortcut>>& list, const std::optional<List<int>>& itemTypes);
-void GetItemTypes(int parentType, List<int>& list, bool onlySellable);
-bool HasItemType(bool checkParent, int parentTypeID, bool onlySellable, bool checkNewContent);
-bool HasNewItemTypes(bool checkParent, const List<int>& types, bool onlySellable);
-List<int> GetUseableItemTypes(UseableIn useIn, int parentType);
-bool HasUseableItems(UseableIn useIn);
-bool HasUseableItemsByType(int typeID, UseableIn useIn, bool checkParent);
+    void GetByItemType(int typeID, bool checkParent, List<Ref<IShortcut>>& list);
+    void GetByItemType(int typeID, bool checkParent, List<Ref<IInventoryShortcut>>& list);
+    void GetStealable(List<Ref<IShortcut>>& list);
+    bool HasSellable(const std::optional<List<int>>& itemTypes);
+    bool HasSellable(int typeID, bool checkParent);
+    void GetSellable(List<Ref<ShopWrapperShortcut>>& list, const std::optional<List<int>>& itemTypes);
+    void GetItemTypes(int parentType, List<int>& list, bool onlySellable);
+    bool HasItemType(bool checkParent, int parentTypeID, bool onlySellable, bool checkNewContent);
+    bool HasNewItemTypes(bool checkParent, const List<int>& types, bool onlySellable);
+    List<int> GetUseableItemTypes(UseableIn useIn, int parentType);
+    bool HasUseableItems(UseableIn useIn);
+    bool HasUseableItemsByType(int typeID, UseableIn useIn, bool checkParent);
 
-Ref<DataObject> SaveGame() override;
-void LoadGame(Ref<DataObject> data) override;
-/// Reads the older layout, a bare array of entries.
-void UpdateLoadGame(const List<Ref<DataObject>>& entries);
+    Ref<DataObject> SaveGame() override;
+    void LoadGame(Ref<DataObject> data) override;
+    /// Reads the older layout, a bare array of entries.
+    void UpdateLoadGame(const List<Ref<DataObject>>& entries);
 
 protected:
-explicit BaseInventoryCollection(Ref<Inventory> parent) : parent(parent) {}
+    explicit BaseInventoryCollection(Ref<Inventory> parent) : parent(parent) {}
 
-virtual Ref<IInventoryShortcut> MakeBlankEntry() = 0;
-/// The number of definitions of this kind.
-virtual int MaxCount() = 0;
-virtual void AddNotification(Ref<IInventoryShortcut> shortcut, int quantity, bool showNotification, bool showConsole) = 0;
-virtual void RemoveNotification(Ref<IInventoryShortcut> shortcut, int quantity, bool showNotification, bool showConsole) = 0;
-/// Rebuilds the type caches if the content has changed.
-virtual void UpdateLists();
-void AddToItemList(Ref<IInventoryShortcut> entry);
+    virtual Ref<IInventoryShortcut> MakeBlankEntry() = 0;
+    /// The number of definitions of this kind.
+    virtual int MaxCount() = 0;
+    virtual void AddNotification(Ref<IInventoryShortcut> shortcut, int quantity, bool showNotification,
+                                 bool showConsole) = 0;
+    virtual void RemoveNotification(Ref<IInventoryShortcut> shortcut, int quantity, bool showNotification,
+                                    bool showConsole) = 0;
+    /// Rebuilds the type caches if the content has changed.
+    virtual void UpdateLists();
+    void AddToItemList(Ref<IInventoryShortcut> entry);
 
-Ref<Inventory> parent;
-GUIDCollection<IInventoryShortcut> itemList;
-List<int> itemType;
-List<int> newItemType;
-List<int> addedItems;  ///< Every ID that was ever added, to tell a first add.
-bool dataChanged = false;
+    Ref<Inventory> parent;
+    GUIDCollection<IInventoryShortcut> itemList;
+    List<int> itemType;
+    List<int> newItemType;
+    List<int> addedItems;  ///< Every ID that was ever added, to tell a first add.
+    bool dataChanged = false;
 
 private:
-InventoryAdded addedHandler;
+    InventoryAdded addedHandler;
 };
 
 /// The typed face of a collection whose entries are all `T`.
 template <class T, class Base = BaseInventoryCollection>
 class InventoryCollection : public Base {
 public:
-List<Ref<T>> GetAll() { return Typed(this->Entries()); }
-Ref<T> Get(int id) { return As<T>(this->Find(id)); }
-Ref<T> Get(int id, Ref<VariableCondition> condition) { return As<T>(this->Find(id, condition)); }
-Ref<T> Get(Ref<IShortcut> equalTo) { return As<T>(this->Find(equalTo)); }
-Ref<T> Get(const std::string& guid) { return As<T>(this->Find(guid)); }
-void Get(int id, int quantity, List<Ref<IShortcut>>& list) { this->Collect(id, quantity, list); }
+    List<Ref<T>> GetAll() { return Typed(this->Entries()); }
+    Ref<T> Get(int id) { return As<T>(this->Find(id)); }
+    Ref<T> Get(int id, Ref<VariableCondition> condition) { return As<T>(this->Find(id, condition)); }
+    Ref<T> Get(Ref<IShortcut> equalTo) { return As<T>(this->Find(equalTo)); }
+    Ref<T> Get(const std::string& guid) { return As<T>(this->Find(guid)); }
+    void Get(int id, int quantity, List<Ref<IShortcut>>& list) { this->Collect(id, quantity, list); }
 
 protected:
-explicit InventoryCollection(Ref<Inventory> parent) : Base(parent) {}
+    explicit InventoryCollection(Ref<Inventory> parent) : Base(parent) {}
 
-static List<Ref<T>> Typed(const List<Ref<IInventoryShortcut>>& entries) {
-return entries.Map([](Ref<IInventoryShortcut> entry) { return As<T>(entry); });
-}
+    static List<Ref<T>> Typed(const List<Ref<IInventoryShortcut>>& entries) {
+        return entries.Map([](Ref<IInventoryShortcut> entry) { return As<T>(entry); });
+    }
 };
 
 }  // namespace QarnFramework

@@ -1,5 +1,8 @@
 #pragma once
 
+#include "framework/core/fwd.h"
+#include "framework/items/fwd.h"
+
 namespace QarnFramework {
 
 /// Announces that something entered or left an inventory, or did not fit.

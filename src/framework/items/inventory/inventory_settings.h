@@ -1,5 +1,12 @@
 #pragma once
 
+#include "framework/core/enums.h"
+#include "framework/core/records/base_data.h"
+#include "framework/game/interactions/interactions_enums.h"
+#include "framework/items/fwd.h"
+#include "framework/settings/base_settings.h"
+#include "framework/values/fwd.h"
+
 namespace QarnFramework {
 
 /// A status effect for whoever's inventory is filled to a certain percentage.

@@ -1,88 +1,93 @@
 #pragma once
 
+#include "framework/items/inventory/inventory_collection.h"
+#include "framework/items/shortcuts/knowledge_shortcut.h"
+
 namespace QarnFramework {
 
 /// A collection of recipes, AI behaviours or AI rulesets: one entry for each ID, and a type tree of their own.
 class KnowledgeInventory : public BaseInventoryCollection {
-QARN_DECLARE(KnowledgeInventory);
+    QARN_DECLARE(KnowledgeInventory);
 
 public:
-using BaseInventoryCollection::Add;
-using BaseInventoryCollection::Contains;
+    using BaseInventoryCollection::Add;
+    using BaseInventoryCollection::Contains;
 
-void Clear() override;
-bool Add(Ref<IInventoryShortcut> shortcut, bool showNotification, bool showConsole, bool markNewContent) override;
-int Remove(Ref<IInventoryShortcut> shortcut, int quantity, bool showNotification, bool showConsole) override;
-bool Contains(int id, int quantity) override;
-void Collect(int id, int quantity, List<Ref<IShortcut>>& list) override;
+    void Clear() override;
+    bool Add(Ref<IInventoryShortcut> shortcut, bool showNotification, bool showConsole, bool markNewContent) override;
+    int Remove(Ref<IInventoryShortcut> shortcut, int quantity, bool showNotification, bool showConsole) override;
+    bool Contains(int id, int quantity) override;
+    void Collect(int id, int quantity, List<Ref<IShortcut>>& list) override;
 
-// These types are crafting types or AI types, not item types.
-/// Every entry for type -1.
-List<Ref<IInventoryShortcut>> GetByType(int typeID, bool checkParent);
-List<int> GetTypes(int parentType);
-bool HasType(bool checkParent, int typeID, bool checkNewContent);
-bool HasNewTypes(bool checkParent, const List<int>& typeIDs);
-void AddType(int typeID, bool checkParent, int quantity, bool showNotification, bool showConsole);
-void RemoveType(int typeID, bool checkParent, int quantity, bool showNotification, bool showConsole);
+    // These types are crafting types or AI types, not item types.
+    /// Every entry for type -1.
+    List<Ref<IInventoryShortcut>> GetByType(int typeID, bool checkParent);
+    List<int> GetTypes(int parentType);
+    bool HasType(bool checkParent, int typeID, bool checkNewContent);
+    bool HasNewTypes(bool checkParent, const List<int>& typeIDs);
+    void AddType(int typeID, bool checkParent, int quantity, bool showNotification, bool showConsole);
+    void RemoveType(int typeID, bool checkParent, int quantity, bool showNotification, bool showConsole);
 
 protected:
-using BaseInventoryCollection::BaseInventoryCollection;
+    using BaseInventoryCollection::BaseInventoryCollection;
 
-virtual Ref<KnowledgeShortcut> MakeEntry(int id, int quantity) = 0;
-void UpdateLists() override;
+    virtual Ref<KnowledgeShortcut> MakeEntry(int id, int quantity) = 0;
+    void UpdateLists() override;
 
 private:
-List<int> types;
-List<int> newTypes;
+    List<int> types;
+    List<int> newTypes;
 };
 
 /// What the collections of AI behaviours and AI rulesets share.
 class AIInventory : public KnowledgeInventory {
-QARN_DECLARE(AIInventory);
+    QARN_DECLARE(AIInventory);
 
 public:
-/// In how many slots of the active group's members it is equipped.
-virtual int GetEquippedCount(int id) = 0;
-/// Takes one out to be equipped, if copies of it are counted; false when it is not held.
-bool GetEquip(int id);
+    /// In how many slots of the active group's members it is equipped.
+    virtual int GetEquippedCount(int id) = 0;
+    /// Takes one out to be equipped, if copies of it are counted; false when it is not held.
+    bool GetEquip(int id);
 
 protected:
-using KnowledgeInventory::KnowledgeInventory;
+    using KnowledgeInventory::KnowledgeInventory;
 
-void AddNotification(Ref<IInventoryShortcut> shortcut, int quantity, bool showNotification, bool showConsole) override;
-void RemoveNotification(Ref<IInventoryShortcut> shortcut, int quantity, bool showNotification, bool showConsole) override;
+    void AddNotification(Ref<IInventoryShortcut> shortcut, int quantity, bool showNotification,
+                         bool showConsole) override;
+    void RemoveNotification(Ref<IInventoryShortcut> shortcut, int quantity, bool showNotification,
+                            bool showConsole) override;
 };
 
 /// An inventory's AI behaviours.
-class AIBehaviourInventory : public InventoryCollection<AIBehaviourShortcut,AIInventory> {
-QARN_DECLARE(AIBehaviourInventory);
+class AIBehaviourInventory : public InventoryCollection<AIBehaviourShortcut, AIInventory> {
+    QARN_DECLARE(AIBehaviourInventory);
 
 public:
-explicit AIBehaviourInventory(Ref<Inventory> parent) : InventoryCollection(parent) {}
+    explicit AIBehaviourInventory(Ref<Inventory> parent) : InventoryCollection(parent) {}
 
-int GetEquippedCount(int id) override;
-void LoadGame(Ref<DataObject> data) override;
+    int GetEquippedCount(int id) override;
+    void LoadGame(Ref<DataObject> data) override;
 
 protected:
-Ref<IInventoryShortcut> MakeBlankEntry() override;
-Ref<KnowledgeShortcut> MakeEntry(int id, int quantity) override;
-int MaxCount() override;
+    Ref<IInventoryShortcut> MakeBlankEntry() override;
+    Ref<KnowledgeShortcut> MakeEntry(int id, int quantity) override;
+    int MaxCount() override;
 };
 
 /// An inventory's AI rulesets.
-class AIRulesetInventory : public InventoryCollection<AIRulesetShortcut,AIInventory> {
-QARN_DECLARE(AIRulesetInventory);
+class AIRulesetInventory : public InventoryCollection<AIRulesetShortcut, AIInventory> {
+    QARN_DECLARE(AIRulesetInventory);
 
 public:
-explicit AIRulesetInventory(Ref<Inventory> parent) : InventoryCollection(parent) {}
+    explicit AIRulesetInventory(Ref<Inventory> parent) : InventoryCollection(parent) {}
 
-int GetEquippedCount(int id) override;
-void LoadGame(Ref<DataObject> data) override;
+    int GetEquippedCount(int id) override;
+    void LoadGame(Ref<DataObject> data) override;
 
 protected:
-Ref<IInventoryShortcut> MakeBlankEntry() override;
-Ref<KnowledgeShortcut> MakeEntry(int id, int quantity) override;
-int MaxCount() override;
+    Ref<IInventoryShortcut> MakeBlankEntry() override;
+    Ref<KnowledgeShortcut> MakeEntry(int id, int quantity) override;
+    int MaxCount() override;
 };
 
 }  // namespace QarnFramework

@@ -1,5 +1,14 @@
 #pragma once
 
+#include "engine/gui/fwd.h"
+#include "framework/combatants/fwd.h"
+#include "framework/core/enums.h"
+#include "framework/core/fwd.h"
+#include "framework/items/fwd.h"
+#include "framework/items/shortcuts/base_shortcut.h"
+#include "framework/items/shortcuts/shortcut_interfaces.h"
+#include "framework/items/shortcuts/shortcuts_enums.h"
+
 namespace QarnFramework {
 
 /// Stands for an ability instance, and shows its reuse time.

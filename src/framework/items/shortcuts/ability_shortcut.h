@@ -1,5 +1,16 @@
 #pragma once
 
+#include "framework/battle/fwd.h"
+#include "framework/combatants/abilities/abilities_enums.h"
+#include "framework/combatants/status/status_value_change_source.h"
+#include "framework/core/enums.h"
+#include "framework/core/notify.h"
+#include "framework/items/fwd.h"
+#include "framework/items/shortcuts/instance_shortcut.h"
+#include "framework/items/shortcuts/shortcut_interfaces.h"
+#include "framework/items/shortcuts/shortcuts_enums.h"
+#include "framework/values/variables/variables_enums.h"
+
 namespace QarnFramework {
 
 /// An ability that somebody holds, with its learned level, the level chosen for use, and its use count.

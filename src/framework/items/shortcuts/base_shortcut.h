@@ -1,5 +1,14 @@
 #pragma once
 
+#include "engine/gui/fwd.h"
+#include "engine/render/fwd.h"
+#include "framework/combatants/fwd.h"
+#include "framework/core/enums.h"
+#include "framework/core/fwd.h"
+#include "framework/items/fwd.h"
+#include "framework/items/shortcuts/shortcut_interfaces.h"
+#include "framework/values/fwd.h"
+
 namespace QarnFramework {
 
 /// The base of all shortcut kinds: something without price, quantity, type or save data that cannot be used.

@@ -1,5 +1,11 @@
 #pragma once
 
+#include "framework/battle/core/battle_enums.h"
+#include "framework/battle/fwd.h"
+#include "framework/core/enums.h"
+#include "framework/items/shortcuts/base_shortcut.h"
+#include "framework/items/shortcuts/shortcut_interfaces.h"
+
 namespace QarnFramework {
 
 /// A battle command that can lie in a slot. By default it targets its user and holds no state.

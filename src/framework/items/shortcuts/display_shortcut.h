@@ -1,5 +1,7 @@
 #pragma once
 
+#include "framework/items/shortcuts/base_shortcut.h"
+
 namespace QarnFramework {
 
 /// Lets a menu or a shop list something that is no possession, with a number beside it.

@@ -1,5 +1,13 @@
 #pragma once
 
+#include "framework/combatants/fwd.h"
+#include "framework/core/enums.h"
+#include "framework/items/fwd.h"
+#include "framework/items/shortcuts/instance_shortcut.h"
+#include "framework/items/shortcuts/shortcut_interfaces.h"
+#include "framework/values/requirements/status_changed.h"
+#include "framework/values/variables/variables_enums.h"
+
 namespace QarnFramework {
 
 /// A weapon or a piece of armour, with the level, random bonuses and durability that are its own.

@@ -1,5 +1,12 @@
 #pragma once
 
+#include "framework/battle/core/battle_enums.h"
+#include "framework/battle/fwd.h"
+#include "framework/combatants/status/status_value_change_source.h"
+#include "framework/core/enums.h"
+#include "framework/items/shortcuts/instance_shortcut.h"
+#include "framework/items/shortcuts/shortcut_interfaces.h"
+
 namespace QarnFramework {
 
 /// A stack of one item.

@@ -1,5 +1,13 @@
 #pragma once
 
+#include "engine/gui/fwd.h"
+#include "engine/render/fwd.h"
+#include "framework/battle/fwd.h"
+#include "framework/core/enums.h"
+#include "framework/core/fwd.h"
+#include "framework/items/fwd.h"
+#include "framework/items/shortcuts/instance_shortcut.h"
+
 namespace QarnFramework {
 
 /// Something known rather than carried: an AI behaviour, an AI ruleset or a recipe.

@@ -1,5 +1,9 @@
 #pragma once
 
+#include "framework/core/notify.h"
+#include "framework/items/shortcuts/base_shortcut.h"
+#include "framework/items/shortcuts/shortcut_interfaces.h"
+
 namespace QarnFramework {
 
 /// An amount of one currency on its way somewhere. It is not tied to any inventory's money.

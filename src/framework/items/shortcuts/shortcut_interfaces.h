@@ -1,5 +1,17 @@
 #pragma once
 
+#include "framework/battle/fwd.h"
+#include "framework/combatants/fwd.h"
+#include "framework/core/content.h"
+#include "framework/core/enums.h"
+#include "framework/core/helpers/guid_collection.h"
+#include "framework/core/notify.h"
+#include "framework/core/records/markers.h"
+#include "framework/core/save_data.h"
+#include "framework/items/fwd.h"
+#include "framework/values/fwd.h"
+#include "framework/values/variables/variable_source.h"
+
 namespace QarnFramework {
 
 /// Can tell what using it would change on a combatant.

@@ -1,5 +1,9 @@
 #pragma once
 
+#include "framework/combatants/abilities/abilities_enums.h"
+#include "framework/items/shortcuts/base_shortcut.h"
+#include "framework/items/shortcuts/shortcut_interfaces.h"
+
 namespace QarnFramework {
 
 /// A status value upgrade as a menu entry. Without a leaf it just shows the value.

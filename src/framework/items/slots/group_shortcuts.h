@@ -1,79 +1,81 @@
 #pragma once
 
+#include "framework/core/save_data.h"
+
 namespace QarnFramework {
 
 /// A shortcut in a group's slot, together with the member who put it there and uses it.
 class GroupShortcutSlot : public Managed {
-QARN_DECLARE(GroupShortcutSlot);
+    QARN_DECLARE(GroupShortcutSlot);
 
 public:
-GroupShortcutSlot(Ref<Combatant> owner, Ref<IShortcut> shortcut) : owner(owner), shortcut(shortcut) {}
-GroupShortcutSlot(Ref<Group> group, Ref<DataObject> data);
+    GroupShortcutSlot(Ref<Combatant> owner, Ref<IShortcut> shortcut) : owner(owner), shortcut(shortcut) {}
+    GroupShortcutSlot(Ref<Group> group, Ref<DataObject> data);
 
-Ref<Combatant> Owner() const { return owner; }
-/// Renews the shortcut first.
-Ref<IShortcut> Shortcut();
-void RenewShortcut();
-bool CheckShortcut();
-void RegisterChanges();
-void UnregisterChanges();
+    Ref<Combatant> Owner() const { return owner; }
+    /// Renews the shortcut first.
+    Ref<IShortcut> Shortcut();
+    void RenewShortcut();
+    bool CheckShortcut();
+    void RegisterChanges();
+    void UnregisterChanges();
 
-Ref<DataObject> SaveGame();
+    Ref<DataObject> SaveGame();
 
 private:
-Ref<Combatant> owner;
-Ref<IShortcut> shortcut;
+    Ref<Combatant> owner;
+    Ref<IShortcut> shortcut;
 };
 
 /// One list of the slots that a group's battle members share.
 class GroupShortcutList : public Managed, public virtual ISaveData {
-QARN_DECLARE(GroupShortcutList);
+    QARN_DECLARE(GroupShortcutList);
 
 public:
-explicit GroupShortcutList(Ref<Group> group) : group(group) {}
+    explicit GroupShortcutList(Ref<Group> group) : group(group) {}
 
-Ref<GroupShortcutSlot> Get(int index);
-/// Only a battle member's entry is stored.
-void Set(int index, Ref<GroupShortcutSlot> slot);
-Ref<GroupShortcutSlot> GetCurrentShortcut(int index) { return Get(index); }
-bool HasShortcut(int index);
-bool Contains(Ref<Combatant> combatant, Ref<IShortcut> shortcut);
-void RemoveCombatant(Ref<Combatant> combatant);
-void UpdateShortcuts();
+    Ref<GroupShortcutSlot> Get(int index);
+    /// Only a battle member's entry is stored.
+    void Set(int index, Ref<GroupShortcutSlot> slot);
+    Ref<GroupShortcutSlot> GetCurrentShortcut(int index) { return Get(index); }
+    bool HasShortcut(int index);
+    bool Contains(Ref<Combatant> combatant, Ref<IShortcut> shortcut);
+    void RemoveCombatant(Ref<Combatant> combatant);
+    void UpdateShortcuts();
 
-Ref<DataObject> SaveGame() override;
-void LoadGame(Ref<DataObject> data) override;
+    Ref<DataObject> SaveGame() override;
+    void LoadGame(Ref<DataObject> data) override;
 
 private:
-Ref<Group> group;
-OrderedMap<int, Ref<GroupShortcutSlot>> slots;
+    Ref<Group> group;
+    OrderedMap<int, Ref<GroupShortcutSlot>> slots;
 };
 
 /// A group's shortcut lists, made when they are first needed.
 class GroupShortcuts : public Managed, public virtual ISaveData {
-QARN_DECLARE(GroupShortcuts);
+    QARN_DECLARE(GroupShortcuts);
 
 public:
-explicit GroupShortcuts(Ref<Group> owner) : owner(owner) {}
+    explicit GroupShortcuts(Ref<Group> owner) : owner(owner) {}
 
-void InitLists();
-Ref<GroupShortcutList> Current();
-/// The current list for any index out of range.
-Ref<GroupShortcutList> GetList(int index);
-void ChangeList(int change, bool loop);
-void SetList(int index);
-void RemoveCombatant(Ref<Combatant> combatant);
-void UpdateShortcuts();
-void AutoAdd(Ref<Combatant> combatant, Ref<IShortcut> shortcut);
-void AutoArrange();
+    void InitLists();
+    Ref<GroupShortcutList> Current();
+    /// The current list for any index out of range.
+    Ref<GroupShortcutList> GetList(int index);
+    void ChangeList(int change, bool loop);
+    void SetList(int index);
+    void RemoveCombatant(Ref<Combatant> combatant);
+    void UpdateShortcuts();
+    void AutoAdd(Ref<Combatant> combatant, Ref<IShortcut> shortcut);
+    void AutoArrange();
 
-Ref<DataObject> SaveGame() override;
-void LoadGame(Ref<DataObject> data) override;
+    Ref<DataObject> SaveGame() override;
+    void LoadGame(Ref<DataObject> data) override;
 
 private:
-Ref<Group> owner;
-List<Ref<GroupShortcutList>> shortcutList;
-int shortcutIndex = 0;
+    Ref<Group> owner;
+    List<Ref<GroupShortcutList>> shortcutList;
+    int shortcutIndex = 0;
 };
 
 }  // namespace QarnFramework

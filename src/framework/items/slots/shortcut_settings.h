@@ -1,5 +1,8 @@
 #pragma once
 
+#include "framework/items/fwd.h"
+#include "framework/settings/base_settings.h"
+
 namespace QarnFramework {
 
 /// The project's defaults for shortcut slots.

@@ -1,32 +1,38 @@
 #pragma once
 
+#include "framework/items/fwd.h"
+
 namespace QarnFramework {
 
 /// Identifies the slot that a HUD label stands for, in a combatant's list or in a group's.
 class ShortcutSlotOrigin : public Managed {
-QARN_DECLARE(ShortcutSlotOrigin);
+    QARN_DECLARE(ShortcutSlotOrigin);
 
 public:
-int Index() const { return index; }
-bool IsAvailable() const { return isAvailable; }
-Ref<QarnFramework::CombatantShortcutList> CombatantShortcutList() const { return combatantList; }
-Ref<QarnFramework::GroupShortcutList> GroupShortcutList() const { return groupList; }
+    int Index() const { return index; }
+    bool IsAvailable() const { return isAvailable; }
+    Ref<QarnFramework::CombatantShortcutList> CombatantShortcutList() const { return combatantList; }
+    Ref<QarnFramework::GroupShortcutList> GroupShortcutList() const { return groupList; }
 
-void Clear();
-void Set(int slotIndex, Ref<QarnFramework::CombatantShortcutList> list, bool available);
-void Set(int slotIndex, Ref<QarnFramework::GroupShortcutList> list, bool available);
-bool Is(int slotIndex, Ref<QarnFramework::CombatantShortcutList> list) const { return index == slotIndex && combatantList == list; }
-bool Is(int slotIndex, Ref<QarnFramework::GroupShortcutList> list) const { return index == slotIndex && groupList == list; }
-/// The same slot, available or not.
-bool Equals(Ref<ShortcutSlotOrigin> other) const;
-/// Makes this the slot that the tooltip handler highlights.
-void SetHighlighted();
+    void Clear();
+    void Set(int slotIndex, Ref<QarnFramework::CombatantShortcutList> list, bool available);
+    void Set(int slotIndex, Ref<QarnFramework::GroupShortcutList> list, bool available);
+    bool Is(int slotIndex, Ref<QarnFramework::CombatantShortcutList> list) const {
+        return index == slotIndex && combatantList == list;
+    }
+    bool Is(int slotIndex, Ref<QarnFramework::GroupShortcutList> list) const {
+        return index == slotIndex && groupList == list;
+    }
+    /// The same slot, available or not.
+    bool Equals(Ref<ShortcutSlotOrigin> other) const;
+    /// Makes this the slot that the tooltip handler highlights.
+    void SetHighlighted();
 
 private:
-int index = -1;
-bool isAvailable = true;
-Ref<QarnFramework::CombatantShortcutList> combatantList;
-Ref<QarnFramework::GroupShortcutList> groupList;
+    int index = -1;
+    bool isAvailable = true;
+    Ref<QarnFramework::CombatantShortcutList> combatantList;
+    Ref<QarnFramework::GroupShortcutList> groupList;
 };
 
 }  // namespace QarnFramework

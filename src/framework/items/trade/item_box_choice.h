@@ -1,5 +1,8 @@
 #pragma once
 
+#include "framework/core/records/base_data.h"
+#include "framework/items/fwd.h"
+
 namespace QarnFramework {
 
 /// The dialogue that lists the content of an item box, to be taken one by one or all at once.

@@ -1,5 +1,9 @@
 #pragma once
 
+#include "framework/core/save_data.h"
+#include "framework/events/core/event_starter.h"
+#include "framework/items/inventory/inventory_exchange.h"
+
 namespace QarnFramework {
 
 /// The stock of an item box, as the scene handler keeps it between visits.

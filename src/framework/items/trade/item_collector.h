@@ -1,5 +1,11 @@
 #pragma once
 
+#include "framework/events/core/event_starter.h"
+#include "framework/game/fwd.h"
+#include "framework/game/interactions/base_interaction.h"
+#include "framework/game/interactions/interactions_enums.h"
+#include "framework/items/trade/trade_enums.h"
+
 namespace QarnFramework {
 
 /// What the player picks up in a scene: a single item, a random one, a dropped one or the content of a box.

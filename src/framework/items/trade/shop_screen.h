@@ -1,5 +1,10 @@
 #pragma once
 
+#include "framework/core/notify.h"
+#include "framework/events/core/event_starter.h"
+#include "framework/items/inventory/inventory_exchange.h"
+#include "framework/items/trade/trade_enums.h"
+
 namespace QarnFramework {
 
 /// An open shop: its stock, its prices, the trade with its user, and the boxes that show all that.

@@ -1,0 +1,9 @@
+#include "framework/battle/grid/battle_grid_cell_type.h"
+
+namespace QarnFramework {
+
+QARN_CLASS(BattleGridCellType, BaseLanguageData) {}
+
+QARN_CLASS(BattleGridCellTypesSettings, LanguageRegistry<BattleGridCellType>) {}
+
+}  // namespace QarnFramework

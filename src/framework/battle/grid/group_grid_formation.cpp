@@ -1,0 +1,9 @@
+#include "framework/battle/grid/group_grid_formation.h"
+
+namespace QarnFramework {
+
+QARN_CLASS(GroupGridFormation, Managed) {
+    QARN_HOLDS(owner, formation, leader);
+}
+
+}  // namespace QarnFramework

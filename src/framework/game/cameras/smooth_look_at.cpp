@@ -1,0 +1,11 @@
+#include "framework/game/cameras/smooth_look_at.h"
+
+namespace QarnFramework {
+
+QARN_CLASS(LookCameraSettings, BaseData) {
+    QARN_STORED(useUnscaledTime);
+}
+
+QARN_CLASS(SmoothLookAt, BaseCameraControl) {}
+
+}  // namespace QarnFramework

@@ -1,0 +1,7 @@
+#include "framework/game/control/touch_control.h"
+
+namespace QarnFramework {
+
+QARN_CLASS(TouchControl, Managed) {}
+
+}  // namespace QarnFramework

@@ -1,0 +1,9 @@
+#include "framework/game/scenes/area_component.h"
+
+namespace QarnFramework {
+
+QARN_CLASS(AreaComponent, Component) {
+    QARN_STORED(areaID, show, autoName);
+}
+
+}  // namespace QarnFramework

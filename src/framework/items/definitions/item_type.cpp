@@ -1,0 +1,17 @@
+#include "framework/items/definitions/item_type.h"
+
+namespace QarnFramework {
+
+QARN_CLASS(ItemType, TypeTreeData) {
+    QARN_STORED_WITH(parentTypeID, Id(QarnDataType::ItemType));
+    QARN_STORED_WITH(damageTypeID, Id(QarnDataType::DamageType));
+    QARN_STORED(isSubType);
+}
+
+QARN_CLASS(CraftingType, TypeTreeData) {
+    QARN_STORED_WITH(parentTypeID, Id(QarnDataType::CraftingType));
+    QARN_STORED_WITH(itemTypeID, Id(QarnDataType::ItemType));
+    QARN_STORED(isSubType);
+}
+
+}  // namespace QarnFramework

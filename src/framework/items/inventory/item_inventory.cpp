@@ -1,0 +1,13 @@
+#include "framework/items/inventory/item_inventory.h"
+
+namespace QarnFramework {
+
+QARN_CLASS(ItemInventory, InventoryCollection<ItemShortcut>) {}
+
+QARN_CLASS(EquipmentInventory, InventoryCollection<EquipShortcut>) {}
+
+QARN_CLASS(WeaponInventory, EquipmentInventory) {}
+
+QARN_CLASS(ArmorInventory, EquipmentInventory) {}
+
+}  // namespace QarnFramework
