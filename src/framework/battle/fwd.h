@@ -10,6 +10,9 @@ class AIFloat;
 class AIRule;
 class AIRuleset;
 class AIRulesetSlot;
+class AIBehaviourSlotSetting;
+class AIDecisionTime;
+class AIRuleset;
 class AIRulesetSlotSetting;
 class AbilityAction;
 class ActionCombo;
@@ -22,7 +25,9 @@ class ActionsPerTurnSettings;
 class ActiveTimeBattle;
 class AutoJoinBattle;
 class AutoStartBattleSettings;
+class BMItem;
 class BaseAction;
+class BaseAttackSelection;
 class BaseBattle;
 class BattleAICall;
 class BattleAISelection;
@@ -38,7 +43,9 @@ class BattleGridComponent;
 class BattleGridFormation;
 class BattleGridHighlightSettings;
 class BattleGridSettings;
+class BattleMenu;
 class BattleMenuSelection;
+class BattleRangeSetting;
 class BattleSettings;
 class BattleStartEvent;
 class BattleStatistic;
@@ -50,13 +57,16 @@ class CollectBattleGainsSettings;
 class CombatantAI;
 class CombatantActions;
 class CombatantBattle;
+class CombatantBoxSettings;
 class CombatantGrid;
 class CubeCoordData;
 class DamageDealer;
 class DamageDealerActivation;
 class DamageType;
 class DefaultBattleAnimations;
+class DirectionalTargetSelection;
 class FieldMode;
+class FlyingTextSettings;
 class GridCellAreaSettings;
 class GridCombatantPlacementSettings;
 class GridExamineSettings;
@@ -74,6 +84,14 @@ class ItemAction;
 class MoveAIArea;
 class MoveAICaution;
 class MoveAIChange;
+class GridRangeSetting;
+class GroupGridFormation;
+class GroupSpots;
+class HeightDifferenceCheck;
+class HighlightWorldObjectSetting;
+class LevelUpText;
+class LookAtActionBlock;
+class LookAtSettings;
 class MoveAIComponent;
 class MoveAIFlee;
 class MoveAIHunting;
@@ -92,9 +110,25 @@ class RealTimeBattle;
 class SimpleMove;
 class StealContent;
 class TemporaryGridCellEvent;
+class RangeValue;
+class RaycastLOS;
+class RealTimeBattle;
+class SelectedTargets;
+class StealContent;
+class TargetAffectRangeSettings;
+class TargetConfirmationChoice;
+class TargetHighlight;
+class TargetInformationChoice;
+class TargetInformationDisplay;
+class TargetRangeAction;
+class TargetRaycast;
+class TargetSelection;
+class TargetSettings;
+class TargetUseRangeSettings;
 class TurnBasedBattle;
 class TurnBasedOrderChanges;
 class UseBlock;
+class UseRange;
 
 }  // namespace QarnFramework
 
@@ -103,3 +137,8 @@ namespace QarnFramework::AI::Steps {
 class BaseAIStep;
 
 }  // namespace QarnFramework::AI::Steps
+namespace QarnFramework::UI {
+
+class BaseLootDialogueSettings;
+
+}  // namespace QarnFramework::UI

@@ -6,6 +6,8 @@ namespace QarnFramework {
 
 class HorizontalPlaneOverride;
 class ICompressionHandler;
+class CallPlugin;
+class HorizontalPlaneOverride;
 class IContent;
 class IContentSimple;
 class ISaveData;
@@ -17,6 +19,7 @@ class QarnGameEvent;
 class QarnMoveEvent;
 class QarnPhaseChangeEvent;
 struct RaycastOutput;
+class UIMatrix;
 using namespace Engine;
 
 class AbilityShortcut;

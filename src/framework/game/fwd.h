@@ -13,6 +13,9 @@ class CameraControlTargetTransition;
 class CameraEvent;
 class CameraPosition;
 class CollisionCameraSettings;
+class AxisControl;
+class BaseInteraction;
+class CameraControlTargetTransition;
 class ControlMap;
 class ControlMapTargeting;
 class CustomControlSettings;
@@ -55,5 +58,15 @@ class SoundChannel;
 class TopDown2DPlayerControlSettings;
 class TopDownBorderCameraSettings;
 class TouchControl;
+class InputKey;
+class MountSettings;
+class MouseTouchControl;
+class NavigationMarker;
+class PlayAudioSettings;
+class PlayMusic;
+class PlayMusicStored;
+class RaycastUseSettings;
+class SceneChanger;
+class ToggleKeySetting;
 
 }  // namespace QarnFramework

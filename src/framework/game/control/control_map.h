@@ -8,25 +8,6 @@
 
 namespace QarnFramework {
 
-/// How an action that a key starts gets its targets.
-class ControlMapTargeting : public BaseData {
-    QARN_DECLARE(ControlMapTargeting);
-
-public:
-    bool onlyCursorOverTarget = false;
-    bool cursorOverInRange = false;
-    bool useCursorOverTarget = false;
-    bool useAutoTarget = false;
-    bool autoTargetOnly = false;
-    bool useGroupTarget = true;
-    bool useIndividualTarget = true;
-    bool prioritizeRaycast = false;
-    bool noTargetSelection = false;
-    bool needTargets = false;
-
-    static Ref<ControlMapTargeting> Default() { return Make<ControlMapTargeting>(); }
-};
-
 /// Binds one input key to an action, a tooltip, the auto attack or an event.
 class ControlMapKey : public BaseData {
     QARN_DECLARE(ControlMapKey);

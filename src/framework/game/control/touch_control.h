@@ -19,7 +19,7 @@ public:
     /// Whether exactly that many fingers came down in this frame, with none used yet.
     bool CanStart(int count);
     List<int> GetStarted(bool useFingers);
-    int GetStartWithin(Rect bounds, Ref<GUILayerSetting> layer);
+    int GetStartWithin(Rect bounds, Ref<QarnGUILayer> layer);
     void Use(int fingerID);
 
     /// Infinite for an unknown finger.

@@ -37,8 +37,6 @@ enum class EventDropType : int { Item, Ability, AnyItem, AnyAbility, Any };
 
 enum class ClickInteractStartType : int { Down, Up, None };
 
-enum class TargetRayOrigin : int { User, Screen };
-
 enum class VisibilityCheckType : int { RendererIsVisible, CameraViewport, FrustumPlanes };
 
 }  // namespace QarnFramework

@@ -15,7 +15,7 @@ class SaveGameMenuSettings : public BaseSettings, public StorageLocation {
 public:
     int saveSlots = 3;
     int autoSaveSlots = 1;
-    LoadSceneMode loadSceneMode = LoadSceneMode::Single;
+    SceneLoadMode loadSceneMode = SceneLoadMode::Single;
     bool loadAsync = false;
     SaveGameType saveGameType = SaveGameType::FilePersistentDataPath;
     bool encryptData = false;

@@ -13,7 +13,7 @@ class SceneTarget : public BaseData, public virtual ISaveData {
 public:
     bool isVar = false;  ///< `sceneName` is the key of a game variable that holds the name.
     std::string sceneName;
-    LoadSceneMode loadSceneMode = LoadSceneMode::Single;
+    SceneLoadMode loadSceneMode = SceneLoadMode::Single;
     bool loadAsync = false;
     SceneTargetType type = SceneTargetType::SpawnID;
     Vector3 position;

@@ -96,7 +96,7 @@ public:
     void SceneLoaded();
     void SceneNameLoaded(const std::string& sceneName);
     void LoadAllActiveScenes();
-    void StoreScene(LoadSceneMode loadSceneMode, bool loadAsync);
+    void StoreScene(SceneLoadMode loadSceneMode, bool loadAsync);
     Ref<SceneTarget> GetStoredScene() const { return storedScene; }
     void ClearStoredScene() { storedScene = nullptr; }
     void GameOver();

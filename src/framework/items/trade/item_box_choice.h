@@ -47,7 +47,7 @@ public:
     bool exitFirst = false;
     Ref<ContentButton> exitButton;
     bool showDescription = false;
-    Ref<DescriptionMenuPart> description;
+    Ref<Menu::Parts::DescriptionMenuPart> description;
 
     ItemBoxChoice();
 

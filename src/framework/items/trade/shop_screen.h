@@ -89,7 +89,7 @@ public:
     void Show() override;
     void Refresh();
     bool IsFocused();
-    Ref<SortingOption> GetCurrentSortingOption();
+    Ref<SortOption> GetCurrentSortingOption();
     bool ShowOKButton(Ref<GUIBox> origin) override;
     bool ShowCancelButton(Ref<GUIBox> origin) override;
     bool Tick(Ref<GUIBox> origin) override;

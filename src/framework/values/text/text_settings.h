@@ -25,7 +25,7 @@ class TextDisplaySettings : public BaseSettings {
 public:
     Ref<NumberFormatSettings> numberFormatting = MakeDefault();
     Ref<CombatantChoiceLayout> combatantChoice = MakeDefault();
-    Ref<CombatantNameListDisplay> combatantNameList = MakeDefault();
+    Ref<CombatantNamesDisplay> combatantNameList = MakeDefault();
     Ref<UseCostDisplay> useCostDisplay = MakeDefault();
     Ref<BonusDisplay> bonusDisplay = MakeDefault();
     Ref<TargetInformationDisplay> targetInfoDisplay = MakeDefault();

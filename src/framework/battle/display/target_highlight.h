@@ -1,0 +1,49 @@
+#pragma once
+
+#include "framework/core/fwd.h"
+
+namespace QarnFramework {
+
+/// The action that a battle menu is considering, its available and selected targets, and all that marks them on the
+/// screen.
+class TargetHighlight : public Managed {
+    QARN_DECLARE(TargetHighlight);
+
+public:
+    explicit TargetHighlight(Ref<Combatant> owner) : owner(owner) {}
+
+    Ref<IShortcut> Shortcut() const { return shortcut; }
+    List<Ref<Combatant>>& AvailableTargets() { return availableTargets; }
+    List<Ref<Combatant>>& SelectedTargets() { return selectedTargets; }
+    bool IsSingleTarget() const;
+
+    void SelectAction(Ref<IShortcut> action);
+    void TooltipAction(Ref<IShortcut> action);
+    void AcceptAction(Ref<IShortcut> action);
+    void SortAvailalbeTargets();
+    void AcceptHighlights();
+    void SelectTarget(Ref<Combatant> target, Ref<IShortcut> action);
+    void SelectTargets(const List<Ref<Combatant>>& targets, Ref<IShortcut> action);
+    void RotateToTarget(bool updateHighlight);
+    void ClearSelectedTargets(bool resetBattleCamera);
+    void Clear();
+
+private:
+    /// The grid cells of a range, and whether they are lit.
+    struct RangeCells {
+        List<Ref<BattleGridCellComponent>> cells;
+        bool highlighted = false;
+
+        QARN_TRACED(cells);
+    };
+
+    Ref<Combatant> owner;
+    Ref<IShortcut> shortcut;
+    List<Ref<Combatant>> availableTargets;
+    List<Ref<Combatant>> selectedTargets;
+    bool rotatedToTarget = false;
+    RangeCells useRange;
+    RangeCells affectRange;
+};
+
+}  // namespace QarnFramework

@@ -1,0 +1,57 @@
+#pragma once
+
+#include "framework/core/save_data.h"
+#include "framework/values/variables/variables_enums.h"
+
+namespace QarnFramework {
+
+/// The experience that one defeated combatant gave.
+class ExperienceLoot : public Managed, public virtual ISaveData {
+    QARN_DECLARE(ExperienceLoot);
+
+public:
+    int experience = 0;
+    int baseLevel = 1;
+    int classLevel = 1;
+    Ref<Combatant> forCombatant;  ///< The only receiver, or none for all. Not saved.
+
+    ExperienceLoot(int experience, int baseLevel, int classLevel, Ref<Combatant> forCombatant)
+        : experience(experience), baseLevel(baseLevel), classLevel(classLevel), forCombatant(forCombatant) {}
+    explicit ExperienceLoot(Ref<DataObject> data);
+
+    Ref<DataObject> SaveGame() override;
+    void LoadGame(Ref<DataObject> data) override;
+};
+
+/// All that battles have won and not handed out yet. Gameplay changes it through the battle access handler.
+class BattleLoot : public Managed, public virtual ISaveData {
+    QARN_DECLARE(BattleLoot);
+
+public:
+    void Clear() { Clear(true, true, true); }
+    void Clear(bool clearLoot, bool clearExp, bool clearNormalSV);
+    bool Has() const;
+
+    List<Ref<IShortcut>>& Loot() { return loot; }
+    /// By status value.
+    OrderedMap<int, List<Ref<ExperienceLoot>>>& Experience() { return expGains; }
+    OrderedMap<int, int>& NormalStatusValue() { return normalSVGains; }
+
+    void AddLoot(Ref<IShortcut> item);
+    void AddExperience(int statusID, int exp, int level, int classLevel, Ref<Combatant> forCombatant);
+    void ChangeExperience(int statusID, float change, FormulaOperator op, Ref<Combatant> forCombatant);
+    void AddNormalStatusValue(int statusID, int value);
+    void ChangeNormalStatusValue(int statusID, float change, FormulaOperator op);
+    /// Collects what a defeated combatant leaves, once.
+    void GetGainsFrom(Ref<Combatant> combatant);
+
+    Ref<DataObject> SaveGame() override;
+    void LoadGame(Ref<DataObject> data) override;
+
+private:
+    List<Ref<IShortcut>> loot;
+    OrderedMap<int, List<Ref<ExperienceLoot>>> expGains;
+    OrderedMap<int, int> normalSVGains;
+};
+
+}  // namespace QarnFramework

@@ -1,0 +1,27 @@
+#pragma once
+
+#include "framework/core/records/base_data.h"
+
+namespace QarnFramework {
+
+/// How a shortcut that is used by a key finds its targets.
+class ControlMapTargeting : public BaseData {
+    QARN_DECLARE(ControlMapTargeting);
+
+public:
+    bool onlyCursorOverTarget = false;
+    bool cursorOverInRange = false;
+    bool useCursorOverTarget = false;
+    bool useAutoTarget = false;
+    bool autoTargetOnly = false;
+    bool useGroupTarget = true;
+    bool useIndividualTarget = true;
+    bool prioritizeRaycast = false;
+    bool noTargetSelection = false;
+    bool needTargets = false;
+
+    /// The one instance that is used where no key is involved.
+    static Ref<ControlMapTargeting> Default();
+};
+
+}  // namespace QarnFramework

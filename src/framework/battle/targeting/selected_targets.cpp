@@ -1,0 +1,9 @@
+#include "framework/battle/targeting/selected_targets.h"
+
+namespace QarnFramework {
+
+QARN_CLASS(SelectedTargets, Managed) {
+    QARN_HOLDS(owner, ownerGroup, targets, storedTargets);
+}
+
+}  // namespace QarnFramework

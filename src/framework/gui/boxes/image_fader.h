@@ -1,0 +1,50 @@
+#pragma once
+
+#include "engine/gui/fwd.h"
+#include "engine/gui/retained/image_widget.h"
+#include "engine/scene/fwd.h"
+#include "engine/scene/world_object.h"
+#include "framework/core/enums.h"
+#include "framework/gui/fwd.h"
+
+namespace QarnFramework {
+
+/// A numbered image on a layer, which events move and tint. It registers itself with the GUI handler.
+class ImageFader : public Managed {
+    QARN_DECLARE(ImageFader);
+
+public:
+    ImageFader(int layerID, int id, Ref<BaseImage> image, Rect bounds, Color color);
+
+    int ID() const { return id; }
+    void SetPosition(Rect value);
+    void FadeToPosition(Rect targetBounds, EaseType easeType, float time);
+    void SetColor(Color value);
+    void FadeToColor(Ref<FadeColorSettings> fade);
+    void Tick(float t);
+    void ShowGUI();
+    void CreateObject(Ref<WorldObject> parent);
+    void ClearObject();
+
+private:
+    Ref<QarnGUILayer> guiLayer;
+    int id;
+    Ref<BaseImage> image;
+    Ref<ImageWidget> imageComp;
+
+    Rect bounds;
+    Rect boundsStart;
+    Rect boundsDistance;
+    bool isFadingPosition = false;
+    float positionTime = 0;
+    float positionDuration = 0;
+    EaseType interpolation = EaseType::Linear;
+
+    Color color;
+    Color colorStart = Color::White();
+    Ref<FadeColorSettings> fadeColorSettings;
+    bool isFadingColor = false;
+    float colorTime = 0;
+};
+
+}  // namespace QarnFramework

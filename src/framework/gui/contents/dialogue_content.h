@@ -1,0 +1,98 @@
+#pragma once
+
+#include "framework/gui/boxes/axis_repeat.h"
+#include "framework/gui/boxes/boxes_enums.h"
+#include "framework/gui/boxes/gui_box_content.h"
+#include "framework/hud/fwd.h"
+
+namespace QarnFramework {
+
+/// The content of every message, question and list: a text, a header, HUD data, choices, tabs and a portrait, each of
+/// them optional. Having no list of choices is not the same as having an empty one.
+class DialogueContent : public GUIBoxContent {
+    QARN_DECLARE(DialogueContent);
+
+public:
+    using Choices = std::optional<List<Ref<ChoiceContent>>>;
+
+    DialogueContent(const std::string& text, const std::string& name, Choices choices, Ref<IChoice> controller,
+                    int startSelection = 0, Ref<IPortrait> speakerPortrait = {});
+
+    void Update(const std::string& newText, const std::string& title, Choices choices, int startSelection,
+                Ref<IPortrait> speakerPortrait, bool resetScroll);
+    void UpdateChoice(Choices choices, bool resetScroll);
+    void Recalculate();
+
+    const std::string& Message() const { return text; }
+    const Choices& Choice() const { return choice; }
+    Ref<HeaderContent> Header() const { return header; }
+    void SetHeader(Ref<HeaderContent> value);
+    Ref<HUDWrapper> Data() const { return data; }
+    void SetData(Ref<HUDWrapper> value) { data = value; }
+    /// The selection icon shows even while the choices cannot be used.
+    bool DisabledChoiceIcon() const { return disabledChoiceIcon; }
+    void SetDisabledChoiceIcon(bool value) { disabledChoiceIcon = value; }
+    bool AllowChoiceDragSort() const { return allowChoiceDragSort; }
+    void SetAllowChoiceDragSort(bool value) { allowChoiceDragSort = value; }
+    void SetPortraitPosition(Ref<PortraitPosition> value) { setPortraitPosition = value; }
+    void SetTabs(const List<Ref<ChoiceContent>>& tabs, int selected) override;
+    Ref<Combatant> GetChoiceCombatant(int index) const;
+
+    void Init(Ref<GUIBox> owner) override;
+    void Tick() override;
+    void StartClosing() override;
+    void Closed() override;
+    void ShowBefore() override;
+    void ShowWindow() override;
+    void ShowSelectionIcon() override;
+    void ShowAfter() override;
+    void CreateNewUI() override;
+
+    void SetSelection(int value) override;
+    void ChangeSelection(int add);
+    void ChangeSelectionVertical(int add);
+    void ChangeSelectionHorizontal(int add);
+    virtual void SetChoiceTimeout();
+    void OkPressed(bool fireOnClick) override;
+    bool ExternalOk() override;
+    void CancelPressed(bool fireOnClick) override;
+    void FocusGained() override;
+
+    void ChoiceClicked(int index);
+    void TabClicked(int index);
+    bool CheckClick(Vector2 position, float releasedAfter, bool& clickConsumed, bool& toForeground) override;
+    bool MouseOverSelection(Vector2 position) override;
+    Ref<DragInfo> GetDragOnPosition(Vector2 position) override;
+    bool CheckDrop(Ref<DragInfo> drag, Vector2 position, GUIBoxAudioType& playDropAudio) override;
+    Ref<IContentSimple> GetTooltip(Vector2 position) override;
+    Ref<IContentSimple> GetSelectedTooltip() override;
+
+private:
+    std::string text;
+    Ref<MultiContent> content;
+    Ref<HeaderContent> header;
+    Choices choice;
+    List<Ref<ChoiceContent>> oldChoice;  ///< Replaced choices whose widgets go at the next build.
+    Ref<HUDWrapper> data;
+    TabRow tabRow;
+    bool resetScrollPosition = true;
+    bool markUpdate = false;
+    bool newUIFirstHighlight = false;
+    bool disabledChoiceIcon = false;
+    bool allowChoiceDragSort = false;
+    AxisRepeat repeat;
+
+    Ref<IPortrait> setPortrait;
+    Ref<PortraitPosition> setPortraitPosition;
+    Ref<IPortrait> portrait;
+    Ref<PortraitPosition> portraitPosition;
+
+    int placedChoiceCount = 0;
+    int maxCol = 0;    ///< Choices in a line.
+    int colCount = 0;  ///< Lines.
+    Vector2 circlePosition;
+    float angleOffset = 0;
+    bool circleInterpolation = false;
+};
+
+}  // namespace QarnFramework

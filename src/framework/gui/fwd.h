@@ -1,0 +1,82 @@
+#pragma once
+
+namespace QarnFramework {
+
+class AddBackButton;
+class AddCancelButton;
+class BackgroundImage;
+class BaseImage;
+class BaseLabel;
+class ButtonSettings;
+class ChoiceCircleInterpolation;
+class ChoiceContent;
+class ChoiceIconSettings;
+class ChoicePositionSetting;
+class ChoiceSkin;
+class CombatantNamesDisplay;
+class ConsoleTextLearning;
+class ConsoleTextResearchItem;
+class ContentButton;
+class ContentLayout;
+class CursorChange;
+class CursorInput;
+class CustomChoiceCall;
+class CustomChoiceSkin;
+class DefaultButtonSettings;
+class DialogueContent;
+class DragHandler;
+class DragInfo;
+class FadeColorSettings;
+class FlyingText;
+class FlyingTextPositionSettings;
+class GUIBaseLayout;
+class GUIBox;
+class GUIBoxButtons;
+class GUIBoxContent;
+class GUIBoxSetting;
+class GUIBoxSkins;
+class GUILayoutSelection;
+class HeaderContent;
+class HeaderSettings;
+class HeaderTexts;
+class IChoice;
+class IPortrait;
+class IQuantityCallback;
+class IconInfo;
+class IconSizeSetting;
+class ImageFader;
+class ImageLabel;
+class InactiveColor;
+class MenuAudioClips;
+class MenuControls;
+class MenuSettings;
+class ModelViewBackgroundSettings;
+class ModelViewCameraSettings;
+class ModelViewSettings;
+class MultiContent;
+class MultiContentIcon;
+class NewUIButtonSettings;
+class NewUIChoiceButtonEvents;
+class PageKeys;
+class PlaceCustomChoiceSkin;
+class PortraitPosition;
+class QarnGUILayer;
+class QuantityQuestionChoice;
+class QuestionChoice;
+class ScreenFader;
+class TextFormatSetting;
+class TitleHeaderTexts;
+class TooltipHandler;
+class TooltipSettings;
+class TypeImagePortrait;
+class Vector2Fader;
+class YesNoChoiceButtons;
+struct TypingState;
+
+}  // namespace QarnFramework
+
+namespace QarnFramework::UI {
+
+class GUIBaseLayoutSettings;
+
+}  // namespace QarnFramework::UI

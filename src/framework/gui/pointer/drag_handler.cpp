@@ -1,0 +1,9 @@
+#include "framework/gui/pointer/drag_handler.h"
+
+namespace QarnFramework {
+
+QARN_CLASS(DragHandler, Managed) {
+    QARN_HOLDS(drag, candidate, clickDrag, dragWindow);
+}
+
+}  // namespace QarnFramework

@@ -1,0 +1,30 @@
+#pragma once
+
+#include "framework/gui/fwd.h"
+
+namespace QarnFramework {
+
+/// Turns the pointer into clicks, drags and drops, once a frame.
+class DragHandler : public Managed {
+    QARN_DECLARE(DragHandler);
+
+public:
+    void Tick();
+    void CheckCancelDragKey();
+    void CancelDrag();
+    void CheckBattleCursorOver();
+    Ref<GUIBox> DragWindow() const { return dragWindow; }
+    void SetDragWindow(Ref<GUIBox> box);
+
+private:
+    Ref<DragInfo> drag;
+    Ref<DragInfo> candidate;  ///< Under the last press; becomes the drag once the pointer moves.
+    Ref<DragInfo> clickDrag;  ///< Picked up by clicking; the next press drops it.
+    Ref<GUIBox> dragWindow;
+    Vector2 clickPosition;
+    bool clickUsed = false;
+    int clickCount = 0;
+    float lastClickTime = -1;
+};
+
+}  // namespace QarnFramework

@@ -1,0 +1,52 @@
+#pragma once
+
+#include "engine/gui/retained/text_widget.h"
+#include "engine/scene/component.h"
+#include "framework/battle/fwd.h"
+#include "framework/values/variables/text_format.h"
+
+namespace QarnFramework {
+
+/// A short text or a counting number that floats over a scene object and then destroys itself.
+class FlyingText : public Component, public virtual IEventStarter {
+    QARN_DECLARE(FlyingText);
+
+public:
+    void ShowText(const std::string& shown, Ref<Engine::WorldObject> target, Ref<FlyingTextSettings> source,
+                  const TextFormat& format);
+    void ShowNumber(int number, const std::string& shown, Ref<Engine::WorldObject> target,
+                    Ref<FlyingTextSettings> source, const TextFormat& format, const std::string& numberFormat);
+    Engine::Color Color() const { return color; }
+    void SetColor(Engine::Color tint);
+
+    void OnFrame() override;
+    void OnDrawGUI() override;
+    void OnDestroyed() override;
+
+    void EventEnded() override;
+    void DontDestroy() override {}
+    void OnSceneLoaded() override {}
+    Ref<Engine::WorldObject> WorldObject() override { return Object(); }
+
+private:
+    Ref<FlyingTextSettings> settings;
+    Ref<Engine::WorldObject> targetObject;
+    Ref<MoveEvent> moveEvent;
+    Vector3 screenPosition;
+    float time = 0;
+
+    std::string text;
+    TextFormat textFormat;
+    Engine::Color color = Engine::Color::White();
+    Engine::Color textColor;
+    Engine::Color shadowColor;
+    Ref<TextWidget> widget;
+
+    bool counting = false;
+    std::string valueFormat = "0";
+    int value = 0;
+    int currentValue = 0;
+    int startValue = 0;
+};
+
+}  // namespace QarnFramework

@@ -1,0 +1,32 @@
+#pragma once
+
+#include "framework/core/records/base_data.h"
+#include "framework/gui/fwd.h"
+
+namespace QarnFramework {
+
+/// The texts of a header over a content and an info column.
+class HeaderTexts : public BaseData {
+    QARN_DECLARE(HeaderTexts);
+
+public:
+    bool useHeaders = false;
+    List<std::string> content;
+    List<std::string> info;
+    bool setIconSize = false;
+    Ref<IconSizeSetting> iconSize;
+
+    virtual Ref<HeaderContent> GetContent();
+};
+
+/// The texts of a header that also has a title column.
+class TitleHeaderTexts : public HeaderTexts {
+    QARN_DECLARE(TitleHeaderTexts);
+
+public:
+    List<std::string> title;
+
+    Ref<HeaderContent> GetContent() override;
+};
+
+}  // namespace QarnFramework

@@ -1,0 +1,15 @@
+#include "framework/gui/text/labels.h"
+
+namespace QarnFramework {
+
+QARN_CLASS(TextLabel, BaseLabel) {
+    QARN_HOLDS(textFormat);
+}
+
+QARN_CLASS(ImageLabel, BaseLabel) {
+    QARN_HOLDS(image, material);
+}
+
+QARN_CLASS(WaitLabel, BaseLabel) {}
+
+}  // namespace QarnFramework

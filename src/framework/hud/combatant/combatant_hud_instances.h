@@ -1,0 +1,60 @@
+#pragma once
+
+#include "framework/core/fwd.h"
+#include "framework/gui/fwd.h"
+#include "framework/hud/core/hud_instance.h"
+#include "framework/hud/fwd.h"
+
+namespace QarnFramework {
+
+/// A box that follows one combatant through the scene. The combatant owns and ticks it.
+class CombatantSingleHUDInstance : public HUDInstance {
+    QARN_DECLARE(CombatantSingleHUDInstance);
+
+public:
+    bool inPlayerRange = true;
+
+    CombatantSingleHUDInstance(Ref<HUDSetting> hud, Ref<UI::CombatantHUDSetting> hudSettings);
+
+    Ref<UI::CombatantHUDSetting> HUDSettings() const { return hudSettings; }
+    void SetCombatant(Ref<Combatant> combatant);
+    /// True in the tick that reopens the box: the owner must set the combatant again.
+    bool ResetIndividual() const { return displaying && resetIndividual; }
+    bool IsVisible() override;
+    void CloseHUD() override;
+    bool CheckCursorOver() const;
+    bool CursorOverCell() const;
+    bool CursorOverHUD() const;
+
+private:
+    Ref<UI::CombatantHUDSetting> hudSettings;
+    Ref<Combatant> individualCombatant;
+    bool resetIndividual = false;
+};
+
+/// A row of boxes that follows a changing list of combatants. Each keeps its box when the list is reordered.
+class CombatantMultiHUDInstance : public HUDInstance {
+    QARN_DECLARE(CombatantMultiHUDInstance);
+
+public:
+    CombatantMultiHUDInstance(Ref<HUDSetting> hud, Ref<UI::CombatantHUDSetting> hudSettings);
+
+    void OpenHUD() override;
+    void CloseHUD() override;
+    void CloseAndUnregister() override;
+    void PlayerChanged(Ref<Combatant> newPlayer, Ref<Combatant> oldPlayer);
+    void CombatantsChanged() { combatantsChanged = true; }
+    void SetCombatants(const List<Ref<Combatant>>& shown);
+
+protected:
+    void UpdateFromTick() override;
+    void UpdateHUDObjects() override;
+
+private:
+    Ref<UI::CombatantHUDSetting> hudSettings;
+    List<Ref<GUIBox>> boxList;
+    List<Ref<Combatant>> combatants;
+    bool combatantsChanged = true;
+};
+
+}  // namespace QarnFramework

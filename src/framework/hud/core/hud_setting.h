@@ -1,0 +1,70 @@
+#pragma once
+
+#include "framework/core/records/base_data.h"
+#include "framework/game/fwd.h"
+#include "framework/gui/fwd.h"
+#include "framework/hud/core/hud_enums.h"
+#include "framework/hud/fwd.h"
+
+namespace QarnFramework {
+
+/// A window that shows game state without being opened by the player. Its blocked and toggled states hold for all of
+/// its instances.
+class HUDSetting : public BaseIndexData {
+    QARN_DECLARE(HUDSetting);
+
+public:
+    std::string name;
+    int guiBoxID = 0;
+    HUDType type = HUDType::Information;
+    bool noDisplay = false;
+    bool clickToForeground = false;
+    Ref<ToggleKeySetting> toggleKey = MakeDefault();
+    Ref<BaseHUDSetting> settings;  ///< Starts as those of an information HUD.
+
+    HUDSetting() : HUDSetting("") {}
+    explicit HUDSetting(std::string name);
+
+    void SetData(Ref<DataObject> data) override;
+    void EditorAutoSetup(const std::string& fieldName) override;
+    bool Blocked() const { return blocked; }
+    void SetBlocked(bool value) { blocked = value; }
+    bool Toggle() const { return toggleState; }
+    void SetToggle(bool value) { toggleState = value; }
+    void SetInitialToggleState();
+    void CheckToggleKey();
+
+private:
+    bool blocked = false;
+    bool toggleState = true;
+};
+
+/// The settings of one kind of HUD, and the factory of its instances and contents.
+class BaseHUDSetting : public BaseTypeData {
+    QARN_DECLARE(BaseHUDSetting);
+
+public:
+    std::string GetTypeNamespace() override { return "UI."; }
+    virtual bool IsType(HUDType type) = 0;
+    virtual std::string GetTitle(Ref<IContentSimple> content) = 0;
+    /// Whether each combatant or object makes an instance of its own.
+    virtual bool IsIndividual() { return false; }
+    virtual bool IsVisible(Ref<HUDInstance> instance) = 0;
+    virtual Ref<GUIBaseLayout> GetLayout() { return {}; }
+    virtual Ref<GUIBoxContent> CreateContent(Ref<HUDSetting> hud) = 0;
+    virtual Ref<HUDInstance> CreateInstance(Ref<HUDSetting> hud);
+    virtual bool HideEmptyHUD() { return false; }
+};
+
+/// Switches a HUD on, off or over.
+class HUDToggle : public BaseData {
+    QARN_DECLARE(HUDToggle);
+
+public:
+    int hudID = 0;
+    ToggleType type = ToggleType::Toggle;
+
+    void Use() const;
+};
+
+}  // namespace QarnFramework

@@ -1,0 +1,30 @@
+#pragma once
+
+namespace QarnFramework {
+
+class CombatantHUDWrapper;
+class DisplayImage;
+class HUDClickAction;
+class HUDCombatantClickAction;
+class HUDElement;
+class HUDImageSettings;
+class HUDInstance;
+class HUDLayoutSettings;
+class HUDSetting;
+class HUDStatus;
+class HUDText;
+class HUDToggle;
+class HUDWrapper;
+class MultiHUDContent;
+class StatusTextHUD;
+class TextHUD;
+class ValueBar;
+struct HUDUpdateKinds;
+
+}  // namespace QarnFramework
+
+namespace QarnFramework::UI {
+
+class CombatantHUDSetting;
+
+}  // namespace QarnFramework::UI

@@ -1,0 +1,37 @@
+#pragma once
+
+#include "framework/core/notify.h"
+
+namespace QarnFramework {
+
+/// The change tracking of a part of the journal: its lists are rebuilt when asked for, and its displays are told once a
+/// frame.
+class JournalHandler : public Managed {
+    QARN_DECLARE(JournalHandler);
+
+public:
+    Notify& Changed() { return changed; }
+    void MarkDataChanged(bool fireChanged) {
+        dataChanged = true;
+        markFireChanged = fireChanged;
+    }
+    void CheckDataChanged() { markFireChanged = markFireChanged || dataChanged; }
+    /// Raises `Changed` if that is due.
+    void FireChanged() {
+        if (std::exchange(markFireChanged, false)) {
+            changed();
+            OnChangeAnnounced();
+        }
+    }
+
+protected:
+    virtual void OnChangeAnnounced() {}
+
+    bool dataChanged = false;
+
+private:
+    bool markFireChanged = false;
+    Notify changed;
+};
+
+}  // namespace QarnFramework

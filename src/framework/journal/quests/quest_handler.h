@@ -1,0 +1,58 @@
+#pragma once
+
+#include "framework/core/notify.h"
+#include "framework/core/save_data.h"
+#include "framework/journal/journal_handler.h"
+#include "framework/journal/quests/quest.h"
+#include "framework/journal/quests/quests_enums.h"
+
+namespace QarnFramework {
+
+/// The quest log. A type of -1 stands for all types.
+class QuestHandler : public JournalHandler, public virtual ISaveData {
+    QARN_DECLARE(QuestHandler);
+
+public:
+    QuestHandler();
+
+    void Clear();
+    void RegisterAfterLoad(Ref<Combatant> player);
+    void PlayerChanged(Ref<Combatant> newPlayer, Ref<Combatant> oldPlayer);
+    void ResetNavigationMarkers();
+    NotifyInt& TaskFinished() { return taskFinished; }
+
+    bool AddQuest(int questID, bool ignoreRequirements, bool showNotification, bool showConsole);
+    void RemoveQuest(int questID, bool showConsole);
+    void RemoveQuestType(bool checkParent, int typeID, bool showConsole);
+    void RemoveAllQuests(bool showConsole);
+
+    bool HasQuest(int questID) const { return quests.Contains(questID); }
+    Ref<Quest> GetQuest(int questID) const;
+    Ref<QuestTask> GetTask(int taskID) const;
+    bool HasQuests() const { return !quests.IsEmpty(); }
+    bool HasQuests(QuestStatusType status) const;
+    bool HasNotEndedQuests() const;
+    bool HasEndedQuests() const;
+    List<Ref<Quest>> GetQuestsByType(bool checkParent, int typeID, QuestStatusFilter filter) const;
+    bool HasType(bool checkParent, int typeID, QuestStatusFilter filter) const;
+    List<int> GetTypes(int parentType, QuestStatusFilter filter) const;
+    List<Ref<QuestSetting>> GetAvailableQuests(bool checkParent, int typeID, bool ignoreConditions) const;
+    bool HasNewTypes(bool checkParent, const List<int>& types);
+    bool HasNewQuests(bool checkParent, int typeID);
+    Ref<Texture> GetQuestIcon(int questID) const;
+    Ref<Texture> GetTaskIcon(int taskID) const;
+
+    Ref<DataObject> SaveGame() override;
+    void LoadGame(Ref<DataObject> data) override;
+
+private:
+    void OnChangeAnnounced() override { ResetNavigationMarkers(); }
+
+    OrderedMap<int, Ref<Quest>> quests;
+    List<int> activeQuests;
+    List<int> addedQuests;
+    List<int> newQuestTypes;
+    NotifyInt taskFinished;
+};
+
+}  // namespace QarnFramework

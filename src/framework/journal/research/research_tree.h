@@ -1,0 +1,57 @@
+#pragma once
+
+#include "framework/core/content.h"
+#include "framework/core/save_data.h"
+#include "framework/items/shortcuts/shortcut_interfaces.h"
+#include "framework/journal/fwd.h"
+
+namespace QarnFramework {
+
+/// One research tree of one combatant.
+class ResearchTree : public Managed, public virtual ISaveData, public virtual IContent, public virtual IMarkNewContent {
+    QARN_DECLARE(ResearchTree);
+
+public:
+    ResearchTree(Ref<ResearchHandler> handler, int researchTreeID);
+
+    Ref<ResearchTreeSetting> Setting() const { return setting; }
+    Ref<ResearchHandler> Handler() const { return handler; }
+    bool IsComplete() const { return isComplete; }
+    int InResearch() const { return inResearchCount; }
+    int ItemCount() const { return items.Count(); }
+    Ref<ResearchItem> GetItem(int index) const { return items.GetOr(index); }
+    List<Ref<ResearchItem>> GetItems() const { return items; }
+
+    void Progress(float add);
+    void ResetProgress();
+    void ManualProgress(float add);
+    void ResetManualProgress();
+    void TimeProgress(float add);
+    void ResetTimeProgress();
+
+    int ID() override;
+    std::string GetName() override;
+    std::string GetShortName() override;
+    std::string GetDescription() override;
+    std::string GetIconTextCode() override;
+    Ref<Texture> GetIcon() override;
+    Ref<DisplayContent> GetContent() override;
+    int TypeID() override;
+    Ref<IContentSimple> GetTypeContent() override;
+    std::string GetInfo(Ref<Combatant> combatant) override;
+    bool IsNewContent() override { return isNewContent; }
+    void SetIsNewContent(bool value) override;
+    void UnmarkID(int) override {}
+    Ref<DataObject> SaveGame() override;
+    void LoadGame(Ref<DataObject> data) override;
+
+private:
+    Ref<ResearchHandler> handler;
+    Ref<ResearchTreeSetting> setting;
+    List<Ref<ResearchItem>> items;
+    int inResearchCount = 0;
+    bool isComplete = false;
+    bool isNewContent = false;
+};
+
+}  // namespace QarnFramework

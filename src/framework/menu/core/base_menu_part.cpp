@@ -1,0 +1,9 @@
+#include "framework/menu/core/base_menu_part.h"
+
+namespace QarnFramework {
+
+QARN_CLASS(BaseMenuPart, CoreMenuPart) {
+    QARN_HOLDS(screen);
+}
+
+}  // namespace QarnFramework

@@ -1,0 +1,57 @@
+#pragma once
+
+#include "framework/core/data_type.h"
+#include "framework/core/records/base_data.h"
+#include "framework/gui/boxes/choice_interfaces.h"
+#include "framework/menu/fwd.h"
+
+namespace QarnFramework {
+
+/// One piece of a menu screen, and the controller of that piece's boxes.
+class BaseMenuPart : public CoreMenuPart, public virtual IChoice {
+    QARN_DECLARE(BaseMenuPart);
+
+public:
+    Ref<MenuScreen> Screen() const { return screen; }
+    void SetScreen(Ref<MenuScreen> value) { screen = value; }
+
+    // What the screen calls, from opening to closing.
+    virtual void Show(Ref<MenuScreen> owner) = 0;
+    virtual bool FocusFirst() { return false; }
+    virtual bool ShowFirstDescription() { return false; }
+    virtual bool IsOpened() = 0;
+    virtual bool IsFocused() = 0;
+    virtual bool Controlable() { return false; }
+    virtual bool ShouldRefresh() { return markRefresh; }
+    virtual void Refresh() = 0;
+    virtual void ChangeCombatant(Ref<Combatant> old) = 0;
+    virtual void Close(bool closeImmediately) = 0;
+    virtual bool IsClosed() = 0;
+    virtual void ResetSelection() {}
+
+    /// Asks for one rebuild at the screen's next tick.
+    virtual void MarkRefresh() { markRefresh = true; }
+
+    // For the dialogues that a part opens.
+    /// Whether things are used on the screen's user, without asking for a target.
+    virtual bool OnScreenCombatant() { return false; }
+    virtual void CombatantChoiceClosed(bool /*canceled*/) {}
+    virtual void SubMenuClosed(bool /*canceled*/) {}
+
+    // For a manager part that redirects this one. The setters answer whether the part supports that.
+    virtual QarnDataType TypeDataType() { return QarnDataType::None; }
+    virtual void ClearOverrides(bool /*refresh*/) {}
+    virtual bool SetOverrideType(Ref<BaseMenuPart> /*backPart*/, const List<int>& /*types*/, bool /*focus*/) {
+        return false;
+    }
+    virtual bool SetOverrideDefaultAction(Ref<BaseMenuPart> /*backPart*/, bool /*backAfterUse*/,
+                                          Ref<MenuActionSetting> /*defaultAction*/, bool /*focus*/) {
+        return false;
+    }
+
+protected:
+    Ref<MenuScreen> screen;
+    bool markRefresh = false;
+};
+
+}  // namespace QarnFramework

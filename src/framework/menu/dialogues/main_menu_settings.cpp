@@ -1,0 +1,14 @@
+#include "framework/menu/dialogues/main_menu_settings.h"
+
+#include "framework/core/project/project_asset.h"
+
+namespace QarnFramework {
+
+QARN_CLASS(MainMenuSettings, BaseSettings) {
+    QARN_STORED_WITH(startGroupID, Id(QarnDataType::CombatantGroup));
+    QARN_STORED(mainMenuScene, mainMenuLoadSceneMode, mainMenuLoadAsync, autoCall, waitTime, mmUseFadeOut, mmFadeOut,
+                mmUseFadeIn, mmFadeIn, newGameScene, newGameLoadSceneMode, newGameLoadAsync, newGameStopMusic,
+                startEvent, setStartGroup, useFadeOut, fadeOut, useFadeIn, fadeIn, menu, exitChoice);
+}
+
+}  // namespace QarnFramework

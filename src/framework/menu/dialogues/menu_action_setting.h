@@ -1,0 +1,28 @@
+#pragma once
+
+#include "framework/core/assets/asset_source.h"
+#include "framework/core/records/base_data.h"
+#include "framework/menu/core/menu_enums.h"
+#include "framework/menu/fwd.h"
+
+namespace QarnFramework {
+
+/// What a menu does with the selected shortcut.
+class MenuActionSetting : public BaseData {
+    QARN_DECLARE(MenuActionSetting);
+
+public:
+    MenuActionType type = MenuActionType::Use;
+    Ref<QuantityCall> quantity;
+    bool ownSelection = false;
+    int selectionID = 0;
+    Ref<AssetSource<QarnGameEvent>> gameEvent;
+    Ref<AssignShortcutMenu> shortcutMenu;
+
+    void SetData(Ref<DataObject> data) override;
+    bool CanUse(Ref<IShortcut> shortcut, Ref<BaseMenuPart> part) const;
+    /// False when nothing happened, or when a dialogue has opened that reports back by itself.
+    bool Use(Ref<IShortcut> shortcut, Ref<BaseMenuPart> part, Ref<SubMenu> subMenu, bool useAction);
+};
+
+}  // namespace QarnFramework
