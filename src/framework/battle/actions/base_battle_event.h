@@ -23,10 +23,6 @@ public:
     bool cameraTag = false;  ///< Find the camera by tag instead of by name.
     std::string cameraName;
 
-    bool destroyModels = false;
-    List<Ref<EventModel>> model;
-    List<Ref<EventAudio>> audioClip;
-
     Ref<Transform> GetCamera() override;
 
     std::string GetActorName(int index) override;
@@ -34,12 +30,6 @@ public:
     void ReplaceActorTextCodes(std::string& text, int index) override;
     Ref<IPortrait> GetActorPortrait(int index, int typeID) override;
     List<Ref<WorldObject>> GetActorObject(int index) override;
-
-    Ref<WorldObject> SpawnModel(int index, const Vector3& position, const Vector3& rotation) override;
-    void DestroyModel(int index, int spawnID, float time) override;
-    List<Ref<WorldObject>> GetSpawnedModel(int index, int spawnID) override;
-    Ref<WorldObject> GetModel(int index) override;
-    Ref<AudioClip> GetAudioClip(int index) override;
 };
 
 }  // namespace QarnFramework

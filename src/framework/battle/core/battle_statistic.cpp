@@ -15,7 +15,7 @@ QARN_CLASS(BattleStatistic, Managed) {
     QARN_HOLDS(values);
 }
 
-QARN_CLASS(Values, Managed) {
+QARN_CLASS(BattleStatistic::Values, Managed) {
     QARN_HOLDS(perCombatant, total);
 }
 

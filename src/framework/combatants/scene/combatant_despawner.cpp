@@ -7,7 +7,7 @@ QARN_CLASS(CombatantDespawner, Component) {
     QARN_HOLDS(combatants, despawnedCombatants, time);
 }
 
-QARN_CLASS(Settings, BaseData) {
+QARN_CLASS(CombatantDespawner::Settings, BaseData) {
     QARN_STORED(despawnAllies, despawnEnemies, checkDistance, range, respawn, useDestroyRange, destroyRange, afterTime,
                 resetTime, time);
 }

@@ -10,7 +10,7 @@
 namespace QarnFramework {
 
 /// Tells of the item that a part now holds; none after it was taken off.
-using EquipmentChanged = Callback<void(Ref<Combatant> combatant, int partID, Ref<EquipShortcut> equip)>;
+using EquipmentChangeNotice = Callback<void(Ref<Combatant> combatant, int partID, Ref<EquipShortcut> equip)>;
 
 /// The part that wears weapons and armours, one slot for each equipment part. A part ID of -1 means any part.
 class CombatantEquipment : public Managed, public virtual ISaveData {
@@ -85,7 +85,7 @@ public:
 
     void FireChanged();
     NotifyCombatant& Changed() { return changedHandler; }
-    EquipmentChanged& EquipmentChanged() { return equipmentChangedHandler; }
+    EquipmentChangeNotice& EquipmentChanged() { return equipmentChangedHandler; }
     // At most once a frame
     bool HasCollectedChange() const { return hasCollectedChange; }
     void SetHasCollectedChange(bool value) { hasCollectedChange = value; }
@@ -102,7 +102,7 @@ private:
     List<int> blockedViewers;
     bool updateAnimations = false;
     NotifyCombatant changedHandler;
-    EquipmentChanged equipmentChangedHandler;
+    EquipmentChangeNotice equipmentChangedHandler;
     bool hasCollectedChange = false;
     NotifyCombatant collectedChangeHandler;
     Notify simpleChangedHandler;

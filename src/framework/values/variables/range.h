@@ -5,6 +5,8 @@
 
 namespace QarnFramework {
 
+class Range;
+
 /// A distance test. Between "in range" and "out of range" lies a band that is neither, so that a state does not
 /// flicker.
 class IRange {
