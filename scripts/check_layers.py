@@ -1,0 +1,56 @@
+#!/usr/bin/env python3
+"""Checks that includes only lead down the layers, that libraries stay inside the sources that wrap them, and that every
+source file is listed in its folder's CMakeLists.txt."""
+
+import re
+import sys
+from pathlib import Path
+
+ROOT = Path(__file__).resolve().parent.parent
+
+BELOW = {
+    "foundation": set(),
+    "engine": {"foundation"},
+    "desktop": {"foundation", "engine"},
+    "framework": {"foundation", "engine"},
+    "game_scripts": {"foundation", "engine"},
+    "unbuilt": {"foundation", "engine", "framework"},
+    "player": {"foundation", "engine", "desktop", "framework", "game_scripts"},
+}
+DESKTOP_LIBRARY = re.compile(r"SDL|GLES|EGL")
+LIBRARY = re.compile(r"SDL|GLES|EGL|bt[A-Z]|Bullet|LinearMath|box2d|[Rr]ecast|Detour|ft2build|freetype|stb|nlohmann|zip\.h|glm|unicode|CLI")
+
+
+def include_problems(file):
+    layer = file.relative_to(ROOT / "src").parts[0]
+    for quote, name in re.findall(r'^#include (["<])(.+?)[">]', file.read_text(), re.M):
+        if quote == '"':
+            if name.split("/")[0] not in BELOW[layer] | {layer}:
+                yield f"{layer} may not include {name}"
+        elif DESKTOP_LIBRARY.match(name) and layer != "desktop":
+            yield f"only desktop may include <{name}>"
+        elif LIBRARY.match(name) and layer in ("framework", "game_scripts", "unbuilt"):
+            yield f"{layer} may not use the library of <{name}>"
+        elif LIBRARY.match(name) and file.suffix == ".h" and file.parent.name != "internal":
+            yield f"a header outside an internal/ folder may not include <{name}>"
+
+
+def is_listed(file):
+    listing = file.with_name("CMakeLists.txt")
+    return listing.exists() and file.name in re.findall(r"[\w.]+", listing.read_text())
+
+
+def main():
+    problems = []
+    for file in sorted(ROOT.glob("src/*/**/*")):
+        if file.suffix in (".h", ".cpp"):
+            problems += [(file, problem) for problem in include_problems(file)]
+    for folder in ("src", "tests", "bench"):
+        problems += [(file, "not listed") for file in sorted((ROOT / folder).rglob("*.cpp")) if not is_listed(file)]
+    for file, problem in problems:
+        print(f"{file.relative_to(ROOT)}: {problem}")
+    return 1 if problems else 0
+
+
+if __name__ == "__main__":
+    sys.exit(main())
