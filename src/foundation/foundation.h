@@ -21,6 +21,7 @@
 
 #include "foundation/callback.h"
 #include "foundation/class_info.h"
+#include "foundation/enum_name.h"
 #include "foundation/error.h"
 #include "foundation/format.h"
 #include "foundation/function_ref.h"

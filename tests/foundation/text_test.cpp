@@ -61,6 +61,12 @@ TEST(FormatTest, NumberPatterns) {
     EXPECT_EQ(FormatNumber(kMinInt, "0.0"), "-2147483648.0");
 }
 
+TEST(FormatTest, EnumeratorsAreNamedAndOtherValuesNumbered) {
+    EXPECT_EQ(EnumName(LogLevel::Warning), "Warning");
+    EXPECT_EQ(EnumName(static_cast<LogLevel>(7)), "7");
+    EXPECT_EQ(EnumName(static_cast<LogLevel>(-1)), "-1");
+}
+
 TEST(FormatTest, DatePatterns) {
     const auto time = CalendarTime::FromSeconds(1709211909.25);
     EXPECT_EQ(FormatDate(time, "yyyy-MM-dd HH:mm:ss.ff"), "2024-02-29 13:05:09.25");
