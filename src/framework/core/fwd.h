@@ -4,10 +4,10 @@
 
 namespace QarnFramework {
 
-class HorizontalPlaneOverride;
-class ICompressionHandler;
 class CallPlugin;
 class HorizontalPlaneOverride;
+class HorizontalPlaneOverride;
+class ICompressionHandler;
 class IContent;
 class IContentSimple;
 class ISaveData;
@@ -18,8 +18,9 @@ class QarnBattleStartEvent;
 class QarnGameEvent;
 class QarnMoveEvent;
 class QarnPhaseChangeEvent;
-struct RaycastOutput;
+class QarnProjectAsset;
 class UIMatrix;
+struct RaycastOutput;
 using namespace Engine;
 
 class AbilityShortcut;

@@ -19,12 +19,13 @@ class EventStartObject;
 class EventString;
 class EventVariableOrigin;
 class EventVector3;
+class FoundObjectLists;
 class FoundObjectSetting;
 class GameEvent;
 class GameEventTicker;
-class KeyFactionEventSetting;
 class IEventStarter;
 class KeyEventSetting;
+class KeyFactionEventSetting;
 class MoveEvent;
 class Waypoint;
 

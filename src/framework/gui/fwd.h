@@ -2,6 +2,8 @@
 
 namespace QarnFramework {
 
+class AINotification;
+class AbilityNotification;
 class AddBackButton;
 class AddCancelButton;
 class BackgroundImage;
@@ -14,12 +16,19 @@ class ChoiceIconSettings;
 class ChoicePositionSetting;
 class ChoiceSkin;
 class CombatantNamesDisplay;
+class ConsoleHandler;
+class ConsoleTextAI;
+class ConsoleTextActionPreview;
+class ConsoleTextCrafting;
+class ConsoleTextInventory;
 class ConsoleTextLearning;
+class ConsoleTextLevelUp;
 class ConsoleTextResearchItem;
 class ContentButton;
 class ContentLayout;
 class CursorChange;
 class CursorInput;
+class CursorSettings;
 class CustomChoiceCall;
 class CustomChoiceSkin;
 class DefaultButtonSettings;
@@ -47,6 +56,8 @@ class IconSizeSetting;
 class ImageFader;
 class ImageLabel;
 class InactiveColor;
+class InfoBoxChoice;
+class MarkNewContentSettings;
 class MenuAudioClips;
 class MenuControls;
 class MenuSettings;
@@ -62,6 +73,7 @@ class PlaceCustomChoiceSkin;
 class PortraitPosition;
 class QarnGUILayer;
 class QuantityQuestionChoice;
+class QuantityTextSettings;
 class QuestionChoice;
 class ScreenFader;
 class TextFormatSetting;

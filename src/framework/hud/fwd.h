@@ -16,6 +16,8 @@ class HUDText;
 class HUDToggle;
 class HUDWrapper;
 class MultiHUDContent;
+class NavHUDElementComponent;
+class ShortcutSlotLayout;
 class StatusTextHUD;
 class TextHUD;
 class ValueBar;

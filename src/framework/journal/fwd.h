@@ -2,14 +2,17 @@
 
 namespace QarnFramework {
 
-class FactionHandler;
 class BestiaryEntry;
+class BestiaryHandler;
 class BestiarySettings;
+class FactionHandler;
 class FactionSetting;
 class FactionSympathy;
 class Log;
+class LogHandler;
 class Quest;
 class QuestCondition;
+class QuestHandler;
 class QuestLayout;
 class QuestNotificationSettings;
 class QuestReward;

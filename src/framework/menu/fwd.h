@@ -9,7 +9,9 @@ class BaseMenuPart;
 class ButtonListMenuItem;
 class ChoiceMessage;
 class CombatantChoiceLayout;
+class CombatantInformationDisplay;
 class ExitChoice;
+class InformationDisplay;
 class MainMenuChoice;
 class MenuActionSetting;
 class MenuScreen;
@@ -20,5 +22,12 @@ class QuantitySelection;
 class SortOption;
 class SortingOptionSettings;
 class SubMenu;
+class TypeSorter;
 
 }  // namespace QarnFramework
+
+namespace QarnFramework::Menu::Parts {
+
+class DescriptionMenuPart;
+
+}  // namespace QarnFramework::Menu::Parts

@@ -2,6 +2,7 @@
 
 #include "framework/core/content.h"
 #include "framework/core/records/base_data.h"
+#include "framework/values/fwd.h"
 
 namespace QarnFramework {
 

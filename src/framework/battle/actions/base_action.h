@@ -3,9 +3,11 @@
 #include "engine/scene/fwd.h"
 #include "framework/battle/actions/action_callbacks.h"
 #include "framework/battle/actions/actions_enums.h"
+#include "framework/battle/targeting/targeting_enums.h"
 #include "framework/combatants/fwd.h"
 #include "framework/core/enums.h"
 #include "framework/core/fwd.h"
+#include "framework/events/core/event_starter.h"
 #include "framework/values/fwd.h"
 
 namespace QarnFramework {

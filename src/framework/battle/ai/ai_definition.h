@@ -1,6 +1,7 @@
 #pragma once
 
 #include "framework/battle/fwd.h"
+#include "framework/gui/fwd.h"
 #include "framework/items/definitions/knowledge_definition.h"
 #include "framework/values/variables/float_value.h"
 

@@ -4,6 +4,7 @@
 #include "framework/core/notify.h"
 #include "framework/core/records/base_data.h"
 #include "framework/game/fwd.h"
+#include "framework/gui/fwd.h"
 #include "framework/items/fwd.h"
 #include "framework/values/fwd.h"
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "framework/battle/fwd.h"
+#include "framework/battle/targeting/range_value.h"
 #include "framework/core/assets/asset_source.h"
 #include "framework/core/enums.h"
 #include "framework/core/records/base_data.h"

@@ -3,6 +3,7 @@
 #include "framework/battle/fwd.h"
 #include "framework/battle/move_ai/move_ai_enums.h"
 #include "framework/battle/move_ai/move_driver.h"
+#include "framework/battle/targeting/range_value.h"
 #include "framework/combatants/scene/movement_settings.h"
 #include "framework/combatants/scene/scene_enums.h"
 #include "framework/core/assets/asset_source.h"

@@ -1,6 +1,8 @@
 #pragma once
 
+#include "framework/battle/fwd.h"
 #include "framework/battle/move_ai/move_ai_enums.h"
+#include "framework/battle/targeting/range_value.h"
 #include "framework/combatants/fwd.h"
 #include "framework/core/enums.h"
 #include "framework/core/records/base_data.h"

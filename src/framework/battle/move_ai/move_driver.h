@@ -4,6 +4,7 @@
 #include "engine/scene/fwd.h"
 #include "framework/battle/fwd.h"
 #include "framework/battle/move_ai/move_ai_enums.h"
+#include "framework/core/fwd.h"
 
 namespace QarnFramework {
 

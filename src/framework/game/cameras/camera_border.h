@@ -2,6 +2,7 @@
 
 #include "engine/scene/component.h"
 #include "framework/core/enums.h"
+#include "framework/core/fwd.h"
 
 namespace QarnFramework {
 

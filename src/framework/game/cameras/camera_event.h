@@ -3,6 +3,7 @@
 #include "engine/render/fwd.h"
 #include "engine/scene/component.h"
 #include "framework/core/enums.h"
+#include "framework/core/fwd.h"
 #include "framework/events/fwd.h"
 
 namespace QarnFramework {

@@ -5,6 +5,7 @@
 #include "framework/game/fwd.h"
 #include "framework/game/interactions/interactions_enums.h"
 #include "framework/game/scenes/scenes_enums.h"
+#include "framework/gui/fwd.h"
 
 namespace QarnFramework {
 

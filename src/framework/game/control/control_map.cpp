@@ -1,5 +1,6 @@
 #include "framework/game/control/control_map.h"
 
+#include "framework/battle/targeting/control_map_targeting.h"
 #include "framework/core/data_type.h"
 
 namespace QarnFramework {

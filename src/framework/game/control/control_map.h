@@ -4,6 +4,7 @@
 #include "framework/core/assets/asset_source.h"
 #include "framework/core/records/base_data.h"
 #include "framework/game/control/control_enums.h"
+#include "framework/game/fwd.h"
 #include "framework/values/fwd.h"
 
 namespace QarnFramework {

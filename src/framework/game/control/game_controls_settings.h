@@ -1,6 +1,7 @@
 #pragma once
 
 #include "framework/game/fwd.h"
+#include "framework/gui/fwd.h"
 #include "framework/settings/base_settings.h"
 
 namespace QarnFramework {

@@ -1,6 +1,8 @@
 #pragma once
 
+#include "framework/core/fwd.h"
 #include "framework/game/control/control_enums.h"
+#include "framework/gui/fwd.h"
 
 namespace QarnFramework {
 

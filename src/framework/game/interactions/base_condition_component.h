@@ -1,6 +1,7 @@
 #pragma once
 
 #include "framework/game/scenes/scene_id.h"
+#include "framework/journal/fwd.h"
 #include "framework/values/fwd.h"
 
 namespace QarnFramework {

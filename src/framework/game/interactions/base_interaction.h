@@ -7,6 +7,7 @@
 #include "framework/game/interactions/base_condition_component.h"
 #include "framework/game/interactions/interactions_enums.h"
 #include "framework/game/interactions/start_filter.h"
+#include "framework/gui/fwd.h"
 #include "framework/items/fwd.h"
 
 namespace QarnFramework {

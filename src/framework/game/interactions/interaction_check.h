@@ -2,6 +2,7 @@
 
 #include "framework/core/records/base_data.h"
 #include "framework/game/fwd.h"
+#include "framework/hud/core/hud_enums.h"
 
 namespace QarnFramework {
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/scene/component.h"
+#include "framework/core/fwd.h"
 #include "framework/game/fwd.h"
 #include "framework/game/interactions/interactions_enums.h"
 

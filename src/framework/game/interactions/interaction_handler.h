@@ -2,6 +2,7 @@
 
 #include "engine/render/fwd.h"
 #include "engine/scene/fwd.h"
+#include "framework/core/fwd.h"
 #include "framework/game/fwd.h"
 #include "framework/game/interactions/interactions_enums.h"
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "framework/battle/targeting/targeting_enums.h"
 #include "framework/core/helpers/raycast_helper.h"
 #include "framework/core/records/base_data.h"
 #include "framework/game/interactions/interactions_enums.h"

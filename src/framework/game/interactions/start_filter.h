@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/scene/fwd.h"
+#include "framework/core/fwd.h"
 #include "framework/events/fwd.h"
 
 namespace QarnFramework {

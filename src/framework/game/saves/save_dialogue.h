@@ -4,11 +4,14 @@
 #include "framework/core/records/base_data.h"
 #include "framework/events/fwd.h"
 #include "framework/game/fwd.h"
+#include "framework/gui/boxes/boxes_enums.h"
+#include "framework/gui/boxes/choice_interfaces.h"
+#include "framework/gui/choices/content_button.h"
 
 namespace QarnFramework {
 
 /// What the dialogues around saving share: a box with a message, in front of the save background.
-class SaveDialogue : public BaseData, public virtual IChoice {
+class SaveDialogue : public BaseData, public virtual IChoice, public virtual IChoiceSimple {
     QARN_DECLARE(SaveDialogue);
 
 public:

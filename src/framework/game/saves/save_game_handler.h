@@ -1,6 +1,7 @@
 #pragma once
 
 #include "framework/core/notify.h"
+#include "framework/gui/fwd.h"
 
 namespace QarnFramework {
 

@@ -1,8 +1,10 @@
 #pragma once
 
+#include "engine/scene/scenes.h"
 #include "framework/game/fwd.h"
 #include "framework/game/saves/file_save_settings.h"
 #include "framework/game/saves/saves_enums.h"
+#include "framework/gui/boxes/fade_color_settings.h"
 #include "framework/settings/base_settings.h"
 #include "framework/values/fwd.h"
 
@@ -25,9 +27,9 @@ public:
     bool storeOptionMusicVolume = false;
 
     bool useFadeOut = true;
-    Ref<FadeColorSettings> fadeOut = Make<FadeColorSettings>(0.5f, Color(0, 0, 0, 0), Color::Black());
+    Ref<FadeColorSettings> fadeOut = Make<FadeColorSettings>(0.5f, 0.0f, 1.0f);
     bool useFadeIn = true;
-    Ref<FadeColorSettings> fadeIn = Make<FadeColorSettings>(0.5f, Color::Black(), Color(0, 0, 0, 0));
+    Ref<FadeColorSettings> fadeIn = Make<FadeColorSettings>(0.5f, 1.0f, 0.0f);
 
     // What is saved
     bool saveStatistics = true;

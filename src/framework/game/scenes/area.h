@@ -4,6 +4,7 @@
 #include "framework/core/content.h"
 #include "framework/core/data_type.h"
 #include "framework/game/fwd.h"
+#include "framework/gui/fwd.h"
 #include "framework/items/shortcuts/shortcut_interfaces.h"
 #include "framework/settings/base_language_data.h"
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "framework/game/fwd.h"
+#include "framework/gui/messages/base_notification.h"
 
 namespace QarnFramework {
 

@@ -4,6 +4,7 @@
 #include "framework/core/records/base_data.h"
 #include "framework/core/save_data.h"
 #include "framework/game/fwd.h"
+#include "framework/hud/fwd.h"
 
 namespace QarnFramework {
 

@@ -4,6 +4,7 @@
 #include "framework/game/interactions/base_interaction.h"
 #include "framework/game/interactions/interactions_enums.h"
 #include "framework/game/scenes/scenes_enums.h"
+#include "framework/gui/boxes/fade_color_settings.h"
 
 namespace QarnFramework {
 
@@ -26,10 +27,10 @@ public:
     bool clearSpawner = false;
 
     bool useFadeOut = true;
-    Ref<FadeColorSettings> fadeOut = Make<FadeColorSettings>(0.5f, Color(0, 0, 0, 0), Color::Black());
+    Ref<FadeColorSettings> fadeOut = Make<FadeColorSettings>(0.5f, 0.0f, 1.0f);
     bool waitFaidIn = false;
     bool useFadeIn = true;
-    Ref<FadeColorSettings> fadeIn = Make<FadeColorSettings>(0.5f, Color::Black(), Color(0, 0, 0, 0));
+    Ref<FadeColorSettings> fadeIn = Make<FadeColorSettings>(0.5f, 1.0f, 0.0f);
     bool delayLoaded = false;
 
     /// Starts with one default target.

@@ -3,6 +3,7 @@
 #include "framework/core/records/base_data.h"
 #include "framework/game/fwd.h"
 #include "framework/game/scenes/scenes_enums.h"
+#include "framework/journal/fwd.h"
 #include "framework/settings/base_settings.h"
 #include "framework/values/fwd.h"
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/scene/component.h"
+#include "framework/core/fwd.h"
 
 namespace QarnFramework {
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/scene/scenes.h"
 #include "framework/core/records/base_data.h"
 #include "framework/core/save_data.h"
 #include "framework/game/scenes/scenes_enums.h"

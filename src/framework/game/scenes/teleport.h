@@ -2,6 +2,8 @@
 
 #include "framework/core/content.h"
 #include "framework/game/fwd.h"
+#include "framework/gui/boxes/fade_color_settings.h"
+#include "framework/gui/fwd.h"
 #include "framework/items/shortcuts/shortcut_interfaces.h"
 #include "framework/settings/base_language_data.h"
 #include "framework/values/fwd.h"
@@ -17,9 +19,9 @@ public:
     List<Ref<SceneTarget>> target;
     Ref<VariableCondition> variables = MakeDefault();
     bool useFadeOut = true;
-    Ref<FadeColorSettings> fadeOut = Make<FadeColorSettings>(0.5f, Color(0, 0, 0, 0), Color::Black());
+    Ref<FadeColorSettings> fadeOut = Make<FadeColorSettings>(0.5f, 0.0f, 1.0f);
     bool useFadeIn = true;
-    Ref<FadeColorSettings> fadeIn = Make<FadeColorSettings>(0.5f, Color::Black(), Color(0, 0, 0, 0));
+    Ref<FadeColorSettings> fadeIn = Make<FadeColorSettings>(0.5f, 1.0f, 0.0f);
     List<Ref<TypeImagePortrait>> portrait;
 
     /// Starts with one default target.

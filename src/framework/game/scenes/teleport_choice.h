@@ -3,11 +3,14 @@
 #include "framework/core/records/base_data.h"
 #include "framework/events/fwd.h"
 #include "framework/game/fwd.h"
+#include "framework/gui/boxes/choice_interfaces.h"
+#include "framework/gui/choices/choices_enums.h"
+#include "framework/gui/choices/content_layout.h"
 
 namespace QarnFramework {
 
 /// An event's dialogue for picking a teleport, which is used when the event has ended.
-class TeleportChoice : public BaseData, public virtual IChoice {
+class TeleportChoice : public BaseData, public virtual IChoice, public virtual IChoiceSimple {
     QARN_DECLARE(TeleportChoice);
 
 public:

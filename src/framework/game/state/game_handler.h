@@ -1,10 +1,12 @@
 #pragma once
 
+#include "engine/scene/scenes.h"
 #include "framework/combatants/fwd.h"
 #include "framework/core/enums.h"
 #include "framework/core/notify.h"
 #include "framework/core/save_data.h"
 #include "framework/game/fwd.h"
+#include "framework/gui/fwd.h"
 #include "framework/journal/fwd.h"
 #include "framework/values/fwd.h"
 

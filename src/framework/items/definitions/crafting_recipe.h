@@ -2,6 +2,7 @@
 
 #include "framework/core/assets/asset_source.h"
 #include "framework/core/notify.h"
+#include "framework/gui/fwd.h"
 #include "framework/items/definitions/definitions_enums.h"
 #include "framework/items/definitions/knowledge_definition.h"
 #include "framework/items/fwd.h"

@@ -4,6 +4,8 @@
 #include "framework/combatants/fwd.h"
 #include "framework/core/enums.h"
 #include "framework/core/fwd.h"
+#include "framework/gui/fwd.h"
+#include "framework/items/definitions/goods_definition.h"
 #include "framework/items/fwd.h"
 #include "framework/items/shortcuts/shortcuts_enums.h"
 #include "framework/values/fwd.h"

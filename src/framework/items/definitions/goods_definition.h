@@ -4,6 +4,7 @@
 #include "framework/core/content.h"
 #include "framework/core/enums.h"
 #include "framework/events/fwd.h"
+#include "framework/gui/fwd.h"
 #include "framework/items/fwd.h"
 #include "framework/settings/base_language_data.h"
 

@@ -2,6 +2,7 @@
 
 #include "framework/combatants/fwd.h"
 #include "framework/core/content.h"
+#include "framework/gui/fwd.h"
 #include "framework/items/fwd.h"
 #include "framework/items/shortcuts/shortcut_interfaces.h"
 #include "framework/settings/base_language_data.h"

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "framework/core/records/base_data.h"
+#include "framework/gui/fwd.h"
 #include "framework/items/definitions/definitions_enums.h"
 #include "framework/items/fwd.h"
 #include "framework/values/fwd.h"

@@ -1,6 +1,8 @@
 #pragma once
 
 #include "framework/core/fwd.h"
+#include "framework/gui/messages/base_notification.h"
+#include "framework/gui/messages/console_texts.h"
 #include "framework/items/fwd.h"
 
 namespace QarnFramework {

@@ -2,7 +2,9 @@
 
 #include "framework/core/enums.h"
 #include "framework/core/records/base_data.h"
+#include "framework/gui/fwd.h"
 #include "framework/items/fwd.h"
+#include "framework/journal/fwd.h"
 
 namespace QarnFramework {
 

@@ -3,6 +3,8 @@
 #include "framework/core/enums.h"
 #include "framework/core/records/base_data.h"
 #include "framework/game/interactions/interactions_enums.h"
+#include "framework/gui/fwd.h"
+#include "framework/hud/core/hud_enums.h"
 #include "framework/items/fwd.h"
 #include "framework/settings/base_settings.h"
 #include "framework/values/fwd.h"

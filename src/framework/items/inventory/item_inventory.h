@@ -3,6 +3,7 @@
 #include "framework/core/enums.h"
 #include "framework/core/fwd.h"
 #include "framework/items/fwd.h"
+#include "framework/items/inventory/inventory_collection.h"
 #include "framework/items/shortcuts/equip_shortcut.h"
 #include "framework/items/shortcuts/item_shortcut.h"
 #include "framework/values/fwd.h"

@@ -5,10 +5,12 @@
 #include "framework/combatants/status/status_value_change_source.h"
 #include "framework/core/enums.h"
 #include "framework/core/notify.h"
+#include "framework/gui/fwd.h"
 #include "framework/items/fwd.h"
 #include "framework/items/shortcuts/instance_shortcut.h"
 #include "framework/items/shortcuts/shortcut_interfaces.h"
 #include "framework/items/shortcuts/shortcuts_enums.h"
+#include "framework/menu/fwd.h"
 #include "framework/values/variables/variables_enums.h"
 
 namespace QarnFramework {

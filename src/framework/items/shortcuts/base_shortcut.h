@@ -5,6 +5,7 @@
 #include "framework/combatants/fwd.h"
 #include "framework/core/enums.h"
 #include "framework/core/fwd.h"
+#include "framework/gui/fwd.h"
 #include "framework/items/fwd.h"
 #include "framework/items/shortcuts/shortcut_interfaces.h"
 #include "framework/values/fwd.h"

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "framework/items/shortcuts/base_shortcut.h"
+#include "framework/journal/fwd.h"
 
 namespace QarnFramework {
 

@@ -5,6 +5,7 @@
 #include "framework/items/fwd.h"
 #include "framework/items/shortcuts/instance_shortcut.h"
 #include "framework/items/shortcuts/shortcut_interfaces.h"
+#include "framework/menu/fwd.h"
 #include "framework/values/requirements/status_changed.h"
 #include "framework/values/variables/variables_enums.h"
 

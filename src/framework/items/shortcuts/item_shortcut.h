@@ -6,6 +6,7 @@
 #include "framework/core/enums.h"
 #include "framework/items/shortcuts/instance_shortcut.h"
 #include "framework/items/shortcuts/shortcut_interfaces.h"
+#include "framework/menu/fwd.h"
 
 namespace QarnFramework {
 

@@ -7,6 +7,7 @@
 #include "framework/core/fwd.h"
 #include "framework/items/fwd.h"
 #include "framework/items/shortcuts/instance_shortcut.h"
+#include "framework/menu/fwd.h"
 
 namespace QarnFramework {
 

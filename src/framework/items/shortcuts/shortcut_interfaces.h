@@ -8,7 +8,9 @@
 #include "framework/core/notify.h"
 #include "framework/core/records/markers.h"
 #include "framework/core/save_data.h"
+#include "framework/gui/fwd.h"
 #include "framework/items/fwd.h"
+#include "framework/menu/fwd.h"
 #include "framework/values/fwd.h"
 #include "framework/values/variables/variable_source.h"
 

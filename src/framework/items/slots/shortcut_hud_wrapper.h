@@ -2,6 +2,8 @@
 
 #include "framework/battle/fwd.h"
 #include "framework/core/fwd.h"
+#include "framework/hud/core/hud_wrapper.h"
+#include "framework/items/fwd.h"
 
 namespace QarnFramework {
 

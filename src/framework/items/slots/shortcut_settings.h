@@ -1,5 +1,6 @@
 #pragma once
 
+#include "framework/hud/fwd.h"
 #include "framework/items/fwd.h"
 #include "framework/settings/base_settings.h"
 

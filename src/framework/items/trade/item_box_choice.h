@@ -1,7 +1,13 @@
 #pragma once
 
 #include "framework/core/records/base_data.h"
+#include "framework/gui/boxes/boxes_enums.h"
+#include "framework/gui/boxes/choice_interfaces.h"
+#include "framework/gui/choices/choices_enums.h"
+#include "framework/gui/choices/content_layout.h"
+#include "framework/gui/pointer/drag_info.h"
 #include "framework/items/fwd.h"
+#include "framework/menu/fwd.h"
 
 namespace QarnFramework {
 
@@ -61,7 +67,7 @@ public:
     bool AddQuantity(Ref<IShortcut> shortcut, bool showNotification, bool showConsole, bool markNewContent);
     void RemoveQuantity(Ref<IShortcut> shortcut, int quantity, bool showNotification, bool showConsole);
 
-    void Show() override;
+    void Show();
     bool ShowOKButton(Ref<GUIBox> origin) override;
     bool ShowCancelButton(Ref<GUIBox> origin) override;
     void FocusGained(Ref<GUIBox> origin) override;

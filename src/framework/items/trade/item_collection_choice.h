@@ -2,6 +2,7 @@
 
 #include "framework/combatants/fwd.h"
 #include "framework/core/records/base_data.h"
+#include "framework/gui/boxes/choice_interfaces.h"
 #include "framework/items/fwd.h"
 
 namespace QarnFramework {
@@ -51,7 +52,7 @@ public:
     void Show(Ref<ItemCollector> collector, Ref<IShortcut> found);
     void Close(bool accept);
 
-    void Show() override;
+    void Show();
     bool ShowOKButton(Ref<GUIBox> origin) override;
     bool ShowCancelButton(Ref<GUIBox> origin) override;
     void ChoiceSelected(int index, Ref<GUIBox> origin) override;

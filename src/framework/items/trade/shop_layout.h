@@ -1,7 +1,11 @@
 #pragma once
 
 #include "framework/core/records/base_data.h"
+#include "framework/gui/boxes/boxes_enums.h"
+#include "framework/gui/fwd.h"
 #include "framework/items/fwd.h"
+#include "framework/menu/core/menu_enums.h"
+#include "framework/menu/fwd.h"
 
 namespace QarnFramework {
 

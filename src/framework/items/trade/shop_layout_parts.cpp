@@ -36,6 +36,7 @@ QARN_CLASS(ShopDescriptionPart, ShopPart) {
 QARN_CLASS(ShopBuyCombatantInfo, BaseCombatantInformationDisplay) {
     QARN_STORED_WITH(guiBoxID, Id(QarnDataType::GUIBox));
     QARN_STORED_WITH(portraitType, Id(QarnDataType::PortraitType));
+    QARN_STORED(asDialogue, showPortrait);
 }
 
 QARN_CLASS(ShopModeButton, BaseData) {

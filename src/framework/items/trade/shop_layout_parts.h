@@ -1,8 +1,12 @@
 #pragma once
 
 #include "framework/core/records/base_data.h"
+#include "framework/gui/choices/choices_enums.h"
+#include "framework/gui/choices/content_layout.h"
 #include "framework/items/fwd.h"
 #include "framework/items/trade/trade_enums.h"
+#include "framework/menu/core/combatant_information_display.h"
+#include "framework/menu/fwd.h"
 
 namespace QarnFramework {
 

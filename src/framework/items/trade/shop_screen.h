@@ -2,8 +2,13 @@
 
 #include "framework/core/notify.h"
 #include "framework/events/core/event_starter.h"
+#include "framework/gui/boxes/choice_interfaces.h"
+#include "framework/gui/contents/quantity_callback.h"
+#include "framework/gui/pointer/drag_info.h"
 #include "framework/items/inventory/inventory_exchange.h"
 #include "framework/items/trade/trade_enums.h"
+#include "framework/menu/core/menu_enums.h"
+#include "framework/menu/fwd.h"
 
 namespace QarnFramework {
 
@@ -86,7 +91,7 @@ public:
     Ref<Engine::WorldObject> WorldObject() override;
 
     // Boxes
-    void Show() override;
+    void Show();
     void Refresh();
     bool IsFocused();
     Ref<SortOption> GetCurrentSortingOption();

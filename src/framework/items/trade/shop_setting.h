@@ -2,6 +2,7 @@
 
 #include "framework/core/enums.h"
 #include "framework/game/fwd.h"
+#include "framework/gui/fwd.h"
 #include "framework/items/fwd.h"
 #include "framework/settings/base_language_data.h"
 #include "framework/values/fwd.h"
