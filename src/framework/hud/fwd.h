@@ -3,6 +3,7 @@
 namespace QarnFramework {
 
 class CombatantHUDWrapper;
+class CombatantSingleHUDInstance;
 class DisplayImage;
 class HUDClickAction;
 class HUDCombatantClickAction;

@@ -4,10 +4,12 @@ namespace QarnFramework {
 
 class BoolValue;
 class CheckGameVariable;
+class CombatantRequirement;
 class CustomTextCode;
 class FloatFader;
 class FloatValue;
 class FormulaFloat;
+class FormulaSelectedData;
 class FormulaSelectedDataOrigin;
 class FormulaStatusOrigin;
 class FormulaString;

@@ -3,7 +3,8 @@
 namespace QarnFramework {
 
 QARN_CLASS(BaseBattleEvent, BaseEvent) {
-    QARN_HOLDS(model, audioClip);
+    QARN_STORED(blockMoveAI, blockActorMoveAI, blockControlMaps, closeAllDialogues, clearBlocks, mainCamera, cameraTag,
+                cameraName);
 }
 
 }  // namespace QarnFramework

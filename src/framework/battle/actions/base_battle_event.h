@@ -5,6 +5,8 @@
 #include "engine/scene/fwd.h"
 #include "engine/scene/transform.h"
 #include "engine/scene/world_object.h"
+#include "framework/events/core/base_event.h"
+#include "framework/gui/fwd.h"
 
 namespace QarnFramework {
 
@@ -29,7 +31,7 @@ public:
     std::string GetActorShortName(int index) override;
     void ReplaceActorTextCodes(std::string& text, int index) override;
     Ref<IPortrait> GetActorPortrait(int index, int typeID) override;
-    List<Ref<WorldObject>> GetActorObject(int index) override;
+    Objects GetActorObject(int index) override;
 };
 
 }  // namespace QarnFramework

@@ -4,6 +4,8 @@ namespace QarnFramework {
 
 QARN_CLASS(BattleEvent, BaseBattleEvent) {
     QARN_HOLDS(battleAction);
+    QARN_STORED(clearFoundObjects, resetCam, resetLook, calcNeeded, autoDamageDealers, allowDeadUser, ignoreCamBlock,
+                noBlockChance);
 }
 
 }  // namespace QarnFramework

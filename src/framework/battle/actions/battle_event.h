@@ -25,15 +25,15 @@ public:
     void SetModels(const List<Ref<EventModel>>& models);
     void SetAudioClips(const List<Ref<EventAudio>>& clips);
 
-    void StartEvent(Ref<IEventStarter> starter, Ref<WorldObject> startingObject) override;
+    void StartEvent(Ref<IEventStarter> starter, Ref<Managed> startingObject) override;
     void EndEvent() override;
     void StopEvent(bool clearStarter) override;
     void ExecuteNextStep() override;
     bool PerformCamera() override;
 
-    List<Ref<WorldObject>> GetActorObject(int index) override;
+    Objects GetActorObject(int index) override;
     List<Ref<Combatant>> GetActorCombatant(int index) override;
-    List<Ref<WorldObject>> GetWaypoint(int index) override;
+    Objects GetWaypoint(int index) override;
 
 private:
     bool camBlocked = false;

@@ -2,7 +2,9 @@
 
 namespace QarnFramework {
 
-QARN_CLASS(BattleFlowEvent, BaseBattleEvent) {}
+QARN_CLASS(BattleFlowEvent, BaseBattleEvent) {
+    QARN_STORED(blockPlayer, blockCamera);
+}
 
 QARN_CLASS(BattleStartEvent, BattleFlowEvent) {}
 

@@ -14,21 +14,21 @@ public:
     bool blockPlayer = false;
     bool blockCamera = false;
 
-    void StartEvent(Ref<IEventStarter> starter, Ref<WorldObject> startingObject) override;
+    void StartEvent(Ref<IEventStarter> starter, Ref<Managed> startingObject) override;
     void EndEvent() override;
     void ExecuteNextStep() override;
     /// Loads another scene, then goes on with step `next`.
     void ChangeScene(Ref<SceneChanger> changer, int next);
 
     List<Ref<Combatant>> GetActorCombatant(int index) override;
-    List<Ref<WorldObject>> GetWaypoint(int index) override;
+    Objects GetWaypoint(int index) override;
 };
 
 class BattleStartEvent : public BattleFlowEvent {
     QARN_DECLARE(BattleStartEvent);
 
 public:
-    void StartEvent(Ref<IEventStarter> starter, Ref<WorldObject> startingObject) override;
+    void StartEvent(Ref<IEventStarter> starter, Ref<Managed> startingObject) override;
     void EndEvent() override;
     void LockCombatants(int index);
     void UnlockCombatants(int index);
@@ -49,7 +49,7 @@ public:
     void SetMembers(const List<Ref<Combatant>>& members) { factionMembers = members; }
 
     List<Ref<Combatant>> GetActorCombatant(int index) override;
-    List<Ref<WorldObject>> GetWaypoint(int index) override;
+    Objects GetWaypoint(int index) override;
 
 private:
     List<Ref<Combatant>> factionMembers;

@@ -3,6 +3,7 @@
 #include "framework/battle/actions/damage_base.h"
 #include "framework/battle/fwd.h"
 #include "framework/combatants/fwd.h"
+#include "framework/events/core/event_starter.h"
 
 namespace QarnFramework {
 

@@ -5,6 +5,7 @@
 #include "framework/battle/arena/battle_combatant.h"
 #include "framework/battle/core/battle_enums.h"
 #include "framework/battle/fwd.h"
+#include "framework/events/core/event_starter.h"
 #include "framework/game/interactions/base_condition_component.h"
 #include "framework/values/variables/variable_condition.h"
 #include "framework/values/variables/variable_setter.h"

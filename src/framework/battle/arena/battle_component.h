@@ -7,6 +7,7 @@
 #include "framework/combatants/status/preview_selection.h"
 #include "framework/combatants/status/status_preview.h"
 #include "framework/core/notify.h"
+#include "framework/events/core/event_starter.h"
 #include "framework/game/interactions/interactions_enums.h"
 #include "framework/items/fwd.h"
 #include "framework/items/slots/shortcut_hud_wrapper.h"

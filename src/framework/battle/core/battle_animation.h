@@ -4,6 +4,7 @@
 #include "framework/combatants/core/combatant_enums.h"
 #include "framework/core/assets/asset_source.h"
 #include "framework/core/records/base_data.h"
+#include "framework/events/fwd.h"
 #include "framework/values/fwd.h"
 
 namespace QarnFramework {

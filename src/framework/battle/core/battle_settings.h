@@ -5,6 +5,7 @@
 #include "framework/battle/fwd.h"
 #include "framework/combatants/fwd.h"
 #include "framework/core/fwd.h"
+#include "framework/events/fwd.h"
 #include "framework/game/fwd.h"
 #include "framework/settings/base_settings.h"
 #include "framework/values/text/text_enums.h"

@@ -5,6 +5,8 @@
 #include "framework/battle/systems/sequenced_battle.h"
 #include "framework/battle/systems/systems_enums.h"
 #include "framework/core/fwd.h"
+#include "framework/events/core/event_starter.h"
+#include "framework/menu/fwd.h"
 
 namespace QarnFramework {
 

@@ -2,6 +2,8 @@
 
 #include "framework/core/assets/asset_source.h"
 #include "framework/core/records/base_data.h"
+#include "framework/gui/boxes/choice_interfaces.h"
+#include "framework/menu/fwd.h"
 
 namespace QarnFramework {
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "framework/battle/fwd.h"
 #include "framework/combatants/core/type_tree_data.h"
 #include "framework/combatants/fwd.h"
 #include "framework/core/assets/asset_source.h"
@@ -7,6 +8,8 @@
 #include "framework/core/data_type.h"
 #include "framework/core/enums.h"
 #include "framework/core/records/base_data.h"
+#include "framework/events/fwd.h"
+#include "framework/gui/fwd.h"
 #include "framework/items/fwd.h"
 #include "framework/items/shortcuts/shortcuts_enums.h"
 #include "framework/settings/base_language_data.h"

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "framework/core/records/base_data.h"
+#include "framework/gui/fwd.h"
 #include "framework/items/shortcuts/shortcut_interfaces.h"
 #include "framework/items/shortcuts/shortcuts_enums.h"
 

@@ -5,6 +5,7 @@
 #include "framework/core/data_type.h"
 #include "framework/core/enums.h"
 #include "framework/core/fwd.h"
+#include "framework/gui/fwd.h"
 
 namespace QarnFramework {
 

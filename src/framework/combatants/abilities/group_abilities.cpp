@@ -10,11 +10,7 @@
 
 namespace QarnFramework {
 
-QARN_CLASS(ConsoleTextGroupLearning, BaseData) {
-    QARN_STORED_WITH(typeID, Id(QarnDataType::ConsoleType));
-    QARN_STORED_WITH(text, Per(QarnDataType::Language));
-    QARN_STORED(enabled);
-}
+QARN_CLASS(ConsoleTextGroupLearning, BaseConsoleText) {}
 
 QARN_CLASS(GroupAbilities, Managed) {
     QARN_HOLDS(owner, learned, changedHandler);

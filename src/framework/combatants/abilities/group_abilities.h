@@ -54,16 +54,11 @@ private:
 };
 
 /// The console line of a group that learns or forgets something.
-class ConsoleTextGroupLearning : public BaseData {
+class ConsoleTextGroupLearning : public BaseConsoleText {
     QARN_DECLARE(ConsoleTextGroupLearning);
 
 public:
-    bool enabled = true;
-    int typeID = 0;
-    List<std::string> text = PerLanguage();
-
-    ConsoleTextGroupLearning() = default;
-    explicit ConsoleTextGroupLearning(const std::string& defaultText);
+    using BaseConsoleText::BaseConsoleText;
 
     void PrintLearnRange(const List<Ref<Combatant>>& owners, Ref<IContentSimple> content);
     void PrintForgetRange(const List<Ref<Combatant>>& owners, Ref<IContentSimple> content);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "framework/battle/fwd.h"
 #include "framework/core/records/base_data.h"
 
 namespace QarnFramework {

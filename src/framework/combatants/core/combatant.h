@@ -9,6 +9,7 @@
 #include "framework/core/notify.h"
 #include "framework/core/save_data.h"
 #include "framework/game/fwd.h"
+#include "framework/gui/fwd.h"
 #include "framework/items/fwd.h"
 #include "framework/items/shortcuts/shortcut_interfaces.h"
 #include "framework/items/slots/shortcut_hud_wrapper.h"

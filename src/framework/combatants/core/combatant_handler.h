@@ -6,6 +6,7 @@
 #include "framework/battle/grid/grid_cell_event.h"
 #include "framework/battle/grid/grid_checks.h"
 #include "framework/battle/grid/grid_enums.h"
+#include "framework/battle/menu/battle_menu_enums.h"
 #include "framework/combatants/abilities/ability_selection.h"
 #include "framework/combatants/core/combatant.h"
 #include "framework/combatants/core/combatant_init.h"

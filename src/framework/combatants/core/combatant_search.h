@@ -1,5 +1,6 @@
 #pragma once
 
+#include "framework/battle/fwd.h"
 #include "framework/combatants/core/combatant_enums.h"
 #include "framework/core/enums.h"
 #include "framework/core/records/base_data.h"

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "framework/battle/fwd.h"
 #include "framework/combatants/effects/effects_enums.h"
 #include "framework/combatants/fwd.h"
 #include "framework/combatants/status/status_enums.h"

@@ -6,6 +6,8 @@
 #include "framework/combatants/effects/status_effect_records.h"
 #include "framework/core/content.h"
 #include "framework/core/enums.h"
+#include "framework/gui/fwd.h"
+#include "framework/gui/pointer/flying_text_group.h"
 #include "framework/settings/base_language_data.h"
 #include "framework/values/requirements/status_changed.h"
 

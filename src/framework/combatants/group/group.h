@@ -7,6 +7,7 @@
 #include "framework/core/notify.h"
 #include "framework/core/save_data.h"
 #include "framework/items/fwd.h"
+#include "framework/menu/core/menu_enums.h"
 
 namespace QarnFramework {
 

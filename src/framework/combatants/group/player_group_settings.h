@@ -2,6 +2,7 @@
 
 #include "framework/core/enums.h"
 #include "framework/core/records/base_data.h"
+#include "framework/gui/fwd.h"
 
 namespace QarnFramework {
 

@@ -2,6 +2,7 @@
 
 #include "framework/combatants/fwd.h"
 #include "framework/core/records/base_data.h"
+#include "framework/events/fwd.h"
 #include "framework/values/fwd.h"
 
 namespace QarnFramework {

@@ -5,12 +5,13 @@
 #include "framework/combatants/fwd.h"
 #include "framework/core/fwd.h"
 #include "framework/game/fwd.h"
+#include "framework/gui/fwd.h"
 
 namespace QarnFramework {
 
 /// Sits on every combatant's model. It keeps the combatant registered, measures how the model moves, starts battles
 /// when an enemy meets the player and passes on clicks and drops.
-class CombatantComponent : public Component, public virtual IDropInteract {
+class CombatantComponent : public Component {
     QARN_DECLARE(CombatantComponent);
 
 public:
@@ -41,7 +42,7 @@ public:
     virtual Vector3 LastDirectionLocal() { return lastDirectionLocal; }
 
     /// Without a drag this is a click on the model.
-    bool DropInteract(Ref<DragInfo> drag) override;
+    bool DropInteract(Ref<DragInfo> drag);
 
 private:
     bool registered = false;

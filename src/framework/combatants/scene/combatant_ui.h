@@ -4,6 +4,8 @@
 #include "framework/combatants/fwd.h"
 #include "framework/core/enums.h"
 #include "framework/core/notify.h"
+#include "framework/gui/fwd.h"
+#include "framework/hud/fwd.h"
 #include "framework/items/shortcuts/shortcut_interfaces.h"
 #include "framework/items/slots/shortcut_hud_wrapper.h"
 #include "framework/values/variables/selected_data_handler.h"

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "framework/core/assets/asset_source.h"
+#include "framework/gui/contents/portrait.h"
 
 namespace QarnFramework {
 

@@ -1,7 +1,9 @@
 #pragma once
 
+#include "framework/battle/display/flying_text_settings.h"
 #include "framework/core/content.h"
 #include "framework/core/records/base_data.h"
+#include "framework/gui/pointer/flying_text_group.h"
 #include "framework/settings/base_language_data.h"
 #include "framework/values/fwd.h"
 

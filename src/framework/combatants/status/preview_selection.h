@@ -1,6 +1,7 @@
 #pragma once
 
 #include "framework/core/content.h"
+#include "framework/gui/fwd.h"
 #include "framework/items/fwd.h"
 
 namespace QarnFramework {

@@ -18,4 +18,8 @@ QARN_CLASS(LevelDifferenceFactor, BaseData) {
     QARN_STORED(levelDifference, factor, rounding);
 }
 
+QARN_CLASS(CombatantExperienceReward, ExperienceReward) {
+    QARN_STORED(forKiller);
+}
+
 }  // namespace QarnFramework

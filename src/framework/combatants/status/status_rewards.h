@@ -31,6 +31,14 @@ public:
     void SetData(Ref<DataObject> data) override;
 };
 
+/// Experience that defeating a combatant gives.
+class CombatantExperienceReward : public ExperienceReward {
+    QARN_DECLARE(CombatantExperienceReward);
+
+public:
+    bool forKiller = false;  ///< Goes undivided to a killer that the player controls.
+};
+
 /// A lasting raise of a normal status value, for one combatant or its group.
 class NormalStatusValueReward : public BaseData {
     QARN_DECLARE(NormalStatusValueReward);

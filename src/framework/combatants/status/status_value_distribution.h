@@ -8,6 +8,9 @@
 
 namespace QarnFramework {
 
+class BaseValueInput;
+class NumberInputSettings;
+
 /// Where the points come from that a player spends on status values.
 class StatusValueDistributionPoints : public BaseData {
     QARN_DECLARE(StatusValueDistributionPoints);

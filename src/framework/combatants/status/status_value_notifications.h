@@ -1,9 +1,11 @@
 #pragma once
 
+#include "framework/battle/fwd.h"
 #include "framework/combatants/fwd.h"
 #include "framework/core/assets/asset_source.h"
 #include "framework/core/enums.h"
 #include "framework/core/records/base_data.h"
+#include "framework/gui/fwd.h"
 #include "framework/values/fwd.h"
 
 namespace QarnFramework {

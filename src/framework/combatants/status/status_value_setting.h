@@ -7,6 +7,8 @@
 #include "framework/core/data_type.h"
 #include "framework/core/enums.h"
 #include "framework/core/records/base_data.h"
+#include "framework/gui/pointer/flying_text_group.h"
+#include "framework/hud/fwd.h"
 #include "framework/settings/base_language_data.h"
 #include "framework/values/variables/float_value.h"
 

@@ -5,6 +5,7 @@
 #include "framework/core/records/base_data.h"
 #include "framework/events/core/event_starter.h"
 #include "framework/events/fwd.h"
+#include "framework/gui/fwd.h"
 
 namespace QarnFramework {
 

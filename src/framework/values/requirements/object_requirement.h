@@ -3,6 +3,7 @@
 #include "framework/core/notify.h"
 #include "framework/core/records/base_data.h"
 #include "framework/game/fwd.h"
+#include "framework/journal/fwd.h"
 #include "framework/values/fwd.h"
 
 namespace QarnFramework {

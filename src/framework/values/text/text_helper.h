@@ -3,6 +3,7 @@
 #include "engine/gui/gui_enums.h"
 #include "framework/core/enums.h"
 #include "framework/core/fwd.h"
+#include "framework/events/fwd.h"
 #include "framework/settings/fwd.h"
 #include "framework/values/fwd.h"
 #include "framework/values/text/text_enums.h"

@@ -1,7 +1,10 @@
 #pragma once
 
+#include "framework/battle/fwd.h"
 #include "framework/combatants/fwd.h"
 #include "framework/core/project/project_asset.h"
+#include "framework/gui/fwd.h"
+#include "framework/menu/fwd.h"
 #include "framework/settings/base_settings.h"
 #include "framework/values/fwd.h"
 

@@ -3,6 +3,8 @@
 #include "engine/gui/fwd.h"
 #include "engine/gui/gui_enums.h"
 #include "engine/gui/text/font.h"
+#include "framework/core/fwd.h"
+#include "framework/gui/fwd.h"
 
 namespace QarnFramework {
 

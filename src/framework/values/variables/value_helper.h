@@ -1,6 +1,7 @@
 #pragma once
 
 #include "framework/core/enums.h"
+#include "framework/core/fwd.h"
 #include "framework/values/variables/variables_enums.h"
 
 namespace QarnFramework {
