@@ -16,6 +16,7 @@ namespace QarnFramework {
 /// Making one opens it. The shop itself has unlimited money.
 class ShopScreen : public Managed,
                    public virtual IChoice,
+                   public virtual IChoiceSimple,
                    public virtual IDragOrigin,
                    public virtual IQuantityCallback,
                    public virtual IInventoryExchange,
@@ -91,7 +92,7 @@ public:
     Ref<Engine::WorldObject> WorldObject() override;
 
     // Boxes
-    void Show();
+    void Show() override;
     void Refresh();
     bool IsFocused();
     Ref<SortOption> GetCurrentSortingOption();
