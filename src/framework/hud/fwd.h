@@ -2,6 +2,7 @@
 
 namespace QarnFramework {
 
+class BaseHUDSetting;
 class CombatantHUDWrapper;
 class CombatantSingleHUDInstance;
 class DisplayImage;

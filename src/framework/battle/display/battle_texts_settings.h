@@ -40,12 +40,12 @@ public:
     Ref<ContentButton> allEnemiesButton = Make<ContentButton>("All Enemies");
     Ref<ContentButton> allCombatantsButton = Make<ContentButton>("All Combatants");
 
-    List<Ref<LanguageContent>> escapeCommandText = LanguageContent::PerLanguage("Escape");
-    List<Ref<LanguageContent>> defendCommandText = LanguageContent::PerLanguage("Defend");
-    List<Ref<LanguageContent>> noneCommandText = LanguageContent::PerLanguage("End Turn");
-    List<Ref<LanguageContent>> gridMoveCommandText = LanguageContent::PerLanguage("Move");
-    List<Ref<LanguageContent>> gridOrientationCommandText = LanguageContent::PerLanguage("Rotate");
-    List<Ref<LanguageContent>> gridExamineCommandText = LanguageContent::PerLanguage("Examine");
+    List<Ref<LanguageContent>> escapeCommandText = CommandText("Escape");
+    List<Ref<LanguageContent>> defendCommandText = CommandText("Defend");
+    List<Ref<LanguageContent>> noneCommandText = CommandText("End Turn");
+    List<Ref<LanguageContent>> gridMoveCommandText = CommandText("Move");
+    List<Ref<LanguageContent>> gridOrientationCommandText = CommandText("Rotate");
+    List<Ref<LanguageContent>> gridExamineCommandText = CommandText("Examine");
 
     bool showInfo = true;
     NotificationQueueType queueInfos = NotificationQueueType::Queue;
@@ -112,6 +112,9 @@ public:
     void ShowClassLevelUpFlyingText(const std::string& info, Ref<Combatant> combatant, Ref<WorldObject> targetObject);
 
 private:
+    /// One content named `name` for each language.
+    static List<Ref<LanguageContent>> CommandText(const std::string& name);
+
     Ref<DefendShortcut> dummyDefendAction;
     Ref<EscapeShortcut> dummyEscapeAction;
     Ref<NoneShortcut> dummyNoneAction;

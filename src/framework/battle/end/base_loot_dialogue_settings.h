@@ -1,6 +1,7 @@
 #pragma once
 
 #include "framework/core/records/base_data.h"
+#include "framework/events/fwd.h"
 
 namespace QarnFramework::UI {
 

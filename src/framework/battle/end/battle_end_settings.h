@@ -2,6 +2,7 @@
 
 #include "framework/battle/fwd.h"
 #include "framework/core/records/base_data.h"
+#include "framework/events/fwd.h"
 #include "framework/settings/base_settings.h"
 
 namespace QarnFramework {

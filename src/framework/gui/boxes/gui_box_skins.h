@@ -3,6 +3,7 @@
 #include "framework/core/assets/asset_source.h"
 #include "framework/core/records/base_data.h"
 #include "framework/gui/boxes/boxes_enums.h"
+#include "framework/gui/fwd.h"
 
 namespace QarnFramework {
 

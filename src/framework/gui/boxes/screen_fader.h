@@ -6,6 +6,7 @@
 #include "engine/render/texture.h"
 #include "engine/scene/fwd.h"
 #include "engine/scene/world_object.h"
+#include "framework/core/fwd.h"
 #include "framework/gui/fwd.h"
 
 namespace QarnFramework {

@@ -2,6 +2,7 @@
 
 #include "framework/core/enums.h"
 #include "framework/core/records/base_data.h"
+#include "framework/events/fwd.h"
 #include "framework/game/fwd.h"
 #include "framework/gui/boxes/choice_interfaces.h"
 #include "framework/gui/choices/choices_enums.h"

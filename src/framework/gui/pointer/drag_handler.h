@@ -1,5 +1,6 @@
 #pragma once
 
+#include "framework/core/fwd.h"
 #include "framework/gui/fwd.h"
 
 namespace QarnFramework {

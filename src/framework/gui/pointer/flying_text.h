@@ -3,6 +3,7 @@
 #include "engine/gui/retained/text_widget.h"
 #include "engine/scene/component.h"
 #include "framework/battle/fwd.h"
+#include "framework/events/core/event_starter.h"
 #include "framework/values/variables/text_format.h"
 
 namespace QarnFramework {
@@ -24,8 +25,6 @@ public:
     void OnDestroyed() override;
 
     void EventEnded() override;
-    void DontDestroy() override {}
-    void OnSceneLoaded() override {}
     Ref<Engine::WorldObject> WorldObject() override { return Object(); }
 
 private:

@@ -5,6 +5,7 @@
 #include "engine/scene/fwd.h"
 #include "engine/scene/world_object.h"
 #include "framework/core/enums.h"
+#include "framework/core/fwd.h"
 #include "framework/gui/boxes/boxes_enums.h"
 #include "framework/gui/fwd.h"
 #include "framework/values/fwd.h"

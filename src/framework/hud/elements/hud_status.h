@@ -1,6 +1,7 @@
 #pragma once
 
 #include "framework/core/enums.h"
+#include "framework/core/notify.h"
 #include "framework/hud/core/hud_element.h"
 #include "framework/values/fwd.h"
 

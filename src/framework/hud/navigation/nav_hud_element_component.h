@@ -4,6 +4,7 @@
 #include "engine/gui/retained/rectangle_transform.h"
 #include "engine/scene/component.h"
 #include "engine/scene/world_object.h"
+#include "framework/core/fwd.h"
 
 namespace QarnFramework {
 

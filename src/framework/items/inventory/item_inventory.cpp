@@ -1,5 +1,7 @@
 #include "framework/items/inventory/item_inventory.h"
 
+#include "framework/items/inventory/inventory_collection.h"
+
 namespace QarnFramework {
 
 QARN_CLASS(ItemInventory, InventoryCollection<ItemShortcut>) {}

@@ -7,6 +7,7 @@
 #include "framework/items/shortcuts/shortcut_interfaces.h"
 #include "framework/journal/fwd.h"
 #include "framework/settings/base_language_data.h"
+#include "framework/settings/language_registry.h"
 
 namespace QarnFramework {
 

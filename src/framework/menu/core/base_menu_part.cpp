@@ -2,7 +2,7 @@
 
 namespace QarnFramework {
 
-QARN_CLASS(BaseMenuPart, CoreMenuPart) {
+QARN_CLASS(BaseMenuPart, Menu::Parts::CoreMenuPart) {
     QARN_HOLDS(screen);
 }
 

@@ -2,13 +2,14 @@
 
 #include "framework/core/data_type.h"
 #include "framework/core/records/base_data.h"
+#include "framework/core/records/markers.h"
 #include "framework/gui/boxes/choice_interfaces.h"
 #include "framework/menu/fwd.h"
 
 namespace QarnFramework {
 
 /// One piece of a menu screen, and the controller of that piece's boxes.
-class BaseMenuPart : public CoreMenuPart, public virtual IChoice {
+class BaseMenuPart : public Menu::Parts::CoreMenuPart, public virtual IChoice {
     QARN_DECLARE(BaseMenuPart);
 
 public:

@@ -2,6 +2,7 @@
 
 #include "framework/core/assets/asset_source.h"
 #include "framework/core/records/base_data.h"
+#include "framework/events/core/event_starter.h"
 #include "framework/game/fwd.h"
 #include "framework/gui/boxes/boxes_enums.h"
 #include "framework/gui/boxes/choice_interfaces.h"
@@ -135,9 +136,6 @@ public:
     Ref<AdvancedContentSorter> GetCurrentSorting(Ref<AdvancedContentSorter> defaultSorter) const;
 
     void EventEnded() override;
-    void DontDestroy() override {}
-    void OnSceneLoaded() override {}
-    Ref<Engine::WorldObject> WorldObject() override { return {}; }
 
 private:
     Ref<QarnFramework::Combatant> combatant;

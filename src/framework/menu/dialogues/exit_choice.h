@@ -1,6 +1,7 @@
 #pragma once
 
 #include "framework/core/notify.h"
+#include "framework/events/fwd.h"
 #include "framework/gui/contents/question_choice.h"
 
 namespace QarnFramework {

@@ -2,6 +2,7 @@
 
 #include "engine/scene/scenes.h"
 #include "framework/core/records/base_data.h"
+#include "framework/events/core/event_starter.h"
 #include "framework/gui/boxes/choice_interfaces.h"
 #include "framework/gui/boxes/fade_color_settings.h"
 #include "framework/gui/choices/content_button.h"
@@ -50,9 +51,6 @@ public:
     void Closed(Ref<GUIBox> origin) override;
 
     void EventEnded() override;
-    void DontDestroy() override {}
-    void OnSceneLoaded() override {}
-    Ref<Engine::WorldObject> WorldObject() override { return {}; }
 
 private:
     enum class Action : int { None = -1, Retry, Load, Exit };
