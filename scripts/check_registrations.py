@@ -157,9 +157,12 @@ class Tree:
                 open_spaces = open_spaces + [opened] if opened else open_spaces[:-1]
             key = ("::".join(open_spaces), bare_name(name.strip("()")))
             self.registrations[key] = Registration(file, base, listed("QARN_STORED") | marked, marked, listed("QARN_HOLDS"))
+            self.registrations[(*key, file.with_suffix(".h"))] = self.registrations[key]
 
     def registration_of(self, type_):
-        return self.registrations.get((type_.namespace, type_.name))
+        """Nested classes can share a name, so the source beside the header is asked first."""
+        key = (type_.namespace, type_.name)
+        return self.registrations.get((*key, type_.header)) or self.registrations.get(key)
 
     def resolve(self, name, user):
         """The type that `name` means in the namespace of `user`."""

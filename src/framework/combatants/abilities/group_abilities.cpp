@@ -6,6 +6,7 @@
 #include "framework/combatants/status/status_preview.h"
 #include "framework/core/data_type.h"
 #include "framework/core/enums.h"
+#include "framework/gui/messages/console_texts.h"
 #include "framework/items/shortcuts/shortcuts_enums.h"
 
 namespace QarnFramework {

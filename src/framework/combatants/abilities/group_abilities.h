@@ -5,6 +5,7 @@
 #include "framework/core/notify.h"
 #include "framework/core/records/base_data.h"
 #include "framework/core/save_data.h"
+#include "framework/gui/messages/console_texts.h"
 #include "framework/items/fwd.h"
 #include "framework/items/shortcuts/ability_shortcut.h"
 #include "framework/values/text/per_language.h"

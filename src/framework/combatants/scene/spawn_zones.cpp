@@ -10,8 +10,8 @@ QARN_CLASS(LevelZone, BaseColliderZone) {
 }
 
 QARN_CLASS(LevelZone::Settings, BaseData) {
-    QARN_STORED(despawnAllies, despawnEnemies, checkDistance, range, respawn, useDestroyRange, destroyRange, afterTime,
-                resetTime, time);
+    QARN_STORED(useMinLevel, minLevel, useMaxLevel, maxLevel, useLevelSettings, levelSettings, classUseMinLevel,
+                classMinLevel, classUseMaxLevel, classMaxLevel, classUseLevelSettings, classLevelSettings);
 }
 
 }  // namespace QarnFramework
