@@ -48,6 +48,7 @@ public:
     bool Bake(dtNavMesh& mesh) {
         Voxelize();
         FindGround();
+        CutIntoSquares();
         TracePolygons();
         if (polygons->npolys > 0) {
             Export(mesh);
@@ -122,6 +123,19 @@ private:
         return bounds.Min() + Vector3::Scale(cell, {cellSize, cellHeight, cellSize});
     }
 
+    /// The search measures between the middles of edges, and takes long ways round where polygons are large. Polygons
+    /// never span two areas, so a chequerboard of twin areas keeps them small.
+    void CutIntoSquares() {
+        constexpr int kSquareCells = 16;
+        for (int index = 0; index < ground->width * ground->height; ++index) {
+            const rcCompactCell& cell = ground->cells[index];
+            const bool isTwin = (index % ground->width / kSquareCells + index / ground->width / kSquareCells) % 2 == 1;
+            for (int i = cell.index; isTwin && i < cell.index + cell.count; ++i) {
+                ground->areas[i] += ground->areas[i] == RC_NULL_AREA ? 0 : NavMesh::kAreaCount;
+            }
+        }
+    }
+
     void TracePolygons() {
         auto contours = Own(rcAllocContourSet(), rcFreeContourSet);
         Require(rcBuildDistanceField(&context, *ground));
@@ -134,7 +148,7 @@ private:
 
     void Export(dtNavMesh& mesh) {
         for (int i = 0; i < polygons->npolys; ++i) {
-            polygons->flags[i] = static_cast<unsigned short>(1 << (polygons->areas[i] - 1));
+            polygons->flags[i] = static_cast<unsigned short>(1 << (polygons->areas[i] - 1) % NavMesh::kAreaCount);
         }
         dtNavMeshCreateParams params{};
         params.verts = polygons->verts;
@@ -209,6 +223,27 @@ struct NavMesh::Search {
         return close ? close : Nearest(position, Vector3::One() * kEverywhere, filter);
     }
 
+    /// Whether the ground leads straight from one point to the other.
+    bool IsClear(Vector3 from, Vector3 to, const dtQueryFilter& filter) const {
+        // Corners lie on the rim of the mesh, where a ray could stop before it has begun.
+        const Vector3 inset = (to - from).Normalized() * 0.01f;
+        std::optional<Spot> start = Nearest(from + inset, Vector3::One(), filter);
+        if (!start) {
+            return false;
+        }
+        to -= inset;
+        std::array<dtPolyRef, kMaxPathLength> crossed;
+        int count = 0;
+        float reached = 0;
+        Vector3 normal, end;
+        query.raycast(start->polygon, &start->point.x, &to.x, &filter, &reached, &normal.x, crossed.data(), &count,
+                      kMaxPathLength);
+        // The ray ignores heights, so it may have ended on another storey.
+        return reached >= 1 && count > 0 &&
+               dtStatusSucceed(query.closestPointOnPoly(crossed[count - 1], &to.x, &end.x, nullptr)) &&
+               Vector3::Distance(end, to) < kHeightError;
+    }
+
     static constexpr float kEverywhere = 1e6f;
 
     dtNavMesh mesh;
@@ -264,9 +299,15 @@ List<Vector3> NavMesh::FindPath(Vector3 from, Vector3 to, int areaMask) const {
     int cornerCount = 0;
     search->query.findStraightPath(&start->point.x, &end->point.x, polygons.data(), polygonCount, corners.data(),
                                    nullptr, nullptr, &cornerCount, kMaxPathLength);
+    auto corner = [&](int i) { return Vector3(corners[3 * i], corners[3 * i + 1], corners[3 * i + 2]); };
+
+    // The chain of polygons has corners of its own, in open ground too. Those are cut off.
     List<Vector3> path;
-    for (int i = 1; i < cornerCount; ++i) {
-        path.Add(OntoSolid({corners[3 * i], corners[3 * i + 1], corners[3 * i + 2]}));
+    for (int kept = 0, i = 1; i < cornerCount; ++i) {
+        if (i + 1 == cornerCount || !search->IsClear(corner(kept), corner(i + 1), filter)) {
+            path.Add(OntoSolid(corner(i)));
+            kept = i;
+        }
     }
     return path;
 }

@@ -37,8 +37,8 @@ public:
             thinnest = Math::Min(thinnest,
                                  part.radius + std::min({part.halfExtents.x, part.halfExtents.y, part.halfExtents.z}));
         }
-        btCollisionShape* whole = shape.parts.empty() ? static_cast<btCollisionShape*>(&nothing) : &body.compound;
-        btRigidBody::btRigidBodyConstructionInfo info(shape.mass, nullptr, whole, Inertia(body, shape));
+        btCollisionShape& whole = WholeShape(body, shape);
+        btRigidBody::btRigidBodyConstructionInfo info(shape.mass, nullptr, &whole, Inertia(whole, shape));
         info.m_startWorldTransform = ToBullet(motion.position, motion.rotation);
         info.m_friction = Math::Sqrt(kFriction);  // A contact multiplies those of its two bodies.
         body.rigid = std::make_unique<btRigidBody>(info);
@@ -98,18 +98,26 @@ private:
         return std::make_unique<btCapsuleShape>(part.radius, 2 * part.halfExtents.y);
     }
 
+    /// A lone part stands for itself: only then is a fast body kept from passing through thin walls.
+    btCollisionShape& WholeShape(Body& body, const BodyShape& shape) {
+        if (shape.parts.empty()) {
+            return nothing;
+        }
+        if (shape.parts.size() == 1 && shape.parts.front().rotation == Quaternion()) {
+            return *body.parts.front();
+        }
+        return body.compound;
+    }
+
     /// Zero stands for a body that does not turn.
-    static btVector3 Inertia(const Body& body, const BodyShape& shape) {
-        btVector3 inertia(0, 0, 0);
+    static btVector3 Inertia(const btCollisionShape& whole, const BodyShape& shape) {
         if (shape.mass == 0 || shape.freezeRotation) {
-            return inertia;
+            return {0, 0, 0};
         }
-        if (body.parts.empty()) {
-            return {1, 1, 1};
+        btVector3 inertia(1, 1, 1);
+        if (!shape.parts.empty()) {
+            whole.calculateLocalInertia(shape.mass, inertia);
         }
-        const btCollisionShape* source =
-            body.parts.size() == 1 ? body.parts.front().get() : static_cast<const btCollisionShape*>(&body.compound);
-        source->calculateLocalInertia(shape.mass, inertia);
         return inertia;
     }
 

@@ -1,0 +1,219 @@
+#include "engine/animation/animation_clip.h"
+#include "engine/animation/animator.h"
+#include "engine/animation/animator_graph.h"
+#include "engine/animation/clip_player.h"
+#include "engine/animation/particle_system.h"
+#include "engine/assets/assets.h"
+#include "support/physics_test.h"
+
+namespace Engine {
+
+class ParticleTarget : public Component {
+    QARN_DECLARE(ParticleTarget);
+
+public:
+    Ref<WorldObject> source;
+
+    void OnParticleCollision(Ref<WorldObject> other) override { source = other; }
+};
+
+QARN_CLASS(ParticleTarget, Component) {
+    QARN_STORED(source);
+}
+
+namespace {
+
+/// A body with an arm, and one-second clips that move the arm along x.
+class AnimationTest : public PhysicsTest {
+protected:
+    AnimationTest() {
+        WriteClip("open", 0, 10, ClipWrap::Once);
+        WriteClip("idle", 100, 100, ClipWrap::Loop);
+        WriteClip("walk", 200, 200, ClipWrap::Loop);
+    }
+
+    void WriteClip(const std::string& name, int from, int to, ClipWrap wrap) {
+        WriteGameFile(name + ".clip", R"({"wrap": )" + ToString(static_cast<int>(wrap)) +
+                                          R"(, "tracks": [{"path": "Arm", "times": [0, 1], "values": [[)" +
+                                          ToString(from) + ", 0, 0], [" + ToString(to) + ", 0, 0]]}]}");
+    }
+
+    Ref<ClipPlayer> AddPlayer(std::initializer_list<std::string> names = {"open", "idle", "walk"}) {
+        auto player = body->AddComponent<ClipPlayer>();
+        for (const std::string& name : names) {
+            player->clips.Add(As<AnimationClip>(Assets::Load(name + ".clip")));
+        }
+        return player;
+    }
+
+    Ref<Animator> AddAnimator() {
+        WriteGameFile("hero.animator", R"({
+            "parameters": [{"name": "speed", "kind": 2}, {"name": "use", "kind": 3}],
+            "layers": [{
+                "states": [{"name": "Idle", "clip": "idle.clip"}, {"name": "Walk", "clip": "walk.clip"}, {"name": "Use", "clip": "open.clip"}],
+                "transitions": [
+                    {"to": "Use", "duration": 0, "conditions": [{"parameter": "use"}]},
+                    {"from": "Idle", "to": "Walk", "duration": 1, "conditions": [{"parameter": "speed", "test": 2, "value": 1}]},
+                    {"from": "Use", "to": "Idle", "duration": 0, "exitTime": 1}]
+            }, {"name": "Arms", "weight": 0, "states": [{"name": "Swing", "clip": "walk.clip"}]}]})");
+        auto animator = body->AddComponent<Animator>();
+        animator->graph = As<AnimatorGraph>(Assets::Load("hero.animator"));
+        return animator;
+    }
+
+    float ArmAfter(float seconds) {
+        StepSeconds(seconds);
+        return arm->LocalPosition().x;
+    }
+
+    Ref<WorldObject> body = NewObject();
+    Ref<Transform> arm = NewChild(body, "Arm")->GetTransform();
+};
+
+TEST_F(AnimationTest, AClipEndsOnItsLastPoseRewindsAndPlaysBackwards) {
+    auto player = AddPlayer();
+    player->Play("open");
+    EXPECT_NEAR(ArmAfter(0.5f), 5, 0.01f);
+    EXPECT_EQ(ArmAfter(1), 10);
+    EXPECT_FALSE(player->IsPlaying());
+    auto state = player->State("open");
+    EXPECT_EQ(state->NormalizedTime(), 0);
+
+    state->SetSpeed(-2);
+    state->SetNormalizedTime(1);
+    player->Play("open");
+    EXPECT_NEAR(ArmAfter(0.1f), 8, 0.01f);
+    EXPECT_EQ(ArmAfter(1), 0);
+    EXPECT_FALSE(player->IsPlaying());
+    EXPECT_FALSE(player->State("dance"));
+}
+
+TEST_F(AnimationTest, TheDefaultClipStartsByItselfAndWraps) {
+    for (auto [wrap, x] : {std::pair{ClipWrap::Loop, 2.0f}, {ClipWrap::PingPong, 8}, {ClipWrap::Hold, 10}}) {
+        auto player = AddPlayer();
+        player->defaultClip = player->clips[0];
+        player->defaultClip->wrap = wrap;
+        EXPECT_NEAR(ArmAfter(1.2f), x, 0.01f);
+        EXPECT_TRUE(player->IsPlaying("open"));
+        DestroyNow(player);
+    }
+}
+
+TEST_F(AnimationTest, ACrossFadeEndsOnTimeEvenWhenAskedForEveryFrame) {
+    auto player = AddPlayer();
+    player->Play("idle");
+    player->CrossFade("walk", 1);
+    EXPECT_NEAR(ArmAfter(0.25f), 125, 0.1f);
+    EXPECT_TRUE(StepUntil(
+        [&] {
+            player->CrossFade("walk", 1);
+            return !player->IsPlaying("idle");
+        },
+        0.8f));
+    EXPECT_NEAR(ArmAfter(0.1f), 200, 0.01f);
+}
+
+TEST_F(AnimationTest, AHigherLayerCoversALowerOneByItsWeight) {
+    auto player = AddPlayer();
+    player->State("walk")->SetLayer(1);
+    player->Play("walk");
+    player->Play("idle");
+    EXPECT_EQ(ArmAfter(0.1f), 200);
+    player->Blend("walk", 0.5f, 0.2f);
+    EXPECT_NEAR(ArmAfter(0.5f), 150, 0.01f);
+    player->Play("open", ClipPlayMode::StopAll);
+    EXPECT_FALSE(player->IsPlaying("walk"));
+}
+
+TEST_F(AnimationTest, QueuedClipsWaitTheirTurn) {
+    auto player = AddPlayer();
+    player->Play("open");
+    player->PlayQueued("open");
+    player->CrossFadeQueued("idle", 0.2f);
+    EXPECT_NEAR(ArmAfter(1.5f), 5, 0.2f);
+    EXPECT_FALSE(player->IsPlaying("idle"));
+    StepSeconds(0.4f);
+    EXPECT_TRUE(player->IsPlaying("idle") && player->IsPlaying("open"));
+    EXPECT_NEAR(ArmAfter(0.3f), 100, 0.01f);
+}
+
+TEST_F(AnimationTest, RotationKeysMayGoAFullTurn) {
+    WriteGameFile("spin.clip", R"({"tracks": [{"property": 1, "times": [0, 1], "values": [[0, 0, 0], [0, 360, 0]]},
+                                             {"path": "Tail", "times": [0], "values": [[1, 1, 1]]}]})");
+    AddPlayer({"spin"})->Play("spin");
+    StepSeconds(0.75f);
+    EXPECT_NEAR(body->GetTransform()->EulerAngles().y, 270, 0.1f);
+}
+
+TEST_F(AnimationTest, ParametersDriveTransitionsAndTriggersFireOnce) {
+    auto animator = AddAnimator();
+    EXPECT_EQ(ArmAfter(0.1f), 100);
+    animator->SetTrigger("use");
+    EXPECT_NEAR(ArmAfter(0.5f), 5, 0.01f);
+    EXPECT_EQ(ArmAfter(0.7f), 100);
+
+    animator->SetFloat(Animator::Hash("speed"), 2);
+    EXPECT_NEAR(ArmAfter(0.5f), 150, 0.1f);
+    EXPECT_TRUE(animator->IsInTransition(0));
+    EXPECT_EQ(animator->CurrentStateHash(0), Animator::Hash("Base Layer.Idle"));
+    EXPECT_EQ(ArmAfter(0.6f), 200);
+    EXPECT_EQ(animator->CurrentStateName(0), "Walk");
+}
+
+TEST_F(AnimationTest, AnAnimatorTakesOrdersAndIgnoresUnknownNames) {
+    auto animator = AddAnimator();
+    animator->speed = 0.5f;
+    animator->Play("Use", 0, 0.5f);
+    animator->Play("Use");
+    animator->Play("Swing", 0);
+    animator->SetInt("mood", 3);
+    EXPECT_NEAR(ArmAfter(0.2f), 6, 0.01f);
+    EXPECT_EQ(animator->GetInt("mood"), 0);
+    animator->CrossFade("Idle", 0.1f);
+    animator->SetLayerWeight(1, 0.25f);
+    EXPECT_NEAR(ArmAfter(0.5f), 125, 0.01f);
+    EXPECT_EQ(animator->FindClip("open")->Length(), 1);
+    EXPECT_EQ(animator->LayerName(7), "");
+}
+
+TEST_F(AnimationTest, MalformedFilesNameTheirFault) {
+    struct Case {
+        const char *path, *content, *fault;
+    };
+    for (auto [path, content, fault] :
+         {Case{"a.clip", R"({"tracks": [{"times": [0]}]})", "one time for each value"},
+          Case{"a.animator", R"({"layers": [{"transitions": [{"to": "Fly"}]}]})", "no state \"Fly\""}}) {
+        WriteGameFile(path, content);
+        EXPECT_THAT(ErrorOf([path = path] { Assets::Load(path); }),
+                    testing::AllOf(testing::HasSubstr(path), testing::HasSubstr(fault)));
+    }
+}
+
+TEST_F(AnimationTest, ParticlesLiveOutTheirTimeAfterAStopAndDrawNoRandomNumbers) {
+    auto parent = body->AddComponent<ParticleSystem>();
+    auto child = arm->Object()->AddComponent<ParticleSystem>();
+    child->burst = 5;
+    child->lifetime = 2;
+    StepSeconds(1.05f);
+    parent->Stop();
+    EXPECT_EQ(child->ParticleCount(), 15);
+    StepSeconds(1.5f);
+    EXPECT_EQ(child->ParticleCount(), 5);
+    StepSeconds(1);
+    EXPECT_EQ(child->ParticleCount(), 0);
+    EXPECT_EQ(Random::DrawCount(), 0);
+}
+
+TEST_F(AnimationTest, ParticlesDieOnCollidersAndTellThem) {
+    auto target = AddBox({0, 0, 2}, {9, 9, 1})->Object()->AddComponent<ParticleTarget>();
+    auto system = body->AddComponent<ParticleSystem>();
+    system->collidesWith = LayerMask::All();
+    system->loop = false;
+    system->duration = 0.5f;
+    StepSeconds(1);
+    EXPECT_EQ(target->source, body);
+    EXPECT_EQ(system->ParticleCount(), 0);
+}
+
+}  // namespace
+}  // namespace Engine

@@ -1,0 +1,109 @@
+#include "support/near.h"
+
+namespace Engine {
+namespace {
+
+TEST(MathTest, EulerAnglesTurnAboutZThenXThenY) {
+    EXPECT_TRUE(IsNear(Quaternion::Euler(0, 90, 0) * Vector3::Forward(), Vector3::Right()));
+    EXPECT_TRUE(IsNear(Quaternion::Euler(90, 0, 0) * Vector3::Forward(), Vector3::Down()));
+    EXPECT_TRUE(IsNear(Quaternion::Euler(90, 90, 90) * Vector3::Right(), Vector3::Right()));
+    EXPECT_TRUE(IsNear(Quaternion::Euler(90, 90, 90) * Vector3::Up(), Vector3::Forward()));
+}
+
+TEST(MathTest, EulerAnglesReadBackWithinAFullTurn) {
+    struct Case {
+        Vector3 given, read;
+    };
+    for (auto [given, read] : {Case{{10, 20, 30}, {10, 20, 30}}, Case{{-10, -90, 370}, {350, 270, 10}},
+                               Case{{0, 360, 0}, {}}, Case{{0, 180, 0}, {0, 180, 0}}, Case{{90, 50, 20}, {90, 30, 0}},
+                               Case{{-90, 50, 20}, {270, 70, 0}}, Case{{120, 0, 0}, {60, 180, 180}}}) {
+        EXPECT_TRUE(IsNear(Quaternion::Euler(given).EulerAngles(), read, 0));
+    }
+}
+
+TEST(MathTest, RotationsBetweenDirectionsSurviveTheDegenerateOnes) {
+    for (Vector3 direction : {Vector3(1, 2, 3), Vector3::Up(), Vector3::Down(), Vector3::Back()}) {
+        EXPECT_TRUE(IsNear(Quaternion::LookRotation(direction) * Vector3::Forward(), direction.Normalized()));
+        EXPECT_TRUE(IsNear(Quaternion::FromTo(-direction, direction) * -direction, direction));
+    }
+    EXPECT_EQ(Quaternion::LookRotation({}), Quaternion::Identity());
+    EXPECT_NEAR(Quaternion::LookRotation({1, 2, 3}).EulerAngles().z, 0, 1e-3);
+    EXPECT_TRUE(IsNear(Vector3::RotateTowards(Vector3::Forward(), Vector3::Back() * 2, 90, 9), {2, 0, 0}));
+    EXPECT_TRUE(IsNear(Vector3(1e-6f, 0, 0).Normalized(), {}, 0));
+}
+
+TEST(MathTest, InterpolationsAreClampedAndTakeTheShortWayRound) {
+    EXPECT_EQ(Math::Lerp(2, 4, 7), 4);
+    EXPECT_EQ(Vector3::Lerp({}, Vector3::One(), -1), Vector3::Zero());
+    EXPECT_FLOAT_EQ(Math::LerpAngle(350, 10, 0.25f), 355);
+    EXPECT_FLOAT_EQ(Math::MoveTowardsAngle(10, 350, 5), 5);
+    EXPECT_FLOAT_EQ(Math::Repeat(-1, 4), 3);
+    EXPECT_FLOAT_EQ(Math::PingPong(5, 4), 3);
+    EXPECT_NEAR(Quaternion::Slerp(Quaternion::Euler(0, 350, 0), Quaternion::Euler(0, 30, 0), 0.5f).EulerAngles().y, 10,
+                1e-3);
+}
+
+TEST(MathTest, SmoothDampingArrivesWithoutOvershooting) {
+    float value = 0;
+    float velocity = 100;
+    for (int frame = 0; frame < 120; ++frame) {
+        value = Math::SmoothDamp(value, 1, velocity, 0.3f, Math::kInfinity, 1 / 60.0f);
+        ASSERT_LE(value, 1);
+    }
+    EXPECT_NEAR(value, 1, 1e-3);
+}
+
+TEST(MathTest, MatricesScaleThenTurnThenMoveAndInvert) {
+    const Matrix4 matrix = Matrix4::TRS({1, 2, 3}, Quaternion::Euler(0, 90, 0), {1, 1, 2});
+    EXPECT_TRUE(IsNear(matrix.MultiplyPoint(Vector3::Forward()), {3, 2, 3}));
+    EXPECT_EQ(matrix.Inverse() * matrix, Matrix4::Identity());
+    EXPECT_TRUE(IsNear(Matrix4::Scale({}).Inverse().MultiplyPoint(Vector3::One()), {}, 0));
+    EXPECT_TRUE(IsNear(Matrix4::Perspective(90, 2, 1, 10).MultiplyPoint(Vector3(20, 10, 10)), Vector3::One()));
+}
+
+TEST(MathTest, RaysMeetBoundsAndPlanesOnlyAhead) {
+    const Bounds bounds({0, 0, 5}, {2, 2, 2});
+    EXPECT_EQ(bounds.Raycast({{}, Vector3::Forward()}), 4);
+    EXPECT_EQ(bounds.Raycast({{0, 0, 5}, Vector3::Up()}), 0);
+    EXPECT_FALSE(bounds.Raycast({{}, Vector3::Back()}));
+    EXPECT_FALSE(bounds.Raycast({{2, 0, 0}, Vector3::Forward()}));
+    EXPECT_EQ(Plane(Vector3::Up(), {0, 1, 0}).Raycast({{0, 4, 0}, Vector3::Down()}), 3);
+    EXPECT_FALSE(Plane(Vector3::Up(), {0, 1, 0}).Raycast({{0, 4, 0}, Vector3::Up()}));
+}
+
+TEST(MathTest, CurvesFollowTheirTangentsAndAreLevelOutside) {
+    EXPECT_EQ(AnimationCurve().Evaluate(1), 0);
+    EXPECT_FLOAT_EQ(AnimationCurve::Linear(0, 0, 4, 8).Evaluate(1), 2);
+    const AnimationCurve curve({{3, 9}, {0, 0}, {2, 4, 0, Math::kInfinity}});
+    for (auto [time, value] : {std::pair{-1.0f, 0.0f}, {0.5f, 0.625f}, {2.9f, 4}, {3, 9}, {8, 9}}) {
+        EXPECT_FLOAT_EQ(curve.Evaluate(time), value) << time;
+    }
+}
+
+TEST(RandomTest, OnlyFloatRangesIncludeTheirMaximum) {
+    struct Case {
+        float draw;
+        int min, max, whole;
+        float real;
+    };
+    for (auto [draw, min, max, whole, real] : {Case{0, 2, 5, 2, 2}, Case{1, 2, 5, 4, 5}, Case{1, 5, 2, 3, 2},
+                                               Case{1, 7, 7, 7, 7}, Case{1, INT_MIN, INT_MAX, INT_MAX - 1, 0x1p31f}}) {
+        Random::InjectAlways(draw);
+        EXPECT_EQ(Random::Range(min, max), whole);
+        EXPECT_EQ(Random::Range(static_cast<float>(min), static_cast<float>(max)), real);
+    }
+    Random::Seed(0);
+}
+
+TEST(RandomTest, ASeedRepeatsItsStreamAndInjectedDrawsLeaveItAlone) {
+    Random::Seed(7);
+    const float first = Random::Value();
+    EXPECT_NE(Random::Value(), first);
+    Random::Seed(7);
+    Random::Inject({0.25f});
+    EXPECT_EQ(Random::Value(), 0.25f);
+    EXPECT_EQ(Random::Value(), first);
+}
+
+}  // namespace
+}  // namespace Engine
