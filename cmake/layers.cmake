@@ -1,6 +1,7 @@
 # What the folders' CMakeLists.txt files are written in.
 
-# Precompiles `header`, for the targets that name `target` in qarn_target.
+# Precompiles `header`, for the targets that name `target` in qarn_target. Further arguments are the definitions that
+# those targets' libraries add, which a precompiled header must have been made with.
 # The compiler's output differs from run to run, so the cache goes by a checksum of what went in.
 function(qarn_precompile target header)
     set(output "${PROJECT_BINARY_DIR}/precompiled/${target}.h")
@@ -9,8 +10,8 @@ function(qarn_precompile target header)
     get_directory_property(options COMPILE_OPTIONS)
     list(FILTER options EXCLUDE REGEX "file-prefix-map")
     file(RELATIVE_PATH root "${PROJECT_BINARY_DIR}" "${PROJECT_SOURCE_DIR}")
-    file(CONFIGURE OUTPUT "${output}" CONTENT "#include \"${header}\"\n")
-    set(compile "${CMAKE_CXX_COMPILER}" -std=c++20 ${flags} ${options} "-I${root}src" "-I${root}tests" -x c++-header
+    file(CONFIGURE OUTPUT "${output}" CONTENT "#include <${header}>\n")
+    set(compile "${CMAKE_CXX_COMPILER}" -std=c++20 ${flags} ${options} ${ARGN} "-I${root}src" "-I${root}tests" -x c++-header
                 "precompiled/${target}.h")
     add_custom_command(
         OUTPUT "${output}.gch"
@@ -32,9 +33,14 @@ macro(qarn_target target precompiled)
 endmacro()
 
 # A layer is a set of object files, always linked whole: nothing refers to a class that only data names.
+# It uses the precompiled header `precompiled_<folder>` where there is one.
 macro(qarn_layer folder)
     add_library(qarn_${folder} OBJECT)
-    qarn_target(qarn_${folder} precompiled)
+    if(TARGET precompiled_${folder})
+        qarn_target(qarn_${folder} precompiled_${folder})
+    else()
+        qarn_target(qarn_${folder} precompiled)
+    endif()
     target_link_libraries(qarn_${folder} PRIVATE ${ARGN})
     add_subdirectory(${folder})
 endmacro()

@@ -39,7 +39,8 @@ public:
     /// Without a time, a state that is playing already goes on where it is.
     void Play(const std::string& stateName, int layer = kAnyLayer, std::optional<float> normalizedTime = {});
     /// The duration is a share of the length of the state that is left.
-    void CrossFade(const std::string& stateName, float normalizedDuration, int layer = kAnyLayer, std::optional<float> normalizedTime = {});
+    void CrossFade(const std::string& stateName, float normalizedDuration, int layer = kAnyLayer,
+                   std::optional<float> normalizedTime = {});
 
     std::string LayerName(int layer);
     float LayerWeight(int layer);

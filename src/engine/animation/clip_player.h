@@ -70,8 +70,11 @@ public:
     /// A clip that is playing already goes on where it is.
     void Play(const std::string& clipName, ClipPlayMode mode = ClipPlayMode::StopSameLayer);
     void CrossFade(const std::string& clipName, float fadeTime, ClipPlayMode mode = ClipPlayMode::StopSameLayer);
-    void PlayQueued(const std::string& clipName, ClipQueueMode queue = ClipQueueMode::CompleteOthers, ClipPlayMode mode = ClipPlayMode::StopSameLayer);
-    void CrossFadeQueued(const std::string& clipName, float fadeTime, ClipQueueMode queue = ClipQueueMode::CompleteOthers, ClipPlayMode mode = ClipPlayMode::StopSameLayer);
+    void PlayQueued(const std::string& clipName, ClipQueueMode queue = ClipQueueMode::CompleteOthers,
+                    ClipPlayMode mode = ClipPlayMode::StopSameLayer);
+    void CrossFadeQueued(const std::string& clipName, float fadeTime,
+                         ClipQueueMode queue = ClipQueueMode::CompleteOthers,
+                         ClipPlayMode mode = ClipPlayMode::StopSameLayer);
     /// Fades the clip's weight and leaves the others alone.
     void Blend(const std::string& clipName, float targetWeight, float fadeTime);
     /// Stops and rewinds.

@@ -11,7 +11,8 @@ class Asset : public EngineObject {
     QARN_DECLARE(Asset);
 };
 
-template <class T> Ref<T> FirstOfKind(const List<Ref<EngineObject>>& assets) {
+template <class T>
+Ref<T> FirstOfKind(const List<Ref<EngineObject>>& assets) {
     for (auto asset : assets) {
         if (Ref<T> match = As<T>(asset)) {
             return match;
@@ -20,4 +21,4 @@ template <class T> Ref<T> FirstOfKind(const List<Ref<EngineObject>>& assets) {
     return {};
 }
 
-} // namespace Engine
+}  // namespace Engine

@@ -22,7 +22,8 @@ public:
     /// The assets with that path or file name, with or without extension and in any case. A malformed one is logged.
     List<Ref<EngineObject>> LoadAssets(const std::string& name);
     /// None when the bundle has no such asset of that kind.
-    template <class T> Ref<T> LoadAsset(const std::string& name);
+    template <class T>
+    Ref<T> LoadAsset(const std::string& name);
     Ref<AssetRequest> LoadAssetAsync(const std::string& name);
 
     /// Closes the archive and destroys the bundle. The assets taken from it live on.
@@ -50,7 +51,10 @@ class AssetRequest : public LoadRequest {
     QARN_DECLARE(AssetRequest);
 
 public:
-    template <class T> Ref<T> Result() const { return FirstOfKind<T>(assets); }
+    template <class T>
+    Ref<T> Result() const {
+        return FirstOfKind<T>(assets);
+    }
 
 private:
     friend class AssetBundle;
@@ -60,6 +64,9 @@ private:
     List<Ref<EngineObject>> assets;
 };
 
-template <class T> Ref<T> AssetBundle::LoadAsset(const std::string& name) { return FirstOfKind<T>(LoadAssets(name)); }
+template <class T>
+Ref<T> AssetBundle::LoadAsset(const std::string& name) {
+    return FirstOfKind<T>(LoadAssets(name));
+}
 
-} // namespace Engine
+}  // namespace Engine

@@ -12,7 +12,10 @@ Ref<EngineObject> Load(const std::string& path);
 List<Ref<EngineObject>> LoadResources(const std::string& path);
 
 /// None when there is no such resource of that kind.
-template <class T> Ref<T> LoadResource(const std::string& path) { return FirstOfKind<T>(LoadResources(path)); }
+template <class T>
+Ref<T> LoadResource(const std::string& path) {
+    return FirstOfKind<T>(LoadResources(path));
+}
 
 /// Makes an asset that was built by code a resource.
 void AddResource(const std::string& path, Ref<EngineObject> asset);
@@ -26,4 +29,4 @@ void OpenFolder(const std::string& folder);
 Ref<AssetLibrary> Library();
 void Reset();
 
-} // namespace Engine::Assets
+}  // namespace Engine::Assets

@@ -23,4 +23,4 @@ private:
     bool done = false;
 };
 
-} // namespace Engine
+}  // namespace Engine

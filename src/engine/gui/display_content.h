@@ -19,4 +19,4 @@ public:
     Ref<DisplayContent> Clone() const;
 };
 
-} // namespace Engine
+}  // namespace Engine

@@ -39,4 +39,4 @@ enum class TextAlignment : int;
 enum class TextAnchor : int;
 struct Typeface;
 
-} // namespace Engine
+}  // namespace Engine

@@ -32,4 +32,4 @@ constexpr Vector2 AnchorFraction(TextAnchor anchor) {
     return {0.5f * static_cast<float>(index % 3), 0.5f * static_cast<float>(row)};
 }
 
-} // namespace Engine
+}  // namespace Engine

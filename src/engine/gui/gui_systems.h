@@ -13,4 +13,4 @@ void Draw(FunctionRef<void()> drawGUI);
 /// Back to the state at start, the fixed-pitch measure included.
 void Reset();
 
-} // namespace Engine::GUISystems
+}  // namespace Engine::GUISystems

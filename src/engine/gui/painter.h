@@ -47,4 +47,4 @@ private:
     bool snap = false;
 };
 
-} // namespace Engine
+}  // namespace Engine

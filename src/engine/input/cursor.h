@@ -25,5 +25,5 @@ void SetVisible(bool visible);
 
 void Reset();
 
-} // namespace Cursor
-} // namespace Engine
+}  // namespace Cursor
+}  // namespace Engine

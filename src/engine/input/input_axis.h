@@ -28,4 +28,4 @@ struct InputAxis {
 /// "Horizontal", "Vertical", "Jump", "Submit", "Cancel", "Mouse X", "Mouse Y" and "Mouse Wheel".
 List<InputAxis> DefaultInputAxes();
 
-} // namespace Engine
+}  // namespace Engine

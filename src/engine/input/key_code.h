@@ -169,4 +169,4 @@ std::optional<int> MouseButtonOf(KeyCode key);
 /// The key with this enumerator's name, in any letter case; a digit may stand alone.
 std::optional<KeyCode> KeyByName(std::string_view name);
 
-} // namespace Engine
+}  // namespace Engine

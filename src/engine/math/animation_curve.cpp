@@ -30,9 +30,13 @@ AnimationCurve AnimationCurve::EaseInOut(float startTime, float startValue, floa
     return AnimationCurve(List<CurveKey>{{startTime, startValue}, {endTime, endValue}});
 }
 
-bool AnimationCurve::IsEmpty() const { return keys.IsEmpty(); }
+bool AnimationCurve::IsEmpty() const {
+    return keys.IsEmpty();
+}
 
-float AnimationCurve::Duration() const { return IsEmpty() ? 0 : keys.Last().time; }
+float AnimationCurve::Duration() const {
+    return IsEmpty() ? 0 : keys.Last().time;
+}
 
 void AnimationCurve::AddKey(CurveKey key) & {
     keys.RemoveIf([&](const CurveKey& other) { return other.time == key.time; });
@@ -50,6 +54,8 @@ float AnimationCurve::Evaluate(float time) const {
     return next == 0 ? keys.First().value : Interpolate(keys[next - 1], keys[next], time);
 }
 
-bool AnimationCurve::operator==(const AnimationCurve& other) const { return keys == other.keys; }
+bool AnimationCurve::operator==(const AnimationCurve& other) const {
+    return keys == other.keys;
+}
 
 }  // namespace Engine

@@ -2,7 +2,9 @@
 
 namespace Engine {
 
-bool Rect::Contains(Vector2 point) const { return point.x >= x && point.x < XMax() && point.y >= y && point.y < YMax(); }
+bool Rect::Contains(Vector2 point) const {
+    return point.x >= x && point.x < XMax() && point.y >= y && point.y < YMax();
+}
 
 bool Rect::Overlaps(const Rect& other) const {
     return other.XMax() > x && other.x < XMax() && other.YMax() > y && other.y < YMax();
@@ -19,7 +21,9 @@ Rect Rect::Union(const Rect& a, const Rect& b) {
 
 Ray::Ray(Vector3 origin, Vector3 direction) : origin(origin), direction(direction.Normalized()) {}
 
-bool Bounds::Contains(Vector3 point) const { return Intersects({point, {}}); }
+bool Bounds::Contains(Vector3 point) const {
+    return Intersects({point, {}});
+}
 
 bool Bounds::Intersects(const Bounds& other) const {
     Vector3 apart = Vector3::Abs(center - other.center);
@@ -27,7 +31,9 @@ bool Bounds::Intersects(const Bounds& other) const {
     return apart.x <= reach.x && apart.y <= reach.y && apart.z <= reach.z;
 }
 
-Vector3 Bounds::ClosestPoint(Vector3 point) const { return Vector3::Max(Min(), Vector3::Min(Max(), point)); }
+Vector3 Bounds::ClosestPoint(Vector3 point) const {
+    return Vector3::Max(Min(), Vector3::Min(Max(), point));
+}
 
 std::optional<float> Bounds::Raycast(const Ray& ray) const {
     float enter = 0;
@@ -54,13 +60,16 @@ Bounds Bounds::Transformed(const Matrix4& matrix) const {
     return {matrix.MultiplyPoint(center), reach * 2};
 }
 
-void Bounds::Encapsulate(Vector3 point) & { Encapsulate(Bounds(point, {})); }
+void Bounds::Encapsulate(Vector3 point) & {
+    Encapsulate(Bounds(point, {}));
+}
 
 void Bounds::Encapsulate(const Bounds& other) & {
     *this = FromMinMax(Vector3::Min(Min(), other.Min()), Vector3::Max(Max(), other.Max()));
 }
 
-Plane::Plane(Vector3 normal, Vector3 point) : normal(normal.Normalized()), distance(-Vector3::Dot(this->normal, point)) {}
+Plane::Plane(Vector3 normal, Vector3 point)
+    : normal(normal.Normalized()), distance(-Vector3::Dot(this->normal, point)) {}
 
 Plane::Plane(Vector4 coefficients) {
     if (float length = coefficients.XYZ().Length(); length > 0) {

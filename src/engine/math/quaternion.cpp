@@ -6,14 +6,20 @@ namespace Engine {
 namespace {
 
 // Conversions run in double precision, so that whole angles read back whole.
-glm::dquat ToGlm(Quaternion q) { return {q.w, q.x, q.y, q.z}; }
-glm::dvec3 ToGlm(Vector3 v) { return {v.x, v.y, v.z}; }
+glm::dquat ToGlm(Quaternion q) {
+    return {q.w, q.x, q.y, q.z};
+}
+glm::dvec3 ToGlm(Vector3 v) {
+    return {v.x, v.y, v.z};
+}
 
 Quaternion FromGlm(const glm::dquat& q) {
     return {static_cast<float>(q.x), static_cast<float>(q.y), static_cast<float>(q.z), static_cast<float>(q.w)};
 }
 
-glm::dquat Turn(double degrees, const glm::dvec3& axis) { return glm::angleAxis(glm::radians(degrees), axis); }
+glm::dquat Turn(double degrees, const glm::dvec3& axis) {
+    return glm::angleAxis(glm::radians(degrees), axis);
+}
 
 /// Rounds off the noise of single-precision components, which would turn 0 into 359.99999.
 float ToFullTurn(double radians) {
@@ -62,7 +68,9 @@ Vector3 Quaternion::EulerAngles() const {
     return {pitch, ToFullTurn(std::atan2(m[2].x, m[2].z)), ToFullTurn(std::atan2(m[0].y, m[1].y))};
 }
 
-Quaternion Quaternion::Normalized() const { return FromGlm(glm::normalize(ToGlm(*this))); }
+Quaternion Quaternion::Normalized() const {
+    return FromGlm(glm::normalize(ToGlm(*this)));
+}
 
 float Quaternion::Angle(Quaternion a, Quaternion b) {
     glm::dquat turn = glm::conjugate(ToGlm(a)) * ToGlm(b);
@@ -83,13 +91,17 @@ Quaternion Quaternion::RotateTowards(Quaternion from, Quaternion to, float maxDe
     return angle <= maxDegrees || angle == 0 ? to : Slerp(from, to, maxDegrees / angle);
 }
 
-Quaternion Quaternion::operator*(Quaternion other) const { return FromGlm(ToGlm(*this) * ToGlm(other)); }
+Quaternion Quaternion::operator*(Quaternion other) const {
+    return FromGlm(ToGlm(*this) * ToGlm(other));
+}
 
 Vector3 Quaternion::operator*(Vector3 v) const {
     glm::dvec3 turned = ToGlm(*this) * ToGlm(v);
     return {static_cast<float>(turned.x), static_cast<float>(turned.y), static_cast<float>(turned.z)};
 }
 
-bool Quaternion::operator==(const Quaternion& other) const { return Math::Abs(Dot(*this, other)) > 0.999999f; }
+bool Quaternion::operator==(const Quaternion& other) const {
+    return Math::Abs(Dot(*this, other)) > 0.999999f;
+}
 
 }  // namespace Engine

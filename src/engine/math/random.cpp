@@ -55,9 +55,13 @@ int Range(int min, int max) {
     return static_cast<int>(min < max ? min + step : min - step);
 }
 
-float Range(float min, float max) { return static_cast<float>(min + (double{max} - min) * Draw()); }
+float Range(float min, float max) {
+    return static_cast<float>(min + (double{max} - min) * Draw());
+}
 
-float Value() { return static_cast<float>(Draw()); }
+float Value() {
+    return static_cast<float>(Draw());
+}
 
 Vector2 InsideUnitCircle() {
     Vector2 direction = OnUnitCircle();
@@ -74,10 +78,16 @@ Vector3 OnUnitSphere() {
     return Vector3(OnUnitCircle() * Math::Sqrt(1 - z * z), z);
 }
 
-void Inject(std::initializer_list<float> fractions) { TheStream().injected.insert(TheStream().injected.end(), fractions); }
+void Inject(std::initializer_list<float> fractions) {
+    TheStream().injected.insert(TheStream().injected.end(), fractions);
+}
 
-void InjectAlways(float fraction) { TheStream().always = fraction; }
+void InjectAlways(float fraction) {
+    TheStream().always = fraction;
+}
 
-int DrawCount() { return TheStream().drawCount; }
+int DrawCount() {
+    return TheStream().drawCount;
+}
 
 }  // namespace Engine::Random

@@ -9,23 +9,47 @@ inline constexpr float kDegreesToRadians = 0.017453292f;
 inline constexpr float kRadiansToDegrees = 57.29578f;
 inline constexpr float kInfinity = std::numeric_limits<float>::infinity();
 
-constexpr int Min(int a, int b) { return a < b ? a : b; }
-constexpr int Max(int a, int b) { return a > b ? a : b; }
-constexpr int Abs(int value) { return value < 0 ? -value : value; }
-constexpr float Min(float a, float b) { return a < b ? a : b; }
-constexpr float Max(float a, float b) { return a > b ? a : b; }
-constexpr float Abs(float value) { return value < 0 ? -value : value; }
+constexpr int Min(int a, int b) {
+    return a < b ? a : b;
+}
+constexpr int Max(int a, int b) {
+    return a > b ? a : b;
+}
+constexpr int Abs(int value) {
+    return value < 0 ? -value : value;
+}
+constexpr float Min(float a, float b) {
+    return a < b ? a : b;
+}
+constexpr float Max(float a, float b) {
+    return a > b ? a : b;
+}
+constexpr float Abs(float value) {
+    return value < 0 ? -value : value;
+}
 
 /// Safe with crossed bounds: the minimum is tested first.
-constexpr int Clamp(int value, int min, int max) { return value < min ? min : value > max ? max : value; }
-constexpr float Clamp(float value, float min, float max) { return value < min ? min : value > max ? max : value; }
-constexpr float Clamp01(float value) { return Clamp(value, 0.0f, 1.0f); }
+constexpr int Clamp(int value, int min, int max) {
+    return value < min ? min : value > max ? max : value;
+}
+constexpr float Clamp(float value, float min, float max) {
+    return value < min ? min : value > max ? max : value;
+}
+constexpr float Clamp01(float value) {
+    return Clamp(value, 0.0f, 1.0f);
+}
 
 /// 1 for zero and above, else -1.
-constexpr float Sign(float value) { return value >= 0 ? 1.0f : -1.0f; }
+constexpr float Sign(float value) {
+    return value >= 0 ? 1.0f : -1.0f;
+}
 
-constexpr float LerpUnclamped(float a, float b, float t) { return a + (b - a) * t; }
-constexpr float Lerp(float a, float b, float t) { return LerpUnclamped(a, b, Clamp01(t)); }
+constexpr float LerpUnclamped(float a, float b, float t) {
+    return a + (b - a) * t;
+}
+constexpr float Lerp(float a, float b, float t) {
+    return LerpUnclamped(a, b, Clamp01(t));
+}
 /// Where `value` lies between `a` and `b`, in 0..1; 0 when they are equal.
 float InverseLerp(float a, float b, float value);
 float SmoothStep(float a, float b, float t);

@@ -37,7 +37,8 @@ struct Vector2 {
     static Vector2 ClampLength(Vector2 v, float maxLength);
     static Vector2 Lerp(Vector2 a, Vector2 b, float t);
     static Vector2 MoveTowards(Vector2 current, Vector2 target, float maxDistance);
-    static Vector2 SmoothDamp(Vector2 current, Vector2 target, Vector2& velocity, float smoothTime, float maxSpeed, float deltaTime);
+    static Vector2 SmoothDamp(Vector2 current, Vector2 target, Vector2& velocity, float smoothTime, float maxSpeed,
+                              float deltaTime);
 
     constexpr Vector2 operator-() const { return {-x, -y}; }
     constexpr Vector2 operator+(Vector2 v) const { return {x + v.x, y + v.y}; }
@@ -49,7 +50,9 @@ struct Vector2 {
     constexpr Vector2& operator-=(Vector2 v) & { return *this = *this - v; }
     constexpr Vector2& operator*=(float s) & { return *this = *this * s; }
     constexpr Vector2& operator/=(float s) & { return *this = *this / s; }
-    constexpr bool operator==(const Vector2& v) const { return (*this - v).SquaredLength() < kVectorTolerance * kVectorTolerance; }
+    constexpr bool operator==(const Vector2& v) const {
+        return (*this - v).SquaredLength() < kVectorTolerance * kVectorTolerance;
+    }
 };
 
 struct Vector3 {
@@ -103,7 +106,8 @@ struct Vector3 {
     static Vector3 Slerp(Vector3 a, Vector3 b, float t);
     static Vector3 MoveTowards(Vector3 current, Vector3 target, float maxDistance);
     static Vector3 RotateTowards(Vector3 current, Vector3 target, float maxDegrees, float maxLengthChange);
-    static Vector3 SmoothDamp(Vector3 current, Vector3 target, Vector3& velocity, float smoothTime, float maxSpeed, float deltaTime);
+    static Vector3 SmoothDamp(Vector3 current, Vector3 target, Vector3& velocity, float smoothTime, float maxSpeed,
+                              float deltaTime);
 
     constexpr Vector3 operator-() const { return {-x, -y, -z}; }
     constexpr Vector3 operator+(Vector3 v) const { return {x + v.x, y + v.y, z + v.z}; }
@@ -115,7 +119,9 @@ struct Vector3 {
     constexpr Vector3& operator-=(Vector3 v) & { return *this = *this - v; }
     constexpr Vector3& operator*=(float s) & { return *this = *this * s; }
     constexpr Vector3& operator/=(float s) & { return *this = *this / s; }
-    constexpr bool operator==(const Vector3& v) const { return (*this - v).SquaredLength() < kVectorTolerance * kVectorTolerance; }
+    constexpr bool operator==(const Vector3& v) const {
+        return (*this - v).SquaredLength() < kVectorTolerance * kVectorTolerance;
+    }
 };
 
 struct Vector4 {
@@ -148,7 +154,9 @@ struct Vector4 {
     constexpr Vector4& operator+=(Vector4 v) & { return *this = *this + v; }
     constexpr Vector4& operator-=(Vector4 v) & { return *this = *this - v; }
     constexpr Vector4& operator*=(float s) & { return *this = *this * s; }
-    constexpr bool operator==(const Vector4& v) const { return (*this - v).SquaredLength() < kVectorTolerance * kVectorTolerance; }
+    constexpr bool operator==(const Vector4& v) const {
+        return (*this - v).SquaredLength() < kVectorTolerance * kVectorTolerance;
+    }
 };
 
 }  // namespace Engine

@@ -38,5 +38,5 @@ AdvertisingService& Service();
 const List<RecordedAdvertising::Call>& Calls();
 void Reset();
 
-} // namespace Advertising
-} // namespace Engine
+}  // namespace Advertising
+}  // namespace Engine

@@ -5,4 +5,4 @@ namespace Engine {
 class VideoClip;
 class VideoPlayer;
 
-} // namespace Engine
+}  // namespace Engine

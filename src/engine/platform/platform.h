@@ -18,4 +18,4 @@ void SetAddressOpener(std::function<bool(const std::string&)> opener);
 /// Back to the state at start, touch controls and advertising included. The opener stays.
 void Reset();
 
-} // namespace Engine::Platform
+}  // namespace Engine::Platform

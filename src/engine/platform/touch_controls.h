@@ -29,7 +29,7 @@ void Step();
 void Draw();
 void Reset();
 
-} // namespace TouchControls
+}  // namespace TouchControls
 
 enum class TouchWidgetKind : int { Button, Stick, Pad };
 
@@ -74,4 +74,4 @@ private:
     Vector2 value;
 };
 
-} // namespace Engine
+}  // namespace Engine

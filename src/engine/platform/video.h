@@ -39,4 +39,4 @@ private:
     std::optional<float> position;
 };
 
-} // namespace Engine
+}  // namespace Engine

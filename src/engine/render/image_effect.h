@@ -34,4 +34,4 @@ private:
     bool supported = true;
 };
 
-} // namespace Engine
+}  // namespace Engine

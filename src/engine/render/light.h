@@ -80,4 +80,4 @@ private:
     Color reflection = Color(0, 0, 0, 1);
 };
 
-} // namespace Engine
+}  // namespace Engine

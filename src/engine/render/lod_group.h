@@ -15,4 +15,4 @@ public:
     void OnFrameEnd() override;
 };
 
-} // namespace Engine
+}  // namespace Engine

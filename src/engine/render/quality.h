@@ -40,5 +40,5 @@ int AnisotropicLevel();
 
 void Reset();
 
-} // namespace Quality
-} // namespace Engine
+}  // namespace Quality
+}  // namespace Engine

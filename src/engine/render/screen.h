@@ -27,5 +27,5 @@ void SetResolutions(const List<Resolution>& resolutions);
 
 void Reset();
 
-} // namespace Screen
-} // namespace Engine
+}  // namespace Screen
+}  // namespace Engine

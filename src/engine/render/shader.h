@@ -24,4 +24,4 @@ private:
     bool definesShade = false;
 };
 
-} // namespace Engine
+}  // namespace Engine

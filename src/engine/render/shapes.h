@@ -22,4 +22,4 @@ struct Mesh {
 Mesh BuildMesh(Shape shape);
 Vector3 SizeOf(Shape shape);
 
-} // namespace Engine
+}  // namespace Engine

@@ -28,4 +28,4 @@ void Destroy(Ref<EngineObject> object, float delay = 0);
 /// Destroys the object before returning.
 void DestroyNow(Ref<EngineObject> object);
 
-} // namespace Engine
+}  // namespace Engine

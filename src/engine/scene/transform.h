@@ -105,4 +105,4 @@ private:
     mutable std::uint64_t revision = 0;
 };
 
-} // namespace Engine
+}  // namespace Engine

@@ -20,4 +20,4 @@ void Set(const std::string& gameFolder, const std::string& userFolder);
 /// Where the system keeps a player's files for the game of that title.
 std::string DefaultUserFolder(const std::string& title);
 
-} // namespace Engine::Folders
+}  // namespace Engine::Folders

@@ -22,4 +22,4 @@ void Open(const std::string& path);
 /// Forgets the values and the file, without saving.
 void Reset();
 
-} // namespace Engine::Preferences
+}  // namespace Engine::Preferences

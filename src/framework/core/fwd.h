@@ -6,7 +6,6 @@ namespace QarnFramework {
 
 class CallPlugin;
 class HorizontalPlaneOverride;
-class HorizontalPlaneOverride;
 class ICompressionHandler;
 class IContent;
 class IContentSimple;

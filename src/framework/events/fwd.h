@@ -23,6 +23,7 @@ class FoundObjectLists;
 class FoundObjectSetting;
 class GameEvent;
 class GameEventTicker;
+class GlobalEvent;
 class IEventStarter;
 class KeyEventSetting;
 class KeyFactionEventSetting;

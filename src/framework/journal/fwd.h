@@ -5,11 +5,14 @@ namespace QarnFramework {
 class BestiaryEntry;
 class BestiaryHandler;
 class BestiarySettings;
+class FactionBenefit;
 class FactionHandler;
 class FactionSetting;
 class FactionSympathy;
 class Log;
 class LogHandler;
+class LogText;
+class LogType;
 class Quest;
 class QuestCondition;
 class QuestHandler;

@@ -10,6 +10,7 @@ class ButtonListMenuItem;
 class ChoiceMessage;
 class CombatantChoiceLayout;
 class CombatantInformationDisplay;
+class CombatantSelection;
 class ExitChoice;
 class InformationDisplay;
 class MainMenuChoice;

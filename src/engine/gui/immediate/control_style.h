@@ -42,4 +42,4 @@ public:
     Vector2 Measure(std::string_view text) const;
 };
 
-} // namespace Engine
+}  // namespace Engine

@@ -32,4 +32,4 @@ public:
     Ref<ControlStyle> FindStyle(const std::string& name);
 };
 
-} // namespace Engine
+}  // namespace Engine

@@ -21,4 +21,4 @@ private:
     Callback<void()> clicked;
 };
 
-} // namespace Engine
+}  // namespace Engine

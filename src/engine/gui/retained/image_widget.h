@@ -19,4 +19,4 @@ public:
     void Paint(const Painter& painter, const Rect& area, const Color& paint) override;
 };
 
-} // namespace Engine
+}  // namespace Engine

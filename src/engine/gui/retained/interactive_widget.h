@@ -67,4 +67,4 @@ private:
     bool selected = false;
 };
 
-} // namespace Engine
+}  // namespace Engine

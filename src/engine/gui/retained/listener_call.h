@@ -27,4 +27,4 @@ private:
     Value FixedArgument() const;
 };
 
-} // namespace Engine
+}  // namespace Engine

@@ -33,4 +33,4 @@ private:
     int tracedRevision = -1;
 };
 
-} // namespace Engine
+}  // namespace Engine

@@ -44,4 +44,4 @@ private:
     bool changingSelection = false;
 };
 
-} // namespace Engine
+}  // namespace Engine

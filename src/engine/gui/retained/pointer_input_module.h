@@ -37,4 +37,4 @@ private:
     OrderedMap<int, Ref<PointerRecord>> pointers;
 };
 
-} // namespace Engine
+}  // namespace Engine

@@ -69,4 +69,4 @@ private:
     Vector2 scrolledAtDragStart;
 };
 
-} // namespace Engine
+}  // namespace Engine

@@ -42,4 +42,4 @@ private:
     Callback<void(float)> valueChanged;
 };
 
-} // namespace Engine
+}  // namespace Engine

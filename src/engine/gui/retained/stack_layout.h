@@ -14,4 +14,4 @@ public:
     void OnFrameEnd() override;
 };
 
-} // namespace Engine
+}  // namespace Engine

@@ -50,4 +50,4 @@ private:
     Callback<void(const std::string&)> valueChanged;
 };
 
-} // namespace Engine
+}  // namespace Engine

@@ -28,4 +28,4 @@ private:
     Callback<void(bool)> valueChanged;
 };
 
-} // namespace Engine
+}  // namespace Engine

@@ -54,4 +54,4 @@ public:
     List<Vector2> Offsets() override;
 };
 
-} // namespace Engine
+}  // namespace Engine

@@ -22,4 +22,4 @@ private:
     std::unique_ptr<FontFace> face;
 };
 
-} // namespace Engine
+}  // namespace Engine

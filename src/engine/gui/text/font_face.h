@@ -54,4 +54,4 @@ private:
     int serial;
 };
 
-} // namespace Engine
+}  // namespace Engine

@@ -23,5 +23,5 @@ int RenderedSize(float pixels);
 const AtlasGlyph& Get(FontFace& face, char32_t character, int pixelSize, FontStyle style);
 void Reset();
 
-} // namespace GlyphAtlas
-} // namespace Engine
+}  // namespace GlyphAtlas
+}  // namespace Engine

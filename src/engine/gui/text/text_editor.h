@@ -36,4 +36,4 @@ private:
     int caret = 0;
 };
 
-} // namespace Engine
+}  // namespace Engine

@@ -33,4 +33,4 @@ struct Typeface {
 /// None goes back to the fonts' own measures.
 void SetFixedPitch(std::optional<Vector2> cell);
 
-} // namespace Engine
+}  // namespace Engine

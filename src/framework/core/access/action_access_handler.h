@@ -15,10 +15,19 @@ public:
     virtual void AddActionToBattle(Ref<BaseAction> action);
     virtual void UnshiftActionToBattle(Ref<BaseAction> action);
 
-    virtual bool UseShortcut(Ref<IShortcut> shortcut, Ref<Combatant> user, const List<Ref<Combatant>>& targets, bool useAction);
+    virtual bool UseShortcut(Ref<IShortcut> shortcut, Ref<Combatant> user, const List<Ref<Combatant>>& targets,
+                             bool useAction);
     virtual void SpendExperience(Ref<Combatant> user, Ref<ILevelUpSpend> levelUp);
-    virtual void UseItem(Ref<ItemShortcut> item, Ref<Combatant> user, const List<Ref<Combatant>>& targets, Ref<WorldObject> flyingTextTargetObject, bool fromAction, bool animate, bool doConsume, float damageFactor, float damageMultiplier, Ref<VariableHandler> localVariables, Ref<SelectedDataHandler> selectedData, ActionCalculationFinished notify, Ref<ItemAction> action);
-    virtual void UseAbility(Ref<AbilityShortcut> ability, Ref<Combatant> user, const List<Ref<Combatant>>& targets, Ref<WorldObject> flyingTextTargetObject, bool fromAction, bool animate, bool doCounter, bool doUseCosts, float damageFactor, float damageMultiplier, Ref<VariableHandler> localVariables, Ref<SelectedDataHandler> selectedData, ActionCalculationFinished notify, Ref<AbilityAction> action);
+    virtual void UseItem(Ref<ItemShortcut> item, Ref<Combatant> user, const List<Ref<Combatant>>& targets,
+                         Ref<WorldObject> flyingTextTargetObject, bool fromAction, bool animate, bool doConsume,
+                         float damageFactor, float damageMultiplier, Ref<VariableHandler> localVariables,
+                         Ref<SelectedDataHandler> selectedData, ActionCalculationFinished notify,
+                         Ref<ItemAction> action);
+    virtual void UseAbility(Ref<AbilityShortcut> ability, Ref<Combatant> user, const List<Ref<Combatant>>& targets,
+                            Ref<WorldObject> flyingTextTargetObject, bool fromAction, bool animate, bool doCounter,
+                            bool doUseCosts, float damageFactor, float damageMultiplier,
+                            Ref<VariableHandler> localVariables, Ref<SelectedDataHandler> selectedData,
+                            ActionCalculationFinished notify, Ref<AbilityAction> action);
 };
 
 }  // namespace QarnFramework

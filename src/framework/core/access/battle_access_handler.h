@@ -15,13 +15,21 @@ public:
     virtual void AddNormalStatusValue(int statusID, int value);
     virtual void ChangeNormalStatusValue(int statusID, float change, FormulaOperator op);
     virtual void GetGainsFrom(Ref<Combatant> combatant);
-    virtual void CollectGains(bool collectLoot, bool collectExp, bool showGains, float autoClose, bool autoCloseControlable, bool useItemBox, bool itemBoxAddType, const std::string& itemBoxID, Ref<BaseEvent> baseEvent, int next, bool immediateCollection);
+    virtual void CollectGains(bool collectLoot, bool collectExp, bool showGains, float autoClose,
+                              bool autoCloseControlable, bool useItemBox, bool itemBoxAddType,
+                              const std::string& itemBoxID, Ref<BaseEvent> baseEvent, int next,
+                              bool immediateCollection);
 
-    virtual void ShowMissFlyingText(const std::string& info, Ref<Combatant> combatant, Ref<WorldObject> targetObject, Ref<IContentSimple> content);
-    virtual void ShowBlockFlyingText(const std::string& info, Ref<Combatant> combatant, Ref<WorldObject> targetObject, Ref<IContentSimple> content);
-    virtual void ShowCastCancelFlyingText(const std::string& info, Ref<Combatant> combatant, Ref<WorldObject> targetObject, Ref<IContentSimple> content);
-    virtual void ShowLevelUpFlyingText(const std::string& info, Ref<Combatant> combatant, Ref<WorldObject> targetObject);
-    virtual void ShowClassLevelUpFlyingText(const std::string& info, Ref<Combatant> combatant, Ref<WorldObject> targetObject);
+    virtual void ShowMissFlyingText(const std::string& info, Ref<Combatant> combatant, Ref<WorldObject> targetObject,
+                                    Ref<IContentSimple> content);
+    virtual void ShowBlockFlyingText(const std::string& info, Ref<Combatant> combatant, Ref<WorldObject> targetObject,
+                                     Ref<IContentSimple> content);
+    virtual void ShowCastCancelFlyingText(const std::string& info, Ref<Combatant> combatant,
+                                          Ref<WorldObject> targetObject, Ref<IContentSimple> content);
+    virtual void ShowLevelUpFlyingText(const std::string& info, Ref<Combatant> combatant,
+                                       Ref<WorldObject> targetObject);
+    virtual void ShowClassLevelUpFlyingText(const std::string& info, Ref<Combatant> combatant,
+                                            Ref<WorldObject> targetObject);
 };
 
 }  // namespace QarnFramework

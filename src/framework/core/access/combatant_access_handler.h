@@ -21,32 +21,46 @@ public:
 
     /// None for an index out of range.
     virtual Ref<Combatant> CreateInstance(int index, Ref<Group> group, bool showNotification, bool showConsole);
-    virtual Ref<Combatant> CreateInstance(int index, Ref<Group> group, bool showNotification, bool showConsole, int level, int classLevel, int classID, bool loadGame, bool learnAbilities, bool useStartInventory, bool useStartEquipment, bool useInitEvent, bool useStatusEffects);
+    virtual Ref<Combatant> CreateInstance(int index, Ref<Group> group, bool showNotification, bool showConsole,
+                                          int level, int classLevel, int classID, bool loadGame, bool learnAbilities,
+                                          bool useStartInventory, bool useStartEquipment, bool useInitEvent,
+                                          bool useStatusEffects);
     virtual void DestroyModel(Ref<Combatant> combatant);
     virtual void SpawnAtLastPosition(Ref<Combatant> combatant);
-    virtual void Spawn(Ref<Combatant> combatant, Vector3 position, bool setRotation, float yRotation, bool setScale, Vector3 scale);
-    virtual void PlaceAt(Ref<Combatant> combatant, Vector3 position, bool setRotation, float yRotation, bool setScale, Vector3 scale);
+    virtual void Spawn(Ref<Combatant> combatant, Vector3 position, bool setRotation, float yRotation, bool setScale,
+                       Vector3 scale);
+    virtual void PlaceAt(Ref<Combatant> combatant, Vector3 position, bool setRotation, float yRotation, bool setScale,
+                         Vector3 scale);
 
-    virtual void SetStatusValue(Ref<Combatant> user, int valueID, int newValue, bool isCritical, bool ignoreBarrier, bool showFlyingText, bool showConsole, Ref<StatusValueChangeSource> source);
-    virtual void AddStatusValue(Ref<Combatant> user, int valueID, int addValue, bool isCritical, bool checkDeath, bool checkLevelUp, bool ignoreBarrier, bool showFlyingText, bool showConsole, Ref<StatusValueChangeSource> source);
+    virtual void SetStatusValue(Ref<Combatant> user, int valueID, int newValue, bool isCritical, bool ignoreBarrier,
+                                bool showFlyingText, bool showConsole, Ref<StatusValueChangeSource> source);
+    virtual void AddStatusValue(Ref<Combatant> user, int valueID, int addValue, bool isCritical, bool checkDeath,
+                                bool checkLevelUp, bool ignoreBarrier, bool showFlyingText, bool showConsole,
+                                Ref<StatusValueChangeSource> source);
     virtual void SetBaseStatusValue(Ref<Combatant> user, int valueID, int newValue);
     virtual void AddBaseStatusValue(Ref<Combatant> user, int valueID, int addValue);
     virtual void Regenerate(Ref<Combatant> user, bool revive);
 
-    virtual bool LearnAbility(Ref<Combatant> user, bool isGroupAbility, int id, int level, bool showNotification, bool showConsole);
-    virtual bool LearnAbility(Ref<Combatant> user, bool isGroupAbility, Ref<AbilityShortcut> ability, bool showNotification, bool showConsole);
-    virtual bool ForgetAbility(Ref<Combatant> user, bool isGroupAbility, int id, bool showNotification, bool showConsole);
+    virtual bool LearnAbility(Ref<Combatant> user, bool isGroupAbility, int id, int level, bool showNotification,
+                              bool showConsole);
+    virtual bool LearnAbility(Ref<Combatant> user, bool isGroupAbility, Ref<AbilityShortcut> ability,
+                              bool showNotification, bool showConsole);
+    virtual bool ForgetAbility(Ref<Combatant> user, bool isGroupAbility, int id, bool showNotification,
+                               bool showConsole);
     virtual bool LearnAbilityTree(Ref<Combatant> user, int abilityTreeID, bool showConsole);
     virtual void ForgetAbilityTree(Ref<Combatant> user, int abilityTreeID, bool showConsole);
 
-    virtual bool Equip(Ref<Combatant> user, int partID, Ref<EquipShortcut> equip, Ref<Combatant> fromInventory, Ref<Combatant> unequipToInventory, bool reset);
+    virtual bool Equip(Ref<Combatant> user, int partID, Ref<EquipShortcut> equip, Ref<Combatant> fromInventory,
+                       Ref<Combatant> unequipToInventory, bool reset);
     virtual void UnequipAll(Ref<Combatant> user, Ref<Combatant> toInventory);
     virtual void Unequip(Ref<Combatant> user, Ref<EquipShortcut> equip, Ref<Combatant> toInventory);
     virtual void Unequip(Ref<Combatant> user, int partID, Ref<Combatant> toInventory, bool reset, bool force);
 
-    virtual void EquipAIBehaviour(Ref<Combatant> user, int aiBehaviourID, int slotIndex, bool toInventory, bool fromInventory, bool notifyChange);
+    virtual void EquipAIBehaviour(Ref<Combatant> user, int aiBehaviourID, int slotIndex, bool toInventory,
+                                  bool fromInventory, bool notifyChange);
     virtual void UnequipAIBehaviour(Ref<Combatant> user, int slotIndex, bool toInventory, bool notifyChange);
-    virtual void EquipAIRuleset(Ref<Combatant> user, int aiRulesetID, int slotIndex, bool toInventory, bool fromInventory, bool notifyChange);
+    virtual void EquipAIRuleset(Ref<Combatant> user, int aiRulesetID, int slotIndex, bool toInventory,
+                                bool fromInventory, bool notifyChange);
     virtual void UnequipAIRuleset(Ref<Combatant> user, int slotIndex, bool toInventory, bool notifyChange);
 
     virtual void StartResearch(Ref<ResearchItem> researchItem);

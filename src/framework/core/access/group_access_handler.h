@@ -10,9 +10,12 @@ class GroupAccessHandler : public Managed {
 
 public:
     virtual void Join(Ref<Group> group, Ref<Combatant> combatant, bool showNotification, bool showConsole);
-    virtual void Leave(Ref<Group> group, Ref<Combatant> combatant, bool destroyModel, bool showNotification, bool showConsole);
-    virtual void Remove(Ref<Group> group, Ref<Combatant> combatant, bool setGroup, bool destroyModel, bool showNotification, bool showConsole);
-    virtual void SwitchGroup(Ref<Group> group, Ref<Combatant> oldCombatant, Ref<Combatant> newCombatant, Ref<Group> otherGroup);
+    virtual void Leave(Ref<Group> group, Ref<Combatant> combatant, bool destroyModel, bool showNotification,
+                       bool showConsole);
+    virtual void Remove(Ref<Group> group, Ref<Combatant> combatant, bool setGroup, bool destroyModel,
+                        bool showNotification, bool showConsole);
+    virtual void SwitchGroup(Ref<Group> group, Ref<Combatant> oldCombatant, Ref<Combatant> newCombatant,
+                             Ref<Group> otherGroup);
     virtual void ChangeMemberSort(Ref<Group> group, Ref<Combatant> combatant, Ref<Combatant> otherCombatant);
     virtual void SetBattleGroup(Ref<Group> group, const List<Ref<Combatant>>& list, bool enterBattle);
     virtual void JoinBattle(Ref<Group> group, Ref<Combatant> combatant);

@@ -13,17 +13,24 @@ public:
     virtual void AddToCraftingList(Ref<Combatant> combatant, Ref<IShortcut> item);
     virtual void RemoveFromCraftingList(Ref<Combatant> combatant, Ref<IShortcut> item);
     virtual void ClearCraftingList(Ref<Combatant> combatant);
-    virtual void CreateFromCraftingList(Ref<Combatant> combatant, CraftingListCreationType creationType, bool consumeUnused, bool onlyKnownRecipes, Notify finished);
+    virtual void CreateFromCraftingList(Ref<Combatant> combatant, CraftingListCreationType creationType,
+                                        bool consumeUnused, bool onlyKnownRecipes, Notify finished);
 
-    virtual bool Add(Ref<Inventory> inventory, Ref<IShortcut> item, bool showNotification, bool showConsole, bool markNewContent);
-    virtual void Remove(Ref<Inventory> inventory, Ref<IShortcut> item, int quantity, bool showNotification, bool showConsole);
-    virtual void Drop(Ref<Inventory> inventory, Ref<IShortcut> item, int quantity, bool showNotification, bool showConsole);
+    virtual bool Add(Ref<Inventory> inventory, Ref<IShortcut> item, bool showNotification, bool showConsole,
+                     bool markNewContent);
+    virtual void Remove(Ref<Inventory> inventory, Ref<IShortcut> item, int quantity, bool showNotification,
+                        bool showConsole);
+    virtual void Drop(Ref<Inventory> inventory, Ref<IShortcut> item, int quantity, bool showNotification,
+                      bool showConsole);
     virtual void SetMoney(Ref<Inventory> inventory, int id, int quantity, bool showNotification, bool showConsole);
     virtual void AddMoney(Ref<Inventory> inventory, int id, int quantity, bool showNotification, bool showConsole);
     virtual void SubMoney(Ref<Inventory> inventory, int id, int quantity, bool showNotification, bool showConsole);
-    virtual void RemoveItemType(Ref<Inventory> inventory, int typeID, bool removeSubTypes, bool removeMoney, bool removeItems, bool removeWeapons, bool removeArmor, bool showNotification, bool showConsole);
+    virtual void RemoveItemType(Ref<Inventory> inventory, int typeID, bool removeSubTypes, bool removeMoney,
+                                bool removeItems, bool removeWeapons, bool removeArmor, bool showNotification,
+                                bool showConsole);
 
-    virtual Ref<ShopScreen> OpenShop(Ref<IEventStarter> starter, int shopID, const std::string& shopSceneID, int factionID);
+    virtual Ref<ShopScreen> OpenShop(Ref<IEventStarter> starter, int shopID, const std::string& shopSceneID,
+                                     int factionID);
 };
 
 }  // namespace QarnFramework

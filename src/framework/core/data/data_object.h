@@ -25,7 +25,7 @@ concept KindOfClass = std::is_same_v<T, Base> || std::is_base_of_v<Base, T>;
 /// A value that is stored as an array of floats.
 template <class T>
 concept FloatTuple = std::same_as<T, Vector2> || std::same_as<T, Vector3> || std::same_as<T, Vector4> ||
-                     std::same_as<T, Rect> || std::same_as<T, Color>;
+    std::same_as<T, Rect> || std::same_as<T, Color>;
 
 /// The kind under which a `T` is stored. A class may be named bare or as a `Ref`.
 template <class Named, class T = typename Detail::Referent<Named>::Type>
@@ -91,10 +91,8 @@ public:
     void Set(std::string_view key, T value);
 
     template <class T>
-        requires std::is_enum_v<T>
-    void Set(std::string_view key, T value) {
-        Set(key, static_cast<int>(value));
-    }
+    requires std::is_enum_v<T>
+    void Set(std::string_view key, T value) { Set(key, static_cast<int>(value)); }
 
     template <class T>
     void Set(std::string_view key, Ref<T> asset) {
@@ -119,7 +117,7 @@ public:
     bool Get(std::string_view key, T& value) const;
 
     template <class T>
-        requires std::is_enum_v<T>
+    requires std::is_enum_v<T>
     bool Get(std::string_view key, T& value) const {
         int number = static_cast<int>(value);
         const bool found = Get(key, number);

@@ -3,6 +3,7 @@
 #include "framework/core/records/base_data.h"
 #include "framework/events/fwd.h"
 #include "framework/game/fwd.h"
+#include "framework/gui/fwd.h"
 
 namespace QarnFramework {
 

@@ -2,6 +2,7 @@
 
 #include "engine/scene/component.h"
 #include "framework/core/fwd.h"
+#include "framework/gui/fwd.h"
 
 namespace QarnFramework {
 

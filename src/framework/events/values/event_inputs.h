@@ -4,11 +4,15 @@
 #include "framework/events/fwd.h"
 #include "framework/events/values/event_values.h"
 #include "framework/game/state/state_enums.h"
+#include "framework/gui/fwd.h"
 #include "framework/values/variables/variables_enums.h"
 
 namespace QarnFramework {
 
 enum class ValueInputType : int { Variable, Accept, Cancel };
+
+/// The kind of value that a variable input edits.
+enum class GameVariableInputType : int { String, Bool, Float };
 
 /// One field of a value input dialogue: a button, or an input that is bound to a variable.
 class GameVariableInput : public BaseData {

@@ -14,11 +14,6 @@ QARN_CLASS(ControlMapKey, BaseData) {
                 successVolume);
 }
 
-QARN_CLASS(ControlMapTargeting, BaseData) {
-    QARN_STORED(onlyCursorOverTarget, cursorOverInRange, useCursorOverTarget, useAutoTarget, autoTargetOnly,
-                useGroupTarget, useIndividualTarget, prioritizeRaycast, noTargetSelection, needTargets);
-}
-
 QARN_CLASS(ControlMap, BaseIndexData) {
     QARN_STORED(name, channel, successClip, successVolume, failClip, failVolume, field, battleSystemCheck,
                 whileChoosing, whileAutoAttacking, useRequirements, requirement, controlKey);

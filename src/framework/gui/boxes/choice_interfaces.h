@@ -66,6 +66,14 @@ public:
     virtual void ChoiceDragSort(Ref<GUIBox> origin, int index, int newIndex) = 0;
 };
 
+/// A controller that is told when one of its box's value inputs changed or took the accept key.
+class IValueInputChoice {
+public:
+    virtual ~IValueInputChoice() = default;
+
+    virtual void ValueInputChanged(int index, Ref<GUIBox> origin) = 0;
+};
+
 /// A controller of a box with tabs.
 class ITabChoice {
 public:

@@ -2,9 +2,11 @@
 
 namespace QarnFramework {
 
-BattleAIsSettings::BattleAIsSettings() : Registry({.file = "battleAIs", .label = "BattleAI", .defaults = {"Default AI"}}) {}
+BattleAIsSettings::BattleAIsSettings()
+    : Registry({.file = "battleAIs", .label = "BattleAI", .defaults = {"Default AI"}}) {}
 
-BattleMenusSettings::BattleMenusSettings() : Registry({.file = "battleMenus", .label = "BattleMenu", .defaults = {"Default Battle Menu"}}) {}
+BattleMenusSettings::BattleMenusSettings()
+    : Registry({.file = "battleMenus", .label = "BattleMenu", .defaults = {"Default Battle Menu"}}) {}
 
 MoveAIsSettings::MoveAIsSettings() : Registry({.file = "moveAIs", .label = "MoveAI", .defaults = {"Default AI"}}) {}
 

@@ -1,6 +1,19 @@
 #pragma once
 
+#include "framework/battle/fwd.h"
+#include "framework/combatants/fwd.h"
+#include "framework/combatants/status/status_enums.h"
+#include "framework/core/fwd.h"
+#include "framework/events/fwd.h"
+#include "framework/game/fwd.h"
+#include "framework/gui/fwd.h"
+#include "framework/hud/fwd.h"
+#include "framework/items/fwd.h"
+#include "framework/journal/fwd.h"
+#include "framework/menu/fwd.h"
+#include "framework/settings/fwd.h"
 #include "framework/settings/language_registry.h"
+#include "framework/values/fwd.h"
 
 namespace QarnFramework {
 

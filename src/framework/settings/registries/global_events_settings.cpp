@@ -2,6 +2,7 @@
 
 namespace QarnFramework {
 
-GlobalEventsSettings::GlobalEventsSettings() : Registry({.file = "globalEvents", .label = "GlobalEvent", .defaults = {"Default Event"}}) {}
+GlobalEventsSettings::GlobalEventsSettings()
+    : Registry({.file = "globalEvents", .label = "GlobalEvent", .defaults = {"Default Event"}}) {}
 
 }  // namespace QarnFramework

@@ -2,6 +2,9 @@
 
 namespace QarnFramework {
 
-InputKeysSettings::InputKeysSettings() : Registry({.file = "inputKeys", .label = "InputKey", .defaults = {"None", "Horizontal", "Vertical", "Accept", "Cancel"}}) {}
+InputKeysSettings::InputKeysSettings()
+    : Registry({.file = "inputKeys",
+                .label = "InputKey",
+                .defaults = {"None", "Horizontal", "Vertical", "Accept", "Cancel"}}) {}
 
 }  // namespace QarnFramework

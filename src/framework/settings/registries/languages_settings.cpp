@@ -2,6 +2,7 @@
 
 namespace QarnFramework {
 
-LanguagesSettings::LanguagesSettings() : LanguageRegistry({.file = "languagesSettings", .label = "Language", .defaults = {"English"}}) {}
+LanguagesSettings::LanguagesSettings()
+    : LanguageRegistry({.file = "languagesSettings", .label = "Language", .defaults = {"English"}}) {}
 
 }  // namespace QarnFramework

@@ -4,8 +4,10 @@ namespace QarnFramework {
 
 LogTypesSettings::LogTypesSettings() : LanguageRegistry({.file = "logTypes"}) {}
 
-LogsSettings::LogsSettings() : LanguageRegistry({.file = "logs", .typeField = "logTypeID", .typeKind = QarnDataType::LogType}) {}
+LogsSettings::LogsSettings()
+    : LanguageRegistry({.file = "logs", .typeField = "logTypeID", .typeKind = QarnDataType::LogType}) {}
 
-LogTextsSettings::LogTextsSettings() : Registry({.file = "logTexts", .label = "LogText", .defaults = {"Default Text"}}) {}
+LogTextsSettings::LogTextsSettings()
+    : Registry({.file = "logTexts", .label = "LogText", .defaults = {"Default Text"}}) {}
 
 }  // namespace QarnFramework
