@@ -2,6 +2,7 @@
 
 namespace QarnFramework {
 
+class BaseLanguageData;
 class BaseLanguageSettings;
 
 }  // namespace QarnFramework

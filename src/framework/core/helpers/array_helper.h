@@ -1,5 +1,7 @@
 #pragma once
 
+#include "framework/core/fwd.h"
+
 namespace QarnFramework {
 
 /// List edits that `List` lacks, and the float-array forms in which geometry is stored.

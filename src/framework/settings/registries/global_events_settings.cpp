@@ -2,6 +2,10 @@
 
 namespace QarnFramework {
 
+QARN_CLASS(GlobalEventsSettings, Registry<GlobalEvent>) {
+    QARN_HOLDS(globalEvent, globalEventScene, calledGlobalEvents);
+}
+
 GlobalEventsSettings::GlobalEventsSettings()
     : Registry({.file = "globalEvents", .label = "GlobalEvent", .defaults = {"Default Event"}}) {}
 

@@ -2,6 +2,8 @@
 
 namespace QarnFramework {
 
+QARN_CLASS(InputKeysSettings, Registry<InputKey>) {}
+
 InputKeysSettings::InputKeysSettings()
     : Registry({.file = "inputKeys",
                 .label = "InputKey",

@@ -2,6 +2,8 @@
 
 namespace QarnFramework {
 
+QARN_CLASS(LanguagesSettings, LanguageRegistry<Language>) {}
+
 LanguagesSettings::LanguagesSettings()
     : LanguageRegistry({.file = "languagesSettings", .label = "Language", .defaults = {"English"}}) {}
 

@@ -2,11 +2,17 @@
 
 namespace QarnFramework {
 
+QARN_CLASS(ColorsSettings, Registry<ColorSetting>) {}
+
 ColorsSettings::ColorsSettings()
     : Registry({.file = "colorSettings", .label = "ColorSetting", .defaults = {"Default Text", "Default Shadow"}}) {}
 
+QARN_CLASS(FormulaTypesSettings, Registry<FormulaType>) {}
+
 FormulaTypesSettings::FormulaTypesSettings()
     : Registry({.file = "formulaTypes", .label = "Formula Type", .defaults = {"Default Type"}}) {}
+
+QARN_CLASS(FormulasSettings, Registry<Formula>) {}
 
 FormulasSettings::FormulasSettings()
     : Registry({.file = "formulas",
@@ -14,6 +20,8 @@ FormulasSettings::FormulasSettings()
                 .defaults = {"Default Formula"},
                 .typeField = "typeID",
                 .typeKind = QarnDataType::FormulaType}) {}
+
+QARN_CLASS(RequirementsSettings, Registry<Requirement>) {}
 
 RequirementsSettings::RequirementsSettings()
     : Registry({.file = "requirements",

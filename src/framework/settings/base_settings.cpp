@@ -1,0 +1,7 @@
+#include "framework/settings/base_settings.h"
+
+namespace QarnFramework {
+
+QARN_CLASS(BaseSettings, CoreSettings) {}
+
+}  // namespace QarnFramework

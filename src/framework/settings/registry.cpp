@@ -1,0 +1,7 @@
+#include "framework/settings/registry.h"
+
+namespace QarnFramework {
+
+QARN_CLASS(BaseRegistry, BaseSettings) {}
+
+}  // namespace QarnFramework

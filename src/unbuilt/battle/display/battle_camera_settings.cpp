@@ -1,0 +1,9 @@
+#include "framework/battle/display/battle_camera_settings.h"
+
+#include "unbuilt/unbuilt.h"
+
+auto QarnFramework::BattleCameraSettings::SetData(Foundation::Ref<QarnFramework::DataObject> a0)
+    -> decltype(std::declval<QarnFramework::BattleCameraSettings&>().SetData(
+        std::declval<Foundation::Ref<QarnFramework::DataObject>>())) {
+    BaseSettings::SetData(a0);
+}

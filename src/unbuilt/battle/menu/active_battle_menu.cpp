@@ -1,0 +1,61 @@
+#include "framework/battle/menu/active_battle_menu.h"
+
+#include "unbuilt/unbuilt.h"
+
+auto QarnFramework::ActiveBattleMenu::Canceled(Foundation::Ref<QarnFramework::GUIBox> a0)
+    -> decltype(std::declval<QarnFramework::ActiveBattleMenu&>().Canceled(
+        std::declval<Foundation::Ref<QarnFramework::GUIBox>>())) {
+    return Unbuilt::Result<decltype(std::declval<QarnFramework::ActiveBattleMenu&>().Canceled(
+        std::declval<Foundation::Ref<QarnFramework::GUIBox>>()))>("ActiveBattleMenu.Canceled");
+}
+
+auto QarnFramework::ActiveBattleMenu::ChoiceSelected(int a0, Foundation::Ref<QarnFramework::GUIBox> a1)
+    -> decltype(std::declval<QarnFramework::ActiveBattleMenu&>().ChoiceSelected(
+        std::declval<int>(), std::declval<Foundation::Ref<QarnFramework::GUIBox>>())) {
+    return Unbuilt::Result<decltype(std::declval<QarnFramework::ActiveBattleMenu&>().ChoiceSelected(
+        std::declval<int>(), std::declval<Foundation::Ref<QarnFramework::GUIBox>>()))>(
+        "ActiveBattleMenu.ChoiceSelected");
+}
+
+auto QarnFramework::ActiveBattleMenu::Closed(Foundation::Ref<QarnFramework::GUIBox> a0)
+    -> decltype(std::declval<QarnFramework::ActiveBattleMenu&>().Closed(
+        std::declval<Foundation::Ref<QarnFramework::GUIBox>>())) {
+    return Unbuilt::Result<decltype(std::declval<QarnFramework::ActiveBattleMenu&>().Closed(
+        std::declval<Foundation::Ref<QarnFramework::GUIBox>>()))>("ActiveBattleMenu.Closed");
+}
+
+auto QarnFramework::ActiveBattleMenu::DroppedOnCombatant(Foundation::Ref<QarnFramework::Combatant> a0,
+                                                         Foundation::Ref<QarnFramework::DragInfo> a1)
+    -> decltype(std::declval<QarnFramework::ActiveBattleMenu&>().DroppedOnCombatant(
+        std::declval<Foundation::Ref<QarnFramework::Combatant>>(),
+        std::declval<Foundation::Ref<QarnFramework::DragInfo>>())) {
+    return Unbuilt::Result<decltype(std::declval<QarnFramework::ActiveBattleMenu&>().DroppedOnCombatant(
+        std::declval<Foundation::Ref<QarnFramework::Combatant>>(),
+        std::declval<Foundation::Ref<QarnFramework::DragInfo>>()))>("ActiveBattleMenu.DroppedOnCombatant");
+}
+
+auto QarnFramework::ActiveBattleMenu::FocusGained(Foundation::Ref<QarnFramework::GUIBox> a0)
+    -> decltype(std::declval<QarnFramework::ActiveBattleMenu&>().FocusGained(
+        std::declval<Foundation::Ref<QarnFramework::GUIBox>>())) {
+    return Unbuilt::Result<decltype(std::declval<QarnFramework::ActiveBattleMenu&>().FocusGained(
+        std::declval<Foundation::Ref<QarnFramework::GUIBox>>()))>("ActiveBattleMenu.FocusGained");
+}
+
+auto QarnFramework::ActiveBattleMenu::SelectionChanged(int a0, Foundation::Ref<QarnFramework::GUIBox> a1)
+    -> decltype(std::declval<QarnFramework::ActiveBattleMenu&>().SelectionChanged(
+        std::declval<int>(), std::declval<Foundation::Ref<QarnFramework::GUIBox>>())) {
+    return Unbuilt::Result<decltype(std::declval<QarnFramework::ActiveBattleMenu&>().SelectionChanged(
+        std::declval<int>(), std::declval<Foundation::Ref<QarnFramework::GUIBox>>()))>(
+        "ActiveBattleMenu.SelectionChanged");
+}
+
+auto QarnFramework::ActiveBattleMenu::Show() -> decltype(std::declval<QarnFramework::ActiveBattleMenu&>().Show()) {
+    return Unbuilt::Result<decltype(std::declval<QarnFramework::ActiveBattleMenu&>().Show())>("ActiveBattleMenu.Show");
+}
+
+auto QarnFramework::ActiveBattleMenu::Tick(Foundation::Ref<QarnFramework::GUIBox> a0)
+    -> decltype(std::declval<QarnFramework::ActiveBattleMenu&>().Tick(
+        std::declval<Foundation::Ref<QarnFramework::GUIBox>>())) {
+    return Unbuilt::Result<decltype(std::declval<QarnFramework::ActiveBattleMenu&>().Tick(
+        std::declval<Foundation::Ref<QarnFramework::GUIBox>>()))>("ActiveBattleMenu.Tick");
+}

@@ -1,0 +1,44 @@
+#include "framework/battle/move_ai/move_ai_component.h"
+
+#include "unbuilt/unbuilt.h"
+
+auto QarnFramework::MoveAIComponent::DontDestroy()
+    -> decltype(std::declval<QarnFramework::MoveAIComponent&>().DontDestroy()) {
+    return Unbuilt::Result<decltype(std::declval<QarnFramework::MoveAIComponent&>().DontDestroy())>(
+        "MoveAIComponent.DontDestroy");
+}
+
+auto QarnFramework::MoveAIComponent::EventEnded()
+    -> decltype(std::declval<QarnFramework::MoveAIComponent&>().EventEnded()) {
+    return Unbuilt::Result<decltype(std::declval<QarnFramework::MoveAIComponent&>().EventEnded())>(
+        "MoveAIComponent.EventEnded");
+}
+
+auto QarnFramework::MoveAIComponent::OnDestroyed()
+    -> decltype(std::declval<QarnFramework::MoveAIComponent&>().OnDestroyed()) {
+    return Unbuilt::Result<decltype(std::declval<QarnFramework::MoveAIComponent&>().OnDestroyed())>(
+        "MoveAIComponent.OnDestroyed");
+}
+
+auto QarnFramework::MoveAIComponent::OnFirstFrame()
+    -> decltype(std::declval<QarnFramework::MoveAIComponent&>().OnFirstFrame()) {
+    return Unbuilt::Result<decltype(std::declval<QarnFramework::MoveAIComponent&>().OnFirstFrame())>(
+        "MoveAIComponent.OnFirstFrame");
+}
+
+auto QarnFramework::MoveAIComponent::OnFrame() -> decltype(std::declval<QarnFramework::MoveAIComponent&>().OnFrame()) {
+    return Unbuilt::Result<decltype(std::declval<QarnFramework::MoveAIComponent&>().OnFrame())>(
+        "MoveAIComponent.OnFrame");
+}
+
+auto QarnFramework::MoveAIComponent::OnSceneLoaded()
+    -> decltype(std::declval<QarnFramework::MoveAIComponent&>().OnSceneLoaded()) {
+    return Unbuilt::Result<decltype(std::declval<QarnFramework::MoveAIComponent&>().OnSceneLoaded())>(
+        "MoveAIComponent.OnSceneLoaded");
+}
+
+auto QarnFramework::MoveAIComponent::WorldObject()
+    -> decltype(std::declval<QarnFramework::MoveAIComponent&>().WorldObject()) {
+    return Unbuilt::Result<decltype(std::declval<QarnFramework::MoveAIComponent&>().WorldObject())>(
+        "MoveAIComponent.WorldObject");
+}

@@ -1,0 +1,15 @@
+#include "framework/battle/move_ai/move_ai_setting.h"
+
+#include "unbuilt/unbuilt.h"
+
+auto QarnFramework::IdleBehaviour::SetData(Foundation::Ref<QarnFramework::DataObject> a0)
+    -> decltype(std::declval<QarnFramework::IdleBehaviour&>().SetData(
+        std::declval<Foundation::Ref<QarnFramework::DataObject>>())) {
+    BaseData::SetData(a0);
+}
+
+auto QarnFramework::MoveAISetting::SetData(Foundation::Ref<QarnFramework::DataObject> a0)
+    -> decltype(std::declval<QarnFramework::MoveAISetting&>().SetData(
+        std::declval<Foundation::Ref<QarnFramework::DataObject>>())) {
+    BaseIndexData::SetData(a0);
+}

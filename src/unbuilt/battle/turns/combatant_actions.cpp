@@ -1,0 +1,16 @@
+#include "framework/battle/turns/combatant_actions.h"
+
+#include "unbuilt/unbuilt.h"
+
+auto QarnFramework::CombatantActions::LoadGame(Foundation::Ref<QarnFramework::DataObject> a0)
+    -> decltype(std::declval<QarnFramework::CombatantActions&>().LoadGame(
+        std::declval<Foundation::Ref<QarnFramework::DataObject>>())) {
+    return Unbuilt::Result<decltype(std::declval<QarnFramework::CombatantActions&>().LoadGame(
+        std::declval<Foundation::Ref<QarnFramework::DataObject>>()))>("CombatantActions.LoadGame");
+}
+
+auto QarnFramework::CombatantActions::SaveGame()
+    -> decltype(std::declval<QarnFramework::CombatantActions&>().SaveGame()) {
+    return Unbuilt::Result<decltype(std::declval<QarnFramework::CombatantActions&>().SaveGame())>(
+        "CombatantActions.SaveGame");
+}

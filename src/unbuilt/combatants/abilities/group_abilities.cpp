@@ -1,0 +1,15 @@
+#include "framework/combatants/abilities/group_abilities.h"
+
+#include "unbuilt/unbuilt.h"
+
+auto QarnFramework::GroupAbilities::LoadGame(Foundation::Ref<QarnFramework::DataObject> a0)
+    -> decltype(std::declval<QarnFramework::GroupAbilities&>().LoadGame(
+        std::declval<Foundation::Ref<QarnFramework::DataObject>>())) {
+    return Unbuilt::Result<decltype(std::declval<QarnFramework::GroupAbilities&>().LoadGame(
+        std::declval<Foundation::Ref<QarnFramework::DataObject>>()))>("GroupAbilities.LoadGame");
+}
+
+auto QarnFramework::GroupAbilities::SaveGame() -> decltype(std::declval<QarnFramework::GroupAbilities&>().SaveGame()) {
+    return Unbuilt::Result<decltype(std::declval<QarnFramework::GroupAbilities&>().SaveGame())>(
+        "GroupAbilities.SaveGame");
+}

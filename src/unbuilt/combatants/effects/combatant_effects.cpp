@@ -1,0 +1,16 @@
+#include "framework/combatants/effects/combatant_effects.h"
+
+#include "unbuilt/unbuilt.h"
+
+auto QarnFramework::CombatantEffects::LoadGame(Foundation::Ref<QarnFramework::DataObject> a0)
+    -> decltype(std::declval<QarnFramework::CombatantEffects&>().LoadGame(
+        std::declval<Foundation::Ref<QarnFramework::DataObject>>())) {
+    return Unbuilt::Result<decltype(std::declval<QarnFramework::CombatantEffects&>().LoadGame(
+        std::declval<Foundation::Ref<QarnFramework::DataObject>>()))>("CombatantEffects.LoadGame");
+}
+
+auto QarnFramework::CombatantEffects::SaveGame()
+    -> decltype(std::declval<QarnFramework::CombatantEffects&>().SaveGame()) {
+    return Unbuilt::Result<decltype(std::declval<QarnFramework::CombatantEffects&>().SaveGame())>(
+        "CombatantEffects.SaveGame");
+}

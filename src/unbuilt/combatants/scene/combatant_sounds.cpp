@@ -1,0 +1,15 @@
+#include "framework/combatants/scene/combatant_sounds.h"
+
+#include "unbuilt/unbuilt.h"
+
+auto QarnFramework::PlayAudioCombatant::SetData(Foundation::Ref<QarnFramework::DataObject> a0)
+    -> decltype(std::declval<QarnFramework::PlayAudioCombatant&>().SetData(
+        std::declval<Foundation::Ref<QarnFramework::DataObject>>())) {
+    BaseData::SetData(a0);
+}
+
+auto QarnFramework::Sound::SetData(Foundation::Ref<QarnFramework::DataObject> a0)
+    -> decltype(std::declval<QarnFramework::Sound&>().SetData(
+        std::declval<Foundation::Ref<QarnFramework::DataObject>>())) {
+    BaseData::SetData(a0);
+}

@@ -1,0 +1,49 @@
+#include "framework/combatants/scene/model_view_portraits.h"
+
+#include "unbuilt/unbuilt.h"
+
+auto QarnFramework::CombatantModelViewPortrait::CreateModelView()
+    -> decltype(std::declval<QarnFramework::CombatantModelViewPortrait&>().CreateModelView()) {
+    return Unbuilt::Result<decltype(std::declval<QarnFramework::CombatantModelViewPortrait&>().CreateModelView())>(
+        "CombatantModelViewPortrait.CreateModelView");
+}
+
+auto QarnFramework::ImagePortrait::Image() -> decltype(std::declval<QarnFramework::ImagePortrait&>().Image()) {
+    return Unbuilt::Result<decltype(std::declval<QarnFramework::ImagePortrait&>().Image())>("ImagePortrait.Image");
+}
+
+auto QarnFramework::ImagePortrait::SetData(Foundation::Ref<QarnFramework::DataObject> a0)
+    -> decltype(std::declval<QarnFramework::ImagePortrait&>().SetData(
+        std::declval<Foundation::Ref<QarnFramework::DataObject>>())) {
+    BasePortrait::SetData(a0);
+}
+
+auto QarnFramework::TypeModelViewPortrait::Clear()
+    -> decltype(std::declval<QarnFramework::TypeModelViewPortrait&>().Clear()) {
+    return Unbuilt::Result<decltype(std::declval<QarnFramework::TypeModelViewPortrait&>().Clear())>(
+        "TypeModelViewPortrait.Clear");
+}
+
+auto QarnFramework::TypeModelViewPortrait::CreateModelView()
+    -> decltype(std::declval<QarnFramework::TypeModelViewPortrait&>().CreateModelView()) {
+    return Unbuilt::Result<decltype(std::declval<QarnFramework::TypeModelViewPortrait&>().CreateModelView())>(
+        "TypeModelViewPortrait.CreateModelView");
+}
+
+auto QarnFramework::TypeModelViewPortrait::Image()
+    -> decltype(std::declval<QarnFramework::TypeModelViewPortrait&>().Image()) {
+    return Unbuilt::Result<decltype(std::declval<QarnFramework::TypeModelViewPortrait&>().Image())>(
+        "TypeModelViewPortrait.Image");
+}
+
+auto QarnFramework::TypeModelViewPortrait::Init()
+    -> decltype(std::declval<QarnFramework::TypeModelViewPortrait&>().Init()) {
+    return Unbuilt::Result<decltype(std::declval<QarnFramework::TypeModelViewPortrait&>().Init())>(
+        "TypeModelViewPortrait.Init");
+}
+
+auto QarnFramework::TypeModelViewPortrait::SetData(Foundation::Ref<QarnFramework::DataObject> a0)
+    -> decltype(std::declval<QarnFramework::TypeModelViewPortrait&>().SetData(
+        std::declval<Foundation::Ref<QarnFramework::DataObject>>())) {
+    BasePortrait::SetData(a0);
+}

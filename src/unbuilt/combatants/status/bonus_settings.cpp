@@ -1,0 +1,9 @@
+#include "framework/combatants/status/bonus_settings.h"
+
+#include "unbuilt/unbuilt.h"
+
+auto QarnFramework::DifficultyBonus::SetData(Foundation::Ref<QarnFramework::DataObject> a0)
+    -> decltype(std::declval<QarnFramework::DifficultyBonus&>().SetData(
+        std::declval<Foundation::Ref<QarnFramework::DataObject>>())) {
+    BaseData::SetData(a0);
+}

@@ -1,0 +1,31 @@
+#include "framework/events/core/game_event_ticker.h"
+
+#include "unbuilt/unbuilt.h"
+
+auto QarnFramework::GameEventTicker::OnFrame() -> decltype(std::declval<QarnFramework::GameEventTicker&>().OnFrame()) {
+    return Unbuilt::Result<decltype(std::declval<QarnFramework::GameEventTicker&>().OnFrame())>(
+        "GameEventTicker.OnFrame");
+}
+
+auto QarnFramework::RunningEvent::DontDestroy()
+    -> decltype(std::declval<QarnFramework::RunningEvent&>().DontDestroy()) {
+    return Unbuilt::Result<decltype(std::declval<QarnFramework::RunningEvent&>().DontDestroy())>(
+        "RunningEvent.DontDestroy");
+}
+
+auto QarnFramework::RunningEvent::EventEnded() -> decltype(std::declval<QarnFramework::RunningEvent&>().EventEnded()) {
+    return Unbuilt::Result<decltype(std::declval<QarnFramework::RunningEvent&>().EventEnded())>(
+        "RunningEvent.EventEnded");
+}
+
+auto QarnFramework::RunningEvent::OnSceneLoaded()
+    -> decltype(std::declval<QarnFramework::RunningEvent&>().OnSceneLoaded()) {
+    return Unbuilt::Result<decltype(std::declval<QarnFramework::RunningEvent&>().OnSceneLoaded())>(
+        "RunningEvent.OnSceneLoaded");
+}
+
+auto QarnFramework::RunningEvent::WorldObject()
+    -> decltype(std::declval<QarnFramework::RunningEvent&>().WorldObject()) {
+    return Unbuilt::Result<decltype(std::declval<QarnFramework::RunningEvent&>().WorldObject())>(
+        "RunningEvent.WorldObject");
+}

@@ -1,0 +1,14 @@
+#include "framework/events/core/global_event.h"
+
+#include "unbuilt/unbuilt.h"
+
+auto QarnFramework::GlobalEvent::EventEnded() -> decltype(std::declval<QarnFramework::GlobalEvent&>().EventEnded()) {
+    return Unbuilt::Result<decltype(std::declval<QarnFramework::GlobalEvent&>().EventEnded())>(
+        "GlobalEvent.EventEnded");
+}
+
+auto QarnFramework::GlobalEvent::SetData(Foundation::Ref<QarnFramework::DataObject> a0)
+    -> decltype(std::declval<QarnFramework::GlobalEvent&>().SetData(
+        std::declval<Foundation::Ref<QarnFramework::DataObject>>())) {
+    BaseIndexData::SetData(a0);
+}

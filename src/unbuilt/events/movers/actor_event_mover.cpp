@@ -1,0 +1,9 @@
+#include "framework/events/movers/actor_event_mover.h"
+
+#include "unbuilt/unbuilt.h"
+
+auto QarnFramework::ActorEventMover::DoCallback()
+    -> decltype(std::declval<QarnFramework::ActorEventMover&>().DoCallback()) {
+    return Unbuilt::Result<decltype(std::declval<QarnFramework::ActorEventMover&>().DoCallback())>(
+        "ActorEventMover.DoCallback");
+}

@@ -1,0 +1,17 @@
+#include "framework/game/state/difficulty.h"
+
+#include "unbuilt/unbuilt.h"
+
+auto QarnFramework::Difficulty::GetIconTextCode()
+    -> decltype(std::declval<QarnFramework::Difficulty&>().GetIconTextCode()) {
+    return Unbuilt::Result<decltype(std::declval<QarnFramework::Difficulty&>().GetIconTextCode())>(
+        "Difficulty.GetIconTextCode");
+}
+
+auto QarnFramework::DifficultyCheck::SetData(Foundation::Ref<QarnFramework::DataObject> a0)
+    -> decltype(std::declval<QarnFramework::DifficultyCheck&>().SetData(
+        std::declval<Foundation::Ref<QarnFramework::DataObject>>())) {
+    BaseData::SetData(a0);
+}
+
+QarnFramework::DifficultyFaction::DifficultyFaction() {}

@@ -1,0 +1,14 @@
+#include "framework/game/state/game_handler.h"
+
+#include "unbuilt/unbuilt.h"
+
+auto QarnFramework::GameHandler::LoadGame(Foundation::Ref<QarnFramework::DataObject> a0)
+    -> decltype(std::declval<QarnFramework::GameHandler&>().LoadGame(
+        std::declval<Foundation::Ref<QarnFramework::DataObject>>())) {
+    return Unbuilt::Result<decltype(std::declval<QarnFramework::GameHandler&>().LoadGame(
+        std::declval<Foundation::Ref<QarnFramework::DataObject>>()))>("GameHandler.LoadGame");
+}
+
+auto QarnFramework::GameHandler::SaveGame() -> decltype(std::declval<QarnFramework::GameHandler&>().SaveGame()) {
+    return Unbuilt::Result<decltype(std::declval<QarnFramework::GameHandler&>().SaveGame())>("GameHandler.SaveGame");
+}

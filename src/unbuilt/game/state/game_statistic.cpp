@@ -1,0 +1,15 @@
+#include "framework/game/state/game_statistic.h"
+
+#include "unbuilt/unbuilt.h"
+
+auto QarnFramework::GameStatistic::LoadGame(Foundation::Ref<QarnFramework::DataObject> a0)
+    -> decltype(std::declval<QarnFramework::GameStatistic&>().LoadGame(
+        std::declval<Foundation::Ref<QarnFramework::DataObject>>())) {
+    return Unbuilt::Result<decltype(std::declval<QarnFramework::GameStatistic&>().LoadGame(
+        std::declval<Foundation::Ref<QarnFramework::DataObject>>()))>("GameStatistic.LoadGame");
+}
+
+auto QarnFramework::GameStatistic::SaveGame() -> decltype(std::declval<QarnFramework::GameStatistic&>().SaveGame()) {
+    return Unbuilt::Result<decltype(std::declval<QarnFramework::GameStatistic&>().SaveGame())>(
+        "GameStatistic.SaveGame");
+}

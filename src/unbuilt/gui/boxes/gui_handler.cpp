@@ -1,0 +1,5 @@
+#include "framework/gui/boxes/gui_handler.h"
+
+#include "unbuilt/unbuilt.h"
+
+QarnFramework::GUIHandler::GUIHandler() {}

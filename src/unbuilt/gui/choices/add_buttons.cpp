@@ -1,0 +1,21 @@
+#include "framework/gui/choices/add_buttons.h"
+
+#include "unbuilt/unbuilt.h"
+
+auto QarnFramework::AddBackButton::DefaultButton()
+    -> decltype(std::declval<QarnFramework::AddBackButton&>().DefaultButton()) {
+    return Unbuilt::Result<decltype(std::declval<QarnFramework::AddBackButton&>().DefaultButton())>(
+        "AddBackButton.DefaultButton");
+}
+
+auto QarnFramework::AddCancelButton::DefaultButton()
+    -> decltype(std::declval<QarnFramework::AddCancelButton&>().DefaultButton()) {
+    return Unbuilt::Result<decltype(std::declval<QarnFramework::AddCancelButton&>().DefaultButton())>(
+        "AddCancelButton.DefaultButton");
+}
+
+auto QarnFramework::AddUnequipButton::DefaultButton()
+    -> decltype(std::declval<QarnFramework::AddUnequipButton&>().DefaultButton()) {
+    return Unbuilt::Result<decltype(std::declval<QarnFramework::AddUnequipButton&>().DefaultButton())>(
+        "AddUnequipButton.DefaultButton");
+}

@@ -1,0 +1,9 @@
+#include "framework/gui/pointer/cursor_settings.h"
+
+#include "unbuilt/unbuilt.h"
+
+auto QarnFramework::CursorChange::SetData(Foundation::Ref<QarnFramework::DataObject> a0)
+    -> decltype(std::declval<QarnFramework::CursorChange&>().SetData(
+        std::declval<Foundation::Ref<QarnFramework::DataObject>>())) {
+    BaseData::SetData(a0);
+}

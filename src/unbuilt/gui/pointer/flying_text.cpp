@@ -1,0 +1,20 @@
+#include "framework/gui/pointer/flying_text.h"
+
+#include "unbuilt/unbuilt.h"
+
+auto QarnFramework::FlyingText::EventEnded() -> decltype(std::declval<QarnFramework::FlyingText&>().EventEnded()) {
+    return Unbuilt::Result<decltype(std::declval<QarnFramework::FlyingText&>().EventEnded())>("FlyingText.EventEnded");
+}
+
+auto QarnFramework::FlyingText::OnDestroyed() -> decltype(std::declval<QarnFramework::FlyingText&>().OnDestroyed()) {
+    return Unbuilt::Result<decltype(std::declval<QarnFramework::FlyingText&>().OnDestroyed())>(
+        "FlyingText.OnDestroyed");
+}
+
+auto QarnFramework::FlyingText::OnDrawGUI() -> decltype(std::declval<QarnFramework::FlyingText&>().OnDrawGUI()) {
+    return Unbuilt::Result<decltype(std::declval<QarnFramework::FlyingText&>().OnDrawGUI())>("FlyingText.OnDrawGUI");
+}
+
+auto QarnFramework::FlyingText::OnFrame() -> decltype(std::declval<QarnFramework::FlyingText&>().OnFrame()) {
+    return Unbuilt::Result<decltype(std::declval<QarnFramework::FlyingText&>().OnFrame())>("FlyingText.OnFrame");
+}

@@ -1,0 +1,9 @@
+#include "framework/gui/text/text_format_setting.h"
+
+#include "unbuilt/unbuilt.h"
+
+auto QarnFramework::TextFormatSetting::SetData(Foundation::Ref<QarnFramework::DataObject> a0)
+    -> decltype(std::declval<QarnFramework::TextFormatSetting&>().SetData(
+        std::declval<Foundation::Ref<QarnFramework::DataObject>>())) {
+    BaseData::SetData(a0);
+}

@@ -1,0 +1,33 @@
+#include "framework/items/definitions/crafting_recipe.h"
+
+#include "unbuilt/unbuilt.h"
+
+auto QarnFramework::CraftingRecipe::FormatQuantity(int a0)
+    -> decltype(std::declval<QarnFramework::CraftingRecipe&>().FormatQuantity(std::declval<int>())) {
+    return Unbuilt::Result<decltype(std::declval<QarnFramework::CraftingRecipe&>().FormatQuantity(
+        std::declval<int>()))>("CraftingRecipe.FormatQuantity");
+}
+
+auto QarnFramework::CraftingRecipe::GetIconTextCode()
+    -> decltype(std::declval<QarnFramework::CraftingRecipe&>().GetIconTextCode()) {
+    return Unbuilt::Result<decltype(std::declval<QarnFramework::CraftingRecipe&>().GetIconTextCode())>(
+        "CraftingRecipe.GetIconTextCode");
+}
+
+auto QarnFramework::CraftingRecipe::GetTypeContent()
+    -> decltype(std::declval<QarnFramework::CraftingRecipe&>().GetTypeContent()) {
+    return Unbuilt::Result<decltype(std::declval<QarnFramework::CraftingRecipe&>().GetTypeContent())>(
+        "CraftingRecipe.GetTypeContent");
+}
+
+auto QarnFramework::CraftingRecipe::ItemTypeID()
+    -> decltype(std::declval<QarnFramework::CraftingRecipe&>().ItemTypeID()) {
+    return Unbuilt::Result<decltype(std::declval<QarnFramework::CraftingRecipe&>().ItemTypeID())>(
+        "CraftingRecipe.ItemTypeID");
+}
+
+auto QarnFramework::CraftingRecipe::SetData(Foundation::Ref<QarnFramework::DataObject> a0)
+    -> decltype(std::declval<QarnFramework::CraftingRecipe&>().SetData(
+        std::declval<Foundation::Ref<QarnFramework::DataObject>>())) {
+    KnowledgeDefinition::SetData(a0);
+}

@@ -1,0 +1,26 @@
+#include "framework/items/definitions/equipment_viewer.h"
+
+#include "unbuilt/unbuilt.h"
+
+auto QarnFramework::EquipmentViewer::OnDestroyed()
+    -> decltype(std::declval<QarnFramework::EquipmentViewer&>().OnDestroyed()) {
+    return Unbuilt::Result<decltype(std::declval<QarnFramework::EquipmentViewer&>().OnDestroyed())>(
+        "EquipmentViewer.OnDestroyed");
+}
+
+auto QarnFramework::EquipmentViewer::OnFirstFrame()
+    -> decltype(std::declval<QarnFramework::EquipmentViewer&>().OnFirstFrame()) {
+    return Unbuilt::Result<decltype(std::declval<QarnFramework::EquipmentViewer&>().OnFirstFrame())>(
+        "EquipmentViewer.OnFirstFrame");
+}
+
+auto QarnFramework::EquipmentViewer::OnFrame() -> decltype(std::declval<QarnFramework::EquipmentViewer&>().OnFrame()) {
+    return Unbuilt::Result<decltype(std::declval<QarnFramework::EquipmentViewer&>().OnFrame())>(
+        "EquipmentViewer.OnFrame");
+}
+
+auto QarnFramework::EquipmentViewer::OnFrameEnd()
+    -> decltype(std::declval<QarnFramework::EquipmentViewer&>().OnFrameEnd()) {
+    return Unbuilt::Result<decltype(std::declval<QarnFramework::EquipmentViewer&>().OnFrameEnd())>(
+        "EquipmentViewer.OnFrameEnd");
+}

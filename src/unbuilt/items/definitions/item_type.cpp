@@ -1,0 +1,15 @@
+#include "framework/items/definitions/item_type.h"
+
+#include "unbuilt/unbuilt.h"
+
+auto QarnFramework::CraftingType::GetIconTextCode()
+    -> decltype(std::declval<QarnFramework::CraftingType&>().GetIconTextCode()) {
+    return Unbuilt::Result<decltype(std::declval<QarnFramework::CraftingType&>().GetIconTextCode())>(
+        "CraftingType.GetIconTextCode");
+}
+
+auto QarnFramework::ItemType::GetIconTextCode()
+    -> decltype(std::declval<QarnFramework::ItemType&>().GetIconTextCode()) {
+    return Unbuilt::Result<decltype(std::declval<QarnFramework::ItemType&>().GetIconTextCode())>(
+        "ItemType.GetIconTextCode");
+}

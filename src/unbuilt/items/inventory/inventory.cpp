@@ -1,0 +1,154 @@
+#include "framework/items/inventory/inventory.h"
+
+#include "unbuilt/unbuilt.h"
+
+auto QarnFramework::Inventory::AddAccess(Foundation::Ref<QarnFramework::IShortcut> a0, bool a1, bool a2, bool a3)
+    -> decltype(std::declval<QarnFramework::Inventory&>().AddAccess(
+        std::declval<Foundation::Ref<QarnFramework::IShortcut>>(), std::declval<bool>(), std::declval<bool>(),
+        std::declval<bool>())) {
+    return Unbuilt::Result<decltype(std::declval<QarnFramework::Inventory&>().AddAccess(
+        std::declval<Foundation::Ref<QarnFramework::IShortcut>>(), std::declval<bool>(), std::declval<bool>(),
+        std::declval<bool>()))>("Inventory.AddAccess");
+}
+
+auto QarnFramework::Inventory::AddMoneyAccess(int a0, int a1, bool a2, bool a3)
+    -> decltype(std::declval<QarnFramework::Inventory&>().AddMoneyAccess(std::declval<int>(), std::declval<int>(),
+                                                                         std::declval<bool>(), std::declval<bool>())) {
+    return Unbuilt::Result<decltype(std::declval<QarnFramework::Inventory&>().AddMoneyAccess(
+        std::declval<int>(), std::declval<int>(), std::declval<bool>(), std::declval<bool>()))>(
+        "Inventory.AddMoneyAccess");
+}
+
+auto QarnFramework::Inventory::CanCollect(Foundation::Ref<QarnFramework::IShortcut> a0, int a1)
+    -> decltype(std::declval<QarnFramework::Inventory&>().CanCollect(
+        std::declval<Foundation::Ref<QarnFramework::IShortcut>>(), std::declval<int>())) {
+    return Unbuilt::Result<decltype(std::declval<QarnFramework::Inventory&>().CanCollect(
+        std::declval<Foundation::Ref<QarnFramework::IShortcut>>(), std::declval<int>()))>("Inventory.CanCollect");
+}
+
+auto QarnFramework::Inventory::CheckDataChanged(QarnFramework::ContentKinds a0)
+    -> decltype(std::declval<QarnFramework::Inventory&>().CheckDataChanged(
+        std::declval<QarnFramework::ContentKinds>())) {
+    return Unbuilt::Result<decltype(std::declval<QarnFramework::Inventory&>().CheckDataChanged(
+        std::declval<QarnFramework::ContentKinds>()))>("Inventory.CheckDataChanged");
+}
+
+auto QarnFramework::Inventory::DropAccess(Foundation::Ref<QarnFramework::IShortcut> a0, int a1, bool a2, bool a3)
+    -> decltype(std::declval<QarnFramework::Inventory&>().DropAccess(
+        std::declval<Foundation::Ref<QarnFramework::IShortcut>>(), std::declval<int>(), std::declval<bool>(),
+        std::declval<bool>())) {
+    return Unbuilt::Result<decltype(std::declval<QarnFramework::Inventory&>().DropAccess(
+        std::declval<Foundation::Ref<QarnFramework::IShortcut>>(), std::declval<int>(), std::declval<bool>(),
+        std::declval<bool>()))>("Inventory.DropAccess");
+}
+
+auto QarnFramework::Inventory::GetAll(QarnFramework::ContentKinds a0, int a1, bool a2,
+                                      Foundation::List<Foundation::Ref<QarnFramework::IInventoryShortcut>>& a3)
+    -> decltype(std::declval<QarnFramework::Inventory&>().GetAll(
+        std::declval<QarnFramework::ContentKinds>(), std::declval<int>(), std::declval<bool>(),
+        std::declval<Foundation::List<Foundation::Ref<QarnFramework::IInventoryShortcut>>&>())) {
+    return Unbuilt::Result<decltype(std::declval<QarnFramework::Inventory&>().GetAll(
+        std::declval<QarnFramework::ContentKinds>(), std::declval<int>(), std::declval<bool>(),
+        std::declval<Foundation::List<Foundation::Ref<QarnFramework::IInventoryShortcut>>&>()))>("Inventory.GetAll");
+}
+
+auto QarnFramework::Inventory::GetAllowedQuantity(Foundation::Ref<QarnFramework::IShortcut> a0, int a1)
+    -> decltype(std::declval<QarnFramework::Inventory&>().GetAllowedQuantity(
+        std::declval<Foundation::Ref<QarnFramework::IShortcut>>(), std::declval<int>())) {
+    return Unbuilt::Result<decltype(std::declval<QarnFramework::Inventory&>().GetAllowedQuantity(
+        std::declval<Foundation::Ref<QarnFramework::IShortcut>>(), std::declval<int>()))>(
+        "Inventory.GetAllowedQuantity");
+}
+
+auto QarnFramework::Inventory::GetContent() -> decltype(std::declval<QarnFramework::Inventory&>().GetContent()) {
+    return Unbuilt::Result<decltype(std::declval<QarnFramework::Inventory&>().GetContent())>("Inventory.GetContent");
+}
+
+auto QarnFramework::Inventory::GetCount(Foundation::Ref<QarnFramework::IShortcut> a0)
+    -> decltype(std::declval<QarnFramework::Inventory&>().GetCount(
+        std::declval<Foundation::Ref<QarnFramework::IShortcut>>())) {
+    return Unbuilt::Result<decltype(std::declval<QarnFramework::Inventory&>().GetCount(
+        std::declval<Foundation::Ref<QarnFramework::IShortcut>>()))>("Inventory.GetCount");
+}
+
+auto QarnFramework::Inventory::GetItemTypes(int a0, Foundation::List<int>& a1, bool a2, QarnFramework::ContentKinds a3)
+    -> decltype(std::declval<QarnFramework::Inventory&>().GetItemTypes(std::declval<int>(),
+                                                                       std::declval<Foundation::List<int>&>(),
+                                                                       std::declval<bool>(),
+                                                                       std::declval<QarnFramework::ContentKinds>())) {
+    return Unbuilt::Result<decltype(std::declval<QarnFramework::Inventory&>().GetItemTypes(
+        std::declval<int>(), std::declval<Foundation::List<int>&>(), std::declval<bool>(),
+        std::declval<QarnFramework::ContentKinds>()))>("Inventory.GetItemTypes");
+}
+
+auto QarnFramework::Inventory::GetMoney(int a0)
+    -> decltype(std::declval<QarnFramework::Inventory&>().GetMoney(std::declval<int>())) {
+    return Unbuilt::Result<decltype(std::declval<QarnFramework::Inventory&>().GetMoney(std::declval<int>()))>(
+        "Inventory.GetMoney");
+}
+
+auto QarnFramework::Inventory::GetOwner() -> decltype(std::declval<QarnFramework::Inventory&>().GetOwner()) {
+    return Unbuilt::Result<decltype(std::declval<QarnFramework::Inventory&>().GetOwner())>("Inventory.GetOwner");
+}
+
+auto QarnFramework::Inventory::HasEnoughMoney(int a0, int a1)
+    -> decltype(std::declval<QarnFramework::Inventory&>().HasEnoughMoney(std::declval<int>(), std::declval<int>())) {
+    return Unbuilt::Result<decltype(std::declval<QarnFramework::Inventory&>().HasEnoughMoney(
+        std::declval<int>(), std::declval<int>()))>("Inventory.HasEnoughMoney");
+}
+
+auto QarnFramework::Inventory::HasItemType(bool a0, int a1, bool a2, QarnFramework::ContentKinds a3, bool a4)
+    -> decltype(std::declval<QarnFramework::Inventory&>().HasItemType(std::declval<bool>(), std::declval<int>(),
+                                                                      std::declval<bool>(),
+                                                                      std::declval<QarnFramework::ContentKinds>(),
+                                                                      std::declval<bool>())) {
+    return Unbuilt::Result<decltype(std::declval<QarnFramework::Inventory&>().HasItemType(
+        std::declval<bool>(), std::declval<int>(), std::declval<bool>(), std::declval<QarnFramework::ContentKinds>(),
+        std::declval<bool>()))>("Inventory.HasItemType");
+}
+
+auto QarnFramework::Inventory::HasNewItemTypes(bool a0, Foundation::List<int> const& a1, bool a2,
+                                               QarnFramework::ContentKinds a3)
+    -> decltype(std::declval<QarnFramework::Inventory&>().HasNewItemTypes(
+        std::declval<bool>(), std::declval<Foundation::List<int> const&>(), std::declval<bool>(),
+        std::declval<QarnFramework::ContentKinds>())) {
+    return Unbuilt::Result<decltype(std::declval<QarnFramework::Inventory&>().HasNewItemTypes(
+        std::declval<bool>(), std::declval<Foundation::List<int> const&>(), std::declval<bool>(),
+        std::declval<QarnFramework::ContentKinds>()))>("Inventory.HasNewItemTypes");
+}
+
+auto QarnFramework::Inventory::IsEmpty() -> decltype(std::declval<QarnFramework::Inventory&>().IsEmpty()) {
+    return Unbuilt::Result<decltype(std::declval<QarnFramework::Inventory&>().IsEmpty())>("Inventory.IsEmpty");
+}
+
+auto QarnFramework::Inventory::LoadGame(Foundation::Ref<QarnFramework::DataObject> a0)
+    -> decltype(std::declval<QarnFramework::Inventory&>().LoadGame(
+        std::declval<Foundation::Ref<QarnFramework::DataObject>>())) {
+    return Unbuilt::Result<decltype(std::declval<QarnFramework::Inventory&>().LoadGame(
+        std::declval<Foundation::Ref<QarnFramework::DataObject>>()))>("Inventory.LoadGame");
+}
+
+auto QarnFramework::Inventory::OnConstructed() -> decltype(std::declval<QarnFramework::Inventory&>().OnConstructed()) {
+    Managed::OnConstructed();
+}
+
+auto QarnFramework::Inventory::RemoveAccess(Foundation::Ref<QarnFramework::IShortcut> a0, int a1, bool a2, bool a3)
+    -> decltype(std::declval<QarnFramework::Inventory&>().RemoveAccess(
+        std::declval<Foundation::Ref<QarnFramework::IShortcut>>(), std::declval<int>(), std::declval<bool>(),
+        std::declval<bool>())) {
+    return Unbuilt::Result<decltype(std::declval<QarnFramework::Inventory&>().RemoveAccess(
+        std::declval<Foundation::Ref<QarnFramework::IShortcut>>(), std::declval<int>(), std::declval<bool>(),
+        std::declval<bool>()))>("Inventory.RemoveAccess");
+}
+
+auto QarnFramework::Inventory::SaveGame() -> decltype(std::declval<QarnFramework::Inventory&>().SaveGame()) {
+    return Unbuilt::Result<decltype(std::declval<QarnFramework::Inventory&>().SaveGame())>("Inventory.SaveGame");
+}
+
+auto QarnFramework::Inventory::SubMoneyAccess(int a0, int a1, bool a2, bool a3)
+    -> decltype(std::declval<QarnFramework::Inventory&>().SubMoneyAccess(std::declval<int>(), std::declval<int>(),
+                                                                         std::declval<bool>(), std::declval<bool>())) {
+    return Unbuilt::Result<decltype(std::declval<QarnFramework::Inventory&>().SubMoneyAccess(
+        std::declval<int>(), std::declval<int>(), std::declval<bool>(), std::declval<bool>()))>(
+        "Inventory.SubMoneyAccess");
+}

@@ -1,0 +1,29 @@
+#include "framework/items/slots/combatant_shortcuts.h"
+
+#include "unbuilt/unbuilt.h"
+
+auto QarnFramework::CombatantShortcutList::LoadGame(Foundation::Ref<QarnFramework::DataObject> a0)
+    -> decltype(std::declval<QarnFramework::CombatantShortcutList&>().LoadGame(
+        std::declval<Foundation::Ref<QarnFramework::DataObject>>())) {
+    return Unbuilt::Result<decltype(std::declval<QarnFramework::CombatantShortcutList&>().LoadGame(
+        std::declval<Foundation::Ref<QarnFramework::DataObject>>()))>("CombatantShortcutList.LoadGame");
+}
+
+auto QarnFramework::CombatantShortcutList::SaveGame()
+    -> decltype(std::declval<QarnFramework::CombatantShortcutList&>().SaveGame()) {
+    return Unbuilt::Result<decltype(std::declval<QarnFramework::CombatantShortcutList&>().SaveGame())>(
+        "CombatantShortcutList.SaveGame");
+}
+
+auto QarnFramework::CombatantShortcuts::LoadGame(Foundation::Ref<QarnFramework::DataObject> a0)
+    -> decltype(std::declval<QarnFramework::CombatantShortcuts&>().LoadGame(
+        std::declval<Foundation::Ref<QarnFramework::DataObject>>())) {
+    return Unbuilt::Result<decltype(std::declval<QarnFramework::CombatantShortcuts&>().LoadGame(
+        std::declval<Foundation::Ref<QarnFramework::DataObject>>()))>("CombatantShortcuts.LoadGame");
+}
+
+auto QarnFramework::CombatantShortcuts::SaveGame()
+    -> decltype(std::declval<QarnFramework::CombatantShortcuts&>().SaveGame()) {
+    return Unbuilt::Result<decltype(std::declval<QarnFramework::CombatantShortcuts&>().SaveGame())>(
+        "CombatantShortcuts.SaveGame");
+}

@@ -1,0 +1,28 @@
+#include "framework/items/slots/group_shortcuts.h"
+
+#include "unbuilt/unbuilt.h"
+
+auto QarnFramework::GroupShortcutList::LoadGame(Foundation::Ref<QarnFramework::DataObject> a0)
+    -> decltype(std::declval<QarnFramework::GroupShortcutList&>().LoadGame(
+        std::declval<Foundation::Ref<QarnFramework::DataObject>>())) {
+    return Unbuilt::Result<decltype(std::declval<QarnFramework::GroupShortcutList&>().LoadGame(
+        std::declval<Foundation::Ref<QarnFramework::DataObject>>()))>("GroupShortcutList.LoadGame");
+}
+
+auto QarnFramework::GroupShortcutList::SaveGame()
+    -> decltype(std::declval<QarnFramework::GroupShortcutList&>().SaveGame()) {
+    return Unbuilt::Result<decltype(std::declval<QarnFramework::GroupShortcutList&>().SaveGame())>(
+        "GroupShortcutList.SaveGame");
+}
+
+auto QarnFramework::GroupShortcuts::LoadGame(Foundation::Ref<QarnFramework::DataObject> a0)
+    -> decltype(std::declval<QarnFramework::GroupShortcuts&>().LoadGame(
+        std::declval<Foundation::Ref<QarnFramework::DataObject>>())) {
+    return Unbuilt::Result<decltype(std::declval<QarnFramework::GroupShortcuts&>().LoadGame(
+        std::declval<Foundation::Ref<QarnFramework::DataObject>>()))>("GroupShortcuts.LoadGame");
+}
+
+auto QarnFramework::GroupShortcuts::SaveGame() -> decltype(std::declval<QarnFramework::GroupShortcuts&>().SaveGame()) {
+    return Unbuilt::Result<decltype(std::declval<QarnFramework::GroupShortcuts&>().SaveGame())>(
+        "GroupShortcuts.SaveGame");
+}

@@ -1,0 +1,20 @@
+#include "framework/journal/factions/faction_handler.h"
+
+#include "unbuilt/unbuilt.h"
+
+auto QarnFramework::FactionHandler::LoadGame(Foundation::Ref<QarnFramework::DataObject> a0)
+    -> decltype(std::declval<QarnFramework::FactionHandler&>().LoadGame(
+        std::declval<Foundation::Ref<QarnFramework::DataObject>>())) {
+    return Unbuilt::Result<decltype(std::declval<QarnFramework::FactionHandler&>().LoadGame(
+        std::declval<Foundation::Ref<QarnFramework::DataObject>>()))>("FactionHandler.LoadGame");
+}
+
+auto QarnFramework::FactionHandler::OnConstructed()
+    -> decltype(std::declval<QarnFramework::FactionHandler&>().OnConstructed()) {
+    Managed::OnConstructed();
+}
+
+auto QarnFramework::FactionHandler::SaveGame() -> decltype(std::declval<QarnFramework::FactionHandler&>().SaveGame()) {
+    return Unbuilt::Result<decltype(std::declval<QarnFramework::FactionHandler&>().SaveGame())>(
+        "FactionHandler.SaveGame");
+}

@@ -1,0 +1,22 @@
+#include "framework/journal/quests/quest_handler.h"
+
+#include "unbuilt/unbuilt.h"
+
+auto QarnFramework::QuestHandler::LoadGame(Foundation::Ref<QarnFramework::DataObject> a0)
+    -> decltype(std::declval<QarnFramework::QuestHandler&>().LoadGame(
+        std::declval<Foundation::Ref<QarnFramework::DataObject>>())) {
+    return Unbuilt::Result<decltype(std::declval<QarnFramework::QuestHandler&>().LoadGame(
+        std::declval<Foundation::Ref<QarnFramework::DataObject>>()))>("QuestHandler.LoadGame");
+}
+
+QarnFramework::QuestHandler::QuestHandler() {}
+
+auto QarnFramework::QuestHandler::ResetNavigationMarkers()
+    -> decltype(std::declval<QarnFramework::QuestHandler&>().ResetNavigationMarkers()) {
+    return Unbuilt::Result<decltype(std::declval<QarnFramework::QuestHandler&>().ResetNavigationMarkers())>(
+        "QuestHandler.ResetNavigationMarkers");
+}
+
+auto QarnFramework::QuestHandler::SaveGame() -> decltype(std::declval<QarnFramework::QuestHandler&>().SaveGame()) {
+    return Unbuilt::Result<decltype(std::declval<QarnFramework::QuestHandler&>().SaveGame())>("QuestHandler.SaveGame");
+}

@@ -1,0 +1,60 @@
+#include "framework/journal/quests/quest_setting.h"
+
+#include "unbuilt/unbuilt.h"
+
+auto QarnFramework::QuestSetting::GetContent() -> decltype(std::declval<QarnFramework::QuestSetting&>().GetContent()) {
+    return Unbuilt::Result<decltype(std::declval<QarnFramework::QuestSetting&>().GetContent())>(
+        "QuestSetting.GetContent");
+}
+
+auto QarnFramework::QuestSetting::GetIcon() -> decltype(std::declval<QarnFramework::QuestSetting&>().GetIcon()) {
+    return Unbuilt::Result<decltype(std::declval<QarnFramework::QuestSetting&>().GetIcon())>("QuestSetting.GetIcon");
+}
+
+auto QarnFramework::QuestSetting::GetIconTextCode()
+    -> decltype(std::declval<QarnFramework::QuestSetting&>().GetIconTextCode()) {
+    return Unbuilt::Result<decltype(std::declval<QarnFramework::QuestSetting&>().GetIconTextCode())>(
+        "QuestSetting.GetIconTextCode");
+}
+
+auto QarnFramework::QuestSetting::GetPortrait(int a0)
+    -> decltype(std::declval<QarnFramework::QuestSetting&>().GetPortrait(std::declval<int>())) {
+    return Unbuilt::Result<decltype(std::declval<QarnFramework::QuestSetting&>().GetPortrait(std::declval<int>()))>(
+        "QuestSetting.GetPortrait");
+}
+
+auto QarnFramework::QuestSetting::GetTypeContent()
+    -> decltype(std::declval<QarnFramework::QuestSetting&>().GetTypeContent()) {
+    return Unbuilt::Result<decltype(std::declval<QarnFramework::QuestSetting&>().GetTypeContent())>(
+        "QuestSetting.GetTypeContent");
+}
+
+auto QarnFramework::QuestSetting::SetData(Foundation::Ref<QarnFramework::DataObject> a0)
+    -> decltype(std::declval<QarnFramework::QuestSetting&>().SetData(
+        std::declval<Foundation::Ref<QarnFramework::DataObject>>())) {
+    BaseQuestSetting::SetData(a0);
+}
+
+auto QarnFramework::QuestTaskSetting::GetIconTextCode()
+    -> decltype(std::declval<QarnFramework::QuestTaskSetting&>().GetIconTextCode()) {
+    return Unbuilt::Result<decltype(std::declval<QarnFramework::QuestTaskSetting&>().GetIconTextCode())>(
+        "QuestTaskSetting.GetIconTextCode");
+}
+
+auto QarnFramework::QuestTaskSetting::GetTypeContent()
+    -> decltype(std::declval<QarnFramework::QuestTaskSetting&>().GetTypeContent()) {
+    return Unbuilt::Result<decltype(std::declval<QarnFramework::QuestTaskSetting&>().GetTypeContent())>(
+        "QuestTaskSetting.GetTypeContent");
+}
+
+auto QarnFramework::QuestTaskSetting::SetData(Foundation::Ref<QarnFramework::DataObject> a0)
+    -> decltype(std::declval<QarnFramework::QuestTaskSetting&>().SetData(
+        std::declval<Foundation::Ref<QarnFramework::DataObject>>())) {
+    BaseQuestSetting::SetData(a0);
+}
+
+auto QarnFramework::QuestType::GetIconTextCode()
+    -> decltype(std::declval<QarnFramework::QuestType&>().GetIconTextCode()) {
+    return Unbuilt::Result<decltype(std::declval<QarnFramework::QuestType&>().GetIconTextCode())>(
+        "QuestType.GetIconTextCode");
+}

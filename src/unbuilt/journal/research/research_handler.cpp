@@ -1,0 +1,16 @@
+#include "framework/journal/research/research_handler.h"
+
+#include "unbuilt/unbuilt.h"
+
+auto QarnFramework::ResearchHandler::LoadGame(Foundation::Ref<QarnFramework::DataObject> a0)
+    -> decltype(std::declval<QarnFramework::ResearchHandler&>().LoadGame(
+        std::declval<Foundation::Ref<QarnFramework::DataObject>>())) {
+    return Unbuilt::Result<decltype(std::declval<QarnFramework::ResearchHandler&>().LoadGame(
+        std::declval<Foundation::Ref<QarnFramework::DataObject>>()))>("ResearchHandler.LoadGame");
+}
+
+auto QarnFramework::ResearchHandler::SaveGame()
+    -> decltype(std::declval<QarnFramework::ResearchHandler&>().SaveGame()) {
+    return Unbuilt::Result<decltype(std::declval<QarnFramework::ResearchHandler&>().SaveGame())>(
+        "ResearchHandler.SaveGame");
+}

@@ -1,0 +1,15 @@
+#include "framework/journal/research/research_item_setting.h"
+
+#include "unbuilt/unbuilt.h"
+
+auto QarnFramework::ResearchItemSetting::GetPortrait(int a0)
+    -> decltype(std::declval<QarnFramework::ResearchItemSetting&>().GetPortrait(std::declval<int>())) {
+    return Unbuilt::Result<decltype(std::declval<QarnFramework::ResearchItemSetting&>().GetPortrait(
+        std::declval<int>()))>("ResearchItemSetting.GetPortrait");
+}
+
+auto QarnFramework::ResearchItemSetting::SetData(Foundation::Ref<QarnFramework::DataObject> a0)
+    -> decltype(std::declval<QarnFramework::ResearchItemSetting&>().SetData(
+        std::declval<Foundation::Ref<QarnFramework::DataObject>>())) {
+    BaseData::SetData(a0);
+}

@@ -1,0 +1,5 @@
+#include "framework/menu/core/menu_handler.h"
+
+#include "unbuilt/unbuilt.h"
+
+QarnFramework::MenuHandler::MenuHandler() {}
