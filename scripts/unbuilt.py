@@ -1,12 +1,10 @@
-#!/ usr / bin / env python3
-""
-    "Writes neutral bodies for functions that are declared and not yet written.
+#!/usr/bin/env python3
+"""Writes neutral bodies for functions that are declared and not yet written.
 
-    Reads the
-        linker's undefined symbols (demangled, one a line) and writes, for each header that declares them, a file under
-            src /
-    unbuilt /
-    that mirrors the header's path. A body warns once that the function is not supported yet and returns a default; `SetData` and `OnConstructed` defer to the base class, so that stored fields still load.
+Reads the linker's undefined symbols (demangled, one a line) and adds, for each header that declares them, bodies to a
+file under src/unbuilt/ that mirrors the header's path. A body says once that the function is not supported yet and
+gives back a default; `SetData` and `OnConstructed` defer to the base class, so that stored fields still load. A class
+that has no registration gets an empty one. Format the files with clang-format afterwards.
 usage: scripts/unbuilt.py UNDEFINED_SYMBOLS
 """
 
@@ -87,8 +85,8 @@ def registered_bases():
 
 
 def first_base(header, name):
-    match = re.search(rf"^(?:class|struct)\s+{name}\s*(?:final\s*)?:\s*(?:public\s+)?(?:virtual\s+)?([\w:<>, ]+?)\s*[{{,]",
-                      header.read_text(), re.M)
+    pattern = rf"^(?:class|struct)\s+{name}\s*(?:final\s*)?:\s*(?:public\s+)?(?:virtual\s+)?([\w:<>, ]+?)\s*[{{,]"
+    match = re.search(pattern, header.read_text(), re.M)
     return match.group(1) if match else "Managed"
 
 
@@ -150,11 +148,10 @@ def main():
         if text not in per_header[headers[0]]:
             per_header[headers[0]].append(text)
     for header, bodies in per_header.items():
-        relative = header.relative_to(FRAMEWORK)
-        target = (UNBUILT / relative).with_suffix(".cpp")
+        target = (UNBUILT / header.relative_to(FRAMEWORK)).with_suffix(".cpp")
         target.parent.mkdir(parents=True, exist_ok=True)
         include = header.relative_to(ROOT / "src")
-        old = target.read_text() if target.exists() else f'#include "{include}"\n#include "unbuilt/unbuilt.h"\n'
+        old = target.read_text() if target.exists() else f'#include "{include}"\n\n#include "unbuilt/unbuilt.h"\n'
         added = [body for body in bodies if body not in old]
         target.write_text(old + "".join("\n" + body for body in added))
     write_lists(UNBUILT)
