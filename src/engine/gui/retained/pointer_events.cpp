@@ -1,7 +1,5 @@
 #include "engine/gui/retained/pointer_events.h"
 
-namespace Engine {}  // namespace Engine
-
 namespace Engine {
 
 QARN_CLASS(PointerRecord, Managed) {

@@ -6,6 +6,7 @@
 #include "framework/gui/boxes/boxes_enums.h"
 #include "framework/gui/boxes/gui_box_fade.h"
 #include "framework/gui/choices/content_button.h"
+#include "framework/gui/choices/number_input_settings.h"
 #include "framework/gui/fwd.h"
 #include "framework/gui/text/text_format_setting.h"
 
