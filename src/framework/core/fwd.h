@@ -5,6 +5,7 @@
 namespace QarnFramework {
 
 class CallPlugin;
+class DataHandler;
 class HorizontalPlaneOverride;
 class ICompressionHandler;
 class IContent;
@@ -17,6 +18,7 @@ class QarnBattleStartEvent;
 class QarnGameEvent;
 class QarnMoveEvent;
 class QarnPhaseChangeEvent;
+class QarnHandler;
 class QarnProjectAsset;
 class UIMatrix;
 struct RaycastOutput;

@@ -1,0 +1,266 @@
+#include "framework/core/data/data_object.h"
+
+#include <cstring>
+
+#include "framework/core/helpers/array_helper.h"
+
+namespace QarnFramework {
+namespace {
+
+using Range = DataTable::Range;
+
+std::string_view BytesOf(const auto& items) {
+    return {reinterpret_cast<const char*>(items.data()), items.size() * sizeof(items[0])};
+}
+
+std::uint32_t NumberBits(auto number) {
+    return std::bit_cast<std::uint32_t>(number);
+}
+
+}  // namespace
+
+QARN_CLASS(DataObject, Managed) {
+    QARN_HOLDS(children, assets);
+}
+
+void DataObject::Set(std::string_view key, int value) {
+    table.Add(DataKind::Int, key, {NumberBits(value), 0});
+}
+
+void DataObject::Set(std::string_view key, float value) {
+    table.Add(DataKind::Float, key, {NumberBits(value), 0});
+}
+
+void DataObject::Set(std::string_view key, std::string_view value) {
+    table.Add(DataKind::String, key, table.Keep(value));
+}
+
+void DataObject::Set(std::string_view key, Ref<DataObject> value) {
+    table.Add(DataKind::Object, key, {static_cast<std::uint32_t>(children.Count()), 1});
+    children.Add(value);
+}
+
+namespace {
+
+/// Bools are kept as one byte each.
+template <class T>
+using Flat = std::conditional_t<std::same_as<T, bool>, std::uint8_t, T>;
+
+template <class T>
+Range KeepNumbers(DataTable& table, const List<T>& values) {
+    std::vector<Flat<T>> flat;
+    flat.reserve(static_cast<std::size_t>(values.Count()));
+    for (const T value : values) {
+        flat.push_back(static_cast<Flat<T>>(value));
+    }
+    const Range bytes = table.Keep(BytesOf(flat));
+    return {bytes.start, static_cast<std::uint32_t>(flat.size())};
+}
+
+template <class T>
+List<T> ReadNumbers(const DataTable& table, Range stored) {
+    List<T> values;
+    const char* bytes = table.Bytes({stored.start, 0}).data();
+    for (std::uint32_t i = 0; i < stored.length; ++i) {
+        Flat<T> value;
+        std::memcpy(&value, bytes + i * sizeof value, sizeof value);
+        values.Add(static_cast<T>(value));
+    }
+    return values;
+}
+
+}  // namespace
+
+void DataObject::Set(std::string_view key, const List<int>& values) {
+    table.Add(DataKind::IntArray, key, KeepNumbers(table, values));
+}
+
+void DataObject::Set(std::string_view key, const List<float>& values) {
+    table.Add(DataKind::FloatArray, key, KeepNumbers(table, values));
+}
+
+void DataObject::Set(std::string_view key, const List<bool>& values) {
+    table.Add(DataKind::BoolArray, key, KeepNumbers(table, values));
+}
+
+void DataObject::Set(std::string_view key, const List<std::string>& values) {
+    std::vector<Range> texts;
+    texts.reserve(static_cast<std::size_t>(values.Count()));
+    for (int i = 0; i < values.Count(); ++i) {
+        texts.push_back(table.Keep(values[i]));
+    }
+    const Range list = table.Keep(BytesOf(texts));
+    table.Add(DataKind::StringArray, key, {list.start, static_cast<std::uint32_t>(texts.size())});
+}
+
+void DataObject::Set(std::string_view key, const List<Ref<DataObject>>& values) {
+    table.Add(DataKind::ObjectArray, key,
+              {static_cast<std::uint32_t>(children.Count()), static_cast<std::uint32_t>(values.Count())});
+    for (auto value : values) {
+        children.Add(value);
+    }
+}
+
+template <FloatTuple T>
+void DataObject::Set(std::string_view key, T value) {
+    Set(key, ArrayHelper::ToArray(value));
+}
+
+template void DataObject::Set(std::string_view, Vector2);
+template void DataObject::Set(std::string_view, Vector3);
+template void DataObject::Set(std::string_view, Vector4);
+template void DataObject::Set(std::string_view, Rect);
+template void DataObject::Set(std::string_view, Color);
+
+bool DataObject::Get(std::string_view key, int& value) const {
+    const auto* entry = table.Find(DataKind::Int, key);
+    if (entry) {
+        value = std::bit_cast<int>(entry->value.start);
+    }
+    return entry != nullptr;
+}
+
+bool DataObject::Get(std::string_view key, float& value) const {
+    const auto* entry = table.Find(DataKind::Float, key);
+    if (entry) {
+        value = std::bit_cast<float>(entry->value.start);
+    }
+    return entry != nullptr;
+}
+
+bool DataObject::Get(std::string_view key, bool& value) const {
+    const auto* entry = table.Find(DataKind::Bool, key);
+    if (entry) {
+        value = entry->value.start != 0;
+    }
+    return entry != nullptr;
+}
+
+bool DataObject::Get(std::string_view key, std::string& value) const {
+    const auto* entry = table.Find(DataKind::String, key);
+    if (entry) {
+        value = table.Bytes(entry->value);
+    }
+    return entry != nullptr;
+}
+
+bool DataObject::Get(std::string_view key, Ref<DataObject>& value) const {
+    const auto* entry = table.Find(DataKind::Object, key);
+    if (entry) {
+        value = children[static_cast<int>(entry->value.start)];
+    }
+    return entry != nullptr;
+}
+
+bool DataObject::Get(std::string_view key, List<int>& values) const {
+    const auto* entry = table.Find(DataKind::IntArray, key);
+    values = entry ? ReadNumbers<int>(table, entry->value) : List<int>();
+    return entry != nullptr;
+}
+
+bool DataObject::Get(std::string_view key, List<float>& values) const {
+    const auto* entry = table.Find(DataKind::FloatArray, key);
+    values = entry ? ReadNumbers<float>(table, entry->value) : List<float>();
+    return entry != nullptr;
+}
+
+bool DataObject::Get(std::string_view key, List<bool>& values) const {
+    const auto* entry = table.Find(DataKind::BoolArray, key);
+    values = entry ? ReadNumbers<bool>(table, entry->value) : List<bool>();
+    return entry != nullptr;
+}
+
+bool DataObject::Get(std::string_view key, List<std::string>& values) const {
+    const auto* entry = table.Find(DataKind::StringArray, key);
+    values = {};
+    if (entry) {
+        for (const Range text : ReadNumbers<Range>(table, entry->value)) {
+            values.Add(std::string(table.Bytes(text)));
+        }
+    }
+    return entry != nullptr;
+}
+
+bool DataObject::Get(std::string_view key, List<Ref<DataObject>>& values) const {
+    const auto* entry = table.Find(DataKind::ObjectArray, key);
+    values = {};
+    if (entry) {
+        for (std::uint32_t i = 0; i < entry->value.length; ++i) {
+            values.Add(children[static_cast<int>(entry->value.start + i)]);
+        }
+    }
+    return entry != nullptr;
+}
+
+template <FloatTuple T>
+bool DataObject::Get(std::string_view key, T& value) const {
+    List<float> floats;
+    if (!Get(key, floats)) {
+        return false;
+    }
+    if constexpr (std::same_as<T, Vector2>) {
+        value = ArrayHelper::GetVector2(floats);
+    } else if constexpr (std::same_as<T, Vector3>) {
+        value = ArrayHelper::GetVector3(floats);
+    } else if constexpr (std::same_as<T, Vector4>) {
+        value = ArrayHelper::GetVector4(floats);
+    } else if constexpr (std::same_as<T, Rect>) {
+        value = ArrayHelper::GetRect(floats);
+    } else {
+        value = ArrayHelper::GetColor(floats);
+    }
+    return true;
+}
+
+template bool DataObject::Get(std::string_view, Vector2&) const;
+template bool DataObject::Get(std::string_view, Vector3&) const;
+template bool DataObject::Get(std::string_view, Vector4&) const;
+template bool DataObject::Get(std::string_view, Rect&) const;
+template bool DataObject::Get(std::string_view, Color&) const;
+
+std::string DataObject::GetOr(std::string_view key, const char* fallback) const {
+    std::string value = fallback;
+    Get(key, value);
+    return value;
+}
+
+Ref<DataObject> DataObject::GetFile(std::string_view key) const {
+    Ref<DataObject> found;
+    Get(key, found);
+    return found;
+}
+
+List<Ref<DataObject>> DataObject::GetFileArray(std::string_view key) const {
+    List<Ref<DataObject>> found;
+    Get(key, found);
+    return found;
+}
+
+void DataObject::SetAsset(DataKind kind, std::string_view key, Ref<Managed> asset) {
+    table.Add(kind, key, {static_cast<std::uint32_t>(assets.Count()), 1});
+    assets.Add(asset);
+}
+
+bool DataObject::GetAsset(DataKind kind, std::string_view key, Ref<Managed>& asset) const {
+    const auto* entry = table.Find(kind, key);
+    if (entry) {
+        asset = assets[static_cast<int>(entry->value.start)];
+    }
+    return entry != nullptr;
+}
+
+List<std::string> DataObject::Keys(DataKind kind) const {
+    List<std::string> keys;
+    for (const DataTable::Entry& entry : table.Entries()) {
+        if (entry.kind == kind) {
+            keys.Add(std::string(table.Bytes(entry.key)));
+        }
+    }
+    return keys;
+}
+
+void DataObject::ThrowWrongAssetClass(std::string_view key) {
+    throw Error("The asset under " + std::string(key) + " is of another class");
+}
+
+}  // namespace QarnFramework

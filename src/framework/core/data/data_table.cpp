@@ -1,0 +1,123 @@
+#include "framework/core/data/data_table.h"
+
+#include <cstring>
+
+namespace QarnFramework {
+namespace {
+
+/// Objects with more entries than this find keys through an index; smaller ones look at each entry.
+constexpr std::size_t kIndexedFrom = 24;
+
+std::uint32_t KeyHash(DataKind kind, std::string_view key) {
+    std::uint32_t hash = 2166136261U ^ static_cast<std::uint32_t>(kind);
+    for (const char c : key) {
+        hash = (hash ^ static_cast<unsigned char>(c)) * 16777619U;
+    }
+    return hash;
+}
+
+std::uint64_t FilterBit(std::uint32_t hash) {
+    return std::uint64_t{1} << (hash >> 26);
+}
+
+std::size_t IndexSizeFor(std::size_t entries) {
+    std::size_t size = 64;
+    while (size < entries * 2) {
+        size *= 2;
+    }
+    return size;
+}
+
+}  // namespace
+
+const DataTable::Entry* DataTable::Find(DataKind kind, std::string_view key) const {
+    const std::uint32_t hash = KeyHash(kind, key);
+    if ((hashFilter & FilterBit(hash)) == 0) {
+        return nullptr;
+    }
+    const auto matches = [&](const Entry& entry) {
+        return entry.hash == hash && entry.kind == kind && Bytes(entry.key) == key;
+    };
+    if (index.empty()) {
+        for (const Entry& entry : entries) {
+            if (matches(entry)) {
+                return &entry;
+            }
+        }
+        return nullptr;
+    }
+    const std::size_t mask = index.size() - 1;
+    for (std::size_t slot = hash & mask; index[slot] != 0; slot = (slot + 1) & mask) {
+        const Entry& entry = entries[index[slot] - 1];
+        if (matches(entry)) {
+            return &entry;
+        }
+    }
+    return nullptr;
+}
+
+void DataTable::Add(DataKind kind, std::string_view key, Range value) {
+    if (Find(kind, key)) {
+        throw Error("An item with the same key has already been added. Key: " + std::string(key));
+    }
+    const Range keyRange = Keep(key);
+    entries.push_back({KeyHash(kind, key), kind, keyRange, value});
+    hashFilter |= FilterBit(entries.back().hash);
+    if (!index.empty() && index.size() < entries.size() * 2) {
+        RebuildIndex();
+    } else if (!index.empty()) {
+        AddToIndex(static_cast<std::uint32_t>(entries.size() - 1));
+    } else if (entries.size() > kIndexedFrom) {
+        RebuildIndex();
+    }
+}
+
+bool DataTable::Remove(DataKind kind, std::string_view key) {
+    const Entry* found = Find(kind, key);
+    if (!found) {
+        return false;
+    }
+    entries.erase(entries.begin() + (found - entries.data()));
+    hashFilter = 0;
+    for (const Entry& entry : entries) {
+        hashFilter |= FilterBit(entry.hash);
+    }
+    if (!index.empty()) {
+        RebuildIndex();
+    }
+    return true;
+}
+
+void DataTable::Clear() {
+    entries.clear();
+    buffer.clear();
+    index.clear();
+    hashFilter = 0;
+}
+
+DataTable::Range DataTable::Keep(std::string_view bytes) {
+    if (buffer.size() + bytes.size() > std::numeric_limits<std::uint32_t>::max()) {
+        throw Error("A data object cannot hold more than 4 GB");
+    }
+    const Range range{static_cast<std::uint32_t>(buffer.size()), static_cast<std::uint32_t>(bytes.size())};
+    buffer.insert(buffer.end(), bytes.begin(), bytes.end());
+    return range;
+}
+
+void DataTable::AddToIndex(std::uint32_t position) {
+    const std::size_t mask = index.size() - 1;
+    std::size_t slot = entries[position].hash & mask;
+    while (index[slot] != 0) {
+        slot = (slot + 1) & mask;
+    }
+    index[slot] = position + 1;
+}
+
+void DataTable::RebuildIndex() {
+    index.assign(IndexSizeFor(entries.size()), 0);
+    for (std::uint32_t position = 0; position < entries.size(); ++position) {
+        AddToIndex(position);
+    }
+}
+
+}  // namespace QarnFramework

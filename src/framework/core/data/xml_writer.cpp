@@ -1,0 +1,279 @@
+#include <charconv>
+
+#include "framework/core/data/data_file.h"
+#include "framework/core/data/data_object.h"
+#include "framework/core/data/xml_name.h"
+
+namespace QarnFramework {
+
+/// Writes the text form of a `DataObject`, one fixed layout that the reader knows. Asset references are written only
+/// when there is a file to collect the assets in.
+class XMLWriter {
+public:
+    explicit XMLWriter(AssetLookUp* lookUp) : lookUp(lookUp) {}
+
+    std::string Take() { return std::move(text); }
+
+    void Write(const DataObject& data, std::string_view name, int depth) {
+        Head(data, name, depth);
+        Attributes(data, DataKind::Float, XMLName::FLOAT, depth);
+        Attributes(data, DataKind::Bool, XMLName::BOOL, depth);
+        NumberArrays(data, DataKind::IntArray, XMLName::INT_ARRAYS, depth);
+        NumberArrays(data, DataKind::FloatArray, XMLName::FLOAT_ARRAYS, depth);
+        NumberArrays(data, DataKind::BoolArray, XMLName::BOOL_ARRAYS, depth);
+        Strings(data, depth);
+        StringArrays(data, depth);
+        if (lookUp) {
+            for (const auto& [kind, tag] : kAssetSections) {
+                Assets(data, kind, tag, depth);
+            }
+        }
+        SubObjects(data, depth);
+        SubArrays(data, depth);
+        Indent(depth);
+        Append(XMLName::OPEN_CLOSE, name, XMLName::CLOSE, XMLName::NEW_LINE);
+    }
+
+private:
+    using Entry = DataTable::Entry;
+
+    static constexpr std::pair<DataKind, std::string_view> kAssetSections[] = {
+        {DataKind::Texture, XMLName::TEXTURE2D}, {DataKind::AudioClip, XMLName::AUDIOCLIP},
+        {DataKind::WorldObject, XMLName::WORLDOBJECT}, {DataKind::GUISkin, XMLName::GUISKIN},
+        {DataKind::Material, XMLName::MATERIAL}, {DataKind::Font, XMLName::FONT},
+        {DataKind::EventAsset, XMLName::EVENTASSET}, {DataKind::GeneralAsset, XMLName::GENERALASSET},
+    };
+
+    template <class... Pieces>
+    void Append(const Pieces&... pieces) {
+        (text.append(pieces), ...);
+    }
+
+    void Indent(int depth) { text.append(static_cast<std::size_t>(depth), '\t'); }
+
+    void Number(int value) {
+        char digits[16];
+        const auto end = std::to_chars(digits, digits + sizeof digits, value).ptr;
+        text.append(digits, end);
+    }
+
+    void Number(std::uint32_t value) { Number(static_cast<int>(value)); }
+    void Number(float value) { text += ToString(value); }
+    void Number(bool value) { text += value ? "True" : "False"; }
+    void Number(std::uint8_t value) { Number(value != 0); }
+
+    template <class Visit>
+    static bool ForEach(const DataObject& data, DataKind kind, Visit visit) {
+        bool any = false;
+        for (const Entry& entry : data.table.Entries()) {
+            if (entry.kind == kind) {
+                visit(entry);
+                any = true;
+            }
+        }
+        return any;
+    }
+
+    static bool Holds(const DataObject& data, DataKind kind) {
+        return ForEach(data, kind, [](const Entry&) {});
+    }
+
+    std::string_view Key(const DataObject& data, const Entry& entry) const { return data.table.Bytes(entry.key); }
+
+    void Scalar(const DataObject& data, const Entry& entry) {
+        const std::uint32_t bits = entry.value.start;
+        switch (entry.kind) {
+            case DataKind::Float:
+                Number(std::bit_cast<float>(bits));
+                break;
+            case DataKind::Bool:
+                Number(bits != 0);
+                break;
+            default:
+                Number(std::bit_cast<int>(bits));
+        }
+        (void)data;
+    }
+
+    void Attribute(const DataObject& data, const Entry& entry) {
+        Append(Key(data, entry), XMLName::EQUALS, XMLName::QUOTE);
+        Scalar(data, entry);
+        Append(XMLName::QUOTE, XMLName::SPACE);
+    }
+
+    void Head(const DataObject& data, std::string_view name, int depth) {
+        Indent(depth);
+        Append(XMLName::OPEN, name);
+        if (Holds(data, DataKind::Int)) {
+            text += ' ';
+            ForEach(data, DataKind::Int, [&](const Entry& entry) { Attribute(data, entry); });
+        }
+        Append(XMLName::CLOSE, XMLName::NEW_LINE);
+    }
+
+    void Attributes(const DataObject& data, DataKind kind, std::string_view tag, int depth) {
+        if (!Holds(data, kind)) {
+            return;
+        }
+        Indent(depth + 1);
+        Append(XMLName::OPEN, tag, XMLName::SPACE);
+        ForEach(data, kind, [&](const Entry& entry) { Attribute(data, entry); });
+        Append(XMLName::CLOSE_IMMEDIATE, XMLName::NEW_LINE);
+    }
+
+    void OpenSection(std::string_view tag, int depth) {
+        Indent(depth + 1);
+        Append(XMLName::OPEN, tag, XMLName::CLOSE, XMLName::NEW_LINE);
+    }
+
+    void CloseSection(std::string_view tag, int depth) {
+        Indent(depth + 1);
+        Append(XMLName::OPEN_CLOSE, tag, XMLName::CLOSE, XMLName::NEW_LINE);
+    }
+
+    template <class T>
+    void NumberElements(const DataObject& data, const Entry& entry) {
+        const char* bytes = data.table.Bytes({entry.value.start, 0}).data();
+        for (std::uint32_t i = 0; i < entry.value.length; ++i) {
+            T value;
+            std::memcpy(&value, bytes + i * sizeof(T), sizeof(T));
+            text += ' ';
+            Number(value);
+            static_assert(sizeof(T) == 4 || std::same_as<T, std::uint8_t>);
+        }
+    }
+
+    void NumberArrays(const DataObject& data, DataKind kind, std::string_view tag, int depth) {
+        if (!Holds(data, kind)) {
+            return;
+        }
+        OpenSection(tag, depth);
+        ForEach(data, kind, [&](const Entry& entry) {
+            Indent(depth + 2);
+            Append(XMLName::OPEN, Key(data, entry));
+            if (kind == DataKind::IntArray) {
+                NumberElements<int>(data, entry);
+            } else if (kind == DataKind::FloatArray) {
+                NumberElements<float>(data, entry);
+            } else {
+                NumberElements<std::uint8_t>(data, entry);
+            }
+            Append(XMLName::SPACE, XMLName::CLOSE_IMMEDIATE, XMLName::NEW_LINE);
+        });
+        CloseSection(tag, depth);
+    }
+
+    /// A text may hold the section's end mark: it is then split over two sections, which the reader joins again.
+    void CData(std::string_view value) {
+        text += XMLName::CDATA_OPEN;
+        for (auto mark = value.find(XMLName::CDATA_CLOSE); mark != std::string_view::npos;
+             mark = value.find(XMLName::CDATA_CLOSE)) {
+            Append(value.substr(0, mark + 2), XMLName::CDATA_CLOSE, XMLName::CDATA_OPEN);
+            value.remove_prefix(mark + 2);
+        }
+        Append(value, XMLName::CDATA_CLOSE);
+    }
+
+    void TextElement(std::string_view key, std::string_view value, int depth) {
+        Indent(depth);
+        Append(XMLName::OPEN, key, XMLName::CLOSE);
+        CData(value);
+        Append(XMLName::OPEN_CLOSE, key, XMLName::CLOSE, XMLName::NEW_LINE);
+    }
+
+    void Strings(const DataObject& data, int depth) {
+        if (!Holds(data, DataKind::String)) {
+            return;
+        }
+        OpenSection(XMLName::STRING, depth);
+        ForEach(data, DataKind::String, [&](const Entry& entry) {
+            TextElement(Key(data, entry), data.table.Bytes(entry.value), depth + 2);
+        });
+        CloseSection(XMLName::STRING, depth);
+    }
+
+    void StringArrays(const DataObject& data, int depth) {
+        if (!Holds(data, DataKind::StringArray)) {
+            return;
+        }
+        OpenSection(XMLName::STRING_ARRAYS, depth);
+        ForEach(data, DataKind::StringArray, [&](const Entry& entry) {
+            Indent(depth + 2);
+            Append(XMLName::OPEN, Key(data, entry), XMLName::CLOSE, XMLName::NEW_LINE);
+            const char* ranges = data.table.Bytes({entry.value.start, 0}).data();
+            for (std::uint32_t i = 0; i < entry.value.length; ++i) {
+                DataTable::Range item;
+                std::memcpy(&item, ranges + i * sizeof item, sizeof item);
+                TextElement(ToString(static_cast<int>(i)), data.table.Bytes(item), depth + 3);
+            }
+            Indent(depth + 2);
+            Append(XMLName::OPEN_CLOSE, Key(data, entry), XMLName::CLOSE, XMLName::NEW_LINE);
+        });
+        CloseSection(XMLName::STRING_ARRAYS, depth);
+    }
+
+    void Assets(const DataObject& data, DataKind kind, std::string_view tag, int depth) {
+        if (!Holds(data, kind)) {
+            return;
+        }
+        Indent(depth + 1);
+        Append(XMLName::OPEN, tag);
+        ForEach(data, kind, [&](const Entry& entry) {
+            Append(XMLName::SPACE, Key(data, entry), XMLName::EQUALS, XMLName::QUOTE);
+            Number(lookUp->Add(kind, data.assets[static_cast<int>(entry.value.start)]));
+            text += XMLName::QUOTE;
+        });
+        Append(XMLName::SPACE, XMLName::CLOSE_IMMEDIATE, XMLName::NEW_LINE);
+    }
+
+    void SubObjects(const DataObject& data, int depth) {
+        ForEach(data, DataKind::Object, [&](const Entry& entry) {
+            if (auto child = data.children[static_cast<int>(entry.value.start)]) {
+                Write(*child, Key(data, entry), depth + 1);
+            }
+        });
+    }
+
+    void SubArrays(const DataObject& data, int depth) {
+        if (!Holds(data, DataKind::ObjectArray)) {
+            return;
+        }
+        OpenSection(XMLName::SUB_ARRAYS, depth);
+        ForEach(data, DataKind::ObjectArray, [&](const Entry& entry) {
+            Indent(depth + 2);
+            Append(XMLName::OPEN, Key(data, entry), XMLName::CLOSE, XMLName::NEW_LINE);
+            for (std::uint32_t i = 0; i < entry.value.length; ++i) {
+                const std::string index = ToString(static_cast<int>(i));
+                if (auto element = data.children[static_cast<int>(entry.value.start + i)]) {
+                    Write(*element, index, depth + 3);
+                } else {
+                    Indent(depth + 3);
+                    Append(XMLName::OPEN, index, XMLName::CLOSE, XMLName::OPEN_CLOSE, index, XMLName::CLOSE,
+                           XMLName::NEW_LINE);
+                }
+            }
+            Indent(depth + 2);
+            Append(XMLName::OPEN_CLOSE, Key(data, entry), XMLName::CLOSE, XMLName::NEW_LINE);
+        });
+        CloseSection(XMLName::SUB_ARRAYS, depth);
+    }
+
+    AssetLookUp* lookUp;
+    std::string text;
+};
+
+Ref<QarnDataFile> DataObject::GetDataFile(const std::string& name, bool encrypt) const {
+    auto file = Make<QarnDataFile>(name, encrypt);
+    XMLWriter writer(file->lookUp.Get());
+    writer.Write(*this, name, 0);
+    file->SetXML(writer.Take());
+    return file;
+}
+
+std::string DataObject::ToXML(const std::string& name) const {
+    XMLWriter writer(nullptr);
+    writer.Write(*this, name, 0);
+    return writer.Take();
+}
+
+}  // namespace QarnFramework
