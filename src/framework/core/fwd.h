@@ -11,6 +11,7 @@ class ICompressionHandler;
 class IContent;
 class IContentSimple;
 class ISaveData;
+class ISecurityHandler;
 class LocalSpace;
 class QarnBattleEndEvent;
 class QarnBattleEvent;

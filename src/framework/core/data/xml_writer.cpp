@@ -1,4 +1,5 @@
 #include <charconv>
+#include <cstring>
 
 #include "framework/core/data/data_file.h"
 #include "framework/core/data/data_object.h"

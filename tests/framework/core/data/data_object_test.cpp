@@ -1,0 +1,139 @@
+#include "framework/core/data/data_object.h"
+
+#include "engine/render/texture.h"
+#include "framework/core/data/event_asset.h"
+
+namespace QarnFramework {
+namespace {
+
+enum class Mood : int { Calm = 3, Angry = 8 };
+
+TEST(DataObjectTest, AKeyIsStoredOnceForEachKind) {
+    auto data = Make<DataObject>();
+    data->Set("name", 1);
+    EXPECT_THROW(data->Set("name", 2), Error);
+    EXPECT_EQ(data->GetOr("name", 0), 1);
+
+    data->Set("name", "Sword");
+    data->Set("name", 1.5F);
+    EXPECT_TRUE(data->Remove<int>("name"));
+    EXPECT_FALSE(data->Contains<int>("name"));
+    EXPECT_EQ(data->GetOr("name", ""), "Sword");
+    EXPECT_EQ(data->GetOr("name", 0.0F), 1.5F);
+    EXPECT_FALSE(data->Remove<int>("name"));
+    data->Set("name", 4);
+    EXPECT_EQ(data->GetOr("name", 0), 4);
+}
+
+TEST(DataObjectTest, AMissingKeyLeavesAValueAndEmptiesAList) {
+    auto data = Make<DataObject>();
+    data->Set("other", List<int>{5});
+    float speed = 2.5F;
+    EXPECT_FALSE(data->Get("speed", speed));
+    EXPECT_EQ(speed, 2.5F);
+    List<int> ids{1, 2};
+    EXPECT_FALSE(data->Get("ids", ids));
+    EXPECT_TRUE(ids.IsEmpty());
+    Vector3 position{1, 2, 3};
+    EXPECT_FALSE(data->Get("position", position));
+    EXPECT_EQ(position, Vector3(1, 2, 3));
+}
+
+TEST(DataObjectTest, ListsAreCopiedAndSubObjectsShared) {
+    auto data = Make<DataObject>();
+    List<int> stored{1, 2, 3};
+    data->Set("ids", stored);
+    stored.Add(4);
+    List<int> read;
+    ASSERT_TRUE(data->Get("ids", read));
+    read.Add(9);
+    List<int> again;
+    data->Get("ids", again);
+    EXPECT_EQ(again, (List<int>{1, 2, 3}));
+
+    auto stats = Make<DataObject>();
+    data->Set("stats", stats);
+    stats->Set("hp", 10);
+    EXPECT_EQ(data->GetFile("stats")->GetOr("hp", 0), 10);
+
+    data->Set("empty", Ref<DataObject>());
+    EXPECT_TRUE(data->Contains<DataObject>("empty"));
+    EXPECT_TRUE(data->GetFile("empty").IsNull());
+
+    data->Set("slots", List<Ref<DataObject>>{stats, nullptr});
+    const auto slots = data->GetFileArray("slots");
+    ASSERT_EQ(slots.Count(), 2);
+    EXPECT_EQ(slots[0], stats);
+    EXPECT_TRUE(slots[1].IsNull());
+}
+
+TEST(DataObjectTest, EveryKindReadsBackWhatWasStored) {
+    auto data = Make<DataObject>();
+    data->Set("b", true);
+    data->Set("s", std::string("text"));
+    data->Set("f", List<float>{0.5F, -2});
+    data->Set("bs", List<bool>{true, false, true});
+    data->Set("ss", List<std::string>{"a", "", "b c"});
+    data->Set("mood", Mood::Angry);
+    data->Set("color", Color(0.25F, 0.5F, 0.75F, 1));
+
+    EXPECT_EQ(data->GetOr("b", false), true);
+    EXPECT_EQ(data->GetOr("s", ""), "text");
+    EXPECT_EQ(data->GetOr("f", List<float>()), (List<float>{0.5F, -2}));
+    EXPECT_EQ(data->GetOr("bs", List<bool>()), (List<bool>{true, false, true}));
+    EXPECT_EQ(data->GetOr("ss", List<std::string>()), (List<std::string>{"a", "", "b c"}));
+    EXPECT_EQ(data->GetOr("mood", Mood::Calm), Mood::Angry);
+    EXPECT_EQ(data->GetOr("mood", 0), 8) << "an enumeration is an int";
+    EXPECT_EQ(data->GetOr("color", Color()), Color(0.25F, 0.5F, 0.75F, 1));
+    EXPECT_EQ(data->Keys(DataKind::FloatArray), (List<std::string>{"f", "color"}));
+}
+
+TEST(DataObjectTest, ManyKeysKeepTheirOrderAndAreFound) {
+    auto data = Make<DataObject>();
+    List<std::string> keys;
+    for (int i = 0; i < 300; ++i) {
+        keys.Add("key" + ToString(i * 7 % 300));
+        data->Set(keys[i], i);
+    }
+    EXPECT_EQ(data->Keys(DataKind::Int), keys);
+    for (int i = 0; i < 300; ++i) {
+        ASSERT_EQ(data->GetOr(keys[i], -1), i) << keys[i];
+    }
+    EXPECT_TRUE(data->Remove<int>("key7"));
+    EXPECT_FALSE(data->Contains<int>("key7"));
+    EXPECT_EQ(data->GetOr("key14", -1), 2);
+    EXPECT_THROW(data->Set("key14", 0), Error);
+}
+
+TEST(DataObjectTest, AssetsAreReadAsTheirClass) {
+    auto data = Make<DataObject>();
+    auto texture = Make<Texture>();
+    auto event = Make<QarnGameEvent>();
+    data->Set("icon", texture);
+    data->Set("onUse", event);
+
+    Ref<Texture> icon;
+    EXPECT_TRUE(data->Get("icon", icon));
+    EXPECT_EQ(icon, texture);
+    Ref<QarnEventAsset> anyEvent;
+    EXPECT_TRUE(data->Get("onUse", anyEvent));
+    EXPECT_EQ(anyEvent, event);
+    Ref<QarnBattleEvent> battleEvent;
+    EXPECT_THROW(data->Get("onUse", battleEvent), Error);
+    EXPECT_TRUE(battleEvent.IsNull());
+}
+
+TEST(DataObjectTest, AWholeKindIsCopiedOutAndReplaced) {
+    auto data = Make<DataObject>();
+    EXPECT_TRUE(data->GetData<int>().IsEmpty());
+    data->Set("0", 100);
+    data->Set("1", 20);
+    auto money = data->GetData<int>();
+    EXPECT_EQ(money.GetOr("1"), 20);
+    money.Set("2", 5);
+    data->SetData(money);
+    EXPECT_EQ(data->Keys(DataKind::Int), (List<std::string>{"0", "1", "2"}));
+}
+
+}  // namespace
+}  // namespace QarnFramework

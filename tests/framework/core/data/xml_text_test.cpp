@@ -1,0 +1,286 @@
+#include "engine/audio/audio_clip.h"
+#include "engine/render/texture.h"
+#include "framework/core/data/data_file.h"
+#include "framework/core/data/data_object.h"
+#include "framework/core/data/event_asset.h"
+#include "framework/core/data/xml_parser.h"
+#include "support/test_log.h"
+
+namespace QarnFramework {
+namespace {
+
+constexpr std::string_view kExample =
+    "<example level=\"3\" gold=\"-20\" >\n"
+    "\t<_float speed=\"1.5\" scale=\"0.3333333\" />\n"
+    "\t<_bool active=\"True\" />\n"
+    "\t<_intarrays>\n"
+    "\t\t<ids 1 2 3 />\n"
+    "\t\t<empty />\n"
+    "\t</_intarrays>\n"
+    "\t<_floatarrays>\n"
+    "\t\t<position 0 1.5 -2 />\n"
+    "\t</_floatarrays>\n"
+    "\t<_boolarrays>\n"
+    "\t\t<flags True False />\n"
+    "\t</_boolarrays>\n"
+    "\t<_string>\n"
+    "\t\t<title><![CDATA[5 < 6 & 7 > 2]]></title>\n"
+    "\t</_string>\n"
+    "\t<_stringarrays>\n"
+    "\t\t<names>\n"
+    "\t\t\t<0><![CDATA[a]]></0>\n"
+    "\t\t\t<1><![CDATA[b c]]></1>\n"
+    "\t\t</names>\n"
+    "\t</_stringarrays>\n"
+    "\t<_texture2d icon=\"0\" />\n"
+    "\t<_audioclip hitSound=\"0\" />\n"
+    "\t<_eventasset onUse=\"0\" />\n"
+    "\t<stats hp=\"10\" >\n"
+    "\t\t<_float regen=\"0.25\" />\n"
+    "\t</stats>\n"
+    "\t<_subarrays>\n"
+    "\t\t<slots>\n"
+    "\t\t\t<0>\n"
+    "\t\t\t\t<_string>\n"
+    "\t\t\t\t\t<item><![CDATA[Sword]]></item>\n"
+    "\t\t\t\t</_string>\n"
+    "\t\t\t</0>\n"
+    "\t\t\t<1></1>\n"
+    "\t\t</slots>\n"
+    "\t</_subarrays>\n"
+    "</example>\n";
+
+struct ExampleAssets {
+    Ref<Texture> icon = Make<Texture>();
+    Ref<AudioClip> hitSound = Make<AudioClip>();
+    Ref<QarnGameEvent> onUse = Make<QarnGameEvent>();
+};
+
+Ref<DataObject> Example(const ExampleAssets& assets) {
+    auto data = Make<DataObject>();
+    data->Set("level", 3);
+    data->Set("gold", -20);
+    data->Set("speed", 1.5F);
+    data->Set("scale", 1.0F / 3);
+    data->Set("active", true);
+    data->Set("ids", List<int>{1, 2, 3});
+    data->Set("empty", List<int>());
+    data->Set("position", List<float>{0, 1.5F, -2});
+    data->Set("flags", List<bool>{true, false});
+    data->Set("title", "5 < 6 & 7 > 2");
+    data->Set("names", List<std::string>{"a", "b c"});
+    data->Set("icon", assets.icon);
+    data->Set("hitSound", assets.hitSound);
+    data->Set("onUse", assets.onUse);
+    auto stats = Make<DataObject>();
+    stats->Set("hp", 10);
+    stats->Set("regen", 0.25F);
+    data->Set("stats", stats);
+    auto sword = Make<DataObject>();
+    sword->Set("item", "Sword");
+    data->Set("slots", List<Ref<DataObject>>{sword, nullptr});
+    return data;
+}
+
+std::string WithoutAssetLines(std::string_view text) {
+    std::string kept;
+    for (const std::string& line : Text::Split(text, '\n')) {
+        if (!line.starts_with("\t<_texture2d") && !line.starts_with("\t<_audioclip") &&
+            !line.starts_with("\t<_eventasset")) {
+            kept += line + "\n";
+        }
+    }
+    return kept.substr(0, kept.size() - 1);
+}
+
+Ref<DataObject> Read(std::string_view text, Ref<AssetLookUp> lookUp = {}) {
+    return XMLParser(text, lookUp).Parse();
+}
+
+TEST(XMLTextTest, TheWriterKeepsItsLayoutToTheByte) {
+    const ExampleAssets assets;
+    auto file = Example(assets)->GetDataFile("example", /*encrypt=*/false);
+    EXPECT_EQ(file->xmlData, kExample);
+    EXPECT_EQ(file->name, "example");
+    EXPECT_EQ(file->lookUp->textures, (List<Ref<Texture>>{assets.icon}));
+    EXPECT_EQ(file->lookUp->audioClips, (List<Ref<AudioClip>>{assets.hitSound}));
+    EXPECT_EQ(file->lookUp->eventAssets.Count(), 1);
+    EXPECT_EQ(Example(assets)->ToXML("example"), WithoutAssetLines(kExample));
+}
+
+TEST(XMLTextTest, TheExampleReadsBackWithAndWithoutItsAssets) {
+    const ExampleAssets assets;
+    auto file = Example(assets)->GetDataFile("example", /*encrypt=*/false);
+    auto read = file->ToDataObject();
+    EXPECT_FALSE(file->IsDamaged());
+    EXPECT_EQ(read->ToXML("example"),
+              Text::Replace(WithoutAssetLines(kExample), "\t\t\t<1></1>\n", "\t\t\t<1>\n\t\t\t</1>\n"));
+    EXPECT_EQ(read->GetOr("scale", 0.0F), 0.3333333F);
+    Ref<Texture> icon;
+    EXPECT_TRUE(read->Get("icon", icon));
+    EXPECT_EQ(icon, assets.icon);
+    const auto slots = read->GetFileArray("slots");
+    ASSERT_EQ(slots.Count(), 2);
+    EXPECT_TRUE(slots[1] && slots[1]->IsEmpty()) << "a missing entry comes back empty";
+    EXPECT_EQ(read->GetFile("stats")->GetOr("regen", 0.0F), 0.25F);
+    EXPECT_EQ(file->ToDataObject(), read) << "read once and shared";
+
+    auto bare = Read(kExample);
+    for (const auto kind : {DataKind::Texture, DataKind::AudioClip, DataKind::EventAsset}) {
+        EXPECT_TRUE(bare->Keys(kind).IsEmpty());
+    }
+    auto unresolved = Read(kExample, Make<AssetLookUp>());
+    Ref<Texture> missing = Make<Texture>();
+    EXPECT_TRUE(unresolved->Get("icon", missing));
+    EXPECT_TRUE(missing.IsNull());
+}
+
+TEST(XMLTextTest, FloatsAreWrittenWithSevenDigits) {
+    struct Case {
+        float value;
+        std::string_view text;
+    };
+    for (auto [value, text] : {Case{1.5F, "1.5"}, Case{1.0F / 3, "0.3333333"}, Case{12345678, "1.234568E+07"},
+                               Case{0.0001F, "0.0001"}, Case{0.00001F, "1E-05"}, Case{0.000015F, "1.5E-05"},
+                               Case{-2, "-2"}, Case{std::numeric_limits<float>::infinity(), "Infinity"}}) {
+        auto data = Make<DataObject>();
+        data->Set("v", value);
+        EXPECT_EQ(data->ToXML("x"), "<x>\n\t<_float v=\"" + std::string(text) + "\" />\n</x>\n");
+        EXPECT_EQ(Read(data->ToXML("x"))->GetOr("v", 0.0F), ParseFloat(text).value()) << text;
+    }
+}
+
+TEST(XMLTextTest, TheReaderAcceptsWhatTheLayoutAllows) {
+    auto data = Read(
+        "<x>\n<_bool a=\"true\" b=\"FALSE\" />\n<_float f=\"1.5E-05\" />\n<_stringarrays>\n<list>\n"
+        "<5><![CDATA[first]]></5>\n<9><![CDATA[second]]></9>\n<2><![CDATA[third]]></2>\n</list>\n"
+        "</_stringarrays>\n<_other n=\"4\" >\n</_other>\n<_float g=\"2\" />\n</x>\n");
+    EXPECT_EQ(data->GetOr("a", false), true);
+    EXPECT_EQ(data->GetOr("b", true), false);
+    EXPECT_EQ(data->GetOr("f", 0.0F), 1.5E-05F);
+    EXPECT_EQ(data->GetOr("g", 0.0F), 2) << "a kind may have several sections";
+    EXPECT_EQ(data->GetOr("list", List<std::string>()), (List<std::string>{"first", "second", "third"}));
+    EXPECT_EQ(data->GetFile("_other")->GetOr("n", 0), 4);
+
+    auto empty = Read(Make<DataObject>()->ToXML("x"));
+    EXPECT_EQ(Make<DataObject>()->ToXML("x"), "<x>\n</x>\n");
+    EXPECT_TRUE(empty->IsEmpty());
+
+    EXPECT_FALSE(Read("<x a=\"1\">\n</x>\n")->Contains<int>("a")) << "a value must be followed by a space";
+}
+
+TEST(XMLTextTest, AnErrorEndsOnlyTheObjectItOccursIn) {
+    struct Case {
+        std::string_view text;
+        std::string_view keptKey;
+        std::string_view lostKey;
+    };
+    for (auto [text, kept, lost] : {
+             Case{"<x a=\"1\" >\n<_intarrays>\n<ids 1  2 />\n<more 3 />\n</_intarrays>\n</x>\n", "a", "ids"},
+             Case{"<x a=\"1\" >\n<_float a=\"1\" b=\"1\" b=\"2\" />\n<_bool c=\"True\" />\n</x>\n", "a", "c"},
+             Case{"<x a=\"1\" >\n<_bool c=\"yes\" />\n</x>\n", "a", "c"},
+         }) {
+        XMLParser parser(text);
+        auto data = parser.Parse();
+        EXPECT_TRUE(TestLog::TakeError("Error while parsing XML data: ")) << text;
+        EXPECT_FALSE(parser.IsComplete()) << text;
+        EXPECT_TRUE(data->Contains<int>(kept)) << text;
+        EXPECT_FALSE(data->Contains<int>(lost) || data->ContainsArray<int>(lost) || data->Contains<bool>(lost)) << text;
+    }
+
+    auto nested = Read("<x>\n<inner a=\"1\" >\n<_bool b=\"maybe\" />\n</inner>\n<_bool c=\"True\" />\n</x>\n");
+    EXPECT_TRUE(TestLog::TakeError("Error while parsing XML data: "));
+    EXPECT_EQ(nested->GetFile("inner")->GetOr("a", 0), 1) << "the parent keeps what its child had";
+}
+
+TEST(XMLTextTest, ACutTextGivesWhatCameBeforeTheCutAndSaysSo) {
+    const ExampleAssets assets;
+    const std::string whole = Example(assets)->ToXML("example");
+    for (const std::size_t cut : {whole.find("<stats") + 3, whole.find("Sword"), whole.size() - 4}) {
+        XMLParser parser(std::string_view(whole).substr(0, cut));
+        auto data = parser.Parse();
+        EXPECT_FALSE(parser.IsComplete()) << cut;
+        EXPECT_EQ(data->GetOr("level", 0), 3) << cut;
+        EXPECT_EQ(data->GetOr("title", ""), "5 < 6 & 7 > 2") << cut;
+    }
+    XMLParser whole_parser(whole);
+    whole_parser.Parse();
+    EXPECT_TRUE(whole_parser.IsComplete());
+}
+
+TEST(XMLTextTest, TextsHoldingTheEndMarkReadBackUnchanged) {
+    const List<std::string> texts{"a]]>b", "]]>", "x]]]]>>y]]>", "]]", "plain <![CDATA[ text"};
+    auto data = Make<DataObject>();
+    for (int i = 0; i < texts.Count(); ++i) {
+        data->Set("t" + ToString(i), texts[i]);
+    }
+    data->Set("all", texts);
+    auto read = Read(data->ToXML("x"));
+    for (int i = 0; i < texts.Count(); ++i) {
+        EXPECT_EQ(read->GetOr("t" + ToString(i), ""), texts[i]);
+    }
+    EXPECT_EQ(read->GetOr("all", List<std::string>()), texts);
+
+    auto plain = Make<DataObject>();
+    plain->Set("t", "]] > ]>");
+    EXPECT_EQ(plain->ToXML("x"), "<x>\n\t<_string>\n\t\t<t><![CDATA[]] > ]>]]></t>\n\t</_string>\n</x>\n");
+}
+
+TEST(XMLTextTest, NestedObjectsReadBack) {
+    XMLParser parser("<a0>\n<a1>\n<a2 x=\"1\" >\n</a2>\n</a1>\n</a0>\n");
+    auto data = parser.Parse();
+    EXPECT_TRUE(parser.IsComplete());
+    EXPECT_EQ(data->ToXML("a0"), "<a0>\n\t<a1>\n\t\t<a2 x=\"1\" >\n\t\t</a2>\n\t</a1>\n</a0>\n");
+}
+
+TEST(XMLTextTest, NestingDeeperThanTheCapIsAParseError) {
+    std::string text;
+    const int depth = XMLParser::kMaxDepth + 50;
+    for (int i = 0; i < depth; ++i) {
+        text += "<a" + ToString(i) + ">\n";
+    }
+    for (int i = depth - 1; i >= 0; --i) {
+        text += "</a" + ToString(i) + ">\n";
+    }
+    XMLParser parser(text);
+    auto data = parser.Parse();
+    EXPECT_TRUE(TestLog::TakeError("nested"));
+    EXPECT_FALSE(parser.IsComplete());
+    int levels = 0;
+    Ref<DataObject> deepest;
+    for (auto level = data; level; level = level->GetFile("a" + ToString(levels))) {
+        deepest = level;
+        ++levels;
+    }
+    EXPECT_EQ(levels, XMLParser::kMaxDepth + 2) << "the level beyond the cap is left empty";
+    EXPECT_TRUE(deepest->IsEmpty());
+
+    const std::string allowedText = text.substr(text.find("<a50>"));
+    XMLParser allowed(allowedText);
+    allowed.Parse();
+    EXPECT_TRUE(allowed.IsComplete());
+}
+
+TEST(XMLTextTest, DataFilesCompareTheirTextAndAssets) {
+    auto texture = Make<Texture>();
+    auto data = Make<DataObject>();
+    data->Set("a", texture);
+    data->Set("b", texture);
+    auto file = data->GetDataFile("x", false);
+    EXPECT_EQ(file->lookUp->textures.Count(), 2);
+    EXPECT_NE(file->xmlData.find("a=\"0\" b=\"1\""), std::string::npos);
+
+    auto other = Make<DataObject>();
+    other->Set("a", Make<Texture>());
+    other->Set("b", texture);
+    auto otherFile = other->GetDataFile("x", false);
+    EXPECT_EQ(file->xmlData, otherFile->xmlData);
+    EXPECT_FALSE(file->CompareTo(otherFile));
+    EXPECT_TRUE(file->CompareTo(data->GetDataFile("x", false)));
+    EXPECT_FALSE(file->CompareTo(nullptr));
+    EXPECT_TRUE(Make<QarnDataFile>()->ToDataObject()->IsEmpty());
+    EXPECT_TRUE(Make<QarnEventAsset>()->GetData()->IsEmpty());
+}
+
+}  // namespace
+}  // namespace QarnFramework
