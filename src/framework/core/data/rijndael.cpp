@@ -73,7 +73,8 @@ void ShiftRows(Block& state, bool inverse) {
     for (int row = 1; row < 4; ++row) {
         std::array<std::uint8_t, kColumns> shifted{};
         for (int column = 0; column < kColumns; ++column) {
-            const int from = inverse ? (column - kShifts[row] + kColumns) % kColumns : (column + kShifts[row]) % kColumns;
+            const int from =
+                inverse ? (column - kShifts[row] + kColumns) % kColumns : (column + kShifts[row]) % kColumns;
             shifted[static_cast<std::size_t>(column)] = At(state, row, from);
         }
         for (int column = 0; column < kColumns; ++column) {

@@ -177,8 +177,8 @@ private:
             case 't':
                 return Assets(data, DataKind::Texture);
             case 'g':
-                return Assets(data, member.size() == XMLName::GUISKIN.size() ? DataKind::GUISkin
-                                                                              : DataKind::GeneralAsset);
+                return Assets(data,
+                              member.size() == XMLName::GUISKIN.size() ? DataKind::GUISkin : DataKind::GeneralAsset);
             case 'w':
                 return Assets(data, DataKind::WorldObject);
             case 'a':

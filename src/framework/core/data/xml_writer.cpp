@@ -39,10 +39,10 @@ private:
     using Entry = DataTable::Entry;
 
     static constexpr std::pair<DataKind, std::string_view> kAssetSections[] = {
-        {DataKind::Texture, XMLName::TEXTURE2D}, {DataKind::AudioClip, XMLName::AUDIOCLIP},
+        {DataKind::Texture, XMLName::TEXTURE2D},       {DataKind::AudioClip, XMLName::AUDIOCLIP},
         {DataKind::WorldObject, XMLName::WORLDOBJECT}, {DataKind::GUISkin, XMLName::GUISKIN},
-        {DataKind::Material, XMLName::MATERIAL}, {DataKind::Font, XMLName::FONT},
-        {DataKind::EventAsset, XMLName::EVENTASSET}, {DataKind::GeneralAsset, XMLName::GENERALASSET},
+        {DataKind::Material, XMLName::MATERIAL},       {DataKind::Font, XMLName::FONT},
+        {DataKind::EventAsset, XMLName::EVENTASSET},   {DataKind::GeneralAsset, XMLName::GENERALASSET},
     };
 
     template <class... Pieces>
@@ -187,9 +187,8 @@ private:
             return;
         }
         OpenSection(XMLName::STRING, depth);
-        ForEach(data, DataKind::String, [&](const Entry& entry) {
-            TextElement(Key(data, entry), data.table.Bytes(entry.value), depth + 2);
-        });
+        ForEach(data, DataKind::String,
+                [&](const Entry& entry) { TextElement(Key(data, entry), data.table.Bytes(entry.value), depth + 2); });
         CloseSection(XMLName::STRING, depth);
     }
 

@@ -212,10 +212,10 @@ float Interpolate::EaseInOutCirc(float b, float c, float t, float d)  { return G
 
 Interpolate::Function Interpolate::Ease(EaseType type) {
     static constexpr Function kFunctions[] = {
-        &Linear,       &EaseInQuad,    &EaseOutQuad,    &EaseInOutQuad, &EaseInCubic,   &EaseOutCubic,
-        &EaseInOutCubic, &EaseInQuart, &EaseOutQuart,   &EaseInOutQuart, &EaseInQuint,  &EaseOutQuint,
-        &EaseInOutQuint, &EaseInSine,  &EaseOutSine,    &EaseInOutSine, &EaseInExpo,    &EaseOutExpo,
-        &EaseInOutExpo, &EaseInCirc,   &EaseOutCirc,    &EaseInOutCirc,
+        &Linear,         &EaseInQuad,  &EaseOutQuad,  &EaseInOutQuad,  &EaseInCubic, &EaseOutCubic,
+        &EaseInOutCubic, &EaseInQuart, &EaseOutQuart, &EaseInOutQuart, &EaseInQuint, &EaseOutQuint,
+        &EaseInOutQuint, &EaseInSine,  &EaseOutSine,  &EaseInOutSine,  &EaseInExpo,  &EaseOutExpo,
+        &EaseInOutExpo,  &EaseInCirc,  &EaseOutCirc,  &EaseInOutCirc,
     };
     const int index = static_cast<int>(type);
     return index >= 0 && index < static_cast<int>(std::size(kFunctions)) ? kFunctions[index] : nullptr;
@@ -243,8 +243,8 @@ Vector3 Interpolate::Ease(Function ease, Vector3 start, Vector3 distance, float 
 Quaternion Interpolate::Ease(Function ease, Quaternion begin, Quaternion end, float elapsedTime, float duration) {
     const Vector3 from = begin.EulerAngles();
     const Vector3 turn = end.EulerAngles() - from;
-    return Quaternion::Euler(Ease(ease, from, Vector3(ShortTurn(turn.x), ShortTurn(turn.y), ShortTurn(turn.z)),
-                                  elapsedTime, duration));
+    return Quaternion::Euler(
+        Ease(ease, from, Vector3(ShortTurn(turn.x), ShortTurn(turn.y), ShortTurn(turn.z)), elapsedTime, duration));
 }
 
 Vector3 Interpolate::TransformDotPosition(Ref<Transform> transform) {

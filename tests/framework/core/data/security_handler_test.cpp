@@ -33,9 +33,9 @@ TEST(SecurityHandlerTest, TextsComeBackUnchanged) {
         std::string text;
         std::size_t base64Length;
     };
-    for (const auto& [text, length] : {Case{std::string(30, 'a'), 44}, Case{std::string(31, 'a'), 88},
-                                        Case{"{braces} inside }{", 44}, Case{"größer – 長い", 44},
-                                        Case{"<savegame> in the middle is not at the start", 88}}) {
+    for (const auto& [text, length] :
+         {Case{std::string(30, 'a'), 44}, Case{std::string(31, 'a'), 88}, Case{"{braces} inside }{", 44},
+          Case{"größer – 長い", 44}, Case{"<savegame> in the middle is not at the start", 88}}) {
         const std::string enciphered = handler->SaveData(text);
         EXPECT_EQ(enciphered.size(), length) << text;
         EXPECT_EQ(handler->LoadData(enciphered), text);
