@@ -31,6 +31,7 @@ class BMItem;
 class BaseAction;
 class BaseAttackSelection;
 class BaseBattle;
+class Battle;
 class BattleAI;
 class BattleAICall;
 class BattleAISelection;

@@ -84,6 +84,7 @@ class NormalStatusValueReward;
 class PassiveAbility;
 class PlayAudioCombatant;
 class PlayAudioCombatantForComponent;
+class PlayerGroupSettings;
 class PreviewSelection;
 class PreviewSettings;
 class RandomAttackAttributeBonus;

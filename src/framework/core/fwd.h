@@ -4,18 +4,28 @@
 
 namespace QarnFramework {
 
+class AccessHandler;
+class ActionAccessHandler;
+class AssetSettings;
+class BaseData;
+class BattleAccessHandler;
 class CallPlugin;
+class CombatantAccessHandler;
 class DataHandler;
+class EngineWrapper;
+class GroupAccessHandler;
 class HorizontalPlaneOverride;
 class ICompressionHandler;
 class IContent;
 class IContentSimple;
 class ISaveData;
 class ISecurityHandler;
+class InventoryAccessHandler;
 class LocalSpace;
 class QarnBattleEndEvent;
 class QarnBattleEvent;
 class QarnBattleStartEvent;
+class QarnCore;
 class QarnGameEvent;
 class QarnMoveEvent;
 class QarnPhaseChangeEvent;

@@ -1,8 +1,14 @@
 #pragma once
 
+#include "framework/battle/fwd.h"
 #include "framework/core/data_type.h"
 #include "framework/core/fwd.h"
 #include "framework/core/settings_kinds.h"
+#include "framework/events/fwd.h"
+#include "framework/game/fwd.h"
+#include "framework/gui/fwd.h"
+#include "framework/menu/fwd.h"
+#include "framework/settings/fwd.h"
 
 namespace QarnFramework {
 

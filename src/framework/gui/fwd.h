@@ -53,6 +53,7 @@ class GUIBoxComponent;
 class GUIBoxContent;
 class GUIBoxSetting;
 class GUIBoxSkins;
+class GUIHandler;
 class GUILayoutSelection;
 class GameOption;
 class HeaderContent;

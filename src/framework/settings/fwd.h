@@ -4,5 +4,6 @@ namespace QarnFramework {
 
 class BaseLanguageData;
 class BaseLanguageSettings;
+class BaseRegistry;
 
 }  // namespace QarnFramework

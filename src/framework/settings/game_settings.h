@@ -1,7 +1,12 @@
 #pragma once
 
+#include "framework/combatants/fwd.h"
 #include "framework/core/enums.h"
+#include "framework/game/fwd.h"
+#include "framework/journal/fwd.h"
+#include "framework/menu/fwd.h"
 #include "framework/settings/base_settings.h"
+#include "framework/values/fwd.h"
 
 namespace QarnFramework {
 

@@ -63,12 +63,19 @@ protected:
     virtual std::string TypePath(int index);
 
     bool HasEntry(int index) { return index >= 0 && index < Count(); }
+    /// A new entry from the parameterless constructor.
     Ref<BaseData> CreateEntry();
     void Append(Ref<BaseData> entry);
-    static List<std::string> Numbered(List<std::string> names, bool addIndex);
+    const RegistryShape& Shape() const { return shape; }
+    /// "0: First", or just "First".
+    static std::string Numbered(int index, const std::string& name, bool addIndex);
 
 private:
+    /// The type of the `data` field's elements, which a derived class need not define in its header.
+    const TypeInfo& EntryType();
+
     RegistryShape shape;
+    const TypeInfo* entryType = nullptr;
 };
 
 /// Gives a registry its typed list. `T` need only be declared.

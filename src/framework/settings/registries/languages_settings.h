@@ -28,13 +28,22 @@ public:
     /// One choice for each language, and a last one to cancel.
     List<Ref<ChoiceContent>> GetLanguageChoice(Ref<ContentLayout> layout);
 
+    /// Without parentheses when not found, unlike the other texts.
     std::string GetShortName(int index) override;
+    std::string GetDescription(int index) override;
+    /// Without a fallback to another language's icon.
     Ref<Texture> GetIcon(int index) override;
 
 protected:
+    // A language is named once, not in each language.
     Ref<BaseData> NewEntry(const std::string& name) override { return BaseRegistry::NewEntry(name); }
     Ref<BaseData> CopyEntry(int index) override { return BaseRegistry::CopyEntry(index); }
+    std::string EntryName(Ref<BaseData> entry) override { return BaseRegistry::EntryName(entry); }
     std::string NotFound(int index) override { return BaseRegistry::NotFound(index); }
+
+private:
+    /// The first language marked as initial, else 0.
+    int MarkedInitialLanguage();
 };
 
 }  // namespace QarnFramework

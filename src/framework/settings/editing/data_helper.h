@@ -1,0 +1,54 @@
+#pragma once
+
+#include "framework/combatants/status/status_enums.h"
+#include "framework/core/data_type.h"
+#include "framework/core/fwd.h"
+
+namespace QarnFramework {
+
+/// Keeps every reference to a registry's entries right while a tool adds, copies, removes or moves entries.
+///
+/// A registry changes its own list first and then sends a notice; every settings object then fixes the fields that
+/// its registration marks as referring to the changed kind. A running game sends none.
+class DataHelper {
+public:
+    /// Adds an entry to the registry of that kind: its index, or -1 for a kind without one.
+    static int Add(QarnDataType type);
+
+    /// With `index` -1 a whole entry was appended; otherwise a sub-entry was appended to entry `index`.
+    static void Added(QarnDataType type, int index = -1);
+    /// With `index2` -1 the whole entry went; otherwise its sub-entry `index2`.
+    static void Removed(QarnDataType type, int index, int index2 = -1);
+    /// `down` swaps with the next entry, else with the previous one.
+    static void Moved(QarnDataType type, bool down, int index, int index2 = -1);
+
+    // What each settings object does with a notice, to itself and its nested records.
+    static void DataLoaded(Ref<Managed> object);
+    static void DataAdded(Ref<Managed> object, QarnDataType type, int index);
+    static void DataRemoved(Ref<Managed> object, QarnDataType type, int index, int index2);
+    static void DataMoved(Ref<Managed> object, QarnDataType type, bool down, int index, int index2);
+
+    /// Moves one stored index along with its entry.
+    static void SwapIndex(int& value, int index, bool down);
+    /// Swaps an element with its neighbour, when both are there.
+    template <class T>
+    static void SwapArrayList(List<T>& list, int index, bool down) {
+        const int other = down ? index + 1 : index - 1;
+        if (list.HasIndex(index) && list.HasIndex(other)) {
+            list.Swap(index, other);
+        }
+    }
+
+    // Text codes that name entries by index.
+    static void RemoveFromString(std::string& text, QarnDataType type, int index, int index2);
+    static void SwapInString(std::string& text, QarnDataType type, bool down, int index, int index2);
+
+    // What the status-value editor tells the lists that run parallel to the status values.
+    static void SetStatusValueType(int index, StatusValueType type);
+    static void StatusValueMinMaxChanged(int index, int min, int max);
+    static void StatusDevelopmentLevels(int index);
+    static void WeaponEPChanged(int /*index*/) {}
+    static void ArmorEPChanged(int /*index*/) {}
+};
+
+}  // namespace QarnFramework
