@@ -11,6 +11,7 @@ class BaseData;
 class BattleAccessHandler;
 class CallPlugin;
 class CombatantAccessHandler;
+class CoreSettings;
 class DataHandler;
 class EngineWrapper;
 class GroupAccessHandler;

@@ -1,7 +1,9 @@
 #pragma once
 
+#include "framework/combatants/fwd.h"
 #include "framework/core/fwd.h"
 #include "framework/core/records/base_data.h"
+#include "framework/game/fwd.h"
 
 namespace QarnFramework {
 

@@ -56,7 +56,7 @@ std::string LanguagesSettings::GetDescription(int index) {
 }
 
 Ref<Texture> LanguagesSettings::GetIcon(int index) {
-    return HasEntry(index) ? data[index]->icon->Get() : nullptr;
+    return HasEntry(index) ? data[index]->GetIcon() : nullptr;
 }
 
 }  // namespace QarnFramework

@@ -44,3 +44,14 @@ auto QarnFramework::LanguageContent::SetData(Foundation::Ref<QarnFramework::Data
         std::declval<Foundation::Ref<QarnFramework::DataObject>>())) {
     BaseData::SetData(a0);
 }
+
+auto QarnFramework::LanguageContent::GetContent()
+    -> decltype(std::declval<QarnFramework::LanguageContent&>().GetContent()) {
+    return Unbuilt::Result<decltype(std::declval<QarnFramework::LanguageContent&>().GetContent())>(
+        "LanguageContent.GetContent");
+}
+
+auto QarnFramework::LanguageContent::GetIcon() -> decltype(std::declval<QarnFramework::LanguageContent&>().GetIcon()) {
+    return Unbuilt::Result<decltype(std::declval<QarnFramework::LanguageContent&>().GetIcon())>(
+        "LanguageContent.GetIcon");
+}
