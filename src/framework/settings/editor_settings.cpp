@@ -28,28 +28,50 @@ QARN_CLASS(EditorSettings, BaseSettings) {
 bool EditorSettings::GroupsByType(QarnDataType type) {
     using enum QarnDataType;
     switch (type) {
-        case Ability: return popupTypedAbility;
-        case Area: return popupTypedArea;
-        case CraftingRecipe: return popupTypedCraftingRecipe;
-        case Formula: return popupTypedFormula;
-        case Currency: return popupTypedCurrency;
-        case Item: return popupTypedItem;
-        case Weapon: return popupTypedWeapon;
-        case Armor: return popupTypedArmor;
-        case Log: return popupTypedLog;
-        case LogText: return popupTypedLogText;
-        case SceneObject: return popupTypedSceneObject;
-        case Quest: return popupTypedQuest;
-        case QuestTask: return popupTypedQuestTask;
-        case AIBehaviour: return popupTypedAIBehaviour;
-        case AIRuleset: return popupTypedAIRuleset;
-        case Combatant: return popupTypedCombatant;
-        case ResearchTree: return popupTypedResearchTree;
-        case StatusEffect: return popupTypedStatusEffect;
-        case StatusValue: return popupTypedStatusValue;
-        case Teleport: return popupTypedTeleport;
-        case GUIBox: return popupTypedGUIBox;
-        default: return false;
+        case Ability:
+            return popupTypedAbility;
+        case Area:
+            return popupTypedArea;
+        case CraftingRecipe:
+            return popupTypedCraftingRecipe;
+        case Formula:
+            return popupTypedFormula;
+        case Currency:
+            return popupTypedCurrency;
+        case Item:
+            return popupTypedItem;
+        case Weapon:
+            return popupTypedWeapon;
+        case Armor:
+            return popupTypedArmor;
+        case Log:
+            return popupTypedLog;
+        case LogText:
+            return popupTypedLogText;
+        case SceneObject:
+            return popupTypedSceneObject;
+        case Quest:
+            return popupTypedQuest;
+        case QuestTask:
+            return popupTypedQuestTask;
+        case AIBehaviour:
+            return popupTypedAIBehaviour;
+        case AIRuleset:
+            return popupTypedAIRuleset;
+        case Combatant:
+            return popupTypedCombatant;
+        case ResearchTree:
+            return popupTypedResearchTree;
+        case StatusEffect:
+            return popupTypedStatusEffect;
+        case StatusValue:
+            return popupTypedStatusValue;
+        case Teleport:
+            return popupTypedTeleport;
+        case GUIBox:
+            return popupTypedGUIBox;
+        default:
+            return false;
     }
 }
 
