@@ -70,6 +70,7 @@ public:
     /// pointer event that was meant for the control, which is then used up; `Used` when there was none.
     GUIEvent::Kind Capture(ControlID control, const Rect& area);
     bool HasCaptured(ControlID control) const { return captor == control; }
+    bool HasCaptor() const { return captor.has_value(); }
     bool IsHovered(const Rect& area) const { return !captor && IsOver(area); }
 
 private:

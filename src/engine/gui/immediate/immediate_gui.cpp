@@ -36,6 +36,10 @@ void UseEvent() {
     }
 }
 
+bool HasActiveControl() {
+    return Context().HasCaptor();
+}
+
 Vector2 PointerPosition() {
     return Context().Pointer();
 }

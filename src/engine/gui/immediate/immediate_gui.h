@@ -32,6 +32,8 @@ bool IsRepaint();
 void UseEvent();
 /// In the current coordinates.
 Vector2 PointerPosition();
+/// Whether a control holds the pointer, from the press on it to the release.
+bool HasActiveControl();
 
 // Skin, matrix and colours start afresh with every event.
 

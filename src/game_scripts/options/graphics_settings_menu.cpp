@@ -1,0 +1,331 @@
+#include "game_scripts/options/graphics_settings_menu.h"
+
+#include "engine/gui/retained/button_widget.h"
+#include "engine/gui/retained/listener_call.h"
+#include "engine/gui/retained/slider_widget.h"
+#include "engine/gui/retained/text_widget.h"
+#include "engine/gui/retained/toggle_widget.h"
+#include "engine/platform/touch_controls.h"
+#include "engine/render/quality.h"
+#include "engine/scene/time.h"
+#include "engine/scene/transform.h"
+#include "engine/scene/world_object.h"
+#include "engine/storage/files.h"
+#include "engine/storage/folders.h"
+#include "engine/storage/preferences.h"
+
+namespace GameScripts {
+
+using namespace Engine;
+
+namespace {
+
+constexpr float kFrameCounterPeriod = 0.2f;
+
+struct TextureStep {
+    int limit;
+    const char* text;
+};
+constexpr std::array kTextureSteps = {TextureStep{3, "Eighth Res"}, TextureStep{2, "Quarter Res"},
+                                      TextureStep{1, "Half Res"}, TextureStep{0, "Full Res"}};
+constexpr std::array kAntiAliasSamples = {0, 2, 4, 8};
+constexpr std::array kShadowNames = {"Low", "Medium", "High", "VeryHigh"};
+constexpr std::array kAnisotropicNames = {"Disabled", "Enabled", "ForceEnabled"};
+
+/// A slider's position as a whole step.
+int Position(const Ref<SliderWidget>& slider) {
+    return ToInt(std::nearbyint(slider->Value()));
+}
+
+template <class Table>
+bool InTable(int position, const Table& table) {
+    return position >= 0 && position < static_cast<int>(table.size());
+}
+
+std::string ResolutionText(int width, int height) {
+    return std::to_string(width) + "x" + std::to_string(height);
+}
+
+}  // namespace
+
+QARN_CLASS(GraphicsSettingsMenu, Engine::Component) {
+    QARN_STORED(saveAs, usePersistentDatapath, qualityLevelSlider, antiAliasSlider, shadowResolutionSlider,
+                textureQualitySlider, anisotropicModeSlider, anisotropicLevelSlider, qualityText, antiAliasText,
+                shadowText, textureText, anisotropicModeText, anisotropicLevelText, fpsCounterText,
+                currentResolutionText, resolutionsPanel, resButtonModel, menuTransform, FPSToggle, windowedModeToggle,
+                vSyncToggle);
+    QARN_HOLDS(resolutionsPanelParent, textureQualityRoutine);
+    QARN_METHODS(SetQuality, SetWindowedMode, SetVSync, SetAntiAlias, SetShadowResolution, SetTextureQuality,
+                 SetAnisotropicFiltering, SetAnisotropicFilteringLevel, ShowFPS, ShowResolutionOptions, SetResolution,
+                 SaveMenuVariables, ResetToDefault);
+}
+
+void GraphicsSettingsMenu::OnFirstFrame() {
+    fpsNextPeriod = Time::RealNow() + kFrameCounterPeriod;
+    resolutionsPanelParent = resolutionsPanel->GetTransform()->Parent()->Parent()->Object();
+    const std::string& folder = usePersistentDatapath ? Folders::PersistentData() : Folders::Data();
+    saveFileDataPath = folder + "/QualitySettings.ini";
+    SetValues();
+    LoadMenuVariables();
+    ApplyAll();
+}
+
+void GraphicsSettingsMenu::SetValues() {
+    qualityLevelSlider->SetMaxValue(static_cast<float>(Quality::LevelNames().Count() - 1));
+    AddResolutionButtons();
+}
+
+void GraphicsSettingsMenu::AddResolutionButtons() {
+    resolutions = Screen::Resolutions();
+    int lastWidth = 0;
+    int lastHeight = 0;
+    for (int i = 0; i < resolutions.Count(); ++i) {
+        const Resolution resolution = resolutions[i];
+        if (resolution.width == lastWidth || resolution.height == lastHeight) {
+            continue;
+        }
+        lastWidth = resolution.width;
+        lastHeight = resolution.height;
+        const Ref<WorldObject> button = Instantiate(resButtonModel);
+        button->GetComponentInChildren<TextWidget>(/*includeInactive=*/true)->text =
+            ResolutionText(resolution.width, resolution.height);
+        const auto click = Make<ListenerCall>();
+        click->target = Ref<GraphicsSettingsMenu>(this);
+        click->method = "SetResolution";
+        click->integer = i;
+        button->GetComponent<ButtonWidget>()->onClick.Add(click);
+        button->GetTransform()->SetParent(resolutionsPanel->GetTransform(), /*keepWorldPose=*/false);
+    }
+}
+
+void GraphicsSettingsMenu::LoadMenuVariables() {
+    const bool loaded = saveAs == saveFormat::preferencestore ? LoadFromPreferences() : LoadFromFile();
+    if (!loaded || wantedResX <= 0 || wantedResY <= 0) {
+        wantedResX = Screen::Width();
+        wantedResY = Screen::Height();
+    }
+    ShowWantedResolution();
+}
+
+bool GraphicsSettingsMenu::LoadFromPreferences() {
+    if (!Preferences::HasKey("graphicsPrefsSaved")) {
+        return false;
+    }
+    qualityLevelSlider->SetValue(static_cast<float>(Preferences::GetInt("graphicsSlider")));
+    antiAliasSlider->SetValue(static_cast<float>(Preferences::GetInt("antiAliasSlider")));
+    shadowResolutionSlider->SetValue(static_cast<float>(Preferences::GetInt("shadowResolutionSlider")));
+    textureQualitySlider->SetValue(static_cast<float>(Preferences::GetInt("textureQualitySlider")));
+    anisotropicModeSlider->SetValue(static_cast<float>(Preferences::GetInt("anisotropicModeSlider")));
+    anisotropicLevelSlider->SetValue(static_cast<float>(Preferences::GetInt("anisotropicLevelSlider")));
+    wantedResX = Preferences::GetInt("wantedResolutionX");
+    wantedResY = Preferences::GetInt("wantedResolutionY");
+    const bool countFrames = Preferences::GetInt("FPSToggle") == 1;
+    FPSToggle->SetOn(countFrames);
+    showFPS = countFrames;
+    windowedModeToggle->SetOn(Preferences::GetInt("windowedModeToggle") == 1);
+    vSyncToggle->SetOn(Preferences::GetInt("vSyncToggle") == 1);
+    return true;
+}
+
+/// A file that cannot be read as options counts as none, so that a damaged one leaves the scene's values.
+bool GraphicsSettingsMenu::LoadFromFile() {
+    if (!Files::Exists(saveFileDataPath)) {
+        return false;
+    }
+    MenuVariables stored;
+    try {
+        stored = MenuVariables::FromText(Files::Read(saveFileDataPath));
+    } catch (const std::exception& error) {
+        LogWarning("The graphics options in " + saveFileDataPath + " cannot be read: " + error.what());
+        return false;
+    }
+    qualityLevelSlider->SetValue(static_cast<float>(stored.Qualitylevel));
+    antiAliasSlider->SetValue(static_cast<float>(stored.AntiAliaslevel));
+    anisotropicModeSlider->SetValue(static_cast<float>(stored.AnisotropicMode));
+    anisotropicLevelSlider->SetValue(static_cast<float>(stored.AnisotropicLevel));
+    shadowResolutionSlider->SetValue(static_cast<float>(stored.ShadowResolution));
+    textureQualitySlider->SetValue(static_cast<float>(stored.TextureQuality));
+    wantedResX = stored.ResolutionX;
+    wantedResY = stored.ResolutionY;
+    FPSToggle->SetOn(stored.ShowFPS);
+    showFPS = stored.ShowFPS;
+    windowedModeToggle->SetOn(stored.WindowedMode);
+    vSyncToggle->SetOn(stored.VSync);
+    return true;
+}
+
+void GraphicsSettingsMenu::ApplyAll() {
+    Quality::SetLevel(Position(qualityLevelSlider));
+    qualityText->text = Quality::LevelNames()[Quality::Level()];
+    SetVSync();
+    SetWindowedMode();
+    SetAntiAlias();
+    SetShadowResolution();
+    SetTextureQuality();
+    SetAnisotropicFiltering();
+    SetAnisotropicFilteringLevel();
+}
+
+void GraphicsSettingsMenu::SaveMenuVariables() {
+    if (saveAs == saveFormat::iniFile) {
+        const MenuVariables chosen = {
+            .Qualitylevel = Position(qualityLevelSlider),
+            .ShowFPS = showFPS,
+            .ResolutionX = wantedResX,
+            .ResolutionY = wantedResY,
+            .WindowedMode = windowedModeToggle->IsOn(),
+            .VSync = vSyncToggle->IsOn(),
+            .AntiAliaslevel = Position(antiAliasSlider),
+            .ShadowResolution = Position(shadowResolutionSlider),
+            .TextureQuality = Position(textureQualitySlider),
+            .AnisotropicMode = Position(anisotropicModeSlider),
+            .AnisotropicLevel = Position(anisotropicLevelSlider),
+        };
+        Files::Write(saveFileDataPath, chosen.ToText());
+        return;
+    }
+    Preferences::SetInt("graphicsPrefsSaved", 0);
+    Preferences::SetInt("graphicsSlider", Position(qualityLevelSlider));
+    Preferences::SetInt("antiAliasSlider", Position(antiAliasSlider));
+    Preferences::SetInt("shadowResolutionSlider", Position(shadowResolutionSlider));
+    Preferences::SetInt("textureQualitySlider", Position(textureQualitySlider));
+    Preferences::SetInt("anisotropicModeSlider", Position(anisotropicModeSlider));
+    Preferences::SetInt("anisotropicLevelSlider", Position(anisotropicLevelSlider));
+    Preferences::SetInt("wantedResolutionX", wantedResX);
+    Preferences::SetInt("wantedResolutionY", wantedResY);
+    Preferences::SetInt("FPSToggle", showFPS ? 1 : 0);
+    Preferences::SetInt("vSyncToggle", vSyncToggle->IsOn() ? 1 : 0);
+    Preferences::SetInt("windowedModeToggle", windowedModeToggle->IsOn() ? 1 : 0);
+}
+
+void GraphicsSettingsMenu::ResetToDefault() {
+    qualityLevelSlider->SetValue(static_cast<float>(DefaultSettings.Qualitylevel));
+    antiAliasSlider->SetValue(static_cast<float>(DefaultSettings.AntiAliaslevel));
+    shadowResolutionSlider->SetValue(static_cast<float>(DefaultSettings.ShadowResolution));
+    textureQualitySlider->SetValue(static_cast<float>(DefaultSettings.TextureQuality));
+    anisotropicModeSlider->SetValue(static_cast<float>(DefaultSettings.AnisotropicMode));
+    anisotropicLevelSlider->SetValue(static_cast<float>(DefaultSettings.AnisotropicLevel));
+    FPSToggle->SetOn(DefaultSettings.ShowFPS);
+    showFPS = DefaultSettings.ShowFPS;
+    windowedModeToggle->SetOn(DefaultSettings.WindowedMode);
+    vSyncToggle->SetOn(DefaultSettings.VSync);
+    wantedResX = Screen::Width();
+    wantedResY = Screen::Height();
+    ShowWantedResolution();
+    ApplyAll();
+}
+
+void GraphicsSettingsMenu::SetQuality() {
+    Quality::SetLevel(Position(qualityLevelSlider));
+    qualityText->text = Quality::LevelNames()[Quality::Level()];
+    SetWindowedMode();
+    SetVSync();
+    SetAntiAlias();
+    SetShadowResolution();
+    SetTextureQuality();
+    SetAnisotropicFiltering();
+    SetAnisotropicFilteringLevel();
+}
+
+void GraphicsSettingsMenu::SetWindowedMode() {
+    fullScreenMode = !windowedModeToggle->IsOn();
+    TouchControls::SetResolution(wantedResX, wantedResY, fullScreenMode);
+}
+
+void GraphicsSettingsMenu::SetResolution(int index) {
+    if (!resolutions.HasIndex(index)) {
+        return;
+    }
+    wantedResX = resolutions[index].width;
+    wantedResY = resolutions[index].height;
+    TouchControls::SetResolution(wantedResX, wantedResY, fullScreenMode);
+    ShowWantedResolution();
+}
+
+void GraphicsSettingsMenu::ShowWantedResolution() {
+    currentResolutionText->text = ResolutionText(wantedResX, wantedResY);
+}
+
+void GraphicsSettingsMenu::SetVSync() {
+    Quality::Current().vSyncCount = vSyncToggle->IsOn() ? 1 : 0;
+}
+
+void GraphicsSettingsMenu::SetAntiAlias() {
+    const int position = Position(antiAliasSlider);
+    if (!InTable(position, kAntiAliasSamples)) {
+        return;
+    }
+    Quality::Current().antiAliasing = kAntiAliasSamples[position];
+    antiAliasText->text = position == 0 ? "Off" : std::to_string(Quality::Current().antiAliasing) + "x Multi Sampling";
+}
+
+void GraphicsSettingsMenu::SetShadowResolution() {
+    const int position = Position(shadowResolutionSlider);
+    if (InTable(position, kShadowNames)) {
+        Quality::Current().shadowResolution = static_cast<ShadowResolution>(position);
+        shadowText->text = kShadowNames[position];
+    }
+}
+
+/// The delay alone cannot tell whether the routine still waits, since it counts down before each wait.
+void GraphicsSettingsMenu::SetTextureQuality() {
+    setTextQualDelay = 1;
+    if (!textureQualityRoutine.IsRunning()) {
+        textureQualityRoutine = StartRoutine(SetTextureQualityRoutine());
+    }
+}
+
+/// Waits in real time, so that it also works while the game is paused.
+Routine GraphicsSettingsMenu::SetTextureQualityRoutine() {
+    while (setTextQualDelay > 0) {
+        setTextQualDelay -= 0.6f;
+        co_await RealSeconds(0.2f);
+    }
+    const int position = Position(textureQualitySlider);
+    if (InTable(position, kTextureSteps)) {
+        Quality::Current().textureLimit = kTextureSteps[position].limit;
+        textureText->text = kTextureSteps[position].text;
+    }
+}
+
+void GraphicsSettingsMenu::SetAnisotropicFiltering() {
+    const int position = Position(anisotropicModeSlider);
+    if (InTable(position, kAnisotropicNames)) {
+        Quality::Current().anisotropicMode = static_cast<AnisotropicMode>(position);
+        anisotropicModeText->text = kAnisotropicNames[position];
+    }
+}
+
+void GraphicsSettingsMenu::SetAnisotropicFilteringLevel() {
+    const int level = Position(anisotropicLevelSlider);
+    Quality::SetAnisotropicLimits(level, level);
+    anisotropicLevelText->text = std::to_string(level);
+}
+
+void GraphicsSettingsMenu::ShowFPS() {
+    showFPS = !showFPS;
+}
+
+void GraphicsSettingsMenu::ShowResolutionOptions() {
+    resolutionsPanelParent->SetActive(!resolutionsPanelParent->IsActiveSelf());
+}
+
+void GraphicsSettingsMenu::OnFrame() {
+    UpdateFrameCounter();
+}
+
+void GraphicsSettingsMenu::UpdateFrameCounter() {
+    if (!showFPS) {
+        fpsCounterText->text.clear();
+        return;
+    }
+    ++fpsAccumulator;
+    if (Time::RealNow() > fpsNextPeriod) {
+        fpsNextPeriod += kFrameCounterPeriod;
+        currentFps = ToInt(static_cast<float>(fpsAccumulator) / kFrameCounterPeriod);
+        fpsAccumulator = 0;
+        fpsCounterText->text = "FPS:" + std::to_string(currentFps);
+    }
+}
+
+}  // namespace GameScripts
