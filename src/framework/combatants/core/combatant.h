@@ -157,6 +157,17 @@ protected:
     void OnConstructed() override;
 
 private:
+    void EquipStartEquipment();
+    void ApplyAutomaticEffects();
+    void AddStartInventory();
+    /// What runs only while the combatant may act: alive, the game running and control free or a battle on.
+    void TickActive(float time, float battleTime);
+    List<Ref<ControlMap>> CollectControlMaps();
+    void LoadOwnHelpers(Ref<DataObject> data);
+    void LoadDeathState(Ref<DataObject> data);
+    static int LoadedLevel(Ref<DataObject> data);
+    static bool HoldsFlatShortcuts(Ref<DataObject> data);
+
     /// What the loading constructor leaves for `OnConstructed`.
     Ref<DataObject> pendingLoad;
     bool pendingLoadPosition = false;

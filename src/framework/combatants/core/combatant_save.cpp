@@ -1,0 +1,153 @@
+#include "framework/battle/ai/combatant_ai.h"
+#include "framework/battle/grid/combatant_grid.h"
+#include "framework/battle/turns/combatant_actions.h"
+#include "framework/battle/turns/combatant_battle.h"
+#include "framework/combatants/abilities/combatant_abilities.h"
+#include "framework/combatants/core/combatant.h"
+#include "framework/combatants/effects/combatant_effects.h"
+#include "framework/combatants/scene/combatant_animations.h"
+#include "framework/combatants/scene/combatant_object.h"
+#include "framework/combatants/scene/combatant_ui.h"
+#include "framework/combatants/status/combatant_class.h"
+#include "framework/combatants/status/combatant_equipment.h"
+#include "framework/combatants/status/combatant_status.h"
+#include "framework/core/data/data_object.h"
+#include "framework/core/qarn.h"
+#include "framework/items/inventory/inventory.h"
+#include "framework/items/inventory/inventory_settings.h"
+#include "framework/items/slots/combatant_shortcuts.h"
+#include "framework/journal/research/research_handler.h"
+#include "framework/settings/registries/status_registries.h"
+#include "framework/values/variables/variable_handler.h"
+
+namespace QarnFramework {
+
+Ref<DataObject> Combatant::SaveGame() {
+    auto data = Make<DataObject>();
+    data->Set("realID", realID);
+    data->Set("guid", guid);
+    data->Set("autoMoveAnimation", animations->AutoMoveAnimation());
+    data->Set("isTemporary", isTemporary);
+    data->Set("class", classHandler->SaveGame());
+    data->Set("status", status->SaveGame());
+    data->Set("abilities", abilities->SaveGame());
+    data->Set("equipment", equipment->SaveGame());
+    data->Set("ai", ai->SaveGame());
+    data->Set("shortcuts", shortcuts->SaveGame());
+    data->Set("actions", actions->SaveGame());
+    data->Set("battle", battle->SaveGame());
+    if (!newName.empty()) {
+        data->Set("newName", newName);
+    }
+    if (!newDescription.empty()) {
+        data->Set("newDescription", newDescription);
+    }
+    if (!nameCount.empty()) {
+        data->Set("nameCount", nameCount);
+    }
+    data->Set("portraitIndex", ui->PortraitIndex());
+    if (Qarn::InventorySettings()->IsIndividual() && inventory) {
+        data->Set("inventory", inventory->SaveGame());
+    }
+    if (research) {
+        data->Set("research", research->SaveGame());
+    }
+    objectHandler->StoreData(data);
+    if (grid && grid->HasStoredCell()) {
+        data->Set("storedCell", grid->Stored()->SaveGame());
+    }
+    if (variableHandler) {
+        data->Set("variables", variableHandler->SaveGame());
+    }
+    return data;
+}
+
+void Combatant::LoadGame(Ref<DataObject> data) {
+    shortcuts->Clear();
+    if (data.IsNull()) {
+        return;
+    }
+    data->Get("guid", guid);
+    objectHandler->LoadData(data);
+    if (Qarn::InventorySettings()->IsIndividual()) {
+        if (const auto saved = data->GetFile("inventory")) {
+            inventory = Make<QarnFramework::Inventory>(Ref<Combatant>(this));
+            inventory->LoadGame(saved);
+        }
+    }
+    LoadDeathState(data);
+    bool autoMoveAnimation = animations->AutoMoveAnimation();
+    if (data->Get("autoMoveAnimation", autoMoveAnimation)) {
+        animations->SetAutoMoveAnimation(autoMoveAnimation);
+    }
+    data->Get("isTemporary", isTemporary);
+    classHandler->LoadGame(data->Contains<int>("currentClassID") ? data : data->GetFile("class"));
+    Init(LoadedLevel(data), classHandler->Level(), classHandler->ID(), /*loadGame=*/true, /*learnAbilities=*/false,
+         /*useStartInventory=*/false, /*useStartEquipment=*/false, /*useInitEvent=*/false,
+         /*useStatusEffects=*/false);
+    status->LoadGame(data->GetFile("status"));
+    equipment->LoadGame(data->GetFile("equipment"));
+    abilities->LoadGame(data->GetFile("abilities"));
+    ai->LoadGame(data->GetFile("ai"));
+    abilities->ResetEquipmentAttacks();
+    actions->LoadGame(data->GetFile("actions"));
+    battle->LoadGame(data->GetFile("battle"));
+    shortcuts->LoadGame(HoldsFlatShortcuts(data) ? data : data->GetFile("shortcuts"));
+    LoadOwnHelpers(data);
+    abilities->ResetEquipmentAbilities();
+    Qarn::StatusEffects()->CheckAuto(this);
+    Qarn::StatusEffects()->RegisterStatusChanges(this);
+    status->Effects()->SetStartEffects();
+    status->ResetStatus(true);
+}
+
+void Combatant::LoadOwnHelpers(Ref<DataObject> data) {
+    if (const auto saved = data->GetFile("variables")) {
+        auto store = Make<VariableHandler>(/*notifyNavigation=*/false);
+        store->LoadGame(saved);
+        SetVariables(store);
+    }
+    data->Get("newName", newName);
+    data->Get("newDescription", newDescription);
+    data->Get("nameCount", nameCount);
+    ui->SetPortraitIndex(data->GetOr("portraitIndex", 0));
+    if (const auto saved = data->GetFile("research")) {
+        research = Make<ResearchHandler>(Ref<Combatant>(this));
+        research->LoadGame(saved);
+    }
+    if (const auto saved = data->GetFile("storedCell")) {
+        Grid()->Stored()->LoadGame(saved);
+    }
+}
+
+// Older saves kept the death state, class, level and shortcuts at the top level; they are still read.
+
+void Combatant::LoadDeathState(Ref<DataObject> data) {
+    bool isDead = false;
+    if (data->Get("isDead", isDead)) {
+        if (isDead) {
+            status->SetDeathState(CombatantDeathState::Dead);
+        }
+        return;
+    }
+    int deathState = 0;
+    if (data->Get("deathState", deathState)) {
+        status->SetDeathState(static_cast<CombatantDeathState>(deathState));
+    }
+}
+
+bool Combatant::HoldsFlatShortcuts(Ref<DataObject> data) {
+    return data->Contains<DataObject>("shortcutList") || data->ContainsArray<DataObject>("shortcutList");
+}
+
+int Combatant::LoadedLevel(Ref<DataObject> data) {
+    int level = 1;
+    if (!data->Get("currentLevel", level)) {
+        if (const auto saved = data->GetFile("status")) {
+            saved->Get("currentLevel", level);
+        }
+    }
+    return level;
+}
+
+}  // namespace QarnFramework
