@@ -1,10 +1,245 @@
 #include "framework/combatants/core/combatant_handler.h"
 
+#include "framework/battle/arena/battle_spots.h"
+#include "framework/battle/core/battle.h"
+#include "framework/battle/grid/group_grid_formation.h"
+#include "framework/battle/turns/combatant_battle.h"
+#include "framework/combatants/scene/combatant_animations.h"
+#include "framework/combatants/scene/combatant_object.h"
+#include "framework/combatants/status/combatant_status.h"
+#include "framework/core/access/access_handler.h"
+#include "framework/core/qarn.h"
+#include "framework/game/state/game_handler.h"
+#include "framework/values/variables/variable_handler.h"
+
 namespace QarnFramework {
 
 QARN_CLASS(CombatantHandler, Managed) {
     QARN_HOLDS(combatants, groups, groupCount, locked, changedHandler, addedHandler, removedHandler,
                inBattleCombatants);
+}
+
+void CombatantHandler::FireChanged() { changedHandler(); }
+
+// Registration
+
+void CombatantHandler::Add(Ref<Combatant> combatant, bool isJoiningBattle) {
+    if (combatant.IsNull() || combatants.Contains(combatant)) {
+        return;
+    }
+    combatants.Add(combatant);
+    AddGroup(combatant->Group());
+    if (combatant->Battle()->InBattle()) {
+        AddInBattle(combatant);
+    }
+    ListenToGameVariables(combatant);
+    const Ref<QarnFramework::Battle> battle = Qarn::Battle();
+    if (!isJoiningBattle && battle->IsRealTimeArea() && JoinsRealTimeBattle(combatant)) {
+        battle->Join(combatant);
+    }
+    FireChanged();
+    addedHandler(combatant);
+}
+
+void CombatantHandler::Remove(Ref<Combatant> combatant) {
+    if (combatant.IsNull() || combatants.Get(combatant->GUID()) != combatant || IsLocked(combatant)) {
+        return;
+    }
+    RemoveInBattle(combatant);
+    combatants.Remove(combatant);
+    RemoveGroup(combatant->Group());
+    StopListeningToGameVariables(combatant);
+    FireChanged();
+    removedHandler(combatant);
+}
+
+void CombatantHandler::ListenToGameVariables(Ref<Combatant> combatant) {
+    Qarn::Game()->Variables()->Changed() += QARN_BIND(combatant, VariablesHaveChanged);
+}
+
+void CombatantHandler::StopListeningToGameVariables(Ref<Combatant> combatant) {
+    Qarn::Game()->Variables()->Changed() -= QARN_BIND(combatant, VariablesHaveChanged);
+}
+
+bool CombatantHandler::JoinsRealTimeBattle(Ref<Combatant> combatant) {
+    const Ref<Group> group = combatant->Group();
+    return group == Qarn::Game()->ActiveGroup() || group->BattleType() == BattleSystemType::RealTime;
+}
+
+std::string CombatantHandler::CreateGUID() { return combatants.CreateGUID(); }
+
+Ref<Combatant> CombatantHandler::Get(const std::string& guid) { return combatants.Get(guid); }
+
+Ref<Combatant> CombatantHandler::Get(int id) {
+    for (auto combatant : combatants) {
+        if (combatant && combatant->RealID() == id) {
+            return combatant;
+        }
+    }
+    return {};
+}
+
+void CombatantHandler::GUIDChanged(Ref<Combatant> combatant, const std::string& oldGUID) {
+    combatants.GUIDChanged(combatant, oldGUID);
+}
+
+void CombatantHandler::AddGroup(Ref<Group> group) {
+    if (group.IsNull()) {
+        return;
+    }
+    groups.AddIfNotYetAdded(group);
+    groupCount.Set(group, groupCount.GetOr(group, 0) + 1);
+}
+
+void CombatantHandler::RemoveGroup(Ref<Group> group) {
+    if (group.IsNull() || !groupCount.Contains(group)) {
+        return;
+    }
+    const int count = groupCount.GetOr(group, 0) - 1;
+    if (count > 0) {
+        groupCount.Set(group, count);
+        return;
+    }
+    groupCount.Remove(group);
+    groups.Remove(group);
+}
+
+std::string CombatantHandler::CreateGroupGUID() { return groups.CreateGUID(); }
+
+Ref<Group> CombatantHandler::GetGroup(const std::string& guid) { return groups.Get(guid); }
+
+void CombatantHandler::GUIDChanged(Ref<Group> group, const std::string& oldGUID) {
+    groups.GUIDChanged(group, oldGUID);
+}
+
+void CombatantHandler::Lock(Ref<Combatant> combatant) {
+    if (combatant) {
+        locked.AddUnique(combatant);
+    }
+}
+
+bool CombatantHandler::IsLocked(Ref<Combatant> combatant) { return locked.Contains(combatant); }
+
+bool CombatantHandler::Unlock(Ref<Combatant> combatant) { return locked.Remove(combatant); }
+
+void CombatantHandler::Clear(bool clearLocked) {
+    // Whoever is dropped stops listening to the game's variables, or it would stay alive and react for ever.
+    for (auto combatant : combatants) {
+        StopListeningToGameVariables(combatant);
+    }
+    combatants.Clear();
+    inBattleCombatants.Clear();
+    groups.Clear();
+    groupCount.Clear();
+    if (clearLocked) {
+        locked.Clear();
+    } else {
+        for (auto combatant : locked) {
+            combatants.Add(combatant);
+            AddGroup(combatant->Group());
+            if (combatant->Battle()->InBattle()) {
+                inBattleCombatants.Add(combatant);
+            }
+            ListenToGameVariables(combatant);
+            addedHandler(combatant);
+        }
+    }
+    FireChanged();
+}
+
+// Per frame
+
+void CombatantHandler::Tick() {
+    const Ref<GameHandler> game = Qarn::Game();
+    const float time = game->DeltaTime();
+    const float battleTime = game->DeltaBattleTime();
+    // A combatant registered during the loop is ticked in the same frame.
+    for (int i = 0; i < combatants.Count(); ++i) {
+        combatants[i]->Tick(time, battleTime);
+    }
+    if (const auto active = game->ActiveGroup()) {
+        active->Tick(time, battleTime);
+    }
+}
+
+void CombatantHandler::UpdateAnimations() {
+    for (auto combatant : combatants) {
+        combatant->Animations()->UpdateAnimations();
+    }
+}
+
+// Battles
+
+void CombatantHandler::AddInBattle(Ref<Combatant> combatant) {
+    if (combatant) {
+        inBattleCombatants.AddUnique(combatant);
+    }
+}
+
+void CombatantHandler::RemoveInBattle(Ref<Combatant> combatant) { inBattleCombatants.Remove(combatant); }
+
+void CombatantHandler::SpawnBattle() {
+    const Ref<Group> active = Qarn::Game()->ActiveGroup();
+    const Ref<BattleSpotsSettings> spots = Qarn::BattleSpots();
+    for (auto combatant : combatants.Values()) {
+        const Ref<CombatantObject> object = combatant->Object();
+        const Ref<Engine::WorldObject> spot = object->BattleSpot();
+        if (!combatant->Battle()->InBattle() || object->WorldObject() || !spot ||
+            (combatant->Status()->IsDead() && combatant->Group() != active)) {
+            continue;
+        }
+        const Ref<Transform> transform = spot->GetTransform();
+        object->SpawnAccess(transform->Position(), spots->useYRotation, transform->EulerAngles().y, spots->useScale,
+                            transform->LocalScale());
+    }
+}
+
+void CombatantHandler::StartRealTimeAreaBattle() {
+    const Ref<QarnFramework::Battle> battle = Qarn::Battle();
+    for (auto combatant : combatants.Values()) {
+        if (JoinsRealTimeBattle(combatant)) {
+            battle->Join(combatant);
+        }
+    }
+}
+
+void CombatantHandler::EndBattle() {
+    for (auto combatant : inBattleCombatants) {
+        if (combatant->Battle()->InBattle()) {
+            if (combatant->Group()->InGridFormation()) {
+                combatant->Group()->GridFormation()->EndFormation(-1);
+            }
+            EndBattleOf(combatant);
+        }
+    }
+    inBattleCombatants.Clear();
+    const Ref<Group> active = Qarn::Game()->ActiveGroup();
+    if (active.IsNull()) {
+        return;
+    }
+    if (active->InGridFormation()) {
+        active->GridFormation()->EndFormation(-1);
+    }
+    for (auto member : active->GetBattle()) {
+        if (member->Battle()->InBattle()) {
+            EndBattleOf(member);
+        }
+    }
+}
+
+void CombatantHandler::EndBattleOf(Ref<Combatant> combatant) {
+    const Ref<QarnFramework::Battle> battle = Qarn::Battle();
+    combatant->Battle()->EndBattle();
+    battle->ReviveBonus(combatant);
+    battle->EndBonus(combatant);
+}
+
+void CombatantHandler::CheckDeath() {
+    for (auto combatant : combatants.Values()) {
+        if (!combatant->Status()->IsDead()) {
+            combatant->Status()->CheckDeath();
+        }
+    }
 }
 
 }  // namespace QarnFramework

@@ -46,7 +46,7 @@ public:
     virtual void RemoveGroup(Ref<Group> group);
     virtual std::string CreateGroupGUID();
     virtual Ref<Group> GetGroup(const std::string& guid);
-    virtual void GroupGUIDChanged(Ref<Group> group, const std::string& oldGUID);
+    virtual void GUIDChanged(Ref<Group> group, const std::string& oldGUID);
     /// A locked combatant stays registered over a scene change.
     virtual void Lock(Ref<Combatant> combatant);
     virtual bool IsLocked(Ref<Combatant> combatant);
@@ -102,6 +102,14 @@ public:
     virtual void NotifyFactionAggressionStateChange(Ref<Combatant> combatant);
 
 private:
+    void ListenToGameVariables(Ref<Combatant> combatant);
+    void StopListeningToGameVariables(Ref<Combatant> combatant);
+    bool JoinsRealTimeBattle(Ref<Combatant> combatant);
+    void EndBattleOf(Ref<Combatant> combatant);
+    /// Where a search looks: only the fighters, when it asks for them.
+    const List<Ref<Combatant>>& Source(Consider inBattle);
+    float ScreenOrigin(Ref<Combatant> current);
+
     GUIDCollection<Combatant> combatants;
     GUIDCollection<Group> groups;
     OrderedMap<Ref<Group>, int> groupCount;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "framework/battle/actions/action_callbacks.h"
 #include "framework/core/fwd.h"
 
 namespace QarnFramework {

@@ -1,6 +1,8 @@
 #pragma once
 
 #include "framework/core/fwd.h"
+#include "framework/events/fwd.h"
+#include "framework/values/variables/variables_enums.h"
 
 namespace QarnFramework {
 

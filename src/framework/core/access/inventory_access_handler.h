@@ -1,6 +1,8 @@
 #pragma once
 
 #include "framework/core/fwd.h"
+#include "framework/events/fwd.h"
+#include "framework/items/definitions/definitions_enums.h"
 
 namespace QarnFramework {
 
