@@ -8,6 +8,7 @@
 #include "framework/core/save_data.h"
 #include "framework/items/fwd.h"
 #include "framework/menu/core/menu_enums.h"
+#include "framework/values/fwd.h"
 
 namespace QarnFramework {
 
@@ -223,6 +224,27 @@ protected:
     void OnConstructed() override;
 
 private:
+    void MakeShared();
+    void ShowMembershipNotice(Ref<Combatant> combatant, bool joining, bool showNotification, bool showConsole);
+    void TakeOutOfBattleLists(Ref<Combatant> combatant, bool destroyModel);
+    /// Keeps `battleLeaderIndex` on the same battle leader, if that one stays.
+    void RemoveBattleMemberKeepingLeader(Ref<Combatant> combatant);
+    static void MoveTo(List<Ref<Combatant>>& list, Ref<Combatant> combatant, Ref<Combatant> otherCombatant);
+    List<Ref<Combatant>>& VisualSorting();
+    void ShareAggression(Ref<Combatant> combatant, Ref<Range> range, bool (*reacts)(Ref<CombatantSetting>));
+    bool ReserveInUse();
+    void DoLeaveBattle(Ref<Combatant> combatant, bool destroyModel);
+    void DoLeaveBattleReserve(Ref<Combatant> combatant, bool destroyModel);
+    void SpawnMissingBattleMembers();
+    /// Joins without notices and without the battle group rules, for a battle group that is set as a whole.
+    void AddMemberQuietly(Ref<Combatant> combatant);
+    void CountBattleGroupSizeChanges();
+    bool FindFormationPlace(Ref<Combatant> combatant, bool forceBattle, bool compute, Vector3& position);
+    Ref<Combatant> SpawnAnchor(Ref<Combatant> leader);
+    void SpawnGroup(Ref<Combatant> leader, const List<Ref<Combatant>>& list);
+    void PlaceMember(Ref<Combatant> combatant, const Vector3& position);
+    void LoadPositions(Ref<DataObject> data, std::string_view key, List<Ref<Combatant>>& list);
+
     /// What the loading constructor leaves for `OnConstructed`.
     Ref<DataObject> pendingLoad;
 

@@ -1,5 +1,7 @@
 #include "framework/combatants/group/group_member_selection.h"
 
+#include "framework/combatants/core/combatant.h"
+#include "framework/combatants/group/group.h"
 #include "framework/core/data_type.h"
 
 namespace QarnFramework {
@@ -7,6 +9,36 @@ namespace QarnFramework {
 QARN_CLASS(GroupMemberSelection, BaseData) {
     QARN_STORED_WITH(combatantID, Id(QarnDataType::Combatant));
     QARN_STORED(type, index, offset);
+}
+
+Ref<Combatant> GroupMemberSelection::GetBattleGroupMember(Ref<Combatant> user) {
+    const Ref<Group> group = user->Group();
+    switch (type) {
+        case GroupMemberSelectionType::Combatant:
+            return group->GetBattle(combatantID);
+        case GroupMemberSelectionType::Leader:
+            return group->BattleLeader();
+        case GroupMemberSelectionType::Index:
+            return group->BattleMemberAt(index);
+        case GroupMemberSelectionType::Offset:
+            return group->GetOffset(user, offset, /*battleGroup=*/true);
+    }
+    return {};
+}
+
+Ref<Combatant> GroupMemberSelection::GetGroupMember(Ref<Combatant> user) {
+    const Ref<Group> group = user->Group();
+    switch (type) {
+        case GroupMemberSelectionType::Combatant:
+            return group->Get(combatantID);
+        case GroupMemberSelectionType::Leader:
+            return group->Leader();
+        case GroupMemberSelectionType::Index:
+            return group->MemberAt(index);
+        case GroupMemberSelectionType::Offset:
+            return group->GetOffset(user, offset, /*battleGroup=*/false);
+    }
+    return {};
 }
 
 }  // namespace QarnFramework

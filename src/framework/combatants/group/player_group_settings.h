@@ -23,6 +23,9 @@ public:
     Ref<PlayerGroupNotifications> notifications = MakeDefault();
 
     void SetData(Ref<DataObject> data) override;
+
+private:
+    void ReadOlderKeys(Ref<DataObject> data);
 };
 
 }  // namespace QarnFramework
