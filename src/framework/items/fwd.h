@@ -43,6 +43,7 @@ class GroupShortcutSlot;
 class GroupShortcuts;
 class IInventoryExchange;
 class IInventoryShortcut;
+class ILevelUpSpend;
 class IMarkNewContent;
 class IPortraitContent;
 class IPreviewable;

@@ -76,8 +76,8 @@ void Combatant::OnConstructed() {
     }
 }
 
-void Combatant::BaseInit(Ref<CombatantSetting> setting, int id, Ref<QarnFramework::Group> group,
-                         bool showNotification, bool showConsole, bool loadGame) {
+void Combatant::BaseInit(Ref<CombatantSetting> setting, int id, Ref<QarnFramework::Group> group, bool showNotification,
+                         bool showConsole, bool loadGame) {
     this->setting = setting;
     realID = id;
     guid = Qarn::Game()->Combatants()->CreateGUID();
@@ -120,8 +120,8 @@ void Combatant::Init() {
          /*useStatusEffects=*/true);
 }
 
-void Combatant::Init(int level, int classLevel, int classID, bool loadGame, bool learnAbilities,
-                     bool useStartInventory, bool useStartEquipment, bool useInitEvent, bool useStatusEffects) {
+void Combatant::Init(int level, int classLevel, int classID, bool loadGame, bool learnAbilities, bool useStartInventory,
+                     bool useStartEquipment, bool useInitEvent, bool useStatusEffects) {
     const Ref<Combatant> self = this;
     classHandler->Init(classID, classLevel);
     shortcuts->Init(classHandler->Current(), /*assignDefault=*/!loadGame);
@@ -246,9 +246,13 @@ Ref<QarnFramework::Inventory> Combatant::Inventory() {
     return inventory;
 }
 
-Ref<Engine::WorldObject> Combatant::WorldObject() { return objectHandler->WorldObject(); }
+Ref<Engine::WorldObject> Combatant::WorldObject() {
+    return objectHandler->WorldObject();
+}
 
-void Combatant::SetWorldObject(Ref<Engine::WorldObject> value) { objectHandler->SetWorldObject(value); }
+void Combatant::SetWorldObject(Ref<Engine::WorldObject> value) {
+    objectHandler->SetWorldObject(value);
+}
 
 void Combatant::FindBestiaryEntry() {
     if (bestiaryEntry.IsNull()) {
@@ -352,13 +356,21 @@ void Combatant::ClearGroup() {
     FireGroupChanged();
 }
 
-bool Combatant::IsLeader() { return Group()->Leader() == Ref<Combatant>(this); }
+bool Combatant::IsLeader() {
+    return Group()->Leader() == Ref<Combatant>(this);
+}
 
-Ref<FactionSetting> Combatant::Faction() { return Qarn::Factions()->Get(Group()->FactionID()); }
+Ref<FactionSetting> Combatant::Faction() {
+    return Qarn::Factions()->Get(Group()->FactionID());
+}
 
-bool Combatant::IsPlayerControlled() { return Group()->IsPlayerControlled(); }
+bool Combatant::IsPlayerControlled() {
+    return Group()->IsPlayerControlled();
+}
 
-bool Combatant::IsEnemy(Ref<Combatant> combatant) { return Group()->IsEnemy(combatant); }
+bool Combatant::IsEnemy(Ref<Combatant> combatant) {
+    return Group()->IsEnemy(combatant);
+}
 
 // Per frame
 
@@ -447,7 +459,9 @@ List<Ref<ControlMap>> Combatant::CollectControlMaps() {
     return maps;
 }
 
-void Combatant::ClearControlMaps() { controlMaps.reset(); }
+void Combatant::ClearControlMaps() {
+    controlMaps.reset();
+}
 
 // Change notices
 
@@ -460,7 +474,9 @@ void Combatant::FireChanged(bool markUIChanged) {
     status->Effects()->MarkStartEffectCheck();
 }
 
-void Combatant::FireGroupChanged() { groupChangedHandler(this); }
+void Combatant::FireGroupChanged() {
+    groupChangedHandler(this);
+}
 
 void Combatant::FireInventoryChanged() {
     inventoryChangedHandler(this);

@@ -167,6 +167,11 @@ private:
     void LoadDeathState(Ref<DataObject> data);
     static int LoadedLevel(Ref<DataObject> data);
     static bool HoldsFlatShortcuts(Ref<DataObject> data);
+    void RenameWorldObject();
+    void AddStartInventoryLoot(Ref<Combatant> looter, List<Ref<IShortcut>>& list, bool useAddType);
+    void AddLootTables(Ref<Combatant> looter, List<Ref<IShortcut>>& list, bool useAddType);
+    Ref<BattleAnimationOverride> FindAnimationOverride(BattleAnimationType type);
+    static Ref<BattleAnimationSetting> DefaultBattleAnimation(BattleAnimationType type);
 
     /// What the loading constructor leaves for `OnConstructed`.
     Ref<DataObject> pendingLoad;

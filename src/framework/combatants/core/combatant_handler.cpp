@@ -19,7 +19,9 @@ QARN_CLASS(CombatantHandler, Managed) {
                inBattleCombatants);
 }
 
-void CombatantHandler::FireChanged() { changedHandler(); }
+void CombatantHandler::FireChanged() {
+    changedHandler();
+}
 
 // Registration
 
@@ -66,9 +68,13 @@ bool CombatantHandler::JoinsRealTimeBattle(Ref<Combatant> combatant) {
     return group == Qarn::Game()->ActiveGroup() || group->BattleType() == BattleSystemType::RealTime;
 }
 
-std::string CombatantHandler::CreateGUID() { return combatants.CreateGUID(); }
+std::string CombatantHandler::CreateGUID() {
+    return combatants.CreateGUID();
+}
 
-Ref<Combatant> CombatantHandler::Get(const std::string& guid) { return combatants.Get(guid); }
+Ref<Combatant> CombatantHandler::Get(const std::string& guid) {
+    return combatants.Get(guid);
+}
 
 Ref<Combatant> CombatantHandler::Get(int id) {
     for (auto combatant : combatants) {
@@ -104,9 +110,13 @@ void CombatantHandler::RemoveGroup(Ref<Group> group) {
     groups.Remove(group);
 }
 
-std::string CombatantHandler::CreateGroupGUID() { return groups.CreateGUID(); }
+std::string CombatantHandler::CreateGroupGUID() {
+    return groups.CreateGUID();
+}
 
-Ref<Group> CombatantHandler::GetGroup(const std::string& guid) { return groups.Get(guid); }
+Ref<Group> CombatantHandler::GetGroup(const std::string& guid) {
+    return groups.Get(guid);
+}
 
 void CombatantHandler::GUIDChanged(Ref<Group> group, const std::string& oldGUID) {
     groups.GUIDChanged(group, oldGUID);
@@ -118,9 +128,13 @@ void CombatantHandler::Lock(Ref<Combatant> combatant) {
     }
 }
 
-bool CombatantHandler::IsLocked(Ref<Combatant> combatant) { return locked.Contains(combatant); }
+bool CombatantHandler::IsLocked(Ref<Combatant> combatant) {
+    return locked.Contains(combatant);
+}
 
-bool CombatantHandler::Unlock(Ref<Combatant> combatant) { return locked.Remove(combatant); }
+bool CombatantHandler::Unlock(Ref<Combatant> combatant) {
+    return locked.Remove(combatant);
+}
 
 void CombatantHandler::Clear(bool clearLocked) {
     // Whoever is dropped stops listening to the game's variables, or it would stay alive and react for ever.
@@ -176,7 +190,9 @@ void CombatantHandler::AddInBattle(Ref<Combatant> combatant) {
     }
 }
 
-void CombatantHandler::RemoveInBattle(Ref<Combatant> combatant) { inBattleCombatants.Remove(combatant); }
+void CombatantHandler::RemoveInBattle(Ref<Combatant> combatant) {
+    inBattleCombatants.Remove(combatant);
+}
 
 void CombatantHandler::SpawnBattle() {
     const Ref<Group> active = Qarn::Game()->ActiveGroup();

@@ -52,8 +52,7 @@ struct CandidateFilter {
     }
 
     bool Passes(Ref<Combatant> candidate, Consider isEnemy) const {
-        return candidate && PassesEnemy(candidate, isEnemy) && PassesState(candidate) &&
-               PassesRangeAndCheck(candidate);
+        return candidate && PassesEnemy(candidate, isEnemy) && PassesState(candidate) && PassesRangeAndCheck(candidate);
     }
 };
 
@@ -63,7 +62,9 @@ const List<Ref<Combatant>>& CombatantHandler::Source(Consider inBattle) {
     return inBattle == Consider::Yes ? inBattleCombatants : combatants.Values();
 }
 
-List<Ref<Combatant>> CombatantHandler::GetAll() { return combatants.Values(); }
+List<Ref<Combatant>> CombatantHandler::GetAll() {
+    return combatants.Values();
+}
 
 List<Ref<Combatant>> CombatantHandler::Get(bool addPlayerGroup, Consider isDead, Consider inBattle) {
     List<Ref<Combatant>> list;
@@ -145,18 +146,17 @@ void CombatantHandler::GetInGridRange(List<Ref<Combatant>>& list, Ref<Combatant>
     if (user.IsNull() || user->Grid()->Cell().IsNull()) {
         return;
     }
-    const CandidateFilter filter{.user = user, .addPlayerGroup = addPlayerGroup, .isDead = isDead,
-                                 .inBattle = inBattle};
+    const CandidateFilter filter{
+        .user = user, .addPlayerGroup = addPlayerGroup, .isDead = isDead, .inBattle = inBattle};
     const Ref<CombatantGrid> grid = user->Grid();
     for (auto candidate : Source(inBattle)) {
         if (candidate.IsNull() || candidate->Grid()->Cell().IsNull() || !filter.PassesEnemy(candidate, isEnemy) ||
             !filter.PassesState(candidate)) {
             continue;
         }
-        const bool inRange = ignoreCellSize
-                                 ? grid->InRangeNoCellSize(candidate, blockDiagonalDistance1, minDistance, maxDistance,
-                                                           check)
-                                 : grid->InRange(candidate, blockDiagonalDistance1, minDistance, maxDistance, check);
+        const bool inRange =
+            ignoreCellSize ? grid->InRangeNoCellSize(candidate, blockDiagonalDistance1, minDistance, maxDistance, check)
+                           : grid->InRange(candidate, blockDiagonalDistance1, minDistance, maxDistance, check);
         if (inRange) {
             list.Add(candidate);
         }
@@ -256,8 +256,7 @@ List<Ref<Combatant>> CombatantHandler::GetFactionMembers(Ref<Combatant> user, in
 
 OrderedMap<int, List<Ref<Combatant>>> CombatantHandler::GetByFaction(Ref<Combatant> user, bool addPlayerGroup,
                                                                      Ref<IRange> range, Consider isDead,
-                                                                     Consider inBattle,
-                                                                     const CheckCombatant2& check) {
+                                                                     Consider inBattle, const CheckCombatant2& check) {
     OrderedMap<int, List<Ref<Combatant>>> byFaction;
     const CandidateFilter filter{user, addPlayerGroup, range, isDead, inBattle, check};
     for (auto candidate : Source(inBattle)) {

@@ -1,17 +1,19 @@
 #include "framework/combatants/group/combatant_sorters.h"
 
+#include "engine/scene/world_object.h"
 #include "framework/combatants/core/combatant.h"
 #include "framework/combatants/scene/combatant_object.h"
 #include "framework/core/helpers/vector_helper.h"
 #include "framework/core/qarn.h"
 #include "framework/settings/game_settings.h"
-#include "engine/scene/world_object.h"
 
 namespace QarnFramework {
 
 namespace {
 
-int Sign(float value) { return value < 0.0f ? -1 : (value > 0.0f ? 1 : 0); }
+int Sign(float value) {
+    return value < 0.0f ? -1 : (value > 0.0f ? 1 : 0);
+}
 
 /// Spawned before unspawned, then by distance; `inverse` turns both round.
 template <class Measure>

@@ -24,9 +24,9 @@ Vector3 Formation::Place(const Vector3& position) {
     }
     RaycastOutput hit;
     const bool flat = Qarn::GameSettings()->horizontalPlane == HorizontalPlaneType::XZ;
-    const bool found = flat ? RaycastHelper::Raycast(position + Vector3(0, 10, 0), Vector3(0, -1, 0), hit,
-                                                     distance + 10.0f, layerMask)
-                            : RaycastHelper::Raycast(position, Vector3(0, -1, 0), hit, distance, layerMask);
+    const bool found =
+        flat ? RaycastHelper::Raycast(position + Vector3(0, 10, 0), Vector3(0, -1, 0), hit, distance + 10.0f, layerMask)
+             : RaycastHelper::Raycast(position, Vector3(0, -1, 0), hit, distance, layerMask);
     return found ? hit.point : position;
 }
 

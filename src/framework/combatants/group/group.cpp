@@ -1,13 +1,15 @@
 #include "framework/combatants/group/group.h"
 
+#include "engine/scene/transform.h"
+#include "engine/scene/world_object.h"
 #include "framework/battle/grid/group_grid_formation.h"
 #include "framework/battle/move_ai/move_ai_component.h"
 #include "framework/battle/targeting/selected_targets.h"
+#include "framework/battle/turns/combatant_battle.h"
 #include "framework/combatants/abilities/combatant_abilities.h"
 #include "framework/combatants/abilities/group_abilities.h"
 #include "framework/combatants/core/combatant.h"
 #include "framework/combatants/core/combatant_handler.h"
-#include "framework/battle/turns/combatant_battle.h"
 #include "framework/combatants/core/combatant_setting.h"
 #include "framework/combatants/scene/combatant_object.h"
 #include "framework/combatants/scene/combatant_ui.h"
@@ -37,13 +39,17 @@ QARN_CLASS(Group, Managed) {
 
 // Creation
 
-Group::Group() : guid(Qarn::Game()->Combatants()->CreateGroupGUID()) { MakeShared(); }
+Group::Group() : guid(Qarn::Game()->Combatants()->CreateGroupGUID()) {
+    MakeShared();
+}
 
 Group::Group(int factionID) : guid(Qarn::Game()->Combatants()->CreateGroupGUID()), factionID(factionID) {
     MakeShared();
 }
 
-Group::Group(Ref<DataObject> data) : pendingLoad(data) { MakeShared(); }
+Group::Group(Ref<DataObject> data) : pendingLoad(data) {
+    MakeShared();
+}
 
 void Group::MakeShared() {
     const Ref<Group> self = this;
@@ -71,15 +77,21 @@ void Group::SetGUID(const std::string& value) {
     Qarn::Game()->Combatants()->GUIDChanged(Ref<Group>(this), oldGUID);
 }
 
-bool Group::IsPlayerGroup() { return Qarn::Game()->PlayerHandler()->IsPlayerGroup(this); }
+bool Group::IsPlayerGroup() {
+    return Qarn::Game()->PlayerHandler()->IsPlayerGroup(this);
+}
 
-bool Group::IsPlayerControlled() { return Qarn::Game()->ActiveGroup() == Ref<Group>(this); }
+bool Group::IsPlayerControlled() {
+    return Qarn::Game()->ActiveGroup() == Ref<Group>(this);
+}
 
 bool Group::IsEnemy(Ref<Combatant> combatant) {
     return combatant && IsEnemy(combatant->Group()->FactionID());
 }
 
-bool Group::IsEnemy(int otherFactionID) { return Qarn::Game()->Faction()->IsEnemy(factionID, otherFactionID); }
+bool Group::IsEnemy(int otherFactionID) {
+    return Qarn::Game()->Faction()->IsEnemy(factionID, otherFactionID);
+}
 
 Ref<QarnFramework::Inventory> Group::Inventory() {
     if (Qarn::InventorySettings()->IsIndividual()) {
@@ -113,9 +125,13 @@ Ref<GroupGridFormation> Group::GridFormation() {
     return gridFormation;
 }
 
-bool Group::InGridFormation() { return gridFormation && gridFormation->InFormation(); }
+bool Group::InGridFormation() {
+    return gridFormation && gridFormation->InFormation();
+}
 
-int Group::GetAbilityCount(Ref<AbilityShortcut> ability) { return GetAbilityOwners(ability).Count(); }
+int Group::GetAbilityCount(Ref<AbilityShortcut> ability) {
+    return GetAbilityOwners(ability).Count();
+}
 
 List<Ref<Combatant>> Group::GetAbilityOwners(Ref<AbilityShortcut> ability) {
     return members.Filter([&](const Ref<Combatant>& member) { return member->Abilities()->Has(ability); });
@@ -218,6 +234,72 @@ void Group::ShowMembershipNotice(Ref<Combatant> combatant, bool joining, bool sh
     }
 }
 
+void Group::SwitchGroup(Ref<Combatant> oldCombatant, Ref<Combatant> newCombatant, Ref<Group> otherGroup) {
+    if (oldCombatant.IsNull()) {
+        Join(newCombatant, /*showNotification=*/false, /*showConsole=*/false);
+        return;
+    }
+    if (newCombatant.IsNull()) {
+        otherGroup->Join(oldCombatant, /*showNotification=*/false, /*showConsole=*/false);
+        oldCombatant->Object()->DestroyModelAccess();
+        return;
+    }
+    const Ref<Group> active = Qarn::Game()->ActiveGroup();
+    const Ref<Combatant> player = active ? active->FieldLeader() : Ref<Combatant>();
+    const int oldIndex = members.IndexOf(oldCombatant);
+    const int oldBattleIndex = battleMembers.IndexOf(oldCombatant);
+    Remove(oldCombatant, /*setGroup=*/true, /*destroyModel=*/false, /*showNotification=*/false, /*showConsole=*/false);
+    const int newIndex = otherGroup->members.IndexOf(newCombatant);
+    const int newBattleIndex = otherGroup->battleMembers.IndexOf(newCombatant);
+    otherGroup->Remove(newCombatant, /*setGroup=*/true, /*destroyModel=*/false, /*showNotification=*/false,
+                       /*showConsole=*/false);
+    TakeSwappedPlaces(newCombatant, oldIndex, oldBattleIndex);
+    otherGroup->TakeSwappedPlaces(oldCombatant, newIndex, newBattleIndex);
+    SwapModels(oldCombatant, newCombatant);
+    if (player && player == oldCombatant) {
+        HandOverPlayer(oldCombatant, newCombatant);
+    }
+    SpawnMissingBattleMembers();
+    FireChanged();
+    otherGroup->FireChanged();
+    CheckMaxBattleGroup();
+    otherGroup->CheckMaxBattleGroup();
+}
+
+void Group::TakeSwappedPlaces(Ref<Combatant> combatant, int index, int battleIndex) {
+    members.Insert(std::clamp(index, 0, members.Count()), combatant);
+    combatant->SetGroup(this);
+    if (visualSorting) {
+        visualSorting->AddUnique(combatant);
+    }
+    if (battleIndex >= 0) {
+        battleMembers.Insert(std::min(battleIndex, battleMembers.Count()), combatant);
+    }
+}
+
+void Group::SwapModels(Ref<Combatant> oldCombatant, Ref<Combatant> newCombatant) {
+    const Ref<CombatantObject> oldObject = oldCombatant->Object();
+    if (!oldObject->WorldObject() || newCombatant->Object()->WorldObject()) {
+        return;
+    }
+    const Ref<Transform> transform = oldObject->WorldObject()->GetTransform();
+    const Vector3 position = transform->Position();
+    const float rotation = transform->EulerAngles().y;
+    oldObject->DestroyModelAccess();
+    newCombatant->Object()->SpawnAccess(position, /*setRotation=*/true, rotation, /*setScale=*/false, Vector3(1, 1, 1));
+}
+
+void Group::HandOverPlayer(Ref<Combatant> oldCombatant, Ref<Combatant> newCombatant) {
+    const Ref<PlayerHandler> player = Qarn::Game()->PlayerHandler();
+    const Ref<ControlHandler> control = Qarn::Control();
+    player->ChangePlayer(oldCombatant, newCombatant);
+    oldCombatant->Inventory()->SetShowNotifications(false);
+    control->SetControlledPlayer(newCombatant->WorldObject());
+    control->SetInteractionController({});
+    newCombatant->Inventory()->SetShowNotifications(true);
+    player->FirePlayerChanged(newCombatant, oldCombatant);
+}
+
 void Group::Merge(Ref<Group> other) {
     const Ref<GroupAccessHandler> access = Qarn::Access()->Group();
     for (auto member : other->GetGroup()) {
@@ -298,15 +380,16 @@ Ref<Combatant> Group::BattleLeader() {
     return battleMembers.HasIndex(battleLeaderIndex) ? battleMembers[battleLeaderIndex] : FieldLeader();
 }
 
-Ref<Combatant> Group::Leader() { return Qarn::Control()->InBattle() ? BattleLeader() : FieldLeader(); }
+Ref<Combatant> Group::Leader() {
+    return Qarn::Control()->InBattle() ? BattleLeader() : FieldLeader();
+}
 
 void Group::FindNewBattleLeader() {
     if (!battleMembers.HasIndex(battleLeaderIndex) || !battleMembers[battleLeaderIndex]->Status()->IsDead()) {
         return;
     }
-    battleLeaderIndex = battleMembers.FindIndex([](const Ref<Combatant>& member) {
-        return !member->Status()->IsDead() && member->Battle()->InBattle();
-    });
+    battleLeaderIndex = battleMembers.FindIndex(
+        [](const Ref<Combatant>& member) { return !member->Status()->IsDead() && member->Battle()->InBattle(); });
 }
 
 void Group::SetLockedLeader(Ref<Combatant> combatant) {

@@ -227,6 +227,9 @@ private:
     void MakeShared();
     void ShowMembershipNotice(Ref<Combatant> combatant, bool joining, bool showNotification, bool showConsole);
     void TakeOutOfBattleLists(Ref<Combatant> combatant, bool destroyModel);
+    void TakeSwappedPlaces(Ref<Combatant> combatant, int index, int battleIndex);
+    static void SwapModels(Ref<Combatant> oldCombatant, Ref<Combatant> newCombatant);
+    static void HandOverPlayer(Ref<Combatant> oldCombatant, Ref<Combatant> newCombatant);
     /// Keeps `battleLeaderIndex` on the same battle leader, if that one stays.
     void RemoveBattleMemberKeepingLeader(Ref<Combatant> combatant);
     static void MoveTo(List<Ref<Combatant>>& list, Ref<Combatant> combatant, Ref<Combatant> otherCombatant);

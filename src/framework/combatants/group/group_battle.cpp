@@ -19,11 +19,15 @@ namespace QarnFramework {
 
 namespace {
 
-float SizeChangeOf(Ref<Combatant> combatant) { return combatant->Setting()->battleGroupSizeChange; }
+float SizeChangeOf(Ref<Combatant> combatant) {
+    return combatant->Setting()->battleGroupSizeChange;
+}
 
 }  // namespace
 
-int Group::MaxBattleSize() { return Qarn::Battle()->PlayerMaxBattleGroupSize() + ToInt(battleGroupSizeChanges); }
+int Group::MaxBattleSize() {
+    return Qarn::Battle()->PlayerMaxBattleGroupSize() + ToInt(battleGroupSizeChanges);
+}
 
 bool Group::CanJoinBattle(Ref<Combatant> combatant) {
     if (IsBattleMember(combatant)) {
@@ -35,8 +39,8 @@ bool Group::CanJoinBattle(Ref<Combatant> combatant) {
     if (battleMembers.Count() >= MaxBattleSize()) {
         return false;
     }
-    return battleMembers.Count() < Qarn::Battle()->PlayerMaxBattleGroupSize() +
-                                       ToInt(battleGroupSizeChanges + SizeChangeOf(combatant));
+    return battleMembers.Count() <
+           Qarn::Battle()->PlayerMaxBattleGroupSize() + ToInt(battleGroupSizeChanges + SizeChangeOf(combatant));
 }
 
 void Group::JoinBattle(Ref<Combatant> combatant) {
@@ -56,8 +60,7 @@ void Group::JoinBattle(Ref<Combatant> combatant) {
 
 void Group::SpawnMissingBattleMembers() {
     const Ref<Combatant> leader = Leader();
-    if (leader && leader->WorldObject() &&
-        (!IsPlayerControlled() || Qarn::GameSettings()->playerGroup->spawnGroup)) {
+    if (leader && leader->WorldObject() && (!IsPlayerControlled() || Qarn::GameSettings()->playerGroup->spawnGroup)) {
         SpawnGroup(/*onlyBattle=*/true, /*onlyNonCreated=*/true);
     }
 }
@@ -257,8 +260,7 @@ void Group::JoinBattleReserve(Ref<Combatant> combatant) {
     if (!battleReserve) {
         battleReserve.emplace();
     }
-    if (battleReserve->Contains(combatant) ||
-        battleReserve->Count() >= Qarn::Battle()->PlayerMaxBattleReserveSize()) {
+    if (battleReserve->Contains(combatant) || battleReserve->Count() >= Qarn::Battle()->PlayerMaxBattleReserveSize()) {
         return;
     }
     if (!IsMember(combatant)) {

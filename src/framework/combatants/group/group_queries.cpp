@@ -24,7 +24,9 @@ Ref<Combatant> FirstWithID(const List<Ref<Combatant>>& list, int id) {
     return list.Find([id](const Ref<Combatant>& entry) { return entry && entry->RealID() == id; });
 }
 
-bool HoldsID(const List<Ref<Combatant>>& list, int id) { return !FirstWithID(list, id).IsNull(); }
+bool HoldsID(const List<Ref<Combatant>>& list, int id) {
+    return !FirstWithID(list, id).IsNull();
+}
 
 /// The first entry stands in for an index outside the list.
 Ref<Combatant> EntryAt(const List<Ref<Combatant>>& list, int index) {
@@ -63,7 +65,9 @@ bool AllDeadIn(const List<Ref<Combatant>>& list) {
 
 }  // namespace
 
-bool Group::ReserveInUse() { return Qarn::GameSettings()->playerGroup->useBattleReserve && IsPlayerGroup(); }
+bool Group::ReserveInUse() {
+    return Qarn::GameSettings()->playerGroup->useBattleReserve && IsPlayerGroup();
+}
 
 // Lists
 
@@ -100,15 +104,25 @@ List<Ref<Combatant>> Group::GetBattleSorted() {
     return list;
 }
 
-void Group::GetGroup(List<Ref<Combatant>>& list) { AppendMissing(list, members); }
+void Group::GetGroup(List<Ref<Combatant>>& list) {
+    AppendMissing(list, members);
+}
 
-void Group::GetBattle(List<Ref<Combatant>>& list) { AppendMissing(list, battleMembers); }
+void Group::GetBattle(List<Ref<Combatant>>& list) {
+    AppendMissing(list, battleMembers);
+}
 
-void Group::GetLockedBattle(List<Ref<Combatant>>& list) { AppendMissing(list, lockedBattleMembers); }
+void Group::GetLockedBattle(List<Ref<Combatant>>& list) {
+    AppendMissing(list, lockedBattleMembers);
+}
 
-void Group::GetInactiveGroup(List<Ref<Combatant>>& list) { AppendMissing(list, inactiveMembers); }
+void Group::GetInactiveGroup(List<Ref<Combatant>>& list) {
+    AppendMissing(list, inactiveMembers);
+}
 
-void Group::GetHiddenGroup(List<Ref<Combatant>>& list) { AppendMissing(list, hiddenMembers); }
+void Group::GetHiddenGroup(List<Ref<Combatant>>& list) {
+    AppendMissing(list, hiddenMembers);
+}
 
 void Group::GetBattleReserve(List<Ref<Combatant>>& list) {
     if (!ReserveInUse()) {
@@ -165,23 +179,41 @@ void Group::GetMembers(MenuCombatantScope scope, List<Ref<Combatant>>& list) {
 
 // Single members
 
-Ref<Combatant> Group::MemberAt(int index) { return EntryAt(members, index); }
+Ref<Combatant> Group::MemberAt(int index) {
+    return EntryAt(members, index);
+}
 
-Ref<Combatant> Group::BattleMemberAt(int index) { return EntryAt(battleMembers, index); }
+Ref<Combatant> Group::BattleMemberAt(int index) {
+    return EntryAt(battleMembers, index);
+}
 
-Ref<Combatant> Group::BattleReserveMemberAt(int index) { return EntryAt(GetBattleReserve(), index); }
+Ref<Combatant> Group::BattleReserveMemberAt(int index) {
+    return EntryAt(GetBattleReserve(), index);
+}
 
-Ref<Combatant> Group::NonBattleMemberAt(int index) { return EntryAt(GetNonBattle(), index); }
+Ref<Combatant> Group::NonBattleMemberAt(int index) {
+    return EntryAt(GetNonBattle(), index);
+}
 
-int Group::GetMemberIndex(Ref<Combatant> combatant) { return members.IndexOf(combatant); }
+int Group::GetMemberIndex(Ref<Combatant> combatant) {
+    return members.IndexOf(combatant);
+}
 
-int Group::GetBattleMemberIndex(Ref<Combatant> combatant) { return battleMembers.IndexOf(combatant); }
+int Group::GetBattleMemberIndex(Ref<Combatant> combatant) {
+    return battleMembers.IndexOf(combatant);
+}
 
-Ref<Combatant> Group::Get(int id) { return FirstWithID(members, id); }
+Ref<Combatant> Group::Get(int id) {
+    return FirstWithID(members, id);
+}
 
-Ref<Combatant> Group::GetBattle(int id) { return FirstWithID(battleMembers, id); }
+Ref<Combatant> Group::GetBattle(int id) {
+    return FirstWithID(battleMembers, id);
+}
 
-Ref<Combatant> Group::GetInactive(int id) { return FirstWithID(inactiveMembers, id); }
+Ref<Combatant> Group::GetInactive(int id) {
+    return FirstWithID(inactiveMembers, id);
+}
 
 Ref<Combatant> Group::GetMember(int id) {
     const Ref<Combatant> member = Get(id);
@@ -217,9 +249,13 @@ Ref<Combatant> Group::GetSpawnedBattleLeader() {
     });
 }
 
-bool Group::IsMember(Ref<Combatant> combatant) { return combatant && members.Contains(combatant); }
+bool Group::IsMember(Ref<Combatant> combatant) {
+    return combatant && members.Contains(combatant);
+}
 
-bool Group::IsBattleMember(Ref<Combatant> combatant) { return combatant && battleMembers.Contains(combatant); }
+bool Group::IsBattleMember(Ref<Combatant> combatant) {
+    return combatant && battleMembers.Contains(combatant);
+}
 
 bool Group::IsNonBattleMember(Ref<Combatant> combatant) {
     return IsMember(combatant) && !battleMembers.Contains(combatant);
@@ -232,17 +268,25 @@ bool Group::IsBattleReserveMember(Ref<Combatant> combatant) {
     return IsNonBattleMember(combatant);
 }
 
-bool Group::IsInactive(Ref<Combatant> combatant) { return combatant && inactiveMembers.Contains(combatant); }
+bool Group::IsInactive(Ref<Combatant> combatant) {
+    return combatant && inactiveMembers.Contains(combatant);
+}
 
-bool Group::IsHiddenMember(Ref<Combatant> combatant) { return combatant && hiddenMembers.Contains(combatant); }
+bool Group::IsHiddenMember(Ref<Combatant> combatant) {
+    return combatant && hiddenMembers.Contains(combatant);
+}
 
 bool Group::IsLockedBattleMember(Ref<Combatant> combatant) {
     return combatant && lockedBattleMembers.Contains(combatant);
 }
 
-bool Group::IsMember(int id) { return HoldsID(members, id); }
+bool Group::IsMember(int id) {
+    return HoldsID(members, id);
+}
 
-bool Group::IsBattleMember(int id) { return HoldsID(battleMembers, id); }
+bool Group::IsBattleMember(int id) {
+    return HoldsID(battleMembers, id);
+}
 
 bool Group::IsNonBattleMember(int id) {
     return members.Any([this, id](const Ref<Combatant>& member) {
@@ -257,7 +301,9 @@ bool Group::IsBattleReserveMember(int id) {
     return IsNonBattleMember(id);
 }
 
-bool Group::IsInactive(int id) { return HoldsID(inactiveMembers, id); }
+bool Group::IsInactive(int id) {
+    return HoldsID(inactiveMembers, id);
+}
 
 int Group::BattleReserveSize() {
     if (ReserveInUse()) {
@@ -273,9 +319,13 @@ bool Group::HasBattleReserve() {
     return !GetNonBattle().IsEmpty();
 }
 
-bool Group::AllDead() { return AllDeadIn(members); }
+bool Group::AllDead() {
+    return AllDeadIn(members);
+}
 
-bool Group::AllDeadBattle() { return AllDeadIn(battleMembers); }
+bool Group::AllDeadBattle() {
+    return AllDeadIn(battleMembers);
+}
 
 bool Group::AllDeadNonBattle() {
     return !members.IsEmpty() && !members.Any([this](const Ref<Combatant>& member) {

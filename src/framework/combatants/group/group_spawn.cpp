@@ -30,13 +30,17 @@ float FanAngle(int index, int count) {
     return index % 2 == 0 ? 300.0f * (i - 1.0f) / (n + 1.0f) : -300.0f * i / (n + 1.0f);
 }
 
-bool HasModel(Ref<Combatant> combatant) { return combatant && combatant->WorldObject(); }
+bool HasModel(Ref<Combatant> combatant) {
+    return combatant && combatant->WorldObject();
+}
 
 }  // namespace
 
 // Formations
 
-bool Group::InFormation() { return formationID >= 0 && formationID < Qarn::Formations()->Count(); }
+bool Group::InFormation() {
+    return formationID >= 0 && formationID < Qarn::Formations()->Count();
+}
 
 void Group::SetFormation(int id) {
     formationID = id;
@@ -97,7 +101,8 @@ bool Group::FindFormationPlace(Ref<Combatant> combatant, bool forceBattle, bool 
     Ref<FormationPosition> place;
     if (forceBattle || combatant->Battle()->InBattle()) {
         reference = BattleLeader();
-        const Ref<Engine::WorldObject> spot = reference ? reference->Object()->BattleSpot() : Ref<Engine::WorldObject>();
+        const Ref<Engine::WorldObject> spot =
+            reference ? reference->Object()->BattleSpot() : Ref<Engine::WorldObject>();
         if (combatant == reference || !spot) {
             return false;
         }

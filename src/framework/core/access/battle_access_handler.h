@@ -1,7 +1,14 @@
 #pragma once
 
+#include "framework/battle/fwd.h"
+#include "framework/combatants/fwd.h"
 #include "framework/core/fwd.h"
 #include "framework/events/fwd.h"
+#include "framework/game/fwd.h"
+#include "framework/gui/fwd.h"
+#include "framework/items/fwd.h"
+#include "framework/journal/fwd.h"
+#include "framework/values/fwd.h"
 #include "framework/values/variables/variables_enums.h"
 
 namespace QarnFramework {

@@ -1,8 +1,16 @@
 #pragma once
 
+#include "framework/battle/fwd.h"
+#include "framework/combatants/fwd.h"
 #include "framework/core/fwd.h"
+#include "framework/core/notify.h"
 #include "framework/events/fwd.h"
+#include "framework/game/fwd.h"
+#include "framework/gui/fwd.h"
 #include "framework/items/definitions/definitions_enums.h"
+#include "framework/items/fwd.h"
+#include "framework/journal/fwd.h"
+#include "framework/values/fwd.h"
 
 namespace QarnFramework {
 

@@ -18,3 +18,22 @@ auto QarnFramework::CombatantAI::LoadGame(Foundation::Ref<QarnFramework::DataObj
 auto QarnFramework::CombatantAI::SaveGame() -> decltype(std::declval<QarnFramework::CombatantAI&>().SaveGame()) {
     return Unbuilt::Result<decltype(std::declval<QarnFramework::CombatantAI&>().SaveGame())>("CombatantAI.SaveGame");
 }
+
+QarnFramework::CombatantAI::CombatantAI(Foundation::Ref<QarnFramework::Combatant> a0) {}
+
+auto QarnFramework::CombatantAI::Init() -> decltype(std::declval<QarnFramework::CombatantAI&>().Init()) {
+    return Unbuilt::Result<decltype(std::declval<QarnFramework::CombatantAI&>().Init())>("CombatantAI.Init");
+}
+
+auto QarnFramework::CombatantAI::Tick(float a0)
+    -> decltype(std::declval<QarnFramework::CombatantAI&>().Tick(std::declval<float>())) {
+    return Unbuilt::Result<decltype(std::declval<QarnFramework::CombatantAI&>().Tick(std::declval<float>()))>(
+        "CombatantAI.Tick");
+}
+
+auto QarnFramework::CombatantAI::TickDecisionTime(float a0, bool a1)
+    -> decltype(std::declval<QarnFramework::CombatantAI&>().TickDecisionTime(std::declval<float>(),
+                                                                             std::declval<bool>())) {
+    return Unbuilt::Result<decltype(std::declval<QarnFramework::CombatantAI&>().TickDecisionTime(
+        std::declval<float>(), std::declval<bool>()))>("CombatantAI.TickDecisionTime");
+}

@@ -14,3 +14,44 @@ auto QarnFramework::Battle::LoadGame(Foundation::Ref<QarnFramework::DataObject> 
 auto QarnFramework::Battle::SaveGame() -> decltype(std::declval<QarnFramework::Battle&>().SaveGame()) {
     return Unbuilt::Result<decltype(std::declval<QarnFramework::Battle&>().SaveGame())>("Battle.SaveGame");
 }
+
+auto QarnFramework::Battle::CombatantLeftBattleGroup(Foundation::Ref<QarnFramework::Combatant> a0)
+    -> decltype(std::declval<QarnFramework::Battle&>().CombatantLeftBattleGroup(
+        std::declval<Foundation::Ref<QarnFramework::Combatant>>())) {
+    return Unbuilt::Result<decltype(std::declval<QarnFramework::Battle&>().CombatantLeftBattleGroup(
+        std::declval<Foundation::Ref<QarnFramework::Combatant>>()))>("Battle.CombatantLeftBattleGroup");
+}
+
+auto QarnFramework::Battle::DoCombatantTick() -> decltype(std::declval<QarnFramework::Battle&>().DoCombatantTick()) {
+    return Unbuilt::Result<decltype(std::declval<QarnFramework::Battle&>().DoCombatantTick())>(
+        "Battle.DoCombatantTick");
+}
+
+auto QarnFramework::Battle::EndBonus(Foundation::Ref<QarnFramework::Combatant> a0)
+    -> decltype(std::declval<QarnFramework::Battle&>().EndBonus(
+        std::declval<Foundation::Ref<QarnFramework::Combatant>>())) {
+    return Unbuilt::Result<decltype(std::declval<QarnFramework::Battle&>().EndBonus(
+        std::declval<Foundation::Ref<QarnFramework::Combatant>>()))>("Battle.EndBonus");
+}
+
+auto QarnFramework::Battle::Join(Foundation::Ref<QarnFramework::Combatant> a0)
+    -> decltype(std::declval<QarnFramework::Battle&>().Join(
+        std::declval<Foundation::Ref<QarnFramework::Combatant>>())) {
+    return Unbuilt::Result<decltype(std::declval<QarnFramework::Battle&>().Join(
+        std::declval<Foundation::Ref<QarnFramework::Combatant>>()))>("Battle.Join");
+}
+
+auto QarnFramework::Battle::RemoveCombatant(Foundation::Ref<QarnFramework::Combatant> a0, bool a1, bool a2)
+    -> decltype(std::declval<QarnFramework::Battle&>().RemoveCombatant(
+        std::declval<Foundation::Ref<QarnFramework::Combatant>>(), std::declval<bool>(), std::declval<bool>())) {
+    return Unbuilt::Result<decltype(std::declval<QarnFramework::Battle&>().RemoveCombatant(
+        std::declval<Foundation::Ref<QarnFramework::Combatant>>(), std::declval<bool>(), std::declval<bool>()))>(
+        "Battle.RemoveCombatant");
+}
+
+auto QarnFramework::Battle::ReviveBonus(Foundation::Ref<QarnFramework::Combatant> a0)
+    -> decltype(std::declval<QarnFramework::Battle&>().ReviveBonus(
+        std::declval<Foundation::Ref<QarnFramework::Combatant>>())) {
+    return Unbuilt::Result<decltype(std::declval<QarnFramework::Battle&>().ReviveBonus(
+        std::declval<Foundation::Ref<QarnFramework::Combatant>>()))>("Battle.ReviveBonus");
+}

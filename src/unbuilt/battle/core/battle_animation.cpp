@@ -7,3 +7,14 @@ auto QarnFramework::BattleAnimation::SetData(Foundation::Ref<QarnFramework::Data
         std::declval<Foundation::Ref<QarnFramework::DataObject>>())) {
     BaseData::SetData(a0);
 }
+
+auto QarnFramework::BattleAnimationSetting::GetBattleAnimation(
+    Foundation::Ref<QarnFramework::Combatant> a0, Foundation::List<Foundation::Ref<QarnFramework::BattleEvent>>& a1)
+    -> decltype(std::declval<QarnFramework::BattleAnimationSetting&>().GetBattleAnimation(
+        std::declval<Foundation::Ref<QarnFramework::Combatant>>(),
+        std::declval<Foundation::List<Foundation::Ref<QarnFramework::BattleEvent>>&>())) {
+    return Unbuilt::Result<decltype(std::declval<QarnFramework::BattleAnimationSetting&>().GetBattleAnimation(
+        std::declval<Foundation::Ref<QarnFramework::Combatant>>(),
+        std::declval<Foundation::List<Foundation::Ref<QarnFramework::BattleEvent>>&>()))>(
+        "BattleAnimationSetting.GetBattleAnimation");
+}

@@ -12,3 +12,43 @@ auto QarnFramework::StoredCell::LoadGame(Foundation::Ref<QarnFramework::DataObje
 auto QarnFramework::StoredCell::SaveGame() -> decltype(std::declval<QarnFramework::StoredCell&>().SaveGame()) {
     return Unbuilt::Result<decltype(std::declval<QarnFramework::StoredCell&>().SaveGame())>("StoredCell.SaveGame");
 }
+
+auto QarnFramework::CombatantGrid::InRange(
+    Foundation::Ref<QarnFramework::Combatant> a0, bool a1, int a2, int a3,
+    Foundation::Callback<bool(Foundation::Ref<QarnFramework::Combatant>,
+                              Foundation::Ref<QarnFramework::BattleGridCellComponent>,
+                              Foundation::Ref<QarnFramework::BattleGridCellComponent>)>
+        a4)
+    -> decltype(std::declval<QarnFramework::CombatantGrid&>().InRange(
+        std::declval<Foundation::Ref<QarnFramework::Combatant>>(), std::declval<bool>(), std::declval<int>(),
+        std::declval<int>(),
+        std::declval<Foundation::Callback<bool(Foundation::Ref<QarnFramework::Combatant>,
+                                               Foundation::Ref<QarnFramework::BattleGridCellComponent>,
+                                               Foundation::Ref<QarnFramework::BattleGridCellComponent>)>>())) {
+    return Unbuilt::Result<decltype(std::declval<QarnFramework::CombatantGrid&>().InRange(
+        std::declval<Foundation::Ref<QarnFramework::Combatant>>(), std::declval<bool>(), std::declval<int>(),
+        std::declval<int>(),
+        std::declval<Foundation::Callback<bool(
+            Foundation::Ref<QarnFramework::Combatant>, Foundation::Ref<QarnFramework::BattleGridCellComponent>,
+            Foundation::Ref<QarnFramework::BattleGridCellComponent>)>>()))>("CombatantGrid.InRange");
+}
+
+auto QarnFramework::CombatantGrid::InRangeNoCellSize(
+    Foundation::Ref<QarnFramework::Combatant> a0, bool a1, int a2, int a3,
+    Foundation::Callback<bool(Foundation::Ref<QarnFramework::Combatant>,
+                              Foundation::Ref<QarnFramework::BattleGridCellComponent>,
+                              Foundation::Ref<QarnFramework::BattleGridCellComponent>)>
+        a4)
+    -> decltype(std::declval<QarnFramework::CombatantGrid&>().InRangeNoCellSize(
+        std::declval<Foundation::Ref<QarnFramework::Combatant>>(), std::declval<bool>(), std::declval<int>(),
+        std::declval<int>(),
+        std::declval<Foundation::Callback<bool(Foundation::Ref<QarnFramework::Combatant>,
+                                               Foundation::Ref<QarnFramework::BattleGridCellComponent>,
+                                               Foundation::Ref<QarnFramework::BattleGridCellComponent>)>>())) {
+    return Unbuilt::Result<decltype(std::declval<QarnFramework::CombatantGrid&>().InRangeNoCellSize(
+        std::declval<Foundation::Ref<QarnFramework::Combatant>>(), std::declval<bool>(), std::declval<int>(),
+        std::declval<int>(),
+        std::declval<Foundation::Callback<bool(
+            Foundation::Ref<QarnFramework::Combatant>, Foundation::Ref<QarnFramework::BattleGridCellComponent>,
+            Foundation::Ref<QarnFramework::BattleGridCellComponent>)>>()))>("CombatantGrid.InRangeNoCellSize");
+}

@@ -42,3 +42,26 @@ auto QarnFramework::MoveAIComponent::WorldObject()
     return Unbuilt::Result<decltype(std::declval<QarnFramework::MoveAIComponent&>().WorldObject())>(
         "MoveAIComponent.WorldObject");
 }
+
+auto QarnFramework::MoveAIComponent::DamagedBy(Foundation::Ref<QarnFramework::Combatant> a0)
+    -> decltype(std::declval<QarnFramework::MoveAIComponent&>().DamagedBy(
+        std::declval<Foundation::Ref<QarnFramework::Combatant>>())) {
+    return Unbuilt::Result<decltype(std::declval<QarnFramework::MoveAIComponent&>().DamagedBy(
+        std::declval<Foundation::Ref<QarnFramework::Combatant>>()))>("MoveAIComponent.DamagedBy");
+}
+
+auto QarnFramework::MoveAIComponent::LeaderChanged(Foundation::Ref<QarnFramework::Combatant> a0,
+                                                   Foundation::Ref<QarnFramework::Combatant> a1)
+    -> decltype(std::declval<QarnFramework::MoveAIComponent&>().LeaderChanged(
+        std::declval<Foundation::Ref<QarnFramework::Combatant>>(),
+        std::declval<Foundation::Ref<QarnFramework::Combatant>>())) {
+    return Unbuilt::Result<decltype(std::declval<QarnFramework::MoveAIComponent&>().LeaderChanged(
+        std::declval<Foundation::Ref<QarnFramework::Combatant>>(),
+        std::declval<Foundation::Ref<QarnFramework::Combatant>>()))>("MoveAIComponent.LeaderChanged");
+}
+
+auto QarnFramework::MoveAIComponent::UpdateFormation()
+    -> decltype(std::declval<QarnFramework::MoveAIComponent&>().UpdateFormation()) {
+    return Unbuilt::Result<decltype(std::declval<QarnFramework::MoveAIComponent&>().UpdateFormation())>(
+        "MoveAIComponent.UpdateFormation");
+}

@@ -14,3 +14,15 @@ auto QarnFramework::CombatantActions::SaveGame()
     return Unbuilt::Result<decltype(std::declval<QarnFramework::CombatantActions&>().SaveGame())>(
         "CombatantActions.SaveGame");
 }
+
+auto QarnFramework::CombatantActions::InitActionCombos()
+    -> decltype(std::declval<QarnFramework::CombatantActions&>().InitActionCombos()) {
+    return Unbuilt::Result<decltype(std::declval<QarnFramework::CombatantActions&>().InitActionCombos())>(
+        "CombatantActions.InitActionCombos");
+}
+
+auto QarnFramework::CombatantActions::Tick(float a0)
+    -> decltype(std::declval<QarnFramework::CombatantActions&>().Tick(std::declval<float>())) {
+    return Unbuilt::Result<decltype(std::declval<QarnFramework::CombatantActions&>().Tick(std::declval<float>()))>(
+        "CombatantActions.Tick");
+}

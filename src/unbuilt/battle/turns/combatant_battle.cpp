@@ -14,3 +14,29 @@ auto QarnFramework::CombatantBattle::SaveGame()
     return Unbuilt::Result<decltype(std::declval<QarnFramework::CombatantBattle&>().SaveGame())>(
         "CombatantBattle.SaveGame");
 }
+
+auto QarnFramework::CombatantBattle::BattleMenu()
+    -> decltype(std::declval<QarnFramework::CombatantBattle&>().BattleMenu()) {
+    return Unbuilt::Result<decltype(std::declval<QarnFramework::CombatantBattle&>().BattleMenu())>(
+        "CombatantBattle.BattleMenu");
+}
+
+QarnFramework::CombatantBattle::CombatantBattle(Foundation::Ref<QarnFramework::Combatant> a0) {}
+
+auto QarnFramework::CombatantBattle::EndBattle()
+    -> decltype(std::declval<QarnFramework::CombatantBattle&>().EndBattle()) {
+    return Unbuilt::Result<decltype(std::declval<QarnFramework::CombatantBattle&>().EndBattle())>(
+        "CombatantBattle.EndBattle");
+}
+
+auto QarnFramework::CombatantBattle::Tick(float a0)
+    -> decltype(std::declval<QarnFramework::CombatantBattle&>().Tick(std::declval<float>())) {
+    return Unbuilt::Result<decltype(std::declval<QarnFramework::CombatantBattle&>().Tick(std::declval<float>()))>(
+        "CombatantBattle.Tick");
+}
+
+auto QarnFramework::CombatantBattle::TickActionTime()
+    -> decltype(std::declval<QarnFramework::CombatantBattle&>().TickActionTime()) {
+    return Unbuilt::Result<decltype(std::declval<QarnFramework::CombatantBattle&>().TickActionTime())>(
+        "CombatantBattle.TickActionTime");
+}

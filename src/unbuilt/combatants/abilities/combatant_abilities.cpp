@@ -14,3 +14,53 @@ auto QarnFramework::CombatantAbilities::SaveGame()
     return Unbuilt::Result<decltype(std::declval<QarnFramework::CombatantAbilities&>().SaveGame())>(
         "CombatantAbilities.SaveGame");
 }
+
+auto QarnFramework::CombatantAbilities::CheckAbilityChanges()
+    -> decltype(std::declval<QarnFramework::CombatantAbilities&>().CheckAbilityChanges()) {
+    return Unbuilt::Result<decltype(std::declval<QarnFramework::CombatantAbilities&>().CheckAbilityChanges())>(
+        "CombatantAbilities.CheckAbilityChanges");
+}
+
+auto QarnFramework::CombatantAbilities::GroupAbilitiesChanged(Foundation::Ref<QarnFramework::Group> a0)
+    -> decltype(std::declval<QarnFramework::CombatantAbilities&>().GroupAbilitiesChanged(
+        std::declval<Foundation::Ref<QarnFramework::Group>>())) {
+    return Unbuilt::Result<decltype(std::declval<QarnFramework::CombatantAbilities&>().GroupAbilitiesChanged(
+        std::declval<Foundation::Ref<QarnFramework::Group>>()))>("CombatantAbilities.GroupAbilitiesChanged");
+}
+
+auto QarnFramework::CombatantAbilities::Has(Foundation::Ref<QarnFramework::AbilityShortcut> a0)
+    -> decltype(std::declval<QarnFramework::CombatantAbilities&>().Has(
+        std::declval<Foundation::Ref<QarnFramework::AbilityShortcut>>())) {
+    return Unbuilt::Result<decltype(std::declval<QarnFramework::CombatantAbilities&>().Has(
+        std::declval<Foundation::Ref<QarnFramework::AbilityShortcut>>()))>("CombatantAbilities.Has");
+}
+
+auto QarnFramework::CombatantAbilities::InitAttacks()
+    -> decltype(std::declval<QarnFramework::CombatantAbilities&>().InitAttacks()) {
+    return Unbuilt::Result<decltype(std::declval<QarnFramework::CombatantAbilities&>().InitAttacks())>(
+        "CombatantAbilities.InitAttacks");
+}
+
+auto QarnFramework::CombatantAbilities::ResetEquipmentAbilities()
+    -> decltype(std::declval<QarnFramework::CombatantAbilities&>().ResetEquipmentAbilities()) {
+    return Unbuilt::Result<decltype(std::declval<QarnFramework::CombatantAbilities&>().ResetEquipmentAbilities())>(
+        "CombatantAbilities.ResetEquipmentAbilities");
+}
+
+auto QarnFramework::CombatantAbilities::ResetEquipmentAttacks()
+    -> decltype(std::declval<QarnFramework::CombatantAbilities&>().ResetEquipmentAttacks()) {
+    return Unbuilt::Result<decltype(std::declval<QarnFramework::CombatantAbilities&>().ResetEquipmentAttacks())>(
+        "CombatantAbilities.ResetEquipmentAttacks");
+}
+
+auto QarnFramework::CombatantAbilities::TickBaseAttackTimeout(float a0)
+    -> decltype(std::declval<QarnFramework::CombatantAbilities&>().TickBaseAttackTimeout(std::declval<float>())) {
+    return Unbuilt::Result<decltype(std::declval<QarnFramework::CombatantAbilities&>().TickBaseAttackTimeout(
+        std::declval<float>()))>("CombatantAbilities.TickBaseAttackTimeout");
+}
+
+auto QarnFramework::CombatantAbilities::UpdateClassAbility()
+    -> decltype(std::declval<QarnFramework::CombatantAbilities&>().UpdateClassAbility()) {
+    return Unbuilt::Result<decltype(std::declval<QarnFramework::CombatantAbilities&>().UpdateClassAbility())>(
+        "CombatantAbilities.UpdateClassAbility");
+}

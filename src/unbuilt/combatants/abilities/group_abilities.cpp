@@ -13,3 +13,13 @@ auto QarnFramework::GroupAbilities::SaveGame() -> decltype(std::declval<QarnFram
     return Unbuilt::Result<decltype(std::declval<QarnFramework::GroupAbilities&>().SaveGame())>(
         "GroupAbilities.SaveGame");
 }
+
+auto QarnFramework::GroupAbilities::LeaderChanged(Foundation::Ref<QarnFramework::Combatant> a0,
+                                                  Foundation::Ref<QarnFramework::Combatant> a1)
+    -> decltype(std::declval<QarnFramework::GroupAbilities&>().LeaderChanged(
+        std::declval<Foundation::Ref<QarnFramework::Combatant>>(),
+        std::declval<Foundation::Ref<QarnFramework::Combatant>>())) {
+    return Unbuilt::Result<decltype(std::declval<QarnFramework::GroupAbilities&>().LeaderChanged(
+        std::declval<Foundation::Ref<QarnFramework::Combatant>>(),
+        std::declval<Foundation::Ref<QarnFramework::Combatant>>()))>("GroupAbilities.LeaderChanged");
+}

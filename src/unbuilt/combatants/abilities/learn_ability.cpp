@@ -7,3 +7,10 @@ auto QarnFramework::LearnAbility::SetData(Foundation::Ref<QarnFramework::DataObj
         std::declval<Foundation::Ref<QarnFramework::DataObject>>())) {
     BaseData::SetData(a0);
 }
+
+auto QarnFramework::LearnAbilitySetting::Init(Foundation::Ref<QarnFramework::Combatant> a0, bool a1)
+    -> decltype(std::declval<QarnFramework::LearnAbilitySetting&>().Init(
+        std::declval<Foundation::Ref<QarnFramework::Combatant>>(), std::declval<bool>())) {
+    return Unbuilt::Result<decltype(std::declval<QarnFramework::LearnAbilitySetting&>().Init(
+        std::declval<Foundation::Ref<QarnFramework::Combatant>>(), std::declval<bool>()))>("LearnAbilitySetting.Init");
+}

@@ -13,3 +13,19 @@ auto QarnFramework::FactionEventSetting::SetData(Foundation::Ref<QarnFramework::
         std::declval<Foundation::Ref<QarnFramework::DataObject>>())) {
     BaseData::SetData(a0);
 }
+
+auto QarnFramework::CombatantEventSettings::InitEvents()
+    -> decltype(std::declval<QarnFramework::CombatantEventSettings&>().InitEvents()) {
+    return Unbuilt::Result<decltype(std::declval<QarnFramework::CombatantEventSettings&>().InitEvents())>(
+        "CombatantEventSettings.InitEvents");
+}
+
+auto QarnFramework::FactionEventSetting::StartEvent(Foundation::Ref<QarnFramework::Combatant> a0,
+                                                    Foundation::Callback<void()> const& a1)
+    -> decltype(std::declval<QarnFramework::FactionEventSetting&>().StartEvent(
+        std::declval<Foundation::Ref<QarnFramework::Combatant>>(),
+        std::declval<Foundation::Callback<void()> const&>())) {
+    return Unbuilt::Result<decltype(std::declval<QarnFramework::FactionEventSetting&>().StartEvent(
+        std::declval<Foundation::Ref<QarnFramework::Combatant>>(),
+        std::declval<Foundation::Callback<void()> const&>()))>("FactionEventSetting.StartEvent");
+}

@@ -39,3 +39,14 @@ auto QarnFramework::CombatantSetting::TypeID() -> decltype(std::declval<QarnFram
     return Unbuilt::Result<decltype(std::declval<QarnFramework::CombatantSetting&>().TypeID())>(
         "CombatantSetting.TypeID");
 }
+
+auto QarnFramework::CombatantSetting::ModelRegisterStatusChanges(Foundation::Ref<QarnFramework::Combatant> a0,
+                                                                 Foundation::Ref<QarnFramework::IStatusChanged> a1)
+    -> decltype(std::declval<QarnFramework::CombatantSetting&>().ModelRegisterStatusChanges(
+        std::declval<Foundation::Ref<QarnFramework::Combatant>>(),
+        std::declval<Foundation::Ref<QarnFramework::IStatusChanged>>())) {
+    return Unbuilt::Result<decltype(std::declval<QarnFramework::CombatantSetting&>().ModelRegisterStatusChanges(
+        std::declval<Foundation::Ref<QarnFramework::Combatant>>(),
+        std::declval<Foundation::Ref<QarnFramework::IStatusChanged>>()))>(
+        "CombatantSetting.ModelRegisterStatusChanges");
+}

@@ -14,3 +14,21 @@ auto QarnFramework::CombatantEffects::SaveGame()
     return Unbuilt::Result<decltype(std::declval<QarnFramework::CombatantEffects&>().SaveGame())>(
         "CombatantEffects.SaveGame");
 }
+
+auto QarnFramework::CombatantEffects::CheckTime(float a0)
+    -> decltype(std::declval<QarnFramework::CombatantEffects&>().CheckTime(std::declval<float>())) {
+    return Unbuilt::Result<decltype(std::declval<QarnFramework::CombatantEffects&>().CheckTime(std::declval<float>()))>(
+        "CombatantEffects.CheckTime");
+}
+
+auto QarnFramework::CombatantEffects::FireChecks()
+    -> decltype(std::declval<QarnFramework::CombatantEffects&>().FireChecks()) {
+    return Unbuilt::Result<decltype(std::declval<QarnFramework::CombatantEffects&>().FireChecks())>(
+        "CombatantEffects.FireChecks");
+}
+
+auto QarnFramework::CombatantEffects::SetStartEffects()
+    -> decltype(std::declval<QarnFramework::CombatantEffects&>().SetStartEffects()) {
+    return Unbuilt::Result<decltype(std::declval<QarnFramework::CombatantEffects&>().SetStartEffects())>(
+        "CombatantEffects.SetStartEffects");
+}

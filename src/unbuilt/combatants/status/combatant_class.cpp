@@ -13,3 +13,23 @@ auto QarnFramework::CombatantClass::SaveGame() -> decltype(std::declval<QarnFram
     return Unbuilt::Result<decltype(std::declval<QarnFramework::CombatantClass&>().SaveGame())>(
         "CombatantClass.SaveGame");
 }
+
+auto QarnFramework::CombatantClass::Current() -> decltype(std::declval<QarnFramework::CombatantClass&>().Current()) {
+    return Unbuilt::Result<decltype(std::declval<QarnFramework::CombatantClass&>().Current())>(
+        "CombatantClass.Current");
+}
+
+auto QarnFramework::CombatantClass::Init(int a0, int a1)
+    -> decltype(std::declval<QarnFramework::CombatantClass&>().Init(std::declval<int>(), std::declval<int>())) {
+    return Unbuilt::Result<decltype(std::declval<QarnFramework::CombatantClass&>().Init(
+        std::declval<int>(), std::declval<int>()))>("CombatantClass.Init");
+}
+
+auto QarnFramework::CombatantClass::Level() -> decltype(std::declval<QarnFramework::CombatantClass&>().Level()) {
+    return Unbuilt::Result<decltype(std::declval<QarnFramework::CombatantClass&>().Level())>("CombatantClass.Level");
+}
+
+auto QarnFramework::CombatantClass::MaxLevel() -> decltype(std::declval<QarnFramework::CombatantClass&>().MaxLevel()) {
+    return Unbuilt::Result<decltype(std::declval<QarnFramework::CombatantClass&>().MaxLevel())>(
+        "CombatantClass.MaxLevel");
+}

@@ -14,3 +14,17 @@ auto QarnFramework::CombatantEquipment::SaveGame()
     return Unbuilt::Result<decltype(std::declval<QarnFramework::CombatantEquipment&>().SaveGame())>(
         "CombatantEquipment.SaveGame");
 }
+
+auto QarnFramework::CombatantEquipment::CheckAvailableParts(bool a0)
+    -> decltype(std::declval<QarnFramework::CombatantEquipment&>().CheckAvailableParts(std::declval<bool>())) {
+    return Unbuilt::Result<decltype(std::declval<QarnFramework::CombatantEquipment&>().CheckAvailableParts(
+        std::declval<bool>()))>("CombatantEquipment.CheckAvailableParts");
+}
+
+QarnFramework::CombatantEquipment::CombatantEquipment(Foundation::Ref<QarnFramework::Combatant> a0) {}
+
+auto QarnFramework::CombatantEquipment::FireCollectedChange()
+    -> decltype(std::declval<QarnFramework::CombatantEquipment&>().FireCollectedChange()) {
+    return Unbuilt::Result<decltype(std::declval<QarnFramework::CombatantEquipment&>().FireCollectedChange())>(
+        "CombatantEquipment.FireCollectedChange");
+}

@@ -16,3 +16,12 @@ auto QarnFramework::AttributeChange::SaveGame()
 }
 
 QarnFramework::StatusPreviewInformation::StatusPreviewInformation(Foundation::Ref<QarnFramework::Combatant> a0) {}
+
+auto QarnFramework::StatusPreviewInformation::GetBonusTexts(
+    std::__cxx11::basic_string<char, std::char_traits<char>, std::allocator<char>> const& a0)
+    -> decltype(std::declval<QarnFramework::StatusPreviewInformation&>().GetBonusTexts(
+        std::declval<std::__cxx11::basic_string<char, std::char_traits<char>, std::allocator<char>> const&>())) {
+    return Unbuilt::Result<decltype(std::declval<QarnFramework::StatusPreviewInformation&>().GetBonusTexts(
+        std::declval<std::__cxx11::basic_string<char, std::char_traits<char>, std::allocator<char>> const&>()))>(
+        "StatusPreviewInformation.GetBonusTexts");
+}

@@ -5,3 +5,11 @@
 QARN_CLASS(QarnFramework::HorizontalPlaneOverride, BaseData) {}
 
 QARN_CLASS(QarnFramework::LocalSpace, BaseData) {}
+
+auto QarnFramework::LocalSpace::GetOffsetPosition(Foundation::Ref<Engine::Transform> a0, Engine::Vector3 a1) const
+    -> decltype(std::declval<const QarnFramework::LocalSpace&>().GetOffsetPosition(
+        std::declval<Foundation::Ref<Engine::Transform>>(), std::declval<Engine::Vector3>())) {
+    return Unbuilt::Result<decltype(std::declval<const QarnFramework::LocalSpace&>().GetOffsetPosition(
+        std::declval<Foundation::Ref<Engine::Transform>>(), std::declval<Engine::Vector3>()))>(
+        "LocalSpace.GetOffsetPosition");
+}

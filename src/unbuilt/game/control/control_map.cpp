@@ -13,3 +13,10 @@ auto QarnFramework::ControlMapKey::SetData(Foundation::Ref<QarnFramework::DataOb
         std::declval<Foundation::Ref<QarnFramework::DataObject>>())) {
     BaseData::SetData(a0);
 }
+
+auto QarnFramework::ControlMap::Tick(Foundation::Ref<QarnFramework::Combatant> a0)
+    -> decltype(std::declval<QarnFramework::ControlMap&>().Tick(
+        std::declval<Foundation::Ref<QarnFramework::Combatant>>())) {
+    return Unbuilt::Result<decltype(std::declval<QarnFramework::ControlMap&>().Tick(
+        std::declval<Foundation::Ref<QarnFramework::Combatant>>()))>("ControlMap.Tick");
+}

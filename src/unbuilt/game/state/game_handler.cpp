@@ -12,3 +12,18 @@ auto QarnFramework::GameHandler::LoadGame(Foundation::Ref<QarnFramework::DataObj
 auto QarnFramework::GameHandler::SaveGame() -> decltype(std::declval<QarnFramework::GameHandler&>().SaveGame()) {
     return Unbuilt::Result<decltype(std::declval<QarnFramework::GameHandler&>().SaveGame())>("GameHandler.SaveGame");
 }
+
+auto QarnFramework::GameHandler::ActiveGroup() -> decltype(std::declval<QarnFramework::GameHandler&>().ActiveGroup()) {
+    return Unbuilt::Result<decltype(std::declval<QarnFramework::GameHandler&>().ActiveGroup())>(
+        "GameHandler.ActiveGroup");
+}
+
+auto QarnFramework::GameHandler::DeltaBattleTime()
+    -> decltype(std::declval<QarnFramework::GameHandler&>().DeltaBattleTime()) {
+    return Unbuilt::Result<decltype(std::declval<QarnFramework::GameHandler&>().DeltaBattleTime())>(
+        "GameHandler.DeltaBattleTime");
+}
+
+auto QarnFramework::GameHandler::DeltaTime() -> decltype(std::declval<QarnFramework::GameHandler&>().DeltaTime()) {
+    return Unbuilt::Result<decltype(std::declval<QarnFramework::GameHandler&>().DeltaTime())>("GameHandler.DeltaTime");
+}

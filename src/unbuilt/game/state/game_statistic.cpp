@@ -13,3 +13,11 @@ auto QarnFramework::GameStatistic::SaveGame() -> decltype(std::declval<QarnFrame
     return Unbuilt::Result<decltype(std::declval<QarnFramework::GameStatistic&>().SaveGame())>(
         "GameStatistic.SaveGame");
 }
+
+auto QarnFramework::GameStatistic::ItemGained(int a0, int a1, QarnFramework::ItemDropType a2)
+    -> decltype(std::declval<QarnFramework::GameStatistic&>().ItemGained(std::declval<int>(), std::declval<int>(),
+                                                                         std::declval<QarnFramework::ItemDropType>())) {
+    return Unbuilt::Result<decltype(std::declval<QarnFramework::GameStatistic&>().ItemGained(
+        std::declval<int>(), std::declval<int>(), std::declval<QarnFramework::ItemDropType>()))>(
+        "GameStatistic.ItemGained");
+}

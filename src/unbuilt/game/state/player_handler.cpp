@@ -17,3 +17,27 @@ auto QarnFramework::PlayerHandler::SaveGame() -> decltype(std::declval<QarnFrame
     return Unbuilt::Result<decltype(std::declval<QarnFramework::PlayerHandler&>().SaveGame())>(
         "PlayerHandler.SaveGame");
 }
+
+auto QarnFramework::PlayerHandler::ChangePlayer(Foundation::Ref<QarnFramework::Combatant> a0,
+                                                Foundation::Ref<QarnFramework::Combatant> a1)
+    -> decltype(std::declval<QarnFramework::PlayerHandler&>().ChangePlayer(
+        std::declval<Foundation::Ref<QarnFramework::Combatant>>(),
+        std::declval<Foundation::Ref<QarnFramework::Combatant>>())) {
+    return Unbuilt::Result<decltype(std::declval<QarnFramework::PlayerHandler&>().ChangePlayer(
+        std::declval<Foundation::Ref<QarnFramework::Combatant>>(),
+        std::declval<Foundation::Ref<QarnFramework::Combatant>>()))>("PlayerHandler.ChangePlayer");
+}
+
+auto QarnFramework::PlayerHandler::IsPlayerGroup(Foundation::Ref<QarnFramework::Group> a0)
+    -> decltype(std::declval<QarnFramework::PlayerHandler&>().IsPlayerGroup(
+        std::declval<Foundation::Ref<QarnFramework::Group>>())) {
+    return Unbuilt::Result<decltype(std::declval<QarnFramework::PlayerHandler&>().IsPlayerGroup(
+        std::declval<Foundation::Ref<QarnFramework::Group>>()))>("PlayerHandler.IsPlayerGroup");
+}
+
+auto QarnFramework::PlayerHandler::SetPlayer(Foundation::Ref<QarnFramework::Combatant> a0, bool a1)
+    -> decltype(std::declval<QarnFramework::PlayerHandler&>().SetPlayer(
+        std::declval<Foundation::Ref<QarnFramework::Combatant>>(), std::declval<bool>())) {
+    return Unbuilt::Result<decltype(std::declval<QarnFramework::PlayerHandler&>().SetPlayer(
+        std::declval<Foundation::Ref<QarnFramework::Combatant>>(), std::declval<bool>()))>("PlayerHandler.SetPlayer");
+}

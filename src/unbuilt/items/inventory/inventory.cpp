@@ -152,3 +152,34 @@ auto QarnFramework::Inventory::SubMoneyAccess(int a0, int a1, bool a2, bool a3)
         std::declval<int>(), std::declval<int>(), std::declval<bool>(), std::declval<bool>()))>(
         "Inventory.SubMoneyAccess");
 }
+
+auto QarnFramework::Inventory::Add(Foundation::List<Foundation::Ref<QarnFramework::ItemGain>> const& a0, bool a1,
+                                   bool a2)
+    -> decltype(std::declval<QarnFramework::Inventory&>().Add(
+        std::declval<Foundation::List<Foundation::Ref<QarnFramework::ItemGain>> const&>(), std::declval<bool>(),
+        std::declval<bool>())) {
+    return Unbuilt::Result<decltype(std::declval<QarnFramework::Inventory&>().Add(
+        std::declval<Foundation::List<Foundation::Ref<QarnFramework::ItemGain>> const&>(), std::declval<bool>(),
+        std::declval<bool>()))>("Inventory.Add");
+}
+
+auto QarnFramework::Inventory::Add(Foundation::Ref<QarnFramework::Inventory> a0)
+    -> decltype(std::declval<QarnFramework::Inventory&>().Add(
+        std::declval<Foundation::Ref<QarnFramework::Inventory>>())) {
+    return Unbuilt::Result<decltype(std::declval<QarnFramework::Inventory&>().Add(
+        std::declval<Foundation::Ref<QarnFramework::Inventory>>()))>("Inventory.Add");
+}
+
+auto QarnFramework::Inventory::CheckSpace(float a0, bool a1)
+    -> decltype(std::declval<QarnFramework::Inventory&>().CheckSpace(std::declval<float>(), std::declval<bool>())) {
+    return Unbuilt::Result<decltype(std::declval<QarnFramework::Inventory&>().CheckSpace(
+        std::declval<float>(), std::declval<bool>()))>("Inventory.CheckSpace");
+}
+
+auto QarnFramework::Inventory::Clear() -> decltype(std::declval<QarnFramework::Inventory&>().Clear()) {
+    return Unbuilt::Result<decltype(std::declval<QarnFramework::Inventory&>().Clear())>("Inventory.Clear");
+}
+
+auto QarnFramework::Inventory::FireChanged() -> decltype(std::declval<QarnFramework::Inventory&>().FireChanged()) {
+    return Unbuilt::Result<decltype(std::declval<QarnFramework::Inventory&>().FireChanged())>("Inventory.FireChanged");
+}

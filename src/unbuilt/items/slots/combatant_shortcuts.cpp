@@ -27,3 +27,28 @@ auto QarnFramework::CombatantShortcuts::SaveGame()
     return Unbuilt::Result<decltype(std::declval<QarnFramework::CombatantShortcuts&>().SaveGame())>(
         "CombatantShortcuts.SaveGame");
 }
+
+auto QarnFramework::CombatantShortcuts::Clear()
+    -> decltype(std::declval<QarnFramework::CombatantShortcuts&>().Clear()) {
+    return Unbuilt::Result<decltype(std::declval<QarnFramework::CombatantShortcuts&>().Clear())>(
+        "CombatantShortcuts.Clear");
+}
+
+auto QarnFramework::CombatantShortcuts::Init(Foundation::Ref<QarnFramework::Class> a0, bool a1)
+    -> decltype(std::declval<QarnFramework::CombatantShortcuts&>().Init(
+        std::declval<Foundation::Ref<QarnFramework::Class>>(), std::declval<bool>())) {
+    return Unbuilt::Result<decltype(std::declval<QarnFramework::CombatantShortcuts&>().Init(
+        std::declval<Foundation::Ref<QarnFramework::Class>>(), std::declval<bool>()))>("CombatantShortcuts.Init");
+}
+
+auto QarnFramework::CombatantShortcuts::RegisterChanges()
+    -> decltype(std::declval<QarnFramework::CombatantShortcuts&>().RegisterChanges()) {
+    return Unbuilt::Result<decltype(std::declval<QarnFramework::CombatantShortcuts&>().RegisterChanges())>(
+        "CombatantShortcuts.RegisterChanges");
+}
+
+auto QarnFramework::CombatantShortcuts::UnregisterChanges()
+    -> decltype(std::declval<QarnFramework::CombatantShortcuts&>().UnregisterChanges()) {
+    return Unbuilt::Result<decltype(std::declval<QarnFramework::CombatantShortcuts&>().UnregisterChanges())>(
+        "CombatantShortcuts.UnregisterChanges");
+}

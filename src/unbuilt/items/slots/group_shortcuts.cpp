@@ -26,3 +26,10 @@ auto QarnFramework::GroupShortcuts::SaveGame() -> decltype(std::declval<QarnFram
     return Unbuilt::Result<decltype(std::declval<QarnFramework::GroupShortcuts&>().SaveGame())>(
         "GroupShortcuts.SaveGame");
 }
+
+auto QarnFramework::GroupShortcuts::RemoveCombatant(Foundation::Ref<QarnFramework::Combatant> a0)
+    -> decltype(std::declval<QarnFramework::GroupShortcuts&>().RemoveCombatant(
+        std::declval<Foundation::Ref<QarnFramework::Combatant>>())) {
+    return Unbuilt::Result<decltype(std::declval<QarnFramework::GroupShortcuts&>().RemoveCombatant(
+        std::declval<Foundation::Ref<QarnFramework::Combatant>>()))>("GroupShortcuts.RemoveCombatant");
+}

@@ -16,3 +16,19 @@ auto QarnFramework::BestiaryHandler::SaveGame()
     return Unbuilt::Result<decltype(std::declval<QarnFramework::BestiaryHandler&>().SaveGame())>(
         "BestiaryHandler.SaveGame");
 }
+
+auto QarnFramework::BestiaryHandler::CreateKey(Foundation::Ref<QarnFramework::Combatant> a0) const
+    -> decltype(std::declval<const QarnFramework::BestiaryHandler&>().CreateKey(
+        std::declval<Foundation::Ref<QarnFramework::Combatant>>())) {
+    return Unbuilt::Result<decltype(std::declval<const QarnFramework::BestiaryHandler&>().CreateKey(
+        std::declval<Foundation::Ref<QarnFramework::Combatant>>()))>("BestiaryHandler.CreateKey");
+}
+
+auto QarnFramework::BestiaryHandler::GetEntry(
+    std::__cxx11::basic_string<char, std::char_traits<char>, std::allocator<char>> const& a0) const
+    -> decltype(std::declval<const QarnFramework::BestiaryHandler&>().GetEntry(
+        std::declval<std::__cxx11::basic_string<char, std::char_traits<char>, std::allocator<char>> const&>())) {
+    return Unbuilt::Result<decltype(std::declval<const QarnFramework::BestiaryHandler&>().GetEntry(
+        std::declval<std::__cxx11::basic_string<char, std::char_traits<char>, std::allocator<char>> const&>()))>(
+        "BestiaryHandler.GetEntry");
+}

@@ -18,3 +18,9 @@ auto QarnFramework::FactionHandler::SaveGame() -> decltype(std::declval<QarnFram
     return Unbuilt::Result<decltype(std::declval<QarnFramework::FactionHandler&>().SaveGame())>(
         "FactionHandler.SaveGame");
 }
+
+auto QarnFramework::FactionHandler::IsEnemy(int a0, int a1)
+    -> decltype(std::declval<QarnFramework::FactionHandler&>().IsEnemy(std::declval<int>(), std::declval<int>())) {
+    return Unbuilt::Result<decltype(std::declval<QarnFramework::FactionHandler&>().IsEnemy(
+        std::declval<int>(), std::declval<int>()))>("FactionHandler.IsEnemy");
+}

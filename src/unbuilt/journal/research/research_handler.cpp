@@ -14,3 +14,11 @@ auto QarnFramework::ResearchHandler::SaveGame()
     return Unbuilt::Result<decltype(std::declval<QarnFramework::ResearchHandler&>().SaveGame())>(
         "ResearchHandler.SaveGame");
 }
+
+QarnFramework::ResearchHandler::ResearchHandler(Foundation::Ref<QarnFramework::Combatant> a0) {}
+
+auto QarnFramework::ResearchHandler::Tick(float a0)
+    -> decltype(std::declval<QarnFramework::ResearchHandler&>().Tick(std::declval<float>())) {
+    return Unbuilt::Result<decltype(std::declval<QarnFramework::ResearchHandler&>().Tick(std::declval<float>()))>(
+        "ResearchHandler.Tick");
+}

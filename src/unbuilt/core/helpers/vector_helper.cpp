@@ -1,0 +1,19 @@
+#include "framework/core/helpers/vector_helper.h"
+
+#include "unbuilt/unbuilt.h"
+
+auto QarnFramework::VectorHelper::Distance(Engine::Vector3 a0, Engine::Vector3 a1, bool a2)
+    -> decltype(std::declval<QarnFramework::VectorHelper&>().Distance(std::declval<Engine::Vector3>(),
+                                                                      std::declval<Engine::Vector3>(),
+                                                                      std::declval<bool>())) {
+    return Unbuilt::Result<decltype(std::declval<QarnFramework::VectorHelper&>().Distance(
+        std::declval<Engine::Vector3>(), std::declval<Engine::Vector3>(), std::declval<bool>()))>(
+        "VectorHelper.Distance");
+}
+
+auto QarnFramework::VectorHelper::WorldToScreenPosition(Engine::Vector3 a0, bool a1)
+    -> decltype(std::declval<QarnFramework::VectorHelper&>().WorldToScreenPosition(std::declval<Engine::Vector3>(),
+                                                                                   std::declval<bool>())) {
+    return Unbuilt::Result<decltype(std::declval<QarnFramework::VectorHelper&>().WorldToScreenPosition(
+        std::declval<Engine::Vector3>(), std::declval<bool>()))>("VectorHelper.WorldToScreenPosition");
+}
