@@ -37,3 +37,76 @@ auto QarnFramework::Qarn::RegistryOf(QarnFramework::QarnDataType a0)
 auto QarnFramework::Qarn::SaveGameMenu() -> decltype(std::declval<QarnFramework::Qarn&>().SaveGameMenu()) {
     return Unbuilt::Result<decltype(std::declval<QarnFramework::Qarn&>().SaveGameMenu())>("Qarn.SaveGameMenu");
 }
+
+auto QarnFramework::Qarn::Access() -> decltype(std::declval<QarnFramework::Qarn&>().Access()) {
+    return Unbuilt::Result<decltype(std::declval<QarnFramework::Qarn&>().Access())>("Qarn.Access");
+}
+
+auto QarnFramework::Qarn::Battle() -> decltype(std::declval<QarnFramework::Qarn&>().Battle()) {
+    return Unbuilt::Result<decltype(std::declval<QarnFramework::Qarn&>().Battle())>("Qarn.Battle");
+}
+
+auto QarnFramework::Qarn::BattleSettings() -> decltype(std::declval<QarnFramework::Qarn&>().BattleSettings()) {
+    return Unbuilt::Result<decltype(std::declval<QarnFramework::Qarn&>().BattleSettings())>("Qarn.BattleSettings");
+}
+
+auto QarnFramework::Qarn::BattleSpots() -> decltype(std::declval<QarnFramework::Qarn&>().BattleSpots()) {
+    return Unbuilt::Result<decltype(std::declval<QarnFramework::Qarn&>().BattleSpots())>("Qarn.BattleSpots");
+}
+
+auto QarnFramework::Qarn::BattleSystem() -> decltype(std::declval<QarnFramework::Qarn&>().BattleSystem()) {
+    return Unbuilt::Result<decltype(std::declval<QarnFramework::Qarn&>().BattleSystem())>("Qarn.BattleSystem");
+}
+
+auto QarnFramework::Qarn::CombatantTypes() -> decltype(std::declval<QarnFramework::Qarn&>().CombatantTypes()) {
+    return Unbuilt::Result<decltype(std::declval<QarnFramework::Qarn&>().CombatantTypes())>("Qarn.CombatantTypes");
+}
+
+auto QarnFramework::Qarn::Combatants() -> decltype(std::declval<QarnFramework::Qarn&>().Combatants()) {
+    return Unbuilt::Result<decltype(std::declval<QarnFramework::Qarn&>().Combatants())>("Qarn.Combatants");
+}
+
+auto QarnFramework::Qarn::ConsoleSettings() -> decltype(std::declval<QarnFramework::Qarn&>().ConsoleSettings()) {
+    return Unbuilt::Result<decltype(std::declval<QarnFramework::Qarn&>().ConsoleSettings())>("Qarn.ConsoleSettings");
+}
+
+auto QarnFramework::Qarn::Control() -> decltype(std::declval<QarnFramework::Qarn&>().Control()) {
+    return Unbuilt::Result<decltype(std::declval<QarnFramework::Qarn&>().Control())>("Qarn.Control");
+}
+
+auto QarnFramework::Qarn::ControlMaps() -> decltype(std::declval<QarnFramework::Qarn&>().ControlMaps()) {
+    return Unbuilt::Result<decltype(std::declval<QarnFramework::Qarn&>().ControlMaps())>("Qarn.ControlMaps");
+}
+
+auto QarnFramework::Qarn::Core() -> decltype(std::declval<QarnFramework::Qarn&>().Core()) {
+    return Unbuilt::Result<decltype(std::declval<QarnFramework::Qarn&>().Core())>("Qarn.Core");
+}
+
+auto QarnFramework::Qarn::Factions() -> decltype(std::declval<QarnFramework::Qarn&>().Factions()) {
+    return Unbuilt::Result<decltype(std::declval<QarnFramework::Qarn&>().Factions())>("Qarn.Factions");
+}
+
+auto QarnFramework::Qarn::Formations() -> decltype(std::declval<QarnFramework::Qarn&>().Formations()) {
+    return Unbuilt::Result<decltype(std::declval<QarnFramework::Qarn&>().Formations())>("Qarn.Formations");
+}
+
+auto QarnFramework::Qarn::GameSettings() -> decltype(std::declval<QarnFramework::Qarn&>().GameSettings()) {
+    return Unbuilt::Result<decltype(std::declval<QarnFramework::Qarn&>().GameSettings())>("Qarn.GameSettings");
+}
+
+auto QarnFramework::Qarn::InventorySettings() -> decltype(std::declval<QarnFramework::Qarn&>().InventorySettings()) {
+    return Unbuilt::Result<decltype(std::declval<QarnFramework::Qarn&>().InventorySettings())>(
+        "Qarn.InventorySettings");
+}
+
+auto QarnFramework::Qarn::Loot() -> decltype(std::declval<QarnFramework::Qarn&>().Loot()) {
+    return Unbuilt::Result<decltype(std::declval<QarnFramework::Qarn&>().Loot())>("Qarn.Loot");
+}
+
+auto QarnFramework::Qarn::Statistic() -> decltype(std::declval<QarnFramework::Qarn&>().Statistic()) {
+    return Unbuilt::Result<decltype(std::declval<QarnFramework::Qarn&>().Statistic())>("Qarn.Statistic");
+}
+
+auto QarnFramework::Qarn::StatusEffects() -> decltype(std::declval<QarnFramework::Qarn&>().StatusEffects()) {
+    return Unbuilt::Result<decltype(std::declval<QarnFramework::Qarn&>().StatusEffects())>("Qarn.StatusEffects");
+}

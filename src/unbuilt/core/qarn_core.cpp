@@ -6,3 +6,7 @@
 auto QarnFramework::QarnCore::SecurityHandler() -> Foundation::Ref<QarnFramework::ISecurityHandler> {
     return Unbuilt::Result<Foundation::Ref<QarnFramework::ISecurityHandler>>("QarnCore.SecurityHandler");
 }
+
+QARN_CLASS(QarnFramework::QarnCore, Managed) {}
+
+QarnFramework::QarnCore::QarnCore() {}

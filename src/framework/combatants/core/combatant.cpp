@@ -1,5 +1,7 @@
 #include "framework/combatants/core/combatant.h"
 
+#include "engine/scene/transform.h"
+#include "engine/scene/world_object.h"
 #include "framework/battle/ai/combatant_ai.h"
 #include "framework/battle/core/battle.h"
 #include "framework/battle/grid/combatant_grid.h"

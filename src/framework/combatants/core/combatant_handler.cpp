@@ -1,5 +1,7 @@
 #include "framework/combatants/core/combatant_handler.h"
 
+#include "engine/scene/transform.h"
+#include "engine/scene/world_object.h"
 #include "framework/battle/arena/battle_spots.h"
 #include "framework/battle/core/battle.h"
 #include "framework/battle/grid/group_grid_formation.h"
@@ -8,6 +10,8 @@
 #include "framework/combatants/scene/combatant_object.h"
 #include "framework/combatants/status/combatant_status.h"
 #include "framework/core/access/access_handler.h"
+#include "framework/core/access/combatant_access_handler.h"
+#include "framework/core/access/group_access_handler.h"
 #include "framework/core/qarn.h"
 #include "framework/game/state/game_handler.h"
 #include "framework/values/variables/variable_handler.h"

@@ -1,3 +1,5 @@
+#include "engine/scene/transform.h"
+#include "engine/scene/world_object.h"
 #include "framework/battle/grid/combatant_grid.h"
 #include "framework/battle/systems/battle_sorters.h"
 #include "framework/battle/targeting/target_helper.h"

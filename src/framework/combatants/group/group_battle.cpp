@@ -1,3 +1,5 @@
+#include "engine/scene/transform.h"
+#include "engine/scene/world_object.h"
 #include "framework/battle/core/battle.h"
 #include "framework/battle/grid/group_grid_formation.h"
 #include "framework/battle/turns/combatant_battle.h"
@@ -5,6 +7,7 @@
 #include "framework/combatants/core/combatant_handler.h"
 #include "framework/combatants/core/combatant_setting.h"
 #include "framework/combatants/group/group.h"
+#include "framework/combatants/group/player_group_settings.h"
 #include "framework/combatants/scene/combatant_object.h"
 #include "framework/core/qarn.h"
 #include "framework/game/state/game_handler.h"

@@ -1,3 +1,5 @@
+#include "engine/scene/transform.h"
+#include "engine/scene/world_object.h"
 #include "framework/battle/core/battle.h"
 #include "framework/battle/grid/battle_grid_formation.h"
 #include "framework/battle/grid/group_grid_formation.h"
@@ -6,6 +8,7 @@
 #include "framework/combatants/core/combatant.h"
 #include "framework/combatants/group/formations_settings.h"
 #include "framework/combatants/group/group.h"
+#include "framework/combatants/group/player_group_settings.h"
 #include "framework/combatants/scene/combatant_object.h"
 #include "framework/combatants/status/combatant_status.h"
 #include "framework/core/qarn.h"
