@@ -25,6 +25,7 @@ class AutoAttack;
 class AutoEffects;
 class AvailableEquipment;
 class BaseAttributeSetting;
+class BaseSubAttribute;
 class BlockCombatantSpawn;
 class BonusDisplay;
 class BonusSettings;

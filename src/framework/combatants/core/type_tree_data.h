@@ -34,6 +34,10 @@ protected:
     virtual QarnDataType TreeKind() = 0;
     /// A type that names itself as its parent is a root.
     int ParentOf(bool hasParent, int parentID) { return hasParent && parentID != RealID() ? parentID : kTopLevel; }
+
+private:
+    /// Nearest first; a chain of parents that loops ends where it closes.
+    List<int> Ancestors();
 };
 
 }  // namespace QarnFramework

@@ -109,6 +109,13 @@ public:
     void SetAxis(float value);
     void SetDownTime();
     void ReleaseDownTime();
+    float AxisHUD() const { return hudAxis; }
+    /// Forgets this frame's input, also what a HUD control or code gave.
+    void ResetInput() {
+        inputReceived = false;
+        hudAxis = 0;
+        codeAxis = 0;
+    }
 
 private:
     bool inputReceived = false;

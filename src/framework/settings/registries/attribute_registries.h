@@ -16,7 +16,8 @@
 
 namespace QarnFramework {
 
-/// What attack and defence attributes share: each entry is a set of sub-attributes, addressed by a second index.
+/// What attack and defence attributes share: each entry is a set of sub-attributes, addressed by a second index. The
+/// shape's label, "Attack" or "Defence", begins the texts for a sub-attribute that is not there.
 class BaseAttributesSettings : public BaseLanguageSettings {
     QARN_DECLARE(BaseAttributesSettings);
 
@@ -40,10 +41,15 @@ public:
 protected:
     using BaseLanguageSettings::BaseLanguageSettings;
 
-    virtual List<Ref<BaseLanguageData>> SubAttributes(int index) = 0;
+    /// Entry 0 for an index out of range; none in an empty registry.
+    Ref<BaseAttributeSetting> Attribute(int index);
+    /// None when `index2` is out of range.
+    Ref<BaseSubAttribute> SubAttribute(int index, int index2);
 
 private:
     std::string SubNotFound(int index, int index2);
+    /// The text for a name that cannot be given.
+    std::string NameNotFound(int index, int index2);
 };
 
 class AttackAttributesSettings : public EntryList<AttackAttributeSetting, BaseAttributesSettings> {
@@ -55,9 +61,6 @@ public:
     using EntryList::Get;
     /// The first sub-attribute for an `index2` out of range.
     Ref<AttackSubAttribute> Get(int index, int index2);
-
-protected:
-    List<Ref<BaseLanguageData>> SubAttributes(int index) override;
 };
 
 class DefenceAttributesSettings : public EntryList<DefenceAttributeSetting, BaseAttributesSettings> {
@@ -69,9 +72,6 @@ public:
     using EntryList::Get;
     /// The first sub-attribute for an `index2` out of range.
     Ref<DefenceSubAttribute> Get(int index, int index2);
-
-protected:
-    List<Ref<BaseLanguageData>> SubAttributes(int index) override;
 };
 
 }  // namespace QarnFramework

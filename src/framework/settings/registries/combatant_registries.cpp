@@ -1,5 +1,12 @@
 #include "framework/settings/registries/combatant_registries.h"
 
+#include "framework/battle/actions/action_registries.h"
+#include "framework/battle/actions/damage_type.h"
+#include "framework/combatants/core/combatant.h"
+#include "framework/combatants/core/combatant_setting.h"
+#include "framework/core/data/data_object.h"
+#include "framework/core/qarn.h"
+
 namespace QarnFramework {
 
 QARN_CLASS(CombatantsSettings, LanguageRegistry<CombatantSetting>) {}
@@ -16,7 +23,11 @@ QARN_CLASS(ClassesSettings, LanguageRegistry<Class>) {}
 
 ClassesSettings::ClassesSettings() : LanguageRegistry({.file = "classes"}) {}
 
-QARN_CLASS(AnimationTypesSettings, Registry<AnimationType>) {}
+QARN_CLASS(AnimationTypesSettings, Registry<AnimationType>) {
+    QARN_STORED(idleID, walkID, runID, sprintID, jumpID, fallID, landID, actionChooseIdleID, actionWaitIdleID,
+                actionCastIdleID);
+    QARN_STORED(turnEndedIdleID, deathID, reviveID, victoryID);
+}
 
 AnimationTypesSettings::AnimationTypesSettings()
     : Registry({.file = "animationTypes",
@@ -44,5 +55,33 @@ FactionsSettings::FactionsSettings()
 QARN_CLASS(FactionBenefitsSettings, LanguageRegistry<FactionBenefit>) {}
 
 FactionBenefitsSettings::FactionBenefitsSettings() : LanguageRegistry({.file = "factionBenefits"}) {}
+
+Ref<Combatant> CombatantsSettings::Create(int index, Ref<Group> group, bool showNotification, bool showConsole) {
+    if (!HasEntry(index)) {
+        return nullptr;
+    }
+    auto combatant = Make<Combatant>();
+    combatant->BaseInit(data[index], index, group, showNotification, showConsole, /*loadGame=*/false);
+    return combatant;
+}
+
+void AnimationTypesSettings::SetData(Ref<DataObject> source) {
+    Registry::SetData(source);
+    if (source) {
+        UpgradeDamageAnimations(source);
+    }
+}
+
+// Older files named the damage, critical damage and evade animations here; they now belong to each damage type.
+void AnimationTypesSettings::UpgradeDamageAnimations(Ref<DataObject> older) {
+    auto damageTypes = Qarn::DamageTypes();
+    if (!older->Contains<int>("damageID") || !damageTypes || damageTypes->Count() == 0) {
+        return;
+    }
+    auto damageType = damageTypes->Get(0);
+    older->Get("damageID", damageType->damageAnimationTypeID);
+    older->Get("criticalDamageID", damageType->criticalDamageAnimationTypeID);
+    older->Get("evadeID", damageType->evadeAnimationTypeID);
+}
 
 }  // namespace QarnFramework

@@ -69,6 +69,9 @@ public:
     AnimationTypesSettings();
 
     void SetData(Ref<DataObject> source) override;
+
+private:
+    void UpgradeDamageAnimations(Ref<DataObject> older);
 };
 
 class AnimationsSettings : public Registry<AnimationSetting> {

@@ -34,6 +34,9 @@ public:
     void Tick();
 
 private:
+    /// Fresh copies of the entries that `wanted` picks, in list order.
+    List<Ref<GlobalEvent>> CopiesOf(FunctionRef<bool(const Ref<GlobalEvent>&)> wanted);
+
     List<Ref<GlobalEvent>> globalEvent;
     List<Ref<GlobalEvent>> globalEventScene;
     List<Ref<GlobalEvent>> calledGlobalEvents;

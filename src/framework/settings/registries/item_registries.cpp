@@ -11,7 +11,9 @@ QARN_CLASS(ItemsSettings, LanguageRegistry<Item>) {}
 ItemsSettings::ItemsSettings()
     : LanguageRegistry({.file = "items", .typeField = "itemType", .typeKind = QarnDataType::ItemType}) {}
 
-QARN_CLASS(CurrenciesSettings, LanguageRegistry<Currency>) {}
+QARN_CLASS(CurrenciesSettings, LanguageRegistry<Currency>) {
+    QARN_STORED(exchangeRate);
+}
 
 CurrenciesSettings::CurrenciesSettings()
     : LanguageRegistry({.file = "currencies", .typeField = "itemType", .typeKind = QarnDataType::ItemType}) {}

@@ -1,5 +1,8 @@
 #include "framework/settings/registries/log_registries.h"
 
+#include "framework/core/qarn.h"
+#include "framework/journal/logs/log.h"
+
 namespace QarnFramework {
 
 QARN_CLASS(LogTypesSettings, LanguageRegistry<LogType>) {}
@@ -15,5 +18,32 @@ QARN_CLASS(LogTextsSettings, Registry<LogText>) {}
 
 LogTextsSettings::LogTextsSettings()
     : Registry({.file = "logTexts", .label = "LogText", .defaults = {"Default Text"}}) {}
+
+List<int> LogsSettings::GetLogs(int logTypeID) {
+    List<int> logs;
+    for (int index = 0; index < Count(); ++index) {
+        if (data[index]->logTypeID == logTypeID) {
+            logs.Add(index);
+        }
+    }
+    return logs;
+}
+
+List<int> LogTextsSettings::GetLogTexts(int logID) {
+    List<int> texts;
+    for (int index = 0; index < Count(); ++index) {
+        if (data[index]->logID == logID) {
+            texts.Add(index);
+        }
+    }
+    return texts;
+}
+
+std::string LogTextsSettings::TypePath(int index) {
+    auto logs = Qarn::Logs();
+    auto log = logs->Get(data[index]->logID);
+    const std::string typeName = log ? Qarn::LogTypes()->GetName(log->logTypeID) : std::string();
+    return typeName + "/" + logs->GetName(data[index]->logID);
+}
 
 }  // namespace QarnFramework

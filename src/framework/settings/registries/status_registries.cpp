@@ -1,5 +1,15 @@
 #include "framework/settings/registries/status_registries.h"
 
+#include "framework/combatants/abilities/ability_tree.h"
+#include "framework/combatants/abilities/development_leaf.h"
+#include "framework/combatants/effects/status_effect_setting.h"
+#include "framework/combatants/status/status_value.h"
+#include "framework/combatants/status/status_value_setting.h"
+#include "framework/core/access/access_handler.h"
+#include "framework/core/access/combatant_access_handler.h"
+#include "framework/core/qarn.h"
+#include "framework/values/requirements/status_requirement.h"
+
 namespace QarnFramework {
 
 QARN_CLASS(StatusValuesSettings, LanguageRegistry<StatusValueSetting>) {}
@@ -37,5 +47,83 @@ AbilitiesSettings::AbilitiesSettings()
 QARN_CLASS(AbilityTreesSettings, LanguageRegistry<AbilityTree>) {}
 
 AbilityTreesSettings::AbilityTreesSettings() : LanguageRegistry({.file = "abilityTrees"}) {}
+
+Ref<StatusValue> StatusValuesSettings::Create(int index, Ref<Combatant> owner) {
+    return HasEntry(index) ? Make<StatusValue>(index, data[index], owner) : nullptr;
+}
+
+void StatusValuesSettings::SetStatusValueType(int index, StatusValueType) {
+    for (auto setting : data) {
+        if (setting->IsConsumable()) {
+            setting->barrier.RemoveIf(
+                [index](const Ref<BarrierStatusValue>& barrier) { return barrier && barrier->statusID == index; });
+        }
+    }
+}
+
+namespace {
+
+bool HasStatusAuthority() {
+    auto access = Qarn::Access();
+    return access && access->Combatant()->HasStatusAuthority();
+}
+
+}  // namespace
+
+void StatusEffectsSettings::CheckAuto(Ref<Combatant> combatant) {
+    if (!HasStatusAuthority()) {
+        return;
+    }
+    for (auto setting : data) {
+        setting->CheckAuto(combatant);
+    }
+}
+
+void StatusEffectsSettings::RegisterStatusChanges(Ref<Combatant> combatant) {
+    if (!HasStatusAuthority()) {
+        return;
+    }
+    for (auto setting : data) {
+        for (auto requirement : AutoRequirements(setting)) {
+            requirement->RegisterStatusChanges(combatant, setting);
+        }
+    }
+}
+
+void StatusEffectsSettings::UnregisterStatusChanges(Ref<Combatant> combatant) {
+    if (!HasStatusAuthority()) {
+        return;
+    }
+    for (auto setting : data) {
+        for (auto requirement : AutoRequirements(setting)) {
+            requirement->UnregisterStatusChanges(combatant, setting);
+        }
+    }
+}
+
+List<Ref<StatusRequirement>> StatusEffectsSettings::AutoRequirements(Ref<StatusEffectSetting> setting) {
+    List<Ref<StatusRequirement>> requirements;
+    if (setting->autoApply) {
+        requirements.AddRange(setting->applyRequirement);
+    }
+    if (setting->autoRemove) {
+        requirements.AddRange(setting->removeRequirement);
+    }
+    return requirements;
+}
+
+void AbilityTreesSettings::SetStatusValueType(int index, StatusValueType) {
+    // Only costs in status value points name a status value: an item cost keeps whatever its unused field holds.
+    const auto namesStatusValue = [index](const Ref<LearnCost>& cost) {
+        return cost && cost->type == LearnCostType::StatusValue && cost->statusID == index;
+    };
+    for (auto tree : data) {
+        for (auto leaf : tree->ability) {
+            if (leaf) {
+                leaf->learnCost.RemoveIf(namesStatusValue);
+            }
+        }
+    }
+}
 
 }  // namespace QarnFramework

@@ -40,6 +40,10 @@ public:
     /// Has those effects checked whenever something that they depend on changes.
     void RegisterStatusChanges(Ref<Combatant> combatant);
     void UnregisterStatusChanges(Ref<Combatant> combatant);
+
+private:
+    /// The requirements whose changes can make an effect come or go by itself.
+    static List<Ref<StatusRequirement>> AutoRequirements(Ref<StatusEffectSetting> setting);
 };
 
 class StatusBonusesSettings : public Registry<StatusBonus> {

@@ -1,5 +1,7 @@
 #include "framework/settings/registries/value_registries.h"
 
+#include "framework/values/variables/color_setting.h"
+
 namespace QarnFramework {
 
 QARN_CLASS(ColorsSettings, Registry<ColorSetting>) {}
@@ -28,5 +30,14 @@ RequirementsSettings::RequirementsSettings()
                 .label = "Requirement",
                 .defaults = {"No Requirement"},
                 .added = "New Requirement"}) {}
+
+Ref<BaseData> ColorsSettings::NewEntry(const std::string& name) {
+    return Make<ColorSetting>(name, Color{1, 1, 1, 1});
+}
+
+void ColorsSettings::AddDefaultEntries() {
+    data.Add(Make<ColorSetting>("Default Text", Color{1, 1, 1, 1}));
+    data.Add(Make<ColorSetting>("Default Shadow", Color{0, 0, 0, 1}));
+}
 
 }  // namespace QarnFramework

@@ -51,3 +51,10 @@ auto QarnFramework::StatusEffectType::GetIconTextCode()
     return Unbuilt::Result<decltype(std::declval<QarnFramework::StatusEffectType&>().GetIconTextCode())>(
         "StatusEffectType.GetIconTextCode");
 }
+
+auto QarnFramework::StatusEffectSetting::CheckAuto(Foundation::Ref<QarnFramework::Combatant> a0)
+    -> decltype(std::declval<QarnFramework::StatusEffectSetting&>().CheckAuto(
+        std::declval<Foundation::Ref<QarnFramework::Combatant>>())) {
+    return Unbuilt::Result<decltype(std::declval<QarnFramework::StatusEffectSetting&>().CheckAuto(
+        std::declval<Foundation::Ref<QarnFramework::Combatant>>()))>("StatusEffectSetting.CheckAuto");
+}

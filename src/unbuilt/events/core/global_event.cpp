@@ -12,3 +12,16 @@ auto QarnFramework::GlobalEvent::SetData(Foundation::Ref<QarnFramework::DataObje
         std::declval<Foundation::Ref<QarnFramework::DataObject>>())) {
     BaseIndexData::SetData(a0);
 }
+
+auto QarnFramework::GlobalEvent::Call(Foundation::Ref<Foundation::Managed> a0)
+    -> decltype(std::declval<QarnFramework::GlobalEvent&>().Call(
+        std::declval<Foundation::Ref<Foundation::Managed>>())) {
+    return Unbuilt::Result<decltype(std::declval<QarnFramework::GlobalEvent&>().Call(
+        std::declval<Foundation::Ref<Foundation::Managed>>()))>("GlobalEvent.Call");
+}
+
+auto QarnFramework::GlobalEvent::Tick(float a0)
+    -> decltype(std::declval<QarnFramework::GlobalEvent&>().Tick(std::declval<float>())) {
+    return Unbuilt::Result<decltype(std::declval<QarnFramework::GlobalEvent&>().Tick(std::declval<float>()))>(
+        "GlobalEvent.Tick");
+}

@@ -7,3 +7,12 @@ auto QarnFramework::InputKey::SetData(Foundation::Ref<QarnFramework::DataObject>
         std::declval<Foundation::Ref<QarnFramework::DataObject>>())) {
     BaseIndexData::SetData(a0);
 }
+
+auto QarnFramework::InputKey::Tick() -> decltype(std::declval<QarnFramework::InputKey&>().Tick()) {
+    return Unbuilt::Result<decltype(std::declval<QarnFramework::InputKey&>().Tick())>("InputKey.Tick");
+}
+
+auto QarnFramework::InputKey::TickCollection() -> decltype(std::declval<QarnFramework::InputKey&>().TickCollection()) {
+    return Unbuilt::Result<decltype(std::declval<QarnFramework::InputKey&>().TickCollection())>(
+        "InputKey.TickCollection");
+}

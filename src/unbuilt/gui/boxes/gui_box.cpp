@@ -12,3 +12,5 @@ auto QarnFramework::GUIBox::SetLayoutPosition(float a0, float a1)
     return Unbuilt::Result<decltype(std::declval<QarnFramework::GUIBox&>().SetLayoutPosition(
         std::declval<float>(), std::declval<float>()))>("GUIBox.SetLayoutPosition");
 }
+
+QarnFramework::GUIBox::GUIBox(Foundation::Ref<QarnFramework::GUIBoxSetting> a0) {}

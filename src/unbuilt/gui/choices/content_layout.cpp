@@ -15,3 +15,13 @@ auto QarnFramework::ContentLayout::GetChoiceContentForSimple(Foundation::Ref<Qar
     return Unbuilt::Result<decltype(std::declval<QarnFramework::ContentLayout&>().GetChoiceContentForSimple(
         std::declval<Foundation::Ref<QarnFramework::IContentSimple>>()))>("ContentLayout.GetChoiceContentForSimple");
 }
+
+auto QarnFramework::ContentLayout::GetChoiceContentForContent(Foundation::Ref<QarnFramework::IContent> a0,
+                                                              Foundation::Ref<QarnFramework::Combatant> a1)
+    -> decltype(std::declval<QarnFramework::ContentLayout&>().GetChoiceContentForContent(
+        std::declval<Foundation::Ref<QarnFramework::IContent>>(),
+        std::declval<Foundation::Ref<QarnFramework::Combatant>>())) {
+    return Unbuilt::Result<decltype(std::declval<QarnFramework::ContentLayout&>().GetChoiceContentForContent(
+        std::declval<Foundation::Ref<QarnFramework::IContent>>(),
+        std::declval<Foundation::Ref<QarnFramework::Combatant>>()))>("ContentLayout.GetChoiceContentForContent");
+}

@@ -43,3 +43,6 @@ auto QarnFramework::CombatantSingleHUDInstance::IsVisible()
     return Unbuilt::Result<decltype(std::declval<QarnFramework::CombatantSingleHUDInstance&>().IsVisible())>(
         "CombatantSingleHUDInstance.IsVisible");
 }
+
+QarnFramework::CombatantSingleHUDInstance::CombatantSingleHUDInstance(
+    Foundation::Ref<QarnFramework::HUDSetting> a0, Foundation::Ref<QarnFramework::UI::CombatantHUDSetting> a1) {}

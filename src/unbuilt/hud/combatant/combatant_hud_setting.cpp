@@ -41,3 +41,9 @@ auto QarnFramework::UI::CombatantHUDSetting::SetData(Foundation::Ref<QarnFramewo
         std::declval<Foundation::Ref<QarnFramework::DataObject>>())) {
     BaseHUDSetting::SetData(a0);
 }
+
+auto QarnFramework::UI::CombatantHUDSetting::CheckFaction(int a0) const
+    -> decltype(std::declval<const QarnFramework::UI::CombatantHUDSetting&>().CheckFaction(std::declval<int>())) {
+    return Unbuilt::Result<decltype(std::declval<const QarnFramework::UI::CombatantHUDSetting&>().CheckFaction(
+        std::declval<int>()))>("CombatantHUDSetting.CheckFaction");
+}

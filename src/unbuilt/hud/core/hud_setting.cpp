@@ -26,3 +26,9 @@ auto QarnFramework::HUDSetting::SetData(Foundation::Ref<QarnFramework::DataObjec
         std::declval<Foundation::Ref<QarnFramework::DataObject>>())) {
     BaseIndexData::SetData(a0);
 }
+
+auto QarnFramework::HUDSetting::CheckToggleKey()
+    -> decltype(std::declval<QarnFramework::HUDSetting&>().CheckToggleKey()) {
+    return Unbuilt::Result<decltype(std::declval<QarnFramework::HUDSetting&>().CheckToggleKey())>(
+        "HUDSetting.CheckToggleKey");
+}

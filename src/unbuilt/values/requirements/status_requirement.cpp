@@ -7,3 +7,23 @@ auto QarnFramework::StatusRequirement::SetData(Foundation::Ref<QarnFramework::Da
         std::declval<Foundation::Ref<QarnFramework::DataObject>>())) {
     BaseData::SetData(a0);
 }
+
+auto QarnFramework::StatusRequirement::RegisterStatusChanges(Foundation::Ref<QarnFramework::Combatant> a0,
+                                                             Foundation::Ref<QarnFramework::IStatusChanged> a1)
+    -> decltype(std::declval<QarnFramework::StatusRequirement&>().RegisterStatusChanges(
+        std::declval<Foundation::Ref<QarnFramework::Combatant>>(),
+        std::declval<Foundation::Ref<QarnFramework::IStatusChanged>>())) {
+    return Unbuilt::Result<decltype(std::declval<QarnFramework::StatusRequirement&>().RegisterStatusChanges(
+        std::declval<Foundation::Ref<QarnFramework::Combatant>>(),
+        std::declval<Foundation::Ref<QarnFramework::IStatusChanged>>()))>("StatusRequirement.RegisterStatusChanges");
+}
+
+auto QarnFramework::StatusRequirement::UnregisterStatusChanges(Foundation::Ref<QarnFramework::Combatant> a0,
+                                                               Foundation::Ref<QarnFramework::IStatusChanged> a1)
+    -> decltype(std::declval<QarnFramework::StatusRequirement&>().UnregisterStatusChanges(
+        std::declval<Foundation::Ref<QarnFramework::Combatant>>(),
+        std::declval<Foundation::Ref<QarnFramework::IStatusChanged>>())) {
+    return Unbuilt::Result<decltype(std::declval<QarnFramework::StatusRequirement&>().UnregisterStatusChanges(
+        std::declval<Foundation::Ref<QarnFramework::Combatant>>(),
+        std::declval<Foundation::Ref<QarnFramework::IStatusChanged>>()))>("StatusRequirement.UnregisterStatusChanges");
+}

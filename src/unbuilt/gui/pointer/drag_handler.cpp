@@ -1,0 +1,14 @@
+#include "framework/gui/pointer/drag_handler.h"
+
+#include "unbuilt/unbuilt.h"
+
+auto QarnFramework::DragHandler::CancelDrag() -> decltype(std::declval<QarnFramework::DragHandler&>().CancelDrag()) {
+    return Unbuilt::Result<decltype(std::declval<QarnFramework::DragHandler&>().CancelDrag())>(
+        "DragHandler.CancelDrag");
+}
+
+auto QarnFramework::DragHandler::CheckCancelDragKey()
+    -> decltype(std::declval<QarnFramework::DragHandler&>().CheckCancelDragKey()) {
+    return Unbuilt::Result<decltype(std::declval<QarnFramework::DragHandler&>().CheckCancelDragKey())>(
+        "DragHandler.CheckCancelDragKey");
+}
