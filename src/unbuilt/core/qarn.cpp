@@ -110,3 +110,36 @@ auto QarnFramework::Qarn::Statistic() -> decltype(std::declval<QarnFramework::Qa
 auto QarnFramework::Qarn::StatusEffects() -> decltype(std::declval<QarnFramework::Qarn&>().StatusEffects()) {
     return Unbuilt::Result<decltype(std::declval<QarnFramework::Qarn&>().StatusEffects())>("Qarn.StatusEffects");
 }
+
+auto QarnFramework::Qarn::AreaTypes() -> decltype(std::declval<QarnFramework::Qarn&>().AreaTypes()) {
+    return Unbuilt::Result<decltype(std::declval<QarnFramework::Qarn&>().AreaTypes())>("Qarn.AreaTypes");
+}
+
+auto QarnFramework::Qarn::Count(QarnFramework::QarnDataType a0)
+    -> decltype(std::declval<QarnFramework::Qarn&>().Count(std::declval<QarnFramework::QarnDataType>())) {
+    return Unbuilt::Result<decltype(std::declval<QarnFramework::Qarn&>().Count(
+        std::declval<QarnFramework::QarnDataType>()))>("Qarn.Count");
+}
+
+auto QarnFramework::Qarn::DamageTypes() -> decltype(std::declval<QarnFramework::Qarn&>().DamageTypes()) {
+    return Unbuilt::Result<decltype(std::declval<QarnFramework::Qarn&>().DamageTypes())>("Qarn.DamageTypes");
+}
+
+auto QarnFramework::Qarn::GUI() -> decltype(std::declval<QarnFramework::Qarn&>().GUI()) {
+    return Unbuilt::Result<decltype(std::declval<QarnFramework::Qarn&>().GUI())>("Qarn.GUI");
+}
+
+auto QarnFramework::Qarn::Get(QarnFramework::QarnDataType a0, int a1)
+    -> decltype(std::declval<QarnFramework::Qarn&>().Get(std::declval<QarnFramework::QarnDataType>(),
+                                                         std::declval<int>())) {
+    return Unbuilt::Result<decltype(std::declval<QarnFramework::Qarn&>().Get(
+        std::declval<QarnFramework::QarnDataType>(), std::declval<int>()))>("Qarn.Get");
+}
+
+auto QarnFramework::Qarn::LogTypes() -> decltype(std::declval<QarnFramework::Qarn&>().LogTypes()) {
+    return Unbuilt::Result<decltype(std::declval<QarnFramework::Qarn&>().LogTypes())>("Qarn.LogTypes");
+}
+
+auto QarnFramework::Qarn::Logs() -> decltype(std::declval<QarnFramework::Qarn&>().Logs()) {
+    return Unbuilt::Result<decltype(std::declval<QarnFramework::Qarn&>().Logs())>("Qarn.Logs");
+}
