@@ -40,7 +40,8 @@ GameRun::GameRun(Options given) : options(std::move(given)) {
 
 void GameRun::Play() {
     lastFrameBegan = WallClock::now();
-    for (int frame = 0; !IsOver(frame); ++frame) {
+    int frame = 0;
+    for (; !IsOver(frame); ++frame) {
         const float seconds = AwaitFrame();
         if (window) {
             window->PollEvents(/*takeInput=*/!options.IsRepeatable());
@@ -52,6 +53,9 @@ void GameRun::Play() {
         if (window) {
             window->Present();
         }
+    }
+    if (Platform::QuitRequested()) {
+        LogInfo("The game quit after " + std::to_string(frame + 1) + " frames.");
     }
     const std::string screenshot = options.screenshotFile.empty() ? "" : TakeScreenshot();
     runtime.Stop();
