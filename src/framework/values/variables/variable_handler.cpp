@@ -1,9 +1,417 @@
 #include "framework/values/variables/variable_handler.h"
 
+#include "framework/combatants/core/combatant.h"
+#include "framework/core/helpers/vector_helper.h"
+#include "framework/core/data/data_object.h"
+#include "framework/core/qarn.h"
+#include "framework/game/saves/save_game_menu_settings.h"
+#include "framework/game/scenes/scene_handler.h"
+#include "framework/game/state/game_handler.h"
+#include "framework/items/shortcuts/ability_shortcut.h"
+#include "framework/items/shortcuts/equip_shortcut.h"
+#include "framework/items/shortcuts/item_shortcut.h"
+#include "framework/values/variables/value_helper.h"
+
 namespace QarnFramework {
 
 QARN_CLASS(VariableHandler, Managed) {
     QARN_HOLDS(changedHandler, stringChangedHandler, boolChangedHandler, floatChangedHandler, vector3ChangedHandler);
+}
+
+namespace {
+
+/// Below this squared distance two vectors are the same.
+constexpr float kVectorEquality = 1e-10f;
+
+bool SameVector(const Vector3& a, const Vector3& b) {
+    return (a - b).SquaredLength() < kVectorEquality;
+}
+
+constexpr const char* kStringVars = "stringVars";
+constexpr const char* kBoolVars = "boolVars";
+constexpr const char* kFloatVars = "floatVars";
+constexpr const char* kVector3Vars = "vector3Vars";
+
+/// Which keys a save keeps.
+using KeyFilter = FunctionRef<bool(const std::string& key)>;
+
+constexpr auto KeepAll = [](const std::string&) { return true; };
+
+/// NaN comes before every number.
+int CompareFloats(float a, float b) {
+    if (std::isnan(a) || std::isnan(b)) {
+        return std::isnan(a) ? (std::isnan(b) ? 0 : -1) : 1;
+    }
+    return CompareValues(a, b);
+}
+
+template <class T>
+void WriteKind(Ref<DataObject> data, const char* name, const OrderedMap<std::string, T>& variables,
+               KeyFilter keep) {
+    if (variables.IsEmpty()) {
+        return;
+    }
+    List<Ref<DataObject>> entries;
+    for (auto [key, value] : variables) {
+        if (keep(key)) {
+            auto entry = Make<DataObject>();
+            entry->Set("key", key);
+            entry->Set("value", value);
+            entries.Add(entry);
+        }
+    }
+    data->Set(name, entries);
+}
+
+template <class T>
+void ReadKind(Ref<DataObject> data, const char* name, OrderedMap<std::string, T>& variables) {
+    if (data->ContainsArray<DataObject>(name)) {
+        for (auto entry : data->GetFileArray(name)) {
+            if (entry) {
+                variables.Set(entry->GetOr("key", std::string()), entry->GetOr("value", T{}));
+            }
+        }
+    } else {
+        for (auto [key, value] : data->GetData<T>()) {
+            variables.Set(key, value);
+        }
+    }
+}
+
+/// Older saves kept vectors as plain float arrays.
+void ReadVectors(Ref<DataObject> data, OrderedMap<std::string, Vector3>& variables) {
+    if (data->ContainsArray<DataObject>(kVector3Vars)) {
+        ReadKind(data, kVector3Vars, variables);
+        return;
+    }
+    for (auto [key, numbers] : data->GetArrayData<float>()) {
+        variables.Set(key, numbers.Count() < 3 ? Vector3() : Vector3(numbers[0], numbers[1], numbers[2]));
+    }
+}
+
+template <class T>
+bool SameKind(const OrderedMap<std::string, T>& mine, const OrderedMap<std::string, T>& theirs) {
+    if (mine.Count() != theirs.Count()) {
+        return false;
+    }
+    for (auto [key, value] : mine) {
+        const T* other = theirs.Find(key);
+        if (!other) {
+            return false;
+        }
+        if constexpr (std::same_as<T, Vector3>) {
+            if (!SameVector(value, *other)) {
+                return false;
+            }
+        } else if (!(value == *other)) {
+            return false;
+        }
+    }
+    return true;
+}
+
+template <class T>
+T GetOrDefault(const OrderedMap<std::string, T>& variables, const std::string& key) {
+    const T* value = variables.Find(key);
+    return value ? *value : T{};
+}
+
+}  // namespace
+
+std::string VariableHandler::GetString(const std::string& key) {
+    return GetOrDefault(stringVars, key);
+}
+
+bool VariableHandler::GetBool(const std::string& key) {
+    return GetOrDefault(boolVars, key);
+}
+
+float VariableHandler::GetFloat(const std::string& key) {
+    return GetOrDefault(floatVars, key);
+}
+
+Vector3 VariableHandler::GetVector3(const std::string& key) {
+    return GetOrDefault(vector3Vars, key);
+}
+
+bool VariableHandler::ContainsString(const std::string& key) {
+    return stringVars.Contains(key);
+}
+
+bool VariableHandler::ContainsBool(const std::string& key) {
+    return boolVars.Contains(key);
+}
+
+bool VariableHandler::ContainsFloat(const std::string& key) {
+    return floatVars.Contains(key);
+}
+
+bool VariableHandler::ContainsVector3(const std::string& key) {
+    return vector3Vars.Contains(key);
+}
+
+List<std::string> VariableHandler::GetStringKeys() {
+    return stringVars.Keys();
+}
+
+List<std::string> VariableHandler::GetBoolKeys() {
+    return boolVars.Keys();
+}
+
+List<std::string> VariableHandler::GetFloatKeys() {
+    return floatVars.Keys();
+}
+
+List<std::string> VariableHandler::GetVector3Keys() {
+    return vector3Vars.Keys();
+}
+
+bool VariableHandler::IsEmpty() {
+    return stringVars.IsEmpty() && boolVars.IsEmpty() && floatVars.IsEmpty() && vector3Vars.IsEmpty();
+}
+
+bool VariableHandler::IsEqual(Ref<VariableHandler> other) {
+    return other && SameKind(stringVars, other->stringVars) && SameKind(boolVars, other->boolVars) &&
+           SameKind(floatVars, other->floatVars) && SameKind(vector3Vars, other->vector3Vars);
+}
+
+void VariableHandler::Set(const std::string& key, const std::string& value) {
+    if (!key.empty()) {
+        stringVars.Set(key, value);
+        stringChangedHandler(this, key);
+        FireChanged();
+    }
+}
+
+void VariableHandler::SetBool(const std::string& key, bool value) {
+    if (!key.empty()) {
+        boolVars.Set(key, value);
+        boolChangedHandler(this, key);
+        FireChanged();
+    }
+}
+
+void VariableHandler::Set(const std::string& key, float value) {
+    if (!key.empty()) {
+        floatVars.Set(key, value);
+        floatChangedHandler(this, key);
+        FireChanged();
+    }
+}
+
+void VariableHandler::Set(const std::string& key, const Vector3& value) {
+    if (!key.empty()) {
+        vector3Vars.Set(key, value);
+        vector3ChangedHandler(this, key);
+        FireChanged();
+    }
+}
+
+void VariableHandler::SetSilent(const std::string& key, const std::string& value) {
+    if (!key.empty()) {
+        stringVars.Set(key, value);
+    }
+}
+
+void VariableHandler::SetBoolSilent(const std::string& key, bool value) {
+    if (!key.empty()) {
+        boolVars.Set(key, value);
+    }
+}
+
+void VariableHandler::SetSilent(const std::string& key, float value) {
+    if (!key.empty()) {
+        floatVars.Set(key, value);
+    }
+}
+
+void VariableHandler::SetSilent(const std::string& key, const Vector3& value) {
+    if (!key.empty()) {
+        vector3Vars.Set(key, value);
+    }
+}
+
+void VariableHandler::ChangeFloat(const std::string& key, float value, FormulaOperator op) {
+    float result = GetFloat(key);
+    ValueHelper::UseOperator(result, value, op);
+    Set(key, result);
+}
+
+void VariableHandler::ChangeVector3(const std::string& key, const Vector3& value, Vector3Operator op,
+                                    bool normalize) {
+    Vector3 result = GetVector3(key);
+    VectorHelper::UseOperator(result, value, op);
+    if (normalize) {
+        const float length = result.Length();
+        result = length > 0.00001f ? result / length : Vector3();
+    }
+    Set(key, result);
+}
+
+void VariableHandler::Remove(const std::string& key) {
+    if (stringVars.Remove(key)) {
+        stringChangedHandler(this, key);
+    }
+    if (boolVars.Remove(key)) {
+        boolChangedHandler(this, key);
+    }
+    if (floatVars.Remove(key)) {
+        floatChangedHandler(this, key);
+    }
+    if (vector3Vars.Remove(key)) {
+        vector3ChangedHandler(this, key);
+    }
+    FireChanged();
+}
+
+void VariableHandler::RemoveSilent(const std::string& key) {
+    stringVars.Remove(key);
+    boolVars.Remove(key);
+    floatVars.Remove(key);
+    vector3Vars.Remove(key);
+}
+
+void VariableHandler::Clear() {
+    stringVars.Clear();
+    boolVars.Clear();
+    floatVars.Clear();
+    vector3Vars.Clear();
+}
+
+bool VariableHandler::Check(const std::string& key, const std::string& value) {
+    const std::string* stored = stringVars.Find(key);
+    return stored && *stored == value;
+}
+
+bool VariableHandler::CheckBool(const std::string& key, bool value) {
+    const bool* stored = boolVars.Find(key);
+    return stored && *stored == value;
+}
+
+bool VariableHandler::Check(const std::string& key, float value) {
+    const float* stored = floatVars.Find(key);
+    return stored && *stored == value;
+}
+
+bool VariableHandler::Check(const std::string& key, const Vector3& value) {
+    const Vector3* stored = vector3Vars.Find(key);
+    return stored && SameVector(*stored, value);
+}
+
+bool VariableHandler::CheckFloat(const std::string& key, float value, float value2, ValueCheckType check) {
+    return ValueHelper::CheckValue(GetFloat(key), value, value2, check);
+}
+
+bool VariableHandler::CheckVector3(const std::string& key, const Vector3& value, float distance, float distance2,
+                                   ValueCheckType check) {
+    return ValueHelper::CheckValue(Vector3::Distance(GetVector3(key), value), distance, distance2, check);
+}
+
+void VariableHandler::FireChanged() {
+    changedHandler();
+    if (notifyNavigation) {
+        auto game = Qarn::Game();
+        if (game && game->Running()) {
+            game->Scene()->MarkNavigationMarkerRecalculation();
+        }
+    }
+}
+
+Ref<DataObject> VariableHandler::SaveGame() {
+    auto data = Make<DataObject>();
+    auto settings = Qarn::SaveGameMenu();
+    if (settings->gameVariableSelector == Selector::None) {
+        return data;
+    }
+    // With `All` the list names the keys left out, with `Select` those kept.
+    const bool listed = settings->gameVariableSelector == Selector::Select;
+    const List<std::string>& list = settings->gameVariableList;
+    const auto keep = [&](const std::string& key) { return list.Contains(key) == listed; };
+    WriteKind(data, kStringVars, stringVars, keep);
+    WriteKind(data, kBoolVars, boolVars, keep);
+    WriteKind(data, kFloatVars, floatVars, keep);
+    WriteKind(data, kVector3Vars, vector3Vars, keep);
+    return data;
+}
+
+void VariableHandler::LoadGame(Ref<DataObject> data) {
+    if (Qarn::SaveGameMenu()->gameVariableSelector == Selector::None) {
+        Clear();
+        return;
+    }
+    LoadCopyData(data);
+}
+
+Ref<DataObject> VariableHandler::GetCopyData() {
+    auto data = Make<DataObject>();
+    WriteKind(data, kStringVars, stringVars, KeepAll);
+    WriteKind(data, kBoolVars, boolVars, KeepAll);
+    WriteKind(data, kFloatVars, floatVars, KeepAll);
+    WriteKind(data, kVector3Vars, vector3Vars, KeepAll);
+    return data;
+}
+
+void VariableHandler::LoadCopyData(Ref<DataObject> data) {
+    Clear();
+    if (!data) {
+        return;
+    }
+    ReadKind(data, kStringVars, stringVars);
+    ReadKind(data, kBoolVars, boolVars);
+    ReadKind(data, kFloatVars, floatVars);
+    ReadVectors(data, vector3Vars);
+}
+
+float VariableHandler::GetMultiFloat(const std::string& key, const List<Ref<VariableHandler>>& handlers,
+                                     MultiFloatValueUse use) {
+    List<float> present;
+    for (auto handler : handlers) {
+        if (handler && handler->ContainsFloat(key)) {
+            present.Add(handler->GetFloat(key));
+        }
+    }
+    return ValueHelper::GetMultiValue(present, use);
+}
+
+Ref<VariableHandler> VariableHandler::GetHandler(Ref<IContentSimple> content) {
+    if (Is<ItemShortcut>(content) || Is<EquipShortcut>(content) || Is<AbilityShortcut>(content)) {
+        auto source = As<IVariableSource>(content);
+        return source && source->HasVariables() ? source->Variables() : Ref<VariableHandler>();
+    }
+    if (auto combatant = As<Combatant>(content)) {
+        return combatant->Variables();
+    }
+    return {};
+}
+
+int FloatVariableSorter::Compare(Ref<IVariableSource> x, Ref<IVariableSource> y) const {
+    const bool xHas = x && x->HasVariables();
+    const bool yHas = y && y->HasVariables();
+    if (!xHas && !yHas) {
+        return 0;
+    }
+    if (x.IsNull()) {
+        return 1;
+    }
+    if (!yHas) {
+        return -1;
+    }
+    if (!xHas) {
+        return 1;
+    }
+    const float a = x->Variables()->GetFloat(variableKey);
+    const float b = y->Variables()->GetFloat(variableKey);
+    const int byNumber = invert ? CompareFloats(b, a) : CompareFloats(a, b);
+    if (byNumber != 0) {
+        return byNumber;
+    }
+    auto xContent = As<IContentSimple>(x);
+    auto yContent = As<IContentSimple>(y);
+    if (xContent && yContent) {
+        return invert ? CompareNames(yContent->GetName(), xContent->GetName())
+                      : CompareNames(xContent->GetName(), yContent->GetName());
+    }
+    return 0;
 }
 
 }  // namespace QarnFramework
