@@ -1,14 +1,20 @@
 #include "framework/values/variables/variable_check.h"
 
+#include "framework/combatants/group/group.h"
+#include "framework/core/data/data_file.h"
+#include "framework/core/data/data_object.h"
 #include "framework/core/data_type.h"
+#include "framework/core/qarn.h"
+#include "framework/game/state/game_handler.h"
+#include "framework/values/value_templates.h"
+#include "framework/values/variables/float_value.h"
+#include "framework/values/variables/string_value.h"
+#include "framework/values/variables/value_check.h"
+#include "framework/values/variables/variable_condition.h"
+#include "framework/values/variables/variable_handler.h"
+#include "framework/values/variables/vector3_value.h"
 
 namespace QarnFramework {
-
-QARN_CLASS(CheckGameVariable, BaseData) {
-    QARN_STORED_WITH(templateID, Id(QarnDataType::VariableConditionTemplate));
-    QARN_STORED(conditionType, key, variable, serialize_variable, condition, isValid, type, stringValue, floatCheck,
-                floatValue, floatValue2, vector3Check, vector3Distance, vector3Distance2, vector3Value);
-}
 
 QARN_CLASS(CheckVariableBase, BaseData) {
     QARN_STORED(isValid, type, stringValue, check, serialize_check, vector3Value, floatCheck, floatValue, floatValue2,
@@ -17,6 +23,194 @@ QARN_CLASS(CheckVariableBase, BaseData) {
 
 QARN_CLASS(SimpleCheckGameVariable, CheckVariableBase) {
     QARN_STORED(key);
+}
+
+QARN_CLASS(CheckGameVariable, BaseData) {
+    QARN_STORED(conditionType, key, variable, serialize_variable, condition);
+    QARN_STORED_WITH(templateID, Id(QarnDataType::VariableConditionTemplate));
+    QARN_STORED(isValid, type, stringValue, floatCheck, floatValue, floatValue2, vector3Check, vector3Distance,
+                vector3Distance2, vector3Value);
+}
+
+namespace {
+
+bool UsesCheck(GameVariableType type) {
+    return type == GameVariableType::Float || type == GameVariableType::Vector3;
+}
+
+template <class T>
+void SetRecord(Ref<DataObject> data, std::string_view key, Ref<T> record) {
+    if (record) {
+        data->Set(key, record->GetData());
+    }
+}
+
+std::string ResolvedKey(Ref<StringValue> key) {
+    return key ? key->GetValue() : std::string();
+}
+
+}  // namespace
+
+Ref<Combatant> CheckVariableBase::PlayerLeader() {
+    auto game = Qarn::Game();
+    auto group = game ? game->ActiveGroup() : Ref<Group>();
+    return group ? group->Leader() : Ref<Combatant>();
+}
+
+void CheckVariableBase::SetData(Ref<DataObject> data) {
+    BaseData::SetData(data);
+    UpgradeFlatCheck(data);
+}
+
+void CheckVariableBase::UpgradeFlatCheck(Ref<DataObject> data) {
+    if (type == GameVariableType::Float && data->Contains<int>("floatCheck")) {
+        check = Make<ValueCheck>();
+        check->UpgradeFloatValue(data, "floatCheck", "floatValue", "floatValue2");
+    } else if (type == GameVariableType::Vector3 && data->Contains<int>("vector3Check")) {
+        check = Make<ValueCheck>();
+        if (data->Contains<float>("vector3Distance")) {
+            check->UpgradeFloat(data, "vector3Check", "vector3Distance", "vector3Distance2");
+        } else {
+            check->UpgradeFloatValue(data, "vector3Check", "vector3Distance", "vector3Distance2");
+        }
+    }
+}
+
+void CheckVariableBase::OnBeforeStore() {
+    if (UsesCheck(type) && check) {
+        serialize_check = check->GetData()->GetDataFile("check");
+    }
+}
+
+void CheckVariableBase::OnLoaded() {
+    if (serialize_check) {
+        check = Make<ValueCheck>();
+        check->SetData(serialize_check->ToDataObject());
+        serialize_check = {};
+        return;
+    }
+    const bool flatFloat = type == GameVariableType::Float && floatCheck != VariableValueCheck::None;
+    const bool flatVector = type == GameVariableType::Vector3 && vector3Check != VariableValueCheck::None;
+    if (flatFloat || flatVector) {
+        auto flat = Make<DataObject>();
+        if (flatFloat) {
+            flat->Set("floatCheck", floatCheck);
+            SetRecord(flat, "floatValue", floatValue);
+            SetRecord(flat, "floatValue2", floatValue2);
+        } else {
+            flat->Set("vector3Check", vector3Check);
+            SetRecord(flat, "vector3Distance", vector3Distance);
+            SetRecord(flat, "vector3Distance2", vector3Distance2);
+        }
+        UpgradeFlatCheck(flat);
+        ResetFlatFields();
+    }
+}
+
+void CheckVariableBase::ResetFlatFields() {
+    floatCheck = VariableValueCheck::None;
+    vector3Check = VariableValueCheck::None;
+    floatValue = floatValue2 = vector3Distance = vector3Distance2 = {};
+}
+
+bool CheckVariableBase::Check(const std::string& key, Ref<VariableHandler> handler) {
+    if (!handler) {
+        return false;
+    }
+    bool holds = false;
+    switch (type) {
+        case GameVariableType::String:
+            holds = handler->Check(key, stringValue ? stringValue->GetValue() : std::string());
+            break;
+        case GameVariableType::Bool: holds = handler->Check(key, true); break;
+        case GameVariableType::Float:
+        case GameVariableType::Vector3: {
+            auto used = check ? check : Make<ValueCheck>();
+            auto leader = PlayerLeader();
+            const float a = used->value ? used->value->GetValue(leader, leader) : 0.0f;
+            const float b = used->value2 ? used->value2->GetValue(leader, leader) : 0.0f;
+            if (type == GameVariableType::Float) {
+                holds = handler->CheckFloat(key, a, b, used->type);
+            } else {
+                const Vector3 from = vector3Value ? vector3Value->GetValue() : Vector3();
+                holds = handler->CheckVector3(key, from, a, b, used->type);
+            }
+            break;
+        }
+        default: return false;
+    }
+    return holds == isValid;
+}
+
+std::string CheckVariableBase::GetInfoText() {
+    return std::string(isValid ? "is" : "is not") + " (" + EnumName(type) + ") ";
+}
+
+bool SimpleCheckGameVariable::Check(Ref<VariableHandler> handler) {
+    return CheckVariableBase::Check(ResolvedKey(key), handler);
+}
+
+void CheckGameVariable::SetData(Ref<DataObject> data) {
+    BaseData::SetData(data);
+    // Older entries held their check flat, in the entry itself.
+    if (conditionType == GameVariableCheckType::Variable && data->Contains<bool>("isValid")) {
+        variable->SetData(data);
+    }
+}
+
+void CheckGameVariable::OnBeforeStore() {
+    if (conditionType == GameVariableCheckType::Variable && type == FlatType::None && variable) {
+        serialize_variable = variable->GetData()->GetDataFile("variable");
+    }
+}
+
+void CheckGameVariable::OnLoaded() {
+    if (serialize_variable) {
+        variable = Make<CheckVariableBase>();
+        variable->SetData(serialize_variable->ToDataObject());
+        serialize_variable = {};
+    } else if (conditionType == GameVariableCheckType::Variable && type != FlatType::None) {
+        variable = Make<CheckVariableBase>();
+        variable->SetData(FlatData());
+        ResetFlatFields();
+    }
+}
+
+Ref<DataObject> CheckGameVariable::FlatData() {
+    auto data = Make<DataObject>();
+    data->Set("isValid", isValid);
+    data->Set("type", type);
+    if (type == FlatType::String) {
+        SetRecord(data, "stringValue", stringValue);
+    } else if (type == FlatType::Float) {
+        data->Set("floatCheck", floatCheck);
+        SetRecord(data, "floatValue", floatValue);
+        SetRecord(data, "floatValue2", floatValue2);
+    } else if (type == FlatType::Vector3) {
+        data->Set("vector3Check", vector3Check);
+        SetRecord(data, "vector3Distance", vector3Distance);
+        SetRecord(data, "vector3Value", vector3Value);
+        SetRecord(data, "vector3Distance2", vector3Distance2);
+    }
+    return data;
+}
+
+void CheckGameVariable::ResetFlatFields() {
+    type = FlatType::None;
+    floatCheck = vector3Check = VariableValueCheck::None;
+    stringValue = {};
+    floatValue = floatValue2 = vector3Distance = vector3Distance2 = {};
+    vector3Value = {};
+}
+
+bool CheckGameVariable::Check(Ref<VariableHandler> handler) {
+    switch (conditionType) {
+        case GameVariableCheckType::Variable: return variable && variable->Check(ResolvedKey(key), handler);
+        case GameVariableCheckType::Conditions: return condition && condition->CheckVariables(handler);
+        case GameVariableCheckType::Template:
+            return Qarn::VariableConditionTemplates()->Get(templateID)->Check(handler);
+    }
+    return false;
 }
 
 }  // namespace QarnFramework

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/assets/storage_hooks.h"
 #include "framework/core/records/base_data.h"
 #include "framework/values/fwd.h"
 #include "framework/values/variables/variables_enums.h"
@@ -7,7 +8,7 @@
 namespace QarnFramework {
 
 /// A test of one variable whose key the caller supplies.
-class CheckVariableBase : public BaseData {
+class CheckVariableBase : public BaseData, public virtual Engine::IStorageHooks {
     QARN_DECLARE(CheckVariableBase);
 
 public:
@@ -27,8 +28,18 @@ public:
     Ref<FloatValue> vector3Distance2;
 
     void SetData(Ref<DataObject> data) override;
+    /// Inside a scene component the check travels packed.
+    void OnBeforeStore() override;
+    void OnLoaded() override;
     bool Check(const std::string& key, Ref<VariableHandler> handler);
     std::string GetInfoText();
+
+    /// Number checks resolve their operands for the leader of the player's group; none without a group.
+    static Ref<Combatant> PlayerLeader();
+
+private:
+    void UpgradeFlatCheck(Ref<DataObject> data);
+    void ResetFlatFields();
 };
 
 /// A variable test with its own key.
@@ -43,7 +54,7 @@ public:
 };
 
 /// One entry of a condition: a variable test, a nested condition or a template.
-class CheckGameVariable : public BaseData {
+class CheckGameVariable : public BaseData, public virtual Engine::IStorageHooks {
     QARN_DECLARE(CheckGameVariable);
 
 public:
@@ -69,7 +80,13 @@ public:
     Ref<Vector3Value> vector3Value;
 
     void SetData(Ref<DataObject> data) override;
+    void OnBeforeStore() override;
+    void OnLoaded() override;
     bool Check(Ref<VariableHandler> handler);
+
+private:
+    Ref<DataObject> FlatData();
+    void ResetFlatFields();
 };
 
 }  // namespace QarnFramework

@@ -1,5 +1,9 @@
 #include "framework/values/variables/variable_condition.h"
 
+#include "framework/core/qarn.h"
+#include "framework/game/state/game_handler.h"
+#include "framework/values/variables/variable_check.h"
+
 namespace QarnFramework {
 
 QARN_CLASS(VariableCondition, BaseData) {
@@ -12,6 +16,51 @@ QARN_CLASS(SimpleVariableCondition, BaseData) {
 
 QARN_CLASS(VariableConditionTemplate, BaseIndexData) {
     QARN_STORED(name, condition);
+}
+
+namespace {
+
+/// All or one of the entries; an empty list holds even without a store.
+template <class Entry>
+bool CheckEntries(const List<Ref<Entry>>& entries, Needed needed, Ref<VariableHandler> handler) {
+    if (entries.IsEmpty()) {
+        return true;
+    }
+    if (!handler) {
+        return false;
+    }
+    for (auto entry : entries) {
+        const bool holds = entry && entry->Check(handler);
+        if (needed == Needed::One && holds) {
+            return true;
+        }
+        if (needed == Needed::All && !holds) {
+            return false;
+        }
+    }
+    return needed == Needed::All;
+}
+
+}  // namespace
+
+bool VariableCondition::CheckVariables() {
+    return CheckVariables(Qarn::Game()->Variables());
+}
+
+bool VariableCondition::CheckVariables(Ref<VariableHandler> handler) {
+    return CheckEntries(gameVariable, needed, handler);
+}
+
+bool SimpleVariableCondition::CheckVariables() {
+    return CheckVariables(Qarn::Game()->Variables());
+}
+
+bool SimpleVariableCondition::CheckVariables(Ref<VariableHandler> handler) {
+    return CheckEntries(gameVariable, needed, handler);
+}
+
+bool VariableConditionTemplate::Check(Ref<VariableHandler> handler) {
+    return condition->CheckVariables(handler);
 }
 
 }  // namespace QarnFramework

@@ -1,10 +1,63 @@
 #include "framework/values/variables/vector3_value.h"
 
+#include "engine/scene/scenes.h"
+#include "engine/scene/transform.h"
+#include "engine/scene/world_object.h"
+#include "framework/core/engine_wrapper.h"
+#include "framework/core/qarn.h"
+#include "framework/game/scenes/scene_handler.h"
+#include "framework/game/scenes/scene_target.h"
+#include "framework/game/state/game_handler.h"
+#include "framework/values/variables/variable_handler.h"
+
 namespace QarnFramework {
 
 QARN_CLASS(Vector3Value, BaseData) {
+    QARN_STORED(type, value);
     QARN_STORED_WITH(variableKey, Variable);
-    QARN_STORED(type, value, xMin, xMax, yMin, yMax, zMin, zMax);
+    QARN_STORED(xMin, xMax, yMin, yMax, zMin, zMax);
+}
+
+namespace {
+
+Vector3 RememberedScenePosition() {
+    auto remembered = Qarn::Game()->Scene()->GetScenePosition(Engine::Scenes::Active().name);
+    return remembered ? remembered->position : Vector3();
+}
+
+Vector3 PlayerPosition() {
+    auto player = Qarn::Game()->GetPlayer();
+    return player ? player->GetTransform()->Position() : Vector3();
+}
+
+}  // namespace
+
+Vector3 Vector3Value::GetValue() {
+    switch (type) {
+        case Vector3ValueType::Value: return value;
+        case Vector3ValueType::GameVariable: return Qarn::Game()->Variables()->GetVector3(variableKey);
+        case Vector3ValueType::ScenePosition: return RememberedScenePosition();
+        case Vector3ValueType::PlayerPosition: return PlayerPosition();
+        case Vector3ValueType::Random: {
+            const float x = EngineWrapper::Range(xMin, xMax);
+            const float y = EngineWrapper::Range(yMin, yMax);
+            const float z = EngineWrapper::Range(zMin, zMax);
+            return {x, y, z};
+        }
+    }
+    return {};
+}
+
+std::string Vector3Value::GetInfoText() {
+    switch (type) {
+        case Vector3ValueType::Value:
+            return "(" + ToString(value.x) + ", " + ToString(value.y) + ", " + ToString(value.z) + ")";
+        case Vector3ValueType::GameVariable: return variableKey;
+        case Vector3ValueType::Random:
+            return "(" + ToString(xMin) + "~" + ToString(xMax) + ", " + ToString(yMin) + "~" + ToString(yMax) + ", " +
+                   ToString(zMin) + "~" + ToString(zMax) + ")";
+        default: return EnumName(type);
+    }
 }
 
 }  // namespace QarnFramework
