@@ -17,6 +17,7 @@ class EngineWrapper;
 class GroupAccessHandler;
 class HorizontalPlaneOverride;
 class ICompressionHandler;
+class ICustomTextCodes;
 class IContent;
 class IContentSimple;
 class ISaveData;

@@ -58,6 +58,7 @@ class SceneChanger;
 class SceneData;
 class SceneHandler;
 class SceneObject;
+class SceneObjectComponent;
 class SceneObjectType;
 class SceneObjectTypeWrapper;
 class SceneTarget;

@@ -2,6 +2,7 @@
 
 #include "engine/scene/scenes.h"
 #include "framework/core/fwd.h"
+#include "framework/game/fwd.h"
 
 namespace QarnFramework {
 

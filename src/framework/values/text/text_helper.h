@@ -20,6 +20,9 @@ public:
     /// Uses the game's variables.
     static std::string ReplaceSpecials(const std::string& text);
     static std::string ReplaceSpecials(const std::string& text, Ref<VariableHandler> variables);
+    /// The same, in place.
+    static void ReplaceSpecialsIn(std::string& text);
+    static void ReplaceSpecialsIn(std::string& text, Ref<VariableHandler> variables);
     static void ReplaceVariables(std::string& text, Ref<VariableHandler> variables);
     static std::string ReplaceActorSpecials(const std::string& text, Ref<BaseEvent> event, int speakerIndex);
     /// The codes of one registry; false when the text lacks its header.
@@ -41,6 +44,10 @@ public:
     static std::string AddSpaceBeforeUpper(const std::string& text);
     static std::string Enclose(const std::string& text, const std::string& begin, const std::string& end);
     static std::string GetEnclosed(const std::string& text, const std::string& begin, const std::string& end);
+
+private:
+    /// The quantities and prices of the shortcut that the tooltip previews.
+    static void ReplacePreviewCodes(std::string& text);
 };
 
 }  // namespace QarnFramework
