@@ -1,15 +1,21 @@
 #include "framework/values/variables/language.h"
 
+#include "engine/gui/display_content.h"
 #include "framework/core/data_type.h"
+#include "framework/core/qarn.h"
+#include "framework/game/state/game_handler.h"
 
 namespace QarnFramework {
 
 QARN_CLASS(OverrideLanguageContent, BaseData) {
+    QARN_STORED(ownName);
     QARN_STORED_WITH(name, Per(QarnDataType::Language));
+    QARN_STORED(ownShortName);
     QARN_STORED_WITH(shortName, Per(QarnDataType::Language));
+    QARN_STORED(ownDescription);
     QARN_STORED_WITH(description, Per(QarnDataType::Language));
+    QARN_STORED(ownIcon);
     QARN_STORED_WITH(icon, Per(QarnDataType::Language));
-    QARN_STORED(ownName, ownShortName, ownDescription, ownIcon);
 }
 
 QARN_CLASS(LanguageContent, BaseData) {
@@ -18,6 +24,87 @@ QARN_CLASS(LanguageContent, BaseData) {
 
 QARN_CLASS(Language, BaseIndexData) {
     QARN_STORED(name, shortName, description, icon, initialLanguage);
+}
+
+namespace {
+
+int GameLanguage() {
+    auto game = Qarn::Game();
+    return game ? game->Language() : 0;
+}
+
+/// The current language's override, with the placeholder standing for the entry's own text.
+std::string Overridden(const List<std::string>& texts, std::string_view placeholder, const std::string& own) {
+    const int language = GameLanguage();
+    if (!texts.HasIndex(language)) {
+        return {};
+    }
+    return Text::Replace(texts[language], placeholder, own);
+}
+
+}  // namespace
+
+void LanguageContent::SetData(Ref<DataObject> data) {
+    BaseData::SetData(data);
+    icon->Upgrade(data, "icon");
+}
+
+Ref<Texture> LanguageContent::GetIcon() {
+    return icon->Get();
+}
+
+Ref<DisplayContent> LanguageContent::GetContent() {
+    return Make<DisplayContent>(name, GetIcon());
+}
+
+void Language::SetData(Ref<DataObject> data) {
+    BaseIndexData::SetData(data);
+    icon->Upgrade(data, "icon");
+}
+
+int Language::ID() {
+    return RealID();
+}
+
+std::string Language::GetName() {
+    return name;
+}
+
+std::string Language::GetShortName() {
+    return shortName.empty() ? name : shortName;
+}
+
+std::string Language::GetDescription() {
+    return description;
+}
+
+std::string Language::GetIconTextCode() {
+    return "#language.icon" + ToString(ID()) + "#";
+}
+
+Ref<Texture> Language::GetIcon() {
+    return icon->Get();
+}
+
+Ref<DisplayContent> Language::GetContent() {
+    return Make<DisplayContent>(name, GetIcon());
+}
+
+std::string OverrideLanguageContent::GetName(const std::string& entryName) {
+    return Overridden(name, "%name", entryName);
+}
+
+std::string OverrideLanguageContent::GetShortName(const std::string& entryShortName) {
+    return Overridden(shortName, "%name", entryShortName);
+}
+
+std::string OverrideLanguageContent::GetDescription(const std::string& entryDescription) {
+    return Overridden(description, "%description", entryDescription);
+}
+
+Ref<Texture> OverrideLanguageContent::GetIcon() {
+    auto source = icon.GetOr(GameLanguage());
+    return source ? source->Get() : Ref<Texture>();
 }
 
 }  // namespace QarnFramework

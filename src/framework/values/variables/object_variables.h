@@ -31,6 +31,9 @@ public:
     static Ref<SelectedDataHandler> GetSelectedDataInChildren(Ref<WorldObject> object);
 
 private:
+    /// Without an object ID the store is local too.
+    bool IsLocal() const { return localVariables || objectID.empty(); }
+
     Ref<VariableHandler> handler;
     Ref<SelectedDataHandler> selectedData;
 };
@@ -49,6 +52,9 @@ public:
     /// A local store is made anew by every call; the caller keeps it.
     Ref<VariableHandler> GetHandler();
     Ref<SelectedDataHandler> GetSelectedData();
+
+private:
+    bool IsLocal() const { return isLocal || objectVariablesID.empty(); }
 };
 
 }  // namespace QarnFramework

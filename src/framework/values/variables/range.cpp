@@ -1,9 +1,194 @@
 #include "framework/values/variables/range.h"
 
+#include "engine/scene/transform.h"
+#include "engine/scene/world_object.h"
+#include "framework/combatants/core/combatant.h"
+#include "framework/combatants/scene/combatant_object.h"
+#include "framework/core/data/data_object.h"
+#include "framework/core/helpers/vector_helper.h"
+
 namespace QarnFramework {
 
 QARN_CLASS(Range, BaseData) {
     QARN_STORED(range, threshold, ignoreHeightDistance, ignoreRadius);
+}
+
+namespace {
+
+constexpr float kUnlimited = std::numeric_limits<float>::infinity();
+
+Ref<WorldObject> SceneObjectOf(Ref<Combatant> combatant) {
+    return combatant ? combatant->Object()->WorldObject() : Ref<WorldObject>();
+}
+
+Vector3 PositionOf(Ref<WorldObject> object) {
+    return object->GetTransform()->Position();
+}
+
+float BoxRadiusOf(Ref<Combatant> combatant) {
+    return combatant->Object()->BoxRadius();
+}
+
+}  // namespace
+
+Ref<Range> Range::Infinity() {
+    static Ref<Range> shared = Make<Range>(kUnlimited);
+    return shared;
+}
+
+Ref<Range> Range::Battle() {
+    static Ref<Range> shared = Make<Range>(kUnlimited);
+    return shared;
+}
+
+float Range::Distance(Ref<Combatant> user, Ref<Combatant> target, bool ignoreHeightDistance, bool ignoreRadius) {
+    auto userObject = SceneObjectOf(user);
+    auto targetObject = SceneObjectOf(target);
+    if (!userObject || !targetObject) {
+        return kUnlimited;
+    }
+    const float distance = VectorHelper::Distance(PositionOf(userObject), PositionOf(targetObject), ignoreHeightDistance);
+    return ignoreRadius ? distance : distance - (BoxRadiusOf(user) + BoxRadiusOf(target));
+}
+
+void Range::SetData(Ref<DataObject> data) {
+    BaseData::SetData(data);
+    if (auto older = data->Find<bool>("ignoreYDistance")) {
+        ignoreHeightDistance = *older;
+    }
+}
+
+float Range::Radius(Ref<Combatant> combatant) {
+    return ignoreRadius ? 0.0f : BoxRadiusOf(combatant);
+}
+
+float Range::DistanceTo(Ref<Combatant> combatant, const Vector3& position) {
+    return VectorHelper::Distance(PositionOf(SceneObjectOf(combatant)), position, ignoreHeightDistance);
+}
+
+bool Range::IsInfinity() {
+    return range == kUnlimited;
+}
+
+float Range::GetInRangeDistance(Ref<Combatant> combatant) {
+    return range - threshold + Radius(combatant);
+}
+
+float Range::GetOutOfRangeDistance(Ref<Combatant> combatant) {
+    return range + threshold + Radius(combatant);
+}
+
+Ref<Range> Range::GetInRange(Ref<Combatant>) {
+    return Make<Range>(range - threshold, ignoreHeightDistance, ignoreRadius, 0.0f);
+}
+
+Ref<Range> Range::GetOutOfRange(Ref<Combatant>) {
+    return Make<Range>(range + threshold, ignoreHeightDistance, ignoreRadius, 0.0f);
+}
+
+Vector3 Range::GetAngledPosition(Ref<Combatant> combatant, float angle, bool localSpace, HorizontalPlaneType plane) {
+    auto object = SceneObjectOf(combatant);
+    if (!object) {
+        return {};
+    }
+    const Vector3 position = PositionOf(object);
+    const float distance = GetInRangeDistance(combatant);
+    Vector3 axis;
+    Vector3 offset;
+    float turn = angle;
+    float own = 0.0f;
+    const Vector3 euler = object->GetTransform()->EulerAngles();
+    switch (plane) {
+        case HorizontalPlaneType::XZ:
+            axis = {0, 1, 0};
+            offset = {0, 0, distance};
+            own = euler.y;
+            break;
+        case HorizontalPlaneType::XY:
+            axis = {0, 0, 1};
+            offset = {0, distance, 0};
+            turn = -angle;
+            own = euler.z;
+            break;
+        default: return position;
+    }
+    if (localSpace) {
+        offset = Quaternion::AngleAxis(own, axis) * offset;
+    }
+    return position + Quaternion::AngleAxis(turn, axis) * offset;
+}
+
+bool Range::InRange(Ref<Combatant> combatant, Ref<Combatant> target) {
+    auto object = SceneObjectOf(combatant);
+    auto targetObject = SceneObjectOf(target);
+    if (!object || !targetObject) {
+        return false;
+    }
+    return DistanceTo(combatant, PositionOf(targetObject)) - (Radius(combatant) + Radius(target)) <= range - threshold;
+}
+
+bool Range::InRange(const Vector3& position, Ref<Combatant> combatant) {
+    return SceneObjectOf(combatant) && DistanceTo(combatant, position) - Radius(combatant) <= range - threshold;
+}
+
+bool Range::InRange(const Vector3& position, Ref<Combatant> combatant, float distance) {
+    return InRange(position, combatant, ignoreRadius, distance);
+}
+
+bool Range::InRange(const Vector3& position, Ref<Combatant> combatant, bool withoutRadius, float distance) {
+    if (!SceneObjectOf(combatant)) {
+        return false;
+    }
+    return DistanceTo(combatant, position) - (withoutRadius ? 0.0f : BoxRadiusOf(combatant)) <= distance;
+}
+
+bool Range::InRange(const Vector3& position, const Vector3& position2) {
+    return VectorHelper::Distance(position, position2, ignoreHeightDistance) <= range - threshold;
+}
+
+bool Range::OutOfRange(Ref<Combatant> combatant, Ref<Combatant> target) {
+    auto object = SceneObjectOf(combatant);
+    auto targetObject = SceneObjectOf(target);
+    if (!object || !targetObject) {
+        return false;
+    }
+    return DistanceTo(combatant, PositionOf(targetObject)) - (Radius(combatant) + Radius(target)) >= range + threshold;
+}
+
+bool Range::OutOfRange(const Vector3& position, Ref<Combatant> combatant) {
+    return SceneObjectOf(combatant) && DistanceTo(combatant, position) - Radius(combatant) >= range + threshold;
+}
+
+bool Range::OutOfRange(const Vector3& position, Ref<Combatant> combatant, float) {
+    return OutOfRange(position, combatant);
+}
+
+bool Range::OutOfRange(const Vector3& position, const Vector3& position2) {
+    return VectorHelper::Distance(position, position2, ignoreHeightDistance) >= range + threshold;
+}
+
+void Range::CheckInRangeStatus(Ref<Combatant> combatant, Ref<Combatant> target, bool invert, bool& status) {
+    if (InRange(combatant, target)) {
+        status = !invert;
+    } else if (OutOfRange(combatant, target)) {
+        status = invert;
+    }
+}
+
+void Range::CheckInRangeStatus(const Vector3& position, Ref<Combatant> combatant, bool invert, bool& status) {
+    if (InRange(position, combatant)) {
+        status = !invert;
+    } else if (OutOfRange(position, combatant)) {
+        status = invert;
+    }
+}
+
+void Range::CheckInRangeStatus(const Vector3& position, const Vector3& position2, bool invert, bool& status) {
+    if (InRange(position, position2)) {
+        status = !invert;
+    } else if (OutOfRange(position, position2)) {
+        status = invert;
+    }
 }
 
 }  // namespace QarnFramework

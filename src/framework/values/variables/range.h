@@ -49,10 +49,9 @@ public:
     Range(float range, bool ignoreHeightDistance, bool ignoreRadius, float threshold)
         : range(range), threshold(threshold), ignoreHeightDistance(ignoreHeightDistance), ignoreRadius(ignoreRadius) {}
 
+    /// Shared ranges without limit, for everything and for battles.
     static Ref<Range> Infinity();
-    /// How far battle actions reach; the battle sets it from its settings.
     static Ref<Range> Battle();
-    static void SetBattle(Ref<Range> value);
     /// Infinite unless both combatants are spawned.
     static float Distance(Ref<Combatant> user, Ref<Combatant> target, bool ignoreHeightDistance, bool ignoreRadius);
 
@@ -76,6 +75,10 @@ public:
     void CheckInRangeStatus(Ref<Combatant> combatant, Ref<Combatant> target, bool invert, bool& status) override;
     void CheckInRangeStatus(const Vector3& position, Ref<Combatant> combatant, bool invert, bool& status) override;
     void CheckInRangeStatus(const Vector3& position, const Vector3& position2, bool invert, bool& status) override;
+
+private:
+    float Radius(Ref<Combatant> combatant);
+    float DistanceTo(Ref<Combatant> combatant, const Vector3& position);
 };
 
 }  // namespace QarnFramework

@@ -6,4 +6,73 @@ QARN_CLASS(SelectedDataHandler, Managed) {
     QARN_HOLDS(selectedData);
 }
 
+namespace {
+
+/// A list stands for its elements, anything else for itself.
+List<Ref<Managed>> ElementsOf(Ref<Managed> object) {
+    if (auto list = As<SharedList<Ref<Managed>>>(object)) {
+        return list->Items();
+    }
+    return {object};
+}
+
+}  // namespace
+
+SelectedDataHandler::SelectedDataHandler(const std::string& key, Ref<Managed> object) {
+    Change(key, object, ListChangeType::Add);
+}
+
+void SelectedDataHandler::Change(const std::string& key, Ref<Managed> object, ListChangeType type) {
+    Change(key, ElementsOf(object), type);
+}
+
+void SelectedDataHandler::Change(const std::string& key, const List<Ref<Managed>>& objects, ListChangeType type) {
+    if (type == ListChangeType::Clear) {
+        selectedData.Remove(key);
+        return;
+    }
+    auto* stored = selectedData.Find(key);
+    if (!stored) {
+        selectedData.Set(key, Make<SharedList<Ref<Managed>>>());
+        stored = selectedData.Find(key);
+    }
+    auto list = *stored;
+    switch (type) {
+        case ListChangeType::Set:
+            list->Clear();
+            list->AddRange(objects);
+            break;
+        case ListChangeType::Add: list->AddRange(objects); break;
+        case ListChangeType::Remove:
+            for (auto object : objects) {
+                list->Remove(object);
+            }
+            break;
+        default: break;
+    }
+}
+
+void SelectedDataHandler::Clear() {
+    selectedData.Clear();
+}
+
+Ref<SharedList<Ref<Managed>>> SelectedDataHandler::Get(const std::string& key) {
+    return selectedData.GetOr(key);
+}
+
+void SelectedDataHandler::Get(const std::string& key, List<Ref<Managed>>& list) {
+    if (auto stored = Get(key)) {
+        list.AddRange(stored->Items());
+    }
+}
+
+int SelectedDataHandler::GetCount(const std::string& key) {
+    auto stored = Get(key);
+    return stored ? stored->Count() : 0;
+}
+
+bool SelectedDataHandler::ContainsKey(const std::string& key) {
+    return selectedData.Contains(key);
+}
+
 }  // namespace QarnFramework

@@ -1,5 +1,8 @@
 #include "framework/values/variables/text_image_content.h"
 
+#include "engine/gui/display_content.h"
+#include "framework/gui/choices/choice_content.h"
+
 namespace QarnFramework {
 
 QARN_CLASS(TextImageContent, BaseData) {
@@ -8,6 +11,36 @@ QARN_CLASS(TextImageContent, BaseData) {
 
 QARN_CLASS(TextImageDescriptionContent, BaseData) {
     QARN_STORED(name, description, icon);
+}
+
+void TextImageContent::SetData(Ref<DataObject> data) {
+    BaseData::SetData(data);
+    icon->Upgrade(data, "icon");
+}
+
+Ref<Texture> TextImageContent::GetIcon() {
+    return icon->Get();
+}
+
+Ref<DisplayContent> TextImageContent::GetContent() {
+    return Make<DisplayContent>(name, GetIcon());
+}
+
+Ref<ChoiceContent> TextImageContent::GetChoiceContent() {
+    return Make<ChoiceContent>(GetContent());
+}
+
+void TextImageDescriptionContent::SetData(Ref<DataObject> data) {
+    BaseData::SetData(data);
+    icon->Upgrade(data, "icon");
+}
+
+Ref<Texture> TextImageDescriptionContent::GetIcon() {
+    return icon->Get();
+}
+
+Ref<DisplayContent> TextImageDescriptionContent::GetContent() {
+    return Make<DisplayContent>(name, GetIcon(), description);
 }
 
 }  // namespace QarnFramework
