@@ -1,0 +1,36 @@
+#include "framework/values/variables/selected_data_handler.h"
+#include "framework/values/variables/selected_data_helper.h"
+#include "framework/values/variables/variable_handler.h"
+
+namespace QarnFramework {
+namespace {
+
+TEST(SelectedDataTest, ListsStandForTheirElementsAndRemovalTakesOneOccurrence) {
+    auto data = Make<SelectedDataHandler>();
+    auto a = Make<VariableHandler>();
+    auto b = Make<VariableHandler>();
+    data->Change("key", List<Ref<Managed>>{a, b, a}, ListChangeType::Set);
+    EXPECT_EQ(data->GetCount("key"), 3);
+    data->Change("key", Ref<Managed>(a), ListChangeType::Remove);
+    EXPECT_EQ(data->Get("key")->Items(), (List<Ref<Managed>>{b, a}));
+    data->Change("key", Ref<Managed>(), ListChangeType::Set);
+    EXPECT_EQ(data->GetCount("key"), 1);
+
+    data->Change("other", Ref<Managed>(a), ListChangeType::Remove);
+    EXPECT_TRUE(data->ContainsKey("other"));
+    EXPECT_EQ(data->GetCount("other"), 0);
+    data->Change("other", Ref<Managed>(), ListChangeType::Clear);
+    EXPECT_FALSE(data->ContainsKey("other"));
+    EXPECT_TRUE(data->Get("other").IsNull());
+}
+
+TEST(SelectedDataTest, FiltersPickVariableStoresAndSkipNone) {
+    auto store = Make<VariableHandler>();
+    List<Ref<Managed>> data = {Ref<Managed>(), store, Make<SelectedDataHandler>()};
+    EXPECT_EQ(SelectedDataHelper::GetVariableHandlers(data), (List<Ref<VariableHandler>>{store}));
+    EXPECT_TRUE(SelectedDataHelper::CreateSelectedData(SelectedDataHelper::Action, Ref<Managed>()).IsNull());
+    EXPECT_EQ(SelectedDataHelper::CreateSelectedData("k", Ref<Managed>(store))->GetCount("k"), 1);
+}
+
+}  // namespace
+}  // namespace QarnFramework

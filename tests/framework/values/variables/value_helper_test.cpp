@@ -1,0 +1,168 @@
+#include "framework/values/variables/value_helper.h"
+
+namespace QarnFramework {
+namespace {
+
+constexpr float kNaN = std::numeric_limits<float>::quiet_NaN();
+constexpr float kInfinity = std::numeric_limits<float>::infinity();
+
+TEST(ValueHelperTest, IntegerOperatorsLeaveZeroDivisorsAloneAndWrap) {
+    struct Case {
+        int result, value;
+        FormulaOperator op;
+        int expected;
+    };
+    for (auto [result, value, op, expected] : {
+             Case{7, 0, FormulaOperator::Divide, 7},
+             Case{7, 0, FormulaOperator::Modulo, 7},
+             Case{-7, 3, FormulaOperator::Modulo, -1},
+             Case{7, -2, FormulaOperator::Divide, -3},
+             Case{kMinInt, -1, FormulaOperator::Divide, kMinInt},
+             Case{kMinInt, -1, FormulaOperator::Modulo, 0},
+             Case{kMaxInt, 1, FormulaOperator::Add, kMinInt},
+             Case{2, 10, FormulaOperator::PowerOf, 1024},
+             Case{100, 10, FormulaOperator::Log, 2},
+             Case{5, 9, FormulaOperator::Set, 9},
+             Case{5, 9, static_cast<FormulaOperator>(12), 5},
+         }) {
+        int changed = result;
+        ValueHelper::UseOperator(changed, value, op);
+        EXPECT_EQ(changed, expected) << result << " " << EnumName(op) << " " << value;
+    }
+}
+
+TEST(ValueHelperTest, FloatOperatorsFollowTheirSpecialCases) {
+    struct Case {
+        float result, value;
+        FormulaOperator op;
+        float expected;
+    };
+    for (auto [result, value, op, expected] : {
+             Case{7, 0, FormulaOperator::Divide, 7},
+             Case{7, -3, FormulaOperator::Modulo, 1},
+             Case{8, 2, FormulaOperator::Log, 3},
+             Case{1, 0, FormulaOperator::Log, 0},
+             Case{1, kInfinity, FormulaOperator::Log, 0},
+         }) {
+        float changed = result;
+        ValueHelper::UseOperator(changed, value, op);
+        EXPECT_FLOAT_EQ(changed, expected) << result << " " << EnumName(op) << " " << value;
+    }
+    for (auto [result, value, op] : {std::tuple{7.0f, 0.0f, FormulaOperator::Modulo},
+                                     std::tuple{5.0f, 1.0f, FormulaOperator::Log},
+                                     std::tuple{5.0f, 0.0f, FormulaOperator::Log},
+                                     std::tuple{5.0f, kInfinity, FormulaOperator::Log},
+                                     std::tuple{kNaN, 2.0f, FormulaOperator::Log}}) {
+        float changed = result;
+        ValueHelper::UseOperator(changed, value, op);
+        EXPECT_TRUE(std::isnan(changed)) << result << " " << EnumName(op) << " " << value;
+    }
+}
+
+TEST(ValueHelperTest, ChecksIncludeOrExcludeTheEndsOfRanges) {
+    struct Case {
+        float value, a, b;
+        ValueCheckType check;
+        bool passes;
+    };
+    for (auto [value, a, b, check, passes] : {
+             Case{1, 1, 3, ValueCheckType::RangeInclusive, true},
+             Case{3, 1, 3, ValueCheckType::RangeInclusive, true},
+             Case{1, 1, 3, ValueCheckType::RangeExclusive, false},
+             Case{3, 1, 3, ValueCheckType::RangeExclusive, false},
+             Case{2, 1, 3, ValueCheckType::RangeExclusive, true},
+             Case{2, 3, 1, ValueCheckType::RangeInclusive, false},
+             Case{1.0000005f, 1, 0, ValueCheckType::Approximately, true},
+             Case{0.000001f, 0, 0, ValueCheckType::Approximately, false},
+             Case{0.000001f, 0, 0, ValueCheckType::NotApproximately, true},
+             Case{2, 2, 0, ValueCheckType::IsLessEqual, true},
+             Case{2, 2, 0, ValueCheckType::IsGreater, false},
+             Case{2, 2, 0, static_cast<ValueCheckType>(20), false},
+         }) {
+        EXPECT_EQ(ValueHelper::CheckValue(value, a, b, check), passes) << value << " " << EnumName(check) << " " << a;
+    }
+    EXPECT_TRUE(ValueHelper::CheckValue(5, 5, 0, ValueCheckType::Approximately));
+    EXPECT_FALSE(ValueHelper::CheckValue(5, 6, 0, ValueCheckType::IsEqual));
+}
+
+TEST(ValueHelperTest, RoundingTakesHalvesToTheEvenNeighbour) {
+    for (auto [value, rounded] : {std::pair{0.5f, 0.0f}, {1.5f, 2.0f}, {2.5f, 2.0f}, {-0.5f, -0.0f}, {-1.5f, -2.0f},
+                                  {3.5f, 4.0f}, {-2.5f, -2.0f}}) {
+        EXPECT_EQ(ValueHelper::GetRounded(value, Rounding::Round), rounded) << value;
+    }
+    EXPECT_EQ(ValueHelper::GetRounded(2.1f, Rounding::Ceil), 3.0f);
+    EXPECT_EQ(ValueHelper::GetRounded(-2.1f, Rounding::Floor), -3.0f);
+    EXPECT_EQ(ValueHelper::GetRounded(2.7f, Rounding::None), 2.7f);
+}
+
+TEST(ValueHelperTest, MultipleValuesCombineByUse) {
+    struct Case {
+        List<float> values;
+        MultiFloatValueUse use;
+        float expected;
+    };
+    for (const auto& [values, use, expected] : {
+             Case{{8, 0, 2}, MultiFloatValueUse::Divide, 4},
+             Case{{10, 3, 2}, MultiFloatValueUse::Sub, 5},
+             Case{{}, MultiFloatValueUse::Lowest, 0},
+             Case{{kInfinity}, MultiFloatValueUse::Lowest, 0},
+             Case{{kNaN}, MultiFloatValueUse::Highest, 0},
+             Case{{3, -1, 7}, MultiFloatValueUse::Lowest, -1},
+             Case{{3, -1, 7}, MultiFloatValueUse::Highest, 7},
+             Case{{3, 6}, MultiFloatValueUse::Average, 4.5f},
+             Case{{3, 6}, MultiFloatValueUse::Multiply, 18},
+             Case{{3, 6}, MultiFloatValueUse::First, 3},
+             Case{{3, 6}, static_cast<MultiFloatValueUse>(9), 0},
+         }) {
+        EXPECT_EQ(ValueHelper::GetMultiValue(values, use), expected) << EnumName(use);
+    }
+}
+
+TEST(ValueHelperTest, AnglesWrapAndFallIntoSectors) {
+    for (auto [angle, wrapped] : {std::pair{-30.0f, 330.0f}, {-360.0f, 0.0f}, {-400.0f, -40.0f}, {360.0f, 0.0f},
+                                  {725.0f, 5.0f}, {-720.0f, 0.0f}, {120.0f, 120.0f}}) {
+        float changed = angle;
+        ValueHelper::ToAngle(changed);
+        EXPECT_FLOAT_EQ(changed, wrapped) << angle;
+    }
+    for (auto [angle, wrapped] : {std::pair{-50.0f, -50.0f}, {36500.0f, 500.0f}, {-36500.0f, -500.0f}}) {
+        float changed = angle;
+        ValueHelper::ToHighValueAngle(changed);
+        EXPECT_FLOAT_EQ(changed, wrapped) << angle;
+    }
+    float once = -400;
+    ValueHelper::SecureRotation(once);
+    EXPECT_FLOAT_EQ(once, -40);
+    for (auto [rotation, sector] : {std::pair{44.9f, 0}, {45.0f, 1}, {350.0f, 0}, {-30.0f, 0}, {-100.0f, 3}}) {
+        EXPECT_EQ(ValueHelper::Get4Directional(rotation), sector) << rotation;
+    }
+    EXPECT_EQ(ValueHelper::Get8Directional(22.5f), 1);
+    EXPECT_EQ(ValueHelper::Get8Directional(350.0f), 0);
+}
+
+TEST(ValueHelperTest, LimitTestsTheLowerBoundFirst) {
+    int value = 5;
+    ValueHelper::Limit(value, 10, 0);
+    EXPECT_EQ(value, 10);
+    float above = 12;
+    ValueHelper::Limit(above, 0.0f, 10.0f);
+    EXPECT_EQ(above, 10.0f);
+    EXPECT_EQ(ValueHelper::GetPercent(5, 0, 20), 0.25f);
+    EXPECT_EQ(ValueHelper::GetPercent(5, 3, 3), 0.0f);
+}
+
+TEST(ValueHelperTest, RectanglesGrowShrinkAndCombine) {
+    Rect rect{10, 10, 20, 20};
+    ValueHelper::RectAddPadding(rect, {1, 2, 3, 4});
+    EXPECT_EQ(rect, (Rect{9, 8, 24, 26}));
+    ValueHelper::RectRemovePadding(rect, {1, 2, 3, 4});
+    EXPECT_EQ(rect, (Rect{10, 10, 20, 20}));
+    ValueHelper::RectCombine(rect, {0, 15, 5, 30});
+    EXPECT_EQ(rect, (Rect{0, 10, 30, 35}));
+    EXPECT_EQ(ValueHelper::RecalculateRect({1, 2, 3, 4}, 2, 3), (Rect{2, 6, 6, 12}));
+    EXPECT_EQ(ValueHelper::GetCurveDuration(AnimationCurve()), 0.0f);
+    EXPECT_EQ(ValueHelper::GetCurveDuration(AnimationCurve::Linear(0, 0, 2.5f, 1)), 2.5f);
+}
+
+}  // namespace
+}  // namespace QarnFramework

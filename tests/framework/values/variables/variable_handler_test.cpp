@@ -1,0 +1,120 @@
+#include "framework/values/variables/variable_handler.h"
+
+namespace QarnFramework {
+namespace {
+
+/// Records the callbacks of a store in the order they come.
+class ChangeLog : public Managed {
+    QARN_DECLARE(ChangeLog);
+
+public:
+    List<std::string> calls;
+
+    void Watch(Ref<VariableHandler> store) {
+        store->Changed() += QARN_BIND(this, OnChanged);
+        store->StringChanged() += QARN_BIND(this, OnString);
+        store->FloatChanged() += QARN_BIND(this, OnFloat);
+        store->BoolChanged() += QARN_BIND(this, OnBool);
+        store->Vector3Changed() += QARN_BIND(this, OnVector);
+    }
+    void OnChanged() { calls.Add("changed"); }
+    void OnString(Ref<VariableHandler>, const std::string& key) { calls.Add("string " + key); }
+    void OnFloat(Ref<VariableHandler>, const std::string& key) { calls.Add("float " + key); }
+    void OnBool(Ref<VariableHandler>, const std::string& key) { calls.Add("bool " + key); }
+    void OnVector(Ref<VariableHandler>, const std::string& key) { calls.Add("vector " + key); }
+};
+
+QARN_CLASS(ChangeLog, Managed) {}
+
+TEST(VariableHandlerTest, SettingRaisesCallbacksEvenWithoutChangeButNeverForTheEmptyKey) {
+    auto store = Make<VariableHandler>();
+    auto log = Make<ChangeLog>();
+    log->Watch(store);
+    store->Set("", 1.0f);
+    EXPECT_TRUE(log->calls.IsEmpty());
+    EXPECT_TRUE(store->IsEmpty());
+    store->Set("hp", 1.0f);
+    store->Set("hp", 1.0f);
+    store->SetSilent("quiet", std::string("x"));
+    EXPECT_EQ(log->calls, (List<std::string>{"float hp", "changed", "float hp", "changed"}));
+    EXPECT_EQ(store->GetString("quiet"), "x");
+}
+
+TEST(VariableHandlerTest, RemovingRaisesOneCallbackPerKindAndThenTheGeneralOne) {
+    auto store = Make<VariableHandler>();
+    store->Set("key", std::string("text"));
+    store->Set("key", 3.0f);
+    auto log = Make<ChangeLog>();
+    log->Watch(store);
+    store->Remove("key");
+    store->Remove("missing");
+    EXPECT_EQ(log->calls, (List<std::string>{"string key", "float key", "changed", "changed"}));
+    EXPECT_FALSE(store->ContainsString("key"));
+    EXPECT_FALSE(store->ContainsFloat("key"));
+}
+
+TEST(VariableHandlerTest, KindsAreIndependentAndMissingValuesReadAsDefaults) {
+    auto store = Make<VariableHandler>();
+    store->Set("a", std::string("text"));
+    store->Set("a", true);
+    store->Set("a", 2.0f);
+    store->Set("a", Vector3(1, 2, 3));
+    EXPECT_EQ(store->GetString("a"), "text");
+    EXPECT_TRUE(store->GetBool("a"));
+    EXPECT_EQ(store->GetFloat("a"), 2.0f);
+    EXPECT_EQ(store->GetVector3("a"), Vector3(1, 2, 3));
+    EXPECT_EQ(store->GetFloat("b"), 0.0f);
+    EXPECT_EQ(store->GetString("b"), "");
+    EXPECT_FALSE(store->Check("b", 0.0f));
+    EXPECT_TRUE(store->CheckFloat("b", 0.0f, 0.0f, ValueCheckType::IsEqual));
+    EXPECT_TRUE(store->CheckVector3("b", Vector3(), 1.0f, 0.0f, ValueCheckType::IsLess));
+}
+
+TEST(VariableHandlerTest, ChangingAMissingNumberStartsFromZero) {
+    auto store = Make<VariableHandler>();
+    auto log = Make<ChangeLog>();
+    log->Watch(store);
+    store->ChangeFloat("gold", 5.0f, FormulaOperator::Add);
+    store->ChangeFloat("lost", 0.0f, FormulaOperator::Divide);
+    EXPECT_EQ(store->GetFloat("gold"), 5.0f);
+    EXPECT_TRUE(store->ContainsFloat("lost"));
+    EXPECT_EQ(store->GetFloat("lost"), 0.0f);
+    EXPECT_EQ(log->calls.Count(), 4);
+}
+
+TEST(VariableHandlerTest, NumbersCombineOnlyOverTheStoresThatHoldThem) {
+    List<Ref<VariableHandler>> stores = {Make<VariableHandler>(), Make<VariableHandler>(), Make<VariableHandler>(),
+                                         Ref<VariableHandler>()};
+    stores[0]->Set("x", 2.0f);
+    stores[2]->Set("x", 6.0f);
+    EXPECT_EQ(VariableHandler::GetMultiFloat("x", stores, MultiFloatValueUse::Average), 4.0f);
+    EXPECT_EQ(VariableHandler::GetMultiFloat("x", stores, MultiFloatValueUse::Lowest), 2.0f);
+    EXPECT_EQ(VariableHandler::GetMultiFloat("y", stores, MultiFloatValueUse::First), 0.0f);
+    EXPECT_EQ(VariableHandler::GetMultiFloat("x", {}, MultiFloatValueUse::Add), 0.0f);
+}
+
+TEST(VariableHandlerTest, EqualityComparesEveryKindAndVectorsApproximately) {
+    auto a = Make<VariableHandler>();
+    auto b = Make<VariableHandler>();
+    a->Set("v", Vector3(1, 2, 3));
+    b->Set("v", Vector3(1, 2, 3.000001f));
+    EXPECT_TRUE(a->IsEqual(b));
+    a->Set("n", std::numeric_limits<float>::quiet_NaN());
+    b->Set("n", std::numeric_limits<float>::quiet_NaN());
+    EXPECT_FALSE(a->IsEqual(b));
+    b->RemoveSilent("n");
+    a->RemoveSilent("n");
+    b->Set("flag", false);
+    EXPECT_FALSE(a->IsEqual(b));
+}
+
+TEST(VariableHandlerTest, VectorsChangeByOperatorAndNormalizeSafely) {
+    auto store = Make<VariableHandler>();
+    store->ChangeVector3("v", Vector3(0.000001f, 0, 0), Vector3Operator::Set, /*normalize=*/true);
+    EXPECT_EQ(store->GetVector3("v"), Vector3());
+    store->ChangeVector3("w", Vector3(0, 3, 4), Vector3Operator::Set, /*normalize=*/true);
+    EXPECT_NEAR(store->GetVector3("w").y, 0.6f, 1e-6f);
+}
+
+}  // namespace
+}  // namespace QarnFramework
