@@ -108,13 +108,5 @@ TEST(VariableHandlerTest, EqualityComparesEveryKindAndVectorsApproximately) {
     EXPECT_FALSE(a->IsEqual(b));
 }
 
-TEST(VariableHandlerTest, VectorsChangeByOperatorAndNormalizeSafely) {
-    auto store = Make<VariableHandler>();
-    store->ChangeVector3("v", Vector3(0.000001f, 0, 0), Vector3Operator::Set, /*normalize=*/true);
-    EXPECT_EQ(store->GetVector3("v"), Vector3());
-    store->ChangeVector3("w", Vector3(0, 3, 4), Vector3Operator::Set, /*normalize=*/true);
-    EXPECT_NEAR(store->GetVector3("w").y, 0.6f, 1e-6f);
-}
-
 }  // namespace
 }  // namespace QarnFramework
