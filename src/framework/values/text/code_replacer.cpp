@@ -83,9 +83,8 @@ void CodeReplacer::ReplaceIndex(std::string& text, std::string_view code, Functi
 
 void CodeReplacer::ReplaceIndex2(std::string& text, std::string_view code,
                                  FunctionRef<std::string(int index, int index2)> value) {
-    ReplaceIndices(text, code, 2, [&](int index, int index2) -> std::optional<std::string> {
-        return value(index, index2);
-    });
+    ReplaceIndices(text, code, 2,
+                   [&](int index, int index2) -> std::optional<std::string> { return value(index, index2); });
 }
 
 }  // namespace QarnFramework

@@ -32,8 +32,12 @@ std::string EntryIcon(QarnDataType type, int index) {
 std::string TextHelper::ReplaceActorSpecials(const std::string& text, Ref<BaseEvent> event, int speakerIndex) {
     std::string result = text;
     if (event && Text::Contains(result, TextCode::Actor)) {
-        const auto combatantOf = [&](int actor) { return ComponentHelper::GetFirstCombatant(event->GetActorObject(actor)); };
-        const auto contentOf = [&](int actor) { return ComponentHelper::GetFirstContent(event->GetActorObject(actor)); };
+        const auto combatantOf = [&](int actor) {
+            return ComponentHelper::GetFirstCombatant(event->GetActorObject(actor));
+        };
+        const auto contentOf = [&](int actor) {
+            return ComponentHelper::GetFirstContent(event->GetActorObject(actor));
+        };
         const auto replace = [&](std::string_view code, FunctionRef<std::string(int actor)> value) {
             CodeReplacer::ReplaceIndex(result, code, value);
         };
@@ -54,12 +58,14 @@ std::string TextHelper::ReplaceActorSpecials(const std::string& text, Ref<BaseEv
             return combatant ? part(combatant->Class()->ID()) : std::string();
         };
         replace(TextCode::Actor_ClassDescription, [&](int a) {
-            return classPart(a, [](int id) { return RegistryPart(QarnDataType::Class, id, &BaseLanguageSettings::GetDescription); });
+            return classPart(
+                a, [](int id) { return RegistryPart(QarnDataType::Class, id, &BaseLanguageSettings::GetDescription); });
         });
         replace(TextCode::Actor_ClassIcon,
                 [&](int a) { return classPart(a, [](int id) { return EntryIcon(QarnDataType::Class, id); }); });
         replace(TextCode::Actor_ClassShortName, [&](int a) {
-            return classPart(a, [](int id) { return RegistryPart(QarnDataType::Class, id, &BaseLanguageSettings::GetShortName); });
+            return classPart(
+                a, [](int id) { return RegistryPart(QarnDataType::Class, id, &BaseLanguageSettings::GetShortName); });
         });
         replace(TextCode::Actor_ClassName, [&](int a) {
             return classPart(a, [](int id) { return RegistryPart(QarnDataType::Class, id, &BaseRegistry::GetName); });
@@ -71,15 +77,19 @@ std::string TextHelper::ReplaceActorSpecials(const std::string& text, Ref<BaseEv
             return group ? part(group->FactionID()) : std::string();
         };
         replace(TextCode::Actor_FactionDescription, [&](int a) {
-            return factionPart(a, [](int id) { return RegistryPart(QarnDataType::Faction, id, &BaseLanguageSettings::GetDescription); });
+            return factionPart(a, [](int id) {
+                return RegistryPart(QarnDataType::Faction, id, &BaseLanguageSettings::GetDescription);
+            });
         });
         replace(TextCode::Actor_FactionIcon,
                 [&](int a) { return factionPart(a, [](int id) { return EntryIcon(QarnDataType::Faction, id); }); });
         replace(TextCode::Actor_FactionShortName, [&](int a) {
-            return factionPart(a, [](int id) { return RegistryPart(QarnDataType::Faction, id, &BaseLanguageSettings::GetShortName); });
+            return factionPart(
+                a, [](int id) { return RegistryPart(QarnDataType::Faction, id, &BaseLanguageSettings::GetShortName); });
         });
         replace(TextCode::Actor_FactionName, [&](int a) {
-            return factionPart(a, [](int id) { return RegistryPart(QarnDataType::Faction, id, &BaseRegistry::GetName); });
+            return factionPart(a,
+                               [](int id) { return RegistryPart(QarnDataType::Faction, id, &BaseRegistry::GetName); });
         });
     }
     if (event && speakerIndex >= 0) {

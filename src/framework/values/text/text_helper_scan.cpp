@@ -46,28 +46,38 @@ std::string TextHelper::GetTextFormatString(const TextFormat& format) {
 
 std::string TextHelper::GetFontStyleString(FontStyle style) {
     switch (style) {
-        case FontStyle::Normal: return "#text.normal";
-        case FontStyle::Bold: return "#text.bold";
-        case FontStyle::Italic: return "#text.italic";
-        case FontStyle::BoldItalic: return "#text.bolditalic";
+        case FontStyle::Normal:
+            return "#text.normal";
+        case FontStyle::Bold:
+            return "#text.bold";
+        case FontStyle::Italic:
+            return "#text.italic";
+        case FontStyle::BoldItalic:
+            return "#text.bolditalic";
     }
     return {};
 }
 
 std::string TextHelper::GetAlignmentString(TextAlignment alignment) {
     switch (alignment) {
-        case TextAlignment::Left: return "#text.left";
-        case TextAlignment::Center: return "#text.center";
-        case TextAlignment::Right: return "#text.right";
+        case TextAlignment::Left:
+            return "#text.left";
+        case TextAlignment::Center:
+            return "#text.center";
+        case TextAlignment::Right:
+            return "#text.right";
     }
     return {};
 }
 
 std::string TextHelper::GetVAlignmentString(VerticalTextAlignment alignment) {
     switch (alignment) {
-        case VerticalTextAlignment::Top: return "#text.top";
-        case VerticalTextAlignment::Middle: return "#text.middle";
-        case VerticalTextAlignment::Bottom: return "#text.bottom";
+        case VerticalTextAlignment::Top:
+            return "#text.top";
+        case VerticalTextAlignment::Middle:
+            return "#text.middle";
+        case VerticalTextAlignment::Bottom:
+            return "#text.bottom";
     }
     return {};
 }
@@ -77,8 +87,10 @@ std::string TextHelper::GetCounter(EnemyCounting counting, int count) {
     static constexpr std::string_view kLetters = "ABCDEFGHIJKLMNOPQRSTUVWX";
     constexpr int kLetterCount = static_cast<int>(kLetters.size());
     switch (counting) {
-        case EnemyCounting::None: return {};
-        case EnemyCounting::Numbers: return FormatNumber(count + 1, "0");
+        case EnemyCounting::None:
+            return {};
+        case EnemyCounting::Numbers:
+            return FormatNumber(count + 1, "0");
         case EnemyCounting::Letters:
             if (count < 0) {
                 return {};

@@ -53,7 +53,8 @@ PreviewCounts CountsOf(Ref<IShortcut> shortcut, Ref<Group> group) {
         return {counted(inventory->GetMoney(id))};
     }
     if (Is<AIBehaviourShortcut>(shortcut)) {
-        return {counted(inventory->AIBehaviours()->GetCount(id)), counted(inventory->AIBehaviours()->GetEquippedCount(id))};
+        return {counted(inventory->AIBehaviours()->GetCount(id)),
+                counted(inventory->AIBehaviours()->GetEquippedCount(id))};
     }
     if (Is<AIRulesetShortcut>(shortcut)) {
         return {counted(inventory->AIRulesets()->GetCount(id)), counted(inventory->AIRulesets()->GetEquippedCount(id))};

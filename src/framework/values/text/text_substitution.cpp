@@ -218,8 +218,7 @@ void ReplaceItemsAndEquipment(std::string& text) {
     const auto armorFormat = [](int id, int count) { return Qarn::Armors()->Get(id)->FormatQuantity(count); };
     ReplaceTypedKind(text, Codes::Armor, QarnDataType::Armor);
     ReplaceGoodsCounts(
-        text, Codes::Armor, [](Inventory& inventory, int id) { return inventory.Armors()->GetCount(id); },
-        armorFormat);
+        text, Codes::Armor, [](Inventory& inventory, int id) { return inventory.Armors()->GetCount(id); }, armorFormat);
     ReplaceEquippedCounts(
         text, Codes::Armor, [](Inventory& inventory, int id) { return inventory.GetEquippedArmorCount(id); },
         armorFormat);
@@ -240,17 +239,14 @@ void ReplaceQuests(std::string& text) {
 }
 
 void ReplaceAIGoods(std::string& text) {
-    const auto behaviourFormat = [](int id, int count) {
-        return Qarn::AIBehaviours()->Get(id)->FormatQuantity(count);
-    };
+    const auto behaviourFormat = [](int id, int count) { return Qarn::AIBehaviours()->Get(id)->FormatQuantity(count); };
     ReplaceTypedKind(text, Codes::AIBehaviour, QarnDataType::AIBehaviour);
     ReplaceGoodsCounts(
-        text, Codes::AIBehaviour,
-        [](Inventory& inventory, int id) { return inventory.AIBehaviours()->GetCount(id); }, behaviourFormat);
+        text, Codes::AIBehaviour, [](Inventory& inventory, int id) { return inventory.AIBehaviours()->GetCount(id); },
+        behaviourFormat);
     ReplaceEquippedCounts(
         text, Codes::AIBehaviour,
-        [](Inventory& inventory, int id) { return inventory.AIBehaviours()->GetEquippedCount(id); },
-        behaviourFormat);
+        [](Inventory& inventory, int id) { return inventory.AIBehaviours()->GetEquippedCount(id); }, behaviourFormat);
 
     const auto rulesetFormat = [](int id, int count) { return Qarn::AIRulesets()->Get(id)->FormatQuantity(count); };
     ReplaceTypedKind(text, Codes::AIRuleset, QarnDataType::AIRuleset);
@@ -338,7 +334,8 @@ void ReplaceAttributes(std::string& text, std::string_view header, Ref<BaseAttri
     if (!Text::Contains(text, header)) {
         return;
     }
-    CodeReplacer::ReplaceIndex2(text, Concat(header, "subname"), [&](int a, int s) { return attributes->GetName(a, s); });
+    CodeReplacer::ReplaceIndex2(text, Concat(header, "subname"),
+                                [&](int a, int s) { return attributes->GetName(a, s); });
     CodeReplacer::ReplaceIndex2(text, Concat(header, "subshortname"),
                                 [&](int a, int s) { return attributes->GetShortName(a, s); });
     CodeReplacer::ReplaceIndex(text, Concat(header, Codes::Name), [&](int a) { return attributes->GetName(a); });
@@ -356,9 +353,8 @@ void ReplaceFactions(std::string& text) {
         return;
     }
     auto factions = Qarn::Game()->Faction();
-    CodeReplacer::ReplaceIndex2(text, Codes::FactionSympathy, [&](int f, int o) {
-        return Numbers()->FormatSympathy(factions->GetSympathy(f, o));
-    });
+    CodeReplacer::ReplaceIndex2(text, Codes::FactionSympathy,
+                                [&](int f, int o) { return Numbers()->FormatSympathy(factions->GetSympathy(f, o)); });
     CodeReplacer::ReplaceIndex2(text, Codes::FactionISympathy, [&](int f, int o) {
         return Numbers()->FormatSympathy(static_cast<float>(ToInt(factions->GetSympathy(f, o))));
     });
@@ -444,18 +440,18 @@ void TextHelper::ReplaceVariables(std::string& text, Ref<VariableHandler> variab
     };
     byKey(Codes::VariableString, [&](const std::string& key) { return store->GetString(key); });
     byKey(Codes::VariableBool, [&](const std::string& key) { return ToString(store->GetBool(key)); });
-    byKey(Codes::VariableFloat, [&](const std::string& key) { return Numbers()->FormatVariable(store->GetFloat(key)); });
+    byKey(Codes::VariableFloat,
+          [&](const std::string& key) { return Numbers()->FormatVariable(store->GetFloat(key)); });
     byKey(Codes::VariableIFloat,
           [&](const std::string& key) { return Numbers()->FormatInt(ToInt(store->GetFloat(key))); });
     CodeReplacer::ReplaceArguments(text, Codes::VariableCFloat, 2, [&](const List<std::string>& arguments) {
-        return arguments[0].empty() ? std::nullopt
-                                    : std::optional<std::string>(
-                                          FormatNumber(store->GetFloat(arguments[0]), arguments[1]));
+        return arguments[0].empty()
+                   ? std::nullopt
+                   : std::optional<std::string>(FormatNumber(store->GetFloat(arguments[0]), arguments[1]));
     });
     byKey(Codes::VariableVector3, [&](const std::string& key) {
         const Vector3 v = store->GetVector3(key);
-        return "(" + FormatNumber(v.x, "0.0") + ", " + FormatNumber(v.y, "0.0") + ", " + FormatNumber(v.z, "0.0") +
-               ")";
+        return "(" + FormatNumber(v.x, "0.0") + ", " + FormatNumber(v.y, "0.0") + ", " + FormatNumber(v.z, "0.0") + ")";
     });
 }
 

@@ -14,9 +14,12 @@ QARN_CLASS(BoolValue, BaseData) {
 
 bool BoolValue::GetValue() {
     switch (type) {
-        case BoolValueType::Value: return value;
-        case BoolValueType::GameVariable: return Qarn::Game()->Variables()->GetBool(key);
-        case BoolValueType::PreferenceStore: return Engine::Preferences::GetInt(key) > 0;
+        case BoolValueType::Value:
+            return value;
+        case BoolValueType::GameVariable:
+            return Qarn::Game()->Variables()->GetBool(key);
+        case BoolValueType::PreferenceStore:
+            return Engine::Preferences::GetInt(key) > 0;
     }
     return false;
 }

@@ -7,9 +7,9 @@
 #include "framework/core/engine_wrapper.h"
 #include "framework/core/qarn.h"
 #include "framework/game/state/game_handler.h"
+#include "framework/settings/registries/value_registries.h"
 #include "framework/values/formulas/formula.h"
 #include "framework/values/formulas/formula_call.h"
-#include "framework/settings/registries/value_registries.h"
 #include "framework/values/variables/value_helper.h"
 #include "framework/values/variables/variable_handler.h"
 
@@ -48,38 +48,54 @@ float FloatValue::GetValue(Ref<Combatant> user, Ref<Combatant> target) {
 
 float FloatValue::GetValue(Ref<Combatant> user, Ref<Combatant> target, Ref<VariableHandler> localVariables,
                            Ref<SelectedDataHandler> selectedData) {
-    const auto rounded = [this](double number) { return ValueHelper::GetRounded(static_cast<float>(number), rounding); };
+    const auto rounded = [this](double number) {
+        return ValueHelper::GetRounded(static_cast<float>(number), rounding);
+    };
     switch (type) {
-        case NumberValueType::Value: return value;
-        case NumberValueType::GameVariable: return rounded(Qarn::Game()->Variables()->GetFloat(name));
-        case NumberValueType::PreferenceStore: return rounded(PreferenceNumber(name, isInt));
+        case NumberValueType::Value:
+            return value;
+        case NumberValueType::GameVariable:
+            return rounded(Qarn::Game()->Variables()->GetFloat(name));
+        case NumberValueType::PreferenceStore:
+            return rounded(PreferenceNumber(name, isInt));
         case NumberValueType::Formula:
-            return rounded(
-                Qarn::Formulas()->Get(id)->Calculate(FormulaCall(initialValue, user, target, localVariables,
-                                                                 selectedData)));
-        case NumberValueType::GameTime: return rounded(Qarn::Game()->GameTime() + offset);
+            return rounded(Qarn::Formulas()->Get(id)->Calculate(
+                FormulaCall(initialValue, user, target, localVariables, selectedData)));
+        case NumberValueType::GameTime:
+            return rounded(Qarn::Game()->GameTime() + offset);
         case NumberValueType::TimeOfDay: {
             const double now = Engine::Clock::LocalSeconds();
             return rounded(now - std::floor(now / kSecondsPerDay) * kSecondsPerDay + offset);
         }
-        case NumberValueType::DateAndTime: return rounded(CalendarSeconds(isUTC) + offset);
-        case NumberValueType::Random: return rounded(EngineWrapper::Range(value, value2));
-        case NumberValueType::DeltaTime: return rounded(Engine::Time::Delta() + offset);
+        case NumberValueType::DateAndTime:
+            return rounded(CalendarSeconds(isUTC) + offset);
+        case NumberValueType::Random:
+            return rounded(EngineWrapper::Range(value, value2));
+        case NumberValueType::DeltaTime:
+            return rounded(Engine::Time::Delta() + offset);
     }
     return 0.0f;
 }
 
 std::string FloatValue::GetInfoText() {
     switch (type) {
-        case NumberValueType::Value: return ToString(value);
+        case NumberValueType::Value:
+            return ToString(value);
         case NumberValueType::GameVariable:
-        case NumberValueType::PreferenceStore: return name;
-        case NumberValueType::Formula: return Qarn::Formulas()->GetName(id);
-        case NumberValueType::Random: return ToString(value) + "~" + ToString(value2);
-        case NumberValueType::GameTime: return "Game time + " + ToString(offset);
-        case NumberValueType::TimeOfDay: return "Real time since midnight + " + ToString(offset);
-        case NumberValueType::DateAndTime: return "Real date/time + " + ToString(offset);
-        case NumberValueType::DeltaTime: return "Delta time + " + ToString(offset);
+        case NumberValueType::PreferenceStore:
+            return name;
+        case NumberValueType::Formula:
+            return Qarn::Formulas()->GetName(id);
+        case NumberValueType::Random:
+            return ToString(value) + "~" + ToString(value2);
+        case NumberValueType::GameTime:
+            return "Game time + " + ToString(offset);
+        case NumberValueType::TimeOfDay:
+            return "Real time since midnight + " + ToString(offset);
+        case NumberValueType::DateAndTime:
+            return "Real date/time + " + ToString(offset);
+        case NumberValueType::DeltaTime:
+            return "Delta time + " + ToString(offset);
     }
     return name;
 }

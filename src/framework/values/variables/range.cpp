@@ -47,7 +47,8 @@ float Range::Distance(Ref<Combatant> user, Ref<Combatant> target, bool ignoreHei
     if (!userObject || !targetObject) {
         return kUnlimited;
     }
-    const float distance = VectorHelper::Distance(PositionOf(userObject), PositionOf(targetObject), ignoreHeightDistance);
+    const float distance =
+        VectorHelper::Distance(PositionOf(userObject), PositionOf(targetObject), ignoreHeightDistance);
     return ignoreRadius ? distance : distance - (BoxRadiusOf(user) + BoxRadiusOf(target));
 }
 
@@ -110,7 +111,8 @@ Vector3 Range::GetAngledPosition(Ref<Combatant> combatant, float angle, bool loc
             turn = -angle;
             own = euler.z;
             break;
-        default: return position;
+        default:
+            return position;
     }
     if (localSpace) {
         offset = Quaternion::AngleAxis(own, axis) * offset;

@@ -42,13 +42,16 @@ void SelectedDataHandler::Change(const std::string& key, const List<Ref<Managed>
             list->Clear();
             list->AddRange(objects);
             break;
-        case ListChangeType::Add: list->AddRange(objects); break;
+        case ListChangeType::Add:
+            list->AddRange(objects);
+            break;
         case ListChangeType::Remove:
             for (auto object : objects) {
                 list->Remove(object);
             }
             break;
-        default: break;
+        default:
+            break;
     }
 }
 

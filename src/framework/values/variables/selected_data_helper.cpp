@@ -98,9 +98,8 @@ void SelectedDataHelper::GetClass(const List<Ref<Managed>>& data, const std::str
     if (!type) {
         return;
     }
-    Collect<Managed>(data, list, [&](Ref<Managed> object) {
-        return object->GetClassInfo().IsA(*type) ? object : Ref<Managed>();
-    });
+    Collect<Managed>(data, list,
+                     [&](Ref<Managed> object) { return object->GetClassInfo().IsA(*type) ? object : Ref<Managed>(); });
 }
 
 Ref<VariableHandler> SelectedDataHelper::GetFirstVariableHandler(const List<Ref<Managed>>& data) {

@@ -14,19 +14,26 @@ QARN_CLASS(StringValue, BaseData) {
 
 std::string StringValue::GetValue() {
     switch (type) {
-        case StringValueType::Value: return value;
-        case StringValueType::GameVariable: return Qarn::Game()->Variables()->GetString(value);
-        case StringValueType::PreferenceStore: return Engine::Preferences::GetString(value);
-        case StringValueType::SceneName: return Engine::Scenes::Active().name;
+        case StringValueType::Value:
+            return value;
+        case StringValueType::GameVariable:
+            return Qarn::Game()->Variables()->GetString(value);
+        case StringValueType::PreferenceStore:
+            return Engine::Preferences::GetString(value);
+        case StringValueType::SceneName:
+            return Engine::Scenes::Active().name;
     }
     return {};
 }
 
 std::string StringValue::GetInfoText() {
     switch (type) {
-        case StringValueType::Value: return value;
-        case StringValueType::SceneName: return "Scene Name";
-        default: return value + " (" + EnumName(type) + ")";
+        case StringValueType::Value:
+            return value;
+        case StringValueType::SceneName:
+            return "Scene Name";
+        default:
+            return value + " (" + EnumName(type) + ")";
     }
 }
 

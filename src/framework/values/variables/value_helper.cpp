@@ -26,14 +26,22 @@ bool Approximately(float a, float b) {
 template <class T>
 bool CheckNumbers(T value, T checkFor, T checkFor2, ValueCheckType check) {
     switch (check) {
-        case ValueCheckType::IsEqual: return value == checkFor;
-        case ValueCheckType::NotEqual: return value != checkFor;
-        case ValueCheckType::IsLess: return value < checkFor;
-        case ValueCheckType::IsLessEqual: return value <= checkFor;
-        case ValueCheckType::IsGreater: return value > checkFor;
-        case ValueCheckType::IsGreaterEqual: return value >= checkFor;
-        case ValueCheckType::RangeInclusive: return checkFor <= value && value <= checkFor2;
-        case ValueCheckType::RangeExclusive: return checkFor < value && value < checkFor2;
+        case ValueCheckType::IsEqual:
+            return value == checkFor;
+        case ValueCheckType::NotEqual:
+            return value != checkFor;
+        case ValueCheckType::IsLess:
+            return value < checkFor;
+        case ValueCheckType::IsLessEqual:
+            return value <= checkFor;
+        case ValueCheckType::IsGreater:
+            return value > checkFor;
+        case ValueCheckType::IsGreaterEqual:
+            return value >= checkFor;
+        case ValueCheckType::RangeInclusive:
+            return checkFor <= value && value <= checkFor2;
+        case ValueCheckType::RangeExclusive:
+            return checkFor < value && value < checkFor2;
         case ValueCheckType::Approximately:
             return Approximately(static_cast<float>(value), static_cast<float>(checkFor));
         case ValueCheckType::NotApproximately:
@@ -87,26 +95,46 @@ int DirectionSector(float rotation, float sectorWidth, int sectors) {
 
 void ValueHelper::UseOperator(float& result, float value, FormulaOperator op) {
     switch (op) {
-        case FormulaOperator::Add: result += value; break;
-        case FormulaOperator::Sub: result -= value; break;
-        case FormulaOperator::Multiply: result *= value; break;
+        case FormulaOperator::Add:
+            result += value;
+            break;
+        case FormulaOperator::Sub:
+            result -= value;
+            break;
+        case FormulaOperator::Multiply:
+            result *= value;
+            break;
         case FormulaOperator::Divide:
             if (value != 0.0f) {
                 result /= value;
             }
             break;
-        case FormulaOperator::Modulo: result = std::fmod(result, value); break;
-        case FormulaOperator::PowerOf: result = std::pow(result, value); break;
-        case FormulaOperator::Log: result = LogarithmOf(result, value); break;
-        case FormulaOperator::Set: result = value; break;
+        case FormulaOperator::Modulo:
+            result = std::fmod(result, value);
+            break;
+        case FormulaOperator::PowerOf:
+            result = std::pow(result, value);
+            break;
+        case FormulaOperator::Log:
+            result = LogarithmOf(result, value);
+            break;
+        case FormulaOperator::Set:
+            result = value;
+            break;
     }
 }
 
 void ValueHelper::UseOperator(int& result, int value, FormulaOperator op) {
     switch (op) {
-        case FormulaOperator::Add: result += value; break;
-        case FormulaOperator::Sub: result -= value; break;
-        case FormulaOperator::Multiply: result *= value; break;
+        case FormulaOperator::Add:
+            result += value;
+            break;
+        case FormulaOperator::Sub:
+            result -= value;
+            break;
+        case FormulaOperator::Multiply:
+            result *= value;
+            break;
         case FormulaOperator::Divide:
             if (value != 0) {
                 result = Divide(result, value);
@@ -123,23 +151,37 @@ void ValueHelper::UseOperator(int& result, int value, FormulaOperator op) {
         case FormulaOperator::Log:
             result = ToInt(LogarithmOf(static_cast<float>(result), static_cast<float>(value)));
             break;
-        case FormulaOperator::Set: result = value; break;
+        case FormulaOperator::Set:
+            result = value;
+            break;
     }
 }
 
 void ValueHelper::UseSimpleOperator(float& result, float value, SimpleOperator op) {
     switch (op) {
-        case SimpleOperator::Add: result += value; break;
-        case SimpleOperator::Sub: result -= value; break;
-        case SimpleOperator::Set: result = value; break;
+        case SimpleOperator::Add:
+            result += value;
+            break;
+        case SimpleOperator::Sub:
+            result -= value;
+            break;
+        case SimpleOperator::Set:
+            result = value;
+            break;
     }
 }
 
 void ValueHelper::UseSimpleOperator(int& result, int value, SimpleOperator op) {
     switch (op) {
-        case SimpleOperator::Add: result += value; break;
-        case SimpleOperator::Sub: result -= value; break;
-        case SimpleOperator::Set: result = value; break;
+        case SimpleOperator::Add:
+            result += value;
+            break;
+        case SimpleOperator::Sub:
+            result -= value;
+            break;
+        case SimpleOperator::Set:
+            result = value;
+            break;
     }
 }
 
@@ -153,11 +195,15 @@ bool ValueHelper::CheckValue(float value, float checkFor, float checkFor2, Value
 
 float ValueHelper::GetRounded(float value, Rounding rounding) {
     switch (rounding) {
-        case Rounding::None: return value;
-        case Rounding::Ceil: return std::ceil(value);
-        case Rounding::Floor: return std::floor(value);
+        case Rounding::None:
+            return value;
+        case Rounding::Ceil:
+            return std::ceil(value);
+        case Rounding::Floor:
+            return std::floor(value);
         // The default rounding mode takes halves to the even neighbour.
-        case Rounding::Round: return std::nearbyint(value);
+        case Rounding::Round:
+            return std::nearbyint(value);
     }
     return value;
 }
@@ -180,7 +226,8 @@ float ValueHelper::GetMultiValue(const List<float>& values, MultiFloatValueUse u
     }
     float result = values.First();
     switch (use) {
-        case MultiFloatValueUse::First: return result;
+        case MultiFloatValueUse::First:
+            return result;
         case MultiFloatValueUse::Lowest:
         case MultiFloatValueUse::Highest: {
             const bool lowest = use == MultiFloatValueUse::Lowest;
@@ -222,9 +269,15 @@ float ValueHelper::GetMultiValue(const List<float>& values, MultiFloatValueUse u
 
 void ValueHelper::Enable(bool& flag, EnableSelection selection) {
     switch (selection) {
-        case EnableSelection::Enable: flag = true; break;
-        case EnableSelection::Disable: flag = false; break;
-        case EnableSelection::Toggle: flag = !flag; break;
+        case EnableSelection::Enable:
+            flag = true;
+            break;
+        case EnableSelection::Disable:
+            flag = false;
+            break;
+        case EnableSelection::Toggle:
+            flag = !flag;
+            break;
     }
 }
 
@@ -269,13 +322,13 @@ Vector2 ValueHelper::RecalculateVector2(const Vector2& vector, float factorX, fl
 }
 
 void ValueHelper::RectAddPadding(Rect& rect, const Vector4& padding) {
-    rect = Rect::FromMinMax({rect.x - padding.x, rect.y - padding.y},
-                            {rect.XMax() + padding.z, rect.YMax() + padding.w});
+    rect =
+        Rect::FromMinMax({rect.x - padding.x, rect.y - padding.y}, {rect.XMax() + padding.z, rect.YMax() + padding.w});
 }
 
 void ValueHelper::RectRemovePadding(Rect& rect, const Vector4& padding) {
-    rect = Rect::FromMinMax({rect.x + padding.x, rect.y + padding.y},
-                            {rect.XMax() - padding.z, rect.YMax() - padding.w});
+    rect =
+        Rect::FromMinMax({rect.x + padding.x, rect.y + padding.y}, {rect.XMax() - padding.z, rect.YMax() - padding.w});
 }
 
 void ValueHelper::RectCombine(Rect& rect, const Rect& other) {

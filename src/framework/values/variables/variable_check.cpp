@@ -122,7 +122,9 @@ bool CheckVariableBase::Check(const std::string& key, Ref<VariableHandler> handl
         case GameVariableType::String:
             holds = handler->Check(key, stringValue ? stringValue->GetValue() : std::string());
             break;
-        case GameVariableType::Bool: holds = handler->Check(key, true); break;
+        case GameVariableType::Bool:
+            holds = handler->Check(key, true);
+            break;
         case GameVariableType::Float:
         case GameVariableType::Vector3: {
             auto used = check ? check : Make<ValueCheck>();
@@ -137,7 +139,8 @@ bool CheckVariableBase::Check(const std::string& key, Ref<VariableHandler> handl
             }
             break;
         }
-        default: return false;
+        default:
+            return false;
     }
     return holds == isValid;
 }
@@ -205,8 +208,10 @@ void CheckGameVariable::ResetFlatFields() {
 
 bool CheckGameVariable::Check(Ref<VariableHandler> handler) {
     switch (conditionType) {
-        case GameVariableCheckType::Variable: return variable && variable->Check(ResolvedKey(key), handler);
-        case GameVariableCheckType::Conditions: return condition && condition->CheckVariables(handler);
+        case GameVariableCheckType::Variable:
+            return variable && variable->Check(ResolvedKey(key), handler);
+        case GameVariableCheckType::Conditions:
+            return condition && condition->CheckVariables(handler);
         case GameVariableCheckType::Template:
             return Qarn::VariableConditionTemplates()->Get(templateID)->Check(handler);
     }

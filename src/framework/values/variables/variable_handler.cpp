@@ -1,8 +1,8 @@
 #include "framework/values/variables/variable_handler.h"
 
 #include "framework/combatants/core/combatant.h"
-#include "framework/core/helpers/vector_helper.h"
 #include "framework/core/data/data_object.h"
+#include "framework/core/helpers/vector_helper.h"
 #include "framework/core/qarn.h"
 #include "framework/game/saves/save_game_menu_settings.h"
 #include "framework/game/scenes/scene_handler.h"
@@ -46,8 +46,7 @@ int CompareFloats(float a, float b) {
 }
 
 template <class T>
-void WriteKind(Ref<DataObject> data, const char* name, const OrderedMap<std::string, T>& variables,
-               KeyFilter keep) {
+void WriteKind(Ref<DataObject> data, const char* name, const OrderedMap<std::string, T>& variables, KeyFilter keep) {
     if (variables.IsEmpty()) {
         return;
     }
@@ -237,8 +236,7 @@ void VariableHandler::ChangeFloat(const std::string& key, float value, FormulaOp
     Set(key, result);
 }
 
-void VariableHandler::ChangeVector3(const std::string& key, const Vector3& value, Vector3Operator op,
-                                    bool normalize) {
+void VariableHandler::ChangeVector3(const std::string& key, const Vector3& value, Vector3Operator op, bool normalize) {
     Vector3 result = GetVector3(key);
     VectorHelper::UseOperator(result, value, op);
     if (normalize) {

@@ -27,8 +27,12 @@ void ChangeGameVariable::Change(Ref<VariableHandler> handler, Ref<VariableHandle
         return;
     }
     switch (type) {
-        case GameVariableType::String: handler->Set(name, stringValue ? stringValue->GetValue() : std::string()); break;
-        case GameVariableType::Bool: handler->Set(name, boolValue); break;
+        case GameVariableType::String:
+            handler->Set(name, stringValue ? stringValue->GetValue() : std::string());
+            break;
+        case GameVariableType::Bool:
+            handler->Set(name, boolValue);
+            break;
         case GameVariableType::Float: {
             auto leader = CheckVariableBase::PlayerLeader();
             const float value = floatValue ? floatValue->GetValue(leader, leader, localVariables, selectedData) : 0.0f;

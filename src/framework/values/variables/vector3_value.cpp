@@ -34,10 +34,14 @@ Vector3 PlayerPosition() {
 
 Vector3 Vector3Value::GetValue() {
     switch (type) {
-        case Vector3ValueType::Value: return value;
-        case Vector3ValueType::GameVariable: return Qarn::Game()->Variables()->GetVector3(variableKey);
-        case Vector3ValueType::ScenePosition: return RememberedScenePosition();
-        case Vector3ValueType::PlayerPosition: return PlayerPosition();
+        case Vector3ValueType::Value:
+            return value;
+        case Vector3ValueType::GameVariable:
+            return Qarn::Game()->Variables()->GetVector3(variableKey);
+        case Vector3ValueType::ScenePosition:
+            return RememberedScenePosition();
+        case Vector3ValueType::PlayerPosition:
+            return PlayerPosition();
         case Vector3ValueType::Random: {
             const float x = EngineWrapper::Range(xMin, xMax);
             const float y = EngineWrapper::Range(yMin, yMax);
@@ -52,11 +56,13 @@ std::string Vector3Value::GetInfoText() {
     switch (type) {
         case Vector3ValueType::Value:
             return "(" + ToString(value.x) + ", " + ToString(value.y) + ", " + ToString(value.z) + ")";
-        case Vector3ValueType::GameVariable: return variableKey;
+        case Vector3ValueType::GameVariable:
+            return variableKey;
         case Vector3ValueType::Random:
             return "(" + ToString(xMin) + "~" + ToString(xMax) + ", " + ToString(yMin) + "~" + ToString(yMax) + ", " +
                    ToString(zMin) + "~" + ToString(zMax) + ")";
-        default: return EnumName(type);
+        default:
+            return EnumName(type);
     }
 }
 

@@ -17,3 +17,13 @@ auto QarnFramework::VectorHelper::WorldToScreenPosition(Engine::Vector3 a0, bool
     return Unbuilt::Result<decltype(std::declval<QarnFramework::VectorHelper&>().WorldToScreenPosition(
         std::declval<Engine::Vector3>(), std::declval<bool>()))>("VectorHelper.WorldToScreenPosition");
 }
+
+auto QarnFramework::VectorHelper::UseOperator(Engine::Vector3& a0, Engine::Vector3 a1,
+                                              QarnFramework::Vector3Operator a2)
+    -> decltype(std::declval<QarnFramework::VectorHelper&>().UseOperator(
+        std::declval<Engine::Vector3&>(), std::declval<Engine::Vector3>(),
+        std::declval<QarnFramework::Vector3Operator>())) {
+    return Unbuilt::Result<decltype(std::declval<QarnFramework::VectorHelper&>().UseOperator(
+        std::declval<Engine::Vector3&>(), std::declval<Engine::Vector3>(),
+        std::declval<QarnFramework::Vector3Operator>()))>("VectorHelper.UseOperator");
+}

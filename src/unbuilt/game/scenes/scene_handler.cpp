@@ -12,3 +12,39 @@ auto QarnFramework::SceneHandler::LoadGame(Foundation::Ref<QarnFramework::DataOb
 auto QarnFramework::SceneHandler::SaveGame() -> decltype(std::declval<QarnFramework::SceneHandler&>().SaveGame()) {
     return Unbuilt::Result<decltype(std::declval<QarnFramework::SceneHandler&>().SaveGame())>("SceneHandler.SaveGame");
 }
+
+auto QarnFramework::SceneHandler::GetObjectSelectedData(
+    std::__cxx11::basic_string<char, std::char_traits<char>, std::allocator<char>> const& a0)
+    -> decltype(std::declval<QarnFramework::SceneHandler&>().GetObjectSelectedData(
+        std::declval<std::__cxx11::basic_string<char, std::char_traits<char>, std::allocator<char>> const&>())) {
+    return Unbuilt::Result<decltype(std::declval<QarnFramework::SceneHandler&>().GetObjectSelectedData(
+        std::declval<std::__cxx11::basic_string<char, std::char_traits<char>, std::allocator<char>> const&>()))>(
+        "SceneHandler.GetObjectSelectedData");
+}
+
+auto QarnFramework::SceneHandler::GetObjectVariables(
+    std::__cxx11::basic_string<char, std::char_traits<char>, std::allocator<char>> const& a0)
+    -> decltype(std::declval<QarnFramework::SceneHandler&>().GetObjectVariables(
+        std::declval<std::__cxx11::basic_string<char, std::char_traits<char>, std::allocator<char>> const&>())) {
+    return Unbuilt::Result<decltype(std::declval<QarnFramework::SceneHandler&>().GetObjectVariables(
+        std::declval<std::__cxx11::basic_string<char, std::char_traits<char>, std::allocator<char>> const&>()))>(
+        "SceneHandler.GetObjectVariables");
+}
+
+auto QarnFramework::SceneHandler::GetScenePosition(
+    std::__cxx11::basic_string<char, std::char_traits<char>, std::allocator<char>> const& a0)
+    -> decltype(std::declval<QarnFramework::SceneHandler&>().GetScenePosition(
+        std::declval<std::__cxx11::basic_string<char, std::char_traits<char>, std::allocator<char>> const&>())) {
+    return Unbuilt::Result<decltype(std::declval<QarnFramework::SceneHandler&>().GetScenePosition(
+        std::declval<std::__cxx11::basic_string<char, std::char_traits<char>, std::allocator<char>> const&>()))>(
+        "SceneHandler.GetScenePosition");
+}
+
+auto QarnFramework::SceneHandler::ObjectVariablesExist(
+    std::__cxx11::basic_string<char, std::char_traits<char>, std::allocator<char>> const& a0)
+    -> decltype(std::declval<QarnFramework::SceneHandler&>().ObjectVariablesExist(
+        std::declval<std::__cxx11::basic_string<char, std::char_traits<char>, std::allocator<char>> const&>())) {
+    return Unbuilt::Result<decltype(std::declval<QarnFramework::SceneHandler&>().ObjectVariablesExist(
+        std::declval<std::__cxx11::basic_string<char, std::char_traits<char>, std::allocator<char>> const&>()))>(
+        "SceneHandler.ObjectVariablesExist");
+}

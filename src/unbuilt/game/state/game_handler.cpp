@@ -27,3 +27,19 @@ auto QarnFramework::GameHandler::DeltaBattleTime()
 auto QarnFramework::GameHandler::DeltaTime() -> decltype(std::declval<QarnFramework::GameHandler&>().DeltaTime()) {
     return Unbuilt::Result<decltype(std::declval<QarnFramework::GameHandler&>().DeltaTime())>("GameHandler.DeltaTime");
 }
+
+auto QarnFramework::GameHandler::GetExchangeRate(int a0)
+    -> decltype(std::declval<QarnFramework::GameHandler&>().GetExchangeRate(std::declval<int>())) {
+    return Unbuilt::Result<decltype(std::declval<QarnFramework::GameHandler&>().GetExchangeRate(std::declval<int>()))>(
+        "GameHandler.GetExchangeRate");
+}
+
+auto QarnFramework::GameHandler::GetPlayer() -> decltype(std::declval<QarnFramework::GameHandler&>().GetPlayer()) {
+    return Unbuilt::Result<decltype(std::declval<QarnFramework::GameHandler&>().GetPlayer())>("GameHandler.GetPlayer");
+}
+
+auto QarnFramework::GameHandler::GetTimeString(float a0)
+    -> decltype(std::declval<QarnFramework::GameHandler&>().GetTimeString(std::declval<float>())) {
+    return Unbuilt::Result<decltype(std::declval<QarnFramework::GameHandler&>().GetTimeString(std::declval<float>()))>(
+        "GameHandler.GetTimeString");
+}

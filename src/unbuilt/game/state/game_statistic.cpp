@@ -21,3 +21,12 @@ auto QarnFramework::GameStatistic::ItemGained(int a0, int a1, QarnFramework::Ite
         std::declval<int>(), std::declval<int>(), std::declval<QarnFramework::ItemDropType>()))>(
         "GameStatistic.ItemGained");
 }
+
+auto QarnFramework::GameStatistic::GetStatisticText(
+    std::__cxx11::basic_string<char, std::char_traits<char>, std::allocator<char>>& a0)
+    -> decltype(std::declval<QarnFramework::GameStatistic&>().GetStatisticText(
+        std::declval<std::__cxx11::basic_string<char, std::char_traits<char>, std::allocator<char>>&>())) {
+    return Unbuilt::Result<decltype(std::declval<QarnFramework::GameStatistic&>().GetStatisticText(
+        std::declval<std::__cxx11::basic_string<char, std::char_traits<char>, std::allocator<char>>&>()))>(
+        "GameStatistic.GetStatisticText");
+}

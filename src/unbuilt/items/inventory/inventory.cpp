@@ -183,3 +183,40 @@ auto QarnFramework::Inventory::Clear() -> decltype(std::declval<QarnFramework::I
 auto QarnFramework::Inventory::FireChanged() -> decltype(std::declval<QarnFramework::Inventory&>().FireChanged()) {
     return Unbuilt::Result<decltype(std::declval<QarnFramework::Inventory&>().FireChanged())>("Inventory.FireChanged");
 }
+
+auto QarnFramework::Inventory::AIBehaviours() -> decltype(std::declval<QarnFramework::Inventory&>().AIBehaviours()) {
+    return Unbuilt::Result<decltype(std::declval<QarnFramework::Inventory&>().AIBehaviours())>(
+        "Inventory.AIBehaviours");
+}
+
+auto QarnFramework::Inventory::AIRulesets() -> decltype(std::declval<QarnFramework::Inventory&>().AIRulesets()) {
+    return Unbuilt::Result<decltype(std::declval<QarnFramework::Inventory&>().AIRulesets())>("Inventory.AIRulesets");
+}
+
+auto QarnFramework::Inventory::Armors() -> decltype(std::declval<QarnFramework::Inventory&>().Armors()) {
+    return Unbuilt::Result<decltype(std::declval<QarnFramework::Inventory&>().Armors())>("Inventory.Armors");
+}
+
+auto QarnFramework::Inventory::Crafting() -> decltype(std::declval<QarnFramework::Inventory&>().Crafting()) {
+    return Unbuilt::Result<decltype(std::declval<QarnFramework::Inventory&>().Crafting())>("Inventory.Crafting");
+}
+
+auto QarnFramework::Inventory::GetEquippedArmorCount(int a0)
+    -> decltype(std::declval<QarnFramework::Inventory&>().GetEquippedArmorCount(std::declval<int>())) {
+    return Unbuilt::Result<decltype(std::declval<QarnFramework::Inventory&>().GetEquippedArmorCount(
+        std::declval<int>()))>("Inventory.GetEquippedArmorCount");
+}
+
+auto QarnFramework::Inventory::GetEquippedWeaponCount(int a0)
+    -> decltype(std::declval<QarnFramework::Inventory&>().GetEquippedWeaponCount(std::declval<int>())) {
+    return Unbuilt::Result<decltype(std::declval<QarnFramework::Inventory&>().GetEquippedWeaponCount(
+        std::declval<int>()))>("Inventory.GetEquippedWeaponCount");
+}
+
+auto QarnFramework::Inventory::Items() -> decltype(std::declval<QarnFramework::Inventory&>().Items()) {
+    return Unbuilt::Result<decltype(std::declval<QarnFramework::Inventory&>().Items())>("Inventory.Items");
+}
+
+auto QarnFramework::Inventory::Weapons() -> decltype(std::declval<QarnFramework::Inventory&>().Weapons()) {
+    return Unbuilt::Result<decltype(std::declval<QarnFramework::Inventory&>().Weapons())>("Inventory.Weapons");
+}

@@ -24,3 +24,16 @@ auto QarnFramework::FactionHandler::IsEnemy(int a0, int a1)
     return Unbuilt::Result<decltype(std::declval<QarnFramework::FactionHandler&>().IsEnemy(
         std::declval<int>(), std::declval<int>()))>("FactionHandler.IsEnemy");
 }
+
+auto QarnFramework::FactionHandler::GetCurrentBenefit(int a0, int a1)
+    -> decltype(std::declval<QarnFramework::FactionHandler&>().GetCurrentBenefit(std::declval<int>(),
+                                                                                 std::declval<int>())) {
+    return Unbuilt::Result<decltype(std::declval<QarnFramework::FactionHandler&>().GetCurrentBenefit(
+        std::declval<int>(), std::declval<int>()))>("FactionHandler.GetCurrentBenefit");
+}
+
+auto QarnFramework::FactionHandler::GetSympathy(int a0, int a1)
+    -> decltype(std::declval<QarnFramework::FactionHandler&>().GetSympathy(std::declval<int>(), std::declval<int>())) {
+    return Unbuilt::Result<decltype(std::declval<QarnFramework::FactionHandler&>().GetSympathy(
+        std::declval<int>(), std::declval<int>()))>("FactionHandler.GetSympathy");
+}

@@ -7,3 +7,9 @@ auto QarnFramework::QuestSettings::SetData(Foundation::Ref<QarnFramework::DataOb
         std::declval<Foundation::Ref<QarnFramework::DataObject>>())) {
     BaseSettings::SetData(a0);
 }
+
+auto QarnFramework::QuestsSettings::GetText(int a0)
+    -> decltype(std::declval<QarnFramework::QuestsSettings&>().GetText(std::declval<int>())) {
+    return Unbuilt::Result<decltype(std::declval<QarnFramework::QuestsSettings&>().GetText(std::declval<int>()))>(
+        "QuestsSettings.GetText");
+}

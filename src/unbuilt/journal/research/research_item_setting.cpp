@@ -13,3 +13,9 @@ auto QarnFramework::ResearchItemSetting::SetData(Foundation::Ref<QarnFramework::
         std::declval<Foundation::Ref<QarnFramework::DataObject>>())) {
     BaseData::SetData(a0);
 }
+
+auto QarnFramework::ResearchItemSetting::GetItemQuantityText() const
+    -> decltype(std::declval<const QarnFramework::ResearchItemSetting&>().GetItemQuantityText()) {
+    return Unbuilt::Result<decltype(std::declval<const QarnFramework::ResearchItemSetting&>().GetItemQuantityText())>(
+        "ResearchItemSetting.GetItemQuantityText");
+}

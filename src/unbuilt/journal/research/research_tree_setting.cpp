@@ -38,3 +38,24 @@ auto QarnFramework::ResearchType::GetIconTextCode()
     return Unbuilt::Result<decltype(std::declval<QarnFramework::ResearchType&>().GetIconTextCode())>(
         "ResearchType.GetIconTextCode");
 }
+
+auto QarnFramework::ResearchTreesSettings::GetDescription(int a0, int a1)
+    -> decltype(std::declval<QarnFramework::ResearchTreesSettings&>().GetDescription(std::declval<int>(),
+                                                                                     std::declval<int>())) {
+    return Unbuilt::Result<decltype(std::declval<QarnFramework::ResearchTreesSettings&>().GetDescription(
+        std::declval<int>(), std::declval<int>()))>("ResearchTreesSettings.GetDescription");
+}
+
+auto QarnFramework::ResearchTreesSettings::GetName(int a0, int a1)
+    -> decltype(std::declval<QarnFramework::ResearchTreesSettings&>().GetName(std::declval<int>(),
+                                                                              std::declval<int>())) {
+    return Unbuilt::Result<decltype(std::declval<QarnFramework::ResearchTreesSettings&>().GetName(
+        std::declval<int>(), std::declval<int>()))>("ResearchTreesSettings.GetName");
+}
+
+auto QarnFramework::ResearchTreesSettings::GetShortName(int a0, int a1)
+    -> decltype(std::declval<QarnFramework::ResearchTreesSettings&>().GetShortName(std::declval<int>(),
+                                                                                   std::declval<int>())) {
+    return Unbuilt::Result<decltype(std::declval<QarnFramework::ResearchTreesSettings&>().GetShortName(
+        std::declval<int>(), std::declval<int>()))>("ResearchTreesSettings.GetShortName");
+}

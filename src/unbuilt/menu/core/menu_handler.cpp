@@ -3,3 +3,9 @@
 #include "unbuilt/unbuilt.h"
 
 QarnFramework::MenuHandler::MenuHandler() {}
+
+auto QarnFramework::MenuHandler::GetCurrentSortOption() const
+    -> decltype(std::declval<const QarnFramework::MenuHandler&>().GetCurrentSortOption()) {
+    return Unbuilt::Result<decltype(std::declval<const QarnFramework::MenuHandler&>().GetCurrentSortOption())>(
+        "MenuHandler.GetCurrentSortOption");
+}

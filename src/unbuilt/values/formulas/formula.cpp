@@ -22,3 +22,9 @@ auto QarnFramework::Formula::SetData(Foundation::Ref<QarnFramework::DataObject> 
         std::declval<Foundation::Ref<QarnFramework::DataObject>>())) {
     BaseNode::SetData(a0);
 }
+
+auto QarnFramework::Formula::Calculate(QarnFramework::FormulaCall& a0)
+    -> decltype(std::declval<QarnFramework::Formula&>().Calculate(std::declval<QarnFramework::FormulaCall&>())) {
+    return Unbuilt::Result<decltype(std::declval<QarnFramework::Formula&>().Calculate(
+        std::declval<QarnFramework::FormulaCall&>()))>("Formula.Calculate");
+}

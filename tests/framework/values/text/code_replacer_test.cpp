@@ -1,4 +1,5 @@
 #include "framework/values/text/code_replacer.h"
+
 #include "framework/values/text/text_helper.h"
 
 namespace QarnFramework {
@@ -59,8 +60,8 @@ TEST(TextHelperTest, ScannersReadTheFirstArgument) {
 }
 
 TEST(TextHelperTest, LetterCountersUseTwentyFourLetters) {
-    for (auto [count, counter] : {std::pair{0, "A"}, {23, "X"}, {24, "AA"}, {25, "AB"}, {47, "AX"}, {48, "BA"},
-                                  {599, "XX"}, {600, "AAA"}}) {
+    for (auto [count, counter] :
+         {std::pair{0, "A"}, {23, "X"}, {24, "AA"}, {25, "AB"}, {47, "AX"}, {48, "BA"}, {599, "XX"}, {600, "AAA"}}) {
         EXPECT_EQ(TextHelper::GetCounter(EnemyCounting::Letters, count), counter) << count;
     }
     EXPECT_EQ(TextHelper::GetCounter(EnemyCounting::None, 3), "");

@@ -48,11 +48,10 @@ TEST(ValueHelperTest, FloatOperatorsFollowTheirSpecialCases) {
         ValueHelper::UseOperator(changed, value, op);
         EXPECT_FLOAT_EQ(changed, expected) << result << " " << EnumName(op) << " " << value;
     }
-    for (auto [result, value, op] : {std::tuple{7.0f, 0.0f, FormulaOperator::Modulo},
-                                     std::tuple{5.0f, 1.0f, FormulaOperator::Log},
-                                     std::tuple{5.0f, 0.0f, FormulaOperator::Log},
-                                     std::tuple{5.0f, kInfinity, FormulaOperator::Log},
-                                     std::tuple{kNaN, 2.0f, FormulaOperator::Log}}) {
+    for (auto [result, value, op] :
+         {std::tuple{7.0f, 0.0f, FormulaOperator::Modulo}, std::tuple{5.0f, 1.0f, FormulaOperator::Log},
+          std::tuple{5.0f, 0.0f, FormulaOperator::Log}, std::tuple{5.0f, kInfinity, FormulaOperator::Log},
+          std::tuple{kNaN, 2.0f, FormulaOperator::Log}}) {
         float changed = result;
         ValueHelper::UseOperator(changed, value, op);
         EXPECT_TRUE(std::isnan(changed)) << result << " " << EnumName(op) << " " << value;
@@ -86,8 +85,13 @@ TEST(ValueHelperTest, ChecksIncludeOrExcludeTheEndsOfRanges) {
 }
 
 TEST(ValueHelperTest, RoundingTakesHalvesToTheEvenNeighbour) {
-    for (auto [value, rounded] : {std::pair{0.5f, 0.0f}, {1.5f, 2.0f}, {2.5f, 2.0f}, {-0.5f, -0.0f}, {-1.5f, -2.0f},
-                                  {3.5f, 4.0f}, {-2.5f, -2.0f}}) {
+    for (auto [value, rounded] : {std::pair{0.5f, 0.0f},
+                                  {1.5f, 2.0f},
+                                  {2.5f, 2.0f},
+                                  {-0.5f, -0.0f},
+                                  {-1.5f, -2.0f},
+                                  {3.5f, 4.0f},
+                                  {-2.5f, -2.0f}}) {
         EXPECT_EQ(ValueHelper::GetRounded(value, Rounding::Round), rounded) << value;
     }
     EXPECT_EQ(ValueHelper::GetRounded(2.1f, Rounding::Ceil), 3.0f);
@@ -119,8 +123,13 @@ TEST(ValueHelperTest, MultipleValuesCombineByUse) {
 }
 
 TEST(ValueHelperTest, AnglesWrapAndFallIntoSectors) {
-    for (auto [angle, wrapped] : {std::pair{-30.0f, 330.0f}, {-360.0f, 0.0f}, {-400.0f, -40.0f}, {360.0f, 0.0f},
-                                  {725.0f, 5.0f}, {-720.0f, 0.0f}, {120.0f, 120.0f}}) {
+    for (auto [angle, wrapped] : {std::pair{-30.0f, 330.0f},
+                                  {-360.0f, 0.0f},
+                                  {-400.0f, -40.0f},
+                                  {360.0f, 0.0f},
+                                  {725.0f, 5.0f},
+                                  {-720.0f, 0.0f},
+                                  {120.0f, 120.0f}}) {
         float changed = angle;
         ValueHelper::ToAngle(changed);
         EXPECT_FLOAT_EQ(changed, wrapped) << angle;
