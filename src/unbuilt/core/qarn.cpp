@@ -143,3 +143,76 @@ auto QarnFramework::Qarn::LogTypes() -> decltype(std::declval<QarnFramework::Qar
 auto QarnFramework::Qarn::Logs() -> decltype(std::declval<QarnFramework::Qarn&>().Logs()) {
     return Unbuilt::Result<decltype(std::declval<QarnFramework::Qarn&>().Logs())>("Qarn.Logs");
 }
+
+auto QarnFramework::Qarn::AIBehaviours() -> decltype(std::declval<QarnFramework::Qarn&>().AIBehaviours()) {
+    return Unbuilt::Result<decltype(std::declval<QarnFramework::Qarn&>().AIBehaviours())>("Qarn.AIBehaviours");
+}
+
+auto QarnFramework::Qarn::AIRulesets() -> decltype(std::declval<QarnFramework::Qarn&>().AIRulesets()) {
+    return Unbuilt::Result<decltype(std::declval<QarnFramework::Qarn&>().AIRulesets())>("Qarn.AIRulesets");
+}
+
+auto QarnFramework::Qarn::Armors() -> decltype(std::declval<QarnFramework::Qarn&>().Armors()) {
+    return Unbuilt::Result<decltype(std::declval<QarnFramework::Qarn&>().Armors())>("Qarn.Armors");
+}
+
+auto QarnFramework::Qarn::AttackAttributes() -> decltype(std::declval<QarnFramework::Qarn&>().AttackAttributes()) {
+    return Unbuilt::Result<decltype(std::declval<QarnFramework::Qarn&>().AttackAttributes())>("Qarn.AttackAttributes");
+}
+
+auto QarnFramework::Qarn::Colors() -> decltype(std::declval<QarnFramework::Qarn&>().Colors()) {
+    return Unbuilt::Result<decltype(std::declval<QarnFramework::Qarn&>().Colors())>("Qarn.Colors");
+}
+
+auto QarnFramework::Qarn::Currencies() -> decltype(std::declval<QarnFramework::Qarn&>().Currencies()) {
+    return Unbuilt::Result<decltype(std::declval<QarnFramework::Qarn&>().Currencies())>("Qarn.Currencies");
+}
+
+auto QarnFramework::Qarn::DefenceAttributes() -> decltype(std::declval<QarnFramework::Qarn&>().DefenceAttributes()) {
+    return Unbuilt::Result<decltype(std::declval<QarnFramework::Qarn&>().DefenceAttributes())>(
+        "Qarn.DefenceAttributes");
+}
+
+auto QarnFramework::Qarn::Formulas() -> decltype(std::declval<QarnFramework::Qarn&>().Formulas()) {
+    return Unbuilt::Result<decltype(std::declval<QarnFramework::Qarn&>().Formulas())>("Qarn.Formulas");
+}
+
+auto QarnFramework::Qarn::Items() -> decltype(std::declval<QarnFramework::Qarn&>().Items()) {
+    return Unbuilt::Result<decltype(std::declval<QarnFramework::Qarn&>().Items())>("Qarn.Items");
+}
+
+auto QarnFramework::Qarn::LogTexts() -> decltype(std::declval<QarnFramework::Qarn&>().LogTexts()) {
+    return Unbuilt::Result<decltype(std::declval<QarnFramework::Qarn&>().LogTexts())>("Qarn.LogTexts");
+}
+
+auto QarnFramework::Qarn::Menu() -> decltype(std::declval<QarnFramework::Qarn&>().Menu()) {
+    return Unbuilt::Result<decltype(std::declval<QarnFramework::Qarn&>().Menu())>("Qarn.Menu");
+}
+
+auto QarnFramework::Qarn::Quests() -> decltype(std::declval<QarnFramework::Qarn&>().Quests()) {
+    return Unbuilt::Result<decltype(std::declval<QarnFramework::Qarn&>().Quests())>("Qarn.Quests");
+}
+
+auto QarnFramework::Qarn::ResearchTrees() -> decltype(std::declval<QarnFramework::Qarn&>().ResearchTrees()) {
+    return Unbuilt::Result<decltype(std::declval<QarnFramework::Qarn&>().ResearchTrees())>("Qarn.ResearchTrees");
+}
+
+auto QarnFramework::Qarn::TextCodes() -> decltype(std::declval<QarnFramework::Qarn&>().TextCodes()) {
+    return Unbuilt::Result<decltype(std::declval<QarnFramework::Qarn&>().TextCodes())>("Qarn.TextCodes");
+}
+
+auto QarnFramework::Qarn::TextDisplaySettings()
+    -> decltype(std::declval<QarnFramework::Qarn&>().TextDisplaySettings()) {
+    return Unbuilt::Result<decltype(std::declval<QarnFramework::Qarn&>().TextDisplaySettings())>(
+        "Qarn.TextDisplaySettings");
+}
+
+auto QarnFramework::Qarn::VariableConditionTemplates()
+    -> decltype(std::declval<QarnFramework::Qarn&>().VariableConditionTemplates()) {
+    return Unbuilt::Result<decltype(std::declval<QarnFramework::Qarn&>().VariableConditionTemplates())>(
+        "Qarn.VariableConditionTemplates");
+}
+
+auto QarnFramework::Qarn::Weapons() -> decltype(std::declval<QarnFramework::Qarn&>().Weapons()) {
+    return Unbuilt::Result<decltype(std::declval<QarnFramework::Qarn&>().Weapons())>("Qarn.Weapons");
+}
