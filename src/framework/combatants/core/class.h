@@ -48,6 +48,8 @@ public:
     Ref<StatusDevelopment> Development();
 
 private:
+    void ReadOlderKeys(Ref<DataObject> data);
+
     Ref<StatusDevelopment> currentDevelopment;
 };
 

@@ -1,5 +1,15 @@
 #include "framework/combatants/core/combatant_event_settings.h"
 
+#include "framework/battle/core/battle_settings.h"
+#include "framework/combatants/core/combatant.h"
+#include "framework/combatants/group/group.h"
+#include "framework/core/data/data_object.h"
+#include "framework/core/data/event_asset.h"
+#include "framework/core/qarn.h"
+#include "framework/events/core/game_event_ticker.h"
+#include "framework/events/core/key_faction_event_setting.h"
+#include "framework/game/state/game_handler.h"
+
 namespace QarnFramework {
 
 QARN_CLASS(FactionEventSetting, BaseData) {
@@ -10,6 +20,89 @@ QARN_CLASS(CombatantEventSettings, BaseData) {
     QARN_STORED(ownInitEvents, initEvents, ownSpawnEvents, spawnEvents, ownTurnStartEvents, turnStartEvents,
                 ownTurnEndEvents, turnEndEvents, replaceCustomEvents, customEvents, replaceSVChangeEvents,
                 svChangeEvent);
+}
+
+// Three events, one for each relation to the player
+
+void FactionEventSetting::SetData(Ref<DataObject> data) {
+    BaseData::SetData(data);
+    // Older data held the event assets themselves under the same keys.
+    playerEvent->Upgrade(data, "playerEvent");
+    allyEvent->Upgrade(data, "allyEvent");
+    enemyEvent->Upgrade(data, "enemyEvent");
+}
+
+Ref<AssetSource<QarnGameEvent>> FactionEventSetting::SourceFor(Ref<Combatant> combatant) {
+    if (combatant->IsPlayerControlled()) {
+        return playerEvent;
+    }
+    const Ref<Group> active = Qarn::Game()->ActiveGroup();
+    const Ref<Combatant> player = active ? active->Leader() : Ref<Combatant>();
+    return player && player->IsEnemy(combatant) ? enemyEvent : allyEvent;
+}
+
+bool FactionEventSetting::HasEvent(Ref<Combatant> combatant) {
+    return combatant && !SourceFor(combatant)->Get().IsNull();
+}
+
+void FactionEventSetting::StartEvent(Ref<Combatant> combatant, const Notify& finishedCallback) {
+    const Ref<QarnGameEvent> asset =
+        combatant && Qarn::Game()->Running() ? SourceFor(combatant)->Get() : Ref<QarnGameEvent>();
+    if (asset) {
+        Qarn::GameEventTicker()->StartEvent(asset, Ref<Managed>(combatant), Ref<SelectedDataHandler>(),
+                                            /*inPause=*/false, finishedCallback);
+    } else if (finishedCallback) {
+        finishedCallback();
+    }
+}
+
+// A kind of combatant's events
+
+void CombatantEventSettings::SetData(Ref<DataObject> data) {
+    BaseData::SetData(data);
+    UpgradeEvents(data, "initGameEvent", ownInitEvents, initEvents);
+    UpgradeEvents(data, "spawnGameEvent", ownSpawnEvents, spawnEvents);
+}
+
+void CombatantEventSettings::UpgradeEvents(Ref<DataObject> data, std::string_view key, bool& own,
+                                           Ref<FactionEventSetting>& events) {
+    if (data->Contains<QarnGameEvent>(key)) {
+        own = true;
+        events = Make<FactionEventSetting>();
+        for (auto source : {events->playerEvent, events->allyEvent, events->enemyEvent}) {
+            source->Upgrade(data, key);
+        }
+    } else if (const auto saved = data->GetFile(key)) {
+        own = true;
+        events = Make<FactionEventSetting>();
+        for (auto source : {events->playerEvent, events->allyEvent, events->enemyEvent}) {
+            source->SetData(saved);
+        }
+    }
+}
+
+Ref<FactionEventSetting> CombatantEventSettings::InitEvents() {
+    return ownInitEvents && initEvents ? initEvents : Qarn::BattleSettings()->initEvents;
+}
+
+Ref<FactionEventSetting> CombatantEventSettings::SpawnEvents() {
+    return ownSpawnEvents && spawnEvents ? spawnEvents : Qarn::BattleSettings()->spawnEvents;
+}
+
+Ref<FactionEventSetting> CombatantEventSettings::TurnStartEvents() {
+    return ownTurnStartEvents && turnStartEvents ? turnStartEvents : Qarn::BattleSettings()->turnStartEvents;
+}
+
+Ref<FactionEventSetting> CombatantEventSettings::TurnEndEvents() {
+    return ownTurnEndEvents && turnEndEvents ? turnEndEvents : Qarn::BattleSettings()->turnEndEvents;
+}
+
+Ref<KeyFactionEventSetting> CombatantEventSettings::GetCustomEvent(const std::string& eventKey) {
+    const auto matches = [&](const Ref<KeyFactionEventSetting>& entry) { return entry->eventKey == eventKey; };
+    if (auto own = customEvents.Find(matches)) {
+        return own;
+    }
+    return replaceCustomEvents ? Ref<KeyFactionEventSetting>() : Qarn::BattleSettings()->customEvents.Find(matches);
 }
 
 }  // namespace QarnFramework

@@ -21,6 +21,10 @@ public:
     bool HasEvent(Ref<Combatant> combatant);
     /// Calls back at once when there is no event.
     void StartEvent(Ref<Combatant> combatant, const Notify& finishedCallback);
+
+private:
+    /// The player's group, an enemy of its leader, or anyone else.
+    Ref<AssetSource<QarnGameEvent>> SourceFor(Ref<Combatant> combatant);
 };
 
 /// The events of a kind of combatant. Those it does not define come from the battle settings.
@@ -47,6 +51,9 @@ public:
     Ref<FactionEventSetting> TurnStartEvents();
     Ref<FactionEventSetting> TurnEndEvents();
     Ref<KeyFactionEventSetting> GetCustomEvent(const std::string& eventKey);
+
+private:
+    static void UpgradeEvents(Ref<DataObject> data, std::string_view key, bool& own, Ref<FactionEventSetting>& events);
 };
 
 }  // namespace QarnFramework

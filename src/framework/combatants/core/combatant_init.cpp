@@ -1,6 +1,22 @@
 #include "framework/combatants/core/combatant_init.h"
 
+#include "framework/combatants/core/combatant.h"
+#include "framework/combatants/core/combatant_setting.h"
+#include "framework/combatants/group/group.h"
+#include "framework/combatants/scene/combatant_object.h"
+#include "framework/combatants/scene/spawn_zones.h"
+#include "framework/core/access/access_handler.h"
+#include "framework/core/access/combatant_access_handler.h"
 #include "framework/core/data_type.h"
+#include "framework/core/engine_wrapper.h"
+#include "framework/core/qarn.h"
+#include "framework/game/scenes/scene_handler.h"
+#include "framework/game/state/game_handler.h"
+#include "framework/settings/registries/combatant_registries.h"
+#include "framework/settings/registries/value_registries.h"
+#include "framework/values/formulas/formula.h"
+#include "framework/values/formulas/formula_call.h"
+#include "framework/values/variables/variable_handler.h"
 
 namespace QarnFramework {
 
@@ -20,6 +36,141 @@ QARN_CLASS(CombatantInit, BaseData) {
                 useLevelZone, levelInit, levelOnlyBattle, levelMinOffset, levelMaxOffset, levelMinRandom,
                 levelMaxRandom, levelFormulaInitialValue, classUseLevelZone, classInit, classOnlyBattle, classMinOffset,
                 classMaxOffset, classMinRandom, classMaxRandom, classFormulaInitialValue);
+}
+
+namespace {
+
+/// The fields of one level rule, wherever they are stored.
+struct LevelRule {
+    CombatantLevelInitType type;
+    bool onlyBattle;
+    int minOffset;
+    int maxOffset;
+    int minRandom;
+    int maxRandom;
+    const std::string& key;
+    int formulaID;
+    float formulaInitialValue;
+};
+
+/// Uniform over `low` to `high`, both included.
+int RandomLevel(int low, int high) {
+    return EngineWrapper::Range(low, high + 1);
+}
+
+int PlayerAverage(bool onlyBattle, bool classLevel) {
+    const Ref<Group> active = Qarn::Game()->ActiveGroup();
+    if (active.IsNull()) {
+        return 1;
+    }
+    if (classLevel) {
+        return onlyBattle ? active->AverageBattleClassLevel() : active->AverageClassLevel();
+    }
+    return onlyBattle ? active->AverageBattleLevel() : active->AverageLevel();
+}
+
+int LevelByRule(const LevelRule& rule, int startLevel, bool classLevel) {
+    switch (rule.type) {
+        case CombatantLevelInitType::Player: {
+            const int average = PlayerAverage(rule.onlyBattle, classLevel);
+            return RandomLevel(average + rule.minOffset, average + rule.maxOffset);
+        }
+        case CombatantLevelInitType::Random:
+            return rule.minRandom == rule.maxRandom ? rule.minRandom : RandomLevel(rule.minRandom, rule.maxRandom);
+        case CombatantLevelInitType::Variable:
+            return ToInt(Qarn::Game()->Variables()->GetFloat(rule.key));
+        case CombatantLevelInitType::Formula: {
+            const Ref<Group> active = Qarn::Game()->ActiveGroup();
+            const Ref<Combatant> leader = active ? active->Leader() : Ref<Combatant>();
+            return ToInt(Qarn::Formulas()
+                             ->Get(rule.formulaID)
+                             ->Calculate(FormulaCall(rule.formulaInitialValue, leader, leader)));
+        }
+        default:
+            return startLevel;
+    }
+}
+
+/// A zone's bounds, which hold also for the levels that its own settings chose.
+int Bounded(int level, bool useMin, int min, bool useMax, int max) {
+    if (useMin && level < min) {
+        level = min;
+    }
+    if (useMax && level > max) {
+        level = max;
+    }
+    return level;
+}
+
+int ChooseLevel(const CombatantInit& init, int startLevel, Ref<LevelZone::Settings> zone) {
+    int level = 0;
+    if (zone && zone->useLevelSettings) {
+        level = zone->levelSettings->GetLevel(startLevel);
+    } else {
+        const LevelRule rule{init.levelInit,      init.levelOnlyBattle, init.levelMinOffset,
+                             init.levelMaxOffset, init.levelMinRandom,  init.levelMaxRandom,
+                             init.levelKey,       init.levelFormulaID,  init.levelFormulaInitialValue};
+        level = LevelByRule(rule, startLevel, /*classLevel=*/false);
+    }
+    return zone ? Bounded(level, zone->useMinLevel, zone->minLevel, zone->useMaxLevel, zone->maxLevel) : level;
+}
+
+int ChooseClassLevel(const CombatantInit& init, int startLevel, Ref<LevelZone::Settings> zone) {
+    int level = 0;
+    if (zone && zone->classUseLevelSettings) {
+        level = zone->classLevelSettings->GetClassLevel(startLevel);
+    } else {
+        const LevelRule rule{init.classInit,      init.classOnlyBattle, init.classMinOffset,
+                             init.classMaxOffset, init.classMinRandom,  init.classMaxRandom,
+                             init.classKey,       init.classFormulaID,  init.classFormulaInitialValue};
+        level = LevelByRule(rule, startLevel, /*classLevel=*/true);
+    }
+    return zone ? Bounded(level, zone->classUseMinLevel, zone->classMinLevel, zone->classUseMaxLevel,
+                          zone->classMaxLevel)
+                : level;
+}
+
+}  // namespace
+
+int LevelInitSettings::GetLevel(int startLevel) {
+    const LevelRule rule{type,      onlyBattle, minOffset, maxOffset,          minRandom,
+                         maxRandom, key,        formulaID, formulaInitialValue};
+    return std::max(1, LevelByRule(rule, startLevel, /*classLevel=*/false));
+}
+
+int LevelInitSettings::GetClassLevel(int startLevel) {
+    const LevelRule rule{type,      onlyBattle, minOffset, maxOffset,          minRandom,
+                         maxRandom, key,        formulaID, formulaInitialValue};
+    return std::max(1, LevelByRule(rule, startLevel, /*classLevel=*/true));
+}
+
+Ref<Combatant> CombatantInit::Create(Ref<Group> group, bool allowLevelZone, const Vector3& position) {
+    const Ref<CombatantsSettings> registry = Qarn::Combatants();
+    if (id < 0 || id >= registry->Count()) {
+        return {};
+    }
+    const Ref<CombatantSetting> setting = registry->Get(id);
+    Ref<LevelZone::Settings> zone;
+    if (allowLevelZone && (useLevelZone || classUseLevelZone)) {
+        if (const auto found = Qarn::Game()->Scene()->GetLevelZone(position)) {
+            zone = found->settings;
+        }
+    }
+    const int level = std::max(1, ChooseLevel(*this, setting->startLevel, useLevelZone ? zone : nullptr));
+    const int classLevel =
+        std::max(1, ChooseClassLevel(*this, setting->startClassLevel, classUseLevelZone ? zone : nullptr));
+    const Ref<Combatant> combatant = Qarn::Access()->Combatant()->CreateInstance(
+        id, group, /*showNotification=*/false, /*showConsole=*/false, level, classLevel, setting->startClassID,
+        /*loadGame=*/false, learnAbilities, useStartInventory, useStartEquipment, useInitEvent,
+        /*useStatusEffects=*/true);
+    if (combatant) {
+        combatant->Object()->SetBlockConditionalModels(blockConditionalModels);
+    }
+    return combatant;
+}
+
+std::string CombatantInit::GetInfoText() {
+    return Qarn::Combatants()->GetName(id);
 }
 
 }  // namespace QarnFramework

@@ -1,5 +1,14 @@
 #include "framework/combatants/core/combatant_model.h"
 
+#include "framework/combatants/core/combatant.h"
+#include "framework/combatants/scene/model_view_portraits.h"
+#include "framework/core/data/data_object.h"
+#include "framework/core/qarn.h"
+#include "framework/game/state/game_handler.h"
+#include "framework/values/requirements/status_requirement.h"
+#include "framework/values/variables/variable_condition.h"
+#include "framework/values/variables/variable_handler.h"
+
 namespace QarnFramework {
 
 QARN_CLASS(CombatantModel, BaseData) {
@@ -12,6 +21,44 @@ QARN_CLASS(CombatantConditionalModel, BaseData) {
 
 QARN_CLASS(CombatantPortraitSet, BaseData) {
     QARN_STORED(portrait);
+}
+
+void CombatantModel::SetData(Ref<DataObject> data) {
+    BaseData::SetData(data);
+    // Older data held the model itself under "model".
+    model->Upgrade(data, "model");
+}
+
+void CombatantConditionalModel::SetData(Ref<DataObject> data) {
+    BaseData::SetData(data);
+    // Older data kept the model's fields in the entry itself.
+    if (data->Contains<float>("boxRadius")) {
+        model->SetData(data);
+    }
+}
+
+bool CombatantConditionalModel::Check(Ref<Combatant> combatant) {
+    return model->model->Get() && combatant && StatusRequirement::Check(combatant, req, needed) &&
+           CheckVariables(combatant);
+}
+
+bool CombatantConditionalModel::CheckVariables(Ref<Combatant> combatant) {
+    if (useObjectVariable) {
+        return combatant && condition->CheckVariables(combatant->Variables());
+    }
+    return condition->CheckVariables(Qarn::Game()->Variables());
+}
+
+void CombatantConditionalModel::RegisterStatusChanges(Ref<Combatant> combatant, Ref<IStatusChanged> listener) {
+    for (auto requirement : req) {
+        requirement->RegisterStatusChanges(combatant, listener);
+    }
+}
+
+void CombatantConditionalModel::UnregisterStatusChanges(Ref<Combatant> combatant, Ref<IStatusChanged> listener) {
+    for (auto requirement : req) {
+        requirement->UnregisterStatusChanges(combatant, listener);
+    }
 }
 
 }  // namespace QarnFramework

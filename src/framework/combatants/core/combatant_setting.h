@@ -243,6 +243,19 @@ public:
     void ModelUnregisterStatusChanges(Ref<Combatant> combatant, Ref<IStatusChanged> listener);
 
 private:
+    void OnDefaults();
+    void ReadOlderKeys(Ref<DataObject> data);
+    void UpgradeObjectVariables(Ref<DataObject> data);
+    void UpgradeAutoAnimation(Ref<DataObject> data);
+    void CheckStartEquipment();
+    void UpgradeOwnChances(Ref<DataObject> data);
+    void UpgradeBattleAnimations(Ref<DataObject> data);
+    void UpgradeBlockFlags(Ref<DataObject> data);
+    void UpgradeMovement(Ref<DataObject> data);
+    static void ReplaceCodes(std::string& text, std::string_view code, const std::string& replacement);
+    static Ref<VariableHandler> SpawnerVariables(Ref<Combatant> combatant);
+    void AddRandomBonuses(List<int>& values);
+
     Ref<VariableHandler> dummyVariables;
 };
 

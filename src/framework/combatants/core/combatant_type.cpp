@@ -11,4 +11,8 @@ QARN_CLASS(CombatantType, TypeTreeData) {
     QARN_STORED(isSubType);
 }
 
+std::string CombatantType::GetIconTextCode() {
+    return "#combatanttype.icon" + std::to_string(RealID()) + "#";
+}
+
 }  // namespace QarnFramework

@@ -1,0 +1,178 @@
+#include "framework/battle/core/battle_animation.h"
+#include "framework/battle/core/battle_records.h"
+#include "framework/battle/core/battle_start_settings.h"
+#include "framework/combatants/core/class.h"
+#include "framework/combatants/core/combatant_event_settings.h"
+#include "framework/combatants/core/combatant_model.h"
+#include "framework/combatants/core/combatant_setting.h"
+#include "framework/combatants/scene/auto_animation_setting.h"
+#include "framework/combatants/scene/movement_settings.h"
+#include "framework/combatants/status/available_equipment.h"
+#include "framework/core/data/data_object.h"
+#include "framework/core/qarn.h"
+#include "framework/game/scenes/find_ground_settings.h"
+#include "framework/items/definitions/start_equipment.h"
+#include "framework/settings/registries/combatant_registries.h"
+#include "framework/values/variables/float_value.h"
+#include "framework/values/variables/object_variables.h"
+
+// Older project data kept many of a combatant definition's settings under other keys, or flat in the record itself.
+
+namespace QarnFramework {
+
+void CombatantSetting::SetData(Ref<DataObject> data) {
+    BaseLanguageData::SetData(data);
+    ReadOlderKeys(data);
+}
+
+void CombatantSetting::ReadOlderKeys(Ref<DataObject> data) {
+    UpgradeObjectVariables(data);
+    bool lootInventory = false;
+    if (data->Get("lootInventory", lootInventory)) {
+        lootOrigin = lootInventory ? CombatantLootOrigin::StartInventory : CombatantLootOrigin::Loot;
+    }
+    UpgradeAutoAnimation(data);
+    if (!data->Contains<bool>("ownShortcutListCount") && data->Contains<int>("shortcutListCount")) {
+        ownShortcutListCount = true;
+    }
+    int buyPrice = 0;
+    if (data->Get("buyPrice", buyPrice)) {
+        buyPriceValue = Make<FloatValue>(static_cast<float>(buyPrice));
+    }
+    CheckStartEquipment();
+    UpgradeOwnChances(data);
+    UpgradeBattleAnimations(data);
+    if (data->Contains<bool>("ownTurnStartEvents")) {
+        eventSettings->SetData(data);
+    }
+    UpgradeBlockFlags(data);
+    if (data->ContainsArray<DataObject>("portrait")) {
+        auto set = Make<CombatantPortraitSet>();
+        set->SetData(data);
+        portraitSet = {set};
+    }
+    if (data->Contains<bool>("autoStartBattles")) {
+        ownAutoStartBattles = true;
+        autoStartBattles = Make<AutoStartBattleSettings>();
+        autoStartBattles->SetData(data);
+    }
+    if (data->Contains<float>("boxRadius")) {
+        model->SetData(data);
+    }
+    if (data->Contains<bool>("stealItem")) {
+        stealContent->SetData(data);
+    }
+    UpgradeMovement(data);
+    if (ownBM && data->Contains<int>("menuID")) {
+        battleMenu = Make<BattleMenuSelection>();
+        battleMenu->SetData(data);
+    }
+}
+
+void CombatantSetting::UpgradeObjectVariables(Ref<DataObject> data) {
+    bool local = false;
+    if (useObjectVariables && data->Get("objectVariablesLocal", local)) {
+        objectVariables = Make<ObjectVariableSetting>();
+        objectVariables->isLocal = local;
+        data->Get("objectVariablesID", objectVariables->objectVariablesID);
+    }
+}
+
+void CombatantSetting::UpgradeAutoAnimation(Ref<DataObject> data) {
+    bool enabled = false;
+    if (!data->Get("autoMoveAnimation", enabled)) {
+        return;
+    }
+    ownAutoAnimation = true;
+    autoAnimation = Make<AutoAnimationSetting>();
+    autoAnimation->enabled = enabled;
+    if (enabled && data->Contains<float>("amaMinFallTime")) {
+        data->Get("amaMinFallTime", autoAnimation->minFallTime);
+        data->Get("amaMinRunSpeed", autoAnimation->minRunSpeed);
+        data->Get("amaRunSpeedThreshold", autoAnimation->runSpeedThreshold);
+        data->Get("amaMinSprintSpeed", autoAnimation->minSprintSpeed);
+        data->Get("amaSprintSpeedThreshold", autoAnimation->sprintSpeedThreshold);
+    }
+}
+
+void CombatantSetting::CheckStartEquipment() {
+    const Ref<AvailableEquipment> available =
+        ownEquipment && equipment ? equipment : Qarn::Classes()->Get(startClassID)->equipment;
+    int previousLevel = 0;
+    for (auto entry : startEquipment) {
+        entry->CheckEquipment(available, previousLevel);
+        previousLevel = entry->maxLevel;
+    }
+}
+
+void CombatantSetting::UpgradeOwnChances(Ref<DataObject> data) {
+    if (data->Contains<bool>("ownCounterChance")) {
+        return;
+    }
+    ownCounterChance = true;
+    ownBlockChance = true;
+    ownExperienceFactor = true;
+    const auto read = [&](std::string_view key) {
+        auto value = Make<FloatValue>();
+        value->SetData(data->GetFile(key));
+        return value;
+    };
+    counterChance = read("counterChance");
+    blockChance = read("blockChance");
+    experienceFactor = read("experienceFactor");
+}
+
+void CombatantSetting::UpgradeBattleAnimations(Ref<DataObject> data) {
+    if (!data->Contains<bool>("animateDefend")) {
+        return;
+    }
+    struct Older {
+        BattleAnimationType type;
+        const char* animateKey;
+        const char* eventKey;
+    };
+    static const Older kOlder[] = {
+        {BattleAnimationType::Defend, "animateDefend", "defendEvent"},
+        {BattleAnimationType::Escape, "animateEscape", "escapeEvent"},
+        {BattleAnimationType::Death, "animateDeath", "deathEvent"},
+        {BattleAnimationType::None, "animateNone", "noneEvent"},
+        {BattleAnimationType::Retreat, "animateRetreat", "retreatEvent"},
+        {BattleAnimationType::EnterBattle, "animateEnterBattle", "enterBattleEvent"},
+        {BattleAnimationType::JoinBattle, "animateJoinBattle", "joinBattleEvent"},
+        {BattleAnimationType::GridMove, "animateGridMove", "gridMoveEvent"},
+    };
+    const int count = data->GetOr("ownGridMoveAnimation", false) ? 8 : 7;
+    battleAnimation.Clear();
+    for (int i = 0; i < count; ++i) {
+        auto entry = Make<BattleAnimationOverride>();
+        entry->UpgradeSetting(data, kOlder[i].type, kOlder[i].animateKey, kOlder[i].eventKey);
+        if (kOlder[i].type == BattleAnimationType::JoinBattle) {
+            data->Get("joinLookAt", entry->joinLookAt);
+        }
+        battleAnimation.Add(entry);
+    }
+}
+
+void CombatantSetting::UpgradeBlockFlags(Ref<DataObject> data) {
+    if (!data->Get("blockNotificationsAttributeImmunity", blockFlyingTextsAttributeImmunity)) {
+        return;
+    }
+    data->Get("blockNotificationsBlocking", blockFlyingTextsBlocking);
+    data->Get("blockNotificationsCastCancel", blockFlyingTextsCastCancel);
+    data->Get("blockNotificationsLevelUp", blockFlyingTextsLevelUp);
+    data->Get("blockNotificationsMiss", blockFlyingTextsMiss);
+    data->Get("blockNotificationsStatusEffect", blockNotificationsStatusEffect);
+    data->Get("blockNotificationsStatusValue", blockNotificationsStatusValue);
+}
+
+void CombatantSetting::UpgradeMovement(Ref<DataObject> data) {
+    if (!data->Contains<bool>("useMoveAI")) {
+        return;
+    }
+    moveSettings->SetData(data);
+    moveSettings->ownFindGround = true;
+    moveSettings->findGround = Make<FindGroundSettings>();
+    moveSettings->findGround->type = FindGroundType::CharacterController;
+}
+
+}  // namespace QarnFramework
