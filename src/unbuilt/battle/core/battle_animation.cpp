@@ -18,3 +18,18 @@ auto QarnFramework::BattleAnimationSetting::GetBattleAnimation(
         std::declval<Foundation::List<Foundation::Ref<QarnFramework::BattleEvent>>&>()))>(
         "BattleAnimationSetting.GetBattleAnimation");
 }
+
+auto QarnFramework::BattleAnimationOverride::UpgradeSetting(
+    Foundation::Ref<QarnFramework::DataObject> a0, QarnFramework::BattleAnimationType a1,
+    std::__cxx11::basic_string<char, std::char_traits<char>, std::allocator<char>> const& a2,
+    std::__cxx11::basic_string<char, std::char_traits<char>, std::allocator<char>> const& a3)
+    -> decltype(std::declval<QarnFramework::BattleAnimationOverride&>().UpgradeSetting(
+        std::declval<Foundation::Ref<QarnFramework::DataObject>>(), std::declval<QarnFramework::BattleAnimationType>(),
+        std::declval<std::__cxx11::basic_string<char, std::char_traits<char>, std::allocator<char>> const&>(),
+        std::declval<std::__cxx11::basic_string<char, std::char_traits<char>, std::allocator<char>> const&>())) {
+    return Unbuilt::Result<decltype(std::declval<QarnFramework::BattleAnimationOverride&>().UpgradeSetting(
+        std::declval<Foundation::Ref<QarnFramework::DataObject>>(), std::declval<QarnFramework::BattleAnimationType>(),
+        std::declval<std::__cxx11::basic_string<char, std::char_traits<char>, std::allocator<char>> const&>(),
+        std::declval<std::__cxx11::basic_string<char, std::char_traits<char>, std::allocator<char>> const&>()))>(
+        "BattleAnimationOverride.UpgradeSetting");
+}

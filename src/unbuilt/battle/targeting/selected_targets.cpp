@@ -5,3 +5,13 @@
 auto QarnFramework::SelectedTargets::Clear() -> decltype(std::declval<QarnFramework::SelectedTargets&>().Clear()) {
     return Unbuilt::Result<decltype(std::declval<QarnFramework::SelectedTargets&>().Clear())>("SelectedTargets.Clear");
 }
+
+auto QarnFramework::SelectedTargets::Count() -> decltype(std::declval<QarnFramework::SelectedTargets&>().Count()) {
+    return Unbuilt::Result<decltype(std::declval<QarnFramework::SelectedTargets&>().Count())>("SelectedTargets.Count");
+}
+
+auto QarnFramework::SelectedTargets::Get(int a0)
+    -> decltype(std::declval<QarnFramework::SelectedTargets&>().Get(std::declval<int>())) {
+    return Unbuilt::Result<decltype(std::declval<QarnFramework::SelectedTargets&>().Get(std::declval<int>()))>(
+        "SelectedTargets.Get");
+}

@@ -40,3 +40,15 @@ auto QarnFramework::CombatantBattle::TickActionTime()
     return Unbuilt::Result<decltype(std::declval<QarnFramework::CombatantBattle&>().TickActionTime())>(
         "CombatantBattle.TickActionTime");
 }
+
+auto QarnFramework::CombatantBattle::CombatantLinks()
+    -> decltype(std::declval<QarnFramework::CombatantBattle&>().CombatantLinks()) {
+    return Unbuilt::Result<decltype(std::declval<QarnFramework::CombatantBattle&>().CombatantLinks())>(
+        "CombatantBattle.CombatantLinks");
+}
+
+auto QarnFramework::CombatantBattle::HasCombatantLinks()
+    -> decltype(std::declval<QarnFramework::CombatantBattle&>().HasCombatantLinks()) {
+    return Unbuilt::Result<decltype(std::declval<QarnFramework::CombatantBattle&>().HasCombatantLinks())>(
+        "CombatantBattle.HasCombatantLinks");
+}

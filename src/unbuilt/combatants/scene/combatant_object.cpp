@@ -102,3 +102,9 @@ auto QarnFramework::CombatantObject::UpdateWorldObjectName()
     return Unbuilt::Result<decltype(std::declval<QarnFramework::CombatantObject&>().UpdateWorldObjectName())>(
         "CombatantObject.UpdateWorldObjectName");
 }
+
+auto QarnFramework::CombatantObject::SetBlockConditionalModels(bool a0)
+    -> decltype(std::declval<QarnFramework::CombatantObject&>().SetBlockConditionalModels(std::declval<bool>())) {
+    return Unbuilt::Result<decltype(std::declval<QarnFramework::CombatantObject&>().SetBlockConditionalModels(
+        std::declval<bool>()))>("CombatantObject.SetBlockConditionalModels");
+}

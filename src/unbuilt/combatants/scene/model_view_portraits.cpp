@@ -47,3 +47,21 @@ auto QarnFramework::TypeModelViewPortrait::SetData(Foundation::Ref<QarnFramework
         std::declval<Foundation::Ref<QarnFramework::DataObject>>())) {
     BasePortrait::SetData(a0);
 }
+
+auto QarnFramework::CombatantModelViewPortrait::GetPortrait(
+    int a0, Foundation::List<Foundation::Ref<QarnFramework::CombatantModelViewPortrait>> const& a1)
+    -> decltype(std::declval<QarnFramework::CombatantModelViewPortrait&>().GetPortrait(
+        std::declval<int>(),
+        std::declval<Foundation::List<Foundation::Ref<QarnFramework::CombatantModelViewPortrait>> const&>())) {
+    return Unbuilt::Result<decltype(std::declval<QarnFramework::CombatantModelViewPortrait&>().GetPortrait(
+        std::declval<int>(),
+        std::declval<Foundation::List<Foundation::Ref<QarnFramework::CombatantModelViewPortrait>> const&>()))>(
+        "CombatantModelViewPortrait.GetPortrait");
+}
+
+auto QarnFramework::TypeModelViewPortrait::SetModel(Foundation::Ref<Engine::WorldObject> a0)
+    -> decltype(std::declval<QarnFramework::TypeModelViewPortrait&>().SetModel(
+        std::declval<Foundation::Ref<Engine::WorldObject>>())) {
+    return Unbuilt::Result<decltype(std::declval<QarnFramework::TypeModelViewPortrait&>().SetModel(
+        std::declval<Foundation::Ref<Engine::WorldObject>>()))>("TypeModelViewPortrait.SetModel");
+}

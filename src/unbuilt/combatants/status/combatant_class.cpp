@@ -33,3 +33,14 @@ auto QarnFramework::CombatantClass::MaxLevel() -> decltype(std::declval<QarnFram
     return Unbuilt::Result<decltype(std::declval<QarnFramework::CombatantClass&>().MaxLevel())>(
         "CombatantClass.MaxLevel");
 }
+
+auto QarnFramework::CombatantClass::Change(int a0, bool a1, bool a2, bool a3, bool a4, bool a5, bool a6, bool a7,
+                                           bool a8)
+    -> decltype(std::declval<QarnFramework::CombatantClass&>().Change(
+        std::declval<int>(), std::declval<bool>(), std::declval<bool>(), std::declval<bool>(), std::declval<bool>(),
+        std::declval<bool>(), std::declval<bool>(), std::declval<bool>(), std::declval<bool>())) {
+    return Unbuilt::Result<decltype(std::declval<QarnFramework::CombatantClass&>().Change(
+        std::declval<int>(), std::declval<bool>(), std::declval<bool>(), std::declval<bool>(), std::declval<bool>(),
+        std::declval<bool>(), std::declval<bool>(), std::declval<bool>(), std::declval<bool>()))>(
+        "CombatantClass.Change");
+}

@@ -13,3 +13,10 @@ auto QarnFramework::RandomDefenceAttributeBonus::SetData(Foundation::Ref<QarnFra
         std::declval<Foundation::Ref<QarnFramework::DataObject>>())) {
     BaseData::SetData(a0);
 }
+
+auto QarnFramework::RandomStatusValueBonus::GetBonus(Foundation::List<int>& a0)
+    -> decltype(std::declval<QarnFramework::RandomStatusValueBonus&>().GetBonus(
+        std::declval<Foundation::List<int>&>())) {
+    return Unbuilt::Result<decltype(std::declval<QarnFramework::RandomStatusValueBonus&>().GetBonus(
+        std::declval<Foundation::List<int>&>()))>("RandomStatusValueBonus.GetBonus");
+}

@@ -2,6 +2,8 @@
 
 #include "engine/gui/text/font.h"
 #include "engine/render/texture.h"
+#include "engine/scene/world_object.h"
+#include "framework/core/data/event_asset.h"
 #include "unbuilt/unbuilt.h"
 
 QARN_CLASS(QarnFramework::AnyAssetSource, BaseData) {}
@@ -21,5 +23,9 @@ void AssetSource<T>::Upgrade(Ref<DataObject>, std::string_view) {
 template Ref<Texture> AssetSource<Texture>::Get() const;
 template Ref<Font> AssetSource<Font>::Get() const;
 template void AssetSource<Texture>::Upgrade(Ref<DataObject>, std::string_view);
+template Ref<WorldObject> AssetSource<WorldObject>::Get() const;
+template void AssetSource<WorldObject>::Upgrade(Ref<DataObject>, std::string_view);
+template Ref<QarnGameEvent> AssetSource<QarnGameEvent>::Get() const;
+template void AssetSource<QarnGameEvent>::Upgrade(Ref<DataObject>, std::string_view);
 
 }  // namespace QarnFramework

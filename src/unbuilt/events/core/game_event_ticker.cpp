@@ -29,3 +29,22 @@ auto QarnFramework::RunningEvent::WorldObject()
     return Unbuilt::Result<decltype(std::declval<QarnFramework::RunningEvent&>().WorldObject())>(
         "RunningEvent.WorldObject");
 }
+
+auto QarnFramework::GameEventTicker::Start(Foundation::Ref<QarnFramework::QarnGameEvent> a0,
+                                           Foundation::Ref<QarnFramework::IEventStarter> a1,
+                                           Foundation::Ref<Foundation::Managed> a2,
+                                           Foundation::Ref<QarnFramework::SelectedDataHandler> a3, bool a4,
+                                           Foundation::Callback<void()> a5)
+    -> decltype(std::declval<QarnFramework::GameEventTicker&>().Start(
+        std::declval<Foundation::Ref<QarnFramework::QarnGameEvent>>(),
+        std::declval<Foundation::Ref<QarnFramework::IEventStarter>>(),
+        std::declval<Foundation::Ref<Foundation::Managed>>(),
+        std::declval<Foundation::Ref<QarnFramework::SelectedDataHandler>>(), std::declval<bool>(),
+        std::declval<Foundation::Callback<void()>>())) {
+    return Unbuilt::Result<decltype(std::declval<QarnFramework::GameEventTicker&>().Start(
+        std::declval<Foundation::Ref<QarnFramework::QarnGameEvent>>(),
+        std::declval<Foundation::Ref<QarnFramework::IEventStarter>>(),
+        std::declval<Foundation::Ref<Foundation::Managed>>(),
+        std::declval<Foundation::Ref<QarnFramework::SelectedDataHandler>>(), std::declval<bool>(),
+        std::declval<Foundation::Callback<void()>>()))>("GameEventTicker.Start");
+}

@@ -15,3 +15,7 @@ auto QarnFramework::DifficultyCheck::SetData(Foundation::Ref<QarnFramework::Data
 }
 
 QarnFramework::DifficultyFaction::DifficultyFaction() {}
+
+auto QarnFramework::DifficultyCheck::Check() -> decltype(std::declval<QarnFramework::DifficultyCheck&>().Check()) {
+    return Unbuilt::Result<decltype(std::declval<QarnFramework::DifficultyCheck&>().Check())>("DifficultyCheck.Check");
+}

@@ -76,3 +76,15 @@ auto QarnFramework::LogHandler::LoadGame(Foundation::Ref<QarnFramework::DataObje
 auto QarnFramework::LogHandler::SaveGame() -> decltype(std::declval<QarnFramework::LogHandler&>().SaveGame()) {
     return Unbuilt::Result<decltype(std::declval<QarnFramework::LogHandler&>().SaveGame())>("LogHandler.SaveGame");
 }
+
+auto QarnFramework::LogHandler::Learn(int a0, bool a1)
+    -> decltype(std::declval<QarnFramework::LogHandler&>().Learn(std::declval<int>(), std::declval<bool>())) {
+    return Unbuilt::Result<decltype(std::declval<QarnFramework::LogHandler&>().Learn(
+        std::declval<int>(), std::declval<bool>()))>("LogHandler.Learn");
+}
+
+auto QarnFramework::LogHandler::LearnText(int a0, bool a1)
+    -> decltype(std::declval<QarnFramework::LogHandler&>().LearnText(std::declval<int>(), std::declval<bool>())) {
+    return Unbuilt::Result<decltype(std::declval<QarnFramework::LogHandler&>().LearnText(
+        std::declval<int>(), std::declval<bool>()))>("LogHandler.LearnText");
+}

@@ -27,3 +27,16 @@ auto QarnFramework::StatusRequirement::UnregisterStatusChanges(Foundation::Ref<Q
         std::declval<Foundation::Ref<QarnFramework::Combatant>>(),
         std::declval<Foundation::Ref<QarnFramework::IStatusChanged>>()))>("StatusRequirement.UnregisterStatusChanges");
 }
+
+auto QarnFramework::StatusRequirement::Check(
+    Foundation::Ref<QarnFramework::Combatant> a0,
+    Foundation::List<Foundation::Ref<QarnFramework::StatusRequirement>> const& a1, QarnFramework::Needed a2)
+    -> decltype(std::declval<QarnFramework::StatusRequirement&>().Check(
+        std::declval<Foundation::Ref<QarnFramework::Combatant>>(),
+        std::declval<Foundation::List<Foundation::Ref<QarnFramework::StatusRequirement>> const&>(),
+        std::declval<QarnFramework::Needed>())) {
+    return Unbuilt::Result<decltype(std::declval<QarnFramework::StatusRequirement&>().Check(
+        std::declval<Foundation::Ref<QarnFramework::Combatant>>(),
+        std::declval<Foundation::List<Foundation::Ref<QarnFramework::StatusRequirement>> const&>(),
+        std::declval<QarnFramework::Needed>()))>("StatusRequirement.Check");
+}
