@@ -216,3 +216,16 @@ auto QarnFramework::Qarn::VariableConditionTemplates()
 auto QarnFramework::Qarn::Weapons() -> decltype(std::declval<QarnFramework::Qarn&>().Weapons()) {
     return Unbuilt::Result<decltype(std::declval<QarnFramework::Qarn&>().Weapons())>("Qarn.Weapons");
 }
+
+auto QarnFramework::Qarn::Classes() -> decltype(std::declval<QarnFramework::Qarn&>().Classes()) {
+    return Unbuilt::Result<decltype(std::declval<QarnFramework::Qarn&>().Classes())>("Qarn.Classes");
+}
+
+auto QarnFramework::Qarn::GameEventTicker() -> decltype(std::declval<QarnFramework::Qarn&>().GameEventTicker()) {
+    return Unbuilt::Result<decltype(std::declval<QarnFramework::Qarn&>().GameEventTicker())>("Qarn.GameEventTicker");
+}
+
+auto QarnFramework::Qarn::StatusDevelopments() -> decltype(std::declval<QarnFramework::Qarn&>().StatusDevelopments()) {
+    return Unbuilt::Result<decltype(std::declval<QarnFramework::Qarn&>().StatusDevelopments())>(
+        "Qarn.StatusDevelopments");
+}

@@ -48,3 +48,9 @@ auto QarnFramework::SceneHandler::ObjectVariablesExist(
         std::declval<std::__cxx11::basic_string<char, std::char_traits<char>, std::allocator<char>> const&>()))>(
         "SceneHandler.ObjectVariablesExist");
 }
+
+auto QarnFramework::SceneHandler::GetLevelZone(Engine::Vector3 a0)
+    -> decltype(std::declval<QarnFramework::SceneHandler&>().GetLevelZone(std::declval<Engine::Vector3>())) {
+    return Unbuilt::Result<decltype(std::declval<QarnFramework::SceneHandler&>().GetLevelZone(
+        std::declval<Engine::Vector3>()))>("SceneHandler.GetLevelZone");
+}
