@@ -1,6 +1,10 @@
 #include "framework/combatants/status/bonus_display.h"
 
+#include "framework/combatants/effects/status_effect_setting.h"
 #include "framework/core/data_type.h"
+#include "framework/core/qarn.h"
+#include "framework/settings/base_language_data.h"
+#include "framework/settings/registries/status_registries.h"
 
 namespace QarnFramework {
 
@@ -28,6 +32,28 @@ QARN_CLASS(StatusValueBonusDisplay, BaseBonusListDisplay) {}
 
 QARN_CLASS(AttributeBonusDisplay, BaseBonusListDisplay) {
     QARN_STORED(lineBreaks, attributeHeader);
+}
+
+std::string StatusEffectBonusDisplay::GetText(const List<int>& effectIDs) {
+    const int language = CurrentLanguage();
+    std::string text;
+    bool first = true;
+    for (int id : effectIDs) {
+        auto effect = Qarn::StatusEffects()->Get(id);
+        if (effect->hidden) {
+            continue;
+        }
+        if (!first) {
+            text += lineSeparation ? "\n" : separation;
+        }
+        first = false;
+        text += Text::Replace(statusEffectText.GetOr(language), {{"%n", effect->GetName()},
+                                                                 {"%sn", effect->GetShortName()},
+                                                                 {"%d", effect->GetDescription()},
+                                                                 {"%i", effect->GetIconTextCode()}});
+    }
+    const std::string info = infoText.GetOr(language);
+    return first || info.empty() ? text : info + text;
 }
 
 }  // namespace QarnFramework
