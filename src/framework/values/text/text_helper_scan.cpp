@@ -1,5 +1,8 @@
+#include "framework/core/qarn.h"
 #include "framework/values/text/code_replacer.h"
 #include "framework/values/text/text_helper.h"
+#include "framework/values/text/text_settings.h"
+#include "framework/values/variables/number_format_settings.h"
 #include "framework/values/variables/text_format.h"
 
 namespace QarnFramework {
