@@ -2,6 +2,7 @@
 
 namespace QarnFramework {
 
+class DifficultyFaction;
 class Area;
 class AreaNotificationLayout;
 class AreaType;

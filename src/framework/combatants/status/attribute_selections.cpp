@@ -1,6 +1,10 @@
 #include "framework/combatants/status/attribute_selections.h"
 
+#include "framework/combatants/status/attribute_settings.h"
+#include "framework/core/data/data_object.h"
 #include "framework/core/data_type.h"
+#include "framework/core/qarn.h"
+#include "framework/settings/registries/attribute_registries.h"
 
 namespace QarnFramework {
 
@@ -12,6 +16,50 @@ QARN_CLASS(AttackAttributeSelection, BaseData) {
 QARN_CLASS(DefenceAttributeSelection, BaseData) {
     QARN_STORED_WITH(index, Id(QarnDataType::DefenceAttributes));
     QARN_STORED_WITH(subIndex, SubId(QarnDataType::DefenceAttributes, "index"));
+}
+
+namespace {
+
+/// Older projects kept one sub object per attribute, with a flag and the chosen sub-attribute.
+template <class Selection>
+List<Ref<Selection>> UpgradeSelections(Ref<DataObject> data, const std::string& fieldName) {
+    List<Ref<Selection>> selections;
+    List<Ref<DataObject>> entries;
+    if (data.IsNull() || !data->Get(fieldName, entries)) {
+        return selections;
+    }
+    for (int index = 0; index < entries.Count(); ++index) {
+        auto entry = entries[index];
+        if (!entry.IsNull() && entry->GetOr("setAttribute", false)) {
+            selections.Add(Make<Selection>(index, entry->GetOr("attribute", 0)));
+        }
+    }
+    return selections;
+}
+
+template <class SubAttribute, class Setting>
+Ref<SubAttribute> SubAttributeOf(Ref<Setting> setting, int subIndex) {
+    return setting->attribute.GetOr(subIndex, {});
+}
+
+}  // namespace
+
+Ref<AttackSubAttribute> AttackAttributeSelection::GetSubAttribute() {
+    return SubAttributeOf<AttackSubAttribute>(Qarn::AttackAttributes()->Get(index), subIndex);
+}
+
+List<Ref<AttackAttributeSelection>> AttackAttributeSelection::UpgradeData(Ref<DataObject> data,
+                                                                          const std::string& fieldName) {
+    return UpgradeSelections<AttackAttributeSelection>(data, fieldName);
+}
+
+Ref<DefenceSubAttribute> DefenceAttributeSelection::GetSubAttribute() {
+    return SubAttributeOf<DefenceSubAttribute>(Qarn::DefenceAttributes()->Get(index), subIndex);
+}
+
+List<Ref<DefenceAttributeSelection>> DefenceAttributeSelection::UpgradeData(Ref<DataObject> data,
+                                                                            const std::string& fieldName) {
+    return UpgradeSelections<DefenceAttributeSelection>(data, fieldName);
 }
 
 QARN_CLASS(AtkAttrStartValue, BaseData) {

@@ -47,6 +47,8 @@ protected:
     void OnConstructed() override;
     /// Whether a high value is a strength; for attack attributes it is a weakness.
     virtual bool HighIsStrong() = 0;
+    /// Fits loaded arrays to the sub-attributes that the project has now.
+    void CheckLength(int length);
 
     Ref<Combatant> owner;
     Ref<BaseAttributeSetting> setting;

@@ -1,6 +1,16 @@
 #include "framework/combatants/status/bonus_settings.h"
 
+#include "framework/combatants/core/combatant.h"
+#include "framework/combatants/status/attribute_settings.h"
+#include "framework/combatants/status/combatant_equipment.h"
+#include "framework/combatants/status/status_preview_information.h"
+#include "framework/core/data/data_object.h"
 #include "framework/core/data_type.h"
+#include "framework/core/qarn.h"
+#include "framework/game/state/game_handler.h"
+#include "framework/settings/registries/attribute_registries.h"
+#include "framework/settings/registries/status_registries.h"
+#include "framework/values/requirements/simple_combatant_requirement.h"
 
 namespace QarnFramework {
 
@@ -44,6 +54,153 @@ QARN_CLASS(StatusBonus, BaseIndexData) {
 
 QARN_CLASS(BonusSettings, BaseData) {
     QARN_STORED(useCustomBonus, custom, bonuses);
+}
+
+namespace {
+
+template <class Setting>
+void FitBonusLength(List<float>& bonus, Ref<Setting> attribute) {
+    const int count = attribute->SubAttributeCount();
+    if (bonus.Count() != count) {
+        bonus = List<float>::Filled(count, 0.0f);
+    }
+}
+
+void AddAttributeBonus(List<Ref<AttributeChange>>& sheet, int attributeID, const List<float>& bonus) {
+    if (!sheet.HasIndex(attributeID)) {
+        return;
+    }
+    auto& values = sheet[attributeID]->bonus;
+    for (int index = 0; index < bonus.Count() && index < values.Count(); ++index) {
+        values[index] += bonus[index];
+    }
+}
+
+}  // namespace
+
+void AtkAttrBonus::CheckBonusLength() {
+    FitBonusLength(bonus, Qarn::AttackAttributes()->Get(attributeID));
+}
+
+void DefAttrBonus::CheckBonusLength() {
+    FitBonusLength(bonus, Qarn::DefenceAttributes()->Get(attributeID));
+}
+
+// Adding one setting to a sheet
+
+void StatusBonusSetting::GetStatusBonus(Ref<StatusPreviewInformation> info) {
+    for (auto entry : statusBonus) {
+        if (!info->statusValue.HasIndex(entry->statusID)) {
+            continue;
+        }
+        info->statusValue[entry->statusID] = SaturatingAdd(info->statusValue[entry->statusID], entry->bonus);
+        if (entry->percentMultiply) {
+            info->statusValuePercentMultiply[entry->statusID] *= 1.0f + entry->bonusPercent / 100.0f;
+        } else {
+            info->statusValuePercentAdd[entry->statusID] += entry->bonusPercent;
+        }
+    }
+    GetChanceBonus(info->chanceBonus);
+    GetAttackAttributeBonus(info->atkAttr);
+    GetDefenceAttributeBonus(info->defAttr);
+    GetConsumableChangeModifiers(info->positiveChange, info->negativeChange);
+}
+
+void StatusBonusSetting::GetChanceBonus(List<float>& chance) {
+    const float bonuses[kChanceBonusCount] = {hitBonus,         counterBonus,    criticalBonus,     blockBonus,
+                                              escapeBonus,      walkBonus,       runBonus,          sprintBonus,
+                                              itemStealBonus,   moneyStealBonus, itemLimitBonus,    randomBattleBonus,
+                                              expFactorBonus,   gridMoveRangeBonus};
+    for (int index = 0; index < kChanceBonusCount && index < chance.Count(); ++index) {
+        chance[index] += bonuses[index];
+    }
+}
+
+void StatusBonusSetting::GetAttackAttributeBonus(List<Ref<AttributeChange>>& bonus) {
+    for (auto entry : atkAttrBonus) {
+        AddAttributeBonus(bonus, entry->attributeID, entry->bonus);
+    }
+}
+
+void StatusBonusSetting::GetDefenceAttributeBonus(List<Ref<AttributeChange>>& bonus) {
+    for (auto entry : defAttrBonus) {
+        AddAttributeBonus(bonus, entry->attributeID, entry->bonus);
+    }
+}
+
+void StatusBonusSetting::GetConsumableChangeModifiers(List<float>& positiveChange, List<float>& negativeChange) {
+    for (auto entry : statusChangeModifier) {
+        const bool positive = entry->changeType == ChangeBlock::Positive || entry->changeType == ChangeBlock::All;
+        const bool negative = entry->changeType == ChangeBlock::Negative || entry->changeType == ChangeBlock::All;
+        if (positive && positiveChange.HasIndex(entry->statusID)) {
+            positiveChange[entry->statusID] += entry->bonusPercent;
+        }
+        if (negative && negativeChange.HasIndex(entry->statusID)) {
+            negativeChange[entry->statusID] += entry->bonusPercent;
+        }
+    }
+}
+
+// Named bonuses under conditions
+
+void DifficultyBonus::SetData(Ref<DataObject> data) {
+    BaseData::SetData(data);
+    data->Get("difficultyID", difficulty);
+}
+
+Ref<StatusBonus> DifficultyBonus::GetStatusBonus(Ref<Combatant> combatant) {
+    if (useDifficulty && Qarn::Game()->Difficulty() != difficulty) {
+        return {};
+    }
+    if (!requirement->Check(combatant)) {
+        return {};
+    }
+    return Qarn::StatusBonuses()->Get(bonusID);
+}
+
+// A source's bonuses
+
+void BonusSettings::GetBonus(Ref<StatusPreviewInformation> info) {
+    if (useCustomBonus && !custom.IsNull()) {
+        custom->GetStatusBonus(info);
+    }
+    auto combatant = info->combatant;
+    const bool swapEquipment = !combatant.IsNull() && info->equipment.has_value();
+    List<Ref<EquipPartSlot>> ownEquipment;
+    if (swapEquipment) {
+        // Requirements see the equipment that is being previewed.
+        ownEquipment = combatant->Equipment()->Parts();
+        combatant->Equipment()->SetParts(*info->equipment);
+    }
+    for (auto bonus : bonuses) {
+        auto statusBonus = bonus->GetStatusBonus(combatant);
+        if (!statusBonus.IsNull()) {
+            statusBonus->setting->GetStatusBonus(info);
+        }
+    }
+    if (swapEquipment) {
+        combatant->Equipment()->SetParts(ownEquipment);
+    }
+}
+
+void BonusSettings::GetStatusValueBonus(Ref<Combatant> user, int statusValueID, int& value) {
+    if (useCustomBonus && !custom.IsNull()) {
+        AddFlatBonus(custom, statusValueID, value);
+    }
+    for (auto bonus : bonuses) {
+        auto statusBonus = bonus->GetStatusBonus(user);
+        if (!statusBonus.IsNull()) {
+            AddFlatBonus(statusBonus->setting, statusValueID, value);
+        }
+    }
+}
+
+void BonusSettings::AddFlatBonus(Ref<StatusBonusSetting> setting, int statusValueID, int& value) {
+    for (auto entry : setting->statusBonus) {
+        if (entry->statusID == statusValueID) {
+            value = SaturatingAdd(value, entry->bonus);
+        }
+    }
 }
 
 }  // namespace QarnFramework

@@ -119,6 +119,9 @@ public:
 
     void GetBonus(Ref<StatusPreviewInformation> info);
     void GetStatusValueBonus(Ref<Combatant> user, int statusValueID, int& value);
+
+private:
+    static void AddFlatBonus(Ref<StatusBonusSetting> setting, int statusValueID, int& value);
 };
 
 }  // namespace QarnFramework

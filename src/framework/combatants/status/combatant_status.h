@@ -1,8 +1,10 @@
 #pragma once
 
 #include "framework/combatants/fwd.h"
+#include "framework/combatants/status/direct_changes.h"
 #include "framework/combatants/status/status_enums.h"
 #include "framework/core/notify.h"
+#include "framework/game/fwd.h"
 #include "framework/core/save_data.h"
 
 namespace QarnFramework {
@@ -63,6 +65,9 @@ public:
     float GetBlockChance(Ref<Combatant> user);
     float GetEscapeChance();
     float ExperienceFactor();
+    /// How far a timed change of the combatant's settings has counted for this combatant.
+    StatusTimeProgress GetTimeChangeProgress(Ref<StatusTimeChange> change) const;
+    void SetTimeChangeProgress(Ref<StatusTimeChange> change, StatusTimeProgress progress);
 
     // Level
     int Level() const { return currentLevel; }
@@ -113,6 +118,18 @@ private:
     using RecordsByLevel = OrderedMap<int, Ref<StatusDevelopmentRecord>>;
 
     float Bonus(ChanceBonus slot) const { return chanceBonus[static_cast<int>(slot)]; }
+    /// The current difficulty's scaling of the owner's faction, if it has one.
+    Ref<DifficultyFaction> Multipliers();
+    void StartValue(int id, Ref<StatusDevelopment> classDevelopment, List<int>& baseValues, List<int>& classValues);
+    void CreateAttributes(Ref<DifficultyFaction> multipliers);
+    static void AddRecord(RecordsByLevel& records, int lvl, int percentPoints, const List<int>& statusValues);
+    void RecalculateValues(bool checkDeath);
+    void LoadClassRecords(Ref<DataObject> data);
+    void ResetAttributes();
+    /// Limits a value's previewed number to its bounds, as both ends of the preview.
+    void FitPreview(Ref<StatusValue> value);
+    template <class Attribute>
+    void AddBasesToPreview(List<Ref<AttributeChange>>& previewed, const List<Ref<Attribute>>& attributes);
 
     Ref<Combatant> owner;
     Ref<StatusPreviewInformation> resetInfo;
@@ -138,6 +155,7 @@ private:
     CombatantDeathState deathState = CombatantDeathState::Alive;
     NotifyCombatant deathStateChangedHandler;
     Ref<StatusPreview> preview;
+    OrderedMap<Ref<StatusTimeChange>, StatusTimeProgress> timeChangeProgress;
 };
 
 }  // namespace QarnFramework

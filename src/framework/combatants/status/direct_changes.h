@@ -1,12 +1,19 @@
 #pragma once
 
+#include "framework/combatants/fwd.h"
 #include "framework/core/enums.h"
 #include "framework/core/records/base_data.h"
 #include "framework/values/fwd.h"
 
 namespace QarnFramework {
 
-/// A gain or a drain per second.
+/// What a timed change has counted for one combatant: the part of a point not yet applied, and the part of a second.
+struct StatusTimeProgress {
+    float valueChange = 0.0f;
+    float time = 0.0f;
+};
+
+/// A gain or a drain per second. Combatants of the same kind share the entry; each keeps its own progress.
 class StatusTimeChange : public BaseData {
     QARN_DECLARE(StatusTimeChange);
 
@@ -25,8 +32,9 @@ public:
     void Tick(float deltaTime, Ref<Combatant> combatant);
 
 private:
-    float valueChange = 0.0f;
-    float time = 0.0f;
+    bool Paused(Ref<StatusValue> statusValue);
+    /// The whole points that have built up over `duration`; the rest stays in `progress`.
+    int Points(float duration, Ref<Combatant> combatant, StatusTimeProgress& progress);
 };
 
 /// Changes a consumable value by a fixed amount or a share of its maximum.

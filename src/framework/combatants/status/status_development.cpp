@@ -1,5 +1,6 @@
 #include "framework/combatants/status/status_development.h"
 
+#include "framework/core/data/data_object.h"
 #include "framework/core/data_type.h"
 
 namespace QarnFramework {
@@ -17,5 +18,36 @@ QARN_CLASS(StatusDevelopment, BaseIndexData) {
 }
 
 QARN_CLASS(StatusDevelopmentRecord, Managed) {}
+
+StatusDevelopmentRecord::StatusDevelopmentRecord(Ref<DataObject> data) {
+    LoadGame(data);
+}
+
+bool StatusDevelopmentRecord::GetValue(int statusID, int& value) {
+    if (statusID == -1) {
+        value = percentPoints;
+        return true;
+    }
+    if (!statusValue.HasIndex(statusID)) {
+        return false;
+    }
+    value = statusValue[statusID];
+    return true;
+}
+
+Ref<DataObject> StatusDevelopmentRecord::SaveGame() {
+    auto data = Make<DataObject>();
+    data->Set("percentPoints", percentPoints);
+    data->Set("statusValue", statusValue);
+    return data;
+}
+
+void StatusDevelopmentRecord::LoadGame(Ref<DataObject> data) {
+    if (data.IsNull()) {
+        return;
+    }
+    data->Get("percentPoints", percentPoints);
+    data->Get("statusValue", statusValue);
+}
 
 }  // namespace QarnFramework

@@ -21,6 +21,10 @@ public:
     int GetValueMax(Ref<Combatant> combatant, int index);
     /// Puts the smaller of each two, by size, into `minValue`.
     void CheckValues();
+
+private:
+    /// The combatant's value after the change, within its bounds.
+    static int Limited(Ref<Combatant> combatant, int index, int change);
 };
 
 /// A combatant as it would be after a use or a change of equipment.

@@ -1,11 +1,123 @@
 #include "framework/combatants/status/status_preview_information.h"
 
+#include "framework/combatants/core/combatant.h"
+#include "framework/combatants/status/attribute_settings.h"
+#include "framework/combatants/status/bonus_display.h"
+#include "framework/combatants/status/combatant_status.h"
+#include "framework/combatants/status/def_attr_id.h"
+#include "framework/core/data/data_object.h"
+#include "framework/core/qarn.h"
+#include "framework/settings/registries/attribute_registries.h"
+#include "framework/settings/registries/status_registries.h"
+#include "framework/values/text/text_settings.h"
+
 namespace QarnFramework {
 
 QARN_CLASS(AttributeChange, Managed) {}
 
 QARN_CLASS(StatusPreviewInformation, Managed) {
     QARN_HOLDS(combatant, equipment, atkAttr, defAttr);
+}
+
+// One attribute's numbers
+
+AttributeChange::AttributeChange(int size) : bonus(List<float>::Filled(size, 0.0f)) {}
+
+List<Ref<AttributeChange>> AttributeChange::CreateAttackAttribute() {
+    List<Ref<AttributeChange>> list;
+    auto attributes = Qarn::AttackAttributes();
+    for (int id = 0; id < attributes->Count(); ++id) {
+        list.Add(Make<AttributeChange>(attributes->Get(id)->SubAttributeCount()));
+    }
+    return list;
+}
+
+List<Ref<AttributeChange>> AttributeChange::CreateDefenceAttribute() {
+    List<Ref<AttributeChange>> list;
+    auto attributes = Qarn::DefenceAttributes();
+    for (int id = 0; id < attributes->Count(); ++id) {
+        list.Add(Make<AttributeChange>(attributes->Get(id)->SubAttributeCount()));
+    }
+    return list;
+}
+
+bool AttributeChange::HasBonus() {
+    for (float value : bonus) {
+        if (value != 0.0f) {
+            return true;
+        }
+    }
+    return false;
+}
+
+Ref<DataObject> AttributeChange::SaveGame() {
+    auto data = Make<DataObject>();
+    data->Set("bonus", bonus);
+    return data;
+}
+
+void AttributeChange::LoadGame(Ref<DataObject> data) {
+    List<float> stored;
+    if (data.IsNull() || !data->Get("bonus", stored)) {
+        return;
+    }
+    for (int index = 0; index < stored.Count() && index < bonus.Count(); ++index) {
+        bonus[index] = stored[index];
+    }
+}
+
+// The bonus sheet
+
+StatusPreviewInformation::StatusPreviewInformation(Ref<Combatant> combatant) : combatant(combatant) {
+    const int count = Qarn::StatusValues()->Count();
+    statusValue = List<int>::Filled(count, 0);
+    statusValuePercentAdd = List<float>::Filled(count, 0.0f);
+    statusValuePercentMultiply = List<float>::Filled(count, 1.0f);
+    chanceBonus = List<float>::Filled(kChanceBonusCount, 0.0f);
+    atkAttr = AttributeChange::CreateAttackAttribute();
+    defAttr = AttributeChange::CreateDefenceAttribute();
+    defIDs = List<int>::Filled(Qarn::DefenceAttributes()->Count(), -1);
+    positiveChange = List<float>::Filled(count, 100.0f);
+    negativeChange = List<float>::Filled(count, 100.0f);
+    ResetDefenceIDs();
+}
+
+void StatusPreviewInformation::ResetDefenceIDs() {
+    for (int index = 0; index < defIDs.Count(); ++index) {
+        defIDs[index] = combatant.IsNull() ? -1 : combatant->Status()->GetDefenceAttributeID(index)->GetBaseID();
+    }
+}
+
+void StatusPreviewInformation::Clear() {
+    for (auto attribute : atkAttr) {
+        attribute->bonus = List<float>::Filled(attribute->bonus.Count(), 0.0f);
+    }
+    for (auto attribute : defAttr) {
+        attribute->bonus = List<float>::Filled(attribute->bonus.Count(), 0.0f);
+    }
+    ResetDefenceIDs();
+    chanceBonus = List<float>::Filled(chanceBonus.Count(), 0.0f);
+    statusValue = List<int>::Filled(statusValue.Count(), 0);
+    statusValuePercentAdd = List<float>::Filled(statusValuePercentAdd.Count(), 0.0f);
+    statusValuePercentMultiply = List<float>::Filled(statusValuePercentMultiply.Count(), 1.0f);
+    positiveChange = List<float>::Filled(positiveChange.Count(), 100.0f);
+    negativeChange = List<float>::Filled(negativeChange.Count(), 100.0f);
+}
+
+float StatusPreviewInformation::GetTotalStatusValueModifier(int index) {
+    return (1.0f + statusValuePercentAdd[index] / 100.0f) * statusValuePercentMultiply[index];
+}
+
+void StatusPreviewInformation::AddAutoEffect(int id) {
+    effectAuto.AddUnique(id);
+}
+
+void StatusPreviewInformation::AddImmunityEffect(int id) {
+    effectImmunity.AddUnique(id);
+}
+
+std::string StatusPreviewInformation::GetBonusTexts(const std::string& text) {
+    return Text::Replace(text, "%bonus", Qarn::TextDisplaySettings()->bonusDisplay->GetText(this));
 }
 
 }  // namespace QarnFramework

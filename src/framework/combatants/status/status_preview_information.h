@@ -51,6 +51,10 @@ public:
     void AddImmunityEffect(int id);
     /// The text with "%bonus" written out.
     std::string GetBonusTexts(const std::string& text);
+
+private:
+    /// The combatant's own defence sub-attributes, or -1 each without a combatant.
+    void ResetDefenceIDs();
 };
 
 }  // namespace QarnFramework

@@ -1,6 +1,7 @@
 #include "framework/combatants/status/status_rewards.h"
 
 #include "framework/core/data_type.h"
+#include "framework/values/variables/value_helper.h"
 
 namespace QarnFramework {
 
@@ -20,6 +21,10 @@ QARN_CLASS(LevelDifferenceFactor, BaseData) {
 
 QARN_CLASS(CombatantExperienceReward, ExperienceReward) {
     QARN_STORED(forKiller);
+}
+
+int LevelDifferenceFactor::GetExperience(int exp) {
+    return ToInt(ValueHelper::GetRounded(factor * static_cast<float>(exp), rounding));
 }
 
 }  // namespace QarnFramework

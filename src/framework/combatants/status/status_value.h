@@ -5,6 +5,7 @@
 #include "framework/core/enums.h"
 #include "framework/core/notify.h"
 #include "framework/core/save_data.h"
+#include "framework/gui/fwd.h"
 
 namespace QarnFramework {
 
@@ -93,8 +94,35 @@ public:
     NotifyStatusValueNotification& Notification() { return notificationHandler; }
 
 private:
+    enum class ConsoleStatusText { Increase, Decrease, Set };
+
+    void BaseValueChanged();
+    int OwnerLevelValue(int levelOffset);
+    bool HasClassDevelopment();
+    int ClassLevelValue(int levelOffset);
+    int NoneLevelValue(int levelOffset);
+    int MinValueInChain(int depth);
+    bool BelowMaxLevel();
+    static int Clamp(int value, int minimum, int maximum);
+    int ConsumePotential(List<int>& visited);
+    bool Allowed(int change, bool showFlyingText, bool showConsole, Ref<StatusValueChangeSource> source);
+    void ShowBlockedText(Ref<StatusValueChangeSource> source);
+    void ConsumeBarriers(int& add, bool isCritical, bool checkDeath, bool checkLevelUp, bool showFlyingText,
+                         bool showConsole, Ref<StatusValueChangeSource> source);
+    void CollectStatistic(int change, Ref<StatusValueChangeSource> source);
+    void PrintAddConsole(int add);
+    void PrintConsole(bool own, Ref<ConsoleTextStatusValue> ownText, ConsoleStatusText kind, int number);
+    /// A count that lags behind never shows a bound that kills while the real value is clear of it.
+    void KeepDisplayAlive();
+    void SetDisplay(int value);
+    void UpdateDisplay();
+    void ShowAtOnce();
+    void SmoothBar(float value);
+    float BarStep();
+
     Ref<Combatant> owner;
     int lastCurrentValue = 0;
+    bool consumingBarriers = false;
     float countDelay = -1.0f;
     Ref<StatusValueFader> fader;
 

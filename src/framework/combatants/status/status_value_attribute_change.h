@@ -27,6 +27,14 @@ public:
     void GetSetChange(float& change, Ref<Combatant> user, Ref<Combatant> target, Ref<StatusValueChangeSource> source,
                       bool showImmunityNotification);
     virtual bool IgnoreDefID(int index);
+
+private:
+    /// The target's values of the sub-attributes that the change carries; the strongest is noted in the source.
+    List<float> AttackValues(Ref<Combatant> user, Ref<Combatant> target, Ref<StatusValueChangeSource> source,
+                             bool showImmunityNotification);
+    /// The user's values against what the target is.
+    List<float> DefenceValues(Ref<Combatant> user, Ref<Combatant> target, Ref<StatusValueChangeSource> source,
+                              bool showImmunityNotification);
 };
 
 }  // namespace QarnFramework

@@ -27,6 +27,10 @@ public:
     void Consume(Ref<Combatant> owner, int& add, bool isCritical, bool checkDeath, bool checkLevelUp,
                  bool showFlyingText, bool showConsole, Ref<StatusValueChangeSource> source);
     void ConsumePreview(Ref<Combatant> owner, int& add, List<int>& values);
+
+private:
+    /// The barrier's part of a decrease, 0 or negative.
+    int Take(Ref<Combatant> owner, int add, int potential);
 };
 
 /// The definition of a status value such as health, strength or experience.
@@ -116,6 +120,10 @@ public:
     void ShowBlockFlyingText(Ref<Combatant> combatant, Ref<WorldObject> flyingTextTargetObject);
     void UseChangeEvents(int value, int oldValue, int newValue, Ref<StatusValueChangeSource> source,
                          Ref<Combatant> target);
+
+private:
+    void UpgradeDeathAndLevel(Ref<DataObject> data);
+    void UpgradeFlyingTexts(Ref<DataObject> data);
 };
 
 /// A heading under which status values are listed.

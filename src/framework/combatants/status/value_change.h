@@ -76,6 +76,29 @@ public:
                             Ref<VariableHandler> localVariables, Ref<SelectedDataHandler> selectedData);
     int GetDisplayChangeMax(Ref<Combatant> user, Ref<Combatant> target, float damageFactor, float damageMultiplier,
                             Ref<VariableHandler> localVariables, Ref<SelectedDataHandler> selectedData);
+
+    /// Rolls the target's block chance against the user; a block is counted and animated.
+    static bool RollBlock(Ref<Combatant> user, Ref<Combatant> target, Ref<ActionResults> results,
+                          Ref<DamageType> damageType);
+
+private:
+    void Apply(Ref<StatusValue> statusValue, Ref<Combatant> target, int amount, bool isCritical,
+               Ref<StatusValueChangeSource> source);
+    void Damaged(Ref<Combatant> user, Ref<Combatant> target, bool isCritical, Ref<DamageType> damageType);
+    void AbsorbInto(Ref<Combatant> user, Ref<Combatant> target, int amount, bool isCritical,
+                    Ref<IStatusValueChangeSource> changeSource, Ref<VariableHandler> localVariables,
+                    Ref<SelectedDataHandler> selectedData);
+    float BaseAmount(Ref<Combatant> user, Ref<Combatant> target, Ref<VariableHandler> localVariables,
+                     Ref<SelectedDataHandler> selectedData);
+    static float Formula(int id, float start, Ref<Combatant> user, Ref<Combatant> target,
+                         Ref<VariableHandler> localVariables, Ref<SelectedDataHandler> selectedData);
+    float InPercent(float amount, Ref<Combatant> target);
+    /// Whether the change, as calculated so far, lowers the value.
+    bool Lowers(float change) const;
+    float ChangeModifier(float change, Ref<Combatant> target);
+    int DisplayChange(bool upper, Ref<Combatant> user, Ref<Combatant> target, float damageFactor,
+                      float damageMultiplier, Ref<VariableHandler> localVariables,
+                      Ref<SelectedDataHandler> selectedData);
 };
 
 /// Gives the user a share of a change.

@@ -2,6 +2,7 @@
 
 #include "framework/combatants/fwd.h"
 #include "framework/core/fwd.h"
+#include "framework/game/fwd.h"
 #include "framework/core/records/base_data.h"
 #include "framework/game/fwd.h"
 

@@ -41,3 +41,15 @@ auto QarnFramework::ValueStatistic::SaveGame() -> decltype(std::declval<QarnFram
     return Unbuilt::Result<decltype(std::declval<QarnFramework::ValueStatistic&>().SaveGame())>(
         "ValueStatistic.SaveGame");
 }
+
+auto QarnFramework::BattleStatisticSettings::CollectStatusValue(Foundation::Ref<QarnFramework::Combatant> a0,
+                                                                Foundation::Ref<QarnFramework::Combatant> a1, int a2,
+                                                                int a3)
+    -> decltype(std::declval<QarnFramework::BattleStatisticSettings&>().CollectStatusValue(
+        std::declval<Foundation::Ref<QarnFramework::Combatant>>(),
+        std::declval<Foundation::Ref<QarnFramework::Combatant>>(), std::declval<int>(), std::declval<int>())) {
+    return Unbuilt::Result<decltype(std::declval<QarnFramework::BattleStatisticSettings&>().CollectStatusValue(
+        std::declval<Foundation::Ref<QarnFramework::Combatant>>(),
+        std::declval<Foundation::Ref<QarnFramework::Combatant>>(), std::declval<int>(), std::declval<int>()))>(
+        "BattleStatisticSettings.CollectStatusValue");
+}

@@ -13,3 +13,10 @@ auto QarnFramework::Sound::SetData(Foundation::Ref<QarnFramework::DataObject> a0
         std::declval<Foundation::Ref<QarnFramework::DataObject>>())) {
     BaseData::SetData(a0);
 }
+
+auto QarnFramework::PlayAudioCombatant::Play(Foundation::Ref<QarnFramework::Combatant> a0)
+    -> decltype(std::declval<QarnFramework::PlayAudioCombatant&>().Play(
+        std::declval<Foundation::Ref<QarnFramework::Combatant>>())) {
+    return Unbuilt::Result<decltype(std::declval<QarnFramework::PlayAudioCombatant&>().Play(
+        std::declval<Foundation::Ref<QarnFramework::Combatant>>()))>("PlayAudioCombatant.Play");
+}

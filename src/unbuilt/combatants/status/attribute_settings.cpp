@@ -100,3 +100,13 @@ auto QarnFramework::DefenceSubAttribute::GetTypeContent()
     return Unbuilt::Result<decltype(std::declval<QarnFramework::DefenceSubAttribute&>().GetTypeContent())>(
         "DefenceSubAttribute.GetTypeContent");
 }
+
+auto QarnFramework::BaseAttributeSetting::ShowImmunityFlyingText(Foundation::Ref<QarnFramework::Combatant> a0,
+                                                                 Foundation::Ref<Engine::WorldObject> a1, int a2)
+    -> decltype(std::declval<QarnFramework::BaseAttributeSetting&>().ShowImmunityFlyingText(
+        std::declval<Foundation::Ref<QarnFramework::Combatant>>(), std::declval<Foundation::Ref<Engine::WorldObject>>(),
+        std::declval<int>())) {
+    return Unbuilt::Result<decltype(std::declval<QarnFramework::BaseAttributeSetting&>().ShowImmunityFlyingText(
+        std::declval<Foundation::Ref<QarnFramework::Combatant>>(), std::declval<Foundation::Ref<Engine::WorldObject>>(),
+        std::declval<int>()))>("BaseAttributeSetting.ShowImmunityFlyingText");
+}

@@ -2,17 +2,26 @@
 
 #include "unbuilt/unbuilt.h"
 
-auto QarnFramework::CombatantStatus::LoadGame(Foundation::Ref<QarnFramework::DataObject> a0)
-    -> decltype(std::declval<QarnFramework::CombatantStatus&>().LoadGame(
-        std::declval<Foundation::Ref<QarnFramework::DataObject>>())) {
-    return Unbuilt::Result<decltype(std::declval<QarnFramework::CombatantStatus&>().LoadGame(
-        std::declval<Foundation::Ref<QarnFramework::DataObject>>()))>("CombatantStatus.LoadGame");
+auto QarnFramework::CombatantStatus::CheckDeath()
+    -> decltype(std::declval<QarnFramework::CombatantStatus&>().CheckDeath()) {
+    return Unbuilt::Result<decltype(std::declval<QarnFramework::CombatantStatus&>().CheckDeath())>(
+        "CombatantStatus.CheckDeath");
 }
 
-auto QarnFramework::CombatantStatus::SaveGame()
-    -> decltype(std::declval<QarnFramework::CombatantStatus&>().SaveGame()) {
-    return Unbuilt::Result<decltype(std::declval<QarnFramework::CombatantStatus&>().SaveGame())>(
-        "CombatantStatus.SaveGame");
+auto QarnFramework::CombatantStatus::CheckDeath(Foundation::Ref<QarnFramework::Combatant> a0)
+    -> decltype(std::declval<QarnFramework::CombatantStatus&>().CheckDeath(
+        std::declval<Foundation::Ref<QarnFramework::Combatant>>())) {
+    return Unbuilt::Result<decltype(std::declval<QarnFramework::CombatantStatus&>().CheckDeath(
+        std::declval<Foundation::Ref<QarnFramework::Combatant>>()))>("CombatantStatus.CheckDeath");
+}
+
+auto QarnFramework::CombatantStatus::CheckLevelUp(
+    std::__cxx11::basic_string<char, std::char_traits<char>, std::allocator<char>>& a0)
+    -> decltype(std::declval<QarnFramework::CombatantStatus&>().CheckLevelUp(
+        std::declval<std::__cxx11::basic_string<char, std::char_traits<char>, std::allocator<char>>&>())) {
+    return Unbuilt::Result<decltype(std::declval<QarnFramework::CombatantStatus&>().CheckLevelUp(
+        std::declval<std::__cxx11::basic_string<char, std::char_traits<char>, std::allocator<char>>&>()))>(
+        "CombatantStatus.CheckLevelUp");
 }
 
 auto QarnFramework::CombatantStatus::CheckDeath()

@@ -10,15 +10,12 @@ auto QarnFramework::LearnStatusValue::SetData(Foundation::Ref<QarnFramework::Dat
 
 QarnFramework::StatusDevelopment::StatusDevelopment() {}
 
-auto QarnFramework::StatusDevelopmentRecord::LoadGame(Foundation::Ref<QarnFramework::DataObject> a0)
-    -> decltype(std::declval<QarnFramework::StatusDevelopmentRecord&>().LoadGame(
-        std::declval<Foundation::Ref<QarnFramework::DataObject>>())) {
-    return Unbuilt::Result<decltype(std::declval<QarnFramework::StatusDevelopmentRecord&>().LoadGame(
-        std::declval<Foundation::Ref<QarnFramework::DataObject>>()))>("StatusDevelopmentRecord.LoadGame");
-}
-
-auto QarnFramework::StatusDevelopmentRecord::SaveGame()
-    -> decltype(std::declval<QarnFramework::StatusDevelopmentRecord&>().SaveGame()) {
-    return Unbuilt::Result<decltype(std::declval<QarnFramework::StatusDevelopmentRecord&>().SaveGame())>(
-        "StatusDevelopmentRecord.SaveGame");
+auto QarnFramework::StatusDevelopment::GetValueAtLevel(Foundation::Ref<QarnFramework::Combatant> a0, int a1, int a2,
+                                                       bool a3)
+    -> decltype(std::declval<QarnFramework::StatusDevelopment&>().GetValueAtLevel(
+        std::declval<Foundation::Ref<QarnFramework::Combatant>>(), std::declval<int>(), std::declval<int>(),
+        std::declval<bool>())) {
+    return Unbuilt::Result<decltype(std::declval<QarnFramework::StatusDevelopment&>().GetValueAtLevel(
+        std::declval<Foundation::Ref<QarnFramework::Combatant>>(), std::declval<int>(), std::declval<int>(),
+        std::declval<bool>()))>("StatusDevelopment.GetValueAtLevel");
 }
