@@ -26,3 +26,9 @@ auto QarnFramework::CombatantActions::Tick(float a0)
     return Unbuilt::Result<decltype(std::declval<QarnFramework::CombatantActions&>().Tick(std::declval<float>()))>(
         "CombatantActions.Tick");
 }
+
+auto QarnFramework::CombatantActions::CancelCast()
+    -> decltype(std::declval<QarnFramework::CombatantActions&>().CancelCast()) {
+    return Unbuilt::Result<decltype(std::declval<QarnFramework::CombatantActions&>().CancelCast())>(
+        "CombatantActions.CancelCast");
+}

@@ -64,3 +64,11 @@ auto QarnFramework::CombatantAbilities::UpdateClassAbility()
     return Unbuilt::Result<decltype(std::declval<QarnFramework::CombatantAbilities&>().UpdateClassAbility())>(
         "CombatantAbilities.UpdateClassAbility");
 }
+
+auto QarnFramework::CombatantAbilities::GetStatusChanges(Foundation::Ref<QarnFramework::StatusPreviewInformation> a0)
+    -> decltype(std::declval<QarnFramework::CombatantAbilities&>().GetStatusChanges(
+        std::declval<Foundation::Ref<QarnFramework::StatusPreviewInformation>>())) {
+    return Unbuilt::Result<decltype(std::declval<QarnFramework::CombatantAbilities&>().GetStatusChanges(
+        std::declval<Foundation::Ref<QarnFramework::StatusPreviewInformation>>()))>(
+        "CombatantAbilities.GetStatusChanges");
+}

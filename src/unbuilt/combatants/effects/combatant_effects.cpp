@@ -32,3 +32,57 @@ auto QarnFramework::CombatantEffects::SetStartEffects()
     return Unbuilt::Result<decltype(std::declval<QarnFramework::CombatantEffects&>().SetStartEffects())>(
         "CombatantEffects.SetStartEffects");
 }
+
+auto QarnFramework::CombatantEffects::CanChangeStatusValue(int a0, int a1)
+    -> decltype(std::declval<QarnFramework::CombatantEffects&>().CanChangeStatusValue(std::declval<int>(),
+                                                                                      std::declval<int>())) {
+    return Unbuilt::Result<decltype(std::declval<QarnFramework::CombatantEffects&>().CanChangeStatusValue(
+        std::declval<int>(), std::declval<int>()))>("CombatantEffects.CanChangeStatusValue");
+}
+
+auto QarnFramework::CombatantEffects::GetAbsorb(int a0, int a1)
+    -> decltype(std::declval<QarnFramework::CombatantEffects&>().GetAbsorb(std::declval<int>(), std::declval<int>())) {
+    return Unbuilt::Result<decltype(std::declval<QarnFramework::CombatantEffects&>().GetAbsorb(
+        std::declval<int>(), std::declval<int>()))>("CombatantEffects.GetAbsorb");
+}
+
+auto QarnFramework::CombatantEffects::GetAttackAttributes(Foundation::List<int>& a0)
+    -> decltype(std::declval<QarnFramework::CombatantEffects&>().GetAttackAttributes(
+        std::declval<Foundation::List<int>&>())) {
+    return Unbuilt::Result<decltype(std::declval<QarnFramework::CombatantEffects&>().GetAttackAttributes(
+        std::declval<Foundation::List<int>&>()))>("CombatantEffects.GetAttackAttributes");
+}
+
+auto QarnFramework::CombatantEffects::GetStatusChanges(Foundation::Ref<QarnFramework::StatusPreviewInformation> a0)
+    -> decltype(std::declval<QarnFramework::CombatantEffects&>().GetStatusChanges(
+        std::declval<Foundation::Ref<QarnFramework::StatusPreviewInformation>>())) {
+    return Unbuilt::Result<decltype(std::declval<QarnFramework::CombatantEffects&>().GetStatusChanges(
+        std::declval<Foundation::Ref<QarnFramework::StatusPreviewInformation>>()))>(
+        "CombatantEffects.GetStatusChanges");
+}
+
+auto QarnFramework::CombatantEffects::IsApplied(int a0)
+    -> decltype(std::declval<QarnFramework::CombatantEffects&>().IsApplied(std::declval<int>())) {
+    return Unbuilt::Result<decltype(std::declval<QarnFramework::CombatantEffects&>().IsApplied(std::declval<int>()))>(
+        "CombatantEffects.IsApplied");
+}
+
+auto QarnFramework::CombatantEffects::ResetChange(bool a0)
+    -> decltype(std::declval<QarnFramework::CombatantEffects&>().ResetChange(std::declval<bool>())) {
+    return Unbuilt::Result<decltype(std::declval<QarnFramework::CombatantEffects&>().ResetChange(
+        std::declval<bool>()))>("CombatantEffects.ResetChange");
+}
+
+auto QarnFramework::CombatantEffects::UseAttackEffects(Foundation::Ref<QarnFramework::Combatant> a0)
+    -> decltype(std::declval<QarnFramework::CombatantEffects&>().UseAttackEffects(
+        std::declval<Foundation::Ref<QarnFramework::Combatant>>())) {
+    return Unbuilt::Result<decltype(std::declval<QarnFramework::CombatantEffects&>().UseAttackEffects(
+        std::declval<Foundation::Ref<QarnFramework::Combatant>>()))>("CombatantEffects.UseAttackEffects");
+}
+
+auto QarnFramework::CombatantEffects::UseDefenceEffects(Foundation::Ref<QarnFramework::Combatant> a0)
+    -> decltype(std::declval<QarnFramework::CombatantEffects&>().UseDefenceEffects(
+        std::declval<Foundation::Ref<QarnFramework::Combatant>>())) {
+    return Unbuilt::Result<decltype(std::declval<QarnFramework::CombatantEffects&>().UseDefenceEffects(
+        std::declval<Foundation::Ref<QarnFramework::Combatant>>()))>("CombatantEffects.UseDefenceEffects");
+}

@@ -15,3 +15,15 @@ auto QarnFramework::CombatantAnimations::UpdateAnimations()
     return Unbuilt::Result<decltype(std::declval<QarnFramework::CombatantAnimations&>().UpdateAnimations())>(
         "CombatantAnimations.UpdateAnimations");
 }
+
+auto QarnFramework::CombatantAnimations::CheckUpdateAnimations()
+    -> decltype(std::declval<QarnFramework::CombatantAnimations&>().CheckUpdateAnimations()) {
+    return Unbuilt::Result<decltype(std::declval<QarnFramework::CombatantAnimations&>().CheckUpdateAnimations())>(
+        "CombatantAnimations.CheckUpdateAnimations");
+}
+
+auto QarnFramework::CombatantAnimations::Play(int a0)
+    -> decltype(std::declval<QarnFramework::CombatantAnimations&>().Play(std::declval<int>())) {
+    return Unbuilt::Result<decltype(std::declval<QarnFramework::CombatantAnimations&>().Play(std::declval<int>()))>(
+        "CombatantAnimations.Play");
+}

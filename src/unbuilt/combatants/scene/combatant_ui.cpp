@@ -36,3 +36,11 @@ auto QarnFramework::CombatantUI::SetPortraitIndex(int a0)
 auto QarnFramework::CombatantUI::Tick() -> decltype(std::declval<QarnFramework::CombatantUI&>().Tick()) {
     return Unbuilt::Result<decltype(std::declval<QarnFramework::CombatantUI&>().Tick())>("CombatantUI.Tick");
 }
+
+auto QarnFramework::CombatantUI::StartFade(Foundation::Ref<QarnFramework::FadeColorSettings> a0, bool a1)
+    -> decltype(std::declval<QarnFramework::CombatantUI&>().StartFade(
+        std::declval<Foundation::Ref<QarnFramework::FadeColorSettings>>(), std::declval<bool>())) {
+    return Unbuilt::Result<decltype(std::declval<QarnFramework::CombatantUI&>().StartFade(
+        std::declval<Foundation::Ref<QarnFramework::FadeColorSettings>>(), std::declval<bool>()))>(
+        "CombatantUI.StartFade");
+}

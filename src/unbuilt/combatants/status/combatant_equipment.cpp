@@ -28,3 +28,30 @@ auto QarnFramework::CombatantEquipment::FireCollectedChange()
     return Unbuilt::Result<decltype(std::declval<QarnFramework::CombatantEquipment&>().FireCollectedChange())>(
         "CombatantEquipment.FireCollectedChange");
 }
+
+auto QarnFramework::CombatantEquipment::GetAttackAttributes(Foundation::List<int>& a0)
+    -> decltype(std::declval<QarnFramework::CombatantEquipment&>().GetAttackAttributes(
+        std::declval<Foundation::List<int>&>())) {
+    return Unbuilt::Result<decltype(std::declval<QarnFramework::CombatantEquipment&>().GetAttackAttributes(
+        std::declval<Foundation::List<int>&>()))>("CombatantEquipment.GetAttackAttributes");
+}
+
+auto QarnFramework::CombatantEquipment::GetStatusChanges(
+    Foundation::List<Foundation::Ref<QarnFramework::EquipPartSlot>> const& a0,
+    Foundation::Ref<QarnFramework::StatusPreviewInformation> a1)
+    -> decltype(std::declval<QarnFramework::CombatantEquipment&>().GetStatusChanges(
+        std::declval<Foundation::List<Foundation::Ref<QarnFramework::EquipPartSlot>> const&>(),
+        std::declval<Foundation::Ref<QarnFramework::StatusPreviewInformation>>())) {
+    return Unbuilt::Result<decltype(std::declval<QarnFramework::CombatantEquipment&>().GetStatusChanges(
+        std::declval<Foundation::List<Foundation::Ref<QarnFramework::EquipPartSlot>> const&>(),
+        std::declval<Foundation::Ref<QarnFramework::StatusPreviewInformation>>()))>(
+        "CombatantEquipment.GetStatusChanges");
+}
+
+auto QarnFramework::CombatantEquipment::GetStatusChanges(Foundation::Ref<QarnFramework::StatusPreviewInformation> a0)
+    -> decltype(std::declval<QarnFramework::CombatantEquipment&>().GetStatusChanges(
+        std::declval<Foundation::Ref<QarnFramework::StatusPreviewInformation>>())) {
+    return Unbuilt::Result<decltype(std::declval<QarnFramework::CombatantEquipment&>().GetStatusChanges(
+        std::declval<Foundation::Ref<QarnFramework::StatusPreviewInformation>>()))>(
+        "CombatantEquipment.GetStatusChanges");
+}

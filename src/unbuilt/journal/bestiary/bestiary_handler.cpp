@@ -32,3 +32,19 @@ auto QarnFramework::BestiaryHandler::GetEntry(
         std::declval<std::__cxx11::basic_string<char, std::char_traits<char>, std::allocator<char>> const&>()))>(
         "BestiaryHandler.GetEntry");
 }
+
+auto QarnFramework::BestiaryHandler::SetAttackAttribute(Foundation::Ref<QarnFramework::Combatant> a0, int a1, int a2)
+    -> decltype(std::declval<QarnFramework::BestiaryHandler&>().SetAttackAttribute(
+        std::declval<Foundation::Ref<QarnFramework::Combatant>>(), std::declval<int>(), std::declval<int>())) {
+    return Unbuilt::Result<decltype(std::declval<QarnFramework::BestiaryHandler&>().SetAttackAttribute(
+        std::declval<Foundation::Ref<QarnFramework::Combatant>>(), std::declval<int>(), std::declval<int>()))>(
+        "BestiaryHandler.SetAttackAttribute");
+}
+
+auto QarnFramework::BestiaryHandler::SetDefenceAttribute(Foundation::Ref<QarnFramework::Combatant> a0, int a1, int a2)
+    -> decltype(std::declval<QarnFramework::BestiaryHandler&>().SetDefenceAttribute(
+        std::declval<Foundation::Ref<QarnFramework::Combatant>>(), std::declval<int>(), std::declval<int>())) {
+    return Unbuilt::Result<decltype(std::declval<QarnFramework::BestiaryHandler&>().SetDefenceAttribute(
+        std::declval<Foundation::Ref<QarnFramework::Combatant>>(), std::declval<int>(), std::declval<int>()))>(
+        "BestiaryHandler.SetDefenceAttribute");
+}
