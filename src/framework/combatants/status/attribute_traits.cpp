@@ -6,11 +6,16 @@ QARN_CLASS(AttributeTraits, Managed) {}
 
 List<AttributeTraits::ID> AttributeTraits::Get(AttributeTraitType type) {
     switch (type) {
-        case AttributeTraitType::Strength: return strength;
-        case AttributeTraitType::Weakness: return weakness;
-        case AttributeTraitType::Immunity: return immunity;
-        case AttributeTraitType::Recovery: return recovery;
-        case AttributeTraitType::None: break;
+        case AttributeTraitType::Strength:
+            return strength;
+        case AttributeTraitType::Weakness:
+            return weakness;
+        case AttributeTraitType::Immunity:
+            return immunity;
+        case AttributeTraitType::Recovery:
+            return recovery;
+        case AttributeTraitType::None:
+            break;
     }
     return {};
 }

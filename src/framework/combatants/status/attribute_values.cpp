@@ -36,8 +36,8 @@ std::optional<float> RecordedStart(const List<Ref<Record>>& records, int attribu
 }
 
 template <class Record>
-float StartValueOf(Ref<Combatant> owner, const List<Ref<Record>>& ownRecords,
-                   List<Ref<Record>> Class::*classRecords, Ref<BaseAttributeSetting> setting, int index) {
+float StartValueOf(Ref<Combatant> owner, const List<Ref<Record>>& ownRecords, List<Ref<Record>> Class::*classRecords,
+                   Ref<BaseAttributeSetting> setting, int index) {
     if (auto own = RecordedStart(ownRecords, setting->RealID(), index)) {
         return *own;
     }
@@ -69,12 +69,18 @@ void AttributeValues::OnConstructed() {
 
 float AttributeValues::GetTypeValue(int index, AttributeGetValue kind) {
     switch (kind) {
-        case AttributeGetValue::CurrentValue: return currentValue[index];
-        case AttributeGetValue::BaseValue: return baseValue[index];
-        case AttributeGetValue::MinValue: return minValue;
-        case AttributeGetValue::MaxValue: return maxValue;
-        case AttributeGetValue::StartValue: return GetStartValue(index);
-        case AttributeGetValue::PreviewValue: return GetPreviewValue(index);
+        case AttributeGetValue::CurrentValue:
+            return currentValue[index];
+        case AttributeGetValue::BaseValue:
+            return baseValue[index];
+        case AttributeGetValue::MinValue:
+            return minValue;
+        case AttributeGetValue::MaxValue:
+            return maxValue;
+        case AttributeGetValue::StartValue:
+            return GetStartValue(index);
+        case AttributeGetValue::PreviewValue:
+            return GetPreviewValue(index);
     }
     return 0.0f;
 }
@@ -134,10 +140,10 @@ void AttributeValues::GetTraits(Ref<AttributeTraits> traits) {
     for (int index = 0; index < currentValue.Count(); ++index) {
         const float value = currentValue[index];
         const AttributeTraits::ID id{realID, index};
-        const bool strong = highIsStrong ? value > setting->strengthDisplay
-                                         : value > 0.0f && value < setting->strengthDisplay;
-        const bool weak = highIsStrong ? value > 0.0f && value < setting->weaknessDisplay
-                                       : value > setting->weaknessDisplay;
+        const bool strong =
+            highIsStrong ? value > setting->strengthDisplay : value > 0.0f && value < setting->strengthDisplay;
+        const bool weak =
+            highIsStrong ? value > 0.0f && value < setting->weaknessDisplay : value > setting->weaknessDisplay;
         if (value == 0.0f) {
             traits->Immunity().Add(id);
         } else if (value < setting->recoveryDisplay) {

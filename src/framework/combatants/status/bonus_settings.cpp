@@ -107,10 +107,10 @@ void StatusBonusSetting::GetStatusBonus(Ref<StatusPreviewInformation> info) {
 }
 
 void StatusBonusSetting::GetChanceBonus(List<float>& chance) {
-    const float bonuses[kChanceBonusCount] = {hitBonus,         counterBonus,    criticalBonus,     blockBonus,
-                                              escapeBonus,      walkBonus,       runBonus,          sprintBonus,
-                                              itemStealBonus,   moneyStealBonus, itemLimitBonus,    randomBattleBonus,
-                                              expFactorBonus,   gridMoveRangeBonus};
+    const float bonuses[kChanceBonusCount] = {hitBonus,       counterBonus,      criticalBonus,  blockBonus,
+                                              escapeBonus,    walkBonus,         runBonus,       sprintBonus,
+                                              itemStealBonus, moneyStealBonus,   itemLimitBonus, randomBattleBonus,
+                                              expFactorBonus, gridMoveRangeBonus};
     for (int index = 0; index < kChanceBonusCount && index < chance.Count(); ++index) {
         chance[index] += bonuses[index];
     }

@@ -1,43 +1,43 @@
 #include "framework/combatants/status/combatant_status.h"
 
 #include "framework/battle/core/battle_settings.h"
+#include "framework/combatants/abilities/combatant_abilities.h"
+#include "framework/combatants/core/class.h"
 #include "framework/combatants/core/combatant.h"
 #include "framework/combatants/core/combatant_setting.h"
-#include "framework/combatants/core/class.h"
-#include "framework/combatants/abilities/combatant_abilities.h"
 #include "framework/combatants/effects/combatant_effects.h"
 #include "framework/combatants/effects/status_effect_cast.h"
+#include "framework/combatants/group/group.h"
 #include "framework/combatants/scene/combatant_animations.h"
 #include "framework/combatants/scene/combatant_object.h"
 #include "framework/combatants/scene/combatant_ui.h"
-#include "framework/combatants/status/attribute_traits.h"
-#include "framework/combatants/status/bonus_settings.h"
-#include "framework/combatants/status/preview_selection.h"
-#include "framework/combatants/status/status_preview.h"
-#include "framework/combatants/status/status_preview_information.h"
-#include "framework/combatants/group/group.h"
-#include "framework/combatants/status/attribute_values.h"
-#include "framework/combatants/status/combatant_class.h"
 #include "framework/combatants/status/attribute_settings.h"
+#include "framework/combatants/status/attribute_traits.h"
+#include "framework/combatants/status/attribute_values.h"
+#include "framework/combatants/status/bonus_settings.h"
+#include "framework/combatants/status/combatant_class.h"
 #include "framework/combatants/status/combatant_equipment.h"
 #include "framework/combatants/status/def_attr_id.h"
+#include "framework/combatants/status/preview_selection.h"
 #include "framework/combatants/status/status_development.h"
+#include "framework/combatants/status/status_preview.h"
+#include "framework/combatants/status/status_preview_information.h"
 #include "framework/combatants/status/status_value.h"
 #include "framework/combatants/status/status_value_setting.h"
 #include "framework/core/access/access_handler.h"
 #include "framework/core/access/combatant_access_handler.h"
 #include "framework/core/data/data_object.h"
 #include "framework/core/qarn.h"
+#include "framework/game/state/difficulty.h"
+#include "framework/game/state/game_handler.h"
 #include "framework/gui/boxes/gui_handler.h"
 #include "framework/gui/boxes/tooltip_handler.h"
 #include "framework/items/inventory/inventory.h"
 #include "framework/items/shortcuts/shortcut_interfaces.h"
-#include "framework/game/state/difficulty.h"
-#include "framework/settings/registries/world_registries.h"
-#include "framework/game/state/game_handler.h"
 #include "framework/settings/registries/attribute_registries.h"
 #include "framework/settings/registries/combatant_registries.h"
 #include "framework/settings/registries/status_registries.h"
+#include "framework/settings/registries/world_registries.h"
 #include "framework/values/variables/float_value.h"
 
 namespace QarnFramework {
@@ -95,7 +95,8 @@ void CombatantStatus::Init(int level) {
             continue;
         }
         if (!multipliers.IsNull()) {
-            startValues[id] = ToInt(multipliers->statusMultiplier.GetOr(id, 1.0f) * static_cast<float>(startValues[id]));
+            startValues[id] =
+                ToInt(multipliers->statusMultiplier.GetOr(id, 1.0f) * static_cast<float>(startValues[id]));
         }
         values[id]->InitValue(startValues[id]);
     }
@@ -211,8 +212,8 @@ void CombatantStatus::SetConsumableStartValues() {
         } else {
             const int minimum = value->GetMinValue();
             const int range = SaturatingSubtract(value->GetMaxValue(), minimum);
-            value->InitValue(
-                SaturatingAdd(minimum, ToInt(static_cast<float>(setting->startValue) / 100.0f * static_cast<float>(range))));
+            value->InitValue(SaturatingAdd(
+                minimum, ToInt(static_cast<float>(setting->startValue) / 100.0f * static_cast<float>(range))));
         }
         value->CheckBounds(/*checkDeath=*/false, /*checkLevelUp=*/false);
         value->StopFade();
@@ -370,7 +371,8 @@ Ref<StatusPreview> CombatantStatus::GetPreviewChanges(Ref<StatusPreviewInformati
     auto& minimum = changes->statusValue->minValue;
     for (int id = 0; id < values.Count(); ++id) {
         auto value = values[id];
-        minimum[id] = SaturatingAdd(info->statusValue[id], value->IsNormal() ? value->GetBaseValue() : value->GetValue());
+        minimum[id] =
+            SaturatingAdd(info->statusValue[id], value->IsNormal() ? value->GetBaseValue() : value->GetValue());
         FitPreview(value);
     }
     for (int id = 0; id < values.Count(); ++id) {

@@ -4,8 +4,8 @@
 #include "framework/combatants/status/direct_changes.h"
 #include "framework/combatants/status/status_enums.h"
 #include "framework/core/notify.h"
-#include "framework/game/fwd.h"
 #include "framework/core/save_data.h"
+#include "framework/game/fwd.h"
 
 namespace QarnFramework {
 

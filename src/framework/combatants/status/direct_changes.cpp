@@ -52,8 +52,7 @@ bool StatusTimeChange::Paused(Ref<StatusValue> statusValue) {
 
 int StatusTimeChange::Points(float duration, Ref<Combatant> combatant, StatusTimeProgress& progress) {
     progress.valueChange += value->GetValue(combatant, combatant) * duration;
-    const int points =
-        progress.valueChange < 0.0f ? CeilToInt(progress.valueChange) : FloorToInt(progress.valueChange);
+    const int points = progress.valueChange < 0.0f ? CeilToInt(progress.valueChange) : FloorToInt(progress.valueChange);
     progress.valueChange -= static_cast<float>(points);
     return points;
 }

@@ -94,7 +94,8 @@ bool StatusChange::CanUse(Ref<Combatant> user, Ref<VariableHandler> localVariabl
         }
         const int value = user->Status()->Get(change->statusID)->GetValue();
         const int cost = change->GetChange(user, user, 1.0f, 1.0f, localVariables, selectedData, {}, false);
-        const bool tooLow = (change->IsAdd() && cost < 0 && value < -cost) || (change->IsSub() && cost > 0 && value < cost);
+        const bool tooLow =
+            (change->IsAdd() && cost < 0 && value < -cost) || (change->IsSub() && cost > 0 && value < cost);
         if (tooLow) {
             return false;
         }
@@ -129,9 +130,8 @@ bool StatusChange::GetChangeInfo(Ref<StatusValueChangeInformation> information, 
     return changes;
 }
 
-void StatusChange::GetUnmodifiedChanges(Ref<Combatant> user, Ref<Combatant> target,
-                                        Ref<VariableHandler> localVariables, Ref<SelectedDataHandler> selectedData,
-                                        List<int>& changes) {
+void StatusChange::GetUnmodifiedChanges(Ref<Combatant> user, Ref<Combatant> target, Ref<VariableHandler> localVariables,
+                                        Ref<SelectedDataHandler> selectedData, List<int>& changes) {
     for (auto change : consume) {
         if (!change->CheckRequirements(user, target)) {
             continue;
@@ -187,9 +187,12 @@ void TargetStatusChange::Use(Ref<Combatant> user, Ref<Combatant> target, Ref<Wor
 
 bool TargetStatusChange::CanUse(Ref<Combatant> user, Ref<Combatant> target) {
     switch (isEnemy) {
-        case Consider::Yes: return user->IsEnemy(target);
-        case Consider::No: return !user->IsEnemy(target);
-        case Consider::Ignore: return true;
+        case Consider::Yes:
+            return user->IsEnemy(target);
+        case Consider::No:
+            return !user->IsEnemy(target);
+        case Consider::Ignore:
+            return true;
     }
     return true;
 }

@@ -57,7 +57,8 @@ int StatusValueChangeInformation::Limited(Ref<Combatant> combatant, int index, i
 
 void StatusValueChangeInformation::CheckValues() {
     for (int index = 0; index < minValue.Count(); ++index) {
-        if (std::abs(static_cast<std::int64_t>(maxValue[index])) < std::abs(static_cast<std::int64_t>(minValue[index]))) {
+        if (std::abs(static_cast<std::int64_t>(maxValue[index])) <
+            std::abs(static_cast<std::int64_t>(minValue[index]))) {
             std::swap(minValue[index], maxValue[index]);
         }
     }
@@ -96,8 +97,7 @@ StatusPreview::StatusPreview(Ref<StatusPreviewInformation> info)
 
 // The changes of a use
 
-void StatusChangeInformation::GetStatusChange(Ref<StatusChange> statusChange,
-                                              Ref<StatusValueChangeInformation>& info,
+void StatusChangeInformation::GetStatusChange(Ref<StatusChange> statusChange, Ref<StatusValueChangeInformation>& info,
                                               std::optional<List<int>>& applyEffects,
                                               std::optional<List<int>>& removeEffects, Ref<Combatant> user,
                                               Ref<Combatant> target, Ref<SelectedDataHandler> selectedData) {

@@ -134,9 +134,9 @@ void StatusValue::FinalValue(float modifier) {
     if (!IsCombined()) {
         return;
     }
-    const float result =
-        Qarn::Formulas()->Get(setting->combinedFormulaID)
-            ->Calculate(FormulaCall(setting->initialValueCombined, owner, owner));
+    const float result = Qarn::Formulas()
+                             ->Get(setting->combinedFormulaID)
+                             ->Calculate(FormulaCall(setting->initialValueCombined, owner, owner));
     currentValue = ToInt(static_cast<float>(ToInt(result)) * modifier);
     const int minimum = GetMinValue();
     const int maximum = GetMaxValue();
@@ -157,14 +157,22 @@ int StatusValue::GetValue() {
 
 int StatusValue::GetTypeValue(StatusValueGetValue type) {
     switch (type) {
-        case StatusValueGetValue::CurrentValue: return GetValue();
-        case StatusValueGetValue::BaseValue: return baseValue;
-        case StatusValueGetValue::MinValue: return GetMinValue();
-        case StatusValueGetValue::MaxValue: return GetMaxValue();
-        case StatusValueGetValue::DisplayValue: return displayValue;
-        case StatusValueGetValue::PreviewValue: return GetPreviewValue(false);
-        case StatusValueGetValue::PreviewMaxValue: return GetPreviewMaxValue();
-        case StatusValueGetValue::PreviewMinValue: return GetPreviewMinValue();
+        case StatusValueGetValue::CurrentValue:
+            return GetValue();
+        case StatusValueGetValue::BaseValue:
+            return baseValue;
+        case StatusValueGetValue::MinValue:
+            return GetMinValue();
+        case StatusValueGetValue::MaxValue:
+            return GetMaxValue();
+        case StatusValueGetValue::DisplayValue:
+            return displayValue;
+        case StatusValueGetValue::PreviewValue:
+            return GetPreviewValue(false);
+        case StatusValueGetValue::PreviewMaxValue:
+            return GetPreviewMaxValue();
+        case StatusValueGetValue::PreviewMinValue:
+            return GetPreviewMinValue();
     }
     return 0;
 }
@@ -249,9 +257,12 @@ int StatusValue::MinValueInChain(int depth) {
 int StatusValue::GetMaxValue() {
     if (IsNoneLevel()) {
         switch (setting->expNoneMaxType) {
-            case NoneExperienceMaxType::NextLevel: return NoneLevelValue(1);
-            case NoneExperienceMaxType::CurrentLevel: return NoneLevelValue(0);
-            case NoneExperienceMaxType::MaxValue: return setting->maxValue;
+            case NoneExperienceMaxType::NextLevel:
+                return NoneLevelValue(1);
+            case NoneExperienceMaxType::CurrentLevel:
+                return NoneLevelValue(0);
+            case NoneExperienceMaxType::MaxValue:
+                return setting->maxValue;
         }
         return setting->maxValue;
     }
@@ -426,8 +437,8 @@ void StatusValue::SetValue(int newValue, bool isCritical, bool ignoreBarrier, bo
 
 void StatusValue::AddValueAccess(int add, bool isCritical, bool checkDeath, bool checkLevelUp, bool ignoreBarrier,
                                  bool showFlyingText, bool showConsole, Ref<StatusValueChangeSource> source) {
-    Qarn::Access()->Combatant()->AddStatusValue(owner, realID, add, isCritical, checkDeath, checkLevelUp,
-                                                ignoreBarrier, showFlyingText, showConsole, source);
+    Qarn::Access()->Combatant()->AddStatusValue(owner, realID, add, isCritical, checkDeath, checkLevelUp, ignoreBarrier,
+                                                showFlyingText, showConsole, source);
 }
 
 void StatusValue::SetValueAccess(int newValue, bool isCritical, bool ignoreBarrier, bool showFlyingText,
@@ -466,15 +477,16 @@ void StatusValue::PrintConsole(bool own, Ref<ConsoleTextStatusValue> ownText, Co
     text->Print(owner, setting, number);
 }
 
-void StatusValue::ShowNotifications(StatusValueNotificationType type, int change, bool showFlyingText,
-                                    bool showConsole, Ref<StatusValueChangeSource> source) {
+void StatusValue::ShowNotifications(StatusValueNotificationType type, int change, bool showFlyingText, bool showConsole,
+                                    Ref<StatusValueChangeSource> source) {
     if (type == StatusValueNotificationType::Blocked) {
         if (showFlyingText) {
             ShowBlockedText(source);
         }
         return;
     }
-    const bool isSet = type == StatusValueNotificationType::NormalSet || type == StatusValueNotificationType::CriticalSet;
+    const bool isSet =
+        type == StatusValueNotificationType::NormalSet || type == StatusValueNotificationType::CriticalSet;
     const bool isCritical =
         type == StatusValueNotificationType::CriticalSet || type == StatusValueNotificationType::CriticalAdd;
     if (showFlyingText) {

@@ -134,8 +134,8 @@ void StatusValueAttributeChange::GetSetChange(float& change, Ref<Combatant> user
 }
 
 List<float> StatusValueAttributeChange::AttackValues(Ref<Combatant> user, Ref<Combatant> target,
-                                                      Ref<StatusValueChangeSource> source,
-                                                      bool showImmunityNotification) {
+                                                     Ref<StatusValueChangeSource> source,
+                                                     bool showImmunityNotification) {
     List<float> values;
     float best = -kInfinity;
     const List<int> selected = GetAttackAttributes(user);
@@ -162,8 +162,8 @@ List<float> StatusValueAttributeChange::AttackValues(Ref<Combatant> user, Ref<Co
 }
 
 List<float> StatusValueAttributeChange::DefenceValues(Ref<Combatant> user, Ref<Combatant> target,
-                                                       Ref<StatusValueChangeSource> source,
-                                                       bool showImmunityNotification) {
+                                                      Ref<StatusValueChangeSource> source,
+                                                      bool showImmunityNotification) {
     List<float> values;
     const List<int> ids = target->Status()->GetDefenceAttributeIDs();
     for (int index = 0; index < ids.Count(); ++index) {

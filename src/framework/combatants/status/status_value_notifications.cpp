@@ -2,6 +2,7 @@
 
 #include "framework/battle/display/flying_text_settings.h"
 #include "framework/combatants/core/combatant.h"
+#include "framework/combatants/effects/status_effect.h"
 #include "framework/combatants/scene/combatant_ui.h"
 #include "framework/combatants/status/attribute_settings.h"
 #include "framework/combatants/status/status_value_change_source.h"
@@ -13,7 +14,6 @@
 #include "framework/events/core/game_event_ticker.h"
 #include "framework/items/shortcuts/ability_shortcut.h"
 #include "framework/items/shortcuts/item_shortcut.h"
-#include "framework/combatants/effects/status_effect.h"
 #include "framework/settings/game_settings.h"
 #include "framework/values/requirements/status_requirement.h"
 #include "framework/values/variables/float_value.h"
@@ -86,10 +86,10 @@ void StatusValueFlyingTextSettings::ShowFlyingText(Ref<Combatant> combatant, Ref
                      ? ChangeTextChoice{false, useCritAddFlyingText, critAddText, critAddFlashHUD, critAddHUD}
                      : ChangeTextChoice{false, useAddFlyingText, addText, addFlashHUD, addHUD};
     } else {
-        choice = isCritical && ownCriticalDamage
-                     ? ChangeTextChoice{critSubIgnoreZero, useCritSubFlyingText, critSubText, critSubFlashHUD,
-                                        critSubHUD}
-                     : ChangeTextChoice{subIgnoreZero, useSubFlyingText, subText, subFlashHUD, subHUD};
+        choice =
+            isCritical && ownCriticalDamage
+                ? ChangeTextChoice{critSubIgnoreZero, useCritSubFlyingText, critSubText, critSubFlashHUD, critSubHUD}
+                : ChangeTextChoice{subIgnoreZero, useSubFlyingText, subText, subFlashHUD, subHUD};
     }
     if (add == 0 && choice.ignoreZero) {
         return;
@@ -135,8 +135,8 @@ bool StatusValueChangeEvent::CheckSource(Ref<IStatusValueChangeSource> source) {
            MatchesCause(fromStatusEffect, Is<StatusEffect>(source)) && MatchesCause(fromEvent, Is<BaseEvent>(source));
 }
 
-void StatusValueChangeEvent::StartGameEvent(int value, int oldValue, int newValue,
-                                            Ref<StatusValueChangeSource> source, Ref<Combatant> target) {
+void StatusValueChangeEvent::StartGameEvent(int value, int oldValue, int newValue, Ref<StatusValueChangeSource> source,
+                                            Ref<Combatant> target) {
     const bool hasSource = !source.IsNull();
     Ref<Combatant> user = hasSource && !source->combatant.IsNull() ? source->combatant : target;
     if (useChance && !Qarn::GameSettings()->CheckRandom(chance->GetValue(user, target))) {

@@ -191,7 +191,8 @@ void StatusValueSetting::ShowBlockFlyingText(Ref<Combatant> combatant, Ref<World
     }
     const int side = BaseFlyingTextGroup::GetGroup(combatant);
     for (auto group : flyingText) {
-        if (group->CheckCombatant(side) && group->settings->ShowBlockFlyingText(combatant, flyingTextTargetObject, this)) {
+        if (group->CheckCombatant(side) &&
+            group->settings->ShowBlockFlyingText(combatant, flyingTextTargetObject, this)) {
             return;
         }
     }

@@ -76,9 +76,12 @@ void AbsorbStatusValue::SetData(Ref<DataObject> data) {
 
 bool ValueChange::CheckRequirements(Ref<Combatant> user, Ref<Combatant> target) {
     switch (requirementType) {
-        case RequirementTargetType::None: return true;
-        case RequirementTargetType::User: return requirement->Check(user);
-        case RequirementTargetType::Target: return requirement->Check(target);
+        case RequirementTargetType::None:
+            return true;
+        case RequirementTargetType::User:
+            return requirement->Check(user);
+        case RequirementTargetType::Target:
+            return requirement->Check(target);
     }
     return true;
 }
@@ -193,8 +196,10 @@ int ValueChange::GetChange(Ref<Combatant> user, Ref<Combatant> target, float dam
 float ValueChange::BaseAmount(Ref<Combatant> user, Ref<Combatant> target, Ref<VariableHandler> localVariables,
                               Ref<SelectedDataHandler> selectedData) {
     switch (valueOrigin) {
-        case ValueOrigin::Value: return static_cast<float>(value);
-        case ValueOrigin::Status: return static_cast<float>(target->Status()->Get(valID)->GetValue());
+        case ValueOrigin::Value:
+            return static_cast<float>(value);
+        case ValueOrigin::Status:
+            return static_cast<float>(target->Status()->Get(valID)->GetValue());
         case ValueOrigin::Formula: {
             const float result = Formula(formulaID, initialValue, user, target, localVariables, selectedData);
             if (useMinValue && result < minValue) {
@@ -202,7 +207,8 @@ float ValueChange::BaseAmount(Ref<Combatant> user, Ref<Combatant> target, Ref<Va
             }
             return useMaxValue && result > maxValue ? maxValue : result;
         }
-        case ValueOrigin::Random: return static_cast<float>(EngineWrapper::Range(randomMin, randomMax));
+        case ValueOrigin::Random:
+            return static_cast<float>(EngineWrapper::Range(randomMin, randomMax));
     }
     return 0.0f;
 }
@@ -296,13 +302,12 @@ bool AbsorbStatusValue::CanAbsorb(int change) {
     return change != 0 && (!onlyPositive || change > 0);
 }
 
-void AbsorbStatusValue::Absorb(Ref<Combatant> combatant, int statusID, int change, bool isCritical,
-                               bool ignoreBarrier, bool showFlyingText, bool showConsole,
-                               Ref<StatusValueChangeSource> source) {
+void AbsorbStatusValue::Absorb(Ref<Combatant> combatant, int statusID, int change, bool isCritical, bool ignoreBarrier,
+                               bool showFlyingText, bool showConsole, Ref<StatusValueChangeSource> source) {
     auto statusValue = combatant->Status()->Get(toOther ? otherStatusID : statusID);
     statusValue->AddValueAccess(ToInt(percent * static_cast<float>(change) / 100.0f), isCritical,
-                                /*checkDeath=*/true, /*checkLevelUp=*/false, ignoreBarrier, showFlyingText,
-                                showConsole, source);
+                                /*checkDeath=*/true, /*checkLevelUp=*/false, ignoreBarrier, showFlyingText, showConsole,
+                                source);
 }
 
 }  // namespace QarnFramework

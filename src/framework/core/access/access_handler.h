@@ -2,7 +2,6 @@
 
 #include "framework/combatants/fwd.h"
 #include "framework/core/fwd.h"
-#include "framework/game/fwd.h"
 #include "framework/core/records/base_data.h"
 #include "framework/game/fwd.h"
 
