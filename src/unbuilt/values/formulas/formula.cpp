@@ -28,3 +28,9 @@ auto QarnFramework::Formula::Calculate(QarnFramework::FormulaCall& a0)
     return Unbuilt::Result<decltype(std::declval<QarnFramework::Formula&>().Calculate(
         std::declval<QarnFramework::FormulaCall&>()))>("Formula.Calculate");
 }
+
+auto QarnFramework::Formula::CalculatePreview(QarnFramework::FormulaCall& a0)
+    -> decltype(std::declval<QarnFramework::Formula&>().CalculatePreview(std::declval<QarnFramework::FormulaCall&>())) {
+    return Unbuilt::Result<decltype(std::declval<QarnFramework::Formula&>().CalculatePreview(
+        std::declval<QarnFramework::FormulaCall&>()))>("Formula.CalculatePreview");
+}
