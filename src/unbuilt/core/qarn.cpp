@@ -229,3 +229,19 @@ auto QarnFramework::Qarn::StatusDevelopments() -> decltype(std::declval<QarnFram
     return Unbuilt::Result<decltype(std::declval<QarnFramework::Qarn&>().StatusDevelopments())>(
         "Qarn.StatusDevelopments");
 }
+
+auto QarnFramework::Qarn::Difficulties() -> decltype(std::declval<QarnFramework::Qarn&>().Difficulties()) {
+    return Unbuilt::Result<decltype(std::declval<QarnFramework::Qarn&>().Difficulties())>("Qarn.Difficulties");
+}
+
+auto QarnFramework::Qarn::StatusBonuses() -> decltype(std::declval<QarnFramework::Qarn&>().StatusBonuses()) {
+    return Unbuilt::Result<decltype(std::declval<QarnFramework::Qarn&>().StatusBonuses())>("Qarn.StatusBonuses");
+}
+
+auto QarnFramework::Qarn::StatusTypes() -> decltype(std::declval<QarnFramework::Qarn&>().StatusTypes()) {
+    return Unbuilt::Result<decltype(std::declval<QarnFramework::Qarn&>().StatusTypes())>("Qarn.StatusTypes");
+}
+
+auto QarnFramework::Qarn::StatusValues() -> decltype(std::declval<QarnFramework::Qarn&>().StatusValues()) {
+    return Unbuilt::Result<decltype(std::declval<QarnFramework::Qarn&>().StatusValues())>("Qarn.StatusValues");
+}

@@ -108,3 +108,9 @@ auto QarnFramework::CombatantObject::SetBlockConditionalModels(bool a0)
     return Unbuilt::Result<decltype(std::declval<QarnFramework::CombatantObject&>().SetBlockConditionalModels(
         std::declval<bool>()))>("CombatantObject.SetBlockConditionalModels");
 }
+
+auto QarnFramework::CombatantObject::UpdateMoveSpeed()
+    -> decltype(std::declval<QarnFramework::CombatantObject&>().UpdateMoveSpeed()) {
+    return Unbuilt::Result<decltype(std::declval<QarnFramework::CombatantObject&>().UpdateMoveSpeed())>(
+        "CombatantObject.UpdateMoveSpeed");
+}

@@ -48,3 +48,23 @@ auto QarnFramework::GameEventTicker::Start(Foundation::Ref<QarnFramework::QarnGa
         std::declval<Foundation::Ref<QarnFramework::SelectedDataHandler>>(), std::declval<bool>(),
         std::declval<Foundation::Callback<void()>>()))>("GameEventTicker.Start");
 }
+
+auto QarnFramework::GameEventTicker::StartEvent(Foundation::Ref<QarnFramework::QarnGameEvent> a0,
+                                                Foundation::Ref<Foundation::Managed> a1,
+                                                Foundation::Ref<Foundation::Managed> a2,
+                                                Foundation::Ref<QarnFramework::SelectedDataHandler> a3,
+                                                Foundation::Ref<QarnFramework::VariableHandler> a4, bool a5,
+                                                Foundation::Callback<void()> a6)
+    -> decltype(std::declval<QarnFramework::GameEventTicker&>().StartEvent(
+        std::declval<Foundation::Ref<QarnFramework::QarnGameEvent>>(),
+        std::declval<Foundation::Ref<Foundation::Managed>>(), std::declval<Foundation::Ref<Foundation::Managed>>(),
+        std::declval<Foundation::Ref<QarnFramework::SelectedDataHandler>>(),
+        std::declval<Foundation::Ref<QarnFramework::VariableHandler>>(), std::declval<bool>(),
+        std::declval<Foundation::Callback<void()>>())) {
+    return Unbuilt::Result<decltype(std::declval<QarnFramework::GameEventTicker&>().StartEvent(
+        std::declval<Foundation::Ref<QarnFramework::QarnGameEvent>>(),
+        std::declval<Foundation::Ref<Foundation::Managed>>(), std::declval<Foundation::Ref<Foundation::Managed>>(),
+        std::declval<Foundation::Ref<QarnFramework::SelectedDataHandler>>(),
+        std::declval<Foundation::Ref<QarnFramework::VariableHandler>>(), std::declval<bool>(),
+        std::declval<Foundation::Callback<void()>>()))>("GameEventTicker.StartEvent");
+}

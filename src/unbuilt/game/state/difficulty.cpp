@@ -19,3 +19,9 @@ QarnFramework::DifficultyFaction::DifficultyFaction() {}
 auto QarnFramework::DifficultyCheck::Check() -> decltype(std::declval<QarnFramework::DifficultyCheck&>().Check()) {
     return Unbuilt::Result<decltype(std::declval<QarnFramework::DifficultyCheck&>().Check())>("DifficultyCheck.Check");
 }
+
+auto QarnFramework::Difficulty::GetMultipliers(int a0)
+    -> decltype(std::declval<QarnFramework::Difficulty&>().GetMultipliers(std::declval<int>())) {
+    return Unbuilt::Result<decltype(std::declval<QarnFramework::Difficulty&>().GetMultipliers(std::declval<int>()))>(
+        "Difficulty.GetMultipliers");
+}
