@@ -3,6 +3,10 @@
 # Precompiles `header`, for the targets that name `target` in qarn_target. Further arguments are the definitions that
 # those targets' libraries add, which a precompiled header must have been made with.
 # The compiler's output differs from run to run, so the cache goes by a checksum of what went in.
+if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU")
+    set(QARN_NO_PCH_PREPROCESS -fno-pch-preprocess)
+endif()
+
 function(qarn_precompile target header)
     set(output "${PROJECT_BINARY_DIR}/precompiled/${target}.h")
     string(TOUPPER "${CMAKE_BUILD_TYPE}" type)
@@ -16,7 +20,7 @@ function(qarn_precompile target header)
     add_custom_command(
         OUTPUT "${output}.gch"
         COMMAND ${compile} -MD -MF "${output}.d" -o "${output}.gch"
-        COMMAND ${compile} -E -P -dD -fno-pch-preprocess | sha256sum > "${output}.gch.sum"
+        COMMAND ${compile} -E -P -dD ${QARN_NO_PCH_PREPROCESS} | sha256sum > "${output}.gch.sum"
         DEPFILE "${output}.d"
         WORKING_DIRECTORY "${PROJECT_BINARY_DIR}"
         COMMENT "Precompiling ${header}")

@@ -30,6 +30,17 @@ if(QARN_SANITIZE)
     add_link_options(-fsanitize=address,undefined)
 endif()
 
+if(CMAKE_CXX_COMPILER_ID STREQUAL "Clang")
+    # The heap frees objects by size, which g++ does by default.
+    add_compile_options(-fsized-deallocation)
+endif()
+
+if(QARN_FUZZ)
+    # Everything is instrumented for coverage; only the targets in fuzz/ link the fuzzer's main. The tree is kept free of
+    # g++'s warnings, and clang's own do not stop a fuzzing run.
+    add_compile_options(-fsanitize=fuzzer-no-link -Wno-error)
+endif()
+
 find_program(QARN_MOLD mold)
 if(QARN_MOLD)
     add_link_options(-fuse-ld=mold)

@@ -1,3 +1,5 @@
+#include "framework/core/data/xml_writer.h"
+
 #include <charconv>
 #include <cstring>
 
@@ -7,11 +9,9 @@
 
 namespace QarnFramework {
 
-/// Writes the text form of a `DataObject`, one fixed layout that the reader knows. Asset references are written only
-/// when there is a file to collect the assets in.
-class XMLWriter {
+class XMLWriter::Layout {
 public:
-    explicit XMLWriter(AssetLookUp* lookUp) : lookUp(lookUp) {}
+    explicit Layout(AssetLookUp* lookUp) : lookUp(lookUp) {}
 
     std::string Take() { return std::move(text); }
 
@@ -262,18 +262,14 @@ private:
     std::string text;
 };
 
-Ref<QarnDataFile> DataObject::GetDataFile(const std::string& name, bool encrypt) const {
-    auto file = Make<QarnDataFile>(name, encrypt);
-    XMLWriter writer(file->lookUp.Get());
-    writer.Write(*this, name, 0);
-    file->SetXML(writer.Take());
-    return file;
+std::string XMLWriter::Write(const DataObject& data, std::string_view name, AssetLookUp* lookUp) {
+    Layout layout(lookUp);
+    layout.Write(data, name, 0);
+    return layout.Take();
 }
 
 std::string DataObject::ToXML(const std::string& name) const {
-    XMLWriter writer(nullptr);
-    writer.Write(*this, name, 0);
-    return writer.Take();
+    return XMLWriter::Write(*this, name, nullptr);
 }
 
 }  // namespace QarnFramework

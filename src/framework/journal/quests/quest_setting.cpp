@@ -22,13 +22,16 @@ QARN_CLASS(QuestType, TypeTreeData) {
 }
 
 QARN_CLASS(BaseQuestSetting, BaseLanguageData) {
+    QARN_STORED(useInactiveIcon);
     QARN_STORED_WITH(inactiveIcon, Per(QarnDataType::Language));
+    QARN_STORED(useActiveIcon);
     QARN_STORED_WITH(activeIcon, Per(QarnDataType::Language));
+    QARN_STORED(useFinishedIcon);
     QARN_STORED_WITH(finishedIcon, Per(QarnDataType::Language));
+    QARN_STORED(useFailedIcon);
     QARN_STORED_WITH(failedIcon, Per(QarnDataType::Language));
     QARN_STORED_WITH(text, Per(QarnDataType::Language));
-    QARN_STORED(useInactiveIcon, inactiveIcon, useActiveIcon, activeIcon, useFinishedIcon, finishedIcon, useFailedIcon,
-                failedIcon, text, reward);
+    QARN_STORED(reward);
 }
 
 QARN_CLASS(QuestSetting, BaseQuestSetting) {
