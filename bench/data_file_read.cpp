@@ -1,4 +1,5 @@
 #include <benchmark/benchmark.h>
+
 #include <nlohmann/json.hpp>
 
 #include "framework/core/data/data_object.h"
@@ -100,6 +101,9 @@ void ReadDataFile(benchmark::State& state) {
     for (auto _ : state) {
         auto data = XMLParser(text).Parse();
         benchmark::DoNotOptimize(data);
+        // The tree is freed, as the JSON is, rather than left for the end of a frame that never comes.
+        data = nullptr;
+        Heap::FreeUnreferenced();
     }
     state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations() * text.size()));
     state.SetComplexityN(state.range(0));
@@ -115,7 +119,12 @@ void ReadJsonBaseline(benchmark::State& state) {
     state.SetComplexityN(state.range(0));
 }
 
-BENCHMARK(ReadDataFile)->RangeMultiplier(2)->Range(5000, 40000)->Arg(20000)->Unit(benchmark::kMillisecond)->Complexity();
+BENCHMARK(ReadDataFile)
+    ->RangeMultiplier(2)
+    ->Range(5000, 40000)
+    ->Arg(20000)
+    ->Unit(benchmark::kMillisecond)
+    ->Complexity();
 BENCHMARK(ReadJsonBaseline)
     ->RangeMultiplier(2)
     ->Range(5000, 40000)

@@ -19,8 +19,8 @@ bool IsPlainKey(std::string_view key, bool isElement) {
 /// Whether every key, at every level, survives the text form.
 bool HasPlainKeys(const DataObject& data) {
     constexpr DataKind kAttributes[] = {DataKind::Int, DataKind::Float, DataKind::Bool};
-    constexpr DataKind kElements[] = {DataKind::String, DataKind::IntArray, DataKind::FloatArray,
-                                      DataKind::BoolArray, DataKind::StringArray};
+    constexpr DataKind kElements[] = {DataKind::String, DataKind::IntArray, DataKind::FloatArray, DataKind::BoolArray,
+                                      DataKind::StringArray};
     for (const DataKind kind : kAttributes) {
         for (const std::string& key : data.Keys(kind)) {
             if (!IsPlainKey(key, /*isElement=*/false)) {
@@ -78,5 +78,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* bytes, std::size_t siz
     if (HasPlainKeys(*data) && (!again.IsComplete() || rewritten != written)) {
         __builtin_trap();
     }
+    data = nullptr;
+    Heap::FreeUnreferenced();
     return 0;
 }

@@ -23,8 +23,9 @@ TEST(TypeHandlerTest, ClassesAreFoundByTheirStoredNames) {
              std::pair{"RandomSelectedDataStep", "QarnFramework.Events.Steps.SelectSelectedDataStep"},
              std::pair{"SpawnCombatantsStep", "QarnFramework.Events.Steps.SpawnBattleCombatantsStep"},
          }) {
-        const std::string space = std::string_view(made).starts_with("QarnFramework.AI") ? "QarnFramework.AI.Steps."
-                                                                                        : "QarnFramework.Events.Steps.";
+        const std::string space = std::string_view(made).starts_with("QarnFramework.AI")
+                                      ? "QarnFramework.AI.Steps."
+                                      : "QarnFramework.Events.Steps.";
         EXPECT_EQ(ReflectionTypeHandler::SerializerGetType(space + stored), ClassRegistry::Find(made)) << stored;
     }
 }

@@ -91,6 +91,70 @@ Ref<Managed> AssetLookUp::Get(DataKind kind, int index) {
     }
 }
 
+int AssetLookUp::AddTexture(Ref<Texture> asset) {
+    return Add(DataKind::Texture, asset);
+}
+
+Ref<Texture> AssetLookUp::GetTexture(int index) {
+    return As<Texture>(Get(DataKind::Texture, index));
+}
+
+int AssetLookUp::AddAudioClip(Ref<AudioClip> asset) {
+    return Add(DataKind::AudioClip, asset);
+}
+
+Ref<AudioClip> AssetLookUp::GetAudioClip(int index) {
+    return As<AudioClip>(Get(DataKind::AudioClip, index));
+}
+
+int AssetLookUp::AddWorldObject(Ref<WorldObject> asset) {
+    return Add(DataKind::WorldObject, asset);
+}
+
+Ref<WorldObject> AssetLookUp::GetWorldObject(int index) {
+    return As<WorldObject>(Get(DataKind::WorldObject, index));
+}
+
+int AssetLookUp::AddGUISkin(Ref<GUISkin> asset) {
+    return Add(DataKind::GUISkin, asset);
+}
+
+Ref<GUISkin> AssetLookUp::GetGUISkin(int index) {
+    return As<GUISkin>(Get(DataKind::GUISkin, index));
+}
+
+int AssetLookUp::AddMaterial(Ref<Material> asset) {
+    return Add(DataKind::Material, asset);
+}
+
+Ref<Material> AssetLookUp::GetMaterial(int index) {
+    return As<Material>(Get(DataKind::Material, index));
+}
+
+int AssetLookUp::AddFont(Ref<Font> asset) {
+    return Add(DataKind::Font, asset);
+}
+
+Ref<Font> AssetLookUp::GetFont(int index) {
+    return As<Font>(Get(DataKind::Font, index));
+}
+
+int AssetLookUp::AddEventAsset(Ref<QarnEventAsset> asset) {
+    return Add(DataKind::EventAsset, asset);
+}
+
+Ref<QarnEventAsset> AssetLookUp::GetEventAsset(int index) {
+    return As<QarnEventAsset>(Get(DataKind::EventAsset, index));
+}
+
+int AssetLookUp::AddGeneralAsset(Ref<EngineObject> asset) {
+    return Add(DataKind::GeneralAsset, asset);
+}
+
+Ref<EngineObject> AssetLookUp::GetGeneralAsset(int index) {
+    return As<EngineObject>(Get(DataKind::GeneralAsset, index));
+}
+
 bool AssetLookUp::CompareTo(Ref<AssetLookUp> other) const {
     return !other.IsNull() && CompareList(textures, other->textures) && CompareList(audioClips, other->audioClips) &&
            CompareList(worldObjects, other->worldObjects) && CompareList(guiSkins, other->guiSkins) &&

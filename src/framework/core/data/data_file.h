@@ -24,6 +24,24 @@ public:
     /// None for an index that the list does not have.
     Ref<Managed> Get(DataKind kind, int index);
 
+    int AddTexture(Ref<Texture> asset);
+    int AddAudioClip(Ref<AudioClip> asset);
+    int AddWorldObject(Ref<WorldObject> asset);
+    int AddGUISkin(Ref<GUISkin> asset);
+    int AddMaterial(Ref<Material> asset);
+    int AddFont(Ref<Font> asset);
+    int AddEventAsset(Ref<QarnEventAsset> asset);
+    int AddGeneralAsset(Ref<EngineObject> asset);
+
+    Ref<Texture> GetTexture(int index);
+    Ref<AudioClip> GetAudioClip(int index);
+    Ref<WorldObject> GetWorldObject(int index);
+    Ref<GUISkin> GetGUISkin(int index);
+    Ref<Material> GetMaterial(int index);
+    Ref<Font> GetFont(int index);
+    Ref<QarnEventAsset> GetEventAsset(int index);
+    Ref<EngineObject> GetGeneralAsset(int index);
+
     bool CompareTo(Ref<AssetLookUp> other) const;
 };
 

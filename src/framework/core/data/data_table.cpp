@@ -60,6 +60,11 @@ void DataTable::Add(DataKind kind, std::string_view key, Range value) {
     if (Find(kind, key)) {
         throw Error("An item with the same key has already been added. Key: " + std::string(key));
     }
+    if (entries.empty()) {
+        // Most objects hold a handful of short values: one allocation each, mostly.
+        entries.reserve(8);
+        buffer.reserve(256);
+    }
     const Range keyRange = Keep(key);
     entries.push_back({KeyHash(kind, key), kind, keyRange, value});
     hashFilter |= FilterBit(entries.back().hash);

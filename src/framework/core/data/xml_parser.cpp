@@ -12,7 +12,27 @@ struct ParseFailure : Error {
     using Error::Error;
 };
 
+/// Plain decimal digits, as the writer puts them, without the general parser's work.
+std::optional<int> PlainInt(std::string_view text) {
+    const bool negative = text.starts_with('-');
+    const std::string_view digits = text.substr(negative ? 1 : 0);
+    if (digits.empty() || digits.size() > 9) {
+        return std::nullopt;
+    }
+    int value = 0;
+    for (const char c : digits) {
+        if (c < '0' || c > '9') {
+            return std::nullopt;
+        }
+        value = value * 10 + (c - '0');
+    }
+    return negative ? -value : value;
+}
+
 int ParsedInt(std::string_view text) {
+    if (auto value = PlainInt(text)) {
+        return *value;
+    }
     if (auto value = ParseInt(text)) {
         return *value;
     }
@@ -81,10 +101,17 @@ private:
 
     static bool IsBlank(std::string_view text) { return text.find_first_not_of(" \t\r\n") == std::string_view::npos; }
 
-    Index Find(char c, Index from) const {
-        const auto found = text.find(c, static_cast<std::size_t>(from));
-        return found == std::string_view::npos ? kNone : static_cast<Index>(found);
+    /// What is searched for is a few characters away, where a plain loop beats a library call.
+    Index Find(char c, Index from, Index before) const {
+        for (Index at = from; at < before; ++at) {
+            if (text[static_cast<std::size_t>(at)] == c) {
+                return at;
+            }
+        }
+        return kNone;
     }
+
+    Index Find(char c, Index from) const { return Find(c, from, Length()); }
 
     Index Find(std::string_view part, Index from) const {
         const auto found = text.find(part, static_cast<std::size_t>(from));
@@ -106,7 +133,8 @@ private:
             return false;
         }
         start = Find('<', end);
-        end = Find('>', end + 1);
+        const auto close = text.find('>', static_cast<std::size_t>(end + 1));
+        end = close == std::string_view::npos ? kNone : static_cast<Index>(close);
         tagStart = start;
         return start != kNone && start < end;
     }
@@ -119,10 +147,8 @@ private:
         return name;
     }
 
-    Index NextSpace() const {
-        const Index found = Find(' ', start);
-        return found != kNone && found < end ? found : kNone;
-    }
+    /// Within the current tag only: most tags have no space, and the text after them has few.
+    Index NextSpace() const { return Find(' ', start, end); }
 
     /// `key="value" ` pairs up to the end of the tag. The quotes are skipped by position, not looked at.
     template <class Store>
@@ -133,8 +159,8 @@ private:
             if (space == kNone) {
                 return;
             }
-            pos = Find('=', start);
-            if (pos == kNone || pos > space) {
+            pos = Find('=', start, space);
+            if (pos == kNone) {
                 throw ParseFailure("An attribute has no value: " + std::string(Cut(start, space)));
             }
             pos2 = pos + 2;
@@ -230,14 +256,17 @@ private:
         data.Set(member, child);
     }
 
+    /// The values go straight into the object's storage, as `DataObject` keeps them.
     template <class T>
     void NumberArrays(DataObject& data, T (*parse)(std::string_view)) {
+        DataTable& table = data.table;
         while (NextNode()) {
             const std::string_view key = ReadName();
             if (key.starts_with('/')) {
                 return;
             }
-            List<T> values;
+            const std::uint32_t first = table.Keep({}).start;
+            std::uint32_t count = 0;
             if (space != kNone && space < end - 2) {
                 for (;;) {
                     start = space + 1;
@@ -245,39 +274,50 @@ private:
                     if (space == kNone) {
                         break;
                     }
-                    values.Add(parse(Cut(start, space)));
+                    const auto value = static_cast<std::conditional_t<std::same_as<T, bool>, std::uint8_t, T>>(
+                        parse(Cut(start, space)));
+                    table.Keep({reinterpret_cast<const char*>(&value), sizeof value});
+                    ++count;
                 }
             } else {
                 start = space + 1;
             }
-            data.Set(key, values);
+            table.Add(DataArrayKindOf<T>(), key, {first, count});
         }
     }
 
     /// The text of the CDATA section that follows the current tag, and of any that follow it at once: a text that
-    /// held the end mark was written in two.
-    std::optional<std::string> ReadCData() {
+    /// held the end mark was written in two. The view lasts until the next call.
+    std::optional<std::string_view> ReadCData() {
         if (!NextNode()) {
             return std::nullopt;
         }
-        std::string value;
         Index from = start + static_cast<Index>(XMLName::CDATA_OPEN.size());
-        for (;;) {
-            end = Find(XMLName::CDATA_CLOSE, from);
-            if (end == kNone) {
-                throw ParseFailure("A text has no end");
-            }
-            value += Cut(from, end);
-            end += static_cast<Index>(XMLName::CDATA_CLOSE.size());
-            if (text.substr(static_cast<std::size_t>(end)).starts_with(XMLName::CDATA_OPEN)) {
+        std::string_view value = CDataUpToItsEnd(from);
+        if (Continues()) {
+            joined = value;
+            while (Continues()) {
                 from = end + static_cast<Index>(XMLName::CDATA_OPEN.size());
-            } else {
-                break;
+                joined += CDataUpToItsEnd(from);
             }
+            value = joined;
         }
         NextNode();
         return value;
     }
+
+    /// Leaves `end` after the section's end mark.
+    std::string_view CDataUpToItsEnd(Index from) {
+        end = Find(XMLName::CDATA_CLOSE, from);
+        if (end == kNone) {
+            throw ParseFailure("A text has no end");
+        }
+        const std::string_view value = Cut(from, end);
+        end += static_cast<Index>(XMLName::CDATA_CLOSE.size());
+        return value;
+    }
+
+    bool Continues() const { return text.substr(static_cast<std::size_t>(end)).starts_with(XMLName::CDATA_OPEN); }
 
     void Strings(DataObject& data) {
         while (NextNode()) {
@@ -286,33 +326,28 @@ private:
                 return;
             }
             if (const auto value = ReadCData()) {
-                data.Set(key, std::string_view(*value));
+                data.Set(key, *value);
             }
         }
     }
 
     /// The items' own names are not looked at: their order is what counts.
-    template <class Item>
-    List<Item> Items(std::string_view key, std::optional<Item> (Scanner::*readItem)(int), int depth) {
-        const std::string closing = "/" + std::string(key);
-        List<Item> items;
+    template <class ReadItem>
+    void Items(std::string_view key, ReadItem readItem) {
+        const auto closes = [key](std::string_view item) {
+            return item.size() == key.size() + 1 && item[0] == '/' && item.substr(1) == key;
+        };
         while (NextNode()) {
             const std::string_view item = ReadName();
             const bool ends = item.starts_with('/');
-            if (item != closing) {
-                if (auto read = (this->*readItem)(depth)) {
-                    items.Add(*read);
-                }
+            if (!closes(item)) {
+                readItem();
             }
             if (ends) {
                 break;
             }
         }
-        return items;
     }
-
-    std::optional<std::string> TextItem(int) { return ReadCData(); }
-    std::optional<Ref<DataObject>> ObjectItem(int depth) { return StepBackAndParse(depth); }
 
     void StringArrays(DataObject& data) {
         while (NextNode()) {
@@ -320,17 +355,30 @@ private:
             if (key == XMLName::STRING_ARRAYS_CL) {
                 return;
             }
-            data.Set(key, Items(key, &Scanner::TextItem, 0));
+            textRanges.clear();
+            Items(key, [&] {
+                if (const auto value = ReadCData()) {
+                    textRanges.push_back(data.table.Keep(*value));
+                }
+            });
+            const DataTable::Range list = data.table.Keep(
+                {reinterpret_cast<const char*>(textRanges.data()), textRanges.size() * sizeof(DataTable::Range)});
+            data.table.Add(DataKind::StringArray, key, {list.start, static_cast<std::uint32_t>(textRanges.size())});
         }
     }
 
+    /// The items go straight into the object's list of children, which nothing else adds to meanwhile.
     void SubArrays(DataObject& data, int depth) {
         while (NextNode()) {
             const std::string_view key = ReadName();
             if (key == XMLName::SUB_ARRAYS_CL) {
                 return;
             }
-            data.Set(key, Items(key, &Scanner::ObjectItem, depth));
+            const int first = data.children.Count();
+            Items(key, [&] { data.children.Add(StepBackAndParse(depth)); });
+            data.table.Add(
+                DataKind::ObjectArray, key,
+                {static_cast<std::uint32_t>(first), static_cast<std::uint32_t>(data.children.Count() - first)});
         }
     }
 
@@ -344,6 +392,8 @@ private:
     Index space = 0;
     Index tagStart = 0;
     bool stopped = false;
+    std::string joined;
+    std::vector<DataTable::Range> textRanges;
 };
 
 Ref<DataObject> XMLParser::Parse() {

@@ -23,9 +23,8 @@ QarnDataType EnumConverter::Convert(ItemDropType type) {
 }
 
 QarnDataType EnumConverter::Convert(ItemDropTypeSimple type) {
-    return static_cast<int>(type) >= 0 && static_cast<int>(type) <= 3
-               ? Convert(ConvertFromSimple(type))
-               : QarnDataType::None;
+    return static_cast<int>(type) >= 0 && static_cast<int>(type) <= 3 ? Convert(ConvertFromSimple(type))
+                                                                      : QarnDataType::None;
 }
 
 QarnDataType EnumConverter::Convert(ActionType type) {
