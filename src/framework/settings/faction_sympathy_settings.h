@@ -1,5 +1,6 @@
 #pragma once
 
+#include "framework/journal/fwd.h"
 #include "framework/settings/base_settings.h"
 
 namespace QarnFramework {

@@ -34,6 +34,10 @@ protected:
     void OnConstructed() override;
 
 private:
+    /// Both faction IDs name rows of the table, and differ.
+    bool IsValidPair(int factionID, int factionID2);
+    void PadRow(int index);
+
     List<Ref<FactionSympathy>> faction;
 };
 

@@ -37,6 +37,10 @@ public:
     std::string ReplaceFactionTexts(const std::string& text);
     /// Removes the faction text codes, for a text shown without a faction.
     static std::string ReplaceFactionTextsEmpty(const std::string& text);
+
+private:
+    static std::string ReplaceCodes(const std::string& text, FunctionRef<std::string(int)> replacement);
+    static void ReplaceEvery(std::string& text, std::string_view code, const std::string& replacement);
 };
 
 /// The shop prices that a range of sympathy earns.

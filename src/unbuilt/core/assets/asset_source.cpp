@@ -26,6 +26,7 @@ template void AssetSource<Texture>::Upgrade(Ref<DataObject>, std::string_view);
 template Ref<WorldObject> AssetSource<WorldObject>::Get() const;
 template void AssetSource<WorldObject>::Upgrade(Ref<DataObject>, std::string_view);
 template Ref<QarnGameEvent> AssetSource<QarnGameEvent>::Get() const;
+template void AssetSource<QarnPhaseChangeEvent>::Upgrade(Ref<DataObject>, std::string_view);
 template void AssetSource<QarnGameEvent>::Upgrade(Ref<DataObject>, std::string_view);
 
 }  // namespace QarnFramework
