@@ -245,3 +245,11 @@ auto QarnFramework::Qarn::StatusTypes() -> decltype(std::declval<QarnFramework::
 auto QarnFramework::Qarn::StatusValues() -> decltype(std::declval<QarnFramework::Qarn&>().StatusValues()) {
     return Unbuilt::Result<decltype(std::declval<QarnFramework::Qarn&>().StatusValues())>("Qarn.StatusValues");
 }
+
+auto QarnFramework::Qarn::FactionBenefits() -> decltype(std::declval<QarnFramework::Qarn&>().FactionBenefits()) {
+    return Unbuilt::Result<decltype(std::declval<QarnFramework::Qarn&>().FactionBenefits())>("Qarn.FactionBenefits");
+}
+
+auto QarnFramework::Qarn::FactionSympathy() -> decltype(std::declval<QarnFramework::Qarn&>().FactionSympathy()) {
+    return Unbuilt::Result<decltype(std::declval<QarnFramework::Qarn&>().FactionSympathy())>("Qarn.FactionSympathy");
+}
