@@ -36,8 +36,13 @@ public:
     bool useTick = false;
     bool useGUITick = false;
     bool useSceneLoaded = false;
+    /// The plugin object; its data is stored under "settings".
     Ref<CorePlugin> settings;
 
+    PluginSetting() = default;
+    explicit PluginSetting(std::string name) : name(std::move(name)) {}
+
+    Ref<DataObject> GetData() override;
     void SetData(Ref<DataObject> data) override;
     /// Makes the plugin object; one that was there before hands its data on.
     void LoadPlugin();

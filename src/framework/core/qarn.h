@@ -14,7 +14,7 @@ namespace QarnFramework {
 
 /// The root of the run time: everything else reaches the project's settings and the handlers through it.
 ///
-/// Until `Initialize` the handlers are none, and the settings are those of an empty project.
+/// Until `Initialize` the handlers and the settings are none.
 class Qarn {
 public:
     static constexpr const char* VERSION = "2.34.0";
@@ -51,7 +51,7 @@ public:
     static Ref<QarnFramework::GameEventTicker> GameEventTicker();
     static void SetSaveGame(Ref<SaveGameHandler> handler);
 
-    /// Lets a routine run on across scene loads.
+    /// Lets a routine run on across scene loads. Needs play mode.
     static Routine StartRoutine(Routine routine);
 
     // One accessor for each kind of settings: `Qarn::Items()`, `Qarn::GameSettings()`.
@@ -69,6 +69,9 @@ public:
     static Callback<std::string(int)> GetNameFunction(QarnDataType type);
     /// Grouped by type where the editor's settings ask for that.
     static List<std::string> GetTypedNames(QarnDataType type, bool addIndex);
+
+private:
+    static Ref<DataCache> Cache();
 };
 
 }  // namespace QarnFramework

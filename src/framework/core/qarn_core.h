@@ -1,8 +1,10 @@
 #pragma once
 
+#include "engine/scene/scenes.h"
 #include "framework/core/enums.h"
 #include "framework/core/fwd.h"
 #include "framework/core/notify.h"
+#include "framework/core/ui_matrix.h"
 
 namespace QarnFramework {
 
@@ -12,14 +14,18 @@ class QarnCore : public Managed {
     QARN_DECLARE(QarnCore);
 
 public:
+    /// A second one says so and stays apart.
     QarnCore();
 
+    /// Made on first use.
     static Ref<QarnCore> Instance();
-    /// Loads the project and, in play mode, makes the scene object that drives the events.
+    /// Loads every kind of settings from the project and, in play mode, makes the scene object that drives the events.
     static void Initialize(Ref<QarnProjectAsset> project, Ref<ISecurityHandler> securityHandler);
+    /// Acts on the core that exists; without one it does nothing.
     static void InitializeMatrix(Vector2 defaultScreen, Vector4 padding, GUIScaleMode scaleMode, AnchorPoint anchor);
 
     static Ref<DataHandler> Data();
+    /// None while no core exists.
     static Ref<ISecurityHandler> SecurityHandler();
 
     /// "_Qarn", which outlives every scene; none outside play mode.
@@ -51,20 +57,21 @@ public:
     void FireGUITick();
     void FireSceneLoaded() { sceneLoaded(); }
     void FireApplicationQuit() { applicationQuit(); }
+    void FireSceneNameLoaded(const std::string& sceneName) { sceneNameLoaded(sceneName); }
 
 private:
-    void OnSceneLoaded(const std::string& sceneName);
+    void OnConstructed() override;
+    void OnSceneLoaded(const SceneInfo& scene, SceneLoadMode mode);
 
     Ref<Engine::WorldObject> worldObject;
     Ref<QarnHandler> handler;
-    Ref<ISecurityHandler> securityHandler;
 
-    Ref<QarnFramework::UIMatrix> uiMatrix;
+    Ref<QarnFramework::UIMatrix> uiMatrix = Make<QarnFramework::UIMatrix>();
     Vector2 defaultScreenSize{1920, 1080};
     Vector2 lastScreenSize;
     Vector3 realScale{1, 1, 1};
-    Matrix4 fullScreenMatrix;
-    Matrix4 fullScreenRevertMatrix;
+    Matrix4 fullScreenMatrix = ZeroMatrix();
+    Matrix4 fullScreenRevertMatrix = ZeroMatrix();
 
     float lastTickTime = 0;
     float guiTimeDelta = 0;

@@ -1,8 +1,18 @@
 #pragma once
 
 #include "framework/core/enums.h"
+#include "framework/core/fwd.h"
 
 namespace QarnFramework {
+
+/// What a matrix is before it is first built.
+constexpr Matrix4 ZeroMatrix() {
+    Matrix4 zero;
+    for (auto& column : zero.columns) {
+        column = {};
+    }
+    return zero;
+}
 
 /// Maps the reference screen, in which the interface is laid out, to the real one.
 class UIMatrix : public Managed {
@@ -25,7 +35,7 @@ public:
     const Matrix4& RevertMatrix() const { return revertMatrix; }
 
     /// For the retained interface, whose y axis points up.
-    Vector3 NewUITranslate() const { return {translate.x, -translate.y, translate.z}; }
+    Vector3 NewUITranslate() const { return newUITranslate; }
     const Matrix4& NewUIMatrix() const { return newUIMatrix; }
 
 private:
@@ -36,9 +46,10 @@ private:
     Vector2 screenSize{1920, 1080};
     Vector3 scale{1, 1, 1};
     Vector3 translate;
-    Matrix4 matrix;
-    Matrix4 revertMatrix;
-    Matrix4 newUIMatrix;
+    Vector3 newUITranslate;
+    Matrix4 matrix = ZeroMatrix();
+    Matrix4 revertMatrix = ZeroMatrix();
+    Matrix4 newUIMatrix = ZeroMatrix();
 };
 
 }  // namespace QarnFramework

@@ -4,6 +4,7 @@
 #include "framework/combatants/core/combatant_enums.h"
 #include "framework/combatants/fwd.h"
 #include "framework/core/fwd.h"
+#include "framework/core/notify.h"
 #include "framework/events/fwd.h"
 #include "framework/game/fwd.h"
 #include "framework/gui/fwd.h"

@@ -3,6 +3,7 @@
 #include "framework/battle/fwd.h"
 #include "framework/combatants/fwd.h"
 #include "framework/core/fwd.h"
+#include "framework/core/notify.h"
 #include "framework/events/fwd.h"
 #include "framework/game/fwd.h"
 #include "framework/gui/fwd.h"

@@ -1,7 +1,59 @@
 #include "framework/core/project/core_settings.h"
 
+#include "framework/core/data/data_file.h"
+#include "framework/core/data/data_object.h"
+#include "framework/core/project/project_asset.h"
+#include "framework/core/records/data_serializer.h"
+
 namespace QarnFramework {
 
 QARN_CLASS(CoreSettings, BaseData) {}
+
+namespace {
+
+/// What a data file holds. A file that cannot be read whole is named in the log, and whatever came before the damage
+/// is kept, so that the rest of the project still starts.
+Ref<DataObject> ReadSettingsFile(Ref<QarnDataFile> file, const std::string& key) {
+    try {
+        auto data = file->ToDataObject();
+        if (file->IsDamaged()) {
+            LogError("The data file '" + key + "' is damaged; only what comes before the damage is used.");
+        }
+        return data;
+    } catch (const std::exception& error) {
+        LogError("The data file '" + key + "' can't be read and is left out: " + error.what());
+        return Make<DataObject>();
+    }
+}
+
+}  // namespace
+
+void CoreSettings::LoadProject(Ref<QarnProjectAsset> project) {
+    const std::string key = FILENAME();
+    SetData(ReadSettingsFile(project->GetData(key), key));
+}
+
+void CoreSettings::GetSaveData(OrderedMap<std::string, Ref<QarnDataFile>>& files, bool encrypt) {
+    const std::string key = FILENAME();
+    auto file = GetData()->GetDataFile(key, encrypt);
+    if (!file->IsEmpty()) {
+        files.TryAdd(key, file);
+    }
+}
+
+void CoreSettings::GetLoadData(OrderedMap<std::string, Ref<QarnDataFile>>& files, Ref<QarnProjectAsset> project) {
+    if (!project) {
+        return;
+    }
+    const std::string key = FILENAME();
+    auto file = project->GetData(key);
+    if (!file->IsEmpty()) {
+        files.TryAdd(key, file);
+    }
+}
+
+void CoreSettings::GetGameVariables(List<std::string>& names) {
+    DataSerializer::GetGameVariables(this, names);
+}
 
 }  // namespace QarnFramework

@@ -14,6 +14,17 @@ enum class SettingsKind : int {
 #undef QARN_KIND_NAME
 };
 
+inline constexpr int kSettingsKindCount = 0
+#define QARN_KIND_COUNT(Class, Accessor, Type) +1
+    QARN_SETTINGS_KINDS(QARN_KIND_COUNT)
+#undef QARN_KIND_COUNT
+    ;
+
+/// The class of a kind of settings.
+const ClassInfo& SettingsClassOf(SettingsKind kind);
+/// The kind of entries that a kind of settings lists; `None` for a single settings file.
+QarnDataType DataTypeOf(SettingsKind kind);
+
 /// An entry, or with `index2` a sub-entry, that changed places with its neighbour.
 struct DataMoveInformation {
     bool down = false;
@@ -33,8 +44,17 @@ class DataHandler : public Managed {
     QARN_DECLARE(DataHandler);
 
 public:
-    /// The kind of entries that a settings class lists; `None` for a single settings file.
+    /// The kind of entries that a settings class lists; `None` for a single settings file or another class.
     static QarnDataType DataTypeOf(const ClassInfo& settingsClass);
+
+    /// The one data handler: made with `project` when there is none, otherwise given `project` to load unless it has
+    /// it already. Nothing is loaded when it is made.
+    static Ref<DataHandler> Initialize(Ref<QarnProjectAsset> project);
+    /// None before `Initialize`.
+    static Ref<DataHandler> Instance();
+
+    /// A second one says so and stays apart.
+    explicit DataHandler(Ref<QarnProjectAsset> project);
 
     Ref<QarnProjectAsset> ProjectAsset() const { return projectAsset; }
     /// Loads the asset unless it is the current one.
@@ -46,7 +66,7 @@ public:
     void LoadProject(Ref<QarnProjectAsset> project);
 
     /// In the order of loading.
-    List<Ref<CoreSettings>> All() const;
+    const List<Ref<CoreSettings>>& All() const { return settings; }
     /// None for a kind that has not been loaded yet.
     Ref<CoreSettings> Get(SettingsKind kind) const { return settings.GetOr(static_cast<int>(kind)); }
     Ref<CoreSettings> Get(QarnDataType type) const;

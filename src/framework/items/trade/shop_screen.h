@@ -106,6 +106,10 @@ public:
     void Canceled(Ref<GUIBox> origin) override;
     void Closed(Ref<GUIBox> origin) override;
 
+    void Dropped(Ref<DragInfo> drag) override;
+    bool DroppedOnCombatant(Ref<Combatant> combatant, Ref<DragInfo> drag) override;
+    bool DroppedToWorld(Vector3 position, Ref<DragInfo> drag) override;
+
 protected:
     void OnConstructed() override;
 

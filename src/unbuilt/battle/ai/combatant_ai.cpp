@@ -37,3 +37,36 @@ auto QarnFramework::CombatantAI::TickDecisionTime(float a0, bool a1)
     return Unbuilt::Result<decltype(std::declval<QarnFramework::CombatantAI&>().TickDecisionTime(
         std::declval<float>(), std::declval<bool>()))>("CombatantAI.TickDecisionTime");
 }
+
+auto QarnFramework::CombatantAI::EquipAIBehaviour(int a0, int a1, bool a2, bool a3, bool a4)
+    -> decltype(std::declval<QarnFramework::CombatantAI&>().EquipAIBehaviour(std::declval<int>(), std::declval<int>(),
+                                                                             std::declval<bool>(), std::declval<bool>(),
+                                                                             std::declval<bool>())) {
+    return Unbuilt::Result<decltype(std::declval<QarnFramework::CombatantAI&>().EquipAIBehaviour(
+        std::declval<int>(), std::declval<int>(), std::declval<bool>(), std::declval<bool>(), std::declval<bool>()))>(
+        "CombatantAI.EquipAIBehaviour");
+}
+
+auto QarnFramework::CombatantAI::EquipAIRuleset(int a0, int a1, bool a2, bool a3, bool a4)
+    -> decltype(std::declval<QarnFramework::CombatantAI&>().EquipAIRuleset(std::declval<int>(), std::declval<int>(),
+                                                                           std::declval<bool>(), std::declval<bool>(),
+                                                                           std::declval<bool>())) {
+    return Unbuilt::Result<decltype(std::declval<QarnFramework::CombatantAI&>().EquipAIRuleset(
+        std::declval<int>(), std::declval<int>(), std::declval<bool>(), std::declval<bool>(), std::declval<bool>()))>(
+        "CombatantAI.EquipAIRuleset");
+}
+
+auto QarnFramework::CombatantAI::UnequipAIBehaviour(int a0, bool a1, bool a2)
+    -> decltype(std::declval<QarnFramework::CombatantAI&>().UnequipAIBehaviour(std::declval<int>(),
+                                                                               std::declval<bool>(),
+                                                                               std::declval<bool>())) {
+    return Unbuilt::Result<decltype(std::declval<QarnFramework::CombatantAI&>().UnequipAIBehaviour(
+        std::declval<int>(), std::declval<bool>(), std::declval<bool>()))>("CombatantAI.UnequipAIBehaviour");
+}
+
+auto QarnFramework::CombatantAI::UnequipAIRuleset(int a0, bool a1, bool a2)
+    -> decltype(std::declval<QarnFramework::CombatantAI&>().UnequipAIRuleset(std::declval<int>(), std::declval<bool>(),
+                                                                             std::declval<bool>())) {
+    return Unbuilt::Result<decltype(std::declval<QarnFramework::CombatantAI&>().UnequipAIRuleset(
+        std::declval<int>(), std::declval<bool>(), std::declval<bool>()))>("CombatantAI.UnequipAIRuleset");
+}

@@ -55,3 +55,15 @@ auto QarnFramework::Battle::ReviveBonus(Foundation::Ref<QarnFramework::Combatant
     return Unbuilt::Result<decltype(std::declval<QarnFramework::Battle&>().ReviveBonus(
         std::declval<Foundation::Ref<QarnFramework::Combatant>>()))>("Battle.ReviveBonus");
 }
+
+auto QarnFramework::Battle::ClearBattle() -> decltype(std::declval<QarnFramework::Battle&>().ClearBattle()) {
+    return Unbuilt::Result<decltype(std::declval<QarnFramework::Battle&>().ClearBattle())>("Battle.ClearBattle");
+}
+
+auto QarnFramework::Battle::Instance() -> decltype(std::declval<QarnFramework::Battle&>().Instance()) {
+    return Unbuilt::Result<decltype(std::declval<QarnFramework::Battle&>().Instance())>("Battle.Instance");
+}
+
+auto QarnFramework::Battle::Tick() -> decltype(std::declval<QarnFramework::Battle&>().Tick()) {
+    return Unbuilt::Result<decltype(std::declval<QarnFramework::Battle&>().Tick())>("Battle.Tick");
+}

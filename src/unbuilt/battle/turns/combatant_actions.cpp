@@ -32,3 +32,22 @@ auto QarnFramework::CombatantActions::CancelCast()
     return Unbuilt::Result<decltype(std::declval<QarnFramework::CombatantActions&>().CancelCast())>(
         "CombatantActions.CancelCast");
 }
+
+auto QarnFramework::CombatantActions::Add(Foundation::Ref<QarnFramework::BaseAction> a0, bool a1)
+    -> decltype(std::declval<QarnFramework::CombatantActions&>().Add(
+        std::declval<Foundation::Ref<QarnFramework::BaseAction>>(), std::declval<bool>())) {
+    return Unbuilt::Result<decltype(std::declval<QarnFramework::CombatantActions&>().Add(
+        std::declval<Foundation::Ref<QarnFramework::BaseAction>>(), std::declval<bool>()))>("CombatantActions.Add");
+}
+
+auto QarnFramework::CombatantActions::Choose(bool a0, bool a1)
+    -> decltype(std::declval<QarnFramework::CombatantActions&>().Choose(std::declval<bool>(), std::declval<bool>())) {
+    return Unbuilt::Result<decltype(std::declval<QarnFramework::CombatantActions&>().Choose(
+        std::declval<bool>(), std::declval<bool>()))>("CombatantActions.Choose");
+}
+
+auto QarnFramework::CombatantActions::ChooseAuto(bool a0)
+    -> decltype(std::declval<QarnFramework::CombatantActions&>().ChooseAuto(std::declval<bool>())) {
+    return Unbuilt::Result<decltype(std::declval<QarnFramework::CombatantActions&>().ChooseAuto(std::declval<bool>()))>(
+        "CombatantActions.ChooseAuto");
+}

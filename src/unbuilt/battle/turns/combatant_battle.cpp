@@ -52,3 +52,25 @@ auto QarnFramework::CombatantBattle::HasCombatantLinks()
     return Unbuilt::Result<decltype(std::declval<QarnFramework::CombatantBattle&>().HasCombatantLinks())>(
         "CombatantBattle.HasCombatantLinks");
 }
+
+auto QarnFramework::CombatantBattle::ClearAttackedBy()
+    -> decltype(std::declval<QarnFramework::CombatantBattle&>().ClearAttackedBy()) {
+    return Unbuilt::Result<decltype(std::declval<QarnFramework::CombatantBattle&>().ClearAttackedBy())>(
+        "CombatantBattle.ClearAttackedBy");
+}
+
+auto QarnFramework::CombatantBattle::RemoveAttackedBy(Foundation::Ref<QarnFramework::Combatant> a0, bool a1)
+    -> decltype(std::declval<QarnFramework::CombatantBattle&>().RemoveAttackedBy(
+        std::declval<Foundation::Ref<QarnFramework::Combatant>>(), std::declval<bool>())) {
+    return Unbuilt::Result<decltype(std::declval<QarnFramework::CombatantBattle&>().RemoveAttackedBy(
+        std::declval<Foundation::Ref<QarnFramework::Combatant>>(), std::declval<bool>()))>(
+        "CombatantBattle.RemoveAttackedBy");
+}
+
+auto QarnFramework::CombatantBattle::SetAttackedBy(Foundation::Ref<QarnFramework::Combatant> a0, bool a1)
+    -> decltype(std::declval<QarnFramework::CombatantBattle&>().SetAttackedBy(
+        std::declval<Foundation::Ref<QarnFramework::Combatant>>(), std::declval<bool>())) {
+    return Unbuilt::Result<decltype(std::declval<QarnFramework::CombatantBattle&>().SetAttackedBy(
+        std::declval<Foundation::Ref<QarnFramework::Combatant>>(), std::declval<bool>()))>(
+        "CombatantBattle.SetAttackedBy");
+}

@@ -72,3 +72,40 @@ auto QarnFramework::CombatantAbilities::GetStatusChanges(Foundation::Ref<QarnFra
         std::declval<Foundation::Ref<QarnFramework::StatusPreviewInformation>>()))>(
         "CombatantAbilities.GetStatusChanges");
 }
+
+auto QarnFramework::CombatantAbilities::Forget(int a0, bool a1, bool a2)
+    -> decltype(std::declval<QarnFramework::CombatantAbilities&>().Forget(std::declval<int>(), std::declval<bool>(),
+                                                                          std::declval<bool>())) {
+    return Unbuilt::Result<decltype(std::declval<QarnFramework::CombatantAbilities&>().Forget(
+        std::declval<int>(), std::declval<bool>(), std::declval<bool>()))>("CombatantAbilities.Forget");
+}
+
+auto QarnFramework::CombatantAbilities::ForgetTree(int a0, bool a1)
+    -> decltype(std::declval<QarnFramework::CombatantAbilities&>().ForgetTree(std::declval<int>(),
+                                                                              std::declval<bool>())) {
+    return Unbuilt::Result<decltype(std::declval<QarnFramework::CombatantAbilities&>().ForgetTree(
+        std::declval<int>(), std::declval<bool>()))>("CombatantAbilities.ForgetTree");
+}
+
+auto QarnFramework::CombatantAbilities::Learn(Foundation::Ref<QarnFramework::AbilityShortcut> a0, bool a1, bool a2)
+    -> decltype(std::declval<QarnFramework::CombatantAbilities&>().Learn(
+        std::declval<Foundation::Ref<QarnFramework::AbilityShortcut>>(), std::declval<bool>(), std::declval<bool>())) {
+    return Unbuilt::Result<decltype(std::declval<QarnFramework::CombatantAbilities&>().Learn(
+        std::declval<Foundation::Ref<QarnFramework::AbilityShortcut>>(), std::declval<bool>(), std::declval<bool>()))>(
+        "CombatantAbilities.Learn");
+}
+
+auto QarnFramework::CombatantAbilities::Learn(int a0, int a1, bool a2, bool a3)
+    -> decltype(std::declval<QarnFramework::CombatantAbilities&>().Learn(std::declval<int>(), std::declval<int>(),
+                                                                         std::declval<bool>(), std::declval<bool>())) {
+    return Unbuilt::Result<decltype(std::declval<QarnFramework::CombatantAbilities&>().Learn(
+        std::declval<int>(), std::declval<int>(), std::declval<bool>(), std::declval<bool>()))>(
+        "CombatantAbilities.Learn");
+}
+
+auto QarnFramework::CombatantAbilities::LearnTree(int a0, bool a1)
+    -> decltype(std::declval<QarnFramework::CombatantAbilities&>().LearnTree(std::declval<int>(),
+                                                                             std::declval<bool>())) {
+    return Unbuilt::Result<decltype(std::declval<QarnFramework::CombatantAbilities&>().LearnTree(
+        std::declval<int>(), std::declval<bool>()))>("CombatantAbilities.LearnTree");
+}

@@ -23,3 +23,25 @@ auto QarnFramework::GroupAbilities::LeaderChanged(Foundation::Ref<QarnFramework:
         std::declval<Foundation::Ref<QarnFramework::Combatant>>(),
         std::declval<Foundation::Ref<QarnFramework::Combatant>>()))>("GroupAbilities.LeaderChanged");
 }
+
+auto QarnFramework::GroupAbilities::Forget(int a0, bool a1, bool a2)
+    -> decltype(std::declval<QarnFramework::GroupAbilities&>().Forget(std::declval<int>(), std::declval<bool>(),
+                                                                      std::declval<bool>())) {
+    return Unbuilt::Result<decltype(std::declval<QarnFramework::GroupAbilities&>().Forget(
+        std::declval<int>(), std::declval<bool>(), std::declval<bool>()))>("GroupAbilities.Forget");
+}
+
+auto QarnFramework::GroupAbilities::Learn(Foundation::Ref<QarnFramework::AbilityShortcut> a0, bool a1, bool a2)
+    -> decltype(std::declval<QarnFramework::GroupAbilities&>().Learn(
+        std::declval<Foundation::Ref<QarnFramework::AbilityShortcut>>(), std::declval<bool>(), std::declval<bool>())) {
+    return Unbuilt::Result<decltype(std::declval<QarnFramework::GroupAbilities&>().Learn(
+        std::declval<Foundation::Ref<QarnFramework::AbilityShortcut>>(), std::declval<bool>(), std::declval<bool>()))>(
+        "GroupAbilities.Learn");
+}
+
+auto QarnFramework::GroupAbilities::Learn(int a0, int a1, bool a2, bool a3)
+    -> decltype(std::declval<QarnFramework::GroupAbilities&>().Learn(std::declval<int>(), std::declval<int>(),
+                                                                     std::declval<bool>(), std::declval<bool>())) {
+    return Unbuilt::Result<decltype(std::declval<QarnFramework::GroupAbilities&>().Learn(
+        std::declval<int>(), std::declval<int>(), std::declval<bool>(), std::declval<bool>()))>("GroupAbilities.Learn");
+}

@@ -26,12 +26,6 @@ auto QarnFramework::CombatantObject::BoxRadius()
         "CombatantObject.BoxRadius");
 }
 
-auto QarnFramework::CombatantObject::DestroyModelAccess()
-    -> decltype(std::declval<QarnFramework::CombatantObject&>().DestroyModelAccess()) {
-    return Unbuilt::Result<decltype(std::declval<QarnFramework::CombatantObject&>().DestroyModelAccess())>(
-        "CombatantObject.DestroyModelAccess");
-}
-
 auto QarnFramework::CombatantObject::DistanceTo(Foundation::Ref<QarnFramework::Combatant> a0, bool a1, bool a2,
                                                 QarnFramework::HorizontalPlaneType a3)
     -> decltype(std::declval<QarnFramework::CombatantObject&>().DistanceTo(
@@ -56,32 +50,11 @@ auto QarnFramework::CombatantObject::LoadPosition(Foundation::Ref<QarnFramework:
         std::declval<Foundation::Ref<QarnFramework::DataObject>>()))>("CombatantObject.LoadPosition");
 }
 
-auto QarnFramework::CombatantObject::PlaceAtAccess(Engine::Vector3 const& a0, bool a1, float a2, bool a3,
-                                                   Engine::Vector3 const& a4)
-    -> decltype(std::declval<QarnFramework::CombatantObject&>().PlaceAtAccess(
-        std::declval<Engine::Vector3 const&>(), std::declval<bool>(), std::declval<float>(), std::declval<bool>(),
-        std::declval<Engine::Vector3 const&>())) {
-    return Unbuilt::Result<decltype(std::declval<QarnFramework::CombatantObject&>().PlaceAtAccess(
-        std::declval<Engine::Vector3 const&>(), std::declval<bool>(), std::declval<float>(), std::declval<bool>(),
-        std::declval<Engine::Vector3 const&>()))>("CombatantObject.PlaceAtAccess");
-}
-
 auto QarnFramework::CombatantObject::SetWorldObject(Foundation::Ref<Engine::WorldObject> a0)
     -> decltype(std::declval<QarnFramework::CombatantObject&>().SetWorldObject(
         std::declval<Foundation::Ref<Engine::WorldObject>>())) {
     return Unbuilt::Result<decltype(std::declval<QarnFramework::CombatantObject&>().SetWorldObject(
         std::declval<Foundation::Ref<Engine::WorldObject>>()))>("CombatantObject.SetWorldObject");
-}
-
-auto QarnFramework::CombatantObject::SpawnAccess(Engine::Vector3 const& a0, bool a1, float a2, bool a3,
-                                                 Engine::Vector3 const& a4)
-    -> decltype(std::declval<QarnFramework::CombatantObject&>().SpawnAccess(std::declval<Engine::Vector3 const&>(),
-                                                                            std::declval<bool>(), std::declval<float>(),
-                                                                            std::declval<bool>(),
-                                                                            std::declval<Engine::Vector3 const&>())) {
-    return Unbuilt::Result<decltype(std::declval<QarnFramework::CombatantObject&>().SpawnAccess(
-        std::declval<Engine::Vector3 const&>(), std::declval<bool>(), std::declval<float>(), std::declval<bool>(),
-        std::declval<Engine::Vector3 const&>()))>("CombatantObject.SpawnAccess");
 }
 
 auto QarnFramework::CombatantObject::StoreData(Foundation::Ref<QarnFramework::DataObject> a0)
@@ -113,4 +86,32 @@ auto QarnFramework::CombatantObject::UpdateMoveSpeed()
     -> decltype(std::declval<QarnFramework::CombatantObject&>().UpdateMoveSpeed()) {
     return Unbuilt::Result<decltype(std::declval<QarnFramework::CombatantObject&>().UpdateMoveSpeed())>(
         "CombatantObject.UpdateMoveSpeed");
+}
+
+auto QarnFramework::CombatantObject::DestroyModel()
+    -> decltype(std::declval<QarnFramework::CombatantObject&>().DestroyModel()) {
+    return Unbuilt::Result<decltype(std::declval<QarnFramework::CombatantObject&>().DestroyModel())>(
+        "CombatantObject.DestroyModel");
+}
+
+auto QarnFramework::CombatantObject::PlaceAt(Engine::Vector3 const& a0, bool a1, float a2, bool a3,
+                                             Engine::Vector3 const& a4)
+    -> decltype(std::declval<QarnFramework::CombatantObject&>().PlaceAt(std::declval<Engine::Vector3 const&>(),
+                                                                        std::declval<bool>(), std::declval<float>(),
+                                                                        std::declval<bool>(),
+                                                                        std::declval<Engine::Vector3 const&>())) {
+    return Unbuilt::Result<decltype(std::declval<QarnFramework::CombatantObject&>().PlaceAt(
+        std::declval<Engine::Vector3 const&>(), std::declval<bool>(), std::declval<float>(), std::declval<bool>(),
+        std::declval<Engine::Vector3 const&>()))>("CombatantObject.PlaceAt");
+}
+
+auto QarnFramework::CombatantObject::Spawn(Engine::Vector3 const& a0, bool a1, float a2, bool a3,
+                                           Engine::Vector3 const& a4)
+    -> decltype(std::declval<QarnFramework::CombatantObject&>().Spawn(std::declval<Engine::Vector3 const&>(),
+                                                                      std::declval<bool>(), std::declval<float>(),
+                                                                      std::declval<bool>(),
+                                                                      std::declval<Engine::Vector3 const&>())) {
+    return Unbuilt::Result<decltype(std::declval<QarnFramework::CombatantObject&>().Spawn(
+        std::declval<Engine::Vector3 const&>(), std::declval<bool>(), std::declval<float>(), std::declval<bool>(),
+        std::declval<Engine::Vector3 const&>()))>("CombatantObject.Spawn");
 }

@@ -55,3 +55,42 @@ auto QarnFramework::CombatantEquipment::GetStatusChanges(Foundation::Ref<QarnFra
         std::declval<Foundation::Ref<QarnFramework::StatusPreviewInformation>>()))>(
         "CombatantEquipment.GetStatusChanges");
 }
+
+auto QarnFramework::CombatantEquipment::Equip(int a0, Foundation::Ref<QarnFramework::EquipShortcut> a1,
+                                              Foundation::Ref<QarnFramework::Combatant> a2,
+                                              Foundation::Ref<QarnFramework::Combatant> a3, bool a4)
+    -> decltype(std::declval<QarnFramework::CombatantEquipment&>().Equip(
+        std::declval<int>(), std::declval<Foundation::Ref<QarnFramework::EquipShortcut>>(),
+        std::declval<Foundation::Ref<QarnFramework::Combatant>>(),
+        std::declval<Foundation::Ref<QarnFramework::Combatant>>(), std::declval<bool>())) {
+    return Unbuilt::Result<decltype(std::declval<QarnFramework::CombatantEquipment&>().Equip(
+        std::declval<int>(), std::declval<Foundation::Ref<QarnFramework::EquipShortcut>>(),
+        std::declval<Foundation::Ref<QarnFramework::Combatant>>(),
+        std::declval<Foundation::Ref<QarnFramework::Combatant>>(), std::declval<bool>()))>("CombatantEquipment.Equip");
+}
+
+auto QarnFramework::CombatantEquipment::Unequip(Foundation::Ref<QarnFramework::EquipShortcut> a0,
+                                                Foundation::Ref<QarnFramework::Combatant> a1)
+    -> decltype(std::declval<QarnFramework::CombatantEquipment&>().Unequip(
+        std::declval<Foundation::Ref<QarnFramework::EquipShortcut>>(),
+        std::declval<Foundation::Ref<QarnFramework::Combatant>>())) {
+    return Unbuilt::Result<decltype(std::declval<QarnFramework::CombatantEquipment&>().Unequip(
+        std::declval<Foundation::Ref<QarnFramework::EquipShortcut>>(),
+        std::declval<Foundation::Ref<QarnFramework::Combatant>>()))>("CombatantEquipment.Unequip");
+}
+
+auto QarnFramework::CombatantEquipment::Unequip(int a0, Foundation::Ref<QarnFramework::Combatant> a1, bool a2, bool a3)
+    -> decltype(std::declval<QarnFramework::CombatantEquipment&>().Unequip(
+        std::declval<int>(), std::declval<Foundation::Ref<QarnFramework::Combatant>>(), std::declval<bool>(),
+        std::declval<bool>())) {
+    return Unbuilt::Result<decltype(std::declval<QarnFramework::CombatantEquipment&>().Unequip(
+        std::declval<int>(), std::declval<Foundation::Ref<QarnFramework::Combatant>>(), std::declval<bool>(),
+        std::declval<bool>()))>("CombatantEquipment.Unequip");
+}
+
+auto QarnFramework::CombatantEquipment::UnequipAll(Foundation::Ref<QarnFramework::Combatant> a0)
+    -> decltype(std::declval<QarnFramework::CombatantEquipment&>().UnequipAll(
+        std::declval<Foundation::Ref<QarnFramework::Combatant>>())) {
+    return Unbuilt::Result<decltype(std::declval<QarnFramework::CombatantEquipment&>().UnequipAll(
+        std::declval<Foundation::Ref<QarnFramework::Combatant>>()))>("CombatantEquipment.UnequipAll");
+}

@@ -30,3 +30,9 @@ auto QarnFramework::CombatantStatus::SetDeathState(QarnFramework::CombatantDeath
     return Unbuilt::Result<decltype(std::declval<QarnFramework::CombatantStatus&>().SetDeathState(
         std::declval<QarnFramework::CombatantDeathState>()))>("CombatantStatus.SetDeathState");
 }
+
+auto QarnFramework::CombatantStatus::Regenerate(bool a0)
+    -> decltype(std::declval<QarnFramework::CombatantStatus&>().Regenerate(std::declval<bool>())) {
+    return Unbuilt::Result<decltype(std::declval<QarnFramework::CombatantStatus&>().Regenerate(std::declval<bool>()))>(
+        "CombatantStatus.Regenerate");
+}

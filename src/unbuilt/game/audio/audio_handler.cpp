@@ -12,3 +12,11 @@ auto QarnFramework::AudioHandler::LoadGame(Foundation::Ref<QarnFramework::DataOb
 auto QarnFramework::AudioHandler::SaveGame() -> decltype(std::declval<QarnFramework::AudioHandler&>().SaveGame()) {
     return Unbuilt::Result<decltype(std::declval<QarnFramework::AudioHandler&>().SaveGame())>("AudioHandler.SaveGame");
 }
+
+auto QarnFramework::AudioHandler::Init() -> decltype(std::declval<QarnFramework::AudioHandler&>().Init()) {
+    return Unbuilt::Result<decltype(std::declval<QarnFramework::AudioHandler&>().Init())>("AudioHandler.Init");
+}
+
+auto QarnFramework::AudioHandler::Tick() -> decltype(std::declval<QarnFramework::AudioHandler&>().Tick()) {
+    return Unbuilt::Result<decltype(std::declval<QarnFramework::AudioHandler&>().Tick())>("AudioHandler.Tick");
+}

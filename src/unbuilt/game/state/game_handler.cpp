@@ -43,3 +43,43 @@ auto QarnFramework::GameHandler::GetTimeString(float a0)
     return Unbuilt::Result<decltype(std::declval<QarnFramework::GameHandler&>().GetTimeString(std::declval<float>()))>(
         "GameHandler.GetTimeString");
 }
+
+auto QarnFramework::GameHandler::Clear(bool a0)
+    -> decltype(std::declval<QarnFramework::GameHandler&>().Clear(std::declval<bool>())) {
+    return Unbuilt::Result<decltype(std::declval<QarnFramework::GameHandler&>().Clear(std::declval<bool>()))>(
+        "GameHandler.Clear");
+}
+
+auto QarnFramework::GameHandler::Init() -> decltype(std::declval<QarnFramework::GameHandler&>().Init()) {
+    return Unbuilt::Result<decltype(std::declval<QarnFramework::GameHandler&>().Init())>("GameHandler.Init");
+}
+
+auto QarnFramework::GameHandler::LoadAllActiveScenes()
+    -> decltype(std::declval<QarnFramework::GameHandler&>().LoadAllActiveScenes()) {
+    return Unbuilt::Result<decltype(std::declval<QarnFramework::GameHandler&>().LoadAllActiveScenes())>(
+        "GameHandler.LoadAllActiveScenes");
+}
+
+auto QarnFramework::GameHandler::SceneLoaded() -> decltype(std::declval<QarnFramework::GameHandler&>().SceneLoaded()) {
+    return Unbuilt::Result<decltype(std::declval<QarnFramework::GameHandler&>().SceneLoaded())>(
+        "GameHandler.SceneLoaded");
+}
+
+auto QarnFramework::GameHandler::SceneNameLoaded(
+    std::__cxx11::basic_string<char, std::char_traits<char>, std::allocator<char>> const& a0)
+    -> decltype(std::declval<QarnFramework::GameHandler&>().SceneNameLoaded(
+        std::declval<std::__cxx11::basic_string<char, std::char_traits<char>, std::allocator<char>> const&>())) {
+    return Unbuilt::Result<decltype(std::declval<QarnFramework::GameHandler&>().SceneNameLoaded(
+        std::declval<std::__cxx11::basic_string<char, std::char_traits<char>, std::allocator<char>> const&>()))>(
+        "GameHandler.SceneNameLoaded");
+}
+
+auto QarnFramework::GameHandler::SetLanguage(int a0)
+    -> decltype(std::declval<QarnFramework::GameHandler&>().SetLanguage(std::declval<int>())) {
+    return Unbuilt::Result<decltype(std::declval<QarnFramework::GameHandler&>().SetLanguage(std::declval<int>()))>(
+        "GameHandler.SetLanguage");
+}
+
+auto QarnFramework::GameHandler::Tick() -> decltype(std::declval<QarnFramework::GameHandler&>().Tick()) {
+    return Unbuilt::Result<decltype(std::declval<QarnFramework::GameHandler&>().Tick())>("GameHandler.Tick");
+}

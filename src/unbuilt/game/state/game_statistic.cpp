@@ -30,3 +30,7 @@ auto QarnFramework::GameStatistic::GetStatisticText(
         std::declval<std::__cxx11::basic_string<char, std::char_traits<char>, std::allocator<char>>&>()))>(
         "GameStatistic.GetStatisticText");
 }
+
+auto QarnFramework::GameStatistic::Clear() -> decltype(std::declval<QarnFramework::GameStatistic&>().Clear()) {
+    return Unbuilt::Result<decltype(std::declval<QarnFramework::GameStatistic&>().Clear())>("GameStatistic.Clear");
+}

@@ -3,3 +3,36 @@
 #include "unbuilt/unbuilt.h"
 
 QarnFramework::GUIHandler::GUIHandler() {}
+
+auto QarnFramework::GUIHandler::ClearNotifications()
+    -> decltype(std::declval<QarnFramework::GUIHandler&>().ClearNotifications()) {
+    return Unbuilt::Result<decltype(std::declval<QarnFramework::GUIHandler&>().ClearNotifications())>(
+        "GUIHandler.ClearNotifications");
+}
+
+auto QarnFramework::GUIHandler::Init() -> decltype(std::declval<QarnFramework::GUIHandler&>().Init()) {
+    return Unbuilt::Result<decltype(std::declval<QarnFramework::GUIHandler&>().Init())>("GUIHandler.Init");
+}
+
+auto QarnFramework::GUIHandler::Instance() -> decltype(std::declval<QarnFramework::GUIHandler&>().Instance()) {
+    return Unbuilt::Result<decltype(std::declval<QarnFramework::GUIHandler&>().Instance())>("GUIHandler.Instance");
+}
+
+auto QarnFramework::GUIHandler::RecreateHUDs() -> decltype(std::declval<QarnFramework::GUIHandler&>().RecreateHUDs()) {
+    return Unbuilt::Result<decltype(std::declval<QarnFramework::GUIHandler&>().RecreateHUDs())>(
+        "GUIHandler.RecreateHUDs");
+}
+
+auto QarnFramework::GUIHandler::ShowGUI() -> decltype(std::declval<QarnFramework::GUIHandler&>().ShowGUI()) {
+    return Unbuilt::Result<decltype(std::declval<QarnFramework::GUIHandler&>().ShowGUI())>("GUIHandler.ShowGUI");
+}
+
+auto QarnFramework::GUIHandler::Tick() -> decltype(std::declval<QarnFramework::GUIHandler&>().Tick()) {
+    return Unbuilt::Result<decltype(std::declval<QarnFramework::GUIHandler&>().Tick())>("GUIHandler.Tick");
+}
+
+auto QarnFramework::GUIHandler::UpdateUICamera()
+    -> decltype(std::declval<QarnFramework::GUIHandler&>().UpdateUICamera()) {
+    return Unbuilt::Result<decltype(std::declval<QarnFramework::GUIHandler&>().UpdateUICamera())>(
+        "GUIHandler.UpdateUICamera");
+}

@@ -12,3 +12,7 @@ auto QarnFramework::DragHandler::CheckCancelDragKey()
     return Unbuilt::Result<decltype(std::declval<QarnFramework::DragHandler&>().CheckCancelDragKey())>(
         "DragHandler.CheckCancelDragKey");
 }
+
+auto QarnFramework::DragHandler::Tick() -> decltype(std::declval<QarnFramework::DragHandler&>().Tick()) {
+    return Unbuilt::Result<decltype(std::declval<QarnFramework::DragHandler&>().Tick())>("DragHandler.Tick");
+}

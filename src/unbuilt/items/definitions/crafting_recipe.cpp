@@ -31,3 +31,12 @@ auto QarnFramework::CraftingRecipe::SetData(Foundation::Ref<QarnFramework::DataO
         std::declval<Foundation::Ref<QarnFramework::DataObject>>())) {
     KnowledgeDefinition::SetData(a0);
 }
+
+auto QarnFramework::CraftingRecipe::CreateItem(Foundation::Ref<QarnFramework::Combatant> a0,
+                                               Foundation::Callback<void(bool)> a1)
+    -> decltype(std::declval<QarnFramework::CraftingRecipe&>().CreateItem(
+        std::declval<Foundation::Ref<QarnFramework::Combatant>>(), std::declval<Foundation::Callback<void(bool)>>())) {
+    return Unbuilt::Result<decltype(std::declval<QarnFramework::CraftingRecipe&>().CreateItem(
+        std::declval<Foundation::Ref<QarnFramework::Combatant>>(), std::declval<Foundation::Callback<void(bool)>>()))>(
+        "CraftingRecipe.CreateItem");
+}

@@ -46,3 +46,38 @@ auto QarnFramework::CraftingInventory::RemoveNotification(Foundation::Ref<QarnFr
         std::declval<Foundation::Ref<QarnFramework::IInventoryShortcut>>(), std::declval<int>(), std::declval<bool>(),
         std::declval<bool>()))>("CraftingInventory.RemoveNotification");
 }
+
+auto QarnFramework::CraftingInventory::AddToCraftingList(Foundation::Ref<QarnFramework::IShortcut> a0, bool a1)
+    -> decltype(std::declval<QarnFramework::CraftingInventory&>().AddToCraftingList(
+        std::declval<Foundation::Ref<QarnFramework::IShortcut>>(), std::declval<bool>())) {
+    return Unbuilt::Result<decltype(std::declval<QarnFramework::CraftingInventory&>().AddToCraftingList(
+        std::declval<Foundation::Ref<QarnFramework::IShortcut>>(), std::declval<bool>()))>(
+        "CraftingInventory.AddToCraftingList");
+}
+
+auto QarnFramework::CraftingInventory::ClearCraftingList(bool a0)
+    -> decltype(std::declval<QarnFramework::CraftingInventory&>().ClearCraftingList(std::declval<bool>())) {
+    return Unbuilt::Result<decltype(std::declval<QarnFramework::CraftingInventory&>().ClearCraftingList(
+        std::declval<bool>()))>("CraftingInventory.ClearCraftingList");
+}
+
+auto QarnFramework::CraftingInventory::CreateFromCraftingList(Foundation::Ref<QarnFramework::Combatant> a0,
+                                                              QarnFramework::CraftingListCreationType a1, bool a2,
+                                                              bool a3, Foundation::Callback<void()> a4)
+    -> decltype(std::declval<QarnFramework::CraftingInventory&>().CreateFromCraftingList(
+        std::declval<Foundation::Ref<QarnFramework::Combatant>>(),
+        std::declval<QarnFramework::CraftingListCreationType>(), std::declval<bool>(), std::declval<bool>(),
+        std::declval<Foundation::Callback<void()>>())) {
+    return Unbuilt::Result<decltype(std::declval<QarnFramework::CraftingInventory&>().CreateFromCraftingList(
+        std::declval<Foundation::Ref<QarnFramework::Combatant>>(),
+        std::declval<QarnFramework::CraftingListCreationType>(), std::declval<bool>(), std::declval<bool>(),
+        std::declval<Foundation::Callback<void()>>()))>("CraftingInventory.CreateFromCraftingList");
+}
+
+auto QarnFramework::CraftingInventory::RemoveFromCraftingList(Foundation::Ref<QarnFramework::IShortcut> a0, bool a1)
+    -> decltype(std::declval<QarnFramework::CraftingInventory&>().RemoveFromCraftingList(
+        std::declval<Foundation::Ref<QarnFramework::IShortcut>>(), std::declval<bool>())) {
+    return Unbuilt::Result<decltype(std::declval<QarnFramework::CraftingInventory&>().RemoveFromCraftingList(
+        std::declval<Foundation::Ref<QarnFramework::IShortcut>>(), std::declval<bool>()))>(
+        "CraftingInventory.RemoveFromCraftingList");
+}

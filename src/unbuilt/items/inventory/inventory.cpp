@@ -220,3 +220,61 @@ auto QarnFramework::Inventory::Items() -> decltype(std::declval<QarnFramework::I
 auto QarnFramework::Inventory::Weapons() -> decltype(std::declval<QarnFramework::Inventory&>().Weapons()) {
     return Unbuilt::Result<decltype(std::declval<QarnFramework::Inventory&>().Weapons())>("Inventory.Weapons");
 }
+
+auto QarnFramework::Inventory::Add(Foundation::Ref<QarnFramework::IShortcut> a0, bool a1, bool a2, bool a3)
+    -> decltype(std::declval<QarnFramework::Inventory&>().Add(std::declval<Foundation::Ref<QarnFramework::IShortcut>>(),
+                                                              std::declval<bool>(), std::declval<bool>(),
+                                                              std::declval<bool>())) {
+    return Unbuilt::Result<decltype(std::declval<QarnFramework::Inventory&>().Add(
+        std::declval<Foundation::Ref<QarnFramework::IShortcut>>(), std::declval<bool>(), std::declval<bool>(),
+        std::declval<bool>()))>("Inventory.Add");
+}
+
+auto QarnFramework::Inventory::AddMoney(int a0, int a1, bool a2, bool a3)
+    -> decltype(std::declval<QarnFramework::Inventory&>().AddMoney(std::declval<int>(), std::declval<int>(),
+                                                                   std::declval<bool>(), std::declval<bool>())) {
+    return Unbuilt::Result<decltype(std::declval<QarnFramework::Inventory&>().AddMoney(
+        std::declval<int>(), std::declval<int>(), std::declval<bool>(), std::declval<bool>()))>("Inventory.AddMoney");
+}
+
+auto QarnFramework::Inventory::Drop(Foundation::Ref<QarnFramework::IShortcut> a0, int a1, bool a2, bool a3)
+    -> decltype(std::declval<QarnFramework::Inventory&>().Drop(
+        std::declval<Foundation::Ref<QarnFramework::IShortcut>>(), std::declval<int>(), std::declval<bool>(),
+        std::declval<bool>())) {
+    return Unbuilt::Result<decltype(std::declval<QarnFramework::Inventory&>().Drop(
+        std::declval<Foundation::Ref<QarnFramework::IShortcut>>(), std::declval<int>(), std::declval<bool>(),
+        std::declval<bool>()))>("Inventory.Drop");
+}
+
+auto QarnFramework::Inventory::Remove(Foundation::Ref<QarnFramework::IShortcut> a0, int a1, bool a2, bool a3)
+    -> decltype(std::declval<QarnFramework::Inventory&>().Remove(
+        std::declval<Foundation::Ref<QarnFramework::IShortcut>>(), std::declval<int>(), std::declval<bool>(),
+        std::declval<bool>())) {
+    return Unbuilt::Result<decltype(std::declval<QarnFramework::Inventory&>().Remove(
+        std::declval<Foundation::Ref<QarnFramework::IShortcut>>(), std::declval<int>(), std::declval<bool>(),
+        std::declval<bool>()))>("Inventory.Remove");
+}
+
+auto QarnFramework::Inventory::RemoveItemType(int a0, bool a1, bool a2, bool a3, bool a4, bool a5, bool a6, bool a7)
+    -> decltype(std::declval<QarnFramework::Inventory&>().RemoveItemType(std::declval<int>(), std::declval<bool>(),
+                                                                         std::declval<bool>(), std::declval<bool>(),
+                                                                         std::declval<bool>(), std::declval<bool>(),
+                                                                         std::declval<bool>(), std::declval<bool>())) {
+    return Unbuilt::Result<decltype(std::declval<QarnFramework::Inventory&>().RemoveItemType(
+        std::declval<int>(), std::declval<bool>(), std::declval<bool>(), std::declval<bool>(), std::declval<bool>(),
+        std::declval<bool>(), std::declval<bool>(), std::declval<bool>()))>("Inventory.RemoveItemType");
+}
+
+auto QarnFramework::Inventory::SetMoney(int a0, int a1, bool a2, bool a3)
+    -> decltype(std::declval<QarnFramework::Inventory&>().SetMoney(std::declval<int>(), std::declval<int>(),
+                                                                   std::declval<bool>(), std::declval<bool>())) {
+    return Unbuilt::Result<decltype(std::declval<QarnFramework::Inventory&>().SetMoney(
+        std::declval<int>(), std::declval<int>(), std::declval<bool>(), std::declval<bool>()))>("Inventory.SetMoney");
+}
+
+auto QarnFramework::Inventory::SubMoney(int a0, int a1, bool a2, bool a3)
+    -> decltype(std::declval<QarnFramework::Inventory&>().SubMoney(std::declval<int>(), std::declval<int>(),
+                                                                   std::declval<bool>(), std::declval<bool>())) {
+    return Unbuilt::Result<decltype(std::declval<QarnFramework::Inventory&>().SubMoney(
+        std::declval<int>(), std::declval<int>(), std::declval<bool>(), std::declval<bool>()))>("Inventory.SubMoney");
+}

@@ -337,3 +337,9 @@ auto QarnFramework::AbilityShortcut::VariableSettings()
     return Unbuilt::Result<decltype(std::declval<QarnFramework::AbilityShortcut&>().VariableSettings())>(
         "AbilityShortcut.VariableSettings");
 }
+
+auto QarnFramework::AbilityShortcut::GetActiveLevel()
+    -> decltype(std::declval<QarnFramework::AbilityShortcut&>().GetActiveLevel()) {
+    return Unbuilt::Result<decltype(std::declval<QarnFramework::AbilityShortcut&>().GetActiveLevel())>(
+        "AbilityShortcut.GetActiveLevel");
+}

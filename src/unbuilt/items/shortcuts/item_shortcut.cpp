@@ -247,3 +247,7 @@ auto QarnFramework::ItemShortcut::VariableSettings()
     return Unbuilt::Result<decltype(std::declval<QarnFramework::ItemShortcut&>().VariableSettings())>(
         "ItemShortcut.VariableSettings");
 }
+
+auto QarnFramework::ItemShortcut::Setting() -> decltype(std::declval<QarnFramework::ItemShortcut&>().Setting()) {
+    return Unbuilt::Result<decltype(std::declval<QarnFramework::ItemShortcut&>().Setting())>("ItemShortcut.Setting");
+}

@@ -180,3 +180,32 @@ auto QarnFramework::ShopScreen::WorldObject() -> decltype(std::declval<QarnFrame
     return Unbuilt::Result<decltype(std::declval<QarnFramework::ShopScreen&>().WorldObject())>(
         "ShopScreen.WorldObject");
 }
+
+auto QarnFramework::ShopScreen::Dropped(Foundation::Ref<QarnFramework::DragInfo> a0)
+    -> decltype(std::declval<QarnFramework::ShopScreen&>().Dropped(
+        std::declval<Foundation::Ref<QarnFramework::DragInfo>>())) {
+    return Unbuilt::Result<decltype(std::declval<QarnFramework::ShopScreen&>().Dropped(
+        std::declval<Foundation::Ref<QarnFramework::DragInfo>>()))>("ShopScreen.Dropped");
+}
+
+auto QarnFramework::ShopScreen::DroppedOnCombatant(Foundation::Ref<QarnFramework::Combatant> a0,
+                                                   Foundation::Ref<QarnFramework::DragInfo> a1)
+    -> decltype(std::declval<QarnFramework::ShopScreen&>().DroppedOnCombatant(
+        std::declval<Foundation::Ref<QarnFramework::Combatant>>(),
+        std::declval<Foundation::Ref<QarnFramework::DragInfo>>())) {
+    return Unbuilt::Result<decltype(std::declval<QarnFramework::ShopScreen&>().DroppedOnCombatant(
+        std::declval<Foundation::Ref<QarnFramework::Combatant>>(),
+        std::declval<Foundation::Ref<QarnFramework::DragInfo>>()))>("ShopScreen.DroppedOnCombatant");
+}
+
+auto QarnFramework::ShopScreen::DroppedToWorld(Engine::Vector3 a0, Foundation::Ref<QarnFramework::DragInfo> a1)
+    -> decltype(std::declval<QarnFramework::ShopScreen&>().DroppedToWorld(
+        std::declval<Engine::Vector3>(), std::declval<Foundation::Ref<QarnFramework::DragInfo>>())) {
+    return Unbuilt::Result<decltype(std::declval<QarnFramework::ShopScreen&>().DroppedToWorld(
+        std::declval<Engine::Vector3>(), std::declval<Foundation::Ref<QarnFramework::DragInfo>>()))>(
+        "ShopScreen.DroppedToWorld");
+}
+
+QarnFramework::ShopScreen::ShopScreen(
+    Foundation::Ref<QarnFramework::IEventStarter> a0, int a1,
+    std::__cxx11::basic_string<char, std::char_traits<char>, std::allocator<char>> const& a2, int a3) {}

@@ -87,3 +87,15 @@ auto QarnFramework::ResearchItem::SetIsNewContent(bool a0)
 auto QarnFramework::ResearchItem::TypeID() -> decltype(std::declval<QarnFramework::ResearchItem&>().TypeID()) {
     return Unbuilt::Result<decltype(std::declval<QarnFramework::ResearchItem&>().TypeID())>("ResearchItem.TypeID");
 }
+
+auto QarnFramework::ResearchItem::CancelResearch()
+    -> decltype(std::declval<QarnFramework::ResearchItem&>().CancelResearch()) {
+    return Unbuilt::Result<decltype(std::declval<QarnFramework::ResearchItem&>().CancelResearch())>(
+        "ResearchItem.CancelResearch");
+}
+
+auto QarnFramework::ResearchItem::StartResearch()
+    -> decltype(std::declval<QarnFramework::ResearchItem&>().StartResearch()) {
+    return Unbuilt::Result<decltype(std::declval<QarnFramework::ResearchItem&>().StartResearch())>(
+        "ResearchItem.StartResearch");
+}

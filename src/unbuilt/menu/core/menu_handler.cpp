@@ -9,3 +9,15 @@ auto QarnFramework::MenuHandler::GetCurrentSortOption() const
     return Unbuilt::Result<decltype(std::declval<const QarnFramework::MenuHandler&>().GetCurrentSortOption())>(
         "MenuHandler.GetCurrentSortOption");
 }
+
+auto QarnFramework::MenuHandler::Clear() -> decltype(std::declval<QarnFramework::MenuHandler&>().Clear()) {
+    return Unbuilt::Result<decltype(std::declval<QarnFramework::MenuHandler&>().Clear())>("MenuHandler.Clear");
+}
+
+auto QarnFramework::MenuHandler::Instance() -> decltype(std::declval<QarnFramework::MenuHandler&>().Instance()) {
+    return Unbuilt::Result<decltype(std::declval<QarnFramework::MenuHandler&>().Instance())>("MenuHandler.Instance");
+}
+
+auto QarnFramework::MenuHandler::Tick() -> decltype(std::declval<QarnFramework::MenuHandler&>().Tick()) {
+    return Unbuilt::Result<decltype(std::declval<QarnFramework::MenuHandler&>().Tick())>("MenuHandler.Tick");
+}

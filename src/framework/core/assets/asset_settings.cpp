@@ -1,0 +1,69 @@
+#include "framework/core/assets/asset_settings.h"
+
+#include "engine/storage/files.h"
+#include "engine/storage/folders.h"
+#include "framework/core/assets/asset_source_cache.h"
+#include "framework/core/qarn.h"
+#include "framework/settings/game_settings.h"
+
+namespace QarnFramework {
+
+QARN_CLASS(ApplicationPath, BaseData) {
+    QARN_STORED(pathOrigin, path);
+}
+
+QARN_CLASS(AssetBundleSettings, BaseData) {
+    QARN_STORED(assetBundleName, ownPath, path, loadType);
+}
+
+QARN_CLASS(AssetSettings, BaseData) {
+    QARN_STORED(unloadResourcesOnSceneChange, unloadAssetBundlesOnSceneChange, defaultAssetBundlePath,
+                defaultAssetBundleLoadType, loadAssetBundle);
+}
+
+std::string ApplicationPath::GetPath(ApplicationPathType origin, const std::string& path) {
+    switch (origin) {
+        case ApplicationPathType::DataPath:
+            return Files::Join(Folders::Data(), path);
+        case ApplicationPathType::PersistentDataPath:
+            return Files::Join(Folders::PersistentData(), path);
+        case ApplicationPathType::StreamingAssetsPath:
+            return Files::Join(Folders::StreamingAssets(), path);
+        case ApplicationPathType::TemporaryCachePath:
+            return Files::Join(Folders::TemporaryCache(), path);
+        default:
+            return path;
+    }
+}
+
+void AssetBundleSettings::SetOwnPath(bool value) {
+    if (value == ownPath) {
+        return;
+    }
+    ownPath = value;
+    path = value ? Make<ApplicationPath>(ApplicationPathType::StreamingAssetsPath) : Ref<ApplicationPath>();
+}
+
+AssetBundleLoadType AssetBundleSettings::LoadType() const {
+    return ownPath ? loadType : Qarn::GameSettings()->assetSettings->defaultAssetBundleLoadType;
+}
+
+std::string AssetBundleSettings::GetBundlePath() const {
+    const Ref<ApplicationPath> folder =
+        ownPath && path ? path : Qarn::GameSettings()->assetSettings->defaultAssetBundlePath;
+    return Files::Join(folder ? folder->Get() : std::string(), assetBundleName);
+}
+
+Ref<AssetBundle> AssetBundleSettings::LoadBundle() const {
+    return AssetSourceCache::Instance()->LoadAssetBundle(GetBundlePath(), LoadType());
+}
+
+void AssetSettings::LoadAssetBundles() const {
+    for (auto bundle : loadAssetBundle) {
+        if (bundle) {
+            bundle->LoadBundle();
+        }
+    }
+}
+
+}  // namespace QarnFramework

@@ -1,0 +1,26 @@
+#include "framework/core/project/data_cache.h"
+
+#include "framework/core/project/core_settings.h"
+#include "framework/core/qarn_core.h"
+
+namespace QarnFramework {
+
+QARN_CLASS(DataCache, Managed) {
+    QARN_HOLDS(cached);
+}
+
+DataCache::DataCache() {
+    cached.Resize(kSettingsKindCount);
+}
+
+Ref<CoreSettings> DataCache::Get(SettingsKind kind) {
+    const int index = static_cast<int>(kind);
+    if (!cached[index]) {
+        if (auto data = QarnCore::Data()) {
+            cached[index] = data->Get(kind);
+        }
+    }
+    return cached[index];
+}
+
+}  // namespace QarnFramework

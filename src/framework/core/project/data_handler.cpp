@@ -1,0 +1,158 @@
+#include "framework/core/project/data_handler.h"
+
+#include <mutex>
+
+#include "engine/runtime/application.h"
+#include "framework/core/data/data_file.h"
+#include "framework/core/project/core_settings.h"
+#include "framework/core/reset_hook.h"
+
+namespace QarnFramework {
+
+QARN_CLASS(DataHandler, Managed) {
+    QARN_HOLDS(projectAsset, settings);
+}
+
+namespace {
+
+Ref<DataHandler> dataHandler;
+std::mutex dataHandlerLock;
+const ResetHook kResetDataHandler([] { dataHandler = {}; });
+
+bool InEditMode() {
+    return Engine::Application::IsEditor() && !Engine::Application::IsPlaying();
+}
+
+}  // namespace
+
+Ref<DataHandler> DataHandler::Initialize(Ref<QarnProjectAsset> project) {
+    if (dataHandler) {
+        dataHandler->SetProjectAsset(project);
+        return dataHandler;
+    }
+    const std::lock_guard lock(dataHandlerLock);
+    if (!dataHandler) {
+        Make<DataHandler>(project);
+    }
+    return dataHandler;
+}
+
+Ref<DataHandler> DataHandler::Instance() {
+    return dataHandler;
+}
+
+DataHandler::DataHandler(Ref<QarnProjectAsset> project) {
+    if (dataHandler) {
+        LogError("You can't create two instances of DataHandler!");
+        return;
+    }
+    dataHandler = this;
+    projectAsset = project;
+}
+
+void DataHandler::SetProjectAsset(Ref<QarnProjectAsset> project) {
+    if (project != projectAsset) {
+        SetProject(project);
+    }
+}
+
+void DataHandler::SetProject(Ref<QarnProjectAsset> project) {
+    projectAsset = project;
+    LoadProject(project);
+}
+
+void DataHandler::LoadProject(Ref<QarnProjectAsset> project) {
+    changes = {};
+    if (!project) {
+        LogWarning(
+            "No Qarn Project Asset found!\n"
+            "Make sure to add a 'Game Starter' to your scene when you want to start playing in it.");
+        return;
+    }
+    // Each kind is complete before the next one is made, and while it loads it finds only the kinds above it.
+    settings = {};
+    for (int index = 0; index < kSettingsKindCount; ++index) {
+        const auto kind = static_cast<SettingsKind>(index);
+        auto object = As<CoreSettings>(SettingsClassOf(kind).Create());
+        if (object) {
+            object->LoadProject(project);
+        }
+        settings.Add(object);
+    }
+    if (InEditMode()) {
+        for (auto object : settings) {
+            if (object) {
+                object->DataLoaded();
+            }
+        }
+    }
+}
+
+QarnDataType DataHandler::DataTypeOf(const ClassInfo& settingsClass) {
+    for (int index = 0; index < kSettingsKindCount; ++index) {
+        const auto kind = static_cast<SettingsKind>(index);
+        if (&SettingsClassOf(kind) == &settingsClass) {
+            return QarnFramework::DataTypeOf(kind);
+        }
+    }
+    return QarnDataType::None;
+}
+
+Ref<CoreSettings> DataHandler::Get(QarnDataType type) const {
+    if (type == QarnDataType::None || type == QarnDataType::Locked) {
+        return {};
+    }
+    for (int index = 0; index < kSettingsKindCount; ++index) {
+        if (QarnFramework::DataTypeOf(static_cast<SettingsKind>(index)) == type) {
+            return settings.GetOr(index);
+        }
+    }
+    return {};
+}
+
+DataFileMap DataHandler::GetSaveData(bool encrypt) const {
+    DataFileMap files;
+    if (Engine::Application::IsEditor()) {
+        for (auto object : settings) {
+            if (object) {
+                object->GetSaveData(files, encrypt);
+            }
+        }
+    }
+    return files;
+}
+
+DataFileMap DataHandler::GetLoadData() const {
+    DataFileMap files;
+    if (Engine::Application::IsEditor() && projectAsset) {
+        for (auto object : settings) {
+            if (object) {
+                object->GetLoadData(files, projectAsset);
+            }
+        }
+    }
+    return files;
+}
+
+void DataHandler::GetGameVariables(List<std::string>& names) const {
+    if (Engine::Application::IsEditor() && projectAsset) {
+        for (auto object : settings) {
+            if (object) {
+                object->GetGameVariables(names);
+            }
+        }
+    }
+}
+
+List<std::string> DataHandler::GetFileDifferences(const DataFileMap& oldFiles, const DataFileMap& newFiles) {
+    List<std::string> keys;
+    for (const auto& [key, file] : newFiles) {
+        const Ref<QarnDataFile> old = oldFiles.GetOr(key);
+        if (!old || !file->CompareTo(old)) {
+            keys.Add(key);
+        }
+    }
+    return keys;
+}
+
+}  // namespace QarnFramework

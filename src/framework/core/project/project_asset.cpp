@@ -1,0 +1,36 @@
+#include "framework/core/project/project_asset.h"
+
+#include "framework/core/data/data_file.h"
+
+namespace QarnFramework {
+
+QARN_CLASS(QarnProjectAsset, Asset) {
+    QARN_STORED(time, version, keys, data);
+}
+
+Ref<QarnDataFile> QarnProjectAsset::GetData(const std::string& key) const {
+    const int index = keys.IndexOf(key);
+    return index >= 0 ? data.GetOr(index) : Make<QarnDataFile>();
+}
+
+void QarnProjectAsset::AddData(const std::string& key, Ref<QarnDataFile> file) {
+    if (!keys.Contains(key)) {
+        keys.Add(key);
+        data.Add(file);
+    }
+}
+
+void QarnProjectAsset::ClearData() {
+    keys = {};
+    data = {};
+}
+
+DataFileMap QarnProjectAsset::GetDataList() const {
+    DataFileMap files;
+    for (int index = 0; index < keys.Count(); ++index) {
+        files.TryAdd(keys[index], data.GetOr(index));
+    }
+    return files;
+}
+
+}  // namespace QarnFramework
