@@ -12,6 +12,7 @@
 #include "framework/core/plugins.h"
 #include "framework/core/project/data_cache.h"
 #include "framework/core/project/data_handler.h"
+#include "framework/core/project/project_asset.h"
 #include "framework/core/qarn_core.h"
 #include "framework/core/qarn_handler.h"
 #include "framework/core/reset_hook.h"
@@ -38,7 +39,8 @@ namespace {
 
 /// The framework's state. It lives for the whole run; `Clear` resets the game in place.
 struct Framework {
-    /// Whether the handlers are up; a framework made by a mere read of a property has none until `Initialize`.
+    /// Whether the handlers are up. A framework made by a mere read of a property has none until `Initialize`, and
+    /// the settings of an empty project.
     bool setUp = false;
     Ref<DataCache> dataCache = Make<DataCache>();
     Ref<AccessHandler> accessHandler;
@@ -219,7 +221,7 @@ Framework& Instance() {
         const std::lock_guard lock(frameworkLock);
         if (!framework) {
             framework.emplace();
-            LoadCore({});
+            LoadCore(Make<QarnProjectAsset>());
         }
     }
     return *framework;
@@ -244,7 +246,7 @@ bool Qarn::Instantiated() {
 }
 
 bool Qarn::Initialized() {
-    if (!framework) {
+    if (!framework || !framework->setUp) {
         return false;
     }
     const auto data = DataHandler::Instance();

@@ -14,7 +14,7 @@ namespace QarnFramework {
 
 /// The root of the run time: everything else reaches the project's settings and the handlers through it.
 ///
-/// Until `Initialize` the handlers and the settings are none.
+/// Until `Initialize` the handlers are none, and the settings are those of an empty project.
 class Qarn {
 public:
     static constexpr const char* VERSION = "2.34.0";
@@ -25,7 +25,7 @@ public:
     /// Loads the project and brings the handlers up. A later call loads a project into the running framework.
     static void Initialize(Ref<QarnProjectAsset> project);
     static bool Instantiated();
-    /// Whether the framework is up and its project still exists.
+    /// Whether `Initialize` has brought the framework up and its project still exists.
     static bool Initialized();
     static std::string LoadedVersion();
 

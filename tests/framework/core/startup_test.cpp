@@ -1,17 +1,90 @@
 #include "framework/core/access/access_handler.h"
+#include "framework/core/data/data_file.h"
+#include "framework/core/data/data_object.h"
 #include "framework/core/plugins.h"
 #include "framework/core/project/core_settings.h"
 #include "framework/core/project/project_asset.h"
 #include "framework/core/qarn.h"
 #include "framework/core/qarn_core.h"
 #include "framework/core/qarn_handler.h"
+#include "framework/events/core/game_event_ticker.h"
+#include "framework/game/control/control_handler.h"
 #include "framework/settings/game_settings.h"
+#include "framework/settings/registries/input_keys_settings.h"
 #include "support/framework_test.h"
 
 namespace QarnFramework {
 namespace {
 
-class StartupTest : public FrameworkTest {};
+List<std::string> calls;
+
+}  // namespace
+
+/// Says when the core ticks it.
+class RecordingControlHandler : public ControlHandler {
+    QARN_DECLARE(RecordingControlHandler);
+
+public:
+    void UpdateMousePosition() override { calls.Add("mouse position"); }
+    void Tick() override { calls.Add("control"); }
+};
+
+QARN_CLASS(RecordingControlHandler, ControlHandler) {}
+
+/// What a game names in its settings to watch the changes of the game.
+class RecordingAccessHandler : public AccessHandler {
+    QARN_DECLARE(RecordingAccessHandler);
+
+public:
+    Ref<ControlHandler> CreateControlHandler() override { return Make<RecordingControlHandler>(); }
+    void InitBeforeRegister() override { calls.Add("before register"); }
+    void InitAfterRegister() override { calls.Add("after register"); }
+};
+
+QARN_CLASS(RecordingAccessHandler, AccessHandler) {}
+
+namespace OrderPlugin {
+
+class Settings : public CorePlugin {
+    QARN_DECLARE(Settings);
+
+public:
+    std::string Version() override { return "1"; }
+    void OnInitializeQarn() override { calls.Add("plugin initialised"); }
+    void OnNewGame() override {}
+    void OnLoadGame() override {}
+    void Tick() override { calls.Add("plugin"); }
+    void GUITick() override {}
+    void SceneLoaded() override {}
+    bool Call(const std::string& info) override { return info == "yes"; }
+};
+
+QARN_CLASS(Settings, CorePlugin) {}
+
+}  // namespace OrderPlugin
+
+namespace {
+
+class StartupTest : public FrameworkTest {
+protected:
+    StartupTest() { calls = {}; }
+
+    void NameAccessHandler() {
+        auto settings = Make<QarnFramework::GameSettings>();
+        settings->accessHandler = Make<RecordingAccessHandler>();
+        SetData(SettingsKind::GameSettings, settings);
+    }
+
+    void AddTickingPlugin() {
+        auto plugins = Make<PluginsSettings>();
+        auto entry = Make<PluginSetting>("Order");
+        entry->isScriptFile = true;
+        entry->nameSpace = "QarnFramework.OrderPlugin";
+        entry->useTick = true;
+        plugins->data.Add(entry);
+        SetData(SettingsKind::PluginsSettings, plugins);
+    }
+};
 
 TEST_F(StartupTest, AnEmptyProjectComesUpWithEveryKindAtItsDefaults) {
     Start();
@@ -31,6 +104,9 @@ TEST_F(StartupTest, AnEmptyProjectComesUpWithEveryKindAtItsDefaults) {
     EXPECT_EQ(&Qarn::Access()->GetClassInfo(), &AccessHandler::classInfo);
     EXPECT_EQ(Qarn::Plugins()->GetNames(/*addIndex=*/true), List<std::string>{"0: No Plugin"});
     EXPECT_EQ(Qarn::Count(QarnDataType::Plugin), 1);
+    EXPECT_TRUE(Qarn::SaveGame());
+    EXPECT_TRUE(Qarn::Audio());
+    EXPECT_TRUE(Qarn::GameEventTicker());
 }
 
 TEST_F(StartupTest, TheCoreTicksOnTheKeptSceneObject) {
@@ -44,6 +120,71 @@ TEST_F(StartupTest, TheCoreTicksOnTheKeptSceneObject) {
     core->Tick() += Bind(core, [&ticks] { ++ticks; });
     Step(3);
     EXPECT_EQ(ticks, 3);
+}
+
+TEST_F(StartupTest, TheHooksAndTicksOfTheNamedAccessHandlerAndOfPluginsRunInOrder) {
+    NameAccessHandler();
+    AddTickingPlugin();
+    Start();
+    EXPECT_EQ(&Qarn::Access()->GetClassInfo(), &RecordingAccessHandler::classInfo);
+    EXPECT_EQ(calls, List<std::string>({"before register", "after register", "plugin initialised"}));
+
+    calls = {};
+    Step();
+    EXPECT_EQ(calls, List<std::string>({"mouse position", "control", "plugin"}));
+}
+
+TEST_F(StartupTest, APluginAnswersItsCalls) {
+    AddTickingPlugin();
+    Start();
+    auto call = Make<CallPlugin>();
+    call->pluginID = 7;  // Out of range: entry 0, which has no plugin.
+    EXPECT_FALSE(call->Call());
+    call->pluginID = 1;
+    call->info = "yes";
+    EXPECT_TRUE(call->Call());
+    EXPECT_EQ(Qarn::Plugins()->Get(OrderPlugin::Settings::classInfo), Qarn::Plugins()->Get(1)->settings);
+}
+
+TEST_F(StartupTest, ASecondStartKeepsTheHandlersAndTicksTheNewSettings) {
+    Start();
+    const auto saveGame = Qarn::SaveGame();
+    const auto audio = Qarn::Audio();
+    const auto ticker = Qarn::GameEventTicker();
+    const auto ticks = Qarn::Core()->Tick().Count();
+    Step();
+
+    Qarn::Initialize(Make<QarnProjectAsset>());
+    Step();
+
+    EXPECT_EQ(Qarn::SaveGame(), saveGame);
+    EXPECT_EQ(Qarn::Audio(), audio);
+    EXPECT_EQ(Qarn::GameEventTicker(), ticker);
+    EXPECT_EQ(Qarn::Core()->Tick().Count(), ticks);
+    // Nothing holds the settings of the first project any more, the ticks included.
+    EXPECT_EQ(LiveCount<InputKeysSettings>(), 1);
+    EXPECT_EQ(LiveCount<QarnFramework::GameSettings>(), 1);
+}
+
+TEST_F(StartupTest, ADamagedDataFileIsNamedAndTheRestStarts) {
+    auto settings = Make<QarnFramework::GameSettings>();
+    settings->accessHandlerType = "Kept";
+    settings->guiPadding = {1, 2, 3, 4};
+    auto whole = settings->GetData()->GetDataFile("gameSettings");
+    auto cut = Make<QarnDataFile>("gameSettings", /*encrypted=*/false);
+    cut->xmlData = whole->xmlData.substr(0, whole->xmlData.size() / 2);
+    SetFile("gameSettings", cut);
+
+    auto enciphered = Make<QarnDataFile>("plugins", /*encrypted=*/true);
+    enciphered->xmlData = "not enciphered at all";
+    SetFile("plugins", enciphered);
+
+    Start();
+    EXPECT_TRUE(TestLog::TakeError("'gameSettings'"));
+    EXPECT_TRUE(TestLog::TakeError("'plugins'"));
+    EXPECT_EQ(Qarn::GameSettings()->accessHandlerType, "Kept");
+    EXPECT_EQ(Qarn::Plugins()->GetNames(/*addIndex=*/false), List<std::string>{"No Plugin"});
+    EXPECT_TRUE(Qarn::Initialized());
 }
 
 }  // namespace
