@@ -2,6 +2,7 @@
 
 namespace QarnFramework {
 
+class Battle;
 class AIBehaviour;
 class AIBehaviourSlot;
 class AIBehaviourSlotSetting;

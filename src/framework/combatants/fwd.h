@@ -2,6 +2,9 @@
 
 namespace QarnFramework {
 
+class SelectCombatantSettings;
+class SearchCombatantSettings;
+class PlayerGroupSettings;
 class Ability;
 class AbilityLeaf;
 class AbilitySelection;

@@ -4,6 +4,7 @@
 
 namespace QarnFramework {
 
+class ICustomTextCodes;
 class AccessHandler;
 class ActionAccessHandler;
 class AssetSettings;

@@ -2,6 +2,9 @@
 
 namespace QarnFramework {
 
+class StatusRequirementNextNode;
+class CheckVariableNextNode;
+class FormulaGetFieldValue;
 class ActorEventMover;
 class BaseEvent;
 class CallMethod;

@@ -2,6 +2,7 @@
 
 namespace QarnFramework {
 
+class GUIHandler;
 class AINotification;
 class AbilityNotification;
 class AddBackButton;

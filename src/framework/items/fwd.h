@@ -2,6 +2,7 @@
 
 namespace QarnFramework {
 
+class InventoryAccessSettings;
 class AIBehaviourInventory;
 class AIBehaviourShortcut;
 class AIRulesetInventory;

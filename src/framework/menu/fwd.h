@@ -2,6 +2,8 @@
 
 namespace QarnFramework {
 
+class GameOverChoice;
+class MenuHandler;
 class AdvancedContentSorter;
 class AssignShortcutMenu;
 class BaseCombatantInformationDisplay;

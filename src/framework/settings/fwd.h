@@ -3,6 +3,7 @@
 namespace QarnFramework {
 
 class BaseLanguageData;
+class BaseRegistry;
 class BaseLanguageSettings;
 class BaseRegistry;
 

@@ -2,6 +2,9 @@
 
 namespace QarnFramework {
 
+class EquipmentConditionFormulaNextNode;
+class ChanceFormulaNextNode;
+class FormulaValueCheck;
 class BoolValue;
 class CheckGameVariable;
 class ColorSetting;

@@ -24,6 +24,32 @@ public:
     int GetNext(int) override { return next; }
     void SetNext(int, int target) override { next = target; }
     bool IsEnabled() override { return active; }
+
+protected:
+    // Fork steps: exit 0 is `next`, named "Failed"; exit i is the `next` of entry i - 1.
+    template <class Entry>
+    static std::string ForkNextName(const List<Ref<Entry>>& entries, int index) {
+        if (index == 0) {
+            return "Failed";
+        }
+        return entries.HasIndex(index - 1) ? ToString(index - 1) + ": " + entries[index - 1]->GetInfoText()
+                                           : std::string();
+    }
+    template <class Entry>
+    int ForkGetNext(const List<Ref<Entry>>& entries, int index) {
+        if (index == 0) {
+            return next;
+        }
+        return entries.HasIndex(index - 1) ? entries[index - 1]->next : -1;
+    }
+    template <class Entry>
+    void ForkSetNext(const List<Ref<Entry>>& entries, int index, int target) {
+        if (index == 0) {
+            next = target;
+        } else if (entries.HasIndex(index - 1)) {
+            entries[index - 1]->next = target;
+        }
+    }
 };
 
 /// A step that goes on at `next` when its check holds and at `nextFail` when it does not.

@@ -1,16 +1,129 @@
 #include "framework/values/formulas/formula.h"
 
+#include "framework/core/data/data_object.h"
 #include "framework/core/data_type.h"
+#include "framework/values/formulas/base_formula_step.h"
+#include "framework/values/formulas/formula_call.h"
+#include "framework/values/formulas/formula_values.h"
+#include "framework/values/variables/value_helper.h"
 
 namespace QarnFramework {
 
 QARN_CLASS(Formula, BaseNode) {
+    QARN_STORED(name);
     QARN_STORED_WITH(typeID, Id(QarnDataType::FormulaType));
-    QARN_STORED(name, useMinValue, minValue, useMaxValue, maxValue, startValue, formulaOperator, startIndex, step);
+    QARN_STORED(useMinValue, minValue, useMaxValue, maxValue, startValue, formulaOperator, startIndex, step);
 }
 
 QARN_CLASS(FormulaType, BaseIndexData) {
     QARN_STORED(name);
+}
+
+namespace {
+
+// A graph that never leaves its step array, or a formula that reaches itself through its values, would otherwise hang
+// or overflow the stack. Both bounds lie far beyond what a designed formula needs.
+constexpr int kMaxStepsPerCalculation = 1'000'000;
+constexpr int kMaxNestedFormulas = 64;
+
+int nestedFormulas = 0;
+
+class NestingGuard {
+public:
+    NestingGuard() { ++nestedFormulas; }
+    ~NestingGuard() { --nestedFormulas; }
+    NestingGuard(const NestingGuard&) = delete;
+    NestingGuard& operator=(const NestingGuard&) = delete;
+};
+
+}  // namespace
+
+void Formula::SetData(Ref<DataObject> data) {
+    BaseNode::SetData(data);
+    UpgradeFixedLimits(data);
+}
+
+void Formula::UpgradeFixedLimits(Ref<DataObject> data) {
+    if (auto min = data->Find<float>("minValue")) {
+        minValue = Make<FormulaFloat>(*min);
+        maxValue = Make<FormulaFloat>(data->GetOr("maxValue", 0.0f));
+    }
+}
+
+std::string Formula::Describe() {
+    return "Formula " + ToString(RealID()) + " (" + name + ")";
+}
+
+float Formula::Calculate(FormulaCall& call) {
+    Run(call, /*preview=*/false);
+    return call.result;
+}
+
+float Formula::CalculatePreview(FormulaCall& call) {
+    Run(call, /*preview=*/true);
+    return call.result;
+}
+
+void Formula::Run(FormulaCall& call, bool preview) {
+    if (nestedFormulas >= kMaxNestedFormulas) {
+        LogError(Describe() + " is nested more than " + ToString(kMaxNestedFormulas) +
+                 " deep; it refers to itself. It ends with the current value.");
+        return;
+    }
+    NestingGuard guard;
+    if (!call.user.IsNull() && !call.target.IsNull()) {
+        ValueHelper::UseOperator(call.result, startValue->GetValue(call), formulaOperator);
+        RunSteps(call, preview);
+    }
+    ApplyLimits(call);
+}
+
+void Formula::RunSteps(FormulaCall& call, bool preview) {
+    int executed = 0;
+    for (int i = startIndex; i >= 0 && i < step.Count();) {
+        if (++executed > kMaxStepsPerCalculation) {
+            LogError(Describe() + " ran more than " + ToString(kMaxStepsPerCalculation) +
+                     " steps without leaving its graph. It ends with the current value.");
+            return;
+        }
+        auto current = step[i];
+        if (!current->IsEnabled()) {
+            i = current->GetNext(0);
+        } else if (preview) {
+            i = current->CalculatePreview(call);
+        } else {
+            i = current->Calculate(call);
+        }
+    }
+}
+
+// The preview limits the result just as the calculation does: a preview that went past the maximum would promise a
+// value that the calculation never gives.
+void Formula::ApplyLimits(FormulaCall& call) {
+    if (useMinValue) {
+        const float min = minValue->GetValue(call);
+        if (call.result < min) {
+            call.result = min;
+        }
+    }
+    if (useMaxValue) {
+        const float max = maxValue->GetValue(call);
+        if (call.result > max) {
+            call.result = max;
+        }
+    }
+}
+
+std::string Formula::GetNodeName() {
+    return "Formula Settings";
+}
+
+std::string Formula::GetNodeDetails() {
+    return (useMinValue ? minValue->GetInfoText() : "X") + " - " + (useMaxValue ? maxValue->GetInfoText() : "X");
+}
+
+std::string Formula::GetNextName(int) {
+    return "Start";
 }
 
 }  // namespace QarnFramework

@@ -40,6 +40,13 @@ public:
     int GetNextCount() override { return 1; }
     int GetNext(int) override { return startIndex; }
     void SetNext(int, int next) override { startIndex = next; }
+
+private:
+    void UpgradeFixedLimits(Ref<DataObject> data);
+    std::string Describe();
+    void Run(FormulaCall& call, bool preview);
+    void RunSteps(FormulaCall& call, bool preview);
+    void ApplyLimits(FormulaCall& call);
 };
 
 /// A heading under which formulas are listed.

@@ -16,10 +16,21 @@ struct FormulaCall {
     FormulaCall(float result, Ref<Combatant> user, Ref<Combatant> target, Ref<VariableHandler> localVariables = {},
                 Ref<SelectedDataHandler> selectedData = {})
         : result(result), user(user), target(target), localVariables(localVariables), selectedData(selectedData) {}
+    FormulaCall(float result, Ref<Combatant> user, Ref<Combatant> target, Ref<SelectedDataHandler> selectedData)
+        : FormulaCall(result, user, target, {}, selectedData) {}
+
+    QARN_TRACED(user, target, localVariables, selectedData);
 
     /// Both are made on first use.
     Ref<VariableHandler> Variables();
     Ref<SelectedDataHandler> SelectedData();
+};
+
+/// How a registered method receives the running call: it takes one argument of this type.
+struct FormulaCallArgument {
+    FormulaCall* call = nullptr;
+
+    bool operator==(const FormulaCallArgument&) const = default;
 };
 
 }  // namespace QarnFramework

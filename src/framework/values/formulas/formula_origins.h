@@ -40,6 +40,9 @@ public:
     List<Ref<VariableHandler>> GetMulti(FormulaCall& call);
     void ChangeFloat(FormulaCall& call, const std::string& key, float value, FormulaOperator op);
     std::string GetInfoText();
+
+private:
+    Ref<VariableHandler> GetObject(FormulaCall& call);
 };
 
 /// Whose selected data a formula step works on.
@@ -60,6 +63,10 @@ public:
     void Clear(FormulaCall& call);
     void Clear(FormulaCall& call, const std::string& key);
     virtual std::string GetInfoText();
+
+private:
+    Ref<Combatant> ObjectCombatant(FormulaCall& call);
+    Ref<SelectedDataHandler> ExistingHandler(FormulaCall& call);
 };
 
 /// One list of selected data.
@@ -68,6 +75,10 @@ class FormulaSelectedData : public FormulaSelectedDataOrigin {
 
 public:
     Ref<FormulaString> selectedKey = MakeDefault();
+
+    using FormulaSelectedDataOrigin::Change;
+    using FormulaSelectedDataOrigin::GetCount;
+    using FormulaSelectedDataOrigin::GetSelectedData;
 
     int GetCount(FormulaCall& call);
     List<Ref<Managed>> GetSelectedData(FormulaCall& call);

@@ -1,13 +1,34 @@
 #include "framework/values/formulas/formula_values.h"
 
+#include "engine/scene/clock.h"
+#include "engine/scene/scenes.h"
+#include "engine/scene/time.h"
+#include "engine/storage/preferences.h"
+#include "framework/combatants/core/combatant.h"
+#include "framework/core/data/data_object.h"
 #include "framework/core/data_type.h"
+#include "framework/core/engine_wrapper.h"
+#include "framework/core/qarn.h"
+#include "framework/game/scenes/scene_handler.h"
+#include "framework/game/state/game_handler.h"
+#include "framework/settings/registries/value_registries.h"
+#include "framework/values/formulas/formula.h"
+#include "framework/values/formulas/formula_call.h"
+#include "framework/values/formulas/formula_origins.h"
+#include "framework/values/variables/selected_data_handler.h"
+#include "framework/values/variables/selected_data_helper.h"
+#include "framework/values/variables/value_check.h"
+#include "framework/values/variables/value_helper.h"
+#include "framework/values/variables/variable_handler.h"
 
 namespace QarnFramework {
 
 QARN_CLASS(FormulaFloat, BaseData) {
+    QARN_STORED(type);
     QARN_STORED_WITH(name, Variable);
+    QARN_STORED(isInt, variableOrigin, multiVariableUseType);
     QARN_STORED_WITH(id, Id(QarnDataType::Formula));
-    QARN_STORED(type, isInt, variableOrigin, multiVariableUseType, initialValue, offset, isUTC, value, value2);
+    QARN_STORED(initialValue, offset, isUTC, value, value2);
 }
 
 QARN_CLASS(FormulaString, BaseData) {
@@ -16,6 +37,200 @@ QARN_CLASS(FormulaString, BaseData) {
 
 QARN_CLASS(FormulaValueCheck, BaseData) {
     QARN_STORED(type, value, value2);
+}
+
+namespace {
+
+constexpr double kSecondsPerDay = 86400.0;
+
+float SecondsSinceMidnight() {
+    const double local = Engine::Clock::LocalSeconds();
+    return static_cast<float>(local - std::floor(local / kSecondsPerDay) * kSecondsPerDay);
+}
+
+float SecondsSinceEpoch(bool utc) {
+    return static_cast<float>(utc ? Engine::Clock::UniversalSeconds() : Engine::Clock::LocalSeconds());
+}
+
+}  // namespace
+
+// FormulaFloat
+
+void FormulaFloat::SetData(Ref<DataObject> data) {
+    BaseData::SetData(data);
+    UpgradeVariableOrigin(data);
+}
+
+void FormulaFloat::UpgradeVariableOrigin(Ref<DataObject> data) {
+    if (data->GetOr("useObjectVariable", false)) {
+        variableOrigin->variableOrigin = VariableOrigin::Object;
+        variableOrigin->origin = Make<FormulaStatusOrigin>();
+    }
+    if (data->Contains<int>("variableOrigin")) {
+        variableOrigin->SetData(data);
+    }
+}
+
+float FormulaFloat::GetValue(FormulaCall& call) {
+    switch (type) {
+        case FormulaFloatType::Value:
+            return value;
+        case FormulaFloatType::GameVariable:
+            return GetVariable(call);
+        case FormulaFloatType::PreferenceStore:
+            return isInt ? static_cast<float>(Engine::Preferences::GetInt(name)) : Engine::Preferences::GetFloat(name);
+        case FormulaFloatType::Formula:
+            return GetFormula(call);
+        case FormulaFloatType::GameTime:
+            return Qarn::Game()->GameTime() + offset;
+        case FormulaFloatType::TimeOfDay:
+            return SecondsSinceMidnight() + offset;
+        case FormulaFloatType::DateAndTime:
+            return SecondsSinceEpoch(isUTC) + offset;
+        case FormulaFloatType::Random:
+            return EngineWrapper::Range(value, value2);
+        case FormulaFloatType::CurrentValue:
+            return call.result;
+        case FormulaFloatType::DeltaTime:
+            return Engine::Time::Delta() + offset;
+    }
+    return 0.0f;
+}
+
+float FormulaFloat::GetVariable(FormulaCall& call) {
+    if (!variableOrigin->IsSingle()) {
+        return VariableHandler::GetMultiFloat(name, variableOrigin->GetMulti(call), multiVariableUseType);
+    }
+    auto handler = variableOrigin->GetSingle(call);
+    return handler.IsNull() ? 0.0f : handler->GetFloat(name);
+}
+
+float FormulaFloat::GetFormula(FormulaCall& call) {
+    FormulaCall nested(initialValue, call.user, call.target, call.Variables(), call.SelectedData());
+    return Qarn::Formulas()->Get(id)->Calculate(nested);
+}
+
+std::string FormulaFloat::GetInfoText() {
+    switch (type) {
+        case FormulaFloatType::Value:
+            return ToString(value);
+        case FormulaFloatType::GameVariable:
+            return name + "(" + variableOrigin->GetInfoText() + ")";
+        case FormulaFloatType::Formula:
+            return Qarn::Formulas()->GetName(id);
+        case FormulaFloatType::GameTime:
+            return "Game time + " + ToString(offset);
+        case FormulaFloatType::TimeOfDay:
+            return "Real time since midnight + " + ToString(offset);
+        case FormulaFloatType::DateAndTime:
+            return "Real date/time + " + ToString(offset);
+        case FormulaFloatType::DeltaTime:
+            return "Delta time + " + ToString(offset);
+        case FormulaFloatType::Random:
+            return ToString(value) + "~" + ToString(value2);
+        case FormulaFloatType::CurrentValue:
+            return "Current Formula Value";
+        default:
+            return name;
+    }
+}
+
+// FormulaString
+
+std::string FormulaString::GetValue(FormulaCall& call) {
+    switch (type) {
+        case StringValueType::Value:
+            return value;
+        case StringValueType::GameVariable: {
+            auto handler = GetHandler(call);
+            return handler.IsNull() ? std::string() : handler->GetString(value);
+        }
+        case StringValueType::PreferenceStore:
+            return Engine::Preferences::GetString(value);
+        case StringValueType::SceneName:
+            return Engine::Scenes::Active().name;
+    }
+    return {};
+}
+
+Ref<VariableHandler> FormulaString::GetHandler(FormulaCall& call) {
+    switch (origin) {
+        case VariableOrigin::Local:
+            return call.Variables();
+        case VariableOrigin::Global:
+            return Qarn::Game()->Variables();
+        case VariableOrigin::Object:
+            if (useObject) {
+                auto combatant = fromObject.IsNull() ? Ref<Combatant>() : fromObject->GetCombatant(call);
+                return combatant.IsNull() ? Ref<VariableHandler>() : combatant->Variables();
+            }
+            return Qarn::Game()->Scene()->GetObjectVariables(objectID);
+        case VariableOrigin::Selected: {
+            if (selectedDataOrigin.IsNull()) {
+                return {};
+            }
+            return SelectedDataHelper::GetFirstVariableHandler(selectedDataOrigin->GetSelectedData(call, selectedKey));
+        }
+    }
+    return {};
+}
+
+std::string FormulaString::GetInfoText() {
+    switch (type) {
+        case StringValueType::Value:
+            return value;
+        case StringValueType::SceneName:
+            return "Scene Name";
+        case StringValueType::GameVariable:
+            return value + " (" + EnumName(origin) + ")";
+        default:
+            return value + " (" + EnumName(type) + ")";
+    }
+}
+
+// FormulaValueCheck
+
+FormulaValueCheck::FormulaValueCheck(float fixedValue) : value(Make<FormulaFloat>(fixedValue)) {}
+
+bool FormulaValueCheck::Check(int checkValue, FormulaCall& call) {
+    const int first = ToInt(value->GetValue(call));
+    const int second = value2.IsNull() ? 0 : ToInt(value2->GetValue(call));
+    return ValueHelper::CheckValue(checkValue, first, second, type);
+}
+
+bool FormulaValueCheck::Check(float checkValue, FormulaCall& call) {
+    const float first = value->GetValue(call);
+    const float second = value2.IsNull() ? 0.0f : value2->GetValue(call);
+    return ValueHelper::CheckValue(checkValue, first, second, type);
+}
+
+bool FormulaValueCheck::IsRange() const {
+    return type == ValueCheckType::RangeInclusive || type == ValueCheckType::RangeExclusive;
+}
+
+std::string FormulaValueCheck::GetInfoText() {
+    std::string text = EnumName(type) + " " + value->GetInfoText();
+    if (IsRange()) {
+        text += " ~ " + (value2.IsNull() ? std::string("0") : value2->GetInfoText());
+    }
+    return text;
+}
+
+void FormulaValueCheck::UpgradeFormulaFloat(Ref<DataObject> data, const std::string& typeName,
+                                            const std::string& valueName, const std::string& value2Name) {
+    if (!data->Contains<int>(typeName)) {
+        return;
+    }
+    ValueCheck::UpgradeOldTypeVariable(data, typeName, type);
+    if (auto stored = data->GetFile(valueName)) {
+        value->SetData(stored);
+    }
+    if (IsRange()) {
+        value2 = Make<FormulaFloat>();
+        if (auto stored = data->GetFile(value2Name)) {
+            value2->SetData(stored);
+        }
+    }
 }
 
 }  // namespace QarnFramework

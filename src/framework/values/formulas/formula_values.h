@@ -30,6 +30,11 @@ public:
     void SetData(Ref<DataObject> data) override;
     float GetValue(FormulaCall& call);
     std::string GetInfoText();
+
+private:
+    void UpgradeVariableOrigin(Ref<DataObject> data);
+    float GetVariable(FormulaCall& call);
+    float GetFormula(FormulaCall& call);
 };
 
 /// A text that a formula step resolves against the running call.
@@ -51,6 +56,9 @@ public:
 
     std::string GetValue(FormulaCall& call);
     std::string GetInfoText();
+
+private:
+    Ref<VariableHandler> GetHandler(FormulaCall& call);
 };
 
 /// A comparison whose operands are resolved against the running call.
@@ -67,6 +75,7 @@ public:
 
     bool Check(int checkValue, FormulaCall& call);
     bool Check(float checkValue, FormulaCall& call);
+    bool IsRange() const;
     std::string GetInfoText();
     void UpgradeFormulaFloat(Ref<DataObject> data, const std::string& typeName, const std::string& valueName,
                              const std::string& value2Name);

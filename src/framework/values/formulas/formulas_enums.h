@@ -18,4 +18,10 @@ enum class FormulaFloatType : int {
 /// Which combatant a formula step looks at.
 enum class StatusOrigin : int { User = 0, Target = 1, Player = 2, Selected = 3 };
 
+/// Which value of a status value a formula reads.
+enum class StatusValueOrigin : int { Base = 0, Current = 1, Maximum = 2 };
+
+/// Which base attacks a formula selects.
+enum class BaseAttackScope : int { Current = 0, Index = 1, All = 2 };
+
 }  // namespace QarnFramework

@@ -28,6 +28,9 @@ public:
     Ref<VariableHandler> GetVariableHandler(Ref<WorldObject> object);
     void Register(Ref<WorldObject> object, const Notify& changed);
     void Unregister(Ref<WorldObject> object, const Notify& changed);
+
+private:
+    void Listen(Ref<WorldObject> object, const Notify& changed, bool add);
 };
 
 }  // namespace QarnFramework

@@ -41,6 +41,9 @@ public:
     bool CheckGroup();
     bool CheckCombatants();
     bool CheckGeneral();
+
+private:
+    bool HasEquipment(Ref<Inventory> inventory);
 };
 
 /// Asks for a certain member of the active group who meets status requirements.

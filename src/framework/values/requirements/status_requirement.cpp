@@ -1,16 +1,196 @@
 #include "framework/values/requirements/status_requirement.h"
 
+#include "framework/core/data/data_object.h"
 #include "framework/core/data_type.h"
+#include "framework/core/qarn.h"
+#include "framework/values/requirements/base_status_requirement_type.h"
+#include "framework/values/value_templates.h"
 
 namespace QarnFramework {
 
 QARN_CLASS(StatusRequirement, BaseData) {
-    QARN_STORED_WITH(templateID, Id(QarnDataType::StatusRequirementTemplate));
     QARN_STORED(requirementType, status, needed, req);
+    QARN_STORED_WITH(templateID, Id(QarnDataType::StatusRequirementTemplate));
 }
 
 QARN_CLASS(StatusRequirementTemplate, BaseIndexData) {
     QARN_STORED(name, needed, req);
+}
+
+namespace {
+
+// A template that names itself, directly or through others, would recurse without end. No designed nesting comes
+// near this depth.
+constexpr int kMaxTemplateDepth = 64;
+
+int templateDepth = 0;
+
+class TemplateDepth {
+public:
+    TemplateDepth() { ++templateDepth; }
+    ~TemplateDepth() { --templateDepth; }
+    TemplateDepth(const TemplateDepth&) = delete;
+    TemplateDepth& operator=(const TemplateDepth&) = delete;
+};
+
+/// The template to use, or none (with an error) when templates are nested too deep.
+Ref<StatusRequirementTemplate> EnterTemplate(int templateID) {
+    auto entry = Qarn::StatusRequirementTemplates()->Get(templateID);
+    if (templateDepth >= kMaxTemplateDepth) {
+        LogError("Status requirement template " + ToString(templateID) + " (" + (entry ? entry->name : "") +
+                 ") is nested more than " + ToString(kMaxTemplateDepth) + " deep; it refers to itself.");
+        return {};
+    }
+    return entry;
+}
+
+enum class Values { Current, Preview, Bestiary };
+
+bool TestList(Ref<Combatant> combatant, const List<Ref<StatusRequirement>>& list, Needed needed, Values values);
+
+bool TestEntry(StatusRequirement& entry, Ref<Combatant> combatant, Values values) {
+    switch (entry.requirementType) {
+        case StatusRequirementType::Status:
+            if (entry.status.IsNull() || entry.status->settings.IsNull()) {
+                return false;
+            }
+            switch (values) {
+                case Values::Current:
+                    return entry.status->settings->Check(combatant);
+                case Values::Preview:
+                    return entry.status->settings->CheckPreview(combatant);
+                case Values::Bestiary:
+                    return entry.status->settings->CheckBestiary(combatant);
+            }
+            return false;
+        case StatusRequirementType::Requirements:
+            return TestList(combatant, entry.req, entry.needed, values);
+        case StatusRequirementType::Template: {
+            auto used = EnterTemplate(entry.templateID);
+            if (used.IsNull()) {
+                return false;
+            }
+            TemplateDepth depth;
+            return TestList(combatant, used->req, used->needed, values);
+        }
+    }
+    return false;
+}
+
+bool TestList(Ref<Combatant> combatant, const List<Ref<StatusRequirement>>& list, Needed needed, Values values) {
+    for (auto entry : list) {
+        const bool passes = TestEntry(*entry, combatant, values);
+        if (passes && needed == Needed::One) {
+            return true;
+        }
+        if (!passes && needed == Needed::All) {
+            return false;
+        }
+    }
+    return list.IsEmpty() || needed == Needed::All;
+}
+
+void ListenList(const List<Ref<StatusRequirement>>& list, Ref<Combatant> combatant, Ref<IStatusChanged> listener,
+                bool add);
+
+void ListenEntry(StatusRequirement& entry, Ref<Combatant> combatant, Ref<IStatusChanged> listener, bool add) {
+    switch (entry.requirementType) {
+        case StatusRequirementType::Status:
+            if (!entry.status.IsNull() && !entry.status->settings.IsNull()) {
+                if (add) {
+                    entry.status->settings->Register(combatant, listener);
+                } else {
+                    entry.status->settings->Unregister(combatant, listener);
+                }
+            }
+            break;
+        case StatusRequirementType::Requirements:
+            ListenList(entry.req, combatant, listener, add);
+            break;
+        case StatusRequirementType::Template:
+            if (auto used = EnterTemplate(entry.templateID)) {
+                TemplateDepth depth;
+                ListenList(used->req, combatant, listener, add);
+            }
+            break;
+    }
+}
+
+void ListenList(const List<Ref<StatusRequirement>>& list, Ref<Combatant> combatant, Ref<IStatusChanged> listener,
+                bool add) {
+    for (auto entry : list) {
+        ListenEntry(*entry, combatant, listener, add);
+    }
+}
+
+}  // namespace
+
+void StatusRequirement::SetData(Ref<DataObject> data) {
+    BaseData::SetData(data);
+    if (!data->Contains<int>("requirementType")) {
+        ReadSingleRequirement(data);
+    }
+}
+
+// Older data held one requirement and no form.
+void StatusRequirement::ReadSingleRequirement(Ref<DataObject> data) {
+    requirementType = StatusRequirementType::Status;
+    status = Make<Requirements::StatusRequirementSelection>();
+    status->SetData(data);
+}
+
+bool StatusRequirement::Check(Ref<Combatant> combatant, const List<Ref<StatusRequirement>>& list, Needed needed) {
+    return TestList(combatant, list, needed, Values::Current);
+}
+
+bool StatusRequirement::CheckPreview(Ref<Combatant> combatant, const List<Ref<StatusRequirement>>& list,
+                                     Needed needed) {
+    return TestList(combatant, list, needed, Values::Preview);
+}
+
+bool StatusRequirement::CheckBestiary(Ref<Combatant> combatant, const List<Ref<StatusRequirement>>& list,
+                                      Needed needed) {
+    return TestList(combatant, list, needed, Values::Bestiary);
+}
+
+bool StatusRequirement::CheckRequirement(Ref<Combatant> combatant) {
+    return TestEntry(*this, combatant, Values::Current);
+}
+
+bool StatusRequirement::CheckRequirementPreview(Ref<Combatant> combatant) {
+    return TestEntry(*this, combatant, Values::Preview);
+}
+
+bool StatusRequirement::CheckRequirementBestiary(Ref<Combatant> combatant) {
+    return TestEntry(*this, combatant, Values::Bestiary);
+}
+
+void StatusRequirement::RegisterStatusChanges(Ref<Combatant> combatant, Ref<IStatusChanged> listener) {
+    ListenEntry(*this, combatant, listener, true);
+}
+
+void StatusRequirement::UnregisterStatusChanges(Ref<Combatant> combatant, Ref<IStatusChanged> listener) {
+    ListenEntry(*this, combatant, listener, false);
+}
+
+bool StatusRequirementTemplate::CheckRequirement(Ref<Combatant> combatant) {
+    return StatusRequirement::Check(combatant, req, needed);
+}
+
+bool StatusRequirementTemplate::CheckRequirementPreview(Ref<Combatant> combatant) {
+    return StatusRequirement::CheckPreview(combatant, req, needed);
+}
+
+bool StatusRequirementTemplate::CheckRequirementBestiary(Ref<Combatant> combatant) {
+    return StatusRequirement::CheckBestiary(combatant, req, needed);
+}
+
+void StatusRequirementTemplate::RegisterStatusChanges(Ref<Combatant> combatant, Ref<IStatusChanged> listener) {
+    ListenList(req, combatant, listener, true);
+}
+
+void StatusRequirementTemplate::UnregisterStatusChanges(Ref<Combatant> combatant, Ref<IStatusChanged> listener) {
+    ListenList(req, combatant, listener, false);
 }
 
 }  // namespace QarnFramework

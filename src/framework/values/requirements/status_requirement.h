@@ -32,6 +32,9 @@ public:
     void RegisterStatusChanges(Ref<Combatant> combatant, Ref<IStatusChanged> listener);
     void UnregisterStatusChanges(Ref<Combatant> combatant, Ref<IStatusChanged> listener);
     std::string GetInfoText() { return {}; }
+
+private:
+    void ReadSingleRequirement(Ref<DataObject> data);
 };
 
 /// A named list of status requirements that others refer to.

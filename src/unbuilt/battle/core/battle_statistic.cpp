@@ -53,3 +53,26 @@ auto QarnFramework::BattleStatisticSettings::CollectStatusValue(Foundation::Ref<
         std::declval<Foundation::Ref<QarnFramework::Combatant>>(), std::declval<int>(), std::declval<int>()))>(
         "BattleStatisticSettings.CollectStatusValue");
 }
+
+auto QarnFramework::BattleStatistic::Get(
+    std::__cxx11::basic_string<char, std::char_traits<char>, std::allocator<char>> const& a0)
+    -> decltype(std::declval<QarnFramework::BattleStatistic&>().Get(
+        std::declval<std::__cxx11::basic_string<char, std::char_traits<char>, std::allocator<char>> const&>())) {
+    return Unbuilt::Result<decltype(std::declval<QarnFramework::BattleStatistic&>().Get(
+        std::declval<std::__cxx11::basic_string<char, std::char_traits<char>, std::allocator<char>> const&>()))>(
+        "BattleStatistic.Get");
+}
+
+auto QarnFramework::BattleStatistic::Values::PerCombatant(Foundation::Ref<QarnFramework::Combatant> a0)
+    -> decltype(std::declval<QarnFramework::BattleStatistic::Values&>().PerCombatant(
+        std::declval<Foundation::Ref<QarnFramework::Combatant>>())) {
+    return Unbuilt::Result<decltype(std::declval<QarnFramework::BattleStatistic::Values&>().PerCombatant(
+        std::declval<Foundation::Ref<QarnFramework::Combatant>>()))>("BattleStatistic.Values.PerCombatant");
+}
+
+auto QarnFramework::ValueStatistic::GetValue(QarnFramework::ValueStatistic::Source a0)
+    -> decltype(std::declval<QarnFramework::ValueStatistic&>().GetValue(
+        std::declval<QarnFramework::ValueStatistic::Source>())) {
+    return Unbuilt::Result<decltype(std::declval<QarnFramework::ValueStatistic&>().GetValue(
+        std::declval<QarnFramework::ValueStatistic::Source>()))>("ValueStatistic.GetValue");
+}

@@ -52,3 +52,38 @@ auto QarnFramework::CombatantGrid::InRangeNoCellSize(
             Foundation::Ref<QarnFramework::Combatant>, Foundation::Ref<QarnFramework::BattleGridCellComponent>,
             Foundation::Ref<QarnFramework::BattleGridCellComponent>)>>()))>("CombatantGrid.InRangeNoCellSize");
 }
+
+auto QarnFramework::CombatantGrid::CheckDiagonal(Foundation::Ref<QarnFramework::Combatant> a0)
+    -> decltype(std::declval<QarnFramework::CombatantGrid&>().CheckDiagonal(
+        std::declval<Foundation::Ref<QarnFramework::Combatant>>())) {
+    return Unbuilt::Result<decltype(std::declval<QarnFramework::CombatantGrid&>().CheckDiagonal(
+        std::declval<Foundation::Ref<QarnFramework::Combatant>>()))>("CombatantGrid.CheckDiagonal");
+}
+
+auto QarnFramework::CombatantGrid::CheckDistance(
+    Foundation::Ref<QarnFramework::Combatant> a0, bool a1, int a2, int a3, QarnFramework::ValueCheckType a4,
+    Foundation::Callback<bool(Foundation::Ref<QarnFramework::Combatant>,
+                              Foundation::Ref<QarnFramework::BattleGridCellComponent>,
+                              Foundation::Ref<QarnFramework::BattleGridCellComponent>)>
+        a5)
+    -> decltype(std::declval<QarnFramework::CombatantGrid&>().CheckDistance(
+        std::declval<Foundation::Ref<QarnFramework::Combatant>>(), std::declval<bool>(), std::declval<int>(),
+        std::declval<int>(), std::declval<QarnFramework::ValueCheckType>(),
+        std::declval<Foundation::Callback<bool(Foundation::Ref<QarnFramework::Combatant>,
+                                               Foundation::Ref<QarnFramework::BattleGridCellComponent>,
+                                               Foundation::Ref<QarnFramework::BattleGridCellComponent>)>>())) {
+    return Unbuilt::Result<decltype(std::declval<QarnFramework::CombatantGrid&>().CheckDistance(
+        std::declval<Foundation::Ref<QarnFramework::Combatant>>(), std::declval<bool>(), std::declval<int>(),
+        std::declval<int>(), std::declval<QarnFramework::ValueCheckType>(),
+        std::declval<Foundation::Callback<bool(
+            Foundation::Ref<QarnFramework::Combatant>, Foundation::Ref<QarnFramework::BattleGridCellComponent>,
+            Foundation::Ref<QarnFramework::BattleGridCellComponent>)>>()))>("CombatantGrid.CheckDistance");
+}
+
+auto QarnFramework::CombatantGrid::GetLowestDistance(Foundation::Ref<QarnFramework::Combatant> a0, bool a1)
+    -> decltype(std::declval<QarnFramework::CombatantGrid&>().GetLowestDistance(
+        std::declval<Foundation::Ref<QarnFramework::Combatant>>(), std::declval<bool>())) {
+    return Unbuilt::Result<decltype(std::declval<QarnFramework::CombatantGrid&>().GetLowestDistance(
+        std::declval<Foundation::Ref<QarnFramework::Combatant>>(), std::declval<bool>()))>(
+        "CombatantGrid.GetLowestDistance");
+}

@@ -13,3 +13,10 @@ auto QarnFramework::ActiveAbilitySelection::SetData(Foundation::Ref<QarnFramewor
         std::declval<Foundation::Ref<QarnFramework::DataObject>>())) {
     BaseData::SetData(a0);
 }
+
+auto QarnFramework::AbilitySelection::CreateShortcut(QarnFramework::AbilityState a0)
+    -> decltype(std::declval<QarnFramework::AbilitySelection&>().CreateShortcut(
+        std::declval<QarnFramework::AbilityState>())) {
+    return Unbuilt::Result<decltype(std::declval<QarnFramework::AbilitySelection&>().CreateShortcut(
+        std::declval<QarnFramework::AbilityState>()))>("AbilitySelection.CreateShortcut");
+}

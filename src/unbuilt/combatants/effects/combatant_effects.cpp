@@ -86,3 +86,15 @@ auto QarnFramework::CombatantEffects::UseDefenceEffects(Foundation::Ref<QarnFram
     return Unbuilt::Result<decltype(std::declval<QarnFramework::CombatantEffects&>().UseDefenceEffects(
         std::declval<Foundation::Ref<QarnFramework::Combatant>>()))>("CombatantEffects.UseDefenceEffects");
 }
+
+auto QarnFramework::CombatantEffects::GetStackedCount(int a0)
+    -> decltype(std::declval<QarnFramework::CombatantEffects&>().GetStackedCount(std::declval<int>())) {
+    return Unbuilt::Result<decltype(std::declval<QarnFramework::CombatantEffects&>().GetStackedCount(
+        std::declval<int>()))>("CombatantEffects.GetStackedCount");
+}
+
+auto QarnFramework::CombatantEffects::GetTypeAppliedCount(int a0)
+    -> decltype(std::declval<QarnFramework::CombatantEffects&>().GetTypeAppliedCount(std::declval<int>())) {
+    return Unbuilt::Result<decltype(std::declval<QarnFramework::CombatantEffects&>().GetTypeAppliedCount(
+        std::declval<int>()))>("CombatantEffects.GetTypeAppliedCount");
+}

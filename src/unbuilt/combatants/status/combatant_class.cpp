@@ -44,3 +44,9 @@ auto QarnFramework::CombatantClass::Change(int a0, bool a1, bool a2, bool a3, bo
         std::declval<bool>(), std::declval<bool>(), std::declval<bool>(), std::declval<bool>()))>(
         "CombatantClass.Change");
 }
+
+auto QarnFramework::CombatantClass::GetLevel(int a0)
+    -> decltype(std::declval<QarnFramework::CombatantClass&>().GetLevel(std::declval<int>())) {
+    return Unbuilt::Result<decltype(std::declval<QarnFramework::CombatantClass&>().GetLevel(std::declval<int>()))>(
+        "CombatantClass.GetLevel");
+}

@@ -13,3 +13,9 @@ auto QarnFramework::EquipPartSlot::SaveGame() -> decltype(std::declval<QarnFrame
     return Unbuilt::Result<decltype(std::declval<QarnFramework::EquipPartSlot&>().SaveGame())>(
         "EquipPartSlot.SaveGame");
 }
+
+auto QarnFramework::EquipPartSlot::GetRealPartID(int& a0)
+    -> decltype(std::declval<QarnFramework::EquipPartSlot&>().GetRealPartID(std::declval<int&>())) {
+    return Unbuilt::Result<decltype(std::declval<QarnFramework::EquipPartSlot&>().GetRealPartID(std::declval<int&>()))>(
+        "EquipPartSlot.GetRealPartID");
+}

@@ -24,3 +24,15 @@ auto QarnFramework::ComponentHelper::GetFirstContent(Foundation::List<Foundation
         std::declval<Foundation::List<Foundation::Ref<Engine::WorldObject>> const&>()))>(
         "ComponentHelper.GetFirstContent");
 }
+
+auto QarnFramework::ComponentHelper::Get(
+    Foundation::Ref<Engine::WorldObject> a0,
+    std::__cxx11::basic_string<char, std::char_traits<char>, std::allocator<char>> const& a1)
+    -> decltype(std::declval<QarnFramework::ComponentHelper&>().Get(
+        std::declval<Foundation::Ref<Engine::WorldObject>>(),
+        std::declval<std::__cxx11::basic_string<char, std::char_traits<char>, std::allocator<char>> const&>())) {
+    return Unbuilt::Result<decltype(std::declval<QarnFramework::ComponentHelper&>().Get(
+        std::declval<Foundation::Ref<Engine::WorldObject>>(),
+        std::declval<std::__cxx11::basic_string<char, std::char_traits<char>, std::allocator<char>> const&>()))>(
+        "ComponentHelper.Get");
+}

@@ -13,3 +13,9 @@ auto QarnFramework::LocalSpace::GetOffsetPosition(Foundation::Ref<Engine::Transf
         std::declval<Foundation::Ref<Engine::Transform>>(), std::declval<Engine::Vector3>()))>(
         "LocalSpace.GetOffsetPosition");
 }
+
+auto QarnFramework::HorizontalPlaneOverride::Get() const
+    -> decltype(std::declval<const QarnFramework::HorizontalPlaneOverride&>().Get()) {
+    return Unbuilt::Result<decltype(std::declval<const QarnFramework::HorizontalPlaneOverride&>().Get())>(
+        "HorizontalPlaneOverride.Get");
+}

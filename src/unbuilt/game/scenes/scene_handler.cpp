@@ -54,3 +54,12 @@ auto QarnFramework::SceneHandler::GetLevelZone(Engine::Vector3 a0)
     return Unbuilt::Result<decltype(std::declval<QarnFramework::SceneHandler&>().GetLevelZone(
         std::declval<Engine::Vector3>()))>("SceneHandler.GetLevelZone");
 }
+
+auto QarnFramework::SceneHandler::ObjectSelectedDataExist(
+    std::__cxx11::basic_string<char, std::char_traits<char>, std::allocator<char>> const& a0)
+    -> decltype(std::declval<QarnFramework::SceneHandler&>().ObjectSelectedDataExist(
+        std::declval<std::__cxx11::basic_string<char, std::char_traits<char>, std::allocator<char>> const&>())) {
+    return Unbuilt::Result<decltype(std::declval<QarnFramework::SceneHandler&>().ObjectSelectedDataExist(
+        std::declval<std::__cxx11::basic_string<char, std::char_traits<char>, std::allocator<char>> const&>()))>(
+        "SceneHandler.ObjectSelectedDataExist");
+}

@@ -25,3 +25,9 @@ auto QarnFramework::Difficulty::GetMultipliers(int a0)
     return Unbuilt::Result<decltype(std::declval<QarnFramework::Difficulty&>().GetMultipliers(std::declval<int>()))>(
         "Difficulty.GetMultipliers");
 }
+
+auto QarnFramework::DifficultyCheck::ToString()
+    -> decltype(std::declval<QarnFramework::DifficultyCheck&>().ToString()) {
+    return Unbuilt::Result<decltype(std::declval<QarnFramework::DifficultyCheck&>().ToString())>(
+        "DifficultyCheck.ToString");
+}

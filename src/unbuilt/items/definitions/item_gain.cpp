@@ -23,3 +23,30 @@ auto QarnFramework::ItemGain::CreateShortcutChance(Foundation::Ref<QarnFramework
         std::declval<Foundation::Ref<QarnFramework::Combatant>>(),
         std::declval<Foundation::Ref<QarnFramework::Combatant>>()))>("ItemGain.CreateShortcutChance");
 }
+
+auto QarnFramework::ItemGain::CreateShortcut(Foundation::Ref<QarnFramework::Combatant> a0,
+                                             Foundation::Ref<QarnFramework::Combatant> a1)
+    -> decltype(std::declval<QarnFramework::ItemGain&>().CreateShortcut(
+        std::declval<Foundation::Ref<QarnFramework::Combatant>>(),
+        std::declval<Foundation::Ref<QarnFramework::Combatant>>())) {
+    return Unbuilt::Result<decltype(std::declval<QarnFramework::ItemGain&>().CreateShortcut(
+        std::declval<Foundation::Ref<QarnFramework::Combatant>>(),
+        std::declval<Foundation::Ref<QarnFramework::Combatant>>()))>("ItemGain.CreateShortcut");
+}
+
+auto QarnFramework::ItemGain::GetFromInventory(Foundation::Ref<QarnFramework::Inventory> a0, bool a1,
+                                               Foundation::List<Foundation::Ref<QarnFramework::IShortcut>>& a2)
+    -> decltype(std::declval<QarnFramework::ItemGain&>().GetFromInventory(
+        std::declval<Foundation::Ref<QarnFramework::Inventory>>(), std::declval<bool>(),
+        std::declval<Foundation::List<Foundation::Ref<QarnFramework::IShortcut>>&>())) {
+    return Unbuilt::Result<decltype(std::declval<QarnFramework::ItemGain&>().GetFromInventory(
+        std::declval<Foundation::Ref<QarnFramework::Inventory>>(), std::declval<bool>(),
+        std::declval<Foundation::List<Foundation::Ref<QarnFramework::IShortcut>>&>()))>("ItemGain.GetFromInventory");
+}
+
+auto QarnFramework::ItemGain::Has(Foundation::Ref<QarnFramework::Inventory> a0)
+    -> decltype(std::declval<QarnFramework::ItemGain&>().Has(
+        std::declval<Foundation::Ref<QarnFramework::Inventory>>())) {
+    return Unbuilt::Result<decltype(std::declval<QarnFramework::ItemGain&>().Has(
+        std::declval<Foundation::Ref<QarnFramework::Inventory>>()))>("ItemGain.Has");
+}

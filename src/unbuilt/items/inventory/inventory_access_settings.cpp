@@ -7,3 +7,14 @@ auto QarnFramework::InventoryAccessSettings::SetData(Foundation::Ref<QarnFramewo
         std::declval<Foundation::Ref<QarnFramework::DataObject>>())) {
     BaseData::SetData(a0);
 }
+
+auto QarnFramework::InventoryAccessSettings::GetAll(Foundation::Ref<QarnFramework::Inventory> a0, int a1, bool a2,
+                                                    Foundation::List<Foundation::Ref<QarnFramework::IShortcut>>& a3)
+    -> decltype(std::declval<QarnFramework::InventoryAccessSettings&>().GetAll(
+        std::declval<Foundation::Ref<QarnFramework::Inventory>>(), std::declval<int>(), std::declval<bool>(),
+        std::declval<Foundation::List<Foundation::Ref<QarnFramework::IShortcut>>&>())) {
+    return Unbuilt::Result<decltype(std::declval<QarnFramework::InventoryAccessSettings&>().GetAll(
+        std::declval<Foundation::Ref<QarnFramework::Inventory>>(), std::declval<int>(), std::declval<bool>(),
+        std::declval<Foundation::List<Foundation::Ref<QarnFramework::IShortcut>>&>()))>(
+        "InventoryAccessSettings.GetAll");
+}

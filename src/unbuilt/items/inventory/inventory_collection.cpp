@@ -70,3 +70,9 @@ auto QarnFramework::BaseInventoryCollection::UpdateLists()
     return Unbuilt::Result<decltype(std::declval<QarnFramework::BaseInventoryCollection&>().UpdateLists())>(
         "BaseInventoryCollection.UpdateLists");
 }
+
+auto QarnFramework::BaseInventoryCollection::IsEmpty()
+    -> decltype(std::declval<QarnFramework::BaseInventoryCollection&>().IsEmpty()) {
+    return Unbuilt::Result<decltype(std::declval<QarnFramework::BaseInventoryCollection&>().IsEmpty())>(
+        "BaseInventoryCollection.IsEmpty");
+}

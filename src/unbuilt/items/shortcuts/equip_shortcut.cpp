@@ -229,3 +229,9 @@ auto QarnFramework::EquipShortcut::VariableSettings()
     return Unbuilt::Result<decltype(std::declval<QarnFramework::EquipShortcut&>().VariableSettings())>(
         "EquipShortcut.VariableSettings");
 }
+
+auto QarnFramework::EquipShortcut::GetItemType()
+    -> decltype(std::declval<QarnFramework::EquipShortcut&>().GetItemType()) {
+    return Unbuilt::Result<decltype(std::declval<QarnFramework::EquipShortcut&>().GetItemType())>(
+        "EquipShortcut.GetItemType");
+}

@@ -20,3 +20,15 @@ auto QarnFramework::QuestHandler::ResetNavigationMarkers()
 auto QarnFramework::QuestHandler::SaveGame() -> decltype(std::declval<QarnFramework::QuestHandler&>().SaveGame()) {
     return Unbuilt::Result<decltype(std::declval<QarnFramework::QuestHandler&>().SaveGame())>("QuestHandler.SaveGame");
 }
+
+auto QarnFramework::QuestHandler::HasEndedQuests() const
+    -> decltype(std::declval<const QarnFramework::QuestHandler&>().HasEndedQuests()) {
+    return Unbuilt::Result<decltype(std::declval<const QarnFramework::QuestHandler&>().HasEndedQuests())>(
+        "QuestHandler.HasEndedQuests");
+}
+
+auto QarnFramework::QuestHandler::HasNotEndedQuests() const
+    -> decltype(std::declval<const QarnFramework::QuestHandler&>().HasNotEndedQuests()) {
+    return Unbuilt::Result<decltype(std::declval<const QarnFramework::QuestHandler&>().HasNotEndedQuests())>(
+        "QuestHandler.HasNotEndedQuests");
+}

@@ -1,0 +1,187 @@
+#include "framework/values/formulas/base_steps.h"
+
+#include "framework/combatants/core/combatant.h"
+#include "framework/core/data/data_object.h"
+#include "framework/core/engine_wrapper.h"
+#include "framework/core/qarn.h"
+#include "framework/game/state/difficulty.h"
+#include "framework/settings/game_settings.h"
+#include "framework/values/formulas/formula_call.h"
+#include "framework/values/formulas/formula_origins.h"
+#include "framework/values/formulas/formula_values.h"
+#include "framework/values/formulas/step_kit.h"
+#include "framework/values/formulas/variable_steps.h"
+#include "framework/values/text/text_helper.h"
+
+namespace QarnFramework {
+
+QARN_CLASS(ChanceFormulaNextNode, BaseData) {
+    QARN_STORED(minimum, maximum, next);
+}
+
+bool ChanceFormulaNextNode::Contains(float chance, FormulaCall& call) {
+    return minimum->GetValue(call) <= chance && maximum->GetValue(call) >= chance;
+}
+
+std::string ChanceFormulaNextNode::GetInfoText() {
+    return minimum->GetInfoText() + " - " + maximum->GetInfoText();
+}
+
+}  // namespace QarnFramework
+
+namespace QarnFramework::Formulas::Steps {
+
+QARN_CLASS(RoundingStep, BaseFormulaStep) {
+    QARN_STORED(rounding, doSum);
+}
+
+QARN_CLASS(LimitValueStep, BaseFormulaStep) {
+    QARN_STORED(useMin, minValue, useMax, maxValue);
+}
+
+QARN_CLASS(AbsoluteValueStep, BaseFormulaStep) {}
+
+QARN_CLASS(RandomStep, BaseFormulaStep) {
+    QARN_STORED(random);
+}
+
+QARN_CLASS(CommentStep, BaseFormulaStep) {
+    QARN_STORED(comment);
+}
+
+QARN_CLASS(DebugStep, BaseFormulaStep) {
+    QARN_STORED(type, format, text, variableOrigin);
+}
+
+QARN_CLASS(CheckChanceStep, BaseFormulaCheckStep) {
+    QARN_STORED(chance);
+}
+
+QARN_CLASS(ChanceForkStep, BaseFormulaStep) {
+    QARN_STORED(range);
+}
+
+QARN_CLASS(CheckDifficultyStep, BaseFormulaCheckStep) {
+    QARN_STORED(difficultyCheck);
+}
+
+namespace {
+
+std::string NameOf(Ref<Combatant> combatant) {
+    return combatant.IsNull() ? std::string() : combatant->GetName();
+}
+
+}  // namespace
+
+int RoundingStep::Calculate(FormulaCall& call) {
+    call.result = StepKit::Round(call.result, rounding, doSum);
+    return next;
+}
+
+std::string RoundingStep::GetNodeDetails() {
+    return EnumName(rounding) + (doSum ? ", Sum" : "");
+}
+
+void LimitValueStep::SetData(Ref<DataObject> data) {
+    BaseFormulaStep::SetData(data);
+    if (auto min = data->Find<float>("min")) {
+        minValue = Make<FormulaFloat>(*min);
+    }
+    if (auto max = data->Find<float>("max")) {
+        maxValue = Make<FormulaFloat>(*max);
+    }
+}
+
+int LimitValueStep::Calculate(FormulaCall& call) {
+    if (useMin) {
+        call.result = std::max(call.result, minValue->GetValue(call));
+    }
+    if (useMax) {
+        call.result = std::min(call.result, maxValue->GetValue(call));
+    }
+    return next;
+}
+
+std::string LimitValueStep::GetNodeDetails() {
+    return (useMin ? minValue->GetInfoText() : "X") + " - " + (useMax ? maxValue->GetInfoText() : "X");
+}
+
+int AbsoluteValueStep::Calculate(FormulaCall& call) {
+    call.result = std::abs(call.result);
+    return next;
+}
+
+int RandomStep::Calculate(FormulaCall& call) {
+    if (random.IsEmpty()) {
+        return -1;
+    }
+    return random[EngineWrapper::Range(0, random.Count())];
+}
+
+std::string RandomStep::GetNextName(int index) {
+    return "Random " + ToString(index);
+}
+
+void RandomStep::SetNext(int index, int target) {
+    if (random.HasIndex(index)) {
+        random[index] = target;
+    }
+}
+
+void DebugStep::SetData(Ref<DataObject> data) {
+    BaseFormulaStep::SetData(data);
+    if (data->Contains<int>("variableOrigin")) {
+        variableOrigin->SetData(data);
+    }
+}
+
+int DebugStep::Calculate(FormulaCall& call) {
+    const std::string line = GetText(call);
+    switch (type) {
+        case DebugType::Log:
+            LogInfo(line);
+            break;
+        case DebugType::Warning:
+            LogWarning(line);
+            break;
+        case DebugType::Error:
+            LogError(line);
+            break;
+    }
+    return next;
+}
+
+std::string DebugStep::GetText(FormulaCall& call) {
+    std::string line = Text::Replace(text, "%un", NameOf(call.user));
+    line = Text::Replace(line, "%tn", NameOf(call.target));
+    line = Text::Replace(line, "%", FormatNumber(call.result, format));
+    return TextHelper::ReplaceSpecials(line, variableOrigin->GetFirst(call));
+}
+
+int CheckChanceStep::Calculate(FormulaCall& call) {
+    return Branch(Qarn::GameSettings()->CheckRandom(chance->GetValue(call)));
+}
+
+std::string CheckChanceStep::GetNodeDetails() {
+    return chance->GetInfoText();
+}
+
+int ChanceForkStep::Calculate(FormulaCall& call) {
+    const float chance = Qarn::GameSettings()->GetRandom();
+    for (auto entry : range) {
+        if (entry->Contains(chance, call)) {
+            return entry->next;
+        }
+    }
+    return next;
+}
+
+int CheckDifficultyStep::Calculate(FormulaCall&) {
+    return Branch(difficultyCheck->Check());
+}
+
+std::string CheckDifficultyStep::GetNodeDetails() {
+    return difficultyCheck->ToString();
+}
+
+}  // namespace QarnFramework::Formulas::Steps

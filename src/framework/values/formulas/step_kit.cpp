@@ -1,0 +1,30 @@
+#include "framework/values/formulas/step_kit.h"
+
+#include "framework/core/engine_wrapper.h"
+#include "framework/values/variables/value_helper.h"
+
+namespace QarnFramework {
+
+float StepKit::RandomBetween(float first, float second, bool asInt) {
+    if (asInt) {
+        const int low = ToInt(first);
+        const int high = ToInt(second);
+        return low == high ? static_cast<float>(low) : static_cast<float>(EngineWrapper::Range(low, high));
+    }
+    if (first == second) {
+        return first;
+    }
+    return first < second ? EngineWrapper::Range(first, second) : EngineWrapper::Range(second, first);
+}
+
+float StepKit::Round(float value, Rounding rounding, bool doSum) {
+    const float rounded = ValueHelper::GetRounded(value, rounding);
+    if (rounding == Rounding::None || !doSum) {
+        return rounded;
+    }
+    // In 32-bit integers, which wrap.
+    const int n = ToInt(rounded);
+    return static_cast<float>(n * (n + 1) / 2);
+}
+
+}  // namespace QarnFramework
