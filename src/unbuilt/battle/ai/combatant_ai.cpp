@@ -70,3 +70,22 @@ auto QarnFramework::CombatantAI::UnequipAIRuleset(int a0, bool a1, bool a2)
     return Unbuilt::Result<decltype(std::declval<QarnFramework::CombatantAI&>().UnequipAIRuleset(
         std::declval<int>(), std::declval<bool>(), std::declval<bool>()))>("CombatantAI.UnequipAIRuleset");
 }
+
+auto QarnFramework::CombatantAI::IsAIBehaviourEquipped(int a0)
+    -> decltype(std::declval<QarnFramework::CombatantAI&>().IsAIBehaviourEquipped(std::declval<int>())) {
+    return Unbuilt::Result<decltype(std::declval<QarnFramework::CombatantAI&>().IsAIBehaviourEquipped(
+        std::declval<int>()))>("CombatantAI.IsAIBehaviourEquipped");
+}
+
+auto QarnFramework::CombatantAI::IsAIRulesetEquipped(int a0)
+    -> decltype(std::declval<QarnFramework::CombatantAI&>().IsAIRulesetEquipped(std::declval<int>())) {
+    return Unbuilt::Result<decltype(std::declval<QarnFramework::CombatantAI&>().IsAIRulesetEquipped(
+        std::declval<int>()))>("CombatantAI.IsAIRulesetEquipped");
+}
+
+auto QarnFramework::CombatantAI::IsAITypeEquipped(int a0, bool a1)
+    -> decltype(std::declval<QarnFramework::CombatantAI&>().IsAITypeEquipped(std::declval<int>(),
+                                                                             std::declval<bool>())) {
+    return Unbuilt::Result<decltype(std::declval<QarnFramework::CombatantAI&>().IsAITypeEquipped(
+        std::declval<int>(), std::declval<bool>()))>("CombatantAI.IsAITypeEquipped");
+}

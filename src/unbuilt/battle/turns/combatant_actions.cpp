@@ -51,3 +51,9 @@ auto QarnFramework::CombatantActions::ChooseAuto(bool a0)
     return Unbuilt::Result<decltype(std::declval<QarnFramework::CombatantActions&>().ChooseAuto(std::declval<bool>()))>(
         "CombatantActions.ChooseAuto");
 }
+
+auto QarnFramework::CombatantActions::IsCasting()
+    -> decltype(std::declval<QarnFramework::CombatantActions&>().IsCasting()) {
+    return Unbuilt::Result<decltype(std::declval<QarnFramework::CombatantActions&>().IsCasting())>(
+        "CombatantActions.IsCasting");
+}

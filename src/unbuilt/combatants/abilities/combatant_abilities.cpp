@@ -109,3 +109,85 @@ auto QarnFramework::CombatantAbilities::LearnTree(int a0, bool a1)
     return Unbuilt::Result<decltype(std::declval<QarnFramework::CombatantAbilities&>().LearnTree(
         std::declval<int>(), std::declval<bool>()))>("CombatantAbilities.LearnTree");
 }
+
+auto QarnFramework::CombatantAbilities::GetAbilities(QarnFramework::UseableIn a0, QarnFramework::IncludeCheckType a1)
+    -> decltype(std::declval<QarnFramework::CombatantAbilities&>().GetAbilities(
+        std::declval<QarnFramework::UseableIn>(), std::declval<QarnFramework::IncludeCheckType>())) {
+    return Unbuilt::Result<decltype(std::declval<QarnFramework::CombatantAbilities&>().GetAbilities(
+        std::declval<QarnFramework::UseableIn>(), std::declval<QarnFramework::IncludeCheckType>()))>(
+        "CombatantAbilities.GetAbilities");
+}
+
+auto QarnFramework::CombatantAbilities::GetBaseAttack(int a0)
+    -> decltype(std::declval<QarnFramework::CombatantAbilities&>().GetBaseAttack(std::declval<int>())) {
+    return Unbuilt::Result<decltype(std::declval<QarnFramework::CombatantAbilities&>().GetBaseAttack(
+        std::declval<int>()))>("CombatantAbilities.GetBaseAttack");
+}
+
+auto QarnFramework::CombatantAbilities::GetBaseAttacks(
+    Foundation::List<Foundation::Ref<QarnFramework::AbilityShortcut>>& a0)
+    -> decltype(std::declval<QarnFramework::CombatantAbilities&>().GetBaseAttacks(
+        std::declval<Foundation::List<Foundation::Ref<QarnFramework::AbilityShortcut>>&>())) {
+    return Unbuilt::Result<decltype(std::declval<QarnFramework::CombatantAbilities&>().GetBaseAttacks(
+        std::declval<Foundation::List<Foundation::Ref<QarnFramework::AbilityShortcut>>&>()))>(
+        "CombatantAbilities.GetBaseAttacks");
+}
+
+auto QarnFramework::CombatantAbilities::GetByType(bool a0, int a1, bool a2, bool a3, bool a4, bool a5, bool a6,
+                                                  QarnFramework::IncludeCheckType a7)
+    -> decltype(std::declval<QarnFramework::CombatantAbilities&>().GetByType(
+        std::declval<bool>(), std::declval<int>(), std::declval<bool>(), std::declval<bool>(), std::declval<bool>(),
+        std::declval<bool>(), std::declval<bool>(), std::declval<QarnFramework::IncludeCheckType>())) {
+    return Unbuilt::Result<decltype(std::declval<QarnFramework::CombatantAbilities&>().GetByType(
+        std::declval<bool>(), std::declval<int>(), std::declval<bool>(), std::declval<bool>(), std::declval<bool>(),
+        std::declval<bool>(), std::declval<bool>(), std::declval<QarnFramework::IncludeCheckType>()))>(
+        "CombatantAbilities.GetByType");
+}
+
+auto QarnFramework::CombatantAbilities::GetByType(int a0, QarnFramework::UseableIn a1,
+                                                  QarnFramework::IncludeCheckType a2, bool a3)
+    -> decltype(std::declval<QarnFramework::CombatantAbilities&>().GetByType(
+        std::declval<int>(), std::declval<QarnFramework::UseableIn>(), std::declval<QarnFramework::IncludeCheckType>(),
+        std::declval<bool>())) {
+    return Unbuilt::Result<decltype(std::declval<QarnFramework::CombatantAbilities&>().GetByType(
+        std::declval<int>(), std::declval<QarnFramework::UseableIn>(), std::declval<QarnFramework::IncludeCheckType>(),
+        std::declval<bool>()))>("CombatantAbilities.GetByType");
+}
+
+auto QarnFramework::CombatantAbilities::GetCounterAttack()
+    -> decltype(std::declval<QarnFramework::CombatantAbilities&>().GetCounterAttack()) {
+    return Unbuilt::Result<decltype(std::declval<QarnFramework::CombatantAbilities&>().GetCounterAttack())>(
+        "CombatantAbilities.GetCounterAttack");
+}
+
+auto QarnFramework::CombatantAbilities::GetCurrentBaseAttack()
+    -> decltype(std::declval<QarnFramework::CombatantAbilities&>().GetCurrentBaseAttack()) {
+    return Unbuilt::Result<decltype(std::declval<QarnFramework::CombatantAbilities&>().GetCurrentBaseAttack())>(
+        "CombatantAbilities.GetCurrentBaseAttack");
+}
+
+auto QarnFramework::CombatantAbilities::GetLearned(int a0)
+    -> decltype(std::declval<QarnFramework::CombatantAbilities&>().GetLearned(std::declval<int>())) {
+    return Unbuilt::Result<decltype(std::declval<QarnFramework::CombatantAbilities&>().GetLearned(
+        std::declval<int>()))>("CombatantAbilities.GetLearned");
+}
+
+auto QarnFramework::CombatantAbilities::Has(int a0, int a1)
+    -> decltype(std::declval<QarnFramework::CombatantAbilities&>().Has(std::declval<int>(), std::declval<int>())) {
+    return Unbuilt::Result<decltype(std::declval<QarnFramework::CombatantAbilities&>().Has(
+        std::declval<int>(), std::declval<int>()))>("CombatantAbilities.Has");
+}
+
+auto QarnFramework::CombatantAbilities::HasLearned(int a0, int a1)
+    -> decltype(std::declval<QarnFramework::CombatantAbilities&>().HasLearned(std::declval<int>(),
+                                                                              std::declval<int>())) {
+    return Unbuilt::Result<decltype(std::declval<QarnFramework::CombatantAbilities&>().HasLearned(
+        std::declval<int>(), std::declval<int>()))>("CombatantAbilities.HasLearned");
+}
+
+auto QarnFramework::CombatantAbilities::HasTemporary(int a0, int a1)
+    -> decltype(std::declval<QarnFramework::CombatantAbilities&>().HasTemporary(std::declval<int>(),
+                                                                                std::declval<int>())) {
+    return Unbuilt::Result<decltype(std::declval<QarnFramework::CombatantAbilities&>().HasTemporary(
+        std::declval<int>(), std::declval<int>()))>("CombatantAbilities.HasTemporary");
+}

@@ -45,3 +45,9 @@ auto QarnFramework::GroupAbilities::Learn(int a0, int a1, bool a2, bool a3)
     return Unbuilt::Result<decltype(std::declval<QarnFramework::GroupAbilities&>().Learn(
         std::declval<int>(), std::declval<int>(), std::declval<bool>(), std::declval<bool>()))>("GroupAbilities.Learn");
 }
+
+auto QarnFramework::GroupAbilities::HasLearned(int a0, int a1)
+    -> decltype(std::declval<QarnFramework::GroupAbilities&>().HasLearned(std::declval<int>(), std::declval<int>())) {
+    return Unbuilt::Result<decltype(std::declval<QarnFramework::GroupAbilities&>().HasLearned(
+        std::declval<int>(), std::declval<int>()))>("GroupAbilities.HasLearned");
+}

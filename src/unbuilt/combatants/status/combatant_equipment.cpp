@@ -94,3 +94,28 @@ auto QarnFramework::CombatantEquipment::UnequipAll(Foundation::Ref<QarnFramework
     return Unbuilt::Result<decltype(std::declval<QarnFramework::CombatantEquipment&>().UnequipAll(
         std::declval<Foundation::Ref<QarnFramework::Combatant>>()))>("CombatantEquipment.UnequipAll");
 }
+
+auto QarnFramework::CombatantEquipment::IsEquipped(Foundation::Ref<QarnFramework::EquipShortcut> a0, int a1)
+    -> decltype(std::declval<QarnFramework::CombatantEquipment&>().IsEquipped(
+        std::declval<Foundation::Ref<QarnFramework::EquipShortcut>>(), std::declval<int>())) {
+    return Unbuilt::Result<decltype(std::declval<QarnFramework::CombatantEquipment&>().IsEquipped(
+        std::declval<Foundation::Ref<QarnFramework::EquipShortcut>>(), std::declval<int>()))>(
+        "CombatantEquipment.IsEquipped");
+}
+
+auto QarnFramework::CombatantEquipment::IsEquipped(QarnFramework::EquipSet a0, int a1, int a2, int a3)
+    -> decltype(std::declval<QarnFramework::CombatantEquipment&>().IsEquipped(std::declval<QarnFramework::EquipSet>(),
+                                                                              std::declval<int>(), std::declval<int>(),
+                                                                              std::declval<int>())) {
+    return Unbuilt::Result<decltype(std::declval<QarnFramework::CombatantEquipment&>().IsEquipped(
+        std::declval<QarnFramework::EquipSet>(), std::declval<int>(), std::declval<int>(), std::declval<int>()))>(
+        "CombatantEquipment.IsEquipped");
+}
+
+auto QarnFramework::CombatantEquipment::IsTypeEquipped(QarnFramework::EquipSet a0, bool a1, int a2, int a3)
+    -> decltype(std::declval<QarnFramework::CombatantEquipment&>().IsTypeEquipped(
+        std::declval<QarnFramework::EquipSet>(), std::declval<bool>(), std::declval<int>(), std::declval<int>())) {
+    return Unbuilt::Result<decltype(std::declval<QarnFramework::CombatantEquipment&>().IsTypeEquipped(
+        std::declval<QarnFramework::EquipSet>(), std::declval<bool>(), std::declval<int>(), std::declval<int>()))>(
+        "CombatantEquipment.IsTypeEquipped");
+}

@@ -278,3 +278,22 @@ auto QarnFramework::Inventory::SubMoney(int a0, int a1, bool a2, bool a3)
     return Unbuilt::Result<decltype(std::declval<QarnFramework::Inventory&>().SubMoney(
         std::declval<int>(), std::declval<int>(), std::declval<bool>(), std::declval<bool>()))>("Inventory.SubMoney");
 }
+
+auto QarnFramework::Inventory::Collection(QarnFramework::ItemDropType a0)
+    -> decltype(std::declval<QarnFramework::Inventory&>().Collection(std::declval<QarnFramework::ItemDropType>())) {
+    return Unbuilt::Result<decltype(std::declval<QarnFramework::Inventory&>().Collection(
+        std::declval<QarnFramework::ItemDropType>()))>("Inventory.Collection");
+}
+
+auto QarnFramework::Inventory::Has(Foundation::List<Foundation::Ref<QarnFramework::ItemGain>> const& a0)
+    -> decltype(std::declval<QarnFramework::Inventory&>().Has(
+        std::declval<Foundation::List<Foundation::Ref<QarnFramework::ItemGain>> const&>())) {
+    return Unbuilt::Result<decltype(std::declval<QarnFramework::Inventory&>().Has(
+        std::declval<Foundation::List<Foundation::Ref<QarnFramework::ItemGain>> const&>()))>("Inventory.Has");
+}
+
+auto QarnFramework::Inventory::HasEquippedEquipment()
+    -> decltype(std::declval<QarnFramework::Inventory&>().HasEquippedEquipment()) {
+    return Unbuilt::Result<decltype(std::declval<QarnFramework::Inventory&>().HasEquippedEquipment())>(
+        "Inventory.HasEquippedEquipment");
+}
