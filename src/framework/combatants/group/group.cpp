@@ -81,7 +81,9 @@ void Group::SetGUID(const std::string& value) {
 }
 
 bool Group::IsPlayerGroup() {
-    return Qarn::Game()->PlayerHandler()->IsPlayerGroup(this);
+    // Before the game has its player handler, as in the editor, no group is the player's.
+    const Ref<QarnFramework::PlayerHandler> players = Qarn::Game()->PlayerHandler();
+    return players && players->IsPlayerGroup(this);
 }
 
 bool Group::IsPlayerControlled() {
