@@ -83,3 +83,15 @@ auto QarnFramework::GameHandler::SetLanguage(int a0)
 auto QarnFramework::GameHandler::Tick() -> decltype(std::declval<QarnFramework::GameHandler&>().Tick()) {
     return Unbuilt::Result<decltype(std::declval<QarnFramework::GameHandler&>().Tick())>("GameHandler.Tick");
 }
+
+auto QarnFramework::GameHandler::LoadMainMenuScene()
+    -> decltype(std::declval<QarnFramework::GameHandler&>().LoadMainMenuScene()) {
+    return Unbuilt::Result<decltype(std::declval<QarnFramework::GameHandler&>().LoadMainMenuScene())>(
+        "GameHandler.LoadMainMenuScene");
+}
+
+auto QarnFramework::GameHandler::NewGame(bool a0)
+    -> decltype(std::declval<QarnFramework::GameHandler&>().NewGame(std::declval<bool>())) {
+    return Unbuilt::Result<decltype(std::declval<QarnFramework::GameHandler&>().NewGame(std::declval<bool>()))>(
+        "GameHandler.NewGame");
+}

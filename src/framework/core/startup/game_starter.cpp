@@ -1,0 +1,61 @@
+#include "framework/core/startup/game_starter.h"
+
+#include "framework/core/project/project_asset.h"
+#include "framework/core/qarn.h"
+#include "framework/core/startup/project_bundle_loader.h"
+#include "framework/game/state/game_handler.h"
+#include "framework/menu/dialogues/main_menu_choice.h"
+#include "framework/menu/dialogues/main_menu_settings.h"
+
+namespace QarnFramework {
+
+QARN_CLASS(GameStarter, Component) {
+    QARN_STORED(useAssetBundle, project, assetBundle, loadMainMenuScene, callMainMenu, callAfter, startGame);
+}
+
+void GameStarter::OnWake() {
+    if (Qarn::Initialized()) {
+        return;
+    }
+    if (!useAssetBundle) {
+        LoadProject(project);
+    } else if (!assetBundle->loadAsync) {
+        LoadProject(assetBundle->GetProjectAsset());
+    } else {
+        StartRoutine(assetBundle->GetProjectAssetAsync(QARN_BIND(this, LoadProject)));
+    }
+}
+
+void GameStarter::LoadProject(Ref<QarnProjectAsset> asset) {
+    if (Qarn::Initialized()) {
+        return;
+    }
+    if (!asset) {
+        LogError("Qarn Project Asset not found!");
+        return;
+    }
+    Qarn::Initialize(asset);
+    if (Qarn::Game()->Running()) {
+        return;
+    }
+    if (loadMainMenuScene) {
+        Qarn::Game()->LoadMainMenuScene();
+    } else if (callMainMenu) {
+        StartRoutine(CallMainMenu());
+    } else if (startGame) {
+        Qarn::Game()->NewGame(/*loadScene=*/false);
+    }
+}
+
+Routine GameStarter::CallMainMenu() {
+    if (callAfter > 0) {
+        co_await Seconds(callAfter);
+    }
+    Qarn::MainMenu()->menu->Show();
+}
+
+float GameStarter::AsyncProgress() {
+    return useAssetBundle && assetBundle->loadAsync ? assetBundle->Progress() : 0;
+}
+
+}  // namespace QarnFramework
