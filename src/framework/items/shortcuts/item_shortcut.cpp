@@ -1,9 +1,349 @@
 #include "framework/items/shortcuts/item_shortcut.h"
 
+#include "engine/gui/display_content.h"
+#include "framework/battle/actions/item_action.h"
+#include "framework/battle/core/battle.h"
+#include "framework/battle/core/battle_records.h"
+#include "framework/battle/core/battle_settings.h"
+#include "framework/battle/targeting/target_settings.h"
+#include "framework/battle/turns/combatant_actions.h"
+#include "framework/combatants/core/combatant.h"
+#include "framework/combatants/core/combatant_handler.h"
+#include "framework/combatants/group/group.h"
+#include "framework/core/assets/asset_source.h"
+#include "framework/core/data/data_object.h"
+#include "framework/core/qarn.h"
+#include "framework/events/core/game_event_ticker.h"
+#include "framework/game/state/game_handler.h"
+#include "framework/gui/text/quantity_text.h"
+#include "framework/items/definitions/item.h"
+#include "framework/items/definitions/price_settings.h"
+#include "framework/items/inventory/inventory_settings.h"
+#include "framework/items/shortcuts/shortcut_variable_changes.h"
+#include "framework/settings/registries/item_registries.h"
+#include "framework/values/text/text_helper.h"
+#include "framework/values/variables/range.h"
+#include "framework/values/variables/variable_handler.h"
+
 namespace QarnFramework {
 
 QARN_CLASS(ItemShortcut, GoodsShortcut) {
     QARN_HOLDS(item);
+}
+
+ItemShortcut::ItemShortcut(int id, int quantity) : GoodsShortcut(id, quantity), isBlank(false) {}
+
+// A new stack sets its variables up and announces itself; blank ones are about to be loaded.
+void ItemShortcut::OnConstructed() {
+    GoodsShortcut::OnConstructed();
+    if (isBlank) {
+        return;
+    }
+    InitVariables();
+    RegisterUpdateVariables();
+    auto setting = Setting();
+    auto initEvent = setting ? AssetOf(setting->initGameEvent) : Ref<QarnGameEvent>();
+    auto game = Qarn::Game();
+    if (initEvent && game && game->Running()) {
+        auto group = game->ActiveGroup();
+        Ref<Managed> leader = group ? group->Leader() : Ref<Combatant>();
+        Qarn::GameEventTicker()->StartEvent(initEvent, Ref<IEventStarter>(), leader, GetSelectedData(),
+                                            /*inPause=*/true);
+    }
+}
+
+Ref<Item> ItemShortcut::Setting() {
+    if (item.IsNull()) {
+        item = Qarn::Items()->Get(id);
+    }
+    return item;
+}
+
+Ref<GoodsDefinition> ItemShortcut::Definition() {
+    return Setting();
+}
+
+Ref<ShortcutVariableChanges> ItemShortcut::VariableSettings() {
+    auto setting = Setting();
+    return setting ? setting->variableSettings : Ref<ShortcutVariableChanges>();
+}
+
+// Texts
+
+std::string ItemShortcut::GetName() {
+    if (!name.empty()) {
+        return name;
+    }
+    auto setting = Setting();
+    return setting ? setting->GetName() : std::string();
+}
+
+std::string ItemShortcut::GetShortName() {
+    auto setting = Setting();
+    return setting ? setting->GetShortName() : std::string();
+}
+
+std::string ItemShortcut::GetDescription() {
+    auto setting = Setting();
+    std::string text = !description.empty() ? description : setting ? setting->GetDescription() : std::string();
+    if (setting && setting->variableSettings && setting->variableSettings->useVariableDescription) {
+        TextHelper::ReplaceVariables(text, Variables());
+    }
+    return text;
+}
+
+std::string ItemShortcut::GetIconTextCode() {
+    auto setting = Setting();
+    return setting ? setting->GetIconTextCode() : std::string();
+}
+
+Ref<DisplayContent> ItemShortcut::GetContent() {
+    auto setting = Setting();
+    auto content = setting ? setting->GetContent() : Ref<DisplayContent>();
+    if (content && !name.empty()) {
+        content = content->Clone();
+        content->text = name;
+    }
+    return content;
+}
+
+std::string ItemShortcut::GetInfo(Ref<Combatant> /*combatant*/) {
+    return Qarn::InventorySettings()->quantityText->GetItemText(Ref<IShortcut>(this));
+}
+
+Ref<IPortrait> ItemShortcut::GetPortrait(int typeID) {
+    auto setting = Setting();
+    return setting ? setting->GetPortrait(Ref<IVariableSource>(this), typeID) : Ref<IPortrait>();
+}
+
+std::string ItemShortcut::FormatQuantity(int value) {
+    auto setting = Setting();
+    return setting ? setting->FormatQuantity(value) : BaseShortcut::FormatQuantity(value);
+}
+
+// Identity and trade
+
+namespace {
+
+bool HasNoVariables(Ref<VariableHandler> handler) {
+    return !handler || handler->IsEmpty();
+}
+
+}  // namespace
+
+bool ItemShortcut::IsEqual(Ref<IShortcut> shortcut) {
+    auto other = As<ItemShortcut>(shortcut);
+    if (!other || other->id != id || other->name != name || other->description != description) {
+        return false;
+    }
+    if (HasNoVariables(variableHandler) && HasNoVariables(other->variableHandler)) {
+        return true;
+    }
+    return variableHandler && other->variableHandler && variableHandler->IsEqual(other->variableHandler);
+}
+
+int ItemShortcut::BuyPrice(Ref<Combatant> user) {
+    auto setting = Setting();
+    return setting ? setting->price->GetBuyPrice(user, {}, GetSelectedData()) : 0;
+}
+
+int ItemShortcut::SellPrice(Ref<Combatant> user) {
+    auto setting = Setting();
+    return setting ? setting->price->GetSellPrice(user, {}, GetSelectedData()) : 0;
+}
+
+bool ItemShortcut::Sellable() {
+    auto setting = Setting();
+    return setting && setting->price->sellable;
+}
+
+InventoryAddType ItemShortcut::InventoryAddType() {
+    auto setting = Setting();
+    if (setting && setting->overrideInventoryAddType) {
+        return setting->inventoryAddType;
+    }
+    return Qarn::InventorySettings()->itemAddType;
+}
+
+// Use
+
+bool ItemShortcut::IsUseable(UseableIn useIn) {
+    auto setting = Setting();
+    auto where = setting ? setting->useableIn : UseableIn::None;
+    if (useIn == where) {
+        return true;
+    }
+    if (useIn == UseableIn::None || where == UseableIn::None) {
+        return false;
+    }
+    return useIn == UseableIn::Both || where == UseableIn::Both;
+}
+
+bool ItemShortcut::CanUse(Ref<Combatant> user, bool checkTime, bool checkUseCosts) {
+    auto setting = Setting();
+    return setting && setting->CanUse(user, checkTime, checkUseCosts, Ref<ItemShortcut>(this), {}, GetSelectedData());
+}
+
+bool ItemShortcut::Use(Ref<Combatant> user, List<Ref<Combatant>> targets, bool useAction) {
+    if (!CanUse(user, /*checkTime=*/true, /*checkUseCosts=*/true)) {
+        return false;
+    }
+    auto setting = Setting();
+    setting->targetSettings->CheckTargets(user, targets, Ref<IVariableSource>(this));
+    if (targets.IsEmpty()) {
+        return false;
+    }
+    if (useAction) {
+        auto action = Make<ItemAction>(user, Ref<ItemShortcut>(this));
+        setting->targetSettings->SetTargets(action, user, targets);
+        user->Actions()->AddAccess(action, /*newTurn=*/false);
+    } else {
+        setting->UseAccess(Ref<ItemShortcut>(this), user, targets, {}, /*fromAction=*/false, /*animate=*/true,
+                           /*doUseCosts=*/true, 1, 1, {}, GetSelectedData(), {}, {});
+    }
+    return true;
+}
+
+bool ItemShortcut::AutoUse(Ref<Combatant> user) {
+    if (!CanUse(user, /*checkTime=*/true, /*checkUseCosts=*/true) || !HasPossibleTargets(user, std::nullopt)) {
+        return false;
+    }
+    auto action = Make<ItemAction>(user, Ref<ItemShortcut>(this));
+    List<Ref<Combatant>> allies;
+    List<Ref<Combatant>> enemies;
+    Qarn::Game()->Combatants()->Get(allies, enemies, user, /*addPlayerGroup=*/true, Range::Battle(), Consider::Ignore,
+                                    Consider::Ignore, {});
+    action->AutoTarget({}, allies, enemies);
+    user->Actions()->AddAccess(action, /*newTurn=*/false);
+    return true;
+}
+
+bool ItemShortcut::OnScreenCombatant() {
+    auto setting = Setting();
+    return setting && setting->ownSelection && setting->useScreenCombatant;
+}
+
+// Targets
+
+List<Ref<Combatant>> ItemShortcut::GetPossibleTargets(Ref<Combatant> user,
+                                                      const std::optional<List<Ref<Combatant>>>& available) {
+    auto setting = Setting();
+    return setting ? setting->targetSettings->GetPossibleTargets(user, available, Ref<IVariableSource>(this))
+                   : List<Ref<Combatant>>();
+}
+
+bool ItemShortcut::HasPossibleTargets(Ref<Combatant> user, const std::optional<List<Ref<Combatant>>>& available) {
+    auto setting = Setting();
+    return setting && setting->targetSettings->HasPossibleTargets(user, available, Ref<IVariableSource>(this));
+}
+
+bool ItemShortcut::CanTarget(Ref<Combatant> user, Ref<Combatant> target) {
+    auto setting = Setting();
+    return setting && setting->targetSettings->CanTarget(user, target);
+}
+
+bool ItemShortcut::InRange(Ref<Combatant> user, Ref<Combatant> target) {
+    auto setting = Setting();
+    return setting && setting->useableIn != UseableIn::None &&
+           setting->targetSettings->InUseRange(user, target, Ref<IVariableSource>(this));
+}
+
+bool ItemShortcut::IsNoneTarget() {
+    auto setting = Setting();
+    return !setting || setting->targetSettings->IsNoneTarget();
+}
+
+// While the player has toggled the range, single and group swap their answers.
+bool ItemShortcut::IsSingleTarget() {
+    auto setting = Setting();
+    if (!setting) {
+        return false;
+    }
+    auto targets = setting->targetSettings;
+    return targets->targetRangeToggle && targetRangeToggle ? targets->IsGroupTarget() : targets->IsSingleTarget();
+}
+
+bool ItemShortcut::IsGroupTarget() {
+    auto setting = Setting();
+    if (!setting) {
+        return false;
+    }
+    auto targets = setting->targetSettings;
+    return targets->targetRangeToggle && targetRangeToggle ? targets->IsSingleTarget() : targets->IsGroupTarget();
+}
+
+bool ItemShortcut::ToggleTargetRange() {
+    auto setting = Setting();
+    if (!setting || setting->targetSettings->IsNoneTarget() || !setting->targetSettings->targetRangeToggle) {
+        return false;
+    }
+    targetRangeToggle = !targetRangeToggle;
+    return true;
+}
+
+// Casting
+
+Ref<CastTimeSettings> ItemShortcut::CastTimeSettings() {
+    auto setting = Setting();
+    if (setting && setting->ownCastTime && setting->castTime) {
+        return setting->castTime;
+    }
+    return Qarn::Battle()->Settings()->itemCastTime;
+}
+
+Ref<ConsoleTextActionPreview> ItemShortcut::CastingText() {
+    auto setting = Setting();
+    return setting && setting->ownConsoleCast ? setting->consoleCast : ICastTime::CastingText();
+}
+
+Ref<ConsoleTextActionPreview> ItemShortcut::CancelCastingText() {
+    auto setting = Setting();
+    return setting && setting->ownConsoleCastCancel ? setting->consoleCastCancel : ICastTime::CancelCastingText();
+}
+
+// Save data
+
+Ref<DataObject> ItemShortcut::SaveGame() {
+    auto data = Make<DataObject>();
+    data->Set("guid", guid);
+    data->Set("id", id);
+    data->Set("quantity", quantity);
+    data->Set("isNewContent", isNewContent);
+    data->Set("name", name);
+    data->Set("description", description);
+    data->Set("timestamp", timestamp);
+    WriteTypeName(data);
+    auto settings = VariableSettings();
+    if (settings && settings->variableSave && variableHandler) {
+        data->Set("variables", variableHandler->SaveGame());
+    }
+    return data;
+}
+
+void ItemShortcut::LoadGame(Ref<DataObject> data) {
+    if (!data) {
+        return;
+    }
+    data->Get("guid", guid);
+    data->Get("id", id);
+    data->Get("quantity", quantity);
+    data->Get("isNewContent", isNewContent);
+    data->Get("name", name);
+    data->Get("description", description);
+    data->Get("timestamp", timestamp);
+    item = {};
+    auto settings = VariableSettings();
+    auto saved = data->GetFile("variables");
+    if (settings && settings->variableSave && saved) {
+        variableHandler = Make<VariableHandler>();
+        variableHandler->LoadGame(saved);
+        if (!settings->variableUseWhenLoading) {
+            RegisterUpdateVariables();
+            return;
+        }
+    }
+    InitVariables();
+    RegisterUpdateVariables();
 }
 
 }  // namespace QarnFramework

@@ -26,6 +26,8 @@ public:
     static void Add(List<Ref<ShopWrapperShortcut>>& list, Ref<ShopWrapperShortcut> shortcut, bool useAddType);
     /// Lowers the quantity of `shortcut` by every entry that it uses up.
     static void RemoveInventory(List<Ref<IShortcut>>& list, Ref<IShortcut> shortcut);
+    /// One step of `RemoveInventory`, on entry `i`: true when the removal is complete.
+    static bool RemoveQuantity(List<Ref<IShortcut>>& list, Ref<IShortcut> shortcut, int& i);
     static int GetCount(const List<Ref<IShortcut>>& list, Ref<IShortcut> shortcut);
 
     /// The instance that the combatant holds now for a remembered shortcut, if any.
