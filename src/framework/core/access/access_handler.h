@@ -1,11 +1,19 @@
 #pragma once
 
 #include "framework/combatants/fwd.h"
+#include "framework/core/access/action_access_handler.h"
+#include "framework/core/access/battle_access_handler.h"
+#include "framework/core/access/combatant_access_handler.h"
+#include "framework/core/access/group_access_handler.h"
+#include "framework/core/access/inventory_access_handler.h"
 #include "framework/core/fwd.h"
 #include "framework/core/records/base_data.h"
 #include "framework/game/fwd.h"
 
 namespace QarnFramework {
+
+class ControlHandler;
+class SaveGameHandler;
 
 /// The gate that every change to the game's state passes. The default one just lets them through; a game that wants
 /// to intercept them, say for network play, names a derived class in its game settings.

@@ -143,6 +143,24 @@ protected:
     void OnConstructed() override;
 
 private:
+    enum class MoneyConsole { Add, Remove, Set };
+
+    Ref<BaseInventoryCollection> ExistingCollection(ItemDropType type);
+    List<Ref<BaseInventoryCollection>> ExistingCollections();
+    List<Ref<BaseInventoryCollection>> Collections(const ContentKinds& kinds);
+    Ref<BaseInventoryCollection> CollectionFor(Ref<IShortcut> shortcut);
+    bool Fits(float space, bool blockOverflow) const;
+    void ApplyFullCasts(Ref<Combatant> combatant);
+    int ClampMoney(int id, int held);
+    void ShowMoneyNotification(int id, int change, bool showNotification);
+    void PrintMoneyConsole(int id, int amount, MoneyConsole line);
+    bool CurrencyMatches(int id, int typeID, bool checkParent);
+    int GetEquippedCount(EquipSet type, int id);
+    void LoadMoney(Ref<DataObject> data);
+    void LoadAI(Ref<DataObject> data, bool loadBehaviours, bool loadRulesets);
+    void LoadCollection(Ref<DataObject> data, const char* key, const char* olderKey,
+                        Ref<BaseInventoryCollection> collection);
+
     Ref<IItemBoxInventory> itemBox;
     Ref<Combatant> owner;
     Ref<QarnFramework::Group> group;

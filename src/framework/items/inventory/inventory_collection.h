@@ -82,6 +82,13 @@ protected:
     /// Rebuilds the type caches if the content has changed.
     virtual void UpdateLists();
     void AddToItemList(Ref<IInventoryShortcut> entry);
+    void FireAdded(Ref<IInventoryShortcut> shortcut, int quantity, bool showNotification, bool showConsole,
+                   bool markNewContent);
+    /// Spreads the shortcut over the entries by its add type, as far as space is booked for it.
+    void AddToList(Ref<IInventoryShortcut> shortcut, int& added, bool showNotification, bool showConsole,
+                   bool markNewContent);
+    /// Whether the type matches an entry's: -1 matches all, and with `checkParent` so does an ancestor.
+    static bool MatchesType(int typeID, bool checkParent, int entryType);
 
     Ref<Inventory> parent;
     GUIDCollection<IInventoryShortcut> itemList;
