@@ -37,6 +37,9 @@ public:
 protected:
     Ref<IInventoryShortcut> MakeBlankEntry() override;
     Ref<KnowledgeShortcut> MakeEntry(int id, int quantity) override;
+    Ref<TypeTreeData> TypeNode(int typeID) override;
+    bool IsAllTypes(int typeID) override { return typeID < 0; }
+    bool ChecksAllTypes() override { return true; }
     int MaxCount() override;
     void AddNotification(Ref<IInventoryShortcut> shortcut, int quantity, bool showNotification,
                          bool showConsole) override;
@@ -44,6 +47,12 @@ protected:
                             bool showConsole) override;
 
 private:
+    /// The crafting list's size in entries and units, to tell whether a craft used anything up.
+    std::pair<int, int> CraftingListSize();
+    void CraftFromList(Ref<Combatant> combatant, CraftingListCreationType creationType, bool consumeUnused,
+                       bool onlyKnownRecipes, Notify finished);
+    void EndCraftingRun(bool consumeUnused, Notify finished);
+
     Ref<SharedList<Ref<IShortcut>>> craftingItemList = Make<SharedList<Ref<IShortcut>>>();
     Notify craftingListChanged;
 };

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "framework/combatants/core/type_tree_data.h"
 #include "framework/items/inventory/inventory_collection.h"
 #include "framework/items/shortcuts/knowledge_shortcut.h"
 
@@ -32,7 +33,17 @@ protected:
     using BaseInventoryCollection::BaseInventoryCollection;
 
     virtual Ref<KnowledgeShortcut> MakeEntry(int id, int quantity) = 0;
+    /// The node of the type tree of this kind.
+    virtual Ref<TypeTreeData> TypeNode(int typeID) = 0;
+    /// Whether a query for this type takes every entry.
+    virtual bool IsAllTypes(int typeID) = 0;
+    /// Whether a type check for -1 passes for any held type.
+    virtual bool ChecksAllTypes() = 0;
     void UpdateLists() override;
+    /// Adds an entry of an ID that is not held yet, marked by the first-add or each-add rule.
+    void AddNew(Ref<IInventoryShortcut> shortcut, bool markNewContent);
+    bool CheckType(bool checkParent, int typeID, const List<int>& list);
+    bool IsTypeOrBelow(int type, int typeID, bool checkParent);
 
 private:
     List<int> types;
@@ -45,13 +56,18 @@ class AIInventory : public KnowledgeInventory {
 
 public:
     /// In how many slots of the active group's members it is equipped.
-    virtual int GetEquippedCount(int id) = 0;
+    virtual int GetEquippedCount(int id);
     /// Takes one out to be equipped, if copies of it are counted; false when it is not held.
     bool GetEquip(int id);
 
 protected:
     using KnowledgeInventory::KnowledgeInventory;
 
+    Ref<TypeTreeData> TypeNode(int typeID) override;
+    bool IsAllTypes(int typeID) override { return typeID == -1; }
+    bool ChecksAllTypes() override { return false; }
+    /// How many slots of the member hold an entry of this ID.
+    virtual int CountEquipped(Ref<Combatant> member, int id) = 0;
     void AddNotification(Ref<IInventoryShortcut> shortcut, int quantity, bool showNotification,
                          bool showConsole) override;
     void RemoveNotification(Ref<IInventoryShortcut> shortcut, int quantity, bool showNotification,
@@ -65,13 +81,13 @@ class AIBehaviourInventory : public InventoryCollection<AIBehaviourShortcut, AII
 public:
     explicit AIBehaviourInventory(Ref<Inventory> parent) : InventoryCollection(parent) {}
 
-    int GetEquippedCount(int id) override;
     void LoadGame(Ref<DataObject> data) override;
 
 protected:
     Ref<IInventoryShortcut> MakeBlankEntry() override;
     Ref<KnowledgeShortcut> MakeEntry(int id, int quantity) override;
     int MaxCount() override;
+    int CountEquipped(Ref<Combatant> member, int id) override;
 };
 
 /// An inventory's AI rulesets.
@@ -81,13 +97,13 @@ class AIRulesetInventory : public InventoryCollection<AIRulesetShortcut, AIInven
 public:
     explicit AIRulesetInventory(Ref<Inventory> parent) : InventoryCollection(parent) {}
 
-    int GetEquippedCount(int id) override;
     void LoadGame(Ref<DataObject> data) override;
 
 protected:
     Ref<IInventoryShortcut> MakeBlankEntry() override;
     Ref<KnowledgeShortcut> MakeEntry(int id, int quantity) override;
     int MaxCount() override;
+    int CountEquipped(Ref<Combatant> member, int id) override;
 };
 
 }  // namespace QarnFramework
