@@ -1,6 +1,8 @@
 #include "framework/items/definitions/goods_definition.h"
 
 #include "framework/core/data_type.h"
+#include "framework/core/qarn.h"
+#include "framework/items/inventory/inventory_settings.h"
 
 namespace QarnFramework {
 
@@ -12,6 +14,23 @@ QARN_CLASS(GoodsDefinition, BaseLanguageData) {
                 overrideInventoryAddType, inventoryAddType, ownSelection, ownNumberFormat, quantityFormat, price,
                 ownNotifications, addedNotification, removedNotification, ownConsoleAdd, consoleAdd, ownConsoleRemove,
                 consoleRemove, portrait, customEvent);
+}
+
+// An own limit replaces the project's, whether or not it limits anything.
+int GoodsDefinition::QuantityLimit() {
+    if (ownLimitQuantity) {
+        return limitQuantity ? quantityLimit : -1;
+    }
+    auto settings = Qarn::InventorySettings();
+    return settings->limitQuantity ? settings->quantityLimit : -1;
+}
+
+int GoodsDefinition::StackLimit() {
+    if (ownStackLimitQuantity) {
+        return limitStackQuantity ? stackQuantityLimit : -1;
+    }
+    auto settings = Qarn::InventorySettings();
+    return settings->limitStackQuantity ? settings->stackQuantityLimit : -1;
 }
 
 }  // namespace QarnFramework

@@ -1,7 +1,6 @@
 #include "framework/items/definitions/currency.h"
 
 #include "unbuilt/unbuilt.h"
-
 auto QarnFramework::Currency::GetIconTextCode()
     -> decltype(std::declval<QarnFramework::Currency&>().GetIconTextCode()) {
     return Unbuilt::Result<decltype(std::declval<QarnFramework::Currency&>().GetIconTextCode())>(

@@ -62,3 +62,7 @@ auto QarnFramework::Weapon::GetIconTextCode() -> decltype(std::declval<QarnFrame
     return Unbuilt::Result<decltype(std::declval<QarnFramework::Weapon&>().GetIconTextCode())>(
         "Weapon.GetIconTextCode");
 }
+
+auto QarnFramework::Equipment::IsEquipableOn(int a0) -> decltype(std::declval<QarnFramework::Equipment&>().IsEquipableOn(std::declval<int>())) {
+    return Unbuilt::Result<decltype(std::declval<QarnFramework::Equipment&>().IsEquipableOn(std::declval<int>()))>("Equipment.IsEquipableOn");
+}

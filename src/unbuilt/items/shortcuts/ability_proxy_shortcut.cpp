@@ -185,3 +185,7 @@ auto QarnFramework::AbilityProxyShortcut::Shown()
     return Unbuilt::Result<decltype(std::declval<QarnFramework::AbilityProxyShortcut&>().Shown())>(
         "AbilityProxyShortcut.Shown");
 }
+
+auto QarnFramework::AbilityLinkShortcut::UpdateAbility(Foundation::Ref<QarnFramework::Combatant> a0) -> decltype(std::declval<QarnFramework::AbilityLinkShortcut&>().UpdateAbility(std::declval<Foundation::Ref<QarnFramework::Combatant>>())) {
+    return Unbuilt::Result<decltype(std::declval<QarnFramework::AbilityLinkShortcut&>().UpdateAbility(std::declval<Foundation::Ref<QarnFramework::Combatant>>()))>("AbilityLinkShortcut.UpdateAbility");
+}

@@ -124,3 +124,5 @@ auto QarnFramework::ShopWrapperShortcut::UnmarkView(Foundation::Ref<QarnFramewor
         std::declval<Foundation::Ref<QarnFramework::Combatant>>(), std::declval<int>()))>(
         "ShopWrapperShortcut.UnmarkView");
 }
+
+QarnFramework::ShopWrapperShortcut::ShopWrapperShortcut(Foundation::Ref<QarnFramework::IShortcut> a0, int a1) {}
