@@ -209,6 +209,13 @@ Ref<IShortcut> RenewedEquipment(Ref<Combatant> combatant, Ref<EquipShortcut> equ
     return inventory->Has(equip) ? Ref<IShortcut>(inventory->GetEquipment(equip)) : Ref<IShortcut>();
 }
 
+/// A money slot stands for the whole purse, so it stays while any of the currency is left, however much was spent.
+Ref<IShortcut> RenewedMoney(Ref<Combatant> combatant, int currencyID) {
+    auto inventory = combatant->Inventory();
+    return inventory->GetMoney(currencyID) >= 1 ? Ref<IShortcut>(inventory->GetMoneyShortcut(currencyID))
+                                                : Ref<IShortcut>();
+}
+
 }  // namespace
 
 Ref<IShortcut> ShortcutHelper::GetRenewedShortcut(Ref<Combatant> combatant, Ref<IShortcut> shortcut) {
@@ -229,9 +236,7 @@ Ref<IShortcut> ShortcutHelper::GetRenewedShortcut(Ref<Combatant> combatant, Ref<
         return RenewedEquipment(combatant, equip);
     }
     if (Is<MoneyShortcut>(shortcut)) {
-        auto inventory = combatant->Inventory();
-        return inventory->Has(shortcut) ? Ref<IShortcut>(inventory->GetMoneyShortcut(shortcut->ID()))
-                                        : Ref<IShortcut>();
+        return RenewedMoney(combatant, shortcut->ID());
     }
     return Is<CommandShortcut>(shortcut) ? shortcut : Ref<IShortcut>();
 }
