@@ -5,7 +5,21 @@
 #include "framework/battle/core/battle.h"
 #include "framework/battle/core/battle_records.h"
 #include "framework/battle/core/battle_settings.h"
+#include "framework/battle/actions/action_cost.h"
+#include "framework/battle/core/use_block.h"
+#include "framework/battle/systems/active_time_battle.h"
+#include "framework/battle/systems/battle_system_settings.h"
+#include "framework/battle/systems/phase_battle.h"
+#include "framework/battle/systems/system_records.h"
+#include "framework/battle/systems/turn_based_battle.h"
 #include "framework/battle/targeting/target_settings.h"
+#include "framework/battle/turns/combatant_battle.h"
+#include "framework/combatants/status/status_change.h"
+#include "framework/combatants/status/use_cost_display.h"
+#include "framework/gui/boxes/menu_settings.h"
+#include "framework/menu/dialogues/combatant_selection.h"
+#include "framework/settings/registries/interface_registries.h"
+#include "framework/values/text/text_settings.h"
 #include "framework/battle/turns/combatant_actions.h"
 #include "framework/combatants/core/combatant.h"
 #include "framework/combatants/core/combatant_handler.h"
@@ -299,6 +313,96 @@ Ref<ConsoleTextActionPreview> ItemShortcut::CastingText() {
 Ref<ConsoleTextActionPreview> ItemShortcut::CancelCastingText() {
     auto setting = Setting();
     return setting && setting->ownConsoleCastCancel ? setting->consoleCastCancel : ICastTime::CancelCastingText();
+}
+
+// Time and costs
+
+float ItemShortcut::GetActionCost(Ref<Combatant> user) {
+    auto battle = Qarn::Battle();
+    return battle && battle->System() ? GetActionCost(user, battle->Type()) : 0;
+}
+
+namespace {
+
+/// The cost in a battle that spends action points: the item's own, else the battle's for items, else its default.
+Ref<ActionCost> ActionPointCost(bool ownCost, Ref<ActionCost> itemCost, Ref<ActionsPerTurnSettings> perTurn) {
+    if (ownCost && itemCost) {
+        return itemCost;
+    }
+    if (perTurn && perTurn->ownItemCost && perTurn->defaultItemCostSetting) {
+        return perTurn->defaultItemCostSetting;
+    }
+    return perTurn ? perTurn->defaultActionCostSetting : Ref<ActionCost>();
+}
+
+}  // namespace
+
+float ItemShortcut::GetActionCost(Ref<Combatant> user, BattleSystemType type) {
+    auto setting = Setting();
+    auto systems = Qarn::BattleSystem();
+    if (!setting || !systems) {
+        return 0;
+    }
+    Ref<ActionCost> cost;
+    switch (type) {
+        case BattleSystemType::TurnBased:
+            cost = ActionPointCost(setting->ownTurnActionCost, setting->turnActionCostSetting,
+                                   systems->turnBased->actionsPerTurn);
+            break;
+        case BattleSystemType::Phase:
+            cost = ActionPointCost(setting->ownPhaseActionCost, setting->phaseActionCostSetting,
+                                   systems->phase->actionsPerTurn);
+            break;
+        case BattleSystemType::ActiveTime:
+            return systems->activeTime->itemEndTurn ? systems->activeTime->actionBorder
+                                                    : systems->activeTime->itemTimebarUse;
+        default: return 0;
+    }
+    return cost ? cost->GetCost(user, {}, GetSelectedData()) : 0;
+}
+
+std::string ItemShortcut::GetUseCostText(Ref<Combatant> user) {
+    auto setting = Setting();
+    if (!setting) {
+        return {};
+    }
+    auto battle = Qarn::Battle();
+    auto type = battle && battle->System() ? battle->Type()
+                                           : Qarn::TextDisplaySettings()->useCostDisplay->actionCostBattleType;
+    return setting->useCost->GetItemCostText(user, Ref<ItemShortcut>(this), GetActionCost(user, type), {},
+                                             GetSelectedData());
+}
+
+bool ItemShortcut::IsReuseTime(EndAfter type) {
+    auto setting = Setting();
+    return setting && setting->useableIn != UseableIn::None && setting->reuseType == type;
+}
+
+std::string ItemShortcut::GetReuseTimeText(Ref<Combatant> user, int decimals) {
+    return user ? user->Battle()->GetReuseTimeText(UseBlockType::Item, id, decimals) : std::string();
+}
+
+float ItemShortcut::GetReuseTime(Ref<Combatant> user) {
+    return user ? user->Battle()->GetReuseTime(UseBlockType::Item, id) : 0;
+}
+
+float ItemShortcut::GetMaxReuseTime(Ref<Combatant> user) {
+    auto setting = Setting();
+    if (!setting || setting->reuseType == EndAfter::None || !setting->reuseAfter) {
+        return 0;
+    }
+    return setting->reuseAfter->GetValue(user, user, {}, GetSelectedData());
+}
+
+void ItemShortcut::CallCombatantSelection(Ref<BaseMenuPart> parent, bool useAction) {
+    auto setting = Setting();
+    if (!setting) {
+        return;
+    }
+    int selectionID = setting->ownSelection ? setting->selectionID : Qarn::MenuSettings()->comItemID;
+    if (auto selection = Qarn::CombatantSelections()->Get(selectionID)) {
+        selection->ShowUse(Ref<IShortcut>(this), parent, useAction, setting->selectionKeepOpen);
+    }
 }
 
 // Save data
