@@ -17,8 +17,8 @@ QARN_CLASS(Currency, BaseLanguageData) {
 }
 
 std::string Currency::FormatQuantity(int value) {
-    auto pattern = ownNumberFormat ? quantityFormat
-                                   : Qarn::TextDisplaySettings()->numberFormatting->currencyQuantityFormat;
+    auto pattern =
+        ownNumberFormat ? quantityFormat : Qarn::TextDisplaySettings()->numberFormatting->currencyQuantityFormat;
     return FormatNumber(value, pattern);
 }
 

@@ -16,6 +16,26 @@ class CraftingInventory : public InventoryCollection<CraftingRecipeShortcut, Kno
 public:
     explicit CraftingInventory(Ref<Inventory> parent) : InventoryCollection(parent) {}
 
+    // The type queries in the words of recipes.
+    List<Ref<IInventoryShortcut>> GetByCraftingType(int typeID, bool checkParent) {
+        return GetByType(typeID, checkParent);
+    }
+    bool CheckCraftingType(bool checkParent, int typeID, const List<int>& list) {
+        return CheckType(checkParent, typeID, list);
+    }
+    bool HasNewCraftingTypes(bool checkParent, const List<int>& types) { return HasNewTypes(checkParent, types); }
+    bool HasCraftingType(bool checkParent, int typeID, bool checkNewContent) {
+        return HasType(checkParent, typeID, checkNewContent);
+    }
+    List<int> GetCraftingTypes(int parentType) { return GetTypes(parentType); }
+    void AddNewRecipe(Ref<IInventoryShortcut> shortcut, bool markNewContent) { AddNew(shortcut, markNewContent); }
+    void AddCraftingType(int typeID, bool checkParent, int quantity, bool showNotification, bool showConsole) {
+        AddType(typeID, checkParent, quantity, showNotification, showConsole);
+    }
+    void RemoveCraftingType(int typeID, bool checkParent, int quantity, bool showNotification, bool showConsole) {
+        RemoveType(typeID, checkParent, quantity, showNotification, showConsole);
+    }
+
     void AddToCraftingList(Ref<IShortcut> item, bool removeFromInventory);
     void RemoveFromCraftingList(Ref<IShortcut> item, bool addToInventory);
     void ClearCraftingList(bool addToInventory);

@@ -59,8 +59,8 @@ Ref<IShortcut> Unwrapped(Ref<IShortcut> shortcut) {
 /// Sums without wrapping, so that a full purse stays full instead of turning negative.
 int SaturatingAdd(int a, int b) {
     auto sum = std::int64_t{a} + b;
-    return static_cast<int>(std::clamp<std::int64_t>(sum, std::numeric_limits<int>::min(),
-                                                      std::numeric_limits<int>::max()));
+    return static_cast<int>(
+        std::clamp<std::int64_t>(sum, std::numeric_limits<int>::min(), std::numeric_limits<int>::max()));
 }
 
 bool IsItemTypeOrBelow(int entryType, int typeID, bool checkParent) {
@@ -157,25 +157,39 @@ Ref<AIRulesetInventory> Inventory::AIRulesets() {
 
 Ref<BaseInventoryCollection> Inventory::Collection(ItemDropType type) {
     switch (type) {
-        case ItemDropType::Item: return Items();
-        case ItemDropType::Weapon: return Weapons();
-        case ItemDropType::Armor: return Armors();
-        case ItemDropType::AIBehaviour: return AIBehaviours();
-        case ItemDropType::AIRuleset: return AIRulesets();
-        case ItemDropType::CraftingRecipe: return Crafting();
-        default: return {};
+        case ItemDropType::Item:
+            return Items();
+        case ItemDropType::Weapon:
+            return Weapons();
+        case ItemDropType::Armor:
+            return Armors();
+        case ItemDropType::AIBehaviour:
+            return AIBehaviours();
+        case ItemDropType::AIRuleset:
+            return AIRulesets();
+        case ItemDropType::CraftingRecipe:
+            return Crafting();
+        default:
+            return {};
     }
 }
 
 Ref<BaseInventoryCollection> Inventory::ExistingCollection(ItemDropType type) {
     switch (type) {
-        case ItemDropType::Item: return items;
-        case ItemDropType::Weapon: return weapons;
-        case ItemDropType::Armor: return armors;
-        case ItemDropType::AIBehaviour: return aiBehaviours;
-        case ItemDropType::AIRuleset: return aiRulesets;
-        case ItemDropType::CraftingRecipe: return crafting;
-        default: return {};
+        case ItemDropType::Item:
+            return items;
+        case ItemDropType::Weapon:
+            return weapons;
+        case ItemDropType::Armor:
+            return armors;
+        case ItemDropType::AIBehaviour:
+            return aiBehaviours;
+        case ItemDropType::AIRuleset:
+            return aiRulesets;
+        case ItemDropType::CraftingRecipe:
+            return crafting;
+        default:
+            return {};
     }
 }
 
@@ -505,8 +519,8 @@ void Inventory::Remove(const List<Ref<IShortcut>>& list, bool showNotification, 
     }
 }
 
-void Inventory::RemoveItemType(int typeID, bool removeSubTypes, bool removeMoney, bool removeItems,
-                               bool removeWeapons, bool removeArmor, bool showNotification, bool showConsole) {
+void Inventory::RemoveItemType(int typeID, bool removeSubTypes, bool removeMoney, bool removeItems, bool removeWeapons,
+                               bool removeArmor, bool showNotification, bool showConsole) {
     if (removeMoney) {
         List<int> ids;
         for (auto [id, quantity] : money) {
@@ -824,8 +838,7 @@ void Inventory::GetItemTypes(int parentType, List<int>& list, bool onlySellable,
     }
 }
 
-bool Inventory::HasItemType(bool checkParent, int typeID, bool onlySellable, ContentKinds kinds,
-                            bool checkNewContent) {
+bool Inventory::HasItemType(bool checkParent, int typeID, bool onlySellable, ContentKinds kinds, bool checkNewContent) {
     for (auto collection : Collections(kinds)) {
         if (collection->HasItemType(checkParent, typeID, onlySellable, checkNewContent)) {
             return true;

@@ -286,8 +286,7 @@ int BaseInventoryCollection::Remove(Ref<IInventoryShortcut> shortcut, int quanti
     return finish();
 }
 
-void BaseInventoryCollection::RemoveItemType(int typeID, bool removeSubTypes, bool showNotification,
-                                             bool showConsole) {
+void BaseInventoryCollection::RemoveItemType(int typeID, bool removeSubTypes, bool showNotification, bool showConsole) {
     auto matching = itemList.Values().Filter([&](Ref<IInventoryShortcut> entry) {
         auto type = Qarn::ItemTypes()->Get(entry->ItemTypeID());
         return type && (type->RealID() == typeID || (removeSubTypes && type->IsSubTypeOf(typeID)));
@@ -446,8 +445,7 @@ void BaseInventoryCollection::GetItemTypes(int parentType, List<int>& list, bool
     }
 }
 
-bool BaseInventoryCollection::HasItemType(bool checkParent, int parentTypeID, bool onlySellable,
-                                          bool checkNewContent) {
+bool BaseInventoryCollection::HasItemType(bool checkParent, int parentTypeID, bool onlySellable, bool checkNewContent) {
     UpdateLists();
     List<int> tested;
     for (int type : checkNewContent ? newItemType : itemType) {

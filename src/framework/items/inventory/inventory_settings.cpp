@@ -38,8 +38,9 @@ void InventorySettings::SetData(Ref<DataObject> data) {
         itemAddType = weaponAddType = armorAddType = InventoryAddType::AutoStack;
     }
     if (data->Contains<bool>("autoStackItems")) {
-        for (auto [key, addType] : {std::pair{"autoStackItems", &itemAddType}, std::pair{"autoStackWeapons", &weaponAddType},
-                                    std::pair{"autoStackArmors", &armorAddType}}) {
+        for (auto [key, addType] :
+             {std::pair{"autoStackItems", &itemAddType}, std::pair{"autoStackWeapons", &weaponAddType},
+              std::pair{"autoStackArmors", &armorAddType}}) {
             bool stacks = false;
             if (data->Get(key, stacks) && stacks) {
                 *addType = InventoryAddType::AutoStack;

@@ -1,6 +1,7 @@
 #include "framework/items/inventory/knowledge_inventory.h"
 
 #include "framework/battle/ai/ai_definition.h"
+#include "framework/battle/ai/ai_settings.h"
 #include "framework/battle/ai/ai_slot.h"
 #include "framework/battle/ai/ai_type.h"
 #include "framework/battle/ai/combatant_ai.h"
@@ -16,7 +17,6 @@
 #include "framework/items/inventory/inventory.h"
 #include "framework/items/inventory/inventory_notification_settings.h"
 #include "framework/items/inventory/inventory_settings.h"
-#include "framework/battle/ai/ai_settings.h"
 
 namespace QarnFramework {
 
@@ -188,8 +188,7 @@ List<int> KnowledgeInventory::GetTypes(int parentType) {
     return list;
 }
 
-void KnowledgeInventory::AddType(int typeID, bool checkParent, int quantity, bool showNotification,
-                                 bool showConsole) {
+void KnowledgeInventory::AddType(int typeID, bool checkParent, int quantity, bool showNotification, bool showConsole) {
     int count = MaxCount();
     for (int id = 0; id < count; ++id) {
         auto entry = MakeEntry(id, quantity);
@@ -230,8 +229,8 @@ int AIInventory::GetEquippedCount(int id) {
 }
 
 bool AIInventory::GetEquip(int id) {
-    auto entry = itemList.Values().Find(
-        [&](Ref<IInventoryShortcut> held) { return held->ID() == id && held->Quantity() > 0; });
+    auto entry =
+        itemList.Values().Find([&](Ref<IInventoryShortcut> held) { return held->ID() == id && held->Quantity() > 0; });
     auto knowledge = As<KnowledgeShortcut>(entry);
     if (!knowledge) {
         return false;
@@ -301,8 +300,8 @@ void AIInventory::RemoveNotification(Ref<IInventoryShortcut> shortcut, int quant
                behaviour ? AINotices{notices->aiBehaviourRemoved, console->aiBehaviourRemove}
                          : AINotices{notices->aiRulesetRemoved, console->aiRulesetRemove});
     dataChanged = true;
-    parent->FireChanged(behaviour ? ItemDropType::AIBehaviour : ItemDropType::AIRuleset, shortcut->ID(), 0,
-                        -quantity, shortcut, showNotification, showConsole);
+    parent->FireChanged(behaviour ? ItemDropType::AIBehaviour : ItemDropType::AIRuleset, shortcut->ID(), 0, -quantity,
+                        shortcut, showNotification, showConsole);
 }
 
 namespace {
@@ -358,8 +357,8 @@ void AIBehaviourInventory::LoadGame(Ref<DataObject> data) {
         BaseInventoryCollection::LoadGame(data);
         return;
     }
-    for (auto entry : LoadOlderAI<AIBehaviourShortcut>(data, "addedAIBehaviours", "aiBehaviours", Qarn::SaveGameMenu()->aiBehaviours,
-                                                          MaxCount(), addedItems)) {
+    for (auto entry : LoadOlderAI<AIBehaviourShortcut>(data, "addedAIBehaviours", "aiBehaviours",
+                                                       Qarn::SaveGameMenu()->aiBehaviours, MaxCount(), addedItems)) {
         itemList.Add(entry);
     }
     dataChanged = true;
@@ -391,8 +390,8 @@ void AIRulesetInventory::LoadGame(Ref<DataObject> data) {
         BaseInventoryCollection::LoadGame(data);
         return;
     }
-    for (auto entry : LoadOlderAI<AIRulesetShortcut>(data, "addedAIRulesets", "aiRulesets", Qarn::SaveGameMenu()->aiRulesets,
-                                                          MaxCount(), addedItems)) {
+    for (auto entry : LoadOlderAI<AIRulesetShortcut>(data, "addedAIRulesets", "aiRulesets",
+                                                     Qarn::SaveGameMenu()->aiRulesets, MaxCount(), addedItems)) {
         itemList.Add(entry);
     }
     dataChanged = true;

@@ -28,6 +28,9 @@ public:
     bool HasNewTypes(bool checkParent, const List<int>& typeIDs);
     void AddType(int typeID, bool checkParent, int quantity, bool showNotification, bool showConsole);
     void RemoveType(int typeID, bool checkParent, int quantity, bool showNotification, bool showConsole);
+    /// Adds an entry of an ID that is not held yet, marked by the first-add or each-add rule.
+    void AddNew(Ref<IInventoryShortcut> shortcut, bool markNewContent);
+    bool CheckType(bool checkParent, int typeID, const List<int>& list);
 
 protected:
     using BaseInventoryCollection::BaseInventoryCollection;
@@ -40,9 +43,6 @@ protected:
     /// Whether a type check for -1 passes for any held type.
     virtual bool ChecksAllTypes() = 0;
     void UpdateLists() override;
-    /// Adds an entry of an ID that is not held yet, marked by the first-add or each-add rule.
-    void AddNew(Ref<IInventoryShortcut> shortcut, bool markNewContent);
-    bool CheckType(bool checkParent, int typeID, const List<int>& list);
     bool IsTypeOrBelow(int type, int typeID, bool checkParent);
 
 private:
@@ -59,6 +59,23 @@ public:
     virtual int GetEquippedCount(int id);
     /// Takes one out to be equipped, if copies of it are counted; false when it is not held.
     bool GetEquip(int id);
+
+    // The type queries in the words of AI types.
+    List<Ref<IInventoryShortcut>> GetByAIType(int typeID, bool checkParent) { return GetByType(typeID, checkParent); }
+    bool CheckAIType(bool checkParent, int typeID, const List<int>& list) {
+        return CheckType(checkParent, typeID, list);
+    }
+    bool HasNewAITypes(bool checkParent, const List<int>& types) { return HasNewTypes(checkParent, types); }
+    bool HasAIType(bool checkParent, int typeID, bool checkNewContent) {
+        return HasType(checkParent, typeID, checkNewContent);
+    }
+    List<int> GetAITypes(int parentType) { return GetTypes(parentType); }
+    void AddAIType(int typeID, bool checkParent, int quantity, bool showNotification, bool showConsole) {
+        AddType(typeID, checkParent, quantity, showNotification, showConsole);
+    }
+    void RemoveAIType(int typeID, bool checkParent, int quantity, bool showNotification, bool showConsole) {
+        RemoveType(typeID, checkParent, quantity, showNotification, showConsole);
+    }
 
 protected:
     using KnowledgeInventory::KnowledgeInventory;

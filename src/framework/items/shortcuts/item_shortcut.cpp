@@ -1,11 +1,11 @@
 #include "framework/items/shortcuts/item_shortcut.h"
 
 #include "engine/gui/display_content.h"
+#include "framework/battle/actions/action_cost.h"
 #include "framework/battle/actions/item_action.h"
 #include "framework/battle/core/battle.h"
 #include "framework/battle/core/battle_records.h"
 #include "framework/battle/core/battle_settings.h"
-#include "framework/battle/actions/action_cost.h"
 #include "framework/battle/core/use_block.h"
 #include "framework/battle/systems/active_time_battle.h"
 #include "framework/battle/systems/battle_system_settings.h"
@@ -13,29 +13,29 @@
 #include "framework/battle/systems/system_records.h"
 #include "framework/battle/systems/turn_based_battle.h"
 #include "framework/battle/targeting/target_settings.h"
-#include "framework/battle/turns/combatant_battle.h"
-#include "framework/combatants/status/status_change.h"
-#include "framework/combatants/status/use_cost_display.h"
-#include "framework/gui/boxes/menu_settings.h"
-#include "framework/menu/dialogues/combatant_selection.h"
-#include "framework/settings/registries/interface_registries.h"
-#include "framework/values/text/text_settings.h"
 #include "framework/battle/turns/combatant_actions.h"
+#include "framework/battle/turns/combatant_battle.h"
 #include "framework/combatants/core/combatant.h"
 #include "framework/combatants/core/combatant_handler.h"
 #include "framework/combatants/group/group.h"
+#include "framework/combatants/status/status_change.h"
+#include "framework/combatants/status/use_cost_display.h"
 #include "framework/core/assets/asset_source.h"
 #include "framework/core/data/data_object.h"
 #include "framework/core/qarn.h"
 #include "framework/events/core/game_event_ticker.h"
 #include "framework/game/state/game_handler.h"
+#include "framework/gui/boxes/menu_settings.h"
 #include "framework/gui/text/quantity_text.h"
 #include "framework/items/definitions/item.h"
 #include "framework/items/definitions/price_settings.h"
 #include "framework/items/inventory/inventory_settings.h"
 #include "framework/items/shortcuts/shortcut_variable_changes.h"
+#include "framework/menu/dialogues/combatant_selection.h"
+#include "framework/settings/registries/interface_registries.h"
 #include "framework/settings/registries/item_registries.h"
 #include "framework/values/text/text_helper.h"
+#include "framework/values/text/text_settings.h"
 #include "framework/values/variables/range.h"
 #include "framework/values/variables/variable_handler.h"
 
@@ -356,7 +356,8 @@ float ItemShortcut::GetActionCost(Ref<Combatant> user, BattleSystemType type) {
         case BattleSystemType::ActiveTime:
             return systems->activeTime->itemEndTurn ? systems->activeTime->actionBorder
                                                     : systems->activeTime->itemTimebarUse;
-        default: return 0;
+        default:
+            return 0;
     }
     return cost ? cost->GetCost(user, {}, GetSelectedData()) : 0;
 }
@@ -367,8 +368,8 @@ std::string ItemShortcut::GetUseCostText(Ref<Combatant> user) {
         return {};
     }
     auto battle = Qarn::Battle();
-    auto type = battle && battle->System() ? battle->Type()
-                                           : Qarn::TextDisplaySettings()->useCostDisplay->actionCostBattleType;
+    auto type =
+        battle && battle->System() ? battle->Type() : Qarn::TextDisplaySettings()->useCostDisplay->actionCostBattleType;
     return setting->useCost->GetItemCostText(user, Ref<ItemShortcut>(this), GetActionCost(user, type), {},
                                              GetSelectedData());
 }

@@ -40,10 +40,8 @@ protected:
         AddCurrency();
         StartItems();
         inventory = Make<Inventory>();
-        inventory->Items()->Added() += Bind(
-            inventory, [this](Ref<Inventory>, Ref<IInventoryShortcut>, int quantity, bool, bool, bool) {
-                added.Add(quantity);
-            });
+        inventory->Items()->Added() += Bind(inventory, [this](Ref<Inventory>, Ref<IInventoryShortcut>, int quantity,
+                                                              bool, bool, bool) { added.Add(quantity); });
     }
 
     /// Of the first item, which the test adds before any other.
@@ -89,10 +87,8 @@ TEST_F(InventoryTest, RemovalTakesTheEntryItselfThenEqualOnesAndReportsWhatWasTh
     inventory->Add(own, false, false, false);
     inventory->Add(Potions(7), false, false, false);
     List<int> changes;
-    inventory->ContentChanged() +=
-        Bind(inventory, [&changes](Ref<Inventory>, ItemDropType, int, int, int quantity, Ref<IShortcut>, bool, bool) {
-            changes.Add(quantity);
-        });
+    inventory->ContentChanged() += Bind(inventory, [&changes](Ref<Inventory>, ItemDropType, int, int, int quantity,
+                                                              Ref<IShortcut>, bool, bool) { changes.Add(quantity); });
 
     inventory->Remove(own, 5, false, false);
     EXPECT_EQ(Quantities(inventory), List<int>{4});
@@ -112,10 +108,8 @@ TEST_F(InventoryTest, MoneySaturatesInsteadOfWrappingToNothing) {
 TEST_F(InventoryTest, MoneyOperationsTurnAroundAndNeverGoBelowNothing) {
     StartWith(Type::Add, -1);
     List<int> changes;
-    inventory->ContentChanged() +=
-        Bind(inventory, [&changes](Ref<Inventory>, ItemDropType, int, int, int quantity, Ref<IShortcut>, bool, bool) {
-            changes.Add(quantity);
-        });
+    inventory->ContentChanged() += Bind(inventory, [&changes](Ref<Inventory>, ItemDropType, int, int, int quantity,
+                                                              Ref<IShortcut>, bool, bool) { changes.Add(quantity); });
     inventory->SubMoney(0, 5, false, false);  // Never held: an entry of nothing.
     inventory->AddMoney(0, 30, false, false);
     inventory->AddMoney(0, -10, false, false);
