@@ -8,26 +8,80 @@ auto QarnFramework::TargetSettings::SetData(Foundation::Ref<QarnFramework::DataO
     BaseData::SetData(a0);
 }
 
-auto QarnFramework::TargetSettings::CanTarget(Foundation::Ref<QarnFramework::Combatant> a0, Foundation::Ref<QarnFramework::Combatant> a1) -> decltype(std::declval<QarnFramework::TargetSettings&>().CanTarget(std::declval<Foundation::Ref<QarnFramework::Combatant>>(), std::declval<Foundation::Ref<QarnFramework::Combatant>>())) {
-    return Unbuilt::Result<decltype(std::declval<QarnFramework::TargetSettings&>().CanTarget(std::declval<Foundation::Ref<QarnFramework::Combatant>>(), std::declval<Foundation::Ref<QarnFramework::Combatant>>()))>("TargetSettings.CanTarget");
+auto QarnFramework::TargetSettings::CanTarget(Foundation::Ref<QarnFramework::Combatant> a0,
+                                              Foundation::Ref<QarnFramework::Combatant> a1)
+    -> decltype(std::declval<QarnFramework::TargetSettings&>().CanTarget(
+        std::declval<Foundation::Ref<QarnFramework::Combatant>>(),
+        std::declval<Foundation::Ref<QarnFramework::Combatant>>())) {
+    return Unbuilt::Result<decltype(std::declval<QarnFramework::TargetSettings&>().CanTarget(
+        std::declval<Foundation::Ref<QarnFramework::Combatant>>(),
+        std::declval<Foundation::Ref<QarnFramework::Combatant>>()))>("TargetSettings.CanTarget");
 }
 
-auto QarnFramework::TargetSettings::CheckTargets(Foundation::Ref<QarnFramework::Combatant> a0, Foundation::List<Foundation::Ref<QarnFramework::Combatant> >& a1, Foundation::Ref<QarnFramework::IVariableSource> a2) -> decltype(std::declval<QarnFramework::TargetSettings&>().CheckTargets(std::declval<Foundation::Ref<QarnFramework::Combatant>>(), std::declval<Foundation::List<Foundation::Ref<QarnFramework::Combatant> >&>(), std::declval<Foundation::Ref<QarnFramework::IVariableSource>>())) {
-    return Unbuilt::Result<decltype(std::declval<QarnFramework::TargetSettings&>().CheckTargets(std::declval<Foundation::Ref<QarnFramework::Combatant>>(), std::declval<Foundation::List<Foundation::Ref<QarnFramework::Combatant> >&>(), std::declval<Foundation::Ref<QarnFramework::IVariableSource>>()))>("TargetSettings.CheckTargets");
+auto QarnFramework::TargetSettings::CheckTargets(Foundation::Ref<QarnFramework::Combatant> a0,
+                                                 Foundation::List<Foundation::Ref<QarnFramework::Combatant>>& a1,
+                                                 Foundation::Ref<QarnFramework::IVariableSource> a2)
+    -> decltype(std::declval<QarnFramework::TargetSettings&>().CheckTargets(
+        std::declval<Foundation::Ref<QarnFramework::Combatant>>(),
+        std::declval<Foundation::List<Foundation::Ref<QarnFramework::Combatant>>&>(),
+        std::declval<Foundation::Ref<QarnFramework::IVariableSource>>())) {
+    return Unbuilt::Result<decltype(std::declval<QarnFramework::TargetSettings&>().CheckTargets(
+        std::declval<Foundation::Ref<QarnFramework::Combatant>>(),
+        std::declval<Foundation::List<Foundation::Ref<QarnFramework::Combatant>>&>(),
+        std::declval<Foundation::Ref<QarnFramework::IVariableSource>>()))>("TargetSettings.CheckTargets");
 }
 
-auto QarnFramework::TargetSettings::GetPossibleTargets(Foundation::Ref<QarnFramework::Combatant> a0, std::optional<Foundation::List<Foundation::Ref<QarnFramework::Combatant> > > const& a1, Foundation::Ref<QarnFramework::IVariableSource> a2) -> decltype(std::declval<QarnFramework::TargetSettings&>().GetPossibleTargets(std::declval<Foundation::Ref<QarnFramework::Combatant>>(), std::declval<std::optional<Foundation::List<Foundation::Ref<QarnFramework::Combatant> > > const&>(), std::declval<Foundation::Ref<QarnFramework::IVariableSource>>())) {
-    return Unbuilt::Result<decltype(std::declval<QarnFramework::TargetSettings&>().GetPossibleTargets(std::declval<Foundation::Ref<QarnFramework::Combatant>>(), std::declval<std::optional<Foundation::List<Foundation::Ref<QarnFramework::Combatant> > > const&>(), std::declval<Foundation::Ref<QarnFramework::IVariableSource>>()))>("TargetSettings.GetPossibleTargets");
+auto QarnFramework::TargetSettings::GetPossibleTargets(
+    Foundation::Ref<QarnFramework::Combatant> a0,
+    std::optional<Foundation::List<Foundation::Ref<QarnFramework::Combatant>>> const& a1,
+    Foundation::Ref<QarnFramework::IVariableSource> a2)
+    -> decltype(std::declval<QarnFramework::TargetSettings&>().GetPossibleTargets(
+        std::declval<Foundation::Ref<QarnFramework::Combatant>>(),
+        std::declval<std::optional<Foundation::List<Foundation::Ref<QarnFramework::Combatant>>> const&>(),
+        std::declval<Foundation::Ref<QarnFramework::IVariableSource>>())) {
+    return Unbuilt::Result<decltype(std::declval<QarnFramework::TargetSettings&>().GetPossibleTargets(
+        std::declval<Foundation::Ref<QarnFramework::Combatant>>(),
+        std::declval<std::optional<Foundation::List<Foundation::Ref<QarnFramework::Combatant>>> const&>(),
+        std::declval<Foundation::Ref<QarnFramework::IVariableSource>>()))>("TargetSettings.GetPossibleTargets");
 }
 
-auto QarnFramework::TargetSettings::HasPossibleTargets(Foundation::Ref<QarnFramework::Combatant> a0, std::optional<Foundation::List<Foundation::Ref<QarnFramework::Combatant> > > const& a1, Foundation::Ref<QarnFramework::IVariableSource> a2) -> decltype(std::declval<QarnFramework::TargetSettings&>().HasPossibleTargets(std::declval<Foundation::Ref<QarnFramework::Combatant>>(), std::declval<std::optional<Foundation::List<Foundation::Ref<QarnFramework::Combatant> > > const&>(), std::declval<Foundation::Ref<QarnFramework::IVariableSource>>())) {
-    return Unbuilt::Result<decltype(std::declval<QarnFramework::TargetSettings&>().HasPossibleTargets(std::declval<Foundation::Ref<QarnFramework::Combatant>>(), std::declval<std::optional<Foundation::List<Foundation::Ref<QarnFramework::Combatant> > > const&>(), std::declval<Foundation::Ref<QarnFramework::IVariableSource>>()))>("TargetSettings.HasPossibleTargets");
+auto QarnFramework::TargetSettings::HasPossibleTargets(
+    Foundation::Ref<QarnFramework::Combatant> a0,
+    std::optional<Foundation::List<Foundation::Ref<QarnFramework::Combatant>>> const& a1,
+    Foundation::Ref<QarnFramework::IVariableSource> a2)
+    -> decltype(std::declval<QarnFramework::TargetSettings&>().HasPossibleTargets(
+        std::declval<Foundation::Ref<QarnFramework::Combatant>>(),
+        std::declval<std::optional<Foundation::List<Foundation::Ref<QarnFramework::Combatant>>> const&>(),
+        std::declval<Foundation::Ref<QarnFramework::IVariableSource>>())) {
+    return Unbuilt::Result<decltype(std::declval<QarnFramework::TargetSettings&>().HasPossibleTargets(
+        std::declval<Foundation::Ref<QarnFramework::Combatant>>(),
+        std::declval<std::optional<Foundation::List<Foundation::Ref<QarnFramework::Combatant>>> const&>(),
+        std::declval<Foundation::Ref<QarnFramework::IVariableSource>>()))>("TargetSettings.HasPossibleTargets");
 }
 
-auto QarnFramework::TargetSettings::InUseRange(Foundation::Ref<QarnFramework::Combatant> a0, Foundation::Ref<QarnFramework::Combatant> a1, Foundation::Ref<QarnFramework::IVariableSource> a2) -> decltype(std::declval<QarnFramework::TargetSettings&>().InUseRange(std::declval<Foundation::Ref<QarnFramework::Combatant>>(), std::declval<Foundation::Ref<QarnFramework::Combatant>>(), std::declval<Foundation::Ref<QarnFramework::IVariableSource>>())) {
-    return Unbuilt::Result<decltype(std::declval<QarnFramework::TargetSettings&>().InUseRange(std::declval<Foundation::Ref<QarnFramework::Combatant>>(), std::declval<Foundation::Ref<QarnFramework::Combatant>>(), std::declval<Foundation::Ref<QarnFramework::IVariableSource>>()))>("TargetSettings.InUseRange");
+auto QarnFramework::TargetSettings::InUseRange(Foundation::Ref<QarnFramework::Combatant> a0,
+                                               Foundation::Ref<QarnFramework::Combatant> a1,
+                                               Foundation::Ref<QarnFramework::IVariableSource> a2)
+    -> decltype(std::declval<QarnFramework::TargetSettings&>().InUseRange(
+        std::declval<Foundation::Ref<QarnFramework::Combatant>>(),
+        std::declval<Foundation::Ref<QarnFramework::Combatant>>(),
+        std::declval<Foundation::Ref<QarnFramework::IVariableSource>>())) {
+    return Unbuilt::Result<decltype(std::declval<QarnFramework::TargetSettings&>().InUseRange(
+        std::declval<Foundation::Ref<QarnFramework::Combatant>>(),
+        std::declval<Foundation::Ref<QarnFramework::Combatant>>(),
+        std::declval<Foundation::Ref<QarnFramework::IVariableSource>>()))>("TargetSettings.InUseRange");
 }
 
-auto QarnFramework::TargetSettings::SetTargets(Foundation::Ref<QarnFramework::TargetRangeAction> a0, Foundation::Ref<QarnFramework::Combatant> a1, Foundation::List<Foundation::Ref<QarnFramework::Combatant> > const& a2) -> decltype(std::declval<QarnFramework::TargetSettings&>().SetTargets(std::declval<Foundation::Ref<QarnFramework::TargetRangeAction>>(), std::declval<Foundation::Ref<QarnFramework::Combatant>>(), std::declval<Foundation::List<Foundation::Ref<QarnFramework::Combatant> > const&>())) {
-    return Unbuilt::Result<decltype(std::declval<QarnFramework::TargetSettings&>().SetTargets(std::declval<Foundation::Ref<QarnFramework::TargetRangeAction>>(), std::declval<Foundation::Ref<QarnFramework::Combatant>>(), std::declval<Foundation::List<Foundation::Ref<QarnFramework::Combatant> > const&>()))>("TargetSettings.SetTargets");
+auto QarnFramework::TargetSettings::SetTargets(Foundation::Ref<QarnFramework::TargetRangeAction> a0,
+                                               Foundation::Ref<QarnFramework::Combatant> a1,
+                                               Foundation::List<Foundation::Ref<QarnFramework::Combatant>> const& a2)
+    -> decltype(std::declval<QarnFramework::TargetSettings&>().SetTargets(
+        std::declval<Foundation::Ref<QarnFramework::TargetRangeAction>>(),
+        std::declval<Foundation::Ref<QarnFramework::Combatant>>(),
+        std::declval<Foundation::List<Foundation::Ref<QarnFramework::Combatant>> const&>())) {
+    return Unbuilt::Result<decltype(std::declval<QarnFramework::TargetSettings&>().SetTargets(
+        std::declval<Foundation::Ref<QarnFramework::TargetRangeAction>>(),
+        std::declval<Foundation::Ref<QarnFramework::Combatant>>(),
+        std::declval<Foundation::List<Foundation::Ref<QarnFramework::Combatant>> const&>()))>(
+        "TargetSettings.SetTargets");
 }

@@ -72,6 +72,25 @@ auto QarnFramework::NotificationChoice::ShowOKButton(Foundation::Ref<QarnFramewo
         std::declval<Foundation::Ref<QarnFramework::GUIBox>>()))>("NotificationChoice.ShowOKButton");
 }
 
-auto QarnFramework::BaseNotification::Announce(std::__cxx11::basic_string<char, std::char_traits<char>, std::allocator<char> > const& a0, QarnFramework::NotificationQueueType a1, std::function<std::__cxx11::basic_string<char, std::char_traits<char>, std::allocator<char> > (std::__cxx11::basic_string<char, std::char_traits<char>, std::allocator<char> > const&)> const& a2, Foundation::Ref<QarnFramework::IPortraitContent> a3, Foundation::Ref<Engine::WorldObject> a4, Engine::Vector2 a5) -> decltype(std::declval<QarnFramework::BaseNotification&>().Announce(std::declval<std::__cxx11::basic_string<char, std::char_traits<char>, std::allocator<char> > const&>(), std::declval<QarnFramework::NotificationQueueType>(), std::declval<std::function<std::__cxx11::basic_string<char, std::char_traits<char>, std::allocator<char> > (std::__cxx11::basic_string<char, std::char_traits<char>, std::allocator<char> > const&)> const&>(), std::declval<Foundation::Ref<QarnFramework::IPortraitContent>>(), std::declval<Foundation::Ref<Engine::WorldObject>>(), std::declval<Engine::Vector2>())) {
-    return Unbuilt::Result<decltype(std::declval<QarnFramework::BaseNotification&>().Announce(std::declval<std::__cxx11::basic_string<char, std::char_traits<char>, std::allocator<char> > const&>(), std::declval<QarnFramework::NotificationQueueType>(), std::declval<std::function<std::__cxx11::basic_string<char, std::char_traits<char>, std::allocator<char> > (std::__cxx11::basic_string<char, std::char_traits<char>, std::allocator<char> > const&)> const&>(), std::declval<Foundation::Ref<QarnFramework::IPortraitContent>>(), std::declval<Foundation::Ref<Engine::WorldObject>>(), std::declval<Engine::Vector2>()))>("BaseNotification.Announce");
+auto QarnFramework::BaseNotification::Announce(
+    std::__cxx11::basic_string<char, std::char_traits<char>, std::allocator<char>> const& a0,
+    QarnFramework::NotificationQueueType a1,
+    std::function<std::__cxx11::basic_string<char, std::char_traits<char>, std::allocator<char>>(
+        std::__cxx11::basic_string<char, std::char_traits<char>, std::allocator<char>> const&)> const& a2,
+    Foundation::Ref<QarnFramework::IPortraitContent> a3, Foundation::Ref<Engine::WorldObject> a4, Engine::Vector2 a5)
+    -> decltype(std::declval<QarnFramework::BaseNotification&>().Announce(
+        std::declval<std::__cxx11::basic_string<char, std::char_traits<char>, std::allocator<char>> const&>(),
+        std::declval<QarnFramework::NotificationQueueType>(),
+        std::declval<std::function<std::__cxx11::basic_string<char, std::char_traits<char>, std::allocator<char>>(
+            std::__cxx11::basic_string<char, std::char_traits<char>, std::allocator<char>> const&)> const&>(),
+        std::declval<Foundation::Ref<QarnFramework::IPortraitContent>>(),
+        std::declval<Foundation::Ref<Engine::WorldObject>>(), std::declval<Engine::Vector2>())) {
+    return Unbuilt::Result<decltype(std::declval<QarnFramework::BaseNotification&>().Announce(
+        std::declval<std::__cxx11::basic_string<char, std::char_traits<char>, std::allocator<char>> const&>(),
+        std::declval<QarnFramework::NotificationQueueType>(),
+        std::declval<std::function<std::__cxx11::basic_string<char, std::char_traits<char>, std::allocator<char>>(
+            std::__cxx11::basic_string<char, std::char_traits<char>, std::allocator<char>> const&)> const&>(),
+        std::declval<Foundation::Ref<QarnFramework::IPortraitContent>>(),
+        std::declval<Foundation::Ref<Engine::WorldObject>>(), std::declval<Engine::Vector2>()))>(
+        "BaseNotification.Announce");
 }

@@ -63,6 +63,8 @@ auto QarnFramework::Weapon::GetIconTextCode() -> decltype(std::declval<QarnFrame
         "Weapon.GetIconTextCode");
 }
 
-auto QarnFramework::Equipment::IsEquipableOn(int a0) -> decltype(std::declval<QarnFramework::Equipment&>().IsEquipableOn(std::declval<int>())) {
-    return Unbuilt::Result<decltype(std::declval<QarnFramework::Equipment&>().IsEquipableOn(std::declval<int>()))>("Equipment.IsEquipableOn");
+auto QarnFramework::Equipment::IsEquipableOn(int a0)
+    -> decltype(std::declval<QarnFramework::Equipment&>().IsEquipableOn(std::declval<int>())) {
+    return Unbuilt::Result<decltype(std::declval<QarnFramework::Equipment&>().IsEquipableOn(std::declval<int>()))>(
+        "Equipment.IsEquipableOn");
 }

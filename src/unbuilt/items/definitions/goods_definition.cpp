@@ -13,6 +13,11 @@ auto QarnFramework::GoodsDefinition::SetData(Foundation::Ref<QarnFramework::Data
     BaseLanguageData::SetData(a0);
 }
 
-auto QarnFramework::GoodsDefinition::GetCustomEvent(std::__cxx11::basic_string<char, std::char_traits<char>, std::allocator<char> > const& a0) -> decltype(std::declval<QarnFramework::GoodsDefinition&>().GetCustomEvent(std::declval<std::__cxx11::basic_string<char, std::char_traits<char>, std::allocator<char> > const&>())) {
-    return Unbuilt::Result<decltype(std::declval<QarnFramework::GoodsDefinition&>().GetCustomEvent(std::declval<std::__cxx11::basic_string<char, std::char_traits<char>, std::allocator<char> > const&>()))>("GoodsDefinition.GetCustomEvent");
+auto QarnFramework::GoodsDefinition::GetCustomEvent(
+    std::__cxx11::basic_string<char, std::char_traits<char>, std::allocator<char>> const& a0)
+    -> decltype(std::declval<QarnFramework::GoodsDefinition&>().GetCustomEvent(
+        std::declval<std::__cxx11::basic_string<char, std::char_traits<char>, std::allocator<char>> const&>())) {
+    return Unbuilt::Result<decltype(std::declval<QarnFramework::GoodsDefinition&>().GetCustomEvent(
+        std::declval<std::__cxx11::basic_string<char, std::char_traits<char>, std::allocator<char>> const&>()))>(
+        "GoodsDefinition.GetCustomEvent");
 }

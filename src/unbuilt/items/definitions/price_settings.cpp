@@ -8,10 +8,28 @@ auto QarnFramework::PriceSettings::SetData(Foundation::Ref<QarnFramework::DataOb
     BaseData::SetData(a0);
 }
 
-auto QarnFramework::PriceSettings::GetBuyPrice(Foundation::Ref<QarnFramework::Combatant> a0, Foundation::Ref<QarnFramework::VariableHandler> a1, Foundation::Ref<QarnFramework::SelectedDataHandler> a2) -> decltype(std::declval<QarnFramework::PriceSettings&>().GetBuyPrice(std::declval<Foundation::Ref<QarnFramework::Combatant>>(), std::declval<Foundation::Ref<QarnFramework::VariableHandler>>(), std::declval<Foundation::Ref<QarnFramework::SelectedDataHandler>>())) {
-    return Unbuilt::Result<decltype(std::declval<QarnFramework::PriceSettings&>().GetBuyPrice(std::declval<Foundation::Ref<QarnFramework::Combatant>>(), std::declval<Foundation::Ref<QarnFramework::VariableHandler>>(), std::declval<Foundation::Ref<QarnFramework::SelectedDataHandler>>()))>("PriceSettings.GetBuyPrice");
+auto QarnFramework::PriceSettings::GetBuyPrice(Foundation::Ref<QarnFramework::Combatant> a0,
+                                               Foundation::Ref<QarnFramework::VariableHandler> a1,
+                                               Foundation::Ref<QarnFramework::SelectedDataHandler> a2)
+    -> decltype(std::declval<QarnFramework::PriceSettings&>().GetBuyPrice(
+        std::declval<Foundation::Ref<QarnFramework::Combatant>>(),
+        std::declval<Foundation::Ref<QarnFramework::VariableHandler>>(),
+        std::declval<Foundation::Ref<QarnFramework::SelectedDataHandler>>())) {
+    return Unbuilt::Result<decltype(std::declval<QarnFramework::PriceSettings&>().GetBuyPrice(
+        std::declval<Foundation::Ref<QarnFramework::Combatant>>(),
+        std::declval<Foundation::Ref<QarnFramework::VariableHandler>>(),
+        std::declval<Foundation::Ref<QarnFramework::SelectedDataHandler>>()))>("PriceSettings.GetBuyPrice");
 }
 
-auto QarnFramework::PriceSettings::GetSellPrice(Foundation::Ref<QarnFramework::Combatant> a0, Foundation::Ref<QarnFramework::VariableHandler> a1, Foundation::Ref<QarnFramework::SelectedDataHandler> a2) -> decltype(std::declval<QarnFramework::PriceSettings&>().GetSellPrice(std::declval<Foundation::Ref<QarnFramework::Combatant>>(), std::declval<Foundation::Ref<QarnFramework::VariableHandler>>(), std::declval<Foundation::Ref<QarnFramework::SelectedDataHandler>>())) {
-    return Unbuilt::Result<decltype(std::declval<QarnFramework::PriceSettings&>().GetSellPrice(std::declval<Foundation::Ref<QarnFramework::Combatant>>(), std::declval<Foundation::Ref<QarnFramework::VariableHandler>>(), std::declval<Foundation::Ref<QarnFramework::SelectedDataHandler>>()))>("PriceSettings.GetSellPrice");
+auto QarnFramework::PriceSettings::GetSellPrice(Foundation::Ref<QarnFramework::Combatant> a0,
+                                                Foundation::Ref<QarnFramework::VariableHandler> a1,
+                                                Foundation::Ref<QarnFramework::SelectedDataHandler> a2)
+    -> decltype(std::declval<QarnFramework::PriceSettings&>().GetSellPrice(
+        std::declval<Foundation::Ref<QarnFramework::Combatant>>(),
+        std::declval<Foundation::Ref<QarnFramework::VariableHandler>>(),
+        std::declval<Foundation::Ref<QarnFramework::SelectedDataHandler>>())) {
+    return Unbuilt::Result<decltype(std::declval<QarnFramework::PriceSettings&>().GetSellPrice(
+        std::declval<Foundation::Ref<QarnFramework::Combatant>>(),
+        std::declval<Foundation::Ref<QarnFramework::VariableHandler>>(),
+        std::declval<Foundation::Ref<QarnFramework::SelectedDataHandler>>()))>("PriceSettings.GetSellPrice");
 }

@@ -186,6 +186,9 @@ auto QarnFramework::AbilityProxyShortcut::Shown()
         "AbilityProxyShortcut.Shown");
 }
 
-auto QarnFramework::AbilityLinkShortcut::UpdateAbility(Foundation::Ref<QarnFramework::Combatant> a0) -> decltype(std::declval<QarnFramework::AbilityLinkShortcut&>().UpdateAbility(std::declval<Foundation::Ref<QarnFramework::Combatant>>())) {
-    return Unbuilt::Result<decltype(std::declval<QarnFramework::AbilityLinkShortcut&>().UpdateAbility(std::declval<Foundation::Ref<QarnFramework::Combatant>>()))>("AbilityLinkShortcut.UpdateAbility");
+auto QarnFramework::AbilityLinkShortcut::UpdateAbility(Foundation::Ref<QarnFramework::Combatant> a0)
+    -> decltype(std::declval<QarnFramework::AbilityLinkShortcut&>().UpdateAbility(
+        std::declval<Foundation::Ref<QarnFramework::Combatant>>())) {
+    return Unbuilt::Result<decltype(std::declval<QarnFramework::AbilityLinkShortcut&>().UpdateAbility(
+        std::declval<Foundation::Ref<QarnFramework::Combatant>>()))>("AbilityLinkShortcut.UpdateAbility");
 }

@@ -269,10 +269,14 @@ QarnFramework::AIRulesetShortcut::AIRulesetShortcut(int a0, int a1) {}
 
 QarnFramework::CraftingRecipeShortcut::CraftingRecipeShortcut(int a0, int a1) {}
 
-auto QarnFramework::CraftingRecipeShortcut::Setting() -> decltype(std::declval<QarnFramework::CraftingRecipeShortcut&>().Setting()) {
-    return Unbuilt::Result<decltype(std::declval<QarnFramework::CraftingRecipeShortcut&>().Setting())>("CraftingRecipeShortcut.Setting");
+auto QarnFramework::CraftingRecipeShortcut::Setting()
+    -> decltype(std::declval<QarnFramework::CraftingRecipeShortcut&>().Setting()) {
+    return Unbuilt::Result<decltype(std::declval<QarnFramework::CraftingRecipeShortcut&>().Setting())>(
+        "CraftingRecipeShortcut.Setting");
 }
 
-auto QarnFramework::KnowledgeShortcut::CountsQuantity() -> decltype(std::declval<QarnFramework::KnowledgeShortcut&>().CountsQuantity()) {
-    return Unbuilt::Result<decltype(std::declval<QarnFramework::KnowledgeShortcut&>().CountsQuantity())>("KnowledgeShortcut.CountsQuantity");
+auto QarnFramework::KnowledgeShortcut::CountsQuantity()
+    -> decltype(std::declval<QarnFramework::KnowledgeShortcut&>().CountsQuantity()) {
+    return Unbuilt::Result<decltype(std::declval<QarnFramework::KnowledgeShortcut&>().CountsQuantity())>(
+        "KnowledgeShortcut.CountsQuantity");
 }
