@@ -52,3 +52,13 @@ auto QarnFramework::CombatantShortcuts::UnregisterChanges()
     return Unbuilt::Result<decltype(std::declval<QarnFramework::CombatantShortcuts&>().UnregisterChanges())>(
         "CombatantShortcuts.UnregisterChanges");
 }
+
+auto QarnFramework::CombatantShortcuts::AutoAdd(Foundation::Ref<QarnFramework::Combatant> a0,
+                                                Foundation::Ref<QarnFramework::IShortcut> a1)
+    -> decltype(std::declval<QarnFramework::CombatantShortcuts&>().AutoAdd(
+        std::declval<Foundation::Ref<QarnFramework::Combatant>>(),
+        std::declval<Foundation::Ref<QarnFramework::IShortcut>>())) {
+    return Unbuilt::Result<decltype(std::declval<QarnFramework::CombatantShortcuts&>().AutoAdd(
+        std::declval<Foundation::Ref<QarnFramework::Combatant>>(),
+        std::declval<Foundation::Ref<QarnFramework::IShortcut>>()))>("CombatantShortcuts.AutoAdd");
+}

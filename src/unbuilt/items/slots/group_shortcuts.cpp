@@ -33,3 +33,13 @@ auto QarnFramework::GroupShortcuts::RemoveCombatant(Foundation::Ref<QarnFramewor
     return Unbuilt::Result<decltype(std::declval<QarnFramework::GroupShortcuts&>().RemoveCombatant(
         std::declval<Foundation::Ref<QarnFramework::Combatant>>()))>("GroupShortcuts.RemoveCombatant");
 }
+
+auto QarnFramework::GroupShortcuts::AutoAdd(Foundation::Ref<QarnFramework::Combatant> a0,
+                                            Foundation::Ref<QarnFramework::IShortcut> a1)
+    -> decltype(std::declval<QarnFramework::GroupShortcuts&>().AutoAdd(
+        std::declval<Foundation::Ref<QarnFramework::Combatant>>(),
+        std::declval<Foundation::Ref<QarnFramework::IShortcut>>())) {
+    return Unbuilt::Result<decltype(std::declval<QarnFramework::GroupShortcuts&>().AutoAdd(
+        std::declval<Foundation::Ref<QarnFramework::Combatant>>(),
+        std::declval<Foundation::Ref<QarnFramework::IShortcut>>()))>("GroupShortcuts.AutoAdd");
+}

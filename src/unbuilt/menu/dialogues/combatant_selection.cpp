@@ -55,3 +55,14 @@ auto QarnFramework::CombatantSelection::Tick(Foundation::Ref<QarnFramework::GUIB
     return Unbuilt::Result<decltype(std::declval<QarnFramework::CombatantSelection&>().Tick(
         std::declval<Foundation::Ref<QarnFramework::GUIBox>>()))>("CombatantSelection.Tick");
 }
+
+auto QarnFramework::CombatantSelection::ShowUse(Foundation::Ref<QarnFramework::IShortcut> a0,
+                                                Foundation::Ref<QarnFramework::BaseMenuPart> a1, bool a2, bool a3)
+    -> decltype(std::declval<QarnFramework::CombatantSelection&>().ShowUse(
+        std::declval<Foundation::Ref<QarnFramework::IShortcut>>(),
+        std::declval<Foundation::Ref<QarnFramework::BaseMenuPart>>(), std::declval<bool>(), std::declval<bool>())) {
+    return Unbuilt::Result<decltype(std::declval<QarnFramework::CombatantSelection&>().ShowUse(
+        std::declval<Foundation::Ref<QarnFramework::IShortcut>>(),
+        std::declval<Foundation::Ref<QarnFramework::BaseMenuPart>>(), std::declval<bool>(), std::declval<bool>()))>(
+        "CombatantSelection.ShowUse");
+}
