@@ -23,9 +23,3 @@ auto QarnFramework::Currency::SetData(Foundation::Ref<QarnFramework::DataObject>
         std::declval<Foundation::Ref<QarnFramework::DataObject>>())) {
     BaseLanguageData::SetData(a0);
 }
-
-auto QarnFramework::Currency::FormatQuantity(int a0)
-    -> decltype(std::declval<QarnFramework::Currency&>().FormatQuantity(std::declval<int>())) {
-    return Unbuilt::Result<decltype(std::declval<QarnFramework::Currency&>().FormatQuantity(std::declval<int>()))>(
-        "Currency.FormatQuantity");
-}
