@@ -22,7 +22,6 @@ void AssetSource<T>::Upgrade(Ref<DataObject>, std::string_view) {
 
 template Ref<Texture> AssetSource<Texture>::Get() const;
 template Ref<Font> AssetSource<Font>::Get() const;
-template Ref<QarnGameEvent> AssetSource<QarnGameEvent>::Get() const;
 template void AssetSource<Texture>::Upgrade(Ref<DataObject>, std::string_view);
 template Ref<WorldObject> AssetSource<WorldObject>::Get() const;
 template void AssetSource<WorldObject>::Upgrade(Ref<DataObject>, std::string_view);

@@ -68,3 +68,20 @@ auto QarnFramework::GameEventTicker::StartEvent(Foundation::Ref<QarnFramework::Q
         std::declval<Foundation::Ref<QarnFramework::VariableHandler>>(), std::declval<bool>(),
         std::declval<Foundation::Callback<void()>>()))>("GameEventTicker.StartEvent");
 }
+
+auto QarnFramework::GameEventTicker::StartEvent(Foundation::Ref<QarnFramework::QarnGameEvent> a0,
+                                                Foundation::Ref<QarnFramework::IEventStarter> a1,
+                                                Foundation::Ref<Foundation::Managed> a2,
+                                                Foundation::Ref<QarnFramework::SelectedDataHandler> a3, bool a4)
+    -> decltype(std::declval<QarnFramework::GameEventTicker&>().StartEvent(
+        std::declval<Foundation::Ref<QarnFramework::QarnGameEvent>>(),
+        std::declval<Foundation::Ref<QarnFramework::IEventStarter>>(),
+        std::declval<Foundation::Ref<Foundation::Managed>>(),
+        std::declval<Foundation::Ref<QarnFramework::SelectedDataHandler>>(), std::declval<bool>())) {
+    return Unbuilt::Result<decltype(std::declval<QarnFramework::GameEventTicker&>().StartEvent(
+        std::declval<Foundation::Ref<QarnFramework::QarnGameEvent>>(),
+        std::declval<Foundation::Ref<QarnFramework::IEventStarter>>(),
+        std::declval<Foundation::Ref<Foundation::Managed>>(),
+        std::declval<Foundation::Ref<QarnFramework::SelectedDataHandler>>(), std::declval<bool>()))>(
+        "GameEventTicker.StartEvent");
+}
