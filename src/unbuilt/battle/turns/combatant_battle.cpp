@@ -74,3 +74,18 @@ auto QarnFramework::CombatantBattle::SetAttackedBy(Foundation::Ref<QarnFramework
         std::declval<Foundation::Ref<QarnFramework::Combatant>>(), std::declval<bool>()))>(
         "CombatantBattle.SetAttackedBy");
 }
+
+auto QarnFramework::CombatantBattle::GetReuseTime(QarnFramework::UseBlockType a0, int a1)
+    -> decltype(std::declval<QarnFramework::CombatantBattle&>().GetReuseTime(
+        std::declval<QarnFramework::UseBlockType>(), std::declval<int>())) {
+    return Unbuilt::Result<decltype(std::declval<QarnFramework::CombatantBattle&>().GetReuseTime(
+        std::declval<QarnFramework::UseBlockType>(), std::declval<int>()))>("CombatantBattle.GetReuseTime");
+}
+
+auto QarnFramework::CombatantBattle::GetReuseTimeText(QarnFramework::UseBlockType a0, int a1, int a2)
+    -> decltype(std::declval<QarnFramework::CombatantBattle&>().GetReuseTimeText(
+        std::declval<QarnFramework::UseBlockType>(), std::declval<int>(), std::declval<int>())) {
+    return Unbuilt::Result<decltype(std::declval<QarnFramework::CombatantBattle&>().GetReuseTimeText(
+        std::declval<QarnFramework::UseBlockType>(), std::declval<int>(), std::declval<int>()))>(
+        "CombatantBattle.GetReuseTimeText");
+}

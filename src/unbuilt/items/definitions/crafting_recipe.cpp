@@ -40,3 +40,31 @@ auto QarnFramework::CraftingRecipe::CreateItem(Foundation::Ref<QarnFramework::Co
         std::declval<Foundation::Ref<QarnFramework::Combatant>>(), std::declval<Foundation::Callback<void(bool)>>()))>(
         "CraftingRecipe.CreateItem");
 }
+
+auto QarnFramework::CraftingRecipe::CanCreate(Foundation::Ref<QarnFramework::Combatant> a0,
+                                              Foundation::List<Foundation::Ref<QarnFramework::IShortcut>> const& a1,
+                                              QarnFramework::CraftingListCreationType a2)
+    -> decltype(std::declval<QarnFramework::CraftingRecipe&>().CanCreate(
+        std::declval<Foundation::Ref<QarnFramework::Combatant>>(),
+        std::declval<Foundation::List<Foundation::Ref<QarnFramework::IShortcut>> const&>(),
+        std::declval<QarnFramework::CraftingListCreationType>())) {
+    return Unbuilt::Result<decltype(std::declval<QarnFramework::CraftingRecipe&>().CanCreate(
+        std::declval<Foundation::Ref<QarnFramework::Combatant>>(),
+        std::declval<Foundation::List<Foundation::Ref<QarnFramework::IShortcut>> const&>(),
+        std::declval<QarnFramework::CraftingListCreationType>()))>("CraftingRecipe.CanCreate");
+}
+
+auto QarnFramework::CraftingRecipe::CreateItem(
+    Foundation::Ref<QarnFramework::Combatant> a0,
+    Foundation::Ref<Foundation::SharedList<Foundation::Ref<QarnFramework::IShortcut>>> a1,
+    QarnFramework::CraftingListCreationType a2, Foundation::Callback<void(bool)> a3)
+    -> decltype(std::declval<QarnFramework::CraftingRecipe&>().CreateItem(
+        std::declval<Foundation::Ref<QarnFramework::Combatant>>(),
+        std::declval<Foundation::Ref<Foundation::SharedList<Foundation::Ref<QarnFramework::IShortcut>>>>(),
+        std::declval<QarnFramework::CraftingListCreationType>(), std::declval<Foundation::Callback<void(bool)>>())) {
+    return Unbuilt::Result<decltype(std::declval<QarnFramework::CraftingRecipe&>().CreateItem(
+        std::declval<Foundation::Ref<QarnFramework::Combatant>>(),
+        std::declval<Foundation::Ref<Foundation::SharedList<Foundation::Ref<QarnFramework::IShortcut>>>>(),
+        std::declval<QarnFramework::CraftingListCreationType>(), std::declval<Foundation::Callback<void(bool)>>()))>(
+        "CraftingRecipe.CreateItem");
+}

@@ -343,3 +343,14 @@ auto QarnFramework::AbilityShortcut::GetActiveLevel()
     return Unbuilt::Result<decltype(std::declval<QarnFramework::AbilityShortcut&>().GetActiveLevel())>(
         "AbilityShortcut.GetActiveLevel");
 }
+
+auto QarnFramework::AbilityShortcut::SetUseLevel(int a0)
+    -> decltype(std::declval<QarnFramework::AbilityShortcut&>().SetUseLevel(std::declval<int>())) {
+    return Unbuilt::Result<decltype(std::declval<QarnFramework::AbilityShortcut&>().SetUseLevel(std::declval<int>()))>(
+        "AbilityShortcut.SetUseLevel");
+}
+
+auto QarnFramework::AbilityShortcut::Setting() -> decltype(std::declval<QarnFramework::AbilityShortcut&>().Setting()) {
+    return Unbuilt::Result<decltype(std::declval<QarnFramework::AbilityShortcut&>().Setting())>(
+        "AbilityShortcut.Setting");
+}
