@@ -191,3 +191,19 @@ auto QarnFramework::CombatantAbilities::HasTemporary(int a0, int a1)
     return Unbuilt::Result<decltype(std::declval<QarnFramework::CombatantAbilities&>().HasTemporary(
         std::declval<int>(), std::declval<int>()))>("CombatantAbilities.HasTemporary");
 }
+
+auto QarnFramework::CombatantAbilities::Get(Foundation::Ref<QarnFramework::AbilityShortcut> a0)
+    -> decltype(std::declval<QarnFramework::CombatantAbilities&>().Get(
+        std::declval<Foundation::Ref<QarnFramework::AbilityShortcut>>())) {
+    return Unbuilt::Result<decltype(std::declval<QarnFramework::CombatantAbilities&>().Get(
+        std::declval<Foundation::Ref<QarnFramework::AbilityShortcut>>()))>("CombatantAbilities.Get");
+}
+
+auto QarnFramework::CombatantAbilities::Get(
+    std::__cxx11::basic_string<char, std::char_traits<char>, std::allocator<char>> const& a0)
+    -> decltype(std::declval<QarnFramework::CombatantAbilities&>().Get(
+        std::declval<std::__cxx11::basic_string<char, std::char_traits<char>, std::allocator<char>> const&>())) {
+    return Unbuilt::Result<decltype(std::declval<QarnFramework::CombatantAbilities&>().Get(
+        std::declval<std::__cxx11::basic_string<char, std::char_traits<char>, std::allocator<char>> const&>()))>(
+        "CombatantAbilities.Get");
+}

@@ -98,3 +98,31 @@ auto QarnFramework::CombatantEffects::GetTypeAppliedCount(int a0)
     return Unbuilt::Result<decltype(std::declval<QarnFramework::CombatantEffects&>().GetTypeAppliedCount(
         std::declval<int>()))>("CombatantEffects.GetTypeAppliedCount");
 }
+
+auto QarnFramework::CombatantEffects::Add(int a0, Foundation::Ref<QarnFramework::Combatant> a1,
+                                          Foundation::Ref<QarnFramework::StatusEffectCast> a2, bool a3, bool a4,
+                                          Foundation::Ref<Foundation::Managed> a5,
+                                          Foundation::Ref<QarnFramework::VariableHandler> a6,
+                                          Foundation::Ref<QarnFramework::SelectedDataHandler> a7)
+    -> decltype(std::declval<QarnFramework::CombatantEffects&>().Add(
+        std::declval<int>(), std::declval<Foundation::Ref<QarnFramework::Combatant>>(),
+        std::declval<Foundation::Ref<QarnFramework::StatusEffectCast>>(), std::declval<bool>(), std::declval<bool>(),
+        std::declval<Foundation::Ref<Foundation::Managed>>(),
+        std::declval<Foundation::Ref<QarnFramework::VariableHandler>>(),
+        std::declval<Foundation::Ref<QarnFramework::SelectedDataHandler>>())) {
+    return Unbuilt::Result<decltype(std::declval<QarnFramework::CombatantEffects&>().Add(
+        std::declval<int>(), std::declval<Foundation::Ref<QarnFramework::Combatant>>(),
+        std::declval<Foundation::Ref<QarnFramework::StatusEffectCast>>(), std::declval<bool>(), std::declval<bool>(),
+        std::declval<Foundation::Ref<Foundation::Managed>>(),
+        std::declval<Foundation::Ref<QarnFramework::VariableHandler>>(),
+        std::declval<Foundation::Ref<QarnFramework::SelectedDataHandler>>()))>("CombatantEffects.Add");
+}
+
+auto QarnFramework::CombatantEffects::Remove(int a0, bool a1, bool a2, Foundation::Ref<Foundation::Managed> a3)
+    -> decltype(std::declval<QarnFramework::CombatantEffects&>().Remove(
+        std::declval<int>(), std::declval<bool>(), std::declval<bool>(),
+        std::declval<Foundation::Ref<Foundation::Managed>>())) {
+    return Unbuilt::Result<decltype(std::declval<QarnFramework::CombatantEffects&>().Remove(
+        std::declval<int>(), std::declval<bool>(), std::declval<bool>(),
+        std::declval<Foundation::Ref<Foundation::Managed>>()))>("CombatantEffects.Remove");
+}

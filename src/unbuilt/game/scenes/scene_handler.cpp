@@ -63,3 +63,13 @@ auto QarnFramework::SceneHandler::ObjectSelectedDataExist(
         std::declval<std::__cxx11::basic_string<char, std::char_traits<char>, std::allocator<char>> const&>()))>(
         "SceneHandler.ObjectSelectedDataExist");
 }
+
+auto QarnFramework::SceneHandler::Drop(Foundation::Ref<QarnFramework::IShortcut> a0, Engine::Vector3 a1,
+                                       Engine::Vector3 a2, float a3)
+    -> decltype(std::declval<QarnFramework::SceneHandler&>().Drop(
+        std::declval<Foundation::Ref<QarnFramework::IShortcut>>(), std::declval<Engine::Vector3>(),
+        std::declval<Engine::Vector3>(), std::declval<float>())) {
+    return Unbuilt::Result<decltype(std::declval<QarnFramework::SceneHandler&>().Drop(
+        std::declval<Foundation::Ref<QarnFramework::IShortcut>>(), std::declval<Engine::Vector3>(),
+        std::declval<Engine::Vector3>(), std::declval<float>()))>("SceneHandler.Drop");
+}

@@ -50,3 +50,22 @@ auto QarnFramework::ItemGain::Has(Foundation::Ref<QarnFramework::Inventory> a0)
     return Unbuilt::Result<decltype(std::declval<QarnFramework::ItemGain&>().Has(
         std::declval<Foundation::Ref<QarnFramework::Inventory>>()))>("ItemGain.Has");
 }
+
+auto QarnFramework::ItemGain::Add(Foundation::Ref<QarnFramework::Inventory> a0, bool a1, bool a2, bool a3)
+    -> decltype(std::declval<QarnFramework::ItemGain&>().Add(std::declval<Foundation::Ref<QarnFramework::Inventory>>(),
+                                                             std::declval<bool>(), std::declval<bool>(),
+                                                             std::declval<bool>())) {
+    return Unbuilt::Result<decltype(std::declval<QarnFramework::ItemGain&>().Add(
+        std::declval<Foundation::Ref<QarnFramework::Inventory>>(), std::declval<bool>(), std::declval<bool>(),
+        std::declval<bool>()))>("ItemGain.Add");
+}
+
+auto QarnFramework::ItemGain::CheckChance(Foundation::Ref<QarnFramework::Combatant> a0,
+                                          Foundation::Ref<QarnFramework::Combatant> a1)
+    -> decltype(std::declval<QarnFramework::ItemGain&>().CheckChance(
+        std::declval<Foundation::Ref<QarnFramework::Combatant>>(),
+        std::declval<Foundation::Ref<QarnFramework::Combatant>>())) {
+    return Unbuilt::Result<decltype(std::declval<QarnFramework::ItemGain&>().CheckChance(
+        std::declval<Foundation::Ref<QarnFramework::Combatant>>(),
+        std::declval<Foundation::Ref<QarnFramework::Combatant>>()))>("ItemGain.CheckChance");
+}

@@ -235,3 +235,9 @@ auto QarnFramework::EquipShortcut::GetItemType()
     return Unbuilt::Result<decltype(std::declval<QarnFramework::EquipShortcut&>().GetItemType())>(
         "EquipShortcut.GetItemType");
 }
+
+QarnFramework::EquipShortcut::EquipShortcut(QarnFramework::EquipSet a0, int a1, int a2, int a3) {}
+
+auto QarnFramework::EquipShortcut::Setting() -> decltype(std::declval<QarnFramework::EquipShortcut&>().Setting()) {
+    return Unbuilt::Result<decltype(std::declval<QarnFramework::EquipShortcut&>().Setting())>("EquipShortcut.Setting");
+}
