@@ -44,6 +44,33 @@ public:
     static int Range(int min, int max);
     /// Both ends can be drawn.
     static float Range(float min, float max);
+
+    /// Finds the functions of the groups that are routed. A group whose first function was found is not looked up
+    /// again.
+    void Init();
+
+    Ref<WorldObject> InstantiateWorldObject(Ref<WorldObject> model);
+    Ref<WorldObject> InstantiateWorldObject(Ref<WorldObject> model, Vector3 position, Quaternion rotation);
+    void DestroyWorldObject(Ref<WorldObject> object);
+    void DestroyWorldObject(Ref<WorldObject> object, float time);
+    void CallLoadScene(const std::string& sceneName, SceneLoadMode mode);
+    void CallLoadSceneAsync(const std::string& sceneName, SceneLoadMode mode);
+    int CallRange(int min, int max);
+    float CallRange(float min, float max);
+
+private:
+    /// The result of the routed function; none when it failed, which is logged.
+    std::optional<Value> CallCustom(const MethodInfo* method, const std::string& className,
+                                    const std::string& functionName, const List<Value>& arguments);
+
+    const MethodInfo* instantiate = nullptr;
+    const MethodInfo* instantiate2 = nullptr;
+    const MethodInfo* destroy = nullptr;
+    const MethodInfo* destroy2 = nullptr;
+    const MethodInfo* loadScene = nullptr;
+    const MethodInfo* loadSceneAsync = nullptr;
+    const MethodInfo* randomInt = nullptr;
+    const MethodInfo* randomFloat = nullptr;
 };
 
 }  // namespace QarnFramework

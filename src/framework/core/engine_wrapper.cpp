@@ -1,0 +1,219 @@
+#include "framework/core/engine_wrapper.h"
+
+#include "engine/math/random.h"
+#include "framework/core/qarn.h"
+#include "framework/core/records/reflection_type_handler.h"
+#include "framework/settings/game_settings.h"
+
+namespace QarnFramework {
+
+QARN_CLASS(EngineWrapper, BaseData) {
+    QARN_STORED(useCustomInstantiate, instantiateClassName, instantiateFunctionName, instantiateFunctionName2,
+                useCustomDestroy, destroyClassName, destroyFunctionName, destroyFunctionName2, useCustomLoadScene,
+                loadSceneClassName, loadSceneFunctionName, loadSceneAsyncFunctionName, useCustomRandomNumber,
+                randomNumberClassName, randomNumberIntFunctionName, randomNumberFloatFunctionName);
+}
+
+namespace {
+
+Ref<EngineWrapper> Wrapper() {
+    return Qarn::GameSettings()->engineWrapper;
+}
+
+/// A static function that a class registers, found by the arguments that it takes.
+const MethodInfo* FindStatic(const ClassInfo* type, const std::string& name, const List<Value>& sample) {
+    const MethodInfo* method = type && !name.empty() ? type->FindMethod(name, sample) : nullptr;
+    return method && method->isStatic ? method : nullptr;
+}
+
+}  // namespace
+
+// The statics that the framework calls.
+
+Ref<WorldObject> EngineWrapper::Instantiate(Ref<WorldObject> model) {
+    return Wrapper()->InstantiateWorldObject(model);
+}
+
+Ref<WorldObject> EngineWrapper::Instantiate(Ref<WorldObject> model, Vector3 position, Quaternion rotation) {
+    return Wrapper()->InstantiateWorldObject(model, position, rotation);
+}
+
+void EngineWrapper::Destroy(Ref<WorldObject> object) {
+    Wrapper()->DestroyWorldObject(object);
+}
+
+void EngineWrapper::Destroy(Ref<WorldObject> object, float time) {
+    Wrapper()->DestroyWorldObject(object, time);
+}
+
+void EngineWrapper::LoadScene(const std::string& sceneName, SceneLoadMode mode) {
+    Wrapper()->CallLoadScene(sceneName, mode);
+}
+
+void EngineWrapper::LoadSceneAsync(const std::string& sceneName, SceneLoadMode mode) {
+    Wrapper()->CallLoadSceneAsync(sceneName, mode);
+}
+
+int EngineWrapper::Range(int min, int max) {
+    return Wrapper()->CallRange(min, max);
+}
+
+float EngineWrapper::Range(float min, float max) {
+    return Wrapper()->CallRange(min, max);
+}
+
+// Resolving
+
+void EngineWrapper::Init() {
+    const Value object = Ref<WorldObject>();
+    if (useCustomInstantiate && !instantiate) {
+        const ClassInfo* type = ReflectionTypeHandler::GetType(instantiateClassName);
+        instantiate = FindStatic(type, instantiateFunctionName, {object});
+        instantiate2 = FindStatic(type, instantiateFunctionName2, {object, Vector3(), Quaternion()});
+    }
+    if (useCustomDestroy && !destroy) {
+        const ClassInfo* type = ReflectionTypeHandler::GetType(destroyClassName);
+        destroy = FindStatic(type, destroyFunctionName, {object});
+        destroy2 = FindStatic(type, destroyFunctionName2, {object, 0.0F});
+    }
+    if (useCustomLoadScene && !loadScene) {
+        const ClassInfo* type = ReflectionTypeHandler::GetType(loadSceneClassName);
+        loadScene = FindStatic(type, loadSceneFunctionName, {std::string(), SceneLoadMode::Single});
+        loadSceneAsync = FindStatic(type, loadSceneAsyncFunctionName, {std::string(), SceneLoadMode::Single});
+    }
+    if (useCustomRandomNumber && !randomInt) {
+        const ClassInfo* type = ReflectionTypeHandler::GetType(randomNumberClassName);
+        randomInt = FindStatic(type, randomNumberIntFunctionName, {0, 0});
+        randomFloat = FindStatic(type, randomNumberFloatFunctionName, {0.0F, 0.0F});
+    }
+}
+
+std::optional<Value> EngineWrapper::CallCustom(const MethodInfo* method, const std::string& className,
+                                               const std::string& functionName, const List<Value>& arguments) {
+    try {
+        return method->invoke(nullptr, arguments);
+    } catch (const std::exception& error) {
+        LogWarning("Method call failed (" + className + "): " + functionName + "\n" + error.what());
+        return std::nullopt;
+    }
+}
+
+// Routing: a group that is not routed, or whose function is missing or fails, goes to the engine, except that a
+// destruction or scene load without its function does nothing at all.
+
+Ref<WorldObject> EngineWrapper::InstantiateWorldObject(Ref<WorldObject> model) {
+    if (useCustomInstantiate) {
+        if (!instantiate) {
+            Init();
+        }
+        if (instantiate) {
+            const auto result = CallCustom(instantiate, instantiateClassName, instantiateFunctionName, {model});
+            if (auto made = result ? result->Get<Ref<WorldObject>>() : std::nullopt; made && *made) {
+                return *made;
+            }
+        }
+    }
+    return Engine::Instantiate(model);
+}
+
+Ref<WorldObject> EngineWrapper::InstantiateWorldObject(Ref<WorldObject> model, Vector3 position, Quaternion rotation) {
+    if (useCustomInstantiate) {
+        if (!instantiate2) {
+            Init();
+        }
+        if (instantiate2) {
+            const auto result =
+                CallCustom(instantiate2, instantiateClassName, instantiateFunctionName2, {model, position, rotation});
+            if (auto made = result ? result->Get<Ref<WorldObject>>() : std::nullopt; made && *made) {
+                return *made;
+            }
+        }
+    }
+    return Engine::Instantiate(model, position, rotation);
+}
+
+void EngineWrapper::DestroyWorldObject(Ref<WorldObject> object) {
+    if (!useCustomDestroy) {
+        Engine::Destroy(object);
+        return;
+    }
+    if (!destroy) {
+        Init();
+    }
+    if (destroy && !CallCustom(destroy, destroyClassName, destroyFunctionName, {object})) {
+        Engine::Destroy(object);
+    }
+}
+
+void EngineWrapper::DestroyWorldObject(Ref<WorldObject> object, float time) {
+    if (!useCustomDestroy) {
+        Engine::Destroy(object, time);
+        return;
+    }
+    if (!destroy2) {
+        Init();
+    }
+    if (destroy2 && !CallCustom(destroy2, destroyClassName, destroyFunctionName2, {object, time})) {
+        Engine::Destroy(object, time);
+    }
+}
+
+void EngineWrapper::CallLoadScene(const std::string& sceneName, SceneLoadMode mode) {
+    if (!useCustomLoadScene) {
+        Scenes::Load(sceneName, mode);
+        return;
+    }
+    if (!loadScene) {
+        Init();
+    }
+    if (loadScene && !CallCustom(loadScene, loadSceneClassName, loadSceneFunctionName, {sceneName, mode})) {
+        Scenes::Load(sceneName, mode);
+    }
+}
+
+void EngineWrapper::CallLoadSceneAsync(const std::string& sceneName, SceneLoadMode mode) {
+    if (!useCustomLoadScene) {
+        Scenes::LoadAsync(sceneName, mode);
+        return;
+    }
+    if (!loadSceneAsync) {
+        Init();
+    }
+    if (loadSceneAsync &&
+        !CallCustom(loadSceneAsync, loadSceneClassName, loadSceneAsyncFunctionName, {sceneName, mode})) {
+        Scenes::LoadAsync(sceneName, mode);
+    }
+}
+
+int EngineWrapper::CallRange(int min, int max) {
+    if (useCustomRandomNumber) {
+        if (!randomInt) {
+            Init();
+        }
+        if (randomInt) {
+            const auto result = CallCustom(randomInt, randomNumberClassName, randomNumberIntFunctionName, {min, max});
+            if (auto drawn = result ? result->Get<int>() : std::nullopt) {
+                return *drawn;
+            }
+        }
+    }
+    return Engine::Random::Range(min, max);
+}
+
+float EngineWrapper::CallRange(float min, float max) {
+    if (useCustomRandomNumber) {
+        if (!randomFloat) {
+            Init();
+        }
+        if (randomFloat) {
+            const auto result =
+                CallCustom(randomFloat, randomNumberClassName, randomNumberFloatFunctionName, {min, max});
+            if (auto drawn = result ? result->Get<float>() : std::nullopt) {
+                return *drawn;
+            }
+        }
+    }
+    return Engine::Random::Range(min, max);
+}
+
+}  // namespace QarnFramework

@@ -1,0 +1,96 @@
+#include "framework/core/engine_wrapper.h"
+
+#include "engine/math/random.h"
+#include "framework/core/qarn.h"
+#include "framework/settings/game_settings.h"
+#include "support/framework_test.h"
+
+namespace QarnFramework {
+
+/// The functions that a game could route the engine's calls to.
+class CustomEngine : public Managed {
+    QARN_DECLARE(CustomEngine);
+
+public:
+    static inline List<std::string> destroyed;
+
+    static Ref<WorldObject> Instantiate(Ref<WorldObject> model) {
+        auto copy = Engine::Instantiate(model);
+        copy->SetName("Routed");
+        return copy;
+    }
+    static void Destroy(Ref<WorldObject> object) { destroyed.Add(object->Name()); }
+    static int Roll(int /*min*/, int /*max*/) { return 42; }
+    static float Fail(float /*min*/, float /*max*/) { throw Error("no dice"); }
+};
+
+QARN_CLASS(CustomEngine, Managed) {
+    QARN_STATICS(Instantiate, Destroy, Roll, Fail);
+}
+
+namespace {
+
+class EngineWrapperTest : public FrameworkTest {
+protected:
+    EngineWrapperTest() {
+        CustomEngine::destroyed = {};
+        Start();
+        wrapper = Qarn::GameSettings()->engineWrapper;
+    }
+
+    Ref<EngineWrapper> wrapper;
+};
+
+TEST_F(EngineWrapperTest, UnroutedCallsGoToTheEngine) {
+    const auto model = Make<WorldObject>("Model", WorldObject::Placement::Model);
+    const auto copy = EngineWrapper::Instantiate(model);
+    EXPECT_TRUE(copy && copy != model);
+    EngineWrapper::Destroy(copy);
+    Step();
+    EXPECT_FALSE(copy);
+
+    Engine::Random::Inject({1});
+    EXPECT_EQ(EngineWrapper::Range(0, 10), 9);
+}
+
+TEST_F(EngineWrapperTest, RoutedCallsReachTheGamesFunctions) {
+    wrapper->useCustomInstantiate = wrapper->useCustomDestroy = wrapper->useCustomRandomNumber = true;
+    wrapper->instantiateClassName = wrapper->destroyClassName = wrapper->randomNumberClassName =
+        "QarnFramework.CustomEngine";
+    wrapper->instantiateFunctionName = "Instantiate";
+    wrapper->destroyFunctionName = "Destroy";
+    wrapper->randomNumberIntFunctionName = "Roll";
+
+    const auto copy = EngineWrapper::Instantiate(Make<WorldObject>("Model", WorldObject::Placement::Model));
+    EXPECT_EQ(copy->Name(), "Routed");
+    EngineWrapper::Destroy(copy);
+    Step();
+    EXPECT_TRUE(copy);
+    EXPECT_EQ(CustomEngine::destroyed, List<std::string>{"Routed"});
+    EXPECT_EQ(EngineWrapper::Range(0, 10), 42);
+}
+
+TEST_F(EngineWrapperTest, AMissingOrFailingFunctionFallsBackAsEachGroupSays) {
+    wrapper->useCustomInstantiate = wrapper->useCustomDestroy = wrapper->useCustomRandomNumber = true;
+    wrapper->instantiateClassName = wrapper->destroyClassName = "NoSuchClass";
+    wrapper->randomNumberClassName = "QarnFramework.CustomEngine";
+    wrapper->randomNumberIntFunctionName = "Roll";
+    wrapper->randomNumberFloatFunctionName = "Fail";
+
+    // Instantiation still happens; destruction does not.
+    const auto copy = EngineWrapper::Instantiate(Make<WorldObject>("Model", WorldObject::Placement::Model));
+    ASSERT_TRUE(copy);
+    EngineWrapper::Destroy(copy);
+    Step();
+    EXPECT_TRUE(copy);
+
+    // A function that fails warns on every call and leaves the draw to the engine.
+    for (int call = 0; call < 2; ++call) {
+        Engine::Random::Inject({0});
+        EXPECT_EQ(EngineWrapper::Range(2.0F, 5.0F), 2.0F);
+        EXPECT_TRUE(TestLog::TakeWarning("Method call failed (QarnFramework.CustomEngine): Fail\nno dice"));
+    }
+}
+
+}  // namespace
+}  // namespace QarnFramework
