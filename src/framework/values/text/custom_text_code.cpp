@@ -1,8 +1,7 @@
 #include "framework/values/text/custom_text_code.h"
 
 #include "framework/core/data_type.h"
-#include "framework/core/qarn.h"
-#include "framework/game/state/game_handler.h"
+#include "framework/settings/base_language_data.h"
 
 namespace QarnFramework {
 
@@ -22,8 +21,7 @@ void ReplaceCustomCode(std::string& text, const std::string& code, const List<st
     if (code.empty() || !Text::Contains(text, code)) {
         return;
     }
-    auto game = Qarn::Game();
-    text = Text::Replace(std::move(text), code, values.GetOr(game ? game->Language() : 0));
+    text = Text::Replace(std::move(text), code, values.GetOr(CurrentLanguage()));
 }
 
 }  // namespace

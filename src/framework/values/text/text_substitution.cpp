@@ -19,6 +19,7 @@
 #include "framework/journal/research/research_tree_setting.h"
 #include "framework/menu/core/content_sorters.h"
 #include "framework/menu/core/menu_handler.h"
+#include "framework/settings/base_language_data.h"
 #include "framework/settings/language_registry.h"
 #include "framework/settings/registries/attribute_registries.h"
 #include "framework/settings/registries/item_registries.h"
@@ -38,11 +39,6 @@ using Codes = TextCode;
 
 Ref<NumberFormatSettings> Numbers() {
     return Qarn::TextDisplaySettings()->numberFormatting;
-}
-
-int CurrentLanguage() {
-    auto game = Qarn::Game();
-    return game ? game->Language() : 0;
 }
 
 std::string InLanguage(const List<std::string>& texts) {

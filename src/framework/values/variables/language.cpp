@@ -2,8 +2,7 @@
 
 #include "engine/gui/display_content.h"
 #include "framework/core/data_type.h"
-#include "framework/core/qarn.h"
-#include "framework/game/state/game_handler.h"
+#include "framework/settings/base_language_data.h"
 
 namespace QarnFramework {
 
@@ -28,14 +27,9 @@ QARN_CLASS(Language, BaseIndexData) {
 
 namespace {
 
-int GameLanguage() {
-    auto game = Qarn::Game();
-    return game ? game->Language() : 0;
-}
-
 /// The current language's override, with the placeholder standing for the entry's own text.
 std::string Overridden(const List<std::string>& texts, std::string_view placeholder, const std::string& own) {
-    const int language = GameLanguage();
+    const int language = CurrentLanguage();
     if (!texts.HasIndex(language)) {
         return {};
     }
@@ -103,7 +97,7 @@ std::string OverrideLanguageContent::GetDescription(const std::string& entryDesc
 }
 
 Ref<Texture> OverrideLanguageContent::GetIcon() {
-    auto source = icon.GetOr(GameLanguage());
+    auto source = icon.GetOr(CurrentLanguage());
     return source ? source->Get() : Ref<Texture>();
 }
 

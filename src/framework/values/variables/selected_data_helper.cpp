@@ -35,7 +35,7 @@ Ref<VariableHandler> StoreOf(Ref<Managed> object) {
     return {};
 }
 
-Ref<WorldObject> SceneObjectOf(Ref<Managed> object) {
+Ref<WorldObject> SelectedSceneObject(Ref<Managed> object) {
     if (auto sceneObject = As<WorldObject>(object)) {
         return sceneObject;
     }
@@ -114,7 +114,7 @@ List<Ref<VariableHandler>> SelectedDataHelper::GetVariableHandlers(const List<Re
 }
 
 void SelectedDataHelper::GetVariableHandlers(const List<Ref<Managed>>& data, List<Ref<VariableHandler>>& list) {
-    Collect<VariableHandler>(data, list, StoreOf);
+    Collect<VariableHandler>(data, list, [](Ref<Managed> object) { return StoreOf(object); });
 }
 
 List<Ref<WorldObject>> SelectedDataHelper::GetWorldObjects(const List<Ref<Managed>>& data) {
@@ -124,7 +124,7 @@ List<Ref<WorldObject>> SelectedDataHelper::GetWorldObjects(const List<Ref<Manage
 }
 
 void SelectedDataHelper::GetWorldObjects(const List<Ref<Managed>>& data, List<Ref<WorldObject>>& list) {
-    Collect<WorldObject>(data, list, SceneObjectOf);
+    Collect<WorldObject>(data, list, [](Ref<Managed> object) { return SelectedSceneObject(object); });
 }
 
 Ref<Combatant> SelectedDataHelper::GetFirstCombatant(const List<Ref<Managed>>& data) {
@@ -139,7 +139,7 @@ List<Ref<Combatant>> SelectedDataHelper::GetCombatants(const List<Ref<Managed>>&
 }
 
 void SelectedDataHelper::GetCombatants(const List<Ref<Managed>>& data, List<Ref<Combatant>>& list) {
-    Collect<Combatant>(data, list, CombatantOf);
+    Collect<Combatant>(data, list, [](Ref<Managed> object) { return CombatantOf(object); });
 }
 
 Ref<IShortcut> SelectedDataHelper::GetFirstShortcut(const List<Ref<Managed>>& data) {
