@@ -6,7 +6,9 @@
 namespace QarnFramework {
 
 List<std::string> PerLanguage(const std::string& text) {
-    return List<std::string>::Filled(Qarn::Languages()->Count(), text);
+    // Before the project is loaded there is the one language of an empty project.
+    auto languages = Qarn::Languages();
+    return List<std::string>::Filled(languages ? languages->Count() : 1, text);
 }
 
 }  // namespace QarnFramework

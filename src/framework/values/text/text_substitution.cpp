@@ -349,15 +349,16 @@ void ReplaceFactions(std::string& text) {
         return;
     }
     auto factions = Qarn::Game()->Faction();
+    const auto sympathy = [&](int f, int o) { return factions ? factions->GetSympathy(f, o) : 0.0f; };
     CodeReplacer::ReplaceIndex2(text, Codes::FactionSympathy,
-                                [&](int f, int o) { return Numbers()->FormatSympathy(factions->GetSympathy(f, o)); });
+                                [&](int f, int o) { return Numbers()->FormatSympathy(sympathy(f, o)); });
     CodeReplacer::ReplaceIndex2(text, Codes::FactionISympathy, [&](int f, int o) {
-        return Numbers()->FormatSympathy(static_cast<float>(ToInt(factions->GetSympathy(f, o))));
+        return Numbers()->FormatSympathy(static_cast<float>(ToInt(sympathy(f, o))));
     });
     auto benefits = LanguageRegistryOf(QarnDataType::FactionBenefit);
     const auto benefitText = [&](std::string_view code, FunctionRef<std::string(int benefit)> part) {
         CodeReplacer::ReplaceIndex2(text, code, [&](int f, int o) {
-            const int benefit = factions->GetCurrentBenefit(f, o);
+            const int benefit = factions ? factions->GetCurrentBenefit(f, o) : -1;
             return benefit < 0 ? std::string() : part(benefit);
         });
     };

@@ -40,11 +40,13 @@ std::string Overridden(const List<std::string>& texts, std::string_view placehol
 
 void LanguageContent::SetData(Ref<DataObject> data) {
     BaseData::SetData(data);
-    icon->Upgrade(data, "icon");
+    if (icon) {
+        icon->Upgrade(data, "icon");
+    }
 }
 
 Ref<Texture> LanguageContent::GetIcon() {
-    return icon->Get();
+    return AssetOf(icon);
 }
 
 Ref<DisplayContent> LanguageContent::GetContent() {
@@ -53,7 +55,9 @@ Ref<DisplayContent> LanguageContent::GetContent() {
 
 void Language::SetData(Ref<DataObject> data) {
     BaseIndexData::SetData(data);
-    icon->Upgrade(data, "icon");
+    if (icon) {
+        icon->Upgrade(data, "icon");
+    }
 }
 
 int Language::ID() {
@@ -77,7 +81,7 @@ std::string Language::GetIconTextCode() {
 }
 
 Ref<Texture> Language::GetIcon() {
-    return icon->Get();
+    return AssetOf(icon);
 }
 
 Ref<DisplayContent> Language::GetContent() {

@@ -15,11 +15,13 @@ QARN_CLASS(TextImageDescriptionContent, BaseData) {
 
 void TextImageContent::SetData(Ref<DataObject> data) {
     BaseData::SetData(data);
-    icon->Upgrade(data, "icon");
+    if (icon) {
+        icon->Upgrade(data, "icon");
+    }
 }
 
 Ref<Texture> TextImageContent::GetIcon() {
-    return icon->Get();
+    return AssetOf(icon);
 }
 
 Ref<DisplayContent> TextImageContent::GetContent() {
@@ -32,11 +34,13 @@ Ref<ChoiceContent> TextImageContent::GetChoiceContent() {
 
 void TextImageDescriptionContent::SetData(Ref<DataObject> data) {
     BaseData::SetData(data);
-    icon->Upgrade(data, "icon");
+    if (icon) {
+        icon->Upgrade(data, "icon");
+    }
 }
 
 Ref<Texture> TextImageDescriptionContent::GetIcon() {
-    return icon->Get();
+    return AssetOf(icon);
 }
 
 Ref<DisplayContent> TextImageDescriptionContent::GetContent() {

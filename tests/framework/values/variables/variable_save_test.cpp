@@ -1,0 +1,81 @@
+#include "framework/core/data/data_object.h"
+#include "framework/core/project/data_handler.h"
+#include "framework/core/qarn.h"
+#include "framework/game/saves/save_game_menu_settings.h"
+#include "framework/values/variables/variable_handler.h"
+#include "support/framework_test.h"
+
+namespace QarnFramework {
+namespace {
+
+class VariableSaveTest : public FrameworkTest {
+protected:
+    void StartWith(Selector selector, List<std::string> keys) {
+        auto saves = Make<SaveGameMenuSettings>();
+        saves->gameVariableSelector = selector;
+        saves->gameVariableList = keys;
+        SetData(SettingsKind::SaveGameMenuSettings, saves);
+        Start();
+    }
+
+    static Ref<VariableHandler> Filled() {
+        auto store = Make<VariableHandler>();
+        store->Set("name", std::string("Ann"));
+        store->Set("hp", 3.5f);
+        store->Set("open", true);
+        store->Set("spot", Vector3(1, 2, 3));
+        return store;
+    }
+};
+
+TEST_F(VariableSaveTest, SavesWhatTheFilterAllowsAndLoadsItBack) {
+    StartWith(Selector::All, {"hp"});
+    auto store = Filled();
+    auto loaded = Make<VariableHandler>();
+    loaded->LoadGame(store->SaveGame());
+    EXPECT_FALSE(loaded->ContainsFloat("hp"));
+    EXPECT_EQ(loaded->GetString("name"), "Ann");
+    EXPECT_TRUE(loaded->GetBool("open"));
+    EXPECT_EQ(loaded->GetVector3("spot"), Vector3(1, 2, 3));
+    // A kind whose every key is left out is still written, as an empty list.
+    EXPECT_EQ(store->SaveGame()->GetFileArray("floatVars").Count(), 0);
+    EXPECT_TRUE(store->SaveGame()->ContainsArray<DataObject>("floatVars"));
+}
+
+TEST_F(VariableSaveTest, SelectingNoKeysWritesEveryKindEmpty) {
+    StartWith(Selector::Select, {});
+    auto data = Filled()->SaveGame();
+    for (const char* kind : {"stringVars", "boolVars", "floatVars", "vector3Vars"}) {
+        EXPECT_TRUE(data->ContainsArray<DataObject>(kind)) << kind;
+        EXPECT_TRUE(data->GetFileArray(kind).IsEmpty()) << kind;
+    }
+}
+
+TEST_F(VariableSaveTest, WithoutSavingVariablesLoadingEmptiesTheStoreButCopiesKeepTheirs) {
+    StartWith(Selector::None, {});
+    auto store = Filled();
+    EXPECT_TRUE(store->SaveGame()->IsEmpty());
+    auto loaded = Filled();
+    loaded->LoadGame(store->GetCopyData());
+    EXPECT_TRUE(loaded->IsEmpty());
+    // A copied item carries its variables whatever the save settings say.
+    auto copy = Make<VariableHandler>();
+    copy->LoadCopyData(store->GetCopyData());
+    EXPECT_TRUE(copy->IsEqual(store));
+}
+
+TEST_F(VariableSaveTest, OlderSavesHoldPlainValues) {
+    StartWith(Selector::All, {});
+    auto older = Make<DataObject>();
+    older->Set("hp", 3.5f);
+    older->Set("name", std::string_view("Ann"));
+    older->Set("spot", Vector3(1, 2, 3));
+    auto loaded = Make<VariableHandler>();
+    loaded->LoadGame(older);
+    EXPECT_EQ(loaded->GetFloat("hp"), 3.5f);
+    EXPECT_EQ(loaded->GetString("name"), "Ann");
+    EXPECT_EQ(loaded->GetVector3("spot"), Vector3(1, 2, 3));
+}
+
+}  // namespace
+}  // namespace QarnFramework
