@@ -86,5 +86,37 @@ TEST_F(GroupMembershipTest, AGroupsOwnValuesSurviveASaveAndAMissingGUIDIsMadeAne
     EXPECT_NE(renamed->GUID(), group->GUID());
 }
 
+List<std::string> GUIDs(const List<Ref<Combatant>>& list) {
+    return list.Map([](Ref<Combatant> combatant) { return combatant->GUID(); });
+}
+
+TEST_F(GroupMembershipTest, EveryListOfTheMembersSurvivesASave) {
+    auto group = Make<Group>(/*factionID=*/1);
+    const auto a = Member(group);
+    const auto b = Member(group);
+    const auto c = Member(group);
+    group->ChangeBattleSort(c, a);
+    group->LockBattleMember(b, true);
+    group->HideMember(a, true);
+    group->SetLockedLeader(b);
+    group->ChangeVisualSorting(0, 2);
+    ASSERT_EQ(group->GetBattle(), List<Ref<Combatant>>({c, b}));
+    const auto saved = group->SaveGame();
+
+    auto loaded = Make<Group>(saved);
+    loaded->LoadMembers(saved, /*loadPositions=*/false);
+    EXPECT_EQ(GUIDs(loaded->GetGroup()), GUIDs({a, b, c}));
+    EXPECT_EQ(GUIDs(loaded->GetBattle()), GUIDs({c, b}));
+    EXPECT_EQ(GUIDs(loaded->GetLockedBattle()), GUIDs({b}));
+    EXPECT_EQ(GUIDs(loaded->GetHiddenGroup()), GUIDs({a}));
+    EXPECT_EQ(loaded->FieldLeader()->GUID(), b->GUID());
+    List<Ref<Combatant>> shown = loaded->GetGroup();
+    loaded->SortVisual(shown);
+    EXPECT_EQ(GUIDs(shown), GUIDs({b, c, a}));
+    for (auto member : loaded->GetGroup()) {
+        EXPECT_EQ(member->Group(), loaded);
+    }
+}
+
 }  // namespace
 }  // namespace QarnFramework

@@ -1,0 +1,77 @@
+#include "framework/combatants/core/combatant.h"
+#include "framework/combatants/core/combatant_handler.h"
+#include "framework/combatants/group/group.h"
+#include "framework/combatants/status/combatant_status.h"
+#include "framework/core/data/data_object.h"
+#include "framework/core/qarn.h"
+#include "framework/game/state/game_handler.h"
+#include "framework/settings/registries/combatant_registries.h"
+#include "support/framework_test.h"
+
+namespace QarnFramework {
+namespace {
+
+class CombatantSaveTest : public FrameworkTest {
+protected:
+    void SetUp() override {
+        Start();
+        if (!Qarn::Game()->Combatants()) {
+            Qarn::Game()->SetCombatants(Make<CombatantHandler>());
+        }
+    }
+
+    static Ref<Combatant> Create(Ref<Group> group) {
+        return Qarn::Combatants()->Create(0, group, /*showNotification=*/false, /*showConsole=*/false);
+    }
+};
+
+TEST_F(CombatantSaveTest, NamesTheGUIDAndTheTemporaryMarkSurviveASave) {
+    const auto hero = Create(Make<Group>());
+    hero->SetRenameableName("Ayla");
+    hero->SetRenameableDescription("Quick.");
+    hero->SetNameCount("B");
+    hero->SetIsTemporary(true);
+    const auto saved = hero->SaveGame();
+
+    const auto loaded = Make<Combatant>(saved, /*loadPosition=*/false, Make<Group>());
+    EXPECT_EQ(loaded->GUID(), hero->GUID());
+    EXPECT_EQ(loaded->RenameableName(), "Ayla");
+    EXPECT_EQ(loaded->RenameableDescription(), "Quick.");
+    EXPECT_EQ(loaded->NameCount(), "B");
+    EXPECT_EQ(loaded->GetName(), "Ayla B");
+    EXPECT_TRUE(loaded->IsTemporary());
+    EXPECT_EQ(loaded->RealID(), 0);
+}
+
+TEST_F(CombatantSaveTest, EmptyNamesAreNotWritten) {
+    const auto saved = Create(Make<Group>())->SaveGame();
+    for (const char* key : {"newName", "newDescription", "nameCount"}) {
+        EXPECT_FALSE(saved->Contains<std::string>(key)) << key;
+    }
+    EXPECT_TRUE(saved->Contains<std::string>("guid"));
+}
+
+TEST_F(CombatantSaveTest, TheLevelComesFromAnOlderFlatSaveOrFromTheStatusPart) {
+    struct Case {
+        std::optional<int> flat, inStatus;
+        int expected;
+    };
+    for (auto [flat, inStatus, expected] :
+         {Case{7, std::nullopt, 7}, Case{std::nullopt, 5, 5}, Case{std::nullopt, std::nullopt, 1}}) {
+        auto data = Make<DataObject>();
+        data->Set("realID", 0);
+        if (flat) {
+            data->Set("currentLevel", *flat);
+        }
+        if (inStatus) {
+            auto status = Make<DataObject>();
+            status->Set("currentLevel", *inStatus);
+            data->Set("status", status);
+        }
+        const auto loaded = Make<Combatant>(data, /*loadPosition=*/false, Make<Group>());
+        EXPECT_EQ(loaded->Status()->Level(), expected);
+    }
+}
+
+}  // namespace
+}  // namespace QarnFramework
