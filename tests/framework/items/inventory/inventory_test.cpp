@@ -1,0 +1,165 @@
+#include "framework/items/inventory/inventory.h"
+
+#include "framework/core/data/data_object.h"
+#include "framework/items/inventory/inventory_exchange.h"
+#include "framework/items/inventory/item_inventory.h"
+#include "framework/items/items_project.h"
+#include "framework/items/shortcuts/item_shortcut.h"
+#include "framework/items/shortcuts/money_shortcut.h"
+
+namespace QarnFramework {
+namespace {
+
+using Type = InventoryAddType;
+
+/// A box that holds at most `limit` units of space.
+class LimitedBox : public Managed, public virtual IItemBoxInventory {
+    QARN_DECLARE(LimitedBox);
+
+public:
+    float limit = 0;
+
+    Ref<IContent> Content() override { return {}; }
+    bool UseSpaceLimit() override { return true; }
+    float GetInventoryLimit() override { return limit; }
+};
+
+QARN_CLASS(LimitedBox, Managed) {}
+
+List<int> Quantities(Ref<Inventory> inventory) {
+    return inventory->Items()->GetAll().Map([](Ref<ItemShortcut> entry) { return entry->Quantity(); });
+}
+
+class InventoryTest : public ItemsTest {
+protected:
+    Ref<Inventory> inventory;
+    List<int> added;  ///< What each `Added` reported.
+
+    void StartWith(Type addType, int stackLimit) {
+        AddItem(addType, stackLimit);
+        AddCurrency();
+        StartItems();
+        inventory = Make<Inventory>();
+        inventory->Items()->Added() += Bind(inventory, [this](Ref<Inventory>, Ref<IInventoryShortcut>, int quantity,
+                                                              bool, bool, bool) { added.Add(quantity); });
+    }
+
+    /// Of the first item, which the test adds before any other.
+    Ref<ItemShortcut> Potions(int quantity) { return Make<ItemShortcut>(0, quantity); }
+};
+
+TEST_F(InventoryTest, EntriesStackAndSplitByTheirAddType) {
+    struct Case {
+        Type addType;
+        int stackLimit;
+        List<int> held, add, entries, reported;
+    };
+    List<Case> cases = {
+        Case{Type::AutoStack, 10, {8, 10}, {15}, {10, 10, 10, 3}, {2, 0, 10, 3}},
+        Case{Type::AutoStack, -1, {4}, {3, 5}, {12}, {3, 5}},
+        Case{Type::Add, 10, {}, {25}, {10, 10, 5}, {10, 10, 5}},
+        Case{Type::Add, -1, {}, {3, 3}, {3, 3}, {3, 3}},
+        Case{Type::AutoSplit, -1, {}, {3}, {1, 1, 1}, {1, 1, 1}},
+    };
+    for (auto test : cases) {
+        AddItem(test.addType, test.stackLimit);
+    }
+    StartWith(Type::Add, -1);
+    for (int id = 0; id < cases.Count(); ++id) {
+        auto [addType, stackLimit, held, add, entries, reported] = cases[id];
+        inventory->Items()->Clear();
+        // What is held is loaded, so that it is laid out exactly as the case says.
+        auto data = Make<DataObject>();
+        data->Set("itemList", held.Map([&](int quantity) { return Make<ItemShortcut>(id, quantity)->SaveGame(); }));
+        inventory->Items()->LoadGame(data);
+        added.Clear();
+        for (int quantity : add) {
+            EXPECT_TRUE(inventory->Add(Make<ItemShortcut>(id, quantity), false, false, false));
+        }
+        EXPECT_EQ(Quantities(inventory), entries) << "case " << id;
+        EXPECT_EQ(added, reported) << "case " << id;
+    }
+}
+
+TEST_F(InventoryTest, RemovalTakesTheEntryItselfThenEqualOnesAndReportsWhatWasThere) {
+    StartWith(Type::Add, -1);
+    auto own = Potions(2);
+    inventory->Add(own, false, false, false);
+    inventory->Add(Potions(7), false, false, false);
+    List<int> changes;
+    inventory->ContentChanged() += Bind(inventory, [&changes](Ref<Inventory>, ItemDropType, int, int, int quantity,
+                                                              Ref<IShortcut>, bool, bool) { changes.Add(quantity); });
+
+    inventory->Remove(own, 5, false, false);
+    EXPECT_EQ(Quantities(inventory), List<int>{4});
+    inventory->Remove(Potions(1), 9, false, false);
+    EXPECT_EQ(Quantities(inventory), List<int>{});
+    EXPECT_EQ(changes, (List<int>{-5, -4}));
+}
+
+TEST_F(InventoryTest, MoneySaturatesInsteadOfWrappingToNothing) {
+    StartWith(Type::Add, -1);
+    inventory->AddMoney(0, 2'000'000'000, false, false);
+    inventory->AddMoney(0, 2'000'000'000, false, false);
+    EXPECT_EQ(inventory->GetMoney(0), std::numeric_limits<int>::max());
+    EXPECT_EQ(inventory->MoneyCount(), std::numeric_limits<int>::max());
+}
+
+TEST_F(InventoryTest, MoneyOperationsTurnAroundAndNeverGoBelowNothing) {
+    StartWith(Type::Add, -1);
+    List<int> changes;
+    inventory->ContentChanged() += Bind(inventory, [&changes](Ref<Inventory>, ItemDropType, int, int, int quantity,
+                                                              Ref<IShortcut>, bool, bool) { changes.Add(quantity); });
+    inventory->SubMoney(0, 5, false, false);  // Never held: an entry of nothing.
+    inventory->AddMoney(0, 30, false, false);
+    inventory->AddMoney(0, -10, false, false);
+    inventory->SubMoney(0, -5, false, false);
+    inventory->SubMoney(0, 100, false, false);
+    EXPECT_EQ(changes, (List<int>{0, 30, -10, 5, -25}));
+    EXPECT_EQ(inventory->GetMoney(0), 0);
+    EXPECT_TRUE(inventory->HasEnoughMoney(0, 0));
+    List<Ref<IShortcut>> listed;
+    inventory->GetAll({.money = true, .emptyMoney = true}, -1, false, listed);
+    ASSERT_EQ(listed.Count(), 1);
+    EXPECT_EQ(listed[0]->Quantity(), 0);
+}
+
+TEST_F(InventoryTest, ABoxRefusesWhatDoesNotFit) {
+    AddItem(Type::Add, 10);
+    StartItems();
+    auto box = Make<LimitedBox>();
+    box->limit = 20;
+    auto inventory = Make<Inventory>(Ref<IItemBoxInventory>(box));
+    auto potions = Potions(25);
+    EXPECT_TRUE(inventory->Add(potions, false, false, false));
+    EXPECT_EQ(Quantities(inventory), (List<int>{10, 10}));
+    EXPECT_EQ(potions->Quantity(), 5);  // The rest stays with whoever offered it.
+    EXPECT_FLOAT_EQ(inventory->Space(), 20);
+    EXPECT_FALSE(inventory->Add(Potions(1), false, false, false));
+}
+
+TEST_F(InventoryTest, SavedContentComesBackAndOlderLayoutsAreRead) {
+    StartWith(Type::Add, -1);
+    inventory->AddMoney(0, 42, false, false);
+    inventory->Add(Potions(3), false, false, false);
+    inventory->Add(Potions(4), false, false, false);
+    auto loaded = Make<Inventory>();
+    loaded->LoadGame(inventory->SaveGame());
+    EXPECT_EQ(loaded->GetMoney(0), 42);
+    EXPECT_EQ(Quantities(loaded), (List<int>{3, 4}));
+    EXPECT_FLOAT_EQ(loaded->Space(), 7);
+
+    auto older = Make<DataObject>();
+    older->Set("itemList", List<Ref<DataObject>>{Potions(5)->SaveGame(), Make<ItemShortcut>(9, 1)->SaveGame()});
+    auto money = Make<DataObject>();
+    money->Set("0", 7);
+    money->Set("5", 9);  // No such currency.
+    older->Set("money", money);
+    loaded->LoadGame(older);
+    EXPECT_EQ(Quantities(loaded), List<int>{5});
+    EXPECT_EQ(loaded->GetMoney(0), 7);
+    EXPECT_EQ(loaded->GetMoney(5), 0);
+}
+
+}  // namespace
+}  // namespace QarnFramework
