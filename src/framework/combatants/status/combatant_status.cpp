@@ -169,6 +169,43 @@ void CombatantStatus::SetClassDevelopmentAtLevel(int classID, int lvl, int perce
     classDevSV.Set(classID, records);
 }
 
+bool CombatantStatus::GetBaseDevelopmentAtLevel(int& value, int lvl, int statusID) {
+    auto record = baseDevSV.GetOr(lvl, {});
+    return !record.IsNull() && record->GetValue(statusID, value);
+}
+
+bool CombatantStatus::GetClassDevelopmentAtLevel(int& value, int classID, int lvl, int statusID) {
+    if (!classDevSV.Contains(classID)) {
+        return false;
+    }
+    auto record = classDevSV.GetOr(classID, {}).GetOr(lvl, {});
+    return !record.IsNull() && record->GetValue(statusID, value);
+}
+
+bool CombatantStatus::GetBaseDevelopmentBonus(int& value, int lvl, int statusID) {
+    if (statusID < 0 || baseDevSV.IsEmpty()) {
+        return false;
+    }
+    AddBonusUpTo(baseDevSV, value, lvl, statusID);
+    return true;
+}
+
+bool CombatantStatus::GetClassDevelopmentBonus(int& value, int classID, int lvl, int statusID) {
+    if (!classDevSV.Contains(classID)) {
+        return false;
+    }
+    AddBonusUpTo(classDevSV.GetOr(classID, {}), value, lvl, statusID);
+    return true;
+}
+
+void CombatantStatus::AddBonusUpTo(const RecordsByLevel& records, int& value, int lvl, int statusID) {
+    for (const auto& [level, record] : records) {
+        if (level <= lvl && record->statusValue.HasIndex(statusID)) {
+            value = SaturatingAdd(value, record->statusValue[statusID]);
+        }
+    }
+}
+
 void CombatantStatus::AddRecord(RecordsByLevel& records, int lvl, int percentPoints, const List<int>& statusValues) {
     if (records.Contains(lvl)) {
         return;

@@ -124,6 +124,7 @@ private:
     void CreateAttributes(Ref<DifficultyFaction> multipliers);
     static void AddRecord(RecordsByLevel& records, int lvl, int percentPoints, const List<int>& statusValues);
     void RecalculateValues(bool checkDeath);
+    static void AddBonusUpTo(const RecordsByLevel& records, int& value, int lvl, int statusID);
     void LoadClassRecords(Ref<DataObject> data);
     void ResetAttributes();
     /// Limits a value's previewed number to its bounds, as both ends of the preview.

@@ -1,7 +1,20 @@
 #include "framework/combatants/status/status_development.h"
 
+#include "framework/battle/end/battle_end_settings.h"
+#include "framework/battle/end/gains_texts.h"
+#include "framework/combatants/core/combatant.h"
+#include "framework/combatants/status/combatant_class.h"
+#include "framework/combatants/status/combatant_status.h"
+#include "framework/combatants/status/status_value.h"
+#include "framework/combatants/status/status_value_setting.h"
 #include "framework/core/data/data_object.h"
 #include "framework/core/data_type.h"
+#include "framework/core/qarn.h"
+#include "framework/settings/registries/status_registries.h"
+#include "framework/settings/registries/value_registries.h"
+#include "framework/values/formulas/formula.h"
+#include "framework/values/formulas/formula_call.h"
+#include "framework/values/variables/value_helper.h"
 
 namespace QarnFramework {
 
@@ -18,6 +31,238 @@ QARN_CLASS(StatusDevelopment, BaseIndexData) {
 }
 
 QARN_CLASS(StatusDevelopmentRecord, Managed) {}
+
+namespace {
+
+/// The sum of a formula's truncated results, once for each level from `from` up to below `to`.
+int FormulaGrowth(int formulaID, float initial, Ref<Combatant> user, int from, int to) {
+    int total = 0;
+    auto formula = Qarn::Formulas()->Get(formulaID);
+    for (int level = from; level < to; ++level) {
+        total = SaturatingAdd(total, ToInt(formula->Calculate(FormulaCall(initial, user, user))));
+    }
+    return total;
+}
+
+/// What the user's record for a level holds for a status value: its base records, or its current class's.
+bool RecordedValue(Ref<Combatant> user, int lvl, int statusID, bool isBaseLevel, int& value) {
+    auto status = user->Status();
+    if (isBaseLevel) {
+        return status->GetBaseDevelopmentAtLevel(value, lvl, statusID);
+    }
+    return status->GetClassDevelopmentAtLevel(value, user->Class()->ID(), lvl, statusID);
+}
+
+}  // namespace
+
+// One status value's growth
+
+LearnStatusValue::LearnStatusValue(int size, int minValue, int maxValue) {
+    const int count = std::max(size, 1);
+    levelValue = List<int>::Filled(count, minValue);
+    if (count >= 2) {
+        levelValue[count - 1] = maxValue;
+    }
+    const float step = (static_cast<float>(maxValue) - static_cast<float>(minValue)) / static_cast<float>(count);
+    for (int index = 1; index <= count - 2; ++index) {
+        levelValue[index] = ToInt(static_cast<float>(minValue) + step * static_cast<float>(index + 1));
+    }
+}
+
+void LearnStatusValue::SetData(Ref<DataObject> data) {
+    BaseData::SetData(data);
+    data->Get("initValue", startValue);
+}
+
+int LearnStatusValue::GetPercentValue(int points) {
+    return ToInt(ValueHelper::GetRounded(percentValue / 100.0f * static_cast<float>(points), percentRounding));
+}
+
+void LearnStatusValue::Add(int add) {
+    levelValue.Add(add);
+}
+
+void LearnStatusValue::Remove(int index) {
+    if (levelValue.HasIndex(index)) {
+        levelValue.RemoveAt(index);
+    }
+}
+
+void LearnStatusValue::Copy(int index) {
+    if (levelValue.HasIndex(index)) {
+        levelValue.Add(levelValue[index]);
+    }
+}
+
+// The development
+
+StatusDevelopment::StatusDevelopment() = default;
+
+StatusDevelopment::StatusDevelopment(const std::string& name) : name(name) {
+    auto statusValues = Qarn::StatusValues();
+    for (int id = 0; !statusValues.IsNull() && id < statusValues->Count(); ++id) {
+        statusValue.Add(statusValues->Get(id)->IsConsumable() ? Ref<LearnStatusValue>() : Make<LearnStatusValue>());
+    }
+}
+
+int StatusDevelopment::GetValueAtLevel(Ref<Combatant> user, int statusID, int lvl, bool isBaseLevel) {
+    if (statusID == -1) {
+        return PercentPoints(user, lvl, isBaseLevel);
+    }
+    auto learn = statusValue.GetOr(statusID, {});
+    if (learn.IsNull()) {
+        return 0;
+    }
+    int recorded = 0;
+    switch (learn->type) {
+        case StatDevType::None:
+            return learn->startValue;
+        case StatDevType::Curve:
+            return learn->levelValue.GetOr(lvl - minLevel, 0);
+        case StatDevType::Formula:
+            if (RecordedValue(user, lvl, statusID, isBaseLevel, recorded)) {
+                return recorded;
+            }
+            return SaturatingAdd(learn->startValue,
+                                 FormulaGrowth(learn->formulaID, learn->initialValueFormula, user, minLevel, lvl));
+        case StatDevType::Percent:
+            if (RecordedValue(user, lvl, statusID, isBaseLevel, recorded)) {
+                return recorded;
+            }
+            return learn->GetPercentValue(PercentPoints(user, lvl, isBaseLevel));
+    }
+    return 0;
+}
+
+int StatusDevelopment::PercentPoints(Ref<Combatant> user, int lvl, bool isBaseLevel) {
+    if (usePercentCurve) {
+        return percentLevelValue.GetOr(lvl - minLevel, 0);
+    }
+    int recorded = 0;
+    if (RecordedValue(user, lvl, -1, isBaseLevel, recorded) && recorded >= 0) {
+        return recorded;
+    }
+    return SaturatingAdd(percentStartValue,
+                         FormulaGrowth(percentFormulaID, percentInitialValueFormula, user, minLevel, lvl));
+}
+
+std::string StatusDevelopment::IncreaseStatus(Ref<Combatant> user, int lvl, bool isBaseLevelUp) {
+    auto status = user->Status();
+    const int points = GetValueAtLevel(user, -1, lvl, isBaseLevelUp);
+    const int pointsBefore = GetValueAtLevel(user, -1, lvl - 1, isBaseLevelUp);
+    const int count = Qarn::StatusValues()->Count();
+    auto increases = List<int>::Filled(count, 0);
+    for (int id = 0; id < count; ++id) {
+        increases[id] = Increase(user, id, lvl, isBaseLevelUp, SaturatingSubtract(points, pointsBefore));
+    }
+    std::string text;
+    for (int id = 0; id < count; ++id) {
+        auto value = status->Get(id);
+        if (IsLevelling(value, isBaseLevelUp) && !value->Setting()->expFromMinimum) {
+            // The record keeps the threshold of the new level.
+            increases[id] = GetValueAtLevel(user, id, lvl, isBaseLevelUp);
+            value->UpdateDisplayMinMax();
+            continue;
+        }
+        if (increases[id] != 0) {
+            AppendLine(text, Raise(user, value, increases[id]));
+        }
+    }
+    if (isBaseLevelUp) {
+        status->SetBaseDevelopmentAtLevel(lvl, points, increases);
+    } else {
+        status->SetClassDevelopmentAtLevel(user->Class()->ID(), lvl, points, increases);
+    }
+    return text;
+}
+
+bool StatusDevelopment::IsLevelling(Ref<StatusValue> value, bool isBaseLevelUp) {
+    return isBaseLevelUp ? value->IsBaseLevel() : value->IsClassLevel();
+}
+
+int StatusDevelopment::Increase(Ref<Combatant> user, int id, int lvl, bool isBaseLevelUp, int pointsGained) {
+    auto value = user->Status()->Get(id);
+    auto setting = value->Setting();
+    if (value->IsConsumable()) {
+        return 0;
+    }
+    if (IsLevelling(value, isBaseLevelUp)) {
+        if (setting->expFromMinimum) {
+            // Experience beyond the threshold carries over into the new level.
+            value->AddValueAccess(-GetValueAtLevel(user, id, lvl, isBaseLevelUp), /*isCritical=*/false,
+                                  /*checkDeath=*/false, /*checkLevelUp=*/false, /*ignoreBarrier=*/true,
+                                  /*showFlyingText=*/false, /*showConsole=*/false, {});
+        }
+        return 0;
+    }
+    if (value->IsExperience() && !(value->IsNoneLevel() && setting->expEarnOnLevelUp)) {
+        return 0;
+    }
+    auto learn = statusValue.GetOr(id, {});
+    if (learn.IsNull()) {
+        return 0;
+    }
+    switch (learn->type) {
+        case StatDevType::Percent:
+            return learn->GetPercentValue(pointsGained);
+        case StatDevType::Formula:
+            return FormulaGrowth(learn->formulaID, learn->initialValueFormula, user, 0, 1);
+        case StatDevType::Curve: {
+            const int now = GetValueAtLevel(user, id, lvl, isBaseLevelUp);
+            const bool fromMinimum = value->IsExperience() && setting->expFromMinimum;
+            const int before = fromMinimum ? setting->minValue : GetValueAtLevel(user, id, lvl - 1, isBaseLevelUp);
+            return std::abs(SaturatingSubtract(now, before));
+        }
+        case StatDevType::None:
+            return 0;
+    }
+    return 0;
+}
+
+std::string StatusDevelopment::Raise(Ref<Combatant> user, Ref<StatusValue> value, int increase) {
+    const int oldValue = value->Setting()->realValueCount ? value->GetDisplayValue() : value->RealValue();
+    const int oldBase = value->IsNormal() ? value->GetBaseValue() : oldValue;
+    value->AddBaseValue(increase);
+    value->AddValueAccess(increase, /*isCritical=*/false, /*checkDeath=*/true, /*checkLevelUp=*/false,
+                          /*ignoreBarrier=*/false, /*showFlyingText=*/true, /*showConsole=*/true, {});
+    const int newValue = value->Setting()->realValueCount ? value->GetDisplayValue() : value->RealValue();
+    const int newBase = value->IsNormal() ? value->GetBaseValue() : newValue;
+    return Qarn::BattleEnd()->levelUp->GetStatusValueText(user, value->RealID(), increase, oldValue, newValue, oldBase,
+                                                          newBase);
+}
+
+void StatusDevelopment::AppendLine(std::string& text, const std::string& line) {
+    if (line.empty()) {
+        return;
+    }
+    if (!text.empty()) {
+        text += "\n";
+    }
+    text += line;
+}
+
+void StatusDevelopment::AdjustLevel(int& level) {
+    level = std::clamp(level, minLevel, std::max(minLevel, maxLevel));
+}
+
+void StatusDevelopment::MaxLevelChanged() {
+    const int count = std::max(maxLevel - minLevel + 1, 1);
+    if (usePercentCurve) {
+        FitCurve(percentLevelValue, count);
+    }
+    for (auto learn : statusValue) {
+        if (!learn.IsNull() && learn->type == StatDevType::Curve) {
+            FitCurve(learn->levelValue, count);
+        }
+    }
+}
+
+void StatusDevelopment::FitCurve(List<int>& curve, int count) {
+    const int last = curve.IsEmpty() ? 0 : curve.Last();
+    curve.Resize(count, last);
+}
+
+// What one level gave
 
 StatusDevelopmentRecord::StatusDevelopmentRecord(Ref<DataObject> data) {
     LoadGame(data);

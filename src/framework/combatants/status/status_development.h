@@ -59,6 +59,14 @@ public:
     Ref<StatusValueLeafShortcut> GetUpgrade(int statusID, Ref<Combatant> combatant, bool hideMaxed);
     void AdjustLevel(int& level);
     void MaxLevelChanged();
+
+private:
+    int PercentPoints(Ref<Combatant> user, int lvl, bool isBaseLevel);
+    static bool IsLevelling(Ref<StatusValue> value, bool isBaseLevelUp);
+    int Increase(Ref<Combatant> user, int id, int lvl, bool isBaseLevelUp, int pointsGained);
+    static std::string Raise(Ref<Combatant> user, Ref<StatusValue> value, int increase);
+    static void AppendLine(std::string& text, const std::string& line);
+    static void FitCurve(List<int>& curve, int count);
 };
 
 /// What one level gave a combatant. It is kept because formulas may be random.

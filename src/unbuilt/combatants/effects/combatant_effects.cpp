@@ -33,19 +33,6 @@ auto QarnFramework::CombatantEffects::SetStartEffects()
         "CombatantEffects.SetStartEffects");
 }
 
-auto QarnFramework::CombatantEffects::CanChangeStatusValue(int a0, int a1)
-    -> decltype(std::declval<QarnFramework::CombatantEffects&>().CanChangeStatusValue(std::declval<int>(),
-                                                                                      std::declval<int>())) {
-    return Unbuilt::Result<decltype(std::declval<QarnFramework::CombatantEffects&>().CanChangeStatusValue(
-        std::declval<int>(), std::declval<int>()))>("CombatantEffects.CanChangeStatusValue");
-}
-
-auto QarnFramework::CombatantEffects::GetAbsorb(int a0, int a1)
-    -> decltype(std::declval<QarnFramework::CombatantEffects&>().GetAbsorb(std::declval<int>(), std::declval<int>())) {
-    return Unbuilt::Result<decltype(std::declval<QarnFramework::CombatantEffects&>().GetAbsorb(
-        std::declval<int>(), std::declval<int>()))>("CombatantEffects.GetAbsorb");
-}
-
 auto QarnFramework::CombatantEffects::GetAttackAttributes(Foundation::List<int>& a0)
     -> decltype(std::declval<QarnFramework::CombatantEffects&>().GetAttackAttributes(
         std::declval<Foundation::List<int>&>())) {
