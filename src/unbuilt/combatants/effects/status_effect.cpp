@@ -64,3 +64,17 @@ auto QarnFramework::StatusEffect::SaveGame() -> decltype(std::declval<QarnFramew
 auto QarnFramework::StatusEffect::TypeID() -> decltype(std::declval<QarnFramework::StatusEffect&>().TypeID()) {
     return Unbuilt::Result<decltype(std::declval<QarnFramework::StatusEffect&>().TypeID())>("StatusEffect.TypeID");
 }
+
+auto QarnFramework::StatusEffect::CanChangeStatusValue(int a0, int a1)
+    -> decltype(std::declval<QarnFramework::StatusEffect&>().CanChangeStatusValue(std::declval<int>(),
+                                                                                  std::declval<int>())) {
+    return Unbuilt::Result<decltype(std::declval<QarnFramework::StatusEffect&>().CanChangeStatusValue(
+        std::declval<int>(), std::declval<int>()))>("StatusEffect.CanChangeStatusValue");
+}
+
+auto QarnFramework::StatusEffect::GetEffectAbsorb(int a0, int a1)
+    -> decltype(std::declval<QarnFramework::StatusEffect&>().GetEffectAbsorb(std::declval<int>(),
+                                                                             std::declval<int>())) {
+    return Unbuilt::Result<decltype(std::declval<QarnFramework::StatusEffect&>().GetEffectAbsorb(
+        std::declval<int>(), std::declval<int>()))>("StatusEffect.GetEffectAbsorb");
+}
