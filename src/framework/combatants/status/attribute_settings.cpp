@@ -1,8 +1,17 @@
 #include "framework/combatants/status/attribute_settings.h"
 
+#include "engine/gui/display_content.h"
+#include "framework/combatants/core/combatant.h"
+#include "framework/combatants/core/combatant_setting.h"
+#include "framework/core/data/data_object.h"
 #include "framework/core/data_type.h"
+#include "framework/core/qarn.h"
 #include "framework/settings/base_language_data.h"
+#include "framework/settings/registries/attribute_registries.h"
+#include "framework/settings/registries/languages_settings.h"
+#include "framework/values/text/text_settings.h"
 #include "framework/values/variables/language.h"
+#include "framework/values/variables/number_format_settings.h"
 
 namespace QarnFramework {
 
@@ -35,6 +44,146 @@ QARN_CLASS(AttackAttributeSetting, BaseAttributeSetting) {
 
 QARN_CLASS(DefenceAttributeSetting, BaseAttributeSetting) {
     QARN_STORED(attribute);
+}
+
+namespace {
+
+/// One group of immunity texts, read from the settings that older projects kept in place.
+List<Ref<FlyingTextGroup<FlyingTextSettings>>> UpgradeImmunityTexts(Ref<DataObject> data) {
+    Ref<DataObject> settings;
+    if (!data->Get("immunityTextSettings", settings)) {
+        return {};
+    }
+    auto group = Make<FlyingTextGroup<FlyingTextSettings>>();
+    group->settings->SetData(settings);
+    return {group};
+}
+
+Ref<LanguageContent> ContentOf(const List<Ref<LanguageContent>>& languageInfo) {
+    const int language = CurrentLanguage();
+    return languageInfo.GetOr(languageInfo.HasIndex(language) ? language : 0);
+}
+
+}  // namespace
+
+// Sub-attributes
+
+BaseSubAttribute::BaseSubAttribute(const std::string& name) {
+    auto languages = Qarn::Languages();
+    const int count = languages ? languages->Count() : 1;
+    for (int language = 0; language < count; ++language) {
+        languageInfo.Add(Make<LanguageContent>(name));
+    }
+}
+
+void BaseSubAttribute::SetData(Ref<DataObject> data) {
+    BaseData::SetData(data);
+    data->Get("ownImmunityNotification", ownImmunityFlyingText);
+    if (ownImmunityFlyingText) {
+        if (auto upgraded = UpgradeImmunityTexts(data); !upgraded.IsEmpty()) {
+            immunityFlyingText = upgraded;
+        }
+    }
+}
+
+std::string BaseSubAttribute::GetName() {
+    auto content = ContentOf(languageInfo);
+    return content ? content->GetName() : std::string();
+}
+
+std::string BaseSubAttribute::GetShortName() {
+    auto content = ContentOf(languageInfo);
+    return content ? content->GetShortName() : std::string();
+}
+
+std::string BaseSubAttribute::GetDescription() {
+    auto content = ContentOf(languageInfo);
+    return content ? content->GetDescription() : std::string();
+}
+
+Ref<Texture> BaseSubAttribute::GetIcon() {
+    auto content = ContentOf(languageInfo);
+    return content ? content->GetIcon() : Ref<Texture>();
+}
+
+Ref<DisplayContent> BaseSubAttribute::GetContent() {
+    auto content = ContentOf(languageInfo);
+    return content ? content->GetContent() : Make<DisplayContent>();
+}
+
+std::string AttackSubAttribute::GetIconTextCode() {
+    return "#atkattr.subicon" + ToString(TypeID()) + "#" + ToString(ID()) + "#";
+}
+
+Ref<IContentSimple> AttackSubAttribute::GetTypeContent() {
+    return Qarn::AttackAttributes()->Get(TypeID());
+}
+
+std::string DefenceSubAttribute::GetIconTextCode() {
+    return "#defattr.subicon" + ToString(TypeID()) + "#" + ToString(ID()) + "#";
+}
+
+Ref<IContentSimple> DefenceSubAttribute::GetTypeContent() {
+    return Qarn::DefenceAttributes()->Get(TypeID());
+}
+
+// Attributes
+
+void BaseAttributeSetting::SetData(Ref<DataObject> data) {
+    BaseLanguageData::SetData(data);
+    if (auto upgraded = UpgradeImmunityTexts(data); !upgraded.IsEmpty()) {
+        immunityFlyingText = upgraded;
+    }
+}
+
+void BaseAttributeSetting::SetRealID(int id) {
+    BaseLanguageData::SetRealID(id);
+    SetSubIDs();
+}
+
+void BaseAttributeSetting::SetSubIDs() {
+    for (int index = 0; index < SubAttributeCount(); ++index) {
+        SubAttribute(index)->SetIDs(RealID(), index);
+    }
+}
+
+std::string BaseAttributeSetting::FormatValue(float value) {
+    return FormatNumber(value, ownValueFormat ? valueFormat : DefaultValueFormat());
+}
+
+void BaseAttributeSetting::Limit(float& value) {
+    value = std::clamp(value, minValue, std::max(minValue, maxValue));
+}
+
+void BaseAttributeSetting::ShowImmunityFlyingText(Ref<Combatant> combatant, Ref<WorldObject> targetObject,
+                                                  int subAttributeIndex) {
+    if (combatant.IsNull() || subAttributeIndex < 0 || subAttributeIndex >= SubAttributeCount() ||
+        combatant->Setting()->blockFlyingTextsAttributeImmunity) {
+        return;
+    }
+    auto sub = SubAttribute(subAttributeIndex);
+    const bool own = sub->ownImmunityFlyingText;
+    auto settings =
+        FlyingTextGroup<FlyingTextSettings>::Find(own ? sub->immunityFlyingText : immunityFlyingText, combatant);
+    if (!settings.IsNull()) {
+        settings->ShowText(own ? GetName() : sub->GetName(), combatant, targetObject, sub);
+    }
+}
+
+std::string AttackAttributeSetting::GetIconTextCode() {
+    return "#atkattr.icon" + ToString(RealID()) + "#";
+}
+
+std::string AttackAttributeSetting::DefaultValueFormat() {
+    return Qarn::TextDisplaySettings()->numberFormatting->attackAttributeFormat;
+}
+
+std::string DefenceAttributeSetting::GetIconTextCode() {
+    return "#defattr.icon" + ToString(RealID()) + "#";
+}
+
+std::string DefenceAttributeSetting::DefaultValueFormat() {
+    return Qarn::TextDisplaySettings()->numberFormatting->defenceAttributeFormat;
 }
 
 }  // namespace QarnFramework

@@ -1,0 +1,356 @@
+#include "framework/battle/turns/combatant_battle.h"
+#include "framework/combatants/core/combatant.h"
+#include "framework/combatants/core/combatant_setting.h"
+#include "framework/combatants/group/group.h"
+#include "framework/combatants/status/attribute_selections.h"
+#include "framework/combatants/status/attribute_settings.h"
+#include "framework/combatants/status/combatant_status.h"
+#include "framework/combatants/status/direct_changes.h"
+#include "framework/combatants/status/status_change.h"
+#include "framework/combatants/status/status_preview.h"
+#include "framework/combatants/status/status_value.h"
+#include "framework/combatants/status/status_value_attribute_change.h"
+#include "framework/combatants/status/status_value_setting.h"
+#include "framework/combatants/status/value_change.h"
+#include "framework/core/access/access_handler.h"
+#include "framework/core/access/combatant_access_handler.h"
+#include "framework/core/data/data_object.h"
+#include "framework/core/qarn.h"
+#include "framework/game/state/game_handler.h"
+#include "framework/settings/registries/combatant_registries.h"
+#include "framework/settings/registries/status_registries.h"
+#include "framework/values/variables/float_value.h"
+#include "support/framework_test.h"
+
+namespace QarnFramework {
+namespace {
+
+// The status values of the test project, by ID.
+constexpr int kHealthMax = 0;
+constexpr int kHealth = 1;
+constexpr int kShieldMax = 2;
+constexpr int kShield = 3;
+constexpr int kStrength = 4;
+
+/// A project with health behind a shield, a plain strength value, and attack attributes whose first sub-attribute is
+/// fire. The one kind of combatant starts with 100 health, 30 shield and 10 strength.
+class ChangePipelineTest : public FrameworkTest {
+protected:
+    List<Ref<StatusValueSetting>> values;
+    List<Ref<AttackAttributeSetting>> attackAttributes;
+    /// The stored fields of the kind of combatant; its record reads the registries, so it is made by the project.
+    Ref<DataObject> kind = Make<DataObject>();
+    List<Ref<DataObject>> attackStarts;
+
+    ChangePipelineTest() {
+        values.Add(Normal("Health max", 0, 9999));
+        values.Add(Consumable("Health", kHealthMax, StatusValueDeathType::OnMinimum));
+        values.Add(Normal("Shield max", 0, 9999));
+        values.Add(Consumable("Shield", kShieldMax, StatusValueDeathType::None));
+        values.Add(Normal("Strength", 0, kMaxInt));
+        values[kHealth]->barrier.Add(Barrier(kShield, /*fullConsume=*/false));
+        attackAttributes.Add(Element("Element"));
+        kind->Set("noStatusDevelopment", true);
+        kind->Set("startValue", List<int>{100, 0, 30, 0, 10});
+    }
+
+    static Ref<StatusValueSetting> Normal(const std::string& name, int minimum, int maximum) {
+        auto setting = Make<StatusValueSetting>(name);
+        setting->minValue = minimum;
+        setting->maxValue = maximum;
+        return setting;
+    }
+
+    static Ref<StatusValueSetting> Consumable(const std::string& name, int maxStatusID, StatusValueDeathType death) {
+        auto setting = Make<StatusValueSetting>(name);
+        setting->type = StatusValueType::Consumable;
+        setting->maxStatusID = maxStatusID;
+        setting->deathOn = death;
+        return setting;
+    }
+
+    static Ref<BarrierStatusValue> Barrier(int statusID, bool fullConsume) {
+        auto barrier = Make<BarrierStatusValue>();
+        barrier->statusID = statusID;
+        barrier->fullConsume = fullConsume;
+        return barrier;
+    }
+
+    static Ref<AttackAttributeSetting> Element(const std::string& name) {
+        auto attribute = Make<AttackAttributeSetting>(name);
+        attribute->attribute = {Make<AttackSubAttribute>("Fire"), Make<AttackSubAttribute>("Water")};
+        return attribute;
+    }
+
+    /// The target takes `percent` of what fire deals to it.
+    void FireTakes(int attributeID, float percent) {
+        auto start = Make<DataObject>();
+        start->Set("attributeID", attributeID);
+        start->Set("startValue", List<float>{percent, 100.0f});
+        attackStarts.Add(start);
+    }
+
+    template <class Entry>
+    void SetEntries(SettingsKind settingsKind, const List<Ref<Entry>>& entries) {
+        List<Ref<DataObject>> stored;
+        for (auto entry : entries) {
+            stored.Add(entry->GetData());
+        }
+        SetEntryData(settingsKind, stored);
+    }
+
+    void SetEntryData(SettingsKind settingsKind, const List<Ref<DataObject>>& stored) {
+        auto data = Make<DataObject>();
+        data->Set("data", stored);
+        const std::string key = FileKey(settingsKind);
+        SetFile(key, data->GetDataFile(key));
+    }
+
+    void StartProject() {
+        SetEntries(SettingsKind::StatusValuesSettings, values);
+        SetEntries(SettingsKind::AttackAttributesSettings, attackAttributes);
+        kind->Set("atkAttrStart", attackStarts);
+        SetEntryData(SettingsKind::CombatantsSettings, {kind});
+        Start();
+        // The game handler's own start is not written yet; it would make the combatant handler so.
+        Qarn::Game()->SetCombatants(Qarn::Access()->CreateCombatantHandler());
+    }
+
+    /// A combatant of the kind with its status set up. Joining a group needs the player's handler, which the game
+    /// handler does not make yet, so the combatant only points at its group.
+    static Ref<Combatant> Spawn() {
+        auto combatant = Make<Combatant>();
+        combatant->BaseInit(Qarn::Combatants()->Get(0), 0, Make<Group>(0), /*showNotification=*/false,
+                            /*showConsole=*/false, /*loadGame=*/true);
+        auto status = combatant->Status();
+        status->Init(1);
+        status->ResetStatus(/*checkDeath=*/false);
+        status->SetConsumableStartValues();
+        return combatant;
+    }
+
+    static int Value(Ref<Combatant> combatant, int statusID) { return combatant->Status()->Get(statusID)->GetValue(); }
+
+    static void Add(Ref<Combatant> combatant, int statusID, int change) {
+        combatant->Status()->Get(statusID)->AddValueAccess(change, /*isCritical=*/false, /*checkDeath=*/false,
+                                                           /*checkLevelUp=*/false, /*ignoreBarrier=*/false,
+                                                           /*showFlyingText=*/false, /*showConsole=*/false, {});
+    }
+
+    static Ref<ValueChange> Change(SimpleOperator op, int statusID, int amount) {
+        auto change = Make<ValueChange>();
+        change->simpleOperator = op;
+        change->statusID = statusID;
+        change->value = amount;
+        change->showFlyingText = false;
+        change->showConsole = false;
+        return change;
+    }
+
+    /// A change that carries fire of each of the first `count` attack attributes.
+    static Ref<ValueChange> FireChange(SimpleOperator op, int statusID, int amount, AttributeCalculationType type,
+                                       int count = 1) {
+        auto change = Change(op, statusID, amount);
+        change->useAttributeChanges = true;
+        change->attributeChanges = Make<StatusValueAttributeChange>();
+        change->attributeChanges->atkCalculationType = type;
+        for (int attribute = 0; attribute < count; ++attribute) {
+            change->attributeChanges->atkAttribute.Add(Make<AttackAttributeSelection>(attribute, 0));
+        }
+        return change;
+    }
+
+    static int Amount(Ref<ValueChange> change, Ref<Combatant> user, Ref<Combatant> target) {
+        return change->GetChange(user, target, 1.0f, 1.0f, {}, {}, {}, /*showImmunityNotification=*/false);
+    }
+};
+
+TEST_F(ChangePipelineTest, APreviewShowsWhatFireDoesToAShieldedDefendingWeakTarget) {
+    FireTakes(0, 150.0f);
+    StartProject();
+    auto user = Spawn();
+    auto target = Spawn();
+    target->Battle()->SetDefending(true);
+    auto fire = Make<StatusChange>();
+    fire->consume.Add(FireChange(SimpleOperator::Sub, kHealth, 60, AttributeCalculationType::Continuously));
+
+    // 60 fire on a weakness of 150 % is 90, halved by the defence to 45; the shield's 30 go first.
+    auto preview = Make<StatusValueChangeInformation>();
+    for (int id = 0; id < preview->minValue.Count(); ++id) {
+        preview->minValue[id] = preview->maxValue[id] = Value(target, id);
+    }
+    EXPECT_TRUE(fire->GetChangeInfo(preview, user, target, {}, {}));
+    fire->Use(user, target, {}, 1.0f, 1.0f, {}, {}, /*isCritical=*/false, {}, {}, {});
+
+    EXPECT_EQ(Value(target, kShield), 0);
+    EXPECT_EQ(Value(target, kHealth), 85);
+    for (int id : {kHealth, kShield}) {
+        EXPECT_EQ(preview->minValue[id], Value(target, id)) << values[id]->GetName();
+        EXPECT_EQ(preview->maxValue[id], Value(target, id)) << values[id]->GetName();
+    }
+}
+
+TEST_F(ChangePipelineTest, AttributeValuesCombineByTheirCalculation) {
+    attackAttributes.Add(Element("Second element"));
+    FireTakes(0, 150.0f);
+    FireTakes(1, 50.0f);
+    StartProject();
+    auto user = Spawn();
+    auto target = Spawn();
+    struct Case {
+        AttributeCalculationType type;
+        int count, amount;
+    };
+    for (auto [type, count, amount] :
+         {Case{AttributeCalculationType::Continuously, 2, 75}, Case{AttributeCalculationType::PerAttribute, 2, 200},
+          Case{AttributeCalculationType::PerAttributeDivided, 2, 100}, Case{AttributeCalculationType::Highest, 2, 150},
+          Case{AttributeCalculationType::Lowest, 2, 50}, Case{AttributeCalculationType::Highest, 0, 100},
+          Case{AttributeCalculationType::PerAttribute, 0, 100}}) {
+        EXPECT_EQ(Amount(FireChange(SimpleOperator::Sub, kHealth, 100, type, count), user, target), amount)
+            << static_cast<int>(type) << " over " << count;
+    }
+    // A heal is not scaled by the attributes.
+    EXPECT_EQ(
+        Amount(FireChange(SimpleOperator::Add, kHealth, 100, AttributeCalculationType::Continuously, 2), user, target),
+        100);
+}
+
+TEST_F(ChangePipelineTest, AmountsAreRoundedAsAskedAndThenTruncated) {
+    StartProject();
+    auto combatant = Spawn();
+    struct Case {
+        int value;
+        float efficiency;
+        Rounding rounding;
+        int amount;
+    };
+    for (auto [value, efficiency, rounding, amount] :
+         {Case{5, 0.5f, Rounding::Round, 2}, Case{7, 0.5f, Rounding::Round, 4}, Case{-5, 0.5f, Rounding::Round, -2},
+          Case{79, 0.1f, Rounding::None, 7}, Case{-79, 0.1f, Rounding::None, -7}, Case{71, 0.1f, Rounding::Ceil, 8},
+          Case{79, 0.1f, Rounding::Floor, 7}}) {
+        auto change = Change(SimpleOperator::Add, kStrength, value);
+        change->efficiency = efficiency;
+        change->rounding = rounding;
+        EXPECT_EQ(Amount(change, combatant, combatant), amount) << value << " x " << efficiency;
+    }
+}
+
+TEST_F(ChangePipelineTest, DefendingHalvesDamageButNotHealing) {
+    StartProject();
+    auto combatant = Spawn();
+    combatant->Battle()->SetDefending(true);
+    EXPECT_EQ(Amount(Change(SimpleOperator::Sub, kHealth, 40), combatant, combatant), 20);
+    EXPECT_EQ(Amount(Change(SimpleOperator::Add, kHealth, -40), combatant, combatant), -20);
+    EXPECT_EQ(Amount(Change(SimpleOperator::Add, kHealth, 40), combatant, combatant), 40);
+    auto ignoring = Change(SimpleOperator::Sub, kHealth, 40);
+    ignoring->ignoreDefend = true;
+    EXPECT_EQ(Amount(ignoring, combatant, combatant), 40);
+}
+
+TEST_F(ChangePipelineTest, BarriersTakeTheirShareOfADecreaseFirst) {
+    StartProject();
+    auto health = Qarn::StatusValues()->Get(kHealth);
+    struct Case {
+        bool fullConsume;
+        float share;
+        int change, health, shield;
+    };
+    for (auto [fullConsume, share, change, left, shield] :
+         {Case{false, 100.0f, -40, 90, 0}, Case{true, 100.0f, -40, 100, 0}, Case{false, 50.0f, -40, 80, 10},
+          Case{false, 150.0f, -20, 100, 10}, Case{false, 0.0f, -20, 80, 30}, Case{false, 100.0f, 20, 100, 30}}) {
+        health->barrier = {Barrier(kShield, fullConsume)};
+        health->barrier[0]->consumedDamage = Make<FloatValue>(share);
+        auto combatant = Spawn();
+        Add(combatant, kHealth, change);
+        EXPECT_EQ(Value(combatant, kHealth), left) << share << " % of " << change << ", full " << fullConsume;
+        EXPECT_EQ(Value(combatant, kShield), shield) << share << " % of " << change << ", full " << fullConsume;
+    }
+}
+
+TEST_F(ChangePipelineTest, SettingAValueLetsTheBarriersTakeTheirShare) {
+    StartProject();
+    auto combatant = Spawn();
+    combatant->Status()->Get(kHealth)->SetValueAccess(50, false, /*ignoreBarrier=*/false, false, false, {});
+    EXPECT_EQ(Value(combatant, kShield), 0);
+    EXPECT_EQ(Value(combatant, kHealth), 80);
+}
+
+TEST_F(ChangePipelineTest, AddingToALargeValueSaturatesInsteadOfWrapping) {
+    StartProject();
+    auto combatant = Spawn();
+    auto strength = combatant->Status()->Get(kStrength);
+    strength->Set(kMaxInt - 10, kMaxInt - 10);
+    Add(combatant, kStrength, 100);
+    EXPECT_EQ(strength->GetValue(), kMaxInt);
+}
+
+TEST_F(ChangePipelineTest, LoopingBarriersAndMaximumsEndInsteadOfRecursing) {
+    values[kShield]->barrier.Add(Barrier(kHealth, /*fullConsume=*/false));
+    values.Add(Consumable("Left", 6, StatusValueDeathType::None));
+    values.Add(Consumable("Right", 5, StatusValueDeathType::None));
+    StartProject();
+    auto combatant = Spawn();
+
+    EXPECT_EQ(combatant->Status()->Get(kHealth)->GetConsumePotential(), 130);
+    Add(combatant, kHealth, -40);
+    EXPECT_EQ(Value(combatant, kShield) + Value(combatant, kHealth), 90);
+    EXPECT_EQ(combatant->Status()->Get(5)->GetMinValue(), 0);
+}
+
+TEST_F(ChangePipelineTest, UseCostsRefuseOnlyWhatTheUserCannotPay) {
+    StartProject();
+    auto user = Spawn();
+    user->Status()->Get(kStrength)->Set(9, 9);
+    struct Case {
+        SimpleOperator op;
+        int amount;
+        bool exceed, allowed;
+    };
+    for (auto [op, amount, exceed, allowed] :
+         {Case{SimpleOperator::Sub, 10, false, false}, Case{SimpleOperator::Add, -10, false, false},
+          Case{SimpleOperator::Add, -9, false, true}, Case{SimpleOperator::Sub, 10, true, true},
+          Case{SimpleOperator::Set, 100, false, true}}) {
+        auto cost = Make<StatusChange>();
+        cost->consume.Add(Change(op, kStrength, amount));
+        cost->consume[0]->exceedUseCost = exceed;
+        EXPECT_EQ(cost->CanUse(user, {}, {}), allowed) << static_cast<int>(op) << " " << amount;
+    }
+}
+
+TEST_F(ChangePipelineTest, TimedChangesApplyWholePointsAndKeepEachCombatantsRemainder) {
+    StartProject();
+    auto first = Spawn();
+    auto second = Spawn();
+    // A full value is left alone, so both start one below their maximum.
+    for (auto combatant : {first, second}) {
+        combatant->Status()->Get(kHealth)->SetValueAccess(99, false, /*ignoreBarrier=*/true, false, false, {});
+    }
+    auto drain = Make<StatusTimeChange>();
+    drain->statusID = kHealth;
+    drain->ignoreBarrier = true;
+    drain->value = Make<FloatValue>(-2.5f);
+    List<int> firstValues;
+    for (int frame = 0; frame < 8; ++frame) {
+        drain->Tick(0.1f, first);
+        drain->Tick(0.1f, second);
+        firstValues.Add(Value(first, kHealth));
+    }
+    EXPECT_EQ(firstValues, (List<int>{99, 99, 99, 98, 98, 98, 98, 97}));
+    EXPECT_EQ(Value(second, kHealth), 97);
+
+    auto perSecond = Make<StatusTimeChange>();
+    perSecond->statusID = kStrength;
+    perSecond->forcePerSecond = true;
+    perSecond->value = Make<FloatValue>(2.5f);
+    List<int> strength;
+    for (int frame = 0; frame < 20; ++frame) {
+        perSecond->Tick(0.1f, first);
+        strength.Add(Value(first, kStrength));
+    }
+    EXPECT_EQ(strength[8], 10);
+    EXPECT_EQ(strength[9], 12);
+    EXPECT_EQ(strength[19], 15);
+}
+
+}  // namespace
+}  // namespace QarnFramework
