@@ -1,0 +1,64 @@
+#include <benchmark/benchmark.h>
+
+#include "engine/runtime/runtime.h"
+#include "framework/combatants/abilities/ability.h"
+#include "framework/combatants/core/combatant_setting.h"
+#include "framework/core/data/data_file.h"
+#include "framework/core/data/data_object.h"
+#include "framework/core/project/data_handler.h"
+#include "framework/core/project/project_asset.h"
+#include "framework/core/qarn.h"
+#include "framework/items/definitions/item.h"
+#include "framework/settings/registries/combatant_registries.h"
+#include "framework/settings/registries/item_registries.h"
+#include "framework/settings/registries/status_registries.h"
+
+namespace Benchmarks {
+
+using namespace QarnFramework;
+
+/// The text of a registry of `count` default entries.
+template <class Registry, class Entry>
+std::string RegistryText(int count) {
+    auto registry = Make<Registry>();
+    for (int i = 0; i < count; ++i) {
+        registry->data.Add(Make<Entry>());
+    }
+    return registry->GetData()->GetDataFile(registry->FILENAME())->xmlData;
+}
+
+/// A project whose files have not been read yet, as at every start.
+Ref<QarnProjectAsset> Project(const OrderedMap<std::string, std::string>& texts) {
+    auto project = Make<QarnProjectAsset>();
+    for (const auto& [key, text] : texts) {
+        auto file = Make<QarnDataFile>(key, /*encrypted=*/false);
+        file->xmlData = text;
+        project->AddData(key, file);
+    }
+    return project;
+}
+
+/// Loads all kinds of settings of a project with that many items, abilities and combatants in all.
+void LoadProject(benchmark::State& state) {
+    Engine::Runtime runtime;
+    Qarn::Reset();
+    Qarn::Initialize(Make<QarnProjectAsset>());
+    const int third = static_cast<int>(state.range(0)) / 3;
+    const OrderedMap<std::string, std::string> texts{
+        {"items", RegistryText<ItemsSettings, Item>(third)},
+        {"abilities", RegistryText<AbilitiesSettings, Ability>(third)},
+        {"combatants", RegistryText<CombatantsSettings, CombatantSetting>(third)},
+    };
+    for (auto _ : state) {
+        state.PauseTiming();
+        const auto project = Project(texts);
+        state.ResumeTiming();
+        Qarn::Data()->SetProject(project);
+    }
+    state.counters["items"] = Qarn::Items()->Count();
+    Qarn::Reset();
+}
+
+BENCHMARK(LoadProject)->Arg(5000)->Arg(50000)->Unit(benchmark::kMillisecond);
+
+}  // namespace Benchmarks
