@@ -51,7 +51,7 @@ void Formula::UpgradeFixedLimits(Ref<DataObject> data) {
 }
 
 std::string Formula::Describe() {
-    return "Formula " + ToString(RealID()) + " (" + name + ")";
+    return "Formula " + ToString(RealID()) + " \"" + name + "\"";
 }
 
 float Formula::Calculate(FormulaCall& call) {

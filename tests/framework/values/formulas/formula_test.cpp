@@ -1,0 +1,245 @@
+#include "framework/values/formulas/formula.h"
+
+#include "framework/combatants/core/combatant.h"
+#include "framework/core/data/data_object.h"
+#include "framework/core/qarn.h"
+#include "framework/settings/registries/value_registries.h"
+#include "framework/values/formulas/base_steps.h"
+#include "framework/values/formulas/formula_call.h"
+#include "framework/values/formulas/formula_origins.h"
+#include "framework/values/formulas/formula_values.h"
+#include "framework/values/formulas/value_steps.h"
+#include "framework/values/formulas/variable_steps.h"
+#include "framework/values/variables/variable_handler.h"
+#include "support/framework_test.h"
+
+using namespace QarnFramework;
+using namespace QarnFramework::Formulas::Steps;
+
+namespace {
+
+Ref<FormulaFloat> Fixed(float value) {
+    return Make<FormulaFloat>(value);
+}
+
+Ref<FormulaFloat> Source(FormulaFloatType type) {
+    auto source = Make<FormulaFloat>();
+    source->type = type;
+    return source;
+}
+
+Ref<ValueStep> Value(FormulaOperator op, Ref<FormulaFloat> value, int next = -1) {
+    auto step = Make<ValueStep>();
+    step->formulaOperator = op;
+    step->value = value;
+    step->next = next;
+    return step;
+}
+
+Ref<CheckFormulaValueStep> Check(ValueCheckType type, float value, int success, int failed) {
+    auto step = Make<CheckFormulaValueStep>();
+    step->check = Make<FormulaValueCheck>(value);
+    step->check->type = type;
+    step->next = success;
+    step->nextFail = failed;
+    return step;
+}
+
+Ref<Formula> Graph(std::initializer_list<Ref<Formulas::Steps::BaseFormulaStep>> steps, int start = 0) {
+    auto formula = Make<Formula>("Test");
+    formula->step = List<Ref<Formulas::Steps::BaseFormulaStep>>(steps);
+    formula->startIndex = start;
+    return formula;
+}
+
+class FormulaTest : public FrameworkTest {
+protected:
+    Ref<Combatant> user = Make<Combatant>();
+    Ref<Combatant> target = Make<Combatant>();
+
+    float Run(Ref<Formula> formula, float initial = 0) {
+        return formula->Calculate(FormulaCall(initial, user, target));
+    }
+    float Preview(Ref<Formula> formula, float initial = 0) {
+        return formula->CalculatePreview(FormulaCall(initial, user, target));
+    }
+};
+
+TEST_F(FormulaTest, StartValueIsCombinedOnlyWithBothCombatants) {
+    auto formula = Make<Formula>("Start");
+    formula->startValue = Fixed(5);
+    EXPECT_EQ(formula->Calculate(FormulaCall(2, user, target)), 7);
+    EXPECT_EQ(formula->Calculate(FormulaCall(2, Ref<Combatant>(), target)), 2);
+    EXPECT_EQ(formula->Calculate(FormulaCall(2, user, Ref<Combatant>())), 2);
+}
+
+TEST_F(FormulaTest, LimitsHoldInTheCalculationAndThePreview) {
+    struct Case {
+        bool useMin, useMax;
+        float initial, expected;
+    };
+    for (auto [useMin, useMax, initial, expected] :
+         {Case{true, true, 150, 100}, Case{false, true, 150, 100}, Case{true, true, -5, 0}, Case{true, false, 150, 150},
+          Case{false, false, -5, -5}}) {
+        auto formula = Make<Formula>("Limits");
+        formula->useMinValue = useMin;
+        formula->useMaxValue = useMax;
+        formula->maxValue = Fixed(100);
+        EXPECT_EQ(Run(formula, initial), expected) << useMin << useMax << initial;
+        // The preview once ignored the maximum while the minimum was on, and promised values past the cap.
+        EXPECT_EQ(Preview(formula, initial), expected) << useMin << useMax << initial;
+    }
+}
+
+TEST_F(FormulaTest, AGraphLoopsThroughACheckUntilAnExitLeavesTheSteps) {
+    // 0: add 10; 1: below 100 goes back to 0, else to 2, which is past the end.
+    auto formula = Graph({Value(FormulaOperator::Add, Fixed(10), 1), Check(ValueCheckType::IsLess, 100, 0, 2)});
+    EXPECT_EQ(Run(formula, 3), 103);
+    EXPECT_EQ(Preview(formula, 3), 103);
+    formula->startIndex = -1;
+    EXPECT_EQ(Run(formula, 3), 3);
+}
+
+TEST_F(FormulaTest, DisabledStepsPassOnAtTheirFirstExit) {
+    auto check = Check(ValueCheckType::IsGreater, 1000, 1, 2);
+    check->active = false;
+    auto skipped = Value(FormulaOperator::Set, Fixed(99));
+    auto random = Make<RandomStep>();
+    random->random = {2, 3};
+    random->active = false;
+    auto formula = Graph(
+        {check, Value(FormulaOperator::Add, Fixed(1), 4), skipped, Value(FormulaOperator::Add, Fixed(50)), random});
+    // The check would fail and lead to 2; disabled, it takes "Success" to 1, then 4, whose first entry is 2.
+    skipped->active = false;
+    EXPECT_EQ(Run(formula, 0), 1);
+}
+
+TEST_F(FormulaTest, OperatorsCombineNumbersAndDivisionByZeroChangesNothing) {
+    struct Case {
+        FormulaOperator op;
+        float value, expected;
+    };
+    for (auto [op, value, expected] :
+         {Case{FormulaOperator::Add, 3, 11}, Case{FormulaOperator::Sub, 3, 5}, Case{FormulaOperator::Multiply, 3, 24},
+          Case{FormulaOperator::Divide, 2, 4}, Case{FormulaOperator::Divide, 0, 8}, Case{FormulaOperator::Set, 3, 3}}) {
+        EXPECT_EQ(Run(Graph({Value(op, Fixed(value))}), 8), expected) << static_cast<int>(op);
+    }
+    // The current value squares the result.
+    EXPECT_EQ(Run(Graph({Value(FormulaOperator::Multiply, Source(FormulaFloatType::CurrentValue))}), 7), 49);
+}
+
+TEST_F(FormulaTest, RoundingWithSumAddsUpToTheTruncatedResult) {
+    struct Case {
+        Rounding rounding;
+        bool sum;
+        float initial, expected;
+    };
+    for (auto [rounding, sum, initial, expected] :
+         {Case{Rounding::Floor, true, 4.7f, 10}, Case{Rounding::None, true, 4.7f, 4.7f},
+          Case{Rounding::Round, false, 2.5f, 2}, Case{Rounding::Ceil, false, 2.1f, 3}}) {
+        auto step = Make<RoundingStep>();
+        step->rounding = rounding;
+        step->doSum = sum;
+        EXPECT_FLOAT_EQ(Run(Graph({step}), initial), expected) << static_cast<int>(rounding) << sum;
+    }
+}
+
+TEST_F(FormulaTest, LimitAbsoluteAndRandomStepsShapeTheResult) {
+    auto limit = Make<LimitValueStep>();
+    EXPECT_EQ(Run(Graph({limit}), -40), -40);
+    limit->useMin = true;
+    limit->minValue = Fixed(-10);
+    limit->useMax = true;
+    limit->maxValue = Fixed(10);
+    EXPECT_EQ(Run(Graph({limit}), -40), -10);
+    EXPECT_EQ(Run(Graph({Make<AbsoluteValueStep>()}), -3.5f), 3.5f);
+
+    auto random = Make<RandomValueStep>();
+    random->asInt = true;
+    random->min = Fixed(5);
+    random->max = Fixed(5);
+    EXPECT_EQ(Run(Graph({random})), 5);
+}
+
+TEST_F(FormulaTest, AGraphThatNeverLeavesEndsWithAnErrorAndTheCurrentValue) {
+    Start();
+    auto formula = Graph({Value(FormulaOperator::Add, Fixed(1), 0)});
+    formula->name = "Endless";
+    EXPECT_EQ(Run(formula), 1'000'000);
+    EXPECT_TRUE(TestLog::TakeError("\"Endless\""));
+}
+
+TEST_F(FormulaTest, AFormulaThatCallsItselfEndsWithAnErrorInsteadOfOverflowing) {
+    Start();
+    auto self = Source(FormulaFloatType::Formula);
+    self->id = 0;
+    auto formula = Graph({Value(FormulaOperator::Add, self, 1), Value(FormulaOperator::Add, Fixed(1))});
+    formula->name = "Mirror";
+    Qarn::Formulas()->data = {formula};
+    EXPECT_EQ(Run(formula), 64);
+    EXPECT_TRUE(TestLog::TakeError("\"Mirror\""));
+}
+
+TEST_F(FormulaTest, ANestedFormulaSharesTheLocalVariablesOfItsCaller) {
+    // Formula 1 starts at 10, doubles and stores its result locally; formula 0 adds the formula and the variable.
+    auto store = Make<StoreFormulaValueStep>();
+    store->variableOrigin->variableOrigin = VariableOrigin::Local;
+    store->key = Make<FormulaString>("stored");
+    auto inner = Graph({Value(FormulaOperator::Multiply, Fixed(2), 1), store});
+
+    auto nested = Source(FormulaFloatType::Formula);
+    nested->id = 1;
+    nested->initialValue = 10;
+    auto local = Source(FormulaFloatType::GameVariable);
+    local->name = "stored";
+    local->variableOrigin->variableOrigin = VariableOrigin::Local;
+    auto outer = Graph({Value(FormulaOperator::Add, nested, 1), Value(FormulaOperator::Add, local)});
+    SetData(SettingsKind::FormulasSettings, [&] {
+        auto registry = Make<FormulasSettings>();
+        registry->data = {outer, inner};
+        return Ref<BaseData>(registry);
+    }());
+    Start();
+
+    // Read back from the project's text, the graph still calculates 1 + 20 + 20.
+    auto loaded = Qarn::Formulas()->Get(0);
+    ASSERT_EQ(loaded->step.Count(), 2);
+    FormulaCall call(1, user, target);
+    EXPECT_EQ(loaded->Calculate(call), 41);
+    EXPECT_EQ(call.Variables()->GetFloat("stored"), 20);
+    EXPECT_EQ(loaded->CalculatePreview(FormulaCall(1, user, target)), 41);
+}
+
+TEST_F(FormulaTest, OlderFixedLimitsLoadAsFixedSources) {
+    auto data = Make<DataObject>();
+    data->Set("minValue", 1.0f);
+    data->Set("maxValue", 9.0f);
+    data->Set("useMinValue", true);
+    data->Set("useMaxValue", true);
+    auto formula = Make<Formula>();
+    formula->SetData(data);
+    EXPECT_EQ(formula->minValue->value, 1);
+    EXPECT_EQ(formula->maxValue->value, 9);
+    EXPECT_EQ(Run(formula, 20), 9);
+}
+
+TEST_F(FormulaTest, ForkAndCheckExitsAreNamedAndSetByNumber) {
+    auto fork = Make<ChanceForkStep>();
+    fork->range.Add(Make<ChanceFormulaNextNode>());
+    fork->SetNext(2, 7);
+    fork->SetNext(0, 3);
+    fork->SetNext(5, 9);
+    EXPECT_EQ(fork->GetNextCount(), 3);
+    EXPECT_EQ(fork->GetNext(0), 3);
+    EXPECT_EQ(fork->GetNext(2), 7);
+    EXPECT_EQ(fork->GetNext(-1), -1);
+    EXPECT_EQ(fork->GetNextName(0), "Failed");
+    EXPECT_EQ(fork->GetNextName(1), "0: 0 - 0");
+
+    auto check = Check(ValueCheckType::IsEqual, 0, 4, 5);
+    EXPECT_EQ(check->GetNextName(1), "Failed");
+    EXPECT_EQ(check->GetNext(2), -1);
+    EXPECT_EQ(Make<Formula>()->GetNextName(0), "Start");
+}
+
+}  // namespace
