@@ -1,7 +1,9 @@
 #include "framework/items/inventory/inventory.h"
 
 #include "framework/core/data/data_object.h"
+#include "framework/items/inventory/inventory_access_settings.h"
 #include "framework/items/inventory/inventory_exchange.h"
+#include "framework/items/inventory/inventory_notification_settings.h"
 #include "framework/items/inventory/item_inventory.h"
 #include "framework/items/items_project.h"
 #include "framework/items/shortcuts/item_shortcut.h"
@@ -159,6 +161,89 @@ TEST_F(InventoryTest, SavedContentComesBackAndOlderLayoutsAreRead) {
     EXPECT_EQ(Quantities(loaded), List<int>{5});
     EXPECT_EQ(loaded->GetMoney(0), 7);
     EXPECT_EQ(loaded->GetMoney(5), 0);
+}
+
+}  // namespace
+}  // namespace QarnFramework
+
+namespace QarnFramework {
+namespace {
+
+TEST_F(InventoryTest, AQuantityLimitCutsAdditionsDownToWhatIsAllowed) {
+    auto limited = AddItem(Type::AutoStack);
+    limited->ownLimitQuantity = true;
+    limited->limitQuantity = true;
+    limited->quantityLimit = 5;
+    StartItems();
+    auto inventory = Make<Inventory>();
+    auto offered = Potions(7);
+    EXPECT_EQ(inventory->GetAllowedCount(offered), 5);
+    EXPECT_EQ(inventory->GetAllowedQuantity(offered, -1), 5);
+    EXPECT_TRUE(inventory->Add(offered, false, false, false));
+    EXPECT_EQ(inventory->GetCount(offered), 5);
+    EXPECT_FALSE(inventory->CanCollect(Potions(1), -1));
+    EXPECT_FALSE(inventory->Add(Potions(1), false, false, false));
+    EXPECT_EQ(inventory->GetCount(offered), 5);
+}
+
+TEST_F(InventoryTest, MergingMovesEverythingAndEmptiesTheSource) {
+    StartWith(Type::AutoStack, -1);
+    auto other = Make<Inventory>();
+    other->AddMoney(0, 12, false, false);
+    other->Add(Potions(3), false, false, false);
+    inventory->AddMoney(0, 1, false, false);
+    inventory->Add(Potions(2), false, false, false);
+    inventory->Add(other);
+    EXPECT_EQ(inventory->GetMoney(0), 13);
+    EXPECT_EQ(Quantities(inventory), List<int>{5});
+    EXPECT_TRUE(other->IsEmpty());
+    EXPECT_EQ(other->Count(), 0);
+}
+
+TEST_F(InventoryTest, TimestampsOfOneInventoryRiseEvenWithinAFrame) {
+    StartWith(Type::Add, -1);
+    inventory->Add(Potions(1), false, false, false);
+    inventory->Add(Potions(1), false, false, false);
+    auto entries = inventory->Items()->GetAll();
+    ASSERT_EQ(entries.Count(), 2);
+    EXPECT_NEAR(entries[1]->Timestamp() - entries[0]->Timestamp(), 0.01f, 1e-4f);
+    EXPECT_FLOAT_EQ(inventory->LastTimestamp(), entries[1]->Timestamp());
+}
+
+TEST(InventorySettingsTest, OlderKeysAreRead) {
+    struct Case {
+        std::string key;
+        bool value;
+        List<InventoryAddType> types;  // items, weapons, armours
+    };
+    using enum InventoryAddType;
+    for (const auto& [key, value, types] :
+         {Case{"autoStack", true, {AutoStack, AutoStack, AutoStack}}, Case{"autoStack", false, {Add, Add, Add}},
+          Case{"autoStackWeapons", true, {Add, AutoStack, Add}}}) {
+        auto data = Make<DataObject>();
+        data->Set(key, value);
+        if (key != "autoStack") {
+            data->Set("autoStackItems", false);
+        }
+        auto settings = Make<InventorySettings>();
+        settings->SetData(data);
+        EXPECT_EQ((List<InventoryAddType>{settings->itemAddType, settings->weaponAddType, settings->armorAddType}),
+                  types)
+            << key;
+    }
+    auto access = Make<InventoryAccessSettings>();
+    auto misspelt = Make<DataObject>();
+    misspelt->Set("addAIBehavoiurs", true);
+    access->SetData(misspelt);
+    EXPECT_TRUE(access->addAIBehaviours);
+
+    for (bool queued : {true, false}) {
+        auto notifications = Make<InventoryNotificationSettings>();
+        auto older = Make<DataObject>();
+        older->Set("queue", queued);
+        notifications->SetData(older);
+        EXPECT_EQ(notifications->queue, queued ? NotificationQueueType::Queue : NotificationQueueType::Replace);
+    }
 }
 
 }  // namespace
