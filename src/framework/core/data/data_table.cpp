@@ -60,11 +60,6 @@ void DataTable::Add(DataKind kind, std::string_view key, Range value) {
     if (Find(kind, key)) {
         throw Error("An item with the same key has already been added. Key: " + std::string(key));
     }
-    if (entries.empty()) {
-        // Most objects hold a handful of short values: one allocation each, mostly.
-        entries.reserve(8);
-        buffer.reserve(256);
-    }
     const Range keyRange = Keep(key);
     entries.push_back({KeyHash(kind, key), kind, keyRange, value});
     hashFilter |= FilterBit(entries.back().hash);
@@ -82,7 +77,7 @@ bool DataTable::Remove(DataKind kind, std::string_view key) {
     if (!found) {
         return false;
     }
-    entries.erase(entries.begin() + (found - entries.data()));
+    entries.Erase(static_cast<std::size_t>(found - entries.data()));
     hashFilter = 0;
     for (const Entry& entry : entries) {
         hashFilter |= FilterBit(entry.hash);
@@ -105,7 +100,7 @@ DataTable::Range DataTable::Keep(std::string_view bytes) {
         throw Error("A data object cannot hold more than 4 GB");
     }
     const Range range{static_cast<std::uint32_t>(buffer.size()), static_cast<std::uint32_t>(bytes.size())};
-    buffer.insert(buffer.end(), bytes.begin(), bytes.end());
+    buffer.Append(bytes.data(), bytes.size());
     return range;
 }
 

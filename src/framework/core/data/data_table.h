@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <cstring>
 #include <span>
 #include <string_view>
 #include <vector>
@@ -29,6 +30,75 @@ enum class DataKind : std::uint8_t {
     GeneralAsset,
 };
 
+/// A growing array of plain values whose first `N` live inside it, so that a small object needs no memory of its own.
+template <class T, std::size_t N>
+class InlineVector {
+    static_assert(std::is_trivially_copyable_v<T>);
+
+public:
+    InlineVector() = default;
+    InlineVector(const InlineVector&) = delete;
+    InlineVector& operator=(const InlineVector&) = delete;
+    ~InlineVector() {
+        if (items != local) {
+            delete[] items;
+        }
+    }
+
+    std::size_t size() const { return count; }
+    bool empty() const { return count == 0; }
+    T* data() { return items; }
+    const T* data() const { return items; }
+    T& operator[](std::size_t i) { return items[i]; }
+    const T& operator[](std::size_t i) const { return items[i]; }
+    T& back() { return items[count - 1]; }
+    const T* begin() const { return items; }
+    const T* end() const { return items + count; }
+
+    void push_back(const T& item) {
+        Reserve(count + 1);
+        items[count++] = item;
+    }
+
+    void Append(const T* from, std::size_t added) {
+        Reserve(count + added);
+        if (added > 0) {
+            std::memcpy(items + count, from, added * sizeof(T));
+        }
+        count += added;
+    }
+
+    void Erase(std::size_t at) {
+        std::memmove(items + at, items + at + 1, (count - at - 1) * sizeof(T));
+        --count;
+    }
+
+    void clear() { count = 0; }
+
+private:
+    void Reserve(std::size_t needed) {
+        if (needed <= capacity) {
+            return;
+        }
+        std::size_t grown = capacity * 2;
+        while (grown < needed) {
+            grown *= 2;
+        }
+        T* moved = new T[grown];
+        std::memcpy(moved, items, count * sizeof(T));
+        if (items != local) {
+            delete[] items;
+        }
+        items = moved;
+        capacity = grown;
+    }
+
+    T local[N];
+    T* items = local;
+    std::size_t count = 0;
+    std::size_t capacity = N;
+};
+
 /// The storage behind a `DataObject`: one run of entries for all kinds, in the order they were added, and one buffer
 /// for their keys, texts and arrays. A project is some hundred thousand small objects, so allocations are what counts.
 class DataTable {
@@ -46,7 +116,7 @@ public:
         Range value;
     };
 
-    std::span<const Entry> Entries() const { return entries; }
+    std::span<const Entry> Entries() const { return {entries.data(), entries.size()}; }
     const Entry* Find(DataKind kind, std::string_view key) const;
     /// Throws when the kind already has the key.
     void Add(DataKind kind, std::string_view key, Range value);
@@ -62,8 +132,8 @@ private:
     void AddToIndex(std::uint32_t position);
     void RebuildIndex();
 
-    std::vector<Entry> entries;
-    std::vector<char> buffer;
+    InlineVector<Entry, 4> entries;
+    InlineVector<char, 96> buffer;
     /// An open-addressed table of positions plus one. Only large objects have it.
     std::vector<std::uint32_t> index;
     /// One bit for each hash present, so that most misses need no search.
