@@ -1,6 +1,7 @@
 #include "framework/core/data/data_object.h"
 #include "framework/core/data/xml_parser.h"
 #include "framework/core/records/base_data.h"
+#include "support/framework_test.h"
 
 namespace QarnFramework {
 namespace {
@@ -17,12 +18,15 @@ std::optional<std::string> ReadAndWrite(const ClassInfo& type, const std::string
     return data ? std::optional(data->ToXML("record")) : std::nullopt;
 }
 
-// Without a loaded project, records whose constructors or data methods reach the registries throw; they are listed
-// apart, and are walked like the rest once the framework is up around them.
-TEST(RecordRoundTripTest, EveryRecordClassSettlesAfterOneRound) {
+class RecordRoundTripTest : public FrameworkTest {};
+
+// The records are made over an empty project, as settings make them while it loads. A class that throws on the way is
+// listed apart: what it reaches is not written yet.
+TEST_F(RecordRoundTripTest, EveryRecordClassSettlesAfterOneRound) {
+    Start();
     int checked = 0;
     List<std::string> unwritten;
-    List<std::string> needProject;
+    List<std::string> failing;
     for (const ClassInfo* type : ClassRegistry::All()) {
         if (!IsRecordClass(*type)) {
             continue;
@@ -37,13 +41,13 @@ TEST(RecordRoundTripTest, EveryRecordClassSettlesAfterOneRound) {
             EXPECT_EQ(ReadAndWrite(*type, *settled), settled) << type->FullName();
             ++checked;
         } catch (const Error& failure) {
-            needProject.Add(type->FullName() + " (" + failure.what() + ")");
+            failing.Add(type->FullName() + " (" + failure.what() + ")");
         }
     }
     EXPECT_GT(checked, 0);
     RecordProperty("checked", checked);
     RecordProperty("unwritten", Text::Join(unwritten, ", "));
-    RecordProperty("needProject", Text::Join(needProject, ", "));
+    RecordProperty("failing", Text::Join(failing, ", "));
 }
 
 }  // namespace
