@@ -10,6 +10,7 @@
 #include "framework/combatants/status/combatant_status.h"
 #include "framework/combatants/status/status_preview.h"
 #include "framework/combatants/status/status_value.h"
+#include "framework/combatants/status/use_cost_display.h"
 #include "framework/combatants/status/value_change.h"
 #include "framework/core/access/access_handler.h"
 #include "framework/core/access/battle_access_handler.h"
@@ -18,6 +19,7 @@
 #include "framework/core/qarn.h"
 #include "framework/events/core/game_event_ticker.h"
 #include "framework/settings/registries/status_registries.h"
+#include "framework/values/text/text_settings.h"
 
 namespace QarnFramework {
 
@@ -101,6 +103,46 @@ bool StatusChange::CanUse(Ref<Combatant> user, Ref<VariableHandler> localVariabl
         }
     }
     return true;
+}
+
+// Use-cost texts
+
+std::string StatusChange::GetAbilityCostText(Ref<Combatant> user, Ref<AbilityShortcut> ability, float actionCost,
+                                             Ref<VariableHandler> localVariables,
+                                             Ref<SelectedDataHandler> selectedData) {
+    auto display = Qarn::TextDisplaySettings()->useCostDisplay;
+    std::string text;
+    if (display->useCountFirst) {
+        display->AddUseCount(text, ability);
+    }
+    AddCosts(text, user, actionCost, localVariables, selectedData);
+    if (!display->useCountFirst) {
+        display->AddUseCount(text, ability);
+    }
+    return text;
+}
+
+std::string StatusChange::GetItemCostText(Ref<Combatant> user, Ref<ItemShortcut>, float actionCost,
+                                          Ref<VariableHandler> localVariables, Ref<SelectedDataHandler> selectedData) {
+    std::string text;
+    AddCosts(text, user, actionCost, localVariables, selectedData);
+    return text;
+}
+
+void StatusChange::AddCosts(std::string& text, Ref<Combatant> user, float actionCost,
+                            Ref<VariableHandler> localVariables, Ref<SelectedDataHandler> selectedData) {
+    auto display = Qarn::TextDisplaySettings()->useCostDisplay;
+    if (display->actionCostFirst) {
+        display->AddActionCost(text, actionCost);
+    }
+    for (auto change : consume) {
+        if (change->CheckRequirements(user, user)) {
+            display->AddValueChange(text, user, change, localVariables, selectedData);
+        }
+    }
+    if (!display->actionCostFirst) {
+        display->AddActionCost(text, actionCost);
+    }
 }
 
 // Previews

@@ -53,6 +53,11 @@ public:
                                       Ref<SelectedDataHandler> selectedData, List<int>& changes);
     virtual List<int> GetStatusEffectChanges(EffectCast castType);
     virtual void GetStatusEffectChanges(EffectCast castType, List<int>& list);
+
+private:
+    /// The action cost and the value changes, in the order that the display asks for.
+    void AddCosts(std::string& text, Ref<Combatant> user, float actionCost, Ref<VariableHandler> localVariables,
+                  Ref<SelectedDataHandler> selectedData);
 };
 
 /// A change for the targets of a use, which may be meant for one side only or turn back on the user.

@@ -1,6 +1,14 @@
 #include "framework/combatants/status/status_rewards.h"
 
+#include "framework/combatants/core/combatant.h"
+#include "framework/combatants/group/group.h"
+#include "framework/combatants/status/combatant_status.h"
+#include "framework/combatants/status/status_value.h"
+#include "framework/core/data/data_object.h"
 #include "framework/core/data_type.h"
+#include "framework/core/qarn.h"
+#include "framework/settings/game_settings.h"
+#include "framework/values/variables/float_value.h"
 #include "framework/values/variables/value_helper.h"
 
 namespace QarnFramework {
@@ -25,6 +33,42 @@ QARN_CLASS(CombatantExperienceReward, ExperienceReward) {
 
 int LevelDifferenceFactor::GetExperience(int exp) {
     return ToInt(ValueHelper::GetRounded(factor * static_cast<float>(exp), rounding));
+}
+
+void ExperienceReward::SetData(Ref<DataObject> data) {
+    BaseData::SetData(data);
+    if (auto reward = data->Find<int>("reward")) {
+        rewardValue = Make<FloatValue>(static_cast<float>(*reward));
+    }
+}
+
+void NormalStatusValueReward::AddValue(Ref<Combatant> combatant) {
+    if (useChance && !Qarn::GameSettings()->CheckRandom(chance->GetValue(combatant, combatant))) {
+        return;
+    }
+    if (!combatant->Status()->Get(statusID)->IsNormal()) {
+        return;
+    }
+    if (!wholeGroup) {
+        Raise(combatant, ToInt(rewardValue->GetValue(combatant, combatant)));
+        return;
+    }
+    auto group = combatant->Group();
+    const List<Ref<Combatant>> members = onlyBattleGroup ? group->GetBattle() : group->GetGroup();
+    if (members.IsEmpty()) {
+        return;
+    }
+    const float shared = rewardValue->GetValue(combatant, combatant) / static_cast<float>(members.Count());
+    for (auto member : members) {
+        Raise(member, split ? ToInt(shared) : ToInt(rewardValue->GetValue(member, member)));
+    }
+}
+
+void NormalStatusValueReward::Raise(Ref<Combatant> combatant, int amount) {
+    auto value = combatant->Status()->Get(statusID);
+    value->AddBaseValueAccess(amount);
+    value->AddValueAccess(amount, /*isCritical=*/false, /*checkDeath=*/false, /*checkLevelUp=*/true,
+                          /*ignoreBarrier=*/false, /*showFlyingText=*/true, /*showConsole=*/true, {});
 }
 
 }  // namespace QarnFramework

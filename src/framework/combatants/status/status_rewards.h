@@ -53,6 +53,9 @@ public:
     bool split = false;
 
     void AddValue(Ref<Combatant> combatant);
+
+private:
+    void Raise(Ref<Combatant> combatant, int amount);
 };
 
 }  // namespace QarnFramework

@@ -4,10 +4,12 @@
 #include "framework/combatants/group/group.h"
 #include "framework/combatants/status/attribute_selections.h"
 #include "framework/combatants/status/attribute_settings.h"
+#include "framework/combatants/status/bonus_settings.h"
 #include "framework/combatants/status/combatant_status.h"
 #include "framework/combatants/status/direct_changes.h"
 #include "framework/combatants/status/status_change.h"
 #include "framework/combatants/status/status_preview.h"
+#include "framework/combatants/status/status_rewards.h"
 #include "framework/combatants/status/status_value.h"
 #include "framework/combatants/status/status_value_attribute_change.h"
 #include "framework/combatants/status/status_value_setting.h"
@@ -41,6 +43,7 @@ protected:
     /// The stored fields of the kind of combatant; its record reads the registries, so it is made by the project.
     Ref<DataObject> kind = Make<DataObject>();
     List<Ref<DataObject>> attackStarts;
+    List<int> startValues = {100, 0, 30, 0, 10};
 
     ChangePipelineTest() {
         values.Add(Normal("Health max", 0, 9999));
@@ -51,7 +54,6 @@ protected:
         values[kHealth]->barrier.Add(Barrier(kShield, /*fullConsume=*/false));
         attackAttributes.Add(Element("Element"));
         kind->Set("noStatusDevelopment", true);
-        kind->Set("startValue", List<int>{100, 0, 30, 0, 10});
     }
 
     static Ref<StatusValueSetting> Normal(const std::string& name, int minimum, int maximum) {
@@ -109,6 +111,7 @@ protected:
     void StartProject() {
         SetEntries(SettingsKind::StatusValuesSettings, values);
         SetEntries(SettingsKind::AttackAttributesSettings, attackAttributes);
+        kind->Set("startValue", startValues);
         kind->Set("atkAttrStart", attackStarts);
         SetEntryData(SettingsKind::CombatantsSettings, {kind});
         Start();
@@ -350,6 +353,65 @@ TEST_F(ChangePipelineTest, TimedChangesApplyWholePointsAndKeepEachCombatantsRema
     EXPECT_EQ(strength[8], 10);
     EXPECT_EQ(strength[9], 12);
     EXPECT_EQ(strength[19], 15);
+}
+
+TEST_F(ChangePipelineTest, UseCostTextsListEachValueChange) {
+    StartProject();
+    auto user = Spawn();
+    auto cost = Make<StatusChange>();
+    cost->consume.Add(Change(SimpleOperator::Sub, kStrength, 10));
+    cost->consume.Add(Change(SimpleOperator::Sub, kStrength, 5));
+    EXPECT_EQ(cost->GetItemCostText(user, {}, 0.0f, {}, {}), "Strength 10 Strength 5");
+
+    auto ranged = Make<StatusChange>();
+    ranged->consume.Add(Change(SimpleOperator::Sub, kStrength, 0));
+    ranged->consume[0]->valueOrigin = ValueOrigin::Random;
+    ranged->consume[0]->randomMin = 5;
+    ranged->consume[0]->randomMax = 10;
+    EXPECT_EQ(ranged->GetItemCostText(user, {}, 0.0f, {}, {}), "Strength 5 ~ 9");
+}
+
+TEST_F(ChangePipelineTest, FlatAndPercentBonusesAddUpOnTheBaseValue) {
+    startValues[kStrength] = 100;
+    auto strength = Make<StatusValueBonus>();
+    strength->statusID = kStrength;
+    strength->bonus = 10;
+    strength->bonusPercent = 50.0f;
+    auto custom = Make<StatusBonusSetting>();
+    custom->statusBonus.Add(strength);
+    auto bonus = Make<BonusSettings>();
+    bonus->useCustomBonus = true;
+    bonus->custom = custom;
+    kind->Set("bonus", bonus->GetData());
+    StartProject();
+    auto combatant = Spawn();
+    // 10 flat, then 50 % of the base and the flat bonus together.
+    EXPECT_EQ(Value(combatant, kStrength), 165);
+    EXPECT_EQ(combatant->Status()->Get(kStrength)->GetBaseValue(), 100);
+}
+
+TEST_F(ChangePipelineTest, ASavedValueComesBackAndTakesTheDefinitionItNames) {
+    StartProject();
+    auto combatant = Spawn();
+    auto strength = combatant->Status()->Get(kStrength);
+    strength->Set(40, 45);
+    auto data = strength->SaveGame();
+    auto other = combatant->Status()->Get(kShieldMax);
+    other->LoadGame(data);
+    EXPECT_EQ(other->RealID(), kStrength);
+    EXPECT_EQ(other->Setting(), Qarn::StatusValues()->Get(kStrength));
+    EXPECT_EQ(other->GetBaseValue(), 40);
+    EXPECT_EQ(other->GetValue(), 45);
+    EXPECT_EQ(other->GetDisplayValue(), 45);
+}
+
+TEST(LevelDifferenceFactorTest, ScalesAndRoundsExperience) {
+    auto factor = Make<LevelDifferenceFactor>();
+    factor->factor = 0.5f;
+    factor->rounding = Rounding::Ceil;
+    EXPECT_EQ(factor->GetExperience(15), 8);
+    factor->rounding = Rounding::None;
+    EXPECT_EQ(factor->GetExperience(15), 7);
 }
 
 }  // namespace
