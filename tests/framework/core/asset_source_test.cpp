@@ -1,0 +1,61 @@
+#include "framework/core/assets/asset_source.h"
+
+#include "engine/audio/audio_clip.h"
+#include "engine/render/texture.h"
+#include "framework/core/assets/asset_source_cache.h"
+#include "framework/core/assets/asset_source_kinds.h"
+#include "framework/core/data/data_object.h"
+#include "support/framework_test.h"
+
+namespace QarnFramework {
+namespace {
+
+class AssetSourceTest : public FrameworkTest {
+protected:
+    AssetSourceTest() { Start(); }
+};
+
+TEST_F(AssetSourceTest, ANewSourceRefersToNothingDirectly) {
+    auto source = Make<AssetSource<Texture>>();
+    EXPECT_TRUE(Is<ReferenceAssetSource<Texture>>(source->Source()));
+    EXPECT_FALSE(source->HasAsset());
+    EXPECT_FALSE(source->Get());
+    EXPECT_EQ(source->GetSettingsType(), "QarnFramework.ReferenceAssetSource`1");
+
+    source->Upgrade(Make<DataObject>(), "icon");
+    EXPECT_TRUE(Is<ReferenceAssetSource<Texture>>(source->Source()));
+}
+
+TEST_F(AssetSourceTest, TheKindFollowsItsTypeNameAndSurvivesTheDataFormat) {
+    auto source = Make<AssetSource<Texture>>();
+    source->SetSettingsType("QarnFramework.ResourcesAssetSource`1");
+    auto kind = As<ResourcesAssetSource<Texture>>(source->Source());
+    ASSERT_TRUE(kind);
+    kind->resourcePath = "icons/sword";
+
+    auto read = Make<AssetSource<Texture>>();
+    read->SetData(source->GetData());
+    const auto readKind = As<ResourcesAssetSource<Texture>>(read->Source());
+    ASSERT_TRUE(readKind);
+    EXPECT_EQ(readKind->resourcePath, "icons/sword");
+    EXPECT_TRUE(read->HasAsset());
+    EXPECT_EQ(read->Source()->GetInfoText(), "icons/sword");
+}
+
+TEST_F(AssetSourceTest, AResourcePathKeepsItsFirstAnswer) {
+    const auto cache = AssetSourceCache::Instance();
+    EXPECT_FALSE(cache->GetFromResources<Texture>("icons/none"));
+    EXPECT_FALSE(cache->GetFromResources<AudioClip>("icons/none"));
+    cache->Clear(/*unloadResources=*/true, /*unloadAssetBundles=*/true);
+}
+
+TEST_F(AssetSourceTest, AMissingBundleWarnsEachTime) {
+    const auto cache = AssetSourceCache::Instance();
+    for (int attempt = 0; attempt < 2; ++attempt) {
+        EXPECT_FALSE(cache->LoadAssetBundle("streaming/none.zip", AssetBundleLoadType::LoadFromMemory));
+        EXPECT_TRUE(TestLog::TakeWarning("Couldn't load asset bundle at path: streaming/none.zip"));
+    }
+}
+
+}  // namespace
+}  // namespace QarnFramework
