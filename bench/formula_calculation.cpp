@@ -1,41 +1,77 @@
 #include <benchmark/benchmark.h>
 
+#include "engine/runtime/runtime.h"
 #include "framework/combatants/core/combatant.h"
+#include "framework/combatants/group/group.h"
+#include "framework/combatants/status/combatant_status.h"
+#include "framework/combatants/status/status_value_setting.h"
+#include "framework/core/access/access_handler.h"
+#include "framework/core/data/data_file.h"
+#include "framework/core/data/data_object.h"
+#include "framework/core/project/project_asset.h"
+#include "framework/core/qarn.h"
+#include "framework/game/state/game_handler.h"
+#include "framework/settings/registries/combatant_registries.h"
+#include "framework/settings/registries/status_registries.h"
 #include "framework/values/formulas/base_steps.h"
+#include "framework/values/formulas/combatant_value_steps.h"
 #include "framework/values/formulas/formula.h"
 #include "framework/values/formulas/formula_call.h"
 #include "framework/values/formulas/formula_origins.h"
 #include "framework/values/formulas/formula_values.h"
 #include "framework/values/formulas/value_steps.h"
-#include "framework/values/variables/variable_handler.h"
 
 namespace Benchmarks {
 
 using namespace QarnFramework;
 using namespace QarnFramework::Formulas::Steps;
 
-/// A number that the user or the target holds.
-Ref<FormulaFloat> Held(StatusOrigin whose, const std::string& name) {
-    auto value = Make<FormulaFloat>();
-    value->type = FormulaFloatType::GameVariable;
-    value->name = name;
-    value->variableOrigin->variableOrigin = VariableOrigin::Object;
-    value->variableOrigin->origin = Make<FormulaStatusOrigin>();
-    value->variableOrigin->origin->origin = whose;
-    return value;
+constexpr int kAttack = 0;
+constexpr int kStrength = 1;
+constexpr int kDefence = 2;
+
+/// A project of three status values and one kind of combatant that has 120 attack, 15 strength and 40 defence.
+Ref<QarnProjectAsset> StatusProject() {
+    auto values = Make<DataObject>();
+    List<Ref<DataObject>> settings;
+    for (const char* name : {"Attack", "Strength", "Defence"}) {
+        auto setting = Make<StatusValueSetting>(name);
+        setting->maxValue = 9999;
+        settings.Add(setting->GetData());
+    }
+    values->Set("data", settings);
+    auto kind = Make<DataObject>();
+    kind->Set("noStatusDevelopment", true);
+    kind->Set("startValue", List<int>{120, 15, 40});
+    auto combatants = Make<DataObject>();
+    combatants->Set("data", List<Ref<DataObject>>{kind});
+
+    auto project = Make<QarnProjectAsset>();
+    project->AddData("statusValues", values->GetDataFile("statusValues"));
+    project->AddData("combatants", combatants->GetDataFile("combatants"));
+    return project;
 }
 
-Ref<ValueStep> Combine(FormulaOperator op, Ref<FormulaFloat> value, int next) {
-    auto step = Make<ValueStep>();
+Ref<Combatant> Spawn() {
+    auto combatant = Make<Combatant>();
+    combatant->BaseInit(Qarn::Combatants()->Get(0), 0, Make<Group>(0), /*showNotification=*/false,
+                        /*showConsole=*/false, /*loadGame=*/true);
+    combatant->Status()->Init(1);
+    combatant->Status()->ResetStatus(/*checkDeath=*/false);
+    return combatant;
+}
+
+Ref<StatusValueStep> Read(FormulaOperator op, StatusOrigin whose, int status, int next) {
+    auto step = Make<StatusValueStep>();
     step->formulaOperator = op;
-    step->value = value;
+    step->origin->origin = whose;
+    step->status = status;
     step->next = next;
     return step;
 }
 
-/// Attack less defence, scaled by strength and a random factor, limited, rounded and halved past a cap.
+/// (attack + strength - target defence) times a random factor, limited, rounded and halved past a cap.
 Ref<Formula> DamageFormula() {
-    auto formula = Make<Formula>("Damage");
     auto random = Make<RandomValueStep>();
     random->formulaOperator = FormulaOperator::Multiply;
     random->min = Make<FormulaFloat>(0.9f);
@@ -54,29 +90,39 @@ Ref<Formula> DamageFormula() {
     cap->check = Make<FormulaValueCheck>(5000.0f);
     cap->check->type = ValueCheckType::IsGreater;
     cap->next = 7;
-    formula->step = {Combine(FormulaOperator::Set, Held(StatusOrigin::User, "attack"), 1),
-                     Combine(FormulaOperator::Sub, Held(StatusOrigin::Target, "defence"), 2),
-                     Combine(FormulaOperator::Multiply, Held(StatusOrigin::User, "strength"), 3),
+    auto halve = Make<ValueStep>();
+    halve->formulaOperator = FormulaOperator::Multiply;
+    halve->value = Make<FormulaFloat>(0.5f);
+
+    auto formula = Make<Formula>("Damage");
+    formula->step = {Read(FormulaOperator::Set, StatusOrigin::User, kAttack, 1),
+                     Read(FormulaOperator::Add, StatusOrigin::User, kStrength, 2),
+                     Read(FormulaOperator::Sub, StatusOrigin::Target, kDefence, 3),
                      random,
                      limit,
                      rounding,
                      cap,
-                     Combine(FormulaOperator::Multiply, Make<FormulaFloat>(0.5f), -1)};
+                     halve};
     formula->startIndex = 0;
     return formula;
 }
 
 void Formula(benchmark::State& state) {
-    auto user = Make<Combatant>();
-    auto target = Make<Combatant>();
-    user->Variables()->Set("attack", 120.0f);
-    user->Variables()->Set("strength", 1.5f);
-    target->Variables()->Set("defence", 40.0f);
+    Engine::Runtime runtime;
+    Qarn::Reset();
+    Qarn::Initialize(StatusProject());
+    Qarn::Game()->SetCombatants(Qarn::Access()->CreateCombatantHandler());
+    auto user = Spawn();
+    auto target = Spawn();
     auto formula = DamageFormula();
+    float damage = 0;
     for (auto _ : state) {
         FormulaCall call(0, user, target);
-        benchmark::DoNotOptimize(formula->Calculate(call));
+        damage = formula->Calculate(call);
+        benchmark::DoNotOptimize(damage);
     }
+    state.counters["damage"] = damage;
+    Qarn::Reset();
 }
 BENCHMARK(Formula);
 

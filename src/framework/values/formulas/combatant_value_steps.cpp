@@ -145,8 +145,8 @@ List<Ref<Combatant>> MembersOf(Ref<Combatant> combatant, bool onlyBattle) {
     return onlyBattle ? group->GetBattle() : group->GetGroup();
 }
 
-Reading StatusReading(Ref<Combatant> combatant, int status, StatusValueOrigin origin, bool preview) {
-    auto value = combatant->Status()->Get(status);
+Reading StatusReading(Combatant& combatant, int status, StatusValueOrigin origin, bool preview) {
+    auto value = combatant.Status()->Get(status);
     switch (origin) {
         case StatusValueOrigin::Base:
             return static_cast<float>(value->GetBaseValue());
@@ -163,7 +163,7 @@ void AddStatusReading(List<float>& values, Ref<Combatant> combatant, int status,
     if (combatant.IsNull()) {
         return;
     }
-    if (auto number = StatusReading(combatant, status, origin, preview)) {
+    if (auto number = StatusReading(*combatant, status, origin, preview)) {
         values.Add(*number);
     }
 }
@@ -183,7 +183,7 @@ float StatusOf(Ref<Combatant> combatant, int status, StatusValueOrigin origin, b
     if (wholeGroup) {
         return GroupStatus(MembersOf(combatant, onlyBattle), status, origin, use, preview);
     }
-    return StatusReading(combatant, status, origin, preview).value_or(0.0f);
+    return StatusReading(*combatant, status, origin, preview).value_or(0.0f);
 }
 
 Ref<Group> GroupOf(Ref<Combatant> combatant) {
@@ -332,9 +332,14 @@ int StatusValueStep::Run(FormulaCall& call, bool preview) {
         Combine(call, formulaOperator, preview ? GetGroupValuePreview(list) : GetGroupValue(list));
         return next;
     }
-    Combine(call, formulaOperator, ReadFor(origin, call, [&](Ref<Combatant> combatant) {
-                return StatusOf(combatant, status, svOrigin, wholeGroup, onlyBattle, multiValueType, preview);
-            }));
+    // The common case, a combatant's own value, reads without building lists.
+    auto combatant = origin->GetCombatant(call);
+    if (combatant.IsNull()) {
+        return next;
+    }
+    Combine(call, formulaOperator,
+            wholeGroup ? StatusOf(combatant, status, svOrigin, wholeGroup, onlyBattle, multiValueType, preview)
+                       : StatusReading(*combatant, status, svOrigin, preview).value_or(0.0f));
     return next;
 }
 

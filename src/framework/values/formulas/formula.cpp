@@ -86,13 +86,14 @@ void Formula::RunSteps(FormulaCall& call, bool preview) {
                      " steps without leaving its graph. It ends with the current value.");
             return;
         }
-        auto current = step[i];
-        if (!current->IsEnabled()) {
-            i = current->GetNext(0);
+        // Nothing is freed during a frame, so the step outlives its turn even if the list changes meanwhile.
+        Formulas::Steps::BaseFormulaStep& current = *step[i];
+        if (!current.IsEnabled()) {
+            i = current.GetNext(0);
         } else if (preview) {
-            i = current->CalculatePreview(call);
+            i = current.CalculatePreview(call);
         } else {
-            i = current->Calculate(call);
+            i = current.Calculate(call);
         }
     }
 }

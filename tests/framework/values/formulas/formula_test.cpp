@@ -159,6 +159,18 @@ TEST_F(FormulaTest, LimitAbsoluteAndRandomStepsShapeTheResult) {
     random->min = Fixed(5);
     random->max = Fixed(5);
     EXPECT_EQ(Run(Graph({random})), 5);
+
+    // Int bounds are truncated, the upper one exclusive; float bounds in the wrong order are swapped.
+    random->min = Fixed(1.9f);
+    random->max = Fixed(4.2f);
+    Draws({0, 1});
+    EXPECT_EQ(Run(Graph({random})), 1);
+    EXPECT_EQ(Run(Graph({random})), 3);
+    random->asInt = false;
+    random->min = Fixed(10);
+    random->max = Fixed(2);
+    Draws({0});
+    EXPECT_EQ(Run(Graph({random})), 2);
 }
 
 TEST_F(FormulaTest, AGraphThatNeverLeavesEndsWithAnErrorAndTheCurrentValue) {

@@ -1,0 +1,160 @@
+#include "framework/combatants/core/combatant.h"
+#include "framework/combatants/group/group.h"
+#include "framework/combatants/status/combatant_status.h"
+#include "framework/combatants/status/status_value.h"
+#include "framework/combatants/status/status_value_setting.h"
+#include "framework/core/access/access_handler.h"
+#include "framework/core/data/data_object.h"
+#include "framework/core/qarn.h"
+#include "framework/game/state/game_handler.h"
+#include "framework/settings/registries/combatant_registries.h"
+#include "framework/values/formulas/base_steps.h"
+#include "framework/values/formulas/combatant_value_steps.h"
+#include "framework/values/formulas/formula.h"
+#include "framework/values/formulas/formula_call.h"
+#include "framework/values/formulas/formula_origins.h"
+#include "framework/values/formulas/formula_values.h"
+#include "framework/values/formulas/value_steps.h"
+#include "framework/values/requirements/requirement_types.h"
+#include "framework/values/requirements/status_changed.h"
+#include "framework/values/requirements/status_requirement.h"
+#include "framework/values/value_templates.h"
+#include "support/framework_test.h"
+
+namespace {
+
+using namespace QarnFramework;
+using namespace QarnFramework::Formulas::Steps;
+
+constexpr int kHealthMax = 0;
+constexpr int kHealth = 1;
+constexpr int kStrength = 2;
+
+class StatusNotices : public Managed, public virtual IStatusChanged {
+    QARN_DECLARE(StatusNotices);
+
+public:
+    int notices = 0;
+
+    void OnStatusChanged(Ref<Combatant>) override { ++notices; }
+};
+
+QARN_CLASS(StatusNotices, Managed) {}
+
+/// One kind of combatant with 100 health of 100 and 12 strength.
+class StatusFormulaTest : public FrameworkTest {
+protected:
+    void StartProject() {
+        List<Ref<DataObject>> values;
+        for (auto setting : {Normal("Health max"), Consumable("Health"), Normal("Strength")}) {
+            values.Add(setting->GetData());
+        }
+        SetEntries(SettingsKind::StatusValuesSettings, values);
+        auto kind = Make<DataObject>();
+        kind->Set("noStatusDevelopment", true);
+        kind->Set("startValue", List<int>{100, 0, 12});
+        SetEntries(SettingsKind::CombatantsSettings, {kind});
+        Start();
+        Qarn::Game()->SetCombatants(Qarn::Access()->CreateCombatantHandler());
+    }
+
+    static Ref<StatusValueSetting> Normal(const std::string& name) {
+        auto setting = Make<StatusValueSetting>(name);
+        setting->maxValue = 9999;
+        return setting;
+    }
+
+    static Ref<StatusValueSetting> Consumable(const std::string& name) {
+        auto setting = Normal(name);
+        setting->type = StatusValueType::Consumable;
+        setting->maxStatusID = kHealthMax;
+        return setting;
+    }
+
+    void SetEntries(SettingsKind settingsKind, const List<Ref<DataObject>>& stored) {
+        auto data = Make<DataObject>();
+        data->Set("data", stored);
+        const std::string key = FileKey(settingsKind);
+        SetFile(key, data->GetDataFile(key));
+    }
+
+    static Ref<Combatant> Spawn() {
+        auto combatant = Make<Combatant>();
+        combatant->BaseInit(Qarn::Combatants()->Get(0), 0, Make<Group>(0), /*showNotification=*/false,
+                            /*showConsole=*/false, /*loadGame=*/true);
+        auto status = combatant->Status();
+        status->Init(1);
+        status->ResetStatus(/*checkDeath=*/false);
+        status->SetConsumableStartValues();
+        return combatant;
+    }
+
+    static Ref<StatusValueStep> Read(FormulaOperator op, StatusOrigin whose, int status, int next) {
+        auto step = Make<StatusValueStep>();
+        step->formulaOperator = op;
+        step->origin->origin = whose;
+        step->status = status;
+        step->next = next;
+        return step;
+    }
+};
+
+TEST_F(StatusFormulaTest, StatusValuesOfUserAndTargetFeedTheFormula) {
+    StartProject();
+    auto user = Spawn();
+    auto target = Spawn();
+    ASSERT_EQ(user->Status()->Get(kHealth)->GetValue(), 100);
+
+    // user strength * 5 - target health / 4, rounded down, at least 1.
+    auto quarter = Make<ValueStep>();
+    quarter->formulaOperator = FormulaOperator::Divide;
+    quarter->value = Make<FormulaFloat>(4.0f);
+    quarter->next = 3;
+    auto times = Make<ValueStep>();
+    times->formulaOperator = FormulaOperator::Multiply;
+    times->value = Make<FormulaFloat>(5.0f);
+    times->next = 2;
+    auto rounding = Make<RoundingStep>();
+    rounding->rounding = Rounding::Floor;
+    auto formula = Make<Formula>("Damage");
+    formula->step = {Read(FormulaOperator::Set, StatusOrigin::User, kStrength, 1), times,
+                     Read(FormulaOperator::Sub, StatusOrigin::Target, kHealth, 4), rounding, quarter};
+    formula->startIndex = 0;
+    formula->useMinValue = true;
+    formula->minValue = Make<FormulaFloat>(1.0f);
+
+    // 12 * 5 = 60; 60 - 100 = -40; -40 / 4 = -10; the minimum makes it 1.
+    EXPECT_EQ(formula->Calculate(FormulaCall(0, user, target)), 1);
+    EXPECT_EQ(formula->CalculatePreview(FormulaCall(0, user, target)), 1);
+    formula->useMinValue = false;
+    EXPECT_EQ(formula->Calculate(FormulaCall(0, user, target)), -10);
+}
+
+TEST_F(StatusFormulaTest, ANestedTemplateHearsOfAStatusChangeUntilItUnregisters) {
+    StartProject();
+    auto combatant = Spawn();
+    auto health = Make<Requirements::StatusValueRequirementType>();
+    health->statusValueID = kHealth;
+    auto single = Make<StatusRequirement>();
+    single->status = Make<Requirements::StatusRequirementSelection>();
+    single->status->settings = health;
+    auto inner = Make<StatusRequirement>();
+    inner->requirementType = StatusRequirementType::Requirements;
+    inner->req = {single};
+    auto shared = Make<StatusRequirementTemplate>("Health");
+    shared->req = {inner};
+    Qarn::StatusRequirementTemplates()->data.Add(shared);
+    auto requirement = Make<StatusRequirement>();
+    requirement->requirementType = StatusRequirementType::Template;
+    requirement->templateID = 1;
+    auto listener = Make<StatusNotices>();
+
+    requirement->RegisterStatusChanges(combatant, listener);
+    combatant->Status()->Get(kHealth)->Set(60, 60);
+    EXPECT_EQ(listener->notices, 1);
+    requirement->UnregisterStatusChanges(combatant, listener);
+    combatant->Status()->Get(kHealth)->Set(40, 40);
+    EXPECT_EQ(listener->notices, 1);
+}
+
+}  // namespace
