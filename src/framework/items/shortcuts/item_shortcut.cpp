@@ -12,13 +12,18 @@
 #include "framework/battle/systems/phase_battle.h"
 #include "framework/battle/systems/system_records.h"
 #include "framework/battle/systems/turn_based_battle.h"
+#include "framework/battle/targeting/target_raycast.h"
 #include "framework/battle/targeting/target_settings.h"
 #include "framework/battle/turns/combatant_actions.h"
 #include "framework/battle/turns/combatant_battle.h"
 #include "framework/combatants/core/combatant.h"
 #include "framework/combatants/core/combatant_handler.h"
 #include "framework/combatants/group/group.h"
+#include "framework/combatants/status/combatant_status.h"
+#include "framework/combatants/status/preview_selection.h"
+#include "framework/combatants/status/preview_settings.h"
 #include "framework/combatants/status/status_change.h"
+#include "framework/combatants/status/status_preview.h"
 #include "framework/combatants/status/use_cost_display.h"
 #include "framework/core/assets/asset_source.h"
 #include "framework/core/data/data_object.h"
@@ -267,6 +272,20 @@ bool ItemShortcut::IsNoneTarget() {
     return !setting || setting->targetSettings->IsNoneTarget();
 }
 
+// An item without targets may still need a cell of the grid, or a point that the player clicks.
+bool ItemShortcut::IsNoneTargetSelection() {
+    auto setting = Setting();
+    if (!setting || !setting->targetSettings->IsNoneTarget()) {
+        return false;
+    }
+    auto targets = setting->targetSettings;
+    auto battle = Qarn::Battle();
+    if (battle && battle->Grid() && targets->noneSelectGridCell) {
+        return true;
+    }
+    return targets->targetRaycast && targets->targetRaycast->NeedInteraction();
+}
+
 // While the player has toggled the range, single and group swap their answers.
 bool ItemShortcut::IsSingleTarget() {
     auto setting = Setting();
@@ -293,6 +312,48 @@ bool ItemShortcut::ToggleTargetRange() {
     }
     targetRangeToggle = !targetRangeToggle;
     return true;
+}
+
+// Preview: what using the stack would change on one combatant
+
+Ref<StatusPreview> ItemShortcut::GetPreview(Ref<Combatant> combatant, Ref<PreviewSelection> selectedPreview) {
+    auto setting = Setting();
+    if (!setting || !combatant || !selectedPreview) {
+        return {};
+    }
+    auto user = selectedPreview->User();
+    bool targeted = selectedPreview->ContainsTarget(combatant) && CanTarget(user, combatant);
+    bool isUser = combatant == user;
+    if (!targeted && !isUser) {
+        return {};
+    }
+    auto preview = Make<StatusPreview>(combatant, selectedPreview);
+    auto selectedData = GetSelectedData();
+    auto show = Qarn::MenuSettings()->preview;
+    if (isUser) {
+        if (show->itemUseCosts) {
+            setting->useCost->GetChangeInfo(preview->statusValue, user, user, {}, selectedData);
+        }
+        if (show->itemActionCost) {
+            preview->usedActionBar += GetActionCost(user);
+        }
+        if (show->itemUserChanges) {
+            setting->userChange->GetChangeInfo(preview->statusValue, user, user, {}, selectedData);
+        }
+    }
+    if (show->itemTargetChanges && targeted) {
+        for (auto change : setting->targetChange) {
+            if (change->CanUse(user, combatant)) {
+                change->GetChangeInfo(preview->statusValue, user, combatant, {}, selectedData);
+            }
+        }
+        if (selectedPreview->IsSelectedTarget(combatant)) {
+            setting->turnBasedOrderChanges->Preview(preview, user, combatant, {}, selectedData);
+        }
+    }
+    combatant->Status()->PreviewCombinedStatusValues(preview);
+    preview->statusValue->CheckValues();
+    return preview;
 }
 
 // Casting

@@ -89,3 +89,22 @@ auto QarnFramework::TurnBasedOrderChanges::SetData(Foundation::Ref<QarnFramework
         std::declval<Foundation::Ref<QarnFramework::DataObject>>())) {
     BaseData::SetData(a0);
 }
+
+auto QarnFramework::TurnBasedOrderChanges::Preview(Foundation::Ref<QarnFramework::StatusPreview> a0,
+                                                   Foundation::Ref<QarnFramework::Combatant> a1,
+                                                   Foundation::Ref<QarnFramework::Combatant> a2,
+                                                   Foundation::Ref<QarnFramework::VariableHandler> a3,
+                                                   Foundation::Ref<QarnFramework::SelectedDataHandler> a4)
+    -> decltype(std::declval<QarnFramework::TurnBasedOrderChanges&>().Preview(
+        std::declval<Foundation::Ref<QarnFramework::StatusPreview>>(),
+        std::declval<Foundation::Ref<QarnFramework::Combatant>>(),
+        std::declval<Foundation::Ref<QarnFramework::Combatant>>(),
+        std::declval<Foundation::Ref<QarnFramework::VariableHandler>>(),
+        std::declval<Foundation::Ref<QarnFramework::SelectedDataHandler>>())) {
+    return Unbuilt::Result<decltype(std::declval<QarnFramework::TurnBasedOrderChanges&>().Preview(
+        std::declval<Foundation::Ref<QarnFramework::StatusPreview>>(),
+        std::declval<Foundation::Ref<QarnFramework::Combatant>>(),
+        std::declval<Foundation::Ref<QarnFramework::Combatant>>(),
+        std::declval<Foundation::Ref<QarnFramework::VariableHandler>>(),
+        std::declval<Foundation::Ref<QarnFramework::SelectedDataHandler>>()))>("TurnBasedOrderChanges.Preview");
+}

@@ -7,3 +7,9 @@ auto QarnFramework::TargetRaycast::SetData(Foundation::Ref<QarnFramework::DataOb
         std::declval<Foundation::Ref<QarnFramework::DataObject>>())) {
     BaseData::SetData(a0);
 }
+
+auto QarnFramework::TargetRaycast::NeedInteraction() const
+    -> decltype(std::declval<const QarnFramework::TargetRaycast&>().NeedInteraction()) {
+    return Unbuilt::Result<decltype(std::declval<const QarnFramework::TargetRaycast&>().NeedInteraction())>(
+        "TargetRaycast.NeedInteraction");
+}

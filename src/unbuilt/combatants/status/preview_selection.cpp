@@ -59,3 +59,17 @@ auto QarnFramework::PreviewSelection::TypeID() -> decltype(std::declval<QarnFram
     return Unbuilt::Result<decltype(std::declval<QarnFramework::PreviewSelection&>().TypeID())>(
         "PreviewSelection.TypeID");
 }
+
+auto QarnFramework::PreviewSelection::ContainsTarget(Foundation::Ref<QarnFramework::Combatant> a0)
+    -> decltype(std::declval<QarnFramework::PreviewSelection&>().ContainsTarget(
+        std::declval<Foundation::Ref<QarnFramework::Combatant>>())) {
+    return Unbuilt::Result<decltype(std::declval<QarnFramework::PreviewSelection&>().ContainsTarget(
+        std::declval<Foundation::Ref<QarnFramework::Combatant>>()))>("PreviewSelection.ContainsTarget");
+}
+
+auto QarnFramework::PreviewSelection::IsSelectedTarget(Foundation::Ref<QarnFramework::Combatant> a0)
+    -> decltype(std::declval<QarnFramework::PreviewSelection&>().IsSelectedTarget(
+        std::declval<Foundation::Ref<QarnFramework::Combatant>>())) {
+    return Unbuilt::Result<decltype(std::declval<QarnFramework::PreviewSelection&>().IsSelectedTarget(
+        std::declval<Foundation::Ref<QarnFramework::Combatant>>()))>("PreviewSelection.IsSelectedTarget");
+}
