@@ -118,5 +118,30 @@ TEST_F(GroupMembershipTest, EveryListOfTheMembersSurvivesASave) {
     }
 }
 
+TEST_F(GroupMembershipTest, QueriesFallBackToTheFirstEntryAndCountHiddenMembersApart) {
+    auto group = Make<Group>();
+    EXPECT_TRUE(group->MemberAt(0).IsNull());
+    EXPECT_FALSE(group->AllDeadNonBattle());
+    EXPECT_EQ(group->AverageLevel(), 1);
+    EXPECT_EQ(group->AverageTurn(), 0);
+    EXPECT_FLOAT_EQ(group->AverageActionBar(), 0.0F);
+
+    const auto a = Member(group);
+    const auto b = Member(group);
+    EXPECT_EQ(group->MemberAt(7), a);
+    EXPECT_EQ(group->BattleMemberAt(-1), a);
+    EXPECT_TRUE(group->AllDeadNonBattle()) << "every member fights";
+    EXPECT_TRUE(group->GetNonBattle().IsEmpty());
+
+    group->HideMember(b, true);
+    EXPECT_EQ(group->GetBattle(), List<Ref<Combatant>>({a}));
+    EXPECT_TRUE(group->IsNonBattleMember(b));
+    EXPECT_TRUE(group->GetNonBattle().IsEmpty()) << "hidden members are not offered";
+    EXPECT_EQ(group->GetGroupWithoutHidden(), List<Ref<Combatant>>({a}));
+    EXPECT_EQ(group->GetFirstNonHiddenMember(), a);
+    EXPECT_EQ(group->GetNextInLine(a, 1, /*battleGroup=*/false), b);
+    EXPECT_EQ(group->GetNextInLine(b, 1, /*battleGroup=*/false), group->Leader());
+}
+
 }  // namespace
 }  // namespace QarnFramework
