@@ -21,6 +21,7 @@ class ICompressionHandler;
 class ICustomTextCodes;
 class IContent;
 class IContentSimple;
+class ICustomTextCodes;
 class ISaveData;
 class ISecurityHandler;
 class InventoryAccessHandler;

@@ -72,6 +72,7 @@ public:
     /// `source` is such a component, a combatant or a scene object.
     static Ref<SceneObjectComponent> GetSceneObjectComponent(Ref<Managed> source);
 
+    /// False for none or a destroyed engine object; any other object is alive.
     static bool IsAlive(Ref<Managed> object) { return static_cast<bool>(object); }
 
     /// False when the object has nothing to play it with.
@@ -96,6 +97,8 @@ public:
 
 private:
     static Ref<Component> GetNearest(const ComponentFilter& filter, Vector3 position, float maxDistance);
+    /// Waits as long as the game's clock says, and ends early with the object.
+    static Routine EmitParticlesLater(WorldObject& object, bool emit, float time);
 
     template <class T>
     static List<Ref<T>> Collect(const Objects& objects, SearchScope scope) {

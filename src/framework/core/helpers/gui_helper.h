@@ -1,6 +1,7 @@
 #pragma once
 
 #include "framework/core/enums.h"
+#include "framework/core/fwd.h"
 
 namespace QarnFramework {
 

@@ -31,7 +31,7 @@ public:
     static void LimitVector3(Vector3& vector, Vector3 min, Vector3 max);
     /// Brings each angle one full turn nearer to 0..360.
     static void SecureRotationVector(Vector3& angles);
-    /// Brings each component into `min`..`max` by whole steps of `change`.
+    /// Brings each component into `min`..`max` by whole steps of `change`. An infinite component stays as it is.
     static void SecureVector(Vector3& vector, float min, float max, float change);
     /// Takes whole turns off each angle, keeping its sign.
     static void ToAngle(Vector3& angles);

@@ -7,3 +7,21 @@ auto QarnFramework::BattleGridCellComponent::CubeCoord()
     return Unbuilt::Result<decltype(std::declval<QarnFramework::BattleGridCellComponent&>().CubeCoord())>(
         "BattleGridCellComponent.CubeCoord");
 }
+
+auto QarnFramework::BattleGridCellComponent::GetCombatants(
+    Foundation::List<Foundation::Ref<QarnFramework::Combatant>>& a0,
+    Foundation::Callback<bool(Foundation::Ref<QarnFramework::Combatant>)> a1)
+    -> decltype(std::declval<QarnFramework::BattleGridCellComponent&>().GetCombatants(
+        std::declval<Foundation::List<Foundation::Ref<QarnFramework::Combatant>>&>(),
+        std::declval<Foundation::Callback<bool(Foundation::Ref<QarnFramework::Combatant>)>>())) {
+    return Unbuilt::Result<decltype(std::declval<QarnFramework::BattleGridCellComponent&>().GetCombatants(
+        std::declval<Foundation::List<Foundation::Ref<QarnFramework::Combatant>>&>(),
+        std::declval<Foundation::Callback<bool(Foundation::Ref<QarnFramework::Combatant>)>>()))>(
+        "BattleGridCellComponent.GetCombatants");
+}
+
+auto QarnFramework::BattleGridCellComponent::IsEmpty()
+    -> decltype(std::declval<QarnFramework::BattleGridCellComponent&>().IsEmpty()) {
+    return Unbuilt::Result<decltype(std::declval<QarnFramework::BattleGridCellComponent&>().IsEmpty())>(
+        "BattleGridCellComponent.IsEmpty");
+}

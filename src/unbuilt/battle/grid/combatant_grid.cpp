@@ -87,3 +87,19 @@ auto QarnFramework::CombatantGrid::GetLowestDistance(Foundation::Ref<QarnFramewo
         std::declval<Foundation::Ref<QarnFramework::Combatant>>(), std::declval<bool>()))>(
         "CombatantGrid.GetLowestDistance");
 }
+
+auto QarnFramework::CombatantGrid::GetAverageDistance(Foundation::Ref<QarnFramework::Combatant> a0, bool a1)
+    -> decltype(std::declval<QarnFramework::CombatantGrid&>().GetAverageDistance(
+        std::declval<Foundation::Ref<QarnFramework::Combatant>>(), std::declval<bool>())) {
+    return Unbuilt::Result<decltype(std::declval<QarnFramework::CombatantGrid&>().GetAverageDistance(
+        std::declval<Foundation::Ref<QarnFramework::Combatant>>(), std::declval<bool>()))>(
+        "CombatantGrid.GetAverageDistance");
+}
+
+auto QarnFramework::CombatantGrid::GetFarthestDistance(Foundation::Ref<QarnFramework::Combatant> a0, bool a1)
+    -> decltype(std::declval<QarnFramework::CombatantGrid&>().GetFarthestDistance(
+        std::declval<Foundation::Ref<QarnFramework::Combatant>>(), std::declval<bool>())) {
+    return Unbuilt::Result<decltype(std::declval<QarnFramework::CombatantGrid&>().GetFarthestDistance(
+        std::declval<Foundation::Ref<QarnFramework::Combatant>>(), std::declval<bool>()))>(
+        "CombatantGrid.GetFarthestDistance");
+}

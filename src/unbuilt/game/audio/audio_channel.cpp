@@ -50,3 +50,11 @@ auto QarnFramework::SoundChannelComponent::Register()
     return Unbuilt::Result<decltype(std::declval<QarnFramework::SoundChannelComponent&>().Register())>(
         "SoundChannelComponent.Register");
 }
+
+auto QarnFramework::SoundChannelComponent::PlayOneShot(Foundation::Ref<Engine::AudioClip> a0, float a1)
+    -> decltype(std::declval<QarnFramework::SoundChannelComponent&>().PlayOneShot(
+        std::declval<Foundation::Ref<Engine::AudioClip>>(), std::declval<float>())) {
+    return Unbuilt::Result<decltype(std::declval<QarnFramework::SoundChannelComponent&>().PlayOneShot(
+        std::declval<Foundation::Ref<Engine::AudioClip>>(), std::declval<float>()))>(
+        "SoundChannelComponent.PlayOneShot");
+}

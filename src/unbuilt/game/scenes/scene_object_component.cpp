@@ -127,3 +127,9 @@ auto QarnFramework::SceneObjectTypeWrapper::ReplaceCustomTextCodes(
         std::declval<std::__cxx11::basic_string<char, std::char_traits<char>, std::allocator<char>>&>()))>(
         "SceneObjectTypeWrapper.ReplaceCustomTextCodes");
 }
+
+auto QarnFramework::SceneObjectComponent::GetSceneObject()
+    -> decltype(std::declval<QarnFramework::SceneObjectComponent&>().GetSceneObject()) {
+    return Unbuilt::Result<decltype(std::declval<QarnFramework::SceneObjectComponent&>().GetSceneObject())>(
+        "SceneObjectComponent.GetSceneObject");
+}

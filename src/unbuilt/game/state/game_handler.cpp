@@ -95,3 +95,7 @@ auto QarnFramework::GameHandler::NewGame(bool a0)
     return Unbuilt::Result<decltype(std::declval<QarnFramework::GameHandler&>().NewGame(std::declval<bool>()))>(
         "GameHandler.NewGame");
 }
+
+auto QarnFramework::GameHandler::Camera() -> decltype(std::declval<QarnFramework::GameHandler&>().Camera()) {
+    return Unbuilt::Result<decltype(std::declval<QarnFramework::GameHandler&>().Camera())>("GameHandler.Camera");
+}

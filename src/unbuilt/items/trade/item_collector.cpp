@@ -74,3 +74,8 @@ auto QarnFramework::ItemCollector::WorldObject()
     return Unbuilt::Result<decltype(std::declval<QarnFramework::ItemCollector&>().WorldObject())>(
         "ItemCollector.WorldObject");
 }
+
+auto QarnFramework::ItemCollector::ItemList() -> decltype(std::declval<QarnFramework::ItemCollector&>().ItemList()) {
+    return Unbuilt::Result<decltype(std::declval<QarnFramework::ItemCollector&>().ItemList())>(
+        "ItemCollector.ItemList");
+}

@@ -2,13 +2,6 @@
 
 #include "unbuilt/unbuilt.h"
 
-auto QarnFramework::DataHelper::Added(QarnFramework::QarnDataType a0, int a1)
-    -> decltype(std::declval<QarnFramework::DataHelper&>().Added(std::declval<QarnFramework::QarnDataType>(),
-                                                                 std::declval<int>())) {
-    return Unbuilt::Result<decltype(std::declval<QarnFramework::DataHelper&>().Added(
-        std::declval<QarnFramework::QarnDataType>(), std::declval<int>()))>("DataHelper.Added");
-}
-
 auto QarnFramework::DataHelper::DataAdded(Foundation::Ref<Foundation::Managed> a0, QarnFramework::QarnDataType a1,
                                           int a2)
     -> decltype(std::declval<QarnFramework::DataHelper&>().DataAdded(
@@ -44,20 +37,4 @@ auto QarnFramework::DataHelper::DataRemoved(Foundation::Ref<Foundation::Managed>
     return Unbuilt::Result<decltype(std::declval<QarnFramework::DataHelper&>().DataRemoved(
         std::declval<Foundation::Ref<Foundation::Managed>>(), std::declval<QarnFramework::QarnDataType>(),
         std::declval<int>(), std::declval<int>()))>("DataHelper.DataRemoved");
-}
-
-auto QarnFramework::DataHelper::Moved(QarnFramework::QarnDataType a0, bool a1, int a2, int a3)
-    -> decltype(std::declval<QarnFramework::DataHelper&>().Moved(std::declval<QarnFramework::QarnDataType>(),
-                                                                 std::declval<bool>(), std::declval<int>(),
-                                                                 std::declval<int>())) {
-    return Unbuilt::Result<decltype(std::declval<QarnFramework::DataHelper&>().Moved(
-        std::declval<QarnFramework::QarnDataType>(), std::declval<bool>(), std::declval<int>(), std::declval<int>()))>(
-        "DataHelper.Moved");
-}
-
-auto QarnFramework::DataHelper::Removed(QarnFramework::QarnDataType a0, int a1, int a2)
-    -> decltype(std::declval<QarnFramework::DataHelper&>().Removed(std::declval<QarnFramework::QarnDataType>(),
-                                                                   std::declval<int>(), std::declval<int>())) {
-    return Unbuilt::Result<decltype(std::declval<QarnFramework::DataHelper&>().Removed(
-        std::declval<QarnFramework::QarnDataType>(), std::declval<int>(), std::declval<int>()))>("DataHelper.Removed");
 }
