@@ -8,6 +8,7 @@
 #include "framework/core/qarn.h"
 #include "framework/game/state/game_handler.h"
 #include "framework/settings/registries/combatant_registries.h"
+#include "framework/settings/registries/value_registries.h"
 #include "framework/values/formulas/base_steps.h"
 #include "framework/values/formulas/combatant_value_steps.h"
 #include "framework/values/formulas/formula.h"
@@ -15,10 +16,12 @@
 #include "framework/values/formulas/formula_origins.h"
 #include "framework/values/formulas/formula_values.h"
 #include "framework/values/formulas/value_steps.h"
+#include "framework/values/formulas/variable_steps.h"
 #include "framework/values/requirements/requirement_types.h"
 #include "framework/values/requirements/status_changed.h"
 #include "framework/values/requirements/status_requirement.h"
 #include "framework/values/value_templates.h"
+#include "framework/values/variables/variable_handler.h"
 #include "support/framework_test.h"
 
 namespace {
@@ -44,7 +47,10 @@ QARN_CLASS(StatusNotices, Managed) {}
 /// One kind of combatant with 100 health of 100 and 12 strength.
 class StatusFormulaTest : public FrameworkTest {
 protected:
-    void StartProject() {
+    void StartProject(Ref<FormulasSettings> formulas = {}) {
+        if (formulas) {
+            SetData(SettingsKind::FormulasSettings, formulas);
+        }
         List<Ref<DataObject>> values;
         for (auto setting : {Normal("Health max"), Consumable("Health"), Normal("Strength")}) {
             values.Add(setting->GetData());
@@ -128,6 +134,57 @@ TEST_F(StatusFormulaTest, StatusValuesOfUserAndTargetFeedTheFormula) {
     EXPECT_EQ(formula->CalculatePreview(FormulaCall(0, user, target)), 1);
     formula->useMinValue = false;
     EXPECT_EQ(formula->Calculate(FormulaCall(0, user, target)), -10);
+}
+
+TEST_F(StatusFormulaTest, AFormulaReadFromTextLoopsCallsAnotherAndReadsStatusValues) {
+    // Formula 1 takes a tenth of the target's health and stores it locally.
+    auto tenth = Make<ValueStep>();
+    tenth->formulaOperator = FormulaOperator::Divide;
+    tenth->value = Make<FormulaFloat>(10.0f);
+    tenth->next = 2;
+    auto store = Make<StoreFormulaValueStep>();
+    store->variableOrigin->variableOrigin = VariableOrigin::Local;
+    store->key = Make<FormulaString>("share");
+    auto inner = Make<Formula>("Share");
+    inner->step = {Read(FormulaOperator::Set, StatusOrigin::Target, kHealth, 1), tenth, store};
+    inner->startIndex = 0;
+
+    // Formula 0 adds the user's strength until it reaches 50, then formula 1 and the stored share.
+    auto below = Make<CheckFormulaValueStep>();
+    below->check = Make<FormulaValueCheck>(50.0f);
+    below->check->type = ValueCheckType::IsLess;
+    below->next = 0;
+    below->nextFail = 2;
+    auto nested = Make<FormulaFloat>();
+    nested->type = FormulaFloatType::Formula;
+    nested->id = 1;
+    auto addNested = Make<ValueStep>();
+    addNested->formulaOperator = FormulaOperator::Add;
+    addNested->value = nested;
+    addNested->next = 3;
+    auto shared = Make<FormulaFloat>();
+    shared->type = FormulaFloatType::GameVariable;
+    shared->name = "share";
+    shared->variableOrigin->variableOrigin = VariableOrigin::Local;
+    auto addShared = Make<ValueStep>();
+    addShared->formulaOperator = FormulaOperator::Add;
+    addShared->value = shared;
+    auto outer = Make<Formula>("Damage");
+    outer->step = {Read(FormulaOperator::Add, StatusOrigin::User, kStrength, 1), below, addNested, addShared};
+    outer->startIndex = 0;
+
+    auto formulas = Make<FormulasSettings>();
+    formulas->data = {outer, inner};
+    StartProject(formulas);
+    auto user = Spawn();
+    auto target = Spawn();
+    auto loaded = Qarn::Formulas()->Get(0);
+
+    // 12 four times is 48, a fifth makes 60; then 10 from formula 1 and the 10 it shared.
+    FormulaCall call(0, user, target);
+    EXPECT_EQ(loaded->Calculate(call), 80);
+    EXPECT_EQ(call.Variables()->GetFloat("share"), 10);
+    EXPECT_EQ(loaded->CalculatePreview(FormulaCall(0, user, target)), 80);
 }
 
 TEST_F(StatusFormulaTest, ANestedTemplateHearsOfAStatusChangeUntilItUnregisters) {
