@@ -39,6 +39,11 @@ public:
 
     std::string GetAttackText(Ref<StatusPreviewInformation> info);
     std::string GetDefenceText(Ref<StatusPreviewInformation> info);
+
+private:
+    /// A zero bonus reads as a formatted 0 for attack attributes and as nothing for defence attributes.
+    std::string AttributeText(const List<Ref<BaseAttributeSetting>>& settings,
+                              const List<Ref<AttributeChange>>& bonuses, bool zeroShown);
 };
 
 /// Lists the status effects that something grants or wards off.

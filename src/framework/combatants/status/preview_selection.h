@@ -59,6 +59,8 @@ public:
     std::string GetInfo(Ref<Combatant> combatant) override;
 
 private:
+    Ref<IContent> Shown();
+
     std::optional<List<Ref<Combatant>>> selectedTargets;
 
     Ref<Combatant> user;

@@ -4,11 +4,13 @@
 #include "framework/combatants/group/group.h"
 #include "framework/combatants/status/attribute_selections.h"
 #include "framework/combatants/status/attribute_settings.h"
+#include "framework/combatants/status/bonus_display.h"
 #include "framework/combatants/status/bonus_settings.h"
 #include "framework/combatants/status/combatant_status.h"
 #include "framework/combatants/status/direct_changes.h"
 #include "framework/combatants/status/status_change.h"
 #include "framework/combatants/status/status_preview.h"
+#include "framework/combatants/status/status_preview_information.h"
 #include "framework/combatants/status/status_rewards.h"
 #include "framework/combatants/status/status_value.h"
 #include "framework/combatants/status/status_value_attribute_change.h"
@@ -403,6 +405,23 @@ TEST_F(ChangePipelineTest, ASavedValueComesBackAndTakesTheDefinitionItNames) {
     EXPECT_EQ(other->GetBaseValue(), 40);
     EXPECT_EQ(other->GetValue(), 45);
     EXPECT_EQ(other->GetDisplayValue(), 45);
+}
+
+TEST_F(ChangePipelineTest, BonusTextsListTheVisibleValuesThatHaveABonus) {
+    values[kHealthMax]->hidden = true;
+    StartProject();
+    auto sheet = Make<StatusPreviewInformation>(Spawn());
+    auto display = Make<StatusValueBonusDisplay>();
+    display->infoText = PerLanguage("Bonus: ");
+    EXPECT_EQ(display->GetValueText(sheet), "");
+    sheet->statusValue[kHealthMax] = 7;
+    sheet->statusValue[kStrength] = 5;
+    sheet->statusValue[kShieldMax] = -3;
+    EXPECT_EQ(display->GetValueText(sheet), "Bonus: Shield max -3\nStrength +5");
+    sheet->statusValuePercentAdd[kStrength] = 50.0f;
+    sheet->statusValuePercentMultiply[kStrength] = 2.0f;
+    EXPECT_FLOAT_EQ(sheet->GetTotalStatusValueModifier(kStrength), 3.0f);
+    EXPECT_EQ(display->GetPercentText(sheet), "Bonus: Strength +200");
 }
 
 TEST(LevelDifferenceFactorTest, ScalesAndRoundsExperience) {
