@@ -18,9 +18,11 @@
 #include "framework/values/formulas/value_steps.h"
 #include "framework/values/formulas/variable_steps.h"
 #include "framework/values/requirements/requirement_types.h"
+#include "framework/values/requirements/simple_combatant_requirement.h"
 #include "framework/values/requirements/status_changed.h"
 #include "framework/values/requirements/status_requirement.h"
 #include "framework/values/value_templates.h"
+#include "framework/values/variables/value_check.h"
 #include "framework/values/variables/variable_handler.h"
 #include "support/framework_test.h"
 
@@ -212,6 +214,68 @@ TEST_F(StatusFormulaTest, ANestedTemplateHearsOfAStatusChangeUntilItUnregisters)
     requirement->UnregisterStatusChanges(combatant, listener);
     combatant->Status()->Get(kHealth)->Set(40, 40);
     EXPECT_EQ(listener->notices, 1);
+}
+
+TEST_F(StatusFormulaTest, StatusValueRequirementsCompareValuesAndPercentages) {
+    StartProject();
+    auto combatant = Spawn();
+    combatant->Status()->Get(kHealth)->Set(40, 40);
+
+    struct Case {
+        ValueSetter setter;
+        ValueCheckType check;
+        float value;
+        bool passes;
+    };
+    for (auto [setter, check, value, passes] : {Case{ValueSetter::Value, ValueCheckType::IsGreater, 39, true},
+                                                Case{ValueSetter::Value, ValueCheckType::IsGreater, 40, false},
+                                                Case{ValueSetter::Percent, ValueCheckType::IsLessEqual, 40, true},
+                                                Case{ValueSetter::Percent, ValueCheckType::IsLess, 40, false}}) {
+        auto health = Make<Requirements::StatusValueRequirementType>();
+        health->statusValueID = kHealth;
+        health->setter = setter;
+        health->check = Make<ValueCheck>(value);
+        health->check->type = check;
+        EXPECT_EQ(health->Check(combatant), passes) << static_cast<int>(setter) << static_cast<int>(check) << value;
+    }
+
+    // Compared with another value: 40 health lies between 12 strength and 100 health max.
+    auto between = Make<Requirements::StatusValueRequirementType>();
+    between->statusValueID = kHealth;
+    between->compareWithOther = true;
+    between->otherCheckType = ValueCheckType::RangeInclusive;
+    between->otherStatusValueID = kStrength;
+    between->otherStatusValueID2 = kHealthMax;
+    EXPECT_TRUE(between->Check(combatant));
+    between->otherStatusValueID2 = kStrength;
+    EXPECT_FALSE(between->Check(combatant));
+}
+
+TEST_F(StatusFormulaTest, FilteringKeepsTheOrderOfThoseWhoPass) {
+    StartProject();
+    List<Ref<Combatant>> list;
+    for (int health : {90, 10, 20, 80, 5}) {
+        auto combatant = Spawn();
+        combatant->Status()->Get(kHealth)->Set(health, health);
+        list.Add(combatant);
+    }
+    auto healthy = Make<Requirements::StatusValueRequirementType>();
+    healthy->statusValueID = kHealth;
+    healthy->check = Make<ValueCheck>(50.0f);
+    healthy->check->type = ValueCheckType::IsGreater;
+    auto single = Make<StatusRequirement>();
+    single->status = Make<Requirements::StatusRequirementSelection>();
+    single->status->settings = healthy;
+    auto requirement = Make<SimpleCombatantRequirement>();
+    requirement->req = {single};
+
+    const auto first = list[0];
+    const auto fourth = list[3];
+    requirement->FilterList(list);
+    ASSERT_EQ(list.Count(), 2);
+    EXPECT_EQ(list[0], first);
+    EXPECT_EQ(list[1], fourth);
+    EXPECT_FALSE(requirement->Check(Ref<Combatant>()));
 }
 
 }  // namespace
