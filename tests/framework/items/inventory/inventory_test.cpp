@@ -248,3 +248,60 @@ TEST(InventorySettingsTest, OlderKeysAreRead) {
 
 }  // namespace
 }  // namespace QarnFramework
+
+namespace QarnFramework {
+namespace {
+
+// Whatever mix of stacking rules and operations, every unit and coin is accounted for.
+TEST_F(InventoryTest, RandomTradingNeitherMakesNorLosesAnything) {
+    AddItem(Type::AutoStack, 10);
+    AddItem(Type::Add, 4);
+    AddItem(Type::AutoSplit);
+    AddCurrency();
+    StartItems();
+    auto inventory = Make<Inventory>();
+    unsigned seed = 7;
+    auto draw = [&seed](int below) {
+        seed = seed * 1103515245u + 12345u;
+        return static_cast<int>((seed >> 16) % static_cast<unsigned>(below));
+    };
+    int held[3] = {0, 0, 0};
+    int money = 0;
+    for (int step = 0; step < 600; ++step) {
+        int id = draw(3);
+        int quantity = 1 + draw(12);
+        switch (draw(5)) {
+            case 0:
+            case 1:
+                inventory->Add(Make<ItemShortcut>(id, quantity), false, false, true);
+                held[id] += quantity;
+                break;
+            case 2:
+                inventory->Remove(Make<ItemShortcut>(id, quantity), quantity, false, false);
+                held[id] -= std::min(held[id], quantity);
+                break;
+            case 3:
+                if (draw(2) == 0) {
+                    inventory->AddMoney(0, quantity, false, false);
+                    money += quantity;
+                } else {
+                    inventory->SubMoney(0, quantity, false, false);
+                    money -= std::min(money, quantity);
+                }
+                break;
+            default: {
+                auto loaded = Make<Inventory>();
+                loaded->LoadGame(inventory->SaveGame());
+                inventory = loaded;
+            }
+        }
+        for (int item = 0; item < 3; ++item) {
+            ASSERT_EQ(inventory->GetCount(Make<ItemShortcut>(item, 1)), held[item]) << "step " << step;
+        }
+        ASSERT_EQ(inventory->GetMoney(0), money) << "step " << step;
+        ASSERT_FLOAT_EQ(inventory->Space(), static_cast<float>(held[0] + held[1] + held[2])) << "step " << step;
+    }
+}
+
+}  // namespace
+}  // namespace QarnFramework
