@@ -1,0 +1,79 @@
+#include "engine/storage/preferences.h"
+#include "framework/core/qarn.h"
+#include "framework/game/state/game_handler.h"
+#include "framework/values/value_templates.h"
+#include "framework/values/variables/bool_value.h"
+#include "framework/values/variables/float_fader.h"
+#include "framework/values/variables/float_value.h"
+#include "framework/values/variables/string_value.h"
+#include "framework/values/variables/variable_handler.h"
+#include "support/framework_test.h"
+
+namespace QarnFramework {
+namespace {
+
+using ValueRecordsTest = FrameworkTest;
+
+Ref<FloatValue> Number(NumberValueType type, float offset, Rounding rounding) {
+    auto value = Make<FloatValue>();
+    value->type = type;
+    value->offset = offset;
+    value->rounding = rounding;
+    return value;
+}
+
+TEST_F(ValueRecordsTest, FixedValuesAreNeverRoundedButTimesAreOffsetAndRounded) {
+    Start();
+    auto fixed = Make<FloatValue>(2.5f);
+    fixed->rounding = Rounding::Round;
+    EXPECT_EQ(fixed->GetValue({}), 2.5f);
+    Qarn::Game()->SetGameTime(3.7f);
+    EXPECT_EQ(Number(NumberValueType::GameTime, 10, Rounding::Floor)->GetValue({}), 13.0f);
+    EXPECT_EQ(Number(static_cast<NumberValueType>(40), 10, Rounding::None)->GetValue({}), 0.0f);
+    EXPECT_EQ(Number(NumberValueType::GameTime, 10, Rounding::None)->GetInfoText(), "Game time + 10");
+}
+
+TEST_F(ValueRecordsTest, PreferencesAreReadByKind) {
+    Start();
+    Engine::Preferences::SetInt("count", -1);
+    Engine::Preferences::SetFloat("volume", 0.25f);
+    Engine::Preferences::SetString("name", "Ann");
+    auto flag = Make<BoolValue>();
+    flag->type = BoolValueType::PreferenceStore;
+    flag->key = "count";
+    EXPECT_FALSE(flag->GetValue());
+    Engine::Preferences::SetInt("count", 2);
+    EXPECT_TRUE(flag->GetValue());
+    auto number = Number(NumberValueType::PreferenceStore, 0, Rounding::None);
+    number->name = "volume";
+    EXPECT_EQ(number->GetValue({}), 0.25f);
+    number->name = "count";
+    number->isInt = true;
+    EXPECT_EQ(number->GetValue({}), 2.0f);
+    auto text = Make<StringValue>("name");
+    text->type = StringValueType::PreferenceStore;
+    EXPECT_EQ(text->GetValue(), "Ann");
+    EXPECT_EQ(text->GetInfoText(), "name (PreferenceStore)");
+}
+
+TEST_F(ValueRecordsTest, AFaderEasesToItsEndAndStops) {
+    auto fader = Make<FloatFader>(EaseType::Linear, 2.0f);
+    fader->Start(0, 10);
+    float value = 0;
+    for (float expected : {2.5f, 5.0f, 7.5f, 10.0f}) {
+        EXPECT_TRUE(fader->Fading());
+        fader->Fade(value, 0.5f);
+        EXPECT_FLOAT_EQ(value, expected);
+    }
+    EXPECT_FALSE(fader->Fading());
+}
+
+TEST_F(ValueRecordsTest, AMissingTemplateIsNamedAndFallsBackToTheFirst) {
+    Start();
+    auto templates = Qarn::VariableConditionTemplates();
+    EXPECT_EQ(templates->GetName(7), "VariableConditionTemplate(7) not found");
+    EXPECT_TRUE(templates->Get(7)->Check(Make<VariableHandler>()));
+}
+
+}  // namespace
+}  // namespace QarnFramework
