@@ -71,6 +71,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     static Ref<VariableHandler> variables = StartFramework();
     const std::string text(reinterpret_cast<const char*>(data), size);
     const std::string result = TextHelper::ReplaceSpecials(text, variables);
+    // What the engine does between frames, so that nothing dropped piles up.
+    Heap::Tidy();
     // A code is at least two characters, so each may become a value of at most this length.
     if (result.size() > (size / 2 + 1) * kLongestValue * 8) {
         std::abort();
