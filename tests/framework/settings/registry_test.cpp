@@ -3,6 +3,7 @@
 #include "framework/battle/actions/damage_type.h"
 #include "framework/combatants/abilities/ability_tree.h"
 #include "framework/combatants/abilities/development_leaf.h"
+#include "framework/combatants/status/attribute_settings.h"
 #include "framework/core/data/data_object.h"
 #include "framework/core/qarn.h"
 #include "framework/game/audio/music_clip.h"
@@ -10,17 +11,21 @@
 #include "framework/game/saves/save_game_menu_settings.h"
 #include "framework/game/scenes/area.h"
 #include "framework/game/scenes/teleport.h"
+#include "framework/game/state/difficulty.h"
 #include "framework/items/definitions/item.h"
 #include "framework/items/definitions/item_type.h"
 #include "framework/items/definitions/loot.h"
 #include "framework/journal/factions/faction_setting.h"
+#include "framework/journal/logs/log.h"
 #include "framework/settings/editing/data_helper.h"
 #include "framework/settings/parent_chain.h"
+#include "framework/settings/registries/attribute_registries.h"
 #include "framework/settings/registries/combatant_registries.h"
 #include "framework/settings/registries/input_keys_settings.h"
 #include "framework/settings/registries/interface_registries.h"
 #include "framework/settings/registries/item_registries.h"
 #include "framework/settings/registries/languages_settings.h"
+#include "framework/settings/registries/log_registries.h"
 #include "framework/settings/registries/status_registries.h"
 #include "framework/settings/registries/value_registries.h"
 #include "framework/settings/registries/world_registries.h"
@@ -241,6 +246,30 @@ TEST_F(SettingsRegistryTest, AreaTypesWhoseParentsLoopStillAnswer) {
     EXPECT_EQ(teleports->GetTeleports(/*checkParent=*/true, 1, true).Count(), 1);
     EXPECT_EQ(teleports->GetTeleports(/*checkParent=*/false, -1, true).Count(), 1);
     TestLog::TakeWarnings();
+}
+
+TEST_F(SettingsRegistryTest, SubAttributesFallBackToTheFirstAndNameWhatIsMissing) {
+    Start();
+    auto attack = Qarn::AttackAttributes();
+    ASSERT_EQ(attack->AttributeCount(0), 1);
+    EXPECT_EQ(attack->Get(0, 99), attack->Get(0, 0));
+    EXPECT_EQ(attack->Get(5, 0), attack->Get(0, 0));
+    EXPECT_EQ(attack->GetName(0, 3), "AttackAttribute 0, 3 not found");
+    EXPECT_EQ(Qarn::DefenceAttributes()->GetDescription(0, -1), "DefenceAttribute 0, -1 not found");
+    EXPECT_EQ(attack->GetNames(0, /*addIndex=*/true).Count(), 1);
+    EXPECT_FALSE(attack->GetIcon(0, 3));
+}
+
+TEST_F(SettingsRegistryTest, WithoutADifficultyEveryFactorIsOne) {
+    Start();
+    auto difficulties = Qarn::Difficulties();
+    for (float factor : {difficulties->GetTimeFactor(), difficulties->GetMovementFactor(),
+                         difficulties->GetBattleFactor(), difficulties->GetAnimationFactor()}) {
+        EXPECT_EQ(factor, 1);
+    }
+    EXPECT_TRUE(Qarn::LogTexts()->GetLogTexts(3).IsEmpty());
+    EXPECT_EQ(Qarn::LogTexts()->GetLogTexts(0), List<int>({0}));
+    EXPECT_TRUE(Qarn::Logs()->GetLogs(4).IsEmpty());
 }
 
 TEST(ParentChainTest, WalksEndAtTheTopAndWhereAChainClosesOnItself) {
