@@ -8,6 +8,7 @@
 #include "framework/combatants/status/bonus_settings.h"
 #include "framework/combatants/status/combatant_status.h"
 #include "framework/combatants/status/direct_changes.h"
+#include "framework/combatants/status/preview_settings.h"
 #include "framework/combatants/status/status_change.h"
 #include "framework/combatants/status/status_preview.h"
 #include "framework/combatants/status/status_preview_information.h"
@@ -422,6 +423,29 @@ TEST_F(ChangePipelineTest, BonusTextsListTheVisibleValuesThatHaveABonus) {
     sheet->statusValuePercentMultiply[kStrength] = 2.0f;
     EXPECT_FLOAT_EQ(sheet->GetTotalStatusValueModifier(kStrength), 3.0f);
     EXPECT_EQ(display->GetPercentText(sheet), "Bonus: Strength +200");
+}
+
+TEST_F(ChangePipelineTest, ChangeTextsShowTheDifferenceThatTheBoundsLeave) {
+    StartProject();
+    auto user = Spawn();
+    auto target = Spawn();
+    target->Status()->Get(kShield)->Set(0, 0);
+    target->Status()->Get(kHealth)->SetValueAccess(20, false, /*ignoreBarrier=*/true, false, false, {});
+    auto damage = Make<StatusChange>();
+    damage->consume.Add(Change(SimpleOperator::Sub, kHealth, 30));
+    Ref<StatusValueChangeInformation> info;
+    std::optional<List<int>> applied;
+    std::optional<List<int>> removed;
+    StatusChangeInformation::GetStatusChange(damage, info, applied, removed, user, target, {});
+    ASSERT_TRUE(info);
+    EXPECT_EQ(info->minValue[kHealth], -20);
+    EXPECT_EQ(info->maxValue[kHealth], -20);
+
+    auto display = Make<StatusValueChangeDisplay>();
+    EXPECT_EQ(display->GetValueText(target, info, /*isBestiary=*/false), "Health -20");
+    display->negativeChangeAbsolute = true;
+    display->negativeChange = PerLanguage("%n %v to %new");
+    EXPECT_EQ(display->GetValueText(target, info, /*isBestiary=*/false), "Health 20 to 0");
 }
 
 TEST(LevelDifferenceFactorTest, ScalesAndRoundsExperience) {
