@@ -1,6 +1,7 @@
 #include "framework/items/inventory/inventory.h"
 
 #include "framework/core/data/data_object.h"
+#include "framework/items/inventory/crafting_inventory.h"
 #include "framework/items/inventory/inventory_access_settings.h"
 #include "framework/items/inventory/inventory_exchange.h"
 #include "framework/items/inventory/inventory_notification_settings.h"
@@ -8,6 +9,7 @@
 #include "framework/items/items_project.h"
 #include "framework/items/shortcuts/item_shortcut.h"
 #include "framework/items/shortcuts/money_shortcut.h"
+#include "framework/items/shortcuts/shortcut_helper.h"
 
 namespace QarnFramework {
 namespace {
@@ -301,6 +303,39 @@ TEST_F(InventoryTest, RandomTradingNeitherMakesNorLosesAnything) {
         ASSERT_EQ(inventory->GetMoney(0), money) << "step " << step;
         ASSERT_FLOAT_EQ(inventory->Space(), static_cast<float>(held[0] + held[1] + held[2])) << "step " << step;
     }
+}
+
+}  // namespace
+}  // namespace QarnFramework
+
+namespace QarnFramework {
+namespace {
+
+TEST_F(InventoryTest, TheCraftingListGivesBackWhatIsLeftUnlessItIsUsedUp) {
+    StartWith(Type::AutoStack, -1);
+    for (bool consumeUnused : {false, true}) {
+        inventory->Add(Potions(5), false, false, false);
+        auto crafting = inventory->Crafting();
+        crafting->AddToCraftingList(Potions(3), /*removeFromInventory=*/true);
+        EXPECT_EQ(inventory->GetCount(Potions(1)), 2);
+        EXPECT_EQ(ShortcutHelper::GetCount(crafting->GetCraftingItemList(), Potions(1)), 3);
+        int finished = 0;
+        crafting->CreateFromCraftingList({}, CraftingListCreationType::Multi, consumeUnused,
+                                         /*onlyKnownRecipes=*/false, Bind(inventory, [&finished] { ++finished; }));
+        EXPECT_EQ(finished, 1);
+        EXPECT_TRUE(crafting->GetCraftingItemList().IsEmpty());
+        EXPECT_EQ(inventory->GetCount(Potions(1)), consumeUnused ? 2 : 5) << consumeUnused;
+        inventory->Remove(Potions(1), 10, false, false);
+    }
+}
+
+TEST_F(InventoryTest, WhatLiesOnTheCraftingListIsSavedAsInventoryContent) {
+    StartWith(Type::AutoStack, -1);
+    inventory->Add(Potions(4), false, false, false);
+    inventory->Crafting()->AddToCraftingList(Potions(3), /*removeFromInventory=*/true);
+    auto loaded = Make<Inventory>();
+    loaded->LoadGame(inventory->SaveGame());
+    EXPECT_EQ(loaded->GetCount(Potions(1)), 4);
 }
 
 }  // namespace
