@@ -108,5 +108,15 @@ TEST(VariableHandlerTest, EqualityComparesEveryKindAndVectorsApproximately) {
     EXPECT_FALSE(a->IsEqual(b));
 }
 
+TEST(VariableHandlerTest, VectorsChangeByOperatorNormalizeSafelyAndCheckTheirDistance) {
+    auto store = Make<VariableHandler>();
+    store->ChangeVector3("v", Vector3(0.000001f, 0, 0), Vector3Operator::Set, /*normalize=*/true);
+    EXPECT_EQ(store->GetVector3("v"), Vector3());
+    store->ChangeVector3("w", Vector3(0, 3, 4), Vector3Operator::Add, /*normalize=*/true);
+    EXPECT_NEAR(store->GetVector3("w").y, 0.6f, 1e-6f);
+    EXPECT_TRUE(store->CheckVector3("w", Vector3(0, 0.6f, 3.8f), 3.0f, 0.0f, ValueCheckType::IsEqual));
+    EXPECT_FALSE(store->CheckVector3("w", Vector3(), 0.5f, 0.0f, ValueCheckType::IsLess));
+}
+
 }  // namespace
 }  // namespace QarnFramework
