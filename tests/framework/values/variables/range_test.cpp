@@ -10,8 +10,8 @@ TEST(RangeTest, TheThresholdFormsABandThatKeepsTheStatus) {
         float distance;
         bool before, after;
     };
-    for (auto [distance, before, after] : {Case{4, false, true}, Case{6, true, false}, Case{5, true, true},
-                                           Case{5, false, false}}) {
+    for (auto [distance, before, after] :
+         {Case{4, false, true}, Case{6, true, false}, Case{5, true, true}, Case{5, false, false}}) {
         bool status = before;
         range->CheckInRangeStatus(origin, Vector3(distance, 0, 0), /*invert=*/false, status);
         EXPECT_EQ(status, after) << distance;

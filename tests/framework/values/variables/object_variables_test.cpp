@@ -1,0 +1,58 @@
+#include "framework/values/variables/object_variables.h"
+
+#include "engine/scene/world_object.h"
+#include "framework/values/variables/float_value.h"
+#include "framework/values/variables/string_value.h"
+#include "framework/values/variables/variable_handler.h"
+#include "framework/values/variables/variable_setter.h"
+#include "support/framework_test.h"
+
+namespace QarnFramework {
+namespace {
+
+using ObjectVariablesTest = FrameworkTest;
+
+Ref<VariableSetter> AddOne(const std::string& key) {
+    auto change = Make<ChangeGameVariable>();
+    change->key = Make<StringValue>(key);
+    change->type = GameVariableType::Float;
+    change->floatOperator = FormulaOperator::Add;
+    change->floatValue = Make<FloatValue>(1.0f);
+    auto setter = Make<VariableSetter>();
+    setter->gameVariable = {change};
+    return setter;
+}
+
+TEST_F(ObjectVariablesTest, ALocalStoreIsInitialisedOnceWhenItsComponentStarts) {
+    Start();
+    auto object = NewObject("chest");
+    auto component = object->AddComponent<ObjectVariablesComponent>();
+    component->localVariables = true;
+    component->initialVariables = AddOne("looted");
+    EXPECT_FALSE(component->HandlerExists());
+    Step(2);
+    EXPECT_TRUE(component->HandlerExists());
+    EXPECT_EQ(ObjectVariablesComponent::Get(object)->GetFloat("looted"), 1.0f);
+    EXPECT_EQ(component->SelectedData(), component->SelectedData());
+    EXPECT_TRUE(ObjectVariablesComponent::Get(NewObject("bare")).IsNull());
+}
+
+TEST_F(ObjectVariablesTest, ALocalSettingMakesANewStoreAtEveryCall) {
+    Start();
+    auto setting = Make<ObjectVariableSetting>();
+    setting->isLocal = true;
+    setting->initialVariables = AddOne("count");
+    auto first = setting->GetHandler();
+    auto second = setting->GetHandler();
+    EXPECT_NE(first, second);
+    EXPECT_EQ(second->GetFloat("count"), 1.0f);
+
+    auto object = NewObject("door");
+    auto component = setting->AddComponent(object);
+    EXPECT_EQ(component->GetHandler()->GetFloat("count"), 1.0f);
+    EXPECT_EQ(setting->AddComponent(object), component);
+    EXPECT_EQ(component->GetHandler()->GetFloat("count"), 1.0f);
+}
+
+}  // namespace
+}  // namespace QarnFramework
