@@ -20,6 +20,11 @@ public:
 
     void SetData(Ref<DataObject> data) override;
     void LevelUp(Ref<Combatant> combatant);
+
+private:
+    void Recover(Ref<Combatant> combatant);
+    /// Whether the level-up of this combatant starts the game event.
+    bool EventFor(Ref<Combatant> combatant);
 };
 
 }  // namespace QarnFramework
