@@ -52,6 +52,14 @@ void CoreSettings::GetLoadData(OrderedMap<std::string, Ref<QarnDataFile>>& files
     }
 }
 
+void CoreSettings::SetRealIDs(const List<Ref<BaseIndexData>>& entries) {
+    for (int index = 0; index < entries.Count(); ++index) {
+        if (entries[index]) {
+            entries[index]->SetRealID(index);
+        }
+    }
+}
+
 void CoreSettings::GetGameVariables(List<std::string>& names) {
     DataSerializer::GetGameVariables(this, names);
 }

@@ -19,6 +19,8 @@ public:
     virtual void LoadProject(Ref<QarnProjectAsset> project);
 
     virtual void SetRealIDs() = 0;
+    /// Numbers the entries of a list by their places, for `SetRealIDs`.
+    static void SetRealIDs(const List<Ref<BaseIndexData>>& entries);
     virtual int Count() = 0;
     virtual std::string GetName(int index) = 0;
     virtual List<std::string> GetNames(bool addIndex) = 0;
