@@ -12,24 +12,6 @@
 
 namespace QarnFramework {
 
-class AccessHandler;
-class AudioHandler;
-class BaseData;
-class BaseRegistry;
-class Battle;
-class ControlHandler;
-class DataHandler;
-class GameEventTicker;
-class GameHandler;
-class GameStatistic;
-class GUIHandler;
-class MenuHandler;
-class QarnCore;
-class SaveGameHandler;
-#define QARN_DECLARE_KIND(Class, Accessor, Type) class Class;
-QARN_SETTINGS_KINDS(QARN_DECLARE_KIND)
-#undef QARN_DECLARE_KIND
-
 /// The root of the run time: everything else reaches the project's settings and the handlers through it.
 ///
 /// Until `Initialize` the handlers are none, and the settings are those of an empty project.
