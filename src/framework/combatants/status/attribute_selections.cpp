@@ -72,4 +72,28 @@ QARN_CLASS(DefAttrStartValue, BaseData) {
     QARN_STORED(startValue);
 }
 
+namespace {
+
+/// Start values that do not fit the attribute are replaced by its members' own start values.
+template <class Setting>
+void FitStartValues(List<float>& startValue, Ref<Setting> attribute) {
+    if (startValue.Count() == attribute->SubAttributeCount()) {
+        return;
+    }
+    startValue.Clear();
+    for (int index = 0; index < attribute->SubAttributeCount(); ++index) {
+        startValue.Add(attribute->SubAttribute(index)->startValue);
+    }
+}
+
+}  // namespace
+
+void AtkAttrStartValue::CheckLength() {
+    FitStartValues(startValue, Qarn::AttackAttributes()->Get(attributeID));
+}
+
+void DefAttrStartValue::CheckLength() {
+    FitStartValues(startValue, Qarn::DefenceAttributes()->Get(attributeID));
+}
+
 }  // namespace QarnFramework

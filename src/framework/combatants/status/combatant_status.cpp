@@ -38,7 +38,9 @@
 #include "framework/settings/registries/combatant_registries.h"
 #include "framework/settings/registries/status_registries.h"
 #include "framework/settings/registries/world_registries.h"
+#include "framework/values/text/text_settings.h"
 #include "framework/values/variables/float_value.h"
+#include "framework/values/variables/number_format_settings.h"
 
 namespace QarnFramework {
 
@@ -501,6 +503,13 @@ void CombatantStatus::SetTimeChangeProgress(Ref<StatusTimeChange> change, Status
 }
 
 // Level and development
+
+std::string CombatantStatus::LevelFormatted() {
+    auto setting = owner->Setting();
+    return FormatNumber(currentLevel, setting->ownNumberFormat
+                                          ? setting->levelFormat
+                                          : Qarn::TextDisplaySettings()->numberFormatting->baseLevelFormat);
+}
 
 int CombatantStatus::MaxLevel() {
     if (owner->Setting()->noStatusDevelopment) {
