@@ -63,6 +63,19 @@ QARN_CLASS(Settings, CorePlugin) {}
 
 }  // namespace OrderPlugin
 
+namespace BrokenPlugin {
+
+class Settings : public OrderPlugin::Settings {
+    QARN_DECLARE(Settings);
+
+public:
+    Settings() { throw Error("broken on purpose"); }
+};
+
+QARN_CLASS(Settings, OrderPlugin::Settings) {}
+
+}  // namespace BrokenPlugin
+
 namespace {
 
 class StartupTest : public FrameworkTest {
@@ -144,6 +157,33 @@ TEST_F(StartupTest, APluginAnswersItsCalls) {
     call->info = "yes";
     EXPECT_TRUE(call->Call());
     EXPECT_EQ(Qarn::Plugins()->Get(OrderPlugin::Settings::classInfo), Qarn::Plugins()->Get(1)->settings);
+}
+
+TEST_F(StartupTest, APluginThatCannotBeMadeIsLeftOut) {
+    struct Case {
+        bool isScriptFile;
+        std::string dllName, nameSpace, warning;
+    };
+    for (const Case& test : {
+             Case{true, "", "QarnFramework.BrokenPlugin",
+                  "Plugin (Broken) in namespace QarnFramework.BrokenPlugin not found:\nbroken on purpose"},
+             Case{false, "broken.dll", "QarnFramework.BrokenPlugin",
+                  "Plugin (Broken): Assembly (broken.dll) or namespace (QarnFramework.BrokenPlugin) not found:"},
+             Case{false, "", "QarnFramework.OrderPlugin", ""},
+             Case{true, "", "QarnFramework.NoSuchPlugin", ""},
+         }) {
+        auto entry = Make<PluginSetting>("Broken");
+        entry->isScriptFile = test.isScriptFile;
+        entry->dllName = test.dllName;
+        entry->nameSpace = test.nameSpace;
+        entry->LoadPlugin();
+        EXPECT_FALSE(entry->settings) << test.nameSpace;
+        if (test.warning.empty()) {
+            EXPECT_TRUE(TestLog::TakeWarnings().IsEmpty()) << test.nameSpace;
+        } else {
+            EXPECT_TRUE(TestLog::TakeWarning(test.warning)) << test.nameSpace;
+        }
+    }
 }
 
 TEST_F(StartupTest, ASecondStartKeepsTheHandlersAndTicksTheNewSettings) {
