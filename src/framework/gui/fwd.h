@@ -2,7 +2,6 @@
 
 namespace QarnFramework {
 
-class GUIHandler;
 class AINotification;
 class AbilityNotification;
 class AddBackButton;
