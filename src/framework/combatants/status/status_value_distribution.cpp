@@ -1,5 +1,6 @@
 #include "framework/combatants/status/status_value_distribution.h"
 
+#include "framework/core/data/data_object.h"
 #include "framework/core/data_type.h"
 
 namespace QarnFramework {
@@ -16,6 +17,11 @@ QARN_CLASS(StatusValueDistributionInput, BaseData) {
     QARN_STORED_WITH(statusID, Id(QarnDataType::StatusValue));
     QARN_STORED(type, canDecreaseStatus, useMinimum, minValue, useMaximum, maxValue, changeValue, ownNumberInput,
                 numberInput);
+}
+
+void StatusValueDistributionPoints::SetData(Ref<DataObject> data) {
+    BaseData::SetData(data);
+    data->Get("showNotification", showFlyingText);
 }
 
 }  // namespace QarnFramework
