@@ -38,7 +38,8 @@ protected:
 
     /// Decides the next random draws: 0 gives the lowest result of a range, 1 the highest.
     static void Draws(std::initializer_list<float> fractions);
-    /// Steps frames while the input that the script describes arrives, until it is over.
+    /// Steps frames while the input that the script describes arrives, until it is over: one command a line, after
+    /// its frame ("3") or time ("+0.5s"), as in `PlayInput("0 down Space\n3 up Space")`.
     void PlayInput(const std::string& script);
 
     /// Frees what nothing reaches any more, and counts the live objects that are a `T`: after a test has dropped
