@@ -47,6 +47,60 @@ TEST_F(PlayerScriptsTest, StandingDoesNotStoreUpFallingSpeed) {
     EXPECT_GT(fallen, 0.01f);
 }
 
+/// A first-person player standing on a wide floor, with its camera at eye height.
+class FirstPersonTest : public EngineTest {
+protected:
+    FirstPersonTest() { NewObject("Floor", {0, -0.5f, 0})->AddComponent<BoxCollider>()->size = {200, 1, 200}; }
+
+    static Ref<FPController> StandingPlayer() {
+        const auto player = NewObject("Player", {0, 1.05f, 0});
+        player->AddComponent<CharacterController>();
+        NewChild(player, "Eyes")->AddComponent<Camera>();
+        return player->AddComponent<FPController>();
+    }
+};
+
+TEST_F(FirstPersonTest, LookingStopsSixtyDegreesUpAndDown) {
+    const auto player = StandingPlayer();
+    const auto eyes = player->GetComponentInChildren<Camera>()->GetTransform();
+    Step();
+    struct Case {
+        float mouseY, pitch;
+    };
+    for (auto [mouseY, pitch] : {Case{-400, 60}, Case{400, 300}}) {
+        Input::Post(MouseMoveEvent{{640, 360}, Vector2(0, mouseY)});
+        Step(2);
+        EXPECT_NEAR(eyes->LocalEulerAngles().x, pitch, 0.01f) << mouseY;
+    }
+}
+
+TEST_F(FirstPersonTest, ShiftDoublesOnlyTheSpeedForwardAndBack) {
+    struct Case {
+        KeyCode direction;
+        bool shift;
+        float distance;
+    };
+    for (auto [direction, shift, distance] : {Case{KeyCode::Up, false, 6}, Case{KeyCode::Up, true, 12},
+                                              Case{KeyCode::Right, false, 6}, Case{KeyCode::Right, true, 6}}) {
+        const auto player = StandingPlayer();
+        StepSeconds(0.5f);
+        if (shift) {
+            Input::Press(KeyCode::LeftShift);
+        }
+        Input::Press(direction);
+        StepSeconds(1.5f);
+        const Vector3 start = player->GetTransform()->Position();
+        StepSeconds(1);
+        const Vector3 moved = player->GetTransform()->Position() - start;
+        EXPECT_NEAR(direction == KeyCode::Up ? moved.z : moved.x, distance, 0.2f)
+            << static_cast<int>(direction) << " shift " << shift;
+        Input::Release(direction);
+        Input::Release(KeyCode::LeftShift);
+        Destroy(player->Object());
+        Step(2);
+    }
+}
+
 TEST_F(PlayerScriptsTest, TheClockShowsTheDevicesTimeSmoothlyOrInSteps) {
     constexpr double kHalfPastThree = 1'577'836'800 + 3.5 * 3600;  // 1 January 2020, 03:30 universal time
     Clock::Simulate(kHalfPastThree);
