@@ -27,6 +27,7 @@
 #include "framework/journal/logs/log_handler.h"
 #include "framework/settings/registries/attribute_registries.h"
 #include "framework/settings/registries/combatant_registries.h"
+#include "framework/settings/registries/item_registries.h"
 #include "framework/values/text/text_helper.h"
 #include "framework/values/text/text_settings.h"
 #include "framework/values/variables/float_value.h"
@@ -101,6 +102,7 @@ CombatantSetting::CombatantSetting(const std::string& name) : BaseLanguageData(n
 
 void CombatantSetting::OnDefaults() {
     defenceAttributeID = List<int>::Filled(Qarn::DefenceAttributes()->Count(), 0);
+    money = List<int>::Filled(Qarn::Currencies()->Count(), 0);
 }
 
 // What the combatant's parts ask of their definition

@@ -5,6 +5,7 @@
 #include "framework/core/data/data_object.h"
 #include "framework/core/qarn.h"
 #include "framework/settings/registries/attribute_registries.h"
+#include "framework/settings/registries/item_registries.h"
 #include "support/framework_test.h"
 
 namespace QarnFramework {
@@ -85,11 +86,13 @@ TEST_F(CombatantSettingTest, OlderBlockFlagsMoveToTheFlyingTextFlags) {
     EXPECT_FALSE(setting->blockFlyingTextsBlocking);
 }
 
-TEST_F(CombatantSettingTest, IconCodesAndDefenceAttributesFollowTheProject) {
+TEST_F(CombatantSettingTest, IconCodesDefenceAttributesAndMoneyFollowTheProject) {
+    ASSERT_GT(Qarn::Currencies()->Count(), 0);
     const auto setting = Make<CombatantSetting>();
     setting->SetRealID(3);
     EXPECT_EQ(setting->GetIconTextCode(), "#combatant.icon3#");
     EXPECT_EQ(setting->defenceAttributeID, List<int>::Filled(Qarn::DefenceAttributes()->Count(), 0));
+    EXPECT_EQ(setting->money, List<int>::Filled(Qarn::Currencies()->Count(), 0)) << "one amount per currency";
 }
 
 TEST_F(CombatantSettingTest, ALevelRuleGivesAtLeastOne) {

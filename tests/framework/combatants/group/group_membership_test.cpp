@@ -1,3 +1,6 @@
+#include <array>
+#include <functional>
+
 #include "framework/combatants/core/combatant.h"
 #include "framework/combatants/core/combatant_handler.h"
 #include "framework/combatants/group/group.h"
@@ -141,6 +144,142 @@ TEST_F(GroupMembershipTest, QueriesFallBackToTheFirstEntryAndCountHiddenMembersA
     EXPECT_EQ(group->GetFirstNonHiddenMember(), a);
     EXPECT_EQ(group->GetNextInLine(a, 1, /*battleGroup=*/false), b);
     EXPECT_EQ(group->GetNextInLine(b, 1, /*battleGroup=*/false), group->Leader());
+}
+
+TEST_F(GroupMembershipTest, TheSizeLimitRefusesJoinsAndSendsTheLastMembersAway) {
+    auto group = Make<Group>();
+    group->SetSizeLimit(2);
+    const auto a = Member(group);
+    const auto b = Member(group);
+    auto other = Make<Group>();
+    const auto c = Member(other);
+    group->Join(c, /*showNotification=*/false, /*showConsole=*/false);
+    EXPECT_EQ(group->GetGroup(), List<Ref<Combatant>>({a, b}));
+    EXPECT_EQ(c->Group(), other);
+
+    group->SetSizeLimit(-1);
+    const auto d = Member(group);
+    const auto e = Member(group);
+    // Out of the battle group first: that no one who leaves stays in it is the battle's own concern.
+    group->HideMember(d, true);
+    group->HideMember(e, true);
+    group->SetSizeLimit(2);
+    EXPECT_EQ(group->GetGroup(), List<Ref<Combatant>>({a, b}));
+    EXPECT_EQ(group->GetInactiveGroup(), List<Ref<Combatant>>({e, d}));
+    EXPECT_EQ(group->GetBattle(), List<Ref<Combatant>>({a, b}));
+    EXPECT_EQ(e->Group(), group) << "leaving keeps the group reference";
+}
+
+TEST_F(GroupMembershipTest, LeavingKeepsAnInactiveMemberAndRemovingKeepsNothing) {
+    auto group = Make<Group>();
+    const auto a = Member(group);
+    const auto b = Member(group);
+    group->HideMember(b, true);
+    group->Leave(b, /*destroyModel=*/false, /*showNotification=*/false, /*showConsole=*/false);
+    EXPECT_FALSE(group->IsMember(b));
+    EXPECT_TRUE(group->IsInactive(b));
+    EXPECT_TRUE(group->IsHiddenMember(b)) << "leaving does not clear the hidden mark";
+    EXPECT_EQ(group->GetMember(b->RealID()), a) << "members are searched before inactive members";
+    group->HideMember(a, true);
+    group->Leave(a, false, false, false);
+    EXPECT_EQ(group->GetMember(a->RealID()), b);
+
+    group->Join(a, false, false);
+    EXPECT_EQ(group->GetGroup(), List<Ref<Combatant>>({a}));
+    EXPECT_EQ(group->GetInactiveGroup(), List<Ref<Combatant>>({b}));
+
+    group->Remove(b, /*setGroup=*/false, false, false, false);
+    EXPECT_FALSE(group->IsInactive(b));
+    EXPECT_EQ(b->Group(), group);
+    group->HideMember(a, true);
+    group->Remove(a, /*setGroup=*/true, false, false, false);
+    EXPECT_TRUE(group->GetGroup().IsEmpty());
+    EXPECT_FALSE(a->HasGroup());
+}
+
+TEST_F(GroupMembershipTest, MergingTakesWhoFitsAndEveryInactiveMember) {
+    auto group = Make<Group>();
+    group->SetSizeLimit(2);
+    const auto a = Member(group);
+    auto other = Make<Group>();
+    const auto b = Member(other);
+    const auto c = Member(other);
+    const auto d = Member(other);
+    for (auto member : other->GetGroupWithoutHidden()) {
+        other->HideMember(member, true);
+    }
+    other->Leave(d, false, false, false);
+    group->Merge(other);
+    EXPECT_EQ(group->GetGroup(), List<Ref<Combatant>>({a, b}));
+    EXPECT_EQ(other->GetGroup(), List<Ref<Combatant>>({c}));
+    EXPECT_EQ(group->GetInactiveGroup(), List<Ref<Combatant>>({d}));
+    EXPECT_EQ(d->Group(), group);
+}
+
+TEST_F(GroupMembershipTest, MemberOrderLeadersAndDisplayOrder) {
+    struct Case {
+        const char* name;
+        std::function<void(Group&, Ref<Combatant>, Ref<Combatant>, Ref<Combatant>)> act;
+        std::array<int, 3> order;
+    };
+    const Case cases[] = {
+        {"SetLeader moving the old one back", [](Group& g, auto, auto, auto c) { g.SetLeader(c, true); }, {2, 1, 0}},
+        {"SetLeader in front", [](Group& g, auto, auto, auto c) { g.SetLeader(c, false); }, {2, 0, 1}},
+        {"sorting to a later place", [](Group& g, auto a, auto, auto c) { g.ChangeMemberSort(a, c); }, {1, 2, 0}},
+        {"sorting to an earlier place", [](Group& g, auto a, auto, auto c) { g.ChangeMemberSort(c, a); }, {2, 0, 1}},
+        {"no leader change while one is locked",
+         [](Group& g, auto a, auto, auto c) {
+             g.SetLockedLeader(a);
+             g.SetLeader(c, true);
+         },
+         {0, 1, 2}},
+    };
+    for (const auto& test : cases) {
+        auto group = Make<Group>();
+        const List<Ref<Combatant>> all = {Member(group), Member(group), Member(group)};
+        test.act(*group, all[0], all[1], all[2]);
+        EXPECT_EQ(group->GetGroup(), List<Ref<Combatant>>({all[test.order[0]], all[test.order[1]], all[test.order[2]]}))
+            << test.name;
+    }
+
+    auto group = Make<Group>();
+    const auto a = Member(group);
+    const auto b = Member(group);
+    const auto c = Member(group);
+    List<Ref<Combatant>> shown = {a, b, c};
+    group->SortVisual(shown);
+    EXPECT_EQ(shown, List<Ref<Combatant>>({a, b, c})) << "without a display order nothing moves";
+    group->ChangeVisualSorting(c, a);
+    group->ChangeVisualSorting(0, 5);
+    group->RemoveFromSort(b);
+    group->SortVisual(shown);
+    EXPECT_EQ(shown, List<Ref<Combatant>>({c, a, b}));
+}
+
+TEST_F(GroupMembershipTest, BattleOrderLocksAndReplacements) {
+    auto group = Make<Group>();
+    const auto a = Member(group);
+    const auto b = Member(group);
+    const auto c = Member(group);
+    group->HideMember(c, true);
+    group->HideMember(c, false);
+    EXPECT_EQ(group->GetNonBattle(), List<Ref<Combatant>>({c}));
+    group->SetBattleGroup({b, a}, /*enterBattle=*/false);
+    EXPECT_EQ(group->GetBattle(), List<Ref<Combatant>>({b, a}));
+    EXPECT_EQ(group->BattleLeader(), a) << "the battle leader keeps its place at its new position";
+
+    group->LockBattleMember(a, true);
+    group->LeaveBattle(a, false);
+    EXPECT_TRUE(group->IsBattleMember(a)) << "a locked battle member stays";
+    EXPECT_FALSE(group->CanChangeBattle(a, c));
+    group->ChangeBattle(b, c);
+    EXPECT_EQ(group->GetBattle(), List<Ref<Combatant>>({c, a}));
+    EXPECT_TRUE(group->IsNonBattleMember(b));
+    EXPECT_EQ(group->GetBattleSorted(), List<Ref<Combatant>>({c, a, b}));
+
+    group->HideMember(a, true);
+    EXPECT_EQ(group->GetBattle(), List<Ref<Combatant>>({c}));
+    EXPECT_FALSE(group->HasLockedBattleMembers()) << "hiding takes locked members out all the same";
 }
 
 }  // namespace
