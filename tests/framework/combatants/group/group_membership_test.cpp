@@ -180,6 +180,12 @@ TEST_F(GroupMembershipTest, LeavingKeepsAnInactiveMemberAndRemovingKeepsNothing)
     EXPECT_TRUE(group->IsInactive(b));
     EXPECT_TRUE(group->IsHiddenMember(b)) << "leaving does not clear the hidden mark";
     EXPECT_EQ(group->GetMember(b->RealID()), a) << "members are searched before inactive members";
+    auto stranger = Make<Group>();
+    const auto s = Member(stranger);
+    stranger->HideMember(s, true);
+    group->Leave(b, false, false, false);
+    group->Leave(s, false, false, false);
+    EXPECT_EQ(group->GetInactiveGroup(), List<Ref<Combatant>>({b})) << "only a member leaves, and only once";
     group->HideMember(a, true);
     group->Leave(a, false, false, false);
     EXPECT_EQ(group->GetMember(a->RealID()), b);
