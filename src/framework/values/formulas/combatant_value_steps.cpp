@@ -1,5 +1,6 @@
 #include "framework/values/formulas/combatant_value_steps.h"
 
+#include "framework/battle/ai/ai_settings.h"
 #include "framework/battle/core/battle.h"
 #include "framework/battle/core/battle_settings.h"
 #include "framework/battle/core/battle_statistic.h"
@@ -17,6 +18,8 @@
 #include "framework/items/inventory/inventory.h"
 #include "framework/items/inventory/inventory_collection.h"
 #include "framework/items/shortcuts/equip_shortcut.h"
+#include "framework/settings/registries/item_registries.h"
+#include "framework/settings/registries/status_registries.h"
 #include "framework/values/formulas/formula_call.h"
 #include "framework/values/formulas/formula_origins.h"
 #include "framework/values/formulas/formula_values.h"
@@ -265,6 +268,26 @@ Reading LevelReading(Ref<Combatant> combatant, bool useClass, bool useMax, bool 
 }
 
 /// Runs a reading for the origin's combatant; without one it reads nothing.
+std::string ItemName(ItemDropType type, int id) {
+    switch (type) {
+        case ItemDropType::Item:
+            return Qarn::Items()->GetName(id);
+        case ItemDropType::Weapon:
+            return Qarn::Weapons()->GetName(id);
+        case ItemDropType::Armor:
+            return Qarn::Armors()->GetName(id);
+        case ItemDropType::Currency:
+            return Qarn::Currencies()->GetName(id);
+        case ItemDropType::AIBehaviour:
+            return Qarn::AIBehaviours()->GetName(id);
+        case ItemDropType::AIRuleset:
+            return Qarn::AIRulesets()->GetName(id);
+        case ItemDropType::CraftingRecipe:
+            return Qarn::CraftingRecipes()->GetName(id);
+    }
+    return {};
+}
+
 template <class Read>
 Reading ReadFor(Ref<FormulaStatusOrigin> origin, FormulaCall& call, Read read) {
     auto combatant = CombatantOf(origin, call);
@@ -352,7 +375,7 @@ float StatusValueStep::GetGroupValuePreview(const List<Ref<Combatant>>& list) {
 }
 
 std::string StatusValueStep::GetNodeDetails() {
-    return Named(formulaOperator, origin) + " " + EnumName(svOrigin) + " " + ToString(status);
+    return Named(formulaOperator, origin) + " " + EnumName(svOrigin) + " " + Qarn::StatusValues()->GetName(status);
 }
 
 // RandomStatusValueStep
@@ -624,7 +647,7 @@ int InventoryQuantityStep::Calculate(FormulaCall& call) {
 }
 
 std::string InventoryQuantityStep::GetNodeDetails() {
-    return Named(formulaOperator, origin) + ": " + EnumName(type) + " " + ToString(itemID);
+    return Named(formulaOperator, origin) + ": " + ItemName(type, itemID);
 }
 
 void EquipmentDurabilityStep::SetData(Ref<DataObject> data) {
@@ -678,7 +701,10 @@ int BattleStatisticStep::Calculate(FormulaCall& call) {
 
 float BattleStatisticStep::Read(Ref<Combatant> combatant, Ref<Combatant> source) {
     auto values = combatant->Battle()->Statistic()->Get(statisticKey);
-    auto record = source.IsNull() ? values->Total() : values->PerCombatant(source);
+    auto record = source.IsNull() ? Ref<ValueStatistic>() : values->PerCombatant(source);
+    if (record.IsNull()) {
+        record = values->Total();
+    }
     return static_cast<float>(record->GetValue(static_cast<ValueStatistic::Source>(valueSource)));
 }
 

@@ -401,7 +401,7 @@ std::string SelectedDataCountStep::GetNodeDetails() {
     if (useAsValue) {
         return EnumName(formulaOperator) + " " + selectedData->GetInfoText();
     }
-    return EnumName(formulaOperator) + " " + selectedData->GetInfoText() + " " + check->GetInfoText();
+    return selectedData->GetInfoText() + " " + check->GetInfoText();
 }
 
 }  // namespace QarnFramework::Formulas::Steps

@@ -7,7 +7,10 @@
 #include "framework/core/data/data_object.h"
 #include "framework/core/qarn.h"
 #include "framework/game/state/game_handler.h"
+#include "framework/items/definitions/currency.h"
+#include "framework/items/definitions/item_gain.h"
 #include "framework/settings/registries/combatant_registries.h"
+#include "framework/settings/registries/item_registries.h"
 #include "framework/settings/registries/value_registries.h"
 #include "framework/values/formulas/base_steps.h"
 #include "framework/values/formulas/combatant_value_steps.h"
@@ -15,6 +18,7 @@
 #include "framework/values/formulas/formula_call.h"
 #include "framework/values/formulas/formula_origins.h"
 #include "framework/values/formulas/formula_values.h"
+#include "framework/values/formulas/selected_data_steps.h"
 #include "framework/values/formulas/value_steps.h"
 #include "framework/values/formulas/variable_steps.h"
 #include "framework/values/requirements/requirement_types.h"
@@ -276,6 +280,27 @@ TEST_F(StatusFormulaTest, FilteringKeepsTheOrderOfThoseWhoPass) {
     EXPECT_EQ(list[0], first);
     EXPECT_EQ(list[1], fourth);
     EXPECT_FALSE(requirement->Check(Ref<Combatant>()));
+}
+
+TEST_F(StatusFormulaTest, NodeTextsNameTheStatusValueTheItemAndTheCheck) {
+    StartProject();
+    auto gold = Make<Currency>();
+    gold->SetLanguageName("Gold");
+    Qarn::Currencies()->data = {gold};
+    EXPECT_EQ(Read(FormulaOperator::Add, StatusOrigin::Target, kHealth, -1)->GetNodeDetails(),
+              "Add Target Current Health");
+    auto quantity = Make<InventoryQuantityStep>();
+    quantity->type = ItemDropType::Currency;
+    EXPECT_EQ(quantity->GetNodeDetails(), "Set User: Gold");
+
+    // The operator is only used, and shown, when the count is the value.
+    auto count = Make<SelectedDataCountStep>();
+    count->selectedData->selectedKey = Make<FormulaString>("found");
+    count->check->type = ValueCheckType::IsGreater;
+    EXPECT_EQ(count->GetNodeDetails(), "found(Local) IsGreater 0");
+    count->useAsValue = true;
+    count->formulaOperator = FormulaOperator::Add;
+    EXPECT_EQ(count->GetNodeDetails(), "Add found(Local)");
 }
 
 }  // namespace
