@@ -86,10 +86,8 @@ bool Requirement::CheckGeneral() {
 }
 
 bool Requirement::HasEquipment(Ref<Inventory> inventory) {
-    if (checkEquipped) {
-        return inventory->HasEquippedEquipment();
-    }
-    return !inventory->Weapons()->IsEmpty() || !inventory->Armors()->IsEmpty();
+    return !inventory->Weapons()->IsEmpty() || !inventory->Armors()->IsEmpty() ||
+           (checkEquipped && inventory->HasEquippedEquipment());
 }
 
 bool CombatantRequirement::Check() {
