@@ -96,6 +96,19 @@ TEST_F(GraphicsMenuTest, OneButtonStandsForEachNewWidthAndHeight) {
     EXPECT_EQ(menu->currentResolutionText->text, "1920x1080");
 }
 
+TEST_F(GraphicsMenuTest, AResolutionButtonPutsItsOwnResolutionInForce) {
+    Open([](GraphicsSettingsMenu& menu) { menu.windowedModeToggle->SetOn(true); });
+    const auto buttons = menu->resolutionsPanel->GetTransform()->Children();
+    ASSERT_EQ(buttons.Count(), 2);
+    ListenerCall::InvokeAll(buttons[0]->Object()->GetComponent<ButtonWidget>()->onClick);
+    EXPECT_EQ(menu->currentResolutionText->text, "1280x720");
+    EXPECT_EQ(Screen::Width(), 1280);
+    EXPECT_EQ(Screen::Height(), 720);
+    EXPECT_FALSE(Screen::IsFullScreen()) << "the windowed mode stays";
+    ListenerCall::InvokeAll(buttons[1]->Object()->GetComponent<ButtonWidget>()->onClick);
+    EXPECT_EQ(menu->currentResolutionText->text, "1920x1080");
+}
+
 TEST_F(GraphicsMenuTest, ControlsApplyTheirTableAndShowWhatIsInForce) {
     Open();
     menu->antiAliasSlider->SetValue(2);
