@@ -111,7 +111,10 @@ void CombatantHandler::RemoveGroup(Ref<Group> group) {
         return;
     }
     groupCount.Remove(group);
-    groups.Remove(group);
+    // A group that shares a registered group's GUID was counted but not stored; the one stored stays.
+    if (groups.Get(group->GUID()) == group) {
+        groups.Remove(group);
+    }
 }
 
 std::string CombatantHandler::CreateGroupGUID() {

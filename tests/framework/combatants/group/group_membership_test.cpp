@@ -288,5 +288,19 @@ TEST_F(GroupMembershipTest, BattleOrderLocksAndReplacements) {
     EXPECT_FALSE(group->HasLockedBattleMembers()) << "hiding takes locked members out all the same";
 }
 
+TEST_F(GroupMembershipTest, TheRegistryKeepsAGroupWhenACopyOfItsGUIDIsUncounted) {
+    const auto registry = Qarn::Game()->Combatants();
+    auto first = Make<Group>();
+    auto copy = Make<Group>();
+    copy->SetGUID(first->GUID());
+    registry->AddGroup(first);
+    registry->AddGroup(copy);
+    EXPECT_EQ(registry->GetGroup(first->GUID()), first);
+    registry->RemoveGroup(copy);
+    EXPECT_EQ(registry->GetGroup(first->GUID()), first);
+    registry->RemoveGroup(first);
+    EXPECT_TRUE(registry->GetGroup(first->GUID()).IsNull());
+}
+
 }  // namespace
 }  // namespace QarnFramework
