@@ -143,6 +143,35 @@ TEST(DataSerializerTest, AClassOfAnotherFamilyIsNeverBuilt) {
     EXPECT_TRUE(TestLog::TakeWarning("Intruder"));
 }
 
+class LooseHolder : public BaseData {
+    QARN_DECLARE(LooseHolder);
+
+public:
+    Ref<Managed> anything;
+    List<Ref<Managed>> others;
+};
+
+QARN_CLASS(LooseHolder, BaseData) {
+    QARN_STORED(anything, others);
+}
+
+TEST(DataSerializerTest, AFieldOfAClassThatIsNoRecordIsWrittenButNeverRead) {
+    auto written = Make<LooseHolder>();
+    written->anything = Make<SerializedPart>();
+    written->others = {Make<SerializedPart>()};
+    auto data = written->GetData();
+    ASSERT_TRUE(data->GetFile("anything")) << "written by its value's class";
+    EXPECT_EQ(data->GetFileArray("others").Count(), 1);
+
+    auto read = Make<LooseHolder>();
+    const Ref<Managed> held = Make<SerializedRecord>();
+    read->anything = held;
+    read->others = {held};
+    read->SetData(data);
+    EXPECT_EQ(read->anything, held);
+    EXPECT_EQ(read->others, List<Ref<Managed>>{held});
+}
+
 TEST(DataSerializerTest, FindsVariableNamesAndMembersThroughNestedRecords) {
     auto host = Make<Host>();
     As<SerializedPart>(host->guest->part)->variable = "gold";

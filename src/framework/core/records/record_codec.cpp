@@ -20,6 +20,11 @@ const ClassInfo* MarkerOf(const ClassInfo& type) {
     return nullptr;
 }
 
+/// Only records are read back: a field of any other class is written by its value's class and keeps its value.
+bool IsRecordClass(const ClassInfo& type) {
+    return type.IsA<BaseData>() || type.IsA<BaseTypeData>();
+}
+
 Ref<DataObject> WriteRecord(const FieldSlot& slot, const RefBase& object) {
     auto record = As<IBaseData>(object);
     if (record.IsNull()) {
@@ -83,7 +88,7 @@ void WriteNestedRecord(const FieldSlot& slot) {
 bool ReadNestedRecord(const FieldSlot& slot) {
     const ClassInfo* declared = slot.type.TargetClass();
     auto data = slot.data.GetFile(slot.key);
-    if (!data || !declared) {
+    if (!data || !declared || !IsRecordClass(*declared)) {
         return false;
     }
     const ClassInfo* chosen = ChooseClass(*data, *declared);
@@ -102,7 +107,7 @@ void WriteRecordList(const FieldSlot& slot) {
 bool ReadRecordList(const FieldSlot& slot) {
     const ClassInfo* declared = slot.type.element->TargetClass();
     const auto entries = slot.data.GetFileArray(slot.key);
-    if (entries.IsEmpty() || !declared) {
+    if (entries.IsEmpty() || !declared || !IsRecordClass(*declared)) {
         return false;
     }
     slot.Field<List<Ref<Managed>>>() = entries.Map([&](const Ref<DataObject>& data) {
