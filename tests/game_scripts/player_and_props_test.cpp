@@ -101,6 +101,26 @@ TEST_F(FirstPersonTest, ShiftDoublesOnlyTheSpeedForwardAndBack) {
     }
 }
 
+TEST_F(PlayerScriptsTest, DragToLookTurnsOnlyWhileTheButtonIsHeld) {
+    const auto look = Spawn<MouseLook>();
+    look->axes = RotationAxes::MouseX;
+    Step();
+    const auto turn = [&] {
+        Input::Post(MouseMoveEvent{{640, 360}, Vector2(10, 10)});
+        Step();
+        return look->GetTransform()->LocalEulerAngles();
+    };
+    EXPECT_EQ(turn().y, 0) << "not before the press";
+    Input::Press(MouseButtonKey(0));
+    Step();
+    const Vector3 turned = turn();
+    EXPECT_NEAR(turned.y, 3, 1e-3f);
+    EXPECT_NEAR(turned.x, 0, 1e-3f) << "about the height alone";
+    Input::Release(MouseButtonKey(0));
+    EXPECT_NEAR(turn().y, 3, 1e-3f) << "not in the frame of the release";
+    EXPECT_NEAR(turn().y, 3, 1e-3f);
+}
+
 TEST_F(PlayerScriptsTest, TheClockShowsTheDevicesTimeSmoothlyOrInSteps) {
     constexpr double kHalfPastThree = 1'577'836'800 + 3.5 * 3600;  // 1 January 2020, 03:30 universal time
     Clock::Simulate(kHalfPastThree);
