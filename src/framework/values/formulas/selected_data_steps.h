@@ -3,6 +3,7 @@
 #include "framework/combatants/abilities/abilities_enums.h"
 #include "framework/combatants/fwd.h"
 #include "framework/core/enums.h"
+#include "framework/items/definitions/item_gain.h"
 #include "framework/items/fwd.h"
 #include "framework/menu/core/menu_enums.h"
 #include "framework/values/formulas/base_formula_step.h"

@@ -8,7 +8,6 @@
 #include "framework/core/qarn.h"
 #include "framework/game/state/game_handler.h"
 #include "framework/items/definitions/currency.h"
-#include "framework/items/definitions/item_gain.h"
 #include "framework/settings/registries/combatant_registries.h"
 #include "framework/settings/registries/item_registries.h"
 #include "framework/settings/registries/value_registries.h"
