@@ -149,10 +149,29 @@ class LooseHolder : public BaseData {
 public:
     Ref<Managed> anything;
     List<Ref<Managed>> others;
+    Ref<EngineObject> asset;
+    Ref<Texture> texture;
 };
 
 QARN_CLASS(LooseHolder, BaseData) {
-    QARN_STORED(anything, others);
+    QARN_STORED(anything, others, asset, texture);
+}
+
+TEST(DataSerializerTest, AnAssetIsStoredAsTheKindOfItsOwnClass) {
+    auto written = Make<LooseHolder>();
+    written->asset = Make<Texture>(1, 1);
+    auto data = written->GetData();
+    EXPECT_TRUE(data->Contains<Texture>("asset"));
+    EXPECT_FALSE(data->Contains<EngineObject>("asset"));
+
+    auto read = Make<LooseHolder>();
+    read->SetData(data);
+    EXPECT_EQ(read->asset, written->asset);
+
+    auto general = Make<DataObject>();
+    general->Set("texture", Ref<EngineObject>(Make<Texture>(1, 1)));
+    read->SetData(general);
+    EXPECT_FALSE(read->texture) << "a texture field reads textures only";
 }
 
 TEST(DataSerializerTest, AFieldOfAClassThatIsNoRecordIsWrittenButNeverRead) {

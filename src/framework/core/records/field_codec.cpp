@@ -48,18 +48,6 @@ constexpr FieldCodec kLayerMaskCodec{
         return true;
     }};
 
-template <DataKind Kind>
-constexpr FieldCodec kAssetCodec{[](const FieldSlot& slot) {
-                                     if (!slot.Field<RefBase>().IsNull()) {
-                                         slot.data.SetAsset(Kind, slot.key, slot.Field<RefBase>());
-                                     }
-                                 },
-                                 [](const FieldSlot& slot) {
-                                     Ref<Managed> asset;
-                                     return slot.data.GetAsset(Kind, slot.key, asset) &&
-                                            slot.type.AssignReference(slot.address, asset);
-                                 }};
-
 FieldSlot ContentOf(const FieldSlot& optional) {
     return {optional.data, optional.key, *optional.type.element, optional.type.container.at(optional.address, 0)};
 }
@@ -84,23 +72,49 @@ bool IsEngineReference(const TypeInfo& type) {
     return type.TargetClass() && type.TargetClass()->IsA<EngineObject>();
 }
 
-FieldCodec AssetCodecFor(const ClassInfo& asset) {
-    const std::pair<const ClassInfo*, FieldCodec> kinds[] = {
-        {&Texture::classInfo, kAssetCodec<DataKind::Texture>},
-        {&QarnEventAsset::classInfo, kAssetCodec<DataKind::EventAsset>},
-        {&Font::classInfo, kAssetCodec<DataKind::Font>},
-        {&AudioClip::classInfo, kAssetCodec<DataKind::AudioClip>},
-        {&WorldObject::classInfo, kAssetCodec<DataKind::WorldObject>},
-        {&GUISkin::classInfo, kAssetCodec<DataKind::GUISkin>},
-        {&Material::classInfo, kAssetCodec<DataKind::Material>},
-    };
-    for (auto [kind, codec] : kinds) {
-        if (asset.IsA(*kind)) {
-            return codec;
+/// The asset kinds in the order in which a class is tested against them: a texture is stored as a texture, never as
+/// an asset of any kind.
+constexpr std::pair<const ClassInfo*, DataKind> kAssetKinds[] = {
+    {&Texture::classInfo, DataKind::Texture},
+    {&QarnEventAsset::classInfo, DataKind::EventAsset},
+    {&Font::classInfo, DataKind::Font},
+    {&AudioClip::classInfo, DataKind::AudioClip},
+    {&WorldObject::classInfo, DataKind::WorldObject},
+    {&GUISkin::classInfo, DataKind::GUISkin},
+    {&Material::classInfo, DataKind::Material},
+};
+
+DataKind AssetKindOf(const ClassInfo& asset) {
+    for (auto [type, kind] : kAssetKinds) {
+        if (asset.IsA(*type)) {
+            return kind;
         }
     }
-    return kAssetCodec<DataKind::GeneralAsset>;
+    return DataKind::GeneralAsset;
 }
+
+/// The kind follows the asset's own class, whatever the field is declared as.
+void WriteAsset(const FieldSlot& slot) {
+    const RefBase& asset = slot.Field<RefBase>();
+    if (!asset.IsNull()) {
+        slot.data.SetAsset(AssetKindOf(asset.Owner()->GetClassInfo()), slot.key, asset);
+    }
+}
+
+/// A field declared with the general asset class also finds the asset that its value's class put under its own kind.
+bool ReadAsset(const FieldSlot& slot) {
+    Ref<Managed> asset;
+    const DataKind kind = AssetKindOf(*slot.type.TargetClass());
+    bool found = slot.data.GetAsset(kind, slot.key, asset);
+    if (kind == DataKind::GeneralAsset) {
+        for (auto next = std::begin(kAssetKinds); !found && next != std::end(kAssetKinds); ++next) {
+            found = slot.data.GetAsset(next->second, slot.key, asset);
+        }
+    }
+    return found && slot.type.AssignReference(slot.address, asset);
+}
+
+constexpr FieldCodec kAssetCodec{&WriteAsset, &ReadAsset};
 
 FieldCodec GeometryCodecFor(const TypeInfo& type) {
     const std::pair<const std::type_info*, FieldCodec> kinds[] = {
@@ -161,7 +175,7 @@ FieldCodec FieldCodec::For(const TypeInfo& type) {
         case TypeKind::String:
             return kSingleCodec<std::string>;
         case TypeKind::Reference:
-            return IsEngineReference(type) ? AssetCodecFor(*type.TargetClass()) : ForRecord();
+            return IsEngineReference(type) ? kAssetCodec : ForRecord();
         case TypeKind::List:
             return ListCodecFor(type);
         case TypeKind::Optional:
