@@ -307,10 +307,13 @@ void Group::HandOverPlayer(Ref<Combatant> oldCombatant, Ref<Combatant> newCombat
 
 void Group::Merge(Ref<Group> other) {
     const Ref<GroupAccessHandler> access = Qarn::Access()->Group();
-    for (auto member : other->GetGroup()) {
+    // Copies: each one that moves leaves the other group's lists at once.
+    const List<Ref<Combatant>> joining = other->GetGroup();
+    for (auto member : joining) {
         access->Join(this, member, /*showNotification=*/false, /*showConsole=*/false);
     }
-    for (auto member : other->GetInactiveGroup()) {
+    const List<Ref<Combatant>> inactive = other->GetInactiveGroup();
+    for (auto member : inactive) {
         member->SetGroup(this);
         inactiveMembers.AddUnique(member);
     }

@@ -220,6 +220,20 @@ TEST_F(GroupMembershipTest, MergingTakesWhoFitsAndEveryInactiveMember) {
     EXPECT_EQ(other->GetGroup(), List<Ref<Combatant>>({c}));
     EXPECT_EQ(group->GetInactiveGroup(), List<Ref<Combatant>>({d}));
     EXPECT_EQ(d->Group(), group);
+
+    auto many = Make<Group>();
+    const List<Ref<Combatant>> four = {Member(many), Member(many), Member(many), Member(many)};
+    for (auto member : four) {
+        many->HideMember(member, true);
+    }
+    many->Leave(four[2], false, false, false);
+    many->Leave(four[3], false, false, false);
+    group->SetSizeLimit(-1);
+    group->Merge(many);
+    EXPECT_EQ(group->GetGroup(), List<Ref<Combatant>>({a, b, four[0], four[1]})) << "every member moves";
+    EXPECT_TRUE(many->GetGroup().IsEmpty());
+    EXPECT_EQ(group->GetInactiveGroup(), List<Ref<Combatant>>({d, four[2], four[3]}));
+    EXPECT_TRUE(many->GetInactiveGroup().IsEmpty());
 }
 
 TEST_F(GroupMembershipTest, MemberOrderLeadersAndDisplayOrder) {
