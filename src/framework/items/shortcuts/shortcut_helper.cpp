@@ -60,6 +60,10 @@ Ref<IShortcut> ShortcutHelper::Load(Ref<DataObject> data) {
         return {};
     }
     shortcut->LoadGame(data);
+    // An offer whose content no longer loads would stand empty in a shop's stock.
+    if (auto offer = As<ShopWrapperShortcut>(shortcut); offer && !offer->Shortcut()) {
+        return {};
+    }
     return CheckValidID(shortcut) ? shortcut : Ref<IShortcut>();
 }
 

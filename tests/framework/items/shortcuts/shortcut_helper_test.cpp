@@ -43,8 +43,8 @@ TEST_F(ShortcutTest, TheLoaderRebuildsOnlyKnownKindsOfKnownContent) {
     };
     for (auto [type, id, loads] :
          {Case{"ItemShortcut", 2, true}, Case{"ItemShortcut", 3, false}, Case{"ItemShortcut", -1, false},
-          Case{"MoneyShortcut", 0, true}, Case{"MoneyShortcut", 1, false}, Case{"ShortcutHelper", 0, false},
-          Case{"Item", 0, false}, Case{"", 0, false}}) {
+          Case{"MoneyShortcut", 0, true}, Case{"MoneyShortcut", 1, false}, Case{"ShopWrapperShortcut", 0, false},
+          Case{"ShortcutHelper", 0, false}, Case{"Item", 0, false}, Case{"", 0, false}}) {
         auto shortcut = ShortcutHelper::Load(Saved(type, id));
         EXPECT_EQ(!shortcut.IsNull(), loads) << type << " " << id;
         if (shortcut) {
