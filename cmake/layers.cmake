@@ -17,13 +17,17 @@ function(qarn_precompile target header)
     file(CONFIGURE OUTPUT "${output}" CONTENT "#include <${header}>\n")
     set(compile "${CMAKE_CXX_COMPILER}" -std=c++20 ${flags} ${options} ${ARGN} "-I${root}src" "-I${root}tests" -x c++-header
                 "precompiled/${target}.h")
+    # The compiler writes its dependencies relative to the build folder, where it runs; they are read as they stand.
+    cmake_policy(PUSH)
+    cmake_policy(SET CMP0116 OLD)
     add_custom_command(
         OUTPUT "${output}.gch"
-        COMMAND ${compile} -MD -MF "${output}.d" -o "${output}.gch"
+        COMMAND ${compile} -MD -MF "${output}.d" -MT "precompiled/${target}.h.gch" -o "${output}.gch"
         COMMAND ${compile} -E -P -dD ${QARN_NO_PCH_PREPROCESS} | sha256sum > "${output}.gch.sum"
         DEPFILE "${output}.d"
         WORKING_DIRECTORY "${PROJECT_BINARY_DIR}"
         COMMENT "Precompiling ${header}")
+    cmake_policy(POP)
     add_custom_target(${target} DEPENDS "${output}.gch")
 endfunction()
 
