@@ -316,5 +316,24 @@ TEST_F(GroupMembershipTest, TheRegistryKeepsAGroupWhenACopyOfItsGUIDIsUncounted)
     EXPECT_TRUE(registry->GetGroup(first->GUID()).IsNull());
 }
 
+TEST_F(GroupMembershipTest, SwitchingGroupsSwapsTheTwoInEachOthersPlaces) {
+    auto group = Make<Group>();
+    auto other = Make<Group>();
+    const auto a = Member(group);
+    const auto b = Member(group);
+    const auto x = Member(other);
+    const auto y = Member(other);
+    // Outside the battle groups, which only the battle can be told about.
+    group->HideMember(a, true);
+    other->HideMember(y, true);
+    group->SwitchGroup(a, y, other);
+    EXPECT_EQ(group->GetGroup(), List<Ref<Combatant>>({y, b}));
+    EXPECT_EQ(other->GetGroup(), List<Ref<Combatant>>({x, a}));
+    EXPECT_EQ(y->Group(), group);
+    EXPECT_EQ(a->Group(), other);
+    EXPECT_TRUE(group->GetInactiveGroup().IsEmpty());
+    EXPECT_TRUE(other->GetInactiveGroup().IsEmpty());
+}
+
 }  // namespace
 }  // namespace QarnFramework
