@@ -58,23 +58,24 @@ List<std::string> BaseRegistry::GetTypedNames(bool addIndex) {
     List<std::string> names;
     names.Reserve(Count());
     for (int index = 0; index < Count(); ++index) {
-        const std::string path = TypePath(index);
-        names.Add((path.empty() ? std::string() : path + "/") + Numbered(index, GetName(index), true));
+        // A type without a name still makes its own group: "/3: Elixir".
+        const auto path = TypePath(index);
+        names.Add((path ? *path + "/" : std::string()) + Numbered(index, GetName(index), true));
     }
     return names;
 }
 
-std::string BaseRegistry::TypePath(int index) {
+std::optional<std::string> BaseRegistry::TypePath(int index) {
     if (shape.typeKind == QarnDataType::None) {
-        return {};
+        return std::nullopt;
     }
     auto entry = GetEntry(index);
     const FieldInfo* field = entry ? entry->GetClassInfo().FindField(shape.typeField) : nullptr;
-    if (!field) {
-        return {};
-    }
     auto types = Qarn::RegistryOf(shape.typeKind);
-    return types ? types->GetName(field->In<int>(*entry)) : std::string();
+    if (!field || !types) {
+        return std::nullopt;
+    }
+    return types->GetName(field->In<int>(*entry));
 }
 
 int BaseRegistry::Add() {

@@ -59,8 +59,8 @@ protected:
     virtual void AddDefaultEntries();
     virtual std::string EntryName(Ref<BaseData> entry);
     virtual std::string NotFound(int index);
-    /// What comes before the index in a typed name.
-    virtual std::string TypePath(int index);
+    /// What comes before the index in a typed name; none for entries that have no type.
+    virtual std::optional<std::string> TypePath(int index);
 
     bool HasEntry(int index) { return index >= 0 && index < Count(); }
     /// A new entry from the parameterless constructor.

@@ -150,16 +150,20 @@ TEST_F(SettingsRegistryTest, TypedNamesLeadWithTheNameOfTheEntrysType) {
     Start();
     Qarn::ItemTypes()->Add();
     Qarn::ItemTypes()->Get(1)->SetLanguageName("Potions");
+    Qarn::ItemTypes()->Add();
+    Qarn::ItemTypes()->Get(2)->SetLanguageName("");
     for (int added = 0; added < 3; ++added) {
         Qarn::Items()->Add();
     }
     Qarn::Items()->Get(3)->SetLanguageName("Elixir");
     Qarn::Items()->Get(3)->itemType = 1;
     Qarn::Items()->Get(2)->itemType = 5;
+    Qarn::Items()->Get(1)->itemType = 2;
 
     const auto names = Qarn::Items()->GetTypedNames(true);
     EXPECT_EQ(names[3], "Potions/3: Elixir");
     EXPECT_EQ(names[2], "ItemType 5 not found/2: New");
+    EXPECT_EQ(names[1], "/1: New");
     EXPECT_EQ(Qarn::Items()->GetTypedNames(false)[3], "Elixir");
     TestLog::TakeWarnings();
 }

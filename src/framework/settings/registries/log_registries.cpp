@@ -39,7 +39,7 @@ List<int> LogTextsSettings::GetLogTexts(int logID) {
     return texts;
 }
 
-std::string LogTextsSettings::TypePath(int index) {
+std::optional<std::string> LogTextsSettings::TypePath(int index) {
     auto logs = Qarn::Logs();
     auto log = logs->Get(data[index]->logID);
     const std::string typeName = log ? Qarn::LogTypes()->GetName(log->logTypeID) : std::string();

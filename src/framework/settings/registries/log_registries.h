@@ -41,7 +41,7 @@ public:
     List<int> GetLogTexts(int logID);
 
 protected:
-    std::string TypePath(int index) override;
+    std::optional<std::string> TypePath(int index) override;
 };
 
 }  // namespace QarnFramework
