@@ -2,7 +2,9 @@
 
 #include "engine/animation/particle_system.h"
 #include "engine/audio/audio_source.h"
+#include "engine/gui/retained/rectangle_transform.h"
 #include "engine/physics/collider.h"
+#include "engine/physics/rigidbody_base.h"
 #include "engine/render/projector.h"
 #include "engine/render/renderer.h"
 #include "framework/battle/grid/battle_grid_cell_component.h"
@@ -342,8 +344,8 @@ void ComponentHelper::EnableCollidersInChildren(Ref<WorldObject> object, bool en
 }
 
 void ComponentHelper::EnableComponent(Ref<Component> component, bool enable) {
-    // A transform has no switch: it is the object's place.
-    if (component && !Is<Transform>(component)) {
+    // The object's place and its body have no switch: they are left as they are.
+    if (component && !Is<Transform>(component) && !Is<RectangleTransform>(component) && !Is<RigidbodyBase>(component)) {
         component->SetEnabled(enable);
     }
 }

@@ -1,5 +1,7 @@
 #include "framework/core/helpers/component_helper.h"
 
+#include "engine/physics/rigidbody.h"
+#include "engine/physics/rigidbody_2d.h"
 #include "engine/scene/world_object.h"
 #include "support/engine_test.h"
 
@@ -41,6 +43,24 @@ TEST_F(ComponentHelperTest, LookUpsByNameFindOnlyComponentClasses) {
     EXPECT_FALSE(ComponentHelper::Get(nullptr, "NearestProbe"));
     EXPECT_TRUE(ComponentHelper::Add(object, "NearestProbe"));
     EXPECT_EQ(ComponentHelper::GetAllInChildren(object, "NearestProbe").Count(), 2);
+}
+
+TEST_F(ComponentHelperTest, OnlyComponentsWithASwitchOfTheirOwnAreSwitched) {
+    auto object = NewObject();
+    auto probe = object->AddComponent<NearestProbe>();
+    auto body = object->AddComponent<Rigidbody>();
+    auto flatBody = NewObject()->AddComponent<Rigidbody2D>();
+    for (bool enable : {false, true}) {
+        ComponentHelper::EnableComponent(probe, enable);
+        EXPECT_EQ(probe->IsEnabled(), enable);
+    }
+    ComponentHelper::EnableComponent(body, false);
+    ComponentHelper::EnableComponent(flatBody, false);
+    ComponentHelper::EnableComponent(object->GetTransform(), false);
+    ComponentHelper::EnableComponent(nullptr, false);
+    EXPECT_TRUE(body->IsEnabled());
+    EXPECT_TRUE(flatBody->IsEnabled());
+    EXPECT_TRUE(object->GetTransform()->IsEnabled());
 }
 
 }  // namespace
