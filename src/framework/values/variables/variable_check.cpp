@@ -49,6 +49,31 @@ std::string ResolvedKey(Ref<StringValue> key) {
     return key ? key->GetValue() : std::string();
 }
 
+// A template that names itself, directly or through others, would recurse without end. No designed nesting comes
+// near this depth.
+constexpr int kMaxVariableTemplateDepth = 64;
+
+int variableTemplateDepth = 0;
+
+class VariableTemplateDepth {
+public:
+    VariableTemplateDepth() { ++variableTemplateDepth; }
+    ~VariableTemplateDepth() { --variableTemplateDepth; }
+    VariableTemplateDepth(const VariableTemplateDepth&) = delete;
+    VariableTemplateDepth& operator=(const VariableTemplateDepth&) = delete;
+};
+
+bool CheckTemplate(int templateID, Ref<VariableHandler> handler) {
+    auto entry = Qarn::VariableConditionTemplates()->Get(templateID);
+    if (variableTemplateDepth >= kMaxVariableTemplateDepth) {
+        LogError("Variable condition template " + ToString(templateID) + " (" + (entry ? entry->name : "") +
+                 ") is nested more than " + ToString(kMaxVariableTemplateDepth) + " deep; it refers to itself.");
+        return false;
+    }
+    VariableTemplateDepth depth;
+    return entry && entry->Check(handler);
+}
+
 }  // namespace
 
 Ref<Combatant> CheckVariableBase::PlayerLeader() {
@@ -213,7 +238,7 @@ bool CheckGameVariable::Check(Ref<VariableHandler> handler) {
         case GameVariableCheckType::Conditions:
             return condition && condition->CheckVariables(handler);
         case GameVariableCheckType::Template:
-            return Qarn::VariableConditionTemplates()->Get(templateID)->Check(handler);
+            return CheckTemplate(templateID, handler);
     }
     return false;
 }

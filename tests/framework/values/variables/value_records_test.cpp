@@ -6,6 +6,8 @@
 #include "framework/values/variables/float_fader.h"
 #include "framework/values/variables/float_value.h"
 #include "framework/values/variables/string_value.h"
+#include "framework/values/variables/variable_check.h"
+#include "framework/values/variables/variable_condition.h"
 #include "framework/values/variables/variable_handler.h"
 #include "support/framework_test.h"
 
@@ -73,6 +75,19 @@ TEST_F(ValueRecordsTest, AMissingTemplateIsNamedAndFallsBackToTheFirst) {
     auto templates = Qarn::VariableConditionTemplates();
     EXPECT_EQ(templates->GetName(7), "VariableConditionTemplate(7) not found");
     EXPECT_TRUE(templates->Get(7)->Check(Make<VariableHandler>()));
+}
+
+TEST_F(ValueRecordsTest, ATemplateThatNamesItselfFailsWithAnError) {
+    Start();
+    auto loop = Make<VariableConditionTemplate>("Loop");
+    auto entry = Make<CheckGameVariable>();
+    entry->conditionType = GameVariableCheckType::Template;
+    entry->templateID = 1;
+    loop->condition->gameVariable.Add(entry);
+    Qarn::VariableConditionTemplates()->data.Add(loop);
+
+    EXPECT_FALSE(entry->Check(Make<VariableHandler>()));
+    EXPECT_TRUE(TestLog::TakeError("(Loop)"));
 }
 
 }  // namespace
