@@ -93,7 +93,7 @@ std::string TextHelper::GetCounter(EnemyCounting counting, int count) {
         case EnemyCounting::None:
             return {};
         case EnemyCounting::Numbers:
-            return FormatNumber(count + 1, "0");
+            return Qarn::TextDisplaySettings()->numberFormatting->FormatInt(count + 1);
         case EnemyCounting::Letters:
             if (count < 0) {
                 return {};

@@ -31,6 +31,10 @@ void SelectedDataHandler::Change(const std::string& key, const List<Ref<Managed>
         selectedData.Remove(key);
         return;
     }
+    if (type == ListChangeType::Remove && !made) {
+        return;
+    }
+    made = true;
     auto* stored = selectedData.Find(key);
     if (!stored) {
         selectedData.Set(key, Make<SharedList<Ref<Managed>>>());

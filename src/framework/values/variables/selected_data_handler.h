@@ -30,6 +30,8 @@ public:
 
 private:
     OrderedMap<std::string, Ref<SharedList<Ref<Managed>>>> selectedData;
+    /// Removing from a store that was never added to or set leaves it without keys.
+    bool made = false;
 };
 
 }  // namespace QarnFramework

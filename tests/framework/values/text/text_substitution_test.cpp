@@ -9,6 +9,7 @@
 #include "framework/values/text/text_helper.h"
 #include "framework/values/text/text_settings.h"
 #include "framework/values/variables/language.h"
+#include "framework/values/variables/number_format_settings.h"
 #include "framework/values/variables/variable_handler.h"
 #include "support/framework_test.h"
 
@@ -91,6 +92,13 @@ TEST_F(TextSubstitutionTest, TextsWithoutCodesStillGetCustomCodes) {
     StartProject();
     EXPECT_EQ(TextHelper::ReplaceSpecials("Hello [hero]", variables), "Hello Ann");
     EXPECT_EQ(TextHelper::ReplaceSpecials("#varfloatmissing# #varstringmissing#|", variables), "0 |");
+}
+
+TEST_F(TextSubstitutionTest, NumberedCountersUseTheIntegerFormat) {
+    StartProject();
+    EXPECT_EQ(TextHelper::GetCounter(EnemyCounting::Numbers, 4), "5");
+    Qarn::TextDisplaySettings()->numberFormatting->intNumberFormat = "00";
+    EXPECT_EQ(TextHelper::GetCounter(EnemyCounting::Numbers, 4), "05");
 }
 
 }  // namespace

@@ -22,6 +22,11 @@ TEST(SelectedDataTest, ListsStandForTheirElementsAndRemovalTakesOneOccurrence) {
     data->Change("other", Ref<Managed>(), ListChangeType::Clear);
     EXPECT_FALSE(data->ContainsKey("other"));
     EXPECT_TRUE(data->Get("other").IsNull());
+
+    auto fresh = Make<SelectedDataHandler>();
+    fresh->Change("key", Ref<Managed>(a), ListChangeType::Remove);
+    EXPECT_FALSE(fresh->ContainsKey("key"));
+    EXPECT_EQ(fresh->Count(), 0);
 }
 
 TEST(SelectedDataTest, FiltersPickVariableStoresAndSkipNone) {
