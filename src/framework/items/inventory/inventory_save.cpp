@@ -12,11 +12,13 @@ namespace QarnFramework {
 // Save data
 
 Ref<DataObject> Inventory::SaveGame() {
-    auto data = Make<DataObject>();
-    data->Set("lastTimestamp", lastTimestamp);
+    // What lies on the crafting list goes back first: it is stamped on its way, and the saved last time stamp must
+    // cover it, or entries added after a load would not come after it.
     if (crafting) {
         crafting->ClearCraftingList(/*addToInventory=*/true);
     }
+    auto data = Make<DataObject>();
+    data->Set("lastTimestamp", lastTimestamp);
     auto save = Qarn::SaveGameMenu();
     if (save->saveMoney) {
         auto moneyData = Make<DataObject>();

@@ -330,12 +330,18 @@ TEST_F(InventoryTest, TheCraftingListGivesBackWhatIsLeftUnlessItIsUsedUp) {
 }
 
 TEST_F(InventoryTest, WhatLiesOnTheCraftingListIsSavedAsInventoryContent) {
-    StartWith(Type::AutoStack, -1);
+    StartWith(Type::Add, -1);
     inventory->Add(Potions(4), false, false, false);
     inventory->Crafting()->AddToCraftingList(Potions(3), /*removeFromInventory=*/true);
     auto loaded = Make<Inventory>();
     loaded->LoadGame(inventory->SaveGame());
     EXPECT_EQ(loaded->GetCount(Potions(1)), 4);
+
+    // What came back from the list was stamped before saving, so later additions still come after it.
+    loaded->Add(Potions(1), false, false, false);
+    auto entries = loaded->Items()->GetAll();
+    ASSERT_EQ(entries.Count(), 3);
+    EXPECT_GT(entries[2]->Timestamp(), entries[1]->Timestamp());
 }
 
 }  // namespace
