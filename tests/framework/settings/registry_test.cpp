@@ -4,6 +4,8 @@
 #include "framework/combatants/abilities/ability_tree.h"
 #include "framework/combatants/abilities/development_leaf.h"
 #include "framework/combatants/status/attribute_settings.h"
+#include "framework/combatants/status/status_development.h"
+#include "framework/combatants/status/status_value_setting.h"
 #include "framework/core/data/data_object.h"
 #include "framework/core/qarn.h"
 #include "framework/game/audio/music_clip.h"
@@ -187,6 +189,23 @@ TEST_F(SettingsRegistryTest, TheInitialLanguageIsTheStoredOneOnlyWhileItNamesALa
         Preferences::SetInt("languageID", stale);
         EXPECT_EQ(languages->GetInitialLanguage(), 1) << stale;
     }
+    TestLog::TakeWarnings();
+}
+
+TEST_F(SettingsRegistryTest, ANewStatusDevelopmentLearnsEveryStatusValueButTheConsumableOnes) {
+    Edit();
+    Start();
+    EXPECT_EQ(Qarn::StatusDevelopments()->Get(0)->statusValue.Count(), Qarn::StatusValues()->Count());
+    Qarn::StatusValues()->Add();
+    Qarn::StatusValues()->Get(1)->type = StatusValueType::Consumable;
+    TestLog::TakeWarnings();
+
+    const int added = Qarn::StatusDevelopments()->Add();
+    const auto development = Qarn::StatusDevelopments()->Get(added);
+    EXPECT_EQ(development->name, "New Development");
+    ASSERT_EQ(development->statusValue.Count(), 2);
+    EXPECT_TRUE(development->statusValue[0]);
+    EXPECT_FALSE(development->statusValue[1]);
     TestLog::TakeWarnings();
 }
 

@@ -3,6 +3,7 @@
 #include "framework/combatants/abilities/ability_tree.h"
 #include "framework/combatants/abilities/development_leaf.h"
 #include "framework/combatants/effects/status_effect_setting.h"
+#include "framework/combatants/status/status_development.h"
 #include "framework/combatants/status/status_value.h"
 #include "framework/combatants/status/status_value_setting.h"
 #include "framework/core/access/access_handler.h"
@@ -34,6 +35,10 @@ StatusDevelopmentsSettings::StatusDevelopmentsSettings()
                 .label = "StatusDevelopment",
                 .defaults = {"Default Development"},
                 .added = "New Development"}) {}
+
+Ref<BaseData> StatusDevelopmentsSettings::NewEntry(const std::string& name) {
+    return Make<StatusDevelopment>(name);
+}
 
 QARN_CLASS(AbilityTypesSettings, LanguageRegistry<AbilityType>) {}
 

@@ -63,6 +63,10 @@ public:
     void StatusValueAdded();
     void SetStatusValueType(int index, StatusValueType type);
     void StatusValueMinMaxChanged(int index, int min, int max);
+
+protected:
+    /// A new development learns every status value there is.
+    Ref<BaseData> NewEntry(const std::string& name) override;
 };
 
 class AbilityTypesSettings : public LanguageRegistry<AbilityType> {
