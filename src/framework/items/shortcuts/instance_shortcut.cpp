@@ -94,7 +94,7 @@ Ref<IShortcut> StackShortcut::GetCopy(int newQuantity) {
     copy->LoadGame(SaveGame());
     if (variableHandler) {
         copy->variableHandler = Make<VariableHandler>();
-        copy->variableHandler->LoadGame(variableHandler->GetCopyData());
+        copy->variableHandler->LoadCopyData(variableHandler->GetCopyData());
     }
     if (newQuantity >= 0) {
         copy->quantity = newQuantity;

@@ -2,9 +2,11 @@
 
 #include "framework/combatants/core/combatant.h"
 #include "framework/core/data/data_object.h"
+#include "framework/game/saves/save_game_menu_settings.h"
 #include "framework/items/items_project.h"
 #include "framework/items/shortcuts/item_shortcut.h"
 #include "framework/items/shortcuts/money_shortcut.h"
+#include "framework/values/variables/variable_handler.h"
 
 namespace QarnFramework {
 namespace {
@@ -74,6 +76,18 @@ TEST_F(ShortcutTest, CopiesKeepTheirIdentityAndSplitsTakeUnitsAlong) {
     EXPECT_FALSE(part->IsEqual(stack));
     auto reloaded = ShortcutHelper::Load(part->SaveGame());
     EXPECT_TRUE(reloaded->IsEqual(part));
+}
+
+TEST_F(ShortcutTest, ACopyKeepsItsVariablesEvenWhenSavesLeaveVariablesOut) {
+    auto saves = Make<SaveGameMenuSettings>();
+    saves->gameVariableSelector = Selector::None;
+    SetData(SettingsKind::SaveGameMenuSettings, saves);
+    StartThree();
+    auto stack = Make<ItemShortcut>(0, 10);
+    stack->Variables()->Set("charge", 3.0f);
+
+    auto copy = As<ItemShortcut>(stack->GetCopy(2));
+    EXPECT_EQ(copy->Variables()->GetFloat("charge"), 3.0f);
 }
 
 TEST_F(ShortcutTest, SpaceIsCountedPerUnitOrPerStartedStack) {
