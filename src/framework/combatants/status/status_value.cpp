@@ -354,9 +354,8 @@ bool StatusValue::Allowed(int change, bool showFlyingText, bool showConsole, Ref
 }
 
 void StatusValue::ShowBlockedText(Ref<StatusValueChangeSource> source) {
-    if (!source.IsNull()) {
-        setting->ShowBlockFlyingText(owner, source->flyingTextTargetObject);
-    }
+    // Without a source the text still shows, at the combatant itself.
+    setting->ShowBlockFlyingText(owner, source.IsNull() ? Ref<WorldObject>() : source->flyingTextTargetObject);
 }
 
 void StatusValue::ConsumeBarriers(int& add, bool isCritical, bool checkDeath, bool checkLevelUp, bool showFlyingText,
@@ -448,9 +447,9 @@ void StatusValue::SetValueAccess(int newValue, bool isCritical, bool ignoreBarri
 }
 
 void StatusValue::CollectStatistic(int change, Ref<StatusValueChangeSource> source) {
-    if (!source.IsNull()) {
-        Qarn::BattleSettings()->battleStatistics->CollectStatusValue(source->combatant, owner, realID, change);
-    }
+    // A change without a source still counts for the combatant that it happened to.
+    Qarn::BattleSettings()->battleStatistics->CollectStatusValue(source.IsNull() ? Ref<Combatant>() : source->combatant,
+                                                                 owner, realID, change);
 }
 
 // Console lines and replayed notifications

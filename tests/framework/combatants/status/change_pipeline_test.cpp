@@ -22,12 +22,41 @@
 #include "framework/core/data/data_object.h"
 #include "framework/core/qarn.h"
 #include "framework/game/state/game_handler.h"
+#include "framework/settings/game_settings.h"
 #include "framework/settings/registries/combatant_registries.h"
 #include "framework/settings/registries/status_registries.h"
 #include "framework/values/variables/float_value.h"
 #include "support/framework_test.h"
 
 namespace QarnFramework {
+
+/// Counts the block texts that the battle shows, and how many of them had no object to appear at.
+class BlockTextWatch : public BattleAccessHandler {
+    QARN_DECLARE(BlockTextWatch);
+
+public:
+    static inline int shown = 0;
+    static inline int withoutTarget = 0;
+
+    void ShowBlockFlyingText(const std::string&, Ref<Combatant>, Ref<WorldObject> targetObject,
+                             Ref<IContentSimple>) override {
+        ++shown;
+        withoutTarget += targetObject.IsNull() ? 1 : 0;
+    }
+};
+
+QARN_CLASS(BlockTextWatch, BattleAccessHandler) {}
+
+/// A game that watches the battle's block texts.
+class BlockTextWatchAccess : public AccessHandler {
+    QARN_DECLARE(BlockTextWatchAccess);
+
+public:
+    BlockTextWatchAccess() { battleAccess = Make<BlockTextWatch>(); }
+};
+
+QARN_CLASS(BlockTextWatchAccess, AccessHandler) {}
+
 namespace {
 
 // The status values of the test project, by ID.
@@ -301,6 +330,22 @@ TEST_F(ChangePipelineTest, LoopingBarriersAndMaximumsEndInsteadOfRecursing) {
     Add(combatant, kHealth, -40);
     EXPECT_EQ(Value(combatant, kShield) + Value(combatant, kHealth), 90);
     EXPECT_EQ(combatant->Status()->Get(5)->GetMinValue(), 0);
+}
+
+TEST_F(ChangePipelineTest, ABlockedChangeWithoutASourceStillShowsTheBlockText) {
+    auto settings = Make<GameSettings>();
+    settings->accessHandler = Make<BlockTextWatchAccess>();
+    SetData(SettingsKind::GameSettings, settings);
+    StartProject();
+    BlockTextWatch::shown = 0;
+    BlockTextWatch::withoutTarget = 0;
+    auto strength = Spawn()->Status()->Get(kStrength);
+
+    strength->ShowNotifications(StatusValueNotificationType::Blocked, 0, /*showFlyingText=*/true, false, {});
+    EXPECT_EQ(BlockTextWatch::shown, 1);
+    EXPECT_EQ(BlockTextWatch::withoutTarget, 1);
+    strength->ShowNotifications(StatusValueNotificationType::Blocked, 0, /*showFlyingText=*/false, false, {});
+    EXPECT_EQ(BlockTextWatch::shown, 1);
 }
 
 TEST_F(ChangePipelineTest, UseCostsRefuseOnlyWhatTheUserCannotPay) {
