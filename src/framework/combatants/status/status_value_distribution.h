@@ -19,7 +19,7 @@ public:
     StatusValueDistributionPointsType type = StatusValueDistributionPointsType::Experience;
     bool consume = true;
     bool useAllPoints = false;
-    Ref<FloatValue> value;
+    Ref<FloatValue> value = Make<FloatValue>();
     int statusID = 0;
     ItemDropType itemType = ItemDropType::Item;
     int itemID = 0;

@@ -15,6 +15,7 @@
 #include "framework/combatants/status/status_rewards.h"
 #include "framework/combatants/status/status_value.h"
 #include "framework/combatants/status/status_value_attribute_change.h"
+#include "framework/combatants/status/status_value_distribution.h"
 #include "framework/combatants/status/status_value_setting.h"
 #include "framework/combatants/status/value_change.h"
 #include "framework/core/access/access_handler.h"
@@ -491,6 +492,27 @@ TEST_F(ChangePipelineTest, ChangeTextsShowTheDifferenceThatTheBoundsLeave) {
     display->negativeChangeAbsolute = true;
     display->negativeChange = PerLanguage("%n %v to %new");
     EXPECT_EQ(display->GetValueText(target, info, /*isBestiary=*/false), "Health 20 to 0");
+}
+
+TEST_F(ChangePipelineTest, DistributionPointsComeFromTheirSourceAndAreTakenFromIt) {
+    StartProject();
+    auto combatant = Spawn();
+    auto points = Make<StatusValueDistributionPoints>();
+    points->statusID = kStrength;
+    EXPECT_EQ(points->GetAvailablePoints(combatant), 10);
+    points->ConsumePoints(4, combatant);
+    EXPECT_EQ(Value(combatant, kStrength), 6);
+    points->ConsumePoints(0, combatant);
+    points->consume = false;
+    points->ConsumePoints(4, combatant);
+    EXPECT_EQ(Value(combatant, kStrength), 6);
+
+    points->type = StatusValueDistributionPointsType::Value;
+    points->value = Make<FloatValue>(7.9f);
+    points->consume = true;
+    EXPECT_EQ(points->GetAvailablePoints(combatant), 7);
+    points->ConsumePoints(4, combatant);
+    EXPECT_EQ(Value(combatant, kStrength), 6);
 }
 
 TEST(LevelDifferenceFactorTest, ScalesAndRoundsExperience) {
