@@ -53,32 +53,33 @@ QARN_CLASS(StatusType, TypeTreeData) {
 void BarrierStatusValue::Consume(Ref<Combatant> owner, int& add, bool isCritical, bool checkDeath, bool checkLevelUp,
                                  bool showFlyingText, bool showConsole, Ref<StatusValueChangeSource> source) {
     auto barrierValue = owner->Status()->Get(statusID);
-    const int take = Take(owner, add, barrierValue->GetConsumePotential());
-    if (take == 0) {
+    const std::optional<int> take = Take(owner, add, barrierValue->GetConsumePotential());
+    if (!take) {
         return;
     }
-    barrierValue->AddValueAccess(take, isCritical, checkDeath, checkLevelUp, /*ignoreBarrier=*/false, showFlyingText,
+    // A share that rounds to nothing still reaches the barrier as a change of 0.
+    barrierValue->AddValueAccess(*take, isCritical, checkDeath, checkLevelUp, /*ignoreBarrier=*/false, showFlyingText,
                                  showConsole, source);
-    add -= take;
+    add -= *take;
 }
 
 void BarrierStatusValue::ConsumePreview(Ref<Combatant> owner, int& add, List<int>& values) {
     auto barrierValue = owner->Status()->Get(statusID);
-    const int take = Take(owner, add, barrierValue->GetConsumePotential());
-    if (take == 0) {
+    const std::optional<int> take = Take(owner, add, barrierValue->GetConsumePotential());
+    if (!take) {
         return;
     }
-    barrierValue->AddValuePreview(take, values, /*ignoreBarrier=*/false);
-    add -= take;
+    barrierValue->AddValuePreview(*take, values, /*ignoreBarrier=*/false);
+    add -= *take;
 }
 
-int BarrierStatusValue::Take(Ref<Combatant> owner, int add, int potential) {
+std::optional<int> BarrierStatusValue::Take(Ref<Combatant> owner, int add, int potential) {
     if (add >= 0 || potential < 1) {
-        return 0;
+        return std::nullopt;
     }
     const float share = std::min(consumedDamage->GetValue(owner, owner), 100.0f);
     if (share <= 0.0f) {
-        return 0;
+        return std::nullopt;
     }
     int take = ToInt(share * static_cast<float>(add) / 100.0f);
     if (!fullConsume && SaturatingAdd(potential, take) < 0) {

@@ -29,8 +29,8 @@ public:
     void ConsumePreview(Ref<Combatant> owner, int& add, List<int>& values);
 
 private:
-    /// The barrier's part of a decrease, 0 or negative.
-    int Take(Ref<Combatant> owner, int add, int potential);
+    /// The barrier's part of a decrease, 0 or negative; none when the barrier takes no part at all.
+    std::optional<int> Take(Ref<Combatant> owner, int add, int potential);
 };
 
 /// The definition of a status value such as health, strength or experience.

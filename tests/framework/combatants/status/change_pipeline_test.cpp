@@ -303,6 +303,26 @@ TEST_F(ChangePipelineTest, BarriersTakeTheirShareOfADecreaseFirst) {
     }
 }
 
+TEST_F(ChangePipelineTest, ABarrierShareThatRoundsToNothingStillReachesTheBarrier) {
+    values[kHealth]->barrier[0]->consumedDamage = Make<FloatValue>(10.0f);
+    StartProject();
+    auto combatant = Spawn();
+    static int shieldNotices;
+    shieldNotices = 0;
+    combatant->Status()->Get(kShield)->Notification() +=
+        [](Ref<Combatant>, int, int change, StatusValueNotificationType type, bool, bool,
+           Ref<StatusValueChangeSource>) {
+            EXPECT_EQ(change, 0);
+            EXPECT_EQ(type, StatusValueNotificationType::NormalAdd);
+            ++shieldNotices;
+        };
+    // 10 % of 5 is 0.5, which the barrier truncates to 0.
+    Add(combatant, kHealth, -5);
+    EXPECT_EQ(shieldNotices, 1);
+    EXPECT_EQ(Value(combatant, kShield), 30);
+    EXPECT_EQ(Value(combatant, kHealth), 95);
+}
+
 TEST_F(ChangePipelineTest, SettingAValueLetsTheBarriersTakeTheirShare) {
     StartProject();
     auto combatant = Spawn();
