@@ -1,5 +1,6 @@
 #include "framework/settings/game_settings.h"
 
+#include "framework/core/access/access_handler.h"
 #include "framework/core/data/data_object.h"
 #include "framework/core/qarn.h"
 #include "framework/game/control/game_controls_settings.h"
@@ -8,6 +9,13 @@
 #include "support/framework_test.h"
 
 namespace QarnFramework {
+
+class NamedAccessHandler : public AccessHandler {
+    QARN_DECLARE(NamedAccessHandler);
+};
+
+QARN_CLASS(NamedAccessHandler, AccessHandler) {}
+
 namespace {
 
 class GameSettingsTest : public FrameworkTest {};
@@ -99,6 +107,26 @@ TEST_F(GameSettingsTest, SingleSettingsFilesHaveNoEntries) {
     EXPECT_EQ(Qarn::Backups()->numberOfBackups, 10);
     EXPECT_TRUE(BackupSettings::GetBackupList().IsEmpty());
     EXPECT_FALSE(Qarn::EditorSettings()->GroupsByType(QarnDataType::Item));
+}
+
+TEST_F(GameSettingsTest, TheAccessHandlerFollowsItsNamedTypeOrFallsBackToTheDefault) {
+    Start();
+    auto settings = Make<GameSettings>();
+    const auto unchanged = settings->accessHandler;
+    settings->EditorAutoSetup("");
+    EXPECT_EQ(settings->accessHandler, unchanged);
+
+    settings->accessHandlerType = "QarnFramework.NamedAccessHandler";
+    settings->EditorAutoSetup("");
+    EXPECT_TRUE(Is<NamedAccessHandler>(settings->accessHandler));
+    EXPECT_EQ(settings->accessHandlerType, "QarnFramework.NamedAccessHandler");
+
+    for (const char* named : {"QarnFramework.NoSuchHandler", "QarnFramework.GameSettings"}) {
+        settings->accessHandlerType = named;
+        settings->EditorAutoSetup("");
+        EXPECT_EQ(&settings->accessHandler->GetClassInfo(), &AccessHandler::classInfo) << named;
+        EXPECT_EQ(settings->accessHandlerType, "QarnFramework.AccessHandler") << named;
+    }
 }
 
 }  // namespace
