@@ -167,6 +167,20 @@ TEST_F(SettingsRegistryTest, TypedNamesLeadWithTheNameOfTheEntrysType) {
     EXPECT_EQ(names[2], "ItemType 5 not found/2: New");
     EXPECT_EQ(names[1], "/1: New");
     EXPECT_EQ(Qarn::Items()->GetTypedNames(false)[3], "Elixir");
+
+    // Every registry that groups by type finds the type of its entries.
+    for (Ref<BaseRegistry> typed :
+         {Ref<BaseRegistry>(Qarn::Weapons()), Ref<BaseRegistry>(Qarn::Armors()), Ref<BaseRegistry>(Qarn::Currencies()),
+          Ref<BaseRegistry>(Qarn::CraftingRecipes()), Ref<BaseRegistry>(Qarn::Areas()),
+          Ref<BaseRegistry>(Qarn::Abilities()), Ref<BaseRegistry>(Qarn::SceneObjects()),
+          Ref<BaseRegistry>(Qarn::StatusValues()), Ref<BaseRegistry>(Qarn::Logs()), Ref<BaseRegistry>(Qarn::Formulas()),
+          Ref<BaseRegistry>(Qarn::GUIBoxes()), Ref<BaseRegistry>(Qarn::Combatants()),
+          Ref<BaseRegistry>(Qarn::StatusEffects()), Ref<BaseRegistry>(Qarn::Teleports()),
+          Ref<BaseRegistry>(Qarn::LogTexts())}) {
+        const auto typedNames = typed->GetTypedNames(true);
+        ASSERT_FALSE(typedNames.IsEmpty()) << typed->FILENAME();
+        EXPECT_NE(typedNames[0].find("/0: "), std::string::npos) << typed->FILENAME() << ": " << typedNames[0];
+    }
     TestLog::TakeWarnings();
 }
 
