@@ -26,7 +26,7 @@ public:
     int statusID = 0;
     Ref<FloatValue> rewardValue = MakeDefault();
     bool useChance = false;
-    Ref<FloatValue> chance;
+    Ref<FloatValue> chance = MakeDefault();
 
     void SetData(Ref<DataObject> data) override;
 };
@@ -47,7 +47,7 @@ public:
     int statusID = 0;
     Ref<FloatValue> rewardValue = MakeDefault();
     bool useChance = false;
-    Ref<FloatValue> chance;
+    Ref<FloatValue> chance = MakeDefault();
     bool wholeGroup = false;
     bool onlyBattleGroup = false;
     bool split = false;

@@ -535,6 +535,27 @@ TEST_F(ChangePipelineTest, DistributionPointsComeFromTheirSourceAndAreTakenFromI
     EXPECT_EQ(Value(combatant, kStrength), 6);
 }
 
+TEST_F(ChangePipelineTest, ANormalValueRewardRaisesTheBaseAndTheValueWhenItsChancePasses) {
+    StartProject();
+    auto combatant = Spawn();
+    auto reward = Make<NormalStatusValueReward>();
+    reward->statusID = kStrength;
+    reward->rewardValue = Make<FloatValue>(5.7f);
+    reward->AddValue(combatant);
+    EXPECT_EQ(combatant->Status()->Get(kStrength)->GetBaseValue(), 15);
+    EXPECT_EQ(Value(combatant, kStrength), 15);
+
+    // A chance left at its default never passes.
+    reward->useChance = true;
+    reward->AddValue(combatant);
+    EXPECT_EQ(Value(combatant, kStrength), 15);
+
+    reward->useChance = false;
+    reward->statusID = kHealth;
+    reward->AddValue(combatant);
+    EXPECT_EQ(Value(combatant, kHealth), 100);
+}
+
 TEST(LevelDifferenceFactorTest, ScalesAndRoundsExperience) {
     auto factor = Make<LevelDifferenceFactor>();
     factor->factor = 0.5f;
