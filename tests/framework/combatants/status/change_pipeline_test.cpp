@@ -10,6 +10,7 @@
 #include "framework/combatants/status/direct_changes.h"
 #include "framework/combatants/status/preview_settings.h"
 #include "framework/combatants/status/status_change.h"
+#include "framework/combatants/status/status_development.h"
 #include "framework/combatants/status/status_preview.h"
 #include "framework/combatants/status/status_preview_information.h"
 #include "framework/combatants/status/status_rewards.h"
@@ -554,6 +555,41 @@ TEST_F(ChangePipelineTest, ANormalValueRewardRaisesTheBaseAndTheValueWhenItsChan
     reward->statusID = kHealth;
     reward->AddValue(combatant);
     EXPECT_EQ(Value(combatant, kHealth), 100);
+}
+
+TEST_F(ChangePipelineTest, ALevelUpRaisesByTheDevelopmentAndRecordsTheFirstIncreaseOfALevel) {
+    StartProject();
+    auto combatant = Spawn();
+    auto development = Make<StatusDevelopment>("Growth");
+    development->usePercentCurve = true;
+    development->percentLevelValue = {30, 50, 60};
+    auto strength = development->statusValue[kStrength];
+    strength->type = StatDevType::Percent;
+    auto healthMax = development->statusValue[kHealthMax];
+    healthMax->type = StatDevType::Curve;
+    healthMax->levelValue = {100, 94, 90};
+
+    // 10 % of the 20 points gained, and a falling curve still raises by its difference.
+    development->IncreaseStatus(combatant, 2, /*isBaseLevelUp=*/true);
+    EXPECT_EQ(Value(combatant, kStrength), 12);
+    EXPECT_EQ(combatant->Status()->Get(kHealthMax)->GetBaseValue(), 106);
+    int recorded = 0;
+    ASSERT_TRUE(combatant->Status()->GetBaseDevelopmentAtLevel(recorded, 2, kStrength));
+    EXPECT_EQ(recorded, 2);
+    ASSERT_TRUE(combatant->Status()->GetBaseDevelopmentAtLevel(recorded, 2, -1));
+    EXPECT_EQ(recorded, 50);
+
+    strength->percentValue = 50.0f;
+    development->IncreaseStatus(combatant, 2, /*isBaseLevelUp=*/true);
+    EXPECT_EQ(Value(combatant, kStrength), 22);
+    ASSERT_TRUE(combatant->Status()->GetBaseDevelopmentAtLevel(recorded, 2, kStrength));
+    EXPECT_EQ(recorded, 2);
+}
+
+TEST(LearnStatusValueTest, ANewCurveRisesEvenlyFromTheMinimumToTheMaximum) {
+    EXPECT_EQ(LearnStatusValue(10, 1, 100).levelValue, (List<int>{1, 20, 30, 40, 50, 60, 70, 80, 90, 100}));
+    EXPECT_EQ(LearnStatusValue(2, 5, 9).levelValue, (List<int>{5, 9}));
+    EXPECT_EQ(LearnStatusValue(1, 5, 9).levelValue, (List<int>{5}));
 }
 
 TEST(LevelDifferenceFactorTest, ScalesAndRoundsExperience) {
