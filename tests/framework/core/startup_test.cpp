@@ -1,3 +1,4 @@
+#include "engine/scene/scenes.h"
 #include "framework/core/access/access_handler.h"
 #include "framework/core/data/data_file.h"
 #include "framework/core/data/data_object.h"
@@ -184,6 +185,32 @@ TEST_F(StartupTest, APluginThatCannotBeMadeIsLeftOut) {
             EXPECT_TRUE(TestLog::TakeWarning(test.warning)) << test.nameSpace;
         }
     }
+}
+
+TEST_F(StartupTest, OnlyTheActiveSceneCountsAsLoadedButEverySceneIsNamed) {
+    Scenes::Define("Field");
+    Scenes::Define("Overlay");
+    Start();
+    const auto core = Qarn::Core();
+    int loaded = 0;
+    List<std::string> named;
+    core->SceneLoaded() += Bind(core, [&loaded] { ++loaded; });
+    core->SceneNameLoaded() += Bind(core, [&named](const std::string& name) { named.Add(name); });
+
+    Scenes::LoadNow("Field");
+    Scenes::LoadNow("Overlay", SceneLoadMode::Additive);
+    EXPECT_EQ(loaded, 1);
+    EXPECT_EQ(named, List<std::string>({"Field", "Overlay"}));
+}
+
+TEST_F(StartupTest, AControlHandlerIsMadeWhenReadButASaveGameHandlerIsNot) {
+    Start();
+    Qarn::SetControl(nullptr);
+    Qarn::SetSaveGame(nullptr);
+    const auto control = Qarn::Control();
+    EXPECT_TRUE(control);
+    EXPECT_EQ(Qarn::Control(), control);
+    EXPECT_FALSE(Qarn::SaveGame());
 }
 
 TEST_F(StartupTest, ASecondStartKeepsTheHandlersAndTicksTheNewSettings) {
