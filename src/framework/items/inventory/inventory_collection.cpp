@@ -360,11 +360,14 @@ Ref<IInventoryShortcut> BaseInventoryCollection::Find(const std::string& guid) {
 }
 
 void BaseInventoryCollection::Collect(int id, int quantity, List<Ref<IShortcut>>& list) {
+    TakeUnits(itemList.Values().Filter([id](Ref<IInventoryShortcut> entry) { return entry->ID() == id; }), quantity,
+              list);
+}
+
+void BaseInventoryCollection::TakeUnits(const List<Ref<IInventoryShortcut>>& candidates, int quantity,
+                                        List<Ref<IShortcut>>& list) {
     int remaining = quantity;
-    for (auto entry : itemList.Values()) {
-        if (entry->ID() != id) {
-            continue;
-        }
+    for (auto entry : candidates) {
         if (entry->Quantity() > remaining) {
             auto part = entry->Split(remaining);
             part->SetGUID("");

@@ -70,6 +70,10 @@ public:
     void UpdateLoadGame(const List<Ref<DataObject>>& entries);
 
 protected:
+    /// Lists candidates, in order, until they add up to the quantity; the last is split if it holds more. The split-off
+    /// part joins the collection.
+    void TakeUnits(const List<Ref<IInventoryShortcut>>& candidates, int quantity, List<Ref<IShortcut>>& list);
+
     explicit BaseInventoryCollection(Ref<Inventory> parent) : parent(parent) {}
 
     virtual Ref<IInventoryShortcut> MakeBlankEntry() = 0;

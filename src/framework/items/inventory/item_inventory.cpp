@@ -192,24 +192,13 @@ Ref<EquipShortcut> EquipmentInventory::Get(int id, int level, Ref<VariableCondit
 
 void EquipmentInventory::Get(int id, int level, int quantity, List<Ref<IShortcut>>& list) {
     UpdateLists();
-    int remaining = quantity;
+    List<Ref<IInventoryShortcut>> candidates;
     for (auto entry : GetAll()) {
-        if (!IsOf(entry, id, level)) {
-            continue;
-        }
-        if (entry->Quantity() > remaining) {
-            auto part = entry->Split(remaining);
-            part->SetGUID("");
-            itemList.Add(part);
-            list.Add(part);
-            return;
-        }
-        list.Add(entry);
-        remaining -= entry->Quantity();
-        if (remaining < 1) {
-            return;
+        if (IsOf(entry, id, level)) {
+            candidates.Add(entry);
         }
     }
+    TakeUnits(candidates, quantity, list);
 }
 
 void EquipmentInventory::GetByEquipmentPart(int partID, List<Ref<EquipShortcut>>& list) {

@@ -6,6 +6,22 @@ namespace QarnFramework {
 
 namespace {
 
+/// Ints wrap, as everywhere.
+template <class Number>
+void ApplySimple(Number& result, Number value, SimpleOperator op) {
+    switch (op) {
+        case SimpleOperator::Add:
+            result += value;
+            break;
+        case SimpleOperator::Sub:
+            result -= value;
+            break;
+        case SimpleOperator::Set:
+            result = value;
+            break;
+    }
+}
+
 float LogarithmOf(float value, float base) {
     if (std::isnan(value) || std::isnan(base) || base == 1.0f) {
         return std::numeric_limits<float>::quiet_NaN();
@@ -158,31 +174,11 @@ void ValueHelper::UseOperator(int& result, int value, FormulaOperator op) {
 }
 
 void ValueHelper::UseSimpleOperator(float& result, float value, SimpleOperator op) {
-    switch (op) {
-        case SimpleOperator::Add:
-            result += value;
-            break;
-        case SimpleOperator::Sub:
-            result -= value;
-            break;
-        case SimpleOperator::Set:
-            result = value;
-            break;
-    }
+    ApplySimple(result, value, op);
 }
 
 void ValueHelper::UseSimpleOperator(int& result, int value, SimpleOperator op) {
-    switch (op) {
-        case SimpleOperator::Add:
-            result += value;
-            break;
-        case SimpleOperator::Sub:
-            result -= value;
-            break;
-        case SimpleOperator::Set:
-            result = value;
-            break;
-    }
+    ApplySimple(result, value, op);
 }
 
 bool ValueHelper::CheckValue(int value, int checkFor, int checkFor2, ValueCheckType check) {
