@@ -3,7 +3,8 @@
 namespace QarnFramework {
 
 QARN_CLASS(AreaComponent, Component) {
-    QARN_STORED(areaID, show, autoName);
+    QARN_STORED(areaID, show, autoName, startByCollider, startByTrigger, startByRootObject, useOtherObject,
+                startObjectCheck);
 }
 
 }  // namespace QarnFramework

@@ -14,10 +14,15 @@ public:
     bool show = true;
     bool autoName = true;
 
+    /// Names its object after the area.
     void SetAutoName();
 
+    void OnWake() override;
     void OnTriggerEnter(Ref<Collider> other) override;
     void OnTriggerEnter2D(Ref<Collider2D> other) override;
+
+private:
+    void Entered(Ref<WorldObject> object, bool isTrigger);
 };
 
 }  // namespace QarnFramework

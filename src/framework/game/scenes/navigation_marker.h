@@ -16,7 +16,7 @@ public:
     std::string markerType;
     std::string sceneName;
     bool isFindObject = false;
-    Ref<FindObjectSetting> findObject;
+    Ref<FindObjectSetting> findObject = MakeDefault();
     Vector3 position;
 
     NavigationMarker() = default;
@@ -26,7 +26,8 @@ public:
     void AddPosition(Vector3 found) { foundPositions.Add(found); }
     bool Found() const { return Count() > 0; }
     int Count() const { return foundObjects ? foundObjects->Count() : foundPositions.Count(); }
-    Vector3 Get(int index);
+    /// The zero vector outside the range, and for an object that is gone.
+    Vector3 Item(int index);
 
     /// One element for each thing found.
     List<Ref<NavHUDElementComponent>>& HUDList() { return hudList; }

@@ -46,7 +46,17 @@ public:
     void LoadSaveGame(const std::string& sceneName, Ref<DataObject> data, int spawnID);
 
 private:
-    bool fadedOut = false;
+    Routine ChangeScene();
+    void OnSceneLoaded();
+    Routine AfterLoad();
+    SceneLoadType LoadType();
+    Ref<SceneTarget> Chosen();
+    /// Makes a new game or a loaded one the running game.
+    void CompleteGame(SceneLoadType loadType);
+    void ClearSceneData(const std::string& sceneName);
+    void LiftBlock();
+
+    bool check = false;  ///< The fade out is over.
     Ref<DataObject> saveGameData;
     bool newGame = false;
     int randomIndex = 0;

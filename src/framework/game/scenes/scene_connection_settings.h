@@ -52,6 +52,15 @@ public:
 
     /// Gives the marker the positions of the current scene's exits that lead toward the target.
     bool Find(const std::string& currentScene, const std::string& targetScene, Ref<NavigationMarker> marker);
+
+private:
+    using SceneList = OrderedMap<std::string, List<Ref<SceneConnectionSceneChanger>>>;
+    using Remembered = OrderedMap<int, List<std::string>>;
+
+    SceneList CreateSceneList();
+    /// One level of the search; what these exits lead to is remembered for the next.
+    bool CheckScene(SceneList& sceneList, Remembered& remembered, const std::string& targetScene,
+                    Ref<NavigationMarker> marker, Ref<SceneConnection> current, bool& found);
 };
 
 }  // namespace QarnFramework

@@ -29,9 +29,9 @@ public:
     bool noTooltip = false;
     bool useObjectVariableTextCodes = false;
     bool ownCursorChange = false;
-    Ref<CursorChange> cursorChange;
+    Ref<CursorChange> cursorChange = MakeDefault();
     bool useObjectVariables = false;
-    Ref<ObjectVariableSetting> objectVariables;
+    Ref<ObjectVariableSetting> objectVariables = MakeDefault();
     List<Ref<CustomTextCode>> textCode;
 
     Ref<CursorChange> Cursor();

@@ -16,7 +16,7 @@ QARN_CLASS(TeleportChoice, BaseData) {
                 speakerPortrait, ownPortraitPosition, portraitPosition, useTitle, ignoreConditions, allowCancel,
                 cancelButton, cancelNext, defaultSelection, contentLayout, outputToConsole, useAudio, stopAudio,
                 onSpeaker, childName, channel, audio);
-    QARN_HOLDS(box, playedAt, shownAt, baseEvent);
+    QARN_HOLDS(box, choices, playedAt, shownAt, baseEvent);
 }
 
 }  // namespace QarnFramework

@@ -66,10 +66,18 @@ public:
     void Closed(Ref<GUIBox> origin) override;
 
 private:
+    void PlaySound();
+    std::string Message(Ref<VariableHandler> variables);
+    std::string Title(Ref<VariableHandler> variables);
+    /// The first object of the speaking actor that still exists.
+    Ref<WorldObject> ActorObject();
+    void FollowActor(Ref<WorldObject> object);
+
     Ref<GUIBox> box;
     int current = 0;
     bool canceled = false;
-    List<int> choiceActions;
+    List<Ref<ChoiceContent>> choices;
+    List<int> choiceActions;  ///< The teleport of each choice; -1 cancels.
     Ref<AudioSource> playedAt;
     Ref<WorldObject> shownAt;
     bool checkActorObject = false;

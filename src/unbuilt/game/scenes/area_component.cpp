@@ -15,3 +15,7 @@ auto QarnFramework::AreaComponent::OnTriggerEnter2D(Foundation::Ref<Engine::Coll
     return Unbuilt::Result<decltype(std::declval<QarnFramework::AreaComponent&>().OnTriggerEnter2D(
         std::declval<Foundation::Ref<Engine::Collider2D>>()))>("AreaComponent.OnTriggerEnter2D");
 }
+
+auto QarnFramework::AreaComponent::OnWake() -> decltype(std::declval<QarnFramework::AreaComponent&>().OnWake()) {
+    return Unbuilt::Result<decltype(std::declval<QarnFramework::AreaComponent&>().OnWake())>("AreaComponent.OnWake");
+}
