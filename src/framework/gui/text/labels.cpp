@@ -3,7 +3,7 @@
 namespace QarnFramework {
 
 QARN_CLASS(TextLabel, BaseLabel) {
-    QARN_HOLDS(textFormat);
+    QARN_HOLDS(textFormat, textStyle, shadowStyle);
 }
 
 QARN_CLASS(ImageLabel, BaseLabel) {

@@ -15,6 +15,9 @@ public:
     std::string text;
     Rect shadowBounds;
     TextFormat textFormat;
+    /// Built for one draw, and kept only when drawn with an alignment of its own.
+    Ref<ControlStyle> textStyle;
+    Ref<ControlStyle> shadowStyle;
 
     TextLabel(const std::string& text, Rect area, const TextFormat& format);
     void Update(const std::string& newText, Rect area, const TextFormat& format);
@@ -27,6 +30,7 @@ public:
     void ChangeY(float add) override;
     void CreateObject(Ref<GUIBox> box, Ref<WorldObject> parent, bool addNoFlash, bool poolUnregister) override;
     void NewUITyping(int length, bool show) override;
+    /// Keeps the style that it builds, with that alignment.
     void Show(AnchorPoint alignment);
     void SetSize(float width, float height) override;
     void SetHeight(float height) override;
@@ -77,7 +81,7 @@ class WaitLabel : public BaseLabel {
     QARN_DECLARE(WaitLabel);
 
 public:
-    float time;
+    float time = 0;
 
     explicit WaitLabel(float time) : time(time) {}
 
