@@ -17,11 +17,11 @@ public:
     void FadeVolume(float toVolume, EaseType interpolation, float time);
 
     virtual void Tick();
-    virtual void UpdateVolume() = 0;
+    virtual void UpdateVolume() {}
     /// Seeks to a sample.
-    virtual void SetPCM(int pcm) = 0;
-    virtual void SetTime(float time) = 0;
-    virtual void Stop() = 0;
+    virtual void SetPCM(int /*pcm*/) {}
+    virtual void SetTime(float /*time*/) {}
+    virtual void Stop() {}
 
     Ref<DataObject> SaveGame() override;
     void LoadGame(Ref<DataObject> data) override;

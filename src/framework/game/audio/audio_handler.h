@@ -40,6 +40,8 @@ public:
 
     Ref<DataObject> SaveGame() override;
     void LoadGame(Ref<DataObject> data) override;
+    virtual void LoadSoundChannels(Ref<DataObject> data);
+    virtual void LoadMusicChannels(Ref<DataObject> data);
 
 private:
     float globalVolume = 1;

@@ -7,7 +7,7 @@ QARN_CLASS(MusicAudioSource, Managed) {
 }
 
 QARN_CLASS(MusicChannel, AudioChannel) {
-    QARN_HOLDS(worldObject, sourceA, sourceB, fadeTargetVolume, currentMusic, lastMusic, stored);
+    QARN_HOLDS(worldObject, sourceA, sourceB, fadeTargetVolume, currentMusic, lastMusic, stored, loopWatch);
 }
 
 }  // namespace QarnFramework

@@ -79,6 +79,10 @@ public:
     Ref<DataObject> SaveGame() override;
     void LoadGame(Ref<DataObject> data) override;
 
+protected:
+    /// Starts the watch over the loop points, unless it runs.
+    virtual void DoTick();
+
 private:
     enum class Playing { Nothing, A, B, FadeAToB, FadeBToA };
 
@@ -90,6 +94,14 @@ private:
     Ref<MusicClip> currentMusic;
     Ref<MusicClip> lastMusic;
     OrderedMap<int, MusicClipStored> stored;
+    bool ticking = false;
+    Routine loopWatch;
+
+    Routine WatchLoops();
+    /// The pair that plays the current music.
+    Ref<MusicAudioSource> CurrentPair();
+    void CheckLoops(Ref<MusicAudioSource> pair, Ref<MusicClip> music);
+    void StartOn(Ref<MusicAudioSource> pair, Ref<MusicClip> clip, float pairVolume);
 };
 
 }  // namespace QarnFramework

@@ -2,6 +2,7 @@
 
 #include "engine/scene/component.h"
 #include "framework/core/enums.h"
+#include "framework/core/helpers/interpolate.h"
 #include "framework/core/records/base_data.h"
 
 namespace QarnFramework {
@@ -25,6 +26,9 @@ public:
     bool Transition(Ref<Transform> transform, Vector3 position, Quaternion rotation, float elapsedTime);
 
 private:
+    // Resolved on the first glide and kept.
+    Interpolate::Function positionEase = nullptr;
+    Interpolate::Function rotationEase = nullptr;
     float duration = 0;
     Vector3 startPosition;
     Quaternion startRotation;
@@ -51,6 +55,7 @@ protected:
     virtual void CameraTargetChanged(Ref<WorldObject> /*oldTarget*/, Ref<WorldObject> /*newTarget*/) {}
     /// Puts the camera there, or on its way there during a glide.
     virtual void UpdatePosition(Vector3 position, Quaternion rotation);
+    virtual void TransitionUpdate(Vector3 position, Quaternion rotation);
 
 private:
     Ref<CameraControlTargetTransition> targetTransition;

@@ -5,6 +5,7 @@
 #include "framework/core/enums.h"
 #include "framework/core/fwd.h"
 #include "framework/events/fwd.h"
+#include "framework/game/fwd.h"
 
 namespace QarnFramework {
 
@@ -46,6 +47,7 @@ public:
 private:
     bool eventActive = false;
     Ref<Camera> foundCamera;
+    Ref<CameraPosition> cameraPosition;
     Ref<CameraEventMover> mover;
     Vector3 initPos;
     Quaternion initRot;

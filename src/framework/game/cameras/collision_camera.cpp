@@ -3,10 +3,11 @@
 namespace QarnFramework {
 
 QARN_CLASS(CollisionCameraSettings, BaseData) {
-    QARN_STORED(enable);
+    QARN_STORED(enable, type, layerMask, moveTowards, viewSize, childName);
 }
 
 QARN_CLASS(CollisionCamera, Component) {
+    QARN_STORED(type, layerMask, moveTowards, viewSize, childName);
     QARN_HOLDS(camera);
 }
 

@@ -3,9 +3,11 @@
 namespace QarnFramework {
 
 QARN_CLASS(FollowCameraSettings, BaseData) {
-    QARN_STORED(useUnscaledTime);
+    QARN_STORED(onChild, useUnscaledTime, distance, height, heightDamping, rotationDamping);
 }
 
-QARN_CLASS(SmoothFollow, BaseCameraControl) {}
+QARN_CLASS(SmoothFollow, BaseCameraControl) {
+    QARN_STORED(onChild, distance, height, heightDamping, rotationDamping);
+}
 
 }  // namespace QarnFramework

@@ -3,9 +3,11 @@
 namespace QarnFramework {
 
 QARN_CLASS(LookCameraSettings, BaseData) {
-    QARN_STORED(useUnscaledTime);
+    QARN_STORED(onChild, useUnscaledTime, smooth, damping);
 }
 
-QARN_CLASS(SmoothLookAt, BaseCameraControl) {}
+QARN_CLASS(SmoothLookAt, BaseCameraControl) {
+    QARN_STORED(onChild, damping, smooth);
+}
 
 }  // namespace QarnFramework

@@ -140,12 +140,15 @@ public:
         height = 5;
     }
 
-    void ResetRotation();
-    void ResetPanning();
-    void ResetZoom();
-    void ResetDistance();
-    void ResetHeight();
+    virtual void ResetRotation();
+    virtual void ResetPanning();
+    virtual void ResetZoom();
+    virtual void ResetDistance();
+    virtual void ResetHeight();
     int ClosestBorderIndex(Ref<WorldObject> target);
+    bool IsUseable(UseableIn useableIn);
+    /// Keeps the input rotation within 100 turns either way, without a visible jump.
+    void CheckRotationInput();
 
     void OnFirstFrame() override;
     void OnFrameEnd() override;

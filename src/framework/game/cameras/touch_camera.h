@@ -68,8 +68,8 @@ public:
 
     bool AllowRotation();
     bool AllowZoom();
-    void ResetRotation() { rotation = startRotation; }
-    void ResetZoom() { height = startHeight; }
+    virtual void ResetRotation() { rotation = startRotation; }
+    virtual void ResetZoom() { height = startHeight; }
 
     void OnFirstFrame() override;
     void OnFrameEnd() override;

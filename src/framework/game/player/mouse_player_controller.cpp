@@ -3,11 +3,15 @@
 namespace QarnFramework {
 
 QARN_CLASS(MousePlayerControlSettings, BaseData) {
-    QARN_STORED(cursorObject);
+    QARN_STORED(mouseTouch, raycastDistance, layerMask, cursorObject, cursorRespawn, cursorOffset, minimumMoveDistance,
+                ignoreHeightDistance, mouseMoveType, navMeshSampleDistance, navMeshSampleAreaMask, secureMove,
+                secureTime, autoRemoveCursor, autoRemoveCursorTarget, autoStopMove);
 }
 
 QARN_CLASS(MousePlayerController, BasePlayerControl) {
-    QARN_STORED(cursorObject);
+    QARN_STORED(mouseTouch, raycastDistance, layerMask, cursorObject, cursorRespawn, cursorOffset, minimumMoveDistance,
+                ignoreHeightDistance, mouseMoveType, navMeshSampleDistance, navMeshSampleAreaMask, secureMove,
+                secureTime, autoRemoveCursor, autoRemoveCursorTarget, autoStopMove);
     QARN_HOLDS(targetCursor, controller, navMeshAgent, mover);
 }
 

@@ -7,10 +7,15 @@ namespace QarnFramework {
 QARN_CLASS(TopDown2DPlayerControlSettings, BaseData) {
     QARN_STORED_WITH(verticalAxis, Id(QarnDataType::InputKey));
     QARN_STORED_WITH(horizontalAxis, Id(QarnDataType::InputKey));
+    QARN_STORED(verticalFlip, verticalFlipNegate, horizontalFlip, horizontalFlipNegate, flipInputIgnore, useSprint);
     QARN_STORED_WITH(sprintKey, Id(QarnDataType::InputKey));
+    QARN_STORED(sprintFactor, useEnergy, maxEnergy, energyConsume, energyRegeneration);
 }
 
 QARN_CLASS(TopDown2DPlayerController, BasePlayerControl) {
+    QARN_STORED(verticalAxis, horizontalAxis, verticalFlip, verticalFlipNegate, horizontalFlip, horizontalFlipNegate,
+                flipInputIgnore, useSprint, sprintKey, sprintFactor, useEnergy, maxEnergy, energyConsume,
+                energyRegeneration);
     QARN_HOLDS(rigidbody);
 }
 

@@ -20,3 +20,17 @@ auto QarnFramework::AudioHandler::Init() -> decltype(std::declval<QarnFramework:
 auto QarnFramework::AudioHandler::Tick() -> decltype(std::declval<QarnFramework::AudioHandler&>().Tick()) {
     return Unbuilt::Result<decltype(std::declval<QarnFramework::AudioHandler&>().Tick())>("AudioHandler.Tick");
 }
+
+auto QarnFramework::AudioHandler::LoadMusicChannels(Foundation::Ref<QarnFramework::DataObject> a0)
+    -> decltype(std::declval<QarnFramework::AudioHandler&>().LoadMusicChannels(
+        std::declval<Foundation::Ref<QarnFramework::DataObject>>())) {
+    return Unbuilt::Result<decltype(std::declval<QarnFramework::AudioHandler&>().LoadMusicChannels(
+        std::declval<Foundation::Ref<QarnFramework::DataObject>>()))>("AudioHandler.LoadMusicChannels");
+}
+
+auto QarnFramework::AudioHandler::LoadSoundChannels(Foundation::Ref<QarnFramework::DataObject> a0)
+    -> decltype(std::declval<QarnFramework::AudioHandler&>().LoadSoundChannels(
+        std::declval<Foundation::Ref<QarnFramework::DataObject>>())) {
+    return Unbuilt::Result<decltype(std::declval<QarnFramework::AudioHandler&>().LoadSoundChannels(
+        std::declval<Foundation::Ref<QarnFramework::DataObject>>()))>("AudioHandler.LoadSoundChannels");
+}

@@ -38,3 +38,7 @@ auto QarnFramework::MusicChannel::UpdateVolume()
     return Unbuilt::Result<decltype(std::declval<QarnFramework::MusicChannel&>().UpdateVolume())>(
         "MusicChannel.UpdateVolume");
 }
+
+auto QarnFramework::MusicChannel::DoTick() -> decltype(std::declval<QarnFramework::MusicChannel&>().DoTick()) {
+    return Unbuilt::Result<decltype(std::declval<QarnFramework::MusicChannel&>().DoTick())>("MusicChannel.DoTick");
+}

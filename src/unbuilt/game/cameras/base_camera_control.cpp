@@ -46,3 +46,10 @@ auto QarnFramework::BaseCameraControl::UpdatePosition(Engine::Vector3 a0, Engine
     return Unbuilt::Result<decltype(std::declval<QarnFramework::BaseCameraControl&>().UpdatePosition(
         std::declval<Engine::Vector3>(), std::declval<Engine::Quaternion>()))>("BaseCameraControl.UpdatePosition");
 }
+
+auto QarnFramework::BaseCameraControl::TransitionUpdate(Engine::Vector3 a0, Engine::Quaternion a1)
+    -> decltype(std::declval<QarnFramework::BaseCameraControl&>().TransitionUpdate(
+        std::declval<Engine::Vector3>(), std::declval<Engine::Quaternion>())) {
+    return Unbuilt::Result<decltype(std::declval<QarnFramework::BaseCameraControl&>().TransitionUpdate(
+        std::declval<Engine::Vector3>(), std::declval<Engine::Quaternion>()))>("BaseCameraControl.TransitionUpdate");
+}

@@ -34,3 +34,33 @@ auto QarnFramework::TopDownBorderCameraSettings::SetData(Foundation::Ref<QarnFra
         std::declval<Foundation::Ref<QarnFramework::DataObject>>())) {
     BaseData::SetData(a0);
 }
+
+auto QarnFramework::TopDownBorderCamera::ResetDistance()
+    -> decltype(std::declval<QarnFramework::TopDownBorderCamera&>().ResetDistance()) {
+    return Unbuilt::Result<decltype(std::declval<QarnFramework::TopDownBorderCamera&>().ResetDistance())>(
+        "TopDownBorderCamera.ResetDistance");
+}
+
+auto QarnFramework::TopDownBorderCamera::ResetHeight()
+    -> decltype(std::declval<QarnFramework::TopDownBorderCamera&>().ResetHeight()) {
+    return Unbuilt::Result<decltype(std::declval<QarnFramework::TopDownBorderCamera&>().ResetHeight())>(
+        "TopDownBorderCamera.ResetHeight");
+}
+
+auto QarnFramework::TopDownBorderCamera::ResetPanning()
+    -> decltype(std::declval<QarnFramework::TopDownBorderCamera&>().ResetPanning()) {
+    return Unbuilt::Result<decltype(std::declval<QarnFramework::TopDownBorderCamera&>().ResetPanning())>(
+        "TopDownBorderCamera.ResetPanning");
+}
+
+auto QarnFramework::TopDownBorderCamera::ResetRotation()
+    -> decltype(std::declval<QarnFramework::TopDownBorderCamera&>().ResetRotation()) {
+    return Unbuilt::Result<decltype(std::declval<QarnFramework::TopDownBorderCamera&>().ResetRotation())>(
+        "TopDownBorderCamera.ResetRotation");
+}
+
+auto QarnFramework::TopDownBorderCamera::ResetZoom()
+    -> decltype(std::declval<QarnFramework::TopDownBorderCamera&>().ResetZoom()) {
+    return Unbuilt::Result<decltype(std::declval<QarnFramework::TopDownBorderCamera&>().ResetZoom())>(
+        "TopDownBorderCamera.ResetZoom");
+}
