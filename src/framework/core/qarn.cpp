@@ -95,7 +95,7 @@ void CreateHandlers(Framework& state) {
     state.audioHandler = Make<AudioHandler>();
     state.audioHandler->Init();
     state.gameEventTicker = Qarn::Core()->WorldObject()->GetOrAddComponent<QarnFramework::GameEventTicker>();
-    state.gameHandler = Make<GameHandler>();
+    state.gameHandler = GameHandler::Instance();
     state.gameHandler->Init();
 }
 
@@ -177,7 +177,7 @@ void SetUpForEditing(Framework& state) {
         state.guiHandler->Init();
     }
     state.controlHandler = Qarn::Access()->CreateControlHandler();
-    state.gameHandler = Make<GameHandler>();
+    state.gameHandler = GameHandler::Instance();
     state.gameHandler->Init();
     state.menuHandler = MenuHandler::Instance();
 }

@@ -4,6 +4,7 @@ namespace QarnFramework {
 
 QARN_CLASS(FileSaveSettings, BaseData) {
     QARN_STORED(type);
+    QARN_STORED(saveFolder, className, saveFunctionName, loadFunctionName, existsFunctionName, deleteFunctionName);
 }
 
 }  // namespace QarnFramework

@@ -151,7 +151,7 @@ public:
     GUIBoxAudioType audioType = GUIBoxAudioType::Accept;
     GUIBoxAudioType failAudioType = GUIBoxAudioType::Fail;
     bool useQuestion = false;
-    Ref<QuestionChoice> question;
+    Ref<QuestionChoice> question = MakeDefault();
 
     void SetData(Ref<DataObject> data) override;
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "framework/core/notify.h"
+#include "framework/game/saves/custom_storage.h"
 #include "framework/gui/fwd.h"
 
 namespace QarnFramework {
@@ -19,10 +20,11 @@ public:
     virtual void RegisterCustomData(const std::string& name, Ref<ISaveData> saveData, bool beforeSceneLoad);
     virtual void UnregisterCustomData(const std::string& name, bool beforeSceneLoad);
 
-    /// False when nothing could be stored; the slot then keeps what it held.
+    /// False, with the reason logged, when nothing could be stored; the slot then keeps what it held, and the game
+    /// does not count the save.
     virtual bool Save(int index);
     virtual Ref<DataObject> GetSaveData();
-    /// False, with the running game untouched, when the slot is empty or damaged.
+    /// False, with the reason logged and the running game untouched, when the slot is empty or damaged.
     virtual bool Load(int index);
     /// Restores the game's state and starts the change into the saved scene.
     virtual void SetLoadData(Ref<DataObject> data);
@@ -40,6 +42,9 @@ public:
     virtual bool FileExists(int index);
     /// Empty when the slot holds nothing that can be read.
     virtual Ref<DataObject> LoadFile(int index);
+    /// The slot's save game read, deciphered, unpacked and parsed in full; none, with the reason in `error`, when any
+    /// of that fails or the slot is empty.
+    virtual Ref<DataObject> ReadSave(int index, std::string& error);
     virtual void DeleteFile(int index);
     virtual std::string GetFileName(int index);
     virtual std::string GetFileNumberText(int index);
@@ -58,6 +63,8 @@ public:
     Notify& GameLoaded() { return loadedHandler; }
 
 protected:
+    virtual void LoadCustomFunctions();
+    /// Replaces the slot's text as a whole, or leaves it as it was and returns false with the reason logged.
     virtual bool SaveFile(int index, const std::string& data);
 
 private:
@@ -75,6 +82,7 @@ private:
     int latestTimestamp = 0;
     OrderedMap<std::string, Ref<ISaveData>> customDataPreLoad;
     OrderedMap<std::string, Ref<ISaveData>> customDataPostLoad;
+    CustomStorage custom;
     Notify savedHandler;
     Notify loadedHandler;
 };

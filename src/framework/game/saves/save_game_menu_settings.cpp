@@ -22,6 +22,7 @@ QARN_CLASS(SaveGameMenuSettings, BaseSettings) {
                 aiBehaviours, aiRulesets, gameVariableSelector, gameVariableList, showAutoSaveMessage,
                 autoVisibilityTime, pauseGame, pauseTime, freezePause);
     QARN_STORED(setTimeScale, setQarnScale, timeScale, saveMenu, loadMenu, deleteFile, showSPChoice, savePoint);
+    QARN_STORED(saveFolder, className, saveFunctionName, loadFunctionName, existsFunctionName, deleteFunctionName);
 }
 
 }  // namespace QarnFramework

@@ -11,7 +11,7 @@
 namespace QarnFramework {
 
 /// Where games are saved, what goes into them, and the dialogues for saving and loading.
-class SaveGameMenuSettings : public BaseSettings, public StorageLocation {
+class SaveGameMenuSettings : public BaseSettings {
     QARN_DECLARE(SaveGameMenuSettings);
 
 public:
@@ -20,6 +20,12 @@ public:
     SceneLoadMode loadSceneMode = SceneLoadMode::Single;
     bool loadAsync = false;
     SaveGameType saveGameType = SaveGameType::FilePersistentDataPath;
+    std::string saveFolder;
+    std::string className;
+    std::string saveFunctionName;
+    std::string loadFunctionName;
+    std::string existsFunctionName;
+    std::string deleteFunctionName;
     bool encryptData = false;
     bool storeOptionLanguage = false;
     bool storeOptionGlobalVolume = false;
@@ -107,6 +113,8 @@ public:
     std::string FILENAME() override { return "saveGameMenu"; }
 
     bool IsPreferenceStore() const { return saveGameType == SaveGameType::PreferenceStore; }
+    /// The kind that saving uses: a platform without files has only the preference store.
+    SaveGameType StorageKind() const;
     bool IsFilePersistentDataPath() const { return saveGameType == SaveGameType::FilePersistentDataPath; }
     bool IsFileDataPath() const { return saveGameType == SaveGameType::FileDataPath; }
     bool IsCustom() const { return saveGameType == SaveGameType::Custom; }

@@ -17,7 +17,12 @@ class GameHandler : public Managed, public virtual ISaveData {
     QARN_DECLARE(GameHandler);
 
 public:
+    /// Made on the first call.
+    static Ref<GameHandler> Instance();
+
+    /// Makes the game's handlers, then clears the game.
     void Init();
+    /// Resets the game in place. Running, language, difficulty, options, time scales and global lists stay.
     void Clear(bool initVariables);
     void Tick();
     bool Running() const { return gameRunning; }
@@ -98,6 +103,8 @@ public:
     void SceneLoaded();
     void SceneNameLoaded(const std::string& sceneName);
     void LoadAllActiveScenes();
+    /// Shows the main menu when the main menu's scene has arrived, and ends the running game there.
+    Routine SceneCheck();
     void StoreScene(SceneLoadMode loadSceneMode, bool loadAsync);
     Ref<SceneTarget> GetStoredScene() const { return storedScene; }
     void ClearStoredScene() { storedScene = nullptr; }
@@ -113,7 +120,12 @@ public:
     Ref<DataObject> SaveGame() override;
     void LoadGame(Ref<DataObject> data) override;
 
+protected:
+    void OnConstructed() override;
+
 private:
+    Routine ShowGameOverChoice(float waitTime);
+
     bool gameRunning = false;
     Ref<Engine::Camera> mainCamera;
 

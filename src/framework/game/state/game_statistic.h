@@ -34,9 +34,35 @@ public:
     void BattleWon();
     void BattleLost();
     void BattleEscaped();
+    /// Grows the list of custom statistics as far as the index, up to a limit that guards against runaway indices.
     void CustomChanged(int index, int add);
 
-    /// The index selects the entry of a statistic that is kept for each; totals ignore it.
+    int GetKilledEnemies() { return Get(StatisticType::TotalKilled); }
+    int GetUsedItems() { return Get(StatisticType::TotalUsed); }
+    int GetCreatedItems() { return Get(StatisticType::TotalCreated); }
+    int GetGainedItems() { return Get(StatisticType::TotalGained); }
+    int GetBattles() { return Get(StatisticType::TotalBattles); }
+    int GetWonBattles() { return Get(StatisticType::WonBattles); }
+    int GetLostBattles() { return Get(StatisticType::LostBattles); }
+    int GetEscapedBattles() { return Get(StatisticType::EscapedBattles); }
+
+    int GetKilledEnemy(int id) { return Get(StatisticType::SingleKilled, id); }
+    int GetUsedItem(int id) { return Get(StatisticType::SingleUsed, id); }
+    int GetCreatedItem(int id) { return Get(StatisticType::SingleCreatedItem, id); }
+    int GetCreatedWeapon(int id) { return Get(StatisticType::SingleCreatedWeapon, id); }
+    int GetCreatedArmor(int id) { return Get(StatisticType::SingleCreatedArmor, id); }
+    int GetCreatedAIBehaviour(int id) { return Get(StatisticType::SingleCreatedAIBehaviour, id); }
+    int GetCreatedAIRuleset(int id) { return Get(StatisticType::SingleCreatedAIRuleset, id); }
+    int GetCreatedCraftingRecipes(int id) { return Get(StatisticType::SingleCreatedCraftingRecipes, id); }
+    int GetGainedItem(int id) { return Get(StatisticType::SingleGainedItem, id); }
+    int GetGainedWeapon(int id) { return Get(StatisticType::SingleGainedWeapon, id); }
+    int GetGainedArmor(int id) { return Get(StatisticType::SingleGainedArmor, id); }
+    int GetGainedAIBehaviour(int id) { return Get(StatisticType::SingleGainedAIBehaviour, id); }
+    int GetGainedAIRuleset(int id) { return Get(StatisticType::SingleGainedAIRuleset, id); }
+    int GetGainedCraftingRecipes(int id) { return Get(StatisticType::SingleGainedCraftingRecipes, id); }
+    int GetCustom(int index) { return Get(StatisticType::Custom, index); }
+
+    /// The index selects the entry of a statistic that is kept for each; totals ignore it. 0 outside.
     int Get(StatisticType type, int index = 0);
     void Clear(StatisticType type, int index);
     void Clear();

@@ -12,6 +12,9 @@ class PlayerHandler : public Managed, public virtual ISaveData {
     QARN_DECLARE(PlayerHandler);
 
 public:
+    /// Made on the first call.
+    static Ref<PlayerHandler> Instance();
+
     /// Starts over with an empty group 0.
     void Init();
 
@@ -55,9 +58,16 @@ public:
     void LoadGame(Ref<DataObject> data) override;
 
 protected:
-    void OnConstructed() override { Init(); }
+    void OnConstructed() override;
 
 private:
+    /// The leader, or the field leader when that is asked for once.
+    Ref<Combatant> SpawnedCombatant();
+    void Spawn(Ref<Combatant> combatant, Vector3 position, bool setRotation, float yRotation, bool setScale,
+               Vector3 scale);
+    /// Gives control to the spawned player and brings its group along.
+    void TakeControlOfSpawned(Ref<Combatant> combatant);
+
     int activeID = 0;
     OrderedMap<int, Ref<Group>> playerGroup;
     bool forceFieldLeader = false;

@@ -175,3 +175,20 @@ auto QarnFramework::SaveGameHandler::UnregisterCustomData(
         std::declval<std::__cxx11::basic_string<char, std::char_traits<char>, std::allocator<char>> const&>(),
         std::declval<bool>()))>("SaveGameHandler.UnregisterCustomData");
 }
+
+auto QarnFramework::SaveGameHandler::LoadCustomFunctions()
+    -> decltype(std::declval<QarnFramework::SaveGameHandler&>().LoadCustomFunctions()) {
+    return Unbuilt::Result<decltype(std::declval<QarnFramework::SaveGameHandler&>().LoadCustomFunctions())>(
+        "SaveGameHandler.LoadCustomFunctions");
+}
+
+auto QarnFramework::SaveGameHandler::ReadSave(
+    int a0, std::__cxx11::basic_string<char, std::char_traits<char>, std::allocator<char>>& a1)
+    -> decltype(std::declval<QarnFramework::SaveGameHandler&>().ReadSave(
+        std::declval<int>(),
+        std::declval<std::__cxx11::basic_string<char, std::char_traits<char>, std::allocator<char>>&>())) {
+    return Unbuilt::Result<decltype(std::declval<QarnFramework::SaveGameHandler&>().ReadSave(
+        std::declval<int>(),
+        std::declval<std::__cxx11::basic_string<char, std::char_traits<char>, std::allocator<char>>&>()))>(
+        "SaveGameHandler.ReadSave");
+}
