@@ -32,6 +32,8 @@ public:
     virtual void ClearPreviousRuns();
     virtual void StartEventSetup();
     void EndEvent() override;
+    /// An event whose starter is dropped has nobody left to tick it, so the event ticker takes it over until it ends.
+    void StopEvent(bool clearStarter) override;
 
     void ReFindActors();
     void ReFindWaypoints();

@@ -10,6 +10,14 @@ QARN_CLASS(StatusRequirementNextNode, StatusRequirement) {
     QARN_STORED(next);
 }
 
+QARN_CLASS(CheckQuestStatusNextNode, CheckQuestStatus) {
+    QARN_STORED(next);
+}
+
+QARN_CLASS(CheckQuestTaskStatusNextNode, CheckQuestTaskStatus) {
+    QARN_STORED(next);
+}
+
 QARN_CLASS(InputKeyNextNode, BaseData) {
     QARN_STORED(inputKeyID, next);
 }

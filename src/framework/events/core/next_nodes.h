@@ -3,6 +3,7 @@
 #include "framework/core/enums.h"
 #include "framework/core/records/base_data.h"
 #include "framework/events/fwd.h"
+#include "framework/journal/quests/quest_condition.h"
 #include "framework/values/requirements/status_requirement.h"
 #include "framework/values/variables/variable_check.h"
 
@@ -19,6 +20,20 @@ public:
 
 class StatusRequirementNextNode : public StatusRequirement {
     QARN_DECLARE(StatusRequirementNextNode);
+
+public:
+    int next = -1;
+};
+
+class CheckQuestStatusNextNode : public CheckQuestStatus {
+    QARN_DECLARE(CheckQuestStatusNextNode);
+
+public:
+    int next = -1;
+};
+
+class CheckQuestTaskStatusNextNode : public CheckQuestTaskStatus {
+    QARN_DECLARE(CheckQuestTaskStatusNextNode);
 
 public:
     int next = -1;

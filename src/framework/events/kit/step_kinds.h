@@ -60,6 +60,8 @@ public:
 
 protected:
     virtual List<Ref<WorldObject>> ObjectsToWalk(Ref<BaseEvent> event) = 0;
+    /// Called once the objects are known and before the first is handled, when there are any.
+    virtual void PrepareWalk(Ref<BaseEvent> event);
     /// Called for each object that still exists when its turn comes.
     virtual void Handle(Ref<BaseEvent> event, Ref<WorldObject> object) = 0;
     /// Ends the step after the last object, when the event has waited for it. By default it goes on at `next`.
@@ -67,7 +69,11 @@ protected:
     /// Ends the step after the first object, when the event does not wait. By default it goes on at `next`.
     virtual void LeaveWalk(Ref<BaseEvent> event);
 
+    /// Forgets what the walk prepared. The walk calls it after the last object, before the step finishes.
+    virtual void ClearWalk();
+
     bool IsLastObject() const { return position == objects.Count() - 1; }
+    int Position() const { return position; }
 
 private:
     List<Ref<WorldObject>> objects;

@@ -89,3 +89,9 @@ auto QarnFramework::GameEvent::StartEventSetup()
     return Unbuilt::Result<decltype(std::declval<QarnFramework::GameEvent&>().StartEventSetup())>(
         "GameEvent.StartEventSetup");
 }
+
+auto QarnFramework::GameEvent::StopEvent(bool a0)
+    -> decltype(std::declval<QarnFramework::GameEvent&>().StopEvent(std::declval<bool>())) {
+    return Unbuilt::Result<decltype(std::declval<QarnFramework::GameEvent&>().StopEvent(std::declval<bool>()))>(
+        "GameEvent.StopEvent");
+}

@@ -68,3 +68,16 @@ auto QarnFramework::Events::Steps::ObjectWalkStep::LeaveWalk(Foundation::Ref<Qar
     return Unbuilt::Result<decltype(std::declval<QarnFramework::Events::Steps::ObjectWalkStep&>().LeaveWalk(
         std::declval<Foundation::Ref<QarnFramework::BaseEvent>>()))>("ObjectWalkStep.LeaveWalk");
 }
+
+auto QarnFramework::Events::Steps::ObjectWalkStep::ClearWalk()
+    -> decltype(std::declval<QarnFramework::Events::Steps::ObjectWalkStep&>().ClearWalk()) {
+    return Unbuilt::Result<decltype(std::declval<QarnFramework::Events::Steps::ObjectWalkStep&>().ClearWalk())>(
+        "ObjectWalkStep.ClearWalk");
+}
+
+auto QarnFramework::Events::Steps::ObjectWalkStep::PrepareWalk(Foundation::Ref<QarnFramework::BaseEvent> a0)
+    -> decltype(std::declval<QarnFramework::Events::Steps::ObjectWalkStep&>().PrepareWalk(
+        std::declval<Foundation::Ref<QarnFramework::BaseEvent>>())) {
+    return Unbuilt::Result<decltype(std::declval<QarnFramework::Events::Steps::ObjectWalkStep&>().PrepareWalk(
+        std::declval<Foundation::Ref<QarnFramework::BaseEvent>>()))>("ObjectWalkStep.PrepareWalk");
+}
