@@ -14,7 +14,7 @@ int CurrentLanguage() {
 }
 
 QARN_CLASS(BaseLanguageData, BaseIndexData) {
-    QARN_STORED(languageInfo);
+    QARN_STORED_WITH(languageInfo, Per(QarnDataType::Language));
 }
 
 void BaseLanguageData::SetLanguageName(const std::string& name) {

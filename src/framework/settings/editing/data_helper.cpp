@@ -1,8 +1,13 @@
 #include "framework/settings/editing/data_helper.h"
 
+#include "framework/battle/core/battle.h"
+#include "framework/battle/systems/battle_system_settings.h"
 #include "framework/core/project/core_settings.h"
 #include "framework/core/project/data_handler.h"
 #include "framework/core/qarn.h"
+#include "framework/settings/registries/combatant_registries.h"
+#include "framework/settings/registries/status_registries.h"
+#include "framework/settings/registries/world_registries.h"
 #include "framework/settings/registry.h"
 
 namespace QarnFramework {
@@ -49,6 +54,27 @@ void DataHelper::SwapIndex(int& value, int index, bool down) {
     } else if (value == other) {
         value = index;
     }
+}
+
+// What the status-value editor tells the lists that run parallel to the status values. Nothing at run time calls these.
+
+void DataHelper::SetStatusValueType(int index, StatusValueType type) {
+    Qarn::Difficulties()->SetStatusValueType(index, type);
+    Qarn::StatusValues()->SetStatusValueType(index, type);
+    Qarn::StatusDevelopments()->SetStatusValueType(index, type);
+    Qarn::AbilityTrees()->SetStatusValueType(index, type);
+    Qarn::Combatants()->SetStatusValueType(index, type);
+    if (auto battle = Qarn::Battle(); battle && battle->SystemSettings()) {
+        battle->SystemSettings()->SetStatusValueType(index, type);
+    }
+}
+
+void DataHelper::StatusValueMinMaxChanged(int index, int min, int max) {
+    Qarn::StatusDevelopments()->StatusValueMinMaxChanged(index, min, max);
+}
+
+void DataHelper::StatusDevelopmentLevels(int index) {
+    Qarn::Combatants()->StatusDevelopmentLevels(index);
 }
 
 }  // namespace QarnFramework

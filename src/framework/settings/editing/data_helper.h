@@ -39,9 +39,23 @@ public:
         }
     }
 
-    // Text codes that name entries by index.
+    // Text codes that name an entry by its index ("#item.name3#"), or a sub-entry by two ("#atkattr.subname1#2#").
+    static const List<std::string> ReplaceNoType;
+    static const List<std::string> ReplaceWithType;
+    static const List<std::string> ReplaceInInventory;
+    static const List<std::string> ReplaceInInventoryEquipped;
+
+    /// Codes of the removed entry name entry 0 afterwards, and those of later entries one less.
     static void RemoveFromString(std::string& text, QarnDataType type, int index, int index2);
+    /// Codes of the two entries that changed places trade their indices.
     static void SwapInString(std::string& text, QarnDataType type, bool down, int index, int index2);
+    /// `count` is the number of entries left after the removal.
+    static void DoRemoveFromString(std::string& text, const std::string& header, const List<std::string>& code,
+                                   int index, int count);
+    static void DoRemoveFromString(std::string& text, const List<std::string>& code, int index, int count);
+    static void DoSwapInString(std::string& text, const std::string& header, const List<std::string>& code, int index,
+                               int index2);
+    static void DoSwapInString(std::string& text, const List<std::string>& code, int index, int index2);
 
     // What the status-value editor tells the lists that run parallel to the status values.
     static void SetStatusValueType(int index, StatusValueType type);

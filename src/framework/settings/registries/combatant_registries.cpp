@@ -4,8 +4,12 @@
 #include "framework/battle/actions/damage_type.h"
 #include "framework/combatants/core/combatant.h"
 #include "framework/combatants/core/combatant_setting.h"
+#include "framework/combatants/status/direct_changes.h"
+#include "framework/combatants/status/status_development.h"
+#include "framework/combatants/status/status_rewards.h"
 #include "framework/core/data/data_object.h"
 #include "framework/core/qarn.h"
+#include "framework/settings/registries/status_registries.h"
 
 namespace QarnFramework {
 
@@ -82,6 +86,37 @@ void AnimationTypesSettings::UpgradeDamageAnimations(Ref<DataObject> older) {
     older->Get("damageID", damageType->damageAnimationTypeID);
     older->Get("criticalDamageID", damageType->criticalDamageAnimationTypeID);
     older->Get("evadeID", damageType->evadeAnimationTypeID);
+}
+
+}  // namespace QarnFramework
+
+namespace QarnFramework {
+
+void CombatantsSettings::SetStatusValueType(int index, StatusValueType) {
+    // Whatever the new type, nothing that names the status value by its old one stays.
+    const auto namesIt = [index](const auto& record) { return record && record->statusID == index; };
+    for (auto setting : data) {
+        if (setting->noStatusDevelopment && setting->startValue.HasIndex(index)) {
+            setting->startValue[index] = 0;
+        }
+        setting->expReward.RemoveIf(namesIt);
+        setting->fieldStatusChange.RemoveIf(namesIt);
+        setting->battleStatusChange.RemoveIf(namesIt);
+    }
+}
+
+void CombatantsSettings::StatusDevelopmentLevels(int index) {
+    auto development = Qarn::StatusDevelopments()->Get(index);
+    for (auto setting : data) {
+        if (setting->statusDevelopmentID != index) {
+            continue;
+        }
+        if (setting->startLevel < development->minLevel) {
+            setting->startLevel = development->minLevel;
+        } else if (setting->startLevel > development->maxLevel) {
+            setting->startLevel = development->maxLevel;
+        }
+    }
 }
 
 }  // namespace QarnFramework

@@ -132,3 +132,58 @@ void AbilityTreesSettings::SetStatusValueType(int index, StatusValueType) {
 }
 
 }  // namespace QarnFramework
+
+namespace QarnFramework {
+
+namespace {
+
+/// What a development learns of a status value: nothing for a consumable one, else an even curve over its bounds.
+Ref<LearnStatusValue> LearnedValue(Ref<StatusDevelopment> development, Ref<StatusValueSetting> statusValue) {
+    if (statusValue->IsConsumable()) {
+        return {};
+    }
+    return Make<LearnStatusValue>(development->maxLevel, statusValue->minValue, statusValue->maxValue);
+}
+
+}  // namespace
+
+void StatusDevelopmentsSettings::StatusValueAdded() {
+    auto statusValues = Qarn::StatusValues();
+    auto added = statusValues->Get(statusValues->Count() - 1);
+    for (auto development : data) {
+        development->statusValue.Add(LearnedValue(development, added));
+    }
+}
+
+void StatusDevelopmentsSettings::SetStatusValueType(int index, StatusValueType) {
+    // The type is the status value's own, as it stands now.
+    auto statusValue = Qarn::StatusValues()->Get(index);
+    for (auto development : data) {
+        if (development->statusValue.HasIndex(index)) {
+            development->statusValue[index] = LearnedValue(development, statusValue);
+        }
+        if (!statusValue->IsNormal()) {
+            development->upgrade.RemoveIf(
+                [index](const Ref<StatusValueLeaf>& leaf) { return leaf && leaf->statusID == index; });
+        }
+    }
+}
+
+void StatusDevelopmentsSettings::StatusValueMinMaxChanged(int index, int min, int max) {
+    for (auto development : data) {
+        auto learned = development->statusValue.GetOr(index, {});
+        if (learned.IsNull()) {
+            continue;
+        }
+        auto& values = learned->levelValue;
+        for (int level = 0; level < values.Count(); ++level) {
+            if (values[level] < min) {
+                values[level] = min;
+            } else if (values[level] > max) {
+                values[level] = max;
+            }
+        }
+    }
+}
+
+}  // namespace QarnFramework

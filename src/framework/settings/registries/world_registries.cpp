@@ -156,3 +156,21 @@ List<Ref<ChoiceContent>> DifficultiesSettings::GetDifficultyChoice(Ref<ContentLa
 }
 
 }  // namespace QarnFramework
+
+namespace QarnFramework {
+
+void DifficultiesSettings::SetStatusValueType(int index, StatusValueType type) {
+    // A consumable value is not scaled by difficulty.
+    if (type != StatusValueType::Consumable) {
+        return;
+    }
+    for (auto difficulty : data) {
+        for (auto faction : difficulty->faction) {
+            if (faction && faction->statusMultiplier.HasIndex(index)) {
+                faction->statusMultiplier[index] = 1;
+            }
+        }
+    }
+}
+
+}  // namespace QarnFramework

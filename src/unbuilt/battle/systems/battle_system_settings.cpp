@@ -7,3 +7,11 @@ auto QarnFramework::BattleSystemSettings::SetData(Foundation::Ref<QarnFramework:
         std::declval<Foundation::Ref<QarnFramework::DataObject>>())) {
     BaseSettings::SetData(a0);
 }
+
+auto QarnFramework::BattleSystemSettings::SetStatusValueType(int a0, QarnFramework::StatusValueType a1)
+    -> decltype(std::declval<QarnFramework::BattleSystemSettings&>().SetStatusValueType(
+        std::declval<int>(), std::declval<QarnFramework::StatusValueType>())) {
+    return Unbuilt::Result<decltype(std::declval<QarnFramework::BattleSystemSettings&>().SetStatusValueType(
+        std::declval<int>(), std::declval<QarnFramework::StatusValueType>()))>(
+        "BattleSystemSettings.SetStatusValueType");
+}

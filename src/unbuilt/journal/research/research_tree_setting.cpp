@@ -59,3 +59,9 @@ auto QarnFramework::ResearchTreesSettings::GetShortName(int a0, int a1)
     return Unbuilt::Result<decltype(std::declval<QarnFramework::ResearchTreesSettings&>().GetShortName(
         std::declval<int>(), std::declval<int>()))>("ResearchTreesSettings.GetShortName");
 }
+
+auto QarnFramework::ResearchTreesSettings::ItemCount(int a0) const
+    -> decltype(std::declval<const QarnFramework::ResearchTreesSettings&>().ItemCount(std::declval<int>())) {
+    return Unbuilt::Result<decltype(std::declval<const QarnFramework::ResearchTreesSettings&>().ItemCount(
+        std::declval<int>()))>("ResearchTreesSettings.ItemCount");
+}

@@ -1,0 +1,461 @@
+#include "framework/combatants/status/attribute_selections.h"
+#include "framework/combatants/status/bonus_settings.h"
+#include "framework/core/qarn.h"
+#include "framework/core/records/enum_converter.h"
+#include "framework/core/records/reflection_type_handler.h"
+#include "framework/items/definitions/item_gain.h"
+#include "framework/settings/editing/data_helper.h"
+#include "framework/settings/editing/erased_list.h"
+
+// Every settings object walks its own stored fields, and those of the records it holds, and fixes what their marks say
+// refers to the registry that changed. The registry has already changed when the walk runs.
+
+namespace QarnFramework {
+namespace {
+
+enum class EntryChange { Loaded, Added, Removed, Moved };
+
+struct EntryNotice {
+    EntryChange change = EntryChange::Loaded;
+    QarnDataType type = QarnDataType::None;
+    int index = -1;
+    int index2 = -1;
+    bool down = false;
+
+    bool IsWhole() const { return index2 < 0; }
+};
+
+QarnDataType KindOf(int dataType) {
+    return static_cast<QarnDataType>(dataType);
+}
+
+// The data kind that an enumeration field's current value names, by the converter for that enumeration.
+QarnDataType KindOfValue(const FieldInfo& field, Managed& object) {
+    const void* address = field.AddressIn(object);
+    const TypeInfo& type = *field.type;
+    if (type.Is<QarnDataType>()) {
+        return *static_cast<const QarnDataType*>(address);
+    }
+    if (type.Is<ItemDropType>()) {
+        return EnumConverter::Convert(*static_cast<const ItemDropType*>(address));
+    }
+    if (type.Is<ItemDropTypeSimple>()) {
+        return EnumConverter::Convert(*static_cast<const ItemDropTypeSimple*>(address));
+    }
+    if (type.Is<ActionType>()) {
+        return EnumConverter::Convert(*static_cast<const ActionType*>(address));
+    }
+    if (type.Is<EquipSet>()) {
+        return EnumConverter::Convert(*static_cast<const EquipSet*>(address));
+    }
+    return QarnDataType::None;
+}
+
+/// The kind that the named field of the object selects; `fallback` when the object has no such field.
+QarnDataType KindNamedBy(Managed& object, std::string_view fieldName, QarnDataType fallback) {
+    const FieldInfo* field = object.GetClassInfo().FindField(fieldName);
+    return field ? KindOfValue(*field, object) : fallback;
+}
+
+/// The value of the object's int field of that name.
+std::optional<int> IntField(Managed& object, std::string_view fieldName) {
+    const FieldInfo* field = object.GetClassInfo().FindField(fieldName);
+    if (!field || field->type->kind != TypeKind::Int) {
+        return std::nullopt;
+    }
+    return field->In<int>(object);
+}
+
+/// An int field that selects an entry: of which kind, and, for a sub-entry, the field that holds its entry.
+struct EntryReference {
+    QarnDataType kind = QarnDataType::None;
+    std::string_view entryField;
+};
+
+std::optional<EntryReference> ReferenceOf(const FieldInfo& field, Managed& object) {
+    if (const FieldMark* mark = field.FindMark(FieldMark::Kind::Id)) {
+        return EntryReference{KindOf(mark->dataType)};
+    }
+    if (const FieldMark* mark = field.FindMark(FieldMark::Kind::IdBy)) {
+        return EntryReference{KindNamedBy(object, mark->field, QarnDataType::None)};
+    }
+    if (const FieldMark* mark = field.FindMark(FieldMark::Kind::SubId)) {
+        return EntryReference{KindOf(mark->dataType), mark->field};
+    }
+    return std::nullopt;
+}
+
+/// What a list's marks say of it: the registry that it runs parallel to, or which of its records go with an entry.
+struct ListMark {
+    QarnDataType parallelTo = QarnDataType::None;
+    Value added;
+    int keep = 0;
+    QarnDataType dropKind = QarnDataType::None;
+    std::string_view dropField;
+    std::string_view dropKindField;
+};
+
+std::optional<ListMark> ListMarkOf(const FieldInfo& field) {
+    if (const FieldMark* mark = field.FindMark(FieldMark::Kind::Per)) {
+        return ListMark{.parallelTo = KindOf(mark->dataType), .added = mark->added, .keep = mark->keep};
+    }
+    if (const FieldMark* mark = field.FindMark(FieldMark::Kind::DropWith)) {
+        return ListMark{.keep = mark->keep,
+                        .dropKind = KindOf(mark->dataType),
+                        .dropField = mark->field,
+                        .dropKindField = mark->typeField};
+    }
+    return std::nullopt;
+}
+
+/// A list of ints, each an entry of the notice's kind.
+bool IsEntryList(const FieldInfo& field, const ErasedList& list, QarnDataType type) {
+    const FieldMark* mark = field.FindMark(FieldMark::Kind::Id);
+    return mark && KindOf(mark->dataType) == type && list.Element().kind == TypeKind::Int;
+}
+
+/// A stored index after entry `removed` of its list went: that entry's references fall back to entry 0.
+int AfterRemoval(int value, int removed) {
+    if (value == removed) {
+        return 0;
+    }
+    return value > removed ? value - 1 : value;
+}
+
+template <class Record>
+Record* RecordIn(void* element) {
+    return As<Record>(*static_cast<RefBase*>(element)).Get();
+}
+
+bool HasRecordsOf(const ErasedList& list, const ClassInfo& type) {
+    return list.Element().kind == TypeKind::Reference && list.Element().TargetClass() == &type;
+}
+
+class ReferenceWalk {
+public:
+    explicit ReferenceWalk(const EntryNotice& notice) : notice_(notice) {}
+
+    void Walk(Managed* object) {
+        if (!object) {
+            return;
+        }
+        for (const FieldInfo& field : ReflectionTypeHandler::GetFields(object->GetClassInfo())) {
+            Visit(field, *object);
+        }
+    }
+
+private:
+    void Visit(const FieldInfo& field, Managed& object) {
+        const TypeInfo& type = *field.type;
+        switch (type.kind) {
+            case TypeKind::Int:
+                StepInt(field, object, field.In<int>(object));
+                break;
+            case TypeKind::String:
+                StepText(field.In<std::string>(object));
+                break;
+            case TypeKind::List: {
+                ErasedList list(type, field.AddressIn(object));
+                StepList(field, list);
+                WalkRecordsOf(list);
+                break;
+            }
+            case TypeKind::Reference:
+                if (IsRecordType(type)) {
+                    Walk(field.In<RefBase>(object).Owner());
+                }
+                break;
+            default:
+                break;
+        }
+    }
+
+    static bool IsRecordType(const TypeInfo& type) {
+        const ClassInfo* target = type.TargetClass();
+        return target && target->IsA<BaseData>();
+    }
+
+    void WalkRecordsOf(const ErasedList& list) {
+        if (list.Element().kind != TypeKind::Reference || !IsRecordType(list.Element())) {
+            return;
+        }
+        for (int i = 0; i < list.Count(); ++i) {
+            Walk(static_cast<RefBase*>(list.At(i))->Owner());
+        }
+    }
+
+    // Ints
+
+    void StepInt(const FieldInfo& field, Managed& object, int& value) {
+        const auto reference = ReferenceOf(field, object);
+        if (!reference || reference->kind != notice_.type) {
+            return;
+        }
+        if (notice_.change != EntryChange::Removed && notice_.change != EntryChange::Moved) {
+            return;
+        }
+        if (notice_.IsWhole()) {
+            if (reference->entryField.empty()) {
+                ApplyTo(value, notice_.index);
+            }
+        } else if (!reference->entryField.empty() && IntField(object, reference->entryField) == notice_.index) {
+            ApplyTo(value, notice_.index2);
+        }
+    }
+
+    /// Moves one index with a removal or a move at `position`.
+    void ApplyTo(int& value, int position) const {
+        if (notice_.change == EntryChange::Removed) {
+            value = AfterRemoval(value, position);
+        } else {
+            DataHelper::SwapIndex(value, position, notice_.down);
+        }
+    }
+
+    // Texts
+
+    void StepText(std::string& text) const {
+        if (notice_.change == EntryChange::Removed) {
+            DataHelper::RemoveFromString(text, notice_.type, notice_.index, notice_.index2);
+        } else if (notice_.change == EntryChange::Moved) {
+            DataHelper::SwapInString(text, notice_.type, notice_.down, notice_.index, notice_.index2);
+        }
+    }
+
+    // Lists
+
+    void StepList(const FieldInfo& field, ErasedList& list) {
+        const auto mark = ListMarkOf(field);
+        switch (notice_.change) {
+            case EntryChange::Loaded:
+                if (mark) {
+                    FitToRegistry(*mark, list);
+                }
+                break;
+            case EntryChange::Added:
+                ListAdded(field, mark, list);
+                break;
+            case EntryChange::Removed:
+                if (mark) {
+                    MarkedListRemoved(field, *mark, list);
+                } else {
+                    EntryListChanged(field, list);
+                }
+                break;
+            case EntryChange::Moved:
+                if (mark) {
+                    MarkedListMoved(field, *mark, list);
+                } else {
+                    EntryListChanged(field, list);
+                }
+                break;
+        }
+    }
+
+    static void FitToRegistry(const ListMark& mark, ErasedList& list) {
+        if (mark.parallelTo == QarnDataType::None) {
+            return;
+        }
+        const int count = Qarn::Count(mark.parallelTo);
+        if (list.Count() != count) {
+            list.Resize(count);
+        }
+    }
+
+    void ListAdded(const FieldInfo& field, const std::optional<ListMark>& mark, ErasedList& list) {
+        if (mark && mark->parallelTo == notice_.type) {
+            if (notice_.index == -1) {
+                list.Append(mark->added);
+            }
+            return;
+        }
+        if (notice_.index == -1) {
+            if (IsEntryList(field, list, notice_.type)) {
+                list.Append(0);
+            }
+        } else if (notice_.type == QarnDataType::AttackAttributes) {
+            GrowAttributeValues<AtkAttrBonus, AtkAttrStartValue>(list);
+        } else if (notice_.type == QarnDataType::DefenceAttributes) {
+            GrowAttributeValues<DefAttrBonus, DefAttrStartValue>(list);
+        }
+    }
+
+    /// A sub-attribute was appended to attribute `index`: its bonuses start at 0 and its start values at 100.
+    template <class Bonus, class StartValue>
+    void GrowAttributeValues(const ErasedList& list) const {
+        ForEachRecord<Bonus>(list, [&](Bonus& bonus) { bonus.bonus.Add(0); });
+        ForEachRecord<StartValue>(list, [&](StartValue& start) { start.startValue.Add(100); });
+    }
+
+    /// Each record of exactly that class whose attribute is the notice's entry.
+    template <class Record, class Action>
+    void ForEachRecord(const ErasedList& list, Action action) const {
+        if (!HasRecordsOf(list, Record::classInfo)) {
+            return;
+        }
+        for (int i = 0; i < list.Count(); ++i) {
+            Record* record = RecordIn<Record>(list.At(i));
+            if (record && record->attributeID == notice_.index) {
+                action(*record);
+            }
+        }
+    }
+
+    void MarkedListRemoved(const FieldInfo& field, const ListMark& mark, ErasedList& list) {
+        if (HasRecordsOf(list, ItemGain::classInfo) || HasRecordsOf(list, ItemGainSimple::classInfo)) {
+            DropGainsOfEntry(mark, list);
+        } else if (!notice_.IsWhole() && notice_.type == QarnDataType::AttackAttributes &&
+                   (HasRecordsOf(list, AtkAttrBonus::classInfo) || HasRecordsOf(list, AtkAttrStartValue::classInfo))) {
+            ShrinkAttributeValues<AtkAttrBonus, AtkAttrStartValue>(list);
+        } else if (!notice_.IsWhole() && notice_.type == QarnDataType::DefenceAttributes &&
+                   (HasRecordsOf(list, DefAttrBonus::classInfo) || HasRecordsOf(list, DefAttrStartValue::classInfo))) {
+            ShrinkAttributeValues<DefAttrBonus, DefAttrStartValue>(list);
+        } else if (notice_.IsWhole()) {
+            WholeEntryRemoved(field, mark, list);
+        }
+        RewriteLanguageTexts(mark, list);
+    }
+
+    /// Gains of the removed entry go, unless the list is no longer than it must stay. The ids of the others follow
+    /// when their records are walked.
+    void DropGainsOfEntry(const ListMark& mark, ErasedList& list) const {
+        if (list.Count() <= mark.keep) {
+            return;
+        }
+        list.RemoveWhere([&](void* element) {
+            auto* gain = RecordIn<ContentReference>(element);
+            return gain && KindNamedBy(*gain, "type", QarnDataType::None) == notice_.type && gain->id == notice_.index;
+        });
+    }
+
+    template <class Bonus, class StartValue>
+    void ShrinkAttributeValues(const ErasedList& list) const {
+        const int position = notice_.index2;
+        ForEachRecord<Bonus>(list, [&](Bonus& bonus) {
+            if (bonus.bonus.HasIndex(position)) {
+                bonus.bonus.RemoveAt(position);
+            }
+        });
+        ForEachRecord<StartValue>(list, [&](StartValue& start) {
+            if (start.startValue.HasIndex(position)) {
+                start.startValue.RemoveAt(position);
+            }
+        });
+    }
+
+    void WholeEntryRemoved(const FieldInfo& field, const ListMark& mark, ErasedList& list) const {
+        if (!mark.dropField.empty() && (mark.dropKind == notice_.type || !mark.dropKindField.empty())) {
+            if (list.Count() > mark.keep) {
+                list.RemoveWhere([&](void* element) { return GoesWithEntry(mark, element); });
+            }
+        } else if (mark.parallelTo == notice_.type) {
+            if (list.Count() > mark.keep && list.HasIndex(notice_.index)) {
+                list.RemoveAt(notice_.index);
+            }
+        } else if (IsEntryList(field, list, notice_.type)) {
+            RemoveEntryFromIds(list);
+        }
+    }
+
+    /// A record that names the removed entry in its drop field, where its kind is the notice's.
+    bool GoesWithEntry(const ListMark& mark, void* element) const {
+        Managed* record = static_cast<RefBase*>(element)->Owner();
+        if (!record) {
+            return false;
+        }
+        const QarnDataType kind =
+            mark.dropKindField.empty() ? mark.dropKind : KindNamedBy(*record, mark.dropKindField, mark.dropKind);
+        return kind == notice_.type && IntField(*record, mark.dropField) == notice_.index;
+    }
+
+    void RemoveEntryFromIds(ErasedList& list) const {
+        list.RemoveWhere([&](void* element) { return *static_cast<int*>(element) == notice_.index; });
+        for (int i = 0; i < list.Count(); ++i) {
+            int& value = *static_cast<int*>(list.At(i));
+            value = AfterRemoval(value, notice_.index);
+        }
+    }
+
+    void RewriteLanguageTexts(const ListMark& mark, const ErasedList& list) const {
+        if (mark.parallelTo != QarnDataType::Language || list.Element().kind != TypeKind::String) {
+            return;
+        }
+        for (int i = 0; i < list.Count(); ++i) {
+            StepText(*static_cast<std::string*>(list.At(i)));
+        }
+    }
+
+    void MarkedListMoved(const FieldInfo& field, const ListMark& mark, ErasedList& list) {
+        if (HasRecordsOf(list, ItemGain::classInfo) || HasRecordsOf(list, ItemGainSimple::classInfo)) {
+            // The gains keep their places; each one's id follows when the record is walked.
+        } else if (!notice_.IsWhole() && notice_.type == QarnDataType::AttackAttributes &&
+                   (HasRecordsOf(list, AtkAttrBonus::classInfo) || HasRecordsOf(list, AtkAttrStartValue::classInfo))) {
+            SwapAttributeValues<AtkAttrBonus, AtkAttrStartValue>(list);
+        } else if (!notice_.IsWhole() && notice_.type == QarnDataType::DefenceAttributes &&
+                   (HasRecordsOf(list, DefAttrBonus::classInfo) || HasRecordsOf(list, DefAttrStartValue::classInfo))) {
+            SwapAttributeValues<DefAttrBonus, DefAttrStartValue>(list);
+        } else if (notice_.IsWhole()) {
+            if (mark.parallelTo == notice_.type) {
+                list.SwapWithNeighbour(notice_.index, notice_.down);
+            } else if (IsEntryList(field, list, notice_.type)) {
+                SwapEachId(list, notice_.index);
+            }
+        }
+        RewriteLanguageTexts(mark, list);
+    }
+
+    template <class Bonus, class StartValue>
+    void SwapAttributeValues(const ErasedList& list) const {
+        ForEachRecord<Bonus>(
+            list, [&](Bonus& bonus) { DataHelper::SwapArrayList(bonus.bonus, notice_.index2, notice_.down); });
+        ForEachRecord<StartValue>(list, [&](StartValue& start) {
+            DataHelper::SwapArrayList(start.startValue, notice_.index2, notice_.down);
+        });
+    }
+
+    void SwapEachId(const ErasedList& list, int position) const {
+        for (int i = 0; i < list.Count(); ++i) {
+            DataHelper::SwapIndex(*static_cast<int*>(list.At(i)), position, notice_.down);
+        }
+    }
+
+    /// A list of ids without a list mark: on a sub-entry notice only the element at the entry's place follows.
+    void EntryListChanged(const FieldInfo& field, ErasedList& list) const {
+        if (!IsEntryList(field, list, notice_.type)) {
+            return;
+        }
+        if (notice_.IsWhole()) {
+            if (notice_.change == EntryChange::Removed) {
+                RemoveEntryFromIds(list);
+            } else {
+                SwapEachId(list, notice_.index);
+            }
+        } else if (list.HasIndex(notice_.index)) {
+            ApplyTo(*static_cast<int*>(list.At(notice_.index)), notice_.index2);
+        }
+    }
+
+    const EntryNotice& notice_;
+};
+
+}  // namespace
+
+void DataHelper::DataLoaded(Ref<Managed> object) {
+    ReferenceWalk({.change = EntryChange::Loaded}).Walk(object.Owner());
+}
+
+void DataHelper::DataAdded(Ref<Managed> object, QarnDataType type, int index) {
+    ReferenceWalk({.change = EntryChange::Added, .type = type, .index = index}).Walk(object.Owner());
+}
+
+void DataHelper::DataRemoved(Ref<Managed> object, QarnDataType type, int index, int index2) {
+    ReferenceWalk({.change = EntryChange::Removed, .type = type, .index = index, .index2 = index2})
+        .Walk(object.Owner());
+}
+
+void DataHelper::DataMoved(Ref<Managed> object, QarnDataType type, bool down, int index, int index2) {
+    ReferenceWalk({.change = EntryChange::Moved, .type = type, .index = index, .index2 = index2, .down = down})
+        .Walk(object.Owner());
+}
+
+}  // namespace QarnFramework
