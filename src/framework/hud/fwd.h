@@ -19,6 +19,7 @@ class HUDToggle;
 class HUDWrapper;
 class MultiHUDContent;
 class NavHUDElementComponent;
+class ShortcutLabel;
 class ShortcutSlotLayout;
 class StatusTextHUD;
 class TextHUD;

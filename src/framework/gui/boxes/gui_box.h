@@ -167,6 +167,22 @@ private:
     Vector2 currentScale{1, 1};
     Vector2 distanceScale{1, 1};
     AnchorPoint scaleAnchor = AnchorPoint::UpperLeft;
+
+    Ref<GUIBoxFade> Behaviour(bool opening) const;
+    void StartFade(bool opening);
+    void StartMove(bool opening);
+    void StartScale(bool opening);
+    /// Counts a delay down; true while it still runs.
+    static bool Delaying(Effect& effect, float t, float delay);
+    void DoFadeStep(bool opening, float t);
+    void DoMoveStep(bool opening, float t);
+    void DoScaleStep(bool opening, float t);
+    void UpdatePlacement(float t);
+    void TickOpen(float t);
+    void UpdateNewUI();
+    /// The position that keeps the box inside the default screen, less the padding.
+    Vector2 LimitToScreen(Vector2 position, Vector4 padding) const;
+    bool AnyEffectRunning() const;
 };
 
 }  // namespace QarnFramework

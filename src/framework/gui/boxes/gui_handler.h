@@ -104,6 +104,8 @@ public:
     Ref<WorldObject> GetLayerObject(int index) const;
     Ref<WorldObject> GetLayerImageObject(int index) const;
     void UpdateUICamera();
+    /// The layer after which the screen fader is drawn, or -1 for after all of them.
+    int ScreenFaderLayerID() const { return screenFaderLayerID; }
 
 private:
     /// What is shown on one layer. The lists are in stacking order, the topmost last.
@@ -146,6 +148,20 @@ private:
     Ref<Engine::Canvas> canvas;
     Ref<PointerEventSystem> eventSystem;
     Ref<WorldObject> notificationObject;
+
+    Layer& LayerOf(Ref<GUIBox> box);
+    void AppendBelowFocus(Ref<GUIBox> box, Layer& layer);
+    void MoveToFront(Ref<GUIBox> box);
+    /// Calls `visit` with the pointer position in each layer, for every shown box with a content, the topmost first,
+    /// until it answers true.
+    void ForBoxesUnderPointer(Vector2 point, FunctionRef<bool(Ref<GUIBox>, Vector2)> visit);
+    bool FindTooltip();
+    void TickBoxes(float t);
+    void ShowLayer(int index);
+    void CreateCanvas();
+    void CheckEventSystem();
+    void CreateBoxObject(Ref<GUIBox> box);
+    Routine CreateHUDs();
 };
 
 }  // namespace QarnFramework
