@@ -116,6 +116,14 @@ protected:
     void OnConstructed() override { InitCursor(); }
 
 private:
+    void ChangeScreenBlock(int& counter, int add);
+    void SwapPlayer(Ref<Combatant> player, Ref<Combatant> next, int change);
+    void TickTargetSelection(Ref<Combatant> player, bool inMenu);
+    // Each is true when it used the frame's input and the tick ends.
+    bool TickBattleMenuKeys(Ref<Combatant> player);
+    bool TickMemberSwitch(Ref<Combatant> player);
+    void TickControlMaps(Ref<Combatant> player);
+
     Ref<CursorSettings> cursorSettings;
     Ref<QarnFramework::InteractionController> playerIC;
 

@@ -1,6 +1,15 @@
 #include "framework/game/control/input_key.h"
 
+#include "engine/input/input.h"
+#include "engine/scene/time.h"
+#include "framework/core/data/data_object.h"
 #include "framework/core/data_type.h"
+#include "framework/core/qarn.h"
+#include "framework/events/calls/call_method.h"
+#include "framework/game/control/control_handler.h"
+#include "framework/game/control/touch_control.h"
+#include "framework/gui/boxes/gui_handler.h"
+#include "framework/settings/registries/input_keys_settings.h"
 
 namespace QarnFramework {
 
@@ -20,6 +29,519 @@ QARN_CLASS(InputKey, BaseIndexData) {
                 joypadUpDownFullAxis, useRawAxis, positiveKey, negativeKey, mouseButton, clickCount, clickTimeout,
                 touchCount, consumeFingers, tabCount, tabTimeout, needed, input, comboInput, handling, inputTimeout,
                 inputHoldTime, customName, customButton, customAxis);
+}
+
+namespace {
+
+Ref<InputKey> KeyOf(int id) {
+    return Qarn::InputKeys()->Get(id);
+}
+
+float KeyNow() {
+    return Time::RealNow();
+}
+
+bool CursorOverGUI() {
+    auto gui = Qarn::GUI();
+    return gui && gui->IsCursorOver();
+}
+
+Ref<TouchControl> Tracker() {
+    return Qarn::Control()->Touch();
+}
+
+/// Whether a source that is pressed, held or released this frame is in the phase that counts.
+bool InPhase(InputHandling handling, bool pressed, bool held, bool released) {
+    switch (handling) {
+        case InputHandling::Down:
+            return pressed;
+        case InputHandling::Hold:
+            return held;
+        case InputHandling::Up:
+            return released;
+        case InputHandling::Any:
+            return pressed || held || released;
+    }
+    return false;
+}
+
+/// How deep combined keys may read each other's axes; deeper means that one lists itself.
+constexpr int kMaxAxisDepth = 32;
+int axisDepth = 0;
+
+}  // namespace
+
+bool NegateInputKey::CheckInput() {
+    bool button = KeyOf(inputKeyID)->GetButton();
+    return negate ? !button : button;
+}
+
+float NegateInputKey::GetAxis() {
+    return KeyOf(inputKeyID)->GetAxis();
+}
+
+bool ComboInputKey::GetButton() {
+    return KeyOf(inputKeyID)->GetButton();
+}
+
+bool ComboInputKey::OtherButton(int comboKeyID) {
+    if (!ignoreBuilt) {
+        ignoreBuilt = true;
+        ignore.Add(comboKeyID);
+        ignore.Add(inputKeyID);
+        for (int id : ignoreKeyID) {
+            ignore.Add(id);
+        }
+    }
+    auto keys = Qarn::InputKeys();
+    for (int i = 0; i < keys->Count(); i++) {
+        if (!ignore.Contains(i) && keys->Get(i)->GetButton()) {
+            return true;
+        }
+    }
+    return false;
+}
+
+void InputKey::SetData(Ref<DataObject> data) {
+    BaseIndexData::SetData(data);
+    List<int> ids;
+    if (type == InputKeyType::QarnInputKey && data->Get("inputKeyID", ids)) {
+        input.Clear();
+        for (int id : ids) {
+            auto entry = Make<NegateInputKey>();
+            entry->inputKeyID = id;
+            input.Add(entry);
+        }
+    }
+}
+
+float InputKey::Shape(float raw) const {
+    float value = axisFactor * (invertAxis ? -raw : raw);
+    return limitAxis ? std::clamp(value, minAxis, maxAxis) : value;
+}
+
+float InputKey::EngineAxis() const {
+    return useRawAxis || Time::Scale() == 0 ? Input::RawAxis(keyName) : Input::Axis(keyName);
+}
+
+bool InputKey::Gated(float now) {
+    return blocked || (uiBlocksInput && CursorOverGUI()) || now < timeout + inputTimeout ||
+           now < holdTimeout + inputHoldTime;
+}
+
+void InputKey::EndHold() {
+    holdTimeout = -inputHoldTime;
+}
+
+void InputKey::Accept(float now, bool resetCount) {
+    timeout = now;
+    inputReceived = true;
+    if (resetCount && handling == InputHandling::Up) {
+        count = 0;
+    }
+}
+
+void InputKey::Tick() {
+    inputReceived = false;
+    updateAxis = 0;
+    float now = KeyNow();
+    if (Gated(now)) {
+        if (inputHoldTime > 0) {
+            TrackReleaseWhileGated(now);
+        }
+        return;
+    }
+    if (ReadSource(now)) {
+        return;
+    }
+    if (hudAxis != 0 || codeAxis != 0) {
+        timeout = now;
+    }
+}
+
+void InputKey::TrackReleaseWhileGated(float now) {
+    switch (type) {
+        case InputKeyType::EngineInputManager:
+            if (isJoypadAxis) {
+                if (EngineAxis() == 0 && lastJoypadAxis != 0) {
+                    EndHold();
+                    lastJoypadAxis = 0;
+                }
+            } else if (Input::ButtonReleased(keyName)) {
+                EndHold();
+            }
+            break;
+        case InputKeyType::KeyCode:
+            if (Input::KeyReleased(positiveKey) || Input::KeyReleased(negativeKey)) {
+                EndHold();
+            }
+            break;
+        case InputKeyType::Mouse:
+            if (Input::MouseReleased(mouseButton)) {
+                count = 0;
+                EndHold();
+            } else if (Input::MouseHeld(mouseButton)) {
+                releaseTime = now + clickTimeout;
+            }
+            break;
+        case InputKeyType::Touch:
+            if (Tracker()->IsPhase(fingerIDs, InputHandling::Up)) {
+                count = 0;
+                EndHold();
+            } else if (Tracker()->IsPhase(fingerIDs, InputHandling::Hold)) {
+                releaseTime = now + tabTimeout;
+            }
+            break;
+        default:
+            break;
+    }
+}
+
+bool InputKey::ReadSource(float now) {
+    switch (type) {
+        case InputKeyType::EngineInputManager:
+            return isJoypadAxis ? ReadJoypadAxis(now) : ReadEngineButton(now);
+        case InputKeyType::KeyCode:
+            return ReadKeyPair(now);
+        case InputKeyType::KeyCombo:
+            return ReadCombo();
+        case InputKeyType::Mouse:
+            return ReadMouse(now);
+        case InputKeyType::Touch:
+            return ReadTouch(now);
+        case InputKeyType::Custom:
+            return ReadCustom();
+        default:
+            return false;
+    }
+}
+
+bool InputKey::ReadJoypadAxis(float now) {
+    float axis = Shape(EngineAxis());
+    updateAxis = axis;
+    if (inputHoldTime > 0) {
+        if (axis != 0 && lastJoypadAxis == 0) {
+            holdTimeout = now;
+            lastJoypadAxis = axis;
+            return true;
+        }
+        if (axis == 0 && lastJoypadAxis != 0) {
+            EndHold();
+            if (handling == InputHandling::Hold) {
+                lastJoypadAxis = 0;
+                return true;
+            }
+        }
+    }
+    float last = lastJoypadAxis;
+    bool accepted = InPhase(handling, axis != 0 && last == 0, axis != 0 && last != 0, axis == 0 && last != 0);
+    if (!accepted) {
+        lastJoypadAxis = axis;
+        return false;
+    }
+    if (joypadUpDownFullAxis && axis != 0 && last == 0) {
+        updateAxis = Shape(axis > 0 ? 1.0f : -1.0f);
+    }
+    if (joypadUpDownFullAxis && axis == 0 && last != 0) {
+        last = Shape(last > 0 ? 1.0f : -1.0f);
+    }
+    if (handling == InputHandling::Up || (handling == InputHandling::Any && axis == 0)) {
+        updateAxis = last;
+    }
+    lastJoypadAxis = axis;
+    Accept(now, false);
+    return true;
+}
+
+bool InputKey::ReadEngineButton(float now) {
+    updateAxis = Shape(EngineAxis());
+    bool pressed = Input::ButtonPressed(keyName);
+    bool released = Input::ButtonReleased(keyName);
+    if (inputHoldTime > 0) {
+        if (pressed) {
+            holdTimeout = now;
+            return true;
+        }
+        if (released) {
+            EndHold();
+            if (handling == InputHandling::Hold) {
+                return true;
+            }
+        }
+    }
+    if (!InPhase(handling, pressed, Input::ButtonHeld(keyName), released)) {
+        return false;
+    }
+    Accept(now, false);
+    return true;
+}
+
+bool InputKey::ReadKeyPair(float now) {
+    if (inputHoldTime > 0) {
+        if (Input::KeyPressed(positiveKey) || Input::KeyPressed(negativeKey)) {
+            holdTimeout = now;
+            return true;
+        }
+        if (Input::KeyReleased(positiveKey) || Input::KeyReleased(negativeKey)) {
+            EndHold();
+            if (handling == InputHandling::Hold) {
+                return true;
+            }
+        }
+    }
+    auto matches = [this](KeyCode key) {
+        return key != KeyCode::None &&
+               InPhase(handling, Input::KeyPressed(key), Input::KeyHeld(key), Input::KeyReleased(key));
+    };
+    float raw = 0;
+    if (matches(positiveKey)) {
+        raw = 1;
+    } else if (matches(negativeKey)) {
+        raw = -1;
+    } else {
+        return false;
+    }
+    timeout = now;
+    updateAxis = Shape(raw);
+    inputReceived = true;
+    return true;
+}
+
+void InputKey::ResetCombo() {
+    comboIndex = 0;
+    comboTimeout = 0;
+}
+
+bool InputKey::ReadCombo() {
+    int steps = comboInput.Count();
+    if (comboIndex >= 0 && comboIndex < steps) {
+        int tested = 0;
+        if (comboIndex >= 1) {
+            float now = KeyNow();
+            bool late = comboTimeout + comboInput[comboIndex - 1]->timeout < now;
+            if (late || comboInput[comboIndex]->OtherButton(RealID())) {
+                ResetCombo();
+            } else {
+                tested = comboIndex;
+            }
+        }
+        if (comboInput[tested]->GetButton()) {
+            comboTimeout = KeyNow();
+            comboIndex++;
+        }
+    }
+    if (steps > 0 && comboIndex == steps) {
+        if (comboInput[steps - 1]->GetButton()) {
+            inputReceived = true;
+            return true;
+        }
+        ResetCombo();
+    }
+    return false;
+}
+
+bool InputKey::ReadMouse(float now) {
+    bool pressed = Input::MousePressed(mouseButton);
+    bool released = Input::MouseReleased(mouseButton);
+    if (pressed) {
+        count = releaseTime <= now ? 1 : count + 1;
+        releaseTime = now + clickTimeout;
+    }
+    if (count != clickCount) {
+        return false;
+    }
+    if (inputHoldTime > 0) {
+        if (pressed) {
+            holdTimeout = now;
+            return true;
+        }
+        if (released) {
+            count = 0;
+            EndHold();
+            if (handling == InputHandling::Hold) {
+                return true;
+            }
+        }
+    }
+    if (InPhase(handling, pressed, Input::MouseHeld(mouseButton), released)) {
+        Accept(now, true);
+        return true;
+    }
+    if (released) {
+        count = 0;
+    }
+    return false;
+}
+
+bool InputKey::ReadTouch(float now) {
+    auto tracker = Tracker();
+    bool started = false;
+    if (tracker->CanStart(touchCount)) {
+        if (releaseTime <= now) {
+            count = 0;
+        }
+        fingerIDs = tracker->GetStarted(consumeFingers);
+        count++;
+        releaseTime = now + tabTimeout;
+        started = true;
+    }
+    if (count != tabCount) {
+        return false;
+    }
+    bool up = tracker->IsPhase(fingerIDs, InputHandling::Up);
+    if (inputHoldTime > 0) {
+        if (started) {
+            holdTimeout = now;
+            return true;
+        }
+        if (up) {
+            count = 0;
+            EndHold();
+            if (handling == InputHandling::Hold) {
+                return true;
+            }
+        }
+    }
+    if ((inputHoldTime == 0 && started && handling == InputHandling::Down) || tracker->IsPhase(fingerIDs, handling)) {
+        Accept(now, true);
+        return true;
+    }
+    if (up) {
+        count = 0;
+    }
+    return false;
+}
+
+bool InputKey::ReadCustom() {
+    if (customButton) {
+        auto button = customButton->GetReturnValueStatic(customName);
+        if (button.Is<bool>()) {
+            inputReceived = *button.Get<bool>();
+            return true;
+        }
+    }
+    if (customAxis) {
+        if (auto axis = customAxis->GetReturnValueStatic(customName).Get<float>()) {
+            updateAxis = Shape(*axis);
+        }
+    }
+    return false;
+}
+
+void InputKey::TickCollection() {
+    if (type != InputKeyType::QarnInputKey) {
+        return;
+    }
+    inputReceived = false;
+    updateAxis = 0;
+    bool passes = needed == Needed::All;
+    for (auto entry : input) {
+        bool entryPasses = entry->CheckInput();
+        if (needed == Needed::All && !entryPasses) {
+            passes = false;
+            break;
+        }
+        if (needed == Needed::One && entryPasses) {
+            passes = true;
+            break;
+        }
+    }
+    float now = KeyNow();
+    if (passes) {
+        timeout = now;
+        inputReceived = true;
+    } else if (hudAxis != 0 || codeAxis != 0) {
+        timeout = now;
+    }
+}
+
+float InputKey::GetAxis() {
+    if (blocked || (uiBlocksInput && CursorOverGUI())) {
+        return 0;
+    }
+    float given = hudAxis != 0 ? hudAxis : codeAxis;
+    if (given != 0) {
+        float now = KeyNow();
+        if (now < timeout + inputTimeout || now < holdTimeout + inputHoldTime) {
+            return 0;
+        }
+        timeout = now;
+        return Shape(given);
+    }
+    if (type == InputKeyType::QarnInputKey && (inputReceived || needed == Needed::One)) {
+        return CombinedAxis();
+    }
+    if (type == InputKeyType::EngineInputManager && isJoypadAxis && !inputReceived) {
+        return 0;
+    }
+    return updateAxis;
+}
+
+float InputKey::CombinedAxis() {
+    if (axisDepth >= kMaxAxisDepth) {
+        if (!warnedLoop) {
+            warnedLoop = true;
+            LogWarning("Input key '" + name + "' is combined from itself; its axis reads as 0.");
+        }
+        return 0;
+    }
+    axisDepth++;
+    float axis = 0;
+    try {
+        for (auto entry : input) {
+            axis = entry->GetAxis();
+            if (axis != 0) {
+                break;
+            }
+        }
+    } catch (...) {
+        axisDepth--;
+        throw;
+    }
+    axisDepth--;
+    return axis != 0 ? Shape(axis) : 0;
+}
+
+void InputKey::SetReceived(bool value) {
+    inputReceived = value;
+    if (!value) {
+        hudAxis = 0;
+        codeAxis = 0;
+    }
+}
+
+void InputKey::SetBlocked(bool value) {
+    blocked = value;
+    hudAxis = 0;
+    codeAxis = 0;
+}
+
+void InputKey::SetGivenAxis(float& stored, float value) {
+    if (value == stored) {
+        return;
+    }
+    stored = std::clamp(value, -1.0f, 1.0f);
+    if (value == 0) {
+        inputReceived = false;
+        hudAxis = 0;
+        codeAxis = 0;
+    }
+}
+
+void InputKey::SetAxisHUD(float value) {
+    SetGivenAxis(hudAxis, value);
+}
+
+void InputKey::SetAxis(float value) {
+    SetGivenAxis(codeAxis, value);
+}
+
+void InputKey::SetDownTime() {
+    holdTimeout = KeyNow();
+}
+
+void InputKey::ReleaseDownTime() {
+    EndHold();
 }
 
 }  // namespace QarnFramework

@@ -32,6 +32,10 @@ public:
     bool GetButton();
     /// Whether a key that breaks the sequence has input.
     bool OtherButton(int comboKeyID);
+
+private:
+    bool ignoreBuilt = false;
+    List<int> ignore;  ///< Keys that do not break the sequence, this step's own among them.
 };
 
 /// A named source of input, read once a frame. Its timers run on real time.
@@ -118,6 +122,26 @@ public:
     }
 
 private:
+    float Shape(float raw) const;
+    float EngineAxis() const;
+    bool Gated(float now);
+    void EndHold();
+    void Accept(float now, bool resetCount);
+    void TrackReleaseWhileGated(float now);
+    // Each reads its kind of source; true ends the frame's tick.
+    bool ReadSource(float now);
+    bool ReadJoypadAxis(float now);
+    bool ReadEngineButton(float now);
+    bool ReadKeyPair(float now);
+    bool ReadCombo();
+    void ResetCombo();
+    bool ReadMouse(float now);
+    bool ReadTouch(float now);
+    bool ReadCustom();
+    float CombinedAxis();
+    void SetGivenAxis(float& stored, float value);
+
+    bool warnedLoop = false;
     bool inputReceived = false;
     bool blocked = false;
     float updateAxis = 0;

@@ -31,6 +31,9 @@ public:
     bool IsPhase(const List<int>& fingerIDs, InputHandling phase);
 
 private:
+    void TrackTouches();
+    void TrackMouse();
+
     OrderedMap<int, Vector2> start;
     OrderedMap<int, Vector2> hold;
     OrderedMap<int, Vector2> end;
