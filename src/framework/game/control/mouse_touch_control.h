@@ -40,6 +40,11 @@ public:
     void Clear() { isPressed = false; }
 
 private:
+    /// Counts a new click or tap toward `clickCount`.
+    void CountClick();
+    /// Whether a phase counts, after its point was taken.
+    bool Accepts();
+
     int count = 0;
     float lastClickTime = 0;
     float interactionTimeout = -Math::kInfinity;
