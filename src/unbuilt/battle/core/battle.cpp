@@ -67,3 +67,25 @@ auto QarnFramework::Battle::Instance() -> decltype(std::declval<QarnFramework::B
 auto QarnFramework::Battle::Tick() -> decltype(std::declval<QarnFramework::Battle&>().Tick()) {
     return Unbuilt::Result<decltype(std::declval<QarnFramework::Battle&>().Tick())>("Battle.Tick");
 }
+
+auto QarnFramework::Battle::ChangeMenuAbilityLevel(int a0)
+    -> decltype(std::declval<QarnFramework::Battle&>().ChangeMenuAbilityLevel(std::declval<int>())) {
+    return Unbuilt::Result<decltype(std::declval<QarnFramework::Battle&>().ChangeMenuAbilityLevel(
+        std::declval<int>()))>("Battle.ChangeMenuAbilityLevel");
+}
+
+auto QarnFramework::Battle::ChangeMenuUserIndex(int a0)
+    -> decltype(std::declval<QarnFramework::Battle&>().ChangeMenuUserIndex(std::declval<int>())) {
+    return Unbuilt::Result<decltype(std::declval<QarnFramework::Battle&>().ChangeMenuUserIndex(std::declval<int>()))>(
+        "Battle.ChangeMenuUserIndex");
+}
+
+auto QarnFramework::Battle::DoPlayerActionsBlock(int a0)
+    -> decltype(std::declval<QarnFramework::Battle&>().DoPlayerActionsBlock(std::declval<int>())) {
+    return Unbuilt::Result<decltype(std::declval<QarnFramework::Battle&>().DoPlayerActionsBlock(std::declval<int>()))>(
+        "Battle.DoPlayerActionsBlock");
+}
+
+auto QarnFramework::Battle::GetMenuUser() -> decltype(std::declval<QarnFramework::Battle&>().GetMenuUser()) {
+    return Unbuilt::Result<decltype(std::declval<QarnFramework::Battle&>().GetMenuUser())>("Battle.GetMenuUser");
+}

@@ -15,3 +15,9 @@ auto QarnFramework::SelectedTargets::Get(int a0)
     return Unbuilt::Result<decltype(std::declval<QarnFramework::SelectedTargets&>().Get(std::declval<int>()))>(
         "SelectedTargets.Get");
 }
+
+auto QarnFramework::SelectedTargets::SetCursors()
+    -> decltype(std::declval<QarnFramework::SelectedTargets&>().SetCursors()) {
+    return Unbuilt::Result<decltype(std::declval<QarnFramework::SelectedTargets&>().SetCursors())>(
+        "SelectedTargets.SetCursors");
+}

@@ -42,3 +42,13 @@ auto QarnFramework::TargetSelection::SetData(Foundation::Ref<QarnFramework::Data
         std::declval<Foundation::Ref<QarnFramework::DataObject>>())) {
     BaseData::SetData(a0);
 }
+
+auto QarnFramework::TargetSelection::Tick(Foundation::Ref<QarnFramework::Combatant> a0, bool a1, int a2,
+                                          Foundation::Ref<QarnFramework::SelectedTargets> a3)
+    -> decltype(std::declval<QarnFramework::TargetSelection&>().Tick(
+        std::declval<Foundation::Ref<QarnFramework::Combatant>>(), std::declval<bool>(), std::declval<int>(),
+        std::declval<Foundation::Ref<QarnFramework::SelectedTargets>>())) {
+    return Unbuilt::Result<decltype(std::declval<QarnFramework::TargetSelection&>().Tick(
+        std::declval<Foundation::Ref<QarnFramework::Combatant>>(), std::declval<bool>(), std::declval<int>(),
+        std::declval<Foundation::Ref<QarnFramework::SelectedTargets>>()))>("TargetSelection.Tick");
+}

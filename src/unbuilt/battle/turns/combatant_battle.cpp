@@ -89,3 +89,9 @@ auto QarnFramework::CombatantBattle::GetReuseTimeText(QarnFramework::UseBlockTyp
         std::declval<QarnFramework::UseBlockType>(), std::declval<int>(), std::declval<int>()))>(
         "CombatantBattle.GetReuseTimeText");
 }
+
+auto QarnFramework::CombatantBattle::EndBattleMenu(bool a0)
+    -> decltype(std::declval<QarnFramework::CombatantBattle&>().EndBattleMenu(std::declval<bool>())) {
+    return Unbuilt::Result<decltype(std::declval<QarnFramework::CombatantBattle&>().EndBattleMenu(
+        std::declval<bool>()))>("CombatantBattle.EndBattleMenu");
+}

@@ -7,3 +7,12 @@ auto QarnFramework::CallParameter::SetData(Foundation::Ref<QarnFramework::DataOb
         std::declval<Foundation::Ref<QarnFramework::DataObject>>())) {
     BaseData::SetData(a0);
 }
+
+auto QarnFramework::CallMethod::GetReturnValueStatic(
+    std::__cxx11::basic_string<char, std::char_traits<char>, std::allocator<char>> const& a0)
+    -> decltype(std::declval<QarnFramework::CallMethod&>().GetReturnValueStatic(
+        std::declval<std::__cxx11::basic_string<char, std::char_traits<char>, std::allocator<char>> const&>())) {
+    return Unbuilt::Result<decltype(std::declval<QarnFramework::CallMethod&>().GetReturnValueStatic(
+        std::declval<std::__cxx11::basic_string<char, std::char_traits<char>, std::allocator<char>> const&>()))>(
+        "CallMethod.GetReturnValueStatic");
+}

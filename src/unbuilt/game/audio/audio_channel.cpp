@@ -58,3 +58,10 @@ auto QarnFramework::SoundChannelComponent::PlayOneShot(Foundation::Ref<Engine::A
         std::declval<Foundation::Ref<Engine::AudioClip>>(), std::declval<float>()))>(
         "SoundChannelComponent.PlayOneShot");
 }
+
+auto QarnFramework::SoundChannel::PlayOneShot(Foundation::Ref<Engine::AudioClip> a0, float a1)
+    -> decltype(std::declval<QarnFramework::SoundChannel&>().PlayOneShot(
+        std::declval<Foundation::Ref<Engine::AudioClip>>(), std::declval<float>())) {
+    return Unbuilt::Result<decltype(std::declval<QarnFramework::SoundChannel&>().PlayOneShot(
+        std::declval<Foundation::Ref<Engine::AudioClip>>(), std::declval<float>()))>("SoundChannel.PlayOneShot");
+}

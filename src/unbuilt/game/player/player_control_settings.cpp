@@ -7,3 +7,17 @@ auto QarnFramework::PlayerControlSettings::SetData(Foundation::Ref<QarnFramework
         std::declval<Foundation::Ref<QarnFramework::DataObject>>())) {
     BaseData::SetData(a0);
 }
+
+auto QarnFramework::PlayerControlSettings::AddControlComponent(Foundation::Ref<Engine::WorldObject> a0)
+    -> decltype(std::declval<QarnFramework::PlayerControlSettings&>().AddControlComponent(
+        std::declval<Foundation::Ref<Engine::WorldObject>>())) {
+    return Unbuilt::Result<decltype(std::declval<QarnFramework::PlayerControlSettings&>().AddControlComponent(
+        std::declval<Foundation::Ref<Engine::WorldObject>>()))>("PlayerControlSettings.AddControlComponent");
+}
+
+auto QarnFramework::PlayerControlSettings::RemoveControlComponent(Foundation::Ref<Engine::WorldObject> a0)
+    -> decltype(std::declval<QarnFramework::PlayerControlSettings&>().RemoveControlComponent(
+        std::declval<Foundation::Ref<Engine::WorldObject>>())) {
+    return Unbuilt::Result<decltype(std::declval<QarnFramework::PlayerControlSettings&>().RemoveControlComponent(
+        std::declval<Foundation::Ref<Engine::WorldObject>>()))>("PlayerControlSettings.RemoveControlComponent");
+}

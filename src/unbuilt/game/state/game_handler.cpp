@@ -99,3 +99,10 @@ auto QarnFramework::GameHandler::NewGame(bool a0)
 auto QarnFramework::GameHandler::Camera() -> decltype(std::declval<QarnFramework::GameHandler&>().Camera()) {
     return Unbuilt::Result<decltype(std::declval<QarnFramework::GameHandler&>().Camera())>("GameHandler.Camera");
 }
+
+auto QarnFramework::GameHandler::PauseGame(bool a0, bool a1, bool a2)
+    -> decltype(std::declval<QarnFramework::GameHandler&>().PauseGame(std::declval<bool>(), std::declval<bool>(),
+                                                                      std::declval<bool>())) {
+    return Unbuilt::Result<decltype(std::declval<QarnFramework::GameHandler&>().PauseGame(
+        std::declval<bool>(), std::declval<bool>(), std::declval<bool>()))>("GameHandler.PauseGame");
+}

@@ -36,3 +36,15 @@ auto QarnFramework::GUIHandler::UpdateUICamera()
     return Unbuilt::Result<decltype(std::declval<QarnFramework::GUIHandler&>().UpdateUICamera())>(
         "GUIHandler.UpdateUICamera");
 }
+
+auto QarnFramework::GUIHandler::IsControlShown() const
+    -> decltype(std::declval<const QarnFramework::GUIHandler&>().IsControlShown()) {
+    return Unbuilt::Result<decltype(std::declval<const QarnFramework::GUIHandler&>().IsControlShown())>(
+        "GUIHandler.IsControlShown");
+}
+
+auto QarnFramework::GUIHandler::UpdateCursorOver()
+    -> decltype(std::declval<QarnFramework::GUIHandler&>().UpdateCursorOver()) {
+    return Unbuilt::Result<decltype(std::declval<QarnFramework::GUIHandler&>().UpdateCursorOver())>(
+        "GUIHandler.UpdateCursorOver");
+}

@@ -7,3 +7,9 @@ auto QarnFramework::CursorChange::SetData(Foundation::Ref<QarnFramework::DataObj
         std::declval<Foundation::Ref<QarnFramework::DataObject>>())) {
     BaseData::SetData(a0);
 }
+
+auto QarnFramework::CursorSettings::ShowCursor(QarnFramework::CursorType a0)
+    -> decltype(std::declval<QarnFramework::CursorSettings&>().ShowCursor(std::declval<QarnFramework::CursorType>())) {
+    return Unbuilt::Result<decltype(std::declval<QarnFramework::CursorSettings&>().ShowCursor(
+        std::declval<QarnFramework::CursorType>()))>("CursorSettings.ShowCursor");
+}

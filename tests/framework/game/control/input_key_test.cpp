@@ -1,0 +1,182 @@
+#include "framework/game/control/input_key.h"
+
+#include "framework/core/qarn.h"
+#include "framework/core/qarn_core.h"
+#include "framework/settings/registries/input_keys_settings.h"
+#include "support/framework_test.h"
+
+namespace QarnFramework {
+namespace {
+
+Ref<InputKey> PairKey(KeyCode positive, KeyCode negative, InputHandling handling) {
+    return Make<InputKey>("Pair", positive, negative, handling);
+}
+
+Ref<InputKey> MouseKey(int clickCount, float clickTimeout) {
+    auto key = Make<InputKey>("Mouse");
+    key->type = InputKeyType::Mouse;
+    key->clickCount = clickCount;
+    key->clickTimeout = clickTimeout;
+    return key;
+}
+
+Ref<InputKey> CombinedKey(Needed needed, List<int> ids) {
+    auto key = Make<InputKey>("Combined");
+    key->type = InputKeyType::QarnInputKey;
+    key->needed = needed;
+    for (int id : ids) {
+        auto entry = Make<NegateInputKey>();
+        entry->inputKeyID = id;
+        key->input.Add(entry);
+    }
+    return key;
+}
+
+/// A key of the registry, and what it gave in each frame.
+class InputKeyTest : public FrameworkTest {
+protected:
+    void StartWith(List<Ref<InputKey>> keys) {
+        auto registry = Make<InputKeysSettings>();
+        registry->data = std::move(keys);
+        SetData(SettingsKind::InputKeysSettings, registry);
+        Start();
+        Qarn::Core()->Tick() += Bind(Qarn::Core(), [this] { Note(); });
+    }
+
+    /// Plays the script and lists the frames in which key `id` had input, with its axis then.
+    void Record(int id, const std::string& script) {
+        recorded = id;
+        frame = 0;
+        frames.Clear();
+        axes.Clear();
+        PlayInput(script);
+        recorded = -1;
+    }
+
+    void Note() {
+        if (recorded < 0) {
+            return;
+        }
+        auto key = Qarn::InputKeys()->Get(recorded);
+        if (key->GetButton()) {
+            frames.Add(frame);
+            axes.Add(key->GetAxis());
+        }
+        frame++;
+    }
+
+    int recorded = -1;
+    int frame = 0;
+    List<int> frames;
+    List<float> axes;
+};
+
+TEST_F(InputKeyTest, AnInputTimeoutSwallowsASecondPressWithinIt) {
+    auto key = PairKey(KeyCode::Space, KeyCode::None, InputHandling::Down);
+    key->inputTimeout = 0.5f;
+    StartWith({key});
+    Record(0, "0 press Space\n18 press Space\n48 press Space");
+    EXPECT_EQ(frames, List<int>({0, 48}));
+}
+
+TEST_F(InputKeyTest, AHeldKeyCountsOnlyOnceHeldLongEnough) {
+    auto key = PairKey(KeyCode::Space, KeyCode::None, InputHandling::Hold);
+    key->inputHoldTime = 1;
+    StartWith({key});
+    // Released after half a second, pressed again and held for a second and a half.
+    Record(0, "0 press Space 0.5s\n40 press Space 1.5s\n140 press Space");
+    ASSERT_FALSE(frames.IsEmpty());
+    EXPECT_EQ(frames.First(), 100);
+    EXPECT_EQ(frames.Last(), 129);
+    EXPECT_EQ(frames.Count(), 30) << "every frame from the end of the hold time until the release";
+}
+
+TEST_F(InputKeyTest, AKeyPairGivesTheDirectionOfItsKeys) {
+    StartWith({PairKey(KeyCode::Right, KeyCode::Left, InputHandling::Hold)});
+    Record(0, "0 down Left\n2 down Right\n4 up Left\n5 up Right");
+    EXPECT_EQ(frames, List<int>({0, 1, 2, 3, 4}));
+    EXPECT_EQ(axes, List<float>({-1, -1, 1, 1, 1})) << "with both held, the positive key wins";
+}
+
+TEST_F(InputKeyTest, ADoubleClickCountsOnlyWithinTheClickTimeout) {
+    StartWith({MouseKey(2, 0.2f)});
+    Record(0, "0 click 10 10\n6 click 10 10\n60 click 10 10\n78 click 10 10\n120 click 10 10");
+    EXPECT_EQ(frames, List<int>({6})) << "0.1 s apart counts two; 0.3 s apart counts one and one";
+}
+
+TEST_F(InputKeyTest, ACombinationNeedsItsStepsInTurnAndInTime) {
+    auto combo = Make<InputKey>("Combo");
+    combo->type = InputKeyType::KeyCombo;
+    for (int id : {0, 1, 2}) {
+        auto step = Make<ComboInputKey>();
+        step->inputKeyID = id;
+        combo->comboInput.Add(step);
+    }
+    StartWith({PairKey(KeyCode::A, KeyCode::None, InputHandling::Down),
+               PairKey(KeyCode::S, KeyCode::None, InputHandling::Down),
+               PairKey(KeyCode::D, KeyCode::None, InputHandling::Hold),
+               PairKey(KeyCode::Q, KeyCode::None, InputHandling::Down), combo});
+    struct Case {
+        std::string script;
+        List<int> frames;
+        const char* what;
+    };
+    for (const auto& [script, expected, what] : {
+             Case{"0 press A\n30 press S\n60 press D 0.05s", {60, 61, 62}, "in time, and while the last key holds"},
+             Case{"0 press A\n90 press S\n120 press D", {}, "a pause longer than the step's timeout"},
+             Case{"0 press A\n10 press Q\n20 press S\n30 press D", {}, "another key between the steps"},
+             Case{"0 press A\n10 press S\n20 press S\n30 press D", {}, "a step's own key again breaks it too"},
+         }) {
+        Record(4, script + "\n100 press Z");
+        EXPECT_EQ(frames, expected) << what;
+    }
+}
+
+TEST_F(InputKeyTest, CombinedKeysNeedAllOrOneOfTheirKeys) {
+    StartWith({PairKey(KeyCode::A, KeyCode::None, InputHandling::Hold),
+               PairKey(KeyCode::B, KeyCode::None, InputHandling::Hold), CombinedKey(Needed::All, {0, 1}),
+               CombinedKey(Needed::One, {0, 1}), CombinedKey(Needed::All, {})});
+    Record(2, "0 down A\n2 down B\n4 up A\n5 up B");
+    EXPECT_EQ(frames, List<int>({2, 3}));
+    EXPECT_EQ(axes, List<float>({1, 1}));
+    Record(3, "0 down A\n2 down B\n4 up A\n5 up B");
+    EXPECT_EQ(frames, List<int>({0, 1, 2, 3, 4}));
+    Record(4, "3 press A");
+    EXPECT_EQ(frames.Count(), frame) << "all of none holds in every frame";
+}
+
+TEST_F(InputKeyTest, ACombinedKeyThatListsItselfReadsNoAxis) {
+    StartWith({PairKey(KeyCode::A, KeyCode::None, InputHandling::Hold), CombinedKey(Needed::One, {1, 0})});
+    Step();
+    auto key = Qarn::InputKeys()->Get(1);
+    EXPECT_FLOAT_EQ(key->GetAxis(), 0);
+    EXPECT_TRUE(TestLog::TakeWarning("combined from itself"));
+    key->GetAxis();
+    EXPECT_TRUE(TestLog::TakeWarnings().IsEmpty()) << "it warns once";
+}
+
+TEST_F(InputKeyTest, GivenAxesAreBoundedAndABlockClearsThem) {
+    StartWith({PairKey(KeyCode::A, KeyCode::None, InputHandling::Hold), CombinedKey(Needed::One, {0})});
+    auto key = Qarn::InputKeys()->Get(0);
+    key->SetAxisHUD(2.5f);
+    EXPECT_FLOAT_EQ(key->AxisHUD(), 1);
+    EXPECT_TRUE(key->GetButton());
+    key->SetAxis(-0.5f);
+    key->SetAxisHUD(0);
+    EXPECT_FALSE(key->GetButton()) << "0 clears the code axis as well";
+
+    key->SetAxisHUD(1);
+    key->SetBlocked(true);
+    EXPECT_FALSE(key->GetButton());
+    Record(0, "0 down A\n3 up A");
+    EXPECT_TRUE(frames.IsEmpty());
+
+    key->SetBlocked(false);
+    Qarn::InputKeys()->Get(1)->SetBlocked(true);
+    Record(1, "0 down A\n2 up A");
+    EXPECT_EQ(frames, List<int>({0, 1})) << "a blocked combined key still passes its keys' input";
+    EXPECT_EQ(axes, List<float>({0, 0})) << "but gives no axis";
+}
+
+}  // namespace
+}  // namespace QarnFramework
