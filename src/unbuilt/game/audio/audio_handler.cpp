@@ -34,3 +34,9 @@ auto QarnFramework::AudioHandler::LoadSoundChannels(Foundation::Ref<QarnFramewor
     return Unbuilt::Result<decltype(std::declval<QarnFramework::AudioHandler&>().LoadSoundChannels(
         std::declval<Foundation::Ref<QarnFramework::DataObject>>()))>("AudioHandler.LoadSoundChannels");
 }
+
+auto QarnFramework::AudioHandler::GetSoundChannel(int a0)
+    -> decltype(std::declval<QarnFramework::AudioHandler&>().GetSoundChannel(std::declval<int>())) {
+    return Unbuilt::Result<decltype(std::declval<QarnFramework::AudioHandler&>().GetSoundChannel(std::declval<int>()))>(
+        "AudioHandler.GetSoundChannel");
+}
