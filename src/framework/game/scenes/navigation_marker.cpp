@@ -1,10 +1,86 @@
 #include "framework/game/scenes/navigation_marker.h"
 
+#include "engine/scene/transform.h"
+#include "framework/core/data/data_object.h"
+#include "framework/core/engine_wrapper.h"
+#include "framework/core/qarn.h"
+#include "framework/game/scenes/find_object_setting.h"
+#include "framework/game/scenes/scene_connection_settings.h"
+#include "framework/game/state/game_handler.h"
+#include "framework/hud/navigation/nav_hud_element_component.h"
+
 namespace QarnFramework {
 
 QARN_CLASS(NavigationMarker, BaseData) {
     QARN_STORED(markerType, sceneName, isFindObject, findObject, position);
-    QARN_HOLDS(foundObjects, hudList);
+    QARN_HOLDS(pendingLoad, foundObjects, hudList);
+}
+
+NavigationMarker::NavigationMarker(Ref<DataObject> data) : pendingLoad(data) {}
+
+void NavigationMarker::OnConstructed() {
+    if (pendingLoad) {
+        LoadGame(pendingLoad);
+        pendingLoad = nullptr;
+    }
+}
+
+void NavigationMarker::Check(const std::string& currentSceneName, bool recalculate) {
+    if (calculated && !recalculate) {
+        return;
+    }
+    foundPositions.Clear();
+    foundObjects.reset();
+    if (sceneName != currentSceneName) {
+        Qarn::SceneConnections()->Find(currentSceneName, sceneName, this);
+    } else if (isFindObject) {
+        foundObjects = findObject->Find(Qarn::Game()->GetPlayer());
+    } else {
+        foundPositions.Add(position);
+    }
+    calculated = true;
+}
+
+Vector3 NavigationMarker::Item(int index) {
+    if (foundObjects) {
+        auto object = foundObjects->GetOr(index);
+        return object ? object->GetTransform()->Position() : Vector3();
+    }
+    return foundPositions.GetOr(index);
+}
+
+void NavigationMarker::CheckHUDList() {
+    if (hudList.Count() <= Count()) {
+        return;
+    }
+    for (int i = 0; i < hudList.Count(); ++i) {
+        auto element = hudList[i];
+        if (!element) {
+            hudList.RemoveAt(i--);
+        } else if (i >= Count()) {
+            EngineWrapper::Destroy(element->Object());
+            hudList.RemoveAt(i--);
+        }
+    }
+}
+
+void NavigationMarker::ClearHUDList() {
+    for (auto element : hudList) {
+        if (element) {
+            EngineWrapper::Destroy(element->Object());
+        }
+    }
+    hudList.Clear();
+}
+
+Ref<DataObject> NavigationMarker::SaveGame() {
+    return GetData();
+}
+
+void NavigationMarker::LoadGame(Ref<DataObject> data) {
+    if (data) {
+        SetData(data);
+    }
 }
 
 }  // namespace QarnFramework

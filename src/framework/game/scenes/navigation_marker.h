@@ -38,7 +38,11 @@ public:
     Ref<DataObject> SaveGame() override;
     void LoadGame(Ref<DataObject> data) override;
 
+    void OnConstructed() override;
+
 private:
+    /// What the loading constructor leaves for `OnConstructed`.
+    Ref<DataObject> pendingLoad;
     bool calculated = false;
     List<Vector3> foundPositions;
     std::optional<List<Ref<WorldObject>>> foundObjects;

@@ -1,11 +1,243 @@
 #include "framework/game/scenes/scene_changer.h"
 
+#include "engine/audio/audio_clip.h"
+#include "engine/scene/scenes.h"
+#include "engine/scene/transform.h"
+#include "framework/battle/actions/battle_flow_events.h"
+#include "framework/battle/core/battle.h"
+#include "framework/core/assets/asset_settings.h"
+#include "framework/core/assets/asset_source_cache.h"
+#include "framework/core/engine_wrapper.h"
+#include "framework/core/helpers/component_helper.h"
+#include "framework/core/qarn.h"
+#include "framework/core/qarn_core.h"
+#include "framework/events/core/event_starter.h"
+#include "framework/game/control/control_handler.h"
+#include "framework/game/control/game_controls_settings.h"
+#include "framework/game/player/player_control_settings.h"
+#include "framework/game/saves/save_game_handler.h"
+#include "framework/game/saves/save_game_menu_settings.h"
+#include "framework/game/scenes/scene_handler.h"
+#include "framework/game/scenes/scene_target.h"
+#include "framework/game/state/game_handler.h"
+#include "framework/gui/boxes/gui_handler.h"
+#include "framework/gui/boxes/screen_fader.h"
+#include "framework/menu/dialogues/main_menu_settings.h"
+#include "framework/settings/game_settings.h"
+#include "framework/settings/registries/global_events_settings.h"
+
 namespace QarnFramework {
 
 QARN_CLASS(SceneChanger, BaseInteraction) {
     QARN_STORED(target, audioClip, volume, waitForAudio, clear, clearDrops, clearCollects, clearBattles, clearPosition,
                 clearSpawner, useFadeOut, fadeOut, waitFaidIn, useFadeIn, fadeIn, delayLoaded);
     QARN_HOLDS(saveGameData, eventStarter);
+}
+
+SceneChanger::SceneChanger() {
+    target.Add(Make<SceneTarget>());
+}
+
+void SceneChanger::NewGameScene() {
+    auto menu = Qarn::MainMenu();
+    auto scene = Make<SceneTarget>(menu->newGameScene, -1);
+    scene->loadSceneMode = menu->newGameLoadSceneMode;
+    scene->loadAsync = menu->newGameLoadAsync;
+    target = {scene};
+    useFadeOut = menu->useFadeOut;
+    fadeOut = menu->fadeOut;
+    useFadeIn = menu->useFadeIn;
+    fadeIn = menu->fadeIn;
+    newGame = true;
+}
+
+void SceneChanger::LoadSaveGame(const std::string& sceneName, Ref<DataObject> data, int spawnID) {
+    auto settings = Qarn::SaveGameMenu();
+    auto scene = Make<SceneTarget>(sceneName, spawnID);
+    scene->loadSceneMode = settings->loadSceneMode;
+    scene->loadAsync = settings->loadAsync;
+    target = {scene};
+    saveGameData = data;
+    useFadeOut = settings->useFadeOut;
+    fadeOut = settings->fadeOut;
+    useFadeIn = settings->useFadeIn;
+    fadeIn = settings->fadeIn;
+}
+
+void SceneChanger::StartEvent(Ref<WorldObject> /*startingObject*/) {
+    CancelAutoDestroy();
+    if (eventStarted) {
+        return;
+    }
+    eventStarted = true;
+    if (saveGameData) {
+        Qarn::Control()->Clear();
+        Qarn::Game()->SetRunning(true);
+    }
+    if (!eventStarter) {
+        Qarn::Battle()->ClearBattle();
+    }
+    StartRoutine(ChangeScene());
+}
+
+Ref<SceneTarget> SceneChanger::Chosen() {
+    return target.GetOr(randomIndex);
+}
+
+SceneLoadType SceneChanger::LoadType() {
+    if (newGame) {
+        return SceneLoadType::NewGame;
+    }
+    if (saveGameData) {
+        return SceneLoadType::LoadGame;
+    }
+    return Is<BaseBattleEvent>(eventStarter) ? SceneLoadType::Battle : SceneLoadType::SceneChange;
+}
+
+void SceneChanger::CompleteGame(SceneLoadType loadType) {
+    auto game = Qarn::Game();
+    if (loadType == SceneLoadType::NewGame) {
+        Qarn::GlobalEvents()->InitGlobalEvents();
+        game->SetRunning(true);
+        game->CallStartEvent();
+    } else if (loadType == SceneLoadType::LoadGame) {
+        Qarn::SaveGame()->Loaded(saveGameData);
+        game->SetRunning(true);
+    }
+}
+
+void SceneChanger::ClearSceneData(const std::string& sceneName) {
+    Qarn::Game()->Scene()->ClearScene(sceneName, clearDrops, clearCollects, clearBattles, clearPosition, clearSpawner);
+}
+
+void SceneChanger::LiftBlock() {
+    Qarn::Control()->SetChangingScene(-1);
+}
+
+// A scene that does not exist, whether named by a save or by a variable, is no destination: the change ends at
+// once, and whoever waits for it hears so.
+bool SceneChanger::ChosenExists() {
+    auto chosen = Chosen();
+    if (!chosen || !chosen->Exists()) {
+        return false;
+    }
+    const auto sceneName = chosen->GetSceneName();
+    if (!Scenes::Exists(sceneName)) {
+        LogWarning("Scene not found: " + sceneName);
+        return false;
+    }
+    return true;
+}
+
+void SceneChanger::EndWithoutChange() {
+    CompleteGame(LoadType());
+    eventStarted = false;
+    if (ComponentHelper::IsAlive(As<Managed>(eventStarter))) {
+        eventStarter->EventEnded();
+    }
+}
+
+Routine SceneChanger::ChangeScene() {
+    randomIndex = EngineWrapper::Range(0, target.Count());
+    if (!ChosenExists()) {
+        EndWithoutChange();
+        co_return;
+    }
+    auto chosen = Chosen();
+    auto transform = GetTransform();
+    transform->SetParent(nullptr);
+    Object()->KeepAcrossLoads();
+    auto control = Qarn::Control();
+    control->SetChangingScene(1);
+
+    if (audioClip && ComponentHelper::PlayOneShot(Object(), audioClip, volume) && waitForAudio) {
+        co_await Seconds(audioClip->Length());
+    }
+    const auto loadType = LoadType();
+    control->FireSceneChangeInfo(true, true, loadType);
+    if (useFadeOut && fadeOut) {
+        Qarn::GUI()->ScreenFader()->FadeScreen(fadeOut);
+        co_await Seconds(fadeOut->time);
+    }
+    check = true;
+    control->FireSceneChangeInfo(true, false, loadType);
+    co_await NextFrame();
+
+    if (clear == SceneChangeClear::Current || clear == SceneChangeClear::Both) {
+        ClearSceneData(Scenes::Active().name);
+    }
+    if (clear == SceneChangeClear::Next || clear == SceneChangeClear::Both) {
+        ClearSceneData(chosen->GetSceneName());
+    }
+    if (Qarn::GameControls()->playerControl->sceneChangeDestroyPlayer) {
+        if (auto player = Qarn::Game()->GetPlayer()) {
+            EngineWrapper::Destroy(player);
+        }
+    }
+    auto assets = Qarn::GameSettings()->assetSettings;
+    AssetSourceCache::Instance()->Clear(assets->unloadResourcesOnSceneChange, assets->unloadAssetBundlesOnSceneChange);
+
+    if (chosen->LoadScene()) {
+        delayLoaded = true;
+        StartRoutine(AfterLoad());
+        Qarn::Core()->FireSceneLoaded();
+    } else {
+        Qarn::Core()->SceneLoaded() += QARN_BIND(this, OnSceneLoaded);
+    }
+}
+
+void SceneChanger::OnSceneLoaded() {
+    auto chosen = Chosen();
+    if (!chosen || !chosen->IsLoaded()) {
+        return;
+    }
+    Qarn::Core()->SceneLoaded() -= QARN_BIND(this, OnSceneLoaded);
+    StartRoutine(AfterLoad());
+}
+
+Routine SceneChanger::AfterLoad() {
+    if (!check) {
+        co_return;
+    }
+    if (delayLoaded) {
+        co_await NextFrame();
+    }
+    SetVariables();
+    const auto loadType = LoadType();
+    CompleteGame(loadType);
+
+    auto chosen = Chosen();
+    auto battleStart = As<BattleStartEvent>(eventStarter);
+    auto startObject = battleStart ? eventStarter->WorldObject() : Ref<WorldObject>();
+    if (startObject) {
+        chosen->Spawn(startObject);
+    } else {
+        chosen->SpawnPlayer();
+    }
+    if (eventStarter) {
+        eventStarter->OnSceneLoaded();
+    }
+
+    const bool fadesIn = useFadeIn && fadeIn;
+    if (!(fadesIn && waitFaidIn)) {
+        LiftBlock();
+    }
+    auto control = Qarn::Control();
+    control->FireSceneChangeInfo(false, true, loadType);
+    if (fadesIn) {
+        Qarn::GUI()->ScreenFader()->FadeScreen(fadeIn);
+        if (waitFaidIn) {
+            co_await Seconds(fadeIn->time);
+            LiftBlock();
+        }
+    }
+    control->FireSceneChangeInfo(false, false, loadType);
+    co_await NextFrame();
+
+    if (ComponentHelper::IsAlive(As<Managed>(eventStarter))) {
+        eventStarter->EventEnded();
+    }
+    EngineWrapper::Destroy(Object());
 }
 
 }  // namespace QarnFramework

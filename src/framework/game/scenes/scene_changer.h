@@ -51,6 +51,9 @@ private:
     Routine AfterLoad();
     SceneLoadType LoadType();
     Ref<SceneTarget> Chosen();
+    bool ChosenExists();
+    /// Completes a new game or a load where there is no scene to go to.
+    void EndWithoutChange();
     /// Makes a new game or a loaded one the running game.
     void CompleteGame(SceneLoadType loadType);
     void ClearSceneData(const std::string& sceneName);

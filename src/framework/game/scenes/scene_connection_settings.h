@@ -24,6 +24,8 @@ public:
 
     /// Whether it leads to that scene; if not, adds the scenes that it does lead to.
     bool CheckTargets(const std::string& targetScene, List<std::string>& scenes);
+    /// Its conditions hold.
+    bool IsOpen();
 };
 
 /// The exits of one scene.
@@ -55,12 +57,11 @@ public:
 
 private:
     using SceneList = OrderedMap<std::string, List<Ref<SceneConnectionSceneChanger>>>;
-    using Remembered = OrderedMap<int, List<std::string>>;
 
     SceneList CreateSceneList();
-    /// One level of the search; what these exits lead to is remembered for the next.
-    bool CheckScene(SceneList& sceneList, Remembered& remembered, const std::string& targetScene,
-                    Ref<NavigationMarker> marker, Ref<SceneConnection> current, bool& found);
+    /// Whether an open exit of those scenes leads to the target; if not, adds the scenes that they lead to.
+    bool CheckScene(const SceneList& sceneList, const List<std::string>& scenes, const std::string& targetScene,
+                    List<std::string>& further);
 };
 
 }  // namespace QarnFramework

@@ -33,9 +33,16 @@ public:
 
     Ref<DataObject> SaveGame() override;
     void LoadGame(Ref<DataObject> data) override;
+
+    void OnConstructed() override;
     void SaveCombatants(Ref<DataObject> data);
 
 private:
+    /// What the loading constructor leaves for `OnConstructed`.
+    Ref<DataObject> pendingLoad;
+    void LoadSpawnerData(Ref<DataObject> data);
+    void LoadOlderSpawnerData(Ref<DataObject> older);
+
     Ref<SceneTarget> position;
     List<Ref<DropInfo>> drops;
     int dropRemoveAfter = -1;

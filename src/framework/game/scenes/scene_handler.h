@@ -93,6 +93,22 @@ public:
     void LoadGame(Ref<DataObject> data) override;
 
 private:
+    /// The scene's record, made if there is none.
+    Ref<SceneData> SceneRecord(const std::string& sceneName);
+    void StoreSpawnedCombatants();
+    void SaveItemBoxes(Ref<DataObject> data);
+    void SaveShops(Ref<DataObject> data);
+    void SaveScenes(Ref<DataObject> data);
+    void SaveObjectVariables(Ref<DataObject> data);
+    void SaveMarkers(Ref<DataObject> data);
+    void LoadItemBoxes(Ref<DataObject> data);
+    void LoadOlderItemBoxes(Ref<DataObject> data);
+    void LoadShops(Ref<DataObject> data);
+    void LoadOlderShops(Ref<DataObject> data);
+    void LoadScenes(Ref<DataObject> data);
+    void LoadObjectVariables(Ref<DataObject> data);
+    void LoadMarkers(Ref<DataObject> data);
+
     bool blockSceneAutoRemove = false;
     OrderedMap<std::string, Ref<SceneData>> scenes;
     OrderedMap<std::string, Ref<ItemBoxData>> itemBoxes;

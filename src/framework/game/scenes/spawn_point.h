@@ -19,6 +19,7 @@ public:
     /// One of the points with that ID at random, those of the active scene first.
     static Ref<SpawnPoint> GetSpawnPoint(int spawnID);
     void SetOnGround();
+    bool IsOnGround() const { return isOnGround; }
 
     void OnFirstFrame() override;
 

@@ -36,3 +36,9 @@ auto QarnFramework::CombatantSpawner::StartEvent(Foundation::Ref<Engine::WorldOb
 auto QarnFramework::CombatantSpawner::Type() -> decltype(std::declval<QarnFramework::CombatantSpawner&>().Type()) {
     return Unbuilt::Result<decltype(std::declval<QarnFramework::CombatantSpawner&>().Type())>("CombatantSpawner.Type");
 }
+
+auto QarnFramework::CombatantSpawner::StoreSpawned()
+    -> decltype(std::declval<QarnFramework::CombatantSpawner&>().StoreSpawned()) {
+    return Unbuilt::Result<decltype(std::declval<QarnFramework::CombatantSpawner&>().StoreSpawned())>(
+        "CombatantSpawner.StoreSpawned");
+}

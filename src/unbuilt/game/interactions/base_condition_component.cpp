@@ -37,3 +37,9 @@ auto QarnFramework::BaseConditionComponent::SetVariables()
     return Unbuilt::Result<decltype(std::declval<QarnFramework::BaseConditionComponent&>().SetVariables())>(
         "BaseConditionComponent.SetVariables");
 }
+
+auto QarnFramework::BaseConditionComponent::CancelAutoDestroy()
+    -> decltype(std::declval<QarnFramework::BaseConditionComponent&>().CancelAutoDestroy()) {
+    return Unbuilt::Result<decltype(std::declval<QarnFramework::BaseConditionComponent&>().CancelAutoDestroy())>(
+        "BaseConditionComponent.CancelAutoDestroy");
+}

@@ -41,3 +41,19 @@ auto QarnFramework::PlayerHandler::SetPlayer(Foundation::Ref<QarnFramework::Comb
     return Unbuilt::Result<decltype(std::declval<QarnFramework::PlayerHandler&>().SetPlayer(
         std::declval<Foundation::Ref<QarnFramework::Combatant>>(), std::declval<bool>()))>("PlayerHandler.SetPlayer");
 }
+
+auto QarnFramework::PlayerHandler::SpawnPlayer(Engine::Vector3 a0, bool a1, float a2, bool a3, Engine::Vector3 a4)
+    -> decltype(std::declval<QarnFramework::PlayerHandler&>().SpawnPlayer(std::declval<Engine::Vector3>(),
+                                                                          std::declval<bool>(), std::declval<float>(),
+                                                                          std::declval<bool>(),
+                                                                          std::declval<Engine::Vector3>())) {
+    return Unbuilt::Result<decltype(std::declval<QarnFramework::PlayerHandler&>().SpawnPlayer(
+        std::declval<Engine::Vector3>(), std::declval<bool>(), std::declval<float>(), std::declval<bool>(),
+        std::declval<Engine::Vector3>()))>("PlayerHandler.SpawnPlayer");
+}
+
+auto QarnFramework::PlayerHandler::SpawnPlayer(int a0)
+    -> decltype(std::declval<QarnFramework::PlayerHandler&>().SpawnPlayer(std::declval<int>())) {
+    return Unbuilt::Result<decltype(std::declval<QarnFramework::PlayerHandler&>().SpawnPlayer(std::declval<int>()))>(
+        "PlayerHandler.SpawnPlayer");
+}

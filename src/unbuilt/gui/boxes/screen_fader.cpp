@@ -7,3 +7,10 @@ QarnFramework::ScreenFader::ScreenFader() {}
 auto QarnFramework::ScreenFader::Tick() -> decltype(std::declval<QarnFramework::ScreenFader&>().Tick()) {
     return Unbuilt::Result<decltype(std::declval<QarnFramework::ScreenFader&>().Tick())>("ScreenFader.Tick");
 }
+
+auto QarnFramework::ScreenFader::FadeScreen(Foundation::Ref<QarnFramework::FadeColorSettings> a0)
+    -> decltype(std::declval<QarnFramework::ScreenFader&>().FadeScreen(
+        std::declval<Foundation::Ref<QarnFramework::FadeColorSettings>>())) {
+    return Unbuilt::Result<decltype(std::declval<QarnFramework::ScreenFader&>().FadeScreen(
+        std::declval<Foundation::Ref<QarnFramework::FadeColorSettings>>()))>("ScreenFader.FadeScreen");
+}
