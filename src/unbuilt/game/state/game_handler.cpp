@@ -106,3 +106,9 @@ auto QarnFramework::GameHandler::PauseGame(bool a0, bool a1, bool a2)
     return Unbuilt::Result<decltype(std::declval<QarnFramework::GameHandler&>().PauseGame(
         std::declval<bool>(), std::declval<bool>(), std::declval<bool>()))>("GameHandler.PauseGame");
 }
+
+auto QarnFramework::GameHandler::CallStartEvent()
+    -> decltype(std::declval<QarnFramework::GameHandler&>().CallStartEvent()) {
+    return Unbuilt::Result<decltype(std::declval<QarnFramework::GameHandler&>().CallStartEvent())>(
+        "GameHandler.CallStartEvent");
+}
