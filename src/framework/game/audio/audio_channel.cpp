@@ -1,5 +1,12 @@
 #include "framework/game/audio/audio_channel.h"
 
+#include "engine/audio/audio_source.h"
+#include "framework/core/data/data_object.h"
+#include "framework/core/qarn.h"
+#include "framework/core/qarn_core.h"
+#include "framework/game/audio/audio_handler.h"
+#include "framework/values/variables/float_fader.h"
+
 namespace QarnFramework {
 
 QARN_CLASS(AudioChannel, Managed) {
@@ -12,6 +19,153 @@ QARN_CLASS(SoundChannel, AudioChannel) {
 
 QARN_CLASS(SoundChannelComponent, Component) {
     QARN_STORED(channel, audioSource);
+}
+
+namespace {
+
+float SoundVolume() {
+    auto audio = Qarn::Audio();
+    return audio ? audio->SoundVolume() : 1;
+}
+
+}  // namespace
+
+// Channels
+
+void AudioChannel::SetVolume(float value) {
+    volume = Math::Clamp01(value);
+    UpdateVolume();
+}
+
+void AudioChannel::FadeVolume(float toVolume, EaseType interpolation, float time) {
+    fadeVolume = Make<FloatFader>(interpolation, time);
+    fadeVolume->Start(volume, Math::Clamp01(toVolume));
+}
+
+void AudioChannel::Tick() {
+    if (!fadeVolume) {
+        return;
+    }
+    if (fadeVolume->Fading()) {
+        fadeVolume->Fade(volume, Qarn::Core()->GUITimeDelta());
+        UpdateVolume();
+    } else {
+        fadeVolume = {};
+    }
+}
+
+Ref<DataObject> AudioChannel::SaveGame() {
+    auto data = Make<DataObject>();
+    data->Set("volume", volume);
+    return data;
+}
+
+void AudioChannel::LoadGame(Ref<DataObject> data) {
+    if (data) {
+        data->Get("volume", volume);
+    }
+}
+
+Ref<AudioSource> AudioChannel::AddAudioSource(Ref<WorldObject> object) {
+    auto added = object->AddComponent<AudioSource>();
+    added->spatialBlend = 0;
+    added->ignoreListenerVolume = true;
+    return added;
+}
+
+// Sound channels
+
+SoundChannel::SoundChannel(Ref<WorldObject> parent, int index)
+    : worldObject(Make<WorldObject>("Sound Channel " + std::to_string(index))) {
+    worldObject->GetTransform()->SetParent(parent ? parent->GetTransform() : Ref<Transform>(), /*keepWorldPose=*/false);
+    source = AddAudioSource(worldObject);
+}
+
+void SoundChannel::PlayOneShot(Ref<AudioClip> clip, float clipVolume) {
+    if (clip && source) {
+        source->PlayOneShot(clip, clipVolume * volume * SoundVolume());
+    }
+}
+
+void SoundChannel::Register(Ref<AudioSource> sceneSource) {
+    if (sceneSource) {
+        sceneSource->volume = volume * SoundVolume();
+        registeredSources.Add(sceneSource);
+    }
+}
+
+void SoundChannel::Unregister(Ref<AudioSource> sceneSource) {
+    if (sceneSource) {
+        registeredSources.Remove(sceneSource);
+    }
+}
+
+void SoundChannel::DropGoneSources() {
+    registeredSources.RemoveIf([](const Ref<AudioSource>& registered) { return !registered; });
+}
+
+void SoundChannel::UpdateVolume() {
+    const float level = volume * SoundVolume();
+    if (source) {
+        source->volume = level;
+    }
+    DropGoneSources();
+    for (auto registered : registeredSources) {
+        registered->volume = level;
+    }
+}
+
+void SoundChannel::SetPCM(int pcm) {
+    if (source) {
+        source->SetSamplePosition(Math::Max(pcm, 0));
+    }
+}
+
+void SoundChannel::SetTime(float time) {
+    if (source) {
+        source->SetPlaybackTime(time > 0 ? time : 0);
+    }
+}
+
+void SoundChannel::Stop() {
+    if (source) {
+        source->Stop();
+    }
+    DropGoneSources();
+    for (auto registered : registeredSources) {
+        registered->Stop();
+    }
+}
+
+// The component
+
+void SoundChannelComponent::Register() {
+    if (!isRegistered && Qarn::Initialized() && audioSource) {
+        isRegistered = true;
+        Qarn::Audio()->GetSoundChannel(channel)->Register(audioSource);
+    }
+}
+
+void SoundChannelComponent::OnDisabled() {
+    if (isRegistered) {
+        isRegistered = false;
+        if (auto audio = Qarn::Audio()) {
+            audio->GetSoundChannel(channel)->Unregister(audioSource);
+        }
+    }
+}
+
+bool SoundChannelComponent::PlayOneShot(Ref<AudioClip> clip, float volume) {
+    if (!clip) {
+        return false;
+    }
+    auto soundChannel = Qarn::Audio()->GetSoundChannel(channel);
+    if (audioSource) {
+        audioSource->PlayOneShot(clip, soundChannel->Volume() * volume * SoundVolume());
+    } else {
+        soundChannel->PlayOneShot(clip, volume);
+    }
+    return true;
 }
 
 }  // namespace QarnFramework

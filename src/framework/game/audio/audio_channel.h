@@ -53,6 +53,8 @@ public:
     void Stop() override;
 
 private:
+    void DropGoneSources();
+
     Ref<WorldObject> worldObject;
     Ref<AudioSource> source;
     List<Ref<AudioSource>> registeredSources;

@@ -13,9 +13,13 @@ class MusicAudioSource : public Managed {
 public:
     MusicAudioSource(Ref<AudioSource> source1, Ref<AudioSource> source2) : source1(source1), source2(source2) {}
 
+    bool IsInitialized() const { return source1 && source2; }
     bool IsPlaying();
     void SetVolume(float value);
+    // Of the source that plays; 0 when none does.
     float Time();
+    int TimeSamples();
+    /// A seek moves the next loop point with it.
     void SetTime(float value);
     void SetTimeSamples(int value);
 
@@ -25,10 +29,17 @@ public:
     void CheckNextLoop(Ref<MusicClip> music);
 
 private:
+    Ref<AudioSource> Current();
+    Ref<AudioSource> Next();
+    void SwitchSources(Ref<MusicClip> music);
+    void Seek(FunctionRef<void(AudioSource&)> seek);
+
     Ref<AudioSource> source1;
     Ref<AudioSource> source2;
+    /// What the pair plays, so that a seek can schedule its loop point again.
+    Ref<MusicClip> music;
     int playing = 0;  ///< 1 or 2 for that source, 0 for none.
-    double nextLoopCheck = 0;
+    double nextLoopCheck = Math::kInfinity;
 };
 
 /// What a channel was playing, and how far it had got; no clip stands for silence.
@@ -98,10 +109,16 @@ private:
     Routine loopWatch;
 
     Routine WatchLoops();
+    void WatchLoopsOf(Ref<MusicClip> clip);
     /// The pair that plays the current music.
     Ref<MusicAudioSource> CurrentPair();
-    void CheckLoops(Ref<MusicAudioSource> pair, Ref<MusicClip> music);
     void StartOn(Ref<MusicAudioSource> pair, Ref<MusicClip> clip, float pairVolume);
+    template <class Start>
+    void StartNew(int index, float targetVolume, std::optional<float> time, bool fromCurrentTime, Start start);
+    void FadeTargetVolume(Ref<MusicClip> clip, float fadeTime, EaseType type, bool fade);
+    void TickTargetVolume();
+    void FadeBoth(Ref<MusicAudioSource> previousPair, Ref<MusicAudioSource> currentPair);
+    void FollowSources();
 };
 
 }  // namespace QarnFramework

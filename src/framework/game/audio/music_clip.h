@@ -64,6 +64,8 @@ public:
     void DoFade(float delta, Ref<MusicAudioSource> source, float channelVolume);
 
 private:
+    void StartFade(float seconds, EaseType type);
+
     Ref<MusicClipSetting> settings;
     int currentLoop = 0;
     float targetVolume = 0;

@@ -28,6 +28,9 @@ public:
     float PlayAudio(Ref<WorldObject> object, Ref<AudioClip> clip);
     float PlayAudio(Ref<AudioSource> source, Ref<AudioClip> clip);
     float PlayAudio(Ref<SoundChannel> channel, Ref<AudioClip> clip);
+
+private:
+    void ApplyTo(AudioSource& source);
 };
 
 }  // namespace QarnFramework

@@ -1,6 +1,10 @@
 #include "framework/game/audio/play_music.h"
 
 #include "framework/core/data_type.h"
+#include "framework/core/qarn.h"
+#include "framework/game/audio/audio_handler.h"
+#include "framework/game/audio/music_channel.h"
+#include "framework/settings/registries/world_registries.h"
 
 namespace QarnFramework {
 
@@ -13,6 +17,52 @@ QARN_CLASS(PlayMusic, BaseData) {
 QARN_CLASS(PlayMusicStored, BaseData) {
     QARN_STORED_WITH(storedID, Plain);
     QARN_STORED(channel, type, fade, interpolation);
+}
+
+void PlayMusic::Play() {
+    auto music = Qarn::Audio()->GetMusicChannel(channel);
+    switch (type) {
+        case MusicPlayType::Play:
+            stored ? music->PlayStored(storedID) : music->Play(id, targetVolume, fromCurrentTime);
+            break;
+        case MusicPlayType::Stop:
+            music->Stop();
+            break;
+        case MusicPlayType::FadeIn:
+            stored ? music->FadeInStored(storedID, fade, interpolation)
+                   : music->FadeIn(id, targetVolume, fromCurrentTime, fade, interpolation);
+            break;
+        case MusicPlayType::FadeOut:
+            music->FadeOut(fade, interpolation);
+            break;
+        case MusicPlayType::FadeTo:
+            stored ? music->FadeToStored(storedID, fade, interpolation)
+                   : music->FadeTo(id, targetVolume, fromCurrentTime, fade, interpolation);
+            break;
+    }
+}
+
+std::string PlayMusic::GetInfoText() {
+    std::string text = "Channel " + std::to_string(channel) + ": " + EnumName(type);
+    if (type != MusicPlayType::Stop) {
+        text += stored ? " stored " + std::to_string(storedID) : " " + Qarn::MusicClips()->GetName(id);
+    }
+    return text;
+}
+
+void PlayMusicStored::Play() {
+    auto music = Qarn::Audio()->GetMusicChannel(channel);
+    switch (type) {
+        case MusicPlaySimpleType::Play:
+            music->PlayStored(storedID);
+            break;
+        case MusicPlaySimpleType::FadeIn:
+            music->FadeInStored(storedID, fade, interpolation);
+            break;
+        case MusicPlaySimpleType::FadeTo:
+            music->FadeToStored(storedID, fade, interpolation);
+            break;
+    }
 }
 
 }  // namespace QarnFramework
