@@ -1,0 +1,113 @@
+#include "framework/game/audio/audio_handler.h"
+
+#include "engine/audio/audio_source.h"
+#include "engine/scene/scenes.h"
+#include "engine/scene/time.h"
+#include "engine/storage/preferences.h"
+#include "framework/core/data/data_object.h"
+#include "framework/core/qarn.h"
+#include "framework/game/audio/audio_channel.h"
+#include "framework/game/audio/music_channel.h"
+#include "framework/game/saves/save_game_menu_settings.h"
+#include "framework/settings/game_settings.h"
+#include "support/framework_test.h"
+
+namespace QarnFramework {
+namespace {
+
+class AudioHandlerTest : public FrameworkTest {
+protected:
+    void StartWith(int soundChannels, int musicChannels, bool storeSound = false) {
+        auto game = Make<GameSettings>();
+        game->initialSoundChannels = soundChannels;
+        game->initialMusicChannels = musicChannels;
+        game->startSoundVolume = 0.25f;
+        SetData(SettingsKind::GameSettings, game);
+        auto saves = Make<SaveGameMenuSettings>();
+        saves->storeOptionSoundVolume = storeSound;
+        SetData(SettingsKind::SaveGameMenuSettings, saves);
+        Start();
+    }
+
+    static Ref<AudioHandler> Audio() { return Qarn::Audio(); }
+};
+
+TEST_F(AudioHandlerTest, VolumesAreClampedAndTheGlobalOneScalesTheOthers) {
+    StartWith(1, 1);
+    Audio()->SetGlobalVolume(1.5f);
+    EXPECT_EQ(Audio()->GlobalVolume(), 1);
+    Audio()->SetGlobalVolume(0.5f);
+    Audio()->SetMusicVolume(0.8f);
+    Audio()->SetSoundVolume(-1);
+    EXPECT_FLOAT_EQ(Audio()->MusicVolume(), 0.4f);
+    EXPECT_FLOAT_EQ(Audio()->RealMusicVolume(), 0.8f);
+    EXPECT_EQ(Audio()->SoundVolume(), 0);
+
+    auto channel = Audio()->GetSoundChannel(0);
+    Audio()->SetSoundVolume(1);
+    channel->SetVolume(0.5f);
+    EXPECT_FLOAT_EQ(channel->Source()->volume, 0.25f);
+}
+
+TEST_F(AudioHandlerTest, AFadeRunsOnRealTimeAndEndsClampedWhileTheGameIsFrozen) {
+    StartWith(1, 1);
+    Engine::Time::SetScale(0);
+    Audio()->SetSoundVolume(0);
+    Audio()->FadeSoundVolume(2, EaseType::Linear, 1);
+    StepSeconds(0.5f);
+    EXPECT_NEAR(Audio()->RealSoundVolume(), 0.5f, 0.05f);
+    StepSeconds(0.6f);
+    EXPECT_FLOAT_EQ(Audio()->RealSoundVolume(), 1);
+}
+
+TEST_F(AudioHandlerTest, AChannelIsMadeWhenFirstAskedFor) {
+    StartWith(2, 1);
+    EXPECT_FALSE(Engine::Scenes::Find("Sound Channel 7"));
+    auto channel = Audio()->GetSoundChannel(7);
+    EXPECT_EQ(Audio()->GetSoundChannel(7), channel);
+    EXPECT_TRUE(Engine::Scenes::Find("Sound/Sound Channel 7"));
+    EXPECT_FALSE(Engine::Scenes::Find("Sound Channel 2"));
+}
+
+TEST_F(AudioHandlerTest, ASaveHoldsEachChannelByIndexAndOlderSavesHoldOnlyMusic) {
+    StartWith(2, 1);
+    Audio()->GetSoundChannel(1)->SetVolume(0.5f);
+    Audio()->SetMusicVolume(0.75f);
+    auto saved = Audio()->SaveGame();
+    EXPECT_EQ(saved->GetFile("sound")->Keys(DataKind::Object), (List<std::string>{"0", "1"}));
+    EXPECT_EQ(saved->GetFile("music")->Keys(DataKind::Object), (List<std::string>{"0"}));
+
+    Audio()->GetSoundChannel(1)->SetVolume(1);
+    Audio()->SetMusicVolume(1);
+    Audio()->LoadGame(saved);
+    EXPECT_EQ(Audio()->GetSoundChannel(1)->Volume(), 0.5f);
+    EXPECT_EQ(Audio()->RealMusicVolume(), 0.75f);
+
+    auto older = Make<DataObject>();
+    auto channel = Make<DataObject>();
+    channel->Set("volume", 0.2f);
+    older->Set("3", channel);
+    older->Set("name", channel);
+    Audio()->LoadGame(older);
+    EXPECT_EQ(Audio()->GetMusicChannel(3)->Volume(), 0.2f);
+    EXPECT_EQ(Audio()->RealMusicVolume(), 0.75f);
+}
+
+TEST_F(AudioHandlerTest, TheSoundVolumeIsKeptWhenTheProjectSaysSo) {
+    Engine::Preferences::SetFloat("soundVolume", 0.5f);
+    StartWith(1, 1, /*storeSound=*/true);
+    EXPECT_EQ(Audio()->RealSoundVolume(), 0.5f);
+    Audio()->SetSoundVolume(0.75f);
+    EXPECT_EQ(Engine::Preferences::GetFloat("soundVolume"), 0.75f);
+}
+
+TEST_F(AudioHandlerTest, OtherwiseTheStartVolumeIsUsedAndNothingIsKept) {
+    Engine::Preferences::SetFloat("soundVolume", 0.5f);
+    StartWith(1, 1, /*storeSound=*/false);
+    EXPECT_EQ(Audio()->RealSoundVolume(), 0.25f);
+    Audio()->SetSoundVolume(0.75f);
+    EXPECT_EQ(Engine::Preferences::GetFloat("soundVolume"), 0.5f);
+}
+
+}  // namespace
+}  // namespace QarnFramework

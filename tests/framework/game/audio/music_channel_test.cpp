@@ -1,0 +1,188 @@
+#include "framework/game/audio/music_channel.h"
+
+#include "engine/audio/audio.h"
+#include "engine/audio/audio_clip.h"
+#include "engine/audio/audio_source.h"
+#include "engine/scene/time.h"
+#include "framework/core/qarn.h"
+#include "framework/game/audio/audio_handler.h"
+#include "framework/game/audio/music_clip.h"
+#include "framework/settings/registries/world_registries.h"
+#include "support/framework_test.h"
+
+namespace QarnFramework {
+namespace {
+
+using Samples = std::vector<int>;
+
+/// Keeps what the mixer renders, frame by frame, as a sound card would be handed it.
+class RecordingDevice : public Engine::AudioDevice {
+public:
+    static constexpr int kBlock = Engine::Audio::kSampleRate / 60;
+
+    int FramesWanted() override { return kBlock; }
+    void Play(std::span<const float> samples) override { blocks.emplace_back(samples.begin(), samples.end()); }
+
+    std::vector<std::vector<float>> blocks;
+};
+
+/// A clip whose sample k holds the number k, so that every sample heard tells where in the clip it came from.
+Ref<AudioClip> Ramp(int length) {
+    std::vector<std::int16_t> samples(length);
+    for (int k = 0; k < length; ++k) {
+        samples[k] = static_cast<std::int16_t>(k);
+    }
+    return Make<AudioClip>(samples, 1, Engine::Audio::kSampleRate);
+}
+
+/// The clip positions that a clip of `length` samples plays, from `start`, through the given jumps (from, to) in
+/// order; the last one repeats.
+Samples Expected(int length, int start, std::vector<std::pair<int, int>> jumps, int count) {
+    Samples positions;
+    int at = start;
+    std::size_t next = 0;
+    while (static_cast<int>(positions.size()) < count) {
+        const auto [from, to] = jumps[next];
+        if (at >= from) {
+            at = to;
+            next = std::min(next + 1, jumps.size() - 1);
+            continue;
+        }
+        positions.push_back(at++);
+    }
+    return positions;
+}
+
+class MusicChannelTest : public FrameworkTest {
+protected:
+    static constexpr int kLength = 9600;  // 0.2 s
+
+    MusicChannelTest() {
+        Start();
+        Engine::Audio::SetDevice(&device);
+    }
+    ~MusicChannelTest() override { Engine::Audio::SetDevice(nullptr); }
+
+    /// A clip that jumps from 0.1 s back to 0.025 s once, and then loops from its end to its start.
+    static int AddLoopingClip() {
+        auto setting = Make<MusicClipSetting>("Theme");
+        setting->clip = Make<AssetSource<AudioClip>>(Ramp(kLength));
+        auto back = Make<MusicClipLoop>();
+        back->usePCM = true;
+        back->checkPCM = 4800;
+        back->setPCM = 1200;
+        auto end = Make<MusicClipLoop>();
+        end->endLoop = true;
+        end->keepLooping = true;
+        setting->clipLoop = {back, end};
+        auto registry = Qarn::MusicClips();
+        setting->SetRealID(registry->Count());
+        registry->data.Add(setting);
+        return setting->RealID();
+    }
+
+    static Ref<MusicChannel> Channel() { return Qarn::Audio()->GetMusicChannel(0); }
+
+    /// Sends pair A to the left ear and pair B to the right one.
+    static void SeparatePairs() {
+        auto sources = Engine::Scenes::Find("Music Channel 0")->GetComponents<AudioSource>();
+        ASSERT_EQ(sources.Count(), 4);
+        for (int i = 0; i < 4; ++i) {
+            sources[i]->stereoPan = i < 2 ? -1.0f : 1.0f;
+        }
+    }
+
+    /// The clip positions heard in one ear from block `first` on, one per frame; -1 where the level was too low
+    /// to tell. Within a block the level is constant, so it is found from the slope of the ramp.
+    Samples Heard(std::size_t first, int ear) const {
+        Samples heard;
+        for (std::size_t b = first; b < device.blocks.size(); ++b) {
+            const auto& block = device.blocks[b];
+            const int n = static_cast<int>(block.size() / 2);
+            auto at = [&](int i) { return double{block[2 * i + ear]}; };
+            const double scale = Slope(n, at);
+            for (int i = 0; i < n; ++i) {
+                heard.push_back(scale > 1e-6 ? static_cast<int>(std::lround(at(i) / scale)) : -1);
+            }
+        }
+        return heard;
+    }
+
+    /// The level of one step of the ramp, over the longest run without a jump.
+    static double Slope(int n, FunctionRef<double(int)> at) {
+        int bestStart = 0, bestEnd = 0, start = 0;
+        for (int i = 1; i <= n; ++i) {
+            const bool jump = i == n || at(i) <= at(i - 1);
+            if (jump) {
+                if (i - 1 - start > bestEnd - bestStart) {
+                    bestStart = start;
+                    bestEnd = i - 1;
+                }
+                start = i;
+            }
+        }
+        return bestEnd > bestStart ? (at(bestEnd) - at(bestStart)) / (bestEnd - bestStart) : 0;
+    }
+
+    /// Compares what was heard with what was due, where it could be heard at all.
+    static void ExpectSamples(const Samples& heard, const Samples& due) {
+        ASSERT_LE(due.size(), heard.size());
+        int compared = 0;
+        for (std::size_t i = 0; i < due.size(); ++i) {
+            if (heard[i] >= 0) {
+                ASSERT_EQ(heard[i], due[i]) << "frame " << i;
+                ++compared;
+            }
+        }
+        EXPECT_GT(compared, static_cast<int>(due.size()) / 2);
+    }
+
+    RecordingDevice device;
+};
+
+TEST_F(MusicChannelTest, LoopPointsJoinWithoutAGapOrARepeatedSample) {
+    // Also while the game is frozen: the jumps go on, on real time.
+    for (const float timeScale : {1.0f, 0.0f}) {
+        const int id = AddLoopingClip();
+        Engine::Time::SetScale(timeScale);
+        device.blocks.clear();
+        Channel()->Play(id, 1, /*fromCurrentTime=*/false);
+        StepSeconds(1.5f);
+        ExpectSamples(Heard(0, 0), Expected(kLength, 0, {{4800, 1200}, {kLength, 0}}, 70000));
+        Channel()->Stop();
+        Step();
+    }
+}
+
+TEST_F(MusicChannelTest, AMusicStartedAtATimeKeepsItsLoopPoints) {
+    // As a loaded game resumes its music: the jump must come at its place in the clip, not after the same time.
+    const int id = AddLoopingClip();
+    Channel()->PlayFromTime(id, 1, 0.05f);
+    StepSeconds(1);
+    ExpectSamples(Heard(0, 0), Expected(kLength, 2400, {{4800, 1200}, {kLength, 0}}, 45000));
+
+    const std::size_t seekBlock = device.blocks.size();
+    Channel()->SetPCM(9000);
+    StepSeconds(0.5f);
+    ExpectSamples(Heard(seekBlock, 0), Expected(kLength, 9000, {{kLength, 0}}, 20000));
+}
+
+TEST_F(MusicChannelTest, BothSidesOfACrossFadeLoopWithoutAGap) {
+    const int first = AddLoopingClip(), second = AddLoopingClip();
+    SeparatePairs();
+    Channel()->Play(first, 1, /*fromCurrentTime=*/false);
+    StepSeconds(0.3f);
+    const std::size_t fadeBlock = device.blocks.size();
+    Channel()->FadeTo(second, 1, /*fromCurrentTime=*/false, 0.5f, EaseType::Linear);
+    StepSeconds(1);
+
+    const int played = static_cast<int>(fadeBlock) * RecordingDevice::kBlock;
+    const Samples oldMusic = Expected(kLength, 0, {{4800, 1200}, {kLength, 0}}, played + 20000);
+    ExpectSamples(Heard(fadeBlock, 0), Samples(oldMusic.begin() + played, oldMusic.end()));
+    ExpectSamples(Heard(fadeBlock, 1), Expected(kLength, 0, {{4800, 1200}, {kLength, 0}}, 40000));
+    EXPECT_EQ(Channel()->GetCurrentID(), second);
+    EXPECT_EQ(Heard(device.blocks.size() - 1, 0), Samples(RecordingDevice::kBlock, -1));
+}
+
+}  // namespace
+}  // namespace QarnFramework
