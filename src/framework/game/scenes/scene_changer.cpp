@@ -34,6 +34,17 @@ QARN_CLASS(SceneChanger, BaseInteraction) {
     QARN_HOLDS(saveGameData, eventStarter);
 }
 
+namespace {
+
+// The wait for a fade is the same where no interface is drawn.
+void FadeScreen(Ref<FadeColorSettings> fade) {
+    if (auto gui = Qarn::GUI()) {
+        gui->ScreenFader()->FadeScreen(fade);
+    }
+}
+
+}  // namespace
+
 SceneChanger::SceneChanger() {
     target.Add(Make<SceneTarget>());
 }
@@ -156,7 +167,7 @@ Routine SceneChanger::ChangeScene() {
     const auto loadType = LoadType();
     control->FireSceneChangeInfo(true, true, loadType);
     if (useFadeOut && fadeOut) {
-        Qarn::GUI()->ScreenFader()->FadeScreen(fadeOut);
+        FadeScreen(fadeOut);
         co_await Seconds(fadeOut->time);
     }
     check = true;
@@ -225,7 +236,7 @@ Routine SceneChanger::AfterLoad() {
     auto control = Qarn::Control();
     control->FireSceneChangeInfo(false, true, loadType);
     if (fadesIn) {
-        Qarn::GUI()->ScreenFader()->FadeScreen(fadeIn);
+        FadeScreen(fadeIn);
         if (waitFaidIn) {
             co_await Seconds(fadeIn->time);
             LiftBlock();

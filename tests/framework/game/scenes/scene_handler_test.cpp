@@ -6,10 +6,10 @@
 #include "framework/game/saves/save_game_menu_settings.h"
 #include "framework/game/scenes/navigation_marker.h"
 #include "framework/game/scenes/scene_target.h"
+#include "framework/items/items_project.h"
 #include "framework/items/shortcuts/shortcut_helper.h"
 #include "framework/items/trade/item_box_inventory.h"
 #include "framework/values/variables/variable_handler.h"
-#include "framework/items/items_project.h"
 
 namespace QarnFramework {
 namespace {

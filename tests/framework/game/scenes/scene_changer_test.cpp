@@ -1,0 +1,207 @@
+#include "framework/game/scenes/scene_changer.h"
+
+#include "engine/physics/collider.h"
+#include "engine/scene/scenes.h"
+#include "engine/scene/transform.h"
+#include "framework/core/data/data_object.h"
+#include "framework/core/qarn.h"
+#include "framework/core/qarn_core.h"
+#include "framework/events/core/event_starter.h"
+#include "framework/game/control/control_handler.h"
+#include "framework/game/scenes/navigation_marker.h"
+#include "framework/game/scenes/scene_connection_settings.h"
+#include "framework/game/scenes/scene_target.h"
+#include "framework/game/scenes/spawn_point.h"
+#include "framework/game/state/game_handler.h"
+#include "framework/values/variables/variable_handler.h"
+#include "support/framework_test.h"
+
+namespace QarnFramework::SceneChangerTests {
+
+/// Waits for a scene change, as an event does.
+class WaitingStarter : public Managed, public virtual IEventStarter {
+    QARN_DECLARE(WaitingStarter);
+
+public:
+    int ended = 0;
+    int sceneLoaded = 0;
+
+    void EventEnded() override { ++ended; }
+    void OnSceneLoaded() override { ++sceneLoaded; }
+};
+
+QARN_CLASS(WaitingStarter, Managed) {}
+
+namespace {
+
+class SceneChangerTest : public FrameworkTest {
+protected:
+    void StartInTown() {
+        Scenes::Define("Town");
+        Scenes::Define("Cave");
+        Scenes::Define("Overlay");
+        Start();
+        Scenes::LoadNow("Town");
+        Qarn::Control()->SceneChangeInfo() += Bind(Qarn::Control(), [this](bool old, bool before, SceneLoadType type) {
+            infos.Add(std::string(old ? "old" : "new") + (before ? " before" : " after") + " " +
+                      std::to_string(static_cast<int>(type)));
+        });
+    }
+
+    static Ref<SceneChanger> Door(const std::string& sceneName) {
+        auto door = NewObject("Door")->AddComponent<SceneChanger>();
+        door->target[0]->sceneName = sceneName;
+        door->target[0]->spawnID = -1;
+        return door;
+    }
+
+    void StepUntilIn(const std::string& sceneName) {
+        for (int frame = 0; frame < 600 && Scenes::Active().name != sceneName; ++frame) {
+            Step();
+        }
+        ASSERT_EQ(Scenes::Active().name, sceneName);
+    }
+
+    static bool Blocked() { return Qarn::Control()->ChangingScene(); }
+
+    List<std::string> infos;
+};
+
+const auto kChange = std::to_string(static_cast<int>(SceneLoadType::SceneChange));
+
+TEST_F(SceneChangerTest, AChangeTellsItsFourStagesAndHoldsTheBlockUntilTheFadeInStartsOrEnds) {
+    StartInTown();
+    for (bool waitForFadeIn : {false, true}) {
+        infos.Clear();
+        const std::string next = waitForFadeIn ? "Town" : "Cave";
+        auto door = Door(next);
+        door->waitFaidIn = waitForFadeIn;
+        auto starter = Make<WaitingStarter>();
+        door->SetStarter(starter);
+        door->StartEvent({});
+        EXPECT_TRUE(Blocked());
+        StepUntilIn(next);
+        Step(3);
+        EXPECT_EQ(Blocked(), waitForFadeIn) << waitForFadeIn;
+        StepSeconds(0.6f);
+        EXPECT_FALSE(Blocked()) << waitForFadeIn;
+        EXPECT_EQ(infos, List<std::string>({"old before " + kChange, "old after " + kChange, "new before " + kChange,
+                                            "new after " + kChange}));
+        EXPECT_EQ(starter->sceneLoaded, 1);
+        EXPECT_EQ(starter->ended, 1);
+        EXPECT_FALSE(door) << "the changer goes once it is done";
+    }
+}
+
+TEST_F(SceneChangerTest, ASceneThatDoesNotExistEndsTheChangeAtOnceAndTellsTheStarter) {
+    StartInTown();
+    auto door = Door("Nowhere");
+    auto starter = Make<WaitingStarter>();
+    door->SetStarter(starter);
+    for (int attempt = 1; attempt <= 2; ++attempt) {
+        door->StartEvent({});
+        EXPECT_TRUE(TestLog::TakeWarning("Nowhere"));
+        EXPECT_FALSE(Blocked());
+        EXPECT_EQ(starter->ended, attempt) << "the changer can be used again";
+    }
+    Step(60);
+    EXPECT_EQ(Scenes::Active().name, "Town");
+    EXPECT_TRUE(infos.IsEmpty());
+    TestLog::TakeErrors();
+}
+
+TEST_F(SceneChangerTest, ALoadIntoASceneThatDoesNotExistStillCompletesTheLoad) {
+    StartInTown();
+    auto changer = NewObject("_LoadSceneChanger")->AddComponent<SceneChanger>();
+    changer->LoadSaveGame("Nowhere", Make<DataObject>(), -1);
+    changer->SetStarter(Make<WaitingStarter>());
+    Qarn::Game()->SetRunning(false);
+    changer->StartEvent({});
+    EXPECT_TRUE(TestLog::TakeWarning("Nowhere"));
+    EXPECT_TRUE(Qarn::Game()->Running());
+    EXPECT_FALSE(Blocked());
+}
+
+TEST_F(SceneChangerTest, AnAddedSceneGoesOnAFrameAfterItsLoadAndAnnouncesItself) {
+    StartInTown();
+    int announced = 0;
+    Qarn::Core()->SceneLoaded() += Bind(Qarn::Core(), [&announced] { ++announced; });
+    auto door = Door("Overlay");
+    door->target[0]->loadSceneMode = SceneLoadMode::Additive;
+    door->useFadeIn = false;
+    door->SetStarter(Make<WaitingStarter>());
+    door->StartEvent({});
+    StepSeconds(1.5f);
+    EXPECT_EQ(announced, 1);
+    EXPECT_EQ(Scenes::Active().name, "Town");
+    EXPECT_FALSE(Blocked());
+    EXPECT_EQ(infos.Count(), 4);
+}
+
+TEST_F(SceneChangerTest, SpawnPointsOfTheActiveSceneComeFirstAndAreGroundedOnce) {
+    StartInTown();
+    auto floor = Spawn<BoxCollider>({0, -0.5f, 0});
+    floor->size = {30, 1, 30};
+    auto kept = NewObject("Kept", {0, 5, 0})->AddComponent<SpawnPoint>();
+    kept->GetTransform()->Root()->Object()->KeepAcrossLoads();
+    auto local = NewObject("Local", {2, 5, 0})->AddComponent<SpawnPoint>();
+    auto floating = NewObject("Floating", {100, 5, 0})->AddComponent<SpawnPoint>();
+    for (auto point : {kept, local, floating}) {
+        point->sceneID = 3;
+        point->offset = {0, 0.25f, 0};
+    }
+    floating->sceneID = 4;
+    Step();
+
+    EXPECT_EQ(SpawnPoint::GetSpawnPoint(3), local);
+    EXPECT_FLOAT_EQ(local->GetTransform()->Position().y, 0.25f);
+    EXPECT_EQ(SpawnPoint::GetSpawnPoint(4), floating);
+    EXPECT_TRUE(floating->IsOnGround());
+    EXPECT_FLOAT_EQ(floating->GetTransform()->Position().y, 5);
+    local->Object()->SetActive(false);
+    EXPECT_EQ(SpawnPoint::GetSpawnPoint(3), kept);
+    EXPECT_TRUE(SpawnPoint::GetSpawnPoint(5).IsNull());
+}
+
+Ref<SceneConnectionSceneChanger> Exit(float x, const std::string& leadsTo) {
+    auto exit = Make<SceneConnectionSceneChanger>();
+    exit->position = {x, 0, 0};
+    exit->target = {Make<SceneTarget>(leadsTo, 0)};
+    return exit;
+}
+
+TEST_F(SceneChangerTest, MarkersInOtherScenesPointAtTheExitsThatLeadThere) {
+    Start();
+    auto connections = Qarn::SceneConnections();
+    connections->connections = {
+        Make<SceneConnection>("A", List<Ref<SceneConnectionSceneChanger>>{Exit(1, "B"), Exit(2, "C")}),
+        Make<SceneConnection>("B", List<Ref<SceneConnectionSceneChanger>>{Exit(3, "C"), Exit(4, "A")}),
+    };
+    struct Case {
+        SceneConnectionSearch search;
+        std::string target;
+        List<float> found;
+    };
+    for (const auto& c : {Case{SceneConnectionSearch::One, "C", {2}}, Case{SceneConnectionSearch::Multi, "C", {2}},
+                          Case{SceneConnectionSearch::All, "C", {2, 1}}, Case{SceneConnectionSearch::One, "D", {}}}) {
+        connections->connectionSearch = c.search;
+        auto marker = Make<NavigationMarker>();
+        marker->sceneName = c.target;
+        marker->Check("A", true);
+        List<float> found;
+        for (int i = 0; i < marker->Count(); ++i) {
+            found.Add(marker->Item(i).x);
+        }
+        EXPECT_EQ(found, c.found) << static_cast<int>(c.search) << " " << c.target;
+    }
+
+    connections->connections[0]->sceneChanger.RemoveAt(1);
+    auto marker = Make<NavigationMarker>();
+    marker->sceneName = "C";
+    marker->Check("A", true);
+    ASSERT_EQ(marker->Count(), 1);
+    EXPECT_EQ(marker->Item(0).x, 1) << "through B";
+}
+
+}  // namespace
+}  // namespace QarnFramework::SceneChangerTests
