@@ -124,6 +124,9 @@ protected:
     void OnConstructed() override;
 
 private:
+    /// The battle's limits of the player's battle group and reserve, from the project.
+    void SetBattleGroupSizes();
+    void LoadOlderVolumes(Ref<DataObject> data);
     Routine ShowGameOverChoice(float waitTime);
 
     bool gameRunning = false;

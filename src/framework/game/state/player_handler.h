@@ -61,6 +61,8 @@ protected:
     void OnConstructed() override;
 
 private:
+    /// Takes the old group's objects out of the scene and puts the new leader where the old one stood.
+    void SwitchActiveGroup(Ref<Group> old, Ref<Group> active);
     /// The leader, or the field leader when that is asked for once.
     Ref<Combatant> SpawnedCombatant();
     void Spawn(Ref<Combatant> combatant, Vector3 position, bool setRotation, float yRotation, bool setScale,

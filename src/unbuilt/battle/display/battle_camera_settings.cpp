@@ -7,3 +7,9 @@ auto QarnFramework::BattleCameraSettings::SetData(Foundation::Ref<QarnFramework:
         std::declval<Foundation::Ref<QarnFramework::DataObject>>())) {
     BaseSettings::SetData(a0);
 }
+
+auto QarnFramework::BattleCameraSettings::SetToggleStartState()
+    -> decltype(std::declval<QarnFramework::BattleCameraSettings&>().SetToggleStartState()) {
+    return Unbuilt::Result<decltype(std::declval<QarnFramework::BattleCameraSettings&>().SetToggleStartState())>(
+        "BattleCameraSettings.SetToggleStartState");
+}

@@ -32,3 +32,9 @@ auto QarnFramework::HUDSetting::CheckToggleKey()
     return Unbuilt::Result<decltype(std::declval<QarnFramework::HUDSetting&>().CheckToggleKey())>(
         "HUDSetting.CheckToggleKey");
 }
+
+auto QarnFramework::HUDSetting::SetInitialToggleState()
+    -> decltype(std::declval<QarnFramework::HUDSetting&>().SetInitialToggleState()) {
+    return Unbuilt::Result<decltype(std::declval<QarnFramework::HUDSetting&>().SetInitialToggleState())>(
+        "HUDSetting.SetInitialToggleState");
+}

@@ -48,3 +48,7 @@ auto QarnFramework::BestiaryHandler::SetDefenceAttribute(Foundation::Ref<QarnFra
         std::declval<Foundation::Ref<QarnFramework::Combatant>>(), std::declval<int>(), std::declval<int>()))>(
         "BestiaryHandler.SetDefenceAttribute");
 }
+
+auto QarnFramework::BestiaryHandler::Clear() -> decltype(std::declval<QarnFramework::BestiaryHandler&>().Clear()) {
+    return Unbuilt::Result<decltype(std::declval<QarnFramework::BestiaryHandler&>().Clear())>("BestiaryHandler.Clear");
+}

@@ -88,3 +88,7 @@ auto QarnFramework::LogHandler::LearnText(int a0, bool a1)
     return Unbuilt::Result<decltype(std::declval<QarnFramework::LogHandler&>().LearnText(
         std::declval<int>(), std::declval<bool>()))>("LogHandler.LearnText");
 }
+
+auto QarnFramework::LogHandler::Clear() -> decltype(std::declval<QarnFramework::LogHandler&>().Clear()) {
+    return Unbuilt::Result<decltype(std::declval<QarnFramework::LogHandler&>().Clear())>("LogHandler.Clear");
+}

@@ -32,3 +32,14 @@ auto QarnFramework::QuestHandler::HasNotEndedQuests() const
     return Unbuilt::Result<decltype(std::declval<const QarnFramework::QuestHandler&>().HasNotEndedQuests())>(
         "QuestHandler.HasNotEndedQuests");
 }
+
+auto QarnFramework::QuestHandler::Clear() -> decltype(std::declval<QarnFramework::QuestHandler&>().Clear()) {
+    return Unbuilt::Result<decltype(std::declval<QarnFramework::QuestHandler&>().Clear())>("QuestHandler.Clear");
+}
+
+auto QarnFramework::QuestHandler::RegisterAfterLoad(Foundation::Ref<QarnFramework::Combatant> a0)
+    -> decltype(std::declval<QarnFramework::QuestHandler&>().RegisterAfterLoad(
+        std::declval<Foundation::Ref<QarnFramework::Combatant>>())) {
+    return Unbuilt::Result<decltype(std::declval<QarnFramework::QuestHandler&>().RegisterAfterLoad(
+        std::declval<Foundation::Ref<QarnFramework::Combatant>>()))>("QuestHandler.RegisterAfterLoad");
+}

@@ -21,3 +21,15 @@ auto QarnFramework::MenuHandler::Instance() -> decltype(std::declval<QarnFramewo
 auto QarnFramework::MenuHandler::Tick() -> decltype(std::declval<QarnFramework::MenuHandler&>().Tick()) {
     return Unbuilt::Result<decltype(std::declval<QarnFramework::MenuHandler&>().Tick())>("MenuHandler.Tick");
 }
+
+auto QarnFramework::MenuHandler::CloseAllMenus(bool a0)
+    -> decltype(std::declval<QarnFramework::MenuHandler&>().CloseAllMenus(std::declval<bool>())) {
+    return Unbuilt::Result<decltype(std::declval<QarnFramework::MenuHandler&>().CloseAllMenus(std::declval<bool>()))>(
+        "MenuHandler.CloseAllMenus");
+}
+
+auto QarnFramework::MenuHandler::CloseAllShops()
+    -> decltype(std::declval<QarnFramework::MenuHandler&>().CloseAllShops()) {
+    return Unbuilt::Result<decltype(std::declval<QarnFramework::MenuHandler&>().CloseAllShops())>(
+        "MenuHandler.CloseAllShops");
+}

@@ -31,3 +31,9 @@ auto QarnFramework::GameOverChoice::SetData(Foundation::Ref<QarnFramework::DataO
 auto QarnFramework::GameOverChoice::Show() -> decltype(std::declval<QarnFramework::GameOverChoice&>().Show()) {
     return Unbuilt::Result<decltype(std::declval<QarnFramework::GameOverChoice&>().Show())>("GameOverChoice.Show");
 }
+
+auto QarnFramework::GameOverChoice::LoadScene()
+    -> decltype(std::declval<QarnFramework::GameOverChoice&>().LoadScene()) {
+    return Unbuilt::Result<decltype(std::declval<QarnFramework::GameOverChoice&>().LoadScene())>(
+        "GameOverChoice.LoadScene");
+}

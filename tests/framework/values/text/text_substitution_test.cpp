@@ -23,7 +23,7 @@ Ref<Entry> Named(const std::string& english, const std::string& german) {
     return entry;
 }
 
-/// A project in English and German with two items and a custom code, and the factions of a new project.
+/// A project in English and German with two items and a custom code, and the factions of a new project, which are foes.
 class TextSubstitutionTest : public FrameworkTest {
 protected:
     void StartProject() {
@@ -59,7 +59,7 @@ TEST_F(TextSubstitutionTest, ReplacesVariableItemFactionAndCustomCodes) {
         "coins "
         "(#varcfloatgold#0.00#, #varboolopen#, #varvector3none#), 50#percent off #item.name7#";
     EXPECT_EQ(TextHelper::ReplaceSpecials(text, variables),
-              "Ann of Player (0) brings Ether to Oakvale for 12 coins (12.75, True, (0.0, 0.0, 0.0)), 50% off " +
+              "Ann of Player (-1000) brings Ether to Oakvale for 12 coins (12.75, True, (0.0, 0.0, 0.0)), 50% off " +
                   Qarn::Items()->GetName(7));
 }
 
