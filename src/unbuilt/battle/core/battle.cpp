@@ -89,3 +89,15 @@ auto QarnFramework::Battle::DoPlayerActionsBlock(int a0)
 auto QarnFramework::Battle::GetMenuUser() -> decltype(std::declval<QarnFramework::Battle&>().GetMenuUser()) {
     return Unbuilt::Result<decltype(std::declval<QarnFramework::Battle&>().GetMenuUser())>("Battle.GetMenuUser");
 }
+
+auto QarnFramework::Battle::SetPlayerMaxBattleGroupSize(int a0)
+    -> decltype(std::declval<QarnFramework::Battle&>().SetPlayerMaxBattleGroupSize(std::declval<int>())) {
+    return Unbuilt::Result<decltype(std::declval<QarnFramework::Battle&>().SetPlayerMaxBattleGroupSize(
+        std::declval<int>()))>("Battle.SetPlayerMaxBattleGroupSize");
+}
+
+auto QarnFramework::Battle::SetPlayerMaxBattleReserveSize(int a0)
+    -> decltype(std::declval<QarnFramework::Battle&>().SetPlayerMaxBattleReserveSize(std::declval<int>())) {
+    return Unbuilt::Result<decltype(std::declval<QarnFramework::Battle&>().SetPlayerMaxBattleReserveSize(
+        std::declval<int>()))>("Battle.SetPlayerMaxBattleReserveSize");
+}

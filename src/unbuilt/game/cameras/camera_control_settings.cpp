@@ -21,3 +21,10 @@ auto QarnFramework::CameraControlSettings::RemoveControlComponent(Foundation::Re
     return Unbuilt::Result<decltype(std::declval<QarnFramework::CameraControlSettings&>().RemoveControlComponent(
         std::declval<Foundation::Ref<Engine::WorldObject>>()))>("CameraControlSettings.RemoveControlComponent");
 }
+
+auto QarnFramework::CameraControlSettings::AddCameraControl(Foundation::Ref<Engine::WorldObject> a0)
+    -> decltype(std::declval<QarnFramework::CameraControlSettings&>().AddCameraControl(
+        std::declval<Foundation::Ref<Engine::WorldObject>>())) {
+    return Unbuilt::Result<decltype(std::declval<QarnFramework::CameraControlSettings&>().AddCameraControl(
+        std::declval<Foundation::Ref<Engine::WorldObject>>()))>("CameraControlSettings.AddCameraControl");
+}

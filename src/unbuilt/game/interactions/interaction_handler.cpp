@@ -7,3 +7,16 @@ auto QarnFramework::InteractionHandler::UseCursorInteractions()
     return Unbuilt::Result<decltype(std::declval<QarnFramework::InteractionHandler&>().UseCursorInteractions())>(
         "InteractionHandler.UseCursorInteractions");
 }
+
+auto QarnFramework::InteractionHandler::Clear()
+    -> decltype(std::declval<QarnFramework::InteractionHandler&>().Clear()) {
+    return Unbuilt::Result<decltype(std::declval<QarnFramework::InteractionHandler&>().Clear())>(
+        "InteractionHandler.Clear");
+}
+
+auto QarnFramework::InteractionHandler::Tick(Foundation::Ref<Engine::Camera> a0)
+    -> decltype(std::declval<QarnFramework::InteractionHandler&>().Tick(
+        std::declval<Foundation::Ref<Engine::Camera>>())) {
+    return Unbuilt::Result<decltype(std::declval<QarnFramework::InteractionHandler&>().Tick(
+        std::declval<Foundation::Ref<Engine::Camera>>()))>("InteractionHandler.Tick");
+}

@@ -48,3 +48,17 @@ auto QarnFramework::GUIHandler::UpdateCursorOver()
     return Unbuilt::Result<decltype(std::declval<QarnFramework::GUIHandler&>().UpdateCursorOver())>(
         "GUIHandler.UpdateCursorOver");
 }
+
+auto QarnFramework::GUIHandler::ClearCursor() -> decltype(std::declval<QarnFramework::GUIHandler&>().ClearCursor()) {
+    return Unbuilt::Result<decltype(std::declval<QarnFramework::GUIHandler&>().ClearCursor())>(
+        "GUIHandler.ClearCursor");
+}
+
+auto QarnFramework::GUIHandler::CloseNotifications(
+    std::__cxx11::basic_string<char, std::char_traits<char>, std::allocator<char>> const& a0)
+    -> decltype(std::declval<QarnFramework::GUIHandler&>().CloseNotifications(
+        std::declval<std::__cxx11::basic_string<char, std::char_traits<char>, std::allocator<char>> const&>())) {
+    return Unbuilt::Result<decltype(std::declval<QarnFramework::GUIHandler&>().CloseNotifications(
+        std::declval<std::__cxx11::basic_string<char, std::char_traits<char>, std::allocator<char>> const&>()))>(
+        "GUIHandler.CloseNotifications");
+}
