@@ -50,6 +50,9 @@ public:
 
     void AddPlayerComponents(Ref<WorldObject> object);
     void RemovePlayerComponents(Ref<WorldObject> object);
+
+private:
+    void UpgradeOlderControls(Ref<DataObject> data);
 };
 
 }  // namespace QarnFramework

@@ -1,8 +1,14 @@
 #include "framework/game/state/difficulty.h"
 
+#include "framework/core/data/data_object.h"
 #include "framework/core/data_type.h"
+#include "framework/core/qarn.h"
+#include "framework/game/state/game_handler.h"
 #include "framework/settings/base_language_data.h"
+#include "framework/settings/registries/world_registries.h"
 #include "framework/values/variables/language.h"
+#include "framework/values/variables/value_check.h"
+#include "framework/values/variables/value_helper.h"
 
 namespace QarnFramework {
 
@@ -21,6 +27,48 @@ QARN_CLASS(DifficultyCheck, BaseData) {
 
 QARN_CLASS(Difficulty, BaseLanguageData) {
     QARN_STORED(timeFactor, movementFactor, battleFactor, animationFactor, faction);
+}
+
+DifficultyFaction::DifficultyFaction()
+    : statusMultiplier(List<float>::Filled(Qarn::Count(QarnDataType::StatusValue), 1.0f)),
+      atkAttrMultiplier(List<float>::Filled(Qarn::Count(QarnDataType::AttackAttributes), 1.0f)),
+      defAttrMultiplier(List<float>::Filled(Qarn::Count(QarnDataType::DefenceAttributes), 1.0f)) {}
+
+Ref<DifficultyFaction> Difficulty::GetMultipliers(int factionID) {
+    return faction.Find([factionID](Ref<DifficultyFaction> entry) { return entry->factionID == factionID; });
+}
+
+std::string Difficulty::GetIconTextCode() {
+    return "#difficulty.icon" + std::to_string(RealID()) + "#";
+}
+
+void DifficultyCheck::SetData(Ref<DataObject> data) {
+    BaseData::SetData(data);
+    UpgradeOlderCheck(data);
+}
+
+// Older data numbered its checks, and named the difficulties "id" and "id2".
+void DifficultyCheck::UpgradeOlderCheck(Ref<DataObject> data) {
+    if (data->Contains<int>("check")) {
+        ValueCheck::UpgradeOldType(data, "check", type);
+    }
+    if (auto id = data->Find<int>("id")) {
+        difficulty = *id;
+        difficulty2 = data->GetOr("id2", 0);
+    }
+}
+
+bool DifficultyCheck::Check() {
+    return ValueHelper::CheckValue(Qarn::Game()->Difficulty(), difficulty, difficulty2, type);
+}
+
+std::string DifficultyCheck::ToString() {
+    auto difficulties = Qarn::Difficulties();
+    std::string text = EnumName(type) + " " + difficulties->GetName(difficulty);
+    if (type == ValueCheckType::RangeInclusive || type == ValueCheckType::RangeExclusive) {
+        text += " ~ " + difficulties->GetName(difficulty2);
+    }
+    return text;
 }
 
 }  // namespace QarnFramework

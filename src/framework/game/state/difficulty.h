@@ -50,6 +50,9 @@ public:
 
     bool Check();
     std::string ToString();
+
+private:
+    void UpgradeOlderCheck(Ref<DataObject> data);
 };
 
 }  // namespace QarnFramework

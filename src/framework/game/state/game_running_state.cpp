@@ -1,11 +1,20 @@
 #include "framework/game/state/game_running_state.h"
 
+#include "framework/core/qarn.h"
+#include "framework/game/state/game_handler.h"
 #include "framework/values/requirements/game_state.h"
 
 namespace QarnFramework {
 
 QARN_CLASS(GameRunningState, GameState) {
     QARN_STORED(gameRunning);
+}
+
+bool GameRunningState::Check() {
+    if (gameRunning != Consider::Ignore && (gameRunning == Consider::Yes) != Qarn::Game()->Running()) {
+        return false;
+    }
+    return GameState::Check();
 }
 
 }  // namespace QarnFramework

@@ -21,3 +21,17 @@ auto QarnFramework::PlayerControlSettings::RemoveControlComponent(Foundation::Re
     return Unbuilt::Result<decltype(std::declval<QarnFramework::PlayerControlSettings&>().RemoveControlComponent(
         std::declval<Foundation::Ref<Engine::WorldObject>>()))>("PlayerControlSettings.RemoveControlComponent");
 }
+
+auto QarnFramework::PlayerControlSettings::AddPlayerControl(Foundation::Ref<Engine::WorldObject> a0)
+    -> decltype(std::declval<QarnFramework::PlayerControlSettings&>().AddPlayerControl(
+        std::declval<Foundation::Ref<Engine::WorldObject>>())) {
+    return Unbuilt::Result<decltype(std::declval<QarnFramework::PlayerControlSettings&>().AddPlayerControl(
+        std::declval<Foundation::Ref<Engine::WorldObject>>()))>("PlayerControlSettings.AddPlayerControl");
+}
+
+auto QarnFramework::PlayerControlSettings::RemovePlayerControl(Foundation::Ref<Engine::WorldObject> a0)
+    -> decltype(std::declval<QarnFramework::PlayerControlSettings&>().RemovePlayerControl(
+        std::declval<Foundation::Ref<Engine::WorldObject>>())) {
+    return Unbuilt::Result<decltype(std::declval<QarnFramework::PlayerControlSettings&>().RemovePlayerControl(
+        std::declval<Foundation::Ref<Engine::WorldObject>>()))>("PlayerControlSettings.RemovePlayerControl");
+}
