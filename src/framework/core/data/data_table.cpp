@@ -31,7 +31,10 @@ std::size_t IndexSizeFor(std::size_t entries) {
 }  // namespace
 
 const DataTable::Entry* DataTable::Find(DataKind kind, std::string_view key) const {
-    const std::uint32_t hash = KeyHash(kind, key);
+    return FindHashed(kind, key, KeyHash(kind, key));
+}
+
+const DataTable::Entry* DataTable::FindHashed(DataKind kind, std::string_view key, std::uint32_t hash) const {
     if ((hashFilter & FilterBit(hash)) == 0) {
         return nullptr;
     }
@@ -57,11 +60,12 @@ const DataTable::Entry* DataTable::Find(DataKind kind, std::string_view key) con
 }
 
 void DataTable::Add(DataKind kind, std::string_view key, Range value) {
-    if (Find(kind, key)) {
+    const std::uint32_t hash = KeyHash(kind, key);
+    if (FindHashed(kind, key, hash)) {
         throw Error("An item with the same key has already been added. Key: " + std::string(key));
     }
     const Range keyRange = Keep(key);
-    entries.push_back({KeyHash(kind, key), kind, keyRange, value});
+    entries.push_back({hash, kind, keyRange, value});
     hashFilter |= FilterBit(entries.back().hash);
     if (!index.empty() && index.size() < entries.size() * 2) {
         RebuildIndex();

@@ -129,6 +129,7 @@ public:
     std::string_view Bytes(Range range) const { return {buffer.data() + range.start, range.length}; }
 
 private:
+    const Entry* FindHashed(DataKind kind, std::string_view key, std::uint32_t hash) const;
     void AddToIndex(std::uint32_t position);
     void RebuildIndex();
 
