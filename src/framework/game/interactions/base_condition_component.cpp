@@ -1,10 +1,67 @@
 #include "framework/game/interactions/base_condition_component.h"
 
+#include "framework/core/engine_wrapper.h"
+#include "framework/journal/quests/quest_condition.h"
+#include "framework/values/variables/object_variables.h"
+#include "framework/values/variables/variable_condition.h"
+#include "framework/values/variables/variable_setter.h"
+
 namespace QarnFramework {
 
 QARN_CLASS(BaseConditionComponent, SceneID) {
     QARN_STORED(autoDestroy, repeatDestroy, destroyCheckTime, checkObjectVariables, variableCondition,
                 setObjectVariables, variableSetter, questCondition);
+}
+
+bool BaseConditionComponent::CheckConditions() {
+    return CheckVariables() && questCondition->Check();
+}
+
+bool BaseConditionComponent::CheckVariables() {
+    if (!checkObjectVariables) {
+        return variableCondition->CheckVariables();
+    }
+    auto handler = ObjectVariablesComponent::GetInChildren(Object());
+    return handler && variableCondition->CheckVariables(handler);
+}
+
+void BaseConditionComponent::SetVariables() {
+    if (!setObjectVariables) {
+        variableSetter->SetVariables();
+    } else if (auto handler = ObjectVariablesComponent::GetInChildren(Object())) {
+        variableSetter->SetVariables(handler);
+    }
+}
+
+bool BaseConditionComponent::CheckAutoDestroy() {
+    if (!autoDestroy) {
+        return false;
+    }
+    if (!CheckConditions()) {
+        EngineWrapper::Destroy(Object());
+        return true;
+    }
+    if (repeatDestroy && !isInvoking) {
+        isInvoking = true;
+        CallRepeatedly(destroyCheckTime, destroyCheckTime, QARN_BIND(this, AutoDestroy));
+    }
+    return false;
+}
+
+void BaseConditionComponent::AutoDestroy() {
+    if (CheckAutoDestroy()) {
+        EngineWrapper::Destroy(Object());
+        CancelAutoDestroy();
+    }
+}
+
+void BaseConditionComponent::CancelAutoDestroy() {
+    CancelCall(QARN_BIND(this, AutoDestroy));
+    isInvoking = false;
+}
+
+void BaseConditionComponent::OnFirstFrame() {
+    CheckAutoDestroy();
 }
 
 }  // namespace QarnFramework

@@ -1,5 +1,31 @@
 #include "framework/game/interactions/base_interaction.h"
 
+#include "engine/physics/collider.h"
+#include "engine/physics/collider_2d.h"
+#include "engine/physics/collision.h"
+#include "engine/scene/transform.h"
+#include "framework/combatants/abilities/ability_selection.h"
+#include "framework/combatants/group/group.h"
+#include "framework/core/helpers/local_space.h"
+#include "framework/core/helpers/vector_helper.h"
+#include "framework/core/qarn.h"
+#include "framework/events/core/event_settings.h"
+#include "framework/game/control/control_handler.h"
+#include "framework/game/control/game_controls_settings.h"
+#include "framework/game/control/input_key.h"
+#include "framework/game/interactions/interaction_handler.h"
+#include "framework/game/interactions/interaction_settings.h"
+#include "framework/game/interactions/move_to_interaction.h"
+#include "framework/game/state/game_handler.h"
+#include "framework/gui/pointer/drag_info.h"
+#include "framework/items/definitions/item_gain.h"
+#include "framework/items/inventory/inventory.h"
+#include "framework/items/shortcuts/ability_proxy_shortcut.h"
+#include "framework/items/shortcuts/ability_shortcut.h"
+#include "framework/items/shortcuts/shortcut_interfaces.h"
+#include "framework/items/slots/shortcut_hud_wrapper.h"
+#include "framework/settings/registries/input_keys_settings.h"
+
 namespace QarnFramework {
 
 QARN_CLASS(BaseInteraction, BaseConditionComponent) {
@@ -8,11 +34,374 @@ QARN_CLASS(BaseInteraction, BaseConditionComponent) {
                 overrideStopDistance, stopDistance, overrideMoveToSpeed, moveToSpeed, keyToPress, keyPressInTrigger,
                 keyPressWhileColliding, dropType, dropItem, dropAbility, consumeDrop, horizontalPlane, useFront,
                 useBack, useLeft, useRight);
+    QARN_STORED(startByCollider, startByTrigger, startByRootObject, useOtherObject, startObjectCheck);
     QARN_HOLDS(droppedShortcut);
 }
 
 QARN_CLASS(InteractionForwarder, BaseInteraction) {
     QARN_STORED(baseInteraction);
+}
+
+namespace {
+
+Ref<WorldObject> PlayerObject() {
+    return Qarn::Game()->GetPlayer();
+}
+
+Ref<InteractionSettings> Settings() {
+    return Qarn::GameControls()->interaction;
+}
+
+}  // namespace
+
+// Which objects count
+
+bool StartFilter::CheckStartObject(Ref<WorldObject> object) {
+    if (!object) {
+        return false;
+    }
+    if (useOtherObject) {
+        return startObjectCheck && startObjectCheck->CheckObject(object);
+    }
+    auto player = PlayerObject();
+    if (object == player) {
+        return true;
+    }
+    return player && object->GetTransform()->Root() == player->GetTransform()->Root();
+}
+
+bool StartFilter::AcceptsContact(Ref<WorldObject> object) {
+    if (!object || (startByRootObject && object->GetTransform()->Root() != object->GetTransform())) {
+        return false;
+    }
+    return CheckStartObject(object);
+}
+
+bool StartFilter::AcceptsCollider(Ref<WorldObject> object, bool isTrigger) {
+    bool kindCounts = (startByCollider && !isTrigger) || (startByTrigger && isTrigger);
+    return kindCounts && AcceptsContact(object);
+}
+
+// Registration and the frame
+
+void BaseInteraction::RegisterInteraction() {
+    if (!registered && Qarn::Instantiated()) {
+        Qarn::Game()->Interactions()->Add(this);
+        registered = true;
+    }
+}
+
+void BaseInteraction::OnEnabled() {
+    RegisterInteraction();
+}
+
+void BaseInteraction::OnDisabled() {
+    if (registered && Qarn::Instantiated()) {
+        Qarn::Game()->Interactions()->Remove(this);
+        registered = false;
+    }
+}
+
+void BaseInteraction::OnFirstFrame() {
+    if (!CheckAutoDestroy()) {
+        AutoStart();
+    }
+}
+
+void BaseInteraction::OnFrame() {
+    RegisterInteraction();
+    KeyPress();
+}
+
+// The tests
+
+bool BaseInteraction::CanInteract(EventStartType type, Ref<WorldObject> startingObject) {
+    return type == startType && (inBlockedControl || Qarn::Control()->CanInteract()) &&
+           CheckOrientation(startingObject) && CheckConditions() && Object()->IsActiveInHierarchy();
+}
+
+bool BaseInteraction::CheckOrientation(Ref<WorldObject> startingObject) {
+    if (!startingObject) {
+        return true;
+    }
+    switch (VectorHelper::GetOrientation(GetTransform(), startingObject->GetTransform(), horizontalPlane->Get())) {
+        case Orientation::Front:
+            return useFront;
+        case Orientation::Back:
+            return useBack;
+        case Orientation::Left:
+            return useLeft;
+        case Orientation::Right:
+            return useRight;
+        default:
+            return true;
+    }
+}
+
+float BaseInteraction::MoveDestinationOffset() {
+    auto walk = Settings()->moveToInteraction;
+    return (overrideInteractionRadius ? interactionRadius : walk->defaultInteractionRadius) +
+           (overrideStopDistance ? stopDistance : walk->defaultStopDistance);
+}
+
+// The ways of starting
+
+bool BaseInteraction::Interact() {
+    auto player = PlayerObject();
+    if (!CanInteract(EventStartType::Interact, player)) {
+        return false;
+    }
+    StartMoveToInteraction(player);
+    return true;
+}
+
+bool BaseInteraction::TouchInteract() {
+    auto player = PlayerObject();
+    if (!CanInteract(EventStartType::Interact, player) || !allowClick) {
+        return false;
+    }
+    float limit = overrideClickDistance ? maxClickDistance : Settings()->maxClickDistance;
+    if (limit != -1) {
+        if (limit <= 0 || !player ||
+            Vector3::Distance(player->GetTransform()->Position(), GetTransform()->Position()) >= limit) {
+            return false;
+        }
+    }
+    StartMoveToInteraction(player);
+    return true;
+}
+
+void BaseInteraction::StartMoveToInteraction(Ref<WorldObject> player) {
+    if (!player || !Settings()->moveToInteraction->useMoveToInteraction || !useMoveToInteraction) {
+        StartEvent(player);
+        return;
+    }
+    auto walk = player->GetComponent<MoveToInteractionComponent>();
+    if (!walk) {
+        walk = player->AddComponent<MoveToInteractionComponent>();
+        walk->Init(Qarn::Game()->ActiveGroup()->Leader());
+    }
+    walk->MoveToInteraction(this);
+}
+
+bool BaseInteraction::DropInteract(Ref<DragInfo> drag) {
+    auto player = PlayerObject();
+    if (!CanInteract(EventStartType::Drop, player) || !CheckDrop(drag)) {
+        return false;
+    }
+    StartEvent(player);
+    droppedShortcut = {};
+    return true;
+}
+
+bool BaseInteraction::CheckDrop(Ref<DragInfo> drag) {
+    Ref<ShortcutHUDWrapper> wrapper;
+    if (!drag || !drag->IsShortcut(wrapper)) {
+        return false;
+    }
+    auto shortcut = wrapper->Shortcut();
+    bool asAbility = false;
+    switch (dropType) {
+        case EventDropType::Item:
+            if (!dropItem->CheckDropInteract(shortcut)) {
+                return false;
+            }
+            if (consumeDrop && dropItem->CheckChance()) {
+                Qarn::Game()->ActiveGroup()->Inventory()->RemoveAccess(shortcut, dropItem->quantity,
+                                                                      /*showNotification=*/true,
+                                                                      /*showConsole=*/true);
+            }
+            break;
+        case EventDropType::Any:
+            break;
+        case EventDropType::AnyItem:
+            if (!Is<IInventoryShortcut>(shortcut)) {
+                return false;
+            }
+            break;
+        case EventDropType::Ability:
+            if (!dropAbility->CheckDropInteract(shortcut)) {
+                return false;
+            }
+            asAbility = true;
+            break;
+        case EventDropType::AnyAbility:
+            if (!Is<AbilityShortcut>(shortcut) && !Is<AbilityLinkShortcut>(shortcut)) {
+                return false;
+            }
+            asAbility = true;
+            break;
+    }
+    if (auto origin = drag->Origin()) {
+        origin->Dropped(drag);
+    }
+    auto link = As<AbilityLinkShortcut>(shortcut);
+    droppedShortcut = asAbility && link ? Ref<IShortcut>(link->Shortcut()) : shortcut;
+    return true;
+}
+
+void BaseInteraction::KeyPress() {
+    auto player = PlayerObject();
+    if (!IsActiveAndEnabled() || Qarn::Game()->Paused() || !CanInteract(EventStartType::KeyPress, player)) {
+        return;
+    }
+    if (Qarn::InputKeys()->Get(keyToPress)->GetButton() && (!keyPressInTrigger || isInTrigger > 0) &&
+        (!keyPressWhileColliding || isColliding > 0)) {
+        StartEvent(player);
+    }
+}
+
+void BaseInteraction::UIStart() {
+    UIStart(PlayerObject());
+}
+
+void BaseInteraction::UIStart(Ref<WorldObject> startingObject) {
+    if (CanInteract(EventStartType::UI, startingObject)) {
+        StartEvent(startingObject);
+    }
+}
+
+void BaseInteraction::AutoStart() {
+    if (startType == EventStartType::Autostart && CheckConditions()) {
+        DoAutoStart();
+    }
+}
+
+void BaseInteraction::DoAutoStart() {
+    if (autoStartAfter > 0) {
+        StartRoutine(AutoStartAfter(autoStartAfter));
+    } else {
+        StartEvent(Object());
+    }
+}
+
+Routine BaseInteraction::AutoStartAfter(float seconds) {
+    co_await Seconds(seconds);
+    StartEvent(Object());
+}
+
+// Volumes and contacts
+
+void BaseInteraction::TriggerInteract(EventStartType type, Ref<WorldObject> other, bool otherIsTrigger) {
+    if (!IsActiveAndEnabled() || !AcceptsCollider(other, otherIsTrigger)) {
+        return;
+    }
+    if (type == EventStartType::TriggerEnter) {
+        isInTrigger++;
+    } else if (type == EventStartType::TriggerExit) {
+        isInTrigger--;
+    }
+    if (CanInteract(type, other)) {
+        StartEvent(other);
+    }
+}
+
+void BaseInteraction::ContactInteract(EventStartType type, Ref<WorldObject> other) {
+    if (!IsActiveAndEnabled() || !AcceptsContact(other)) {
+        return;
+    }
+    if (type == EventStartType::CollisionEnter) {
+        isColliding++;
+    } else if (type == EventStartType::CollisionExit) {
+        isColliding--;
+    }
+    if (CanInteract(type, other)) {
+        StartEvent(other);
+    }
+}
+
+void BaseInteraction::OnTriggerEnter(Ref<Collider> other) {
+    TriggerInteract(EventStartType::TriggerEnter, other->Object(), other->isTrigger);
+}
+
+void BaseInteraction::OnTriggerStay(Ref<Collider> other) {
+    TriggerInteract(EventStartType::TriggerStay, other->Object(), other->isTrigger);
+}
+
+void BaseInteraction::OnTriggerExit(Ref<Collider> other) {
+    TriggerInteract(EventStartType::TriggerExit, other->Object(), other->isTrigger);
+}
+
+void BaseInteraction::OnTriggerEnter2D(Ref<Collider2D> other) {
+    TriggerInteract(EventStartType::TriggerEnter, other->Object(), other->isTrigger);
+}
+
+void BaseInteraction::OnTriggerStay2D(Ref<Collider2D> other) {
+    TriggerInteract(EventStartType::TriggerStay, other->Object(), other->isTrigger);
+}
+
+void BaseInteraction::OnTriggerExit2D(Ref<Collider2D> other) {
+    TriggerInteract(EventStartType::TriggerExit, other->Object(), other->isTrigger);
+}
+
+void BaseInteraction::OnCollisionEnter(const Collision& collision) {
+    ContactInteract(EventStartType::CollisionEnter, collision.worldObject);
+}
+
+void BaseInteraction::OnCollisionStay(const Collision& collision) {
+    ContactInteract(EventStartType::CollisionStay, collision.worldObject);
+}
+
+void BaseInteraction::OnCollisionExit(const Collision& collision) {
+    ContactInteract(EventStartType::CollisionExit, collision.worldObject);
+}
+
+void BaseInteraction::OnCollisionEnter2D(const Collision2D& collision) {
+    ContactInteract(EventStartType::CollisionEnter, collision.worldObject);
+}
+
+void BaseInteraction::OnCollisionStay2D(const Collision2D& collision) {
+    ContactInteract(EventStartType::CollisionStay, collision.worldObject);
+}
+
+void BaseInteraction::OnCollisionExit2D(const Collision2D& collision) {
+    ContactInteract(EventStartType::CollisionExit, collision.worldObject);
+}
+
+// Passing requests on
+
+InteractionType InteractionForwarder::Type() {
+    return baseInteraction ? baseInteraction->Type() : InteractionType::Any;
+}
+
+bool InteractionForwarder::CanInteract(EventStartType type, Ref<WorldObject> startingObject) {
+    return baseInteraction && baseInteraction->CanInteract(type, startingObject);
+}
+
+bool InteractionForwarder::Interact() {
+    return baseInteraction && baseInteraction->Interact();
+}
+
+bool InteractionForwarder::TouchInteract() {
+    return baseInteraction && baseInteraction->TouchInteract();
+}
+
+bool InteractionForwarder::DropInteract(Ref<DragInfo> drag) {
+    return baseInteraction && baseInteraction->DropInteract(drag);
+}
+
+void InteractionForwarder::UIStart() {
+    if (baseInteraction) {
+        baseInteraction->UIStart();
+    }
+}
+
+void InteractionForwarder::UIStart(Ref<WorldObject> startingObject) {
+    if (baseInteraction) {
+        baseInteraction->UIStart(startingObject);
+    }
+}
+
+void InteractionForwarder::TriggerInteract(EventStartType type, Ref<WorldObject> other, bool otherIsTrigger) {
+    if (baseInteraction) {
+        baseInteraction->TriggerInteract(type, other, otherIsTrigger);
+    }
+}
+
+void InteractionForwarder::ContactInteract(EventStartType type, Ref<WorldObject> other) {
+    if (baseInteraction) {
+        baseInteraction->ContactInteract(type, other);
+    }
 }
 
 }  // namespace QarnFramework

@@ -94,6 +94,11 @@ protected:
     /// Does nothing once registered, or before the framework exists.
     void RegisterInteraction();
     bool CheckOrientation(Ref<WorldObject> startingObject);
+    /// Whether the drag carries what may be dropped here; takes the dropped shortcut.
+    bool CheckDrop(Ref<DragInfo> drag);
+    /// Walks the player there first when the project and this interaction want it.
+    void StartMoveToInteraction(Ref<WorldObject> player);
+    Routine AutoStartAfter(float seconds);
     /// Turns the starting object, or else the player, and this one toward each other.
     void TurnToEachOther(Ref<WorldObject> startingObject, bool turnToEvent, bool turnToPlayer);
 

@@ -2,6 +2,7 @@
 
 #include "framework/core/records/base_data.h"
 #include "framework/game/fwd.h"
+#include "framework/game/interactions/interactions_enums.h"
 #include "framework/hud/core/hud_enums.h"
 
 namespace QarnFramework {
@@ -32,6 +33,11 @@ public:
     Ref<BaseInteraction> GetFirst(InteractionHUDSource source);
     Ref<BaseInteraction> GetFirstIC(Ref<InteractionController> controller);
     Ref<BaseInteraction> GetFirstCursor(Ref<WorldObject> startingObject);
+
+private:
+    /// In the order in which they are tried.
+    List<InteractionType> FlaggedKinds() const;
+    std::string CustomTypeOf(InteractionType type) const;
 };
 
 }  // namespace QarnFramework

@@ -31,6 +31,14 @@ public:
     void OnTriggerExit2D(Ref<Collider2D> other) override;
 
 private:
+    bool TryInteractions(bool filtered, InteractionType type, const std::string& customType);
+    /// Refuses further tries until the next frame.
+    Routine BlockInteraction();
+    /// The enabled ones that would start now; drops those that are gone.
+    List<Ref<BaseInteraction>> Available(InteractionType type, const std::string& customType);
+    void Collect(Ref<WorldObject> other);
+    void Drop(Ref<WorldObject> other);
+
     bool interacting = false;  ///< For one frame after each try.
     List<Ref<BaseInteraction>> list;
 };

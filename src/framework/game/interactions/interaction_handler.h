@@ -25,6 +25,8 @@ public:
     bool UseCursorInteractions();
 
 private:
+    void FillCursorInteractions(Ref<Transform> hit);
+
     OrderedMap<InteractionType, List<Ref<BaseInteraction>>> interactions;
     List<Ref<BaseInteraction>> cursorInteractions;
     Ref<Transform> lastHit;
