@@ -25,6 +25,7 @@ private:
     bool doMove = false;
     Vector3 targetPosition;
     float maxSpeed = 5;
+    Vector3 moveDirection;  ///< Its forward axis, along which it goes.
     float moveSpeed = 0;
     Ref<CharacterController> controller;
 };

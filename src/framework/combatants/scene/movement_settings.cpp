@@ -1,5 +1,7 @@
 #include "framework/combatants/scene/movement_settings.h"
 
+#include "framework/combatants/core/combatant.h"
+#include "framework/combatants/scene/combatant_object.h"
 #include "framework/core/data_type.h"
 
 namespace QarnFramework {
@@ -13,6 +15,13 @@ QARN_CLASS(MovementSettings, BaseData) {
 
 QARN_CLASS(MoveSpeed, BaseData) {
     QARN_STORED(type, speed);
+}
+
+float MoveSpeed::GetSpeed(Ref<Combatant> combatant) {
+    if (type == MoveSpeedType::Value) {
+        return speed;
+    }
+    return combatant && combatant->Object() ? combatant->Object()->GetMoveSpeed(type) : 0;
 }
 
 }  // namespace QarnFramework

@@ -45,6 +45,9 @@ public:
     void OnFrame() override;
 
 private:
+    /// Ends the walk and starts the interaction.
+    void StartInteraction();
+
     Ref<Combatant> combatant;
     Ref<BaseInteraction> interaction;
     bool isMoving = false;

@@ -22,6 +22,15 @@ public:
 
     void Find(Ref<WorldObject> user, List<Ref<WorldObject>>& list);
     List<Ref<WorldObject>> Find(Ref<WorldObject> user);
+
+private:
+    Ref<WorldObject> FindOne();
+    /// Every active object that the name, tag or component fits.
+    List<Ref<WorldObject>> Candidates();
+    /// Infinite without a user.
+    float DistanceTo(Ref<WorldObject> user, Ref<WorldObject> object) const;
+    /// Cuts the list down to the entry nearest to the user; the first of equals wins.
+    void KeepNearest(Ref<WorldObject> user, List<Ref<WorldObject>>& list);
 };
 
 }  // namespace QarnFramework

@@ -28,6 +28,12 @@ public:
     void GetMountTo(Ref<Transform> parent, Vector3& position, Vector3& rotation) {
         GetPlace(parent, position, rotation);
     }
+
+private:
+    /// The parent's child of that name, else the parent.
+    Ref<Transform> MountPoint(Ref<Transform> parent);
+    /// Position and rotation only.
+    void PutAt(Ref<Transform> point, Ref<Transform> child);
 };
 
 }  // namespace QarnFramework
