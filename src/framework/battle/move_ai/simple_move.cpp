@@ -51,8 +51,8 @@ void SimpleMove::OnFrame() {
     bool hasDirection = direction != Vector3();
     if (smooth) {
         if (hasDirection) {
-            transform->SetRotation(Quaternion::Slerp(transform->Rotation(), Quaternion::LookRotation(direction),
-                                                     delta * rotationDamping));
+            transform->SetRotation(
+                Quaternion::Slerp(transform->Rotation(), Quaternion::LookRotation(direction), delta * rotationDamping));
         }
         moveSpeed = Math::Lerp(moveSpeed, maxSpeed, delta * speedSmoothing);
     } else {

@@ -208,8 +208,8 @@ bool BaseInteraction::CheckDrop(Ref<DragInfo> drag) {
             }
             if (consumeDrop && dropItem->CheckChance()) {
                 Qarn::Game()->ActiveGroup()->Inventory()->RemoveAccess(shortcut, dropItem->quantity,
-                                                                      /*showNotification=*/true,
-                                                                      /*showConsole=*/true);
+                                                                       /*showNotification=*/true,
+                                                                       /*showConsole=*/true);
             }
             break;
         case EventDropType::Any:

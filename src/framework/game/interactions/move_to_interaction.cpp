@@ -100,8 +100,8 @@ bool MoveToInteractionComponent::SetDestination(Vector3 position, bool force) {
         control->SetBlockCamera(1, /*notify=*/true);
     }
     isMoving = true;
-    auto speed = interaction->overrideMoveToSpeed && interaction->moveToSpeed ? interaction->moveToSpeed
-                                                                               : settings->speed;
+    auto speed =
+        interaction->overrideMoveToSpeed && interaction->moveToSpeed ? interaction->moveToSpeed : settings->speed;
     float speedValue = speed->GetSpeed(combatant);
     destination = position;
     if (settings->compType == MoveComponentType::NavMeshAgent && settings->navMeshSampleDistance > 0) {
@@ -123,8 +123,8 @@ void MoveToInteractionComponent::OnFrame() {
         interaction = {};
         return;
     }
-    Vector3 goal = interaction->destinationObject ? interaction->destinationObject->GetTransform()->Position()
-                                                  : destination;
+    Vector3 goal =
+        interaction->destinationObject ? interaction->destinationObject->GetTransform()->Position() : destination;
     if (VectorHelper::Distance(GetTransform()->Position(), goal, settings->ignoreHeightDistance) <
         settings->interactionDistance) {
         StartInteraction();

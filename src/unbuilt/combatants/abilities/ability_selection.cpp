@@ -20,3 +20,10 @@ auto QarnFramework::AbilitySelection::CreateShortcut(QarnFramework::AbilityState
     return Unbuilt::Result<decltype(std::declval<QarnFramework::AbilitySelection&>().CreateShortcut(
         std::declval<QarnFramework::AbilityState>()))>("AbilitySelection.CreateShortcut");
 }
+
+auto QarnFramework::AbilitySelection::CheckDropInteract(Foundation::Ref<QarnFramework::IShortcut> a0)
+    -> decltype(std::declval<QarnFramework::AbilitySelection&>().CheckDropInteract(
+        std::declval<Foundation::Ref<QarnFramework::IShortcut>>())) {
+    return Unbuilt::Result<decltype(std::declval<QarnFramework::AbilitySelection&>().CheckDropInteract(
+        std::declval<Foundation::Ref<QarnFramework::IShortcut>>()))>("AbilitySelection.CheckDropInteract");
+}

@@ -115,3 +115,10 @@ auto QarnFramework::CombatantObject::Spawn(Engine::Vector3 const& a0, bool a1, f
         std::declval<Engine::Vector3 const&>(), std::declval<bool>(), std::declval<float>(), std::declval<bool>(),
         std::declval<Engine::Vector3 const&>()))>("CombatantObject.Spawn");
 }
+
+auto QarnFramework::CombatantObject::GetMoveSpeed(QarnFramework::MoveSpeedType a0)
+    -> decltype(std::declval<QarnFramework::CombatantObject&>().GetMoveSpeed(
+        std::declval<QarnFramework::MoveSpeedType>())) {
+    return Unbuilt::Result<decltype(std::declval<QarnFramework::CombatantObject&>().GetMoveSpeed(
+        std::declval<QarnFramework::MoveSpeedType>()))>("CombatantObject.GetMoveSpeed");
+}

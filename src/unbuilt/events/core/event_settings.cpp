@@ -18,3 +18,10 @@ auto QarnFramework::KeyEventSetting::StartEvent(Foundation::Ref<Foundation::Mana
         std::declval<Foundation::Ref<QarnFramework::VariableHandler>>(),
         std::declval<Foundation::Callback<void()>>()))>("KeyEventSetting.StartEvent");
 }
+
+auto QarnFramework::EventStartObject::CheckObject(Foundation::Ref<Engine::WorldObject> a0)
+    -> decltype(std::declval<QarnFramework::EventStartObject&>().CheckObject(
+        std::declval<Foundation::Ref<Engine::WorldObject>>())) {
+    return Unbuilt::Result<decltype(std::declval<QarnFramework::EventStartObject&>().CheckObject(
+        std::declval<Foundation::Ref<Engine::WorldObject>>()))>("EventStartObject.CheckObject");
+}

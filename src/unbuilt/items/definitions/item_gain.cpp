@@ -69,3 +69,16 @@ auto QarnFramework::ItemGain::CheckChance(Foundation::Ref<QarnFramework::Combata
         std::declval<Foundation::Ref<QarnFramework::Combatant>>(),
         std::declval<Foundation::Ref<QarnFramework::Combatant>>()))>("ItemGain.CheckChance");
 }
+
+auto QarnFramework::ItemGainSimple::CheckChance()
+    -> decltype(std::declval<QarnFramework::ItemGainSimple&>().CheckChance()) {
+    return Unbuilt::Result<decltype(std::declval<QarnFramework::ItemGainSimple&>().CheckChance())>(
+        "ItemGainSimple.CheckChance");
+}
+
+auto QarnFramework::ItemGainSimple::CheckDropInteract(Foundation::Ref<QarnFramework::IShortcut> a0)
+    -> decltype(std::declval<QarnFramework::ItemGainSimple&>().CheckDropInteract(
+        std::declval<Foundation::Ref<QarnFramework::IShortcut>>())) {
+    return Unbuilt::Result<decltype(std::declval<QarnFramework::ItemGainSimple&>().CheckDropInteract(
+        std::declval<Foundation::Ref<QarnFramework::IShortcut>>()))>("ItemGainSimple.CheckDropInteract");
+}

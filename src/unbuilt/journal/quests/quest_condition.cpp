@@ -36,9 +36,3 @@ auto QarnFramework::CheckQuestTypeStatus::GetInfoText()
     return Unbuilt::Result<decltype(std::declval<QarnFramework::CheckQuestTypeStatus&>().GetInfoText())>(
         "CheckQuestTypeStatus.GetInfoText");
 }
-
-auto QarnFramework::QuestCondition::Check() const
-    -> decltype(std::declval<const QarnFramework::QuestCondition&>().Check()) {
-    return Unbuilt::Result<decltype(std::declval<const QarnFramework::QuestCondition&>().Check())>(
-        "QuestCondition.Check");
-}
