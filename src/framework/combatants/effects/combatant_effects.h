@@ -28,6 +28,8 @@ public:
     List<Ref<StatusEffect>>& GetEffects();
     void SetEffects(const List<Ref<StatusEffect>>& list);
     Ref<StatusEffect> Get(const std::string& guid);
+    /// Whether the instance is still applied.
+    bool Contains(Ref<StatusEffect> instance);
     /// The first instance of the effect.
     Ref<StatusEffect> Get(int effectID);
     bool IsApplied(int effectID);
@@ -105,6 +107,25 @@ public:
     void AddComponents();
 
 private:
+    bool IsStackable(int effectID, Ref<Combatant> user, Ref<Managed> source);
+    /// The applied instance that a new cast renews, if any.
+    Ref<StatusEffect> FindToRenew(int effectID, Ref<Combatant> user);
+    void RecastStack(Ref<StatusEffect> renewed, Ref<Combatant> user, Ref<VariableHandler> localVariables,
+                     Ref<SelectedDataHandler> selectedData);
+    void SetTimestamp(Ref<StatusEffect> instance);
+    void Insert(Ref<StatusEffect> instance);
+    void SortEffects();
+    void CheckOwnAnimations(Ref<StatusEffect> instance);
+    bool InBattle();
+    void AfterChange(Ref<StatusEffect> instance, NotifyCombatantStatusEffect& handler);
+    void ChangeCounters(Ref<StatusEffect> instance, int step);
+    /// Ends what a pass collected; a holder's own stacked instances go even where others keep the effect.
+    void EndAll(const List<Ref<StatusEffect>>& collected, bool force, Ref<Managed> source);
+    void EndByDuration(const List<Ref<StatusEffect>>& ended);
+    void EndWhere(bool showFlyingText, const std::function<bool(Ref<StatusEffectSetting>)>& ends);
+    bool Permits(int effectID, bool apply);
+    bool AnyDefinition(const std::function<bool(Ref<StatusEffectSetting>)>& check);
+
     Ref<Combatant> owner;
     GUIDCollection<StatusEffect> effect;
     float lastTimestamp = -1.0f;

@@ -31,6 +31,9 @@ public:
                    Ref<SelectedDataHandler> selectedData);
     void ResetChange(Ref<Combatant> carrier, bool combined);
     void PlayDamageAnimation(Ref<Combatant> target);
+    /// Sets the time until a timed condition changes its value again.
+    void ArmTimer(Ref<Combatant> user, Ref<Combatant> target, Ref<VariableHandler> localVariables,
+                  Ref<SelectedDataHandler> selectedData);
 
 private:
     Ref<StatusEffect> parent;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "framework/battle/actions/base_action.h"
+#include "framework/combatants/effects/effects_enums.h"
 #include "framework/combatants/fwd.h"
 #include "framework/combatants/status/status_value_change_source.h"
 #include "framework/core/content.h"
@@ -88,6 +89,27 @@ public:
     void ShowRemoveText(Ref<Combatant> combatant, bool showFlyingText, bool showConsole);
 
 private:
+    enum class Notice { Add, Miss, Remove };
+
+    void Initialize();
+    void Load(Ref<DataObject> data);
+    /// Protection and hit chance of a new instance; a cast with its own hit chance decides alone.
+    bool TakesHold(Ref<Combatant> caster, Ref<Combatant> carrier, Ref<StatusEffectCast> cast, bool force,
+                   Ref<VariableHandler> localVariables, Ref<SelectedDataHandler> selectedData);
+    bool DefinitionHits(Ref<Combatant> caster, Ref<Combatant> carrier, Ref<VariableHandler> localVariables,
+                        Ref<SelectedDataHandler> selectedData);
+    void StartConditions();
+    void StartEvents();
+    float NewDuration();
+    void ResetDuration();
+    void RunConditions(StatusConditionSetOn moment, bool& checkStatusBounds);
+    void RunEvents(StatusConditionSetOn moment);
+    void TimeEvents(float time);
+    void MarkTimeDisplay();
+    void EndChanges(Ref<Combatant> carrier);
+    void ShowNotice(Notice notice, Ref<Combatant> combatant, bool showFlyingText, bool showConsole);
+    std::string DurationText(float duration, int decimals, const std::string& noTimeText);
+
     std::string guid;
     List<Ref<StatusCondition>> condition;
     List<float> eventTime;

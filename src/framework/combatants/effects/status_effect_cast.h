@@ -41,6 +41,10 @@ public:
     bool CanApplyEffect(Ref<Combatant> combatant, int id, Ref<VariableHandler> requirementVariables);
     bool CanRemoveEffect(Ref<Combatant> combatant, int id, Ref<VariableHandler> requirementVariables);
     void GetBonus(Ref<StatusPreviewInformation> info);
+
+private:
+    /// Whether the cast works on that effect, by its ID or by its type.
+    bool Names(int id);
 };
 
 /// The casts that something grants: always on, on the targets of attacks, and on attackers.

@@ -1,6 +1,25 @@
 #include "framework/combatants/effects/status_effect_records.h"
 
+#include "engine/runtime/application.h"
+#include "framework/battle/display/flying_text_settings.h"
+#include "framework/combatants/core/combatant.h"
+#include "framework/combatants/effects/effects_enums.h"
+#include "framework/combatants/effects/status_effect_setting.h"
+#include "framework/combatants/status/combatant_status.h"
+#include "framework/combatants/status/status_value.h"
+#include "framework/combatants/status/status_value_attribute_change.h"
+#include "framework/combatants/status/value_change.h"
+#include "framework/core/data/data_object.h"
 #include "framework/core/data_type.h"
+#include "framework/core/engine_wrapper.h"
+#include "framework/core/helpers/component_helper.h"
+#include "framework/core/qarn.h"
+#include "framework/events/core/game_event_ticker.h"
+#include "framework/game/scenes/mount_settings.h"
+#include "framework/settings/game_settings.h"
+#include "framework/settings/registries/status_registries.h"
+#include "framework/values/variables/float_value.h"
+#include "framework/values/variables/value_helper.h"
 
 namespace QarnFramework {
 
@@ -29,6 +48,207 @@ QARN_CLASS(StatusEffectFlyingTextSettings, BaseData) {
 
 QARN_CLASS(EffectModel, BaseData) {
     QARN_STORED(model, mount, autoDestroy, autoDestroyAfter, stopParticles, destroyAfter);
+}
+
+// Conditions
+
+void StatusConditionSetting::SetData(Ref<DataObject> data) {
+    BaseData::SetData(data);
+    if (auto execution = data->Find<int>("execution")) {
+        if (*execution == 0) {
+            setOn = StatusConditionSetOn::Apply;
+        } else if (*execution == 1) {
+            setOn = StatusConditionSetOn::TurnStart;
+        } else if (*execution == 2) {
+            setOn = StatusConditionSetOn::Time;
+        }
+    }
+    if (setOn == StatusConditionSetOn::Time) {
+        if (auto time = data->Find<float>("time")) {
+            setEvery = Make<FloatValue>(*time);
+        }
+    }
+    if (absorb && data->Contains<bool>("absorbPositive")) {
+        absorbSettings = Make<AbsorbStatusValue>();
+        absorbSettings->SetData(data);
+    }
+}
+
+bool StatusConditionSetting::IsChangeStatus() const {
+    return changeBlock == ChangeBlock::None && !absorb;
+}
+
+bool StatusConditionSetting::CanChange(int id, int change) {
+    if (id != statusID) {
+        return true;
+    }
+    switch (changeBlock) {
+        case ChangeBlock::All:
+            return false;
+        case ChangeBlock::Positive:
+            return change <= 0;
+        case ChangeBlock::Negative:
+            return change >= 0;
+        default:
+            return true;
+    }
+}
+
+bool StatusConditionSetting::Absorbs(int id, int change) {
+    return id == statusID && absorb && absorbSettings && absorbSettings->CanAbsorb(change);
+}
+
+float StatusConditionSetting::GetRawChange(Ref<Combatant> user, Ref<Combatant> target,
+                                           Ref<StatusValueChangeSource> source, Ref<VariableHandler> localVariables,
+                                           Ref<SelectedDataHandler> selectedData) {
+    float change = value->GetValue(user, target, localVariables, selectedData);
+    if (setter == ValueSetter::Percent) {
+        auto status = target->Status()->Get(statusID);
+        const int base = status->IsConsumable() ? status->GetMaxValue() : status->GetValue();
+        change = change * static_cast<float>(base) / 100.0f;
+    }
+    if (useAttributeChanges && attributeChanges) {
+        attributeChanges->GetChange(change, user, target, source, /*showImmunityNotification=*/false);
+    }
+    return ValueHelper::GetRounded(change, rounding);
+}
+
+int StatusConditionSetting::ToSignedChange(int amount, Ref<Combatant> target) {
+    switch (simpleOperator) {
+        case SimpleOperator::Set:
+            return amount - target->Status()->Get(statusID)->GetValue();
+        case SimpleOperator::Sub:
+            return -amount;
+        default:
+            return amount;
+    }
+}
+
+void StatusConditionSetting::GetUnmodifiedChange(List<int>& changes, Ref<Combatant> user, Ref<Combatant> target,
+                                                 Ref<StatusValueChangeSource> source,
+                                                 Ref<VariableHandler> localVariables,
+                                                 Ref<SelectedDataHandler> selectedData) {
+    if (!IsChangeStatus() || !target || !changes.HasIndex(statusID)) {
+        return;
+    }
+    const int amount = ToInt(GetRawChange(user, target, source, localVariables, selectedData));
+    changes[statusID] += ToSignedChange(amount, target);
+}
+
+// Events
+
+float StatusEffectEvent::GetTime(Ref<Combatant> user, Ref<Combatant> target, Ref<VariableHandler> localVariables,
+                                 Ref<SelectedDataHandler> selectedData) {
+    if (useOn != StatusConditionSetOn::Time || !useEvery) {
+        return -1.0f;
+    }
+    return useEvery->GetValue(user, target, localVariables, selectedData);
+}
+
+void StatusEffectEvent::StartGameEvent(Ref<Combatant> user, Ref<Combatant> target, Ref<VariableHandler> localVariables,
+                                       Ref<SelectedDataHandler> selectedData) {
+    if (useChance && chance &&
+        !Qarn::GameSettings()->CheckRandom(chance->GetValue(user, target, localVariables, selectedData))) {
+        return;
+    }
+    auto asset = gameEvent->Get();
+    if (asset && Engine::Application::IsPlaying()) {
+        Qarn::GameEventTicker()->StartEvent(asset, user, target, selectedData, localVariables, /*inPause=*/true, {});
+    }
+}
+
+// Flying texts
+
+namespace {
+
+void ShowEffectText(bool use, Ref<FlyingTextSettings> settings, const std::string& text, Ref<Combatant> combatant,
+                    Ref<IContentSimple> content) {
+    if (use && settings) {
+        settings->ShowText(text, combatant, {}, content);
+    }
+}
+
+}  // namespace
+
+void StatusEffectFlyingTextSettings::ShowAdd(const std::string& text, Ref<Combatant> combatant,
+                                             Ref<IContentSimple> content) {
+    ShowEffectText(useAddFlyingText, addTextSettings, text, combatant, content);
+}
+
+void StatusEffectFlyingTextSettings::ShowMiss(const std::string& text, Ref<Combatant> combatant,
+                                              Ref<IContentSimple> content) {
+    ShowEffectText(useMissFlyingText, missTextSettings, text, combatant, content);
+}
+
+void StatusEffectFlyingTextSettings::ShowRemove(const std::string& text, Ref<Combatant> combatant,
+                                                Ref<IContentSimple> content) {
+    ShowEffectText(useRemoveFlyingText, removeTextSettings, text, combatant, content);
+}
+
+// Models
+
+void EffectModel::SetData(Ref<DataObject> data) {
+    BaseData::SetData(data);
+    model->Upgrade(data, "model");
+}
+
+Ref<WorldObject> EffectModel::Create(Ref<Combatant> carrier) {
+    auto carrierObject = carrier ? carrier->WorldObject() : Ref<WorldObject>();
+    if (!carrierObject) {
+        return {};
+    }
+    auto prefab = model->Get();
+    if (!prefab) {
+        return {};
+    }
+    auto spawned = EngineWrapper::Instantiate(prefab);
+    if (!spawned) {
+        return {};
+    }
+    mount->MountTo(carrierObject->GetTransform(), spawned->GetTransform());
+    if (autoDestroy) {
+        Qarn::StartRoutine(DestroyLater(spawned, autoDestroyAfter));
+    }
+    return spawned;
+}
+
+Routine EffectModel::DestroyLater(Ref<WorldObject> spawned, float delay) {
+    const auto wait = Seconds(delay);
+    co_await wait;
+    Destroy(spawned);
+}
+
+void EffectModel::Destroy(Ref<WorldObject> spawned) {
+    if (!spawned) {
+        return;
+    }
+    if (stopParticles) {
+        ComponentHelper::EmitParticles(spawned, /*emit=*/false, destroyAfter);
+    } else if (destroyAfter > 0.0f) {
+        EngineWrapper::Destroy(spawned, destroyAfter);
+    } else {
+        EngineWrapper::Destroy(spawned);
+    }
+}
+
+// Change displays
+
+std::string StatusEffectChangeDisplay::GetValueText(const std::optional<List<int>>& effectIDs) {
+    if (!effectIDs || (effectIDs->IsEmpty() && !showNoChange)) {
+        return {};
+    }
+    const int language = CurrentLanguage();
+    std::string text = infoText.GetOr(language);
+    for (int id : *effectIDs) {
+        if (!text.empty()) {
+            text += lineSeparation ? "\n" : separation;
+        }
+        auto effect = Qarn::StatusEffects()->Get(id);
+        text += Text::Replace(effectText.GetOr(language), {{"%n", effect->GetName()},
+                                                           {"%d", effect->GetDescription()},
+                                                           {"%i", "#statuseffect.icon" + std::to_string(id) + "#"}});
+    }
+    return text;
 }
 
 }  // namespace QarnFramework

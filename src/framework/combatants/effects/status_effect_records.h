@@ -40,8 +40,15 @@ public:
     Ref<StatusValueAttributeChange> attributeChanges;
 
     void SetData(Ref<DataObject> data) override;
+    /// Neither a block nor an absorb: the condition changes its value.
+    bool IsChangeStatus() const;
     bool CanChange(int id, int change);
     bool Absorbs(int id, int change);
+    /// The rounded amount before its fraction is dropped, always positive for a plain amount.
+    float GetRawChange(Ref<Combatant> user, Ref<Combatant> target, Ref<StatusValueChangeSource> source,
+                       Ref<VariableHandler> localVariables, Ref<SelectedDataHandler> selectedData);
+    /// What an amount of the operator does to the target's value.
+    int ToSignedChange(int amount, Ref<Combatant> target);
     void GetUnmodifiedChange(List<int>& changes, Ref<Combatant> user, Ref<Combatant> target,
                              Ref<StatusValueChangeSource> source, Ref<VariableHandler> localVariables,
                              Ref<SelectedDataHandler> selectedData);
@@ -99,6 +106,9 @@ public:
     void SetData(Ref<DataObject> data) override;
     Ref<WorldObject> Create(Ref<Combatant> carrier);
     void Destroy(Ref<WorldObject> spawned);
+
+private:
+    Routine DestroyLater(Ref<WorldObject> spawned, float delay);
 };
 
 /// Lists the effects that a use would add or remove.

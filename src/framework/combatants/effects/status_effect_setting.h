@@ -138,6 +138,12 @@ public:
     void CheckAuto(Ref<Combatant> combatant);
     /// Marks an automatic check for the end of the combatant's tick.
     void OnStatusChanged(Ref<Combatant> combatant) override;
+
+private:
+    // Older keys
+    void UpgradeEnd(Ref<DataObject> data);
+    void UpgradeLimits(Ref<DataObject> data);
+    void UpgradeFlyingTexts(Ref<DataObject> data);
 };
 
 /// A kind of status effect, by which effects are listed and removed together.

@@ -34,6 +34,17 @@ public:
     NotifyCombatantInt& LevelChanged() { return levelChangedHandler; }
 
 private:
+    void StoreClassExperience();
+    /// Takes the attribute start values off the base values (sign -1), or puts them back on (+1).
+    void ShiftAttributeStarts(bool attack, bool defence, float sign);
+    /// What a class gives a status value at the combatant's level in it.
+    int ClassBonus(Ref<Class> setting, Ref<StatusDevelopment> development, int statusID);
+    static void ChangeBaseAndValue(Ref<StatusValue> value, int change);
+    void TakeBackBonus(Ref<Class> oldClass, Ref<StatusDevelopment> development);
+    void GiveClassValues(Ref<Class> newClass, Ref<StatusDevelopment> development, bool statusBonus);
+    static Ref<DataObject> SaveMap(const OrderedMap<int, int>& map);
+    static void LoadMap(Ref<DataObject> data, OrderedMap<int, int>& map);
+
     Ref<Combatant> owner;
     Ref<Class> currentClass;
     OrderedMap<int, int> currentClassLevel;

@@ -93,7 +93,34 @@ public:
     NotifyCombatant& CollectedChange() { return collectedChangeHandler; }
     Notify& SimpleChanged() { return simpleChangedHandler; }
 
+    /// Whether a part set can go on or come off the part, as far as locks go.
+    bool PassesLocks(Ref<EquipableOn> set, int partID);
+
 private:
+    bool IsPart(int partID) const;
+    /// Available and not locked.
+    bool Usable(int partID);
+    bool MayEquip(Ref<EquipShortcut> equip);
+    /// The index of the first of the piece's part sets that fits the part, or -1.
+    int FittingSet(Ref<EquipShortcut> equip, int partID);
+    int ChoosePart(const List<Ref<EquipPartSlot>>& slots, int partID, Ref<EquipShortcut> equip, int& setIndex);
+    /// Puts a piece on a part, with the parts that it links and blocks.
+    static void Place(List<Ref<EquipPartSlot>>& slots, int part, int setIndex, Ref<EquipShortcut> item);
+    /// Takes a piece off its part and frees the parts that it linked and blocked.
+    static void ClearWorn(List<Ref<EquipPartSlot>>& slots, int real);
+    void TakeOff(int real, Ref<Combatant> toInventory, bool force);
+    int FirstRemovable(Ref<Combatant> toInventory, bool force);
+    int PartHolding(Ref<EquipShortcut> equip);
+    void CheckWeaponAnimations(Ref<EquipPartSlot> slot, Ref<EquipShortcut> item);
+    void ResetEquipmentAttacks();
+    void MarkBySources(const std::function<void(const List<int>&, bool)>& mark, bool added);
+    void ChangeList(List<int>& list, int partID, bool add, bool viewers);
+    void ListChanged(bool viewers);
+    List<int> PartsToAsk(int partID);
+    static List<Ref<EquipShortcut>> CountingItems(const List<Ref<EquipPartSlot>>& slots);
+    void UseCasts(Ref<Combatant> target, bool attack);
+    void LoadParts(Ref<DataObject> data, const char* key, List<int>& list);
+
     Ref<Combatant> owner;
 
     List<Ref<EquipPartSlot>> equipment;

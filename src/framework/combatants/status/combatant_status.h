@@ -115,6 +115,12 @@ public:
     Ref<StatusPreviewInformation> GetStatusChanges(const List<Ref<EquipPartSlot>>& equipment);
 
 private:
+    void PlayerGroupDied();
+    void OtherGroupDied(Ref<QarnFramework::Group> group);
+    void LeaveGroupOnDeath();
+    /// Joins level-up texts with the separator of the level-up texts, or with a new page.
+    void AppendLevelUp(std::string& changes, const std::string& text);
+
     using RecordsByLevel = OrderedMap<int, Ref<StatusDevelopmentRecord>>;
 
     float Bonus(ChanceBonus slot) const { return chanceBonus[static_cast<int>(slot)]; }

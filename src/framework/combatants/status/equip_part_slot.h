@@ -48,6 +48,10 @@ public:
     void GetBlockedViewers(List<int>& list);
 
 private:
+    static bool SetAllowsUnequip(EquipableOn& set, int partID);
+    /// A loaded piece whose weapon or armour still exists.
+    static bool KnownEquipment(Ref<EquipShortcut> item);
+
     Ref<EquipShortcut> equipment;
     int blocked = -1;
     int linked = -1;

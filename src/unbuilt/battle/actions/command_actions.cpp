@@ -247,3 +247,5 @@ auto QarnFramework::NoneAction::CanUse() -> decltype(std::declval<QarnFramework:
 auto QarnFramework::NoneAction::Shortcut() -> decltype(std::declval<QarnFramework::NoneAction&>().Shortcut()) {
     return Unbuilt::Result<decltype(std::declval<QarnFramework::NoneAction&>().Shortcut())>("NoneAction.Shortcut");
 }
+
+QarnFramework::DeathAction::DeathAction(Foundation::Ref<QarnFramework::Combatant> a0, bool a1) : BaseAction(a0) {}

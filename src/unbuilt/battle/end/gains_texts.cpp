@@ -18,3 +18,43 @@ auto QarnFramework::LevelUpText::GetStatusValueText(Foundation::Ref<QarnFramewor
         std::declval<int>(), std::declval<int>(), std::declval<int>(), std::declval<int>()))>(
         "LevelUpText.GetStatusValueText");
 }
+
+auto QarnFramework::LevelUpText::GetClassLevelUpText(Foundation::Ref<QarnFramework::Combatant> a0, int a1, int a2) const
+    -> decltype(std::declval<const QarnFramework::LevelUpText&>().GetClassLevelUpText(
+        std::declval<Foundation::Ref<QarnFramework::Combatant>>(), std::declval<int>(), std::declval<int>())) {
+    return Unbuilt::Result<decltype(std::declval<const QarnFramework::LevelUpText&>().GetClassLevelUpText(
+        std::declval<Foundation::Ref<QarnFramework::Combatant>>(), std::declval<int>(), std::declval<int>()))>(
+        "LevelUpText.GetClassLevelUpText");
+}
+
+auto QarnFramework::LevelUpText::GetLevelText(
+    Foundation::Ref<QarnFramework::Combatant> a0,
+    std::__cxx11::basic_string<char, std::char_traits<char>, std::allocator<char>> const& a1,
+    std::__cxx11::basic_string<char, std::char_traits<char>, std::allocator<char>> const& a2,
+    std::__cxx11::basic_string<char, std::char_traits<char>, std::allocator<char>> const& a3) const
+    -> decltype(std::declval<const QarnFramework::LevelUpText&>().GetLevelText(
+        std::declval<Foundation::Ref<QarnFramework::Combatant>>(),
+        std::declval<std::__cxx11::basic_string<char, std::char_traits<char>, std::allocator<char>> const&>(),
+        std::declval<std::__cxx11::basic_string<char, std::char_traits<char>, std::allocator<char>> const&>(),
+        std::declval<std::__cxx11::basic_string<char, std::char_traits<char>, std::allocator<char>> const&>())) {
+    return Unbuilt::Result<decltype(std::declval<const QarnFramework::LevelUpText&>().GetLevelText(
+        std::declval<Foundation::Ref<QarnFramework::Combatant>>(),
+        std::declval<std::__cxx11::basic_string<char, std::char_traits<char>, std::allocator<char>> const&>(),
+        std::declval<std::__cxx11::basic_string<char, std::char_traits<char>, std::allocator<char>> const&>(),
+        std::declval<std::__cxx11::basic_string<char, std::char_traits<char>, std::allocator<char>> const&>()))>(
+        "LevelUpText.GetLevelText");
+}
+
+auto QarnFramework::LevelUpText::GetLevelUpSeparatorText(Foundation::Ref<QarnFramework::Combatant> a0) const
+    -> decltype(std::declval<const QarnFramework::LevelUpText&>().GetLevelUpSeparatorText(
+        std::declval<Foundation::Ref<QarnFramework::Combatant>>())) {
+    return Unbuilt::Result<decltype(std::declval<const QarnFramework::LevelUpText&>().GetLevelUpSeparatorText(
+        std::declval<Foundation::Ref<QarnFramework::Combatant>>()))>("LevelUpText.GetLevelUpSeparatorText");
+}
+
+auto QarnFramework::LevelUpText::GetLevelUpText(Foundation::Ref<QarnFramework::Combatant> a0, int a1) const
+    -> decltype(std::declval<const QarnFramework::LevelUpText&>().GetLevelUpText(
+        std::declval<Foundation::Ref<QarnFramework::Combatant>>(), std::declval<int>())) {
+    return Unbuilt::Result<decltype(std::declval<const QarnFramework::LevelUpText&>().GetLevelUpText(
+        std::declval<Foundation::Ref<QarnFramework::Combatant>>(), std::declval<int>()))>("LevelUpText.GetLevelUpText");
+}

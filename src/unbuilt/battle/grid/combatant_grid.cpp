@@ -103,3 +103,10 @@ auto QarnFramework::CombatantGrid::GetFarthestDistance(Foundation::Ref<QarnFrame
         std::declval<Foundation::Ref<QarnFramework::Combatant>>(), std::declval<bool>()))>(
         "CombatantGrid.GetFarthestDistance");
 }
+
+auto QarnFramework::CombatantGrid::SetCellMarkedForAI(Foundation::Ref<QarnFramework::BattleGridCellComponent> a0)
+    -> decltype(std::declval<QarnFramework::CombatantGrid&>().SetCellMarkedForAI(
+        std::declval<Foundation::Ref<QarnFramework::BattleGridCellComponent>>())) {
+    return Unbuilt::Result<decltype(std::declval<QarnFramework::CombatantGrid&>().SetCellMarkedForAI(
+        std::declval<Foundation::Ref<QarnFramework::BattleGridCellComponent>>()))>("CombatantGrid.SetCellMarkedForAI");
+}

@@ -56,3 +56,10 @@ auto QarnFramework::GroupGridFormation::PositionsFilled(bool a0, bool a1, int a2
     return Unbuilt::Result<decltype(std::declval<QarnFramework::GroupGridFormation&>().PositionsFilled(
         std::declval<bool>(), std::declval<bool>(), std::declval<int>()))>("GroupGridFormation.PositionsFilled");
 }
+
+auto QarnFramework::GroupGridFormation::CombatantDied(Foundation::Ref<QarnFramework::Combatant> a0)
+    -> decltype(std::declval<QarnFramework::GroupGridFormation&>().CombatantDied(
+        std::declval<Foundation::Ref<QarnFramework::Combatant>>())) {
+    return Unbuilt::Result<decltype(std::declval<QarnFramework::GroupGridFormation&>().CombatantDied(
+        std::declval<Foundation::Ref<QarnFramework::Combatant>>()))>("GroupGridFormation.CombatantDied");
+}

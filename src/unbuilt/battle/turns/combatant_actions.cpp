@@ -57,3 +57,26 @@ auto QarnFramework::CombatantActions::IsCasting()
     return Unbuilt::Result<decltype(std::declval<QarnFramework::CombatantActions&>().IsCasting())>(
         "CombatantActions.IsCasting");
 }
+
+auto QarnFramework::CombatantActions::AddNextAction(Foundation::Ref<QarnFramework::BaseAction> a0,
+                                                    QarnFramework::NextBattleActionChange a1)
+    -> decltype(std::declval<QarnFramework::CombatantActions&>().AddNextAction(
+        std::declval<Foundation::Ref<QarnFramework::BaseAction>>(),
+        std::declval<QarnFramework::NextBattleActionChange>())) {
+    return Unbuilt::Result<decltype(std::declval<QarnFramework::CombatantActions&>().AddNextAction(
+        std::declval<Foundation::Ref<QarnFramework::BaseAction>>(),
+        std::declval<QarnFramework::NextBattleActionChange>()))>("CombatantActions.AddNextAction");
+}
+
+auto QarnFramework::CombatantActions::Clear(bool a0)
+    -> decltype(std::declval<QarnFramework::CombatantActions&>().Clear(std::declval<bool>())) {
+    return Unbuilt::Result<decltype(std::declval<QarnFramework::CombatantActions&>().Clear(std::declval<bool>()))>(
+        "CombatantActions.Clear");
+}
+
+auto QarnFramework::CombatantActions::SetActionState(QarnFramework::CombatantActionState a0)
+    -> decltype(std::declval<QarnFramework::CombatantActions&>().SetActionState(
+        std::declval<QarnFramework::CombatantActionState>())) {
+    return Unbuilt::Result<decltype(std::declval<QarnFramework::CombatantActions&>().SetActionState(
+        std::declval<QarnFramework::CombatantActionState>()))>("CombatantActions.SetActionState");
+}

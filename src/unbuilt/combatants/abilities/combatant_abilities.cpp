@@ -207,3 +207,41 @@ auto QarnFramework::CombatantAbilities::Get(
         std::declval<std::__cxx11::basic_string<char, std::char_traits<char>, std::allocator<char>> const&>()))>(
         "CombatantAbilities.Get");
 }
+
+auto QarnFramework::CombatantAbilities::CanApplyEffect(int a0)
+    -> decltype(std::declval<QarnFramework::CombatantAbilities&>().CanApplyEffect(std::declval<int>())) {
+    return Unbuilt::Result<decltype(std::declval<QarnFramework::CombatantAbilities&>().CanApplyEffect(
+        std::declval<int>()))>("CombatantAbilities.CanApplyEffect");
+}
+
+auto QarnFramework::CombatantAbilities::CanRemoveEffect(int a0)
+    -> decltype(std::declval<QarnFramework::CombatantAbilities&>().CanRemoveEffect(std::declval<int>())) {
+    return Unbuilt::Result<decltype(std::declval<QarnFramework::CombatantAbilities&>().CanRemoveEffect(
+        std::declval<int>()))>("CombatantAbilities.CanRemoveEffect");
+}
+
+auto QarnFramework::CombatantAbilities::GetAll()
+    -> decltype(std::declval<QarnFramework::CombatantAbilities&>().GetAll()) {
+    return Unbuilt::Result<decltype(std::declval<QarnFramework::CombatantAbilities&>().GetAll())>(
+        "CombatantAbilities.GetAll");
+}
+
+auto QarnFramework::CombatantAbilities::SetStartEffects()
+    -> decltype(std::declval<QarnFramework::CombatantAbilities&>().SetStartEffects()) {
+    return Unbuilt::Result<decltype(std::declval<QarnFramework::CombatantAbilities&>().SetStartEffects())>(
+        "CombatantAbilities.SetStartEffects");
+}
+
+auto QarnFramework::CombatantAbilities::UseAttackEffects(Foundation::Ref<QarnFramework::Combatant> a0)
+    -> decltype(std::declval<QarnFramework::CombatantAbilities&>().UseAttackEffects(
+        std::declval<Foundation::Ref<QarnFramework::Combatant>>())) {
+    return Unbuilt::Result<decltype(std::declval<QarnFramework::CombatantAbilities&>().UseAttackEffects(
+        std::declval<Foundation::Ref<QarnFramework::Combatant>>()))>("CombatantAbilities.UseAttackEffects");
+}
+
+auto QarnFramework::CombatantAbilities::UseDefenceEffects(Foundation::Ref<QarnFramework::Combatant> a0)
+    -> decltype(std::declval<QarnFramework::CombatantAbilities&>().UseDefenceEffects(
+        std::declval<Foundation::Ref<QarnFramework::Combatant>>())) {
+    return Unbuilt::Result<decltype(std::declval<QarnFramework::CombatantAbilities&>().UseDefenceEffects(
+        std::declval<Foundation::Ref<QarnFramework::Combatant>>()))>("CombatantAbilities.UseDefenceEffects");
+}

@@ -27,3 +27,9 @@ auto QarnFramework::CombatantAnimations::Play(int a0)
     return Unbuilt::Result<decltype(std::declval<QarnFramework::CombatantAnimations&>().Play(std::declval<int>()))>(
         "CombatantAnimations.Play");
 }
+
+auto QarnFramework::CombatantAnimations::StopAll()
+    -> decltype(std::declval<QarnFramework::CombatantAnimations&>().StopAll()) {
+    return Unbuilt::Result<decltype(std::declval<QarnFramework::CombatantAnimations&>().StopAll())>(
+        "CombatantAnimations.StopAll");
+}

@@ -126,3 +126,27 @@ auto QarnFramework::ConsoleTextInventory::Print(
         std::declval<std::__cxx11::basic_string<char, std::char_traits<char>, std::allocator<char>> const&>()))>(
         "ConsoleTextInventory.Print");
 }
+
+auto QarnFramework::ConsoleTextLevelUp::Print(
+    Foundation::Ref<QarnFramework::Combatant> a0, Foundation::Ref<QarnFramework::IContentSimple> a1,
+    std::__cxx11::basic_string<char, std::char_traits<char>, std::allocator<char>> const& a2)
+    -> decltype(std::declval<QarnFramework::ConsoleTextLevelUp&>().Print(
+        std::declval<Foundation::Ref<QarnFramework::Combatant>>(),
+        std::declval<Foundation::Ref<QarnFramework::IContentSimple>>(),
+        std::declval<std::__cxx11::basic_string<char, std::char_traits<char>, std::allocator<char>> const&>())) {
+    return Unbuilt::Result<decltype(std::declval<QarnFramework::ConsoleTextLevelUp&>().Print(
+        std::declval<Foundation::Ref<QarnFramework::Combatant>>(),
+        std::declval<Foundation::Ref<QarnFramework::IContentSimple>>(),
+        std::declval<std::__cxx11::basic_string<char, std::char_traits<char>, std::allocator<char>> const&>()))>(
+        "ConsoleTextLevelUp.Print");
+}
+
+auto QarnFramework::ConsoleTextStatusEffect::Print(Foundation::Ref<QarnFramework::Combatant> a0,
+                                                   Foundation::Ref<QarnFramework::IContentSimple> a1)
+    -> decltype(std::declval<QarnFramework::ConsoleTextStatusEffect&>().Print(
+        std::declval<Foundation::Ref<QarnFramework::Combatant>>(),
+        std::declval<Foundation::Ref<QarnFramework::IContentSimple>>())) {
+    return Unbuilt::Result<decltype(std::declval<QarnFramework::ConsoleTextStatusEffect&>().Print(
+        std::declval<Foundation::Ref<QarnFramework::Combatant>>(),
+        std::declval<Foundation::Ref<QarnFramework::IContentSimple>>()))>("ConsoleTextStatusEffect.Print");
+}

@@ -354,3 +354,9 @@ auto QarnFramework::AbilityShortcut::Setting() -> decltype(std::declval<QarnFram
     return Unbuilt::Result<decltype(std::declval<QarnFramework::AbilityShortcut&>().Setting())>(
         "AbilityShortcut.Setting");
 }
+
+auto QarnFramework::AbilityShortcut::GetPassiveLevel()
+    -> decltype(std::declval<QarnFramework::AbilityShortcut&>().GetPassiveLevel()) {
+    return Unbuilt::Result<decltype(std::declval<QarnFramework::AbilityShortcut&>().GetPassiveLevel())>(
+        "AbilityShortcut.GetPassiveLevel");
+}

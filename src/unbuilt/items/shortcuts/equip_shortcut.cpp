@@ -241,3 +241,81 @@ QarnFramework::EquipShortcut::EquipShortcut(QarnFramework::EquipSet a0, int a1, 
 auto QarnFramework::EquipShortcut::Setting() -> decltype(std::declval<QarnFramework::EquipShortcut&>().Setting()) {
     return Unbuilt::Result<decltype(std::declval<QarnFramework::EquipShortcut&>().Setting())>("EquipShortcut.Setting");
 }
+
+auto QarnFramework::EquipShortcut::CanApplyEffect(Foundation::Ref<QarnFramework::Combatant> a0, int a1)
+    -> decltype(std::declval<QarnFramework::EquipShortcut&>().CanApplyEffect(
+        std::declval<Foundation::Ref<QarnFramework::Combatant>>(), std::declval<int>())) {
+    return Unbuilt::Result<decltype(std::declval<QarnFramework::EquipShortcut&>().CanApplyEffect(
+        std::declval<Foundation::Ref<QarnFramework::Combatant>>(), std::declval<int>()))>(
+        "EquipShortcut.CanApplyEffect");
+}
+
+auto QarnFramework::EquipShortcut::CanRemoveEffect(Foundation::Ref<QarnFramework::Combatant> a0, int a1)
+    -> decltype(std::declval<QarnFramework::EquipShortcut&>().CanRemoveEffect(
+        std::declval<Foundation::Ref<QarnFramework::Combatant>>(), std::declval<int>())) {
+    return Unbuilt::Result<decltype(std::declval<QarnFramework::EquipShortcut&>().CanRemoveEffect(
+        std::declval<Foundation::Ref<QarnFramework::Combatant>>(), std::declval<int>()))>(
+        "EquipShortcut.CanRemoveEffect");
+}
+
+auto QarnFramework::EquipShortcut::Equipped(Foundation::Ref<QarnFramework::Combatant> a0)
+    -> decltype(std::declval<QarnFramework::EquipShortcut&>().Equipped(
+        std::declval<Foundation::Ref<QarnFramework::Combatant>>())) {
+    return Unbuilt::Result<decltype(std::declval<QarnFramework::EquipShortcut&>().Equipped(
+        std::declval<Foundation::Ref<QarnFramework::Combatant>>()))>("EquipShortcut.Equipped");
+}
+
+auto QarnFramework::EquipShortcut::GetBonus(Foundation::Ref<QarnFramework::StatusPreviewInformation> a0)
+    -> decltype(std::declval<QarnFramework::EquipShortcut&>().GetBonus(
+        std::declval<Foundation::Ref<QarnFramework::StatusPreviewInformation>>())) {
+    return Unbuilt::Result<decltype(std::declval<QarnFramework::EquipShortcut&>().GetBonus(
+        std::declval<Foundation::Ref<QarnFramework::StatusPreviewInformation>>()))>("EquipShortcut.GetBonus");
+}
+
+auto QarnFramework::EquipShortcut::GetDefenceAttributeIDs(Foundation::List<int>& a0)
+    -> decltype(std::declval<QarnFramework::EquipShortcut&>().GetDefenceAttributeIDs(
+        std::declval<Foundation::List<int>&>())) {
+    return Unbuilt::Result<decltype(std::declval<QarnFramework::EquipShortcut&>().GetDefenceAttributeIDs(
+        std::declval<Foundation::List<int>&>()))>("EquipShortcut.GetDefenceAttributeIDs");
+}
+
+auto QarnFramework::EquipShortcut::GetEquipmentLevel()
+    -> decltype(std::declval<QarnFramework::EquipShortcut&>().GetEquipmentLevel()) {
+    return Unbuilt::Result<decltype(std::declval<QarnFramework::EquipShortcut&>().GetEquipmentLevel())>(
+        "EquipShortcut.GetEquipmentLevel");
+}
+
+auto QarnFramework::EquipShortcut::InitDurability(Foundation::Ref<QarnFramework::Combatant> a0)
+    -> decltype(std::declval<QarnFramework::EquipShortcut&>().InitDurability(
+        std::declval<Foundation::Ref<QarnFramework::Combatant>>())) {
+    return Unbuilt::Result<decltype(std::declval<QarnFramework::EquipShortcut&>().InitDurability(
+        std::declval<Foundation::Ref<QarnFramework::Combatant>>()))>("EquipShortcut.InitDurability");
+}
+
+auto QarnFramework::EquipShortcut::NewGUID(Foundation::Ref<QarnFramework::Combatant> a0)
+    -> decltype(std::declval<QarnFramework::EquipShortcut&>().NewGUID(
+        std::declval<Foundation::Ref<QarnFramework::Combatant>>())) {
+    return Unbuilt::Result<decltype(std::declval<QarnFramework::EquipShortcut&>().NewGUID(
+        std::declval<Foundation::Ref<QarnFramework::Combatant>>()))>("EquipShortcut.NewGUID");
+}
+
+auto QarnFramework::EquipShortcut::RegisterStatusChanges(Foundation::Ref<QarnFramework::Combatant> a0)
+    -> decltype(std::declval<QarnFramework::EquipShortcut&>().RegisterStatusChanges(
+        std::declval<Foundation::Ref<QarnFramework::Combatant>>())) {
+    return Unbuilt::Result<decltype(std::declval<QarnFramework::EquipShortcut&>().RegisterStatusChanges(
+        std::declval<Foundation::Ref<QarnFramework::Combatant>>()))>("EquipShortcut.RegisterStatusChanges");
+}
+
+auto QarnFramework::EquipShortcut::SetStartEffects(Foundation::Ref<QarnFramework::Combatant> a0)
+    -> decltype(std::declval<QarnFramework::EquipShortcut&>().SetStartEffects(
+        std::declval<Foundation::Ref<QarnFramework::Combatant>>())) {
+    return Unbuilt::Result<decltype(std::declval<QarnFramework::EquipShortcut&>().SetStartEffects(
+        std::declval<Foundation::Ref<QarnFramework::Combatant>>()))>("EquipShortcut.SetStartEffects");
+}
+
+auto QarnFramework::EquipShortcut::Unequipped(Foundation::Ref<QarnFramework::Combatant> a0)
+    -> decltype(std::declval<QarnFramework::EquipShortcut&>().Unequipped(
+        std::declval<Foundation::Ref<QarnFramework::Combatant>>())) {
+    return Unbuilt::Result<decltype(std::declval<QarnFramework::EquipShortcut&>().Unequipped(
+        std::declval<Foundation::Ref<QarnFramework::Combatant>>()))>("EquipShortcut.Unequipped");
+}

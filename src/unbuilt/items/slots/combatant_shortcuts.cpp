@@ -62,3 +62,10 @@ auto QarnFramework::CombatantShortcuts::AutoAdd(Foundation::Ref<QarnFramework::C
         std::declval<Foundation::Ref<QarnFramework::Combatant>>(),
         std::declval<Foundation::Ref<QarnFramework::IShortcut>>()))>("CombatantShortcuts.AutoAdd");
 }
+
+auto QarnFramework::CombatantShortcuts::ChangeClass(int a0, Foundation::Ref<QarnFramework::Class> a1)
+    -> decltype(std::declval<QarnFramework::CombatantShortcuts&>().ChangeClass(
+        std::declval<int>(), std::declval<Foundation::Ref<QarnFramework::Class>>())) {
+    return Unbuilt::Result<decltype(std::declval<QarnFramework::CombatantShortcuts&>().ChangeClass(
+        std::declval<int>(), std::declval<Foundation::Ref<QarnFramework::Class>>()))>("CombatantShortcuts.ChangeClass");
+}
