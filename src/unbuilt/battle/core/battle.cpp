@@ -101,3 +101,21 @@ auto QarnFramework::Battle::SetPlayerMaxBattleReserveSize(int a0)
     return Unbuilt::Result<decltype(std::declval<QarnFramework::Battle&>().SetPlayerMaxBattleReserveSize(
         std::declval<int>()))>("Battle.SetPlayerMaxBattleReserveSize");
 }
+
+auto QarnFramework::Battle::CheckBattleEnd() -> decltype(std::declval<QarnFramework::Battle&>().CheckBattleEnd()) {
+    return Unbuilt::Result<decltype(std::declval<QarnFramework::Battle&>().CheckBattleEnd())>("Battle.CheckBattleEnd");
+}
+
+auto QarnFramework::Battle::EnemyDefeated(Foundation::Ref<QarnFramework::Combatant> a0)
+    -> decltype(std::declval<QarnFramework::Battle&>().EnemyDefeated(
+        std::declval<Foundation::Ref<QarnFramework::Combatant>>())) {
+    return Unbuilt::Result<decltype(std::declval<QarnFramework::Battle&>().EnemyDefeated(
+        std::declval<Foundation::Ref<QarnFramework::Combatant>>()))>("Battle.EnemyDefeated");
+}
+
+auto QarnFramework::Battle::RemoveChoosingCombatant(Foundation::Ref<QarnFramework::Combatant> a0)
+    -> decltype(std::declval<QarnFramework::Battle&>().RemoveChoosingCombatant(
+        std::declval<Foundation::Ref<QarnFramework::Combatant>>())) {
+    return Unbuilt::Result<decltype(std::declval<QarnFramework::Battle&>().RemoveChoosingCombatant(
+        std::declval<Foundation::Ref<QarnFramework::Combatant>>()))>("Battle.RemoveChoosingCombatant");
+}

@@ -95,3 +95,19 @@ auto QarnFramework::CombatantBattle::EndBattleMenu(bool a0)
     return Unbuilt::Result<decltype(std::declval<QarnFramework::CombatantBattle&>().EndBattleMenu(
         std::declval<bool>()))>("CombatantBattle.EndBattleMenu");
 }
+
+auto QarnFramework::CombatantBattle::CheckAttackedByFaction(int a0)
+    -> decltype(std::declval<QarnFramework::CombatantBattle&>().CheckAttackedByFaction(std::declval<int>())) {
+    return Unbuilt::Result<decltype(std::declval<QarnFramework::CombatantBattle&>().CheckAttackedByFaction(
+        std::declval<int>()))>("CombatantBattle.CheckAttackedByFaction");
+}
+
+auto QarnFramework::CombatantBattle::Death() -> decltype(std::declval<QarnFramework::CombatantBattle&>().Death()) {
+    return Unbuilt::Result<decltype(std::declval<QarnFramework::CombatantBattle&>().Death())>("CombatantBattle.Death");
+}
+
+auto QarnFramework::CombatantBattle::EndTurnCommand(bool a0)
+    -> decltype(std::declval<QarnFramework::CombatantBattle&>().EndTurnCommand(std::declval<bool>())) {
+    return Unbuilt::Result<decltype(std::declval<QarnFramework::CombatantBattle&>().EndTurnCommand(
+        std::declval<bool>()))>("CombatantBattle.EndTurnCommand");
+}
