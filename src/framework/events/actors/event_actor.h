@@ -58,13 +58,17 @@ public:
     Ref<IPortrait> GetPortrait(int typeID, Ref<BaseEvent> event);
 
 private:
+    void AddObject(Ref<WorldObject> object);
+    void AddCombatant(Ref<Combatant> combatant);
     void SearchOnFirstUse(Ref<BaseEvent> event);
     Ref<Combatant> Member();
+    std::string Key(Ref<BaseEvent> event);
     List<Ref<Managed>> SelectedEntries(Ref<BaseEvent> event);
     List<Ref<WorldObject>> ObjectsOfType(Ref<BaseEvent> event);
     List<Ref<Combatant>> CombatantsOfType(Ref<BaseEvent> event);
     Ref<Combatant> FirstCombatantOfType(Ref<BaseEvent> event);
-    Ref<Combatant> FirstCombatant(Ref<BaseEvent> event);
+    /// The first of those bound without a scene object.
+    Ref<Combatant> FirstCombatant();
 
     List<Ref<WorldObject>> worldObjects;
     /// Those bound that have no scene object.

@@ -1,5 +1,25 @@
 #include "framework/events/core/base_event.h"
 
+#include "engine/render/camera.h"
+#include "engine/scene/transform.h"
+#include "engine/scene/world_object.h"
+#include "framework/battle/actions/battle_event.h"
+#include "framework/core/data/data_file.h"
+#include "framework/core/data/event_asset.h"
+#include "framework/core/qarn.h"
+#include "framework/events/actors/event_slots.h"
+#include "framework/events/core/event_step.h"
+#include "framework/events/core/game_event.h"
+#include "framework/events/core/move_event.h"
+#include "framework/game/control/control_handler.h"
+#include "framework/game/control/game_controls_settings.h"
+#include "framework/game/interactions/interaction_settings.h"
+#include "framework/game/state/game_handler.h"
+#include "framework/gui/boxes/gui_box.h"
+#include "framework/gui/boxes/gui_box_content.h"
+#include "framework/values/variables/selected_data_handler.h"
+#include "framework/values/variables/variable_handler.h"
+
 namespace QarnFramework {
 
 QARN_CLASS(FoundObjectLists, Managed) {
@@ -10,6 +30,490 @@ QARN_CLASS(BaseEvent, BaseNode) {
     QARN_STORED(startIndex, step, destroyModels, model, audioClip);
     QARN_HOLDS(starter, calledEvent, camera, variableHandler, selectedData, foundObjects, guiBox, waitStep,
                continueSteps, initialCamParent);
+}
+
+namespace {
+
+/// Events that call events that call events: past this many, a call is refused, so that an event which calls itself
+/// cannot exhaust the stack.
+constexpr int kMaxCallDepth = 32;
+
+template <class T>
+Ref<T> SlotAt(const List<Ref<T>>& slots, int index) {
+    return slots.GetOr(index);
+}
+
+}  // namespace
+
+void BaseEvent::Load(Ref<QarnEventAsset> asset) {
+    SetData(asset->GetData()->ToDataObject());
+}
+
+// The event as the start node of its graph.
+
+bool BaseEvent::IsRemovable() {
+    return false;
+}
+
+std::string BaseEvent::GetNodeName() {
+    return "Event Settings";
+}
+
+std::string BaseEvent::GetNodeDetails() {
+    return {};
+}
+
+std::string BaseEvent::GetNextName(int /*index*/) {
+    return "Start";
+}
+
+int BaseEvent::GetNextCount() {
+    return 1;
+}
+
+int BaseEvent::GetNext(int /*index*/) {
+    return startIndex;
+}
+
+void BaseEvent::SetNext(int /*index*/, int next) {
+    startIndex = next;
+}
+
+// The event as the starter of a sub-event, a dialogue or a scene change.
+
+void BaseEvent::EventEnded() {
+    calledEvent = nullptr;
+    StepFinished(currentStep);
+}
+
+void BaseEvent::DontDestroy() {
+    if (starter) {
+        starter->DontDestroy();
+    }
+}
+
+void BaseEvent::OnSceneLoaded() {
+    if (starter) {
+        starter->OnSceneLoaded();
+    }
+}
+
+Ref<Engine::WorldObject> BaseEvent::WorldObject() {
+    return starter ? starter->WorldObject() : nullptr;
+}
+
+// Running.
+
+bool BaseEvent::AcceptStarter(Ref<IEventStarter> candidate) {
+    if (!step.IsEmpty() && !executing) {
+        return true;
+    }
+    if (candidate) {
+        candidate->EventEnded();
+    }
+    return false;
+}
+
+void BaseEvent::StartEvent() {
+    gameOver = false;
+    exitGame = false;
+    executing = true;
+    currentStep = startIndex;
+    playerBlocks = 0;
+    cameraBlocks = 0;
+    stopList.Clear();
+    SaveCamera();
+    ExecuteNextStep();
+}
+
+void BaseEvent::SaveCamera() {
+    auto cam = GetCamera();
+    if (!cam) {
+        return;
+    }
+    initialCamParent = cam->Parent();
+    initialCamPosition = cam->Position();
+    initialCamRotation = cam->Rotation();
+    if (auto component = cam->Object()->GetComponent<Engine::Camera>()) {
+        initialFieldOfView = component->fieldOfView;
+    }
+}
+
+bool BaseEvent::HasStep(int index) const {
+    return index >= 0 && index < step.Count();
+}
+
+void BaseEvent::ExecuteNextStep() {
+    if (!executing) {
+        return;
+    }
+    stepFinished = false;
+    if (!HasStep(currentStep)) {
+        EndEvent();
+        return;
+    }
+    auto current = step[currentStep];
+    if (current && current->IsEnabled() && (!stopFlag || current->ExecuteOnStop())) {
+        current->Execute(this);
+    } else {
+        ExecuteNextStepStop();
+    }
+}
+
+void BaseEvent::ExecuteNextStepStop() {
+    auto current = step.GetOr(currentStep);
+    const int target = current ? current->GetNext(0) : -1;
+    if (stopList.Contains(target)) {
+        currentStep = -1;
+        EndEvent();
+        return;
+    }
+    stopList.Add(target);
+    StepFinished(target);
+}
+
+int BaseEvent::MaxSteps() {
+    return Qarn::GameControls()->interaction->maxSteps;
+}
+
+void BaseEvent::StepFinished(int next) {
+    currentStep = next;
+    if (stepCounter <= MaxSteps()) {
+        ++stepCounter;
+        ExecuteNextStep();
+        return;
+    }
+    // The budget of this frame is spent: the step runs on the next tick.
+    stepCounter = 0;
+    time = 0;
+    timeRunning = true;
+    stepFinished = true;
+}
+
+void BaseEvent::StartTime(float seconds, int next) {
+    stepCounter = 0;
+    time = seconds;
+    currentStep = next;
+    timeRunning = true;
+}
+
+void BaseEvent::WaitForStep(Ref<IStepUpdate> polled, float seconds, int nextFail) {
+    waitStep = polled;
+    if (seconds == -1) {
+        noTimeDecrease = true;
+        seconds = 1;
+    }
+    stepCounter = 0;
+    time = seconds;
+    currentStep = nextFail;
+    timeRunning = true;
+}
+
+void BaseEvent::StartContinue(float seconds, Ref<Events::Steps::BaseEventStep> continued) {
+    ContinueStep record;
+    record.time = seconds;
+    record.step = continued;
+    continueSteps.Add(record);
+}
+
+void BaseEvent::SetNextStep(int next) {
+    currentStep = next;
+}
+
+void BaseEvent::Tick(float delta) {
+    if (calledEvent) {
+        calledEvent->Tick(delta);
+    } else if (timeRunning) {
+        TickWait(delta);
+    }
+    TickContinuations(delta);
+}
+
+void BaseEvent::TickWait(float delta) {
+    if (stopFlag) {
+        time = -1;
+    }
+    if (!noTimeDecrease) {
+        time -= delta;
+    }
+    if (waitStep && waitStep->Tick(delta, this, currentStep)) {
+        time = 0;
+    }
+    if (time > 0) {
+        return;
+    }
+    const bool deferred = stepFinished;
+    timeRunning = false;
+    noTimeDecrease = false;
+    waitStep = nullptr;
+    if (deferred) {
+        ExecuteNextStep();
+    } else {
+        StepFinished(currentStep);
+    }
+}
+
+void BaseEvent::TickContinuations(float delta) {
+    if (continueSteps.IsEmpty()) {
+        return;
+    }
+    // A record stays listed while its step continues, so that an end requested there waits for the others.
+    for (int i = 0; i < continueSteps.Count();) {
+        continueSteps[i].time -= delta;
+        if (continueSteps[i].time > 0) {
+            ++i;
+            continue;
+        }
+        auto continued = continueSteps[i].step;
+        continued->Continue(this);
+        continueSteps.RemoveAt(i);
+    }
+    if (continueSteps.IsEmpty() && endAfterContinue) {
+        endAfterContinue = false;
+        EndEvent();
+    }
+}
+
+bool BaseEvent::BeginEnding() {
+    if (continueSteps.IsEmpty()) {
+        return true;
+    }
+    endAfterContinue = true;
+    return false;
+}
+
+void BaseEvent::StopEvent(bool clearStarter) {
+    stopFlag = true;
+    if (clearStarter) {
+        starter = nullptr;
+    }
+    if (auto current = step.GetOr(currentStep)) {
+        current->EventStopped(this);
+    }
+}
+
+// Sub-events.
+
+void BaseEvent::CallMoveEvent(Ref<QarnMoveEvent> asset, const Objects& movingObjects, int next, EventSharing sharing) {
+    Call(asset ? Make<MoveEvent>(movingObjects) : nullptr, asset, nullptr, next, sharing);
+}
+
+void BaseEvent::CallGlobalEvent(Ref<QarnGameEvent> asset, Ref<Managed> startingObject, int next, EventSharing sharing) {
+    Call(asset ? Make<GameEvent>() : nullptr, asset, startingObject ? startingObject : Ref<Managed>(WorldObject()),
+         next, sharing);
+}
+
+void BaseEvent::CallBattleEvent(Ref<QarnBattleEvent> asset, int next, EventSharing sharing) {
+    Call(asset ? Make<BattleEvent>() : nullptr, asset, WorldObject(), next, sharing);
+}
+
+void BaseEvent::Call(Ref<BaseEvent> event, Ref<QarnEventAsset> asset, Ref<Managed> startingObject, int next,
+                     EventSharing sharing) {
+    currentStep = next;
+    if (!event) {
+        StepFinished(currentStep);
+        return;
+    }
+    if (callDepth >= kMaxCallDepth) {
+        LogWarning("Warning: events call each other more than " + ToString(kMaxCallDepth) +
+                   " deep; the call is skipped.");
+        StepFinished(currentStep);
+        return;
+    }
+    calledEvent = event;
+    event->callDepth = callDepth + 1;
+    event->Load(asset);
+    Share(event, sharing);
+    event->StartEvent(this, startingObject);
+}
+
+void BaseEvent::Share(Ref<BaseEvent> event, EventSharing sharing) {
+    if (sharing.variables) {
+        event->SetVariables(Variables());
+    }
+    if (sharing.selectedData) {
+        event->SetSelectedData(SelectedData());
+    }
+    if (sharing.foundObjects) {
+        event->SetFoundObjects(foundObjects);
+    }
+}
+
+// Local data.
+
+Ref<VariableHandler> BaseEvent::Variables() {
+    if (!variableHandler) {
+        variableHandler = Make<VariableHandler>(/*notifyNavigation=*/false);
+    }
+    return variableHandler;
+}
+
+Ref<SelectedDataHandler> BaseEvent::SelectedData() {
+    if (!selectedData) {
+        selectedData = Make<SelectedDataHandler>();
+    }
+    return selectedData;
+}
+
+void BaseEvent::ChangeFoundObjects(const std::string& key, const Objects& objects, ListChangeType changeType) {
+    auto& lists = foundObjects->lists;
+    if (changeType == ListChangeType::Clear) {
+        if (auto* list = lists.Find(key)) {
+            list->Clear();
+        }
+        return;
+    }
+    auto& list = lists[key];
+    if (changeType == ListChangeType::Set) {
+        list.Clear();
+    }
+    for (auto object : objects) {
+        if (object.IsNull()) {
+            continue;
+        }
+        if (changeType == ListChangeType::Remove) {
+            list.Remove(object);
+        } else {
+            list.Add(object);
+        }
+    }
+}
+
+BaseEvent::Objects BaseEvent::GetFoundObjects(const std::string& key) {
+    return foundObjects->lists.GetOr(key);
+}
+
+void BaseEvent::GetFoundObjects(const std::string& key, Objects& objects) {
+    if (const auto* list = foundObjects->lists.Find(key)) {
+        for (auto object : *list) {
+            if (object) {
+                objects.Add(object);
+            }
+        }
+    }
+}
+
+int BaseEvent::FoundObjectsCount(const std::string& key) {
+    const auto* list = foundObjects->lists.Find(key);
+    return list ? list->Count() : 0;
+}
+
+// Control blocks.
+
+void BaseEvent::DoPlayerBlock(int add) {
+    playerBlocks += add;
+    Qarn::Control()->SetBlockPlayer(add, /*notify=*/true);
+}
+
+void BaseEvent::DoCameraBlock(int add) {
+    cameraBlocks += add;
+    Qarn::Control()->SetBlockCamera(add, /*notify=*/true);
+}
+
+void BaseEvent::ClearStepBlocks() {
+    if (playerBlocks > 0) {
+        Qarn::Control()->SetBlockPlayer(-playerBlocks, /*notify=*/true);
+    }
+    if (cameraBlocks > 0) {
+        Qarn::Control()->SetBlockCamera(-cameraBlocks, /*notify=*/true);
+    }
+}
+
+// The camera.
+
+Ref<Transform> BaseEvent::GetCamera() {
+    if (!camera) {
+        if (auto main = Qarn::Game()->Camera()) {
+            camera = main->GetTransform();
+        }
+    }
+    return camera;
+}
+
+bool BaseEvent::PerformCamera() {
+    return true;
+}
+
+void BaseEvent::ResetCameraPosition() {
+    if (!camera) {
+        return;
+    }
+    camera->SetParent(initialCamParent);
+    camera->SetPositionAndRotation(initialCamPosition, initialCamRotation);
+    if (auto component = camera->Object()->GetComponent<Engine::Camera>()) {
+        component->fieldOfView = initialFieldOfView;
+    }
+}
+
+// GUI boxes.
+
+void BaseEvent::AddGUIBox(Ref<GUIBox> box) {
+    guiBox.AddUnique(box);
+}
+
+void BaseEvent::RemoveGUIBox(Ref<GUIBox> box) {
+    guiBox.Remove(box);
+}
+
+void BaseEvent::CloseAllGUIBoxes() {
+    for (auto box : guiBox) {
+        if (!box || box->IsClosing() || box->IsClosed()) {
+            continue;
+        }
+        // The closing box must not call a step back.
+        if (auto content = box->Content()) {
+            content->SetControlInterface(nullptr);
+        }
+        box->InitOut();
+    }
+    guiBox.Clear();
+}
+
+// Model and audio slots.
+
+Ref<Engine::WorldObject> BaseEvent::SpawnModel(int index, Vector3 position, Vector3 rotation) {
+    auto slot = SlotAt(model, index);
+    return slot ? slot->SpawnModel(position, rotation) : nullptr;
+}
+
+void BaseEvent::DestroyModel(int index, int spawnID, float time) {
+    if (auto slot = SlotAt(model, index)) {
+        slot->DestroyModel(spawnID, time);
+    }
+}
+
+BaseEvent::Objects BaseEvent::GetSpawnedModel(int index, int spawnID) {
+    auto slot = SlotAt(model, index);
+    return slot ? slot->GetSpawnedModel(spawnID) : Objects();
+}
+
+Ref<Engine::WorldObject> BaseEvent::GetModel(int index) {
+    auto slot = SlotAt(model, index);
+    return slot ? slot->GetModel() : nullptr;
+}
+
+Ref<AudioClip> BaseEvent::GetAudioClip(int index) {
+    auto slot = SlotAt(audioClip, index);
+    return slot ? slot->GetClip() : nullptr;
+}
+
+void BaseEvent::ClearModelSlots() {
+    for (auto slot : model) {
+        if (slot) {
+            slot->Clear();
+        }
+    }
+}
+
+void BaseEvent::DestroySpawnedModels() {
+    if (!destroyModels) {
+        return;
+    }
+    for (auto slot : model) {
+        if (slot) {
+            slot->DestroyModel(-1, 0);
+        }
+    }
 }
 
 }  // namespace QarnFramework

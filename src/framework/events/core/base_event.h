@@ -163,6 +163,10 @@ private:
         QARN_TRACED(step);
     };
 
+    static int MaxSteps();
+    bool HasStep(int index) const;
+    void SaveCamera();
+    void Share(Ref<BaseEvent> event, EventSharing sharing);
     void TickWait(float delta);
     void TickContinuations(float delta);
     void Call(Ref<BaseEvent> event, Ref<QarnEventAsset> asset, Ref<Managed> startingObject, int next,

@@ -1,5 +1,14 @@
 #include "framework/events/core/event_settings.h"
 
+#include "engine/scene/world_object.h"
+#include "framework/core/data/event_asset.h"
+#include "framework/core/helpers/component_helper.h"
+#include "framework/core/qarn.h"
+#include "framework/events/core/game_event_ticker.h"
+#include "framework/events/values/event_values.h"
+#include "framework/game/scenes/scene_handler.h"
+#include "framework/game/state/game_handler.h"
+
 namespace QarnFramework {
 
 QARN_CLASS(KeyEventSetting, BaseData) {
@@ -12,6 +21,44 @@ QARN_CLASS(EventStartObject, BaseData) {
 
 QARN_CLASS(EventSceneIDChange, BaseData) {
     QARN_STORED(type, remove, sceneID);
+}
+
+void KeyEventSetting::StartEvent(Ref<Managed> eventObject, Ref<Managed> startingObject,
+                                 Ref<SelectedDataHandler> selectedData, Ref<VariableHandler> localVariables,
+                                 Notify finishedCallback) {
+    auto ticker = Qarn::GameEventTicker();
+    auto asset = ticker ? gameEvent->Get() : nullptr;
+    if (asset) {
+        ticker->StartEvent(asset, eventObject, startingObject, selectedData, localVariables, /*inPause=*/false,
+                           finishedCallback);
+    } else if (finishedCallback) {
+        finishedCallback();
+    }
+}
+
+bool EventStartObject::CheckObject(Ref<WorldObject> object) {
+    return CheckName(object) && CheckComponents(object);
+}
+
+bool EventStartObject::CheckName(Ref<WorldObject> object) {
+    if (!checkName) {
+        return true;
+    }
+    return isTag ? object->HasTag(name) : object->Name() == name;
+}
+
+bool EventStartObject::CheckComponents(Ref<WorldObject> object) {
+    return components.All([&](const std::string& component) { return ComponentHelper::Get(object, component); });
+}
+
+void EventSceneIDChange::Change(const std::string& sceneName, Ref<BaseEvent> event) {
+    const int id = sceneID->GetValue(event);
+    auto scenes = Qarn::Game()->Scene();
+    if (type == SceneIDChangeType::Item) {
+        scenes->ItemCollected(sceneName, id, !remove);
+    } else if (type == SceneIDChangeType::Battle) {
+        scenes->BattleFinished(sceneName, id, !remove);
+    }
 }
 
 }  // namespace QarnFramework

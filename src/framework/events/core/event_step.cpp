@@ -10,4 +10,104 @@ QARN_CLASS(BaseEventCheckStep, BaseEventStep) {
     QARN_STORED(nextFail);
 }
 
+namespace {
+
+/// "CheckChanceStep" reads "Check Chance".
+std::string NameInWords(const std::string& className) {
+    std::string_view name = className;
+    if (name.ends_with("Step")) {
+        name.remove_suffix(4);
+    }
+    std::string words;
+    for (std::size_t i = 0; i < name.size(); ++i) {
+        const bool startsWord = i > 0 && std::isupper(static_cast<unsigned char>(name[i])) &&
+                                !std::isupper(static_cast<unsigned char>(name[i - 1]));
+        if (startsWord) {
+            words += ' ';
+        }
+        words += name[i];
+    }
+    return words;
+}
+
+}  // namespace
+
+bool EventStepInfo::Available(const ClassInfo& eventKind) const {
+    return kinds.IsEmpty() || kinds.Any([&](const ClassInfo* kind) { return eventKind.IsA(*kind); });
+}
+
+void BaseEventStep::Continue(Ref<BaseEvent> /*event*/) {}
+
+bool BaseEventStep::ExecuteOnStop() {
+    return false;
+}
+
+void BaseEventStep::EventStopped(Ref<BaseEvent> /*event*/) {}
+
+EventStepInfo BaseEventStep::Info() {
+    return {NameInWords(GetClassInfo().SimpleName()), {}, {}};
+}
+
+std::string BaseEventStep::GetNodeName() {
+    return {};
+}
+
+std::string BaseEventStep::GetNodeDetails() {
+    return {};
+}
+
+std::string BaseEventStep::GetNextName(int /*index*/) {
+    return "Next";
+}
+
+int BaseEventStep::GetNextCount() {
+    return 1;
+}
+
+int BaseEventStep::GetNext(int /*index*/) {
+    return next;
+}
+
+void BaseEventStep::SetNext(int /*index*/, int value) {
+    next = value;
+}
+
+bool BaseEventStep::IsEnabled() {
+    return active;
+}
+
+std::string BaseEventCheckStep::GetNextName(int index) {
+    switch (index) {
+        case 0:
+            return "Success";
+        case 1:
+            return "Failed";
+        default:
+            return {};
+    }
+}
+
+int BaseEventCheckStep::GetNextCount() {
+    return 2;
+}
+
+int BaseEventCheckStep::GetNext(int index) {
+    switch (index) {
+        case 0:
+            return next;
+        case 1:
+            return nextFail;
+        default:
+            return -1;
+    }
+}
+
+void BaseEventCheckStep::SetNext(int index, int value) {
+    if (index == 0) {
+        next = value;
+    } else if (index == 1) {
+        nextFail = value;
+    }
+}
+
 }  // namespace QarnFramework::Events::Steps

@@ -57,8 +57,10 @@ public:
 
 private:
     void BindFromStarter(Ref<Managed> startingObject);
-    void BindInteractionSlots(Ref<EventInteraction> interaction);
+    void BindInteractionSlots(Ref<EventInteraction> interaction, Ref<Managed> startingObject);
+    static void BindStartingObject(Ref<EventActor> role, Ref<Managed> startingObject);
     void ChangeBlocks(int add);
+    void BlockActorMoveAI(bool blocked);
 
     int teleportID = -1;
     Ref<ShopScreen> shopScreen;

@@ -16,6 +16,7 @@ public:
                  Notify finishedCallback);
 
     void Tick(float delta);
+    Ref<GameEvent> Event() const { return gameEvent; }
 
     void EventEnded() override;
     void DontDestroy() override;
@@ -45,7 +46,7 @@ public:
                     Ref<SelectedDataHandler> selectedData, Ref<VariableHandler> localVariables, bool inPause,
                     Notify finishedCallback);
 
-    /// Takes over the ticking of an event whose own starter is going away.
+    /// Takes over the ticking of an event whose own starter is going away, until the event ends.
     void Adopt(Ref<GameEvent> gameEvent);
 
     void Add(Ref<RunningEvent> running);
@@ -57,6 +58,10 @@ public:
 private:
     void Start(Ref<QarnGameEvent> eventAsset, Ref<IEventStarter> starter, Ref<Managed> startingObject,
                Ref<SelectedDataHandler> selectedData, bool inPause, Notify finishedCallback);
+    /// Lists a running event for a new game event from the asset, or tells at once that there is nothing to run.
+    Ref<RunningEvent> Prepare(Ref<QarnGameEvent> eventAsset, Ref<IEventStarter> starter,
+                              Ref<SelectedDataHandler> selectedData, bool inPause, Notify finishedCallback);
+    void TickAdopted(float delta);
 
     List<Ref<RunningEvent>> runningEvents;
     List<Ref<GameEvent>> adoptedEvents;

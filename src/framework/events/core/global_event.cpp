@@ -1,10 +1,88 @@
 #include "framework/events/core/global_event.h"
 
+#include "framework/core/data/event_asset.h"
+#include "framework/core/qarn.h"
+#include "framework/events/core/game_event.h"
+#include "framework/game/control/control_handler.h"
+#include "framework/game/control/input_key.h"
+#include "framework/game/state/game_handler.h"
+#include "framework/settings/registries/input_keys_settings.h"
+#include "framework/values/requirements/game_state.h"
+#include "framework/values/variables/variable_condition.h"
+
 namespace QarnFramework {
 
 QARN_CLASS(GlobalEvent, BaseIndexData) {
     QARN_STORED(name, eventAsset, type, timeout, keyID, inOldScene, beforeFade, sceneLoadType, gameState, variables);
     QARN_HOLDS(gameEvent);
+}
+
+void GlobalEvent::SetData(Ref<DataObject> data) {
+    BaseIndexData::SetData(data);
+    eventAsset->Upgrade(data, "eventAsset");
+}
+
+void GlobalEvent::LoadEvent() {
+    if (gameEvent) {
+        return;
+    }
+    if (auto asset = eventAsset->Get()) {
+        gameEvent = BuildEvent<GameEvent>(asset);
+    }
+}
+
+bool GlobalEvent::Call(Ref<Managed> startingObject) {
+    if (eventStarted) {
+        return false;
+    }
+    LoadEvent();
+    if (!gameEvent || BlockedByEvent()) {
+        return false;
+    }
+    Start(startingObject);
+    return true;
+}
+
+void GlobalEvent::Tick(float delta) {
+    if (eventStarted) {
+        gameEvent->Tick(delta);
+        return;
+    }
+    if (type == GlobalEventType::Key) {
+        if (Qarn::InputKeys()->Get(keyID)->GetButton()) {
+            CallIfConditionsHold();
+        }
+    } else if (type == GlobalEventType::Auto) {
+        timer += delta;
+        if (timer >= timeout) {
+            CallIfConditionsHold();
+            timer = 0;
+        }
+    }
+}
+
+void GlobalEvent::CallIfConditionsHold() {
+    if (!gameState->Check() || !variables->CheckVariables()) {
+        return;
+    }
+    LoadEvent();
+    if (gameEvent && !BlockedByEvent()) {
+        Start(nullptr);
+    }
+}
+
+bool GlobalEvent::BlockedByEvent() {
+    return gameEvent->blockingEvent && Qarn::Control()->InEvent();
+}
+
+void GlobalEvent::Start(Ref<Managed> startingObject) {
+    eventStarted = true;
+    gameEvent->StartEvent(this, startingObject ? startingObject : Ref<Managed>(Qarn::Game()->GetPlayer()));
+}
+
+void GlobalEvent::EventEnded() {
+    eventStarted = false;
+    eventFinished = true;
 }
 
 }  // namespace QarnFramework

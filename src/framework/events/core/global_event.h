@@ -46,6 +46,10 @@ public:
 
 private:
     void CallIfConditionsHold();
+    /// A blocking event waits while another blocking event runs.
+    bool BlockedByEvent();
+    /// For the player when no object is given.
+    void Start(Ref<Managed> startingObject);
 
     Ref<GameEvent> gameEvent;
     float timer = 0;

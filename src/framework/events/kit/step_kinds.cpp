@@ -1,5 +1,8 @@
 #include "framework/events/kit/step_kinds.h"
 
+#include "engine/scene/world_object.h"
+#include "framework/events/core/base_event.h"
+
 namespace QarnFramework::Events::Steps {
 
 QARN_CLASS(InstantStep, BaseEventStep) {}
@@ -11,6 +14,97 @@ QARN_CLASS(ForkStep, BaseEventStep) {}
 QARN_CLASS(ObjectWalkStep, BaseEventStep) {
     QARN_STORED(timeBetween, waitBetween);
     QARN_HOLDS(objects);
+}
+
+void InstantStep::Execute(Ref<BaseEvent> event) {
+    Apply(event);
+    event->StepFinished(next);
+}
+
+void ConditionStep::Execute(Ref<BaseEvent> event) {
+    event->StepFinished(Exit(Holds(event)));
+}
+
+// Forks
+
+std::string ForkStep::GetNextName(int index) {
+    if (index == 0) {
+        return "Failed";
+    }
+    return ToString(index - 1) + ": " + BranchText(index - 1);
+}
+
+int ForkStep::GetNextCount() {
+    return BranchCount() + 1;
+}
+
+int ForkStep::GetNext(int index) {
+    if (index == 0) {
+        return next;
+    }
+    return index > 0 && index <= BranchCount() ? BranchExit(index - 1) : -1;
+}
+
+void ForkStep::SetNext(int index, int value) {
+    if (index == 0) {
+        next = value;
+    } else if (index > 0 && index <= BranchCount()) {
+        BranchExit(index - 1) = value;
+    }
+}
+
+int ForkStep::FirstExit(FunctionRef<bool(int branch)> matches) {
+    for (int branch = 0; branch < BranchCount(); ++branch) {
+        if (matches(branch)) {
+            return BranchExit(branch);
+        }
+    }
+    return next;
+}
+
+// Walks over objects
+
+void ObjectWalkStep::Execute(Ref<BaseEvent> event) {
+    objects = ObjectsToWalk(event);
+    position = 0;
+    if (objects.IsEmpty()) {
+        event->StepFinished(next);
+        return;
+    }
+    PrepareWalk(event);
+    const bool wait = waitBetween;
+    Continue(event);
+    if (!wait) {
+        event->StepFinished(next);
+    }
+}
+
+void ObjectWalkStep::Continue(Ref<BaseEvent> event) {
+    while (true) {
+        if (auto object = objects.GetOr(position)) {
+            Handle(event, object);
+        }
+        ++position;
+        if (position >= objects.Count()) {
+            break;
+        }
+        if (timeBetween > 0) {
+            event->StartContinue(timeBetween, this);
+            return;
+        }
+    }
+    const bool wait = waitBetween;
+    objects.Clear();
+    position = 0;
+    if (wait) {
+        FinishWalk(event);
+    }
+}
+
+void ObjectWalkStep::PrepareWalk(Ref<BaseEvent> /*event*/) {}
+
+void ObjectWalkStep::FinishWalk(Ref<BaseEvent> event) {
+    event->StepFinished(next);
 }
 
 }  // namespace QarnFramework::Events::Steps

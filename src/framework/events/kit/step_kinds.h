@@ -46,7 +46,8 @@ protected:
     int FirstExit(FunctionRef<bool(int branch)> matches);
 };
 
-/// A step that handles a list of objects one after the other, `timeBetween` seconds apart.
+/// A step that handles a list of objects one after the other, `timeBetween` seconds apart. Without `waitBetween` the
+/// event goes on after the first object, and the others are handled in its background.
 class ObjectWalkStep : public BaseEventStep {
     QARN_DECLARE(ObjectWalkStep);
 
@@ -64,13 +65,10 @@ protected:
     virtual void PrepareWalk(Ref<BaseEvent> event);
     /// Called for each object that still exists when its turn comes.
     virtual void Handle(Ref<BaseEvent> event, Ref<WorldObject> object) = 0;
-    /// Ends the step after the last object, when the event has waited for it. By default it goes on at `next`.
+    /// Ends the step after the last object, when the event has waited for it: by default at `next`, at once. The
+    /// walk has forgotten its objects by then, and a member forgets what it prepared before it goes on, since the
+    /// following steps run inside that call.
     virtual void FinishWalk(Ref<BaseEvent> event);
-    /// Ends the step after the first object, when the event does not wait. By default it goes on at `next`.
-    virtual void LeaveWalk(Ref<BaseEvent> event);
-
-    /// Forgets what the walk prepared. The walk calls it after the last object, before the step finishes.
-    virtual void ClearWalk();
 
     bool IsLastObject() const { return position == objects.Count() - 1; }
     int Position() const { return position; }

@@ -39,6 +39,8 @@ public:
 
 private:
     List<Ref<VariableHandler>> ChangedStores(Ref<BaseEvent> event);
+    /// Appends the variable stores that the entries of the selected-data lists carry.
+    void CollectSelected(Ref<BaseEvent> event, List<Ref<VariableHandler>>& stores);
 };
 
 /// The selected-data stores that a step reads or changes.
@@ -68,6 +70,9 @@ public:
     void Clear(Ref<BaseEvent> event, const std::string& key);
 
     virtual std::string GetInfoText();
+
+private:
+    std::string ObjectID(Ref<BaseEvent> event);
 };
 
 /// One list in each of those stores.

@@ -1,5 +1,30 @@
 #include "framework/events/values/event_values.h"
 
+#include "engine/scene/clock.h"
+#include "engine/scene/scenes.h"
+#include "engine/scene/time.h"
+#include "engine/scene/transform.h"
+#include "engine/scene/world_object.h"
+#include "engine/storage/preferences.h"
+#include "framework/core/data/data_object.h"
+#include "framework/core/engine_wrapper.h"
+#include "framework/core/qarn.h"
+#include "framework/events/actors/event_object_setting.h"
+#include "framework/events/core/base_event.h"
+#include "framework/events/values/event_origins.h"
+#include "framework/game/scenes/scene_handler.h"
+#include "framework/game/scenes/scene_target.h"
+#include "framework/game/state/game_handler.h"
+#include "framework/settings/registries/value_registries.h"
+#include "framework/values/formulas/formula.h"
+#include "framework/values/formulas/formula_call.h"
+#include "framework/values/variables/object_variables.h"
+#include "framework/values/variables/selected_data_handler.h"
+#include "framework/values/variables/selected_data_helper.h"
+#include "framework/values/variables/value_check.h"
+#include "framework/values/variables/value_helper.h"
+#include "framework/values/variables/variable_handler.h"
+
 namespace QarnFramework {
 
 QARN_CLASS(EventNumber, BaseData) {
@@ -26,6 +51,347 @@ QARN_CLASS(EventVector3, BaseData) {
 
 QARN_CLASS(EventValueCheck, BaseData) {
     QARN_STORED(type, value, value2);
+}
+
+namespace {
+
+constexpr double kSecondsPerDay = 86400.0;
+
+float TimeOfDay() {
+    const double local = Engine::Clock::LocalSeconds();
+    return static_cast<float>(local - std::floor(local / kSecondsPerDay) * kSecondsPerDay);
+}
+
+float SecondsSince1970(bool utc) {
+    return static_cast<float>(utc ? Engine::Clock::UniversalSeconds() : Engine::Clock::LocalSeconds());
+}
+
+Ref<EventObjectSetting> ActorSelection(Ref<DataObject> data, std::string_view key) {
+    auto selection = Make<EventObjectSetting>();
+    data->Get(key, selection->aID);
+    return selection;
+}
+
+}  // namespace
+
+// Numbers
+
+void EventNumber::SetData(Ref<DataObject> data) {
+    BaseData::SetData(data);
+    if (data->Contains<int>("id")) {
+        userObject = ActorSelection(data, "id");
+        targetObject = ActorSelection(data, "id2");
+        data->Get("id3", formulaID);
+    }
+    if (data->Contains<int>("origin")) {
+        variableOrigin->SetData(data);
+    }
+}
+
+float EventNumber::Resolve(Ref<BaseEvent> event) {
+    return ValueHelper::GetRounded(Read(event), rounding);
+}
+
+float EventNumber::Read(Ref<BaseEvent> event) {
+    switch (type) {
+        case NumberValueType::GameVariable:
+            return ReadVariable(event);
+        case NumberValueType::PreferenceStore:
+            return isInt ? static_cast<float>(Engine::Preferences::GetInt(name)) : Engine::Preferences::GetFloat(name);
+        case NumberValueType::Formula:
+            return ReadFormula(event);
+        case NumberValueType::GameTime:
+            return Qarn::Game()->GameTime() + offset;
+        case NumberValueType::TimeOfDay:
+            return TimeOfDay() + offset;
+        case NumberValueType::DateAndTime:
+            return SecondsSince1970(isUTC) + offset;
+        case NumberValueType::DeltaTime:
+            return Engine::Time::Delta() + offset;
+        default:
+            return 0;
+    }
+}
+
+float EventNumber::ReadVariable(Ref<BaseEvent> event) {
+    if (!variableOrigin->IsSingle()) {
+        return VariableHandler::GetMultiFloat(name, variableOrigin->GetMulti(event), multiVariableUseType);
+    }
+    auto store = variableOrigin->GetSingle(event);
+    return store ? store->GetFloat(name) : 0;
+}
+
+float EventNumber::ReadFormula(Ref<BaseEvent> event) {
+    auto user = OrDefault(userObject)->GetFirstCombatant(event);
+    auto target = OrDefault(targetObject)->GetFirstCombatant(event);
+    if (!user || !target) {
+        return 0;
+    }
+    FormulaCall call(initialValue, user, target, event->Variables(), event->SelectedData());
+    return Qarn::Formulas()->Get(formulaID)->Calculate(call);
+}
+
+std::string EventNumber::Describe(const std::string& constant, const std::string& upperBound) {
+    switch (type) {
+        case NumberValueType::Value:
+            return constant;
+        case NumberValueType::GameVariable:
+            return name + " (" + variableOrigin->GetInfoText() + ")";
+        case NumberValueType::Formula:
+            return Qarn::Formulas()->GetName(formulaID);
+        case NumberValueType::GameTime:
+            return "Game time + " + ToString(offset);
+        case NumberValueType::TimeOfDay:
+            return "Real time since midnight + " + ToString(offset);
+        case NumberValueType::DateAndTime:
+            return "Real date/time + " + ToString(offset);
+        case NumberValueType::Random:
+            return constant + "~" + upperBound;
+        case NumberValueType::DeltaTime:
+            return "Delta time + " + ToString(offset);
+        default:
+            return name;
+    }
+}
+
+void EventFloat::UpgradeFromEventInteger(Ref<DataObject> data) {
+    SetData(data);
+    int stored = 0;
+    if (data->Get("value", stored)) {
+        value = static_cast<float>(stored);
+    }
+    if (data->Get("value2", stored)) {
+        value2 = static_cast<float>(stored);
+    }
+}
+
+float EventFloat::GetValue(Ref<BaseEvent> event) {
+    switch (type) {
+        case NumberValueType::Value:
+            return value;
+        case NumberValueType::Random:
+            return EngineWrapper::Range(value, value2);
+        default:
+            return Resolve(event);
+    }
+}
+
+std::string EventFloat::GetInfoText() {
+    return Describe(ToString(value), ToString(value2));
+}
+
+int EventInteger::GetValue(Ref<BaseEvent> event) {
+    switch (type) {
+        case NumberValueType::Value:
+            return value;
+        case NumberValueType::Random:
+            return EngineWrapper::Range(value, value2);
+        default:
+            return ToInt(Resolve(event));
+    }
+}
+
+std::string EventInteger::GetInfoText() {
+    return Describe(ToString(value), ToString(value2));
+}
+
+// Texts
+
+void EventString::SetData(Ref<DataObject> data) {
+    BaseData::SetData(data);
+    if (origin == VariableOrigin::Selected && !data->GetFile("selectedDataOrigin")) {
+        selectedDataOrigin = Make<EventSelectedDataOrigin>();
+    }
+}
+
+std::string EventString::GetValue(Ref<BaseEvent> event) {
+    switch (type) {
+        case StringValueType::Value:
+            return value;
+        case StringValueType::GameVariable: {
+            auto store = FindVariables(event);
+            return store ? store->GetString(value) : std::string();
+        }
+        case StringValueType::PreferenceStore:
+            return Engine::Preferences::GetString(value);
+        case StringValueType::SceneName:
+            return Engine::Scenes::Active().name;
+        default:
+            return {};
+    }
+}
+
+Ref<VariableHandler> EventString::FindVariables(Ref<BaseEvent> event) {
+    switch (origin) {
+        case VariableOrigin::Local:
+            return event->Variables();
+        case VariableOrigin::Global:
+            return Qarn::Game()->Variables();
+        case VariableOrigin::Object:
+            if (!useObject) {
+                return Qarn::Game()->Scene()->GetObjectVariables(objectID);
+            }
+            for (auto object : OrDefault(fromObject)->GetObject(event)) {
+                if (auto store = ObjectVariablesComponent::GetInChildren(object)) {
+                    return store;
+                }
+            }
+            return {};
+        case VariableOrigin::Selected:
+            return OrDefault(selectedDataOrigin)->GetFirstVariables(event, selectedKey);
+        default:
+            return {};
+    }
+}
+
+std::string EventString::GetInfoText() {
+    switch (type) {
+        case StringValueType::Value:
+            return value;
+        case StringValueType::SceneName:
+            return "Scene Name";
+        case StringValueType::GameVariable:
+            return value + " (" + EnumName(origin) + ")";
+        default:
+            return value + " (" + EnumName(type) + ")";
+    }
+}
+
+// Vectors
+
+void EventVector3::SetData(Ref<DataObject> data) {
+    BaseData::SetData(data);
+    if (data->Contains<int>("origin")) {
+        variableOrigin->SetData(data);
+    }
+}
+
+Vector3 EventVector3::GetValue(Ref<BaseEvent> event) {
+    switch (type) {
+        case EventVector3ValueType::Value:
+            return value;
+        case EventVector3ValueType::GameVariable: {
+            auto store = variableOrigin->GetFirst(event);
+            return store ? store->GetVector3(variableKey) : Vector3();
+        }
+        case EventVector3ValueType::ScenePosition: {
+            auto target = Qarn::Game()->Scene()->GetScenePosition(Engine::Scenes::Active().name);
+            return target ? target->position : Vector3();
+        }
+        case EventVector3ValueType::PlayerPosition: {
+            auto player = Qarn::Game()->GetPlayer();
+            return player ? player->GetTransform()->Position() : Vector3();
+        }
+        case EventVector3ValueType::Random: {
+            const float x = EngineWrapper::Range(xMin, xMax);
+            const float y = EngineWrapper::Range(yMin, yMax);
+            const float z = EngineWrapper::Range(zMin, zMax);
+            return {x, y, z};
+        }
+        case EventVector3ValueType::WorldObjectPosition:
+        case EventVector3ValueType::WorldObjectRotation:
+        case EventVector3ValueType::WorldObjectScale:
+            return ReadTransform(event);
+        default:
+            return {};
+    }
+}
+
+// The scale reads the local flag as the position and the rotation do.
+Vector3 EventVector3::ReadTransform(Ref<BaseEvent> event) {
+    auto object = OrDefault(worldObject)->GetFirstObject(event);
+    if (!object) {
+        return {};
+    }
+    auto transform = object->GetTransform();
+    switch (type) {
+        case EventVector3ValueType::WorldObjectPosition:
+            return worldObjectLocal ? transform->LocalPosition() : transform->Position();
+        case EventVector3ValueType::WorldObjectRotation:
+            return worldObjectLocal ? transform->LocalEulerAngles() : transform->EulerAngles();
+        default:
+            return worldObjectLocal ? transform->LocalScale() : transform->WorldScale();
+    }
+}
+
+std::string EventVector3::GetInfoText() {
+    switch (type) {
+        case EventVector3ValueType::Value:
+            return "(" + ToString(value.x) + ", " + ToString(value.y) + ", " + ToString(value.z) + ")";
+        case EventVector3ValueType::GameVariable:
+            return variableKey + "(" + variableOrigin->GetInfoText() + ")";
+        case EventVector3ValueType::Random:
+            return "(" + ToString(xMin) + "~" + ToString(xMax) + ", " + ToString(yMin) + "~" + ToString(yMax) + ", " +
+                   ToString(zMin) + "~" + ToString(zMax) + ")";
+        case EventVector3ValueType::WorldObjectPosition:
+            return "Position(" + OrDefault(worldObject)->GetInfoText() + ")";
+        case EventVector3ValueType::WorldObjectRotation:
+            return "Rotation(" + OrDefault(worldObject)->GetInfoText() + ")";
+        case EventVector3ValueType::WorldObjectScale:
+            return "Scale(" + OrDefault(worldObject)->GetInfoText() + ")";
+        default:
+            return EnumName(type);
+    }
+}
+
+// Checks
+
+bool EventValueCheck::Check(int tested, Ref<BaseEvent> event) {
+    const int first = ToInt(value->GetValue(event));
+    const int second = value2 ? ToInt(value2->GetValue(event)) : 0;
+    return ValueHelper::CheckValue(tested, first, second, type);
+}
+
+bool EventValueCheck::Check(float tested, Ref<BaseEvent> event) {
+    const float first = value->GetValue(event);
+    const float second = value2 ? value2->GetValue(event) : 0.0F;
+    return ValueHelper::CheckValue(tested, first, second, type);
+}
+
+std::string EventValueCheck::GetInfoText() {
+    std::string text = EnumName(type) + " " + value->GetInfoText();
+    if (IsRange()) {
+        text += " ~ " + OrDefault(value2)->GetInfoText();
+    }
+    return text;
+}
+
+bool EventValueCheck::IsRange() const {
+    return type == ValueCheckType::RangeInclusive || type == ValueCheckType::RangeExclusive;
+}
+
+void EventValueCheck::UpgradeEventFloat(Ref<DataObject> data, std::string_view typeName, std::string_view valueName,
+                                        std::string_view value2Name) {
+    Upgrade(data, typeName, valueName, value2Name, /*storedAsIntegers=*/false);
+}
+
+void EventValueCheck::UpgradeEventInteger(Ref<DataObject> data, std::string_view typeName, std::string_view valueName,
+                                          std::string_view value2Name) {
+    Upgrade(data, typeName, valueName, value2Name, /*storedAsIntegers=*/true);
+}
+
+void EventValueCheck::Upgrade(Ref<DataObject> data, std::string_view typeName, std::string_view valueName,
+                              std::string_view value2Name, bool storedAsIntegers) {
+    if (!data->Contains<int>(typeName)) {
+        return;
+    }
+    auto read = [&](Ref<EventFloat> record, std::string_view key) {
+        if (auto sub = data->GetFile(key)) {
+            storedAsIntegers ? record->UpgradeFromEventInteger(sub) : record->SetData(sub);
+        }
+    };
+    const std::string typeKey(typeName);
+    if (value2Name.empty()) {
+        read(value, valueName);
+        ValueCheck::UpgradeOldType(data, typeKey, type);
+        return;
+    }
+    ValueCheck::UpgradeOldTypeVariable(data, typeKey, type);
+    read(value, valueName);
+    if (IsRange()) {
+        value2 = Make<EventFloat>();
+        read(value2, value2Name);
+    }
 }
 
 }  // namespace QarnFramework

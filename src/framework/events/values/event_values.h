@@ -36,6 +36,8 @@ protected:
 
 private:
     float Read(Ref<BaseEvent> event);
+    float ReadVariable(Ref<BaseEvent> event);
+    float ReadFormula(Ref<BaseEvent> event);
 };
 
 class EventFloat : public EventNumber {

@@ -20,3 +20,7 @@ auto QarnFramework::Teleport::GetTypeContent() -> decltype(std::declval<QarnFram
 }
 
 QarnFramework::Teleport::Teleport() {}
+
+auto QarnFramework::Teleport::Use() -> decltype(std::declval<QarnFramework::Teleport&>().Use()) {
+    return Unbuilt::Result<decltype(std::declval<QarnFramework::Teleport&>().Use())>("Teleport.Use");
+}

@@ -1,0 +1,36 @@
+#include "framework/events/kit/step_selection.h"
+
+#include "framework/combatants/core/combatant.h"
+#include "framework/combatants/group/group.h"
+#include "framework/events/actors/event_object_setting.h"
+#include "framework/events/values/event_origins.h"
+
+namespace QarnFramework::Events::Steps {
+
+List<Ref<Combatant>> SelectedCombatants(Ref<BaseEvent> event, Ref<EventObjectSetting> selection) {
+    return OrDefault(selection)->GetCombatant(event);
+}
+
+List<Ref<Combatant>> SelectedCombatants(Ref<BaseEvent> event, Ref<EventObjectSetting> selection, bool wholeGroup,
+                                        bool onlyBattle) {
+    auto selected = SelectedCombatants(event, selection);
+    if (!wholeGroup) {
+        return selected;
+    }
+    List<Ref<Combatant>> members;
+    for (auto combatant : selected) {
+        auto group = combatant->Group();
+        members.AddRange(onlyBattle ? group->GetBattle() : group->GetGroup());
+    }
+    return members;
+}
+
+List<Ref<WorldObject>> SelectedObjects(Ref<BaseEvent> event, Ref<EventObjectSetting> selection) {
+    return OrDefault(selection)->GetObject(event);
+}
+
+List<Ref<Managed>> SelectedEntries(Ref<BaseEvent> event, Ref<EventSelectedData> list) {
+    return OrDefault(list)->GetSelectedData(event);
+}
+
+}  // namespace QarnFramework::Events::Steps
