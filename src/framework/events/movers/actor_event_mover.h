@@ -31,6 +31,9 @@ public:
     void StopMoving();
     /// Lets the waiting event, if there is one, go on.
     virtual void DoCallback();
+
+protected:
+    void Move(float delta) override;
 };
 
 }  // namespace QarnFramework

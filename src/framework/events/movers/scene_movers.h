@@ -21,6 +21,9 @@ public:
                        EaseType easeType, float duration);
     void CameraRotate(Ref<Transform> camera, Ref<Transform> target, Vector3 axes, float duration, float speed);
     void Stop();
+
+protected:
+    void Move(float delta) override;
 };
 
 /// Keeps its own object at the centre of others for a time, and then destroys it.

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/scene/component.h"
+#include "engine/scene/world_object.h"
 #include "framework/core/enums.h"
 #include "framework/core/helpers/interpolate.h"
 #include "framework/core/records/base_data.h"
@@ -52,15 +53,39 @@ public:
     virtual bool IsCameraTargetTransition();
 
 protected:
+    /// The target's child at `onChild`, else the target itself; none without a target.
+    Ref<WorldObject> LookTarget(const std::string& onChild);
     virtual void CameraTargetChanged(Ref<WorldObject> /*oldTarget*/, Ref<WorldObject> /*newTarget*/) {}
     /// Puts the camera there, or on its way there during a glide.
     virtual void UpdatePosition(Vector3 position, Quaternion rotation);
     virtual void TransitionUpdate(Vector3 position, Quaternion rotation);
 
 private:
+    void StartGlide(Ref<WorldObject> target, float distance);
+
     Ref<CameraControlTargetTransition> targetTransition;
     float transitionTime = -1;  ///< Negative between glides.
 };
+
+/// Hands a control component to the control handler, which enables it while the camera is not blocked.
+void RegisterCameraControl(Ref<Component> control);
+
+/// Gives the camera a control of kind `T`: one it already has keeps its own values, a new one takes the project's.
+template <class T, class Options>
+Ref<T> SetUpCameraControl(Ref<WorldObject> camera, const Options& options, bool useUnscaledTime) {
+    if (!camera) {
+        return nullptr;
+    }
+    Ref<T> control = camera->GetComponent<T>();
+    if (!control) {
+        control = Make<T>();
+        static_cast<Options&>(*control) = options;
+        control->useUnscaledTime = useUnscaledTime;
+        camera->Attach(control);
+    }
+    RegisterCameraControl(control);
+    return control;
+}
 
 /// Marks a camera that must not get a control component.
 class NoCameraControl : public Component {

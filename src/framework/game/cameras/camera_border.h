@@ -27,6 +27,8 @@ public:
     void OnFirstFrame() override;
 
 private:
+    std::optional<Bounds> BorderBounds();
+
     Ref<Collider> collider;
     Ref<Collider2D> collider2D;
 };

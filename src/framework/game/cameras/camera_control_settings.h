@@ -35,6 +35,9 @@ public:
     void RemoveCameraControl(Ref<WorldObject> camera);
     void AddControlComponent(Ref<WorldObject> camera);
     void RemoveControlComponent(Ref<WorldObject> camera);
+
+private:
+    void ReadFlatLayout(Ref<DataObject> data);
 };
 
 }  // namespace QarnFramework

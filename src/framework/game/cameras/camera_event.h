@@ -45,6 +45,11 @@ public:
     void OnTriggerExit2D(Ref<Collider2D> other) override;
 
 private:
+    bool PlayerAllowed(Ref<WorldObject> entering);
+    Ref<CameraPosition> CameraPositionEntry();
+    Ref<CameraEventMover> Mover();
+    void Glide(Ref<Transform> view);
+
     bool eventActive = false;
     Ref<Camera> foundCamera;
     Ref<CameraPosition> cameraPosition;

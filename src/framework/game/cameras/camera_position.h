@@ -27,6 +27,9 @@ public:
     explicit CameraPosition(const std::string& name) : name(name) {}
 
     void Use(Ref<Transform> camera, Ref<Transform> target);
+
+private:
+    Vector3 PlacedAt(Ref<Transform> target) const;
 };
 
 }  // namespace QarnFramework

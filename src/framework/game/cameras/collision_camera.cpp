@@ -1,5 +1,12 @@
 #include "framework/game/cameras/collision_camera.h"
 
+#include "engine/physics/collision.h"
+#include "engine/physics/physics.h"
+#include "engine/render/camera.h"
+#include "framework/core/helpers/transform_helper.h"
+#include "framework/core/qarn.h"
+#include "framework/game/state/game_handler.h"
+
 namespace QarnFramework {
 
 QARN_CLASS(CollisionCameraSettings, BaseData) {
@@ -9,6 +16,89 @@ QARN_CLASS(CollisionCameraSettings, BaseData) {
 QARN_CLASS(CollisionCamera, Component) {
     QARN_STORED(type, layerMask, moveTowards, viewSize, childName);
     QARN_HOLDS(camera);
+}
+
+void CollisionCameraSettings::Add(Ref<WorldObject> camera) {
+    if (!enable || !camera || camera->GetComponent<CollisionCamera>()) {
+        return;
+    }
+    auto collision = Make<CollisionCamera>();
+    static_cast<CollisionCameraOptions&>(*collision) = *this;
+    camera->Attach(collision);
+}
+
+void CollisionCamera::OnFirstFrame() {
+    camera = Object()->GetComponent<Camera>();
+    if (!camera) {
+        Engine::Destroy(Ref<Component>(this));
+        return;
+    }
+    originalPosition = GetTransform()->Position();
+}
+
+void CollisionCamera::OnFrame() {
+    if (setOriginalPosition) {
+        GetTransform()->SetPosition(originalPosition);
+        setOriginalPosition = false;
+    }
+}
+
+void CollisionCamera::OnFrameEnd() {
+    auto player = Qarn::Game()->GetPlayer();
+    if (!player) {
+        return;
+    }
+    auto transform = GetTransform();
+    originalPosition = transform->Position();
+    setOriginalPosition = true;
+    Vector3 position = originalPosition;
+    auto child = childName.empty() ? nullptr : TransformHelper::GetChild(childName, player->GetTransform());
+    auto seen = child ? child : player->GetTransform();
+    if (CheckView(seen, position)) {
+        transform->SetPosition(Vector3::MoveTowards(position, seen->Position(), moveTowards));
+    }
+}
+
+bool CollisionCamera::CheckView(Ref<Transform> player, Vector3& position) {
+    if (!player || !camera) {
+        return false;
+    }
+    auto transform = GetTransform();
+    const Vector3 from = player->Position();
+    const Vector3 to = transform->Position();
+    const Vector3 direction = (from - to).Normalized();
+    const Vector3 up = Vector3::Cross(direction, transform->Right()).Normalized();
+    const float near = camera->nearClip;
+    const float edge = near * std::tan(camera->fieldOfView * viewSize * Math::kDegreesToRadians);
+    const float width = edge * camera->Aspect();
+    auto playerRoot = player->Root();
+
+    float nearest = Math::kInfinity;
+    // A line counts when it hits something outside the player's own hierarchy.
+    auto cast = [&](Vector3 end) -> std::optional<Engine::RaycastHit> {
+        auto hit = Physics::Linecast(from, end, layerMask);
+        return hit && hit->transform->Root() != playerRoot ? hit : std::nullopt;
+    };
+    if (auto hit = cast(to)) {
+        nearest = hit->distance;
+        position = hit->point;
+    }
+    auto castEdge = [&](Vector3 offset) {
+        if (auto hit = cast(to + offset); hit && (std::isinf(nearest) || nearest > hit->distance)) {
+            nearest = Vector3::Distance(from, hit->point - offset);
+            position = hit->point;
+        }
+    };
+    const Vector3 forward = direction * near;
+    if (type == CollisionCameraType::Horizontal || type == CollisionCameraType::Cross) {
+        castEdge(-transform->Right() * width + forward);
+        castEdge(transform->Right() * width + forward);
+    }
+    if (type == CollisionCameraType::Vertical || type == CollisionCameraType::Cross) {
+        castEdge(-up * edge + forward);
+        castEdge(up * edge + forward);
+    }
+    return nearest < Math::kInfinity;
 }
 
 }  // namespace QarnFramework

@@ -1,6 +1,15 @@
 #include "framework/game/cameras/first_person_camera.h"
 
+#include "engine/input/cursor.h"
+#include "framework/combatants/group/group.h"
+#include "framework/core/data/data_object.h"
 #include "framework/core/data_type.h"
+#include "framework/core/helpers/transform_helper.h"
+#include "framework/core/qarn.h"
+#include "framework/game/control/input_key.h"
+#include "framework/game/state/game_handler.h"
+#include "framework/settings/registries/input_keys_settings.h"
+#include "framework/values/variables/bool_value.h"
 
 namespace QarnFramework {
 
@@ -15,6 +24,58 @@ QARN_CLASS(FirstPersonCameraSettings, BaseData) {
 QARN_CLASS(FirstPersonCamera, BaseCameraControl) {
     QARN_STORED(onChild, offset, lockCursor, verticalAxis, verticalInvert, verticalSensitivity, horizontalAxis,
                 horizontalInvert, horizontalSensitivity);
+}
+
+void FirstPersonCameraSettings::SetData(Ref<DataObject> data) {
+    BaseData::SetData(data);
+    List<float> sensitivity;
+    if (data->Get("sensitivity", sensitivity) && sensitivity.Count() >= 2) {
+        horizontalSensitivity = Make<FloatValue>(sensitivity[0]);
+        verticalSensitivity = Make<FloatValue>(sensitivity[1]);
+    }
+}
+
+void FirstPersonCameraSettings::Setup(Ref<WorldObject> camera) {
+    SetUpCameraControl<FirstPersonCamera, FirstPersonCameraOptions>(camera, *this, /*useUnscaledTime=*/false);
+}
+
+namespace {
+
+/// One axis's turn, with the leader's own sensitivity.
+float Turn(int key, Ref<FloatValue> sensitivity, Ref<BoolValue> invert, Ref<Combatant> leader) {
+    const float turn = Qarn::InputKeys()->Get(key)->GetAxis() * sensitivity->GetValue(leader, leader);
+    return invert->GetValue() ? -turn : turn;
+}
+
+}  // namespace
+
+void FirstPersonCamera::OnFrameEnd() {
+    auto target = CameraTarget();
+    if (!target) {
+        return;
+    }
+    if (lockCursor) {
+        Engine::Cursor::SetLock(Engine::CursorLock::Locked);
+        Engine::Cursor::SetVisible(false);
+    }
+    auto group = Qarn::Game()->ActiveGroup();
+    auto leader = group ? group->Leader() : nullptr;
+    const float h = Turn(horizontalAxis, horizontalSensitivity, horizontalInvert, leader);
+    const float v = Turn(verticalAxis, verticalSensitivity, verticalInvert, leader);
+
+    auto body = target->GetTransform();
+    body->Rotate(Vector3(0, 1, 0), h);
+    auto child = onChild.empty() ? nullptr : TransformHelper::GetChild(onChild, body);
+    auto eye = child ? child : body;
+    const Vector3 position = eye->Position() + eye->TransformDirection(offset);
+    UpdatePosition(position, Quaternion::Euler(GetTransform()->EulerAngles().x - v, body->EulerAngles().y, 0));
+}
+
+void FirstPersonCamera::OnDisabled() {
+    if (lockCursor) {
+        Engine::Cursor::SetLock(Engine::CursorLock::None);
+        Engine::Cursor::SetVisible(true);
+    }
 }
 
 }  // namespace QarnFramework

@@ -158,6 +158,18 @@ protected:
     void CameraTargetChanged(Ref<WorldObject> oldTarget, Ref<WorldObject> newTarget) override;
 
 private:
+    Ref<WorldObject> FindTarget();
+    bool InputAllowed(UseableIn useableIn, bool blockedWhileGliding);
+    void Pan(Ref<CameraBorder> border, Vector3& lookPoint);
+    void ScreenEdgePanning(Vector3 side, Vector3 forward);
+    void DragPanning(Vector3 side, Vector3 forward);
+    void AddDrag(Vector3 side, Vector3 forward, Vector3 change);
+    void RotationInput(Ref<CameraBorder> border);
+    void ZoomInput(Ref<CameraBorder> border);
+    /// Where the camera stands, for the look point and the damped rotation; remembers the damped values.
+    Vector3 Placement(Vector3 lookPoint, float turned, bool damp);
+    static Vector3 UpOf(HorizontalPlaneType plane);
+
     float originalRotation = 0;
     float inputRotation = 0;
     Vector3 inputPanning;

@@ -1,5 +1,11 @@
 #include "framework/game/cameras/touch_camera.h"
 
+#include "framework/core/data/data_object.h"
+#include "framework/core/qarn.h"
+#include "framework/game/cameras/camera_control_settings.h"
+#include "framework/game/control/game_controls_settings.h"
+#include "framework/game/control/key_controls.h"
+
 namespace QarnFramework {
 
 QARN_CLASS(MouseCameraSettings, BaseData) {
@@ -14,6 +20,157 @@ QARN_CLASS(TouchCamera, BaseCameraControl) {
                 rememberRotation, rotation, rotationDamping, cameraTargetChangeResetRotation,
                 cameraTargetChangeBlockRotation, rotationFactor, allowZoom, rememberZoom, cameraTargetChangeResetZoom,
                 cameraTargetChangeBlockZoom, zoomFactor, zoomAxis, zoomKeyChange, limitChange);
+}
+
+namespace {
+
+constexpr float kRotationBound = 36000;
+
+Ref<MouseCameraSettings> ProjectMouseCamera() {
+    return Qarn::GameControls()->cameraControl->mouseControl;
+}
+
+}  // namespace
+
+// Settings
+
+void MouseCameraSettings::SetData(Ref<DataObject> data) {
+    BaseData::SetData(data);
+    if (auto useAxis = data->Find<bool>("zoomAxis")) {
+        zoomAxis->useAxis = *useAxis;
+        data->Get("zoomAxisKey", zoomAxis->axisKey);
+        data->Get("zoomPlusKey", zoomAxis->plusKey);
+        data->Get("zoomMinusKey", zoomAxis->minusKey);
+    }
+}
+
+void MouseCameraSettings::Setup(Ref<WorldObject> camera) {
+    SetUpCameraControl<TouchCamera, MouseCameraOptions>(camera, *this, useUnscaledTime);
+}
+
+void MouseCameraSettings::StoreRotation(float current, float damped) {
+    storedRotation = current;
+    storedLastTargetRotation = damped;
+    hasStoredValues = true;
+}
+
+void MouseCameraSettings::StoreZoom(float current, float damped) {
+    storedHeight = current;
+    storedLastTargetHeight = damped;
+    hasStoredValues = true;
+}
+
+void MouseCameraSettings::GetStoredRotation(float& current, float& damped) {
+    if (hasStoredValues) {
+        current = storedRotation;
+        damped = storedLastTargetRotation;
+    }
+}
+
+void MouseCameraSettings::GetStoredZoom(float& current, float& damped) {
+    if (hasStoredValues) {
+        current = storedHeight;
+        damped = storedLastTargetHeight;
+    }
+}
+
+// The camera
+
+bool TouchCamera::AllowRotation() {
+    return allowRotation && !(cameraTargetChangeBlockRotation && IsCameraTargetTransition());
+}
+
+bool TouchCamera::AllowZoom() {
+    return allowZoom && !(cameraTargetChangeBlockZoom && IsCameraTargetTransition());
+}
+
+void TouchCamera::CameraTargetChanged(Ref<WorldObject> /*oldTarget*/, Ref<WorldObject> /*newTarget*/) {
+    if (cameraTargetChangeResetRotation) {
+        ResetRotation();
+    }
+    if (cameraTargetChangeResetZoom) {
+        ResetZoom();
+    }
+}
+
+void TouchCamera::OnFirstFrame() {
+    lastTargetRotation = GetTransform()->EulerAngles().y;
+    lastTargetHeight = GetTransform()->Position().y;
+    startHeight = height;
+    startRotation = rotation;
+    if (rememberRotation && AllowRotation()) {
+        ProjectMouseCamera()->GetStoredRotation(rotation, lastTargetRotation);
+    }
+    // The second value of the stored zoom goes back to the damped rotation, as it was stored.
+    if (rememberZoom && AllowZoom()) {
+        ProjectMouseCamera()->GetStoredZoom(height, lastTargetRotation);
+    }
+}
+
+void TouchCamera::OnDestroyed() {
+    if (!Qarn::Initialized()) {
+        return;
+    }
+    if (rememberRotation && AllowRotation()) {
+        ProjectMouseCamera()->StoreRotation(rotation, lastTargetRotation);
+    }
+    if (rememberZoom && AllowZoom()) {
+        ProjectMouseCamera()->StoreZoom(height, lastTargetRotation);
+    }
+}
+
+void TouchCamera::KeepRotationBounded() {
+    if (rotation < -kRotationBound || rotation >= kRotationBound) {
+        const float turns = static_cast<float>(ToInt(rotation / kRotationBound)) * kRotationBound;
+        rotation -= turns;
+        lastTargetRotation -= turns;
+    }
+}
+
+void TouchCamera::PointerInput() {
+    Vector3 point;
+    if (!(AllowRotation() || AllowZoom()) || !mouseTouch->Interacted(point)) {
+        return;
+    }
+    Vector3 change = mouseTouch->GetLastChange();
+    if (allowRotation && AllowRotation() && AllowZoom() && limitChange) {
+        (std::abs(change.x) >= std::abs(change.y) ? change.y : change.x) = 0;
+    }
+    if (AllowRotation()) {
+        rotation += change.x * rotationFactor;
+    }
+    if (AllowZoom()) {
+        height += change.y * zoomFactor;
+    }
+    KeepRotationBounded();
+}
+
+void TouchCamera::OnFrameEnd() {
+    auto target = LookTarget(onChild);
+    if (!target) {
+        return;
+    }
+    PointerInput();
+    if (AllowZoom()) {
+        height += zoomAxis->GetAxis(/*negatePlusMinus=*/true) * zoomKeyChange;
+    }
+    height = Math::Clamp(height, minHeight, maxHeight);
+
+    const Vector3 targetPosition = target->GetTransform()->Position();
+    float h = targetPosition.y + height;
+    if (heightDamping > 0) {
+        h = Math::Lerp(lastTargetHeight, h, heightDamping * DeltaTime());
+    }
+    lastTargetHeight = h;
+    float r = rotation;
+    if (rotationDamping > 0) {
+        r = Math::Lerp(lastTargetRotation, r, rotationDamping * DeltaTime());
+    }
+    lastTargetRotation = r;
+
+    const Vector3 behind(targetPosition.x, h, targetPosition.z - distance);
+    const Vector3 position = targetPosition + Quaternion::Euler(0, r, 0) * (behind - targetPosition);
+    UpdatePosition(position, Quaternion::LookRotation(targetPosition - position));
 }
 
 }  // namespace QarnFramework

@@ -79,6 +79,9 @@ protected:
     void CameraTargetChanged(Ref<WorldObject> oldTarget, Ref<WorldObject> newTarget) override;
 
 private:
+    void PointerInput();
+    void KeepRotationBounded();
+
     float startHeight = 5;
     float startRotation = 0;
     float lastTargetRotation = 0;

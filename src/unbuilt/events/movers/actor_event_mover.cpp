@@ -7,3 +7,9 @@ auto QarnFramework::ActorEventMover::DoCallback()
     return Unbuilt::Result<decltype(std::declval<QarnFramework::ActorEventMover&>().DoCallback())>(
         "ActorEventMover.DoCallback");
 }
+
+auto QarnFramework::ActorEventMover::Move(float a0)
+    -> decltype(std::declval<QarnFramework::ActorEventMover&>().Move(std::declval<float>())) {
+    return Unbuilt::Result<decltype(std::declval<QarnFramework::ActorEventMover&>().Move(std::declval<float>()))>(
+        "ActorEventMover.Move");
+}
