@@ -42,6 +42,9 @@ public:
     std::string GetIconTextCode() override;
     std::string GetInfo(Ref<Combatant> /*combatant*/) override { return {}; }
     Ref<IPortrait> GetPortrait(int portraitTypeID) override;
+
+private:
+    void UpgradeSinglePortrait(Ref<DataObject> data);
 };
 
 }  // namespace QarnFramework

@@ -1,12 +1,49 @@
 #include "framework/game/scenes/teleport.h"
 
 #include "framework/core/data_type.h"
+#include "framework/core/qarn.h"
+#include "framework/game/scenes/area.h"
+#include "framework/game/scenes/scene_changer.h"
+#include "framework/game/scenes/scene_target.h"
+#include "framework/gui/contents/type_image_portrait.h"
+#include "framework/settings/registries/world_registries.h"
+#include "framework/values/variables/variable_condition.h"
 
 namespace QarnFramework {
 
 QARN_CLASS(Teleport, BaseLanguageData) {
     QARN_STORED_WITH(typeID, Id(QarnDataType::AreaType));
     QARN_STORED(target, variables, useFadeOut, fadeOut, useFadeIn, fadeIn, portrait);
+}
+
+Teleport::Teleport() {
+    target.Add(Make<SceneTarget>());
+}
+
+bool Teleport::Available() {
+    return variables->CheckVariables();
+}
+
+void Teleport::Use() {
+    auto changer = Make<WorldObject>()->AddComponent<SceneChanger>();
+    changer->target = target;
+    changer->useFadeOut = useFadeOut;
+    changer->fadeOut = fadeOut;
+    changer->useFadeIn = useFadeIn;
+    changer->fadeIn = fadeIn;
+    changer->StartEvent({});
+}
+
+Ref<IContentSimple> Teleport::GetTypeContent() {
+    return Qarn::AreaTypes()->Get(typeID);
+}
+
+std::string Teleport::GetIconTextCode() {
+    return "#teleport.icon" + std::to_string(RealID()) + "#";
+}
+
+Ref<IPortrait> Teleport::GetPortrait(int portraitTypeID) {
+    return TypeImagePortrait::GetPortrait(portraitTypeID, portrait);
 }
 
 }  // namespace QarnFramework
