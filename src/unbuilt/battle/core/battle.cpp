@@ -60,8 +60,10 @@ auto QarnFramework::Battle::ClearBattle() -> decltype(std::declval<QarnFramework
     return Unbuilt::Result<decltype(std::declval<QarnFramework::Battle&>().ClearBattle())>("Battle.ClearBattle");
 }
 
-auto QarnFramework::Battle::Instance() -> decltype(std::declval<QarnFramework::Battle&>().Instance()) {
-    return Unbuilt::Result<decltype(std::declval<QarnFramework::Battle&>().Instance())>("Battle.Instance");
+// An idle battle, so that combatants can die and be checked for battle before battles are written.
+Foundation::Ref<QarnFramework::Battle> QarnFramework::Battle::Instance() {
+    WarnNotSupported("Battle.Instance");
+    return Make<Battle>();
 }
 
 auto QarnFramework::Battle::Tick() -> decltype(std::declval<QarnFramework::Battle&>().Tick()) {

@@ -208,16 +208,16 @@ auto QarnFramework::CombatantAbilities::Get(
         "CombatantAbilities.Get");
 }
 
-auto QarnFramework::CombatantAbilities::CanApplyEffect(int a0)
-    -> decltype(std::declval<QarnFramework::CombatantAbilities&>().CanApplyEffect(std::declval<int>())) {
-    return Unbuilt::Result<decltype(std::declval<QarnFramework::CombatantAbilities&>().CanApplyEffect(
-        std::declval<int>()))>("CombatantAbilities.CanApplyEffect");
+// Until abilities can refuse an effect, none does.
+bool QarnFramework::CombatantAbilities::CanApplyEffect(int) {
+    WarnNotSupported("CombatantAbilities.CanApplyEffect");
+    return true;
 }
 
-auto QarnFramework::CombatantAbilities::CanRemoveEffect(int a0)
-    -> decltype(std::declval<QarnFramework::CombatantAbilities&>().CanRemoveEffect(std::declval<int>())) {
-    return Unbuilt::Result<decltype(std::declval<QarnFramework::CombatantAbilities&>().CanRemoveEffect(
-        std::declval<int>()))>("CombatantAbilities.CanRemoveEffect");
+// Until abilities can refuse an effect, none does.
+bool QarnFramework::CombatantAbilities::CanRemoveEffect(int) {
+    WarnNotSupported("CombatantAbilities.CanRemoveEffect");
+    return true;
 }
 
 auto QarnFramework::CombatantAbilities::GetAll()

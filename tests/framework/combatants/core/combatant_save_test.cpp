@@ -73,5 +73,27 @@ TEST_F(CombatantSaveTest, TheLevelComesFromAnOlderFlatSaveOrFromTheStatusPart) {
     }
 }
 
+TEST_F(CombatantSaveTest, AnOlderFlatSaveGivesTheDeathStateFromTheTop) {
+    struct Case {
+        std::optional<bool> isDead;
+        std::optional<int> deathState;
+        CombatantDeathState expected;
+    };
+    for (auto [isDead, deathState, expected] :
+         {Case{true, std::nullopt, CombatantDeathState::Dead}, Case{false, 2, CombatantDeathState::Alive},
+          Case{std::nullopt, 1, CombatantDeathState::Dying}}) {
+        auto data = Make<DataObject>();
+        data->Set("realID", 0);
+        if (isDead) {
+            data->Set("isDead", *isDead);
+        }
+        if (deathState) {
+            data->Set("deathState", *deathState);
+        }
+        const auto loaded = Make<Combatant>(data, /*loadPosition=*/false, Make<Group>());
+        EXPECT_EQ(loaded->Status()->DeathState(), expected);
+    }
+}
+
 }  // namespace
 }  // namespace QarnFramework

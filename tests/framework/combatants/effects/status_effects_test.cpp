@@ -1,0 +1,250 @@
+#include "framework/combatants/core/combatant.h"
+#include "framework/combatants/core/combatant_handler.h"
+#include "framework/combatants/core/combatant_setting.h"
+#include "framework/combatants/effects/combatant_effects.h"
+#include "framework/combatants/effects/status_effect.h"
+#include "framework/combatants/effects/status_effect_cast.h"
+#include "framework/combatants/effects/status_effect_records.h"
+#include "framework/combatants/effects/status_effect_setting.h"
+#include "framework/combatants/group/group.h"
+#include "framework/combatants/status/combatant_status.h"
+#include "framework/combatants/status/status_value.h"
+#include "framework/combatants/status/status_value_setting.h"
+#include "framework/core/access/access_handler.h"
+#include "framework/core/data/data_object.h"
+#include "framework/core/qarn.h"
+#include "framework/game/state/game_handler.h"
+#include "framework/settings/registries/combatant_registries.h"
+#include "framework/settings/registries/status_registries.h"
+#include "framework/values/variables/float_value.h"
+#include "support/framework_test.h"
+
+namespace QarnFramework {
+namespace {
+
+constexpr int kHealthMax = 0;
+constexpr int kHealth = 1;
+constexpr int kStrength = 2;
+
+constexpr int kPoison = 0;
+constexpr int kSilence = 1;
+constexpr int kCurse = 2;
+
+/// A project with health and strength, and a poison that takes 5 health a second for 3 seconds and stacks twice.
+class StatusEffectsTest : public FrameworkTest {
+protected:
+    Ref<StatusValuesSettings> values = Make<StatusValuesSettings>();
+    Ref<StatusEffectsSettings> effects = Make<StatusEffectsSettings>();
+
+    StatusEffectsTest() {
+        auto healthMax = Make<StatusValueSetting>("Health max");
+        healthMax->maxValue = 9999;
+        auto health = Make<StatusValueSetting>("Health");
+        health->type = StatusValueType::Consumable;
+        health->maxStatusID = kHealthMax;
+        health->deathOn = StatusValueDeathType::OnMinimum;
+        auto strength = Make<StatusValueSetting>("Strength");
+        strength->maxValue = 999;
+        values->data = {healthMax, health, strength};
+
+        auto poison = Make<StatusEffectSetting>("Poison");
+        poison->stackable = EffectStacking::Enabled;
+        poison->setMaxStack = true;
+        poison->maxStack = 2;
+        poison->endAfter = EndAfterType::Time;
+        poison->endAfterDuration = Make<FloatValue>(3.0f);
+        poison->condition = {Condition(kHealth, SimpleOperator::Sub, 5.0f, StatusConditionSetOn::Time)};
+        poison->condition[0]->timeInitialUse = false;
+        poison->condition[0]->setEvery = Make<FloatValue>(1.0f);
+        effects->data = {poison, Make<StatusEffectSetting>("Silence"), Make<StatusEffectSetting>("Curse")};
+    }
+
+    static Ref<StatusConditionSetting> Condition(int statusID, SimpleOperator op, float amount,
+                                                 StatusConditionSetOn setOn) {
+        auto condition = Make<StatusConditionSetting>();
+        condition->statusID = statusID;
+        condition->simpleOperator = op;
+        condition->setter = ValueSetter::Value;
+        condition->value = Make<FloatValue>(amount);
+        condition->setOn = setOn;
+        condition->showText = false;
+        condition->showConsole = false;
+        return condition;
+    }
+
+    static Ref<StatusEffectCast> Cast(EffectCast kind, int effectID) {
+        auto cast = Make<StatusEffectCast>();
+        cast->effectCast = kind;
+        cast->effectID = effectID;
+        return cast;
+    }
+
+    void StartProject() {
+        auto kind = Make<DataObject>();
+        kind->Set("noStatusDevelopment", true);
+        kind->Set("startValue", List<int>{100, 0, 10});
+        auto data = Make<DataObject>();
+        data->Set("data", List<Ref<DataObject>>{kind});
+        SetFile(FileKey(SettingsKind::CombatantsSettings),
+                data->GetDataFile(FileKey(SettingsKind::CombatantsSettings)));
+        SetData(SettingsKind::StatusValuesSettings, values);
+        SetData(SettingsKind::StatusEffectsSettings, effects);
+        Start();
+        if (!Qarn::Game()->Combatants()) {
+            Qarn::Game()->SetCombatants(Qarn::Access()->CreateCombatantHandler());
+        }
+    }
+
+    static Ref<Combatant> Spawn() {
+        auto combatant = Make<Combatant>();
+        combatant->BaseInit(Qarn::Combatants()->Get(0), 0, Make<Group>(0), /*showNotification=*/false,
+                            /*showConsole=*/false, /*loadGame=*/true);
+        auto status = combatant->Status();
+        status->Init(1);
+        status->ResetStatus(/*checkDeath=*/false);
+        status->SetConsumableStartValues();
+        return combatant;
+    }
+
+    static int Value(Ref<Combatant> combatant, int statusID) { return combatant->Status()->Get(statusID)->GetValue(); }
+    static Ref<CombatantEffects> Effects(Ref<Combatant> combatant) { return combatant->Status()->Effects(); }
+};
+
+TEST_F(StatusEffectsTest, APoisonCastTicksStacksEndsAndSurvivesASave) {
+    StartProject();
+    auto user = Spawn();
+    auto target = Spawn();
+    auto cast = Cast(EffectCast::Add, kPoison);
+    for (int times = 0; times < 3; ++times) {
+        cast->ChangeEffect(user, target, /*isAuto=*/false, {}, {}, {}, {});
+    }
+    // Casts without a source stack up to the maximum; the third renews the first.
+    EXPECT_EQ(Effects(target)->GetStackedCount(kPoison), 2);
+
+    Effects(target)->CheckTime(1.0f);
+    EXPECT_EQ(Value(target, kHealth), 90);
+
+    auto loaded = Spawn();
+    loaded->Status()->LoadGame(target->Status()->SaveGame());
+    ASSERT_EQ(Effects(loaded)->GetStackedCount(kPoison), 2);
+    EXPECT_FLOAT_EQ(Effects(loaded)->At(0)->RemainingTime(), 2.0f);
+
+    Effects(loaded)->CheckTime(1.0f);
+    EXPECT_EQ(Value(loaded, kHealth), 80);
+    Effects(loaded)->CheckTime(1.0f);
+    EXPECT_EQ(Value(loaded, kHealth), 70);
+    EXPECT_FALSE(Effects(loaded)->IsApplied(kPoison));
+}
+
+TEST_F(StatusEffectsTest, ANonStackableEffectIsRenewedByTheRecastRule) {
+    struct Case {
+        EffectRecast recast;
+        float left;
+    };
+    effects->data[kPoison]->stackable = EffectStacking::None;
+    effects->data[kPoison]->condition.Clear();
+    StartProject();
+    for (auto [recast, left] :
+         {Case{EffectRecast::Reset, 3.0f}, Case{EffectRecast::Add, 4.5f}, Case{EffectRecast::None, 1.5f}}) {
+        Qarn::StatusEffects()->Get(kPoison)->effectRecast = recast;
+        auto target = Spawn();
+        Effects(target)->Add(kPoison, target, {}, false, false, {}, {}, {});
+        Effects(target)->CheckTime(1.5f);
+        Effects(target)->Add(kPoison, target, {}, false, false, {}, {}, {});
+        ASSERT_EQ(Effects(target)->GetStackedCount(kPoison), 1);
+        EXPECT_FLOAT_EQ(Effects(target)->At(0)->RemainingTime(), left) << static_cast<int>(recast);
+        EXPECT_FLOAT_EQ(Effects(target)->At(0)->RemainingTimeMax(), 3.0f);
+    }
+}
+
+TEST_F(StatusEffectsTest, DeathRemovesTheEffectsThatEndOnDeath) {
+    effects->data[kSilence]->endOnDeath = false;
+    StartProject();
+    auto target = Spawn();
+    Effects(target)->Add(kPoison, target, {}, false, false, {}, {}, {});
+    Effects(target)->Add(kSilence, target, {}, false, false, {}, {}, {});
+    target->Status()->Get(kHealth)->AddValueAccess(-100, false, false, false, false, false, false, {});
+
+    EXPECT_TRUE(target->Status()->CheckDeath());
+    EXPECT_EQ(target->Status()->DeathState(), CombatantDeathState::Dying);
+    EXPECT_FALSE(Effects(target)->IsApplied(kPoison));
+    EXPECT_TRUE(Effects(target)->IsApplied(kSilence));
+    // A second check while dying starts nothing.
+    EXPECT_FALSE(target->Status()->CheckDeath());
+}
+
+TEST_F(StatusEffectsTest, AnEffectThatAnEarlierEndChangeTookIsNotEndedTwice) {
+    // Poison's end casts remove silence; both end on death. Silence blocks items and gives 10 strength on removal.
+    effects->data[kPoison]->condition.Clear();
+    effects->data[kPoison]->endCast = {Cast(EffectCast::Remove, kSilence)};
+    effects->data[kSilence]->blockItems = true;
+    effects->data[kSilence]->condition = {
+        Condition(kStrength, SimpleOperator::Add, 10.0f, StatusConditionSetOn::Remove)};
+    StartProject();
+    auto target = Spawn();
+    Effects(target)->Add(kPoison, target, {}, false, false, {}, {}, {});
+    Effects(target)->Add(kSilence, target, {}, false, false, {}, {}, {});
+    ASSERT_TRUE(Effects(target)->BlockItems());
+
+    Effects(target)->CheckEndDeath();
+
+    EXPECT_EQ(Effects(target)->Count(), 0);
+    EXPECT_EQ(Value(target, kStrength), 20);
+    Effects(target)->Add(kSilence, target, {}, false, false, {}, {}, {});
+    EXPECT_TRUE(Effects(target)->BlockItems()) << "the counter went below 0";
+}
+
+TEST_F(StatusEffectsTest, AnAlwaysOnRemoveCastWardsTheEffectOffUnlessTheCastHasItsOwnChance) {
+    StartProject();
+    auto target = Spawn();
+    target->Setting()->autoEffects->effect = {Cast(EffectCast::Remove, kCurse)};
+    Effects(target)->Add(kCurse, target, {}, false, false, {}, {}, {});
+    EXPECT_FALSE(Effects(target)->IsApplied(kCurse));
+
+    auto ownChance = Cast(EffectCast::Add, kCurse);
+    ownChance->ownHitChance = true;
+    ownChance->ChangeEffect(target, target, /*isAuto=*/false, {}, {}, {}, {});
+    EXPECT_TRUE(Effects(target)->IsApplied(kCurse));
+    target->Setting()->autoEffects->effect.Clear();
+}
+
+TEST_F(StatusEffectsTest, RemovingByTypeTakesTheOldestOrNewestOrAll) {
+    effects->data[kPoison]->condition.Clear();
+    StartProject();
+    struct Case {
+        EffectTypeRemoveType removeType;
+        List<int> left;
+    };
+    for (auto [removeType, left] :
+         {Case{EffectTypeRemoveType::First, {kSilence, kCurse}}, Case{EffectTypeRemoveType::Last, {kPoison, kSilence}},
+          Case{EffectTypeRemoveType::All, {}}}) {
+        auto target = Spawn();
+        for (int id : {kPoison, kSilence, kCurse}) {
+            Effects(target)->Add(id, target, {}, false, false, {}, {}, {});
+        }
+        Effects(target)->RemoveType(0, removeType, /*force=*/false, {});
+        List<int> ids;
+        for (auto instance : Effects(target)->GetEffects()) {
+            ids.Add(instance->RealID());
+        }
+        EXPECT_EQ(ids, left) << static_cast<int>(removeType);
+    }
+}
+
+TEST_F(StatusEffectsTest, OlderProjectDataGivesTurnCountingAndTheEndChance) {
+    auto data = Make<DataObject>();
+    data->Set("end", 1);
+    data->Set("endChance", 50);
+    data->Set("endAfterTurns", 2);
+    data->Set("stopMove", true);
+    StartProject();
+    auto setting = Make<StatusEffectSetting>();
+    setting->SetData(data);
+    EXPECT_EQ(setting->endAfter, EndAfterType::TurnStart);
+    EXPECT_FLOAT_EQ(setting->endChance, 50.0f);
+    EXPECT_FLOAT_EQ(setting->endAfterDuration->GetValue({}), 2.0f);
+    EXPECT_TRUE(setting->blockAllActions);
+}
+
+}  // namespace
+}  // namespace QarnFramework
