@@ -143,6 +143,13 @@ protected:
     Ref<RectangleTransform> choiceIconObject;
 
 private:
+    void PlayTypingSound();
+    void ShowButton(Ref<ChoiceContent> button, bool active, bool showFrame, bool isOk);
+    Vector2 MeasureName() const;
+    void AlignNameVertically();
+    void CreateNameObject();
+    void UpdateScrollPanel(Ref<WorldObject> parent, Ref<Texture> mask);
+
     bool newContent = true;
     std::string name;
     bool newName = false;

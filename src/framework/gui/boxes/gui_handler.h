@@ -156,6 +156,7 @@ private:
     /// until it answers true.
     void ForBoxesUnderPointer(Vector2 point, FunctionRef<bool(Ref<GUIBox>, Vector2)> visit);
     bool FindTooltip();
+    void UpdateHUDRay();
     void TickBoxes(float t);
     void ShowLayer(int index);
     void CreateCanvas();

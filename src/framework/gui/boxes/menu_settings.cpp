@@ -1,6 +1,18 @@
 #include "framework/gui/boxes/menu_settings.h"
 
+#include "framework/battle/display/target_information_display.h"
+#include "framework/combatants/core/combatant.h"
+#include "framework/combatants/group/group.h"
+#include "framework/combatants/status/bonus_display.h"
+#include "framework/combatants/status/use_cost_display.h"
+#include "framework/core/data/data_object.h"
 #include "framework/core/project/project_asset.h"
+#include "framework/core/qarn.h"
+#include "framework/game/state/game_handler.h"
+#include "framework/gui/boxes/tooltip_settings.h"
+#include "framework/gui/pointer/cursor_settings.h"
+#include "framework/menu/dialogues/combatant_selection.h"
+#include "framework/values/text/text_settings.h"
 
 namespace QarnFramework {
 
@@ -27,6 +39,48 @@ QARN_CLASS(MenuSettings, BaseSettings) {
 QARN_CLASS(NewUISettings, BaseData) {
     QARN_STORED(defaultFont, pixelDragThreshold, layer, usePointerOverWorldObject, pixelPerfect, sortingOrder,
                 useScreenSpaceCamera, planeDistance, nearPlaneOffset, useMainCamera, mainCameraFallback, findCamera);
+}
+
+void MenuSettings::SetData(Ref<DataObject> data) {
+    BaseSettings::SetData(data);
+    // Older projects kept the text displays, a tooltip option, the cursors and the drag cancel key here.
+    if (auto costs = data->GetFile("useCostDisplay")) {
+        auto display = Qarn::TextDisplaySettings();
+        display->useCostDisplay->SetData(costs);
+        display->bonusDisplay->SetData(data->GetFile("bonusDisplay"));
+        display->targetInfoDisplay->SetData(data->GetFile("targetInfoDisplay"));
+        display->combatantChoice->SetData(data->GetFile("combatantChoice"));
+    }
+    if (auto selection = data->Find<bool>("selectionTooltip")) {
+        tooltip->selectionTooltip = *selection;
+    }
+    defaultMaskMaterial->Upgrade(data, "defaultMaskMaterial");
+    if (auto cursors = data->GetFile("cursorSettings")) {
+        Qarn::CursorSettings()->SetData(cursors);
+    }
+    if (auto key = data->Find<int>("dragCancelKeyID")) {
+        dragCancelKey = *key;
+    }
+}
+
+bool MenuSettings::CanGive(Ref<Combatant> combatant) const {
+    if (combatant.IsNull()) {
+        return false;
+    }
+    auto group = Qarn::Game()->ActiveGroup();
+    auto leader = group ? group->Leader() : Ref<Combatant>();
+    if (leader.IsNull()) {
+        return false;
+    }
+    if (dropGivePlayer && combatant->Group() == group) {
+        return true;
+    }
+    return leader->IsEnemy(combatant) ? dropGiveEnemies : dropGiveAllies;
+}
+
+void NewUISettings::SetData(Ref<DataObject> data) {
+    BaseData::SetData(data);
+    defaultFont->Upgrade(data, "defaultFont");
 }
 
 }  // namespace QarnFramework

@@ -2,7 +2,17 @@
 
 #include "unbuilt/unbuilt.h"
 
-QarnFramework::GUIHandler::GUIHandler() {}
+auto QarnFramework::GUIHandler::AddNotification(
+    std::__cxx11::basic_string<char, std::char_traits<char>, std::allocator<char>> const& a0,
+    Foundation::Ref<QarnFramework::GUIBox> a1, QarnFramework::NotificationQueueType a2)
+    -> decltype(std::declval<QarnFramework::GUIHandler&>().AddNotification(
+        std::declval<std::__cxx11::basic_string<char, std::char_traits<char>, std::allocator<char>> const&>(),
+        std::declval<Foundation::Ref<QarnFramework::GUIBox>>(), std::declval<QarnFramework::NotificationQueueType>())) {
+    return Unbuilt::Result<decltype(std::declval<QarnFramework::GUIHandler&>().AddNotification(
+        std::declval<std::__cxx11::basic_string<char, std::char_traits<char>, std::allocator<char>> const&>(),
+        std::declval<Foundation::Ref<QarnFramework::GUIBox>>(), std::declval<QarnFramework::NotificationQueueType>()))>(
+        "GUIHandler.AddNotification");
+}
 
 auto QarnFramework::GUIHandler::ClearNotifications()
     -> decltype(std::declval<QarnFramework::GUIHandler&>().ClearNotifications()) {
@@ -10,31 +20,11 @@ auto QarnFramework::GUIHandler::ClearNotifications()
         "GUIHandler.ClearNotifications");
 }
 
-auto QarnFramework::GUIHandler::Init() -> decltype(std::declval<QarnFramework::GUIHandler&>().Init()) {
-    return Unbuilt::Result<decltype(std::declval<QarnFramework::GUIHandler&>().Init())>("GUIHandler.Init");
-}
-
-auto QarnFramework::GUIHandler::Instance() -> decltype(std::declval<QarnFramework::GUIHandler&>().Instance()) {
-    return Unbuilt::Result<decltype(std::declval<QarnFramework::GUIHandler&>().Instance())>("GUIHandler.Instance");
-}
-
-auto QarnFramework::GUIHandler::RecreateHUDs() -> decltype(std::declval<QarnFramework::GUIHandler&>().RecreateHUDs()) {
-    return Unbuilt::Result<decltype(std::declval<QarnFramework::GUIHandler&>().RecreateHUDs())>(
-        "GUIHandler.RecreateHUDs");
-}
-
-auto QarnFramework::GUIHandler::ShowGUI() -> decltype(std::declval<QarnFramework::GUIHandler&>().ShowGUI()) {
-    return Unbuilt::Result<decltype(std::declval<QarnFramework::GUIHandler&>().ShowGUI())>("GUIHandler.ShowGUI");
-}
-
-auto QarnFramework::GUIHandler::Tick() -> decltype(std::declval<QarnFramework::GUIHandler&>().Tick()) {
-    return Unbuilt::Result<decltype(std::declval<QarnFramework::GUIHandler&>().Tick())>("GUIHandler.Tick");
-}
-
-auto QarnFramework::GUIHandler::UpdateUICamera()
-    -> decltype(std::declval<QarnFramework::GUIHandler&>().UpdateUICamera()) {
-    return Unbuilt::Result<decltype(std::declval<QarnFramework::GUIHandler&>().UpdateUICamera())>(
-        "GUIHandler.UpdateUICamera");
+auto QarnFramework::GUIHandler::NotificationContains(Foundation::Ref<QarnFramework::GUIBox> a0) const
+    -> decltype(std::declval<const QarnFramework::GUIHandler&>().NotificationContains(
+        std::declval<Foundation::Ref<QarnFramework::GUIBox>>())) {
+    return Unbuilt::Result<decltype(std::declval<const QarnFramework::GUIHandler&>().NotificationContains(
+        std::declval<Foundation::Ref<QarnFramework::GUIBox>>()))>("GUIHandler.NotificationContains");
 }
 
 auto QarnFramework::GUIHandler::IsControlShown() const

@@ -7,3 +7,10 @@ auto QarnFramework::ChoiceIconSettings::SetData(Foundation::Ref<QarnFramework::D
         std::declval<Foundation::Ref<QarnFramework::DataObject>>())) {
     BaseData::SetData(a0);
 }
+
+auto QarnFramework::ChoiceIconSettings::Show(Engine::Rect a0, Engine::Vector2 a1)
+    -> decltype(std::declval<QarnFramework::ChoiceIconSettings&>().Show(std::declval<Engine::Rect>(),
+                                                                        std::declval<Engine::Vector2>())) {
+    return Unbuilt::Result<decltype(std::declval<QarnFramework::ChoiceIconSettings&>().Show(
+        std::declval<Engine::Rect>(), std::declval<Engine::Vector2>()))>("ChoiceIconSettings.Show");
+}

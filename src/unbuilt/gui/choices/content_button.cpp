@@ -16,3 +16,17 @@ auto QarnFramework::IconInfo::SetData(Foundation::Ref<QarnFramework::DataObject>
         std::declval<Foundation::Ref<QarnFramework::DataObject>>())) {
     BaseData::SetData(a0);
 }
+
+auto QarnFramework::ContentButton::DataUpgrade(Foundation::List<Foundation::Ref<QarnFramework::DataObject>> const& a0)
+    -> decltype(std::declval<QarnFramework::ContentButton&>().DataUpgrade(
+        std::declval<Foundation::List<Foundation::Ref<QarnFramework::DataObject>> const&>())) {
+    return Unbuilt::Result<decltype(std::declval<QarnFramework::ContentButton&>().DataUpgrade(
+        std::declval<Foundation::List<Foundation::Ref<QarnFramework::DataObject>> const&>()))>(
+        "ContentButton.DataUpgrade");
+}
+
+auto QarnFramework::ContentButton::GetChoiceContent()
+    -> decltype(std::declval<QarnFramework::ContentButton&>().GetChoiceContent()) {
+    return Unbuilt::Result<decltype(std::declval<QarnFramework::ContentButton&>().GetChoiceContent())>(
+        "ContentButton.GetChoiceContent");
+}

@@ -141,3 +141,9 @@ auto QarnFramework::DialogueContent::StartClosing()
 auto QarnFramework::DialogueContent::Tick() -> decltype(std::declval<QarnFramework::DialogueContent&>().Tick()) {
     return Unbuilt::Result<decltype(std::declval<QarnFramework::DialogueContent&>().Tick())>("DialogueContent.Tick");
 }
+
+QarnFramework::DialogueContent::DialogueContent(
+    std::__cxx11::basic_string<char, std::char_traits<char>, std::allocator<char>> const& a0,
+    std::__cxx11::basic_string<char, std::char_traits<char>, std::allocator<char>> const& a1,
+    std::optional<Foundation::List<Foundation::Ref<QarnFramework::ChoiceContent>>> a2,
+    Foundation::Ref<QarnFramework::IChoice> a3, int a4, Foundation::Ref<QarnFramework::IPortrait> a5) {}

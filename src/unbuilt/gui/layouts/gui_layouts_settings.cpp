@@ -10,3 +10,9 @@ auto QarnFramework::QarnGUILayout::EditorAutoSetup(
         std::declval<std::__cxx11::basic_string<char, std::char_traits<char>, std::allocator<char>> const&>()))>(
         "QarnGUILayout.EditorAutoSetup");
 }
+
+auto QarnFramework::GUILayoutsSettings::CreateLayouts()
+    -> decltype(std::declval<QarnFramework::GUILayoutsSettings&>().CreateLayouts()) {
+    return Unbuilt::Result<decltype(std::declval<QarnFramework::GUILayoutsSettings&>().CreateLayouts())>(
+        "GUILayoutsSettings.CreateLayouts");
+}

@@ -16,3 +16,10 @@ auto QarnFramework::DragHandler::CheckCancelDragKey()
 auto QarnFramework::DragHandler::Tick() -> decltype(std::declval<QarnFramework::DragHandler&>().Tick()) {
     return Unbuilt::Result<decltype(std::declval<QarnFramework::DragHandler&>().Tick())>("DragHandler.Tick");
 }
+
+auto QarnFramework::DragHandler::SetDragWindow(Foundation::Ref<QarnFramework::GUIBox> a0)
+    -> decltype(std::declval<QarnFramework::DragHandler&>().SetDragWindow(
+        std::declval<Foundation::Ref<QarnFramework::GUIBox>>())) {
+    return Unbuilt::Result<decltype(std::declval<QarnFramework::DragHandler&>().SetDragWindow(
+        std::declval<Foundation::Ref<QarnFramework::GUIBox>>()))>("DragHandler.SetDragWindow");
+}

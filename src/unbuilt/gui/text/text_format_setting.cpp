@@ -7,3 +7,10 @@ auto QarnFramework::TextFormatSetting::SetData(Foundation::Ref<QarnFramework::Da
         std::declval<Foundation::Ref<QarnFramework::DataObject>>())) {
     BaseData::SetData(a0);
 }
+
+auto QarnFramework::TextFormatSetting::SetTextStyle(Foundation::Ref<Engine::ControlStyle> a0)
+    -> decltype(std::declval<QarnFramework::TextFormatSetting&>().SetTextStyle(
+        std::declval<Foundation::Ref<Engine::ControlStyle>>())) {
+    return Unbuilt::Result<decltype(std::declval<QarnFramework::TextFormatSetting&>().SetTextStyle(
+        std::declval<Foundation::Ref<Engine::ControlStyle>>()))>("TextFormatSetting.SetTextStyle");
+}
