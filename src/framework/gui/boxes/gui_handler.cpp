@@ -16,6 +16,7 @@
 #include "framework/core/helpers/raycast_helper.h"
 #include "framework/core/qarn.h"
 #include "framework/core/qarn_core.h"
+#include "framework/core/reset_hook.h"
 #include "framework/game/control/control_handler.h"
 #include "framework/game/scenes/find_object_setting.h"
 #include "framework/game/state/game_handler.h"
@@ -49,10 +50,8 @@ QARN_CLASS(GUIHandler, Managed) {
 
 namespace {
 
-Ref<GUIHandler>& TheHandler() {
-    static Ref<GUIHandler> handler;
-    return handler;
-}
+Ref<GUIHandler> guiHandlerInstance;
+const ResetHook kResetGUIHandler([] { guiHandlerInstance = {}; });
 
 bool Shown(Ref<GUIBox> box) {
     return !box->Hidden() && box->Content();
@@ -68,22 +67,22 @@ void Count(int& counter, bool raise) {
 // Creation.
 
 GUIHandler::GUIHandler() : tooltipHandler(Make<TooltipHandler>()), dragHandler(Make<DragHandler>()) {
-    if (TheHandler()) {
+    if (guiHandlerInstance) {
         LogError("You can't create two instances of GUIHandler!");
     } else {
-        TheHandler() = this;
+        guiHandlerInstance = this;
     }
 }
 
 Ref<GUIHandler> GUIHandler::Instance() {
-    if (!TheHandler()) {
+    if (!guiHandlerInstance) {
         Make<GUIHandler>();
     }
-    return TheHandler();
+    return guiHandlerInstance;
 }
 
 void GUIHandler::Reset() {
-    TheHandler() = {};
+    guiHandlerInstance = {};
 }
 
 void GUIHandler::Init() {

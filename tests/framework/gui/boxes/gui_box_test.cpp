@@ -1,0 +1,246 @@
+#include "framework/core/qarn.h"
+#include "framework/core/qarn_core.h"
+#include "framework/core/ui_matrix.h"
+#include "framework/game/state/game_handler.h"
+#include "framework/gui/boxes/fade_color_settings.h"
+#include "framework/gui/boxes/gui_box_fade.h"
+#include "framework/gui/boxes/gui_box_setting.h"
+#include "framework/gui/boxes/gui_handler.h"
+#include "framework/gui/boxes/probe_content.h"
+#include "framework/settings/registries/interface_registries.h"
+#include "support/framework_test.h"
+
+namespace QarnFramework {
+namespace {
+
+class GUIBoxTest : public FrameworkTest {
+protected:
+    GUIBoxTest() {
+        Start();
+        setting = Qarn::GUIBoxes()->Get(0);
+        setting->name = "Message";
+    }
+
+    /// A box with a probe content and controller, not opened yet.
+    Ref<GUIBox> NewBox() {
+        auto box = Qarn::GUIBoxes()->Create(0);
+        auto content = Make<ProbeContent>();
+        content->SetControlInterface(controller);
+        box->SetContent(content);
+        return box;
+    }
+
+    /// A click at a point of the interface, which the screen shows scaled.
+    void ClickAt(Vector2 point) {
+        const Vector2 pixel = QarnCore::Instance()->UIMatrix()->Matrix().MultiplyPoint(point);
+        PlayInput("0 click " + ToString(pixel.x) + " " + ToString(pixel.y) + "\n5 move 0 0");
+    }
+
+    static Ref<ProbeContent> Probe(Ref<GUIBox> box) { return As<ProbeContent>(box->Content()); }
+    static bool Registered(Ref<GUIBox> box) { return box->Registered(); }
+
+    Ref<GUIBoxSetting> setting;
+    Ref<ProbeChoice> controller = Make<ProbeChoice>();
+};
+
+TEST_F(GUIBoxTest, OpensWithItsFadeTakesTheFocusAndClosesAfterItsCloseFade) {
+    setting->openBoxBehaviour->useFade = true;
+    setting->closeBoxBehaviour->useFade = true;
+    auto box = NewBox();
+    box->InitIn();
+    EXPECT_TRUE(Registered(box));
+    EXPECT_TRUE(box->Focused());
+    EXPECT_FALSE(box->IsOpened());
+    EXPECT_FLOAT_EQ(box->color.a, 0);
+    StepSeconds(0.1f);
+    EXPECT_GT(box->color.a, 0.2f);
+    EXPECT_LT(box->color.a, 0.5f);
+    StepSeconds(0.25f);
+    EXPECT_TRUE(box->IsOpened());
+    EXPECT_TRUE(box->Controlable());
+
+    box->InitOut();
+    EXPECT_TRUE(box->IsClosing());
+    EXPECT_FALSE(box->Controlable());
+    StepSeconds(0.4f);
+    EXPECT_FALSE(Registered(box));
+    EXPECT_FALSE(box->Focused());
+    EXPECT_EQ(controller->seen, (List<std::string>{"focus Message", "closed Message"}));
+}
+
+TEST_F(GUIBoxTest, AnEffectWaitsForItsDelay) {
+    setting->openBoxBehaviour->useMove = true;
+    setting->openBoxBehaviour->moveDelay = 0.2f;
+    setting->openBoxBehaviour->movePosition = {100, -200};
+    auto box = NewBox();
+    box->InitIn();
+    StepSeconds(0.15f);
+    EXPECT_EQ(box->CurrentPos(), Vector2(100, -200));
+    StepSeconds(0.2f);
+    EXPECT_GT(box->CurrentPos().y, -200);
+    StepSeconds(0.3f);
+    EXPECT_EQ(box->CurrentPos(), Vector2(100, 100));
+    EXPECT_TRUE(box->IsOpened());
+}
+
+TEST_F(GUIBoxTest, ClosingDuringTheOpenMoveEasesOnFromWhereItStopped) {
+    setting->openBoxBehaviour->useMove = true;
+    setting->openBoxBehaviour->movePosition = {100, 0};
+    setting->closeBoxBehaviour->useMove = true;
+    setting->closeBoxBehaviour->movePosition = {100, 500};
+    auto box = NewBox();
+    box->InitIn();
+    StepSeconds(0.15f);
+    const Vector2 stopped = box->CurrentPos();
+    EXPECT_GT(stopped.y, 0);
+    EXPECT_LT(stopped.y, 100);
+    box->InitOut();
+    StepSeconds(0.35f);
+    EXPECT_FALSE(Registered(box));
+    EXPECT_NEAR(box->CurrentPos().y, 100 + (500 - stopped.y), 0.01f);
+}
+
+TEST_F(GUIBoxTest, ADelayedOpenThatIsClosedOpensAtOnceAndThenCloses) {
+    auto box = NewBox();
+    box->InitIn(0.5f);
+    EXPECT_TRUE(box->Hidden());
+    EXPECT_TRUE(Registered(box));
+    box->InitOut();
+    EXPECT_FALSE(box->Hidden());
+    EXPECT_TRUE(box->IsClosed());
+    Step();
+    EXPECT_FALSE(Registered(box));
+}
+
+TEST_F(GUIBoxTest, CloseAfterStartsClosingEarlyEnoughToBeGoneInTime) {
+    setting->closeBoxBehaviour->useFade = true;
+    setting->closeBoxBehaviour->fade->time = 0.5f;
+    setting->closeBoxBehaviour->useMove = true;
+    auto box = NewBox();
+    box->InitIn();
+    box->CloseAfter(3, false);
+    EXPECT_FALSE(box->Controlable());
+    StepSeconds(2.45f);
+    EXPECT_FALSE(box->IsClosing());
+    StepSeconds(0.1f);
+    EXPECT_TRUE(box->IsClosing());
+    StepSeconds(0.5f);
+    EXPECT_FALSE(Registered(box));
+}
+
+TEST_F(GUIBoxTest, WhileTheGameIsPausedOnlyABoxThatRunsInPauseAdvances) {
+    setting->openBoxBehaviour->useFade = true;
+    auto halted = NewBox();
+    auto running = NewBox();
+    running->inPause = true;
+    Qarn::Game()->PauseGame(true, false, false);
+    halted->InitIn();
+    running->InitIn();
+    StepSeconds(0.5f);
+    EXPECT_FALSE(halted->IsOpened());
+    EXPECT_TRUE(running->IsOpened());
+    EXPECT_TRUE(running->Controlable());
+    Qarn::Game()->PauseGame(false, false, false);
+    StepSeconds(0.5f);
+    EXPECT_TRUE(halted->Controlable());
+}
+
+TEST_F(GUIBoxTest, ALimitedBoxStaysOnTheScreenWithinItsPadding) {
+    setting->limitToScreen = true;
+    setting->screenPadding = {10, 10, 10, 10};
+    auto box = NewBox();
+    box->SetBasePosition(1800, 1000);
+    EXPECT_EQ(box->bounds.Position(), Vector2(1610, 870));
+}
+
+TEST_F(GUIBoxTest, AKeptBoxHidesWhenClosedAndReopensClean) {
+    setting->closeBoxBehaviour->useFade = true;
+    auto box = NewBox();
+    box->InitIn();
+    box->HideInitOut();
+    StepSeconds(0.4f);
+    EXPECT_TRUE(Registered(box));
+    EXPECT_TRUE(box->Hidden());
+    box->ReInitIn();
+    EXPECT_FALSE(box->Hidden());
+    EXPECT_TRUE(box->IsOpened());
+    EXPECT_EQ(box->color, Color::White());
+}
+
+TEST_F(GUIBoxTest, TypingWithoutAnIntervalTypesItsIncreaseEveryTick) {
+    setting->useTextTyping = true;
+    setting->typingIncrease = 3;
+    auto box = NewBox();
+    box->InitIn();
+    Step(4);
+    EXPECT_TRUE(Probe(box)->IsTyping());
+    EXPECT_EQ(Probe(box)->Typed(), 3 * 3) << "the first tick lays out, the next three type";
+}
+
+TEST_F(GUIBoxTest, TypingCarriesTheFractionOfAStepAndFollowsTheTextSpeed) {
+    setting->useTextTyping = true;
+    setting->typingInterval = 0.1f;
+    Qarn::Game()->SetTextSpeed(2);
+    auto box = NewBox();
+    box->InitIn();
+    Step();
+    StepSeconds(0.5f);
+    // Steps of 0.05 s over 0.5 s: ten of them, give or take the frame in which the interval runs out.
+    EXPECT_GE(Probe(box)->Typed(), 9);
+    EXPECT_LE(Probe(box)->Typed(), 11);
+    Qarn::Game()->SetTextSpeed(0);
+    auto still = NewBox();
+    still->InitIn();
+    Step();
+    EXPECT_FALSE(Probe(still)->IsTyping());
+}
+
+TEST_F(GUIBoxTest, AReplacedContentIsClearedAndStopsListening) {
+    auto box = NewBox();
+    auto first = Probe(box);
+    box->SetContent(Make<ProbeContent>());
+    EXPECT_EQ(first->unregistered, 1);
+    EXPECT_EQ(Probe(box)->Box(), box);
+    EXPECT_TRUE(Probe(box)->NewContent());
+}
+
+TEST_F(GUIBoxTest, AnOpenUnchangedBoxLaysNothingOut) {
+    auto box = NewBox();
+    box->InitIn();
+    Step(30);
+    EXPECT_EQ(Probe(box)->layouts, 1);
+    Probe(box)->SetNewContent(true);
+    Step(2);
+    EXPECT_EQ(Probe(box)->layouts, 2);
+}
+
+TEST_F(GUIBoxTest, AClickOnTheButtonIsTakenOnlyByTheFocusedOpenBox) {
+    auto box = NewBox();
+    box->InitIn();
+    Step();
+    ClickAt({150, 135});
+    EXPECT_EQ(controller->seen.Last(), "chose 0 in Message");
+
+    controller->seen.Clear();
+    box->focusable = true;
+    Qarn::GUI()->SetFocus({});
+    ClickAt({150, 135});
+    EXPECT_TRUE(controller->seen.IsEmpty()) << "an unfocused box draws its buttons as frames";
+}
+
+TEST_F(GUIBoxTest, AHundredReopeningsKeepNothingAlive) {
+    const int before = LiveCount<GUIBox>();
+    for (int i = 0; i < 100; i++) {
+        auto box = NewBox();
+        box->InitIn();
+        Step();
+        box->InitOut();
+        Step();
+    }
+    Step();
+    EXPECT_EQ(LiveCount<GUIBox>(), before);
+    EXPECT_EQ(LiveCount<ProbeContent>(), 0);
+}
+
+}  // namespace
+}  // namespace QarnFramework

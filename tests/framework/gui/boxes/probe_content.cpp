@@ -1,0 +1,9 @@
+#include "framework/gui/boxes/probe_content.h"
+
+namespace QarnFramework {
+
+QARN_CLASS(ProbeChoice, Managed) {}
+
+QARN_CLASS(ProbeContent, GUIBoxContent) {}
+
+}  // namespace QarnFramework

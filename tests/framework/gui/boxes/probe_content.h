@@ -1,0 +1,70 @@
+#pragma once
+
+#include "framework/gui/boxes/choice_interfaces.h"
+#include "framework/gui/boxes/gui_box.h"
+#include "framework/gui/boxes/gui_box_content.h"
+
+namespace QarnFramework {
+
+/// A controller that writes down what its boxes tell it.
+class ProbeChoice : public Managed, public virtual IChoice {
+    QARN_DECLARE(ProbeChoice);
+
+public:
+    List<std::string> seen;
+    bool handlesTick = false;
+
+    bool Tick(Ref<GUIBox> /*origin*/) override { return handlesTick; }
+    bool UnfocusedTick(Ref<GUIBox> /*origin*/) override {
+        seen.Add("unfocused tick");
+        return false;
+    }
+    void FocusGained(Ref<GUIBox> origin) override { seen.Add("focus " + origin->ToString()); }
+    void FocusLost(Ref<GUIBox> origin) override { seen.Add("lost " + origin->ToString()); }
+    void OutOfBoxClick(Ref<GUIBox> origin) override { seen.Add("outside " + origin->ToString()); }
+    void Closed(Ref<GUIBox> origin) override { seen.Add("closed " + origin->ToString()); }
+    void ChoiceSelected(int index, Ref<GUIBox> origin) override {
+        seen.Add("chose " + ToString(index) + " in " + origin->ToString());
+    }
+};
+
+/// A content with one button, which it lays out once and whose click it reports. It types when typing is on.
+class ProbeContent : public GUIBoxContent {
+    QARN_DECLARE(ProbeContent);
+
+public:
+    Rect button{20, 20, 100, 30};
+    int layouts = 0;
+    int unregistered = 0;
+    bool takesClicks = true;
+
+    void Init(Ref<GUIBox> owner) override {
+        if (!NewContent()) {
+            return;
+        }
+        layouts++;
+        contentBounds = Rect(0, 0, owner->bounds.width, owner->bounds.height);
+        SetNewContent(false);
+        StartTextTyping();
+    }
+    void ShowWindow() override {
+        if (box->Button(button, /*showButton=*/true, 0) && controlInterface) {
+            controlInterface->ChoiceSelected(0, box);
+        }
+    }
+    void Tick() override {
+        GUIBoxContent::Tick();
+        IsInterfaceTick();
+        TextTypingTick({});
+    }
+    void UnregisterChanges() override { unregistered++; }
+    bool CheckClick(Vector2 position, float releasedAfter, bool& clickConsumed, bool& toForeground) override {
+        toForeground = true;
+        return takesClicks && GUIBoxContent::CheckClick(position, releasedAfter, clickConsumed, toForeground);
+    }
+
+    int Typed() const { return typing.index; }
+    bool IsTyping() const { return typing.isTyping; }
+};
+
+}  // namespace QarnFramework
