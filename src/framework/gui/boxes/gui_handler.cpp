@@ -264,7 +264,7 @@ void GUIHandler::FocusNewestBox() {
         }
     }
     auto battle = Qarn::Battle();
-    if (focusBlocked || focusedBox || !battle->InBattle()) {
+    if (focusBlocked || focusedBox || !battle || !battle->InBattle()) {
         return;
     }
     auto selecting = battle->SelectingCombatant();

@@ -121,3 +121,9 @@ auto QarnFramework::Battle::RemoveChoosingCombatant(Foundation::Ref<QarnFramewor
     return Unbuilt::Result<decltype(std::declval<QarnFramework::Battle&>().RemoveChoosingCombatant(
         std::declval<Foundation::Ref<QarnFramework::Combatant>>()))>("Battle.RemoveChoosingCombatant");
 }
+
+auto QarnFramework::Battle::SelectingCombatant()
+    -> decltype(std::declval<QarnFramework::Battle&>().SelectingCombatant()) {
+    return Unbuilt::Result<decltype(std::declval<QarnFramework::Battle&>().SelectingCombatant())>(
+        "Battle.SelectingCombatant");
+}

@@ -27,23 +27,6 @@ auto QarnFramework::GUIHandler::NotificationContains(Foundation::Ref<QarnFramewo
         std::declval<Foundation::Ref<QarnFramework::GUIBox>>()))>("GUIHandler.NotificationContains");
 }
 
-auto QarnFramework::GUIHandler::IsControlShown() const
-    -> decltype(std::declval<const QarnFramework::GUIHandler&>().IsControlShown()) {
-    return Unbuilt::Result<decltype(std::declval<const QarnFramework::GUIHandler&>().IsControlShown())>(
-        "GUIHandler.IsControlShown");
-}
-
-auto QarnFramework::GUIHandler::UpdateCursorOver()
-    -> decltype(std::declval<QarnFramework::GUIHandler&>().UpdateCursorOver()) {
-    return Unbuilt::Result<decltype(std::declval<QarnFramework::GUIHandler&>().UpdateCursorOver())>(
-        "GUIHandler.UpdateCursorOver");
-}
-
-auto QarnFramework::GUIHandler::ClearCursor() -> decltype(std::declval<QarnFramework::GUIHandler&>().ClearCursor()) {
-    return Unbuilt::Result<decltype(std::declval<QarnFramework::GUIHandler&>().ClearCursor())>(
-        "GUIHandler.ClearCursor");
-}
-
 auto QarnFramework::GUIHandler::CloseNotifications(
     std::__cxx11::basic_string<char, std::char_traits<char>, std::allocator<char>> const& a0)
     -> decltype(std::declval<QarnFramework::GUIHandler&>().CloseNotifications(

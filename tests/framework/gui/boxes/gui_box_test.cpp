@@ -214,7 +214,7 @@ TEST_F(GUIBoxTest, AnOpenUnchangedBoxLaysNothingOut) {
     EXPECT_EQ(Probe(box)->layouts, 2);
 }
 
-TEST_F(GUIBoxTest, AClickOnTheButtonIsTakenOnlyByTheFocusedOpenBox) {
+TEST_F(GUIBoxTest, AClickChoosesInTheFocusedBoxAndOnlyFocusesAnUnfocusedOne) {
     auto box = NewBox();
     box->InitIn();
     Step();
@@ -222,10 +222,11 @@ TEST_F(GUIBoxTest, AClickOnTheButtonIsTakenOnlyByTheFocusedOpenBox) {
     EXPECT_EQ(controller->seen.Last(), "chose 0 in Message");
 
     controller->seen.Clear();
-    box->focusable = true;
     Qarn::GUI()->SetFocus({});
     ClickAt({150, 135});
-    EXPECT_TRUE(controller->seen.IsEmpty()) << "an unfocused box draws its buttons as frames";
+    EXPECT_TRUE(controller->seen.Contains("focus Message"));
+    EXPECT_FALSE(controller->seen.Contains("chose 0 in Message")) << "the click that focuses the box chooses nothing";
+    EXPECT_TRUE(box->UnfocusedClick());
 }
 
 TEST_F(GUIBoxTest, AHundredReopeningsKeepNothingAlive) {

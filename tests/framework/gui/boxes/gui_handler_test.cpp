@@ -1,0 +1,116 @@
+#include "framework/gui/boxes/gui_handler.h"
+
+#include "framework/core/qarn.h"
+#include "framework/gui/boxes/gui_box_setting.h"
+#include "framework/gui/boxes/probe_content.h"
+#include "framework/settings/registries/interface_registries.h"
+#include "support/framework_test.h"
+
+namespace QarnFramework {
+namespace {
+
+class GUIHandlerTest : public FrameworkTest {
+protected:
+    GUIHandlerTest() {
+        Start();
+        gui = Qarn::GUI();
+    }
+
+    /// An opened box named `name` at `position`, with a probe content.
+    Ref<GUIBox> Open(const std::string& name, Vector2 position = {100, 100}, bool openFocused = true) {
+        auto setting = Make<GUIBoxSetting>(name);
+        auto box = Make<GUIBox>(setting);
+        auto content = Make<ProbeContent>();
+        content->SetControlInterface(controller);
+        box->SetContent(content);
+        box->openFocused = openFocused;
+        box->SetBasePosition(position.x, position.y);
+        box->InitIn();
+        Step();
+        return box;
+    }
+
+    Ref<GUIHandler> gui;
+    Ref<ProbeChoice> controller = Make<ProbeChoice>();
+};
+
+TEST_F(GUIHandlerTest, ANewBoxThatDoesNotTakeTheFocusGoesBelowTheFocusedOne) {
+    auto first = Open("first");
+    auto quiet = Open("quiet", {100, 100}, /*openFocused=*/false);
+    EXPECT_EQ(gui->Focus(), first);
+    EXPECT_EQ(gui->GetCursorOverBox({150, 150}), first) << "the focused box stays on top";
+    gui->SetFocusBlocked(true);
+    auto blocked = Open("blocked");
+    EXPECT_EQ(gui->Focus(), first);
+    EXPECT_FALSE(blocked->Focused());
+    EXPECT_EQ(gui->GetCursorOverBox({150, 150}), first);
+    gui->SetFocusBlocked(false);
+}
+
+TEST_F(GUIHandlerTest, ClosingTheFocusedBoxLiftsTheBlockAndFocusesTheNewestControlableBox) {
+    auto older = Open("older");
+    auto hud = Open("hud");
+    hud->controlable = false;
+    auto focused = Open("focused");
+    gui->SetFocusBlocked(true);
+    focused->SetOutDone();
+    Step();
+    EXPECT_FALSE(gui->FocusBlocked());
+    EXPECT_EQ(gui->Focus(), older) << "the box that cannot be controlled is passed over";
+}
+
+TEST_F(GUIHandlerTest, ClearingTheFocusTellsNobody) {
+    auto box = Open("box");
+    controller->seen.Clear();
+    gui->SetFocus({});
+    EXPECT_FALSE(box->Focused());
+    EXPECT_TRUE(controller->seen.IsEmpty());
+    gui->SetFocus(box);
+    EXPECT_EQ(controller->seen, List<std::string>{"focus box"});
+}
+
+TEST_F(GUIHandlerTest, BringingABoxForwardKeepsTheFocusedBoxOnTop) {
+    auto focused = Open("focused");
+    auto other = Open("other", {100, 100}, /*openFocused=*/false);
+    gui->ToForeground(focused);
+    EXPECT_EQ(gui->GetCursorOverBox({150, 150}), focused) << "the focused box itself comes forward once";
+    gui->ToForeground(other);
+    EXPECT_EQ(gui->GetCursorOverBox({150, 150}), focused);
+    focused->SetBasePosition(800, 600);
+    Step();
+    EXPECT_EQ(gui->GetCursorOverBox({150, 150}), other);
+}
+
+TEST_F(GUIHandlerTest, AClickGoesToTheTopmostBoxThatTakesItAndMissesAreToldSo) {
+    auto below = Open("below");
+    auto top = Open("top");
+    auto away = Open("away", {900, 600}, /*openFocused=*/false);
+    As<ProbeContent>(top->Content())->takesClicks = false;
+    controller->seen.Clear();
+    bool consumed = false;
+    EXPECT_TRUE(gui->CheckClick({150, 150}, 0, consumed));
+    EXPECT_EQ(controller->seen, List<std::string>{"outside away"});
+    EXPECT_EQ(gui->GetCursorOverBox({150, 150}), top) << "the clicked box came forward, below the focused one";
+}
+
+TEST_F(GUIHandlerTest, NestingSwitchesNeverGoBelowZero) {
+    gui->SetBlockNotifications(false);
+    EXPECT_FALSE(gui->BlockNotifications());
+    gui->SetBlockNotifications(true);
+    gui->SetBlockNotifications(true);
+    gui->SetBlockNotifications(false);
+    EXPECT_TRUE(gui->BlockNotifications());
+    gui->SetBlockNotifications(false);
+    EXPECT_FALSE(gui->BlockNotifications());
+}
+
+TEST_F(GUIHandlerTest, OnlyControlableShownBoxesCountAsControls) {
+    EXPECT_FALSE(gui->IsControlShown());
+    auto box = Open("box");
+    EXPECT_TRUE(gui->IsControlShown());
+    box->SetHidden(true);
+    EXPECT_FALSE(gui->IsControlShown());
+}
+
+}  // namespace
+}  // namespace QarnFramework
