@@ -258,15 +258,22 @@ std::string Qarn::LoadedVersion() {
 }
 
 void Qarn::Clear(bool control, bool initVariables) {
-    Menu()->Clear();
-    GUI()->ClearNotifications();
-    GUI()->RecreateHUDs();
-    Battle()->ClearBattle();
-    Battle()->Loot()->Clear();
+    // A handler that an editor or a test does without is passed over.
+    if (const auto menus = Menu()) {
+        menus->Clear();
+    }
+    if (const auto gui = GUI()) {
+        gui->ClearNotifications();
+        gui->RecreateHUDs();
+    }
+    if (const auto battle = Battle()) {
+        battle->ClearBattle();
+        battle->Loot()->Clear();
+    }
     GlobalEvents()->ClearGlobalEvents();
     Statistic()->Clear();
     Game()->Clear(initVariables);
-    if (control) {
+    if (control && Control()) {
         Control()->Clear();
     }
 }

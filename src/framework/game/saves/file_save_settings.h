@@ -30,6 +30,8 @@ public:
     void LoadCustomFunctions();
 
 private:
+    bool IsCustom() const;
+
     CustomStorage custom;
 };
 

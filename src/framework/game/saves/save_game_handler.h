@@ -70,6 +70,20 @@ protected:
 private:
     static constexpr int kNoSave = -10;
 
+    /// The slot's name in the preference store, or the name of its file.
+    std::string StorageName(int index);
+    /// Parses a stored text in full, deciphering and unpacking it as far as it needs.
+    Ref<DataObject> Decode(const std::string& text, bool decipher, std::string& error);
+    std::optional<std::string> Unpack(const std::string& text, bool decipher, std::string& error);
+    /// Nothing without a compressor, or for a text that it did not pack.
+    std::optional<std::string> Decompress(const std::string& text);
+    void SaveCustomData(Ref<DataObject> data, std::string_view key,
+                        const OrderedMap<std::string, Ref<ISaveData>>& entries);
+    void LoadCustomData(Ref<DataObject> data, const OrderedMap<std::string, Ref<ISaveData>>& entries);
+    void RestoreCamera(Ref<DataObject> data);
+    void RestoreMusic(Ref<DataObject> data);
+    Ref<DisplayContent> SlotInfo(int index);
+
     Ref<ICompressionHandler> compressionHandler;
     bool isLoading = false;
     List<Ref<DisplayContent>> fileInfos;

@@ -79,7 +79,9 @@ Ref<DataObject> GameHandler::SaveGame() {
     }
     data->Set("variables", variableHandler->SaveGame());
     data->Set("scenes", sceneHandler->SaveGame());
-    data->Set("battle", Qarn::Battle()->SaveGame());
+    if (const auto battle = Qarn::Battle()) {
+        data->Set("battle", battle->SaveGame());
+    }
     if (settings->saveFactions) {
         data->Set("faction", faction->SaveGame());
     }
@@ -135,7 +137,9 @@ void GameHandler::LoadGame(Ref<DataObject> data) {
     }
     variableHandler->LoadGame(data->GetFile("variables"));
     sceneHandler->LoadGame(data->GetFile("scenes"));
-    Qarn::Battle()->LoadGame(data->GetFile("battle"));
+    if (const auto battle = Qarn::Battle()) {
+        battle->LoadGame(data->GetFile("battle"));
+    }
     if (settings->saveFactions) {
         faction->LoadGame(data->GetFile("faction"));
     }

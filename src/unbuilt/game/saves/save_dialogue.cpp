@@ -109,3 +109,16 @@ auto QarnFramework::SlotDialogue::Tick(Foundation::Ref<QarnFramework::GUIBox> a0
     return Unbuilt::Result<decltype(std::declval<QarnFramework::SlotDialogue&>().Tick(
         std::declval<Foundation::Ref<QarnFramework::GUIBox>>()))>("SlotDialogue.Tick");
 }
+
+auto QarnFramework::LoadGameChoice::LoadSaveGame(Foundation::Ref<QarnFramework::SceneChanger> a0)
+    -> decltype(std::declval<QarnFramework::LoadGameChoice&>().LoadSaveGame(
+        std::declval<Foundation::Ref<QarnFramework::SceneChanger>>())) {
+    return Unbuilt::Result<decltype(std::declval<QarnFramework::LoadGameChoice&>().LoadSaveGame(
+        std::declval<Foundation::Ref<QarnFramework::SceneChanger>>()))>("LoadGameChoice.LoadSaveGame");
+}
+
+auto QarnFramework::SaveGameChoice::SavedGame()
+    -> decltype(std::declval<QarnFramework::SaveGameChoice&>().SavedGame()) {
+    return Unbuilt::Result<decltype(std::declval<QarnFramework::SaveGameChoice&>().SavedGame())>(
+        "SaveGameChoice.SavedGame");
+}

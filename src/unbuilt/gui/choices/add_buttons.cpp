@@ -19,3 +19,13 @@ auto QarnFramework::AddUnequipButton::DefaultButton()
     return Unbuilt::Result<decltype(std::declval<QarnFramework::AddUnequipButton&>().DefaultButton())>(
         "AddUnequipButton.DefaultButton");
 }
+
+auto QarnFramework::BaseAddButton::AddButton(Foundation::Ref<QarnFramework::ContentLayout> a0,
+                                             Foundation::List<Foundation::Ref<QarnFramework::ChoiceContent>>& a1)
+    -> decltype(std::declval<QarnFramework::BaseAddButton&>().AddButton(
+        std::declval<Foundation::Ref<QarnFramework::ContentLayout>>(),
+        std::declval<Foundation::List<Foundation::Ref<QarnFramework::ChoiceContent>>&>())) {
+    return Unbuilt::Result<decltype(std::declval<QarnFramework::BaseAddButton&>().AddButton(
+        std::declval<Foundation::Ref<QarnFramework::ContentLayout>>(),
+        std::declval<Foundation::List<Foundation::Ref<QarnFramework::ChoiceContent>>&>()))>("BaseAddButton.AddButton");
+}

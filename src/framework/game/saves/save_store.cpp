@@ -1,0 +1,82 @@
+#include "framework/game/saves/save_store.h"
+
+#include "engine/runtime/application.h"
+#include "engine/storage/files.h"
+#include "engine/storage/folders.h"
+#include "engine/storage/preferences.h"
+
+namespace QarnFramework {
+
+std::string SaveStore::FolderPath(SaveGameType kind, const std::string& folder) {
+    std::string base;
+    if (kind == SaveGameType::FilePersistentDataPath) {
+        base = Engine::Folders::PersistentData();
+    } else if (kind == SaveGameType::FileDataPath) {
+        base = Engine::Folders::Data();
+    } else {
+        return "";
+    }
+    return folder.empty() ? base + "/" : base + "/" + folder + "/";
+}
+
+SaveGameType SaveStore::Effective(SaveGameType kind) {
+    return Engine::Application::IsWebPlayer() ? SaveGameType::PreferenceStore : kind;
+}
+
+bool SaveStore::IsFile() const {
+    return kind == SaveGameType::FilePersistentDataPath || kind == SaveGameType::FileDataPath;
+}
+
+std::string SaveStore::PathOf(const std::string& name) const {
+    return Engine::Files::JoinInside(folder, name);
+}
+
+bool SaveStore::Exists(const std::string& name) {
+    if (IsFile()) {
+        return Engine::Files::Exists(PathOf(name));
+    }
+    return kind == SaveGameType::PreferenceStore && Engine::Preferences::HasKey(name);
+}
+
+std::string SaveStore::Read(const std::string& name) {
+    if (IsFile()) {
+        return Engine::Files::Read(PathOf(name));
+    }
+    return kind == SaveGameType::PreferenceStore ? Engine::Preferences::GetString(name) : "";
+}
+
+void SaveStore::Write(const std::string& name, const std::string& text) {
+    if (IsFile()) {
+        Engine::Files::Write(PathOf(name), text);
+    } else if (kind == SaveGameType::PreferenceStore) {
+        WritePreference(name, text);
+    }
+}
+
+void SaveStore::WritePreference(const std::string& name, const std::string& text) {
+    const bool existed = Engine::Preferences::HasKey(name);
+    const std::string old = Engine::Preferences::GetString(name);
+    Engine::Preferences::SetString(name, text);
+    try {
+        Engine::Preferences::Save();
+    } catch (...) {
+        // What the store holds in memory must not run ahead of the disk, or its next save would write a text
+        // whose own save was reported as failed.
+        if (existed) {
+            Engine::Preferences::SetString(name, old);
+        } else {
+            Engine::Preferences::DeleteKey(name);
+        }
+        throw;
+    }
+}
+
+void SaveStore::Delete(const std::string& name) {
+    if (IsFile()) {
+        Engine::Files::Delete(PathOf(name));
+    } else if (kind == SaveGameType::PreferenceStore) {
+        Engine::Preferences::DeleteKey(name);
+    }
+}
+
+}  // namespace QarnFramework

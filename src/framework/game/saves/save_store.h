@@ -1,0 +1,35 @@
+#pragma once
+
+#include "framework/game/saves/saves_enums.h"
+
+namespace QarnFramework {
+
+/// Keeps texts under names, in the preference store or as files of one folder. Writing replaces a text as a whole
+/// or not at all: a failure throws and leaves what was stored before.
+class SaveStore {
+public:
+    /// `kind` is the preference store or one of the two file kinds; `folder` lies below the kind's base folder.
+    SaveStore(SaveGameType kind, const std::string& folder) : kind(kind), folder(FolderPath(kind, folder)) {}
+
+    /// The base folder of a file kind and the folder below it, with a closing slash; "" for the other kinds.
+    static std::string FolderPath(SaveGameType kind, const std::string& folder);
+    /// On a platform without files everything goes to the preference store.
+    static SaveGameType Effective(SaveGameType kind);
+
+    // A name that would lead out of the folder throws.
+    bool Exists(const std::string& name);
+    std::string Read(const std::string& name);
+    void Write(const std::string& name, const std::string& text);
+    /// The preference store keeps the deletion in memory until it is next saved.
+    void Delete(const std::string& name);
+
+private:
+    bool IsFile() const;
+    std::string PathOf(const std::string& name) const;
+    void WritePreference(const std::string& name, const std::string& text);
+
+    SaveGameType kind;
+    std::string folder;
+};
+
+}  // namespace QarnFramework

@@ -1,0 +1,230 @@
+#include <sys/resource.h>
+
+#include <csignal>
+
+#include "engine/gui/display_content.h"
+#include "engine/runtime/application.h"
+#include "engine/storage/files.h"
+#include "engine/storage/preferences.h"
+#include "framework/core/data/data_object.h"
+#include "framework/core/qarn.h"
+#include "framework/core/save_data.h"
+#include "framework/game/saves/save_game_handler.h"
+#include "framework/game/saves/save_game_menu_settings.h"
+#include "framework/game/state/game_handler.h"
+#include "framework/values/variables/variable_handler.h"
+#include "support/framework_test.h"
+
+namespace QarnFramework {
+namespace {
+
+/// A compressor that anybody can read: it marks the text and turns it around.
+class MirrorCompressor : public Managed, public virtual ICompressionHandler {
+    QARN_DECLARE(MirrorCompressor);
+
+public:
+    std::string CompressString(const std::string& text) override {
+        return "packed:" + std::string(text.rbegin(), text.rend());
+    }
+    std::string DecompressString(const std::string& text) override {
+        if (!text.starts_with("packed:")) {
+            throw Error("not packed");
+        }
+        return std::string(text.rbegin(), text.rend() - 7);
+    }
+};
+
+QARN_CLASS(MirrorCompressor, Managed) {}
+
+/// Lets no file grow beyond a few bytes while it lives, so that every write fails.
+class FileSizeLimit {
+public:
+    FileSizeLimit() {
+        getrlimit(RLIMIT_FSIZE, &old);
+        previous = std::signal(SIGXFSZ, SIG_IGN);
+        rlimit small = old;
+        small.rlim_cur = 16;
+        setrlimit(RLIMIT_FSIZE, &small);
+    }
+    FileSizeLimit(const FileSizeLimit&) = delete;
+    ~FileSizeLimit() {
+        setrlimit(RLIMIT_FSIZE, &old);
+        std::signal(SIGXFSZ, previous);
+    }
+
+private:
+    rlimit old{};
+    void (*previous)(int) = nullptr;
+};
+
+class SaveGameTest : public FrameworkTest {
+protected:
+    void StartWith(SaveGameType type, bool encrypt = false) {
+        auto settings = Make<SaveGameMenuSettings>();
+        settings->saveGameType = type;
+        settings->encryptData = encrypt;
+        SetData(SettingsKind::SaveGameMenuSettings, settings);
+        Engine::Application::SetSetting("cipher.saveKey", std::string(64, 'a'));
+        Engine::Application::SetSetting("cipher.saveIV", std::string(64, 'b'));
+        Start();
+        saves = Qarn::SaveGame();
+        savedCount = 0;
+        saves->GameSaved() += &CountSave;
+    }
+
+    static void SetGold(float gold) { Qarn::Game()->Variables()->Set("gold", gold); }
+    static float Gold() { return Qarn::Game()->Variables()->GetFloat("gold"); }
+    std::string SlotFile(int index) const { return UserFolder() + "/" + saves->GetFileName(index) + ".save"; }
+    void ExpectAFailedWriteKeepsTheOldSave(SaveGameType type);
+
+    static void CountSave() { ++savedCount; }
+
+    Ref<SaveGameHandler> saves;
+    static inline int savedCount = 0;
+};
+
+TEST_F(SaveGameTest, SlotsAreNamedAndNumberedByKind) {
+    StartWith(SaveGameType::FilePersistentDataPath);
+    struct Case {
+        int index;
+        std::string name, number;
+    };
+    for (const auto& [index, name, number] :
+         {Case{0, "savegame0", "1"}, Case{2, "savegame2", "3"}, Case{-1, "savegame-1", "0"},
+          Case{-2, "savegameAUTO", "AUTO 1"}, Case{-3, "savegameAUTO1", "AUTO 2"},
+          Case{-10, "savegameAUTO8", "AUTO 9"}}) {
+        EXPECT_EQ(saves->GetFileName(index), name) << index;
+        EXPECT_EQ(saves->GetFileNumberText(index), number) << index;
+    }
+}
+
+TEST_F(SaveGameTest, AFileSaveIsPlainTextThatLoadsBack) {
+    StartWith(SaveGameType::FilePersistentDataPath);
+    SetGold(12);
+    Qarn::Game()->SetGameTime(3725);
+    ASSERT_TRUE(saves->Save(0));
+    EXPECT_EQ(savedCount, 1);
+    EXPECT_TRUE(Engine::Files::Read(SlotFile(0)).starts_with("<savegame0"));
+    EXPECT_TRUE(saves->FileExists(0));
+    EXPECT_FALSE(saves->FileExists(1));
+
+    SetGold(99);
+    Qarn::Game()->SetGameTime(1);
+    ASSERT_TRUE(saves->Load(0));
+    EXPECT_EQ(Gold(), 12);
+    EXPECT_EQ(Qarn::Game()->GameTime(), 3725);
+    EXPECT_EQ(saves->LastIndex(), 0);
+}
+
+TEST_F(SaveGameTest, TheRetrySlotStaysInMemoryAndFallsBackToTheLastSlot) {
+    StartWith(SaveGameType::FilePersistentDataPath);
+    EXPECT_FALSE(saves->FileExists(SaveGameHandler::RETRY_INDEX));
+    ASSERT_TRUE(saves->Save(SaveGameHandler::RETRY_INDEX));
+    EXPECT_EQ(savedCount, 1);
+    EXPECT_FALSE(Engine::Files::Exists(SlotFile(-1)));
+    EXPECT_TRUE(saves->FileExists(SaveGameHandler::RETRY_INDEX));
+    EXPECT_TRUE(saves->RetryAvailable());
+
+    saves->DeleteFile(SaveGameHandler::RETRY_INDEX);
+    EXPECT_FALSE(saves->RetryAvailable());
+    ASSERT_TRUE(saves->Save(1));
+    ASSERT_TRUE(saves->Load(1));
+    // Without retry data of its own, the retry slot is the slot last used.
+    EXPECT_TRUE(saves->FileExists(SaveGameHandler::RETRY_INDEX));
+}
+
+TEST_F(SaveGameTest, ThePreferenceStoreKeepsSavesUnderTheirNames) {
+    StartWith(SaveGameType::PreferenceStore);
+    ASSERT_TRUE(saves->Save(-2));
+    ASSERT_TRUE(saves->Save(-3));
+    EXPECT_TRUE(Engine::Preferences::GetString("savegameAUTO").starts_with("<savegameAUTO"));
+    EXPECT_TRUE(Engine::Preferences::GetString("savegameAUTO1").starts_with("<savegameAUTO1"));
+    EXPECT_FALSE(Engine::Files::Exists(UserFolder() + "/savegameAUTO.save"));
+    saves->DeleteFile(-2);
+    EXPECT_FALSE(Engine::Preferences::HasKey("savegameAUTO"));
+}
+
+TEST_F(SaveGameTest, ADamagedOrMissingSaveChangesNothingAndHidesNoOtherSlot) {
+    StartWith(SaveGameType::FilePersistentDataPath);
+    SetGold(5);
+    ASSERT_TRUE(saves->Save(0));
+    ASSERT_TRUE(saves->Save(1));
+    const std::string whole = Engine::Files::Read(SlotFile(1));
+    Engine::Files::Write(SlotFile(1), whole.substr(0, whole.size() / 2));
+    Engine::Files::Write(SlotFile(2), "not a save game at all");
+    SetGold(7);
+    Qarn::Game()->SetGameTime(42);
+
+    for (const int index : {1, 2, 3}) {
+        EXPECT_FALSE(saves->Load(index)) << index;
+        EXPECT_TRUE(TestLog::TakeWarning("cannot be loaded")) << index;
+        TestLog::TakeErrors();
+        EXPECT_EQ(Gold(), 7) << index;
+        EXPECT_EQ(Qarn::Game()->GameTime(), 42) << index;
+    }
+    saves->CreateInfos();
+    TestLog::TakeWarnings();
+    TestLog::TakeErrors();
+    EXPECT_EQ(saves->GetFileInfo(0)->text, "File 1");
+    EXPECT_TRUE(saves->HasContinue());
+    ASSERT_TRUE(saves->Load(0));
+    EXPECT_EQ(Gold(), 5);
+}
+
+void SaveGameTest::ExpectAFailedWriteKeepsTheOldSave(SaveGameType type) {
+    StartWith(type);
+    SetGold(1);
+    ASSERT_TRUE(saves->Save(0));
+    SetGold(2);
+    {
+        const FileSizeLimit limit;
+        EXPECT_FALSE(saves->Save(0));
+    }
+    EXPECT_TRUE(TestLog::TakeError("could not be saved"));
+    EXPECT_EQ(savedCount, 1);
+    ASSERT_TRUE(saves->Load(0));
+    EXPECT_EQ(Gold(), 1);
+}
+
+TEST_F(SaveGameTest, AFailedWriteToAFileKeepsTheOldSaveAndIsReported) {
+    ExpectAFailedWriteKeepsTheOldSave(SaveGameType::FilePersistentDataPath);
+}
+
+TEST_F(SaveGameTest, AFailedWriteToThePreferenceStoreKeepsTheOldSaveAndIsReported) {
+    // The store's own memory went back too, or its next save would write the save that failed.
+    ExpectAFailedWriteKeepsTheOldSave(SaveGameType::PreferenceStore);
+}
+
+TEST_F(SaveGameTest, EncipheredSavesLoadWhateverTheSettingSaysNow) {
+    StartWith(SaveGameType::FilePersistentDataPath, /*encrypt=*/true);
+    SetGold(3);
+    ASSERT_TRUE(saves->Save(0));
+    EXPECT_FALSE(Engine::Files::Read(SlotFile(0)).starts_with("<savegame"));
+    Qarn::SaveGameMenu()->encryptData = false;
+    SetGold(4);
+    ASSERT_TRUE(saves->Save(1));
+    Qarn::SaveGameMenu()->encryptData = true;
+    ASSERT_TRUE(saves->Load(1));
+    EXPECT_EQ(Gold(), 4);
+    Qarn::SaveGameMenu()->encryptData = false;
+    ASSERT_TRUE(saves->Load(0));
+    EXPECT_EQ(Gold(), 3);
+}
+
+TEST_F(SaveGameTest, APackedSaveLoadsWithOrWithoutACipher) {
+    StartWith(SaveGameType::PreferenceStore);
+    saves->SetCompression(Make<MirrorCompressor>());
+    for (const bool encrypt : {false, true}) {
+        Qarn::SaveGameMenu()->encryptData = encrypt;
+        SetGold(encrypt ? 8 : 9);
+        ASSERT_TRUE(saves->Save(0));
+        const std::string stored = Engine::Preferences::GetString("savegame0");
+        EXPECT_EQ(stored.starts_with("packed:"), !encrypt);
+        SetGold(0);
+        ASSERT_TRUE(saves->Load(0)) << encrypt;
+        EXPECT_EQ(Gold(), encrypt ? 8 : 9);
+    }
+}
+
+}  // namespace
+}  // namespace QarnFramework
