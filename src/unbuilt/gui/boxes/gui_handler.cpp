@@ -35,20 +35,3 @@ auto QarnFramework::GUIHandler::CloseNotifications(
         std::declval<std::__cxx11::basic_string<char, std::char_traits<char>, std::allocator<char>> const&>()))>(
         "GUIHandler.CloseNotifications");
 }
-
-auto QarnFramework::GUIHandler::CreateInfoBox(
-    std::__cxx11::basic_string<char, std::char_traits<char>, std::allocator<char>> const& a0,
-    std::__cxx11::basic_string<char, std::char_traits<char>, std::allocator<char>> const& a1, int a2, float a3,
-    Foundation::Ref<QarnFramework::IPortrait> a4, Foundation::Ref<Engine::WorldObject> a5, Engine::Vector2 a6)
-    -> decltype(std::declval<QarnFramework::GUIHandler&>().CreateInfoBox(
-        std::declval<std::__cxx11::basic_string<char, std::char_traits<char>, std::allocator<char>> const&>(),
-        std::declval<std::__cxx11::basic_string<char, std::char_traits<char>, std::allocator<char>> const&>(),
-        std::declval<int>(), std::declval<float>(), std::declval<Foundation::Ref<QarnFramework::IPortrait>>(),
-        std::declval<Foundation::Ref<Engine::WorldObject>>(), std::declval<Engine::Vector2>())) {
-    return Unbuilt::Result<decltype(std::declval<QarnFramework::GUIHandler&>().CreateInfoBox(
-        std::declval<std::__cxx11::basic_string<char, std::char_traits<char>, std::allocator<char>> const&>(),
-        std::declval<std::__cxx11::basic_string<char, std::char_traits<char>, std::allocator<char>> const&>(),
-        std::declval<int>(), std::declval<float>(), std::declval<Foundation::Ref<QarnFramework::IPortrait>>(),
-        std::declval<Foundation::Ref<Engine::WorldObject>>(), std::declval<Engine::Vector2>()))>(
-        "GUIHandler.CreateInfoBox");
-}
