@@ -22,8 +22,8 @@ public:
     Ref<DataObject> SaveGame() override;
     void LoadGame(Ref<DataObject> data) override;
 
-    Ref<EquipPartSlot> Get(int partID) const { return equipment[partID]; }
-    void Set(int partID, Ref<EquipPartSlot> slot) { equipment[partID] = slot; }
+    Ref<EquipPartSlot> Item(int partID) const { return equipment[partID]; }
+    void SetItem(int partID, Ref<EquipPartSlot> slot) { equipment[partID] = slot; }
     List<Ref<EquipPartSlot>>& Parts() { return equipment; }
     void SetParts(const List<Ref<EquipPartSlot>>& slots) { equipment = slots; }
     Ref<AvailableEquipment> Settings();

@@ -1,0 +1,192 @@
+#include "framework/combatants/core/combatant.h"
+#include "framework/combatants/core/combatant_handler.h"
+#include "framework/combatants/core/combatant_setting.h"
+#include "framework/combatants/group/group.h"
+#include "framework/combatants/status/combatant_class.h"
+#include "framework/combatants/status/combatant_status.h"
+#include "framework/combatants/status/status_development.h"
+#include "framework/combatants/status/status_value.h"
+#include "framework/combatants/status/status_value_setting.h"
+#include "framework/core/access/access_handler.h"
+#include "framework/core/data/data_object.h"
+#include "framework/core/qarn.h"
+#include "framework/game/state/game_handler.h"
+#include "framework/settings/registries/combatant_registries.h"
+#include "framework/settings/registries/status_registries.h"
+#include "support/framework_test.h"
+
+namespace QarnFramework {
+namespace {
+
+constexpr int kHealthMax = 0;
+constexpr int kHealth = 1;
+constexpr int kStrength = 2;
+constexpr int kExperience = 3;
+
+/// Health, strength and experience; a development over five levels at 100 experience each, in which strength
+/// grows by 2 a level.
+class DeathAndLevelTest : public FrameworkTest {
+protected:
+    Ref<StatusValuesSettings> values = Make<StatusValuesSettings>();
+    Ref<StatusDevelopmentsSettings> developments = Make<StatusDevelopmentsSettings>();
+    Ref<DataObject> kind = Make<DataObject>();
+
+    DeathAndLevelTest() {
+        auto healthMax = Make<StatusValueSetting>("Health max");
+        healthMax->maxValue = 9999;
+        auto health = Make<StatusValueSetting>("Health");
+        health->type = StatusValueType::Consumable;
+        health->maxStatusID = kHealthMax;
+        health->deathOn = StatusValueDeathType::OnMinimum;
+        auto strength = Make<StatusValueSetting>("Strength");
+        strength->maxValue = 999;
+        auto experience = Make<StatusValueSetting>("Experience");
+        experience->type = StatusValueType::Experience;
+        experience->expType = ExperienceType::Level;
+        experience->maxValue = 99999;
+        values->data = {healthMax, health, strength, experience};
+
+        auto development = Make<StatusDevelopment>("Hero");
+        development->maxLevel = 5;
+        development->statusValue = {
+            Curve({100, 100, 100, 100, 100}), {}, Curve({10, 12, 14, 16, 18}), Curve({0, 100, 200, 300, 400})};
+        developments->data = {development};
+    }
+
+    static Ref<LearnStatusValue> Curve(const List<int>& levels) {
+        auto learn = Make<LearnStatusValue>();
+        learn->type = StatDevType::Curve;
+        learn->levelValue = levels;
+        return learn;
+    }
+
+    void StartProject() {
+        auto data = Make<DataObject>();
+        data->Set("data", List<Ref<DataObject>>{kind});
+        SetFile(FileKey(SettingsKind::CombatantsSettings),
+                data->GetDataFile(FileKey(SettingsKind::CombatantsSettings)));
+        SetData(SettingsKind::StatusValuesSettings, values);
+        SetData(SettingsKind::StatusDevelopmentsSettings, developments);
+        Start();
+        if (!Qarn::Game()->Combatants()) {
+            Qarn::Game()->SetCombatants(Qarn::Access()->CreateCombatantHandler());
+        }
+    }
+
+    static Ref<Combatant> Spawn() {
+        auto combatant = Make<Combatant>();
+        combatant->BaseInit(Qarn::Combatants()->Get(0), 0, Make<Group>(0), /*showNotification=*/false,
+                            /*showConsole=*/false, /*loadGame=*/true);
+        auto status = combatant->Status();
+        status->Init(1);
+        status->ResetStatus(/*checkDeath=*/false);
+        status->SetConsumableStartValues();
+        return combatant;
+    }
+
+    static int Value(Ref<Combatant> combatant, int statusID) { return combatant->Status()->Get(statusID)->GetValue(); }
+
+    static void Add(Ref<Combatant> combatant, int statusID, int change) {
+        combatant->Status()->Get(statusID)->AddValueAccess(change, /*isCritical=*/false, /*checkDeath=*/false,
+                                                           /*checkLevelUp=*/false, /*ignoreBarrier=*/false,
+                                                           /*showFlyingText=*/false, /*showConsole=*/false, {});
+    }
+};
+
+TEST_F(DeathAndLevelTest, ExperienceForThreeLevelsRaisesThemOneAtATime) {
+    StartProject();
+    auto hero = Spawn();
+    ASSERT_EQ(Value(hero, kStrength), 10);
+    List<int> announced;
+    hero->Status()->LevelChanged() += Bind(hero, [&announced](Ref<Combatant>, int level) { announced.Add(level); });
+
+    Add(hero, kExperience, 350);
+    std::string changes;
+    EXPECT_TRUE(hero->Status()->CheckLevelUp(changes));
+
+    EXPECT_EQ(hero->Status()->Level(), 4);
+    EXPECT_EQ(Value(hero, kStrength), 16);
+    EXPECT_EQ(announced, (List<int>{2, 3, 4}));
+    // Nothing more to gain from the same experience.
+    EXPECT_FALSE(hero->Status()->CheckLevelUp(changes));
+    EXPECT_EQ(announced.Count(), 3);
+}
+
+TEST_F(DeathAndLevelTest, LevelUpsStopAtTheLastLevel) {
+    StartProject();
+    auto hero = Spawn();
+    Add(hero, kExperience, 5000);
+    std::string changes;
+    hero->Status()->CheckLevelUp(changes);
+    EXPECT_EQ(hero->Status()->Level(), 5);
+    EXPECT_EQ(hero->Status()->LevelUp(), "");
+    EXPECT_EQ(hero->Status()->Level(), 5);
+    EXPECT_EQ(Value(hero, kStrength), 18);
+}
+
+TEST_F(DeathAndLevelTest, ForcingALevelUpRaisesTheExperienceToTheNextLevel) {
+    StartProject();
+    auto hero = Spawn();
+    hero->Status()->ForceLevelUp();
+    EXPECT_EQ(hero->Status()->Level(), 2);
+    EXPECT_EQ(Value(hero, kExperience), 100);
+    EXPECT_EQ(Value(hero, kStrength), 12);
+}
+
+TEST_F(DeathAndLevelTest, RegenerationRevivesOnlyWhenAskedAndAllowed) {
+    struct Case {
+        bool revive, noRevive;
+        CombatantDeathState state;
+        int health;
+    };
+    StartProject();
+    for (auto [revive, noRevive, state, health] :
+         {Case{false, false, CombatantDeathState::Dead, 0}, Case{true, true, CombatantDeathState::Dead, 0},
+          Case{true, false, CombatantDeathState::Alive, 100}}) {
+        Qarn::Combatants()->Get(0)->noRevive = noRevive;
+        auto hero = Spawn();
+        Add(hero, kHealth, -100);
+        hero->Status()->SetDeathState(CombatantDeathState::Dead);
+        int changes = 0;
+        hero->Status()->DeathStateChanged() += Bind(hero, [&changes](Ref<Combatant>) { ++changes; });
+
+        hero->Status()->Regenerate(revive);
+        EXPECT_EQ(hero->Status()->DeathState(), state) << revive << noRevive;
+        EXPECT_EQ(Value(hero, kHealth), health) << revive << noRevive;
+        EXPECT_EQ(changes, state == CombatantDeathState::Alive ? 1 : 0);
+    }
+}
+
+TEST_F(DeathAndLevelTest, FallingToTheMinimumStartsDyingOnce) {
+    StartProject();
+    auto hero = Spawn();
+    int changes = 0;
+    hero->Status()->DeathStateChanged() += Bind(hero, [&changes](Ref<Combatant>) { ++changes; });
+    Add(hero, kHealth, -100);
+    EXPECT_TRUE(hero->Status()->CheckDeath());
+    EXPECT_FALSE(hero->Status()->CheckDeath());
+    EXPECT_EQ(hero->Status()->DeathState(), CombatantDeathState::Dying);
+    EXPECT_EQ(changes, 1);
+    hero->Status()->HasDied();
+    EXPECT_EQ(hero->Status()->DeathState(), CombatantDeathState::Dead);
+    EXPECT_EQ(changes, 2);
+}
+
+TEST_F(DeathAndLevelTest, ClassLevelsAreSavedAndUnknownClassesDropped) {
+    StartProject();
+    auto hero = Spawn();
+    auto classes = hero->Class();
+    EXPECT_EQ(classes->GetLevel(5), 0) << "a class never had";
+    EXPECT_EQ(classes->Level(), 1) << "the start class level";
+    auto saved = classes->SaveGame();
+    saved->GetFile("clvl")->Set("7", 3);
+
+    auto loaded = Spawn()->Class();
+    loaded->LoadGame(saved);
+    EXPECT_EQ(loaded->ID(), 0);
+    EXPECT_EQ(loaded->GetLevel(0), 1);
+    EXPECT_EQ(loaded->GetLevel(7), 0);
+}
+
+}  // namespace
+}  // namespace QarnFramework
