@@ -16,6 +16,8 @@ public:
     Ref<CursorChange> cursorChange = MakeDefault();
     List<Ref<CustomTextCode>> textCode;
 
+    using BaseLanguageData::BaseLanguageData;
+
     std::string GetIconTextCode() override;
     void ReplaceCustomTextCodes(std::string& text) override;
 };
@@ -33,6 +35,8 @@ public:
     bool useObjectVariables = false;
     Ref<ObjectVariableSetting> objectVariables = MakeDefault();
     List<Ref<CustomTextCode>> textCode;
+
+    using BaseLanguageData::BaseLanguageData;
 
     Ref<CursorChange> Cursor();
     int TypeID() override { return typeID; }

@@ -66,6 +66,7 @@ public:
     void Closed(Ref<GUIBox> origin) override;
 
 private:
+    void Show(const std::string& text, const std::string& name);
     void PlaySound();
     std::string Message(Ref<VariableHandler> variables);
     std::string Title(Ref<VariableHandler> variables);

@@ -1,0 +1,103 @@
+#include "engine/scene/world_object.h"
+#include "framework/core/data/data_object.h"
+#include "framework/core/qarn.h"
+#include "framework/game/scenes/area.h"
+#include "framework/game/scenes/navigation_marker.h"
+#include "framework/game/scenes/scene_object.h"
+#include "framework/game/scenes/scene_object_component.h"
+#include "framework/gui/pointer/cursor_settings.h"
+#include "framework/hud/navigation/nav_hud_element_component.h"
+#include "framework/settings/registries/world_registries.h"
+#include "framework/values/text/custom_text_code.h"
+#include "support/framework_test.h"
+
+namespace QarnFramework {
+namespace {
+
+class SceneObjectsTest : public FrameworkTest {
+protected:
+    /// A chest of the type "Container"; the chest says "Chest of %owner" and its type adds "%kind".
+    void StartWithAChest() {
+        auto types = Make<SceneObjectTypesSettings>();
+        types->data = {Make<SceneObjectType>("Container")};
+        auto typeCode = Make<CustomTextCode>();
+        typeCode->textCode = "%kind";
+        typeCode->value = {"wooden"};
+        types->data[0]->textCode = {typeCode};
+        auto objects = Make<SceneObjectsSettings>();
+        objects->data = {Make<SceneObject>("Chest of %owner, %kind")};
+        SetData(SettingsKind::SceneObjectTypesSettings, types);
+        SetData(SettingsKind::SceneObjectsSettings, objects);
+        Start();
+    }
+};
+
+TEST_F(SceneObjectsTest, APlacedObjectsNameTakesItsOwnCodesThenItsObjectsThenItsTypes) {
+    StartWithAChest();
+    auto chest = NewObject("Chest")->AddComponent<SceneObjectComponent>();
+    auto ownerCode = Make<SceneObjectTextCode>();
+    ownerCode->textCode = "%owner";
+    ownerCode->value = {"Mira"};
+    chest->customTextCode = {ownerCode};
+    chest->autoDestroy = false;
+    Step();
+    TestLog::TakeWarnings();
+    EXPECT_EQ(chest->GetName(), "Chest of Mira, wooden");
+    EXPECT_EQ(chest->GetIconTextCode(), "#sceneobject.icon0#");
+    EXPECT_EQ(chest->GetTypeContent()->GetIconTextCode(), "#sceneobjecttype.icon0#");
+}
+
+TEST_F(SceneObjectsTest, AnObjectWithoutItsOwnCursorShowsItsTypes) {
+    StartWithAChest();
+    auto object = Qarn::SceneObjects()->Get(0);
+    EXPECT_EQ(object->Cursor(), Qarn::SceneObjectTypes()->Get(0)->cursorChange);
+    object->ownCursorChange = true;
+    EXPECT_EQ(object->Cursor(), object->cursorChange);
+}
+
+TEST_F(SceneObjectsTest, AMarkersHUDListLosesTheElementsBeyondWhatItFound) {
+    Start();
+    auto marker = Make<NavigationMarker>();
+    marker->position = {1, 2, 3};
+    marker->Check("", true);
+    ASSERT_EQ(marker->Count(), 1);
+    EXPECT_EQ(marker->Item(0), Vector3(1, 2, 3));
+    EXPECT_EQ(marker->Item(1), Vector3());
+    EXPECT_EQ(marker->Item(-1), Vector3());
+
+    List<Ref<NavHUDElementComponent>> elements;
+    for (const char* name : {"first", "second", "third"}) {
+        elements.Add(NewObject(name)->AddComponent<NavHUDElementComponent>());
+    }
+    marker->HUDList() = elements;
+    marker->CheckHUDList();
+    EXPECT_EQ(marker->HUDList(), List<Ref<NavHUDElementComponent>>({elements[0]}));
+    Step();
+    EXPECT_TRUE(elements[0]);
+    EXPECT_FALSE(elements[1]);
+    EXPECT_FALSE(elements[2]);
+    marker->ClearHUDList();
+    Step();
+    EXPECT_FALSE(elements[0]);
+    TestLog::TakeWarnings();
+}
+
+TEST_F(SceneObjectsTest, AnOlderAreaWithOnePortraitGetsAListOfOne) {
+    Start();
+    auto image = Make<DataObject>();
+    auto older = Make<DataObject>();
+    older->Set("image", image);
+    auto data = Make<DataObject>();
+    data->Set("portrait", older);
+    auto area = Make<Area>();
+    area->SetData(data);
+    EXPECT_EQ(area->portrait.Count(), 1);
+
+    auto current = Make<Area>();
+    current->SetData(Make<DataObject>());
+    EXPECT_TRUE(current->portrait.IsEmpty());
+    EXPECT_EQ(current->GetIconTextCode(), "#area.icon0#");
+}
+
+}  // namespace
+}  // namespace QarnFramework
