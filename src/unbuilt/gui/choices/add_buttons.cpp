@@ -29,3 +29,18 @@ auto QarnFramework::BaseAddButton::AddButton(Foundation::Ref<QarnFramework::Cont
         std::declval<Foundation::Ref<QarnFramework::ContentLayout>>(),
         std::declval<Foundation::List<Foundation::Ref<QarnFramework::ChoiceContent>>&>()))>("BaseAddButton.AddButton");
 }
+
+auto QarnFramework::BaseAddButton::DataUpgrade(
+    Foundation::Ref<QarnFramework::DataObject> a0,
+    std::__cxx11::basic_string<char, std::char_traits<char>, std::allocator<char>> const& a1,
+    std::__cxx11::basic_string<char, std::char_traits<char>, std::allocator<char>> const& a2)
+    -> decltype(std::declval<QarnFramework::BaseAddButton&>().DataUpgrade(
+        std::declval<Foundation::Ref<QarnFramework::DataObject>>(),
+        std::declval<std::__cxx11::basic_string<char, std::char_traits<char>, std::allocator<char>> const&>(),
+        std::declval<std::__cxx11::basic_string<char, std::char_traits<char>, std::allocator<char>> const&>())) {
+    return Unbuilt::Result<decltype(std::declval<QarnFramework::BaseAddButton&>().DataUpgrade(
+        std::declval<Foundation::Ref<QarnFramework::DataObject>>(),
+        std::declval<std::__cxx11::basic_string<char, std::char_traits<char>, std::allocator<char>> const&>(),
+        std::declval<std::__cxx11::basic_string<char, std::char_traits<char>, std::allocator<char>> const&>()))>(
+        "BaseAddButton.DataUpgrade");
+}

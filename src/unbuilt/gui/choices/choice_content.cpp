@@ -84,3 +84,14 @@ auto QarnFramework::ChoiceContent::ShowContent(Foundation::Ref<QarnFramework::GU
     return Unbuilt::Result<decltype(std::declval<QarnFramework::ChoiceContent&>().ShowContent(
         std::declval<Foundation::Ref<QarnFramework::GUIBox>>()))>("ChoiceContent.ShowContent");
 }
+
+auto QarnFramework::ChoiceContent::Content() -> decltype(std::declval<QarnFramework::ChoiceContent&>().Content()) {
+    return Unbuilt::Result<decltype(std::declval<QarnFramework::ChoiceContent&>().Content())>("ChoiceContent.Content");
+}
+
+auto QarnFramework::ChoiceContent::SetContent(Foundation::Ref<Engine::DisplayContent> a0)
+    -> decltype(std::declval<QarnFramework::ChoiceContent&>().SetContent(
+        std::declval<Foundation::Ref<Engine::DisplayContent>>())) {
+    return Unbuilt::Result<decltype(std::declval<QarnFramework::ChoiceContent&>().SetContent(
+        std::declval<Foundation::Ref<Engine::DisplayContent>>()))>("ChoiceContent.SetContent");
+}
