@@ -138,6 +138,24 @@ bool BaseInteraction::CheckOrientation(Ref<WorldObject> startingObject) {
     }
 }
 
+void BaseInteraction::TurnToEachOther(Ref<WorldObject> startingObject, bool turnToEvent, bool turnToPlayer) {
+    auto turning = startingObject ? startingObject : PlayerObject();
+    if (!turning) {
+        return;
+    }
+    auto own = GetTransform();
+    auto other = turning->GetTransform();
+    Vector3 here = own->Position();
+    Vector3 there = other->Position();
+    bool flat = horizontalPlane->IsXY();
+    if (turnToEvent) {
+        other->LookAt(flat ? Vector3(here.x, here.y, there.z) : Vector3(here.x, there.y, here.z));
+    }
+    if (turnToPlayer) {
+        own->LookAt(flat ? Vector3(there.x, there.y, here.z) : Vector3(there.x, here.y, there.z));
+    }
+}
+
 float BaseInteraction::MoveDestinationOffset() {
     auto walk = Settings()->moveToInteraction;
     return (overrideInteractionRadius ? interactionRadius : walk->defaultInteractionRadius) +

@@ -1,5 +1,16 @@
 #include "framework/game/interactions/event_interaction.h"
 
+#include "engine/scene/transform.h"
+#include "engine/scene/world_object.h"
+#include "framework/core/data/data_file.h"
+#include "framework/core/data/event_asset.h"
+#include "framework/core/engine_wrapper.h"
+#include "framework/core/qarn.h"
+#include "framework/events/core/game_event.h"
+#include "framework/game/control/control_handler.h"
+#include "framework/game/state/game_handler.h"
+#include "framework/values/variables/selected_data_helper.h"
+
 namespace QarnFramework {
 
 QARN_CLASS(RepeatingInteraction, BaseInteraction) {
@@ -13,5 +24,168 @@ QARN_CLASS(EventInteraction, RepeatingInteraction) {
 }
 
 QARN_CLASS(VariableEvent, RepeatingInteraction) {}
+
+namespace {
+
+/// How long a repeated automatic start waits between tests of its conditions.
+float PollInterval(float timeAfter) {
+    return timeAfter > 0 ? timeAfter : 0.1f;
+}
+
+}  // namespace
+
+// Waiting, repeating and deactivating
+
+void RepeatingInteraction::CheckAutoStart() {
+    if (startType != EventStartType::Autostart) {
+        return;
+    }
+    if (CheckConditions()) {
+        DoAutoStart();
+    } else if (repeatExecution) {
+        StartRoutine(PollAutoStart());
+    }
+}
+
+Routine RepeatingInteraction::PollAutoStart() {
+    co_await Seconds(PollInterval(timeAfter));
+    CheckAutoStart();
+}
+
+RoutineWait RepeatingInteraction::WaitAfter() const {
+    // A wait of no time still lasts until the next frame.
+    return Seconds(std::max(0.0f, timeAfter));
+}
+
+void RepeatingInteraction::FinishRun() {
+    eventStarted = false;
+    if (deactivateAfter) {
+        Object()->SetActive(false);
+        return;
+    }
+    if (startType == EventStartType::Autostart && repeatExecution) {
+        CheckAutoStart();
+    }
+    if (repeatDestroy) {
+        CheckAutoDestroy();
+    }
+}
+
+// Running an event
+
+void EventInteraction::OnFirstFrame() {
+    if (CheckAutoDestroy()) {
+        return;
+    }
+    LoadEvent();
+    CheckAutoStart();
+}
+
+void EventInteraction::LoadEvent() {
+    gameEvent = {};
+    if (eventAsset) {
+        gameEvent = Make<GameEvent>();
+        gameEvent->SetData(eventAsset->GetData()->ToDataObject());
+    }
+}
+
+void EventInteraction::OnFrame() {
+    RegisterInteraction();
+    if (!Qarn::Game()->Paused() && eventStarted && gameEvent && gameEvent->Executing()) {
+        gameEvent->Tick(Qarn::Game()->DeltaTime());
+        return;
+    }
+    KeyPress();
+}
+
+void EventInteraction::StartEvent(Ref<Engine::WorldObject> startingObject) {
+    CancelAutoDestroy();
+    StartRoutine(RunEvent(startingObject));
+}
+
+Routine EventInteraction::RunEvent(Ref<Engine::WorldObject> startingObject) {
+    if (eventStarted || !gameEvent) {
+        co_return;
+    }
+    if (!inBlockedControl && !Qarn::Control()->CanInteract() && gameEvent->blockingEvent) {
+        co_return;
+    }
+    eventStarted = true;
+    TurnToEachOther(startingObject, turnToEvent, turnToPlayer);
+    if (timeBefore > 0) {
+        co_await Seconds(timeBefore);
+    }
+    if (droppedShortcut && startType == EventStartType::Drop) {
+        gameEvent->SetSelectedData(SelectedDataHelper::CreateSelectedData("action", As<Managed>(droppedShortcut)));
+    }
+    gameEvent->StartEvent(this, startingObject);
+}
+
+void EventInteraction::EventEnded() {
+    StartRoutine(EndEvent());
+}
+
+Routine EventInteraction::EndEvent() {
+    auto wait = WaitAfter();
+    co_await wait;
+    SetVariables();
+    bool destroyAfter = markSceneChangeDestroy && sceneChangedDestroy;
+    FinishRun();
+    if (destroyAfter) {
+        EngineWrapper::Destroy(Object());
+    }
+}
+
+void EventInteraction::DontDestroy() {
+    markSceneChangeDestroy = true;
+    sceneChangedDestroy = false;
+    GetTransform()->SetParent({});
+    Object()->KeepAcrossLoads();
+}
+
+void EventInteraction::OnSceneLoaded() {
+    if (markSceneChangeDestroy) {
+        sceneChangedDestroy = true;
+    }
+}
+
+Ref<Engine::WorldObject> EventInteraction::WorldObject() {
+    return Object();
+}
+
+void EventInteraction::OnDestroyed() {
+    if (stopOnDestroy && eventStarted && gameEvent) {
+        // The event must not report back to an interaction that is gone, but it still ends and lifts its blocks.
+        gameEvent->StopEvent(/*clearStarter=*/true);
+        SetVariables();
+    }
+}
+
+// Only variables
+
+void VariableEvent::OnFirstFrame() {
+    if (!CheckAutoDestroy()) {
+        CheckAutoStart();
+    }
+}
+
+void VariableEvent::StartEvent(Ref<WorldObject> /*startingObject*/) {
+    CancelAutoDestroy();
+    if (eventStarted) {
+        return;
+    }
+    eventStarted = true;
+    StartRoutine(SetAfterWaits());
+}
+
+Routine VariableEvent::SetAfterWaits() {
+    if (timeBefore > 0) {
+        co_await Seconds(timeBefore);
+    }
+    SetVariables();
+    auto wait = WaitAfter();
+    co_await wait;
+    FinishRun();
+}
 
 }  // namespace QarnFramework

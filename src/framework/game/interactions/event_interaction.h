@@ -18,6 +18,11 @@ public:
 
 protected:
     void CheckAutoStart();
+    Routine PollAutoStart();
+    /// The wait after a run, which lasts at least until the next frame.
+    RoutineWait WaitAfter() const;
+    /// Deactivates the object, starts again or tests the conditions, as set.
+    void FinishRun();
 };
 
 /// Runs a game event, and ticks it while it runs.
@@ -54,6 +59,9 @@ public:
     void OnDestroyed() override;
 
 private:
+    Routine RunEvent(Ref<Engine::WorldObject> startingObject);
+    Routine EndEvent();
+
     Ref<GameEvent> gameEvent;
     bool markSceneChangeDestroy = false;  ///< The object is kept across a scene load for the event's sake.
     bool sceneChangedDestroy = false;     ///< That load has happened.
@@ -68,6 +76,9 @@ public:
     void StartEvent(Ref<WorldObject> startingObject) override;
 
     void OnFirstFrame() override;
+
+private:
+    Routine SetAfterWaits();
 };
 
 }  // namespace QarnFramework
