@@ -1,5 +1,10 @@
 #include "framework/game/interactions/requirement_manager.h"
 
+#include "engine/scene/world_object.h"
+#include "framework/core/data/data_file.h"
+#include "framework/core/data/data_object.h"
+#include "framework/values/requirements/object_requirement.h"
+
 namespace QarnFramework {
 
 QARN_CLASS(RequirementManagerSettings, BaseData) {
@@ -16,6 +21,79 @@ QARN_CLASS(ComponentManager, RequirementManager) {
 
 QARN_CLASS(WorldObjectManager, RequirementManager) {
     QARN_STORED(worldObjects);
+}
+
+void RequirementManager::Register() {
+    if (!registered) {
+        settings->requirements->Register(Object(), QARN_BIND(this, ConditionsChanged));
+        registered = true;
+        changed = true;
+    }
+}
+
+void RequirementManager::Unregister() {
+    if (registered) {
+        settings->requirements->Unregister(Object(), QARN_BIND(this, ConditionsChanged));
+        registered = false;
+    }
+}
+
+void RequirementManager::OnFirstFrame() {
+    initialized = true;
+    Register();
+}
+
+void RequirementManager::OnEnabled() {
+    firstChange = true;
+    if (initialized) {
+        Register();
+    }
+}
+
+void RequirementManager::OnDisabled() {
+    if (initialized) {
+        Unregister();
+    }
+}
+
+void RequirementManager::OnFrame() {
+    if (!registered || !changed) {
+        return;
+    }
+    changed = false;
+    bool previous = lastConditionCheck;
+    lastConditionCheck = settings->requirements->Check(Object());
+    if (lastConditionCheck != previous || firstChange) {
+        firstChange = false;
+        Apply(lastConditionCheck);
+    }
+}
+
+void RequirementManager::OnBeforeStore() {
+    serialize_settings = settings->GetData()->GetDataFile("settings", /*encrypt=*/false);
+}
+
+void RequirementManager::OnLoaded() {
+    if (serialize_settings) {
+        settings->SetData(serialize_settings->ToDataObject());
+        serialize_settings = {};
+    }
+}
+
+void ComponentManager::Apply(bool holds) {
+    for (auto component : components) {
+        if (component) {
+            component->SetEnabled(holds);
+        }
+    }
+}
+
+void WorldObjectManager::Apply(bool holds) {
+    for (auto object : worldObjects) {
+        if (object && object->IsActiveInHierarchy() != holds) {
+            object->SetActive(holds);
+        }
+    }
 }
 
 }  // namespace QarnFramework
