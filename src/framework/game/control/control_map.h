@@ -49,6 +49,11 @@ public:
     bool PerformAction(Ref<Combatant> combatant);
 
 private:
+    /// Reads the key kinds of older data, which chose the action by a number.
+    void UpgradeSelection(Ref<DataObject> data, int selection);
+    bool ShowActionTooltip(Ref<Combatant> combatant);
+    bool AddAction(Ref<Combatant> combatant);
+
     float timeout = 0;  ///< The real time until which an axis does not trigger again.
 };
 
@@ -83,6 +88,9 @@ public:
     void SetBlocked(bool value) { blocked = value; }
 
 private:
+    /// Whether the map works for the combatant now, in the field or in a battle.
+    bool MayRun(Ref<Combatant> combatant);
+
     bool blocked = false;
 };
 

@@ -1,5 +1,14 @@
 #include "framework/game/control/custom_control_settings.h"
 
+#include "engine/scene/component_search.h"
+#include "engine/scene/transform.h"
+#include "engine/scene/world_object.h"
+#include "engine/scene/engine_object.h"
+#include "framework/core/qarn.h"
+#include "framework/core/records/reflection_type_handler.h"
+#include "framework/events/calls/call_method.h"
+#include "framework/game/control/control_handler.h"
+
 namespace QarnFramework {
 
 QARN_CLASS(ControlBehaviour, BaseData) {
@@ -9,6 +18,104 @@ QARN_CLASS(ControlBehaviour, BaseData) {
 
 QARN_CLASS(CustomControlSettings, BaseData) {
     QARN_STORED(behaviours);
+}
+
+Ref<WorldObject> ControlBehaviour::Origin(Ref<WorldObject> object) {
+    return fromRoot ? object->GetTransform()->Root()->Object() : object;
+}
+
+Ref<Component> ControlBehaviour::FindOn(Ref<WorldObject> object, const ClassInfo& type) {
+    auto found = FindComponent(object.Get(), onChild ? SearchScope::Children : SearchScope::Self, type);
+    if (!found && onParent) {
+        found = FindComponent(object.Get(), SearchScope::Parents, type);
+    }
+    return found;
+}
+
+void ControlBehaviour::Add(Ref<WorldObject> object) {
+    if (!object) {
+        return;
+    }
+    object = Origin(object);
+    const ClassInfo* type = ReflectionTypeHandler::GetType(name, Component::classInfo);
+    if (!type) {
+        return;
+    }
+    auto component = FindOn(object, *type);
+    bool added = false;
+    if (!component && add) {
+        auto carrier = object;
+        if (!childName.empty()) {
+            if (auto child = object->GetTransform()->Find(childName)) {
+                carrier = child->Object();
+            }
+        }
+        component = carrier->AddComponentOfClass(*type);
+        added = true;
+    }
+    if (!component) {
+        return;
+    }
+    if (setFields && fields && (added || !changeOnlyAdd)) {
+        fields->Change(component);
+    }
+    if (blockType == CustomControlType::Player) {
+        Qarn::Control()->AddPlayerControl(component);
+    } else {
+        Qarn::Control()->AddCameraControl(component);
+    }
+}
+
+void ControlBehaviour::Remove(Ref<WorldObject> object) {
+    if (!object) {
+        return;
+    }
+    object = Origin(object);
+    const ClassInfo* type = ReflectionTypeHandler::GetType(name, Component::classInfo);
+    auto component = type ? FindOn(object, *type) : Ref<Component>();
+    if (!component) {
+        return;
+    }
+    if (blockType == CustomControlType::Player) {
+        Qarn::Control()->RemovePlayerControl(component);
+    } else {
+        Qarn::Control()->RemoveCameraControl(component);
+    }
+    if (add) {
+        Engine::Destroy(component);
+    }
+}
+
+void CustomControlSettings::AddControls(Ref<WorldObject> object, CustomControlType kind) {
+    for (auto behaviour : behaviours) {
+        if (behaviour->objectType == kind) {
+            behaviour->Add(object);
+        }
+    }
+}
+
+void CustomControlSettings::RemoveControls(Ref<WorldObject> object, CustomControlType kind) {
+    for (auto behaviour : behaviours) {
+        if (behaviour->objectType == kind) {
+            behaviour->Remove(object);
+        }
+    }
+}
+
+void CustomControlSettings::AddControlsToPlayer(Ref<WorldObject> object) {
+    AddControls(object, CustomControlType::Player);
+}
+
+void CustomControlSettings::RemoveControlsFromPlayer(Ref<WorldObject> object) {
+    RemoveControls(object, CustomControlType::Player);
+}
+
+void CustomControlSettings::AddControlsToCamera(Ref<WorldObject> object) {
+    AddControls(object, CustomControlType::Camera);
+}
+
+void CustomControlSettings::RemoveControlsFromCamera(Ref<WorldObject> object) {
+    RemoveControls(object, CustomControlType::Camera);
 }
 
 }  // namespace QarnFramework

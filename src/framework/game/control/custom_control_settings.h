@@ -25,6 +25,10 @@ public:
 
     void Add(Ref<WorldObject> object);
     void Remove(Ref<WorldObject> object);
+
+private:
+    Ref<WorldObject> Origin(Ref<WorldObject> object);
+    Ref<Component> FindOn(Ref<WorldObject> object, const ClassInfo& type);
 };
 
 /// The game's own control components for the player and the camera.
@@ -38,6 +42,10 @@ public:
     void RemoveControlsFromPlayer(Ref<WorldObject> object);
     void AddControlsToCamera(Ref<WorldObject> object);
     void RemoveControlsFromCamera(Ref<WorldObject> object);
+
+private:
+    void AddControls(Ref<WorldObject> object, CustomControlType kind);
+    void RemoveControls(Ref<WorldObject> object, CustomControlType kind);
 };
 
 }  // namespace QarnFramework

@@ -16,3 +16,10 @@ auto QarnFramework::CallMethod::GetReturnValueStatic(
         std::declval<std::__cxx11::basic_string<char, std::char_traits<char>, std::allocator<char>> const&>()))>(
         "CallMethod.GetReturnValueStatic");
 }
+
+auto QarnFramework::ChangeFields::Change(Foundation::Ref<Foundation::Managed> a0)
+    -> decltype(std::declval<QarnFramework::ChangeFields&>().Change(
+        std::declval<Foundation::Ref<Foundation::Managed>>())) {
+    return Unbuilt::Result<decltype(std::declval<QarnFramework::ChangeFields&>().Change(
+        std::declval<Foundation::Ref<Foundation::Managed>>()))>("ChangeFields.Change");
+}
