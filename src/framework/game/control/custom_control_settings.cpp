@@ -1,9 +1,9 @@
 #include "framework/game/control/custom_control_settings.h"
 
 #include "engine/scene/component_search.h"
+#include "engine/scene/engine_object.h"
 #include "engine/scene/transform.h"
 #include "engine/scene/world_object.h"
-#include "engine/scene/engine_object.h"
 #include "framework/core/qarn.h"
 #include "framework/core/records/reflection_type_handler.h"
 #include "framework/events/calls/call_method.h"

@@ -60,8 +60,8 @@ Vector3 RaycastUseSettings::GetMousePosition() {
 
 Ray RaycastUseSettings::GetRay(Ref<WorldObject> user, Ref<Camera> camera) {
     if (rayOrigin == TargetRayOrigin::Screen) {
-        Vector3 point = useMousePosition ? GetMousePosition()
-                                         : GUIToScreen(Qarn::GameSettings()->GetScreenCenter() + originOffset);
+        Vector3 point =
+            useMousePosition ? GetMousePosition() : GUIToScreen(Qarn::GameSettings()->GetScreenCenter() + originOffset);
         camera = CameraOr(camera);
         return camera ? camera->ScreenToRay(point) : NoRay();
     }
