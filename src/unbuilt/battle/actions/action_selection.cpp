@@ -2,7 +2,6 @@
 
 #include "unbuilt/unbuilt.h"
 
-<<<<<<< HEAD
 auto QarnFramework::ActionSelection::GetAction(Foundation::Ref<QarnFramework::Combatant> a0, bool a1, bool a2, bool a3,
                                                bool a4)
     -> decltype(std::declval<QarnFramework::ActionSelection&>().GetAction(
@@ -11,7 +10,8 @@ auto QarnFramework::ActionSelection::GetAction(Foundation::Ref<QarnFramework::Co
     return Unbuilt::Result<decltype(std::declval<QarnFramework::ActionSelection&>().GetAction(
         std::declval<Foundation::Ref<QarnFramework::Combatant>>(), std::declval<bool>(), std::declval<bool>(),
         std::declval<bool>(), std::declval<bool>()))>("ActionSelection.GetAction");
-=======
+}
+
 auto QarnFramework::ActionSelection::GetAction(Foundation::Ref<QarnFramework::BaseAction>& a0,
                                                Foundation::Ref<QarnFramework::Combatant> a1, bool a2, bool a3, bool a4,
                                                Foundation::Ref<QarnFramework::ControlMapTargeting> a5, bool a6)
@@ -33,5 +33,4 @@ auto QarnFramework::ActionSelection::ShowTooltip(Foundation::Ref<QarnFramework::
     return Unbuilt::Result<decltype(std::declval<QarnFramework::ActionSelection&>().ShowTooltip(
         std::declval<Foundation::Ref<QarnFramework::Combatant>>(), std::declval<float>(), std::declval<bool>()))>(
         "ActionSelection.ShowTooltip");
->>>>>>> aa86e64 (Control maps start actions, tooltips, auto attacks and events from their keys, with sounds for success and failure and older key forms; custom control components are found, added, registered and removed)
 }

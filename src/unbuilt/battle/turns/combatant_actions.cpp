@@ -80,3 +80,9 @@ auto QarnFramework::CombatantActions::SetActionState(QarnFramework::CombatantAct
     return Unbuilt::Result<decltype(std::declval<QarnFramework::CombatantActions&>().SetActionState(
         std::declval<QarnFramework::CombatantActionState>()))>("CombatantActions.SetActionState");
 }
+
+auto QarnFramework::CombatantActions::CanChoose()
+    -> decltype(std::declval<QarnFramework::CombatantActions&>().CanChoose()) {
+    return Unbuilt::Result<decltype(std::declval<QarnFramework::CombatantActions&>().CanChoose())>(
+        "CombatantActions.CanChoose");
+}
