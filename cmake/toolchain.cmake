@@ -38,7 +38,8 @@ endif()
 if(QARN_FUZZ)
     # Everything is instrumented for coverage; only the targets in fuzz/ link the fuzzer's main. The tree is kept free of
     # g++'s warnings, and clang's own do not stop a fuzzing run.
-    add_compile_options(-fsanitize=fuzzer-no-link -Wno-error)
+    add_compile_options(-fsanitize=fuzzer-no-link -Wno-error
+                        -fsanitize-coverage-ignorelist=${PROJECT_SOURCE_DIR}/fuzz/coverage_ignore.txt)
 endif()
 
 find_program(QARN_MOLD mold)

@@ -3,7 +3,9 @@
 #include "framework/core/enums.h"
 #include "framework/core/notify.h"
 #include "framework/gui/boxes/choice_interfaces.h"
+#include "framework/hud/core/hud_enums.h"
 #include "framework/hud/fwd.h"
+#include "framework/values/variables/text_format.h"
 
 namespace QarnFramework {
 
@@ -103,6 +105,15 @@ public:
     void FireOnClick();
 
 private:
+    /// At the choice's own icon size, or the project's.
+    Ref<MultiContentIcon> IconOf(Ref<Texture> image) const;
+    Ref<MultiContent> LayOut(const std::string& text, Rect area, Ref<ButtonSettings> settings,
+                             HorizontalTextAlignment alignment, VerticalTextAlignment vAlignment, bool adjustHeight,
+                             Ref<MultiContentIcon> startIcon, Ref<Texture> codeIcon, const TextFormat& format) const;
+    /// Lays out the HUD data placed so, and grows `bounds` and the height so far by it.
+    void CreateDataContent(Ref<GUIBox> box, bool adjustHeight, HUDWrapperPlacement placement, float& contentHeight,
+                           Rect textBounds, Rect& bounds);
+
     Ref<DisplayContent> content;
     Ref<DisplayContent> title;
     std::string info;

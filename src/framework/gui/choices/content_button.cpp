@@ -1,6 +1,14 @@
 #include "framework/gui/choices/content_button.h"
 
+#include "engine/gui/display_content.h"
+#include "framework/core/data/data_object.h"
 #include "framework/core/data_type.h"
+#include "framework/core/qarn.h"
+#include "framework/game/state/game_handler.h"
+#include "framework/gui/choices/choice_content.h"
+#include "framework/gui/choices/choice_skin.h"
+#include "framework/settings/registries/languages_settings.h"
+#include "framework/values/variables/text_image_content.h"
 
 namespace QarnFramework {
 
@@ -20,6 +28,62 @@ QARN_CLASS(DefaultButtonSettings, BaseData) {
 
 QARN_CLASS(YesNoChoiceButtons, BaseData) {
     QARN_STORED(useChoice, yesButton, noButton);
+}
+
+ContentButton::ContentButton(const std::string& name) {
+    const auto registry = Qarn::Languages();
+    const int languages = registry ? registry->Count() : 1;
+    for (int i = 0; i < languages; i++) {
+        button.Add(Make<TextImageDescriptionContent>(name));
+    }
+}
+
+Ref<ChoiceContent> ContentButton::GetChoiceContent() {
+    const int language = Qarn::Game()->Language();
+    auto entry = button.HasIndex(language) ? button[language] : Make<TextImageDescriptionContent>();
+    auto choice = Make<ChoiceContent>(Make<DisplayContent>(entry->name, entry->GetIcon(), entry->description));
+    customSkin->SetSkin(choice);
+    return choice;
+}
+
+void ContentButton::DataUpgrade(const List<Ref<DataObject>>& entries) {
+    const int count = Math::Min(entries.Count(), button.Count());
+    for (int i = 0; i < count; i++) {
+        if (entries[i] && button[i]) {
+            button[i]->SetData(entries[i]);
+        }
+    }
+}
+
+void IconInfo::SetData(Ref<DataObject> data) {
+    BaseData::SetData(data);
+    icon->Upgrade(data, "icon");
+}
+
+void DefaultButtonSettings::SetData(Ref<DataObject> data) {
+    BaseData::SetData(data);
+    if (!data->ContainsArray<DataObject>("cancelButton")) {
+        return;
+    }
+    // Older projects kept each button as a bare array of its language entries.
+    const std::pair<const char*, Ref<ContentButton>> buttons[] = {
+        {"cancelButton", cancelButton}, {"backButton", backButton},   {"useButton", useButton},
+        {"giveButton", giveButton},     {"equipButton", equipButton}, {"unequipButton", unequipButton},
+        {"removeButton", removeButton}, {"dropButton", dropButton},   {"levelUpButton", levelUpButton},
+    };
+    for (const auto& [key, contentButton] : buttons) {
+        List<Ref<DataObject>> entries;
+        if (data->Get(key, entries)) {
+            contentButton->DataUpgrade(entries);
+        }
+    }
+}
+
+std::optional<List<Ref<ChoiceContent>>> YesNoChoiceButtons::GetButtons() const {
+    if (!useChoice) {
+        return std::nullopt;
+    }
+    return List<Ref<ChoiceContent>>{yesButton->GetChoiceContent(), noButton->GetChoiceContent()};
 }
 
 }  // namespace QarnFramework

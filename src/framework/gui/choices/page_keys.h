@@ -20,6 +20,9 @@ public:
 
     bool AcceptNext(Ref<GUIBox> box, int pages, NotifyInt notify) const;
     bool UsePageKeys(Ref<GUIBox> box, int pages, NotifyInt notify) const;
+
+private:
+    void TurnPage(Ref<GUIBox> box, NotifyInt notify, int change) const;
 };
 
 }  // namespace QarnFramework

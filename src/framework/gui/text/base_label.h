@@ -38,6 +38,9 @@ public:
     Ref<RectangleTransform> Widget() const { return uiRect; }
 
 protected:
+    /// Moves the widget, when there is one, right by `x` and down the screen by `y`.
+    void MoveWidget(float x, float y);
+
     Ref<RectangleTransform> uiRect;
 };
 

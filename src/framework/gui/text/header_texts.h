@@ -17,6 +17,10 @@ public:
     Ref<IconSizeSetting> iconSize;
 
     virtual Ref<HeaderContent> GetContent();
+
+protected:
+    /// Gives the header this record's own icon size, where it has one.
+    Ref<HeaderContent> WithIconSize(Ref<HeaderContent> header);
 };
 
 /// The texts of a header that also has a title column.

@@ -1,5 +1,13 @@
 #include "framework/gui/text/labels.h"
 
+#include "engine/gui/immediate/control_style.h"
+#include "engine/gui/immediate/gui_skin.h"
+#include "engine/gui/immediate/immediate_gui.h"
+#include "engine/gui/retained/image_widget.h"
+#include "engine/gui/retained/rectangle_transform.h"
+#include "engine/gui/retained/text_widget.h"
+#include "engine/scene/world_object.h"
+
 namespace QarnFramework {
 
 QARN_CLASS(TextLabel, BaseLabel) {
@@ -11,5 +19,242 @@ QARN_CLASS(ImageLabel, BaseLabel) {
 }
 
 QARN_CLASS(WaitLabel, BaseLabel) {}
+
+namespace {
+
+Ref<ControlStyle> LabelStyleOf(const TextFormat& format, Color color) {
+    const auto skin = ImmediateGUI::Skin();
+    auto style = (skin->label ? skin->label : Make<ControlStyle>())->Clone();
+    if (format.font) {
+        style->font = format.font;
+    }
+    style->fontSize = format.fontSize;
+    style->fontStyle = format.fontStyle;
+    style->wordWrap = false;
+    style->textColor = color;
+    return style;
+}
+
+}  // namespace
+
+TextLabel::TextLabel(const std::string& text, Rect area, const TextFormat& format) {
+    Update(text, area, format);
+}
+
+void TextLabel::Update(const std::string& newText, Rect area, const TextFormat& format) {
+    bounds = area;
+    text = newText;
+    textFormat = format;
+    textStyle = nullptr;
+    shadowStyle = nullptr;
+    shadowBounds = Rect(area.x + format.shadowOffset.x, area.y + format.shadowOffset.y, area.width, area.height);
+}
+
+int TextLabel::Length() {
+    return Utf8::Length(text);
+}
+
+void TextLabel::BuildStyles(std::optional<AnchorPoint> alignment) {
+    if (textStyle) {
+        return;
+    }
+    textStyle = LabelStyleOf(textFormat, textFormat.GetTextColor());
+    if (alignment) {
+        textStyle->alignment = static_cast<TextAnchor>(*alignment);
+    }
+    if (textFormat.showShadow) {
+        shadowStyle = textStyle->Clone();
+        shadowStyle->textColor = textFormat.GetShadowColor();
+    }
+}
+
+void TextLabel::Draw() {
+    if (textFormat.showShadow && shadowStyle) {
+        ImmediateGUI::Label(shadowBounds, text, shadowStyle);
+    }
+    ImmediateGUI::Label(bounds, text, textStyle);
+}
+
+void TextLabel::Show() {
+    BuildStyles(std::nullopt);
+    Draw();
+    // Built again next time, from the skin that is current then.
+    textStyle = nullptr;
+    shadowStyle = nullptr;
+}
+
+void TextLabel::Show(AnchorPoint alignment) {
+    BuildStyles(alignment);
+    Draw();
+}
+
+void TextLabel::Show(int length) {
+    const std::string whole = text;
+    text = Utf8::Substring(whole, 0, Math::Max(length, 0));
+    Show();
+    text = whole;
+}
+
+void TextLabel::ShowAt(Vector2 offset) {
+    bounds.x += offset.x;
+    bounds.y += offset.y;
+    shadowBounds.x += offset.x;
+    shadowBounds.y += offset.y;
+    Show();
+    bounds.x -= offset.x;
+    bounds.y -= offset.y;
+    shadowBounds.x -= offset.x;
+    shadowBounds.y -= offset.y;
+}
+
+void TextLabel::ChangeX(float add) {
+    bounds.x += add;
+    shadowBounds.x += add;
+    MoveWidget(add, 0);
+}
+
+void TextLabel::ChangeY(float add) {
+    bounds.y += add;
+    shadowBounds.y += add;
+    MoveWidget(0, add);
+}
+
+void TextLabel::SetSize(float width, float height) {
+    if (!allowResize) {
+        return;
+    }
+    bounds.width = shadowBounds.width = width;
+    bounds.height = shadowBounds.height = height;
+    if (uiRect) {
+        uiRect->sizeDelta = Vector2(width, height);
+    }
+}
+
+void TextLabel::SetHeight(float height) {
+    if (!allowResize) {
+        return;
+    }
+    bounds.height = shadowBounds.height = height;
+    if (uiRect) {
+        uiRect->sizeDelta.y = height;
+    }
+}
+
+void TextLabel::NewUITyping(int length, bool show) {
+    if (!uiRect) {
+        return;
+    }
+    auto widget = uiRect->Object()->GetComponent<TextWidget>();
+    if (!widget) {
+        return;
+    }
+    widget->text = !show ? std::string() : length < 0 ? text : Utf8::Substring(text, 0, length);
+}
+
+ImageLabel::ImageLabel(Ref<Texture> texture, Rect area) {
+    Update(texture, area);
+}
+
+ImageLabel::ImageLabel(Ref<Texture> texture, Rect area, ImageScaleMode mode, bool blend, float aspect) {
+    Update(texture, area, mode, blend, aspect);
+}
+
+ImageLabel::ImageLabel(Ref<Texture> texture, Rect area, Rect part, bool blend) {
+    Update(texture, area, part, blend);
+}
+
+ImageLabel::ImageLabel(Ref<Texture> texture, Rect area, Ref<Material> mask) {
+    Update(texture, area, mask);
+}
+
+ImageLabel::ImageLabel(Ref<Texture> texture, Rect area, Rect part, Ref<Material> mask) {
+    Update(texture, area, part, mask);
+}
+
+void ImageLabel::Update(Ref<Texture> texture, Rect area) {
+    image = texture;
+    bounds = area;
+    useTexCoords = false;
+}
+
+void ImageLabel::Update(Ref<Texture> texture, Rect area, ImageScaleMode mode, bool blend, float aspect) {
+    Update(texture, area);
+    scaleMode = mode;
+    alphaBlend = blend;
+    imageAspect = aspect;
+}
+
+void ImageLabel::Update(Ref<Texture> texture, Rect area, Rect part, bool blend) {
+    image = texture;
+    bounds = area;
+    texCoords = part;
+    alphaBlend = blend;
+    useTexCoords = true;
+}
+
+void ImageLabel::Update(Ref<Texture> texture, Rect area, Ref<Material> mask) {
+    Update(texture, area);
+    material = mask;
+}
+
+void ImageLabel::Update(Ref<Texture> texture, Rect area, Rect part, Ref<Material> mask) {
+    image = texture;
+    bounds = area;
+    texCoords = part;
+    material = mask;
+    useTexCoords = true;
+}
+
+int ImageLabel::Length() {
+    return 1;
+}
+
+void ImageLabel::Draw() {
+    if (material) {
+        if (ImmediateGUI::IsRepaint()) {
+            ImmediateGUI::DrawImageWithMaterial(bounds, image, material, useTexCoords ? texCoords : Rect(0, 0, 1, 1));
+        }
+    } else if (useTexCoords) {
+        ImmediateGUI::DrawImagePart(bounds, image, texCoords, alphaBlend);
+    } else {
+        ImmediateGUI::DrawImage(bounds, image, scaleMode, alphaBlend, imageAspect);
+    }
+}
+
+void ImageLabel::Show() {
+    Draw();
+}
+
+void ImageLabel::Show(int) {
+    Draw();
+}
+
+void ImageLabel::ShowAt(Vector2 offset) {
+    bounds.x += offset.x;
+    bounds.y += offset.y;
+    Draw();
+    bounds.x -= offset.x;
+    bounds.y -= offset.y;
+}
+
+void ImageLabel::ChangeX(float add) {
+    bounds.x += add;
+    MoveWidget(add, 0);
+}
+
+void ImageLabel::ChangeY(float add) {
+    bounds.y += add;
+    MoveWidget(0, add);
+}
+
+void ImageLabel::NewUITyping(int, bool show) {
+    if (!uiRect) {
+        return;
+    }
+    auto widget = uiRect->Object()->GetComponent<ImageWidget>();
+    if (widget && widget->IsEnabled() != show) {
+        widget->SetEnabled(show);
+    }
+}
 
 }  // namespace QarnFramework

@@ -34,6 +34,10 @@ public:
     void Show(AnchorPoint alignment);
     void SetSize(float width, float height) override;
     void SetHeight(float height) override;
+
+private:
+    void BuildStyles(std::optional<AnchorPoint> alignment);
+    void Draw();
 };
 
 /// A picture, or a part of one.

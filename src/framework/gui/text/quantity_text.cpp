@@ -1,20 +1,114 @@
 #include "framework/gui/text/quantity_text.h"
 
 #include "framework/core/data_type.h"
+#include "framework/core/qarn.h"
+#include "framework/game/state/game_handler.h"
+#include "framework/items/shortcuts/equip_shortcut.h"
+#include "framework/items/shortcuts/item_shortcut.h"
+#include "framework/items/shortcuts/knowledge_shortcut.h"
+#include "framework/items/shortcuts/money_shortcut.h"
+#include "framework/items/shortcuts/shortcut_interfaces.h"
 
 namespace QarnFramework {
 
 QARN_CLASS(QuantityText, BaseData) {
+    QARN_STORED(useQuantityZeroText, useQuantityOneText);
     QARN_STORED_WITH(quantityText, Per(QarnDataType::Language));
     QARN_STORED_WITH(quantityTextZero, Per(QarnDataType::Language));
     QARN_STORED_WITH(quantityTextOne, Per(QarnDataType::Language));
-    QARN_STORED(useQuantityZeroText, useQuantityOneText);
 }
 
 QARN_CLASS(QuantityTextSettings, BaseData) {
     QARN_STORED(defaultText, ownAIBehaviourText, aiBehaviourText, ownAIRulesetText, aiRulesetText,
                 ownCraftingRecipeText, craftingRecipeText, ownCurrencyText, currencyText, ownEquipmentText,
                 equipmentText, ownItemText, itemText);
+}
+
+namespace {
+
+std::string InLanguage(const List<std::string>& texts) {
+    const int language = Qarn::Game()->Language();
+    return texts.HasIndex(language) ? texts[language] : std::string();
+}
+
+}  // namespace
+
+std::string QuantityText::GetText(Ref<IShortcut> shortcut) const {
+    int quantity = shortcut->Quantity();
+    if (quantity < 0) {
+        quantity = 1;
+    }
+    std::string text;
+    int shown = quantity;
+    if (quantity == 1 && useQuantityOneText) {
+        text = InLanguage(quantityTextOne);
+        shown = 1;
+    } else if (quantity == 0 && useQuantityZeroText) {
+        text = InLanguage(quantityTextZero);
+        shown = 0;
+    } else {
+        text = InLanguage(quantityText);
+    }
+    // The quantity goes in last, so a "%" that a name brings along becomes the quantity too.
+    text = Text::Replace(text, {{"%n", shortcut->GetName()},
+                                {"%sn", shortcut->GetShortName()},
+                                {"%d", shortcut->GetDescription()},
+                                {"%i", shortcut->GetIconTextCode()}});
+    return Text::Replace(text, "%", shortcut->FormatQuantity(shown));
+}
+
+namespace {
+
+std::string OwnOrDefault(bool own, Ref<QuantityText> text, Ref<QuantityText> defaultText, Ref<IShortcut> shortcut) {
+    return (own && text ? text : defaultText)->GetText(shortcut);
+}
+
+}  // namespace
+
+std::string QuantityTextSettings::GetText(Ref<IShortcut> shortcut) const {
+    if (Is<ItemShortcut>(shortcut)) {
+        return GetItemText(shortcut);
+    }
+    if (Is<EquipShortcut>(shortcut)) {
+        return GetEquipmentText(shortcut);
+    }
+    if (Is<MoneyShortcut>(shortcut)) {
+        return GetCurrencyText(shortcut);
+    }
+    if (Is<CraftingRecipeShortcut>(shortcut)) {
+        return GetCraftingRecipeText(shortcut);
+    }
+    if (Is<AIBehaviourShortcut>(shortcut)) {
+        return GetAIBehaviourText(shortcut);
+    }
+    if (Is<AIRulesetShortcut>(shortcut)) {
+        return GetAIRulesetText(shortcut);
+    }
+    return shortcut ? defaultText->GetText(shortcut) : std::string();
+}
+
+std::string QuantityTextSettings::GetItemText(Ref<IShortcut> shortcut) const {
+    return OwnOrDefault(ownItemText, itemText, defaultText, shortcut);
+}
+
+std::string QuantityTextSettings::GetEquipmentText(Ref<IShortcut> shortcut) const {
+    return OwnOrDefault(ownEquipmentText, equipmentText, defaultText, shortcut);
+}
+
+std::string QuantityTextSettings::GetCurrencyText(Ref<IShortcut> shortcut) const {
+    return OwnOrDefault(ownCurrencyText, currencyText, defaultText, shortcut);
+}
+
+std::string QuantityTextSettings::GetCraftingRecipeText(Ref<IShortcut> shortcut) const {
+    return OwnOrDefault(ownCraftingRecipeText, craftingRecipeText, defaultText, shortcut);
+}
+
+std::string QuantityTextSettings::GetAIBehaviourText(Ref<IShortcut> shortcut) const {
+    return OwnOrDefault(ownAIBehaviourText, aiBehaviourText, defaultText, shortcut);
+}
+
+std::string QuantityTextSettings::GetAIRulesetText(Ref<IShortcut> shortcut) const {
+    return OwnOrDefault(ownAIRulesetText, aiRulesetText, defaultText, shortcut);
 }
 
 }  // namespace QarnFramework

@@ -23,3 +23,18 @@ auto QarnFramework::ChangeFields::Change(Foundation::Ref<Foundation::Managed> a0
     return Unbuilt::Result<decltype(std::declval<QarnFramework::ChangeFields&>().Change(
         std::declval<Foundation::Ref<Foundation::Managed>>()))>("ChangeFields.Change");
 }
+
+auto QarnFramework::CallMethod::Call(Foundation::Ref<Foundation::Managed> a0)
+    -> decltype(std::declval<QarnFramework::CallMethod&>().Call(std::declval<Foundation::Ref<Foundation::Managed>>())) {
+    return Unbuilt::Result<decltype(std::declval<QarnFramework::CallMethod&>().Call(
+        std::declval<Foundation::Ref<Foundation::Managed>>()))>("CallMethod.Call");
+}
+
+auto QarnFramework::CallMethod::CallStatic(
+    std::__cxx11::basic_string<char, std::char_traits<char>, std::allocator<char>> const& a0)
+    -> decltype(std::declval<QarnFramework::CallMethod&>().CallStatic(
+        std::declval<std::__cxx11::basic_string<char, std::char_traits<char>, std::allocator<char>> const&>())) {
+    return Unbuilt::Result<decltype(std::declval<QarnFramework::CallMethod&>().CallStatic(
+        std::declval<std::__cxx11::basic_string<char, std::char_traits<char>, std::allocator<char>> const&>()))>(
+        "CallMethod.CallStatic");
+}

@@ -43,3 +43,15 @@ auto QarnFramework::QuestHandler::RegisterAfterLoad(Foundation::Ref<QarnFramewor
     return Unbuilt::Result<decltype(std::declval<QarnFramework::QuestHandler&>().RegisterAfterLoad(
         std::declval<Foundation::Ref<QarnFramework::Combatant>>()))>("QuestHandler.RegisterAfterLoad");
 }
+
+auto QarnFramework::QuestHandler::GetQuestIcon(int a0) const
+    -> decltype(std::declval<const QarnFramework::QuestHandler&>().GetQuestIcon(std::declval<int>())) {
+    return Unbuilt::Result<decltype(std::declval<const QarnFramework::QuestHandler&>().GetQuestIcon(
+        std::declval<int>()))>("QuestHandler.GetQuestIcon");
+}
+
+auto QarnFramework::QuestHandler::GetTaskIcon(int a0) const
+    -> decltype(std::declval<const QarnFramework::QuestHandler&>().GetTaskIcon(std::declval<int>())) {
+    return Unbuilt::Result<decltype(std::declval<const QarnFramework::QuestHandler&>().GetTaskIcon(
+        std::declval<int>()))>("QuestHandler.GetTaskIcon");
+}

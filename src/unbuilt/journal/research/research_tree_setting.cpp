@@ -65,3 +65,10 @@ auto QarnFramework::ResearchTreesSettings::ItemCount(int a0) const
     return Unbuilt::Result<decltype(std::declval<const QarnFramework::ResearchTreesSettings&>().ItemCount(
         std::declval<int>()))>("ResearchTreesSettings.ItemCount");
 }
+
+auto QarnFramework::ResearchTreesSettings::GetIcon(int a0, int a1)
+    -> decltype(std::declval<QarnFramework::ResearchTreesSettings&>().GetIcon(std::declval<int>(),
+                                                                              std::declval<int>())) {
+    return Unbuilt::Result<decltype(std::declval<QarnFramework::ResearchTreesSettings&>().GetIcon(
+        std::declval<int>(), std::declval<int>()))>("ResearchTreesSettings.GetIcon");
+}

@@ -1,0 +1,372 @@
+#include "framework/gui/text/text_layout_run.h"
+
+#include "framework/core/qarn.h"
+#include "framework/gui/text/labels.h"
+#include "framework/settings/registries/value_registries.h"
+#include "framework/values/text/text_helper.h"
+
+namespace QarnFramework {
+
+namespace {
+
+constexpr char32_t kCodeMark = U'#';
+constexpr char32_t kLineFeed = U'\n';
+constexpr char32_t kBlank = U' ';
+
+int FirstBreakAt(const std::u32string& text, int start) {
+    for (int position = Math::Max(start, 0); position < static_cast<int>(text.size()); position++) {
+        if (text[position] == kCodeMark || text[position] == kLineFeed) {
+            return position;
+        }
+    }
+    return -1;
+}
+
+/// The last blank in [from, at], or -1.
+int LastBlank(const std::u32string& text, int from, int at) {
+    for (int position = at; position >= Math::Max(from, 0); position--) {
+        if (text[position] == kBlank) {
+            return position;
+        }
+    }
+    return -1;
+}
+
+bool IsColorID(int id) {
+    return id >= 0 && id < Qarn::Colors()->Count();
+}
+
+}  // namespace
+
+TextLayoutRun::TextLayoutRun(MultiContent& content, TextMeasure& measure, const std::string& utf8,
+                             const TextFormat& textFormat, const Options& options)
+    : content(content),
+      measure(measure),
+      text(Utf8::Decode(utf8)),
+      length(static_cast<int>(text.size())),
+      working(textFormat),
+      format(textFormat, options.alignment, options.vAlignment),
+      options(options),
+      bounds(options.textBounds),
+      pen(bounds.x, bounds.y),
+      alignment(options.alignment),
+      vAlignment(options.vAlignment) {}
+
+void TextLayoutRun::Run(Ref<MultiContentIcon> startIcon, Ref<Texture> contentIcon) {
+    content.bounds = Rect(bounds.x, bounds.y, 0, 0);
+    content.remainingText.clear();
+    content.label.Clear();
+    code.contentIcon = contentIcon;
+    PlaceStartIcon(startIcon);
+    while (!code.finished) {
+        Segment();
+    }
+    SetRemainingText();
+    SetBounds();
+    RedistributeColumns();
+}
+
+void TextLayoutRun::PlaceStartIcon(Ref<MultiContentIcon> startIcon) {
+    if (!startIcon) {
+        return;
+    }
+    content.AddLabel(startIcon->CreateLabel(pen.x, pen.y));
+    lastSize = startIcon->size;
+    if (pen.x <= RightEdge()) {
+        blank = true;
+    } else {
+        pen.x = bounds.x;
+        pen.y += startIcon->size.y + options.lineSpacing;
+    }
+}
+
+void TextLayoutRun::Segment() {
+    code.skip = 0;
+    code.icon = nullptr;
+    ApplyPendingFormat();
+    measure.SetFormat(working);
+    endsLine = false;
+    segmentEnd = FirstBreakAt(text, start);
+    const bool final = start == previousStart || segmentEnd < 0;
+    if (final) {
+        code.finished = true;
+        segmentEnd = length - 1;
+    }
+    ApplyPositionRequests();
+    if (code.waitTime > 0) {
+        content.AddLabel(Make<WaitLabel>(code.waitTime));
+        code.waitTime = -1;
+    }
+    if (final) {
+        // The whole rest is placed, so the next start lies behind the text.
+        code.skip = 1;
+    } else {
+        if (text[segmentEnd] == kCodeMark) {
+            code.i = segmentEnd;
+            content.ReplaceSpecialTexts(text, format, code);
+            segmentEnd = code.i;
+        } else {
+            code.skip = 2;
+            endsLine = true;
+        }
+        segmentEnd--;
+    }
+    if (!PlaceText()) {
+        Wrap();
+    }
+    PlacePendingIcon();
+    if (!endsLine && code.finished) {
+        CloseLine();
+    }
+    if (endsLine) {
+        EndLine();
+    }
+    start = code.skip + segmentEnd;
+}
+
+void TextLayoutRun::ApplyPendingFormat() {
+    TextFormat& pending = format.newFormat;
+    if (pending.colorID != working.colorID) {
+        format.oldFormat.colorID = working.colorID;
+        working.colorID = IsColorID(pending.colorID) ? pending.colorID : format.defaultFormat.colorID;
+    }
+    if (pending.shadowColorID != working.shadowColorID) {
+        format.oldFormat.shadowColorID = working.shadowColorID;
+        working.shadowColorID =
+            IsColorID(pending.shadowColorID) ? pending.shadowColorID : format.defaultFormat.shadowColorID;
+    }
+    if (pending.fontSize != working.fontSize) {
+        format.oldFormat.fontSize = working.fontSize;
+        working.fontSize = pending.fontSize < 0 ? format.defaultFormat.fontSize : pending.fontSize;
+    }
+    if (pending.fontStyle != working.fontStyle) {
+        format.oldFormat.fontStyle = working.fontStyle;
+        working.fontStyle = pending.fontStyle;
+    }
+    if (format.newAlignment != alignment) {
+        format.oldAlignment = alignment;
+        alignment = format.newAlignment;
+    }
+    if (format.newVAlignment != vAlignment) {
+        format.oldVAlignment = vAlignment;
+        vAlignment = format.newVAlignment;
+    }
+}
+
+void TextLayoutRun::ApplyPositionRequests() {
+    if (code.setNextX) {
+        pen.x = code.nextX;
+        xFixed = true;
+    }
+    if (code.setNextY) {
+        pen.y = code.nextY;
+        yFixed = true;
+    }
+    if (code.addNextX) {
+        pen.x += code.nextX;
+    }
+    if (code.addNextY) {
+        pen.y += code.nextY;
+        yFixed = true;
+    }
+    code.setNextX = code.setNextY = code.addNextX = code.addNextY = false;
+    code.nextX = code.nextY = 0;
+}
+
+bool TextLayoutRun::PlaceText() {
+    if (segmentEnd < start) {
+        previousStart = start;
+        return true;
+    }
+    measure.Prepare(text, start, segmentEnd);
+    lastSize = measure.Measure(segmentEnd, blank);
+    if (!Fits(lastSize.x)) {
+        return false;
+    }
+    PlaceTextLabel(segmentEnd);
+    return true;
+}
+
+void TextLayoutRun::PlaceTextLabel(int end) {
+    std::string labelText = blank ? " " : "";
+    if (end >= start) {
+        labelText += Utf8::Encode(std::u32string_view(text).substr(start, end - start + 1));
+    }
+    lastSize = measure.Measure(end, blank);
+    content.AddLabel(Make<TextLabel>(labelText, Rect(pen.x, pen.y, lastSize.x, lastSize.y), working));
+    pen.x += lastSize.x;
+    blank = blank && endsLine;
+    previousStart = start;
+}
+
+void TextLayoutRun::Wrap() {
+    // The code that ended the segment is read again when the next line reaches it.
+    code.icon = nullptr;
+    code.skip = 0;
+    code.waitTime = -1;
+    code.setNextX = code.setNextY = code.addNextX = code.addNextY = false;
+    endsLine = true;
+
+    int end = segmentEnd;
+    float width = lastSize.x;
+    while (!Fits(width)) {
+        end--;
+        if (end < 0 || end >= length) {
+            end = 0;
+            break;
+        }
+        const int blankAt = LastBlank(text, start, end);
+        if (blankAt <= 0) {
+            break;
+        }
+        end = blankAt;
+        width = measure.Measure(end, blank).x;
+    }
+
+    // A line that already holds something gives the whole segment to the next line. The pen has then moved from the
+    // line's start.
+    const bool lineHoldsContent = pen.x > bounds.x;
+    const bool placesLabel = Fits(width) || !lineHoldsContent || xFixed;
+    if (placesLabel) {
+        int fitEnd = Math::Min(end, segmentEnd);
+        while (fitEnd >= start && !Fits(measure.Measure(fitEnd, blank).x)) {
+            fitEnd--;
+        }
+        int position = fitEnd;
+        while (position > start + 1 && text[position] != kBlank) {
+            position--;
+        }
+        const bool atBlank = position >= start && position <= fitEnd && text[position] == kBlank;
+        end = atBlank ? position : fitEnd;
+        segmentEnd = atBlank ? position : fitEnd + 1;
+    } else {
+        segmentEnd = start;
+        start = previousStart = -1;
+    }
+
+    format.newFormat = working;
+    format.newAlignment = alignment;
+    format.newVAlignment = vAlignment;
+    code.finished = segmentEnd == start && pen.x == bounds.x;
+    if (placesLabel) {
+        PlaceTextLabel(end);
+    }
+}
+
+void TextLayoutRun::PlacePendingIcon() {
+    if (!code.icon) {
+        return;
+    }
+    pen.x += measure.Measure(U".").x;
+    if (!Fits(code.icon->size.x)) {
+        endsLine = true;
+        return;
+    }
+    content.AddLabel(code.icon->CreateLabel(pen.x, pen.y));
+    lastSize = code.icon->size;
+    code.icon = nullptr;
+    blank = !endsLine;
+}
+
+void TextLayoutRun::CloseLine() {
+    const int count = content.label.Count();
+    if (alignment != HorizontalTextAlignment::Left && !xFixed) {
+        float shift = bounds.width - (pen.x - bounds.x);
+        if (alignment == HorizontalTextAlignment::Center) {
+            shift /= 2;
+        }
+        for (int i = lineStart; i < count; i++) {
+            content.label[i]->ChangeX(shift);
+        }
+    }
+    float lineHeight = 0;
+    for (int i = lineStart; i < count; i++) {
+        lineHeight = Math::Max(lineHeight, content.label[i]->bounds.height);
+    }
+    if (vAlignment != VerticalTextAlignment::Top && !yFixed) {
+        for (int i = lineStart; i < count; i++) {
+            float shift = lineHeight - content.label[i]->bounds.height;
+            if (vAlignment == VerticalTextAlignment::Middle) {
+                shift /= 2;
+            }
+            content.label[i]->ChangeY(shift);
+        }
+    }
+    pen.x = bounds.x;
+    pen.y += lineHeight + options.lineSpacing;
+}
+
+void TextLayoutRun::EndLine() {
+    CloseLine();
+    const int next = segmentEnd + code.skip;
+    if (next >= 0 && next < length && text[next] == kBlank) {
+        segmentEnd++;
+    }
+    const bool nextColumn = options.oneline || (options.heightAdjustment == BoxHeightAdjustment::None &&
+                                                pen.y + lastSize.y > bounds.height);
+    if (nextColumn) {
+        column++;
+        if (column > options.columns) {
+            code.finished = true;
+        } else {
+            bounds.x += bounds.width + options.columnSpacing;
+            pen = Vector2(bounds.x, bounds.y);
+        }
+        blank = false;
+    } else if (code.icon) {
+        pen.x += measure.Measure(U".").x;
+        content.AddLabel(code.icon->CreateLabel(pen.x, pen.y));
+        lastSize = code.icon->size;
+        code.icon = nullptr;
+        blank = true;
+    } else {
+        blank = false;
+    }
+    xFixed = yFixed = false;
+    lineStart = content.label.Count();
+}
+
+void TextLayoutRun::SetRemainingText() {
+    if (start < 0 || start >= length) {
+        return;
+    }
+    content.remainingText = TextHelper::GetTextFormatString(format.newFormat) +
+                            TextHelper::GetAlignmentString(static_cast<TextAlignment>(format.newAlignment)) +
+                            TextHelper::GetVAlignmentString(format.newVAlignment) +
+                            Utf8::Encode(std::u32string_view(text).substr(start));
+}
+
+void TextLayoutRun::SetBounds() {
+    content.bounds.width = 0;
+    content.bounds.height = 0;
+    for (auto placed : content.label) {
+        content.bounds.width = Math::Max(content.bounds.width, placed->bounds.x + placed->bounds.width);
+        content.bounds.height = Math::Max(content.bounds.height, placed->bounds.y + placed->bounds.height);
+    }
+}
+
+void TextLayoutRun::RedistributeColumns() {
+    if (options.heightAdjustment == BoxHeightAdjustment::None || options.columns <= 1) {
+        return;
+    }
+    float columnHeight = content.bounds.height / static_cast<float>(options.columns);
+    if (options.heightAdjustment == BoxHeightAdjustment::Scroll) {
+        columnHeight = Math::Max(columnHeight, options.textBounds.height);
+    }
+    const float columnShift = options.textBounds.width + options.columnSpacing;
+    for (int pass = 0; pass < options.columns; pass++) {
+        std::optional<float> lift;
+        for (auto placed : content.label) {
+            if (placed->bounds.y > columnHeight) {
+                if (!lift) {
+                    lift = -placed->bounds.y;
+                }
+                placed->ChangeX(columnShift);
+                placed->ChangeY(*lift);
+            }
+        }
+    }
+    SetBounds();
+}
+
+}  // namespace QarnFramework
