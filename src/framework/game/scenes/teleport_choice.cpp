@@ -180,6 +180,16 @@ void TeleportChoice::FollowActor(Ref<WorldObject> object) {
     box->SetBaseOffset(posOff);
 }
 
+std::string TeleportChoice::GetInfoText() {
+    std::string text;
+    if (useSpeaker && speakerName) {
+        text = "Actor " + std::to_string(actorID) + ": ";
+    } else if (useTitle) {
+        text = title.GetOr(0) + ": ";
+    }
+    return text + message.GetOr(0);
+}
+
 bool TeleportChoice::Tick(Ref<GUIBox> /*origin*/) {
     if (checkActorObject && !shownAt) {
         FollowActor(ActorObject());

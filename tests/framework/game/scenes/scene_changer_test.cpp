@@ -10,6 +10,7 @@
 #include "framework/game/control/control_handler.h"
 #include "framework/game/scenes/navigation_marker.h"
 #include "framework/game/scenes/scene_connection_settings.h"
+#include "framework/game/scenes/scene_handler.h"
 #include "framework/game/scenes/scene_target.h"
 #include "framework/game/scenes/spawn_point.h"
 #include "framework/game/state/game_handler.h"
@@ -95,19 +96,22 @@ TEST_F(SceneChangerTest, AChangeTellsItsFourStagesAndHoldsTheBlockUntilTheFadeIn
 
 TEST_F(SceneChangerTest, ASceneThatDoesNotExistEndsTheChangeAtOnceAndTellsTheStarter) {
     StartInTown();
-    auto door = Door("Nowhere");
-    auto starter = Make<WaitingStarter>();
-    door->SetStarter(starter);
-    for (int attempt = 1; attempt <= 2; ++attempt) {
-        door->StartEvent({});
-        EXPECT_TRUE(TestLog::TakeWarning("Nowhere"));
-        EXPECT_FALSE(Blocked());
-        EXPECT_EQ(starter->ended, attempt) << "the changer can be used again";
+    Qarn::Game()->Variables()->Set("next", std::string("Nowhere"));
+    for (bool fromVariable : {false, true}) {
+        auto door = Door(fromVariable ? "next" : "Nowhere");
+        door->target[0]->isVar = fromVariable;
+        auto starter = Make<WaitingStarter>();
+        door->SetStarter(starter);
+        for (int attempt = 1; attempt <= 2; ++attempt) {
+            door->StartEvent({});
+            EXPECT_TRUE(TestLog::TakeWarning("Nowhere")) << fromVariable;
+            EXPECT_FALSE(Blocked());
+            EXPECT_EQ(starter->ended, attempt) << "the changer can be used again";
+        }
     }
     Step(60);
     EXPECT_EQ(Scenes::Active().name, "Town");
     EXPECT_TRUE(infos.IsEmpty());
-    TestLog::TakeErrors();
 }
 
 TEST_F(SceneChangerTest, ALoadIntoASceneThatDoesNotExistStillCompletesTheLoad) {
@@ -161,6 +165,69 @@ TEST_F(SceneChangerTest, SpawnPointsOfTheActiveSceneComeFirstAndAreGroundedOnce)
     local->Object()->SetActive(false);
     EXPECT_EQ(SpawnPoint::GetSpawnPoint(3), kept);
     EXPECT_TRUE(SpawnPoint::GetSpawnPoint(5).IsNull());
+}
+
+TEST_F(SceneChangerTest, ATargetPlacesAnObjectBySpawnPointPositionRememberedPositionOrVariable) {
+    StartInTown();
+    auto point = NewObject("Point", {3, 0, 4})->AddComponent<SpawnPoint>();
+    point->sceneID = 1;
+    point->onGround = false;
+    point->GetTransform()->SetEulerAngles({0, 90, 0});
+    auto remembered = Make<SceneTarget>();
+    remembered->position = {7, 0, 1};
+    remembered->yRot = 45;
+    Qarn::Game()->Scene()->SetScenePosition("Town", remembered);
+    Qarn::Game()->Variables()->Set("landing", Vector3(-2, 1, 0));
+    Step();
+
+    struct Case {
+        SceneTargetType type;
+        int spawnID;
+        Vector3 position;
+        float yRotation;
+    };
+    for (auto [type, spawnID, position, yRotation] :
+         {Case{SceneTargetType::SpawnID, 1, {3, 0, 4}, 90}, Case{SceneTargetType::SpawnID, 9, {5, 5, 5}, 0},
+          Case{SceneTargetType::SpawnID, -1, {5, 5, 5}, 0}, Case{SceneTargetType::Position, 0, {1, 2, 3}, 30},
+          Case{SceneTargetType::ScenePosition, 0, {7, 0, 1}, 45}, Case{SceneTargetType::Variable, 0, {-2, 1, 0}, 0}}) {
+        auto object = NewObject("Visitor", {5, 5, 5});
+        object->GetTransform()->SetEulerAngles({20, 0, 0});
+        auto target = Make<SceneTarget>("Town", spawnID);
+        target->type = type;
+        target->position = {1, 2, 3};
+        target->yRot = 30;
+        target->variableKey = "landing";
+        target->Spawn(object);
+        const auto label = std::to_string(static_cast<int>(type)) + " " + std::to_string(spawnID);
+        EXPECT_EQ(object->GetTransform()->Position(), position) << label;
+        EXPECT_NEAR(object->GetTransform()->EulerAngles().y, yRotation, 0.01f) << label;
+        EXPECT_NEAR(object->GetTransform()->EulerAngles().x, 20, 0.01f) << label;
+    }
+}
+
+TEST_F(SceneChangerTest, WhatAPlayerLeftInASceneIsThereOnTheWayBackAndInASave) {
+    StartInTown();
+    Qarn::Game()->SetRunning(true);
+    auto scenes = Qarn::Game()->Scene();
+    scenes->ItemCollected("Town", 5, true);
+    scenes->BattleFinished("Town", 2, true);
+    for (const std::string next : {"Cave", "Town"}) {
+        auto door = Door(next);
+        door->target[0]->spawnID = 1;
+        door->SetStarter(Make<WaitingStarter>());
+        door->StartEvent({});
+        StepUntilIn(next);
+        StepSeconds(0.6f);
+        EXPECT_TRUE(scenes->IsItemCollected("Town", 5)) << next;
+        EXPECT_TRUE(scenes->IsBattleFinished("Town", 2)) << next;
+    }
+    auto saved = Qarn::Game()->SaveGame();
+    scenes->Clear();
+    EXPECT_FALSE(scenes->IsItemCollected("Town", 5));
+    Qarn::Game()->LoadGame(saved);
+    EXPECT_TRUE(Qarn::Game()->Scene()->IsItemCollected("Town", 5));
+    EXPECT_TRUE(Qarn::Game()->Scene()->IsBattleFinished("Town", 2));
+    TestLog::TakeWarnings();
 }
 
 Ref<SceneConnectionSceneChanger> Exit(float x, const std::string& leadsTo) {
