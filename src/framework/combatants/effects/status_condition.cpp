@@ -25,6 +25,7 @@ Ref<DataObject> StatusCondition::SaveGame() {
     data->Set("setAfter", setAfter);
     data->Set("changeDone", changeDone);
     data->Set("overflow", overflow);
+    data->Set("changed", changed);
     return data;
 }
 
@@ -33,6 +34,8 @@ void StatusCondition::LoadGame(Ref<DataObject> data) {
         data->Get("setAfter", setAfter);
         data->Get("changeDone", changeDone);
         data->Get("overflow", overflow);
+        // Older saves do not say whether the condition has changed its value; one that did holds some change.
+        changed = data->GetOr("changed", changeDone != 0);
     }
 }
 
@@ -69,6 +72,7 @@ void StatusCondition::SetChange(Ref<Combatant> user, Ref<Combatant> target, Ref<
             ArmTimer(user, target, localVariables, selectedData);
         }
     }
+    changed = true;
     auto source = Make<StatusValueChangeSource>(parent, user);
     const int amount = GetChange(user, target, source, localVariables, selectedData);
     auto value = target->Status()->Get(setting->statusID);
@@ -106,6 +110,10 @@ void StatusCondition::ResetChange(Ref<Combatant> carrier, bool combined) {
         return;
     }
     if (setting->simpleOperator == SimpleOperator::Set) {
+        // Until it has set the value once, a setting condition has nothing to restore.
+        if (!changed) {
+            return;
+        }
         value->SetValueAccess(changeDone, /*isCritical=*/false, /*ignoreBarrier=*/false, /*showFlyingText=*/false,
                               /*showConsole=*/false, {});
     } else {

@@ -39,6 +39,7 @@ private:
     Ref<StatusEffect> parent;
     int changeDone = 0;
     float overflow = 0.0f;
+    bool changed = false;
 
     Ref<StatusConditionSetting> setting;
     float setAfter = 0.0f;

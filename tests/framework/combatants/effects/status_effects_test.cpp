@@ -231,6 +231,21 @@ TEST_F(StatusEffectsTest, RemovingByTypeTakesTheOldestOrNewestOrAll) {
     }
 }
 
+TEST_F(StatusEffectsTest, ASettingConditionRestoresItsValueOnlyOnceItHasSetIt) {
+    effects->data[kCurse]->condition = {
+        Condition(kStrength, SimpleOperator::Set, 30.0f, StatusConditionSetOn::TurnStart)};
+    StartProject();
+    auto target = Spawn();
+    Effects(target)->Add(kCurse, target, {}, false, false, {}, {}, {});
+    target->Status()->ResetStatus(/*checkDeath=*/false);
+    EXPECT_EQ(Value(target, kStrength), 10);
+
+    Effects(target)->CheckTurn(/*turnStart=*/true);
+    EXPECT_EQ(Value(target, kStrength), 30);
+    target->Status()->ResetStatus(/*checkDeath=*/false);
+    EXPECT_EQ(Value(target, kStrength), 30);
+}
+
 TEST_F(StatusEffectsTest, OlderProjectDataGivesTurnCountingAndTheEndChance) {
     auto data = Make<DataObject>();
     data->Set("end", 1);

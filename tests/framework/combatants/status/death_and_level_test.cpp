@@ -1,3 +1,4 @@
+#include "framework/combatants/core/class.h"
 #include "framework/combatants/core/combatant.h"
 #include "framework/combatants/core/combatant_handler.h"
 #include "framework/combatants/core/combatant_setting.h"
@@ -22,6 +23,7 @@ constexpr int kHealthMax = 0;
 constexpr int kHealth = 1;
 constexpr int kStrength = 2;
 constexpr int kExperience = 3;
+constexpr int kClassExperience = 4;
 
 /// Health, strength and experience; a development over five levels at 100 experience each, in which strength
 /// grows by 2 a level.
@@ -29,6 +31,7 @@ class DeathAndLevelTest : public FrameworkTest {
 protected:
     Ref<StatusValuesSettings> values = Make<StatusValuesSettings>();
     Ref<StatusDevelopmentsSettings> developments = Make<StatusDevelopmentsSettings>();
+    Ref<ClassesSettings> classes = Make<ClassesSettings>();
     Ref<DataObject> kind = Make<DataObject>();
 
     DeathAndLevelTest() {
@@ -44,13 +47,31 @@ protected:
         experience->type = StatusValueType::Experience;
         experience->expType = ExperienceType::Level;
         experience->maxValue = 99999;
-        values->data = {healthMax, health, strength, experience};
+        auto classExperience = Make<StatusValueSetting>("Class experience");
+        classExperience->type = StatusValueType::Experience;
+        classExperience->expType = ExperienceType::ClassLevel;
+        classExperience->maxValue = 99999;
+        values->data = {healthMax, health, strength, experience, classExperience};
 
         auto development = Make<StatusDevelopment>("Hero");
         development->maxLevel = 5;
         development->statusValue = {
             Curve({100, 100, 100, 100, 100}), {}, Curve({10, 12, 14, 16, 18}), Curve({0, 100, 200, 300, 400})};
-        developments->data = {development};
+        auto training = Make<StatusDevelopment>("Training");
+        training->maxLevel = 5;
+        training->statusValue = {{}, {}, Curve({10, 10, 10, 10, 10}), {}, Curve({0, 100, 200, 300, 400})};
+        developments->data = {development, training};
+    }
+
+    /// Two classes that level with the training, which gives 10 strength.
+    void TrainedClasses() {
+        for (const char* name : {"Knight", "Mage"}) {
+            auto trained = Make<Class>(name);
+            trained->useClassLevel = true;
+            trained->statusDevelopmentID = 1;
+            classes->data.Add(trained);
+        }
+        SetData(SettingsKind::ClassesSettings, classes);
     }
 
     static Ref<LearnStatusValue> Curve(const List<int>& levels) {
@@ -169,6 +190,48 @@ TEST_F(DeathAndLevelTest, FallingToTheMinimumStartsDyingOnce) {
     EXPECT_EQ(changes, 1);
     hero->Status()->HasDied();
     EXPECT_EQ(hero->Status()->DeathState(), CombatantDeathState::Dead);
+    EXPECT_EQ(changes, 2);
+}
+
+TEST_F(DeathAndLevelTest, AClassChangeTakesAndGivesTheClassBonus) {
+    struct Case {
+        bool removeOldBonus, statusBonus;
+        int change;
+    };
+    TrainedClasses();
+    StartProject();
+    for (auto [removeOldBonus, statusBonus, change] :
+         {Case{true, true, 0}, Case{false, true, 10}, Case{true, false, -10}}) {
+        auto hero = Spawn();
+        const int before = Value(hero, kStrength);
+        hero->Class()->Change(1, /*unequipAll=*/false, /*forgetAbilities=*/false, /*learnAbilities=*/false,
+                              /*resetClassLevel=*/false, removeOldBonus, statusBonus, /*resetAtkAttrStart=*/false,
+                              /*resetDefAttrStart=*/false);
+        EXPECT_EQ(hero->Class()->ID(), 1);
+        EXPECT_EQ(Value(hero, kStrength) - before, change) << removeOldBonus << statusBonus;
+    }
+}
+
+TEST_F(DeathAndLevelTest, TakingAClassBackFindsItsLevelAndExperience) {
+    TrainedClasses();
+    StartProject();
+    auto hero = Spawn();
+    int changes = 0;
+    hero->Class()->Changed() += Bind(hero, [&changes](Ref<Combatant>, int) { ++changes; });
+    hero->Status()->Get(kClassExperience)->SetValueAccess(150, false, false, false, false, {});
+    std::string texts;
+    hero->Status()->CheckLevelUp(texts);
+    ASSERT_EQ(hero->Class()->Level(), 2);
+
+    auto change = [&](int classID) {
+        hero->Class()->Change(classID, false, false, false, false, false, false, false, false);
+    };
+    change(1);
+    EXPECT_EQ(hero->Class()->Level(), 1);
+    EXPECT_EQ(Value(hero, kClassExperience), 0);
+    change(0);
+    EXPECT_EQ(hero->Class()->Level(), 2);
+    EXPECT_EQ(Value(hero, kClassExperience), 150);
     EXPECT_EQ(changes, 2);
 }
 
