@@ -26,6 +26,8 @@ public:
     bool logEscapedBattles = false;
     bool logCustom = false;
 
+    GameStatistic();
+
     void EnemyKilled(int id);
     void ItemUsed(int id);
     void ItemCreated(int id, int quantity, ItemDropType type);
@@ -73,6 +75,10 @@ public:
     void LoadGame(Ref<DataObject> data) override;
 
 private:
+    List<int>& Counts(StatisticType type);
+    /// Adds to the entry, when the list has it.
+    void Add(StatisticType type, int id, int amount);
+
     static constexpr int kTypeCount = static_cast<int>(StatisticType::SingleGainedCraftingRecipes) + 1;
 
     std::array<List<int>, kTypeCount> counts;  ///< By type; a total has one element.
