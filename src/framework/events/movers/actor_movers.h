@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/math/animation_curve.h"
 #include "engine/physics/force_mode.h"
 #include "engine/physics/rigidbody.h"
 #include "engine/physics/rigidbody_2d.h"
@@ -7,6 +8,7 @@
 #include "engine/scene/transform.h"
 #include "framework/core/enums.h"
 #include "framework/core/fwd.h"
+#include "framework/core/helpers/interpolate.h"
 #include "framework/events/movers/timed_mover.h"
 
 namespace QarnFramework {
@@ -23,6 +25,27 @@ public:
     void RotateByCurve(Ref<Transform> actor, const AnimationCurve& xCurve, const AnimationCurve& yCurve,
                        const AnimationCurve& zCurve, float duration);
     void StopMoving();
+
+protected:
+    void Move(float delta) override;
+
+private:
+    void Begin(Ref<Transform> turned, float duration);
+    /// Turns about the actor's own axes to the angles, from those of the last frame.
+    void TurnTo(Vector3 angles);
+
+    Ref<Transform> actor;
+    Interpolate::Function interpolate = nullptr;
+    Vector3 startRotation;
+    Vector3 rotationDistance;
+    Vector3 lastRotation;
+    bool rotateToPosition = false;
+    bool rotateDirection = false;
+    bool rotateCurve = false;
+    Vector3 direction;
+    AnimationCurve xCurve;
+    AnimationCurve yCurve;
+    AnimationCurve zCurve;
 };
 
 /// Scales an actor.
@@ -32,6 +55,16 @@ class ActorEventScaler : public TimedMover {
 public:
     void Scale(Ref<Transform> actor, float duration, Vector3 targetScale, EaseType easeType);
     void StopMoving();
+
+protected:
+    void Move(float delta) override;
+
+private:
+    Ref<Transform> actor;
+    Interpolate::Function interpolate = nullptr;
+    Vector3 startScale;
+    Vector3 scaleDistance;
+    bool scale = false;
 };
 
 /// Pushes or twists an actor's body in each physics step: for a time, or until stopped when that is 0.
@@ -46,6 +79,29 @@ public:
     void AddForceAtPosition2D(Ref<Rigidbody2D> body, Vector3 force, Vector3 position, float duration);
     void AddTorque2D(Ref<Rigidbody2D> body, float torque, float duration);
     void Stop();
+
+    void OnPhysicsStep() override;
+
+private:
+    void Begin(float duration);
+    void Push();
+
+    Ref<Rigidbody> actor;
+    Ref<Rigidbody2D> actor2D;
+    float time = 0;
+    float time2 = 0;
+    Vector3 force;
+    Vector3 forcePosition;
+    Vector2 force2D;
+    Vector2 forcePosition2D;
+    float torque2D = 0;
+    ForceMode forceMode = ForceMode::Force;
+    bool is2D = false;
+    bool limitTime = false;
+    bool addForce = false;
+    bool addRelativeForce = false;
+    bool addForceAtPosition = false;
+    bool addTorque = false;
 };
 
 }  // namespace QarnFramework

@@ -50,6 +50,10 @@ public:
     std::string GetShortName();
     std::string FormatQuantity(int quantity);
     std::string GetInfoText();
+
+private:
+    bool Passes(Ref<BaseEvent> event, bool useChance);
+    bool IsKnownType() const;
 };
 
 }  // namespace QarnFramework

@@ -18,3 +18,9 @@ auto QarnFramework::FlyingText::OnDrawGUI() -> decltype(std::declval<QarnFramewo
 auto QarnFramework::FlyingText::OnFrame() -> decltype(std::declval<QarnFramework::FlyingText&>().OnFrame()) {
     return Unbuilt::Result<decltype(std::declval<QarnFramework::FlyingText&>().OnFrame())>("FlyingText.OnFrame");
 }
+
+auto QarnFramework::FlyingText::SetColor(Engine::Color a0)
+    -> decltype(std::declval<QarnFramework::FlyingText&>().SetColor(std::declval<Engine::Color>())) {
+    return Unbuilt::Result<decltype(std::declval<QarnFramework::FlyingText&>().SetColor(
+        std::declval<Engine::Color>()))>("FlyingText.SetColor");
+}

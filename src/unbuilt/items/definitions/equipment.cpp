@@ -68,3 +68,15 @@ auto QarnFramework::Equipment::IsEquipableOn(int a0)
     return Unbuilt::Result<decltype(std::declval<QarnFramework::Equipment&>().IsEquipableOn(std::declval<int>()))>(
         "Equipment.IsEquipableOn");
 }
+
+auto QarnFramework::Equipment::GetName(int a0)
+    -> decltype(std::declval<QarnFramework::Equipment&>().GetName(std::declval<int>())) {
+    return Unbuilt::Result<decltype(std::declval<QarnFramework::Equipment&>().GetName(std::declval<int>()))>(
+        "Equipment.GetName");
+}
+
+auto QarnFramework::Equipment::GetShortName(int a0)
+    -> decltype(std::declval<QarnFramework::Equipment&>().GetShortName(std::declval<int>())) {
+    return Unbuilt::Result<decltype(std::declval<QarnFramework::Equipment&>().GetShortName(std::declval<int>()))>(
+        "Equipment.GetShortName");
+}
