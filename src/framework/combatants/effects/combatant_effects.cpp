@@ -92,8 +92,8 @@ Ref<StatusEffect> CombatantEffects::At(int index) {
     return effect[index];
 }
 
-List<Ref<StatusEffect>>& CombatantEffects::GetEffects() {
-    return const_cast<List<Ref<StatusEffect>>&>(effect.Values());
+const List<Ref<StatusEffect>>& CombatantEffects::GetEffects() {
+    return effect.Values();
 }
 
 void CombatantEffects::SetEffects(const List<Ref<StatusEffect>>& list) {

@@ -25,7 +25,7 @@ public:
 
     int Count();
     Ref<StatusEffect> At(int index);
-    List<Ref<StatusEffect>>& GetEffects();
+    const List<Ref<StatusEffect>>& GetEffects();
     void SetEffects(const List<Ref<StatusEffect>>& list);
     Ref<StatusEffect> Get(const std::string& guid);
     /// Whether the instance is still applied.

@@ -173,6 +173,47 @@ TEST_F(StatusEffectsTest, DeathRemovesTheEffectsThatEndOnDeath) {
     EXPECT_FALSE(target->Status()->CheckDeath());
 }
 
+TEST_F(StatusEffectsTest, APoisonThatKillsEndsWithItsCarrier) {
+    StartProject();
+    auto target = Spawn();
+    target->Status()->Get(kHealth)->AddValueAccess(-95, false, false, false, false, false, false, {});
+    Effects(target)->Add(kPoison, target, {}, false, false, {}, {}, {});
+    Effects(target)->CheckTime(1.0f);
+    target->Status()->CheckStatusBounds();
+    EXPECT_EQ(Value(target, kHealth), 0);
+    EXPECT_TRUE(target->Status()->IsDead());
+    EXPECT_FALSE(Effects(target)->IsApplied(kPoison));
+}
+
+TEST_F(StatusEffectsTest, TurnsCountDownWithTheExtraTurnAndTheEndChance) {
+    struct Case {
+        bool extraTurn;
+        float endChance;
+        float start;
+        int turnsToEnd;
+    };
+    effects->data[kSilence]->endAfter = EndAfterType::TurnEnd;
+    effects->data[kSilence]->endAfterDuration = Make<FloatValue>(2.0f);
+    StartProject();
+    auto silence = Qarn::StatusEffects()->Get(kSilence);
+    for (auto [extraTurn, endChance, start, turnsToEnd] :
+         {Case{false, 100.0f, 2.0f, 2}, Case{true, 100.0f, 3.0f, 3}, Case{false, 0.0f, 2.0f, -1}}) {
+        silence->endUserExtraTurn = extraTurn;
+        silence->endChance = endChance;
+        auto target = Spawn();
+        Effects(target)->Add(kSilence, target, {}, false, false, {}, {}, {});
+        EXPECT_FLOAT_EQ(Effects(target)->At(0)->RemainingTime(), start);
+        EXPECT_FLOAT_EQ(Effects(target)->At(0)->RemainingTimeMax(), 2.0f);
+        int turns = 0;
+        while (Effects(target)->IsApplied(kSilence) && turns < 5) {
+            Effects(target)->CheckTurn(/*turnStart=*/true);
+            Effects(target)->CheckTurn(/*turnStart=*/false);
+            ++turns;
+        }
+        EXPECT_EQ(Effects(target)->IsApplied(kSilence) ? -1 : turns, turnsToEnd) << extraTurn << " " << endChance;
+    }
+}
+
 TEST_F(StatusEffectsTest, AnEffectThatAnEarlierEndChangeTookIsNotEndedTwice) {
     // Poison's end casts remove silence; both end on death. Silence blocks items and gives 10 strength on removal.
     effects->data[kPoison]->condition.Clear();
