@@ -1,8 +1,7 @@
 #include "framework/game/cameras/collision_camera.h"
 
-#include "engine/physics/collision.h"
-#include "engine/physics/physics.h"
 #include "engine/render/camera.h"
+#include "framework/core/helpers/raycast_helper.h"
 #include "framework/core/helpers/transform_helper.h"
 #include "framework/core/qarn.h"
 #include "framework/game/state/game_handler.h"
@@ -74,10 +73,14 @@ bool CollisionCamera::CheckView(Ref<Transform> player, Vector3& position) {
     auto playerRoot = player->Root();
 
     float nearest = Math::kInfinity;
-    // A line counts when it hits something outside the player's own hierarchy.
-    auto cast = [&](Vector3 end) -> std::optional<Engine::RaycastHit> {
-        auto hit = Physics::Linecast(from, end, layerMask);
-        return hit && hit->transform->Root() != playerRoot ? hit : std::nullopt;
+    // Only what lies outside the player's own hierarchy hides the player; its own parts are looked through.
+    auto cast = [&](Vector3 end) -> std::optional<RaycastOutput> {
+        RaycastOutput hit;
+        const Vector3 line = end - from;
+        if (RaycastHelper::Raycast(from, line.Normalized(), hit, line.Length(), layerMask, playerRoot)) {
+            return hit;
+        }
+        return std::nullopt;
     };
     if (auto hit = cast(to)) {
         nearest = hit->distance;

@@ -1,0 +1,223 @@
+#include "engine/physics/collider.h"
+#include "engine/render/camera.h"
+#include "framework/core/qarn.h"
+#include "framework/game/cameras/base_camera_control.h"
+#include "framework/game/cameras/camera_border.h"
+#include "framework/game/cameras/camera_control_settings.h"
+#include "framework/game/cameras/collision_camera.h"
+#include "framework/game/cameras/first_person_camera.h"
+#include "framework/game/cameras/smooth_follow.h"
+#include "framework/game/cameras/smooth_look_at.h"
+#include "framework/game/cameras/top_down_border_camera.h"
+#include "framework/game/cameras/touch_camera.h"
+#include "framework/game/control/control_handler.h"
+#include "framework/game/control/game_controls_settings.h"
+#include "framework/game/control/input_key.h"
+#include "framework/game/player/player_control_settings.h"
+#include "framework/settings/registries/input_keys_settings.h"
+#include "support/framework_test.h"
+
+namespace QarnFramework {
+namespace {
+
+MATCHER_P(Near, expected, "") {
+    return Vector3::Distance(arg, expected) < 1e-3f;
+}
+
+/// A camera under the project's control, after a target that the test moves.
+class CameraControlTest : public FrameworkTest {
+protected:
+    /// Starts the project with the camera control that `configure` sets up, and gives the camera its component.
+    template <class Configure>
+    void StartWith(CameraControlType type, Configure configure) {
+        auto controls = Make<GameControlsSettings>();
+        controls->playerControl->type = PlayerControlType::None;
+        controls->cameraControl->type = type;
+        configure(*controls->cameraControl);
+        SetData(SettingsKind::GameControlsSettings, controls);
+        auto keys = Make<InputKeysSettings>();
+        keys->data = {Make<InputKey>("None"), Make<InputKey>("Turn", KeyCode::D, KeyCode::A, InputHandling::Hold),
+                      Make<InputKey>("Tilt", KeyCode::W, KeyCode::S, InputHandling::Hold)};
+        SetData(SettingsKind::InputKeysSettings, keys);
+        Start();
+        camera = NewObject("Camera");
+        camera->AddComponent<Camera>();
+        target = NewObject("Target");
+    }
+
+    template <class T>
+    Ref<T> AddControl() {
+        Qarn::GameControls()->cameraControl->AddCameraControl(camera);
+        auto control = camera->GetComponent<T>();
+        EXPECT_TRUE(control);
+        if (control) {
+            control->cameraTarget = target;
+        }
+        return control;
+    }
+
+    Vector3 CameraPosition() const { return camera->GetTransform()->Position(); }
+    Vector3 CameraForward() const { return camera->GetTransform()->Forward(); }
+    Vector3 ToTarget() const { return (target->GetTransform()->Position() - CameraPosition()).Normalized(); }
+
+    Ref<WorldObject> camera;
+    Ref<WorldObject> target;
+};
+
+TEST_F(CameraControlTest, AFollowCameraWithoutDampingStaysBehindItsMovingTarget) {
+    StartWith(CameraControlType::Follow, [](CameraControlSettings& settings) {
+        settings.followControl->heightDamping = 0;
+        settings.followControl->rotationDamping = 0;
+    });
+    AddControl<SmoothFollow>();
+    target->GetTransform()->SetEulerAngles({0, 90, 0});  // facing +x
+    for (int frame = 0; frame < 5; ++frame) {
+        target->GetTransform()->SetPosition({2.0f * frame, 1, 3});
+        Step();
+        EXPECT_THAT(CameraPosition(), Near(Vector3(2.0f * frame - 10, 6, 3))) << frame;
+        EXPECT_THAT(CameraForward(), Near(ToTarget()));
+    }
+}
+
+TEST_F(CameraControlTest, AFollowCameraTurnsTheShorterWayAcrossNorth) {
+    StartWith(CameraControlType::Follow, [](CameraControlSettings&) {});
+    auto follow = AddControl<SmoothFollow>();
+    camera->GetTransform()->SetEulerAngles({0, 350, 0});
+    target->GetTransform()->SetEulerAngles({0, 10, 0});
+    Step();
+    // rotationDamping 3 over one frame takes a twentieth of the 20 degrees between them.
+    EXPECT_NEAR(camera->GetTransform()->EulerAngles().y, 351, 0.05f);
+}
+
+TEST_F(CameraControlTest, ALookAtCameraWithoutSmoothingTurnsAtOnceAndNeverMoves) {
+    StartWith(CameraControlType::Look, [](CameraControlSettings& settings) { settings.lookControl->smooth = false; });
+    camera->GetTransform()->SetPosition({0, 5, -10});
+    AddControl<SmoothLookAt>();
+    for (const Vector3 position : {Vector3(4, 0, 0), Vector3(-3, 2, 8), Vector3(0, 0, 20)}) {
+        target->GetTransform()->SetPosition(position);
+        Step();
+        EXPECT_THAT(CameraPosition(), Near(Vector3(0, 5, -10)));
+        EXPECT_THAT(CameraForward(), Near(ToTarget()));
+    }
+}
+
+TEST_F(CameraControlTest, AMouseCameraAtRotationZeroSitsOnTheTargetsNegativeZSide) {
+    StartWith(CameraControlType::Mouse, [](CameraControlSettings& settings) {
+        settings.mouseControl->heightDamping = 0;
+        settings.mouseControl->rotationDamping = 0;
+        settings.mouseControl->height = 40;  // above maxHeight 30
+    });
+    auto mouse = AddControl<TouchCamera>();
+    target->GetTransform()->SetEulerAngles({0, 123, 0});
+    for (int frame = 0; frame < 3; ++frame) {
+        target->GetTransform()->SetPosition({1, 2, 5.0f * frame});
+        Step();
+        EXPECT_THAT(CameraPosition(), Near(Vector3(1, 32, 5.0f * frame - 10))) << frame;
+    }
+    mouse->rotation = 90;
+    Step();
+    const Vector3 offset = CameraPosition() - target->GetTransform()->Position();
+    EXPECT_NEAR(Vector2(offset.x, offset.z).Length(), 10, 1e-3f);
+    EXPECT_NEAR(offset.z, 0, 1e-3f);
+    EXPECT_THAT(CameraForward(), Near(ToTarget()));
+}
+
+TEST_F(CameraControlTest, AFirstPersonCameraSitsOnTheTargetAndItsAxisTurnsTheTarget) {
+    StartWith(CameraControlType::FirstPerson, [](CameraControlSettings& settings) {
+        settings.firstPersonControl->offset = {0, 1.5f, 0};
+    });
+    AddControl<FirstPersonCamera>();
+    target->GetTransform()->SetPosition({3, 0, 4});
+    Step();
+    EXPECT_THAT(CameraPosition(), Near(Vector3(3, 1.5f, 4)));
+    EXPECT_NEAR(camera->GetTransform()->EulerAngles().y, 0, 1e-3f);
+
+    PlayInput("0 down D\n3 up D");
+    const float turned = target->GetTransform()->EulerAngles().y;
+    EXPECT_GT(turned, 0);
+    EXPECT_NEAR(std::fmod(turned, 15.0f), 0, 1e-2f) << "whole steps of the sensitivity";
+    EXPECT_NEAR(camera->GetTransform()->EulerAngles().y, turned, 1e-2f);
+}
+
+TEST_F(CameraControlTest, ATopDownCameraLooksDownFromItsDistanceAndHeightWithinTheBorder) {
+    StartWith(CameraControlType::TopDownBorder, [](CameraControlSettings& settings) {
+        auto& topDown = *settings.topDownBorderControl;
+        topDown.heightDamping = topDown.distanceDamping = topDown.rotationDamping = 0;
+    });
+    auto border = NewObject("Border");
+    border->AddComponent<BoxCollider>()->size = {10, 2, 10};
+    border->AddComponent<CameraBorder>();
+    AddControl<TopDownBorderCamera>();
+
+    struct Case {
+        Vector3 at, lookPoint;
+    };
+    for (const auto& [at, lookPoint] :
+         {Case{{1, 0, 2}, {1, 0, 2}}, Case{{20, 0, 2}, {5, 0, 2}}, Case{{-3, 1, -30}, {-3, 1, -5}}}) {
+        target->GetTransform()->SetPosition(at);
+        Step();
+        // Zooming is not usable, so the settings' 15 and 15 stand unclamped.
+        EXPECT_THAT(CameraPosition(), Near(lookPoint + Vector3(0, 15, -15))) << at.x << ", " << at.z;
+        EXPECT_THAT(CameraForward(), Near((lookPoint - CameraPosition()).Normalized()));
+    }
+}
+
+TEST_F(CameraControlTest, ANewTargetIsReachedByAGlideThatFollowsThePlacement) {
+    StartWith(CameraControlType::Follow, [](CameraControlSettings& settings) {
+        settings.followControl->heightDamping = 0;
+        settings.followControl->rotationDamping = 0;
+        settings.targetTransition->enabled = true;
+        settings.targetTransition->time = 1;
+    });
+    auto follow = AddControl<SmoothFollow>();
+    Step();
+    const Vector3 start = CameraPosition();
+    EXPECT_THAT(start, Near(Vector3(0, 5, -10)));
+
+    auto next = NewObject("Next", {20, 0, 0});
+    Qarn::Control()->SetCameraControlTarget(next, nullptr);
+    EXPECT_TRUE(follow->IsCameraTargetTransition());
+    StepSeconds(0.5f);
+    EXPECT_NEAR(CameraPosition().x, 10, 0.5f) << "half way after half the time";
+    StepSeconds(0.6f);
+    EXPECT_FALSE(follow->IsCameraTargetTransition());
+    EXPECT_THAT(CameraPosition(), Near(Vector3(20, 5, -10)));
+
+    // Setting the target that is in force changes nothing.
+    Qarn::Control()->SetCameraControlTarget(next, nullptr);
+    EXPECT_FALSE(follow->IsCameraTargetTransition());
+}
+
+TEST_F(CameraControlTest, ACameraMarkedForNoControlGetsNoneButTheCollisionCameraStill) {
+    StartWith(CameraControlType::Follow,
+              [](CameraControlSettings& settings) { settings.collisionCamera->enable = true; });
+    camera->AddComponent<NoCameraControl>();
+    Qarn::GameControls()->cameraControl->AddCameraControl(camera);
+    EXPECT_FALSE(camera->GetComponent<BaseCameraControl>());
+    EXPECT_TRUE(camera->GetComponent<CollisionCamera>());
+}
+
+TEST_F(CameraControlTest, TheCollisionCameraStopsInFrontOfAWallButIgnoresThePlayer) {
+    StartWith(CameraControlType::Follow, [](CameraControlSettings& settings) {
+        settings.followControl->heightDamping = 0;
+        settings.followControl->rotationDamping = 0;
+        settings.collisionCamera->enable = true;
+    });
+    // The player's own parts are no obstacle.
+    auto shield = NewChild(target, "Shield");
+    shield->GetTransform()->SetLocalPosition({0, 1, -2});
+    shield->AddComponent<BoxCollider>()->size = {2, 2, 0.2f};
+    Qarn::Control()->SetControlledPlayer(target);
+    AddControl<SmoothFollow>();
+    Step(2);
+    EXPECT_THAT(CameraPosition(), Near(Vector3(0, 5, -10)));
+
+    auto wall = NewObject("Wall", {0, 0, -5});
+    wall->AddComponent<BoxCollider>()->size = {10, 20, 1};
+    Step(2);
+    // The line from the player to (0, 5, -10) meets the wall's near face at z = -4.5.
+    EXPECT_THAT(CameraPosition(), Near(Vector3(0, 2.25f, -4.5f)));
+}
+
+}  // namespace
+}  // namespace QarnFramework
