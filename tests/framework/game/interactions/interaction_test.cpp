@@ -1,0 +1,254 @@
+#include "engine/physics/collider.h"
+#include "engine/render/camera.h"
+#include "engine/scene/transform.h"
+#include "engine/scene/world_object.h"
+#include "framework/battle/move_ai/simple_move.h"
+#include "framework/combatants/core/combatant.h"
+#include "framework/combatants/core/combatant_handler.h"
+#include "framework/combatants/scene/combatant_object.h"
+#include "framework/core/qarn.h"
+#include "framework/game/control/control_handler.h"
+#include "framework/game/control/game_controls_settings.h"
+#include "framework/game/control/input_key.h"
+#include "framework/game/interactions/base_interaction.h"
+#include "framework/game/interactions/interaction_controller.h"
+#include "framework/game/interactions/interaction_handler.h"
+#include "framework/game/interactions/interaction_settings.h"
+#include "framework/game/interactions/move_to_interaction.h"
+#include "framework/game/state/game_handler.h"
+#include "framework/settings/registries/combatant_registries.h"
+#include "framework/settings/registries/input_keys_settings.h"
+#include "support/framework_test.h"
+
+namespace QarnFramework::InteractionTests {
+
+/// Counts its starts.
+class ProbeInteraction : public BaseInteraction {
+    QARN_DECLARE(ProbeInteraction);
+
+public:
+    int started = 0;
+    Ref<WorldObject> startedBy;
+
+    InteractionType Type() override { return InteractionType::Custom; }
+    void StartEvent(Ref<WorldObject> startingObject) override {
+        started++;
+        startedBy = startingObject;
+    }
+};
+
+QARN_CLASS(ProbeInteraction, BaseInteraction) {}
+
+namespace {
+
+constexpr int kInteractKey = 1;
+constexpr int kCancelKey = 2;
+
+class InteractionTest : public FrameworkTest {
+protected:
+    /// A player at (0, 0, 5) whose controller reaches 4.6 units, in a running game.
+    void StartGame(bool walk, bool blockPlayer = true) {
+        auto keys = Make<InputKeysSettings>();
+        keys->data = {Make<InputKey>("None"),
+                      Make<InputKey>("Interact", KeyCode::Return, KeyCode::None, InputHandling::Down),
+                      Make<InputKey>("Cancel", KeyCode::Escape, KeyCode::None, InputHandling::Down)};
+        SetData(SettingsKind::InputKeysSettings, keys);
+        auto controls = Make<GameControlsSettings>();
+        controls->interaction->interactKey = kInteractKey;
+        controls->interaction->keyStartClick = true;
+        auto moving = controls->interaction->moveToInteraction;
+        moving->useMoveToInteraction = walk;
+        moving->compAdd = true;
+        moving->speed = Make<MoveSpeed>(MoveSpeedType::Value, 5.0f);
+        moving->blockPlayer = blockPlayer;
+        moving->cancelKeyID = {kCancelKey};
+        SetData(SettingsKind::GameControlsSettings, controls);
+        Start();
+        if (!Qarn::Game()->Combatants()) {
+            Qarn::Game()->SetCombatants(Make<CombatantHandler>());
+        }
+        Qarn::Game()->SetRunning(true);
+        auto leader = Qarn::Combatants()->Create(0, Qarn::Game()->ActiveGroup(), false, false);
+        player = NewObject("Player", {0, 0, 5});
+        auto reach = player->AddComponent<SphereCollider>();
+        reach->radius = 4.6f;
+        reach->isTrigger = true;
+        controller = player->AddComponent<InteractionController>();
+        auto mover = player->AddComponent<SimpleMove>();
+        mover->smooth = false;
+        leader->Object()->SetWorldObjectSimple(player);
+        ASSERT_EQ(Qarn::Game()->GetPlayer(), player);
+        TestLog::TakeWarnings();
+    }
+
+    /// A trigger, which the player's reach notices; rays pass through triggers, so one under the cursor is solid.
+    static Ref<ProbeInteraction> Interaction(Vector3 position, bool isTrigger = true) {
+        auto object = NewObject("Interaction", position);
+        object->AddComponent<BoxCollider>()->isTrigger = isTrigger;
+        auto interaction = object->AddComponent<ProbeInteraction>();
+        interaction->startType = EventStartType::Interact;
+        return interaction;
+    }
+
+    /// Moves the player a little, so that its reach notices what is around it.
+    void Settle() {
+        Step(3);
+        player->GetTransform()->SetPosition(player->GetTransform()->Position() + Vector3(0, 0, 0.01f));
+        Step(2);
+    }
+
+    void TearDown() override {
+        // Whatever a test did, every block is lifted again.
+        auto control = Qarn::Control();
+        EXPECT_TRUE(control->CanInteract());
+        EXPECT_FALSE(control->Blocked());
+        EXPECT_FALSE(control->CameraBlocked());
+        EXPECT_FALSE(control->MenuBlocked());
+        EXPECT_FALSE(control->InBattle() || control->MoveAIBlocked() || control->ControlMapsBlocked());
+        TestLog::TakeWarnings();
+    }
+
+    /// Two interactions in reach: the one first in line starts, and once it refuses the other does.
+    void TriesInOrder(bool nearest) {
+        StartGame(/*walk=*/false);
+        controller->interactWithNearest = nearest;
+        auto far = Interaction({0, 0, 1.5f});
+        Settle();
+        auto near = Interaction({0, 0, 4});
+        Settle();
+        PlayInput("0 press Return");
+        EXPECT_EQ(far->started, nearest ? 0 : 1);
+        EXPECT_EQ(near->started, nearest ? 1 : 0);
+
+        auto first = nearest ? near : far;
+        first->useFront = first->useBack = first->useLeft = first->useRight = false;
+        PlayInput("0 press Return");
+        EXPECT_EQ(far->started, 1);
+        EXPECT_EQ(near->started, 1);
+    }
+
+    Ref<WorldObject> player;
+    Ref<InteractionController> controller;
+};
+
+TEST_F(InteractionTest, TheInteractionKeyWalksThePlayerThereAndStartsIt) {
+    StartGame(/*walk=*/true);
+    auto interaction = Interaction({0, 0, 0});
+    Settle();
+    ASSERT_EQ(controller->AvailableCount(), 1);
+
+    PlayInput("0 press Return");
+    EXPECT_EQ(interaction->started, 0);
+    bool blockedOnTheWay = Qarn::Control()->Blocked();
+    EXPECT_TRUE(StepUntil([&] { return interaction->started > 0; }, 3));
+    EXPECT_EQ(interaction->started, 1);
+    EXPECT_EQ(interaction->startedBy, player);
+    EXPECT_TRUE(blockedOnTheWay) << "the walk blocks the player's controls";
+    float distance = Vector3::Distance(player->GetTransform()->Position(), interaction->GetTransform()->Position());
+    EXPECT_NEAR(distance, interaction->MoveDestinationOffset(), 0.2f) << "the walk ends short of the interaction";
+}
+
+TEST_F(InteractionTest, ACancelKeyEndsTheWalkWithoutStartingIt) {
+    StartGame(/*walk=*/true);
+    auto interaction = Interaction({0, 0, 0});
+    Settle();
+    PlayInput("0 press Return\n3 press Escape\n60 press Z");
+    EXPECT_EQ(interaction->started, 0);
+    EXPECT_FALSE(player->GetComponent<MoveToInteractionComponent>().IsNull());
+}
+
+TEST_F(InteractionTest, NoWalkIsNeededWhenThePlayerIsCloseEnough) {
+    StartGame(/*walk=*/true);
+    auto interaction = Interaction({0, 0, 3.5f});
+    Settle();
+    int blockChanges = 0;
+    Qarn::Control()->BlockPlayerChanged() += Bind(Qarn::Control(), [&blockChanges](int) { ++blockChanges; });
+    PlayInput("0 press Return");
+    EXPECT_EQ(interaction->started, 1);
+    EXPECT_EQ(blockChanges, 0) << "no block is raised for a walk that is not needed";
+}
+
+TEST_F(InteractionTest, TheFirstToEnterIsTriedFirst) {
+    TriesInOrder(/*nearest=*/false);
+}
+
+TEST_F(InteractionTest, WithNearestTheNearestIsTriedFirst) {
+    TriesInOrder(/*nearest=*/true);
+}
+
+TEST_F(InteractionTest, ASecondTryInTheSameFrameIsRefused) {
+    StartGame(/*walk=*/false);
+    auto interaction = Interaction({0, 0, 2});
+    Settle();
+    EXPECT_TRUE(controller->Interact());
+    EXPECT_FALSE(controller->Interact());
+    Step();
+    EXPECT_TRUE(controller->Interact());
+    EXPECT_EQ(interaction->started, 2);
+}
+
+TEST_F(InteractionTest, TheKeyAlsoStartsTheInteractionUnderTheCursorWithinReach) {
+    StartGame(/*walk=*/false);
+    auto camera = NewObject("Camera", {0, 0, -10})->AddComponent<Camera>();
+    camera->Object()->SetTag("MainCamera");
+    auto interaction = Interaction({0, 0, -6}, /*isTrigger=*/false);
+    interaction->overrideClickDistance = true;
+    interaction->maxClickDistance = 20;
+    Step();
+    EXPECT_EQ(controller->AvailableCount(), 0) << "it is out of the controller's reach";
+    PlayInput("0 move 640 360\n2 press Return");
+    ASSERT_EQ(Qarn::Game()->Interactions()->CursorInteractions().Count(), 1);
+    EXPECT_EQ(interaction->started, 1);
+
+    interaction->maxClickDistance = 3;
+    PlayInput("0 press Return");
+    EXPECT_EQ(interaction->started, 1) << "too far for a click";
+}
+
+TEST_F(InteractionTest, AKeyPressInteractionCountsWhoIsInItsTrigger) {
+    StartGame(/*walk=*/false);
+    auto interaction = Interaction({0, 0, 0});
+    interaction->startType = EventStartType::KeyPress;
+    interaction->keyToPress = kInteractKey;
+    interaction->keyPressInTrigger = true;
+    Step();
+    PlayInput("0 press Return");
+    EXPECT_EQ(interaction->started, 0) << "the player is not inside";
+    player->GetTransform()->SetPosition({0, 0, 0.2f});
+    Step(2);
+    PlayInput("0 press Return");
+    EXPECT_EQ(interaction->started, 1);
+    EXPECT_EQ(controller->AvailableCount(), 0) << "a key press interaction is not the controller's";
+}
+
+TEST_F(InteractionTest, ClickDistanceLimits) {
+    StartGame(/*walk=*/false);
+    auto interaction = Interaction({0, 0, 2});
+    interaction->overrideClickDistance = true;
+    struct Case {
+        float limit;
+        bool starts;
+    };
+    for (auto [limit, starts] : {Case{-1, true}, Case{0, false}, Case{3, false}, Case{3.01f, true}}) {
+        interaction->maxClickDistance = limit;
+        EXPECT_EQ(interaction->TouchInteract(), starts) << limit;
+    }
+}
+
+TEST_F(InteractionTest, TheHandlerKnowsInteractionsByKind) {
+    StartGame(/*walk=*/false);
+    auto first = Interaction({5, 0, 0});
+    first->customType = "lever";
+    auto second = Interaction({9, 0, 0});
+    Step();
+    auto handler = Qarn::Game()->Interactions();
+    EXPECT_EQ(handler->Get(InteractionType::Custom, "").Count(), 2);
+    EXPECT_EQ(handler->Get(InteractionType::Custom, "lever"), List<Ref<BaseInteraction>>({first}));
+    EXPECT_TRUE(handler->Get(InteractionType::Shop, "lever").IsEmpty());
+    EXPECT_EQ(handler->GetAll().Count(), 2);
+    second->SetEnabled(false);
+    EXPECT_EQ(handler->GetAll().Count(), 1);
+}
+
+}  // namespace
+}  // namespace QarnFramework::InteractionTests
