@@ -287,6 +287,52 @@ TEST_F(StatusEffectsTest, ASettingConditionRestoresItsValueOnlyOnceItHasSetIt) {
     EXPECT_EQ(Value(target, kStrength), 30);
 }
 
+TEST_F(StatusEffectsTest, ATogglingCastEndsTheWholeStackAndOnlyAddingCastsAreUndone) {
+    effects->data[kPoison]->condition.Clear();
+    effects->data[kPoison]->maxStack = 3;
+    StartProject();
+    auto target = Spawn();
+    auto add = Cast(EffectCast::Add, kPoison);
+    for (int times = 0; times < 3; ++times) {
+        add->ChangeEffect(target, target, /*isAuto=*/false, {}, {}, {}, {});
+    }
+    ASSERT_EQ(Effects(target)->GetStackedCount(kPoison), 3);
+    Cast(EffectCast::Toggle, kPoison)->ChangeEffect(target, target, /*isAuto=*/false, {}, {}, {}, {});
+    EXPECT_EQ(Effects(target)->GetStackedCount(kPoison), 0);
+
+    auto holder = Make<DataObject>();
+    auto always = Make<AutoEffects>();
+    always->effect = {Cast(EffectCast::Add, kSilence), Cast(EffectCast::Remove, kCurse)};
+    Effects(target)->Add(kCurse, target, {}, false, false, holder, {}, {});
+    always->ChangeEffects(target, target, holder, {}, {}, {});
+    ASSERT_TRUE(Effects(target)->IsApplied(kSilence));
+    always->RemoveEffects(target, holder);
+    EXPECT_FALSE(Effects(target)->IsApplied(kSilence));
+    EXPECT_FALSE(Effects(target)->IsApplied(kCurse)) << "the always-on remove cast took it when it ran";
+}
+
+TEST_F(StatusEffectsTest, TheChangeDisplayListsTheEffects) {
+    StartProject();
+    auto display = Make<StatusEffectChangeDisplay>();
+    display->effectText = {"[%n]"};
+    struct Case {
+        std::string info;
+        bool lines, showNoChange;
+        std::optional<List<int>> ids;
+        std::string text;
+    };
+    for (const auto& [info, lines, showNoChange, ids, text] :
+         {Case{"", false, false, List<int>{kPoison, kCurse}, "[Poison] [Curse]"},
+          Case{"Adds:", true, false, List<int>{kSilence}, "Adds:\n[Silence]"},
+          Case{"Adds:", true, true, List<int>{}, "Adds:"}, Case{"Adds:", true, false, List<int>{}, ""},
+          Case{"Adds:", true, true, std::nullopt, ""}}) {
+        display->infoText = {info};
+        display->lineSeparation = lines;
+        display->showNoChange = showNoChange;
+        EXPECT_EQ(display->GetValueText(ids), text) << info << lines << showNoChange;
+    }
+}
+
 TEST_F(StatusEffectsTest, OlderProjectDataGivesTurnCountingAndTheEndChance) {
     auto data = Make<DataObject>();
     data->Set("end", 1);
