@@ -68,12 +68,11 @@ void GUIBoxContent::CalculateButtons() {
     auto settings = box->Settings();
     okCancelSettings =
         settings->ownButtons && settings->buttons ? settings->buttons : Qarn::GUI()->Settings()->okCancel;
-    if (okCancelSettings->useOk && controlInterface->ShowOKButton(box)) {
-        ok = okCancelSettings->ok->GetButton(box);
-    }
-    if (okCancelSettings->useCancel && controlInterface->ShowCancelButton(box)) {
-        cancel = okCancelSettings->cancel->GetButton(box);
-    }
+    // A button that is not shown this time goes, so that it can no longer be hit or clicked.
+    const bool showOk = okCancelSettings->useOk && controlInterface->ShowOKButton(box);
+    ok = showOk ? okCancelSettings->ok->GetButton(box) : Ref<ChoiceContent>();
+    const bool showCancel = okCancelSettings->useCancel && controlInterface->ShowCancelButton(box);
+    cancel = showCancel ? okCancelSettings->cancel->GetButton(box) : Ref<ChoiceContent>();
     CreateNewUIButtons();
 }
 

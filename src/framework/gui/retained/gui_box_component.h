@@ -44,6 +44,9 @@ public:
     void CloseBox();
 
 private:
+    bool Interactable() const;
+    void CollectRenderers();
+
     Ref<QarnFramework::GUIBox> box;
     Ref<RectangleTransform> containerTransform;
     Ref<RectangleTransform> boxTransform;
@@ -56,11 +59,11 @@ private:
     List<Ref<TextWidget>> textLabels;
     List<Ref<ImageWidget>> imageLabels;
     List<Ref<RectangleTransform>> noModels;
-    List<Ref<UIPoolComponent>> models;
+    List<Ref<RectangleTransform>> models;  ///< Model instances, by their rectangles.
     Ref<ImageWidget> portraitLabel;
     List<Ref<TextWidget>> unregisterTextLabels;
     List<Ref<ImageWidget>> unregisterImageLabels;
-    List<Ref<UIPoolComponent>> unregisterModels;
+    List<Ref<RectangleTransform>> unregisterModels;
     List<Ref<ShortcutLabel>> shortcuts;
 };
 

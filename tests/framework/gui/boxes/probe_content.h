@@ -13,6 +13,10 @@ class ProbeChoice : public Managed, public virtual IChoice {
 public:
     List<std::string> seen;
     bool handlesTick = false;
+    bool showButtons = false;
+
+    bool ShowOKButton(Ref<GUIBox> /*origin*/) override { return showButtons; }
+    bool ShowCancelButton(Ref<GUIBox> /*origin*/) override { return showButtons; }
 
     bool Tick(Ref<GUIBox> /*origin*/) override { return handlesTick; }
     bool UnfocusedTick(Ref<GUIBox> /*origin*/) override {
@@ -37,6 +41,7 @@ public:
     int layouts = 0;
     int unregistered = 0;
     bool takesClicks = true;
+    bool withButtons = false;
 
     void Init(Ref<GUIBox> owner) override {
         if (!NewContent()) {
@@ -45,6 +50,9 @@ public:
         layouts++;
         contentBounds = Rect(0, 0, owner->bounds.width, owner->bounds.height);
         SetNewContent(false);
+        if (withButtons) {
+            CalculateButtons();
+        }
         StartTextTyping();
     }
     void ShowWindow() override {
@@ -63,6 +71,8 @@ public:
         return takesClicks && GUIBoxContent::CheckClick(position, releasedAfter, clickConsumed, toForeground);
     }
 
+    Ref<ChoiceContent> Ok() const { return ok; }
+    Ref<ChoiceContent> Cancel() const { return cancel; }
     int Typed() const { return typing.index; }
     bool IsTyping() const { return typing.isTyping; }
 };

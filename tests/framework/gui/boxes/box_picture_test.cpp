@@ -1,0 +1,91 @@
+#include <SDL.h>
+
+#include "desktop/window.h"
+#include "engine/gui/retained/image_widget.h"
+#include "engine/gui/retained/rectangle_transform.h"
+#include "engine/gui/retained/widget.h"
+#include "engine/render/graphics.h"
+#include "engine/render/image_file.h"
+#include "engine/render/screen.h"
+#include "engine/render/texture.h"
+#include "engine/scene/world_object.h"
+#include "engine/storage/files.h"
+#include "framework/core/assets/asset_source.h"
+#include "framework/core/qarn.h"
+#include "framework/gui/boxes/gui_box_setting.h"
+#include "framework/gui/boxes/gui_box_skins.h"
+#include "framework/gui/boxes/menu_settings.h"
+#include "framework/gui/boxes/probe_content.h"
+#include "framework/settings/registries/interface_registries.h"
+#include "support/framework_test.h"
+
+namespace QarnFramework {
+namespace {
+
+/// Boxes drawn for real, off screen, on either interface. With QARN_PICTURES set to a folder, the pictures are kept
+/// there to be looked at.
+class BoxPictureTest : public FrameworkTest, public testing::WithParamInterface<GUISystemType> {
+protected:
+    BoxPictureTest() {
+        SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "offscreen", SDL_HINT_OVERRIDE);
+        Engine::Screen::SetResolution(640, 360);
+        auto settings = Make<MenuSettings>();
+        settings->guiSystemType = GetParam();
+        SetData(SettingsKind::MenuSettings, settings);
+        Start();
+        window.emplace("Boxes");
+        // The retained interface draws the frame that the skin's model gives.
+        auto frame = WorldObject::CreateModel("Frame");
+        frame->AddComponent<RectangleTransform>()->Stretch();
+        frame->AddComponent<ImageWidget>()->color = Color(0.9f, 0.85f, 0.6f);
+        Qarn::MenuSettings()->skins->contentBoxModel->Set(frame);
+    }
+
+    Ref<Engine::Texture> Picture(const std::string& name) {
+        Step();
+        Engine::Graphics::Redraw();
+        const std::string bytes = window->Screenshot();
+        if (const char* folder = std::getenv("QARN_PICTURES")) {
+            Engine::Files::Write(std::string(folder) + "/" + name + ".png", bytes);
+        }
+        return Engine::DecodeImage(bytes);
+    }
+
+    /// A point of the interface, in pixels from the bottom left of the picture.
+    static Vector2 Pixel(Vector2 point) {
+        const float scale = 640.0f / 1920;
+        return {point.x * scale, 360 - point.y * scale};
+    }
+
+    static bool Differs(Color a, Color b) {
+        return std::abs(a.r - b.r) + std::abs(a.g - b.g) + std::abs(a.b - b.b) > 0.05f;
+    }
+
+    std::optional<Desktop::Window> window;
+    Ref<ProbeChoice> controller = Make<ProbeChoice>();
+};
+
+TEST_P(BoxPictureTest, AnOpenBoxCoversItsWindowAndNothingElse) {
+    auto setting = Qarn::GUIBoxes()->Get(0);
+    setting->boxBounds = Rect(300, 240, 900, 480);
+    auto box = Qarn::GUIBoxes()->Create(0);
+    auto content = Make<ProbeContent>();
+    content->SetControlInterface(controller);
+    box->SetContent(content);
+    const auto empty = Picture(GetParam() == GUISystemType::NewUI ? "retained-empty" : "immediate-empty");
+    box->InitIn();
+    Step(2);
+    const auto shown = Picture(GetParam() == GUISystemType::NewUI ? "retained-box" : "immediate-box");
+    const Vector2 inside = Pixel({750, 480});
+    const Vector2 outside = Pixel({1600, 900});
+    EXPECT_TRUE(
+        Differs(shown->PixelAt(ToInt(inside.x), ToInt(inside.y)), empty->PixelAt(ToInt(inside.x), ToInt(inside.y))));
+    EXPECT_FALSE(Differs(shown->PixelAt(ToInt(outside.x), ToInt(outside.y)),
+                         empty->PixelAt(ToInt(outside.x), ToInt(outside.y))));
+}
+
+INSTANTIATE_TEST_SUITE_P(BothInterfaces, BoxPictureTest,
+                         testing::Values(GUISystemType::LegacyGUI, GUISystemType::NewUI));
+
+}  // namespace
+}  // namespace QarnFramework

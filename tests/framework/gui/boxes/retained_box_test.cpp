@@ -1,0 +1,106 @@
+#include "engine/gui/retained/canvas.h"
+#include "engine/gui/retained/image_widget.h"
+#include "engine/gui/retained/rectangle_transform.h"
+#include "engine/gui/retained/widget.h"
+#include "engine/scene/transform.h"
+#include "engine/scene/world_object.h"
+#include "framework/core/qarn.h"
+#include "framework/core/qarn_core.h"
+#include "framework/core/ui_matrix.h"
+#include "framework/gui/boxes/gui_box_fade.h"
+#include "framework/gui/boxes/gui_box_setting.h"
+#include "framework/gui/boxes/gui_handler.h"
+#include "framework/gui/boxes/menu_settings.h"
+#include "framework/gui/boxes/probe_content.h"
+#include "framework/gui/retained/gui_box_component.h"
+#include "framework/settings/registries/interface_registries.h"
+#include "support/framework_test.h"
+
+namespace QarnFramework {
+namespace {
+
+/// The same boxes, shown as objects of the retained interface.
+class RetainedBoxTest : public FrameworkTest {
+protected:
+    RetainedBoxTest() {
+        auto settings = Make<MenuSettings>();
+        settings->guiSystemType = GUISystemType::NewUI;
+        SetData(SettingsKind::MenuSettings, settings);
+        Start();
+        Qarn::GUIBoxes()->Get(0)->name = "Message";
+    }
+
+    Ref<GUIBox> Open() {
+        auto box = Qarn::GUIBoxes()->Create(0);
+        auto content = Make<ProbeContent>();
+        content->SetControlInterface(controller);
+        box->SetContent(content);
+        box->InitIn();
+        return box;
+    }
+
+    static Ref<ProbeContent> Probe(Ref<GUIBox> box) { return As<ProbeContent>(box->Content()); }
+    static Ref<WorldObject> Root(Ref<GUIBox> box) { return box->uiComponent->Object(); }
+
+    Ref<ProbeChoice> controller = Make<ProbeChoice>();
+};
+
+TEST_F(RetainedBoxTest, TheCanvasHoldsTheNotificationsAndOneObjectForEachLayer) {
+    auto gui = Qarn::GUI();
+    ASSERT_TRUE(gui->IsNewUI());
+    auto canvas = gui->Canvas()->Object();
+    EXPECT_EQ(canvas->Name(), "_QarnCanvas");
+    EXPECT_EQ(gui->NotificationLayer()->GetTransform()->Parent(), canvas->GetTransform());
+    EXPECT_EQ(gui->GetLayerObject(0)->Name(), "Layer 0: Default Layer");
+    EXPECT_EQ(gui->GetLayerImageObject(0)->GetTransform()->Parent(), gui->GetLayerObject(0)->GetTransform());
+}
+
+TEST_F(RetainedBoxTest, ABoxIsAnObjectOnItsLayerThatFollowsTheWindowAndGoesWithTheBox) {
+    auto box = Open();
+    auto root = Root(box);
+    EXPECT_EQ(root->Name(), "Message");
+    EXPECT_EQ(root->GetTransform()->Parent(), Qarn::GUI()->GetLayerObject(0)->GetTransform());
+    EXPECT_EQ(Probe(box)->layouts, 1) << "registering ticks the box at once";
+    Step();
+    EXPECT_TRUE(root->IsActiveSelf());
+    const Vector3 expected = QarnCore::Instance()->UIMatrix()->NewUIMatrix().MultiplyPoint(
+        Vector3(box->windowRect.x, -box->windowRect.y, 0));
+    EXPECT_EQ(RectangleTransform::Of(root)->anchoredPosition, Vector2(expected.x, expected.y));
+    EXPECT_EQ(RectangleTransform::Of(box->worldObject)->sizeDelta, box->windowRect.Size());
+
+    box->SetHidden(true);
+    Step();
+    EXPECT_FALSE(root->IsActiveSelf());
+    box->SetHidden(false);
+    box->InitOut();
+    Step(2);
+    EXPECT_FALSE(box->uiComponent);
+    EXPECT_FALSE(root) << "the root object was destroyed";
+}
+
+TEST_F(RetainedBoxTest, OnlyTheFocusedBoxTakesInput) {
+    auto first = Open();
+    auto second = Open();
+    Step();
+    auto group = [](Ref<GUIBox> box) { return Root(box)->GetComponent<Engine::CanvasGroup>(); };
+    EXPECT_TRUE(group(second)->interactable);
+    EXPECT_FALSE(group(first)->interactable);
+    first->focusable = false;
+    Step();
+    EXPECT_TRUE(group(first)->interactable) << "a box that cannot take the focus needs none";
+}
+
+TEST_F(RetainedBoxTest, TheFadeTintsTheBoxObjects) {
+    Qarn::GUIBoxes()->Get(0)->openBoxBehaviour->useFade = true;
+    auto box = Open();
+    auto image = box->worldObject->AddComponent<ImageWidget>();
+    box->uiComponent->SetContentUpdated(true);
+    StepSeconds(0.1f);
+    const float early = image->Renderer()->color.a;
+    StepSeconds(0.3f);
+    EXPECT_LT(early, 0.6f);
+    EXPECT_FLOAT_EQ(image->Renderer()->color.a, 1);
+}
+
+}  // namespace
+}  // namespace QarnFramework
