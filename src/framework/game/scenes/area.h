@@ -35,6 +35,8 @@ public:
     Ref<AreaNotificationLayout> layout;
     Ref<AreaNotificationLayout> newAreaLayout;
 
+    using BaseLanguageData::BaseLanguageData;
+
     void SetData(Ref<DataObject> data) override;
 
     int TypeID() override { return typeID; }

@@ -14,7 +14,7 @@ QARN_CLASS(AreaComponent, Component) {
                 startObjectCheck);
 }
 
-void AreaComponent::OnWake() {
+void AreaComponent::OnFirstFrame() {
     if (autoName) {
         SetAutoName();
     }

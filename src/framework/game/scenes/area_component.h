@@ -17,7 +17,7 @@ public:
     /// Names its object after the area.
     void SetAutoName();
 
-    void OnWake() override;
+    void OnFirstFrame() override;
     void OnTriggerEnter(Ref<Collider> other) override;
     void OnTriggerEnter2D(Ref<Collider2D> other) override;
 

@@ -1,10 +1,14 @@
+#include "engine/physics/collider.h"
 #include "engine/scene/world_object.h"
 #include "framework/core/data/data_object.h"
 #include "framework/core/qarn.h"
+#include "framework/events/core/event_settings.h"
 #include "framework/game/scenes/area.h"
+#include "framework/game/scenes/area_component.h"
 #include "framework/game/scenes/navigation_marker.h"
 #include "framework/game/scenes/scene_object.h"
 #include "framework/game/scenes/scene_object_component.h"
+#include "framework/game/state/game_handler.h"
 #include "framework/gui/pointer/cursor_settings.h"
 #include "framework/hud/navigation/nav_hud_element_component.h"
 #include "framework/settings/registries/world_registries.h"
@@ -97,6 +101,41 @@ TEST_F(SceneObjectsTest, AnOlderAreaWithOnePortraitGetsAListOfOne) {
     current->SetData(Make<DataObject>());
     EXPECT_TRUE(current->portrait.IsEmpty());
     EXPECT_EQ(current->GetIconTextCode(), "#area.icon0#");
+}
+
+TEST_F(SceneObjectsTest, AnAreaTriggerMakesItsAreaCurrentForTheObjectsThatItAccepts) {
+    auto areas = Make<AreasSettings>();
+    areas->data = {Make<Area>("Field"), Make<Area>("Town"), Make<Area>("Cave")};
+    SetData(SettingsKind::AreasSettings, areas);
+    Start();
+    Qarn::Game()->SetRunning(true);
+    auto walker = NewObject("Walker")->AddComponent<BoxCollider>();
+    auto ghost = NewObject("Ghost")->AddComponent<BoxCollider>();
+    const auto trigger = [](int areaID, bool byCollider) {
+        auto area = NewObject("Gate")->AddComponent<AreaComponent>();
+        area->areaID = areaID;
+        area->show = false;
+        area->startByCollider = byCollider;
+        area->useOtherObject = true;
+        area->startObjectCheck = Make<EventStartObject>();
+        area->startObjectCheck->checkName = true;
+        area->startObjectCheck->name = "Walker";
+        return area;
+    };
+    auto town = trigger(1, true);
+    auto cave = trigger(2, false);
+    Step();
+    EXPECT_EQ(town->Object()->Name(), "Area: Town");
+
+    cave->OnTriggerEnter(walker);
+    town->OnTriggerEnter(ghost);
+    EXPECT_EQ(Qarn::Game()->AreaID(), -1);
+    town->OnTriggerEnter(walker);
+    EXPECT_EQ(Qarn::Game()->AreaID(), 1);
+    town->SetEnabled(false);
+    town->OnTriggerEnter(walker);
+    EXPECT_EQ(Qarn::Game()->AreaID(), 1);
+    TestLog::TakeWarnings();
 }
 
 }  // namespace
