@@ -1,0 +1,109 @@
+#include "framework/game/interactions/event_interaction.h"
+
+#include "engine/scene/engine_object.h"
+#include "engine/scene/world_object.h"
+#include "framework/core/data/data_file.h"
+#include "framework/core/data/data_object.h"
+#include "framework/core/data/event_asset.h"
+#include "framework/core/qarn.h"
+#include "framework/events/core/base_steps.h"
+#include "framework/events/core/game_event.h"
+#include "framework/events/values/event_values.h"
+#include "framework/game/control/control_handler.h"
+#include "framework/game/state/game_handler.h"
+#include "framework/values/variables/object_variables.h"
+#include "support/framework_test.h"
+
+namespace QarnFramework {
+namespace {
+
+/// An event that blocks the player while it waits for `seconds`.
+Ref<QarnGameEvent> WaitingEvent(float seconds) {
+    auto event = Make<GameEvent>();
+    event->blockPlayer = true;
+    auto wait = Make<Events::Steps::WaitStep>();
+    wait->time = Make<EventFloat>(seconds);
+    event->step = {wait};
+    event->startIndex = 0;
+    auto asset = Make<QarnGameEvent>();
+    asset->SetData(event->GetData()->GetDataFile("event"));
+    return asset;
+}
+
+class EventInteractionTest : public FrameworkTest {
+protected:
+    void SetUp() override {
+        Start();
+        Qarn::Game()->SetRunning(true);
+    }
+
+    static Ref<EventInteraction> Interaction(Ref<QarnGameEvent> asset) {
+        auto interaction = NewObject("Interaction")->AddComponent<EventInteraction>();
+        interaction->eventAsset = asset;
+        interaction->startType = EventStartType::None;
+        return interaction;
+    }
+
+    static bool PlayerBlocked() { return Qarn::Control()->Blocked(); }
+};
+
+TEST_F(EventInteractionTest, AnEventStoppedWhenItsInteractionIsDestroyedStillEndsAndLiftsItsBlocks) {
+    auto interaction = Interaction(WaitingEvent(1));
+    interaction->stopOnDestroy = true;
+    Step();
+    ASSERT_TRUE(interaction->EventFound());
+    interaction->StartEvent({});
+    Step();
+    EXPECT_TRUE(PlayerBlocked()) << "the event runs";
+    auto event = interaction->Event();
+    Engine::Destroy(interaction->Object());
+    StepSeconds(1.5f);
+    EXPECT_FALSE(event->Executing());
+    EXPECT_FALSE(PlayerBlocked()) << "the stopped event lifted its block";
+}
+
+TEST_F(EventInteractionTest, AnEventRunsToItsEndAndTheInteractionCanStartAgain) {
+    auto interaction = Interaction(WaitingEvent(0.5f));
+    interaction->timeAfter = 0.25f;
+    Step();
+    interaction->StartEvent({});
+    interaction->StartEvent({});
+    EXPECT_TRUE(interaction->EventStarted());
+    StepSeconds(0.6f);
+    EXPECT_FALSE(PlayerBlocked());
+    EXPECT_TRUE(interaction->EventStarted()) << "it waits after the event";
+    StepSeconds(0.3f);
+    EXPECT_FALSE(interaction->EventStarted());
+}
+
+TEST_F(EventInteractionTest, WithoutAnAssetThereIsNoEventToStart) {
+    auto interaction = Interaction({});
+    Step();
+    EXPECT_FALSE(interaction->EventFound());
+    interaction->StartEvent({});
+    EXPECT_FALSE(interaction->EventStarted());
+}
+
+TEST_F(EventInteractionTest, AnAutomaticStartPollsItsConditionsUntilTheyHold) {
+    for (float timeAfter : {0.0f, 0.5f}) {
+        auto interaction = Interaction(WaitingEvent(0.1f));
+        interaction->startType = EventStartType::Autostart;
+        interaction->repeatExecution = true;
+        interaction->autoDestroy = false;
+        interaction->timeAfter = timeAfter;
+        // Its conditions fail while the object has no variables of its own.
+        interaction->checkObjectVariables = true;
+        Step(3);
+        EXPECT_FALSE(interaction->EventStarted()) << timeAfter;
+        interaction->Object()->AddComponent<ObjectVariablesComponent>();
+        StepSeconds(timeAfter > 0 ? 0.3f : 0.05f);
+        EXPECT_FALSE(interaction->EventStarted()) << "not before the next poll " << timeAfter;
+        StepSeconds(timeAfter > 0 ? 0.3f : 0.1f);
+        EXPECT_TRUE(interaction->EventStarted()) << timeAfter;
+        Engine::DestroyNow(interaction->Object());
+        StepSeconds(0.5f);
+    }
+}
+
+}  // namespace
+}  // namespace QarnFramework
