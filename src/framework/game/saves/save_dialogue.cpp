@@ -1,6 +1,34 @@
 #include "framework/game/saves/save_dialogue.h"
 
+#include "framework/core/data/data_object.h"
 #include "framework/core/data_type.h"
+#include "framework/core/qarn.h"
+#include "framework/events/core/event_starter.h"
+#include "framework/game/control/control_handler.h"
+#include "framework/game/control/input_key.h"
+#include "framework/game/saves/save_game_handler.h"
+#include "framework/game/saves/save_game_menu_settings.h"
+#include "framework/game/scenes/scene_changer.h"
+#include "framework/game/state/game_handler.h"
+#include "framework/gui/boxes/gui_box.h"
+#include "framework/gui/boxes/gui_handler.h"
+#include "framework/gui/boxes/menu_audio_clips.h"
+#include "framework/gui/boxes/menu_settings.h"
+#include "framework/gui/choices/add_buttons.h"
+#include "framework/gui/choices/choice_content.h"
+#include "framework/gui/choices/choice_skin.h"
+#include "framework/gui/choices/content_button.h"
+#include "framework/gui/contents/dialogue_content.h"
+#include "framework/gui/contents/image_content.h"
+#include "framework/gui/contents/question_choice.h"
+#include "framework/menu/core/menu_handler.h"
+#include "framework/menu/core/menu_screen.h"
+#include "framework/menu/dialogues/exit_choice.h"
+#include "framework/menu/dialogues/main_menu_settings.h"
+#include "framework/settings/base_language_data.h"
+#include "framework/settings/registries/input_keys_settings.h"
+#include "framework/settings/registries/interface_registries.h"
+#include "framework/values/text/per_language.h"
 
 namespace QarnFramework {
 
@@ -42,6 +70,558 @@ QARN_CLASS(SaveGameChoice, SlotDialogue) {
 QARN_CLASS(LoadGameChoice, SlotDialogue) {
     QARN_STORED(allAutoSaveSlots);
     QARN_HOLDS(changer);
+}
+
+namespace {
+
+std::string InCurrentLanguage(const List<std::string>& texts) {
+    return texts.GetOr(CurrentLanguage(), texts.GetOr(0));
+}
+
+/// The text with every "%" replaced by the slot's number.
+std::string ForSlot(const List<std::string>& texts, int file) {
+    return Text::Replace(InCurrentLanguage(texts), "%", Qarn::SaveGame()->GetFileNumberText(file));
+}
+
+void Close(Ref<GUIBox> box) {
+    if (box) {
+        box->InitOut();
+    }
+}
+
+void PlayCancel(Ref<GUIBox> origin) {
+    if (origin) {
+        origin->Audio()->PlayCancel();
+    }
+}
+
+void BlockFocus(bool block) {
+    Qarn::GUI()->SetFocusBlocked(block);
+}
+
+}  // namespace
+
+// What all three share
+
+SaveDialogue::SaveDialogue() : title(PerLanguage()), message(PerLanguage()) {}
+
+void SaveDialogue::OpenMenu() {
+    if (menuOpen) {
+        return;
+    }
+    menuOpen = true;
+    Qarn::Control()->SetMenuBlock(1);
+    Qarn::SaveGameMenu()->SaveMenuPause(true);
+}
+
+void SaveDialogue::CloseMenu() {
+    // A dialogue that the player never saw, as when a load from the main menu's continue passes through, took
+    // neither the pause nor the block.
+    if (!menuOpen) {
+        return;
+    }
+    menuOpen = false;
+    Qarn::SaveGameMenu()->SaveMenuPause(false);
+    Qarn::Control()->SetMenuBlock(-1);
+}
+
+void SaveDialogue::ShowBackground() {
+    Qarn::Menu()->ShowGeneralSaveBG();
+    const auto& defaults = Qarn::MenuSettings()->defaultSaveBG;
+    if (ownBG && !background.IsEmpty()) {
+        bgBox = BackgroundImage::Init(background);
+    } else if (!defaults.IsEmpty()) {
+        bgBox = BackgroundImage::Init(defaults);
+    }
+}
+
+void SaveDialogue::CloseBackground() {
+    GUIBox::Close(bgBox);
+    bgBox.Clear();
+}
+
+Ref<GUIBox> SaveDialogue::OpenBox(int boxID, const std::string& text, const std::string& name,
+                                  DialogueContent::Choices choices, int selection, bool inPause) {
+    auto opened = Qarn::GUIBoxes()->Create(boxID);
+    opened->inPause = inPause;
+    opened->SetContent(Make<DialogueContent>(text, name, choices, this, selection));
+    opened->InitIn();
+    return opened;
+}
+
+std::string SaveDialogue::Title() {
+    return useTitle ? InCurrentLanguage(title) : "";
+}
+
+void SaveDialogue::EndStarter() {
+    if (starter) {
+        starter->EventEnded();
+    }
+}
+
+// The slot lists
+
+SlotDialogue::SlotDialogue()
+    : qTitle(PerLanguage()), qMessage(PerLanguage()), iTitle(PerLanguage()), iMessage(PerLanguage()) {}
+
+void SlotDialogue::SetData(Ref<DataObject> data) {
+    SaveDialogue::SetData(data);
+    cancelButton->DataUpgrade(data, "addCancel", "cancelFirst");
+    UpgradeQuestionButtons(data);
+}
+
+void SlotDialogue::UpgradeQuestionButtons(Ref<DataObject> data) {
+    // Older projects kept the yes and no buttons beside the question's own fields.
+    bool useChoice = false;
+    if (!data->Get("useChoice", useChoice)) {
+        return;
+    }
+    choiceSettings = Make<YesNoChoiceButtons>();
+    choiceSettings->SetData(data);
+    for (const auto& [key, button] : {std::pair("yesButton", &YesNoChoiceButtons::yesButton),
+                                      std::pair("noButton", &YesNoChoiceButtons::noButton)}) {
+        List<Ref<DataObject>> entries;
+        if (data->Get(key, entries)) {
+            auto upgraded = Make<ContentButton>();
+            upgraded->DataUpgrade(entries);
+            (*choiceSettings).*button = upgraded;
+        }
+    }
+}
+
+void SlotDialogue::Show() {
+    Open();
+}
+
+void SlotDialogue::Open() {
+    OpenMenu();
+    ShowBackground();
+    ShowList();
+}
+
+void SlotDialogue::ShowList() {
+    List<Ref<ChoiceContent>> choices;
+    action.Clear();
+    Qarn::SaveGame()->GetFileList(IsLoad(), AllAutoSlots(), choices, action, cancelButton, fileCustomSkin,
+                                  emptyCustomSkin);
+    const int selection = std::max(0, action.IndexOf(file));
+    if (box) {
+        As<DialogueContent>(box->Content())
+            ->Update(InCurrentLanguage(message), Title(), choices, selection, nullptr, /*resetScroll=*/false);
+        return;
+    }
+    box = OpenBox(guiBoxID, InCurrentLanguage(message), Title(), choices, selection, BoxesInPause());
+}
+
+void SlotDialogue::ShowQuestion() {
+    if (!useQuestion) {
+        UseSlot();
+        return;
+    }
+    const std::string name = useQTitle ? ForSlot(qTitle, file) : "";
+    qBox = OpenBox(qGuiBoxID, ForSlot(qMessage, file), name, choiceSettings->GetButtons(), 0, BoxesInPause());
+    BlockFocus(true);
+}
+
+void SlotDialogue::ShowInfo() {
+    const std::string name = useITitle ? ForSlot(iTitle, file) : "";
+    iBox = OpenBox(iGuiBoxID, ForSlot(iMessage, file), name, std::nullopt, 0, BoxesInPause());
+    BlockFocus(true);
+}
+
+void SlotDialogue::CloseList() {
+    Close(box);
+}
+
+bool SlotDialogue::ShowOKButton(Ref<GUIBox> origin) {
+    return origin == qBox || origin == iBox;
+}
+
+bool SlotDialogue::ShowCancelButton(Ref<GUIBox> origin) {
+    return origin == qBox;
+}
+
+bool SlotDialogue::Tick(Ref<GUIBox> origin) {
+    if (origin != box || !useDeleteKey) {
+        return false;
+    }
+    Notify rebuild;
+    rebuild += QARN_BIND(this, ShowList);
+    return Qarn::SaveGameMenu()->deleteFile->UseKey(origin, file, rebuild);
+}
+
+void SlotDialogue::SelectionChanged(int index, Ref<GUIBox> origin) {
+    if (origin == box && action.HasIndex(index)) {
+        file = action[index];
+    }
+}
+
+void SlotDialogue::ChoiceSelected(int index, Ref<GUIBox> origin) {
+    if (origin == box) {
+        file = action.GetOr(index, -1);
+        if (file == -1) {
+            backFlag = true;
+            CloseList();
+            CloseBackground();
+        } else if (!oneBox) {
+            ShowQuestion();
+        } else {
+            // The question opens once the list has closed.
+            CloseList();
+        }
+    } else if (origin == qBox) {
+        if (index != 0) {
+            backFlag = true;
+        }
+        Close(qBox);
+    } else if (origin == iBox) {
+        InfoChosen();
+    }
+}
+
+void SlotDialogue::InfoChosen() {
+    Close(iBox);
+}
+
+void SlotDialogue::Canceled(Ref<GUIBox> origin) {
+    PlayCancel(origin);
+    if (origin == box) {
+        backFlag = true;
+        CloseList();
+        CloseBackground();
+    } else if (origin == qBox) {
+        backFlag = true;
+        Close(qBox);
+    }
+}
+
+void SlotDialogue::QuestionClosedBack() {
+    qBox = nullptr;
+    BlockFocus(false);
+    if (oneBox) {
+        ShowList();
+    } else if (box) {
+        box->SetFocus();
+    }
+}
+
+void SlotDialogue::SlotFailed() {
+    // The player chooses again, from the list as it is now.
+    ShowList();
+}
+
+// Saving
+
+void SaveGameChoice::Show(Ref<IChoiceSimple> back, Ref<IChoiceSimple> saved, Ref<IEventStarter> eventStarter) {
+    backOption = back;
+    savedOption = saved;
+    starter = eventStarter;
+    backFlag = false;
+    savedFlag = false;
+    Open();
+}
+
+void SaveGameChoice::UseSlot() {
+    if (!Qarn::SaveGame()->Save(file)) {
+        SlotFailed();
+    }
+}
+
+void SaveGameChoice::SavedGame() {
+    savedFlag = true;
+    if (useInfo) {
+        ShowInfo();
+    } else if (box) {
+        backFlag = true;
+        CloseList();
+    } else if (exitAfterSave) {
+        ExitAfterSave();
+    } else {
+        EndStep();
+    }
+}
+
+void SaveGameChoice::Closed(Ref<GUIBox> origin) {
+    if (backFlag) {
+        backFlag = false;
+        if (origin == box) {
+            box = nullptr;
+            if (savedFlag && exitAfterSave) {
+                ExitAfterSave();
+            } else {
+                EndStep();
+            }
+        } else if (origin == qBox) {
+            QuestionClosedBack();
+        }
+        return;
+    }
+    if (origin == box) {
+        box = nullptr;
+        ShowQuestion();
+    } else if (origin == qBox) {
+        qBox = nullptr;
+        BlockFocus(false);
+        UseSlot();
+    } else if (origin == iBox) {
+        iBox = nullptr;
+        BlockFocus(false);
+        if (box) {
+            backFlag = true;
+            CloseList();
+            CloseBackground();
+        } else if (exitAfterSave) {
+            ExitAfterSave();
+        } else {
+            EndStep();
+        }
+    }
+}
+
+void SaveGameChoice::EndStep() {
+    const auto next = savedFlag ? savedOption : backOption;
+    CloseMenu();
+    if (next) {
+        next->Show();
+    } else {
+        EndStarter();
+    }
+    Qarn::Menu()->CloseGeneralSaveBG();
+    CloseBackground();
+}
+
+void SaveGameChoice::ExitAfterSave() {
+    if (!exitAfterSave) {
+        return;
+    }
+    if (showExitQuestion) {
+        Notify closed;
+        closed += QARN_BIND(this, ExitQuestionClosed);
+        Qarn::MainMenu()->exitChoice->Show(savedOption, starter, closed);
+    } else {
+        ExitQuestionClosed();
+        Qarn::Game()->LoadMainMenuScene();
+    }
+}
+
+void SaveGameChoice::ExitQuestionClosed() {
+    CloseMenu();
+    Qarn::Menu()->CloseGeneralSaveBG();
+    CloseBackground();
+}
+
+// Loading
+
+void LoadGameChoice::Show(Ref<IChoiceSimple> back, Ref<IEventStarter> eventStarter) {
+    backOption = back;
+    starter = eventStarter;
+    Open();
+}
+
+bool LoadGameChoice::BoxesInPause() {
+    const auto screen = As<MenuScreen>(backOption);
+    return screen ? screen->pauseGame : true;
+}
+
+void LoadGameChoice::UseSlot() {
+    if (!Qarn::SaveGame()->Load(file)) {
+        SlotFailed();
+    }
+}
+
+void LoadGameChoice::LoadSaveGame(Ref<SceneChanger> sceneChanger) {
+    changer = sceneChanger;
+    if (useInfo) {
+        ShowInfo();
+    } else if (box) {
+        CloseList();
+        CloseBackground();
+    } else {
+        StartChanger();
+    }
+}
+
+void LoadGameChoice::InfoChosen() {
+    Close(iBox);
+    CloseList();
+}
+
+void LoadGameChoice::Closed(Ref<GUIBox> origin) {
+    if (backFlag) {
+        backFlag = false;
+        if (origin == box) {
+            box = nullptr;
+            EndStep();
+        } else if (origin == qBox) {
+            QuestionClosedBack();
+        }
+        return;
+    }
+    if (origin == box) {
+        box = nullptr;
+        if (!changer) {
+            ShowQuestion();
+        }
+    } else if (origin == qBox) {
+        qBox = nullptr;
+        BlockFocus(false);
+        UseSlot();
+    } else if (origin == iBox) {
+        iBox = nullptr;
+    }
+    if (changer && !iBox && !box) {
+        StartChanger();
+    }
+}
+
+void LoadGameChoice::StartChanger() {
+    // Every way to the loaded game lifts the pause and the block of the save menu, also with `oneBox` and no info.
+    const auto waiting = changer;
+    CloseMenu();
+    BlockFocus(false);
+    Qarn::Menu()->CloseGeneralSaveBG();
+    CloseBackground();
+    backOption = nullptr;
+    starter = nullptr;
+    changer = nullptr;
+    waiting->StartEvent(nullptr);
+}
+
+void LoadGameChoice::EndStep() {
+    const auto back = backOption;
+    CloseMenu();
+    if (back) {
+        back->Show();
+    } else {
+        EndStarter();
+    }
+    Qarn::Menu()->CloseGeneralSaveBG();
+    CloseBackground();
+}
+
+// The save point's question
+
+void SavePointChoice::SetData(Ref<DataObject> data) {
+    SaveDialogue::SetData(data);
+    List<Ref<DataObject>> entries;
+    if (data->Get("saveButton", entries)) {
+        saveButton = Make<ContentButton>();
+        saveButton->DataUpgrade(entries);
+    }
+    if (data->Get("loadButton", entries)) {
+        loadButton = Make<ContentButton>();
+        loadButton->DataUpgrade(entries);
+    }
+    cancelButton->DataUpgrade(data, "showCancel", "cancelFirst");
+    bool ownCancel = false;
+    if (data->Get("ownCancelButton", ownCancel) && ownCancel && data->Get("cancelButton", entries)) {
+        cancelButton->useCustomButton = true;
+        cancelButton->customButton = Make<ContentButton>();
+        cancelButton->customButton->DataUpgrade(entries);
+    }
+}
+
+void SavePointChoice::Show(Ref<IEventStarter> eventStarter) {
+    starter = eventStarter;
+    Show();
+}
+
+void SavePointChoice::Show() {
+    OpenMenu();
+    ShowBackground();
+    const auto choices = CreateChoices();
+    box = OpenBox(guiBoxID, InCurrentLanguage(message), Title(), choices, 0, /*inPause=*/true);
+    BlockFocus(true);
+}
+
+List<Ref<ChoiceContent>> SavePointChoice::CreateChoices() {
+    List<Ref<ChoiceContent>> choices;
+    choiceActions.Clear();
+    if (showSave) {
+        choices.Add(saveButton->GetChoiceContent());
+        choiceActions.Add(SAVE);
+    }
+    if (showLoad) {
+        auto load = loadButton->GetChoiceContent();
+        load->SetActive(Qarn::SaveGame()->FileExists());
+        choices.Add(load);
+        choiceActions.Add(LOAD);
+    }
+    cancelButton->AddButton<int>(nullptr, choices, choiceActions, CANCEL);
+    return choices;
+}
+
+void SavePointChoice::ChoiceSelected(int index, Ref<GUIBox> origin) {
+    current = choiceActions.GetOr(index, CANCEL);
+    Close(box);
+    CloseBackground();
+}
+
+void SavePointChoice::Canceled(Ref<GUIBox> origin) {
+    PlayCancel(origin);
+    current = CANCEL;
+    Close(box);
+    CloseBackground();
+}
+
+void SavePointChoice::Closed(Ref<GUIBox> origin) {
+    box = nullptr;
+    // The focus was held for this question alone; the dialogues that follow block it again as they need.
+    BlockFocus(false);
+    CloseMenu();
+    const auto settings = Qarn::SaveGameMenu();
+    if (current == SAVE) {
+        settings->saveMenu->Show(this, closeAfterSave ? Ref<IChoiceSimple>() : Ref<IChoiceSimple>(this), starter);
+    } else if (current == LOAD) {
+        settings->loadMenu->Show(this, starter);
+    } else {
+        EndStarter();
+    }
+    CloseBackground();
+    Qarn::Menu()->CloseGeneralSaveBG();
+}
+
+// The delete key
+
+void DeleteSaveFileSetting::SetData(Ref<DataObject> data) {
+    BaseData::SetData(data);
+    data->Get("deleteKeyID", deleteKey);
+}
+
+bool DeleteSaveFileSetting::UseKey(Ref<GUIBox> origin, int fileIndex, Notify deleted) {
+    if (!Qarn::InputKeys()->Get(deleteKey)->GetButton() || (useQuestion && questionOpen)) {
+        return false;
+    }
+    const auto saves = Qarn::SaveGame();
+    if (!saves->FileExists(fileIndex)) {
+        if (origin) {
+            origin->Audio()->Play(failAudioType);
+        }
+        return false;
+    }
+    if (origin) {
+        origin->Audio()->Play(audioType);
+    }
+    if (!useQuestion) {
+        saves->DeleteFile(fileIndex);
+        deleted();
+        return true;
+    }
+    callback = deleted;
+    lastFileIndex = fileIndex;
+    questionOpen = true;
+    QarnFramework::QuestionClosed closed;
+    closed += QARN_BIND(this, QuestionClosed);
+    question->Show(saves->GetFileNumberText(fileIndex), closed);
+    return false;
+}
+
+void DeleteSaveFileSetting::QuestionClosed(bool accepted) {
+    questionOpen = false;
+    if (accepted) {
+        Qarn::SaveGame()->DeleteFile(lastFileIndex);
+        callback();
+    }
 }
 
 }  // namespace QarnFramework

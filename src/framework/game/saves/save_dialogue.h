@@ -24,11 +24,27 @@ public:
     List<Ref<BackgroundImage>> background;
 
 protected:
+    using Choices = std::optional<List<Ref<ChoiceContent>>>;
+
     SaveDialogue();
+
+    /// Raises the menu block and the save menu's pause, once.
+    void OpenMenu();
+    /// Lifts what `OpenMenu` raised, and nothing when it raised nothing.
+    void CloseMenu();
+    void ShowBackground();
+    void CloseBackground();
+    Ref<GUIBox> OpenBox(int boxID, const std::string& text, const std::string& name, Choices choices, int selection,
+                        bool inPause);
+    std::string Title();
+    void EndStarter();
 
     List<Ref<GUIBox>> bgBox;
     Ref<GUIBox> box;
     Ref<IEventStarter> starter;
+
+private:
+    bool menuOpen = false;
 };
 
 /// Asks at a save point whether to save or to load.
@@ -46,6 +62,7 @@ public:
 
     void Show(Ref<IEventStarter> eventStarter);
     void Show() override;
+    List<Ref<ChoiceContent>> CreateChoices();
     void ChoiceSelected(int index, Ref<GUIBox> origin) override;
     void Canceled(Ref<GUIBox> origin) override;
     void Closed(Ref<GUIBox> origin) override;
@@ -96,12 +113,32 @@ public:
 protected:
     SlotDialogue();
 
+    virtual bool IsLoad() = 0;
+    virtual bool AllAutoSlots() { return false; }
+    virtual bool BoxesInPause() { return true; }
+    /// Saves to or loads from the chosen slot.
+    virtual void UseSlot() = 0;
+    virtual void InfoChosen();
+
+    void Open();
+    /// Opens the list, or brings the open one up to date.
+    void ShowList();
+    void ShowQuestion();
+    void ShowInfo();
+    void CloseList();
+    void QuestionClosedBack();
+    /// After a save or load that did not happen, back to the list.
+    void SlotFailed();
+
     Ref<GUIBox> qBox;
     Ref<GUIBox> iBox;
     bool backFlag = false;  ///< The box that is closing goes back rather than on.
     List<int> action;       ///< The slot of each choice.
     int file = -2;
     Ref<IChoiceSimple> backOption;
+
+private:
+    void UpgradeQuestionButtons(Ref<DataObject> data);
 };
 
 /// The dialogue for saving.
@@ -120,7 +157,13 @@ public:
     void ExitQuestionClosed();
     void Closed(Ref<GUIBox> origin) override;
 
+protected:
+    bool IsLoad() override { return false; }
+    void UseSlot() override;
+
 private:
+    void EndStep();
+
     bool savedFlag = false;
     Ref<IChoiceSimple> savedOption;
 };
@@ -138,7 +181,18 @@ public:
     void LoadSaveGame(Ref<SceneChanger> sceneChanger);
     void Closed(Ref<GUIBox> origin) override;
 
+protected:
+    bool IsLoad() override { return true; }
+    bool AllAutoSlots() override { return allAutoSaveSlots; }
+    /// The boxes work in a pause when the menu screen that opened them does.
+    bool BoxesInPause() override;
+    void UseSlot() override;
+    void InfoChosen() override;
+
 private:
+    void StartChanger();
+    void EndStep();
+
     Ref<SceneChanger> changer;
 };
 
@@ -162,6 +216,7 @@ public:
 private:
     Notify callback;
     int lastFileIndex = -1;
+    bool questionOpen = false;
 };
 
 }  // namespace QarnFramework

@@ -22,6 +22,12 @@ public:
     void DontDestroy() override;
     void OnSceneLoaded() override;
     Ref<Engine::WorldObject> WorldObject() override;
+
+private:
+    void AutoSave();
+    void OpenDialogue();
+
+    bool raisedBlock = false;
 };
 
 }  // namespace QarnFramework

@@ -147,3 +147,21 @@ QarnFramework::DialogueContent::DialogueContent(
     std::__cxx11::basic_string<char, std::char_traits<char>, std::allocator<char>> const& a1,
     std::optional<Foundation::List<Foundation::Ref<QarnFramework::ChoiceContent>>> a2,
     Foundation::Ref<QarnFramework::IChoice> a3, int a4, Foundation::Ref<QarnFramework::IPortrait> a5) {}
+
+auto QarnFramework::DialogueContent::Update(
+    std::__cxx11::basic_string<char, std::char_traits<char>, std::allocator<char>> const& a0,
+    std::__cxx11::basic_string<char, std::char_traits<char>, std::allocator<char>> const& a1,
+    std::optional<Foundation::List<Foundation::Ref<QarnFramework::ChoiceContent>>> a2, int a3,
+    Foundation::Ref<QarnFramework::IPortrait> a4, bool a5)
+    -> decltype(std::declval<QarnFramework::DialogueContent&>().Update(
+        std::declval<std::__cxx11::basic_string<char, std::char_traits<char>, std::allocator<char>> const&>(),
+        std::declval<std::__cxx11::basic_string<char, std::char_traits<char>, std::allocator<char>> const&>(),
+        std::declval<std::optional<Foundation::List<Foundation::Ref<QarnFramework::ChoiceContent>>>>(),
+        std::declval<int>(), std::declval<Foundation::Ref<QarnFramework::IPortrait>>(), std::declval<bool>())) {
+    return Unbuilt::Result<decltype(std::declval<QarnFramework::DialogueContent&>().Update(
+        std::declval<std::__cxx11::basic_string<char, std::char_traits<char>, std::allocator<char>> const&>(),
+        std::declval<std::__cxx11::basic_string<char, std::char_traits<char>, std::allocator<char>> const&>(),
+        std::declval<std::optional<Foundation::List<Foundation::Ref<QarnFramework::ChoiceContent>>>>(),
+        std::declval<int>(), std::declval<Foundation::Ref<QarnFramework::IPortrait>>(), std::declval<bool>()))>(
+        "DialogueContent.Update");
+}

@@ -29,3 +29,13 @@ auto QarnFramework::ImageContent::ShowWindow() -> decltype(std::declval<QarnFram
     return Unbuilt::Result<decltype(std::declval<QarnFramework::ImageContent&>().ShowWindow())>(
         "ImageContent.ShowWindow");
 }
+
+auto QarnFramework::BackgroundImage::Init(Foundation::List<Foundation::Ref<QarnFramework::BackgroundImage>> const& a0,
+                                          float a1)
+    -> decltype(std::declval<QarnFramework::BackgroundImage&>().Init(
+        std::declval<Foundation::List<Foundation::Ref<QarnFramework::BackgroundImage>> const&>(),
+        std::declval<float>())) {
+    return Unbuilt::Result<decltype(std::declval<QarnFramework::BackgroundImage&>().Init(
+        std::declval<Foundation::List<Foundation::Ref<QarnFramework::BackgroundImage>> const&>(),
+        std::declval<float>()))>("BackgroundImage.Init");
+}

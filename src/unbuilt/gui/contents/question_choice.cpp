@@ -81,3 +81,14 @@ auto QarnFramework::QuestionChoice::ReplaceCodes(
         std::declval<std::__cxx11::basic_string<char, std::char_traits<char>, std::allocator<char>> const&>()))>(
         "QuestionChoice.ReplaceCodes");
 }
+
+auto QarnFramework::QuestionChoice::Show(
+    std::__cxx11::basic_string<char, std::char_traits<char>, std::allocator<char>> const& a0,
+    Foundation::Callback<void(bool)> a1)
+    -> decltype(std::declval<QarnFramework::QuestionChoice&>().Show(
+        std::declval<std::__cxx11::basic_string<char, std::char_traits<char>, std::allocator<char>> const&>(),
+        std::declval<Foundation::Callback<void(bool)>>())) {
+    return Unbuilt::Result<decltype(std::declval<QarnFramework::QuestionChoice&>().Show(
+        std::declval<std::__cxx11::basic_string<char, std::char_traits<char>, std::allocator<char>> const&>(),
+        std::declval<Foundation::Callback<void(bool)>>()))>("QuestionChoice.Show");
+}

@@ -33,3 +33,15 @@ auto QarnFramework::MenuHandler::CloseAllShops()
     return Unbuilt::Result<decltype(std::declval<QarnFramework::MenuHandler&>().CloseAllShops())>(
         "MenuHandler.CloseAllShops");
 }
+
+auto QarnFramework::MenuHandler::CloseGeneralSaveBG()
+    -> decltype(std::declval<QarnFramework::MenuHandler&>().CloseGeneralSaveBG()) {
+    return Unbuilt::Result<decltype(std::declval<QarnFramework::MenuHandler&>().CloseGeneralSaveBG())>(
+        "MenuHandler.CloseGeneralSaveBG");
+}
+
+auto QarnFramework::MenuHandler::ShowGeneralSaveBG()
+    -> decltype(std::declval<QarnFramework::MenuHandler&>().ShowGeneralSaveBG()) {
+    return Unbuilt::Result<decltype(std::declval<QarnFramework::MenuHandler&>().ShowGeneralSaveBG())>(
+        "MenuHandler.ShowGeneralSaveBG");
+}
