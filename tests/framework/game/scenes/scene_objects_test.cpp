@@ -5,6 +5,7 @@
 #include "framework/events/core/event_settings.h"
 #include "framework/game/scenes/area.h"
 #include "framework/game/scenes/area_component.h"
+#include "framework/game/scenes/find_object_setting.h"
 #include "framework/game/scenes/navigation_marker.h"
 #include "framework/game/scenes/scene_object.h"
 #include "framework/game/scenes/scene_object_component.h"
@@ -84,6 +85,36 @@ TEST_F(SceneObjectsTest, AMarkersHUDListLosesTheElementsBeyondWhatItFound) {
     Step();
     EXPECT_FALSE(elements[0]);
     TestLog::TakeWarnings();
+}
+
+TEST_F(SceneObjectsTest, AMarkerOnFoundObjectsKeepsThemCountedUntilItIsWorkedOutAgain) {
+    Start();
+    auto marker = Make<NavigationMarker>();
+    marker->isFindObject = true;
+    marker->findObject->type = FindObjectType::Tag;
+    marker->findObject->name = "Goal";
+    marker->findObject->multiple = true;
+    List<Ref<WorldObject>> goals;
+    for (float x : {1.0f, 2.0f}) {
+        goals.Add(NewObject("Goal", {x, 0, 0}));
+        goals.Last()->SetTag("Goal");
+    }
+    marker->Check("", false);
+    ASSERT_EQ(marker->Count(), 2);
+    EXPECT_EQ(marker->Item(1), Vector3(2, 0, 0));
+
+    Destroy(goals[1]);
+    Step();
+    marker->Check("", false);
+    EXPECT_EQ(marker->Count(), 2);
+    EXPECT_EQ(marker->Item(1), Vector3());
+    marker->Check("", true);
+    EXPECT_EQ(marker->Count(), 1);
+
+    auto elsewhere = Make<NavigationMarker>();
+    elsewhere->sceneName = "Island";
+    elsewhere->Check("", true);
+    EXPECT_FALSE(elsewhere->Found());
 }
 
 TEST_F(SceneObjectsTest, AnOlderAreaWithOnePortraitGetsAListOfOne) {
