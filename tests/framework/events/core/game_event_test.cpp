@@ -1,0 +1,191 @@
+#include "framework/events/core/game_event.h"
+
+#include "engine/scene/transform.h"
+#include "framework/core/data/event_asset.h"
+#include "framework/core/qarn.h"
+#include "framework/events/actors/event_actor.h"
+#include "framework/events/core/base_steps.h"
+#include "framework/events/core/game_event_ticker.h"
+#include "framework/events/core/global_event.h"
+#include "framework/events/core/move_event.h"
+#include "framework/events/event_probes.h"
+#include "framework/game/control/control_handler.h"
+#include "framework/game/state/game_handler.h"
+#include "framework/settings/registries/global_events_settings.h"
+#include "framework/values/variables/variable_handler.h"
+
+namespace QarnFramework {
+namespace {
+
+using namespace Events::Steps;
+
+class GameEventTest : public EventTest {
+protected:
+    /// Walks its actor, raises a block of its own, waits, counts in its local variables and calls global event 0 with
+    /// them, which counts ten more. It raises every block that its settings offer, and lifts what steps left raised.
+    Ref<GameEvent> Errand() {
+        auto local = Make<EventVariableOrigin>();
+        local->origin = VariableOrigin::Local;
+        auto addTen = Next<ProbeAddStep>(-1);
+        addTen->origin = local;
+        addTen->amount = 10;
+        auto entry = Make<GlobalEvent>();
+        entry->eventAsset->Set(AssetOf(Graph({addTen})));
+        Qarn::GlobalEvents()->data = {entry};
+
+        auto walk = Next<ProbeWalkStep>(1);
+        walk->position = {3, 0, 0};
+        auto wait = Next<WaitStep>(3);
+        auto add = Next<ProbeAddStep>(4);
+        add->origin = local;
+        auto call = Next<CallGlobalEventStep>(-1);
+        call->shareVariables = true;
+        auto event = Graph({walk, Next<ProbeBlockStep>(2), wait, add, call});
+        event->actor = {Make<EventActor>(ActorType::Object)};
+        event->blockingEvent = event->blockMoveAI = event->blockControlMaps = true;
+        event->blockPlayer = event->blockCamera = event->clearBlocks = true;
+        return event;
+    }
+
+    /// Frames, with the event ticked as its starter would, until it ends or `until` holds.
+    void Play(
+        Ref<BaseEvent> event, std::function<bool()> until = [] { return false; }) {
+        for (int frame = 0; frame < 600 && event->Executing() && !until(); ++frame) {
+            Step();
+            event->Tick(Qarn::Game()->DeltaTime());
+        }
+    }
+};
+
+TEST_F(GameEventTest, AnErrandWalksWaitsCountsCallsAndLiftsEveryBlock) {
+    Start();
+    auto starter = Make<ProbeStarter>();
+    starter->object = NewObject("hero");
+    auto event = Errand();
+    event->StartEvent(starter, nullptr);
+    EXPECT_FALSE(AllBlocksLifted());
+    Play(event);
+    EXPECT_FALSE(event->Executing());
+    EXPECT_NEAR(starter->object->GetTransform()->Position().x, 3, 0.2F);
+    EXPECT_EQ(event->Variables()->GetFloat("count"), 11) << "the called event shares the local variables";
+    EXPECT_EQ(starter->ended, 1);
+    EXPECT_TRUE(AllBlocksLifted());
+}
+
+TEST_F(GameEventTest, AnErrandStoppedWhileItWaitsCountsNothingAndLiftsEveryBlock) {
+    Start();
+    auto starter = Make<ProbeStarter>();
+    starter->object = NewObject("hero");
+    auto event = Errand();
+    event->StartEvent(starter, nullptr);
+    auto hero = starter->object->GetTransform();
+    Play(event, [&] { return hero->Position().x > 2.7F; });
+    Step();
+    event->StopEvent(/*clearStarter=*/false);
+    Play(event);
+    EXPECT_FALSE(event->Executing());
+    EXPECT_EQ(event->Variables()->GetFloat("count"), 0);
+    EXPECT_EQ(starter->ended, 1);
+    EXPECT_TRUE(AllBlocksLifted());
+}
+
+TEST_F(GameEventTest, AnEventStoppedWithoutItsStarterDuringAWaitStillEndsAndLiftsItsBlocks) {
+    Start();
+    auto starter = Make<ProbeStarter>();
+    auto wait = Next<WaitStep>(1);
+    wait->time = Make<EventFloat>(100.0F);
+    auto event = Graph({wait, Next<ProbeCountStep>(-1)});
+    event->blockPlayer = true;
+    event->StartEvent(starter, nullptr);
+    EXPECT_TRUE(Qarn::Control()->Blocked());
+
+    // As an interaction that is destroyed stops its event: nobody ticks it any more.
+    event->StopEvent(/*clearStarter=*/true);
+    Step(3);
+    EXPECT_FALSE(event->Executing());
+    EXPECT_TRUE(AllBlocksLifted());
+    EXPECT_EQ(starter->ended, 0) << "a dropped starter is not told";
+}
+
+TEST_F(GameEventTest, BlockingEventsCountTheirBlocks) {
+    Start();
+    auto first = Graph({Next<ProbePollStep>(-1)});
+    first->blockingEvent = true;
+    auto second = Graph({Next<ProbePollStep>(-1)});
+    second->blockingEvent = true;
+    first->StartEvent(nullptr, nullptr);
+    second->StartEvent(nullptr, nullptr);
+    second->EndEvent();
+    EXPECT_TRUE(Qarn::Control()->InEvent());
+    first->EndEvent();
+    EXPECT_FALSE(Qarn::Control()->InEvent());
+}
+
+TEST_F(GameEventTest, TheTickerRunsTheFirstStepsAtOnceAndTheRestOnlyOutsideAPause) {
+    Start();
+    auto add = Next<ProbeAddStep>(1);
+    auto addAgain = Next<ProbeAddStep>(-1);
+    auto asset = AssetOf(Graph({add, Next<WaitStep>(2), addAgain}));
+    int finished = 0;
+    Qarn::Game()->PauseGame(true, false, false);
+    Qarn::GameEventTicker()->StartEvent(asset, nullptr, nullptr, /*inPause=*/false,
+                                        Bind(Qarn::Game(), [&finished] { ++finished; }));
+    EXPECT_EQ(Global("count"), 1);
+    StepSeconds(3);
+    EXPECT_EQ(Global("count"), 1);
+    Qarn::Game()->PauseGame(false, false, false);
+    StepSeconds(3);
+    EXPECT_EQ(Global("count"), 2);
+    EXPECT_EQ(finished, 1);
+    EXPECT_EQ(Qarn::GameEventTicker()->Count(), 0);
+}
+
+TEST_F(GameEventTest, AnAutoGlobalEventStartsAtItsIntervalAndABlockingOneWaitsForOtherEvents) {
+    Start();
+    auto entry = Make<GlobalEvent>();
+    entry->type = GlobalEventType::Auto;
+    auto event = Graph({Next<ProbeAddStep>(-1)});
+    event->blockingEvent = true;
+    entry->eventAsset->Set(AssetOf(event));
+    entry->Tick(0.6F);
+    EXPECT_EQ(Global("count"), 0);
+    entry->Tick(0.6F);
+    EXPECT_EQ(Global("count"), 1);
+
+    Qarn::Control()->SetEventBlock(1);
+    EXPECT_FALSE(entry->Call());
+    entry->Tick(1.1F);
+    EXPECT_EQ(Global("count"), 1);
+    Qarn::Control()->SetEventBlock(-1);
+    EXPECT_TRUE(entry->Call());
+    EXPECT_EQ(Global("count"), 2);
+}
+
+TEST_F(GameEventTest, AMoveEventsObjectsStandForEveryActorAndWaypoint) {
+    Start();
+    const BaseEvent::Objects moved{NewObject("a"), NewObject("b")};
+    auto event = Make<MoveEvent>(moved);
+    for (int index : {-1, 0, 5}) {
+        EXPECT_EQ(event->GetActorObject(index), moved);
+        EXPECT_EQ(event->GetWaypoint(index), moved);
+    }
+}
+
+TEST_F(GameEventTest, FoundObjectListsAreMadeByAddRemoveAndSetButNotByClear) {
+    Start();
+    auto event = Graph({});
+    auto object = NewObject("found");
+    event->ChangeFoundObjects("clear", {object}, ListChangeType::Clear);
+    EXPECT_FALSE(event->FoundObjects()->lists.Contains("clear"));
+    event->ChangeFoundObjects("remove", {object}, ListChangeType::Remove);
+    EXPECT_TRUE(event->FoundObjects()->lists.Contains("remove"));
+    event->ChangeFoundObjects("list", {object, object, nullptr}, ListChangeType::Add);
+    EXPECT_EQ(event->FoundObjectsCount("list"), 2);
+    event->ChangeFoundObjects("list", {object}, ListChangeType::Remove);
+    EXPECT_EQ(event->FoundObjectsCount("list"), 1);
+    event->ChangeFoundObjects("list", {NewObject("other")}, ListChangeType::Set);
+    EXPECT_EQ(event->GetFoundObjects("list").First()->Name(), "other");
+}
+
+}  // namespace
+}  // namespace QarnFramework
