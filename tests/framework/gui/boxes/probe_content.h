@@ -71,6 +71,9 @@ public:
         return takesClicks && GUIBoxContent::CheckClick(position, releasedAfter, clickConsumed, toForeground);
     }
 
+    using GUIBoxContent::AdjustVerticalContentPosition;
+    using GUIBoxContent::IsInterfaceTick;
+    Rect ContentBounds() const { return contentBounds; }
     Ref<ChoiceContent> Ok() const { return ok; }
     Ref<ChoiceContent> Cancel() const { return cancel; }
     int Typed() const { return typing.index; }
