@@ -2,6 +2,7 @@
 
 #include "engine/physics/physics.h"
 #include "engine/scene/component.h"
+#include "engine/scene/world_object.h"
 #include "framework/core/fwd.h"
 #include "framework/game/fwd.h"
 #include "framework/values/fwd.h"
@@ -26,6 +27,35 @@ protected:
     Ref<Combatant> combatant;
     float moveSpeed = 0;
 };
+
+/// The combatant is dead and may not move so, or its status effects stop its movement.
+bool MovementStopped(Ref<Combatant> combatant, bool moveDead);
+/// The combatant's run speed in the scene.
+float RunSpeedOf(Ref<Combatant> combatant);
+
+/// Copies the project's shared values into a player control and hands it to the control handler.
+void RegisterPlayerControl(BasePlayerControl& control);
+/// Unregisters a player control and destroys it.
+void RemovePlayerControlOf(Ref<Component> control);
+
+/// Gives the player a control of kind `T`, which always takes the project's values, also when it was there already.
+template <class T, class Options>
+Ref<T> SetUpPlayerControl(Ref<WorldObject> player, const Options& options) {
+    if (!player) {
+        return nullptr;
+    }
+    Ref<T> control = player->GetComponent<T>();
+    const bool added = !control;
+    if (added) {
+        control = Make<T>();
+    }
+    static_cast<Options&>(*control) = options;
+    if (added) {
+        player->Attach(control);
+    }
+    RegisterPlayerControl(*control);
+    return control;
+}
 
 /// Marks an object that must not get a player control component.
 class NoPlayerControl : public Component {

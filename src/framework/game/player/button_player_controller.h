@@ -50,6 +50,16 @@ public:
     void OnFrame() override;
 
 private:
+    bool Grounded() const;
+    /// The camera's transform, or the object's own.
+    Ref<Transform> Reference();
+    void DirectionAndSpeed(float delta);
+    void Turn(Ref<Transform> reference, float delta);
+    void TryJump();
+    void Fall();
+    /// The speed factor of this frame.
+    float Sprint();
+
     Ref<CharacterController> controller;
     Vector3 moveDirection;
     Vector3 targetDirection;

@@ -60,6 +60,19 @@ public:
     void OnDisabled() override;
 
 private:
+    bool AgentOnMesh() const;
+    void StandStill();
+    void RemoveCursor();
+    void StopByStatus();
+    /// False when the click ends this frame's work.
+    bool Clicked(Vector3 screenPoint, float delta);
+    static bool HitsInteraction(Ref<Transform> hit);
+    void WalkByMover(Vector3 point);
+    bool WalkByAgent(Vector3 point, float delta);
+    bool Arrived();
+    void Pursue(float delta);
+    float SmoothedSpeed(float delta) const;
+
     Vector3 targetPosition;
     Vector3 moveDirection;
     bool moveToTarget = false;

@@ -38,6 +38,11 @@ public:
     void OnDisabled() override;
 
 private:
+    /// Reads the direction, and gives the sprint factor of this frame.
+    float ReadInput();
+    float Sprint();
+    void FlipTowards(Vector2 input);
+
     Ref<Rigidbody2D> rigidbody;
     Vector2 moveDirection;
     SprintEnergy energy;

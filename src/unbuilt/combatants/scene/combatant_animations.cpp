@@ -33,3 +33,9 @@ auto QarnFramework::CombatantAnimations::StopAll()
     return Unbuilt::Result<decltype(std::declval<QarnFramework::CombatantAnimations&>().StopAll())>(
         "CombatantAnimations.StopAll");
 }
+
+auto QarnFramework::CombatantAnimations::Stop(int a0)
+    -> decltype(std::declval<QarnFramework::CombatantAnimations&>().Stop(std::declval<int>())) {
+    return Unbuilt::Result<decltype(std::declval<QarnFramework::CombatantAnimations&>().Stop(std::declval<int>()))>(
+        "CombatantAnimations.Stop");
+}

@@ -1,0 +1,146 @@
+#include "engine/physics/character_controller.h"
+#include "engine/physics/collider.h"
+#include "engine/physics/collider_2d.h"
+#include "engine/physics/rigidbody_2d.h"
+#include "engine/render/camera.h"
+#include "engine/render/screen.h"
+#include "framework/core/qarn.h"
+#include "framework/game/cameras/camera_control_settings.h"
+#include "framework/game/control/control_handler.h"
+#include "framework/game/control/game_controls_settings.h"
+#include "framework/game/control/input_key.h"
+#include "framework/game/player/button_player_controller.h"
+#include "framework/game/player/mouse_player_controller.h"
+#include "framework/game/player/player_control_settings.h"
+#include "framework/game/player/top_down_2d_player_controller.h"
+#include "framework/settings/registries/input_keys_settings.h"
+#include "support/framework_test.h"
+
+namespace QarnFramework {
+namespace {
+
+/// A player on a floor, moved by the project's player control through the keys D and A (sideways) and W and S.
+class PlayerControlTest : public FrameworkTest {
+protected:
+    template <class Configure>
+    void StartWith(PlayerControlType type, Configure configure) {
+        auto controls = Make<GameControlsSettings>();
+        controls->cameraControl->type = CameraControlType::None;
+        auto& playerControl = *controls->playerControl;
+        playerControl.type = type;
+        playerControl.useSpeed = false;
+        configure(playerControl);
+        SetData(SettingsKind::GameControlsSettings, controls);
+        auto keys = Make<InputKeysSettings>();
+        keys->data = {Make<InputKey>("None"), Make<InputKey>("Sideways", KeyCode::D, KeyCode::A, InputHandling::Hold),
+                      Make<InputKey>("Forward", KeyCode::W, KeyCode::S, InputHandling::Hold)};
+        SetData(SettingsKind::InputKeysSettings, keys);
+        Start();
+        NewObject("Floor", {0, -0.5f, 0})->AddComponent<BoxCollider>()->size = {200, 1, 200};
+        player = NewObject("Player", {0, 1, 0});
+    }
+
+    /// Makes the object the controlled player, which gives it the project's control.
+    void Control() {
+        Qarn::Control()->SetControlledPlayer(player);
+        Step();
+    }
+
+    Vector3 Position() const { return player->GetTransform()->Position(); }
+
+    /// How far the speed, easing towards `speed` from 0 by `smoothing` a second, carries in so many frames.
+    static float EasedDistance(float speed, float smoothing, int frames) {
+        float current = 0, distance = 0;
+        for (int i = 0; i < frames; ++i) {
+            current += (speed - current) * smoothing * kFrameTime;
+            distance += current * kFrameTime;
+        }
+        return distance;
+    }
+
+    Ref<WorldObject> player;
+};
+
+TEST_F(PlayerControlTest, TheButtonControllerDrivesForwardAndTurnsLikeATank) {
+    StartWith(PlayerControlType::Button,
+              [](PlayerControlSettings& settings) { settings.buttonController->useCamDirection = false; });
+    player->AddComponent<CharacterController>();
+    Control();
+    ASSERT_TRUE(player->GetComponent<ButtonPlayerController>());
+
+    PlayInput("0 down W\n60 up W");
+    EXPECT_NEAR(Position().x, 0, 1e-3f);
+    EXPECT_GT(Position().z, EasedDistance(8, 10, 57));
+    EXPECT_LT(Position().z, EasedDistance(8, 10, 61));
+
+    StepSeconds(1);  // the speed eases down to 0
+    const Vector3 stopped = Position();
+    PlayInput("0 down D\n6 up D");
+    EXPECT_NEAR(player->GetTransform()->EulerAngles().y, 6 * 500 * kFrameTime, 500 * kFrameTime + 0.1f);
+    StepSeconds(1);
+    EXPECT_NEAR(Vector3::Distance(Position(), stopped), 0, 0.05f) << "turning alone does not move it";
+}
+
+TEST_F(PlayerControlTest, TheButtonControllerMovesRelativeToTheCameraAndFacesItsWay) {
+    StartWith(PlayerControlType::Button, [](PlayerControlSettings&) {});
+    auto camera = NewObject("Camera", {0, 5, 0});
+    camera->AddComponent<Camera>();
+    camera->GetTransform()->SetEulerAngles({0, 90, 0});  // looking along +x
+    player->AddComponent<CharacterController>();
+    Control();
+
+    PlayInput("0 down W\n30 up W");
+    EXPECT_GT(Position().x, 1);
+    EXPECT_NEAR(Position().z, 0, 1e-2f);
+    EXPECT_NEAR(player->GetTransform()->EulerAngles().y, 90, 0.5f);
+}
+
+TEST_F(PlayerControlTest, AnObjectMarkedForNoPlayerControlGetsNone) {
+    StartWith(PlayerControlType::Button, [](PlayerControlSettings&) {});
+    player->AddComponent<NoPlayerControl>();
+    Control();
+    EXPECT_FALSE(player->GetComponent<ButtonPlayerController>());
+}
+
+TEST_F(PlayerControlTest, TheTopDownControllerDrivesItsBodyDiagonallyFasterAndFlipsOnce) {
+    StartWith(PlayerControlType::TopDown2D,
+              [](PlayerControlSettings& settings) { settings.topDown2DController->horizontalFlip = true; });
+    player->AddComponent<Rigidbody2D>()->gravityScale = 0;
+    player->AddComponent<BoxCollider2D>();
+    Control();
+    ASSERT_TRUE(player->GetComponent<TopDown2DPlayerController>());
+
+    PlayInput("0 down D\n0 down W\n60 up D\n60 up W");
+    const Vector2 velocity = player->GetComponent<Rigidbody2D>()->Velocity();
+    EXPECT_NEAR(velocity.x, velocity.y, 1e-3f);
+    EXPECT_NEAR(velocity.Length(), 8 * std::sqrt(2.0f), 0.2f) << "the input is not normalised";
+    EXPECT_GT(player->GetTransform()->LocalScale().x, 0);
+
+    for (const auto& script : {"0 down A\n5 up A", "0 down A\n20 up A"}) {
+        PlayInput(script);
+        EXPECT_LT(player->GetTransform()->LocalScale().x, 0) << "left flips once and stays flipped";
+    }
+    PlayInput("0 down D\n5 up D");
+    EXPECT_GT(player->GetTransform()->LocalScale().x, 0);
+}
+
+TEST_F(PlayerControlTest, TheMouseControllerWalksToTheClickedPointAndStops) {
+    StartWith(PlayerControlType::Mouse, [](PlayerControlSettings&) {});
+    auto camera = NewObject("Camera", {5, 20, 5});
+    camera->AddComponent<Camera>();
+    camera->GetTransform()->SetEulerAngles({90, 0, 0});  // looking straight down at (5, 0, 5)
+    player->AddComponent<CharacterController>();
+    Control();
+    ASSERT_TRUE(player->GetComponent<MousePlayerController>());
+
+    const int x = Engine::Screen::Width() / 2, y = Engine::Screen::Height() / 2;
+    PlayInput("0 click " + std::to_string(x) + " " + std::to_string(y));
+    StepSeconds(2);
+    const Vector3 reached = Position();
+    EXPECT_LE(Vector2(reached.x - 5, reached.z - 5).Length(), 0.25f);
+    StepSeconds(0.5f);
+    EXPECT_NEAR(Vector3::Distance(Position(), reached), 0, 0.05f) << "it stays at its destination";
+}
+
+}  // namespace
+}  // namespace QarnFramework
