@@ -2,6 +2,7 @@
 
 #include "framework/core/assets/asset_source.h"
 #include "framework/core/enums.h"
+#include "framework/core/helpers/interpolate.h"
 #include "framework/core/records/base_data.h"
 
 namespace QarnFramework {
@@ -31,6 +32,16 @@ public:
     Ref<RectangleTransform> CreateObject(Ref<WorldObject> parent);
     void SetObjectPosition(Ref<RectangleTransform> iconObject, Vector2 fadePos, Rect buttonBounds, Rect contentBounds,
                            float scroll, bool isFocused);
+
+private:
+    /// The image's size; zero without one.
+    Vector2 ImageSize();
+    /// Where the icon's rectangle goes for a choice at `choiceRect`.
+    Rect IconRect(Rect choiceRect, Vector2 fadePos, Vector2 size) const;
+
+    // Made on first use from the easing types.
+    mutable Interpolate::Function fade = nullptr;
+    mutable Interpolate::Function fadeBack = nullptr;
 };
 
 }  // namespace QarnFramework

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "framework/core/enums.h"
+#include "framework/core/helpers/interpolate.h"
 #include "framework/core/records/base_data.h"
 
 namespace QarnFramework {
@@ -40,8 +41,8 @@ public:
     float Offset() const { return offset; }
 
 private:
-    bool started = false;
-    float elapsed = 0;
+    Interpolate::Function fade = nullptr;
+    float time2 = 0;
     float offset = 0;
     float start = 0;
     float distance = 0;

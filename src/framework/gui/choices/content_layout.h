@@ -71,6 +71,20 @@ public:
     void UpdateContent(Ref<ChoiceContent> choice, Ref<IContentSimple> content, bool updateIcon) const;
     bool Contains(const std::string& code) const;
     bool ContainsReuseTime() const { return Contains("%r"); }
+
+private:
+    /// The infos that a builder has; none where its table has a dash.
+    struct InfoSources {
+        std::optional<std::string> info;
+        std::optional<std::string> levelUpCost;
+    };
+
+    /// The choice of the layout's type, with the content's description; none for a type out of range.
+    Ref<ChoiceContent> Build(const ContentLayoutValues& values, Ref<Combatant> combatant, Ref<Managed> content,
+                             Ref<DisplayContent> ownContent, Ref<Texture> icon);
+    /// Sets the info by the info type and applies the skin.
+    Ref<ChoiceContent> Finish(Ref<ChoiceContent> choice, const ContentLayoutValues& values, Ref<Combatant> combatant,
+                              Ref<Managed> content, InfoSources sources);
 };
 
 /// A content layout that also makes the title of a choice.

@@ -360,3 +360,9 @@ auto QarnFramework::AbilityShortcut::GetPassiveLevel()
     return Unbuilt::Result<decltype(std::declval<QarnFramework::AbilityShortcut&>().GetPassiveLevel())>(
         "AbilityShortcut.GetPassiveLevel");
 }
+
+auto QarnFramework::AbilityShortcut::LevelFormatted()
+    -> decltype(std::declval<QarnFramework::AbilityShortcut&>().LevelFormatted()) {
+    return Unbuilt::Result<decltype(std::declval<QarnFramework::AbilityShortcut&>().LevelFormatted())>(
+        "AbilityShortcut.LevelFormatted");
+}

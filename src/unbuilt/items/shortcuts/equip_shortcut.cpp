@@ -319,3 +319,9 @@ auto QarnFramework::EquipShortcut::Unequipped(Foundation::Ref<QarnFramework::Com
     return Unbuilt::Result<decltype(std::declval<QarnFramework::EquipShortcut&>().Unequipped(
         std::declval<Foundation::Ref<QarnFramework::Combatant>>()))>("EquipShortcut.Unequipped");
 }
+
+auto QarnFramework::EquipShortcut::LevelFormatted()
+    -> decltype(std::declval<QarnFramework::EquipShortcut&>().LevelFormatted()) {
+    return Unbuilt::Result<decltype(std::declval<QarnFramework::EquipShortcut&>().LevelFormatted())>(
+        "EquipShortcut.LevelFormatted");
+}

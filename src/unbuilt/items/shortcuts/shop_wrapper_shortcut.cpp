@@ -126,3 +126,9 @@ auto QarnFramework::ShopWrapperShortcut::UnmarkView(Foundation::Ref<QarnFramewor
 }
 
 QarnFramework::ShopWrapperShortcut::ShopWrapperShortcut(Foundation::Ref<QarnFramework::IShortcut> a0, int a1) {}
+
+auto QarnFramework::ShopWrapperShortcut::CurrencyID()
+    -> decltype(std::declval<QarnFramework::ShopWrapperShortcut&>().CurrencyID()) {
+    return Unbuilt::Result<decltype(std::declval<QarnFramework::ShopWrapperShortcut&>().CurrencyID())>(
+        "ShopWrapperShortcut.CurrencyID");
+}
