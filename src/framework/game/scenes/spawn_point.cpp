@@ -53,8 +53,11 @@ void SpawnPoint::SetOnGround() {
     isOnGround = true;
 }
 
+// A spawn can come first, on the frame that its scene loaded.
 void SpawnPoint::OnFirstFrame() {
-    SetOnGround();
+    if (!isOnGround) {
+        SetOnGround();
+    }
 }
 
 }  // namespace QarnFramework

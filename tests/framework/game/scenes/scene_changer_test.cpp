@@ -165,6 +165,13 @@ TEST_F(SceneChangerTest, SpawnPointsOfTheActiveSceneComeFirstAndAreGroundedOnce)
     local->Object()->SetActive(false);
     EXPECT_EQ(SpawnPoint::GetSpawnPoint(3), kept);
     EXPECT_TRUE(SpawnPoint::GetSpawnPoint(5).IsNull());
+
+    auto early = NewObject("Early", {0, 5, 0})->AddComponent<SpawnPoint>();
+    early->sceneID = 6;
+    early->offset = {1, 0, 0};
+    EXPECT_EQ(SpawnPoint::GetSpawnPoint(6), early) << "used before its first frame";
+    Step();
+    EXPECT_EQ(early->GetTransform()->Position(), Vector3(1, 0, 0));
 }
 
 TEST_F(SceneChangerTest, ATargetPlacesAnObjectBySpawnPointPositionRememberedPositionOrVariable) {
