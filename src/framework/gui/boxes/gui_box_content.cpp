@@ -3,6 +3,7 @@
 #include "engine/gui/immediate/control_style.h"
 #include "engine/gui/immediate/gui_skin.h"
 #include "engine/gui/immediate/immediate_gui.h"
+#include "engine/gui/retained/image_widget.h"
 #include "engine/gui/retained/rectangle_transform.h"
 #include "engine/gui/retained/scroll_area.h"
 #include "engine/scene/transform.h"
@@ -24,6 +25,7 @@
 #include "framework/gui/choices/choice_content.h"
 #include "framework/gui/choices/choice_icon_settings.h"
 #include "framework/gui/contents/portrait.h"
+#include "framework/gui/contents/portrait_position.h"
 #include "framework/gui/layouts/gui_base_layout.h"
 #include "framework/gui/retained/gui_box_component.h"
 #include "framework/gui/retained/ui_helper.h"
@@ -541,6 +543,47 @@ void GUIBoxContent::ClearInitializedPortraits() {
         portraitsClearUpdate[i]->Clear();
     }
     portraitsClearUpdate.Clear();
+}
+
+void GUIBoxContent::CreatePortraitObject(Ref<IPortrait> portrait, Ref<PortraitPosition> position) {
+    if (!Qarn::GUI()->IsNewUI() || !box || !box->worldObject || !box->uiComponent) {
+        return;
+    }
+    auto component = box->uiComponent;
+    component->PortraitLabelToPool();
+    if (!portrait || !portrait->Image() || !position) {
+        return;
+    }
+    Rect area = box->bounds.Moved(box->BaseOffset());
+    GUIHelper::GetRectAnchor(area, area.width, area.height, box->Settings()->boxAnchor);
+    Ref<ImageWidget> image;
+    switch (position->boxPosition) {
+        case PortraitBoxPosition::Within: {
+            const Rect inside(0, 0, area.width, area.height);
+            if (!portraitWrapper) {
+                portraitWrapper = UIHelper::CreateContentPanel("Portrait", {}, inside, box->worldObject);
+            } else {
+                portraitWrapper->GetTransform()->SetParent(box->worldObject->GetTransform(), /*keepWorldPose=*/false);
+                UIHelper::UpdateBounds(RectangleTransform::Of(portraitWrapper), inside);
+            }
+            image = position->CreateObject(portrait, area, portraitWrapper);
+            portraitWrapper->GetTransform()->SetAsFirstSibling();
+            break;
+        }
+        case PortraitBoxPosition::InFront:
+            image = position->CreateObject(portrait, area, component->Object());
+            if (image) {
+                image->Object()->GetTransform()->SetAsLastSibling();
+            }
+            break;
+        default:
+            image = position->CreateObject(portrait, area, component->Object());
+            if (image) {
+                image->Object()->GetTransform()->SetAsFirstSibling();
+            }
+            break;
+    }
+    component->SetPortraitLabel(image);
 }
 
 }  // namespace QarnFramework

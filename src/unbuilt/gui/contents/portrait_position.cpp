@@ -7,3 +7,13 @@ auto QarnFramework::PortraitPosition::SetData(Foundation::Ref<QarnFramework::Dat
         std::declval<Foundation::Ref<QarnFramework::DataObject>>())) {
     BaseData::SetData(a0);
 }
+
+auto QarnFramework::PortraitPosition::CreateObject(Foundation::Ref<QarnFramework::IPortrait> a0, Engine::Rect a1,
+                                                   Foundation::Ref<Engine::WorldObject> a2) const
+    -> decltype(std::declval<const QarnFramework::PortraitPosition&>().CreateObject(
+        std::declval<Foundation::Ref<QarnFramework::IPortrait>>(), std::declval<Engine::Rect>(),
+        std::declval<Foundation::Ref<Engine::WorldObject>>())) {
+    return Unbuilt::Result<decltype(std::declval<const QarnFramework::PortraitPosition&>().CreateObject(
+        std::declval<Foundation::Ref<QarnFramework::IPortrait>>(), std::declval<Engine::Rect>(),
+        std::declval<Foundation::Ref<Engine::WorldObject>>()))>("PortraitPosition.CreateObject");
+}

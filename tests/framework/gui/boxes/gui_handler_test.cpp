@@ -93,6 +93,18 @@ TEST_F(GUIHandlerTest, AClickGoesToTheTopmostBoxThatTakesItAndMissesAreToldSo) {
     EXPECT_EQ(gui->GetCursorOverBox({150, 150}), top) << "the clicked box came forward, below the focused one";
 }
 
+TEST_F(GUIHandlerTest, TheFocusedBoxIsDrawnLastAndAHiddenOneNotAtAll) {
+    auto focused = Open("A");
+    Open("B", {100, 100}, /*openFocused=*/false);
+    Open("C", {100, 100}, /*openFocused=*/false);
+    auto hidden = Open("D", {100, 100}, /*openFocused=*/false);
+    hidden->SetHidden(true);
+    controller->drawn.Clear();
+    Step();
+    EXPECT_EQ(controller->drawn, (List<std::string>{"B", "C", "A"}));
+    EXPECT_EQ(As<ProbeContent>(hidden->Content())->layouts, 1) << "a hidden box is still laid out";
+}
+
 TEST_F(GUIHandlerTest, NestingSwitchesNeverGoBelowZero) {
     gui->SetBlockNotifications(false);
     EXPECT_FALSE(gui->BlockNotifications());

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/gui/immediate/immediate_gui.h"
 #include "framework/gui/boxes/choice_interfaces.h"
 #include "framework/gui/boxes/gui_box.h"
 #include "framework/gui/boxes/gui_box_content.h"
@@ -12,6 +13,7 @@ class ProbeChoice : public Managed, public virtual IChoice {
 
 public:
     List<std::string> seen;
+    List<std::string> drawn;  ///< The boxes in the order of their last repaints.
     bool handlesTick = false;
     bool showButtons = false;
 
@@ -56,6 +58,9 @@ public:
         StartTextTyping();
     }
     void ShowWindow() override {
+        if (auto probe = As<ProbeChoice>(controlInterface); probe && Engine::ImmediateGUI::IsRepaint()) {
+            probe->drawn.Add(box->ToString());
+        }
         if (box->Button(button, /*showButton=*/true, 0) && controlInterface) {
             controlInterface->ChoiceSelected(0, box);
         }
