@@ -3,6 +3,8 @@
 #include "engine/scene/world_object.h"
 #include "framework/core/data/data_file.h"
 #include "framework/core/data/data_object.h"
+#include "framework/core/qarn.h"
+#include "framework/game/state/game_handler.h"
 #include "framework/values/requirements/object_requirement.h"
 
 namespace QarnFramework {
@@ -32,9 +34,13 @@ void RequirementManager::Register() {
 }
 
 void RequirementManager::Unregister() {
-    if (registered) {
+    if (!registered) {
+        return;
+    }
+    registered = false;
+    // A scene that is unloaded after the game has gone has nothing left to listen to.
+    if (Qarn::Game()) {
         settings->requirements->Unregister(Object(), QARN_BIND(this, ConditionsChanged));
-        registered = false;
     }
 }
 
