@@ -61,12 +61,13 @@ TEST_F(EquipmentPartsTest, AnEffectBlocksAPartWhileItLasts) {
     ASSERT_EQ(Available(hero), (List<int>{0, 1, 2}));
     auto effects = hero->Status()->Effects();
 
+    // The recalculation that the effect marks checks the parts again.
     effects->Add(kHelmet, hero, {}, /*force=*/false, /*isAuto=*/false, {}, {}, {});
-    hero->Equipment()->CheckAvailableParts(/*reset=*/true);
+    hero->Status()->ResetStatus(/*checkDeath=*/false);
     EXPECT_EQ(Available(hero), (List<int>{0, 2}));
 
     effects->Remove(kHelmet, /*force=*/false, /*single=*/false, {});
-    hero->Equipment()->CheckAvailableParts(/*reset=*/true);
+    hero->Status()->ResetStatus(/*checkDeath=*/false);
     EXPECT_EQ(Available(hero), (List<int>{0, 1, 2}));
     EXPECT_FALSE(hero->Equipment()->Item(1)->Equipped());
 }
