@@ -1,0 +1,110 @@
+#include <benchmark/benchmark.h>
+
+#include "engine/runtime/runtime.h"
+#include "framework/combatants/core/combatant.h"
+#include "framework/combatants/effects/combatant_effects.h"
+#include "framework/combatants/effects/status_effect_records.h"
+#include "framework/combatants/effects/status_effect_setting.h"
+#include "framework/combatants/group/group.h"
+#include "framework/combatants/status/combatant_status.h"
+#include "framework/combatants/status/status_value_setting.h"
+#include "framework/core/access/access_handler.h"
+#include "framework/core/data/data_file.h"
+#include "framework/core/data/data_object.h"
+#include "framework/core/project/project_asset.h"
+#include "framework/core/qarn.h"
+#include "framework/game/state/game_handler.h"
+#include "framework/settings/registries/combatant_registries.h"
+#include "framework/settings/registries/status_registries.h"
+#include "framework/values/variables/float_value.h"
+
+namespace Benchmarks {
+namespace {
+
+using namespace QarnFramework;
+
+constexpr float kFrameTime = 1.0f / 60.0f;
+
+/// Ten status values (health and its maximum first), a regeneration that heals every second and a long haste.
+Ref<QarnProjectAsset> CombatantProject() {
+    List<Ref<DataObject>> values;
+    for (int id = 0; id < 10; ++id) {
+        auto setting = Make<StatusValueSetting>("Value " + std::to_string(id));
+        setting->maxValue = 9999;
+        if (id == 1) {
+            setting->type = StatusValueType::Consumable;
+            setting->maxStatusID = 0;
+        }
+        values.Add(setting->GetData());
+    }
+    auto heal = Make<StatusConditionSetting>();
+    heal->statusID = 1;
+    heal->setter = ValueSetter::Value;
+    heal->value = Make<FloatValue>(1.0f);
+    heal->setOn = StatusConditionSetOn::Time;
+    heal->setEvery = Make<FloatValue>(1.0f);
+    heal->showText = heal->showConsole = false;
+    auto regeneration = Make<StatusEffectSetting>("Regeneration");
+    regeneration->condition = {heal};
+    auto haste = Make<StatusEffectSetting>("Haste");
+    haste->endAfter = EndAfterType::Time;
+    haste->endAfterDuration = Make<FloatValue>(100000.0f);
+
+    auto valueData = Make<DataObject>();
+    valueData->Set("data", values);
+    auto effectData = Make<DataObject>();
+    effectData->Set("data", List<Ref<DataObject>>{regeneration->GetData(), haste->GetData()});
+    auto kind = Make<DataObject>();
+    kind->Set("noStatusDevelopment", true);
+    kind->Set("startValue", List<int>{500, 250, 10, 10, 10, 10, 10, 10, 10, 10});
+    auto combatants = Make<DataObject>();
+    combatants->Set("data", List<Ref<DataObject>>{kind});
+
+    auto project = Make<QarnProjectAsset>();
+    project->AddData("statusValues", valueData->GetDataFile("statusValues"));
+    project->AddData("statusEffects", effectData->GetDataFile("statusEffects"));
+    project->AddData("combatants", combatants->GetDataFile("combatants"));
+    return project;
+}
+
+Ref<Combatant> SpawnWithEffects() {
+    auto combatant = Make<Combatant>();
+    combatant->BaseInit(Qarn::Combatants()->Get(0), 0, Make<Group>(0), /*showNotification=*/false,
+                        /*showConsole=*/false, /*loadGame=*/true);
+    auto status = combatant->Status();
+    status->Init(1);
+    status->ResetStatus(/*checkDeath=*/false);
+    status->SetConsumableStartValues();
+    for (int effect : {0, 1}) {
+        status->Effects()->Add(effect, combatant, {}, /*force=*/false, /*isAuto=*/false, {}, {}, {});
+    }
+    return combatant;
+}
+
+/// One frame of every spawned combatant: its own tick, and its effects' timers as an active combatant runs them.
+void CombatantFrame(benchmark::State& state) {
+    Engine::Runtime runtime;
+    Qarn::Reset();
+    Qarn::Initialize(CombatantProject());
+    Qarn::Game()->SetCombatants(Qarn::Access()->CreateCombatantHandler());
+    List<Ref<Combatant>> combatants;
+    for (int index = 0; index < state.range(0); ++index) {
+        combatants.Add(SpawnWithEffects());
+    }
+    for (auto _ : state) {
+        for (auto combatant : combatants) {
+            combatant->Tick(kFrameTime, kFrameTime);
+            combatant->Status()->Effects()->CheckTime(kFrameTime);
+        }
+        state.PauseTiming();
+        Heap::Tidy();
+        state.ResumeTiming();
+    }
+    state.counters["effects"] = combatants[0]->Status()->Effects()->Count();
+    combatants.Clear();
+    Qarn::Reset();
+}
+BENCHMARK(CombatantFrame)->Arg(200)->Arg(2000)->Unit(benchmark::kMillisecond);
+
+}  // namespace
+}  // namespace Benchmarks
