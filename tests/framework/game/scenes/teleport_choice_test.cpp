@@ -1,7 +1,10 @@
 #include "framework/game/scenes/teleport_choice.h"
 
+#include "framework/core/qarn.h"
 #include "framework/events/event_probes.h"
+#include "framework/game/scenes/teleport.h"
 #include "framework/gui/choices/add_buttons.h"
+#include "framework/settings/registries/world_registries.h"
 
 namespace QarnFramework::Events::Steps {
 
@@ -29,6 +32,7 @@ using TeleportChoiceTest = EventTest;
 
 TEST_F(TeleportChoiceTest, WithNoTeleportToOfferTheEventGoesOnWithoutADialogue) {
     Start();
+    Qarn::Teleports()->data.Clear();
     auto open = Next<ProbeTeleportStep>(1);
     open->choice->cancelButton->type = AddButtonType::Last;
     auto after = Next<ProbeCountStep>(-1);
