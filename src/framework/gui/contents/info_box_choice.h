@@ -30,6 +30,11 @@ public:
     void Closed(Ref<GUIBox> origin) override;
 
 private:
+    /// Whether the box is there and neither closing nor closed.
+    bool IsOpen() const;
+    /// Hides the box while the cursor is over the interface, where the record asks for that.
+    void CheckHidden(Ref<GUIBox> origin);
+
     Ref<GUIBox> box;
     std::string shownTitle;
     std::string shownText;
