@@ -1,0 +1,130 @@
+#include "engine/scene/engine_object.h"
+#include "engine/scene/transform.h"
+#include "engine/scene/world_object.h"
+#include "framework/battle/move_ai/simple_move.h"
+#include "framework/core/qarn.h"
+#include "framework/game/control/control_handler.h"
+#include "framework/game/control/custom_control_settings.h"
+#include "framework/game/interactions/base_interaction.h"
+#include "framework/game/interactions/event_interaction.h"
+#include "framework/game/state/game_handler.h"
+#include "framework/values/variables/object_variables.h"
+#include "framework/values/variables/variable_handler.h"
+#include "support/framework_test.h"
+
+namespace QarnFramework::ConditionTests {
+
+/// Counts its starts.
+class CountingInteraction : public BaseInteraction {
+    QARN_DECLARE(CountingInteraction);
+
+public:
+    int started = 0;
+
+    InteractionType Type() override { return InteractionType::Item; }
+    void StartEvent(Ref<WorldObject> /*startingObject*/) override { started++; }
+};
+
+QARN_CLASS(CountingInteraction, BaseInteraction) {}
+
+namespace {
+
+class ConditionsTest : public FrameworkTest {
+protected:
+    void SetUp() override {
+        Start();
+        Qarn::Game()->SetRunning(true);
+    }
+
+    /// An interaction whose conditions hold while its object has variables of its own.
+    static Ref<CountingInteraction> NeedingObjectVariables() {
+        auto interaction = NewObject("Interaction")->AddComponent<CountingInteraction>();
+        interaction->checkObjectVariables = true;
+        return interaction;
+    }
+};
+
+TEST_F(ConditionsTest, FailingConditionsDestroyTheObjectBeforeAnAutomaticStart) {
+    auto interaction = NeedingObjectVariables();
+    interaction->startType = EventStartType::Autostart;
+    auto object = interaction->Object();
+    Step(2);
+    EXPECT_EQ(interaction->started, 0);
+    EXPECT_FALSE(object);
+}
+
+TEST_F(ConditionsTest, ARepeatedTestDestroysTheObjectOnceItsConditionsFail) {
+    auto interaction = NeedingObjectVariables();
+    interaction->repeatDestroy = true;
+    interaction->destroyCheckTime = 0.5f;
+    auto variables = interaction->Object()->AddComponent<ObjectVariablesComponent>();
+    auto object = interaction->Object();
+    Step(2);
+    ASSERT_TRUE(object);
+    Engine::DestroyNow(variables);
+    StepSeconds(0.3f);
+    EXPECT_TRUE(object) << "not before the next test";
+    StepSeconds(0.4f);
+    EXPECT_FALSE(object);
+}
+
+TEST_F(ConditionsTest, AnAutomaticStartWaitsItsDelay) {
+    auto interaction = NewObject("Interaction")->AddComponent<CountingInteraction>();
+    interaction->startType = EventStartType::Autostart;
+    interaction->autoStartAfter = 0.5f;
+    Step(2);
+    EXPECT_EQ(interaction->started, 0);
+    StepSeconds(0.6f);
+    EXPECT_EQ(interaction->started, 1);
+}
+
+TEST_F(ConditionsTest, AForwarderPassesRequestsOnOrIsNeverAvailable) {
+    auto target = NewObject("Target")->AddComponent<CountingInteraction>();
+    target->startType = EventStartType::UI;
+    auto forwarder = NewObject("Forwarder")->AddComponent<InteractionForwarder>();
+    Step();
+    EXPECT_EQ(forwarder->Type(), InteractionType::Any);
+    EXPECT_FALSE(forwarder->CanInteract(EventStartType::UI, {}));
+    forwarder->baseInteraction = target;
+    EXPECT_EQ(forwarder->Type(), InteractionType::Item);
+    forwarder->UIStart({});
+    EXPECT_EQ(target->started, 1);
+}
+
+TEST_F(ConditionsTest, AVariableEventRunsOnceAtATimeAndDeactivatesAfterwards) {
+    auto interaction = NewObject("Interaction")->AddComponent<VariableEvent>();
+    interaction->timeBefore = 0.5f;
+    interaction->deactivateAfter = true;
+    Step();
+    interaction->StartEvent({});
+    EXPECT_TRUE(interaction->EventStarted());
+    StepSeconds(0.3f);
+    EXPECT_TRUE(interaction->Object()->IsActiveSelf());
+    StepSeconds(0.3f);
+    EXPECT_FALSE(interaction->EventStarted());
+    EXPECT_FALSE(interaction->Object()->IsActiveSelf());
+}
+
+TEST_F(ConditionsTest, ACustomControlIsAddedOnceRegisteredAndDestroyedOnRemoval) {
+    auto root = NewObject("Root");
+    auto child = NewChild(root, "Child");
+    auto behaviour = Make<ControlBehaviour>();
+    behaviour->name = "SimpleMove";
+    behaviour->add = true;
+    behaviour->fromRoot = true;
+    behaviour->Add(child);
+    behaviour->Add(child);
+    auto added = root->GetComponents<SimpleMove>();
+    ASSERT_EQ(added.Count(), 1) << "added to the root once";
+    Qarn::Control()->SetBlockPlayer(1, /*notify=*/false);
+    EXPECT_FALSE(added.First()->IsEnabled()) << "registered as a player control";
+    Qarn::Control()->SetBlockPlayer(-1, /*notify=*/false);
+    behaviour->Remove(child);
+    Step();
+    EXPECT_FALSE(added.First());
+    behaviour->Add(child);
+    EXPECT_EQ(root->GetComponents<SimpleMove>().Count(), 1) << "a new one";
+}
+
+}  // namespace
+}  // namespace QarnFramework::ConditionTests
