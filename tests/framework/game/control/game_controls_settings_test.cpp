@@ -48,6 +48,8 @@ TEST_F(GameControlsSettingsTest, OlderProjectsKeepMenuKeysAndBehavioursElsewhere
         control->Set("behaviours", List<Ref<DataObject>>{behaviour});
         return control;
     };
+    data->Set("addIC", true);
+    data->Set("interactKey", 12);
     data->Set("playerControl", withBehaviours("Walker"));
     data->Set("cameraControl", withBehaviours("Orbit"));
 
@@ -55,6 +57,8 @@ TEST_F(GameControlsSettingsTest, OlderProjectsKeepMenuKeysAndBehavioursElsewhere
     auto menu = settings->menuControls;
     EXPECT_EQ(List<int>({menu->acceptKeyID, menu->cancelKeyID, menu->verticalAxisID, menu->horizontalAxisID}),
               List<int>({7, 8, 9, 10}));
+    EXPECT_TRUE(settings->interaction->addIC);
+    EXPECT_EQ(settings->interaction->interactKey, 12);
     auto behaviours = settings->customControl->behaviours;
     ASSERT_EQ(behaviours.Count(), 2);
     EXPECT_EQ(behaviours[0]->name, "Walker");
