@@ -136,6 +136,40 @@ TEST_F(StatusEffectsTest, APoisonCastTicksStacksEndsAndSurvivesASave) {
     EXPECT_FALSE(Effects(loaded)->IsApplied(kPoison));
 }
 
+TEST_F(StatusEffectsTest, AnEffectOncePerCombatantStacksByCaster) {
+    effects->data[kPoison]->stackable = EffectStacking::OncePerCombatant;
+    effects->data[kPoison]->condition.Clear();
+    StartProject();
+    auto first = Spawn();
+    auto second = Spawn();
+    auto target = Spawn();
+    for (auto caster : {first, second, first}) {
+        Effects(target)->Add(kPoison, caster, {}, false, false, {}, {}, {});
+    }
+    ASSERT_EQ(Effects(target)->GetStackedCount(kPoison), 2);
+    // At the maximum, a caster without an instance changes nothing.
+    auto third = Spawn();
+    const float stamps = Effects(target)->At(0)->Timestamp() + Effects(target)->At(1)->Timestamp();
+    Effects(target)->Add(kPoison, third, {}, false, false, {}, {}, {});
+    EXPECT_EQ(Effects(target)->GetStackedCount(kPoison), 2);
+    EXPECT_FLOAT_EQ(Effects(target)->At(0)->Timestamp() + Effects(target)->At(1)->Timestamp(), stamps);
+}
+
+TEST_F(StatusEffectsTest, AutomaticRemovalWinsOverAutomaticApplying) {
+    StartProject();
+    auto target = Spawn();
+    auto curse = Qarn::StatusEffects()->Get(kCurse);
+    curse->autoApply = true;
+    curse->CheckAuto(target);
+    ASSERT_TRUE(Effects(target)->IsApplied(kCurse));
+
+    curse->autoRemove = true;
+    curse->CheckAuto(target);
+    EXPECT_FALSE(Effects(target)->IsApplied(kCurse));
+    curse->CheckAuto(target);
+    EXPECT_FALSE(Effects(target)->IsApplied(kCurse));
+}
+
 TEST_F(StatusEffectsTest, ANonStackableEffectIsRenewedByTheRecastRule) {
     struct Case {
         EffectRecast recast;
