@@ -4,9 +4,12 @@
 #include "engine/audio/audio_clip.h"
 #include "engine/audio/audio_source.h"
 #include "engine/scene/time.h"
+#include "framework/core/data/data_object.h"
 #include "framework/core/qarn.h"
 #include "framework/game/audio/audio_handler.h"
 #include "framework/game/audio/music_clip.h"
+#include "framework/game/audio/play_music.h"
+#include "framework/game/saves/save_game_menu_settings.h"
 #include "framework/settings/registries/world_registries.h"
 #include "support/framework_test.h"
 
@@ -182,6 +185,96 @@ TEST_F(MusicChannelTest, BothSidesOfACrossFadeLoopWithoutAGap) {
     ExpectSamples(Heard(fadeBlock, 1), Expected(kLength, 0, {{4800, 1200}, {kLength, 0}}, 40000));
     EXPECT_EQ(Channel()->GetCurrentID(), second);
     EXPECT_EQ(Heard(device.blocks.size() - 1, 0), Samples(RecordingDevice::kBlock, -1));
+}
+
+TEST_F(MusicChannelTest, PlayingTheSameMusicAgainOnlyChangesItsVolumeUnlessItFadesOut) {
+    const int id = AddLoopingClip();
+    Channel()->Play(id, 1, /*fromCurrentTime=*/false);
+    StepSeconds(0.05f);
+    const float time = Channel()->GetCurrentTime();
+    Channel()->Play(id, 0.5f, /*fromCurrentTime=*/false);
+    EXPECT_EQ(Channel()->GetCurrentTargetVolume(), 0.5f);
+    EXPECT_GE(Channel()->GetCurrentTime(), time) << "not started again";
+
+    Channel()->FadeOut(1, EaseType::Linear);
+    Channel()->Play(id, 1, /*fromCurrentTime=*/false);
+    EXPECT_LT(Channel()->GetCurrentTime(), time) << "a fading music starts again";
+}
+
+TEST_F(MusicChannelTest, StoredSilenceStopsOrFadesTheChannel) {
+    const int id = AddLoopingClip();
+    Channel()->StoreCurrent(1);
+    Channel()->Play(id, 1, /*fromCurrentTime=*/false);
+    Channel()->PlayStored(1);
+    EXPECT_FALSE(Channel()->IsPlaying());
+
+    Channel()->Play(id, 1, /*fromCurrentTime=*/false);
+    Channel()->FadeToStored(1, 0.2f, EaseType::Linear);
+    EXPECT_TRUE(Channel()->IsPlaying());
+    StepSeconds(0.3f);
+    EXPECT_FALSE(Channel()->IsPlaying());
+
+    // A stored music comes back where it was.
+    Channel()->Play(id, 1, /*fromCurrentTime=*/false);
+    StepSeconds(0.05f);
+    Channel()->StoreCurrent(2);
+    Channel()->Stop();
+    Channel()->PlayStored(2);
+    EXPECT_TRUE(Channel()->IsPlaying(id));
+    EXPECT_NEAR(Channel()->GetCurrentTime(), 0.05f, 0.02f);
+}
+
+TEST_F(MusicChannelTest, AFadeToFromSilenceFadesInAndASecondOneCutsTheOldMusic) {
+    const int first = AddLoopingClip(), second = AddLoopingClip(), third = AddLoopingClip();
+    Channel()->FadeTo(first, 1, /*fromCurrentTime=*/false, 1, EaseType::Linear);
+    EXPECT_TRUE(Channel()->IsPlaying(first));
+    Channel()->FadeTo(second, 1, /*fromCurrentTime=*/false, 1, EaseType::Linear);
+    Channel()->FadeTo(third, 1, /*fromCurrentTime=*/false, 1, EaseType::Linear);
+    auto playingClips = [] {
+        List<Ref<AudioClip>> clips;
+        for (auto source : Engine::Scenes::Find("Music Channel 0")->GetComponents<AudioSource>()) {
+            if (source->IsPlaying()) {
+                clips.AddUnique(source->clip);
+            }
+        }
+        return clips;
+    };
+    auto clipOf = [](int id) { return AssetOf(Qarn::MusicClips()->Get(id)->clip); };
+    EXPECT_FALSE(playingClips().Contains(clipOf(first))) << "cut at once";
+    EXPECT_TRUE(playingClips().Contains(clipOf(second))) << "fading out";
+    EXPECT_TRUE(Channel()->IsPlaying(third));
+    StepSeconds(1.1f);
+    EXPECT_EQ(playingClips(), List<Ref<AudioClip>>{clipOf(third)});
+}
+
+TEST_F(MusicChannelTest, AChannelSavesItsMusicOnlyWhenTheSaveSettingsKeepPositions) {
+    const int id = AddLoopingClip();
+    Channel()->Play(id, 0.75f, /*fromCurrentTime=*/false);
+    StepSeconds(0.1f);
+    auto saved = Channel()->SaveGame();
+    EXPECT_EQ(saved->GetOr("id", -1), id);
+    EXPECT_EQ(saved->GetOr("targetVolume", 0.0f), 0.75f);
+
+    Channel()->Stop();
+    Channel()->LoadGame(saved);
+    EXPECT_TRUE(Channel()->IsPlaying(id));
+    EXPECT_NEAR(Channel()->GetCurrentTime(), saved->GetOr("time", 0.0f), 1e-3f);
+
+    Qarn::SaveGameMenu()->saveGroupPosition = false;
+    EXPECT_EQ(Channel()->SaveGame()->Keys(DataKind::Float), List<std::string>{"volume"});
+}
+
+TEST_F(MusicChannelTest, AMusicCommandDescribesItself) {
+    auto command = Make<PlayMusic>();
+    command->id = AddLoopingClip();
+    command->channel = 2;
+    command->type = MusicPlayType::FadeTo;
+    EXPECT_EQ(command->GetInfoText(), "Channel 2: FadeTo Theme");
+    command->stored = true;
+    command->storedID = 4;
+    EXPECT_EQ(command->GetInfoText(), "Channel 2: FadeTo stored 4");
+    command->type = MusicPlayType::Stop;
+    EXPECT_EQ(command->GetInfoText(), "Channel 2: Stop");
 }
 
 }  // namespace

@@ -1,9 +1,13 @@
+#include "engine/physics/character_controller.h"
 #include "engine/physics/collider.h"
 #include "engine/render/camera.h"
+#include "framework/core/data/data_object.h"
 #include "framework/core/qarn.h"
 #include "framework/game/cameras/base_camera_control.h"
 #include "framework/game/cameras/camera_border.h"
 #include "framework/game/cameras/camera_control_settings.h"
+#include "framework/game/cameras/camera_event.h"
+#include "framework/game/cameras/camera_position.h"
 #include "framework/game/cameras/collision_camera.h"
 #include "framework/game/cameras/first_person_camera.h"
 #include "framework/game/cameras/smooth_follow.h"
@@ -13,8 +17,11 @@
 #include "framework/game/control/control_handler.h"
 #include "framework/game/control/game_controls_settings.h"
 #include "framework/game/control/input_key.h"
+#include "framework/game/control/key_controls.h"
 #include "framework/game/player/player_control_settings.h"
 #include "framework/settings/registries/input_keys_settings.h"
+#include "framework/settings/registries/world_registries.h"
+#include "framework/values/variables/float_value.h"
 #include "support/framework_test.h"
 
 namespace QarnFramework {
@@ -56,9 +63,9 @@ protected:
         return control;
     }
 
-    Vector3 CameraPosition() const { return camera->GetTransform()->Position(); }
+    Vector3 CameraAt() const { return camera->GetTransform()->Position(); }
     Vector3 CameraForward() const { return camera->GetTransform()->Forward(); }
-    Vector3 ToTarget() const { return (target->GetTransform()->Position() - CameraPosition()).Normalized(); }
+    Vector3 ToTarget() const { return (target->GetTransform()->Position() - CameraAt()).Normalized(); }
 
     Ref<WorldObject> camera;
     Ref<WorldObject> target;
@@ -74,7 +81,7 @@ TEST_F(CameraControlTest, AFollowCameraWithoutDampingStaysBehindItsMovingTarget)
     for (int frame = 0; frame < 5; ++frame) {
         target->GetTransform()->SetPosition({2.0f * frame, 1, 3});
         Step();
-        EXPECT_THAT(CameraPosition(), Near(Vector3(2.0f * frame - 10, 6, 3))) << frame;
+        EXPECT_THAT(CameraAt(), Near(Vector3(2.0f * frame - 10, 6, 3))) << frame;
         EXPECT_THAT(CameraForward(), Near(ToTarget()));
     }
 }
@@ -96,7 +103,7 @@ TEST_F(CameraControlTest, ALookAtCameraWithoutSmoothingTurnsAtOnceAndNeverMoves)
     for (const Vector3 position : {Vector3(4, 0, 0), Vector3(-3, 2, 8), Vector3(0, 0, 20)}) {
         target->GetTransform()->SetPosition(position);
         Step();
-        EXPECT_THAT(CameraPosition(), Near(Vector3(0, 5, -10)));
+        EXPECT_THAT(CameraAt(), Near(Vector3(0, 5, -10)));
         EXPECT_THAT(CameraForward(), Near(ToTarget()));
     }
 }
@@ -112,11 +119,11 @@ TEST_F(CameraControlTest, AMouseCameraAtRotationZeroSitsOnTheTargetsNegativeZSid
     for (int frame = 0; frame < 3; ++frame) {
         target->GetTransform()->SetPosition({1, 2, 5.0f * frame});
         Step();
-        EXPECT_THAT(CameraPosition(), Near(Vector3(1, 32, 5.0f * frame - 10))) << frame;
+        EXPECT_THAT(CameraAt(), Near(Vector3(1, 32, 5.0f * frame - 10))) << frame;
     }
     mouse->rotation = 90;
     Step();
-    const Vector3 offset = CameraPosition() - target->GetTransform()->Position();
+    const Vector3 offset = CameraAt() - target->GetTransform()->Position();
     EXPECT_NEAR(Vector2(offset.x, offset.z).Length(), 10, 1e-3f);
     EXPECT_NEAR(offset.z, 0, 1e-3f);
     EXPECT_THAT(CameraForward(), Near(ToTarget()));
@@ -129,7 +136,7 @@ TEST_F(CameraControlTest, AFirstPersonCameraSitsOnTheTargetAndItsAxisTurnsTheTar
     AddControl<FirstPersonCamera>();
     target->GetTransform()->SetPosition({3, 0, 4});
     Step();
-    EXPECT_THAT(CameraPosition(), Near(Vector3(3, 1.5f, 4)));
+    EXPECT_THAT(CameraAt(), Near(Vector3(3, 1.5f, 4)));
     EXPECT_NEAR(camera->GetTransform()->EulerAngles().y, 0, 1e-3f);
 
     PlayInput("0 down D\n3 up D");
@@ -157,8 +164,8 @@ TEST_F(CameraControlTest, ATopDownCameraLooksDownFromItsDistanceAndHeightWithinT
         target->GetTransform()->SetPosition(at);
         Step();
         // Zooming is not usable, so the settings' 15 and 15 stand unclamped.
-        EXPECT_THAT(CameraPosition(), Near(lookPoint + Vector3(0, 15, -15))) << at.x << ", " << at.z;
-        EXPECT_THAT(CameraForward(), Near((lookPoint - CameraPosition()).Normalized()));
+        EXPECT_THAT(CameraAt(), Near(lookPoint + Vector3(0, 15, -15))) << at.x << ", " << at.z;
+        EXPECT_THAT(CameraForward(), Near((lookPoint - CameraAt()).Normalized()));
     }
 }
 
@@ -171,17 +178,17 @@ TEST_F(CameraControlTest, ANewTargetIsReachedByAGlideThatFollowsThePlacement) {
     });
     auto follow = AddControl<SmoothFollow>();
     Step();
-    const Vector3 start = CameraPosition();
+    const Vector3 start = CameraAt();
     EXPECT_THAT(start, Near(Vector3(0, 5, -10)));
 
     auto next = NewObject("Next", {20, 0, 0});
     Qarn::Control()->SetCameraControlTarget(next, nullptr);
     EXPECT_TRUE(follow->IsCameraTargetTransition());
     StepSeconds(0.5f);
-    EXPECT_NEAR(CameraPosition().x, 10, 0.5f) << "half way after half the time";
+    EXPECT_NEAR(CameraAt().x, 10, 0.5f) << "half way after half the time";
     StepSeconds(0.6f);
     EXPECT_FALSE(follow->IsCameraTargetTransition());
-    EXPECT_THAT(CameraPosition(), Near(Vector3(20, 5, -10)));
+    EXPECT_THAT(CameraAt(), Near(Vector3(20, 5, -10)));
 
     // Setting the target that is in force changes nothing.
     Qarn::Control()->SetCameraControlTarget(next, nullptr);
@@ -210,13 +217,103 @@ TEST_F(CameraControlTest, TheCollisionCameraStopsInFrontOfAWallButIgnoresThePlay
     Qarn::Control()->SetControlledPlayer(target);
     AddControl<SmoothFollow>();
     Step(2);
-    EXPECT_THAT(CameraPosition(), Near(Vector3(0, 5, -10)));
+    EXPECT_THAT(CameraAt(), Near(Vector3(0, 5, -10)));
 
     auto wall = NewObject("Wall", {0, 0, -5});
     wall->AddComponent<BoxCollider>()->size = {10, 20, 1};
     Step(2);
     // The line from the player to (0, 5, -10) meets the wall's near face at z = -4.5.
-    EXPECT_THAT(CameraPosition(), Near(Vector3(0, 2.25f, -4.5f)));
+    EXPECT_THAT(CameraAt(), Near(Vector3(0, 2.25f, -4.5f)));
+}
+
+TEST_F(CameraControlTest, ACameraPositionPlacesAndTurnsTheCameraByItsFlags) {
+    StartWith(CameraControlType::None, [](CameraControlSettings&) {});
+    target->GetTransform()->SetPosition({2, 0, 0});
+    target->GetTransform()->SetEulerAngles({0, 90, 0});
+    auto view = camera->GetTransform();
+    struct Case {
+        bool localSpace, lookAt, ignoreX, ignoreY;
+        Vector3 rotation, position, angles;
+    };
+    for (const auto& [localSpace, lookAt, ignoreX, ignoreY, rotation, position, angles] : {
+             // Behind the target in the world; looking at it straight.
+             Case{false, true, false, false, {}, {2, 0, -4}, {0, 0, 0}},
+             // The offset turns with the target, which faces +x.
+             Case{true, true, false, false, {}, {-2, 0, 0}, {0, 90, 0}},
+             // The flag adds its turn after looking at the target.
+             Case{false, true, false, true, {0, 30, 0}, {2, 0, -4}, {0, 30, 0}},
+             // Without looking at it, the flag keeps the camera's own pitch.
+             Case{false, false, true, false, {45, 60, 0}, {2, 0, -4}, {20, 60, 0}},
+         }) {
+        view->SetEulerAngles({20, 0, 0});
+        auto placement = Make<CameraPosition>("Behind");
+        placement->position = {0, 0, -4};
+        placement->localSpace = localSpace;
+        placement->lookAt = lookAt;
+        placement->ignoreXRotation = ignoreX;
+        placement->ignoreYRotation = ignoreY;
+        placement->rotation = rotation;
+        placement->Use(view, target->GetTransform());
+        EXPECT_THAT(view->Position(), Near(position));
+        EXPECT_THAT(view->Rotation() * Vector3(0, 0, 1), Near(Quaternion::Euler(angles) * Vector3(0, 0, 1)))
+            << localSpace << lookAt << ignoreX << ignoreY;
+    }
+}
+
+TEST_F(CameraControlTest, ACameraEventTakesTheCameraWhileThePlayerIsInsideAndGivesItBack) {
+    StartWith(CameraControlType::None, [](CameraControlSettings&) {});
+    auto above = Make<CameraPosition>("Above");
+    above->position = {0, 10, 0};
+    above->lookAt = true;
+    Qarn::CameraPositions()->data.Add(above);
+    const int aboveID = Qarn::CameraPositions()->Count() - 1;
+    camera->SetTag("MainCamera");
+    camera->GetTransform()->SetPosition({0, 1, -5});
+
+    auto zone = NewObject("Zone", {10, 0, 0});
+    auto trigger = zone->AddComponent<BoxCollider>();
+    trigger->isTrigger = true;
+    trigger->size = {4, 4, 4};
+    auto event = zone->AddComponent<CameraEvent>();
+    event->camPosID = aboveID;
+    event->useEventObject = true;
+    event->resetPosition = true;
+
+    target->AddComponent<CharacterController>();
+    Qarn::Control()->SetControlledPlayer(target);
+    Step();
+    target->GetComponent<CharacterController>()->Move({10, 0, 0});
+    Step(2);
+    EXPECT_TRUE(Qarn::Control()->CameraBlocked());
+    EXPECT_THAT(CameraAt(), Near(Vector3(10, 10, 0)));
+
+    target->GetComponent<CharacterController>()->Move({-10, 0, 0});
+    Step(2);
+    EXPECT_FALSE(Qarn::Control()->CameraBlocked());
+    EXPECT_THAT(CameraAt(), Near(Vector3(0, 1, -5)));
+}
+
+TEST_F(CameraControlTest, OlderFlatSettingsFillEveryKind) {
+    StartWith(CameraControlType::None, [](CameraControlSettings&) {});
+    auto data = Make<DataObject>();
+    data->Set("onChild", std::string_view("Head"));
+    data->Set("distanceFollow", 7.0f);
+    data->Set("damping", 3.0f);
+    data->Set("zoomAxis", true);
+    data->Set("zoomPlusKey", 4);
+    data->Set("sensitivity", List<float>{2, 3});
+    data->Set("tdbHeight", 9.0f);
+    auto settings = Make<CameraControlSettings>();
+    settings->SetData(data);
+    EXPECT_EQ(settings->followControl->onChild, "Head");
+    EXPECT_EQ(settings->topDownBorderControl->onChild, "Head");
+    EXPECT_EQ(settings->followControl->distance, 7);
+    EXPECT_EQ(settings->lookControl->damping, 3);
+    EXPECT_TRUE(settings->mouseControl->zoomAxis->useAxis);
+    EXPECT_EQ(settings->mouseControl->zoomAxis->plusKey, 4);
+    EXPECT_EQ(settings->firstPersonControl->horizontalSensitivity->GetValue(nullptr), 2);
+    EXPECT_EQ(settings->firstPersonControl->verticalSensitivity->GetValue(nullptr), 3);
+    EXPECT_EQ(settings->topDownBorderControl->height, 9);
 }
 
 }  // namespace
