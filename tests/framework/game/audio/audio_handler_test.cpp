@@ -1,5 +1,6 @@
 #include "framework/game/audio/audio_handler.h"
 
+#include "engine/audio/audio_clip.h"
 #include "engine/audio/audio_source.h"
 #include "engine/scene/scenes.h"
 #include "engine/scene/time.h"
@@ -8,6 +9,7 @@
 #include "framework/core/qarn.h"
 #include "framework/game/audio/audio_channel.h"
 #include "framework/game/audio/music_channel.h"
+#include "framework/game/audio/play_audio_settings.h"
 #include "framework/game/saves/save_game_menu_settings.h"
 #include "framework/settings/game_settings.h"
 #include "support/framework_test.h"
@@ -107,6 +109,46 @@ TEST_F(AudioHandlerTest, OtherwiseTheStartVolumeIsUsedAndNothingIsKept) {
     EXPECT_EQ(Audio()->RealSoundVolume(), 0.25f);
     Audio()->SetSoundVolume(0.75f);
     EXPECT_EQ(Engine::Preferences::GetFloat("soundVolume"), 0.5f);
+}
+
+TEST_F(AudioHandlerTest, ASceneSourceOnAChannelFollowsItsVolumeUntilItIsDisabled) {
+    StartWith(2, 1);
+    auto source = Spawn<AudioSource>();
+    auto component = Make<SoundChannelComponent>();
+    component->channel = 1;
+    component->audioSource = source;
+    source->Object()->Attach(component);
+    Step();
+    Audio()->SetSoundVolume(0.5f);
+    Audio()->GetSoundChannel(1)->SetVolume(0.5f);
+    EXPECT_FLOAT_EQ(source->volume, 0.25f);
+
+    component->SetEnabled(false);
+    Audio()->GetSoundChannel(1)->SetVolume(1);
+    EXPECT_FLOAT_EQ(source->volume, 0.25f);
+}
+
+TEST_F(AudioHandlerTest, PlayingASoundGivesItsLengthAndAppliesTheSettings) {
+    StartWith(1, 1);
+    Audio()->SetSoundVolume(0.5f);
+    auto clip = AudioClip::Silence(0.75f);
+    auto settings = Make<PlayAudioSettings>();
+    settings->advSet = true;
+    settings->volume = 0.5f;
+    settings->pitch = 2;
+    auto source = Spawn<AudioSource>();
+    EXPECT_FLOAT_EQ(settings->PlayAudio(source, clip), 0.75f);
+    EXPECT_EQ(source->clip, clip);
+    EXPECT_TRUE(source->IsPlaying());
+    EXPECT_FLOAT_EQ(source->volume, 0.25f);
+    EXPECT_EQ(source->pitch, 2);
+
+    settings->oneShot = true;
+    auto channel = Audio()->GetSoundChannel(0);
+    EXPECT_FLOAT_EQ(settings->PlayAudio(channel, clip), 0.75f);
+    EXPECT_TRUE(channel->Source()->IsPlaying());
+    EXPECT_FALSE(channel->Source()->clip) << "a one-shot leaves the clip alone";
+    EXPECT_EQ(settings->PlayAudio(channel, nullptr), 0);
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
 #include "engine/physics/character_controller.h"
 #include "engine/physics/collider.h"
 #include "engine/render/camera.h"
+#include "engine/render/screen.h"
 #include "framework/core/data/data_object.h"
 #include "framework/core/qarn.h"
 #include "framework/game/cameras/base_camera_control.h"
@@ -314,6 +315,28 @@ TEST_F(CameraControlTest, OlderFlatSettingsFillEveryKind) {
     EXPECT_EQ(settings->firstPersonControl->horizontalSensitivity->GetValue(nullptr), 2);
     EXPECT_EQ(settings->firstPersonControl->verticalSensitivity->GetValue(nullptr), 3);
     EXPECT_EQ(settings->topDownBorderControl->height, 9);
+}
+
+TEST_F(CameraControlTest, ScreenEdgePanningIsFullAtTheBorderAndProportionalInsideTheStrip) {
+    StartWith(CameraControlType::TopDownBorder, [](CameraControlSettings& settings) {
+        auto& topDown = *settings.topDownBorderControl;
+        topDown.heightDamping = topDown.distanceDamping = topDown.rotationDamping = 0;
+        topDown.usePanningIn = topDown.useScreenEdgePanningIn = UseableIn::Both;
+        topDown.limitPanning = false;
+    });
+    AddControl<TopDownBorderCamera>();
+    const float guiToScreen = static_cast<float>(Engine::Screen::Width()) / 1920;
+    const int middle = Engine::Screen::Height() / 2;
+    struct Case {
+        float guiX, speed;
+    };
+    for (const auto& [guiX, speed] : {Case{0, 10}, Case{50, 5}, Case{960, 0}}) {
+        PlayInput("0 move " + std::to_string(RoundToInt(guiX * guiToScreen)) + " " + std::to_string(middle));
+        Step();
+        const float before = CameraAt().x;
+        Step(30);
+        EXPECT_NEAR(CameraAt().x - before, -speed * 30 * kFrameTime, 0.05f) << "at " << guiX;
+    }
 }
 
 }  // namespace
