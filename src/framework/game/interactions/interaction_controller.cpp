@@ -14,7 +14,7 @@ namespace QarnFramework {
 
 QARN_CLASS(InteractionController, Component) {
     QARN_STORED(interactWithNearest, nearestIgnoreHeightDistance, nearestOffset);
-    QARN_HOLDS(list);
+    QARN_HOLDS(list, sorter);
 }
 
 namespace {
@@ -100,20 +100,23 @@ void InteractionController::Remove(Ref<BaseInteraction> interaction) {
     list.Remove(interaction);
 }
 
+int InteractionDistanceSorter::operator()(const Ref<BaseInteraction>& a, const Ref<BaseInteraction>& b) const {
+    if (!a || !b) {
+        return 0;
+    }
+    bool ignoreHeight = controller->nearestIgnoreHeightDistance;
+    float toA = VectorHelper::Distance(position, a->GetTransform()->Position(), ignoreHeight);
+    float toB = VectorHelper::Distance(position, b->GetTransform()->Position(), ignoreHeight);
+    return toA < toB ? -1 : (toA > toB ? 1 : 0);
+}
+
 void InteractionController::SortInteractions() {
     if (!interactWithNearest || list.Count() < 2) {
         return;
     }
-    Vector3 position = TransformHelper::TransformPointUnscaled(GetTransform(), nearestOffset);
-    bool ignoreHeight = nearestIgnoreHeightDistance;
-    list.Sort([position, ignoreHeight](const Ref<BaseInteraction>& a, const Ref<BaseInteraction>& b) {
-        if (!a || !b) {
-            return 0;
-        }
-        float toA = VectorHelper::Distance(position, a->GetTransform()->Position(), ignoreHeight);
-        float toB = VectorHelper::Distance(position, b->GetTransform()->Position(), ignoreHeight);
-        return toA < toB ? -1 : (toA > toB ? 1 : 0);
-    });
+    sorter.controller = this;
+    sorter.position = TransformHelper::TransformPointUnscaled(GetTransform(), nearestOffset);
+    list.Sort(sorter);
 }
 
 void InteractionController::Collect(Ref<WorldObject> other) {

@@ -7,6 +7,17 @@
 
 namespace QarnFramework {
 
+/// Orders interactions by their distance from a point in front of the player, nearest first.
+struct InteractionDistanceSorter {
+    Ref<InteractionController> controller;
+    Vector3 position;
+
+    /// Negative when `a` is nearer; interactions that are gone are equal to any.
+    int operator()(const Ref<BaseInteraction>& a, const Ref<BaseInteraction>& b) const;
+
+    QARN_TRACED(controller);
+};
+
 /// Sits on the player and keeps the interactions within its trigger, for the interaction key to try in turn.
 class InteractionController : public Component {
     QARN_DECLARE(InteractionController);
@@ -41,6 +52,7 @@ private:
 
     bool interacting = false;  ///< For one frame after each try.
     List<Ref<BaseInteraction>> list;
+    InteractionDistanceSorter sorter;
 };
 
 }  // namespace QarnFramework

@@ -104,6 +104,39 @@ TEST_F(InputKeyTest, ADoubleClickCountsOnlyWithinTheClickTimeout) {
     EXPECT_EQ(frames, List<int>({6})) << "0.1 s apart counts two; 0.3 s apart counts one and one";
 }
 
+TEST_F(InputKeyTest, ADoubleTapCountsOnlyWithinTheTapTimeout) {
+    auto key = Make<InputKey>("Taps");
+    key->type = InputKeyType::Touch;
+    key->tabCount = 2;
+    key->tabTimeout = 0.2f;
+    StartWith({key});
+    Record(0, "0 tap 10 10\n6 tap 10 10\n60 tap 10 10\n90 tap 10 10");
+    EXPECT_EQ(frames, List<int>({6}));
+}
+
+TEST_F(InputKeyTest, AnAxisUsedAsAButtonCountsWhenItLeavesOrReturnsToRest) {
+    auto down = Make<InputKey>("Down");
+    down->type = InputKeyType::EngineInputManager;
+    down->keyName = "Horizontal";
+    down->isJoypadAxis = true;
+    down->useRawAxis = true;
+    auto up = Make<InputKey>("Up");
+    up->type = InputKeyType::EngineInputManager;
+    up->keyName = "Horizontal";
+    up->isJoypadAxis = true;
+    up->useRawAxis = true;
+    up->handling = InputHandling::Up;
+    up->joypadUpDownFullAxis = true;
+    up->axisFactor = 2;
+    StartWith({down, up});
+    Record(0, "0 down Left\n5 up Left\n8 press Z");
+    EXPECT_EQ(frames, List<int>({0}));
+    EXPECT_EQ(axes, List<float>({-1}));
+    Record(1, "0 down Left\n5 up Left\n8 press Z");
+    EXPECT_EQ(frames, List<int>({5})) << "the frame in which it came back to rest";
+    EXPECT_EQ(axes, List<float>({-2})) << "with the full axis of the direction it left";
+}
+
 TEST_F(InputKeyTest, ACombinationNeedsItsStepsInTurnAndInTime) {
     auto combo = Make<InputKey>("Combo");
     combo->type = InputKeyType::KeyCombo;
