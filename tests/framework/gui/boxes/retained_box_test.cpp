@@ -90,6 +90,37 @@ TEST_F(RetainedBoxTest, OnlyTheFocusedBoxTakesInput) {
     EXPECT_TRUE(group(first)->interactable) << "a box that cannot take the focus needs none";
 }
 
+TEST_F(RetainedBoxTest, AClickedBoxComesForwardBelowTheFocusedOne) {
+    auto clicked = Open();
+    auto other = Open();
+    auto focused = Open();
+    As<ProbeContent>(focused->Content())->takesClicks = false;
+    As<ProbeContent>(other->Content())->takesClicks = false;
+    Step();
+    auto layer = Qarn::GUI()->GetLayerObject(0)->GetTransform();
+    const int last = layer->ChildCount() - 1;
+    ASSERT_EQ(layer->Child(last - 1), Root(other)->GetTransform());
+    bool consumed = false;
+    EXPECT_TRUE(Qarn::GUI()->CheckClick({150, 150}, 0, consumed));
+    EXPECT_EQ(layer->Child(last), Root(focused)->GetTransform());
+    EXPECT_EQ(layer->Child(last - 1), Root(clicked)->GetTransform());
+}
+
+TEST_F(RetainedBoxTest, AHundredReopeningsLeaveNoObjectsBehind) {
+    auto layer = Qarn::GUI()->GetLayerObject(0)->GetTransform();
+    const int children = layer->ChildCount();
+    for (int i = 0; i < 100; i++) {
+        auto box = Open();
+        box->SetContent(Make<ProbeContent>());
+        Step();
+        box->InitOut();
+        Step(2);
+    }
+    EXPECT_EQ(layer->ChildCount(), children);
+    EXPECT_EQ(LiveCount<GUIBoxComponent>(), 0);
+    EXPECT_EQ(LiveCount<GUIBox>(), 0);
+}
+
 TEST_F(RetainedBoxTest, TheFadeTintsTheBoxObjects) {
     Qarn::GUIBoxes()->Get(0)->openBoxBehaviour->useFade = true;
     auto box = Open();
