@@ -126,14 +126,15 @@ void SceneChanger::LiftBlock() {
 }
 
 // A scene that does not exist, whether named by a save or by a variable, is no destination: the change ends at
-// once, and whoever waits for it hears so.
+// once, and whoever waits for it hears so. A game's own scene loader knows its own scenes.
 bool SceneChanger::ChosenExists() {
     auto chosen = Chosen();
     if (!chosen || !chosen->Exists()) {
         return false;
     }
     const auto sceneName = chosen->GetSceneName();
-    if (!Scenes::Exists(sceneName)) {
+    const bool engineLoads = !Qarn::GameSettings()->engineWrapper->useCustomLoadScene;
+    if (engineLoads && !Scenes::Exists(sceneName)) {
         LogWarning("Scene not found: " + sceneName);
         return false;
     }
