@@ -523,7 +523,8 @@ void ControlHandler::Tick() {
     if (!player) {
         return;
     }
-    bool inMenu = Qarn::GUI()->IsControlShown();
+    auto gui = Qarn::GUI();
+    bool inMenu = gui && gui->IsControlShown();
     TickTargetSelection(player, inMenu);
     if (TickBattleMenuKeys(player) || TickMemberSwitch(player)) {
         return;
