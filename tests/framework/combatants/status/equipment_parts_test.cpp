@@ -131,6 +131,35 @@ TEST_F(EquipmentPartsTest, OlderPartChangesThatBlockBecomeBlockedParts) {
     EXPECT_EQ(Available(hero), (List<int>{0, 1}));
 }
 
+TEST_F(EquipmentPartsTest, APieceFitsWhenItsPartsAreAvailable) {
+    StartProject();
+    auto hero = Spawn();
+    hero->Equipment()->AddBlockedEquipmentPart(1);
+    struct Case {
+        EquipType type;
+        List<bool> parts;
+        bool fits;
+    };
+    for (const auto& [type, parts, fits] :
+         {Case{EquipType::Single, {true, true, false}, true}, Case{EquipType::Single, {false, true, false}, false},
+          Case{EquipType::Multi, {true, false, true}, true}, Case{EquipType::Multi, {true, true, false}, false},
+          Case{EquipType::Multi, {}, true}}) {
+        EXPECT_EQ(hero->Equipment()->CanEquip(type, parts), fits) << static_cast<int>(type) << parts.Count();
+    }
+}
+
+TEST_F(EquipmentPartsTest, ALinkedPartIsLockedWithThePartThatHoldsThePiece) {
+    StartProject();
+    auto equipment = Spawn()->Equipment();
+    equipment->Item(1)->SetLinkedPartID(0);
+    equipment->Item(0)->SetLocked(true);
+    EXPECT_TRUE(equipment->IsPartLocked(1));
+    EXPECT_FALSE(equipment->IsPartLocked(2));
+    EXPECT_FALSE(equipment->IsPartLocked(7));
+    equipment->LockAll(/*lockParts=*/false);
+    EXPECT_FALSE(equipment->IsPartLocked(1));
+}
+
 TEST_F(EquipmentPartsTest, SlotsKeepOneOfItemLinkAndBlock) {
     StartProject();
     auto slot = Make<EquipPartSlot>(/*contribute=*/true);
