@@ -11,6 +11,7 @@
 #include "framework/game/control/game_controls_settings.h"
 #include "framework/game/control/input_key.h"
 #include "framework/game/interactions/base_interaction.h"
+#include "framework/game/interactions/interaction_check.h"
 #include "framework/game/interactions/interaction_controller.h"
 #include "framework/game/interactions/interaction_handler.h"
 #include "framework/game/interactions/interaction_settings.h"
@@ -233,6 +234,43 @@ TEST_F(InteractionTest, ClickDistanceLimits) {
         interaction->maxClickDistance = limit;
         EXPECT_EQ(interaction->TouchInteract(), starts) << limit;
     }
+}
+
+TEST_F(InteractionTest, ASideThatIsNotUsedRefusesAPlayerStandingThere) {
+    StartGame(/*walk=*/false);
+    auto interaction = Interaction({0, 0, 0});
+    interaction->useBack = false;
+    struct Case {
+        Vector3 player;
+        bool starts;
+    };
+    for (auto [position, starts] :
+         {Case{{0, 0, 3}, true}, Case{{0, 0, -3}, false}, Case{{3, 0, 3}, true}, Case{{3, 0, 0}, true}}) {
+        player->GetTransform()->SetPosition(position);
+        EXPECT_EQ(interaction->CanInteract(EventStartType::Interact, player), starts)
+            << position.x << " " << position.z;
+    }
+    EXPECT_TRUE(interaction->CanInteract(EventStartType::Interact, {})) << "nobody stands anywhere";
+}
+
+TEST_F(InteractionTest, ACheckFindsTheFirstOfItsKindsInReachOrUnderTheCursor) {
+    StartGame(/*walk=*/false);
+    auto lever = Interaction({0, 0, 2});
+    lever->customType = "lever";
+    Settle();
+    auto check = Make<InteractionCheck>();
+    check->any = false;
+    check->shop = true;
+    EXPECT_FALSE(check->Check());
+    EXPECT_FALSE(check->GetFirst(InteractionHUDSource::CursorFirst));
+    check->custom = true;
+    check->customType = "lever";
+    EXPECT_TRUE(check->Check());
+    EXPECT_EQ(check->GetFirst(InteractionHUDSource::CursorFirst), lever)
+        << "nothing under the cursor: the controller's";
+    EXPECT_FALSE(check->GetFirst(InteractionHUDSource::Cursor));
+    EXPECT_TRUE(check->Interact(controller));
+    EXPECT_EQ(lever->started, 1);
 }
 
 TEST_F(InteractionTest, TheHandlerKnowsInteractionsByKind) {
