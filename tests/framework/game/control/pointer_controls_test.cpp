@@ -62,6 +62,18 @@ TEST_F(PointerControlsTest, TheMouseIsAFingerThatStaysTrackedOnlyOnceTaken) {
     EXPECT_EQ(touch->GetPosition(kMouse).x, Math::kInfinity);
 }
 
+TEST_F(PointerControlsTest, FingersStartTogetherAndATakenOneIsFollowedToItsEnd) {
+    PlayInput("0 touch 1 10 10\n0 touch 2 20 10\n0 touch 3 30 10");
+    EXPECT_FALSE(touch->CanStart(2)) << "three started";
+    EXPECT_TRUE(touch->CanStart(3));
+    touch->Use(2);
+    EXPECT_FALSE(touch->CanStart(3)) << "one was used";
+    PlayInput("0 drag 2 25 10\n1 lift 2 25 10\n1 lift 1 10 10\n1 lift 3 30 10");
+    EXPECT_TRUE(touch->IsPhase(2, InputHandling::Up)) << "the used finger was followed";
+    EXPECT_FLOAT_EQ(touch->GetPosition(2).x, 25);
+    EXPECT_FALSE(touch->HasFingerID(1)) << "an untaken finger was forgotten after its first frame";
+}
+
 TEST_F(PointerControlsTest, ADoubleClickCountsOnlyWithinTheClickTimeout) {
     control = Make<MouseTouchControl>(/*useClick=*/true, 0, /*useTouch=*/false, 1, /*clickCount=*/2, MouseTouch::Start);
     PlayInput("0 click 10 10\n6 click 20 10\n9 click 30 10\n60 click 10 10\n90 click 10 10");
