@@ -339,5 +339,30 @@ TEST_F(CameraControlTest, ScreenEdgePanningIsFullAtTheBorderAndProportionalInsid
     }
 }
 
+TEST_F(CameraControlTest, ATopDownCameraRemembersItsRotationForTheNextScene) {
+    StartWith(CameraControlType::TopDownBorder, [](CameraControlSettings& settings) {
+        auto& topDown = *settings.topDownBorderControl;
+        topDown.heightDamping = topDown.distanceDamping = topDown.rotationDamping = 0;
+        topDown.useRotationIn = UseableIn::Both;
+        topDown.rememberRotation = true;
+        topDown.rotationAxis->useAxis = true;
+        topDown.rotationAxis->axisKey = 1;
+    });
+    auto first = AddControl<TopDownBorderCamera>();
+    Step();
+    PlayInput("0 down D\n1 up D");
+    // A quarter turn a unit of input: the camera now stands on the target's -x side.
+    const Vector3 offset = CameraAt() - target->GetTransform()->Position();
+    EXPECT_NEAR(offset.x, -15, 1e-2f);
+    EXPECT_NEAR(offset.z, 0, 1e-2f);
+
+    // As the camera of the next scene, which gets a new component.
+    Engine::DestroyNow(first);
+    Qarn::GameControls()->cameraControl->AddCameraControl(camera);
+    camera->GetComponent<TopDownBorderCamera>()->cameraTarget = target;
+    Step();
+    EXPECT_THAT(CameraAt(), Near(target->GetTransform()->Position() + offset));
+}
+
 }  // namespace
 }  // namespace QarnFramework

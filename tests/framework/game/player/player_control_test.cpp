@@ -13,7 +13,9 @@
 #include "framework/game/player/mouse_player_controller.h"
 #include "framework/game/player/player_control_settings.h"
 #include "framework/game/player/top_down_2d_player_controller.h"
+#include "framework/game/state/game_handler.h"
 #include "framework/settings/registries/input_keys_settings.h"
+#include "framework/values/variables/float_value.h"
 #include "support/framework_test.h"
 
 namespace QarnFramework {
@@ -140,6 +142,35 @@ TEST_F(PlayerControlTest, TheMouseControllerWalksToTheClickedPointAndStops) {
     EXPECT_LE(Vector2(reached.x - 5, reached.z - 5).Length(), 0.25f);
     StepSeconds(0.5f);
     EXPECT_NEAR(Vector3::Distance(Position(), reached), 0, 0.05f) << "it stays at its destination";
+}
+
+TEST_F(PlayerControlTest, SprintEnergyRegeneratesEveryFrameAndPaysOnlyWhatItHas) {
+    StartWith(PlayerControlType::None, [](PlayerControlSettings&) {});
+    Step();  // one frame's time is what the energy counts in
+    ASSERT_NEAR(Qarn::Game()->DeltaMovementTime(), kFrameTime, 1e-6f);
+    AxisMoveOptions options;
+    options.useSprint = options.useEnergy = true;
+    options.maxEnergy = Make<FloatValue>(10.0f);
+    options.energyRegeneration = Make<FloatValue>(1.0f);
+    struct Case {
+        float consume, start;
+        bool paid;
+        float left;
+    };
+    for (const auto& [consume, start, paid, left] : {
+             Case{1, 5, true, 5},                   // regeneration and use balance
+             Case{3, 5, true, 5 - 2 * kFrameTime},  // a frame's cost of three less one regained
+             Case{90, 1, false, 1 + kFrameTime},    // more than it has: nothing is paid
+             Case{0, 10, true, 10},                 // never above the maximum
+         }) {
+        options.energyConsume = Make<FloatValue>(consume);
+        SprintEnergy energy{start, 10};
+        EXPECT_EQ(energy.Handle(options, nullptr, /*use=*/true), paid) << consume;
+        EXPECT_NEAR(energy.current, left, 1e-5f) << consume;
+    }
+    options.useEnergy = false;
+    SprintEnergy unused;
+    EXPECT_TRUE(unused.Handle(options, nullptr, /*use=*/true)) << "without energy a sprint is free";
 }
 
 }  // namespace
