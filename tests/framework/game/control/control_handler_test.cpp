@@ -3,6 +3,10 @@
 #include "engine/scene/engine_object.h"
 #include "engine/scene/world_object.h"
 #include "framework/battle/move_ai/simple_move.h"
+#include "framework/combatants/core/combatant.h"
+#include "framework/combatants/core/combatant_handler.h"
+#include "framework/combatants/group/group.h"
+#include "framework/combatants/scene/combatant_object.h"
 #include "framework/core/qarn.h"
 #include "framework/game/cameras/camera_control_settings.h"
 #include "framework/game/cameras/camera_event.h"
@@ -11,6 +15,7 @@
 #include "framework/game/control/mouse_touch_control.h"
 #include "framework/game/player/player_control_settings.h"
 #include "framework/game/state/game_handler.h"
+#include "framework/settings/registries/combatant_registries.h"
 #include "framework/settings/registries/input_keys_settings.h"
 #include "support/framework_test.h"
 
@@ -161,6 +166,29 @@ TEST_F(ControlHandlerTest, OnlyTheBlockingMouseControlMayReact) {
     EXPECT_TRUE(control->IsMouseTouchAllowed(first));
     EXPECT_FALSE(control->IsMouseTouchAllowed(second));
     control->SetBlockingMouseTouch({});
+}
+
+TEST_F(ControlHandlerTest, TheMemberKeysHandThePlayerOnInTheField) {
+    Qarn::GameControls()->switchPlayer = true;
+    Qarn::GameControls()->memberPlusKey = 1;
+    if (!Qarn::Game()->Combatants()) {
+        Qarn::Game()->SetCombatants(Make<CombatantHandler>());
+    }
+    auto group = Qarn::Game()->ActiveGroup();
+    auto first = Qarn::Combatants()->Create(0, group, false, false);
+    auto second = Qarn::Combatants()->Create(0, group, false, false);
+    first->Object()->SetWorldObjectSimple(NewObject("First"));
+    second->Object()->SetWorldObjectSimple(NewObject("Second"));
+    ASSERT_EQ(group->Leader(), first);
+    Qarn::Game()->SetRunning(true);
+    PlayInput("0 press P");
+    EXPECT_EQ(group->Leader(), first) << "the pause key is the member key here, and pausing comes first";
+    PlayInput("0 press P");
+    Qarn::GameControls()->pauseKey = 0;
+    PlayInput("0 press P");
+    EXPECT_EQ(group->Leader(), second);
+    EXPECT_EQ(control->ControlledPlayer(), second->Object()->WorldObject());
+    Qarn::Game()->SetRunning(false);
 }
 
 TEST_F(ControlHandlerTest, ThePauseKeyPausesAndUnpausesTheRunningGame) {
