@@ -5,7 +5,12 @@
 #include "framework/gui/text/icon_size_setting.h"
 #include "framework/gui/text/labels.h"
 #include "framework/gui/text/typing_state.h"
+#include "framework/combatants/core/type_registries.h"
+#include "framework/combatants/status/status_value_setting.h"
+#include "framework/core/assets/asset_source.h"
+#include "framework/settings/registries/status_registries.h"
 #include "framework/settings/registries/value_registries.h"
+#include "framework/values/variables/language.h"
 #include "framework/values/variables/color_setting.h"
 #include "support/framework_test.h"
 
@@ -31,9 +36,28 @@ struct Layout {
     float columnSpacing = 10;
 };
 
+/// A named entry whose icon is `width` wide and 10 high.
+template <class Entry>
+Ref<Entry> WithIcon(int width) {
+    auto entry = Make<Entry>();
+    auto language = Make<LanguageContent>("Entry");
+    language->icon = Make<AssetSource<Texture>>(Make<Texture>(width, 10));
+    entry->languageInfo = {language};
+    return entry;
+}
+
 class MultiContentTest : public FrameworkTest {
 protected:
     void SetUp() override {
+        // Status values 11, 12 and 13 wide, of the types 21 and 22 wide; the last value is of the second type.
+        auto types = Make<StatusTypesSettings>();
+        types->data = {WithIcon<StatusType>(21), WithIcon<StatusType>(22)};
+        SetData(SettingsKind::StatusTypesSettings, types);
+        auto values = Make<StatusValuesSettings>();
+        values->data = {WithIcon<StatusValueSetting>(11), WithIcon<StatusValueSetting>(12),
+                        WithIcon<StatusValueSetting>(13)};
+        values->data[2]->statusTypeID = 1;
+        SetData(SettingsKind::StatusValuesSettings, values);
         Engine::SetFixedPitch(Vector2(kCharWidth, kLineHeight));
         auto colors = Make<ColorsSettings>();
         colors->data = {Make<ColorSetting>(), Make<ColorSetting>(), Make<ColorSetting>(), Make<ColorSetting>()};
@@ -201,6 +225,27 @@ TEST_F(MultiContentTest, IconsComeFromTheResourcesOnlyAndTakeTheirSize) {
          }) {
         EXPECT_EQ(Described(Lay({.text = text})), labels) << text;
     }
+}
+
+TEST_F(MultiContentTest, DataIconCodesShowTheEntrysOrItsTypesIcon) {
+    struct Case {
+        std::string text;
+        std::string labels;
+    };
+    for (const auto& [text, labels] : {
+             Case{"#statusvalue.icon2#", "[icon@10,0 13x10]"},
+             Case{"#statusvalue.icontype2#", "[icon@10,0 22x10]"},
+             // Past the registry's end there is no icon, but a type icon takes the first entry's type.
+             Case{"#statusvalue.icon7#", ""},
+             Case{"#statusvalue.icontype7#", "[icon@10,0 21x10]"},
+             Case{"#statusvalue.iconx#", ""},
+             Case{"#statustype.icon1#w5#", "[icon@10,0 5x2]"},
+             // Without its closing mark the code is only text.
+             Case{"a#statusvalue.icon1", "[a@0,0][statusvalue.icon1@10,0]"},
+         }) {
+        EXPECT_EQ(Described(Lay({.text = text})), labels) << text;
+    }
+    EXPECT_TRUE(TestLog::TakeWarning("Wrong use of text code: #statusvalue.icon"));
 }
 
 TEST_F(MultiContentTest, TheContentIconAndTheIconSizeCode) {
