@@ -3,6 +3,7 @@
 #include "engine/gui/display_content.h"
 #include "engine/scene/engine_object.h"
 #include "framework/combatants/core/combatant.h"
+#include "framework/combatants/core/combatant_setting.h"
 #include "framework/combatants/group/group.h"
 #include "framework/combatants/status/combatant_class.h"
 #include "framework/combatants/status/combatant_status.h"
@@ -22,7 +23,13 @@
 #include "framework/items/shortcuts/equip_shortcut.h"
 #include "framework/items/shortcuts/shop_wrapper_shortcut.h"
 #include "framework/items/shortcuts/shortcut_interfaces.h"
+#include "framework/journal/bestiary/bestiary_entry.h"
+#include "framework/journal/research/research_item.h"
+#include "framework/journal/research/research_item_setting.h"
+#include "framework/settings/registries/combatant_registries.h"
 #include "framework/settings/registries/item_registries.h"
+#include "framework/values/text/text_settings.h"
+#include "framework/values/variables/number_format_settings.h"
 #include "framework/values/variables/text_image_content.h"
 
 namespace QarnFramework {
@@ -269,6 +276,59 @@ Ref<ChoiceContent> ContentLayout::GetChoiceContentForButton(Ref<ContentButton> b
         button->customSkin->SetSkin(choice);
     }
     return choice;
+}
+
+Ref<ChoiceContent> ContentLayout::GetChoiceContentForBestiary(Ref<BestiaryEntry> entry) {
+    ContentLayoutValues values;
+    FillNames(values, entry);
+    FillType(values, entry);
+    const auto setting = Qarn::Combatants()->Get(entry->ID());
+    values.levelInfo = setting ? setting->FormatClassLevel(entry->ClassLevel()) : ToString(entry->ClassLevel());
+    values.info = setting ? setting->FormatLevel(entry->Level()) : ToString(entry->Level());
+    auto choice = Build(values, nullptr, entry, entry->GetContent(), entry->GetIcon());
+    return Finish(choice, values, nullptr, entry, {values.info, values.levelInfo});
+}
+
+namespace {
+
+/// The research codes of a template, filled in before the general ones.
+std::string PreparedForResearch(const std::string& pattern, Ref<ResearchItem> item) {
+    const auto setting = item->Setting();
+    const auto counted = [](int value) { return Qarn::TextDisplaySettings()->numberFormatting->FormatInt(value); };
+    const bool limited = setting && setting->IsResearchTimeLimited();
+    return Text::Replace(pattern, {{"%pm2", FormatNumber(item->DurationValue(), "0.00")},
+                                   {"%pm1", FormatNumber(item->DurationValue(), "0.0")},
+                                   {"%pm", FormatNumber(item->DurationValue(), "0")},
+                                   {"%p2", FormatNumber(item->ProgressValue(), "0.00")},
+                                   {"%p1", FormatNumber(item->ProgressValue(), "0.0")},
+                                   {"%p", FormatNumber(item->ProgressValue(), "0")},
+                                   {"%cm", limited ? counted(setting->ResearchTimes()) : std::string()},
+                                   {"%c", counted(item->ResearchCount())},
+                                   {"%q", setting ? setting->GetItemQuantityText() : std::string()}});
+}
+
+}  // namespace
+
+Ref<ChoiceContent> ContentLayout::GetChoiceContentForResearch(Ref<ResearchItem> item, Ref<Combatant> combatant) {
+    ContentLayoutValues values;
+    FillNames(values, item);
+    FillType(values, item);
+    values.useCost = item->GetUseCostText(combatant);
+    values.info = item->GetInfo(combatant);
+    Ref<ChoiceContent> choice;
+    if (type == ContentLayoutType::Custom) {
+        choice = Make<ChoiceContent>(
+            Make<DisplayContent>(GetText(PreparedForResearch(InCurrentLanguage(text), item), combatant, item, values)));
+        choice->description = values.description;
+    } else {
+        choice = Build(values, combatant, item, item->GetContent(), item->GetIcon());
+    }
+    if (choice && infoType == ContentLayoutInfoType::Custom) {
+        choice->SetInfo(GetInfo(PreparedForResearch(InCurrentLanguage(infoText), item), combatant, item, values));
+        customSkin->SetSkin(choice);
+        return choice;
+    }
+    return Finish(choice, values, combatant, item, {values.info, std::nullopt});
 }
 
 std::string ContentLayout::GetInfoContent(Ref<IShortcut> shortcut, const std::string& info, Ref<Combatant> combatant) {

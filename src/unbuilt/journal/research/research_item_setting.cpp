@@ -19,3 +19,15 @@ auto QarnFramework::ResearchItemSetting::GetItemQuantityText() const
     return Unbuilt::Result<decltype(std::declval<const QarnFramework::ResearchItemSetting&>().GetItemQuantityText())>(
         "ResearchItemSetting.GetItemQuantityText");
 }
+
+auto QarnFramework::ResearchItemSetting::IsResearchTimeLimited() const
+    -> decltype(std::declval<const QarnFramework::ResearchItemSetting&>().IsResearchTimeLimited()) {
+    return Unbuilt::Result<decltype(std::declval<const QarnFramework::ResearchItemSetting&>().IsResearchTimeLimited())>(
+        "ResearchItemSetting.IsResearchTimeLimited");
+}
+
+auto QarnFramework::ResearchItemSetting::ResearchTimes() const
+    -> decltype(std::declval<const QarnFramework::ResearchItemSetting&>().ResearchTimes()) {
+    return Unbuilt::Result<decltype(std::declval<const QarnFramework::ResearchItemSetting&>().ResearchTimes())>(
+        "ResearchItemSetting.ResearchTimes");
+}
