@@ -2,16 +2,16 @@
 
 #include "engine/assets/assets.h"
 #include "engine/gui/text/typeface.h"
-#include "framework/gui/text/icon_size_setting.h"
-#include "framework/gui/text/labels.h"
-#include "framework/gui/text/typing_state.h"
 #include "framework/combatants/core/type_registries.h"
 #include "framework/combatants/status/status_value_setting.h"
 #include "framework/core/assets/asset_source.h"
+#include "framework/gui/text/icon_size_setting.h"
+#include "framework/gui/text/labels.h"
+#include "framework/gui/text/typing_state.h"
 #include "framework/settings/registries/status_registries.h"
 #include "framework/settings/registries/value_registries.h"
-#include "framework/values/variables/language.h"
 #include "framework/values/variables/color_setting.h"
+#include "framework/values/variables/language.h"
 #include "support/framework_test.h"
 
 namespace QarnFramework {
