@@ -16,6 +16,7 @@
 #include "framework/game/interactions/interaction_handler.h"
 #include "framework/game/interactions/interaction_settings.h"
 #include "framework/game/interactions/move_to_interaction.h"
+#include "framework/game/scenes/mount_settings.h"
 #include "framework/game/state/game_handler.h"
 #include "framework/settings/registries/combatant_registries.h"
 #include "framework/settings/registries/input_keys_settings.h"
@@ -271,6 +272,28 @@ TEST_F(InteractionTest, ACheckFindsTheFirstOfItsKindsInReachOrUnderTheCursor) {
     EXPECT_FALSE(check->GetFirst(InteractionHUDSource::Cursor));
     EXPECT_TRUE(check->Interact(controller));
     EXPECT_EQ(lever->started, 1);
+}
+
+TEST_F(InteractionTest, TheSettingsMountAControllerModelOnAPlayerWithoutOne) {
+    StartGame(/*walk=*/false);
+    auto settings = Make<InteractionSettings>();
+    settings->addIC = true;
+    auto model = WorldObject::CreateModel("Reach");
+    model->AddComponent<InteractionController>();
+    settings->icModel = Make<AssetSource<WorldObject>>(model);
+    settings->icMount->offset = {0, 1, 0};
+    settings->AddInteractionController(player);
+    EXPECT_EQ(player->GetComponentsInChildren<InteractionController>().Count(), 1) << "it has one already";
+
+    auto other = NewObject("Other", {4, 0, 0});
+    settings->AddInteractionController(other);
+    auto mounted = other->GetComponentInChildren<InteractionController>();
+    ASSERT_TRUE(mounted);
+    EXPECT_EQ(mounted->GetTransform()->Parent(), other->GetTransform());
+    EXPECT_TRUE(Vector3::Distance(mounted->GetTransform()->Position(), {4, 1, 0}) < 1e-4f);
+    settings->RemoveInteractionController(other);
+    Step();
+    EXPECT_FALSE(other->GetComponentInChildren<InteractionController>());
 }
 
 TEST_F(InteractionTest, TheHandlerKnowsInteractionsByKind) {
