@@ -14,6 +14,10 @@
 #include "framework/hud/navigation/nav_hud_element_component.h"
 #include "framework/settings/registries/world_registries.h"
 #include "framework/values/text/custom_text_code.h"
+#include "framework/values/variables/string_value.h"
+#include "framework/values/variables/variable_check.h"
+#include "framework/values/variables/variable_condition.h"
+#include "framework/values/variables/variable_handler.h"
 #include "support/framework_test.h"
 
 namespace QarnFramework {
@@ -50,6 +54,28 @@ TEST_F(SceneObjectsTest, APlacedObjectsNameTakesItsOwnCodesThenItsObjectsThenIts
     EXPECT_EQ(chest->GetName(), "Chest of Mira, wooden");
     EXPECT_EQ(chest->GetIconTextCode(), "#sceneobject.icon0#");
     EXPECT_EQ(chest->GetTypeContent()->GetIconTextCode(), "#sceneobjecttype.icon0#");
+}
+
+TEST_F(SceneObjectsTest, APlacedObjectIsContentWhileItsConditionsHoldAndGoesWhenTheyFailAtItsStart) {
+    StartWithAChest();
+    const auto needsOpen = [](Ref<SceneObjectComponent> component) {
+        auto entry = Make<CheckGameVariable>();
+        entry->key = Make<StringValue>("open");
+        entry->variable->type = GameVariableType::Bool;
+        entry->variable->isValid = true;
+        component->variableCondition->gameVariable = {entry};
+    };
+    auto gone = NewObject("Gone")->AddComponent<SceneObjectComponent>();
+    needsOpen(gone);
+    auto kept = NewObject("Kept")->AddComponent<SceneObjectComponent>();
+    needsOpen(kept);
+    kept->autoDestroy = false;
+    Step(2);
+    EXPECT_FALSE(gone->Object());
+    EXPECT_TRUE(kept->Object());
+    EXPECT_TRUE(kept->GetSceneObject().IsNull());
+    Qarn::Game()->Variables()->Set("open", true);
+    EXPECT_EQ(kept->GetSceneObject(), Ref<IContent>(kept));
 }
 
 TEST_F(SceneObjectsTest, AnObjectWithoutItsOwnCursorShowsItsTypes) {
