@@ -1,5 +1,7 @@
 #include "framework/events/values/event_inputs.h"
 
+#include "framework/events/values/event_origins.h"
+
 namespace QarnFramework {
 
 QARN_CLASS(GameVariableInput, BaseData) {
@@ -13,6 +15,13 @@ QARN_CLASS(StatisticSelection, BaseData) {
 
 QARN_CLASS(StoreAnimationDuration, BaseData) {
     QARN_STORED(store, normalizedTime, variableOrigin, key, floatOperator);
+}
+
+void StoreAnimationDuration::Store(Ref<BaseEvent> event, float duration) {
+    if (store) {
+        OrDefault(variableOrigin)
+            ->ChangeFloat(event, OrDefault(key)->GetValue(event), normalizedTime * duration, floatOperator);
+    }
 }
 
 }  // namespace QarnFramework

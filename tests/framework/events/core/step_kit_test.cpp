@@ -1,0 +1,67 @@
+#include "engine/scene/world_object.h"
+#include "framework/events/event_probes.h"
+#include "framework/events/kit/step_kinds.h"
+
+namespace QarnFramework::Events::Steps {
+
+/// Names each object that it reaches.
+class ProbeWalkObjectsStep : public ObjectWalkStep {
+    QARN_DECLARE(ProbeWalkObjectsStep);
+
+public:
+    List<Ref<WorldObject>> walked;
+    List<std::string> reached;
+
+protected:
+    List<Ref<WorldObject>> ObjectsToWalk(Ref<BaseEvent> /*event*/) override { return walked; }
+    void Handle(Ref<BaseEvent> /*event*/, Ref<WorldObject> object) override { reached.Add(object->Name()); }
+};
+
+QARN_CLASS(ProbeWalkObjectsStep, ObjectWalkStep) {
+    QARN_HOLDS(walked);
+}
+
+}  // namespace QarnFramework::Events::Steps
+
+namespace QarnFramework {
+namespace {
+
+using namespace Events::Steps;
+using StepKitTest = EventTest;
+
+TEST_F(StepKitTest, AWalkHandlesItsObjectsApartAndWaitsForTheLastOnlyWhenAsked) {
+    struct Case {
+        bool waitBetween;
+        int afterStart;
+    };
+    Start();
+    for (auto [waitBetween, afterStart] : {Case{true, 0}, Case{false, 1}}) {
+        auto walk = Next<ProbeWalkObjectsStep>(1);
+        walk->walked = {NewObject("a"), NewObject("b"), NewObject("c")};
+        walk->timeBetween = 1;
+        walk->waitBetween = waitBetween;
+        auto after = Next<ProbeCountStep>(-1);
+        auto event = Graph({walk, after});
+        event->StartEvent(nullptr, nullptr);
+        EXPECT_EQ(walk->reached, List<std::string>{"a"});
+        EXPECT_EQ(after->runs, afterStart) << waitBetween;
+        TickFor(event, 1.05F);
+        EXPECT_EQ(walk->reached.Count(), 2);
+        TickFor(event, 1.05F);
+        EXPECT_EQ(walk->reached, (List<std::string>{"a", "b", "c"}));
+        EXPECT_EQ(after->runs, 1);
+        EXPECT_FALSE(event->Executing()) << "the end waited for the background";
+    }
+}
+
+TEST_F(StepKitTest, AWalkOverNothingGoesOnAtOnce) {
+    Start();
+    auto walk = Next<ProbeWalkObjectsStep>(1);
+    auto after = Next<ProbeCountStep>(-1);
+    Graph({walk, after})->StartEvent(nullptr, nullptr);
+    EXPECT_EQ(after->runs, 1);
+    EXPECT_TRUE(walk->reached.IsEmpty());
+}
+
+}  // namespace
+}  // namespace QarnFramework
