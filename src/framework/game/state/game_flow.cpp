@@ -35,14 +35,6 @@
 namespace QarnFramework {
 namespace {
 
-Ref<Camera> MainOrAnyCamera() {
-    if (auto camera = Camera::Main()) {
-        return camera;
-    }
-    const auto& all = Camera::All();
-    return all.IsEmpty() ? Ref<Camera>() : all[0];
-}
-
 /// A scene changer on an object of its own, which carries out one change and is gone with it.
 Ref<SceneChanger> NewSceneChanger(const std::string& objectName) {
     return Make<WorldObject>(objectName)->AddComponent<SceneChanger>();
@@ -91,7 +83,7 @@ void GameHandler::CallStartEvent() {
 }
 
 void GameHandler::SceneLoaded() {
-    mainCamera = MainOrAnyCamera();
+    mainCamera = FindMainCamera();
     if (const auto gui = Qarn::GUI()) {
         gui->ClearCursor();
     }

@@ -57,14 +57,6 @@ namespace {
 Ref<GameHandler> gameHandlerInstance;
 const ResetHook kResetGameHandler([] { gameHandlerInstance = {}; });
 
-Ref<Camera> MainOrFirstCamera() {
-    if (auto camera = Camera::Main()) {
-        return camera;
-    }
-    const auto& all = Camera::All();
-    return all.IsEmpty() ? Ref<Camera>() : all[0];
-}
-
 /// Unblocks every input key, control map and HUD, and gives each HUD its initial toggle state.
 void UnblockControlsAndHUDs() {
     for (const auto& key : Qarn::InputKeys()->data) {
@@ -187,6 +179,14 @@ void GameHandler::Tick() {
     consoleHandler->Tick();
 }
 
+Ref<Engine::Camera> GameHandler::FindMainCamera() {
+    if (auto camera = Engine::Camera::Main()) {
+        return camera;
+    }
+    const auto& all = Engine::Camera::All();
+    return all.IsEmpty() ? Ref<Engine::Camera>() : all[0];
+}
+
 // Handlers
 
 Ref<Group> GameHandler::ActiveGroup() {
@@ -203,7 +203,7 @@ Ref<Camera> GameHandler::Camera() {
     if (mainCamera) {
         return mainCamera;
     }
-    mainCamera = MainOrFirstCamera();
+    mainCamera = FindMainCamera();
     if (const auto gui = Qarn::GUI()) {
         gui->UpdateUICamera();
     }

@@ -124,6 +124,8 @@ protected:
     void OnConstructed() override;
 
 private:
+    /// The engine's main camera, else the first of all.
+    static Ref<Engine::Camera> FindMainCamera();
     /// The battle's limits of the player's battle group and reserve, from the project.
     void SetBattleGroupSizes();
     void LoadOlderVolumes(Ref<DataObject> data);

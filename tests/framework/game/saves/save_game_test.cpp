@@ -1,6 +1,9 @@
 #include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include <csignal>
+#include <random>
 
 #include "engine/gui/display_content.h"
 #include "engine/runtime/application.h"
@@ -76,8 +79,15 @@ protected:
     static float Gold() { return Qarn::Game()->Variables()->GetFloat("gold"); }
     std::string SlotFile(int index) const { return UserFolder() + "/" + saves->GetFileName(index) + ".save"; }
     void ExpectAFailedWriteKeepsTheOldSave(SaveGameType type);
+    void ExpectAKilledSaveLeavesAWholeOne(SaveGameType type);
 
     static void CountSave() { ++savedCount; }
+    /// The gold that a save holds, as a load would give it back.
+    static float SavedGold(Ref<DataObject> data) {
+        auto variables = Make<VariableHandler>();
+        variables->LoadGame(data->GetFile("game")->GetFile("variables"));
+        return variables->GetFloat("gold");
+    }
 
     Ref<SaveGameHandler> saves;
     static inline int savedCount = 0;
@@ -224,6 +234,54 @@ TEST_F(SaveGameTest, APackedSaveLoadsWithOrWithoutACipher) {
         ASSERT_TRUE(saves->Load(0)) << encrypt;
         EXPECT_EQ(Gold(), encrypt ? 8 : 9);
     }
+}
+
+/// Kills a process that saves over and over at random moments. Whatever moment it dies at, the slot holds the old save
+/// or the new one, and it reads in full.
+void SaveGameTest::ExpectAKilledSaveLeavesAWholeOne(SaveGameType type) {
+    StartWith(type);
+    SetGold(0);
+    ASSERT_TRUE(saves->Save(0));
+    std::mt19937 random(7);
+    std::uniform_int_distribution<int> delay(0, 4000);
+    float last = 0;
+    int changes = 0;
+    for (int round = 0; round < 200; ++round) {
+        const pid_t child = fork();
+        ASSERT_GE(child, 0);
+        if (child == 0) {
+            for (float gold = last + 1;; ++gold) {
+                SetGold(gold);
+                saves->Save(0);
+            }
+        }
+        usleep(delay(random));
+        kill(child, SIGKILL);
+        waitpid(child, nullptr, 0);
+
+        if (type == SaveGameType::PreferenceStore) {
+            // What the child wrote is on disk only.
+            Engine::Preferences::Open(UserFolder() + "/preferences.txt");
+        }
+        std::string error;
+        const auto data = saves->ReadSave(0, error);
+        ASSERT_TRUE(data) << "round " << round << ": " << error;
+        const float gold = data->GetFile("game")->GetFile("variables") ? SavedGold(data) : -1;
+        ASSERT_GE(gold, last) << "round " << round;
+        changes += gold > last ? 1 : 0;
+        last = gold;
+    }
+    TestLog::TakeWarnings();
+    // Most children lived long enough to save at least once.
+    EXPECT_GT(changes, 50);
+}
+
+TEST_F(SaveGameTest, AFileSaveKilledAtAnyMomentLeavesAWholeSave) {
+    ExpectAKilledSaveLeavesAWholeOne(SaveGameType::FilePersistentDataPath);
+}
+
+TEST_F(SaveGameTest, APreferenceSaveKilledAtAnyMomentLeavesAWholeSave) {
+    ExpectAKilledSaveLeavesAWholeOne(SaveGameType::PreferenceStore);
 }
 
 }  // namespace

@@ -1,0 +1,52 @@
+// Loads any text as a save game in a small project. Nothing may crash or hang: a text that is no whole save is
+// refused before anything is changed, and one that parses is restored however odd its values are.
+
+#include "engine/runtime/runtime.h"
+#include "engine/storage/preferences.h"
+#include "engine/storage/temporary_folder.h"
+#include "framework/core/data/data_object.h"
+#include "framework/core/project/project_asset.h"
+#include "framework/core/qarn.h"
+#include "framework/game/saves/save_game_handler.h"
+#include "framework/game/saves/save_game_menu_settings.h"
+#include "framework/game/state/game_handler.h"
+#include "framework/game/state/game_statistic.h"
+
+namespace {
+
+using namespace QarnFramework;
+
+void StartFramework() {
+    static Engine::TemporaryFolder folder;
+    static Engine::Runtime runtime;
+    runtime.OpenFolders(folder.Path(), folder.Path());
+
+    auto project = Make<QarnProjectAsset>();
+    auto saves = Make<SaveGameMenuSettings>();
+    saves->saveGameType = SaveGameType::PreferenceStore;
+    saves->saveHUDToggleStates = true;
+    saves->saveBlockStates = true;
+    const std::string key = saves->FILENAME();
+    project->AddData(key, saves->GetData()->GetDataFile(key));
+    Qarn::Initialize(project);
+    SetLogSink([](LogLevel, std::string_view) {});
+}
+
+}  // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+    static const bool started = (StartFramework(), true);
+    (void)started;
+    const auto saves = Qarn::SaveGame();
+    Engine::Preferences::SetString("savegame0", std::string(reinterpret_cast<const char*>(data), size));
+    std::string error;
+    if (const auto save = saves->ReadSave(0, error)) {
+        // What a load restores before and after its change of scene.
+        Qarn::Game()->LoadGame(save->GetFile("game"));
+        Qarn::Statistic()->LoadGame(save->GetFile("statistic"));
+        saves->Loaded(save);
+    }
+    // What the engine does between frames, so that nothing dropped piles up.
+    Heap::Tidy();
+    return 0;
+}
