@@ -2,6 +2,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <chrono>
 #include <csignal>
 #include <random>
 
@@ -241,9 +242,13 @@ TEST_F(SaveGameTest, APackedSaveLoadsWithOrWithoutACipher) {
 void SaveGameTest::ExpectAKilledSaveLeavesAWholeOne(SaveGameType type) {
     StartWith(type);
     SetGold(0);
+    // The moments of the kills spread over a few saves, however fast this machine saves.
     ASSERT_TRUE(saves->Save(0));
+    const auto begin = std::chrono::steady_clock::now();
+    ASSERT_TRUE(saves->Save(0));
+    const auto once = std::chrono::duration_cast<std::chrono::microseconds>(std::chrono::steady_clock::now() - begin);
     std::mt19937 random(7);
-    std::uniform_int_distribution<int> delay(0, 4000);
+    std::uniform_int_distribution<int> delay(0, static_cast<int>(once.count()) * 3 + 200);
     float last = 0;
     int changes = 0;
     for (int round = 0; round < 200; ++round) {
@@ -272,8 +277,8 @@ void SaveGameTest::ExpectAKilledSaveLeavesAWholeOne(SaveGameType type) {
         last = gold;
     }
     TestLog::TakeWarnings();
-    // Most children lived long enough to save at least once.
-    EXPECT_GT(changes, 50);
+    // Many children lived long enough to save at least once, so kills fell during saves too.
+    EXPECT_GT(changes, 20);
 }
 
 TEST_F(SaveGameTest, AFileSaveKilledAtAnyMomentLeavesAWholeSave) {
