@@ -35,10 +35,13 @@ void LogError(std::string_view message) {
 }
 
 void WarnNotSupported(std::string_view feature) {
-    static std::set<std::string> warned;
-    if (warned.emplace(feature).second) {
-        LogWarning("Not supported yet: " + std::string(feature));
+    // Called on every frame by whatever stands in for an unwritten feature, so a repeat must cost next to nothing.
+    static std::set<std::string, std::less<>> warned;
+    if (warned.contains(feature)) {
+        return;
     }
+    warned.emplace(feature);
+    LogWarning("Not supported yet: " + std::string(feature));
 }
 
 LogSink SetLogSink(LogSink sink) {
