@@ -34,17 +34,6 @@ QARN_CLASS(SceneChanger, BaseInteraction) {
     QARN_HOLDS(saveGameData, eventStarter);
 }
 
-namespace {
-
-// The wait for a fade is the same where no interface is drawn.
-void FadeScreen(Ref<FadeColorSettings> fade) {
-    if (auto gui = Qarn::GUI()) {
-        gui->ScreenFader()->FadeScreen(fade);
-    }
-}
-
-}  // namespace
-
 SceneChanger::SceneChanger() {
     target.Add(Make<SceneTarget>());
 }
@@ -168,7 +157,7 @@ Routine SceneChanger::ChangeScene() {
     const auto loadType = LoadType();
     control->FireSceneChangeInfo(true, true, loadType);
     if (useFadeOut && fadeOut) {
-        FadeScreen(fadeOut);
+        Qarn::GUI()->ScreenFader()->FadeScreen(fadeOut);
         co_await Seconds(fadeOut->time);
     }
     check = true;
@@ -237,7 +226,7 @@ Routine SceneChanger::AfterLoad() {
     auto control = Qarn::Control();
     control->FireSceneChangeInfo(false, true, loadType);
     if (fadesIn) {
-        FadeScreen(fadeIn);
+        Qarn::GUI()->ScreenFader()->FadeScreen(fadeIn);
         if (waitFaidIn) {
             co_await Seconds(fadeIn->time);
             LiftBlock();
