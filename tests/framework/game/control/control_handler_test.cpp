@@ -13,6 +13,7 @@
 #include "framework/game/control/game_controls_settings.h"
 #include "framework/game/control/input_key.h"
 #include "framework/game/control/mouse_touch_control.h"
+#include "framework/game/no_blocks.h"
 #include "framework/game/player/player_control_settings.h"
 #include "framework/game/state/game_handler.h"
 #include "framework/settings/registries/combatant_registries.h"
@@ -58,10 +59,7 @@ protected:
     }
 
     void TearDown() override {
-        // Every block that a test raised is lifted again.
-        EXPECT_TRUE(control->CanInteract());
-        EXPECT_FALSE(control->Blocked() || control->CameraBlocked() || control->MenuBlocked());
-        EXPECT_FALSE(control->InBattle() || control->MoveAIBlocked() || control->ControlMapsBlocked());
+        ExpectNoControlBlocks();
         EXPECT_TRUE(playerControl->IsEnabled() && cameraControl->IsEnabled());
         TestLog::TakeWarnings();
     }

@@ -11,6 +11,7 @@
 #include "framework/core/qarn_core.h"
 #include "framework/game/control/control_handler.h"
 #include "framework/game/control/input_key.h"
+#include "framework/game/no_blocks.h"
 #include "framework/game/state/game_handler.h"
 #include "framework/settings/registries/combatant_registries.h"
 #include "framework/settings/registries/input_keys_settings.h"
@@ -31,6 +32,8 @@ Ref<ControlMapKey> AutoAttackKey(bool enable) {
 
 class ControlMapTest : public FrameworkTest {
 protected:
+    void TearDown() override { ExpectNoControlBlocks(); }
+
     void SetUp() override {
         auto keys = Make<InputKeysSettings>();
         keys->data = {Make<InputKey>("None"), Make<InputKey>("Pair", KeyCode::D, KeyCode::A, InputHandling::Hold)};

@@ -2,6 +2,7 @@
 
 #include "framework/core/qarn.h"
 #include "framework/core/qarn_core.h"
+#include "framework/game/no_blocks.h"
 #include "framework/settings/registries/input_keys_settings.h"
 #include "support/framework_test.h"
 
@@ -35,6 +36,8 @@ Ref<InputKey> CombinedKey(Needed needed, List<int> ids) {
 /// A key of the registry, and what it gave in each frame.
 class InputKeyTest : public FrameworkTest {
 protected:
+    void TearDown() override { ExpectNoControlBlocks(); }
+
     void StartWith(List<Ref<InputKey>> keys) {
         auto registry = Make<InputKeysSettings>();
         registry->data = std::move(keys);

@@ -5,6 +5,7 @@
 #include "framework/game/control/key_controls.h"
 #include "framework/game/control/mouse_touch_control.h"
 #include "framework/game/control/touch_control.h"
+#include "framework/game/no_blocks.h"
 #include "framework/settings/registries/input_keys_settings.h"
 #include "support/framework_test.h"
 
@@ -13,6 +14,8 @@ namespace {
 
 class PointerControlsTest : public FrameworkTest {
 protected:
+    void TearDown() override { ExpectNoControlBlocks(); }
+
     void SetUp() override {
         auto keys = Make<InputKeysSettings>();
         keys->data = {Make<InputKey>("None"), Make<InputKey>("Pair", KeyCode::D, KeyCode::A, InputHandling::Hold),

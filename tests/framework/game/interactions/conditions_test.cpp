@@ -7,6 +7,7 @@
 #include "framework/game/control/custom_control_settings.h"
 #include "framework/game/interactions/base_interaction.h"
 #include "framework/game/interactions/event_interaction.h"
+#include "framework/game/no_blocks.h"
 #include "framework/game/state/game_handler.h"
 #include "framework/values/variables/object_variables.h"
 #include "framework/values/variables/variable_handler.h"
@@ -31,6 +32,8 @@ namespace {
 
 class ConditionsTest : public FrameworkTest {
 protected:
+    void TearDown() override { ExpectNoControlBlocks(); }
+
     void SetUp() override {
         Start();
         Qarn::Game()->SetRunning(true);

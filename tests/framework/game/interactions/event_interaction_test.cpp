@@ -10,6 +10,7 @@
 #include "framework/events/core/game_event.h"
 #include "framework/events/values/event_values.h"
 #include "framework/game/control/control_handler.h"
+#include "framework/game/no_blocks.h"
 #include "framework/game/state/game_handler.h"
 #include "framework/values/variables/object_variables.h"
 #include "support/framework_test.h"
@@ -32,6 +33,8 @@ Ref<QarnGameEvent> WaitingEvent(float seconds) {
 
 class EventInteractionTest : public FrameworkTest {
 protected:
+    void TearDown() override { ExpectNoControlBlocks(); }
+
     void SetUp() override {
         Start();
         Qarn::Game()->SetRunning(true);
@@ -100,8 +103,10 @@ TEST_F(EventInteractionTest, AnAutomaticStartPollsItsConditionsUntilTheyHold) {
         EXPECT_FALSE(interaction->EventStarted()) << "not before the next poll " << timeAfter;
         StepSeconds(timeAfter > 0 ? 0.3f : 0.1f);
         EXPECT_TRUE(interaction->EventStarted()) << timeAfter;
+        interaction->repeatExecution = false;
+        StepSeconds(0.2f + timeAfter);
+        EXPECT_FALSE(interaction->EventStarted()) << timeAfter;
         Engine::DestroyNow(interaction->Object());
-        StepSeconds(0.5f);
     }
 }
 

@@ -16,6 +16,7 @@
 #include "framework/game/interactions/interaction_handler.h"
 #include "framework/game/interactions/interaction_settings.h"
 #include "framework/game/interactions/move_to_interaction.h"
+#include "framework/game/no_blocks.h"
 #include "framework/game/scenes/mount_settings.h"
 #include "framework/game/state/game_handler.h"
 #include "framework/settings/registries/combatant_registries.h"
@@ -100,13 +101,7 @@ protected:
     }
 
     void TearDown() override {
-        // Whatever a test did, every block is lifted again.
-        auto control = Qarn::Control();
-        EXPECT_TRUE(control->CanInteract());
-        EXPECT_FALSE(control->Blocked());
-        EXPECT_FALSE(control->CameraBlocked());
-        EXPECT_FALSE(control->MenuBlocked());
-        EXPECT_FALSE(control->InBattle() || control->MoveAIBlocked() || control->ControlMapsBlocked());
+        ExpectNoControlBlocks();
         TestLog::TakeWarnings();
     }
 

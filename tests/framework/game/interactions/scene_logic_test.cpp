@@ -8,6 +8,7 @@
 #include "framework/game/interactions/raycast_use_settings.h"
 #include "framework/game/interactions/requirement_manager.h"
 #include "framework/game/interactions/visibility_check.h"
+#include "framework/game/no_blocks.h"
 #include "framework/game/state/game_handler.h"
 #include "framework/values/requirements/object_requirement.h"
 #include "framework/values/variables/string_value.h"
@@ -33,6 +34,8 @@ Ref<ObjectRequirement> DoorOpen() {
 
 class SceneLogicTest : public FrameworkTest {
 protected:
+    void TearDown() override { ExpectNoControlBlocks(); }
+
     void SetUp() override { Start(); }
 };
 
