@@ -51,7 +51,7 @@ bool SceneConnectionSceneChanger::CheckTargets(const std::string& targetScene, L
 }
 
 bool SceneConnectionSceneChanger::IsOpen() {
-    return variableCondition->CheckVariables() && (!questCondition->Has() || questCondition->Check());
+    return variableCondition->CheckVariables() && questCondition->Check();
 }
 
 SceneConnectionSettings::SceneList SceneConnectionSettings::CreateSceneList() {
