@@ -7,6 +7,7 @@
 #include "framework/core/engine_wrapper.h"
 #include "framework/core/qarn.h"
 #include "framework/events/core/game_event.h"
+#include "framework/events/core/game_event_ticker.h"
 #include "framework/game/control/control_handler.h"
 #include "framework/game/state/game_handler.h"
 #include "framework/values/variables/selected_data_helper.h"
@@ -154,10 +155,16 @@ Ref<Engine::WorldObject> EventInteraction::WorldObject() {
 }
 
 void EventInteraction::OnDestroyed() {
-    if (stopOnDestroy && eventStarted && gameEvent) {
+    if (!eventStarted || !gameEvent) {
+        return;
+    }
+    if (stopOnDestroy) {
         // The event must not report back to an interaction that is gone, but it still ends and lifts its blocks.
         gameEvent->StopEvent(/*clearStarter=*/true);
         SetVariables();
+    } else if (gameEvent->Executing()) {
+        // Nobody ticks it here any more: the event ticker runs it to its end, so that its blocks are lifted.
+        Qarn::GameEventTicker()->Adopt(gameEvent);
     }
 }
 

@@ -65,6 +65,20 @@ TEST_F(EventInteractionTest, AnEventStoppedWhenItsInteractionIsDestroyedStillEnd
     EXPECT_FALSE(PlayerBlocked()) << "the stopped event lifted its block";
 }
 
+TEST_F(EventInteractionTest, AnEventGoesOnToItsEndWhenItsInteractionIsDestroyed) {
+    auto interaction = Interaction(WaitingEvent(0.5f));
+    Step();
+    interaction->StartEvent({});
+    Step();
+    auto event = interaction->Event();
+    Engine::Destroy(interaction->Object());
+    StepSeconds(0.2f);
+    EXPECT_TRUE(PlayerBlocked()) << "it still waits";
+    StepSeconds(0.5f);
+    EXPECT_FALSE(event->Executing());
+    EXPECT_FALSE(PlayerBlocked());
+}
+
 TEST_F(EventInteractionTest, AnEventRunsToItsEndAndTheInteractionCanStartAgain) {
     auto interaction = Interaction(WaitingEvent(0.5f));
     interaction->timeAfter = 0.25f;
