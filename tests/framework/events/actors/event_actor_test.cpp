@@ -5,6 +5,7 @@
 #include "framework/events/actors/event_slots.h"
 #include "framework/events/event_probes.h"
 #include "framework/events/values/event_values.h"
+#include "framework/game/interactions/event_interaction.h"
 #include "framework/game/scenes/find_object_setting.h"
 
 namespace QarnFramework {
@@ -69,6 +70,34 @@ TEST_F(EventActorTest, AnActorNamesItselfOrItsObjectAndNarrowsToAChildOrTheRoot)
     actor->childName.clear();
     actor->useRoot = true;
     EXPECT_EQ(event->GetActorObject(0).First(), hall);
+}
+
+TEST_F(EventActorTest, AnInteractionBindsItsOwnObjectAndTheSlotsThatItSets) {
+    Start();
+    auto interaction = NewObject("Door")->AddComponent<EventInteraction>();
+    auto knocker = NewObject("Knocker");
+    interaction->actor = {nullptr, nullptr, knocker->GetTransform()};
+    auto event = Graph({Next<Events::Steps::ProbePollStep>(-1)});
+    for (int i = 0; i < 3; ++i) {
+        event->actor.Add(Make<EventActor>());
+    }
+    event->actor.Add(Make<EventActor>(ActorType::Object));
+    event->StartEvent(interaction, nullptr);
+    EXPECT_TRUE(event->GetActorObject(0).IsEmpty());
+    EXPECT_TRUE(event->GetActorObject(1).IsEmpty());
+    EXPECT_EQ(event->GetActorObject(2), List<Ref<WorldObject>>{knocker});
+    EXPECT_EQ(event->GetActorObject(3), List<Ref<WorldObject>>{interaction->Object()}) << "the event's own object";
+}
+
+TEST_F(EventActorTest, ACameraActorWithoutACameraIsLikeAStartingObject) {
+    Start();
+    auto event = Graph({Next<Events::Steps::ProbePollStep>(-1)});
+    event->mainCamera = false;
+    event->cameraName = "Nowhere";
+    event->actor = {Make<EventActor>(ActorType::Camera)};
+    event->StartEvent(Make<ProbeStarter>(), NewObject("Visitor"));
+    EXPECT_TRUE(event->GetActorObject(0).IsEmpty()) << "a game event binds no starting object to it";
+    EXPECT_TRUE(event->GetActorCombatant(0).IsEmpty());
 }
 
 TEST_F(EventActorTest, SpawnIDsArePositionsThatCloseUpWhenAnInstanceGoes) {

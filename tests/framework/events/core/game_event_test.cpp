@@ -107,6 +107,19 @@ TEST_F(GameEventTest, AnEventStoppedWithoutItsStarterDuringAWaitStillEndsAndLift
     EXPECT_EQ(starter->ended, 0) << "a dropped starter is not told";
 }
 
+TEST_F(GameEventTest, TheEndLiftsTheBlocksThatStepsLeftOnlyWhenAsked) {
+    Start();
+    for (bool clearBlocks : {false, true}) {
+        auto event = Graph({Next<ProbeBlockStep>(1), Next<ProbeBlockStep>(-1)});
+        event->blockPlayer = true;
+        event->clearBlocks = clearBlocks;
+        event->StartEvent(nullptr, nullptr);
+        EXPECT_EQ(Qarn::Control()->Blocked(), !clearBlocks) << clearBlocks;
+        Qarn::Control()->SetBlockPlayer(-2 * !clearBlocks, false);
+        EXPECT_FALSE(Qarn::Control()->Blocked());
+    }
+}
+
 TEST_F(GameEventTest, BlockingEventsCountTheirBlocks) {
     Start();
     auto first = Graph({Next<ProbePollStep>(-1)});
