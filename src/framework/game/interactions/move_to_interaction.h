@@ -43,6 +43,8 @@ public:
     void Stop();
 
     void OnFrame() override;
+    /// A walker that goes away mid-walk lifts the blocks of its walk.
+    void OnDestroyed() override { Stop(); }
 
 private:
     /// Ends the walk and starts the interaction.

@@ -1,5 +1,6 @@
 #include "engine/physics/collider.h"
 #include "engine/render/camera.h"
+#include "engine/scene/engine_object.h"
 #include "engine/scene/transform.h"
 #include "engine/scene/world_object.h"
 #include "framework/battle/move_ai/simple_move.h"
@@ -152,6 +153,18 @@ TEST_F(InteractionTest, ACancelKeyEndsTheWalkWithoutStartingIt) {
     PlayInput("0 press Return\n3 press Escape\n60 press Z");
     EXPECT_EQ(interaction->started, 0);
     EXPECT_FALSE(player->GetComponent<MoveToInteractionComponent>().IsNull());
+}
+
+TEST_F(InteractionTest, APlayerThatGoesAwayMidWalkLeavesNoBlock) {
+    StartGame(/*walk=*/true);
+    auto interaction = Interaction({0, 0, 0});
+    Settle();
+    PlayInput("0 press Return");
+    ASSERT_TRUE(Qarn::Control()->Blocked());
+    Engine::Destroy(player);
+    Step(2);
+    EXPECT_FALSE(Qarn::Control()->Blocked());
+    EXPECT_EQ(interaction->started, 0);
 }
 
 TEST_F(InteractionTest, NoWalkIsNeededWhenThePlayerIsCloseEnough) {
