@@ -95,6 +95,13 @@ void PlayCancel(Ref<GUIBox> origin) {
     }
 }
 
+/// The menus' save background is counted: each dialogue that showed it releases it once.
+void ReleaseGeneralBackground() {
+    if (const auto menus = Qarn::Menu()) {
+        menus->CloseGeneralSaveBG();
+    }
+}
+
 void BlockFocus(bool block) {
     Qarn::GUI()->SetFocusBlocked(block);
 }
@@ -126,7 +133,9 @@ void SaveDialogue::CloseMenu() {
 }
 
 void SaveDialogue::ShowBackground() {
-    Qarn::Menu()->ShowGeneralSaveBG();
+    if (const auto menus = Qarn::Menu()) {
+        menus->ShowGeneralSaveBG();
+    }
     const auto& defaults = Qarn::MenuSettings()->defaultSaveBG;
     if (ownBG && !background.IsEmpty()) {
         bgBox = BackgroundImage::Init(background);
@@ -386,7 +395,7 @@ void SaveGameChoice::EndStep() {
     } else {
         EndStarter();
     }
-    Qarn::Menu()->CloseGeneralSaveBG();
+    ReleaseGeneralBackground();
     CloseBackground();
 }
 
@@ -406,7 +415,7 @@ void SaveGameChoice::ExitAfterSave() {
 
 void SaveGameChoice::ExitQuestionClosed() {
     CloseMenu();
-    Qarn::Menu()->CloseGeneralSaveBG();
+    ReleaseGeneralBackground();
     CloseBackground();
 }
 
@@ -479,7 +488,7 @@ void LoadGameChoice::StartChanger() {
     const auto waiting = changer;
     CloseMenu();
     BlockFocus(false);
-    Qarn::Menu()->CloseGeneralSaveBG();
+    ReleaseGeneralBackground();
     CloseBackground();
     backOption = nullptr;
     starter = nullptr;
@@ -495,7 +504,7 @@ void LoadGameChoice::EndStep() {
     } else {
         EndStarter();
     }
-    Qarn::Menu()->CloseGeneralSaveBG();
+    ReleaseGeneralBackground();
     CloseBackground();
 }
 
@@ -578,7 +587,7 @@ void SavePointChoice::Closed(Ref<GUIBox> origin) {
         EndStarter();
     }
     CloseBackground();
-    Qarn::Menu()->CloseGeneralSaveBG();
+    ReleaseGeneralBackground();
 }
 
 // The delete key

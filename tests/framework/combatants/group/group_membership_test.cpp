@@ -335,5 +335,43 @@ TEST_F(GroupMembershipTest, SwitchingGroupsSwapsTheTwoInEachOthersPlaces) {
     EXPECT_TRUE(other->GetInactiveGroup().IsEmpty());
 }
 
+TEST_F(GroupMembershipTest, OnlyARealMemberLeavesAndIsListedOnce) {
+    auto group = Make<Group>();
+    const auto a = Member(group);
+    const auto b = Member(group);
+    const auto stranger = Member(Make<Group>());
+
+    group->Leave(stranger, /*destroyModel=*/false, /*showNotification=*/false, /*showConsole=*/false);
+    EXPECT_TRUE(group->GetInactiveGroup().IsEmpty());
+
+    group->Leave(a, false, false, false);
+    group->Leave(a, false, false, false);
+    EXPECT_EQ(group->GetInactiveGroup(), List<Ref<Combatant>>({a}));
+    EXPECT_EQ(group->GetGroup(), List<Ref<Combatant>>({b}));
+    EXPECT_EQ(group->GetMember(0), b);
+    EXPECT_EQ(group->SaveGame()->GetFileArray("inactiveMembers").Count(), 1);
+
+    group->Join(a, false, false);
+    EXPECT_TRUE(group->GetInactiveGroup().IsEmpty());
+    EXPECT_EQ(group->GetGroup(), List<Ref<Combatant>>({b, a}));
+}
+
+TEST_F(GroupMembershipTest, ClearingTheRegistryStopsTheCombatantsListeningToTheGameVariables) {
+    const Ref<CombatantHandler> registry = Qarn::Game()->Combatants();
+    const int baseline = Qarn::Game()->Variables()->Changed().Count();
+    const auto kept = Member(Make<Group>());
+    const auto dropped = Member(Make<Group>());
+    registry->Add(kept, /*isJoiningBattle=*/false);
+    registry->Add(dropped, false);
+    registry->Lock(kept);
+    EXPECT_EQ(Qarn::Game()->Variables()->Changed().Count(), baseline + 2);
+
+    registry->Clear(/*clearLocked=*/false);
+    EXPECT_EQ(Qarn::Game()->Variables()->Changed().Count(), baseline + 1);
+    EXPECT_EQ(registry->Get(kept->GUID()), kept);
+    registry->Clear(/*clearLocked=*/true);
+    EXPECT_EQ(Qarn::Game()->Variables()->Changed().Count(), baseline);
+}
+
 }  // namespace
 }  // namespace QarnFramework

@@ -13,9 +13,13 @@
 #include "framework/core/data/data_object.h"
 #include "framework/core/qarn.h"
 #include "framework/core/save_data.h"
+#include "framework/game/control/control_handler.h"
+#include "framework/game/saves/save_dialogue.h"
 #include "framework/game/saves/save_game_handler.h"
 #include "framework/game/saves/save_game_menu_settings.h"
 #include "framework/game/state/game_handler.h"
+#include "framework/gui/boxes/gui_box.h"
+#include "framework/gui/boxes/gui_handler.h"
 #include "framework/values/variables/variable_handler.h"
 #include "support/framework_test.h"
 
@@ -63,8 +67,10 @@ private:
 
 class SaveGameTest : public FrameworkTest {
 protected:
-    void StartWith(SaveGameType type, bool encrypt = false) {
-        auto settings = Make<SaveGameMenuSettings>();
+    void StartWith(SaveGameType type, bool encrypt = false, Ref<SaveGameMenuSettings> settings = {}) {
+        if (!settings) {
+            settings = Make<SaveGameMenuSettings>();
+        }
         settings->saveGameType = type;
         settings->encryptData = encrypt;
         SetData(SettingsKind::SaveGameMenuSettings, settings);
@@ -287,6 +293,71 @@ TEST_F(SaveGameTest, AFileSaveKilledAtAnyMomentLeavesAWholeSave) {
 
 TEST_F(SaveGameTest, APreferenceSaveKilledAtAnyMomentLeavesAWholeSave) {
     ExpectAKilledSaveLeavesAWholeOne(SaveGameType::PreferenceStore);
+}
+
+/// What the window system tells a box's controller once the box has closed.
+void ReportClosed(Ref<IChoice> dialogue, Ref<GUIBox> box) {
+    dialogue->Closed(box);
+}
+
+/// The save menu's dialogues pause the game while they are open.
+Ref<SaveGameMenuSettings> PausingDialogues() {
+    auto settings = Make<SaveGameMenuSettings>();
+    settings->pauseGame = true;
+    settings->saveMenu->useQuestion = false;
+    settings->saveMenu->useInfo = false;
+    settings->loadMenu->useQuestion = false;
+    settings->loadMenu->useInfo = false;
+    return settings;
+}
+
+TEST_F(SaveGameTest, AFailedSaveReturnsToTheListAndASavedOneEndsTheDialogue) {
+    StartWith(SaveGameType::FilePersistentDataPath, false, PausingDialogues());
+    const auto dialogue = Qarn::SaveGameMenu()->saveMenu;
+    dialogue->Show(nullptr, nullptr, nullptr);
+    Step(30);
+    const auto list = Qarn::GUI()->Focus();
+    ASSERT_TRUE(list);
+    EXPECT_TRUE(Qarn::Game()->Paused());
+    {
+        const FileSizeLimit limit;
+        dialogue->ChoiceSelected(0, list);
+    }
+    EXPECT_TRUE(TestLog::TakeError("could not be saved"));
+    Step(30);
+    EXPECT_EQ(savedCount, 0);
+    EXPECT_FALSE(list->IsClosed());
+    EXPECT_TRUE(Qarn::Control()->InMenu());
+
+    dialogue->ChoiceSelected(0, list);
+    StepSeconds(2);
+    EXPECT_EQ(savedCount, 1);
+    EXPECT_TRUE(list->IsClosed());
+    ReportClosed(dialogue, list);
+    EXPECT_FALSE(Qarn::Control()->InMenu());
+    EXPECT_FALSE(Qarn::Game()->Paused());
+}
+
+TEST_F(SaveGameTest, ALoadFromASingleBoxWithoutInformationLiftsThePause) {
+    auto settings = PausingDialogues();
+    settings->loadMenu->oneBox = true;
+    StartWith(SaveGameType::FilePersistentDataPath, false, settings);
+    ASSERT_TRUE(saves->Save(0));
+    const auto dialogue = Qarn::SaveGameMenu()->loadMenu;
+    dialogue->Show(nullptr, nullptr);
+    Step(30);
+    const auto list = Qarn::GUI()->Focus();
+    ASSERT_TRUE(list);
+    EXPECT_TRUE(Qarn::Game()->Paused());
+    dialogue->ChoiceSelected(0, list);
+    StepSeconds(1);
+    EXPECT_TRUE(list->IsClosed());
+    ReportClosed(dialogue, list);
+    StepSeconds(2);
+    TestLog::TakeWarnings();
+    EXPECT_EQ(saves->LastIndex(), 0);
+    EXPECT_FALSE(Qarn::Game()->Paused());
+    EXPECT_FALSE(Qarn::Control()->InMenu());
 }
 
 }  // namespace

@@ -1,0 +1,104 @@
+#include <benchmark/benchmark.h>
+
+#include "engine/runtime/runtime.h"
+#include "engine/storage/preferences.h"
+#include "engine/storage/temporary_folder.h"
+#include "framework/combatants/core/combatant_handler.h"
+#include "framework/combatants/group/group.h"
+#include "framework/core/data/data_file.h"
+#include "framework/core/data/data_object.h"
+#include "framework/core/project/project_asset.h"
+#include "framework/core/qarn.h"
+#include "framework/game/saves/save_game_handler.h"
+#include "framework/game/saves/save_game_menu_settings.h"
+#include "framework/game/state/game_handler.h"
+#include "framework/game/state/player_handler.h"
+#include "framework/items/definitions/item.h"
+#include "framework/items/inventory/inventory.h"
+#include "framework/items/shortcuts/item_shortcut.h"
+#include "framework/settings/registries/item_registries.h"
+#include "framework/values/variables/variable_handler.h"
+
+namespace Benchmarks {
+
+using namespace QarnFramework;
+
+constexpr int kCombatants = 50;
+constexpr int kInventoryEntries = 2000;
+constexpr int kVariables = 5000;
+
+/// A running game of the size that a long play reaches: a full player group, a large inventory, many variables.
+class SavedGame {
+public:
+    SavedGame() {
+        runtime.OpenFolders(folder.Path(), folder.Path());
+        Qarn::Reset();
+        auto project = Make<QarnProjectAsset>();
+        auto items = Make<ItemsSettings>();
+        for (int i = 0; i < kInventoryEntries; ++i) {
+            items->data.Add(Make<Item>());
+        }
+        project->AddData(items->FILENAME(), items->GetData()->GetDataFile(items->FILENAME()));
+        Qarn::Initialize(project);
+
+        const auto group = Qarn::Game()->ActiveGroup();
+        for (int i = 0; i < kCombatants; ++i) {
+            Qarn::Combatants()->Create(0, group, /*showNotification=*/false, /*showConsole=*/false);
+        }
+        for (int i = 0; i < kInventoryEntries; ++i) {
+            group->Inventory()->Add(Make<ItemShortcut>(i, 1 + i % 9), false, false, false);
+        }
+        const auto variables = Qarn::Game()->Variables();
+        for (int i = 0; i < kVariables; ++i) {
+            const std::string key = "var" + ToString(i);
+            switch (i % 3) {
+                case 0:
+                    variables->Set(key, static_cast<float>(i) * 0.5f);
+                    break;
+                case 1:
+                    variables->Set(key, "text " + ToString(i));
+                    break;
+                default:
+                    variables->Set(key, i % 2 == 0);
+            }
+        }
+    }
+    ~SavedGame() { Qarn::Reset(); }
+
+    std::string Text() { return Qarn::SaveGame()->GetSaveData()->ToXML(Qarn::SaveGame()->GetFileName(0)); }
+
+private:
+    Engine::TemporaryFolder folder;
+    Engine::Runtime runtime;
+};
+
+/// Builds the save data of the whole game and writes it as text.
+void SaveGame(benchmark::State& state) {
+    SavedGame game;
+    std::size_t size = 0;
+    for (auto _ : state) {
+        size = game.Text().size();
+        benchmark::DoNotOptimize(size);
+    }
+    state.counters["kB"] = static_cast<double>(size) / 1000;
+}
+
+/// Reads that text back in full and restores the game's state and the player's groups from it.
+void LoadGame(benchmark::State& state) {
+    SavedGame game;
+    const std::string text = game.Text();
+    Engine::Preferences::SetString("savegame0", text);
+    Qarn::SaveGameMenu()->saveGameType = SaveGameType::PreferenceStore;
+    for (auto _ : state) {
+        std::string error;
+        const auto data = Qarn::SaveGame()->ReadSave(0, error);
+        Qarn::Game()->LoadGame(data->GetFile("game"));
+        Qarn::Game()->PlayerHandler()->LoadGame(data->GetFile("groups"));
+    }
+    state.counters["members"] = Qarn::Game()->ActiveGroup()->Size();
+}
+
+BENCHMARK(SaveGame)->Unit(benchmark::kMillisecond);
+BENCHMARK(LoadGame)->Unit(benchmark::kMillisecond);
+
+}  // namespace Benchmarks
