@@ -39,3 +39,6 @@ auto QarnFramework::GUIBaseLayout::UseMove() const
     return Unbuilt::Result<decltype(std::declval<const QarnFramework::GUIBaseLayout&>().UseMove())>(
         "GUIBaseLayout.UseMove");
 }
+
+QarnFramework::GUIBaseLayout::GUIBaseLayout(Foundation::Ref<QarnFramework::UI::GUIBaseLayoutSettings> a0,
+                                            Engine::Rect a1, Engine::Vector4 a2) {}

@@ -1,3 +1,5 @@
+#include "engine/render/camera.h"
+#include "engine/scene/world_object.h"
 #include "framework/core/qarn.h"
 #include "framework/core/qarn_core.h"
 #include "framework/core/ui_matrix.h"
@@ -7,10 +9,25 @@
 #include "framework/gui/boxes/gui_box_setting.h"
 #include "framework/gui/boxes/gui_handler.h"
 #include "framework/gui/boxes/probe_content.h"
+#include "framework/gui/layouts/gui_base_layout.h"
 #include "framework/settings/registries/interface_registries.h"
 #include "support/framework_test.h"
 
 namespace QarnFramework {
+
+/// A layout that leaves its boxes where they are.
+class StillLayout : public GUIBaseLayout {
+    QARN_DECLARE(StillLayout);
+
+public:
+    StillLayout() : GUIBaseLayout({}, Rect(), Vector4()) {}
+
+protected:
+    void PlaceAll() override {}
+};
+
+QARN_CLASS(StillLayout, GUIBaseLayout) {}
+
 namespace {
 
 class GUIBoxTest : public FrameworkTest {
@@ -227,6 +244,30 @@ TEST_F(GUIBoxTest, AClickChoosesInTheFocusedBoxAndOnlyFocusesAnUnfocusedOne) {
     EXPECT_TRUE(controller->seen.Contains("focus Message"));
     EXPECT_FALSE(controller->seen.Contains("chose 0 in Message")) << "the click that focuses the box chooses nothing";
     EXPECT_TRUE(box->UnfocusedClick());
+}
+
+TEST_F(GUIBoxTest, TheFirstPlacementOfANewLayoutCountsEvenAtTheOrigin) {
+    auto box = NewBox();
+    box->SetBasePosition(300, 300);
+    box->SetLayout(Make<StillLayout>());
+    box->SetLayoutPosition(0, 0);
+    EXPECT_EQ(box->bounds.Position(), Vector2(0, 0));
+}
+
+TEST_F(GUIBoxTest, ABoxAtAnObjectBehindTheCameraIsBlocked) {
+    auto camera = Spawn<Engine::Camera>({0, 0, -10});
+    auto ahead = NewObject("Ahead", {0, 0, 10});
+    auto behind = NewObject("Behind", {0, 0, -20});
+    auto box = NewBox();
+    box->InitIn();
+    box->SetAtObject(ahead);
+    Step();
+    EXPECT_FALSE(box->Blocked());
+    EXPECT_TRUE(box->IsOpened());
+    box->SetAtObject(behind);
+    EXPECT_TRUE(box->Blocked());
+    EXPECT_FALSE(box->IsOpened());
+    EXPECT_FALSE(box->Controlable());
 }
 
 TEST_F(GUIBoxTest, AHundredReopeningsKeepNothingAlive) {

@@ -69,7 +69,7 @@ TEST_F(GUIHandlerTest, ClearingTheFocusTellsNobody) {
     EXPECT_EQ(controller->seen, List<std::string>{"focus box"});
 }
 
-TEST_F(GUIHandlerTest, BringingABoxForwardKeepsTheFocusedBoxOnTop) {
+TEST_F(GUIHandlerTest, BringingABoxForwardKeepsTheFocusedBoxOnTopAndEndsForTheFocusedBoxItself) {
     auto focused = Open("focused");
     auto other = Open("other", {100, 100}, /*openFocused=*/false);
     gui->ToForeground(focused);
