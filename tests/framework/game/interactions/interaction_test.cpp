@@ -1,8 +1,10 @@
 #include "engine/physics/collider.h"
 #include "engine/render/camera.h"
 #include "engine/scene/engine_object.h"
+#include "engine/scene/time.h"
 #include "engine/scene/transform.h"
 #include "engine/scene/world_object.h"
+#include "framework/battle/move_ai/move_ai_enums.h"
 #include "framework/battle/move_ai/simple_move.h"
 #include "framework/combatants/core/combatant.h"
 #include "framework/combatants/core/combatant_handler.h"
@@ -42,6 +44,36 @@ public:
 };
 
 QARN_CLASS(ProbeInteraction, BaseInteraction) {}
+
+/// A game's own mover, driven through methods found by name.
+class CustomMover : public Component {
+    QARN_DECLARE(CustomMover);
+
+public:
+    float speed = 0;
+    Vector3 target;
+    bool moving = false;
+
+    void Speed(float value) { speed = value; }
+    void Target(Vector3 value) {
+        target = value;
+        moving = true;
+    }
+    void Halt() { moving = false; }
+
+    void OnFrame() override {
+        if (moving) {
+            auto transform = GetTransform();
+            Vector3 way = target - transform->Position();
+            float step = std::min(speed * Time::Delta(), way.Length());
+            transform->SetPosition(transform->Position() + way.Normalized() * step);
+        }
+    }
+};
+
+QARN_CLASS(CustomMover, Component) {
+    QARN_METHODS(Speed, Target, Halt);
+}
 
 namespace {
 
@@ -144,6 +176,24 @@ TEST_F(InteractionTest, TheInteractionKeyWalksThePlayerThereAndStartsIt) {
     EXPECT_TRUE(blockedOnTheWay) << "the walk blocks the player's controls";
     float distance = Vector3::Distance(player->GetTransform()->Position(), interaction->GetTransform()->Position());
     EXPECT_NEAR(distance, interaction->MoveDestinationOffset(), 0.2f) << "the walk ends short of the interaction";
+}
+
+TEST_F(InteractionTest, AWalkCanUseTheGamesOwnMover) {
+    StartGame(/*walk=*/true);
+    auto moving = Qarn::GameControls()->interaction->moveToInteraction;
+    moving->compType = MoveComponentType::Custom;
+    moving->compName = "QarnFramework.InteractionTests.CustomMover";
+    moving->compSpeedMethod = "Speed";
+    moving->compPositionMethod = "Target";
+    moving->compStopMethod = "Halt";
+    auto mover = player->AddComponent<CustomMover>();
+    auto interaction = Interaction({0, 0, 0});
+    Settle();
+    PlayInput("0 press Return");
+    EXPECT_FLOAT_EQ(mover->speed, 5);
+    EXPECT_TRUE(StepUntil([&] { return interaction->started > 0; }, 3));
+    EXPECT_FALSE(mover->moving) << "stopped on arrival";
+    EXPECT_NEAR(player->GetTransform()->Position().z, 2, 0.2f);
 }
 
 TEST_F(InteractionTest, ACancelKeyEndsTheWalkWithoutStartingIt) {
