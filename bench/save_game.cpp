@@ -16,6 +16,7 @@
 #include "framework/items/definitions/item.h"
 #include "framework/items/inventory/inventory.h"
 #include "framework/items/shortcuts/item_shortcut.h"
+#include "framework/settings/registries/combatant_registries.h"
 #include "framework/settings/registries/item_registries.h"
 #include "framework/values/variables/variable_handler.h"
 
