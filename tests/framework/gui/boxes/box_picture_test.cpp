@@ -65,6 +65,32 @@ protected:
     Ref<ProbeChoice> controller = Make<ProbeChoice>();
 };
 
+TEST_P(BoxPictureTest, AnOpeningBoxGrowsAboutItsCentreAndAFlashingOneTakesTheFlashColour) {
+    auto setting = Qarn::GUIBoxes()->Get(0);
+    setting->boxBounds = Rect(300, 240, 900, 480);
+    setting->openBoxBehaviour->useScale = true;
+    setting->openBoxBehaviour->scaleTime = 1000;
+    auto box = Qarn::GUIBoxes()->Create(0);
+    box->SetContent(Make<ProbeContent>());
+    const auto empty = Picture("empty");
+    box->InitIn();
+    Step(2);
+    const auto half = Picture(GetParam() == GUISystemType::NewUI ? "retained-half" : "immediate-half");
+    auto at = [](Ref<Engine::Texture> picture, Vector2 point) {
+        const Vector2 pixel = Pixel(point);
+        return picture->PixelAt(ToInt(pixel.x), ToInt(pixel.y));
+    };
+    EXPECT_TRUE(Differs(at(half, {750, 480}), at(empty, {750, 480}))) << "the centre is covered";
+    EXPECT_FALSE(Differs(at(half, {330, 270}), at(empty, {330, 270}))) << "the corner is not yet";
+
+    box->doFlash = true;
+    box->flashColor = Color(1, 0, 0);
+    const auto flash = Picture(GetParam() == GUISystemType::NewUI ? "retained-flash" : "immediate-flash");
+    const Color centre = at(flash, {750, 480});
+    EXPECT_GT(centre.r, centre.g + 0.05f);
+    EXPECT_LT(centre.b, 0.05f);
+}
+
 TEST_P(BoxPictureTest, AnOpenBoxCoversItsWindowAndNothingElse) {
     auto setting = Qarn::GUIBoxes()->Get(0);
     setting->boxBounds = Rect(300, 240, 900, 480);
