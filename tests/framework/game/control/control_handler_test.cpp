@@ -119,6 +119,19 @@ TEST_F(ControlHandlerTest, RestoringControlLiftsTheBlocksButNotTheBattleOnes) {
     control->SetBlockMoveAI(-1);
 }
 
+TEST_F(ControlHandlerTest, TheBattleCountEndsTheBattleWhenItFallsBelowOne) {
+    control->SetInBattle(2);
+    control->SetInBattle(-1);
+    EXPECT_TRUE(control->InBattle());
+    EXPECT_TRUE(control->CanInteract()) << "a battle blocks nothing by itself";
+    control->SetInBattle(-5);
+    EXPECT_FALSE(control->InBattle());
+    control->SetInBattle(1);
+    EXPECT_TRUE(control->InBattle()) << "it starts again from 0";
+    control->ClearInBattle();
+    EXPECT_FALSE(control->InBattle());
+}
+
 TEST_F(ControlHandlerTest, APlayerControlThatWasDestroyedIsDropped) {
     auto gone = NewObject()->AddComponent<SimpleMove>();
     control->AddPlayerControl(gone);
