@@ -121,6 +121,18 @@ TEST_F(RetainedBoxTest, AHundredReopeningsLeaveNoObjectsBehind) {
     EXPECT_EQ(LiveCount<GUIBox>(), 0);
 }
 
+TEST_F(RetainedBoxTest, APressOnAnUnfocusedBoxFocusesIt) {
+    auto pressed = Open();
+    pressed->SetBasePosition(1000, 600);
+    auto focused = Open();
+    Step();
+    ASSERT_TRUE(focused->Focused());
+    const Vector2 pixel = QarnCore::Instance()->UIMatrix()->Matrix().MultiplyPoint(Vector2(1100, 700));
+    PlayInput("0 click " + ToString(pixel.x) + " " + ToString(pixel.y) + "\n3 move 0 0");
+    EXPECT_TRUE(pressed->Focused());
+    EXPECT_TRUE(pressed->UnfocusedClick());
+}
+
 TEST_F(RetainedBoxTest, TheFadeTintsTheBoxObjects) {
     Qarn::GUIBoxes()->Get(0)->openBoxBehaviour->useFade = true;
     auto box = Open();
