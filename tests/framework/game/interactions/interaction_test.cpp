@@ -1,3 +1,4 @@
+#include "engine/navigation/nav_mesh_agent.h"
 #include "engine/physics/collider.h"
 #include "engine/render/camera.h"
 #include "engine/scene/engine_object.h"
@@ -193,6 +194,21 @@ TEST_F(InteractionTest, AWalkCanUseTheGamesOwnMover) {
     EXPECT_FLOAT_EQ(mover->speed, 5);
     EXPECT_TRUE(StepUntil([&] { return interaction->started > 0; }, 3));
     EXPECT_FALSE(mover->moving) << "stopped on arrival";
+    EXPECT_NEAR(player->GetTransform()->Position().z, 2, 0.2f);
+}
+
+TEST_F(InteractionTest, AWalkCanUseANavigationAgent) {
+    StartGame(/*walk=*/true);
+    NewObject("Floor", {0, -0.5f, 0})->AddComponent<BoxCollider>()->size = {30, 1, 30};
+    auto moving = Qarn::GameControls()->interaction->moveToInteraction;
+    moving->compType = MoveComponentType::NavMeshAgent;
+    auto agent = player->AddComponent<NavMeshAgent>();
+    auto interaction = Interaction({0, 0, 0});
+    Settle();
+    PlayInput("0 press Return");
+    EXPECT_FLOAT_EQ(agent->speed, 5);
+    EXPECT_TRUE(StepUntil([&] { return interaction->started > 0; }, 3));
+    EXPECT_TRUE(agent->IsStopped()) << "stopped on arrival";
     EXPECT_NEAR(player->GetTransform()->Position().z, 2, 0.2f);
 }
 
