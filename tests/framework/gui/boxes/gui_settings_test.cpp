@@ -35,6 +35,23 @@ TEST_F(GUISettingsTest, MenuControlsKeepTheKeyTheyFoundFirst) {
     EXPECT_EQ(controls->AcceptKey(), accept);
 }
 
+TEST_F(GUISettingsTest, OnlyTheReleaseOfAnAcceptingButtonAccepts) {
+    Start();
+    auto controls = Make<MenuControls>();
+    struct Case {
+        std::string button;
+        bool accepts;
+    };
+    for (const auto& [button, accepts] :
+         {Case{"MouseLeft", true}, Case{"MouseRight", false}, Case{"MouseMiddle", false}}) {
+        PlayInput("0 click 10 10 " + button);
+        EXPECT_EQ(controls->CheckClickAccept(), accepts) << button;
+    }
+    controls->acceptRightClick = true;
+    PlayInput("0 click 10 10 MouseRight");
+    EXPECT_TRUE(controls->CheckClickAccept());
+}
+
 TEST_F(GUISettingsTest, ALayerWithoutItsOwnScaleIsTheSharedSpaceAndTheLastFaderLayerCounts) {
     auto layers = Make<GUILayersSettings>();
     auto own = Make<QarnGUILayer>("own");
