@@ -74,6 +74,13 @@ void ReplaceAll(std::string& text, std::string_view placeholder, const std::stri
     text = Text::Replace(text, placeholder, value);
 }
 
+/// Whole seconds since 1970 by the local clock. A float would round them to minutes.
+int TimeStamp() {
+    const double seconds = std::floor(Engine::Clock::LocalSeconds());
+    return seconds >= std::numeric_limits<int>::max() ? std::numeric_limits<int>::max()
+                                                      : static_cast<int>(std::max(0.0, seconds));
+}
+
 std::string FormatInt(int value) {
     return Qarn::TextDisplaySettings()->numberFormatting->FormatInt(value);
 }
@@ -157,7 +164,7 @@ Ref<DataObject> SaveGameHandler::GetSaveData() {
     const auto settings = Settings();
     const auto game = Qarn::Game();
     auto data = Make<DataObject>();
-    data->Set("savetimestamp", ToInt(static_cast<float>(Engine::Clock::LocalSeconds())));
+    data->Set("savetimestamp", TimeStamp());
 
     std::string info = settings->GetFileInfo()->text;
     ReplaceAll(info, "%s", FormatInt(saveCount));

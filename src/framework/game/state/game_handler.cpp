@@ -166,6 +166,8 @@ void GameHandler::Clear(bool initVariables) {
     freezeCount = 0;
     areaID = -1;
     gameTime = 0;
+    // The temporary factor holds until a time of the old game's clock, which now starts again from 0.
+    randomBattleFactorTimestamp = 0;
     timeScale = 1;
     visitedAreas = List<int>();
     UnblockControlsAndHUDs();

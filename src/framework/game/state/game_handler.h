@@ -22,7 +22,8 @@ public:
 
     /// Makes the game's handlers, then clears the game.
     void Init();
-    /// Resets the game in place. Running, language, difficulty, options, time scales and global lists stay.
+    /// Resets the game in place. Running, language, difficulty, options, time scales and global lists stay; a
+    /// temporary random battle factor ends.
     void Clear(bool initVariables);
     void Tick();
     bool Running() const { return gameRunning; }

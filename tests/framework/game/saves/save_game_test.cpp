@@ -124,6 +124,10 @@ TEST_F(SaveGameTest, AFileSaveIsPlainTextThatLoadsBack) {
     EXPECT_TRUE(Engine::Files::Read(SlotFile(0)).starts_with("<savegame0"));
     EXPECT_TRUE(saves->FileExists(0));
     EXPECT_FALSE(saves->FileExists(1));
+    // To the second, as the newest save is found by it.
+    const int stamp = saves->LoadFile(0)->GetOr("savetimestamp", 0);
+    EXPECT_GE(stamp, static_cast<int>(kStartDate));
+    EXPECT_LT(stamp, static_cast<int>(kStartDate) + 60);
 
     SetGold(99);
     Qarn::Game()->SetGameTime(1);

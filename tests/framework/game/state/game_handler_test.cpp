@@ -169,7 +169,12 @@ TEST_F(GameHandlerTest, ANewGameWithoutASceneRunsAtOnceAndAClearKeepsTheOptions)
     game->SetArea(4, /*show=*/false);
     game->SetGameTime(50);
 
+    game->SetRandomBattleFactor(300, /*time=*/40);
+    EXPECT_EQ(game->RandomBattleFactor(), 3);
+
     game->NewGame(/*loadScene=*/true);
+    // A factor set in the old game does not hold on into the new one, whose clock starts again.
+    EXPECT_NE(game->RandomBattleFactor(), 3);
     EXPECT_TRUE(game->Running());
     EXPECT_EQ(game->AreaID(), -1);
     EXPECT_EQ(game->GameTime(), 0);
