@@ -320,9 +320,9 @@ void BaseEvent::Call(Ref<BaseEvent> event, Ref<QarnEventAsset> asset, Ref<Manage
         StepFinished(currentStep);
         return;
     }
-    calledEvent = event;
-    event->callDepth = callDepth + 1;
     event->Load(asset);
+    event->callDepth = callDepth + 1;
+    calledEvent = event;
     Share(event, sharing);
     event->StartEvent(this, startingObject);
 }

@@ -31,6 +31,9 @@ std::string ForkStep::GetNextName(int index) {
     if (index == 0) {
         return "Failed";
     }
+    if (index < 0 || index > BranchCount()) {
+        return {};
+    }
     return ToString(index - 1) + ": " + BranchText(index - 1);
 }
 
