@@ -92,7 +92,7 @@ void CreateHandlers(Framework& state) {
     state.controlHandler = Qarn::Access()->CreateControlHandler();
     state.menuHandler = MenuHandler::Instance();
     state.saveGameHandler = Qarn::Access()->CreateSaveGameHandler();
-    state.audioHandler = Make<AudioHandler>();
+    state.audioHandler = AudioHandler::Instance();
     state.audioHandler->Init();
     state.gameEventTicker = Qarn::Core()->WorldObject()->GetOrAddComponent<QarnFramework::GameEventTicker>();
     state.gameHandler = GameHandler::Instance();

@@ -4,6 +4,7 @@
 #include "framework/core/data/data_object.h"
 #include "framework/core/qarn.h"
 #include "framework/core/qarn_core.h"
+#include "framework/core/reset_hook.h"
 #include "framework/game/audio/audio_channel.h"
 #include "framework/game/audio/music_channel.h"
 #include "framework/game/saves/save_game_menu_settings.h"
@@ -18,6 +19,9 @@ QARN_CLASS(AudioHandler, Managed) {
 }
 
 namespace {
+
+Ref<AudioHandler> audioHandlerInstance;
+const ResetHook kResetAudioHandler([] { audioHandlerInstance = {}; });
 
 /// The volume kept from the last run when the project keeps it, else the project's start volume.
 float StartVolume(const char* key, bool stored, float start) {
@@ -65,6 +69,21 @@ void LoadChannels(Ref<DataObject> data, Load load) {
 }
 
 }  // namespace
+
+AudioHandler::AudioHandler() {
+    if (audioHandlerInstance) {
+        LogWarning("You can't create two instances of AudioHandler!");
+    } else {
+        audioHandlerInstance = this;
+    }
+}
+
+Ref<AudioHandler> AudioHandler::Instance() {
+    if (!audioHandlerInstance) {
+        Make<AudioHandler>();
+    }
+    return audioHandlerInstance;
+}
 
 void AudioHandler::Init() {
     auto game = Qarn::GameSettings();

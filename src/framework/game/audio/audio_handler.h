@@ -12,6 +12,10 @@ class AudioHandler : public Managed, public virtual ISaveData {
     QARN_DECLARE(AudioHandler);
 
 public:
+    /// A second handler warns and leaves the first in place.
+    AudioHandler();
+    static Ref<AudioHandler> Instance();
+
     void Init();
     void Tick();
 

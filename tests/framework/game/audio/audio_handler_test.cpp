@@ -151,5 +151,12 @@ TEST_F(AudioHandlerTest, PlayingASoundGivesItsLengthAndAppliesTheSettings) {
     EXPECT_EQ(settings->PlayAudio(channel, nullptr), 0);
 }
 
+TEST_F(AudioHandlerTest, ASecondHandlerWarnsAndLeavesTheFirstInPlace) {
+    StartWith(1, 1);
+    Make<AudioHandler>();
+    EXPECT_TRUE(TestLog::TakeWarning("You can't create two instances of AudioHandler!"));
+    EXPECT_EQ(AudioHandler::Instance(), Audio());
+}
+
 }  // namespace
 }  // namespace QarnFramework
