@@ -17,6 +17,7 @@
 #include "framework/game/saves/save_dialogue.h"
 #include "framework/game/saves/save_game_handler.h"
 #include "framework/game/saves/save_game_menu_settings.h"
+#include "framework/game/saves/save_point.h"
 #include "framework/game/state/game_handler.h"
 #include "framework/gui/boxes/gui_box.h"
 #include "framework/gui/boxes/gui_handler.h"
@@ -362,6 +363,24 @@ TEST_F(SaveGameTest, ALoadFromASingleBoxWithoutInformationLiftsThePause) {
     EXPECT_EQ(saves->LastIndex(), 0);
     EXPECT_FALSE(Qarn::Game()->Paused());
     EXPECT_FALSE(Qarn::Control()->InMenu());
+}
+
+TEST_F(SaveGameTest, AutoSaveAndRetryPointsSaveWithoutTouchingTheControlBlock) {
+    StartWith(SaveGameType::FilePersistentDataPath);
+    Qarn::Game()->SetAutoSaveSlot(1);
+    const auto control = Qarn::Control();
+    // An event holds control while it walks the player over the point.
+    control->SetBlockControl(1, true);
+    for (const auto type : {SavePointType::AutoSave, SavePointType::RetryPoint}) {
+        const auto point = Spawn<SavePoint>();
+        point->savePointType = type;
+        point->StartEvent(nullptr);
+        EXPECT_TRUE(control->Blocked()) << static_cast<int>(type);
+        EXPECT_FALSE(point->EventStarted());
+    }
+    EXPECT_TRUE(Engine::Files::Exists(UserFolder() + "/savegameAUTO1.save"));
+    EXPECT_TRUE(saves->RetryAvailable());
+    EXPECT_EQ(savedCount, 2);
 }
 
 }  // namespace
