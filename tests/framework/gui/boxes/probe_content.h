@@ -1,9 +1,15 @@
 #pragma once
 
 #include "engine/gui/immediate/immediate_gui.h"
+#include "engine/gui/retained/button_widget.h"
+#include "engine/gui/retained/image_widget.h"
+#include "engine/gui/retained/rectangle_transform.h"
+#include "engine/scene/world_object.h"
 #include "framework/gui/boxes/choice_interfaces.h"
 #include "framework/gui/boxes/gui_box.h"
 #include "framework/gui/boxes/gui_box_content.h"
+#include "framework/gui/retained/gui_box_component.h"
+#include "framework/gui/retained/ui_helper.h"
 
 namespace QarnFramework {
 
@@ -64,6 +70,19 @@ public:
         if (box->Button(button, /*showButton=*/true, 0) && controlInterface) {
             controlInterface->ChoiceSelected(0, box);
         }
+    }
+    /// On the retained interface the button is a widget of the content panel.
+    void CreateNewUI() override {
+        auto parent = UpdatePanel();
+        auto object = UIHelper::CreateBaseObject("Button", button, parent);
+        object->AddComponent<Engine::ImageWidget>();
+        auto widget = object->AddComponent<Engine::ButtonWidget>();
+        widget->Clicked() += Bind(this, [this] {
+            if (controlInterface) {
+                controlInterface->ChoiceSelected(0, box);
+            }
+        });
+        box->uiComponent->AddNoModel(RectangleTransform::Of(object));
     }
     void Tick() override {
         GUIBoxContent::Tick();

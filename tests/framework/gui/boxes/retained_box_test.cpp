@@ -133,6 +133,20 @@ TEST_F(RetainedBoxTest, APressOnAnUnfocusedBoxFocusesIt) {
     EXPECT_TRUE(pressed->UnfocusedClick());
 }
 
+TEST_F(RetainedBoxTest, ABoxIsTypedClickedAndClosedByScriptedInput) {
+    Qarn::GUIBoxes()->Get(0)->useTextTyping = true;
+    auto box = Open();
+    Step(3);
+    EXPECT_EQ(Probe(box)->Typed(), 3);
+    // The button lies at (20, 20, 100, 30) in the content panel, which starts at the corner of the box, (100, 100).
+    const Vector2 pixel = QarnCore::Instance()->UIMatrix()->Matrix().MultiplyPoint(Vector2(100 + 80, 100 + 45));
+    PlayInput("0 click " + ToString(pixel.x) + " " + ToString(pixel.y) + "\n3 move 0 0");
+    EXPECT_TRUE(controller->seen.Contains("chose 0 in Message"));
+    box->InitOut();
+    Step(2);
+    EXPECT_TRUE(controller->seen.Contains("closed Message"));
+}
+
 TEST_F(RetainedBoxTest, TheFadeTintsTheBoxObjects) {
     Qarn::GUIBoxes()->Get(0)->openBoxBehaviour->useFade = true;
     auto box = Open();
