@@ -19,6 +19,11 @@ public:
 
     Ref<StatusConditionSetting> Setting() const { return setting; }
     bool IsSetOn(StatusConditionSetOn moment);
+    bool OnApply() { return IsSetOn(StatusConditionSetOn::Apply); }
+    bool OnRemove() { return IsSetOn(StatusConditionSetOn::Remove); }
+    bool OnTurnStart() { return IsSetOn(StatusConditionSetOn::TurnStart); }
+    bool OnTurnEnd() { return IsSetOn(StatusConditionSetOn::TurnEnd); }
+    bool OnTime() { return IsSetOn(StatusConditionSetOn::Time); }
     /// Neither a block nor an absorb.
     bool IsChangeStatus();
     /// Seconds until a timed condition fires; below 0 it is spent.

@@ -203,9 +203,9 @@ void StatusEffect::StartConditions() {
         if (!entry->IsChangeStatus()) {
             continue;
         }
-        if (entry->IsSetOn(StatusConditionSetOn::Time) && !entry->Setting()->timeInitialUse) {
+        if (entry->OnTime() && !entry->Setting()->timeInitialUse) {
             entry->ArmTimer(user, target, castLocalVariables, castSelectedData);
-        } else if (entry->IsSetOn(StatusConditionSetOn::Apply)) {
+        } else if (entry->OnApply()) {
             entry->SetChange(user, target, castLocalVariables, castSelectedData);
             changed = true;
         }
@@ -218,9 +218,9 @@ void StatusEffect::StartConditions() {
 void StatusEffect::StartEvents() {
     for (int index = 0; index < setting->effectEvent.Count(); ++index) {
         auto event = setting->effectEvent[index];
-        if (event->useOn == StatusConditionSetOn::Time && !event->timeInitialUse) {
+        if (event->OnTime() && !event->timeInitialUse) {
             eventTime[index] = event->GetTime(user, target, castLocalVariables, castSelectedData);
-        } else if (event->useOn == StatusConditionSetOn::Apply) {
+        } else if (event->OnApply()) {
             event->StartGameEvent(user, target, castLocalVariables, castSelectedData);
         }
     }
@@ -311,7 +311,7 @@ bool StatusEffect::TimeCheck(float time, bool& checkStatusBounds) {
     }
     if (!displayOnly) {
         for (auto entry : condition) {
-            if (!entry->IsChangeStatus() || !entry->IsSetOn(StatusConditionSetOn::Time) || entry->SetAfter() < 0.0f) {
+            if (!entry->IsChangeStatus() || !entry->OnTime() || entry->SetAfter() < 0.0f) {
                 continue;
             }
             entry->SetSetAfter(entry->SetAfter() - time);
@@ -336,7 +336,7 @@ bool StatusEffect::TimeCheck(float time, bool& checkStatusBounds) {
 void StatusEffect::TimeEvents(float time) {
     for (int index = 0; index < setting->effectEvent.Count(); ++index) {
         auto event = setting->effectEvent[index];
-        if (event->useOn != StatusConditionSetOn::Time || eventTime[index] < 0.0f) {
+        if (!event->OnTime() || eventTime[index] < 0.0f) {
             continue;
         }
         eventTime[index] -= time;

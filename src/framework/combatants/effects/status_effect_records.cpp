@@ -139,7 +139,7 @@ void StatusConditionSetting::GetUnmodifiedChange(List<int>& changes, Ref<Combata
 
 float StatusEffectEvent::GetTime(Ref<Combatant> user, Ref<Combatant> target, Ref<VariableHandler> localVariables,
                                  Ref<SelectedDataHandler> selectedData) {
-    if (useOn != StatusConditionSetOn::Time || !useEvery) {
+    if (!OnTime() || !useEvery) {
         return -1.0f;
     }
     return useEvery->GetValue(user, target, localVariables, selectedData);

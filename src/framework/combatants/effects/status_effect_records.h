@@ -67,6 +67,11 @@ public:
     bool useChance = false;
     Ref<FloatValue> chance;
 
+    bool OnApply() const { return useOn == StatusConditionSetOn::Apply; }
+    bool OnRemove() const { return useOn == StatusConditionSetOn::Remove; }
+    bool OnTurnStart() const { return useOn == StatusConditionSetOn::TurnStart; }
+    bool OnTurnEnd() const { return useOn == StatusConditionSetOn::TurnEnd; }
+    bool OnTime() const { return useOn == StatusConditionSetOn::Time; }
     /// The interval of a timed event; -1 for the others.
     float GetTime(Ref<Combatant> user, Ref<Combatant> target, Ref<VariableHandler> localVariables,
                   Ref<SelectedDataHandler> selectedData);

@@ -7,6 +7,7 @@
 #include "framework/combatants/effects/status_effect_records.h"
 #include "framework/combatants/effects/status_effect_setting.h"
 #include "framework/combatants/group/group.h"
+#include "framework/combatants/status/attribute_selections.h"
 #include "framework/combatants/status/combatant_status.h"
 #include "framework/combatants/status/status_value.h"
 #include "framework/combatants/status/status_value_setting.h"
@@ -79,10 +80,10 @@ protected:
         return cast;
     }
 
-    void StartProject() {
+    void StartProject(const List<int>& startValues = {100, 0, 10}) {
         auto kind = Make<DataObject>();
         kind->Set("noStatusDevelopment", true);
-        kind->Set("startValue", List<int>{100, 0, 10});
+        kind->Set("startValue", startValues);
         auto data = Make<DataObject>();
         data->Set("data", List<Ref<DataObject>>{kind});
         SetFile(FileKey(SettingsKind::CombatantsSettings),
@@ -380,6 +381,178 @@ TEST_F(StatusEffectsTest, OlderProjectDataGivesTurnCountingAndTheEndChance) {
     EXPECT_FLOAT_EQ(setting->endChance, 50.0f);
     EXPECT_FLOAT_EQ(setting->endAfterDuration->GetValue({}), 2.0f);
     EXPECT_TRUE(setting->blockAllActions);
+}
+
+TEST_F(StatusEffectsTest, AFractionalChangeAddsUpOnlyWhenItKeepsItsOverflow) {
+    StartProject();
+    auto curse = Qarn::StatusEffects()->Get(kCurse);
+    for (bool keepOverflow : {true, false}) {
+        auto gain = Condition(kStrength, SimpleOperator::Add, 0.4f, StatusConditionSetOn::TurnStart);
+        gain->keepOverflow = keepOverflow;
+        curse->condition = {gain};
+        auto target = Spawn();
+        Effects(target)->Add(kCurse, target, {}, false, false, {}, {}, {});
+        List<int> strength;
+        for (int turn = 0; turn < 5; ++turn) {
+            Effects(target)->CheckTurn(/*turnStart=*/true);
+            strength.Add(Value(target, kStrength));
+        }
+        EXPECT_EQ(strength, (keepOverflow ? List<int>{10, 10, 11, 11, 12} : List<int>{10, 10, 10, 10, 10}));
+    }
+}
+
+TEST_F(StatusEffectsTest, APercentChangeOfAConsumableWorksOnItsMaximumAndRoundsHalvesToEven) {
+    struct Case {
+        float percent;
+        Rounding rounding;
+        int maximum, left;
+    };
+    StartProject({250, 0, 10});
+    auto curse = Qarn::StatusEffects()->Get(kCurse);
+    for (auto [percent, rounding, maximum, left] :
+         {Case{10.0f, Rounding::None, 250, 200}, Case{1.0f, Rounding::Round, 150, 146},
+          Case{1.0f, Rounding::None, 150, 148}}) {
+        auto drain = Condition(kHealth, SimpleOperator::Sub, percent, StatusConditionSetOn::TurnStart);
+        drain->setter = ValueSetter::Percent;
+        drain->rounding = rounding;
+        curse->condition = {drain};
+        auto target = Spawn();
+        target->Status()->Get(kHealthMax)->SetValueAccess(maximum, false, true, false, false, {});
+        target->Status()->Get(kHealth)->SetValueAccess(maximum, false, true, false, false, {});
+        Effects(target)->Add(kCurse, target, {}, false, false, {}, {}, {});
+        Effects(target)->CheckTurn(/*turnStart=*/true);
+        Effects(target)->CheckTurn(/*turnStart=*/true);
+        EXPECT_EQ(Value(target, kHealth), left) << percent << " % of " << maximum;
+    }
+}
+
+TEST_F(StatusEffectsTest, APreviewCutsTheFractionAndSetsAgainstTheCurrentValue) {
+    struct Case {
+        int statusID;
+        SimpleOperator op;
+        ValueSetter setter;
+        float amount;
+        int change;
+    };
+    StartProject({200, 0, 55});
+    auto target = Spawn();
+    target->Status()->Get(kHealth)->SetValueAccess(50, false, true, false, false, {});
+    for (auto [statusID, op, setter, amount, change] :
+         {Case{kHealth, SimpleOperator::Add, ValueSetter::Percent, 10.0f, 20},
+          Case{kStrength, SimpleOperator::Add, ValueSetter::Percent, 10.0f, 5},
+          Case{kHealth, SimpleOperator::Set, ValueSetter::Value, 30.0f, -20},
+          Case{kStrength, SimpleOperator::Sub, ValueSetter::Value, 3.0f, -3}}) {
+        auto condition = Condition(statusID, op, amount, StatusConditionSetOn::Apply);
+        condition->setter = setter;
+        auto changes = List<int>::Filled(3, 0);
+        condition->GetUnmodifiedChange(changes, target, target, {}, {}, {});
+        EXPECT_EQ(changes[statusID], change) << statusID << " " << amount;
+    }
+}
+
+TEST_F(StatusEffectsTest, AOnceOnlyTimedConditionFiresOnceAlsoWhenItsTimerLandsOnZero) {
+    auto gain = Condition(kStrength, SimpleOperator::Add, 1.0f, StatusConditionSetOn::Time);
+    gain->timeInitialUse = false;
+    gain->timeOnlyOnce = true;
+    gain->setEvery = Make<FloatValue>(1.0f);
+    effects->data[kCurse]->condition = {gain};
+    StartProject();
+    auto target = Spawn();
+    Effects(target)->Add(kCurse, target, {}, false, false, {}, {}, {});
+    for (int step = 0; step < 4; ++step) {
+        Effects(target)->CheckTime(0.5f);
+    }
+    EXPECT_EQ(Value(target, kStrength), 11);
+}
+
+TEST_F(StatusEffectsTest, AHolderRenewsItsOwnInstanceAndStacksBesideAnotherHolders) {
+    effects->data[kPoison]->condition.Clear();
+    effects->data[kPoison]->maxStack = 5;
+    StartProject();
+    auto target = Spawn();
+    auto sword = Make<DataObject>();
+    auto shield = Make<DataObject>();
+    for (auto holder : {sword, sword, shield}) {
+        Effects(target)->Add(kPoison, target, {}, false, /*isAuto=*/true, holder, {}, {});
+    }
+    EXPECT_EQ(Effects(target)->GetStackedCount(kPoison), 2);
+
+    // An always-on adding cast keeps an instance that came from a holder, unless it is forced off.
+    target->Setting()->autoEffects->effect = {Cast(EffectCast::Add, kPoison)};
+    Effects(target)->Remove(kPoison, /*force=*/false, /*single=*/false, {});
+    EXPECT_EQ(Effects(target)->GetStackedCount(kPoison), 2);
+    Effects(target)->Remove(kPoison, /*force=*/false, /*single=*/false, sword);
+    EXPECT_EQ(Effects(target)->GetStackedCount(kPoison), 1) << "a holder takes its own instance";
+    Effects(target)->Remove(kPoison, /*force=*/true, /*single=*/false, {});
+    EXPECT_EQ(Effects(target)->GetStackedCount(kPoison), 0);
+    target->Setting()->autoEffects->effect.Clear();
+}
+
+TEST_F(StatusEffectsTest, EffectsSortByPriorityAndTheFirstForcesTheAttackAttribute) {
+    effects->data[kPoison]->condition.Clear();
+    effects->data[kPoison]->priority = 5;
+    effects->data[kSilence]->priority = 2;
+    effects->data[kPoison]->setAtkAttribute = {Make<AttackAttributeSelection>(0, 1)};
+    effects->data[kSilence]->setAtkAttribute = {Make<AttackAttributeSelection>(0, 2)};
+    StartProject();
+    auto target = Spawn();
+    for (int id : {kPoison, kCurse, kSilence}) {
+        Effects(target)->Add(id, target, {}, false, false, {}, {}, {});
+    }
+    List<int> ids;
+    for (auto instance : Effects(target)->GetEffects()) {
+        ids.Add(instance->RealID());
+    }
+    EXPECT_EQ(ids, (List<int>{kCurse, kSilence, kPoison}));
+    auto attributes = List<int>::Filled(1, -1);
+    Effects(target)->GetAttackAttributes(attributes);
+    EXPECT_EQ(attributes[0], 2);
+}
+
+TEST_F(StatusEffectsTest, RecastingOnStackRenewsTheOtherInstances) {
+    effects->data[kPoison]->condition.Clear();
+    effects->data[kPoison]->recastOnStack = true;
+    StartProject();
+    auto target = Spawn();
+    Effects(target)->Add(kPoison, target, {}, false, false, {}, {}, {});
+    Effects(target)->CheckTime(1.0f);
+    Effects(target)->Add(kPoison, target, {}, false, false, {}, {}, {});
+    ASSERT_EQ(Effects(target)->GetStackedCount(kPoison), 2);
+    for (auto instance : Effects(target)->GetEffects()) {
+        EXPECT_FLOAT_EQ(instance->RemainingTime(), 3.0f);
+    }
+    EXPECT_NE(Effects(target)->At(0)->Timestamp(), Effects(target)->At(1)->Timestamp());
+}
+
+TEST_F(StatusEffectsTest, TheSaveListsTheSavedEffectsOnlyWhenAnyIsApplied) {
+    effects->data[kCurse]->saveGame = false;
+    StartProject();
+    auto target = Spawn();
+    EXPECT_FALSE(Effects(target)->SaveGame()->Contains<float>("lastTimestamp"));
+    Effects(target)->Add(kCurse, target, {}, false, false, {}, {}, {});
+    auto saved = Effects(target)->SaveGame();
+    EXPECT_TRUE(saved->GetFileArray("effect").IsEmpty());
+    EXPECT_TRUE(saved->ContainsArray<Ref<DataObject>>("effect"));
+    EXPECT_TRUE(saved->Contains<float>("lastTimestamp"));
+}
+
+TEST_F(StatusEffectsTest, TheRemainingTimeShowsInTurnsOrSeconds) {
+    struct Case {
+        EndAfterType endAfter;
+        int decimals;
+        std::string text;
+    };
+    StartProject();
+    auto silence = Qarn::StatusEffects()->Get(kSilence);
+    silence->endAfterDuration = Make<FloatValue>(2.5f);
+    for (const auto& [endAfter, decimals, text] :
+         {Case{EndAfterType::Time, 2, "2.50"}, Case{EndAfterType::Time, 1, "2.5"}, Case{EndAfterType::Time, 0, "2"},
+          Case{EndAfterType::TurnStart, 2, "3"}, Case{EndAfterType::None, 2, "-"}}) {
+        silence->endAfter = endAfter;
+        auto target = Spawn();
+        Effects(target)->Add(kSilence, target, {}, false, false, {}, {}, {});
+        EXPECT_EQ(Effects(target)->At(0)->RemainingTimeHUD(decimals, "-"), text) << decimals;
+    }
 }
 
 }  // namespace
