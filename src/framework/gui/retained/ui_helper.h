@@ -1,9 +1,11 @@
 #pragma once
 
 #include "engine/gui/fwd.h"
+#include "engine/render/fwd.h"
 #include "engine/scene/fwd.h"
 #include "framework/core/fwd.h"
 #include "framework/gui/fwd.h"
+#include "framework/values/fwd.h"
 
 namespace QarnFramework {
 
@@ -32,6 +34,19 @@ public:
     static void UpdateScrollBar(Ref<WorldObject> scrollbar, Ref<ScrollArea> scrollArea, float padding);
     static void SetScrollContent(Ref<ScrollArea> scrollArea, Ref<RectangleTransform> content);
     static void UpdateBounds(Ref<RectangleTransform> rectangle, Rect bounds);
+    /// A text widget at bounds, from the pool when it has one.
+    static Ref<TextWidget> CreateText(const std::string& text, Rect bounds, const TextFormat& format,
+                                      Ref<WorldObject> parent);
+    /// A raw image at bounds, from the pool when it has one; the material may be none.
+    static Ref<ImageWidget> CreateImage(Ref<Texture> texture, Ref<Material> material, Rect bounds,
+                                        Ref<WorldObject> parent);
+    static Ref<ImageWidget> CreateImage(Ref<Texture> texture, Ref<Material> material, Rect texCoords, Rect bounds,
+                                        Ref<WorldObject> parent);
+    /// Always a new raw image.
+    static Ref<ImageWidget> CreateImageForce(Ref<Texture> texture, Ref<Material> material, Rect bounds,
+                                             Ref<WorldObject> parent);
+    static Ref<ImageWidget> CreateImageForce(Ref<Texture> texture, Ref<Material> material, Rect texCoords,
+                                             Rect bounds, Ref<WorldObject> parent);
     /// The size of the text in one line.
     static Vector2 CalculateTextSize(const std::string& text, Ref<TextFormatSetting> format);
 };

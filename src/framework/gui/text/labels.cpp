@@ -7,6 +7,10 @@
 #include "engine/gui/retained/rectangle_transform.h"
 #include "engine/gui/retained/text_widget.h"
 #include "engine/scene/world_object.h"
+#include "framework/events/movers/color_fader.h"
+#include "framework/gui/boxes/gui_box.h"
+#include "framework/gui/retained/gui_box_component.h"
+#include "framework/gui/retained/ui_helper.h"
 
 namespace QarnFramework {
 
@@ -33,6 +37,20 @@ Ref<ControlStyle> LabelStyleOf(const TextFormat& format, Color color) {
     style->wordWrap = false;
     style->textColor = color;
     return style;
+}
+
+/// A flashing box leaves a widget with the marker untinted; a pooled widget may bring one from its last use.
+void MarkNoFlash(Ref<WorldObject> object, bool addNoFlash) {
+    const auto marker = object->GetComponent<NoFlashComponent>();
+    if (addNoFlash && !marker) {
+        object->AddComponent<NoFlashComponent>();
+    } else if (!addNoFlash && marker) {
+        Engine::Destroy(marker);
+    }
+}
+
+Ref<GUIBoxComponent> BoxComponentOf(Ref<GUIBox> box) {
+    return box ? box->uiComponent : nullptr;
 }
 
 }  // namespace
@@ -137,6 +155,22 @@ void TextLabel::SetHeight(float height) {
     bounds.height = shadowBounds.height = height;
     if (uiRect) {
         uiRect->sizeDelta.y = height;
+    }
+}
+
+void TextLabel::CreateObject(Ref<GUIBox> box, Ref<WorldObject> parent, bool addNoFlash, bool poolUnregister) {
+    auto widget = UIHelper::CreateText(text, bounds, textFormat, parent);
+    if (!widget) {
+        return;
+    }
+    uiRect = widget->Object()->GetComponent<RectangleTransform>();
+    MarkNoFlash(widget->Object(), addNoFlash);
+    if (auto component = BoxComponentOf(box)) {
+        if (poolUnregister) {
+            component->AddTextLabelUnregister(widget);
+        } else {
+            component->AddTextLabel(widget);
+        }
     }
 }
 
@@ -245,6 +279,32 @@ void ImageLabel::ChangeX(float add) {
 void ImageLabel::ChangeY(float add) {
     bounds.y += add;
     MoveWidget(0, add);
+}
+
+Ref<ImageWidget> ImageLabel::CreateObject(Ref<WorldObject> parent) {
+    return useTexCoords ? UIHelper::CreateImage(image, material, texCoords, bounds, parent)
+                        : UIHelper::CreateImage(image, material, bounds, parent);
+}
+
+Ref<ImageWidget> ImageLabel::CreateObjectForce(Ref<WorldObject> parent) {
+    return useTexCoords ? UIHelper::CreateImageForce(image, material, texCoords, bounds, parent)
+                        : UIHelper::CreateImageForce(image, material, bounds, parent);
+}
+
+void ImageLabel::CreateObject(Ref<GUIBox> box, Ref<WorldObject> parent, bool addNoFlash, bool poolUnregister) {
+    auto widget = CreateObject(parent);
+    if (!widget) {
+        return;
+    }
+    uiRect = widget->Object()->GetComponent<RectangleTransform>();
+    MarkNoFlash(widget->Object(), addNoFlash);
+    if (auto component = BoxComponentOf(box)) {
+        if (poolUnregister) {
+            component->AddImageLabelUnregister(widget);
+        } else {
+            component->AddImageLabel(widget);
+        }
+    }
 }
 
 void ImageLabel::NewUITyping(int, bool show) {
