@@ -45,8 +45,8 @@ public:
     /// Always a new raw image.
     static Ref<ImageWidget> CreateImageForce(Ref<Texture> texture, Ref<Material> material, Rect bounds,
                                              Ref<WorldObject> parent);
-    static Ref<ImageWidget> CreateImageForce(Ref<Texture> texture, Ref<Material> material, Rect texCoords,
-                                             Rect bounds, Ref<WorldObject> parent);
+    static Ref<ImageWidget> CreateImageForce(Ref<Texture> texture, Ref<Material> material, Rect texCoords, Rect bounds,
+                                             Ref<WorldObject> parent);
     /// The size of the text in one line.
     static Vector2 CalculateTextSize(const std::string& text, Ref<TextFormatSetting> format);
 };
