@@ -64,15 +64,22 @@ bool MouseTouchControl::Interacted(Vector3& point) {
         case MouseTouch::Start:
             return Started(point);
         case MouseTouch::Move:
-            return Started(point) || Ended(point) || Moved(point);
+            // A start and an end only keep the press up to date; what counts is a move.
+            TrackPress(point);
+            return Moved(point);
         case MouseTouch::End:
             return Ended(point);
         case MouseTouch::Hold:
-            // Only one phase can hold in a frame; what counts is whether the press goes on.
-            static_cast<void>(Started(point) || Ended(point) || Moved(point));
+            TrackPress(point);
+            Moved(point);
             return isPressed;
     }
     return false;
+}
+
+void MouseTouchControl::TrackPress(Vector3& point) {
+    Started(point);
+    Ended(point);
 }
 
 void MouseTouchControl::CountClick() {

@@ -44,6 +44,8 @@ private:
     void CountClick();
     /// Whether a phase counts, after its point was taken.
     bool Accepts();
+    /// Lets a press begin and end, whatever the phase that counts.
+    void TrackPress(Vector3& point);
 
     int count = 0;
     float lastClickTime = 0;

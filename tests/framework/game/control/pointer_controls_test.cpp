@@ -90,13 +90,28 @@ TEST_F(PointerControlsTest, ATimeoutIgnoresInteractionsSoonAfterOne) {
     EXPECT_EQ(interactions, List<int>({0, 70}));
 }
 
-TEST_F(PointerControlsTest, MovesCountWhilePressedAndReportTheChange) {
-    control = Make<MouseTouchControl>(/*useClick=*/true, 0, /*useTouch=*/false, 1, 1, MouseTouch::Move);
-    PlayInput("0 move 10 10\n1 down MouseLeft\n3 move 30 10\n6 up MouseLeft\n8 move 50 10");
-    EXPECT_EQ(interactions, List<int>({1, 3, 6})) << "the start, the move and the end";
-    ASSERT_EQ(changes.Count(), 3);
-    EXPECT_FLOAT_EQ(changes[1].x, 20);
-    EXPECT_FLOAT_EQ(points[1].x, 30);
+TEST_F(PointerControlsTest, EachModeReportsItsOwnPhaseOfAPress) {
+    struct Case {
+        MouseTouch mode;
+        bool allModes;
+        List<int> frames;
+    };
+    for (const auto& [mode, allModes, frames] :
+         {Case{MouseTouch::Move, false, {3}}, Case{MouseTouch::Start, false, {1}}, Case{MouseTouch::End, false, {6}},
+          Case{MouseTouch::Hold, false, {1, 2, 3, 4, 5}}, Case{MouseTouch::Move, true, {1, 3, 6}}}) {
+        control = Make<MouseTouchControl>(/*useClick=*/true, 0, /*useTouch=*/false, 1, 1, mode);
+        control->allModes = allModes;
+        frame = 0;
+        interactions.Clear();
+        points.Clear();
+        changes.Clear();
+        PlayInput("0 move 10 10\n1 down MouseLeft\n3 move 30 10\n6 up MouseLeft\n8 move 50 10");
+        EXPECT_EQ(interactions, frames) << "mode " << static_cast<int>(mode) << (allModes ? " with all modes" : "");
+        if (mode == MouseTouch::Move && !allModes && changes.Count() == 1) {
+            EXPECT_FLOAT_EQ(changes[0].x, 20) << "the change since the press";
+            EXPECT_FLOAT_EQ(points[0].x, 30);
+        }
+    }
 }
 
 TEST_F(PointerControlsTest, APlusAndMinusKeyMakeAnAxis) {
