@@ -19,6 +19,7 @@
 #include "framework/game/control/game_controls_settings.h"
 #include "framework/game/control/input_key.h"
 #include "framework/game/control/key_controls.h"
+#include "framework/game/control/mouse_touch_control.h"
 #include "framework/game/player/player_control_settings.h"
 #include "framework/settings/registries/input_keys_settings.h"
 #include "framework/settings/registries/world_registries.h"
@@ -362,6 +363,30 @@ TEST_F(CameraControlTest, ATopDownCameraRemembersItsRotationForTheNextScene) {
     camera->GetComponent<TopDownBorderCamera>()->cameraTarget = target;
     Step();
     EXPECT_THAT(CameraAt(), Near(target->GetTransform()->Position() + offset));
+}
+
+TEST_F(CameraControlTest, AMouseCameraDragEitherRotatesOrZoomsUnlessRotationIsOff) {
+    StartWith(CameraControlType::Mouse, [](CameraControlSettings& settings) {
+        settings.mouseControl->mouseTouch = Make<MouseTouchControl>(true, 0, false, 1, 1, MouseTouch::Move);
+    });
+    for (const bool allowRotation : {false, true}) {
+        StepSeconds(1);  // so that the next drag is no double click
+        // The project's drag control is shared, so only one camera may read it.
+        Engine::DestroyNow(camera);
+        camera = NewObject("Camera");
+        camera->AddComponent<Camera>();
+        auto mouse = AddControl<TouchCamera>();
+        mouse->allowRotation = allowRotation;
+        Step();
+        PlayInput("0 move 100 100\n1 down MouseLeft\n2 move 140 110\n3 move 180 120\n4 up MouseLeft");
+        if (allowRotation) {
+            EXPECT_GT(mouse->rotation, 0) << "the larger, sideways part rotates";
+            EXPECT_EQ(mouse->height, 15) << "and the smaller one is dropped";
+        } else {
+            EXPECT_EQ(mouse->rotation, 0);
+            EXPECT_NE(mouse->height, 15) << "without rotation the upward part zooms";
+        }
+    }
 }
 
 }  // namespace
