@@ -27,7 +27,7 @@ public:
     bool speakerPortrait = false;
     int portraitType = 0;
     bool ownPortraitPosition = false;
-    Ref<PortraitPosition> portraitPosition;
+    Ref<PortraitPosition> portraitPosition = MakeDefault();
     bool useTitle = false;
     List<std::string> title;
 
@@ -47,7 +47,7 @@ public:
     bool onSpeaker = false;
     std::string childName;
     int channel = 0;
-    Ref<PlayAudioSettings> audio;
+    Ref<PlayAudioSettings> audio = MakeDefault();
 
     TeleportChoice();
 

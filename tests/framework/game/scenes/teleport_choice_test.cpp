@@ -1,6 +1,12 @@
 #include "framework/game/scenes/teleport_choice.h"
 
+#include "engine/audio/audio.h"
+#include "engine/audio/audio_clip.h"
+#include "engine/audio/audio_source.h"
 #include "framework/core/qarn.h"
+#include "framework/events/actors/event_slots.h"
+#include "framework/game/audio/audio_channel.h"
+#include "framework/game/audio/audio_handler.h"
 #include "framework/events/event_probes.h"
 #include "framework/game/scenes/teleport.h"
 #include "framework/gui/choices/add_buttons.h"
@@ -33,15 +39,24 @@ using TeleportChoiceTest = EventTest;
 TEST_F(TeleportChoiceTest, WithNoTeleportToOfferTheEventGoesOnWithoutADialogue) {
     Start();
     Qarn::Teleports()->data.Clear();
-    auto open = Next<ProbeTeleportStep>(1);
-    open->choice->cancelButton->type = AddButtonType::Last;
-    auto after = Next<ProbeCountStep>(-1);
-    auto event = Graph({open, after});
-    auto starter = Make<ProbeStarter>();
-    event->StartEvent(starter, nullptr);
-    Step();
-    EXPECT_EQ(after->runs, 1);
-    EXPECT_EQ(starter->ended, 1);
+    auto source = Qarn::Audio()->GetSoundChannel(0)->Source();
+    for (bool useAudio : {false, true}) {
+        auto open = Next<ProbeTeleportStep>(1);
+        open->choice->cancelButton->type = AddButtonType::Last;
+        open->choice->useAudio = useAudio;
+        auto after = Next<ProbeCountStep>(-1);
+        auto event = Graph({open, after});
+        // A dialogue whose data says nothing of how its sound plays plays it the plain way.
+        auto sound = Make<EventAudio>();
+        sound->SetClip(Make<AudioClip>(std::vector<std::int16_t>(4800, 1000), 1, Engine::Audio::kSampleRate));
+        event->audioClip = {sound};
+        auto starter = Make<ProbeStarter>();
+        event->StartEvent(starter, nullptr);
+        Step();
+        EXPECT_EQ(after->runs, 1) << useAudio;
+        EXPECT_EQ(starter->ended, 1) << useAudio;
+        EXPECT_EQ(source->IsPlaying(), useAudio);
+    }
 }
 
 TEST_F(TeleportChoiceTest, ItsSummaryNamesTheSpeakerOrTheTitleBeforeTheMessage) {
