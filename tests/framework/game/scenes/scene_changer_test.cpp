@@ -3,6 +3,7 @@
 #include "engine/physics/collider.h"
 #include "engine/scene/scenes.h"
 #include "engine/scene/transform.h"
+#include "framework/battle/actions/battle_flow_events.h"
 #include "framework/core/data/data_object.h"
 #include "framework/core/qarn.h"
 #include "framework/core/qarn_core.h"
@@ -13,6 +14,7 @@
 #include "framework/game/scenes/scene_handler.h"
 #include "framework/game/scenes/scene_target.h"
 #include "framework/game/scenes/spawn_point.h"
+#include "framework/game/scenes/teleport.h"
 #include "framework/game/state/game_handler.h"
 #include "framework/values/variables/variable_handler.h"
 #include "support/framework_test.h"
@@ -235,6 +237,83 @@ TEST_F(SceneChangerTest, WhatAPlayerLeftInASceneIsThereOnTheWayBackAndInASave) {
     EXPECT_TRUE(Qarn::Game()->Scene()->IsItemCollected("Town", 5));
     EXPECT_TRUE(Qarn::Game()->Scene()->IsBattleFinished("Town", 2));
     TestLog::TakeWarnings();
+}
+
+TEST_F(SceneChangerTest, AChangeClearsWhatWasRememberedOfTheSceneLeftTheSceneEnteredOrBoth) {
+    StartInTown();
+    Qarn::Game()->SetRunning(true);
+    auto scenes = Qarn::Game()->Scene();
+    const auto collectedIn = [&scenes](const std::string& sceneName) {
+        return scenes->IsItemCollected(sceneName, static_cast<int>(sceneName.size()));
+    };
+    struct Case {
+        SceneChangeClear clear;
+        bool leftKept, enteredKept;
+    };
+    std::string left = "Town";
+    for (auto [clear, leftKept, enteredKept] :
+         {Case{SceneChangeClear::None, true, true}, Case{SceneChangeClear::Current, false, true},
+          Case{SceneChangeClear::Next, true, false}, Case{SceneChangeClear::Both, false, false}}) {
+        const std::string entered = left == "Town" ? "Cave" : "Town";
+        for (const auto& sceneName : {left, entered}) {
+            scenes->ItemCollected(sceneName, static_cast<int>(sceneName.size()), true);
+            scenes->SetScenePosition(sceneName, Make<SceneTarget>(sceneName, 0));
+        }
+        auto door = Door(entered);
+        door->clear = clear;
+        door->clearCollects = true;
+        door->StartEvent({});
+        StepUntilIn(entered);
+        StepSeconds(0.6f);
+        EXPECT_EQ(collectedIn(left), leftKept) << static_cast<int>(clear);
+        EXPECT_EQ(collectedIn(entered), enteredKept) << static_cast<int>(clear);
+        EXPECT_TRUE(scenes->GetScenePosition(left) && scenes->GetScenePosition(entered)) << "only the collected items";
+        left = entered;
+    }
+}
+
+TEST_F(SceneChangerTest, AChangeForABattleEventIsABattleLoadAndOneOfTwoTargetsIsPickedAtRandom) {
+    StartInTown();
+    auto door = Door("Cave");
+    door->target.Add(Make<SceneTarget>("Overlay", -1));
+    door->SetStarter(Make<BattleEndEvent>());
+    door->StartEvent({});
+    for (int frame = 0; frame < 600 && Blocked(); ++frame) {
+        Step();
+    }
+    StepSeconds(0.6f);
+    TestLog::TakeWarnings();
+    const auto battle = std::to_string(static_cast<int>(SceneLoadType::Battle));
+    EXPECT_EQ(infos, List<std::string>({"old before " + battle, "old after " + battle, "new before " + battle,
+                                        "new after " + battle}));
+
+    OrderedMap<std::string, int> arrivals;
+    for (int change = 0; change < 40; ++change) {
+        auto fork = Door("Town");
+        fork->target.Add(Make<SceneTarget>("Cave", -1));
+        fork->useFadeOut = fork->useFadeIn = false;
+        fork->StartEvent({});
+        for (int frame = 0; frame < 60 && Blocked(); ++frame) {
+            Step();
+        }
+        arrivals[Scenes::Active().name]++;
+    }
+    EXPECT_GT(arrivals.GetOr("Town"), 8);
+    EXPECT_GT(arrivals.GetOr("Cave"), 8);
+}
+
+TEST_F(SceneChangerTest, ATeleportChangesTheSceneWithItsOwnTargetsAndFades) {
+    StartInTown();
+    auto teleport = Make<Teleport>();
+    teleport->target = {Make<SceneTarget>("Cave", -1)};
+    teleport->useFadeOut = teleport->useFadeIn = false;
+    teleport->Use();
+    EXPECT_TRUE(Blocked());
+    Step(3);
+    EXPECT_EQ(Scenes::Active().name, "Cave") << "without a fade the load comes at once";
+    Step(2);
+    EXPECT_FALSE(Blocked());
+    EXPECT_EQ(infos.Count(), 4);
 }
 
 Ref<SceneConnectionSceneChanger> Exit(float x, const std::string& leadsTo) {
