@@ -41,10 +41,14 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     Engine::Preferences::SetString("savegame0", std::string(reinterpret_cast<const char*>(data), size));
     std::string error;
     if (const auto save = saves->ReadSave(0, error)) {
-        // What a load restores before and after its change of scene.
-        Qarn::Game()->LoadGame(save->GetFile("game"));
-        Qarn::Statistic()->LoadGame(save->GetFile("statistic"));
-        saves->Loaded(save);
+        // What a load restores before and after its change of scene. A mistake throws, and the engine logs it and
+        // goes on, as it does here; a crash or a hang is what this target looks for.
+        try {
+            Qarn::Game()->LoadGame(save->GetFile("game"));
+            Qarn::Statistic()->LoadGame(save->GetFile("statistic"));
+            saves->Loaded(save);
+        } catch (const std::exception&) {
+        }
     }
     // What the engine does between frames, so that nothing dropped piles up.
     Heap::Tidy();
