@@ -3,9 +3,13 @@
 #include "engine/gui/display_content.h"
 #include "engine/gui/immediate/immediate_gui.h"
 #include "engine/gui/retained/button_widget.h"
+#include "engine/gui/retained/image_widget.h"
 #include "engine/gui/retained/rectangle_transform.h"
+#include "engine/gui/retained/text_widget.h"
+#include "engine/gui/retained/widget.h"
 #include "engine/scene/component_search.h"
 #include "engine/scene/world_object.h"
+#include "framework/core/engine_wrapper.h"
 #include "framework/core/helpers/gui_helper.h"
 #include "framework/core/qarn.h"
 #include "framework/gui/boxes/button_settings.h"
@@ -14,6 +18,9 @@
 #include "framework/gui/boxes/gui_box_skins.h"
 #include "framework/gui/boxes/menu_settings.h"
 #include "framework/gui/choices/choice_skin.h"
+#include "framework/gui/retained/gui_box_component.h"
+#include "framework/gui/retained/ui_choice_button_component.h"
+#include "framework/gui/retained/ui_helper.h"
 #include "framework/gui/text/icon_size_setting.h"
 #include "framework/gui/text/multi_content.h"
 #include "framework/hud/core/hud_wrapper.h"
@@ -460,6 +467,88 @@ void PlaceWidget(Ref<RectangleTransform> transform, const Rect& bounds) {
 void ChoiceContent::UpdateObjectBounds() {
     PlaceWidget(titleTransform, titleBounds);
     PlaceWidget(buttonTransform, buttonBounds);
+}
+
+Ref<WorldObject> ChoiceContent::CreateObject(const std::string& name, Ref<GUIBox> box, int buttonIndex, bool isTab,
+                                             Ref<WorldObject> model, Ref<NewUIButtonSettings> buttonSettings,
+                                             Ref<NewUIChoiceButtonEvents> buttonEvents, Ref<WorldObject> parent,
+                                             ButtonClick callback) {
+    if (customSkin) {
+        // A custom skin without a model gives a plain button.
+        buttonSettings = customSkin->button;
+        model = AssetOf(buttonSettings->model);
+        buttonEvents = customSkin->buttonEvents;
+    }
+    if (titleTransform) {
+        EngineWrapper::Destroy(titleTransform->Object());
+        titleTransform = nullptr;
+    }
+    if (buttonTransform && (!isButton || !model)) {
+        EngineWrapper::Destroy(buttonTransform->Object());
+        buttonTransform = nullptr;
+    }
+    const auto component = box ? box->uiComponent : nullptr;
+    const bool separateIcons = box && !box->Settings()->buttonSettings->alignIcons;
+    const std::string indexed = name + ToString(buttonIndex);
+
+    if (titleLabel) {
+        auto titleObject = UIHelper::CreateBaseObject("Title " + indexed, titleBounds, parent);
+        titleTransform = titleObject->GetComponent<RectangleTransform>();
+        if (separateIcons && title && title->image) {
+            auto image = UIHelper::CreateImage(title->image, nullptr, tImgBounds, titleObject);
+            if (image && component) {
+                component->AddImageLabel(image);
+            }
+        }
+        MultiContent::CreateObject(titleLabel, box, titleObject, false, false);
+    }
+
+    Ref<WorldObject> buttonObject;
+    if (isButton && model) {
+        buttonObject = UIHelper::InstantiateObject(model, indexed, buttonBounds, parent);
+        if (component) {
+            component->AddModel(model, buttonObject);
+        }
+    } else {
+        buttonObject = UIHelper::CreateBaseObject(indexed, buttonBounds, parent);
+        buttonObject->AddComponent<ButtonWidget>();
+        if (component) {
+            component->AddNoModel(buttonObject->GetComponent<RectangleTransform>());
+        }
+    }
+    buttonTransform = buttonObject->GetComponent<RectangleTransform>();
+
+    const auto button = Engine::FindComponent<ButtonWidget>(buttonObject.Get(), SearchScope::Children);
+    const auto target = button ? button->Object() : buttonObject;
+    if (data) {
+        for (auto element : data->hudContent) {
+            element->CreateObjects(box, target);
+        }
+    }
+    if (separateIcons && content && content->image) {
+        auto image = UIHelper::CreateImage(content->image, nullptr, cImgBounds, target);
+        if (image && component) {
+            component->AddImageLabel(image);
+        }
+    }
+    MultiContent::CreateObject(contentLabel, box, target, false, false);
+    MultiContent::CreateObject(infoLabel, box, target, false, false);
+    if (!target->GetComponent<Engine::Widget>()) {
+        target->AddComponent<TextWidget>();
+    }
+    if (button) {
+        button->interactable = active;
+        choiceButtonComponent = button->Object()->GetOrAddComponent<UIChoiceButtonComponent>();
+        choiceButtonComponent->Initialize(box, this, button, callback, buttonIndex, isTab, buttonSettings,
+                                          buttonEvents);
+    }
+    return buttonObject;
+}
+
+void ChoiceContent::FireOnClick() {
+    if (choiceButtonComponent) {
+        choiceButtonComponent->FireOnClick();
+    }
 }
 
 void ChoiceContent::HideObject(bool hide) {
