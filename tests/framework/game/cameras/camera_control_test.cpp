@@ -389,5 +389,20 @@ TEST_F(CameraControlTest, AMouseCameraDragEitherRotatesOrZoomsUnlessRotationIsOf
     }
 }
 
+TEST_F(CameraControlTest, SwitchingTheKindSwapsTheComponentAndKindNoneAddsNone) {
+    StartWith(CameraControlType::Follow, [](CameraControlSettings&) {});
+    Qarn::Control()->SetCameraControlType(CameraControlType::None);
+    Qarn::GameControls()->cameraControl->AddCameraControl(camera);
+    EXPECT_FALSE(camera->GetComponent<BaseCameraControl>());
+
+    Qarn::Control()->ResetCameraControlType();
+    Qarn::GameControls()->cameraControl->AddCameraControl(camera);
+    EXPECT_TRUE(camera->GetComponent<SmoothFollow>());
+    Qarn::Control()->SetCameraControlType(CameraControlType::Look);
+    Step();
+    EXPECT_FALSE(camera->GetComponent<SmoothFollow>());
+    EXPECT_TRUE(camera->GetComponent<SmoothLookAt>());
+}
+
 }  // namespace
 }  // namespace QarnFramework
