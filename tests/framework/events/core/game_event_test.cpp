@@ -1,5 +1,6 @@
 #include "framework/events/core/game_event.h"
 
+#include "engine/render/camera.h"
 #include "engine/scene/transform.h"
 #include "framework/core/data/event_asset.h"
 #include "framework/core/qarn.h"
@@ -118,6 +119,23 @@ TEST_F(GameEventTest, TheEndLiftsTheBlocksThatStepsLeftOnlyWhenAsked) {
         Qarn::Control()->SetBlockPlayer(-2 * !clearBlocks, false);
         EXPECT_FALSE(Qarn::Control()->Blocked());
     }
+}
+
+TEST_F(GameEventTest, TheCameraIsPutBackAsItWasAtTheStartAndServesAsAnActor) {
+    Start();
+    auto rig = NewObject("Camera", {1, 2, 3});
+    auto lens = rig->AddComponent<Engine::Camera>();
+    lens->fieldOfView = 50;
+    Qarn::Game()->SetCamera(lens);
+    auto event = Graph({Next<ProbePollStep>(-1)});
+    event->actor = {Make<EventActor>(ActorType::Camera)};
+    event->StartEvent(nullptr, nullptr);
+    EXPECT_EQ(event->GetActorObject(0), List<Ref<WorldObject>>{rig});
+    rig->GetTransform()->SetPosition({9, 9, 9});
+    lens->fieldOfView = 80;
+    event->ResetCameraPosition();
+    EXPECT_EQ(rig->GetTransform()->Position(), Vector3(1, 2, 3));
+    EXPECT_EQ(lens->fieldOfView, 50);
 }
 
 TEST_F(GameEventTest, BlockingEventsCountTheirBlocks) {
