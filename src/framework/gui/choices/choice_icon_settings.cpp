@@ -1,10 +1,14 @@
 #include "framework/gui/choices/choice_icon_settings.h"
 
 #include "engine/gui/immediate/immediate_gui.h"
+#include "engine/gui/retained/image_widget.h"
 #include "engine/gui/retained/rectangle_transform.h"
 #include "engine/render/texture.h"
+#include "engine/scene/transform.h"
 #include "engine/scene/world_object.h"
+#include "framework/core/engine_wrapper.h"
 #include "framework/core/helpers/gui_helper.h"
+#include "framework/gui/retained/ui_helper.h"
 
 namespace QarnFramework {
 
@@ -62,6 +66,33 @@ void ChoiceIconSettings::Tick(float t, bool& fadingBack, Vector2& fadePos, float
         time = 0;
         fadingBack = !fadingBack;
     }
+}
+
+Ref<RectangleTransform> ChoiceIconSettings::CreateObject(Ref<WorldObject> parent) {
+    constexpr std::string_view kName = "Choice Icon";
+    if (useModel) {
+        const auto source = model->Get();
+        if (!source) {
+            return nullptr;
+        }
+        auto instance = EngineWrapper::Instantiate(source);
+        instance->SetName(std::string(kName));
+        if (parent) {
+            instance->GetTransform()->SetParent(parent->GetTransform(), /*keepWorldPose=*/false);
+        }
+        auto rectangle = instance->GetOrAddComponent<RectangleTransform>();
+        rectangle->anchorMin = rectangle->anchorMax = Vector2(0, 1);
+        instance->GetTransform()->SetLocalScale(Vector3(1, 1, 1));
+        return rectangle;
+    }
+    const Vector2 size = ImageSize();
+    auto image = UIHelper::CreateImageForce(icon->Get(), nullptr, Rect(0, 0, size.x, size.y), parent);
+    if (!image) {
+        return nullptr;
+    }
+    image->Object()->SetName(std::string(kName));
+    UIHelper::AddNonRaycast(image->Object());
+    return image->Object()->GetComponent<RectangleTransform>();
 }
 
 void ChoiceIconSettings::SetObjectPosition(Ref<RectangleTransform> iconObject, Vector2 fadePos, Rect buttonBounds,

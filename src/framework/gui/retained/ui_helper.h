@@ -42,6 +42,8 @@ public:
                                         Ref<WorldObject> parent);
     static Ref<ImageWidget> CreateImage(Ref<Texture> texture, Ref<Material> material, Rect texCoords, Rect bounds,
                                         Ref<WorldObject> parent);
+    /// Keeps the object from taking pointer hits and from being interacted with.
+    static void AddNonRaycast(Ref<WorldObject> object);
     /// Always a new raw image.
     static Ref<ImageWidget> CreateImageForce(Ref<Texture> texture, Ref<Material> material, Rect bounds,
                                              Ref<WorldObject> parent);

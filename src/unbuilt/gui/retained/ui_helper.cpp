@@ -61,3 +61,10 @@ auto QarnFramework::UIHelper::CreateText(
         std::declval<Engine::Rect>(), std::declval<QarnFramework::TextFormat const&>(),
         std::declval<Foundation::Ref<Engine::WorldObject>>()))>("UIHelper.CreateText");
 }
+
+auto QarnFramework::UIHelper::AddNonRaycast(Foundation::Ref<Engine::WorldObject> a0)
+    -> decltype(std::declval<QarnFramework::UIHelper&>().AddNonRaycast(
+        std::declval<Foundation::Ref<Engine::WorldObject>>())) {
+    return Unbuilt::Result<decltype(std::declval<QarnFramework::UIHelper&>().AddNonRaycast(
+        std::declval<Foundation::Ref<Engine::WorldObject>>()))>("UIHelper.AddNonRaycast");
+}
