@@ -387,15 +387,15 @@ bool InteractionForwarder::CanInteract(EventStartType type, Ref<WorldObject> sta
 }
 
 bool InteractionForwarder::Interact() {
-    return baseInteraction && baseInteraction->Interact();
+    return baseInteraction && baseInteraction->ForwardInteract();
 }
 
 bool InteractionForwarder::TouchInteract() {
-    return baseInteraction && baseInteraction->TouchInteract();
+    return baseInteraction && baseInteraction->ForwardTouchInteract();
 }
 
 bool InteractionForwarder::DropInteract(Ref<DragInfo> drag) {
-    return baseInteraction && baseInteraction->DropInteract(drag);
+    return baseInteraction && baseInteraction->ForwardDropInteract(drag);
 }
 
 void InteractionForwarder::UIStart() {

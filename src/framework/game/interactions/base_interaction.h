@@ -70,6 +70,10 @@ public:
     virtual void ContactInteract(EventStartType type, Ref<WorldObject> other);
     void AutoStart();
     void DoAutoStart();
+    // What a forwarder hands on: this interaction's own starts.
+    bool ForwardInteract() { return Interact(); }
+    bool ForwardTouchInteract() { return TouchInteract(); }
+    bool ForwardDropInteract(Ref<DragInfo> drag) { return DropInteract(drag); }
     /// How far from it a walk ends.
     float MoveDestinationOffset();
 

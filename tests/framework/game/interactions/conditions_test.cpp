@@ -92,6 +92,10 @@ TEST_F(ConditionsTest, AForwarderPassesRequestsOnOrIsNeverAvailable) {
     EXPECT_EQ(forwarder->Type(), InteractionType::Item);
     forwarder->UIStart({});
     EXPECT_EQ(target->started, 1);
+    EXPECT_FALSE(forwarder->Interact()) << "the target does not start by the interaction key";
+    target->startType = EventStartType::Interact;
+    EXPECT_TRUE(forwarder->Interact());
+    EXPECT_EQ(target->started, 2) << "with nobody to walk there, the target starts at once";
 }
 
 TEST_F(ConditionsTest, AVariableEventRunsOnceAtATimeAndDeactivatesAfterwards) {
