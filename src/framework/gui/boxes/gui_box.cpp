@@ -2,6 +2,7 @@
 
 #include "engine/scene/transform.h"
 #include "engine/scene/world_object.h"
+#include "framework/combatants/status/preview_selection.h"
 #include "framework/core/engine_wrapper.h"
 #include "framework/core/helpers/gui_helper.h"
 #include "framework/core/helpers/interpolate.h"
@@ -19,6 +20,7 @@
 #include "framework/gui/boxes/menu_settings.h"
 #include "framework/gui/boxes/vector2_fader.h"
 #include "framework/gui/retained/gui_box_component.h"
+#include "framework/items/shortcuts/ability_proxy_shortcut.h"
 #include "framework/settings/game_settings.h"
 #include "framework/values/variables/value_helper.h"
 
@@ -52,6 +54,19 @@ float LongestEffect(Ref<GUIBoxFade> behaviour) {
                                                        : behaviour->scaleTime);
     }
     return longest;
+}
+
+/// What a tooltip stands for: a previewed content, and behind a previewed link the ability that it links to.
+Ref<IContentSimple> HoveredShortcut(Ref<IContentSimple> tooltip) {
+    auto preview = As<PreviewSelection>(tooltip);
+    if (!preview) {
+        return tooltip;
+    }
+    auto previewed = preview->Content();
+    if (auto link = As<AbilityLinkShortcut>(previewed)) {
+        return As<IContentSimple>(link->Shortcut());
+    }
+    return As<IContentSimple>(previewed);
 }
 
 bool HasKeys(const AnimationCurve& curve) {
@@ -424,7 +439,7 @@ bool GUIBox::IsHoveringOver(Ref<GUIBox> box, Ref<IShortcut> shortcut) {
         return false;
     }
     const Vector2 point = box->settings->GetLayer()->GetPoint(Qarn::Control()->MousePosition());
-    return box->content->GetTooltip(point) == shortcut;
+    return HoveredShortcut(box->content->GetTooltip(point)) == shortcut;
 }
 
 void GUIBox::SetHidden(bool value) {

@@ -1,5 +1,14 @@
 #include "framework/gui/boxes/tooltip_settings.h"
 
+#include "framework/combatants/status/preview_selection.h"
+#include "framework/core/qarn.h"
+#include "framework/game/state/game_handler.h"
+#include "framework/items/shortcuts/ability_shortcut.h"
+#include "framework/items/shortcuts/equip_shortcut.h"
+#include "framework/items/shortcuts/shortcut_interfaces.h"
+#include "framework/values/variables/variable_condition.h"
+#include "framework/values/variables/variable_handler.h"
+
 namespace QarnFramework {
 
 QARN_CLASS(TooltipSettings, BaseData) {
@@ -9,6 +18,55 @@ QARN_CLASS(TooltipSettings, BaseData) {
 
 QARN_CLASS(TooltipRequirement, BaseData) {
     QARN_STORED(hasEquipDurability, isPassiveAbility, hasAbilityUseCount, hasReuse, useTooltipVariables, condition);
+}
+
+namespace {
+
+/// Whether a property that the object has or lacks meets what the requirement asks of it.
+bool Meets(Consider wanted, bool has) {
+    return wanted == Consider::Ignore || (wanted == Consider::Yes) == has;
+}
+
+bool HasDurability(Ref<Managed> object) {
+    auto equipment = As<EquipShortcut>(object);
+    return equipment && equipment->Durability() != -1;
+}
+
+bool HasReuse(Ref<Managed> object) {
+    auto reuse = As<IReuseTime>(object);
+    return reuse && !reuse->IsReuseTime(EndAfter::None);
+}
+
+}  // namespace
+
+bool TooltipRequirement::Check(Ref<IContentSimple> tooltip) {
+    // A preview stands for the content that it previews.
+    Ref<Managed> tested = As<Managed>(tooltip);
+    if (auto preview = As<PreviewSelection>(tooltip)) {
+        tested = As<Managed>(preview->Content());
+    }
+    if (!Meets(hasEquipDurability, HasDurability(tested))) {
+        return false;
+    }
+    if (isPassiveAbility != Consider::Ignore || hasAbilityUseCount != Consider::Ignore) {
+        auto ability = AbilityShortcut::GetAbilityShortcut(tested);
+        if (!Meets(isPassiveAbility, ability && ability->IsPassive()) ||
+            !Meets(hasAbilityUseCount, ability && ability->HasUseCount())) {
+            return false;
+        }
+    }
+    if (!Meets(hasReuse, HasReuse(tested))) {
+        return false;
+    }
+    if (!condition->Has()) {
+        return true;
+    }
+    auto handler = GetUsedVariableHandler(tested);
+    return handler && condition->CheckVariables(handler);
+}
+
+Ref<VariableHandler> TooltipRequirement::GetUsedVariableHandler(Ref<Managed> tooltip) const {
+    return useTooltipVariables ? VariableHandler::GetHandler(As<IContentSimple>(tooltip)) : Qarn::Game()->Variables();
 }
 
 }  // namespace QarnFramework

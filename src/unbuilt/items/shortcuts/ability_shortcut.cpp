@@ -366,3 +366,16 @@ auto QarnFramework::AbilityShortcut::LevelFormatted()
     return Unbuilt::Result<decltype(std::declval<QarnFramework::AbilityShortcut&>().LevelFormatted())>(
         "AbilityShortcut.LevelFormatted");
 }
+
+auto QarnFramework::AbilityShortcut::GetAbilityShortcut(Foundation::Ref<Foundation::Managed> a0)
+    -> decltype(std::declval<QarnFramework::AbilityShortcut&>().GetAbilityShortcut(
+        std::declval<Foundation::Ref<Foundation::Managed>>())) {
+    return Unbuilt::Result<decltype(std::declval<QarnFramework::AbilityShortcut&>().GetAbilityShortcut(
+        std::declval<Foundation::Ref<Foundation::Managed>>()))>("AbilityShortcut.GetAbilityShortcut");
+}
+
+auto QarnFramework::AbilityShortcut::IsPassive()
+    -> decltype(std::declval<QarnFramework::AbilityShortcut&>().IsPassive()) {
+    return Unbuilt::Result<decltype(std::declval<QarnFramework::AbilityShortcut&>().IsPassive())>(
+        "AbilityShortcut.IsPassive");
+}

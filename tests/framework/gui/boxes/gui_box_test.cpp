@@ -1,5 +1,6 @@
 #include "engine/render/camera.h"
 #include "engine/scene/world_object.h"
+#include "framework/combatants/status/preview_selection.h"
 #include "framework/core/qarn.h"
 #include "framework/core/qarn_core.h"
 #include "framework/core/ui_matrix.h"
@@ -9,7 +10,10 @@
 #include "framework/gui/boxes/gui_box_setting.h"
 #include "framework/gui/boxes/gui_handler.h"
 #include "framework/gui/boxes/probe_content.h"
+#include "framework/gui/choices/choice_content.h"
 #include "framework/gui/layouts/gui_base_layout.h"
+#include "framework/items/shortcuts/ability_proxy_shortcut.h"
+#include "framework/items/shortcuts/ability_shortcut.h"
 #include "framework/settings/registries/interface_registries.h"
 #include "support/framework_test.h"
 
@@ -244,6 +248,51 @@ TEST_F(GUIBoxTest, AClickChoosesInTheFocusedBoxAndOnlyFocusesAnUnfocusedOne) {
     EXPECT_TRUE(controller->seen.Contains("focus Message"));
     EXPECT_FALSE(controller->seen.Contains("chose 0 in Message")) << "the click that focuses the box chooses nothing";
     EXPECT_TRUE(box->UnfocusedClick());
+}
+
+TEST_F(GUIBoxTest, TheDefaultButtonsStandInTheLowerRightCornerAndGoWhenNoLongerShown) {
+    setting->boxBounds = Rect(100, 100, 400, 300);
+    controller->showButtons = true;
+    auto box = NewBox();
+    Probe(box)->withButtons = true;
+    box->InitIn();
+    Step();
+    ASSERT_TRUE(Probe(box)->Ok());
+    EXPECT_EQ(Probe(box)->Ok()->buttonBounds, Rect(250, 270, 150, 30));
+    EXPECT_EQ(Probe(box)->Cancel()->buttonBounds, Rect(100, 270, 150, 30));
+    EXPECT_TRUE(box->Content()->InBox({100 + 300, 100 + 285}));
+
+    controller->showButtons = false;
+    Probe(box)->SetNewContent(true);
+    Step();
+    EXPECT_FALSE(Probe(box)->Ok()) << "a button that is no longer shown cannot be clicked";
+    EXPECT_FALSE(Probe(box)->Cancel());
+}
+
+TEST_F(GUIBoxTest, HoveringFindsTheShortcutBehindAPreviewAndItsAbilityLink) {
+    auto ability = Make<AbilityShortcut>();
+    auto link = Make<AbilityLinkShortcut>();
+    link->SetShortcut(ability);
+    auto preview = [](Ref<IPreviewable> content) {
+        return Make<PreviewSelection>(Ref<Combatant>(), std::nullopt, content, /*isTooltip=*/true);
+    };
+    struct Case {
+        Ref<IContentSimple> tooltip;
+        bool hovering;
+        const char* what;
+    };
+    auto box = NewBox();
+    for (const auto& [tooltip, hovering, what] : {
+             Case{ability, true, "the shortcut itself"},
+             Case{preview(ability), true, "a preview of it"},
+             Case{preview(link), true, "a preview of a link to it"},
+             Case{preview(Make<AbilityShortcut>()), false, "a preview of another"},
+             Case{{}, false, "no tooltip"},
+         }) {
+        Probe(box)->tooltip = tooltip;
+        EXPECT_EQ(GUIBox::IsHoveringOver(box, ability), hovering) << what;
+    }
+    EXPECT_FALSE(GUIBox::IsHoveringOver({}, ability));
 }
 
 TEST_F(GUIBoxTest, TheFirstPlacementOfANewLayoutCountsEvenAtTheOrigin) {

@@ -1,13 +1,21 @@
+#include "framework/combatants/status/preview_selection.h"
 #include "framework/core/data/data_object.h"
 #include "framework/core/qarn.h"
 #include "framework/core/qarn_core.h"
 #include "framework/core/ui_matrix.h"
+#include "framework/game/state/game_handler.h"
 #include "framework/gui/boxes/gui_handler.h"
 #include "framework/gui/boxes/gui_layer.h"
 #include "framework/gui/boxes/menu_controls.h"
 #include "framework/gui/boxes/menu_settings.h"
 #include "framework/gui/boxes/tooltip_settings.h"
+#include "framework/items/shortcuts/equip_shortcut.h"
+#include "framework/items/shortcuts/item_shortcut.h"
 #include "framework/settings/registries/input_keys_settings.h"
+#include "framework/values/variables/string_value.h"
+#include "framework/values/variables/variable_check.h"
+#include "framework/values/variables/variable_condition.h"
+#include "framework/values/variables/variable_handler.h"
 #include "support/framework_test.h"
 
 namespace QarnFramework {
@@ -76,6 +84,50 @@ TEST_F(GUISettingsTest, ALayerWithoutItsOwnScaleIsTheSharedSpaceAndTheLastFaderL
     EXPECT_NE(registry->Get(1)->UIMatrix(), QarnCore::Instance()->UIMatrix());
     EXPECT_EQ(registry->Get(7), registry->Get(0));
     EXPECT_EQ(Qarn::GUI()->ScreenFaderLayerID(), 2);
+}
+
+TEST_F(GUISettingsTest, ATooltipRequirementTestsWhatATooltipOrItsPreviewShows) {
+    Start();
+    Ref<IContentSimple> equipment = Make<EquipShortcut>();  // without durability
+    Ref<IContentSimple> item = Make<ItemShortcut>();
+    Ref<IContentSimple> previewed =
+        Make<PreviewSelection>(Ref<Combatant>(), std::nullopt, As<IPreviewable>(equipment), /*isTooltip=*/true);
+    struct Case {
+        Consider durability;
+        Ref<IContentSimple> tooltip;
+        bool accepted;
+        const char* what;
+    };
+    for (const auto& [durability, tooltip, accepted, what] : {
+             Case{Consider::Ignore, {}, true, "nothing asked of no tooltip"},
+             Case{Consider::Ignore, equipment, true, "nothing asked of equipment"},
+             Case{Consider::Yes, equipment, false, "equipment without durability"},
+             Case{Consider::Yes, item, false, "an item has no durability"},
+             Case{Consider::No, equipment, true, "equipment that lacks durability"},
+             Case{Consider::No, previewed, true, "a preview of that equipment"},
+             Case{Consider::Yes, previewed, false, "a preview stands for what it previews"},
+         }) {
+        auto requirement = Make<TooltipRequirement>();
+        requirement->hasEquipDurability = durability;
+        EXPECT_EQ(requirement->Check(tooltip), accepted) << what;
+    }
+}
+
+TEST_F(GUISettingsTest, ATooltipRequirementChecksItsConditionOnTheGameOrOnTheTooltipsVariables) {
+    Start();
+    auto requirement = Make<TooltipRequirement>();
+    auto entry = Make<CheckGameVariable>();
+    entry->key = Make<StringValue>("open");
+    entry->variable->type = GameVariableType::Bool;
+    entry->variable->isValid = true;
+    requirement->condition->gameVariable = {entry};
+    Ref<IContentSimple> equipment = Make<EquipShortcut>();
+
+    EXPECT_FALSE(requirement->Check(equipment));
+    Qarn::Game()->Variables()->Set("open", true);
+    EXPECT_TRUE(requirement->Check(equipment));
+    requirement->useTooltipVariables = true;
+    EXPECT_FALSE(requirement->Check(equipment)) << "equipment without variables of its own fails the condition";
 }
 
 }  // namespace

@@ -4,6 +4,8 @@ namespace QarnFramework {
 
 QARN_CLASS(ProbeChoice, Managed) {}
 
-QARN_CLASS(ProbeContent, GUIBoxContent) {}
+QARN_CLASS(ProbeContent, GUIBoxContent) {
+    QARN_HOLDS(tooltip);
+}
 
 }  // namespace QarnFramework

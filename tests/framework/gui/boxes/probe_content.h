@@ -50,6 +50,7 @@ public:
     int unregistered = 0;
     bool takesClicks = true;
     bool withButtons = false;
+    Ref<IContentSimple> tooltip;  ///< What the content shows a tooltip of, wherever the pointer is.
 
     void Init(Ref<GUIBox> owner) override {
         if (!NewContent()) {
@@ -90,6 +91,7 @@ public:
         TextTypingTick({});
     }
     void UnregisterChanges() override { unregistered++; }
+    Ref<IContentSimple> GetTooltip(Vector2 /*position*/) override { return tooltip; }
     bool CheckClick(Vector2 position, float releasedAfter, bool& clickConsumed, bool& toForeground) override {
         toForeground = true;
         return takesClicks && GUIBoxContent::CheckClick(position, releasedAfter, clickConsumed, toForeground);
