@@ -21,6 +21,9 @@
 #include "framework/game/state/game_handler.h"
 #include "framework/gui/boxes/gui_box.h"
 #include "framework/gui/boxes/gui_handler.h"
+#include "framework/gui/choices/add_buttons.h"
+#include "framework/gui/choices/choice_content.h"
+#include "framework/gui/choices/choice_skin.h"
 #include "framework/values/variables/variable_handler.h"
 #include "support/framework_test.h"
 
@@ -381,6 +384,37 @@ TEST_F(SaveGameTest, AutoSaveAndRetryPointsSaveWithoutTouchingTheControlBlock) {
     EXPECT_TRUE(Engine::Files::Exists(UserFolder() + "/savegameAUTO1.save"));
     EXPECT_TRUE(saves->RetryAvailable());
     EXPECT_EQ(savedCount, 2);
+}
+
+TEST_F(SaveGameTest, TheLoadListShowsUsedAutoSavesFirstThenEverySlot) {
+    StartWith(SaveGameType::FilePersistentDataPath);
+    const auto list = [&](bool isLoad, bool allAutoSlots) {
+        List<Ref<ChoiceContent>> choices;
+        List<int> actions;
+        auto cancel = Make<AddCancelButton>();
+        cancel->type = AddButtonType::Last;
+        saves->GetFileList(isLoad, allAutoSlots, choices, actions, cancel, Make<CustomChoiceSkin>(),
+                           Make<CustomChoiceSkin>());
+        List<std::string> shown;
+        for (int i = 0; i + 1 < choices.Count(); ++i) {
+            shown.Add(choices[i]->Content()->text + (choices[i]->Active() ? "" : " (inactive)"));
+        }
+        return std::pair(shown, actions);
+    };
+    ASSERT_TRUE(saves->Save(1));
+    EXPECT_EQ(list(true, false).first, List<std::string>({"Empty 1 (inactive)", "File 2", "Empty 3 (inactive)"}));
+    EXPECT_EQ(list(true, false).second, List<int>({0, 1, 2, -1}));
+    EXPECT_EQ(list(true, true).first[0], "Empty AUTO 1 (inactive)");
+    EXPECT_EQ(list(false, true).first, List<std::string>({"Empty 1", "File 2", "Empty 3"}));
+
+    ASSERT_TRUE(saves->Save(-2));
+    EXPECT_EQ(list(true, false).first[0], "File AUTO 1");
+    EXPECT_EQ(list(true, false).second, List<int>({-2, 0, 1, 2, -1}));
+    EXPECT_TRUE(saves->HasContinue());
+    saves->DeleteFile(-2);
+    saves->DeleteFile(1);
+    EXPECT_FALSE(saves->FileExists());
+    EXPECT_FALSE(saves->HasContinue());
 }
 
 }  // namespace
