@@ -290,9 +290,10 @@ TEST_F(TextCodeRewriteTest, EachKindRewritesOnlyItsOwnCodes) {
     DataHelper::RemoveFromString(noQuest, QarnDataType::Quest, 0, -1);
     EXPECT_EQ(noQuest, "#log.name1#");
 
-    std::string held = "#TMP# #item.name1#";
+    // Text that reads like a placeholder is the designer's own and stays as written.
+    std::string held = "#TMP# #item.name1# #item.name2#";
     DataHelper::SwapInString(held, QarnDataType::Item, /*down=*/true, 1, -1);
-    EXPECT_EQ(held, "#item.name2# #item.name2#");
+    EXPECT_EQ(held, "#TMP# #item.name2# #item.name1#");
 }
 
 TEST_F(TextCodeRewriteTest, SubEntryAndPairCodesCarryTheirSecondIndex) {

@@ -192,6 +192,26 @@ void ReplaceEvery(std::string& text, const std::string& from, const std::string&
     text = Text::Replace(std::move(text), from, to);
 }
 
+/// Puts `second` for every `first` and `first` for every `second` in one pass, left to right. Going through a
+/// placeholder text instead would also rewrite any text that happened to read like the placeholder.
+void TradeEvery(std::string& text, const std::string& first, const std::string& second) {
+    std::string traded;
+    traded.reserve(text.size());
+    size_t at = 0;
+    while (at < text.size()) {
+        if (text.compare(at, first.size(), first) == 0) {
+            traded += second;
+            at += first.size();
+        } else if (text.compare(at, second.size(), second) == 0) {
+            traded += first;
+            at += second.size();
+        } else {
+            traded += text[at++];
+        }
+    }
+    text = std::move(traded);
+}
+
 std::string Coded(const std::string& code, int index) {
     return code + std::to_string(index) + "#";
 }
@@ -213,11 +233,8 @@ void DataHelper::DoRemoveFromString(std::string& text, const std::string& header
 }
 
 void DataHelper::DoSwapInString(std::string& text, const List<std::string>& code, int index, int index2) {
-    static const std::string kHeld = "#TMP#";
     for (const std::string& each : code) {
-        ReplaceEvery(text, Coded(each, index), kHeld);
-        ReplaceEvery(text, Coded(each, index2), Coded(each, index));
-        ReplaceEvery(text, kHeld, Coded(each, index2));
+        TradeEvery(text, Coded(each, index), Coded(each, index2));
     }
 }
 
