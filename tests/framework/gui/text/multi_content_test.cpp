@@ -351,6 +351,29 @@ TEST_F(MultiContentTest, TypingDrawsWholeLabelsAndStopsOnceAtAPause) {
     EXPECT_FALSE(typing.isTyping);
 }
 
+TEST_F(MultiContentTest, LabelsKeepTheirShadowBesideThemAndGrowToCoverOthers) {
+    TextFormat format = Format();
+    format.shadowOffset = Vector2(2, 3);
+    auto label = Make<TextLabel>("abcdefghij", Rect(10, 20, 50, 18), format);
+    EXPECT_EQ(label->shadowBounds, Rect(12, 23, 50, 18));
+    EXPECT_EQ(label->Length(), 10);
+    label->ChangeY(5);
+    EXPECT_EQ(label->shadowBounds.y, 28);
+    label->SetSize(70, 30);
+    EXPECT_EQ(label->shadowBounds, Rect(12, 28, 70, 30));
+
+    // The layouter's labels keep their size.
+    auto laid = Lay({.text = "ab"})->label[0];
+    laid->SetSize(99, 99);
+    EXPECT_EQ(laid->bounds.width, 2 * kCharWidth);
+
+    auto cover = Make<ImageLabel>(nullptr, Rect(10, 10, 20, 20));
+    cover->CheckLabelBounds(Make<ImageLabel>(nullptr, Rect(0, 5, 10, 10)));
+    EXPECT_EQ(cover->bounds, Rect(0, 5, 30, 25));
+    EXPECT_EQ(Make<WaitLabel>(0.5f)->Length(), 0);
+    EXPECT_EQ(Make<TextLabel>("äöü", Rect(), format)->Length(), 3);
+}
+
 /// A text paged to its end: the visible characters of every page in turn, and the colour of each.
 struct Paged {
     std::string characters;
