@@ -52,12 +52,11 @@ public:
 
     std::string FILENAME() override { return "sceneConnections"; }
 
-    /// Gives the marker the positions of the current scene's exits that lead toward the target.
-    bool Find(const std::string& currentScene, const std::string& targetScene, Ref<NavigationMarker> marker);
-
-private:
     using SceneList = OrderedMap<std::string, List<Ref<SceneConnectionSceneChanger>>>;
 
+    /// Gives the marker the positions of the current scene's exits that lead toward the target.
+    bool Find(const std::string& currentScene, const std::string& targetScene, Ref<NavigationMarker> marker);
+    /// The exits of each scene, those entered by the designer first.
     SceneList CreateSceneList();
     /// Whether an open exit of those scenes leads to the target; if not, adds the scenes that they lead to.
     bool CheckScene(const SceneList& sceneList, const List<std::string>& scenes, const std::string& targetScene,

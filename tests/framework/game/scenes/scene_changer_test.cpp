@@ -1,5 +1,6 @@
 #include "framework/game/scenes/scene_changer.h"
 
+#include "engine/audio/audio_clip.h"
 #include "engine/physics/collider.h"
 #include "engine/scene/scenes.h"
 #include "engine/scene/transform.h"
@@ -316,6 +317,20 @@ TEST_F(SceneChangerTest, ATeleportChangesTheSceneWithItsOwnTargetsAndFades) {
     EXPECT_EQ(infos.Count(), 4);
 }
 
+TEST_F(SceneChangerTest, ProbeAudio) {
+    StartInTown();
+    auto door = Door("Cave");
+    door->audioClip = Make<AudioClip>(std::vector<std::int16_t>(48000, 1000), 1, 48000);
+    door->waitForAudio = true;
+    door->useFadeOut = false;
+    door->StartEvent({});
+    StepSeconds(0.8f);
+    EXPECT_EQ(Scenes::Active().name, "Town");
+    StepSeconds(0.4f);
+    EXPECT_EQ(Scenes::Active().name, "Cave");
+    TestLog::TakeWarnings();
+}
+
 Ref<SceneConnectionSceneChanger> Exit(float x, const std::string& leadsTo) {
     auto exit = Make<SceneConnectionSceneChanger>();
     exit->position = {x, 0, 0};
@@ -354,6 +369,14 @@ TEST_F(SceneChangerTest, MarkersInOtherScenesPointAtTheExitsThatLeadThere) {
     marker->Check("A", true);
     ASSERT_EQ(marker->Count(), 1);
     EXPECT_EQ(marker->Item(0).x, 1) << "through B";
+
+    connections->scannedConnections = {
+        Make<SceneConnection>("A", List<Ref<SceneConnectionSceneChanger>>{Exit(5, "D")})};
+    List<float> exitsOfA;
+    for (auto exit : connections->CreateSceneList().Get("A")) {
+        exitsOfA.Add(exit->position.x);
+    }
+    EXPECT_EQ(exitsOfA, List<float>({1, 5})) << "the scanned exits of a scene follow those entered";
 }
 
 }  // namespace
