@@ -1,6 +1,8 @@
 #include "framework/game/scenes/scene_changer.h"
 
+#include "engine/audio/audio.h"
 #include "engine/audio/audio_clip.h"
+#include "engine/audio/audio_source.h"
 #include "engine/physics/collider.h"
 #include "engine/scene/scenes.h"
 #include "engine/scene/transform.h"
@@ -317,18 +319,24 @@ TEST_F(SceneChangerTest, ATeleportChangesTheSceneWithItsOwnTargetsAndFades) {
     EXPECT_EQ(infos.Count(), 4);
 }
 
-TEST_F(SceneChangerTest, ProbeAudio) {
+TEST_F(SceneChangerTest, ADoorWaitsForItsSoundOnlyWhenItCouldPlayIt) {
     StartInTown();
-    auto door = Door("Cave");
-    door->audioClip = Make<AudioClip>(std::vector<std::int16_t>(48000, 1000), 1, 48000);
-    door->waitForAudio = true;
-    door->useFadeOut = false;
-    door->StartEvent({});
-    StepSeconds(0.8f);
-    EXPECT_EQ(Scenes::Active().name, "Town");
-    StepSeconds(0.4f);
-    EXPECT_EQ(Scenes::Active().name, "Cave");
-    TestLog::TakeWarnings();
+    for (bool withSource : {true, false}) {
+        const std::string next = withSource ? "Cave" : "Town";
+        auto door = Door(next);
+        if (withSource) {
+            door->Object()->AddComponent<AudioSource>();
+        }
+        door->audioClip = Make<AudioClip>(std::vector<std::int16_t>(48000, 1000), 1, Engine::Audio::kSampleRate);
+        door->waitForAudio = true;
+        door->useFadeOut = false;
+        door->StartEvent({});
+        StepSeconds(0.8f);
+        EXPECT_EQ(Scenes::Active().name == next, !withSource) << withSource;
+        StepSeconds(0.4f);
+        EXPECT_EQ(Scenes::Active().name, next) << withSource;
+        StepSeconds(0.6f);
+    }
 }
 
 Ref<SceneConnectionSceneChanger> Exit(float x, const std::string& leadsTo) {
