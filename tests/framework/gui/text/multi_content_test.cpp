@@ -335,6 +335,11 @@ TEST_F(MultiContentTest, TrimMovesTheLabelsToTheCorner) {
     EXPECT_EQ(content->bounds.width, before.width - 2);
 }
 
+TEST_F(MultiContentTest, ACodeBehindAWrapIsReadOnceWhereItStands) {
+    auto content = Lay({.text = "aaaa bbbb#wait0.5#cc", .bounds = Rect(0, 0, 60, 100)});
+    EXPECT_EQ(Described(content), "[aaaa @0,0][bbbb@0,20][wait 0.5][cc@40,20]");
+}
+
 TEST_F(MultiContentTest, TypingDrawsWholeLabelsAndStopsOnceAtAPause) {
     auto content = Lay({.text = "ab#wait0.5#cd"});
     ASSERT_EQ(content->label.Count(), 3);
