@@ -89,7 +89,11 @@ void EventNumber::SetData(Ref<DataObject> data) {
 }
 
 float EventNumber::Resolve(Ref<BaseEvent> event) {
-    return ValueHelper::GetRounded(Read(event), rounding);
+    return Rounded(Read(event));
+}
+
+float EventNumber::Rounded(float number) const {
+    return ValueHelper::GetRounded(number, rounding);
 }
 
 float EventNumber::Read(Ref<BaseEvent> event) {
@@ -170,7 +174,8 @@ float EventFloat::GetValue(Ref<BaseEvent> event) {
         case NumberValueType::Value:
             return value;
         case NumberValueType::Random:
-            return EngineWrapper::Range(value, value2);
+            // A drawn number is rounded like any other source; only a whole-number range is not.
+            return Rounded(EngineWrapper::Range(value, value2));
         default:
             return Resolve(event);
     }

@@ -32,6 +32,7 @@ protected:
 
     /// The rounded value of every source but the constant and the random range.
     float Resolve(Ref<BaseEvent> event);
+    float Rounded(float number) const;
     std::string Describe(const std::string& constant, const std::string& upperBound);
 
 private:

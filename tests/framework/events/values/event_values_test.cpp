@@ -20,6 +20,7 @@ using EventValuesTest = EventTest;
 
 Ref<EventFloat> Source(NumberValueType type, Rounding rounding, float constant = 0) {
     auto value = Make<EventFloat>(constant);
+    value->value2 = constant;
     value->type = type;
     value->rounding = rounding;
     value->name = "number";
@@ -27,7 +28,7 @@ Ref<EventFloat> Source(NumberValueType type, Rounding rounding, float constant =
     return value;
 }
 
-TEST_F(EventValuesTest, AValueIsRoundedUnlessItIsAConstantAndAPreferenceIgnoresTheOffset) {
+TEST_F(EventValuesTest, AValueIsRoundedUnlessItIsAConstantEvenWhenDrawnAndAPreferenceIgnoresTheOffset) {
     struct Case {
         NumberValueType type;
         Rounding rounding;
@@ -43,7 +44,8 @@ TEST_F(EventValuesTest, AValueIsRoundedUnlessItIsAConstantAndAPreferenceIgnoresT
           Case{NumberValueType::GameTime, Rounding::Ceil, 3},
           Case{NumberValueType::PreferenceStore, Rounding::None, 2.5F},
           Case{NumberValueType::PreferenceStore, Rounding::Round, 2},
-          Case{NumberValueType::GameVariable, Rounding::Floor, 2}, Case{NumberValueType::Formula, Rounding::None, 0}}) {
+          Case{NumberValueType::GameVariable, Rounding::Floor, 2}, Case{NumberValueType::Formula, Rounding::None, 0},
+          Case{NumberValueType::Random, Rounding::Round, 2}, Case{NumberValueType::Random, Rounding::Ceil, 3}}) {
         EXPECT_FLOAT_EQ(Source(type, rounding, 2.5F)->GetValue(event), expected) << EnumName(type);
     }
 }
