@@ -18,6 +18,7 @@
 #include "framework/settings/registries/languages_settings.h"
 #include "framework/settings/registries/status_registries.h"
 #include "framework/settings/registries/world_registries.h"
+#include "framework/values/requirements/requirement_types.h"
 #include "framework/values/variables/language.h"
 #include "support/framework_test.h"
 
@@ -41,6 +42,7 @@ public:
     List<Ref<ItemGain>> droppedGains;
     List<Ref<AtkAttrBonus>> bonuses;
     Ref<EditedRecord> nested;
+    Ref<Requirements::BaseStatusRequirementType> typed;
     Ref<Managed> anyObject;
 };
 
@@ -55,7 +57,7 @@ QARN_CLASS(EditedRecord, BaseData) {
     QARN_STORED(gains);
     QARN_STORED_WITH(droppedGains, DropWithBy("type", "id"));
     QARN_STORED_WITH(bonuses, DropWith(QarnDataType::AttackAttributes, "attributeID"));
-    QARN_STORED(nested, anyObject);
+    QARN_STORED(nested, typed, anyObject);
 }
 
 namespace {
@@ -234,11 +236,17 @@ TEST_F(ReferenceFixingTest, OnlyRecordsHeldAsRecordsAreWalked) {
     hidden->itemID = 3;
     record->anyObject = hidden;
     record->dropType = ItemDropType::Weapon;
+    // A record that stores its own class name is a record too.
+    auto typed = Make<Requirements::AbilityRequirementType>();
+    typed->abilityID = 3;
+    record->typed = typed;
 
     DataHelper::DataRemoved(record, QarnDataType::Item, 1, -1);
     EXPECT_EQ(record->nested->itemID, 2);
     EXPECT_EQ(hidden->itemID, 3);
     EXPECT_EQ(record->dropType, ItemDropType::Weapon);
+    DataHelper::DataRemoved(record, QarnDataType::Ability, 1, -1);
+    EXPECT_EQ(typed->abilityID, 2);
 }
 
 TEST_F(ReferenceFixingTest, EditingTheLanguagesReshapesEveryPerLanguageListAndItsCodes) {

@@ -170,9 +170,10 @@ private:
         }
     }
 
+    /// Both kinds of record count, also those that store their own class name.
     static bool IsRecordType(const TypeInfo& type) {
         const ClassInfo* target = type.TargetClass();
-        return target && target->IsA<BaseData>();
+        return target && (target->IsA<BaseData>() || target->IsA<BaseTypeData>());
     }
 
     void WalkRecordsOf(const ErasedList& list) {
