@@ -151,7 +151,9 @@ void GUIHandler::RemoveBox(Ref<GUIBox> box) {
     }
     for (const auto& [key, queue] : notifications) {
         if (queue.Contains(box)) {
-            AddNotification(key, {}, NotificationQueueType::Queue);
+            // Advancing may remove the emptied queue, and its key with it.
+            const std::string queueKey = key;
+            AddNotification(queueKey, {}, NotificationQueueType::Queue);
             break;
         }
     }

@@ -269,6 +269,27 @@ TEST_F(GUIBoxTest, TheDefaultButtonsStandInTheLowerRightCornerAndGoWhenNoLongerS
     EXPECT_FALSE(Probe(box)->Cancel());
 }
 
+TEST_F(GUIBoxTest, TheOkAndCancelButtonsAnswerClicksExceptWhileTheTextIsTypedBehindThem) {
+    setting->useTextTyping = true;
+    setting->typingInterval = 10;
+    controller->showButtons = true;
+    for (bool hidesButtons : {true, false}) {
+        setting->typingHidesOkCancel = hidesButtons;
+        controller->seen.Clear();
+        auto box = NewBox();
+        Probe(box)->withButtons = true;
+        box->InitIn();
+        Step();
+        // In the 300 x 200 box at (100, 100) the OK button covers (250, 270, 150, 30) and cancel the 150 to its left.
+        ClickAt({325, 285});
+        ClickAt({175, 285});
+        EXPECT_EQ(controller->seen.Contains("ok"), !hidesButtons);
+        EXPECT_EQ(controller->seen.Contains("cancel"), !hidesButtons);
+        box->SetOutDone();
+        Step();
+    }
+}
+
 TEST_F(GUIBoxTest, HoveringFindsTheShortcutBehindAPreviewAndItsAbilityLink) {
     auto ability = Make<AbilityShortcut>();
     auto link = Make<AbilityLinkShortcut>();

@@ -91,6 +91,13 @@ public:
         TextTypingTick({});
     }
     void UnregisterChanges() override { unregistered++; }
+    void OkPressed(bool /*fireOnClick*/) override { Tell("ok"); }
+    void CancelPressed(bool /*fireOnClick*/) override { Tell("cancel"); }
+    void Tell(const std::string& what) {
+        if (auto probe = As<ProbeChoice>(controlInterface)) {
+            probe->seen.Add(what);
+        }
+    }
     Ref<IContentSimple> GetTooltip(Vector2 /*position*/) override { return tooltip; }
     bool CheckClick(Vector2 position, float releasedAfter, bool& clickConsumed, bool& toForeground) override {
         toForeground = true;
@@ -99,6 +106,7 @@ public:
 
     using GUIBoxContent::AdjustVerticalContentPosition;
     using GUIBoxContent::IsInterfaceTick;
+    using GUIBoxContent::TextTypingFinished;
     Rect ContentBounds() const { return contentBounds; }
     Ref<ChoiceContent> Ok() const { return ok; }
     Ref<ChoiceContent> Cancel() const { return cancel; }

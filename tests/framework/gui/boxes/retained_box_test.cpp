@@ -12,6 +12,7 @@
 #include "framework/gui/boxes/gui_handler.h"
 #include "framework/gui/boxes/menu_settings.h"
 #include "framework/gui/boxes/probe_content.h"
+#include "framework/gui/choices/choice_content.h"
 #include "framework/gui/retained/gui_box_component.h"
 #include "framework/settings/registries/interface_registries.h"
 #include "support/framework_test.h"
@@ -157,6 +158,33 @@ TEST_F(RetainedBoxTest, TheFadeTintsTheBoxObjects) {
     StepSeconds(0.3f);
     EXPECT_LT(early, 0.6f);
     EXPECT_FLOAT_EQ(image->Renderer()->color.a, 1);
+}
+
+TEST_F(RetainedBoxTest, TheOkAndCancelButtonsAreObjectsOfTheBoxThatHideWhileTheTextIsTyped) {
+    auto setting = Qarn::GUIBoxes()->Get(0);
+    setting->useTextTyping = true;
+    setting->typingInterval = 10;
+    setting->typingHidesOkCancel = true;
+    controller->showButtons = true;
+    auto box = Qarn::GUIBoxes()->Create(0);
+    auto content = Make<ProbeContent>();
+    content->withButtons = true;
+    content->SetControlInterface(controller);
+    box->SetContent(content);
+    box->InitIn();
+    Step();
+    auto ok = box->worldObject->GetTransform()->Find("Ok0");
+    auto cancel = box->worldObject->GetTransform()->Find("Cancel1");
+    ASSERT_TRUE(ok);
+    ASSERT_TRUE(cancel);
+    // Placed as on the immediate path: in box coordinates, from the lower right corner of the 300 x 200 box.
+    EXPECT_EQ(RectangleTransform::Of(ok->Object())->sizeDelta, Vector2(150, 30));
+    EXPECT_EQ(content->Ok()->buttonBounds, Rect(150, 170, 150, 30));
+    EXPECT_FALSE(ok->Object()->IsActiveSelf());
+    EXPECT_FALSE(cancel->Object()->IsActiveSelf());
+    content->TextTypingFinished();
+    EXPECT_TRUE(ok->Object()->IsActiveSelf());
+    EXPECT_TRUE(cancel->Object()->IsActiveSelf());
 }
 
 }  // namespace
