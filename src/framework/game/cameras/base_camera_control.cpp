@@ -6,6 +6,7 @@
 #include "framework/core/qarn.h"
 #include "framework/core/qarn_core.h"
 #include "framework/game/cameras/camera_control_settings.h"
+#include "framework/game/cameras/collision_camera.h"
 #include "framework/game/control/control_handler.h"
 #include "framework/game/control/game_controls_settings.h"
 #include "framework/game/state/game_handler.h"
@@ -66,6 +67,12 @@ bool CameraControlTargetTransition::Transition(Ref<Transform> transform, Vector3
 }
 
 // The control
+
+void BaseCameraControl::OnEnabled() {
+    if (auto collision = Object()->GetComponent<CollisionCamera>()) {
+        collision->RunAfterControl();
+    }
+}
 
 float BaseCameraControl::DeltaTime() {
     return useUnscaledTime ? Qarn::Core()->GUITimeDelta() : Engine::Time::Delta();

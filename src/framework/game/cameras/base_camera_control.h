@@ -52,6 +52,8 @@ public:
     virtual Ref<CameraControlTargetTransition> CameraTargetTransition();
     virtual bool IsCameraTargetTransition();
 
+    void OnEnabled() override;
+
 protected:
     /// The target's child at `onChild`, else the target itself; none without a target.
     Ref<WorldObject> LookTarget(const std::string& onChild);

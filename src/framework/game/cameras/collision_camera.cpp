@@ -35,6 +35,13 @@ void CollisionCamera::OnFirstFrame() {
     originalPosition = GetTransform()->Position();
 }
 
+void CollisionCamera::RunAfterControl() {
+    if (IsActiveAndEnabled()) {
+        SetEnabled(false);
+        SetEnabled(true);
+    }
+}
+
 void CollisionCamera::OnFrame() {
     if (setOriginalPosition) {
         GetTransform()->SetPosition(originalPosition);

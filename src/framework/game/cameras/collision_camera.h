@@ -34,6 +34,9 @@ class CollisionCamera : public Component, public CollisionCameraOptions {
 public:
     /// True, with the position moved to it, when there is an obstacle.
     bool CheckView(Ref<Transform> player, Vector3& position);
+    /// Components run in the order in which they were last enabled, and the check must see the placement that the
+    /// camera control made in the same frame; so a control that is enabled after this one puts it behind itself.
+    void RunAfterControl();
 
     void OnFirstFrame() override;
     void OnFrame() override;

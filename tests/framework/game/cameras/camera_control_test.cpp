@@ -228,6 +228,49 @@ TEST_F(CameraControlTest, TheCollisionCameraStopsInFrontOfAWallButIgnoresThePlay
     EXPECT_THAT(CameraAt(), Near(Vector3(0, 2.25f, -4.5f)));
 }
 
+/// A follow camera with the collision camera, behind a target with a wall between them.
+class CollisionCameraTest : public CameraControlTest {
+protected:
+    void StartBehindAWall() {
+        StartWith(CameraControlType::Follow, [](CameraControlSettings& settings) {
+            settings.followControl->heightDamping = 0;
+            settings.followControl->rotationDamping = 0;
+            settings.collisionCamera->enable = true;
+        });
+        Qarn::Control()->SetControlledPlayer(target);
+        AddControl<SmoothFollow>();
+        NewObject("Wall", {0, 0, -5})->AddComponent<BoxCollider>()->size = {10, 20, 1};
+        Step(2);
+        ASSERT_THAT(CameraAt(), Near(kAtTheWall));
+    }
+
+    /// The line from the target to the follow placement (0, 5, -10) meets the wall's near face here.
+    static constexpr Vector3 kAtTheWall{0, 2.25f, -4.5f};
+};
+
+// A camera control that is enabled again, or a new one, must not place the camera after the collision check.
+TEST_F(CollisionCameraTest, TheCameraStillStopsAtTheWallAfterACameraBlock) {
+    StartBehindAWall();
+    Qarn::Control()->SetBlockCamera(1, /*notify=*/true);
+    Step();
+    Qarn::Control()->SetBlockCamera(-1, /*notify=*/true);
+    Step(2);
+    EXPECT_THAT(CameraAt(), Near(kAtTheWall));
+}
+
+TEST_F(CollisionCameraTest, TheCameraStillStopsAtTheWallAfterTheKindIsSwitchedBack) {
+    StartBehindAWall();
+    Qarn::Control()->SetCameraControlType(CameraControlType::Look);
+    Step();
+    Qarn::Control()->ResetCameraControlType();
+    Step();
+    auto control = camera->GetComponent<SmoothFollow>();
+    ASSERT_TRUE(control);
+    control->cameraTarget = target;
+    Step(2);
+    EXPECT_THAT(CameraAt(), Near(kAtTheWall));
+}
+
 TEST_F(CameraControlTest, ACameraPositionPlacesAndTurnsTheCameraByItsFlags) {
     StartWith(CameraControlType::None, [](CameraControlSettings&) {});
     target->GetTransform()->SetPosition({2, 0, 0});
