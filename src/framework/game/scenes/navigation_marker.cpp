@@ -1,6 +1,9 @@
 #include "framework/game/scenes/navigation_marker.h"
 
 #include "engine/scene/transform.h"
+#include "framework/combatants/core/combatant.h"
+#include "framework/combatants/group/group.h"
+#include "framework/combatants/scene/combatant_object.h"
 #include "framework/core/data/data_object.h"
 #include "framework/core/engine_wrapper.h"
 #include "framework/core/qarn.h"
@@ -15,6 +18,16 @@ QARN_CLASS(NavigationMarker, BaseData) {
     QARN_STORED(markerType, sceneName, isFindObject, findObject, position);
     QARN_HOLDS(pendingLoad, foundObjects, hudList);
 }
+
+namespace {
+
+/// Found objects are near the leader of the player's group, whichever object the player controls.
+Ref<WorldObject> LeaderObject() {
+    auto leader = Qarn::Game()->ActiveGroup()->Leader();
+    return leader ? leader->Object()->WorldObject() : Ref<WorldObject>();
+}
+
+}  // namespace
 
 NavigationMarker::NavigationMarker(Ref<DataObject> data) : pendingLoad(data) {}
 
@@ -34,7 +47,7 @@ void NavigationMarker::Check(const std::string& currentSceneName, bool recalcula
     if (sceneName != currentSceneName) {
         Qarn::SceneConnections()->Find(currentSceneName, sceneName, this);
     } else if (isFindObject) {
-        foundObjects = findObject->Find(Qarn::Game()->GetPlayer());
+        foundObjects = findObject->Find(LeaderObject());
     } else {
         foundPositions.Add(position);
     }

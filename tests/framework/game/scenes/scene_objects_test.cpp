@@ -1,8 +1,12 @@
 #include "engine/physics/collider.h"
 #include "engine/scene/world_object.h"
+#include "framework/combatants/core/combatant.h"
+#include "framework/combatants/core/combatant_handler.h"
+#include "framework/combatants/scene/combatant_object.h"
 #include "framework/core/data/data_object.h"
 #include "framework/core/qarn.h"
 #include "framework/events/core/event_settings.h"
+#include "framework/game/control/control_handler.h"
 #include "framework/game/scenes/area.h"
 #include "framework/game/scenes/area_component.h"
 #include "framework/game/scenes/find_object_setting.h"
@@ -12,6 +16,7 @@
 #include "framework/game/state/game_handler.h"
 #include "framework/gui/pointer/cursor_settings.h"
 #include "framework/hud/navigation/nav_hud_element_component.h"
+#include "framework/settings/registries/combatant_registries.h"
 #include "framework/settings/registries/world_registries.h"
 #include "framework/values/text/custom_text_code.h"
 #include "framework/values/variables/string_value.h"
@@ -141,6 +146,21 @@ TEST_F(SceneObjectsTest, AMarkerOnFoundObjectsKeepsThemCountedUntilItIsWorkedOut
     elsewhere->sceneName = "Island";
     elsewhere->Check("", true);
     EXPECT_FALSE(elsewhere->Found());
+
+    // Nearness counts from the group's leader, also while another object is under control.
+    if (!Qarn::Game()->Combatants()) {
+        Qarn::Game()->SetCombatants(Make<CombatantHandler>());
+    }
+    auto leader = Qarn::Combatants()->Create(0, Qarn::Game()->ActiveGroup(), false, false);
+    leader->Object()->SetWorldObjectSimple(NewObject("Leader", {0, 0, 0}));
+    Qarn::Control()->SetControlledPlayer(NewObject("Boat", {100, 0, 0}));
+    goals.Add(NewObject("Goal", {101, 0, 0}));
+    goals.Last()->SetTag("Goal");
+    marker->findObject->useRange = true;
+    marker->Check("", true);
+    ASSERT_EQ(marker->Count(), 1);
+    EXPECT_EQ(marker->Item(0), Vector3(1, 0, 0));
+    TestLog::TakeWarnings();
 }
 
 TEST_F(SceneObjectsTest, AnOlderAreaWithOnePortraitGetsAListOfOne) {
