@@ -162,9 +162,10 @@ void GameHandler::StoreScene(SceneLoadMode loadSceneMode, bool loadAsync) {
 // Game over
 
 void GameHandler::GameOver() {
-    const auto menus = Qarn::Menu();
-    menus->CloseAllMenus(/*clear=*/true);
-    menus->CloseAllShops();
+    if (const auto menus = Qarn::Menu()) {
+        menus->CloseAllMenus(/*clear=*/true);
+        menus->CloseAllShops();
+    }
     Qarn::GameSettings()->gameOver->LoadScene();
 }
 

@@ -11,6 +11,7 @@
 #include "framework/settings/registries/languages_settings.h"
 #include "framework/values/text/text_helper.h"
 #include "framework/values/variables/language.h"
+#include "framework/values/variables/variable_handler.h"
 #include "support/framework_test.h"
 
 namespace QarnFramework {
@@ -193,6 +194,25 @@ TEST_F(GameHandlerTest, BlockStatesAreSavedOnlyWhenSomethingIsBlocked) {
     EXPECT_FALSE(data->ContainsArray<int>("blockedHUDs"));
     EXPECT_TRUE(data->ContainsArray<float>("exchangeRate"));
     EXPECT_EQ(data->GetOr("language", -1), 0);
+}
+
+TEST_F(GameHandlerTest, ReturningToTheMainMenuEndsTheGameAndSaysSo) {
+    const auto game = StartGame();
+    static int exits = 0;
+    static int newGames = 0;
+    exits = newGames = 0;
+    game->ExitGameCalled() += [] { ++exits; };
+    game->NewGameCalled() += [] { ++newGames; };
+    game->NewGame(/*loadScene=*/false);
+    EXPECT_EQ(newGames, 1);
+    game->Variables()->Set("gold", 5.0f);
+    game->PauseGame(true, true, false);
+
+    game->LoadMainMenuScene();
+    EXPECT_EQ(exits, 1);
+    EXPECT_FALSE(game->Variables()->ContainsFloat("gold"));
+    EXPECT_FALSE(game->Paused());
+    EXPECT_FALSE(Qarn::Control()->Blocked());
 }
 
 }  // namespace
