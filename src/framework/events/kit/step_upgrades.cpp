@@ -28,12 +28,18 @@ bool UpgradeSelectedKey(Ref<DataObject> data, Ref<EventSelectedData>& list, std:
     return true;
 }
 
-bool UpgradeFlatOrigin(Ref<DataObject> data, Ref<EventVariableOrigin>& origin) {
+bool UpgradeFlatOrigin(Ref<DataObject> data, Ref<EventVariableOrigin>& origin, std::string_view objectKey) {
     if (!data->Contains<int>("origin")) {
         return false;
     }
     origin = OrDefault(origin);
     origin->SetData(data);
+    if (!objectKey.empty() && origin->origin == VariableOrigin::Object && origin->useObject) {
+        origin->fromObject = Make<EventObjectSetting>();
+        if (auto selection = data->GetFile(objectKey)) {
+            origin->fromObject->SetData(selection);
+        }
+    }
     return true;
 }
 

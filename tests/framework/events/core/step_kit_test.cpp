@@ -1,6 +1,10 @@
 #include "engine/scene/world_object.h"
+#include "framework/core/data/data_object.h"
+#include "framework/events/actors/event_object_setting.h"
 #include "framework/events/event_probes.h"
 #include "framework/events/kit/step_kinds.h"
+#include "framework/events/kit/step_upgrades.h"
+#include "framework/events/values/event_origins.h"
 
 namespace QarnFramework::Events::Steps {
 
@@ -61,6 +65,37 @@ TEST_F(StepKitTest, AWalkOverNothingGoesOnAtOnce) {
     Graph({walk, after})->StartEvent(nullptr, nullptr);
     EXPECT_EQ(after->runs, 1);
     EXPECT_TRUE(walk->reached.IsEmpty());
+}
+
+TEST_F(StepKitTest, AFlatVariableOriginIsReadFromTheStepsDataAndAnObjectOriginFromItsOwnSubObject) {
+    struct Case {
+        std::optional<VariableOrigin> stored;
+        std::string_view objectKey;
+        bool upgraded;
+        int actorOfSelection;  // -1: no selection
+    };
+    for (auto [stored, objectKey, upgraded, actorOfSelection] :
+         {Case{std::nullopt, "variableObject", false, -1}, Case{VariableOrigin::Global, "variableObject", true, -1},
+          Case{VariableOrigin::Object, "variableObject", true, 3}, Case{VariableOrigin::Object, "", true, -1}}) {
+        auto data = Make<DataObject>();
+        if (stored) {
+            data->Set("origin", static_cast<int>(*stored));
+        }
+        auto selection = Make<DataObject>();
+        selection->Set("aID", 3);
+        data->Set("variableObject", selection);
+        auto origin = Make<EventVariableOrigin>();
+        const auto before = origin;
+        EXPECT_EQ(UpgradeFlatOrigin(data, origin, objectKey), upgraded) << objectKey;
+        EXPECT_EQ(origin->origin, stored.value_or(VariableOrigin::Global));
+        EXPECT_TRUE(origin == before);
+        if (actorOfSelection < 0) {
+            EXPECT_FALSE(origin->fromObject) << objectKey;
+        } else {
+            ASSERT_TRUE(origin->fromObject);
+            EXPECT_EQ(origin->fromObject->aID, actorOfSelection);
+        }
+    }
 }
 
 }  // namespace
