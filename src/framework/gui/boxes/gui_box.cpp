@@ -193,7 +193,7 @@ bool GUIBox::CancelDelayInitIn() {
         return false;
     }
     delayInitIn = -1;
-    hidden = false;
+    SetHidden(false);
     InitIn();
     return true;
 }

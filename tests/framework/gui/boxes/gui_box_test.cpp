@@ -316,6 +316,30 @@ TEST_F(GUIBoxTest, HoveringFindsTheShortcutBehindAPreviewAndItsAbilityLink) {
     EXPECT_FALSE(GUIBox::IsHoveringOver({}, ability));
 }
 
+TEST_F(GUIBoxTest, WithUnfocusedChoiceTheFocusingClickChoosesOnlyWhenPressAndReleaseHitTheSameButton) {
+    setting->unfocusedChoice = true;
+    auto box = NewBox();
+    box->InitIn();
+    Step();
+    auto pixel = [](Vector2 point) {
+        const Vector2 at = QarnCore::Instance()->UIMatrix()->Matrix().MultiplyPoint(point);
+        return ToString(at.x) + " " + ToString(at.y);
+    };
+    // The probe's button covers (120, 120, 100, 30) on the screen.
+    struct Case {
+        Vector2 release;
+        bool chosen;
+    };
+    for (auto [release, chosen] : {Case{{150, 135}, true}, Case{{150, 250}, false}}) {
+        Qarn::GUI()->SetFocus({});
+        controller->seen.Clear();
+        PlayInput("0 move " + pixel({150, 135}) + "\n1 down mouseleft\n3 move " + pixel(release) +
+                  "\n4 up mouseleft\n6 move 0 0");
+        EXPECT_TRUE(box->Focused());
+        EXPECT_EQ(controller->seen.Contains("chose 0 in Message"), chosen) << "released at " << release.y;
+    }
+}
+
 TEST_F(GUIBoxTest, TheFirstPlacementOfANewLayoutCountsEvenAtTheOrigin) {
     auto box = NewBox();
     box->SetBasePosition(300, 300);

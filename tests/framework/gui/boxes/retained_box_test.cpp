@@ -7,6 +7,7 @@
 #include "framework/core/qarn.h"
 #include "framework/core/qarn_core.h"
 #include "framework/core/ui_matrix.h"
+#include "framework/game/state/game_handler.h"
 #include "framework/gui/boxes/gui_box_fade.h"
 #include "framework/gui/boxes/gui_box_setting.h"
 #include "framework/gui/boxes/gui_handler.h"
@@ -185,6 +186,29 @@ TEST_F(RetainedBoxTest, TheOkAndCancelButtonsAreObjectsOfTheBoxThatHideWhileTheT
     content->TextTypingFinished();
     EXPECT_TRUE(ok->Object()->IsActiveSelf());
     EXPECT_TRUE(cancel->Object()->IsActiveSelf());
+}
+
+TEST_F(RetainedBoxTest, TheObjectShowsOnlyOnceADelayedOpenHasRunOutAndFollowsTheBoxWhilePaused) {
+    auto box = Qarn::GUIBoxes()->Create(0);
+    auto content = Make<ProbeContent>();
+    content->SetControlInterface(controller);
+    box->SetContent(content);
+    box->InitIn(0.3f);
+    Step();
+    ASSERT_TRUE(box->uiComponent);
+    EXPECT_FALSE(Root(box)->IsActiveSelf()) << "waiting to open";
+    StepSeconds(0.4f);
+    EXPECT_TRUE(Root(box)->IsActiveSelf());
+
+    // A paused game halts the box, but not the update of its object.
+    Qarn::Game()->PauseGame(true, false, false);
+    box->SetHidden(true);
+    Step();
+    EXPECT_FALSE(Root(box)->IsActiveSelf());
+    box->SetHidden(false);
+    Step();
+    EXPECT_TRUE(Root(box)->IsActiveSelf());
+    Qarn::Game()->PauseGame(false, false, false);
 }
 
 }  // namespace
