@@ -417,5 +417,24 @@ TEST_F(SaveGameTest, TheLoadListShowsUsedAutoSavesFirstThenEverySlot) {
     EXPECT_FALSE(saves->HasContinue());
 }
 
+TEST_F(SaveGameTest, ALoadEndsWithTheSceneChangeAndTheGameRunsAgain) {
+    StartWith(SaveGameType::FilePersistentDataPath, false, PausingDialogues());
+    static int loaded = 0;
+    loaded = 0;
+    saves->GameLoaded() += [] { ++loaded; };
+    SetGold(21);
+    ASSERT_TRUE(saves->Save(0));
+    SetGold(0);
+    // The saved scene is none of the game's, so the change completes the load at once.
+    ASSERT_TRUE(saves->Load(0));
+    EXPECT_EQ(Gold(), 21);
+    StepSeconds(3);
+    TestLog::TakeWarnings();
+    EXPECT_FALSE(saves->IsLoading());
+    EXPECT_EQ(loaded, 1);
+    EXPECT_TRUE(Qarn::Game()->Running());
+    EXPECT_FALSE(Qarn::Game()->Paused());
+}
+
 }  // namespace
 }  // namespace QarnFramework
