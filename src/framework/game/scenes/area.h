@@ -32,8 +32,8 @@ public:
     List<Ref<TypeImagePortrait>> portrait;
     bool ownLayout = false;
     bool useNewAreaNotification = false;
-    Ref<AreaNotificationLayout> layout;
-    Ref<AreaNotificationLayout> newAreaLayout;
+    Ref<AreaNotificationLayout> layout = MakeDefault();
+    Ref<AreaNotificationLayout> newAreaLayout = MakeDefault();
 
     using BaseLanguageData::BaseLanguageData;
 

@@ -9,6 +9,7 @@
 #include "framework/game/control/control_handler.h"
 #include "framework/game/scenes/area.h"
 #include "framework/game/scenes/area_component.h"
+#include "framework/game/scenes/area_notification_layout.h"
 #include "framework/game/scenes/find_object_setting.h"
 #include "framework/game/scenes/navigation_marker.h"
 #include "framework/game/scenes/scene_object.h"
@@ -178,6 +179,11 @@ TEST_F(SceneObjectsTest, AnOlderAreaWithOnePortraitGetsAListOfOne) {
     current->SetData(Make<DataObject>());
     EXPECT_TRUE(current->portrait.IsEmpty());
     EXPECT_EQ(current->GetIconTextCode(), "#area.icon0#");
+    // An area of its own layout whose data leaves the layouts out still announces its name.
+    for (auto layout : {current->layout, current->newAreaLayout}) {
+        ASSERT_TRUE(layout);
+        EXPECT_EQ(layout->text.GetOr(0), "%n");
+    }
 }
 
 TEST_F(SceneObjectsTest, AnAreaTriggerMakesItsAreaCurrentForTheObjectsThatItAccepts) {
