@@ -62,10 +62,16 @@ public:
         }
     }
 
+    /// False when the content's GUID is no key. A member whose GUID was changed to another member's, without
+    /// `GUIDChanged`, goes with its own entry and leaves the other member's in place.
     bool Remove(Ref<T> content) {
-        if (!content || !dictionary.Remove(content->GUID())) {
+        if (!content || !Contains(content)) {
             return false;
         }
+        if (Get(content->GUID()) != content) {
+            return RemoveStale(content);
+        }
+        dictionary.Remove(content->GUID());
         list.Remove(content);
         return true;
     }
@@ -101,6 +107,18 @@ public:
     void Trace(Tracer& tracer) { tracer(dictionary, list); }
 
 private:
+    bool RemoveStale(Ref<T> content) {
+        if (!list.Remove(content)) {
+            return false;
+        }
+        for (const auto& guid : dictionary.Keys()) {
+            if (dictionary.Get(guid) == content) {
+                dictionary.Remove(guid);
+            }
+        }
+        return true;
+    }
+
     void Register(Ref<T> content) {
         if (content->GUID().empty() || Contains(content)) {
             content->SetGUID(CreateGUID());

@@ -54,5 +54,20 @@ TEST(GUIDCollectionTest, ContentsAreFoundByGuidInTheOrderAdded) {
     EXPECT_EQ(collection.Values(), (List<Ref<Tagged>>{first, clash}));
 }
 
+TEST(GUIDCollectionTest, RemovingWhatSharesAMembersGuidLeavesThatMember) {
+    GUIDCollection<Tagged> collection;
+    auto kept = Make<Tagged>("a");
+    auto renamed = Make<Tagged>("b");
+    collection.AddRange({kept, renamed});
+
+    EXPECT_FALSE(collection.Remove(Make<Tagged>("a"))) << "an outsider with a member's GUID is no member";
+    // A GUID set without telling the collection, as a loaded save does.
+    renamed->SetGUID("a");
+    EXPECT_TRUE(collection.Remove(renamed));
+    EXPECT_EQ(collection.Values(), (List<Ref<Tagged>>{kept}));
+    EXPECT_EQ(collection.Get("a"), kept);
+    EXPECT_FALSE(collection.Contains("b"));
+}
+
 }  // namespace
 }  // namespace QarnFramework
