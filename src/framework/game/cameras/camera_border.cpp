@@ -12,15 +12,12 @@ QARN_CLASS(CameraBorder, Component) {
     QARN_HOLDS(collider, collider2D);
 }
 
-void CameraBorder::FindColliders() {
-    if (!collider && !collider2D) {
-        collider = Object()->GetComponent<Collider>();
-        collider2D = Object()->GetComponent<Collider2D>();
-    }
+void CameraBorder::OnFirstFrame() {
+    collider = Object()->GetComponent<Collider>();
+    collider2D = Object()->GetComponent<Collider2D>();
 }
 
 std::optional<Bounds> CameraBorder::BorderBounds() {
-    FindColliders();
     if (collider) {
         return collider->WorldBounds();
     }
@@ -31,7 +28,6 @@ std::optional<Bounds> CameraBorder::BorderBounds() {
 }
 
 float CameraBorder::DistanceToCameraTarget(Vector3 position) {
-    FindColliders();
     if (collider) {
         return Vector3::Distance(position, collider->ClosestPointOnBounds(position));
     }
@@ -64,7 +60,6 @@ void CameraBorder::UpdatePosition(Vector3& position, Vector4 padding, Horizontal
 }
 
 void CameraBorder::UpdateCameraHeight(Vector3& position, HorizontalPlaneType plane, bool useZooming) {
-    FindColliders();
     if (!collider || !useBorderHeight) {
         return;
     }

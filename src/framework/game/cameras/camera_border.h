@@ -24,10 +24,10 @@ public:
     void UpdatePosition(Vector3& position, Vector4 padding, HorizontalPlaneType plane);
     void UpdateCameraHeight(Vector3& position, HorizontalPlaneType plane, bool useZooming);
 
+    void OnFirstFrame() override;
+
 private:
     std::optional<Bounds> BorderBounds();
-    /// Looked up when first needed: a border counts also while it is disabled, and so before it ever starts.
-    void FindColliders();
 
     Ref<Collider> collider;
     Ref<Collider2D> collider2D;

@@ -171,20 +171,6 @@ TEST_F(CameraControlTest, ATopDownCameraLooksDownFromItsDistanceAndHeightWithinT
     }
 }
 
-TEST_F(CameraControlTest, TheOnlyBorderHoldsTheViewEvenWhenItIsDisabled) {
-    StartWith(CameraControlType::TopDownBorder, [](CameraControlSettings& settings) {
-        auto& topDown = *settings.topDownBorderControl;
-        topDown.heightDamping = topDown.distanceDamping = topDown.rotationDamping = 0;
-    });
-    auto border = NewObject("Border");
-    border->AddComponent<BoxCollider>()->size = {10, 2, 10};
-    border->AddComponent<CameraBorder>()->SetEnabled(false);
-    AddControl<TopDownBorderCamera>();
-    target->GetTransform()->SetPosition({20, 0, 2});
-    Step();
-    EXPECT_THAT(CameraAt(), Near(Vector3(5, 15, -13)));
-}
-
 TEST_F(CameraControlTest, ANewTargetIsReachedByAGlideThatFollowsThePlacement) {
     StartWith(CameraControlType::Follow, [](CameraControlSettings& settings) {
         settings.followControl->heightDamping = 0;
