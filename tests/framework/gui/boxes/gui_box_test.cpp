@@ -121,6 +121,58 @@ TEST_F(GUIBoxTest, ClosingDuringTheOpenMoveEasesOnFromWhereItStopped) {
     EXPECT_NEAR(box->CurrentPos().y, 100 + (500 - stopped.y), 0.01f);
 }
 
+TEST_F(GUIBoxTest, TheOpenScaleGrowsToOneAndTheCloseScaleStaysAtItsEnd) {
+    setting->openBoxBehaviour->useScale = true;
+    setting->closeBoxBehaviour->useScale = true;
+    auto box = NewBox();
+    box->InitIn();
+    EXPECT_EQ(box->CurrentScale(), Vector2(0.5f, 0.5f));
+    StepSeconds(0.15f);
+    EXPECT_NEAR(box->CurrentScale().x, 0.75f, 0.05f);
+    StepSeconds(0.2f);
+    EXPECT_EQ(box->CurrentScale(), Vector2(1, 1));
+    EXPECT_TRUE(box->IsOpened());
+
+    box->InitOut();
+    EXPECT_EQ(box->CurrentScale(), Vector2(1, 1));
+    StepSeconds(0.15f);
+    EXPECT_NEAR(box->CurrentScale().y, 0.75f, 0.05f);
+    StepSeconds(0.2f);
+    EXPECT_FALSE(Registered(box));
+    EXPECT_EQ(box->CurrentScale(), Vector2(0.5f, 0.5f));
+}
+
+TEST_F(GUIBoxTest, ARelativeMoveCurveStartsFromTheBoxAndAnAxisWithoutKeysStaysOnIt) {
+    auto open = setting->openBoxBehaviour;
+    open->useMove = true;
+    open->useMoveCurve = true;
+    open->moveRelative = true;
+    open->moveCurveX = AnimationCurve::Linear(0, -100, 0.2f, 0);
+    auto box = NewBox();
+    box->InitIn();
+    EXPECT_EQ(box->CurrentPos(), Vector2(0, 100));
+    StepSeconds(0.1f);
+    EXPECT_NEAR(box->CurrentPos().x, 50, 10);
+    StepSeconds(0.2f);
+    EXPECT_EQ(box->CurrentPos(), Vector2(100, 100));
+    EXPECT_TRUE(box->IsOpened());
+}
+
+TEST_F(GUIBoxTest, ABoxMovedWhileItOpensStillEndsItsMoveOnTheNewPosition) {
+    setting->openBoxBehaviour->useMove = true;
+    setting->openBoxBehaviour->movePosition = {100, -200};
+    auto box = NewBox();
+    box->InitIn();
+    StepSeconds(0.1f);
+    box->SetBasePosition(300, 300);
+    StepSeconds(0.1f);
+    EXPECT_GT(box->CurrentPos().y, 0);
+    EXPECT_LT(box->CurrentPos().y, 300);
+    EXPECT_EQ(box->CurrentPos().x, 300) << "the start kept its offset of (0, -300) to the box";
+    StepSeconds(0.2f);
+    EXPECT_EQ(box->CurrentPos(), Vector2(300, 300));
+}
+
 TEST_F(GUIBoxTest, ADelayedOpenThatIsClosedOpensAtOnceAndThenCloses) {
     auto box = NewBox();
     box->InitIn(0.5f);
@@ -172,6 +224,19 @@ TEST_F(GUIBoxTest, ALimitedBoxStaysOnTheScreenWithinItsPadding) {
     auto box = NewBox();
     box->SetBasePosition(1800, 1000);
     EXPECT_EQ(box->bounds.Position(), Vector2(1610, 870));
+}
+
+TEST_F(GUIBoxTest, ADraggedBoxStaysOnTheScreenWithItsOffset) {
+    struct Case {
+        Vector2 offset, change, position;
+    };
+    for (auto [offset, change, position] : {Case{{0, 0}, {-500, 0}, {0, 100}}, Case{{50, 0}, {-500, 0}, {-50, 100}},
+                                            Case{{0, 0}, {0, 2000}, {100, 880}}, Case{{0, 0}, {30, 40}, {130, 140}}}) {
+        auto box = NewBox();
+        box->SetBaseOffset(offset);
+        box->MoveBasePosition(change);
+        EXPECT_EQ(box->bounds.Position(), position) << "moved by " << change.x << ", " << change.y;
+    }
 }
 
 TEST_F(GUIBoxTest, AKeptBoxHidesWhenClosedAndReopensClean) {
