@@ -145,6 +145,10 @@ void ActorEventMover::DoCallback() {
 
 void ActorEventMover::Move(float delta) {
     if (!actor) {
+        // The moved object is gone: a step that waits for it to arrive would wait for ever.
+        if (speedToObject || speedToPosition) {
+            Arrive();
+        }
         return;
     }
     if (speedToObject) {
@@ -273,6 +277,16 @@ void ActorEventMover::LookAtPoint(Vector3 point, bool ownHeight) {
     ignoreHeightDistance = ownHeight;
     actor->LookAt(AtOwnHeight(point));
     ignoreHeightDistance = kept;
+}
+
+void ActorEventMover::OnDestroyed() {
+    speedToObject = speedToPosition = false;
+    auto event = callback;
+    callback = nullptr;
+    // Not inside the destruction, which may be a scene's: the event goes on in its own tick.
+    if (event && event->Executing()) {
+        event->StartTime(0, next);
+    }
 }
 
 // Contacts

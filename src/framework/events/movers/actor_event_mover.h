@@ -40,6 +40,8 @@ public:
     void OnCollisionEnter2D(const Collision2D& collision) override;
     void OnTriggerEnter(Ref<Collider> other) override;
     void OnTriggerEnter2D(Ref<Collider2D> other) override;
+    /// A move that can no longer arrive lets its event go on at the next tick.
+    void OnDestroyed() override;
 
 protected:
     void Move(float delta) override;

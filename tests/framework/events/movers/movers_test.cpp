@@ -1,7 +1,10 @@
 #include "engine/math/animation_curve.h"
 #include "engine/render/renderers.h"
 #include "engine/scene/transform.h"
+#include "framework/core/engine_wrapper.h"
 #include "framework/core/qarn.h"
+#include "framework/events/actors/event_actor.h"
+#include "framework/events/core/game_event.h"
 #include "framework/events/event_probes.h"
 #include "framework/events/movers/actor_event_mover.h"
 #include "framework/events/movers/actor_movers.h"
@@ -42,6 +45,39 @@ TEST_F(MoversTest, ASecondStartReleasesTheStepThatWaitedOnTheFirst) {
     mover->SpeedToPosition(walker, false, false, false, false, event, 1, 1, 0, {100, 0, 0}, 0, false);
     mover->MoveToDirection(walker, false, {0, 0, 1}, false, false, 1, 1);
     EXPECT_EQ(after->runs, 1);
+}
+
+TEST_F(MoversTest, AStepWaitingForAMoveGoesOnWhenTheMovedObjectIsDestroyed) {
+    Start();
+    // The mover on the object itself goes with it.
+    auto starter = Make<ProbeStarter>();
+    starter->object = NewObject("walker");
+    auto walk = Next<ProbeWalkStep>(1);
+    walk->position = {100, 0, 0};
+    walk->speed = 1;
+    auto after = Next<ProbeCountStep>(-1);
+    auto event = Graph({walk, after});
+    event->actor = {Make<EventActor>(ActorType::Object)};
+    event->StartEvent(starter, nullptr);
+    StepSeconds(0.3F);
+    EngineWrapper::Destroy(starter->object);
+    Step();
+    EXPECT_EQ(after->runs, 0) << "not inside the destruction";
+    event->Tick(0.1F);
+    EXPECT_EQ(after->runs, 1);
+    EXPECT_FALSE(event->Executing());
+
+    // A mover elsewhere notices that its actor is gone.
+    auto waiting = Next<ProbeCountStep>(-1);
+    auto second = Graph({Next<ProbePollStep>(-1), waiting});
+    second->StartEvent(nullptr, nullptr);
+    auto walker = NewObject("other walker")->GetTransform();
+    auto mover = NewObject("rig")->AddComponent<ActorEventMover>();
+    mover->SpeedToPosition(walker, false, false, false, false, second, 1, 1, 0, {100, 0, 0}, 0, false);
+    StepSeconds(0.3F);
+    EngineWrapper::Destroy(walker->Object());
+    StepSeconds(0.1F);
+    EXPECT_EQ(waiting->runs, 1);
 }
 
 TEST_F(MoversTest, ACurveMoveReadsItsCurvesOverTheMoveTime) {
