@@ -6,6 +6,7 @@
 #include "engine/gui/retained/image_widget.h"
 #include "engine/gui/retained/rectangle_transform.h"
 #include "engine/gui/retained/scroll_area.h"
+#include "engine/gui/retained/widget.h"
 #include "engine/scene/transform.h"
 #include "engine/scene/world_object.h"
 #include "framework/core/engine_wrapper.h"
@@ -470,10 +471,16 @@ Ref<WorldObject> GUIBoxContent::UpdatePanel() {
     auto mask = skins->contentMask->Get();
     if (box->Settings()->heightAdjustment == BoxHeightAdjustment::Scroll) {
         UpdateScrollPanel(parent, mask);
-    } else if (!contentObject) {
-        contentObject = UIHelper::CreateContentPanel("Content", mask, contentBounds, parent);
     } else {
-        UIHelper::UpdateBounds(RectangleTransform::Of(contentObject), contentBounds);
+        if (!contentObject) {
+            contentObject = UIHelper::CreateContentPanel("Content", mask, contentBounds, parent);
+        } else {
+            UIHelper::UpdateBounds(RectangleTransform::Of(contentObject), contentBounds);
+        }
+        // An invisible picture lets the whole panel take the pointer, also where nothing is laid out.
+        if (!contentObject->GetComponent<Engine::Widget>()) {
+            contentObject->AddComponent<ImageWidget>()->color = Color(0, 0, 0, 0);
+        }
     }
     contentObject->GetTransform()->SetAsFirstSibling();
     if (box->uiComponent) {

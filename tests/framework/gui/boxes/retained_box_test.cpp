@@ -69,6 +69,11 @@ TEST_F(RetainedBoxTest, ABoxIsAnObjectOnItsLayerThatFollowsTheWindowAndGoesWithT
         Vector3(box->windowRect.x, -box->windowRect.y, 0));
     EXPECT_EQ(RectangleTransform::Of(root)->anchoredPosition, Vector2(expected.x, expected.y));
     EXPECT_EQ(RectangleTransform::Of(box->worldObject)->sizeDelta, box->windowRect.Size());
+    auto panel = box->worldObject->GetTransform()->Find("Content");
+    ASSERT_TRUE(panel);
+    auto picture = panel->Object()->GetComponent<ImageWidget>();
+    ASSERT_TRUE(picture) << "the content panel takes the pointer everywhere";
+    EXPECT_EQ(picture->color, Color(0, 0, 0, 0));
 
     box->SetHidden(true);
     Step();
