@@ -217,7 +217,14 @@ std::string EventItemGain::GetInfoText() {
     if (!IsKnownType()) {
         return {};
     }
-    return OnRegistry(type, [&](auto registry) { return registry->GetName(id); }) + " " + quantityValue->GetInfoText();
+    std::string text;
+    GetInfoText(text);
+    return text;
+}
+
+void EventItemGain::GetInfoText(std::string& text) {
+    text += OnRegistry(type, [&](auto registry) { return registry->GetName(id); });
+    text += " " + quantityValue->GetInfoText();
 }
 
 bool EventItemGain::IsKnownType() const {

@@ -50,6 +50,8 @@ public:
     std::string GetShortName();
     std::string FormatQuantity(int quantity);
     std::string GetInfoText();
+    /// Appends the same; for a kind that names nothing, still the quantity.
+    void GetInfoText(std::string& text);
 
 private:
     bool Passes(Ref<BaseEvent> event, bool useChance);

@@ -1,11 +1,13 @@
 #include "framework/events/values/event_item_gain.h"
 
+#include "framework/core/qarn.h"
 #include "framework/events/core/game_event.h"
 #include "framework/events/values/event_values.h"
 #include "framework/items/inventory/inventory.h"
 #include "framework/items/inventory/item_inventory.h"
 #include "framework/items/items_project.h"
 #include "framework/items/shortcuts/money_shortcut.h"
+#include "framework/settings/registries/item_registries.h"
 
 namespace QarnFramework {
 namespace {
@@ -55,6 +57,23 @@ TEST_F(EventItemGainTest, TheChanceCountsOnlyWhenItIsUsed) {
     EXPECT_TRUE(potion->Has(event, inventory));
     EXPECT_TRUE(potion->Remove(event, inventory, false, false, false));
     EXPECT_FALSE(potion->Has(event, inventory));
+}
+
+TEST_F(EventItemGainTest, TheSummaryNamesTheThingAndItsQuantityAndAnUnknownKindOnlyItsQuantity) {
+    StartWithMoney(0);
+    auto potion = Gain(ItemDropType::Item, 3);
+    const std::string name = Qarn::Items()->GetName(0);
+    ASSERT_FALSE(name.empty());
+    EXPECT_EQ(potion->GetInfoText(), name + " 3");
+    std::string appended = "Add ";
+    potion->GetInfoText(appended);
+    EXPECT_EQ(appended, "Add " + name + " 3");
+
+    auto unknown = Gain(static_cast<ItemDropType>(99), 3);
+    EXPECT_EQ(unknown->GetInfoText(), "");
+    appended = "Add";
+    unknown->GetInfoText(appended);
+    EXPECT_EQ(appended, "Add 3");
 }
 
 }  // namespace
