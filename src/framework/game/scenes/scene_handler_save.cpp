@@ -153,6 +153,8 @@ void SceneHandler::SaveScenes(Ref<DataObject> data) {
               }));
 }
 
+// Object variables that are to be saved are saved whole: the selector and key list of the game's own variables do
+// not reach them, or a project that saves no game variables would lose every object's.
 void SceneHandler::SaveObjectVariables(Ref<DataObject> data) {
     if (!IsSaved(Qarn::SaveGameMenu()->objectVariableOption)) {
         return;
@@ -160,7 +162,7 @@ void SceneHandler::SaveObjectVariables(Ref<DataObject> data) {
     data->Set("objectVariables", Entries(objectVariables, [](const std::string& id, Ref<VariableHandler> handler) {
                   auto entry = Make<DataObject>();
                   entry->Set("id", id);
-                  entry->Set("variables", handler->SaveGame());
+                  entry->Set("variables", handler->GetCopyData());
                   return entry;
               }));
 }
@@ -274,7 +276,7 @@ void SceneHandler::LoadScenes(Ref<DataObject> data) {
 void SceneHandler::LoadObjectVariables(Ref<DataObject> data) {
     const auto load = [this](const std::string& id, Ref<DataObject> variables) {
         auto handler = Make<VariableHandler>();
-        handler->LoadGame(variables);
+        handler->LoadCopyData(variables);
         objectVariables.Set(id, handler);
     };
     if (HasArray(data, "objectVariables")) {

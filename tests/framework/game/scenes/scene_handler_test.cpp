@@ -177,6 +177,21 @@ TEST_F(SceneHandlerTest, ASaveKeepsEveryScenesMemoryAndTheSpawnedCombatantsOfThe
     EXPECT_EQ(markers[0]->Item(0), Vector3(1, 2, 3));
 }
 
+TEST_F(SceneHandlerTest, SavedObjectVariablesKeepEveryKeyWhateverTheGameVariablesSelect) {
+    StartWorld();
+    for (auto selector : {Selector::None, Selector::Select}) {
+        settings->gameVariableSelector = selector;
+        settings->gameVariableList = {};
+        scenes->GetObjectVariables("chest")->Set("gold", 12.0f);
+        scenes->GetObjectVariables("chest")->Set("owner", std::string("Mira"));
+
+        auto loaded = SavedAndLoaded();
+        TestLog::TakeWarnings();
+        EXPECT_EQ(loaded->GetObjectVariables("chest")->GetFloat("gold"), 12.0f) << static_cast<int>(selector);
+        EXPECT_EQ(loaded->GetObjectVariables("chest")->GetString("owner"), "Mira") << static_cast<int>(selector);
+    }
+}
+
 TEST_F(SceneHandlerTest, WithNothingKeptASaveHoldsOnlyTheMarkers) {
     StartWorld();
     scenes->ItemCollected("Cave", 7, true);
