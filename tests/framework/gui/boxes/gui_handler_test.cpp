@@ -1,7 +1,10 @@
 #include "framework/gui/boxes/gui_handler.h"
 
 #include "framework/core/qarn.h"
+#include "framework/core/qarn_core.h"
+#include "framework/core/ui_matrix.h"
 #include "framework/gui/boxes/gui_box_setting.h"
+#include "framework/gui/boxes/menu_settings.h"
 #include "framework/gui/boxes/probe_content.h"
 #include "framework/settings/registries/interface_registries.h"
 #include "support/framework_test.h"
@@ -91,6 +94,50 @@ TEST_F(GUIHandlerTest, AClickGoesToTheTopmostBoxThatTakesItAndMissesAreToldSo) {
     EXPECT_TRUE(gui->CheckClick({150, 150}, 0, consumed));
     EXPECT_EQ(controller->seen, List<std::string>{"outside away"});
     EXPECT_EQ(gui->GetCursorOverBox({150, 150}), top) << "the clicked box came forward, below the focused one";
+}
+
+TEST_F(GUIHandlerTest, WhileTheFocusIsBlockedOnlyTheFocusedBoxHearsOfClicks) {
+    auto other = Open("other", {900, 600});
+    auto focused = Open("focused");
+    gui->SetFocusBlocked(true);
+    controller->seen.Clear();
+    bool consumed = false;
+    EXPECT_FALSE(gui->CheckClick({1000, 700}, 0, consumed)) << "the other box is not asked";
+    EXPECT_EQ(controller->seen, List<std::string>{"outside focused"});
+    EXPECT_TRUE(gui->CheckClick({150, 150}, 0, consumed));
+    gui->SetFocusBlocked(false);
+}
+
+TEST_F(GUIHandlerTest, ThePointerFocusesTheBoxUnderItOnlyWhenTheSettingsAskAndTheFocusIsFree) {
+    auto under = Open("under", {900, 600});
+    auto focused = Open("focused");
+    auto pointAt = [this](Vector2 point) {
+        const Vector2 pixel = QarnCore::Instance()->UIMatrix()->Matrix().MultiplyPoint(point);
+        PlayInput("0 move " + ToString(pixel.x) + " " + ToString(pixel.y));
+        Step();
+    };
+    pointAt({1000, 700});
+    EXPECT_EQ(gui->CursorOverBox(), under);
+    EXPECT_TRUE(gui->IsCursorOver());
+    EXPECT_EQ(gui->Focus(), focused) << "focusCursorOver is off";
+
+    gui->Settings()->focusCursorOver = true;
+    gui->SetFocusBlocked(true);
+    pointAt({1010, 700});
+    EXPECT_EQ(gui->Focus(), focused) << "the focus is blocked";
+    gui->SetFocusBlocked(false);
+    pointAt({1000, 710});
+    EXPECT_EQ(gui->Focus(), under);
+
+    pointAt({1800, 1000});
+    EXPECT_FALSE(gui->IsCursorOver());
+    gui->SetForceCursorOver(true);
+    EXPECT_TRUE(gui->IsCursorOver());
+    gui->SetForceCursorOver(false);
+    EXPECT_TRUE(gui->IsCursorOver()) << "until the next update";
+    pointAt({1800, 1010});
+    EXPECT_FALSE(gui->IsCursorOver());
+    gui->Settings()->focusCursorOver = false;
 }
 
 TEST_F(GUIHandlerTest, TheFocusedBoxIsDrawnLastAndAHiddenOneNotAtAll) {
