@@ -4,6 +4,7 @@
 #include "framework/core/qarn_core.h"
 #include "framework/core/ui_matrix.h"
 #include "framework/gui/boxes/gui_box_setting.h"
+#include "framework/gui/boxes/gui_layer.h"
 #include "framework/gui/boxes/menu_settings.h"
 #include "framework/gui/boxes/probe_content.h"
 #include "framework/settings/registries/interface_registries.h"
@@ -169,6 +170,46 @@ TEST_F(GUIHandlerTest, OnlyControlableShownBoxesCountAsControls) {
     EXPECT_TRUE(gui->IsControlShown());
     box->SetHidden(true);
     EXPECT_FALSE(gui->IsControlShown());
+}
+
+/// Boxes on two layers.
+class GUIHandlerLayersTest : public FrameworkTest {
+protected:
+    GUIHandlerLayersTest() {
+        auto layers = Make<GUILayersSettings>();
+        layers->data.Add(Make<QarnGUILayer>("Under"));
+        layers->data.Add(Make<QarnGUILayer>("Over"));
+        SetData(SettingsKind::GUILayersSettings, layers);
+        Start();
+    }
+
+    Ref<GUIBox> Open(const std::string& name, int layerID) {
+        auto setting = Make<GUIBoxSetting>(name);
+        setting->layerID = layerID;
+        auto box = Make<GUIBox>(setting);
+        auto content = Make<ProbeContent>();
+        content->SetControlInterface(controller);
+        box->SetContent(content);
+        box->InitIn();
+        Step();
+        return box;
+    }
+
+    Ref<ProbeChoice> controller = Make<ProbeChoice>();
+};
+
+TEST_F(GUIHandlerLayersTest, AHigherLayerCoversANewerFocusedBoxOfALowerLayer) {
+    auto over = Open("over", 1);
+    auto below = Open("below", 0);
+    ASSERT_TRUE(below->Focused());
+    EXPECT_EQ(Qarn::GUI()->GetCursorOverBox({150, 150}), over);
+    controller->drawn.Clear();
+    Step();
+    EXPECT_EQ(controller->drawn, (List<std::string>{"below", "over"}));
+    controller->seen.Clear();
+    bool consumed = false;
+    EXPECT_TRUE(Qarn::GUI()->CheckClick({150, 150}, 0, consumed));
+    EXPECT_TRUE(controller->seen.IsEmpty()) << "the lower box is under the click, so it is not told of a miss";
 }
 
 }  // namespace
