@@ -42,11 +42,13 @@ void CollisionCamera::RunAfterControl() {
     }
 }
 
+// Only the check's own correction is undone: a camera that something else has placed since (a camera event, say)
+// stays where it was put.
 void CollisionCamera::OnFrame() {
-    if (setOriginalPosition) {
+    if (setOriginalPosition && GetTransform()->Position() == leftAt) {
         GetTransform()->SetPosition(originalPosition);
-        setOriginalPosition = false;
     }
+    setOriginalPosition = false;
 }
 
 void CollisionCamera::OnFrameEnd() {
@@ -63,6 +65,7 @@ void CollisionCamera::OnFrameEnd() {
     if (CheckView(seen, position)) {
         transform->SetPosition(Vector3::MoveTowards(position, seen->Position(), moveTowards));
     }
+    leftAt = transform->Position();
 }
 
 bool CollisionCamera::CheckView(Ref<Transform> player, Vector3& position) {

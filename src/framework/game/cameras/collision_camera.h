@@ -46,6 +46,7 @@ private:
     Ref<Camera> camera;
     Vector3 originalPosition;
     bool setOriginalPosition = false;
+    Vector3 leftAt;  ///< Where the last check left the camera.
 };
 
 }  // namespace QarnFramework

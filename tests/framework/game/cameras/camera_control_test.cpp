@@ -305,37 +305,54 @@ TEST_F(CameraControlTest, ACameraPositionPlacesAndTurnsTheCameraByItsFlags) {
     }
 }
 
-TEST_F(CameraControlTest, ACameraEventTakesTheCameraWhileThePlayerIsInsideAndGivesItBack) {
+/// A camera event zone at (10, 0, 0) that puts the camera 10 above itself and back when the player leaves.
+class CameraEventTest : public CameraControlTest {
+protected:
+    void EnterAndLeaveTheZone() {
+        auto above = Make<CameraPosition>("Above");
+        above->position = {0, 10, 0};
+        above->lookAt = true;
+        Qarn::CameraPositions()->data.Add(above);
+        const int aboveID = Qarn::CameraPositions()->Count() - 1;
+        camera->SetTag("MainCamera");
+        camera->GetTransform()->SetPosition({0, 1, -5});
+
+        auto zone = NewObject("Zone", {10, 0, 0});
+        auto trigger = zone->AddComponent<BoxCollider>();
+        trigger->isTrigger = true;
+        trigger->size = {4, 4, 4};
+        auto event = zone->AddComponent<CameraEvent>();
+        event->camPosID = aboveID;
+        event->useEventObject = true;
+        event->resetPosition = true;
+
+        target->AddComponent<CharacterController>();
+        Qarn::Control()->SetControlledPlayer(target);
+        Step();
+        target->GetComponent<CharacterController>()->Move({10, 0, 0});
+        Step(2);
+        EXPECT_TRUE(Qarn::Control()->CameraBlocked());
+        EXPECT_THAT(CameraAt(), Near(Vector3(10, 10, 0)));
+
+        target->GetComponent<CharacterController>()->Move({-10, 0, 0});
+        Step(2);
+        EXPECT_FALSE(Qarn::Control()->CameraBlocked());
+        EXPECT_THAT(CameraAt(), Near(Vector3(0, 1, -5)));
+    }
+};
+
+TEST_F(CameraEventTest, ACameraEventTakesTheCameraWhileThePlayerIsInsideAndGivesItBack) {
     StartWith(CameraControlType::None, [](CameraControlSettings&) {});
-    auto above = Make<CameraPosition>("Above");
-    above->position = {0, 10, 0};
-    above->lookAt = true;
-    Qarn::CameraPositions()->data.Add(above);
-    const int aboveID = Qarn::CameraPositions()->Count() - 1;
-    camera->SetTag("MainCamera");
-    camera->GetTransform()->SetPosition({0, 1, -5});
+    EnterAndLeaveTheZone();
+}
 
-    auto zone = NewObject("Zone", {10, 0, 0});
-    auto trigger = zone->AddComponent<BoxCollider>();
-    trigger->isTrigger = true;
-    trigger->size = {4, 4, 4};
-    auto event = zone->AddComponent<CameraEvent>();
-    event->camPosID = aboveID;
-    event->useEventObject = true;
-    event->resetPosition = true;
-
-    target->AddComponent<CharacterController>();
-    Qarn::Control()->SetControlledPlayer(target);
-    Step();
-    target->GetComponent<CharacterController>()->Move({10, 0, 0});
-    Step(2);
-    EXPECT_TRUE(Qarn::Control()->CameraBlocked());
-    EXPECT_THAT(CameraAt(), Near(Vector3(10, 10, 0)));
-
-    target->GetComponent<CharacterController>()->Move({-10, 0, 0});
-    Step(2);
-    EXPECT_FALSE(Qarn::Control()->CameraBlocked());
-    EXPECT_THAT(CameraAt(), Near(Vector3(0, 1, -5)));
+// The collision camera undoes only its own correction, not the placement of a camera event.
+TEST_F(CameraEventTest, ACameraEventPlacesTheCameraAlsoUnderTheCollisionCamera) {
+    StartWith(CameraControlType::None,
+              [](CameraControlSettings& settings) { settings.collisionCamera->enable = true; });
+    Qarn::GameControls()->cameraControl->AddCameraControl(camera);
+    ASSERT_TRUE(camera->GetComponent<CollisionCamera>());
+    EnterAndLeaveTheZone();
 }
 
 TEST_F(CameraControlTest, OlderFlatSettingsFillEveryKind) {
