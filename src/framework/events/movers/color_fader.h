@@ -49,7 +49,6 @@ private:
     bool IsSprite(Ref<Renderer> renderer);
     void FadeStep(Color& faded, Color from);
     void FadeFromStored();
-    void FadeFromStart();
     /// Every renderer and the flying text take the flagged channels of `color`.
     void ApplyColor();
     void TakeChannels(Color& target);
