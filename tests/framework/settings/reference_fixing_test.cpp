@@ -7,6 +7,7 @@
 #include "framework/combatants/status/status_rewards.h"
 #include "framework/combatants/status/status_value_setting.h"
 #include "framework/core/enums.h"
+#include "framework/core/project/data_handler.h"
 #include "framework/core/qarn.h"
 #include "framework/game/state/difficulty.h"
 #include "framework/items/definitions/item.h"
@@ -263,6 +264,30 @@ TEST_F(ReferenceFixingTest, EditingTheLanguagesReshapesEveryPerLanguageListAndIt
     SetCount(QarnDataType::Language, 3);
     DataHelper::DataRemoved(record, QarnDataType::Language, 1, -1);
     EXPECT_EQ(record->perLanguage, List<std::string>({"a #language.name0#", "c #language.name1#", ""}));
+}
+
+TEST_F(ReferenceFixingTest, EveryKindIsAddedToItsOwnRegistryAndEditedWithoutAMistake) {
+    EXPECT_EQ(DataHelper::Add(QarnDataType::None), -1);
+    EXPECT_EQ(DataHelper::Add(QarnDataType::Locked), -1);
+    for (int kind = static_cast<int>(QarnDataType::Plugin); kind <= static_cast<int>(QarnDataType::GUILayout); ++kind) {
+        const auto type = static_cast<QarnDataType>(kind);
+        auto registry = Qarn::RegistryOf(type);
+        ASSERT_FALSE(registry.IsNull()) << DataTypeName(type);
+        const int count = registry->Count();
+        const int added = DataHelper::Add(type);
+        EXPECT_EQ(added, count) << DataTypeName(type);
+        EXPECT_EQ(registry->Count(), count + 1) << DataTypeName(type);
+        // Every settings object follows each edit, and fits its lists to the registries again afterwards.
+        registry->Copy(added);
+        registry->Move(added, /*down=*/true);
+        registry->Move(added + 1, /*down=*/false);
+        registry->Remove(added + 1);
+        registry->Remove(added);
+        EXPECT_EQ(registry->Count(), count) << DataTypeName(type);
+        for (auto settings : Qarn::Data()->All()) {
+            settings->DataLoaded();
+        }
+    }
 }
 
 class TextCodeRewriteTest : public ReferenceFixingTest {};
