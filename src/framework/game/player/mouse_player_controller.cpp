@@ -177,10 +177,11 @@ void MousePlayerController::StopByStatus() {
 }
 
 bool MousePlayerController::Clicked(Vector3 screenPoint, float delta) {
+    // Without a camera there is no ray through the screen, and so nothing is hit.
     auto camera = Qarn::Game()->Camera();
     RaycastOutput hit;
-    const Ray ray = camera ? camera->ScreenToRay(screenPoint) : Ray{{}, {0, 0, 1}};
-    if (!RaycastHelper::Raycast(ray.origin, ray.direction, hit, raycastDistance, layerMask)) {
+    const Ray ray = camera ? camera->ScreenToRay(screenPoint) : Ray{};
+    if (!camera || !RaycastHelper::Raycast(ray.origin, ray.direction, hit, raycastDistance, layerMask)) {
         moveToTarget = false;
         return false;
     }

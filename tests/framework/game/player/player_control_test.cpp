@@ -144,6 +144,18 @@ TEST_F(PlayerControlTest, TheMouseControllerWalksToTheClickedPointAndStops) {
     EXPECT_NEAR(Vector3::Distance(Position(), reached), 0, 0.05f) << "it stays at its destination";
 }
 
+TEST_F(PlayerControlTest, WithoutACameraAClickMovesNobody) {
+    StartWith(PlayerControlType::Mouse, [](PlayerControlSettings&) {});
+    NewObject("Wall", {0, 0, 5})->AddComponent<BoxCollider>()->size = {10, 10, 1};
+    player->AddComponent<CharacterController>();
+    Control();
+    const Vector3 start = Position();
+    PlayInput("0 click " + std::to_string(Engine::Screen::Width() / 2) + " " +
+              std::to_string(Engine::Screen::Height() / 2));
+    StepSeconds(1);
+    EXPECT_NEAR(Vector3::Distance(Position(), start), 0, 0.05f);
+}
+
 TEST_F(PlayerControlTest, SprintEnergyRegeneratesEveryFrameAndPaysOnlyWhatItHas) {
     StartWith(PlayerControlType::None, [](PlayerControlSettings&) {});
     Step();  // one frame's time is what the energy counts in
