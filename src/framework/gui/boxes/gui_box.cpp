@@ -472,13 +472,13 @@ void GUIBox::SetUnfocusedClick(bool value) {
 
 Vector2 GUIBox::LimitToScreen(Vector2 position, Vector4 padding) const {
     Rect area(position, bounds.Size());
-    GUIHelper::GetRectAnchor(area, area.width, area.height, settings->boxAnchor);
+    GUIHelper::GetRectAnchor(area, -area.width, -area.height, settings->boxAnchor);
     area = Rect(area.x - padding.x, area.y - padding.y, area.width + padding.x + padding.z,
                 area.height + padding.y + padding.w);
     Qarn::GameSettings()->CheckDragWindowPosition(area);
     area = Rect(area.x + padding.x, area.y + padding.y, area.width - padding.x - padding.z,
                 area.height - padding.y - padding.w);
-    GUIHelper::GetRectAnchorReverse(area, area.width, area.height, settings->boxAnchor);
+    GUIHelper::GetRectAnchorReverse(area, -area.width, -area.height, settings->boxAnchor);
     return area.Position();
 }
 
@@ -662,10 +662,10 @@ void GUIBox::UpdateNewUI() {
             content->CalculateName();
         }
         windowRect.SetSize(bounds.Size());
-        GUIHelper::GetRectAnchor(windowRect, windowRect.width, windowRect.height, settings->boxAnchor);
+        GUIHelper::GetRectAnchor(windowRect, -windowRect.width, -windowRect.height, settings->boxAnchor);
         nameBounds.SetPosition(windowRect.Position() + nameOffset);
         if (!settings->nameRelative) {
-            GUIHelper::GetRectAnchorReverse(nameBounds, windowRect.width, windowRect.height, settings->boxAnchor);
+            GUIHelper::GetRectAnchorReverse(nameBounds, -windowRect.width, -windowRect.height, settings->boxAnchor);
         }
         uiComponent->UpdateBox();
     }

@@ -414,11 +414,11 @@ void GUIBoxContent::CreateNameObject() {
     Rect area = box->nameBounds;
     if (settings->nameRelative) {
         area.SetPosition(box->nameOffset);
-        GUIHelper::GetRectAnchor(area, area.width, area.height, settings->nameAnchor);
+        GUIHelper::GetRectAnchor(area, -area.width, -area.height, settings->nameAnchor);
     } else {
-        GUIHelper::GetRectAnchor(area, area.width, area.height, settings->nameAnchor);
+        GUIHelper::GetRectAnchor(area, -area.width, -area.height, settings->nameAnchor);
         Rect window = box->windowRect;
-        GUIHelper::GetRectAnchor(window, window.width, window.height, settings->boxAnchor);
+        GUIHelper::GetRectAnchor(window, -window.width, -window.height, settings->boxAnchor);
         area.SetPosition(area.Position() - window.Position());
     }
     auto skins = box->Skins();
@@ -451,7 +451,7 @@ void GUIBoxContent::ShowName() {
         CalculateName();
     }
     auto settings = box->Settings();
-    GUIHelper::GetRectAnchor(box->nameBounds, box->nameBounds.width, box->nameBounds.height, settings->nameAnchor);
+    GUIHelper::GetRectAnchor(box->nameBounds, -box->nameBounds.width, -box->nameBounds.height, settings->nameAnchor);
     if (settings->showNameBox) {
         IMGUI::Box(box->nameBounds);
     }
@@ -562,7 +562,7 @@ void GUIBoxContent::CreatePortraitObject(Ref<IPortrait> portrait, Ref<PortraitPo
         return;
     }
     Rect area = box->bounds.Moved(box->BaseOffset());
-    GUIHelper::GetRectAnchor(area, area.width, area.height, box->Settings()->boxAnchor);
+    GUIHelper::GetRectAnchor(area, -area.width, -area.height, box->Settings()->boxAnchor);
     Ref<ImageWidget> image;
     switch (position->boxPosition) {
         case PortraitBoxPosition::Within: {

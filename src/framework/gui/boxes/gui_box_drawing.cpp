@@ -67,14 +67,14 @@ void GUIBox::ShowGUI() {
     SetGUIColor(false);
 
     windowRect = Rect(currentPos + baseOffset, bounds.Size());
-    GUIHelper::GetRectAnchor(windowRect, windowRect.width, windowRect.height, settings->boxAnchor);
+    GUIHelper::GetRectAnchor(windowRect, -windowRect.width, -windowRect.height, settings->boxAnchor);
     if (currentScale != Vector2(1, 1)) {
         content->CalculateName();
         IMGUI::SetMatrix(ScaledBoxMatrix(guiLayer, windowRect, scaleAnchor, currentScale));
     }
     nameBounds.SetPosition(windowRect.Position() + nameOffset);
     if (!settings->nameRelative) {
-        GUIHelper::GetRectAnchorReverse(nameBounds, windowRect.width, windowRect.height, settings->boxAnchor);
+        GUIHelper::GetRectAnchorReverse(nameBounds, -windowRect.width, -windowRect.height, settings->boxAnchor);
     }
     if (!hidden) {
         content->ShowBefore();

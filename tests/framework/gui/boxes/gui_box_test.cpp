@@ -221,9 +221,29 @@ TEST_F(GUIBoxTest, WhileTheGameIsPausedOnlyABoxThatRunsInPauseAdvances) {
 TEST_F(GUIBoxTest, ALimitedBoxStaysOnTheScreenWithinItsPadding) {
     setting->limitToScreen = true;
     setting->screenPadding = {10, 10, 10, 10};
+    struct Case {
+        AnchorPoint anchor;
+        Vector2 wanted, position;
+    };
+    // The position names the box's anchor point: its centre lies 150 and 100 from the corner of a 300 x 200 box.
+    for (auto [anchor, wanted, position] : {Case{AnchorPoint::UpperLeft, {1800, 1000}, {1610, 870}},
+                                            Case{AnchorPoint::MiddleCenter, {1800, 1000}, {1760, 970}},
+                                            Case{AnchorPoint::LowerRight, {1800, 1000}, {1800, 1000}},
+                                            Case{AnchorPoint::LowerRight, {1950, 1100}, {1910, 1070}}}) {
+        setting->boxAnchor = anchor;
+        auto box = NewBox();
+        box->SetBasePosition(wanted.x, wanted.y);
+        EXPECT_EQ(box->bounds.Position(), position) << static_cast<int>(anchor) << " at " << wanted.x;
+    }
+}
+
+TEST_F(GUIBoxTest, TheBoxIsDrawnWithItsAnchorPointOnItsPosition) {
+    setting->boxAnchor = AnchorPoint::MiddleCenter;
+    setting->boxBounds = Rect(960, 540, 300, 200);
     auto box = NewBox();
-    box->SetBasePosition(1800, 1000);
-    EXPECT_EQ(box->bounds.Position(), Vector2(1610, 870));
+    box->InitIn();
+    Step();
+    EXPECT_EQ(box->windowRect, Rect(810, 440, 300, 200));
 }
 
 TEST_F(GUIBoxTest, ADraggedBoxStaysOnTheScreenWithItsOffset) {
@@ -279,6 +299,25 @@ TEST_F(GUIBoxTest, TypingCarriesTheFractionOfAStepAndFollowsTheTextSpeed) {
     still->InitIn();
     Step();
     EXPECT_FALSE(Probe(still)->IsTyping());
+}
+
+TEST_F(GUIBoxTest, TheNameBoxStandsAboveTheBoxAndFitsTheNameWhenAsked) {
+    setting->nameAdjWidth = true;
+    auto box = NewBox();
+    box->Content()->SetName("Hero");
+    EXPECT_TRUE(box->Content()->NewName());
+    box->InitIn();
+    Step();
+    EXPECT_FALSE(box->Content()->NewName());
+    // Relative to the upper left corner of the box, anchored at its own lower left corner.
+    EXPECT_EQ(box->nameOffset, Vector2(0, 0));
+    EXPECT_EQ(box->nameBounds.Position(), Vector2(100, 50));
+    EXPECT_EQ(box->nameBounds.height, 50);
+    EXPECT_GT(box->nameBounds.width, 10) << "the name's width and the padding";
+    EXPECT_LT(box->nameBounds.width, 150);
+
+    box->Content()->SetName("Hero");
+    EXPECT_FALSE(box->Content()->NewName()) << "the same name is not laid out again";
 }
 
 TEST_F(GUIBoxTest, AReplacedContentIsClearedAndStopsListening) {

@@ -216,5 +216,35 @@ TEST_F(RetainedBoxTest, TheObjectShowsOnlyOnceADelayedOpenHasRunOutAndFollowsThe
     Qarn::Game()->PauseGame(false, false, false);
 }
 
+TEST_F(RetainedBoxTest, TheNameBoxIsAnObjectAboveTheBoxThatFitsTheName) {
+    Qarn::GUIBoxes()->Get(0)->nameAdjWidth = true;
+    auto box = Qarn::GUIBoxes()->Create(0);
+    auto content = Make<ProbeContent>();
+    content->SetName("Hero");
+    box->SetContent(content);
+    box->InitIn();
+    Step();
+    EXPECT_FALSE(content->NewName());
+    auto name = box->worldObject->GetTransform()->Find("Name Box Empty");
+    ASSERT_TRUE(name);
+    auto rectangle = RectangleTransform::Of(name->Object());
+    // As on the immediate path: its lower left corner on the upper left corner of the box.
+    EXPECT_EQ(rectangle->anchoredPosition, Vector2(0, 50));
+    EXPECT_EQ(rectangle->sizeDelta, box->nameBounds.Size());
+    EXPECT_GT(box->nameBounds.width, 10);
+    EXPECT_LT(box->nameBounds.width, 150);
+}
+
+TEST_F(RetainedBoxTest, TheBoxIsPlacedWithItsAnchorPointOnItsPosition) {
+    auto setting = Qarn::GUIBoxes()->Get(0);
+    setting->boxAnchor = AnchorPoint::MiddleCenter;
+    setting->boxBounds = Rect(960, 540, 300, 200);
+    auto box = Open();
+    Step();
+    EXPECT_EQ(box->windowRect, Rect(810, 440, 300, 200));
+    const Vector3 expected = QarnCore::Instance()->UIMatrix()->NewUIMatrix().MultiplyPoint(Vector3(810, -440, 0));
+    EXPECT_EQ(RectangleTransform::Of(Root(box))->anchoredPosition, Vector2(expected.x, expected.y));
+}
+
 }  // namespace
 }  // namespace QarnFramework
