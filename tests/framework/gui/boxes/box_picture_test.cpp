@@ -93,7 +93,9 @@ TEST_P(BoxPictureTest, AnOpeningBoxGrowsAboutItsCentreAndAFlashingOneTakesTheFla
 
 TEST_P(BoxPictureTest, AnOpenBoxCoversItsWindowAndNothingElse) {
     auto setting = Qarn::GUIBoxes()->Get(0);
-    setting->boxBounds = Rect(300, 240, 900, 480);
+    // Its centre named: the window is (300, 240, 900, 480).
+    setting->boxAnchor = AnchorPoint::MiddleCenter;
+    setting->boxBounds = Rect(750, 480, 900, 480);
     auto box = Qarn::GUIBoxes()->Create(0);
     auto content = Make<ProbeContent>();
     content->SetControlInterface(controller);
@@ -103,7 +105,7 @@ TEST_P(BoxPictureTest, AnOpenBoxCoversItsWindowAndNothingElse) {
     Step(2);
     const auto shown = Picture(GetParam() == GUISystemType::NewUI ? "retained-box" : "immediate-box");
     const Vector2 inside = Pixel({750, 480});
-    const Vector2 outside = Pixel({1600, 900});
+    const Vector2 outside = Pixel({1300, 800});
     EXPECT_TRUE(
         Differs(shown->PixelAt(ToInt(inside.x), ToInt(inside.y)), empty->PixelAt(ToInt(inside.x), ToInt(inside.y))));
     EXPECT_FALSE(Differs(shown->PixelAt(ToInt(outside.x), ToInt(outside.y)),
