@@ -30,11 +30,12 @@ constexpr int kNoValue = -2;
 
 using RegistryOf = Ref<BaseLanguageSettings> (*)();
 
-/// A code that shows the icon of a registry's entry, and maybe the icon of the entry's type.
+/// A code that shows the icon of a registry's entry, and maybe the icon of the entry's type from its type registry.
 struct DataIconCode {
     std::u32string_view code;
     std::u32string_view typeCode;
     RegistryOf registry;
+    RegistryOf typeRegistry;
 };
 
 template <auto Accessor>
@@ -44,55 +45,65 @@ Ref<BaseLanguageSettings> RegistryFor() {
 
 // In the order in which they are tested; a code that another begins with comes after it.
 const std::array kDataIconCodes = {
-    DataIconCode{U"#area.icon", U"#area.icontype", RegistryFor<&Qarn::Areas>},
-    DataIconCode{U"#areatype.icon", U"", RegistryFor<&Qarn::AreaTypes>},
-    DataIconCode{U"#teleport.icon", U"#teleport.icontype", RegistryFor<&Qarn::Teleports>},
-    DataIconCode{U"#currency.icon", U"#currency.icontype", RegistryFor<&Qarn::Currencies>},
-    DataIconCode{U"#item.icon", U"#item.icontype", RegistryFor<&Qarn::Items>},
-    DataIconCode{U"#craftingrecipe.icon", U"#craftingrecipe.icontype", RegistryFor<&Qarn::CraftingRecipes>},
-    DataIconCode{U"#weapon.icon", U"#weapon.icontype", RegistryFor<&Qarn::Weapons>},
-    DataIconCode{U"#armor.icon", U"#armor.icontype", RegistryFor<&Qarn::Armors>},
-    DataIconCode{U"#ability.icon", U"#ability.icontype", RegistryFor<&Qarn::Abilities>},
-    DataIconCode{U"#log.icon", U"#log.icontype", RegistryFor<&Qarn::Logs>},
+    DataIconCode{U"#area.icon", U"#area.icontype", RegistryFor<&Qarn::Areas>, RegistryFor<&Qarn::AreaTypes>},
+    DataIconCode{U"#areatype.icon", U"", RegistryFor<&Qarn::AreaTypes>, nullptr},
+    DataIconCode{U"#teleport.icon", U"#teleport.icontype", RegistryFor<&Qarn::Teleports>,
+                 RegistryFor<&Qarn::AreaTypes>},
+    DataIconCode{U"#currency.icon", U"#currency.icontype", RegistryFor<&Qarn::Currencies>,
+                 RegistryFor<&Qarn::ItemTypes>},
+    DataIconCode{U"#item.icon", U"#item.icontype", RegistryFor<&Qarn::Items>, RegistryFor<&Qarn::ItemTypes>},
+    DataIconCode{U"#craftingrecipe.icon", U"#craftingrecipe.icontype", RegistryFor<&Qarn::CraftingRecipes>,
+                 RegistryFor<&Qarn::CraftingTypes>},
+    DataIconCode{U"#weapon.icon", U"#weapon.icontype", RegistryFor<&Qarn::Weapons>, RegistryFor<&Qarn::ItemTypes>},
+    DataIconCode{U"#armor.icon", U"#armor.icontype", RegistryFor<&Qarn::Armors>, RegistryFor<&Qarn::ItemTypes>},
+    DataIconCode{U"#ability.icon", U"#ability.icontype", RegistryFor<&Qarn::Abilities>,
+                 RegistryFor<&Qarn::AbilityTypes>},
+    DataIconCode{U"#log.icon", U"#log.icontype", RegistryFor<&Qarn::Logs>, RegistryFor<&Qarn::LogTypes>},
 };
 
 // The entries after the quest codes, which have icons of their own kind.
 const std::array kMoreDataIconCodes = {
-    DataIconCode{U"#shop.icon", U"", RegistryFor<&Qarn::Shops>},
-    DataIconCode{U"#itemtype.icon", U"", RegistryFor<&Qarn::ItemTypes>},
-    DataIconCode{U"#craftingtype.icon", U"", RegistryFor<&Qarn::CraftingTypes>},
-    DataIconCode{U"#abilitytype.icon", U"", RegistryFor<&Qarn::AbilityTypes>},
-    DataIconCode{U"#abilitytree.icon", U"", RegistryFor<&Qarn::AbilityTrees>},
-    DataIconCode{U"#equipmentpart.icon", U"", RegistryFor<&Qarn::EquipmentParts>},
-    DataIconCode{U"#logtype.icon", U"", RegistryFor<&Qarn::LogTypes>},
-    DataIconCode{U"#sceneobjecttype.icon", U"", RegistryFor<&Qarn::SceneObjectTypes>},
-    DataIconCode{U"#sceneobject.icon", U"#sceneobject.icontype", RegistryFor<&Qarn::SceneObjects>},
-    DataIconCode{U"#statusvalue.icon", U"#statusvalue.icontype", RegistryFor<&Qarn::StatusValues>},
-    DataIconCode{U"#statustype.icon", U"", RegistryFor<&Qarn::StatusTypes>},
-    DataIconCode{U"#statuseffecttype.icon", U"", RegistryFor<&Qarn::StatusEffectTypes>},
-    DataIconCode{U"#statuseffect.icon", U"", RegistryFor<&Qarn::StatusEffects>},
-    DataIconCode{U"#class.icon", U"", RegistryFor<&Qarn::Classes>},
-    DataIconCode{U"#combatant.icon", U"#combatant.icontype", RegistryFor<&Qarn::Combatants>},
-    DataIconCode{U"#combatanttype.icon", U"", RegistryFor<&Qarn::CombatantTypes>},
-    DataIconCode{U"#aitype.icon", U"", RegistryFor<&Qarn::AITypes>},
-    DataIconCode{U"#aibehaviour.icon", U"#aibehaviour.icontype", RegistryFor<&Qarn::AIBehaviours>},
-    DataIconCode{U"#airuleset.icon", U"#airuleset.icontype", RegistryFor<&Qarn::AIRulesets>},
-    DataIconCode{U"#gridcell.icon", U"", RegistryFor<&Qarn::BattleGridCellTypes>},
-    DataIconCode{U"#researchtree.icon", U"#researchtree.icontype", RegistryFor<&Qarn::ResearchTrees>},
-    DataIconCode{U"#researchtype.icon", U"", RegistryFor<&Qarn::ResearchTypes>},
+    DataIconCode{U"#shop.icon", U"", RegistryFor<&Qarn::Shops>, nullptr},
+    DataIconCode{U"#itemtype.icon", U"", RegistryFor<&Qarn::ItemTypes>, nullptr},
+    DataIconCode{U"#craftingtype.icon", U"", RegistryFor<&Qarn::CraftingTypes>, nullptr},
+    DataIconCode{U"#abilitytype.icon", U"", RegistryFor<&Qarn::AbilityTypes>, nullptr},
+    DataIconCode{U"#abilitytree.icon", U"", RegistryFor<&Qarn::AbilityTrees>, nullptr},
+    DataIconCode{U"#equipmentpart.icon", U"", RegistryFor<&Qarn::EquipmentParts>, nullptr},
+    DataIconCode{U"#logtype.icon", U"", RegistryFor<&Qarn::LogTypes>, nullptr},
+    DataIconCode{U"#sceneobjecttype.icon", U"", RegistryFor<&Qarn::SceneObjectTypes>, nullptr},
+    DataIconCode{U"#sceneobject.icon", U"#sceneobject.icontype", RegistryFor<&Qarn::SceneObjects>,
+                 RegistryFor<&Qarn::SceneObjectTypes>},
+    DataIconCode{U"#statusvalue.icon", U"#statusvalue.icontype", RegistryFor<&Qarn::StatusValues>,
+                 RegistryFor<&Qarn::StatusTypes>},
+    DataIconCode{U"#statustype.icon", U"", RegistryFor<&Qarn::StatusTypes>, nullptr},
+    DataIconCode{U"#statuseffecttype.icon", U"", RegistryFor<&Qarn::StatusEffectTypes>, nullptr},
+    DataIconCode{U"#statuseffect.icon", U"", RegistryFor<&Qarn::StatusEffects>, nullptr},
+    DataIconCode{U"#class.icon", U"", RegistryFor<&Qarn::Classes>, nullptr},
+    DataIconCode{U"#combatant.icon", U"#combatant.icontype", RegistryFor<&Qarn::Combatants>,
+                 RegistryFor<&Qarn::CombatantTypes>},
+    DataIconCode{U"#combatanttype.icon", U"", RegistryFor<&Qarn::CombatantTypes>, nullptr},
+    DataIconCode{U"#aitype.icon", U"", RegistryFor<&Qarn::AITypes>, nullptr},
+    DataIconCode{U"#aibehaviour.icon", U"#aibehaviour.icontype", RegistryFor<&Qarn::AIBehaviours>,
+                 RegistryFor<&Qarn::AITypes>},
+    DataIconCode{U"#airuleset.icon", U"#airuleset.icontype", RegistryFor<&Qarn::AIRulesets>,
+                 RegistryFor<&Qarn::AITypes>},
+    DataIconCode{U"#gridcell.icon", U"", RegistryFor<&Qarn::BattleGridCellTypes>, nullptr},
+    DataIconCode{U"#researchtree.icon", U"#researchtree.icontype", RegistryFor<&Qarn::ResearchTrees>,
+                 RegistryFor<&Qarn::ResearchTypes>},
+    DataIconCode{U"#researchtype.icon", U"", RegistryFor<&Qarn::ResearchTypes>, nullptr},
 };
 
 const std::array kLastDataIconCodes = {
-    DataIconCode{U"#faction.icon", U"", RegistryFor<&Qarn::Factions>},
-    DataIconCode{U"#factionbenefit.icon", U"", RegistryFor<&Qarn::FactionBenefits>},
-    DataIconCode{U"#atkattr.icon", U"", RegistryFor<&Qarn::AttackAttributes>},
+    DataIconCode{U"#faction.icon", U"", RegistryFor<&Qarn::Factions>, nullptr},
+    DataIconCode{U"#factionbenefit.icon", U"", RegistryFor<&Qarn::FactionBenefits>, nullptr},
+    DataIconCode{U"#atkattr.icon", U"", RegistryFor<&Qarn::AttackAttributes>, nullptr},
 };
 
 const std::array kFinalDataIconCodes = {
-    DataIconCode{U"#defattr.icon", U"", RegistryFor<&Qarn::DefenceAttributes>},
-    DataIconCode{U"#consoletype.icon", U"", RegistryFor<&Qarn::ConsoleTypes>},
-    DataIconCode{U"#difficulty.icon", U"", RegistryFor<&Qarn::Difficulties>},
-    DataIconCode{U"#language.icon", U"", RegistryFor<&Qarn::Languages>},
+    DataIconCode{U"#defattr.icon", U"", RegistryFor<&Qarn::DefenceAttributes>, nullptr},
+    DataIconCode{U"#consoletype.icon", U"", RegistryFor<&Qarn::ConsoleTypes>, nullptr},
+    DataIconCode{U"#difficulty.icon", U"", RegistryFor<&Qarn::Difficulties>, nullptr},
+    DataIconCode{U"#language.icon", U"", RegistryFor<&Qarn::Languages>, nullptr},
 };
 
 /// One of the codes that set a member of the pending format, or return it to an earlier value.
@@ -246,6 +257,12 @@ bool MultiContent::GetIconSize(int i, const std::u32string& text, int& skip, int
 
 namespace {
 
+/// The type registry's icon of the type of an entry; an entry out of range stands for the first one.
+Ref<Texture> TypeIconOf(Ref<BaseLanguageSettings> registry, int id, Ref<BaseLanguageSettings> typeRegistry) {
+    const auto content = As<IContent>(registry->GetEntry(id));
+    return content ? typeRegistry->GetIcon(content->TypeID()) : nullptr;
+}
+
 /// The icon of the entry named behind the code, or of its type.
 Ref<Texture> DataIcon(const std::u32string& text, MultiContentCode& code, const DataIconCode& entry, bool ofType) {
     const auto codeText = ofType ? entry.typeCode : entry.code;
@@ -257,8 +274,7 @@ Ref<Texture> DataIcon(const std::u32string& text, MultiContentCode& code, const 
     if (!ofType) {
         return entry.registry()->GetIcon(id);
     }
-    const auto type = entry.registry()->GetTypeContentInformation(id);
-    return type ? type->GetIcon() : nullptr;
+    return TypeIconOf(entry.registry(), id, entry.typeRegistry());
 }
 
 template <std::size_t N>
@@ -317,8 +333,7 @@ std::optional<Ref<Texture>> ReadIconTexture(const std::u32string& text, MultiCon
     }
     if (At(text, code.i, U"#area.iconcurrenttype")) {
         code.skip = Length(U"#area.iconcurrenttype") + 1;
-        const auto type = Qarn::Areas()->GetTypeContentInformation(Qarn::Game()->AreaID());
-        return type ? type->GetIcon() : nullptr;
+        return TypeIconOf(Qarn::Areas(), Qarn::Game()->AreaID(), Qarn::AreaTypes());
     }
     if (At(text, code.i, U"#area.iconcurrent")) {
         code.skip = Length(U"#area.iconcurrent") + 1;

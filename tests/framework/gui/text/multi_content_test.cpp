@@ -5,9 +5,12 @@
 #include "framework/combatants/core/type_registries.h"
 #include "framework/combatants/status/status_value_setting.h"
 #include "framework/core/assets/asset_source.h"
+#include "framework/core/qarn.h"
+#include "framework/game/state/game_handler.h"
 #include "framework/gui/text/icon_size_setting.h"
 #include "framework/gui/text/labels.h"
 #include "framework/gui/text/typing_state.h"
+#include "framework/settings/registries/languages_settings.h"
 #include "framework/settings/registries/status_registries.h"
 #include "framework/settings/registries/value_registries.h"
 #include "framework/values/variables/color_setting.h"
@@ -36,27 +39,32 @@ struct Layout {
     float columnSpacing = 10;
 };
 
-/// A named entry whose icon is `width` wide and 10 high.
+/// A named entry whose icon is `width` wide and 10 high, set in the first of two languages only.
 template <class Entry>
 Ref<Entry> WithIcon(int width) {
     auto entry = Make<Entry>();
     auto language = Make<LanguageContent>("Entry");
     language->icon = Make<AssetSource<Texture>>(Make<Texture>(width, 10));
-    entry->languageInfo = {language};
+    entry->languageInfo = {language, Make<LanguageContent>("Eintrag")};
     return entry;
 }
 
 class MultiContentTest : public FrameworkTest {
 protected:
     void SetUp() override {
-        // Status values 11, 12 and 13 wide, of the types 21 and 22 wide; the last value is of the second type.
+        auto languages = Make<LanguagesSettings>();
+        languages->data = {Make<Language>("English"), Make<Language>("Deutsch")};
+        SetData(SettingsKind::LanguagesSettings, languages);
+        // Status values 11, 12, 13 and 14 wide, of the types 21 and 22 wide; the third value is of the second type, and
+        // the last of a type that does not exist.
         auto types = Make<StatusTypesSettings>();
         types->data = {WithIcon<StatusType>(21), WithIcon<StatusType>(22)};
         SetData(SettingsKind::StatusTypesSettings, types);
         auto values = Make<StatusValuesSettings>();
         values->data = {WithIcon<StatusValueSetting>(11), WithIcon<StatusValueSetting>(12),
-                        WithIcon<StatusValueSetting>(13)};
+                        WithIcon<StatusValueSetting>(13), WithIcon<StatusValueSetting>(14)};
         values->data[2]->statusTypeID = 1;
+        values->data[3]->statusTypeID = 5;
         SetData(SettingsKind::StatusValuesSettings, values);
         Engine::SetFixedPitch(Vector2(kCharWidth, kLineHeight));
         auto colors = Make<ColorsSettings>();
@@ -239,6 +247,8 @@ TEST_F(MultiContentTest, DataIconCodesShowTheEntrysOrItsTypesIcon) {
              Case{"#statusvalue.icon7#", ""},
              Case{"#statusvalue.icontype7#", "[icon@10,0 21x10]"},
              Case{"#statusvalue.iconx#", ""},
+             // The type registry has no entry of that type.
+             Case{"#statusvalue.icontype3#", ""},
              Case{"#statustype.icon1#w5#", "[icon@10,0 5x2]"},
              // Without its closing mark the code is only text.
              Case{"a#statusvalue.icon1", "[a@0,0][statusvalue.icon1@10,0]"},
@@ -246,6 +256,11 @@ TEST_F(MultiContentTest, DataIconCodesShowTheEntrysOrItsTypesIcon) {
         EXPECT_EQ(Described(Lay({.text = text})), labels) << text;
     }
     EXPECT_TRUE(TestLog::TakeWarning("Wrong use of text code: #statusvalue.icon"));
+
+    // In a language without icons of its own, the entry's and its type's icon of the first language are shown.
+    Qarn::Game()->SetLanguage(1);
+    EXPECT_EQ(Described(Lay({.text = "#statusvalue.icon2##statusvalue.icontype2#"})),
+              "[icon@10,0 13x10][icon@33,0 22x10]");
 }
 
 TEST_F(MultiContentTest, TheContentIconAndTheIconSizeCode) {
