@@ -68,6 +68,8 @@ void InactiveColor::SetColors() const {
 
 void NewUIButtonSettings::SetData(Ref<DataObject> data) {
     BaseData::SetData(data);
+    // Older projects kept the template itself under the same key.
+    model->Upgrade(data, "model");
 }
 
 void NewUIButtonSettings::SetData(Ref<DataObject> data, const std::string& modelKey, const std::string& fadeKey) {

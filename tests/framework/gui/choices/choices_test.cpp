@@ -1,7 +1,9 @@
 #include "engine/gui/display_content.h"
 #include "engine/gui/text/typeface.h"
+#include "engine/scene/world_object.h"
 #include "framework/core/data/data_object.h"
 #include "framework/gui/boxes/button_settings.h"
+#include "framework/gui/boxes/gui_box_skins.h"
 #include "framework/gui/choices/add_buttons.h"
 #include "framework/gui/choices/choice_content.h"
 #include "framework/gui/choices/choice_icon_settings.h"
@@ -188,6 +190,23 @@ TEST_F(ChoicesTest, OlderAddButtonFlagsGiveTheType) {
         cancel->DataUpgrade(data, "addCancel", "cancelFirst");
         EXPECT_EQ(cancel->type, type) << add << first;
     }
+}
+
+TEST_F(ChoicesTest, OlderButtonTemplatesAreReadFromTheirOwnKeys) {
+    const auto model = Make<WorldObject>("Button", WorldObject::Placement::Model);
+    auto data = Make<DataObject>();
+    data->Set("model", model);
+    auto button = Make<NewUIButtonSettings>();
+    button->SetData(data);
+    EXPECT_EQ(AssetOf(button->model), model);
+
+    auto skins = Make<DataObject>();
+    skins->Set("okModel", model);
+    skins->Set("okFadeMode", static_cast<int>(ChildColorFadeMode::Color));
+    auto ok = Make<NewUIButtonSettings>();
+    ok->SetData(skins, "okModel", "okFadeMode");
+    EXPECT_EQ(AssetOf(ok->model), model);
+    EXPECT_EQ(ok->fadeMode, ChildColorFadeMode::Color);
 }
 
 TEST_F(ChoicesTest, ACustomBackButtonWithoutALayoutIsBuiltFromItself) {
