@@ -394,6 +394,24 @@ TEST_F(GUIBoxTest, TheOkAndCancelButtonsAnswerClicksExceptWhileTheTextIsTypedBeh
     }
 }
 
+TEST_F(GUIBoxTest, WhileTheGameIsPausedTheOkButtonAnswersOnlyInABoxThatRunsInPause) {
+    controller->showButtons = true;
+    Qarn::Game()->PauseGame(true, false, false);
+    for (bool inPause : {false, true}) {
+        controller->seen.Clear();
+        auto box = NewBox();
+        box->inPause = inPause;
+        Probe(box)->withButtons = true;
+        box->InitIn();
+        Step();
+        ClickAt({325, 285});
+        EXPECT_EQ(controller->seen.Contains("ok"), inPause);
+        box->SetOutDone();
+        Step();
+    }
+    Qarn::Game()->PauseGame(false, false, false);
+}
+
 TEST_F(GUIBoxTest, HoveringFindsTheShortcutBehindAPreviewAndItsAbilityLink) {
     auto ability = Make<AbilityShortcut>();
     auto link = Make<AbilityLinkShortcut>();
