@@ -72,7 +72,8 @@ bool MenuSettings::CanGive(Ref<Combatant> combatant) const {
     if (leader.IsNull()) {
         return false;
     }
-    if (dropGivePlayer && combatant->Group() == group) {
+    // Any of the player's groups counts, not only the active one.
+    if (dropGivePlayer && combatant->Group() && combatant->Group()->IsPlayerGroup()) {
         return true;
     }
     return leader->IsEnemy(combatant) ? dropGiveEnemies : dropGiveAllies;

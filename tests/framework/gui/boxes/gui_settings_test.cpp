@@ -1,9 +1,12 @@
+#include "framework/combatants/core/combatant.h"
+#include "framework/combatants/group/group.h"
 #include "framework/combatants/status/preview_selection.h"
 #include "framework/core/data/data_object.h"
 #include "framework/core/qarn.h"
 #include "framework/core/qarn_core.h"
 #include "framework/core/ui_matrix.h"
 #include "framework/game/state/game_handler.h"
+#include "framework/game/state/player_handler.h"
 #include "framework/gui/boxes/gui_handler.h"
 #include "framework/gui/boxes/gui_layer.h"
 #include "framework/gui/boxes/menu_controls.h"
@@ -11,6 +14,7 @@
 #include "framework/gui/boxes/tooltip_settings.h"
 #include "framework/items/shortcuts/equip_shortcut.h"
 #include "framework/items/shortcuts/item_shortcut.h"
+#include "framework/settings/registries/combatant_registries.h"
 #include "framework/settings/registries/input_keys_settings.h"
 #include "framework/values/variables/string_value.h"
 #include "framework/values/variables/variable_check.h"
@@ -84,6 +88,39 @@ TEST_F(GUISettingsTest, ALayerWithoutItsOwnScaleIsTheSharedSpaceAndTheLastFaderL
     EXPECT_NE(registry->Get(1)->UIMatrix(), QarnCore::Instance()->UIMatrix());
     EXPECT_EQ(registry->Get(7), registry->Get(0));
     EXPECT_EQ(Qarn::GUI()->ScreenFaderLayerID(), 2);
+}
+
+TEST_F(GUISettingsTest, ItemsGoToThePlayersGroupsAndToAlliesAsTheSettingsAllow) {
+    Start();
+    auto players = Qarn::Game()->PlayerHandler();
+    auto member = [](Ref<Group> group) {
+        return Qarn::Combatants()->Create(0, group, /*showNotification=*/false, /*showConsole=*/false);
+    };
+    const auto hero = member(players->ActiveGroup());
+    const auto scout = member(players->GetGroup(2));
+    const auto stranger = member(Make<Group>());
+    ASSERT_FALSE(hero->IsEnemy(stranger));
+    struct Case {
+        bool player, allies;
+        Ref<Combatant> combatant;
+        bool given;
+        const char* what;
+    };
+    auto settings = Qarn::MenuSettings();
+    for (const auto& [player, allies, combatant, given, what] : {
+             Case{false, false, hero, false, "nobody"},
+             Case{true, false, hero, true, "the player's group"},
+             Case{true, false, scout, true, "a player's group that is not the active one"},
+             Case{true, false, stranger, false, "an ally, without allies"},
+             Case{false, true, hero, true, "the player's group, as allies"},
+             Case{false, true, stranger, true, "an ally"},
+             Case{true, true, Ref<Combatant>(), false, "no combatant"},
+         }) {
+        settings->dropGivePlayer = player;
+        settings->dropGiveAllies = allies;
+        settings->dropGiveEnemies = false;
+        EXPECT_EQ(settings->CanGive(combatant), given) << what;
+    }
 }
 
 TEST_F(GUISettingsTest, ATooltipRequirementTestsWhatATooltipOrItsPreviewShows) {
