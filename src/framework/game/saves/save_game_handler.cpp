@@ -286,7 +286,12 @@ Ref<DataObject> SaveGameHandler::ReadSave(int index, std::string& error) {
         }
         return nullptr;
     }
-    return Decode(text, /*decipher=*/true, error);
+    auto data = Decode(text, /*decipher=*/true, error);
+    if (!data && kind == SaveGameType::Custom) {
+        // Reading what the game's own storage handed back belongs to its load.
+        LogWarning("Error occured while calling custom load function: " + error);
+    }
+    return data;
 }
 
 Ref<DataObject> SaveGameHandler::Decode(const std::string& text, bool decipher, std::string& error) {

@@ -48,6 +48,43 @@ public:
 
 QARN_CLASS(MirrorCompressor, Managed) {}
 
+/// A game's own storage, reached through the names of its functions. While `failing`, every call throws.
+class GameSaves : public Managed {
+    QARN_DECLARE(GameSaves);
+
+public:
+    static inline OrderedMap<int, std::string> stored;
+    static inline bool failing = false;
+
+    static void Store(int index, std::string data) {
+        Check();
+        stored[index] = data;
+    }
+    static std::string Fetch(int index) {
+        Check();
+        return stored.Contains(index) ? stored[index] : "";
+    }
+    static bool Has(int index) {
+        Check();
+        return stored.Contains(index);
+    }
+    static void Drop(int index) {
+        Check();
+        stored.Remove(index);
+    }
+
+private:
+    static void Check() {
+        if (failing) {
+            throw Error("the storage is gone");
+        }
+    }
+};
+
+QARN_CLASS(GameSaves, Managed) {
+    QARN_STATICS(Store, Fetch, Has, Drop);
+}
+
 /// Lets no file grow beyond a few bytes while it lives, so that every write fails.
 class FileSizeLimit {
 public:
@@ -249,6 +286,48 @@ TEST_F(SaveGameTest, APackedSaveLoadsWithOrWithoutACipher) {
         ASSERT_TRUE(saves->Load(0)) << encrypt;
         EXPECT_EQ(Gold(), encrypt ? 8 : 9);
     }
+}
+
+TEST_F(SaveGameTest, TheGamesOwnStorageKeepsPlainAndEncipheredSavesAndReportsItsFailures) {
+    GameSaves::stored = {};
+    GameSaves::failing = false;
+    auto settings = Make<SaveGameMenuSettings>();
+    settings->className = "QarnFramework.GameSaves";
+    settings->saveFunctionName = "Store";
+    settings->loadFunctionName = "Fetch";
+    settings->existsFunctionName = "Has";
+    settings->deleteFunctionName = "Drop";
+    StartWith(SaveGameType::Custom, false, settings);
+    for (const bool encrypt : {false, true}) {
+        Qarn::SaveGameMenu()->encryptData = encrypt;
+        SetGold(encrypt ? 2 : 1);
+        ASSERT_TRUE(saves->Save(0)) << encrypt;
+        EXPECT_EQ(GameSaves::stored[0].starts_with("<savegame0"), !encrypt);
+        EXPECT_TRUE(saves->FileExists(0));
+        EXPECT_FALSE(saves->FileExists(1));
+        SetGold(0);
+        ASSERT_TRUE(saves->Load(0)) << encrypt;
+        EXPECT_EQ(Gold(), encrypt ? 2 : 1);
+    }
+
+    // A text that the game's storage hands back and that does not read is its load's failure.
+    GameSaves::stored[1] = "no save game";
+    EXPECT_FALSE(saves->Load(1));
+    EXPECT_TRUE(TestLog::TakeWarning("Error occured while calling custom load function: "));
+    EXPECT_TRUE(TestLog::TakeWarning("cannot be loaded"));
+    EXPECT_EQ(Gold(), 2);
+
+    GameSaves::failing = true;
+    EXPECT_FALSE(saves->Save(0));
+    EXPECT_TRUE(TestLog::TakeWarning("Error occured calling custom save function: the storage is gone"));
+    EXPECT_FALSE(saves->FileExists(0));
+    EXPECT_TRUE(TestLog::TakeWarning("Error occured while calling custom file exists function: the storage is gone"));
+    GameSaves::failing = false;
+    EXPECT_EQ(savedCount, 2);
+
+    saves->DeleteFile(0);
+    EXPECT_FALSE(GameSaves::stored.Contains(0));
+    TestLog::TakeWarnings();
 }
 
 /// Kills a process that saves over and over at random moments. Whatever moment it dies at, the slot holds the old save
