@@ -486,6 +486,17 @@ TEST_F(GUIBoxTest, ABoxAtAnObjectBehindTheCameraIsBlocked) {
     EXPECT_FALSE(box->Controlable());
 }
 
+TEST_F(GUIBoxTest, ABoxWithoutContentOpensAndClosesUnseen) {
+    auto box = Qarn::GUIBoxes()->Create(0);
+    box->InitIn();
+    Step();
+    EXPECT_TRUE(box->IsOpened());
+    EXPECT_FALSE(Qarn::GUI()->GetCursorOverBox({150, 150})) << "nothing of it is under the pointer";
+    box->InitOut();
+    Step();
+    EXPECT_FALSE(Registered(box));
+}
+
 TEST_F(GUIBoxTest, AHundredReopeningsKeepNothingAlive) {
     const int before = LiveCount<GUIBox>();
     for (int i = 0; i < 100; i++) {

@@ -246,5 +246,17 @@ TEST_F(RetainedBoxTest, TheBoxIsPlacedWithItsAnchorPointOnItsPosition) {
     EXPECT_EQ(RectangleTransform::Of(Root(box))->anchoredPosition, Vector2(expected.x, expected.y));
 }
 
+TEST_F(RetainedBoxTest, ABoxWithoutContentOpensAndClosesUnseen) {
+    auto box = Qarn::GUIBoxes()->Create(0);
+    box->InitIn();
+    Step();
+    ASSERT_TRUE(box->uiComponent);
+    EXPECT_TRUE(box->IsOpened());
+    EXPECT_FALSE(Root(box)->IsActiveSelf());
+    box->InitOut();
+    Step();
+    EXPECT_FALSE(box->Registered());
+}
+
 }  // namespace
 }  // namespace QarnFramework
