@@ -9,6 +9,7 @@
 #include "framework/gui/boxes/gui_box_fade.h"
 #include "framework/gui/boxes/gui_box_setting.h"
 #include "framework/gui/boxes/gui_handler.h"
+#include "framework/gui/boxes/menu_settings.h"
 #include "framework/gui/boxes/probe_content.h"
 #include "framework/gui/choices/choice_content.h"
 #include "framework/gui/layouts/gui_base_layout.h"
@@ -460,6 +461,22 @@ TEST_F(GUIBoxTest, WithUnfocusedChoiceTheFocusingClickChoosesOnlyWhenPressAndRel
         EXPECT_TRUE(box->Focused());
         EXPECT_EQ(controller->seen.Contains("chose 0 in Message"), chosen) << "released at " << release.y;
     }
+}
+
+TEST_F(GUIBoxTest, OnlyAPressOfAFocusingButtonFocusesABox) {
+    auto settings = Qarn::GUI()->Settings();
+    settings->focusLeftClick = false;
+    settings->focusRightClick = true;
+    auto box = NewBox();
+    box->InitIn();
+    Step();
+    Qarn::GUI()->SetFocus({});
+    const Vector2 pixel = QarnCore::Instance()->UIMatrix()->Matrix().MultiplyPoint(Vector2(300, 250));
+    const std::string at = ToString(pixel.x) + " " + ToString(pixel.y);
+    PlayInput("0 click " + at + "\n5 move 0 0");
+    EXPECT_FALSE(box->Focused()) << "the left button does not focus";
+    PlayInput("0 click " + at + " mouseright\n5 move 0 0");
+    EXPECT_TRUE(box->Focused());
 }
 
 TEST_F(GUIBoxTest, TheFirstPlacementOfANewLayoutCountsEvenAtTheOrigin) {

@@ -258,5 +258,21 @@ TEST_F(RetainedBoxTest, ABoxWithoutContentOpensAndClosesUnseen) {
     EXPECT_FALSE(box->Registered());
 }
 
+TEST_F(RetainedBoxTest, OnlyAPressOfAFocusingButtonFocusesABox) {
+    auto settings = Qarn::GUI()->Settings();
+    settings->focusLeftClick = false;
+    settings->focusRightClick = true;
+    auto pressed = Open();
+    pressed->SetBasePosition(1000, 600);
+    auto focused = Open();
+    Step();
+    const Vector2 pixel = QarnCore::Instance()->UIMatrix()->Matrix().MultiplyPoint(Vector2(1100, 700));
+    const std::string at = ToString(pixel.x) + " " + ToString(pixel.y);
+    PlayInput("0 click " + at + "\n3 move 0 0");
+    EXPECT_TRUE(focused->Focused()) << "the left button does not focus";
+    PlayInput("0 click " + at + " mouseright\n3 move 0 0");
+    EXPECT_TRUE(pressed->Focused());
+}
+
 }  // namespace
 }  // namespace QarnFramework
