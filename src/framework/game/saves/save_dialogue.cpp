@@ -74,6 +74,9 @@ QARN_CLASS(LoadGameChoice, SlotDialogue) {
 
 namespace {
 
+/// What the slot lists' cancel button stands for.
+constexpr int kCancelAction = -1;
+
 std::string InCurrentLanguage(const List<std::string>& texts) {
     return texts.GetOr(CurrentLanguage(), texts.GetOr(0));
 }
@@ -214,6 +217,8 @@ void SlotDialogue::ShowList() {
     Qarn::SaveGame()->GetFileList(IsLoad(), AllAutoSlots(), choices, action, cancelButton, fileCustomSkin,
                                   emptyCustomSkin);
     const int selection = std::max(0, action.IndexOf(file));
+    // The slot that the delete key acts on is the one shown as selected, also before the player moves the cursor.
+    file = action.GetOr(selection, file);
     if (box) {
         As<DialogueContent>(box->Content())
             ->Update(InCurrentLanguage(message), Title(), choices, selection, nullptr, /*resetScroll=*/false);
@@ -251,7 +256,8 @@ bool SlotDialogue::ShowCancelButton(Ref<GUIBox> origin) {
 }
 
 bool SlotDialogue::Tick(Ref<GUIBox> origin) {
-    if (origin != box || !useDeleteKey) {
+    // On the cancel button there is no slot to delete; its action is not the retry slot's.
+    if (origin != box || !useDeleteKey || file == kCancelAction) {
         return false;
     }
     Notify rebuild;
@@ -267,8 +273,8 @@ void SlotDialogue::SelectionChanged(int index, Ref<GUIBox> origin) {
 
 void SlotDialogue::ChoiceSelected(int index, Ref<GUIBox> origin) {
     if (origin == box) {
-        file = action.GetOr(index, -1);
-        if (file == -1) {
+        file = action.GetOr(index, kCancelAction);
+        if (file == kCancelAction) {
             backFlag = true;
             CloseList();
             CloseBackground();

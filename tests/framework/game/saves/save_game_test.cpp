@@ -14,6 +14,7 @@
 #include "framework/core/qarn.h"
 #include "framework/core/save_data.h"
 #include "framework/game/control/control_handler.h"
+#include "framework/game/control/input_key.h"
 #include "framework/game/saves/save_dialogue.h"
 #include "framework/game/saves/save_game_handler.h"
 #include "framework/game/saves/save_game_menu_settings.h"
@@ -24,6 +25,7 @@
 #include "framework/gui/choices/add_buttons.h"
 #include "framework/gui/choices/choice_content.h"
 #include "framework/gui/choices/choice_skin.h"
+#include "framework/settings/registries/input_keys_settings.h"
 #include "framework/values/variables/variable_handler.h"
 #include "support/framework_test.h"
 
@@ -423,6 +425,34 @@ TEST_F(SaveGameTest, AFailedSaveReturnsToTheListAndASavedOneEndsTheDialogue) {
     ReportClosed(dialogue, list);
     EXPECT_FALSE(Qarn::Control()->InMenu());
     EXPECT_FALSE(Qarn::Game()->Paused());
+}
+
+TEST_F(SaveGameTest, TheDeleteKeyDeletesTheSlotShownAsSelectedAndNothingOnTheCancelButton) {
+    auto settings = PausingDialogues();
+    settings->saveMenu->useDeleteKey = true;
+    settings->saveMenu->cancelButton->type = AddButtonType::First;
+    StartWith(SaveGameType::FilePersistentDataPath, false, settings);
+    ASSERT_TRUE(saves->Save(SaveGameHandler::AUTOSAVE_INDEX));
+    ASSERT_TRUE(saves->Save(SaveGameHandler::RETRY_INDEX));
+    ASSERT_TRUE(saves->Save(0));
+    const auto dialogue = Qarn::SaveGameMenu()->saveMenu;
+    dialogue->Show(nullptr, nullptr, nullptr);
+    Step(30);
+    const auto list = Qarn::GUI()->Focus();
+    ASSERT_TRUE(list);
+    const auto deleteKey = Qarn::InputKeys()->Get(Qarn::SaveGameMenu()->deleteFile->deleteKey);
+    deleteKey->SetAxis(1);
+
+    // The list opens on the cancel button: the key finds no slot there.
+    EXPECT_FALSE(dialogue->Tick(list));
+    EXPECT_TRUE(saves->RetryAvailable());
+    // Slot 1, the first after the cancel button.
+    dialogue->SelectionChanged(1, list);
+    EXPECT_TRUE(dialogue->Tick(list));
+    EXPECT_FALSE(saves->FileExists(0));
+    EXPECT_TRUE(saves->FileExists(SaveGameHandler::AUTOSAVE_INDEX));
+    EXPECT_TRUE(saves->RetryAvailable());
+    deleteKey->SetAxis(0);
 }
 
 TEST_F(SaveGameTest, ALoadFromASingleBoxWithoutInformationLiftsThePause) {
