@@ -263,7 +263,7 @@ Ref<ChoiceContent> ContentLayout::GetChoiceContentForEntries(const List<Ref<Text
     values.description = entry->description;
     values.icon = "#content.icon";
     const auto icon = entry->GetIcon();
-    auto choice = Build(values, nullptr, nullptr, Make<DisplayContent>(entry->name, icon), icon);
+    auto choice = Build(values, nullptr, nullptr, entry->GetContent(), icon);
     if (choice && type == ContentLayoutType::Custom) {
         choice->SetContentIcon(icon);
     }

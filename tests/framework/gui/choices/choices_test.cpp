@@ -18,6 +18,7 @@
 #include "framework/items/items_project.h"
 #include "framework/items/shortcuts/item_shortcut.h"
 #include "framework/values/variables/language.h"
+#include "framework/values/variables/text_image_content.h"
 
 namespace QarnFramework {
 namespace {
@@ -217,6 +218,23 @@ TEST_F(ChoicesTest, ACustomBackButtonWithoutALayoutIsBuiltFromItself) {
     auto choice = back->GetButton(nullptr);
     EXPECT_EQ(choice->Content()->text, "Return");
     EXPECT_TRUE(choice->noDragSort);
+}
+
+TEST_F(ChoicesTest, AButtonShowsThroughALayoutWhatItShowsAlone) {
+    auto button = Make<ContentButton>("Return");
+    button->button[0]->description = "Leave the menu";
+    const auto alone = button->GetChoiceContent();
+    EXPECT_EQ(alone->Content()->tooltip, "Leave the menu");
+
+    auto both = Make<ContentLayout>(ContentLayoutType::Both, ContentLayoutInfoType::None);
+    const auto shown = both->GetChoiceContentForButton(button);
+    EXPECT_EQ(shown->Content()->text, "Return");
+    EXPECT_EQ(shown->Content()->tooltip, "Leave the menu");
+    EXPECT_EQ(shown->description, "Leave the menu");
+
+    auto custom = Make<ContentLayout>(ContentLayoutType::Custom, ContentLayoutInfoType::None);
+    custom->text = {"%i %n"};
+    EXPECT_EQ(custom->GetChoiceContentForButton(button)->Content()->text, "#content.icon Return");
 }
 
 TEST_F(ChoicesTest, CustomTemplatesReplaceTheirCodesInOrder) {
