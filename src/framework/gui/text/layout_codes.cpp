@@ -139,12 +139,17 @@ std::optional<std::string> ValueOf(const std::u32string& text, int i, std::u32st
     return Utf8::Encode(std::u32string_view(text).substr(valueStart, end - valueStart));
 }
 
-int NumberOf(const std::u32string& text, int i, std::u32string_view code) {
+/// The number behind the code at `i`; a warning that it is none names `named`.
+int NumberOf(const std::u32string& text, int i, std::u32string_view code, const std::string& named) {
     const auto value = ValueOf(text, i, code);
     if (!value) {
         return kNoValue;
     }
-    return CodeReplacer::ReadIndex(*value, Utf8::Encode(code)).value_or(kNoValue);
+    return CodeReplacer::ReadIndex(*value, named).value_or(kNoValue);
+}
+
+int NumberOf(const std::u32string& text, int i, std::u32string_view code) {
+    return NumberOf(text, i, code, Utf8::Encode(code));
 }
 
 /// Decimals are written with a point, whatever the player's locale.
@@ -299,8 +304,9 @@ std::optional<std::pair<int, int>> TwoNumbers(const std::u32string& text, MultiC
     if (a == kNoValue) {
         return std::nullopt;
     }
+    // The second value belongs to the code with the first one.
     const int second = NextMark(text, code.i + Length(codeText));
-    const int b = second < 0 ? kNoValue : NumberOf(text, second + 1, U"");
+    const int b = second < 0 ? kNoValue : NumberOf(text, second + 1, U"", Utf8::Encode(codeText) + ToString(a) + "#");
     if (b == kNoValue) {
         return std::nullopt;
     }

@@ -249,6 +249,7 @@ TEST_F(MultiContentTest, DataIconCodesShowTheEntrysOrItsTypesIcon) {
              Case{"#statusvalue.iconx#", ""},
              // The type registry has no entry of that type.
              Case{"#statusvalue.icontype3#", ""},
+             Case{"#researchitem.icon0#x#", ""},
              Case{"#statustype.icon1#w5#", "[icon@10,0 5x2]"},
              // Without its closing mark the code is only text.
              Case{"a#statusvalue.icon1", "[a@0,0][statusvalue.icon1@10,0]"},
@@ -256,6 +257,7 @@ TEST_F(MultiContentTest, DataIconCodesShowTheEntrysOrItsTypesIcon) {
         EXPECT_EQ(Described(Lay({.text = text})), labels) << text;
     }
     EXPECT_TRUE(TestLog::TakeWarning("Wrong use of text code: #statusvalue.icon"));
+    EXPECT_TRUE(TestLog::TakeWarning("Wrong use of text code: #researchitem.icon0#"));
 
     // In a language without icons of its own, the entry's and its type's icon of the first language are shown.
     Qarn::Game()->SetLanguage(1);
