@@ -148,7 +148,7 @@ void GUIBoxContent::ShowButton(Ref<ChoiceContent> button, bool active, bool show
     const Vector2 window = box->windowRect.Position();
     button->buttonBounds = button->buttonBounds.Moved(window);
     if (button->isButton) {
-        button->ApplyCustomSkin();
+        button->SetCustomSkin();
         if (box->Button(button->buttonBounds, showFrame, -1) && (box->inPause || !Qarn::Game()->Paused())) {
             if (active) {
                 isOk ? OkPressed(false) : CancelPressed(false);

@@ -390,7 +390,7 @@ void ChoiceContent::GetInButtonPosition(Vector2& position) const {
     position.y -= buttonBounds.y;
 }
 
-void ChoiceContent::ApplyCustomSkin() {
+void ChoiceContent::SetCustomSkin() {
     if (customSkin) {
         if (auto skin = AssetOf(customSkin->skin)) {
             ImmediateGUI::SetSkin(skin);

@@ -56,7 +56,7 @@ public:
     Ref<HUDWrapper> Data() const { return data; }
     void SetData(Ref<HUDWrapper> value) { data = value; }
     Ref<ChoiceSkin> CustomSkin() const { return customSkin; }
-    void SetCustomSkin(Ref<ChoiceSkin> value) { customSkin = value; }
+    void AssignCustomSkin(Ref<ChoiceSkin> value) { customSkin = value; }
     Ref<IconSizeSetting> IconSize() const { return iconSize; }
     void SetIconSize(Ref<IconSizeSetting> value) { iconSize = value; }
     Ref<ChoicePositionSetting> CustomPosition() const { return customPosition; }
@@ -88,7 +88,7 @@ public:
 
     // Immediate-mode drawing.
     /// Makes the choice's own skin the current one.
-    void ApplyCustomSkin();
+    void SetCustomSkin();
     void SetSelectedSkin(Ref<GUIBox> box, bool isTab);
     void SetInactiveAlpha(Ref<GUIBox> box, bool isTab);
     void ShowTitle(Ref<GUIBox> box);

@@ -24,7 +24,7 @@ void ChoiceSkin::SetData(Ref<DataObject> data) {
 
 void CustomChoiceSkin::SetSkin(Ref<ChoiceContent> choice) {
     if (useCustomSkin) {
-        choice->SetCustomSkin(customSkin);
+        choice->AssignCustomSkin(customSkin);
     }
     if (setIconSize) {
         choice->SetIconSize(iconSize);

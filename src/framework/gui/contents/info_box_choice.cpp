@@ -11,9 +11,9 @@ namespace QarnFramework {
 
 QARN_CLASS(InfoBoxChoice, BaseData) {
     QARN_STORED_WITH(guiBoxID, Id(QarnDataType::GUIBox));
+    QARN_STORED(uiHidesBox, useTitle);
     QARN_STORED_WITH(title, Per(QarnDataType::Language));
     QARN_STORED_WITH(infoText, Per(QarnDataType::Language));
-    QARN_STORED(uiHidesBox, useTitle);
     QARN_HOLDS(box, callback);
 }
 
