@@ -39,6 +39,13 @@ TEST_F(InfoBoxChoiceTest, ShowingAgainUpdatesTheOpenBox) {
     EXPECT_EQ(LiveCount<GUIBox>(), 2);
     StepSeconds(1);
     EXPECT_EQ(LiveCount<GUIBox>(), 1);
+
+    // The callback last given runs once when a box of the record closes; the replaced ones never run.
+    info->Closed(nullptr);
+    info->Closed(nullptr);
+    EXPECT_EQ(calls[0], 0);
+    EXPECT_EQ(calls[1], 0);
+    EXPECT_EQ(calls[2], 1);
 }
 
 }  // namespace
