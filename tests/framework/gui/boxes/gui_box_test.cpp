@@ -6,6 +6,7 @@
 #include "framework/core/ui_matrix.h"
 #include "framework/game/state/game_handler.h"
 #include "framework/gui/boxes/fade_color_settings.h"
+#include "framework/gui/boxes/gui_box_buttons.h"
 #include "framework/gui/boxes/gui_box_fade.h"
 #include "framework/gui/boxes/gui_box_setting.h"
 #include "framework/gui/boxes/gui_handler.h"
@@ -477,6 +478,27 @@ TEST_F(GUIBoxTest, OnlyAPressOfAFocusingButtonFocusesABox) {
     EXPECT_FALSE(box->Focused()) << "the left button does not focus";
     PlayInput("0 click " + at + " mouseright\n5 move 0 0");
     EXPECT_TRUE(box->Focused());
+}
+
+TEST_F(GUIBoxTest, AnOwnButtonAboveTheBoxIsStillPartOfIt) {
+    auto buttons = Make<GUIBoxButtons>();
+    buttons->ok->anchor = AnchorPoint::UpperLeft;
+    buttons->ok->bounds = Rect(10, -40, 100, 30);
+    buttons->useCancel = false;
+    setting->ownButtons = true;
+    setting->buttons = buttons;
+    controller->showButtons = true;
+    auto box = NewBox();
+    Probe(box)->withButtons = true;
+    box->InitIn();
+    Step();
+    ASSERT_TRUE(Probe(box)->Ok());
+    EXPECT_FALSE(Probe(box)->Cancel());
+    EXPECT_EQ(Probe(box)->Ok()->buttonBounds, Rect(10, -40, 100, 30));
+    EXPECT_TRUE(box->Content()->InBox({100 + 60, 100 - 25}));
+    EXPECT_FALSE(box->Content()->InBox({100 + 200, 100 - 25}));
+    ClickAt({160, 75});
+    EXPECT_TRUE(controller->seen.Contains("ok"));
 }
 
 TEST_F(GUIBoxTest, TheFirstPlacementOfANewLayoutCountsEvenAtTheOrigin) {
