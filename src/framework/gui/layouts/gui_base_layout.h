@@ -2,6 +2,7 @@
 
 #include "framework/core/enums.h"
 #include "framework/core/fwd.h"
+#include "framework/core/helpers/gui_helper.h"
 #include "framework/gui/fwd.h"
 
 namespace QarnFramework {
@@ -37,6 +38,9 @@ public:
     bool UseMove() const;
     float MoveTime() const;
     EaseType MoveInterpolation() const;
+
+    /// Puts the content's top-left corner on that point.
+    static void Place(IGUILayoutContent& item, float x, float y);
 
 protected:
     GUIBaseLayout(Ref<UI::GUIBaseLayoutSettings> settings, Rect area, Vector4 padding);

@@ -1,5 +1,7 @@
 #include "framework/gui/layouts/gui_layout_settings.h"
 
+#include "framework/gui/layouts/gui_layouts.h"
+
 namespace QarnFramework::UI {
 
 QARN_CLASS(GUIBaseLayoutSettings, BaseTypeData) {
@@ -30,6 +32,30 @@ QARN_CLASS(GUIListLayoutSettings, GUIBaseLayoutSettings) {
 
 QARN_CLASS(GUIOffsetLayoutSettings, GUIBaseLayoutSettings) {
     QARN_STORED(anchor, padding, offset, relativeTo, invert);
+}
+
+Ref<GUIBaseLayout> GUICircleLayoutSettings::Create(Rect bounds) {
+    return Make<GUICircleLayout>(this, bounds);
+}
+
+Ref<GUIBaseLayout> GUIColumnLayoutSettings::Create(Rect bounds) {
+    return Make<GUIColumnLayout>(this, bounds);
+}
+
+Ref<GUIBaseLayout> GUIRowLayoutSettings::Create(Rect bounds) {
+    return Make<GUIRowLayout>(this, bounds);
+}
+
+Ref<GUIBaseLayout> GUIGridLayoutSettings::Create(Rect bounds) {
+    return Make<GUIGridLayout>(this, bounds);
+}
+
+Ref<GUIBaseLayout> GUIListLayoutSettings::Create(Rect bounds) {
+    return Make<GUIListLayout>(this, bounds);
+}
+
+Ref<GUIBaseLayout> GUIOffsetLayoutSettings::Create(Rect bounds) {
+    return Make<GUIOffsetLayout>(this, bounds);
 }
 
 }  // namespace QarnFramework::UI

@@ -1,6 +1,9 @@
 #include "framework/gui/layouts/gui_layouts_settings.h"
 
 #include "framework/core/project/project_asset.h"
+#include "framework/core/qarn.h"
+#include "framework/core/qarn_core.h"
+#include "framework/core/records/reflection_type_handler.h"
 
 namespace QarnFramework {
 
@@ -9,8 +12,29 @@ QARN_CLASS(GUILayoutsSettings, Registry<QarnGUILayout>) {}
 GUILayoutsSettings::GUILayoutsSettings()
     : Registry({.file = "guiLayouts", .label = "GUI Layout", .defaults = {"Default Layout"}}) {}
 
+List<Ref<GUIBaseLayout>> GUILayoutsSettings::CreateLayouts() {
+    const Rect screen(Vector2(), Qarn::Core()->DefaultScreenSize());
+    return data.Map([&](const Ref<QarnGUILayout>& entry) { return entry->settings->Create(screen); });
+}
+
 QARN_CLASS(QarnGUILayout, BaseIndexData) {
     QARN_STORED(name, type, settings);
+}
+
+void QarnGUILayout::EditorAutoSetup(const std::string& fieldName) {
+    if (settings && settings->IsType(type)) {
+        return;
+    }
+    Ref<DataObject> old = settings ? settings->GetData() : Ref<DataObject>();
+    settings = ReflectionTypeHandler::CreateInstance<UI::GUIBaseLayoutSettings>(type);
+    if (!settings) {
+        settings = Make<UI::GUIListLayoutSettings>();
+    }
+    if (old) {
+        settings->SetData(old);
+    }
+    settings->EditorAutoSetup(fieldName);
+    type = settings->GetClassInfo().FullName();
 }
 
 }  // namespace QarnFramework
