@@ -63,6 +63,9 @@ int AutoIndex(int slot) {
 }
 
 std::string SlotName(int index) {
+    if (IsRetry(index)) {
+        return "the retry slot";
+    }
     return index >= 0 ? "slot " + std::to_string(index + 1) : "auto-save slot " + std::to_string(AutoSlot(index) + 1);
 }
 

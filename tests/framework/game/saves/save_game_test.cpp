@@ -183,6 +183,8 @@ TEST_F(SaveGameTest, AFileSaveIsPlainTextThatLoadsBack) {
 TEST_F(SaveGameTest, TheRetrySlotStaysInMemoryAndFallsBackToTheLastSlot) {
     StartWith(SaveGameType::FilePersistentDataPath);
     EXPECT_FALSE(saves->FileExists(SaveGameHandler::RETRY_INDEX));
+    EXPECT_FALSE(saves->Load(SaveGameHandler::RETRY_INDEX));
+    EXPECT_TRUE(TestLog::TakeWarning("The game in the retry slot cannot be loaded"));
     ASSERT_TRUE(saves->Save(SaveGameHandler::RETRY_INDEX));
     EXPECT_EQ(savedCount, 1);
     EXPECT_FALSE(Engine::Files::Exists(SlotFile(-1)));
