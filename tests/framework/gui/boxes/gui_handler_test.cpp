@@ -141,6 +141,24 @@ TEST_F(GUIHandlerTest, ThePointerFocusesTheBoxUnderItOnlyWhenTheSettingsAskAndTh
     gui->Settings()->focusCursorOver = false;
 }
 
+TEST_F(GUIHandlerTest, ADropGoesToTheNewestShownBoxUnderThePointer) {
+    auto below = Open("below");
+    auto top = Open("top");
+    auto hidden = Open("hidden");
+    hidden->SetHidden(true);
+    const Vector2 pixel = QarnCore::Instance()->UIMatrix()->Matrix().MultiplyPoint(Vector2(150, 150));
+    PlayInput("0 move " + ToString(pixel.x) + " " + ToString(pixel.y));
+    Step();
+    Ref<GUIBox> taken;
+    GUIBoxAudioType sound = GUIBoxAudioType::None;
+    EXPECT_TRUE(gui->CheckDrop({}, taken, sound));
+    EXPECT_EQ(taken, top);
+    top->SetBasePosition(900, 600);
+    Step();
+    EXPECT_TRUE(gui->CheckDrop({}, taken, sound));
+    EXPECT_EQ(taken, below);
+}
+
 TEST_F(GUIHandlerTest, TheFocusedBoxIsDrawnLastAndAHiddenOneNotAtAll) {
     auto focused = Open("A");
     Open("B", {100, 100}, /*openFocused=*/false);
