@@ -1,7 +1,27 @@
 #include "framework/items/definitions/equipment.h"
 
+#include "engine/gui/display_content.h"
+#include "framework/combatants/core/combatant.h"
+#include "framework/combatants/effects/status_effect_cast.h"
+#include "framework/combatants/scene/model_view_portraits.h"
+#include "framework/combatants/status/available_equipment.h"
+#include "framework/combatants/status/bonus_settings.h"
+#include "framework/combatants/status/combatant_equipment.h"
+#include "framework/combatants/status/status_preview_information.h"
+#include "framework/combatants/status/status_value_setting.h"
+#include "framework/core/data/data_object.h"
 #include "framework/core/data_type.h"
+#include "framework/core/qarn.h"
+#include "framework/items/definitions/equipment_level.h"
+#include "framework/items/definitions/equipment_model_settings.h"
+#include "framework/items/definitions/equipment_part.h"
 #include "framework/items/definitions/goods_definition.h"
+#include "framework/items/shortcuts/equip_shortcut.h"
+#include "framework/items/shortcuts/shortcut_variable_changes.h"
+#include "framework/settings/registries/status_registries.h"
+#include "framework/values/text/text_helper.h"
+#include "framework/values/text/text_settings.h"
+#include "framework/values/variables/number_format_settings.h"
 
 namespace QarnFramework {
 
@@ -21,5 +41,202 @@ QARN_CLASS(Weapon, Equipment) {
 }
 
 QARN_CLASS(Armor, Equipment) {}
+
+Equipment::Equipment() : partSet{Make<EquipableOn>()}, level{Make<EquipmentLevel>()} {}
+
+// Older project data kept the requirements, the first part set and the default model on the definition itself.
+void Equipment::SetData(Ref<DataObject> data) {
+    GoodsDefinition::SetData(data);
+    if (data->Contains(DataKind::Bool, "autoUnequip")) {
+        equipRequirements = Make<EquipRequirements>();
+        equipRequirements->SetData(data);
+    }
+    if (data->Contains(DataKind::Bool, "usePortrait")) {
+        portrait = TypeModelViewPortrait::UpgradeData(data, "usePortrait", "portrait");
+    }
+    if (!data->GetFile("modelSettings")) {
+        modelSettings = Make<EquipmentModelSettings>();
+        modelSettings->model->SetData(data);
+    }
+    if (data->Contains(DataKind::BoolArray, "equipPart")) {
+        auto first = Make<EquipableOn>();
+        first->SetData(data);
+        if (partSet.IsEmpty()) {
+            partSet.Add(first);
+        } else {
+            partSet[0] = first;
+        }
+    }
+}
+
+// Where it may be worn
+
+bool Equipment::CanEquip(int equipmentID, Ref<Combatant> combatant) {
+    if (!CanCombatantEquip(equipmentID, combatant)) {
+        return false;
+    }
+    for (auto set : partSet) {
+        if (set->CanEquip(combatant)) {
+            return true;
+        }
+    }
+    return false;
+}
+
+bool Equipment::IsEquipableOn(int partID, Ref<Combatant> combatant, Ref<EquipableOn>& set, int& index) {
+    for (int i = 0; i < partSet.Count(); ++i) {
+        if (partSet[i]->IsEquipableOn(partID, combatant)) {
+            set = partSet[i];
+            index = i;
+            return true;
+        }
+    }
+    set = {};
+    index = 0;
+    return false;
+}
+
+bool Equipment::IsEquipableOn(int partID) {
+    return partSet.Any([&](const Ref<EquipableOn>& set) { return set->IsEquipableOn(partID); });
+}
+
+bool Equipment::IsEquipable(const List<bool>& parts) {
+    return partSet.Any([&](const Ref<EquipableOn>& set) { return set->IsEquipable(parts); });
+}
+
+bool Weapon::CanCombatantEquip(int equipmentID, Ref<Combatant> combatant) {
+    return equipmentID >= 0 && combatant && combatant->Equipment()->Settings()->IsWeaponEquipable(equipmentID);
+}
+
+bool Armor::CanCombatantEquip(int equipmentID, Ref<Combatant> combatant) {
+    return equipmentID >= 0 && combatant && combatant->Equipment()->Settings()->IsArmorEquipable(equipmentID);
+}
+
+// Texts
+
+std::string Equipment::GetName(int levelNumber) {
+    return Text::Replace(GetName(), "%", FormatLevel(levelNumber));
+}
+
+std::string Equipment::GetShortName(int levelNumber) {
+    return Text::Replace(GetShortName(), "%", FormatLevel(levelNumber));
+}
+
+Ref<DisplayContent> Equipment::GetContent(int levelNumber) {
+    auto content = GetContent();
+    if (content) {
+        content = content->Clone();
+        content->text = Text::Replace(content->text, "%", FormatLevel(levelNumber));
+    }
+    return content;
+}
+
+namespace {
+
+std::string NumberFormatOf(bool own, const std::string& ownFormat, const std::string& projectFormat) {
+    return own ? ownFormat : projectFormat;
+}
+
+/// The durability codes of a description, with the values of a piece that wears out, else all zero.
+std::string ReplaceDurabilityCodes(std::string text, bool useDurability, float durability, float maxDurability) {
+    if (!useDurability) {
+        durability = 0;
+        maxDurability = 0;
+    }
+    for (const auto& [code, value] : {std::pair{"%md", maxDurability}, std::pair{"%ed", durability}}) {
+        text = Text::Replace(text, std::string(code) + "2", FormatNumber(value, "0.00"));
+        text = Text::Replace(text, std::string(code) + "1", FormatNumber(value, "0.0"));
+        text = Text::Replace(text, code, FormatNumber(value, "0"));
+    }
+    return text;
+}
+
+}  // namespace
+
+std::string Equipment::FormatLevel(int value) {
+    return std::to_string(value);
+}
+
+std::string Weapon::FormatLevel(int value) {
+    auto formats = Qarn::TextDisplaySettings()->numberFormatting;
+    return FormatNumber(value, NumberFormatOf(ownNumberFormat, levelFormat, formats->weaponLevelFormat));
+}
+
+std::string Weapon::FormatQuantity(int value) {
+    auto formats = Qarn::TextDisplaySettings()->numberFormatting;
+    return FormatNumber(value, NumberFormatOf(ownNumberFormat, quantityFormat, formats->weaponQuantityFormat));
+}
+
+std::string Armor::FormatLevel(int value) {
+    auto formats = Qarn::TextDisplaySettings()->numberFormatting;
+    return FormatNumber(value, NumberFormatOf(ownNumberFormat, levelFormat, formats->armorLevelFormat));
+}
+
+std::string Armor::FormatQuantity(int value) {
+    auto formats = Qarn::TextDisplaySettings()->numberFormatting;
+    return FormatNumber(value, NumberFormatOf(ownNumberFormat, quantityFormat, formats->armorQuantityFormat));
+}
+
+std::string Equipment::FormatLevelPoints(int value) {
+    if (lvlType == LevelUpType::Auto || lvlType == LevelUpType::Spend) {
+        auto values = Qarn::StatusValues();
+        if (values->data.HasIndex(expID)) {
+            return values->data[expID]->FormatValue(value);
+        }
+    }
+    return std::to_string(value);
+}
+
+std::string Weapon::GetIconTextCode() {
+    return "#weapon.icon" + std::to_string(ID()) + "#";
+}
+
+std::string Armor::GetIconTextCode() {
+    return "#armor.icon" + std::to_string(ID()) + "#";
+}
+
+std::string Equipment::GetDescription() {
+    std::string text = GoodsDefinition::GetDescription();
+    if (level.IsEmpty()) {
+        return text;
+    }
+    auto first = level[0];
+    if (text.find("%bonus") != std::string::npos) {
+        auto info = Make<StatusPreviewInformation>();
+        first->bonus->GetBonus(info);
+        first->autoEffects->GetBonus(info);
+        text = info->GetBonusTexts(text);
+    }
+    if (!descriptionInstance) {
+        descriptionInstance = Make<EquipShortcut>(Type(), ID(), 1, 1);
+    }
+    auto piece = descriptionInstance;
+    text = ReplaceDurabilityCodes(text, piece->UseDurability(), piece->Durability(), piece->MaxDurability());
+    if (first->variableSettings && first->variableSettings->useVariableDescription) {
+        TextHelper::ReplaceVariables(text, piece->Variables());
+    }
+    return text;
+}
+
+// Models and portraits
+
+Ref<EquipmentModelSettings> Equipment::GetModelSettings(int levelIndex) {
+    if (level.HasIndex(levelIndex) && level[levelIndex]->ownModel && level[levelIndex]->modelSettings) {
+        return level[levelIndex]->modelSettings;
+    }
+    return modelSettings;
+}
+
+Ref<IPortrait> Equipment::GetPortrait(int typeID, int levelIndex) {
+    return GetPortrait(Ref<IVariableSource>(), typeID, levelIndex);
+}
+
+Ref<IPortrait> Equipment::GetPortrait(Ref<IVariableSource> source, int typeID, int levelIndex) {
+    auto found = TypeModelViewPortrait::GetPortrait(typeID, portrait);
+    if (found) {
+        GetModelSettings(levelIndex)->SetPortraitModel(found, source);
+    }
+    return found;
+}
 
 }  // namespace QarnFramework

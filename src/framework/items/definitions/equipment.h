@@ -42,7 +42,7 @@ public:
     void SetData(Ref<DataObject> data) override;
 
     virtual EquipSet Type() = 0;
-    virtual bool CanCombatantEquip(int equipmentID, Ref<Combatant> combatant) = 0;
+    virtual bool CanCombatantEquip(int /*equipmentID*/, Ref<Combatant> /*combatant*/) { return true; }
     bool CanEquip(int equipmentID, Ref<Combatant> combatant);
     /// Finds the first part set that lets the combatant wear it on that part.
     bool IsEquipableOn(int partID, Ref<Combatant> combatant, Ref<EquipableOn>& set, int& index);
@@ -56,7 +56,7 @@ public:
     std::string GetShortName(int levelNumber);
     Ref<DisplayContent> GetContent(int levelNumber);
     std::string GetDescription() override;
-    virtual std::string FormatLevel(int value) = 0;
+    virtual std::string FormatLevel(int value);
     std::string FormatLevelPoints(int value);
     Ref<EquipmentModelSettings> GetModelSettings(int levelIndex);
     Ref<IPortrait> GetPortrait(int typeID, int levelIndex);

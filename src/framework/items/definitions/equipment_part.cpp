@@ -1,6 +1,10 @@
 #include "framework/items/definitions/equipment_part.h"
 
+#include "framework/combatants/core/combatant.h"
+#include "framework/combatants/status/combatant_equipment.h"
 #include "framework/core/data_type.h"
+#include "framework/core/qarn.h"
+#include "framework/settings/registries/item_registries.h"
 
 namespace QarnFramework {
 
@@ -13,6 +17,109 @@ QARN_CLASS(EquipableOn, BaseData) {
 
 QARN_CLASS(EquipmentPart, BaseLanguageData) {
     QARN_STORED(hidden, allowUnequip, contribute);
+}
+
+std::string EquipmentPart::GetIconTextCode() {
+    return "#equipmentpart.icon" + std::to_string(ID()) + "#";
+}
+
+// A new set has one flag for each part that the project has now.
+EquipableOn::EquipableOn()
+    : equipPart(List<bool>::Filled(Qarn::Count(QarnDataType::EquipmentPart), false)),
+      blockPart(equipPart),
+      blockViewer(equipPart) {}
+
+namespace {
+
+/// Each part marked in the flags, in order, until `visit` answers false; false when it did.
+template <class Visit>
+bool AllMarked(const List<bool>& flags, Visit visit) {
+    for (int part = 0; part < flags.Count(); ++part) {
+        if (flags[part] && !visit(part)) {
+            return false;
+        }
+    }
+    return true;
+}
+
+/// The part that a single set stands for: the one asked, when the set marks it, else the set's first.
+int SinglePart(const List<bool>& flags, int partID, bool& marked) {
+    if (!flags.HasIndex(partID)) {
+        const int first = flags.IndexOf(true);
+        marked = first >= 0;
+        return first;
+    }
+    marked = flags[partID];
+    return partID;
+}
+
+}  // namespace
+
+bool EquipableOn::IsEquipable(const List<bool>& parts) {
+    if (IsSingle()) {
+        for (int part = 0; part < parts.Count(); ++part) {
+            if (parts[part] && equipPart.GetOr(part, false)) {
+                return true;
+            }
+        }
+        return false;
+    }
+    return parts.IsEmpty() || AllMarked(equipPart, [&](int part) { return parts.GetOr(part, false); });
+}
+
+bool EquipableOn::IsEquipableOn(int partID) {
+    return equipPart.GetOr(partID, false);
+}
+
+bool EquipableOn::IsEquipableOn(int partID, Ref<Combatant> combatant) {
+    return IsEquipableOn(partID) && CanEquip(combatant) && CheckLockedParts(partID, combatant);
+}
+
+bool EquipableOn::CanEquip(Ref<Combatant> combatant) {
+    return combatant && combatant->Equipment()->CanEquip(equipType, equipPart);
+}
+
+bool EquipableOn::IsBlocked(int partID) {
+    return blockPart.GetOr(partID, false);
+}
+
+bool EquipableOn::CheckAllowUnequip(int partID) {
+    auto parts = Qarn::EquipmentParts();
+    auto allows = [&](int part) {
+        auto setting = parts->data.GetOr(part);
+        return !setting || setting->allowUnequip;
+    };
+    if (IsMulti()) {
+        return AllMarked(equipPart, allows);
+    }
+    bool marked = false;
+    const int part = SinglePart(equipPart, partID, marked);
+    return !marked || allows(part);
+}
+
+bool EquipableOn::CheckLockedParts(int partID, Ref<Combatant> combatant) {
+    auto equipment = combatant->Equipment();
+    auto unlocked = [&](int part) { return !equipment->IsPartLocked(part); };
+    if (IsMulti()) {
+        if (!AllMarked(equipPart, unlocked)) {
+            return false;
+        }
+    } else {
+        bool marked = false;
+        const int part = SinglePart(equipPart, partID, marked);
+        if (marked && !unlocked(part)) {
+            return false;
+        }
+    }
+    return AllMarked(blockPart, unlocked);
+}
+
+void EquipableOn::GetBlockedViewers(List<int>& list) {
+    for (int part = 0; part < blockViewer.Count(); ++part) {
+        if (blockViewer[part] && !list.Contains(part)) {
+            list.Add(part);
+        }
+    }
 }
 
 }  // namespace QarnFramework

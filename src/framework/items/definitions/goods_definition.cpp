@@ -1,8 +1,12 @@
 #include "framework/items/definitions/goods_definition.h"
 
+#include "framework/core/data/data_object.h"
 #include "framework/core/data_type.h"
 #include "framework/core/qarn.h"
+#include "framework/events/core/event_settings.h"
+#include "framework/items/definitions/item_type.h"
 #include "framework/items/inventory/inventory_settings.h"
+#include "framework/settings/registries/item_registries.h"
 
 namespace QarnFramework {
 
@@ -14,6 +18,25 @@ QARN_CLASS(GoodsDefinition, BaseLanguageData) {
                 overrideInventoryAddType, inventoryAddType, ownSelection, ownNumberFormat, quantityFormat, price,
                 ownNotifications, addedNotification, removedNotification, ownConsoleAdd, consoleAdd, ownConsoleRemove,
                 consoleRemove, portrait, customEvent);
+}
+
+// Older data had only a choice between stacking automatically and adding.
+void GoodsDefinition::SetData(Ref<DataObject> data) {
+    BaseLanguageData::SetData(data);
+    if (auto overrideAutoStack = data->Find<bool>("overrideAutoStack")) {
+        overrideInventoryAddType = *overrideAutoStack;
+        if (*overrideAutoStack && data->GetOr("autoStack", false)) {
+            inventoryAddType = InventoryAddType::AutoStack;
+        }
+    }
+}
+
+Ref<IContentSimple> GoodsDefinition::GetTypeContent() {
+    return Qarn::ItemTypes()->Get(itemType);
+}
+
+Ref<KeyEventSetting> GoodsDefinition::GetCustomEvent(const std::string& eventKey) {
+    return customEvent.Find([&](const Ref<KeyEventSetting>& setting) { return setting->eventKey == eventKey; });
 }
 
 // An own limit replaces the project's, whether or not it limits anything.

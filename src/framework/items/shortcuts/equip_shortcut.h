@@ -41,6 +41,8 @@ public:
 
     // Content and trade
     int ID() override;
+    int TypeID() override;
+    int ItemTypeID() override;
     std::string GetName() override;
     std::string GetShortName() override;
     std::string GetDescription() override;
@@ -135,6 +137,22 @@ protected:
 
 private:
     static constexpr float kNoDurability = -1;
+
+    void RollBonuses(Ref<Equipment> setting, Ref<EquipmentLevel> current);
+    /// The level as the definition writes it, for the "%" of names.
+    std::string FormattedLevel();
+    Ref<PriceSettings> Price();
+    int MissingLevelPoints();
+    void LevelUp(Ref<Combatant> combatant, Ref<Equipment> setting);
+    void ExperienceChanged(Ref<Combatant> combatant, int id, int change);
+    void ListenToExperience(Ref<Combatant> combatant, bool listen);
+    bool LevelUsesDurability();
+    /// What a piece that has just broken does to its wearer.
+    void WearOut(Ref<Combatant> combatant);
+    Ref<VariableHandler> EffectConditionVariables(Ref<EquipmentLevel> levelSettings);
+    Ref<Weapon> OwnAttacks();
+
+    bool isBlank = true;
 
     EquipSet type = EquipSet::None;
     int level = 0;

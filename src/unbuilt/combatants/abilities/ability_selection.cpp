@@ -27,3 +27,19 @@ auto QarnFramework::AbilitySelection::CheckDropInteract(Foundation::Ref<QarnFram
     return Unbuilt::Result<decltype(std::declval<QarnFramework::AbilitySelection&>().CheckDropInteract(
         std::declval<Foundation::Ref<QarnFramework::IShortcut>>()))>("AbilitySelection.CheckDropInteract");
 }
+
+auto QarnFramework::AbilitySelection::Learn(Foundation::Ref<QarnFramework::Combatant> a0, bool a1, bool a2, bool a3)
+    -> decltype(std::declval<QarnFramework::AbilitySelection&>().Learn(
+        std::declval<Foundation::Ref<QarnFramework::Combatant>>(), std::declval<bool>(), std::declval<bool>(),
+        std::declval<bool>())) {
+    return Unbuilt::Result<decltype(std::declval<QarnFramework::AbilitySelection&>().Learn(
+        std::declval<Foundation::Ref<QarnFramework::Combatant>>(), std::declval<bool>(), std::declval<bool>(),
+        std::declval<bool>()))>("AbilitySelection.Learn");
+}
+
+auto QarnFramework::ActiveAbilitySelection::CreateShortcut(QarnFramework::AbilityState a0)
+    -> decltype(std::declval<QarnFramework::ActiveAbilitySelection&>().CreateShortcut(
+        std::declval<QarnFramework::AbilityState>())) {
+    return Unbuilt::Result<decltype(std::declval<QarnFramework::ActiveAbilitySelection&>().CreateShortcut(
+        std::declval<QarnFramework::AbilityState>()))>("ActiveAbilitySelection.CreateShortcut");
+}

@@ -245,3 +245,25 @@ auto QarnFramework::CombatantAbilities::UseDefenceEffects(Foundation::Ref<QarnFr
     return Unbuilt::Result<decltype(std::declval<QarnFramework::CombatantAbilities&>().UseDefenceEffects(
         std::declval<Foundation::Ref<QarnFramework::Combatant>>()))>("CombatantAbilities.UseDefenceEffects");
 }
+
+auto QarnFramework::CombatantAbilities::AddEquipmentAbility(Foundation::Ref<QarnFramework::EquipShortcut> a0,
+                                                            Foundation::Ref<QarnFramework::EquipmentAbility> a1, int a2)
+    -> decltype(std::declval<QarnFramework::CombatantAbilities&>().AddEquipmentAbility(
+        std::declval<Foundation::Ref<QarnFramework::EquipShortcut>>(),
+        std::declval<Foundation::Ref<QarnFramework::EquipmentAbility>>(), std::declval<int>())) {
+    return Unbuilt::Result<decltype(std::declval<QarnFramework::CombatantAbilities&>().AddEquipmentAbility(
+        std::declval<Foundation::Ref<QarnFramework::EquipShortcut>>(),
+        std::declval<Foundation::Ref<QarnFramework::EquipmentAbility>>(), std::declval<int>()))>(
+        "CombatantAbilities.AddEquipmentAbility");
+}
+
+auto QarnFramework::CombatantAbilities::RemoveEquipmentAbility(Foundation::Ref<QarnFramework::EquipShortcut> a0,
+                                                               Foundation::Ref<QarnFramework::EquipmentAbility> a1)
+    -> decltype(std::declval<QarnFramework::CombatantAbilities&>().RemoveEquipmentAbility(
+        std::declval<Foundation::Ref<QarnFramework::EquipShortcut>>(),
+        std::declval<Foundation::Ref<QarnFramework::EquipmentAbility>>())) {
+    return Unbuilt::Result<decltype(std::declval<QarnFramework::CombatantAbilities&>().RemoveEquipmentAbility(
+        std::declval<Foundation::Ref<QarnFramework::EquipShortcut>>(),
+        std::declval<Foundation::Ref<QarnFramework::EquipmentAbility>>()))>(
+        "CombatantAbilities.RemoveEquipmentAbility");
+}

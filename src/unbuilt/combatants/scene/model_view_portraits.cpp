@@ -65,3 +65,29 @@ auto QarnFramework::TypeModelViewPortrait::SetModel(Foundation::Ref<Engine::Worl
     return Unbuilt::Result<decltype(std::declval<QarnFramework::TypeModelViewPortrait&>().SetModel(
         std::declval<Foundation::Ref<Engine::WorldObject>>()))>("TypeModelViewPortrait.SetModel");
 }
+
+auto QarnFramework::TypeModelViewPortrait::GetPortrait(
+    int a0, Foundation::List<Foundation::Ref<QarnFramework::TypeModelViewPortrait>> const& a1)
+    -> decltype(std::declval<QarnFramework::TypeModelViewPortrait&>().GetPortrait(
+        std::declval<int>(),
+        std::declval<Foundation::List<Foundation::Ref<QarnFramework::TypeModelViewPortrait>> const&>())) {
+    return Unbuilt::Result<decltype(std::declval<QarnFramework::TypeModelViewPortrait&>().GetPortrait(
+        std::declval<int>(),
+        std::declval<Foundation::List<Foundation::Ref<QarnFramework::TypeModelViewPortrait>> const&>()))>(
+        "TypeModelViewPortrait.GetPortrait");
+}
+
+auto QarnFramework::TypeModelViewPortrait::UpgradeData(
+    Foundation::Ref<QarnFramework::DataObject> a0,
+    std::__cxx11::basic_string<char, std::char_traits<char>, std::allocator<char>> const& a1,
+    std::__cxx11::basic_string<char, std::char_traits<char>, std::allocator<char>> const& a2)
+    -> decltype(std::declval<QarnFramework::TypeModelViewPortrait&>().UpgradeData(
+        std::declval<Foundation::Ref<QarnFramework::DataObject>>(),
+        std::declval<std::__cxx11::basic_string<char, std::char_traits<char>, std::allocator<char>> const&>(),
+        std::declval<std::__cxx11::basic_string<char, std::char_traits<char>, std::allocator<char>> const&>())) {
+    return Unbuilt::Result<decltype(std::declval<QarnFramework::TypeModelViewPortrait&>().UpgradeData(
+        std::declval<Foundation::Ref<QarnFramework::DataObject>>(),
+        std::declval<std::__cxx11::basic_string<char, std::char_traits<char>, std::allocator<char>> const&>(),
+        std::declval<std::__cxx11::basic_string<char, std::char_traits<char>, std::allocator<char>> const&>()))>(
+        "TypeModelViewPortrait.UpgradeData");
+}

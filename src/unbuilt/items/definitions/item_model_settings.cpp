@@ -27,3 +27,13 @@ auto QarnFramework::ItemModelSettings::HasConditions()
     return Unbuilt::Result<decltype(std::declval<QarnFramework::ItemModelSettings&>().HasConditions())>(
         "ItemModelSettings.HasConditions");
 }
+
+auto QarnFramework::BaseModelSettings::SetPortraitModel(Foundation::Ref<QarnFramework::TypeModelViewPortrait> a0,
+                                                        Foundation::Ref<QarnFramework::IVariableSource> a1)
+    -> decltype(std::declval<QarnFramework::BaseModelSettings&>().SetPortraitModel(
+        std::declval<Foundation::Ref<QarnFramework::TypeModelViewPortrait>>(),
+        std::declval<Foundation::Ref<QarnFramework::IVariableSource>>())) {
+    return Unbuilt::Result<decltype(std::declval<QarnFramework::BaseModelSettings&>().SetPortraitModel(
+        std::declval<Foundation::Ref<QarnFramework::TypeModelViewPortrait>>(),
+        std::declval<Foundation::Ref<QarnFramework::IVariableSource>>()))>("BaseModelSettings.SetPortraitModel");
+}

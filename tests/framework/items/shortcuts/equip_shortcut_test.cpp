@@ -1,0 +1,293 @@
+#include "framework/items/shortcuts/equip_shortcut.h"
+
+#include "framework/combatants/core/class.h"
+#include "framework/combatants/core/combatant.h"
+#include "framework/combatants/group/group.h"
+#include "framework/combatants/status/available_equipment.h"
+#include "framework/combatants/status/combatant_equipment.h"
+#include "framework/combatants/status/combatant_status.h"
+#include "framework/combatants/status/equip_part_slot.h"
+#include "framework/combatants/status/random_bonuses.h"
+#include "framework/combatants/status/status_preview_information.h"
+#include "framework/combatants/status/status_value_setting.h"
+#include "framework/core/access/access_handler.h"
+#include "framework/core/data/data_object.h"
+#include "framework/core/qarn.h"
+#include "framework/game/state/game_handler.h"
+#include "framework/items/definitions/equipment.h"
+#include "framework/items/definitions/equipment_level.h"
+#include "framework/items/definitions/equipment_part.h"
+#include "framework/items/inventory/inventory.h"
+#include "framework/items/inventory/item_inventory.h"
+#include "framework/items/items_project.h"
+#include "framework/items/shortcuts/shortcut_variable_changes.h"
+#include "framework/settings/registries/combatant_registries.h"
+#include "framework/settings/registries/item_registries.h"
+#include "framework/settings/registries/status_registries.h"
+#include "framework/values/variables/float_value.h"
+#include "framework/values/variables/language.h"
+#include "framework/values/variables/random_values.h"
+#include "framework/values/variables/variable_handler.h"
+
+namespace QarnFramework {
+namespace {
+
+constexpr int kStrength = 0;
+constexpr int kTwoHanded = 0;  ///< The weapon that takes both hands.
+
+/// Three parts (two hands and a head), a two-handed sword whose levels begin at 0, 100 and 250 points and add 5, 7
+/// and 11 strength, and a combatant who may wear it.
+class EquipShortcutTest : public ItemsTest {
+protected:
+    Ref<Weapon> sword = MakeSword();
+
+    static Ref<Weapon> MakeSword() {
+        auto sword = Make<Weapon>();
+        auto twoHands = Make<EquipableOn>();
+        twoHands->equipType = EquipType::Multi;
+        twoHands->equipPart = {true, true, false};
+        twoHands->blockPart = {false, false, false};
+        twoHands->blockViewer = {false, false, false};
+        sword->partSet = {twoHands};
+        sword->lvlType = LevelUpType::Uses;
+        sword->level = {Level(0, 5), Level(100, 7), Level(250, 11)};
+        return sword;
+    }
+
+    static Ref<RandomStatusValueBonus> Strength(float amount) {
+        auto bonus = Make<RandomStatusValueBonus>();
+        bonus->statusID = kStrength;
+        bonus->bonus->min = amount;
+        bonus->bonus->max = amount;
+        return bonus;
+    }
+
+    static Ref<EquipmentLevel> Level(int points, float strength) {
+        auto level = Make<EquipmentLevel>();
+        level->lvlPoints = points;
+        level->svBonusAddPrevious = false;
+        level->randomSVBonus = {Strength(strength)};
+        return level;
+    }
+
+    void StartProject() {
+        auto values = Make<StatusValuesSettings>();
+        values->data = {Make<StatusValueSetting>("Strength")};
+        SetData(SettingsKind::StatusValuesSettings, values);
+        auto parts = Make<EquipmentPartsSettings>();
+        parts->data = {Make<EquipmentPart>(), Make<EquipmentPart>(), Make<EquipmentPart>()};
+        SetData(SettingsKind::EquipmentPartsSettings, parts);
+        auto weapons = Make<WeaponsSettings>();
+        weapons->data = {sword};
+        SetData(SettingsKind::WeaponsSettings, weapons);
+        StartItems();
+        if (!Qarn::Game()->Combatants()) {
+            Qarn::Game()->SetCombatants(Qarn::Access()->CreateCombatantHandler());
+        }
+        auto available = Qarn::Classes()->Get(0)->equipment;
+        available->equipPart = {true, true, true};
+        available->weapon = {true};
+    }
+
+    static Ref<Combatant> Spawn() {
+        auto combatant = Make<Combatant>();
+        combatant->BaseInit(Qarn::Combatants()->Get(0), 0, Make<Group>(0), /*showNotification=*/false,
+                            /*showConsole=*/false, /*loadGame=*/true);
+        combatant->Status()->Init(1);
+        combatant->Equipment()->CheckAvailableParts(/*reset=*/false);
+        return combatant;
+    }
+
+    /// The definition in force once the project has started.
+    static Ref<Weapon> Sword() { return Qarn::Weapons()->Get(kTwoHanded); }
+
+    static int StrengthBonus(Ref<Combatant> combatant) {
+        auto info = Make<StatusPreviewInformation>(combatant);
+        combatant->Equipment()->GetStatusChanges(info);
+        return info->statusValue.GetOr(kStrength, 0);
+    }
+
+    static int Swords(Ref<Combatant> combatant) { return combatant->Inventory()->Weapons()->GetCount(kTwoHanded, -1); }
+
+    void UseDurability(EquipmentDurabilityType whenBroken) {
+        for (auto level : sword->level) {
+            level->useDurability = true;
+            level->autoInitDurability = true;
+            level->durabilityType = whenBroken;
+            level->maxDurability = Make<FloatValue>(50.0f);
+        }
+    }
+};
+
+TEST_F(EquipShortcutTest, ATwoHandedPieceFillsBothHandsAndGoesBackWhole) {
+    StartProject();
+    auto hero = Spawn();
+    hero->Inventory()->Weapons()->Add(Make<EquipShortcut>(EquipSet::Weapon, kTwoHanded, 1, 1), false, false, false);
+    auto inInventory = hero->Inventory()->Weapons()->Get(kTwoHanded, 1);
+    ASSERT_TRUE(inInventory);
+    ASSERT_EQ(Swords(hero), 1);
+
+    ASSERT_TRUE(hero->Equipment()->EquipAccess(0, inInventory, hero, hero, /*reset=*/true));
+    auto worn = hero->Equipment()->Item(0)->Equipment();
+    ASSERT_TRUE(worn);
+    EXPECT_EQ(hero->Equipment()->Item(1)->LinkedPartID(), 0);
+    EXPECT_FALSE(hero->Equipment()->Item(2)->Equipped());
+    EXPECT_EQ(Swords(hero), 0);
+    EXPECT_EQ(StrengthBonus(hero), 5);
+
+    hero->Equipment()->UnequipAccess(worn, hero);
+    EXPECT_FALSE(hero->Equipment()->Item(0)->Equipped());
+    EXPECT_FALSE(hero->Equipment()->Item(1)->Equipped());
+    EXPECT_EQ(Swords(hero), 1);
+    EXPECT_EQ(StrengthBonus(hero), 0);
+}
+
+TEST_F(EquipShortcutTest, PointsRaiseTheLevelAndRollEachNewLevel) {
+    StartProject();
+    auto piece = Make<EquipShortcut>(EquipSet::Weapon, kTwoHanded, 1, 1);
+    ASSERT_EQ(piece->StatusValue(), (List<int>{5}));
+    EXPECT_TRUE(piece->CanLevelUp());
+    EXPECT_EQ(piece->MinLevelPoints(), 0);
+    EXPECT_EQ(piece->MaxLevelPoints(), 100);
+
+    piece->CheckLevelUp({}, 260);
+    EXPECT_EQ(piece->Level(), 3);
+    EXPECT_EQ(piece->LevelPoints(), 250);  // what lies beyond the last level is dropped
+    EXPECT_EQ(piece->StatusValue(), (List<int>{5 + 7 + 11}));
+    EXPECT_FALSE(piece->CanLevelUp());
+    EXPECT_EQ(piece->MaxLevelPoints(), 0);
+
+    // A weapon that levels by use gains a point from each attack; an armour would not.
+    auto used = Make<EquipShortcut>(EquipSet::Weapon, kTwoHanded, 1, 1);
+    for (int attack = 0; attack < 100; ++attack) {
+        used->UsesExperience({}, 1);
+    }
+    EXPECT_EQ(used->Level(), 2);
+}
+
+TEST_F(EquipShortcutTest, APieceMadeAtAHigherLevelRollsTheEarlierLevelsWhereAsked) {
+    for (auto level : sword->level) {
+        level->svBonusAddPrevious = true;
+    }
+    StartProject();
+    EXPECT_EQ(Make<EquipShortcut>(EquipSet::Weapon, kTwoHanded, 3, 1)->StatusValue(), (List<int>{23}));
+    Sword()->level[2]->svBonusAddPrevious = false;
+    EXPECT_EQ(Make<EquipShortcut>(EquipSet::Weapon, kTwoHanded, 3, 1)->StatusValue(), (List<int>{11}));
+    // A level above what the definition has is lowered to its last.
+    EXPECT_EQ(Make<EquipShortcut>(EquipSet::Weapon, kTwoHanded, 9, 1)->Level(), 3);
+}
+
+TEST_F(EquipShortcutTest, DurabilityWearsDownAndABrokenPieceGivesNothing) {
+    UseDurability(EquipmentDurabilityType::NoBonuses);
+    StartProject();
+    auto hero = Spawn();
+    auto piece = Make<EquipShortcut>(EquipSet::Weapon, kTwoHanded, 1, 1);
+    EXPECT_EQ(piece->Durability(), 50);
+    ASSERT_TRUE(hero->Equipment()->EquipAccess(0, piece, {}, hero, /*reset=*/true));
+    auto worn = hero->Equipment()->Item(0)->Equipment();
+
+    worn->ChangeDurability(hero, 30, SimpleOperator::Sub);
+    EXPECT_EQ(worn->Durability(), 20);
+    worn->ChangeDurability(hero, 40, SimpleOperator::Add);
+    EXPECT_EQ(worn->Durability(), 50);  // never above the maximum
+    worn->ChangeDurability(hero, 80, SimpleOperator::Sub);
+    EXPECT_EQ(worn->Durability(), 0);
+    EXPECT_FALSE(worn->IsDurable());
+    EXPECT_TRUE(hero->Equipment()->IsEquipped(worn, 0));
+    EXPECT_EQ(StrengthBonus(hero), 0);
+    EXPECT_FALSE(worn->CanLevelUp());
+    EXPECT_TRUE(worn->CanEquip(hero));  // a piece without bonuses may still be worn
+
+    worn->ResetDurability(hero);
+    EXPECT_EQ(StrengthBonus(hero), 5);
+}
+
+TEST_F(EquipShortcutTest, ABrokenPieceComesOffOrIsGoneAsItsLevelSays) {
+    for (auto [whenBroken, backInInventory] :
+         {std::pair{EquipmentDurabilityType::Unequip, 1}, std::pair{EquipmentDurabilityType::Destroy, 0}}) {
+        sword = MakeSword();
+        UseDurability(whenBroken);
+        StartProject();
+        auto hero = Spawn();
+        ASSERT_TRUE(hero->Equipment()->EquipAccess(0, Make<EquipShortcut>(EquipSet::Weapon, kTwoHanded, 1, 1), {}, hero,
+                                                   /*reset=*/true));
+        auto worn = hero->Equipment()->Item(0)->Equipment();
+        worn->ChangeDurability(hero, 50, SimpleOperator::Sub);
+        EXPECT_FALSE(hero->Equipment()->Item(0)->Equipped());
+        EXPECT_EQ(Swords(hero), backInInventory);
+        EXPECT_FALSE(worn->CanEquip(hero));
+        TearDown();
+        SetUp();
+    }
+}
+
+TEST_F(EquipShortcutTest, DurabilityIsKeptBelowANewMaximumOnly) {
+    UseDurability(EquipmentDurabilityType::None);
+    StartProject();
+    auto piece = Make<EquipShortcut>(EquipSet::Weapon, kTwoHanded, 1, 1);
+    piece->SetDurability(30, 50);
+    piece->InitDurability({});
+    EXPECT_EQ(piece->Durability(), 30);
+    Sword()->level[0]->maxDurability = Make<FloatValue>(20.0f);
+    piece->InitDurability({});
+    EXPECT_EQ(piece->Durability(), 20);
+}
+
+TEST_F(EquipShortcutTest, ASavedInventoryKeepsItsEquipmentWithLevelDurabilityAndVariables) {
+    UseDurability(EquipmentDurabilityType::NoBonuses);
+    StartProject();
+    auto hero = Spawn();
+    auto piece = Make<EquipShortcut>(EquipSet::Weapon, kTwoHanded, 1, 1);
+    piece->CheckLevelUp({}, 120);
+    piece->SetDurability(12.5f, 50);
+    piece->Variables()->Set("kills", 7.0f);
+    piece->SetRenameableName("Old %");
+    hero->Inventory()->Weapons()->Add(piece, false, false, false);
+
+    auto loaded = Make<Inventory>();
+    loaded->LoadGame(hero->Inventory()->SaveGame());
+    auto back = loaded->Weapons()->Get(kTwoHanded, 2);
+    ASSERT_TRUE(back);
+    EXPECT_EQ(back->Level(), 2);
+    EXPECT_EQ(back->LevelPoints(), 120);
+    EXPECT_EQ(back->Durability(), 12.5f);
+    EXPECT_EQ(back->MaxDurability(), 50);
+    EXPECT_EQ(back->StatusValue(), (List<int>{5 + 7}));
+    EXPECT_EQ(back->Variables()->GetFloat("kills"), 7.0f);
+    EXPECT_EQ(back->GetName(), "Old 2");
+    EXPECT_TRUE(back->IsEqual(piece));
+
+    // A copy keeps the variables even where the level does not save them.
+    Sword()->level[1]->variableSettings->variableSave = false;
+    auto copy = As<EquipShortcut>(piece->GetCopy(1));
+    EXPECT_EQ(copy->Variables()->GetFloat("kills"), 7.0f);
+    EXPECT_EQ(copy->GUID(), piece->GUID());
+}
+
+TEST_F(EquipShortcutTest, ADescriptionShowsDurabilityAndTheLevel) {
+    sword->languageInfo[0]->description = "Lv % %ed/%md (%ed1, %md2)";
+    StartProject();
+    auto piece = Make<EquipShortcut>(EquipSet::Weapon, kTwoHanded, 2, 1);
+    EXPECT_EQ(piece->GetDescription(), "Lv 2 0/0 (0.0, 0.00)");
+    Sword()->level[1]->useDurability = true;
+    piece->SetDurability(12.4f, 20);
+    EXPECT_EQ(piece->GetDescription(), "Lv 2 12/20 (12.4, 20.00)");
+}
+
+TEST(EquipableOnTest, PartSetsAcceptTheirParts) {
+    auto multi = Make<EquipableOn>();
+    multi->equipType = EquipType::Multi;
+    multi->equipPart = {false, true, true};
+    EXPECT_TRUE(multi->IsEquipable({true, true, true, true}));
+    EXPECT_FALSE(multi->IsEquipable({false, true, false, true}));
+    EXPECT_TRUE(multi->IsEquipable({}));
+
+    auto single = Make<EquipableOn>();
+    single->equipPart = {false, false, true};
+    EXPECT_TRUE(single->IsEquipable({false, false, true}));
+    EXPECT_FALSE(single->IsEquipable({true, true, false}));
+    EXPECT_TRUE(single->CheckAllowUnequip(1));  // a part that the set does not mark
+}
+
+}  // namespace
+}  // namespace QarnFramework
