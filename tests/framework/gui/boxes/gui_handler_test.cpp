@@ -63,6 +63,17 @@ TEST_F(GUIHandlerTest, ClosingTheFocusedBoxLiftsTheBlockAndFocusesTheNewestContr
     EXPECT_EQ(gui->Focus(), older) << "the box that cannot be controlled is passed over";
 }
 
+TEST_F(GUIHandlerTest, TheNewestControlableBoxEndsTheSearchEvenWhenItCannotTakeTheFocus) {
+    auto older = Open("older");
+    gui->SetFocus({});
+    auto unfocusable = Open("unfocusable", {100, 100}, /*openFocused=*/false);
+    unfocusable->focusable = false;
+    auto focused = Open("focused");
+    focused->SetOutDone();
+    Step();
+    EXPECT_FALSE(gui->Focus()) << "the older box below it is not tried";
+}
+
 TEST_F(GUIHandlerTest, ClearingTheFocusTellsNobody) {
     auto box = Open("box");
     controller->seen.Clear();
