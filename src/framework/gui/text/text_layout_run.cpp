@@ -304,26 +304,37 @@ void TextLayoutRun::EndLine() {
     }
     const bool nextColumn = options.oneline || (options.heightAdjustment == BoxHeightAdjustment::None &&
                                                 pen.y + lastSize.y > bounds.height);
+    blank = false;
     if (nextColumn) {
         column++;
         if (column > options.columns) {
             code.finished = true;
+            KeepPendingIconForTheNextPage();
         } else {
             bounds.x += bounds.width + options.columnSpacing;
             pen = Vector2(bounds.x, bounds.y);
         }
-        blank = false;
-    } else if (code.icon) {
+    }
+    // An icon that did not fit behind the line goes first on the next line or column.
+    if (code.icon && !code.finished) {
         pen.x += measure.Measure(U".").x;
         content.AddLabel(code.icon->CreateLabel(pen.x, pen.y));
         lastSize = code.icon->size;
         code.icon = nullptr;
         blank = true;
-    } else {
-        blank = false;
     }
     xFixed = yFixed = false;
     lineStart = content.label.Count();
+}
+
+void TextLayoutRun::KeepPendingIconForTheNextPage() {
+    // The rest of the text starts again at the icon's code, unless the icon is too wide for any line, which would
+    // make every page the same.
+    if (code.icon && measure.Measure(U".").x + code.icon->size.x <= bounds.width) {
+        segmentEnd = code.i;
+        code.skip = 0;
+    }
+    code.icon = nullptr;
 }
 
 void TextLayoutRun::SetRemainingText() {

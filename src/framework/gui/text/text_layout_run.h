@@ -40,6 +40,7 @@ private:
     /// The alignments of the current line and the move to the next one.
     void CloseLine();
     void EndLine();
+    void KeepPendingIconForTheNextPage();
     void PlaceTextLabel(int end);
 
     void SetRemainingText();

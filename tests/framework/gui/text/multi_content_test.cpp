@@ -284,13 +284,35 @@ TEST_F(MultiContentTest, TheContentIconAndTheIconSizeCode) {
 
 TEST_F(MultiContentTest, AnIconThatDoesNotFitStartsTheNextLine) {
     auto icon = Make<Texture>(40, 20);
-    auto size = Make<IconSizeSetting>();
-    size->type = IconSizeType::WidthAndHeight;
-    size->width = 30;
-    size->height = 20;
-    auto content =
-        Lay({.text = "abcd#content.iconef", .bounds = Rect(0, 0, 70, 100), .contentIcon = icon, .iconSize = size});
-    EXPECT_EQ(Described(content), "[abcd@0,0][icon@10,20 30x20][ ef@40,20]");
+    struct Case {
+        int iconWidth;
+        float height;
+        int columns;
+        std::string labels;
+        std::string remaining;
+    };
+    for (const auto& [iconWidth, height, columns, labels, remaining] : {
+             Case{30, 100, 1, "[abcd@0,0][icon@10,20 30x20][ ef@40,20]", ""},
+             // At the end of a column the icon goes to the top of the next one, and at the end of a page to the next
+             // page, unless no line can hold it.
+             Case{30, 20, 2, "[abcd@0,0][icon@90,0 30x20][ ef@120,0]", ""},
+             Case{30, 20, 1, "[abcd@0,0]", "#content.iconef"},
+             Case{65, 20, 1, "[abcd@0,0]", "ef"},
+         }) {
+        auto size = Make<IconSizeSetting>();
+        size->type = IconSizeType::WidthAndHeight;
+        size->width = iconWidth;
+        size->height = 20;
+        auto content = Lay({.text = "abcd#content.iconef",
+                            .bounds = Rect(0, 0, 70, height),
+                            .heightAdjustment = BoxHeightAdjustment::None,
+                            .contentIcon = icon,
+                            .iconSize = size,
+                            .columns = columns});
+        EXPECT_EQ(Described(content), labels) << iconWidth << " " << height << " " << columns;
+        EXPECT_TRUE(content->remainingText.ends_with(remaining)) << content->remainingText;
+        EXPECT_EQ(content->remainingText.empty(), remaining.empty()) << content->remainingText;
+    }
 }
 
 TEST_F(MultiContentTest, OneLineAndPageBreaksHandTheRestBack) {
