@@ -34,6 +34,7 @@
 #include "framework/items/inventory/inventory_notification.h"
 #include "framework/items/inventory/inventory_notification_settings.h"
 #include "framework/items/inventory/inventory_settings.h"
+#include "framework/items/inventory/inventory_sorters.h"
 #include "framework/items/inventory/item_inventory.h"
 #include "framework/items/shortcuts/ability_shortcut.h"
 #include "framework/items/shortcuts/shortcut_variable_changes.h"
@@ -1045,6 +1046,29 @@ void EquipShortcut::LoadGame(Ref<DataObject> data) {
         InitVariables();
     }
     RegisterUpdateVariables();
+}
+
+// Sorting by a status value bonus
+
+// Equipment comes first either way; the order by bonus and by name turns round with `invert`.
+int EquipStatusValueSorter::operator()(Ref<IShortcut> x, Ref<IShortcut> y) const {
+    auto first = As<EquipShortcut>(x);
+    auto second = As<EquipShortcut>(y);
+    if (!first || !second) {
+        if (first || second) {
+            return first ? -1 : 1;
+        }
+        return invert ? CompareNames(y->GetName(), x->GetName()) : CompareNames(x->GetName(), y->GetName());
+    }
+    if (invert) {
+        std::swap(first, second);
+    }
+    const int firstBonus = first->GetStatusValueBonus(user, statusValueID);
+    const int secondBonus = second->GetStatusValueBonus(user, statusValueID);
+    if (firstBonus != secondBonus) {
+        return firstBonus < secondBonus ? -1 : 1;
+    }
+    return CompareNames(first->GetName(), second->GetName());
 }
 
 }  // namespace QarnFramework

@@ -17,9 +17,12 @@
 #include "framework/items/definitions/equipment.h"
 #include "framework/items/definitions/equipment_level.h"
 #include "framework/items/definitions/equipment_part.h"
+#include "framework/items/definitions/start_equipment.h"
 #include "framework/items/inventory/inventory.h"
+#include "framework/items/inventory/inventory_sorters.h"
 #include "framework/items/inventory/item_inventory.h"
 #include "framework/items/items_project.h"
+#include "framework/items/shortcuts/item_shortcut.h"
 #include "framework/items/shortcuts/shortcut_variable_changes.h"
 #include "framework/settings/registries/combatant_registries.h"
 #include "framework/settings/registries/item_registries.h"
@@ -89,11 +92,11 @@ protected:
         available->weapon = {true};
     }
 
-    static Ref<Combatant> Spawn() {
+    static Ref<Combatant> Spawn(int level = 1) {
         auto combatant = Make<Combatant>();
         combatant->BaseInit(Qarn::Combatants()->Get(0), 0, Make<Group>(0), /*showNotification=*/false,
                             /*showConsole=*/false, /*loadGame=*/true);
-        combatant->Status()->Init(1);
+        combatant->Status()->Init(level);
         combatant->Equipment()->CheckAvailableParts(/*reset=*/false);
         return combatant;
     }
@@ -272,6 +275,63 @@ TEST_F(EquipShortcutTest, ADescriptionShowsDurabilityAndTheLevel) {
     Sword()->level[1]->useDurability = true;
     piece->SetDurability(12.4f, 20);
     EXPECT_EQ(piece->GetDescription(), "Lv 2 12/20 (12.4, 20.00)");
+}
+
+TEST_F(EquipShortcutTest, StartEquipmentRangesFollowEachOtherAndTheLevelPicksOne) {
+    StartProject();
+    auto entry = [](int from, int to, int level) {
+        auto start = Make<StartEquipment>();
+        start->startLevel = from;
+        start->maxLevel = to;
+        auto gain = Make<EquipGain>();
+        gain->type = EquipSet::Weapon;
+        gain->equipID = kTwoHanded;
+        gain->level = level;
+        start->equipment = {gain, {}, {}};
+        return start;
+    };
+    List<Ref<StartEquipment>> list = {entry(1, 10, 1), entry(5, 20, 2)};
+    auto available = Qarn::Classes()->Get(0)->equipment;
+    int previous = 0;
+    for (auto start : list) {
+        start->CheckEquipment(available, previous);
+        previous = start->maxLevel;
+    }
+    EXPECT_EQ(list[1]->startLevel, 11);
+    EXPECT_EQ(list[1]->maxLevel, 20);
+    EXPECT_TRUE(list[0]->equipment[1]);  // an offered part gets an empty entry
+
+    auto hero = Spawn(12);
+    EXPECT_FALSE(list[0]->EquipOn(hero));
+    EXPECT_FALSE(hero->Equipment()->Item(0)->Equipped());
+    EXPECT_TRUE(list[1]->EquipOn(hero));
+    ASSERT_TRUE(hero->Equipment()->Item(0)->Equipped());
+    EXPECT_EQ(hero->Equipment()->Item(0)->Equipment()->Level(), 2);
+
+    // A weapon that the combatant may not wear is struck out.
+    available->weapon = {false};
+    list[0]->CheckEquipment(available, 0);
+    EXPECT_EQ(list[0]->equipment[0]->equipID, -1);
+}
+
+TEST_F(EquipShortcutTest, TheStatusValueSorterPutsEquipmentFirstByItsBonus) {
+    StartProject();
+    auto weak = Make<EquipShortcut>(EquipSet::Weapon, kTwoHanded, 1, 1);
+    auto strong = Make<EquipShortcut>(EquipSet::Weapon, kTwoHanded, 2, 1);
+    auto potion = Make<ItemShortcut>(0, 1);
+    EquipStatusValueSorter ascending{{}, kStrength, false};
+    EquipStatusValueSorter descending{{}, kStrength, true};
+    EXPECT_LT(ascending(weak, strong), 0);
+    EXPECT_GT(descending(weak, strong), 0);
+    for (const auto& sorter : {ascending, descending}) {
+        EXPECT_LT(sorter(strong, potion), 0);
+        EXPECT_GT(sorter(potion, weak), 0);
+    }
+    weak->SetRenameableName("A");
+    auto twin = As<EquipShortcut>(weak->GetCopy(1));
+    twin->SetRenameableName("B");
+    EXPECT_LT(ascending(weak, twin), 0);
+    EXPECT_GT(descending(weak, twin), 0);
 }
 
 TEST(EquipableOnTest, PartSetsAcceptTheirParts) {
