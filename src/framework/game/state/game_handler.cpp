@@ -161,6 +161,11 @@ void GameHandler::Clear(bool initVariables) {
         faction = FactionHandler::Instance();
     }
 
+    // The pause raised the control block once; ending the pause here must give it back, or the next game starts
+    // without control.
+    if (const auto control = Qarn::Control(); pauseGame > 0 && control) {
+        control->SetBlockControl(-1, true);
+    }
     pauseGame = 0;
     pauseTime = 0;
     freezeCount = 0;

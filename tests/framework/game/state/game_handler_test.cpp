@@ -51,6 +51,14 @@ TEST_F(GameHandlerTest, APauseIsCountedAndBlocksControlOnce) {
     EXPECT_FALSE(game->TimePaused());
     EXPECT_FALSE(control->Blocked());
 
+    // A game cleared while paused, as by a load from a pausing menu, gives back the block of its pause.
+    game->PauseGame(true, true, false);
+    Qarn::Clear(/*control=*/false, /*initVariables=*/false);
+    EXPECT_FALSE(game->Paused());
+    EXPECT_FALSE(control->Blocked());
+    game->PauseGame(false, true, false);
+    EXPECT_FALSE(control->Blocked());
+
     // The game clock stands while time is paused.
     game->PauseTime(true);
     const float before = game->GameTime();
