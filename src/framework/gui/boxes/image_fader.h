@@ -18,6 +18,8 @@ public:
     ImageFader(int layerID, int id, Ref<BaseImage> image, Rect bounds, Color color);
 
     int ID() const { return id; }
+    Rect Bounds() const { return bounds; }
+    Color CurrentColor() const { return color; }
     void SetPosition(Rect value);
     void FadeToPosition(Rect targetBounds, EaseType easeType, float time);
     void SetColor(Color value);
@@ -28,6 +30,10 @@ public:
     void ClearObject();
 
 private:
+    void FadePosition(float t);
+    /// Puts the retained image where the bounds say, in its layer's space.
+    void PlaceObject();
+
     Ref<QarnGUILayer> guiLayer;
     int id;
     Ref<BaseImage> image;

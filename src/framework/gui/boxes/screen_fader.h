@@ -30,6 +30,10 @@ public:
     void CreateObject(Ref<WorldObject> parent);
 
 private:
+    void Start(Ref<FadeColorSettings> fade, float length);
+    /// Puts the current colour on the overlay of whichever interface is in use.
+    void ShowColor();
+
     Ref<FadeColorSettings> settings;
     float time = 0;
     float duration = 0;

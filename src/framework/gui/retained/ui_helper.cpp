@@ -9,6 +9,7 @@
 #include "engine/gui/retained/scroll_area.h"
 #include "engine/gui/retained/widget.h"
 #include "engine/gui/text/typeface.h"
+#include "engine/render/material.h"
 #include "engine/scene/transform.h"
 #include "engine/scene/world_object.h"
 #include "framework/core/engine_wrapper.h"
@@ -133,6 +134,32 @@ Ref<WorldObject> UIHelper::InstantiateObject(Ref<WorldObject> model, const std::
     }
     PlaceTopLeft(object->GetOrAddComponent<RectangleTransform>(), bounds);
     return object;
+}
+
+Ref<ImageWidget> UIHelper::CreateImageForce(Ref<Texture> texture, Ref<Material> material, Rect bounds,
+                                            Ref<WorldObject> parent) {
+    auto object = CreateBaseObject("Image", bounds, parent);
+    auto image = object->AddComponent<ImageWidget>();
+    image->texture = texture;
+    if (material) {
+        material->SetMainTexture(texture);
+    }
+    image->material = material;
+    AddNonRaycast(object);
+    return image;
+}
+
+Ref<ImageWidget> UIHelper::CreateImageForce(Ref<Texture> texture, Ref<Material> material, Rect texCoords, Rect bounds,
+                                            Ref<WorldObject> parent) {
+    auto image = CreateImageForce(texture, material, bounds, parent);
+    image->texCoords = texCoords;
+    return image;
+}
+
+void UIHelper::AddNonRaycast(Ref<WorldObject> object) {
+    auto group = object->GetOrAddComponent<Engine::CanvasGroup>();
+    group->interactable = false;
+    group->blocksRayCasts = false;
 }
 
 Ref<WorldObject> UIHelper::CreateContentPanel(const std::string& name, Ref<Texture> mask, Rect bounds,

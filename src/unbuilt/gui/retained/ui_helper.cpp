@@ -24,31 +24,6 @@ auto QarnFramework::UIHelper::CreateImage(Foundation::Ref<Engine::Texture> a0, F
         std::declval<Engine::Rect>(), std::declval<Foundation::Ref<Engine::WorldObject>>()))>("UIHelper.CreateImage");
 }
 
-auto QarnFramework::UIHelper::CreateImageForce(Foundation::Ref<Engine::Texture> a0,
-                                               Foundation::Ref<Engine::Material> a1, Engine::Rect a2, Engine::Rect a3,
-                                               Foundation::Ref<Engine::WorldObject> a4)
-    -> decltype(std::declval<QarnFramework::UIHelper&>().CreateImageForce(
-        std::declval<Foundation::Ref<Engine::Texture>>(), std::declval<Foundation::Ref<Engine::Material>>(),
-        std::declval<Engine::Rect>(), std::declval<Engine::Rect>(),
-        std::declval<Foundation::Ref<Engine::WorldObject>>())) {
-    return Unbuilt::Result<decltype(std::declval<QarnFramework::UIHelper&>().CreateImageForce(
-        std::declval<Foundation::Ref<Engine::Texture>>(), std::declval<Foundation::Ref<Engine::Material>>(),
-        std::declval<Engine::Rect>(), std::declval<Engine::Rect>(),
-        std::declval<Foundation::Ref<Engine::WorldObject>>()))>("UIHelper.CreateImageForce");
-}
-
-auto QarnFramework::UIHelper::CreateImageForce(Foundation::Ref<Engine::Texture> a0,
-                                               Foundation::Ref<Engine::Material> a1, Engine::Rect a2,
-                                               Foundation::Ref<Engine::WorldObject> a3)
-    -> decltype(std::declval<QarnFramework::UIHelper&>().CreateImageForce(
-        std::declval<Foundation::Ref<Engine::Texture>>(), std::declval<Foundation::Ref<Engine::Material>>(),
-        std::declval<Engine::Rect>(), std::declval<Foundation::Ref<Engine::WorldObject>>())) {
-    return Unbuilt::Result<decltype(std::declval<QarnFramework::UIHelper&>().CreateImageForce(
-        std::declval<Foundation::Ref<Engine::Texture>>(), std::declval<Foundation::Ref<Engine::Material>>(),
-        std::declval<Engine::Rect>(), std::declval<Foundation::Ref<Engine::WorldObject>>()))>(
-        "UIHelper.CreateImageForce");
-}
-
 auto QarnFramework::UIHelper::CreateText(
     std::__cxx11::basic_string<char, std::char_traits<char>, std::allocator<char>> const& a0, Engine::Rect a1,
     QarnFramework::TextFormat const& a2, Foundation::Ref<Engine::WorldObject> a3)
@@ -60,11 +35,4 @@ auto QarnFramework::UIHelper::CreateText(
         std::declval<std::__cxx11::basic_string<char, std::char_traits<char>, std::allocator<char>> const&>(),
         std::declval<Engine::Rect>(), std::declval<QarnFramework::TextFormat const&>(),
         std::declval<Foundation::Ref<Engine::WorldObject>>()))>("UIHelper.CreateText");
-}
-
-auto QarnFramework::UIHelper::AddNonRaycast(Foundation::Ref<Engine::WorldObject> a0)
-    -> decltype(std::declval<QarnFramework::UIHelper&>().AddNonRaycast(
-        std::declval<Foundation::Ref<Engine::WorldObject>>())) {
-    return Unbuilt::Result<decltype(std::declval<QarnFramework::UIHelper&>().AddNonRaycast(
-        std::declval<Foundation::Ref<Engine::WorldObject>>()))>("UIHelper.AddNonRaycast");
 }
