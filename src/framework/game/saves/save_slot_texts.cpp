@@ -40,9 +40,9 @@ Ref<DisplayContent> SaveGameHandler::CreateFileInfo(int index) {
         const auto data = LoadFile(index);
         content = settings->GetFileInfo();
         content->text = data->GetOr("fileInfo", "");
-        // Ties keep the first slot found.
+        // Ties keep the first slot found. A slot that cannot be read is nothing to continue from.
         const int timestamp = data->GetOr("savetimestamp", 0);
-        if (timestamp > latestTimestamp) {
+        if (!data->IsEmpty() && timestamp > latestTimestamp) {
             latestSaveIndex = index;
             latestTimestamp = timestamp;
         }

@@ -235,6 +235,13 @@ TEST_F(SaveGameTest, ADamagedOrMissingSaveChangesNothingAndHidesNoOtherSlot) {
     EXPECT_TRUE(saves->HasContinue());
     ASSERT_TRUE(saves->Load(0));
     EXPECT_EQ(Gold(), 5);
+
+    // Damaged slots alone offer nothing to continue from.
+    saves->DeleteFile(0);
+    TestLog::TakeWarnings();
+    EXPECT_TRUE(saves->FileExists());
+    EXPECT_FALSE(saves->HasContinue());
+    TestLog::TakeWarnings();
 }
 
 void SaveGameTest::ExpectAFailedWriteKeepsTheOldSave(SaveGameType type) {
