@@ -1,6 +1,19 @@
 #include "framework/items/definitions/item.h"
 
+#include "framework/battle/actions/action_cost.h"
+#include "framework/battle/core/battle_animation.h"
+#include "framework/battle/systems/turn_based_battle.h"
+#include "framework/combatants/scene/model_view_portraits.h"
+#include "framework/combatants/status/status_change.h"
+#include "framework/core/data/data_object.h"
 #include "framework/core/data_type.h"
+#include "framework/core/qarn.h"
+#include "framework/items/definitions/item_model_settings.h"
+#include "framework/items/shortcuts/item_shortcut.h"
+#include "framework/items/shortcuts/shortcut_variable_changes.h"
+#include "framework/values/text/text_helper.h"
+#include "framework/values/text/text_settings.h"
+#include "framework/values/variables/number_format_settings.h"
 
 namespace QarnFramework {
 
@@ -29,6 +42,92 @@ QARN_CLASS(Item, GoodsDefinition) {
                 ownBattleInfoText, battleInfoText, ownConsoleAddAction, consoleAddAction, ownConsoleAction,
                 consoleAction, ownConsoleCast, consoleCast, ownConsoleCastCancel, consoleCastCancel);
     QARN_HOLDS(descriptionInstance);
+}
+
+// Older project data
+
+namespace {
+
+/// An action cost whose cost record older data stored as a sub object of its own.
+void UpgradeActionCost(Ref<DataObject> data, bool own, const char* key, Ref<ActionCost>& setting) {
+    auto older = own ? data->GetFile(key) : Ref<DataObject>();
+    if (older) {
+        setting = Make<ActionCost>();
+        setting->cost->SetData(older);
+    }
+}
+
+}  // namespace
+
+void Item::SetData(Ref<DataObject> data) {
+    GoodsDefinition::SetData(data);
+    UpgradeActionCost(data, ownTurnActionCost, "turnActionCost", turnActionCostSetting);
+    UpgradeActionCost(data, ownPhaseActionCost, "phaseActionCost", phaseActionCostSetting);
+    if (data->Contains(DataKind::Bool, "usePortrait")) {
+        portrait = TypeModelViewPortrait::UpgradeData(data, "usePortrait", "portrait");
+    }
+    if (data->Contains(DataKind::Bool, "animate")) {
+        battleAnimation->UpgradeSetting(data, "animate", "animation");
+    }
+    if (data->Contains(DataKind::Bool, "variableSave")) {
+        variableSettings = Make<ShortcutVariableChanges>();
+        variableSettings->SetData(data);
+    }
+    modelSettings->Upgrade(data);
+    if (data->Contains(DataKind::Bool, "removeTurnOrder")) {
+        turnBasedOrderChanges = Make<TurnBasedOrderChanges>();
+        turnBasedOrderChanges->SetData(data);
+    }
+    if (auto older = data->GetFile("targetChange")) {
+        auto change = Make<TargetStatusChange>();
+        change->SetData(older);
+        targetChange = {change};
+    }
+}
+
+// Texts
+
+std::string Item::GetDescription() {
+    std::string text = GoodsDefinition::GetDescription();
+    if (variableSettings && variableSettings->useVariableDescription) {
+        if (!descriptionInstance) {
+            descriptionInstance = Make<ItemShortcut>(ID(), 1);
+        }
+        TextHelper::ReplaceVariables(text, descriptionInstance->Variables());
+    }
+    return text;
+}
+
+std::string Item::GetIconTextCode() {
+    return "#item.icon" + std::to_string(ID()) + "#";
+}
+
+std::string Item::FormatQuantity(int value) {
+    return FormatNumber(
+        value, ownNumberFormat ? quantityFormat : Qarn::TextDisplaySettings()->numberFormatting->itemQuantityFormat);
+}
+
+Ref<IPortrait> Item::GetPortrait(int typeID) {
+    return GetPortrait(Ref<IVariableSource>(), typeID);
+}
+
+Ref<IPortrait> Item::GetPortrait(Ref<IVariableSource> source, int typeID) {
+    auto found = TypeModelViewPortrait::GetPortrait(typeID, portrait);
+    if (found) {
+        modelSettings->SetPortraitModel(found, source);
+    }
+    return found;
+}
+
+// Where it may be used: both sides must allow the place, and None is a place of its own.
+bool Item::IsUseable(UseableIn useIn) {
+    if (useIn == useableIn) {
+        return true;
+    }
+    if (useIn == UseableIn::None || useableIn == UseableIn::None) {
+        return false;
+    }
+    return useIn == UseableIn::Both || useableIn == UseableIn::Both;
 }
 
 }  // namespace QarnFramework

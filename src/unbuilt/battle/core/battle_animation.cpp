@@ -33,3 +33,18 @@ auto QarnFramework::BattleAnimationOverride::UpgradeSetting(
         std::declval<std::__cxx11::basic_string<char, std::char_traits<char>, std::allocator<char>> const&>()))>(
         "BattleAnimationOverride.UpgradeSetting");
 }
+
+auto QarnFramework::BattleAnimationSetting::UpgradeSetting(
+    Foundation::Ref<QarnFramework::DataObject> a0,
+    std::__cxx11::basic_string<char, std::char_traits<char>, std::allocator<char>> const& a1,
+    std::__cxx11::basic_string<char, std::char_traits<char>, std::allocator<char>> const& a2)
+    -> decltype(std::declval<QarnFramework::BattleAnimationSetting&>().UpgradeSetting(
+        std::declval<Foundation::Ref<QarnFramework::DataObject>>(),
+        std::declval<std::__cxx11::basic_string<char, std::char_traits<char>, std::allocator<char>> const&>(),
+        std::declval<std::__cxx11::basic_string<char, std::char_traits<char>, std::allocator<char>> const&>())) {
+    return Unbuilt::Result<decltype(std::declval<QarnFramework::BattleAnimationSetting&>().UpgradeSetting(
+        std::declval<Foundation::Ref<QarnFramework::DataObject>>(),
+        std::declval<std::__cxx11::basic_string<char, std::char_traits<char>, std::allocator<char>> const&>(),
+        std::declval<std::__cxx11::basic_string<char, std::char_traits<char>, std::allocator<char>> const&>()))>(
+        "BattleAnimationSetting.UpgradeSetting");
+}

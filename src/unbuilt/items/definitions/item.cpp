@@ -2,32 +2,6 @@
 
 #include "unbuilt/unbuilt.h"
 
-auto QarnFramework::Item::FormatQuantity(int a0)
-    -> decltype(std::declval<QarnFramework::Item&>().FormatQuantity(std::declval<int>())) {
-    return Unbuilt::Result<decltype(std::declval<QarnFramework::Item&>().FormatQuantity(std::declval<int>()))>(
-        "Item.FormatQuantity");
-}
-
-auto QarnFramework::Item::GetDescription() -> decltype(std::declval<QarnFramework::Item&>().GetDescription()) {
-    return Unbuilt::Result<decltype(std::declval<QarnFramework::Item&>().GetDescription())>("Item.GetDescription");
-}
-
-auto QarnFramework::Item::GetIconTextCode() -> decltype(std::declval<QarnFramework::Item&>().GetIconTextCode()) {
-    return Unbuilt::Result<decltype(std::declval<QarnFramework::Item&>().GetIconTextCode())>("Item.GetIconTextCode");
-}
-
-auto QarnFramework::Item::GetPortrait(int a0)
-    -> decltype(std::declval<QarnFramework::Item&>().GetPortrait(std::declval<int>())) {
-    return Unbuilt::Result<decltype(std::declval<QarnFramework::Item&>().GetPortrait(std::declval<int>()))>(
-        "Item.GetPortrait");
-}
-
-auto QarnFramework::Item::SetData(Foundation::Ref<QarnFramework::DataObject> a0)
-    -> decltype(std::declval<QarnFramework::Item&>().SetData(
-        std::declval<Foundation::Ref<QarnFramework::DataObject>>())) {
-    GoodsDefinition::SetData(a0);
-}
-
 auto QarnFramework::Item::Use(Foundation::Ref<QarnFramework::ItemShortcut> a0,
                               Foundation::Ref<QarnFramework::Combatant> a1,
                               Foundation::List<Foundation::Ref<QarnFramework::Combatant>> const& a2,
@@ -72,11 +46,4 @@ auto QarnFramework::Item::CanUse(Foundation::Ref<QarnFramework::Combatant> a0, b
         std::declval<Foundation::Ref<QarnFramework::ItemShortcut>>(),
         std::declval<Foundation::Ref<QarnFramework::VariableHandler>>(),
         std::declval<Foundation::Ref<QarnFramework::SelectedDataHandler>>()))>("Item.CanUse");
-}
-
-auto QarnFramework::Item::GetPortrait(Foundation::Ref<QarnFramework::IVariableSource> a0, int a1)
-    -> decltype(std::declval<QarnFramework::Item&>().GetPortrait(
-        std::declval<Foundation::Ref<QarnFramework::IVariableSource>>(), std::declval<int>())) {
-    return Unbuilt::Result<decltype(std::declval<QarnFramework::Item&>().GetPortrait(
-        std::declval<Foundation::Ref<QarnFramework::IVariableSource>>(), std::declval<int>()))>("Item.GetPortrait");
 }
