@@ -44,6 +44,14 @@ public:
     Notify& PreviewChanged() { return previewChanged; }
 
 private:
+    /// Runs a change of the tooltips, which may change the winning preview, and marks it.
+    void ChangeTooltip(FunctionRef<void()> change);
+    /// Runs a change, and tells everybody when it changed the winning preview.
+    void ChangePreview(FunctionRef<void()> change);
+    void ClearForcedTooltip();
+    /// In a grid battle, the cells that the tooltip's shortcut would reach light up.
+    static void HighlightInBattle(const Ref<IContentSimple>& content);
+
     int blockTooltips = 0;
     Ref<IContentSimple> tooltipContent;
     Ref<IContentSimple> forcedTooltipContent;
