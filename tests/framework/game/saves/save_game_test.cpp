@@ -180,6 +180,17 @@ TEST_F(SaveGameTest, AFileSaveIsPlainTextThatLoadsBack) {
     EXPECT_EQ(saves->LastIndex(), 0);
 }
 
+TEST_F(SaveGameTest, AnEncipheredSaveInTheGamesOwnFolderLoadsBack) {
+    StartWith(SaveGameType::FileDataPath, true);
+    Qarn::SaveGameMenu()->saveFolder = "saves";
+    SetGold(4);
+    ASSERT_TRUE(saves->Save(0));
+    EXPECT_TRUE(Engine::Files::Exists(GameFolder() + "/saves/savegame0.save"));
+    SetGold(1);
+    ASSERT_TRUE(saves->Load(0));
+    EXPECT_EQ(Gold(), 4);
+}
+
 TEST_F(SaveGameTest, TheRetrySlotStaysInMemoryAndFallsBackToTheLastSlot) {
     StartWith(SaveGameType::FilePersistentDataPath);
     EXPECT_FALSE(saves->FileExists(SaveGameHandler::RETRY_INDEX));
