@@ -78,10 +78,6 @@ void StartGameEvent(Ref<AssetSource<QarnGameEvent>> source, Ref<Managed> startin
     }
 }
 
-bool HasNoVariables(Ref<VariableHandler> handler) {
-    return !handler || handler->IsEmpty();
-}
-
 /// Copies what was saved into a zeroed list of the size that the project has now.
 List<int> Resized(const List<int>& saved, int count) {
     auto values = List<int>::Filled(count, 0);
@@ -387,10 +383,7 @@ bool EquipShortcut::IsEqual(Ref<IShortcut> shortcut) {
             return false;
         }
     }
-    if (HasNoVariables(variableHandler) && HasNoVariables(other->variableHandler)) {
-        return true;
-    }
-    return variableHandler && other->variableHandler && variableHandler->IsEqual(other->variableHandler);
+    return VariableHandler::SameVariables(variableHandler, other->variableHandler);
 }
 
 Ref<PriceSettings> EquipShortcut::Price() {

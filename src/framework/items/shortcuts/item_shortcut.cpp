@@ -142,23 +142,12 @@ std::string ItemShortcut::FormatQuantity(int value) {
 
 // Identity and trade
 
-namespace {
-
-bool HasNoVariables(Ref<VariableHandler> handler) {
-    return !handler || handler->IsEmpty();
-}
-
-}  // namespace
-
 bool ItemShortcut::IsEqual(Ref<IShortcut> shortcut) {
     auto other = As<ItemShortcut>(shortcut);
     if (!other || other->id != id || other->name != name || other->description != description) {
         return false;
     }
-    if (HasNoVariables(variableHandler) && HasNoVariables(other->variableHandler)) {
-        return true;
-    }
-    return variableHandler && other->variableHandler && variableHandler->IsEqual(other->variableHandler);
+    return VariableHandler::SameVariables(variableHandler, other->variableHandler);
 }
 
 int ItemShortcut::BuyPrice(Ref<Combatant> user) {

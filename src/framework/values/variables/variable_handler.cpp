@@ -169,6 +169,15 @@ bool VariableHandler::IsEmpty() {
     return stringVars.IsEmpty() && boolVars.IsEmpty() && floatVars.IsEmpty() && vector3Vars.IsEmpty();
 }
 
+bool VariableHandler::SameVariables(Ref<VariableHandler> a, Ref<VariableHandler> b) {
+    const bool aEmpty = !a || a->IsEmpty();
+    const bool bEmpty = !b || b->IsEmpty();
+    if (aEmpty || bEmpty) {
+        return aEmpty && bEmpty;
+    }
+    return a->IsEqual(b);
+}
+
 bool VariableHandler::IsEqual(Ref<VariableHandler> other) {
     return other && SameKind(stringVars, other->stringVars) && SameKind(boolVars, other->boolVars) &&
            SameKind(floatVars, other->floatVars) && SameKind(vector3Vars, other->vector3Vars);

@@ -34,6 +34,8 @@ public:
     int Vector3Count() const { return vector3Vars.Count(); }
     bool IsEmpty();
     bool IsEqual(Ref<VariableHandler> other);
+    /// Whether two contents' stores hold the same variables; no store counts as an empty one.
+    static bool SameVariables(Ref<VariableHandler> a, Ref<VariableHandler> b);
 
     void Set(const std::string& key, const std::string& value);
     void Set(const std::string& key, std::same_as<bool> auto value) { SetBool(key, value); }
