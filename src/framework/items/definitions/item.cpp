@@ -2,17 +2,28 @@
 
 #include "framework/battle/actions/action_cost.h"
 #include "framework/battle/core/battle_animation.h"
+#include "framework/battle/core/use_block.h"
 #include "framework/battle/systems/turn_based_battle.h"
+#include "framework/battle/turns/combatant_actions.h"
+#include "framework/battle/turns/combatant_battle.h"
+#include "framework/combatants/core/combatant.h"
+#include "framework/combatants/effects/combatant_effects.h"
 #include "framework/combatants/scene/model_view_portraits.h"
+#include "framework/combatants/status/combatant_status.h"
 #include "framework/combatants/status/status_change.h"
 #include "framework/core/data/data_object.h"
 #include "framework/core/data_type.h"
 #include "framework/core/qarn.h"
+#include "framework/items/definitions/item_gain.h"
 #include "framework/items/definitions/item_model_settings.h"
+#include "framework/items/inventory/inventory.h"
+#include "framework/items/inventory/inventory_settings.h"
 #include "framework/items/shortcuts/item_shortcut.h"
 #include "framework/items/shortcuts/shortcut_variable_changes.h"
+#include "framework/values/requirements/simple_combatant_requirement.h"
 #include "framework/values/text/text_helper.h"
 #include "framework/values/text/text_settings.h"
+#include "framework/values/variables/float_value.h"
 #include "framework/values/variables/number_format_settings.h"
 
 namespace QarnFramework {
@@ -128,6 +139,82 @@ bool Item::IsUseable(UseableIn useIn) {
         return false;
     }
     return useIn == UseableIn::Both || useableIn == UseableIn::Both;
+}
+
+// Use tests and costs
+
+bool Item::CanUse(Ref<Combatant> user, bool checkTime, bool checkUseCosts, Ref<ItemShortcut> item,
+                  Ref<VariableHandler> localVariables, Ref<SelectedDataHandler> selectedData) {
+    auto battle = user->Battle();
+    if (user->Actions()->BlockActionUse() || battle->DelayTime() > 0) {
+        return false;
+    }
+    if (!IsUseable(battle->InBattle() ? UseableIn::Battle : UseableIn::Field)) {
+        return false;
+    }
+    auto effects = user->Status()->Effects();
+    if (effects->BlockItems() || effects->IsItemUseBlocked(ID(), itemType)) {
+        return false;
+    }
+    if (checkTime) {
+        auto instance = item ? item : Make<ItemShortcut>(ID(), 1);
+        if (!battle->CanUse(instance->GetActionCost(user))) {
+            return false;
+        }
+    }
+    if (useRequirements && requirement && !requirement->Check(user)) {
+        return false;
+    }
+    if (checkUseCosts && (!CheckItems(user) || !useCost->CanUse(user, localVariables, selectedData))) {
+        return false;
+    }
+    return !battle->IsReuseBlocked(UseBlockType::Item, ID());
+}
+
+void Item::UseCosts(Ref<Combatant> user, Ref<ItemShortcut> item, Ref<VariableHandler> localVariables,
+                    Ref<SelectedDataHandler> selectedData) {
+    ConsumeItems(user);
+    useCost->Use(user, user, {}, 1, 1, item, {}, /*isCritical=*/false, {}, localVariables, selectedData);
+    Consume(user, item);
+}
+
+bool Item::CheckItems(Ref<Combatant> combatant) {
+    auto inventory = combatant->Inventory();
+    return itemConsume.All([&](const Ref<ItemCost>& cost) { return cost->Has(inventory, combatant, combatant); });
+}
+
+// Stops at the first cost that cannot be paid; what was paid before it stays paid.
+bool Item::ConsumeItems(Ref<Combatant> combatant) {
+    auto inventory = combatant->Inventory();
+    for (auto cost : itemConsume) {
+        if (!cost->Has(inventory, combatant, combatant)) {
+            return false;
+        }
+        cost->Remove(inventory, combatant, combatant, /*useChance=*/true, itemShowNotification, itemShowConsole);
+    }
+    return true;
+}
+
+void Item::Consume(Ref<Combatant> user, Ref<ItemShortcut> item) {
+    if (!consume) {
+        return;
+    }
+    Ref<IShortcut> used = item ? item : Make<ItemShortcut>(ID(), 1);
+    user->Inventory()->RemoveAccess(used, 1, consumeShowNotification, consumeShowConsole);
+}
+
+void Item::SetReuseAfter(Ref<Combatant> user, Ref<SelectedDataHandler> selectedData) {
+    auto battle = user->Battle();
+    if (reuseType == EndAfter::Turn || reuseType == EndAfter::Time) {
+        const float length = reuseAfter ? reuseAfter->GetValue(user, user, {}, selectedData) : 0;
+        battle->AddUseBlock(Make<UseBlock>(UseBlockType::Item, reuseScope, ID(), length, reuseType));
+    }
+    auto settings = Qarn::InventorySettings();
+    const bool delays = ownDelay ? useDelay : settings->useDelay;
+    auto delay = ownDelay ? delayTime : settings->delayTime;
+    if (delays && delay) {
+        battle->SetDelayTime(delay->GetValue(user, user, {}, selectedData));
+    }
 }
 
 }  // namespace QarnFramework

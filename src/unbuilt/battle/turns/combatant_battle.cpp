@@ -111,3 +111,29 @@ auto QarnFramework::CombatantBattle::EndTurnCommand(bool a0)
     return Unbuilt::Result<decltype(std::declval<QarnFramework::CombatantBattle&>().EndTurnCommand(
         std::declval<bool>()))>("CombatantBattle.EndTurnCommand");
 }
+
+auto QarnFramework::CombatantBattle::AddUseBlock(Foundation::Ref<QarnFramework::UseBlock> a0)
+    -> decltype(std::declval<QarnFramework::CombatantBattle&>().AddUseBlock(
+        std::declval<Foundation::Ref<QarnFramework::UseBlock>>())) {
+    return Unbuilt::Result<decltype(std::declval<QarnFramework::CombatantBattle&>().AddUseBlock(
+        std::declval<Foundation::Ref<QarnFramework::UseBlock>>()))>("CombatantBattle.AddUseBlock");
+}
+
+auto QarnFramework::CombatantBattle::CanUse(float a0)
+    -> decltype(std::declval<QarnFramework::CombatantBattle&>().CanUse(std::declval<float>())) {
+    return Unbuilt::Result<decltype(std::declval<QarnFramework::CombatantBattle&>().CanUse(std::declval<float>()))>(
+        "CombatantBattle.CanUse");
+}
+
+auto QarnFramework::CombatantBattle::IsReuseBlocked(QarnFramework::UseBlockType a0, int a1)
+    -> decltype(std::declval<QarnFramework::CombatantBattle&>().IsReuseBlocked(
+        std::declval<QarnFramework::UseBlockType>(), std::declval<int>())) {
+    return Unbuilt::Result<decltype(std::declval<QarnFramework::CombatantBattle&>().IsReuseBlocked(
+        std::declval<QarnFramework::UseBlockType>(), std::declval<int>()))>("CombatantBattle.IsReuseBlocked");
+}
+
+auto QarnFramework::CombatantBattle::SetDelayTime(float a0)
+    -> decltype(std::declval<QarnFramework::CombatantBattle&>().SetDelayTime(std::declval<float>())) {
+    return Unbuilt::Result<decltype(std::declval<QarnFramework::CombatantBattle&>().SetDelayTime(
+        std::declval<float>()))>("CombatantBattle.SetDelayTime");
+}

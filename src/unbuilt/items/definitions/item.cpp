@@ -31,19 +31,3 @@ auto QarnFramework::Item::Use(Foundation::Ref<QarnFramework::ItemShortcut> a0,
         std::declval<Foundation::Callback<void(Foundation::Ref<QarnFramework::ActionResults>)>>(),
         std::declval<Foundation::Ref<QarnFramework::ItemAction>>()))>("Item.Use");
 }
-
-auto QarnFramework::Item::CanUse(Foundation::Ref<QarnFramework::Combatant> a0, bool a1, bool a2,
-                                 Foundation::Ref<QarnFramework::ItemShortcut> a3,
-                                 Foundation::Ref<QarnFramework::VariableHandler> a4,
-                                 Foundation::Ref<QarnFramework::SelectedDataHandler> a5)
-    -> decltype(std::declval<QarnFramework::Item&>().CanUse(
-        std::declval<Foundation::Ref<QarnFramework::Combatant>>(), std::declval<bool>(), std::declval<bool>(),
-        std::declval<Foundation::Ref<QarnFramework::ItemShortcut>>(),
-        std::declval<Foundation::Ref<QarnFramework::VariableHandler>>(),
-        std::declval<Foundation::Ref<QarnFramework::SelectedDataHandler>>())) {
-    return Unbuilt::Result<decltype(std::declval<QarnFramework::Item&>().CanUse(
-        std::declval<Foundation::Ref<QarnFramework::Combatant>>(), std::declval<bool>(), std::declval<bool>(),
-        std::declval<Foundation::Ref<QarnFramework::ItemShortcut>>(),
-        std::declval<Foundation::Ref<QarnFramework::VariableHandler>>(),
-        std::declval<Foundation::Ref<QarnFramework::SelectedDataHandler>>()))>("Item.CanUse");
-}

@@ -2,12 +2,6 @@
 
 #include "unbuilt/unbuilt.h"
 
-auto QarnFramework::ItemCost::SetData(Foundation::Ref<QarnFramework::DataObject> a0)
-    -> decltype(std::declval<QarnFramework::ItemCost&>().SetData(
-        std::declval<Foundation::Ref<QarnFramework::DataObject>>())) {
-    ContentReference::SetData(a0);
-}
-
 auto QarnFramework::ItemGain::SetData(Foundation::Ref<QarnFramework::DataObject> a0)
     -> decltype(std::declval<QarnFramework::ItemGain&>().SetData(
         std::declval<Foundation::Ref<QarnFramework::DataObject>>())) {

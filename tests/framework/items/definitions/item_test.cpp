@@ -1,8 +1,18 @@
 #include "framework/items/definitions/item.h"
 
+#include "framework/combatants/core/combatant.h"
+#include "framework/combatants/group/group.h"
+#include "framework/combatants/status/combatant_status.h"
+#include "framework/core/access/access_handler.h"
 #include "framework/core/data/data_object.h"
 #include "framework/core/qarn.h"
+#include "framework/game/state/game_handler.h"
+#include "framework/items/definitions/item_gain.h"
+#include "framework/items/inventory/inventory.h"
+#include "framework/items/inventory/item_inventory.h"
 #include "framework/items/items_project.h"
+#include "framework/items/shortcuts/item_shortcut.h"
+#include "framework/settings/registries/combatant_registries.h"
 #include "framework/values/text/text_settings.h"
 #include "framework/values/variables/number_format_settings.h"
 
@@ -48,6 +58,38 @@ TEST_F(ItemDefinitionTest, OlderDataAndTexts) {
     potion->ownNumberFormat = true;
     potion->quantityFormat = "0";
     EXPECT_EQ(potion->FormatQuantity(7), "7");
+}
+
+TEST_F(ItemDefinitionTest, UsingAnItemPaysItsItemCostsAndTheItemItself) {
+    auto tonic = Make<Item>();
+    auto herb = Make<ItemCost>();
+    herb->id = 1;
+    herb->quantityValue = Make<FloatValue>(2.9f);  // whole units only
+    tonic->itemConsume = {herb};
+    items->data = {tonic, Make<Item>()};
+    StartItems();
+    if (!Qarn::Game()->Combatants()) {
+        Qarn::Game()->SetCombatants(Qarn::Access()->CreateCombatantHandler());
+    }
+    auto user = Make<Combatant>();
+    user->BaseInit(Qarn::Combatants()->Get(0), 0, Make<Group>(0), /*showNotification=*/false,
+                   /*showConsole=*/false, /*loadGame=*/true);
+    user->Status()->Init(1);
+    auto item = Qarn::Items()->Get(0);
+    auto stack = Make<ItemShortcut>(0, 1);
+    user->Inventory()->Items()->Add(stack, false, false, false);
+
+    EXPECT_TRUE(item->CanUse(user, false, /*checkUseCosts=*/false, stack, {}, {}));
+    EXPECT_FALSE(item->CanUse(user, false, /*checkUseCosts=*/true, stack, {}, {}));
+    user->Inventory()->Items()->Add(Make<ItemShortcut>(1, 3), false, false, false);
+    EXPECT_TRUE(item->CanUse(user, false, /*checkUseCosts=*/true, stack, {}, {}));
+
+    item->UseCosts(user, stack, {}, {});
+    EXPECT_EQ(user->Inventory()->Items()->GetCount(0), 0);
+    EXPECT_EQ(user->Inventory()->Items()->GetCount(1), 1);
+
+    item->useableIn = UseableIn::Battle;
+    EXPECT_FALSE(item->CanUse(user, false, false, {}, {}, {}));  // not in a battle
 }
 
 }  // namespace
