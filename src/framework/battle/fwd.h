@@ -6,6 +6,7 @@ class Battle;
 class AIBehaviour;
 class AIBehaviourSlot;
 class AIBehaviourSlotSetting;
+class AIDefinition;
 class AIDecisionTime;
 class AIFloat;
 class AIRule;

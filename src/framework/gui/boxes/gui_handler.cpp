@@ -449,6 +449,11 @@ void GUIHandler::RemoveImage(int layer, int id) {
 
 void GUIHandler::SetPauseNotifications(bool raise) {
     Count(pauseNotifications, raise);
+    for (const auto& queue : notifications.Values()) {
+        for (auto box : queue) {
+            box->SetHidden(PauseNotifications());
+        }
+    }
 }
 
 void GUIHandler::SetBlockNotifications(bool raise) {

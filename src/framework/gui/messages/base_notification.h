@@ -95,6 +95,9 @@ public:
 private:
     Ref<BaseNotification> settings;
     Ref<GUIBox> box;
+
+    /// Raises (1) or lowers (-1) the blocks that the notification asks for.
+    void ChangeBlocks(int add);
 };
 
 }  // namespace QarnFramework

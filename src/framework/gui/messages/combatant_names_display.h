@@ -1,5 +1,6 @@
 #pragma once
 
+#include "framework/combatants/fwd.h"
 #include "framework/core/records/base_data.h"
 #include "framework/values/text/per_language.h"
 

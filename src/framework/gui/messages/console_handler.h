@@ -1,5 +1,7 @@
 #pragma once
 
+#include <span>
+
 #include "framework/core/notify.h"
 
 namespace QarnFramework {
@@ -30,8 +32,8 @@ public:
     std::string GetLines(bool invert) const;
     std::string GetLines(int typeID, bool invert) const;
     std::string GetLines(const List<int>& typeIDs, bool invert) const;
-    /// As `GetLines`, but a line appears once for each time that its type is listed.
-    std::string GetLinesPerEntry(const List<int>& typeIDs, bool invert) const;
+    /// A line appears once for each time that its type is listed.
+    std::string GetLines(std::span<const int> typeIDs, bool invert) const;
 
     void FireChanged() { changed(); }
     Notify& Changed() { return changed; }
@@ -46,6 +48,11 @@ private:
     float autoRemoveTime = 0;
     Notify changed;
     NotifyIntString lineAdded;
+
+    int LineLimit() const;
+    void RemoveLineAt(int index);
+    /// The texts of the newest lines, up to the limit, for which `copies` answers more than 0 (that many times each).
+    std::string CollectLines(FunctionRef<int(int typeID)> copies, bool invert) const;
 };
 
 }  // namespace QarnFramework

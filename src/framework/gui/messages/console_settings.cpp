@@ -2,8 +2,13 @@
 
 #include "framework/combatants/abilities/ability.h"
 #include "framework/combatants/abilities/active_ability.h"
+#include "framework/combatants/core/combatant.h"
+#include "framework/combatants/group/group.h"
 #include "framework/combatants/status/preview_selection.h"
 #include "framework/combatants/status/status_preview.h"
+#include "framework/core/data/data_object.h"
+#include "framework/core/qarn.h"
+#include "framework/game/state/game_handler.h"
 #include "framework/gui/contents/portrait.h"
 #include "framework/items/shortcuts/shortcuts_enums.h"
 #include "framework/menu/core/base_menu_part.h"
@@ -40,6 +45,26 @@ QARN_CLASS(ConsoleSettings, BaseSettings) {
 
 QARN_CLASS(ConsoleRange, BaseData) {
     QARN_STORED(maxDistance, alwaysPlayerGroup);
+}
+
+void ConsoleSettings::SetData(Ref<DataObject> data) {
+    BaseSettings::SetData(data);
+    // Older data had one names display for every kind of list.
+    if (!data->Contains<bool>("ownActionTargetNames")) {
+        ownActionTargetNames = ownLearningGroupNames = ownForgettingGroupNames = ownInventoryOwnerNames = true;
+    }
+}
+
+bool ConsoleRange::InRange(Ref<Combatant> combatant) const {
+    if (!combatant) {
+        return false;
+    }
+    auto playerGroup = Qarn::Game()->ActiveGroup();
+    if (alwaysPlayerGroup && combatant->HasGroup() && combatant->Group() == playerGroup) {
+        return true;
+    }
+    auto leader = playerGroup ? playerGroup->Leader() : Ref<Combatant>();
+    return leader && maxDistance->InRange(combatant, leader);
 }
 
 }  // namespace QarnFramework

@@ -118,6 +118,10 @@ public:
     using BaseConsoleText::BaseConsoleText;
     void Print(Ref<Combatant> owner, Ref<IContentSimple> content, const std::string& quantity);
     void Print(const List<Ref<Combatant>>& owners, Ref<IContentSimple> content, const std::string& quantity);
+
+private:
+    void PrintFor(const std::string& ownerNames, const List<Ref<Combatant>>& owners, Ref<IContentSimple> content,
+                  const std::string& quantity);
 };
 
 /// Logs gained or lost AI behaviours and rulesets.

@@ -11,4 +11,8 @@ QARN_CLASS(ConsoleType, BaseLanguageData) {
     QARN_STORED_WITH(afterLineText, Per(QarnDataType::Language));
 }
 
+std::string ConsoleType::GetIconTextCode() {
+    return "#consoletype.icon" + std::to_string(RealID()) + "#";
+}
+
 }  // namespace QarnFramework

@@ -1,16 +1,16 @@
 #include "framework/gui/messages/notifications.h"
 
-#include "framework/core/notify.h"
-#include "framework/core/project/project_asset.h"
-#include "framework/game/scenes/area_notification_layout.h"
-#include "framework/gui/messages/base_notification.h"
-#include "framework/items/inventory/crafting_inventory.h"
-#include "framework/items/inventory/inventory_collection.h"
-#include "framework/items/inventory/inventory_exchange.h"
-#include "framework/items/inventory/item_inventory.h"
-#include "framework/items/inventory/knowledge_inventory.h"
-#include "framework/items/shortcuts/money_shortcut.h"
-#include "framework/items/shortcuts/shop_wrapper_shortcut.h"
+#include "framework/battle/ai/ai_definition.h"
+#include "framework/combatants/core/combatant.h"
+#include "framework/combatants/group/player_group_settings.h"
+#include "framework/core/helpers/transform_helper.h"
+#include "framework/core/qarn.h"
+#include "framework/gui/messages/content_codes.h"
+#include "framework/items/inventory/inventory_notification_settings.h"
+#include "framework/items/inventory/inventory_settings.h"
+#include "framework/items/shortcuts/ability_shortcut.h"
+#include "framework/journal/factions/faction_setting.h"
+#include "framework/settings/game_settings.h"
 
 namespace QarnFramework {
 
@@ -24,6 +24,65 @@ QARN_CLASS(AINotification, BaseNotification) {}
 
 QARN_CLASS(PlayerGroupNotifications, BaseData) {
     QARN_STORED(joinGroup, leaveGroup);
+}
+
+namespace {
+
+NotificationQueueType InventoryNotificationQueue() {
+    return Qarn::InventorySettings()->notifications->queue;
+}
+
+}  // namespace
+
+void CombatantNotification::Show(Ref<Combatant> combatant) {
+    if (!combatant) {
+        return;
+    }
+    const auto replaceCodes = [combatant](const std::string& text) {
+        auto faction = combatant->Faction();
+        auto replaced = ReplaceCombatantCodes(text, combatant);
+        return faction ? faction->ReplaceFactionTexts(replaced) : FactionSetting::ReplaceFactionTextsEmpty(replaced);
+    };
+    Ref<WorldObject> atObject;
+    if (atCombatant) {
+        if (auto object = combatant->WorldObject()) {
+            atObject = TransformHelper::GetChildObject(childName, object);
+        }
+    }
+    Announce(NotificationKeys::PlayerGroup, Qarn::GameSettings()->playerGroup->queueNotifications, replaceCodes,
+             combatant, atObject, atCombatant ? offset : Vector2());
+}
+
+void AbilityNotification::Show(Ref<Combatant> user, Ref<AbilityShortcut> ability) {
+    if (!ability || !user || !user->IsPlayerControlled()) {
+        return;
+    }
+    const auto replaceCodes = [user, ability](const std::string& text) {
+        auto replaced = ReplaceContentCodes(text, "", ability, /*withShortName=*/false);
+        replaced = ReplaceContentCodes(std::move(replaced), "u", user, /*withShortName=*/false);
+        return Text::Replace(std::move(replaced), "%", ability->LevelFormatted());
+    };
+    Announce(NotificationKeys::Inventory, InventoryNotificationQueue(), replaceCodes, ability);
+}
+
+void AINotification::Show(Ref<AIBehaviour> behaviour, int quantity) {
+    ShowDefinition(behaviour, quantity);
+}
+
+void AINotification::Show(Ref<AIRuleset> ruleset, int quantity) {
+    ShowDefinition(ruleset, quantity);
+}
+
+void AINotification::ShowDefinition(Ref<AIDefinition> definition, int quantity) {
+    if (!definition) {
+        return;
+    }
+    const auto replaceCodes = [definition, quantity](const std::string& text) {
+        auto replaced = ReplaceContentCodes(text, "t", definition->GetTypeContent());
+        replaced = ReplaceContentCodes(std::move(replaced), "", definition);
+        return Text::Replace(std::move(replaced), "%", definition->FormatQuantity(quantity));
+    };
+    Announce(NotificationKeys::Inventory, InventoryNotificationQueue(), replaceCodes, definition);
 }
 
 }  // namespace QarnFramework

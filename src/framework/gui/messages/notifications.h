@@ -34,8 +34,11 @@ class AINotification : public BaseNotification {
 
 public:
     using BaseNotification::BaseNotification;
-    void ShowBehaviour(Ref<AIBehaviour> behaviour, int quantity);
-    void ShowRuleset(Ref<AIRuleset> ruleset, int quantity);
+    void Show(Ref<AIBehaviour> behaviour, int quantity);
+    void Show(Ref<AIRuleset> ruleset, int quantity);
+
+private:
+    void ShowDefinition(Ref<AIDefinition> definition, int quantity);
 };
 
 /// Announces who joins and leaves the player's group.

@@ -259,9 +259,9 @@ void AnnounceAI(Ref<Inventory> parent, Ref<IInventoryShortcut> shortcut, int qua
         }
         if (notification) {
             if (auto behaviour = As<AIBehaviour>(definition)) {
-                notification->ShowBehaviour(behaviour, quantity);
+                notification->Show(behaviour, quantity);
             } else if (auto ruleset = As<AIRuleset>(definition)) {
-                notification->ShowRuleset(ruleset, quantity);
+                notification->Show(ruleset, quantity);
             }
         }
     }
