@@ -37,8 +37,8 @@ void ImageFader::FadeToPosition(Rect targetBounds, EaseType easeType, float time
     interpolation = easeType;
     boundsDistance = Rect(targetBounds.x - bounds.x, targetBounds.y - bounds.y, targetBounds.width - bounds.width,
                           targetBounds.height - bounds.height);
-    positionTime = 0;
-    positionDuration = time;
+    timePosition = 0;
+    timePosition2 = time;
     isFadingPosition = true;
 }
 
@@ -52,14 +52,14 @@ void ImageFader::FadeToColor(Ref<FadeColorSettings> fade) {
     colorStart = color;
     fade->GetStart(colorStart);
     color = colorStart;
-    colorTime = 0;
+    timeColor = 0;
     isFadingColor = true;
 }
 
 void ImageFader::Tick(float t) {
     if (isFadingColor) {
-        colorTime += t;
-        if (fadeColorSettings->Fade(color, colorStart, colorTime)) {
+        timeColor += t;
+        if (fadeColorSettings->Fade(color, colorStart, timeColor)) {
             isFadingColor = false;
         }
         if (imageComp) {
@@ -75,18 +75,18 @@ void ImageFader::Tick(float t) {
 }
 
 void ImageFader::FadePosition(float t) {
-    positionTime += t;
+    timePosition += t;
     const auto ease = Interpolate::Ease(interpolation);
     auto component = [&](float& value, float start, float distance) {
         if (distance != 0) {
-            value = Interpolate::Ease(ease, start, distance, positionTime, positionDuration);
+            value = Interpolate::Ease(ease, start, distance, timePosition, timePosition2);
         }
     };
     component(bounds.x, boundsStart.x, boundsDistance.x);
     component(bounds.y, boundsStart.y, boundsDistance.y);
     component(bounds.width, boundsStart.width, boundsDistance.width);
     component(bounds.height, boundsStart.height, boundsDistance.height);
-    if (positionTime >= positionDuration) {
+    if (timePosition >= timePosition2) {
         isFadingPosition = false;
     }
 }

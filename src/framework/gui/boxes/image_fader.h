@@ -43,15 +43,15 @@ private:
     Rect boundsStart;
     Rect boundsDistance;
     bool isFadingPosition = false;
-    float positionTime = 0;
-    float positionDuration = 0;
+    float timePosition = 0;
+    float timePosition2 = 0;
     EaseType interpolation = EaseType::Linear;
 
     Color color;
     Color colorStart = Color::White();
     Ref<FadeColorSettings> fadeColorSettings;
     bool isFadingColor = false;
-    float colorTime = 0;
+    float timeColor = 0;
 };
 
 }  // namespace QarnFramework

@@ -51,7 +51,7 @@ void ScreenFader::Start(Ref<FadeColorSettings> fade, float length) {
     Clear();
     settings = fade;
     time = 0;
-    duration = length;
+    time2 = length;
     if (settings->fromCurrent) {
         start = color;
     } else {
@@ -78,12 +78,12 @@ void ScreenFader::Tick() {
     }
     time += Qarn::Game()->DeltaTime();
     if (reverting) {
-        settings->RevertFade(color, start, time, duration);
+        settings->RevertFade(color, start, time, time2);
     } else {
-        settings->Fade(color, start, time, duration);
+        settings->Fade(color, start, time, time2);
     }
     ShowColor();
-    if (time >= duration) {
+    if (time >= time2) {
         if (flash) {
             time = 0;
             flash = false;

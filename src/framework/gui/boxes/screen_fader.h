@@ -36,7 +36,7 @@ private:
 
     Ref<FadeColorSettings> settings;
     float time = 0;
-    float duration = 0;
+    float time2 = 0;
     Color color{0, 0, 0, 0};
     Color start{0, 0, 0, 0};
     Ref<Texture> texture;

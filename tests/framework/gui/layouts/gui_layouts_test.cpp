@@ -1,10 +1,14 @@
 #include "framework/gui/layouts/gui_layouts.h"
 
 #include "framework/core/qarn.h"
+#include "framework/gui/boxes/gui_box.h"
+#include "framework/gui/boxes/gui_box_setting.h"
 #include "framework/gui/boxes/gui_handler.h"
+#include "framework/gui/boxes/probe_content.h"
 #include "framework/gui/layouts/gui_layout_alignment.h"
 #include "framework/gui/layouts/gui_layout_selection.h"
 #include "framework/gui/layouts/gui_layouts_settings.h"
+#include "framework/settings/registries/interface_registries.h"
 #include "support/framework_test.h"
 
 namespace QarnFramework {
@@ -249,6 +253,37 @@ TEST_F(GUILayoutsTest, ASelectionTakesTheSharedLayoutOrMakesItsOwn) {
     auto own = selection->Get({5, 5, 10, 10});
     EXPECT_TRUE(Is<GUIListLayout>(own));
     EXPECT_EQ(own->Bounds(), Rect(5, 5, 10, 10));
+}
+
+TEST_F(GUILayoutsTest, BoxesOfALayoutMoveToTheirNewPlacesWhenOneLeaves) {
+    Start();
+    auto setting = Qarn::GUIBoxes()->Get(0);
+    setting->boxBounds = Rect(0, 0, 200, 100);
+    auto settings = Make<UI::GUIListLayoutSettings>();
+    settings->spacing = 10;
+    settings->useMove = true;
+    settings->moveTime = 0.5f;
+    auto layout = settings->Create({0, 0, 1000, 500});
+    List<Ref<GUIBox>> boxes;
+    for (int index = 0; index < 2; ++index) {
+        auto box = Qarn::GUIBoxes()->Create(0);
+        box->SetContent(Make<ProbeContent>());
+        box->SetLayout(layout);
+        box->InitIn();
+        boxes.Add(box);
+    }
+    StepSeconds(0.5f);
+    ASSERT_TRUE(boxes[1]->IsOpened());
+    EXPECT_EQ(boxes[0]->Bounds().x, 0);
+    EXPECT_EQ(boxes[1]->Bounds().x, 210);
+
+    boxes[0]->InitOut();
+    boxes[0]->SetOutDone();
+    StepSeconds(0.25f);
+    EXPECT_GT(boxes[1]->Bounds().x, 50);
+    EXPECT_LT(boxes[1]->Bounds().x, 160);
+    StepSeconds(0.3f);
+    EXPECT_EQ(boxes[1]->Bounds().x, 0);
 }
 
 }  // namespace
