@@ -16,7 +16,10 @@
 #include "framework/game/state/game_handler.h"
 #include "framework/gui/boxes/gui_box.h"
 #include "framework/gui/boxes/gui_box_skins.h"
+#include "framework/gui/boxes/gui_handler.h"
 #include "framework/gui/boxes/gui_layer.h"
+#include "framework/gui/retained/new_ui_pool.h"
+#include "framework/gui/retained/ui_choice_button_component.h"
 
 namespace QarnFramework {
 
@@ -35,15 +38,15 @@ bool Same(Color a, Color b) {
     return dr * dr + dg * dg + db * db + da * da < kSameSquared;
 }
 
-/// The pool that would keep them for the next box is not there yet, so what a content made is destroyed.
-template <class T>
-void DestroyAll(List<Ref<T>>& objects) {
-    for (auto object : objects) {
-        if (object) {
-            EngineWrapper::Destroy(object->Object());
-        }
-    }
-    objects.Clear();
+Ref<NewUIPool> Pool() {
+    auto gui = Qarn::GUI();
+    return gui ? gui->NewUIPool() : nullptr;
+}
+
+Ref<UIPoolComponent> PoolMarkOf(Ref<WorldObject> model, Ref<WorldObject> instance) {
+    auto mark = instance->GetOrAddComponent<UIPoolComponent>();
+    mark->SetModel(model);
+    return mark;
 }
 
 }  // namespace
@@ -103,6 +106,10 @@ bool GUIBoxComponent::Interactable() const {
 
 void GUIBoxComponent::CollectRenderers() {
     canvasRenderer = Object()->GetComponentsInChildren<WidgetRenderer>();
+    // Buttons that show their state by tinting keep their own colour.
+    canvasRenderer.RemoveIf([](Ref<WidgetRenderer> renderer) {
+        return UIChoiceButtonComponent::IsColorTint(renderer->Object()->GetComponent<UIChoiceButtonComponent>());
+    });
     doFlash.Clear();
     for (auto renderer : canvasRenderer) {
         doFlash.Add(!renderer->Object()->GetComponent<NoFlashComponent>());
@@ -150,31 +157,47 @@ void GUIBoxComponent::Clear() {
 }
 
 void GUIBoxComponent::ToPoolRecalculate() {
-    DestroyAll(textLabels);
-    DestroyAll(imageLabels);
-    DestroyAll(noModels);
-    DestroyAll(models);
+    if (auto pool = Pool()) {
+        pool->Add(&textLabels, &imageLabels, &models);
+    }
+    DestroyPlainObjects();
+    textLabels.Clear();
+    imageLabels.Clear();
+    models.Clear();
     shortcuts.Clear();
     canvasRenderer.Clear();
     doFlash.Clear();
+}
+
+void GUIBoxComponent::DestroyPlainObjects() {
+    for (auto object : noModels) {
+        // An object that went back to the pool as a model instance is not plain, whatever it was registered as.
+        if (object && !object->Object()->GetComponent<UIPoolComponent>()) {
+            EngineWrapper::Destroy(object->Object());
+        }
+    }
+    noModels.Clear();
 }
 
 void GUIBoxComponent::ToPoolUnregister() {
     box = {};
     ToPoolRecalculate();
     PortraitLabelToPool();
-    DestroyAll(unregisterTextLabels);
-    DestroyAll(unregisterImageLabels);
-    DestroyAll(unregisterModels);
-    if (nameBox) {
-        EngineWrapper::Destroy(nameBox);
-        nameBox = {};
+    if (auto pool = Pool()) {
+        pool->Add(&unregisterTextLabels, &unregisterImageLabels, &unregisterModels);
     }
+    unregisterTextLabels.Clear();
+    unregisterImageLabels.Clear();
+    unregisterModels.Clear();
+    if (nameBox && !nameBox->GetComponent<UIPoolComponent>()) {
+        EngineWrapper::Destroy(nameBox);
+    }
+    nameBox = {};
 }
 
 void GUIBoxComponent::PortraitLabelToPool() {
-    if (portraitLabel) {
-        EngineWrapper::Destroy(portraitLabel->Object());
+    if (auto pool = Pool()) {
+        pool->AddImageLabel(portraitLabel);
     }
     portraitLabel = {};
 }
@@ -199,12 +222,12 @@ void GUIBoxComponent::AddNoModel(Ref<RectangleTransform> object) {
     noModels.Add(object);
 }
 
-void GUIBoxComponent::AddModel(Ref<WorldObject> /*model*/, Ref<WorldObject> instance) {
-    models.Add(RectangleTransform::Of(instance));
+void GUIBoxComponent::AddModel(Ref<WorldObject> model, Ref<WorldObject> instance) {
+    models.Add(PoolMarkOf(model, instance));
 }
 
-void GUIBoxComponent::AddModelUnregister(Ref<WorldObject> /*model*/, Ref<WorldObject> instance) {
-    unregisterModels.Add(RectangleTransform::Of(instance));
+void GUIBoxComponent::AddModelUnregister(Ref<WorldObject> model, Ref<WorldObject> instance) {
+    unregisterModels.Add(PoolMarkOf(model, instance));
 }
 
 void GUIBoxComponent::AddShortcutLabel(Ref<ShortcutLabel> label) {

@@ -46,6 +46,7 @@ public:
 private:
     bool Interactable() const;
     void CollectRenderers();
+    void DestroyPlainObjects();
 
     Ref<QarnFramework::GUIBox> box;
     Ref<RectangleTransform> containerTransform;
@@ -59,11 +60,11 @@ private:
     List<Ref<TextWidget>> textLabels;
     List<Ref<ImageWidget>> imageLabels;
     List<Ref<RectangleTransform>> noModels;
-    List<Ref<RectangleTransform>> models;  ///< Model instances, by their rectangles.
+    List<Ref<UIPoolComponent>> models;
     Ref<ImageWidget> portraitLabel;
     List<Ref<TextWidget>> unregisterTextLabels;
     List<Ref<ImageWidget>> unregisterImageLabels;
-    List<Ref<RectangleTransform>> unregisterModels;
+    List<Ref<UIPoolComponent>> unregisterModels;
     List<Ref<ShortcutLabel>> shortcuts;
 };
 

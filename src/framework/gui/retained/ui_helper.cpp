@@ -7,6 +7,7 @@
 #include "engine/gui/retained/pointer_input_module.h"
 #include "engine/gui/retained/rectangle_transform.h"
 #include "engine/gui/retained/scroll_area.h"
+#include "engine/gui/retained/text_widget.h"
 #include "engine/gui/retained/widget.h"
 #include "engine/gui/text/typeface.h"
 #include "engine/render/material.h"
@@ -21,7 +22,9 @@
 #include "framework/gui/boxes/gui_handler.h"
 #include "framework/gui/boxes/menu_settings.h"
 #include "framework/gui/retained/gui_box_component.h"
+#include "framework/gui/retained/new_ui_pool.h"
 #include "framework/gui/text/text_format_setting.h"
+#include "framework/values/variables/text_format.h"
 
 namespace QarnFramework {
 
@@ -44,12 +47,87 @@ Ref<WorldObject> NewInterfaceObject(const std::string& name, Ref<WorldObject> pa
     return object;
 }
 
-void PlaceTopLeft(Ref<RectangleTransform> rectangle, Rect bounds) {
+void AnchorTopLeft(Ref<RectangleTransform> rectangle) {
     rectangle->anchorMin = kTopLeft;
     rectangle->anchorMax = kTopLeft;
     rectangle->pivot = kTopLeft;
     rectangle->Object()->GetTransform()->SetLocalScale({1, 1, 1});
+}
+
+void PlaceTopLeft(Ref<RectangleTransform> rectangle, Rect bounds) {
+    AnchorTopLeft(rectangle);
     UIHelper::UpdateBounds(rectangle, bounds);
+}
+
+Ref<NewUIPool> Pool() {
+    auto gui = Qarn::GUI();
+    return gui ? gui->NewUIPool() : nullptr;
+}
+
+/// A widget from the pool, under its new parent, shown, anchored at the top left and untinted.
+void Reuse(Ref<Engine::Widget> widget, Ref<WorldObject> parent) {
+    auto object = widget->Object();
+    if (parent) {
+        object->GetTransform()->SetParent(parent->GetTransform(), /*keepWorldPose=*/false);
+    }
+    if (!object->IsActiveSelf()) {
+        object->SetActive(true);
+    }
+    AnchorTopLeft(widget->Rectangle());
+    widget->Renderer()->color = Color::White();
+}
+
+Ref<Font> FontOr(Ref<Font> font) {
+    return font ? font : Qarn::MenuSettings()->newUI->defaultFont->Get();
+}
+
+Vector2 Distance(Vector2 offset) {
+    return {offset.x, -offset.y};
+}
+
+void ApplyFormat(TextWidget& widget, const TextFormat& format) {
+    widget.font = FontOr(format.font);
+    widget.fontSize = format.fontSize;
+    widget.fontStyle = format.fontStyle;
+    widget.color = format.GetTextColor();
+    widget.alignment = TextAnchor::MiddleLeft;
+}
+
+void SetMaterial(ImageWidget& image, Ref<Texture> texture, Ref<Material> material) {
+    image.texture = texture;
+    if (material) {
+        material->SetMainTexture(texture);
+    }
+    image.material = material;
+}
+
+Ref<ImageWidget> NewImage(Ref<Texture> texture, Ref<Material> material, Rect bounds, Ref<WorldObject> parent) {
+    auto object = UIHelper::CreateBaseObject("Image", bounds, parent);
+    object->AddComponent<WidgetRenderer>();
+    auto image = object->AddComponent<ImageWidget>();
+    SetMaterial(*image, texture, material);
+    image->pointerTarget = false;
+    return image;
+}
+
+Ref<ImageWidget> PooledImage(Ref<Texture> texture, Ref<Material> material, Rect texCoords, Rect bounds,
+                             Ref<WorldObject> parent) {
+    auto pool = Pool();
+    auto image = pool ? pool->GetImageLabel() : nullptr;
+    if (image) {
+        Reuse(image, parent);
+        UIHelper::UpdateImage(image, texture, material, texCoords, bounds);
+        return image;
+    }
+    image = NewImage(texture, material, bounds, parent);
+    image->texCoords = texCoords;
+    return image;
+}
+
+Ref<WorldObject> PooledOrNewInstance(Ref<WorldObject> model) {
+    auto pool = Pool();
+    auto instance = pool ? pool->GetModel(model) : nullptr;
+    return instance ? instance : Engine::Instantiate(model);
 }
 
 }  // namespace
@@ -104,7 +182,7 @@ void UIHelper::CreateGUIBox(Ref<GUIBox> box, Ref<WorldObject> parent) {
     auto model = box->Settings()->showBox ? box->Skins()->contentBoxModel->Get() : Ref<WorldObject>();
     Ref<WorldObject> contentBox;
     if (model) {
-        contentBox = Engine::Instantiate(model);
+        contentBox = PooledOrNewInstance(model);
         component->AddModelUnregister(model, contentBox);
     } else {
         contentBox = NewInterfaceObject("Content Box", {});
@@ -127,39 +205,13 @@ Ref<WorldObject> UIHelper::CreateBaseObject(const std::string& name, Rect bounds
 
 Ref<WorldObject> UIHelper::InstantiateObject(Ref<WorldObject> model, const std::string& name, Rect bounds,
                                              Ref<WorldObject> parent) {
-    auto object = Engine::Instantiate(model);
+    auto object = PooledOrNewInstance(model);
     object->SetName(name);
     if (parent) {
         object->GetTransform()->SetParent(parent->GetTransform(), /*keepWorldPose=*/false);
     }
     PlaceTopLeft(object->GetOrAddComponent<RectangleTransform>(), bounds);
     return object;
-}
-
-Ref<ImageWidget> UIHelper::CreateImageForce(Ref<Texture> texture, Ref<Material> material, Rect bounds,
-                                            Ref<WorldObject> parent) {
-    auto object = CreateBaseObject("Image", bounds, parent);
-    auto image = object->AddComponent<ImageWidget>();
-    image->texture = texture;
-    if (material) {
-        material->SetMainTexture(texture);
-    }
-    image->material = material;
-    AddNonRaycast(object);
-    return image;
-}
-
-Ref<ImageWidget> UIHelper::CreateImageForce(Ref<Texture> texture, Ref<Material> material, Rect texCoords, Rect bounds,
-                                            Ref<WorldObject> parent) {
-    auto image = CreateImageForce(texture, material, bounds, parent);
-    image->texCoords = texCoords;
-    return image;
-}
-
-void UIHelper::AddNonRaycast(Ref<WorldObject> object) {
-    auto group = object->GetOrAddComponent<Engine::CanvasGroup>();
-    group->interactable = false;
-    group->blocksRayCasts = false;
 }
 
 Ref<WorldObject> UIHelper::CreateContentPanel(const std::string& name, Ref<Texture> mask, Rect bounds,
@@ -234,12 +286,132 @@ void UIHelper::UpdateBounds(Ref<RectangleTransform> rectangle, Rect bounds) {
     rectangle->sizeDelta = bounds.Size();
 }
 
-Vector2 UIHelper::CalculateTextSize(const std::string& text, Ref<TextFormatSetting> format) {
-    auto font = format->font->Get();
-    if (!font) {
-        font = Qarn::MenuSettings()->newUI->defaultFont->Get();
+Ref<TextWidget> UIHelper::CreateText(const std::string& text, Rect bounds, const TextFormat& format,
+                                     Ref<WorldObject> parent) {
+    auto pool = Pool();
+    if (auto widget = pool ? pool->GetTextLabel() : nullptr) {
+        Reuse(widget, parent);
+        UpdateText(widget, text, bounds, TextFormat(format));
+        return widget;
     }
-    Engine::Typeface face{font, format->fontSize, format->fontStyle};
+    auto object = CreateBaseObject("Text", bounds, parent);
+    object->AddComponent<WidgetRenderer>();
+    auto widget = object->AddComponent<TextWidget>();
+    widget->text = text;
+    widget->wrap = false;
+    widget->truncate = false;
+    ApplyFormat(*widget, format);
+    if (format.showShadow) {
+        auto shadow = object->AddComponent<ShadowEffect>();
+        shadow->color = format.GetShadowColor();
+        shadow->distance = Distance(format.shadowOffset);
+    }
+    if (format.showOutline) {
+        auto outline = object->AddComponent<OutlineEffect>();
+        outline->color = format.GetOutlineColor();
+        outline->distance = Distance(format.outlineOffset);
+    }
+    return widget;
+}
+
+void UIHelper::UpdateText(Ref<TextWidget> widget, const std::string& text, Rect bounds, const TextFormat& format) {
+    UpdateBounds(widget->Rectangle(), bounds);
+    widget->SetEnabled(true);
+    widget->text = text;
+    widget->wrap = false;
+    widget->truncate = false;
+    UpdateTextFormat(widget, format);
+}
+
+void UIHelper::UpdateTextFormat(Ref<TextWidget> widget, const TextFormat& format) {
+    ApplyFormat(*widget, format);
+    auto object = widget->Object();
+    auto shadow = GetShadow(object);
+    if (format.showShadow) {
+        if (!shadow) {
+            shadow = object->AddComponent<ShadowEffect>();
+        }
+        shadow->SetEnabled(true);
+        shadow->color = format.GetShadowColor();
+        shadow->distance = Distance(format.shadowOffset);
+    } else if (shadow) {
+        shadow->SetEnabled(false);
+    }
+    auto outline = object->GetComponent<OutlineEffect>();
+    if (format.showOutline) {
+        if (!outline) {
+            outline = object->AddComponent<OutlineEffect>();
+        }
+        outline->SetEnabled(true);
+        outline->color = format.GetOutlineColor();
+        outline->distance = Distance(format.outlineOffset);
+    } else if (outline) {
+        outline->SetEnabled(false);
+    }
+}
+
+Ref<ImageWidget> UIHelper::CreateImageForce(Ref<Texture> texture, Ref<Material> material, Rect bounds,
+                                            Ref<WorldObject> parent) {
+    return NewImage(texture, material, bounds, parent);
+}
+
+Ref<ImageWidget> UIHelper::CreateImageForce(Ref<Texture> texture, Ref<Material> material, Rect texCoords, Rect bounds,
+                                            Ref<WorldObject> parent) {
+    auto image = NewImage(texture, material, bounds, parent);
+    image->texCoords = texCoords;
+    return image;
+}
+
+Ref<ImageWidget> UIHelper::CreateImage(Ref<Texture> texture, Ref<Material> material, Rect bounds,
+                                       Ref<WorldObject> parent) {
+    return PooledImage(texture, material, Rect(0, 0, 1, 1), bounds, parent);
+}
+
+Ref<ImageWidget> UIHelper::CreateImage(Ref<Texture> texture, Ref<Material> material, Rect texCoords, Rect bounds,
+                                       Ref<WorldObject> parent) {
+    return PooledImage(texture, material, texCoords, bounds, parent);
+}
+
+void UIHelper::UpdateImage(Ref<ImageWidget> image, Ref<Texture> texture, Ref<Material> material, Rect bounds) {
+    UpdateImage(image, texture, material, Rect(0, 0, 1, 1), bounds);
+}
+
+void UIHelper::UpdateImage(Ref<ImageWidget> image, Ref<Texture> texture, Ref<Material> material, Rect texCoords,
+                           Rect bounds) {
+    UpdateBounds(image->Rectangle(), bounds);
+    image->SetEnabled(true);
+    SetMaterial(*image, texture, material);
+    image->texCoords = texCoords;
+}
+
+Ref<ShadowEffect> UIHelper::GetShadow(Ref<WorldObject> object) {
+    for (auto shadow : object->GetComponents<ShadowEffect>()) {
+        if (!Is<OutlineEffect>(shadow)) {
+            return shadow;
+        }
+    }
+    return {};
+}
+
+void UIHelper::AddNonRaycast(Ref<WorldObject> object) {
+    auto group = object->GetOrAddComponent<Engine::CanvasGroup>();
+    group->interactable = false;
+    group->blocksRayCasts = false;
+}
+
+void UIHelper::Uncull(Ref<WorldObject> object) {
+    if (auto renderer = object->GetComponentInChildren<WidgetRenderer>(/*includeInactive=*/true)) {
+        renderer->culled = false;
+    }
+}
+
+Vector2 UIHelper::CalculateTextSize(const std::string& text, Ref<TextFormatSetting> format) {
+    const Engine::Typeface face{FontOr(format->font->Get()), format->fontSize, format->fontStyle};
+    return face.Measure(text);
+}
+
+Vector2 UIHelper::CalculateTextSize(const std::string& text, const TextFormat& format) {
+    const Engine::Typeface face{FontOr(format.font), format.fontSize, format.fontStyle};
     return face.Measure(text);
 }
 

@@ -42,6 +42,17 @@ public:
                                         Ref<WorldObject> parent);
     static Ref<ImageWidget> CreateImage(Ref<Texture> texture, Ref<Material> material, Rect texCoords, Rect bounds,
                                         Ref<WorldObject> parent);
+    static void UpdateText(Ref<TextWidget> widget, const std::string& text, Rect bounds, const TextFormat& format);
+    /// Effects that the format does not use are switched off, never removed, so that a pooled text keeps them.
+    static void UpdateTextFormat(Ref<TextWidget> widget, const TextFormat& format);
+    /// Texture coordinates go back to the whole texture.
+    static void UpdateImage(Ref<ImageWidget> image, Ref<Texture> texture, Ref<Material> material, Rect bounds);
+    static void UpdateImage(Ref<ImageWidget> image, Ref<Texture> texture, Ref<Material> material, Rect texCoords,
+                            Rect bounds);
+    /// The object's plain shadow: outlines do not count.
+    static Ref<ShadowEffect> GetShadow(Ref<WorldObject> object);
+    /// The first widget renderer on the object or below it is drawn again.
+    static void Uncull(Ref<WorldObject> object);
     /// Keeps the object from taking pointer hits and from being interacted with.
     static void AddNonRaycast(Ref<WorldObject> object);
     /// Always a new raw image.
@@ -51,6 +62,7 @@ public:
                                              Ref<WorldObject> parent);
     /// The size of the text in one line.
     static Vector2 CalculateTextSize(const std::string& text, Ref<TextFormatSetting> format);
+    static Vector2 CalculateTextSize(const std::string& text, const TextFormat& format);
 };
 
 }  // namespace QarnFramework
