@@ -1,6 +1,13 @@
 #include "framework/items/definitions/item_model_settings.h"
 
+#include "framework/combatants/scene/model_view_portraits.h"
 #include "framework/core/data/data_object.h"
+#include "framework/core/qarn.h"
+#include "framework/game/state/game_handler.h"
+#include "framework/gui/model_view/model_view_instance.h"
+#include "framework/values/variables/variable_condition.h"
+#include "framework/values/variables/variable_handler.h"
+#include "framework/values/variables/variable_source.h"
 
 namespace QarnFramework {
 
@@ -22,6 +29,49 @@ QARN_CLASS(ItemModelSettings, BaseModelSettings) {
     QARN_STORED(model, conditionalModel);
 }
 
+namespace {
+
+/// Puts a portrait's model in again whenever the variables that choose it change.
+class PortraitModelFollower : public Managed {
+    QARN_DECLARE(PortraitModelFollower);
+
+public:
+    Ref<BaseModelSettings> settings;
+    Ref<TypeModelViewPortrait> portrait;
+    Ref<IVariableSource> source;
+
+    void Update() { portrait->SetModel(settings->GetPortraitModel(source)); }
+
+    void Listen(bool listen) {
+        for (auto variables : Watched()) {
+            variables->Changed() -= QARN_BIND(this, Update);
+            if (listen) {
+                variables->Changed() += QARN_BIND(this, Update);
+            }
+        }
+    }
+
+    void StopListening() { Listen(false); }
+
+private:
+    List<Ref<VariableHandler>> Watched() {
+        List<Ref<VariableHandler>> watched;
+        if (auto game = Qarn::Game(); game && game->Variables()) {
+            watched.Add(game->Variables());
+        }
+        if (source && source->HasVariables()) {
+            watched.Add(source->Variables());
+        }
+        return watched;
+    }
+};
+
+}  // namespace
+
+QARN_CLASS(PortraitModelFollower, Managed) {
+    QARN_HOLDS(settings, portrait, source);
+}
+
 // Older data held the model and its offset directly.
 void ItemModel::Upgrade(Ref<DataObject> data, const std::string& modelKey, const std::string& offsetKey) {
     model->Upgrade(data, modelKey);
@@ -34,6 +84,65 @@ void ItemModelSettings::Upgrade(Ref<DataObject> ownerData) {
     } else if (auto older = ownerData->GetFile("itemModel")) {
         model->SetData(older);
     }
+}
+
+// Choosing a model
+
+bool ModelCondition::CheckVariables(Ref<IVariableSource> source) {
+    if (!condition->Has()) {
+        return true;
+    }
+    if (!useItemVariable) {
+        return condition->CheckVariables();
+    }
+    return source && source->HasVariables() && condition->CheckVariables(source->Variables());
+}
+
+Ref<WorldObject> BaseModelSettings::GetModel(Ref<IVariableSource> source) {
+    int index = -1;
+    Vector3 offset;
+    return GetModel(source, index, offset);
+}
+
+Ref<WorldObject> BaseModelSettings::GetModel(Ref<IVariableSource> source, int& index, Vector3& offset) {
+    index = GetModelIndex(source);
+    auto chosen = GetItemModel(index);
+    offset = chosen ? chosen->spawnOffset : Vector3{};
+    return chosen ? AssetOf(chosen->model) : Ref<WorldObject>();
+}
+
+Ref<WorldObject> BaseModelSettings::GetPortraitModel(Ref<IVariableSource> source) {
+    return GetModel(source);
+}
+
+void BaseModelSettings::SetPortraitModel(Ref<TypeModelViewPortrait> portrait, Ref<IVariableSource> source) {
+    if (!portrait || !portrait->CanSetModel()) {
+        return;
+    }
+    portrait->SetModel(GetPortraitModel(source));
+    auto view = portrait->ModelView();
+    if (!HasConditions() || !view || view->clearCall) {
+        return;
+    }
+    auto follower = Make<PortraitModelFollower>();
+    follower->settings = this;
+    follower->portrait = portrait;
+    follower->source = source;
+    follower->Listen(true);
+    view->clearCall = QARN_BIND(follower, StopListening);
+}
+
+bool ItemModelSettings::HasConditions() {
+    return conditionalModel.Any([](const Ref<ItemConditionalModel>& entry) { return entry->condition->Has(); });
+}
+
+int ItemModelSettings::GetModelIndex(Ref<IVariableSource> source) {
+    return conditionalModel.FindIndex(
+        [&](const Ref<ItemConditionalModel>& entry) { return entry->CheckVariables(source); });
+}
+
+Ref<ItemModel> ItemModelSettings::GetItemModel(int index) {
+    return conditionalModel.HasIndex(index) ? conditionalModel[index]->model : model;
 }
 
 }  // namespace QarnFramework

@@ -8,6 +8,10 @@ QARN_CLASS(ItemType, TypeTreeData) {
     QARN_STORED(isSubType);
 }
 
+std::string ItemType::GetIconTextCode() {
+    return "#itemtype.icon" + std::to_string(ID()) + "#";
+}
+
 QARN_CLASS(CraftingType, TypeTreeData) {
     QARN_STORED_WITH(parentTypeID, Id(QarnDataType::CraftingType));
     QARN_STORED_WITH(itemTypeID, Id(QarnDataType::ItemType));

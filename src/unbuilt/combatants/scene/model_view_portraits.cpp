@@ -91,3 +91,9 @@ auto QarnFramework::TypeModelViewPortrait::UpgradeData(
         std::declval<std::__cxx11::basic_string<char, std::char_traits<char>, std::allocator<char>> const&>()))>(
         "TypeModelViewPortrait.UpgradeData");
 }
+
+auto QarnFramework::TypeModelViewPortrait::ModelView()
+    -> decltype(std::declval<QarnFramework::TypeModelViewPortrait&>().ModelView()) {
+    return Unbuilt::Result<decltype(std::declval<QarnFramework::TypeModelViewPortrait&>().ModelView())>(
+        "TypeModelViewPortrait.ModelView");
+}

@@ -7,9 +7,3 @@ auto QarnFramework::CraftingType::GetIconTextCode()
     return Unbuilt::Result<decltype(std::declval<QarnFramework::CraftingType&>().GetIconTextCode())>(
         "CraftingType.GetIconTextCode");
 }
-
-auto QarnFramework::ItemType::GetIconTextCode()
-    -> decltype(std::declval<QarnFramework::ItemType&>().GetIconTextCode()) {
-    return Unbuilt::Result<decltype(std::declval<QarnFramework::ItemType&>().GetIconTextCode())>(
-        "ItemType.GetIconTextCode");
-}

@@ -8,6 +8,7 @@
 #include "framework/core/qarn.h"
 #include "framework/game/state/game_handler.h"
 #include "framework/items/definitions/item_gain.h"
+#include "framework/items/definitions/item_model_settings.h"
 #include "framework/items/inventory/inventory.h"
 #include "framework/items/inventory/item_inventory.h"
 #include "framework/items/items_project.h"
@@ -15,6 +16,10 @@
 #include "framework/settings/registries/combatant_registries.h"
 #include "framework/values/text/text_settings.h"
 #include "framework/values/variables/number_format_settings.h"
+#include "framework/values/variables/string_value.h"
+#include "framework/values/variables/variable_check.h"
+#include "framework/values/variables/variable_condition.h"
+#include "framework/values/variables/variable_handler.h"
 
 namespace QarnFramework {
 namespace {
@@ -90,6 +95,26 @@ TEST_F(ItemDefinitionTest, UsingAnItemPaysItsItemCostsAndTheItemItself) {
 
     item->useableIn = UseableIn::Battle;
     EXPECT_FALSE(item->CanUse(user, false, false, {}, {}, {}));  // not in a battle
+}
+
+TEST_F(ItemDefinitionTest, TheFirstConditionalModelThatHoldsIsChosen) {
+    StartItems();
+    auto models = Make<ItemModelSettings>();
+    auto lit = Make<ItemConditionalModel>();
+    auto check = Make<CheckGameVariable>();
+    check->key = Make<StringValue>("lit");
+    check->variable->type = GameVariableType::Bool;
+    check->variable->isValid = true;
+    lit->condition->gameVariable = {check};
+    lit->useItemVariable = true;
+    models->conditionalModel = {lit};
+    EXPECT_TRUE(models->HasConditions());
+
+    auto torch = Make<ItemShortcut>(0, 1);
+    EXPECT_EQ(models->GetModelIndex(torch), -1);
+    EXPECT_EQ(models->GetModelIndex({}), -1);  // no variables to test
+    torch->Variables()->Set("lit", true);
+    EXPECT_EQ(models->GetModelIndex(torch), 0);
 }
 
 }  // namespace
