@@ -37,8 +37,9 @@ Ref<DataObject> QarnDataFile::ToDataObject() {
         if (IsEmpty()) {
             dataObject = Make<DataObject>();
         } else {
-            const std::string text = GetXML();
-            XMLParser parser(text, lookUp);
+            // A plain text is read where it is; only a deciphered one needs a copy of its own.
+            const std::string deciphered = encrypted ? GetXML() : std::string();
+            XMLParser parser(encrypted ? std::string_view(deciphered) : std::string_view(xmlData), lookUp);
             dataObject = parser.Parse();
             damaged = !parser.IsComplete();
         }

@@ -75,7 +75,6 @@ public:
 
     void clear() { count = 0; }
 
-private:
     void Reserve(std::size_t needed) {
         if (needed <= capacity) {
             return;
@@ -93,6 +92,7 @@ private:
         capacity = grown;
     }
 
+private:
     T local[N];
     T* items = local;
     std::size_t count = 0;
@@ -123,6 +123,8 @@ public:
     bool Remove(DataKind kind, std::string_view key);
     /// Keeps the memory, for the next object.
     void Clear();
+    /// Makes room for that many more entries and bytes at once, for a reader that knows them ahead.
+    void Reserve(std::size_t moreEntries, std::size_t moreBytes);
 
     /// Copies bytes into the buffer.
     Range Keep(std::string_view bytes);
@@ -131,7 +133,7 @@ public:
 private:
     const Entry* FindHashed(DataKind kind, std::string_view key, std::uint32_t hash) const;
     void AddToIndex(std::uint32_t position);
-    void RebuildIndex();
+    void RebuildIndex(std::size_t forEntries);
 
     InlineVector<Entry, 4> entries;
     InlineVector<char, 96> buffer;

@@ -79,7 +79,8 @@ public:
                 return data;
             }
             if (ReadName(); space != kNone) {
-                ReadAttributes([&](std::string_view key, std::string_view value) { data->Set(key, ParsedInt(value)); });
+                ReadAttributes(data->table,
+                               [&](std::string_view key, std::string_view value) { data->Set(key, ParsedInt(value)); });
             }
             while (NextNode()) {
                 if (!ReadMember(*data, depth)) {
@@ -150,9 +151,20 @@ private:
     /// Within the current tag only: most tags have no space, and the text after them has few.
     Index NextSpace() const { return Find(' ', start, end); }
 
+    /// The attributes of the current tag are counted first, so that the object grows once for all of them. The rest of
+    /// the tag is room enough for their keys.
+    void MakeRoomForAttributes(DataTable& table) const {
+        std::size_t count = 0;
+        for (Index at = space + 1; at < end; ++at) {
+            count += text[static_cast<std::size_t>(at)] == ' ' ? 1 : 0;
+        }
+        table.Reserve(count, static_cast<std::size_t>(end - space));
+    }
+
     /// `key="value" ` pairs up to the end of the tag. The quotes are skipped by position, not looked at.
     template <class Store>
-    void ReadAttributes(Store store) {
+    void ReadAttributes(DataTable& table, Store store) {
+        MakeRoomForAttributes(table);
         for (;;) {
             start = space + 1;
             space = NextSpace();
@@ -192,10 +204,10 @@ private:
     void AttributeSection(DataObject& data, std::string_view member, int depth) {
         switch (member[1]) {
             case 'b':
-                return ReadAttributes([&](auto key, auto value) { data.Set(key, ParsedBool(value)); });
+                return ReadAttributes(data.table, [&](auto key, auto value) { data.Set(key, ParsedBool(value)); });
             case 'f':
                 if (member.size() == XMLName::FLOAT.size()) {
-                    return ReadAttributes([&](auto key, auto value) { data.Set(key, ParsedFloat(value)); });
+                    return ReadAttributes(data.table, [&](auto key, auto value) { data.Set(key, ParsedFloat(value)); });
                 }
                 return Assets(data, DataKind::Font);
             case 'e':
@@ -238,7 +250,7 @@ private:
     }
 
     void Assets(DataObject& data, DataKind kind) {
-        ReadAttributes([&](std::string_view key, std::string_view value) {
+        ReadAttributes(data.table, [&](std::string_view key, std::string_view value) {
             if (lookUp) {
                 data.SetAsset(kind, key, lookUp->Get(kind, ParsedInt(value)));
             }
