@@ -56,12 +56,12 @@ public:
     const T* end() const { return items + count; }
 
     void push_back(const T& item) {
-        Reserve(count + 1);
+        Grow(count + 1);
         items[count++] = item;
     }
 
     void Append(const T* from, std::size_t added) {
-        Reserve(count + added);
+        Grow(count + added);
         if (added > 0) {
             std::memcpy(items + count, from, added * sizeof(T));
         }
@@ -75,7 +75,16 @@ public:
 
     void clear() { count = 0; }
 
+    /// Room for exactly that many, when the caller knows how many will come.
     void Reserve(std::size_t needed) {
+        if (needed > capacity) {
+            MoveTo(needed);
+        }
+    }
+
+private:
+    /// Room for at least that many, doubling, so that one at a time is cheap.
+    void Grow(std::size_t needed) {
         if (needed <= capacity) {
             return;
         }
@@ -83,6 +92,10 @@ public:
         while (grown < needed) {
             grown *= 2;
         }
+        MoveTo(grown);
+    }
+
+    void MoveTo(std::size_t grown) {
         T* moved = new T[grown];
         std::memcpy(moved, items, count * sizeof(T));
         if (items != local) {
@@ -92,7 +105,6 @@ public:
         capacity = grown;
     }
 
-private:
     T local[N];
     T* items = local;
     std::size_t count = 0;
