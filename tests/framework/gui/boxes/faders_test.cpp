@@ -121,9 +121,9 @@ TEST_F(ImageFaderTest, AnImageMovesAndRecoloursInRealTimeEvenWhilePaused) {
 }
 
 /// The overlay drawn for real, off screen. With QARN_PICTURES set to a folder, the pictures are kept there.
-class ScreenFaderPictureTest : public FrameworkTest, public testing::WithParamInterface<GUISystemType> {
+class FaderPictureTest : public FrameworkTest, public testing::WithParamInterface<GUISystemType> {
 protected:
-    ScreenFaderPictureTest() {
+    FaderPictureTest() {
         SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "offscreen", SDL_HINT_OVERRIDE);
         Engine::Screen::SetResolution(640, 360);
         auto settings = Make<MenuSettings>();
@@ -133,7 +133,10 @@ protected:
         window.emplace("Fader");
     }
 
-    Color Centre(const std::string& name) {
+    Color Centre(const std::string& name) { return At(name, {960, 540}); }
+
+    /// The colour at a point of the interface.
+    Color At(const std::string& name, Vector2 point) {
         Step();
         Engine::Graphics::Redraw();
         const std::string bytes = window->Screenshot();
@@ -141,13 +144,14 @@ protected:
             const char* kind = GetParam() == GUISystemType::NewUI ? "retained-" : "immediate-";
             Engine::Files::Write(std::string(folder) + "/" + kind + name + ".png", bytes);
         }
-        return Engine::DecodeImage(bytes)->PixelAt(320, 180);
+        const float scale = 640.0f / 1920;
+        return Engine::DecodeImage(bytes)->PixelAt(ToInt(point.x * scale), ToInt(360 - point.y * scale));
     }
 
     std::optional<Desktop::Window> window;
 };
 
-TEST_P(ScreenFaderPictureTest, TheOverlayCoversTheScreenInItsColourUntilStopped) {
+TEST_P(FaderPictureTest, TheOverlayCoversTheScreenInItsColourUntilStopped) {
     auto fader = Qarn::GUI()->ScreenFader();
     const Color empty = Centre("fader-empty");
     fader->SetColor(Color(1, 0, 0, 1));
@@ -161,7 +165,21 @@ TEST_P(ScreenFaderPictureTest, TheOverlayCoversTheScreenInItsColourUntilStopped)
     EXPECT_NEAR(Centre("fader-stopped").b, empty.b, 0.02f);
 }
 
-INSTANTIATE_TEST_SUITE_P(BothInterfaces, ScreenFaderPictureTest,
+TEST_P(FaderPictureTest, AnImageIsDrawnTintedWhereItsBoundsAreAndFollowsThem) {
+    auto image = Make<BaseImage>();  // the first colour, white
+    auto fader = Make<ImageFader>(0, 1, image, Rect(300, 300, 300, 300), Color(1, 0, 0, 1));
+    const Color inside = At("image-placed", {450, 450});
+    EXPECT_NEAR(inside.r, 1, 0.02f);
+    EXPECT_LT(inside.g, 0.02f);
+    const Color outside = At("image-placed", {1200, 450});
+    EXPECT_LT(outside.r, 0.1f);
+
+    fader->SetPosition(Rect(1000, 300, 300, 300));
+    EXPECT_LT(At("image-moved", {450, 450}).r, 0.1f);
+    EXPECT_NEAR(At("image-moved", {1150, 450}).r, 1, 0.02f);
+}
+
+INSTANTIATE_TEST_SUITE_P(BothInterfaces, FaderPictureTest,
                          testing::Values(GUISystemType::LegacyGUI, GUISystemType::NewUI));
 
 }  // namespace
