@@ -101,6 +101,14 @@ public:
     void RemoveGridExamineSelections();
 
 private:
+    bool DoShowCursor(CursorType type);
+    Ref<CursorChange> CursorFor(CursorType type) const;
+    bool ShowTargetCursor(const Ref<TargetSettings>& targetSettings, int row);
+    /// Whether the combatant's base attack reaches the target, or any target without one.
+    void CheckAttackRange(const Ref<Combatant>& combatant, const Ref<Combatant>& target);
+    void ShowInsteadOf(CursorType shown, CursorType partner);
+    void RemoveBoth(CursorType first, CursorType second);
+
     List<CursorType> currentCursor;
     List<Ref<CursorChange>> customCursors;
     List<Ref<Combatant>> attackRangeCombatants;

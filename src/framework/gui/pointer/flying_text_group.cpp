@@ -1,9 +1,36 @@
 #include "framework/gui/pointer/flying_text_group.h"
 
+#include "framework/combatants/core/combatant.h"
+#include "framework/combatants/group/group.h"
+#include "framework/core/qarn.h"
+#include "framework/game/state/game_handler.h"
+
 namespace QarnFramework {
 
 QARN_CLASS(BaseFlyingTextGroup, BaseData) {
     QARN_STORED(player, ally, enemy);
+}
+
+int BaseFlyingTextGroup::GetGroup(Ref<Combatant> combatant) {
+    if (combatant->IsPlayerControlled()) {
+        return 0;
+    }
+    auto group = Qarn::Game()->ActiveGroup();
+    auto leader = group ? group->Leader() : Ref<Combatant>();
+    return leader && combatant->IsEnemy(leader) ? 2 : 1;
+}
+
+bool BaseFlyingTextGroup::CheckCombatant(int group) const {
+    switch (group) {
+        case 0:
+            return player;
+        case 1:
+            return ally;
+        case 2:
+            return enemy;
+        default:
+            return false;
+    }
 }
 
 }  // namespace QarnFramework

@@ -46,6 +46,9 @@ public:
     Vector3 GetPosition(Ref<FlyingTextPositionIndex> index) const;
 
 private:
+    Ref<FlyingText> Place(Ref<WorldObject> at, Ref<FlyingTextPositionIndex> index);
+
+    /// The order of texts that belong to no combatant.
     Ref<FlyingTextPositionIndex> positionIndex;
 };
 

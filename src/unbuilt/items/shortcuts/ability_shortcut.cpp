@@ -379,3 +379,25 @@ auto QarnFramework::AbilityShortcut::IsPassive()
     return Unbuilt::Result<decltype(std::declval<QarnFramework::AbilityShortcut&>().IsPassive())>(
         "AbilityShortcut.IsPassive");
 }
+
+auto QarnFramework::AbilityShortcut::HasPossibleTargets(
+    Foundation::Ref<QarnFramework::Combatant> a0,
+    std::optional<Foundation::List<Foundation::Ref<QarnFramework::Combatant>>> const& a1)
+    -> decltype(std::declval<QarnFramework::AbilityShortcut&>().HasPossibleTargets(
+        std::declval<Foundation::Ref<QarnFramework::Combatant>>(),
+        std::declval<std::optional<Foundation::List<Foundation::Ref<QarnFramework::Combatant>>> const&>())) {
+    return Unbuilt::Result<decltype(std::declval<QarnFramework::AbilityShortcut&>().HasPossibleTargets(
+        std::declval<Foundation::Ref<QarnFramework::Combatant>>(),
+        std::declval<std::optional<Foundation::List<Foundation::Ref<QarnFramework::Combatant>>> const&>()))>(
+        "AbilityShortcut.HasPossibleTargets");
+}
+
+auto QarnFramework::AbilityShortcut::InRange(Foundation::Ref<QarnFramework::Combatant> a0,
+                                             Foundation::Ref<QarnFramework::Combatant> a1)
+    -> decltype(std::declval<QarnFramework::AbilityShortcut&>().InRange(
+        std::declval<Foundation::Ref<QarnFramework::Combatant>>(),
+        std::declval<Foundation::Ref<QarnFramework::Combatant>>())) {
+    return Unbuilt::Result<decltype(std::declval<QarnFramework::AbilityShortcut&>().InRange(
+        std::declval<Foundation::Ref<QarnFramework::Combatant>>(),
+        std::declval<Foundation::Ref<QarnFramework::Combatant>>()))>("AbilityShortcut.InRange");
+}
