@@ -3,12 +3,14 @@
 #include "framework/combatants/core/class.h"
 #include "framework/combatants/core/combatant.h"
 #include "framework/combatants/group/group.h"
+#include "framework/combatants/status/attribute_selections.h"
 #include "framework/combatants/status/available_equipment.h"
 #include "framework/combatants/status/combatant_equipment.h"
 #include "framework/combatants/status/combatant_status.h"
 #include "framework/combatants/status/equip_part_slot.h"
 #include "framework/combatants/status/random_bonuses.h"
 #include "framework/combatants/status/status_preview_information.h"
+#include "framework/combatants/status/status_value.h"
 #include "framework/combatants/status/status_value_setting.h"
 #include "framework/core/access/access_handler.h"
 #include "framework/core/data/data_object.h"
@@ -166,6 +168,52 @@ TEST_F(EquipShortcutTest, PointsRaiseTheLevelAndRollEachNewLevel) {
         used->UsesExperience({}, 1);
     }
     EXPECT_EQ(used->Level(), 2);
+}
+
+TEST_F(EquipShortcutTest, SpendingPaysExactlyTheMissingPointsForOneLevel) {
+    sword->lvlType = LevelUpType::Spend;
+    sword->expID = kStrength;
+    StartProject();
+    auto hero = Spawn();
+    auto strength = hero->Status()->Get(kStrength);
+    auto piece = Make<EquipShortcut>(EquipSet::Weapon, kTwoHanded, 1, 1);
+    strength->SetValue(40, false, false, false, false, {});
+    EXPECT_FALSE(piece->CanLevelUpSpend(hero));
+    strength->SetValue(130, false, false, false, false, {});
+    ASSERT_TRUE(piece->CanLevelUpSpend(hero));
+    piece->SpendExperience(hero);
+    EXPECT_EQ(piece->Level(), 2);
+    EXPECT_EQ(piece->LevelPoints(), 100);
+    EXPECT_EQ(strength->GetValue(), 30);
+}
+
+TEST_F(EquipShortcutTest, AWornPieceLevelsWithItsWearersExperienceUntilItComesOff) {
+    sword->lvlType = LevelUpType::Auto;
+    sword->expID = kStrength;
+    StartProject();
+    auto hero = Spawn();
+    auto strength = hero->Status()->Get(kStrength);
+    ASSERT_TRUE(hero->Equipment()->EquipAccess(0, Make<EquipShortcut>(EquipSet::Weapon, kTwoHanded, 1, 1), {}, hero,
+                                               /*reset=*/true));
+    auto worn = hero->Equipment()->Item(0)->Equipment();
+    strength->AddValue(60, false, false, false, false, false, false, {});
+    EXPECT_EQ(worn->LevelPoints(), 60);
+    strength->AddValue(60, false, false, false, false, false, false, {});
+    EXPECT_EQ(worn->Level(), 2);
+    EXPECT_EQ(worn->LevelPoints(), 120);
+
+    hero->Equipment()->UnequipAccess(worn, hero);
+    strength->AddValue(500, false, false, false, false, false, false, {});
+    EXPECT_EQ(worn->Level(), 2);
+}
+
+TEST_F(EquipShortcutTest, ALaterDefenceAttributeSelectionWins) {
+    sword->level[0]->setDefAttribute = {Make<DefenceAttributeSelection>(1, 2), Make<DefenceAttributeSelection>(1, 4),
+                                        Make<DefenceAttributeSelection>(0, 3)};
+    StartProject();
+    List<int> ids = {-1, -1};
+    Make<EquipShortcut>(EquipSet::Weapon, kTwoHanded, 1, 1)->GetDefenceAttributeIDs(ids);
+    EXPECT_EQ(ids, (List<int>{3, 4}));
 }
 
 TEST_F(EquipShortcutTest, APieceMadeAtAHigherLevelRollsTheEarlierLevelsWhereAsked) {
