@@ -1,12 +1,14 @@
 #include "framework/items/definitions/item.h"
 
 #include "framework/battle/actions/action_cost.h"
+#include "framework/battle/actions/action_results.h"
 #include "framework/battle/core/battle_animation.h"
 #include "framework/battle/core/use_block.h"
 #include "framework/battle/systems/turn_based_battle.h"
 #include "framework/battle/turns/combatant_actions.h"
 #include "framework/battle/turns/combatant_battle.h"
 #include "framework/combatants/core/combatant.h"
+#include "framework/combatants/core/combatant_setting.h"
 #include "framework/combatants/effects/combatant_effects.h"
 #include "framework/combatants/scene/model_view_portraits.h"
 #include "framework/combatants/status/combatant_status.h"
@@ -215,6 +217,21 @@ void Item::SetReuseAfter(Ref<Combatant> user, Ref<SelectedDataHandler> selectedD
     if (delays && delay) {
         battle->SetDelayTime(delay->GetValue(user, user, {}, selectedData));
     }
+}
+
+// Results decided before the use
+
+Ref<ActionResultsPredetermined> Item::PredetermineResults(const List<Ref<Combatant>>& targets) {
+    auto results = Make<ActionResultsPredetermined>();
+    for (auto target : targets) {
+        auto status = target->Status();
+        if (status->Effects()->IsItemChangesBlocked(ID(), itemType)) {
+            results->Add(target, CombatantBattleActionResult::Block);
+        } else if (!status->IsDead() || (revive && !target->Setting()->noRevive)) {
+            results->Add(target, CombatantBattleActionResult::Hit);
+        }
+    }
+    return results;
 }
 
 }  // namespace QarnFramework
