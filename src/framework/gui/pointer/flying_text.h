@@ -3,6 +3,7 @@
 #include "engine/gui/retained/text_widget.h"
 #include "engine/scene/component.h"
 #include "framework/battle/fwd.h"
+#include "framework/core/helpers/interpolate.h"
 #include "framework/events/core/event_starter.h"
 #include "framework/values/variables/text_format.h"
 
@@ -20,6 +21,13 @@ public:
     Engine::Color Color() const { return color; }
     void SetColor(Engine::Color tint);
 
+    /// The text as it reads now, with the number counted so far.
+    std::string ShownText() const;
+    /// Where the text stands on the interface.
+    Vector3 ScreenPosition() const { return screenPosition; }
+    /// The retained interface's widget, while there is one.
+    Ref<TextWidget> Widget() const { return widget; }
+
     void OnFrame() override;
     void OnDrawGUI() override;
     void OnDestroyed() override;
@@ -28,6 +36,15 @@ public:
     Ref<Engine::WorldObject> WorldObject() override { return Object(); }
 
 private:
+    void SetUp(const std::string& shown, Ref<Engine::WorldObject> target, Ref<FlyingTextSettings> source,
+               const TextFormat& format);
+    void ReadFormatCodes();
+    void UpdateScreenPosition();
+    void CreateWidget();
+    void UpdateWidget();
+    void Count();
+    std::string WithValue(int number) const;
+
     Ref<FlyingTextSettings> settings;
     Ref<Engine::WorldObject> targetObject;
     Ref<MoveEvent> moveEvent;
@@ -46,6 +63,8 @@ private:
     int value = 0;
     int currentValue = 0;
     int startValue = 0;
+    int countDistance = 0;
+    Interpolate::Function countInterpolation = nullptr;
 };
 
 }  // namespace QarnFramework
