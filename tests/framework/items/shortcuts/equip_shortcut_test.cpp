@@ -29,9 +29,13 @@
 #include "framework/settings/registries/combatant_registries.h"
 #include "framework/settings/registries/item_registries.h"
 #include "framework/settings/registries/status_registries.h"
+#include "framework/values/requirements/base_status_requirement_type.h"
+#include "framework/values/requirements/requirement_types.h"
+#include "framework/values/requirements/status_requirement.h"
 #include "framework/values/variables/float_value.h"
 #include "framework/values/variables/language.h"
 #include "framework/values/variables/random_values.h"
+#include "framework/values/variables/value_check.h"
 #include "framework/values/variables/variable_handler.h"
 
 namespace QarnFramework {
@@ -205,6 +209,29 @@ TEST_F(EquipShortcutTest, AWornPieceLevelsWithItsWearersExperienceUntilItComesOf
     hero->Equipment()->UnequipAccess(worn, hero);
     strength->AddValue(500, false, false, false, false, false, false, {});
     EXPECT_EQ(worn->Level(), 2);
+}
+
+TEST_F(EquipShortcutTest, APieceWhoseRequirementsFailComesOffIntoTheWearersInventory) {
+    auto strongEnough = Make<Requirements::StatusValueRequirementType>();
+    strongEnough->statusValueID = kStrength;
+    strongEnough->check = Make<ValueCheck>(10.0f);
+    strongEnough->check->type = ValueCheckType::IsGreater;
+    auto requirement = Make<StatusRequirement>();
+    requirement->status = Make<Requirements::StatusRequirementSelection>();
+    requirement->status->settings = strongEnough;
+    sword->equipRequirements->autoUnequip = true;
+    sword->equipRequirements->statusRequirement = {requirement};
+    StartProject();
+    auto hero = Spawn();
+    auto strength = hero->Status()->Get(kStrength);
+    auto piece = Make<EquipShortcut>(EquipSet::Weapon, kTwoHanded, 1, 1);
+    EXPECT_FALSE(hero->Equipment()->EquipAccess(0, piece, {}, hero, /*reset=*/true));
+
+    strength->SetValue(20, false, false, false, false, {});
+    ASSERT_TRUE(hero->Equipment()->EquipAccess(0, piece, {}, hero, /*reset=*/true));
+    strength->SetValue(5, false, false, false, false, {});
+    EXPECT_FALSE(hero->Equipment()->Item(0)->Equipped());
+    EXPECT_EQ(Swords(hero), 1);
 }
 
 TEST_F(EquipShortcutTest, ALaterDefenceAttributeSelectionWins) {
