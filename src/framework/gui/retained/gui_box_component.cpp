@@ -38,11 +38,6 @@ bool Same(Color a, Color b) {
     return dr * dr + dg * dg + db * db + da * da < kSameSquared;
 }
 
-Ref<NewUIPool> Pool() {
-    auto gui = Qarn::GUI();
-    return gui ? gui->NewUIPool() : nullptr;
-}
-
 Ref<UIPoolComponent> PoolMarkOf(Ref<WorldObject> model, Ref<WorldObject> instance) {
     auto mark = instance->GetOrAddComponent<UIPoolComponent>();
     mark->SetModel(model);
@@ -157,7 +152,7 @@ void GUIBoxComponent::Clear() {
 }
 
 void GUIBoxComponent::ToPoolRecalculate() {
-    if (auto pool = Pool()) {
+    if (auto pool = NewUIPool::Current()) {
         pool->Add(&textLabels, &imageLabels, &models);
     }
     DestroyPlainObjects();
@@ -183,7 +178,7 @@ void GUIBoxComponent::ToPoolUnregister() {
     box = {};
     ToPoolRecalculate();
     PortraitLabelToPool();
-    if (auto pool = Pool()) {
+    if (auto pool = NewUIPool::Current()) {
         pool->Add(&unregisterTextLabels, &unregisterImageLabels, &unregisterModels);
     }
     unregisterTextLabels.Clear();
@@ -196,7 +191,7 @@ void GUIBoxComponent::ToPoolUnregister() {
 }
 
 void GUIBoxComponent::PortraitLabelToPool() {
-    if (auto pool = Pool()) {
+    if (auto pool = NewUIPool::Current()) {
         pool->AddImageLabel(portraitLabel);
     }
     portraitLabel = {};

@@ -6,6 +6,7 @@
 #include "engine/scene/world_object.h"
 #include "framework/core/qarn.h"
 #include "framework/core/qarn_core.h"
+#include "framework/gui/boxes/gui_handler.h"
 #include "framework/gui/retained/ui_choice_button_component.h"
 #include "framework/gui/retained/ui_helper.h"
 
@@ -112,6 +113,11 @@ Ref<Engine::WorldObject> NewUIPool::GetModel(Ref<Engine::WorldObject> model) {
     auto* queue = model ? modelPool.Find(model) : nullptr;
     auto instance = queue ? TakeOldest(*queue) : nullptr;
     return instance ? instance->Object() : nullptr;
+}
+
+Ref<NewUIPool> NewUIPool::Current() {
+    auto gui = Qarn::GUI();
+    return gui ? gui->NewUIPool() : nullptr;
 }
 
 }  // namespace QarnFramework

@@ -28,6 +28,8 @@ class NewUIPool : public Managed {
 public:
     /// The pool's own object is made under the framework's persistent object; `canvas` is the interface it serves.
     explicit NewUIPool(Ref<Engine::WorldObject> canvas);
+    /// The GUI handler's pool; none before the GUI is up or on the immediate-mode path.
+    static Ref<NewUIPool> Current();
 
     Ref<Engine::WorldObject> WorldObject() const;
 

@@ -59,11 +59,6 @@ void PlaceTopLeft(Ref<RectangleTransform> rectangle, Rect bounds) {
     UIHelper::UpdateBounds(rectangle, bounds);
 }
 
-Ref<NewUIPool> Pool() {
-    auto gui = Qarn::GUI();
-    return gui ? gui->NewUIPool() : nullptr;
-}
-
 /// A widget from the pool, under its new parent, shown, anchored at the top left and untinted.
 void Reuse(Ref<Engine::Widget> widget, Ref<WorldObject> parent) {
     auto object = widget->Object();
@@ -112,7 +107,7 @@ Ref<ImageWidget> NewImage(Ref<Texture> texture, Ref<Material> material, Rect bou
 
 Ref<ImageWidget> PooledImage(Ref<Texture> texture, Ref<Material> material, Rect texCoords, Rect bounds,
                              Ref<WorldObject> parent) {
-    auto pool = Pool();
+    auto pool = NewUIPool::Current();
     auto image = pool ? pool->GetImageLabel() : nullptr;
     if (image) {
         Reuse(image, parent);
@@ -125,7 +120,7 @@ Ref<ImageWidget> PooledImage(Ref<Texture> texture, Ref<Material> material, Rect 
 }
 
 Ref<WorldObject> PooledOrNewInstance(Ref<WorldObject> model) {
-    auto pool = Pool();
+    auto pool = NewUIPool::Current();
     auto instance = pool ? pool->GetModel(model) : nullptr;
     return instance ? instance : Engine::Instantiate(model);
 }
@@ -288,7 +283,7 @@ void UIHelper::UpdateBounds(Ref<RectangleTransform> rectangle, Rect bounds) {
 
 Ref<TextWidget> UIHelper::CreateText(const std::string& text, Rect bounds, const TextFormat& format,
                                      Ref<WorldObject> parent) {
-    auto pool = Pool();
+    auto pool = NewUIPool::Current();
     if (auto widget = pool ? pool->GetTextLabel() : nullptr) {
         Reuse(widget, parent);
         UpdateText(widget, text, bounds, TextFormat(format));
