@@ -7,6 +7,7 @@
 #include "framework/gui/messages/console_handler.h"
 #include "framework/gui/messages/console_settings.h"
 #include "framework/gui/messages/console_type.h"
+#include "framework/items/shortcuts/item_shortcut.h"
 #include "framework/settings/registries/combatant_registries.h"
 #include "framework/settings/registries/interface_registries.h"
 #include "support/framework_test.h"
@@ -193,15 +194,20 @@ TEST_F(ConsoleTest, ActionLinesGoToTheGameAndToEveryCombatantConcerned) {
 }
 
 TEST_F(ConsoleTest, AnAILineNeedsTheGamesConsole) {
-    settings->useConsole = false;
     settings->useCombatantConsoles = true;
-    auto line = Make<ConsoleTextAI>("%n (%) added.");
-    line->Print({}, 1);
+    auto line = Make<ConsoleTextAI>("(%) added.");
+    Ref<IShortcut> item = Make<ItemShortcut>();
+    line->Print(item, 3);
+    EXPECT_EQ(Qarn::Game()->Console()->GetLines(false), "(" + item->FormatQuantity(3) + ") added.#!all\n");
+    Qarn::Game()->Console()->Clear();
+
+    settings->useConsole = false;
+    line->Print(item, 3);
     auto combatant = Make<ConsoleTextCombatant>("%n joins the group.");
     auto ann = Named("Ann");
     combatant->Print(ann);
     EXPECT_EQ(Qarn::Game()->Console()->GetLines(false), "");
-    EXPECT_EQ(ann->Console()->GetLines(false), "Ann joins the group.#!all\n");
+    EXPECT_EQ(ann->Console()->GetLines(false), "Ann joins the group.#!all\n") << "only the AI line is dropped";
 }
 
 }  // namespace
