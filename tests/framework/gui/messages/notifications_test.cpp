@@ -11,6 +11,7 @@
 #include "framework/gui/boxes/gui_box.h"
 #include "framework/gui/boxes/gui_box_setting.h"
 #include "framework/gui/boxes/gui_handler.h"
+#include "framework/items/shortcuts/ability_shortcut.h"
 #include "framework/settings/game_settings.h"
 #include "framework/settings/registries/combatant_registries.h"
 #include "framework/settings/registries/interface_registries.h"
@@ -180,6 +181,21 @@ TEST_F(NotificationsTest, TheTextFillsTheCombatantsCodes) {
     notification->title = PerLanguage("Welcome, %n");
     notification->Show(ayla);
     EXPECT_EQ(notification->names[1], "Welcome, Ayla");
+}
+
+TEST_F(NotificationsTest, AnAbilityOfACombatantThatThePlayerDoesNotControlIsNotAnnounced) {
+    auto notification = Make<AbilityNotification>("%un learns %n.");
+    notification->show = true;
+    auto ability = Make<AbilityShortcut>();
+    notification->Show(Named("Enemy"), ability);
+    notification->Show(nullptr, ability);
+    Step();
+    EXPECT_EQ(LiveCount<GUIBox>(), 0);
+    auto member =
+        Qarn::Combatants()->Create(0, Qarn::Game()->ActiveGroup(), /*showNotification=*/false, /*showConsole=*/false);
+    ASSERT_TRUE(member->IsPlayerControlled());
+    notification->Show(member, ability);
+    EXPECT_EQ(LiveCount<GUIBox>(), 1) << "the player's own combatant is";
 }
 
 }  // namespace
