@@ -518,7 +518,8 @@ Ref<WorldObject> ChoiceContent::CreateObject(const std::string& name, Ref<GUIBox
     }
     buttonTransform = buttonObject->GetComponent<RectangleTransform>();
 
-    const auto button = Engine::FindComponent<ButtonWidget>(buttonObject.Get(), SearchScope::Children);
+    // The box root is still hidden at its first layout, so the search includes inactive objects.
+    const auto button = Engine::FindComponent<ButtonWidget>(buttonObject.Get(), SearchScope::ChildrenWithInactive);
     const auto target = button ? button->Object() : buttonObject;
     if (data) {
         for (auto element : data->hudContent) {

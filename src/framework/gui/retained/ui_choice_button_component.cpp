@@ -73,7 +73,7 @@ void UIChoiceButtonComponent::Initialize(Ref<GUIBox> owner, Ref<ChoiceContent> c
     canvasRenderer = target ? target->Renderer() : Object()->GetComponent<WidgetRenderer>();
     childRenderer.Clear();
     if (buttonSettings->fadeMode != ChildColorFadeMode::None) {
-        childRenderer = Object()->GetComponentsInChildren<WidgetRenderer>();
+        childRenderer = Object()->GetComponentsInChildren<WidgetRenderer>(/*includeInactive=*/true);
         childRenderer.Remove(canvasRenderer);
     }
 }
