@@ -11,8 +11,16 @@
 #include "engine/render/texture.h"
 #include "engine/storage/files.h"
 #include "framework/battle/display/flying_text_settings.h"
+#include "framework/core/data/data_file.h"
+#include "framework/core/data/data_object.h"
+#include "framework/core/data/event_asset.h"
 #include "framework/core/qarn.h"
+#include "framework/events/core/base_steps.h"
+#include "framework/events/core/move_event.h"
+#include "framework/events/movers/color_fader.h"
+#include "framework/events/values/event_values.h"
 #include "framework/game/state/game_handler.h"
+#include "framework/gui/boxes/fade_color_settings.h"
 #include "framework/gui/boxes/gui_handler.h"
 #include "framework/gui/boxes/menu_settings.h"
 #include "framework/gui/pointer/flying_text_position.h"
@@ -95,6 +103,15 @@ TEST_P(FlyingTextTest, TheTextFollowsItsObjectAndTakesTheFadedColour) {
     }
 }
 
+TEST_P(FlyingTextTest, TheTargetFlashesOnlyWhenTheSettingsHaveAFlash) {
+    settings->useFlash = true;
+    Show(1);
+    EXPECT_FALSE(target->GetComponent<EventFader>()) << "no flash given";
+    settings->flash = Make<FadeColorSettings>();
+    Show(1);
+    EXPECT_TRUE(target->GetComponent<EventFader>());
+}
+
 TEST_P(FlyingTextTest, AFrozenGameHoldsTheText) {
     auto text = Show(100);
     Qarn::Game()->FreezeTime(true);
@@ -129,6 +146,38 @@ TEST_P(FlyingTextTest, FormatCodesSetTheFormatAndLeaveTheText) {
         EXPECT_EQ(text->Widget()->fontSize, 31);
         EXPECT_EQ(text->Widget()->fontStyle, FontStyle::Italic);
     }
+}
+
+/// A move event that waits for `seconds`; with no seconds it has no steps at all.
+Ref<QarnMoveEvent> MoveAsset(std::optional<float> seconds) {
+    auto event = Make<MoveEvent>();
+    if (seconds) {
+        auto wait = Make<Events::Steps::WaitStep>();
+        wait->time = Make<EventFloat>(*seconds);
+        event->step = {wait};
+        event->startIndex = 0;
+    }
+    auto asset = Make<QarnMoveEvent>();
+    asset->SetData(event->GetData()->GetDataFile("event"));
+    return asset;
+}
+
+TEST_P(FlyingTextTest, AMoveEventDecidesTheLifetime) {
+    settings->destroyTime = 1;
+    settings->moveEvent->Set(MoveAsset(2.0f));
+    auto text = Show(10);
+    StepSeconds(1.5f);
+    EXPECT_TRUE(text) << "the event still runs";
+    StepSeconds(0.7f);
+    EXPECT_FALSE(text);
+
+    settings->moveEvent->Set(MoveAsset(std::nullopt));
+    auto instant = Show(10);
+    Step();
+    EXPECT_FALSE(instant) << "an event without steps ends as it starts";
+    text = {};
+    instant = {};
+    EXPECT_EQ(LiveCount<FlyingText>(), 0);
 }
 
 INSTANTIATE_TEST_SUITE_P(BothInterfaces, FlyingTextTest,
