@@ -1,32 +1,58 @@
 #include "framework/items/definitions/item.h"
 
 #include "framework/battle/actions/action_cost.h"
+#include "framework/battle/actions/action_registries.h"
 #include "framework/battle/actions/action_results.h"
+#include "framework/battle/actions/damage_type.h"
+#include "framework/battle/actions/item_action.h"
+#include "framework/battle/core/battle.h"
 #include "framework/battle/core/battle_animation.h"
 #include "framework/battle/core/use_block.h"
 #include "framework/battle/systems/turn_based_battle.h"
 #include "framework/battle/turns/combatant_actions.h"
 #include "framework/battle/turns/combatant_battle.h"
+#include "framework/combatants/abilities/active_ability.h"
+#include "framework/combatants/core/class.h"
 #include "framework/combatants/core/combatant.h"
 #include "framework/combatants/core/combatant_setting.h"
 #include "framework/combatants/effects/combatant_effects.h"
+#include "framework/combatants/scene/combatant_animations.h"
 #include "framework/combatants/scene/model_view_portraits.h"
+#include "framework/combatants/status/available_equipment.h"
 #include "framework/combatants/status/combatant_status.h"
 #include "framework/combatants/status/status_change.h"
+#include "framework/core/access/access_handler.h"
+#include "framework/core/access/battle_access_handler.h"
+#include "framework/core/access/combatant_access_handler.h"
 #include "framework/core/data/data_object.h"
 #include "framework/core/data_type.h"
+#include "framework/core/engine_wrapper.h"
 #include "framework/core/qarn.h"
+#include "framework/game/state/game_handler.h"
+#include "framework/game/state/game_statistic.h"
 #include "framework/items/definitions/item_gain.h"
 #include "framework/items/definitions/item_model_settings.h"
+#include "framework/items/definitions/item_type.h"
+#include "framework/items/inventory/crafting_inventory.h"
 #include "framework/items/inventory/inventory.h"
 #include "framework/items/inventory/inventory_settings.h"
+#include "framework/items/shortcuts/ability_shortcut.h"
 #include "framework/items/shortcuts/item_shortcut.h"
+#include "framework/items/shortcuts/knowledge_shortcut.h"
 #include "framework/items/shortcuts/shortcut_variable_changes.h"
+#include "framework/journal/bestiary/bestiary_handler.h"
+#include "framework/journal/logs/log_handler.h"
+#include "framework/settings/registries/battle_registries.h"
+#include "framework/settings/registries/combatant_registries.h"
+#include "framework/settings/registries/global_events_settings.h"
+#include "framework/settings/registries/item_registries.h"
 #include "framework/values/requirements/simple_combatant_requirement.h"
 #include "framework/values/text/text_helper.h"
 #include "framework/values/text/text_settings.h"
 #include "framework/values/variables/float_value.h"
 #include "framework/values/variables/number_format_settings.h"
+#include "framework/values/variables/value_helper.h"
+#include "framework/values/variables/variable_setter.h"
 
 namespace QarnFramework {
 
@@ -232,6 +258,225 @@ Ref<ActionResultsPredetermined> Item::PredetermineResults(const List<Ref<Combata
         }
     }
     return results;
+}
+
+// Using an item
+
+namespace {
+
+AbilityState StateOf(AbilityActionType type) {
+    switch (type) {
+        case AbilityActionType::BaseAttack:
+            return AbilityState::BaseAttack;
+        case AbilityActionType::CounterAttack:
+            return AbilityState::CounterAttack;
+        default:
+            return AbilityState::None;
+    }
+}
+
+}  // namespace
+
+Ref<DamageType> Item::UseDamageType() {
+    int id = damageTypeID;
+    if (!ownDamageType) {
+        auto type = Qarn::ItemTypes()->Get(itemType);
+        if (!type) {
+            return {};
+        }
+        id = type->damageTypeID;
+    }
+    return Qarn::DamageTypes()->Get(id);
+}
+
+bool Item::Revives(Ref<Combatant> target) {
+    return target->Status()->IsDead() && revive && !target->Setting()->noRevive;
+}
+
+// What a target that the use reaches receives, in order.
+void Item::Apply(const TargetUse& use, Ref<Combatant> target) {
+    auto user = use.user;
+    for (auto change : targetChange) {
+        if (change->CanUse(user, target)) {
+            change->Use(user, target, use.flyingTextTargetObject, use.damageFactor, use.damageMultiplier, use.item,
+                        use.results, /*isCritical=*/false, use.damageType, use.localVariables, use.selectedData);
+        }
+    }
+    target->Status()->Effects()->CheckEndItem(ID(), itemType);
+    if (use.reviving) {
+        target->Status()->SetDeathState(CombatantDeathState::Alive);
+        if (use.animate) {
+            target->Animations()->Play(Qarn::AnimationTypes()->reviveID);
+        }
+    }
+    turnBasedOrderChanges->Use(user, target, use.localVariables, use.selectedData);
+    auto battle = Qarn::Battle();
+    if (changeTimebar && timebarChange && battle && battle->IsActiveTime()) {
+        ChangeActionBar(target, /*used=*/false, timebarChange->GetValue(user, target), timebarChangeOperator,
+                        timebarChangeRounding);
+    }
+    if (changeActionsPerTurn && actionsPerTurnChange && battle && (battle->IsTurnBased() || battle->IsPhase())) {
+        ChangeActionBar(target, changeUsedActionsPerTurn, actionsPerTurnChange->GetValue(user, target),
+                        actionsPerTurnChangeOperator, actionsPerTurnChangeRounding);
+    }
+    if (changeClass) {
+        classChange->Change(target);
+    }
+    for (auto change : equipmentPartChange) {
+        change->Use(target);
+    }
+}
+
+void Item::ChangeActionBar(Ref<Combatant> target, bool used, float value, FormulaOperator op, Rounding rounding) {
+    auto battle = target->Battle();
+    float bar = used ? battle->UsedActionBar() : battle->ActionBar();
+    ValueHelper::UseOperator(bar, value, op);
+    bar = ValueHelper::GetRounded(bar, rounding);
+    if (used) {
+        battle->SetUsedActionBar(bar);
+    } else {
+        battle->SetActionBar(bar);
+    }
+}
+
+void Item::Use(Ref<ItemShortcut> item, Ref<Combatant> user, const List<Ref<Combatant>>& targets,
+               Ref<WorldObject> flyingTextTargetObject, bool fromAction, bool animate, bool doUseCosts,
+               float damageFactor, float damageMultiplier, Ref<VariableHandler> localVariables,
+               Ref<SelectedDataHandler> selectedData, ActionCalculationFinished notify, Ref<ItemAction> action) {
+    auto results = Make<ActionResults>();
+    TargetUse use{user,
+                  item,
+                  flyingTextTargetObject,
+                  animate,
+                  damageFactor,
+                  damageMultiplier,
+                  animate ? UseDamageType() : Ref<DamageType>(),
+                  localVariables,
+                  selectedData,
+                  results,
+                  false};
+    if (doUseCosts) {
+        UseCosts(user, item, localVariables, selectedData);
+    }
+    userChange->Use(user, user, {}, damageFactor, damageMultiplier, item, {}, /*isCritical=*/false, use.damageType,
+                    localVariables, selectedData);
+    auto predetermined = action ? action->PredeterminedResults() : Ref<ActionResultsPredetermined>();
+    for (auto target : targets) {
+        UseOn(use, target, predetermined);
+    }
+    if (predetermined && predetermined->useOnce) {
+        action->SetPredeterminedResults({});
+    }
+    FinishUse(user, targets, selectedData, fromAction);
+    if (itemAbility == ItemAbilityType::Use && UseAbility(use, targets, notify)) {
+        return;
+    }
+    if (itemAbility == ItemAbilityType::Learn) {
+        for (auto target : targets) {
+            Qarn::Access()->Combatant()->LearnAbility(target, isGroupAbility, learnAbilityID, abilityLevel,
+                                                      abilityShowNotification, abilityShowConsole);
+        }
+    }
+    if (notify) {
+        notify(results);
+    }
+}
+
+void Item::UseOn(TargetUse& use, Ref<Combatant> target, Ref<ActionResultsPredetermined> predetermined) {
+    auto user = use.user;
+    auto result = predetermined ? predetermined->GetResult(target) : CombatantBattleActionResult::None;
+    if (scanTarget && user->IsPlayerControlled() && user->IsEnemy(target)) {
+        if (auto game = Qarn::Game(); game && game->Bestiary()) {
+            game->Bestiary()->SetComplete(target, {game->AreaID()}, scanIgnoreNotScanable, scanIgnoreNoEntry);
+        }
+    }
+    use.reviving = Revives(target);
+    bool blocked = result == CombatantBattleActionResult::Block;
+    bool applied = result == CombatantBattleActionResult::Hit;
+    if (result == CombatantBattleActionResult::None) {
+        blocked = target->Status()->Effects()->IsItemChangesBlocked(ID(), itemType);
+        applied = !blocked && (!target->Status()->IsDead() || use.reviving);
+    }
+    if (applied) {
+        Apply(use, target);
+    } else if (blocked) {
+        use.results->block += 1;
+        if (!target->Setting()->blockFlyingTextsBlocking) {
+            Qarn::Access()->Battle()->ShowBlockFlyingText("", target, use.flyingTextTargetObject,
+                                                          Ref<IContentSimple>(use.item));
+        }
+    }
+}
+
+// What a use does once, after all targets.
+void Item::FinishUse(Ref<Combatant> user, const List<Ref<Combatant>>& targets, Ref<SelectedDataHandler> selectedData,
+                     bool fromAction) {
+    auto game = Qarn::Game();
+    if (game) {
+        variables->SetVariables(game->Variables(), {}, selectedData);
+    }
+    if (learnRecipe) {
+        for (auto target : targets) {
+            target->Inventory()->AddAccess(Make<CraftingRecipeShortcut>(recipeID, recipeQuantity),
+                                           recipeShowNotification, recipeShowConsole, /*markNewContent=*/true);
+        }
+    }
+    if (learnLog && game && game->Logs()) {
+        if (completeLog) {
+            game->Logs()->Learn(logID, logShowConsole);
+        } else {
+            game->Logs()->LearnText(logTextID, logShowConsole);
+        }
+    }
+    if (setRandomBattleFactor && game) {
+        game->SetRandomBattleFactor(randomBattleFactor, randomBattleFactorTime);
+    }
+    if (addItems) {
+        if (!addRandomItem) {
+            for (auto gain : items) {
+                gain->Add(user->Inventory(), /*useChance=*/true, itemsShowNotification, itemsShowConsole);
+            }
+        } else if (!items.IsEmpty()) {
+            items[EngineWrapper::Range(0, items.Count())]->Add(user->Inventory(), /*useChance=*/true,
+                                                               itemsShowNotification, itemsShowConsole);
+        }
+    }
+    if (user->IsPlayerControlled() && Qarn::Statistic()) {
+        Qarn::Statistic()->ItemUsed(ID());
+    }
+    if (callGlobalEvent && useableIn == UseableIn::Field) {
+        Qarn::GlobalEvents()->CallGlobalEvent(globalEventID, user);
+    }
+    if (!fromAction) {
+        SetReuseAfter(user, selectedData);
+    }
+}
+
+// The item's result reaches `notify` only once the ability it uses has finished.
+bool Item::UseAbility(const TargetUse& use, const List<Ref<Combatant>>& targets, ActionCalculationFinished notify) {
+    auto ability = Make<AbilityShortcut>(useAbilityID, abilityLevel, StateOf(actionType));
+    auto level = ability->GetActiveLevel();
+    if (!level) {
+        return false;
+    }
+    auto results = use.results;
+    ActionCalculationFinished finished = Bind(results, [results, notify](Ref<ActionResults> abilityResults) {
+        List<Ref<Combatant>> counters;
+        if (abilityResults) {
+            abilityResults->GetCounter(counters);
+        }
+        for (auto counter : counters) {
+            results->AddCounter(counter);
+        }
+        if (notify) {
+            notify(results);
+        }
+    });
+    List<Ref<Combatant>> abilityTargets = targets;
+    level->UseAccess(ability, use.user, abilityTargets, use.flyingTextTargetObject, /*fromAction=*/false, use.animate,
+                     /*doCounter=*/true, /*doUseCosts=*/false, use.damageFactor, use.damageMultiplier,
+                     use.localVariables, use.selectedData, finished, {});
+    return true;
 }
 
 }  // namespace QarnFramework

@@ -158,6 +158,30 @@ public:
     void SetReuseAfter(Ref<Combatant> user, Ref<SelectedDataHandler> selectedData);
 
 private:
+    /// What every target of one use shares.
+    struct TargetUse {
+        Ref<Combatant> user;
+        Ref<ItemShortcut> item;
+        Ref<WorldObject> flyingTextTargetObject;
+        bool animate;
+        float damageFactor;
+        float damageMultiplier;
+        Ref<DamageType> damageType;
+        Ref<VariableHandler> localVariables;
+        Ref<SelectedDataHandler> selectedData;
+        Ref<ActionResults> results;
+        bool reviving;
+    };
+
+    Ref<DamageType> UseDamageType();
+    bool Revives(Ref<Combatant> target);
+    void UseOn(TargetUse& use, Ref<Combatant> target, Ref<ActionResultsPredetermined> predetermined);
+    void Apply(const TargetUse& use, Ref<Combatant> target);
+    static void ChangeActionBar(Ref<Combatant> target, bool used, float value, FormulaOperator op, Rounding rounding);
+    void FinishUse(Ref<Combatant> user, const List<Ref<Combatant>>& targets, Ref<SelectedDataHandler> selectedData,
+                   bool fromAction);
+    bool UseAbility(const TargetUse& use, const List<Ref<Combatant>>& targets, ActionCalculationFinished notify);
+
     Ref<ItemShortcut> descriptionInstance;  ///< Supplies the variables that the description shows.
 };
 

@@ -39,3 +39,17 @@ auto QarnFramework::ActionResultsPredetermined::HasResult(Foundation::Ref<QarnFr
     return Unbuilt::Result<decltype(std::declval<QarnFramework::ActionResultsPredetermined&>().HasResult(
         std::declval<Foundation::Ref<QarnFramework::Combatant>>()))>("ActionResultsPredetermined.HasResult");
 }
+
+auto QarnFramework::ActionResults::AddCounter(Foundation::Ref<QarnFramework::Combatant> a0)
+    -> decltype(std::declval<QarnFramework::ActionResults&>().AddCounter(
+        std::declval<Foundation::Ref<QarnFramework::Combatant>>())) {
+    return Unbuilt::Result<decltype(std::declval<QarnFramework::ActionResults&>().AddCounter(
+        std::declval<Foundation::Ref<QarnFramework::Combatant>>()))>("ActionResults.AddCounter");
+}
+
+auto QarnFramework::ActionResults::GetCounter(Foundation::List<Foundation::Ref<QarnFramework::Combatant>>& a0)
+    -> decltype(std::declval<QarnFramework::ActionResults&>().GetCounter(
+        std::declval<Foundation::List<Foundation::Ref<QarnFramework::Combatant>>&>())) {
+    return Unbuilt::Result<decltype(std::declval<QarnFramework::ActionResults&>().GetCounter(
+        std::declval<Foundation::List<Foundation::Ref<QarnFramework::Combatant>>&>()))>("ActionResults.GetCounter");
+}

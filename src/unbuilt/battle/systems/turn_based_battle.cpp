@@ -108,3 +108,19 @@ auto QarnFramework::TurnBasedOrderChanges::Preview(Foundation::Ref<QarnFramework
         std::declval<Foundation::Ref<QarnFramework::VariableHandler>>(),
         std::declval<Foundation::Ref<QarnFramework::SelectedDataHandler>>()))>("TurnBasedOrderChanges.Preview");
 }
+
+auto QarnFramework::TurnBasedOrderChanges::Use(Foundation::Ref<QarnFramework::Combatant> a0,
+                                               Foundation::Ref<QarnFramework::Combatant> a1,
+                                               Foundation::Ref<QarnFramework::VariableHandler> a2,
+                                               Foundation::Ref<QarnFramework::SelectedDataHandler> a3)
+    -> decltype(std::declval<QarnFramework::TurnBasedOrderChanges&>().Use(
+        std::declval<Foundation::Ref<QarnFramework::Combatant>>(),
+        std::declval<Foundation::Ref<QarnFramework::Combatant>>(),
+        std::declval<Foundation::Ref<QarnFramework::VariableHandler>>(),
+        std::declval<Foundation::Ref<QarnFramework::SelectedDataHandler>>())) {
+    return Unbuilt::Result<decltype(std::declval<QarnFramework::TurnBasedOrderChanges&>().Use(
+        std::declval<Foundation::Ref<QarnFramework::Combatant>>(),
+        std::declval<Foundation::Ref<QarnFramework::Combatant>>(),
+        std::declval<Foundation::Ref<QarnFramework::VariableHandler>>(),
+        std::declval<Foundation::Ref<QarnFramework::SelectedDataHandler>>()))>("TurnBasedOrderChanges.Use");
+}

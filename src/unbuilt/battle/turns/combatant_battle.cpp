@@ -137,3 +137,15 @@ auto QarnFramework::CombatantBattle::SetDelayTime(float a0)
     return Unbuilt::Result<decltype(std::declval<QarnFramework::CombatantBattle&>().SetDelayTime(
         std::declval<float>()))>("CombatantBattle.SetDelayTime");
 }
+
+auto QarnFramework::CombatantBattle::SetActionBar(float a0)
+    -> decltype(std::declval<QarnFramework::CombatantBattle&>().SetActionBar(std::declval<float>())) {
+    return Unbuilt::Result<decltype(std::declval<QarnFramework::CombatantBattle&>().SetActionBar(
+        std::declval<float>()))>("CombatantBattle.SetActionBar");
+}
+
+auto QarnFramework::CombatantBattle::SetUsedActionBar(float a0)
+    -> decltype(std::declval<QarnFramework::CombatantBattle&>().SetUsedActionBar(std::declval<float>())) {
+    return Unbuilt::Result<decltype(std::declval<QarnFramework::CombatantBattle&>().SetUsedActionBar(
+        std::declval<float>()))>("CombatantBattle.SetUsedActionBar");
+}

@@ -401,3 +401,5 @@ auto QarnFramework::AbilityShortcut::InRange(Foundation::Ref<QarnFramework::Comb
         std::declval<Foundation::Ref<QarnFramework::Combatant>>(),
         std::declval<Foundation::Ref<QarnFramework::Combatant>>()))>("AbilityShortcut.InRange");
 }
+
+QarnFramework::AbilityShortcut::AbilityShortcut(int a0, int a1, QarnFramework::AbilityState a2) {}

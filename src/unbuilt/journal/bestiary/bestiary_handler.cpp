@@ -52,3 +52,13 @@ auto QarnFramework::BestiaryHandler::SetDefenceAttribute(Foundation::Ref<QarnFra
 auto QarnFramework::BestiaryHandler::Clear() -> decltype(std::declval<QarnFramework::BestiaryHandler&>().Clear()) {
     return Unbuilt::Result<decltype(std::declval<QarnFramework::BestiaryHandler&>().Clear())>("BestiaryHandler.Clear");
 }
+
+auto QarnFramework::BestiaryHandler::SetComplete(Foundation::Ref<QarnFramework::Combatant> a0,
+                                                 Foundation::List<int> const& a1, bool a2, bool a3)
+    -> decltype(std::declval<QarnFramework::BestiaryHandler&>().SetComplete(
+        std::declval<Foundation::Ref<QarnFramework::Combatant>>(), std::declval<Foundation::List<int> const&>(),
+        std::declval<bool>(), std::declval<bool>())) {
+    return Unbuilt::Result<decltype(std::declval<QarnFramework::BestiaryHandler&>().SetComplete(
+        std::declval<Foundation::Ref<QarnFramework::Combatant>>(), std::declval<Foundation::List<int> const&>(),
+        std::declval<bool>(), std::declval<bool>()))>("BestiaryHandler.SetComplete");
+}

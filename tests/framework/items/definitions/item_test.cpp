@@ -1,5 +1,6 @@
 #include "framework/items/definitions/item.h"
 
+#include "framework/battle/actions/action_results.h"
 #include "framework/combatants/core/combatant.h"
 #include "framework/combatants/group/group.h"
 #include "framework/combatants/status/combatant_status.h"
@@ -95,6 +96,43 @@ TEST_F(ItemDefinitionTest, UsingAnItemPaysItsItemCostsAndTheItemItself) {
 
     item->useableIn = UseableIn::Battle;
     EXPECT_FALSE(item->CanUse(user, false, false, {}, {}, {}));  // not in a battle
+}
+
+TEST_F(ItemDefinitionTest, AUseReachesTheLivingOrRevivableTargetsAndReportsOnce) {
+    items->data = {Make<Item>()};
+    StartItems();
+    if (!Qarn::Game()->Combatants()) {
+        Qarn::Game()->SetCombatants(Qarn::Access()->CreateCombatantHandler());
+    }
+    auto spawn = [] {
+        auto combatant = Make<Combatant>();
+        combatant->BaseInit(Qarn::Combatants()->Get(0), 0, Make<Group>(0), /*showNotification=*/false,
+                            /*showConsole=*/false, /*loadGame=*/true);
+        combatant->Status()->Init(1);
+        return combatant;
+    };
+    auto user = spawn();
+    auto fallen = spawn();
+    fallen->Status()->SetDeathState(CombatantDeathState::Dead);
+    auto item = Qarn::Items()->Get(0);
+    auto stack = Make<ItemShortcut>(0, 2);
+    user->Inventory()->Items()->Add(stack, false, false, false);
+
+    int reports = 0;
+    auto use = [&] {
+        item->Use(stack, user, {fallen}, {}, /*fromAction=*/false, /*animate=*/false, /*doUseCosts=*/true, 1, 1, {}, {},
+                  Bind(user, [&](Ref<ActionResults>) { ++reports; }), {});
+    };
+    use();
+    EXPECT_EQ(reports, 1);
+    EXPECT_TRUE(fallen->Status()->IsDead());  // an item that does not revive passes the fallen by
+    EXPECT_EQ(user->Inventory()->Items()->GetCount(0), 1);
+
+    item->revive = true;
+    use();
+    EXPECT_EQ(reports, 2);
+    EXPECT_FALSE(fallen->Status()->IsDead());
+    EXPECT_EQ(user->Inventory()->Items()->GetCount(0), 0);
 }
 
 TEST_F(ItemDefinitionTest, TheFirstConditionalModelThatHoldsIsChosen) {
