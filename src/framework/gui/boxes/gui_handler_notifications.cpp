@@ -9,9 +9,9 @@ void GUIHandler::AddNotification(const std::string& key, Ref<GUIBox> box, Notifi
     if (box && BlockNotifications()) {
         return;
     }
-    auto& queue = notifications[key];
-    AddNotification(queue, box, queueType);
-    if (queue.IsEmpty()) {
+    AddNotification(notifications[key], box, queueType);
+    // Looked up again: opening a box may have queued other notifications, and moved the queues with them.
+    if (auto queue = notifications.Find(key); queue && queue->IsEmpty()) {
         notifications.Remove(key);
     }
 }
@@ -36,12 +36,13 @@ void GUIHandler::AddNotification(List<Ref<GUIBox>>& queue, Ref<GUIBox> box, Noti
         queue.Add(box);
         return;
     }
+    // The new box is shown at once, and a waiting box stays behind it. The queue is done with before the boxes hear
+    // of it, since they may queue notifications of their own.
     auto shown = queue.TakeFirst();
+    queue.Insert(0, box);
     if (queueType == NotificationQueueType::Replace && !shown->IsClosing() && !shown->IsClosed()) {
         shown->InitOut();
     }
-    // A waiting box stays behind the new one, which is shown at once.
-    queue.Insert(0, box);
     box->InitIn();
 }
 
