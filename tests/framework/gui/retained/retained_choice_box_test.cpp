@@ -26,6 +26,8 @@
 #include "framework/gui/retained/gui_box_component.h"
 #include "framework/gui/retained/new_ui_pool.h"
 #include "framework/gui/retained/ui_choice_button_component.h"
+#include "framework/gui/text/labels.h"
+#include "framework/gui/text/multi_content.h"
 #include "framework/settings/registries/interface_registries.h"
 #include "support/framework_test.h"
 
@@ -133,6 +135,33 @@ TEST_F(RetainedChoiceBoxTest, AClickOnAChoiceButtonChoosesItButNotTheClickThatFo
     EXPECT_FALSE(controller->seen.Contains("chose 0 in Choice"));
     EXPECT_TRUE(box->Focused());
     front->InitOut();
+}
+
+// The immediate path draws each label of a choice at its bounds inside the button; the retained path places a text
+// widget there, new or from the pool.
+TEST_F(RetainedChoiceBoxTest, EveryLabelOfAChoiceIsATextWidgetAtItsBounds) {
+    for (int opening = 0; opening < 2; opening++) {
+        auto box = Open();
+        Step(2);
+        auto content = As<TwoColumnChoices>(box->Content());
+        auto panel = box->worldObject->GetTransform()->Find("Content");
+        for (int i = 0; i < content->choices.Count(); i++) {
+            auto button = panel->Find("Choice " + ToString(i));
+            ASSERT_TRUE(button);
+            EXPECT_EQ(RectangleTransform::Of(button->Object())->anchoredPosition, Vector2(20 + 300.0f * i, -20));
+            auto labels = content->choices[i]->contentLabel->label;
+            auto widgets = button->Object()->GetComponentsInChildren<TextWidget>();
+            ASSERT_EQ(widgets.Count(), labels.Count());
+            for (int l = 0; l < labels.Count(); l++) {
+                auto label = As<TextLabel>(labels[l]);
+                EXPECT_EQ(widgets[l]->text, label->text);
+                EXPECT_EQ(widgets[l]->Rectangle()->anchoredPosition, Vector2(label->bounds.x, -label->bounds.y));
+                EXPECT_EQ(widgets[l]->Rectangle()->sizeDelta, label->bounds.Size());
+            }
+        }
+        box->InitOut();
+        Step(2);
+    }
 }
 
 TEST_F(RetainedChoiceBoxTest, AHundredReopeningsReuseTheButtons) {

@@ -12,6 +12,7 @@
 #include "engine/scene/transform.h"
 #include "engine/scene/world_object.h"
 #include "framework/core/qarn.h"
+#include "framework/game/state/game_handler.h"
 #include "framework/gui/boxes/gui_box_setting.h"
 #include "framework/gui/boxes/gui_box_skins.h"
 #include "framework/gui/boxes/gui_handler.h"
@@ -228,6 +229,35 @@ TEST_F(RetainedObjectsTest, AHundredReopeningsReuseTheSameTexts) {
     EXPECT_EQ(LiveCount<TextWidget>(), texts);
     EXPECT_EQ(LiveCount<WorldObject>(), objects);
     EXPECT_EQ(Pool()->WorldObject()->GetTransform()->ChildCount(), 3);
+}
+
+TEST_F(RetainedObjectsTest, APausedGameTakesInputOnlyFromBoxesThatRunInPause) {
+    auto box = Open();
+    Step();
+    auto group = box->uiComponent->Object()->GetComponent<Engine::CanvasGroup>();
+    ASSERT_TRUE(group->interactable);
+    Qarn::Game()->PauseGame(true, false, false);
+    box->uiComponent->UpdateBox();
+    EXPECT_FALSE(group->interactable);
+    box->inPause = true;
+    box->uiComponent->UpdateBox();
+    EXPECT_TRUE(group->interactable);
+    Qarn::Game()->PauseGame(false, false, false);
+}
+
+TEST_F(RetainedObjectsTest, MakingTheObjectsOfABoxAgainReplacesTheOldRootAndPoolsTheContentBoxModel) {
+    auto model = WorldObject::CreateModel("Frame");
+    Qarn::MenuSettings()->skins->contentBoxModel->Set(model);
+    auto box = Open();
+    Step();
+    auto oldRoot = box->uiComponent->Object();
+    auto frame = box->worldObject;
+    box->uiComponent->ToPoolUnregister();
+    UIHelper::CreateGUIBox(box, Parent());
+    Step();
+    EXPECT_FALSE(oldRoot);
+    EXPECT_EQ(box->worldObject, frame) << "the content box model came back from the pool";
+    EXPECT_EQ(frame->GetTransform()->Parent(), box->uiComponent->Object()->GetTransform());
 }
 
 /// A choice button in the content box of a box, as a choice makes it.
