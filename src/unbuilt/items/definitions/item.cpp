@@ -1,3 +1,0 @@
-#include "framework/items/definitions/item.h"
-
-#include "unbuilt/unbuilt.h"
