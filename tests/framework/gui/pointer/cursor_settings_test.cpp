@@ -153,6 +153,19 @@ TEST_F(CursorSettingsTest, ASceneObjectShowsItsCursorWhileThePointerIsOverItAndA
     EXPECT_EQ(Shown(), standard);
 }
 
+TEST_F(CursorSettingsTest, ACursorOfOlderDataThatHeldItsTextureShowsThatTexture) {
+    auto data = Make<DataObject>();
+    data->Set("texture", Ref<Engine::Texture>(gridMove));
+    data->Set("hotSpot", Vector2(3, 4));
+    auto cursor = Make<CursorChange>();
+    cursor->SetData(data);
+    EXPECT_TRUE(cursor->SetCursor());
+    EXPECT_EQ(Shown(), gridMove);
+    EXPECT_EQ(Engine::Cursor::HotSpot(), Vector2(3, 4));
+    cursor->ResetCursor();
+    EXPECT_FALSE(Shown());
+}
+
 using CursorInputTest = FrameworkTest;
 
 TEST_F(CursorInputTest, TheCursorInputIgnoresAxesInsideTheMinimumAndReadsItsOlderKeys) {
