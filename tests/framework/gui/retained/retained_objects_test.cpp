@@ -338,6 +338,20 @@ TEST_F(ChoiceButtonTest, OnlyTheSelectedChoiceShowsSelected) {
     EXPECT_FALSE(second.button->ShowsSelected());
 }
 
+TEST_F(ChoiceButtonTest, AChoiceThatWasInactiveLosesTheDisabledTintOnceItIsActive) {
+    auto box = Open();
+    Step();
+    auto made = MakeButton(box, 1, /*active=*/false);
+    auto renderer = made.button->TargetWidget()->Renderer();
+    Step();
+    EXPECT_EQ(renderer->color, made.button->disabledColor);
+    made.choice->SetActive(true);
+    made.button->interactable = true;
+    Step();
+    EXPECT_NE(renderer->color, made.button->disabledColor);
+    EXPECT_EQ(renderer->color, made.button->normalColor);
+}
+
 TEST_F(ChoiceButtonTest, AButtonBackInThePoolLetsGoOfItsChoiceAndTheSelection) {
     auto box = Open();
     Step();
