@@ -1,6 +1,7 @@
 #include "framework/combatants/core/combatant.h"
 #include "framework/combatants/core/combatant_handler.h"
 #include "framework/combatants/group/group.h"
+#include "framework/combatants/status/status_value_setting.h"
 #include "framework/core/data/data_object.h"
 #include "framework/core/qarn.h"
 #include "framework/game/state/game_handler.h"
@@ -10,6 +11,7 @@
 #include "framework/items/shortcuts/item_shortcut.h"
 #include "framework/settings/registries/combatant_registries.h"
 #include "framework/settings/registries/interface_registries.h"
+#include "framework/settings/registries/status_registries.h"
 #include "support/framework_test.h"
 
 namespace QarnFramework {
@@ -173,6 +175,13 @@ TEST_F(ConsoleTest, ALevelUpLineIsFilledAndThenWrapped) {
     EXPECT_EQ(Qarn::Game()->Console()->GetLines(false), "* Ann reaches level 7.#!all\n");
     settings->levelUp->Print(Named("Far", Make<Group>()), {}, "2");
     EXPECT_EQ(LineCount(Qarn::Game()->Console()), 1) << "someone out of range, away from the player's group";
+}
+
+TEST_F(ConsoleTest, AStatusValueLineShowsTheChangeAsTheValueFormatsIt) {
+    auto value = Qarn::StatusValues()->Get(0);
+    settings->statusDecreaseSV->Print(Named("Ann"), value, -5);
+    EXPECT_EQ(Qarn::Game()->Console()->GetLines(false),
+              "Ann -" + value->FormatValue(-5) + " " + value->GetName() + ".#!all\n");
 }
 
 TEST_F(ConsoleTest, ActionLinesGoToTheGameAndToEveryCombatantConcerned) {
