@@ -12,6 +12,7 @@
 #include "engine/scene/transform.h"
 #include "engine/scene/world_object.h"
 #include "framework/core/qarn.h"
+#include "framework/events/movers/color_fader.h"
 #include "framework/game/state/game_handler.h"
 #include "framework/gui/boxes/gui_box_setting.h"
 #include "framework/gui/boxes/gui_box_skins.h"
@@ -376,17 +377,20 @@ TEST_F(ChoiceButtonTest, AButtonBackInThePoolLetsGoOfItsChoiceAndTheSelection) {
     EXPECT_TRUE(chosen.IsEmpty());
 }
 
-TEST_F(ChoiceButtonTest, AColourTintButtonKeepsItsColourWhileTheBoxFlashes) {
+TEST_F(ChoiceButtonTest, AColourTintButtonAndAMarkedWidgetKeepTheirColourWhileTheBoxFlashes) {
     auto box = Open();
     Step();
     auto made = MakeButton(box, 0);
     auto plain = UIHelper::CreateImageForce(nullptr, nullptr, Rect(0, 0, 5, 5), box->worldObject);
+    auto marked = UIHelper::CreateImageForce(nullptr, nullptr, Rect(0, 0, 5, 5), box->worldObject);
+    marked->Object()->AddComponent<NoFlashComponent>();
     box->uiComponent->SetContentUpdated(true);
     box->flashColor = Color(1, 0, 0, 1);
     box->doFlash = true;
     box->uiComponent->UpdateColors();
     EXPECT_EQ(plain->Renderer()->color, Color(1, 0, 0, 1));
     EXPECT_NE(made.button->TargetWidget()->Renderer()->color, Color(1, 0, 0, 1));
+    EXPECT_NE(marked->Renderer()->color, Color(1, 0, 0, 1));
 }
 
 }  // namespace
