@@ -8,28 +8,12 @@ namespace {
 /// Objects with more entries than this find keys through an index; smaller ones look at each entry.
 constexpr std::size_t kIndexedFrom = 24;
 
-/// Keys are hashed eight bytes at a time: every value added and every value looked up hashes its key once.
 std::uint32_t KeyHash(DataKind kind, std::string_view key) {
-    constexpr std::uint64_t kMultiplier = 0x9E3779B97F4A7C15U;
-    std::uint64_t hash = (static_cast<std::uint64_t>(kind) + 1) * kMultiplier ^ key.size();
-    const auto mix = [&](std::uint64_t word) {
-        hash = (hash ^ word) * kMultiplier;
-        hash ^= hash >> 29;
-    };
-    std::size_t at = 0;
-    for (; at + sizeof(std::uint64_t) <= key.size(); at += sizeof(std::uint64_t)) {
-        std::uint64_t word;
-        std::memcpy(&word, key.data() + at, sizeof word);
-        mix(word);
+    std::uint32_t hash = 2166136261U ^ static_cast<std::uint32_t>(kind);
+    for (const char c : key) {
+        hash = (hash ^ static_cast<unsigned char>(c)) * 16777619U;
     }
-    if (at < key.size()) {
-        std::uint64_t word = 0;
-        std::memcpy(&word, key.data() + at, key.size() - at);
-        mix(word);
-    }
-    hash *= kMultiplier;
-    // Both ends of the result are used: the low bits pick an index slot, the high ones a filter bit.
-    return static_cast<std::uint32_t>(hash ^ (hash >> 32));
+    return hash;
 }
 
 std::uint64_t FilterBit(std::uint32_t hash) {

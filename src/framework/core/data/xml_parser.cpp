@@ -151,24 +151,11 @@ private:
     /// Within the current tag only: most tags have no space, and the text after them has few.
     Index NextSpace() const { return Find(' ', start, end); }
 
-    /// The attributes of the current tag are counted first, with the bytes of their keys, so that the object grows once
-    /// for all of them.
+    /// The attributes of the current tag are counted first, so that the object grows once for all of them. The rest of
+    /// the tag is room enough for their keys.
     void MakeRoomForAttributes(DataTable& table) const {
-        std::size_t count = 0;
-        std::size_t keyBytes = 0;
-        bool inKey = true;
-        for (Index at = space + 1; at < end; ++at) {
-            const char c = text[static_cast<std::size_t>(at)];
-            if (c == ' ') {
-                ++count;
-                inKey = true;
-            } else if (c == '=') {
-                inKey = false;
-            } else if (inKey) {
-                ++keyBytes;
-            }
-        }
-        table.Reserve(count, keyBytes);
+        const auto tag = Cut(space + 1, end);
+        table.Reserve(static_cast<std::size_t>(std::ranges::count(tag, ' ')), tag.size());
     }
 
     /// `key="value" ` pairs up to the end of the tag. The quotes are skipped by position, not looked at.
