@@ -11,8 +11,15 @@
 #include "engine/render/texture.h"
 #include "engine/scene/transform.h"
 #include "engine/scene/world_object.h"
+#include "framework/core/data/data_file.h"
+#include "framework/core/data/data_object.h"
+#include "framework/core/data/event_asset.h"
 #include "framework/core/qarn.h"
+#include "framework/events/core/base_steps.h"
+#include "framework/events/core/game_event.h"
 #include "framework/events/movers/color_fader.h"
+#include "framework/events/values/event_values.h"
+#include "framework/game/control/control_handler.h"
 #include "framework/game/state/game_handler.h"
 #include "framework/gui/boxes/gui_box_setting.h"
 #include "framework/gui/boxes/gui_box_skins.h"
@@ -351,6 +358,37 @@ TEST_F(ChoiceButtonTest, AChoiceThatWasInactiveLosesTheDisabledTintOnceItIsActiv
     Step();
     EXPECT_NE(renderer->color, made.button->disabledColor);
     EXPECT_EQ(renderer->color, made.button->normalColor);
+}
+
+TEST_F(ChoiceButtonTest, AnAcceptedChoiceStartsItsAcceptEvent) {
+    Qarn::Game()->SetRunning(true);
+    auto box = Open();
+    Step();
+    auto event = Make<GameEvent>();
+    event->blockPlayer = true;
+    auto wait = Make<Events::Steps::WaitStep>();
+    wait->time = Make<EventFloat>(0.5f);
+    event->step = {wait};
+    event->startIndex = 0;
+    auto asset = Make<QarnGameEvent>();
+    asset->SetData(event->GetData()->GetDataFile("event"));
+    auto events = Make<NewUIChoiceButtonEvents>();
+    events->acceptEvent->Set(asset);
+
+    auto object = UIHelper::CreateBaseObject("Choice", Rect(0, 0, 100, 30), box->worldObject);
+    auto button = object->AddComponent<ButtonWidget>();
+    auto component = object->AddComponent<UIChoiceButtonComponent>();
+    component->Initialize(box, Make<ChoiceContent>(Make<DisplayContent>("Choice")), button, nullptr, 0, false, nullptr,
+                          events);
+    component->Selected();
+    component->Deselected();
+    Step();
+    EXPECT_FALSE(Qarn::Control()->Blocked()) << "no select or deselect event is set";
+    component->Accepted();
+    Step();
+    EXPECT_TRUE(Qarn::Control()->Blocked());
+    Step(60);
+    EXPECT_FALSE(Qarn::Control()->Blocked());
 }
 
 TEST_F(ChoiceButtonTest, AButtonBackInThePoolLetsGoOfItsChoiceAndTheSelection) {
