@@ -62,9 +62,6 @@ void ImageFader::Tick(float t) {
         if (fadeColorSettings->Fade(color, colorStart, timeColor)) {
             isFadingColor = false;
         }
-        if (imageComp) {
-            imageComp->color = color;
-        }
     }
     if (isFadingPosition) {
         FadePosition(t);
@@ -98,6 +95,8 @@ void ImageFader::PlaceObject() {
     rectangle->anchoredPosition = matrix.MultiplyPoint(Vector2(bounds.x, -bounds.y));
     rectangle->sizeDelta = bounds.Size();
     imageComp->Object()->GetTransform()->SetLocalScale(guiLayer->GetScale());
+    // A colour set at once shows here too, not only a fading one.
+    imageComp->color = color;
 }
 
 void ImageFader::ShowGUI() {

@@ -31,7 +31,7 @@ public:
 
 private:
     void FadePosition(float t);
-    /// Puts the retained image where the bounds say, in its layer's space.
+    /// Puts the retained image where the bounds say, in its layer's space, in the current colour.
     void PlaceObject();
 
     Ref<QarnGUILayer> guiLayer;

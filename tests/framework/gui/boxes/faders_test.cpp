@@ -177,6 +177,12 @@ TEST_P(FaderPictureTest, AnImageIsDrawnTintedWhereItsBoundsAreAndFollowsThem) {
     fader->SetPosition(Rect(1000, 300, 300, 300));
     EXPECT_LT(At("image-moved", {450, 450}).r, 0.1f);
     EXPECT_NEAR(At("image-moved", {1150, 450}).r, 1, 0.02f);
+
+    // A colour set at once shows from the next frame on.
+    fader->SetColor(Color(0, 1, 0, 1));
+    const Color green = At("image-recoloured", {1150, 450});
+    EXPECT_NEAR(green.g, 1, 0.02f);
+    EXPECT_LT(green.r, 0.02f);
 }
 
 INSTANTIATE_TEST_SUITE_P(BothInterfaces, FaderPictureTest,
