@@ -89,7 +89,8 @@ void FlyingText::ShowNumber(int number, const std::string& shown, Ref<Engine::Wo
     value = number;
     valueFormat = numberFormat;
     SetUp(shown, target, source, format);
-    startValue = ToInt(value / 100.0 * settings->startCountFrom);
+    // The share is taken before the division, so that a whole share of the value comes out exact.
+    startValue = ToInt(static_cast<float>(value) * settings->startCountFrom / 100.0f);
     currentValue = startValue;
     countDistance = value - startValue;
     countInterpolation = Interpolate::Ease(settings->countInterpolate);

@@ -85,6 +85,20 @@ TEST_P(FlyingTextTest, ANumberCountsUpFromItsStartShareAndTheTextGoesAtItsEnd) {
     }
 }
 
+TEST_P(FlyingTextTest, TheStartShareOfANumberIsExactWhereTheShareOfItIsWhole) {
+    struct Case {
+        int value;
+        float share;
+        int start;
+    };
+    // A value over 100 first, times the share, falls just short of a whole number for values such as 29 or 53.
+    for (auto [value, share, start] : {Case{29, 100, 29}, Case{53, 100, 53}, Case{250, 40, 100}, Case{-57, 100, -57},
+                                       Case{7, 50, 3}, Case{99, 0, 0}}) {
+        settings->startCountFrom = share;
+        EXPECT_EQ(Show(value)->ShownText(), std::to_string(start)) << share << " percent of " << value;
+    }
+}
+
 TEST_P(FlyingTextTest, TheTextFollowsItsObjectAndTakesTheFadedColour) {
     auto text = Show(5);
     Step();
