@@ -139,7 +139,7 @@ void EquipShortcut::OnConstructed() {
         abilityLearnPoints = List<int>::Filled(levelSettings->equipmentAbility.Count(), 0);
     }
     auto setting = Setting();
-    if (!setting) {
+    if (!setting || !levelSettings) {
         return;
     }
     RollBonuses(setting, levelSettings);
@@ -228,6 +228,10 @@ Ref<EquipmentModelSettings> EquipShortcut::GetModelSettings() {
 Ref<ItemType> EquipShortcut::GetItemType() {
     auto setting = Setting();
     return setting ? Qarn::ItemTypes()->Get(setting->itemType) : Ref<ItemType>();
+}
+
+Ref<IContentSimple> EquipShortcut::GetTypeContent() {
+    return GetItemType();
 }
 
 Ref<ShortcutVariableChanges> EquipShortcut::VariableSettings() {

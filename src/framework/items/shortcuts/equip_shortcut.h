@@ -33,6 +33,7 @@ public:
     Ref<EquipRequirements> GetEquipRequirements();
     Ref<EquipmentModelSettings> GetModelSettings();
     Ref<ItemType> GetItemType();
+    Ref<IContentSimple> GetTypeContent() override;
     EquipSet Type() const { return type; }
     bool IsType(EquipSet other) const { return type == other; }
     void NewGUID(Ref<Combatant> fromInventory);

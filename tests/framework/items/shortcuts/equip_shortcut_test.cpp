@@ -352,6 +352,26 @@ TEST_F(EquipShortcutTest, ADescriptionShowsDurabilityAndTheLevel) {
     EXPECT_EQ(piece->GetDescription(), "Lv 2 12/20 (12.4, 20.00)");
 }
 
+// A piece whose definition is gone, or has no levels, answers as empty instead of borrowing another's data.
+TEST_F(EquipShortcutTest, APieceWithoutDefinitionOrLevelsAnswersAsEmpty) {
+    StartProject();
+    auto bare = Make<Weapon>();
+    bare->level = {};
+    Qarn::Weapons()->data.Add(bare);
+    ASSERT_FALSE(Qarn::ItemTypes()->data.IsEmpty());
+
+    auto none = Make<EquipShortcut>(EquipSet::None, 0, 1, 1);
+    EXPECT_EQ(none->ID(), -1);
+    EXPECT_FALSE(none->GetItemType());
+    EXPECT_FALSE(none->GetTypeContent());
+    EXPECT_TRUE(Make<EquipShortcut>(EquipSet::Weapon, kTwoHanded, 1, 1)->GetTypeContent());
+
+    auto levelless = Make<EquipShortcut>(EquipSet::Weapon, 1, 1, 1);
+    EXPECT_FALSE(levelless->GetEquipmentLevel());
+    EXPECT_TRUE(levelless->AbilityLearnPoints().IsEmpty());
+    EXPECT_FALSE(levelless->HasVariables());
+}
+
 TEST_F(EquipShortcutTest, StartEquipmentRangesFollowEachOtherAndTheLevelPicksOne) {
     StartProject();
     auto entry = [](int from, int to, int level) {
