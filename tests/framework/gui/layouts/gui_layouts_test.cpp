@@ -143,6 +143,37 @@ TEST_F(GUILayoutsTest, AGridFillsRowsAndPushesAnInvertedShortRowToTheRight) {
     }
 }
 
+TEST_F(GUILayoutsTest, AGridFilledDownwardsPushesAnInvertedShortColumnToTheBottom) {
+    for (bool invert : {false, true}) {
+        probes.Clear();
+        auto settings = Make<UI::GUIGridLayoutSettings>();
+        settings->filling = ColumnFill::Vertical;
+        settings->fillCount = 3;
+        settings->spacing = Vector2(10, 5);
+        settings->invertVertical = invert;
+        Fill(settings->Create({0, 0, 1000, 1000}), 5, {100, 50});
+        List<Vector2> expected = {{0, 0}, {0, 55}, {0, 110}, {110, 0}, {110, 55}};
+        if (invert) {
+            // The short column comes first and stands at the bottom of the full one.
+            expected = {{110, 0}, {110, 55}, {110, 110}, {0, 55}, {0, 110}};
+        }
+        EXPECT_EQ(Corners(), expected) << invert;
+    }
+}
+
+TEST_F(GUILayoutsTest, AColumnLayoutAlignsItsShorterColumnWithinTheWhole) {
+    for (const auto& [alignment, y] : {std::pair{VerticalTextAlignment::Top, 0.0f},
+                                       {VerticalTextAlignment::Middle, 25.0f},
+                                       {VerticalTextAlignment::Bottom, 50.0f}}) {
+        probes.Clear();
+        auto settings = Make<UI::GUIColumnLayoutSettings>();
+        settings->fillCount = 2;
+        settings->columnAlignment = alignment;
+        Fill(settings->Create({0, 0, 1000, 1000}), 3, {100, 50});
+        EXPECT_EQ(Corners(), (List<Vector2>{{0, 0}, {0, 50}, {100, y}})) << static_cast<int>(alignment);
+    }
+}
+
 TEST_F(GUILayoutsTest, AColumnLayoutFilledAcrossDealsTheBoxesToItsColumns) {
     auto settings = Make<UI::GUIColumnLayoutSettings>();
     settings->filling = ColumnFill::Horizontal;
