@@ -68,11 +68,11 @@ void DataTable::Add(DataKind kind, std::string_view key, Range value) {
     entries.push_back({hash, kind, keyRange, value});
     hashFilter |= FilterBit(entries.back().hash);
     if (!index.empty() && index.size() < entries.size() * 2) {
-        RebuildIndex(entries.size());
+        RebuildIndex();
     } else if (!index.empty()) {
         AddToIndex(static_cast<std::uint32_t>(entries.size() - 1));
     } else if (entries.size() > kIndexedFrom) {
-        RebuildIndex(entries.size());
+        RebuildIndex();
     }
 }
 
@@ -87,7 +87,7 @@ bool DataTable::Remove(DataKind kind, std::string_view key) {
         hashFilter |= FilterBit(entry.hash);
     }
     if (!index.empty()) {
-        RebuildIndex(entries.size());
+        RebuildIndex();
     }
     return true;
 }
@@ -117,18 +117,8 @@ void DataTable::AddToIndex(std::uint32_t position) {
     index[slot] = position + 1;
 }
 
-void DataTable::Reserve(std::size_t moreEntries, std::size_t moreBytes) {
-    const std::size_t total = entries.size() + moreEntries;
-    entries.Reserve(total);
-    buffer.Reserve(buffer.size() + moreBytes);
-    // The index is sized once for all of them, not rebuilt each time the entries outgrow it.
-    if (total > kIndexedFrom && index.size() < total * 2) {
-        RebuildIndex(total);
-    }
-}
-
-void DataTable::RebuildIndex(std::size_t forEntries) {
-    index.assign(IndexSizeFor(forEntries), 0);
+void DataTable::RebuildIndex() {
+    index.assign(IndexSizeFor(entries.size()), 0);
     for (std::uint32_t position = 0; position < entries.size(); ++position) {
         AddToIndex(position);
     }

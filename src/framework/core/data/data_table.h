@@ -56,12 +56,12 @@ public:
     const T* end() const { return items + count; }
 
     void push_back(const T& item) {
-        Grow(count + 1);
+        Reserve(count + 1);
         items[count++] = item;
     }
 
     void Append(const T* from, std::size_t added) {
-        Grow(count + added);
+        Reserve(count + added);
         if (added > 0) {
             std::memcpy(items + count, from, added * sizeof(T));
         }
@@ -75,16 +75,8 @@ public:
 
     void clear() { count = 0; }
 
-    /// Room for exactly that many, when the caller knows how many will come.
-    void Reserve(std::size_t needed) {
-        if (needed > capacity) {
-            MoveTo(needed);
-        }
-    }
-
 private:
-    /// Room for at least that many, doubling, so that one at a time is cheap.
-    void Grow(std::size_t needed) {
+    void Reserve(std::size_t needed) {
         if (needed <= capacity) {
             return;
         }
@@ -92,10 +84,6 @@ private:
         while (grown < needed) {
             grown *= 2;
         }
-        MoveTo(grown);
-    }
-
-    void MoveTo(std::size_t grown) {
         T* moved = new T[grown];
         std::memcpy(moved, items, count * sizeof(T));
         if (items != local) {
@@ -135,8 +123,6 @@ public:
     bool Remove(DataKind kind, std::string_view key);
     /// Keeps the memory, for the next object.
     void Clear();
-    /// Makes room for that many more entries and bytes at once, for a reader that knows them ahead.
-    void Reserve(std::size_t moreEntries, std::size_t moreBytes);
 
     /// Copies bytes into the buffer.
     Range Keep(std::string_view bytes);
@@ -145,7 +131,7 @@ public:
 private:
     const Entry* FindHashed(DataKind kind, std::string_view key, std::uint32_t hash) const;
     void AddToIndex(std::uint32_t position);
-    void RebuildIndex(std::size_t forEntries);
+    void RebuildIndex();
 
     InlineVector<Entry, 4> entries;
     InlineVector<char, 96> buffer;

@@ -79,8 +79,7 @@ public:
                 return data;
             }
             if (ReadName(); space != kNone) {
-                ReadAttributes(data->table,
-                               [&](std::string_view key, std::string_view value) { data->Set(key, ParsedInt(value)); });
+                ReadAttributes([&](std::string_view key, std::string_view value) { data->Set(key, ParsedInt(value)); });
             }
             while (NextNode()) {
                 if (!ReadMember(*data, depth)) {
@@ -151,17 +150,9 @@ private:
     /// Within the current tag only: most tags have no space, and the text after them has few.
     Index NextSpace() const { return Find(' ', start, end); }
 
-    /// The attributes of the current tag are counted first, so that the object grows once for all of them. The rest of
-    /// the tag is room enough for their keys.
-    void MakeRoomForAttributes(DataTable& table) const {
-        const auto tag = Cut(space + 1, end);
-        table.Reserve(static_cast<std::size_t>(std::ranges::count(tag, ' ')), tag.size());
-    }
-
     /// `key="value" ` pairs up to the end of the tag. The quotes are skipped by position, not looked at.
     template <class Store>
-    void ReadAttributes(DataTable& table, Store store) {
-        MakeRoomForAttributes(table);
+    void ReadAttributes(Store store) {
         for (;;) {
             start = space + 1;
             space = NextSpace();
@@ -201,10 +192,10 @@ private:
     void AttributeSection(DataObject& data, std::string_view member, int depth) {
         switch (member[1]) {
             case 'b':
-                return ReadAttributes(data.table, [&](auto key, auto value) { data.Set(key, ParsedBool(value)); });
+                return ReadAttributes([&](auto key, auto value) { data.Set(key, ParsedBool(value)); });
             case 'f':
                 if (member.size() == XMLName::FLOAT.size()) {
-                    return ReadAttributes(data.table, [&](auto key, auto value) { data.Set(key, ParsedFloat(value)); });
+                    return ReadAttributes([&](auto key, auto value) { data.Set(key, ParsedFloat(value)); });
                 }
                 return Assets(data, DataKind::Font);
             case 'e':
@@ -247,7 +238,7 @@ private:
     }
 
     void Assets(DataObject& data, DataKind kind) {
-        ReadAttributes(data.table, [&](std::string_view key, std::string_view value) {
+        ReadAttributes([&](std::string_view key, std::string_view value) {
             if (lookUp) {
                 data.SetAsset(kind, key, lookUp->Get(kind, ParsedInt(value)));
             }
