@@ -130,6 +130,20 @@ TEST_F(TooltipHandlerTest, AForcedTooltipThatIsAPreviewWinsWhenTooltipsPreview) 
     EXPECT_EQ(previewChanges, 1);
 }
 
+TEST_F(TooltipHandlerTest, WithoutOtherTooltipsThePreviewedContentIsShownWhenTooltipsPreview) {
+    auto currentItem = Item();
+    auto forcedItem = Item();
+    tooltips->SetPreview(NewPreview(currentItem));
+    EXPECT_TRUE(tooltips->TooltipContent().IsNull());
+    Qarn::MenuSettings()->tooltip->previewTooltip = true;
+    EXPECT_EQ(tooltips->TooltipContent(), currentItem);
+    tooltips->SetForcedPreview(NewPreview(forcedItem));
+    EXPECT_EQ(tooltips->TooltipContent(), forcedItem);
+    auto forced = Item();
+    tooltips->ForceTooltip(forced, -1, false);
+    EXPECT_EQ(tooltips->TooltipContent(), forced);
+}
+
 TEST_F(TooltipHandlerTest, OnlyAChangeOfTheWinningPreviewIsTold) {
     auto current = NewPreview();
     tooltips->SetPreview(current);
