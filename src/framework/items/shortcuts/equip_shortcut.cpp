@@ -677,8 +677,9 @@ bool EquipShortcut::CanEquip(Ref<Combatant> combatant) {
     if (!setting) {
         return false;
     }
-    if (!IsDurable()) {
-        auto wear = GetEquipmentLevel()->durabilityType;
+    auto levelSettings = GetEquipmentLevel();
+    if (levelSettings && !IsDurable()) {
+        auto wear = levelSettings->durabilityType;
         if (wear == EquipmentDurabilityType::Unequip || wear == EquipmentDurabilityType::Destroy) {
             return false;
         }

@@ -370,6 +370,8 @@ TEST_F(EquipShortcutTest, APieceWithoutDefinitionOrLevelsAnswersAsEmpty) {
     EXPECT_FALSE(levelless->GetEquipmentLevel());
     EXPECT_TRUE(levelless->AbilityLearnPoints().IsEmpty());
     EXPECT_FALSE(levelless->HasVariables());
+    levelless->SetDurability(0, 10);
+    EXPECT_FALSE(levelless->CanEquip(Spawn()));
 }
 
 TEST_F(EquipShortcutTest, StartEquipmentRangesFollowEachOtherAndTheLevelPicksOne) {
