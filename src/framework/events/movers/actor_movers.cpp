@@ -118,6 +118,19 @@ void ActorEventScaler::Move(float delta) {
 
 // Forces
 
+void ActorEventRigidbody::Begin(Ref<Rigidbody> body, float duration) {
+    Begin(duration);
+    actor = body;
+    is2D = false;
+}
+
+void ActorEventRigidbody::Begin(Ref<Rigidbody2D> body, float duration) {
+    Begin(duration);
+    actor = nullptr;
+    actor2D = body;
+    is2D = true;
+}
+
 void ActorEventRigidbody::Begin(float duration) {
     time = 0;
     limitTime = false;
@@ -129,9 +142,7 @@ void ActorEventRigidbody::Begin(float duration) {
 }
 
 void ActorEventRigidbody::AddForce(Ref<Rigidbody> body, Vector3 pushed, ForceMode mode, bool relative, float duration) {
-    Begin(duration);
-    actor = body;
-    is2D = false;
+    Begin(body, duration);
     force = pushed;
     forceMode = mode;
     (relative ? addRelativeForce : addForce) = true;
@@ -139,9 +150,7 @@ void ActorEventRigidbody::AddForce(Ref<Rigidbody> body, Vector3 pushed, ForceMod
 
 void ActorEventRigidbody::AddForceAtPosition(Ref<Rigidbody> body, Vector3 pushed, Vector3 at, ForceMode mode,
                                              float duration) {
-    Begin(duration);
-    actor = body;
-    is2D = false;
+    Begin(body, duration);
     force = pushed;
     forcePosition = at;
     forceMode = mode;
@@ -149,38 +158,27 @@ void ActorEventRigidbody::AddForceAtPosition(Ref<Rigidbody> body, Vector3 pushed
 }
 
 void ActorEventRigidbody::AddTorque(Ref<Rigidbody> body, Vector3 torque, ForceMode mode, float duration) {
-    Begin(duration);
-    actor = body;
-    is2D = false;
+    Begin(body, duration);
     force = torque;
     forceMode = mode;
     addTorque = true;
 }
 
 void ActorEventRigidbody::AddForce2D(Ref<Rigidbody2D> body, Vector2 pushed, float duration) {
-    Begin(duration);
-    actor = nullptr;
-    actor2D = body;
-    is2D = true;
+    Begin(body, duration);
     force2D = pushed;
     addForce = true;
 }
 
 void ActorEventRigidbody::AddForceAtPosition2D(Ref<Rigidbody2D> body, Vector3 pushed, Vector3 at, float duration) {
-    Begin(duration);
-    actor = nullptr;
-    actor2D = body;
-    is2D = true;
+    Begin(body, duration);
     force2D = Vector2(pushed.x, pushed.y);
     forcePosition2D = Vector2(at.x, at.y);
     addForceAtPosition = true;
 }
 
 void ActorEventRigidbody::AddTorque2D(Ref<Rigidbody2D> body, float torque, float duration) {
-    Begin(duration);
-    actor = nullptr;
-    actor2D = body;
-    is2D = true;
+    Begin(body, duration);
     torque2D = torque;
     addTorque = true;
 }

@@ -84,6 +84,9 @@ public:
 
 private:
     void Begin(float duration);
+    /// Starts a push of a 3D or a 2D body.
+    void Begin(Ref<Rigidbody> body, float duration);
+    void Begin(Ref<Rigidbody2D> body, float duration);
     void Push();
 
     Ref<Rigidbody> actor;

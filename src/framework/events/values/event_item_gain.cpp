@@ -20,6 +20,7 @@
 #include "framework/items/shortcuts/item_shortcut.h"
 #include "framework/items/shortcuts/knowledge_shortcut.h"
 #include "framework/items/shortcuts/money_shortcut.h"
+#include "framework/items/shortcuts/shortcut_helper.h"
 #include "framework/settings/game_settings.h"
 #include "framework/settings/registries/item_registries.h"
 #include "framework/values/text/text_settings.h"
@@ -74,24 +75,7 @@ bool EventItemGain::CheckChance(Ref<BaseEvent> event) {
 }
 
 Ref<IShortcut> EventItemGain::CreateShortcut(Ref<BaseEvent> event) {
-    const int quantity = quantityValue->GetValue(event);
-    switch (type) {
-        case ItemDropType::Item:
-            return Make<ItemShortcut>(id, quantity);
-        case ItemDropType::Weapon:
-            return Make<EquipShortcut>(EquipSet::Weapon, id, level, quantity);
-        case ItemDropType::Armor:
-            return Make<EquipShortcut>(EquipSet::Armor, id, level, quantity);
-        case ItemDropType::Currency:
-            return Make<MoneyShortcut>(id, quantity);
-        case ItemDropType::AIBehaviour:
-            return Make<AIBehaviourShortcut>(id, quantity);
-        case ItemDropType::AIRuleset:
-            return Make<AIRulesetShortcut>(id, quantity);
-        case ItemDropType::CraftingRecipe:
-            return Make<CraftingRecipeShortcut>(id, quantity);
-    }
-    return nullptr;
+    return ShortcutHelper::Create(type, id, level, quantityValue->GetValue(event));
 }
 
 bool EventItemGain::Passes(Ref<BaseEvent> event, bool useChance) {

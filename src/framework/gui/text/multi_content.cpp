@@ -205,7 +205,9 @@ void MultiContent::ChangePosition(float xAdd, float yAdd) {
     }
 }
 
-void MultiContent::DoTyping(TypingState& typing) {
+// Reveals the labels up to the typing index: `reveal` gets -1 for a whole label, the number of characters of the
+// label being typed, or 0 for a label not reached yet, and answers whether the walk goes on.
+void MultiContent::RevealTyped(TypingState& typing, FunctionRef<bool(BaseLabel& typed, int count)> reveal) {
     if (label.IsEmpty()) {
         typing.isTyping = false;
         return;
@@ -221,47 +223,36 @@ void MultiContent::DoTyping(TypingState& typing) {
                 label.RemoveAt(i);
                 return;
             }
-            typed->Show();
+            reveal(*typed, -1);
             if (i == label.Count() - 1) {
                 typing.isTyping = false;
             }
-        } else {
-            if (remaining < 1) {
-                return;
-            }
-            typed->Show(remaining);
+        } else if (!reveal(*typed, std::max(remaining, 0))) {
+            return;
         }
         remaining -= steps;
     }
 }
 
-void MultiContent::DoNewUITyping(TypingState& typing) {
-    if (label.IsEmpty()) {
-        typing.isTyping = false;
-        return;
-    }
-    int remaining = typing.index;
-    for (int i = 0; i < label.Count(); i++) {
-        auto typed = label[i];
-        const int steps = typed->Length();
-        if (steps < remaining) {
-            if (auto pause = As<WaitLabel>(typed)) {
-                typing.interval = typing.audioInterval = pause->time;
-                typing.index--;
-                label.RemoveAt(i);
-                return;
-            }
-            typed->NewUITyping(-1, true);
-            if (i == label.Count() - 1) {
-                typing.isTyping = false;
-            }
-        } else if (remaining >= 1) {
-            typed->NewUITyping(remaining, true);
-        } else {
-            typed->NewUITyping(0, false);
+void MultiContent::DoTyping(TypingState& typing) {
+    RevealTyped(typing, [](BaseLabel& typed, int count) {
+        if (count == 0) {
+            return false;
         }
-        remaining -= steps;
-    }
+        if (count < 0) {
+            typed.Show();
+        } else {
+            typed.Show(count);
+        }
+        return true;
+    });
+}
+
+void MultiContent::DoNewUITyping(TypingState& typing) {
+    RevealTyped(typing, [](BaseLabel& typed, int count) {
+        typed.NewUITyping(count, count != 0);
+        return true;
+    });
 }
 
 void MultiContent::NewUIFullTyped() {

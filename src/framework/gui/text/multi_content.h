@@ -129,6 +129,7 @@ public:
     void NewUIFullTyped();
 
 private:
+    void RevealTyped(TypingState& typing, FunctionRef<bool(BaseLabel& typed, int count)> reveal);
     /// Where `Trim` would move the labels.
     Vector2 TrimOffset() const;
 };

@@ -11,6 +11,7 @@
 #include "framework/combatants/status/combatant_status.h"
 #include "framework/combatants/status/status_value.h"
 #include "framework/combatants/status/status_value_setting.h"
+#include "framework/combatants/status_combatant_test.h"
 #include "framework/core/access/access_handler.h"
 #include "framework/core/data/data_object.h"
 #include "framework/core/qarn.h"
@@ -32,7 +33,7 @@ constexpr int kSilence = 1;
 constexpr int kCurse = 2;
 
 /// A project with health and strength, and a poison that takes 5 health a second for 3 seconds and stacks twice.
-class StatusEffectsTest : public FrameworkTest {
+class StatusEffectsTest : public StatusCombatantTest {
 protected:
     Ref<StatusValuesSettings> values = Make<StatusValuesSettings>();
     Ref<StatusEffectsSettings> effects = Make<StatusEffectsSettings>();
@@ -96,18 +97,6 @@ protected:
         }
     }
 
-    static Ref<Combatant> Spawn() {
-        auto combatant = Make<Combatant>();
-        combatant->BaseInit(Qarn::Combatants()->Get(0), 0, Make<Group>(0), /*showNotification=*/false,
-                            /*showConsole=*/false, /*loadGame=*/true);
-        auto status = combatant->Status();
-        status->Init(1);
-        status->ResetStatus(/*checkDeath=*/false);
-        status->SetConsumableStartValues();
-        return combatant;
-    }
-
-    static int Value(Ref<Combatant> combatant, int statusID) { return combatant->Status()->Get(statusID)->GetValue(); }
     static Ref<CombatantEffects> Effects(Ref<Combatant> combatant) { return combatant->Status()->Effects(); }
 };
 

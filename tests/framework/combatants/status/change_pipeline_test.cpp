@@ -19,6 +19,7 @@
 #include "framework/combatants/status/status_value_distribution.h"
 #include "framework/combatants/status/status_value_setting.h"
 #include "framework/combatants/status/value_change.h"
+#include "framework/combatants/status_combatant_test.h"
 #include "framework/core/access/access_handler.h"
 #include "framework/core/access/combatant_access_handler.h"
 #include "framework/core/data/data_object.h"
@@ -70,7 +71,7 @@ constexpr int kStrength = 4;
 
 /// A project with health behind a shield, a plain strength value, and attack attributes whose first sub-attribute is
 /// fire. The one kind of combatant starts with 100 health, 30 shield and 10 strength.
-class ChangePipelineTest : public FrameworkTest {
+class ChangePipelineTest : public StatusCombatantTest {
 protected:
     List<Ref<StatusValueSetting>> values;
     List<Ref<AttackAttributeSetting>> attackAttributes;
@@ -151,27 +152,6 @@ protected:
         Start();
         // The game handler's own start is not written yet; it would make the combatant handler so.
         Qarn::Game()->SetCombatants(Qarn::Access()->CreateCombatantHandler());
-    }
-
-    /// A combatant of the kind with its status set up. Joining a group needs the player's handler, which the game
-    /// handler does not make yet, so the combatant only points at its group.
-    static Ref<Combatant> Spawn() {
-        auto combatant = Make<Combatant>();
-        combatant->BaseInit(Qarn::Combatants()->Get(0), 0, Make<Group>(0), /*showNotification=*/false,
-                            /*showConsole=*/false, /*loadGame=*/true);
-        auto status = combatant->Status();
-        status->Init(1);
-        status->ResetStatus(/*checkDeath=*/false);
-        status->SetConsumableStartValues();
-        return combatant;
-    }
-
-    static int Value(Ref<Combatant> combatant, int statusID) { return combatant->Status()->Get(statusID)->GetValue(); }
-
-    static void Add(Ref<Combatant> combatant, int statusID, int change) {
-        combatant->Status()->Get(statusID)->AddValueAccess(change, /*isCritical=*/false, /*checkDeath=*/false,
-                                                           /*checkLevelUp=*/false, /*ignoreBarrier=*/false,
-                                                           /*showFlyingText=*/false, /*showConsole=*/false, {});
     }
 
     static Ref<ValueChange> Change(SimpleOperator op, int statusID, int amount) {

@@ -8,6 +8,7 @@
 #include "framework/combatants/status/status_development.h"
 #include "framework/combatants/status/status_value.h"
 #include "framework/combatants/status/status_value_setting.h"
+#include "framework/combatants/status_combatant_test.h"
 #include "framework/core/access/access_handler.h"
 #include "framework/core/data/data_object.h"
 #include "framework/core/qarn.h"
@@ -27,7 +28,7 @@ constexpr int kClassExperience = 4;
 
 /// Health, strength and experience; a development over five levels at 100 experience each, in which strength
 /// grows by 2 a level.
-class DeathAndLevelTest : public FrameworkTest {
+class DeathAndLevelTest : public StatusCombatantTest {
 protected:
     Ref<StatusValuesSettings> values = Make<StatusValuesSettings>();
     Ref<StatusDevelopmentsSettings> developments = Make<StatusDevelopmentsSettings>();
@@ -92,25 +93,6 @@ protected:
         if (!Qarn::Game()->Combatants()) {
             Qarn::Game()->SetCombatants(Qarn::Access()->CreateCombatantHandler());
         }
-    }
-
-    static Ref<Combatant> Spawn() {
-        auto combatant = Make<Combatant>();
-        combatant->BaseInit(Qarn::Combatants()->Get(0), 0, Make<Group>(0), /*showNotification=*/false,
-                            /*showConsole=*/false, /*loadGame=*/true);
-        auto status = combatant->Status();
-        status->Init(1);
-        status->ResetStatus(/*checkDeath=*/false);
-        status->SetConsumableStartValues();
-        return combatant;
-    }
-
-    static int Value(Ref<Combatant> combatant, int statusID) { return combatant->Status()->Get(statusID)->GetValue(); }
-
-    static void Add(Ref<Combatant> combatant, int statusID, int change) {
-        combatant->Status()->Get(statusID)->AddValueAccess(change, /*isCritical=*/false, /*checkDeath=*/false,
-                                                           /*checkLevelUp=*/false, /*ignoreBarrier=*/false,
-                                                           /*showFlyingText=*/false, /*showConsole=*/false, {});
     }
 };
 
