@@ -102,9 +102,7 @@ private:
     void SaveObjectVariables(Ref<DataObject> data);
     void SaveMarkers(Ref<DataObject> data);
     void LoadItemBoxes(Ref<DataObject> data);
-    void LoadOlderItemBoxes(Ref<DataObject> data);
     void LoadShops(Ref<DataObject> data);
-    void LoadOlderShops(Ref<DataObject> data);
     void LoadScenes(Ref<DataObject> data);
     void LoadObjectVariables(Ref<DataObject> data);
     void LoadMarkers(Ref<DataObject> data);

@@ -78,6 +78,50 @@ Ref<ShopData> OlderShop(const List<Ref<DataObject>>& content) {
     return Make<ShopData>(0.0f, items);
 }
 
+/// Where a save keeps a kind of keyed record: today's list, and the two older layouts.
+struct KeyedLayout {
+    const char* list;        // today: records with their key
+    const char* key;         // the key's name inside each record
+    const char* olderList;   // older: key and content side by side
+    const char* contentKey;  // the content's name there
+};
+
+/// Loads today's list into `into`, each record under its key; false when the save is of an older layout.
+template <class Record>
+bool LoadKeyed(Ref<DataObject> data, const KeyedLayout& layout, OrderedMap<std::string, Ref<Record>>& into) {
+    if (!HasArray(data, layout.list)) {
+        return false;
+    }
+    for (auto entry : data->GetFileArray(layout.list)) {
+        if (entry) {
+            auto record = Make<Record>();
+            record->LoadGame(entry);
+            into.Set(entry->GetOr(layout.key, ""), record);
+        }
+    }
+    return true;
+}
+
+// Older saves listed each record's key with its content, or kept each content under its key.
+template <class Record>
+void LoadOlderKeyed(Ref<DataObject> data, const KeyedLayout& layout, OrderedMap<std::string, Ref<Record>>& into,
+                    Ref<Record> (*fromContent)(const List<Ref<DataObject>>&)) {
+    if (HasArray(data, layout.olderList)) {
+        for (auto entry : data->GetFileArray(layout.olderList)) {
+            if (entry) {
+                into.Set(entry->GetOr(layout.key, ""), fromContent(entry->GetFileArray(layout.contentKey)));
+            }
+        }
+        return;
+    }
+    ForEachNamedArray(
+        data->GetFile(layout.olderList),
+        [&](const std::string& key, const List<Ref<DataObject>>& content) { into.Set(key, fromContent(content)); });
+}
+
+constexpr KeyedLayout kItemBoxLayout{"itemBoxes", "boxID", "boxes", "boxContent"};
+constexpr KeyedLayout kShopLayout{"shopData", "shopID", "shops", "shopContent"};
+
 template <class Key, class Value, class Write>
 List<Ref<DataObject>> Entries(const OrderedMap<Key, Value>& map, Write write) {
     List<Ref<DataObject>> entries;
@@ -203,60 +247,15 @@ void SceneHandler::LoadGame(Ref<DataObject> data) {
 }
 
 void SceneHandler::LoadItemBoxes(Ref<DataObject> data) {
-    if (!HasArray(data, "itemBoxes")) {
-        LoadOlderItemBoxes(data);
-        return;
+    if (!LoadKeyed(data, kItemBoxLayout, itemBoxes)) {
+        LoadOlderKeyed(data, kItemBoxLayout, itemBoxes, &OlderBox);
     }
-    for (auto entry : data->GetFileArray("itemBoxes")) {
-        if (entry) {
-            auto box = Make<ItemBoxData>();
-            box->LoadGame(entry);
-            itemBoxes.Set(entry->GetOr("boxID", ""), box);
-        }
-    }
-}
-
-// Older saves listed the boxes with their content, or kept each box's content under its name.
-void SceneHandler::LoadOlderItemBoxes(Ref<DataObject> data) {
-    if (HasArray(data, "boxes")) {
-        for (auto entry : data->GetFileArray("boxes")) {
-            if (entry) {
-                itemBoxes.Set(entry->GetOr("boxID", ""), OlderBox(entry->GetFileArray("boxContent")));
-            }
-        }
-        return;
-    }
-    ForEachNamedArray(data->GetFile("boxes"), [this](const std::string& boxID, const List<Ref<DataObject>>& content) {
-        itemBoxes.Set(boxID, OlderBox(content));
-    });
 }
 
 void SceneHandler::LoadShops(Ref<DataObject> data) {
-    if (!HasArray(data, "shopData")) {
-        LoadOlderShops(data);
-        return;
+    if (!LoadKeyed(data, kShopLayout, shops)) {
+        LoadOlderKeyed(data, kShopLayout, shops, &OlderShop);
     }
-    for (auto entry : data->GetFileArray("shopData")) {
-        if (entry) {
-            auto shop = Make<ShopData>();
-            shop->LoadGame(entry);
-            shops.Set(entry->GetOr("shopID", ""), shop);
-        }
-    }
-}
-
-void SceneHandler::LoadOlderShops(Ref<DataObject> data) {
-    if (HasArray(data, "shops")) {
-        for (auto entry : data->GetFileArray("shops")) {
-            if (entry) {
-                shops.Set(entry->GetOr("shopID", ""), OlderShop(entry->GetFileArray("shopContent")));
-            }
-        }
-        return;
-    }
-    ForEachNamedArray(data->GetFile("shops"), [this](const std::string& shopID, const List<Ref<DataObject>>& content) {
-        shops.Set(shopID, OlderShop(content));
-    });
 }
 
 void SceneHandler::LoadScenes(Ref<DataObject> data) {
