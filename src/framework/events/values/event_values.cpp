@@ -250,16 +250,7 @@ Ref<VariableHandler> EventString::FindVariables(Ref<BaseEvent> event) {
 }
 
 std::string EventString::GetInfoText() {
-    switch (type) {
-        case StringValueType::Value:
-            return value;
-        case StringValueType::SceneName:
-            return "Scene Name";
-        case StringValueType::GameVariable:
-            return value + " (" + EnumName(origin) + ")";
-        default:
-            return value + " (" + EnumName(type) + ")";
-    }
+    return ValueHelper::StringInfoText(type, value, origin);
 }
 
 // Vectors

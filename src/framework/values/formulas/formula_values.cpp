@@ -176,16 +176,7 @@ Ref<VariableHandler> FormulaString::GetHandler(FormulaCall& call) {
 }
 
 std::string FormulaString::GetInfoText() {
-    switch (type) {
-        case StringValueType::Value:
-            return value;
-        case StringValueType::SceneName:
-            return "Scene Name";
-        case StringValueType::GameVariable:
-            return value + " (" + EnumName(origin) + ")";
-        default:
-            return value + " (" + EnumName(type) + ")";
-    }
+    return ValueHelper::StringInfoText(type, value, origin);
 }
 
 // FormulaValueCheck

@@ -332,4 +332,17 @@ void ValueHelper::RectCombine(Rect& rect, const Rect& other) {
                             {std::max(rect.XMax(), other.XMax()), std::max(rect.YMax(), other.YMax())});
 }
 
+std::string ValueHelper::StringInfoText(StringValueType type, const std::string& value, VariableOrigin origin) {
+    switch (type) {
+        case StringValueType::Value:
+            return value;
+        case StringValueType::SceneName:
+            return "Scene Name";
+        case StringValueType::GameVariable:
+            return value + " (" + EnumName(origin) + ")";
+        default:
+            return value + " (" + EnumName(type) + ")";
+    }
+}
+
 }  // namespace QarnFramework

@@ -9,6 +9,8 @@ namespace QarnFramework {
 /// The arithmetic and comparisons that variables, formulas and requirements have in common.
 class ValueHelper {
 public:
+    /// What an editor shows of a text value: the text, or the text with where it comes from.
+    static std::string StringInfoText(StringValueType type, const std::string& value, VariableOrigin origin);
     static void UseOperator(float& result, float value, FormulaOperator op);
     static void UseOperator(int& result, int value, FormulaOperator op);
     static void UseSimpleOperator(float& result, float value, SimpleOperator op);
