@@ -111,42 +111,31 @@ void UseCostDisplay::AddStatusValue(std::string& builder, int statusID, int chan
 }
 
 void UseCostDisplay::AddItem(std::string& builder, int id, int quantity, ItemDropType type) {
+    const auto add = [&](const auto& cost, auto definition) {
+        AddItem(builder, InLanguage(cost), definition, definition->FormatQuantity(quantity));
+    };
     switch (type) {
-        case ItemDropType::Item: {
-            auto item = Qarn::Items()->Get(id);
-            AddItem(builder, InLanguage(itemCost), item, item->FormatQuantity(quantity));
+        case ItemDropType::Item:
+            add(itemCost, Qarn::Items()->Get(id));
             return;
-        }
-        case ItemDropType::Weapon: {
-            auto weapon = Qarn::Weapons()->Get(id);
-            AddItem(builder, InLanguage(weaponCost), weapon, weapon->FormatQuantity(quantity));
+        case ItemDropType::Weapon:
+            add(weaponCost, Qarn::Weapons()->Get(id));
             return;
-        }
-        case ItemDropType::Armor: {
-            auto armor = Qarn::Armors()->Get(id);
-            AddItem(builder, InLanguage(armorCost), armor, armor->FormatQuantity(quantity));
+        case ItemDropType::Armor:
+            add(armorCost, Qarn::Armors()->Get(id));
             return;
-        }
-        case ItemDropType::Currency: {
-            auto currency = Qarn::Currencies()->Get(id);
-            AddItem(builder, InLanguage(currencyCost), currency, currency->FormatQuantity(quantity));
+        case ItemDropType::Currency:
+            add(currencyCost, Qarn::Currencies()->Get(id));
             return;
-        }
-        case ItemDropType::AIBehaviour: {
-            auto behaviour = Qarn::AIBehaviours()->Get(id);
-            AddItem(builder, InLanguage(aiBehaviourCost), behaviour, behaviour->FormatQuantity(quantity));
+        case ItemDropType::AIBehaviour:
+            add(aiBehaviourCost, Qarn::AIBehaviours()->Get(id));
             return;
-        }
-        case ItemDropType::AIRuleset: {
-            auto ruleset = Qarn::AIRulesets()->Get(id);
-            AddItem(builder, InLanguage(aiRulesetCost), ruleset, ruleset->FormatQuantity(quantity));
+        case ItemDropType::AIRuleset:
+            add(aiRulesetCost, Qarn::AIRulesets()->Get(id));
             return;
-        }
-        case ItemDropType::CraftingRecipe: {
-            auto recipe = Qarn::CraftingRecipes()->Get(id);
-            AddItem(builder, InLanguage(craftingRecipeCost), recipe, recipe->FormatQuantity(quantity));
+        case ItemDropType::CraftingRecipe:
+            add(craftingRecipeCost, Qarn::CraftingRecipes()->Get(id));
             return;
-        }
     }
 }
 
