@@ -43,8 +43,8 @@ public:
     Ref<FloatValue> buyPriceValue = Make<FloatValue>(50.0f);
     bool ownDescription = false;
     List<std::string> description;
-    Ref<ActiveAbility> active;
-    Ref<PassiveAbility> passive;
+    Ref<ActiveAbility> active = MakeDefault();
+    Ref<PassiveAbility> passive = MakeDefault();
     bool variableUsePrevious = true;
     Ref<ShortcutVariableChanges> variableSettings = MakeDefault();
 
