@@ -3,6 +3,8 @@
 #include "framework/gui/boxes/axis_repeat.h"
 #include "framework/gui/boxes/boxes_enums.h"
 #include "framework/gui/boxes/gui_box_content.h"
+#include "framework/gui/contents/contents_enums.h"
+#include "framework/hud/core/hud_enums.h"
 #include "framework/hud/fwd.h"
 
 namespace QarnFramework {
@@ -21,7 +23,10 @@ public:
     void Update(const std::string& newText, const std::string& title, Choices choices, int startSelection,
                 Ref<IPortrait> speakerPortrait, bool resetScroll);
     void UpdateChoice(Choices choices, bool resetScroll);
+    /// Called when a shown value changes: the content is laid out again at its next tick.
     void Recalculate();
+    /// Whether a shown value has gone stale without telling.
+    bool CheckTickUpdate();
 
     const std::string& Message() const { return text; }
     const Choices& Choice() const { return choice; }
@@ -39,6 +44,14 @@ public:
     Ref<Combatant> GetChoiceCombatant(int index) const;
 
     void Init(Ref<GUIBox> owner) override;
+    /// Lays out the text and the choices in `baseWidth`; `recalculated` on the pass that makes room for a scroll bar.
+    void CalculateContent(float baseWidth, bool recalculated);
+    /// Lays out the HUD data when it is placed so, and raises the content height by it.
+    virtual void CreateDataContent(HUDWrapperPlacement placement, float& contentHeight, Rect textBounds);
+    /// Sets the selected choice apart by the template's offset, or takes it back.
+    void UpdateSelectedPosition(bool add);
+    void UpdateScrollPosition();
+    void UpdatePortrait();
     void Tick() override;
     void StartClosing() override;
     void Closed() override;
@@ -68,6 +81,10 @@ public:
     Ref<IContentSimple> GetSelectedTooltip() override;
 
 private:
+    void RegisterUpdates();
+    void UnregisterUpdates();
+    Routine NewUIFirstHighlight();
+
     std::string text;
     Ref<MultiContent> content;
     Ref<HeaderContent> header;

@@ -9,7 +9,7 @@ QARN_CLASS(BaseQuestionChoice, BaseData) {
     QARN_STORED_WITH(title, Per(QarnDataType::Language));
     QARN_STORED_WITH(message, Per(QarnDataType::Language));
     QARN_STORED(useTitle, choiceSettings);
-    QARN_HOLDS(box, parent);
+    QARN_HOLDS(box, parent, choice);
 }
 
 QARN_CLASS(QuestionChoice, BaseQuestionChoice) {}

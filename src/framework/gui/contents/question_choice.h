@@ -41,7 +41,8 @@ protected:
     QuestionClosed parent;
 
 private:
-    int current = -1;
+    int current = -1;  ///< The index of the answer; 0 accepts.
+    std::optional<List<Ref<ChoiceContent>>> choice;
 };
 
 /// A question with one value from its caller.

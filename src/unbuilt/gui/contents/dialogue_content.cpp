@@ -165,3 +165,12 @@ auto QarnFramework::DialogueContent::Update(
         std::declval<int>(), std::declval<Foundation::Ref<QarnFramework::IPortrait>>(), std::declval<bool>()))>(
         "DialogueContent.Update");
 }
+
+auto QarnFramework::DialogueContent::CreateDataContent(QarnFramework::HUDWrapperPlacement a0, float& a1,
+                                                       Engine::Rect a2)
+    -> decltype(std::declval<QarnFramework::DialogueContent&>().CreateDataContent(
+        std::declval<QarnFramework::HUDWrapperPlacement>(), std::declval<float&>(), std::declval<Engine::Rect>())) {
+    return Unbuilt::Result<decltype(std::declval<QarnFramework::DialogueContent&>().CreateDataContent(
+        std::declval<QarnFramework::HUDWrapperPlacement>(), std::declval<float&>(), std::declval<Engine::Rect>()))>(
+        "DialogueContent.CreateDataContent");
+}
