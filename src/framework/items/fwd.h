@@ -63,6 +63,7 @@ class ItemCost;
 class ItemGain;
 class ItemGainSimple;
 class ItemInventory;
+class BaseModelSettings;
 class ItemModelSettings;
 class ItemShortcut;
 class ItemType;

@@ -19,11 +19,11 @@ public:
     bool consume = false;  ///< Each creation uses up one copy of the recipe.
 
     bool useChance = false;
-    Ref<FloatValue> chance;
+    Ref<FloatValue> chance = MakeDefault();
     Ref<AssetSource<QarnGameEvent>> failGameEvent = MakeDefault();
     bool failEventWait = false;
     bool useCriticalChance = false;
-    Ref<FloatValue> criticalChance;
+    Ref<FloatValue> criticalChance = MakeDefault();
 
     int channel = 0;
     Ref<AssetSource<AudioClip>> successClip = MakeDefault();
@@ -34,10 +34,10 @@ public:
     float criticalVolume = 1;
 
     bool useRequirements = false;
-    Ref<SimpleCombatantRequirement> requirement;
+    Ref<SimpleCombatantRequirement> requirement = MakeDefault();
     Ref<AssetSource<QarnGameEvent>> preGameEvent = MakeDefault();
     bool preEventPerItem = false;
-    Ref<SimpleCombatantRequirement> preEventRequirement;
+    Ref<SimpleCombatantRequirement> preEventRequirement = MakeDefault();
 
     bool ingredientShowNotification = true;
     bool ingredientShowConsole = true;
@@ -90,6 +90,10 @@ public:
     /// Crafts from a crafting list, which loses the ingredients.
     void CreateItem(Ref<Combatant> combatant, Ref<SharedList<Ref<IShortcut>>> items,
                     CraftingListCreationType creationType, NotifyBool notify);
+    /// After the ingredients are gone: the ingredient event, then `Create`.
+    void UseIngredients(Ref<Combatant> combatant, List<Ref<IShortcut>> items, NotifyBool notify);
+    /// Uses up the recipe if it is consumed, rolls the chances and hands out the outcomes.
+    void Create(Ref<Combatant> combatant, NotifyBool notify);
 };
 
 }  // namespace QarnFramework

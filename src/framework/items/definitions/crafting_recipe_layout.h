@@ -33,6 +33,10 @@ public:
     void GetContent(Ref<Combatant> combatant, Ref<CraftingRecipeShortcut> recipe, std::string& outTitle,
                     std::string& outText);
     void GetContent(Ref<Combatant> combatant, Ref<CraftingRecipe> recipe, std::string& outTitle, std::string& outText);
+    static std::string GetItemListText(Ref<Combatant> combatant, const List<Ref<ItemGain>>& gains,
+                                       const List<std::string>& availText, bool useNotAvail,
+                                       const List<std::string>& notAvailText, bool skipZeroQuantity, bool sepLine,
+                                       const std::string& separator);
 };
 
 }  // namespace QarnFramework

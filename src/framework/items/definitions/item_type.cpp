@@ -16,6 +16,7 @@ QARN_CLASS(CraftingType, TypeTreeData) {
     QARN_STORED_WITH(parentTypeID, Id(QarnDataType::CraftingType));
     QARN_STORED_WITH(itemTypeID, Id(QarnDataType::ItemType));
     QARN_STORED(isSubType);
+    QARN_HOLDS(itemType);
 }
 
 }  // namespace QarnFramework

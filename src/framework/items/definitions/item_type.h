@@ -32,6 +32,9 @@ public:
     std::string GetIconTextCode() override;
     int ParentType() override { return ParentOf(isSubType, parentTypeID); }
     QarnDataType TreeKind() override { return QarnDataType::CraftingType; }
+
+private:
+    Ref<QarnFramework::ItemType> itemType;
 };
 
 }  // namespace QarnFramework

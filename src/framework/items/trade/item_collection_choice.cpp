@@ -17,7 +17,7 @@ QARN_CLASS(ItemCollectionChoice, BaseData) {
     QARN_STORED_WITH(messageMoney, Per(QarnDataType::Language));
     QARN_STORED(animateBefore, animateAfterOk, animateAfterCancel, show, autoClose, closeBlockAccept, closeAfter,
                 useItemTitle, useMoneyTitle, showChoice, choiceSettings);
-    QARN_HOLDS(box, itemCollector, item);
+    QARN_HOLDS(box, itemCollector, item, choice);
 }
 
 }  // namespace QarnFramework

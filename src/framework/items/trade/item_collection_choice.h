@@ -51,8 +51,9 @@ public:
 
     void Show(Ref<ItemCollector> collector, Ref<IShortcut> found);
     void Close(bool accept);
+    /// The text for the found content; works out the title too.
+    std::string Message();
 
-    void Show();
     bool ShowOKButton(Ref<GUIBox> origin) override;
     bool ShowCancelButton(Ref<GUIBox> origin) override;
     void ChoiceSelected(int index, Ref<GUIBox> origin) override;
@@ -60,10 +61,15 @@ public:
     void Closed(Ref<GUIBox> origin) override;
 
 private:
+    void ShowBox();
+    void Finish(bool ok);
+
     Ref<GUIBox> box;
-    int current = -1;
+    std::string tmpTitle;
+    int current = -1;  ///< The button chosen: 0 yes, 1 no.
     Ref<ItemCollector> itemCollector;
     Ref<IShortcut> item;
+    std::optional<List<Ref<ChoiceContent>>> choice;
 };
 
 }  // namespace QarnFramework

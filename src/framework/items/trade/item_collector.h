@@ -88,6 +88,27 @@ public:
     void OnDestroyed() override;
 
 private:
+    Ref<Combatant> Leader();
+    void FillList();
+    void PlaceOnGround();
+    void StartCheck();
+    /// Removes the whole object with `destroyObject`, else only this component.
+    void Remove();
+    void SpawnModel();
+    void SpawnModelAt(Ref<Engine::WorldObject> model, Vector3 offset, std::optional<Vector3> position,
+                      std::optional<Vector3> rotation);
+    void CheckModel();
+    void RemoveModelListeners();
+    Ref<BaseModelSettings> ModelSettingsOf(Ref<IShortcut> shortcut);
+    void MarkCollected();
+    void ForgetDrop();
+    /// Starts an event that reports back here, with the leader as its starting object.
+    void StartGameEvent(Ref<QarnGameEvent> gameEvent);
+    Routine WaitForLeader();
+    Routine RepeatSpawn(float seconds);
+    Routine Collect();
+    Routine Finish(bool ok);
+
     int modelIndex = -1;
     Ref<Engine::WorldObject> modelInstance;
     float despawnTimer = -1;
