@@ -73,6 +73,7 @@ class MarkNewContentSettings;
 class MenuAudioClips;
 class MenuControls;
 class MenuSettings;
+class BaseModelViewInstance;
 class ModelViewBackgroundSettings;
 class ModelViewCameraSettings;
 class ModelViewCombatant;

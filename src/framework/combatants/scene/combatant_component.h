@@ -2,6 +2,7 @@
 
 #include "engine/navigation/fwd.h"
 #include "engine/scene/component.h"
+#include "framework/battle/fwd.h"
 #include "framework/combatants/fwd.h"
 #include "framework/core/fwd.h"
 #include "framework/game/fwd.h"
@@ -42,9 +43,16 @@ public:
     virtual Vector3 LastDirectionLocal() { return lastDirectionLocal; }
 
     /// Without a drag this is a click on the model.
-    bool DropInteract(Ref<DragInfo> drag);
+    virtual bool DropInteract(Ref<DragInfo> drag);
 
 private:
+    void Register();
+    void RemoveIfLeftArena();
+    void CheckAutoStartBattle();
+    Ref<BattleComponent> BattleArena(const Vector3& position, const Vector3& rotation,
+                                     Ref<AutoStartBattleSettings> autoStart);
+    Vector3 MeasuredVelocity(bool usePositionChange, const Vector3& position);
+
     bool registered = false;
     Vector3 lastPosition;
     Ref<CharacterController> controllerComp;

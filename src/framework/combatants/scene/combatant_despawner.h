@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/assets/storage_hooks.h"
 #include "engine/scene/component.h"
 #include "framework/core/records/base_data.h"
 #include "framework/values/variables/float_value.h"
@@ -8,7 +9,7 @@
 namespace QarnFramework {
 
 /// Hides or destroys the models of non-player combatants that are far from the player or have been around too long.
-class CombatantDespawner : public Component {
+class CombatantDespawner : public Component, public virtual IStorageHooks {
     QARN_DECLARE(CombatantDespawner);
 
 public:
@@ -31,6 +32,8 @@ public:
     Ref<Settings> settings = MakeDefault();
     Ref<QarnDataFile> serialize_settings;
 
+    void OnBeforeStore() override;
+    void OnLoaded() override;
     void OnEnabled() override;
     void OnFirstFrame() override;
     void OnDisabled() override;

@@ -95,6 +95,15 @@ public:
     void LoadPosition(Ref<DataObject> data);
 
 private:
+    /// The conditional model in use, or the default one.
+    Ref<CombatantModel> ModelSetting();
+    void AttachCombatantComponent();
+    void RefreshEquipmentViewers();
+    void AddMoveAI();
+    void AddMoveAIOf(int index);
+    /// The combatant and its model use one variable store and one selected-data store.
+    void ShareVariables();
+
     Ref<Combatant> owner;
     int modelIndex = -1;  ///< Of the conditional model in use.
     Ref<Engine::WorldObject> battleSpot;

@@ -52,7 +52,7 @@ public:
     List<std::string> tags;
 
     void SetData(Ref<DataObject> data) override;
-    bool CheckTrigger(Ref<Combatant> combatant, Ref<CombatantTriggerComponent> trigger);
+    bool Check(Ref<Combatant> combatant, Ref<CombatantTriggerComponent> trigger);
     /// Asks only the first of the user's triggers that fits.
     bool Check(Ref<Combatant> user, Ref<Combatant> combatant);
     void GetCombatants(Ref<Combatant> user, List<Ref<Combatant>>& list);

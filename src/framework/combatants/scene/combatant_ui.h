@@ -21,12 +21,12 @@ public:
 
     void Tick();
 
-    // Each mark raises its event once, when the combatant's tick ends.
-    void MarkChange() { markChange = true; }
-    void MarkChangeInventory() { markChangeInventory = true; }
-    void MarkChangeShortcuts() { markChangeShortcuts = true; }
-    void MarkChangeReuseTime() { markChangeReuseTime = true; }
-    void MarkChangeEffectTime() { markChangeEffectTime = true; }
+    // However often a frame marks a change, its event is raised once, when the combatant's tick ends.
+    void MarkChange() { ++markChange; }
+    void MarkChangeInventory() { ++markChangeInventory; }
+    void MarkChangeShortcuts() { ++markChangeShortcuts; }
+    void MarkChangeReuseTime() { ++markChangeReuseTime; }
+    void MarkChangeEffectTime() { ++markChangeEffectTime; }
     void FireChanged();
     void FireBeforeTargetChange();
     void FireAfterTargetChange();
@@ -48,7 +48,7 @@ public:
 
     void StartFade(Ref<FadeColorSettings> fadeSettings, bool blink);
     void StopFade();
-    bool IsFading();
+    bool IsFading() const;
     Engine::Color Color() const { return color; }
 
     int PortraitIndex() const { return portraitIndex; }
@@ -65,11 +65,11 @@ private:
     enum class FadeState : int { None = 0, Fading = 1, Reverting = 2 };
 
     Ref<Combatant> owner;
-    bool markChange = false;
-    bool markChangeInventory = false;
-    bool markChangeShortcuts = false;
-    bool markChangeReuseTime = false;
-    bool markChangeEffectTime = false;
+    int markChange = 0;
+    int markChangeInventory = 0;
+    int markChangeShortcuts = 0;
+    int markChangeReuseTime = 0;
+    int markChangeEffectTime = 0;
     List<Ref<CombatantSingleHUDInstance>> hudInstances;
     float lastCheckTime = 0.0f;
     int lastFaction = -2;

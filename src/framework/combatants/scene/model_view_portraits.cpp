@@ -6,12 +6,13 @@ namespace QarnFramework {
 
 QARN_CLASS(TypeModelViewPortrait, BasePortrait) {
     QARN_STORED_WITH(typeID, Id(QarnDataType::PortraitType));
-    QARN_HOLDS(model, camera, background, image, modelViewInstance);
-    QARN_STORED(useModelView, setModel, rotation, ownChildObject, childName, ownCamera, ownBackground);
+    QARN_STORED(useModelView, setModel, model, rotation, ownChildObject, childName, ownCamera, camera, ownBackground,
+                background, image);
+    QARN_HOLDS(modelViewInstance);
 }
 
 QARN_CLASS(ImagePortrait, BasePortrait) {
-    QARN_HOLDS(image);
+    QARN_STORED(image);
 }
 
 QARN_CLASS(CombatantModelViewPortrait, TypeModelViewPortrait) {

@@ -41,7 +41,8 @@ public:
 
     Ref<ModelViewCameraSettings> Camera();
     Ref<ModelViewBackgroundSettings> Background();
-    Ref<ModelViewInstance> ModelView();
+    /// Made on first use.
+    Ref<BaseModelViewInstance> ModelView();
     bool CanSetModel() const { return useModelView && !setModel; }
     void SetModel(Ref<WorldObject> shownModel);
 
@@ -50,10 +51,10 @@ public:
                                                         const std::string& portraitName);
 
 protected:
-    virtual Ref<ModelViewInstance> CreateModelView();
+    virtual Ref<BaseModelViewInstance> CreateModelView();
 
 private:
-    Ref<ModelViewInstance> modelViewInstance;
+    Ref<BaseModelViewInstance> modelViewInstance;
 };
 
 /// The portrait of a combatant, whose model view also shows its equipment.
@@ -67,7 +68,7 @@ public:
                                                        const List<Ref<CombatantModelViewPortrait>>& portraits);
 
 protected:
-    Ref<ModelViewInstance> CreateModelView() override;
+    Ref<BaseModelViewInstance> CreateModelView() override;
 };
 
 }  // namespace QarnFramework

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/assets/storage_hooks.h"
 #include "framework/combatants/fwd.h"
 #include "framework/combatants/scene/base_collider_zone.h"
 #include "framework/core/records/base_data.h"
@@ -16,7 +17,7 @@ public:
 };
 
 /// Sets and bounds the levels of combatants created inside it. Without a collider it covers the rest of the scene.
-class LevelZone : public BaseColliderZone {
+class LevelZone : public BaseColliderZone, public virtual IStorageHooks {
     QARN_DECLARE(LevelZone);
 
 public:
@@ -41,6 +42,8 @@ public:
     Ref<Settings> settings = MakeDefault();
     Ref<QarnDataFile> serialize_settings;
 
+    void OnBeforeStore() override;
+    void OnLoaded() override;
     void OnFirstFrame() override;
     void OnDestroyed() override;
     bool IsWithin(const Vector3& point) override;

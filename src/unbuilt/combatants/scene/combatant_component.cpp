@@ -57,3 +57,10 @@ auto QarnFramework::CombatantComponent::UpdateMovementDelta()
     return Unbuilt::Result<decltype(std::declval<QarnFramework::CombatantComponent&>().UpdateMovementDelta())>(
         "CombatantComponent.UpdateMovementDelta");
 }
+
+auto QarnFramework::CombatantComponent::DropInteract(Foundation::Ref<QarnFramework::DragInfo> a0)
+    -> decltype(std::declval<QarnFramework::CombatantComponent&>().DropInteract(
+        std::declval<Foundation::Ref<QarnFramework::DragInfo>>())) {
+    return Unbuilt::Result<decltype(std::declval<QarnFramework::CombatantComponent&>().DropInteract(
+        std::declval<Foundation::Ref<QarnFramework::DragInfo>>()))>("CombatantComponent.DropInteract");
+}
