@@ -10,16 +10,19 @@
 namespace Foundation {
 
 /// The part of `Ref` that needs no type: the counted object, and the pointer that it is seen through.
+///
+/// Every access and copy goes through the few members marked always-inline; a folder compiled as one unit otherwise
+/// leaves them as calls.
 class RefBase {
 public:
     constexpr RefBase() = default;
-    RefBase(Managed* owner, void* object) : owner_(owner), object_(object) { Retain(); }
-    RefBase(const RefBase& other) : owner_(other.owner_), object_(other.object_) { Retain(); }
-    RefBase(RefBase&& other) noexcept : owner_(other.owner_), object_(other.object_) {
+    [[gnu::always_inline]] RefBase(Managed* owner, void* object) : owner_(owner), object_(object) { Retain(); }
+    [[gnu::always_inline]] RefBase(const RefBase& other) : owner_(other.owner_), object_(other.object_) { Retain(); }
+    [[gnu::always_inline]] RefBase(RefBase&& other) noexcept : owner_(other.owner_), object_(other.object_) {
         other.owner_ = nullptr;
         other.object_ = nullptr;
     }
-    ~RefBase() { Release(); }
+    [[gnu::always_inline]] ~RefBase() { Release(); }
 
     // Releasing first is safe even in a self-assignment, because nothing is freed on the spot.
     RefBase& operator=(const RefBase& other) {
@@ -44,7 +47,7 @@ public:
 
 protected:
     void* Unchecked() const { return object_; }
-    void* Checked(const std::type_info& pointerType) const {
+    [[gnu::always_inline]] void* Checked(const std::type_info& pointerType) const {
         if (!owner_ || owner_->husk_) [[unlikely]] {
             ThrowUnusable(pointerType);
         }
@@ -52,12 +55,12 @@ protected:
     }
 
 private:
-    void Retain() {
+    [[gnu::always_inline]] void Retain() {
         if (owner_) {
             ++owner_->references_;
         }
     }
-    void Release() {
+    [[gnu::always_inline]] void Release() {
         if (owner_ && --owner_->references_ == 0) {
             QueueOwner();
         }
@@ -108,8 +111,8 @@ public:
     Ref(Managed* owner, T* object) : RefBase(owner, object) {}
 
     /// Throws when empty.
-    T* operator->() const { return static_cast<T*>(Checked(typeid(T*))); }
-    T& operator*() const { return *operator->(); }
+    [[gnu::always_inline]] T* operator->() const { return static_cast<T*>(Checked(typeid(T*))); }
+    [[gnu::always_inline]] T& operator*() const { return *operator->(); }
     T* Get() const { return static_cast<T*>(Unchecked()); }
 
 private:

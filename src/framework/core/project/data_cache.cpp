@@ -13,7 +13,7 @@ DataCache::DataCache() {
     cached.Resize(kSettingsKindCount);
 }
 
-Ref<CoreSettings> DataCache::Get(SettingsKind kind) {
+const Ref<CoreSettings>& DataCache::Get(SettingsKind kind) {
     const int index = static_cast<int>(kind);
     if (!cached[index]) {
         if (auto data = QarnCore::Data()) {

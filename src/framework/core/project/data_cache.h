@@ -13,11 +13,13 @@ public:
     DataCache();
 
     /// None while that kind is not loaded; it is asked for again on the next call.
-    Ref<CoreSettings> Get(SettingsKind kind);
+    const Ref<CoreSettings>& Get(SettingsKind kind);
 
+    /// Each kind's object is made from that kind's own class, so it is seen as that class without a checked cast.
     template <class T>
     Ref<T> Get(SettingsKind kind) {
-        return As<T>(Get(kind));
+        const Ref<CoreSettings>& settings = Get(kind);
+        return Ref<T>(settings.Owner(), static_cast<T*>(settings.Get()));
     }
 
 private:
