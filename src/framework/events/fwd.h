@@ -13,9 +13,12 @@ class ChangeFields;
 class EventActor;
 class EventAudio;
 class EventFloat;
+class EventGroupSelection;
 class EventInteger;
+class EventItemGain;
 class EventModel;
 class EventObjectSetting;
+class EventSceneIDChange;
 class EventSelectedData;
 class EventSelectedDataOrigin;
 class EventStartObject;
@@ -31,6 +34,7 @@ class IEventStarter;
 class KeyEventSetting;
 class KeyFactionEventSetting;
 class MoveEvent;
+class StatisticSelection;
 class Waypoint;
 
 }  // namespace QarnFramework

@@ -23,6 +23,7 @@ class DeleteSaveFileSetting;
 class Difficulty;
 class DifficultyCheck;
 class EventInteraction;
+class FileSaveSettings;
 class FindGroundSettings;
 class FindObjectSetting;
 class FirstPersonCameraSettings;

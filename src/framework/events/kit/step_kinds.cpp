@@ -9,11 +9,20 @@ QARN_CLASS(InstantStep, BaseEventStep) {}
 
 QARN_CLASS(ConditionStep, BaseEventCheckStep) {}
 
+QARN_CLASS(EventEndingStep, BaseEventStep) {}
+
 QARN_CLASS(ForkStep, BaseEventStep) {}
 
 QARN_CLASS(ObjectWalkStep, BaseEventStep) {
     QARN_STORED(timeBetween, waitBetween);
     QARN_HOLDS(objects);
+}
+
+EventStepInfo InFamily(BaseEventStep& step, std::string family, List<const ClassInfo*> kinds) {
+    auto info = step.BaseEventStep::Info();
+    info.subMenu = {std::move(family)};
+    info.kinds = std::move(kinds);
+    return info;
 }
 
 void InstantStep::Execute(Ref<BaseEvent> event) {
@@ -24,6 +33,28 @@ void InstantStep::Execute(Ref<BaseEvent> event) {
 void ConditionStep::Execute(Ref<BaseEvent> event) {
     event->StepFinished(Exit(Holds(event)));
 }
+
+// Steps that end their event
+
+void EventEndingStep::Execute(Ref<BaseEvent> event) {
+    Apply(event);
+    // An index past the last step ends the event, which then does what was marked.
+    event->StepFinished(event->step.Count());
+}
+
+std::string EventEndingStep::GetNextName(int /*index*/) {
+    return {};
+}
+
+int EventEndingStep::GetNextCount() {
+    return 0;
+}
+
+int EventEndingStep::GetNext(int /*index*/) {
+    return -1;
+}
+
+void EventEndingStep::SetNext(int /*index*/, int /*value*/) {}
 
 // Forks
 

@@ -4,6 +4,9 @@
 
 namespace QarnFramework::Events::Steps {
 
+/// The step's name in words, offered under `family` in the kinds of event given, or in all of them.
+EventStepInfo InFamily(BaseEventStep& step, std::string family, List<const ClassInfo*> kinds = {});
+
 /// A step that does its work at once and goes on at `next`.
 class InstantStep : public BaseEventStep {
     QARN_DECLARE(InstantStep);
@@ -24,6 +27,21 @@ public:
 
 protected:
     virtual bool Holds(Ref<BaseEvent> event) = 0;
+};
+
+/// A step that ends its event, which then does what the step marked. It has no exits.
+class EventEndingStep : public BaseEventStep {
+    QARN_DECLARE(EventEndingStep);
+
+public:
+    void Execute(Ref<BaseEvent> event) final;
+    std::string GetNextName(int index) override;
+    int GetNextCount() override;
+    int GetNext(int index) override;
+    void SetNext(int index, int value) override;
+
+protected:
+    virtual void Apply(Ref<BaseEvent> event) = 0;
 };
 
 /// A step whose exit 0 is `next`, named "Failed", and whose further exits are its branches.
