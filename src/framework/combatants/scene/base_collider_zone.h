@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/physics/fwd.h"
 #include "engine/scene/component.h"
 #include "framework/core/fwd.h"
 
@@ -13,6 +14,10 @@ public:
     /// In a 3D zone the point's height plays no part.
     virtual bool IsWithin(const Vector3& point);
     virtual void ClosestPoint(Vector3& point);
+
+protected:
+    static bool IsWithin(const Vector3& point, Ref<Collider> collider, Ref<Collider2D> collider2D);
+    static void ClosestPoint(Vector3& point, Ref<Collider> collider, Ref<Collider2D> collider2D);
 };
 
 }  // namespace QarnFramework

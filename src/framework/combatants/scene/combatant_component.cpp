@@ -1,9 +1,242 @@
 #include "framework/combatants/scene/combatant_component.h"
 
+#include "engine/navigation/nav_mesh_agent.h"
+#include "engine/physics/character_controller.h"
+#include "engine/physics/rigidbody.h"
+#include "engine/physics/rigidbody_2d.h"
+#include "engine/scene/time.h"
+#include "engine/scene/transform.h"
+#include "engine/scene/world_object.h"
+#include "framework/battle/actions/damage_base.h"
+#include "framework/battle/arena/battle_component.h"
+#include "framework/battle/core/battle.h"
+#include "framework/battle/core/battle_start_settings.h"
+#include "framework/battle/grid/combatant_grid.h"
+#include "framework/battle/systems/base_battle.h"
+#include "framework/combatants/core/combatant.h"
+#include "framework/combatants/core/combatant_handler.h"
+#include "framework/combatants/core/combatant_setting.h"
+#include "framework/combatants/group/group.h"
+#include "framework/combatants/scene/add_combatant.h"
+#include "framework/combatants/scene/combatant_object.h"
+#include "framework/combatants/scene/combatant_spawner.h"
+#include "framework/combatants/scene/combatant_ui.h"
+#include "framework/combatants/scene/movement_settings.h"
+#include "framework/combatants/scene/spawn_origin.h"
+#include "framework/combatants/status/combatant_status.h"
+#include "framework/core/helpers/raycast_helper.h"
+#include "framework/core/qarn.h"
+#include "framework/game/control/control_handler.h"
+#include "framework/game/scenes/find_ground_settings.h"
+#include "framework/game/state/game_handler.h"
+#include "framework/gui/pointer/drag_info.h"
+#include "framework/settings/game_settings.h"
+
 namespace QarnFramework {
 
 QARN_CLASS(CombatantComponent, Component) {
     QARN_HOLDS(controllerComp, rigidbodyComp, rigidbody2DComp, navMeshAgent, combatant, addCombatantComponent);
+}
+
+namespace {
+
+/// On the object itself, else anywhere in its hierarchy.
+template <class T>
+Ref<T> CombatantMovementSource(Ref<WorldObject> object) {
+    if (const auto own = object->GetComponent<T>()) {
+        return own;
+    }
+    return object->GetTransform()->Root()->Object()->GetComponentInChildren<T>();
+}
+
+Vector3 CombatantObjectPosition(Ref<WorldObject> object) {
+    return object->GetTransform()->Position();
+}
+
+}  // namespace
+
+// Registration
+
+void CombatantComponent::OnFirstFrame() {
+    const auto object = Object();
+    navMeshAgent = CombatantMovementSource<NavMeshAgent>(object);
+    controllerComp = CombatantMovementSource<CharacterController>(object);
+    rigidbodyComp = CombatantMovementSource<Rigidbody>(object);
+    rigidbody2DComp = CombatantMovementSource<Rigidbody2D>(object);
+    lastPosition = CombatantObjectPosition(object);
+    if (combatant) {
+        for (auto dealer : object->GetComponentsInChildren<DamageBase>()) {
+            dealer->SetCombatant(combatant);
+        }
+    }
+}
+
+void CombatantComponent::OnEnabled() {
+    Register();
+}
+
+void CombatantComponent::Register() {
+    if (combatant && !registered) {
+        registered = true;
+        Qarn::Game()->Combatants()->Add(combatant, /*isJoiningBattle=*/false);
+    }
+}
+
+void CombatantComponent::OnDisabled() {
+    if (!preventDestroyReset && combatant && registered) {
+        registered = false;
+        Qarn::Game()->Combatants()->Remove(combatant);
+    }
+}
+
+void CombatantComponent::OnDestroyed() {
+    if (preventDestroyReset || !combatant) {
+        return;
+    }
+    combatant->Grid()->SetCell({});
+    if (combatant->WorldObject() == Object()) {
+        combatant->Object()->StorePosition();
+        combatant->Object()->StoreComponentData();
+        combatant->UI()->Clear();
+    }
+}
+
+// Every frame
+
+void CombatantComponent::OnFrame() {
+    if (!combatant || Qarn::Game()->Paused()) {
+        return;
+    }
+    Register();
+    if (combatant->Status()->IsDead() || !combatant->WorldObject()) {
+        return;
+    }
+    if (Qarn::Control()->InBattle()) {
+        RemoveIfLeftArena();
+    } else {
+        CheckAutoStartBattle();
+    }
+}
+
+void CombatantComponent::RemoveIfLeftArena() {
+    const auto battle = Qarn::Battle();
+    if (battle->LeftBattleArena(combatant)) {
+        battle->RemoveCombatant(combatant, /*died=*/false, battle->System()->leaveArenaDestroyNonPlayer);
+    }
+}
+
+void CombatantComponent::CheckAutoStartBattle() {
+    const auto activeGroup = Qarn::Game()->ActiveGroup();
+    if (!Qarn::Control()->CanInteract() || !activeGroup || activeGroup->AllDeadBattle()) {
+        return;
+    }
+    const auto leader = activeGroup->Leader();
+    if (!leader || !leader->WorldObject() || !combatant->IsEnemy(leader)) {
+        return;
+    }
+    const auto autoStart = combatant->Setting()->AutoStartBattles();
+    if (!autoStart || !autoStart->Check(combatant, leader)) {
+        return;
+    }
+    const auto leaderObject = leader->WorldObject();
+    const Vector3 position =
+        (CombatantObjectPosition(combatant->WorldObject()) + CombatantObjectPosition(leaderObject)) * 0.5f;
+    const Vector3 rotation = leaderObject->GetTransform()->EulerAngles();
+    if (const auto arena = BattleArena(position, rotation, autoStart)) {
+        arena->StartGroup(combatant->Group(), {});
+    }
+}
+
+Ref<BattleComponent> CombatantComponent::BattleArena(const Vector3& position, const Vector3& rotation,
+                                                     Ref<AutoStartBattleSettings> autoStart) {
+    const auto origin = combatant->Group()->SpawnOrigin();
+    if (const auto spawner = origin ? origin->Spawner() : Ref<CombatantSpawner>()) {
+        return spawner->GetBattleComponent(position, rotation, autoStart);
+    }
+    if (addCombatantComponent) {
+        return addCombatantComponent->GetBattleComponent(position, rotation, autoStart);
+    }
+    const auto object = Make<WorldObject>("_Battle");
+    object->GetTransform()->SetPositionAndRotation(position, Quaternion::Euler(rotation));
+    const auto arena = object->AddComponent<BattleComponent>();
+    arena->battleType = combatant->Group()->BattleType();
+    arena->useSceneID = false;
+    arena->DontDestroy();
+    return arena;
+}
+
+// Movement
+
+void CombatantComponent::OnFrameEnd() {
+    if (combatant && !Qarn::Game()->Paused()) {
+        UpdateMovementDelta();
+    }
+}
+
+void CombatantComponent::UpdateMovementDelta() {
+    const auto settings = combatant->Setting()->moveSettings;
+    const Vector3 position = CombatantObjectPosition(Object());
+    SetVelocity(MeasuredVelocity(settings->usePositionChange, position));
+    FindGround(settings->FindGround());
+    if (position != lastPosition) {
+        lastPosition = position;
+        lastMoveTime = Engine::Time::Now();
+    }
+}
+
+Vector3 CombatantComponent::MeasuredVelocity(bool usePositionChange, const Vector3& position) {
+    if (usePositionChange || (!navMeshAgent && !controllerComp && !rigidbodyComp && !rigidbody2DComp)) {
+        // A frame that took no time, as while the engine is frozen, has moved nothing.
+        const float frameTime = Engine::Time::Delta();
+        return frameTime > 0 ? (position - lastPosition) / frameTime : Vector3();
+    }
+    if (navMeshAgent) {
+        return navMeshAgent->Velocity();
+    }
+    if (controllerComp) {
+        return controllerComp->Velocity();
+    }
+    if (rigidbodyComp) {
+        return rigidbodyComp->Velocity();
+    }
+    const Vector2 flat = rigidbody2DComp->Velocity();
+    return Vector3(flat.x, flat.y, 0);
+}
+
+void CombatantComponent::SetVelocity(const Vector3& velocity) {
+    Vector3 horizontal = velocity;
+    if (Qarn::GameSettings()->horizontalPlane == HorizontalPlaneType::XY) {
+        verticalSpeed = horizontal.z;
+        horizontal.z = 0;
+    } else {
+        verticalSpeed = horizontal.y;
+        horizontal.y = 0;
+    }
+    horizontalSpeed = horizontal.Length();
+    lastDirectionLocal = horizontalSpeed > 0
+                             ? Object()->GetTransform()->InverseTransformDirection(horizontal / horizontalSpeed)
+                             : Vector3();
+}
+
+void CombatantComponent::FindGround(Ref<FindGroundSettings> settings) {
+    if (!settings) {
+        return;
+    }
+    if (settings->type == FindGroundType::Raycast) {
+        RaycastOutput hit;
+        inAir = !settings->Raycast(Object()->GetTransform(), hit);
+    } else if (settings->type == FindGroundType::CharacterController && controllerComp && !navMeshAgent) {
+        inAir = !controllerComp->IsGrounded();
+    }
+}
+
+// Clicks and drops
+
+bool CombatantComponent::DropInteract(Ref<DragInfo> drag) {
+    if (!drag) {
+        return Qarn::Battle()->CombatantClicked(combatant);
+    }
+    return drag->Origin() ? drag->Origin()->DroppedOnCombatant(combatant, drag) : false;
 }
 
 }  // namespace QarnFramework

@@ -1,5 +1,30 @@
 #include "framework/combatants/scene/combatant_spawner.h"
 
+#include "engine/physics/collider.h"
+#include "engine/physics/collider_2d.h"
+#include "engine/scene/transform.h"
+#include "engine/scene/world_object.h"
+#include "framework/battle/arena/battle_component.h"
+#include "framework/battle/core/battle_start_settings.h"
+#include "framework/battle/move_ai/move_ai_component.h"
+#include "framework/combatants/core/combatant.h"
+#include "framework/combatants/group/group.h"
+#include "framework/combatants/scene/combatant_object.h"
+#include "framework/combatants/scene/spawn_origin.h"
+#include "framework/core/access/access_handler.h"
+#include "framework/core/access/combatant_access_handler.h"
+#include "framework/core/access/group_access_handler.h"
+#include "framework/core/data/data_object.h"
+#include "framework/core/engine_wrapper.h"
+#include "framework/core/helpers/component_helper.h"
+#include "framework/core/helpers/raycast_helper.h"
+#include "framework/core/qarn.h"
+#include "framework/game/saves/save_game_handler.h"
+#include "framework/game/scenes/scene_handler.h"
+#include "framework/game/state/game_handler.h"
+#include "framework/settings/game_settings.h"
+#include "framework/values/variables/value_helper.h"
+
 namespace QarnFramework {
 
 QARN_CLASS(CombatantSpawner, BaseBattleComponent) {
@@ -10,6 +35,445 @@ QARN_CLASS(CombatantSpawner, BaseBattleComponent) {
                 scale, spawnAll, respawn, respawnTime);
     QARN_STORED(despawn, despawnTime, blockMoveAI, ownMoveAI, moveAIID, randomWaypointOrder, waypoints);
     QARN_HOLDS(colliderComponent, collider2DComponent, spawned);
+}
+
+namespace {
+
+/// Brings a per-entry list to the number of entries, filling with the value that a new entry has.
+template <class T>
+void FitSpawnerEntries(List<T>& values, int count, const T& filler) {
+    while (values.Count() > count) {
+        values.RemoveAt(values.Count() - 1);
+    }
+    while (values.Count() < count) {
+        values.Add(filler);
+    }
+}
+
+template <class T>
+bool SpawnerEntryFlag(const List<T>& values, int index) {
+    return values.HasIndex(index) && values[index];
+}
+
+/// Tries that fail in a row before a spawn routine lets a frame pass.
+constexpr int kSpawnerTriesPerFrame = 11;
+
+}  // namespace
+
+// Set-up
+
+InteractionType CombatantSpawner::Type() {
+    return InteractionType::Battle;
+}
+
+void CombatantSpawner::OnFirstFrame() {
+    SetUp();
+}
+
+void CombatantSpawner::SetUp() {
+    if (!Qarn::Access()->Combatant()->HasSpawnCreationAuthority()) {
+        RemoveSelf();
+        return;
+    }
+    if (initialized) {
+        return;
+    }
+    initialized = true;
+    if (useAppearingChance && !Qarn::GameSettings()->CheckRandom(appearingChance)) {
+        if (appearingChanceFailSetID) {
+            SetSceneID(true);
+        }
+        RemoveSelf();
+        return;
+    }
+    if (!spawnAtPosition) {
+        colliderComponent = Object()->GetComponent<Collider>();
+        collider2DComponent = Object()->GetComponent<Collider2D>();
+    }
+    FitEntryLists();
+    if (CheckAutoDestroy()) {
+        return;
+    }
+    if (IsSceneIDSet()) {
+        RemoveSelf();
+        return;
+    }
+    spawned.Clear();
+    for (int i = 0; i < combatant.Count(); ++i) {
+        spawned.Add(Make<SpawnerData>());
+    }
+    if (!Restore()) {
+        CheckAutoStart();
+    }
+}
+
+void CombatantSpawner::RemoveSelf() {
+    dontRemember = true;
+    EngineWrapper::Destroy(Object());
+}
+
+void CombatantSpawner::FitEntryLists() {
+    const int count = combatant.Count();
+    FitSpawnerEntries(combatantChance, count, 100.0f);
+    FitSpawnerEntries(quantity, count, 0);
+    FitSpawnerEntries(randomRotation, count, false);
+    FitSpawnerEntries(setScale, count, false);
+    FitSpawnerEntries(scale, count, Vector3());
+    FitSpawnerEntries(spawnAll, count, false);
+    FitSpawnerEntries(respawn, count, false);
+    FitSpawnerEntries(respawnTime, count, 0.0f);
+    FitSpawnerEntries(despawn, count, false);
+    FitSpawnerEntries(despawnTime, count, 0.0f);
+    FitSpawnerEntries(blockMoveAI, count, false);
+    FitSpawnerEntries(ownMoveAI, count, false);
+    FitSpawnerEntries(moveAIID, count, 0);
+}
+
+void CombatantSpawner::CheckAutoStart() {
+    if (startType != EventStartType::Autostart) {
+        return;
+    }
+    if (CheckConditions()) {
+        DoAutoStart();
+    } else if (repeatCheckSpawn) {
+        StartRoutine(RepeatAutoStartCheck());
+    }
+}
+
+Routine CombatantSpawner::RepeatAutoStartCheck() {
+    const float wait = repeatCheckTime > 0 ? repeatCheckTime : 0.1f;
+    co_await Seconds(wait);
+    CheckAutoStart();
+}
+
+float CombatantSpawner::EntryDespawnTime(int index) const {
+    return despawn[index] ? despawnTime[index] : -1.0f;
+}
+
+// Remembering
+
+bool CombatantSpawner::Restore() {
+    if (!rememberCombatants || spawnerID.empty()) {
+        return false;
+    }
+    const auto data = Qarn::Game()->Scene()->GetSpawnerData(sceneName, spawnerID);
+    List<Ref<DataObject>> entries;
+    if (!data || !data->Get("spawned", entries) || entries.Count() != spawned.Count()) {
+        return false;
+    }
+    for (int i = 0; i < spawned.Count(); ++i) {
+        spawned[i]->UpdateSpawner(this, i, respawn[i], EntryDespawnTime(i));
+        spawned[i]->LoadGame(entries[i]);
+    }
+    isSpawned = true;
+    return true;
+}
+
+void CombatantSpawner::StoreSpawned() {
+    if (!rememberCombatants || spawnerID.empty() || spawned.IsEmpty() || !isSpawned || dontRemember) {
+        return;
+    }
+    List<Ref<DataObject>> entries;
+    for (auto record : spawned) {
+        entries.Add(record->SaveGame());
+    }
+    const auto data = Make<DataObject>();
+    data->Set("spawned", entries);
+    Qarn::Game()->Scene()->SetSpawnerData(sceneName, spawnerID, data);
+}
+
+void CombatantSpawner::OnDestroyed() {
+    BaseBattleComponent::OnDestroyed();
+    if (!Qarn::SaveGame()->IsLoading()) {
+        StoreSpawned();
+    }
+    if (destroySpawned) {
+        for (auto record : spawned) {
+            record->Destroy();
+        }
+    }
+}
+
+// Starting
+
+void CombatantSpawner::StartEvent(Ref<WorldObject> /*startingObject*/) {
+    CancelAutoDestroy();
+    if (!initialized) {
+        SetUp();
+    }
+    if (spawned.IsEmpty()) {
+        return;
+    }
+    isSpawned = true;
+    if (spawnRandom) {
+        StartRoutine(SpawnEntry(GetRandomSpawnIndex()));
+    } else {
+        StartRoutine(SpawnEveryEntry());
+    }
+}
+
+void CombatantSpawner::StartFromEvent() {
+    if (!isSpawned) {
+        StartEvent({});
+    }
+}
+
+int CombatantSpawner::GetRandomSpawnIndex() {
+    if (!useChanceSelection) {
+        return EngineWrapper::Range(0, combatant.Count());
+    }
+    const float drawn = Qarn::GameSettings()->GetRandom();
+    float sum = 0;
+    for (int i = 0; i < combatantChance.Count(); ++i) {
+        if (sum <= drawn && drawn <= sum + combatantChance[i]) {
+            return i;
+        }
+        sum += combatantChance[i];
+    }
+    return -1;
+}
+
+bool CombatantSpawner::EntryAvailable(int index) {
+    return index >= 0 && index < combatant.Count() && index < spawned.Count() && combatant[index]->CheckRequirements();
+}
+
+Routine CombatantSpawner::SpawnEntry(int index) {
+    if (!EntryAvailable(index)) {
+        co_return;
+    }
+    const SpawnArea area = TakeSpawnArea();
+    int failed = 0;
+    while (spawned[index]->CanSpawn(quantity[index])) {
+        if (!TrySpawn(index, area)) {
+            if (++failed % kSpawnerTriesPerFrame == 0) {
+                co_await NextFrame();
+            }
+        }
+    }
+}
+
+Routine CombatantSpawner::SpawnEveryEntry() {
+    const SpawnArea area = TakeSpawnArea();
+    int failed = 0;
+    for (int index = 0; index < combatant.Count(); ++index) {
+        if (!EntryAvailable(index)) {
+            continue;
+        }
+        while (spawned[index]->CanSpawn(quantity[index])) {
+            if (!TrySpawn(index, area)) {
+                if (++failed % kSpawnerTriesPerFrame == 0) {
+                    co_await NextFrame();
+                }
+            }
+        }
+    }
+}
+
+Routine CombatantSpawner::SpawnSingle(int index) {
+    if (!EntryAvailable(index)) {
+        co_return;
+    }
+    const SpawnArea area = TakeSpawnArea();
+    int failed = 0;
+    while (!TrySpawn(index, area)) {
+        if (++failed % kSpawnerTriesPerFrame == 0) {
+            co_await NextFrame();
+        }
+    }
+}
+
+// One try
+
+CombatantSpawner::SpawnArea CombatantSpawner::TakeSpawnArea() {
+    SpawnArea area;
+    Ref<ColliderBase> collider;
+    if (!spawnAtPosition && colliderComponent && colliderComponent->IsEnabled()) {
+        collider = colliderComponent;
+    } else if (!spawnAtPosition && collider2DComponent && collider2DComponent->IsEnabled()) {
+        collider = collider2DComponent;
+    }
+    if (collider) {
+        area.bounds = collider->WorldBounds();
+        area.inArea = true;
+        area.center = area.bounds.center;
+        area.center.y = area.bounds.center.y + area.bounds.extents.y - 0.1f;
+    }
+    return area;
+}
+
+bool CombatantSpawner::TrySpawn(int index, const SpawnArea& area) {
+    if (!area.inArea) {
+        return SpawnAt(index, PointPosition());
+    }
+    const float x = EngineWrapper::Range(-area.bounds.extents.x, area.bounds.extents.x);
+    const float z = EngineWrapper::Range(-area.bounds.extents.z, area.bounds.extents.z);
+    Vector3 castPoint = area.center + Vector3(x, 0, z);
+    if (roundSpawnPosition != Rounding::None) {
+        castPoint.x = ValueHelper::GetRounded(castPoint.x, roundSpawnPosition);
+        castPoint.z = ValueHelper::GetRounded(castPoint.z, roundSpawnPosition);
+    }
+    RaycastOutput hit;
+    if (!RaycastHelper::Raycast(castPoint, Vector3(0, -1, 0), hit, area.bounds.Size().y, layerMask)) {
+        return false;
+    }
+    if (Qarn::Game()->Scene()->WithinNoSpawn(hit.point)) {
+        return false;
+    }
+    return SpawnAt(index, hit.point);
+}
+
+Vector3 CombatantSpawner::PointPosition() {
+    List<Ref<WorldObject>> points;
+    for (auto point : spawnPoint) {
+        if (point) {
+            points.Add(point);
+        }
+    }
+    const auto chosen = points.IsEmpty() ? Object() : points[EngineWrapper::Range(0, points.Count())];
+    return chosen->GetTransform()->Position();
+}
+
+bool CombatantSpawner::SpawnAt(int index, const Vector3& position) {
+    const auto group = combatant[index]->GetGroup(this, index, respawn[index], EntryDespawnTime(index), position);
+    if (!group) {
+        return false;
+    }
+    spawned[index]->SetQuantity(spawned[index]->Quantity() + 1);
+    spawned[index]->Groups().Add(group);
+    group->SetBattleType(battleType);
+    const float yRotation =
+        randomRotation[index] ? EngineWrapper::Range(0.0f, 360.0f) : Object()->GetTransform()->EulerAngles().y;
+    if (const auto leader = group->Leader()) {
+        leader->Object()->SpawnAccess(position, /*setRotation=*/true, yRotation, setScale[index], scale[index]);
+    }
+    if (spawnAll[index]) {
+        Qarn::Access()->Group()->SpawnGroup(group, /*onlyBattle=*/true, /*onlyNonCreated=*/true);
+    }
+    if (rememberCombatants) {
+        for (auto member : group->GetBattle()) {
+            member->Object()->SetRememberPosition(true);
+        }
+    }
+    SetWaypoints(group);
+    return true;
+}
+
+// Death, respawn and despawn
+
+void CombatantSpawner::CheckRespawn(int index, Ref<Group> group) {
+    if (IsSceneIDSet() || !CheckConditions() || !spawned.HasIndex(index)) {
+        return;
+    }
+    const auto record = spawned[index];
+    record->SetQuantity(record->Quantity() - 1);
+    record->Groups().Remove(group);
+    if (respawn[index]) {
+        record->Respawn().Add(respawnTime[index]);
+    }
+}
+
+void CombatantSpawner::Despawn(int index, Ref<Group> group) {
+    if (!isSpawned || !spawned.HasIndex(index)) {
+        return;
+    }
+    const auto record = spawned[index];
+    record->SetQuantity(record->Quantity() - 1);
+    record->Groups().Remove(group);
+}
+
+void CombatantSpawner::Despawn() {
+    if (!isSpawned) {
+        return;
+    }
+    isSpawned = false;
+    for (auto record : spawned) {
+        record->Despawn();
+    }
+}
+
+void CombatantSpawner::OnFrame() {
+    BaseBattleComponent::OnFrame();
+    const float delta = Qarn::Game()->DeltaBattleTime();
+    for (int index = 0; index < spawned.Count(); ++index) {
+        auto& pending = spawned[index]->Respawn();
+        for (int i = 0; i < pending.Count();) {
+            pending[i] -= delta;
+            if (pending[i] > 0) {
+                ++i;
+                continue;
+            }
+            pending.RemoveAt(i);
+            StartRoutine(SpawnSingle(spawnRandom && respawnRandom ? GetRandomSpawnIndex() : index));
+        }
+    }
+}
+
+// What spawned combatants ask
+
+Ref<BattleComponent> CombatantSpawner::GetBattleComponent(const Vector3& position, const Vector3& rotation,
+                                                          Ref<AutoStartBattleSettings> autoStart) {
+    Ref<BattleComponent> arena = FindBattleComponent(battleComponentObject, setBCPos, setBCRot, useNearestArena,
+                                                     arenaRange, position, rotation, autoStart);
+    arena->battleType = battleType;
+    arena->useSceneID = useSceneID;
+    arena->sceneID = sceneID;
+    return arena;
+}
+
+Ref<BattleComponent> CombatantSpawner::FindBattleComponent(Ref<WorldObject> arenaObject, bool setPosition,
+                                                           bool setRotation, bool useNearest, float range,
+                                                           const Vector3& position, const Vector3& rotation,
+                                                           Ref<AutoStartBattleSettings> autoStart) {
+    Ref<BattleComponent> arena = arenaObject ? arenaObject->GetComponent<BattleComponent>() : Ref<BattleComponent>();
+    if (arena) {
+        if (setPosition) {
+            arena->Object()->GetTransform()->SetPosition(position);
+        }
+        if (setRotation) {
+            arena->Object()->GetTransform()->SetEulerAngles(rotation);
+        }
+    }
+    if (!arena && useNearest) {
+        arena = ComponentHelper::GetNearest<BattleComponent>(position, range);
+    }
+    if (autoStart && autoStart->useNearestArena) {
+        arena = ComponentHelper::GetNearest<BattleComponent>(position, autoStart->arenaRange);
+    }
+    if (!arena) {
+        const auto object = Make<WorldObject>("_Battle");
+        object->GetTransform()->SetPositionAndRotation(position, Quaternion::Euler(rotation));
+        arena = object->AddComponent<BattleComponent>();
+    }
+    return arena;
+}
+
+bool CombatantSpawner::IsBlockMoveAI(int index) {
+    return SpawnerEntryFlag(blockMoveAI, index);
+}
+
+bool CombatantSpawner::OwnMoveAI(int index) {
+    return SpawnerEntryFlag(ownMoveAI, index);
+}
+
+int CombatantSpawner::GetMoveAI(int index) {
+    return index >= 0 && index < combatant.Count() && moveAIID.HasIndex(index) ? moveAIID[index] : -1;
+}
+
+bool CombatantSpawner::HasCollider() {
+    const auto collider = Object()->GetComponent<Collider>();
+    const auto collider2D = Object()->GetComponent<Collider2D>();
+    return (collider && collider->IsEnabled()) || (collider2D && collider2D->IsEnabled());
+}
+
+void CombatantSpawner::SetWaypoints(Ref<Group> group) {
+    if (waypoints.IsEmpty()) {
+        return;
+    }
+    for (auto member : group->GetBattle()) {
+        if (const auto mover = member->Object()->MoveAI()) {
+            mover->SetWaypoints(waypoints, randomWaypointOrder);
+        }
+    }
 }
 
 }  // namespace QarnFramework

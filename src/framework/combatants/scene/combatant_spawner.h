@@ -77,7 +77,35 @@ public:
     int GetMoveAI(int index);
     void SetWaypoints(Ref<Group> group);
 
+    /// The arena that a battle started by a placed or spawned combatant takes, or a new one.
+    static Ref<BattleComponent> FindBattleComponent(Ref<WorldObject> arenaObject, bool setPosition, bool setRotation,
+                                                    bool useNearest, float range, const Vector3& position,
+                                                    const Vector3& rotation, Ref<AutoStartBattleSettings> autoStart);
+
 private:
+    /// Where the tries of one spawn routine land.
+    struct SpawnArea {
+        bool inArea = false;
+        Bounds bounds;
+        Vector3 center;
+    };
+
+    void SetUp();
+    void RemoveSelf();
+    void FitEntryLists();
+    void CheckAutoStart();
+    Routine RepeatAutoStartCheck();
+    float EntryDespawnTime(int index) const;
+    bool Restore();
+    bool EntryAvailable(int index);
+    Routine SpawnEntry(int index);
+    Routine SpawnEveryEntry();
+    Routine SpawnSingle(int index);
+    SpawnArea TakeSpawnArea();
+    bool TrySpawn(int index, const SpawnArea& area);
+    Vector3 PointPosition();
+    bool SpawnAt(int index, const Vector3& position);
+
     bool initialized = false;
     Ref<Collider> colliderComponent;
     Ref<Collider2D> collider2DComponent;

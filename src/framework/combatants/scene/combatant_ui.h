@@ -18,6 +18,7 @@ class CombatantUI : public Managed, public virtual IPortraitContent {
 
 public:
     explicit CombatantUI(Ref<Combatant> owner);
+    void OnConstructed() override;
 
     void Tick();
 
@@ -63,6 +64,10 @@ public:
 
 private:
     enum class FadeState : int { None = 0, Fading = 1, Reverting = 2 };
+
+    void DoFade();
+    /// Takes the next renderer of the model that can be seen, when the current one cannot.
+    void ReplaceRenderer();
 
     Ref<Combatant> owner;
     int markChange = 0;

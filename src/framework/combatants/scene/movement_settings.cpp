@@ -1,8 +1,13 @@
 #include "framework/combatants/scene/movement_settings.h"
 
+#include "framework/battle/core/battle_settings.h"
 #include "framework/combatants/core/combatant.h"
 #include "framework/combatants/scene/combatant_object.h"
+#include "framework/combatants/status/combatant_status.h"
+#include "framework/core/data/data_object.h"
 #include "framework/core/data_type.h"
+#include "framework/core/qarn.h"
+#include "framework/game/scenes/find_ground_settings.h"
 
 namespace QarnFramework {
 
@@ -11,6 +16,39 @@ QARN_CLASS(MovementSettings, BaseData) {
     QARN_STORED_WITH(battleMoveAI, Id(QarnDataType::MoveAI));
     QARN_STORED(min, max, usePositionChange, walkSpeed, runSpeed, sprintSpeed, useMoveAI, useBattleMoveAI,
                 ownFindGround, findGround);
+}
+
+void MovementSettings::SetData(Ref<DataObject> data) {
+    BaseData::SetData(data);
+    bool useGroundRaycast = false;
+    if (data->Get("useGroundRaycast", useGroundRaycast)) {
+        ownFindGround = true;
+        findGround = Make<FindGroundSettings>();
+        findGround->SetData(data);
+    }
+    if (data->Get("moveID", moveAI)) {
+        data->Get("battleMoveID", battleMoveAI);
+    }
+}
+
+Ref<FindGroundSettings> MovementSettings::FindGround() {
+    return ownFindGround ? findGround : Qarn::BattleSettings()->findGround;
+}
+
+float MovementSettings::ClampedSpeed(Ref<FloatValue> value, Ref<Combatant> combatant, float bonus) const {
+    return std::clamp(value->GetValue(combatant, combatant) + bonus, min, max);
+}
+
+float MovementSettings::GetWalkSpeed(Ref<Combatant> combatant) {
+    return ClampedSpeed(walkSpeed, combatant, combatant->Status()->GetWalkBonus());
+}
+
+float MovementSettings::GetRunSpeed(Ref<Combatant> combatant) {
+    return ClampedSpeed(runSpeed, combatant, combatant->Status()->GetRunBonus());
+}
+
+float MovementSettings::GetSprintSpeed(Ref<Combatant> combatant) {
+    return ClampedSpeed(sprintSpeed, combatant, combatant->Status()->GetSprintBonus());
 }
 
 QARN_CLASS(MoveSpeed, BaseData) {

@@ -30,6 +30,9 @@ public:
     float GetWalkSpeed(Ref<Combatant> combatant);
     float GetRunSpeed(Ref<Combatant> combatant);
     float GetSprintSpeed(Ref<Combatant> combatant);
+
+private:
+    float ClampedSpeed(Ref<FloatValue> value, Ref<Combatant> combatant, float bonus) const;
 };
 
 /// One of a combatant's three speeds, or a fixed one.

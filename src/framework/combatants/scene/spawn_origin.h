@@ -26,6 +26,8 @@ public:
     void LoadGame(Ref<DataObject> data) override;
 
 private:
+    Ref<Group> LoadGroup(Ref<DataObject> data);
+
     Ref<CombatantSpawner> spawner;
     int spawnerIndex = 0;
     bool doRespawn = false;

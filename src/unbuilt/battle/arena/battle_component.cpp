@@ -53,3 +53,13 @@ auto QarnFramework::BattleComponent::WorldObject()
     return Unbuilt::Result<decltype(std::declval<QarnFramework::BattleComponent&>().WorldObject())>(
         "BattleComponent.WorldObject");
 }
+
+auto QarnFramework::BattleComponent::StartGroup(Foundation::Ref<QarnFramework::Group> a0,
+                                                Foundation::Ref<QarnFramework::IEventStarter> a1)
+    -> decltype(std::declval<QarnFramework::BattleComponent&>().StartGroup(
+        std::declval<Foundation::Ref<QarnFramework::Group>>(),
+        std::declval<Foundation::Ref<QarnFramework::IEventStarter>>())) {
+    return Unbuilt::Result<decltype(std::declval<QarnFramework::BattleComponent&>().StartGroup(
+        std::declval<Foundation::Ref<QarnFramework::Group>>(),
+        std::declval<Foundation::Ref<QarnFramework::IEventStarter>>()))>("BattleComponent.StartGroup");
+}

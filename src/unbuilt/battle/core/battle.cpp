@@ -127,3 +127,17 @@ auto QarnFramework::Battle::SelectingCombatant()
     return Unbuilt::Result<decltype(std::declval<QarnFramework::Battle&>().SelectingCombatant())>(
         "Battle.SelectingCombatant");
 }
+
+auto QarnFramework::Battle::CombatantClicked(Foundation::Ref<QarnFramework::Combatant> a0)
+    -> decltype(std::declval<QarnFramework::Battle&>().CombatantClicked(
+        std::declval<Foundation::Ref<QarnFramework::Combatant>>())) {
+    return Unbuilt::Result<decltype(std::declval<QarnFramework::Battle&>().CombatantClicked(
+        std::declval<Foundation::Ref<QarnFramework::Combatant>>()))>("Battle.CombatantClicked");
+}
+
+auto QarnFramework::Battle::LeftBattleArena(Foundation::Ref<QarnFramework::Combatant> a0)
+    -> decltype(std::declval<QarnFramework::Battle&>().LeftBattleArena(
+        std::declval<Foundation::Ref<QarnFramework::Combatant>>())) {
+    return Unbuilt::Result<decltype(std::declval<QarnFramework::Battle&>().LeftBattleArena(
+        std::declval<Foundation::Ref<QarnFramework::Combatant>>()))>("Battle.LeftBattleArena");
+}

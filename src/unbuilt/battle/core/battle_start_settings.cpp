@@ -11,3 +11,13 @@ auto QarnFramework::AutoStartBattleSettings::SetData(Foundation::Ref<QarnFramewo
 }
 
 QarnFramework::BattleStartMoveDetection::BattleStartMoveDetection() {}
+
+auto QarnFramework::AutoStartBattleSettings::Check(Foundation::Ref<QarnFramework::Combatant> a0,
+                                                   Foundation::Ref<QarnFramework::Combatant> a1)
+    -> decltype(std::declval<QarnFramework::AutoStartBattleSettings&>().Check(
+        std::declval<Foundation::Ref<QarnFramework::Combatant>>(),
+        std::declval<Foundation::Ref<QarnFramework::Combatant>>())) {
+    return Unbuilt::Result<decltype(std::declval<QarnFramework::AutoStartBattleSettings&>().Check(
+        std::declval<Foundation::Ref<QarnFramework::Combatant>>(),
+        std::declval<Foundation::Ref<QarnFramework::Combatant>>()))>("AutoStartBattleSettings.Check");
+}

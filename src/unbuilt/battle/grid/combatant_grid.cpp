@@ -110,3 +110,10 @@ auto QarnFramework::CombatantGrid::SetCellMarkedForAI(Foundation::Ref<QarnFramew
     return Unbuilt::Result<decltype(std::declval<QarnFramework::CombatantGrid&>().SetCellMarkedForAI(
         std::declval<Foundation::Ref<QarnFramework::BattleGridCellComponent>>()))>("CombatantGrid.SetCellMarkedForAI");
 }
+
+auto QarnFramework::CombatantGrid::SetCell(Foundation::Ref<QarnFramework::BattleGridCellComponent> a0)
+    -> decltype(std::declval<QarnFramework::CombatantGrid&>().SetCell(
+        std::declval<Foundation::Ref<QarnFramework::BattleGridCellComponent>>())) {
+    return Unbuilt::Result<decltype(std::declval<QarnFramework::CombatantGrid&>().SetCell(
+        std::declval<Foundation::Ref<QarnFramework::BattleGridCellComponent>>()))>("CombatantGrid.SetCell");
+}

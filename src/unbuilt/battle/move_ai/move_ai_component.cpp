@@ -65,3 +65,18 @@ auto QarnFramework::MoveAIComponent::UpdateFormation()
     return Unbuilt::Result<decltype(std::declval<QarnFramework::MoveAIComponent&>().UpdateFormation())>(
         "MoveAIComponent.UpdateFormation");
 }
+
+auto QarnFramework::MoveAIComponent::ChangeMoveAI(int a0)
+    -> decltype(std::declval<QarnFramework::MoveAIComponent&>().ChangeMoveAI(std::declval<int>())) {
+    return Unbuilt::Result<decltype(std::declval<QarnFramework::MoveAIComponent&>().ChangeMoveAI(std::declval<int>()))>(
+        "MoveAIComponent.ChangeMoveAI");
+}
+
+auto QarnFramework::MoveAIComponent::SetWaypoints(Foundation::List<Foundation::Ref<Engine::WorldObject>> const& a0,
+                                                  bool a1)
+    -> decltype(std::declval<QarnFramework::MoveAIComponent&>().SetWaypoints(
+        std::declval<Foundation::List<Foundation::Ref<Engine::WorldObject>> const&>(), std::declval<bool>())) {
+    return Unbuilt::Result<decltype(std::declval<QarnFramework::MoveAIComponent&>().SetWaypoints(
+        std::declval<Foundation::List<Foundation::Ref<Engine::WorldObject>> const&>(), std::declval<bool>()))>(
+        "MoveAIComponent.SetWaypoints");
+}

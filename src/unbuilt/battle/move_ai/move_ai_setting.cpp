@@ -13,3 +13,10 @@ auto QarnFramework::MoveAISetting::SetData(Foundation::Ref<QarnFramework::DataOb
         std::declval<Foundation::Ref<QarnFramework::DataObject>>())) {
     BaseIndexData::SetData(a0);
 }
+
+auto QarnFramework::MoveAISetting::AddAIMover(Foundation::Ref<QarnFramework::Combatant> a0)
+    -> decltype(std::declval<QarnFramework::MoveAISetting&>().AddAIMover(
+        std::declval<Foundation::Ref<QarnFramework::Combatant>>())) {
+    return Unbuilt::Result<decltype(std::declval<QarnFramework::MoveAISetting&>().AddAIMover(
+        std::declval<Foundation::Ref<QarnFramework::Combatant>>()))>("MoveAISetting.AddAIMover");
+}

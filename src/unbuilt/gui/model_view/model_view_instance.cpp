@@ -54,3 +54,10 @@ auto QarnFramework::ModelViewInstance::GetSetup()
     return Unbuilt::Result<decltype(std::declval<QarnFramework::ModelViewInstance&>().GetSetup())>(
         "ModelViewInstance.GetSetup");
 }
+
+auto QarnFramework::ModelViewCombatant::SetModel(Foundation::Ref<Engine::WorldObject> a0)
+    -> decltype(std::declval<QarnFramework::ModelViewCombatant&>().SetModel(
+        std::declval<Foundation::Ref<Engine::WorldObject>>())) {
+    return Unbuilt::Result<decltype(std::declval<QarnFramework::ModelViewCombatant&>().SetModel(
+        std::declval<Foundation::Ref<Engine::WorldObject>>()))>("ModelViewCombatant.SetModel");
+}

@@ -46,3 +46,10 @@ auto QarnFramework::CombatantSingleHUDInstance::IsVisible()
 
 QarnFramework::CombatantSingleHUDInstance::CombatantSingleHUDInstance(
     Foundation::Ref<QarnFramework::HUDSetting> a0, Foundation::Ref<QarnFramework::UI::CombatantHUDSetting> a1) {}
+
+auto QarnFramework::CombatantSingleHUDInstance::SetCombatant(Foundation::Ref<QarnFramework::Combatant> a0)
+    -> decltype(std::declval<QarnFramework::CombatantSingleHUDInstance&>().SetCombatant(
+        std::declval<Foundation::Ref<QarnFramework::Combatant>>())) {
+    return Unbuilt::Result<decltype(std::declval<QarnFramework::CombatantSingleHUDInstance&>().SetCombatant(
+        std::declval<Foundation::Ref<QarnFramework::Combatant>>()))>("CombatantSingleHUDInstance.SetCombatant");
+}

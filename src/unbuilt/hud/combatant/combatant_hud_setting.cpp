@@ -47,3 +47,20 @@ auto QarnFramework::UI::CombatantHUDSetting::CheckFaction(int a0) const
     return Unbuilt::Result<decltype(std::declval<const QarnFramework::UI::CombatantHUDSetting&>().CheckFaction(
         std::declval<int>()))>("CombatantHUDSetting.CheckFaction");
 }
+
+auto QarnFramework::UI::CombatantHUDSetting::CheckCombatant(Foundation::Ref<QarnFramework::Combatant> a0) const
+    -> decltype(std::declval<const QarnFramework::UI::CombatantHUDSetting&>().CheckCombatant(
+        std::declval<Foundation::Ref<QarnFramework::Combatant>>())) {
+    return Unbuilt::Result<decltype(std::declval<const QarnFramework::UI::CombatantHUDSetting&>().CheckCombatant(
+        std::declval<Foundation::Ref<QarnFramework::Combatant>>()))>("CombatantHUDSetting.CheckCombatant");
+}
+
+auto QarnFramework::UI::CombatantHUDSetting::CheckPlayerRangeStatus(Foundation::Ref<QarnFramework::Combatant> a0,
+                                                                    bool& a1) const
+    -> decltype(std::declval<const QarnFramework::UI::CombatantHUDSetting&>().CheckPlayerRangeStatus(
+        std::declval<Foundation::Ref<QarnFramework::Combatant>>(), std::declval<bool&>())) {
+    return Unbuilt::Result<
+        decltype(std::declval<const QarnFramework::UI::CombatantHUDSetting&>().CheckPlayerRangeStatus(
+            std::declval<Foundation::Ref<QarnFramework::Combatant>>(), std::declval<bool&>()))>(
+        "CombatantHUDSetting.CheckPlayerRangeStatus");
+}

@@ -24,3 +24,10 @@ auto QarnFramework::EquipmentViewer::OnFrameEnd()
     return Unbuilt::Result<decltype(std::declval<QarnFramework::EquipmentViewer&>().OnFrameEnd())>(
         "EquipmentViewer.OnFrameEnd");
 }
+
+auto QarnFramework::EquipmentViewer::SetCombatant(Foundation::Ref<QarnFramework::Combatant> a0)
+    -> decltype(std::declval<QarnFramework::EquipmentViewer&>().SetCombatant(
+        std::declval<Foundation::Ref<QarnFramework::Combatant>>())) {
+    return Unbuilt::Result<decltype(std::declval<QarnFramework::EquipmentViewer&>().SetCombatant(
+        std::declval<Foundation::Ref<QarnFramework::Combatant>>()))>("EquipmentViewer.SetCombatant");
+}
