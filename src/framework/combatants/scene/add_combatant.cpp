@@ -1,5 +1,25 @@
 #include "framework/combatants/scene/add_combatant.h"
 
+#include "engine/scene/scenes.h"
+#include "engine/scene/transform.h"
+#include "engine/scene/world_object.h"
+#include "framework/battle/arena/battle_component.h"
+#include "framework/battle/move_ai/move_ai_component.h"
+#include "framework/combatants/core/combatant.h"
+#include "framework/combatants/core/combatant_init.h"
+#include "framework/combatants/group/group.h"
+#include "framework/combatants/scene/combatant_component.h"
+#include "framework/combatants/scene/combatant_object.h"
+#include "framework/combatants/scene/combatant_spawner.h"
+#include "framework/core/access/access_handler.h"
+#include "framework/core/access/combatant_access_handler.h"
+#include "framework/core/access/group_access_handler.h"
+#include "framework/core/data/data_object.h"
+#include "framework/core/qarn.h"
+#include "framework/game/saves/save_game_handler.h"
+#include "framework/game/scenes/scene_handler.h"
+#include "framework/game/state/game_handler.h"
+
 namespace QarnFramework {
 
 QARN_CLASS(AddCombatant, BaseConditionComponent) {
@@ -7,6 +27,74 @@ QARN_CLASS(AddCombatant, BaseConditionComponent) {
                 setBCRot, useNearestArena, arenaRange, blockMoveAI, ownMoveAI, moveAIID, randomWaypointOrder,
                 waypoints);
     QARN_HOLDS(combatant);
+}
+
+void AddCombatant::OnFirstFrame() {
+    if (!Qarn::Access()->Combatant()->HasSpawnCreationAuthority() || CheckAutoDestroy() || !CheckConditions()) {
+        return;
+    }
+    sceneName = Scenes::Active().name;
+    if (Object()->GetComponent<CombatantComponent>()) {
+        return;
+    }
+    const bool remembers = rememberCombatant && !spawnerID.empty();
+    if (!remembers || !Restore()) {
+        Create();
+    }
+    if (remembers) {
+        combatant->Object()->SetRememberPosition(true);
+    }
+    combatant->Group()->SetBattleType(battleType);
+    if (const auto mover = combatant->Object()->MoveAI(); mover && !waypoints.IsEmpty()) {
+        mover->SetWaypoints(waypoints, randomWaypointOrder);
+    }
+    if (const auto component = combatant->Object()->Component()) {
+        component->SetAddCombatantComponent(this);
+    }
+    SetVariables();
+}
+
+bool AddCombatant::Restore() {
+    const auto data = Qarn::Game()->Scene()->GetSpawnerData(sceneName, spawnerID);
+    if (!data) {
+        return false;
+    }
+    const auto group = Make<Group>(factionID);
+    combatant = Make<Combatant>(data, /*loadPosition=*/false, group);
+    // The loading constructor leaves joining to a loading group; here no group loads, so it joins now.
+    Qarn::Access()->Group()->Join(group, combatant, /*showNotification=*/false, /*showConsole=*/false);
+    combatant->SetWorldObject(Object());
+    combatant->Object()->LoadPosition(data);
+    return true;
+}
+
+void AddCombatant::Create() {
+    const auto group = Make<Group>(factionID);
+    combatant = combatantSetting->Create(group, /*allowLevelZone=*/true, Object()->GetTransform()->Position());
+    combatant->SetWorldObject(Object());
+}
+
+Ref<BattleComponent> AddCombatant::GetBattleComponent(const Vector3& position, const Vector3& rotation,
+                                                      Ref<AutoStartBattleSettings> autoStart) {
+    const auto arena = CombatantSpawner::FindBattleComponent(battleComponentObject, setBCPos, setBCRot, useNearestArena,
+                                                             arenaRange, position, rotation, autoStart);
+    arena->battleType = battleType;
+    arena->useSceneID = false;
+    arena->sceneID = -1;
+    return arena;
+}
+
+void AddCombatant::StoreSpawned() {
+    if (rememberCombatant && !spawnerID.empty() && combatant) {
+        Qarn::Game()->Scene()->SetSpawnerData(sceneName, spawnerID, combatant->SaveGame());
+    }
+}
+
+void AddCombatant::OnDestroyed() {
+    BaseConditionComponent::OnDestroyed();
+    if (Qarn::SaveGame() && !Qarn::SaveGame()->IsLoading()) {
+        StoreSpawned();
+    }
 }
 
 }  // namespace QarnFramework

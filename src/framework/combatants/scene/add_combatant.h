@@ -39,6 +39,10 @@ public:
     virtual void StoreSpawned();
 
 private:
+    /// The remembered combatant, when the scene data holds one.
+    bool Restore();
+    void Create();
+
     std::string sceneName;
     Ref<Combatant> combatant;
 };

@@ -83,9 +83,13 @@ void CombatantComponent::Register() {
 }
 
 void CombatantComponent::OnDisabled() {
-    if (!preventDestroyReset && combatant && registered) {
-        registered = false;
-        Qarn::Game()->Combatants()->Remove(combatant);
+    if (preventDestroyReset || !combatant || !registered) {
+        return;
+    }
+    registered = false;
+    // The framework is gone when the models go with the end of the program.
+    if (const auto game = Qarn::Game()) {
+        game->Combatants()->Remove(combatant);
     }
 }
 

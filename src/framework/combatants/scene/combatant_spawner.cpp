@@ -184,7 +184,12 @@ void CombatantSpawner::StoreSpawned() {
 
 void CombatantSpawner::OnDestroyed() {
     BaseBattleComponent::OnDestroyed();
-    if (!Qarn::SaveGame()->IsLoading()) {
+    // Nothing is stored while a game loads, nor once the framework has gone.
+    const auto saves = Qarn::SaveGame();
+    if (!saves) {
+        return;
+    }
+    if (!saves->IsLoading()) {
         StoreSpawned();
     }
     if (destroySpawned) {

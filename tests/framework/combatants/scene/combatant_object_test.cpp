@@ -1,0 +1,129 @@
+#include "framework/combatants/scene/combatant_object.h"
+
+#include "engine/scene/time.h"
+#include "framework/combatants/core/combatant_handler.h"
+#include "framework/combatants/scene/combatant_component.h"
+#include "framework/combatants/scene/combatant_scene_test.h"
+#include "framework/core/data/data_object.h"
+#include "framework/game/control/control_handler.h"
+#include "framework/game/scenes/spawn_point.h"
+#include "framework/game/state/game_handler.h"
+#include "framework/game/state/player_handler.h"
+#include "framework/values/variables/variable_condition.h"
+#include "framework/values/variables/variable_handler.h"
+
+namespace QarnFramework {
+namespace {
+
+using CombatantObjectTest = CombatantSceneTest;
+
+bool Registered(Ref<Combatant> combatant) {
+    return Qarn::Game()->Combatants()->GetAll().Contains(combatant);
+}
+
+TEST_F(CombatantObjectTest, ThePlayerStandsAtTheSceneSpawnPointAndComesBackWhereItWasSaved) {
+    StartWithModel();
+    Kind()->model->spawnOffset = {0, 0.5f, 0};
+    auto point = NewObject("Gate", {4, 0, -2})->AddComponent<SpawnPoint>();
+    point->sceneID = 2;
+    point->onGround = false;
+    point->GetTransform()->SetEulerAngles({0, 90, 0});
+    const auto players = Qarn::Game()->PlayerHandler();
+    const auto hero = Member(players->ActiveGroup());
+    Step();
+
+    players->SpawnPlayer(2);
+    ASSERT_TRUE(hero->WorldObject());
+    EXPECT_EQ(PositionOf(hero), Vector3(4, 0.5f, -2));
+    EXPECT_NEAR(hero->WorldObject()->GetTransform()->EulerAngles().y, 90, 0.01f);
+    EXPECT_EQ(Qarn::Control()->ControlledPlayer(), hero->WorldObject());
+    EXPECT_TRUE(hero->Object()->Component());
+    Step();
+    EXPECT_TRUE(Registered(hero)) << "the model's component registers its combatant";
+
+    hero->WorldObject()->GetTransform()->SetPosition({10, 0.5f, 3});
+    const auto saved = hero->SaveGame();
+    hero->Object()->DestroyModel();
+    Step();
+    EXPECT_FALSE(Registered(hero)) << "losing the model takes the combatant out of play";
+
+    const auto loaded = Make<Combatant>(saved, /*loadPosition=*/true, players->ActiveGroup());
+    ASSERT_TRUE(loaded->WorldObject());
+    EXPECT_EQ(PositionOf(loaded), Vector3(10, 0.5f, 3)) << "the offset is not added a second time";
+    for (int respawn = 0; respawn < 3; ++respawn) {
+        loaded->Object()->SpawnAtLastPosition();
+    }
+    EXPECT_EQ(PositionOf(loaded), Vector3(10, 0.5f, 3)) << "a respawn in place stays in place";
+}
+
+TEST_F(CombatantObjectTest, SpawningAtTheLastPositionBeforeAnythingWasStoredKeepsTheModelsScale) {
+    StartWithModel();
+    const auto stranger = Member(Make<Group>(1));
+    stranger->Object()->SpawnAtLastPosition();
+    ASSERT_TRUE(stranger->WorldObject());
+    EXPECT_EQ(stranger->WorldObject()->GetTransform()->LocalScale(), Vector3(1, 1, 1));
+    EXPECT_EQ(PositionOf(stranger), Vector3());
+}
+
+TEST_F(CombatantObjectTest, AConditionalModelTakesOverWhileItsConditionHoldsAndTheDefaultReturns) {
+    StartWithModel();
+    const auto disguise = WorldObject::CreateModel("Disguise");
+    auto conditional = Make<CombatantConditionalModel>();
+    conditional->model->model->Set(disguise);
+    // Without requirements and variable checks the disguise applies whenever conditional models are not blocked.
+    Kind()->conditionalModel = {conditional};
+    const auto stranger = Member(Make<Group>(1));
+    stranger->Object()->SetBlockConditionalModels(true);
+    stranger->Object()->Spawn({1, 0, 1}, /*setRotation=*/true, 30, /*setScale=*/false, Vector3(1, 1, 1));
+    EXPECT_EQ(stranger->WorldObject()->Name(), "Body");
+
+    stranger->Object()->SetBlockConditionalModels(false);
+    EXPECT_EQ(stranger->WorldObject()->Name(), "Disguise");
+    EXPECT_EQ(PositionOf(stranger), Vector3(1, 0, 1));
+    EXPECT_NEAR(stranger->WorldObject()->GetTransform()->EulerAngles().y, 30, 0.01f);
+
+    stranger->Object()->SetBlockConditionalModels(true);
+    EXPECT_EQ(stranger->WorldObject()->Name(), "Body");
+}
+
+TEST_F(CombatantObjectTest, AFrameThatTookNoTimeMeasuresNoSpeed) {
+    StartWithModel();
+    const auto stranger = Member(Make<Group>(1));
+    stranger->Object()->Spawn({}, false, 0, false, Vector3(1, 1, 1));
+    Step();
+    const auto component = stranger->Object()->Component();
+    // The engine stands still: its frames take no time.
+    Qarn::Game()->FreezeTime(true);
+    Step();
+    stranger->WorldObject()->GetTransform()->SetPosition({3, 0, 4});
+    Step();
+    EXPECT_EQ(component->HorizontalSpeed(), 0);
+    EXPECT_EQ(component->VerticalSpeed(), 0);
+    Qarn::Game()->FreezeTime(false);
+    Step();
+    stranger->WorldObject()->GetTransform()->SetPosition({6, 1, 8});
+    Step();
+    EXPECT_NEAR(component->HorizontalSpeed(), 5 / Engine::Time::Delta(), 0.01f);
+    EXPECT_NEAR(component->VerticalSpeed(), 1 / Engine::Time::Delta(), 0.01f);
+}
+
+TEST_F(CombatantObjectTest, DroppedCombatantsAndTheirModelsAreCollected) {
+    StartWithModel();
+    const int before = LiveCount<Combatant>();
+    const int groupsBefore = LiveCount<Group>();
+    for (int i = 0; i < 5; ++i) {
+        const auto group = Make<Group>(1);
+        Member(group)->Object()->Spawn({float(i), 0, 0}, false, 0, false, Vector3(1, 1, 1));
+    }
+    Step(2);
+    EXPECT_EQ(LiveCount<Combatant>(), before + 5);
+    for (auto combatant : Qarn::Game()->Combatants()->GetAll()) {
+        combatant->Object()->DestroyModel();
+    }
+    Step(2);
+    EXPECT_EQ(LiveCount<Combatant>(), before);
+    EXPECT_EQ(LiveCount<Group>(), groupsBefore);
+}
+
+}  // namespace
+}  // namespace QarnFramework

@@ -1,0 +1,142 @@
+#include "framework/combatants/scene/combatant_spawner.h"
+
+#include "engine/scene/scenes.h"
+#include "framework/battle/arena/battle_combatant.h"
+#include "framework/combatants/core/combatant_handler.h"
+#include "framework/combatants/core/combatant_init.h"
+#include "framework/combatants/scene/add_combatant.h"
+#include "framework/combatants/scene/combatant_scene_test.h"
+#include "framework/combatants/scene/spawn_origin.h"
+#include "framework/combatants/status/combatant_status.h"
+#include "framework/core/data/data_object.h"
+#include "framework/game/state/game_handler.h"
+
+namespace QarnFramework {
+namespace {
+
+class CombatantSpawnerTest : public CombatantSceneTest {
+protected:
+    /// A field whose spawner keeps two single combatants at its own place and remembers them.
+    void StartInField() {
+        Scenes::Define("Field", [] { Wolves(); });
+        Scenes::Define("Town");
+        StartWithModel();
+        Scenes::LoadNow("Field");
+    }
+
+    static Ref<CombatantSpawner> Wolves() {
+        auto spawner = NewObject("Wolves", {2, 0, 3})->AddComponent<CombatantSpawner>();
+        spawner->startType = EventStartType::Autostart;
+        spawner->spawnAtPosition = true;
+        spawner->combatant[0]->useGroup = false;
+        spawner->combatant[0]->factionID = 1;
+        spawner->quantity = {2};
+        spawner->respawn = {true};
+        spawner->respawnTime = {1};
+        spawner->rememberCombatants = true;
+        spawner->spawnerID = "wolves";
+        return spawner;
+    }
+
+    static List<Ref<Combatant>> InPlay(bool alive) {
+        List<Ref<Combatant>> found;
+        for (auto combatant : Qarn::Game()->Combatants()->GetAll()) {
+            if (combatant->Status()->IsDead() != alive) {
+                found.Add(combatant);
+            }
+        }
+        return found;
+    }
+};
+
+TEST_F(CombatantSpawnerTest, ASpawnedGroupDiesRespawnsAndIsFoundAgainAfterLeavingTheScene) {
+    StartInField();
+    Step(2);
+    auto wolves = InPlay(/*alive=*/true);
+    ASSERT_EQ(wolves.Count(), 2);
+    for (auto wolf : wolves) {
+        EXPECT_EQ(PositionOf(wolf), Vector3(2, 0, 3));
+        ASSERT_TRUE(wolf->Group()->SpawnOrigin());
+        EXPECT_TRUE(wolf->Group()->SpawnOrigin()->Respawn());
+    }
+
+    wolves[0]->Status()->HasDied();
+    Step();
+    EXPECT_EQ(InPlay(true).Count(), 1) << "the respawn waits its time";
+    StepSeconds(1.2f);
+    EXPECT_EQ(InPlay(true).Count(), 2);
+
+    // The survivors walk off; the spawner remembers where they stood.
+    List<std::string> guids;
+    for (auto wolf : InPlay(true)) {
+        guids.Add(wolf->GUID());
+        wolf->WorldObject()->GetTransform()->SetPosition(PositionOf(wolf) + Vector3(float(guids.Count()), 0, 0));
+    }
+    Scenes::LoadNow("Town");
+    Step();
+    EXPECT_TRUE(InPlay(true).IsEmpty());
+    Scenes::LoadNow("Field");
+    Step(2);
+    auto back = InPlay(true);
+    ASSERT_EQ(back.Count(), 2) << "the remembered groups come back instead of new ones";
+    for (int i = 0; i < back.Count(); ++i) {
+        EXPECT_TRUE(guids.Contains(back[i]->GUID()));
+        EXPECT_EQ(PositionOf(back[i]).z, 3);
+        EXPECT_NE(PositionOf(back[i]).x, 2) << "where it stood, not at the spawner";
+    }
+}
+
+TEST_F(CombatantSpawnerTest, ASpawnerWithoutRespawnKeepsItsDeadGroupCounted) {
+    Scenes::Define("Field", [] { Wolves()->respawn = {false}; });
+    StartWithModel();
+    Scenes::LoadNow("Field");
+    Step(2);
+    for (auto wolf : InPlay(true)) {
+        wolf->Status()->HasDied();
+    }
+    StepSeconds(2);
+    EXPECT_TRUE(InPlay(true).IsEmpty());
+}
+
+TEST_F(CombatantSpawnerTest, ARememberedPlacedCombatantBelongsToItsNewGroup) {
+    Scenes::Define("Field", [] {
+        auto placed = NewObject("Guard", {5, 0, 5})->AddComponent<AddCombatant>();
+        placed->rememberCombatant = true;
+        placed->spawnerID = "guard";
+        placed->factionID = 1;
+    });
+    Scenes::Define("Town");
+    StartWithModel();
+    for (int visit = 0; visit < 2; ++visit) {
+        Scenes::LoadNow("Field");
+        Step(2);
+        const auto guards = InPlay(true);
+        ASSERT_EQ(guards.Count(), 1) << visit;
+        const auto guard = guards[0];
+        EXPECT_TRUE(guard->Group()->IsMember(guard)) << visit;
+        EXPECT_EQ(guard->Group()->Leader(), guard) << visit;
+        EXPECT_EQ(guard->Group()->FactionID(), 1);
+        Scenes::LoadNow("Town");
+        Step();
+    }
+}
+
+TEST_F(CombatantSpawnerTest, SpawnedGroupsThatAreLeftBehindAreCollected) {
+    Scenes::Define("Field", [] { Wolves()->rememberCombatants = false; });
+    Scenes::Define("Town");
+    StartWithModel();
+    Scenes::LoadNow("Town");
+    Step();
+    const int combatants = LiveCount<Combatant>();
+    const int groups = LiveCount<Group>();
+    Scenes::LoadNow("Field");
+    Step(2);
+    EXPECT_EQ(LiveCount<Combatant>(), combatants + 2);
+    Scenes::LoadNow("Town");
+    Step(2);
+    EXPECT_EQ(LiveCount<Combatant>(), combatants);
+    EXPECT_EQ(LiveCount<Group>(), groups);
+}
+
+}  // namespace
+}  // namespace QarnFramework
