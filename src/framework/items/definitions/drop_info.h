@@ -30,6 +30,8 @@ public:
     void LoadGame(Ref<DataObject> data) override;
 
 private:
+    void Load(Ref<DataObject> data);
+
     Vector3 position;
     Vector3 rotation;
     Ref<IShortcut> shortcut;

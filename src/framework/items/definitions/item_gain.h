@@ -28,6 +28,12 @@ public:
     std::string GetDescription();
     std::string GetIconTextCode();
     std::string FormatQuantity(int quantity);
+
+protected:
+    /// Whether the inventory holds that many; any quantity below 1 is held.
+    bool HeldIn(Ref<Inventory> inventory, int quantity);
+    /// Adds what the inventory holds of it, up to the quantity, without taking anything out.
+    void CollectFrom(Ref<Inventory> inventory, int quantity, List<Ref<IShortcut>>& list);
 };
 
 /// Content with a fixed quantity and chance, as scene components store it.
@@ -70,6 +76,12 @@ public:
     bool Remove(Ref<Inventory> inventory, bool useChance, bool showNotification, bool showConsole);
     bool Has(Ref<Inventory> inventory);
     void GetFromInventory(Ref<Inventory> inventory, bool useChance, List<Ref<IShortcut>>& list);
+
+private:
+    /// The chance of a formula, which sees the content as the selected action.
+    float ChanceFor(Ref<Combatant> user, Ref<Combatant> target, Ref<IShortcut> shortcut);
+    /// Empty when a roll fails.
+    Ref<IShortcut> ShortcutFor(Ref<Inventory> inventory, bool useChance);
 };
 
 /// Content that using or learning something costs.

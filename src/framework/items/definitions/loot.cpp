@@ -1,6 +1,28 @@
 #include "framework/items/definitions/loot.h"
 
+#include "framework/combatants/core/combatant.h"
+#include "framework/combatants/group/group.h"
+#include "framework/combatants/scene/combatant_spawner.h"
+#include "framework/combatants/scene/spawn_origin.h"
+#include "framework/combatants/status/combatant_class.h"
+#include "framework/combatants/status/combatant_status.h"
 #include "framework/core/data_type.h"
+#include "framework/core/engine_wrapper.h"
+#include "framework/core/qarn.h"
+#include "framework/game/state/game_handler.h"
+#include "framework/game/state/game_statistic.h"
+#include "framework/items/definitions/item_gain.h"
+#include "framework/items/shortcuts/display_shortcut.h"
+#include "framework/items/shortcuts/money_shortcut.h"
+#include "framework/items/shortcuts/shortcut_helper.h"
+#include "framework/settings/registries/item_registries.h"
+#include "framework/settings/registries/languages_settings.h"
+#include "framework/values/variables/language.h"
+#include "framework/values/variables/object_variables.h"
+#include "framework/values/variables/string_value.h"
+#include "framework/values/variables/variable_condition.h"
+#include "framework/values/variables/variable_handler.h"
+#include "framework/values/variables/variable_setter.h"
 
 namespace QarnFramework {
 
@@ -17,6 +39,133 @@ QARN_CLASS(CustomLootSettings, BaseData) {
 
 QARN_CLASS(Loot, BaseIndexData) {
     QARN_STORED(name, useFirstFoundTable, table);
+}
+
+// Tables
+
+LootTable::LootTable() : money(List<int>::Filled(Qarn::Currencies()->Count(), 0)) {}
+
+bool LootTable::Get(List<Ref<IShortcut>>& list, Ref<Combatant> combatant, Ref<Combatant> looter, bool useAddType) {
+    const int level = isClassLevel ? combatant->Class()->Level() : combatant->Status()->Level();
+    if (level < minLevel || level > maxLevel) {
+        return false;
+    }
+    if (useVarCon && !CheckVariables(combatant)) {
+        return false;
+    }
+    AddMoney(list, useAddType);
+    const bool dropped = AddItems(list, combatant, looter, useAddType);
+    if (useVarSet && (dropped || !varSetOnlyOnDrop)) {
+        SetVariables(combatant);
+    }
+    return true;
+}
+
+// Money rolls no chance and is not counted as gained.
+void LootTable::AddMoney(List<Ref<IShortcut>>& list, bool useAddType) {
+    for (int currency = 0; currency < money.Count(); ++currency) {
+        if (money[currency] >= 1) {
+            ShortcutHelper::Add(list, Make<MoneyShortcut>(currency, money[currency]), useAddType);
+        }
+    }
+}
+
+bool LootTable::AddItems(List<Ref<IShortcut>>& list, Ref<Combatant> combatant, Ref<Combatant> looter, bool useAddType) {
+    bool dropped = false;
+    auto roll = [&](Ref<ItemGain> gain) {
+        if (auto shortcut = gain->CreateShortcutChance(combatant, looter)) {
+            Qarn::Statistic()->ItemGained(gain->id, shortcut->Quantity(), gain->type);
+            ShortcutHelper::Add(list, shortcut, useAddType);
+            dropped = true;
+        }
+    };
+    if (getRandom) {
+        if (!itemDrop.IsEmpty()) {
+            roll(itemDrop[EngineWrapper::Range(0, itemDrop.Count())]);
+        }
+    } else {
+        for (auto gain : itemDrop) {
+            roll(gain);
+        }
+    }
+    return dropped;
+}
+
+// The variables of the spawner that spawned the combatant's group; empty when there are none.
+Ref<VariableHandler> LootTable::SpawnerVariables(Ref<Combatant> combatant) {
+    auto group = combatant->Group();
+    auto origin = group ? group->SpawnOrigin() : Ref<SpawnOrigin>();
+    auto spawner = origin ? origin->Spawner() : Ref<CombatantSpawner>();
+    return spawner ? ObjectVariablesComponent::GetInChildren(spawner->Object()) : Ref<VariableHandler>();
+}
+
+bool LootTable::CheckVariables(Ref<Combatant> combatant) {
+    switch (varConOrigin) {
+        case LootVariableOrigin::Combatant:
+            return variableCondition->CheckVariables(combatant->Variables());
+        case LootVariableOrigin::Spawner: {
+            auto variables = SpawnerVariables(combatant);
+            return !variables || variableCondition->CheckVariables(variables);
+        }
+        default:
+            return variableCondition->CheckVariables();
+    }
+}
+
+void LootTable::SetVariables(Ref<Combatant> combatant) {
+    switch (varSetOrigin) {
+        case LootVariableOrigin::Combatant:
+            variableSetter->SetVariables(combatant->Variables());
+            break;
+        case LootVariableOrigin::Spawner:
+            if (auto variables = SpawnerVariables(combatant)) {
+                variableSetter->SetVariables(variables);
+            }
+            break;
+        default:
+            variableSetter->SetVariables();
+            break;
+    }
+}
+
+// Loot
+
+void Loot::Get(List<Ref<IShortcut>>& list, Ref<Combatant> combatant, Ref<Combatant> looter, bool useAddType) {
+    if (!combatant) {
+        return;
+    }
+    for (auto entry : table) {
+        if (entry->Get(list, combatant, looter, useAddType) && useFirstFoundTable) {
+            return;
+        }
+    }
+}
+
+// Custom loot
+
+CustomLootSettings::CustomLootSettings() {
+    const int count = Qarn::Languages()->Count();
+    for (int i = 0; i < count; ++i) {
+        languageInfo.Add(Make<LanguageContent>());
+    }
+}
+
+bool CustomLootSettings::Check() {
+    if (useQuantity && requireQuantity &&
+        !Qarn::Game()->Variables()->CheckFloat(quantityKey->GetValue(), 1, 0, ValueCheckType::IsGreaterEqual)) {
+        return false;
+    }
+    return !useVariableCondition || variableCondition->CheckVariables();
+}
+
+Ref<CustomLootShortcut> CustomLootSettings::Create() {
+    const int quantity = useQuantity ? ToInt(Qarn::Game()->Variables()->GetFloat(quantityKey->GetValue())) : -1;
+    return Make<CustomLootShortcut>(this, quantity);
+}
+
+Ref<LanguageContent> CustomLootSettings::InCurrentLanguage() {
+    const int language = Qarn::Game()->Language();
+    return languageInfo.HasIndex(language) ? languageInfo[language] : Ref<LanguageContent>();
 }
 
 }  // namespace QarnFramework

@@ -18,11 +18,11 @@ public:
     bool isClassLevel = false;
     bool useVarCon = false;
     LootVariableOrigin varConOrigin = LootVariableOrigin::Global;
-    Ref<VariableCondition> variableCondition;
+    Ref<VariableCondition> variableCondition = MakeDefault();
     bool useVarSet = false;
     bool varSetOnlyOnDrop = false;
     LootVariableOrigin varSetOrigin = LootVariableOrigin::Global;
-    Ref<VariableSetter> variableSetter;
+    Ref<VariableSetter> variableSetter = MakeDefault();
     bool getRandom = false;
     List<int> money;
     List<Ref<ItemGain>> itemDrop;
@@ -33,6 +33,12 @@ public:
     bool Get(List<Ref<IShortcut>>& list, Ref<Combatant> combatant, Ref<Combatant> looter, bool useAddType);
     bool CheckVariables(Ref<Combatant> combatant);
     void SetVariables(Ref<Combatant> combatant);
+
+private:
+    void AddMoney(List<Ref<IShortcut>>& list, bool useAddType);
+    /// Whether anything dropped.
+    bool AddItems(List<Ref<IShortcut>>& list, Ref<Combatant> combatant, Ref<Combatant> looter, bool useAddType);
+    Ref<VariableHandler> SpawnerVariables(Ref<Combatant> combatant);
 };
 
 /// A named list of loot tables.
@@ -58,15 +64,17 @@ public:
     List<Ref<LanguageContent>> languageInfo;
     bool useQuantity = false;
     bool requireQuantity = true;
-    Ref<StringValue> quantityKey;
+    Ref<StringValue> quantityKey = MakeDefault();
     bool useVariableCondition = false;
-    Ref<VariableCondition> variableCondition;
+    Ref<VariableCondition> variableCondition = MakeDefault();
     List<Ref<TypeImagePortrait>> portrait;
 
     CustomLootSettings();
 
     bool Check();
     Ref<CustomLootShortcut> Create();
+    /// Empty when there is no entry for the current language.
+    Ref<LanguageContent> InCurrentLanguage();
 };
 
 }  // namespace QarnFramework

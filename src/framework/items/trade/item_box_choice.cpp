@@ -1,6 +1,39 @@
 #include "framework/items/trade/item_box_choice.h"
 
+#include "engine/gui/display_content.h"
+#include "framework/combatants/core/combatant.h"
+#include "framework/combatants/group/group.h"
+#include "framework/combatants/status/preview_selection.h"
+#include "framework/core/data/data_object.h"
 #include "framework/core/data_type.h"
+#include "framework/core/qarn.h"
+#include "framework/game/state/game_handler.h"
+#include "framework/gui/boxes/gui_box.h"
+#include "framework/gui/boxes/gui_handler.h"
+#include "framework/gui/boxes/menu_audio_clips.h"
+#include "framework/gui/boxes/menu_settings.h"
+#include "framework/gui/boxes/tooltip_handler.h"
+#include "framework/gui/choices/choice_content.h"
+#include "framework/gui/choices/content_button.h"
+#include "framework/gui/contents/dialogue_content.h"
+#include "framework/items/definitions/equipment.h"
+#include "framework/items/definitions/item.h"
+#include "framework/items/inventory/inventory.h"
+#include "framework/items/shortcuts/equip_shortcut.h"
+#include "framework/items/shortcuts/item_shortcut.h"
+#include "framework/items/shortcuts/shortcut_helper.h"
+#include "framework/items/shortcuts/shortcut_interfaces.h"
+#include "framework/items/slots/shortcut_hud_wrapper.h"
+#include "framework/items/trade/collection_texts.h"
+#include "framework/items/trade/item_box_inventory.h"
+#include "framework/items/trade/item_collection_choice.h"
+#include "framework/items/trade/item_collector.h"
+#include "framework/menu/core/menu_screen.h"
+#include "framework/menu/dialogues/quantity_data.h"
+#include "framework/menu/dialogues/quantity_selection.h"
+#include "framework/menu/parts/description_menu_part.h"
+#include "framework/settings/registries/interface_registries.h"
+#include "framework/values/text/per_language.h"
 
 namespace QarnFramework {
 
@@ -18,6 +51,361 @@ QARN_CLASS(ItemBoxChoice, BaseData) {
                 showTakeAll, takeAllFirst, takeAllButton, showExit, exitFirst, exitButton, showDescription,
                 description);
     QARN_HOLDS(box, inventory, itemList, choices);
+}
+
+namespace {
+
+constexpr int kItemBoxTakeAll = -2;
+constexpr int kItemBoxExit = -1;
+
+Ref<Combatant> ItemBoxLeader() {
+    auto group = Qarn::Game()->ActiveGroup();
+    return group ? group->Leader() : Ref<Combatant>();
+}
+
+/// The most of it that may still be put into a box that holds `held` of it; -1 without a limit.
+int ItemBoxRoomFor(Ref<IShortcut> shortcut, int held) {
+    int limit = -1;
+    if (auto goods = As<ItemShortcut>(shortcut)) {
+        limit = goods->Setting()->quantityLimit;
+    } else if (auto equipment = As<EquipShortcut>(shortcut)) {
+        limit = equipment->Setting()->quantityLimit;
+    }
+    return limit > 0 ? limit - held : -1;
+}
+
+}  // namespace
+
+ItemBoxChoice::ItemBoxChoice()
+    : message(PerLanguage("")), messageEmpty(PerLanguage("")), itemText(PerLanguage("%n (%)")) {}
+
+// Older data had other names for some switches, buttons as bare arrays, and one animation.
+void ItemBoxChoice::SetData(Ref<DataObject> data) {
+    BaseData::SetData(data);
+    data->Get("enableDoubleClick", enableClick);
+    data->Get("autoStack", useInventoryAddType);
+    if (useChoice || showTakeAll) {
+        CollectionTexts::UpgradeButton(data, "takeAllButton", takeAllButton);
+    }
+    if (useChoice || showExit) {
+        CollectionTexts::UpgradeButton(data, "exitButton", exitButton);
+    }
+    if (data->Contains(DataKind::Bool, "useAnimation")) {
+        animateBefore = Make<ItemCollectionAnimation>();
+        animateBefore->SetData(data);
+    }
+}
+
+// Showing
+
+void ItemBoxChoice::Show(Ref<ItemCollector> collector) {
+    if (!collector) {
+        return;
+    }
+    auto leader = ItemBoxLeader();
+    if (useInventoryExchangeMenu) {
+        auto view = Make<ItemBoxCollectorInventory>(collector, /*callCollectionFinished=*/true);
+        Qarn::MenuScreens()->Get(menuScreenID)->ShowInventoryExchange(view, leader->Inventory(), view->Inventory());
+        return;
+    }
+    current = 0;
+    inventory = Make<ItemBoxCollectorInventory>(collector, /*callCollectionFinished=*/false);
+    Show();
+}
+
+void ItemBoxChoice::Show() {
+    if (!inventory) {
+        return;
+    }
+    auto leader = ItemBoxLeader();
+    itemList.Clear();
+    inventory->Inventory()->GetAll(ContentKinds::All(), -1, /*checkParent=*/false, itemList);
+    choices.Clear();
+    choiceActions.Clear();
+    if (useItemButtons) {
+        for (int i = 0; i < itemList.Count(); ++i) {
+            choices.Add(ContentChoice(itemList[i], leader));
+            choiceActions.Add(i);
+        }
+    }
+    if (!itemList.IsEmpty() && (useItemButtons ? showTakeAll : useChoice) && takeAllButton) {
+        AddButton(takeAllButton, kItemBoxTakeAll, takeAllFirst);
+    }
+    if ((useItemButtons ? showExit : useChoice) && exitButton) {
+        AddButton(exitButton, kItemBoxExit, exitFirst);
+    }
+    const auto text = Message();
+    const auto name = Title();
+    if (!box || box->IsClosing() || box->IsClosed()) {
+        box = Qarn::GUIBoxes()->Create(guiBoxID);
+        box->SetContent(Make<DialogueContent>(text, name, choices, this, current));
+        box->InitIn();
+    } else if (auto dialogue = As<DialogueContent>(box->Content())) {
+        dialogue->Update(text, name, choices, current, nullptr, /*resetScroll=*/false);
+    }
+    current = choices.IsEmpty() ? 0 : std::clamp(current, 0, choices.Count() - 1);
+    if (box->Content()) {
+        box->Content()->SetSelection(current);
+    }
+}
+
+Ref<ChoiceContent> ItemBoxChoice::ContentChoice(Ref<IShortcut> shortcut, Ref<Combatant> leader) {
+    auto choice = contentLayout->GetChoiceContentForShortcut(shortcut, leader);
+    choice->isDragable = enableDrag;
+    choice->clickCount = enableClick ? clickCount : 0;
+    choice->isTooltip = enableTooltip;
+    if (enableDrag || enableClick || enableTooltip) {
+        choice->SetData(shortcut->GetDrag(leader));
+    }
+    choice->SetActive(leader->Inventory()->GetAllowedCount(shortcut) != 0);
+    return choice;
+}
+
+// A button choice has no content: a null keeps the contents aligned with the choices.
+void ItemBoxChoice::AddButton(Ref<ContentButton> button, int action, bool first) {
+    auto choice = contentLayout->GetChoiceContentForButton(button);
+    if (first) {
+        choices.Insert(0, choice);
+        choiceActions.Insert(0, action);
+        itemList.Insert(0, Ref<IShortcut>());
+    } else {
+        choices.Add(choice);
+        choiceActions.Add(action);
+        itemList.Add(Ref<IShortcut>());
+    }
+}
+
+void ItemBoxChoice::Refresh() {
+    auto view = inventory ? inventory->Inventory() : Ref<QarnFramework::Inventory>();
+    if (autoClose && view && view->IsEmpty()) {
+        Close();
+    } else {
+        Show();
+    }
+}
+
+// Texts
+
+std::string ItemBoxChoice::Message() {
+    auto view = inventory ? inventory->Inventory() : Ref<QarnFramework::Inventory>();
+    std::string text;
+    if (!view || view->IsEmpty()) {
+        text = CollectionTexts::InLanguage(messageEmpty);
+    } else {
+        text = Text::Replace(CollectionTexts::InLanguage(message), "%items", GetItemListText());
+    }
+    return BoxCodes(std::move(text));
+}
+
+std::string ItemBoxChoice::Title() {
+    return useTitle ? BoxCodes(CollectionTexts::InLanguage(title)) : std::string();
+}
+
+std::string ItemBoxChoice::BoxCodes(std::string text) {
+    auto content = inventory ? Ref<IContentSimple>(inventory->Content()) : Ref<IContentSimple>();
+    text = CollectionTexts::ReplaceContent(std::move(text), content);
+    return CollectionTexts::ReplaceType(std::move(text), content ? CollectionTexts::TypeOf(content) : nullptr);
+}
+
+std::string ItemBoxChoice::GetItemListText() {
+    auto leader = ItemBoxLeader();
+    std::string text;
+    bool first = true;
+    for (auto shortcut : itemList) {
+        if (!ShortcutHelper::IsInventoryShortcut(shortcut)) {
+            continue;
+        }
+        if (!first) {
+            text += lineSeparation ? "\n" : separator;
+        }
+        first = false;
+        const bool blocked = useNotCollectable && leader && leader->Inventory()->GetAllowedCount(shortcut) == 0;
+        text += CollectionTexts::ReplaceWithType(CollectionTexts::InLanguage(blocked ? notCollectableText : itemText),
+                                                 shortcut);
+    }
+    return text;
+}
+
+// Taking and putting
+
+void ItemBoxChoice::TakeQuantity(Ref<IShortcut> shortcut, Ref<Combatant> receiver) {
+    auto leader = ItemBoxLeader();
+    auto target = receiver->Inventory();
+    auto call = takeQuantity ? takeQuantity : Make<QuantityCall>();
+    call->Call(Make<QuantityData>(
+        leader, /*inPause=*/false, Ref<IQuantityCallback>(), shortcut, target->GetAllowedQuantity(shortcut, -1),
+        target->GetCount(shortcut), 0, target->GetMoney(0), shortcut->BuyPrice(leader), QuantitySelectionMode::Give,
+        Bind(
+            this,
+            [](Ref<QarnFramework::Inventory> into, Ref<IShortcut> taken, bool notify, bool console, bool mark) {
+                return into->AddAccess(taken, notify, console, mark);
+            },
+            target),
+        QARN_BIND(this, RemoveQuantity)));
+}
+
+void ItemBoxChoice::RemoveQuantity(Ref<IShortcut> shortcut, int quantity, bool showNotification, bool showConsole) {
+    if (!inventory) {
+        return;
+    }
+    inventory->Inventory()->RemoveAccess(shortcut, quantity, showNotification, showConsole);
+    Refresh();
+}
+
+// Only what fits goes in: the giver loses a dropped unit only once the box has taken it.
+bool ItemBoxChoice::AddQuantity(Ref<IShortcut> shortcut, bool showNotification, bool showConsole, bool markNewContent) {
+    if (!inventory || !inventory->Inventory()->CanCollect(shortcut, -1)) {
+        return false;
+    }
+    inventory->Inventory()->AddAccess(shortcut, showNotification, showConsole, markNewContent);
+    Show();
+    return true;
+}
+
+// Choices
+
+bool ItemBoxChoice::ShowOKButton(Ref<GUIBox> /*origin*/) {
+    return true;
+}
+
+bool ItemBoxChoice::ShowCancelButton(Ref<GUIBox> /*origin*/) {
+    return !useItemButtons && allowCancel;
+}
+
+void ItemBoxChoice::ChoiceSelected(int index, Ref<GUIBox> origin) {
+    if (origin != box || !inventory) {
+        return;
+    }
+    const int action =
+        choiceActions.HasIndex(index) ? choiceActions[index] : (useItemButtons ? kItemBoxExit : kItemBoxTakeAll);
+    if (action >= 0) {
+        TakeQuantity(itemList[index], ItemBoxLeader());
+    } else if (action == kItemBoxTakeAll) {
+        inventory->TakeAll(ItemBoxLeader());
+        Refresh();
+    } else {
+        Close();
+    }
+}
+
+void ItemBoxChoice::SelectionChanged(int index, Ref<GUIBox> origin) {
+    if (origin != box || !choiceActions.HasIndex(index)) {
+        return;
+    }
+    current = index;
+    auto tooltip = Qarn::GUI()->Tooltip();
+    auto shortcut = itemList[index];
+    if (!shortcut) {
+        tooltip->SetPreview({});
+        ShowDescription(choices[index], nullptr);
+        return;
+    }
+    tooltip->SetPreview(
+        Make<PreviewSelection>(ItemBoxLeader(), std::nullopt, As<IPreviewable>(shortcut), enableTooltip, box));
+    ShowDescription(choices[index], shortcut);
+}
+
+void ItemBoxChoice::ShowDescription(Ref<ChoiceContent> choice, Ref<IShortcut> shortcut) {
+    if (showDescription && description) {
+        auto content = choice->Content();
+        description->Show(choice->description, content ? content->text : std::string(), shortcut);
+    }
+}
+
+void ItemBoxChoice::FocusGained(Ref<GUIBox> origin) {
+    if (origin == box && itemList.HasIndex(current) && itemList[current]) {
+        Qarn::GUI()->Tooltip()->SetPreview(Make<PreviewSelection>(
+            ItemBoxLeader(), std::nullopt, As<IPreviewable>(itemList[current]), enableTooltip, box));
+    }
+}
+
+void ItemBoxChoice::FocusLost(Ref<GUIBox> origin) {
+    if (origin == box) {
+        Qarn::GUI()->Tooltip()->SetPreview({});
+    }
+}
+
+void ItemBoxChoice::Canceled(Ref<GUIBox> origin) {
+    if (origin == box && allowCancel) {
+        box->Audio()->PlayCancel();
+        Close();
+    }
+}
+
+void ItemBoxChoice::Close() {
+    if (GUIBox::IsActive(box)) {
+        box->InitOut();
+        if (showDescription && description && description->IsOpened()) {
+            description->Close(/*closeImmediately=*/false);
+        }
+    }
+}
+
+void ItemBoxChoice::Closed(Ref<GUIBox> origin) {
+    if (origin != box) {
+        return;
+    }
+    auto collector = inventory ? inventory->Collector() : Ref<ItemCollector>();
+    box = {};
+    inventory = {};
+    Qarn::GUI()->Tooltip()->SetPreview({});
+    if (collector) {
+        collector->CollectionFinished(true);
+    }
+}
+
+// Dragging
+
+bool ItemBoxChoice::DroppedOnCombatant(Ref<Combatant> combatant, Ref<DragInfo> drag) {
+    Ref<ShortcutHUDWrapper> wrapper;
+    if (combatant && inventory && drag && drag->IsShortcut(wrapper) && Qarn::MenuSettings()->CanGive(combatant) &&
+        ShortcutHelper::IsInventoryShortcut(wrapper->Shortcut())) {
+        TakeQuantity(wrapper->Shortcut(), combatant);
+    }
+    return false;
+}
+
+void ItemBoxChoice::ChoiceDropped(int /*index*/, Ref<GUIBox> origin, Ref<DragInfo> drag,
+                                  GUIBoxAudioType& /*dropSound*/) {
+    Ref<ShortcutHUDWrapper> wrapper;
+    if (origin != box || !receiveDrops || !inventory || !drag || !drag->IsShortcut(wrapper)) {
+        return;
+    }
+    auto dropped = wrapper->Shortcut();
+    auto giver = wrapper->User();
+    if (!giver || !ShortcutHelper::IsInventoryShortcut(dropped)) {
+        return;
+    }
+    const int room = ItemBoxRoomFor(dropped, ShortcutHelper::GetCount(itemList, dropped));
+    if (room == 0 || room < -1) {
+        return;
+    }
+    int most = dropped->Quantity();
+    if (room > 0) {
+        most = std::min(most, room);
+    }
+    most = std::min(most, BoxSpaceFor(dropped, most));
+    auto leader = ItemBoxLeader();
+    auto data =
+        Make<QuantityData>(leader, /*inPause=*/false, Ref<IQuantityCallback>(), dropped, most,
+                           leader->Inventory()->GetCount(dropped), 0, leader->Inventory()->GetMoney(0),
+                           dropped->BuyPrice(leader), QuantitySelectionMode::Give, QARN_BIND(this, AddQuantity),
+                           Bind(
+                               this,
+                               [](Ref<QarnFramework::Inventory> from, Ref<IShortcut> given, int quantity, bool notify,
+                                  bool console) { from->RemoveAccess(given, quantity, notify, console); },
+                               giver->Inventory()));
+    if (dropQuantity) {
+        dropQuantity->Call(data);
+    } else {
+        QuantityCall::CallDefault(data);
+    }
+}
+
+// What the box's own space takes of that many.
+int ItemBoxChoice::BoxSpaceFor(Ref<IShortcut> shortcut, int quantity) {
+    const int allowed = inventory->Inventory()->GetAllowedQuantity(shortcut, quantity);
+    return allowed < 0 ? quantity : allowed;
 }
 
 }  // namespace QarnFramework

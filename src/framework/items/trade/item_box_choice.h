@@ -80,6 +80,17 @@ public:
     bool DroppedOnCombatant(Ref<Combatant> combatant, Ref<DragInfo> drag) override;
 
 private:
+    Ref<ChoiceContent> ContentChoice(Ref<IShortcut> shortcut, Ref<Combatant> leader);
+    void AddButton(Ref<ContentButton> button, int action, bool first);
+    /// Closes an emptied box that closes by itself, else shows the box again.
+    void Refresh();
+    /// The codes of the box's own content and its type.
+    std::string BoxCodes(std::string text);
+    /// Asks how many of a content of the box go to the receiver.
+    void TakeQuantity(Ref<IShortcut> shortcut, Ref<Combatant> receiver);
+    void ShowDescription(Ref<ChoiceContent> choice, Ref<IShortcut> shortcut);
+    int BoxSpaceFor(Ref<IShortcut> shortcut, int quantity);
+
     Ref<GUIBox> box;
     Ref<ItemBoxCollectorInventory> inventory;
     List<Ref<IShortcut>> itemList;  ///< One for each choice; empty at the buttons.

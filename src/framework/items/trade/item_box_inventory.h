@@ -38,6 +38,11 @@ public:
     virtual void UpdateItemBox() = 0;
 
 protected:
+    /// Makes the inventory and puts the stock into it.
+    void Fill(const List<Ref<IShortcut>>& stock);
+    /// The inventory's whole content, money first.
+    List<Ref<IShortcut>> Stock();
+
     Ref<QarnFramework::Inventory> inventory;
 };
 
@@ -86,6 +91,8 @@ protected:
     void OnConstructed() override;
 
 private:
+    bool CollectorExists();
+
     Ref<ItemCollector> itemBox;
     bool callCollectionFinished = false;
     Ref<IContent> content;

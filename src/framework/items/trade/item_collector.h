@@ -90,6 +90,10 @@ public:
 private:
     Ref<Combatant> Leader();
     void FillList();
+    void FillBox();
+    void AddGain(Ref<ItemGainSimple> gain);
+    /// Keeps the stock in the scene handler under the box ID.
+    void StoreBox();
     void PlaceOnGround();
     void StartCheck();
     /// Removes the whole object with `destroyObject`, else only this component.
@@ -104,6 +108,10 @@ private:
     void ForgetDrop();
     /// Starts an event that reports back here, with the leader as its starting object.
     void StartGameEvent(Ref<QarnGameEvent> gameEvent);
+    void BlockControl(int add);
+    /// On the leader: the seconds to wait, or -1.
+    float PlayAnimation(Ref<ItemCollectionAnimation> animation);
+    void Despawn();
     Routine WaitForLeader();
     Routine RepeatSpawn(float seconds);
     Routine Collect();

@@ -44,6 +44,9 @@ public:
     void Execute();
     void QuestionClosed(bool accepted);
     void Cancel();
+
+private:
+    void DoExecute();
 };
 
 }  // namespace QarnFramework

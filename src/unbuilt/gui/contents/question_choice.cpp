@@ -92,3 +92,13 @@ auto QarnFramework::QuestionChoice::Show(
         std::declval<std::__cxx11::basic_string<char, std::char_traits<char>, std::allocator<char>> const&>(),
         std::declval<Foundation::Callback<void(bool)>>()))>("QuestionChoice.Show");
 }
+
+auto QarnFramework::QuantityQuestionChoice::Show(Foundation::Ref<QarnFramework::QuantityData> a0,
+                                                 Foundation::Callback<void(bool)> a1)
+    -> decltype(std::declval<QarnFramework::QuantityQuestionChoice&>().Show(
+        std::declval<Foundation::Ref<QarnFramework::QuantityData>>(),
+        std::declval<Foundation::Callback<void(bool)>>())) {
+    return Unbuilt::Result<decltype(std::declval<QarnFramework::QuantityQuestionChoice&>().Show(
+        std::declval<Foundation::Ref<QarnFramework::QuantityData>>(),
+        std::declval<Foundation::Callback<void(bool)>>()))>("QuantityQuestionChoice.Show");
+}

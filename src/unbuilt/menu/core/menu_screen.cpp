@@ -15,3 +15,16 @@ auto QarnFramework::MenuScreen::SetData(Foundation::Ref<QarnFramework::DataObjec
 auto QarnFramework::MenuScreen::Show() -> decltype(std::declval<QarnFramework::MenuScreen&>().Show()) {
     return Unbuilt::Result<decltype(std::declval<QarnFramework::MenuScreen&>().Show())>("MenuScreen.Show");
 }
+
+auto QarnFramework::MenuScreen::ShowInventoryExchange(Foundation::Ref<QarnFramework::IEventStarter> a0,
+                                                      Foundation::Ref<QarnFramework::IInventoryExchange> a1,
+                                                      Foundation::Ref<QarnFramework::IInventoryExchange> a2)
+    -> decltype(std::declval<QarnFramework::MenuScreen&>().ShowInventoryExchange(
+        std::declval<Foundation::Ref<QarnFramework::IEventStarter>>(),
+        std::declval<Foundation::Ref<QarnFramework::IInventoryExchange>>(),
+        std::declval<Foundation::Ref<QarnFramework::IInventoryExchange>>())) {
+    return Unbuilt::Result<decltype(std::declval<QarnFramework::MenuScreen&>().ShowInventoryExchange(
+        std::declval<Foundation::Ref<QarnFramework::IEventStarter>>(),
+        std::declval<Foundation::Ref<QarnFramework::IInventoryExchange>>(),
+        std::declval<Foundation::Ref<QarnFramework::IInventoryExchange>>()))>("MenuScreen.ShowInventoryExchange");
+}

@@ -8,12 +8,6 @@ auto QarnFramework::QuantityButtons::SetData(Foundation::Ref<QarnFramework::Data
     BaseData::SetData(a0);
 }
 
-auto QarnFramework::QuantityDefault::SetData(Foundation::Ref<QarnFramework::DataObject> a0)
-    -> decltype(std::declval<QarnFramework::QuantityDefault&>().SetData(
-        std::declval<Foundation::Ref<QarnFramework::DataObject>>())) {
-    BaseData::SetData(a0);
-}
-
 auto QarnFramework::QuantitySelection::Canceled(Foundation::Ref<QarnFramework::GUIBox> a0)
     -> decltype(std::declval<QarnFramework::QuantitySelection&>().Canceled(
         std::declval<Foundation::Ref<QarnFramework::GUIBox>>())) {
@@ -53,4 +47,11 @@ auto QarnFramework::QuantitySelection::FocusLost(Foundation::Ref<QarnFramework::
 auto QarnFramework::QuantitySelection::Show() -> decltype(std::declval<QarnFramework::QuantitySelection&>().Show()) {
     return Unbuilt::Result<decltype(std::declval<QarnFramework::QuantitySelection&>().Show())>(
         "QuantitySelection.Show");
+}
+
+auto QarnFramework::QuantitySelection::Show(Foundation::Ref<QarnFramework::QuantityData> a0)
+    -> decltype(std::declval<QarnFramework::QuantitySelection&>().Show(
+        std::declval<Foundation::Ref<QarnFramework::QuantityData>>())) {
+    return Unbuilt::Result<decltype(std::declval<QarnFramework::QuantitySelection&>().Show(
+        std::declval<Foundation::Ref<QarnFramework::QuantityData>>()))>("QuantitySelection.Show");
 }

@@ -33,3 +33,17 @@ auto QarnFramework::Menu::Parts::DescriptionMenuPart::Show(Foundation::Ref<QarnF
     return Unbuilt::Result<decltype(std::declval<QarnFramework::Menu::Parts::DescriptionMenuPart&>().Show(
         std::declval<Foundation::Ref<QarnFramework::MenuScreen>>()))>("DescriptionMenuPart.Show");
 }
+
+auto QarnFramework::Menu::Parts::DescriptionMenuPart::Show(
+    std::__cxx11::basic_string<char, std::char_traits<char>, std::allocator<char>> const& a0,
+    std::__cxx11::basic_string<char, std::char_traits<char>, std::allocator<char>> const& a1,
+    Foundation::Ref<QarnFramework::IContentSimple> a2)
+    -> decltype(std::declval<QarnFramework::Menu::Parts::DescriptionMenuPart&>().Show(
+        std::declval<std::__cxx11::basic_string<char, std::char_traits<char>, std::allocator<char>> const&>(),
+        std::declval<std::__cxx11::basic_string<char, std::char_traits<char>, std::allocator<char>> const&>(),
+        std::declval<Foundation::Ref<QarnFramework::IContentSimple>>())) {
+    return Unbuilt::Result<decltype(std::declval<QarnFramework::Menu::Parts::DescriptionMenuPart&>().Show(
+        std::declval<std::__cxx11::basic_string<char, std::char_traits<char>, std::allocator<char>> const&>(),
+        std::declval<std::__cxx11::basic_string<char, std::char_traits<char>, std::allocator<char>> const&>(),
+        std::declval<Foundation::Ref<QarnFramework::IContentSimple>>()))>("DescriptionMenuPart.Show");
+}
