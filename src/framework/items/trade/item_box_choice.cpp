@@ -402,10 +402,19 @@ void ItemBoxChoice::ChoiceDropped(int /*index*/, Ref<GUIBox> origin, Ref<DragInf
     }
 }
 
-// What the box's own space takes of that many.
+// What the box's own space takes of that many. A box's space limit holds even where the project lets inventories
+// take more than their space.
 int ItemBoxChoice::BoxSpaceFor(Ref<IShortcut> shortcut, int quantity) {
-    const int allowed = inventory->Inventory()->GetAllowedQuantity(shortcut, quantity);
-    return allowed < 0 ? quantity : allowed;
+    auto view = inventory->Inventory();
+    int fit = view->GetAllowedQuantity(shortcut, quantity);
+    auto entry = As<IInventoryShortcut>(shortcut);
+    if (inventory->UseSpaceLimit() && entry) {
+        const int bySpace = entry->GetQuantityForSpace(view->TotalSpace() - view->Space());
+        if (bySpace >= 0) {
+            fit = std::min(fit, bySpace);
+        }
+    }
+    return fit;
 }
 
 }  // namespace QarnFramework

@@ -77,7 +77,9 @@ public:
     void Canceled(Ref<GUIBox> origin) override;
     void Closed(Ref<GUIBox> origin) override;
     void ChoiceDropped(int index, Ref<GUIBox> origin, Ref<DragInfo> drag, GUIBoxAudioType& dropSound) override;
+    void Dropped(Ref<DragInfo> /*drag*/) override {}
     bool DroppedOnCombatant(Ref<Combatant> combatant, Ref<DragInfo> drag) override;
+    bool DroppedToWorld(Vector3 /*position*/, Ref<DragInfo> /*drag*/) override { return false; }
 
 private:
     Ref<ChoiceContent> ContentChoice(Ref<IShortcut> shortcut, Ref<Combatant> leader);

@@ -1,0 +1,344 @@
+#include "framework/items/trade/item_collector.h"
+
+#include "engine/scene/scenes.h"
+#include "engine/scene/world_object.h"
+#include "framework/combatants/core/combatant.h"
+#include "framework/combatants/core/combatant_handler.h"
+#include "framework/combatants/group/group.h"
+#include "framework/combatants/scene/combatant_object.h"
+#include "framework/core/helpers/component_helper.h"
+#include "framework/core/qarn.h"
+#include "framework/game/no_blocks.h"
+#include "framework/game/scenes/scene_handler.h"
+#include "framework/game/state/game_handler.h"
+#include "framework/gui/boxes/gui_box.h"
+#include "framework/gui/boxes/gui_handler.h"
+#include "framework/gui/pointer/drag_info.h"
+#include "framework/items/definitions/drop_info.h"
+#include "framework/items/definitions/item_gain.h"
+#include "framework/items/definitions/loot.h"
+#include "framework/items/inventory/inventory.h"
+#include "framework/items/inventory/item_inventory.h"
+#include "framework/items/items_project.h"
+#include "framework/items/shortcuts/item_shortcut.h"
+#include "framework/items/shortcuts/money_shortcut.h"
+#include "framework/items/slots/shortcut_hud_wrapper.h"
+#include "framework/items/trade/item_box_choice.h"
+#include "framework/items/trade/item_box_inventory.h"
+#include "framework/items/trade/item_collection_choice.h"
+#include "framework/menu/dialogues/quantity_selection.h"
+#include "framework/settings/registries/combatant_registries.h"
+
+namespace QarnFramework {
+namespace {
+
+class ItemCollectorTest : public ItemsTest {
+protected:
+    /// A leader in a running game in "Town", with a potion that stacks and one that never does.
+    void StartInTown(float spaceLimit = -1) {
+        if (spaceLimit >= 0) {
+            inventorySettings->limit = true;
+            inventorySettings->blockAdd = true;
+            inventorySettings->limitValue = Make<FloatValue>(spaceLimit);
+        }
+        AddItem(InventoryAddType::AutoStack);
+        AddItem(InventoryAddType::Add);
+        AddCurrency();
+        inventorySettings->itemCollection->show = false;
+        Scenes::Define("Town");
+        Scenes::Define("Cave");
+        StartItems();
+        Scenes::LoadNow("Town");
+        if (!Qarn::Game()->Combatants()) {
+            Qarn::Game()->SetCombatants(Make<CombatantHandler>());
+        }
+        Qarn::Game()->SetRunning(true);
+        leader = Qarn::Combatants()->Create(0, Qarn::Game()->ActiveGroup(), false, false);
+        leader->Object()->SetWorldObjectSimple(NewObject("Player"));
+        TestLog::TakeWarnings();
+    }
+
+    void TearDown() override {
+        ExpectNoControlBlocks();
+        TestLog::TakeWarnings();
+    }
+
+    static Ref<ItemGainSimple> Gain(int id, int quantity, ItemDropType type = ItemDropType::Item) {
+        auto gain = Make<ItemGainSimple>();
+        gain->type = type;
+        gain->id = id;
+        gain->quantity = quantity;
+        return gain;
+    }
+
+    /// A single pick of two potions under scene ID 3, started by interaction.
+    static Ref<ItemCollector> Pick(int sceneID = 3) {
+        auto collector = NewObject("Potion")->AddComponent<ItemCollector>();
+        collector->startType = EventStartType::Interact;
+        collector->useMoveToInteraction = false;
+        collector->showDialogue = false;
+        collector->sceneID = sceneID;
+        collector->item = {Gain(0, 2)};
+        return collector;
+    }
+
+    static Ref<ItemCollector> Box(List<Ref<ItemGainSimple>> content, const std::string& boxID = "chest") {
+        auto collector = NewObject("Chest")->AddComponent<ItemCollector>();
+        collector->collectionType = CollectionType::Box;
+        collector->startType = EventStartType::Interact;
+        collector->useMoveToInteraction = false;
+        collector->boxID = boxID;
+        collector->item = content;
+        return collector;
+    }
+
+    int Held(int id) { return leader->Inventory()->Items()->GetCount(id); }
+
+    static int Units(const List<Ref<IShortcut>>& list) {
+        int units = 0;
+        for (auto entry : list) {
+            units += entry->Quantity();
+        }
+        return units;
+    }
+
+    Ref<Combatant> leader;
+};
+
+TEST_F(ItemCollectorTest, APickTakenByInteractionIsRememberedAcrossASceneChangeAndASave) {
+    StartInTown();
+    auto pick = Pick();
+    Step();
+    ASSERT_EQ(pick->ItemList().Count(), 1);
+    EXPECT_TRUE(pick->Interact());
+    Step();
+    EXPECT_EQ(Held(0), 2);
+    EXPECT_FALSE(pick) << "a taken pick goes with its object";
+    auto scenes = Qarn::Game()->Scene();
+    EXPECT_TRUE(scenes->IsItemCollected("Town", 3));
+
+    Scenes::LoadNow("Cave");
+    Scenes::LoadNow("Town");
+    auto again = Pick();
+    Step(2);
+    EXPECT_FALSE(again) << "the scene remembers the pick";
+
+    auto saved = Qarn::Game()->SaveGame();
+    scenes->Clear();
+    Qarn::Game()->LoadGame(saved);
+    Scenes::LoadNow("Town");
+    auto afterLoad = Pick();
+    auto other = Pick(4);
+    Step(2);
+    EXPECT_FALSE(afterLoad) << "the save remembers the pick";
+    EXPECT_TRUE(other) << "another pick of the scene is still there";
+}
+
+TEST_F(ItemCollectorTest, ACollectedPickThatKeepsItsObjectRemovesOnlyItself) {
+    StartInTown();
+    Qarn::Game()->Scene()->ItemCollected("Town", 3, true);
+    auto pick = Pick();
+    pick->destroyObject = false;
+    auto object = pick->Object();
+    Step(2);
+    EXPECT_TRUE(object);
+    EXPECT_FALSE(pick);
+}
+
+TEST_F(ItemCollectorTest, APickThatDoesNotFitStaysAndTheCollectionCountsAsCancelled) {
+    StartInTown(/*spaceLimit=*/1);
+    leader->Inventory()->AddAccess(Make<ItemShortcut>(1, 1), false, false, false);
+    auto pick = Pick();
+    Step();
+    pick->Interact();
+    Step();
+    EXPECT_EQ(Held(0), 0);
+    EXPECT_TRUE(pick);
+    EXPECT_FALSE(Qarn::Game()->Scene()->IsItemCollected("Town", 3));
+    EXPECT_FALSE(pick->EventStarted()) << "it can be tried again";
+}
+
+TEST_F(ItemCollectorTest, AnEmptyRandomPickIsRemovedAndMayStillSetItsVariables) {
+    StartInTown();
+    for (bool setVariables : {false, true}) {
+        auto pick = Pick();
+        pick->collectionType = CollectionType::Random;
+        pick->item = {Gain(0, 1), Gain(0, 1)};
+        pick->item[1]->chance = 0;
+        pick->item[0]->chance = 0;
+        pick->setVariablesOnChance = setVariables;
+        Step(2);
+        EXPECT_FALSE(pick) << setVariables;
+        EXPECT_EQ(Qarn::Game()->Scene()->IsItemCollected("Town", 3), setVariables);
+    }
+}
+
+// A box that hands over its own entry would share one object between two inventories: the taker gives it a new GUID,
+// the box then misses it, and its units are counted twice.
+TEST_F(ItemCollectorTest, TakingAllFromABoxMovesEveryUnitOnceEvenToAHolderOfTheSameEntry) {
+    StartInTown();
+    auto box = Box({Gain(1, 3), Gain(0, 4), Gain(0, 2, ItemDropType::Currency)});
+    Step();
+    auto view = Make<ItemBoxCollectorInventory>(box, /*callCollectionFinished=*/false);
+    auto entry = view->Inventory()->Items()->GetAll()[0];
+    leader->Inventory()->AddAccess(entry->GetCopy(entry->Quantity()), false, false, false);
+    ASSERT_EQ(Held(1), 3);
+
+    view->TakeAll(leader);
+    EXPECT_EQ(Held(1), 6);
+    EXPECT_EQ(Held(0), 4);
+    EXPECT_EQ(leader->Inventory()->GetMoney(0), 2);
+    EXPECT_TRUE(view->Inventory()->IsEmpty());
+    EXPECT_TRUE(box->ItemList().IsEmpty()) << "the collector's list follows the box inventory";
+    EXPECT_EQ(Qarn::Game()->Scene()->GetItemBoxQuantity("chest"), 0) << "and so does the stored box";
+}
+
+TEST_F(ItemCollectorTest, TakingAllLeavesWhatDoesNotFitInTheBox) {
+    StartInTown(/*spaceLimit=*/4);
+    auto box = Box({Gain(0, 2), Gain(1, 5), Gain(0, 1)});
+    box->autoTakeAll = true;
+    Step();
+    box->Interact();
+    Step();
+    EXPECT_EQ(Held(0), 3);
+    EXPECT_EQ(Held(1), 0);
+    ASSERT_EQ(box->ItemList().Count(), 1);
+    EXPECT_EQ(box->ItemList()[0]->Quantity(), 5);
+}
+
+TEST_F(ItemCollectorTest, ABoxWritesItsStockBackMoneyFirstAndKeepsItInTheSave) {
+    StartInTown();
+    auto box = Box({Gain(0, 3), Gain(0, 10, ItemDropType::Currency)});
+    Step();
+    auto view = Make<ItemBoxCollectorInventory>(box, /*callCollectionFinished=*/false);
+    view->Inventory()->RemoveAccess(Make<ItemShortcut>(0, 1), 1, false, false);
+    ASSERT_EQ(box->ItemList().Count(), 2);
+    EXPECT_TRUE(Is<MoneyShortcut>(box->ItemList()[0]));
+    EXPECT_EQ(box->ItemList()[1]->Quantity(), 2);
+
+    auto saved = Qarn::Game()->SaveGame();
+    Qarn::Game()->Scene()->Clear();
+    Qarn::Game()->LoadGame(saved);
+    auto stored = Qarn::Game()->Scene()->GetItemBox("chest");
+    ASSERT_TRUE(stored);
+    EXPECT_EQ(Units(stored->Items()->Items()), 12);
+}
+
+TEST_F(ItemCollectorTest, AStoredBoxSkipsSavedContentThatNoKindLoadsAndObeysItsSpaceLimit) {
+    StartInTown();
+    auto data = Make<DataObject>();
+    data->Set("spaceLimit", 5.0f);
+    auto unknown = Make<DataObject>();
+    unknown->Set("_type", std::string("NoSuchShortcut"));
+    data->Set("items", List<Ref<DataObject>>{Make<ItemShortcut>(0, 2)->SaveGame(), unknown,
+                                             Make<ItemShortcut>(1, 1)->SaveGame()});
+    auto box = Make<ItemBoxData>();
+    box->LoadGame(data);
+    ASSERT_EQ(box->Items()->Count(), 2);
+    TestLog::TakeWarnings();
+
+    auto view = Make<ItemBoxInventory>(box, Ref<IContent>());
+    EXPECT_TRUE(view->UseSpaceLimit());
+    EXPECT_FALSE(view->Inventory()->CanCollect(Make<ItemShortcut>(0, 3), -1));
+    EXPECT_TRUE(view->Inventory()->CanCollect(Make<ItemShortcut>(0, 2), -1));
+    view->Inventory()->AddAccess(Make<ItemShortcut>(0, 2), false, false, false);
+    EXPECT_EQ(Units(box->Items()->Items()), 5) << "the write-back replaces the stored list";
+}
+
+class ItemBoxDialogueTest : public ItemCollectorTest {
+protected:
+    /// Opens the box dialogue for a box holding four potions.
+    void OpenBox() {
+        auto dialogue = Qarn::InventorySettings()->itemBoxCollection;
+        dialogue->takeQuantity->type = QuantityType::All;
+        dialogue->receiveDrops = true;
+        dialogue->dropQuantity = Make<QuantityCall>();
+        dialogue->dropQuantity->type = QuantityType::All;
+        box = Box({Gain(0, 4)});
+        box->useSpaceLimit = true;
+        box->spaceLimit = 6;
+        Step();
+        box->Interact();
+        Step();
+        shown = Qarn::GUI()->Focus();
+        ASSERT_TRUE(shown);
+    }
+
+    int InBox() { return Units(box->ItemList()); }
+
+    Ref<ItemCollector> box;
+    Ref<GUIBox> shown;
+};
+
+TEST_F(ItemBoxDialogueTest, TheBoxGivesByItsChoiceAndTakesBackWithoutAUnitAppearingOrVanishing) {
+    StartInTown();
+    OpenBox();
+    auto dialogue = Qarn::InventorySettings()->itemBoxCollection;
+    dialogue->ChoiceSelected(0, shown);
+    EXPECT_EQ(Held(0), 4);
+    EXPECT_EQ(InBox(), 0);
+
+    auto held = leader->Inventory()->Items()->GetAll()[0];
+    GUIBoxAudioType sound = GUIBoxAudioType::None;
+    dialogue->ChoiceDropped(0, shown, Make<DragInfo>(held->GetDrag(leader), shown, 0), sound);
+    EXPECT_EQ(Held(0), 0);
+    EXPECT_EQ(InBox(), 4);
+
+    dialogue->Canceled(shown);
+    dialogue->Closed(shown);
+    Step(30);
+    EXPECT_FALSE(box->EventStarted()) << "closing the box finishes the collection";
+    EXPECT_EQ(Units(Qarn::Game()->Scene()->GetItemBox("chest")->Items()->Items()), 4);
+}
+
+// What did not fit used to be taken from the giver all the same, and was lost.
+TEST_F(ItemBoxDialogueTest, AFullBoxTakesOnlyWhatFitsOfADrop) {
+    StartInTown();
+    OpenBox();
+    leader->Inventory()->AddAccess(Make<ItemShortcut>(0, 5), false, false, false);
+    auto held = leader->Inventory()->Items()->GetAll()[0];
+    GUIBoxAudioType sound = GUIBoxAudioType::None;
+    Qarn::InventorySettings()->itemBoxCollection->ChoiceDropped(0, shown,
+                                                                Make<DragInfo>(held->GetDrag(leader), shown, 0), sound);
+    EXPECT_EQ(InBox(), 6);
+    EXPECT_EQ(Held(0), 3);
+    Qarn::InventorySettings()->itemBoxCollection->Close();
+    Qarn::InventorySettings()->itemBoxCollection->Closed(shown);
+    Step(30);
+}
+
+TEST_F(ItemCollectorTest, LootOfATableDropsIntoTheSceneAndIsCollected) {
+    StartInTown();
+    auto gain = Make<ItemGain>();
+    gain->id = 0;
+    gain->quantityValue = Make<FloatValue>(2.0f);
+    auto table = Make<LootTable>();
+    table->money = {5};
+    table->itemDrop = {gain};
+    auto loot = Make<Loot>();
+    loot->table = {table};
+    List<Ref<IShortcut>> dropped;
+    loot->Get(dropped, leader, leader, /*useAddType=*/true);
+    ASSERT_EQ(dropped.Count(), 2);
+    EXPECT_EQ(Units(dropped), 7);
+
+    List<Ref<WorldObject>> objects;
+    for (auto shortcut : dropped) {
+        objects.Add(Qarn::Game()->Scene()->Drop(shortcut, {0, 0, 0}, {0, 0, 0}, 0));
+    }
+    Step();
+    for (auto object : objects) {
+        ASSERT_TRUE(object);
+        auto collector = ComponentHelper::Get<ItemCollector>(object);
+        collector->StartEvent(object);
+    }
+    Step();
+    EXPECT_EQ(Held(0), 2);
+    EXPECT_EQ(leader->Inventory()->GetMoney(0), 5);
+    for (auto object : objects) {
+        EXPECT_FALSE(object);
+    }
+}
+
+}  // namespace
+}  // namespace QarnFramework
