@@ -29,6 +29,7 @@ class LanguageContent;
 class NumberFormatSettings;
 class ObjectRequirement;
 class ObjectVariableSetting;
+class ObjectVariablesComponent;
 class OverrideLanguageContent;
 class RandomFloat;
 class RandomVector3;

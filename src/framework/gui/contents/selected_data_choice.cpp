@@ -16,7 +16,7 @@ QARN_CLASS(SelectedDataChoice, BaseData) {
                 speakerPortrait, ownPortraitPosition, portraitPosition, useTitle, outputToConsole, useAudio, stopAudio,
                 onSpeaker, channel, audio, defaultSelection, headerTexts, allowCancel, cancelButton, cancelNext,
                 enableTooltip, contentLayout, originSelectedData, storeSelectedData, changeType);
-    QARN_HOLDS(baseEvent, box, dataList, playedAt, shownAt);
+    QARN_HOLDS(baseEvent, box, choices, dataList, playedAt, shownAt);
 }
 
 }  // namespace QarnFramework

@@ -71,6 +71,7 @@ private:
     int next = -1;
     int current = -1;
     bool canceled = false;
+    List<Ref<ChoiceContent>> choices;
     List<Ref<Managed>> dataList;  ///< The entry behind each choice; none for the cancel choice.
     Ref<AudioSource> playedAt;
     Ref<WorldObject> shownAt;

@@ -3,7 +3,7 @@
 namespace QarnFramework {
 
 QARN_CLASS(DragHandler, Managed) {
-    QARN_HOLDS(drag, candidate, clickDrag, dragWindow);
+    QARN_HOLDS(drag, candidate, clickDrag, dragWindow, dropInteractions);
 }
 
 }  // namespace QarnFramework

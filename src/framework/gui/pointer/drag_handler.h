@@ -1,6 +1,7 @@
 #pragma once
 
 #include "framework/core/fwd.h"
+#include "framework/game/fwd.h"
 #include "framework/gui/fwd.h"
 
 namespace QarnFramework {
@@ -18,6 +19,12 @@ public:
     void SetDragWindow(Ref<GUIBox> box);
 
 private:
+    void StartDrag(Ref<DragInfo> value);
+    void StopDrag();
+    void DropDrag();
+    /// Offers the drag to what lies in the scene under the screen point; `dropPosition` is where the ray hit.
+    bool CheckDropInteraction(Vector2 point, Ref<DragInfo> value, Vector3& dropPosition, float distance, int layerMask);
+
     Ref<DragInfo> drag;
     Ref<DragInfo> candidate;  ///< Under the last press; becomes the drag once the pointer moves.
     Ref<DragInfo> clickDrag;  ///< Picked up by clicking; the next press drops it.
@@ -26,6 +33,7 @@ private:
     bool clickUsed = false;
     int clickCount = 0;
     float lastClickTime = -1;
+    List<Ref<BaseInteraction>> dropInteractions;  ///< Reused by every drop.
 };
 
 }  // namespace QarnFramework
