@@ -79,7 +79,6 @@ class MarkNewContentSettings;
 class MenuAudioClips;
 class MenuControls;
 class MenuSettings;
-class BaseModelViewInstance;
 class ModelViewBackgroundSettings;
 class ModelViewCameraSettings;
 class ModelViewCombatant;
