@@ -71,7 +71,7 @@ void FormulaFloat::UpgradeVariableOrigin(Ref<DataObject> data) {
     }
 }
 
-float FormulaFloat::GetValue(FormulaCall& call) {
+float FormulaFloat::GetSourceValue(FormulaCall& call) {
     switch (type) {
         case FormulaFloatType::Value:
             return value;

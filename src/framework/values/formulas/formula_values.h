@@ -28,10 +28,12 @@ public:
     explicit FormulaFloat(float value) : value(value) {}
 
     void SetData(Ref<DataObject> data) override;
-    float GetValue(FormulaCall& call);
+    /// A fixed number, the common case, needs no look-up.
+    float GetValue(FormulaCall& call) { return type == FormulaFloatType::Value ? value : GetSourceValue(call); }
     std::string GetInfoText();
 
 private:
+    float GetSourceValue(FormulaCall& call);
     void UpgradeVariableOrigin(Ref<DataObject> data);
     float GetVariable(FormulaCall& call);
     float GetFormula(FormulaCall& call);
