@@ -62,3 +62,7 @@ auto QarnFramework::BestiaryHandler::SetComplete(Foundation::Ref<QarnFramework::
         std::declval<Foundation::Ref<QarnFramework::Combatant>>(), std::declval<Foundation::List<int> const&>(),
         std::declval<bool>(), std::declval<bool>()))>("BestiaryHandler.SetComplete");
 }
+
+auto QarnFramework::BestiaryHandler::UseInBattleAI() const -> decltype(std::declval<const QarnFramework::BestiaryHandler&>().UseInBattleAI()) {
+    return Unbuilt::Result<decltype(std::declval<const QarnFramework::BestiaryHandler&>().UseInBattleAI())>("BestiaryHandler.UseInBattleAI");
+}

@@ -1,7 +1,25 @@
 #include "framework/events/steps/status/combatant_status_steps.h"
 
+#include "framework/battle/core/use_block.h"
+#include "framework/battle/turns/combatant_battle.h"
+#include "framework/combatants/core/class.h"
+#include "framework/combatants/core/combatant.h"
+#include "framework/combatants/core/combatant_init.h"
+#include "framework/combatants/core/combatant_setting.h"
+#include "framework/combatants/status/combatant_class.h"
+#include "framework/combatants/status/combatant_equipment.h"
+#include "framework/combatants/status/combatant_status.h"
+#include "framework/core/access/access_handler.h"
+#include "framework/core/access/combatant_access_handler.h"
+#include "framework/core/access/group_access_handler.h"
 #include "framework/core/data/data_object.h"
+#include "framework/core/qarn.h"
+#include "framework/events/kit/step_selection.h"
 #include "framework/events/kit/step_upgrades.h"
+#include "framework/events/values/event_values.h"
+#include "framework/items/shortcuts/ability_shortcut.h"
+#include "framework/items/shortcuts/item_shortcut.h"
+#include "framework/values/variables/selected_data_helper.h"
 
 namespace QarnFramework::Events::Steps {
 
@@ -50,10 +68,6 @@ QARN_CLASS(ClearAbilityReuseStep, ClearReuseStep) {}
 
 QARN_CLASS(ClearItemReuseStep, ClearReuseStep) {}
 
-}  // namespace QarnFramework::Events::Steps
-
-namespace QarnFramework::Events::Steps {
-
 void ChangeClassStep::SetData(Ref<DataObject> data) {
     InstantStep::SetData(data);
     UpgradeActorID(data, usedObject);
@@ -95,6 +109,128 @@ UseBlockType ClearAbilityReuseStep::BlockType() const {
 
 UseBlockType ClearItemReuseStep::BlockType() const {
     return UseBlockType::Item;
+}
+
+// Class and level
+
+void ChangeClassStep::Apply(Ref<BaseEvent> event) {
+    for (auto combatant : SelectedCombatants(event, usedObject)) {
+        change->Change(combatant);
+    }
+}
+
+void LevelUpStep::Apply(Ref<BaseEvent> event) {
+    for (auto combatant : SelectedCombatants(event, usedObject, wholeGroup, onlyBattle)) {
+        if (!combatant) {
+            continue;
+        }
+        if (doClass) {
+            combatant->Class()->ForceLevelUp();
+        } else {
+            combatant->Status()->ForceLevelUp();
+        }
+    }
+}
+
+void InitializeToLevelStep::Apply(Ref<BaseEvent> event) {
+    for (auto combatant : SelectedCombatants(event, usedObject, wholeGroup, onlyBattle)) {
+        if (!combatant) {
+            continue;
+        }
+        combatant->Equipment()->UnequipAllAccess(nullptr);
+        auto setting = combatant->Setting();
+        const int startLevel = level->GetLevel(setting->startLevel);
+        const int startClassLevel = classLevel->GetClassLevel(setting->startClassLevel);
+        combatant->Init(startLevel, startClassLevel, combatant->Class()->ID(), /*loadGame=*/false, learnAbilities,
+                        useStartInventory, useStartEquipment, useInitEvent, /*useStatusEffects=*/true);
+    }
+}
+
+// Life
+
+void RegenerateStep::Apply(Ref<BaseEvent> event) {
+    for (auto combatant : SelectedCombatants(event, usedObject)) {
+        if (!combatant) {
+            continue;
+        }
+        if (wholeGroup) {
+            Qarn::Access()->Group()->Regenerate(combatant->Group(), onlyBattle, reviveDead);
+        } else {
+            Qarn::Access()->Combatant()->Regenerate(combatant, reviveDead);
+        }
+    }
+}
+
+void ReviveStep::Apply(Ref<BaseEvent> event) {
+    for (auto combatant : SelectedCombatants(event, useObject, wholeGroup, onlyBattle)) {
+        if (combatant) {
+            combatant->Status()->SetDeathState(CombatantDeathState::Alive);
+            combatant->Status()->MarkResetStatus();
+        }
+    }
+}
+
+void ResetCombatantStatusStep::Apply(Ref<BaseEvent> event) {
+    for (auto combatant : SelectedCombatants(event, useObject)) {
+        if (!combatant) {
+            continue;
+        }
+        if (immediately) {
+            combatant->Status()->ResetStatus(/*checkDeath=*/true);
+        } else {
+            combatant->Status()->MarkResetStatus();
+        }
+    }
+}
+
+// Reuse blocks
+
+void BlockReuseStep::Apply(Ref<BaseEvent> event) {
+    const auto combatants = SelectedCombatants(event, useObject);
+    if (!useSelectedData) {
+        for (auto combatant : combatants) {
+            if (combatant) {
+                Block(event, combatant, BlockedID());
+            }
+        }
+        return;
+    }
+    const auto ids = SelectedIDs(event);
+    for (auto combatant : combatants) {
+        if (!combatant) {
+            continue;
+        }
+        for (int id : ids) {
+            Block(event, combatant, id);
+        }
+    }
+}
+
+void BlockReuseStep::Block(Ref<BaseEvent> event, Ref<Combatant> combatant, int id) {
+    if (ReuseType() == EndAfter::None) {
+        combatant->Battle()->RemoveUseBlock(BlockType(), id);
+        return;
+    }
+    const float time = OrDefault(ReuseAfter())->GetValue(event);
+    combatant->Battle()->AddUseBlock(Make<UseBlock>(BlockType(), ReuseScope(), id, time, ReuseType()));
+}
+
+List<int> BlockAbilityReuseStep::SelectedIDs(Ref<BaseEvent> event) {
+    return SelectedDataHelper::Get<AbilityShortcut>(SelectedEntries(event, selectedData))
+        .Map([](const Ref<AbilityShortcut>& ability) { return ability->ID(); });
+}
+
+List<int> BlockItemReuseStep::SelectedIDs(Ref<BaseEvent> event) {
+    return SelectedDataHelper::Get<ItemShortcut>(SelectedEntries(event, selectedData))
+        .Map([](const Ref<ItemShortcut>& item) { return item->ID(); });
+}
+
+void ClearReuseStep::Apply(Ref<BaseEvent> event) {
+    for (auto combatant : SelectedCombatants(event, useObject)) {
+        if (combatant) {
+            combatant->Battle()->ClearUseBlock(BlockType());
+        }
+    }
 }
 
 }  // namespace QarnFramework::Events::Steps

@@ -1,6 +1,13 @@
 #include "framework/events/steps/status/status_check_steps.h"
 
+#include "engine/scene/world_object.h"
+#include "framework/combatants/core/combatant.h"
+#include "framework/combatants/group/group.h"
 #include "framework/core/data/data_object.h"
+#include "framework/events/actors/event_object_setting.h"
+#include "framework/events/core/base_event.h"
+#include "framework/events/core/next_nodes.h"
+#include "framework/events/kit/step_selection.h"
 #include "framework/events/kit/step_upgrades.h"
 
 namespace QarnFramework::Events::Steps {
@@ -12,10 +19,6 @@ QARN_CLASS(CheckStatusStep, BaseEventCheckStep) {
 QARN_CLASS(StatusForkStep, ForkStep) {
     QARN_STORED(usedObject, req);
 }
-
-}  // namespace QarnFramework::Events::Steps
-
-namespace QarnFramework::Events::Steps {
 
 void CheckStatusStep::SetData(Ref<DataObject> data) {
     BaseEventCheckStep::SetData(data);
@@ -29,6 +32,81 @@ bool CheckStatusStep::ExecuteOnStop() {
 void StatusForkStep::SetData(Ref<DataObject> data) {
     ForkStep::SetData(data);
     UpgradeActorID(data, usedObject);
+}
+
+void CheckStatusStep::Execute(Ref<BaseEvent> event) {
+    std::optional<List<Ref<WorldObject>>> passed;
+    if (storeCombatants && OrDefault(foundObject)->changeType != ListChangeType::Clear) {
+        passed.emplace();
+    }
+    auto* store = passed ? &*passed : nullptr;
+    bool anyTested = false;
+    bool allValid = true;
+    for (auto combatant : SelectedCombatants(event, usedObject)) {
+        if (!combatant) {
+            continue;
+        }
+        if (wholeGroup) {
+            auto group = combatant->Group();
+            for (auto member : onlyBattle ? group->GetBattle() : group->GetGroup()) {
+                allValid = Check(member, store) && allValid;
+            }
+        } else {
+            allValid = Check(combatant, store) && allValid;
+        }
+        anyTested = true;
+        if (!allValid && !store) {
+            break;
+        }
+    }
+    if (storeCombatants) {
+        auto setting = OrDefault(foundObject);
+        if (!setting->IsClear(event)) {
+            setting->Store(event, passed.value_or(List<Ref<WorldObject>>{}));
+        }
+    }
+    event->StepFinished(Exit(anyTested && allValid));
+}
+
+bool CheckStatusStep::Check(Ref<Combatant> combatant, List<Ref<WorldObject>>* passed) {
+    if (!combatant || !StatusRequirement::Check(combatant, req, needed)) {
+        return false;
+    }
+    if (passed) {
+        auto object = combatant->WorldObject();
+        if (object && !passed->Contains(object)) {
+            passed->Add(object);
+        }
+    }
+    return true;
+}
+
+void StatusForkStep::Execute(Ref<BaseEvent> event) {
+    int exit = next;
+    for (auto combatant : SelectedCombatants(event, usedObject)) {
+        if (!combatant) {
+            continue;
+        }
+        auto met =
+            req.Find([&](const Ref<StatusRequirementNextNode>& entry) { return entry->CheckRequirement(combatant); });
+        if (met) {
+            exit = met->next;
+            break;
+        }
+    }
+    event->StepFinished(exit);
+}
+
+int StatusForkStep::BranchCount() {
+    return req.Count();
+}
+
+int& StatusForkStep::BranchExit(int branch) {
+    return req[branch]->next;
+}
+
+std::string StatusForkStep::BranchText(int branch) {
+    return req[branch]->GetInfoText();
 }
 
 }  // namespace QarnFramework::Events::Steps

@@ -1,6 +1,13 @@
 #include "framework/events/steps/status/status_effect_steps.h"
 
+#include "framework/combatants/core/combatant.h"
+#include "framework/combatants/effects/combatant_effects.h"
+#include "framework/combatants/effects/status_effect.h"
+#include "framework/combatants/effects/status_effect_cast.h"
+#include "framework/combatants/status/combatant_status.h"
 #include "framework/core/data/data_object.h"
+#include "framework/events/core/base_event.h"
+#include "framework/events/kit/step_selection.h"
 #include "framework/events/kit/step_upgrades.h"
 
 namespace QarnFramework::Events::Steps {
@@ -13,10 +20,6 @@ QARN_CLASS(ChangeEffectDurationStep, InstantStep) {
     QARN_STORED(usedObject, all, useType, typeID, effectID, floatOperator, value);
 }
 
-}  // namespace QarnFramework::Events::Steps
-
-namespace QarnFramework::Events::Steps {
-
 void ChangeStatusEffectStep::SetData(Ref<DataObject> data) {
     InstantStep::SetData(data);
     UpgradeActorID(data, usedObject);
@@ -25,6 +28,49 @@ void ChangeStatusEffectStep::SetData(Ref<DataObject> data) {
 void ChangeEffectDurationStep::SetData(Ref<DataObject> data) {
     InstantStep::SetData(data);
     UpgradeActorID(data, usedObject);
+}
+
+void ChangeStatusEffectStep::Apply(Ref<BaseEvent> event) {
+    auto user = useSeparateUser ? SelectedCombatants(event, userObject).GetOr(0) : nullptr;
+    for (auto target : SelectedCombatants(event, usedObject, wholeGroup, onlyBattle)) {
+        if (!target) {
+            continue;
+        }
+        for (auto cast : effect) {
+            cast->ChangeEffect(user ? user : target, target, /*isAuto=*/false, nullptr, nullptr, event->Variables(),
+                               event->SelectedData());
+        }
+    }
+}
+
+void ChangeEffectDurationStep::Apply(Ref<BaseEvent> event) {
+    const auto combatants = SelectedCombatants(event, usedObject);
+    if (combatants.IsEmpty()) {
+        return;
+    }
+    const float amount = value->GetValue(event);
+    for (auto combatant : combatants) {
+        if (!combatant) {
+            continue;
+        }
+        // Effects end only after the scan, so that the list of applied effects stays as it is while it is read.
+        List<Ref<StatusEffect>> ended;
+        for (auto applied : combatant->Status()->Effects()->GetEffects()) {
+            if (Matches(applied) && applied->ChangeDuration(amount, floatOperator)) {
+                ended.Add(applied);
+            }
+        }
+        for (auto applied : ended) {
+            applied->DurationEnd();
+        }
+    }
+}
+
+bool ChangeEffectDurationStep::Matches(Ref<StatusEffect> applied) const {
+    if (all) {
+        return true;
+    }
+    return useType ? applied->TypeID() == typeID : applied->ID() == effectID;
 }
 
 }  // namespace QarnFramework::Events::Steps

@@ -1,0 +1,100 @@
+#include "framework/core/qarn.h"
+#include "framework/events/core/game_event.h"
+#include "framework/events/core/next_nodes.h"
+#include "framework/events/steps/status/status_check_steps.h"
+#include "framework/events/steps/status/status_value_steps.h"
+#include "framework/events/steps/step_test.h"
+#include "framework/events/values/event_values.h"
+#include "framework/game/state/game_handler.h"
+#include "framework/values/variables/variable_handler.h"
+
+namespace QarnFramework {
+namespace {
+
+using namespace Events::Steps;
+using StatusStepsTest = StepTest;
+
+TEST_F(StatusStepsTest, AStatusValueChangeAddsSubtractsSetsOrInitialisesWithinItsBounds) {
+    struct Case {
+        SimpleOperator op;
+        ValueSetter setIn;
+        int amount;
+        bool init;
+        int health;
+    };
+    StartGame();
+    auto hero = Hero();
+    for (auto [op, setIn, amount, init, health] : {
+             Case{SimpleOperator::Sub, ValueSetter::Value, 30, false, 45},
+             Case{SimpleOperator::Sub, ValueSetter::Percent, 10, false, 68},  // 7.5 of the maximum of 75
+             Case{SimpleOperator::Sub, ValueSetter::Value, 500, false, 0},
+             Case{SimpleOperator::Set, ValueSetter::Value, 20, false, 20},
+             Case{SimpleOperator::Add, ValueSetter::Value, 500, false, 75},
+             Case{SimpleOperator::Sub, ValueSetter::Percent, 10, true, 10},  // the percent setting has no say
+         }) {
+        hero->Status()->Get(kHealth)->InitValue(75);
+        auto change = Next<ChangeStatusValueStep>(-1);
+        change->usedObject = Actor(0);
+        change->statusValueID = kHealth;
+        change->op = op;
+        change->setIn = setIn;
+        change->init = init;
+        change->value = Make<EventInteger>(amount);
+        Run({change});
+        EXPECT_EQ(Value(hero, kHealth), health) << static_cast<int>(op) << " " << amount;
+    }
+    // The value reached its minimum, yet the combatant dies only at its next tick.
+    EXPECT_FALSE(hero->Status()->IsDead());
+}
+
+TEST_F(StatusStepsTest, TwoSelectedMembersMakeTheirWholeGroupTakeAChangeTwice) {
+    StartGame();
+    auto first = Hero();
+    auto second = Hero();
+    auto change = Next<ChangeStatusValueStep>(-1);
+    change->usedObject = Actor(0);
+    change->wholeGroup = true;
+    change->statusValueID = kStrength;
+    change->value = Make<EventInteger>(5);
+    auto both = Make<ChangeStatusValueStep>();
+    both->usedObject = Actor(1);
+    both->wholeGroup = true;
+    both->statusValueID = kStrength;
+    both->value = Make<EventInteger>(5);
+    change->next = 1;
+    Run({change, both});
+    EXPECT_EQ(Value(first, kStrength), 20);
+    EXPECT_EQ(Value(second, kStrength), 20);
+}
+
+TEST_F(StatusStepsTest, ACheckWithoutCombatantsFailsAndAForkWithoutThemTakesItsFirstExit) {
+    StartGame();
+    auto check = Make<CheckStatusStep>();
+    check->next = 1;
+    check->nextFail = 2;
+    auto passed = Next<ProbeCountStep>(-1);
+    auto failed = Next<ProbeCountStep>(3);
+    auto fork = Next<StatusForkStep>(4);
+    fork->req[0]->next = 1;
+    auto unmatched = Next<ProbeCountStep>(-1);
+    Run({check, passed, failed, fork, unmatched});
+    EXPECT_EQ(passed->runs, 0);
+    EXPECT_EQ(failed->runs, 1);
+    EXPECT_EQ(unmatched->runs, 1);
+    EXPECT_TRUE(check->ExecuteOnStop());
+}
+
+TEST_F(StatusStepsTest, AStatusValueIsWrittenToAVariableByItsOperator) {
+    StartGame();
+    Hero();
+    Qarn::Game()->Variables()->Set("strength", 1.0F);
+    auto read = Next<StatusValueToVariableStep>(-1);
+    read->statusValueID = kStrength;
+    read->key = Make<EventString>("strength");
+    read->floatOperator = FormulaOperator::Add;
+    Run({read});
+    EXPECT_EQ(Global("strength"), 11);
+}
+
+}  // namespace
+}  // namespace QarnFramework
