@@ -150,10 +150,16 @@ auto QarnFramework::CombatantBattle::SetUsedActionBar(float a0)
         std::declval<float>()))>("CombatantBattle.SetUsedActionBar");
 }
 
-auto QarnFramework::CombatantBattle::ClearUseBlock(QarnFramework::UseBlockType a0) -> decltype(std::declval<QarnFramework::CombatantBattle&>().ClearUseBlock(std::declval<QarnFramework::UseBlockType>())) {
-    return Unbuilt::Result<decltype(std::declval<QarnFramework::CombatantBattle&>().ClearUseBlock(std::declval<QarnFramework::UseBlockType>()))>("CombatantBattle.ClearUseBlock");
+auto QarnFramework::CombatantBattle::ClearUseBlock(QarnFramework::UseBlockType a0)
+    -> decltype(std::declval<QarnFramework::CombatantBattle&>().ClearUseBlock(
+        std::declval<QarnFramework::UseBlockType>())) {
+    return Unbuilt::Result<decltype(std::declval<QarnFramework::CombatantBattle&>().ClearUseBlock(
+        std::declval<QarnFramework::UseBlockType>()))>("CombatantBattle.ClearUseBlock");
 }
 
-auto QarnFramework::CombatantBattle::RemoveUseBlock(QarnFramework::UseBlockType a0, int a1) -> decltype(std::declval<QarnFramework::CombatantBattle&>().RemoveUseBlock(std::declval<QarnFramework::UseBlockType>(), std::declval<int>())) {
-    return Unbuilt::Result<decltype(std::declval<QarnFramework::CombatantBattle&>().RemoveUseBlock(std::declval<QarnFramework::UseBlockType>(), std::declval<int>()))>("CombatantBattle.RemoveUseBlock");
+auto QarnFramework::CombatantBattle::RemoveUseBlock(QarnFramework::UseBlockType a0, int a1)
+    -> decltype(std::declval<QarnFramework::CombatantBattle&>().RemoveUseBlock(
+        std::declval<QarnFramework::UseBlockType>(), std::declval<int>())) {
+    return Unbuilt::Result<decltype(std::declval<QarnFramework::CombatantBattle&>().RemoveUseBlock(
+        std::declval<QarnFramework::UseBlockType>(), std::declval<int>()))>("CombatantBattle.RemoveUseBlock");
 }

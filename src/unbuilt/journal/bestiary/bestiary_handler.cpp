@@ -63,6 +63,8 @@ auto QarnFramework::BestiaryHandler::SetComplete(Foundation::Ref<QarnFramework::
         std::declval<bool>(), std::declval<bool>()))>("BestiaryHandler.SetComplete");
 }
 
-auto QarnFramework::BestiaryHandler::UseInBattleAI() const -> decltype(std::declval<const QarnFramework::BestiaryHandler&>().UseInBattleAI()) {
-    return Unbuilt::Result<decltype(std::declval<const QarnFramework::BestiaryHandler&>().UseInBattleAI())>("BestiaryHandler.UseInBattleAI");
+auto QarnFramework::BestiaryHandler::UseInBattleAI() const
+    -> decltype(std::declval<const QarnFramework::BestiaryHandler&>().UseInBattleAI()) {
+    return Unbuilt::Result<decltype(std::declval<const QarnFramework::BestiaryHandler&>().UseInBattleAI())>(
+        "BestiaryHandler.UseInBattleAI");
 }
