@@ -3,8 +3,13 @@
 #include "framework/combatants/core/combatant.h"
 #include "framework/combatants/status/combatant_status.h"
 #include "framework/combatants/status/status_value.h"
+#include "framework/combatants/status/status_value_setting.h"
 #include "framework/core/data/data_object.h"
 #include "framework/core/data_type.h"
+#include "framework/core/qarn.h"
+#include "framework/game/state/game_handler.h"
+#include "framework/gui/inputs/number_value_inputs.h"
+#include "framework/gui/inputs/simple_value_inputs.h"
 #include "framework/items/inventory/inventory.h"
 #include "framework/items/shortcuts/shortcut_helper.h"
 
@@ -63,6 +68,99 @@ void StatusValueDistributionPoints::ConsumePoints(int points, Ref<Combatant> com
             inventory->RemoveAccess(spent, points, showFlyingText, showConsole);
         }
     }
+}
+
+// The lines of the distribution menu.
+
+namespace {
+
+const std::string& DistributionText(const List<std::string>& texts) {
+    static const std::string kEmpty;
+    const int language = Qarn::Game()->Language();
+    return language >= 0 && language < texts.Count() ? texts[language] : kEmpty;
+}
+
+}  // namespace
+
+std::string StatusValueDistributionInput::ReplaceTexts(const std::string& text, Ref<Combatant> combatant) const {
+    if (type != StatusValueInputType::StatusValue) {
+        return Text::Replace(text, {{"%n", ""}, {"%d", ""}, {"%i", ""}});
+    }
+    auto setting = combatant->Status()->Get(statusID)->Setting();
+    return Text::Replace(
+        text, {{"%n", setting->GetName()}, {"%d", setting->GetDescription()}, {"%i", setting->GetIconTextCode()}});
+}
+
+StatusValueDistributionInput::Bounds StatusValueDistributionInput::GetBounds(Ref<Combatant> combatant, int value,
+                                                                             bool canDecrease, int availablePoints) {
+    auto status = combatant->Status()->Get(statusID);
+    Bounds bounds;
+    bounds.minimum = status->GetMinValue();
+    if (useMinimum && minValue) {
+        bounds.minimum = std::max(bounds.minimum, ToInt(minValue->GetValue(combatant, combatant)));
+    }
+    bounds.maximum = status->GetMaxValue();
+    if (useMaximum && maxValue) {
+        bounds.maximum = std::min(bounds.maximum, ToInt(maxValue->GetValue(combatant, combatant)));
+    }
+    bounds.change = std::max(ToInt(changeValue->GetValue(combatant, combatant)), 1);
+    bounds.realMinimum = canDecreaseStatus ? bounds.minimum : status->GetBaseValue();
+    bounds.canDecrease = canDecreaseStatus || canDecrease;
+    bounds.realMaximum = std::min(bounds.maximum, value + availablePoints * bounds.change);
+    return bounds;
+}
+
+Ref<BaseValueInput> StatusValueDistributionInput::GetValueInput(Ref<Combatant> combatant, bool enableTooltip,
+                                                                bool canDecrease, bool canIncrease, int availablePoints,
+                                                                bool canAccept, bool canCancel) {
+    const std::string label = ReplaceTexts(DistributionText(name), combatant);
+    const std::string info = ReplaceTexts(DistributionText(description), combatant);
+    if (type != StatusValueInputType::StatusValue) {
+        auto button = Make<ButtonValueInput>(label, info);
+        button->SetActive(type == StatusValueInputType::Accept ? canAccept : canCancel);
+        return button;
+    }
+    auto status = combatant->Status()->Get(statusID);
+    const int value = status->GetBaseValue();
+    const Bounds bounds = GetBounds(combatant, value, canDecrease, availablePoints);
+    auto input = Make<IntValueInput>(value, bounds.minimum, bounds.maximum, bounds.change, label, info,
+                                     ownNumberInput ? numberInput : Ref<NumberInputSettings>());
+    input->SetMinMax(bounds.minimum, bounds.realMinimum, bounds.canDecrease, bounds.maximum, bounds.realMaximum,
+                     canIncrease);
+    if (enableTooltip) {
+        input->tooltipContent = status->Setting();
+    }
+    return input;
+}
+
+void StatusValueDistributionInput::UpdateValueInput(Ref<BaseValueInput> input, Ref<Combatant> combatant,
+                                                    bool canDecrease, bool canIncrease, int availablePoints,
+                                                    bool canAccept, bool canCancel) {
+    if (auto button = As<ButtonValueInput>(input)) {
+        if (type != StatusValueInputType::StatusValue) {
+            button->SetActive(type == StatusValueInputType::Accept ? canAccept : canCancel);
+        }
+        return;
+    }
+    auto number = As<IntValueInput>(input);
+    if (!number || type != StatusValueInputType::StatusValue) {
+        return;
+    }
+    const Bounds bounds = GetBounds(combatant, number->value, canDecrease, availablePoints);
+    number->SetChange(bounds.change);
+    number->SetMinMax(bounds.minimum, bounds.realMinimum, bounds.canDecrease, bounds.maximum, bounds.realMaximum,
+                      canIncrease);
+}
+
+void StatusValueDistributionInput::SetNewValue(Ref<BaseValueInput> input, Ref<Combatant> combatant) {
+    auto number = As<IntValueInput>(input);
+    if (type != StatusValueInputType::StatusValue || !number) {
+        return;
+    }
+    auto status = combatant->Status()->Get(statusID);
+    status->SetBaseValueAccess(number->value);
+    status->SetValueAccess(number->value, /*isCritical=*/false, /*ignoreBarrier=*/false, /*showFlyingText=*/true,
+                           /*showConsole=*/true, {});
 }
 
 }  // namespace QarnFramework

@@ -3,13 +3,11 @@
 #include "framework/combatants/status/status_enums.h"
 #include "framework/core/enums.h"
 #include "framework/core/records/base_data.h"
+#include "framework/gui/fwd.h"
 #include "framework/values/text/per_language.h"
 #include "framework/values/variables/float_value.h"
 
 namespace QarnFramework {
-
-class BaseValueInput;
-class NumberInputSettings;
 
 /// Where the points come from that a player spends on status values.
 class StatusValueDistributionPoints : public BaseData {
@@ -55,6 +53,20 @@ public:
     void UpdateValueInput(Ref<BaseValueInput> input, Ref<Combatant> combatant, bool canDecrease, bool canIncrease,
                           int availablePoints, bool canAccept, bool canCancel);
     void SetNewValue(Ref<BaseValueInput> input, Ref<Combatant> combatant);
+
+private:
+    /// The range of the status value, and what the points left allow of it.
+    struct Bounds {
+        int minimum = 0;
+        int maximum = 0;
+        int realMinimum = 0;
+        int realMaximum = 0;
+        int change = 1;
+        bool canDecrease = false;
+    };
+
+    std::string ReplaceTexts(const std::string& text, Ref<Combatant> combatant) const;
+    Bounds GetBounds(Ref<Combatant> combatant, int value, bool canDecrease, int availablePoints);
 };
 
 }  // namespace QarnFramework

@@ -26,6 +26,10 @@ public:
     /// Draws both buttons, keeps a pressed one highlighted until its time in `timeout` has passed, and gives the index
     /// of the button pressed in this frame, or -1.
     int ShowButtons(Ref<GUIBox> box, const List<Ref<ChoiceContent>>& buttons, List<float>& timeout);
+
+private:
+    List<Ref<ChoiceContent>> CreateButtons(const std::string& decreaseStep, const std::string& increaseStep,
+                                           Ref<GUIBox> box, Rect bounds, Vector2& size);
 };
 
 }  // namespace QarnFramework

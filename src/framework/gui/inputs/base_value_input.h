@@ -52,6 +52,18 @@ public:
     virtual void UpdateObjectInput() {}
 
 protected:
+    /// What the layout of a number row measures before it places the field.
+    struct NumberRowStart {
+        float top = 0;  ///< The row's top.
+        float labelWidth = 0;
+        float extraHeight = 0;  ///< How far the label reaches below the row's top.
+        float fieldHeight = 0;
+        Vector2 valueSize;  ///< The widest number.
+    };
+
+    /// Measures the number column with the largest value written with two decimals, and lays out the label.
+    NumberRowStart StartNumberRow(Ref<GUIBox> box, Rect textBounds, float contentHeight, float largest);
+
     /// The height of one line of the box's text, measured as the interface in use measures it; 0 on the
     /// immediate-mode interface before the box has a skin.
     static float FieldHeight(Ref<GUIBox> box);
@@ -69,6 +81,10 @@ protected:
     Ref<WorldObject> InstantiateInputModel(Ref<GUIBox> box, Ref<WorldObject> model, const std::string& name,
                                            Ref<WorldObject> parent);
     static bool IsNewUI();
+    /// The height of a skins model that keeps its own height, or `height` when it does not.
+    static float KeptModelHeight(Ref<WorldObject> model, bool keep, float height);
+    /// The box's template decides whether a button row draws its frame, and the skins give its look.
+    static Ref<WorldObject> ButtonModel(Ref<GUIBox> box);
 };
 
 }  // namespace QarnFramework

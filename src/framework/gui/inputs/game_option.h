@@ -67,13 +67,17 @@ private:
     /// Whether the option edits a whole number.
     bool IsIntInput() const;
     bool IsVolume() const;
+    /// The kind of value that the option's input edits, as an index of `Remembered`.
+    std::size_t ValueKind() const;
     float CurrentVolume() const;
     void SetVolume(float volume);
-    std::string Key(Ref<VariableHandler> variables);
+    std::string Key();
     Ref<NumberInputSettings> NumberInputOrNone() const;
     Ref<BaseValueInput> CreateCustomInput(Ref<VariableHandler> variables);
-    Ref<BaseValueInput> CreateNumberInput(float current, float minimum, float maximum, float step);
+    /// Without a step a decimal input steps by a tenth of its range.
+    Ref<BaseValueInput> CreateNumberInput(float current, float minimum, float maximum, std::optional<float> step);
     void WriteCustom(Ref<VariableHandler> variables, const Remembered& entered, FormulaOperator op);
+    /// A reset writes a number as it stands, whatever the option's operator.
     void Write(Ref<VariableHandler> variables, const Remembered& entered, bool reset);
 
     Remembered initialValue;

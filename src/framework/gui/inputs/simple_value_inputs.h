@@ -90,7 +90,6 @@ private:
     void UpdateListObjects();
 
     Ref<ChoiceContent> fieldButton;
-    Ref<GUIBox> listBox;
 };
 
 /// A single- or multi-line text field.

@@ -52,7 +52,11 @@ public:
 private:
     bool IsValidSelection() const { return selection >= 0 && selection < input.Count(); }
     Ref<IValueInputChoice> ValueInputOwner() const;
-    void PlaceInGrid(Vector2 start, float inputWidth);
+    /// Sets the grid's shape, and gives the width of one input.
+    float CalculateGrid(float baseWidth);
+    float ScrollbarWidthInUse() const;
+    void PlaceInputs(Rect inputBounds, float inputWidth, float baseWidth, float tallest);
+    void PlaceInGrid(Vector2 start, float inputWidth, int first);
     void PlaceOnCircle(float startAngle);
     void PlaceAtPositions(Rect inputBounds, float inputWidth);
     float CircleStartAngle(int forSelection) const;

@@ -17,3 +17,11 @@ auto QarnFramework::PortraitPosition::CreateObject(Foundation::Ref<QarnFramework
         std::declval<Foundation::Ref<QarnFramework::IPortrait>>(), std::declval<Engine::Rect>(),
         std::declval<Foundation::Ref<Engine::WorldObject>>()))>("PortraitPosition.CreateObject");
 }
+
+auto QarnFramework::PortraitPosition::Show(Foundation::Ref<QarnFramework::IPortrait> a0, Engine::Rect a1) const
+    -> decltype(std::declval<const QarnFramework::PortraitPosition&>().Show(
+        std::declval<Foundation::Ref<QarnFramework::IPortrait>>(), std::declval<Engine::Rect>())) {
+    return Unbuilt::Result<decltype(std::declval<const QarnFramework::PortraitPosition&>().Show(
+        std::declval<Foundation::Ref<QarnFramework::IPortrait>>(), std::declval<Engine::Rect>()))>(
+        "PortraitPosition.Show");
+}
