@@ -40,6 +40,13 @@ Ref<ChoiceContent> NumberInputButton(Ref<ContentButton> source, const std::strin
     return choice;
 }
 
+/// The buttons have no title, so moving one later moves its button alone.
+void NumberInputPlace(Ref<ChoiceContent> button, Vector2 position, Vector2 size) {
+    button->titleBounds = Rect(position, Vector2(0, size.y));
+    button->buttonBounds = Rect(position, size);
+    button->UpdateObjectBounds();
+}
+
 }  // namespace
 
 List<Ref<ChoiceContent>> NumberInputSettings::CreateButtons(const std::string& decreaseStep,
@@ -51,8 +58,8 @@ List<Ref<ChoiceContent>> NumberInputSettings::CreateButtons(const std::string& d
     }
     List<Ref<ChoiceContent>> buttons{NumberInputButton(decrease, decreaseStep, box, bounds, size),
                                      NumberInputButton(increase, increaseStep, box, bounds, size)};
-    buttons[0]->SetBounds(Rect(bounds.x, bounds.y, size.x, size.y));
-    buttons[1]->SetBounds(Rect(bounds.x + bounds.width - size.x, bounds.y, size.x, size.y));
+    NumberInputPlace(buttons[0], Vector2(bounds.x, bounds.y), size);
+    NumberInputPlace(buttons[1], Vector2(bounds.x + bounds.width - size.x, bounds.y), size);
     return buttons;
 }
 
