@@ -4,6 +4,7 @@
 #include "framework/combatants/group/group.h"
 #include "framework/events/actors/event_object_setting.h"
 #include "framework/events/values/event_origins.h"
+#include "framework/values/variables/selected_data_helper.h"
 
 namespace QarnFramework::Events::Steps {
 
@@ -29,8 +30,23 @@ List<Ref<WorldObject>> SelectedObjects(Ref<BaseEvent> event, Ref<EventObjectSett
     return OrDefault(selection)->GetObject(event);
 }
 
+List<Ref<Inventory>> SelectedInventories(Ref<BaseEvent> event, Ref<EventObjectSetting> selection) {
+    List<Ref<Inventory>> inventories;
+    for (auto combatant : SelectedCombatants(event, selection)) {
+        auto inventory = combatant ? combatant->Inventory() : nullptr;
+        if (inventory && !inventories.Contains(inventory)) {
+            inventories.Add(inventory);
+        }
+    }
+    return inventories;
+}
+
 List<Ref<Managed>> SelectedEntries(Ref<BaseEvent> event, Ref<EventSelectedData> list) {
     return OrDefault(list)->GetSelectedData(event);
+}
+
+List<Ref<IShortcut>> SelectedShortcuts(Ref<BaseEvent> event, Ref<EventSelectedData> list) {
+    return SelectedDataHelper::GetShortcuts(SelectedEntries(event, list));
 }
 
 }  // namespace QarnFramework::Events::Steps

@@ -4,6 +4,7 @@
 #include "framework/core/enums.h"
 #include "framework/core/fwd.h"
 #include "framework/events/fwd.h"
+#include "framework/items/fwd.h"
 
 namespace QarnFramework::Events::Steps {
 
@@ -13,8 +14,12 @@ List<Ref<Combatant>> SelectedCombatants(Ref<BaseEvent> event, Ref<EventObjectSet
 List<Ref<Combatant>> SelectedCombatants(Ref<BaseEvent> event, Ref<EventObjectSetting> selection, bool wholeGroup,
                                         bool onlyBattle);
 List<Ref<WorldObject>> SelectedObjects(Ref<BaseEvent> event, Ref<EventObjectSetting> selection);
+/// The inventories of the selected combatants, each once, in the order of their first owner.
+List<Ref<Inventory>> SelectedInventories(Ref<BaseEvent> event, Ref<EventObjectSetting> selection);
 /// The entries of a selected-data list over all stores of its origin.
 List<Ref<Managed>> SelectedEntries(Ref<BaseEvent> event, Ref<EventSelectedData> list);
+/// The shortcuts among those entries, and those of the battle actions among them.
+List<Ref<IShortcut>> SelectedShortcuts(Ref<BaseEvent> event, Ref<EventSelectedData> list);
 
 /// Tests the items in order and stops as soon as `needed` is decided. No items give `whenEmpty`.
 template <class T, class Test>

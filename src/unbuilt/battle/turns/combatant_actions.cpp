@@ -86,3 +86,9 @@ auto QarnFramework::CombatantActions::CanChoose()
     return Unbuilt::Result<decltype(std::declval<QarnFramework::CombatantActions&>().CanChoose())>(
         "CombatantActions.CanChoose");
 }
+
+auto QarnFramework::CombatantActions::GetCastingAction()
+    -> decltype(std::declval<QarnFramework::CombatantActions&>().GetCastingAction()) {
+    return Unbuilt::Result<decltype(std::declval<QarnFramework::CombatantActions&>().GetCastingAction())>(
+        "CombatantActions.GetCastingAction");
+}

@@ -5,6 +5,8 @@
 #include "framework/core/qarn.h"
 #include "framework/events/core/game_event.h"
 #include "framework/game/state/game_handler.h"
+#include "framework/items/definitions/currency.h"
+#include "framework/items/definitions/item.h"
 #include "framework/settings/registries/combatant_registries.h"
 
 namespace QarnFramework {
@@ -40,6 +42,8 @@ void StepTest::StartGame() {
     kind->Set("noStatusDevelopment", true);
     kind->Set("startValue", List<int>{75, 0, 10});
     SetEntries(SettingsKind::CombatantsSettings, {kind});
+    SetEntries(SettingsKind::ItemsSettings, {Make<Item>()->GetData()});
+    SetEntries(SettingsKind::CurrenciesSettings, {Make<Currency>()->GetData(), Make<Currency>()->GetData()});
     Start();
 }
 

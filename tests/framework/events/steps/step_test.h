@@ -9,8 +9,8 @@
 
 namespace QarnFramework {
 
-/// Runs steps in a game whose one kind of combatant has health, its maximum and a plain strength value. Actor k of
-/// an event is member k of the active group.
+/// Runs steps in a game whose one kind of combatant has health, its maximum and a plain strength value, one item and
+/// two currencies. Actor k of an event is member k of the active group.
 class StepTest : public EventTest {
 protected:
     static constexpr int kHealthMax = 0;
