@@ -123,6 +123,22 @@ TEST_P(OptionsBoxTest, AHundredReopeningsGrowNeitherThePoolNorTheLiveObjects) {
     EXPECT_LE(LiveCount<ValueInputContent>(), 1);
 }
 
+TEST_P(OptionsBoxTest, AClickAndATapOnTheToggleFlipItsTarget) {
+    probe->Open();
+    Step(3);
+    auto toggle = As<BoolValueInput>(probe->inputs[2]);
+    const Rect window = probe->box->windowRect;
+    const Vector4 padding = probe->box->boxPadding;
+    const Vector2 point(window.x + padding.x + toggle->fieldRect.x + 8, window.y + padding.y + toggle->fieldRect.y + 8);
+    const Vector2 pixel = QarnCore::Instance()->UIMatrix()->Matrix().MultiplyPoint(point);
+    const std::string at = ToString(pixel.x) + " " + ToString(pixel.y);
+    PlayInput("0 click " + at + "\n3 move 0 0");
+    EXPECT_TRUE(variables->GetBool("subtitles"));
+    EXPECT_EQ(Content()->Selection(), 2) << "the changed row is selected";
+    PlayInput("+0.3s tap " + at + "\n3 move 0 0");
+    EXPECT_FALSE(variables->GetBool("subtitles"));
+}
+
 INSTANTIATE_TEST_SUITE_P(BothInterfaces, OptionsBoxTest,
                          testing::Values(GUISystemType::LegacyGUI, GUISystemType::NewUI));
 
