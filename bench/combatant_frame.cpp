@@ -1,14 +1,20 @@
 #include <benchmark/benchmark.h>
 
 #include "engine/runtime/runtime.h"
+#include "engine/scene/world_object.h"
 #include "framework/combatants/core/combatant.h"
+#include "framework/combatants/core/combatant_handler.h"
+#include "framework/combatants/core/combatant_model.h"
+#include "framework/combatants/core/combatant_setting.h"
 #include "framework/combatants/effects/combatant_effects.h"
 #include "framework/combatants/effects/status_effect_records.h"
 #include "framework/combatants/effects/status_effect_setting.h"
 #include "framework/combatants/group/group.h"
+#include "framework/combatants/scene/combatant_object.h"
 #include "framework/combatants/status/combatant_status.h"
 #include "framework/combatants/status/status_value_setting.h"
 #include "framework/core/access/access_handler.h"
+#include "framework/core/assets/asset_source.h"
 #include "framework/core/data/data_file.h"
 #include "framework/core/data/data_object.h"
 #include "framework/core/project/project_asset.h"
@@ -67,7 +73,7 @@ Ref<QarnProjectAsset> CombatantProject() {
     return project;
 }
 
-Ref<Combatant> SpawnWithEffects() {
+Ref<Combatant> SpawnWithEffects(int index) {
     auto combatant = Make<Combatant>();
     combatant->BaseInit(Qarn::Combatants()->Get(0), 0, Make<Group>(0), /*showNotification=*/false,
                         /*showConsole=*/false, /*loadGame=*/true);
@@ -78,29 +84,30 @@ Ref<Combatant> SpawnWithEffects() {
     for (int effect : {0, 1}) {
         status->Effects()->Add(effect, combatant, {}, /*force=*/false, /*isAuto=*/false, {}, {}, {});
     }
+    const Vector3 position(static_cast<float>(index % 50) * 2, 0, static_cast<float>(index / 50) * 2);
+    combatant->Object()->Spawn(position, /*setRotation=*/false, 0, /*setScale=*/false, Vector3(1, 1, 1));
     return combatant;
 }
 
-/// One frame of every spawned combatant: its own tick, and its effects' timers as an active combatant runs them.
+/// One engine frame with that many spawned combatants: their models' components, and the framework's tick of every
+/// combatant in play with its effects' timers.
 void CombatantFrame(benchmark::State& state) {
     Engine::Runtime runtime;
     Qarn::Reset();
     Qarn::Initialize(CombatantProject());
     Qarn::Game()->SetCombatants(Qarn::Access()->CreateCombatantHandler());
+    Qarn::Game()->SetRunning(true);
+    Qarn::Combatants()->Get(0)->model->model->Set(WorldObject::CreateModel("Body"));
     List<Ref<Combatant>> combatants;
     for (int index = 0; index < state.range(0); ++index) {
-        combatants.Add(SpawnWithEffects());
+        combatants.Add(SpawnWithEffects(index));
     }
+    runtime.Step(kFrameTime);
     for (auto _ : state) {
-        for (auto combatant : combatants) {
-            combatant->Tick(kFrameTime, kFrameTime);
-            combatant->Status()->Effects()->CheckTime(kFrameTime);
-        }
-        state.PauseTiming();
-        Heap::Tidy();
-        state.ResumeTiming();
+        runtime.Step(kFrameTime);
     }
     state.counters["effects"] = combatants[0]->Status()->Effects()->Count();
+    state.counters["inPlay"] = Qarn::Game()->Combatants()->GetAll().Count();
     combatants.Clear();
     Qarn::Reset();
 }

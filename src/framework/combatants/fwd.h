@@ -83,6 +83,7 @@ class LevelZone;
 class LimitAbility;
 class LimitItem;
 class MoveSpeed;
+class MoveAnimations;
 class MovementSettings;
 class NormalStatusValueReward;
 class PassiveAbility;

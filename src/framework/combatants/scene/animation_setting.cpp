@@ -1,6 +1,16 @@
 #include "framework/combatants/scene/animation_setting.h"
 
+#include "engine/animation/animator.h"
+#include "engine/scene/component.h"
+#include "framework/combatants/core/combatant.h"
+#include "framework/combatants/scene/combatant_animations.h"
+#include "framework/combatants/scene/legacy_animation.h"
+#include "framework/combatants/scene/state_machine_animation.h"
 #include "framework/core/data_type.h"
+#include "framework/core/qarn.h"
+#include "framework/events/calls/call_method.h"
+#include "framework/game/state/game_handler.h"
+#include "framework/values/variables/float_value.h"
 
 namespace QarnFramework {
 
@@ -17,6 +27,144 @@ QARN_CLASS(AnimationSetting, BaseIndexData) {
     QARN_STORED(name, randomFirstStartTime, legacy, mSetSpeed, mSpeedValue, mSetAutoHorizontal, mAutoHoriziontal,
                 mSetAutoVertical, mAutoVertical, mSetXRotation, mXRotation, mSetYRotation, mYRotation, mSetZRotation,
                 mZRotation, stateMachine, stateMachineStateCheck, custom);
+}
+
+namespace {
+
+/// The first entry of the type; type -1 takes the first entry of all.
+template <class Entry>
+Ref<Entry> FirstAnimationOfType(const List<Ref<Entry>>& entries, int typeID) {
+    for (auto entry : entries) {
+        if (typeID == -1 || entry->typeID == typeID) {
+            return entry;
+        }
+    }
+    return {};
+}
+
+}  // namespace
+
+void CustomAnimation::Play(Ref<Component> component) {
+    playMethod->Call(component);
+}
+
+void CustomAnimation::Stop(Ref<Component> component) {
+    stopMethod->Call(component);
+}
+
+// Clip players
+
+void AnimationSetting::LegacyInit(Ref<Combatant> combatant, Ref<ClipPlayer> animation) {
+    for (auto entry : legacy) {
+        entry->Init(combatant, animation);
+    }
+}
+
+bool AnimationSetting::LegacyPlay(AnimInfo& info, Ref<ClipPlayer> animation, int typeID, Ref<Combatant> user,
+                                  bool randomFirstTime) {
+    const auto entry = typeID >= 0 ? FirstAnimationOfType(legacy, typeID) : Ref<LegacyAnimation>();
+    if (!entry) {
+        info = AnimInfo::None();
+        return false;
+    }
+    user->Animations()->LegacyRemoveStop(entry->name);
+    info = entry->Play(animation, randomFirstTime && randomFirstStartTime);
+    return true;
+}
+
+bool AnimationSetting::LegacyStop(Ref<ClipPlayer> animation, int typeID, Ref<Combatant> user) {
+    const auto entry = FirstAnimationOfType(legacy, typeID);
+    if (entry) {
+        entry->Stop(animation, user);
+    }
+    return !entry.IsNull();
+}
+
+bool AnimationSetting::LegacyGetDuration(float& duration, Ref<ClipPlayer> animation, int typeID,
+                                         Ref<Combatant> /*user*/) {
+    const auto entry = typeID >= 0 ? FirstAnimationOfType(legacy, typeID) : Ref<LegacyAnimation>();
+    if (entry) {
+        duration = entry->GetDuration(animation);
+    }
+    return !entry.IsNull();
+}
+
+// Animators
+
+void AnimationSetting::StateMachineInit(Ref<Combatant> combatant, Ref<Animator> animator,
+                                        std::string& horizontalParameter, std::string& verticalParameter,
+                                        Ref<StateMachineAutoRotationParameter>& xParameter,
+                                        Ref<StateMachineAutoRotationParameter>& yParameter,
+                                        Ref<StateMachineAutoRotationParameter>& zParameter) {
+    if (mSetSpeed && mSpeedValue) {
+        animator->speed = mSpeedValue->GetValue(combatant, combatant) * Qarn::Game()->AnimationFactor();
+    }
+    if (mSetAutoHorizontal && horizontalParameter.empty()) {
+        horizontalParameter = mAutoHoriziontal;
+    }
+    if (mSetAutoVertical && verticalParameter.empty()) {
+        verticalParameter = mAutoVertical;
+    }
+    if (mSetXRotation && !xParameter) {
+        xParameter = mXRotation;
+    }
+    if (mSetYRotation && !yParameter) {
+        yParameter = mYRotation;
+    }
+    if (mSetZRotation && !zParameter) {
+        zParameter = mZRotation;
+    }
+}
+
+bool AnimationSetting::StateMachinePlay(AnimInfo& info, Ref<Animator> animator, int typeID, bool randomFirstTime) {
+    const auto entry = typeID >= 0 ? FirstAnimationOfType(stateMachine, typeID) : Ref<StateMachineAnimation>();
+    if (!entry) {
+        info = AnimInfo::None();
+        return false;
+    }
+    info = entry->Play(animator, randomFirstTime && randomFirstStartTime);
+    return true;
+}
+
+bool AnimationSetting::StateMachineStop(Ref<Animator> animator, int typeID) {
+    const auto entry = FirstAnimationOfType(stateMachine, typeID);
+    if (entry) {
+        entry->Stop(animator);
+    }
+    return !entry.IsNull();
+}
+
+bool AnimationSetting::StateMachineGetDuration(float& duration, Ref<Animator> animator, int typeID) {
+    const auto entry = typeID >= 0 ? FirstAnimationOfType(stateMachine, typeID) : Ref<StateMachineAnimation>();
+    if (entry) {
+        duration = entry->GetDuration(animator);
+    }
+    return !entry.IsNull();
+}
+
+void AnimationSetting::CheckStateMachineStates(Ref<Animator> animator) {
+    for (auto check : stateMachineStateCheck) {
+        check->Check(animator);
+    }
+}
+
+// The game's own components
+
+bool AnimationSetting::CustomPlay(AnimInfo& info, Ref<Component> component, int typeID) {
+    info = {AnimationSystem::Custom, {}, 0};
+    const auto entry = typeID >= 0 ? FirstAnimationOfType(custom, typeID) : Ref<CustomAnimation>();
+    if (entry) {
+        entry->Play(component);
+    }
+    return !entry.IsNull();
+}
+
+bool AnimationSetting::CustomStop(Ref<Component> component, int typeID) {
+    const auto entry = FirstAnimationOfType(custom, typeID);
+    if (entry) {
+        entry->Stop(component);
+    }
+    return !entry.IsNull();
 }
 
 }  // namespace QarnFramework

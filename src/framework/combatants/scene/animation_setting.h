@@ -74,6 +74,8 @@ public:
     bool StateMachineGetDuration(float& duration, Ref<Animator> animator, int typeID);
     void CheckStateMachineStates(Ref<Animator> animator);
 
+    /// A component of the game's own needs no preparing.
+    void CustomInit(Ref<Component> /*component*/) {}
     bool CustomPlay(AnimInfo& info, Ref<Component> component, int typeID);
     bool CustomStop(Ref<Component> component, int typeID);
 };

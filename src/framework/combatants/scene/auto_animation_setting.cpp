@@ -1,5 +1,7 @@
 #include "framework/combatants/scene/auto_animation_setting.h"
 
+#include "framework/combatants/core/combatant.h"
+#include "framework/combatants/scene/combatant_animations.h"
 #include "framework/core/data_type.h"
 
 namespace QarnFramework {
@@ -15,6 +17,13 @@ QARN_CLASS(AutoAnimationSetting, BaseData) {
                 sprintSpeedThreshold, useSpeedChangeDelay, minSpeedChange, speedChangeDelay, useForwardAnimations,
                 forwardAnimations, useBackwardAnimations, backwardAnimations, useLeftAnimations, leftAnimations,
                 leftMinValue, useRightAnimations, rightAnimations, rightMinValue);
+}
+
+void MoveAnimations::Stop(Ref<Combatant> combatant) {
+    const auto animations = combatant->Animations();
+    animations->Stop(walkID);
+    animations->Stop(runID);
+    animations->Stop(sprintID);
 }
 
 }  // namespace QarnFramework

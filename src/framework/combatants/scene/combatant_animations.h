@@ -41,6 +41,23 @@ public:
     Ref<AudioClip> GetAudioClip(int soundTypeID);
 
 private:
+    static bool ValidType(int typeID);
+    /// Type -1 stops the first entry of every setting.
+    void StopEntries(int typeID);
+    /// The move type, or the directional set's one that the last movement asks for.
+    AnimInfo PlayMove(int typeID, int MoveAnimations::*directional);
+    static float ForwardOf(const Vector3& direction);
+    int MoveDirection(const Vector3& direction);
+    void FeedAnimator(Ref<CombatantComponent> component);
+    /// False when the speed-change delay ends the tick early.
+    bool AutoMoveAnimation(Ref<CombatantComponent> component);
+    bool SpeedChangeDelayOver(float horizontal);
+    MoveAnimationMode MoveModeFor(float speed) const;
+    void MoveAnimation(float speed, const Vector3& direction);
+    void IdleAnimation();
+    void InAirAnimation(float vertical);
+    Routine FadeOut(std::string name, float fadeLength);
+
     Ref<Combatant> owner;
     Ref<AutoAnimationSetting> autoAnimation;
     bool firstAnimationPlay = false;

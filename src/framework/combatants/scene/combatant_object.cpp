@@ -137,6 +137,7 @@ void CombatantObject::SetWorldObject(Ref<Engine::WorldObject> value) {
     AttachCombatantComponent();
     RefreshEquipmentViewers();
     AddMoveAI();
+    owner->Animations()->UpdateWorldObject();
     ShareVariables();
     if (!setting->conditionalModel.IsEmpty()) {
         for (auto store : ModelVariableStores(modelInstance)) {

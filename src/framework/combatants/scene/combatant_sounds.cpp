@@ -1,6 +1,12 @@
 #include "framework/combatants/scene/combatant_sounds.h"
 
+#include "engine/audio/audio_source.h"
+#include "framework/combatants/core/combatant.h"
+#include "framework/combatants/scene/combatant_animations.h"
+#include "framework/combatants/scene/combatant_object.h"
+#include "framework/core/data/data_object.h"
 #include "framework/core/data_type.h"
+#include "framework/core/helpers/component_helper.h"
 
 namespace QarnFramework {
 
@@ -21,6 +27,51 @@ QARN_CLASS(PlayAudioCombatantForComponent, BaseData) {
 
 QARN_CLASS(SoundType, BaseIndexData) {
     QARN_STORED(name);
+}
+
+namespace {
+
+/// Plays the clip once where the combatant's model has its audio source.
+void PlayCombatantClip(Ref<Combatant> combatant, Ref<AudioClip> clip, float volume) {
+    if (!clip || !combatant) {
+        return;
+    }
+    if (const auto source = combatant->Object()->GetAudioSource()) {
+        ComponentHelper::PlayOneShot(source->Object(), clip, volume);
+    }
+}
+
+}  // namespace
+
+void Sound::SetData(Ref<DataObject> data) {
+    BaseData::SetData(data);
+    // Older data held the clip itself.
+    audioClip->Upgrade(data, "audioClip");
+}
+
+void PlayAudioCombatant::SetData(Ref<DataObject> data) {
+    BaseData::SetData(data);
+    if (!useSoundType && data->Contains(DataKind::AudioClip, "audioClip")) {
+        audioClip = Make<AssetSource<AudioClip>>();
+        audioClip->Upgrade(data, "audioClip");
+    }
+}
+
+void PlayAudioCombatant::Play(Ref<Combatant> combatant) {
+    if (!combatant) {
+        return;
+    }
+    const auto clip = useSoundType ? combatant->Animations()->GetAudioClip(soundTypeID)
+                                   : (audioClip ? audioClip->Get() : Ref<AudioClip>());
+    PlayCombatantClip(combatant, clip, volume);
+}
+
+void PlayAudioCombatantForComponent::Play(Ref<Combatant> combatant) {
+    if (!combatant) {
+        return;
+    }
+    const auto clip = useSoundType ? combatant->Animations()->GetAudioClip(soundTypeID) : audioClip;
+    PlayCombatantClip(combatant, clip, volume);
 }
 
 }  // namespace QarnFramework

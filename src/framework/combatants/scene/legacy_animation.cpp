@@ -1,6 +1,15 @@
 #include "framework/combatants/scene/legacy_animation.h"
 
+#include "engine/animation/clip_player.h"
+#include "framework/combatants/core/combatant.h"
+#include "framework/combatants/scene/combatant_animations.h"
+#include "framework/combatants/scene/combatant_object.h"
 #include "framework/core/data_type.h"
+#include "framework/core/engine_wrapper.h"
+#include "framework/core/helpers/animation_helper.h"
+#include "framework/core/qarn.h"
+#include "framework/game/state/game_handler.h"
+#include "framework/values/variables/float_value.h"
 
 namespace QarnFramework {
 
@@ -11,6 +20,77 @@ QARN_CLASS(LegacyAnimation, LegacyAnimationBase) {
 
 QARN_CLASS(LegacyAnimationBase, BaseData) {
     QARN_STORED(name, setLayer, layer, setSpeed, speedValue, playType, playMode, fade, weight, queueMode, stopAll);
+}
+
+void LegacyAnimationBase::Init(Ref<Combatant> combatant, Ref<ClipPlayer> animation) {
+    const auto state = name.empty() ? Ref<ClipState>() : animation->State(name);
+    if (!state) {
+        return;
+    }
+    if (setLayer) {
+        state->SetLayer(layer);
+    }
+    if (setSpeed && speedValue) {
+        state->SetSpeed(speedValue->GetValue(combatant, combatant) * Qarn::Game()->AnimationFactor());
+    }
+}
+
+AnimInfo LegacyAnimationBase::Play(Ref<ClipPlayer> animation, bool randomTime) {
+    if (playType == LegacyAnimationPlayMode::Stop) {
+        if (stopAll) {
+            animation->StopAll();
+        } else {
+            animation->Stop(name);
+        }
+        return {AnimationSystem::Legacy, name, -1};
+    }
+    const auto state = animation->State(name);
+    if (!state) {
+        return AnimInfo::None();
+    }
+    if (randomTime) {
+        state->SetNormalizedTime(EngineWrapper::Range(0.0f, 1.0f));
+    }
+    switch (playType) {
+        case LegacyAnimationPlayMode::Play:
+            animation->Play(name, playMode);
+            break;
+        case LegacyAnimationPlayMode::PlayQueued:
+            animation->PlayQueued(name, queueMode, playMode);
+            break;
+        case LegacyAnimationPlayMode::CrossFade:
+            animation->CrossFade(name, fade, playMode);
+            break;
+        case LegacyAnimationPlayMode::CrossFadeQueued:
+            animation->CrossFadeQueued(name, fade, queueMode, playMode);
+            break;
+        case LegacyAnimationPlayMode::Blend:
+            animation->Blend(name, weight, fade);
+            break;
+        default:
+            break;
+    }
+    return {AnimationSystem::Legacy, name, AnimationHelper::GetLength(animation, name)};
+}
+
+float LegacyAnimationBase::GetDuration(Ref<ClipPlayer> animation) {
+    if (playType == LegacyAnimationPlayMode::Stop || !animation->State(name)) {
+        return 0;
+    }
+    return AnimationHelper::GetLength(animation, name);
+}
+
+void LegacyAnimation::Stop(Ref<ClipPlayer> animation, Ref<Combatant> combatant) {
+    const auto state = animation->State(name);
+    if (!state) {
+        return;
+    }
+    if (stopFade > 0 && combatant->Object()->Component() && state->IsPlaying()) {
+        combatant->Animations()->LegacyFade(name, stopFade);
+    } else {
+        combatant->Animations()->LegacyRemoveStop(name);
+        animation->Stop(name);
+    }
 }
 
 }  // namespace QarnFramework

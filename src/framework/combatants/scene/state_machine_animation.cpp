@@ -1,6 +1,11 @@
 #include "framework/combatants/scene/state_machine_animation.h"
 
+#include "engine/animation/animator.h"
+#include "framework/core/data/data_object.h"
 #include "framework/core/data_type.h"
+#include "framework/core/engine_wrapper.h"
+#include "framework/core/helpers/animation_helper.h"
+#include "framework/values/variables/value_helper.h"
 
 namespace QarnFramework {
 
@@ -23,6 +28,122 @@ QARN_CLASS(StateMachineAnimation, BaseData) {
 
 QARN_CLASS(StateMachineAutoRotationParameter, BaseData) {
     QARN_STORED(type, parameterName);
+}
+
+namespace {
+
+/// Sets each parameter in order.
+void SetStateMachineParameters(const List<Ref<StateMachineParameter>>& parameters, Ref<Animator> animator) {
+    for (auto parameter : parameters) {
+        parameter->Set(animator);
+    }
+}
+
+}  // namespace
+
+// Parameters
+
+void StateMachineParameter::SetData(Ref<DataObject> data) {
+    BaseData::SetData(data);
+    if (useHashID) {
+        parameterID = Animator::Hash(name);
+    }
+}
+
+void StateMachineParameter::Set(Ref<Animator> animator) {
+    const ParameterKey key = useHashID ? ParameterKey(parameterID) : ParameterKey(name);
+    switch (type) {
+        case StateMachineParameterType::Bool:
+            animator->SetBool(key, bToggle ? !animator->GetBool(key) : bVal);
+            break;
+        case StateMachineParameterType::Int:
+            animator->SetInt(key, add ? animator->GetInt(key) + iVal : iVal);
+            break;
+        case StateMachineParameterType::Float:
+            animator->SetFloat(key, add ? animator->GetFloat(key) + fVal : fVal);
+            break;
+        case StateMachineParameterType::Trigger:
+            animator->SetTrigger(key);
+            break;
+        default:
+            break;
+    }
+}
+
+void StateMachineAutoRotationParameter::SetParameter(Ref<Animator> animator, float rotation) {
+    switch (type) {
+        case StateMachineRotationType::FullDegree:
+            ValueHelper::SecureRotation(rotation);
+            animator->SetFloat(parameterName, rotation);
+            break;
+        case StateMachineRotationType::Direction4:
+            animator->SetInt(parameterName, ValueHelper::Get4Directional(rotation));
+            break;
+        case StateMachineRotationType::Direction8:
+            animator->SetInt(parameterName, ValueHelper::Get8Directional(rotation));
+            break;
+        default:
+            break;
+    }
+}
+
+void StateMachineStateCheck::SetData(Ref<DataObject> data) {
+    BaseData::SetData(data);
+    stateID = Animator::Hash(layerName + "." + name);
+}
+
+void StateMachineStateCheck::Check(Ref<Animator> animator) {
+    if (animator->CurrentStateHash(layer) != stateID) {
+        return;
+    }
+    if (!checkTransition || animator->IsInTransition(layer) == inTransition) {
+        SetStateMachineParameters(parameter, animator);
+    }
+}
+
+// The animation of a type
+
+void StateMachineAnimation::SetData(Ref<DataObject> data) {
+    BaseData::SetData(data);
+    bool usePlay = false;
+    if (data->Get("usePlay", usePlay) && usePlay) {
+        playMode = StateMachinePlayMode::Play;
+    }
+}
+
+AnimInfo StateMachineAnimation::Play(Ref<Animator> animator, bool randomTime) {
+    if (setLayerWeight) {
+        animator->SetLayerWeight(layer, layerWeight);
+    }
+    SetStateMachineParameters(playParameter, animator);
+    std::optional<float> startTime;
+    if (randomTime) {
+        startTime = EngineWrapper::Range(0.0f, 1.0f);
+    } else if (setNormalizedTime) {
+        startTime = normalizedTime;
+    }
+    if (playMode == StateMachinePlayMode::CrossFade) {
+        animator->CrossFade(name, transitionDuration, layer, startTime);
+    } else if (playMode == StateMachinePlayMode::Play) {
+        animator->Play(name, layer, startTime);
+    }
+    return {AnimationSystem::StateMachine, animator->LayerName(layer) + "." + name, GetDuration(animator)};
+}
+
+void StateMachineAnimation::Stop(Ref<Animator> animator) {
+    SetStateMachineParameters(stopParameter, animator);
+}
+
+float StateMachineAnimation::GetDuration(Ref<Animator> animator) {
+    switch (durationType) {
+        case StateMachineDurationType::Fixed:
+            return durationUseSpeed ? duration * animator->speed : duration;
+        case StateMachineDurationType::AnimationClip:
+            // The helper takes the animator's speed into account.
+            return AnimationHelper::GetClipLength(animator, durationUseState ? name : durationClipName);
+        default:
+            return 0;
+    }
 }
 
 }  // namespace QarnFramework

@@ -1,0 +1,91 @@
+#include "framework/combatants/scene/combatant_animations.h"
+
+#include "engine/animation/animation_clip.h"
+#include "engine/animation/clip_player.h"
+#include "framework/battle/core/battle_settings.h"
+#include "framework/combatants/scene/animation_setting.h"
+#include "framework/combatants/scene/auto_animation_setting.h"
+#include "framework/combatants/scene/combatant_scene_test.h"
+#include "framework/combatants/scene/legacy_animation.h"
+#include "framework/combatants/scene/scene_enums.h"
+#include "framework/game/state/game_handler.h"
+#include "framework/settings/registries/combatant_registries.h"
+
+namespace QarnFramework {
+namespace {
+
+/// A body with idle, walk and run clips, and a setting that maps the types to them; there is no sprint clip.
+class CombatantAnimationsTest : public CombatantSceneTest {
+protected:
+    void SetUp() override {
+        StartWithModel();
+        Qarn::Game()->SetRunning(true);
+        auto types = Qarn::AnimationTypes();
+        types->data.Clear();
+        for (int id = 0; id < 12; ++id) {
+            types->data.Add(Make<AnimationType>("Type " + std::to_string(id)));
+        }
+        auto player = body->AddComponent<ClipPlayer>();
+        auto setting = Make<AnimationSetting>("Body");
+        for (auto [typeID, name] : {std::pair{types->idleID, "idle"}, {types->walkID, "walk"}, {types->runID, "run"}}) {
+            auto clip = Make<AnimationClip>();
+            clip->SetName(name);
+            clip->minLength = 2;
+            clip->wrap = ClipWrap::Loop;
+            player->clips.Add(clip);
+            auto entry = Make<LegacyAnimation>();
+            entry->typeID = typeID;
+            entry->name = name;
+            entry->playType = LegacyAnimationPlayMode::Play;
+            entry->stopFade = 0;
+            setting->legacy.Add(entry);
+        }
+        Qarn::Animations()->data = {setting};
+        Qarn::BattleSettings()->autoAnimation->enabled = true;
+    }
+
+    Ref<Combatant> SpawnedStranger() {
+        auto stranger = Member(Make<Group>(1));
+        stranger->Object()->Spawn({}, false, 0, false, Vector3(1, 1, 1));
+        return stranger;
+    }
+
+    static Ref<ClipPlayer> Clips(Ref<Combatant> combatant) {
+        return combatant->WorldObject()->GetComponent<ClipPlayer>();
+    }
+};
+
+TEST_F(CombatantAnimationsTest, ATypePlaysTheFirstEntryOfItsSettingAndAMissingOneNothing) {
+    const auto stranger = SpawnedStranger();
+    const auto animations = stranger->Animations();
+    const auto walk = animations->Play(Qarn::AnimationTypes()->walkID);
+    EXPECT_EQ(walk.name, "walk");
+    EXPECT_FLOAT_EQ(walk.length, 2);
+    EXPECT_TRUE(Clips(stranger)->IsPlaying("walk"));
+    EXPECT_EQ(animations->Play(Qarn::AnimationTypes()->jumpID), AnimInfo::None());
+    EXPECT_EQ(animations->Play(99), AnimInfo::None()) << "a type the project does not have";
+    EXPECT_FLOAT_EQ(animations->GetAnimationDuration(Qarn::AnimationTypes()->runID), 2);
+    animations->Stop(Qarn::AnimationTypes()->walkID);
+    EXPECT_FALSE(Clips(stranger)->IsPlaying("walk"));
+}
+
+TEST_F(CombatantAnimationsTest, MovingFastShowsTheFastestMoveTheModelHasAndStandingStillTheIdle) {
+    const auto stranger = SpawnedStranger();
+    Step();
+    const auto transform = stranger->WorldObject()->GetTransform();
+    struct Case {
+        float stepLength;
+        const char* playing;
+    };
+    // Per frame of a sixtieth of a second: 0.2 m is 12 m/s, a sprint without a sprint clip.
+    for (auto [stepLength, playing] : {Case{0.2f, "run"}, Case{0.0f, "idle"}, Case{0.02f, "walk"}}) {
+        for (int frame = 0; frame < 3; ++frame) {
+            transform->SetPosition(transform->Position() + Vector3(stepLength, 0, 0));
+            Step();
+        }
+        EXPECT_TRUE(Clips(stranger)->IsPlaying(playing)) << stepLength;
+    }
+}
+
+}  // namespace
+}  // namespace QarnFramework
