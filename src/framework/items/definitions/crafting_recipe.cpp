@@ -1,6 +1,29 @@
 #include "framework/items/definitions/crafting_recipe.h"
 
+#include "framework/combatants/core/combatant.h"
+#include "framework/core/data/data_object.h"
+#include "framework/core/data/event_asset.h"
 #include "framework/core/data_type.h"
+#include "framework/core/qarn.h"
+#include "framework/events/core/game_event_ticker.h"
+#include "framework/game/audio/audio_channel.h"
+#include "framework/game/audio/audio_handler.h"
+#include "framework/game/state/game_statistic.h"
+#include "framework/items/definitions/item_gain.h"
+#include "framework/items/definitions/item_type.h"
+#include "framework/items/inventory/inventory.h"
+#include "framework/items/inventory/inventory_notification.h"
+#include "framework/items/inventory/inventory_notification_settings.h"
+#include "framework/items/inventory/inventory_settings.h"
+#include "framework/items/shortcuts/knowledge_shortcut.h"
+#include "framework/items/shortcuts/shortcut_helper.h"
+#include "framework/settings/game_settings.h"
+#include "framework/settings/registries/item_registries.h"
+#include "framework/values/requirements/simple_combatant_requirement.h"
+#include "framework/values/text/text_settings.h"
+#include "framework/values/variables/float_value.h"
+#include "framework/values/variables/number_format_settings.h"
+#include "framework/values/variables/selected_data_helper.h"
 
 namespace QarnFramework {
 
@@ -15,6 +38,312 @@ QARN_CLASS(CraftingRecipe, KnowledgeDefinition) {
                 critOutcomeEventWait, critOutcomeEventPerItem, critOutcome, ownLayout, layout, ownNotifications,
                 learnedNotification, forgottenNotification, finishedNotification, failedNotification,
                 ownConsoleLearning, consoleLearning, ownConsoleForgetting, consoleForgetting);
+}
+
+using ShortcutStock = SharedList<Ref<IShortcut>>;
+
+namespace {
+
+void TellRecipeResult(NotifyBool notify, bool created) {
+    if (notify) {
+        notify(created);
+    }
+}
+
+bool SameRecipeContent(Ref<ItemGainSimple> entry, Ref<ItemGain> gain) {
+    return entry->type == gain->type && entry->id == gain->id &&
+           (!(gain->IsWeapon() || gain->IsArmor()) || entry->level == gain->level);
+}
+
+/// Starts the event once, or once for each item (the last one carries `finished`). False without an event.
+bool StartRecipeEvents(Ref<AssetSource<QarnGameEvent>> source, Ref<Combatant> combatant,
+                       const List<Ref<IShortcut>>& items, bool perItem, bool perItemNeedsMore, Notify finished) {
+    auto gameEvent = source ? source->Get() : Ref<QarnGameEvent>();
+    if (!gameEvent) {
+        return false;
+    }
+    auto ticker = Qarn::GameEventTicker();
+    if (perItem && (!perItemNeedsMore || items.Count() > 1)) {
+        for (int i = 0; i < items.Count(); ++i) {
+            auto selected = SelectedDataHelper::CreateSelectedData(SelectedDataHelper::Action, Ref<Managed>(items[i]));
+            ticker->StartEvent(gameEvent, Ref<Managed>(combatant), selected, /*inPause=*/true,
+                               i == items.Count() - 1 ? finished : Notify());
+        }
+        return true;
+    }
+    List<Ref<Managed>> all;
+    for (auto item : items) {
+        all.Add(item);
+    }
+    ticker->StartEvent(gameEvent, Ref<Managed>(combatant),
+                       SelectedDataHelper::CreateSelectedData(SelectedDataHelper::Action, all), /*inPause=*/true,
+                       finished);
+    return true;
+}
+
+}  // namespace
+
+// Older data held the portraits, the model and the clips in earlier layouts.
+void CraftingRecipe::SetData(Ref<DataObject> data) {
+    KnowledgeDefinition::SetData(data);
+    if (data->Contains(DataKind::AudioClip, "successClip")) {
+        successClip->Upgrade(data, "successClip");
+        if (useChance) {
+            failClip = Make<AssetSource<AudioClip>>();
+            failClip->Upgrade(data, "failClip");
+        }
+        if (useCriticalChance) {
+            criticalClip = Make<AssetSource<AudioClip>>();
+            criticalClip->Upgrade(data, "criticalClip");
+        }
+    }
+}
+
+int CraftingRecipe::ItemTypeID() {
+    return Qarn::CraftingTypes()->Get(typeID)->itemTypeID;
+}
+
+Ref<IContentSimple> CraftingRecipe::GetTypeContent() {
+    return Qarn::CraftingTypes()->Get(typeID);
+}
+
+std::string CraftingRecipe::GetIconTextCode() {
+    return "#craftingrecipe.icon" + std::to_string(RealID()) + "#";
+}
+
+std::string CraftingRecipe::FormatQuantity(int value) {
+    return FormatNumber(value, ownNumberFormat
+                                   ? quantityFormat
+                                   : Qarn::TextDisplaySettings()->numberFormatting->craftingRecipeQuantityFormat);
+}
+
+// Ingredients
+
+List<Ref<ItemGainSimple>> CraftingRecipe::GetSummedUpIngredients(Ref<Combatant> combatant) {
+    return GetSummedUpIngredients(combatant, ingredient);
+}
+
+List<Ref<ItemGainSimple>> CraftingRecipe::GetSummedUpIngredients(Ref<Combatant> combatant,
+                                                                 const List<Ref<ItemGain>>& gains) {
+    List<Ref<ItemGainSimple>> summed;
+    for (auto gain : gains) {
+        Ref<ItemGainSimple> found;
+        for (auto entry : summed) {
+            if (SameRecipeContent(entry, gain)) {
+                found = entry;
+                break;
+            }
+        }
+        if (found) {
+            found->quantity = SaturatingAdd(found->quantity, gain->GetQuantity(combatant, combatant));
+        } else if (auto simple = gain->ToSimpleGain(combatant); simple->quantity > 0) {
+            summed.Add(simple);
+        }
+    }
+    return summed;
+}
+
+bool CraftingRecipe::MeetsRequirement(Ref<Combatant> combatant) {
+    return combatant && (!useRequirements || requirement->Check(combatant));
+}
+
+bool CraftingRecipe::CanCreate(Ref<Combatant> combatant) {
+    if (!MeetsRequirement(combatant)) {
+        return false;
+    }
+    for (auto needed : GetSummedUpIngredients(combatant)) {
+        if (!needed->Has(combatant->Inventory())) {
+            return false;
+        }
+    }
+    return true;
+}
+
+// The list is tried on a scratch inventory, so that it is not changed.
+bool CraftingRecipe::CanCreate(Ref<Combatant> combatant, const List<Ref<IShortcut>>& items,
+                               CraftingListCreationType creationType) {
+    if (!MeetsRequirement(combatant)) {
+        return false;
+    }
+    auto scratch = Make<Inventory>();
+    for (auto item : items) {
+        scratch->AddAccess(item->GetCopy(item->Quantity()), false, false, false);
+    }
+    for (auto needed : GetSummedUpIngredients(combatant)) {
+        if (!needed->Has(scratch)) {
+            return false;
+        }
+        needed->Remove(scratch, /*useChance=*/false, false, false);
+    }
+    if (creationType != CraftingListCreationType::Exact) {
+        return true;
+    }
+    ContentKinds leftover = ContentKinds::All();
+    leftover.money = false;
+    List<Ref<IShortcut>> left;
+    scratch->GetAll(leftover, -1, /*checkParent=*/false, left);
+    return left.IsEmpty();
+}
+
+// Creating
+
+void CraftingRecipe::CreateItem(Ref<Combatant> combatant, NotifyBool notify) {
+    if (!combatant || !CanCreate(combatant)) {
+        TellRecipeResult(notify, false);
+        return;
+    }
+    Begin(combatant, {}, notify);
+}
+
+void CraftingRecipe::CreateItem(Ref<Combatant> combatant, Ref<ShortcutStock> items,
+                                CraftingListCreationType creationType, NotifyBool notify) {
+    if (!combatant || !CanCreate(combatant, items->Items(), creationType)) {
+        TellRecipeResult(notify, false);
+        return;
+    }
+    Begin(combatant, items, notify);
+}
+
+// Nothing is consumed before the pre-event has ended and its requirement holds.
+void CraftingRecipe::Begin(Ref<Combatant> combatant, Ref<ShortcutStock> craftingList, NotifyBool notify) {
+    auto ingredients = Make<ShortcutStock>();
+    for (auto gain : ingredient) {
+        if (auto shortcut = gain->CreateShortcut(combatant, combatant)) {
+            ingredients->Add(shortcut);
+        }
+    }
+    auto afterPreEvent = Bind(
+        this,
+        [this](Ref<Combatant> crafter, Ref<ShortcutStock> list, Ref<ShortcutStock> from, NotifyBool told) {
+            if (!preEventRequirement->Check(crafter)) {
+                TellRecipeResult(told, false);
+                return;
+            }
+            Consume(crafter, from);
+            UseIngredients(crafter, list->Items(), told);
+        },
+        combatant, ingredients, craftingList, notify);
+    if (!StartRecipeEvents(preGameEvent, combatant, ingredients->Items(), preEventPerItem, /*perItemNeedsMore=*/true,
+                           afterPreEvent)) {
+        Consume(combatant, craftingList);
+        UseIngredients(combatant, ingredients->Items(), notify);
+    }
+}
+
+// Each ingredient rolls its chance; from a crafting list only the list loses it.
+void CraftingRecipe::Consume(Ref<Combatant> combatant, Ref<ShortcutStock> craftingList) {
+    for (auto gain : ingredient) {
+        if (!craftingList) {
+            gain->Remove(combatant->Inventory(), /*useChance=*/true, ingredientShowNotification, ingredientShowConsole);
+        } else if (auto used = gain->CreateShortcutChance(combatant, combatant)) {
+            ShortcutHelper::RemoveInventory(craftingList->Items(), used);
+        }
+    }
+}
+
+void CraftingRecipe::UseIngredients(Ref<Combatant> combatant, List<Ref<IShortcut>> items, NotifyBool notify) {
+    Notify finished;
+    if (ingredientEventWait) {
+        finished = Bind(
+            this, [this](Ref<Combatant> crafter, NotifyBool told) { Create(crafter, told); }, combatant, notify);
+    }
+    if (StartRecipeEvents(ingredientGameEvent, combatant, items, ingredientEventPerItem, /*perItemNeedsMore=*/true,
+                          finished) &&
+        ingredientEventWait) {
+        return;
+    }
+    Create(combatant, notify);
+}
+
+CraftingRecipe::Outcomes CraftingRecipe::OutcomesOf(bool critical) {
+    if (critical) {
+        return {critOutcome,
+                critOutcomeGameEvent,
+                critOutcomeEventWait,
+                critOutcomeEventPerItem,
+                critOutcomeShowNotification,
+                critOutcomeShowConsole};
+    }
+    return {outcome,           outcomeGameEvent, outcomeEventWait, outcomeEventPerItem, outcomeShowNotification,
+            outcomeShowConsole};
+}
+
+// A consumed recipe is used up before the roll, so a failure uses it up as it uses up the ingredients.
+void CraftingRecipe::Create(Ref<Combatant> combatant, NotifyBool notify) {
+    if (consume) {
+        combatant->Inventory()->RemoveAccess(Make<CraftingRecipeShortcut>(RealID(), 1), 1, true, true);
+    }
+    auto game = Qarn::GameSettings();
+    if (useChance && !game->CheckRandom(chance->GetValue(combatant, combatant))) {
+        Fail(combatant, notify);
+        return;
+    }
+    const bool critical = useCriticalChance && game->CheckRandom(criticalChance->GetValue(combatant, combatant));
+    const auto made = OutcomesOf(critical);
+    auto created = Make<ShortcutStock>();
+    int total = 0;
+    for (auto gain : made.gains) {
+        if (auto shortcut = gain->CreateShortcut(combatant, combatant)) {
+            Qarn::Statistic()->ItemCreated(gain->id, shortcut->Quantity(), gain->type);
+            created->Add(shortcut);
+            total = SaturatingAdd(total, shortcut->Quantity());
+        }
+    }
+    PlayClip(critical ? criticalClip : successClip, critical ? criticalVolume : successVolume);
+    auto shown = ownNotifications ? finishedNotification : Qarn::InventorySettings()->notifications->recipeFinished;
+    if (shown) {
+        shown->Show(combatant, this, total);
+    }
+    auto handOut = Bind(
+        this,
+        [](Ref<Combatant> crafter, Ref<ShortcutStock> list, NotifyBool told, bool notifies, bool logs, bool waits) {
+            crafter->Inventory()->Add(list->Items(), notifies, logs);
+            if (waits) {
+                TellRecipeResult(told, true);
+            }
+        },
+        combatant, created, notify, made.showNotification, made.showConsole, made.wait);
+    if (!created->IsEmpty() && StartRecipeEvents(made.gameEvent, combatant, created->Items(), made.perItem,
+                                                 /*perItemNeedsMore=*/false, handOut)) {
+        if (!made.wait) {
+            TellRecipeResult(notify, true);
+        }
+        return;
+    }
+    combatant->Inventory()->Add(created->Items(), made.showNotification, made.showConsole);
+    TellRecipeResult(notify, true);
+}
+
+void CraftingRecipe::Fail(Ref<Combatant> combatant, NotifyBool notify) {
+    PlayClip(failClip, failVolume);
+    auto shown = ownNotifications ? failedNotification : Qarn::InventorySettings()->notifications->recipeFailed;
+    if (shown) {
+        shown->Show(combatant, this, 0);
+    }
+    auto gameEvent = failGameEvent ? failGameEvent->Get() : Ref<QarnGameEvent>();
+    if (gameEvent) {
+        Notify finished;
+        if (failEventWait) {
+            finished = Bind(
+                this, [](NotifyBool told) { TellRecipeResult(told, false); }, notify);
+        }
+        Qarn::GameEventTicker()->StartEvent(gameEvent, Ref<Managed>(combatant), Ref<SelectedDataHandler>(),
+                                            /*inPause=*/true, finished);
+        if (failEventWait) {
+            return;
+        }
+    }
+    TellRecipeResult(notify, false);
+}
+
+void CraftingRecipe::PlayClip(Ref<AssetSource<AudioClip>> source, float volume) {
+    auto clip = source ? source->Get() : Ref<AudioClip>();
+    if (!clip) {
+        return;
+    }
+    if (auto sound = Qarn::Audio()->GetSoundChannel(channel)) {
+        sound->PlayOneShot(clip, volume);
+    }
 }
 
 }  // namespace QarnFramework

@@ -94,6 +94,25 @@ public:
     void UseIngredients(Ref<Combatant> combatant, List<Ref<IShortcut>> items, NotifyBool notify);
     /// Uses up the recipe if it is consumed, rolls the chances and hands out the outcomes.
     void Create(Ref<Combatant> combatant, NotifyBool notify);
+
+private:
+    /// The outcomes of a normal or a critical success, with their event and switches.
+    struct Outcomes {
+        const List<Ref<ItemGain>>& gains;
+        Ref<AssetSource<QarnGameEvent>> gameEvent;
+        bool wait;
+        bool perItem;
+        bool showNotification;
+        bool showConsole;
+    };
+
+    bool MeetsRequirement(Ref<Combatant> combatant);
+    /// The pre-event, then the consumption; without a crafting list the ingredients come from the inventory.
+    void Begin(Ref<Combatant> combatant, Ref<SharedList<Ref<IShortcut>>> craftingList, NotifyBool notify);
+    void Consume(Ref<Combatant> combatant, Ref<SharedList<Ref<IShortcut>>> craftingList);
+    Outcomes OutcomesOf(bool critical);
+    void Fail(Ref<Combatant> combatant, NotifyBool notify);
+    void PlayClip(Ref<AssetSource<AudioClip>> source, float volume);
 };
 
 }  // namespace QarnFramework

@@ -4,9 +4,12 @@
 #include "framework/core/qarn.h"
 #include "framework/gui/messages/base_notification.h"
 #include "framework/gui/messages/console_texts.h"
+#include "framework/items/definitions/crafting_recipe.h"
+#include "framework/items/definitions/item_type.h"
 #include "framework/items/inventory/inventory_notification_settings.h"
 #include "framework/items/inventory/inventory_settings.h"
 #include "framework/items/shortcuts/equip_shortcut.h"
+#include "framework/settings/registries/item_registries.h"
 
 namespace QarnFramework {
 
@@ -114,6 +117,44 @@ void ConsoleTextDurability::Print(Ref<Combatant> combatant, Ref<EquipShortcut> e
         change = -change;
     }
     AddLine(ReplaceDurability(Pattern(), combatant, equip, change), List<Ref<Combatant>>{combatant});
+}
+
+void CraftingNotification::Show(Ref<Combatant> user, Ref<CraftingRecipe> recipe, int quantity) {
+    if (!recipe) {
+        return;
+    }
+    auto type = Qarn::CraftingTypes()->Get(recipe->typeID);
+    auto name = recipe->GetName();
+    auto shortName = recipe->GetShortName();
+    auto description = recipe->GetDescription();
+    auto icon = recipe->GetIconTextCode();
+    auto typeName = type->GetName();
+    auto typeShortName = type->GetShortName();
+    auto typeDescription = type->GetDescription();
+    auto typeIcon = type->GetIconTextCode();
+    auto userName = NameOf(user);
+    auto userShortName = user ? user->GetShortName() : std::string();
+    auto userDescription = user ? user->GetDescription() : std::string();
+    auto userIcon = user ? user->GetIconTextCode() : std::string();
+    auto amount = recipe->FormatQuantity(quantity);
+    Announce(
+        NotificationKeys::Inventory, InventoryQueue(),
+        [&](const std::string& text) {
+            return Text::Replace(text, {{"%n", name},
+                                        {"%sn", shortName},
+                                        {"%d", description},
+                                        {"%i", icon},
+                                        {"%tn", typeName},
+                                        {"%tsn", typeShortName},
+                                        {"%td", typeDescription},
+                                        {"%ti", typeIcon},
+                                        {"%un", userName},
+                                        {"%usn", userShortName},
+                                        {"%ud", userDescription},
+                                        {"%ui", userIcon},
+                                        {"%", amount}});
+        },
+        As<IPortraitContent>(recipe));
 }
 
 }  // namespace QarnFramework

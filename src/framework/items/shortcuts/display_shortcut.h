@@ -109,6 +109,8 @@ public:
     Ref<IShortcut> GetCopy(int newQuantity) override;
     bool IsEqual(Ref<IShortcut> /*shortcut*/) override { return false; }
     Ref<ShortcutHUDWrapper> GetDrag(Ref<Combatant> /*user*/) override { return {}; }
+    /// Nothing, not even the kind: the entry cannot be made again from save data.
+    Ref<DataObject> SaveGame() override;
 
 private:
     Ref<CustomLootSettings> settings;

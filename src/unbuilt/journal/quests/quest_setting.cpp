@@ -58,3 +58,23 @@ auto QarnFramework::QuestType::GetIconTextCode()
     return Unbuilt::Result<decltype(std::declval<QarnFramework::QuestType&>().GetIconTextCode())>(
         "QuestType.GetIconTextCode");
 }
+
+auto QarnFramework::QuestSetting::CheckRequirements(Foundation::Ref<QarnFramework::Combatant> a0) const
+    -> decltype(std::declval<const QarnFramework::QuestSetting&>().CheckRequirements(
+        std::declval<Foundation::Ref<QarnFramework::Combatant>>())) {
+    return Unbuilt::Result<decltype(std::declval<const QarnFramework::QuestSetting&>().CheckRequirements(
+        std::declval<Foundation::Ref<QarnFramework::Combatant>>()))>("QuestSetting.CheckRequirements");
+}
+
+auto QarnFramework::QuestSetting::GetBuyPrice(Foundation::Ref<QarnFramework::Combatant> a0,
+                                              Foundation::Ref<QarnFramework::VariableHandler> a1,
+                                              Foundation::Ref<QarnFramework::SelectedDataHandler> a2) const
+    -> decltype(std::declval<const QarnFramework::QuestSetting&>().GetBuyPrice(
+        std::declval<Foundation::Ref<QarnFramework::Combatant>>(),
+        std::declval<Foundation::Ref<QarnFramework::VariableHandler>>(),
+        std::declval<Foundation::Ref<QarnFramework::SelectedDataHandler>>())) {
+    return Unbuilt::Result<decltype(std::declval<const QarnFramework::QuestSetting&>().GetBuyPrice(
+        std::declval<Foundation::Ref<QarnFramework::Combatant>>(),
+        std::declval<Foundation::Ref<QarnFramework::VariableHandler>>(),
+        std::declval<Foundation::Ref<QarnFramework::SelectedDataHandler>>()))>("QuestSetting.GetBuyPrice");
+}
