@@ -1,0 +1,181 @@
+#include "framework/combatants/core/combatant.h"
+#include "framework/combatants/core/combatant_handler.h"
+#include "framework/core/qarn.h"
+#include "framework/game/state/game_handler.h"
+#include "framework/items/definitions/crafting_recipe.h"
+#include "framework/items/definitions/crafting_recipe_layout.h"
+#include "framework/items/definitions/item_gain.h"
+#include "framework/items/inventory/crafting_inventory.h"
+#include "framework/items/inventory/inventory.h"
+#include "framework/items/inventory/item_inventory.h"
+#include "framework/items/items_project.h"
+#include "framework/items/shortcuts/item_shortcut.h"
+#include "framework/items/shortcuts/knowledge_shortcut.h"
+#include "framework/items/shortcuts/money_shortcut.h"
+#include "framework/settings/registries/combatant_registries.h"
+#include "framework/values/variables/float_value.h"
+
+namespace QarnFramework {
+namespace {
+
+constexpr int kHerb = 0;
+constexpr int kPotion = 1;
+constexpr int kElixir = 2;
+
+Ref<ItemGain> Needs(int id, float quantity) {
+    auto gain = Make<ItemGain>();
+    gain->id = id;
+    gain->quantityValue = Make<FloatValue>(quantity);
+    return gain;
+}
+
+/// A potion from three herbs, or an elixir on a critical success; the recipe itself may be used up.
+class CraftingTest : public ItemsTest {
+protected:
+    void StartCrafting(bool consume = false) {
+        for (const char* name : {"Herb", "Potion", "Elixir"}) {
+            AddItem(InventoryAddType::AutoStack)->languageInfo[0]->name = name;
+        }
+        AddCurrency();
+        auto recipes = Make<CraftingRecipesSettings>();
+        auto recipe = Make<CraftingRecipe>();
+        recipe->languageInfo[0]->name = "Brew";
+        recipe->consume = consume;
+        recipe->ingredient = {Needs(kHerb, 2), Needs(kHerb, 1), Needs(kPotion, 0)};
+        recipe->outcome = {Needs(kPotion, 1)};
+        recipe->critOutcome = {Needs(kElixir, 1)};
+        recipes->data = {recipe};
+        SetData(SettingsKind::CraftingRecipesSettings, recipes);
+        StartItems();
+        if (!Qarn::Game()->Combatants()) {
+            Qarn::Game()->SetCombatants(Make<CombatantHandler>());
+        }
+        crafter = Qarn::Combatants()->Create(0, Qarn::Game()->ActiveGroup(), false, false);
+        brew = Qarn::CraftingRecipes()->Get(0);
+        TestLog::TakeWarnings();
+    }
+
+    void Hold(int id, int quantity) {
+        crafter->Inventory()->AddAccess(Make<ItemShortcut>(id, quantity), false, false, false);
+    }
+
+    int Held(int id) { return crafter->Inventory()->Items()->GetCount(id); }
+
+    /// Crafts from the inventory and tells what the one call of the callback said.
+    std::optional<bool> Craft() {
+        results.Clear();
+        brew->CreateItem(crafter, Bind(crafter, [this](bool created) { results.Add(created); }));
+        EXPECT_LE(results.Count(), 1) << "the callback hears once";
+        return results.IsEmpty() ? std::nullopt : std::optional<bool>(results[0]);
+    }
+
+    Ref<Combatant> crafter;
+    Ref<CraftingRecipe> brew;
+    List<bool> results;
+};
+
+TEST_F(CraftingTest, EqualIngredientsAreSummedAndOnesOfNoQuantityAreNotNeeded) {
+    StartCrafting();
+    auto summed = brew->GetSummedUpIngredients(crafter);
+    ASSERT_EQ(summed.Count(), 1);
+    EXPECT_EQ(summed[0]->id, kHerb);
+    EXPECT_EQ(summed[0]->quantity, 3);
+
+    Hold(kHerb, 2);
+    EXPECT_FALSE(brew->CanCreate(crafter));
+    EXPECT_EQ(Craft(), false);
+    EXPECT_EQ(Held(kHerb), 2) << "nothing is consumed";
+    Hold(kHerb, 1);
+    EXPECT_TRUE(brew->CanCreate(crafter));
+}
+
+TEST_F(CraftingTest, ACraftUsesTheIngredientsAndHandsOutTheOutcomeOrOnACriticalSuccessTheOtherOne) {
+    StartCrafting();
+    brew->useCriticalChance = true;
+    brew->criticalChance = Make<FloatValue>(50.0f);
+    struct Case {
+        float criticalDraw;
+        int potions, elixirs;
+    };
+    for (auto [criticalDraw, potions, elixirs] : {Case{0.9f, 1, 0}, Case{0.2f, 0, 1}}) {
+        crafter->Inventory()->Clear();
+        Hold(kHerb, 4);
+        Draws({1, 1, 1, criticalDraw});  // Each of the three ingredients rolls its chance first.
+        EXPECT_EQ(Craft(), true);
+        EXPECT_EQ(Held(kHerb), 1) << criticalDraw;
+        EXPECT_EQ(Held(kPotion), potions) << criticalDraw;
+        EXPECT_EQ(Held(kElixir), elixirs) << criticalDraw;
+    }
+}
+
+TEST_F(CraftingTest, AChanceOfAHundredFailsOnlyOnTheLowestDrawAndAFailureStillUsesUpIngredientsAndRecipe) {
+    StartCrafting(/*consume=*/true);
+    brew->useChance = true;
+    brew->chance = Make<FloatValue>(100.0f);
+    crafter->Inventory()->AddAccess(Make<CraftingRecipeShortcut>(0, 2), false, false, false);
+    struct Case {
+        float draw;
+        bool created;
+        int recipesLeft, potions;
+    };
+    for (auto [draw, created, recipesLeft, potions] : {Case{0.0f, false, 1, 0}, Case{0.01f, true, 0, 1}}) {
+        Hold(kHerb, 3);
+        Draws({1, 1, 1, draw});
+        EXPECT_EQ(Craft(), created) << draw;
+        EXPECT_EQ(Held(kHerb), 0) << draw;
+        EXPECT_EQ(crafter->Inventory()->Crafting()->GetCount(0), recipesLeft) << draw;
+        EXPECT_EQ(Held(kPotion), potions) << draw;
+    }
+}
+
+TEST_F(CraftingTest, AnExactCraftingListAllowsLeftoverMoneyButNoLeftoverItem) {
+    StartCrafting();
+    struct Case {
+        List<Ref<IShortcut>> list;
+        bool exact, other;
+    };
+    List<Case> cases = {
+        Case{{Make<ItemShortcut>(kHerb, 3)}, true, true},
+        Case{{Make<ItemShortcut>(kHerb, 3), Make<MoneyShortcut>(0, 10)}, true, true},
+        Case{{Make<ItemShortcut>(kHerb, 3), Make<ItemShortcut>(kPotion, 1)}, false, true},
+        Case{{Make<ItemShortcut>(kHerb, 2)}, false, false},
+    };
+    for (int i = 0; i < cases.Count(); ++i) {
+        auto [list, exact, other] = cases[i];
+        EXPECT_EQ(brew->CanCreate(crafter, list, CraftingListCreationType::Exact), exact) << i;
+        EXPECT_EQ(brew->CanCreate(crafter, list, CraftingListCreationType::One), other) << i;
+        EXPECT_EQ(list[0]->Quantity(), i == 3 ? 2 : 3) << "the list is only tried";
+    }
+}
+
+TEST_F(CraftingTest, ACraftFromAListTakesTheIngredientsFromTheListAlone) {
+    StartCrafting();
+    Hold(kHerb, 5);
+    auto list = Make<SharedList<Ref<IShortcut>>>(List<Ref<IShortcut>>{Make<ItemShortcut>(kHerb, 4)});
+    bool told = false;
+    brew->CreateItem(crafter, list, CraftingListCreationType::One,
+                     Bind(crafter, [&told](bool created) { told = created; }));
+    EXPECT_TRUE(told);
+    EXPECT_EQ(list->Items()[0]->Quantity(), 1);
+    EXPECT_EQ(Held(kHerb), 5);
+    EXPECT_EQ(Held(kPotion), 1);
+}
+
+TEST_F(CraftingTest, TheDefaultLayoutListsIngredientsAndOutcomesLineByLine) {
+    StartCrafting();
+    brew->languageInfo[0]->description = "Heals";
+    Hold(kHerb, 7);
+    auto layout = Make<CraftingRecipeLayout>();
+    std::string title = "unchanged";
+    std::string text;
+    layout->GetContent(crafter, brew, title, text);
+    EXPECT_EQ(title, "unchanged");
+    EXPECT_EQ(text, "Brew\nHeals\n\nIngredient\nHerb (2)\nHerb (1)\nPotion (0)\n\nOutcome\nPotion (1)");
+
+    auto list = CraftingRecipeLayout::GetItemListText(crafter, brew->ingredient, {"%n %a/%"}, false, {}, true,
+                                                      /*sepLine=*/false, ", ");
+    EXPECT_EQ(list, "Herb 7/2, Herb 7/1") << "a skipped entry leaves no separator";
+}
+
+}  // namespace
+}  // namespace QarnFramework

@@ -1,0 +1,140 @@
+#include "framework/items/definitions/loot.h"
+
+#include "framework/combatants/core/combatant.h"
+#include "framework/combatants/core/combatant_handler.h"
+#include "framework/combatants/status/combatant_status.h"
+#include "framework/core/data/data_object.h"
+#include "framework/core/qarn.h"
+#include "framework/game/state/game_handler.h"
+#include "framework/items/definitions/drop_info.h"
+#include "framework/items/definitions/item_gain.h"
+#include "framework/items/inventory/inventory.h"
+#include "framework/items/items_project.h"
+#include "framework/items/shortcuts/item_shortcut.h"
+#include "framework/items/shortcuts/money_shortcut.h"
+#include "framework/settings/registries/combatant_registries.h"
+#include "framework/values/variables/float_value.h"
+
+namespace QarnFramework {
+namespace {
+
+Ref<ItemGain> Drops(int id, float quantity) {
+    auto gain = Make<ItemGain>();
+    gain->id = id;
+    gain->quantityValue = Make<FloatValue>(quantity);
+    return gain;
+}
+
+Ref<LootTable> Table(int minLevel, int maxLevel, List<Ref<ItemGain>> drops) {
+    auto table = Make<LootTable>();
+    table->minLevel = minLevel;
+    table->maxLevel = maxLevel;
+    table->itemDrop = drops;
+    return table;
+}
+
+class LootTest : public ItemsTest {
+protected:
+    void StartLoot() {
+        AddItem(InventoryAddType::AutoStack);
+        AddItem(InventoryAddType::Add);
+        AddCurrency();
+        StartItems();
+        if (!Qarn::Game()->Combatants()) {
+            Qarn::Game()->SetCombatants(Make<CombatantHandler>());
+        }
+        enemy = Qarn::Combatants()->Create(0, Qarn::Game()->ActiveGroup(), false, false);
+        TestLog::TakeWarnings();
+    }
+
+    static List<int> Quantities(const List<Ref<IShortcut>>& list) {
+        return list.Map([](Ref<IShortcut> entry) { return entry->Quantity(); });
+    }
+
+    Ref<Combatant> enemy;
+};
+
+TEST_F(LootTest, TablesApplyByLevelAndTheFirstFoundOneCanEndTheSearch) {
+    StartLoot();
+    ASSERT_EQ(enemy->Status()->Level(), 1);
+    struct Case {
+        bool firstFound;
+        List<int> dropped;
+    };
+    for (auto [firstFound, dropped] : {Case{true, {2}}, Case{false, {2, 3}}}) {
+        auto loot = Make<Loot>();
+        loot->useFirstFoundTable = firstFound;
+        loot->table = {Table(2, 99, {Drops(1, 1)}), Table(1, 1, {Drops(1, 2)}), Table(1, 99, {Drops(1, 3)})};
+        List<Ref<IShortcut>> list;
+        loot->Get(list, enemy, enemy, /*useAddType=*/true);
+        EXPECT_EQ(Quantities(list), dropped) << firstFound;
+    }
+    List<Ref<IShortcut>> none;
+    Make<Loot>()->Get(none, Ref<Combatant>(), enemy, true);
+    EXPECT_TRUE(none.IsEmpty());
+}
+
+TEST_F(LootTest, MoneyAndEqualDropsStackOnlyByTheAddType) {
+    StartLoot();
+    auto table = Table(1, 99, {Drops(0, 2), Drops(0, 3), Drops(1, 1)});
+    table->money = {0};
+    for (bool useAddType : {true, false}) {
+        List<Ref<IShortcut>> list;
+        table->money = {useAddType ? 7 : 0};
+        table->Get(list, enemy, enemy, useAddType);
+        const List<int> expected = useAddType ? List<int>{7, 5, 1} : List<int>{2, 3, 1};
+        EXPECT_EQ(Quantities(list), expected) << useAddType;
+    }
+}
+
+TEST_F(LootTest, AGainsQuantityIsTruncatedAndNeverNegativeAndNothingNeededIsAlwaysHeld) {
+    StartLoot();
+    auto inventory = enemy->Inventory();
+    for (auto [value, quantity] : {std::pair{-3.0f, 0}, std::pair{2.9f, 2}}) {
+        auto gain = Drops(0, value);
+        EXPECT_EQ(gain->GetQuantity(enemy, enemy), quantity) << value;
+    }
+    EXPECT_TRUE(Drops(0, 0)->Has(inventory));
+    EXPECT_FALSE(Drops(0, 1)->Has(inventory));
+
+    inventory->AddMoneyAccess(0, 120, false, false);
+    auto money = Drops(0, 500);
+    money->type = ItemDropType::Currency;
+    List<Ref<IShortcut>> found;
+    money->GetFromInventory(inventory, /*useChance=*/false, found);
+    ASSERT_EQ(found.Count(), 1);
+    EXPECT_EQ(found[0]->Quantity(), 120);
+    EXPECT_EQ(inventory->GetMoney(0), 120) << "nothing is taken out";
+}
+
+TEST_F(LootTest, ADroppedStackMustBeTheSameContentAndBigEnough) {
+    StartLoot();
+    auto gain = Make<ItemGainSimple>();
+    gain->quantity = 3;
+    struct Case {
+        Ref<IShortcut> dropped;
+        bool fits;
+    };
+    for (auto [dropped, fits] : {Case{Make<ItemShortcut>(0, 2), false}, Case{Make<ItemShortcut>(0, 5), true},
+                                 Case{Make<ItemShortcut>(1, 5), false}, Case{Make<MoneyShortcut>(0, 5), false}}) {
+        EXPECT_EQ(gain->CheckDropInteract(dropped), fits) << dropped->ID() << " " << dropped->Quantity();
+    }
+}
+
+TEST_F(LootTest, ADropThatNeverDespawnsSavesNoDespawnTime) {
+    StartLoot();
+    for (float despawn : {0.0f, 30.0f}) {
+        auto info = Make<DropInfo>(Make<ItemShortcut>(0, 2), Vector3(1, 2, 3), Vector3(0, 90, 0), despawn);
+        auto data = info->SaveGame();
+        EXPECT_EQ(data->Contains(DataKind::Float, "despawnTime"), despawn > 0) << despawn;
+        auto loaded = Make<DropInfo>(data);
+        EXPECT_EQ(loaded->DespawnTime(), despawn > 0 ? despawn : -1) << despawn;
+        EXPECT_EQ(loaded->Rotation(), Vector3(0, 90, 0));
+        ASSERT_TRUE(loaded->Item());
+        EXPECT_EQ(loaded->Item()->Quantity(), 2);
+    }
+    EXPECT_FALSE(Make<DropInfo>()->SaveGame()) << "nothing to save without content";
+}
+
+}  // namespace
+}  // namespace QarnFramework
