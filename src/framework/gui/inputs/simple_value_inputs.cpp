@@ -412,15 +412,17 @@ bool StringValueInput::ShowField(Ref<GUIBox> box, int index, bool selected) {
 
 void StringValueInput::CheckEditKeys(Ref<GUIBox> box, const std::string& controlName) {
     const float now = Engine::Time::RealNow();
-    if (box->Controls()->AcceptKey()->GetButton()) {
+    const bool focused = IMGUI::FocusedControl() == controlName;
+    const bool accepted = focusPending || box->Controls()->AcceptKey()->GetButton();
+    focusPending = false;
+    if (!focused && accepted) {
         IMGUI::FocusControl(controlName);
         editTimestamp = now;
         IMGUI::UseEvent();
         return;
     }
     const auto& event = IMGUI::CurrentEvent();
-    if (IMGUI::FocusedControl() == controlName && event.kind == Engine::GUIEvent::Kind::KeyDown && event.text == "\n" &&
-        now - editTimestamp > 0.1f) {
+    if (focused && event.kind == Engine::GUIEvent::Kind::KeyDown && event.text == "\n" && now - editTimestamp > 0.1f) {
         box->Audio()->PlayAccept();
         IMGUI::FocusControl("");
         IMGUI::UseEvent();
@@ -428,6 +430,11 @@ void StringValueInput::CheckEditKeys(Ref<GUIBox> box, const std::string& control
 }
 
 bool StringValueInput::OkPressed() {
+    if (!IsNewUI()) {
+        // The field is given the keyboard when it is drawn next; one that has it keeps it.
+        focusPending = true;
+        return true;
+    }
     auto events = Qarn::GUI()->EventSystem();
     if (!inputField || !events) {
         return true;

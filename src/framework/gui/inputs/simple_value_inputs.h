@@ -129,6 +129,9 @@ private:
 
     ButtonClick reportChange;
     int reportIndex = 0;
+    /// The content resets the keys after the row took the accept key, before the row is drawn; the draw still gives
+    /// the field the keyboard.
+    bool focusPending = false;
 };
 
 }  // namespace QarnFramework

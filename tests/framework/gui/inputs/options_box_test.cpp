@@ -1,3 +1,4 @@
+#include "engine/gui/immediate/immediate_gui.h"
 #include "engine/gui/retained/image_widget.h"
 #include "engine/gui/retained/rectangle_transform.h"
 #include "engine/gui/retained/slider_widget.h"
@@ -137,6 +138,30 @@ TEST_P(OptionsBoxTest, AClickAndATapOnTheToggleFlipItsTarget) {
     EXPECT_EQ(Content()->Selection(), 2) << "the changed row is selected";
     PlayInput("+0.3s tap " + at + "\n3 move 0 0");
     EXPECT_FALSE(variables->GetBool("subtitles"));
+}
+
+TEST_P(OptionsBoxTest, ATextRowKeepsTheCharacterLimitWhileTyping) {
+    auto text = probe->options[3];
+    text->useCharacterLimit = true;
+    text->characterLimit = 3;
+    probe->Open();
+    Step(3);
+    Content()->SetSelection(3);
+    Step();
+    auto row = As<StringValueInput>(probe->inputs[3]);
+    if (GetParam() == GUISystemType::LegacyGUI) {
+        // The accept key gives the field the keyboard.
+        PlayInput("0 press Return");
+    } else {
+        EXPECT_TRUE(row->inputField->IsEditing()) << "the selected field edits at once";
+    }
+    PlayInput("+0.2s type abcd\n+0.2s press Return\n3 move 0 0");
+    EXPECT_EQ(As<StringValueInput>(probe->inputs[3])->value, "abc");
+    EXPECT_EQ(variables->GetString("name"), "abc");
+    EXPECT_EQ(Engine::ImmediateGUI::FocusedControl(), "") << "the return key leaves the field";
+    if (row->inputField) {
+        EXPECT_FALSE(row->inputField->IsEditing());
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(BothInterfaces, OptionsBoxTest,
