@@ -1,9 +1,21 @@
 #include "framework/events/steps/groups/active_group_steps.h"
 
+#include "framework/combatants/core/combatant.h"
+#include "framework/combatants/core/combatant_group.h"
 #include "framework/combatants/core/combatant_init.h"
+#include "framework/combatants/core/combatant_setting.h"
+#include "framework/combatants/group/group.h"
+#include "framework/core/access/access_handler.h"
+#include "framework/core/access/combatant_access_handler.h"
+#include "framework/core/access/group_access_handler.h"
 #include "framework/core/data/data_object.h"
+#include "framework/core/qarn.h"
+#include "framework/events/actors/event_object_setting.h"
 #include "framework/events/kit/step_upgrades.h"
 #include "framework/events/values/event_values.h"
+#include "framework/game/state/game_handler.h"
+#include "framework/game/state/player_handler.h"
+#include "framework/settings/registries/combatant_registries.h"
 
 namespace QarnFramework::Events::Steps {
 
@@ -74,10 +86,6 @@ QARN_CLASS(SpawnGroupMembersStep, InstantStep) {
     QARN_STORED(groupSelection, battleGroup, respawnCreated);
 }
 
-}  // namespace QarnFramework::Events::Steps
-
-namespace QarnFramework::Events::Steps {
-
 namespace {
 
 /// The older keys of the member selection: "id2" was the actor, "id" the combatant.
@@ -133,6 +141,164 @@ void JoinBattleReserveStep::SetData(Ref<DataObject> data) {
 void SetLockedFieldLeaderStep::SetData(Ref<DataObject> data) {
     InstantStep::SetData(data);
     data->Get("id", combatant);
+}
+
+// Selecting members
+
+GroupMembers GroupMemberStep::Members(Ref<BaseEvent> event, MemberLookup lookup) {
+    return SelectedMembers(event, groupSelection, actor, usedObject, combatant, lookup);
+}
+
+bool GroupMemberCheckStep::Holds(Ref<BaseEvent> event) {
+    auto found = SelectedMembers(event, groupSelection, actor, usedObject, combatant, MemberLookup::Any);
+    return !found.members.IsEmpty() &&
+           found.members.All([&](const Ref<Combatant>& member) { return Passes(found.group, member); });
+}
+
+// Sizes and spawned objects
+
+bool CheckGroupSizeStep::Holds(Ref<BaseEvent> event) {
+    auto group = groupSelection->GetGroup(event);
+    return check->Check(onlyBattle ? group->BattleSize() : group->Size(), event);
+}
+
+void DestroyGroupMembersStep::Apply(Ref<BaseEvent> event) {
+    Qarn::Access()->Group()->DestroyInstances(groupSelection->GetGroup(event), /*includeLeader=*/false);
+}
+
+void SpawnGroupMembersStep::Apply(Ref<BaseEvent> event) {
+    auto group = groupSelection->GetGroup(event);
+    auto leader = group->Leader();
+    if (leader && leader->WorldObject()) {
+        Qarn::Access()->Group()->SpawnGroup(group, /*onlyBattle=*/battleGroup, /*onlyNonCreated=*/!respawnCreated);
+    }
+}
+
+// Questions about members
+
+bool IsBattleMemberStep::Passes(Ref<Group> group, Ref<Combatant> member) {
+    return group->IsBattleMember(member);
+}
+
+bool IsBattleReserveStep::Passes(Ref<Group> group, Ref<Combatant> member) {
+    return group->IsBattleReserveMember(member);
+}
+
+bool IsHiddenMemberStep::Passes(Ref<Group> group, Ref<Combatant> member) {
+    return group->IsHiddenMember(member);
+}
+
+bool IsLockedBattleMemberStep::Passes(Ref<Group> group, Ref<Combatant> member) {
+    return group->IsLockedBattleMember(member);
+}
+
+bool IsMemberStep::Passes(Ref<Group> group, Ref<Combatant> member) {
+    return isActive ? group->IsMember(member) : group->IsInactive(member);
+}
+
+// Changing members
+
+void HideMemberStep::Apply(Ref<BaseEvent> event) {
+    auto found = Members(event, MemberLookup::Any);
+    for (auto member : found.members) {
+        Qarn::Access()->Group()->HideMember(found.group, member, doHide);
+    }
+}
+
+void JoinActiveGroupStep::Apply(Ref<BaseEvent> event) {
+    auto group = groupSelection->GetGroup(event);
+    if (actor) {
+        for (auto member : Members(event, MemberLookup::Any).members) {
+            Qarn::Access()->Group()->Join(group, member, showNotification, showConsole);
+        }
+    } else if (useCombatantGroup) {
+        Qarn::CombatantGroups()->Get(groupID)->Join(group, /*allowLevelZone=*/false, Vector3());
+    } else if (auto former = FormerMember(group)) {
+        Qarn::Access()->Group()->Join(group, former, showNotification, showConsole);
+    } else {
+        CreateMember(group);
+    }
+}
+
+Ref<Combatant> JoinActiveGroupStep::FormerMember(Ref<Group> group) {
+    if (otherGroup) {
+        return Qarn::Game()->PlayerHandler()->GetMemberFromInactiveGroup(combatant);
+    }
+    return useInactive ? group->GetInactive(combatant) : nullptr;
+}
+
+void JoinActiveGroupStep::CreateMember(Ref<Group> group) {
+    auto setting = Qarn::Combatants()->Get(combatant);
+    const int startLevel = level->GetLevel(setting->startLevel);
+    const int startClassLevel = classLevel->GetClassLevel(setting->startClassLevel);
+    Qarn::Access()->Combatant()->CreateInstance(combatant, group, showNotification, showConsole, startLevel,
+                                                startClassLevel, setting->startClassID, /*loadGame=*/false,
+                                                learnAbilities, useStartInventory, useStartEquipment, useInitEvent,
+                                                /*useStatusEffects=*/true);
+}
+
+void JoinBattleStep::Apply(Ref<BaseEvent> event) {
+    auto found = Members(event, MemberLookup::Any);
+    if (!actor && found.members.IsEmpty()) {
+        if (auto created = Qarn::Access()->Combatant()->CreateInstance(combatant, found.group,
+                                                                       /*showNotification=*/false,
+                                                                       /*showConsole=*/false)) {
+            found.members.Add(created);
+        }
+    }
+    for (auto member : found.members) {
+        Join(found.group, member);
+    }
+}
+
+void JoinBattleGroupStep::Join(Ref<Group> group, Ref<Combatant> member) {
+    Qarn::Access()->Group()->JoinBattle(group, member);
+}
+
+void JoinBattleReserveStep::Join(Ref<Group> group, Ref<Combatant> member) {
+    Qarn::Access()->Group()->JoinBattleReserve(group, member);
+}
+
+void LeaveActiveGroupStep::Apply(Ref<BaseEvent> event) {
+    auto found = Members(event, MemberLookup::Active);
+    for (auto member : found.members) {
+        if (delete_) {
+            Qarn::Access()->Group()->Remove(found.group, member, /*setGroup=*/true, destroyModel, showNotification,
+                                            showConsole);
+        } else {
+            Qarn::Access()->Group()->Leave(found.group, member, destroyModel, showNotification, showConsole);
+        }
+    }
+}
+
+void LeaveBattleGroupStep::Apply(Ref<BaseEvent> event) {
+    auto found = Members(event, MemberLookup::Any);
+    for (auto member : found.members) {
+        Qarn::Access()->Group()->LeaveBattle(found.group, member, destroyModel);
+    }
+}
+
+void LeaveBattleReserveStep::Apply(Ref<BaseEvent> event) {
+    auto found = Members(event, MemberLookup::Any);
+    for (auto member : found.members) {
+        Qarn::Access()->Group()->LeaveBattleReserve(found.group, member, destroyModel);
+    }
+}
+
+void LockBattleMemberStep::Apply(Ref<BaseEvent> event) {
+    auto found = Members(event, MemberLookup::Any);
+    for (auto member : found.members) {
+        Qarn::Access()->Group()->LockBattleMember(found.group, member, doLock);
+    }
+}
+
+void SetLockedFieldLeaderStep::Apply(Ref<BaseEvent> event) {
+    auto found = Members(event, MemberLookup::Any);
+    if (reset) {
+        found.group->SetLockedLeader(nullptr);
+    } else if (auto leader = found.members.GetOr(0)) {
+        Qarn::Access()->Group()->SetLockedLeader(found.group, leader);
+    }
 }
 
 }  // namespace QarnFramework::Events::Steps

@@ -1,8 +1,22 @@
 #include "framework/events/steps/groups/player_steps.h"
 
+#include "engine/scene/transform.h"
+#include "framework/combatants/core/combatant.h"
+#include "framework/combatants/group/group.h"
+#include "framework/combatants/scene/combatant_object.h"
+#include "framework/core/access/access_handler.h"
+#include "framework/core/access/group_access_handler.h"
 #include "framework/core/data/data_object.h"
+#include "framework/core/helpers/transform_helper.h"
+#include "framework/core/qarn.h"
 #include "framework/events/core/game_event.h"
+#include "framework/events/kit/step_selection.h"
 #include "framework/events/kit/step_upgrades.h"
+#include "framework/events/values/event_values.h"
+#include "framework/game/control/control_handler.h"
+#include "framework/game/scenes/spawn_point.h"
+#include "framework/game/state/game_handler.h"
+#include "framework/game/state/player_handler.h"
 
 namespace QarnFramework::Events::Steps {
 
@@ -31,10 +45,6 @@ QARN_CLASS(TeleportToStep, BaseEventStep) {
     QARN_STORED(teleport);
 }
 
-}  // namespace QarnFramework::Events::Steps
-
-namespace QarnFramework::Events::Steps {
-
 void CheckPlayerStep::SetData(Ref<DataObject> data) {
     ConditionStep::SetData(data);
     data->Get("id", combatant);
@@ -62,6 +72,119 @@ void TeleportToStep::SetData(Ref<DataObject> data) {
 
 EventStepInfo TeleportToStep::Info() {
     return InFamily(*this, "Game/Player", {&GameEvent::classInfo});
+}
+
+bool CheckPlayerStep::Holds(Ref<BaseEvent> event) {
+    auto leader = Qarn::Game()->ActiveGroup()->Leader();
+    if (checkObject) {
+        return leader && SelectedCombatants(event, useObject).Contains(leader);
+    }
+    return leader && leader->RealID() == combatant;
+}
+
+void DestroyPlayerStep::Apply(Ref<BaseEvent> /*event*/) {
+    auto group = Qarn::Game()->ActiveGroup();
+    if (useMember) {
+        if (auto member = onlyBattle ? group->BattleMemberAt(memberIndex) : group->MemberAt(memberIndex)) {
+            member->Object()->DestroyModelAccess();
+        }
+    } else if (all) {
+        Qarn::Access()->Group()->DestroyInstances(group, /*includeLeader=*/true);
+    } else if (fieldLeader) {
+        auto leader = group->FieldLeader();
+        if (leader && !(onlyFieldLeader && leader == group->BattleLeader())) {
+            leader->Object()->DestroyModelAccess();
+        }
+    } else if (auto leader = group->Leader()) {
+        leader->Object()->DestroyModelAccess();
+    }
+}
+
+void SetPlayerStep::Apply(Ref<BaseEvent> event) {
+    Ref<Combatant> player;
+    if (actor) {
+        for (auto combatant : SelectedCombatants(event, usedObject)) {
+            player = combatant ? combatant : player;
+        }
+    } else {
+        player = Qarn::Game()->ActiveGroup()->GetMember(combatantID);
+    }
+    if (player) {
+        Qarn::Game()->PlayerHandler()->SetPlayer(player, /*moveOldBack=*/false);
+    }
+}
+
+void SpawnPlayerStep::Apply(Ref<BaseEvent> event) {
+    if (!useMember) {
+        SpawnPlayer(event);
+        return;
+    }
+    auto group = Qarn::Game()->ActiveGroup();
+    if (auto member = onlyBattle ? group->BattleMemberAt(memberIndex) : group->MemberAt(memberIndex)) {
+        SpawnMember(event, member);
+    }
+}
+
+void SpawnPlayerStep::SpawnPlayer(Ref<BaseEvent> event) {
+    auto players = Qarn::Game()->PlayerHandler();
+    switch (target) {
+        case PlayerSpawnTarget::SpawnPoint:
+            players->SpawnPlayer(id);
+            break;
+        case PlayerSpawnTarget::Position:
+            players->SpawnPlayer(OrDefault(position)->GetValue(event), setYRotation, yRotation, setScale, scale);
+            break;
+        case PlayerSpawnTarget::Object: {
+            const auto objects = SelectedObjects(event, useObject);
+            if (!objects.IsEmpty()) {
+                players->SpawnPlayer(TransformHelper::GetCenterPosition(objects), /*setRotation=*/true,
+                                     TransformHelper::GetAverageEulerAngles(objects).y, /*setScale=*/false, scale);
+            }
+            break;
+        }
+        case PlayerSpawnTarget::LastPosition:
+            players->SpawnPlayerAtLastPosition();
+            break;
+    }
+}
+
+void SpawnPlayerStep::SpawnMember(Ref<BaseEvent> event, Ref<Combatant> member) {
+    auto object = member->Object();
+    switch (target) {
+        case PlayerSpawnTarget::SpawnPoint:
+            if (auto point = SpawnPoint::GetSpawnPoint(id)) {
+                auto transform = point->GetTransform();
+                object->SpawnAccess(transform->Position(), point->useYRotation, transform->EulerAngles().y,
+                                    point->useScale, transform->LocalScale());
+            }
+            break;
+        case PlayerSpawnTarget::Position:
+            object->SpawnAccess(OrDefault(position)->GetValue(event), setYRotation, yRotation, setScale, scale);
+            break;
+        case PlayerSpawnTarget::Object: {
+            const auto objects = SelectedObjects(event, useObject);
+            if (!objects.IsEmpty()) {
+                object->SpawnAccess(TransformHelper::GetCenterPosition(objects), /*setRotation=*/true,
+                                    TransformHelper::GetAverageEulerAngles(objects).y, /*setScale=*/false, scale);
+            }
+            break;
+        }
+        case PlayerSpawnTarget::LastPosition:
+            object->SpawnAtLastPositionAccess();
+            break;
+    }
+}
+
+void SwitchPlayerStep::Apply(Ref<BaseEvent> /*event*/) {
+    Qarn::Control()->SwitchMember(previous ? -1 : 1, Qarn::Game()->ActiveGroup()->Leader(), onlyBattle, notDead);
+}
+
+void TeleportToStep::Execute(Ref<BaseEvent> event) {
+    if (auto gameEvent = As<GameEvent>(event)) {
+        gameEvent->SetTeleportID(teleport);
+    }
+    // The event ends here, and then uses the teleport.
+    event->StepFinished(event->step.Count());
 }
 
 }  // namespace QarnFramework::Events::Steps
