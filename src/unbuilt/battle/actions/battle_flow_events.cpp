@@ -63,3 +63,11 @@ auto QarnFramework::PhaseChangeEvent::GetWaypoint(int a0)
     return Unbuilt::Result<decltype(std::declval<QarnFramework::PhaseChangeEvent&>().GetWaypoint(std::declval<int>()))>(
         "PhaseChangeEvent.GetWaypoint");
 }
+
+auto QarnFramework::BattleFlowEvent::ChangeScene(Foundation::Ref<QarnFramework::SceneChanger> a0, int a1)
+    -> decltype(std::declval<QarnFramework::BattleFlowEvent&>().ChangeScene(
+        std::declval<Foundation::Ref<QarnFramework::SceneChanger>>(), std::declval<int>())) {
+    return Unbuilt::Result<decltype(std::declval<QarnFramework::BattleFlowEvent&>().ChangeScene(
+        std::declval<Foundation::Ref<QarnFramework::SceneChanger>>(), std::declval<int>()))>(
+        "BattleFlowEvent.ChangeScene");
+}

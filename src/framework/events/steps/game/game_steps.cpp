@@ -1,7 +1,10 @@
 #include "framework/events/steps/game/game_steps.h"
 
 #include "framework/core/data/data_object.h"
+#include "framework/core/qarn.h"
+#include "framework/events/core/base_event.h"
 #include "framework/game/state/difficulty.h"
+#include "framework/game/state/game_handler.h"
 #include "framework/values/variables/value_check.h"
 
 namespace QarnFramework::Events::Steps {
@@ -26,10 +29,6 @@ QARN_CLASS(NewGameStep, BaseEventCheckStep) {
     QARN_STORED(loadScene);
 }
 
-}  // namespace QarnFramework::Events::Steps
-
-namespace QarnFramework::Events::Steps {
-
 void CheckDifficultyStep::SetData(Ref<DataObject> data) {
     ConditionStep::SetData(data);
     if (!data->Contains<int>("id")) {
@@ -39,6 +38,35 @@ void CheckDifficultyStep::SetData(Ref<DataObject> data) {
     ValueCheck::UpgradeOldType(data, "check", difficultyCheck->type);
     data->Get("id", difficultyCheck->difficulty);
     data->Get("id2", difficultyCheck->difficulty2);
+}
+
+void ChangeAreaStep::Apply(Ref<BaseEvent> /*event*/) {
+    Qarn::Game()->SetArea(areaID, show);
+}
+
+bool CheckDifficultyStep::Holds(Ref<BaseEvent> /*event*/) {
+    return difficultyCheck->Check();
+}
+
+bool CheckLanguageStep::Holds(Ref<BaseEvent> /*event*/) {
+    return Qarn::Game()->Language() == id;
+}
+
+void ExitGameStep::Apply(Ref<BaseEvent> event) {
+    event->SetExitGame();
+}
+
+void GameOverStep::Apply(Ref<BaseEvent> event) {
+    event->SetGameOver();
+}
+
+void NewGameStep::Execute(Ref<BaseEvent> event) {
+    if (Qarn::Game()->Running()) {
+        event->StepFinished(nextFail);
+        return;
+    }
+    Qarn::Game()->NewGame(loadScene);
+    event->StepFinished(next);
 }
 
 }  // namespace QarnFramework::Events::Steps

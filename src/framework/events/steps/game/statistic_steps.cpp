@@ -1,7 +1,11 @@
 #include "framework/events/steps/game/statistic_steps.h"
 
 #include "framework/core/data/data_object.h"
+#include "framework/core/qarn.h"
 #include "framework/events/kit/step_upgrades.h"
+#include "framework/events/values/event_inputs.h"
+#include "framework/events/values/event_origins.h"
+#include "framework/game/state/game_statistic.h"
 
 namespace QarnFramework::Events::Steps {
 
@@ -21,10 +25,6 @@ QARN_CLASS(StatisticToVariableStep, InstantStep) {
     QARN_STORED(selection, variableOrigin, key, floatOperator);
 }
 
-}  // namespace QarnFramework::Events::Steps
-
-namespace QarnFramework::Events::Steps {
-
 void CheckStatisticStep::SetData(Ref<DataObject> data) {
     ConditionStep::SetData(data);
     check->UpgradeEventInteger(data, "check", "value");
@@ -33,6 +33,30 @@ void CheckStatisticStep::SetData(Ref<DataObject> data) {
 void StatisticToVariableStep::SetData(Ref<DataObject> data) {
     InstantStep::SetData(data);
     UpgradeFlatOrigin(data, variableOrigin);
+}
+
+bool CheckStatisticStep::Holds(Ref<BaseEvent> event) {
+    return check->Check(selection->Get(event), event);
+}
+
+void ClearStatisticStep::Apply(Ref<BaseEvent> event) {
+    if (all) {
+        Qarn::Statistic()->Clear();
+    } else {
+        OrDefault(selection)->Clear(event);
+    }
+}
+
+void CustomStatisticStep::Apply(Ref<BaseEvent> event) {
+    const int statistic = index->GetValue(event);
+    const int amount = add->GetValue(event);
+    Qarn::Statistic()->CustomChanged(statistic, amount);
+}
+
+void StatisticToVariableStep::Apply(Ref<BaseEvent> event) {
+    const std::string name = key->GetValue(event);
+    const auto counted = static_cast<float>(selection->Get(event));
+    variableOrigin->ChangeFloat(event, name, counted, floatOperator);
 }
 
 }  // namespace QarnFramework::Events::Steps

@@ -1,0 +1,93 @@
+#include "framework/events/steps/game/game_steps.h"
+
+#include "engine/scene/scenes.h"
+#include "framework/core/qarn.h"
+#include "framework/events/core/game_event.h"
+#include "framework/events/core/move_event.h"
+#include "framework/events/steps/game/save_game_steps.h"
+#include "framework/events/steps/game/scene_steps.h"
+#include "framework/events/steps/step_test.h"
+#include "framework/events/values/event_values.h"
+#include "framework/game/control/control_handler.h"
+#include "framework/game/saves/save_game_handler.h"
+#include "framework/game/scenes/scene_target.h"
+#include "framework/game/state/game_handler.h"
+
+namespace QarnFramework {
+namespace {
+
+using namespace Events::Steps;
+using GameStepsTest = StepTest;
+
+TEST_F(GameStepsTest, AnEventSavesToTheAutoSaveSlotInUseAndDeletesItAgain) {
+    StartGame();
+    Qarn::Game()->SetAutoSaveSlot(3);
+    auto save = Next<AutoSaveGameStep>(1);
+    auto has = Make<HasAutoSaveGameStep>();
+    has->next = 2;
+    auto saved = Next<ProbeCountStep>(-1);
+    Run({save, has, saved});
+    EXPECT_EQ(saved->runs, 1);
+    EXPECT_TRUE(Qarn::SaveGame()->FileExists(-5));
+
+    auto remove = Next<DeleteSaveGameStep>(-1);
+    remove->index = Make<EventInteger>(3);
+    remove->isAutoSave = true;
+    Run({remove});
+    EXPECT_FALSE(Qarn::SaveGame()->FileExists(-5));
+}
+
+TEST_F(GameStepsTest, AnEventChangesTheSceneAndGoesOnWhenTheChangeIsOver) {
+    Scenes::Define("Town");
+    Scenes::Define("Cave");
+    StartGame();
+    Scenes::LoadNow("Town");
+    auto load = Next<LoadSceneStep>(1);
+    load->target[0]->sceneName = "Cave";
+    load->target[0]->spawnID = -1;
+    auto check = Make<CheckSceneStep>();
+    check->name = Make<EventString>("Cave");
+    check->next = 2;
+    auto arrived = Next<ProbeCountStep>(-1);
+    auto starter = Make<ProbeStarter>();
+    auto event = Graph({load, check, arrived});
+    event->StartEvent(starter, nullptr);
+    for (int frame = 0; frame < 300 && starter->ended == 0; ++frame) {
+        Step();
+    }
+    EXPECT_EQ(arrived->runs, 1);
+    EXPECT_FALSE(Qarn::Control()->ChangingScene());
+}
+
+TEST_F(GameStepsTest, ASceneChangeInAnEventThatCannotChangeScenesGoesOnAtOnce) {
+    Scenes::Define("Town");
+    Scenes::Define("Cave");
+    StartGame();
+    Scenes::LoadNow("Town");
+    auto load = Next<LoadSceneStep>(1);
+    load->target[0]->sceneName = "Cave";
+    auto after = Next<ProbeCountStep>(-1);
+    auto event = Make<MoveEvent>(BaseEvent::Objects{});
+    event->step = {load, after};
+    event->startIndex = 0;
+    event->StartEvent(nullptr, nullptr);
+    EXPECT_EQ(after->runs, 1);
+    EXPECT_FALSE(event->Executing());
+    Step();
+    EXPECT_EQ(Scenes::Active().name, "Town");
+}
+
+TEST_F(GameStepsTest, GameOverEndsTheEventWhoseEndThenEndsTheGame) {
+    StartGame();
+    auto over = Next<GameOverStep>(1);
+    auto after = Next<ProbeCountStep>(-1);
+    auto event = Run({over, after});
+    EXPECT_EQ(after->runs, 0);
+    EXPECT_FALSE(event->Executing());
+    EXPECT_EQ(over->GetNextCount(), 0);
+    EXPECT_EQ(over->GetNext(0), -1);
+    TestLog::TakeWarnings();
+}
+
+}  // namespace
+}  // namespace QarnFramework
