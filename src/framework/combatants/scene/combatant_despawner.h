@@ -49,6 +49,11 @@ private:
         bool outOfRange = false;
     };
 
+    void CheckByDistance(Ref<Combatant> leader, float delta);
+    void StopWatching(Ref<Combatant> combatant);
+    /// Hides the model with `respawn`, else destroys it.
+    void Despawn(Ref<Combatant> combatant);
+
     bool registered = false;
     List<Ref<Combatant>> combatants;
     List<Ref<Combatant>> despawnedCombatants;

@@ -56,6 +56,10 @@ public:
     /// Asks only the first of the user's triggers that fits.
     bool Check(Ref<Combatant> user, Ref<Combatant> combatant);
     void GetCombatants(Ref<Combatant> user, List<Ref<Combatant>>& list);
+
+private:
+    /// Without tags every trigger counts.
+    bool FitsTags(Ref<CombatantTriggerComponent> trigger);
 };
 
 }  // namespace QarnFramework

@@ -61,3 +61,28 @@ auto QarnFramework::ModelViewCombatant::SetModel(Foundation::Ref<Engine::WorldOb
     return Unbuilt::Result<decltype(std::declval<QarnFramework::ModelViewCombatant&>().SetModel(
         std::declval<Foundation::Ref<Engine::WorldObject>>()))>("ModelViewCombatant.SetModel");
 }
+
+auto QarnFramework::BaseModelViewInstance::Clear()
+    -> decltype(std::declval<QarnFramework::BaseModelViewInstance&>().Clear()) {
+    return Unbuilt::Result<decltype(std::declval<QarnFramework::BaseModelViewInstance&>().Clear())>(
+        "BaseModelViewInstance.Clear");
+}
+
+auto QarnFramework::BaseModelViewInstance::Image() const
+    -> decltype(std::declval<const QarnFramework::BaseModelViewInstance&>().Image()) {
+    return Unbuilt::Result<decltype(std::declval<const QarnFramework::BaseModelViewInstance&>().Image())>(
+        "BaseModelViewInstance.Image");
+}
+
+auto QarnFramework::BaseModelViewInstance::Init()
+    -> decltype(std::declval<QarnFramework::BaseModelViewInstance&>().Init()) {
+    return Unbuilt::Result<decltype(std::declval<QarnFramework::BaseModelViewInstance&>().Init())>(
+        "BaseModelViewInstance.Init");
+}
+
+auto QarnFramework::BaseModelViewInstance::SetModel(Foundation::Ref<Engine::WorldObject> a0)
+    -> decltype(std::declval<QarnFramework::BaseModelViewInstance&>().SetModel(
+        std::declval<Foundation::Ref<Engine::WorldObject>>())) {
+    return Unbuilt::Result<decltype(std::declval<QarnFramework::BaseModelViewInstance&>().SetModel(
+        std::declval<Foundation::Ref<Engine::WorldObject>>()))>("BaseModelViewInstance.SetModel");
+}
