@@ -13,6 +13,7 @@
 #include "framework/game/state/game_handler.h"
 #include "framework/gui/boxes/gui_box.h"
 #include "framework/gui/boxes/gui_handler.h"
+#include "framework/gui/choices/content_button.h"
 #include "framework/gui/pointer/drag_info.h"
 #include "framework/items/definitions/drop_info.h"
 #include "framework/items/definitions/item_gain.h"
@@ -28,6 +29,7 @@
 #include "framework/items/trade/item_collection_choice.h"
 #include "framework/menu/dialogues/quantity_selection.h"
 #include "framework/settings/registries/combatant_registries.h"
+#include "framework/values/variables/language.h"
 
 namespace QarnFramework {
 namespace {
@@ -41,9 +43,10 @@ protected:
             inventorySettings->blockAdd = true;
             inventorySettings->limitValue = Make<FloatValue>(spaceLimit);
         }
-        AddItem(InventoryAddType::AutoStack);
-        AddItem(InventoryAddType::Add);
+        AddItem(InventoryAddType::AutoStack)->languageInfo[0]->name = "Potion";
+        AddItem(InventoryAddType::Add)->languageInfo[0]->name = "Sword";
         AddCurrency();
+        currencies->data[0]->languageInfo[0]->name = "Gold";
         inventorySettings->itemCollection->show = false;
         Scenes::Define("Town");
         Scenes::Define("Cave");
@@ -132,6 +135,52 @@ TEST_F(ItemCollectorTest, APickTakenByInteractionIsRememberedAcrossASceneChangeA
     Step(2);
     EXPECT_FALSE(afterLoad) << "the save remembers the pick";
     EXPECT_TRUE(other) << "another pick of the scene is still there";
+}
+
+TEST_F(ItemCollectorTest, TheCollectionDialogueTellsWhatWasFoundAndOnlyAYesTakesIt) {
+    StartInTown();
+    auto dialogue = Qarn::InventorySettings()->itemCollection;
+    dialogue->show = true;
+    dialogue->showChoice = true;
+    dialogue->choiceSettings = Make<YesNoChoiceButtons>();
+    dialogue->choiceSettings->useChoice = true;
+    dialogue->choiceSettings->yesButton = Make<ContentButton>("Yes");
+    dialogue->choiceSettings->noButton = Make<ContentButton>("No");
+    auto pick = Pick();
+    pick->showDialogue = true;
+    Step();
+    struct Case {
+        bool accept;
+        int held;
+    };
+    for (auto [accept, held] : {Case{false, 0}, Case{true, 2}}) {
+        ASSERT_TRUE(pick->Interact());
+        Step();
+        auto shown = Qarn::GUI()->Focus();
+        ASSERT_TRUE(shown);
+        EXPECT_EQ(dialogue->Message(), "You found Potion (2).");
+        if (accept) {
+            dialogue->ChoiceSelected(0, shown);
+        } else {
+            dialogue->Canceled(shown);
+        }
+        dialogue->Closed(shown);
+        Step();
+        EXPECT_EQ(Held(0), held) << accept;
+        EXPECT_EQ(static_cast<bool>(pick), !accept) << "a refused pick stays";
+    }
+
+    auto gold = Pick(5);
+    gold->item = {Gain(0, 100, ItemDropType::Currency)};
+    gold->showDialogue = true;
+    Step();
+    gold->Interact();
+    Step();
+    EXPECT_EQ(dialogue->Message(), "You found 100 Gold.");
+    dialogue->Close(/*accept=*/true);
+    dialogue->Closed(Qarn::GUI()->Focus());
+    Step();
+    EXPECT_EQ(leader->Inventory()->GetMoney(0), 100);
 }
 
 TEST_F(ItemCollectorTest, ACollectedPickThatKeepsItsObjectRemovesOnlyItself) {
@@ -247,14 +296,14 @@ TEST_F(ItemCollectorTest, AStoredBoxSkipsSavedContentThatNoKindLoadsAndObeysItsS
 
 class ItemBoxDialogueTest : public ItemCollectorTest {
 protected:
-    /// Opens the box dialogue for a box holding four potions.
-    void OpenBox() {
+    /// Opens the box dialogue for a box holding four potions, or the content given.
+    void OpenBox(List<Ref<ItemGainSimple>> content = {Gain(0, 4)}) {
         auto dialogue = Qarn::InventorySettings()->itemBoxCollection;
         dialogue->takeQuantity->type = QuantityType::All;
         dialogue->receiveDrops = true;
         dialogue->dropQuantity = Make<QuantityCall>();
         dialogue->dropQuantity->type = QuantityType::All;
-        box = Box({Gain(0, 4)});
+        box = Box(content);
         box->useSpaceLimit = true;
         box->spaceLimit = 6;
         Step();
@@ -289,6 +338,27 @@ TEST_F(ItemBoxDialogueTest, TheBoxGivesByItsChoiceAndTakesBackWithoutAUnitAppear
     Step(30);
     EXPECT_FALSE(box->EventStarted()) << "closing the box finishes the collection";
     EXPECT_EQ(Units(Qarn::Game()->Scene()->GetItemBox("chest")->Items()->Items()), 4);
+}
+
+TEST_F(ItemBoxDialogueTest, TheBoxListsItsContentAndATakeAllButtonPutFirstShiftsTheContentChoices) {
+    StartInTown();
+    auto dialogue = Qarn::InventorySettings()->itemBoxCollection;
+    dialogue->message = {"In the chest: %items"};
+    dialogue->showTakeAll = true;
+    dialogue->takeAllFirst = true;
+    dialogue->takeAllButton = Make<ContentButton>("Take all");
+    OpenBox({Gain(0, 4), Gain(1, 1)});
+    EXPECT_EQ(dialogue->Message(), "In the chest: Potion (4)\nSword (1)");
+
+    dialogue->ChoiceSelected(1, shown);
+    EXPECT_EQ(Held(0), 4) << "the second choice is the first content";
+    EXPECT_EQ(Held(1), 0);
+    dialogue->ChoiceSelected(0, shown);
+    EXPECT_EQ(Held(1), 1) << "the first choice takes all";
+    EXPECT_EQ(InBox(), 0);
+    dialogue->Close();
+    dialogue->Closed(shown);
+    Step(30);
 }
 
 // What did not fit used to be taken from the giver all the same, and was lost.
