@@ -55,7 +55,6 @@ void NumberRowPlaceField(Row& row, Ref<GUIBox> box, Rect textBounds, float& maxX
     const bool labelled = !row.fieldNameContent.IsNull();
     const float left = labelled ? labelWidth + spacing : 0;
     row.fieldRect = Rect(left, top, textBounds.width - left - valueSize.x, valueSize.y);
-    extraHeight = std::max(extraHeight, valueSize.y);
     row.button.Clear();
     if (row.numberInput->IsButtons()) {
         row.fieldRect = Rect(left, top, textBounds.width - left, valueSize.y);

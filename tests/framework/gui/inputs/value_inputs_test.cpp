@@ -165,5 +165,26 @@ TEST_F(ValueInputsTest, SelectionMovesThroughTheGridAndWrapsWithinALine) {
     EXPECT_GT(rows[6]->bounds.y, rows[3]->bounds.y);
 }
 
+TEST_F(ValueInputsTest, ACircleSpacesItsInputsEvenlyFromTheTop) {
+    setting->choiceMode = ChoiceButtonMode::Circle;
+    setting->circleRadius = 100;
+    setting->circleChoiceAnchor = AnchorPoint::UpperLeft;
+    List<Ref<BaseValueInput>> rows;
+    for (int i = 0; i < 4; i++) {
+        rows.Add(Make<ButtonValueInput>("Entry " + ToString(i), ""));
+    }
+    LaidOut(rows);
+    const Vector2 centre(290, 100);
+    struct Case {
+        int index;
+        Vector2 offset;
+    };
+    // 180 degrees is the top, and the angle falls from one entry to the next.
+    for (auto [index, offset] : {Case{0, {0, -100}}, Case{1, {100, 0}}, Case{2, {0, 100}}, Case{3, {-100, 0}}}) {
+        EXPECT_NEAR(rows[index]->bounds.x, centre.x + offset.x, 0.01f) << index;
+        EXPECT_NEAR(rows[index]->bounds.y, centre.y + offset.y, 0.01f) << index;
+    }
+}
+
 }  // namespace
 }  // namespace QarnFramework
