@@ -1,5 +1,6 @@
 #include "framework/events/steps/variables/preference_store_steps.h"
 
+#include "engine/storage/preferences.h"
 #include "framework/core/data/data_object.h"
 
 namespace QarnFramework::Events::Steps {
@@ -28,13 +29,43 @@ QARN_CLASS(CheckValueStep, ConditionStep) {
     QARN_STORED(value, check);
 }
 
-}  // namespace QarnFramework::Events::Steps
-
-namespace QarnFramework::Events::Steps {
-
 void CheckValueStep::SetData(Ref<DataObject> data) {
     ConditionStep::SetData(data);
     check->UpgradeEventFloat(data, "check", "checkValue", "checkValue2");
+}
+
+void SetStringPreferenceStoreStep::Apply(Ref<BaseEvent> event) {
+    const std::string name = key->GetValue(event);
+    Engine::Preferences::SetString(name, value->GetValue(event));
+    Engine::Preferences::Save();
+}
+
+void SetIntPreferenceStoreStep::Apply(Ref<BaseEvent> event) {
+    const std::string name = key->GetValue(event);
+    Engine::Preferences::SetInt(name, value->GetValue(event));
+    Engine::Preferences::Save();
+}
+
+void SetFloatPreferenceStoreStep::Apply(Ref<BaseEvent> event) {
+    const std::string name = key->GetValue(event);
+    Engine::Preferences::SetFloat(name, value->GetValue(event));
+    Engine::Preferences::Save();
+}
+
+void RemovePreferenceStoreStep::Apply(Ref<BaseEvent> event) {
+    if (all) {
+        Engine::Preferences::DeleteAll();
+    } else {
+        Engine::Preferences::DeleteKey(key->GetValue(event));
+    }
+}
+
+bool HasPreferenceStoreStep::Holds(Ref<BaseEvent> event) {
+    return Engine::Preferences::HasKey(key->GetValue(event));
+}
+
+bool CheckValueStep::Holds(Ref<BaseEvent> event) {
+    return check->Check(value->GetValue(event), event);
 }
 
 }  // namespace QarnFramework::Events::Steps

@@ -1,10 +1,33 @@
 #include "framework/events/steps/variables/variable_steps.h"
 
+#include "engine/render/camera.h"
+#include "engine/scene/transform.h"
+#include "engine/scene/world_object.h"
+#include "framework/combatants/core/combatant.h"
+#include "framework/core/data/data_file.h"
 #include "framework/core/data/data_object.h"
+#include "framework/core/data/xml_parser.h"
+#include "framework/core/helpers/raycast_helper.h"
+#include "framework/core/qarn.h"
 #include "framework/events/actors/event_object_setting.h"
+#include "framework/events/core/base_event.h"
+#include "framework/events/core/next_nodes.h"
+#include "framework/events/kit/step_selection.h"
 #include "framework/events/kit/step_upgrades.h"
 #include "framework/events/values/event_origins.h"
+#include "framework/game/control/mouse_touch_control.h"
 #include "framework/game/interactions/raycast_use_settings.h"
+#include "framework/game/saves/file_save_settings.h"
+#include "framework/game/scenes/scene_handler.h"
+#include "framework/game/state/game_handler.h"
+#include "framework/items/inventory/inventory.h"
+#include "framework/items/inventory/inventory_collection.h"
+#include "framework/settings/registries/value_registries.h"
+#include "framework/values/formulas/formula.h"
+#include "framework/values/formulas/formula_call.h"
+#include "framework/values/variables/variable_condition.h"
+#include "framework/values/variables/variable_handler.h"
+#include "framework/values/variables/variable_setter.h"
 
 namespace QarnFramework::Events::Steps {
 
@@ -53,10 +76,6 @@ QARN_CLASS(StoreVariablesStep, InstantStep) {
 QARN_CLASS(LoadVariablesStep, InstantStep) {
     QARN_STORED(variableOrigin, fileName, fileSettings);
 }
-
-}  // namespace QarnFramework::Events::Steps
-
-namespace QarnFramework::Events::Steps {
 
 void ChangeGameVariableStep::SetData(Ref<DataObject> data) {
     InstantStep::SetData(data);
@@ -141,6 +160,213 @@ void StoreVariablesStep::SetData(Ref<DataObject> data) {
 void LoadVariablesStep::SetData(Ref<DataObject> data) {
     InstantStep::SetData(data);
     UpgradeFlatOrigin(data, variableOrigin, "variableObject");
+}
+
+namespace {
+
+/// The one store of an origin, or each of its stores.
+List<Ref<VariableHandler>> VariableStepStores(Ref<BaseEvent> event, Ref<EventVariableOrigin> origin) {
+    if (origin->IsSingle()) {
+        auto single = origin->GetSingle(event);
+        return single ? List<Ref<VariableHandler>>{single} : List<Ref<VariableHandler>>{};
+    }
+    return origin->GetMulti(event);
+}
+
+}  // namespace
+
+// Changing and testing
+
+void ChangeGameVariableStep::Apply(Ref<BaseEvent> event) {
+    for (auto store : VariableStepStores(event, variableOrigin)) {
+        change->SetVariables(store, event->Variables(), event->SelectedData());
+    }
+}
+
+bool CheckGameVariableStep::Holds(Ref<BaseEvent> event) {
+    if (variableOrigin->IsSingle()) {
+        auto store = variableOrigin->GetSingle(event);
+        return !condition->Has() || (store && condition->CheckVariables(store));
+    }
+    const auto stores = variableOrigin->GetMulti(event);
+    return !stores.IsEmpty() &&
+           stores.All([&](const Ref<VariableHandler>& store) { return store && condition->CheckVariables(store); });
+}
+
+void GameVariableForkStep::Execute(Ref<BaseEvent> event) {
+    const std::string name = key->GetValue(event);
+    int exit = next;
+    for (auto store : VariableStepStores(event, variableOrigin)) {
+        auto met = condition.Find([&](const Ref<CheckVariableNextNode>& entry) { return entry->Check(name, store); });
+        if (met) {
+            exit = met->next;
+            break;
+        }
+    }
+    event->StepFinished(exit);
+}
+
+int GameVariableForkStep::BranchCount() {
+    return condition.Count();
+}
+
+int& GameVariableForkStep::BranchExit(int branch) {
+    return condition[branch]->next;
+}
+
+std::string GameVariableForkStep::BranchText(int branch) {
+    return condition[branch]->GetInfoText();
+}
+
+void ClearGameVariablesStep::Apply(Ref<BaseEvent> event) {
+    variableOrigin->Clear(event);
+}
+
+void ChangeFloatObjectVariablesStep::Apply(Ref<BaseEvent> event) {
+    const std::string name = key->GetValue(event);
+    const std::string minName = useMinValue ? OrDefault(minKey)->GetValue(event) : std::string();
+    const std::string maxName = useMaxValue ? OrDefault(maxKey)->GetValue(event) : std::string();
+    const std::string valueName = useVariableValue ? OrDefault(valueKey)->GetValue(event) : std::string();
+    const float change = useVariableValue ? 0.0F : changeValue->GetValue(event);
+    for (auto store : Qarn::Game()->Scene()->GetAllObjectVariables()) {
+        if (!store || (onlyExisting && !store->ContainsFloat(name))) {
+            continue;
+        }
+        store->ChangeFloat(name, useVariableValue ? store->GetFloat(valueName) : change, floatOperator);
+        // The bounds are variables of the same store, not numbers.
+        if (useMinValue && store->GetFloat(name) < store->GetFloat(minName)) {
+            store->Set(name, store->GetFloat(minName));
+        }
+        if (useMaxValue && store->GetFloat(name) > store->GetFloat(maxName)) {
+            store->Set(name, store->GetFloat(maxName));
+        }
+    }
+}
+
+void VariableToVariableStep::Apply(Ref<BaseEvent> event) {
+    auto source = sourceVariableOrigin->GetFirst(event);
+    if (!source) {
+        return;
+    }
+    for (auto target : VariableStepStores(event, targetVariableOrigin)) {
+        Copy(event, source, target);
+    }
+}
+
+void VariableToVariableStep::Copy(Ref<BaseEvent> event, Ref<VariableHandler> source, Ref<VariableHandler> target) {
+    const std::string from = key->GetValue(event);
+    const std::string to = targetKey->GetValue(event);
+    switch (type) {
+        case GameVariableType::String:
+            target->Set(to, source->GetString(from));
+            break;
+        case GameVariableType::Bool:
+            target->Set(to, source->GetBool(from));
+            break;
+        case GameVariableType::Float:
+            target->Set(to, source->GetFloat(from));
+            break;
+        case GameVariableType::Vector3:
+            target->Set(to, source->GetVector3(from));
+            break;
+    }
+}
+
+// Numbers from elsewhere
+
+void FormulaToVariableStep::Apply(Ref<BaseEvent> event) {
+    auto user = SelectedCombatants(event, userObject).GetOr(0);
+    auto target = SelectedCombatants(event, targetObject).GetOr(0);
+    if (!user || !target) {
+        return;
+    }
+    const float initial = initialValue->GetValue(event);
+    const float result = Qarn::Formulas()->Get(formulaID)->Calculate(
+        FormulaCall(initial, user, target, event->Variables(), event->SelectedData()));
+    variableOrigin->ChangeFloat(event, key->GetValue(event), result, floatOperator);
+}
+
+void InventoryToVariableStep::Apply(Ref<BaseEvent> event) {
+    auto owner = SelectedCombatants(event, usedObject).Find([](const Ref<Combatant>& c) { return !!c; });
+    if (owner) {
+        const std::string name = key->GetValue(event);
+        variableOrigin->ChangeFloat(event, name, static_cast<float>(Count(owner)), floatOperator);
+    }
+}
+
+int InventoryToVariableStep::Count(Ref<Combatant> combatant) {
+    auto inventory = combatant->Inventory();
+    if (type == ItemDropType::Currency) {
+        return inventory->GetMoney(itemID);
+    }
+    auto collection = inventory->Collection(type);
+    return collection ? collection->GetCount(itemID) : 0;
+}
+
+void RaycastToVariableStep::Execute(Ref<BaseEvent> event) {
+    if (!useInput) {
+        event->StepFinished(Exit(Cast(event)));
+        return;
+    }
+    const float timeout = wait ? OrDefault(time)->GetValue(event) : -1.0F;
+    event->WaitForStep(this, timeout, nextFail);
+}
+
+bool RaycastToVariableStep::Tick(float /*delta*/, Ref<BaseEvent> event, int& nextStep) {
+    Vector3 point;
+    if (!OrDefault(mouseTouch)->Interacted(point)) {
+        return false;
+    }
+    nextStep = Exit(Cast(event));
+    return true;
+}
+
+bool RaycastToVariableStep::Cast(Ref<BaseEvent> event) {
+    auto user = userObject ? userObject->GetFirstObject(event) : nullptr;
+    auto eventCamera = event->GetCamera();
+    auto camera = eventCamera ? eventCamera->Object()->GetComponent<Camera>() : nullptr;
+    RaycastOutput hit;
+    const std::string name = key->GetValue(event);
+    if (raycastSettings->Raycast(user, camera, hit)) {
+        variableOrigin->ChangeVector3(event, name, hit.point, vector3Operator, vector3Normalize);
+        return true;
+    }
+    if (failSetOrigin) {
+        const Ray ray = raycastSettings->GetRay(user, camera);
+        variableOrigin->ChangeVector3(event, name, ray.origin, vector3Operator, vector3Normalize);
+    }
+    return false;
+}
+
+// Stored variables
+
+void StoreVariablesStep::Apply(Ref<BaseEvent> event) {
+    auto store = variableOrigin->GetFirst(event);
+    if (!store) {
+        return;
+    }
+    const std::string text = store->SaveGame()->GetDataFile("variables", /*encrypt=*/false)->GetXML();
+    fileSettings->Save(fileName->GetValue(event), text);
+}
+
+void LoadVariablesStep::Apply(Ref<BaseEvent> event) {
+    auto store = variableOrigin->GetFirst(event);
+    if (!store) {
+        return;
+    }
+    const std::string name = fileName->GetValue(event);
+    const std::string text = fileSettings->Load(name);
+    if (text.empty()) {
+        return;
+    }
+    // Loading replaces every variable of the store, so a damaged text must not reach it.
+    XMLParser parser(text);
+    auto data = parser.Parse();
+    if (!parser.IsComplete()) {
+        LogWarning("The stored variables '" + name + "' are damaged and were not loaded.");
+        return;
+    }
+    store->LoadGame(data);
 }
 
 }  // namespace QarnFramework::Events::Steps

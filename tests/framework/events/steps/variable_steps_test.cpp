@@ -1,0 +1,108 @@
+#include "framework/events/steps/variables/variable_steps.h"
+
+#include "engine/storage/preferences.h"
+#include "framework/core/qarn.h"
+#include "framework/events/core/game_event.h"
+#include "framework/events/core/next_nodes.h"
+#include "framework/events/steps/step_test.h"
+#include "framework/events/steps/variables/preference_store_steps.h"
+#include "framework/events/values/event_values.h"
+#include "framework/game/saves/file_save_settings.h"
+#include "framework/game/state/game_handler.h"
+#include "framework/values/variables/variable_check.h"
+#include "framework/values/variables/variable_handler.h"
+
+namespace QarnFramework {
+namespace {
+
+using namespace Events::Steps;
+using VariableStepsTest = StepTest;
+
+Ref<FileSaveSettings> VariableStepsInPreferences() {
+    auto settings = Make<FileSaveSettings>();
+    settings->type = SaveGameType::PreferenceStore;
+    return settings;
+}
+
+TEST_F(VariableStepsTest, StoredVariablesComeBackInPlaceOfThoseTheStoreHolds) {
+    StartGame();
+    auto variables = Qarn::Game()->Variables();
+    variables->Set("gold", 12.0F);
+    variables->Set("name", std::string("Ann"));
+    auto store = Next<StoreVariablesStep>(-1);
+    store->fileName = Make<EventString>("keep");
+    store->fileSettings = VariableStepsInPreferences();
+    Run({store});
+
+    variables->Set("gold", 3.0F);
+    variables->Set("later", true);
+    auto load = Next<LoadVariablesStep>(-1);
+    load->fileName = Make<EventString>("keep");
+    load->fileSettings = VariableStepsInPreferences();
+    Run({load});
+    EXPECT_EQ(variables->GetFloat("gold"), 12);
+    EXPECT_EQ(variables->GetString("name"), "Ann");
+    EXPECT_FALSE(variables->ContainsBool("later"));
+}
+
+TEST_F(VariableStepsTest, ADamagedVariablesFileLeavesTheStoreAsItIs) {
+    StartGame();
+    auto variables = Qarn::Game()->Variables();
+    variables->Set("gold", 12.0F);
+    auto store = Next<StoreVariablesStep>(-1);
+    store->fileName = Make<EventString>("keep");
+    store->fileSettings = VariableStepsInPreferences();
+    Run({store});
+    const std::string whole = Engine::Preferences::GetString("keep");
+    Engine::Preferences::SetString("keep", whole.substr(0, whole.size() / 2));
+
+    variables->Set("gold", 3.0F);
+    auto load = Next<LoadVariablesStep>(-1);
+    load->fileName = Make<EventString>("keep");
+    load->fileSettings = VariableStepsInPreferences();
+    Run({load});
+    EXPECT_EQ(variables->GetFloat("gold"), 3);
+    EXPECT_TRUE(TestLog::TakeWarning("damaged"));
+    TestLog::TakeErrors();
+}
+
+TEST_F(VariableStepsTest, ANumberIsCheckedAndAForkTakesTheBranchThatTheVariableMeets) {
+    StartGame();
+    for (const bool open : {true, false}) {
+        Qarn::Game()->Variables()->Set("open", open);
+        auto check = Make<CheckValueStep>();
+        check->value = Make<EventFloat>(5.0F);
+        check->check->value = Make<EventFloat>(5.0F);
+        check->next = 1;
+        auto fork = Next<GameVariableForkStep>(3);
+        fork->key = Make<EventString>("open");
+        fork->condition[0]->type = GameVariableType::Bool;
+        fork->condition[0]->next = 2;
+        auto matched = Next<ProbeCountStep>(-1);
+        auto unmatched = Next<ProbeCountStep>(-1);
+        Run({check, fork, matched, unmatched});
+        EXPECT_EQ(matched->runs, open ? 1 : 0);
+        EXPECT_EQ(unmatched->runs, open ? 0 : 1);
+        EXPECT_EQ(fork->GetNextCount(), 2);
+    }
+}
+
+TEST_F(VariableStepsTest, PreferencesAreWrittenTestedAndRemoved) {
+    StartGame();
+    auto set = Next<SetIntPreferenceStoreStep>(1);
+    set->key = Make<EventString>("level");
+    set->value = Make<EventInteger>(4);
+    auto has = Make<HasPreferenceStoreStep>();
+    has->key = Make<EventString>("level");
+    has->next = 2;
+    auto remove = Next<RemovePreferenceStoreStep>(-1);
+    remove->key = Make<EventString>("level");
+    Run({set, has, remove});
+    EXPECT_FALSE(Engine::Preferences::HasKey("level"));
+    set->next = -1;
+    Run({set});
+    EXPECT_EQ(Engine::Preferences::GetInt("level"), 4);
+}
+
+}  // namespace
+}  // namespace QarnFramework
