@@ -43,7 +43,11 @@ QARN_CLASS(Loot, BaseIndexData) {
 
 // Tables
 
-LootTable::LootTable() : money(List<int>::Filled(Qarn::Currencies()->Count(), 0)) {}
+// Before a project is loaded there are no currencies yet.
+LootTable::LootTable() {
+    auto currencies = Qarn::Currencies();
+    money = List<int>::Filled(currencies ? currencies->Count() : 0, 0);
+}
 
 bool LootTable::Get(List<Ref<IShortcut>>& list, Ref<Combatant> combatant, Ref<Combatant> looter, bool useAddType) {
     const int level = isClassLevel ? combatant->Class()->Level() : combatant->Status()->Level();
@@ -144,7 +148,8 @@ void Loot::Get(List<Ref<IShortcut>>& list, Ref<Combatant> combatant, Ref<Combata
 // Custom loot
 
 CustomLootSettings::CustomLootSettings() {
-    const int count = Qarn::Languages()->Count();
+    auto languages = Qarn::Languages();
+    const int count = languages ? languages->Count() : 1;
     for (int i = 0; i < count; ++i) {
         languageInfo.Add(Make<LanguageContent>());
     }

@@ -103,6 +103,10 @@ void ItemBoxChoice::Show(Ref<ItemCollector> collector) {
         return;
     }
     auto leader = ItemBoxLeader();
+    if (!leader) {
+        collector->CollectionFinished(false);
+        return;
+    }
     if (useInventoryExchangeMenu) {
         auto view = Make<ItemBoxCollectorInventory>(collector, /*callCollectionFinished=*/true);
         Qarn::MenuScreens()->Get(menuScreenID)->ShowInventoryExchange(view, leader->Inventory(), view->Inventory());

@@ -88,7 +88,12 @@ void ItemCollectionChoice::SetData(Ref<DataObject> data) {
 }
 
 void ItemCollectionChoice::Show(Ref<ItemCollector> collector, Ref<IShortcut> found) {
-    auto leader = Qarn::Game()->ActiveGroup()->Leader();
+    auto group = Qarn::Game()->ActiveGroup();
+    auto leader = group ? group->Leader() : Ref<Combatant>();
+    if (!leader) {
+        collector->CollectionFinished(false);
+        return;
+    }
     if (!leader->Inventory()->CanCollect(found, -1)) {
         if (auto full = Qarn::InventorySettings()->notifications->full) {
             full->Show(leader, found, found->Quantity());

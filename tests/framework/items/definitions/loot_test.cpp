@@ -10,10 +10,14 @@
 #include "framework/items/definitions/item_gain.h"
 #include "framework/items/inventory/inventory.h"
 #include "framework/items/items_project.h"
+#include "framework/items/shortcuts/display_shortcut.h"
 #include "framework/items/shortcuts/item_shortcut.h"
 #include "framework/items/shortcuts/money_shortcut.h"
 #include "framework/settings/registries/combatant_registries.h"
 #include "framework/values/variables/float_value.h"
+#include "framework/values/variables/string_value.h"
+#include "framework/values/variables/variable_handler.h"
+#include "framework/values/variables/variable_setter.h"
 
 namespace QarnFramework {
 namespace {
@@ -134,6 +138,46 @@ TEST_F(LootTest, ADropThatNeverDespawnsSavesNoDespawnTime) {
         EXPECT_EQ(loaded->Item()->Quantity(), 2);
     }
     EXPECT_FALSE(Make<DropInfo>()->SaveGame()) << "nothing to save without content";
+}
+
+TEST_F(LootTest, AVariableSetOnlyOnADropWaitsForAnItemEvenWhenMoneyWasGiven) {
+    StartLoot();
+    auto change = Make<ChangeGameVariable>();
+    change->key = Make<StringValue>("looted");
+    change->type = GameVariableType::Bool;
+    change->boolValue = true;
+    struct Case {
+        float chance;
+        bool onlyOnDrop, set;
+    };
+    for (auto [chance, onlyOnDrop, set] : {Case{0, true, false}, Case{0, false, true}, Case{100, true, true}}) {
+        Qarn::Game()->Variables()->Set("looted", false);
+        auto drop = Drops(0, 1);
+        drop->chanceValue = Make<FloatValue>(chance);
+        auto table = Table(1, 99, {drop});
+        table->money = {5};
+        table->useVarSet = true;
+        table->varSetOnlyOnDrop = onlyOnDrop;
+        table->variableSetter->gameVariable = {change};
+        List<Ref<IShortcut>> list;
+        Draws({1});
+        table->Get(list, enemy, enemy, true);
+        EXPECT_EQ(Qarn::Game()->Variables()->GetBool("looted"), set) << chance << " " << onlyOnDrop;
+        EXPECT_EQ(list[0]->Quantity(), 5) << "the money comes without a roll";
+    }
+}
+
+TEST_F(LootTest, CustomLootIsListedByItsQuantityVariable) {
+    StartLoot();
+    auto settings = Make<CustomLootSettings>();
+    settings->useQuantity = true;
+    settings->quantityKey = Make<StringValue>("trophies");
+    EXPECT_FALSE(settings->Check()) << "a missing variable reads as 0";
+    Qarn::Game()->Variables()->Set("trophies", 3.7f);
+    EXPECT_TRUE(settings->Check());
+    EXPECT_EQ(settings->Create()->Quantity(), 3);
+    settings->useQuantity = false;
+    EXPECT_EQ(settings->Create()->Quantity(), -1);
 }
 
 }  // namespace
