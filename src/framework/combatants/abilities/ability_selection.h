@@ -1,5 +1,6 @@
 #pragma once
 
+#include "framework/core/enums.h"
 #include "framework/core/records/base_data.h"
 #include "framework/gui/fwd.h"
 #include "framework/items/shortcuts/shortcut_interfaces.h"
@@ -25,6 +26,8 @@ public:
     bool CheckDropInteract(Ref<IShortcut> shortcut);
     Ref<IPortrait> GetPortrait(int typeID) override;
     std::string GetInfoText();
+    /// For the type tabs of menus.
+    void AddAbilityType(int parentType, List<int>& list, UseableIn useIn);
 };
 
 /// Names an active ability and one of its levels, counted from 1.

@@ -1,6 +1,51 @@
 #include "framework/combatants/abilities/active_ability.h"
 
+#include "framework/battle/actions/ability_action.h"
+#include "framework/battle/actions/action_cost.h"
+#include "framework/battle/actions/action_registries.h"
+#include "framework/battle/actions/action_results.h"
+#include "framework/battle/actions/damage_type.h"
+#include "framework/battle/core/battle.h"
+#include "framework/battle/core/battle_animation.h"
+#include "framework/battle/core/battle_records.h"
+#include "framework/battle/core/use_block.h"
+#include "framework/battle/systems/active_time_battle.h"
+#include "framework/battle/systems/battle_system_settings.h"
+#include "framework/battle/systems/phase_battle.h"
+#include "framework/battle/systems/system_records.h"
+#include "framework/battle/systems/turn_based_battle.h"
+#include "framework/battle/turns/combatant_actions.h"
+#include "framework/battle/turns/combatant_battle.h"
+#include "framework/combatants/abilities/ability.h"
+#include "framework/combatants/abilities/combatant_abilities.h"
+#include "framework/combatants/abilities/steal_chance.h"
+#include "framework/combatants/core/class.h"
+#include "framework/combatants/core/combatant.h"
+#include "framework/combatants/core/combatant_setting.h"
+#include "framework/combatants/effects/combatant_effects.h"
+#include "framework/combatants/scene/combatant_animations.h"
+#include "framework/combatants/status/combatant_status.h"
+#include "framework/combatants/status/status_change.h"
+#include "framework/core/access/access_handler.h"
+#include "framework/core/access/action_access_handler.h"
+#include "framework/core/access/battle_access_handler.h"
+#include "framework/core/data/data_object.h"
 #include "framework/core/data_type.h"
+#include "framework/core/qarn.h"
+#include "framework/events/core/game_event_ticker.h"
+#include "framework/game/state/game_handler.h"
+#include "framework/items/definitions/item.h"
+#include "framework/items/definitions/item_gain.h"
+#include "framework/items/inventory/inventory.h"
+#include "framework/items/shortcuts/ability_shortcut.h"
+#include "framework/journal/bestiary/bestiary_handler.h"
+#include "framework/settings/game_settings.h"
+#include "framework/settings/registries/battle_registries.h"
+#include "framework/settings/registries/combatant_registries.h"
+#include "framework/settings/registries/global_events_settings.h"
+#include "framework/settings/registries/status_registries.h"
+#include "framework/values/requirements/simple_combatant_requirement.h"
+#include "framework/values/variables/float_value.h"
 
 namespace QarnFramework {
 
@@ -28,6 +73,468 @@ QARN_CLASS(ActiveAbility, BaseData) {
 QARN_CLASS(UseCountSettings, BaseData) {
     QARN_STORED(use, onlyInBattle, allowOvercount, maxUses, resetOnBattleStart, resetOnBattleEnd, resetOnTurnStart,
                 resetOnTurnEnd);
+}
+
+// Use counts
+
+void UseCountSettings::ResetUseCount(Ref<Combatant> user, UseCountResetType resetType, int& useCount, int& maxUseCount,
+                                     Ref<VariableHandler> localVariables, Ref<SelectedDataHandler> selectedData) {
+    if (!use) {
+        useCount = -1;
+        maxUseCount = -1;
+        return;
+    }
+    const bool occasion = resetType == UseCountResetType::All ||
+                          (resetType == UseCountResetType::BattleStart && resetOnBattleStart) ||
+                          (resetType == UseCountResetType::BattleEnd && resetOnBattleEnd) ||
+                          (resetType == UseCountResetType::TurnStart && resetOnTurnStart) ||
+                          (resetType == UseCountResetType::TurnEnd && resetOnTurnEnd);
+    if (!occasion) {
+        return;
+    }
+    maxUseCount = maxUses ? ToInt(maxUses->GetValue(user, user, localVariables, selectedData)) : 0;
+    if (!allowOvercount || useCount < maxUseCount) {
+        useCount = maxUseCount;
+    }
+}
+
+// Older project data
+
+namespace {
+
+/// An action cost whose cost value older data kept in a sub object of its own.
+void UpgradeAbilityActionCost(Ref<DataObject> data, bool own, const char* key, Ref<ActionCost>& setting) {
+    auto older = own ? data->GetFile(key) : Ref<DataObject>();
+    if (older) {
+        setting = Make<ActionCost>();
+        setting->cost->SetData(older);
+    }
+}
+
+/// A single change that older data kept where a list is kept now.
+void UpgradeSingleChange(Ref<DataObject> data, const char* key, List<Ref<TargetStatusChange>>& changes) {
+    if (auto older = data->GetFile(key)) {
+        auto change = Make<TargetStatusChange>();
+        change->SetData(older);
+        changes = {change};
+    }
+}
+
+}  // namespace
+
+void ActiveAbility::SetData(Ref<DataObject> data) {
+    BaseData::SetData(data);
+    List<Ref<DataObject>> requirements;
+    if (Qarn::LoadedVersion() == "2.0.0" && data->Get("req", requirements) && !requirements.IsEmpty() &&
+        data->Contains(DataKind::Int, "needed")) {
+        useRequirements = true;
+        requirement = Make<SimpleCombatantRequirement>();
+        requirement->SetData(data);
+    }
+    if (auto time = data->Find<float>("reuseTime")) {
+        const auto turns = data->Find<int>("reuseTurns");
+        const float length = reuseType == EndAfter::Turn && turns ? static_cast<float>(*turns) : *time;
+        if (reuseType == EndAfter::Time || reuseType == EndAfter::Turn) {
+            reuseAfter = Make<FloatValue>(length);
+        }
+    }
+    UpgradeAbilityActionCost(data, ownTurnActionCost, "turnActionCost", turnActionCostSetting);
+    UpgradeAbilityActionCost(data, ownPhaseActionCost, "phaseActionCost", phaseActionCostSetting);
+    if (data->Find<bool>("useCastTime").value_or(false)) {
+        ownCastTime = true;
+        castTime = Make<CastTimeSettings>();
+        castTime->SetData(data);
+    } else if (auto fixed = data->Find<float>("castTime"); fixed && *fixed > 0) {
+        ownCastTime = true;
+        castTime = Make<CastTimeSettings>();
+        castTime->useCastTime = true;
+        castTime->castTimeValue = Make<FloatValue>(*fixed);
+    }
+    if (data->Contains(DataKind::Bool, "animate")) {
+        battleAnimation->UpgradeSetting(data, "animate", "animation");
+    }
+    if (data->Contains(DataKind::Bool, "removeTurnOrder")) {
+        turnBasedOrderChanges = Make<TurnBasedOrderChanges>();
+        turnBasedOrderChanges->SetData(data);
+    }
+    UpgradeSingleChange(data, "targetChange", targetChange);
+    if (hasCritical) {
+        UpgradeSingleChange(data, "targetCriticalChange", targetCriticalChange);
+    }
+}
+
+// Use tests
+
+namespace {
+
+bool BlocksAbility(Ref<Combatant> combatant, Ref<AbilityShortcut> ability, bool changes) {
+    auto effects = combatant->Status()->Effects();
+    if (ability && !ability->IsAbility()) {
+        return changes ? effects->IsAttackChangesBlocked() : effects->BlockAttack();
+    }
+    const int id = ability ? ability->ID() : -1;
+    const int type = ability ? ability->TypeID() : -1;
+    return changes ? effects->IsAbilityChangesBlocked(id, type) : effects->IsAbilityUseBlocked(id, type);
+}
+
+bool RollChance(Ref<FloatValue> chance, float bonus, Ref<Combatant> user, Ref<Combatant> target,
+                Ref<VariableHandler> localVariables, Ref<SelectedDataHandler> selectedData) {
+    const float value = chance ? chance->GetValue(user, target, localVariables, selectedData) : 0;
+    return Qarn::GameSettings()->CheckRandom(value + bonus);
+}
+
+}  // namespace
+
+bool ActiveAbility::CanUse(Ref<Combatant> user, bool checkTime, bool checkUseCosts, Ref<AbilityShortcut> ability,
+                           Ref<VariableHandler> localVariables, Ref<SelectedDataHandler> selectedData) {
+    auto battle = user->Battle();
+    if (user->Actions()->BlockActionUse() || battle->DelayTime() > 0) {
+        return false;
+    }
+    if (useRequirements && requirement && !requirement->Check(user)) {
+        return false;
+    }
+    if (checkUseCosts && (!CheckItems(user) || !useCost->CanUse(user, localVariables, selectedData))) {
+        return false;
+    }
+    const bool isCounter = ability && ability->IsCounterAttack();
+    if (checkTime && !isCounter && !battle->CanUse(GetActionCost(user, localVariables, selectedData))) {
+        return false;
+    }
+    if (!CanUseCombo(user->Abilities()->LastAbilityID())) {
+        return false;
+    }
+    if (ability && battle->IsReuseBlocked(UseBlockType::Ability, ability->ID())) {
+        return false;
+    }
+    return !BlocksAbility(user, ability, /*changes=*/false);
+}
+
+bool ActiveAbility::CanUseCombo(int lastID) {
+    return abilityCombo.IsEmpty() ||
+           abilityCombo.Any([lastID](const Ref<AbilityCombo>& combo) { return combo->abilityID == lastID; });
+}
+
+bool ActiveAbility::CheckItems(Ref<Combatant> combatant) {
+    auto inventory = combatant->Inventory();
+    return itemConsume.All([&](const Ref<ItemCost>& cost) { return cost->Has(inventory, combatant, combatant); });
+}
+
+// Stops at the first cost that cannot be paid; what was paid before it stays paid.
+bool ActiveAbility::ConsumeItems(Ref<Combatant> combatant) {
+    auto inventory = combatant->Inventory();
+    for (auto cost : itemConsume) {
+        if (!cost->Has(inventory, combatant, combatant)) {
+            return false;
+        }
+        cost->Remove(inventory, combatant, combatant, /*useChance=*/true, itemShowNotification, itemShowConsole);
+    }
+    return true;
+}
+
+void ActiveAbility::UseCosts(Ref<Combatant> user, Ref<AbilityShortcut> ability, Ref<VariableHandler> localVariables,
+                             Ref<SelectedDataHandler> selectedData) {
+    ConsumeItems(user);
+    useCost->Use(user, user, {}, 1, 1, ability, {}, /*isCritical=*/false, {}, localVariables, selectedData);
+    if (ability && (!useCount->onlyInBattle || user->Battle()->InBattle())) {
+        ability->SetUseCount(ability->UseCount() - 1);
+    }
+}
+
+// Action costs
+
+float ActiveAbility::GetActionCost(Ref<Combatant> user, Ref<VariableHandler> localVariables,
+                                   Ref<SelectedDataHandler> selectedData) {
+    auto battle = Qarn::Battle();
+    return battle && battle->System() ? GetActionCost(user, battle->Type(), localVariables, selectedData) : 0;
+}
+
+namespace {
+
+/// The cost in a battle that spends action points: the ability's own, else the battle's for abilities, else its
+/// default.
+Ref<ActionCost> AbilityActionPointCost(bool ownCost, Ref<ActionCost> abilityCost, Ref<ActionsPerTurnSettings> perTurn) {
+    if (ownCost && abilityCost) {
+        return abilityCost;
+    }
+    if (perTurn && perTurn->ownAbilityCost && perTurn->defaultAbilityCostSetting) {
+        return perTurn->defaultAbilityCostSetting;
+    }
+    return perTurn ? perTurn->defaultActionCostSetting : Ref<ActionCost>();
+}
+
+}  // namespace
+
+float ActiveAbility::GetActionCost(Ref<Combatant> user, BattleSystemType type, Ref<VariableHandler> localVariables,
+                                   Ref<SelectedDataHandler> selectedData) {
+    auto systems = Qarn::BattleSystem();
+    if (!systems) {
+        return 0;
+    }
+    Ref<ActionCost> cost;
+    switch (type) {
+        case BattleSystemType::TurnBased:
+            cost = AbilityActionPointCost(ownTurnActionCost, turnActionCostSetting, systems->turnBased->actionsPerTurn);
+            break;
+        case BattleSystemType::Phase:
+            cost = AbilityActionPointCost(ownPhaseActionCost, phaseActionCostSetting, systems->phase->actionsPerTurn);
+            break;
+        case BattleSystemType::ActiveTime:
+            return endTurn ? systems->activeTime->actionBorder : timebarUse;
+        default:
+            return 0;
+    }
+    return cost ? cost->GetCost(user, localVariables, selectedData) : 0;
+}
+
+void ActiveAbility::SetReuseAfter(Ref<Combatant> user, int realID, Ref<SelectedDataHandler> selectedData) {
+    auto battle = user->Battle();
+    if (reuseType == EndAfter::Turn || reuseType == EndAfter::Time) {
+        const float length = reuseAfter ? reuseAfter->GetValue(user, user, {}, selectedData) : 0;
+        battle->AddUseBlock(Make<UseBlock>(UseBlockType::Ability, reuseScope, realID, length, reuseType));
+    }
+    if (useDelay && delayTime) {
+        battle->SetDelayTime(delayTime->GetValue(user, user, {}, selectedData));
+    }
+}
+
+// Results decided before the use
+
+Ref<ActionResultsPredetermined> ActiveAbility::PredetermineResults(Ref<AbilityShortcut> ability, Ref<Combatant> user,
+                                                                   const List<Ref<Combatant>>& targets,
+                                                                   Ref<VariableHandler> localVariables,
+                                                                   Ref<SelectedDataHandler> selectedData) {
+    auto results = Make<ActionResultsPredetermined>();
+    auto userStatus = user->Status();
+    for (auto target : targets) {
+        auto reached = reflectable && target->Status()->Effects()->Reflect() ? user : target;
+        if (BlocksAbility(reached, ability, /*changes=*/true)) {
+            results->Add(reached, CombatantBattleActionResult::Block);
+        } else if (useHitChance &&
+                   !RollChance(hitChance, userStatus->GetHitBonus(), user, reached, localVariables, selectedData)) {
+            results->Add(reached, CombatantBattleActionResult::Miss);
+        } else if (!reached->Status()->IsDead() || (revive && !reached->Setting()->noRevive)) {
+            const bool critical = hasCritical && RollChance(criticalChance, userStatus->GetCriticalBonus(), user,
+                                                            reached, localVariables, selectedData);
+            results->Add(reached, critical ? CombatantBattleActionResult::Critical : CombatantBattleActionResult::Hit);
+        }
+    }
+    return results;
+}
+
+// The use
+
+namespace {
+
+Ref<DamageType> AbilityDamageType(Ref<AbilityShortcut> ability) {
+    auto setting = ability ? ability->Setting() : Ref<Ability>();
+    if (!setting) {
+        return {};
+    }
+    int id = setting->damageTypeID;
+    if (!setting->ownDamageType) {
+        auto type = Qarn::AbilityTypes()->Get(setting->abilityType);
+        if (!type) {
+            return {};
+        }
+        id = type->damageTypeID;
+    }
+    return Qarn::DamageTypes()->Get(id);
+}
+
+void StartAbilityEvent(Ref<AssetSource<QarnGameEvent>> source, Ref<Combatant> user, Ref<Combatant> target,
+                       Ref<SelectedDataHandler> selectedData, Ref<VariableHandler> localVariables) {
+    auto asset = AssetOf(source);
+    if (asset && Qarn::GameEventTicker()) {
+        Qarn::GameEventTicker()->StartEvent(asset, user, target, selectedData, localVariables, /*inPause=*/true, {});
+    }
+}
+
+}  // namespace
+
+void ActiveAbility::Use(Ref<AbilityShortcut> ability, Ref<Combatant> user, List<Ref<Combatant>>& targets,
+                        Ref<WorldObject> flyingTextTargetObject, bool fromAction, bool animate, bool doCounter,
+                        bool doUseCosts, float damageFactor, float damageMultiplier,
+                        Ref<VariableHandler> localVariables, Ref<SelectedDataHandler> selectedData,
+                        const ActionCalculationFinished& notify, Ref<BaseAction> action) {
+    auto results = Make<ActionResults>();
+    TargetUse use{ability,
+                  user,
+                  flyingTextTargetObject,
+                  animate,
+                  damageFactor,
+                  damageMultiplier,
+                  animate ? AbilityDamageType(ability) : Ref<DamageType>(),
+                  localVariables,
+                  selectedData,
+                  results,
+                  action ? action->PredeterminedResults() : Ref<ActionResultsPredetermined>()};
+    if (doUseCosts) {
+        UseCosts(user, ability, localVariables, selectedData);
+    }
+    int hits = 0;
+    for (int i = 0; i < targets.Count(); ++i) {
+        if (reflectable && targets[i]->Status()->Effects()->Reflect()) {
+            targets[i] = user;
+        }
+        hits += UseOn(use, targets[i]) ? 1 : 0;
+    }
+    if (use.predetermined && use.predetermined->useOnce) {
+        action->SetPredeterminedResults({});
+    }
+    if (hits > 0 || !userChangeTargetHitOnly) {
+        UseOnUser(use);
+    }
+    if (doCounter && counterable) {
+        RollCounters(user, targets, results);
+    }
+    FinishUse(ability, user, fromAction, selectedData);
+    if (notify) {
+        notify(results);
+    }
+}
+
+void ActiveAbility::ScanTarget(Ref<Combatant> user, Ref<Combatant> target) {
+    if (scanTarget && user->IsPlayerControlled() && user->IsEnemy(target)) {
+        if (auto game = Qarn::Game(); game && game->Bestiary()) {
+            game->Bestiary()->SetComplete(target, {game->AreaID()}, scanIgnoreNotScanable, scanIgnoreNoEntry);
+        }
+    }
+}
+
+// True for a hit, also on a dead target that is passed by.
+bool ActiveAbility::UseOn(const TargetUse& use, Ref<Combatant> target) {
+    auto user = use.user;
+    ScanTarget(user, target);
+    auto result = use.predetermined ? use.predetermined->GetResult(target) : CombatantBattleActionResult::None;
+    bool critical = result == CombatantBattleActionResult::Critical;
+    if (result == CombatantBattleActionResult::None) {
+        if (BlocksAbility(target, use.ability, /*changes=*/true)) {
+            result = CombatantBattleActionResult::Block;
+        } else if (useHitChance && !RollChance(hitChance, user->Status()->GetHitBonus(), user, target,
+                                               use.localVariables, use.selectedData)) {
+            result = CombatantBattleActionResult::Miss;
+        } else {
+            result = CombatantBattleActionResult::Hit;
+            critical = hasCritical && RollChance(criticalChance, user->Status()->GetCriticalBonus(), user, target,
+                                                 use.localVariables, use.selectedData);
+        }
+    }
+    switch (result) {
+        case CombatantBattleActionResult::Block:
+            Blocked(use, target);
+            return false;
+        case CombatantBattleActionResult::Miss:
+            Missed(use, target);
+            return false;
+        default:
+            Hit(use, target, critical);
+            return true;
+    }
+}
+
+void ActiveAbility::Missed(const TargetUse& use, Ref<Combatant> target) {
+    use.results->miss += 1;
+    if (!target->Setting()->blockFlyingTextsMiss) {
+        Qarn::Access()->Battle()->ShowMissFlyingText("", target, use.flyingTextTargetObject,
+                                                     Ref<IContentSimple>(use.ability));
+    }
+    if (use.damageType && use.damageType->useEvade) {
+        target->Animations()->Play(use.damageType->evadeAnimationTypeID);
+    }
+    StartAbilityEvent(missGameEvent, use.user, target, use.selectedData, use.localVariables);
+}
+
+void ActiveAbility::Blocked(const TargetUse& use, Ref<Combatant> target) {
+    use.results->block += 1;
+    if (!target->Setting()->blockFlyingTextsBlocking) {
+        Qarn::Access()->Battle()->ShowBlockFlyingText("", target, use.flyingTextTargetObject,
+                                                      Ref<IContentSimple>(use.ability));
+    }
+}
+
+void ActiveAbility::Hit(const TargetUse& use, Ref<Combatant> target, bool critical) {
+    auto user = use.user;
+    auto status = target->Status();
+    const bool reviving = status->IsDead() && revive && !target->Setting()->noRevive;
+    if (status->IsDead() && !reviving) {
+        return;
+    }
+    if (reviving) {
+        status->SetDeathState(CombatantDeathState::Alive);
+        if (use.animate) {
+            target->Animations()->Play(Qarn::AnimationTypes()->reviveID);
+        }
+    }
+    if (use.ability && !use.ability->IsAbility()) {
+        status->Effects()->CheckEndAttack();
+    } else if (use.ability) {
+        status->Effects()->CheckEndAbility(use.ability->ID(), use.ability->TypeID());
+    }
+    for (auto change : critical ? targetCriticalChange : targetChange) {
+        if (change->CanUse(user, target)) {
+            change->Use(user, target, use.flyingTextTargetObject, use.damageFactor, use.damageMultiplier, use.ability,
+                        use.results, critical, use.damageType, use.localVariables, use.selectedData);
+        }
+    }
+    turnBasedOrderChanges->Use(user, target, use.localVariables, use.selectedData);
+    auto battle = Qarn::Battle();
+    if (changeTimebar && timebarChange && battle && battle->IsActiveTime()) {
+        Item::ChangeActionBar(target, /*used=*/false,
+                              timebarChange->GetValue(user, target, use.localVariables, use.selectedData),
+                              timebarChangeOperator, timebarChangeRounding);
+    }
+    if (changeActionsPerTurn && actionsPerTurnChange && battle && (battle->IsTurnBased() || battle->IsPhase())) {
+        Item::ChangeActionBar(target, changeUsedActionsPerTurn,
+                              actionsPerTurnChange->GetValue(user, target, use.localVariables, use.selectedData),
+                              actionsPerTurnChangeOperator, actionsPerTurnChangeRounding);
+    }
+    if (changeClass && classChange) {
+        classChange->Change(target);
+    }
+    stealChance->Steal(user, target, use.localVariables, use.selectedData);
+}
+
+void ActiveAbility::UseOnUser(const TargetUse& use) {
+    auto user = use.user;
+    auto status = user->Status();
+    if (useHitChance && useUserHitChance &&
+        !RollChance(hitChance, status->GetHitBonus(), user, user, use.localVariables, use.selectedData)) {
+        StartAbilityEvent(userMissGameEvent, user, user, use.selectedData, use.localVariables);
+        return;
+    }
+    const bool critical =
+        hasCritical && userCriticalChange &&
+        RollChance(criticalChance, status->GetCriticalBonus(), user, user, use.localVariables, use.selectedData);
+    auto change = critical ? userCriticalChange : userChange;
+    change->Use(user, user, {}, use.damageFactor, use.damageMultiplier, use.ability, {}, /*isCritical=*/false,
+                use.damageType, use.localVariables, use.selectedData);
+}
+
+// Each target but the user may answer; outside real-time battles the result names who will.
+void ActiveAbility::RollCounters(Ref<Combatant> user, const List<Ref<Combatant>>& targets, Ref<ActionResults> results) {
+    auto battle = Qarn::Battle();
+    const bool realTime = battle && battle->IsRealTime();
+    for (auto target : targets) {
+        if (target != user && target->Abilities()->UseCounter(user) && !realTime) {
+            results->AddCounter(target);
+        }
+    }
+}
+
+void ActiveAbility::FinishUse(Ref<AbilityShortcut> ability, Ref<Combatant> user, bool fromAction,
+                              Ref<SelectedDataHandler> selectedData) {
+    auto game = Qarn::Game();
+    if (setRandomBattleFactor && game) {
+        game->SetRandomBattleFactor(randomBattleFactor, randomBattleFactorTime);
+    }
+    auto setting = ability ? ability->Setting() : Ref<Ability>();
+    if (callGlobalEvent && setting && setting->useableIn == UseableIn::Field) {
+        Qarn::GlobalEvents()->CallGlobalEvent(globalEventID, user);
+    }
+    if (!fromAction) {
+        SetReuseAfter(user, ability ? ability->ID() : -1, selectedData);
+    }
 }
 
 }  // namespace QarnFramework

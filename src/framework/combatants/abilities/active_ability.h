@@ -151,6 +151,33 @@ public:
                    bool doUseCosts, float damageFactor, float damageMultiplier, Ref<VariableHandler> localVariables,
                    Ref<SelectedDataHandler> selectedData, const ActionCalculationFinished& notify,
                    Ref<BaseAction> action);
+
+private:
+    /// What every target of one use shares.
+    struct TargetUse {
+        Ref<AbilityShortcut> ability;
+        Ref<Combatant> user;
+        Ref<WorldObject> flyingTextTargetObject;
+        bool animate;
+        float damageFactor;
+        float damageMultiplier;
+        Ref<DamageType> damageType;
+        Ref<VariableHandler> localVariables;
+        Ref<SelectedDataHandler> selectedData;
+        Ref<ActionResults> results;
+        Ref<ActionResultsPredetermined> predetermined;
+    };
+
+    void ScanTarget(Ref<Combatant> user, Ref<Combatant> target);
+    /// True for a hit, also on a dead target that the changes pass by.
+    bool UseOn(const TargetUse& use, Ref<Combatant> target);
+    void Missed(const TargetUse& use, Ref<Combatant> target);
+    void Blocked(const TargetUse& use, Ref<Combatant> target);
+    void Hit(const TargetUse& use, Ref<Combatant> target, bool critical);
+    void UseOnUser(const TargetUse& use);
+    void RollCounters(Ref<Combatant> user, const List<Ref<Combatant>>& targets, Ref<ActionResults> results);
+    void FinishUse(Ref<AbilityShortcut> ability, Ref<Combatant> user, bool fromAction,
+                   Ref<SelectedDataHandler> selectedData);
 };
 
 }  // namespace QarnFramework

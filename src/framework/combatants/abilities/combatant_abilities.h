@@ -35,7 +35,7 @@ public:
     NotifyCombatantAbilityShortcut& Removed() { return removedHandler; }
 
     // Finding abilities
-    List<Ref<AbilityShortcut>>& GetAll();
+    const List<Ref<AbilityShortcut>>& GetAll();
     List<Ref<AbilityShortcut>> GetAbilities(UseableIn useIn, IncludeCheckType addTemporary);
     List<Ref<AbilityShortcut>> GetByType(int typeID, UseableIn useIn, IncludeCheckType addTemporary, bool checkParent);
     List<Ref<AbilityShortcut>> GetByType(bool checkParent, int typeID, bool addAttacks, bool addCounters, bool addClass,
@@ -139,6 +139,32 @@ public:
     bool UseCounter(Ref<Combatant> target);
 
 private:
+    void Collect(List<Ref<AbilityShortcut>>& list, UseableIn useIn);
+    List<Ref<AbilityShortcut>>& ListOf(UseableIn useIn);
+    Ref<AbilityShortcut> Find(Ref<AbilityShortcut> ability);
+    bool HasInState(AbilityState state, int id, int level);
+    void AddTypeOf(Ref<AbilityShortcut> ability, int parentType, List<int>& types);
+    void AddDevelopmentTypes(int parentType, List<int>& types, UseableIn useIn);
+
+    // The steps that the ways of gaining and losing an instance share.
+    void Prepare(Ref<AbilityShortcut> ability);
+    void AddToCollection(Ref<AbilityShortcut> ability);
+    void MarkNew(Ref<AbilityShortcut> ability);
+    void MarkChanged();
+    void AutoAddShortcut(Ref<AbilityShortcut> ability);
+    void RaiseLearned(Ref<AbilityShortcut> learned, int level);
+    void RemoveFromCollection(Ref<AbilityShortcut> ability);
+    bool RemoveTemporary(const List<Ref<AbilityShortcut>>& list);
+
+    List<Ref<AbilityShortcut>>& AttacksInUse();
+    /// Sets a stale index back to the first attack.
+    Ref<AbilityShortcut> BaseAttackAt(int& index);
+
+    void SaveCollection(Ref<DataObject> data);
+    void Take(Ref<AbilityShortcut> ability, bool registerChanges);
+    void LoadCollection(Ref<DataObject> data);
+    void LoadOlderCollection(Ref<DataObject> data);
+
     Ref<Combatant> owner;
     GUIDCollection<AbilityShortcut> abilityList;
     List<Ref<AbilityShortcut>> attack;

@@ -1,6 +1,25 @@
 #include "framework/combatants/abilities/development_leaf.h"
 
+#include "framework/combatants/abilities/ability_selection.h"
+#include "framework/combatants/core/combatant.h"
+#include "framework/combatants/group/group.h"
+#include "framework/combatants/status/combatant_status.h"
+#include "framework/combatants/status/status_preview.h"
+#include "framework/combatants/status/status_value.h"
+#include "framework/combatants/status/use_cost_display.h"
+#include "framework/core/data/data_object.h"
 #include "framework/core/data_type.h"
+#include "framework/core/qarn.h"
+#include "framework/game/state/game_handler.h"
+#include "framework/items/definitions/item_gain.h"
+#include "framework/items/shortcuts/ability_proxy_shortcut.h"
+#include "framework/items/shortcuts/ability_shortcut.h"
+#include "framework/items/shortcuts/status_value_leaf_shortcut.h"
+#include "framework/values/requirements/simple_combatant_requirement.h"
+#include "framework/values/requirements/status_requirement.h"
+#include "framework/values/text/text_settings.h"
+#include "framework/values/variables/float_value.h"
+#include "framework/values/variables/variable_setter.h"
 
 namespace QarnFramework {
 
@@ -26,6 +45,225 @@ QARN_CLASS(StatusValueLeaf, DevelopmentLeaf) {
 
 QARN_CLASS(AbilityLeaf, DevelopmentLeaf) {
     QARN_STORED(ability, isGroupAbility, showNotification, showConsole);
+}
+
+// Costs
+
+void LearnCost::SetData(Ref<DataObject> data) {
+    BaseData::SetData(data);
+    if (auto cost = data->Find<int>("cost")) {
+        costValue = Make<FloatValue>(static_cast<float>(*cost));
+    }
+    if (auto shown = data->Find<bool>("showNotification")) {
+        showFlyingText = *shown;
+    }
+}
+
+bool LearnCost::Check(Ref<Combatant> combatant, const List<Ref<LearnCost>>& cost, Needed needed) {
+    if (cost.IsEmpty()) {
+        return true;
+    }
+    const auto affordable = [&](const Ref<LearnCost>& entry) { return entry->CheckCosts(combatant); };
+    return needed == Needed::All ? cost.All(affordable) : cost.Any(affordable);
+}
+
+int LearnCost::Amount(Ref<Combatant> combatant) {
+    return costValue ? ToInt(costValue->GetValue(combatant, combatant)) : 0;
+}
+
+bool LearnCost::CheckCosts(Ref<Combatant> combatant) {
+    switch (type) {
+        case LearnCostType::StatusValue: {
+            auto value = combatant->Status()->Get(statusID);
+            const float cost = costValue ? costValue->GetValue(combatant, combatant) : 0;
+            return value && cost <= static_cast<float>(value->GetValue() - value->GetMinValue());
+        }
+        case LearnCostType::Item:
+            return item && item->Has(combatant->Inventory(), combatant, combatant);
+        default:
+            return false;
+    }
+}
+
+bool LearnCost::Consume(Ref<Combatant> combatant) {
+    if (!consume) {
+        return false;
+    }
+    switch (type) {
+        case LearnCostType::StatusValue:
+            ChangeStatusValue(combatant, -Amount(combatant));
+            return true;
+        case LearnCostType::Item:
+            return item && item->Remove(combatant->Inventory(), combatant, combatant, /*useChance=*/false,
+                                        showFlyingText, showConsole);
+        default:
+            return false;
+    }
+}
+
+void LearnCost::Refund(Ref<Combatant> combatant) {
+    if (!consume) {
+        return;
+    }
+    if (type == LearnCostType::StatusValue) {
+        ChangeStatusValue(combatant, Amount(combatant));
+    } else if (type == LearnCostType::Item && item) {
+        item->Add(combatant->Inventory(), combatant, combatant, /*useChance=*/false, showFlyingText, showConsole);
+    }
+}
+
+// A normal value pays from its base first, so that the next recalculation keeps the payment.
+void LearnCost::ChangeStatusValue(Ref<Combatant> combatant, int change) {
+    auto value = combatant->Status()->Get(statusID);
+    if (!value) {
+        return;
+    }
+    if (value->IsNormal()) {
+        value->AddBaseValue(change);
+    }
+    value->AddValueAccess(change, /*isCritical=*/false, /*checkDeath=*/false, /*checkLevelUp=*/false,
+                          /*ignoreBarrier=*/false, showFlyingText, showConsole, {});
+}
+
+void LearnCost::GetCostString(std::string& text, Ref<Combatant> combatant) {
+    if (!consume) {
+        return;
+    }
+    auto display = Qarn::TextDisplaySettings()->useCostDisplay;
+    if (type == LearnCostType::Item && item) {
+        const int quantity = item->quantityValue ? ToInt(item->quantityValue->GetValue(combatant, combatant)) : 0;
+        display->AddItem(text, item->id, quantity, item->type);
+    } else if (type == LearnCostType::StatusValue) {
+        display->AddStatusValue(text, statusID, Amount(combatant), /*isAdd=*/false);
+    }
+}
+
+void LearnCost::GetCostPreview(Ref<Combatant> combatant, Ref<StatusPreview> preview) {
+    if (!consume || type != LearnCostType::StatusValue || !preview ||
+        !preview->statusValue->minValue.HasIndex(statusID)) {
+        return;
+    }
+    const int cost = Amount(combatant);
+    preview->statusValue->minValue[statusID] -= cost;
+    preview->statusValue->maxValue[statusID] -= cost;
+}
+
+// Leaves
+
+void DevelopmentLeaf::SetData(Ref<DataObject> data) {
+    BaseData::SetData(data);
+    List<Ref<DataObject>> older;
+    if (data->Contains(DataKind::Int, "needed") && data->Get("learnRequirement", older)) {
+        learnRequirements = Make<SimpleCombatantRequirement>();
+        learnRequirements->needed = static_cast<Needed>(data->GetOr("needed", 0));
+        for (auto entry : older) {
+            if (entry) {
+                auto requirement = Make<StatusRequirement>();
+                requirement->SetData(entry);
+                learnRequirements->req.Add(requirement);
+            }
+        }
+    }
+    if (data->GetOr("finishUserVariables", false)) {
+        finishVariableOrigin = UserVariableOrigin::Object;
+    }
+}
+
+bool DevelopmentLeaf::CanLearn(Ref<Combatant> combatant) {
+    return CheckCosts(combatant) && CheckRequirements(combatant);
+}
+
+bool DevelopmentLeaf::CheckCosts(Ref<Combatant> combatant) {
+    return !combatant || LearnCost::Check(combatant, learnCost, costsNeeded);
+}
+
+bool DevelopmentLeaf::CheckRequirements(Ref<Combatant> combatant) {
+    return combatant && learnRequirements->Check(combatant);
+}
+
+void DevelopmentLeaf::ConsumeCosts(Ref<Combatant> combatant) {
+    auto game = Qarn::Game();
+    if (finishVariableOrigin != UserVariableOrigin::Object && game) {
+        finishVariables->SetVariables(game->Variables());
+    }
+    if (finishVariableOrigin != UserVariableOrigin::Global) {
+        finishVariables->SetVariables(combatant->Variables());
+    }
+    if (costsNeeded == Needed::One) {
+        learnCost.Any(
+            [&](const Ref<LearnCost>& cost) { return cost->CheckCosts(combatant) && cost->Consume(combatant); });
+        return;
+    }
+    for (auto cost : learnCost) {
+        cost->Consume(combatant);
+    }
+}
+
+std::string DevelopmentLeaf::GetCostString(Ref<Combatant> combatant) {
+    std::string text;
+    for (auto cost : learnCost) {
+        cost->GetCostString(text, combatant);
+    }
+    return text;
+}
+
+void DevelopmentLeaf::GetCostPreview(Ref<Combatant> combatant, Ref<StatusPreview> preview) {
+    for (auto cost : learnCost) {
+        cost->GetCostPreview(combatant, preview);
+    }
+}
+
+void AbilityLeaf::SetData(Ref<DataObject> data) {
+    DevelopmentLeaf::SetData(data);
+    if (auto id = data->Find<int>("abilityID")) {
+        ability = Make<AbilitySelection>();
+        ability->abilityID = *id;
+        ability->level = data->GetOr("abilityLevel", 1);
+    }
+}
+
+void AbilityLeaf::Learn(Ref<Combatant> combatant) {
+    if (!CanLearn(combatant)) {
+        return;
+    }
+    ConsumeCosts(combatant);
+    ability->Learn(combatant, isGroupAbility, showNotification, showConsole);
+    combatant->Status()->MarkResetStatus();
+}
+
+Ref<IShortcut> AbilityLeaf::GetShortcut(Ref<Combatant> combatant, UpgradeDisplayType /*displayType*/) {
+    if (ability->HasLearned(combatant, isGroupAbility)) {
+        return ability->GetAbility(combatant);
+    }
+    return Make<AbilityLeafShortcut>(Ref<AbilityLeaf>(this));
+}
+
+void AbilityLeaf::GetAbilityType(int parentType, List<int>& list, UseableIn useIn) {
+    ability->AddAbilityType(parentType, list, useIn);
+}
+
+void StatusValueLeaf::SetData(Ref<DataObject> data) {
+    DevelopmentLeaf::SetData(data);
+    if (auto shown = data->Find<bool>("showNotification")) {
+        showFlyingText = *shown;
+    }
+}
+
+void StatusValueLeaf::Learn(Ref<Combatant> combatant) {
+    if (!CanLearn(combatant)) {
+        return;
+    }
+    ConsumeCosts(combatant);
+    if (auto value = combatant->Status()->Get(statusID)) {
+        value->AddBaseValue(change);
+        value->AddValueAccess(change, /*isCritical=*/false, /*checkDeath=*/false, /*checkLevelUp=*/false,
+                              /*ignoreBarrier=*/false, showFlyingText, showConsole, {});
+    }
+    combatant->Status()->MarkResetStatus();
+}
+
+Ref<IShortcut> StatusValueLeaf::GetShortcut(Ref<Combatant> combatant, UpgradeDisplayType displayType) {
+    return Make<StatusValueLeafShortcut>(Ref<StatusValueLeaf>(this), combatant->Status()->Get(statusID), displayType);
 }
 
 }  // namespace QarnFramework

@@ -29,6 +29,11 @@ public:
     virtual void Refund(Ref<Combatant> combatant);
     virtual void GetCostString(std::string& text, Ref<Combatant> combatant);
     virtual void GetCostPreview(Ref<Combatant> combatant, Ref<StatusPreview> preview);
+
+private:
+    /// The cost value for the combatant, truncated.
+    int Amount(Ref<Combatant> combatant);
+    void ChangeStatusValue(Ref<Combatant> combatant, int change);
 };
 
 /// Something that a player can buy for a combatant in a menu.

@@ -30,7 +30,7 @@ public:
     bool HasLearned(int id, int lvl);
     Ref<AbilityShortcut> GetLearned(int id);
     Ref<AbilityShortcut> Get(const std::string& guid);
-    List<Ref<AbilityShortcut>>& GetAbilities();
+    const List<Ref<AbilityShortcut>>& GetAbilities();
 
     /// Each stamp is later than the one before, even within a frame.
     void SetTimestamp(Ref<ITimestamp> shortcut);
@@ -46,6 +46,8 @@ public:
     NotifyGroup& Changed() { return changedHandler; }
 
 private:
+    bool Learn(Ref<AbilityShortcut> made, int id, int level, bool showNotification, bool showConsole);
+
     Ref<Group> owner;
     GUIDCollection<AbilityShortcut> learned;
     List<int> addedAbilities;

@@ -1,6 +1,23 @@
 #include "framework/combatants/abilities/learn_ability.h"
 
+#include "framework/battle/end/battle_end_settings.h"
+#include "framework/battle/end/gains_texts.h"
+#include "framework/combatants/abilities/ability.h"
+#include "framework/combatants/abilities/ability_developments_settings.h"
+#include "framework/combatants/abilities/ability_selection.h"
+#include "framework/combatants/abilities/ability_tree.h"
+#include "framework/combatants/abilities/combatant_abilities.h"
+#include "framework/combatants/abilities/group_abilities.h"
+#include "framework/combatants/core/combatant.h"
+#include "framework/combatants/group/group.h"
+#include "framework/combatants/status/combatant_class.h"
+#include "framework/combatants/status/combatant_status.h"
+#include "framework/core/access/access_handler.h"
+#include "framework/core/access/combatant_access_handler.h"
+#include "framework/core/data/data_object.h"
 #include "framework/core/data_type.h"
+#include "framework/core/qarn.h"
+#include "framework/settings/registries/status_registries.h"
 
 namespace QarnFramework {
 
@@ -22,6 +39,202 @@ QARN_CLASS(LearnAbility, BaseData) {
 
 QARN_CLASS(AbilityDevelopment, BaseIndexData) {
     QARN_STORED(name, atLevel);
+}
+
+namespace {
+
+int LearningLevel(Ref<Combatant> combatant, bool classLevel) {
+    return classLevel ? combatant->Class()->Level() : combatant->Status()->Level();
+}
+
+/// Whether an entry takes part in an initialisation or a forgetting: a class change may leave it out.
+bool TakesPart(bool isClassChange, bool onClassChange) {
+    return !isClassChange || onClassChange;
+}
+
+void AppendLine(std::string& text, const std::string& line) {
+    if (!line.empty()) {
+        text += text.empty() ? line : "\n" + line;
+    }
+}
+
+Ref<AbilityTree> LearnedTree(int treeID) {
+    auto trees = Qarn::AbilityTrees();
+    return treeID >= 0 && treeID < trees->Count() ? trees->Get(treeID) : Ref<AbilityTree>();
+}
+
+}  // namespace
+
+// One ability
+
+void LearnAbility::SetData(Ref<DataObject> data) {
+    BaseData::SetData(data);
+    if (auto id = data->Find<int>("abilityID")) {
+        ability = Make<AbilitySelection>();
+        ability->abilityID = *id;
+        ability->level = data->GetOr("abilityLevel", 1);
+    }
+}
+
+void LearnAbility::Init(Ref<Combatant> combatant, bool isClassChange) {
+    if (TakesPart(isClassChange, classChangeLearn) && LearningLevel(combatant, classLevel) >= atLevel) {
+        ability->Learn(combatant, isGroupAbility, showNotification, showConsole);
+    }
+}
+
+void LearnAbility::Forget(Ref<Combatant> combatant, bool isClassChange) {
+    if (TakesPart(isClassChange, classChangeForget) && LearningLevel(combatant, classLevel) >= atLevel) {
+        ability->Forget(combatant, isGroupAbility, showNotification, showConsole);
+    }
+}
+
+void LearnAbility::Learn(Ref<Combatant> combatant, std::string& text) {
+    if (LearningLevel(combatant, classLevel) != atLevel ||
+        !Qarn::Access()->Combatant()->LearnAbility(combatant, isGroupAbility, ability->abilityID, ability->level,
+                                                   showNotification, showConsole)) {
+        return;
+    }
+    auto texts = Qarn::BattleEnd()->levelUp;
+    if (isGroupAbility) {
+        auto learned = combatant->HasGroup() ? combatant->Group()->Abilities()->GetLearned(ability->abilityID)
+                                             : Ref<AbilityShortcut>();
+        AppendLine(text, learned ? texts->GetGroupAbilityText(combatant, learned) : std::string());
+    } else {
+        auto learned = combatant->Abilities()->GetLearned(ability->abilityID);
+        AppendLine(text, learned ? texts->GetAbilityText(combatant, learned) : std::string());
+    }
+}
+
+void LearnAbility::GetAbilityType(int parentType, List<int>& list, UseableIn useIn) {
+    ability->AddAbilityType(parentType, list, useIn);
+}
+
+// One tree
+
+void LearnAbilityTree::Init(Ref<Combatant> combatant, bool isClassChange) {
+    if (TakesPart(isClassChange, classChangeLearn) && LearningLevel(combatant, classLevel) >= atLevel) {
+        combatant->Abilities()->LearnTreeAccess(abilityTreeID, showConsole);
+    }
+}
+
+void LearnAbilityTree::Forget(Ref<Combatant> combatant, bool isClassChange) {
+    if (TakesPart(isClassChange, classChangeForget) && LearningLevel(combatant, classLevel) >= atLevel) {
+        combatant->Abilities()->ForgetTreeAccess(abilityTreeID, showConsole);
+    }
+}
+
+void LearnAbilityTree::Learn(Ref<Combatant> combatant, std::string& text) {
+    if (LearningLevel(combatant, classLevel) == atLevel &&
+        combatant->Abilities()->LearnTreeAccess(abilityTreeID, showConsole)) {
+        AppendLine(text, Qarn::BattleEnd()->levelUp->GetAbilityTreeText(combatant, abilityTreeID));
+    }
+}
+
+void LearnAbilityTree::GetAbilityTypes(int parentType, List<int>& list, UseableIn useIn) {
+    if (auto tree = LearnedTree(abilityTreeID)) {
+        tree->GetAbilityTypes(parentType, list, useIn);
+    }
+}
+
+// Shared lists
+
+void AbilityDevelopment::Init(Ref<Combatant> combatant, bool isClassChange) {
+    for (auto entry : atLevel) {
+        entry->Init(combatant, isClassChange);
+    }
+}
+
+void AbilityDevelopment::Forget(Ref<Combatant> combatant, bool isClassChange) {
+    for (auto entry : atLevel) {
+        entry->Forget(combatant, isClassChange);
+    }
+}
+
+void AbilityDevelopment::Learn(Ref<Combatant> combatant, std::string& text) {
+    for (auto entry : atLevel) {
+        entry->Learn(combatant, text);
+    }
+}
+
+void AbilityDevelopment::GetAbilityTypes(int parentType, List<int>& list, UseableIn useIn) {
+    for (auto entry : atLevel) {
+        entry->GetAbilityType(parentType, list, useIn);
+    }
+}
+
+// Everything a combatant or a class learns by level
+
+List<Ref<AbilityDevelopment>> LearnAbilitySetting::Developments() {
+    List<Ref<AbilityDevelopment>> developments;
+    auto registry = Qarn::AbilityDevelopments();
+    for (int id : abilityDevelopmentID) {
+        if (id >= 0 && id < registry->Count()) {
+            developments.Add(registry->Get(id));
+        }
+    }
+    return developments;
+}
+
+void LearnAbilitySetting::Init(Ref<Combatant> combatant, bool isClassChange) {
+    for (auto development : Developments()) {
+        development->Init(combatant, isClassChange);
+    }
+    for (auto entry : atLevel) {
+        entry->Init(combatant, isClassChange);
+    }
+    for (auto entry : abilityTree) {
+        entry->Init(combatant, isClassChange);
+    }
+}
+
+void LearnAbilitySetting::Forget(Ref<Combatant> combatant, bool isClassChange) {
+    for (auto development : Developments()) {
+        development->Forget(combatant, isClassChange);
+    }
+    for (auto entry : atLevel) {
+        entry->Forget(combatant, isClassChange);
+    }
+    for (auto entry : abilityTree) {
+        entry->Forget(combatant, isClassChange);
+    }
+}
+
+std::string LearnAbilitySetting::Learn(Ref<Combatant> combatant) {
+    std::string text;
+    for (auto development : Developments()) {
+        development->Learn(combatant, text);
+    }
+    for (auto entry : atLevel) {
+        entry->Learn(combatant, text);
+    }
+    for (auto entry : abilityTree) {
+        entry->Learn(combatant, text);
+    }
+    return text;
+}
+
+void LearnAbilitySetting::GetAbilityTypes(int parentType, List<int>& list, UseableIn useIn) {
+    auto types = Qarn::AbilityTypes();
+    for (int typeID : abilityType) {
+        if (typeID >= 0 && typeID < types->Count() && !list.Contains(typeID)) {
+            types->Get(typeID)->AddTypeToList(parentType, list);
+        }
+    }
+    if (findTypesAbilityDevelopment) {
+        for (auto development : Developments()) {
+            development->GetAbilityTypes(parentType, list, useIn);
+        }
+    }
+    if (findTypesAbility) {
+        for (auto entry : atLevel) {
+            entry->GetAbilityType(parentType, list, useIn);
+        }
+    }
+    if (findTypesAbilityTree) {
+        for (auto entry : abilityTree) {
+            entry->GetAbilityTypes(parentType, list, useIn);
+        }
+    }
 }
 
 }  // namespace QarnFramework

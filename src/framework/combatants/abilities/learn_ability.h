@@ -80,6 +80,10 @@ public:
     /// Teaches what the level just reached gives, and returns the text that tells of it.
     std::string Learn(Ref<Combatant> combatant);
     void GetAbilityTypes(int parentType, List<int>& list, UseableIn useIn);
+
+private:
+    /// The shared lists that exist, in the order they are named.
+    List<Ref<AbilityDevelopment>> Developments();
 };
 
 }  // namespace QarnFramework

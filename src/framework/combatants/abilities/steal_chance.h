@@ -1,6 +1,7 @@
 #pragma once
 
 #include "framework/combatants/abilities/abilities_enums.h"
+#include "framework/combatants/fwd.h"
 #include "framework/core/records/base_data.h"
 #include "framework/items/fwd.h"
 #include "framework/values/fwd.h"
@@ -31,6 +32,13 @@ public:
     void Steal(Ref<Combatant> user, Ref<Combatant> target, Ref<VariableHandler> localVariables,
                Ref<SelectedDataHandler> selectedData);
     Ref<IInventoryShortcut> GetItem(Ref<Combatant> target, ItemDropTypeSimple type, int id);
+
+private:
+    void StealItem(Ref<Combatant> user, Ref<Combatant> target, Ref<VariableHandler> localVariables,
+                   Ref<SelectedDataHandler> selectedData);
+    Ref<IInventoryShortcut> TakeRandomItem(Ref<Combatant> target);
+    void StealMoney(Ref<Combatant> user, Ref<Combatant> target, Ref<VariableHandler> localVariables,
+                    Ref<SelectedDataHandler> selectedData);
 };
 
 }  // namespace QarnFramework

@@ -2,6 +2,7 @@
 
 #include "framework/battle/end/battle_end_settings.h"
 #include "framework/battle/end/gains_texts.h"
+#include "framework/combatants/abilities/development_leaf.h"
 #include "framework/combatants/core/combatant.h"
 #include "framework/combatants/status/combatant_class.h"
 #include "framework/combatants/status/combatant_status.h"
@@ -10,6 +11,7 @@
 #include "framework/core/data/data_object.h"
 #include "framework/core/data_type.h"
 #include "framework/core/qarn.h"
+#include "framework/items/shortcuts/status_value_leaf_shortcut.h"
 #include "framework/settings/registries/status_registries.h"
 #include "framework/settings/registries/value_registries.h"
 #include "framework/values/formulas/formula.h"
@@ -266,6 +268,37 @@ void StatusDevelopment::FitCurve(List<int>& curve, int count) {
 
 StatusDevelopmentRecord::StatusDevelopmentRecord(Ref<DataObject> data) {
     LoadGame(data);
+}
+
+// The entry that the upgrade menu shows for one value: the first leaf that can be learned, else the first whose
+// costs fail, else the first whose requirements fail.
+Ref<StatusValueLeafShortcut> StatusDevelopment::GetUpgrade(int statusID, Ref<Combatant> combatant, bool hideMaxed) {
+    auto value = combatant->Status()->Get(statusID);
+    const auto none = [&] {
+        return Make<StatusValueLeafShortcut>(Ref<StatusValueLeaf>(), value, UpgradeDisplayType::NoUpgrade);
+    };
+    if (hideMaxed && value->GetBaseValue() >= value->GetMaxValue()) {
+        return none();
+    }
+    auto leaves = upgrade.Filter([statusID](const Ref<StatusValueLeaf>& leaf) { return leaf->statusID == statusID; });
+    const auto first = [&](auto test, UpgradeDisplayType displayType) -> Ref<StatusValueLeafShortcut> {
+        auto leaf = leaves.Find(test);
+        return leaf ? As<StatusValueLeafShortcut>(leaf->GetShortcut(combatant, displayType))
+                    : Ref<StatusValueLeafShortcut>();
+    };
+    if (auto entry = first([&](const Ref<StatusValueLeaf>& leaf) { return leaf->CanLearn(combatant); },
+                           UpgradeDisplayType::Upgradeable)) {
+        return entry;
+    }
+    if (auto entry = first([&](const Ref<StatusValueLeaf>& leaf) { return leaf->CheckRequirements(combatant); },
+                           UpgradeDisplayType::CostsFail)) {
+        return entry;
+    }
+    if (auto entry = first([&](const Ref<StatusValueLeaf>& leaf) { return !leaf->CheckRequirements(combatant); },
+                           UpgradeDisplayType::RequirementsFail)) {
+        return entry;
+    }
+    return none();
 }
 
 bool StatusDevelopmentRecord::GetValue(int statusID, int& value) {

@@ -156,6 +156,8 @@ public:
     bool ConsumeItems(Ref<Combatant> combatant);
     void Consume(Ref<Combatant> user, Ref<ItemShortcut> item);
     void SetReuseAfter(Ref<Combatant> user, Ref<SelectedDataHandler> selectedData);
+    /// Changes the target's action bar, or the part of it that was used; abilities change it the same way.
+    static void ChangeActionBar(Ref<Combatant> target, bool used, float value, FormulaOperator op, Rounding rounding);
 
 private:
     /// What every target of one use shares.
@@ -177,7 +179,6 @@ private:
     bool Revives(Ref<Combatant> target);
     void UseOn(TargetUse& use, Ref<Combatant> target, Ref<ActionResultsPredetermined> predetermined);
     void Apply(const TargetUse& use, Ref<Combatant> target);
-    static void ChangeActionBar(Ref<Combatant> target, bool used, float value, FormulaOperator op, Rounding rounding);
     void FinishUse(Ref<Combatant> user, const List<Ref<Combatant>>& targets, Ref<SelectedDataHandler> selectedData,
                    bool fromAction);
     bool UseAbility(const TargetUse& use, const List<Ref<Combatant>>& targets, ActionCalculationFinished notify);

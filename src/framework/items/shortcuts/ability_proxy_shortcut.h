@@ -78,6 +78,8 @@ public:
     Ref<StatusPreview> GetPreview(Ref<Combatant> combatant, Ref<PreviewSelection> selectedPreview) override;
     Ref<IShortcut> GetCopy(int quantity) override;
     bool IsEqual(Ref<IShortcut> other) override;
+    Ref<DataObject> SaveGame() override;
+    void LoadGame(Ref<DataObject> data) override;
 
 private:
     Ref<AbilityLeaf> setting;

@@ -3,6 +3,7 @@
 #include "framework/battle/fwd.h"
 #include "framework/combatants/abilities/abilities_enums.h"
 #include "framework/combatants/status/status_value_change_source.h"
+#include "framework/core/assets/asset_source.h"
 #include "framework/core/enums.h"
 #include "framework/core/notify.h"
 #include "framework/gui/fwd.h"
@@ -147,6 +148,17 @@ protected:
     Ref<ConsoleTextActionPreview> CancelCastingText() override;
 
 private:
+    bool CanChangeUseLevel();
+    void LevelUp(Ref<Combatant> combatant, Ref<Ability> setting);
+    int MissingLevelPoints();
+    /// The value whose changes give level points, for an instance that gains them that way.
+    Ref<QarnFramework::StatusValue> AutoExperience(Ref<Combatant> combatant);
+    void StartLevelEvent(Ref<AssetSource<QarnGameEvent>> source, Ref<Combatant> combatant);
+    Ref<StatusPreview> ActivePreview(Ref<ActiveAbility> active, Ref<Combatant> combatant,
+                                     Ref<PreviewSelection> selectedPreview);
+    void PreviewTargetChanges(Ref<ActiveAbility> active, Ref<StatusPreview> preview, Ref<Combatant> user,
+                              Ref<Combatant> target, Ref<SelectedDataHandler> selectedData);
+
     int level = 1;
     int useLevel = 1;
     int lvlPoints = 0;

@@ -29,6 +29,8 @@ public:
     void StatusValueChanged(Ref<Combatant> combatant, int statusValueID, int change) override;
 
 private:
+    Ref<QarnFramework::StatusValue> Experience(Ref<Combatant> combatant);
+
     Ref<EquipShortcut> equipment;
     Ref<QarnFramework::EquipmentAbility> equipAbility;
     int index = 0;

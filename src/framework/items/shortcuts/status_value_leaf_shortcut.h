@@ -32,6 +32,8 @@ public:
     Ref<StatusPreview> GetPreview(Ref<Combatant> combatant, Ref<PreviewSelection> selectedPreview) override;
     Ref<IShortcut> GetCopy(int quantity) override;
     bool IsEqual(Ref<IShortcut> shortcut) override;
+    Ref<DataObject> SaveGame() override;
+    void LoadGame(Ref<DataObject> data) override;
 
 private:
     Ref<StatusValueLeaf> setting;

@@ -85,3 +85,17 @@ auto QarnFramework::BattleTextsSettings::ShowMissFlyingText(
         std::declval<Foundation::Ref<QarnFramework::Combatant>>(), std::declval<Foundation::Ref<Engine::WorldObject>>(),
         std::declval<Foundation::Ref<QarnFramework::IContentSimple>>()))>("BattleTextsSettings.ShowMissFlyingText");
 }
+
+auto QarnFramework::BattleInfo::Show(
+    Foundation::Ref<QarnFramework::Combatant> a0,
+    std::__cxx11::basic_string<char, std::char_traits<char>, std::allocator<char>> const& a1,
+    Foundation::Ref<QarnFramework::IContentSimple> a2) const
+    -> decltype(std::declval<const QarnFramework::BattleInfo&>().Show(
+        std::declval<Foundation::Ref<QarnFramework::Combatant>>(),
+        std::declval<std::__cxx11::basic_string<char, std::char_traits<char>, std::allocator<char>> const&>(),
+        std::declval<Foundation::Ref<QarnFramework::IContentSimple>>())) {
+    return Unbuilt::Result<decltype(std::declval<const QarnFramework::BattleInfo&>().Show(
+        std::declval<Foundation::Ref<QarnFramework::Combatant>>(),
+        std::declval<std::__cxx11::basic_string<char, std::char_traits<char>, std::allocator<char>> const&>(),
+        std::declval<Foundation::Ref<QarnFramework::IContentSimple>>()))>("BattleInfo.Show");
+}

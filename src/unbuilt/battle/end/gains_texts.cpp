@@ -58,3 +58,31 @@ auto QarnFramework::LevelUpText::GetLevelUpText(Foundation::Ref<QarnFramework::C
     return Unbuilt::Result<decltype(std::declval<const QarnFramework::LevelUpText&>().GetLevelUpText(
         std::declval<Foundation::Ref<QarnFramework::Combatant>>(), std::declval<int>()))>("LevelUpText.GetLevelUpText");
 }
+
+auto QarnFramework::LevelUpText::GetAbilityText(Foundation::Ref<QarnFramework::Combatant> a0,
+                                                Foundation::Ref<QarnFramework::AbilityShortcut> a1) const
+    -> decltype(std::declval<const QarnFramework::LevelUpText&>().GetAbilityText(
+        std::declval<Foundation::Ref<QarnFramework::Combatant>>(),
+        std::declval<Foundation::Ref<QarnFramework::AbilityShortcut>>())) {
+    return Unbuilt::Result<decltype(std::declval<const QarnFramework::LevelUpText&>().GetAbilityText(
+        std::declval<Foundation::Ref<QarnFramework::Combatant>>(),
+        std::declval<Foundation::Ref<QarnFramework::AbilityShortcut>>()))>("LevelUpText.GetAbilityText");
+}
+
+auto QarnFramework::LevelUpText::GetAbilityTreeText(Foundation::Ref<QarnFramework::Combatant> a0, int a1) const
+    -> decltype(std::declval<const QarnFramework::LevelUpText&>().GetAbilityTreeText(
+        std::declval<Foundation::Ref<QarnFramework::Combatant>>(), std::declval<int>())) {
+    return Unbuilt::Result<decltype(std::declval<const QarnFramework::LevelUpText&>().GetAbilityTreeText(
+        std::declval<Foundation::Ref<QarnFramework::Combatant>>(), std::declval<int>()))>(
+        "LevelUpText.GetAbilityTreeText");
+}
+
+auto QarnFramework::LevelUpText::GetGroupAbilityText(Foundation::Ref<QarnFramework::Combatant> a0,
+                                                     Foundation::Ref<QarnFramework::AbilityShortcut> a1) const
+    -> decltype(std::declval<const QarnFramework::LevelUpText&>().GetGroupAbilityText(
+        std::declval<Foundation::Ref<QarnFramework::Combatant>>(),
+        std::declval<Foundation::Ref<QarnFramework::AbilityShortcut>>())) {
+    return Unbuilt::Result<decltype(std::declval<const QarnFramework::LevelUpText&>().GetGroupAbilityText(
+        std::declval<Foundation::Ref<QarnFramework::Combatant>>(),
+        std::declval<Foundation::Ref<QarnFramework::AbilityShortcut>>()))>("LevelUpText.GetGroupAbilityText");
+}

@@ -21,3 +21,10 @@ auto QarnFramework::SelectedTargets::SetCursors()
     return Unbuilt::Result<decltype(std::declval<QarnFramework::SelectedTargets&>().SetCursors())>(
         "SelectedTargets.SetCursors");
 }
+
+auto QarnFramework::SelectedTargets::GetAutoAttackTarget(Foundation::Ref<QarnFramework::Combatant> a0)
+    -> decltype(std::declval<QarnFramework::SelectedTargets&>().GetAutoAttackTarget(
+        std::declval<Foundation::Ref<QarnFramework::Combatant>>())) {
+    return Unbuilt::Result<decltype(std::declval<QarnFramework::SelectedTargets&>().GetAutoAttackTarget(
+        std::declval<Foundation::Ref<QarnFramework::Combatant>>()))>("SelectedTargets.GetAutoAttackTarget");
+}

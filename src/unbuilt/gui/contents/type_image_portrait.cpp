@@ -12,3 +12,18 @@ auto QarnFramework::TypeImagePortrait::GetPortrait(
         std::declval<Foundation::List<Foundation::Ref<QarnFramework::TypeImagePortrait>> const&>()))>(
         "TypeImagePortrait.GetPortrait");
 }
+
+auto QarnFramework::TypeImagePortrait::UpgradeData(
+    Foundation::Ref<QarnFramework::DataObject> a0,
+    std::__cxx11::basic_string<char, std::char_traits<char>, std::allocator<char>> const& a1,
+    std::__cxx11::basic_string<char, std::char_traits<char>, std::allocator<char>> const& a2)
+    -> decltype(std::declval<QarnFramework::TypeImagePortrait&>().UpgradeData(
+        std::declval<Foundation::Ref<QarnFramework::DataObject>>(),
+        std::declval<std::__cxx11::basic_string<char, std::char_traits<char>, std::allocator<char>> const&>(),
+        std::declval<std::__cxx11::basic_string<char, std::char_traits<char>, std::allocator<char>> const&>())) {
+    return Unbuilt::Result<decltype(std::declval<QarnFramework::TypeImagePortrait&>().UpgradeData(
+        std::declval<Foundation::Ref<QarnFramework::DataObject>>(),
+        std::declval<std::__cxx11::basic_string<char, std::char_traits<char>, std::allocator<char>> const&>(),
+        std::declval<std::__cxx11::basic_string<char, std::char_traits<char>, std::allocator<char>> const&>()))>(
+        "TypeImagePortrait.UpgradeData");
+}

@@ -7,3 +7,13 @@ auto QarnFramework::ShortcutSlotAssignment::SetData(Foundation::Ref<QarnFramewor
         std::declval<Foundation::Ref<QarnFramework::DataObject>>())) {
     BaseData::SetData(a0);
 }
+
+auto QarnFramework::ShortcutSlot::GetShortcut(Foundation::Ref<QarnFramework::Combatant> a0,
+                                              Foundation::Ref<QarnFramework::Combatant>& a1)
+    -> decltype(std::declval<QarnFramework::ShortcutSlot&>().GetShortcut(
+        std::declval<Foundation::Ref<QarnFramework::Combatant>>(),
+        std::declval<Foundation::Ref<QarnFramework::Combatant>&>())) {
+    return Unbuilt::Result<decltype(std::declval<QarnFramework::ShortcutSlot&>().GetShortcut(
+        std::declval<Foundation::Ref<QarnFramework::Combatant>>(),
+        std::declval<Foundation::Ref<QarnFramework::Combatant>&>()))>("ShortcutSlot.GetShortcut");
+}
