@@ -1,0 +1,207 @@
+#include "framework/battle/actions/action_results.h"
+#include "framework/battle/targeting/use_range.h"
+#include "framework/battle/turns/combatant_battle.h"
+#include "framework/combatants/abilities/abilities_test.h"
+#include "framework/combatants/abilities/use_range_settings.h"
+#include "framework/combatants/effects/combatant_effects.h"
+#include "framework/combatants/status/combatant_status.h"
+#include "framework/combatants/status/preview_selection.h"
+#include "framework/combatants/status/status_preview.h"
+#include "framework/core/qarn.h"
+
+namespace QarnFramework {
+namespace {
+
+class AbilityUseTest : public AbilitiesTest {
+protected:
+    static void UseOn(Ref<AbilityShortcut> ability, Ref<Combatant> user, List<Ref<Combatant>> targets,
+                      int* reports = nullptr) {
+        ActionCalculationFinished notify;
+        if (reports) {
+            notify = Bind(user, [reports](Ref<ActionResults>) { ++*reports; });
+        }
+        ability->GetActiveLevel()->Use(ability, user, targets, {}, /*fromAction=*/false, /*animate=*/false,
+                                       /*doCounter=*/false, /*doUseCosts=*/true, 1, 1, {}, ability->GetSelectedData(),
+                                       notify, {});
+    }
+};
+
+TEST_F(AbilityUseTest, FireOnAShieldedDefendingWeakTargetPoisonsItToDeathAsThePreviewShowed) {
+    // The same fire burns its own user, so that its preview needs no target selection.
+    abilities->data[kFire]->level[0]->active->userChange = FireChange(/*forTargets=*/false);
+    StartProject();
+    auto mage = Hero();
+    auto target = Hero();
+    target->Battle()->SetDefending(true);
+    mage->Battle()->SetDefending(true);
+    auto fire = Make<AbilityShortcut>(kFire, 1, AbilityState::Learned);
+    ASSERT_TRUE(fire->GetActiveLevel());
+    EXPECT_TRUE(fire->GetActiveLevel()->CanUse(mage, /*checkTime=*/false, /*checkUseCosts=*/true, fire, {}, {}));
+
+    auto preview = fire->GetPreview(mage, Make<PreviewSelection>(mage, Ref<PreviewValues>()));
+    ASSERT_TRUE(preview);
+
+    int reports = 0;
+    UseOn(fire, mage, {target}, &reports);
+    EXPECT_EQ(reports, 1);
+    // 60 fire on a weakness of 150 % is 90, halved by the defence to 45; the shield's 30 go first.
+    for (auto combatant : {target, mage}) {
+        EXPECT_EQ(Value(combatant, kShield), 0);
+        EXPECT_EQ(Value(combatant, kHealth), 85);
+        EXPECT_TRUE(combatant->Status()->Effects()->IsApplied(kPoison));
+    }
+    for (int id : {kHealth, kShield}) {
+        EXPECT_EQ(preview->statusValue->minValue[id], Value(mage, id)) << values->data[id]->GetName();
+        EXPECT_EQ(preview->statusValue->maxValue[id], Value(mage, id)) << values->data[id]->GetName();
+    }
+
+    // Each second of poison marks a bounds check, which the next status tick answers.
+    for (int second = 0; second < 3; ++second) {
+        target->Status()->Effects()->CheckTime(1.0f);
+        target->Status()->Tick(0);
+    }
+    EXPECT_EQ(Value(target, kHealth), 0);
+    EXPECT_TRUE(target->Status()->IsDead());
+}
+
+TEST_F(AbilityUseTest, ADeadTargetCountsAsHitButIsPassedByUnlessTheAbilityRevives) {
+    auto active = abilities->data[kFire]->level[0]->active;
+    active->userChangeTargetHitOnly = true;
+    auto gain = Make<ValueChange>();
+    gain->simpleOperator = SimpleOperator::Add;
+    gain->statusID = kExperience;
+    gain->value = 1;
+    gain->showFlyingText = false;
+    gain->showConsole = false;
+    active->userChange->consume = {gain};
+    StartProject();
+    auto mage = Hero();
+    auto fallen = Hero();
+    fallen->Status()->SetDeathState(CombatantDeathState::Dead);
+    auto fire = Make<AbilityShortcut>(kFire, 1, AbilityState::Learned);
+
+    UseOn(fire, mage, {fallen});
+    EXPECT_EQ(Value(mage, kExperience), 1);  // the hit counts for the user change
+    EXPECT_EQ(Value(fallen, kShield), 30);   // but the fallen take nothing
+    EXPECT_FALSE(fallen->Status()->Effects()->IsApplied(kPoison));
+
+    UseOn(fire, mage, {});
+    EXPECT_EQ(Value(mage, kExperience), 1);  // no target, no hit
+
+    Qarn::Abilities()->Get(kFire)->level[0]->active->revive = true;
+    UseOn(fire, mage, {fallen});
+    EXPECT_FALSE(fallen->Status()->IsDead());
+    EXPECT_EQ(Value(fallen, kShield), 0);
+}
+
+TEST_F(AbilityUseTest, AReflectedTargetIsWrittenBackAsTheUser) {
+    abilities->data[kFire]->level[0]->active->reflectable = true;
+    auto mirror = Make<StatusEffectSetting>("Mirror");
+    mirror->reflectAbilities = true;
+    effects->data.Add(mirror);
+    StartProject();
+    auto mage = Hero();
+    auto reflecting = Hero();
+    reflecting->Status()->Effects()->Add(1, reflecting, {}, false, false, {}, {}, {});
+    ASSERT_TRUE(reflecting->Status()->Effects()->Reflect());
+    auto fire = Make<AbilityShortcut>(kFire, 1, AbilityState::Learned);
+    List<Ref<Combatant>> targets{reflecting};
+    fire->GetActiveLevel()->Use(fire, mage, targets, {}, false, false, false, true, 1, 1, {}, {}, {}, {});
+    ASSERT_EQ(targets.Count(), 1);
+    EXPECT_EQ(targets[0], mage);
+    EXPECT_EQ(Value(mage, kShield), 0);
+    EXPECT_EQ(Value(reflecting, kShield), 30);
+}
+
+TEST_F(AbilityUseTest, ACombatNeedsItsOpeningAbilityFirst) {
+    StartProject();
+    auto mage = Hero();
+    auto active = Qarn::Abilities()->Get(kFire)->level[0]->active;
+    EXPECT_TRUE(active->CanUseCombo(-1));
+    auto combo = Make<AbilityCombo>();
+    combo->abilityID = kAttack;
+    active->abilityCombo = {combo};
+    EXPECT_FALSE(active->CanUseCombo(-1));
+    EXPECT_TRUE(active->CanUseCombo(kAttack));
+    EXPECT_FALSE(active->CanUse(mage, false, false, {}, {}, {}));
+}
+
+TEST_F(AbilityUseTest, UseCountsResetByOccasionAndMayKeepAnOvercount) {
+    StartProject();
+    auto hero = Hero();
+    auto settings = Make<UseCountSettings>();
+    int count = 3;
+    int maximum = 9;
+    settings->ResetUseCount(hero, UseCountResetType::All, count, maximum, {}, {});
+    EXPECT_EQ(count, -1);
+    EXPECT_EQ(maximum, -1);
+
+    settings->use = true;
+    settings->maxUses = Make<FloatValue>(5.9f);
+    settings->ResetUseCount(hero, UseCountResetType::BattleStart, count, maximum, {}, {});
+    EXPECT_EQ(maximum, -1);  // not an occasion it resets on
+    settings->ResetUseCount(hero, UseCountResetType::All, count, maximum, {}, {});
+    EXPECT_EQ(count, 5);
+    EXPECT_EQ(maximum, 5);
+    settings->allowOvercount = true;
+    count = 7;
+    settings->ResetUseCount(hero, UseCountResetType::All, count, maximum, {}, {});
+    EXPECT_EQ(count, 7);
+}
+
+TEST_F(AbilityUseTest, ABattleOnlyUseCountIsNeitherNeededNorSpentInTheField) {
+    auto active = abilities->data[kFire]->level[0]->active;
+    active->useCount->use = true;
+    active->useCount->maxUses = Make<FloatValue>(1.0f);
+    StartProject();
+    auto mage = Hero();
+    auto fire = Make<AbilityShortcut>(kFire, 1, AbilityState::Learned);
+    ASSERT_EQ(fire->UseCount(), 1);
+    UseOn(fire, mage, {mage});
+    EXPECT_EQ(fire->UseCount(), 0);
+    EXPECT_FALSE(fire->CanUse(mage, /*checkTime=*/false, /*checkUseCosts=*/true));
+
+    Qarn::Abilities()->Get(kFire)->level[0]->active->useCount->onlyInBattle = true;
+    fire->SetUseCount(1, 1);
+    UseOn(fire, mage, {mage});
+    EXPECT_EQ(fire->UseCount(), 1);
+    fire->SetUseCount(0, 1);
+    EXPECT_TRUE(fire->CanUse(mage, /*checkTime=*/false, /*checkUseCosts=*/true));
+}
+
+TEST_F(AbilityUseTest, AnAbilityUsableOnlyInBattleIsRefusedInTheField) {
+    StartProject();
+    auto mage = Hero();
+    auto fire = Make<AbilityShortcut>(kFire, 1, AbilityState::Learned);
+    EXPECT_TRUE(fire->CanUse(mage, false, true));
+    Qarn::Abilities()->Get(kFire)->useableIn = UseableIn::Battle;
+    EXPECT_FALSE(fire->CanUse(mage, false, true));
+    auto trait = Make<AbilityShortcut>(kTrait, 1, AbilityState::Learned);
+    EXPECT_FALSE(trait->CanUse(mage, false, true));  // a passive ability is never used
+    EXPECT_TRUE(trait->IsReuseTime(EndAfter::None));
+    EXPECT_FALSE(trait->IsReuseTime(EndAfter::Turn));
+}
+
+TEST_F(AbilityUseTest, OutsideABattleTheFieldRangeOrElseTheDefaultApplies) {
+    StartProject();
+    auto hero = Hero();
+    auto ranges = Make<UseRangeSettings>();
+    EXPECT_EQ(ranges->GetUseRange(hero), ranges->rangeDefault);
+    ranges->rangeField = Make<UseRange>();
+    EXPECT_EQ(ranges->GetUseRange(hero), ranges->rangeDefault);
+    ranges->useFieldRange = true;
+    EXPECT_EQ(ranges->GetUseRange(hero), ranges->rangeField);
+
+    auto older = Make<DataObject>();
+    older->Set("field", true);
+    older->Set("turnBasedMin", true);
+    auto loaded = Make<UseRangeSettings>();
+    loaded->SetData(older);
+    EXPECT_TRUE(loaded->useFieldRange && loaded->useTurnBasedRange && loaded->usePhaseRange);
+    ASSERT_TRUE(loaded->rangeTurnBased && loaded->rangeTurnBased->custom);
+    EXPECT_TRUE(loaded->rangeTurnBased->custom->useMin);
+    EXPECT_TRUE(loaded->rangeField->custom->useMax);
+}
+
+}  // namespace
+}  // namespace QarnFramework
