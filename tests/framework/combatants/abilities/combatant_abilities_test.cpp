@@ -1,0 +1,250 @@
+#include "framework/combatants/abilities/abilities_test.h"
+#include "framework/combatants/abilities/ability_selection.h"
+#include "framework/combatants/abilities/group_abilities.h"
+#include "framework/combatants/abilities/learn_ability.h"
+#include "framework/combatants/core/class.h"
+#include "framework/combatants/group/group.h"
+#include "framework/combatants/status/combatant_class.h"
+#include "framework/combatants/status/combatant_status.h"
+#include "framework/combatants/status/status_preview_information.h"
+#include "framework/core/qarn.h"
+#include "framework/settings/registries/combatant_registries.h"
+
+namespace QarnFramework {
+namespace {
+
+class CombatantAbilitiesTest : public AbilitiesTest {
+protected:
+    static List<int> Ids(const List<Ref<AbilityShortcut>>& list) {
+        List<int> ids;
+        for (auto ability : list) {
+            ids.Add(ability->ID());
+        }
+        return ids;
+    }
+
+    static Ref<CombatantAbilities> Of(Ref<Combatant> combatant) { return combatant->Abilities(); }
+};
+
+TEST_F(CombatantAbilitiesTest, LearningAHigherLevelRaisesTheHeldInstanceInPlace) {
+    StartProject();
+    auto hero = Hero();
+    int added = 0;
+    Of(hero)->Added() += Bind(hero, [&added](Ref<Combatant>, Ref<AbilityShortcut>) { ++added; });
+
+    ASSERT_TRUE(Of(hero)->Learn(kSpell, 2, false, false));
+    EXPECT_EQ(added, 1);
+    auto learned = Of(hero)->GetLearned(kSpell);
+    const std::string guid = learned->GUID();
+    EXPECT_FALSE(Of(hero)->Learn(kSpell, 1, false, false));
+    EXPECT_FALSE(Of(hero)->Learn(kSpell, 2, false, false));
+
+    ASSERT_TRUE(Of(hero)->Learn(kSpell, 3, false, false));
+    EXPECT_EQ(added, 1);  // raised, not added again
+    EXPECT_EQ(Of(hero)->GetLearned(kSpell), learned);
+    EXPECT_EQ(learned->GUID(), guid);
+    EXPECT_EQ(learned->Level(), 3);
+    EXPECT_TRUE(Of(hero)->HasLearned(kSpell, 3));
+
+    EXPECT_TRUE(Of(hero)->Forget(kSpell, false, false));
+    EXPECT_FALSE(Of(hero)->Forget(kSpell, false, false));
+    EXPECT_FALSE(Of(hero)->HasLearned(kSpell, 1));
+}
+
+TEST_F(CombatantAbilitiesTest, TheListsHoldEachAbilityOnceAtItsHighestLevel) {
+    StartProject();
+    auto hero = Hero();
+    Of(hero)->Learn(kSpell, 2, false, false);
+    Of(hero)->AddTemporaryAbility(Make<AbilityShortcut>(kSpell, 3, AbilityState::None), EndAfter::None, 0);
+    Of(hero)->Learn(kTrait, 1, false, false);
+
+    auto both = Of(hero)->GetAbilities(UseableIn::Both, IncludeCheckType::Yes);
+    ASSERT_EQ(Ids(both), (List<int>{kSpell}));
+    EXPECT_EQ(both[0]->Level(), 3);  // the stronger instance stands in the learned one's place
+    EXPECT_TRUE(both[0]->IsTemporary());
+    EXPECT_TRUE(Of(hero)->GetAbilities(UseableIn::Both, IncludeCheckType::No).IsEmpty());
+    EXPECT_EQ(Ids(Of(hero)->GetAbilities(UseableIn::None, IncludeCheckType::Yes)), (List<int>{kTrait}));
+    // Base and counter attacks are held, but listed by use only as attacks.
+    EXPECT_EQ(Of(hero)->GetUseable(kAttack), Of(hero)->GetCurrentBaseAttack());
+    EXPECT_FALSE(Of(hero)->GetUseable(kTrait));
+
+    Of(hero)->RemoveTemporaryAbility(kSpell);
+    both = Of(hero)->GetAbilities(UseableIn::Both, IncludeCheckType::Yes);
+    ASSERT_EQ(both.Count(), 1);
+    EXPECT_EQ(both[0]->Level(), 2);
+}
+
+TEST_F(CombatantAbilitiesTest, AGroupAbilityOfTheSameLevelLeavesTheOwnInPlace) {
+    StartProject();
+    auto hero = Hero();
+    auto group = hero->Group();
+    Of(hero)->Learn(kSpell, 2, false, false);
+    auto own = Of(hero)->GetLearned(kSpell);
+    ASSERT_TRUE(group->Abilities()->Learn(kSpell, 2, false, false));
+    EXPECT_EQ(Of(hero)->Get(kSpell), own);
+    ASSERT_TRUE(group->Abilities()->Learn(kSpell, 3, false, false));
+    EXPECT_EQ(Of(hero)->Get(kSpell), group->Abilities()->GetLearned(kSpell));
+    EXPECT_EQ(group->Abilities()->GetAbilities().Count(), 1);
+
+    // Learning through an instance may also lower the held level.
+    EXPECT_TRUE(group->Abilities()->Learn(Make<AbilityShortcut>(kSpell, 1, AbilityState::None), false, false));
+    EXPECT_EQ(group->Abilities()->GetLearned(kSpell)->Level(), 1);
+    EXPECT_FALSE(group->Abilities()->Forget(kFire, false, false));
+}
+
+TEST_F(CombatantAbilitiesTest, GroupTimestampsRiseWithinAFrame) {
+    StartProject();
+    auto hero = Hero();
+    auto learned = hero->Group()->Abilities();
+    learned->Learn(kSpell, 1, false, false);
+    learned->Learn(kFire, 1, false, false);
+    const float first = learned->GetLearned(kSpell)->Timestamp();
+    EXPECT_FLOAT_EQ(learned->GetLearned(kFire)->Timestamp() - first, 0.01f);
+    EXPECT_FLOAT_EQ(learned->LastTimestamp(), first + 0.01f);
+}
+
+TEST_F(CombatantAbilitiesTest, PassiveAbilitiesGiveTheirBonusesWhileHeld) {
+    StartProject();
+    auto hero = Hero();
+    const auto bonus = [&] {
+        auto info = Make<StatusPreviewInformation>(hero);
+        Of(hero)->GetStatusChanges(info);
+        return info->statusValue.GetOr(kExperience, 0);
+    };
+    EXPECT_EQ(bonus(), 0);
+    Of(hero)->Learn(kTrait, 1, false, false);
+    EXPECT_EQ(bonus(), 5);
+    auto guid = Of(hero)->GetLearned(kTrait)->GUID();
+    Of(hero)->Remove(guid);  // a learned instance removed by its GUID is forgotten
+    EXPECT_FALSE(Of(hero)->HasLearned(kTrait, 1));
+    EXPECT_EQ(bonus(), 0);
+}
+
+TEST_F(CombatantAbilitiesTest, TreesAreLearnedOnceAndFoundThroughTheirParents) {
+    StartProject();
+    auto hero = Hero();
+    int addedTrees = 0;
+    Of(hero)->TreeAdded() += Bind(hero, [&addedTrees](Ref<Combatant>, int) { ++addedTrees; });
+    EXPECT_TRUE(Of(hero)->LearnTree(1, false));
+    EXPECT_FALSE(Of(hero)->LearnTree(1, false));
+    EXPECT_EQ(addedTrees, 1);
+    EXPECT_TRUE(Of(hero)->HasTree(/*checkParent=*/true, 0, false));
+    EXPECT_FALSE(Of(hero)->HasTree(/*checkParent=*/false, 0, false));
+    EXPECT_EQ(Of(hero)->GetTrees(-1), (List<int>{0}));
+    Of(hero)->ForgetTree(1, false);
+    EXPECT_FALSE(Of(hero)->HasTrees());
+}
+
+TEST_F(CombatantAbilitiesTest, ASavedAndLoadedCombatantKeepsEveryAbilityLevelAndTree) {
+    StartProject();
+    auto hero = Hero();
+    Of(hero)->Learn(kSpell, 2, false, false);
+    Of(hero)->GetLearned(kSpell)->SetUseLevel(1);
+    Of(hero)->Learn(kTrait, 1, false, false);
+    Of(hero)->AddTemporaryAbility(Make<AbilityShortcut>(kFire, 1, AbilityState::None), EndAfter::None, 0);
+    Of(hero)->LearnTree(1, false);
+    auto saved = Of(hero)->SaveGame();
+
+    auto loaded = Spawn();
+    Of(loaded)->LoadGame(saved);
+    EXPECT_EQ(Of(loaded)->GetLearned(kSpell)->GUID(), Of(hero)->GetLearned(kSpell)->GUID());
+    EXPECT_EQ(Of(loaded)->GetLearned(kSpell)->Level(), 2);
+    EXPECT_EQ(Of(loaded)->GetLearned(kSpell)->UseLevel(), 1);
+    EXPECT_TRUE(Of(loaded)->HasLearned(kTrait, 1));
+    EXPECT_TRUE(Of(loaded)->HasTemporary(kFire, 1));
+    EXPECT_EQ(Of(loaded)->GetAbilityTrees(), (List<int>{1}));
+    ASSERT_TRUE(Of(loaded)->GetCurrentBaseAttack());
+    EXPECT_EQ(Of(loaded)->GetCurrentBaseAttack()->GUID(), Of(hero)->GetCurrentBaseAttack()->GUID());
+    ASSERT_TRUE(Of(loaded)->GetCounterAttack());
+    EXPECT_EQ(Of(loaded)->GetCounterAttack()->GUID(), Of(hero)->GetCounterAttack()->GUID());
+    EXPECT_EQ(Of(loaded)->SaveGame()->GetFileArray("abilityList").Count(), 5);
+
+    // Nothing held saves no list; the trees are always written.
+    auto empty = Spawn();
+    auto nothing = Of(empty)->SaveGame();
+    EXPECT_FALSE(nothing->ContainsArray<Ref<DataObject>>("abilityList"));
+    EXPECT_FALSE(nothing->Contains<std::string>("counterGUID"));
+    EXPECT_TRUE(nothing->ContainsArray<int>("abilityTree"));
+}
+
+TEST_F(CombatantAbilitiesTest, OlderSavesKeepEachKindApartAndSkipWhatIsGone) {
+    StartProject();
+    const auto instance = [](int id, int level) {
+        return Make<AbilityShortcut>(id, level, AbilityState::None)->SaveGame();
+    };
+    auto older = Make<DataObject>();
+    older->Set("attack", List<Ref<DataObject>>{instance(kAttack, 1)});
+    older->Set("learned", List<Ref<DataObject>>{instance(kSpell, 2), instance(99, 1)});
+    auto classes = Make<DataObject>();
+    classes->Set("0", instance(kFire, 1));
+    classes->Set("7", instance(kFire, 1));
+    older->Set("cab", classes);
+    auto hero = Spawn();
+    Of(hero)->LoadGame(older);
+    EXPECT_TRUE(Of(hero)->HasLearned(kSpell, 2));
+    EXPECT_FALSE(Of(hero)->HasLearned(99, 1));
+    ASSERT_TRUE(Of(hero)->GetCurrentBaseAttack());
+    EXPECT_TRUE(Of(hero)->GetCurrentBaseAttack()->IsBaseAttack());
+    ASSERT_TRUE(Of(hero)->GetClassAbility());
+    EXPECT_EQ(Of(hero)->GetClassAbility()->State(), AbilityState::Class);
+    EXPECT_EQ(Of(hero)->GetAll().Count(), 3);  // the class that does not exist is skipped
+}
+
+TEST_F(CombatantAbilitiesTest, TheBaseAttackChainAdvancesAndFallsBackWhenIdle) {
+    auto chain = [](int id) {
+        auto selection = Make<ActiveAbilitySelection>();
+        selection->abilityID = id;
+        return selection->GetData();
+    };
+    kind->Set("baseAttack", List<Ref<DataObject>>{chain(kAttack), chain(kFire), chain(kSpell)});
+    abilities->data[kFire]->level[0]->active->availableTime = 2.0f;
+    StartProject();
+    auto hero = Hero();
+    ASSERT_EQ(Of(hero)->GetCurrentBaseAttack()->ID(), kAttack);
+    Of(hero)->NextBaseAttack();
+    EXPECT_EQ(Of(hero)->GetCurrentBaseAttack()->ID(), kFire);
+    Of(hero)->TickBaseAttackTimeout(1.5f);
+    EXPECT_EQ(Of(hero)->AttackIndex(), 1);
+    Of(hero)->TickBaseAttackTimeout(0.5f);
+    EXPECT_EQ(Of(hero)->AttackIndex(), 0);  // two idle seconds bring the chain back to its start
+
+    Of(hero)->SetAttackIndex(2);
+    Of(hero)->NextBaseAttack();
+    EXPECT_EQ(Of(hero)->AttackIndex(), 0);
+    Of(hero)->SetAttackIndex(5);
+    EXPECT_EQ(Of(hero)->GetCurrentBaseAttack()->ID(), kAttack);  // a stale index is set back
+    EXPECT_EQ(Of(hero)->AttackIndex(), 0);
+    EXPECT_FALSE(Of(hero)->GetBaseAttack(-1));
+}
+
+TEST_F(CombatantAbilitiesTest, LevelLearningTeachesAtExactlyItsLevelAndInitialisationAtOrAbove) {
+    StartProject();
+    auto setting = Make<LearnAbilitySetting>();
+    auto entry = Make<LearnAbility>();
+    entry->atLevel = 5;
+    entry->ability->abilityID = kSpell;
+    entry->showNotification = false;
+    entry->showConsole = false;
+    setting->atLevel = {entry};
+
+    auto hero = Hero();
+    hero->Status()->Init(6);
+    setting->Learn(hero);
+    EXPECT_FALSE(Of(hero)->HasLearned(kSpell, 1));
+    setting->Init(hero, /*isClassChange=*/false);
+    EXPECT_TRUE(Of(hero)->HasLearned(kSpell, 1));
+
+    entry->classChangeForget = false;
+    setting->Forget(hero, /*isClassChange=*/true);
+    EXPECT_TRUE(Of(hero)->HasLearned(kSpell, 1));
+    setting->Forget(hero, /*isClassChange=*/false);
+    EXPECT_FALSE(Of(hero)->HasLearned(kSpell, 1));
+
+    auto fresh = Hero();
+    fresh->Status()->Init(5);
+    setting->Learn(fresh);
+    EXPECT_TRUE(Of(fresh)->HasLearned(kSpell, 1));
+}
+
+}  // namespace
+}  // namespace QarnFramework
