@@ -28,7 +28,7 @@ List<Ref<IShortcut>> AbilityTree::GetAbilities(Ref<Combatant> combatant, bool on
 namespace {
 
 /// One entry of a tree's list: a learned ability or a leaf that could teach one.
-struct TreeEntry {
+struct AbilityTreeEntry {
     Ref<IShortcut> shortcut;
     Ref<AbilityShortcut> learned;  ///< Empty for a leaf.
     Ref<AbilityLeaf> leaf;
@@ -38,8 +38,8 @@ struct TreeEntry {
     int Level() const { return leaf ? leaf->ability->level : learned->Level(); }
 };
 
-TreeEntry EntryOf(Ref<AbilityLeaf> leaf, Ref<Combatant> combatant) {
-    TreeEntry entry;
+AbilityTreeEntry AbilityTreeEntryOf(Ref<AbilityLeaf> leaf, Ref<Combatant> combatant) {
+    AbilityTreeEntry entry;
     entry.shortcut = leaf->GetShortcut(combatant, UpgradeDisplayType::Upgradeable);
     entry.learned = As<AbilityShortcut>(entry.shortcut);
     if (entry.learned) {
@@ -55,14 +55,14 @@ TreeEntry EntryOf(Ref<AbilityLeaf> leaf, Ref<Combatant> combatant) {
 
 void AbilityTree::GetAbilities(List<Ref<IShortcut>>& list, Ref<Combatant> combatant, bool onePerAbility,
                                bool addLearned, bool addLevelUp, bool addLearnable, bool addNotLearnable) {
-    const auto passes = [&](const TreeEntry& entry) {
+    const auto passes = [&](const AbilityTreeEntry& entry) {
         if (entry.learned) {
             return entry.levelsUp ? addLevelUp : addLearned;
         }
         return entry.learnable ? addLearnable : addNotLearnable;
     };
     // A later entry of the same ability that takes the kept one's place.
-    const auto replaces = [&](const TreeEntry& kept, const TreeEntry& later) {
+    const auto replaces = [&](const AbilityTreeEntry& kept, const AbilityTreeEntry& later) {
         if (later.learned) {
             return false;
         }
@@ -74,9 +74,9 @@ void AbilityTree::GetAbilities(List<Ref<IShortcut>>& list, Ref<Combatant> combat
         }
         return !kept.learnable && addNotLearnable && later.Level() < kept.Level();
     };
-    OrderedMap<int, TreeEntry> kept;
+    OrderedMap<int, AbilityTreeEntry> kept;
     for (auto leaf : ability) {
-        auto entry = EntryOf(leaf, combatant);
+        auto entry = AbilityTreeEntryOf(leaf, combatant);
         if (!entry.shortcut || !passes(entry)) {
             continue;
         }

@@ -48,12 +48,12 @@ QARN_CLASS(CombatantAbilities, Managed) {
 
 namespace {
 
-bool HeldAsOwn(Ref<AbilityShortcut> ability) {
+bool AbilityHeldAsOwn(Ref<AbilityShortcut> ability) {
     const auto state = ability->State();
     return state == AbilityState::Learned || state == AbilityState::Equipment || state == AbilityState::Temporary;
 }
 
-bool PassesTemporary(Ref<AbilityShortcut> ability, IncludeCheckType addTemporary) {
+bool PassesTemporaryFilter(Ref<AbilityShortcut> ability, IncludeCheckType addTemporary) {
     switch (addTemporary) {
         case IncludeCheckType::No:
             return !ability->IsTemporary();
@@ -64,7 +64,7 @@ bool PassesTemporary(Ref<AbilityShortcut> ability, IncludeCheckType addTemporary
     }
 }
 
-Ref<AbilityShortcut> FirstOf(const List<Ref<AbilityShortcut>>& list, int id) {
+Ref<AbilityShortcut> FirstAbilityOf(const List<Ref<AbilityShortcut>>& list, int id) {
     return list.Find([id](const Ref<AbilityShortcut>& ability) { return ability->ID() == id; });
 }
 
@@ -73,7 +73,7 @@ Ref<AbilityType> AbilityTypeOf(int typeID) {
     return typeID >= 0 && typeID < types->Count() ? types->Get(typeID) : Ref<AbilityType>();
 }
 
-bool TypeMatches(Ref<AbilityShortcut> ability, int typeID, bool checkParent) {
+bool AbilityTypeMatches(Ref<AbilityShortcut> ability, int typeID, bool checkParent) {
     if (typeID < 0 || ability->TypeID() == typeID) {
         return true;
     }
@@ -116,7 +116,7 @@ void CombatantAbilities::Collect(List<Ref<AbilityShortcut>>& list, UseableIn use
         }
     };
     for (auto ability : abilityList.Values()) {
-        if (HeldAsOwn(ability)) {
+        if (AbilityHeldAsOwn(ability)) {
             take(ability);
         }
     }
@@ -157,13 +157,13 @@ List<Ref<AbilityShortcut>>& CombatantAbilities::ListOf(UseableIn useIn) {
 
 List<Ref<AbilityShortcut>> CombatantAbilities::GetAbilities(UseableIn useIn, IncludeCheckType addTemporary) {
     return ListOf(useIn).Filter(
-        [addTemporary](const Ref<AbilityShortcut>& ability) { return PassesTemporary(ability, addTemporary); });
+        [addTemporary](const Ref<AbilityShortcut>& ability) { return PassesTemporaryFilter(ability, addTemporary); });
 }
 
 List<Ref<AbilityShortcut>> CombatantAbilities::GetByType(int typeID, UseableIn useIn, IncludeCheckType addTemporary,
                                                          bool checkParent) {
     return GetAbilities(useIn, addTemporary).Filter([&](const Ref<AbilityShortcut>& ability) {
-        return TypeMatches(ability, typeID, checkParent);
+        return AbilityTypeMatches(ability, typeID, checkParent);
     });
 }
 
@@ -183,8 +183,8 @@ void CombatantAbilities::GetByType(List<Ref<AbilityShortcut>>& list, bool checkP
         UpdateLists();
     }
     const auto add = [&](Ref<AbilityShortcut> ability, bool filterTemporary) {
-        if (ability && TypeMatches(ability, typeID, checkParent) &&
-            (!filterTemporary || PassesTemporary(ability, addTemporary))) {
+        if (ability && AbilityTypeMatches(ability, typeID, checkParent) &&
+            (!filterTemporary || PassesTemporaryFilter(ability, addTemporary))) {
             list.Add(ability);
         }
     };
@@ -220,17 +220,17 @@ Ref<AbilityShortcut> CombatantAbilities::Get(const std::string& guid) {
 
 Ref<AbilityShortcut> CombatantAbilities::Get(int id) {
     CheckAbilityChanges();
-    auto found = FirstOf(both, id);
-    return found ? found : FirstOf(passive, id);
+    auto found = FirstAbilityOf(both, id);
+    return found ? found : FirstAbilityOf(passive, id);
 }
 
 Ref<AbilityShortcut> CombatantAbilities::Get(int id, int level) {
     CheckAbilityChanges();
-    if (auto active = FirstOf(both, id)) {
+    if (auto active = FirstAbilityOf(both, id)) {
         active->SetUseLevel(level);
         return active;
     }
-    return FirstOf(passive, id);
+    return FirstAbilityOf(passive, id);
 }
 
 // The instance that stands for `ability` here: the same attack, or the same ability at its level or higher.
@@ -268,13 +268,13 @@ bool CombatantAbilities::Has(Ref<AbilityShortcut> ability) {
 
 Ref<AbilityShortcut> CombatantAbilities::GetUseable(int id) {
     CheckAbilityChanges();
-    if (auto found = FirstOf(attack.Filter([](const Ref<AbilityShortcut>& a) { return !a.IsNull(); }), id)) {
+    if (auto found = FirstAbilityOf(attack.Filter([](const Ref<AbilityShortcut>& a) { return !a.IsNull(); }), id)) {
         return found;
     }
     if (counter && counter->ID() == id) {
         return counter;
     }
-    return FirstOf(both, id);
+    return FirstAbilityOf(both, id);
 }
 
 Ref<AbilityShortcut> CombatantAbilities::GetLearned(int id) {
@@ -337,13 +337,13 @@ bool CombatantAbilities::HasType(int typeID, UseableIn useIn, IncludeCheckType a
         return false;
     }
     return typeID == -1 || list.Any([typeID](const Ref<AbilityShortcut>& ability) {
-        return TypeMatches(ability, typeID, /*checkParent=*/true);
+        return AbilityTypeMatches(ability, typeID, /*checkParent=*/true);
     });
 }
 
 bool CombatantAbilities::CheckType(bool checkParent, int typeID, Ref<AbilityShortcut> ability, List<int>& types,
                                    IncludeCheckType addTemporary, bool checkNewContent) {
-    if (!ability || (checkNewContent && !ability->IsNewContent()) || !PassesTemporary(ability, addTemporary)) {
+    if (!ability || (checkNewContent && !ability->IsNewContent()) || !PassesTemporaryFilter(ability, addTemporary)) {
         return false;
     }
     if (typeID == -2 || ability->TypeID() == typeID) {
@@ -444,7 +444,7 @@ List<int> CombatantAbilities::GetTypes(int parentType, bool addDevelopmentTypes,
     const auto addShown = [&](const List<Ref<AbilityShortcut>>& list) {
         for (auto ability : list) {
             auto setting = ability->Setting();
-            if (setting && !setting->hidden && PassesTemporary(ability, addTemporary)) {
+            if (setting && !setting->hidden && PassesTemporaryFilter(ability, addTemporary)) {
                 AddTypeOf(ability, parentType, types);
             }
         }
@@ -836,7 +836,7 @@ void CombatantAbilities::RemoveStartEffects() {
 
 namespace {
 
-Ref<VariableHandler> ConditionVariables(Ref<AbilityShortcut> ability, Ref<PassiveAbility> part) {
+Ref<VariableHandler> PassiveConditionVariables(Ref<AbilityShortcut> ability, Ref<PassiveAbility> part) {
     return part->effectUseAbilityVariables ? ability->Variables() : Ref<VariableHandler>();
 }
 
@@ -846,7 +846,7 @@ bool CombatantAbilities::CanApplyEffect(int effectID) {
     CheckAbilityChanges();
     return passive.All([&](const Ref<AbilityShortcut>& ability) {
         auto part = ability->GetPassiveLevel();
-        return !part || part->autoEffects->CanApplyEffect(owner, effectID, ConditionVariables(ability, part));
+        return !part || part->autoEffects->CanApplyEffect(owner, effectID, PassiveConditionVariables(ability, part));
     });
 }
 
@@ -854,7 +854,7 @@ bool CombatantAbilities::CanRemoveEffect(int effectID) {
     CheckAbilityChanges();
     return passive.All([&](const Ref<AbilityShortcut>& ability) {
         auto part = ability->GetPassiveLevel();
-        return !part || part->autoEffects->CanRemoveEffect(owner, effectID, ConditionVariables(ability, part));
+        return !part || part->autoEffects->CanRemoveEffect(owner, effectID, PassiveConditionVariables(ability, part));
     });
 }
 
@@ -862,8 +862,8 @@ void CombatantAbilities::UseAttackEffects(Ref<Combatant> target) {
     CheckAbilityChanges();
     for (auto ability : passive) {
         if (auto part = ability->GetPassiveLevel()) {
-            part->autoEffects->UseAttackEffects(owner, target, ConditionVariables(ability, part), ability->Variables(),
-                                                ability->GetSelectedData());
+            part->autoEffects->UseAttackEffects(owner, target, PassiveConditionVariables(ability, part),
+                                                ability->Variables(), ability->GetSelectedData());
         }
     }
 }
@@ -872,8 +872,8 @@ void CombatantAbilities::UseDefenceEffects(Ref<Combatant> target) {
     CheckAbilityChanges();
     for (auto ability : passive) {
         if (auto part = ability->GetPassiveLevel()) {
-            part->autoEffects->UseDefenceEffects(owner, target, ConditionVariables(ability, part), ability->Variables(),
-                                                 ability->GetSelectedData());
+            part->autoEffects->UseDefenceEffects(owner, target, PassiveConditionVariables(ability, part),
+                                                 ability->Variables(), ability->GetSelectedData());
         }
     }
 }
@@ -883,379 +883,6 @@ void CombatantAbilities::GetStatusChanges(Ref<StatusPreviewInformation> info) {
     for (auto ability : passive) {
         if (auto part = ability->GetPassiveLevel()) {
             part->GetBonus(info);
-        }
-    }
-}
-
-// Ability trees
-
-namespace {
-
-Ref<AbilityTree> AbilityTreeOf(int treeID) {
-    auto trees = Qarn::AbilityTrees();
-    return treeID >= 0 && treeID < trees->Count() ? trees->Get(treeID) : Ref<AbilityTree>();
-}
-
-}  // namespace
-
-bool CombatantAbilities::LearnTree(int abilityTreeID, bool showConsole) {
-    if (abilityTree.Contains(abilityTreeID)) {
-        return false;
-    }
-    abilityTree.Add(abilityTreeID);
-    auto rule = MarkNewContent::AbilityTree();
-    const bool learnedBefore = addedAbilityTrees.Contains(abilityTreeID);
-    if (!learnedBefore) {
-        addedAbilityTrees.Add(abilityTreeID);
-    }
-    if (learnedBefore ? rule->IsMarkEachAdd() : rule->IsMarkFirstAdd()) {
-        if (!newAbilityTrees.Contains(abilityTreeID)) {
-            newAbilityTrees.Add(abilityTreeID);
-        }
-        treeDataChanged = true;
-    }
-    auto console = Qarn::ConsoleSettings();
-    auto tree = AbilityTreeOf(abilityTreeID);
-    if (showConsole && console->displayLearning && tree) {
-        auto text =
-            tree->ownConsoleLearning && tree->consoleLearning ? tree->consoleLearning : console->learnAbilityTree;
-        text->PrintLearnRange(owner, tree);
-    }
-    treeAddedHandler(owner, abilityTreeID);
-    abilitiesChangedHandler(owner);
-    owner->FireChanged();
-    return true;
-}
-
-void CombatantAbilities::ForgetTree(int abilityTreeID, bool showConsole) {
-    if (!abilityTree.Contains(abilityTreeID)) {
-        return;
-    }
-    abilityTree.Remove(abilityTreeID);
-    if (newAbilityTrees.Remove(abilityTreeID)) {
-        treeDataChanged = true;
-    }
-    auto console = Qarn::ConsoleSettings();
-    auto tree = AbilityTreeOf(abilityTreeID);
-    if (showConsole && console->displayForgetting && tree) {
-        auto text = tree->ownConsoleForgetting && tree->consoleForgetting ? tree->consoleForgetting
-                                                                          : console->forgetAbilityTree;
-        text->PrintForgetRange(owner, tree);
-    }
-    treeRemovedHandler(owner, abilityTreeID);
-    abilitiesChangedHandler(owner);
-    owner->FireChanged();
-}
-
-bool CombatantAbilities::HasTree(bool checkParent, int abilityTreeID, bool checkNewContent) {
-    if (checkNewContent) {
-        treeDataChanged = false;
-    }
-    const auto& listed = checkNewContent ? newAbilityTrees : abilityTree;
-    return listed.Any([&](int treeID) {
-        if (treeID == abilityTreeID) {
-            return true;
-        }
-        auto tree = checkParent ? AbilityTreeOf(treeID) : Ref<AbilityTree>();
-        return tree && tree->IsSubTreeOf(abilityTreeID);
-    });
-}
-
-List<int> CombatantAbilities::GetTrees(int parentTree) {
-    List<int> trees;
-    for (int treeID : abilityTree) {
-        if (auto tree = AbilityTreeOf(treeID)) {
-            tree->AddTreeToList(parentTree, trees);
-        }
-    }
-    return trees;
-}
-
-bool CombatantAbilities::UnmarkNewTree(int treeID) {
-    if (!newAbilityTrees.Remove(treeID)) {
-        return false;
-    }
-    treeDataChanged = true;
-    return true;
-}
-
-// Base attacks and the counter attack
-
-void CombatantAbilities::InitAttacks() {
-    const auto prepare = [&](Ref<AbilityShortcut> ability) {
-        ability->RegisterStatusChanges(owner);
-        Prepare(ability);
-        AddToCollection(ability);
-    };
-    attack.Clear();
-    for (auto selection : owner->Setting()->baseAttack) {
-        auto ability = selection->CreateShortcut(AbilityState::BaseAttack);
-        prepare(ability);
-        attack.Add(ability);
-    }
-    if (auto selection = owner->Setting()->counterAttack) {
-        counter = selection->CreateShortcut(AbilityState::CounterAttack);
-        prepare(counter);
-    }
-}
-
-void CombatantAbilities::ResetEquipmentAttacks() {
-    equipAttack.Clear();
-    equipCounter = {};
-    const auto contributing = [](const Ref<EquipPartSlot>& slot) {
-        return slot && slot->Equipped() && slot->Contribute() && slot->Equipment()->Contribute();
-    };
-    for (auto slot : owner->Equipment()->Parts()) {
-        if (contributing(slot) && slot->Equipment()->GetBaseAttacks(equipAttack)) {
-            break;
-        }
-    }
-    for (auto slot : owner->Equipment()->Parts()) {
-        if (contributing(slot)) {
-            if (auto weaponCounter = slot->Equipment()->GetCounterAttack()) {
-                equipCounter = weaponCounter;
-                break;
-            }
-        }
-    }
-}
-
-List<Ref<AbilityShortcut>>& CombatantAbilities::AttacksInUse() {
-    return equipAttack.IsEmpty() ? attack : equipAttack;
-}
-
-Ref<AbilityShortcut> CombatantAbilities::BaseAttackAt(int& index) {
-    auto& attacks = AttacksInUse();
-    if (attacks.IsEmpty() || index < 0) {
-        return {};
-    }
-    if (index >= attacks.Count()) {
-        index = 0;
-    }
-    return attacks[index];
-}
-
-Ref<AbilityShortcut> CombatantAbilities::GetBaseAttack(int index) {
-    int copy = index;
-    return BaseAttackAt(copy);
-}
-
-Ref<AbilityShortcut> CombatantAbilities::GetCurrentBaseAttack() {
-    return BaseAttackAt(attackIndex);
-}
-
-void CombatantAbilities::GetBaseAttacks(List<Ref<AbilityShortcut>>& list) {
-    for (auto ability : AttacksInUse()) {
-        if (ability && !list.Contains(ability)) {
-            list.Add(ability);
-        }
-    }
-}
-
-void CombatantAbilities::NextBaseAttack() {
-    auto& attacks = AttacksInUse();
-    if (attacks.IsEmpty()) {
-        return;
-    }
-    attackIndex = attackIndex + 1 >= attacks.Count() ? 0 : attackIndex + 1;
-    auto next = GetCurrentBaseAttack();
-    const float available = next ? next->GetAvailableTime() : 0;
-    attackTimeout = available > 0 ? std::optional<float>(available) : std::nullopt;
-}
-
-void CombatantAbilities::ResetBaseAttack() {
-    attackIndex = 0;
-    attackTimeout = std::nullopt;
-}
-
-void CombatantAbilities::TickBaseAttackTimeout(float battleTime) {
-    if (!attackTimeout || owner->Actions()->ActionState() != CombatantActionState::Available) {
-        return;
-    }
-    *attackTimeout -= battleTime;
-    if (*attackTimeout <= 0) {
-        ResetBaseAttack();
-    }
-}
-
-// Without any base attack there is no range to be in.
-bool CombatantAbilities::InAttackRange(Ref<Combatant> target) {
-    auto current = GetCurrentBaseAttack();
-    return current && current->InRange(owner, target);
-}
-
-Ref<AbilityShortcut> CombatantAbilities::GetCounterAttack() {
-    return equipCounter ? equipCounter : counter;
-}
-
-bool CombatantAbilities::UseCounter(Ref<Combatant> target) {
-    auto battle = Qarn::Battle();
-    if (owner->Status()->IsDead() || (battle && !battle->CanCounter())) {
-        return false;
-    }
-    if (!Qarn::GameSettings()->CheckRandom(owner->Status()->GetCounterChance(target))) {
-        return false;
-    }
-    if (battle && battle->IsRealTime()) {
-        owner->AI()->SetRealTimeCounterTarget(target);
-        return false;
-    }
-    return true;
-}
-
-// Save data
-
-Ref<DataObject> CombatantAbilities::SaveGame() {
-    auto data = Make<DataObject>();
-    if (abilityList.Count() > 0) {
-        SaveCollection(data);
-    }
-    data->Set("abilityTree", abilityTree);
-    for (const auto& [key, list] :
-         {std::pair{"addedAbilities", &addedAbilities}, std::pair{"addedAbilityTrees", &addedAbilityTrees},
-          std::pair{"newAbilityTrees", &newAbilityTrees}}) {
-        if (!list->IsEmpty()) {
-            data->Set(key, *list);
-        }
-    }
-    return data;
-}
-
-void CombatantAbilities::SaveCollection(Ref<DataObject> data) {
-    List<Ref<DataObject>> saved;
-    for (auto ability : abilityList.Values()) {
-        const auto state = ability->State();
-        if (state == AbilityState::Learned || state == AbilityState::Temporary || state == AbilityState::BaseAttack ||
-            state == AbilityState::CounterAttack || state == AbilityState::Class) {
-            saved.Add(ability->SaveGame());
-        }
-    }
-    if (!saved.IsEmpty()) {
-        data->Set("abilityList", saved);
-    }
-    List<std::string> attackGUIDs;
-    for (auto ability : attack) {
-        attackGUIDs.Add(ability ? ability->GUID() : std::string());
-    }
-    if (!attackGUIDs.IsEmpty()) {
-        data->Set("attackGUIDs", attackGUIDs);
-    }
-    if (counter) {
-        data->Set("counterGUID", counter->GUID());
-    }
-    List<Ref<DataObject>> classes;
-    for (const auto& [classID, ability] : classAbility) {
-        auto entry = Make<DataObject>();
-        entry->Set("classID", classID);
-        entry->Set("GUID", ability->GUID());
-        classes.Add(entry);
-    }
-    if (!classes.IsEmpty()) {
-        data->Set("classAbilities", classes);
-    }
-}
-
-namespace {
-
-/// An instance of the saved data, when its ability is still in the project.
-Ref<AbilityShortcut> LoadAbility(Ref<DataObject> data, std::optional<AbilityState> state) {
-    if (!data) {
-        return {};
-    }
-    auto ability = Make<AbilityShortcut>();
-    ability->LoadGame(data);
-    if (state) {
-        ability->SetState(*state);
-    }
-    return ability->ID() >= 0 && ability->ID() < Qarn::Abilities()->Count() ? ability : Ref<AbilityShortcut>();
-}
-
-}  // namespace
-
-void CombatantAbilities::LoadGame(Ref<DataObject> data) {
-    Clear();
-    if (!data) {
-        return;
-    }
-    data->Get("addedAbilities", addedAbilities);
-    data->Get("addedAbilityTrees", addedAbilityTrees);
-    data->Get("newAbilityTrees", newAbilityTrees);
-    if (data->ContainsArray<Ref<DataObject>>("abilityList")) {
-        LoadCollection(data);
-    } else {
-        LoadOlderCollection(data);
-    }
-    List<int> trees;
-    data->Get("abilityTree", trees);
-    const int treeCount = Qarn::AbilityTrees()->Count();
-    abilityTree = trees.Filter([treeCount](int id) { return id >= 0 && id < treeCount; });
-    dataChanged = true;
-    abilitiesChanged = true;
-}
-
-void CombatantAbilities::Take(Ref<AbilityShortcut> ability, bool registerChanges) {
-    if (ability) {
-        abilityList.Add(ability);
-        if (registerChanges) {
-            ability->RegisterStatusChanges(owner);
-        }
-    }
-}
-
-void CombatantAbilities::LoadCollection(Ref<DataObject> data) {
-    for (auto entry : data->GetFileArray("abilityList")) {
-        Take(LoadAbility(entry, std::nullopt), /*registerChanges=*/true);
-    }
-    List<std::string> attackGUIDs;
-    data->Get("attackGUIDs", attackGUIDs);
-    attack.Clear();
-    for (const auto& guid : attackGUIDs) {
-        attack.Add(abilityList.Get(guid));
-    }
-    std::string counterGUID;
-    counter = data->Get("counterGUID", counterGUID) ? abilityList.Get(counterGUID) : Ref<AbilityShortcut>();
-    const int classCount = Qarn::Classes()->Count();
-    for (auto entry : data->GetFileArray("classAbilities")) {
-        if (!entry) {
-            continue;
-        }
-        const int classID = entry->GetOr("classID", -1);
-        auto ability = abilityList.Get(entry->GetOr("GUID", ""));
-        if (classID >= 0 && classID < classCount && ability) {
-            classAbility.Set(classID, ability);
-        }
-    }
-}
-
-// Older saves kept each kind of instance under a key of its own.
-void CombatantAbilities::LoadOlderCollection(Ref<DataObject> data) {
-    attack.Clear();
-    for (auto entry : data->GetFileArray("attack")) {
-        auto ability = LoadAbility(entry, AbilityState::BaseAttack);
-        Take(ability, /*registerChanges=*/true);
-        if (ability) {
-            attack.Add(ability);
-        }
-    }
-    counter = LoadAbility(data->GetFile("counter"), AbilityState::CounterAttack);
-    Take(counter, /*registerChanges=*/true);
-    for (auto entry : data->GetFileArray("learned")) {
-        Take(LoadAbility(entry, AbilityState::Learned), /*registerChanges=*/true);
-    }
-    for (auto entry : data->GetFileArray("temporary")) {
-        Take(LoadAbility(entry, AbilityState::Temporary), /*registerChanges=*/false);
-    }
-    auto classes = data->GetFile("cab");
-    if (!classes) {
-        return;
-    }
-    const int classCount = Qarn::Classes()->Count();
-    for (const auto& key : classes->Keys(DataKind::Object)) {
-        const int classID = ParseInt(key).value_or(-1);
-        auto ability = LoadAbility(classes->GetFile(key), AbilityState::Class);
-        if (classID >= 0 && classID < classCount && ability) {
-            Take(ability, /*registerChanges=*/false);
-            classAbility.Set(classID, ability);
         }
     }
 }

@@ -48,11 +48,11 @@ int LearningLevel(Ref<Combatant> combatant, bool classLevel) {
 }
 
 /// Whether an entry takes part in an initialisation or a forgetting: a class change may leave it out.
-bool TakesPart(bool isClassChange, bool onClassChange) {
+bool LearningTakesPart(bool isClassChange, bool onClassChange) {
     return !isClassChange || onClassChange;
 }
 
-void AppendLine(std::string& text, const std::string& line) {
+void AppendLearnedLine(std::string& text, const std::string& line) {
     if (!line.empty()) {
         text += text.empty() ? line : "\n" + line;
     }
@@ -77,13 +77,13 @@ void LearnAbility::SetData(Ref<DataObject> data) {
 }
 
 void LearnAbility::Init(Ref<Combatant> combatant, bool isClassChange) {
-    if (TakesPart(isClassChange, classChangeLearn) && LearningLevel(combatant, classLevel) >= atLevel) {
+    if (LearningTakesPart(isClassChange, classChangeLearn) && LearningLevel(combatant, classLevel) >= atLevel) {
         ability->Learn(combatant, isGroupAbility, showNotification, showConsole);
     }
 }
 
 void LearnAbility::Forget(Ref<Combatant> combatant, bool isClassChange) {
-    if (TakesPart(isClassChange, classChangeForget) && LearningLevel(combatant, classLevel) >= atLevel) {
+    if (LearningTakesPart(isClassChange, classChangeForget) && LearningLevel(combatant, classLevel) >= atLevel) {
         ability->Forget(combatant, isGroupAbility, showNotification, showConsole);
     }
 }
@@ -98,10 +98,10 @@ void LearnAbility::Learn(Ref<Combatant> combatant, std::string& text) {
     if (isGroupAbility) {
         auto learned = combatant->HasGroup() ? combatant->Group()->Abilities()->GetLearned(ability->abilityID)
                                              : Ref<AbilityShortcut>();
-        AppendLine(text, learned ? texts->GetGroupAbilityText(combatant, learned) : std::string());
+        AppendLearnedLine(text, learned ? texts->GetGroupAbilityText(combatant, learned) : std::string());
     } else {
         auto learned = combatant->Abilities()->GetLearned(ability->abilityID);
-        AppendLine(text, learned ? texts->GetAbilityText(combatant, learned) : std::string());
+        AppendLearnedLine(text, learned ? texts->GetAbilityText(combatant, learned) : std::string());
     }
 }
 
@@ -112,13 +112,13 @@ void LearnAbility::GetAbilityType(int parentType, List<int>& list, UseableIn use
 // One tree
 
 void LearnAbilityTree::Init(Ref<Combatant> combatant, bool isClassChange) {
-    if (TakesPart(isClassChange, classChangeLearn) && LearningLevel(combatant, classLevel) >= atLevel) {
+    if (LearningTakesPart(isClassChange, classChangeLearn) && LearningLevel(combatant, classLevel) >= atLevel) {
         combatant->Abilities()->LearnTreeAccess(abilityTreeID, showConsole);
     }
 }
 
 void LearnAbilityTree::Forget(Ref<Combatant> combatant, bool isClassChange) {
-    if (TakesPart(isClassChange, classChangeForget) && LearningLevel(combatant, classLevel) >= atLevel) {
+    if (LearningTakesPart(isClassChange, classChangeForget) && LearningLevel(combatant, classLevel) >= atLevel) {
         combatant->Abilities()->ForgetTreeAccess(abilityTreeID, showConsole);
     }
 }
@@ -126,7 +126,7 @@ void LearnAbilityTree::Forget(Ref<Combatant> combatant, bool isClassChange) {
 void LearnAbilityTree::Learn(Ref<Combatant> combatant, std::string& text) {
     if (LearningLevel(combatant, classLevel) == atLevel &&
         combatant->Abilities()->LearnTreeAccess(abilityTreeID, showConsole)) {
-        AppendLine(text, Qarn::BattleEnd()->levelUp->GetAbilityTreeText(combatant, abilityTreeID));
+        AppendLearnedLine(text, Qarn::BattleEnd()->levelUp->GetAbilityTreeText(combatant, abilityTreeID));
     }
 }
 

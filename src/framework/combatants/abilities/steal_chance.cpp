@@ -34,7 +34,7 @@ QARN_CLASS(StealChance, BaseData) {
 
 namespace {
 
-ItemDropType DropTypeOf(ItemDropTypeSimple type) {
+ItemDropType StolenDropType(ItemDropTypeSimple type) {
     switch (type) {
         case ItemDropTypeSimple::Weapon:
             return ItemDropType::Weapon;
@@ -141,7 +141,7 @@ Ref<IInventoryShortcut> StealChance::GetItem(Ref<Combatant> target, ItemDropType
         return Make<MoneyShortcut>(id, 1);
     }
     if (!itemFromInventory) {
-        return As<IInventoryShortcut>(ShortcutHelper::Create(DropTypeOf(type), id, 1, 1));
+        return As<IInventoryShortcut>(ShortcutHelper::Create(StolenDropType(type), id, 1, 1));
     }
     Ref<IInventoryShortcut> held;
     switch (type) {

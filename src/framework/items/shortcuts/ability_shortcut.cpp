@@ -118,31 +118,31 @@ int AbilityShortcut::GetLevel() {
 
 namespace {
 
-Ref<AbilityLevel> LevelOf(Ref<Ability> setting, int index) {
+Ref<AbilityLevel> AbilityLevelOf(Ref<Ability> setting, int index) {
     return setting ? setting->GetLevel(index) : Ref<AbilityLevel>();
 }
 
 }  // namespace
 
 Ref<ActiveAbility> AbilityShortcut::GetActiveLevel() {
-    auto levelSettings = IsPassive() ? Ref<AbilityLevel>() : LevelOf(Setting(), GetLevel());
+    auto levelSettings = IsPassive() ? Ref<AbilityLevel>() : AbilityLevelOf(Setting(), GetLevel());
     return levelSettings ? levelSettings->active : Ref<ActiveAbility>();
 }
 
 Ref<PassiveAbility> AbilityShortcut::GetPassiveLevel() {
-    auto levelSettings = IsPassive() ? LevelOf(Setting(), GetLevel()) : Ref<AbilityLevel>();
+    auto levelSettings = IsPassive() ? AbilityLevelOf(Setting(), GetLevel()) : Ref<AbilityLevel>();
     return levelSettings ? levelSettings->passive : Ref<PassiveAbility>();
 }
 
 Ref<ShortcutVariableChanges> AbilityShortcut::VariableSettings() {
-    auto levelSettings = LevelOf(Setting(), GetLevel());
+    auto levelSettings = AbilityLevelOf(Setting(), GetLevel());
     return levelSettings ? levelSettings->variableSettings : Ref<ShortcutVariableChanges>();
 }
 
 // With `variableUsePrevious` the changes of every level up to the learned one apply, in order.
 List<Ref<ShortcutVariableChanges>> AbilityShortcut::InitialVariableSettings() {
     auto setting = Setting();
-    auto levelSettings = LevelOf(setting, GetLevel());
+    auto levelSettings = AbilityLevelOf(setting, GetLevel());
     if (!levelSettings) {
         return {};
     }
@@ -195,7 +195,7 @@ std::string AbilityShortcut::GetShortName() {
 
 std::string AbilityShortcut::GetDescription() {
     auto setting = Setting();
-    auto levelSettings = LevelOf(setting, GetLevel());
+    auto levelSettings = AbilityLevelOf(setting, GetLevel());
     std::string text;
     if (!description.empty()) {
         text = description;
@@ -244,7 +244,7 @@ Ref<IPortrait> AbilityShortcut::GetPortrait(int typeID) {
 }
 
 int AbilityShortcut::BuyPrice(Ref<Combatant> user) {
-    auto levelSettings = LevelOf(Setting(), GetLevel());
+    auto levelSettings = AbilityLevelOf(Setting(), GetLevel());
     return levelSettings ? levelSettings->GetBuyPrice(user, {}, GetSelectedData()) : 0;
 }
 
@@ -710,13 +710,13 @@ void AbilityShortcut::StartLevelEvent(Ref<AssetSource<QarnGameEvent>> source, Re
 }
 
 void AbilityShortcut::UseAddEvent(Ref<Combatant> combatant) {
-    if (auto levelSettings = LevelOf(Setting(), GetLevel())) {
+    if (auto levelSettings = AbilityLevelOf(Setting(), GetLevel())) {
         StartLevelEvent(levelSettings->addGameEvent, combatant);
     }
 }
 
 void AbilityShortcut::UseRemoveEvent(Ref<Combatant> combatant) {
-    if (auto levelSettings = LevelOf(Setting(), GetLevel())) {
+    if (auto levelSettings = AbilityLevelOf(Setting(), GetLevel())) {
         StartLevelEvent(levelSettings->removeGameEvent, combatant);
     }
 }
@@ -869,7 +869,7 @@ Ref<DataObject> AbilityShortcut::SaveGame() {
 namespace {
 
 /// Older saves named only the kind of attack.
-AbilityState StateOfOlderType(int type) {
+AbilityState AbilityStateOfOlderType(int type) {
     switch (type) {
         case 1:
             return AbilityState::BaseAttack;
@@ -888,7 +888,7 @@ void AbilityShortcut::LoadGame(Ref<DataObject> data) {
     }
     data->Get("guid", guid);
     if (auto older = data->Find<int>("type")) {
-        state = StateOfOlderType(*older);
+        state = AbilityStateOfOlderType(*older);
     }
     data->Get("state", state);
     data->Get("id", id);
@@ -902,7 +902,7 @@ void AbilityShortcut::LoadGame(Ref<DataObject> data) {
     data->Get("useCount", useCount);
     data->Get("maxUseCount", maxUseCount);
     ability = {};
-    if (!LevelOf(Setting(), GetLevel())) {
+    if (!AbilityLevelOf(Setting(), GetLevel())) {
         return;
     }
     auto settings = VariableSettings();

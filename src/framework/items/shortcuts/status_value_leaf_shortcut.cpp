@@ -20,7 +20,7 @@ QARN_CLASS(StatusValueLeafShortcut, BaseShortcut) {
 
 namespace {
 
-Ref<StatusValueSetting> DefinitionOf(Ref<StatusValue> value) {
+Ref<StatusValueSetting> LeafValueDefinition(Ref<StatusValue> value) {
     return value ? value->Setting() : Ref<StatusValueSetting>();
 }
 
@@ -38,7 +38,7 @@ std::string StatusValueLeafShortcut::GetName() {
     if (setting && setting->ownName) {
         return CurrentText(setting->name);
     }
-    auto definition = DefinitionOf(value);
+    auto definition = LeafValueDefinition(value);
     return definition ? definition->GetName() : std::string();
 }
 
@@ -47,13 +47,13 @@ std::string StatusValueLeafShortcut::GetShortName() {
         const std::string text = CurrentText(setting->shortName);
         return text.empty() ? GetName() : text;
     }
-    auto definition = DefinitionOf(value);
+    auto definition = LeafValueDefinition(value);
     return definition ? definition->GetShortName() : std::string();
 }
 
 // A leaf that cannot be learned may say why, in a text of its own.
 std::string StatusValueLeafShortcut::GetDescription() {
-    auto definition = DefinitionOf(value);
+    auto definition = LeafValueDefinition(value);
     const std::string own = definition ? definition->GetDescription() : std::string();
     if (!setting) {
         return own;
@@ -68,17 +68,17 @@ std::string StatusValueLeafShortcut::GetDescription() {
 }
 
 std::string StatusValueLeafShortcut::GetIconTextCode() {
-    auto definition = DefinitionOf(value);
+    auto definition = LeafValueDefinition(value);
     return definition ? definition->GetIconTextCode() : std::string();
 }
 
 Ref<Texture> StatusValueLeafShortcut::GetIcon() {
-    auto definition = DefinitionOf(value);
+    auto definition = LeafValueDefinition(value);
     return definition ? definition->GetIcon() : Ref<Texture>();
 }
 
 Ref<DisplayContent> StatusValueLeafShortcut::GetContent() {
-    auto definition = DefinitionOf(value);
+    auto definition = LeafValueDefinition(value);
     auto content = definition ? definition->GetContent() : Ref<DisplayContent>();
     if (content && setting && setting->ownName) {
         content = content->Clone();
@@ -88,7 +88,7 @@ Ref<DisplayContent> StatusValueLeafShortcut::GetContent() {
 }
 
 std::string StatusValueLeafShortcut::GetInfo(Ref<Combatant> /*combatant*/) {
-    auto definition = DefinitionOf(value);
+    auto definition = LeafValueDefinition(value);
     return definition ? definition->FormatValue(value->GetValue()) : std::string();
 }
 

@@ -141,3 +141,7 @@ auto QarnFramework::Battle::LeftBattleArena(Foundation::Ref<QarnFramework::Comba
     return Unbuilt::Result<decltype(std::declval<QarnFramework::Battle&>().LeftBattleArena(
         std::declval<Foundation::Ref<QarnFramework::Combatant>>()))>("Battle.LeftBattleArena");
 }
+
+auto QarnFramework::Battle::CanCounter() -> decltype(std::declval<QarnFramework::Battle&>().CanCounter()) {
+    return Unbuilt::Result<decltype(std::declval<QarnFramework::Battle&>().CanCounter())>("Battle.CanCounter");
+}

@@ -163,3 +163,18 @@ auto QarnFramework::CombatantBattle::RemoveUseBlock(QarnFramework::UseBlockType 
     return Unbuilt::Result<decltype(std::declval<QarnFramework::CombatantBattle&>().RemoveUseBlock(
         std::declval<QarnFramework::UseBlockType>(), std::declval<int>()))>("CombatantBattle.RemoveUseBlock");
 }
+
+auto QarnFramework::CombatantBattle::AddAutoRemoveTemporaryAbility(
+    Foundation::Ref<QarnFramework::RemoveTemporaryAbility> a0)
+    -> decltype(std::declval<QarnFramework::CombatantBattle&>().AddAutoRemoveTemporaryAbility(
+        std::declval<Foundation::Ref<QarnFramework::RemoveTemporaryAbility>>())) {
+    return Unbuilt::Result<decltype(std::declval<QarnFramework::CombatantBattle&>().AddAutoRemoveTemporaryAbility(
+        std::declval<Foundation::Ref<QarnFramework::RemoveTemporaryAbility>>()))>(
+        "CombatantBattle.AddAutoRemoveTemporaryAbility");
+}
+
+auto QarnFramework::CombatantBattle::ClearAutoRemoveTemporaryAbility()
+    -> decltype(std::declval<QarnFramework::CombatantBattle&>().ClearAutoRemoveTemporaryAbility()) {
+    return Unbuilt::Result<decltype(std::declval<QarnFramework::CombatantBattle&>().ClearAutoRemoveTemporaryAbility())>(
+        "CombatantBattle.ClearAutoRemoveTemporaryAbility");
+}

@@ -1,0 +1,200 @@
+#include "framework/battle/ai/combatant_ai.h"
+#include "framework/battle/core/battle.h"
+#include "framework/battle/turns/combatant_actions.h"
+#include "framework/battle/turns/combatant_battle.h"
+#include "framework/combatants/abilities/ability_tree.h"
+#include "framework/combatants/abilities/active_ability.h"
+#include "framework/combatants/abilities/combatant_abilities.h"
+#include "framework/combatants/abilities/group_abilities.h"
+#include "framework/combatants/abilities/learn_ability.h"
+#include "framework/combatants/abilities/remove_temporary_ability.h"
+#include "framework/combatants/core/class.h"
+#include "framework/combatants/core/combatant.h"
+#include "framework/combatants/core/combatant_setting.h"
+#include "framework/combatants/effects/status_effect_cast.h"
+#include "framework/combatants/group/group.h"
+#include "framework/combatants/status/combatant_class.h"
+#include "framework/combatants/status/combatant_equipment.h"
+#include "framework/combatants/status/combatant_status.h"
+#include "framework/combatants/status/equip_part_slot.h"
+#include "framework/combatants/status/status_preview_information.h"
+#include "framework/core/access/access_handler.h"
+#include "framework/core/access/combatant_access_handler.h"
+#include "framework/core/data/data_object.h"
+#include "framework/core/qarn.h"
+#include "framework/gui/contents/mark_new_content.h"
+#include "framework/gui/messages/console_settings.h"
+#include "framework/gui/messages/console_texts.h"
+#include "framework/gui/messages/notifications.h"
+#include "framework/items/definitions/equipment_level.h"
+#include "framework/items/inventory/inventory_notification_settings.h"
+#include "framework/items/inventory/inventory_settings.h"
+#include "framework/items/shortcuts/equip_ability_shortcut.h"
+#include "framework/items/shortcuts/equip_shortcut.h"
+#include "framework/items/shortcuts/shortcut_helper.h"
+#include "framework/items/slots/combatant_shortcuts.h"
+#include "framework/items/slots/group_shortcuts.h"
+#include "framework/settings/game_settings.h"
+#include "framework/settings/registries/combatant_registries.h"
+#include "framework/settings/registries/status_registries.h"
+
+namespace QarnFramework {
+
+// Save data
+
+Ref<DataObject> CombatantAbilities::SaveGame() {
+    auto data = Make<DataObject>();
+    if (abilityList.Count() > 0) {
+        SaveCollection(data);
+    }
+    data->Set("abilityTree", abilityTree);
+    for (const auto& [key, list] :
+         {std::pair{"addedAbilities", &addedAbilities}, std::pair{"addedAbilityTrees", &addedAbilityTrees},
+          std::pair{"newAbilityTrees", &newAbilityTrees}}) {
+        if (!list->IsEmpty()) {
+            data->Set(key, *list);
+        }
+    }
+    return data;
+}
+
+void CombatantAbilities::SaveCollection(Ref<DataObject> data) {
+    List<Ref<DataObject>> saved;
+    for (auto ability : abilityList.Values()) {
+        const auto state = ability->State();
+        if (state == AbilityState::Learned || state == AbilityState::Temporary || state == AbilityState::BaseAttack ||
+            state == AbilityState::CounterAttack || state == AbilityState::Class) {
+            saved.Add(ability->SaveGame());
+        }
+    }
+    if (!saved.IsEmpty()) {
+        data->Set("abilityList", saved);
+    }
+    List<std::string> attackGUIDs;
+    for (auto ability : attack) {
+        attackGUIDs.Add(ability ? ability->GUID() : std::string());
+    }
+    if (!attackGUIDs.IsEmpty()) {
+        data->Set("attackGUIDs", attackGUIDs);
+    }
+    if (counter) {
+        data->Set("counterGUID", counter->GUID());
+    }
+    List<Ref<DataObject>> classes;
+    for (const auto& [classID, ability] : classAbility) {
+        auto entry = Make<DataObject>();
+        entry->Set("classID", classID);
+        entry->Set("GUID", ability->GUID());
+        classes.Add(entry);
+    }
+    if (!classes.IsEmpty()) {
+        data->Set("classAbilities", classes);
+    }
+}
+
+namespace {
+
+/// An instance of the saved data, when its ability is still in the project.
+Ref<AbilityShortcut> LoadAbility(Ref<DataObject> data, std::optional<AbilityState> state) {
+    if (!data) {
+        return {};
+    }
+    auto ability = Make<AbilityShortcut>();
+    ability->LoadGame(data);
+    if (state) {
+        ability->SetState(*state);
+    }
+    return ability->ID() >= 0 && ability->ID() < Qarn::Abilities()->Count() ? ability : Ref<AbilityShortcut>();
+}
+
+}  // namespace
+
+void CombatantAbilities::LoadGame(Ref<DataObject> data) {
+    Clear();
+    if (!data) {
+        return;
+    }
+    data->Get("addedAbilities", addedAbilities);
+    data->Get("addedAbilityTrees", addedAbilityTrees);
+    data->Get("newAbilityTrees", newAbilityTrees);
+    if (data->ContainsArray<Ref<DataObject>>("abilityList")) {
+        LoadCollection(data);
+    } else {
+        LoadOlderCollection(data);
+    }
+    List<int> trees;
+    data->Get("abilityTree", trees);
+    const int treeCount = Qarn::AbilityTrees()->Count();
+    abilityTree = trees.Filter([treeCount](int id) { return id >= 0 && id < treeCount; });
+    dataChanged = true;
+    abilitiesChanged = true;
+}
+
+void CombatantAbilities::Take(Ref<AbilityShortcut> ability, bool registerChanges) {
+    if (ability) {
+        abilityList.Add(ability);
+        if (registerChanges) {
+            ability->RegisterStatusChanges(owner);
+        }
+    }
+}
+
+void CombatantAbilities::LoadCollection(Ref<DataObject> data) {
+    for (auto entry : data->GetFileArray("abilityList")) {
+        Take(LoadAbility(entry, std::nullopt), /*registerChanges=*/true);
+    }
+    List<std::string> attackGUIDs;
+    data->Get("attackGUIDs", attackGUIDs);
+    attack.Clear();
+    for (const auto& guid : attackGUIDs) {
+        attack.Add(abilityList.Get(guid));
+    }
+    std::string counterGUID;
+    counter = data->Get("counterGUID", counterGUID) ? abilityList.Get(counterGUID) : Ref<AbilityShortcut>();
+    const int classCount = Qarn::Classes()->Count();
+    for (auto entry : data->GetFileArray("classAbilities")) {
+        if (!entry) {
+            continue;
+        }
+        const int classID = entry->GetOr("classID", -1);
+        auto ability = abilityList.Get(entry->GetOr("GUID", ""));
+        if (classID >= 0 && classID < classCount && ability) {
+            classAbility.Set(classID, ability);
+        }
+    }
+}
+
+// Older saves kept each kind of instance under a key of its own.
+void CombatantAbilities::LoadOlderCollection(Ref<DataObject> data) {
+    attack.Clear();
+    for (auto entry : data->GetFileArray("attack")) {
+        auto ability = LoadAbility(entry, AbilityState::BaseAttack);
+        Take(ability, /*registerChanges=*/true);
+        if (ability) {
+            attack.Add(ability);
+        }
+    }
+    counter = LoadAbility(data->GetFile("counter"), AbilityState::CounterAttack);
+    Take(counter, /*registerChanges=*/true);
+    for (auto entry : data->GetFileArray("learned")) {
+        Take(LoadAbility(entry, AbilityState::Learned), /*registerChanges=*/true);
+    }
+    for (auto entry : data->GetFileArray("temporary")) {
+        Take(LoadAbility(entry, AbilityState::Temporary), /*registerChanges=*/false);
+    }
+    auto classes = data->GetFile("cab");
+    if (!classes) {
+        return;
+    }
+    const int classCount = Qarn::Classes()->Count();
+    for (const auto& key : classes->Keys(DataKind::Object)) {
+        const int classID = ParseInt(key).value_or(-1);
+        auto ability = LoadAbility(classes->GetFile(key), AbilityState::Class);
+        if (classID >= 0 && classID < classCount && ability) {
+            Take(ability, /*registerChanges=*/false);
+            classAbility.Set(classID, ability);
+        }
+    }
+}
+
+}  // namespace QarnFramework
