@@ -52,6 +52,7 @@ protected:
     Ref<AbilityTreesSettings> trees = Make<AbilityTreesSettings>();
     List<Ref<AttackAttributeSetting>> attackAttributes;
     Ref<DataObject> kind = Make<DataObject>();
+    List<int> startValues = {100, 0, 30, 0, 0};
 
     AbilitiesTest() {
         values->data = {Normal("Health max"), Consumable("Health", kHealthMax, StatusValueDeathType::OnMinimum),
@@ -89,7 +90,6 @@ protected:
         trees->data[1]->parentTreeID = 0;
 
         kind->Set("noStatusDevelopment", true);
-        kind->Set("startValue", List<int>{100, 0, 30, 0, 0});
         auto weakness = Make<DataObject>();
         weakness->Set("attributeID", 0);
         weakness->Set("startValue", List<float>{150.0f, 100.0f});
@@ -174,6 +174,7 @@ protected:
             stored.Add(attribute->GetData());
         }
         SetEntries(SettingsKind::AttackAttributesSettings, stored);
+        kind->Set("startValue", startValues);
         SetEntries(SettingsKind::CombatantsSettings, {kind});
         Start();
         if (!Qarn::Game()->Combatants()) {
