@@ -1,6 +1,7 @@
 #include "framework/core/qarn.h"
 #include "framework/events/core/game_event.h"
 #include "framework/events/core/next_nodes.h"
+#include "framework/events/steps/status/combatant_status_steps.h"
 #include "framework/events/steps/status/status_check_steps.h"
 #include "framework/events/steps/status/status_value_steps.h"
 #include "framework/events/steps/step_test.h"
@@ -94,6 +95,45 @@ TEST_F(StatusStepsTest, AStatusValueIsWrittenToAVariableByItsOperator) {
     read->floatOperator = FormulaOperator::Add;
     Run({read});
     EXPECT_EQ(Global("strength"), 11);
+}
+
+TEST_F(StatusStepsTest, AComparisonOfStatusValuesPassesPairByPairAsNeeded) {
+    struct Case {
+        Needed needed;
+        int userActor;
+        int targetActor;
+        bool success;
+    };
+    StartGame();
+    auto strong = Hero();
+    Hero();
+    strong->Status()->Get(kStrength)->InitValue(20);
+    for (auto [needed, userActor, targetActor, success] : {
+             Case{Needed::All, 0, 0, true}, Case{Needed::All, 0, 1, false}, Case{Needed::One, 1, 1, true},
+             Case{Needed::All, 0, 5, false},  // the event has no such actor
+         }) {
+        auto compare = Make<CompareStatusValueStep>();
+        compare->userObject = Actor(userActor);
+        compare->targetObject = Actor(targetActor);
+        compare->statusID = kStrength;
+        compare->needed = needed;
+        compare->next = 1;
+        compare->nextFail = 2;
+        auto passed = Next<ProbeCountStep>(-1);
+        auto failed = Next<ProbeCountStep>(-1);
+        Run({compare, passed, failed});
+        EXPECT_EQ(passed->runs, success ? 1 : 0) << userActor << " " << targetActor;
+        EXPECT_EQ(failed->runs, success ? 0 : 1) << userActor << " " << targetActor;
+    }
+}
+
+TEST_F(StatusStepsTest, RegeneratingRefillsHealthThroughTheAccessHandler) {
+    StartGame();
+    auto hero = Hero();
+    hero->Status()->Get(kHealth)->InitValue(10);
+    auto regenerate = Next<RegenerateStep>(-1);
+    Run({regenerate});
+    EXPECT_EQ(Value(hero, kHealth), 75);
 }
 
 }  // namespace

@@ -9,6 +9,7 @@
 #include "framework/core/data/data_object.h"
 #include "framework/core/helpers/transform_helper.h"
 #include "framework/core/qarn.h"
+#include "framework/events/actors/event_object_setting.h"
 #include "framework/events/core/game_event.h"
 #include "framework/events/kit/step_selection.h"
 #include "framework/events/kit/step_upgrades.h"
@@ -53,7 +54,9 @@ void CheckPlayerStep::SetData(Ref<DataObject> data) {
 void SetPlayerStep::SetData(Ref<DataObject> data) {
     InstantStep::SetData(data);
     if (data->Get("id", combatantID)) {
-        UpgradeActorID(data, usedObject, "id2");
+        usedObject = Make<EventObjectSetting>();
+        usedObject->type = EventObjectType::Actor;
+        data->Get("id2", usedObject->aID);
     }
 }
 

@@ -137,7 +137,8 @@ void InitializeToLevelStep::Apply(Ref<BaseEvent> event) {
         if (!combatant) {
             continue;
         }
-        combatant->Equipment()->UnequipAllAccess(nullptr);
+        // What it wore goes back into its inventory rather than being lost.
+        combatant->Equipment()->UnequipAllAccess(combatant);
         auto setting = combatant->Setting();
         const int startLevel = level->GetLevel(setting->startLevel);
         const int startClassLevel = classLevel->GetClassLevel(setting->startClassLevel);
