@@ -95,7 +95,6 @@ void CombatantFrame(benchmark::State& state) {
     Engine::Runtime runtime;
     Qarn::Reset();
     Qarn::Initialize(CombatantProject());
-    Qarn::Game()->SetCombatants(Qarn::Access()->CreateCombatantHandler());
     Qarn::Game()->SetRunning(true);
     Qarn::Combatants()->Get(0)->model->model->Set(WorldObject::CreateModel("Body"));
     List<Ref<Combatant>> combatants;

@@ -2,13 +2,20 @@
 
 #include "engine/scene/time.h"
 #include "framework/combatants/core/combatant_handler.h"
+#include "framework/combatants/effects/combatant_effects.h"
+#include "framework/combatants/effects/status_effect_setting.h"
 #include "framework/combatants/scene/combatant_component.h"
 #include "framework/combatants/scene/combatant_scene_test.h"
+#include "framework/combatants/status/combatant_status.h"
 #include "framework/core/data/data_object.h"
 #include "framework/game/control/control_handler.h"
 #include "framework/game/scenes/spawn_point.h"
 #include "framework/game/state/game_handler.h"
 #include "framework/game/state/player_handler.h"
+#include "framework/settings/registries/status_registries.h"
+#include "framework/values/requirements/base_status_requirement_type.h"
+#include "framework/values/requirements/requirement_types.h"
+#include "framework/values/requirements/status_requirement.h"
 #include "framework/values/variables/variable_condition.h"
 #include "framework/values/variables/variable_handler.h"
 
@@ -84,6 +91,34 @@ TEST_F(CombatantObjectTest, AConditionalModelTakesOverWhileItsConditionHoldsAndT
 
     stranger->Object()->SetBlockConditionalModels(true);
     EXPECT_EQ(stranger->WorldObject()->Name(), "Body");
+}
+
+TEST_F(CombatantObjectTest, AnEffectPutsOnAConditionalModelAndItsEndTakesItOff) {
+    auto effects = Make<StatusEffectsSettings>();
+    effects->data = {Make<StatusEffectSetting>("Curse")};
+    SetData(SettingsKind::StatusEffectsSettings, effects);
+    StartWithModel();
+    auto cursed = Make<Requirements::StatusEffectRequirementType>();
+    cursed->statusEffectID = 0;
+    cursed->applied = true;
+    auto requirement = Make<StatusRequirement>();
+    requirement->status = Make<Requirements::StatusRequirementSelection>();
+    requirement->status->settings = cursed;
+    auto conditional = Make<CombatantConditionalModel>();
+    conditional->model->model->Set(WorldObject::CreateModel("Toad"));
+    conditional->req = {requirement};
+    Kind()->conditionalModel = {conditional};
+    const auto prince = Member(Make<Group>(1));
+    prince->Object()->Spawn({2, 0, 2}, false, 0, false, Vector3(1, 1, 1));
+    ASSERT_EQ(prince->WorldObject()->Name(), "Body");
+
+    prince->Status()->Effects()->Add(0, prince, {}, /*force=*/true, /*isAuto=*/false, {}, {}, {});
+    Step();
+    EXPECT_EQ(prince->WorldObject()->Name(), "Toad");
+    EXPECT_EQ(PositionOf(prince), Vector3(2, 0, 2));
+    prince->Status()->Effects()->Remove(0, /*force=*/true, /*single=*/false, {});
+    Step();
+    EXPECT_EQ(prince->WorldObject()->Name(), "Body");
 }
 
 TEST_F(CombatantObjectTest, AFrameThatTookNoTimeMeasuresNoSpeed) {
