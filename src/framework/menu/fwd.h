@@ -12,6 +12,7 @@ class ButtonListMenuItem;
 class ChoiceMessage;
 class CombatantChoiceLayout;
 class CombatantInformationDisplay;
+class CombatantMenuPart;
 class CombatantSelection;
 class ExitChoice;
 class GameOverChoice;

@@ -143,6 +143,8 @@ protected:
     Ref<RectangleTransform> choiceIconObject;
 
 private:
+    /// Adds the scroll arrows to a row that does not fit in `area`.
+    void PlaceTabArrows(TabRow& row, Rect area, float height);
     void PlayTypingSound();
     void ShowButton(Ref<ChoiceContent> button, bool active, bool showFrame, bool isOk);
     Vector2 MeasureName() const;

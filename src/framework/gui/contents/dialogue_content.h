@@ -81,8 +81,64 @@ public:
     Ref<IContentSimple> GetSelectedTooltip() override;
 
 private:
+    void SetStartSelection(int startSelection);
+    void KeepOldChoices();
     void RegisterUpdates();
     void UnregisterUpdates();
+    Ref<ChoiceContent> SelectedChoice() const;
+    bool HasChoices() const { return choice && !choice->IsEmpty(); }
+    int ChoiceCount() const { return choice ? choice->Count() : 0; }
+    bool ChoicesEnabled() const;
+
+    // The layout.
+    void FitBoxHeight(float baseWidth, float contentHeight, float tabsHeight);
+    void PlaceContentBounds(float tabsHeight);
+    /// Whether the choice at `index` has a fixed position, and which.
+    bool IsPlaced(int index, Ref<ChoicePositionSetting>* placement = nullptr) const;
+    void LayOutChoices(Rect& textBounds, float& contentHeight);
+    /// Lays out the titles, and returns the width of the title column.
+    float InitChoiceTitles(Rect textBounds);
+    /// Lays out the buttons, and returns the height of the highest.
+    float InitChoiceButtons(Rect textBounds);
+    void AdjustChoiceHeight(int index, float largestButton);
+    float CircleStep() const;
+    void LayOutCircle(Rect textBounds, float largestButton, float& contentHeight);
+    void LayOutList(Rect textBounds, float titleColumn, float largestButton, float& contentHeight);
+    void LayOutHeader(Rect& textBounds);
+    /// Puts the choices without a position of their own on the circle, the first at `firstAngle`.
+    void PlaceOnCircle(float firstAngle);
+
+    // Input.
+    void TickCircleTurn();
+    void TickSelectionIcon();
+    void ReadChoiceAxes();
+    void StepSelection(float vertical, float horizontal);
+    void SelectRadially(float vertical, float horizontal);
+    void PageChoices(bool up);
+    bool RowsFirst() const;
+    /// The place of a choice among those on the circle.
+    int CircleIndex(int index) const;
+    void TurnCircleTo(int value);
+    void ResetInputAxes();
+    /// What an accept does to the text before it reaches the controller; true when it did something.
+    bool FinishTypingOrTurnPage();
+    void SelectTab(int index, bool reportAgain);
+    void ScrollTabs(bool toRight);
+    Ref<DragInfo> MakeDrag(Ref<Managed> dragged, int index);
+    bool DropSorts(Ref<DragInfo> drag, Vector2 position, bool setSelection);
+    int ActiveChoiceAt(Vector2 position) const;
+    Ref<IContentSimple> ShortcutPreview(Ref<ChoiceContent> shown, bool isTooltip);
+
+    // Drawing.
+    void ShowPortrait(PortraitBoxPosition where);
+    /// Draws the choices; true when a click asks for an accept after the drawing.
+    bool ShowChoices();
+    void ShowTabs();
+    void ShowTabContent(Ref<ChoiceContent> tab, Ref<GUISkin> skin);
+    void ShowTabArrow(Ref<ChoiceContent> arrow, bool toRight);
+    void CreateChoiceObjects(Ref<WorldObject> parent);
+    void CreateChoiceIconObject();
+    /// Hands the interface's own button highlight back to the selection.
     Routine NewUIFirstHighlight();
 
     std::string text;

@@ -24,6 +24,10 @@ public:
     void SetData(Ref<DataObject> data) override;
     void Show(Ref<IPortrait> portrait, Rect box) const;
     Ref<ImageWidget> CreateObject(Ref<IPortrait> portrait, Rect box, Ref<WorldObject> parent) const;
+
+private:
+    /// The portrait's rectangle at `position`, before it is placed at the box and anchored.
+    Rect SizedRect(Ref<Texture> image) const;
 };
 
 }  // namespace QarnFramework

@@ -41,6 +41,8 @@ protected:
     QuestionClosed parent;
 
 private:
+    void UpgradeButtons(Ref<DataObject> data);
+
     int current = -1;  ///< The index of the answer; 0 accepts.
     std::optional<List<Ref<ChoiceContent>>> choice;
 };

@@ -1,13 +1,34 @@
 #include "framework/gui/contents/type_image_portrait.h"
 
+#include "framework/core/data/data_object.h"
 #include "framework/core/data_type.h"
-#include "framework/gui/model_view/model_view_instance.h"
-#include "framework/gui/model_view/model_view_settings.h"
 
 namespace QarnFramework {
 
 QARN_CLASS(TypeImagePortrait, ImagePortrait) {
     QARN_STORED_WITH(typeID, Id(QarnDataType::PortraitType));
+}
+
+Ref<TypeImagePortrait> TypeImagePortrait::GetPortrait(int typeID, const List<Ref<TypeImagePortrait>>& portraits) {
+    for (auto portrait : portraits) {
+        if (portrait && portrait->typeID == typeID) {
+            return portrait;
+        }
+    }
+    return {};
+}
+
+List<Ref<TypeImagePortrait>> TypeImagePortrait::UpgradeData(Ref<DataObject> data, const std::string& useKey,
+                                                            const std::string& portraitKey) {
+    bool use = false;
+    if (!data || !data->Get(useKey, use) || !use) {
+        return {};
+    }
+    auto portrait = Make<TypeImagePortrait>();
+    if (auto stored = data->GetFile(portraitKey)) {
+        portrait->SetData(stored);
+    }
+    return {portrait};
 }
 
 }  // namespace QarnFramework

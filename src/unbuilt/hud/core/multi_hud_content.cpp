@@ -10,3 +10,7 @@ auto QarnFramework::MultiHUDContent::CreateObjects(Foundation::Ref<QarnFramework
         std::declval<Foundation::Ref<QarnFramework::GUIBox>>(), std::declval<Foundation::Ref<Engine::WorldObject>>()))>(
         "MultiHUDContent.CreateObjects");
 }
+
+auto QarnFramework::MultiHUDContent::Show() -> decltype(std::declval<QarnFramework::MultiHUDContent&>().Show()) {
+    return Unbuilt::Result<decltype(std::declval<QarnFramework::MultiHUDContent&>().Show())>("MultiHUDContent.Show");
+}
