@@ -57,6 +57,8 @@ protected:
         }
         Qarn::Game()->SetRunning(true);
         leader = Qarn::Combatants()->Create(0, Qarn::Game()->ActiveGroup(), false, false);
+        // As a game makes its combatants: the box dialogue previews the leader's status.
+        leader->Init();
         leader->Object()->SetWorldObjectSimple(NewObject("Player"));
         TestLog::TakeWarnings();
     }
