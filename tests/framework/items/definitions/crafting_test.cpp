@@ -1,6 +1,11 @@
 #include "framework/combatants/core/combatant.h"
 #include "framework/combatants/core/combatant_handler.h"
+#include "framework/core/assets/asset_source.h"
+#include "framework/core/data/data_file.h"
+#include "framework/core/data/event_asset.h"
+#include "framework/core/data/xml_writer.h"
 #include "framework/core/qarn.h"
+#include "framework/events/event_probes.h"
 #include "framework/game/state/game_handler.h"
 #include "framework/items/definitions/crafting_recipe.h"
 #include "framework/items/definitions/crafting_recipe_layout.h"
@@ -175,6 +180,35 @@ TEST_F(CraftingTest, TheDefaultLayoutListsIngredientsAndOutcomesLineByLine) {
     auto list = CraftingRecipeLayout::GetItemListText(crafter, brew->ingredient, {"%n %a/%"}, false, {}, true,
                                                       /*sepLine=*/false, ", ");
     EXPECT_EQ(list, "Herb 7/2, Herb 7/1") << "a skipped entry leaves no separator";
+}
+
+/// An event that lasts about half a second.
+Ref<AssetSource<QarnGameEvent>> HalfASecond() {
+    auto wait = Make<Events::Steps::ProbePollStep>();
+    wait->timeout = 0.5f;
+    auto event = Make<GameEvent>();
+    event->step = {wait};
+    event->startIndex = 0;
+    auto file = Make<QarnDataFile>("event", /*encrypted=*/false);
+    file->SetXML(XMLWriter::Write(*event->GetData(), "event", file->LookUp().Get()));
+    auto asset = Make<QarnGameEvent>();
+    asset->SetData(file);
+    return Make<AssetSource<QarnGameEvent>>(asset);
+}
+
+TEST_F(CraftingTest, AnOutcomeEventHandsOutTheOutcomeWhenItEndsAndOnlyAWaitingOneHoldsBackTheAnswer) {
+    StartCrafting();
+    brew->outcomeGameEvent = HalfASecond();
+    for (bool wait : {false, true}) {
+        crafter->Inventory()->Clear();
+        brew->outcomeEventWait = wait;
+        Hold(kHerb, 3);
+        EXPECT_EQ(Craft(), wait ? std::nullopt : std::optional<bool>(true)) << wait;
+        EXPECT_EQ(Held(kPotion), 0) << "the potion waits for the event";
+        StepSeconds(1);
+        EXPECT_EQ(Held(kPotion), 1) << wait;
+        EXPECT_EQ(results, List<bool>{true}) << wait;
+    }
 }
 
 }  // namespace
