@@ -140,6 +140,32 @@ TEST_P(OptionsBoxTest, AClickAndATapOnTheToggleFlipItsTarget) {
     EXPECT_FALSE(variables->GetBool("subtitles"));
 }
 
+TEST_P(OptionsBoxTest, APopupOpensAtAClickAndAnEntryClickedInItIsTaken) {
+    auto popup = Make<PopupValueInput>(0, List<std::string>{"Low", "Middle", "High"}, "Quality", "");
+    probe->Open();
+    Step(2);
+    probe->box->SetContent(
+        Make<ValueInputContent>("", "", List<Ref<BaseValueInput>>{popup}, probe, Ref<IPortrait>(), 0));
+    Step(3);
+    auto click = [&](Vector2 point) {
+        const Vector2 pixel = QarnCore::Instance()->UIMatrix()->Matrix().MultiplyPoint(point);
+        PlayInput("0 click " + ToString(pixel.x) + " " + ToString(pixel.y) + "\n3 move 0 0");
+    };
+    const Rect window = probe->box->windowRect;
+    const Vector4 padding = probe->box->boxPadding;
+    const Rect field = popup->fieldRect.Moved(window.Position() + Vector2(padding.x, padding.y));
+    click(field.Position() + Vector2(10, field.height / 2));
+    ASSERT_TRUE(popup->displayList);
+    // The list lies over the box, one field high for each entry: on the immediate-mode interface a window, on the
+    // retained one a panel of the content.
+    const Rect list = GetParam() == GUISystemType::LegacyGUI
+                          ? popup->viewRect
+                          : popup->listRect.Moved(window.Position() + Vector2(padding.x, padding.y));
+    click(Vector2(list.x + 20, list.y + popup->fieldRect.height * 2.5f));
+    EXPECT_FALSE(popup->displayList);
+    EXPECT_EQ(popup->value, 2);
+}
+
 TEST_P(OptionsBoxTest, ATextRowKeepsTheCharacterLimitWhileTyping) {
     auto text = probe->options[3];
     text->useCharacterLimit = true;
