@@ -1,6 +1,9 @@
 #include "framework/events/values/event_inputs.h"
 
+#include "framework/core/qarn.h"
 #include "framework/events/values/event_origins.h"
+#include "framework/events/values/event_values.h"
+#include "framework/game/state/game_statistic.h"
 
 namespace QarnFramework {
 
@@ -15,6 +18,49 @@ QARN_CLASS(StatisticSelection, BaseData) {
 
 QARN_CLASS(StoreAnimationDuration, BaseData) {
     QARN_STORED(store, normalizedTime, variableOrigin, key, floatOperator);
+}
+
+namespace {
+
+/// Which entry of the statistic's table the selection counts: the id that goes with its kind, or -1 for a total.
+int StatisticSelectionIndex(StatisticSelection& selection, Ref<BaseEvent> event) {
+    switch (selection.type) {
+        case StatisticType::SingleKilled:
+            return selection.combatantID;
+        case StatisticType::SingleUsed:
+        case StatisticType::SingleCreatedItem:
+        case StatisticType::SingleGainedItem:
+            return selection.itemID;
+        case StatisticType::SingleCreatedWeapon:
+        case StatisticType::SingleGainedWeapon:
+            return selection.weaponID;
+        case StatisticType::SingleCreatedArmor:
+        case StatisticType::SingleGainedArmor:
+            return selection.armorID;
+        case StatisticType::SingleCreatedAIBehaviour:
+        case StatisticType::SingleGainedAIBehaviour:
+            return selection.aiBehaviourID;
+        case StatisticType::SingleCreatedAIRuleset:
+        case StatisticType::SingleGainedAIRuleset:
+            return selection.aiRulesetID;
+        case StatisticType::SingleCreatedCraftingRecipes:
+        case StatisticType::SingleGainedCraftingRecipes:
+            return selection.recipeID;
+        case StatisticType::Custom:
+            return OrDefault(selection.customIndex)->GetValue(event);
+        default:
+            return -1;
+    }
+}
+
+}  // namespace
+
+int StatisticSelection::Get(Ref<BaseEvent> event) {
+    return Qarn::Statistic()->Get(type, StatisticSelectionIndex(*this, event));
+}
+
+void StatisticSelection::Clear(Ref<BaseEvent> event) {
+    Qarn::Statistic()->Clear(type, StatisticSelectionIndex(*this, event));
 }
 
 void StoreAnimationDuration::Store(Ref<BaseEvent> event, float duration) {

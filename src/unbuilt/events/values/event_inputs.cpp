@@ -32,17 +32,3 @@ auto QarnFramework::GameVariableInput::SetNewValue(Foundation::Ref<QarnFramework
         std::declval<Foundation::Ref<QarnFramework::VariableHandler>>(),
         std::declval<Foundation::Ref<QarnFramework::BaseValueInput>>()))>("GameVariableInput.SetNewValue");
 }
-
-auto QarnFramework::StatisticSelection::Clear(Foundation::Ref<QarnFramework::BaseEvent> a0)
-    -> decltype(std::declval<QarnFramework::StatisticSelection&>().Clear(
-        std::declval<Foundation::Ref<QarnFramework::BaseEvent>>())) {
-    return Unbuilt::Result<decltype(std::declval<QarnFramework::StatisticSelection&>().Clear(
-        std::declval<Foundation::Ref<QarnFramework::BaseEvent>>()))>("StatisticSelection.Clear");
-}
-
-auto QarnFramework::StatisticSelection::Get(Foundation::Ref<QarnFramework::BaseEvent> a0)
-    -> decltype(std::declval<QarnFramework::StatisticSelection&>().Get(
-        std::declval<Foundation::Ref<QarnFramework::BaseEvent>>())) {
-    return Unbuilt::Result<decltype(std::declval<QarnFramework::StatisticSelection&>().Get(
-        std::declval<Foundation::Ref<QarnFramework::BaseEvent>>()))>("StatisticSelection.Get");
-}

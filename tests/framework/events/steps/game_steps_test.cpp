@@ -6,12 +6,15 @@
 #include "framework/events/core/move_event.h"
 #include "framework/events/steps/game/save_game_steps.h"
 #include "framework/events/steps/game/scene_steps.h"
+#include "framework/events/steps/game/statistic_steps.h"
 #include "framework/events/steps/step_test.h"
+#include "framework/events/values/event_inputs.h"
 #include "framework/events/values/event_values.h"
 #include "framework/game/control/control_handler.h"
 #include "framework/game/saves/save_game_handler.h"
 #include "framework/game/scenes/scene_target.h"
 #include "framework/game/state/game_handler.h"
+#include "framework/game/state/game_statistic.h"
 
 namespace QarnFramework {
 namespace {
@@ -87,6 +90,31 @@ TEST_F(GameStepsTest, GameOverEndsTheEventWhoseEndThenEndsTheGame) {
     EXPECT_EQ(over->GetNextCount(), 0);
     EXPECT_EQ(over->GetNext(0), -1);
     TestLog::TakeWarnings();
+}
+
+TEST_F(GameStepsTest, ACustomStatisticIsCountedReadIntoAVariableAndCleared) {
+    StartGame();
+    Qarn::Statistic()->logCustom = true;
+    auto custom = Make<StatisticSelection>();
+    custom->type = StatisticType::Custom;
+    custom->customIndex = Make<EventInteger>(1);
+    auto count = Next<CustomStatisticStep>(1);
+    count->index = Make<EventInteger>(1);
+    count->add = Make<EventInteger>(2);
+    auto again = Next<CustomStatisticStep>(2);
+    again->index = Make<EventInteger>(1);
+    again->add = Make<EventInteger>(2);
+    auto read = Next<StatisticToVariableStep>(3);
+    read->selection = custom;
+    read->key = Make<EventString>("kills");
+    auto clear = Next<ClearStatisticStep>(4);
+    auto check = Make<CheckStatisticStep>();
+    check->selection = custom;
+    check->next = 5;
+    auto cleared = Next<ProbeCountStep>(-1);
+    Run({count, again, read, clear, check, cleared});
+    EXPECT_EQ(Global("kills"), 4);
+    EXPECT_EQ(cleared->runs, 1);
 }
 
 }  // namespace
