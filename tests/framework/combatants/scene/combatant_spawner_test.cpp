@@ -1,5 +1,6 @@
 #include "framework/combatants/scene/combatant_spawner.h"
 
+#include "engine/physics/collider.h"
 #include "engine/scene/scenes.h"
 #include "framework/battle/arena/battle_combatant.h"
 #include "framework/combatants/core/combatant_handler.h"
@@ -7,6 +8,7 @@
 #include "framework/combatants/scene/add_combatant.h"
 #include "framework/combatants/scene/combatant_scene_test.h"
 #include "framework/combatants/scene/spawn_origin.h"
+#include "framework/combatants/scene/spawn_zones.h"
 #include "framework/combatants/status/combatant_status.h"
 #include "framework/core/data/data_object.h"
 #include "framework/game/state/game_handler.h"
@@ -84,6 +86,56 @@ TEST_F(CombatantSpawnerTest, ASpawnedGroupDiesRespawnsAndIsFoundAgainAfterLeavin
         EXPECT_EQ(PositionOf(back[i]).z, 3);
         EXPECT_NE(PositionOf(back[i]).x, 2) << "where it stood, not at the spawner";
     }
+}
+
+TEST_F(CombatantSpawnerTest, AChanceOnABoundaryGoesToTheEarlierEntryAndOneAboveTheSumToNone) {
+    Scenes::Define("Field");
+    Scenes::Define("Town");
+    StartWithModel();
+    Scenes::LoadNow("Field");
+    auto spawner = NewObject("Mixed")->AddComponent<CombatantSpawner>();
+    spawner->combatant = {Make<BattleCombatant>(), Make<BattleCombatant>()};
+    spawner->combatantChance = {25, 50};
+    spawner->useChanceSelection = true;
+    struct Case {
+        float draw;
+        int entry;
+    };
+    // The draws are shares of the random scale, 0 to 100.
+    for (auto [draw, entry] : {Case{0.0f, 0}, Case{0.25f, 0}, Case{0.5f, 1}, Case{0.75f, 1}, Case{0.875f, -1}}) {
+        Draws({draw});
+        EXPECT_EQ(spawner->GetRandomSpawnIndex(), entry) << draw;
+    }
+    Scenes::LoadNow("Town");
+}
+
+TEST_F(CombatantSpawnerTest, AnAreaSpawnLandsOnTheGroundAndNeverInABlockingZone) {
+    Scenes::Define("Field");
+    Scenes::Define("Town");
+    StartWithModel();
+    Scenes::LoadNow("Field");
+    auto ground = Spawn<BoxCollider>({0, -0.5f, 0});
+    ground->size = {20, 1, 20};
+    auto blocked = NewObject("Blocked", {-2.5f, 0, 0})->AddComponent<BlockCombatantSpawn>();
+    blocked->Object()->AddComponent<BoxCollider>()->size = {5, 2, 10};
+    auto lonely = NewObject("Lonely")->AddComponent<BlockCombatantSpawn>();
+    auto spawner = Wolves();
+    spawner->spawnAtPosition = false;
+    spawner->rememberCombatants = false;
+    spawner->quantity = {6};
+    spawner->Object()->GetTransform()->SetPosition({0, 2, 0});
+    spawner->Object()->AddComponent<BoxCollider>()->size = {10, 6, 10};
+    Step(3);
+    EXPECT_FALSE(lonely) << "a blocking zone without a collider removes itself";
+    const auto wolves = InPlay(/*alive=*/true);
+    ASSERT_EQ(wolves.Count(), 6);
+    for (auto wolf : wolves) {
+        const Vector3 position = PositionOf(wolf);
+        EXPECT_NEAR(position.y, 0, 0.01f) << "on the ground";
+        EXPECT_GE(position.x, 0) << "outside the blocking zone";
+        EXPECT_LE(std::abs(position.z), 5);
+    }
+    Scenes::LoadNow("Town");
 }
 
 TEST_F(CombatantSpawnerTest, ASpawnerWithoutRespawnKeepsItsDeadGroupCounted) {
