@@ -81,7 +81,9 @@ void AbilityShortcut::OnConstructed() {
         return;
     }
     level = std::min(level, std::max(1, setting->level.Count()));
-    lvlPoints = setting->GetLevel(level - 1)->lvlPoints;
+    if (auto reached = setting->GetLevel(level - 1)) {
+        lvlPoints = reached->lvlPoints;
+    }
     InitVariables();
     RegisterUpdateVariables();
     ResetUseCount(AbilityActiveLeader(), UseCountResetType::All);
@@ -277,7 +279,9 @@ void AbilityShortcut::SetLevel(int value) {
     level = value;
     if (auto setting = Setting()) {
         level = std::min(level, std::max(1, setting->level.Count()));
-        lvlPoints = setting->GetLevel(level - 1)->lvlPoints;
+        if (auto reached = setting->GetLevel(level - 1)) {
+            lvlPoints = reached->lvlPoints;
+        }
         InitVariables();
     }
     useLevel = level;
@@ -314,7 +318,8 @@ void AbilityShortcut::SetHighestUseLevel(Ref<Combatant> user) {
     }
     auto setting = Setting();
     for (int number = level; number >= 1; --number) {
-        auto active = setting->GetLevel(number - 1)->active;
+        auto levelSettings = setting->GetLevel(number - 1);
+        auto active = levelSettings ? levelSettings->active : Ref<ActiveAbility>();
         if (active && active->CanUse(user, /*checkTime=*/true, /*checkUseCosts=*/true, Ref<AbilityShortcut>(this), {},
                                      GetSelectedData())) {
             useLevel = number;

@@ -1,5 +1,6 @@
 #include "framework/combatants/abilities/abilities_test.h"
 #include "framework/combatants/abilities/ability_selection.h"
+#include "framework/combatants/abilities/auto_attack.h"
 #include "framework/combatants/abilities/group_abilities.h"
 #include "framework/combatants/abilities/learn_ability.h"
 #include "framework/combatants/core/class.h"
@@ -215,6 +216,36 @@ TEST_F(CombatantAbilitiesTest, TheBaseAttackChainAdvancesAndFallsBackWhenIdle) {
     EXPECT_EQ(Of(hero)->GetCurrentBaseAttack()->ID(), kAttack);  // a stale index is set back
     EXPECT_EQ(Of(hero)->AttackIndex(), 0);
     EXPECT_FALSE(Of(hero)->GetBaseAttack(-1));
+}
+
+TEST_F(CombatantAbilitiesTest, AnAutoAttackMayUseAnAbilityThatWasNeverLearned) {
+    StartProject();
+    auto hero = Hero();
+    auto automatic = Make<AutoAttack>();
+    automatic->type = AutoAttackType::Ability;
+    automatic->ability->abilityID = kFire;
+    auto unlearned = automatic->GetAbility(hero);
+    ASSERT_TRUE(unlearned);
+    EXPECT_EQ(unlearned->ID(), kFire);
+    EXPECT_EQ(unlearned->State(), AbilityState::None);
+    Of(hero)->Learn(kFire, 1, false, false);
+    EXPECT_EQ(automatic->GetAbility(hero), Of(hero)->GetLearned(kFire));
+
+    automatic->type = AutoAttackType::BaseAttack;
+    EXPECT_EQ(automatic->GetAbility(hero), Of(hero)->GetCurrentBaseAttack());
+    automatic->type = AutoAttackType::None;
+    EXPECT_FALSE(automatic->GetAbility(hero));
+
+    auto older = Make<DataObject>();
+    older->Set("active", true);
+    older->Set("useAbility", true);
+    older->Set("abilityID", kSpell);
+    older->Set("interval", 2.5f);
+    auto loaded = Make<AutoAttack>();
+    loaded->SetData(older);
+    EXPECT_EQ(loaded->type, AutoAttackType::Ability);
+    EXPECT_EQ(loaded->ability->abilityID, kSpell);
+    EXPECT_FLOAT_EQ(loaded->GetInterval(hero), 2.5f);
 }
 
 TEST_F(CombatantAbilitiesTest, LevelLearningTeachesAtExactlyItsLevelAndInitialisationAtOrAbove) {

@@ -49,6 +49,20 @@ TEST_F(AbilityShortcutTest, TheUseLevelStaysWithinTheLearnedLevelAndMayLoop) {
     EXPECT_FALSE(trait->GetActiveLevel());
 }
 
+TEST_F(AbilityShortcutTest, AnAbilityWithoutLevelsCanBeHeldButNotUsed) {
+    StartProject();
+    Qarn::Abilities()->Get(kFire)->level.Clear();  // stored data always brings one level; code may take them all
+    auto hero = Hero();
+    auto fire = Make<AbilityShortcut>(kFire, 2, AbilityState::Learned);
+    EXPECT_EQ(fire->Level(), 1);
+    EXPECT_FALSE(fire->GetActiveLevel());
+    EXPECT_FALSE(fire->CanUse(hero, false, false));
+    fire->SetLevel(3);
+    fire->SetHighestUseLevel(hero);
+    EXPECT_EQ(fire->BuyPrice(hero), 0);
+    EXPECT_TRUE(hero->Abilities()->Learn(fire, false, false));
+}
+
 TEST_F(AbilityShortcutTest, PointsRaiseTheLevelButNeverOfATemporaryInstance) {
     StartProject();
     auto hero = Hero();
