@@ -21,6 +21,8 @@ public:
     bool CheckDrop(Ref<DragInfo>, Vector2, GUIBoxAudioType&) override { return false; }
 
 private:
+    void CalculateContent(float baseWidth, bool secondPass);
+
     Ref<ShortcutHUDWrapper> info;
     Ref<ChoiceContent> content;
 };

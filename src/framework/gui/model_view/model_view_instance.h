@@ -13,13 +13,6 @@ class BaseModelViewInstance : public Managed {
 public:
     Notify clearCall;  ///< Called once, when the last user has gone.
 
-    Ref<Texture> Image() const;
-    Ref<WorldObject> ModelInstance() const { return modelInstance; }
-    void SetModel(Ref<WorldObject> model);
-    void Init();
-    void Clear();
-
-protected:
     /// What a portrait's settings say about its view.
     struct Setup {
         Ref<WorldObject> model;
@@ -30,6 +23,13 @@ protected:
         Ref<ModelViewBackgroundSettings> background;
     };
 
+    Ref<Texture> Image() const;
+    Ref<WorldObject> ModelInstance() const { return modelInstance; }
+    void SetModel(Ref<WorldObject> model);
+    void Init();
+    void Clear();
+
+protected:
     virtual Setup GetSetup() = 0;
 
 private:

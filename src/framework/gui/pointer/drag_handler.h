@@ -19,11 +19,26 @@ public:
     void SetDragWindow(Ref<GUIBox> box);
 
 private:
+    void ClearUnfocusedClick(bool released);
+    void MoveDragWindow(bool released);
+    void Pressed();
+    void Released();
+    void Held();
+    void MouseOverSelection();
+    void UseCursorInteractions(bool pressed, bool released);
+    /// Drops the drag, the candidate and the click drag without dropping anything.
+    void ForgetDrags();
+
     void StartDrag(Ref<DragInfo> value);
     void StopDrag();
     void DropDrag();
     /// Offers the drag to what lies in the scene under the screen point; `dropPosition` is where the ray hit.
-    bool CheckDropInteraction(Vector2 point, Ref<DragInfo> value, Vector3& dropPosition, float distance, int layerMask);
+    bool CheckDropInteraction(Vector2 point, Ref<DragInfo> value, Vector3& dropPosition, float distance,
+                              LayerMask layerMask);
+
+    /// The combatant under the pointer during a battle; on a grid this also moves the cell cursor.
+    Ref<Combatant> PointedCombatant(Vector2 screenPoint, bool& cellCursorSet);
+    void PointAtCombatant(Ref<Combatant> combatant, bool triggered);
 
     Ref<DragInfo> drag;
     Ref<DragInfo> candidate;  ///< Under the last press; becomes the drag once the pointer moves.
@@ -34,6 +49,7 @@ private:
     int clickCount = 0;
     float lastClickTime = -1;
     List<Ref<BaseInteraction>> dropInteractions;  ///< Reused by every drop.
+    Ref<GUIBox> unfocusedClickBox;                ///< Loses its unfocused click at the next tick.
 };
 
 }  // namespace QarnFramework

@@ -31,3 +31,9 @@ auto QarnFramework::EquipmentViewer::SetCombatant(Foundation::Ref<QarnFramework:
     return Unbuilt::Result<decltype(std::declval<QarnFramework::EquipmentViewer&>().SetCombatant(
         std::declval<Foundation::Ref<QarnFramework::Combatant>>()))>("EquipmentViewer.SetCombatant");
 }
+
+auto QarnFramework::EquipmentViewer::SetIgnoreConditions(bool a0)
+    -> decltype(std::declval<QarnFramework::EquipmentViewer&>().SetIgnoreConditions(std::declval<bool>())) {
+    return Unbuilt::Result<decltype(std::declval<QarnFramework::EquipmentViewer&>().SetIgnoreConditions(
+        std::declval<bool>()))>("EquipmentViewer.SetIgnoreConditions");
+}

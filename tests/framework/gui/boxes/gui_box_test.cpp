@@ -353,7 +353,7 @@ TEST_F(GUIBoxTest, AClickChoosesInTheFocusedBoxAndOnlyFocusesAnUnfocusedOne) {
     ClickAt({150, 135});
     EXPECT_TRUE(controller->seen.Contains("focus Message"));
     EXPECT_FALSE(controller->seen.Contains("chose 0 in Message")) << "the click that focuses the box chooses nothing";
-    EXPECT_TRUE(box->UnfocusedClick());
+    EXPECT_FALSE(box->UnfocusedClick()) << "the mark lasts only as long as the focusing click";
 }
 
 TEST_F(GUIBoxTest, TheDefaultButtonsStandInTheLowerRightCornerAndGoWhenNoLongerShown) {

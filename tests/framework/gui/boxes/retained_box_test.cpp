@@ -137,7 +137,7 @@ TEST_F(RetainedBoxTest, APressOnAnUnfocusedBoxFocusesIt) {
     const Vector2 pixel = QarnCore::Instance()->UIMatrix()->Matrix().MultiplyPoint(Vector2(1100, 700));
     PlayInput("0 click " + ToString(pixel.x) + " " + ToString(pixel.y) + "\n3 move 0 0");
     EXPECT_TRUE(pressed->Focused());
-    EXPECT_TRUE(pressed->UnfocusedClick());
+    EXPECT_FALSE(pressed->UnfocusedClick()) << "the mark lasts only as long as the focusing click";
 }
 
 TEST_F(RetainedBoxTest, ABoxIsTypedClickedAndClosedByScriptedInput) {

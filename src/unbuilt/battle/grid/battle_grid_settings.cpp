@@ -1,0 +1,18 @@
+#include "framework/battle/grid/battle_grid_settings.h"
+
+#include "unbuilt/unbuilt.h"
+
+auto QarnFramework::BattleGridSettings::CellRadius()
+    -> decltype(std::declval<QarnFramework::BattleGridSettings&>().CellRadius()) {
+    return Unbuilt::Result<decltype(std::declval<QarnFramework::BattleGridSettings&>().CellRadius())>(
+        "BattleGridSettings.CellRadius");
+}
+
+auto QarnFramework::BattleGridSettings::TargetCellSelectionCursor(
+    Foundation::Ref<QarnFramework::BattleGridCellComponent> a0)
+    -> decltype(std::declval<QarnFramework::BattleGridSettings&>().TargetCellSelectionCursor(
+        std::declval<Foundation::Ref<QarnFramework::BattleGridCellComponent>>())) {
+    return Unbuilt::Result<decltype(std::declval<QarnFramework::BattleGridSettings&>().TargetCellSelectionCursor(
+        std::declval<Foundation::Ref<QarnFramework::BattleGridCellComponent>>()))>(
+        "BattleGridSettings.TargetCellSelectionCursor");
+}
