@@ -21,6 +21,8 @@ public:
         std::string childName;
         Ref<ModelViewCameraSettings> camera;
         Ref<ModelViewBackgroundSettings> background;
+
+        QARN_TRACED(model, camera, background);
     };
 
     Ref<Texture> Image() const;
