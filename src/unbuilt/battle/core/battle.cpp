@@ -145,3 +145,10 @@ auto QarnFramework::Battle::LeftBattleArena(Foundation::Ref<QarnFramework::Comba
 auto QarnFramework::Battle::CanCounter() -> decltype(std::declval<QarnFramework::Battle&>().CanCounter()) {
     return Unbuilt::Result<decltype(std::declval<QarnFramework::Battle&>().CanCounter())>("Battle.CanCounter");
 }
+
+auto QarnFramework::Battle::CombatantCursorOver(Foundation::Ref<QarnFramework::Combatant> a0)
+    -> decltype(std::declval<QarnFramework::Battle&>().CombatantCursorOver(
+        std::declval<Foundation::Ref<QarnFramework::Combatant>>())) {
+    return Unbuilt::Result<decltype(std::declval<QarnFramework::Battle&>().CombatantCursorOver(
+        std::declval<Foundation::Ref<QarnFramework::Combatant>>()))>("Battle.CombatantCursorOver");
+}
