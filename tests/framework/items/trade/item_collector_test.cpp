@@ -8,6 +8,7 @@
 #include "framework/combatants/scene/combatant_object.h"
 #include "framework/core/helpers/component_helper.h"
 #include "framework/core/qarn.h"
+#include "framework/game/control/control_handler.h"
 #include "framework/game/no_blocks.h"
 #include "framework/game/scenes/scene_handler.h"
 #include "framework/game/state/game_handler.h"
@@ -17,6 +18,7 @@
 #include "framework/gui/pointer/drag_info.h"
 #include "framework/items/definitions/drop_info.h"
 #include "framework/items/definitions/item_gain.h"
+#include "framework/items/definitions/item_model_settings.h"
 #include "framework/items/definitions/loot.h"
 #include "framework/items/inventory/inventory.h"
 #include "framework/items/inventory/item_inventory.h"
@@ -29,6 +31,7 @@
 #include "framework/items/trade/item_collection_choice.h"
 #include "framework/menu/dialogues/quantity_selection.h"
 #include "framework/settings/registries/combatant_registries.h"
+#include "framework/settings/registries/item_registries.h"
 #include "framework/values/variables/language.h"
 
 namespace QarnFramework {
@@ -183,6 +186,36 @@ TEST_F(ItemCollectorTest, TheCollectionDialogueTellsWhatWasFoundAndOnlyAYesTakes
     dialogue->Closed(Qarn::GUI()->Focus());
     Step();
     EXPECT_EQ(leader->Inventory()->GetMoney(0), 100);
+}
+
+TEST_F(ItemCollectorTest, APickShowsItsModelWhichReachesItAndDespawnsOnlyWhileControlIsFree) {
+    StartInTown();
+    auto settings = Qarn::Items()->Get(0)->modelSettings;
+    settings->model->model->Set(WorldObject::CreateModel("PotionModel"));
+    auto pick = Pick();
+    pick->onGround = false;
+    pick->despawn = true;
+    pick->despawnTime = 1;
+    Step();
+    Ref<InteractionForwarder> forwarder;
+    for (auto object : Scenes::AllObjects()) {
+        if (auto found = object->GetComponent<InteractionForwarder>()) {
+            forwarder = found;
+        }
+    }
+    ASSERT_TRUE(forwarder);
+    EXPECT_EQ(forwarder->baseInteraction, pick);
+    EXPECT_EQ(forwarder->startType, EventStartType::Interact);
+
+    Qarn::Control()->SetBlockControl(1, true);
+    StepSeconds(2);
+    EXPECT_TRUE(pick) << "no time passes while control is blocked";
+    Qarn::Control()->SetBlockControl(-1, true);
+    StepSeconds(1.2f);
+    EXPECT_FALSE(pick);
+    EXPECT_FALSE(forwarder) << "the model goes with it";
+    EXPECT_TRUE(Qarn::Game()->Scene()->IsItemCollected("Town", 3)) << "a despawned pick counts as collected";
+    EXPECT_EQ(Held(0), 0);
 }
 
 TEST_F(ItemCollectorTest, ACollectedPickThatKeepsItsObjectRemovesOnlyItself) {
