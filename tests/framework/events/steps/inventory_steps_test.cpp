@@ -1,9 +1,11 @@
 #include "framework/events/steps/inventory/inventory_steps.h"
 
 #include "framework/core/qarn.h"
+#include "framework/events/actors/event_object_setting.h"
 #include "framework/events/core/game_event.h"
 #include "framework/events/steps/step_test.h"
 #include "framework/events/values/event_item_gain.h"
+#include "framework/events/values/event_origins.h"
 #include "framework/events/values/event_values.h"
 #include "framework/game/state/game_handler.h"
 #include "framework/items/inventory/inventory.h"
@@ -65,6 +67,23 @@ TEST_F(InventoryStepsTest, MoneyIsSetAndExchangedAtTheRatesAndAnEmptySelectionHa
     EXPECT_EQ(hero->Inventory()->GetMoney(0), 0);
     EXPECT_EQ(hero->Inventory()->GetMoney(1), 60);
     EXPECT_EQ(right->runs, 1);
+}
+
+TEST_F(InventoryStepsTest, TwoSelectedMembersOfOneGroupShareTheirInventoryAndGetAnEntryOnce) {
+    StartGame();
+    auto first = Hero();
+    auto second = Hero();
+    ASSERT_EQ(first->Inventory(), second->Inventory());
+    auto add = Next<AddToInventoryStep>(-1);
+    add->usedObject = Make<EventObjectSetting>();
+    add->usedObject->type = EventObjectType::SelectedData;
+    add->usedObject->selectedData = Make<EventSelectedData>();
+    add->usedObject->selectedData->key = Make<EventString>("party");
+    auto event = Graph({add});
+    add->usedObject->selectedData->Change(event, List<Ref<Managed>>{first, second}, ListChangeType::Add);
+    event->StartEvent(nullptr, nullptr);
+    EXPECT_TRUE(InventoryStepsGain(ItemDropType::Item, 1)->Has(nullptr, first->Inventory()));
+    EXPECT_FALSE(InventoryStepsGain(ItemDropType::Item, 2)->Has(nullptr, first->Inventory()));
 }
 
 }  // namespace
