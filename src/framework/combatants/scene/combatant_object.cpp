@@ -116,7 +116,7 @@ void CombatantObject::Spawn(const Vector3& position, bool setRotation, float yRo
 }
 
 void CombatantObject::SetWorldObject(Ref<Engine::WorldObject> value) {
-    if (modelInstance == value && modelInstance.IsNull() == value.IsNull()) {
+    if (modelInstance == value) {
         return;
     }
     modelInstance = value;

@@ -8,6 +8,7 @@
 #include "framework/combatants/scene/combatant_scene_test.h"
 #include "framework/combatants/status/combatant_status.h"
 #include "framework/core/data/data_object.h"
+#include "framework/core/save_data.h"
 #include "framework/game/control/control_handler.h"
 #include "framework/game/scenes/spawn_point.h"
 #include "framework/game/state/game_handler.h"
@@ -19,7 +20,28 @@
 #include "framework/values/variables/variable_condition.h"
 #include "framework/values/variables/variable_handler.h"
 
-namespace QarnFramework {
+namespace QarnFramework::CombatantObjectTests {
+
+/// A game's own component that keeps a counter in the combatant's save.
+class CounterComponent : public Component, public virtual IComponentSaveData {
+    QARN_DECLARE(CounterComponent);
+
+public:
+    int count = 0;
+
+    std::string GetSaveKey() override { return "counter"; }
+    Ref<DataObject> SaveGame() override {
+        auto data = Make<DataObject>();
+        data->Set("count", count);
+        return data;
+    }
+    void LoadGame(Ref<DataObject> data) override { data->Get("count", count); }
+};
+
+QARN_CLASS(CounterComponent, Component) {
+    QARN_STORED(count);
+}
+
 namespace {
 
 using CombatantObjectTest = CombatantSceneTest;
@@ -61,6 +83,36 @@ TEST_F(CombatantObjectTest, ThePlayerStandsAtTheSceneSpawnPointAndComesBackWhere
         loaded->Object()->SpawnAtLastPosition();
     }
     EXPECT_EQ(PositionOf(loaded), Vector3(10, 0.5f, 3)) << "a respawn in place stays in place";
+}
+
+TEST_F(CombatantObjectTest, TheModelsComponentDataAndARememberedPositionOutlastTheModel) {
+    StartWithModel();
+    body->AddComponent<CounterComponent>();
+    const auto stranger = Member(Make<Group>(1));
+    stranger->Object()->Spawn({1, 0, 2}, false, 0, false, Vector3(1, 1, 1));
+    stranger->WorldObject()->GetComponent<CounterComponent>()->count = 7;
+    Step();
+    stranger->Object()->DestroyModel();
+    Step();
+
+    struct Case {
+        bool remember;
+        bool hasPosition;
+    };
+    for (auto [remember, hasPosition] : {Case{false, false}, Case{true, true}}) {
+        stranger->Object()->SetRememberPosition(remember);
+        auto data = Make<DataObject>();
+        stranger->Object()->StoreData(data);
+        EXPECT_EQ(data->ContainsArray<float>("pos"), hasPosition) << remember;
+        Ref<DataObject> components;
+        ASSERT_TRUE(data->Get("componentData", components)) << "kept from the destroyed model";
+        Ref<DataObject> counter;
+        ASSERT_TRUE(components->Get("counter", counter));
+        EXPECT_EQ(counter->GetOr("count", 0), 7);
+    }
+    stranger->Object()->SpawnAtLastPosition();
+    EXPECT_EQ(PositionOf(stranger), Vector3(1, 0, 2));
+    EXPECT_EQ(stranger->WorldObject()->GetComponent<CounterComponent>()->count, 7) << "the new model takes the data";
 }
 
 TEST_F(CombatantObjectTest, SpawningAtTheLastPositionBeforeAnythingWasStoredKeepsTheModelsScale) {
@@ -161,4 +213,4 @@ TEST_F(CombatantObjectTest, DroppedCombatantsAndTheirModelsAreCollected) {
 }
 
 }  // namespace
-}  // namespace QarnFramework
+}  // namespace QarnFramework::CombatantObjectTests
