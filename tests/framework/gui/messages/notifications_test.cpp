@@ -102,6 +102,8 @@ TEST_F(NotificationsTest, QueuedNotificationsShowInTurnAcrossAPause) {
     StepSeconds(1.6f);
     EXPECT_EQ(ShowingText(notification, "Bram joins."), 0);
     EXPECT_FALSE(Qarn::GUI()->NotificationContains(notification->boxes.Last()));
+    EXPECT_FALSE(Qarn::Control()->MoveAIBlocked()) << "each box lifted the blocks that it raised";
+    EXPECT_FALSE(Qarn::Control()->ControlMapsBlocked());
 }
 
 TEST_F(NotificationsTest, TheControllerHoldsTheBlocksOfItsOwnBoxWhileItIsOpen) {
