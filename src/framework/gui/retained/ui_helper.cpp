@@ -4,7 +4,6 @@
 #include "engine/gui/retained/image_widget.h"
 #include "engine/gui/retained/masks.h"
 #include "engine/gui/retained/pointer_event_system.h"
-#include "engine/gui/retained/pointer_input_module.h"
 #include "engine/gui/retained/rectangle_transform.h"
 #include "engine/gui/retained/scroll_area.h"
 #include "engine/gui/retained/text_widget.h"
@@ -23,6 +22,7 @@
 #include "framework/gui/boxes/menu_settings.h"
 #include "framework/gui/retained/gui_box_component.h"
 #include "framework/gui/retained/new_ui_pool.h"
+#include "framework/gui/retained/qarn_input_module.h"
 #include "framework/gui/text/text_format_setting.h"
 #include "framework/values/variables/text_format.h"
 
@@ -145,7 +145,7 @@ Ref<PointerEventSystem> UIHelper::CreateEventSystem() {
     auto system = object->AddComponent<PointerEventSystem>();
     system->sendNavigationEvents = false;
     system->dragThreshold = Qarn::MenuSettings()->newUI->pixelDragThreshold;
-    object->AddComponent<Engine::PointerInputModule>();
+    object->AddComponent<QarnInputModule>();
     return system;
 }
 

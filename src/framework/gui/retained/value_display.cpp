@@ -1,5 +1,29 @@
 #include "framework/gui/retained/value_display.h"
 
+#include "engine/gui/retained/slider_widget.h"
+#include "engine/gui/retained/text_widget.h"
+#include "engine/scene/transform.h"
+#include "engine/scene/world_object.h"
+#include "framework/combatants/core/combatant.h"
+#include "framework/combatants/group/group.h"
+#include "framework/combatants/scene/combatant_component.h"
+#include "framework/combatants/status/attribute_settings.h"
+#include "framework/combatants/status/attribute_values.h"
+#include "framework/combatants/status/combatant_status.h"
+#include "framework/combatants/status/status_value.h"
+#include "framework/combatants/status/status_value_setting.h"
+#include "framework/core/content.h"
+#include "framework/core/helpers/component_helper.h"
+#include "framework/core/qarn.h"
+#include "framework/core/qarn_core.h"
+#include "framework/game/scenes/find_object_setting.h"
+#include "framework/game/scenes/scene_object_component.h"
+#include "framework/game/state/game_handler.h"
+#include "framework/settings/registries/attribute_registries.h"
+#include "framework/settings/registries/status_registries.h"
+#include "framework/values/text/text_helper.h"
+#include "framework/values/variables/object_variables.h"
+
 namespace QarnFramework {
 
 QARN_CLASS(UpdateUIText, Component) {
@@ -12,6 +36,320 @@ QARN_CLASS(UpdateUISlider, Component) {
     QARN_STORED(sliderComponent, updateTime, valueOrigin, statusValueID, attributeID, subAttributeID, contentOrigin,
                 memberIndex, findObject, contentObject, updateObject, objectUpdateTime);
     QARN_HOLDS(combatant);
+}
+
+namespace {
+
+/// Runs `work` when the timer has run out and winds it up again; else lets the frame's time pass.
+void RunDisplayTimer(float& timer, float interval, FunctionRef<void()> work) {
+    if (timer <= 0) {
+        work();
+        timer = interval;
+    } else {
+        timer -= QarnCore::Instance()->GUITimeDelta();
+    }
+}
+
+Ref<Combatant> DisplayedMember(UIContentOrigin origin, int memberIndex) {
+    auto group = Qarn::Game()->ActiveGroup();
+    if (!group) {
+        return {};
+    }
+    return origin == UIContentOrigin::Player ? group->Leader() : group->MemberAt(memberIndex);
+}
+
+/// A code of the template, as written: its start, the number or numbers after it, each closed by "%".
+struct ValueCode {
+    std::string written;
+    int index = 0;
+    int subIndex = 0;
+};
+
+/// Reads the number after `mark`, which the text holds at `at`; the end of the code so far, or none.
+std::optional<std::size_t> ReadValueCodeNumber(const std::string& text, std::size_t at, const std::string& mark,
+                                               int& number) {
+    const auto closing = text.find('%', at + mark.size());
+    number = TextHelper::GetEnclosedInt(std::string_view(text).substr(at), mark, "%");
+    if (closing == std::string::npos || number == TextHelper::kNoCode) {
+        return std::nullopt;
+    }
+    return closing + 1;
+}
+
+/// The first code that begins with `start`; none when there is none or its numbers are not numbers.
+std::optional<ValueCode> FindValueCode(const std::string& text, const std::string& start, bool twoIndices) {
+    const auto at = text.find(start);
+    if (at == std::string::npos) {
+        return std::nullopt;
+    }
+    ValueCode code;
+    auto end = ReadValueCodeNumber(text, at, start, code.index);
+    if (end && twoIndices) {
+        end = ReadValueCodeNumber(text, at, text.substr(at, *end - at), code.subIndex);
+    }
+    if (!end) {
+        return std::nullopt;
+    }
+    code.written = text.substr(at, *end - at);
+    return code;
+}
+
+/// Replaces the codes of one kind, one written code at a time, until none of them is left or one cannot be read.
+void ReplaceValueCodes(std::string& text, const std::string& start, bool twoIndices,
+                       FunctionRef<std::optional<std::string>(const ValueCode&)> value) {
+    while (auto code = FindValueCode(text, start, twoIndices)) {
+        auto replacement = value(*code);
+        if (!replacement) {
+            return;
+        }
+        text = Text::Replace(std::move(text), code->written, *replacement);
+    }
+}
+
+void ReplaceStatusValueCodes(std::string& text, Ref<Combatant> combatant) {
+    using Getter = int (*)(Ref<StatusValue>);
+    const std::pair<const char*, Getter> kinds[] = {
+        {"%sv.base", [](Ref<StatusValue> it) { return it->GetBaseValue(); }},
+        {"%sv.min", [](Ref<StatusValue> it) { return it->GetMinValue(); }},
+        {"%sv.max", [](Ref<StatusValue> it) { return it->GetMaxValue(); }},
+        {"%sv.display", [](Ref<StatusValue> it) { return it->GetDisplayValue(); }},
+        {"%sv.previewmax", [](Ref<StatusValue> it) { return it->GetPreviewMaxValue(); }},
+        {"%sv.preview", [](Ref<StatusValue> it) { return it->GetPreviewValue(/*display=*/false); }},
+        {"%sv", [](Ref<StatusValue> it) { return it->GetValue(); }},
+    };
+    const int count = Qarn::StatusValues()->Count();
+    for (const auto& [start, get] : kinds) {
+        ReplaceValueCodes(text, start, /*twoIndices=*/false, [&](const ValueCode& code) -> std::optional<std::string> {
+            if (code.index < 0 || code.index >= count) {
+                return std::nullopt;
+            }
+            auto value = combatant->Status()->Get(code.index);
+            return value->Setting()->FormatValue(get(value));
+        });
+    }
+}
+
+void ReplaceAttributeCodes(std::string& text, const std::string& prefix, int count,
+                           FunctionRef<Ref<AttributeValues>(int)> attributeAt,
+                           FunctionRef<std::string(Ref<AttributeValues>, float)> format) {
+    using Getter = float (*)(Ref<AttributeValues>, int);
+    struct Kind {
+        const char* suffix;
+        bool twoIndices;
+        Getter get;
+    };
+    const Kind kinds[] = {
+        {".min", false, [](Ref<AttributeValues> it, int) { return it->GetMinValue(); }},
+        {".max", false, [](Ref<AttributeValues> it, int) { return it->GetMaxValue(); }},
+        {".base", true, [](Ref<AttributeValues> it, int sub) { return it->GetBaseValue(sub); }},
+        {".start", true, [](Ref<AttributeValues> it, int sub) { return it->GetStartValue(sub); }},
+        {".preview", true, [](Ref<AttributeValues> it, int sub) { return it->GetPreviewValue(sub); }},
+        {"", true, [](Ref<AttributeValues> it, int sub) { return it->GetValue(sub); }},
+    };
+    for (const auto& [suffix, twoIndices, get] : kinds) {
+        ReplaceValueCodes(text, prefix + suffix, twoIndices, [&](const ValueCode& code) -> std::optional<std::string> {
+            if (code.index < 0 || code.index >= count) {
+                return std::nullopt;
+            }
+            auto attribute = attributeAt(code.index);
+            if (twoIndices && (code.subIndex < 0 || code.subIndex >= attribute->Count())) {
+                return std::nullopt;
+            }
+            return format(attribute, get(attribute, code.subIndex));
+        });
+    }
+}
+
+void ReplaceCombatantValueCodes(std::string& text, Ref<Combatant> combatant) {
+    auto status = combatant->Status();
+    if (text.find("%sv") != std::string::npos) {
+        ReplaceStatusValueCodes(text, combatant);
+    }
+    if (text.find("%atkattr") != std::string::npos) {
+        ReplaceAttributeCodes(
+            text, "%atkattr", Qarn::AttackAttributes()->Count(),
+            [&](int index) -> Ref<AttributeValues> { return status->GetAttackAttribute(index); },
+            [](Ref<AttributeValues> it, float value) {
+                return As<AttackAttribute>(it)->BaseAttribute()->FormatValue(value);
+            });
+    }
+    if (text.find("%defattr") != std::string::npos) {
+        ReplaceAttributeCodes(
+            text, "%defattr", Qarn::DefenceAttributes()->Count(),
+            [&](int index) -> Ref<AttributeValues> { return status->GetDefenceAttribute(index); },
+            [](Ref<AttributeValues> it, float value) {
+                return As<DefenceAttribute>(it)->BaseAttribute()->FormatValue(value);
+            });
+    }
+}
+
+}  // namespace
+
+// The text.
+
+void UpdateUIText::OnFrame() {
+    if (updateObject) {
+        RunDisplayTimer(objectTimeout, objectUpdateTime, [this] { UpdateObject(); });
+    }
+    RunDisplayTimer(timeout, updateTime, [this] { UpdateText(); });
+}
+
+void UpdateUIText::UpdateText() {
+    if (!textComponent) {
+        return;
+    }
+    if (!content) {
+        UpdateObject();
+    }
+    textComponent->text = TextHelper::ReplaceSpecials(GetTextUpdate(), handler);
+}
+
+void UpdateUIText::UpdateObject() {
+    content = GetContent();
+    if (content) {
+        typeContent = content->GetTypeContent();
+    }
+}
+
+Ref<IContent> UpdateUIText::GetContent() {
+    Ref<IContent> found;
+    Ref<WorldObject> object;
+    switch (contentOrigin) {
+        case UIContentOrigin::Player:
+        case UIContentOrigin::Member:
+            if (auto combatant = DisplayedMember(contentOrigin, memberIndex)) {
+                found = combatant;
+                object = combatant->WorldObject();
+            }
+            break;
+        case UIContentOrigin::FindObject:
+            if (findObject) {
+                for (auto candidate : findObject->Find(Object())) {
+                    if (candidate && (found = FoundContent(candidate))) {
+                        object = candidate;
+                        break;
+                    }
+                }
+            }
+            break;
+        case UIContentOrigin::WorldObject:
+            if (contentObject) {
+                found = ComponentHelper::GetContent(contentObject, /*inChildren=*/true);
+                object = contentObject;
+            }
+            break;
+    }
+    UpdateVariableHandler(found ? object : Ref<WorldObject>());
+    return found;
+}
+
+Ref<IContent> UpdateUIText::FoundContent(Ref<WorldObject> found) {
+    auto root = found->GetTransform()->Root()->Object();
+    if (auto component = root->GetComponentInChildren<CombatantComponent>()) {
+        if (auto combatant = component->Combatant()) {
+            return combatant;
+        }
+    }
+    soList = root->GetComponentsInChildren<SceneObjectComponent>();
+    for (auto component : soList) {
+        if (auto sceneObject = component->GetSceneObject()) {
+            return sceneObject;
+        }
+    }
+    return {};
+}
+
+void UpdateUIText::UpdateVariableHandler(Ref<WorldObject> object) {
+    handler = {};
+    switch (variableOrigin) {
+        case UIVariableOrigin::Global:
+            handler = Qarn::Game()->Variables();
+            break;
+        case UIVariableOrigin::ContentObject:
+            if (object) {
+                handler = ObjectVariablesComponent::Get(object);
+            }
+            break;
+        case UIVariableOrigin::Object:
+            if (objectVariablesComponent) {
+                handler = objectVariablesComponent->GetHandler();
+            }
+            break;
+    }
+}
+
+std::string UpdateUIText::GetTextUpdate() {
+    std::string shown = text;
+    if (auto combatant = As<Combatant>(content)) {
+        ReplaceCombatantValueCodes(shown, combatant);
+    }
+    const std::pair<const char*, std::string> names[] = {
+        {"%n", content ? content->GetName() : ""},
+        {"%sn", content ? content->GetShortName() : ""},
+        {"%d", content ? content->GetDescription() : ""},
+        {"%tn", content && typeContent ? typeContent->GetName() : ""},
+        {"%tsn", content && typeContent ? typeContent->GetShortName() : ""},
+        {"%td", content && typeContent ? typeContent->GetDescription() : ""},
+    };
+    for (const auto& [code, value] : names) {
+        shown = Text::Replace(std::move(shown), code, value);
+    }
+    return shown;
+}
+
+// The slider.
+
+void UpdateUISlider::OnFrame() {
+    if (updateObject) {
+        RunDisplayTimer(objectTimeout, objectUpdateTime, [this] { UpdateObject(); });
+    }
+    RunDisplayTimer(timeout, updateTime, [this] { UpdateSlider(); });
+}
+
+void UpdateUISlider::UpdateSlider() {
+    if (!sliderComponent) {
+        return;
+    }
+    if (!combatant) {
+        combatant = GetCombatant();
+    }
+    if (!combatant) {
+        sliderComponent->SetMinValue(0);
+        sliderComponent->SetMaxValue(0);
+        sliderComponent->SetValue(0);
+        return;
+    }
+    auto status = combatant->Status();
+    if (valueOrigin == UINumberOrigin::StatusValue) {
+        auto value = status->Get(statusValueID);
+        sliderComponent->SetMinValue(static_cast<float>(value->GetMinValue()));
+        sliderComponent->SetMaxValue(static_cast<float>(value->GetMaxValue()));
+        sliderComponent->SetValue(static_cast<float>(value->GetDisplayValue()));
+        return;
+    }
+    Ref<AttributeValues> attribute = valueOrigin == UINumberOrigin::AttackAttribute
+                                         ? Ref<AttributeValues>(status->GetAttackAttribute(attributeID))
+                                         : Ref<AttributeValues>(status->GetDefenceAttribute(attributeID));
+    sliderComponent->SetMinValue(attribute->GetMinValue());
+    sliderComponent->SetMaxValue(attribute->GetMaxValue());
+    sliderComponent->SetValue(attribute->GetValue(subAttributeID));
+}
+
+void UpdateUISlider::UpdateObject() {
+    combatant = GetCombatant();
+}
+
+Ref<Combatant> UpdateUISlider::GetCombatant() {
+    switch (contentOrigin) {
+        case UIContentOrigin::Player:
+        case UIContentOrigin::Member:
+            return DisplayedMember(contentOrigin, memberIndex);
+        case UIContentOrigin::FindObject:
+            return findObject ? ComponentHelper::GetFirstCombatant(findObject->Find(Object())) : Ref<Combatant>();
+        case UIContentOrigin::WorldObject:
+            return contentObject ? ComponentHelper::GetCombatant(contentObject) : Ref<Combatant>();
+    }
+    return {};
 }
 
 }  // namespace QarnFramework
