@@ -7,6 +7,10 @@
 #include "framework/events/steps/step_test.h"
 #include "framework/events/values/event_values.h"
 #include "framework/game/state/game_handler.h"
+#include "framework/values/requirements/base_status_requirement_type.h"
+#include "framework/values/requirements/requirement_types.h"
+#include "framework/values/requirements/status_requirement.h"
+#include "framework/values/variables/value_check.h"
 #include "framework/values/variables/variable_handler.h"
 
 namespace QarnFramework {
@@ -14,6 +18,19 @@ namespace {
 
 using namespace Events::Steps;
 using StatusStepsTest = StepTest;
+
+/// A requirement of strength at least 15, or below it.
+template <class Requirement>
+Ref<Requirement> StatusStepsStrength(ValueCheckType check) {
+    auto strength = Make<Requirements::StatusValueRequirementType>();
+    strength->statusValueID = StepTest::kStrength;
+    strength->check = Make<ValueCheck>(15.0F);
+    strength->check->type = check;
+    auto requirement = Make<Requirement>();
+    requirement->status = Make<Requirements::StatusRequirementSelection>();
+    requirement->status->settings = strength;
+    return requirement;
+}
 
 TEST_F(StatusStepsTest, AStatusValueChangeAddsSubtractsSetsOrInitialisesWithinItsBounds) {
     struct Case {
@@ -83,6 +100,41 @@ TEST_F(StatusStepsTest, ACheckWithoutCombatantsFailsAndAForkWithoutThemTakesItsF
     EXPECT_EQ(failed->runs, 1);
     EXPECT_EQ(unmatched->runs, 1);
     EXPECT_TRUE(check->ExecuteOnStop());
+}
+
+TEST_F(StatusStepsTest, AStatusCheckOfAWholeGroupNeedsEveryMemberAndAForkTakesTheFirstCombatantsBranch) {
+    struct Case {
+        int actor;
+        bool wholeGroup;
+        bool success;
+    };
+    StartGame();
+    Hero()->Status()->Get(kStrength)->InitValue(20);
+    Hero();
+    for (auto [actor, wholeGroup, success] : {Case{0, false, true}, Case{1, false, false}, Case{0, true, false}}) {
+        auto check = Make<CheckStatusStep>();
+        check->usedObject = Actor(actor);
+        check->wholeGroup = wholeGroup;
+        check->req = {StatusStepsStrength<StatusRequirement>(ValueCheckType::IsGreaterEqual)};
+        check->next = 1;
+        check->nextFail = 2;
+        auto passed = Next<ProbeCountStep>(-1);
+        auto failed = Next<ProbeCountStep>(-1);
+        Run({check, passed, failed});
+        EXPECT_EQ(passed->runs, success ? 1 : 0) << actor << " " << wholeGroup;
+        EXPECT_EQ(failed->runs, success ? 0 : 1) << actor << " " << wholeGroup;
+    }
+    auto fork = Next<StatusForkStep>(-1);
+    fork->usedObject = Actor(1);
+    fork->req = {StatusStepsStrength<StatusRequirementNextNode>(ValueCheckType::IsGreaterEqual),
+                 StatusStepsStrength<StatusRequirementNextNode>(ValueCheckType::IsLess)};
+    fork->req[0]->next = 1;
+    fork->req[1]->next = 2;
+    auto strong = Next<ProbeCountStep>(-1);
+    auto weak = Next<ProbeCountStep>(-1);
+    Run({fork, strong, weak});
+    EXPECT_EQ(strong->runs, 0);
+    EXPECT_EQ(weak->runs, 1);
 }
 
 TEST_F(StatusStepsTest, AStatusValueIsWrittenToAVariableByItsOperator) {

@@ -12,11 +12,12 @@ namespace QarnFramework {
 /// Runs steps in a game whose one kind of combatant has health, its maximum and a plain strength value, one item and
 /// two currencies. Actor k of an event is member k of the active group.
 class StepTest : public EventTest {
-protected:
+public:
     static constexpr int kHealthMax = 0;
     static constexpr int kHealth = 1;
     static constexpr int kStrength = 2;
 
+protected:
     /// Health starts at 75 of 75, strength at 10.
     void StartGame();
     /// A new member of the active group.
