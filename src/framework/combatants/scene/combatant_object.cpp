@@ -46,7 +46,7 @@ QARN_CLASS(CombatantObject, Managed) {
 
 namespace {
 
-Vector3 ObjectPosition(Ref<Engine::WorldObject> object) {
+Vector3 ModelPositionOf(Ref<Engine::WorldObject> object) {
     return object->GetTransform()->Position();
 }
 
@@ -70,7 +70,7 @@ List<Ref<IComponentSaveData>> SaveAwareComponents(Ref<Engine::WorldObject> objec
     return found;
 }
 
-Vector3 VectorOf(const List<float>& values) {
+Vector3 SavedVectorOf(const List<float>& values) {
     return values.Count() >= 3 ? Vector3(values[0], values[1], values[2]) : Vector3();
 }
 
@@ -356,14 +356,14 @@ float CombatantObject::DistanceTo(Ref<Combatant> combatant, bool ignoreHeightDis
     if (!modelInstance || !other) {
         return Math::kInfinity;
     }
-    const float distance = VectorHelper::Distance(ObjectPosition(modelInstance), ObjectPosition(other),
+    const float distance = VectorHelper::Distance(ModelPositionOf(modelInstance), ModelPositionOf(other),
                                                   ignoreHeightDistance, horizontalPlane);
     return ignoreComRad ? distance : distance - (BoxRadius() + combatant->Object()->BoxRadius());
 }
 
 void CombatantObject::LookAt(Ref<Combatant> combatant) {
     if (combatant && combatant->WorldObject()) {
-        LookAt(ObjectPosition(combatant->WorldObject()));
+        LookAt(ModelPositionOf(combatant->WorldObject()));
     }
 }
 
@@ -487,8 +487,8 @@ void CombatantObject::LoadPosition(Ref<DataObject> data) {
     List<float> rot;
     data->Get("rot", rot);
     // A saved position is where the model stood, its offset included.
-    const Vector3 position = VectorOf(pos) - SpawnOffset();
-    const float yRotation = VectorOf(rot).y;
+    const Vector3 position = SavedVectorOf(pos) - SpawnOffset();
+    const float yRotation = SavedVectorOf(rot).y;
     if (modelInstance) {
         PlaceAtAccess(position, /*setRotation=*/true, yRotation, /*setScale=*/false, Vector3(1, 1, 1));
     } else {

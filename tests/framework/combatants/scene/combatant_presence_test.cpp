@@ -84,5 +84,27 @@ TEST_F(CombatantPresenceTest, ADespawnerHidesFarCombatantsAndShowsThemWhenTheLea
     EXPECT_TRUE(hero->WorldObject()->IsActiveSelf()) << "the player's own are never watched";
 }
 
+TEST_F(CombatantPresenceTest, ADespawnerWithATimeRemovesWhatCameAfterItOnceTheTimeIsOver) {
+    StartWithModel();
+    const auto early = SpawnedAt(Make<Group>(1), {1, 0, 0});
+    Step();
+    auto despawner = NewObject("Despawner")->AddComponent<CombatantDespawner>();
+    despawner->settings->afterTime = true;
+    despawner->settings->time = Make<FloatValue>(0.5f);
+    Step();
+    const auto late = SpawnedAt(Make<Group>(1), {2, 0, 0});
+    // The framework's own time scale does not slow the despawner.
+    Qarn::Game()->SetTimeScale(0.1f);
+    StepSeconds(0.3f);
+    EXPECT_TRUE(late->WorldObject());
+    StepSeconds(0.4f);
+    EXPECT_FALSE(late->WorldObject());
+    EXPECT_TRUE(early->WorldObject()) << "registered before the despawner";
+
+    auto idle = NewObject("Idle")->AddComponent<CombatantDespawner>();
+    Step();
+    EXPECT_FALSE(idle->IsEnabled()) << "nothing to check: it switches itself off";
+}
+
 }  // namespace
 }  // namespace QarnFramework
