@@ -197,6 +197,26 @@ TEST_P(DialogueContentTest, ArrowKeysWalkAGridAndAColumn) {
     }
 }
 
+TEST_P(DialogueContentTest, AHeldKeyStepsAtOnceThenAtTheControlsTimeouts) {
+    setting->useTextTyping = false;
+    setting->choiceColumns = 1;
+    setting->columnFill = ColumnFill::Vertical;
+    List<Ref<ChoiceContent>> choices;
+    for (int i = 0; i < 8; i++) {
+        choices.Add(Make<ChoiceContent>(Make<DisplayContent>("Nr. " + ToString(i))));
+    }
+    auto content = Open("Wähle", choices);
+    // Steps at the press, after 0.25 s and after 0.5 s.
+    PlayInput("0 press Down 0.6s\n+1 move 0 0");
+    EXPECT_EQ(content->Selection(), 3);
+    // A new press waits for the time that the last step armed.
+    PlayInput("0 press Down\n1 move 0 0");
+    EXPECT_EQ(content->Selection(), 3);
+    StepSeconds(0.3f);
+    Press("Down");
+    EXPECT_EQ(content->Selection(), 4);
+}
+
 TEST_P(DialogueContentTest, StartSelectionsFollowTheChoicesThatThereAre) {
     struct Case {
         int choices;  ///< -1 for none at all.
