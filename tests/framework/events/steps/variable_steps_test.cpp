@@ -104,5 +104,23 @@ TEST_F(VariableStepsTest, PreferencesAreWrittenTestedAndRemoved) {
     EXPECT_EQ(Engine::Preferences::GetInt("level"), 4);
 }
 
+TEST_F(VariableStepsTest, ARayCastOnInputWaitsForItAndGoesOnAtFailedWhenTheTimeRunsOut) {
+    StartGame();
+    auto cast = Make<RaycastToVariableStep>();
+    cast->useInput = true;
+    cast->wait = true;
+    cast->time = Make<EventFloat>(0.5F);
+    cast->next = 1;
+    cast->nextFail = 2;
+    auto hit = Next<ProbeCountStep>(-1);
+    auto missed = Next<ProbeCountStep>(-1);
+    auto event = Run({cast, hit, missed});
+    TickFor(event, 0.3F);
+    EXPECT_EQ(missed->runs, 0);
+    TickFor(event, 0.4F);
+    EXPECT_EQ(missed->runs, 1);
+    EXPECT_EQ(hit->runs, 0);
+}
+
 }  // namespace
 }  // namespace QarnFramework
