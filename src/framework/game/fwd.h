@@ -66,6 +66,7 @@ class SceneObjectTypeWrapper;
 class SceneTarget;
 class SoundChannel;
 class Teleport;
+class TeleportChoice;
 class ToggleKeySetting;
 class TopDown2DPlayerControlSettings;
 class TopDownBorderCameraSettings;

@@ -103,6 +103,7 @@ class QuantityQuestionChoice;
 class QuantityTextSettings;
 class QuestionChoice;
 class ScreenFader;
+class SelectedDataChoice;
 class StringValueInput;
 class TextFormatSetting;
 class TextLabel;

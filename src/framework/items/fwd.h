@@ -2,6 +2,7 @@
 
 namespace QarnFramework {
 
+class IKeyEventStarter;
 class InventoryAccessSettings;
 class AIBehaviourInventory;
 class AIBehaviourShortcut;

@@ -1,5 +1,14 @@
 #include "framework/events/calls/call_method.h"
 
+#include "framework/combatants/group/group.h"
+#include "framework/core/data/data_object.h"
+#include "framework/core/qarn.h"
+#include "framework/events/calls/named_members.h"
+#include "framework/game/state/game_handler.h"
+#include "framework/values/variables/float_value.h"
+#include "framework/values/variables/string_value.h"
+#include "framework/values/variables/vector3_value.h"
+
 namespace QarnFramework {
 
 QARN_CLASS(CallParameter, BaseData) {
@@ -16,6 +25,168 @@ QARN_CLASS(ChangeField, CallParameter) {
 
 QARN_CLASS(ChangeFields, BaseData) {
     QARN_STORED(field);
+}
+
+namespace {
+
+/// Values outside events are resolved for the player group's leader, as user and as target.
+float PlainCallNumber(Ref<FloatValue> value) {
+    auto group = Qarn::Game()->ActiveGroup();
+    auto leader = group ? group->Leader() : Ref<Combatant>();
+    return OrDefault(value)->GetValue(leader, leader);
+}
+
+}  // namespace
+
+// Parameters
+
+void CallParameter::SetData(Ref<DataObject> data) {
+    BaseData::SetData(data);
+    auto text = data->Find<std::string>("stringValue");
+    if (!text) {
+        return;
+    }
+    switch (type) {
+        case ParameterType::String:
+            stringValue = Make<StringValue>(*text);
+            break;
+        case ParameterType::Int:
+            floatValue = Make<FloatValue>(static_cast<float>(data->GetOr("intValue", 0)));
+            break;
+        case ParameterType::Float:
+            floatValue = Make<FloatValue>(data->GetOr("floatValue", 0.0F));
+            break;
+        case ParameterType::Vector2:
+            if (auto stored = data->Find<Vector2>("vector2Value")) {
+                vectorValue = Make<Vector3Value>(Vector3(stored->x, stored->y, 0));
+            }
+            break;
+        case ParameterType::Vector3:
+            if (auto stored = data->Find<Vector3>("vector3Value")) {
+                vectorValue = Make<Vector3Value>(*stored);
+            }
+            break;
+        default:
+            break;
+    }
+}
+
+const TypeInfo* CallParameter::GetType() const {
+    return NamedMembers::TypeOfParameter(type);
+}
+
+Value CallParameter::GetValue() {
+    switch (type) {
+        case ParameterType::String:
+            return OrDefault(stringValue)->GetValue();
+        case ParameterType::Bool:
+            return boolValue;
+        case ParameterType::Int:
+            return ToInt(PlainCallNumber(floatValue));
+        case ParameterType::Float:
+            return PlainCallNumber(floatValue);
+        case ParameterType::Vector2: {
+            const Vector3 vector = OrDefault(vectorValue)->GetValue();
+            return Vector2(vector.x, vector.y);
+        }
+        case ParameterType::Vector3:
+            return OrDefault(vectorValue)->GetValue();
+    }
+    return {};
+}
+
+// Calls
+
+namespace {
+
+List<Value> PlainCallArguments(const List<Ref<CallParameter>>& parameters) {
+    List<Value> values;
+    for (auto parameter : parameters) {
+        values.Add(OrDefault(parameter)->GetValue());
+    }
+    return values;
+}
+
+}  // namespace
+
+bool CallMethod::Call(Ref<Managed> instance) {
+    if (instance.IsNull() || functionName.empty()) {
+        return false;
+    }
+    const auto arguments = PlainCallArguments(parameter);
+    return NamedMembers::Invoke(instance.Get(), instance->GetClassInfo(), functionName, arguments).has_value();
+}
+
+Value CallMethod::GetReturnValue(Ref<Managed> instance) {
+    if (instance.IsNull() || functionName.empty()) {
+        return {};
+    }
+    const auto arguments = PlainCallArguments(parameter);
+    return NamedMembers::Invoke(instance.Get(), instance->GetClassInfo(), functionName, arguments).value_or(Value());
+}
+
+bool CallMethod::CallStatic(const std::string& className) {
+    if (className.empty() || functionName.empty()) {
+        return false;
+    }
+    const ClassInfo* type = NamedMembers::FindClass(className);
+    if (type == nullptr) {
+        return false;
+    }
+    const auto arguments = PlainCallArguments(parameter);
+    return NamedMembers::Invoke(nullptr, *type, functionName, arguments).has_value();
+}
+
+Value CallMethod::GetReturnValueStatic(const std::string& className) {
+    if (className.empty() || functionName.empty()) {
+        return {};
+    }
+    const ClassInfo* type = NamedMembers::FindClass(className);
+    if (type == nullptr) {
+        return {};
+    }
+    const auto arguments = PlainCallArguments(parameter);
+    return NamedMembers::Invoke(nullptr, *type, functionName, arguments).value_or(Value());
+}
+
+// Member changes
+
+void ChangeField::Change(Ref<Managed> instance, const ClassInfo& instanceClass) {
+    if (fieldName.empty() || instance.IsNull()) {
+        return;
+    }
+    NamedMembers::Write(
+        instance.Get(), instanceClass, {fieldName, isProperty, isArray, /*isStatic=*/false}, GetValue(),
+        [&] { return ToInt(PlainCallNumber(arrayIndex)); }, increaseArraySize);
+}
+
+void ChangeField::ChangeStatic(const ClassInfo* staticClass) {
+    if (staticClass == nullptr || fieldName.empty()) {
+        return;
+    }
+    NamedMembers::Write(
+        nullptr, *staticClass, {fieldName, isProperty, isArray, /*isStatic=*/true}, GetValue(),
+        [&] { return ToInt(PlainCallNumber(arrayIndex)); }, increaseArraySize);
+}
+
+void ChangeFields::Change(Ref<Managed> instance) {
+    if (instance.IsNull()) {
+        return;
+    }
+    for (auto entry : field) {
+        OrDefault(entry)->Change(instance, instance->GetClassInfo());
+    }
+}
+
+void ChangeFields::ChangeStatic(const std::string& className) {
+    if (className.empty()) {
+        return;
+    }
+    if (const ClassInfo* type = NamedMembers::FindClass(className)) {
+        for (auto entry : field) {
+            OrDefault(entry)->ChangeStatic(type);
+        }
+    }
 }
 
 }  // namespace QarnFramework

@@ -2,6 +2,7 @@
 
 #include "engine/scene/component.h"
 #include "framework/core/records/reflection_type_handler.h"
+#include "framework/events/values/event_values.h"
 #include "framework/values/formulas/formula_call.h"
 #include "framework/values/formulas/formula_values.h"
 
@@ -63,6 +64,11 @@ Value BaseGetFieldValue::Read(Ref<Managed> instance, const std::string& classNam
                    error.what() + "\n");
         return {};
     }
+}
+
+Value EventGetFieldValue::GetValue(Ref<Managed> instance, const std::string& className, bool isStatic,
+                                   Ref<BaseEvent> event) {
+    return Read(instance, className, isStatic, [&] { return OrDefault(arrayIndex)->GetValue(event); });
 }
 
 Value FormulaGetFieldValue::GetValue(Ref<Managed> instance, const std::string& className, bool isStatic,

@@ -4,6 +4,8 @@
 #include "framework/combatants/group/group.h"
 #include "framework/events/actors/event_object_setting.h"
 #include "framework/events/values/event_origins.h"
+#include "framework/events/values/event_values.h"
+#include "framework/values/variables/selected_data_handler.h"
 #include "framework/values/variables/selected_data_helper.h"
 
 namespace QarnFramework::Events::Steps {
@@ -47,6 +49,20 @@ List<Ref<Managed>> SelectedEntries(Ref<BaseEvent> event, Ref<EventSelectedData> 
 
 List<Ref<IShortcut>> SelectedShortcuts(Ref<BaseEvent> event, Ref<EventSelectedData> list) {
     return SelectedDataHelper::GetShortcuts(SelectedEntries(event, list));
+}
+
+List<List<Ref<Managed>>> SelectedEntriesByStore(Ref<BaseEvent> event, Ref<EventSelectedData> list) {
+    auto target = OrDefault(list);
+    const auto key = target->key->GetValue(event);
+    List<List<Ref<Managed>>> lists;
+    for (auto store : target->Get(event)) {
+        if (store) {
+            List<Ref<Managed>> entries;
+            store->Get(key, entries);
+            lists.Add(std::move(entries));
+        }
+    }
+    return lists;
 }
 
 }  // namespace QarnFramework::Events::Steps

@@ -1,9 +1,14 @@
 #include "framework/events/values/event_inputs.h"
 
+#include "framework/battle/ai/ai_settings.h"
+#include "framework/core/data/data_object.h"
 #include "framework/core/qarn.h"
 #include "framework/events/values/event_origins.h"
 #include "framework/events/values/event_values.h"
 #include "framework/game/state/game_statistic.h"
+#include "framework/settings/registries/combatant_registries.h"
+#include "framework/settings/registries/item_registries.h"
+#include "framework/values/text/per_language.h"
 
 namespace QarnFramework {
 
@@ -19,6 +24,23 @@ QARN_CLASS(StatisticSelection, BaseData) {
 QARN_CLASS(StoreAnimationDuration, BaseData) {
     QARN_STORED(store, normalizedTime, variableOrigin, key, floatOperator);
 }
+
+// Variable inputs
+
+GameVariableInput::GameVariableInput() : name(PerLanguage()) {}
+
+void GameVariableInput::SetData(Ref<DataObject> data) {
+    BaseData::SetData(data);
+    if (auto label = data->Find<std::string>("fieldName")) {
+        if (name.IsEmpty()) {
+            name.Add(*label);
+        } else {
+            name[0] = *label;
+        }
+    }
+}
+
+// Statistics
 
 namespace {
 
@@ -61,6 +83,45 @@ int StatisticSelection::Get(Ref<BaseEvent> event) {
 
 void StatisticSelection::Clear(Ref<BaseEvent> event) {
     Qarn::Statistic()->Clear(type, StatisticSelectionIndex(*this, event));
+}
+
+namespace {
+
+/// The registry whose entry a single count is kept for; none for totals and custom counts.
+BaseRegistry* StatisticRegistry(StatisticType type) {
+    switch (type) {
+        case StatisticType::SingleKilled:
+            return Qarn::Combatants().Get();
+        case StatisticType::SingleUsed:
+        case StatisticType::SingleCreatedItem:
+        case StatisticType::SingleGainedItem:
+            return Qarn::Items().Get();
+        case StatisticType::SingleCreatedWeapon:
+        case StatisticType::SingleGainedWeapon:
+            return Qarn::Weapons().Get();
+        case StatisticType::SingleCreatedArmor:
+        case StatisticType::SingleGainedArmor:
+            return Qarn::Armors().Get();
+        case StatisticType::SingleCreatedAIBehaviour:
+        case StatisticType::SingleGainedAIBehaviour:
+            return Qarn::AIBehaviours().Get();
+        case StatisticType::SingleCreatedAIRuleset:
+        case StatisticType::SingleGainedAIRuleset:
+            return Qarn::AIRulesets().Get();
+        case StatisticType::SingleCreatedCraftingRecipes:
+        case StatisticType::SingleGainedCraftingRecipes:
+            return Qarn::CraftingRecipes().Get();
+        default:
+            return nullptr;
+    }
+}
+
+}  // namespace
+
+std::string StatisticSelection::GetInfoText() {
+    auto* registry = StatisticRegistry(type);
+    const auto name = EnumName(type);
+    return registry ? name + " " + registry->GetName(StatisticSelectionIndex(*this, nullptr)) : name;
 }
 
 void StoreAnimationDuration::Store(Ref<BaseEvent> event, float duration) {

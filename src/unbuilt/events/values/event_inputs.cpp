@@ -2,14 +2,6 @@
 
 #include "unbuilt/unbuilt.h"
 
-QarnFramework::GameVariableInput::GameVariableInput() {}
-
-auto QarnFramework::GameVariableInput::SetData(Foundation::Ref<QarnFramework::DataObject> a0)
-    -> decltype(std::declval<QarnFramework::GameVariableInput&>().SetData(
-        std::declval<Foundation::Ref<QarnFramework::DataObject>>())) {
-    BaseData::SetData(a0);
-}
-
 auto QarnFramework::GameVariableInput::GetValueInput(Foundation::Ref<QarnFramework::BaseEvent> a0,
                                                      Foundation::Ref<QarnFramework::VariableHandler> a1)
     -> decltype(std::declval<QarnFramework::GameVariableInput&>().GetValueInput(

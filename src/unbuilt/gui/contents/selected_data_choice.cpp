@@ -41,3 +41,22 @@ auto QarnFramework::SelectedDataChoice::Tick(Foundation::Ref<QarnFramework::GUIB
     return Unbuilt::Result<decltype(std::declval<QarnFramework::SelectedDataChoice&>().Tick(
         std::declval<Foundation::Ref<QarnFramework::GUIBox>>()))>("SelectedDataChoice.Tick");
 }
+
+auto QarnFramework::SelectedDataChoice::EventStopped()
+    -> decltype(std::declval<QarnFramework::SelectedDataChoice&>().EventStopped()) {
+    return Unbuilt::Result<decltype(std::declval<QarnFramework::SelectedDataChoice&>().EventStopped())>(
+        "SelectedDataChoice.EventStopped");
+}
+
+auto QarnFramework::SelectedDataChoice::GetInfoText()
+    -> decltype(std::declval<QarnFramework::SelectedDataChoice&>().GetInfoText()) {
+    return Unbuilt::Result<decltype(std::declval<QarnFramework::SelectedDataChoice&>().GetInfoText())>(
+        "SelectedDataChoice.GetInfoText");
+}
+
+auto QarnFramework::SelectedDataChoice::Show(Foundation::Ref<QarnFramework::BaseEvent> a0, int a1)
+    -> decltype(std::declval<QarnFramework::SelectedDataChoice&>().Show(
+        std::declval<Foundation::Ref<QarnFramework::BaseEvent>>(), std::declval<int>())) {
+    return Unbuilt::Result<decltype(std::declval<QarnFramework::SelectedDataChoice&>().Show(
+        std::declval<Foundation::Ref<QarnFramework::BaseEvent>>(), std::declval<int>()))>("SelectedDataChoice.Show");
+}

@@ -66,3 +66,15 @@ auto QarnFramework::CombatantSelection::ShowUse(Foundation::Ref<QarnFramework::I
         std::declval<Foundation::Ref<QarnFramework::BaseMenuPart>>(), std::declval<bool>(), std::declval<bool>()))>(
         "CombatantSelection.ShowUse");
 }
+
+auto QarnFramework::CombatantSelection::ShowSelect(
+    Foundation::List<Foundation::Ref<QarnFramework::Combatant>> const& a0,
+    Foundation::Callback<void(Foundation::Ref<QarnFramework::Combatant>)> a1, bool a2)
+    -> decltype(std::declval<QarnFramework::CombatantSelection&>().ShowSelect(
+        std::declval<Foundation::List<Foundation::Ref<QarnFramework::Combatant>> const&>(),
+        std::declval<Foundation::Callback<void(Foundation::Ref<QarnFramework::Combatant>)>>(), std::declval<bool>())) {
+    return Unbuilt::Result<decltype(std::declval<QarnFramework::CombatantSelection&>().ShowSelect(
+        std::declval<Foundation::List<Foundation::Ref<QarnFramework::Combatant>> const&>(),
+        std::declval<Foundation::Callback<void(Foundation::Ref<QarnFramework::Combatant>)>>(), std::declval<bool>()))>(
+        "CombatantSelection.ShowSelect");
+}

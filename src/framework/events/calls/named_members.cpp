@@ -1,0 +1,147 @@
+#include "framework/events/calls/named_members.h"
+
+#include "framework/core/records/reflection_type_handler.h"
+
+namespace QarnFramework::NamedMembers {
+
+namespace {
+
+std::string NamedMemberKind(const Member& member) {
+    return member.isProperty ? "Property" : "Field";
+}
+
+std::string NamedMemberFailure(const std::string& what, const ClassInfo& type, const std::string& name,
+                               const std::exception& error) {
+    return what + " (" + type.FullName() + "): " + name + "\n" + error.what() + "\n";
+}
+
+const MemberInfo* FindNamedMember(const ClassInfo& type, const Member& member) {
+    const MemberInfo* found = type.FindMember(member.name, member.isProperty, member.isStatic);
+    if (found == nullptr) {
+        LogWarning(NamedMemberKind(member) + " not found (" + type.FullName() + "): " + member.name);
+    }
+    return found;
+}
+
+Value NamedMemberGet(const MemberInfo& info, Managed* instance) {
+    if (!info.get) {
+        throw std::runtime_error("The member cannot be read.");
+    }
+    return info.get(info.isStatic ? nullptr : instance);
+}
+
+void NamedMemberSet(const MemberInfo& info, Managed* instance, const Value& value) {
+    if (!info.set) {
+        throw std::runtime_error("The member cannot be written.");
+    }
+    info.set(info.isStatic ? nullptr : instance, value);
+}
+
+/// The list with the value at the index. False when the member holds no list.
+bool NamedElementWritten(const MemberInfo& info, const Value& current, const Value& value, int index, bool increase,
+                         List<Value>& written) {
+    const List<Value>* items = current.Items();
+    if (items == nullptr) {
+        return false;
+    }
+    written = *items;
+    if (increase && index >= written.Count()) {
+        if (index >= kMaxGrownLength) {
+            throw std::length_error("The index " + std::to_string(index) + " lies beyond the largest length, " +
+                                    std::to_string(kMaxGrownLength) + ".");
+        }
+        const TypeInfo* element = info.type ? info.type->element : nullptr;
+        while (written.Count() <= index) {
+            written.Add(element ? Value::DefaultOf(*element) : Value());
+        }
+    }
+    written[index] = value;
+    return true;
+}
+
+}  // namespace
+
+const ClassInfo* FindClass(const std::string& className) {
+    const ClassInfo* type = ReflectionTypeHandler::GetType(className);
+    if (type == nullptr) {
+        LogWarning("Class not found: " + className);
+    }
+    return type;
+}
+
+std::optional<Value> Invoke(Managed* instance, const ClassInfo& type, const std::string& functionName,
+                            const List<Value>& arguments) {
+    const MethodInfo* method = type.FindMethod(functionName, arguments);
+    if (method == nullptr || (!method->isStatic && instance == nullptr)) {
+        LogWarning("Method not found (" + type.FullName() + "): " + functionName);
+        return std::nullopt;
+    }
+    try {
+        return method->invoke(method->isStatic ? nullptr : instance, arguments);
+    } catch (const std::exception& error) {
+        LogWarning(NamedMemberFailure("Method call failed", type, functionName, error));
+        return std::nullopt;
+    }
+}
+
+void Write(Managed* instance, const ClassInfo& type, const Member& member, const Value& value, FunctionRef<int()> index,
+           bool increaseArraySize) {
+    const MemberInfo* info = FindNamedMember(type, member);
+    if (info == nullptr) {
+        return;
+    }
+    try {
+        if (!member.isArray) {
+            NamedMemberSet(*info, instance, value);
+            return;
+        }
+        List<Value> written;
+        if (NamedElementWritten(*info, NamedMemberGet(*info, instance), value, index(), increaseArraySize, written)) {
+            NamedMemberSet(*info, instance, Value::OfList(std::move(written)));
+        }
+    } catch (const std::exception& error) {
+        LogWarning(NamedMemberFailure(NamedMemberKind(member) + " change failed", type, member.name, error));
+    }
+}
+
+bool Equals(Managed* instance, const ClassInfo& type, const Member& member, const Value& expected,
+            FunctionRef<int()> index) {
+    const MemberInfo* info = FindNamedMember(type, member);
+    if (info == nullptr) {
+        return false;
+    }
+    try {
+        Value current = NamedMemberGet(*info, instance);
+        if (member.isArray) {
+            const List<Value>* items = current.Items();
+            if (items == nullptr) {
+                return false;
+            }
+            current = (*items)[index()];
+        }
+        return !current.IsNone() && current == expected;
+    } catch (const std::exception& error) {
+        LogWarning(NamedMemberFailure(NamedMemberKind(member) + " check failed", type, member.name, error));
+        return false;
+    }
+}
+
+const TypeInfo* TypeOfParameter(ParameterType type) {
+    switch (type) {
+        case ParameterType::String:
+            return &TypeOf<std::string>();
+        case ParameterType::Bool:
+            return &TypeOf<bool>();
+        case ParameterType::Int:
+            return &TypeOf<int>();
+        case ParameterType::Float:
+            return &TypeOf<float>();
+        case ParameterType::Vector2:
+            return &TypeOf<Vector2>();
+        case ParameterType::Vector3:
+            return &TypeOf<Vector3>();
+    }
+    return nullptr;
+}
+
+}  // namespace QarnFramework::NamedMembers

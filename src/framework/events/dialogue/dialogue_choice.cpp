@@ -1,0 +1,476 @@
+#include "framework/events/dialogue/dialogue_choice.h"
+
+#include "engine/audio/audio_source.h"
+#include "engine/gui/display_content.h"
+#include "framework/combatants/group/group.h"
+#include "framework/core/data/data_object.h"
+#include "framework/core/data_type.h"
+#include "framework/core/helpers/component_helper.h"
+#include "framework/core/helpers/transform_helper.h"
+#include "framework/core/qarn.h"
+#include "framework/events/actors/event_object_setting.h"
+#include "framework/events/core/base_event.h"
+#include "framework/events/kit/step_upgrades.h"
+#include "framework/events/values/event_item_gain.h"
+#include "framework/events/values/event_origins.h"
+#include "framework/events/values/event_values.h"
+#include "framework/game/audio/audio_channel.h"
+#include "framework/game/audio/audio_handler.h"
+#include "framework/game/audio/play_audio_settings.h"
+#include "framework/game/state/game_handler.h"
+#include "framework/gui/boxes/gui_box.h"
+#include "framework/gui/boxes/gui_handler.h"
+#include "framework/gui/boxes/menu_audio_clips.h"
+#include "framework/gui/choices/choice_content.h"
+#include "framework/gui/choices/choice_skin.h"
+#include "framework/gui/contents/dialogue_content.h"
+#include "framework/gui/contents/portrait_position.h"
+#include "framework/gui/messages/console_handler.h"
+#include "framework/gui/text/header_texts.h"
+#include "framework/journal/quests/quest_condition.h"
+#include "framework/settings/registries/interface_registries.h"
+#include "framework/values/requirements/status_requirement.h"
+#include "framework/values/text/text_helper.h"
+#include "framework/values/variables/variable_condition.h"
+
+namespace QarnFramework {
+
+QARN_CLASS(ChoiceLanguageContent, BaseData) {
+    QARN_STORED(name, icon, addInfo, infoText, addTitle, titleText, titleIcon);
+}
+
+QARN_CLASS(ChoiceOption, BaseData) {
+    QARN_STORED(next, content, showInactive, customSkin, useCondition, variableOrigin, condition, useQuestCondition,
+                questCondition, useStatusRequirements, statusObject, statReqNeeded, statusRequirement, addItem, item);
+}
+
+QARN_CLASS(DialogueChoice, BaseData) {
+    QARN_STORED_WITH(guiBoxID, Id(QarnDataType::GUIBox));
+    QARN_STORED_WITH(actorID, Plain);
+    QARN_STORED_WITH(portraitType, Id(QarnDataType::PortraitType));
+    QARN_STORED_WITH(title, Per(QarnDataType::Language));
+    QARN_STORED_WITH(consoleTypeID, Id(QarnDataType::ConsoleType));
+    QARN_STORED_WITH(message, Per(QarnDataType::Language));
+    QARN_STORED_WITH(clipID, Plain);
+    QARN_STORED(type, waitClose, waitCloseNotControlable, lockFocus, notificationKey, notificationQueue,
+                textVariableOrigin, useSpeaker, atActorPosition, posChildName, posOff, speakerName, speakerPortrait,
+                ownPortraitPosition, portraitPosition, useTitle, outputToConsole, useAudio, stopAudio, onSpeaker,
+                childName, channel, audio);
+    QARN_STORED(updateChoiceStates, allowCancel, cancelNext, defaultSelection, headerTexts, choiceOption, blockAccept,
+                afterAudio, time, wait, ignoreHiddenAutoclose);
+    QARN_HOLDS(box, choices, playedAt, shownAt, baseEvent);
+}
+
+namespace {
+
+std::string DialogueInLanguage(const List<std::string>& texts) {
+    return texts.GetOr(Qarn::Game()->Language(), texts.GetOr(0));
+}
+
+Ref<Texture> DialogueImage(Ref<AssetSource<Texture>> source) {
+    return source ? source->Get() : Ref<Texture>();
+}
+
+}  // namespace
+
+// Choice texts
+
+ChoiceLanguageContent::ChoiceLanguageContent(const std::string& name) : name(name) {}
+
+void ChoiceLanguageContent::SetData(Ref<DataObject> data) {
+    BaseData::SetData(data);
+    if (!data->Contains<Texture>("icon")) {
+        return;
+    }
+    icon = OrDefault(icon);
+    icon->Upgrade(data, "icon");
+    if (addTitle) {
+        titleIcon = Make<AssetSource<Texture>>();
+        titleIcon->Upgrade(data, "titleIcon");
+    }
+}
+
+Ref<ChoiceContent> ChoiceLanguageContent::GetChoiceContent(Ref<BaseEvent> event, int actorIndex) {
+    auto shown = Make<DisplayContent>(TextHelper::ReplaceActorSpecials(name, event, actorIndex), DialogueImage(icon));
+    const auto info = addInfo ? TextHelper::ReplaceActorSpecials(infoText, event, actorIndex) : std::string();
+    auto heading = addTitle ? Make<DisplayContent>(TextHelper::ReplaceActorSpecials(titleText, event, actorIndex),
+                                                   DialogueImage(titleIcon))
+                            : Ref<DisplayContent>();
+    return Make<ChoiceContent>(shown, /*active=*/true, info, heading);
+}
+
+// Options
+
+ChoiceOption::ChoiceOption() {
+    for (int language = 0; language < PerLanguage().Count(); ++language) {
+        content.Add(Make<ChoiceLanguageContent>());
+    }
+}
+
+void ChoiceOption::SetData(Ref<DataObject> data) {
+    BaseData::SetData(data);
+    UpgradeFlatOrigin(data, variableOrigin);
+}
+
+bool ChoiceOption::Available(Ref<BaseEvent> event) {
+    return CheckVariableConditions(event) && CheckQuestConditions() && CheckStatusRequirements(event);
+}
+
+bool ChoiceOption::CheckVariableConditions(Ref<BaseEvent> event) {
+    if (!useCondition) {
+        return true;
+    }
+    auto variables = OrDefault(variableOrigin)->GetFirst(event);
+    return variables && OrDefault(condition)->CheckVariables(variables);
+}
+
+bool ChoiceOption::CheckQuestConditions() {
+    return !useQuestCondition || OrDefault(questCondition)->Check();
+}
+
+bool ChoiceOption::CheckStatusRequirements(Ref<BaseEvent> event) {
+    if (!useStatusRequirements) {
+        return true;
+    }
+    auto combatants = OrDefault(statusObject)->GetCombatant(event);
+    auto first = combatants.IsEmpty() ? Ref<Combatant>() : combatants[0];
+    return StatusRequirement::Check(first, statusRequirement, statReqNeeded);
+}
+
+Ref<ChoiceContent> ChoiceOption::GetContent(Ref<BaseEvent> event, int actorIndex) {
+    auto texts = content.GetOr(Qarn::Game()->Language(), content.GetOr(0));
+    auto entry = OrDefault(texts)->GetChoiceContent(event, actorIndex);
+    if (addItem) {
+        auto shown = entry->Content();
+        if (!shown->text.empty()) {
+            auto gain = OrDefault(item);
+            const int quantity = OrDefault(gain->quantityValue)->GetValue(event);
+            shown->text = Text::Replace(shown->text, "%n", gain->GetName());
+            shown->text = Text::Replace(shown->text, "%sn", gain->GetShortName());
+            shown->text = Text::Replace(shown->text, "%", gain->FormatQuantity(quantity));
+            entry->SetContent(shown);
+        }
+    }
+    OrDefault(customSkin)->SetSkin(entry);
+    return entry;
+}
+
+// The dialogue
+
+void DialogueChoice::SetData(Ref<DataObject> data) {
+    BaseData::SetData(data);
+    if (auto seconds = data->Find<float>("time")) {
+        time = Make<EventFloat>(*seconds);
+    }
+    if (type == DialogueType::Notification) {
+        if (auto queued = data->GetFile("queuedKey")) {
+            notificationKey = Make<EventString>();
+            notificationKey->SetData(queued);
+        }
+    }
+    if (auto queue = data->Find<bool>("notificationQueue")) {
+        notificationQueue = *queue ? NotificationQueueType::Queue : NotificationQueueType::Replace;
+    }
+}
+
+bool DialogueChoice::IsUncontrollable() const {
+    return type == DialogueType::Message && !waitClose && waitCloseNotControlable;
+}
+
+bool DialogueChoice::WaitsForClose() const {
+    return (type == DialogueType::Message && waitClose) || type == DialogueType::Choice ||
+           (type == DialogueType::AutoClose && wait);
+}
+
+void DialogueChoice::Show(Ref<BaseEvent> event, int next) {
+    playedAt = nullptr;
+    shownAt = nullptr;
+    checkActorObject = false;
+    baseEvent = event;
+    current = next;
+    canceled = false;
+    chosen = -1;
+    Show();
+}
+
+void DialogueChoice::Show() {
+    if (!baseEvent) {
+        return;
+    }
+    const float closeTime = PlaySound(time ? time->GetValue(baseEvent) : 0.0F);
+    auto variables = OrDefault(textVariableOrigin)->GetFirst(baseEvent);
+    box = Qarn::GUIBoxes()->Create(guiBoxID);
+    baseEvent->AddGUIBox(box);
+    CreateChoices(variables);
+    if (type == DialogueType::AutoClose || type == DialogueType::Notification) {
+        box->CloseAfter(closeTime, !blockAccept);
+    } else if (IsUncontrollable()) {
+        box->controlable = false;
+    }
+    const auto text = Message(variables);
+    const auto name = Title(variables);
+    auto portrait =
+        useSpeaker && speakerPortrait ? baseEvent->GetActorPortrait(actorID, portraitType) : Ref<IPortrait>();
+    int selection = defaultSelection ? defaultSelection->GetValue(baseEvent) : 0;
+    if (type == DialogueType::Choice) {
+        selection = std::max(0, std::min(selection, choices.Count() - 1));
+    }
+    auto shown = type == DialogueType::Choice ? DialogueContent::Choices(choices) : std::nullopt;
+    auto content = Make<DialogueContent>(text, name, shown, this, selection, portrait);
+    if (type == DialogueType::Choice && headerTexts) {
+        content->SetHeader(headerTexts->GetContent());
+        content->SetNewContent(true);
+    }
+    box->SetContent(content);
+    if (useSpeaker) {
+        if (speakerPortrait && ownPortraitPosition) {
+            content->SetPortraitPosition(portraitPosition);
+        }
+        if (atActorPosition) {
+            FollowActor(ActorObject());
+            checkActorObject = true;
+        }
+    }
+    Open();
+}
+
+void DialogueChoice::Open() {
+    if (type == DialogueType::AutoClose && Qarn::GUI()->HideAutocloseDialogues() && !ignoreHiddenAutoclose) {
+        box->hiddenCloseAfter = true;
+        box->SetHidden(true);
+    }
+    if (type == DialogueType::Notification) {
+        const auto key = notificationKey ? notificationKey->GetValue(baseEvent) : std::string();
+        Qarn::GUI()->AddNotification(key, box, notificationQueue);
+    } else {
+        box->InitIn();
+        if (lockFocus) {
+            Qarn::GUI()->SetFocusBlocked(true);
+        }
+    }
+    if (!WaitsForClose()) {
+        baseEvent->StepFinished(current);
+    }
+}
+
+void DialogueChoice::CreateChoices(Ref<VariableHandler> variables) {
+    if (type != DialogueType::Choice) {
+        return;
+    }
+    choices.Clear();
+    choiceActions.Clear();
+    if (choiceOption.IsEmpty()) {
+        LogWarning("Warning: Choice dialogue without choices.");
+        return;
+    }
+    const int speaker = useSpeaker ? actorID : -1;
+    for (int i = 0; i < choiceOption.Count(); ++i) {
+        auto option = OrDefault(choiceOption[i]);
+        const bool available = option->Available(baseEvent);
+        if (!available && !option->showInactive) {
+            continue;
+        }
+        auto entry = option->GetContent(baseEvent, speaker);
+        entry->ReplaceVariables(variables);
+        entry->SetActive(available);
+        choices.Add(entry);
+        choiceActions.Add(i);
+    }
+}
+
+float DialogueChoice::PlaySound(float closeTime) {
+    if (!useAudio) {
+        return closeTime;
+    }
+    auto clip = baseEvent->GetAudioClip(clipID);
+    if (!clip) {
+        return closeTime;
+    }
+    auto settings = OrDefault(audio);
+    float length = closeTime;
+    if (useSpeaker && onSpeaker) {
+        if (auto speaker = ActorObject()) {
+            playedAt = ComponentHelper::Get<AudioSource>(speaker);
+            if (!playedAt) {
+                playedAt = speaker->AddComponent<AudioSource>();
+            }
+            length = settings->PlayAudio(playedAt, clip);
+        }
+    }
+    if (!playedAt) {
+        if (auto soundChannel = Qarn::Audio()->GetSoundChannel(channel)) {
+            length = settings->PlayAudio(soundChannel, clip);
+            playedAt = soundChannel->Source();
+        }
+    }
+    return afterAudio ? length : closeTime;
+}
+
+std::string DialogueChoice::Message(Ref<VariableHandler> variables) {
+    auto text = TextHelper::ReplaceActorSpecials(DialogueInLanguage(message), baseEvent, useSpeaker ? actorID : -1);
+    TextHelper::ReplaceVariables(text, variables);
+    if (outputToConsole) {
+        auto console = Qarn::Game()->Console();
+        if (console && console->Enabled()) {
+            console->AddLine(text, consoleTypeID);
+        }
+    }
+    return text;
+}
+
+std::string DialogueChoice::Title(Ref<VariableHandler> variables) {
+    std::string text;
+    if (useSpeaker && speakerName) {
+        text = baseEvent->GetActorName(actorID);
+    } else if (useTitle) {
+        const auto name = useSpeaker ? baseEvent->GetActorName(actorID) : std::string();
+        const auto shortName = useSpeaker ? baseEvent->GetActorShortName(actorID) : std::string();
+        text = Text::Replace(DialogueInLanguage(title), "%n", name);
+        text = Text::Replace(text, "%sn", shortName);
+    }
+    TextHelper::ReplaceVariables(text, variables);
+    return text;
+}
+
+Ref<WorldObject> DialogueChoice::ActorObject() {
+    for (auto object : baseEvent->GetActorObject(actorID)) {
+        if (object) {
+            return object;
+        }
+    }
+    return nullptr;
+}
+
+void DialogueChoice::FollowActor(Ref<WorldObject> object) {
+    shownAt = object;
+    if (!object) {
+        return;
+    }
+    auto child = posChildName.empty() ? object : TransformHelper::GetChildObject(posChildName, object);
+    box->SetBaseOffset(posOff);
+    box->SetAtObject(child ? child : object);
+}
+
+std::string DialogueChoice::GetInfoText() {
+    std::string text;
+    if (useSpeaker && speakerName) {
+        text = "Actor " + std::to_string(actorID) + ": ";
+    } else if (useTitle) {
+        text = title.GetOr(0) + ": ";
+    }
+    return text + message.GetOr(0);
+}
+
+// What the box asks
+
+bool DialogueChoice::ShowOKButton(Ref<GUIBox> /*origin*/) {
+    if (type == DialogueType::AutoClose || type == DialogueType::Notification) {
+        return !blockAccept;
+    }
+    return !IsUncontrollable();
+}
+
+bool DialogueChoice::ShowCancelButton(Ref<GUIBox> /*origin*/) {
+    return !IsUncontrollable() && allowCancel;
+}
+
+bool DialogueChoice::IsOKButtonActive(Ref<GUIBox> /*origin*/) {
+    return !IsUncontrollable();
+}
+
+bool DialogueChoice::IsCancelButtonActive(Ref<GUIBox> /*origin*/) {
+    return !IsUncontrollable();
+}
+
+bool DialogueChoice::Tick(Ref<GUIBox> origin) {
+    if (origin != box || !baseEvent) {
+        return false;
+    }
+    if (checkActorObject && !shownAt) {
+        FollowActor(ActorObject());
+    }
+    if (type == DialogueType::Choice && updateChoiceStates) {
+        for (int i = 0; i < choices.Count(); ++i) {
+            choices[i]->SetActive(OrDefault(choiceOption.GetOr(choiceActions[i]))->Available(baseEvent));
+        }
+    }
+    return false;
+}
+
+void DialogueChoice::ChoiceSelected(int index, Ref<GUIBox> origin) {
+    if (origin == box && type == DialogueType::Choice && index >= 0 && index < choiceActions.Count()) {
+        chosen = choiceActions[index];
+    }
+    origin->InitOut();
+}
+
+void DialogueChoice::Canceled(Ref<GUIBox> origin) {
+    if (origin != box) {
+        origin->InitOut();
+        return;
+    }
+    if (type != DialogueType::Choice || !allowCancel) {
+        return;
+    }
+    origin->Audio()->PlayCancel();
+    canceled = true;
+    current = cancelNext;
+    origin->InitOut();
+}
+
+// A box closed without a pick (by something other than the player) goes on at the step's next, as if nothing had
+// been chosen: the step's index is never taken for an option.
+void DialogueChoice::Closed(Ref<GUIBox> origin) {
+    if (origin != box) {
+        if (baseEvent) {
+            baseEvent->RemoveGUIBox(origin);
+        }
+        return;
+    }
+    if (lockFocus) {
+        Qarn::GUI()->SetFocusBlocked(false);
+    }
+    auto event = baseEvent;
+    box = nullptr;
+    baseEvent = nullptr;
+    if (event) {
+        event->RemoveGUIBox(origin);
+    }
+    if (type == DialogueType::Choice && !canceled && chosen >= 0) {
+        auto option = OrDefault(choiceOption.GetOr(chosen));
+        if (event && option->addItem) {
+            OrDefault(option->item)
+                ->Add(event, Qarn::Game()->ActiveGroup()->Inventory(), /*useChance=*/true,
+                      /*showNotification=*/true, /*showConsole=*/true);
+        }
+        current = option->next;
+    }
+    if (useAudio && stopAudio && playedAt) {
+        playedAt->Stop();
+    }
+    if (event && WaitsForClose()) {
+        event->StepFinished(current);
+    }
+}
+
+void DialogueChoice::EventStopped() {
+    if (!GUIBox::IsActive(box)) {
+        return;
+    }
+    auto closing = box;
+    auto event = baseEvent;
+    box = nullptr;
+    if (event) {
+        event->RemoveGUIBox(closing);
+    }
+    closing->InitOut();
+    if (!event) {
+        return;
+    }
+    if (WaitsForClose()) {
+        baseEvent = nullptr;
+        event->StepFinished(current);
+    }
+}
+
+}  // namespace QarnFramework
