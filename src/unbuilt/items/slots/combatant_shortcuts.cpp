@@ -69,3 +69,15 @@ auto QarnFramework::CombatantShortcuts::ChangeClass(int a0, Foundation::Ref<Qarn
     return Unbuilt::Result<decltype(std::declval<QarnFramework::CombatantShortcuts&>().ChangeClass(
         std::declval<int>(), std::declval<Foundation::Ref<QarnFramework::Class>>()))>("CombatantShortcuts.ChangeClass");
 }
+
+auto QarnFramework::CombatantShortcutList::Get(int a0)
+    -> decltype(std::declval<QarnFramework::CombatantShortcutList&>().Get(std::declval<int>())) {
+    return Unbuilt::Result<decltype(std::declval<QarnFramework::CombatantShortcutList&>().Get(std::declval<int>()))>(
+        "CombatantShortcutList.Get");
+}
+
+auto QarnFramework::CombatantShortcuts::GetList(int a0)
+    -> decltype(std::declval<QarnFramework::CombatantShortcuts&>().GetList(std::declval<int>())) {
+    return Unbuilt::Result<decltype(std::declval<QarnFramework::CombatantShortcuts&>().GetList(std::declval<int>()))>(
+        "CombatantShortcuts.GetList");
+}

@@ -43,3 +43,21 @@ auto QarnFramework::GroupShortcuts::AutoAdd(Foundation::Ref<QarnFramework::Comba
         std::declval<Foundation::Ref<QarnFramework::Combatant>>(),
         std::declval<Foundation::Ref<QarnFramework::IShortcut>>()))>("GroupShortcuts.AutoAdd");
 }
+
+auto QarnFramework::GroupShortcutList::Get(int a0)
+    -> decltype(std::declval<QarnFramework::GroupShortcutList&>().Get(std::declval<int>())) {
+    return Unbuilt::Result<decltype(std::declval<QarnFramework::GroupShortcutList&>().Get(std::declval<int>()))>(
+        "GroupShortcutList.Get");
+}
+
+auto QarnFramework::GroupShortcutSlot::Shortcut()
+    -> decltype(std::declval<QarnFramework::GroupShortcutSlot&>().Shortcut()) {
+    return Unbuilt::Result<decltype(std::declval<QarnFramework::GroupShortcutSlot&>().Shortcut())>(
+        "GroupShortcutSlot.Shortcut");
+}
+
+auto QarnFramework::GroupShortcuts::GetList(int a0)
+    -> decltype(std::declval<QarnFramework::GroupShortcuts&>().GetList(std::declval<int>())) {
+    return Unbuilt::Result<decltype(std::declval<QarnFramework::GroupShortcuts&>().GetList(std::declval<int>()))>(
+        "GroupShortcuts.GetList");
+}
