@@ -20,7 +20,7 @@ List<Ref<Inventory>> SelectedInventories(Ref<BaseEvent> event, Ref<EventObjectSe
 List<Ref<Managed>> SelectedEntries(Ref<BaseEvent> event, Ref<EventSelectedData> list);
 /// The shortcuts among those entries, and those of the battle actions among them.
 List<Ref<IShortcut>> SelectedShortcuts(Ref<BaseEvent> event, Ref<EventSelectedData> list);
-/// The same, store by store, leaving out the stores that are missing.
+/// The entries of a selected-data list store by store, leaving out the stores that are missing.
 List<List<Ref<Managed>>> SelectedEntriesByStore(Ref<BaseEvent> event, Ref<EventSelectedData> list);
 
 /// Tests the items in order and stops as soon as `needed` is decided. No items give `whenEmpty`.
