@@ -76,9 +76,11 @@ std::optional<std::size_t> ReadValueCodeNumber(const std::string& text, std::siz
     return closing + 1;
 }
 
-/// The first code that begins with `start`; none when there is none or its numbers are not numbers.
-std::optional<ValueCode> FindValueCode(const std::string& text, const std::string& start, bool twoIndices) {
-    const auto at = text.find(start);
+/// The first code that begins with `start` at or after `from`; none when there is none or its numbers are not
+/// numbers.
+std::optional<ValueCode> FindValueCode(const std::string& text, const std::string& start, bool twoIndices,
+                                       std::size_t& from) {
+    const auto at = text.find(start, from);
     if (at == std::string::npos) {
         return std::nullopt;
     }
@@ -91,18 +93,21 @@ std::optional<ValueCode> FindValueCode(const std::string& text, const std::strin
         return std::nullopt;
     }
     code.written = text.substr(at, *end - at);
+    from = at;
     return code;
 }
 
-/// Replaces the codes of one kind, one written code at a time, until none of them is left or one cannot be read.
+/// Replaces the codes of one kind, one written code at a time, until none is left or one cannot be read. A code
+/// that names nothing stays as written.
 void ReplaceValueCodes(std::string& text, const std::string& start, bool twoIndices,
                        FunctionRef<std::optional<std::string>(const ValueCode&)> value) {
-    while (auto code = FindValueCode(text, start, twoIndices)) {
-        auto replacement = value(*code);
-        if (!replacement) {
-            return;
+    std::size_t from = 0;
+    while (auto code = FindValueCode(text, start, twoIndices, from)) {
+        if (auto replacement = value(*code)) {
+            text = Text::Replace(std::move(text), code->written, *replacement);
+        } else {
+            from += code->written.size();
         }
-        text = Text::Replace(std::move(text), code->written, *replacement);
     }
 }
 
