@@ -44,6 +44,8 @@ public:
     Ref<Combatant> GetChoiceCombatant(int index) const;
 
     void Init(Ref<GUIBox> owner) override;
+    /// A content that its box replaces stops listening to its choices and data.
+    void UnregisterChanges() override { UnregisterUpdates(); }
     /// Lays out the text and the choices in `baseWidth`; `recalculated` on the pass that makes room for a scroll bar.
     void CalculateContent(float baseWidth, bool recalculated);
     /// Lays out the HUD data when it is placed so, and raises the content height by it.

@@ -322,6 +322,20 @@ TEST_P(DialogueContentTest, AChangedChoiceIsLaidOutAgainAtTheNextTick) {
     EXPECT_GT(choices[0]->buttonBounds.height, before + 30) << "three lines now";
 }
 
+TEST_P(DialogueContentTest, AReplacedContentStopsListeningToItsChoices) {
+    setting->useTextTyping = false;
+    auto choices = Fruits();
+    bool listening = false;
+    bool* flag = &listening;
+    choices[0]->registerNotify = Bind(Qarn::Core(), [flag](Notify) { *flag = true; });
+    choices[0]->unregisterNotify = Bind(Qarn::Core(), [flag](Notify) { *flag = false; });
+    Open("Obst", choices);
+    EXPECT_TRUE(listening);
+    box->SetContent(Make<DialogueContent>("Anders", "", std::nullopt, controller));
+    Step(2);
+    EXPECT_FALSE(listening);
+}
+
 TEST_P(DialogueContentTest, ReopeningLeavesNothingBehind) {
     setting->useTextTyping = false;
     auto reopen = [&] {
