@@ -265,7 +265,10 @@ bool FloatValueInput::HorizontalChange(int add) {
     if (NumberRowHasButtons(button)) {
         UpdateButtonsActive();
     } else if (slider) {
+        // Whoever asked for the step reports it; the slider's own report would be a second one.
+        writingSlider = true;
         slider->SetValue(value);
+        writingSlider = false;
     }
     return step;
 }
@@ -290,7 +293,9 @@ void FloatValueInput::ButtonPressed(int index) {
 }
 
 void FloatValueInput::SliderChanged(float /*newValue*/) {
-    reportChange(reportIndex);
+    if (!writingSlider) {
+        reportChange(reportIndex);
+    }
 }
 
 void FloatValueInput::ToPool() {
@@ -434,7 +439,9 @@ bool IntValueInput::HorizontalChange(int add) {
     if (NumberRowHasButtons(button)) {
         UpdateButtonsActive();
     } else if (slider) {
+        writingSlider = true;
         slider->SetValue(static_cast<float>(value));
+        writingSlider = false;
     }
     return step;
 }
@@ -459,6 +466,9 @@ void IntValueInput::ButtonPressed(int index) {
 }
 
 void IntValueInput::SliderChanged(float newValue) {
+    if (writingSlider) {
+        return;
+    }
     // The widget is put back where the limits, the locks and the steps allow; writing it calls this again, and then
     // nothing moves.
     const int moved = ToInt(newValue);

@@ -49,6 +49,7 @@ private:
 
     ButtonClick reportChange;
     int reportIndex = 0;
+    bool writingSlider = false;  ///< The row moves its own slider.
 };
 
 /// A whole number with limits of its own inside the slider's range, direction locks and steps that snap towards the
@@ -111,6 +112,7 @@ private:
 
     ButtonClick reportChange;
     int reportIndex = 0;
+    bool writingSlider = false;  ///< The row moves its own slider.
 };
 
 }  // namespace QarnFramework

@@ -76,7 +76,10 @@ bool BoolValueInput::ShowField(Ref<GUIBox> box, int index, bool selected) {
 void BoolValueInput::Flip() {
     value = !value;
     if (toggle) {
+        // Whoever flipped the row reports it; the toggle's own report would be a second one.
+        writingToggle = true;
         toggle->SetOn(value);
+        writingToggle = false;
     }
 }
 
@@ -111,7 +114,9 @@ void BoolValueInput::CreateObject(int index, Ref<GUIBox> box, Ref<WorldObject> p
 }
 
 void BoolValueInput::ToggleChanged(bool /*on*/) {
-    reportChange(reportIndex);
+    if (!writingToggle) {
+        reportChange(reportIndex);
+    }
 }
 
 Routine BoolValueInput::ActivateNextFrame(Ref<WorldObject> object) {

@@ -31,6 +31,7 @@ private:
 
     ButtonClick reportChange;
     int reportIndex = 0;
+    bool writingToggle = false;  ///< The row flips its own toggle.
 };
 
 /// A plain button, such as the accept and cancel entries of an options list.

@@ -19,6 +19,7 @@
 #include "framework/gui/inputs/simple_value_inputs.h"
 #include "framework/gui/inputs/value_input_content.h"
 #include "framework/settings/registries/interface_registries.h"
+#include "framework/values/variables/float_value.h"
 #include "framework/values/variables/variable_handler.h"
 #include "support/framework_test.h"
 
@@ -188,6 +189,36 @@ TEST_P(OptionsBoxTest, ATextRowKeepsTheCharacterLimitWhileTyping) {
     if (row->inputField) {
         EXPECT_FALSE(row->inputField->IsEditing());
     }
+}
+
+TEST_P(OptionsBoxTest, AKeyStepOrAFlipIsReportedOnce) {
+    // An option that adds what is entered shows every extra report in its target.
+    auto gold = Option(GameOptionType::Custom, "Gold");
+    gold->inputType = GameVariableInputType::Float;
+    gold->floatOperator = FormulaOperator::Add;
+    gold->variableKey->value = "gold";
+    gold->minValue = Make<FloatValue>(0.0f);
+    gold->maxValue = Make<FloatValue>(10.0f);
+    auto whole = Option(GameOptionType::Custom, "Gems");
+    whole->inputType = GameVariableInputType::Float;
+    whole->asInt = true;
+    whole->floatOperator = FormulaOperator::Add;
+    whole->variableKey->value = "gems";
+    whole->minValue = Make<FloatValue>(0.0f);
+    whole->maxValue = Make<FloatValue>(10.0f);
+    probe->options = {gold, whole, probe->options[2]};
+    probe->Open();
+    Step(2);
+    PlayInput("0 press Right");
+    EXPECT_FLOAT_EQ(variables->GetFloat("gold"), 1);
+    PlayInput("+0.3s press Down\n+0.3s press Right");
+    EXPECT_EQ(Content()->Selection(), 1);
+    EXPECT_FLOAT_EQ(variables->GetFloat("gems"), 1);
+    int reports = 0;
+    probe->onChange = [&](int) { reports++; };
+    PlayInput("+0.3s press Down\n+0.3s press Return\n+0.3s press Right");
+    EXPECT_EQ(Content()->Selection(), 2);
+    EXPECT_EQ(reports, 2) << "the accept key and the step flip the toggle once each";
 }
 
 INSTANTIATE_TEST_SUITE_P(BothInterfaces, OptionsBoxTest,

@@ -37,6 +37,9 @@ void OptionsProbe::Cancel() {
 }
 
 void OptionsProbe::ValueInputChanged(int index, Ref<GUIBox> /*origin*/) {
+    if (onChange) {
+        onChange(index);
+    }
     switch (options[index]->type) {
         case GameOptionType::Accept:
             Accept();

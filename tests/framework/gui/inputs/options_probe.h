@@ -17,6 +17,8 @@ public:
     Ref<GUIBox> box;
     Ref<VariableHandler> variables;
     int closings = 0;
+    /// Told of every change that the box reports.
+    std::function<void(int)> onChange;
 
     void Open();
     void ValueInputChanged(int index, Ref<GUIBox> origin) override;
