@@ -1,8 +1,12 @@
+#include "framework/combatants/effects/combatant_effects.h"
+#include "framework/combatants/effects/status_effect.h"
+#include "framework/combatants/effects/status_effect_cast.h"
 #include "framework/core/qarn.h"
 #include "framework/events/core/game_event.h"
 #include "framework/events/core/next_nodes.h"
 #include "framework/events/steps/status/combatant_status_steps.h"
 #include "framework/events/steps/status/status_check_steps.h"
+#include "framework/events/steps/status/status_effect_steps.h"
 #include "framework/events/steps/status/status_value_steps.h"
 #include "framework/events/steps/step_test.h"
 #include "framework/events/values/event_values.h"
@@ -135,6 +139,30 @@ TEST_F(StatusStepsTest, AStatusCheckOfAWholeGroupNeedsEveryMemberAndAForkTakesTh
     Run({fork, strong, weak});
     EXPECT_EQ(strong->runs, 0);
     EXPECT_EQ(weak->runs, 1);
+}
+
+TEST_F(StatusStepsTest, EffectsWhoseDurationRunsOutEndAfterTheScanAndOthersKeepTheirTime) {
+    StartGame();
+    auto hero = Hero();
+    auto cast = Next<ChangeStatusEffectStep>(-1);
+    cast->effect = {Make<StatusEffectCast>(), Make<StatusEffectCast>()};
+    for (auto poison : cast->effect) {
+        poison->effectCast = EffectCast::Add;
+    }
+    Run({cast});
+    auto effects = hero->Status()->Effects();
+    ASSERT_EQ(effects->GetStackedCount(0), 2);
+
+    auto shorten = Next<ChangeEffectDurationStep>(-1);
+    shorten->floatOperator = FormulaOperator::Sub;
+    shorten->value = Make<EventFloat>(1.0F);
+    Run({shorten});
+    EXPECT_EQ(effects->GetStackedCount(0), 2);
+    EXPECT_FLOAT_EQ(effects->At(0)->RemainingTime(), 2.0F);
+
+    shorten->value = Make<EventFloat>(2.0F);
+    Run({shorten});
+    EXPECT_FALSE(effects->IsApplied(0));
 }
 
 TEST_F(StatusStepsTest, AStatusValueIsWrittenToAVariableByItsOperator) {

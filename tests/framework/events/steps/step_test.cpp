@@ -1,5 +1,6 @@
 #include "framework/events/steps/step_test.h"
 
+#include "framework/combatants/effects/status_effect_setting.h"
 #include "framework/combatants/status/status_value_setting.h"
 #include "framework/core/data/data_object.h"
 #include "framework/core/qarn.h"
@@ -8,6 +9,7 @@
 #include "framework/items/definitions/currency.h"
 #include "framework/items/definitions/item.h"
 #include "framework/settings/registries/combatant_registries.h"
+#include "framework/values/variables/float_value.h"
 
 namespace QarnFramework {
 
@@ -23,6 +25,17 @@ Ref<DataObject> StepTestValue(const std::string& name, StatusValueType type, int
         setting->deathOn = StatusValueDeathType::OnMinimum;
     }
     return setting->GetData();
+}
+
+/// Stacks twice and lasts three seconds.
+Ref<DataObject> StepTestPoison() {
+    auto poison = Make<StatusEffectSetting>("Poison");
+    poison->stackable = EffectStacking::Enabled;
+    poison->setMaxStack = true;
+    poison->maxStack = 2;
+    poison->endAfter = EndAfterType::Time;
+    poison->endAfterDuration = Make<FloatValue>(3.0F);
+    return poison->GetData();
 }
 
 }  // namespace
@@ -42,6 +55,7 @@ void StepTest::StartGame() {
     kind->Set("noStatusDevelopment", true);
     kind->Set("startValue", List<int>{75, 0, 10});
     SetEntries(SettingsKind::CombatantsSettings, {kind});
+    SetEntries(SettingsKind::StatusEffectsSettings, {StepTestPoison()});
     SetEntries(SettingsKind::ItemsSettings, {Make<Item>()->GetData()});
     SetEntries(SettingsKind::CurrenciesSettings, {Make<Currency>()->GetData(), Make<Currency>()->GetData()});
     Start();
