@@ -1,7 +1,9 @@
+#include "engine/physics/collider.h"
 #include "framework/combatants/core/combatant_handler.h"
 #include "framework/combatants/scene/combatant_despawner.h"
 #include "framework/combatants/scene/combatant_scene_test.h"
 #include "framework/combatants/scene/combatant_trigger.h"
+#include "framework/combatants/scene/spawn_zones.h"
 #include "framework/game/state/game_handler.h"
 #include "framework/game/state/player_handler.h"
 #include "framework/values/variables/float_value.h"
@@ -104,6 +106,29 @@ TEST_F(CombatantPresenceTest, ADespawnerWithATimeRemovesWhatCameAfterItOnceTheTi
     auto idle = NewObject("Idle")->AddComponent<CombatantDespawner>();
     Step();
     EXPECT_FALSE(idle->IsEnabled()) << "nothing to check: it switches itself off";
+}
+
+TEST_F(CombatantPresenceTest, AZoneHoldsAPointByItsHorizontalPlaceIfItIsTallEnoughForItsRay) {
+    StartWithModel();
+    struct Case {
+        float height;
+        Vector3 point;
+        bool within;
+    };
+    for (auto [height, point, within] : {Case{3, {1, 0, 1}, true}, Case{3, {1, 50, -1}, true},
+                                         Case{3, {3, 0, 0}, false}, Case{0.5f, {0, 0, 0}, false}}) {
+        auto zone = NewObject("Zone")->AddComponent<LevelZone>();
+        zone->Object()->AddComponent<BoxCollider>()->size = {4, height, 4};
+        Step();
+        EXPECT_TRUE(zone->HasCollider());
+        EXPECT_EQ(zone->IsWithin(point), within) << height << " " << point.x << " " << point.y;
+        zone->Object()->SetActive(false);
+    }
+    auto zone = NewObject("Zone", {10, 0, 0})->AddComponent<BlockCombatantSpawn>();
+    zone->Object()->AddComponent<BoxCollider>()->size = {2, 2, 2};
+    Vector3 point(20, 0, 0);
+    zone->ClosestPoint(point);
+    EXPECT_NEAR(point.x, 11, 0.01f) << "on the surface that faces the point";
 }
 
 }  // namespace
