@@ -407,7 +407,7 @@ bool ActiveAbility::UseOn(const TargetUse& use, Ref<Combatant> target) {
     auto user = use.user;
     ScanTarget(user, target);
     auto result = use.predetermined ? use.predetermined->GetResult(target) : CombatantBattleActionResult::None;
-    bool critical = result == CombatantBattleActionResult::Critical;
+    std::optional<bool> critical;
     if (result == CombatantBattleActionResult::None) {
         if (BlocksAbility(target, use.ability, /*changes=*/true)) {
             result = CombatantBattleActionResult::Block;
@@ -416,9 +416,9 @@ bool ActiveAbility::UseOn(const TargetUse& use, Ref<Combatant> target) {
             result = CombatantBattleActionResult::Miss;
         } else {
             result = CombatantBattleActionResult::Hit;
-            critical = hasCritical && RollChance(criticalChance, user->Status()->GetCriticalBonus(), user, target,
-                                                 use.localVariables, use.selectedData);
         }
+    } else {
+        critical = result == CombatantBattleActionResult::Critical;
     }
     switch (result) {
         case CombatantBattleActionResult::Block:
@@ -453,7 +453,7 @@ void ActiveAbility::Blocked(const TargetUse& use, Ref<Combatant> target) {
     }
 }
 
-void ActiveAbility::Hit(const TargetUse& use, Ref<Combatant> target, bool critical) {
+void ActiveAbility::Hit(const TargetUse& use, Ref<Combatant> target, std::optional<bool> critical) {
     auto user = use.user;
     auto status = target->Status();
     const bool reviving = status->IsDead() && revive && !target->Setting()->noRevive;
@@ -471,10 +471,14 @@ void ActiveAbility::Hit(const TargetUse& use, Ref<Combatant> target, bool critic
     } else if (use.ability) {
         status->Effects()->CheckEndAbility(use.ability->ID(), use.ability->TypeID());
     }
-    for (auto change : critical ? targetCriticalChange : targetChange) {
+    // A target that is passed by draws no critical roll, and the roll comes after the effects that end on use.
+    const bool isCritical = critical ? *critical
+                                     : hasCritical && RollChance(criticalChance, user->Status()->GetCriticalBonus(),
+                                                                 user, target, use.localVariables, use.selectedData);
+    for (auto change : isCritical ? targetCriticalChange : targetChange) {
         if (change->CanUse(user, target)) {
             change->Use(user, target, use.flyingTextTargetObject, use.damageFactor, use.damageMultiplier, use.ability,
-                        use.results, critical, use.damageType, use.localVariables, use.selectedData);
+                        use.results, isCritical, use.damageType, use.localVariables, use.selectedData);
         }
     }
     turnBasedOrderChanges->Use(user, target, use.localVariables, use.selectedData);
@@ -503,10 +507,10 @@ void ActiveAbility::UseOnUser(const TargetUse& use) {
         StartAbilityEvent(userMissGameEvent, user, user, use.selectedData, use.localVariables);
         return;
     }
-    const bool critical =
-        hasCritical && userCriticalChange &&
-        RollChance(criticalChance, status->GetCriticalBonus(), user, user, use.localVariables, use.selectedData);
-    auto change = critical ? userCriticalChange : userChange;
+    const bool critical = hasCritical && RollChance(criticalChance, status->GetCriticalBonus(), user, user,
+                                                    use.localVariables, use.selectedData);
+    // A project without a critical change for the user keeps the plain one on a critical roll.
+    auto change = critical && userCriticalChange ? userCriticalChange : userChange;
     change->Use(user, user, {}, use.damageFactor, use.damageMultiplier, use.ability, {}, /*isCritical=*/false,
                 use.damageType, use.localVariables, use.selectedData);
 }

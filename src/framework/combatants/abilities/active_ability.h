@@ -173,7 +173,8 @@ private:
     bool UseOn(const TargetUse& use, Ref<Combatant> target);
     void Missed(const TargetUse& use, Ref<Combatant> target);
     void Blocked(const TargetUse& use, Ref<Combatant> target);
-    void Hit(const TargetUse& use, Ref<Combatant> target, bool critical);
+    /// Without a result decided before the use, `critical` is empty and the hit rolls it once it lands.
+    void Hit(const TargetUse& use, Ref<Combatant> target, std::optional<bool> critical);
     void UseOnUser(const TargetUse& use);
     void RollCounters(Ref<Combatant> user, const List<Ref<Combatant>>& targets, Ref<ActionResults> results);
     void FinishUse(Ref<AbilityShortcut> ability, Ref<Combatant> user, bool fromAction,

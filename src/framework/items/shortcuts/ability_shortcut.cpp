@@ -762,15 +762,15 @@ Ref<StatusPreview> AbilityShortcut::GetPreview(Ref<Combatant> combatant, Ref<Pre
     if (auto active = GetActiveLevel()) {
         return ActivePreview(active, combatant, selectedPreview);
     }
+    // A passive ability shows what it would add; once held it adds nothing, and the user sees its plain values.
     auto passive = GetPassiveLevel();
-    if (passive && combatant == user) {
-        if (combatant->Abilities()->Has(id, level)) {
-            return {};
-        }
+    if (passive && combatant == user && !combatant->Abilities()->Has(id, level)) {
         auto info = Make<StatusPreviewInformation>(combatant);
         passive->GetBonus(info);
         combatant->Status()->GetStatusChanges(info);
-        return combatant->Status()->GetPreviewChanges(info);
+        if (auto changes = combatant->Status()->GetPreviewChanges(info)) {
+            return changes;
+        }
     }
     if (combatant == user && selectedPreview->UserValues()) {
         auto preview = Make<StatusPreview>(combatant, selectedPreview);

@@ -1,3 +1,4 @@
+#include "engine/math/random.h"
 #include "framework/battle/actions/action_results.h"
 #include "framework/battle/targeting/use_range.h"
 #include "framework/battle/turns/combatant_battle.h"
@@ -92,6 +93,41 @@ TEST_F(AbilityUseTest, ADeadTargetCountsAsHitButIsPassedByUnlessTheAbilityRevive
     UseOn(fire, mage, {fallen});
     EXPECT_FALSE(fallen->Status()->IsDead());
     EXPECT_EQ(Value(fallen, kShield), 0);
+}
+
+TEST_F(AbilityUseTest, ATargetThatIsPassedByDrawsNoCriticalRoll) {
+    auto active = abilities->data[kFire]->level[0]->active;
+    active->hasCritical = true;
+    active->criticalChance = Make<FloatValue>(50.0f);  // a critical hit of fire changes nothing
+    StartProject();
+    auto mage = Hero();
+    auto fallen = Hero();
+    fallen->Status()->SetDeathState(CombatantDeathState::Dead);
+    auto standing = Hero();
+    auto fire = Make<AbilityShortcut>(kFire, 1, AbilityState::Learned);
+
+    // The first draw misses the critical chance; every later one would meet it.
+    Engine::Random::Inject({0.9f});
+    Engine::Random::InjectAlways(0.25f);
+    UseOn(fire, mage, {fallen, standing});
+    EXPECT_EQ(Value(standing, kShield), 0) << "the first draw is the standing target's";
+    EXPECT_TRUE(standing->Status()->Effects()->IsApplied(kPoison));
+}
+
+TEST_F(AbilityUseTest, AHeldPassiveAbilityPreviewsTheUsersPlainValuesWhenAskedFor) {
+    StartProject();
+    auto hero = Hero();
+    auto trait = Make<AbilityShortcut>(kTrait, 1, AbilityState::Learned);
+    const auto plain = [&] { return Make<PreviewSelection>(hero, Make<PreviewValues>()); };
+    auto before = trait->GetPreview(hero, plain());
+    ASSERT_TRUE(before);
+    EXPECT_EQ(before->statusValue->maxValue[kExperience], 5);
+
+    hero->Abilities()->Learn(kTrait, 1, false, false);
+    auto held = trait->GetPreview(hero, plain());
+    ASSERT_TRUE(held);
+    EXPECT_EQ(held->statusValue->maxValue[kExperience], Value(hero, kExperience));
+    EXPECT_FALSE(trait->GetPreview(hero, Make<PreviewSelection>(hero, Ref<PreviewValues>())));
 }
 
 TEST_F(AbilityUseTest, AReflectedTargetIsWrittenBackAsTheUser) {
