@@ -309,6 +309,21 @@ TEST_P(DialogueContentTest, ACircleSpreadsItsChoicesByTheDegreesItCovers) {
     }
 }
 
+TEST_P(DialogueContentTest, ARadialCircleSelectsTheChoiceThatTheStickPointsAt) {
+    setting->useTextTyping = false;
+    setting->choiceMode = ChoiceButtonMode::Circle;
+    setting->circleRadialSelection = true;
+    List<Ref<ChoiceContent>> choices;
+    for (int i = 0; i < 4; i++) {
+        choices.Add(Make<ChoiceContent>(Make<DisplayContent>("o")));
+    }
+    auto content = Open("", choices);
+    for (auto [key, index] : {std::pair("Right", 1), std::pair("Down", 2), std::pair("Left", 3), std::pair("Up", 0)}) {
+        PlayInput(std::string("0 press ") + key + "\n2 move 0 0");
+        EXPECT_EQ(content->Selection(), index) << key;
+    }
+}
+
 TEST_P(DialogueContentTest, AChangedChoiceIsLaidOutAgainAtTheNextTick) {
     setting->useTextTyping = false;
     auto choices = Fruits();
