@@ -1,0 +1,218 @@
+#include "framework/events/steps/dialogue/dialogue_steps.h"
+
+#include "framework/core/data/data_object.h"
+#include "framework/core/qarn.h"
+#include "framework/events/core/game_event.h"
+#include "framework/events/dialogue/dialogue_choice.h"
+#include "framework/events/steps/step_test.h"
+#include "framework/events/values/event_item_gain.h"
+#include "framework/events/values/event_origins.h"
+#include "framework/events/values/event_values.h"
+#include "framework/gui/boxes/gui_box.h"
+#include "framework/gui/boxes/gui_handler.h"
+
+namespace QarnFramework {
+namespace {
+
+using namespace Events::Steps;
+
+class DialogueStepsTest : public StepTest {
+protected:
+    /// A choice whose option `i` goes on at `nexts[i]`; the first grants three of item 0.
+    static Ref<ShowDialogueStep> Choice(const List<int>& nexts, int next = -1) {
+        auto step = Next<ShowDialogueStep>(next);
+        step->dialogue->type = DialogueType::Choice;
+        for (int target : nexts) {
+            auto option = Make<ChoiceOption>();
+            option->next = target;
+            option->content[0]->name = "Option " + std::to_string(target);
+            step->dialogue->choiceOption.Add(option);
+        }
+        auto& first = step->dialogue->choiceOption[0];
+        first->addItem = true;
+        first->item->quantityValue = Make<EventInteger>(3);
+        return step;
+    }
+
+    static bool HasPotions(Ref<Combatant> hero, int quantity) {
+        auto gain = Make<EventItemGain>();
+        gain->quantityValue = Make<EventInteger>(quantity);
+        return gain->Has(nullptr, hero->Inventory());
+    }
+
+    /// Presses a key, and waits until the boxes take the next one.
+    void Press(const std::string& key) { PlayInput("0 press " + key + "\n20 move 0 0"); }
+
+    Ref<GameEvent> RunBlocking(const List<StepRef>& steps) {
+        auto event = Graph(steps);
+        event->blockPlayer = true;
+        event->blockCamera = true;
+        event->StartEvent(nullptr, nullptr);
+        Step(2);
+        return event;
+    }
+};
+
+TEST_F(DialogueStepsTest, AMessageThenAChoiceGrantsTheItemOfTheChosenBranchAndLiftsEveryBlock) {
+    StartGame();
+    auto hero = Hero();
+    auto message = Next<ShowDialogueStep>(1);
+    message->dialogue->message = {"Welcome."};
+    auto taken = Next<ProbeCountStep>(-1);
+    auto other = Next<ProbeCountStep>(-1);
+    auto event = RunBlocking({message, Choice({2, 3}), taken, other});
+    EXPECT_FALSE(AllBlocksLifted());
+    Press("Return");
+    Step(30);
+    EXPECT_TRUE(event->Executing()) << "the choice waits for its answer";
+    Press("Return");
+    Step(30);
+    EXPECT_FALSE(event->Executing());
+    EXPECT_EQ(taken->runs, 1);
+    EXPECT_EQ(other->runs, 0);
+    EXPECT_TRUE(HasPotions(hero, 3));
+    EXPECT_TRUE(AllBlocksLifted());
+}
+
+TEST_F(DialogueStepsTest, TheSecondEntryTakesTheBranchOfItsOptionAndGrantsNothing) {
+    StartGame();
+    auto hero = Hero();
+    auto taken = Next<ProbeCountStep>(-1);
+    auto other = Next<ProbeCountStep>(-1);
+    auto event = RunBlocking({Choice({1, 2}), other, taken});
+    Press("Down");
+    Press("Return");
+    Step(30);
+    EXPECT_EQ(taken->runs, 1);
+    EXPECT_EQ(other->runs, 0);
+    EXPECT_FALSE(HasPotions(hero, 1));
+}
+
+TEST_F(DialogueStepsTest, StoppedInMidDialogueItGrantsNothingAndEndsWithEveryBlockLifted) {
+    StartGame();
+    auto hero = Hero();
+    auto granted = Next<ProbeCountStep>(-1);
+    auto choice = Choice({1, 1});
+    auto event = RunBlocking({choice, granted});
+    ASSERT_TRUE(Qarn::GUI()->Focus());
+    event->StopEvent(/*clearStarter=*/false);
+    Step(30);
+    EXPECT_FALSE(event->Executing());
+    EXPECT_EQ(granted->runs, 0);
+    EXPECT_FALSE(HasPotions(hero, 1));
+    EXPECT_TRUE(AllBlocksLifted());
+    EXPECT_FALSE(Qarn::GUI()->Focus()) << "the box has closed";
+}
+
+// The step's next index is 1 here, which is also the index of an option with a branch of its own: a box that closes
+// without a pick must not take it for one.
+TEST_F(DialogueStepsTest, AChoiceBoxClosedWithoutAPickGoesOnAtNext) {
+    StartGame();
+    auto hero = Hero();
+    auto after = Next<ProbeCountStep>(-1);
+    auto branch = Next<ProbeCountStep>(-1);
+    auto choice = Choice({2, 2}, /*next=*/1);
+    auto event = RunBlocking({choice, after, branch});
+    auto box = Qarn::GUI()->Focus();
+    ASSERT_TRUE(box);
+    box->InitOut();
+    Step(30);
+    EXPECT_EQ(after->runs, 1);
+    EXPECT_EQ(branch->runs, 0);
+    EXPECT_FALSE(HasPotions(hero, 1));
+}
+
+TEST_F(DialogueStepsTest, ACancelledChoiceGoesOnAtItsCancelExitAndGrantsNothing) {
+    StartGame();
+    auto hero = Hero();
+    auto cancelled = Next<ProbeCountStep>(-1);
+    auto choice = Choice({2, 2});
+    choice->dialogue->allowCancel = true;
+    choice->dialogue->cancelNext = 1;
+    RunBlocking({choice, cancelled, Next<ProbeCountStep>(-1)});
+    Press("RightControl");
+    Step(30);
+    EXPECT_EQ(cancelled->runs, 1);
+    EXPECT_FALSE(HasPotions(hero, 1));
+}
+
+TEST_F(DialogueStepsTest, HiddenAndInactiveOptionsKeepTheirOwnExits) {
+    StartGame();
+    Hero();
+    auto choice = Choice({1, 2, 3});
+    auto& options = choice->dialogue->choiceOption;
+    // Variables of an empty selected-data list do not exist, which fails a condition.
+    for (auto option : {options[0], options[2]}) {
+        option->useCondition = true;
+        option->variableOrigin->origin = VariableOrigin::Selected;
+    }
+    options[2]->showInactive = true;
+    auto first = Next<ProbeCountStep>(-1);
+    auto second = Next<ProbeCountStep>(-1);
+    auto third = Next<ProbeCountStep>(-1);
+    RunBlocking({choice, first, second, third});
+    Press("Return");
+    Step(30);
+    EXPECT_EQ(second->runs, 1) << "the first entry shown is the second option";
+    EXPECT_EQ(first->runs + third->runs, 0);
+}
+
+TEST_F(DialogueStepsTest, TheExitsAreNextThenCancelThenOneForEachOption) {
+    auto step = Choice({4, 5});
+    step->next = 3;
+    EXPECT_EQ(step->GetNextCount(), 3);
+    EXPECT_EQ(step->GetNext(1), 4);
+    EXPECT_EQ(step->GetNextName(2), "Choice 1: Option 5");
+    step->dialogue->allowCancel = true;
+    step->dialogue->cancelNext = 7;
+    EXPECT_EQ(step->GetNextCount(), 4);
+    EXPECT_EQ((List<int>{step->GetNext(0), step->GetNext(1), step->GetNext(2), step->GetNext(3)}),
+              (List<int>{3, 7, 4, 5}));
+    step->SetNext(3, 9);
+    EXPECT_EQ(step->dialogue->choiceOption[1]->next, 9);
+    EXPECT_EQ(step->GetNext(4), -1);
+}
+
+TEST_F(DialogueStepsTest, AMessageThatDoesNotWaitGoesOnAtOnceAndStaysUntilTheEventClosesIt) {
+    StartGame();
+    auto message = Next<ShowDialogueStep>(1);
+    message->dialogue->waitClose = false;
+    message->dialogue->waitCloseNotControlable = true;
+    auto after = Next<ProbeCountStep>(-1);
+    RunBlocking({message, after});
+    EXPECT_EQ(after->runs, 1);
+    EXPECT_FALSE(message->dialogue->ShowOKButton(nullptr));
+    EXPECT_FALSE(message->dialogue->ShowCancelButton(nullptr));
+}
+
+TEST_F(DialogueStepsTest, OlderDataReadsItsTimeAndQueueAsValues) {
+    auto data = Make<DataObject>();
+    data->Set("type", static_cast<int>(DialogueType::Notification));
+    data->Set("time", 2.5F);
+    data->Set("notificationQueue", false);
+    auto key = Make<DataObject>();
+    key->Set("value", std::string_view("quest"));
+    data->Set("queuedKey", key);
+    auto dialogue = Make<DialogueChoice>();
+    dialogue->SetData(data);
+    ASSERT_TRUE(dialogue->time);
+    EXPECT_EQ(dialogue->time->value, 2.5F);
+    EXPECT_EQ(dialogue->notificationQueue, NotificationQueueType::Replace);
+    ASSERT_TRUE(dialogue->notificationKey);
+    EXPECT_EQ(dialogue->notificationKey->value, "quest");
+}
+
+TEST_F(DialogueStepsTest, AChoiceWithoutOptionsWarnsAndGoesOnAtNextWhenAccepted) {
+    StartGame();
+    auto step = Next<ShowDialogueStep>(1);
+    step->dialogue->type = DialogueType::Choice;
+    auto after = Next<ProbeCountStep>(-1);
+    RunBlocking({step, after});
+    EXPECT_TRUE(TestLog::TakeWarning("Warning: Choice dialogue without choices."));
+    Press("Return");
+    Step(30);
+    EXPECT_EQ(after->runs, 1);
+}
+
+}  // namespace
+}  // namespace QarnFramework
