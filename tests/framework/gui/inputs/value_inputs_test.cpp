@@ -4,6 +4,7 @@
 #include "framework/gui/boxes/gui_box.h"
 #include "framework/gui/boxes/gui_box_setting.h"
 #include "framework/gui/choices/choice_content.h"
+#include "framework/gui/choices/choice_position_setting.h"
 #include "framework/gui/choices/content_button.h"
 #include "framework/gui/choices/number_input_settings.h"
 #include "framework/gui/inputs/number_value_inputs.h"
@@ -163,6 +164,57 @@ TEST_F(ValueInputsTest, SelectionMovesThroughTheGridAndWrapsWithinALine) {
     }
     EXPECT_FLOAT_EQ(rows[6]->bounds.x, 0) << "the seventh entry begins the third row";
     EXPECT_GT(rows[6]->bounds.y, rows[3]->bounds.y);
+}
+
+TEST_F(ValueInputsTest, AVerticalFillFillsAColumnBeforeTheNext) {
+    setting->choiceColumns = 2;
+    setting->columnFill = ColumnFill::Vertical;
+    List<Ref<BaseValueInput>> rows;
+    for (int i = 0; i < 5; i++) {
+        rows.Add(Make<BoolValueInput>(false, "", ""));
+    }
+    auto content = As<ValueInputContent>(LaidOut(rows)->Content());
+    const float width = (580 - setting->choiceSpacing.x) / 2;
+    const float line = rows[0]->bounds.height + setting->choiceSpacing.y;
+    EXPECT_FLOAT_EQ(rows[0]->bounds.width, width);
+    struct Case {
+        int index;
+        float x, y;
+    };
+    for (auto [index, x, y] : {Case{1, 0, line}, Case{2, 0, 2 * line}, Case{3, width + setting->choiceSpacing.x, 0},
+                               Case{4, width + setting->choiceSpacing.x, line}}) {
+        EXPECT_FLOAT_EQ(rows[index]->bounds.x, x) << index;
+        EXPECT_FLOAT_EQ(rows[index]->bounds.y, y) << index;
+    }
+    content->SetSelection(1);
+    content->ChangeSelectionHorizontal(1);
+    EXPECT_EQ(content->Selection(), 4) << "right moves by a whole column";
+}
+
+TEST_F(ValueInputsTest, InputsBeyondTheFixedPositionsFollowBelowThem) {
+    setting->choiceMode = ChoiceButtonMode::Position;
+    auto place = Make<ChoicePositionSetting>();
+    place->position = Vector2(50, 20);
+    place->anchor = AnchorPoint::UpperLeft;
+    setting->choicePosition = {place};
+    setting->choiceColumns = 2;
+    List<Ref<BaseValueInput>> rows;
+    for (int i = 0; i < 3; i++) {
+        rows.Add(Make<BoolValueInput>(false, "", ""));
+    }
+    auto content = As<ValueInputContent>(LaidOut(rows)->Content());
+    EXPECT_FLOAT_EQ(rows[0]->bounds.x, 50);
+    EXPECT_FLOAT_EQ(rows[0]->bounds.y, 20);
+    const float below = 20 + rows[0]->bounds.height + setting->choiceSpacing.y;
+    EXPECT_FLOAT_EQ(rows[1]->bounds.x, 0);
+    EXPECT_FLOAT_EQ(rows[1]->bounds.y, below);
+    EXPECT_FLOAT_EQ(rows[2]->bounds.x, rows[1]->bounds.width + setting->choiceSpacing.x);
+    EXPECT_FLOAT_EQ(rows[2]->bounds.y, below);
+    content->ChangeSelectionVertical(-1);
+    EXPECT_EQ(content->Selection(), 0);
+    content->ChangeSelectionVertical(1);
+    content->ChangeSelectionHorizontal(1);
+    EXPECT_EQ(content->Selection(), 2) << "one input at a time";
 }
 
 TEST_F(ValueInputsTest, ACircleSpacesItsInputsEvenlyFromTheTop) {
