@@ -234,7 +234,7 @@ Ref<AbilityShortcut> CombatantAbilities::Get(int id, int level) {
 }
 
 // The instance that stands for `ability` here: the same attack, or the same ability at its level or higher.
-Ref<AbilityShortcut> CombatantAbilities::Find(Ref<AbilityShortcut> ability) {
+Ref<AbilityShortcut> CombatantAbilities::Find(Ref<AbilityShortcut> ability, bool searchPassive) {
     if (!ability) {
         return {};
     }
@@ -251,19 +251,20 @@ Ref<AbilityShortcut> CombatantAbilities::Find(Ref<AbilityShortcut> ability) {
         return reaches(counter) ? counter : Ref<AbilityShortcut>();
     }
     auto found = both.Find(reaches);
-    return found ? found : passive.Find(reaches);
+    return found || !searchPassive ? found : passive.Find(reaches);
 }
 
 Ref<AbilityShortcut> CombatantAbilities::Get(Ref<AbilityShortcut> ability) {
-    auto found = Find(ability);
+    auto found = Find(ability, /*searchPassive=*/true);
     if (found) {
         found->SetUseLevel(ability->Level());
     }
     return found;
 }
 
+// Only what can be used: a passive ability is not had in this sense.
 bool CombatantAbilities::Has(Ref<AbilityShortcut> ability) {
-    return !Find(ability).IsNull();
+    return !Find(ability, /*searchPassive=*/false).IsNull();
 }
 
 Ref<AbilityShortcut> CombatantAbilities::GetUseable(int id) {
@@ -336,9 +337,10 @@ bool CombatantAbilities::HasType(int typeID, UseableIn useIn, IncludeCheckType a
     if (list.IsEmpty()) {
         return false;
     }
-    return typeID == -1 || list.Any([typeID](const Ref<AbilityShortcut>& ability) {
-        return AbilityTypeMatches(ability, typeID, /*checkParent=*/true);
-    });
+    // Only -1 stands for every type here.
+    return typeID == -1 || (typeID >= 0 && list.Any([typeID](const Ref<AbilityShortcut>& ability) {
+               return AbilityTypeMatches(ability, typeID, /*checkParent=*/true);
+           }));
 }
 
 bool CombatantAbilities::CheckType(bool checkParent, int typeID, Ref<AbilityShortcut> ability, List<int>& types,

@@ -141,7 +141,7 @@ public:
 private:
     void Collect(List<Ref<AbilityShortcut>>& list, UseableIn useIn);
     List<Ref<AbilityShortcut>>& ListOf(UseableIn useIn);
-    Ref<AbilityShortcut> Find(Ref<AbilityShortcut> ability);
+    Ref<AbilityShortcut> Find(Ref<AbilityShortcut> ability, bool searchPassive);
     bool HasInState(AbilityState state, int id, int level);
     void AddTypeOf(Ref<AbilityShortcut> ability, int parentType, List<int>& types);
     void AddDevelopmentTypes(int parentType, List<int>& types, UseableIn useIn);

@@ -68,6 +68,14 @@ TEST_F(CombatantAbilitiesTest, TheListsHoldEachAbilityOnceAtItsHighestLevel) {
     // Base and counter attacks are held, but listed by use only as attacks.
     EXPECT_EQ(Of(hero)->GetUseable(kAttack), Of(hero)->GetCurrentBaseAttack());
     EXPECT_FALSE(Of(hero)->GetUseable(kTrait));
+    // A passive ability is found, but not had as something to use.
+    auto trait = Make<AbilityShortcut>(kTrait, 1, AbilityState::None);
+    EXPECT_EQ(Of(hero)->Get(trait), Of(hero)->GetLearned(kTrait));
+    EXPECT_FALSE(Of(hero)->Has(trait));
+    EXPECT_TRUE(Of(hero)->Has(Make<AbilityShortcut>(kSpell, 3, AbilityState::None)));
+    for (auto [typeID, has] : {std::pair{-1, true}, std::pair{0, true}, std::pair{-2, false}, std::pair{1, false}}) {
+        EXPECT_EQ(Of(hero)->HasType(typeID, UseableIn::Both, IncludeCheckType::Yes), has) << typeID;
+    }
 
     Of(hero)->RemoveTemporaryAbility(kSpell);
     both = Of(hero)->GetAbilities(UseableIn::Both, IncludeCheckType::Yes);
