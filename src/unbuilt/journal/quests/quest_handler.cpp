@@ -55,3 +55,19 @@ auto QarnFramework::QuestHandler::GetTaskIcon(int a0) const
     return Unbuilt::Result<decltype(std::declval<const QarnFramework::QuestHandler&>().GetTaskIcon(
         std::declval<int>()))>("QuestHandler.GetTaskIcon");
 }
+
+auto QarnFramework::QuestHandler::GetAvailableQuests(bool a0, int a1, bool a2) const
+    -> decltype(std::declval<const QarnFramework::QuestHandler&>().GetAvailableQuests(std::declval<bool>(),
+                                                                                      std::declval<int>(),
+                                                                                      std::declval<bool>())) {
+    return Unbuilt::Result<decltype(std::declval<const QarnFramework::QuestHandler&>().GetAvailableQuests(
+        std::declval<bool>(), std::declval<int>(), std::declval<bool>()))>("QuestHandler.GetAvailableQuests");
+}
+
+auto QarnFramework::QuestHandler::GetQuestsByType(bool a0, int a1, QarnFramework::QuestStatusFilter a2) const
+    -> decltype(std::declval<const QarnFramework::QuestHandler&>().GetQuestsByType(
+        std::declval<bool>(), std::declval<int>(), std::declval<QarnFramework::QuestStatusFilter>())) {
+    return Unbuilt::Result<decltype(std::declval<const QarnFramework::QuestHandler&>().GetQuestsByType(
+        std::declval<bool>(), std::declval<int>(), std::declval<QarnFramework::QuestStatusFilter>()))>(
+        "QuestHandler.GetQuestsByType");
+}

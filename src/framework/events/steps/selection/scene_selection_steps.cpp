@@ -1,5 +1,23 @@
 #include "framework/events/steps/selection/scene_selection_steps.h"
 
+#include "engine/math/random.h"
+#include "engine/scene/component.h"
+#include "framework/core/data/data_object.h"
+#include "framework/core/helpers/component_helper.h"
+#include "framework/core/qarn.h"
+#include "framework/events/actors/event_object_setting.h"
+#include "framework/events/core/base_event.h"
+#include "framework/events/kit/step_selection.h"
+#include "framework/events/kit/step_upgrades.h"
+#include "framework/events/values/event_origins.h"
+#include "framework/events/values/event_values.h"
+#include "framework/game/state/game_handler.h"
+#include "framework/journal/quests/quest.h"
+#include "framework/journal/quests/quest_handler.h"
+#include "framework/values/variables/object_variables.h"
+#include "framework/values/variables/selected_data_handler.h"
+#include "framework/values/variables/variable_condition.h"
+
 namespace QarnFramework::Events::Steps {
 
 QARN_CLASS(SelectWorldObjectStep, BaseSelectionStep) {
@@ -29,6 +47,177 @@ QARN_CLASS(SelectQuestStep, BaseSelectionStep) {
 
 QARN_CLASS(SelectSelectedDataStep, BaseEventCheckStep) {
     QARN_STORED(storeSelectedData, changeType, sourceSelectedData, selectionType, remove);
+}
+
+namespace {
+
+const List<std::string> kSceneSelectionMenu{"Selected Data"};
+
+/// Some object-variables component on the object or below it holds variables that meet the condition.
+bool SceneObjectPasses(Ref<WorldObject> object, Ref<VariableCondition> condition) {
+    for (auto component : ComponentHelper::GetAllInChildren<ObjectVariablesComponent>(List<Ref<WorldObject>>{object})) {
+        if (component && OrDefault(condition)->CheckVariables(component->GetHandler())) {
+            return true;
+        }
+    }
+    return false;
+}
+
+}  // namespace
+
+// Scene objects
+
+void SelectWorldObjectStep::Select(Ref<BaseEvent> event) {
+    auto objects = SelectedObjects(event, usedObject);
+    if (all) {
+        if (useFilter) {
+            objects.RemoveIf(
+                [&](const Ref<WorldObject>& object) { return !object || !SceneObjectPasses(object, condition); });
+        }
+        Store(event, objects.Map([](const Ref<WorldObject>& object) { return Ref<Managed>(object); }));
+        return;
+    }
+    if (useFilter) {
+        for (auto object : objects) {
+            if (object && SceneObjectPasses(object, condition)) {
+                Store(event, Ref<Managed>(object));
+            }
+        }
+        return;
+    }
+    if (!objects.IsEmpty()) {
+        Store(event, Ref<Managed>(objects[0]));
+    }
+}
+
+std::string SelectWorldObjectStep::SourceText() {
+    return OrDefault(usedObject)->GetInfoText() + (all ? " (all)" : "");
+}
+
+EventStepInfo SelectWorldObjectStep::Info() {
+    return {"Select Object", kSceneSelectionMenu, {}};
+}
+
+// Components
+
+void SelectComponentStep::Select(Ref<BaseEvent> event) {
+    List<Ref<Managed>> found;
+    for (auto object : SelectedObjects(event, usedObject)) {
+        if (!object || (useFilter && !SceneObjectPasses(object, condition))) {
+            continue;
+        }
+        auto component = ComponentHelper::Get(object, name);
+        if (!component) {
+            continue;
+        }
+        if (all) {
+            found.Add(Ref<Managed>(component));
+        } else if (useFilter) {
+            Store(event, Ref<Managed>(component));
+        } else {
+            Store(event, Ref<Managed>(component));
+            return;
+        }
+    }
+    if (all) {
+        Store(event, found);
+    }
+}
+
+std::string SelectComponentStep::SourceText() {
+    return name + " on " + OrDefault(usedObject)->GetInfoText();
+}
+
+EventStepInfo SelectComponentStep::Info() {
+    return {"Select Component", kSceneSelectionMenu, {}};
+}
+
+// Quests
+
+void SelectQuestStep::Select(Ref<BaseEvent> event) {
+    const int typeID = limitQuestType ? questTypeID : -1;
+    auto quests = Qarn::Game()->Quests();
+    List<Ref<Managed>> found;
+    if (useAvailableQuests) {
+        for (auto quest : quests->GetAvailableQuests(useSubTypes, typeID, ignoreRequirements)) {
+            found.Add(Ref<Managed>(quest));
+        }
+    } else {
+        const QuestStatusFilter filter{addInactive, addActive, addFinished, addFailed};
+        for (auto quest : quests->GetQuestsByType(useSubTypes, typeID, filter)) {
+            found.Add(Ref<Managed>(quest));
+        }
+    }
+    Store(event, found);
+}
+
+std::string SelectQuestStep::SourceText() {
+    return useAvailableQuests ? "available" : "added";
+}
+
+EventStepInfo SelectQuestStep::Info() {
+    return {"Select Quest", kSceneSelectionMenu, {}};
+}
+
+// Entries of another list
+
+void SelectSelectedDataStep::SetData(Ref<DataObject> data) {
+    BaseEventCheckStep::SetData(data);
+    if (UpgradeSelectedKey(data, storeSelectedData, "storeSelectedKey")) {
+        UpgradeSelectedKey(data, sourceSelectedData, "sourceSelectedKey");
+    }
+}
+
+void SelectSelectedDataStep::Execute(Ref<BaseEvent> event) {
+    if (changeType == ListChangeType::Clear) {
+        auto target = OrDefault(storeSelectedData);
+        target->Clear(event, target->key->GetValue(event));
+        event->StepFinished(next);
+        return;
+    }
+    event->StepFinished(Exit(Move(event)));
+}
+
+bool SelectSelectedDataStep::Move(Ref<BaseEvent> event) {
+    auto source = OrDefault(sourceSelectedData);
+    auto entries = SelectedEntries(event, source);
+    if (entries.IsEmpty()) {
+        return false;
+    }
+    auto target = OrDefault(storeSelectedData);
+    if (selectionType == ListSelectionType::All) {
+        target->Change(event, entries, changeType);
+        if (remove) {
+            source->Clear(event, source->key->GetValue(event));
+        }
+        return true;
+    }
+    const int index = selectionType == ListSelectionType::First  ? 0
+                      : selectionType == ListSelectionType::Last ? entries.Count() - 1
+                                                                 : Engine::Random::Range(0, entries.Count());
+    auto taken = entries[index];
+    if (!taken) {
+        return false;
+    }
+    target->Change(event, taken, changeType);
+    if (remove) {
+        entries.RemoveAt(index);
+        source->Change(event, entries, ListChangeType::Set);
+    }
+    return true;
+}
+
+std::string SelectSelectedDataStep::GetNodeDetails() {
+    auto text = OrDefault(storeSelectedData)->GetInfoText() + ": " + EnumName(changeType);
+    if (changeType == ListChangeType::Clear) {
+        return text;
+    }
+    return text + " " + EnumName(selectionType) + " " + OrDefault(sourceSelectedData)->GetInfoText() +
+           (remove ? " (remove)" : "");
+}
+
+EventStepInfo SelectSelectedDataStep::Info() {
+    return {"Select Selected Data", kSceneSelectionMenu, {}};
 }
 
 }  // namespace QarnFramework::Events::Steps
