@@ -2,6 +2,7 @@
 
 #include <cstdio>
 #include <set>
+#include <unordered_set>
 
 namespace Foundation {
 namespace {
@@ -35,13 +36,17 @@ void LogError(std::string_view message) {
 }
 
 void WarnNotSupported(std::string_view feature) {
-    // Called on every frame by whatever stands in for an unwritten feature, so a repeat must cost next to nothing.
-    static std::set<std::string, std::less<>> warned;
-    if (warned.contains(feature)) {
+    // Called on every frame by whatever stands in for an unwritten feature, so a repeat must cost next to nothing. Its
+    // callers pass literals, so a text seen before at the same address is a repeat without comparing it; an equal text
+    // at another address still warns only once.
+    static std::unordered_set<const char*> seenAt;
+    if (!seenAt.insert(feature.data()).second) {
         return;
     }
-    warned.emplace(feature);
-    LogWarning("Not supported yet: " + std::string(feature));
+    static std::set<std::string, std::less<>> warned;
+    if (warned.emplace(feature).second) {
+        LogWarning("Not supported yet: " + std::string(feature));
+    }
 }
 
 LogSink SetLogSink(LogSink sink) {
