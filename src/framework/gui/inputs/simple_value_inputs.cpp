@@ -209,6 +209,20 @@ void ButtonValueInput::CreateObject(int index, Ref<GUIBox> box, Ref<WorldObject>
 
 // Pop-up list.
 
+namespace {
+
+/// The text under the field that shows the entry; the field's own text widget, if it has one, only takes the pointer.
+Ref<TextWidget> PopupFieldLabel(Ref<WorldObject> field) {
+    for (auto text : field->GetComponentsInChildren<TextWidget>(/*includeInactive=*/true)) {
+        if (text->Object() != field) {
+            return text;
+        }
+    }
+    return {};
+}
+
+}  // namespace
+
 PopupValueInput::PopupValueInput(int value, List<std::string> list, std::string fieldName, std::string description)
     : BaseValueInput(std::move(fieldName), std::move(description)), list(std::move(list)) {
     this->value = std::clamp(value, 0, std::max(this->list.Count() - 1, 0));
@@ -285,6 +299,7 @@ bool PopupValueInput::OkPressed() {
 
 bool PopupValueInput::HorizontalChange(int add) {
     value = std::clamp(value + add, 0, std::max(list.Count() - 1, 0));
+    UpdateListObjects();
     return true;
 }
 
@@ -336,7 +351,7 @@ void PopupValueInput::PopupClick(int index) {
 void PopupValueInput::UpdateListObjects() {
     if (worldObject) {
         worldObject->SetActive(!displayList);
-        if (auto text = worldObject->GetComponentInChildren<TextWidget>(/*includeInactive=*/true)) {
+        if (auto text = PopupFieldLabel(worldObject)) {
             text->text = CurrentText();
             text->wrap = false;
             text->truncate = false;

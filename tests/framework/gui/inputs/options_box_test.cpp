@@ -3,6 +3,7 @@
 #include "engine/gui/retained/rectangle_transform.h"
 #include "engine/gui/retained/slider_widget.h"
 #include "engine/gui/retained/text_input_widget.h"
+#include "engine/gui/retained/text_widget.h"
 #include "engine/gui/retained/toggle_widget.h"
 #include "engine/scene/world_object.h"
 #include "framework/core/qarn.h"
@@ -267,6 +268,32 @@ TEST_P(RetainedInputsTest, ASliderDragIsLimitedAndSnappedTowardsTheValue) {
         EXPECT_EQ(input->value, value) << dragged;
         EXPECT_FLOAT_EQ(input->slider->Value(), static_cast<float>(value)) << dragged;
     }
+}
+
+TEST_P(RetainedInputsTest, APopupSteppedByKeysShowsItsNewEntry) {
+    auto popup = Make<PopupValueInput>(0, List<std::string>{"Low", "Middle", "High"}, "Quality", "");
+    probe->options = {Option(GameOptionType::Custom, "Unused")};
+    probe->Open();
+    probe->box->SetContent(
+        Make<ValueInputContent>("", "", List<Ref<BaseValueInput>>{popup}, probe, Ref<IPortrait>(), 0));
+    Step(3);
+    ASSERT_TRUE(popup->worldObject);
+    // The field's own text widget only catches the pointer; the entry is written by the label beneath it.
+    auto shown = [&] {
+        for (auto text : popup->worldObject->GetComponentsInChildren<Engine::TextWidget>(/*includeInactive=*/true)) {
+            if (text->Object() != popup->worldObject) {
+                return text->text;
+            }
+        }
+        return std::string("<none>");
+    };
+    EXPECT_EQ(shown(), "Low");
+    PlayInput("0 press Right");
+    EXPECT_EQ(popup->value, 1);
+    EXPECT_EQ(shown(), "Middle");
+    popup->PopupClick(-1);
+    popup->PopupClick(2);
+    EXPECT_EQ(shown(), "High");
 }
 
 INSTANTIATE_TEST_SUITE_P(Retained, RetainedInputsTest, testing::Values(GUISystemType::NewUI));
