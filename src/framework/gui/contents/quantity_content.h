@@ -1,5 +1,6 @@
 #pragma once
 
+#include "framework/core/enums.h"
 #include "framework/gui/boxes/axis_repeat.h"
 #include "framework/gui/boxes/gui_box_content.h"
 #include "framework/menu/fwd.h"
@@ -45,6 +46,20 @@ private:
     ButtonPair horizontal;  ///< Decrease, increase.
     ButtonPair vertical;    ///< Increase, decrease.
     AxisRepeat repeat;
+
+    void CalculateContent(float baseWidth, bool secondPass);
+    Ref<MultiContent> LayOutText(const std::string& text, Rect area, HorizontalTextAlignment alignment,
+                                 VerticalTextAlignment vAlignment);
+    /// Makes the pair once, and gives both buttons the size of the bigger one.
+    void PrepareButtons(ButtonPair& pair, bool isVertical, Rect area);
+    bool ShowsVertical() const;
+    bool ShowsHorizontal() const;
+    void AxisTick();
+    void StepQuantity(bool isVertical, int button, int direction);
+    void ButtonClicked(bool isVertical, int index, int direction);
+    void ResetInputAxes();
+    void ShowButtons(bool isVertical);
+    void CreateButtonObjects(ButtonPair& pair, const std::string& name, Ref<WorldObject> panel, ButtonClick callback);
 };
 
 }  // namespace QarnFramework

@@ -55,3 +55,10 @@ auto QarnFramework::QuantitySelection::Show(Foundation::Ref<QarnFramework::Quant
     return Unbuilt::Result<decltype(std::declval<QarnFramework::QuantitySelection&>().Show(
         std::declval<Foundation::Ref<QarnFramework::QuantityData>>()))>("QuantitySelection.Show");
 }
+
+auto QarnFramework::QuantitySelection::ChangeQuantity(int a0, bool a1)
+    -> decltype(std::declval<QarnFramework::QuantitySelection&>().ChangeQuantity(std::declval<int>(),
+                                                                                 std::declval<bool>())) {
+    return Unbuilt::Result<decltype(std::declval<QarnFramework::QuantitySelection&>().ChangeQuantity(
+        std::declval<int>(), std::declval<bool>()))>("QuantitySelection.ChangeQuantity");
+}

@@ -1,0 +1,71 @@
+#include "framework/gui/contents/quantity_content.h"
+
+#include "framework/core/qarn.h"
+#include "framework/gui/boxes/gui_box.h"
+#include "framework/gui/boxes/gui_box_setting.h"
+#include "framework/gui/boxes/menu_settings.h"
+#include "framework/settings/registries/interface_registries.h"
+#include "support/framework_test.h"
+
+namespace QarnFramework {
+
+/// Notes how its quantity box ended.
+class QuantityTestController : public Managed, public virtual IChoice {
+    QARN_DECLARE(QuantityTestController);
+
+public:
+    List<std::string> seen;
+
+    void ChoiceSelected(int index, Ref<GUIBox>) override { seen.Add("chose " + ToString(index)); }
+    void Canceled(Ref<GUIBox>) override { seen.Add("cancelled"); }
+};
+
+QARN_CLASS(QuantityTestController, Managed) {}
+
+namespace {
+
+class QuantityContentTest : public FrameworkTest, public testing::WithParamInterface<GUISystemType> {
+protected:
+    QuantityContentTest() {
+        auto settings = Make<MenuSettings>();
+        settings->guiSystemType = GetParam();
+        SetData(SettingsKind::MenuSettings, settings);
+        Start();
+        auto setting = Qarn::GUIBoxes()->Get(0);
+        setting->heightAdjustment = BoxHeightAdjustment::Auto;
+        setting->boxPadding = Vector4(10, 10, 10, 10);
+        box = Qarn::GUIBoxes()->Create(0);
+        box->SetContent(Make<QuantityContent>("How many?", "3", "", "Potion", controller));
+        box->InitIn();
+        Step(2);
+    }
+
+    Ref<QuantityTestController> controller = Make<QuantityTestController>();
+    Ref<GUIBox> box;
+};
+
+TEST_P(QuantityContentTest, AcceptChoosesAndCancelCancelsButOnlyCancelWorksWhileChoicesAreOff) {
+    box->disableChoice = true;
+    PlayInput("0 press Return\n+0.3s press RightControl\n+2 move 0 0");
+    EXPECT_EQ(controller->seen, (List<std::string>{"cancelled"}));
+    box->disableChoice = false;
+    controller->seen.Clear();
+    PlayInput("0 press Return\n+2 move 0 0");
+    EXPECT_EQ(controller->seen, (List<std::string>{"chose 0"}));
+}
+
+TEST_P(QuantityContentTest, TheBoxGrowsWithItsTextsAndANewTextLaysItOutAgain) {
+    const float twoLines = box->bounds.height;
+    As<QuantityContent>(box->Content())->SetContent("How many?", "3", "Costs 30 gold", "Potion");
+    Step(2);
+    EXPECT_GT(box->bounds.height, twoLines) << "the bottom text and its spacing";
+    As<QuantityContent>(box->Content())->SetContent("How many?", "3", "", "Potion");
+    Step(2);
+    EXPECT_EQ(box->bounds.height, twoLines) << "an empty bottom text adds no spacing";
+}
+
+INSTANTIATE_TEST_SUITE_P(BothInterfaces, QuantityContentTest,
+                         testing::Values(GUISystemType::LegacyGUI, GUISystemType::NewUI));
+
+}  // namespace
+}  // namespace QarnFramework
