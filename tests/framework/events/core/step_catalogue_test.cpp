@@ -1,6 +1,9 @@
+#include "framework/battle/actions/battle_event.h"
 #include "framework/core/qarn.h"
 #include "framework/events/core/event_step.h"
+#include "framework/events/core/event_step_helper.h"
 #include "framework/events/event_probes.h"
+#include "framework/events/steps/dialogue/dialogue_steps.h"
 #include "framework/game/state/game_handler.h"
 
 namespace QarnFramework {
@@ -32,6 +35,17 @@ TEST_F(StepCatalogueTest, EveryRegisteredStepRunsWithItsDefaults) {
     }
     TestLog::TakeWarnings();
     EXPECT_GT(tried, 0);
+}
+
+TEST_F(StepCatalogueTest, AnEventKindIsOfferedTheStepsThatItMayHold) {
+    using namespace Events::Steps;
+    const auto game = EventStepHelper::GetSteps(GameEvent::classInfo);
+    const auto battle = EventStepHelper::GetSteps(BattleEvent::classInfo);
+    EXPECT_TRUE(game.Contains(&TeleportChoiceStep::classInfo));
+    EXPECT_FALSE(battle.Contains(&TeleportChoiceStep::classInfo)) << "teleports are for game events";
+    ASSERT_TRUE(battle.Contains(&ShowDialogueStep::classInfo));
+    EXPECT_EQ(battle.Get(&ShowDialogueStep::classInfo).subMenu, List<std::string>{"UI/Dialogue"});
+    EXPECT_FALSE(game.Contains(&BaseEventStep::classInfo)) << "a base that cannot be made is no step";
 }
 
 }  // namespace
