@@ -220,7 +220,7 @@ void DialogueContent::CalculateContent(float baseWidth, bool recalculated) {
         if (contentHeight > 0) {
             textBounds.y = contentHeight + settings->choiceOffsetToText;
         }
-        LayOutChoices(textBounds, contentHeight);
+        LayOutChoices(textBounds, baseWidth, contentHeight);
     }
 
     FitBoxHeight(baseWidth, contentHeight, tabsHeight);
@@ -317,7 +317,7 @@ bool DialogueContent::IsPlaced(int index, Ref<ChoicePositionSetting>* placement)
     return static_cast<bool>(found);
 }
 
-void DialogueContent::LayOutChoices(Rect& textBounds, float& contentHeight) {
+void DialogueContent::LayOutChoices(Rect& textBounds, float baseWidth, float& contentHeight) {
     auto settings = box->Settings();
     if (selection < 0) {
         selection = 0;
@@ -350,7 +350,7 @@ void DialogueContent::LayOutChoices(Rect& textBounds, float& contentHeight) {
 
     const float largestButton = InitChoiceButtons(textBounds);
     if (settings->choiceMode == ChoiceButtonMode::Circle) {
-        LayOutCircle(textBounds, largestButton, contentHeight);
+        LayOutCircle(textBounds, baseWidth, largestButton, contentHeight);
     } else {
         LayOutList(textBounds, titleColumn, largestButton, contentHeight);
     }
@@ -420,7 +420,7 @@ void DialogueContent::AdjustChoiceHeight(int index, float largestButton) {
                                          settings->choiceTitleIconVerticalAlignment, settings->buttonSettings);
 }
 
-void DialogueContent::LayOutCircle(Rect textBounds, float largestButton, float& contentHeight) {
+void DialogueContent::LayOutCircle(Rect textBounds, float baseWidth, float largestButton, float& contentHeight) {
     auto settings = box->Settings();
     angleOffset = CircleStep();
     float start = 180 - settings->circleFirstOffset;
@@ -428,9 +428,9 @@ void DialogueContent::LayOutCircle(Rect textBounds, float largestButton, float& 
         const float turn = angleOffset * static_cast<float>(selection);
         start += settings->circleInverse ? -turn : turn;
     }
-    circlePosition =
-        Vector2(textBounds.width * 0.5f, textBounds.y + settings->circleRadius +
-                                             GUIHelper::GetYAnchor(largestButton, settings->circleChoiceAnchor));
+    // The circle is centred in the content, whatever width its buttons are given.
+    circlePosition = Vector2(baseWidth * 0.5f, textBounds.y + settings->circleRadius +
+                                                   GUIHelper::GetYAnchor(largestButton, settings->circleChoiceAnchor));
     int k = 0;
     for (int i = 0; i < ChoiceCount(); i++) {
         auto shown = (*choice)[i];

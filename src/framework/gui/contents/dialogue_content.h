@@ -97,14 +97,14 @@ private:
     void PlaceContentBounds(float tabsHeight);
     /// Whether the choice at `index` has a fixed position, and which.
     bool IsPlaced(int index, Ref<ChoicePositionSetting>* placement = nullptr) const;
-    void LayOutChoices(Rect& textBounds, float& contentHeight);
+    void LayOutChoices(Rect& textBounds, float baseWidth, float& contentHeight);
     /// Lays out the titles, and returns the width of the title column.
     float InitChoiceTitles(Rect textBounds);
     /// Lays out the buttons, and returns the height of the highest.
     float InitChoiceButtons(Rect textBounds);
     void AdjustChoiceHeight(int index, float largestButton);
     float CircleStep() const;
-    void LayOutCircle(Rect textBounds, float largestButton, float& contentHeight);
+    void LayOutCircle(Rect textBounds, float baseWidth, float largestButton, float& contentHeight);
     void LayOutList(Rect textBounds, float titleColumn, float largestButton, float& contentHeight);
     void LayOutHeader(Rect& textBounds);
     /// Puts the choices without a position of their own on the circle, the first at `firstAngle`.

@@ -309,6 +309,28 @@ TEST_P(DialogueContentTest, ACircleSpreadsItsChoicesByTheDegreesItCovers) {
     }
 }
 
+TEST_P(DialogueContentTest, ACircleIsCentredInTheContentWhateverWidthItsButtonsHave) {
+    setting->useTextTyping = false;
+    setting->choiceMode = ChoiceButtonMode::Circle;
+    setting->circleRadius = 100;
+    setting->circleDegree = 360;
+    setting->choiceWidth = 100;
+    for (const bool definedWidth : {false, true}) {
+        setting->choiceDefineWidth = definedWidth;
+        List<Ref<ChoiceContent>> choices;
+        for (int i = 0; i < 4; i++) {
+            choices.Add(Make<ChoiceContent>(Make<DisplayContent>("o")));
+        }
+        Open("", choices);
+        // The second and the fourth stand right and left of the centre, half the content's 880 across.
+        const float centre = (choices[1]->buttonBounds.Center().x + choices[3]->buttonBounds.Center().x) / 2;
+        EXPECT_NEAR(centre, 440, 0.5f) << (definedWidth ? "buttons of a set width" : "full-width buttons");
+        EXPECT_NEAR(choices[1]->buttonBounds.Center().x - choices[3]->buttonBounds.Center().x, 200, 0.5f);
+        box->SetOutDone();
+        Step();
+    }
+}
+
 TEST_P(DialogueContentTest, ARadialCircleSelectsTheChoiceThatTheStickPointsAt) {
     setting->useTextTyping = false;
     setting->choiceMode = ChoiceButtonMode::Circle;
