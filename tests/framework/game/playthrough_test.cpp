@@ -135,7 +135,7 @@ std::string StorageName(const testing::TestParamInfo<Storage>& info) {
 constexpr int kMusicLength = Engine::Audio::kSampleRate * 3;
 
 /// A project of two scenes: in "Town" the player starts, music plays, and a potion lies ahead on the way to the door
-/// to "Cave", where a save point stands ahead of the spawn point.
+/// to "Cave", where a save point stands ahead of the spawn point on the way back out.
 class PlaythroughTest : public ItemsTest, public testing::WithParamInterface<Storage> {
 protected:
     ~PlaythroughTest() override { Engine::Audio::SetDevice(nullptr); }
@@ -253,11 +253,17 @@ protected:
         gain->quantity = 1;
         potion->item = {gain};
 
-        auto door = Trigger("Door", {0, 1, 9}, {8, 3, 1})->AddComponent<SceneChanger>();
+        Door({0, 1, 9}, "Cave", 1);
+        NewObject("From the Cave", {0, 0, -6})->AddComponent<SpawnPoint>()->sceneID = 2;
+    }
+
+    /// A wall across the way that the player walks through to another scene.
+    static void Door(Vector3 position, const std::string& sceneName, int spawnID) {
+        auto door = Trigger("Door", position, {8, 3, 1})->AddComponent<SceneChanger>();
         door->startType = EventStartType::TriggerEnter;
         door->useFadeOut = door->useFadeIn = false;
-        door->target[0]->sceneName = "Cave";
-        door->target[0]->spawnID = 1;
+        door->target[0]->sceneName = sceneName;
+        door->target[0]->spawnID = spawnID;
     }
 
     static void BuildCave() {
@@ -267,6 +273,7 @@ protected:
         auto point = Trigger("Save Crystal", {2, 0.5f, 3}, {1, 1, 1})->AddComponent<SavePoint>();
         point->startType = EventStartType::Interact;
         point->useMoveToInteraction = false;
+        Door({2, 1, 7}, "Town", 2);
     }
 
     /// Presses a key and lets the game take it in.
@@ -372,10 +379,14 @@ Moment PlaythroughTest::Continue() {
     EXPECT_TRUE(Qarn::Audio()->GetMusicChannel(0)->IsPlaying(musicID)) << "the music plays on";
     EXPECT_FALSE(Qarn::Game()->Paused());
     ExpectNoControlBlocks();
-    // The player walks on from where the game was saved.
-    const Vector3 loadedAt = PlayerPosition();
-    Hold("Down", 10);
-    EXPECT_LT(PlayerPosition().z, loadedAt.z - 0.5f);
+    // The player walks on from where the game was saved, past the crystal and out to the town, where the potion is
+    // gone.
+    PlayInput("0 down Up");
+    EXPECT_TRUE(StepUntil([] { return Scenes::Active().name == "Town" && Qarn::Game()->GetPlayer(); }, 5));
+    PlayInput("0 up Up");
+    EXPECT_NEAR(PlayerPosition().z, -6, 0.5f) << "the player comes out of the cave at the near end of the town";
+    EXPECT_FALSE(Scenes::Find("Potion")) << "the potion stays picked up";
+    EXPECT_EQ(Moment::Now().potions, 1);
     return atLoad;
 }
 
