@@ -91,5 +91,29 @@ TEST_F(GroupStepsTest, ThePlayerIsCheckedByCombatantAndATeleportEndsTheEvent) {
     EXPECT_FALSE(event->Executing());
 }
 
+TEST_F(GroupStepsTest, AnActorJoinsTheOneGroupThatItsSelectionChoseOnce) {
+    StartGame();
+    auto hero = Hero();
+    // A player group chosen at random among many: choosing twice would make a second group.
+    auto chosen = Make<EventFloat>(1.0F);
+    chosen->type = NumberValueType::Random;
+    chosen->value2 = 100000.0F;
+    auto join = Next<JoinActiveGroupStep>(-1);
+    join->groupSelection->origin = GroupSelectionType::PlayerGroupID;
+    join->groupSelection->playerGroupID = chosen;
+    join->actor = true;
+    join->usedObject = Actor(0);
+    Run({join});
+    auto players = Qarn::Game()->PlayerHandler();
+    List<int> made;
+    for (int id = 1; id <= 100000; ++id) {
+        if (players->GroupExists(id)) {
+            made.Add(id);
+        }
+    }
+    ASSERT_EQ(made.Count(), 1);
+    EXPECT_EQ(hero->Group(), players->GetGroup(made[0]));
+}
+
 }  // namespace
 }  // namespace QarnFramework

@@ -206,9 +206,11 @@ void HideMemberStep::Apply(Ref<BaseEvent> event) {
 }
 
 void JoinActiveGroupStep::Apply(Ref<BaseEvent> event) {
-    auto group = groupSelection->GetGroup(event);
+    // The group is chosen once, since choosing a player group by its id creates it.
+    auto found = Members(event, MemberLookup::Any);
+    auto group = found.group;
     if (actor) {
-        for (auto member : Members(event, MemberLookup::Any).members) {
+        for (auto member : found.members) {
             Qarn::Access()->Group()->Join(group, member, showNotification, showConsole);
         }
     } else if (useCombatantGroup) {
