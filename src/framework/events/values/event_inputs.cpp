@@ -5,10 +5,15 @@
 #include "framework/core/qarn.h"
 #include "framework/events/values/event_origins.h"
 #include "framework/events/values/event_values.h"
+#include "framework/game/state/game_handler.h"
 #include "framework/game/state/game_statistic.h"
+#include "framework/gui/choices/number_input_settings.h"
+#include "framework/gui/inputs/number_value_inputs.h"
+#include "framework/gui/inputs/simple_value_inputs.h"
 #include "framework/settings/registries/combatant_registries.h"
 #include "framework/settings/registries/item_registries.h"
 #include "framework/values/text/per_language.h"
+#include "framework/values/variables/variable_handler.h"
 
 namespace QarnFramework {
 
@@ -37,6 +42,71 @@ void GameVariableInput::SetData(Ref<DataObject> data) {
         } else {
             name[0] = *label;
         }
+    }
+}
+
+namespace {
+
+std::string VariableInputLabel(const List<std::string>& name) {
+    return name.GetOr(Qarn::Game()->Language(), name.GetOr(0));
+}
+
+}  // namespace
+
+Ref<BaseValueInput> GameVariableInput::GetValueInput(Ref<BaseEvent> event, Ref<VariableHandler> variables) {
+    const auto label = VariableInputLabel(name);
+    if (type == ValueInputType::Accept || type == ValueInputType::Cancel) {
+        return Make<ButtonValueInput>(label, "");
+    }
+    if (type != ValueInputType::Variable || !variables) {
+        return nullptr;
+    }
+    const auto key = OrDefault(variableKey)->GetValue(event);
+    switch (inputType) {
+        case GameVariableInputType::Float: {
+            const float current = variables->GetFloat(key);
+            const float minimum = OrDefault(minValue)->GetValue(event);
+            const float maximum = OrDefault(maxValue)->GetValue(event);
+            const float change = OrDefault(changeValue)->GetValue(event);
+            auto settings = ownNumberInput ? numberInput : Ref<NumberInputSettings>();
+            if (asInt) {
+                return Make<IntValueInput>(ToInt(current), ToInt(minimum), ToInt(maximum), ToInt(change), label, "",
+                                           settings);
+            }
+            return Make<FloatValueInput>(current, minimum, maximum, change, label, "", settings);
+        }
+        case GameVariableInputType::Bool:
+            return Make<BoolValueInput>(variables->GetBool(key), label, "");
+        case GameVariableInputType::String:
+            return Make<StringValueInput>(variables->GetString(key), label, "", isPassword,
+                                          useCharacterLimit ? characterLimit : -1);
+    }
+    return nullptr;
+}
+
+void GameVariableInput::SetNewValue(Ref<BaseEvent> event, Ref<VariableHandler> variables, Ref<BaseValueInput> input) {
+    if (!input || !variables || type != ValueInputType::Variable) {
+        return;
+    }
+    const auto key = OrDefault(variableKey)->GetValue(event);
+    switch (inputType) {
+        case GameVariableInputType::Float:
+            if (auto whole = As<IntValueInput>(input); whole && asInt) {
+                variables->ChangeFloat(key, static_cast<float>(whole->value), floatOperator);
+            } else if (auto number = As<FloatValueInput>(input); number && !asInt) {
+                variables->ChangeFloat(key, number->value, floatOperator);
+            }
+            break;
+        case GameVariableInputType::Bool:
+            if (auto toggle = As<BoolValueInput>(input)) {
+                variables->Set(key, toggle->value);
+            }
+            break;
+        case GameVariableInputType::String:
+            if (auto text = As<StringValueInput>(input)) {
+                variables->Set(key, text->value);
+            }
+            break;
     }
 }
 
