@@ -390,7 +390,8 @@ void CombatantObject::UpdateMoveSpeed() {
 // The battle spot
 
 Ref<Engine::WorldObject> CombatantObject::BattleSpot() {
-    return battleSpot.IsNull() && modelInstance ? modelInstance : battleSpot;
+    // A spot that its battle has destroyed counts as none.
+    return !battleSpot && modelInstance ? modelInstance : battleSpot;
 }
 
 void CombatantObject::SetBattleSpot(Ref<Engine::WorldObject> value) {

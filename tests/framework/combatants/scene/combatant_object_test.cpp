@@ -173,6 +173,20 @@ TEST_F(CombatantObjectTest, AnEffectPutsOnAConditionalModelAndItsEndTakesItOff) 
     EXPECT_EQ(prince->WorldObject()->Name(), "Body");
 }
 
+TEST_F(CombatantObjectTest, TheBattleSpotIsTheModelWhileNoOtherIsSetOrAfterItWasDestroyed) {
+    StartWithModel();
+    const auto stranger = Member(Make<Group>(1));
+    EXPECT_FALSE(stranger->Object()->BattleSpot());
+    stranger->Object()->Spawn({1, 0, 1}, false, 0, false, Vector3(1, 1, 1));
+    EXPECT_EQ(stranger->Object()->BattleSpot(), stranger->WorldObject());
+    const auto spot = NewObject("Spot", {9, 0, 9});
+    stranger->Object()->SetBattleSpot(spot);
+    EXPECT_EQ(stranger->Object()->BattleSpot(), spot);
+    Engine::Destroy(spot);
+    Step();
+    EXPECT_EQ(stranger->Object()->BattleSpot(), stranger->WorldObject());
+}
+
 TEST_F(CombatantObjectTest, AFrameThatTookNoTimeMeasuresNoSpeed) {
     StartWithModel();
     const auto stranger = Member(Make<Group>(1));
