@@ -1,6 +1,30 @@
 #include "framework/gui/contents/selected_data_choice.h"
 
+#include "engine/audio/audio_source.h"
+#include "framework/core/content.h"
+#include "framework/core/data/data_object.h"
 #include "framework/core/data_type.h"
+#include "framework/core/helpers/component_helper.h"
+#include "framework/core/helpers/transform_helper.h"
+#include "framework/core/qarn.h"
+#include "framework/events/core/base_event.h"
+#include "framework/events/values/event_origins.h"
+#include "framework/events/values/event_values.h"
+#include "framework/game/audio/audio_channel.h"
+#include "framework/game/audio/audio_handler.h"
+#include "framework/game/audio/play_audio_settings.h"
+#include "framework/game/state/game_handler.h"
+#include "framework/gui/boxes/gui_box.h"
+#include "framework/gui/boxes/gui_handler.h"
+#include "framework/gui/boxes/menu_audio_clips.h"
+#include "framework/gui/choices/add_buttons.h"
+#include "framework/gui/choices/choice_content.h"
+#include "framework/gui/contents/dialogue_content.h"
+#include "framework/gui/messages/console_handler.h"
+#include "framework/gui/text/header_texts.h"
+#include "framework/settings/registries/interface_registries.h"
+#include "framework/values/text/text_helper.h"
+#include "framework/values/variables/selected_data_handler.h"
 
 namespace QarnFramework {
 
@@ -17,6 +41,221 @@ QARN_CLASS(SelectedDataChoice, BaseData) {
                 onSpeaker, channel, audio, defaultSelection, headerTexts, allowCancel, cancelButton, cancelNext,
                 enableTooltip, contentLayout, originSelectedData, storeSelectedData, changeType);
     QARN_HOLDS(baseEvent, box, choices, dataList, playedAt, shownAt);
+}
+
+namespace {
+
+std::string SelectedDataInLanguage(const List<std::string>& texts) {
+    return texts.GetOr(Qarn::Game()->Language(), texts.GetOr(0));
+}
+
+}  // namespace
+
+void SelectedDataChoice::SetData(Ref<DataObject> data) {
+    BaseData::SetData(data);
+    if (auto origin = data->GetFile("originSelectedKey")) {
+        originSelectedData->key->SetData(origin);
+        if (auto store = data->GetFile("storeSelectedKey")) {
+            storeSelectedData->key->SetData(store);
+        }
+    }
+}
+
+void SelectedDataChoice::Show(Ref<BaseEvent> event, int nextStep) {
+    playedAt = {};
+    shownAt = {};
+    checkActorObject = false;
+    canceled = false;
+    baseEvent = event;
+    next = nextStep;
+    Show();
+}
+
+void SelectedDataChoice::Show() {
+    if (!baseEvent) {
+        return;
+    }
+    PlaySound();
+    auto variables = textVariableOrigin->GetFirst(baseEvent);
+    box = Qarn::GUIBoxes()->Create(guiBoxID);
+    baseEvent->AddGUIBox(box);
+    CreateChoices(variables);
+    const int speaker = useSpeaker ? actorID : -1;
+    auto text = TextHelper::ReplaceActorSpecials(SelectedDataInLanguage(message), baseEvent, speaker);
+    TextHelper::ReplaceVariables(text, variables);
+    if (outputToConsole) {
+        if (auto console = Qarn::Game()->Console(); console && console->Enabled()) {
+            console->AddLine(text, consoleTypeID);
+        }
+    }
+    current = defaultSelection->GetValue(baseEvent);
+    auto portrait =
+        useSpeaker && speakerPortrait ? baseEvent->GetActorPortrait(actorID, portraitType) : Ref<IPortrait>();
+    auto content =
+        Make<DialogueContent>(text, Title(variables), DialogueContent::Choices(choices), this, current, portrait);
+    content->SetHeader(headerTexts->GetContent());
+    box->SetContent(content);
+    if (useSpeaker) {
+        if (speakerPortrait && ownPortraitPosition) {
+            content->SetPortraitPosition(portraitPosition);
+        }
+        if (atActorPosition) {
+            FollowSpeaker();
+            checkActorObject = true;
+        }
+    }
+    box->InitIn();
+    if (lockFocus) {
+        Qarn::GUI()->SetFocusBlocked(true);
+    }
+}
+
+void SelectedDataChoice::PlaySound() {
+    auto clip = useAudio ? baseEvent->GetAudioClip(clipID) : Ref<AudioClip>();
+    if (!clip) {
+        return;
+    }
+    auto settings = OrDefault(audio);
+    if (useSpeaker && onSpeaker) {
+        if (auto speaker = SpeakerObject()) {
+            playedAt = speaker->GetOrAddComponent<AudioSource>();
+            settings->PlayAudio(playedAt, clip);
+        }
+    }
+    if (!playedAt) {
+        if (auto soundChannel = Qarn::Audio()->GetSoundChannel(channel)) {
+            settings->PlayAudio(soundChannel, clip);
+            playedAt = soundChannel->Source();
+        }
+    }
+}
+
+void SelectedDataChoice::CreateChoices(Ref<VariableHandler> variables) {
+    dataList = {};
+    choices.Clear();
+    List<Ref<Managed>> entries;
+    if (auto store = originSelectedData->GetFirst(baseEvent)) {
+        store->Get(originSelectedData->key->GetValue(baseEvent), entries);
+    }
+    for (auto entry : entries) {
+        auto choice = contentLayout->GetChoiceContentForObject(entry);
+        choice->ReplaceVariables(variables);
+        if (enableTooltip && Is<IContentSimple>(entry)) {
+            choice->isTooltip = true;
+        }
+        choices.Add(choice);
+        dataList.Add(entry);
+    }
+    if (allowCancel) {
+        cancelButton->AddButton<Ref<Managed>>(contentLayout, choices, dataList);
+    }
+}
+
+std::string SelectedDataChoice::Title(Ref<VariableHandler> variables) {
+    std::string text;
+    if (useSpeaker && speakerName) {
+        text = baseEvent->GetActorName(actorID);
+    } else if (useTitle) {
+        text = Text::Replace(SelectedDataInLanguage(title), "%n", useSpeaker ? baseEvent->GetActorName(actorID) : "");
+        text = Text::Replace(text, "%sn", useSpeaker ? baseEvent->GetActorShortName(actorID) : "");
+    }
+    TextHelper::ReplaceVariables(text, variables);
+    return text;
+}
+
+Ref<WorldObject> SelectedDataChoice::SpeakerObject() {
+    for (auto object : baseEvent->GetActorObject(actorID)) {
+        if (object) {
+            return object;
+        }
+    }
+    return {};
+}
+
+void SelectedDataChoice::FollowSpeaker() {
+    shownAt = {};
+    auto object = SpeakerObject();
+    if (!object) {
+        return;
+    }
+    shownAt = TransformHelper::GetChildObject(posChildName, object);
+    box->SetBaseOffset(posOff);
+    box->SetAtObject(shownAt);
+}
+
+std::string SelectedDataChoice::GetInfoText() {
+    return originSelectedData->GetInfoText() + ": " + storeSelectedData->GetInfoText();
+}
+
+bool SelectedDataChoice::Tick(Ref<GUIBox> origin) {
+    if (origin == box && baseEvent && checkActorObject && !shownAt) {
+        FollowSpeaker();
+    }
+    return false;
+}
+
+void SelectedDataChoice::ChoiceSelected(int index, Ref<GUIBox> origin) {
+    if (origin == box && index >= 0 && index < dataList.Count()) {
+        current = index;
+        if (!dataList[index]) {
+            canceled = true;
+        }
+    }
+    origin->InitOut();
+}
+
+void SelectedDataChoice::Canceled(Ref<GUIBox> origin) {
+    if (origin != box) {
+        origin->InitOut();
+        return;
+    }
+    if (!allowCancel) {
+        return;
+    }
+    origin->Audio()->PlayCancel();
+    canceled = true;
+    origin->InitOut();
+}
+
+void SelectedDataChoice::Closed(Ref<GUIBox> origin) {
+    if (origin != box) {
+        if (baseEvent) {
+            baseEvent->RemoveGUIBox(origin);
+        }
+        return;
+    }
+    if (lockFocus) {
+        Qarn::GUI()->SetFocusBlocked(false);
+    }
+    auto event = baseEvent;
+    box = {};
+    if (event) {
+        event->RemoveGUIBox(origin);
+    }
+    if (event && !canceled && current >= 0 && current < dataList.Count()) {
+        storeSelectedData->Change(event, dataList[current], changeType);
+    }
+    if (useAudio && stopAudio && playedAt) {
+        playedAt->Stop();
+    }
+    if (event) {
+        event->StepFinished(canceled ? cancelNext : next);
+    }
+}
+
+void SelectedDataChoice::EventStopped() {
+    if (!GUIBox::IsActive(box)) {
+        return;
+    }
+    auto closing = std::exchange(box, {});
+    auto event = std::exchange(baseEvent, {});
+    if (event) {
+        event->RemoveGUIBox(closing);
+    }
+    closing->InitOut();
+    if (event) {
+        event->StepFinished(next);
+    }
 }
 
 }  // namespace QarnFramework

@@ -66,6 +66,13 @@ public:
     void Closed(Ref<GUIBox> origin) override;
 
 private:
+    void PlaySound();
+    void CreateChoices(Ref<VariableHandler> variables);
+    std::string Title(Ref<VariableHandler> variables);
+    Ref<WorldObject> SpeakerObject();
+    /// Places the box at the speaker's first object that exists.
+    void FollowSpeaker();
+
     Ref<BaseEvent> baseEvent;
     Ref<GUIBox> box;
     int next = -1;
