@@ -338,10 +338,16 @@ void GUIBoxContent::DrawChoiceIcon(Rect choiceRect) {
 }
 
 float GUIBoxContent::ScrollbarWidth() const {
-    if (Qarn::GUI()->IsNewUI() || !box || !box->lastSkin) {
+    if (!box) {
         return 0;
     }
-    auto bar = box->lastSkin->verticalScrollBar;
+    if (Qarn::GUI()->IsNewUI()) {
+        // The retained bar is as wide as the model that it is made from.
+        auto model = box->Skins()->scrollbarModel->Get();
+        auto rectangle = model ? model->GetComponent<RectangleTransform>() : Ref<RectangleTransform>();
+        return rectangle ? rectangle->sizeDelta.x : 0;
+    }
+    auto bar = box->lastSkin ? box->lastSkin->verticalScrollBar : Ref<Engine::ControlStyle>();
     return bar ? bar->fixedWidth : 0;
 }
 

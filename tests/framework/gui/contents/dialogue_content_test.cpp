@@ -395,6 +395,29 @@ TEST_P(DialogueContentTest, ReopeningLeavesNothingBehind) {
 INSTANTIATE_TEST_SUITE_P(BothInterfaces, DialogueContentTest,
                          testing::Values(GUISystemType::LegacyGUI, GUISystemType::NewUI));
 
+class DialogueRetainedTest : public DialogueFixture {
+protected:
+    DialogueRetainedTest() : DialogueFixture(GUISystemType::NewUI) {}
+};
+
+TEST_F(DialogueRetainedTest, ChoicesTallerThanTheBoxMakeRoomForTheScrollBarModel) {
+    setting->useTextTyping = false;
+    setting->choiceColumns = 1;
+    setting->heightAdjustment = BoxHeightAdjustment::Scroll;
+    setting->scrollPadding = 5;
+    setting->buttonSettings->padding = Vector4();
+    auto bar = WorldObject::CreateModel("Bar");
+    bar->AddComponent<RectangleTransform>()->sizeDelta = Vector2(30, 100);
+    Qarn::MenuSettings()->skins->scrollbarModel->Set(bar);
+    List<Ref<ChoiceContent>> choices;
+    for (int i = 0; i < 20; i++) {
+        choices.Add(Make<ChoiceContent>(Make<DisplayContent>("Nr. " + ToString(i))));
+    }
+    Open("", choices);
+    // 880 wide, less the bar and the padding beside it.
+    EXPECT_EQ(choices[0]->buttonBounds.width, 880 - 30 - 5);
+}
+
 /// The same dialogue drawn for real, off screen, at two window sizes. With QARN_PICTURES set to a folder, the pictures
 /// are kept there to be looked at.
 class DialoguePictureTest : public DialogueFixture, public testing::WithParamInterface<std::tuple<GUISystemType, int>> {
