@@ -3,6 +3,7 @@
 #include "engine/gui/retained/button_widget.h"
 #include "engine/gui/retained/pointer_event_system.h"
 #include "engine/gui/retained/widget.h"
+#include "engine/scene/transform.h"
 #include "engine/scene/world_object.h"
 #include "framework/core/data/event_asset.h"
 #include "framework/core/qarn.h"
@@ -29,6 +30,18 @@ namespace {
 
 Color Times(Color a, Color b) {
     return {a.r * b.r, a.g * b.g, a.b * b.b, a.a * b.a};
+}
+
+/// Whether the object and every object between it and `top` are switched on. The button itself, and the box
+/// above it, may still be hidden when the button is set up, so they do not count.
+bool ChoiceButtonShownBelow(Ref<WorldObject> object, Ref<WorldObject> top) {
+    for (auto transform = object->GetTransform(); transform && transform->Object() != top;
+         transform = transform->Parent()) {
+        if (!transform->Object()->IsActiveSelf()) {
+            return false;
+        }
+    }
+    return true;
 }
 
 }  // namespace
@@ -74,7 +87,9 @@ void UIChoiceButtonComponent::Initialize(Ref<GUIBox> owner, Ref<ChoiceContent> c
     childRenderer.Clear();
     if (buttonSettings->fadeMode != ChildColorFadeMode::None) {
         childRenderer = Object()->GetComponentsInChildren<WidgetRenderer>(/*includeInactive=*/true);
-        childRenderer.Remove(canvasRenderer);
+        childRenderer.RemoveIf([this](Ref<WidgetRenderer> renderer) {
+            return renderer == canvasRenderer || !ChoiceButtonShownBelow(renderer->Object(), Object());
+        });
     }
 }
 

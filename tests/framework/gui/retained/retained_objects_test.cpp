@@ -8,6 +8,7 @@
 #include "engine/gui/retained/text_widget.h"
 #include "engine/gui/retained/widget.h"
 #include "engine/render/material.h"
+#include "engine/render/screen.h"
 #include "engine/render/texture.h"
 #include "engine/scene/transform.h"
 #include "engine/scene/world_object.h"
@@ -15,12 +16,16 @@
 #include "framework/core/data/data_object.h"
 #include "framework/core/data/event_asset.h"
 #include "framework/core/qarn.h"
+#include "framework/core/qarn_core.h"
+#include "framework/core/ui_matrix.h"
 #include "framework/events/core/base_steps.h"
 #include "framework/events/core/game_event.h"
 #include "framework/events/movers/color_fader.h"
 #include "framework/events/values/event_values.h"
 #include "framework/game/control/control_handler.h"
 #include "framework/game/state/game_handler.h"
+#include "framework/gui/boxes/gui_box.h"
+#include "framework/gui/boxes/gui_box_fade.h"
 #include "framework/gui/boxes/gui_box_setting.h"
 #include "framework/gui/boxes/gui_box_skins.h"
 #include "framework/gui/boxes/gui_handler.h"
@@ -253,6 +258,45 @@ TEST_F(RetainedObjectsTest, APausedGameTakesInputOnlyFromBoxesThatRunInPause) {
     Qarn::Game()->PauseGame(false, false, false);
 }
 
+// The scale effect is held at its start by a delay, so the box stays at the scale of each case.
+TEST_F(RetainedObjectsTest, AScalingBoxGrowsAboutItsScaleAnchorAndNeverShrinksToNothing) {
+    auto setting = Qarn::GUIBoxes()->Get(0);
+    setting->boxBounds = Rect(100, 50, 300, 200);
+    auto behaviour = setting->openBoxBehaviour;
+    behaviour->useScale = true;
+    behaviour->scaleDelay = 10;
+    Engine::Screen::SetResolution(1920, 1080);
+    Step();
+    ASSERT_EQ(QarnCore::Instance()->UIMatrix()->Scale(), Vector3(1, 1, 1)) << "the cases assume an identity layer";
+    struct Case {
+        Vector2 scale;
+        AnchorPoint anchor;
+        Vector2 position;
+        Vector3 rootScale;
+    };
+    for (auto [scale, anchor, position, rootScale] : {
+             Case{{0.5f, 0.5f}, AnchorPoint::UpperLeft, {100, -50}, {0.5f, 0.5f, 1}},
+             Case{{0.5f, 0.5f}, AnchorPoint::LowerRight, {250, -150}, {0.5f, 0.5f, 1}},
+             Case{{0.5f, 0.25f}, AnchorPoint::MiddleCenter, {175, -125}, {0.5f, 0.25f, 1}},
+             Case{{0, 0}, AnchorPoint::UpperLeft, {100.01f, -50.005f}, {0.0001f, 0.0001f, 1}},
+         }) {
+        behaviour->scale = scale;
+        behaviour->scaleAnchor = anchor;
+        auto box = Open();
+        Step();
+        ASSERT_EQ(box->CurrentScale(), scale);
+        ASSERT_EQ(box->windowRect, Rect(100, 50, 300, 200));
+        box->uiComponent->UpdateBox();
+        auto root = RectangleTransform::Of(box->uiComponent->Object());
+        EXPECT_NEAR(root->anchoredPosition.x, position.x, 0.01f) << scale.x << " about " << int(anchor);
+        EXPECT_NEAR(root->anchoredPosition.y, position.y, 0.01f) << scale.x << " about " << int(anchor);
+        EXPECT_EQ(root->Object()->GetTransform()->LocalScale(), rootScale);
+        EXPECT_EQ(RectangleTransform::Of(box->worldObject)->sizeDelta, Vector2(300, 200));
+        box->InitOut();
+        Step(2);
+    }
+}
+
 TEST_F(RetainedObjectsTest, MakingTheObjectsOfABoxAgainReplacesTheOldRootAndPoolsTheContentBoxModel) {
     auto model = WorldObject::CreateModel("Frame");
     Qarn::MenuSettings()->skins->contentBoxModel->Set(model);
@@ -358,6 +402,30 @@ TEST_F(ChoiceButtonTest, AChoiceThatWasInactiveLosesTheDisabledTintOnceItIsActiv
     Step();
     EXPECT_NE(renderer->color, made.button->disabledColor);
     EXPECT_EQ(renderer->color, made.button->normalColor);
+}
+
+// The button is set up while its box is still hidden, as a content does on its first layout.
+TEST_F(ChoiceButtonTest, TheChildFadeReachesTheShownChildrenOfTheButtonOnly) {
+    auto box = Open();
+    box->uiComponent->Object()->SetActive(false);
+    auto object = UIHelper::CreateBaseObject("Choice", Rect(0, 0, 100, 30), box->worldObject);
+    object->AddComponent<ImageWidget>();
+    auto button = object->AddComponent<ButtonWidget>();
+    auto component = object->AddComponent<UIChoiceButtonComponent>();
+    auto shown = UIHelper::CreateImageForce(nullptr, nullptr, Rect(0, 0, 5, 5), object);
+    auto hiddenParent = UIHelper::CreateBaseObject("Marker", Rect(0, 0, 5, 5), object);
+    auto hidden = UIHelper::CreateImageForce(nullptr, nullptr, Rect(0, 0, 5, 5), hiddenParent);
+    hiddenParent->SetActive(false);
+    const Color untouched(0, 1, 0, 1);
+    hidden->Renderer()->color = untouched;
+    auto settings = Make<NewUIButtonSettings>();
+    settings->fadeMode = ChildColorFadeMode::Alpha;
+    settings->useInactiveColor = true;
+    component->Initialize(box, Make<ChoiceContent>(Make<DisplayContent>("Choice"), /*active=*/false), button, nullptr,
+                          0, false, settings, nullptr);
+    Step();
+    EXPECT_FLOAT_EQ(shown->Renderer()->color.a, settings->inactiveColor.a) << "an inactive choice fades its children";
+    EXPECT_EQ(hidden->Renderer()->color, untouched) << "a child that is switched off keeps its colour";
 }
 
 TEST_F(ChoiceButtonTest, AnAcceptedChoiceStartsItsAcceptEvent) {
