@@ -64,6 +64,8 @@ void DialogueContent::Update(const std::string& newText, const std::string& titl
 }
 
 void DialogueContent::UpdateChoice(Choices choices, bool resetScroll) {
+    // The choices that go stop reporting to this content, as with a whole update.
+    UnregisterUpdates();
     KeepOldChoices();
     choice = std::move(choices);
     if (choice && selection > choice->Count() - 1) {

@@ -366,11 +366,17 @@ TEST_P(DialogueContentTest, AReplacedContentStopsListeningToItsChoices) {
     bool* flag = &listening;
     choices[0]->registerNotify = Bind(Qarn::Core(), [flag](Notify) { *flag = true; });
     choices[0]->unregisterNotify = Bind(Qarn::Core(), [flag](Notify) { *flag = false; });
-    Open("Obst", choices);
+    auto content = Open("Obst", choices);
+    EXPECT_TRUE(listening);
+    content->UpdateChoice(Fruits(), /*resetScroll=*/false);
+    Step(2);
+    EXPECT_FALSE(listening) << "choices that another list replaced";
+    content->UpdateChoice(choices, /*resetScroll=*/false);
+    Step(2);
     EXPECT_TRUE(listening);
     box->SetContent(Make<DialogueContent>("Anders", "", std::nullopt, controller));
     Step(2);
-    EXPECT_FALSE(listening);
+    EXPECT_FALSE(listening) << "choices of a content that another replaced";
 }
 
 TEST_P(DialogueContentTest, ReopeningLeavesNothingBehind) {
