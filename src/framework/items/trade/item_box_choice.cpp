@@ -67,11 +67,11 @@ Ref<Combatant> ItemBoxLeader() {
 int ItemBoxRoomFor(Ref<IShortcut> shortcut, int held) {
     int limit = -1;
     if (auto goods = As<ItemShortcut>(shortcut)) {
-        limit = goods->Setting()->quantityLimit;
+        limit = goods->Setting()->QuantityLimit();
     } else if (auto equipment = As<EquipShortcut>(shortcut)) {
-        limit = equipment->Setting()->quantityLimit;
+        limit = equipment->Setting()->QuantityLimit();
     }
-    return limit > 0 ? limit - held : -1;
+    return limit < 0 ? -1 : std::max(0, limit - held);
 }
 
 }  // namespace
@@ -381,7 +381,7 @@ void ItemBoxChoice::ChoiceDropped(int /*index*/, Ref<GUIBox> origin, Ref<DragInf
         return;
     }
     const int room = ItemBoxRoomFor(dropped, ShortcutHelper::GetCount(itemList, dropped));
-    if (room == 0 || room < -1) {
+    if (room == 0) {
         return;
     }
     int most = dropped->Quantity();

@@ -332,7 +332,7 @@ TEST_F(ItemCollectorTest, AStoredBoxSkipsSavedContentThatNoKindLoadsAndObeysItsS
 class ItemBoxDialogueTest : public ItemCollectorTest {
 protected:
     /// Opens the box dialogue for a box holding four potions, or the content given.
-    void OpenBox(List<Ref<ItemGainSimple>> content = {Gain(0, 4)}) {
+    void OpenBox(List<Ref<ItemGainSimple>> content = {Gain(0, 4)}, float spaceLimit = 6) {
         auto dialogue = Qarn::InventorySettings()->itemBoxCollection;
         dialogue->takeQuantity->type = QuantityType::All;
         dialogue->receiveDrops = true;
@@ -340,7 +340,7 @@ protected:
         dialogue->dropQuantity->type = QuantityType::All;
         box = Box(content);
         box->useSpaceLimit = true;
-        box->spaceLimit = 6;
+        box->spaceLimit = spaceLimit;
         Step();
         box->Interact();
         Step();
@@ -411,6 +411,41 @@ TEST_F(ItemBoxDialogueTest, AFullBoxTakesOnlyWhatFitsOfADrop) {
     Qarn::InventorySettings()->itemBoxCollection->Closed(shown);
     Step(30);
 }
+
+struct ItemBoxDropLimit {
+    bool limited;
+    int limit;
+    int inBox;
+    int movedOfFive;
+};
+
+class ItemBoxDropLimitTest : public ItemBoxDialogueTest, public testing::WithParamInterface<ItemBoxDropLimit> {};
+
+// The item's quantity limit counts only where the item is limited; an unlimited item used to be held to the
+// limit's stored number all the same.
+TEST_P(ItemBoxDropLimitTest, ADropIntoABoxIsHeldToTheQuantityLimitOnlyOfALimitedItem) {
+    const auto [limited, limit, inBox, moved] = GetParam();
+    StartInTown();
+    auto potion = Qarn::Items()->Get(0);
+    potion->ownLimitQuantity = true;
+    potion->limitQuantity = limited;
+    potion->quantityLimit = limit;
+    OpenBox({Gain(0, inBox)}, /*spaceLimit=*/200);
+    leader->Inventory()->AddAccess(Make<ItemShortcut>(0, 5), false, false, false);
+    auto held = leader->Inventory()->Items()->GetAll()[0];
+    auto dialogue = Qarn::InventorySettings()->itemBoxCollection;
+    GUIBoxAudioType sound = GUIBoxAudioType::None;
+    dialogue->ChoiceDropped(0, shown, Make<DragInfo>(held->GetDrag(leader), shown, 0), sound);
+    EXPECT_EQ(InBox(), inBox + moved);
+    EXPECT_EQ(Held(0), 5 - moved);
+    dialogue->Close();
+    dialogue->Closed(shown);
+    Step(30);
+}
+
+INSTANTIATE_TEST_SUITE_P(Limits, ItemBoxDropLimitTest,
+                         testing::Values(ItemBoxDropLimit{true, 10, 8, 2}, ItemBoxDropLimit{false, 10, 8, 5},
+                                         ItemBoxDropLimit{false, 99, 97, 5}));
 
 TEST_F(ItemCollectorTest, LootOfATableDropsIntoTheSceneAndIsCollected) {
     StartInTown();
