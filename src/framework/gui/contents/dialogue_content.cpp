@@ -91,6 +91,14 @@ void DialogueContent::SetHeader(Ref<HeaderContent> value) {
     SetNewContent(true);
 }
 
+void DialogueContent::SetData(Ref<HUDWrapper> value) {
+    // A block that is no longer shown stops reporting to this content; the next layout listens to the new one.
+    if (data && !(data == value)) {
+        data->UnregisterDisplayUpdate(QARN_BIND(this, Recalculate));
+    }
+    data = value;
+}
+
 void DialogueContent::SetTabs(const List<Ref<ChoiceContent>>& tabs, int selected) {
     tabRow.tabs = tabs;
     tabsSelection = selected;

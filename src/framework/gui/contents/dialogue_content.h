@@ -33,7 +33,7 @@ public:
     Ref<HeaderContent> Header() const { return header; }
     void SetHeader(Ref<HeaderContent> value);
     Ref<HUDWrapper> Data() const { return data; }
-    void SetData(Ref<HUDWrapper> value) { data = value; }
+    void SetData(Ref<HUDWrapper> value);
     /// The selection icon shows even while the choices cannot be used.
     bool DisabledChoiceIcon() const { return disabledChoiceIcon; }
     void SetDisabledChoiceIcon(bool value) { disabledChoiceIcon = value; }

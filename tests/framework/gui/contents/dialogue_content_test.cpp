@@ -25,6 +25,7 @@
 #include "framework/gui/boxes/menu_settings.h"
 #include "framework/gui/choices/choice_content.h"
 #include "framework/gui/choices/choice_position_setting.h"
+#include "framework/hud/core/hud_wrapper.h"
 #include "framework/settings/registries/interface_registries.h"
 #include "support/framework_test.h"
 
@@ -54,6 +55,29 @@ public:
 };
 
 QARN_CLASS(DialogueProbe, Managed) {}
+
+/// A data block that counts who listens to it.
+class DialogueDataProbe : public HUDWrapper {
+    QARN_DECLARE(DialogueDataProbe);
+
+public:
+    int listeners = 0;
+
+    Ref<HUDWrapper> GetCopy() override { return Make<DialogueDataProbe>(); }
+    bool RegisterDisplayUpdate(Notify /*notify*/) override {
+        listeners++;
+        return true;
+    }
+    bool UnregisterDisplayUpdate(Notify /*notify*/) override {
+        listeners -= listeners > 0 ? 1 : 0;
+        return true;
+    }
+    void CreateHUDContent(Ref<GUIBox> /*box*/, bool /*adjustWidth*/, bool /*adjustHeight*/, Rect& /*bounds*/) override {
+    }
+    bool CheckClick(Vector2 /*position*/, float /*releasedAfter*/, bool& /*clickConsumed*/) override { return false; }
+};
+
+QARN_CLASS(DialogueDataProbe, HUDWrapper) {}
 
 namespace {
 
@@ -377,6 +401,22 @@ TEST_P(DialogueContentTest, AReplacedContentStopsListeningToItsChoices) {
     box->SetContent(Make<DialogueContent>("Anders", "", std::nullopt, controller));
     Step(2);
     EXPECT_FALSE(listening) << "choices of a content that another replaced";
+}
+
+TEST_P(DialogueContentTest, AReplacedDataBlockStopsListening) {
+    setting->useTextTyping = false;
+    auto content = Open("Werte", Fruits());
+    auto first = Make<DialogueDataProbe>();
+    auto second = Make<DialogueDataProbe>();
+    content->SetData(first);
+    content->Recalculate();
+    Step(2);
+    EXPECT_EQ(first->listeners, 1);
+    content->SetData(second);
+    content->Recalculate();
+    Step(2);
+    EXPECT_EQ(first->listeners, 0) << "the block that went";
+    EXPECT_EQ(second->listeners, 1);
 }
 
 TEST_P(DialogueContentTest, ReopeningLeavesNothingBehind) {
