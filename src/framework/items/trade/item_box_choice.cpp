@@ -132,10 +132,12 @@ void ItemBoxChoice::Show() {
             choiceActions.Add(i);
         }
     }
-    if (!itemList.IsEmpty() && (useItemButtons ? showTakeAll : useChoice) && takeAllButton) {
+    // Without content buttons, the plain choice switch brings both buttons as well.
+    const bool plainChoice = !useItemButtons && useChoice;
+    if (!itemList.IsEmpty() && (showTakeAll || plainChoice) && takeAllButton) {
         AddButton(takeAllButton, kItemBoxTakeAll, takeAllFirst);
     }
-    if ((useItemButtons ? showExit : useChoice) && exitButton) {
+    if ((showExit || plainChoice) && exitButton) {
         AddButton(exitButton, kItemBoxExit, exitFirst);
     }
     const auto text = Message();

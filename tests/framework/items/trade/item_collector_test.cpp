@@ -447,6 +447,39 @@ INSTANTIATE_TEST_SUITE_P(Limits, ItemBoxDropLimitTest,
                          testing::Values(ItemBoxDropLimit{true, 10, 8, 2}, ItemBoxDropLimit{false, 10, 8, 5},
                                          ItemBoxDropLimit{false, 99, 97, 5}));
 
+struct ItemBoxPlainButtons {
+    bool showExit;
+    bool useChoice;
+    int takenOfFour;
+};
+
+class ItemBoxPlainButtonsTest : public ItemBoxDialogueTest, public testing::WithParamInterface<ItemBoxPlainButtons> {};
+
+// Without content buttons the exit button comes by its own switch or by the plain choice switch; with neither, the
+// first choice is the plain OK, which takes everything.
+TEST_P(ItemBoxPlainButtonsTest, WithoutContentButtonsTheFirstChoiceIsTheExitWhereverAnExitIsAsked) {
+    const auto [showExit, useChoice, taken] = GetParam();
+    StartInTown();
+    auto dialogue = Qarn::InventorySettings()->itemBoxCollection;
+    dialogue->useItemButtons = false;
+    dialogue->showExit = showExit;
+    dialogue->useChoice = useChoice;
+    dialogue->exitFirst = true;
+    dialogue->exitButton = Make<ContentButton>("Leave");
+    dialogue->takeAllButton = Make<ContentButton>("Take all");
+    OpenBox();
+    dialogue->ChoiceSelected(0, shown);
+    EXPECT_EQ(Held(0), taken);
+    EXPECT_EQ(InBox(), 4 - taken);
+    dialogue->Close();
+    dialogue->Closed(shown);
+    Step(30);
+}
+
+INSTANTIATE_TEST_SUITE_P(Switches, ItemBoxPlainButtonsTest,
+                         testing::Values(ItemBoxPlainButtons{true, false, 0}, ItemBoxPlainButtons{false, true, 0},
+                                         ItemBoxPlainButtons{false, false, 4}));
+
 TEST_F(ItemCollectorTest, LootOfATableDropsIntoTheSceneAndIsCollected) {
     StartInTown();
     auto gain = Make<ItemGain>();
