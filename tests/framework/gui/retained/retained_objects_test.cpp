@@ -428,6 +428,38 @@ TEST_F(ChoiceButtonTest, TheChildFadeReachesTheShownChildrenOfTheButtonOnly) {
     EXPECT_EQ(hidden->Renderer()->color, untouched) << "a child that is switched off keeps its colour";
 }
 
+TEST_F(ChoiceButtonTest, AnUnfocusedBoxTintsItsWidgetsAndButtonsWithTheInactiveColour) {
+    auto inactive = Qarn::GUI()->Settings()->inactive;
+    inactive->color = Color(0.25f, 0.5f, 0.75f, 1);
+    struct Case {
+        bool setColor, focusable, controlable;
+        bool dimmed;
+    };
+    for (auto [setColor, focusable, controlable, dimmed] :
+         {Case{true, true, true, true}, Case{false, true, true, false}, Case{true, false, true, false},
+          Case{true, true, false, false}}) {
+        inactive->setColor = setColor;
+        auto box = Open();
+        auto other = Open();
+        Step();
+        ASSERT_FALSE(box->Focused());
+        auto plain = UIHelper::CreateImageForce(nullptr, nullptr, Rect(0, 0, 5, 5), box->worldObject);
+        auto made = MakeButton(box, 0);
+        made.button->transition = Engine::StateTransition::None;
+        box->focusable = focusable;
+        box->controlable = controlable;
+        box->uiComponent->SetContentUpdated(true);
+        Step();
+        const Color expected = dimmed ? inactive->color : box->color;
+        EXPECT_EQ(plain->Renderer()->color, expected) << setColor << focusable << controlable;
+        EXPECT_EQ(made.button->TargetWidget()->Renderer()->color == inactive->color, dimmed)
+            << setColor << focusable << controlable;
+        box->InitOut();
+        other->InitOut();
+        Step(2);
+    }
+}
+
 TEST_F(ChoiceButtonTest, AnAcceptedChoiceStartsItsAcceptEvent) {
     Qarn::Game()->SetRunning(true);
     auto box = Open();
