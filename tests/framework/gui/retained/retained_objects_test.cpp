@@ -297,6 +297,25 @@ TEST_F(RetainedObjectsTest, AScalingBoxGrowsAboutItsScaleAnchorAndNeverShrinksTo
     }
 }
 
+TEST_F(RetainedObjectsTest, AClosedBoxPoolsANameBoxMadeFromAModelAndDestroysAPlainOne) {
+    auto model = WorldObject::CreateModel("Name Frame");
+    for (bool fromModel : {true, false}) {
+        Qarn::MenuSettings()->skins->nameBoxModel->Set(fromModel ? model : Ref<WorldObject>());
+        auto box = Qarn::GUIBoxes()->Create(0);
+        auto content = Make<ProbeContent>();
+        content->SetName("Hero");
+        box->SetContent(content);
+        box->InitIn();
+        Step();
+        auto nameBox = box->uiComponent->NameBox();
+        ASSERT_TRUE(nameBox);
+        box->InitOut();
+        Step(2);
+        EXPECT_EQ(static_cast<bool>(nameBox), fromModel);
+        EXPECT_EQ(Pool()->GetModel(model), fromModel ? nameBox : Ref<WorldObject>());
+    }
+}
+
 TEST_F(RetainedObjectsTest, MakingTheObjectsOfABoxAgainReplacesTheOldRootAndPoolsTheContentBoxModel) {
     auto model = WorldObject::CreateModel("Frame");
     Qarn::MenuSettings()->skins->contentBoxModel->Set(model);
