@@ -144,8 +144,7 @@ void QuantityContent::CalculateContent(float baseWidth, bool secondPass) {
         horizontal.buttons[1]->SetPosition(Vector2(area.width - size.width, y));
         horizontalHeight = size.height;
     }
-    const float quantityHeight = QuantityTextHeight(quantityContent) - (y - quantityContent->bounds.y);
-    y += std::max(quantityHeight > 0 ? QuantityTextHeight(quantityContent) - y : 0.0f, horizontalHeight);
+    y += std::max(std::max(QuantityTextHeight(quantityContent), 0.0f), horizontalHeight);
     if (ShowsVertical()) {
         vertical.buttons[1]->SetPosition(Vector2(vertical.buttons[1]->buttonBounds.x, y + spacing));
         y += verticalHeight + spacing;
@@ -155,8 +154,8 @@ void QuantityContent::CalculateContent(float baseWidth, bool secondPass) {
     }
     bottomContent =
         LayOutText(bottomText, Rect(area.x, y, area.width, area.height), settings->alignment, settings->vAlignment);
-    if (QuantityTextHeight(bottomContent) - y > 0) {
-        y = QuantityTextHeight(bottomContent);
+    if (QuantityTextHeight(bottomContent) > 0) {
+        y += QuantityTextHeight(bottomContent);
     }
 
     if (settings->heightAdjustment == BoxHeightAdjustment::Auto && !box->forceSize) {

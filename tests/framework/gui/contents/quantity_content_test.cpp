@@ -64,6 +64,24 @@ TEST_P(QuantityContentTest, TheBoxGrowsWithItsTextsAndANewTextLaysItOutAgain) {
     EXPECT_EQ(box->bounds.height, twoLines) << "an empty bottom text adds no spacing";
 }
 
+// One line is 24 high with the default font; the padding adds 20 and the line spacing is 10.
+TEST_P(QuantityContentTest, EachTextAddsItsHeightAndTheSpacingBetweenThemToTheBox) {
+    struct Case {
+        std::string top, quantity, bottom;
+        float height;
+    };
+    for (const Case& c : List<Case>{{"", "3", "", 44},
+                                    {"How many?", "", "", 54},
+                                    {"How many?", "3", "", 78},
+                                    {"", "3", "Costs 30 gold", 78},
+                                    {"", "", "Costs 30 gold", 54},
+                                    {"How many?", "3", "Costs 30 gold", 112}}) {
+        As<QuantityContent>(box->Content())->SetContent(c.top, c.quantity, c.bottom, "Potion");
+        Step(2);
+        EXPECT_EQ(box->bounds.height, c.height) << c.top << " | " << c.quantity << " | " << c.bottom;
+    }
+}
+
 INSTANTIATE_TEST_SUITE_P(BothInterfaces, QuantityContentTest,
                          testing::Values(GUISystemType::LegacyGUI, GUISystemType::NewUI));
 
