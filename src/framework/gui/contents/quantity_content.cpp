@@ -351,8 +351,7 @@ void QuantityContent::CreateButtonObjects(ButtonPair& pair, const std::string& n
     auto skins = box->Skins();
     auto model = box->Settings()->buttonSettings->showButton ? skins->button->model->Get() : Ref<WorldObject>();
     for (int i = 0; i < pair.buttons.Count(); ++i) {
-        pair.buttons[i]->CreateObject(name + ToString(i), box, i, /*isTab=*/false, model, skins->button, {}, panel,
-                                      callback);
+        pair.buttons[i]->CreateObject(name, box, i, /*isTab=*/false, model, skins->button, {}, panel, callback);
     }
 }
 

@@ -4,6 +4,7 @@
 #include "framework/gui/boxes/gui_box.h"
 #include "framework/gui/boxes/gui_box_setting.h"
 #include "framework/gui/boxes/menu_settings.h"
+#include "framework/menu/dialogues/quantity_selection.h"
 #include "framework/settings/registries/interface_registries.h"
 #include "support/framework_test.h"
 
@@ -79,6 +80,21 @@ TEST_P(QuantityContentTest, EachTextAddsItsHeightAndTheSpacingBetweenThemToTheBo
         As<QuantityContent>(box->Content())->SetContent(c.top, c.quantity, c.bottom, "Potion");
         Step(2);
         EXPECT_EQ(box->bounds.height, c.height) << c.top << " | " << c.quantity << " | " << c.bottom;
+    }
+}
+
+TEST_P(QuantityContentTest, EachButtonOfBothPairsIsAnObjectNamedByItsPairAndIndex) {
+    if (GetParam() != GUISystemType::NewUI) {
+        GTEST_SKIP() << "only the retained interface makes objects";
+    }
+    auto selection = Make<QuantitySelection>();
+    selection->type = QuantityInputType::BothButtons;
+    box->SetContent(Make<QuantityContent>("How many?", "3", "", "Potion", selection));
+    Step(2);
+    auto panel = box->worldObject->GetTransform()->Find("Content");
+    ASSERT_TRUE(panel);
+    for (const char* name : {"Vertical0", "Vertical1", "Horizontal0", "Horizontal1"}) {
+        EXPECT_TRUE(panel->Find(name)) << name;
     }
 }
 
