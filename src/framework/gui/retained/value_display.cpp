@@ -318,26 +318,39 @@ void UpdateUISlider::UpdateSlider() {
     if (!combatant) {
         combatant = GetCombatant();
     }
-    if (!combatant) {
+    // An index that names nothing of the project shows an empty bar, as a missing combatant does.
+    if (!combatant || !ShowSliderValue(combatant->Status())) {
         sliderComponent->SetMinValue(0);
         sliderComponent->SetMaxValue(0);
         sliderComponent->SetValue(0);
-        return;
     }
-    auto status = combatant->Status();
+}
+
+bool UpdateUISlider::ShowSliderValue(Ref<CombatantStatus> status) {
     if (valueOrigin == UINumberOrigin::StatusValue) {
+        if (statusValueID < 0 || statusValueID >= Qarn::StatusValues()->Count()) {
+            return false;
+        }
         auto value = status->Get(statusValueID);
         sliderComponent->SetMinValue(static_cast<float>(value->GetMinValue()));
         sliderComponent->SetMaxValue(static_cast<float>(value->GetMaxValue()));
         sliderComponent->SetValue(static_cast<float>(value->GetDisplayValue()));
-        return;
+        return true;
     }
-    Ref<AttributeValues> attribute = valueOrigin == UINumberOrigin::AttackAttribute
-                                         ? Ref<AttributeValues>(status->GetAttackAttribute(attributeID))
-                                         : Ref<AttributeValues>(status->GetDefenceAttribute(attributeID));
+    const bool attack = valueOrigin == UINumberOrigin::AttackAttribute;
+    const int count = attack ? Qarn::AttackAttributes()->Count() : Qarn::DefenceAttributes()->Count();
+    if (attributeID < 0 || attributeID >= count) {
+        return false;
+    }
+    Ref<AttributeValues> attribute = attack ? Ref<AttributeValues>(status->GetAttackAttribute(attributeID))
+                                            : Ref<AttributeValues>(status->GetDefenceAttribute(attributeID));
+    if (subAttributeID < 0 || subAttributeID >= attribute->Count()) {
+        return false;
+    }
     sliderComponent->SetMinValue(attribute->GetMinValue());
     sliderComponent->SetMaxValue(attribute->GetMaxValue());
     sliderComponent->SetValue(attribute->GetValue(subAttributeID));
+    return true;
 }
 
 void UpdateUISlider::UpdateObject() {

@@ -83,6 +83,9 @@ private:
     float timeout = 0;
     float objectTimeout = 0;
     Ref<Combatant> combatant;
+
+    /// Sets the bar from the chosen value; false when the project has no such value.
+    bool ShowSliderValue(Ref<CombatantStatus> status);
 };
 
 }  // namespace QarnFramework

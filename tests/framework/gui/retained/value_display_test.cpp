@@ -95,6 +95,28 @@ TEST_F(ValueDisplayTest, WithoutAContentOnlyTheNameCodesGo) {
     EXPECT_EQ(slider->sliderComponent->Value(), 0);
 }
 
+TEST_F(ValueDisplayTest, ASliderOfAValueThatTheProjectLacksShowsAnEmptyBar) {
+    Leader("Aria");
+    struct Case {
+        UINumberOrigin origin;
+        int statusValueID, attributeID, subAttributeID;
+    };
+    for (const auto& c :
+         {Case{UINumberOrigin::StatusValue, 7, 0, 0}, Case{UINumberOrigin::StatusValue, -1, 0, 0},
+          Case{UINumberOrigin::AttackAttribute, 0, 3, 0}, Case{UINumberOrigin::DefenceAttribute, 0, 5, 0},
+          Case{UINumberOrigin::DefenceAttribute, 0, 0, 9}}) {
+        auto slider = NewObject("Bar")->AddComponent<UpdateUISlider>();
+        slider->sliderComponent = slider->Object()->AddComponent<Engine::SliderWidget>();
+        slider->valueOrigin = c.origin;
+        slider->statusValueID = c.statusValueID;
+        slider->attributeID = c.attributeID;
+        slider->subAttributeID = c.subAttributeID;
+        Step();
+        EXPECT_EQ(slider->sliderComponent->MaxValue(), 0) << static_cast<int>(c.origin) << " " << c.statusValueID;
+        EXPECT_EQ(slider->sliderComponent->Value(), 0);
+    }
+}
+
 TEST_F(ValueDisplayTest, ADisplayRefreshesOnItsTimerAndASliderShowsTheDisplayedValue) {
     auto hero = Leader("Aria");
     auto display = TextDisplay("%sv1%");
