@@ -1,0 +1,208 @@
+#include "framework/events/steps/media/audio_steps.h"
+
+#include "engine/audio/audio_clip.h"
+#include "engine/audio/audio_source.h"
+#include "engine/scene/world_object.h"
+#include "framework/combatants/core/combatant.h"
+#include "framework/combatants/scene/combatant_animations.h"
+#include "framework/core/data/data_object.h"
+#include "framework/core/helpers/component_helper.h"
+#include "framework/core/qarn.h"
+#include "framework/events/core/base_event.h"
+#include "framework/events/kit/step_selection.h"
+#include "framework/game/audio/audio_channel.h"
+#include "framework/game/audio/audio_handler.h"
+#include "framework/game/audio/music_channel.h"
+
+namespace QarnFramework::Events::Steps {
+
+QARN_CLASS(PlaySoundStep, ObjectWalkStep) {
+    QARN_STORED(onObject, useSoundType, soundTypeID, id, wait, audio);
+}
+
+QARN_CLASS(StopSoundStep, ObjectWalkStep) {
+    QARN_STORED(onObject, pause);
+}
+
+QARN_CLASS(PlaySoundChannelStep, BaseEventStep) {
+    QARN_STORED(id, channel, wait, audio);
+}
+
+QARN_CLASS(StopSoundChannelStep, InstantStep) {
+    QARN_STORED(channel);
+}
+
+QARN_CLASS(VolumeStep, BaseEventStep) {
+    QARN_STORED(volume, fade, easeType, time, wait);
+}
+
+QARN_CLASS(ChangeSoundVolumeStep, VolumeStep) {
+    QARN_STORED(useChannel, channel);
+}
+
+QARN_CLASS(ChangeGlobalVolumeStep, VolumeStep) {}
+
+QARN_CLASS(ChangeMusicStep, InstantStep) {
+    QARN_STORED(music);
+}
+
+QARN_CLASS(ChangeMusicVolumeStep, VolumeStep) {
+    QARN_STORED(useChannel, channel);
+}
+
+QARN_CLASS(StoreMusicStep, InstantStep) {
+    QARN_STORED(channel, storedID);
+}
+
+// Sounds on objects
+
+List<Ref<WorldObject>> PlaySoundStep::ObjectsToWalk(Ref<BaseEvent> event) {
+    return SelectedObjects(event, onObject);
+}
+
+void PlaySoundStep::PrepareWalk(Ref<BaseEvent> /*event*/) {
+    longest = 0;
+}
+
+void PlaySoundStep::Handle(Ref<BaseEvent> event, Ref<WorldObject> object) {
+    Ref<AudioClip> clip;
+    if (useSoundType) {
+        auto combatant = ComponentHelper::GetCombatant(object);
+        clip = combatant && combatant->Animations() ? combatant->Animations()->GetAudioClip(soundTypeID) : nullptr;
+    } else {
+        clip = event->GetAudioClip(id);
+    }
+    if (clip) {
+        longest = std::max(longest, audio->PlayAudio(object, clip));
+    }
+}
+
+void PlaySoundStep::FinishWalk(Ref<BaseEvent> event) {
+    const float length = longest;
+    longest = 0;
+    if (wait && length > 0) {
+        event->StartTime(length, next);
+    } else {
+        event->StepFinished(next);
+    }
+}
+
+List<Ref<WorldObject>> StopSoundStep::ObjectsToWalk(Ref<BaseEvent> event) {
+    return SelectedObjects(event, onObject);
+}
+
+void StopSoundStep::Handle(Ref<BaseEvent> /*event*/, Ref<WorldObject> object) {
+    auto source = object->GetComponent<AudioSource>();
+    if (!source) {
+        return;
+    }
+    if (!pause) {
+        source->Stop();
+    } else if (source->IsPlaying()) {
+        source->Pause();
+    } else {
+        source->Play();
+    }
+}
+
+// Sound channels
+
+void PlaySoundChannelStep::Execute(Ref<BaseEvent> event) {
+    float length = 0;
+    if (auto clip = event->GetAudioClip(id)) {
+        length = audio->PlayAudio(Qarn::Audio()->GetSoundChannel(channel), clip);
+    }
+    if (wait && length > 0) {
+        event->StartTime(length, next);
+    } else {
+        event->StepFinished(next);
+    }
+}
+
+void StopSoundChannelStep::Apply(Ref<BaseEvent> /*event*/) {
+    if (auto sound = Qarn::Audio()->GetSoundChannel(channel)) {
+        sound->Stop();
+    }
+}
+
+// Volumes
+
+void VolumeStep::Execute(Ref<BaseEvent> event) {
+    const float value = volume->GetValue(event);
+    if (!fade) {
+        SetVolume(value);
+        event->StepFinished(next);
+        return;
+    }
+    // A fade without a time record is over at once.
+    const float seconds = time ? time->GetValue(event) : 0.0F;
+    FadeVolume(value, seconds);
+    if (wait) {
+        event->StartTime(seconds, next);
+    } else {
+        event->StepFinished(next);
+    }
+}
+
+void ChangeSoundVolumeStep::SetVolume(float value) {
+    if (!useChannel) {
+        Qarn::Audio()->SetSoundVolume(value);
+    } else if (auto sound = Qarn::Audio()->GetSoundChannel(channel)) {
+        sound->SetVolume(value);
+    }
+}
+
+void ChangeSoundVolumeStep::FadeVolume(float value, float seconds) {
+    if (!useChannel) {
+        Qarn::Audio()->FadeSoundVolume(value, easeType, seconds);
+    } else if (auto sound = Qarn::Audio()->GetSoundChannel(channel)) {
+        sound->FadeVolume(value, easeType, seconds);
+    }
+}
+
+void ChangeGlobalVolumeStep::SetVolume(float value) {
+    Qarn::Audio()->SetGlobalVolume(value);
+}
+
+void ChangeGlobalVolumeStep::FadeVolume(float value, float seconds) {
+    Qarn::Audio()->FadeGlobalVolume(value, easeType, seconds);
+}
+
+void ChangeMusicVolumeStep::SetVolume(float value) {
+    if (!useChannel) {
+        Qarn::Audio()->SetMusicVolume(value);
+    } else if (auto channelMusic = Qarn::Audio()->GetMusicChannel(channel)) {
+        channelMusic->SetVolume(value);
+    }
+}
+
+void ChangeMusicVolumeStep::FadeVolume(float value, float seconds) {
+    if (!useChannel) {
+        Qarn::Audio()->FadeMusicVolume(value, easeType, seconds);
+    } else if (auto channelMusic = Qarn::Audio()->GetMusicChannel(channel)) {
+        channelMusic->FadeVolume(value, easeType, seconds);
+    }
+}
+
+// Music
+
+void ChangeMusicStep::SetData(Ref<DataObject> data) {
+    InstantStep::SetData(data);
+    // Older steps held the music's settings themselves.
+    if (data->Contains<int>("id")) {
+        music = Make<PlayMusic>();
+        music->SetData(data);
+    }
+}
+
+void ChangeMusicStep::Apply(Ref<BaseEvent> /*event*/) {
+    music->Play();
+}
+
+void StoreMusicStep::Apply(Ref<BaseEvent> /*event*/) {
+    if (auto channelMusic = Qarn::Audio()->GetMusicChannel(channel)) {
+        channelMusic->StoreCurrent(storedID);
+    }
+}
+
+}  // namespace QarnFramework::Events::Steps
