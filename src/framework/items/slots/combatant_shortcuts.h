@@ -22,6 +22,9 @@ public:
     bool Contains(Ref<IShortcut> shortcut);
     void UpdateShortcuts();
     void Clear();
+    void RegisterChanges(int index);
+    void UnregisterChanges(int index);
+    void QuantityChanged(Ref<IShortcut> shortcut);
 
     Ref<DataObject> SaveGame() override;
     void LoadGame(Ref<DataObject> data) override;
@@ -29,6 +32,11 @@ public:
 private:
     Ref<Combatant> owner;
     OrderedMap<int, Ref<IShortcut>> slots;
+
+    void MarkOwnerChanged();
+    void Store(int index, Ref<IShortcut> shortcut);
+    void Listen(Ref<IShortcut> shortcut);
+    void StopListening(Ref<IShortcut> shortcut);
 };
 
 /// A combatant's shortcut lists, its active shortcut and its own instances of the battle commands.
