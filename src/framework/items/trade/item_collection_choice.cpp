@@ -46,7 +46,7 @@ QARN_CLASS(ItemCollectionChoice, BaseData) {
 // Older data kept the sound settings in the same record.
 void ItemCollectionAnimation::SetData(Ref<DataObject> data) {
     BaseData::SetData(data);
-    if (playSound && data->Contains(DataKind::Int, "useSoundType")) {
+    if (playSound && data->Contains(DataKind::Bool, "useSoundType")) {
         audioSetting = Make<PlayAudioCombatant>();
         audioSetting->SetData(data);
     }

@@ -6,6 +6,8 @@
 #include "framework/combatants/core/combatant_handler.h"
 #include "framework/combatants/group/group.h"
 #include "framework/combatants/scene/combatant_object.h"
+#include "framework/combatants/scene/combatant_sounds.h"
+#include "framework/core/data/data_object.h"
 #include "framework/core/helpers/component_helper.h"
 #include "framework/core/qarn.h"
 #include "framework/game/control/control_handler.h"
@@ -479,6 +481,25 @@ TEST_P(ItemBoxPlainButtonsTest, WithoutContentButtonsTheFirstChoiceIsTheExitWher
 INSTANTIATE_TEST_SUITE_P(Switches, ItemBoxPlainButtonsTest,
                          testing::Values(ItemBoxPlainButtons{true, false, 0}, ItemBoxPlainButtons{false, true, 0},
                                          ItemBoxPlainButtons{false, false, 4}));
+
+// Older data kept the collection sound's switches beside the animation's.
+TEST_F(ItemCollectorTest, AnOlderCollectionAnimationReadsItsSoundFromTheSameRecordOnlyWhenItPlaysOne) {
+    for (bool playSound : {true, false}) {
+        auto data = Make<DataObject>();
+        data->Set("playSound", playSound);
+        data->Set("useSoundType", true);
+        data->Set("soundTypeID", 3);
+        auto animation = Make<ItemCollectionAnimation>();
+        animation->SetData(data);
+        if (!playSound) {
+            EXPECT_FALSE(animation->audioSetting);
+            continue;
+        }
+        ASSERT_TRUE(animation->audioSetting);
+        EXPECT_TRUE(animation->audioSetting->useSoundType);
+        EXPECT_EQ(animation->audioSetting->soundTypeID, 3);
+    }
+}
 
 TEST_F(ItemCollectorTest, LootOfATableDropsIntoTheSceneAndIsCollected) {
     StartInTown();
