@@ -1,9 +1,15 @@
+#include "framework/combatants/core/combatant_handler.h"
+#include "framework/core/qarn.h"
 #include "framework/events/core/game_event.h"
 #include "framework/events/steps/selection/combatant_content_steps.h"
 #include "framework/events/steps/selection/scene_selection_steps.h"
 #include "framework/events/steps/step_test.h"
 #include "framework/events/values/event_origins.h"
 #include "framework/events/values/event_values.h"
+#include "framework/game/state/game_handler.h"
+#include "framework/items/inventory/inventory.h"
+#include "framework/items/inventory/item_inventory.h"
+#include "framework/items/shortcuts/item_shortcut.h"
 #include "framework/values/variables/selected_data_handler.h"
 
 namespace QarnFramework {
@@ -97,6 +103,69 @@ TEST_F(SelectionStepsTest, AShortcutSlotRangeTooWideToWalkIsRefused) {
     EXPECT_EQ(after->runs, 1);
     EXPECT_TRUE(TestLog::TakeWarning("Shortcut slot range too wide: 5 - 2000000000"));
     EXPECT_FALSE(event->SelectedData()->ContainsKey("slots"));
+}
+
+// A search by GUID or ID finds a registered combatant, or the content of the selected ones, and fails without a hit:
+// then the target keeps what it held.
+TEST_F(SelectionStepsTest, ASearchByGUIDOrIDSelectsWhatItFindsAndFailsWithoutAHit) {
+    StartGame();
+    auto hero = Hero();
+    hero->Inventory()->Items()->Add(Make<ItemShortcut>(0, 2), false, false, false);
+    auto potion = hero->Inventory()->Items()->GetAll()[0];
+    Qarn::Game()->Combatants()->Add(hero, /*isJoiningBattle=*/false);
+    auto kept = Hero();
+    struct Case {
+        std::string name;
+        std::function<StepRef()> make;
+        List<Ref<Managed>> found;
+    };
+    auto byGUID = [&](const std::string& guid, bool combatant, bool item, bool selected) {
+        return [=]() -> StepRef {
+            auto select = Make<SelectGUIDStep>();
+            select->guid = Make<EventString>(guid);
+            select->searchCombatant = combatant;
+            select->searchItem = item;
+            select->usedObject = selected ? Actor(0) : nullptr;
+            select->selectedData = SelectionList("found");
+            return select;
+        };
+    };
+    auto byID = [&](int id, bool item) {
+        return [=]() -> StepRef {
+            auto select = Make<SelectIDStep>();
+            select->id = Make<EventInteger>(id);
+            select->searchItem = item;
+            select->usedObject = Actor(0);
+            select->selectedData = SelectionList("found");
+            return select;
+        };
+    };
+    const List<Case> cases{
+        {"item by GUID", byGUID(potion->GUID(), false, true, true), {potion}},
+        {"combatant by GUID", byGUID(hero->GUID(), true, true, true), {hero}},
+        {"empty GUID", byGUID("", true, true, true), {kept}},
+        {"combatant only, no hit", byGUID(potion->GUID(), true, true, false), {kept}},
+        {"item search off", byGUID(potion->GUID(), false, false, true), {kept}},
+        {"item by ID", byID(0, true), {potion}},
+        {"no item of that ID", byID(3, true), {kept}},
+    };
+    for (const auto& test : cases) {
+        auto select = test.make();
+        auto* check = static_cast<BaseEventCheckStep*>(select.Get());
+        check->next = 1;
+        check->nextFail = 2;
+        auto passed = Next<ProbeCountStep>(-1);
+        auto failed = Next<ProbeCountStep>(-1);
+        auto event = Graph({select, passed, failed});
+        event->SelectedData()->Change("found", Ref<Managed>(kept), ListChangeType::Set);
+        auto actor = Make<EventActor>(ActorType::Member);
+        actor->memberIndex = 0;
+        event->actor.Add(actor);
+        event->StartEvent(nullptr, nullptr);
+        EXPECT_EQ(SelectionEntries(event, "found"), test.found) << test.name;
+        EXPECT_EQ(passed->runs, test.found[0] == Ref<Managed>(kept) ? 0 : 1) << test.name;
+        EXPECT_EQ(failed->runs, test.found[0] == Ref<Managed>(kept) ? 1 : 0) << test.name;
+    }
 }
 
 }  // namespace

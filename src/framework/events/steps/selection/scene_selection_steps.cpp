@@ -2,6 +2,11 @@
 
 #include "engine/math/random.h"
 #include "engine/scene/component.h"
+#include "framework/combatants/abilities/combatant_abilities.h"
+#include "framework/combatants/core/combatant.h"
+#include "framework/combatants/core/combatant_handler.h"
+#include "framework/combatants/status/combatant_equipment.h"
+#include "framework/combatants/status/equip_part_slot.h"
 #include "framework/core/data/data_object.h"
 #include "framework/core/helpers/component_helper.h"
 #include "framework/core/qarn.h"
@@ -12,8 +17,14 @@
 #include "framework/events/values/event_origins.h"
 #include "framework/events/values/event_values.h"
 #include "framework/game/state/game_handler.h"
+#include "framework/items/inventory/crafting_inventory.h"
+#include "framework/items/inventory/inventory.h"
+#include "framework/items/inventory/item_inventory.h"
+#include "framework/items/inventory/knowledge_inventory.h"
+#include "framework/items/shortcuts/equip_shortcut.h"
 #include "framework/journal/quests/quest.h"
 #include "framework/journal/quests/quest_handler.h"
+#include "framework/settings/registries/item_registries.h"
 #include "framework/values/variables/object_variables.h"
 #include "framework/values/variables/selected_data_handler.h"
 #include "framework/values/variables/variable_condition.h"
@@ -130,6 +141,151 @@ std::string SelectComponentStep::SourceText() {
 
 EventStepInfo SelectComponentStep::Info() {
     return {"Select Component", kSceneSelectionMenu, {}};
+}
+
+// Searches by GUID or ID
+
+namespace {
+
+/// What a search by GUID or ID looks through on each combatant, in the order it looks there.
+struct SceneSearchPlaces {
+    bool ability;
+    bool item;
+    bool weapon;
+    bool equippedWeapon;
+    bool armor;
+    bool equippedArmor;
+    bool aiBehaviour;
+    bool aiRuleset;
+    bool recipe;
+};
+
+bool SceneSearchHit(Ref<EquipShortcut> equipment, const std::string& guid) {
+    return equipment->GUID() == guid;
+}
+
+bool SceneSearchHit(Ref<EquipShortcut> equipment, int id) {
+    return equipment->ID() == id;
+}
+
+/// The equipment of that kind worn in a part slot, the slots taken by part id.
+template <class Key>
+Ref<Managed> SceneSearchEquipped(Ref<Combatant> combatant, EquipSet kind, const Key& searched) {
+    auto& parts = combatant->Equipment()->Parts();
+    const int partCount = Qarn::EquipmentParts()->Count();
+    for (int partID = 0; partID < partCount; ++partID) {
+        auto slot = parts.GetOr(partID);
+        auto equipment = slot && slot->Equipped() ? slot->Equipment() : Ref<EquipShortcut>();
+        if (equipment && equipment->IsType(kind) && SceneSearchHit(equipment, searched)) {
+            return equipment;
+        }
+    }
+    return nullptr;
+}
+
+template <class Key>
+Ref<Managed> SceneSearchCombatant(Ref<Combatant> combatant, const SceneSearchPlaces& places, const Key& searched) {
+    auto inventory = combatant->Inventory();
+    auto inInventory = [&](auto collection) -> Ref<Managed> {
+        return inventory && collection ? Ref<Managed>(collection->Find(searched)) : Ref<Managed>();
+    };
+    Ref<Managed> found;
+    if (places.ability) {
+        found = combatant->Abilities()->Get(searched);
+    }
+    if (!found && places.item) {
+        found = inInventory(inventory ? inventory->Items() : nullptr);
+    }
+    if (!found && places.weapon) {
+        found = inInventory(inventory ? inventory->Weapons() : nullptr);
+    }
+    if (!found && places.equippedWeapon) {
+        found = SceneSearchEquipped(combatant, EquipSet::Weapon, searched);
+    }
+    if (!found && places.armor) {
+        found = inInventory(inventory ? inventory->Armors() : nullptr);
+    }
+    if (!found && places.equippedArmor) {
+        found = SceneSearchEquipped(combatant, EquipSet::Armor, searched);
+    }
+    if (!found && places.aiBehaviour) {
+        found = inInventory(inventory ? inventory->AIBehaviours() : nullptr);
+    }
+    if (!found && places.aiRuleset) {
+        found = inInventory(inventory ? inventory->AIRulesets() : nullptr);
+    }
+    if (!found && places.recipe) {
+        found = inInventory(inventory ? inventory->Crafting() : nullptr);
+    }
+    return found;
+}
+
+/// The registered combatant first, when asked for; then the content of the selected combatants, one after another.
+template <class Step, class Key>
+Ref<Managed> SceneSearch(Step& step, Ref<BaseEvent> event, const Key& searched) {
+    if (step.searchCombatant) {
+        if (auto combatant = Qarn::Game()->Combatants()->Get(searched)) {
+            return combatant;
+        }
+    }
+    if (!step.usedObject) {
+        return nullptr;
+    }
+    const SceneSearchPlaces places{step.searchAbility,        step.searchItem,      step.searchWeapon,
+                                   step.searchEquippedWeapon, step.searchArmor,     step.searchEquippedArmor,
+                                   step.searchAIBehaviour,    step.searchAIRuleset, step.searchCraftingRecipe};
+    for (auto combatant : SelectedCombatants(event, step.usedObject)) {
+        if (!combatant) {
+            continue;
+        }
+        if (auto found = SceneSearchCombatant(combatant, places, searched)) {
+            return found;
+        }
+    }
+    return nullptr;
+}
+
+}  // namespace
+
+void SelectGUIDStep::Execute(Ref<BaseEvent> event) {
+    const auto searched = OrDefault(guid)->GetValue(event);
+    auto found = searched.empty() ? Ref<Managed>() : Find(event, searched);
+    if (found) {
+        OrDefault(selectedData)->Change(event, found, changeType);
+    }
+    event->StepFinished(Exit(!found.IsNull()));
+}
+
+Ref<Managed> SelectGUIDStep::Find(Ref<BaseEvent> event, const std::string& searched) {
+    return SceneSearch(*this, event, searched);
+}
+
+std::string SelectGUIDStep::GetNodeDetails() {
+    return OrDefault(selectedData)->GetInfoText() + " " + EnumName(changeType) + " " + OrDefault(guid)->GetInfoText();
+}
+
+EventStepInfo SelectGUIDStep::Info() {
+    return {"Select GUID", kSceneSelectionMenu, {}};
+}
+
+void SelectIDStep::Execute(Ref<BaseEvent> event) {
+    auto found = Find(event, OrDefault(id)->GetValue(event));
+    if (found) {
+        OrDefault(selectedData)->Change(event, found, changeType);
+    }
+    event->StepFinished(Exit(!found.IsNull()));
+}
+
+Ref<Managed> SelectIDStep::Find(Ref<BaseEvent> event, int searched) {
+    return SceneSearch(*this, event, searched);
+}
+
+std::string SelectIDStep::GetNodeDetails() {
+    return OrDefault(selectedData)->GetInfoText() + " " + EnumName(changeType) + " " + OrDefault(id)->GetInfoText();
+}
+
+EventStepInfo SelectIDStep::Info() {
+    return {"Select ID", kSceneSelectionMenu, {}};
 }
 
 // Quests
