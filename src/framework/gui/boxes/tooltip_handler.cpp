@@ -162,7 +162,8 @@ void TooltipHandler::ClearForcedTooltip() {
 }
 
 void TooltipHandler::ChangeTooltip(FunctionRef<void()> change) {
-    if (PreviewTooltips()) {
+    // A tooltip can change the winner only when previews take a pointed-at or forced preview as theirs.
+    if (Previews()->tooltipPreview) {
         ChangePreview(change);
     } else {
         change();

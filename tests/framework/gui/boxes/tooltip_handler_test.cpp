@@ -121,13 +121,29 @@ TEST_F(TooltipHandlerTest, TheSelectionPreviewWinsUnlessOverruledOrHiddenByTheIn
 TEST_F(TooltipHandlerTest, AForcedTooltipThatIsAPreviewWinsWhenTooltipsPreview) {
     Qarn::MenuSettings()->preview->tooltipPreview = true;
     Qarn::MenuSettings()->preview->overruleSelectionPreviews = true;
-    Qarn::MenuSettings()->tooltip->previewTooltip = true;
-    auto forced = NewPreview();
-    tooltips->SetSelectionPreview(NewPreview());
-    previewChanges = 0;
-    tooltips->ForceTooltip(forced, -1, false);
-    EXPECT_EQ(tooltips->Preview(), forced);
+    // Whether tooltips show the previewed content has no say in which preview wins.
+    for (const bool previewTooltip : {true, false}) {
+        Qarn::MenuSettings()->tooltip->previewTooltip = previewTooltip;
+        auto forced = NewPreview();
+        tooltips->SetSelectionPreview(NewPreview());
+        previewChanges = 0;
+        tooltips->ForceTooltip(forced, -1, false);
+        EXPECT_EQ(tooltips->Preview(), forced) << previewTooltip;
+        EXPECT_EQ(previewChanges, 1) << previewTooltip;
+        tooltips->RemoveForceTooltip(forced);
+        EXPECT_EQ(previewChanges, 2) << previewTooltip;
+    }
+}
+
+TEST_F(TooltipHandlerTest, APointedAtPreviewWinsAndIsToldWhenPreviewsTakeTooltips) {
+    Qarn::MenuSettings()->preview->tooltipPreview = true;
+    auto pointed = NewPreview();
+    tooltips->SetTooltipContent(pointed);
+    EXPECT_EQ(tooltips->Preview(), pointed);
     EXPECT_EQ(previewChanges, 1);
+    tooltips->SetTooltipContent({});
+    EXPECT_TRUE(tooltips->Preview().IsNull());
+    EXPECT_EQ(previewChanges, 2);
 }
 
 TEST_F(TooltipHandlerTest, WithoutOtherTooltipsThePreviewedContentIsShownWhenTooltipsPreview) {
