@@ -21,6 +21,7 @@
 #include "framework/game/state/game_handler.h"
 #include "framework/settings/registries/attribute_registries.h"
 #include "framework/settings/registries/status_registries.h"
+#include "framework/values/text/code_replacer.h"
 #include "framework/values/text/text_helper.h"
 #include "framework/values/variables/object_variables.h"
 
@@ -65,14 +66,19 @@ struct ValueCode {
     int subIndex = 0;
 };
 
-/// Reads the number after `mark`, which the text holds at `at`; the end of the code so far, or none.
-std::optional<std::size_t> ReadValueCodeNumber(const std::string& text, std::size_t at, const std::string& mark,
+/// Reads the number that starts at `from` and ends before the next "%"; the end of the code so far, or none. A
+/// number that is none is reported under the code's start.
+std::optional<std::size_t> ReadValueCodeNumber(const std::string& text, std::size_t from, const std::string& start,
                                                int& number) {
-    const auto closing = text.find('%', at + mark.size());
-    number = TextHelper::GetEnclosedInt(std::string_view(text).substr(at), mark, "%");
-    if (closing == std::string::npos || number == TextHelper::kNoCode) {
+    const auto closing = text.find('%', from);
+    if (closing == std::string::npos) {
         return std::nullopt;
     }
+    const auto read = CodeReplacer::ReadIndex(std::string_view(text).substr(from, closing - from), start);
+    if (!read || *read == TextHelper::kNoCode) {
+        return std::nullopt;
+    }
+    number = *read;
     return closing + 1;
 }
 
@@ -85,9 +91,9 @@ std::optional<ValueCode> FindValueCode(const std::string& text, const std::strin
         return std::nullopt;
     }
     ValueCode code;
-    auto end = ReadValueCodeNumber(text, at, start, code.index);
+    auto end = ReadValueCodeNumber(text, at + start.size(), start, code.index);
     if (end && twoIndices) {
-        end = ReadValueCodeNumber(text, at, text.substr(at, *end - at), code.subIndex);
+        end = ReadValueCodeNumber(text, *end, start, code.subIndex);
     }
     if (!end) {
         return std::nullopt;

@@ -95,6 +95,21 @@ TEST_F(ValueDisplayTest, WithoutAContentOnlyTheNameCodesGo) {
     EXPECT_EQ(slider->sliderComponent->Value(), 0);
 }
 
+TEST_F(ValueDisplayTest, ACodeWhoseNumberIsNoNumberWarnsWithItsStartAndStaysAsWritten) {
+    Leader("Aria");
+    struct Case {
+        std::string text, warning;
+    };
+    for (const auto& [text, warning] : {Case{"%sv.maxx% %sv1%", "Wrong use of text code: %sv.max"},
+                                        Case{"%atkattr.base0%x%", "Wrong use of text code: %atkattr.base"}}) {
+        auto display = TextDisplay(text);
+        Step();
+        const auto warnings = TestLog::TakeWarnings();
+        EXPECT_TRUE(warnings.Contains(warning)) << text;
+        EXPECT_EQ(display->textComponent->text.substr(0, text.find(' ')), text.substr(0, text.find(' ')));
+    }
+}
+
 TEST_F(ValueDisplayTest, ASliderOfAValueThatTheProjectLacksShowsAnEmptyBar) {
     Leader("Aria");
     struct Case {
