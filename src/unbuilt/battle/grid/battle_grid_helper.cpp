@@ -11,3 +11,10 @@ auto QarnFramework::BattleGridHelper::IsCellType(Foundation::Ref<QarnFramework::
         std::declval<Foundation::Ref<QarnFramework::BattleGridCellComponent>>(),
         std::declval<Foundation::List<int> const&>()))>("BattleGridHelper.IsCellType");
 }
+
+auto QarnFramework::BattleGridHelper::GetCell(Foundation::List<Foundation::Ref<Engine::WorldObject>> const& a0)
+    -> decltype(std::declval<QarnFramework::BattleGridHelper&>().GetCell(
+        std::declval<Foundation::List<Foundation::Ref<Engine::WorldObject>> const&>())) {
+    return Unbuilt::Result<decltype(std::declval<QarnFramework::BattleGridHelper&>().GetCell(
+        std::declval<Foundation::List<Foundation::Ref<Engine::WorldObject>> const&>()))>("BattleGridHelper.GetCell");
+}

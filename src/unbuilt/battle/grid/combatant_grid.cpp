@@ -117,3 +117,12 @@ auto QarnFramework::CombatantGrid::SetCell(Foundation::Ref<QarnFramework::Battle
     return Unbuilt::Result<decltype(std::declval<QarnFramework::CombatantGrid&>().SetCell(
         std::declval<Foundation::Ref<QarnFramework::BattleGridCellComponent>>()))>("CombatantGrid.SetCell");
 }
+
+auto QarnFramework::CombatantGrid::GetLowestDistance(Foundation::Ref<QarnFramework::BattleGridCellComponent> a0,
+                                                     bool a1)
+    -> decltype(std::declval<QarnFramework::CombatantGrid&>().GetLowestDistance(
+        std::declval<Foundation::Ref<QarnFramework::BattleGridCellComponent>>(), std::declval<bool>())) {
+    return Unbuilt::Result<decltype(std::declval<QarnFramework::CombatantGrid&>().GetLowestDistance(
+        std::declval<Foundation::Ref<QarnFramework::BattleGridCellComponent>>(), std::declval<bool>()))>(
+        "CombatantGrid.GetLowestDistance");
+}

@@ -17,3 +17,10 @@ auto QarnFramework::HeightDifferenceCheck::GetInfoText() const
     return Unbuilt::Result<decltype(std::declval<const QarnFramework::HeightDifferenceCheck&>().GetInfoText())>(
         "HeightDifferenceCheck.GetInfoText");
 }
+
+auto QarnFramework::HeightDifferenceCheck::Check(Engine::Vector3 a0, Engine::Vector3 a1) const
+    -> decltype(std::declval<const QarnFramework::HeightDifferenceCheck&>().Check(std::declval<Engine::Vector3>(),
+                                                                                  std::declval<Engine::Vector3>())) {
+    return Unbuilt::Result<decltype(std::declval<const QarnFramework::HeightDifferenceCheck&>().Check(
+        std::declval<Engine::Vector3>(), std::declval<Engine::Vector3>()))>("HeightDifferenceCheck.Check");
+}
