@@ -34,7 +34,7 @@ QARN_CLASS(TargetStatusChange, StatusChange) {
 
 void StatusChange::SetData(Ref<DataObject> data) {
     BaseData::SetData(data);
-    if (data->Find<int>("useSoundType")) {
+    if (data->Contains(DataKind::Bool, "useSoundType")) {
         audioSetting->SetData(data);
     }
 }

@@ -2,6 +2,7 @@
 #include "framework/combatants/core/combatant.h"
 #include "framework/combatants/core/combatant_setting.h"
 #include "framework/combatants/group/group.h"
+#include "framework/combatants/scene/combatant_sounds.h"
 #include "framework/combatants/status/attribute_selections.h"
 #include "framework/combatants/status/attribute_settings.h"
 #include "framework/combatants/status/bonus_display.h"
@@ -419,6 +420,21 @@ TEST_F(ChangePipelineTest, UseCostTextsListEachValueChange) {
     ranged->consume[0]->randomMin = 5;
     ranged->consume[0]->randomMax = 10;
     EXPECT_EQ(ranged->GetItemCostText(user, {}, 0.0f, {}, {}), "Strength 5 ~ 9");
+}
+
+TEST_F(ChangePipelineTest, AnOlderChangeKeepsItsSoundSettingsAtItsOwnLevel) {
+    StartProject();
+    auto older = Make<DataObject>();
+    older->Set("useSoundType", true);
+    older->Set("soundTypeID", 3);
+    auto change = Make<StatusChange>();
+    change->SetData(older);
+    EXPECT_TRUE(change->audioSetting->useSoundType);
+    EXPECT_EQ(change->audioSetting->soundTypeID, 3);
+
+    auto current = Make<StatusChange>();
+    current->SetData(Make<DataObject>());
+    EXPECT_FALSE(current->audioSetting->useSoundType);
 }
 
 TEST_F(ChangePipelineTest, FlatAndPercentBonusesAddUpOnTheBaseValue) {
