@@ -12,6 +12,7 @@
 #include "framework/gui/choices/choice_content.h"
 #include "framework/gui/contents/drag_content.h"
 #include "framework/gui/pointer/drag_info.h"
+#include "framework/items/slots/shortcut_hud_wrapper.h"
 #include "framework/settings/registries/input_keys_settings.h"
 #include "framework/settings/registries/interface_registries.h"
 #include "support/framework_test.h"
@@ -148,6 +149,22 @@ TEST_P(DragHandlerTest, CancellingLiftsOnlyTheTooltipBlockThatADragRaised) {
     PlayInput("0 move " + At({1050, 650}) + "\n+1 up mouseleft\n+1 move 0 0");
     EXPECT_TRUE(target->received.IsEmpty()) << "a cancelled drag drops nothing";
     EXPECT_EQ(Tooltips()->BlockTooltips(), 1);
+}
+
+TEST_P(DragHandlerTest, TwoQuickClicksPickAShortcutUpAndTheNextPressDropsIt) {
+    Qarn::MenuSettings()->showDrag = false;
+    source->entry->isDragable = false;
+    source->entry->clickCount = 2;
+    source->entry->SetData(Make<ShortcutHUDWrapper>(Ref<IShortcut>(), Ref<Combatant>()));
+    const std::string click = "\n+1 down mouseleft\n+1 up mouseleft";
+    const std::string dropOnTarget = "\n+1 move " + At({1050, 650}) + click + "\n+1 move 0 0";
+
+    PlayInput("0 move " + At({150, 150}) + click + click + dropOnTarget);
+    ASSERT_EQ(target->received.Count(), 1);
+    EXPECT_EQ(target->received[0], source->entry);
+
+    PlayInput("0 move " + At({150, 150}) + click + "\n+1 down mouseleft\n+0.3s up mouseleft" + dropOnTarget);
+    EXPECT_EQ(target->received.Count(), 1) << "a press held past the click time-out starts the count again";
 }
 
 TEST_P(DragHandlerTest, AWindowFollowsThePointerFromItsDragArea) {
