@@ -225,8 +225,17 @@ void CombatantStatus::Tick(float time) {
         markReset = false;
         ResetStatus(/*checkDeath=*/true);
     }
+    if (displayFading) {
+        TickFadingDisplays(time);
+    }
+}
+
+void CombatantStatus::TickFadingDisplays(float time) {
+    // Most frames count nothing: only while a display fades are the values walked, in their order.
+    displayFading = false;
     for (auto value : values) {
         value->Tick(time);
+        displayFading = displayFading || value->DisplayFading();
     }
 }
 

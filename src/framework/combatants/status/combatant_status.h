@@ -25,6 +25,8 @@ public:
 
     void MarkResetStatus() { markReset = true; }
     void MarkStatusBoundsCheck() { markBoundsCheck = true; }
+    // A value started counting its display towards a new value; until then a tick has no display to move.
+    void MarkDisplayFading() { displayFading = true; }
     void ResetStatus(bool checkDeath);
     void CheckStatusBounds();
     NotifyCombatant& Recalculated() { return recalculatedHandler; }
@@ -115,6 +117,7 @@ public:
     Ref<StatusPreviewInformation> GetStatusChanges(const List<Ref<EquipPartSlot>>& equipment);
 
 private:
+    void TickFadingDisplays(float time);
     void PlayerGroupDied();
     void OtherGroupDied(Ref<QarnFramework::Group> group);
     void LeaveGroupOnDeath();
@@ -149,6 +152,7 @@ private:
     OrderedMap<int, RecordsByLevel> classDevSV;
     bool markReset = false;
     bool markBoundsCheck = false;
+    bool displayFading = false;
 
     NotifyCombatant recalculatedHandler;
     Ref<CombatantEffects> effects;

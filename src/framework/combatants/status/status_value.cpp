@@ -540,6 +540,9 @@ void StatusValue::UpdateDisplay() {
     } else {
         fader->Start(displayValueForBar, static_cast<float>(currentValue));
     }
+    if (const auto status = owner ? owner->Status() : Ref<CombatantStatus>()) {
+        status->MarkDisplayFading();
+    }
 }
 
 void StatusValue::ShowAtOnce() {
@@ -547,6 +550,10 @@ void StatusValue::ShowAtOnce() {
         fader->SetFading(false);
     }
     SetDisplay(currentValue);
+}
+
+bool StatusValue::DisplayFading() {
+    return !fader.IsNull() && fader->Fading();
 }
 
 void StatusValue::StopFade() {

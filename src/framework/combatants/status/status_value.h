@@ -75,6 +75,7 @@ public:
     int GetDisplayMaxValue();
     void UpdateDisplayMinMax();
     void StopFade();
+    bool DisplayFading();
     void ShowNotifications(StatusValueNotificationType type, int change, bool showFlyingText, bool showConsole,
                            Ref<StatusValueChangeSource> source);
 
