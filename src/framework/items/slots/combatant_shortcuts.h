@@ -66,6 +66,10 @@ public:
     void SetList(int index);
     void AutoAdd(Ref<Combatant> combatant, Ref<IShortcut> shortcut);
     void AutoArrange();
+    /// The automatic slot entries that apply to the owner: the project's first, unless its class or its own settings
+    /// replace them, then those of its class or its own. They serve the group's slots as well.
+    List<Ref<AutoShortcutSlots>> AutoAddSlots();
+    List<Ref<AutoShortcutSlots>> AutoArrangeSlots();
 
     Ref<QarnFramework::DefendShortcut> DefendShortcut();
     Ref<QarnFramework::EscapeShortcut> EscapeShortcut();

@@ -5,12 +5,13 @@
 namespace QarnFramework {
 
 /// A shortcut in a group's slot, together with the member who put it there and uses it.
-class GroupShortcutSlot : public Managed {
+class GroupShortcutSlot : public Managed, public virtual ISaveData {
     QARN_DECLARE(GroupShortcutSlot);
 
 public:
     GroupShortcutSlot(Ref<Combatant> owner, Ref<IShortcut> shortcut) : owner(owner), shortcut(shortcut) {}
-    GroupShortcutSlot(Ref<Group> group, Ref<DataObject> data);
+    /// Loaded for a member of `group`.
+    GroupShortcutSlot(Ref<Group> group, Ref<DataObject> data) { LoadGame(group, data); }
 
     Ref<Combatant> Owner() const { return owner; }
     /// Renews the shortcut first.
@@ -19,8 +20,12 @@ public:
     bool CheckShortcut();
     void RegisterChanges();
     void UnregisterChanges();
+    void QuantityChanged(Ref<IShortcut> changed);
 
-    Ref<DataObject> SaveGame();
+    Ref<DataObject> SaveGame() override;
+    /// An entry is loaded only with its group, which knows the members.
+    void LoadGame(Ref<DataObject> /*data*/) override {}
+    void LoadGame(Ref<Group> group, Ref<DataObject> data);
 
 private:
     Ref<Combatant> owner;
@@ -49,6 +54,8 @@ public:
 private:
     Ref<Group> group;
     OrderedMap<int, Ref<GroupShortcutSlot>> slots;
+
+    void MarkMembersChanged();
 };
 
 /// A group's shortcut lists, made when they are first needed.
@@ -76,6 +83,8 @@ private:
     Ref<Group> owner;
     List<Ref<GroupShortcutList>> shortcutList;
     int shortcutIndex = 0;
+
+    static int ListCount();
 };
 
 }  // namespace QarnFramework

@@ -59,3 +59,9 @@ auto QarnFramework::ActiveBattleMenu::Tick(Foundation::Ref<QarnFramework::GUIBox
     return Unbuilt::Result<decltype(std::declval<QarnFramework::ActiveBattleMenu&>().Tick(
         std::declval<Foundation::Ref<QarnFramework::GUIBox>>()))>("ActiveBattleMenu.Tick");
 }
+
+auto QarnFramework::ActiveBattleMenu::StopTargetSelection()
+    -> decltype(std::declval<QarnFramework::ActiveBattleMenu&>().StopTargetSelection()) {
+    return Unbuilt::Result<decltype(std::declval<QarnFramework::ActiveBattleMenu&>().StopTargetSelection())>(
+        "ActiveBattleMenu.StopTargetSelection");
+}
