@@ -67,15 +67,19 @@ void TypeTreeData::AddTypeToList(int parentID, List<int>& list) {
 }
 
 List<int> TypeTreeData::GetTypePath() {
-    List<int> path = Ancestors();
-    path.Reverse();
-    path.Add(RealID());
+    List<int> path;
+    AddTypePath(path);
     return path;
 }
 
+// The chain goes in front of what the list holds, and ends at a parent that already stands in it.
 void TypeTreeData::AddTypePath(List<int>& list) {
-    for (int id : GetTypePath()) {
-        list.AddUnique(id);
+    list.Insert(0, RealID());
+    for (int id : Ancestors()) {
+        if (list.Contains(id)) {
+            return;
+        }
+        list.Insert(0, id);
     }
 }
 

@@ -37,6 +37,12 @@ TEST_F(CombatantTypeTest, WalksUpTheTreeStopAtTheRoot) {
     EXPECT_EQ(c->GetParentTypeAfter(-1), 0);
     EXPECT_EQ(c->GetParentTypeAfter(3), -1);
     EXPECT_EQ(c->GetTypePath(), List<int>({0, 1, 2}));
+    List<int> held{9};
+    c->AddTypePath(held);
+    EXPECT_EQ(held, List<int>({0, 1, 2, 9})) << "the chain goes in front";
+    List<int> withRoot{0};
+    c->AddTypePath(withRoot);
+    EXPECT_EQ(withRoot, List<int>({1, 2, 0})) << "a parent already listed ends the chain";
     EXPECT_TRUE(types->Get(0)->HasSubTypes());
     EXPECT_FALSE(c->HasSubTypes());
 
