@@ -5,58 +5,16 @@
 #include "framework/core/data/data_object.h"
 #include "framework/core/engine_wrapper.h"
 #include "framework/core/qarn.h"
-#include "framework/events/actors/event_object_setting.h"
 #include "framework/events/core/game_event.h"
-#include "framework/events/core/game_event_ticker.h"
-#include "framework/events/event_probes.h"
 #include "framework/events/steps/movement/position_steps.h"
+#include "framework/events/steps/scene_step_test.h"
 
 namespace QarnFramework {
 namespace {
 
 using namespace Events::Steps;
 
-/// Runs movement steps on scene objects that the event keeps as its found objects under "moved" and "targets".
-class MovementStepsTest : public EventTest {
-protected:
-    MovementStepsTest() { Start(); }
-
-    static Ref<EventObjectSetting> Found(const std::string& key) {
-        auto selection = Make<EventObjectSetting>();
-        selection->type = EventObjectType::FoundObjects;
-        selection->objectKey = Make<EventString>(key);
-        return selection;
-    }
-
-    /// Runs the step once the event has found the objects, and counts at `after` what follows it.
-    Ref<GameEvent> RunWith(StepRef step, const List<Ref<WorldObject>>& moved,
-                           const List<Ref<WorldObject>>& targets = {}) {
-        auto found = Next<ProbePollStep>(1);
-        step->next = 2;
-        event = Graph({found, step, after});
-        event->StartEvent(nullptr, nullptr);
-        // Frames tick it as they tick an event whose starter has gone.
-        Qarn::GameEventTicker()->Adopt(event);
-        event->ChangeFoundObjects("moved", moved, ListChangeType::Set);
-        event->ChangeFoundObjects("targets", targets, ListChangeType::Set);
-        found->done = true;
-        Step();
-        return event;
-    }
-
-    static List<Ref<WorldObject>> Row(int count) {
-        List<Ref<WorldObject>> objects;
-        for (int index = 0; index < count; ++index) {
-            objects.Add(NewObject("moved", {0, 0, static_cast<float>(index)}));
-        }
-        return objects;
-    }
-
-    static float X(Ref<WorldObject> object) { return object->GetTransform()->Position().x; }
-
-    Ref<ProbeCountStep> after = Next<ProbeCountStep>(-1);
-    Ref<GameEvent> event;
-};
+using MovementStepsTest = SceneStepTest;
 
 Ref<ChangePositionStep> PlaceAt(Vector3 position) {
     auto step = Make<ChangePositionStep>();
