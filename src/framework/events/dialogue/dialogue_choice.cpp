@@ -341,14 +341,17 @@ Ref<WorldObject> DialogueChoice::ActorObject() {
     return nullptr;
 }
 
+// The box keeps to the object that it is placed at: when that is the speaker's child and the child goes, the box
+// moves to the speaker.
 void DialogueChoice::FollowActor(Ref<WorldObject> object) {
-    shownAt = object;
+    shownAt = nullptr;
     if (!object) {
         return;
     }
     auto child = posChildName.empty() ? object : TransformHelper::GetChildObject(posChildName, object);
+    shownAt = child ? child : object;
     box->SetBaseOffset(posOff);
-    box->SetAtObject(child ? child : object);
+    box->SetAtObject(shownAt);
 }
 
 std::string DialogueChoice::GetInfoText() {

@@ -1,6 +1,8 @@
 #include "framework/events/steps/dialogue/dialogue_steps.h"
 
+#include "engine/render/camera.h"
 #include "framework/core/data/data_object.h"
+#include "framework/core/engine_wrapper.h"
 #include "framework/core/qarn.h"
 #include "framework/events/core/game_event.h"
 #include "framework/events/dialogue/dialogue_choice.h"
@@ -102,6 +104,31 @@ TEST_F(DialogueStepsTest, StoppedInMidDialogueItGrantsNothingAndEndsWithEveryBlo
     EXPECT_FALSE(HasPotions(hero, 1));
     EXPECT_TRUE(AllBlocksLifted());
     EXPECT_FALSE(Qarn::GUI()->Focus()) << "the box has closed";
+}
+
+// A box placed at a child of the speaker follows the speaker itself once that child is gone.
+TEST_F(DialogueStepsTest, ABoxAtTheSpeakersChildMovesToTheSpeakerWhenTheChildIsGone) {
+    StartGame();
+    auto eye = NewObject("Camera", {0, 0, -10});
+    eye->SetTag("MainCamera");
+    eye->AddComponent<Engine::Camera>();
+    auto speaker = NewObject("Speaker");
+    auto head = NewObject("Head");
+    head->GetTransform()->SetParent(speaker->GetTransform(), /*keepWorldPose=*/false);
+    auto message = Next<ShowDialogueStep>(-1);
+    message->dialogue->useSpeaker = true;
+    message->dialogue->atActorPosition = true;
+    message->dialogue->posChildName = "Head";
+    auto event = Graph({message});
+    event->actor.Add(Make<EventActor>(ActorType::StartingObject));
+    event->StartEvent(Make<ProbeStarter>(), speaker);
+    Step(2);
+    auto box = Qarn::GUI()->Focus();
+    ASSERT_TRUE(box);
+    EXPECT_EQ(box->AtObject(), head);
+    EngineWrapper::Destroy(head);
+    Step(3);
+    EXPECT_EQ(box->AtObject(), speaker);
 }
 
 // The step's next index is 1 here, which is also the index of an option with a branch of its own: a box that closes
