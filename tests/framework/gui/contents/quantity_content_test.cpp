@@ -23,6 +23,22 @@ public:
 
 QARN_CLASS(QuantityTestController, Managed) {}
 
+/// Counts the steps that the held menu axes take.
+class StepCountingQuantity : public QuantityContent {
+    QARN_DECLARE(StepCountingQuantity);
+
+public:
+    using QuantityContent::QuantityContent;
+    int steps = 0;
+
+    void SetChoiceTimeout() override {
+        ++steps;
+        QuantityContent::SetChoiceTimeout();
+    }
+};
+
+QARN_CLASS(StepCountingQuantity, QuantityContent) {}
+
 namespace {
 
 class QuantityContentTest : public FrameworkTest, public testing::WithParamInterface<GUISystemType> {
@@ -95,6 +111,31 @@ TEST_P(QuantityContentTest, EachButtonOfBothPairsIsAnObjectNamedByItsPairAndInde
     ASSERT_TRUE(panel);
     for (const char* name : {"Vertical0", "Vertical1", "Horizontal0", "Horizontal1"}) {
         EXPECT_TRUE(panel->Find(name)) << name;
+    }
+}
+
+// The cursor time-out is 0.25 s; a held axis steps at once, then after each time-out, and only along the axes that
+// the input type uses.
+TEST_P(QuantityContentTest, AHeldAxisStepsAtOnceThenAfterEachTimeOutAndOnlyAlongItsType) {
+    struct Case {
+        QuantityInputType type;
+        std::string key;
+        std::string holdFor;
+        int steps;
+    };
+    for (const Case& c : List<Case>{{QuantityInputType::HorizontalButtons, "Right", "+0.1s", 1},
+                                    {QuantityInputType::HorizontalButtons, "Right", "+0.4s", 2},
+                                    {QuantityInputType::HorizontalButtons, "Down", "+0.4s", 0},
+                                    {QuantityInputType::VerticalButtons, "Right", "+0.4s", 0},
+                                    {QuantityInputType::VerticalButtons, "Up", "+0.4s", 2},
+                                    {QuantityInputType::BothButtons, "Down", "+0.1s", 1}}) {
+        auto selection = Make<QuantitySelection>();
+        selection->type = c.type;
+        auto content = Make<StepCountingQuantity>("How many?", "3", "", "Potion", selection);
+        box->SetContent(content);
+        Step(2);
+        PlayInput("0 down " + c.key + "\n" + c.holdFor + " up " + c.key + "\n+0.5s move 0 0");
+        EXPECT_EQ(content->steps, c.steps) << static_cast<int>(c.type) << " " << c.key << " " << c.holdFor;
     }
 }
 
