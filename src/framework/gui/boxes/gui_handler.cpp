@@ -424,8 +424,21 @@ void GUIHandler::ClearCursor() {
 
 // Images.
 
+namespace {
+
+/// The images of a layer. An ID outside the layer registry names its first layer, as the registry's own look-up does.
+template <class Layers>
+auto& ImagesOfLayer(Layers& layers, int layer) {
+    return layers[layers.HasIndex(layer) ? layer : 0].images;
+}
+
+}  // namespace
+
 void GUIHandler::AddImage(int layer, int id, Ref<ImageFader> fader) {
-    auto& images = layers[layer].images;
+    if (layers.IsEmpty()) {
+        return;
+    }
+    auto& images = ImagesOfLayer(layers, layer);
     if (auto old = images.Find(id)) {
         (*old)->ClearObject();
     }
@@ -433,12 +446,18 @@ void GUIHandler::AddImage(int layer, int id, Ref<ImageFader> fader) {
 }
 
 Ref<ImageFader> GUIHandler::GetImage(int layer, int id) const {
-    auto found = layers[layer].images.Find(id);
+    if (layers.IsEmpty()) {
+        return {};
+    }
+    auto found = ImagesOfLayer(layers, layer).Find(id);
     return found ? *found : Ref<ImageFader>();
 }
 
 void GUIHandler::RemoveImage(int layer, int id) {
-    auto& images = layers[layer].images;
+    if (layers.IsEmpty()) {
+        return;
+    }
+    auto& images = ImagesOfLayer(layers, layer);
     if (auto old = images.Find(id)) {
         (*old)->ClearObject();
         images.Remove(id);

@@ -120,6 +120,15 @@ TEST_F(ImageFaderTest, AnImageMovesAndRecoloursInRealTimeEvenWhilePaused) {
     EXPECT_EQ(Qarn::GUI()->GetImage(0, 3), replaced);
 }
 
+TEST_F(ImageFaderTest, AnImageOnALayerThatDoesNotExistGoesOnTheFirstLayer) {
+    auto image = Make<BaseImage>();
+    auto fader = Make<ImageFader>(99, 4, image, Rect(0, 0, 10, 10), Color::White());
+    EXPECT_EQ(Qarn::GUI()->GetImage(99, 4), fader);
+    EXPECT_EQ(Qarn::GUI()->GetImage(0, 4), fader);
+    Qarn::GUI()->RemoveImage(-1, 4);
+    EXPECT_TRUE(Qarn::GUI()->GetImage(0, 4).IsNull());
+}
+
 /// The overlay drawn for real, off screen. With QARN_PICTURES set to a folder, the pictures are kept there.
 class FaderPictureTest : public FrameworkTest, public testing::WithParamInterface<GUISystemType> {
 protected:
