@@ -12,11 +12,13 @@
 #include "framework/events/values/event_values.h"
 #include "framework/gui/boxes/gui_box.h"
 #include "framework/gui/boxes/gui_handler.h"
+#include "framework/gui/inputs/value_input_choice.h"
 
 namespace QarnFramework {
 namespace {
 
 using namespace Events::Steps;
+using ShowValueInputs = ValueInputDialogueStep;
 
 class DialogueStepsTest : public StepTest {
 protected:
@@ -239,6 +241,43 @@ TEST_F(DialogueStepsTest, AChoiceWithoutOptionsWarnsAndGoesOnAtNextWhenAccepted)
     Press("Return");
     Step(30);
     EXPECT_EQ(after->runs, 1);
+}
+
+TEST_F(DialogueStepsTest, AValueInputDialogueGoesOnAtNextWhenAcceptedAndEndsWithItsStoppedEvent) {
+    StartGame();
+    auto ask = Next<ShowValueInputs>(1);
+    ask->dialogue->input[0]->type = ValueInputType::Accept;
+    auto after = Next<ProbeCountStep>(-1);
+    auto event = RunBlocking({ask, after});
+    EXPECT_EQ(after->runs, 0) << "the dialogue waits for its answer";
+    ASSERT_TRUE(Qarn::GUI()->Focus());
+    Press("Return");
+    Step(30);
+    EXPECT_EQ(after->runs, 1);
+    EXPECT_TRUE(AllBlocksLifted());
+
+    ASSERT_FALSE(Qarn::GUI()->Focus());
+    auto stopped = RunBlocking({Next<ShowValueInputs>(1), after});
+    ASSERT_TRUE(Qarn::GUI()->Focus());
+    stopped->StopEvent(/*clearStarter=*/false);
+    Step(30);
+    EXPECT_FALSE(stopped->Executing());
+    EXPECT_EQ(after->runs, 1);
+    EXPECT_FALSE(Qarn::GUI()->Focus()) << "the box has closed";
+}
+
+TEST_F(DialogueStepsTest, AValueInputDialogueHasACancelExitWhileItCanBeCancelledAndReadsItsOlderOrigin) {
+    auto step = Next<ShowValueInputs>(3);
+    EXPECT_EQ(step->GetNextCount(), 1);
+    EXPECT_EQ(step->GetNextName(0), "Next");
+    step->dialogue->allowCancel = true;
+    step->SetNext(1, 6);
+    EXPECT_EQ((List<int>{step->GetNextCount(), step->GetNext(0), step->GetNext(1)}), (List<int>{2, 3, 6}));
+    EXPECT_EQ(step->GetNextName(1), "Cancel");
+    auto data = Make<DataObject>();
+    data->Set("origin", static_cast<int>(VariableOrigin::Local));
+    step->SetData(data);
+    EXPECT_EQ(step->variableOrigin->origin, VariableOrigin::Local);
 }
 
 }  // namespace

@@ -14,6 +14,7 @@
 #include "framework/game/scenes/teleport_choice.h"
 #include "framework/gui/choices/add_buttons.h"
 #include "framework/gui/contents/selected_data_choice.h"
+#include "framework/gui/inputs/value_input_choice.h"
 #include "framework/items/inventory/inventory_settings.h"
 #include "framework/items/trade/item_box_choice.h"
 #include "framework/items/trade/item_collection_choice.h"
@@ -32,6 +33,10 @@ QARN_CLASS(TeleportChoiceStep, BaseEventStep) {
 
 QARN_CLASS(SelectedDataChoiceStep, BaseEventStep) {
     QARN_STORED(dialogue);
+}
+
+QARN_CLASS(ValueInputDialogueStep, BaseEventStep) {
+    QARN_STORED(variableOrigin, dialogue);
 }
 
 QARN_CLASS(CombatantSelectionDialogueStep, BaseEventCheckStep) {
@@ -216,6 +221,51 @@ int SelectedDataChoiceStep::GetNext(int index) {
 }
 
 void SelectedDataChoiceStep::SetNext(int index, int value) {
+    auto shown = OrDefault(dialogue);
+    DialogueExits{next, shown->cancelNext, shown->allowCancel}.Set(index, value);
+}
+
+// Value input
+
+void ValueInputDialogueStep::SetData(Ref<DataObject> data) {
+    BaseEventStep::SetData(data);
+    UpgradeFlatOrigin(data, variableOrigin);
+}
+
+void ValueInputDialogueStep::Execute(Ref<BaseEvent> event) {
+    OrDefault(dialogue)->Show(event, OrDefault(variableOrigin)->GetFirst(event), next);
+}
+
+void ValueInputDialogueStep::EventStopped(Ref<BaseEvent> /*event*/) {
+    OrDefault(dialogue)->EventStopped();
+}
+
+std::string ValueInputDialogueStep::GetNodeDetails() {
+    return OrDefault(variableOrigin)->GetInfoText() + ": " + OrDefault(dialogue)->message.GetOr(0);
+}
+
+EventStepInfo ValueInputDialogueStep::Info() {
+    return {"Value Input Dialogue", kDialogueMenu, {}};
+}
+
+std::string ValueInputDialogueStep::GetNextName(int index) {
+    if (index == 0) {
+        return "Next";
+    }
+    return index == 1 && OrDefault(dialogue)->allowCancel ? "Cancel" : std::string();
+}
+
+int ValueInputDialogueStep::GetNextCount() {
+    auto shown = OrDefault(dialogue);
+    return DialogueExits{next, shown->cancelNext, shown->allowCancel}.Count();
+}
+
+int ValueInputDialogueStep::GetNext(int index) {
+    auto shown = OrDefault(dialogue);
+    return DialogueExits{next, shown->cancelNext, shown->allowCancel}.Get(index);
+}
+
+void ValueInputDialogueStep::SetNext(int index, int value) {
     auto shown = OrDefault(dialogue);
     DialogueExits{next, shown->cancelNext, shown->allowCancel}.Set(index, value);
 }

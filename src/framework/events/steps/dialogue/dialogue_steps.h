@@ -69,6 +69,25 @@ public:
     void SetNext(int index, int value) override;
 };
 
+/// Asks the player for the values of game variables and goes on when the dialogue is accepted or cancelled.
+class ValueInputDialogueStep : public BaseEventStep {
+    QARN_DECLARE(ValueInputDialogueStep);
+
+public:
+    Ref<EventVariableOrigin> variableOrigin = MakeDefault();
+    Ref<ValueInputChoice> dialogue = MakeDefault();
+
+    void SetData(Ref<DataObject> data) override;
+    void Execute(Ref<BaseEvent> event) override;
+    void EventStopped(Ref<BaseEvent> event) override;
+    std::string GetNodeDetails() override;
+    EventStepInfo Info() override;
+    std::string GetNextName(int index) override;
+    int GetNextCount() override;
+    int GetNext(int index) override;
+    void SetNext(int index, int value) override;
+};
+
 enum class CombatantSelectionDialogueType : int {
     Defined,
     BattleGroup,
