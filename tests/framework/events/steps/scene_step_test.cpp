@@ -19,10 +19,21 @@ Ref<EventObjectSetting> SceneStepTest::Found(const std::string& key) {
 
 Ref<GameEvent> SceneStepTest::RunWith(StepRef step, const List<Ref<WorldObject>>& moved,
                                       const List<Ref<WorldObject>>& targets) {
+    return RunWith(List<StepRef>{step}, moved, targets);
+}
+
+Ref<GameEvent> SceneStepTest::RunWith(const List<StepRef>& steps, const List<Ref<WorldObject>>& moved,
+                                      const List<Ref<WorldObject>>& targets) {
     auto found = Next<ProbePollStep>(1);
-    step->next = 2;
-    event = Graph({found, step, after});
+    List<StepRef> graph{found};
+    for (auto step : steps) {
+        step->next = graph.Count() + 1;
+        graph.Add(step);
+    }
+    graph.Add(after);
+    event = Graph(graph);
     event->audioClip = clips;
+    event->model = models;
     event->StartEvent(nullptr, nullptr);
     // Frames tick it as they tick an event whose starter has gone.
     Qarn::GameEventTicker()->Adopt(event);

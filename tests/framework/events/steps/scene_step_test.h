@@ -16,6 +16,9 @@ protected:
     /// Runs the step once the event has found the objects.
     Ref<GameEvent> RunWith(StepRef step, const List<Ref<WorldObject>>& moved,
                            const List<Ref<WorldObject>>& targets = {});
+    /// The same with steps that follow each other.
+    Ref<GameEvent> RunWith(const List<StepRef>& steps, const List<Ref<WorldObject>>& moved,
+                           const List<Ref<WorldObject>>& targets = {});
     /// `count` objects one unit apart along z.
     static List<Ref<WorldObject>> Row(int count);
     static float X(Ref<WorldObject> object);
@@ -23,6 +26,8 @@ protected:
     Ref<Events::Steps::ProbeCountStep> after = Next<Events::Steps::ProbeCountStep>(-1);
     /// The audio clips that the event holds.
     List<Ref<EventAudio>> clips;
+    /// The models that the event holds.
+    List<Ref<EventModel>> models;
     Ref<GameEvent> event;
 };
 

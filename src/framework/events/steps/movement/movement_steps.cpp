@@ -193,8 +193,10 @@ void ChangePositionStep::MoveAtSpeed(Ref<BaseEvent> event, Ref<WorldObject> obje
         if (!target) {
             return;
         }
-        // The moved object's own radius counts once more, for the room that the target takes.
-        const float reach = radius + MovementStepRadius(object, ignoreRadius) + distance;
+        // The target takes room too: a combatant its own, anything else as much as the moved object.
+        const float targetRadius = ComponentHelper::GetCombatant(target) ? MovementStepRadius(target, ignoreRadius)
+                                                                          : MovementStepRadius(object, ignoreRadius);
+        const float reach = radius + targetRadius + distance;
         if (followPosition) {
             mover->SpeedToObject(object->GetTransform(), useController, applyGravity, face, ignoreHeightDistance,
                                  target->GetTransform(), waiting, moveSpeed, reach, secure, next, stopAtTarget);
