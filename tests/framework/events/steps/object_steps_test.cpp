@@ -111,14 +111,14 @@ TEST_F(ObjectStepsTest, ModelsAreSpawnedAtEachObjectAndDestroyedOneOrAll) {
     RunWith({spawn, list, destroyOne, destroyAll}, places);
     EXPECT_EQ(after->runs, 1) << "three instances were listed";
     auto spawned = Engine::Scenes::FindAllWithTag("crate");
-    ASSERT_EQ(spawned.Count(), 3);
-    EXPECT_FALSE(spawned[1]) << "a single instance goes at once";
-    EXPECT_TRUE(spawned[0]);
+    ASSERT_EQ(spawned.Count(), 2) << "a single instance goes at once";
+    EXPECT_EQ(X(spawned[0]), 1);
+    EXPECT_EQ(X(spawned[1]), 3);
     StepSeconds(1.9F);
     EXPECT_TRUE(spawned[0]);
     StepSeconds(0.2F);
     EXPECT_FALSE(spawned[0]);
-    EXPECT_FALSE(spawned[2]);
+    EXPECT_FALSE(spawned[1]);
 }
 
 TEST_F(ObjectStepsTest, ObjectsAreCountedInTheGlobalListOrTheEventsOwn) {

@@ -195,7 +195,7 @@ void ChangePositionStep::MoveAtSpeed(Ref<BaseEvent> event, Ref<WorldObject> obje
         }
         // The target takes room too: a combatant its own, anything else as much as the moved object.
         const float targetRadius = ComponentHelper::GetCombatant(target) ? MovementStepRadius(target, ignoreRadius)
-                                                                          : MovementStepRadius(object, ignoreRadius);
+                                                                         : MovementStepRadius(object, ignoreRadius);
         const float reach = radius + targetRadius + distance;
         if (followPosition) {
             mover->SpeedToObject(object->GetTransform(), useController, applyGravity, face, ignoreHeightDistance,
