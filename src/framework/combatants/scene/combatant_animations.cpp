@@ -290,9 +290,12 @@ int CombatantAnimations::MoveDirection(const Vector3& direction) {
 // Every frame
 
 void CombatantAnimations::Tick() {
+    // A model without an animation system has nothing to feed, so its combatant's parts are not looked at.
+    if ((!animation && !animator && !custom) || !Qarn::Game()->Running()) {
+        return;
+    }
     const auto component = owner->Object()->Component();
-    if (!Qarn::Game()->Running() || !component || (!animation && !animator && !custom) ||
-        (owner->Status()->IsDead() && owner->Battle()->InBattle())) {
+    if (!component || (owner->Status()->IsDead() && owner->Battle()->InBattle())) {
         return;
     }
     if (animator) {
