@@ -5,6 +5,7 @@
 #include "framework/core/qarn.h"
 #include "framework/items/definitions/currency.h"
 #include "framework/items/definitions/equipment.h"
+#include "framework/items/definitions/equipment_level.h"
 #include "framework/items/definitions/item.h"
 #include "framework/items/inventory/inventory.h"
 #include "framework/items/shortcuts/item_shortcut.h"
@@ -40,7 +41,9 @@ protected:
         currencies->data = {Make<Currency>()};
         SetData(SettingsKind::CurrenciesSettings, currencies);
         auto weapons = Make<WeaponsSettings>();
-        weapons->data = {Make<Weapon>()};
+        auto sword = Make<Weapon>();
+        sword->level = {Make<EquipmentLevel>(), Make<EquipmentLevel>(), Make<EquipmentLevel>()};
+        weapons->data = {sword};
         SetData(SettingsKind::WeaponsSettings, weapons);
         SetData(SettingsKind::ShortcutSettings, slotSettings);
         StartProject();
