@@ -2,6 +2,7 @@
 
 #include "engine/render/texture.h"
 #include "framework/battle/targeting/target_settings.h"
+#include "framework/combatants/abilities/abilities_test.h"
 #include "framework/core/data/data_object.h"
 #include "framework/core/qarn.h"
 #include "framework/core/qarn_core.h"
@@ -10,6 +11,7 @@
 #include "framework/game/control/input_key.h"
 #include "framework/game/scenes/scene_object.h"
 #include "framework/game/scenes/scene_object_component.h"
+#include "framework/game/state/game_handler.h"
 #include "framework/gui/boxes/gui_box.h"
 #include "framework/gui/boxes/gui_box_setting.h"
 #include "framework/gui/boxes/gui_handler.h"
@@ -164,6 +166,50 @@ TEST_F(CursorSettingsTest, ACursorOfOlderDataThatHeldItsTextureShowsThatTexture)
     EXPECT_EQ(Engine::Cursor::HotSpot(), Vector2(3, 4));
     cursor->ResetCursor();
     EXPECT_FALSE(Shown());
+}
+
+/// The attack-range cursors of a combatant of the player's group, whose one ability is its base attack.
+class CursorAttackRangeTest : public AbilitiesTest {
+protected:
+    CursorAttackRangeTest() {
+        StartProject();
+        cursors = Qarn::Control()->Cursor();
+        cursors->defaultCursor = CursorOf(standard);
+        cursors->inAttackRange = CursorOf(reaches);
+        cursors->outOfAttackRange = CursorOf(fallsShort);
+        cursors->showAttackRangeCursor = true;
+        cursors->ShowCursor(CursorType::Default);
+        hero = Qarn::Combatants()->Create(0, Qarn::Game()->ActiveGroup(), /*showNotification=*/false,
+                                          /*showConsole=*/false);
+        hero->Abilities()->InitAttacks();
+    }
+
+    static Ref<Engine::Texture> Shown() { return Engine::Cursor::Image(); }
+
+    Ref<CursorSettings> cursors;
+    Ref<Combatant> hero;
+    Ref<Engine::Texture> standard = Make<Engine::Texture>(2, 2);
+    Ref<Engine::Texture> reaches = Make<Engine::Texture>(2, 2);
+    Ref<Engine::Texture> fallsShort = Make<Engine::Texture>(2, 2);
+};
+
+TEST_F(CursorAttackRangeTest, ThePlayersBaseAttackShowsItsRangeUntilItsCombatantIsRemoved) {
+    ASSERT_TRUE(hero->IsPlayerControlled());
+    EXPECT_TRUE(cursors->ShowAttackRange(hero));
+    EXPECT_EQ(Shown(), fallsShort) << "an attack that cannot be used here reaches nobody";
+    EXPECT_TRUE(cursors->ShowAttackRange(hero)) << "a listed combatant is tested again";
+    EXPECT_EQ(Shown(), fallsShort);
+    EXPECT_FALSE(cursors->ShowAttackRange(Spawn())) << "not of the player's group";
+    cursors->RemoveAttackRange(Spawn());
+    EXPECT_EQ(Shown(), fallsShort) << "a combatant that was never listed removes nothing";
+    cursors->RemoveAttackRange(hero);
+    EXPECT_EQ(Shown(), standard);
+
+    // In the pointer mode only a combatant under the pointer shows the cursor.
+    cursors->attackRangeCursorOver = true;
+    EXPECT_FALSE(cursors->ShowAttackRange(hero));
+    EXPECT_FALSE(cursors->ShowAttackRangeCursorOver(hero, {}));
+    EXPECT_EQ(Shown(), standard);
 }
 
 using CursorInputTest = FrameworkTest;
