@@ -121,6 +121,28 @@ TEST_F(MovementStepsTest, SeveralTargetsAreFollowedThroughACentreThatGoesWithThe
     EXPECT_EQ(after->runs, 1);
 }
 
+TEST_F(MovementStepsTest, ObjectsMovingAtSpeedToAMadeCentreArriveThereAfterItHasGone) {
+    auto step = Make<ChangePositionStep>();
+    step->moveObject = Found("moved");
+    step->toObject = true;
+    step->targetObject = Found("targets");
+    step->useCenter = true;
+    step->move = true;
+    step->useSpeed = true;
+    step->wait = true;
+    step->speedType = MoveSpeedType::Value;
+    step->speed = 10;
+    step->useController = false;
+    auto objects = Row(1);
+    RunWith(step, objects, {NewObject("a", {10, 0, 0}), NewObject("b", {10, 0, 2})});
+    Step();
+    EXPECT_FALSE(Engine::Scenes::Find("_CenterObj"));
+    EXPECT_EQ(after->runs, 0);
+    StepSeconds(1.2F);
+    EXPECT_NEAR(X(objects[0]), 10, 0.3F);
+    EXPECT_EQ(after->runs, 1);
+}
+
 TEST_F(MovementStepsTest, OneTargetIsItsOwnCentreAndFewerTargetsThanObjectsMeanTheFirst) {
     for (const bool useCenter : {true, false}) {
         SCOPED_TRACE(useCenter);

@@ -197,7 +197,9 @@ void ChangePositionStep::MoveAtSpeed(Ref<BaseEvent> event, Ref<WorldObject> obje
         const float targetRadius = ComponentHelper::GetCombatant(target) ? MovementStepRadius(target, ignoreRadius)
                                                                          : MovementStepRadius(object, ignoreRadius);
         const float reach = radius + targetRadius + distance;
-        if (followPosition) {
+        // A centre that the walk made goes with the walk, long before the objects arrive: they head for where it
+        // is now, not after it.
+        if (followPosition && !targets.MadeCenter()) {
             mover->SpeedToObject(object->GetTransform(), useController, applyGravity, face, ignoreHeightDistance,
                                  target->GetTransform(), waiting, moveSpeed, reach, secure, next, stopAtTarget);
         } else {

@@ -23,6 +23,8 @@ public:
     /// Destroys a centre object it made, after `delay` seconds when that is above 0, and forgets the targets.
     void Clear(float delay = 0);
     bool IsEmpty() const { return targets.IsEmpty(); }
+    /// Whether the targets meet in a centre that the walk made, and that goes with it.
+    bool MadeCenter() const { return madeCenter; }
 
 private:
     List<Ref<WorldObject>> targets;
