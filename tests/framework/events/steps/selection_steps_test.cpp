@@ -168,5 +168,23 @@ TEST_F(SelectionStepsTest, ASearchByGUIDOrIDSelectsWhatItFindsAndFailsWithoutAHi
     }
 }
 
+// Without a type limit every item of the inventory is listed; with one, only the items of that type.
+TEST_F(SelectionStepsTest, AllItemsListsTheWholeInventoryUnlessLimitedToAType) {
+    StartGame();
+    auto hero = Hero();
+    hero->Inventory()->Items()->Add(Make<ItemShortcut>(0, 2), false, false, false);
+    auto potion = hero->Inventory()->Items()->GetAll()[0];
+    for (const auto& [limit, found] : {std::pair{false, List<Ref<Managed>>{potion}}, {true, List<Ref<Managed>>{}}}) {
+        auto select = Next<SelectItemStep>(-1);
+        select->allItems = true;
+        select->limitItemType = limit;
+        select->itemTypeID = 5;
+        select->usedObject = Actor(0);
+        select->selectedData = SelectionList("items");
+        auto event = Run({select}, /*actors=*/1);
+        EXPECT_EQ(SelectionEntries(event, "items"), found) << "limited: " << limit;
+    }
+}
+
 }  // namespace
 }  // namespace QarnFramework

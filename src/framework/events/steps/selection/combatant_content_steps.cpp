@@ -4,7 +4,6 @@
 #include "framework/combatants/abilities/combatant_abilities.h"
 #include "framework/combatants/core/combatant.h"
 #include "framework/combatants/core/combatant_search.h"
-#include "framework/combatants/core/type_tree_data.h"
 #include "framework/combatants/group/group.h"
 #include "framework/combatants/status/combatant_equipment.h"
 #include "framework/combatants/status/equip_part_slot.h"
@@ -75,6 +74,9 @@ QARN_CLASS(SelectLootStep, BaseSelectionStep) {
 namespace {
 
 const List<std::string> kCombatantSelectionMenu{"Selected Data", "Combatant"};
+
+/// The item type that the inventory takes for any type.
+constexpr int kSelectAnyItemType = -1;
 
 template <class T>
 List<Ref<Managed>> AsEntries(const List<Ref<T>>& found) {
@@ -431,8 +433,7 @@ void SelectItemStep::AddContent(Ref<BaseEvent> event, Ref<Inventory> inventory, 
     List<Ref<IShortcut>> found;
     if (allItems) {
         OrDefault(inventoryAccess)
-            ->GetAll(inventory, limitItemType ? itemTypeID : TypeTreeData::kAnyLevel, limitItemType && useSubTypes,
-                     found);
+            ->GetAll(inventory, limitItemType ? itemTypeID : kSelectAnyItemType, limitItemType && useSubTypes, found);
     } else {
         for (auto gain : item) {
             OrDefault(gain)->GetFromInventory(event, inventory, /*useChance=*/true, found);
