@@ -1,5 +1,7 @@
+#include "engine/animation/animation_clip.h"
 #include "engine/animation/animator.h"
 #include "engine/animation/animator_graph.h"
+#include "engine/animation/clip_player.h"
 #include "engine/audio/audio.h"
 #include "engine/audio/audio_clip.h"
 #include "engine/audio/audio_source.h"
@@ -68,6 +70,32 @@ TEST_F(MediaStepsTest, AStateMachineWaitsForTheLongestStateLessThePausesBetweenO
         EXPECT_EQ(objects[1]->GetComponent<Animator>()->GetFloat("speed"), 4);
         after->runs = 0;
     }
+}
+
+TEST_F(MediaStepsTest, AClipPlaysOnEachObjectAndItsLengthIsStoredAndWaitedForByTheFactor) {
+    auto objects = Row(2);
+    for (const float length : {1.0F, 1.5F}) {
+        auto clip = Make<AnimationClip>();
+        clip->SetName("wave");
+        clip->minLength = length;
+        objects[length > 1 ? 1 : 0]->AddComponent<ClipPlayer>()->clips.Add(clip);
+    }
+    auto step = Make<LegacyAnimationStep>();
+    step->animate = Found("moved");
+    step->legacy->name = "wave";
+    step->legacy->playType = LegacyAnimationPlayMode::Play;
+    step->wait = true;
+    step->waitNormalizedTime = 2;
+    step->storeDuration->store = true;
+    step->storeDuration->normalizedTime = 0.5F;
+    step->storeDuration->key = Make<EventString>("length");
+    RunWith(step, objects);
+    EXPECT_TRUE(objects[0]->GetComponent<ClipPlayer>()->IsPlaying("wave"));
+    EXPECT_FLOAT_EQ(Global("length"), 0.75F) << "half of the longer clip";
+    StepSeconds(2.9F);
+    EXPECT_EQ(after->runs, 0);
+    StepSeconds(0.2F);
+    EXPECT_EQ(after->runs, 1) << "twice the longer clip";
 }
 
 TEST_F(MediaStepsTest, ASoundPlaysOnEachObjectAndTheStepWaitsForTheClip) {
