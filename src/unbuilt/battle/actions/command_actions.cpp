@@ -249,3 +249,7 @@ auto QarnFramework::NoneAction::Shortcut() -> decltype(std::declval<QarnFramewor
 }
 
 QarnFramework::DeathAction::DeathAction(Foundation::Ref<QarnFramework::Combatant> a0, bool a1) : BaseAction(a0) {}
+
+QarnFramework::DefendAction::DefendAction(Foundation::Ref<QarnFramework::Combatant> a0) : BaseAction(a0) {}
+
+QarnFramework::EscapeAction::EscapeAction(Foundation::Ref<QarnFramework::Combatant> a0) : BaseAction(a0) {}

@@ -152,3 +152,24 @@ auto QarnFramework::Battle::CombatantCursorOver(Foundation::Ref<QarnFramework::C
     return Unbuilt::Result<decltype(std::declval<QarnFramework::Battle&>().CombatantCursorOver(
         std::declval<Foundation::Ref<QarnFramework::Combatant>>()))>("Battle.CombatantCursorOver");
 }
+
+auto QarnFramework::Battle::GetDefendActionCost(Foundation::Ref<QarnFramework::Combatant> a0)
+    -> decltype(std::declval<QarnFramework::Battle&>().GetDefendActionCost(
+        std::declval<Foundation::Ref<QarnFramework::Combatant>>())) {
+    return Unbuilt::Result<decltype(std::declval<QarnFramework::Battle&>().GetDefendActionCost(
+        std::declval<Foundation::Ref<QarnFramework::Combatant>>()))>("Battle.GetDefendActionCost");
+}
+
+auto QarnFramework::Battle::GetEscapeActionCost(Foundation::Ref<QarnFramework::Combatant> a0)
+    -> decltype(std::declval<QarnFramework::Battle&>().GetEscapeActionCost(
+        std::declval<Foundation::Ref<QarnFramework::Combatant>>())) {
+    return Unbuilt::Result<decltype(std::declval<QarnFramework::Battle&>().GetEscapeActionCost(
+        std::declval<Foundation::Ref<QarnFramework::Combatant>>()))>("Battle.GetEscapeActionCost");
+}
+
+auto QarnFramework::Battle::GetNoneActionCost(Foundation::Ref<QarnFramework::Combatant> a0)
+    -> decltype(std::declval<QarnFramework::Battle&>().GetNoneActionCost(
+        std::declval<Foundation::Ref<QarnFramework::Combatant>>())) {
+    return Unbuilt::Result<decltype(std::declval<QarnFramework::Battle&>().GetNoneActionCost(
+        std::declval<Foundation::Ref<QarnFramework::Combatant>>()))>("Battle.GetNoneActionCost");
+}

@@ -178,3 +178,8 @@ auto QarnFramework::CombatantBattle::ClearAutoRemoveTemporaryAbility()
     return Unbuilt::Result<decltype(std::declval<QarnFramework::CombatantBattle&>().ClearAutoRemoveTemporaryAbility())>(
         "CombatantBattle.ClearAutoRemoveTemporaryAbility");
 }
+
+auto QarnFramework::CombatantBattle::Escape() -> decltype(std::declval<QarnFramework::CombatantBattle&>().Escape()) {
+    return Unbuilt::Result<decltype(std::declval<QarnFramework::CombatantBattle&>().Escape())>(
+        "CombatantBattle.Escape");
+}
