@@ -130,12 +130,15 @@ void ObjectWalkStep::Continue(Ref<BaseEvent> event) {
     const bool wait = waitBetween;
     objects.Clear();
     position = 0;
+    EndWalk(event);
     if (wait) {
         FinishWalk(event);
     }
 }
 
 void ObjectWalkStep::PrepareWalk(Ref<BaseEvent> /*event*/) {}
+
+void ObjectWalkStep::EndWalk(Ref<BaseEvent> /*event*/) {}
 
 void ObjectWalkStep::FinishWalk(Ref<BaseEvent> event) {
     event->StepFinished(next);

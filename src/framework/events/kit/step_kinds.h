@@ -87,6 +87,9 @@ protected:
     /// walk has forgotten its objects by then, and a member forgets what it prepared before it goes on, since the
     /// following steps run inside that call.
     virtual void FinishWalk(Ref<BaseEvent> event);
+    /// Called after the last object, whether the event waited for it or went on long before, and ahead of
+    /// `FinishWalk`: a member lets go of what it prepared for the walk. By default nothing.
+    virtual void EndWalk(Ref<BaseEvent> event);
 
     bool IsLastObject() const { return position == objects.Count() - 1; }
     int Position() const { return position; }

@@ -76,14 +76,15 @@ void AnimationWalkStep::PrepareWalk(Ref<BaseEvent> /*event*/) {
     longest = 0;
 }
 
-void AnimationWalkStep::FinishWalk(Ref<BaseEvent> event) {
-    const float length = longest;
-    longest = 0;
-    if (OnlyStops()) {
-        event->StepFinished(next);
-        return;
+void AnimationWalkStep::EndWalk(Ref<BaseEvent> event) {
+    if (!OnlyStops()) {
+        storeDuration->Store(event, longest);
     }
-    storeDuration->Store(event, length);
+}
+
+void AnimationWalkStep::FinishWalk(Ref<BaseEvent> event) {
+    const float length = OnlyStops() ? 0.0F : longest;
+    longest = 0;
     AnimationStepWait(event, wait, length, waitNormalizedTime, next);
 }
 

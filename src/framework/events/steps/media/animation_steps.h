@@ -23,7 +23,9 @@ public:
 protected:
     List<Ref<WorldObject>> ObjectsToWalk(Ref<BaseEvent> event) override;
     void PrepareWalk(Ref<BaseEvent> event) override;
-    /// Stores the length unless the step only stopped, and waits for it when asked to.
+    /// Stores the length unless the step only stopped.
+    void EndWalk(Ref<BaseEvent> event) override;
+    /// Waits for the length when asked to.
     void FinishWalk(Ref<BaseEvent> event) override;
     /// Whether the step only stops animations, which have no length to store or wait for.
     virtual bool OnlyStops() const { return false; }

@@ -237,9 +237,12 @@ void ChangePositionStep::MoveInTime(Ref<BaseEvent> event, Ref<WorldObject> objec
     }
 }
 
+void ChangePositionStep::EndWalk(Ref<BaseEvent> /*event*/) {
+    targets.Clear(wait ? moveTime : 0.0F);
+}
+
 void ChangePositionStep::FinishWalk(Ref<BaseEvent> event) {
     const bool alreadyFinished = finished;
-    targets.Clear(move && wait ? moveTime : 0.0F);
     finished = false;
     if (!alreadyFinished) {
         event->StepFinished(next);

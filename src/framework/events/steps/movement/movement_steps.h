@@ -82,6 +82,7 @@ public:
 protected:
     Ref<EventObjectSetting>& Moved() override { return moveObject; }
     void Handle(Ref<BaseEvent> event, Ref<WorldObject> object) override;
+    void EndWalk(Ref<BaseEvent> event) override;
     void FinishWalk(Ref<BaseEvent> event) override;
 
 private:

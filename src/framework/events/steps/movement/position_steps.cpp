@@ -120,9 +120,8 @@ std::optional<Vector3> NavMeshWalkStep::Destination(Ref<BaseEvent> event, Ref<Wo
     return localSpace->GetOffsetPosition(target->GetTransform(), offset);
 }
 
-void NavMeshWalkStep::FinishWalk(Ref<BaseEvent> event) {
+void NavMeshWalkStep::EndWalk(Ref<BaseEvent> /*event*/) {
     targets.Clear();
-    MoveWalkStep::FinishWalk(event);
 }
 
 void ChangeNavMeshTargetStep::Steer(Ref<BaseEvent> event, Ref<WorldObject> object, Ref<NavMeshAgent> agent) {

@@ -34,7 +34,7 @@ public:
 protected:
     Ref<EventObjectSetting>& Moved() override { return moveObject; }
     void Handle(Ref<BaseEvent> event, Ref<WorldObject> object) final;
-    void FinishWalk(Ref<BaseEvent> event) override;
+    void EndWalk(Ref<BaseEvent> event) override;
     /// Works on an agent that stands on a navigation mesh.
     virtual void Steer(Ref<BaseEvent> event, Ref<WorldObject> object, Ref<NavMeshAgent> agent) = 0;
     /// The place the agent is sent to: none when its target is missing.

@@ -148,9 +148,8 @@ void MountObjectStep::Handle(Ref<BaseEvent> /*event*/, Ref<WorldObject> object) 
     }
 }
 
-void MountObjectStep::FinishWalk(Ref<BaseEvent> event) {
+void MountObjectStep::EndWalk(Ref<BaseEvent> /*event*/) {
     targets.Clear();
-    ObjectWalkStep::FinishWalk(event);
 }
 
 // Found objects

@@ -59,7 +59,7 @@ protected:
     List<Ref<WorldObject>> ObjectsToWalk(Ref<BaseEvent> event) override;
     void PrepareWalk(Ref<BaseEvent> event) override;
     void Handle(Ref<BaseEvent> event, Ref<WorldObject> object) override;
-    void FinishWalk(Ref<BaseEvent> event) override;
+    void EndWalk(Ref<BaseEvent> event) override;
 
 private:
     List<Ref<WorldObject>> targets;
