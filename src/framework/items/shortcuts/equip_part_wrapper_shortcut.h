@@ -25,6 +25,8 @@ public:
     Ref<IShortcut> GetCopy(int quantity) override;
     bool IsEqual(Ref<IShortcut> shortcut) override;
     Ref<StatusPreview> GetPreview(Ref<Combatant> combatant, Ref<PreviewSelection> selectedPreview) override;
+    /// Only shown, never kept: nothing is written, not even the kind.
+    Ref<DataObject> SaveGame() override;
 
 protected:
     Ref<IShortcut> Shown() override;
