@@ -349,8 +349,8 @@ int SelectItemStep::Calculate(FormulaCall& call) {
         }
         auto inventory = combatant->Inventory();
         if (allItems) {
-            inventoryAccess->GetAll(inventory, limitItemType ? itemTypeID : TypeTreeData::kAnyLevel,
-                                    /*checkParent=*/limitItemType, found);
+            // An inventory lists every type for the type ID -1.
+            inventoryAccess->GetAll(inventory, limitItemType ? itemTypeID : -1, /*checkParent=*/limitItemType, found);
         } else {
             for (auto gain : item) {
                 gain->GetFromInventory(inventory, /*useChance=*/true, found);

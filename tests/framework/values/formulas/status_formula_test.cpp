@@ -8,6 +8,10 @@
 #include "framework/core/qarn.h"
 #include "framework/game/state/game_handler.h"
 #include "framework/items/definitions/currency.h"
+#include "framework/items/definitions/item.h"
+#include "framework/items/inventory/inventory.h"
+#include "framework/items/inventory/item_inventory.h"
+#include "framework/items/shortcuts/item_shortcut.h"
 #include "framework/settings/registries/combatant_registries.h"
 #include "framework/settings/registries/item_registries.h"
 #include "framework/settings/registries/value_registries.h"
@@ -279,6 +283,23 @@ TEST_F(StatusFormulaTest, FilteringKeepsTheOrderOfThoseWhoPass) {
     EXPECT_EQ(list[0], first);
     EXPECT_EQ(list[1], fourth);
     EXPECT_FALSE(requirement->Check(Ref<Combatant>()));
+}
+
+TEST_F(StatusFormulaTest, SelectingAllItemsListsTheWholeInventoryUnlessLimitedToAType) {
+    SetEntries(SettingsKind::ItemsSettings, {Make<Item>()->GetData()});
+    StartProject();
+    auto user = Spawn();
+    user->Inventory()->Items()->Add(Make<ItemShortcut>(0, 2), false, false, false);
+    for (const auto& [limit, count] : {std::pair{false, 1}, std::pair{true, 0}}) {
+        auto select = Make<SelectItemStep>();
+        select->allItems = true;
+        select->limitItemType = limit;
+        select->itemTypeID = 5;
+        select->selectedData->selectedKey = Make<FormulaString>("found");
+        FormulaCall call(0, user, user);
+        select->Calculate(call);
+        EXPECT_EQ(select->selectedData->GetCount(call), count) << "limited: " << limit;
+    }
 }
 
 TEST_F(StatusFormulaTest, NodeTextsNameTheStatusValueTheItemAndTheCheck) {
