@@ -597,5 +597,26 @@ TEST(LevelDifferenceFactorTest, ScalesAndRoundsExperience) {
     EXPECT_EQ(factor->GetExperience(15), 7);
 }
 
+TEST_F(ChangePipelineTest, ACountingDisplayMovesOnEachTickUntilItShowsTheValueAndCountsAgainAfterANewChange) {
+    values[kStrength]->countToValue = true;
+    values[kStrength]->countTime = 1.0f;
+    StartProject();
+    auto status = Spawn()->Status();
+    auto strength = status->Get(kStrength);
+    for (int target : {20, 40}) {
+        const int from = strength->GetDisplayValue();
+        strength->SetValue(target, /*isCritical=*/false, /*ignoreBarrier=*/false, /*showFlyingText=*/false,
+                           /*showConsole=*/false, {});
+        EXPECT_EQ(strength->GetDisplayValue(), from);
+        status->Tick(0.5f);
+        EXPECT_GT(strength->GetDisplayValue(), from);
+        EXPECT_LT(strength->GetDisplayValue(), target);
+        status->Tick(0.6f);
+        EXPECT_EQ(strength->GetDisplayValue(), target);
+        status->Tick(0.5f);
+        EXPECT_EQ(strength->GetDisplayValue(), target);
+    }
+}
+
 }  // namespace
 }  // namespace QarnFramework
