@@ -65,3 +65,11 @@ auto QarnFramework::ActiveBattleMenu::StopTargetSelection()
     return Unbuilt::Result<decltype(std::declval<QarnFramework::ActiveBattleMenu&>().StopTargetSelection())>(
         "ActiveBattleMenu.StopTargetSelection");
 }
+
+auto QarnFramework::ActiveBattleMenu::StartTargetSelection(Foundation::Ref<QarnFramework::IShortcut> a0, bool a1)
+    -> decltype(std::declval<QarnFramework::ActiveBattleMenu&>().StartTargetSelection(
+        std::declval<Foundation::Ref<QarnFramework::IShortcut>>(), std::declval<bool>())) {
+    return Unbuilt::Result<decltype(std::declval<QarnFramework::ActiveBattleMenu&>().StartTargetSelection(
+        std::declval<Foundation::Ref<QarnFramework::IShortcut>>(), std::declval<bool>()))>(
+        "ActiveBattleMenu.StartTargetSelection");
+}

@@ -85,3 +85,10 @@ auto QarnFramework::TargetSettings::SetTargets(Foundation::Ref<QarnFramework::Ta
         std::declval<Foundation::List<Foundation::Ref<QarnFramework::Combatant>> const&>()))>(
         "TargetSettings.SetTargets");
 }
+
+auto QarnFramework::TargetSettings::Get(Foundation::Ref<QarnFramework::IShortcut> a0)
+    -> decltype(std::declval<QarnFramework::TargetSettings&>().Get(
+        std::declval<Foundation::Ref<QarnFramework::IShortcut>>())) {
+    return Unbuilt::Result<decltype(std::declval<QarnFramework::TargetSettings&>().Get(
+        std::declval<Foundation::Ref<QarnFramework::IShortcut>>()))>("TargetSettings.Get");
+}

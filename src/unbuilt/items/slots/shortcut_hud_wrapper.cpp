@@ -20,9 +20,3 @@ auto QarnFramework::ShortcutHUDWrapper::CreateHUDContent(Foundation::Ref<QarnFra
         std::declval<Foundation::Ref<QarnFramework::GUIBox>>(), std::declval<bool>(), std::declval<bool>(),
         std::declval<Engine::Rect&>()))>("ShortcutHUDWrapper.CreateHUDContent");
 }
-
-auto QarnFramework::ShortcutHUDWrapper::GetCopy()
-    -> decltype(std::declval<QarnFramework::ShortcutHUDWrapper&>().GetCopy()) {
-    return Unbuilt::Result<decltype(std::declval<QarnFramework::ShortcutHUDWrapper&>().GetCopy())>(
-        "ShortcutHUDWrapper.GetCopy");
-}

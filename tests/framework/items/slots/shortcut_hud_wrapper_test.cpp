@@ -1,0 +1,68 @@
+#include "framework/items/slots/shortcut_hud_wrapper.h"
+
+#include "framework/items/shortcuts/command_shortcut.h"
+#include "framework/items/slots/shortcut_slot_origin.h"
+#include "framework/items/slots/slots_test.h"
+
+namespace QarnFramework {
+namespace {
+
+using ShortcutHUDWrapperTest = SlotsTest;
+
+TEST_F(ShortcutHUDWrapperTest, AnUnavailableWrapperDoesNothingAndACopyForgetsThat) {
+    StartSlots();
+    auto hero = Member();
+    auto wrapper = Make<ShortcutHUDWrapper>(Make<ItemShortcut>(kPotion, 1), hero);
+    wrapper->SetIsAvailable(false);
+    wrapper->SetClickAutoTarget(true);
+    wrapper->SetIsGroupShortcut(true);
+    wrapper->SetShortcutListIndex(1);
+    wrapper->SetShortcutSlot(4);
+    EXPECT_FALSE(wrapper->UseOn(hero, /*animate=*/false));
+    EXPECT_FALSE(wrapper->AutoUse());
+    EXPECT_FALSE(wrapper->ClickUse({}));
+    EXPECT_FALSE(wrapper->GetAction());
+
+    auto copy = As<ShortcutHUDWrapper>(wrapper->GetCopy());
+    ASSERT_TRUE(copy);
+    EXPECT_EQ(copy->Shortcut(), wrapper->Shortcut());
+    EXPECT_EQ(copy->User(), hero);
+    EXPECT_TRUE(copy->IsAvailable());
+    EXPECT_FALSE(copy->ClickAutoTarget());
+    EXPECT_TRUE(copy->IsGroupShortcut());
+    EXPECT_EQ(copy->ShortcutListIndex(), 1);
+    EXPECT_EQ(copy->ShortcutSlot(), 4);
+}
+
+TEST_F(ShortcutHUDWrapperTest, AWrapperRefillsTheSlotItCameFrom) {
+    StartSlots();
+    auto hero = Member();
+    auto wrapper = Make<ShortcutHUDWrapper>(Make<ItemShortcut>(kPotion, 1), hero);
+    wrapper->SetShortcutSlot(2);
+    auto defend = hero->Shortcuts()->DefendShortcut();
+    wrapper->SetShortcutSlot(hero, defend);
+    EXPECT_TRUE(Slots(hero)->Contains(defend));
+    wrapper->SetShortcutSlot(hero, {});
+    EXPECT_FALSE(Slots(hero)->GetCurrentShortcut(2));
+}
+
+TEST_F(ShortcutHUDWrapperTest, SlotOriginsAreEqualByIndexAndListWhateverTheirAvailability) {
+    StartSlots();
+    auto hero = Member();
+    auto list = Slots(hero);
+    auto a = Make<ShortcutSlotOrigin>();
+    auto b = Make<ShortcutSlotOrigin>();
+    a->Set(3, list, /*available=*/true);
+    b->Set(3, list, /*available=*/false);
+    EXPECT_TRUE(a->Equals(b));
+    EXPECT_TRUE(a->Is(3, list));
+    b->Set(3, Make<GroupShortcutList>(Make<Group>()), /*available=*/true);
+    EXPECT_FALSE(a->Equals(b));
+    EXPECT_FALSE(b->CombatantShortcutList());
+    a->Clear();
+    EXPECT_EQ(a->Index(), -1);
+    EXPECT_FALSE(a->CombatantShortcutList());
+}
+
+}  // namespace
+}  // namespace QarnFramework
