@@ -1,10 +1,71 @@
 #include "framework/items/slots/shortcut_requirement.h"
 
+#include "framework/core/qarn.h"
+#include "framework/game/state/game_handler.h"
+#include "framework/items/shortcuts/ability_shortcut.h"
+#include "framework/items/shortcuts/equip_shortcut.h"
+#include "framework/items/shortcuts/item_shortcut.h"
+#include "framework/items/shortcuts/money_shortcut.h"
+#include "framework/values/variables/variable_condition.h"
+#include "framework/values/variables/variable_source.h"
+
 namespace QarnFramework {
 
 QARN_CLASS(ShortcutRequirement, BaseData) {
     QARN_STORED(type, isPassiveAbility, hasAbilityUseCount, hasReuse, hasEquipDurability, useShortcutVariables,
                 variableCondition);
+}
+
+namespace {
+
+/// `Yes` wants the property, `No` its absence, `Ignore` either.
+bool RequirementConsiders(Consider consider, bool has) {
+    return consider == Consider::Ignore || (consider == Consider::Yes) == has;
+}
+
+}  // namespace
+
+bool ShortcutRequirement::Check(Ref<IShortcut> shortcut) {
+    if (!CheckVariables(shortcut)) {
+        return false;
+    }
+    switch (type) {
+        case ShortcutRequirementType::Ability: {
+            auto ability = As<AbilityShortcut>(shortcut);
+            return ability && RequirementConsiders(isPassiveAbility, ability->IsPassive()) &&
+                   RequirementConsiders(hasAbilityUseCount, ability->HasUseCount()) &&
+                   RequirementConsiders(hasReuse, !ability->IsReuseTime(EndAfter::None));
+        }
+        case ShortcutRequirementType::Item: {
+            auto item = As<ItemShortcut>(shortcut);
+            return item && RequirementConsiders(hasReuse, !item->IsReuseTime(EndAfter::None));
+        }
+        case ShortcutRequirementType::Weapon:
+        case ShortcutRequirementType::Armor: {
+            auto equip = As<EquipShortcut>(shortcut);
+            auto kind = type == ShortcutRequirementType::Weapon ? EquipSet::Weapon : EquipSet::Armor;
+            return equip && equip->IsType(kind) && CheckEquip(equip);
+        }
+        case ShortcutRequirementType::Currency:
+            return Is<MoneyShortcut>(shortcut);
+        default:
+            return false;
+    }
+}
+
+bool ShortcutRequirement::CheckVariables(Ref<IShortcut> shortcut) {
+    if (!variableCondition || !variableCondition->Has()) {
+        return true;
+    }
+    if (!useShortcutVariables) {
+        return variableCondition->CheckVariables(Qarn::Game()->Variables());
+    }
+    auto source = As<IVariableSource>(shortcut);
+    return source && source->HasVariables() && variableCondition->CheckVariables(source->Variables());
+}
+
+bool ShortcutRequirement::CheckEquip(Ref<EquipShortcut> equip) {
+    return RequirementConsiders(hasEquipDurability, equip->Durability() != -1);
 }
 
 }  // namespace QarnFramework

@@ -1,8 +1,12 @@
 #include "framework/items/slots/shortcut_hud_wrapper.h"
 
 #include "framework/items/shortcuts/command_shortcut.h"
+#include "framework/items/shortcuts/equip_shortcut.h"
+#include "framework/items/slots/shortcut_requirement.h"
 #include "framework/items/slots/shortcut_slot_origin.h"
 #include "framework/items/slots/slots_test.h"
+#include "framework/values/variables/variable_check.h"
+#include "framework/values/variables/variable_condition.h"
 
 namespace QarnFramework {
 namespace {
@@ -62,6 +66,27 @@ TEST_F(ShortcutHUDWrapperTest, SlotOriginsAreEqualByIndexAndListWhateverTheirAva
     a->Clear();
     EXPECT_EQ(a->Index(), -1);
     EXPECT_FALSE(a->CombatantShortcutList());
+}
+
+TEST_F(ShortcutHUDWrapperTest, ARequirementTestsTheKindAndItsProperties) {
+    StartSlots();
+    auto requirement = Make<ShortcutRequirement>();
+    auto sword = Make<EquipShortcut>(EquipSet::Weapon, 0, 1, 1);
+    EXPECT_FALSE(requirement->Check(sword)) << "a requirement of no kind never passes";
+    requirement->type = ShortcutRequirementType::Weapon;
+    requirement->hasEquipDurability = Consider::No;
+    EXPECT_TRUE(requirement->Check(sword));
+    sword->SetDurability(10, 10);
+    EXPECT_FALSE(requirement->Check(sword));
+    requirement->hasEquipDurability = Consider::Yes;
+    EXPECT_TRUE(requirement->Check(sword));
+    EXPECT_FALSE(requirement->Check(Make<EquipShortcut>(EquipSet::Armor, 0, 1, 1)));
+
+    requirement->type = ShortcutRequirementType::Currency;
+    EXPECT_TRUE(requirement->Check(Make<MoneyShortcut>(0, 5)));
+    requirement->useShortcutVariables = true;
+    requirement->variableCondition->gameVariable = {Make<CheckGameVariable>()};
+    EXPECT_FALSE(requirement->Check(Make<MoneyShortcut>(0, 5))) << "money carries no variables of its own";
 }
 
 }  // namespace
