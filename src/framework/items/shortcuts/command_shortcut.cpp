@@ -35,12 +35,16 @@ QARN_CLASS(NoneShortcut, ActionCommandShortcut) {}
 
 namespace {
 
-Ref<LanguageContent> CommandText(List<Ref<LanguageContent>>& texts) {
+Ref<LanguageContent> CommandTextIn(List<Ref<LanguageContent>>& texts) {
     return texts.GetOr(CurrentLanguage());
 }
 
-/// What every command asks of its user: alive, in the battle, free to act and not busy with another action.
-bool CommandUserReady(Ref<Combatant> user) {
+}  // namespace
+
+// ---------------------------------------------------------------------------------------------------------------------
+// What all commands share
+
+bool CommandShortcut::UserReady(Ref<Combatant> user) {
     if (!user || user->Status()->IsDead() || !user->Battle()->InBattle()) {
         return false;
     }
@@ -48,12 +52,11 @@ bool CommandUserReady(Ref<Combatant> user) {
     return !actions->BlockActionUse() && actions->ActionState() == CombatantActionState::Available;
 }
 
-bool CommandTargetsOnlyUser(Ref<Combatant> user, const List<Ref<Combatant>>& targets) {
+bool CommandShortcut::TargetsOnlyUser(Ref<Combatant> user, const List<Ref<Combatant>>& targets) {
     return targets.Count() == 1 && targets[0] == user;
 }
 
-/// The action cost of the battle system of that type; a real-time battle asks none.
-float CommandActionCost(BattleSystemType type, FunctionRef<float(Ref<BaseBattle>)> cost) {
+float ActionCommandShortcut::SystemActionCost(BattleSystemType type, FunctionRef<float(Ref<BaseBattle>)> cost) {
     auto systems = Qarn::Battle()->SystemSettings();
     switch (type) {
         case BattleSystemType::TurnBased:
@@ -67,33 +70,28 @@ float CommandActionCost(BattleSystemType type, FunctionRef<float(Ref<BaseBattle>
     }
 }
 
-}  // namespace
-
-// ---------------------------------------------------------------------------------------------------------------------
-// What all commands share
-
 std::string CommandShortcut::GetName() {
-    auto text = CommandText(Texts());
+    auto text = CommandTextIn(Texts());
     return text ? text->GetName() : std::string();
 }
 
 std::string CommandShortcut::GetShortName() {
-    auto text = CommandText(Texts());
+    auto text = CommandTextIn(Texts());
     return text ? text->GetShortName() : std::string();
 }
 
 std::string CommandShortcut::GetDescription() {
-    auto text = CommandText(Texts());
+    auto text = CommandTextIn(Texts());
     return text ? text->GetDescription() : std::string();
 }
 
 Ref<Texture> CommandShortcut::GetIcon() {
-    auto text = CommandText(Texts());
+    auto text = CommandTextIn(Texts());
     return text ? text->GetIcon() : Ref<Texture>();
 }
 
 Ref<DisplayContent> CommandShortcut::GetContent() {
-    auto text = CommandText(Texts());
+    auto text = CommandTextIn(Texts());
     return text ? text->GetContent() : Ref<DisplayContent>();
 }
 
@@ -125,14 +123,14 @@ std::string ActionCommandShortcut::GetUseCostText(Ref<Combatant> user) {
 // Defend
 
 bool DefendShortcut::CanUse(Ref<Combatant> user, bool checkTime, bool /*checkUseCosts*/) {
-    if (!CommandUserReady(user) || user->Status()->Effects()->BlockDefend()) {
+    if (!UserReady(user) || user->Status()->Effects()->BlockDefend()) {
         return false;
     }
     return !checkTime || user->Battle()->CanUse(Qarn::Battle()->GetDefendActionCost(user));
 }
 
 bool DefendShortcut::Use(Ref<Combatant> user, List<Ref<Combatant>> targets, bool useAction) {
-    if (!CanUse(user, /*checkTime=*/true, /*checkUseCosts=*/true) || !CommandTargetsOnlyUser(user, targets)) {
+    if (!CanUse(user, /*checkTime=*/true, /*checkUseCosts=*/true) || !TargetsOnlyUser(user, targets)) {
         return false;
     }
     if (useAction) {
@@ -148,7 +146,7 @@ Ref<QarnFramework::CastTimeSettings> DefendShortcut::CastTimeSettings() {
 }
 
 float DefendShortcut::GetActionCost(Ref<Combatant> user, BattleSystemType type) {
-    return CommandActionCost(type, [&](Ref<BaseBattle> system) { return system->GetDefendActionCost(user); });
+    return SystemActionCost(type, [&](Ref<BaseBattle> system) { return system->GetDefendActionCost(user); });
 }
 
 List<Ref<LanguageContent>>& DefendShortcut::Texts() {
@@ -159,14 +157,14 @@ List<Ref<LanguageContent>>& DefendShortcut::Texts() {
 // Escape
 
 bool EscapeShortcut::CanUse(Ref<Combatant> user, bool checkTime, bool /*checkUseCosts*/) {
-    if (!CommandUserReady(user) || user->Status()->Effects()->BlockEscape()) {
+    if (!UserReady(user) || user->Status()->Effects()->BlockEscape()) {
         return false;
     }
     return !checkTime || user->Battle()->CanUse(Qarn::Battle()->GetEscapeActionCost(user));
 }
 
 bool EscapeShortcut::Use(Ref<Combatant> user, List<Ref<Combatant>> targets, bool useAction) {
-    if (!CanUse(user, /*checkTime=*/true, /*checkUseCosts=*/true) || !CommandTargetsOnlyUser(user, targets)) {
+    if (!CanUse(user, /*checkTime=*/true, /*checkUseCosts=*/true) || !TargetsOnlyUser(user, targets)) {
         return false;
     }
     if (useAction) {
@@ -182,7 +180,7 @@ Ref<QarnFramework::CastTimeSettings> EscapeShortcut::CastTimeSettings() {
 }
 
 float EscapeShortcut::GetActionCost(Ref<Combatant> user, BattleSystemType type) {
-    return CommandActionCost(type, [&](Ref<BaseBattle> system) { return system->GetEscapeActionCost(user); });
+    return SystemActionCost(type, [&](Ref<BaseBattle> system) { return system->GetEscapeActionCost(user); });
 }
 
 List<Ref<LanguageContent>>& EscapeShortcut::Texts() {
@@ -193,14 +191,14 @@ List<Ref<LanguageContent>>& EscapeShortcut::Texts() {
 // Doing nothing: the turn ends
 
 bool NoneShortcut::CanUse(Ref<Combatant> user, bool checkTime, bool /*checkUseCosts*/) {
-    if (!CommandUserReady(user)) {
+    if (!UserReady(user)) {
         return false;
     }
     return !checkTime || user->Battle()->CanUse(Qarn::Battle()->GetNoneActionCost(user));
 }
 
 bool NoneShortcut::Use(Ref<Combatant> user, List<Ref<Combatant>> targets, bool /*useAction*/) {
-    if (!CanUse(user, /*checkTime=*/true, /*checkUseCosts=*/true) || !CommandTargetsOnlyUser(user, targets)) {
+    if (!CanUse(user, /*checkTime=*/true, /*checkUseCosts=*/true) || !TargetsOnlyUser(user, targets)) {
         return false;
     }
     user->Battle()->EndTurnCommand(/*isSilent=*/false);
@@ -212,7 +210,7 @@ Ref<QarnFramework::CastTimeSettings> NoneShortcut::CastTimeSettings() {
 }
 
 float NoneShortcut::GetActionCost(Ref<Combatant> user, BattleSystemType type) {
-    return CommandActionCost(type, [&](Ref<BaseBattle> system) { return system->GetNoneActionCost(user); });
+    return SystemActionCost(type, [&](Ref<BaseBattle> system) { return system->GetNoneActionCost(user); });
 }
 
 List<Ref<LanguageContent>>& NoneShortcut::Texts() {

@@ -29,6 +29,9 @@ public:
 protected:
     /// The command's texts, one for each language.
     virtual List<Ref<LanguageContent>>& Texts() = 0;
+    /// What every command asks of its user: alive, in the battle, free to act and not busy with another action.
+    static bool UserReady(Ref<Combatant> user);
+    static bool TargetsOnlyUser(Ref<Combatant> user, const List<Ref<Combatant>>& targets);
 };
 
 /// A command that is carried out as a battle action, with an action cost and a cast time.
@@ -39,6 +42,10 @@ public:
     std::string GetInfo(Ref<Combatant> combatant) override { return GetUseCostText(combatant); }
     std::string GetUseCostText(Ref<Combatant> user) override;
     virtual float GetActionCost(Ref<Combatant> user, BattleSystemType type) = 0;
+
+protected:
+    /// The action cost of the battle system of that type; a real-time battle asks none.
+    static float SystemActionCost(BattleSystemType type, FunctionRef<float(Ref<BaseBattle>)> cost);
 };
 
 /// Takes a defensive stance.

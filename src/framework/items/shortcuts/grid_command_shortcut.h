@@ -40,6 +40,7 @@ public:
     GridOrientationShortcut() = default;
     explicit GridOrientationShortcut(bool useCenter) : useCenter(useCenter) {}
 
+    Ref<IShortcut> GetCopy(int quantity) override;
     bool IsEqual(Ref<IShortcut> other) override;
     bool CanUse(Ref<Combatant> user, bool checkTime, bool checkUseCosts) override;
     bool Use(Ref<Combatant> user, List<Ref<Combatant>> targets, bool useAction) override;

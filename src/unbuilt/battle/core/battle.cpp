@@ -173,3 +173,10 @@ auto QarnFramework::Battle::GetNoneActionCost(Foundation::Ref<QarnFramework::Com
     return Unbuilt::Result<decltype(std::declval<QarnFramework::Battle&>().GetNoneActionCost(
         std::declval<Foundation::Ref<QarnFramework::Combatant>>()))>("Battle.GetNoneActionCost");
 }
+
+auto QarnFramework::Battle::GetGridMoveActionCost(Foundation::Ref<QarnFramework::Combatant> a0)
+    -> decltype(std::declval<QarnFramework::Battle&>().GetGridMoveActionCost(
+        std::declval<Foundation::Ref<QarnFramework::Combatant>>())) {
+    return Unbuilt::Result<decltype(std::declval<QarnFramework::Battle&>().GetGridMoveActionCost(
+        std::declval<Foundation::Ref<QarnFramework::Combatant>>()))>("Battle.GetGridMoveActionCost");
+}

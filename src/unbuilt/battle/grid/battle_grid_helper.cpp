@@ -18,3 +18,13 @@ auto QarnFramework::BattleGridHelper::GetCell(Foundation::List<Foundation::Ref<E
     return Unbuilt::Result<decltype(std::declval<QarnFramework::BattleGridHelper&>().GetCell(
         std::declval<Foundation::List<Foundation::Ref<Engine::WorldObject>> const&>()))>("BattleGridHelper.GetCell");
 }
+
+auto QarnFramework::BattleGridHelper::RotateToPosition(Foundation::Ref<QarnFramework::Combatant> a0, Engine::Vector3 a1,
+                                                       bool a2)
+    -> decltype(std::declval<QarnFramework::BattleGridHelper&>().RotateToPosition(
+        std::declval<Foundation::Ref<QarnFramework::Combatant>>(), std::declval<Engine::Vector3>(),
+        std::declval<bool>())) {
+    return Unbuilt::Result<decltype(std::declval<QarnFramework::BattleGridHelper&>().RotateToPosition(
+        std::declval<Foundation::Ref<QarnFramework::Combatant>>(), std::declval<Engine::Vector3>(),
+        std::declval<bool>()))>("BattleGridHelper.RotateToPosition");
+}

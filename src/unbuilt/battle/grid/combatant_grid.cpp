@@ -126,3 +126,7 @@ auto QarnFramework::CombatantGrid::GetLowestDistance(Foundation::Ref<QarnFramewo
         std::declval<Foundation::Ref<QarnFramework::BattleGridCellComponent>>(), std::declval<bool>()))>(
         "CombatantGrid.GetLowestDistance");
 }
+
+auto QarnFramework::CombatantGrid::CanMove() -> decltype(std::declval<QarnFramework::CombatantGrid&>().CanMove()) {
+    return Unbuilt::Result<decltype(std::declval<QarnFramework::CombatantGrid&>().CanMove())>("CombatantGrid.CanMove");
+}

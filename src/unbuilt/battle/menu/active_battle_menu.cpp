@@ -73,3 +73,37 @@ auto QarnFramework::ActiveBattleMenu::StartTargetSelection(Foundation::Ref<QarnF
         std::declval<Foundation::Ref<QarnFramework::IShortcut>>(), std::declval<bool>()))>(
         "ActiveBattleMenu.StartTargetSelection");
 }
+
+auto QarnFramework::ActiveBattleMenu::ExternalStoreCurrent(QarnFramework::BattleMenuMode a0)
+    -> decltype(std::declval<QarnFramework::ActiveBattleMenu&>().ExternalStoreCurrent(
+        std::declval<QarnFramework::BattleMenuMode>())) {
+    return Unbuilt::Result<decltype(std::declval<QarnFramework::ActiveBattleMenu&>().ExternalStoreCurrent(
+        std::declval<QarnFramework::BattleMenuMode>()))>("ActiveBattleMenu.ExternalStoreCurrent");
+}
+
+auto QarnFramework::ActiveBattleMenu::StartGridExamine(Foundation::Ref<QarnFramework::BattleGridCellComponent> a0,
+                                                       bool a1)
+    -> decltype(std::declval<QarnFramework::ActiveBattleMenu&>().StartGridExamine(
+        std::declval<Foundation::Ref<QarnFramework::BattleGridCellComponent>>(), std::declval<bool>())) {
+    return Unbuilt::Result<decltype(std::declval<QarnFramework::ActiveBattleMenu&>().StartGridExamine(
+        std::declval<Foundation::Ref<QarnFramework::BattleGridCellComponent>>(), std::declval<bool>()))>(
+        "ActiveBattleMenu.StartGridExamine");
+}
+
+auto QarnFramework::ActiveBattleMenu::StartGridMoveSelection(Foundation::Ref<QarnFramework::GridMoveShortcut> a0,
+                                                             bool a1, bool a2)
+    -> decltype(std::declval<QarnFramework::ActiveBattleMenu&>().StartGridMoveSelection(
+        std::declval<Foundation::Ref<QarnFramework::GridMoveShortcut>>(), std::declval<bool>(), std::declval<bool>())) {
+    return Unbuilt::Result<decltype(std::declval<QarnFramework::ActiveBattleMenu&>().StartGridMoveSelection(
+        std::declval<Foundation::Ref<QarnFramework::GridMoveShortcut>>(), std::declval<bool>(), std::declval<bool>()))>(
+        "ActiveBattleMenu.StartGridMoveSelection");
+}
+
+auto QarnFramework::ActiveBattleMenu::StartGridOrientationSelection(
+    Foundation::Ref<QarnFramework::GridOrientationShortcut> a0, bool a1)
+    -> decltype(std::declval<QarnFramework::ActiveBattleMenu&>().StartGridOrientationSelection(
+        std::declval<Foundation::Ref<QarnFramework::GridOrientationShortcut>>(), std::declval<bool>())) {
+    return Unbuilt::Result<decltype(std::declval<QarnFramework::ActiveBattleMenu&>().StartGridOrientationSelection(
+        std::declval<Foundation::Ref<QarnFramework::GridOrientationShortcut>>(), std::declval<bool>()))>(
+        "ActiveBattleMenu.StartGridOrientationSelection");
+}

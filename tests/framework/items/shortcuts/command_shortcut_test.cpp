@@ -1,6 +1,7 @@
 #include "framework/items/shortcuts/command_shortcut.h"
 
 #include "framework/battle/display/battle_texts_settings.h"
+#include "framework/battle/grid/grid_move_settings.h"
 #include "framework/core/data/data_object.h"
 #include "framework/items/shortcuts/grid_command_shortcut.h"
 #include "framework/items/shortcuts/shortcut_helper.h"
@@ -43,6 +44,36 @@ TEST_F(CommandShortcutTest, CommandsBelongToBattleAndSaveOnlyTheirKind) {
             EXPECT_EQ(command->IsEqual(commands[j]), i == j) << names[i] << " and " << names[j];
         }
         EXPECT_EQ(ShortcutHelper::GetRenewedShortcut(hero, command), command) << "a slot keeps the very command";
+    }
+}
+
+TEST_F(CommandShortcutTest, GridCommandsAreEqualByWhatTheyKeep) {
+    StartSlots();
+    auto toward = Make<GridMoveSettings>();
+    auto alsoToward = Make<GridMoveSettings>();
+    alsoToward->moveType = toward->moveType;
+    auto away = Make<GridMoveSettings>();
+    away->moveType = AIGridMove::FleeFromTarget;
+    auto move = Make<GridMoveShortcut>(toward);
+    EXPECT_TRUE(move->IsEqual(Make<GridMoveShortcut>(alsoToward)));
+    EXPECT_FALSE(move->IsEqual(Make<GridMoveShortcut>(away)));
+    EXPECT_FALSE(Make<GridOrientationShortcut>(true)->IsEqual(Make<GridOrientationShortcut>(false)));
+    EXPECT_TRUE(Make<GridOrientationShortcut>(true)->IsEqual(Make<GridOrientationShortcut>(true)->GetCopy(1)));
+
+    auto loadedMove = ShortcutHelper::Load(Make<GridMoveShortcut>(away)->SaveGame());
+    ASSERT_TRUE(loadedMove);
+    EXPECT_TRUE(loadedMove->IsEqual(Make<GridMoveShortcut>(away)));
+    EXPECT_FALSE(loadedMove->IsEqual(move));
+    auto loadedTurn = ShortcutHelper::Load(Make<GridOrientationShortcut>(true)->SaveGame());
+    ASSERT_TRUE(loadedTurn);
+    EXPECT_TRUE(loadedTurn->IsEqual(Make<GridOrientationShortcut>(true)));
+
+    auto hero = Member();
+    for (Ref<IShortcut> command : {Ref<IShortcut>(move), Ref<IShortcut>(Make<GridOrientationShortcut>(false)),
+                                   Ref<IShortcut>(hero->Shortcuts()->GridExamineShortcut())}) {
+        EXPECT_FALSE(command->IsUseable(UseableIn::Both));
+        EXPECT_FALSE(command->CanUse(hero, false, false)) << "outside a battle";
+        EXPECT_TRUE(command->GetPossibleTargets(hero, List<Ref<Combatant>>{hero}).IsEmpty()) << "on no cell";
     }
 }
 
