@@ -10,6 +10,8 @@
 #include "framework/core/access/access_handler.h"
 #include "framework/core/access/action_access_handler.h"
 #include "framework/core/qarn.h"
+#include "framework/hud/core/hud_element.h"
+#include "framework/hud/core/multi_hud_content.h"
 #include "framework/items/shortcuts/ability_shortcut.h"
 #include "framework/items/shortcuts/item_shortcut.h"
 #include "framework/items/slots/combatant_shortcuts.h"
@@ -131,6 +133,52 @@ Ref<BaseAction> ShortcutHUDWrapper::GetAction() {
         return Make<ItemAction>(user, item);
     }
     return {};
+}
+
+void ShortcutHUDWrapper::CreateHUDContent(Ref<GUIBox> box, bool adjustWidth, bool adjustHeight, Rect& bounds) {
+    if (shortcut.IsNull() || !user || Elements().IsEmpty()) {
+        return;
+    }
+    Rect area = bounds;
+    Rect previous = area;
+    float bottom = 0;
+    List<Ref<MultiHUDContent>> laidOut;
+    for (auto element : Elements()) {
+        auto content = Make<MultiHUDContent>(element);
+        content->UpdateShortcut(box, shortcut, user, area, previous);
+        if (!content->label.IsEmpty()) {
+            previous = content->bounds;
+            bottom = std::max(bottom, content->bounds.YMax());
+            laidOut.Add(content);
+        }
+    }
+    area.height = bottom;
+    previous = area;
+    for (auto content : laidOut) {
+        content->RecalculateSize(area, previous);
+        previous = content->bounds;
+        if (adjustWidth && content->bounds.XMax() > bounds.XMax()) {
+            bounds.width = content->bounds.XMax() - bounds.x;
+        }
+        if (adjustHeight && content->bounds.YMax() > bounds.YMax()) {
+            bounds.height = content->bounds.YMax() - bounds.y;
+        }
+    }
+    hudContent = laidOut;
+}
+
+bool ShortcutHUDWrapper::CheckClick(Vector2 position, float releasedAfter, bool& clickConsumed) {
+    if (hudContent.IsEmpty()) {
+        return false;
+    }
+    for (int i = hudContent.Count() - 1; i >= 0; i--) {
+        auto content = hudContent[i];
+        if (!content->label.IsEmpty() && content->bounds.Contains(position) &&
+            content->setting->CheckClick(user, position, releasedAfter, clickConsumed)) {
+            break;
+        }
+    }
+    return true;
 }
 
 }  // namespace QarnFramework

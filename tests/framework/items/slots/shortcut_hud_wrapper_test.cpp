@@ -26,6 +26,8 @@ TEST_F(ShortcutHUDWrapperTest, AnUnavailableWrapperDoesNothingAndACopyForgetsTha
     EXPECT_FALSE(wrapper->AutoUse());
     EXPECT_FALSE(wrapper->ClickUse({}));
     EXPECT_FALSE(wrapper->GetAction());
+    bool consumed = false;
+    EXPECT_FALSE(wrapper->CheckClick(Vector2(0, 0), 0, consumed)) << "nothing is laid out";
 
     auto copy = As<ShortcutHUDWrapper>(wrapper->GetCopy());
     ASSERT_TRUE(copy);
