@@ -1,11 +1,14 @@
 #include "framework/items/slots/combatant_shortcuts.h"
 
+#include "framework/combatants/core/class.h"
 #include "framework/combatants/core/combatant_setting.h"
+#include "framework/combatants/status/combatant_class.h"
 #include "framework/core/data/data_object.h"
 #include "framework/items/inventory/item_inventory.h"
 #include "framework/items/shortcuts/command_shortcut.h"
 #include "framework/items/shortcuts/equip_shortcut.h"
 #include "framework/items/slots/slots_test.h"
+#include "framework/settings/registries/combatant_registries.h"
 
 namespace QarnFramework {
 namespace {
@@ -218,6 +221,37 @@ TEST_F(CombatantShortcutsTest, OlderAndLargerSavesFillTheListsThatExist) {
         EXPECT_TRUE(Is<ItemShortcut>(shortcuts->GetList(0)->Get(3)));
         EXPECT_EQ(Is<ItemShortcut>(shortcuts->GetList(1)->Get(3)), second);
     }
+}
+
+TEST_F(CombatantShortcutsTest, EachClassKeepsItsOwnListsAcrossAChangeAndASave) {
+    StartSlots();
+    Qarn::Combatants()->Get(0)->useClassShortcuts = true;
+    auto second = Make<Class>();
+    auto defend = Make<ShortcutSlotAssignment>();
+    defend->type = ShortcutType::Defend;
+    defend->slot->index = 2;
+    second->defaultShortcut = {defend};
+    Qarn::Classes()->data.Add(second);
+    auto group = Make<Group>();
+    auto hero = Member(group);
+    Give(hero, Make<ItemShortcut>(kPotion, 1));
+    Slots(hero)->Set(5, Make<ItemShortcut>(kPotion, 1));
+
+    auto change = [&](int classID) {
+        hero->Class()->Change(classID, false, false, false, false, false, false, false, false);
+    };
+    change(1);
+    EXPECT_FALSE(Slots(hero)->GetCurrentShortcut(5));
+    EXPECT_TRUE(Is<DefendShortcut>(Slots(hero)->Get(2))) << "a class without lists gets its defaults";
+    change(0);
+    EXPECT_TRUE(Slots(hero)->Get(5));
+    EXPECT_FALSE(Slots(hero)->GetCurrentShortcut(2));
+
+    auto loaded = Make<Combatant>(hero->SaveGame(), /*loadPosition=*/false, group);
+    EXPECT_TRUE(Slots(loaded)->Get(5));
+    loaded->Class()->Change(1, false, false, false, false, false, false, false, false);
+    EXPECT_TRUE(Is<DefendShortcut>(Slots(loaded)->GetCurrentShortcut(2)))
+        << "the class's lists came back from the save";
 }
 
 }  // namespace
