@@ -117,7 +117,9 @@ bool Equals(Managed* instance, const ClassInfo& type, const Member& member, cons
             if (items == nullptr) {
                 return false;
             }
-            current = (*items)[index()];
+            // The element is copied out before the list that holds it is replaced.
+            Value element = (*items)[index()];
+            current = std::move(element);
         }
         return !current.IsNone() && current == expected;
     } catch (const std::exception& error) {
