@@ -28,6 +28,20 @@ namespace {
 
 const List<std::string> kCustomEventMenu{"Event"};
 
+/// Moves a custom-event walk on to its next entry, after `timeBetween` when set. False once the last entry is done.
+bool CustomEventWalkOn(Ref<BaseEvent> event, BaseEventStep& step, int& index, int count, float timeBetween) {
+    ++index;
+    if (index >= count) {
+        return false;
+    }
+    if (timeBetween > 0) {
+        event->StartContinue(timeBetween, &step);
+    } else {
+        step.Continue(event);
+    }
+    return true;
+}
+
 }  // namespace
 
 // Combatants
@@ -62,16 +76,7 @@ void CustomCombatantEventStep::Continue(Ref<BaseEvent> event) {
 
 void CustomCombatantEventStep::Finished() {
     auto event = baseEvent;
-    if (!event) {
-        return;
-    }
-    ++index;
-    if (index < list.Count()) {
-        if (timeBetween > 0) {
-            event->StartContinue(timeBetween, this);
-        } else {
-            Continue(event);
-        }
+    if (!event || CustomEventWalkOn(event, *this, index, list.Count(), timeBetween)) {
         return;
     }
     baseEvent = nullptr;
@@ -139,16 +144,7 @@ void CustomSelectedDataEventStep::Continue(Ref<BaseEvent> event) {
 
 void CustomSelectedDataEventStep::Finished() {
     auto event = baseEvent;
-    if (!event) {
-        return;
-    }
-    ++index;
-    if (index < list.Count()) {
-        if (timeBetween > 0) {
-            event->StartContinue(timeBetween, this);
-        } else {
-            Continue(event);
-        }
+    if (!event || CustomEventWalkOn(event, *this, index, list.Count(), timeBetween)) {
         return;
     }
     baseEvent = nullptr;
