@@ -11,6 +11,7 @@
 #include "framework/items/definitions/currency.h"
 #include "framework/items/definitions/equipment.h"
 #include "framework/items/definitions/item.h"
+#include "framework/items/definitions/item_gain.h"
 #include "framework/items/inventory/crafting_inventory.h"
 #include "framework/items/inventory/inventory.h"
 #include "framework/items/inventory/inventory_collection.h"
@@ -116,57 +117,13 @@ void EventItemGain::Drop(Ref<BaseEvent> event, bool useChance, Vector3 position,
 }
 
 bool EventItemGain::Has(Ref<BaseEvent> event, Ref<Inventory> inventory) {
-    const int quantity = quantityValue->GetValue(event);
-    if (quantity < 1) {
-        return true;
-    }
-    switch (type) {
-        case ItemDropType::Item:
-            return inventory->Items()->Contains(id, quantity);
-        case ItemDropType::Weapon:
-            return inventory->Weapons()->HasEquip(id, level, quantity);
-        case ItemDropType::Armor:
-            return inventory->Armors()->HasEquip(id, level, quantity);
-        case ItemDropType::Currency:
-            return inventory->HasEnoughMoney(id, quantity);
-        case ItemDropType::AIBehaviour:
-            return inventory->AIBehaviours()->Contains(id, quantity);
-        case ItemDropType::AIRuleset:
-            return inventory->AIRulesets()->Contains(id, quantity);
-        case ItemDropType::CraftingRecipe:
-            return inventory->Crafting()->Contains(id, quantity);
-    }
-    return false;
+    return InventoryHolds(inventory, type, id, level, quantityValue->GetValue(event));
 }
 
 void EventItemGain::GetFromInventory(Ref<BaseEvent> event, Ref<Inventory> inventory, bool useChance,
                                      List<Ref<IShortcut>>& list) {
-    if (!Passes(event, useChance)) {
-        return;
-    }
-    const int quantity = quantityValue->GetValue(event);
-    switch (type) {
-        case ItemDropType::Item:
-            inventory->Items()->Get(id, quantity, list);
-            break;
-        case ItemDropType::Weapon:
-            inventory->Weapons()->Get(id, level, quantity, list);
-            break;
-        case ItemDropType::Armor:
-            inventory->Armors()->Get(id, level, quantity, list);
-            break;
-        case ItemDropType::Currency:
-            list.Add(Make<MoneyShortcut>(id, std::min(quantity, inventory->GetMoney(id))));
-            break;
-        case ItemDropType::AIBehaviour:
-            inventory->AIBehaviours()->Get(id, quantity, list);
-            break;
-        case ItemDropType::AIRuleset:
-            inventory->AIRulesets()->Get(id, quantity, list);
-            break;
-        case ItemDropType::CraftingRecipe:
-            inventory->Crafting()->Get(id, quantity, list);
-            break;
+    if (Passes(event, useChance)) {
+        CollectHeldContent(inventory, type, id, level, quantityValue->GetValue(event), list);
     }
 }
 

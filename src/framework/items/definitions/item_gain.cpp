@@ -170,7 +170,7 @@ std::string ContentReference::FormatQuantity(int quantity) {
     return FormatNumber(quantity, Qarn::TextDisplaySettings()->numberFormatting->itemQuantityFormat);
 }
 
-bool ContentReference::HeldIn(Ref<Inventory> inventory, int quantity) {
+bool InventoryHolds(Ref<Inventory> inventory, ItemDropType type, int id, int level, int quantity) {
     if (quantity < 1) {
         return true;
     }
@@ -193,7 +193,8 @@ bool ContentReference::HeldIn(Ref<Inventory> inventory, int quantity) {
     return false;
 }
 
-void ContentReference::CollectFrom(Ref<Inventory> inventory, int quantity, List<Ref<IShortcut>>& list) {
+void CollectHeldContent(Ref<Inventory> inventory, ItemDropType type, int id, int level, int quantity,
+                        List<Ref<IShortcut>>& list) {
     switch (type) {
         case ItemDropType::Item:
             inventory->Items()->Get(id, quantity, list);
@@ -217,6 +218,14 @@ void ContentReference::CollectFrom(Ref<Inventory> inventory, int quantity, List<
             inventory->Crafting()->Get(id, quantity, list);
             break;
     }
+}
+
+bool ContentReference::HeldIn(Ref<Inventory> inventory, int quantity) {
+    return InventoryHolds(inventory, type, id, level, quantity);
+}
+
+void ContentReference::CollectFrom(Ref<Inventory> inventory, int quantity, List<Ref<IShortcut>>& list) {
+    CollectHeldContent(inventory, type, id, level, quantity, list);
 }
 
 // Fixed gains

@@ -7,6 +7,12 @@
 
 namespace QarnFramework {
 
+/// Whether the inventory holds that many of a piece of content; any quantity below 1 is held.
+bool InventoryHolds(Ref<Inventory> inventory, ItemDropType type, int id, int level, int quantity);
+/// Adds what the inventory holds of a piece of content, up to the quantity, without taking anything out.
+void CollectHeldContent(Ref<Inventory> inventory, ItemDropType type, int id, int level, int quantity,
+                        List<Ref<IShortcut>>& list);
+
 /// Names one piece of inventory content.
 class ContentReference : public BaseData {
     QARN_DECLARE(ContentReference);
