@@ -39,16 +39,18 @@ QARN_CLASS(SelectComponentStep, BaseSelectionStep) {
     QARN_STORED(name, all, usedObject, useFilter, condition);
 }
 
-QARN_CLASS(SelectGUIDStep, BaseEventCheckStep) {
-    QARN_STORED(selectedData, changeType, guid, searchCombatant, searchAbility, searchItem, searchWeapon,
+QARN_CLASS(BaseSceneSearchStep, BaseEventCheckStep) {
+    QARN_STORED(selectedData, changeType, searchCombatant, searchAbility, searchItem, searchWeapon,
                 searchEquippedWeapon, searchArmor, searchEquippedArmor, searchAIBehaviour, searchAIRuleset,
                 searchCraftingRecipe, usedObject);
 }
 
-QARN_CLASS(SelectIDStep, BaseEventCheckStep) {
-    QARN_STORED(selectedData, changeType, id, searchCombatant, searchAbility, searchItem, searchWeapon,
-                searchEquippedWeapon, searchArmor, searchEquippedArmor, searchAIBehaviour, searchAIRuleset,
-                searchCraftingRecipe, usedObject);
+QARN_CLASS(SelectGUIDStep, BaseSceneSearchStep) {
+    QARN_STORED(guid);
+}
+
+QARN_CLASS(SelectIDStep, BaseSceneSearchStep) {
+    QARN_STORED(id);
 }
 
 QARN_CLASS(SelectQuestStep, BaseSelectionStep) {
@@ -221,8 +223,8 @@ Ref<Managed> SceneSearchCombatant(Ref<Combatant> combatant, const SceneSearchPla
 }
 
 /// The registered combatant first, when asked for; then the content of the selected combatants, one after another.
-template <class Step, class Key>
-Ref<Managed> SceneSearch(Step& step, Ref<BaseEvent> event, const Key& searched) {
+template <class Key>
+Ref<Managed> SceneSearch(BaseSceneSearchStep& step, Ref<BaseEvent> event, const Key& searched) {
     if (step.searchCombatant) {
         if (auto combatant = Qarn::Game()->Combatants()->Get(searched)) {
             return combatant;
@@ -247,41 +249,37 @@ Ref<Managed> SceneSearch(Step& step, Ref<BaseEvent> event, const Key& searched) 
 
 }  // namespace
 
-void SelectGUIDStep::Execute(Ref<BaseEvent> event) {
-    const auto searched = OrDefault(guid)->GetValue(event);
-    auto found = searched.empty() ? Ref<Managed>() : Find(event, searched);
+void BaseSceneSearchStep::Execute(Ref<BaseEvent> event) {
+    auto found = Find(event);
     if (found) {
         OrDefault(selectedData)->Change(event, found, changeType);
     }
     event->StepFinished(Exit(!found.IsNull()));
 }
 
-Ref<Managed> SelectGUIDStep::Find(Ref<BaseEvent> event, const std::string& searched) {
-    return SceneSearch(*this, event, searched);
+std::string BaseSceneSearchStep::GetNodeDetails() {
+    return OrDefault(selectedData)->GetInfoText() + " " + EnumName(changeType) + " " + KeyText();
 }
 
-std::string SelectGUIDStep::GetNodeDetails() {
-    return OrDefault(selectedData)->GetInfoText() + " " + EnumName(changeType) + " " + OrDefault(guid)->GetInfoText();
+Ref<Managed> SelectGUIDStep::Find(Ref<BaseEvent> event) {
+    const auto searched = OrDefault(guid)->GetValue(event);
+    return searched.empty() ? Ref<Managed>() : SceneSearch(*this, event, searched);
+}
+
+std::string SelectGUIDStep::KeyText() {
+    return OrDefault(guid)->GetInfoText();
 }
 
 EventStepInfo SelectGUIDStep::Info() {
     return {"Select GUID", kSceneSelectionMenu, {}};
 }
 
-void SelectIDStep::Execute(Ref<BaseEvent> event) {
-    auto found = Find(event, OrDefault(id)->GetValue(event));
-    if (found) {
-        OrDefault(selectedData)->Change(event, found, changeType);
-    }
-    event->StepFinished(Exit(!found.IsNull()));
+Ref<Managed> SelectIDStep::Find(Ref<BaseEvent> event) {
+    return SceneSearch(*this, event, OrDefault(id)->GetValue(event));
 }
 
-Ref<Managed> SelectIDStep::Find(Ref<BaseEvent> event, int searched) {
-    return SceneSearch(*this, event, searched);
-}
-
-std::string SelectIDStep::GetNodeDetails() {
-    return OrDefault(selectedData)->GetInfoText() + " " + EnumName(changeType) + " " + OrDefault(id)->GetInfoText();
+std::string SelectIDStep::KeyText() {
+    return OrDefault(id)->GetInfoText();
 }
 
 EventStepInfo SelectIDStep::Info() {

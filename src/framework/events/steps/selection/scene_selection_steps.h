@@ -43,60 +43,62 @@ protected:
     std::string SourceText() override;
 };
 
+/// Finds one combatant or content by a key of its own, and fails when nothing has it. The places it looks in are
+/// common to every kind of key.
+class BaseSceneSearchStep : public BaseEventCheckStep {
+    QARN_DECLARE(BaseSceneSearchStep);
+
+public:
+    Ref<EventSelectedData> selectedData = MakeDefault();
+    ListChangeType changeType = ListChangeType::Set;
+    bool searchCombatant = false;
+    bool searchAbility = false;
+    bool searchItem = false;
+    bool searchWeapon = false;
+    bool searchEquippedWeapon = false;
+    bool searchArmor = false;
+    bool searchEquippedArmor = false;
+    bool searchAIBehaviour = false;
+    bool searchAIRuleset = false;
+    bool searchCraftingRecipe = false;
+    Ref<EventObjectSetting> usedObject;
+
+    void Execute(Ref<BaseEvent> event) final;
+    std::string GetNodeDetails() final;
+
+protected:
+    /// What the step's key finds, else none.
+    virtual Ref<Managed> Find(Ref<BaseEvent> event) = 0;
+    /// The step's key in words.
+    virtual std::string KeyText() = 0;
+};
+
 /// Finds one combatant or content by its GUID, and fails when nothing has it.
-class SelectGUIDStep : public BaseEventCheckStep {
+class SelectGUIDStep : public BaseSceneSearchStep {
     QARN_DECLARE(SelectGUIDStep);
 
 public:
-    Ref<EventSelectedData> selectedData = MakeDefault();
-    ListChangeType changeType = ListChangeType::Set;
     Ref<EventString> guid = MakeDefault();
-    bool searchCombatant = false;
-    bool searchAbility = false;
-    bool searchItem = false;
-    bool searchWeapon = false;
-    bool searchEquippedWeapon = false;
-    bool searchArmor = false;
-    bool searchEquippedArmor = false;
-    bool searchAIBehaviour = false;
-    bool searchAIRuleset = false;
-    bool searchCraftingRecipe = false;
-    Ref<EventObjectSetting> usedObject;
 
-    void Execute(Ref<BaseEvent> event) override;
-    std::string GetNodeDetails() override;
     EventStepInfo Info() override;
 
-private:
-    Ref<Managed> Find(Ref<BaseEvent> event, const std::string& id);
+protected:
+    Ref<Managed> Find(Ref<BaseEvent> event) override;
+    std::string KeyText() override;
 };
 
 /// Finds one combatant or content by its ID, and fails when nothing has it.
-class SelectIDStep : public BaseEventCheckStep {
+class SelectIDStep : public BaseSceneSearchStep {
     QARN_DECLARE(SelectIDStep);
 
 public:
-    Ref<EventSelectedData> selectedData = MakeDefault();
-    ListChangeType changeType = ListChangeType::Set;
     Ref<EventInteger> id = MakeDefault();
-    bool searchCombatant = false;
-    bool searchAbility = false;
-    bool searchItem = false;
-    bool searchWeapon = false;
-    bool searchEquippedWeapon = false;
-    bool searchArmor = false;
-    bool searchEquippedArmor = false;
-    bool searchAIBehaviour = false;
-    bool searchAIRuleset = false;
-    bool searchCraftingRecipe = false;
-    Ref<EventObjectSetting> usedObject;
 
-    void Execute(Ref<BaseEvent> event) override;
-    std::string GetNodeDetails() override;
     EventStepInfo Info() override;
 
-private:
-    Ref<Managed> Find(Ref<BaseEvent> event, int searched);
+protected:
+    Ref<Managed> Find(Ref<BaseEvent> event) override;
+    std::string KeyText() override;
 };
 
 /// Lists the quests that could be taken, or those of the player's quest log in the chosen states.
