@@ -337,6 +337,33 @@ void GUIBoxContent::DrawChoiceIcon(Rect choiceRect) {
     }
 }
 
+int GUIBoxContent::StepInGrid(int selection, int add, int count, int lineLength, int lineCount, bool loop) {
+    int next = selection + add;
+    const bool inside = next >= 0 && next < count;
+    if (add == 1) {
+        if (inside && lineLength > 1 && Remainder(next, lineLength) == 0) {
+            next -= lineLength;
+        }
+    } else if (add == -1) {
+        if (inside && lineLength > 1 && Remainder(next + 1, lineLength) == 0) {
+            next += lineLength;
+        }
+    } else if (add != 0) {
+        if (next < 0) {
+            next += lineLength * lineCount;
+        } else if (next >= count) {
+            next -= lineLength * lineCount;
+        }
+    }
+    if (!loop) {
+        return std::clamp(next, 0, count - 1);
+    }
+    if (next < 0) {
+        return count - 1;
+    }
+    return next >= count ? 0 : next;
+}
+
 float GUIBoxContent::ScrollbarWidth() const {
     if (!box) {
         return 0;

@@ -113,6 +113,10 @@ protected:
     void AdjustVerticalContentPosition(float change);
     /// The width that a scroll bar takes on the interface in use.
     float ScrollbarWidth() const;
+    /// The choice that a step of `add` reaches from `selection`, among `count` choices in `lineCount` lines of
+    /// `lineLength`: a step of one wraps within its line, a longer step wraps within the grid, and the ends loop or
+    /// hold.
+    static int StepInGrid(int selection, int add, int count, int lineLength, int lineCount, bool loop);
     /// Creates or resizes the retained content panel, and returns the parent for the content's widgets.
     Ref<WorldObject> UpdatePanel();
     void DrawChoiceIcon(Rect choiceRect);

@@ -282,34 +282,7 @@ void DialogueContent::ChangeSelection(int add) {
     if (maxCol < 1 || !HasChoices()) {
         return;
     }
-    const int count = ChoiceCount();
-    int next = selection + add;
-    const bool inside = next >= 0 && next < count;
-    if (add == 1) {
-        if (inside && maxCol >= 2 && next % maxCol == 0) {
-            next -= maxCol;
-        }
-    } else if (add == -1) {
-        if (inside && maxCol >= 2 && (next + 1) % maxCol == 0) {
-            next += maxCol;
-        }
-    } else if (add != 0) {
-        if (next < 0) {
-            next += maxCol * colCount;
-        } else if (next >= count) {
-            next -= maxCol * colCount;
-        }
-    }
-    if (box->Settings()->loop) {
-        if (next < 0) {
-            next = count - 1;
-        } else if (next >= count) {
-            next = 0;
-        }
-    } else {
-        next = std::clamp(next, 0, count - 1);
-    }
-    SetSelection(next);
+    SetSelection(StepInGrid(selection, add, ChoiceCount(), maxCol, colCount, box->Settings()->loop));
 }
 
 void DialogueContent::SetChoiceTimeout() {

@@ -139,16 +139,7 @@ void ValueInputContent::CalculateContent(float baseWidth, bool recalced) {
         box->ContentUpdated();
         return;
     }
-    CalculateContent(baseWidth - (ScrollbarWidthInUse() + settings->scrollPadding), true);
-}
-
-float ValueInputContent::ScrollbarWidthInUse() const {
-    if (!Qarn::GUI()->IsNewUI()) {
-        return ScrollbarWidth();
-    }
-    auto model = box->Skins()->scrollbarModel->Get();
-    auto rectangle = model ? model->GetComponent<RectangleTransform>() : Ref<RectangleTransform>();
-    return rectangle ? rectangle->sizeDelta.x : 0;
+    CalculateContent(baseWidth - (ScrollbarWidth() + settings->scrollPadding), true);
 }
 
 float ValueInputContent::CalculateGrid(float baseWidth) {

@@ -54,7 +54,6 @@ private:
     Ref<IValueInputChoice> ValueInputOwner() const;
     /// Sets the grid's shape, and gives the width of one input.
     float CalculateGrid(float baseWidth);
-    float ScrollbarWidthInUse() const;
     void PlaceInputs(Rect inputBounds, float inputWidth, float baseWidth, float tallest);
     void PlaceInGrid(Vector2 start, float inputWidth, int first);
     void PlaceOnCircle(float startAngle);

@@ -110,5 +110,35 @@ TEST_F(BoxContentTest, ABoxTakesADropOnItselfEvenWithoutHandlingIt) {
     EXPECT_EQ(audio, GUIBoxAudioType::None);
 }
 
+// Opens the grid step to the test; never made.
+class GridStepper : public GUIBoxContent {
+public:
+    using GUIBoxContent::StepInGrid;
+};
+
+TEST(BoxContentGridTest, AStepWrapsWithinItsLineAndALongStepWithinTheGrid) {
+    // Seven choices in lines of three: 0 1 2 / 3 4 5 / 6.
+    struct Case {
+        int from;
+        int add;
+        bool loop;
+        int to;
+    };
+    const Case cases[] = {
+        {2, 1, false, 0},                     // the end of a line wraps to its start
+        {3, -1, false, 5},                    // and the start to its end
+        {1, 1, false, 2},  {6, 1, false, 6},  // past the last choice holds without looping
+        {6, 1, true, 0},                      // and starts over with it
+        {0, -1, true, 6},  {1, 3, false, 4},
+        {0, -3, false, 6},  // up from the first line comes in at the bottom of the grid
+        {5, 3, false, 0},   // down past the end goes back by the whole grid, then holds inside the count
+        {5, 3, true, 6},   {4, 0, false, 4},
+    };
+    for (const Case& step : cases) {
+        EXPECT_EQ(GridStepper::StepInGrid(step.from, step.add, 7, 3, 3, step.loop), step.to)
+            << step.from << " by " << step.add << (step.loop ? " looping" : "");
+    }
+}
+
 }  // namespace
 }  // namespace QarnFramework
