@@ -77,6 +77,15 @@ float MovementStepCurveTime(const AnimationCurve& curve, bool used) {
     return used && !curve.Keys().IsEmpty() ? curve.Keys().Last().time : 0.0F;
 }
 
+/// Ends a timed walk: at `next` after its time when the event waits for it, else at once.
+void MovementStepFinishTimed(Ref<BaseEvent> event, bool wait, float seconds, int next) {
+    if (wait) {
+        event->StartTime(seconds, next);
+    } else {
+        event->StepFinished(next);
+    }
+}
+
 }  // namespace
 
 // Targets of a walk
@@ -272,11 +281,7 @@ void MoveDirectionStep::Handle(Ref<BaseEvent> event, Ref<WorldObject> object) {
 }
 
 void MoveDirectionStep::FinishWalk(Ref<BaseEvent> event) {
-    if (wait) {
-        event->StartTime(moveTime, next);
-    } else {
-        event->StepFinished(next);
-    }
+    MovementStepFinishTimed(event, wait, moveTime, next);
 }
 
 void CurveMoveStep::PrepareWalk(Ref<BaseEvent> event) {
@@ -296,11 +301,7 @@ void CurveMoveStep::Handle(Ref<BaseEvent> event, Ref<WorldObject> object) {
 }
 
 void CurveMoveStep::FinishWalk(Ref<BaseEvent> event) {
-    if (wait) {
-        event->StartTime(moveTime, next);
-    } else {
-        event->StepFinished(next);
-    }
+    MovementStepFinishTimed(event, wait, moveTime, next);
 }
 
 // Scaling and shaking
@@ -324,11 +325,7 @@ void ChangeScaleStep::Handle(Ref<BaseEvent> event, Ref<WorldObject> object) {
 }
 
 void ChangeScaleStep::FinishWalk(Ref<BaseEvent> event) {
-    if (fade && wait) {
-        event->StartTime(scaleTime, next);
-    } else {
-        event->StepFinished(next);
-    }
+    MovementStepFinishTimed(event, fade && wait, scaleTime, next);
 }
 
 void ShakeObjectStep::PrepareWalk(Ref<BaseEvent> event) {
@@ -342,11 +339,7 @@ void ShakeObjectStep::Handle(Ref<BaseEvent> /*event*/, Ref<WorldObject> object) 
 }
 
 void ShakeObjectStep::FinishWalk(Ref<BaseEvent> event) {
-    if (wait) {
-        event->StartTime(shakeTime, next);
-    } else {
-        event->StepFinished(next);
-    }
+    MovementStepFinishTimed(event, wait, shakeTime, next);
 }
 
 void StopMovementStep::Handle(Ref<BaseEvent> /*event*/, Ref<WorldObject> object) {
