@@ -44,18 +44,8 @@ QARN_CLASS(ChoiceOption, BaseData) {
                 questCondition, useStatusRequirements, statusObject, statReqNeeded, statusRequirement, addItem, item);
 }
 
-QARN_CLASS(DialogueChoice, BaseData) {
-    QARN_STORED_WITH(guiBoxID, Id(QarnDataType::GUIBox));
-    QARN_STORED_WITH(actorID, Plain);
-    QARN_STORED_WITH(portraitType, Id(QarnDataType::PortraitType));
-    QARN_STORED_WITH(title, Per(QarnDataType::Language));
-    QARN_STORED_WITH(consoleTypeID, Id(QarnDataType::ConsoleType));
-    QARN_STORED_WITH(message, Per(QarnDataType::Language));
-    QARN_STORED_WITH(clipID, Plain);
-    QARN_STORED(type, waitClose, waitCloseNotControlable, lockFocus, notificationKey, notificationQueue,
-                textVariableOrigin, useSpeaker, atActorPosition, posChildName, posOff, speakerName, speakerPortrait,
-                ownPortraitPosition, portraitPosition, useTitle, outputToConsole, useAudio, stopAudio, onSpeaker,
-                childName, channel, audio);
+QARN_CLASS(DialogueChoice, DialogueBoxSettings) {
+    QARN_STORED(type, waitClose, waitCloseNotControlable, notificationKey, notificationQueue, childName);
     QARN_STORED(updateChoiceStates, allowCancel, cancelNext, defaultSelection, headerTexts, choiceOption, blockAccept,
                 afterAudio, time, wait, ignoreHiddenAutoclose);
     QARN_HOLDS(box, choices, playedAt, shownAt, baseEvent);
@@ -158,7 +148,7 @@ Ref<ChoiceContent> ChoiceOption::GetContent(Ref<BaseEvent> event, int actorIndex
 // The dialogue
 
 void DialogueChoice::SetData(Ref<DataObject> data) {
-    BaseData::SetData(data);
+    DialogueBoxSettings::SetData(data);
     if (auto seconds = data->Find<float>("time")) {
         time = Make<EventFloat>(*seconds);
     }

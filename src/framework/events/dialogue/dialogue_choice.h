@@ -6,6 +6,7 @@
 #include "framework/events/fwd.h"
 #include "framework/game/fwd.h"
 #include "framework/gui/boxes/choice_interfaces.h"
+#include "framework/gui/contents/dialogue_box_settings.h"
 #include "framework/gui/fwd.h"
 #include "framework/journal/fwd.h"
 #include "framework/values/fwd.h"
@@ -75,44 +76,18 @@ public:
 
 /// Shows a message, a notification, an auto-closing text or a choice for a running event, optionally spoken by one of
 /// its actors, and decides where the event goes on.
-class DialogueChoice : public BaseData, public virtual IChoice {
+class DialogueChoice : public DialogueBoxSettings, public virtual IChoice {
     QARN_DECLARE(DialogueChoice);
 
 public:
     DialogueType type = DialogueType::Message;
     bool waitClose = true;
     bool waitCloseNotControlable = false;
-    int guiBoxID = 0;
-    bool lockFocus = false;
     Ref<EventString> notificationKey;
     NotificationQueueType notificationQueue = NotificationQueueType::Queue;
-    Ref<EventVariableOrigin> textVariableOrigin = MakeDefault();
 
-    bool useSpeaker = false;
-    int actorID = 0;
-    bool atActorPosition = false;
-    std::string posChildName;
-    Vector2 posOff;
-    bool speakerName = false;
-    bool speakerPortrait = false;
-    int portraitType = 0;
-    bool ownPortraitPosition = false;
-    Ref<PortraitPosition> portraitPosition;
-    bool useTitle = false;
-    List<std::string> title;
-
-    bool outputToConsole = false;
-    int consoleTypeID = 0;
-    List<std::string> message = PerLanguage("");
-
-    bool useAudio = false;
-    int clipID = 0;
-    bool stopAudio = true;
-    bool onSpeaker = false;
     /// Kept for the editor; the clip plays on the speaker itself.
     std::string childName;
-    int channel = 0;
-    Ref<PlayAudioSettings> audio;
 
     bool updateChoiceStates = false;
     bool allowCancel = false;

@@ -30,18 +30,8 @@
 
 namespace QarnFramework {
 
-QARN_CLASS(TeleportChoice, BaseData) {
-    QARN_STORED_WITH(guiBoxID, Id(QarnDataType::GUIBox));
-    QARN_STORED_WITH(actorID, Plain);
-    QARN_STORED_WITH(portraitType, Id(QarnDataType::PortraitType));
-    QARN_STORED_WITH(title, Per(QarnDataType::Language));
-    QARN_STORED_WITH(consoleTypeID, Id(QarnDataType::ConsoleType));
-    QARN_STORED_WITH(message, Per(QarnDataType::Language));
-    QARN_STORED_WITH(clipID, Plain);
-    QARN_STORED(lockFocus, textVariableOrigin, useSpeaker, atActorPosition, posChildName, posOff, speakerName,
-                speakerPortrait, ownPortraitPosition, portraitPosition, useTitle, ignoreConditions, allowCancel,
-                cancelButton, cancelNext, defaultSelection, contentLayout, outputToConsole, useAudio, stopAudio,
-                onSpeaker, childName, channel, audio);
+QARN_CLASS(TeleportChoice, DialogueBoxSettings) {
+    QARN_STORED(ignoreConditions, allowCancel, cancelButton, cancelNext, defaultSelection, contentLayout, childName);
     QARN_HOLDS(box, choices, playedAt, shownAt, baseEvent);
 }
 
@@ -53,10 +43,15 @@ std::string InLanguage(const List<std::string>& texts) {
 
 }  // namespace
 
-TeleportChoice::TeleportChoice() : title(PerLanguage()), message(PerLanguage()) {}
+TeleportChoice::TeleportChoice() {
+    portraitPosition = MakeDefault();
+    title = PerLanguage();
+    message = PerLanguage();
+    audio = MakeDefault();
+}
 
 void TeleportChoice::SetData(Ref<DataObject> data) {
-    BaseData::SetData(data);
+    DialogueBoxSettings::SetData(data);
     cancelButton->DataUpgrade(data, "addCancel", "cancelFirst");
 }
 

@@ -6,48 +6,22 @@
 #include "framework/gui/boxes/choice_interfaces.h"
 #include "framework/gui/choices/choices_enums.h"
 #include "framework/gui/choices/content_layout.h"
+#include "framework/gui/contents/dialogue_box_settings.h"
 
 namespace QarnFramework {
 
 /// An event's dialogue for picking a teleport, which is used when the event has ended.
-class TeleportChoice : public BaseData, public virtual IChoice, public virtual IChoiceSimple {
+class TeleportChoice : public DialogueBoxSettings, public virtual IChoice, public virtual IChoiceSimple {
     QARN_DECLARE(TeleportChoice);
 
 public:
-    int guiBoxID = 0;
-    bool lockFocus = false;
-    Ref<EventVariableOrigin> textVariableOrigin = MakeDefault();
-
-    bool useSpeaker = false;
-    int actorID = 0;
-    bool atActorPosition = false;
-    std::string posChildName;
-    Vector2 posOff;
-    bool speakerName = false;
-    bool speakerPortrait = false;
-    int portraitType = 0;
-    bool ownPortraitPosition = false;
-    Ref<PortraitPosition> portraitPosition = MakeDefault();
-    bool useTitle = false;
-    List<std::string> title;
-
     bool ignoreConditions = false;
     bool allowCancel = false;
     Ref<AddCancelButton> cancelButton = MakeDefault();
     int cancelNext = -1;
     Ref<EventInteger> defaultSelection = MakeDefault();
     Ref<ContentLayout> contentLayout = Make<ContentLayout>(ContentLayoutType::Both, ContentLayoutInfoType::None);
-    bool outputToConsole = false;
-    int consoleTypeID = 0;
-    List<std::string> message;
-
-    bool useAudio = false;
-    int clipID = 0;
-    bool stopAudio = true;
-    bool onSpeaker = false;
     std::string childName;
-    int channel = 0;
-    Ref<PlayAudioSettings> audio = MakeDefault();
 
     TeleportChoice();
 

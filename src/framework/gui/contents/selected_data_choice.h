@@ -7,43 +7,16 @@
 #include "framework/gui/boxes/choice_interfaces.h"
 #include "framework/gui/choices/choices_enums.h"
 #include "framework/gui/choices/content_layout.h"
+#include "framework/gui/contents/dialogue_box_settings.h"
 #include "framework/values/text/per_language.h"
 
 namespace QarnFramework {
 
 /// An event's dialogue that offers the entries of one selected-data list and stores the chosen one in another.
-class SelectedDataChoice : public BaseData, public virtual IChoice, public virtual IChoiceSimple {
+class SelectedDataChoice : public DialogueBoxSettings, public virtual IChoice, public virtual IChoiceSimple {
     QARN_DECLARE(SelectedDataChoice);
 
 public:
-    int guiBoxID = 0;
-    bool lockFocus = false;
-    Ref<EventVariableOrigin> textVariableOrigin = MakeDefault();
-
-    bool useSpeaker = false;
-    int actorID = 0;
-    bool atActorPosition = false;
-    std::string posChildName;
-    Vector2 posOff;
-    bool speakerName = false;
-    bool speakerPortrait = false;
-    int portraitType = 0;
-    bool ownPortraitPosition = false;
-    Ref<PortraitPosition> portraitPosition;
-
-    bool useTitle = false;
-    List<std::string> title;
-    bool outputToConsole = false;
-    int consoleTypeID = 0;
-    List<std::string> message = PerLanguage("");
-
-    bool useAudio = false;
-    int clipID = 0;
-    bool stopAudio = true;
-    bool onSpeaker = false;
-    int channel = 0;
-    Ref<PlayAudioSettings> audio;
-
     Ref<EventInteger> defaultSelection = MakeDefault();
     Ref<TitleHeaderTexts> headerTexts = MakeDefault();
     bool allowCancel = false;

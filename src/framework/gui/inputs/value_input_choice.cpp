@@ -22,11 +22,8 @@
 
 namespace QarnFramework {
 
-QARN_CLASS(ValueInputChoice, BaseData) {
-    QARN_STORED(guiBoxID, lockFocus, textVariableOrigin, useSpeaker, actorID, atActorPosition, posChildName, posOff,
-                speakerName, speakerPortrait, portraitType, ownPortraitPosition, portraitPosition, useTitle, title,
-                outputToConsole, consoleTypeID, message, useAudio, clipID, stopAudio, onSpeaker, childName, channel,
-                audio, allowCancel, cancelNext, input);
+QARN_CLASS(ValueInputChoice, DialogueBoxSettings) {
+    QARN_STORED(childName, allowCancel, cancelNext, input);
     QARN_HOLDS(box, audioSource, shownAt, baseEvent, variableHandler, valueInputs);
 }
 
@@ -39,6 +36,12 @@ const std::string& ValueInputChoiceText(const List<std::string>& texts) {
 }
 
 }  // namespace
+
+ValueInputChoice::ValueInputChoice() {
+    portraitPosition = MakeDefault();
+    title = PerLanguage("");
+    audio = MakeDefault();
+}
 
 void ValueInputChoice::Show(Ref<BaseEvent> event, Ref<VariableHandler> variables, int next) {
     audioSource = {};

@@ -5,6 +5,7 @@
 #include "framework/events/values/event_inputs.h"
 #include "framework/game/fwd.h"
 #include "framework/gui/boxes/choice_interfaces.h"
+#include "framework/gui/contents/dialogue_box_settings.h"
 #include "framework/gui/contents/portrait_position.h"
 #include "framework/values/fwd.h"
 #include "framework/values/text/per_language.h"
@@ -13,38 +14,16 @@ namespace QarnFramework {
 
 /// The dialogue of an event that asks for the values of game variables: a message, one input for each variable and
 /// optional accept and cancel buttons. The entered values are written when the box closes, unless it was cancelled.
-class ValueInputChoice : public BaseData,
+class ValueInputChoice : public DialogueBoxSettings,
                          public virtual IChoice,
                          public virtual IChoiceSimple,
                          public virtual IValueInputChoice {
     QARN_DECLARE(ValueInputChoice);
 
 public:
-    int guiBoxID = 0;
-    bool lockFocus = false;
-    Ref<EventVariableOrigin> textVariableOrigin = MakeDefault();
-    bool useSpeaker = false;
-    int actorID = 0;
-    bool atActorPosition = false;
-    std::string posChildName;
-    Vector2 posOff;
-    bool speakerName = false;
-    bool speakerPortrait = false;
-    int portraitType = 0;
-    bool ownPortraitPosition = false;
-    Ref<PortraitPosition> portraitPosition = MakeDefault();
-    bool useTitle = false;
-    List<std::string> title = PerLanguage("");
-    bool outputToConsole = false;
-    int consoleTypeID = 0;
-    List<std::string> message = PerLanguage("");
-    bool useAudio = false;
-    int clipID = 0;
-    bool stopAudio = true;
-    bool onSpeaker = false;
+    ValueInputChoice();
+
     std::string childName;
-    int channel = 0;
-    Ref<PlayAudioSettings> audio = MakeDefault();
     bool allowCancel = false;
     int cancelNext = -1;
     List<Ref<GameVariableInput>> input = {Make<GameVariableInput>()};

@@ -1,0 +1,63 @@
+#include "framework/gui/contents/dialogue_box_settings.h"
+
+#include "framework/core/data_type.h"
+#include "framework/events/dialogue/dialogue_choice.h"
+#include "framework/game/scenes/teleport_choice.h"
+#include "framework/gui/contents/selected_data_choice.h"
+#include "framework/gui/inputs/value_input_choice.h"
+#include "framework/settings/editing/data_helper.h"
+#include "support/framework_test.h"
+
+namespace QarnFramework {
+
+namespace {
+
+class DialogueBoxSettingsTest : public FrameworkTest {
+protected:
+    DialogueBoxSettingsTest() { Start(); }
+
+    static List<Ref<DialogueBoxSettings>> EveryDialogue() {
+        return {Make<DialogueChoice>(), Make<SelectedDataChoice>(), Make<ValueInputChoice>(), Make<TeleportChoice>()};
+    }
+};
+
+}  // namespace
+
+TEST_F(DialogueBoxSettingsTest, EveryDialogueKeepsItsBoxPortraitAndConsoleIdsWhenTheirEntriesAreEdited) {
+    for (auto dialogue : EveryDialogue()) {
+        const std::string name = dialogue->GetClassInfo().SimpleName();
+        dialogue->guiBoxID = 2;
+        dialogue->portraitType = 3;
+        dialogue->consoleTypeID = 1;
+        dialogue->actorID = 2;
+        dialogue->clipID = 2;
+        DataHelper::DataRemoved(dialogue, QarnDataType::GUIBox, 1, -1);
+        DataHelper::DataRemoved(dialogue, QarnDataType::PortraitType, 0, -1);
+        DataHelper::DataRemoved(dialogue, QarnDataType::ConsoleType, 1, -1);
+        EXPECT_EQ(dialogue->guiBoxID, 1) << name;
+        EXPECT_EQ(dialogue->portraitType, 2) << name;
+        EXPECT_EQ(dialogue->consoleTypeID, 0) << name;
+        // The actor is an index of the event's own actors, the clip one of its clips: no registry edit touches them.
+        EXPECT_EQ(dialogue->actorID, 2) << name;
+        EXPECT_EQ(dialogue->clipID, 2) << name;
+    }
+}
+
+TEST_F(DialogueBoxSettingsTest, EveryDialogueKeepsItsOwnDefaults) {
+    auto dialogue = Make<DialogueChoice>();
+    auto selected = Make<SelectedDataChoice>();
+    auto input = Make<ValueInputChoice>();
+    auto teleport = Make<TeleportChoice>();
+    EXPECT_FALSE(dialogue->portraitPosition || dialogue->audio || selected->portraitPosition || selected->audio);
+    EXPECT_TRUE(input->portraitPosition && input->audio && teleport->portraitPosition && teleport->audio);
+    EXPECT_TRUE(dialogue->title.IsEmpty());
+    EXPECT_EQ(input->title, PerLanguage(""));
+    EXPECT_EQ(teleport->title, PerLanguage());
+    for (auto each : EveryDialogue()) {
+        EXPECT_EQ(each->message, PerLanguage("")) << each->GetClassInfo().SimpleName();
+        EXPECT_TRUE(each->stopAudio);
+        EXPECT_TRUE(each->textVariableOrigin);
+    }
+}
+
+}  // namespace QarnFramework
