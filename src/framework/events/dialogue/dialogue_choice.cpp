@@ -53,10 +53,6 @@ QARN_CLASS(DialogueChoice, DialogueBoxSettings) {
 
 namespace {
 
-std::string DialogueInLanguage(const List<std::string>& texts) {
-    return texts.GetOr(Qarn::Game()->Language(), texts.GetOr(0));
-}
-
 Ref<Texture> DialogueImage(Ref<AssetSource<Texture>> source) {
     return source ? source->Get() : Ref<Texture>();
 }
@@ -197,8 +193,8 @@ void DialogueChoice::Show() {
     } else if (IsUncontrollable()) {
         box->controlable = false;
     }
-    const auto text = Message(variables);
-    const auto name = Title(variables);
+    const auto text = SpokenMessage(baseEvent, variables);
+    const auto name = SpeakerTitle(baseEvent, variables);
     auto portrait =
         useSpeaker && speakerPortrait ? baseEvent->GetActorPortrait(actorID, portraitType) : Ref<IPortrait>();
     int selection = defaultSelection ? defaultSelection->GetValue(baseEvent) : 0;
@@ -217,7 +213,7 @@ void DialogueChoice::Show() {
             content->SetPortraitPosition(portraitPosition);
         }
         if (atActorPosition) {
-            FollowActor(ActorObject());
+            FollowActor(SpeakerObject(baseEvent));
             checkActorObject = true;
         }
     }
@@ -279,7 +275,7 @@ float DialogueChoice::PlaySound(float closeTime) {
     auto settings = OrDefault(audio);
     float length = closeTime;
     if (useSpeaker && onSpeaker) {
-        if (auto speaker = ActorObject()) {
+        if (auto speaker = SpeakerObject(baseEvent)) {
             playedAt = ComponentHelper::Get<AudioSource>(speaker);
             if (!playedAt) {
                 playedAt = speaker->AddComponent<AudioSource>();
@@ -294,41 +290,6 @@ float DialogueChoice::PlaySound(float closeTime) {
         }
     }
     return afterAudio ? length : closeTime;
-}
-
-std::string DialogueChoice::Message(Ref<VariableHandler> variables) {
-    auto text = TextHelper::ReplaceActorSpecials(DialogueInLanguage(message), baseEvent, useSpeaker ? actorID : -1);
-    TextHelper::ReplaceVariables(text, variables);
-    if (outputToConsole) {
-        auto console = Qarn::Game()->Console();
-        if (console && console->Enabled()) {
-            console->AddLine(text, consoleTypeID);
-        }
-    }
-    return text;
-}
-
-std::string DialogueChoice::Title(Ref<VariableHandler> variables) {
-    std::string text;
-    if (useSpeaker && speakerName) {
-        text = baseEvent->GetActorName(actorID);
-    } else if (useTitle) {
-        const auto name = useSpeaker ? baseEvent->GetActorName(actorID) : std::string();
-        const auto shortName = useSpeaker ? baseEvent->GetActorShortName(actorID) : std::string();
-        text = Text::Replace(DialogueInLanguage(title), "%n", name);
-        text = Text::Replace(text, "%sn", shortName);
-    }
-    TextHelper::ReplaceVariables(text, variables);
-    return text;
-}
-
-Ref<WorldObject> DialogueChoice::ActorObject() {
-    for (auto object : baseEvent->GetActorObject(actorID)) {
-        if (object) {
-            return object;
-        }
-    }
-    return nullptr;
 }
 
 // The box keeps to the object that it is placed at: when that is the speaker's child and the child goes, the box
@@ -380,7 +341,7 @@ bool DialogueChoice::Tick(Ref<GUIBox> origin) {
         return false;
     }
     if (checkActorObject && !shownAt) {
-        FollowActor(ActorObject());
+        FollowActor(SpeakerObject(baseEvent));
     }
     if (type == DialogueType::Choice && updateChoiceStates) {
         for (int i = 0; i < choices.Count(); ++i) {

@@ -125,9 +125,6 @@ private:
     /// Whether the event waits for the box to close.
     bool WaitsForClose() const;
     float PlaySound(float closeTime);
-    std::string Message(Ref<VariableHandler> variables);
-    std::string Title(Ref<VariableHandler> variables);
-    Ref<WorldObject> ActorObject();
     void FollowActor(Ref<WorldObject> object);
     void Open();
 

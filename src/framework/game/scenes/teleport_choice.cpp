@@ -35,14 +35,6 @@ QARN_CLASS(TeleportChoice, DialogueBoxSettings) {
     QARN_HOLDS(box, choices, playedAt, shownAt, baseEvent);
 }
 
-namespace {
-
-std::string InLanguage(const List<std::string>& texts) {
-    return texts.GetOr(Qarn::Game()->Language(), texts.GetOr(0));
-}
-
-}  // namespace
-
 TeleportChoice::TeleportChoice() {
     portraitPosition = MakeDefault();
     title = PerLanguage();
@@ -81,12 +73,13 @@ void TeleportChoice::Show(Ref<BaseEvent> event, int next) {
         TextHelper::ReplaceVariables(content->text, variables);
         choice->SetContent(content);
     }
-    Show(Message(variables), Title(variables));
+    Show(SpokenMessage(baseEvent, variables), SpeakerTitle(baseEvent, variables));
 }
 
 void TeleportChoice::Show() {
     if (baseEvent && !choices.IsEmpty()) {
-        Show(Message(textVariableOrigin->GetSingle(baseEvent)), Title(textVariableOrigin->GetSingle(baseEvent)));
+        auto variables = textVariableOrigin->GetSingle(baseEvent);
+        Show(SpokenMessage(baseEvent, variables), SpeakerTitle(baseEvent, variables));
     }
 }
 
@@ -100,7 +93,7 @@ void TeleportChoice::Show(const std::string& text, const std::string& name) {
     box = Qarn::GUIBoxes()->Create(guiBoxID);
     box->SetContent(content);
     if (useSpeaker && atActorPosition) {
-        FollowActor(ActorObject());
+        FollowActor(SpeakerObject(baseEvent));
         checkActorObject = true;
     }
     box->InitIn();
@@ -117,7 +110,7 @@ void TeleportChoice::PlaySound() {
     if (!clip) {
         return;
     }
-    auto speaker = useSpeaker && onSpeaker ? ActorObject() : Ref<WorldObject>();
+    auto speaker = useSpeaker && onSpeaker ? SpeakerObject(baseEvent) : Ref<WorldObject>();
     playedAt = speaker ? ComponentHelper::Get<AudioSource>(speaker) : Ref<AudioSource>();
     if (speaker && !playedAt) {
         playedAt = speaker->AddComponent<AudioSource>();
@@ -129,40 +122,6 @@ void TeleportChoice::PlaySound() {
     if (playedAt) {
         audio->PlayAudio(playedAt, clip);
     }
-}
-
-std::string TeleportChoice::Message(Ref<VariableHandler> variables) {
-    auto text = TextHelper::ReplaceActorSpecials(InLanguage(message), baseEvent, useSpeaker ? actorID : -1);
-    TextHelper::ReplaceVariables(text, variables);
-    if (outputToConsole) {
-        auto console = Qarn::Game()->Console();
-        if (console && console->Enabled()) {
-            console->AddLine(text, consoleTypeID);
-        }
-    }
-    return text;
-}
-
-std::string TeleportChoice::Title(Ref<VariableHandler> variables) {
-    std::string text;
-    if (useSpeaker && speakerName) {
-        text = baseEvent->GetActorName(actorID);
-    } else if (useTitle) {
-        const auto name = useSpeaker ? baseEvent->GetActorName(actorID) : std::string();
-        const auto shortName = useSpeaker ? baseEvent->GetActorShortName(actorID) : std::string();
-        text = Text::Replace(InLanguage(title), {{"%sn", shortName}, {"%n", name}});
-    }
-    TextHelper::ReplaceVariables(text, variables);
-    return text;
-}
-
-Ref<WorldObject> TeleportChoice::ActorObject() {
-    for (auto object : baseEvent->GetActorObject(actorID)) {
-        if (object) {
-            return object;
-        }
-    }
-    return nullptr;
 }
 
 void TeleportChoice::FollowActor(Ref<WorldObject> object) {
@@ -187,7 +146,7 @@ std::string TeleportChoice::GetInfoText() {
 
 bool TeleportChoice::Tick(Ref<GUIBox> /*origin*/) {
     if (checkActorObject && !shownAt) {
-        FollowActor(ActorObject());
+        FollowActor(SpeakerObject(baseEvent));
     }
     return false;
 }

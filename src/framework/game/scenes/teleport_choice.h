@@ -42,10 +42,6 @@ public:
 private:
     void Show(const std::string& text, const std::string& name);
     void PlaySound();
-    std::string Message(Ref<VariableHandler> variables);
-    std::string Title(Ref<VariableHandler> variables);
-    /// The first object of the speaking actor that still exists.
-    Ref<WorldObject> ActorObject();
     void FollowActor(Ref<WorldObject> object);
 
     Ref<GUIBox> box;

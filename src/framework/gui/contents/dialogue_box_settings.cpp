@@ -1,9 +1,15 @@
 #include "framework/gui/contents/dialogue_box_settings.h"
 
+#include "engine/scene/world_object.h"
 #include "framework/core/data_type.h"
+#include "framework/core/qarn.h"
+#include "framework/events/core/base_event.h"
 #include "framework/events/values/event_origins.h"
 #include "framework/game/audio/play_audio_settings.h"
+#include "framework/game/state/game_handler.h"
 #include "framework/gui/contents/portrait_position.h"
+#include "framework/gui/messages/console_handler.h"
+#include "framework/values/text/text_helper.h"
 
 namespace QarnFramework {
 
@@ -18,6 +24,46 @@ QARN_CLASS(DialogueBoxSettings, BaseData) {
     QARN_STORED(lockFocus, textVariableOrigin, useSpeaker, atActorPosition, posChildName, posOff, speakerName,
                 speakerPortrait, ownPortraitPosition, portraitPosition, useTitle, outputToConsole, useAudio, stopAudio,
                 onSpeaker, channel, audio);
+}
+
+namespace {
+
+std::string DialogueBoxInLanguage(const List<std::string>& texts) {
+    return texts.GetOr(Qarn::Game()->Language(), texts.GetOr(0));
+}
+
+}  // namespace
+
+Ref<WorldObject> DialogueBoxSettings::SpeakerObject(Ref<BaseEvent> event) const {
+    for (auto object : event->GetActorObject(actorID)) {
+        if (object) {
+            return object;
+        }
+    }
+    return nullptr;
+}
+
+std::string DialogueBoxSettings::SpeakerTitle(Ref<BaseEvent> event, Ref<VariableHandler> variables) const {
+    std::string text;
+    if (useSpeaker && speakerName) {
+        text = event->GetActorName(actorID);
+    } else if (useTitle) {
+        text = Text::Replace(DialogueBoxInLanguage(title), "%n", useSpeaker ? event->GetActorName(actorID) : "");
+        text = Text::Replace(text, "%sn", useSpeaker ? event->GetActorShortName(actorID) : "");
+    }
+    TextHelper::ReplaceVariables(text, variables);
+    return text;
+}
+
+std::string DialogueBoxSettings::SpokenMessage(Ref<BaseEvent> event, Ref<VariableHandler> variables) const {
+    auto text = TextHelper::ReplaceActorSpecials(DialogueBoxInLanguage(message), event, useSpeaker ? actorID : -1);
+    TextHelper::ReplaceVariables(text, variables);
+    if (outputToConsole) {
+        if (auto console = Qarn::Game()->Console(); console && console->Enabled()) {
+            console->AddLine(text, consoleTypeID);
+        }
+    }
+    return text;
 }
 
 }  // namespace QarnFramework

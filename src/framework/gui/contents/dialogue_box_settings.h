@@ -4,6 +4,7 @@
 #include "framework/events/fwd.h"
 #include "framework/game/fwd.h"
 #include "framework/gui/fwd.h"
+#include "framework/values/fwd.h"
 #include "framework/values/text/per_language.h"
 
 namespace QarnFramework {
@@ -40,6 +41,14 @@ public:
     bool onSpeaker = false;
     int channel = 0;
     Ref<PlayAudioSettings> audio;
+
+protected:
+    /// The first object of the speaking actor that still exists.
+    Ref<WorldObject> SpeakerObject(Ref<BaseEvent> event) const;
+    /// The speaker's name, or the title with the speaker's names put in; variables are replaced in either.
+    std::string SpeakerTitle(Ref<BaseEvent> event, Ref<VariableHandler> variables) const;
+    /// The message with the speaker's codes and the variables replaced, also written to the console when set.
+    std::string SpokenMessage(Ref<BaseEvent> event, Ref<VariableHandler> variables) const;
 };
 
 }  // namespace QarnFramework

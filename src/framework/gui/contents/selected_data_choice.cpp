@@ -34,14 +34,6 @@ QARN_CLASS(SelectedDataChoice, DialogueBoxSettings) {
     QARN_HOLDS(baseEvent, box, choices, dataList, playedAt, shownAt);
 }
 
-namespace {
-
-std::string SelectedDataInLanguage(const List<std::string>& texts) {
-    return texts.GetOr(Qarn::Game()->Language(), texts.GetOr(0));
-}
-
-}  // namespace
-
 void SelectedDataChoice::SetData(Ref<DataObject> data) {
     DialogueBoxSettings::SetData(data);
     if (auto origin = data->GetFile("originSelectedKey")) {
@@ -71,19 +63,12 @@ void SelectedDataChoice::Show() {
     box = Qarn::GUIBoxes()->Create(guiBoxID);
     baseEvent->AddGUIBox(box);
     CreateChoices(variables);
-    const int speaker = useSpeaker ? actorID : -1;
-    auto text = TextHelper::ReplaceActorSpecials(SelectedDataInLanguage(message), baseEvent, speaker);
-    TextHelper::ReplaceVariables(text, variables);
-    if (outputToConsole) {
-        if (auto console = Qarn::Game()->Console(); console && console->Enabled()) {
-            console->AddLine(text, consoleTypeID);
-        }
-    }
+    const auto text = SpokenMessage(baseEvent, variables);
     current = defaultSelection->GetValue(baseEvent);
     auto portrait =
         useSpeaker && speakerPortrait ? baseEvent->GetActorPortrait(actorID, portraitType) : Ref<IPortrait>();
-    auto content =
-        Make<DialogueContent>(text, Title(variables), DialogueContent::Choices(choices), this, current, portrait);
+    auto content = Make<DialogueContent>(text, SpeakerTitle(baseEvent, variables), DialogueContent::Choices(choices),
+                                         this, current, portrait);
     content->SetHeader(headerTexts->GetContent());
     box->SetContent(content);
     if (useSpeaker) {
@@ -108,7 +93,7 @@ void SelectedDataChoice::PlaySound() {
     }
     auto settings = OrDefault(audio);
     if (useSpeaker && onSpeaker) {
-        if (auto speaker = SpeakerObject()) {
+        if (auto speaker = SpeakerObject(baseEvent)) {
             playedAt = speaker->GetOrAddComponent<AudioSource>();
             settings->PlayAudio(playedAt, clip);
         }
@@ -142,30 +127,9 @@ void SelectedDataChoice::CreateChoices(Ref<VariableHandler> variables) {
     }
 }
 
-std::string SelectedDataChoice::Title(Ref<VariableHandler> variables) {
-    std::string text;
-    if (useSpeaker && speakerName) {
-        text = baseEvent->GetActorName(actorID);
-    } else if (useTitle) {
-        text = Text::Replace(SelectedDataInLanguage(title), "%n", useSpeaker ? baseEvent->GetActorName(actorID) : "");
-        text = Text::Replace(text, "%sn", useSpeaker ? baseEvent->GetActorShortName(actorID) : "");
-    }
-    TextHelper::ReplaceVariables(text, variables);
-    return text;
-}
-
-Ref<WorldObject> SelectedDataChoice::SpeakerObject() {
-    for (auto object : baseEvent->GetActorObject(actorID)) {
-        if (object) {
-            return object;
-        }
-    }
-    return {};
-}
-
 void SelectedDataChoice::FollowSpeaker() {
     shownAt = {};
-    auto object = SpeakerObject();
+    auto object = SpeakerObject(baseEvent);
     if (!object) {
         return;
     }

@@ -41,8 +41,6 @@ public:
 private:
     void PlaySound();
     void CreateChoices(Ref<VariableHandler> variables);
-    std::string Title(Ref<VariableHandler> variables);
-    Ref<WorldObject> SpeakerObject();
     /// Places the box at the speaker's first object that exists.
     void FollowSpeaker();
 

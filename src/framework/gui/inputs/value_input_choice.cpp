@@ -54,22 +54,13 @@ void ValueInputChoice::Show(Ref<BaseEvent> event, Ref<VariableHandler> variables
     Show();
 }
 
-Ref<WorldObject> ValueInputChoice::FirstActorObject() const {
-    for (auto object : baseEvent->GetActorObject(actorID)) {
-        if (object) {
-            return object;
-        }
-    }
-    return {};
-}
-
 void ValueInputChoice::PlaySound() {
     auto clip = baseEvent->GetAudioClip(clipID);
     if (!clip) {
         return;
     }
     if (useSpeaker && onSpeaker) {
-        if (auto speaker = FirstActorObject()) {
+        if (auto speaker = SpeakerObject(baseEvent)) {
             if (auto source = speaker->GetComponent<AudioSource>()) {
                 audio->PlayAudio(source, clip);
                 audioSource = source;
@@ -146,7 +137,7 @@ void ValueInputChoice::Show() {
 }
 
 void ValueInputChoice::PlaceAtActor() {
-    auto object = FirstActorObject();
+    auto object = SpeakerObject(baseEvent);
     if (!object) {
         return;
     }

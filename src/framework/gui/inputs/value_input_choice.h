@@ -49,7 +49,6 @@ public:
 
 private:
     bool HasButtonEntry() const;
-    Ref<WorldObject> FirstActorObject() const;
     void PlaySound();
     std::string ReplaceSpeakerCodes(const std::string& text) const;
     void PlaceAtActor();

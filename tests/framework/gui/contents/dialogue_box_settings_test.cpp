@@ -1,8 +1,12 @@
 #include "framework/gui/contents/dialogue_box_settings.h"
 
 #include "framework/core/data_type.h"
+#include "framework/core/qarn.h"
+#include "framework/events/core/game_event.h"
 #include "framework/events/dialogue/dialogue_choice.h"
+#include "framework/events/event_probes.h"
 #include "framework/game/scenes/teleport_choice.h"
+#include "framework/game/state/game_handler.h"
 #include "framework/gui/contents/selected_data_choice.h"
 #include "framework/gui/inputs/value_input_choice.h"
 #include "framework/settings/editing/data_helper.h"
@@ -21,7 +25,33 @@ protected:
     }
 };
 
+/// Shows the texts that a dialogue would put in its box.
+class ProbeDialogueTexts : public DialogueBoxSettings {
+public:
+    using DialogueBoxSettings::SpeakerTitle;
+    using DialogueBoxSettings::SpokenMessage;
+};
+
+using DialogueTextsTest = EventTest;
+
 }  // namespace
+
+TEST_F(DialogueTextsTest, TheTitleAndMessageAreInTheGameLanguageOrElseTheFirst) {
+    Start();
+    auto event = Graph({});
+    ProbeDialogueTexts texts;
+    texts.title = {"Sign %n%sn", "Schild"};
+    texts.message = {"Read me", "Lies mich"};
+    EXPECT_EQ(texts.SpeakerTitle(event, nullptr), "") << "no title without useTitle";
+    texts.useTitle = true;
+    EXPECT_EQ(texts.SpeakerTitle(event, nullptr), "Sign ") << "without a speaker the names are empty";
+    EXPECT_EQ(texts.SpokenMessage(event, nullptr), "Read me");
+    Qarn::Game()->SetLanguage(1);
+    EXPECT_EQ(texts.SpeakerTitle(event, nullptr), "Schild");
+    EXPECT_EQ(texts.SpokenMessage(event, nullptr), "Lies mich");
+    Qarn::Game()->SetLanguage(5);
+    EXPECT_EQ(texts.SpeakerTitle(event, nullptr), "Sign ");
+}
 
 TEST_F(DialogueBoxSettingsTest, EveryDialogueKeepsItsBoxPortraitAndConsoleIdsWhenTheirEntriesAreEdited) {
     for (auto dialogue : EveryDialogue()) {
