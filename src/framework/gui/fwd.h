@@ -91,6 +91,7 @@ class NewUIChoiceButtonEvents;
 class NewUIPool;
 class NewUISettings;
 class NumberInputSettings;
+class NumberValueInput;
 class PageKeys;
 class PlaceCustomChoiceSkin;
 class PlayerGroupNotifications;

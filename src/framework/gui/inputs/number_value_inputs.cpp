@@ -23,15 +23,15 @@
 
 namespace QarnFramework {
 
-QARN_CLASS(FloatValueInput, BaseValueInput) {
+QARN_CLASS(NumberValueInput, BaseValueInput) {
     QARN_HOLDS(valueLabel, numberInput, button, slider, valueText, listener, reportChange);
 }
 
-QARN_CLASS(IntValueInput, BaseValueInput) {
-    QARN_HOLDS(valueLabel, numberInput, button, slider, valueText, listener, reportChange);
-}
+QARN_CLASS(FloatValueInput, NumberValueInput) {}
 
-// The decimal and the whole-number row lay out, place and draw alike; these take either.
+QARN_CLASS(IntValueInput, NumberValueInput) {}
+
+// The decimal and the whole-number row lay out and draw alike; these take either.
 namespace {
 
 std::string NumberRowText(float value) {
@@ -40,10 +40,6 @@ std::string NumberRowText(float value) {
 
 std::string NumberRowText(int value) {
     return Qarn::TextDisplaySettings()->numberFormatting->FormatInt(value);
-}
-
-bool NumberRowHasButtons(const List<Ref<ChoiceContent>>& button) {
-    return button.Count() == 2;
 }
 
 /// Places the field, the buttons or the slider's number column, and the number label.
@@ -87,111 +83,146 @@ void NumberRowPlaceField(Row& row, Ref<GUIBox> box, Rect textBounds, float& maxX
 }
 
 template <class Row>
-void NumberRowAlign(Row& row, float newX, float newValueWidth) {
-    if (NumberRowHasButtons(row.button)) {
-        const float shift = row.fieldRect.x - newX;
-        if (shift == 0) {
-            return;
-        }
-        row.fieldRect.x = newX;
-        row.fieldRect.width += shift;
-        row.button[0]->MoveX(-shift);
-        row.valueRect.x = newX;
-        row.valueRect.width += shift;
-        row.valueLabel->ChangeX(-shift);
-        row.valueLabel->bounds.width += shift;
-        row.valueLabel->shadowBounds.width += shift;
-        return;
-    }
-    const float shift = row.fieldRect.x - newX;
-    if (shift != 0) {
-        row.fieldRect.x = newX;
-        row.fieldRect.width += shift;
-    }
-    const float widen = newValueWidth - row.valueRect.width;
-    row.fieldRect.width -= widen;
-    row.valueRect.x -= widen;
-    row.valueRect.width = newValueWidth;
-    row.valueLabel->ChangeX(-widen);
-    row.valueLabel->bounds.width = newValueWidth;
-    row.valueLabel->shadowBounds.width = newValueWidth;
+void NumberRowDrawValue(Row& row) {
+    row.valueLabel->Update(NumberRowText(row.value), row.valueLabel->bounds, row.valueLabel->textFormat);
+    row.valueLabel->Show(AnchorPoint::MiddleCenter);
 }
 
-/// Moves what the number rows add; the caller moves the base parts.
-template <class Row>
-void NumberRowMove(Row& row, Vector2 move) {
-    row.valueRect = row.valueRect.Moved(move);
-    if (row.valueLabel) {
-        row.valueLabel->ChangeX(move.x);
-        row.valueLabel->ChangeY(move.y);
+}  // namespace
+
+// Both rows.
+
+NumberValueInput::NumberValueInput(std::string fieldName, std::string description, Ref<NumberInputSettings> numberInput)
+    : BaseValueInput(std::move(fieldName), std::move(description)), numberInput(numberInput) {}
+
+void NumberValueInput::UpdateObjectBounds() {
+    BaseValueInput::UpdateObjectBounds();
+    if (valueText) {
+        UIHelper::UpdateBounds(valueText->Object()->GetComponent<RectangleTransform>(), valueRect);
     }
 }
 
-template <class Row>
-void NumberRowMoveButtons(Row& row, Vector2 move) {
-    for (auto added : row.button) {
+void NumberValueInput::SetPosition(Vector2 newPos) {
+    const Vector2 move = newPos - bounds.Position();
+    valueRect = valueRect.Moved(move);
+    if (valueLabel) {
+        valueLabel->ChangeX(move.x);
+        valueLabel->ChangeY(move.y);
+    }
+    BaseValueInput::SetPosition(newPos);
+    for (auto added : button) {
         added->SetPosition(added->buttonBounds.Position() + move);
     }
 }
 
-/// The value text, the buttons or the slider on the retained interface.
-template <class Row>
-void NumberRowCreateObjects(Row& row, Ref<GUIBox> box, Ref<WorldObject> parent, ButtonClick pressed) {
-    auto settings = box->Settings();
-    row.valueText =
-        UIHelper::CreateText(NumberRowText(row.value), row.valueRect, TextFormat(settings->textFormat), parent);
-    row.valueText->alignment = TextAnchor::MiddleCenter;
-    if (box->uiComponent) {
-        box->uiComponent->AddTextLabel(row.valueText);
+void NumberValueInput::AlignField(Ref<GUIBox> /*box*/, float newX, float newValueWidth) {
+    if (HasButtons()) {
+        const float shift = fieldRect.x - newX;
+        if (shift == 0) {
+            return;
+        }
+        fieldRect.x = newX;
+        fieldRect.width += shift;
+        button[0]->MoveX(-shift);
+        valueRect.x = newX;
+        valueRect.width += shift;
+        valueLabel->ChangeX(-shift);
+        valueLabel->bounds.width += shift;
+        valueLabel->shadowBounds.width += shift;
+        return;
     }
-    row.slider = {};
-    if (NumberRowHasButtons(row.button)) {
+    const float shift = fieldRect.x - newX;
+    if (shift != 0) {
+        fieldRect.x = newX;
+        fieldRect.width += shift;
+    }
+    const float widen = newValueWidth - valueRect.width;
+    fieldRect.width -= widen;
+    valueRect.x -= widen;
+    valueRect.width = newValueWidth;
+    valueLabel->ChangeX(-widen);
+    valueLabel->bounds.width = newValueWidth;
+    valueLabel->shadowBounds.width = newValueWidth;
+}
+
+void NumberValueInput::ToPool() {
+    if (slider) {
+        slider->ValueChanged() -= listener;
+    }
+}
+
+void NumberValueInput::ShowButtons(Ref<GUIBox> box) {
+    const int pressed = numberInput->ShowButtons(box, button, timeout);
+    if (pressed == 1) {
+        HorizontalChange(1);
+    } else if (pressed == 0) {
+        HorizontalChange(-1);
+    }
+}
+
+void NumberValueInput::CreateNumberObjects(int index, Ref<GUIBox> box, Ref<WorldObject> parent, ButtonClick callback,
+                                           const std::string& text) {
+    CreateBaseObject(box, parent);
+    reportChange = callback;
+    reportIndex = index;
+    auto settings = box->Settings();
+    valueText = UIHelper::CreateText(text, valueRect, TextFormat(settings->textFormat), parent);
+    valueText->alignment = TextAnchor::MiddleCenter;
+    if (box->uiComponent) {
+        box->uiComponent->AddTextLabel(valueText);
+    }
+    slider = {};
+    if (HasButtons()) {
         auto skins = box->Skins();
         auto model = settings->buttonSettings->showButton ? skins->button->model->Get() : Ref<WorldObject>();
-        row.button[0]->CreateObject("Decrease", box, 0, /*isTab=*/false, model, skins->button, {}, parent, pressed);
-        row.button[1]->CreateObject("Increase", box, 1, /*isTab=*/false, model, skins->button, {}, parent, pressed);
+        const ButtonClick pressed = QARN_BIND(this, ButtonPressed);
+        button[0]->CreateObject("Decrease", box, 0, /*isTab=*/false, model, skins->button, {}, parent, pressed);
+        button[1]->CreateObject("Increase", box, 1, /*isTab=*/false, model, skins->button, {}, parent, pressed);
         return;
     }
     auto model = box->Skins()->sliderInputModel->Get();
     if (!model) {
         return;
     }
-    row.destroyWorldObject = false;
-    row.worldObject = UIHelper::InstantiateObject(model, "Slider", row.fieldRect, parent);
+    destroyWorldObject = false;
+    worldObject = UIHelper::InstantiateObject(model, "Slider", fieldRect, parent);
     if (box->uiComponent) {
-        box->uiComponent->AddModel(model, row.worldObject);
+        box->uiComponent->AddModel(model, worldObject);
     }
-    row.slider = row.worldObject->template GetComponent<SliderWidget>();
+    slider = worldObject->GetComponent<SliderWidget>();
 }
 
-template <class Row>
-void NumberRowDrawValue(Row& row) {
-    row.valueLabel->Update(NumberRowText(row.value), row.valueLabel->bounds, row.valueLabel->textFormat);
-    row.valueLabel->Show(AnchorPoint::MiddleCenter);
-}
-
-template <class Row>
-void NumberRowShowButtons(Row& row, Ref<GUIBox> box) {
-    const int pressed = row.numberInput->ShowButtons(box, row.button, row.timeout);
-    if (pressed == 1) {
-        row.HorizontalChange(1);
-    } else if (pressed == 0) {
-        row.HorizontalChange(-1);
+void NumberValueInput::ConnectSlider(bool wholeNumbers, float minValue, float maxValue, float current) {
+    if (!slider) {
+        return;
     }
+    slider->SetWholeNumbers(wholeNumbers);
+    slider->SetRange(minValue, maxValue);
+    slider->SetValue(current);
+    listener = QARN_BIND(this, SliderChanged);
+    slider->ValueChanged() += listener;
 }
 
-}  // namespace
+void NumberValueInput::WriteSlider(float current) {
+    writingSlider = true;
+    slider->SetValue(current);
+    writingSlider = false;
+}
+
+void NumberValueInput::ButtonPressed(int index) {
+    HorizontalChange(index == 1 ? 1 : -1);
+    ReportChange();
+}
 
 // Decimal numbers.
 
 FloatValueInput::FloatValueInput(float value, float minValue, float maxValue, float changeValue, std::string fieldName,
                                  std::string description, Ref<NumberInputSettings> numberInput)
-    : BaseValueInput(std::move(fieldName), std::move(description)),
+    : NumberValueInput(std::move(fieldName), std::move(description), numberInput),
       value(value < minValue ? minValue : (value > maxValue ? maxValue : value)),
       min(minValue),
       max(maxValue),
-      change(changeValue),
-      numberInput(numberInput) {}
+      change(changeValue) {}
 
 FloatValueInput::FloatValueInput(float value, float minValue, float maxValue, std::string fieldName,
                                  std::string description, Ref<NumberInputSettings> numberInput)
@@ -199,7 +230,7 @@ FloatValueInput::FloatValueInput(float value, float minValue, float maxValue, st
                       std::move(description), numberInput) {}
 
 void FloatValueInput::UpdateButtonsActive() {
-    if (NumberRowHasButtons(button)) {
+    if (HasButtons()) {
         button[0]->SetActive(value > min);
         button[1]->SetActive(value < max);
     }
@@ -214,20 +245,6 @@ void FloatValueInput::SetMinMax(float newMin, float newMax) {
     }
 }
 
-void FloatValueInput::UpdateObjectBounds() {
-    BaseValueInput::UpdateObjectBounds();
-    if (valueText) {
-        UIHelper::UpdateBounds(valueText->Object()->GetComponent<RectangleTransform>(), valueRect);
-    }
-}
-
-void FloatValueInput::SetPosition(Vector2 newPos) {
-    const Vector2 move = newPos - bounds.Position();
-    NumberRowMove(*this, move);
-    BaseValueInput::SetPosition(newPos);
-    NumberRowMoveButtons(*this, move);
-}
-
 void FloatValueInput::CreateField(Ref<GUIBox> box, Rect textBounds, float contentHeight, float& maxXPos,
                                   float& maxValueWidth) {
     if (!numberInput) {
@@ -240,15 +257,11 @@ void FloatValueInput::CreateField(Ref<GUIBox> box, Rect textBounds, float conten
     UpdateButtonsActive();
 }
 
-void FloatValueInput::AlignField(Ref<GUIBox> /*box*/, float newX, float newValueWidth) {
-    NumberRowAlign(*this, newX, newValueWidth);
-}
-
 bool FloatValueInput::ShowField(Ref<GUIBox> box, int index, bool selected) {
     BaseValueInput::ShowField(box, index, selected);
     const float before = value;
-    if (NumberRowHasButtons(button)) {
-        NumberRowShowButtons(*this, box);
+    if (HasButtons()) {
+        ShowButtons(box);
     } else {
         value = Engine::ImmediateGUI::HorizontalSlider(fieldRect, value, min, max);
     }
@@ -262,45 +275,22 @@ bool FloatValueInput::HorizontalChange(int add) {
         value += change * static_cast<float>(add);
     }
     value = std::clamp(value, min, max);
-    if (NumberRowHasButtons(button)) {
+    if (HasButtons()) {
         UpdateButtonsActive();
     } else if (slider) {
-        // Whoever asked for the step reports it; the slider's own report would be a second one.
-        writingSlider = true;
-        slider->SetValue(value);
-        writingSlider = false;
+        WriteSlider(value);
     }
     return step;
 }
 
 void FloatValueInput::CreateObject(int index, Ref<GUIBox> box, Ref<WorldObject> parent, ButtonClick callback) {
-    CreateBaseObject(box, parent);
-    reportChange = callback;
-    reportIndex = index;
-    NumberRowCreateObjects(*this, box, parent, QARN_BIND(this, ButtonPressed));
-    if (slider) {
-        slider->SetWholeNumbers(false);
-        slider->SetRange(min, max);
-        slider->SetValue(value);
-        listener = QARN_BIND(this, SliderChanged);
-        slider->ValueChanged() += listener;
-    }
-}
-
-void FloatValueInput::ButtonPressed(int index) {
-    HorizontalChange(index == 1 ? 1 : -1);
-    reportChange(reportIndex);
+    CreateNumberObjects(index, box, parent, callback, NumberRowText(value));
+    ConnectSlider(/*wholeNumbers=*/false, min, max, value);
 }
 
 void FloatValueInput::SliderChanged(float /*newValue*/) {
     if (!writingSlider) {
-        reportChange(reportIndex);
-    }
-}
-
-void FloatValueInput::ToPool() {
-    if (slider) {
-        slider->ValueChanged() -= listener;
+        ReportChange();
     }
 }
 
@@ -317,15 +307,14 @@ void FloatValueInput::UpdateObjectInput() {
 
 IntValueInput::IntValueInput(int value, int minValue, int maxValue, int change, std::string fieldName,
                              std::string description, Ref<NumberInputSettings> numberInput)
-    : BaseValueInput(std::move(fieldName), std::move(description)),
+    : NumberValueInput(std::move(fieldName), std::move(description), numberInput),
       initialValue(value),
       value(value < minValue ? minValue : (value > maxValue ? maxValue : value)),
       min(minValue),
       realMinimum(minValue),
       max(maxValue),
       realMaximum(maxValue),
-      change(std::max(change, 1)),
-      numberInput(numberInput) {
+      change(std::max(change, 1)) {
     lastChangeValue = this->value;
 }
 
@@ -339,7 +328,7 @@ void IntValueInput::SetChange(int newChange) {
 }
 
 void IntValueInput::UpdateButtonsActive() {
-    if (NumberRowHasButtons(button)) {
+    if (HasButtons()) {
         button[0]->SetActive(canDecrease && realMinimum < value);
         button[1]->SetActive(canIncrease && value < realMaximum);
     }
@@ -353,7 +342,7 @@ void IntValueInput::SetMinMax(int newMin, int realMin, bool allowDecrease, int n
     max = newMax;
     realMaximum = realMax;
     canIncrease = allowIncrease;
-    if (NumberRowHasButtons(button)) {
+    if (HasButtons()) {
         UpdateButtonsActive();
     } else if (slider) {
         slider->SetRange(static_cast<float>(min), static_cast<float>(max));
@@ -382,20 +371,6 @@ std::string IntValueInput::ValueText() const {
     return NumberRowText(value);
 }
 
-void IntValueInput::UpdateObjectBounds() {
-    BaseValueInput::UpdateObjectBounds();
-    if (valueText) {
-        UIHelper::UpdateBounds(valueText->Object()->GetComponent<RectangleTransform>(), valueRect);
-    }
-}
-
-void IntValueInput::SetPosition(Vector2 newPos) {
-    const Vector2 move = newPos - bounds.Position();
-    NumberRowMove(*this, move);
-    BaseValueInput::SetPosition(newPos);
-    NumberRowMoveButtons(*this, move);
-}
-
 void IntValueInput::CreateField(Ref<GUIBox> box, Rect textBounds, float contentHeight, float& maxXPos,
                                 float& maxValueWidth) {
     if (!numberInput) {
@@ -408,15 +383,11 @@ void IntValueInput::CreateField(Ref<GUIBox> box, Rect textBounds, float contentH
     UpdateButtonsActive();
 }
 
-void IntValueInput::AlignField(Ref<GUIBox> /*box*/, float newX, float newValueWidth) {
-    NumberRowAlign(*this, newX, newValueWidth);
-}
-
 bool IntValueInput::ShowField(Ref<GUIBox> box, int index, bool selected) {
     BaseValueInput::ShowField(box, index, selected);
     const int before = value;
-    if (NumberRowHasButtons(button)) {
-        NumberRowShowButtons(*this, box);
+    if (HasButtons()) {
+        ShowButtons(box);
     } else {
         const float slid = Engine::ImmediateGUI::HorizontalSlider(fieldRect, static_cast<float>(value),
                                                                   static_cast<float>(min), static_cast<float>(max));
@@ -436,33 +407,17 @@ bool IntValueInput::HorizontalChange(int add) {
         value += change * add;
     }
     value = std::clamp(value, realMinimum, std::max(realMinimum, realMaximum));
-    if (NumberRowHasButtons(button)) {
+    if (HasButtons()) {
         UpdateButtonsActive();
     } else if (slider) {
-        writingSlider = true;
-        slider->SetValue(static_cast<float>(value));
-        writingSlider = false;
+        WriteSlider(static_cast<float>(value));
     }
     return step;
 }
 
 void IntValueInput::CreateObject(int index, Ref<GUIBox> box, Ref<WorldObject> parent, ButtonClick callback) {
-    CreateBaseObject(box, parent);
-    reportChange = callback;
-    reportIndex = index;
-    NumberRowCreateObjects(*this, box, parent, QARN_BIND(this, ButtonPressed));
-    if (slider) {
-        slider->SetWholeNumbers(true);
-        slider->SetRange(static_cast<float>(min), static_cast<float>(max));
-        slider->SetValue(static_cast<float>(value));
-        listener = QARN_BIND(this, SliderChanged);
-        slider->ValueChanged() += listener;
-    }
-}
-
-void IntValueInput::ButtonPressed(int index) {
-    HorizontalChange(index == 1 ? 1 : -1);
-    reportChange(reportIndex);
+    CreateNumberObjects(index, box, parent, callback, ValueText());
+    ConnectSlider(/*wholeNumbers=*/true, static_cast<float>(min), static_cast<float>(max), static_cast<float>(value));
 }
 
 void IntValueInput::SliderChanged(float newValue) {
@@ -477,13 +432,7 @@ void IntValueInput::SliderChanged(float newValue) {
         slider->SetValue(static_cast<float>(value));
         return;
     }
-    reportChange(reportIndex);
-}
-
-void IntValueInput::ToPool() {
-    if (slider) {
-        slider->ValueChanged() -= listener;
-    }
+    ReportChange();
 }
 
 void IntValueInput::UpdateObjectInput() {
