@@ -21,17 +21,11 @@ QARN_CLASS(GUIGroupLayout, GUIBaseLayout) {
     QARN_HOLDS(alignedContent, groupSettings);
 }
 
-QARN_CLASS(GUIColumnLayout, GUIGroupLayout) {
-    QARN_HOLDS(settings);
-}
+QARN_CLASS(GUIColumnLayout, GUIGroupLayout) {}
 
-QARN_CLASS(GUIRowLayout, GUIGroupLayout) {
-    QARN_HOLDS(settings);
-}
+QARN_CLASS(GUIRowLayout, GUIGroupLayout) {}
 
-QARN_CLASS(GUIGridLayout, GUIGroupLayout) {
-    QARN_HOLDS(settings);
-}
+QARN_CLASS(GUIGridLayout, GUIGroupLayout) {}
 
 namespace {
 
@@ -184,6 +178,11 @@ Vector2 GUIGroupLayout::LargestSize() const {
     return largest;
 }
 
+Vector2 GUIGroupLayout::AlignedCellSize(bool alignWidth, bool alignHeight) const {
+    const Vector2 largest = LargestSize();
+    return {alignWidth ? largest.x : 0, alignHeight ? largest.y : 0};
+}
+
 void GUIGroupLayout::PlaceAll() {
     const Vector2 cellSize = CellSize();
     const bool align = AlignsCells();
@@ -210,72 +209,68 @@ void GUIGroupLayout::PlaceAll() {
 // Column
 
 GUIColumnLayout::GUIColumnLayout(Ref<UI::GUIColumnLayoutSettings> settings, Rect bounds)
-    : GUIGroupLayout(settings, bounds), settings(settings) {}
+    : GUIGroupLayout(settings, bounds) {}
 
 Ref<GUILayoutBaseAlignment> GUIColumnLayout::NewGroup() const {
     return Make<GUILayoutColumnAlignment>();
 }
 
 bool GUIColumnLayout::FillsCyclically() const {
-    return settings->filling == ColumnFill::Horizontal;
+    return Settings().filling == ColumnFill::Horizontal;
 }
 
 Vector2 GUIColumnLayout::CellSize() const {
-    const Vector2 largest = LargestSize();
-    return {settings->alignColumnWidth ? largest.x : 0, settings->alignRowHeight ? largest.y : 0};
+    return AlignedCellSize(Settings().alignColumnWidth, Settings().alignRowHeight);
 }
 
 bool GUIColumnLayout::AlignsCells() const {
-    return settings->alignRowHeight;
+    return Settings().alignRowHeight;
 }
 
 Vector2 GUIColumnLayout::GroupShift(Rect total, Rect group) const {
-    return {0, GUIHelper::GetAlignment(total.height - group.height, settings->columnAlignment)};
+    return {0, GUIHelper::GetAlignment(total.height - group.height, Settings().columnAlignment)};
 }
 
 // Row
 
-GUIRowLayout::GUIRowLayout(Ref<UI::GUIRowLayoutSettings> settings, Rect bounds)
-    : GUIGroupLayout(settings, bounds), settings(settings) {}
+GUIRowLayout::GUIRowLayout(Ref<UI::GUIRowLayoutSettings> settings, Rect bounds) : GUIGroupLayout(settings, bounds) {}
 
 Ref<GUILayoutBaseAlignment> GUIRowLayout::NewGroup() const {
     return Make<GUILayoutRowAlignment>();
 }
 
 bool GUIRowLayout::FillsCyclically() const {
-    return settings->filling == ColumnFill::Vertical;
+    return Settings().filling == ColumnFill::Vertical;
 }
 
 Vector2 GUIRowLayout::CellSize() const {
-    const Vector2 largest = LargestSize();
-    return {settings->alignColumnWidth ? largest.x : 0, settings->alignRowHeight ? largest.y : 0};
+    return AlignedCellSize(Settings().alignColumnWidth, Settings().alignRowHeight);
 }
 
 bool GUIRowLayout::AlignsCells() const {
-    return settings->alignColumnWidth;
+    return Settings().alignColumnWidth;
 }
 
 Vector2 GUIRowLayout::GroupShift(Rect total, Rect group) const {
-    return {GUIHelper::GetAlignment(total.width - group.width, settings->rowAlignment), 0};
+    return {GUIHelper::GetAlignment(total.width - group.width, Settings().rowAlignment), 0};
 }
 
 // Grid
 
-GUIGridLayout::GUIGridLayout(Ref<UI::GUIGridLayoutSettings> settings, Rect bounds)
-    : GUIGroupLayout(settings, bounds), settings(settings) {}
+GUIGridLayout::GUIGridLayout(Ref<UI::GUIGridLayoutSettings> settings, Rect bounds) : GUIGroupLayout(settings, bounds) {}
 
 Ref<GUILayoutBaseAlignment> GUIGridLayout::NewGroup() const {
-    if (settings->filling == ColumnFill::Vertical) {
+    if (Settings().filling == ColumnFill::Vertical) {
         return Make<GUILayoutColumnAlignment>();
     }
     return Make<GUILayoutRowAlignment>();
 }
 
 Vector2 GUIGridLayout::GroupShift(Rect total, Rect group) const {
-    if (settings->filling == ColumnFill::Horizontal) {
-        return {settings->invertHorizontal ? total.width - group.width : 0, 0};
+    if (Settings().filling == ColumnFill::Horizontal) {
+        return {Settings().invertHorizontal ? total.width - group.width : 0, 0};
     }
-    return {0, settings->invertVertical ? total.height - group.height : 0};
+    return {0, Settings().invertVertical ? total.height - group.height : 0};
 }
 
 }  // namespace QarnFramework

@@ -73,8 +73,16 @@ protected:
     /// How far a group is moved within the whole.
     virtual Vector2 GroupShift(Rect total, Rect group) const = 0;
 
+    /// The settings of the kind, which made this layout.
+    template <class Settings>
+    const Settings& KindSettings() const {
+        return static_cast<const Settings&>(*groupSettings);
+    }
+
     /// The largest width and height of the contents.
     Vector2 LargestSize() const;
+    /// The largest width and height where they are aligned, else no smallest size.
+    Vector2 AlignedCellSize(bool alignWidth, bool alignHeight) const;
 
     List<Ref<GUILayoutBaseAlignment>> alignedContent;
 
@@ -99,7 +107,7 @@ protected:
     Vector2 GroupShift(Rect total, Rect group) const override;
 
 private:
-    Ref<UI::GUIColumnLayoutSettings> settings;
+    const UI::GUIColumnLayoutSettings& Settings() const { return KindSettings<UI::GUIColumnLayoutSettings>(); }
 };
 
 /// Boxes in rows.
@@ -117,7 +125,7 @@ protected:
     Vector2 GroupShift(Rect total, Rect group) const override;
 
 private:
-    Ref<UI::GUIRowLayoutSettings> settings;
+    const UI::GUIRowLayoutSettings& Settings() const { return KindSettings<UI::GUIRowLayoutSettings>(); }
 };
 
 /// Boxes in cells of one size, filled row by row or column by column.
@@ -135,7 +143,7 @@ protected:
     Vector2 GroupShift(Rect total, Rect group) const override;
 
 private:
-    Ref<UI::GUIGridLayoutSettings> settings;
+    const UI::GUIGridLayoutSettings& Settings() const { return KindSettings<UI::GUIGridLayoutSettings>(); }
 };
 
 }  // namespace QarnFramework
