@@ -265,31 +265,8 @@ void DialogueChoice::CreateChoices(Ref<VariableHandler> variables) {
 }
 
 float DialogueChoice::PlaySound(float closeTime) {
-    if (!useAudio) {
-        return closeTime;
-    }
-    auto clip = baseEvent->GetAudioClip(clipID);
-    if (!clip) {
-        return closeTime;
-    }
-    auto settings = OrDefault(audio);
-    float length = closeTime;
-    if (useSpeaker && onSpeaker) {
-        if (auto speaker = SpeakerObject(baseEvent)) {
-            playedAt = ComponentHelper::Get<AudioSource>(speaker);
-            if (!playedAt) {
-                playedAt = speaker->AddComponent<AudioSource>();
-            }
-            length = settings->PlayAudio(playedAt, clip);
-        }
-    }
-    if (!playedAt) {
-        if (auto soundChannel = Qarn::Audio()->GetSoundChannel(channel)) {
-            length = settings->PlayAudio(soundChannel, clip);
-            playedAt = soundChannel->Source();
-        }
-    }
-    return afterAudio ? length : closeTime;
+    const auto length = PlaySpeakerClip(baseEvent, playedAt);
+    return afterAudio && length ? *length : closeTime;
 }
 
 // The box keeps to the object that it is placed at: when that is the speaker's child and the child goes, the box

@@ -1,10 +1,13 @@
 #include "framework/gui/contents/dialogue_box_settings.h"
 
+#include "engine/audio/audio_source.h"
 #include "engine/scene/world_object.h"
 #include "framework/core/data_type.h"
 #include "framework/core/qarn.h"
 #include "framework/events/core/base_event.h"
 #include "framework/events/values/event_origins.h"
+#include "framework/game/audio/audio_channel.h"
+#include "framework/game/audio/audio_handler.h"
 #include "framework/game/audio/play_audio_settings.h"
 #include "framework/game/state/game_handler.h"
 #include "framework/gui/contents/portrait_position.h"
@@ -64,6 +67,28 @@ std::string DialogueBoxSettings::SpokenMessage(Ref<BaseEvent> event, Ref<Variabl
         }
     }
     return text;
+}
+
+std::optional<float> DialogueBoxSettings::PlaySpeakerClip(Ref<BaseEvent> event, Ref<AudioSource>& playedAt) const {
+    auto clip = useAudio ? event->GetAudioClip(clipID) : Ref<AudioClip>();
+    if (!clip) {
+        return std::nullopt;
+    }
+    auto settings = OrDefault(audio);
+    std::optional<float> length;
+    if (useSpeaker && onSpeaker) {
+        if (auto speaker = SpeakerObject(event)) {
+            playedAt = speaker->GetOrAddComponent<AudioSource>();
+            length = settings->PlayAudio(playedAt, clip);
+        }
+    }
+    if (!playedAt) {
+        if (auto soundChannel = Qarn::Audio()->GetSoundChannel(channel)) {
+            length = settings->PlayAudio(soundChannel, clip);
+            playedAt = soundChannel->Source();
+        }
+    }
+    return length;
 }
 
 }  // namespace QarnFramework

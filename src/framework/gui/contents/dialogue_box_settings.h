@@ -1,5 +1,8 @@
 #pragma once
 
+#include <optional>
+
+#include "engine/fwd.h"
 #include "framework/core/records/base_data.h"
 #include "framework/events/fwd.h"
 #include "framework/game/fwd.h"
@@ -49,6 +52,9 @@ protected:
     std::string SpeakerTitle(Ref<BaseEvent> event, Ref<VariableHandler> variables) const;
     /// The message with the speaker's codes and the variables replaced, also written to the console when set.
     std::string SpokenMessage(Ref<BaseEvent> event, Ref<VariableHandler> variables) const;
+    /// Plays the clip on the speaker when it should and can, else on the sound channel, unless `playedAt` already
+    /// holds a source; `playedAt` is where it plays. Gives the clip's length, or nothing when no clip played.
+    std::optional<float> PlaySpeakerClip(Ref<BaseEvent> event, Ref<AudioSource>& playedAt) const;
 };
 
 }  // namespace QarnFramework

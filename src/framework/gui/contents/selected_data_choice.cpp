@@ -87,23 +87,7 @@ void SelectedDataChoice::Show() {
 }
 
 void SelectedDataChoice::PlaySound() {
-    auto clip = useAudio ? baseEvent->GetAudioClip(clipID) : Ref<AudioClip>();
-    if (!clip) {
-        return;
-    }
-    auto settings = OrDefault(audio);
-    if (useSpeaker && onSpeaker) {
-        if (auto speaker = SpeakerObject(baseEvent)) {
-            playedAt = speaker->GetOrAddComponent<AudioSource>();
-            settings->PlayAudio(playedAt, clip);
-        }
-    }
-    if (!playedAt) {
-        if (auto soundChannel = Qarn::Audio()->GetSoundChannel(channel)) {
-            settings->PlayAudio(soundChannel, clip);
-            playedAt = soundChannel->Source();
-        }
-    }
+    PlaySpeakerClip(baseEvent, playedAt);
 }
 
 void SelectedDataChoice::CreateChoices(Ref<VariableHandler> variables) {

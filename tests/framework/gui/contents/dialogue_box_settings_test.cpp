@@ -1,10 +1,16 @@
 #include "framework/gui/contents/dialogue_box_settings.h"
 
+#include "engine/audio/audio.h"
+#include "engine/audio/audio_clip.h"
+#include "engine/audio/audio_source.h"
 #include "framework/core/data_type.h"
 #include "framework/core/qarn.h"
+#include "framework/events/actors/event_slots.h"
 #include "framework/events/core/game_event.h"
 #include "framework/events/dialogue/dialogue_choice.h"
 #include "framework/events/event_probes.h"
+#include "framework/game/audio/audio_channel.h"
+#include "framework/game/audio/audio_handler.h"
 #include "framework/game/scenes/teleport_choice.h"
 #include "framework/game/state/game_handler.h"
 #include "framework/gui/contents/selected_data_choice.h"
@@ -28,6 +34,7 @@ protected:
 /// Shows the texts that a dialogue would put in its box.
 class ProbeDialogueTexts : public DialogueBoxSettings {
 public:
+    using DialogueBoxSettings::PlaySpeakerClip;
     using DialogueBoxSettings::SpeakerTitle;
     using DialogueBoxSettings::SpokenMessage;
 };
@@ -51,6 +58,24 @@ TEST_F(DialogueTextsTest, TheTitleAndMessageAreInTheGameLanguageOrElseTheFirst) 
     EXPECT_EQ(texts.SpokenMessage(event, nullptr), "Lies mich");
     Qarn::Game()->SetLanguage(5);
     EXPECT_EQ(texts.SpeakerTitle(event, nullptr), "Sign ");
+}
+
+TEST_F(DialogueTextsTest, TheClipPlaysOnTheSoundChannelWhenNoSpeakerIsThere) {
+    Start();
+    auto event = Graph({});
+    auto sound = Make<EventAudio>();
+    sound->SetClip(Make<AudioClip>(std::vector<std::int16_t>(4800, 1000), 1, Engine::Audio::kSampleRate));
+    event->audioClip = {sound};
+    ProbeDialogueTexts texts;
+    Ref<AudioSource> playedAt;
+    EXPECT_FALSE(texts.PlaySpeakerClip(event, playedAt)) << "audio is off";
+    EXPECT_FALSE(playedAt);
+    texts.useAudio = texts.useSpeaker = texts.onSpeaker = true;
+    const auto length = texts.PlaySpeakerClip(event, playedAt);
+    ASSERT_TRUE(length);
+    EXPECT_GT(*length, 0.0F);
+    EXPECT_EQ(playedAt, Qarn::Audio()->GetSoundChannel(0)->Source());
+    EXPECT_TRUE(playedAt->IsPlaying());
 }
 
 TEST_F(DialogueBoxSettingsTest, EveryDialogueKeepsItsBoxPortraitAndConsoleIdsWhenTheirEntriesAreEdited) {
