@@ -20,6 +20,11 @@ public:
     bool noTargetSelection = false;
     bool needTargets = false;
 
+    ControlMapTargeting() = default;
+    ControlMapTargeting(bool onlyCursorOverTarget, bool cursorOverInRange, bool useCursorOverTarget, bool useAutoTarget,
+                        bool autoTargetOnly, bool useGroupTarget, bool useIndividualTarget, bool prioritizeRaycast,
+                        bool noTargetSelection, bool needTargets);
+
     /// The one instance that is used where no key is involved.
     static Ref<ControlMapTargeting> Default();
 };

@@ -1,9 +1,16 @@
 #pragma once
 
 #include "framework/core/enums.h"
+#include "framework/core/notify.h"
 #include "framework/core/records/base_data.h"
+#include "framework/values/fwd.h"
 
 namespace QarnFramework {
+
+/// Range tests of a use range check, with the variables of the shortcut that is measured.
+using RangeCheck = Callback<bool(Ref<Combatant> user, Ref<Combatant> target, Ref<IVariableSource> source)>;
+using RangeCheckCell =
+    Callback<bool(Ref<Combatant> user, Ref<BattleGridCellComponent> cell, Ref<IVariableSource> source)>;
 
 /// Tests that nothing stands between two objects.
 class RaycastLOS : public BaseData {

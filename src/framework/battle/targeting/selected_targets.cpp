@@ -3,7 +3,7 @@
 namespace QarnFramework {
 
 QARN_CLASS(SelectedTargets, Managed) {
-    QARN_HOLDS(owner, ownerGroup, targets, storedTargets);
+    QARN_HOLDS(owner, ownerGroup, targets, contains, storedTargets);
 }
 
 }  // namespace QarnFramework

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "framework/battle/fwd.h"
 #include "framework/core/enums.h"
 #include "framework/core/fwd.h"
 #include "framework/items/fwd.h"
@@ -32,14 +33,19 @@ public:
     bool HasStoredTargets(const std::string& key, Needed needed, const List<Ref<StatusRequirement>>& requirements,
                           bool removeNotMatching);
     void ChangeStoredTargets(const std::string& key, const List<Ref<Combatant>>& changed, ListChangeType changeType);
-    /// Empty when nothing is stored under the key.
-    List<Ref<Combatant>> GetStoredTargets(const std::string& key) const;
+    /// The stored list itself, or none when nothing is stored under the key.
+    Ref<SharedList<Ref<Combatant>>> GetStoredTargets(const std::string& key) const;
 
 private:
+    bool IsGroupTarget() const { return !ownerGroup.IsNull(); }
+    List<Ref<TargetSelection>>& Selections() const;
+    void CreateSlots();
+
     Ref<Combatant> owner;
     Ref<Group> ownerGroup;
-    List<Ref<Combatant>> targets;  ///< Sized from the settings on first use.
-    OrderedMap<std::string, List<Ref<Combatant>>> storedTargets;
+    std::optional<List<Ref<Combatant>>> targets;  ///< Sized from the settings on first use.
+    List<Ref<Combatant>> contains;
+    std::optional<OrderedMap<std::string, Ref<SharedList<Ref<Combatant>>>>> storedTargets;
 };
 
 }  // namespace QarnFramework

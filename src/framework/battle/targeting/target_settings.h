@@ -82,6 +82,15 @@ public:
                         const List<Ref<Combatant>>& allies, const List<Ref<Combatant>>& enemies);
     bool GetRangeAutoTargets(Ref<TargetRangeAction> action, const std::optional<List<Ref<Combatant>>>& preferredTargets,
                              const List<Ref<Combatant>>& candidates);
+
+private:
+    /// Drops the entries that cannot be targeted; those only out of use range also go to `outOfRange`.
+    void CheckTargets(Ref<Combatant> user, List<Ref<Combatant>>& targets, List<Ref<Combatant>>& outOfRange,
+                      Ref<IVariableSource> source);
+    Ref<Combatant> NearestOrRandom(Ref<Combatant> user, const List<Ref<Combatant>>& candidates);
+    Ref<WorldObject> NearestOrRandomObject(Ref<Combatant> user, const List<Ref<Combatant>>& candidates);
+    void SelectGridCell(Ref<TargetRangeAction> action, Ref<Combatant> user, Ref<Combatant> chosen,
+                        Ref<IVariableSource> source);
 };
 
 /// A requirement that every target must meet.
