@@ -21,17 +21,17 @@ public:
     bool singleEquip = true;
     bool useEquipRequirements = false;
     bool autoUnequip = false;
-    Ref<SimpleCombatantRequirement> equipRequirement;
+    Ref<SimpleCombatantRequirement> equipRequirement = MakeDefault();
     bool useUserRequirements = false;
-    Ref<SimpleCombatantRequirement> userRequirement;
+    Ref<SimpleCombatantRequirement> userRequirement = MakeDefault();
 
     bool ownNotifications = false;
-    Ref<AINotification> addedNotification;
-    Ref<AINotification> removedNotification;
+    Ref<AINotification> addedNotification = MakeDefault();
+    Ref<AINotification> removedNotification = MakeDefault();
     bool ownConsoleAdd = false;
-    Ref<ConsoleTextAI> consoleAdd;
+    Ref<ConsoleTextAI> consoleAdd = MakeDefault();
     bool ownConsoleRemove = false;
-    Ref<ConsoleTextAI> consoleRemove;
+    Ref<ConsoleTextAI> consoleRemove = MakeDefault();
 
     int TypeID() override { return typeID; }
     int ItemTypeID() override;

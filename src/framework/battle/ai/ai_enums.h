@@ -21,4 +21,12 @@ enum class BattleAITargetType : int { Self, Ally, Enemy, All, None };
 /// What a check step does with the targets found so far.
 enum class FoundTargets : int { Keep, Check, Clear, CheckKeep };
 
+/// Whose battle history a step reads.
+enum class BattleAITargetOrigin : int { User, Leader, Group, Allies, Enemies, FoundTargets };
+
+enum class WeightedGroupType : int { Smallest, Largest };
+
+/// Which cluster of combatants is taken, by its distance from the user.
+enum class DistanceType : int { Nearest, NearestAverage, Farthest, FarthestAverage, All };
+
 }  // namespace QarnFramework

@@ -60,10 +60,10 @@ class AIRuleTarget : public BaseData {
 public:
     bool bindToRuleset = false;
     AIRuleTargetType targetType = AIRuleTargetType::Enemy;
-    Ref<GroupMemberSelection> memberSelection;
+    Ref<GroupMemberSelection> memberSelection = MakeDefault();
     bool useTargetRequirements = false;
     bool isUseRequirement = false;  ///< Without a fitting target the whole ruleset is passed over.
-    Ref<SimpleCombatantRequirement> targetRequirement;
+    Ref<SimpleCombatantRequirement> targetRequirement = MakeDefault();
 
     bool CheckRequirements(Ref<Combatant> user, const List<Ref<Combatant>>& allies,
                            const List<Ref<Combatant>>& enemies);

@@ -31,7 +31,7 @@ public:
     std::string value;
     VariableOrigin origin = VariableOrigin::Global;
     std::string selectedKey;
-    Ref<AISelectedDataOrigin> selectedDataOrigin;
+    Ref<AISelectedDataOrigin> selectedDataOrigin = MakeDefault();
     bool useObject = true;
     std::string objectID;
 
@@ -99,8 +99,8 @@ class AIVariableOrigin : public AICombatantSource {
 public:
     VariableOrigin origin = VariableOrigin::Global;
     bool useObject = true;
-    Ref<AIString> objectID;
-    Ref<AISelectedData> selectedData;
+    Ref<AIString> objectID = MakeDefault();
+    Ref<AISelectedData> selectedData = MakeDefault();
 
     void SetData(Ref<DataObject> data) override;
 
@@ -118,7 +118,7 @@ class AISelectedDataOrigin : public AICombatantSource {
 
 public:
     SelectedDataOrigin origin = SelectedDataOrigin::Local;
-    Ref<AIString> objectID;
+    Ref<AIString> objectID = MakeDefault();
 
     List<Ref<SelectedDataHandler>> Get(Ref<BattleAICall> call);
     Ref<SelectedDataHandler> GetFirst(Ref<BattleAICall> call);

@@ -42,7 +42,7 @@ public:
     int battleAI = 0;
     Ref<FloatValue> chanceValue = Make<FloatValue>(100.0f);
     bool useRequirements = false;
-    Ref<SimpleCombatantRequirement> requirement;
+    Ref<SimpleCombatantRequirement> requirement = MakeDefault();
 
     bool CanUse(Ref<Combatant> user);
     Ref<BaseAction> GetAction(Ref<BattleAICall> call);
