@@ -31,7 +31,7 @@ public:
     std::string value;
     VariableOrigin origin = VariableOrigin::Global;
     std::string selectedKey;
-    Ref<AISelectedDataOrigin> selectedDataOrigin = MakeDefault();
+    Ref<AISelectedDataOrigin> selectedDataOrigin;  ///< Only in data that reads selected data: the two nest.
     bool useObject = true;
     std::string objectID;
 
