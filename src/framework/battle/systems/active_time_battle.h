@@ -77,7 +77,18 @@ public:
     Notify& UpdateHUD() { return updateHUDHandler; }
     void FireHUDUpdate();
 
+    // The ticks of battle time
+    void TimeTick();
+    void ActionTick();
+    /// One pass over the group, repeated while time skips ahead.
+    void TickGroup(const List<Ref<Combatant>>& group);
+    /// Drops those who no longer wait for the player's choice.
+    void SelectingCombatantCheck();
+
 private:
+    bool TickPass(const List<Ref<Combatant>>& group, bool& changed);
+    void CloseMenuByKey(Ref<Combatant> combatant);
+
     float time = 0.0f;
     int currentTick = 0;
     int blockTickCount = 0;

@@ -125,6 +125,9 @@ public:
 
 protected:
     List<Ref<Combatant>> groupAuto;
+
+private:
+    Routine PerformNextActionNextFrame();
 };
 
 }  // namespace QarnFramework

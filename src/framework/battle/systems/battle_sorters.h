@@ -43,4 +43,13 @@ struct CombatantScreenSorter {
     int operator()(Ref<Combatant> x, Ref<Combatant> y) const { return Compare(x, y); }
 };
 
+/// Orders the factions of a phase battle by their values, highest first.
+struct PhaseSorter {
+    /// A faction and its value.
+    using Entry = std::pair<int, float>;
+
+    int Compare(const Entry& x, const Entry& y) const;
+    int operator()(const Entry& x, const Entry& y) const { return Compare(x, y); }
+};
+
 }  // namespace QarnFramework

@@ -64,7 +64,26 @@ public:
     void CombatantCanceled(Ref<Combatant> user, bool unsetLatestTurn);
     void ClearCurrentFaction();
 
+    // The flow of a turn of phases
+    void StartTurn();
+    void NextPhase();
+    void TurnStart();
+    void TurnEnd();
+    void PhaseEndEvent();
+    void CheckPhaseCombatants();
+    float GetFactionValue(const List<Ref<Combatant>>& combatants);
+    void SelectAction(Ref<Combatant> combatant);
+    void ClearPlayerChoice(bool close);
+    void GetNextAction();
+
 private:
+    Routine GetNextActionNextFrame();
+    Routine NextPhaseNextFrame();
+    void BuildPhaseOrder();
+    bool StartPhaseEvent(Ref<QarnPhaseChangeEvent> asset);
+    void MenuKeys();
+    void ChoiceKeys();
+
     enum class PhasePart : int { None = 0, Start = 1, End = 2 };
 
     struct Phase {

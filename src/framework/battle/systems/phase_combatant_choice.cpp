@@ -13,7 +13,7 @@ QARN_CLASS(PhaseCombatantChoice, BaseData) {
                 allowClicking, allowClickingWhileSelected, onlyAvailable, keepOpen, message, addEndPhase, endPhaseFirst,
                 endPhaseButton, ownCombatantChoice, combatantChoice, useKeys, channel, endPhaseClip, endPhaseVolume,
                 changeCombatantClip, changeCombatantVolume);
-    QARN_HOLDS(box, combatants, choiceCombatants, waitList);
+    QARN_HOLDS(box, combatants, choice, choiceCombatants, waitList);
 }
 
 }  // namespace QarnFramework

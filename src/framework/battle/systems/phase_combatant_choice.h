@@ -43,12 +43,18 @@ public:
     void SetData(Ref<DataObject> data) override;
 
     void Show(const List<Ref<Combatant>>& list);
+    void Show() override;
     /// Closes without a pick.
     void Close();
     void Clear();
     void PlayEndPhaseClip();
     void PlayChangeCombatantClip();
 
+    /// The message with the codes of the listed faction; the title goes to `tmpTitle`.
+    std::string Message();
+    void CreateChoices();
+
+    bool IsCancelButtonActive(Ref<GUIBox>) override { return false; }
     bool Tick(Ref<GUIBox> origin) override;
     void Closed(Ref<GUIBox> origin) override;
     void Canceled(Ref<GUIBox> origin) override;
@@ -58,8 +64,10 @@ public:
 private:
     Ref<GUIBox> box;
     int current = -1;
+    std::string tmpTitle;
     int factionID = 0;
     List<Ref<Combatant>> combatants;
+    List<Ref<ChoiceContent>> choice;
     List<Ref<Combatant>> choiceCombatants;         ///< One for each entry; none for the one that ends the phase.
     std::optional<List<Ref<Combatant>>> waitList;  ///< To be shown once the last box has closed.
 };

@@ -22,6 +22,9 @@ public:
     bool UseControlMap() override;
     /// In dynamic combat the flow goes on `minTimeBetween` after an action has started.
     void PerformingAction(Ref<BaseAction> action) override;
+
+private:
+    Routine ActionFinishedLater(Ref<BaseAction> action);
 };
 
 /// The systems that give each combatant a number of action points for its turn.

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "framework/battle/systems/battle_sorters.h"
 #include "framework/battle/systems/sequenced_battle.h"
 #include "framework/battle/systems/systems_enums.h"
 #include "framework/combatants/fwd.h"
@@ -54,10 +55,27 @@ public:
     List<Ref<Combatant>> GetTurnOrder(bool addSelecting, int maximumLength, bool usePreview);
     /// The combatant's place in the order, as a text.
     std::string GetTurnOrderInfo(Ref<Combatant> combatant, bool usePreview);
+    /// One step of the forecast of single turns: the values of `list` grow or wait, and the list is sorted.
+    void MultiTurnsOrderForecast(List<Ref<Combatant>>& list, bool usePreview);
     Notify& UpdateHUD() { return updateHUDHandler; }
     void FireHUDUpdate();
 
+    // The flow of a battle turn. The callbacks go on when a combatant's turn start or end has run.
+    void StartTurn();
+    void TurnStart();
+    void GetNextAction();
+    Ref<Combatant> GetNextSelectingCombatant();
+    bool TurnOrderFinished();
+    void TurnEndClassic();
+    void TurnEndMultiTurns();
+
 private:
+    Routine GetNextActionNextFrame();
+    TurnSorter OrderSorter() const;
+    void SortTurnOrder();
+    void GroupTurnInit(const List<Ref<Combatant>>& group, List<Ref<Combatant>>& list, int lastOrderCount);
+    bool CanGoOnChoosing(Ref<Combatant> combatant);
+
     List<Ref<Combatant>> turnOrder;
     int firstMoveRounds = 1;
     bool isFirstTurn = false;

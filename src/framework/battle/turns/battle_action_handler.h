@@ -1,5 +1,6 @@
 #pragma once
 
+#include "framework/battle/actions/actions_enums.h"
 #include "framework/battle/fwd.h"
 #include "framework/core/fwd.h"
 
@@ -29,6 +30,8 @@ public:
     void AddCasting(Ref<BaseAction> action);
     void RemoveCasting(Ref<BaseAction> action);
     void ActionCasted(Ref<BaseAction> action);
+    /// A cast was broken off. Where the system waited for it to end, its flow goes on as after a finished action.
+    void CastCanceled(Ref<BaseAction> action);
     bool HasCasting() const { return !castingActions.IsEmpty(); }
 
     void AddActive(Ref<BaseAction> action);
@@ -44,7 +47,14 @@ public:
     /// Leaves the casting actions to their users.
     void Clear();
 
+    /// True when any action of the list is of one of the types.
+    static bool Contains(const List<Ref<BaseAction>>& list, std::initializer_list<ActionType> types);
+
 private:
+    /// Natural deaths that the system wants at once, and joins: they run beside the order and are not reported.
+    bool IsSpecial(Ref<BaseAction> action);
+    bool IsRunning();
+
     List<Ref<BaseAction>> actionList;
     List<Ref<BaseAction>> activeActions;
     List<Ref<BaseAction>> castingActions;

@@ -44,3 +44,9 @@ auto QarnFramework::PhaseCombatantChoice::Tick(Foundation::Ref<QarnFramework::GU
     return Unbuilt::Result<decltype(std::declval<QarnFramework::PhaseCombatantChoice&>().Tick(
         std::declval<Foundation::Ref<QarnFramework::GUIBox>>()))>("PhaseCombatantChoice.Tick");
 }
+
+auto QarnFramework::PhaseCombatantChoice::Show()
+    -> decltype(std::declval<QarnFramework::PhaseCombatantChoice&>().Show()) {
+    return Unbuilt::Result<decltype(std::declval<QarnFramework::PhaseCombatantChoice&>().Show())>(
+        "PhaseCombatantChoice.Show");
+}
