@@ -14,8 +14,8 @@ QARN_CLASS(GroupSpots, BaseData) {
 }
 
 QARN_CLASS(BattleSpotsSettings, BaseSettings) {
-    QARN_HOLDS(rayOffset, playerSpot, playerExtra, allySpot, allyExtra, enemySpot, enemyExtra);
-    QARN_STORED(useYRotation, useScale, onGround, distance, layerMask);
+    QARN_STORED(useYRotation, useScale, onGround, distance, layerMask, rayOffset, playerSpot, playerExtra, allySpot,
+                allyExtra, enemySpot, enemyExtra);
 }
 
 }  // namespace QarnFramework
