@@ -91,10 +91,20 @@ public:
     void CheckActionCombos(Ref<BaseAction> performedAction);
 
 private:
+    /// Ends the turn of a combatant that died or left the battle meanwhile.
+    bool CannotChooseNow();
+    bool StartAutoGridMove(bool autoCallMenu);
+    void ForcedAttack(const List<Ref<Combatant>>& allies, const List<Ref<Combatant>>& enemies);
+    /// Books the action's cost on the bar. False when `Add` is done: the action was refused or waits in the queue.
+    bool Book(Ref<BaseAction> action);
+    void TickCast(float battleTime);
+    void TickAutoAttack(float battleTime);
+
     Ref<Combatant> owner;
     List<Ref<BaseAction>> actionQueue;
     List<Ref<BaseAction>> nextAction;
     Ref<BaseAction> castingAction;
+    List<int> knownActionCombos;
     List<Ref<ActionCombo>> actionCombos;
     float autoAttackTime = 0.0f;
 

@@ -106,6 +106,7 @@ public:
 
     // Targets and attackers
     List<Ref<Combatant>>& LastTargets() { return lastTargets; }
+    /// Copies the members of the list; none leaves the targets empty.
     void SetLastTargets(const List<Ref<Combatant>>& targets) { lastTargets = targets; }
     List<Ref<Combatant>>& AttackedBy() { return attackedByCombatant; }
     void SetAttackedBy(Ref<Combatant> attacker, bool addFaction);
@@ -139,6 +140,15 @@ public:
     void ClearAutoRemoveTemporaryAbility();
 
 private:
+    /// What battle start and end and death set back: turn value, bars, delay and grid move.
+    void ResetBattleValues();
+    void RunTurnStartEvents(bool canPerform, Notify callback);
+    void FinishTurnEnd(Notify callback);
+    void ChangeBar(float& field, float value);
+    Ref<Combatant> GridOrientationTarget();
+    void RemoveUseBlockWhere(FunctionRef<bool(Ref<UseBlock>)> leaves);
+    Ref<UseBlock> FindUseBlock(UseBlockType type, int id);
+
     Ref<Combatant> owner;
     Ref<ActiveBattleMenu> battleMenu;
     Ref<QarnFramework::CombatantLinks> combatantLinks;
