@@ -560,11 +560,8 @@ void CombatantActions::CancelCast() {
     castingAction = {};
     FireCastingStateChanged();
     DequeueAction();
-    // Without dynamic combat these systems wait for the action to end before anyone goes on, and a cancelled cast
-    // never reaches its end: it counts as finished here.
-    if ((battle->IsTurnBased() || battle->IsPhase()) && !battle->IsDynamicCombat()) {
-        battle->Actions()->Finished(action);
-    }
+    // A cancelled cast never reaches its end, for which some systems wait before anyone goes on.
+    battle->Actions()->CastCanceled(action);
 }
 
 void CombatantActions::FireCastingStateChanged() {

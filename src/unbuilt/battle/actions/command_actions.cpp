@@ -253,3 +253,5 @@ QarnFramework::DeathAction::DeathAction(Foundation::Ref<QarnFramework::Combatant
 QarnFramework::DefendAction::DefendAction(Foundation::Ref<QarnFramework::Combatant> a0) : BaseAction(a0) {}
 
 QarnFramework::EscapeAction::EscapeAction(Foundation::Ref<QarnFramework::Combatant> a0) : BaseAction(a0) {}
+
+QarnFramework::NoneAction::NoneAction(Foundation::Ref<QarnFramework::Combatant> a0, bool a1) : BaseAction(a0) {}

@@ -89,3 +89,20 @@ auto QarnFramework::CombatantAI::IsAITypeEquipped(int a0, bool a1)
     return Unbuilt::Result<decltype(std::declval<QarnFramework::CombatantAI&>().IsAITypeEquipped(
         std::declval<int>(), std::declval<bool>()))>("CombatantAI.IsAITypeEquipped");
 }
+
+auto QarnFramework::CombatantAI::Clear() -> decltype(std::declval<QarnFramework::CombatantAI&>().Clear()) {
+    return Unbuilt::Result<decltype(std::declval<QarnFramework::CombatantAI&>().Clear())>("CombatantAI.Clear");
+}
+
+auto QarnFramework::CombatantAI::GetAction(Foundation::List<Foundation::Ref<QarnFramework::Combatant>> const& a0,
+                                           Foundation::List<Foundation::Ref<QarnFramework::Combatant>> const& a1,
+                                           bool a2, bool a3)
+    -> decltype(std::declval<QarnFramework::CombatantAI&>().GetAction(
+        std::declval<Foundation::List<Foundation::Ref<QarnFramework::Combatant>> const&>(),
+        std::declval<Foundation::List<Foundation::Ref<QarnFramework::Combatant>> const&>(), std::declval<bool>(),
+        std::declval<bool>())) {
+    return Unbuilt::Result<decltype(std::declval<QarnFramework::CombatantAI&>().GetAction(
+        std::declval<Foundation::List<Foundation::Ref<QarnFramework::Combatant>> const&>(),
+        std::declval<Foundation::List<Foundation::Ref<QarnFramework::Combatant>> const&>(), std::declval<bool>(),
+        std::declval<bool>()))>("CombatantAI.GetAction");
+}

@@ -180,3 +180,119 @@ auto QarnFramework::Battle::GetGridMoveActionCost(Foundation::Ref<QarnFramework:
     return Unbuilt::Result<decltype(std::declval<QarnFramework::Battle&>().GetGridMoveActionCost(
         std::declval<Foundation::Ref<QarnFramework::Combatant>>()))>("Battle.GetGridMoveActionCost");
 }
+
+auto QarnFramework::Battle::AddChoosingCombatant(Foundation::Ref<QarnFramework::Combatant> a0)
+    -> decltype(std::declval<QarnFramework::Battle&>().AddChoosingCombatant(
+        std::declval<Foundation::Ref<QarnFramework::Combatant>>())) {
+    return Unbuilt::Result<decltype(std::declval<QarnFramework::Battle&>().AddChoosingCombatant(
+        std::declval<Foundation::Ref<QarnFramework::Combatant>>()))>("Battle.AddChoosingCombatant");
+}
+
+auto QarnFramework::Battle::AddMenuUser(Foundation::Ref<QarnFramework::Combatant> a0)
+    -> decltype(std::declval<QarnFramework::Battle&>().AddMenuUser(
+        std::declval<Foundation::Ref<QarnFramework::Combatant>>())) {
+    return Unbuilt::Result<decltype(std::declval<QarnFramework::Battle&>().AddMenuUser(
+        std::declval<Foundation::Ref<QarnFramework::Combatant>>()))>("Battle.AddMenuUser");
+}
+
+auto QarnFramework::Battle::AllowPlayerTurnControl(int a0, Foundation::Ref<QarnFramework::Combatant> a1,
+                                                   QarnFramework::AllowTurnControl a2)
+    -> decltype(std::declval<QarnFramework::Battle&>().AllowPlayerTurnControl(
+        std::declval<int>(), std::declval<Foundation::Ref<QarnFramework::Combatant>>(),
+        std::declval<QarnFramework::AllowTurnControl>())) {
+    return Unbuilt::Result<decltype(std::declval<QarnFramework::Battle&>().AllowPlayerTurnControl(
+        std::declval<int>(), std::declval<Foundation::Ref<QarnFramework::Combatant>>(),
+        std::declval<QarnFramework::AllowTurnControl>()))>("Battle.AllowPlayerTurnControl");
+}
+
+auto QarnFramework::Battle::BattleEscaped() -> decltype(std::declval<QarnFramework::Battle&>().BattleEscaped()) {
+    return Unbuilt::Result<decltype(std::declval<QarnFramework::Battle&>().BattleEscaped())>("Battle.BattleEscaped");
+}
+
+auto QarnFramework::Battle::BattleMenuCanceled(Foundation::Ref<QarnFramework::Combatant> a0)
+    -> decltype(std::declval<QarnFramework::Battle&>().BattleMenuCanceled(
+        std::declval<Foundation::Ref<QarnFramework::Combatant>>())) {
+    return Unbuilt::Result<decltype(std::declval<QarnFramework::Battle&>().BattleMenuCanceled(
+        std::declval<Foundation::Ref<QarnFramework::Combatant>>()))>("Battle.BattleMenuCanceled");
+}
+
+auto QarnFramework::Battle::CanAutoAttack() -> decltype(std::declval<QarnFramework::Battle&>().CanAutoAttack()) {
+    return Unbuilt::Result<decltype(std::declval<QarnFramework::Battle&>().CanAutoAttack())>("Battle.CanAutoAttack");
+}
+
+auto QarnFramework::Battle::CanChoose(Foundation::Ref<QarnFramework::Combatant> a0)
+    -> decltype(std::declval<QarnFramework::Battle&>().CanChoose(
+        std::declval<Foundation::Ref<QarnFramework::Combatant>>())) {
+    return Unbuilt::Result<decltype(std::declval<QarnFramework::Battle&>().CanChoose(
+        std::declval<Foundation::Ref<QarnFramework::Combatant>>()))>("Battle.CanChoose");
+}
+
+auto QarnFramework::Battle::CanDecreaseActionTime(Foundation::Ref<QarnFramework::Combatant> a0)
+    -> decltype(std::declval<QarnFramework::Battle&>().CanDecreaseActionTime(
+        std::declval<Foundation::Ref<QarnFramework::Combatant>>())) {
+    return Unbuilt::Result<decltype(std::declval<QarnFramework::Battle&>().CanDecreaseActionTime(
+        std::declval<Foundation::Ref<QarnFramework::Combatant>>()))>("Battle.CanDecreaseActionTime");
+}
+
+auto QarnFramework::Battle::CanUseMoveAI(Foundation::Ref<QarnFramework::Combatant> a0)
+    -> decltype(std::declval<QarnFramework::Battle&>().CanUseMoveAI(
+        std::declval<Foundation::Ref<QarnFramework::Combatant>>())) {
+    return Unbuilt::Result<decltype(std::declval<QarnFramework::Battle&>().CanUseMoveAI(
+        std::declval<Foundation::Ref<QarnFramework::Combatant>>()))>("Battle.CanUseMoveAI");
+}
+
+auto QarnFramework::Battle::FireLatestTurn(Foundation::Ref<QarnFramework::Combatant> a0)
+    -> decltype(std::declval<QarnFramework::Battle&>().FireLatestTurn(
+        std::declval<Foundation::Ref<QarnFramework::Combatant>>())) {
+    return Unbuilt::Result<decltype(std::declval<QarnFramework::Battle&>().FireLatestTurn(
+        std::declval<Foundation::Ref<QarnFramework::Combatant>>()))>("Battle.FireLatestTurn");
+}
+
+auto QarnFramework::Battle::IsCastTimeTick() -> decltype(std::declval<QarnFramework::Battle&>().IsCastTimeTick()) {
+    return Unbuilt::Result<decltype(std::declval<QarnFramework::Battle&>().IsCastTimeTick())>("Battle.IsCastTimeTick");
+}
+
+auto QarnFramework::Battle::IsDynamicCombat() -> decltype(std::declval<QarnFramework::Battle&>().IsDynamicCombat()) {
+    return Unbuilt::Result<decltype(std::declval<QarnFramework::Battle&>().IsDynamicCombat())>(
+        "Battle.IsDynamicCombat");
+}
+
+auto QarnFramework::Battle::IsMenuBackAllowed()
+    -> decltype(std::declval<QarnFramework::Battle&>().IsMenuBackAllowed()) {
+    return Unbuilt::Result<decltype(std::declval<QarnFramework::Battle&>().IsMenuBackAllowed())>(
+        "Battle.IsMenuBackAllowed");
+}
+
+auto QarnFramework::Battle::MenuBlockAutoAttack()
+    -> decltype(std::declval<QarnFramework::Battle&>().MenuBlockAutoAttack()) {
+    return Unbuilt::Result<decltype(std::declval<QarnFramework::Battle&>().MenuBlockAutoAttack())>(
+        "Battle.MenuBlockAutoAttack");
+}
+
+auto QarnFramework::Battle::ResetCursorOverCombatant()
+    -> decltype(std::declval<QarnFramework::Battle&>().ResetCursorOverCombatant()) {
+    return Unbuilt::Result<decltype(std::declval<QarnFramework::Battle&>().ResetCursorOverCombatant())>(
+        "Battle.ResetCursorOverCombatant");
+}
+
+auto QarnFramework::Battle::SetDecisionTime(Foundation::Ref<QarnFramework::Combatant> a0)
+    -> decltype(std::declval<QarnFramework::Battle&>().SetDecisionTime(
+        std::declval<Foundation::Ref<QarnFramework::Combatant>>())) {
+    return Unbuilt::Result<decltype(std::declval<QarnFramework::Battle&>().SetDecisionTime(
+        std::declval<Foundation::Ref<QarnFramework::Combatant>>()))>("Battle.SetDecisionTime");
+}
+
+auto QarnFramework::Battle::TransferPlayerControl(Foundation::Ref<QarnFramework::Combatant> a0, bool a1)
+    -> decltype(std::declval<QarnFramework::Battle&>().TransferPlayerControl(
+        std::declval<Foundation::Ref<QarnFramework::Combatant>>(), std::declval<bool>())) {
+    return Unbuilt::Result<decltype(std::declval<QarnFramework::Battle&>().TransferPlayerControl(
+        std::declval<Foundation::Ref<QarnFramework::Combatant>>(), std::declval<bool>()))>(
+        "Battle.TransferPlayerControl");
+}
+
+auto QarnFramework::Battle::TurnBonus(Foundation::Ref<QarnFramework::Combatant> a0)
+    -> decltype(std::declval<QarnFramework::Battle&>().TurnBonus(
+        std::declval<Foundation::Ref<QarnFramework::Combatant>>())) {
+    return Unbuilt::Result<decltype(std::declval<QarnFramework::Battle&>().TurnBonus(
+        std::declval<Foundation::Ref<QarnFramework::Combatant>>()))>("Battle.TurnBonus");
+}

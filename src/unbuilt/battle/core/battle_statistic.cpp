@@ -76,3 +76,7 @@ auto QarnFramework::ValueStatistic::GetValue(QarnFramework::ValueStatistic::Sour
     return Unbuilt::Result<decltype(std::declval<QarnFramework::ValueStatistic&>().GetValue(
         std::declval<QarnFramework::ValueStatistic::Source>()))>("ValueStatistic.GetValue");
 }
+
+auto QarnFramework::BattleStatistic::Clear() -> decltype(std::declval<QarnFramework::BattleStatistic&>().Clear()) {
+    return Unbuilt::Result<decltype(std::declval<QarnFramework::BattleStatistic&>().Clear())>("BattleStatistic.Clear");
+}

@@ -13,3 +13,12 @@ auto QarnFramework::BattleCameraSettings::SetToggleStartState()
     return Unbuilt::Result<decltype(std::declval<QarnFramework::BattleCameraSettings&>().SetToggleStartState())>(
         "BattleCameraSettings.SetToggleStartState");
 }
+
+auto QarnFramework::BattleCameraSettings::SetMenuUser(Foundation::Ref<Engine::Transform> a0,
+                                                      Foundation::Ref<Engine::Transform> a1)
+    -> decltype(std::declval<QarnFramework::BattleCameraSettings&>().SetMenuUser(
+        std::declval<Foundation::Ref<Engine::Transform>>(), std::declval<Foundation::Ref<Engine::Transform>>())) {
+    return Unbuilt::Result<decltype(std::declval<QarnFramework::BattleCameraSettings&>().SetMenuUser(
+        std::declval<Foundation::Ref<Engine::Transform>>(), std::declval<Foundation::Ref<Engine::Transform>>()))>(
+        "BattleCameraSettings.SetMenuUser");
+}

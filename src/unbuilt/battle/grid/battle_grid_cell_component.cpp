@@ -25,3 +25,9 @@ auto QarnFramework::BattleGridCellComponent::IsEmpty()
     return Unbuilt::Result<decltype(std::declval<QarnFramework::BattleGridCellComponent&>().IsEmpty())>(
         "BattleGridCellComponent.IsEmpty");
 }
+
+auto QarnFramework::BattleGridCellComponent::HasEvents()
+    -> decltype(std::declval<QarnFramework::BattleGridCellComponent&>().HasEvents()) {
+    return Unbuilt::Result<decltype(std::declval<QarnFramework::BattleGridCellComponent&>().HasEvents())>(
+        "BattleGridCellComponent.HasEvents");
+}

@@ -16,3 +16,10 @@ auto QarnFramework::BattleGridSettings::TargetCellSelectionCursor(
         std::declval<Foundation::Ref<QarnFramework::BattleGridCellComponent>>()))>(
         "BattleGridSettings.TargetCellSelectionCursor");
 }
+
+auto QarnFramework::BattleGridSettings::CloseSelections(Foundation::Ref<QarnFramework::Combatant> a0)
+    -> decltype(std::declval<QarnFramework::BattleGridSettings&>().CloseSelections(
+        std::declval<Foundation::Ref<QarnFramework::Combatant>>())) {
+    return Unbuilt::Result<decltype(std::declval<QarnFramework::BattleGridSettings&>().CloseSelections(
+        std::declval<Foundation::Ref<QarnFramework::Combatant>>()))>("BattleGridSettings.CloseSelections");
+}

@@ -130,3 +130,17 @@ auto QarnFramework::CombatantGrid::GetLowestDistance(Foundation::Ref<QarnFramewo
 auto QarnFramework::CombatantGrid::CanMove() -> decltype(std::declval<QarnFramework::CombatantGrid&>().CanMove()) {
     return Unbuilt::Result<decltype(std::declval<QarnFramework::CombatantGrid&>().CanMove())>("CombatantGrid.CanMove");
 }
+
+auto QarnFramework::CombatantGrid::HighlightCells(QarnFramework::GridHighlightType a0)
+    -> decltype(std::declval<QarnFramework::CombatantGrid&>().HighlightCells(
+        std::declval<QarnFramework::GridHighlightType>())) {
+    return Unbuilt::Result<decltype(std::declval<QarnFramework::CombatantGrid&>().HighlightCells(
+        std::declval<QarnFramework::GridHighlightType>()))>("CombatantGrid.HighlightCells");
+}
+
+auto QarnFramework::CombatantGrid::StopHighlightCells(QarnFramework::GridHighlightType a0)
+    -> decltype(std::declval<QarnFramework::CombatantGrid&>().StopHighlightCells(
+        std::declval<QarnFramework::GridHighlightType>())) {
+    return Unbuilt::Result<decltype(std::declval<QarnFramework::CombatantGrid&>().StopHighlightCells(
+        std::declval<QarnFramework::GridHighlightType>()))>("CombatantGrid.StopHighlightCells");
+}

@@ -63,3 +63,11 @@ auto QarnFramework::GroupGridFormation::CombatantDied(Foundation::Ref<QarnFramew
     return Unbuilt::Result<decltype(std::declval<QarnFramework::GroupGridFormation&>().CombatantDied(
         std::declval<Foundation::Ref<QarnFramework::Combatant>>()))>("GroupGridFormation.CombatantDied");
 }
+
+auto QarnFramework::GroupGridFormation::Highlight(Foundation::Ref<QarnFramework::Combatant> a0, bool a1)
+    -> decltype(std::declval<QarnFramework::GroupGridFormation&>().Highlight(
+        std::declval<Foundation::Ref<QarnFramework::Combatant>>(), std::declval<bool>())) {
+    return Unbuilt::Result<decltype(std::declval<QarnFramework::GroupGridFormation&>().Highlight(
+        std::declval<Foundation::Ref<QarnFramework::Combatant>>(), std::declval<bool>()))>(
+        "GroupGridFormation.Highlight");
+}

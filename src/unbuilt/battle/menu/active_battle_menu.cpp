@@ -107,3 +107,22 @@ auto QarnFramework::ActiveBattleMenu::StartGridOrientationSelection(
         std::declval<Foundation::Ref<QarnFramework::GridOrientationShortcut>>(), std::declval<bool>()))>(
         "ActiveBattleMenu.StartGridOrientationSelection");
 }
+
+QarnFramework::ActiveBattleMenu::ActiveBattleMenu(Foundation::Ref<QarnFramework::Combatant> a0, int a1) {}
+
+auto QarnFramework::ActiveBattleMenu::Close() -> decltype(std::declval<QarnFramework::ActiveBattleMenu&>().Close()) {
+    return Unbuilt::Result<decltype(std::declval<QarnFramework::ActiveBattleMenu&>().Close())>(
+        "ActiveBattleMenu.Close");
+}
+
+auto QarnFramework::ActiveBattleMenu::StoreBack()
+    -> decltype(std::declval<QarnFramework::ActiveBattleMenu&>().StoreBack()) {
+    return Unbuilt::Result<decltype(std::declval<QarnFramework::ActiveBattleMenu&>().StoreBack())>(
+        "ActiveBattleMenu.StoreBack");
+}
+
+auto QarnFramework::ActiveBattleMenu::StoreReset()
+    -> decltype(std::declval<QarnFramework::ActiveBattleMenu&>().StoreReset()) {
+    return Unbuilt::Result<decltype(std::declval<QarnFramework::ActiveBattleMenu&>().StoreReset())>(
+        "ActiveBattleMenu.StoreReset");
+}

@@ -80,3 +80,9 @@ auto QarnFramework::MoveAIComponent::SetWaypoints(Foundation::List<Foundation::R
         std::declval<Foundation::List<Foundation::Ref<Engine::WorldObject>> const&>(), std::declval<bool>()))>(
         "MoveAIComponent.SetWaypoints");
 }
+
+auto QarnFramework::MoveAIComponent::ClearTarget(bool a0)
+    -> decltype(std::declval<QarnFramework::MoveAIComponent&>().ClearTarget(std::declval<bool>())) {
+    return Unbuilt::Result<decltype(std::declval<QarnFramework::MoveAIComponent&>().ClearTarget(std::declval<bool>()))>(
+        "MoveAIComponent.ClearTarget");
+}

@@ -15,3 +15,24 @@ auto QarnFramework::BattleActionHandler::Unshift(Foundation::Ref<QarnFramework::
     return Unbuilt::Result<decltype(std::declval<QarnFramework::BattleActionHandler&>().Unshift(
         std::declval<Foundation::Ref<QarnFramework::BaseAction>>()))>("BattleActionHandler.Unshift");
 }
+
+auto QarnFramework::BattleActionHandler::ActionCasted(Foundation::Ref<QarnFramework::BaseAction> a0)
+    -> decltype(std::declval<QarnFramework::BattleActionHandler&>().ActionCasted(
+        std::declval<Foundation::Ref<QarnFramework::BaseAction>>())) {
+    return Unbuilt::Result<decltype(std::declval<QarnFramework::BattleActionHandler&>().ActionCasted(
+        std::declval<Foundation::Ref<QarnFramework::BaseAction>>()))>("BattleActionHandler.ActionCasted");
+}
+
+auto QarnFramework::BattleActionHandler::CastCanceled(Foundation::Ref<QarnFramework::BaseAction> a0)
+    -> decltype(std::declval<QarnFramework::BattleActionHandler&>().CastCanceled(
+        std::declval<Foundation::Ref<QarnFramework::BaseAction>>())) {
+    return Unbuilt::Result<decltype(std::declval<QarnFramework::BattleActionHandler&>().CastCanceled(
+        std::declval<Foundation::Ref<QarnFramework::BaseAction>>()))>("BattleActionHandler.CastCanceled");
+}
+
+auto QarnFramework::BattleActionHandler::RemoveCasting(Foundation::Ref<QarnFramework::BaseAction> a0)
+    -> decltype(std::declval<QarnFramework::BattleActionHandler&>().RemoveCasting(
+        std::declval<Foundation::Ref<QarnFramework::BaseAction>>())) {
+    return Unbuilt::Result<decltype(std::declval<QarnFramework::BattleActionHandler&>().RemoveCasting(
+        std::declval<Foundation::Ref<QarnFramework::BaseAction>>()))>("BattleActionHandler.RemoveCasting");
+}
