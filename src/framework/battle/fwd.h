@@ -49,6 +49,7 @@ class BattleEvent;
 class BattleGridComponent;
 class BattleGridFormation;
 class BattleGridHighlightSettings;
+class BattleGainsText;
 class BattleGridSettings;
 class BattleInfo;
 class BattleLoot;
@@ -69,6 +70,7 @@ class CombatantAI;
 class CombatantActions;
 class CombatantBattle;
 class CombatantBoxSettings;
+class CombatantGainsText;
 class CombatantGrid;
 class ControlMapTargeting;
 class CubeCoordData;
@@ -96,6 +98,11 @@ class GroupSpots;
 class HeightDifferenceCheck;
 class HighlightWorldObjectSetting;
 class ItemAction;
+class LayoutScreenCombatantNotificationSettings;
+class LayoutScreenCustomLootNotificationSettings;
+class LayoutScreenLootBox;
+class LayoutScreenLootNotificationSettings;
+class LayoutScreenOutcomeNotificationSettings;
 class LevelUpText;
 class LookAtActionBlock;
 class LookAtRequirement;
@@ -151,5 +158,9 @@ class BaseAIStep;
 namespace QarnFramework::UI {
 
 class BaseLootDialogueSettings;
+class LayoutScreenLootDialogueChoice;
+class LayoutScreenLootDialogueSettings;
+class SimpleLootDialogueChoice;
+class SimpleLootDialogueSettings;
 
 }  // namespace QarnFramework::UI

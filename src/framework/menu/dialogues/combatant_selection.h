@@ -65,6 +65,10 @@ public:
     void Clear();
     /// The members of the combatant's group that are offered.
     List<Ref<Combatant>> GetGroup(Ref<Combatant> combatant) const;
+    /// The box text; writes the title.
+    std::string Message();
+    /// The number of combatant choices; a whole-group choice counts as two, so that it is never taken alone.
+    int CreateChoices();
     bool Tick(Ref<GUIBox> origin) override;
     void SelectionChanged(int index, Ref<GUIBox> origin) override;
     void ChoiceSelected(int index, Ref<GUIBox> origin) override;
@@ -72,12 +76,23 @@ public:
     void Closed(Ref<GUIBox> origin) override;
 
 private:
+    void Open();
+    bool IsUseMode() const { return shortcut && !isGiving; }
+    bool IsGroupUse() const;
+    /// The combatants that a use reaches: all offered ones for a group target, else the chosen one.
+    List<Ref<Combatant>> UseTargets() const;
+    void ReportSelection(int index);
+    void DoCloseSelection(bool closed);
+
     Ref<GUIBox> box;
     List<Ref<ChoiceContent>> choice;
     List<Ref<Combatant>> targets;  ///< The combatant behind each choice; none for the back button.
     int selection = 0;
     int current = -1;
     bool canCancel = true;
+    std::string tmpTitle;
+    int backIndex = -1;  ///< The choice of the back button, or -1.
+    bool chosenInBox = false;
 
     Ref<BaseMenuPart> menuOrigin;
     Ref<ButtonListMenuItem> menuItem;

@@ -1,0 +1,1 @@
+#include "framework/battle/end/gains_hand_out.h"
