@@ -163,6 +163,18 @@ protected:
     virtual void ActionEndSetup() = 0;
     virtual void GetNextEvent();
 
+    // The shared parts of performing and ending, which the damage dealer's action uses too.
+    void RaiseBlocks();
+    void LowerBlocks();
+    void StartNextEvent();
+    void DestroyRayObject();
+    void NotifyFinished();
+    void SetCameraLatestDamage(const List<Ref<Combatant>>& targets);
+    /// The user's death state fits the dead-target rule, and so on: the calculation may run.
+    bool CanCalculate(const List<Ref<Combatant>>& calculationTargets, bool allowDeadUser);
+    /// Those on the user's model that its actions switch on in the current kind of battle.
+    List<Ref<DamageDealer>> UserDamageDealers();
+
     Ref<Combatant> user;
     CombatantAffiliationType actionAffiliation = CombatantAffiliationType::Player;
     Consider targetDead = Consider::No;
@@ -185,6 +197,16 @@ protected:
     float actionCost = 0.0f;
     float originalActionCost = 0.0f;  ///< What was booked on the user's bar.
     bool tooltipDisplayed = false;
+
+private:
+    bool UserIsPlayer();
+    void StartPerforming();
+    void SetCameraLatestUser();
+    void ConsumeActionTime();
+    void StartCounterAttacks();
+
+    bool ended = false;                 ///< The end has run since the action was last performed.
+    bool playerActionsBlocked = false;  ///< The player-actions block that performing raised.
 };
 
 }  // namespace QarnFramework
