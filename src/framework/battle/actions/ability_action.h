@@ -48,6 +48,10 @@ protected:
     Ref<TargetSettings> GetTargetSettings() override;
 
 private:
+    /// Nothing when the ability's current level is passive or missing.
+    Ref<ActiveAbility> ActiveLevel();
+    void GainUseExperience();
+
     bool experienceGained = false;
 
     Ref<AbilityShortcut> ability;

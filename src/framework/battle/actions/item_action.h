@@ -43,6 +43,8 @@ protected:
     Ref<TargetSettings> GetTargetSettings() override;
 
 private:
+    Ref<QarnFramework::Item> Setting();
+
     Ref<ItemShortcut> item;
 };
 

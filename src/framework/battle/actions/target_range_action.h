@@ -47,6 +47,8 @@ protected:
 
     /// Nothing for an ability without an active level.
     virtual Ref<TargetSettings> GetTargetSettings() = 0;
+    /// Targets the combatant that a group or the user remembers for the shortcut.
+    bool SetRememberedTarget(Ref<SelectedTargets> remembered);
 
     TargetRange targetRange = TargetRange::None;
 };

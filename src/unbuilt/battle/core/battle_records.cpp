@@ -13,3 +13,23 @@ auto QarnFramework::CastTimeSettings::SetData(Foundation::Ref<QarnFramework::Dat
         std::declval<Foundation::Ref<QarnFramework::DataObject>>())) {
     BaseData::SetData(a0);
 }
+
+auto QarnFramework::CastTimeSettings::CancelCastingEvent(Foundation::Ref<QarnFramework::Combatant> a0,
+                                                         Foundation::Ref<QarnFramework::SelectedDataHandler> a1)
+    -> decltype(std::declval<QarnFramework::CastTimeSettings&>().CancelCastingEvent(
+        std::declval<Foundation::Ref<QarnFramework::Combatant>>(),
+        std::declval<Foundation::Ref<QarnFramework::SelectedDataHandler>>())) {
+    return Unbuilt::Result<decltype(std::declval<QarnFramework::CastTimeSettings&>().CancelCastingEvent(
+        std::declval<Foundation::Ref<QarnFramework::Combatant>>(),
+        std::declval<Foundation::Ref<QarnFramework::SelectedDataHandler>>()))>("CastTimeSettings.CancelCastingEvent");
+}
+
+auto QarnFramework::CastTimeSettings::StartCastingEvent(Foundation::Ref<QarnFramework::Combatant> a0,
+                                                        Foundation::Ref<QarnFramework::SelectedDataHandler> a1)
+    -> decltype(std::declval<QarnFramework::CastTimeSettings&>().StartCastingEvent(
+        std::declval<Foundation::Ref<QarnFramework::Combatant>>(),
+        std::declval<Foundation::Ref<QarnFramework::SelectedDataHandler>>())) {
+    return Unbuilt::Result<decltype(std::declval<QarnFramework::CastTimeSettings&>().StartCastingEvent(
+        std::declval<Foundation::Ref<QarnFramework::Combatant>>(),
+        std::declval<Foundation::Ref<QarnFramework::SelectedDataHandler>>()))>("CastTimeSettings.StartCastingEvent");
+}

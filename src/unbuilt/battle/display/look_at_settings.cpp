@@ -7,3 +7,10 @@ auto QarnFramework::LookAtSettings::SetData(Foundation::Ref<QarnFramework::DataO
         std::declval<Foundation::Ref<QarnFramework::DataObject>>())) {
     BaseData::SetData(a0);
 }
+
+auto QarnFramework::LookAtActionBlock::IsBlocked(Foundation::Ref<QarnFramework::BaseAction> a0) const
+    -> decltype(std::declval<const QarnFramework::LookAtActionBlock&>().IsBlocked(
+        std::declval<Foundation::Ref<QarnFramework::BaseAction>>())) {
+    return Unbuilt::Result<decltype(std::declval<const QarnFramework::LookAtActionBlock&>().IsBlocked(
+        std::declval<Foundation::Ref<QarnFramework::BaseAction>>()))>("LookAtActionBlock.IsBlocked");
+}

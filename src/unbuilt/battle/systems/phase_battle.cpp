@@ -102,3 +102,9 @@ auto QarnFramework::PhaseBattle::WorldObject() -> decltype(std::declval<QarnFram
     return Unbuilt::Result<decltype(std::declval<QarnFramework::PhaseBattle&>().WorldObject())>(
         "PhaseBattle.WorldObject");
 }
+
+auto QarnFramework::PhaseBattle::ClearCurrentFaction()
+    -> decltype(std::declval<QarnFramework::PhaseBattle&>().ClearCurrentFaction()) {
+    return Unbuilt::Result<decltype(std::declval<QarnFramework::PhaseBattle&>().ClearCurrentFaction())>(
+        "PhaseBattle.ClearCurrentFaction");
+}

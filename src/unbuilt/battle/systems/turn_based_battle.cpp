@@ -124,3 +124,10 @@ auto QarnFramework::TurnBasedOrderChanges::Use(Foundation::Ref<QarnFramework::Co
         std::declval<Foundation::Ref<QarnFramework::VariableHandler>>(),
         std::declval<Foundation::Ref<QarnFramework::SelectedDataHandler>>()))>("TurnBasedOrderChanges.Use");
 }
+
+auto QarnFramework::TurnBasedBattle::GetTurnCalculation(Foundation::Ref<QarnFramework::Combatant> a0)
+    -> decltype(std::declval<QarnFramework::TurnBasedBattle&>().GetTurnCalculation(
+        std::declval<Foundation::Ref<QarnFramework::Combatant>>())) {
+    return Unbuilt::Result<decltype(std::declval<QarnFramework::TurnBasedBattle&>().GetTurnCalculation(
+        std::declval<Foundation::Ref<QarnFramework::Combatant>>()))>("TurnBasedBattle.GetTurnCalculation");
+}

@@ -28,3 +28,13 @@ auto QarnFramework::SelectedTargets::GetAutoAttackTarget(Foundation::Ref<QarnFra
     return Unbuilt::Result<decltype(std::declval<QarnFramework::SelectedTargets&>().GetAutoAttackTarget(
         std::declval<Foundation::Ref<QarnFramework::Combatant>>()))>("SelectedTargets.GetAutoAttackTarget");
 }
+
+auto QarnFramework::SelectedTargets::GetShortcutTarget(Foundation::Ref<QarnFramework::Combatant> a0,
+                                                       Foundation::Ref<QarnFramework::IShortcut> a1)
+    -> decltype(std::declval<QarnFramework::SelectedTargets&>().GetShortcutTarget(
+        std::declval<Foundation::Ref<QarnFramework::Combatant>>(),
+        std::declval<Foundation::Ref<QarnFramework::IShortcut>>())) {
+    return Unbuilt::Result<decltype(std::declval<QarnFramework::SelectedTargets&>().GetShortcutTarget(
+        std::declval<Foundation::Ref<QarnFramework::Combatant>>(),
+        std::declval<Foundation::Ref<QarnFramework::IShortcut>>()))>("SelectedTargets.GetShortcutTarget");
+}

@@ -92,3 +92,81 @@ auto QarnFramework::TargetSettings::Get(Foundation::Ref<QarnFramework::IShortcut
     return Unbuilt::Result<decltype(std::declval<QarnFramework::TargetSettings&>().Get(
         std::declval<Foundation::Ref<QarnFramework::IShortcut>>()))>("TargetSettings.Get");
 }
+
+auto QarnFramework::TargetSettings::CheckAffectRangeType(QarnFramework::AffectRangeType a0) const
+    -> decltype(std::declval<const QarnFramework::TargetSettings&>().CheckAffectRangeType(
+        std::declval<QarnFramework::AffectRangeType>())) {
+    return Unbuilt::Result<decltype(std::declval<const QarnFramework::TargetSettings&>().CheckAffectRangeType(
+        std::declval<QarnFramework::AffectRangeType>()))>("TargetSettings.CheckAffectRangeType");
+}
+
+auto QarnFramework::TargetSettings::GetAffectRangeCellsAroundCell(
+    Foundation::Ref<QarnFramework::Combatant> a0, Foundation::Ref<QarnFramework::BattleGridCellComponent> a1,
+    Foundation::Ref<QarnFramework::IVariableSource> a2,
+    Foundation::List<Foundation::Ref<QarnFramework::BattleGridCellComponent>>& a3,
+    Foundation::Callback<bool(Foundation::Ref<QarnFramework::BattleGridCellComponent>)> a4)
+    -> decltype(std::declval<QarnFramework::TargetSettings&>().GetAffectRangeCellsAroundCell(
+        std::declval<Foundation::Ref<QarnFramework::Combatant>>(),
+        std::declval<Foundation::Ref<QarnFramework::BattleGridCellComponent>>(),
+        std::declval<Foundation::Ref<QarnFramework::IVariableSource>>(),
+        std::declval<Foundation::List<Foundation::Ref<QarnFramework::BattleGridCellComponent>>&>(),
+        std::declval<Foundation::Callback<bool(Foundation::Ref<QarnFramework::BattleGridCellComponent>)>>())) {
+    return Unbuilt::Result<decltype(std::declval<QarnFramework::TargetSettings&>().GetAffectRangeCellsAroundCell(
+        std::declval<Foundation::Ref<QarnFramework::Combatant>>(),
+        std::declval<Foundation::Ref<QarnFramework::BattleGridCellComponent>>(),
+        std::declval<Foundation::Ref<QarnFramework::IVariableSource>>(),
+        std::declval<Foundation::List<Foundation::Ref<QarnFramework::BattleGridCellComponent>>&>(),
+        std::declval<Foundation::Callback<bool(Foundation::Ref<QarnFramework::BattleGridCellComponent>)>>()))>(
+        "TargetSettings.GetAffectRangeCellsAroundCell");
+}
+
+auto QarnFramework::TargetSettings::GetInAffectRange(
+    Foundation::Ref<QarnFramework::Combatant> a0, Foundation::List<Foundation::Ref<QarnFramework::Combatant>> const& a1,
+    Foundation::Ref<QarnFramework::IVariableSource> a2)
+    -> decltype(std::declval<QarnFramework::TargetSettings&>().GetInAffectRange(
+        std::declval<Foundation::Ref<QarnFramework::Combatant>>(),
+        std::declval<Foundation::List<Foundation::Ref<QarnFramework::Combatant>> const&>(),
+        std::declval<Foundation::Ref<QarnFramework::IVariableSource>>())) {
+    return Unbuilt::Result<decltype(std::declval<QarnFramework::TargetSettings&>().GetInAffectRange(
+        std::declval<Foundation::Ref<QarnFramework::Combatant>>(),
+        std::declval<Foundation::List<Foundation::Ref<QarnFramework::Combatant>> const&>(),
+        std::declval<Foundation::Ref<QarnFramework::IVariableSource>>()))>("TargetSettings.GetInAffectRange");
+}
+
+auto QarnFramework::TargetSettings::ClampToUseRange(Foundation::Ref<QarnFramework::Combatant> a0, Engine::Vector3& a1,
+                                                    Foundation::Ref<QarnFramework::IVariableSource> a2)
+    -> decltype(std::declval<QarnFramework::TargetSettings&>().ClampToUseRange(
+        std::declval<Foundation::Ref<QarnFramework::Combatant>>(), std::declval<Engine::Vector3&>(),
+        std::declval<Foundation::Ref<QarnFramework::IVariableSource>>())) {
+    return Unbuilt::Result<decltype(std::declval<QarnFramework::TargetSettings&>().ClampToUseRange(
+        std::declval<Foundation::Ref<QarnFramework::Combatant>>(), std::declval<Engine::Vector3&>(),
+        std::declval<Foundation::Ref<QarnFramework::IVariableSource>>()))>("TargetSettings.ClampToUseRange");
+}
+
+auto QarnFramework::TargetSettings::InUseRange(Foundation::Ref<QarnFramework::Combatant> a0, Engine::Vector3 a1,
+                                               Foundation::Ref<QarnFramework::IVariableSource> a2)
+    -> decltype(std::declval<QarnFramework::TargetSettings&>().InUseRange(
+        std::declval<Foundation::Ref<QarnFramework::Combatant>>(), std::declval<Engine::Vector3>(),
+        std::declval<Foundation::Ref<QarnFramework::IVariableSource>>())) {
+    return Unbuilt::Result<decltype(std::declval<QarnFramework::TargetSettings&>().InUseRange(
+        std::declval<Foundation::Ref<QarnFramework::Combatant>>(), std::declval<Engine::Vector3>(),
+        std::declval<Foundation::Ref<QarnFramework::IVariableSource>>()))>("TargetSettings.InUseRange");
+}
+
+auto QarnFramework::TargetSettings::SetAutoTargets(
+    Foundation::Ref<QarnFramework::TargetRangeAction> a0,
+    std::optional<Foundation::List<Foundation::Ref<QarnFramework::Combatant>>> const& a1,
+    Foundation::List<Foundation::Ref<QarnFramework::Combatant>> const& a2,
+    Foundation::List<Foundation::Ref<QarnFramework::Combatant>> const& a3)
+    -> decltype(std::declval<QarnFramework::TargetSettings&>().SetAutoTargets(
+        std::declval<Foundation::Ref<QarnFramework::TargetRangeAction>>(),
+        std::declval<std::optional<Foundation::List<Foundation::Ref<QarnFramework::Combatant>>> const&>(),
+        std::declval<Foundation::List<Foundation::Ref<QarnFramework::Combatant>> const&>(),
+        std::declval<Foundation::List<Foundation::Ref<QarnFramework::Combatant>> const&>())) {
+    return Unbuilt::Result<decltype(std::declval<QarnFramework::TargetSettings&>().SetAutoTargets(
+        std::declval<Foundation::Ref<QarnFramework::TargetRangeAction>>(),
+        std::declval<std::optional<Foundation::List<Foundation::Ref<QarnFramework::Combatant>>> const&>(),
+        std::declval<Foundation::List<Foundation::Ref<QarnFramework::Combatant>> const&>(),
+        std::declval<Foundation::List<Foundation::Ref<QarnFramework::Combatant>> const&>()))>(
+        "TargetSettings.SetAutoTargets");
+}

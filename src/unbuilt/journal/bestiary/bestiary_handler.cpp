@@ -68,3 +68,17 @@ auto QarnFramework::BestiaryHandler::UseInBattleAI() const
     return Unbuilt::Result<decltype(std::declval<const QarnFramework::BestiaryHandler&>().UseInBattleAI())>(
         "BestiaryHandler.UseInBattleAI");
 }
+
+auto QarnFramework::BestiaryHandler::Attack(Foundation::Ref<QarnFramework::Combatant> a0)
+    -> decltype(std::declval<QarnFramework::BestiaryHandler&>().Attack(
+        std::declval<Foundation::Ref<QarnFramework::Combatant>>())) {
+    return Unbuilt::Result<decltype(std::declval<QarnFramework::BestiaryHandler&>().Attack(
+        std::declval<Foundation::Ref<QarnFramework::Combatant>>()))>("BestiaryHandler.Attack");
+}
+
+auto QarnFramework::BestiaryHandler::AttackedBy(Foundation::Ref<QarnFramework::Combatant> a0)
+    -> decltype(std::declval<QarnFramework::BestiaryHandler&>().AttackedBy(
+        std::declval<Foundation::Ref<QarnFramework::Combatant>>())) {
+    return Unbuilt::Result<decltype(std::declval<QarnFramework::BestiaryHandler&>().AttackedBy(
+        std::declval<Foundation::Ref<QarnFramework::Combatant>>()))>("BestiaryHandler.AttackedBy");
+}
