@@ -296,3 +296,16 @@ auto QarnFramework::Battle::TurnBonus(Foundation::Ref<QarnFramework::Combatant> 
     return Unbuilt::Result<decltype(std::declval<QarnFramework::Battle&>().TurnBonus(
         std::declval<Foundation::Ref<QarnFramework::Combatant>>()))>("Battle.TurnBonus");
 }
+
+auto QarnFramework::Battle::DoAllActionsBlock(int a0)
+    -> decltype(std::declval<QarnFramework::Battle&>().DoAllActionsBlock(std::declval<int>())) {
+    return Unbuilt::Result<decltype(std::declval<QarnFramework::Battle&>().DoAllActionsBlock(std::declval<int>()))>(
+        "Battle.DoAllActionsBlock");
+}
+
+auto QarnFramework::Battle::GetGroupCenter(Foundation::List<Foundation::Ref<QarnFramework::Combatant>> const& a0)
+    -> decltype(std::declval<QarnFramework::Battle&>().GetGroupCenter(
+        std::declval<Foundation::List<Foundation::Ref<QarnFramework::Combatant>> const&>())) {
+    return Unbuilt::Result<decltype(std::declval<QarnFramework::Battle&>().GetGroupCenter(
+        std::declval<Foundation::List<Foundation::Ref<QarnFramework::Combatant>> const&>()))>("Battle.GetGroupCenter");
+}

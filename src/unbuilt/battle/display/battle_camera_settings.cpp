@@ -22,3 +22,21 @@ auto QarnFramework::BattleCameraSettings::SetMenuUser(Foundation::Ref<Engine::Tr
         std::declval<Foundation::Ref<Engine::Transform>>(), std::declval<Foundation::Ref<Engine::Transform>>()))>(
         "BattleCameraSettings.SetMenuUser");
 }
+
+auto QarnFramework::BattleCameraSettings::SetLatestDamage(Foundation::Ref<Engine::Transform> a0,
+                                                          Foundation::Ref<Engine::Transform> a1)
+    -> decltype(std::declval<QarnFramework::BattleCameraSettings&>().SetLatestDamage(
+        std::declval<Foundation::Ref<Engine::Transform>>(), std::declval<Foundation::Ref<Engine::Transform>>())) {
+    return Unbuilt::Result<decltype(std::declval<QarnFramework::BattleCameraSettings&>().SetLatestDamage(
+        std::declval<Foundation::Ref<Engine::Transform>>(), std::declval<Foundation::Ref<Engine::Transform>>()))>(
+        "BattleCameraSettings.SetLatestDamage");
+}
+
+auto QarnFramework::BattleCameraSettings::SetLatestUser(Foundation::Ref<Engine::Transform> a0,
+                                                        Foundation::Ref<Engine::Transform> a1)
+    -> decltype(std::declval<QarnFramework::BattleCameraSettings&>().SetLatestUser(
+        std::declval<Foundation::Ref<Engine::Transform>>(), std::declval<Foundation::Ref<Engine::Transform>>())) {
+    return Unbuilt::Result<decltype(std::declval<QarnFramework::BattleCameraSettings&>().SetLatestUser(
+        std::declval<Foundation::Ref<Engine::Transform>>(), std::declval<Foundation::Ref<Engine::Transform>>()))>(
+        "BattleCameraSettings.SetLatestUser");
+}

@@ -86,3 +86,22 @@ auto QarnFramework::MoveAIComponent::ClearTarget(bool a0)
     return Unbuilt::Result<decltype(std::declval<QarnFramework::MoveAIComponent&>().ClearTarget(std::declval<bool>()))>(
         "MoveAIComponent.ClearTarget");
 }
+
+auto QarnFramework::MoveAIComponent::ActionFinished(
+    Foundation::List<Foundation::Ref<QarnFramework::Combatant>> const& a0)
+    -> decltype(std::declval<QarnFramework::MoveAIComponent&>().ActionFinished(
+        std::declval<Foundation::List<Foundation::Ref<QarnFramework::Combatant>> const&>())) {
+    return Unbuilt::Result<decltype(std::declval<QarnFramework::MoveAIComponent&>().ActionFinished(
+        std::declval<Foundation::List<Foundation::Ref<QarnFramework::Combatant>> const&>()))>(
+        "MoveAIComponent.ActionFinished");
+}
+
+auto QarnFramework::MoveAIComponent::ReachedActionTarget()
+    -> decltype(std::declval<QarnFramework::MoveAIComponent&>().ReachedActionTarget()) {
+    return Unbuilt::Result<decltype(std::declval<QarnFramework::MoveAIComponent&>().ReachedActionTarget())>(
+        "MoveAIComponent.ReachedActionTarget");
+}
+
+auto QarnFramework::MoveAIComponent::Stop() -> decltype(std::declval<QarnFramework::MoveAIComponent&>().Stop()) {
+    return Unbuilt::Result<decltype(std::declval<QarnFramework::MoveAIComponent&>().Stop())>("MoveAIComponent.Stop");
+}

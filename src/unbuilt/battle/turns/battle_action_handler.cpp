@@ -36,3 +36,31 @@ auto QarnFramework::BattleActionHandler::RemoveCasting(Foundation::Ref<QarnFrame
     return Unbuilt::Result<decltype(std::declval<QarnFramework::BattleActionHandler&>().RemoveCasting(
         std::declval<Foundation::Ref<QarnFramework::BaseAction>>()))>("BattleActionHandler.RemoveCasting");
 }
+
+auto QarnFramework::BattleActionHandler::AddActive(Foundation::Ref<QarnFramework::BaseAction> a0)
+    -> decltype(std::declval<QarnFramework::BattleActionHandler&>().AddActive(
+        std::declval<Foundation::Ref<QarnFramework::BaseAction>>())) {
+    return Unbuilt::Result<decltype(std::declval<QarnFramework::BattleActionHandler&>().AddActive(
+        std::declval<Foundation::Ref<QarnFramework::BaseAction>>()))>("BattleActionHandler.AddActive");
+}
+
+auto QarnFramework::BattleActionHandler::AddCasting(Foundation::Ref<QarnFramework::BaseAction> a0)
+    -> decltype(std::declval<QarnFramework::BattleActionHandler&>().AddCasting(
+        std::declval<Foundation::Ref<QarnFramework::BaseAction>>())) {
+    return Unbuilt::Result<decltype(std::declval<QarnFramework::BattleActionHandler&>().AddCasting(
+        std::declval<Foundation::Ref<QarnFramework::BaseAction>>()))>("BattleActionHandler.AddCasting");
+}
+
+auto QarnFramework::BattleActionHandler::Finished(Foundation::Ref<QarnFramework::BaseAction> a0)
+    -> decltype(std::declval<QarnFramework::BattleActionHandler&>().Finished(
+        std::declval<Foundation::Ref<QarnFramework::BaseAction>>())) {
+    return Unbuilt::Result<decltype(std::declval<QarnFramework::BattleActionHandler&>().Finished(
+        std::declval<Foundation::Ref<QarnFramework::BaseAction>>()))>("BattleActionHandler.Finished");
+}
+
+auto QarnFramework::BattleActionHandler::RemoveActive(Foundation::Ref<QarnFramework::BaseAction> a0)
+    -> decltype(std::declval<QarnFramework::BattleActionHandler&>().RemoveActive(
+        std::declval<Foundation::Ref<QarnFramework::BaseAction>>())) {
+    return Unbuilt::Result<decltype(std::declval<QarnFramework::BattleActionHandler&>().RemoveActive(
+        std::declval<Foundation::Ref<QarnFramework::BaseAction>>()))>("BattleActionHandler.RemoveActive");
+}
