@@ -2,4 +2,6 @@
 
 #include "unbuilt/unbuilt.h"
 
-QarnFramework::StatusChangeInformation::StatusChangeInformation(Foundation::Ref<QarnFramework::IShortcut> a0, Foundation::Ref<QarnFramework::Combatant> a1, Foundation::Ref<QarnFramework::Combatant> a2) {}
+QarnFramework::StatusChangeInformation::StatusChangeInformation(Foundation::Ref<QarnFramework::IShortcut> a0,
+                                                                Foundation::Ref<QarnFramework::Combatant> a1,
+                                                                Foundation::Ref<QarnFramework::Combatant> a2) {}
