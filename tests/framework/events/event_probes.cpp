@@ -24,6 +24,8 @@ QARN_CLASS(ProbeAddStep, BaseEventStep) {
 
 QARN_CLASS(ProbeBlockStep, BaseEventStep) {}
 
+QARN_CLASS(ProbeFailStep, BaseEventStep) {}
+
 QARN_CLASS(ProbeContinueStep, BaseEventStep) {
     QARN_STORED(delay);
 }
@@ -57,6 +59,10 @@ void ProbeBlockStep::Execute(Ref<BaseEvent> event) {
     event->StepFinished(next);
 }
 
+void ProbeFailStep::Execute(Ref<BaseEvent> /*event*/) {
+    throw Error("Index was outside the bounds of the array");
+}
+
 void ProbeContinueStep::Execute(Ref<BaseEvent> event) {
     event->StartContinue(delay, this);
     event->StepFinished(next);
@@ -72,6 +78,9 @@ void ProbePollStep::Execute(Ref<BaseEvent> event) {
 
 bool ProbePollStep::Tick(float /*delta*/, Ref<BaseEvent> /*event*/, int& nextStep) {
     ++polls;
+    if (fails) {
+        throw Error("Index was outside the bounds of the array");
+    }
     if (done) {
         nextStep = next;
     }

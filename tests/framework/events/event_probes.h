@@ -24,6 +24,14 @@ public:
     bool ExecuteOnStop() override { return onStop; }
 };
 
+/// Fails as a step fails on data it cannot use: it throws.
+class ProbeFailStep : public BaseEventStep {
+    QARN_DECLARE(ProbeFailStep);
+
+public:
+    void Execute(Ref<BaseEvent> event) override;
+};
+
 /// Adds `amount` to the float variable `key` of its origin.
 class ProbeAddStep : public BaseEventStep {
     QARN_DECLARE(ProbeAddStep);
@@ -63,6 +71,8 @@ class ProbePollStep : public BaseEventCheckStep, public virtual IStepUpdate {
 public:
     float timeout = -1;
     bool done = false;
+    /// Throws at its next poll.
+    bool fails = false;
     int polls = 0;
 
     void Execute(Ref<BaseEvent> event) override;

@@ -154,9 +154,37 @@ void BaseEvent::ExecuteNextStep() {
     }
     auto current = step[currentStep];
     if (current && current->IsEnabled() && (!stopFlag || current->ExecuteOnStop())) {
-        current->Execute(this);
+        ExecuteStep(current);
     } else {
         ExecuteNextStepStop();
+    }
+}
+
+void BaseEvent::ExecuteStep(Ref<Events::Steps::BaseEventStep> current) {
+    try {
+        current->Execute(this);
+    } catch (const std::exception& failure) {
+        EndAfterFailure(current->GetClassInfo(), failure);
+    }
+}
+
+bool BaseEvent::PollWaitStep(float delta) {
+    auto polled = waitStep;
+    try {
+        return polled->Tick(delta, this, currentStep);
+    } catch (const std::exception& failure) {
+        waitStep = nullptr;
+        timeRunning = false;
+        EndAfterFailure(As<Managed>(polled)->GetClassInfo(), failure);
+        return false;
+    }
+}
+
+void BaseEvent::EndAfterFailure(const ClassInfo& type, const std::exception& failure) {
+    LogError("The event step " + type.SimpleName() + " failed, and its event ends: " + failure.what());
+    if (executing) {
+        stopList.Clear();
+        EndEvent();
     }
 }
 
@@ -236,10 +264,10 @@ void BaseEvent::TickWait(float delta) {
     if (!noTimeDecrease) {
         time -= delta;
     }
-    if (waitStep && waitStep->Tick(delta, this, currentStep)) {
+    if (waitStep && PollWaitStep(delta)) {
         time = 0;
     }
-    if (time > 0) {
+    if (time > 0 || !timeRunning) {
         return;
     }
     const bool deferred = stepFinished;

@@ -168,7 +168,13 @@ private:
     void SaveCamera();
     void Share(Ref<BaseEvent> event, EventSharing sharing);
     void TickWait(float delta);
+    /// Whether the polled step says it is done. A step that fails ends the event, as `ExecuteStep` does.
+    bool PollWaitStep(float delta);
     void TickContinuations(float delta);
+    /// Runs the step. One that throws is logged and ends the event, so that the blocks it holds are lifted; a step
+    /// that throws has no exit that could be trusted.
+    void ExecuteStep(Ref<Events::Steps::BaseEventStep> current);
+    void EndAfterFailure(const ClassInfo& type, const std::exception& failure);
     void Call(Ref<BaseEvent> event, Ref<QarnEventAsset> asset, Ref<Managed> startingObject, int next,
               EventSharing sharing);
 

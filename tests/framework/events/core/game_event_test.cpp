@@ -121,6 +121,28 @@ TEST_F(GameEventTest, TheEndLiftsTheBlocksThatStepsLeftOnlyWhenAsked) {
     }
 }
 
+TEST_F(GameEventTest, AStepThatFailsEndsItsEventWithItsBlocksLiftedAndItsStarterTold) {
+    Start();
+    for (bool whilePolled : {false, true}) {
+        auto starter = Make<ProbeStarter>();
+        auto poll = Next<ProbePollStep>(1);
+        auto after = Next<ProbeCountStep>(-1);
+        auto event = Graph({whilePolled ? StepRef(poll) : StepRef(Next<ProbeFailStep>(1)), after});
+        event->blockPlayer = event->blockCamera = true;
+        event->StartEvent(starter, nullptr);
+        if (whilePolled) {
+            EXPECT_TRUE(event->Executing());
+            poll->fails = true;
+            Play(event);
+        }
+        EXPECT_TRUE(TestLog::TakeError("ProbeFailStep") || TestLog::TakeError("ProbePollStep")) << whilePolled;
+        EXPECT_FALSE(event->Executing()) << whilePolled;
+        EXPECT_EQ(after->runs, 0) << whilePolled;
+        EXPECT_EQ(starter->ended, 1) << whilePolled;
+        EXPECT_TRUE(AllBlocksLifted()) << whilePolled;
+    }
+}
+
 TEST_F(GameEventTest, TheCameraIsPutBackAsItWasAtTheStartAndServesAsAnActor) {
     Start();
     auto rig = NewObject("Camera", {1, 2, 3});
