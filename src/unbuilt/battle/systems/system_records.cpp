@@ -1,8 +1,0 @@
-#include "framework/battle/systems/system_records.h"
-
-#include "unbuilt/unbuilt.h"
-
-auto QarnFramework::BattleSystemCheck::Check() -> decltype(std::declval<QarnFramework::BattleSystemCheck&>().Check()) {
-    return Unbuilt::Result<decltype(std::declval<QarnFramework::BattleSystemCheck&>().Check())>(
-        "BattleSystemCheck.Check");
-}
