@@ -1,5 +1,12 @@
 #include "framework/battle/systems/sequenced_battle.h"
 
+#include "framework/battle/actions/action_cost.h"
+#include "framework/battle/actions/base_action.h"
+#include "framework/battle/systems/system_records.h"
+#include "framework/battle/turns/combatant_battle.h"
+#include "framework/combatants/core/combatant.h"
+#include "framework/core/qarn.h"
+
 namespace QarnFramework {
 
 QARN_CLASS(SequencedBattle, BaseBattle) {
@@ -10,6 +17,79 @@ QARN_CLASS(SequencedBattle, BaseBattle) {
 QARN_CLASS(ActionPointBattle, SequencedBattle) {
     QARN_STORED(actionsPerTurn);
     QARN_HOLDS(selectingCombatant, performedOrder);
+}
+
+bool SequencedBattle::CanDecreaseActionTime(Ref<Combatant> combatant) {
+    return actionTime->CanDecrease(combatant);
+}
+
+bool SequencedBattle::UseControlMap() {
+    if (!selectingControlMap) {
+        return false;
+    }
+    if (auto combatant = SelectingCombatant();
+        combatant && combatant->IsPlayerControlled() && !combatant->IsAIControlled()) {
+        combatant->ControlMapTick();
+    }
+    return true;
+}
+
+void SequencedBattle::PerformingAction(Ref<BaseAction> action) {
+    if (!dynamicCombat || action->isPerforming) {
+        return;
+    }
+    action->isPerforming = true;
+    if (minTimeBetween > 0.0f) {
+        Qarn::StartRoutine(ActionFinishedLater(action));
+    } else {
+        ActionFinished(action);
+    }
+}
+
+Routine SequencedBattle::ActionFinishedLater(Ref<BaseAction> action) {
+    const float wait = minTimeBetween;
+    co_await Seconds(wait);
+    ActionFinished(action);
+}
+
+namespace {
+
+float SequencedCost(bool own, Ref<ActionCost> ownCost, Ref<ActionCost> defaultCost, Ref<Combatant> user) {
+    auto cost = own && ownCost ? ownCost : defaultCost;
+    return cost ? cost->GetCost(user) : 0.0f;
+}
+
+}  // namespace
+
+bool ActionPointBattle::CanChoose(Ref<Combatant> combatant) {
+    auto battle = combatant->Battle();
+    return battle->UsedActionBar() < battle->ActionBar() &&
+           (!actionTime->useActionTime || battle->ActionTime() > 0.0f);
+}
+
+float ActionPointBattle::GetDefendActionCost(Ref<Combatant> user) {
+    return SequencedCost(actionsPerTurn->ownDefendCost, actionsPerTurn->defendCostSetting,
+                         actionsPerTurn->defaultActionCostSetting, user);
+}
+
+float ActionPointBattle::GetEscapeActionCost(Ref<Combatant> user) {
+    return SequencedCost(actionsPerTurn->ownEscapeCost, actionsPerTurn->escapeCostSetting,
+                         actionsPerTurn->defaultActionCostSetting, user);
+}
+
+float ActionPointBattle::GetNoneActionCost(Ref<Combatant> user) {
+    return SequencedCost(actionsPerTurn->ownNoneCost, actionsPerTurn->noneCostSetting,
+                         actionsPerTurn->defaultActionCostSetting, user);
+}
+
+float ActionPointBattle::GetChangeMemberActionCost(Ref<Combatant> user) {
+    return SequencedCost(actionsPerTurn->ownChangeMemberCost, actionsPerTurn->changeMemberCostSetting,
+                         actionsPerTurn->defaultActionCostSetting, user);
+}
+
+float ActionPointBattle::GetGridMoveActionCost(Ref<Combatant> user) {
+    return SequencedCost(actionsPerTurn->ownGridMoveCost, actionsPerTurn->gridMoveCostSetting,
+                         actionsPerTurn->defaultActionCostSetting, user);
 }
 
 }  // namespace QarnFramework

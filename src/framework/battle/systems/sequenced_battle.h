@@ -34,7 +34,6 @@ class ActionPointBattle : public SequencedBattle {
 public:
     Ref<ActionsPerTurnSettings> actionsPerTurn = MakeDefault();
 
-    void SetData(Ref<DataObject> data) override;
     bool CanChoose(Ref<Combatant> combatant) override;
     float GetDefendActionCost(Ref<Combatant> user) override;
     float GetEscapeActionCost(Ref<Combatant> user) override;

@@ -14,3 +14,10 @@ auto QarnFramework::ActionCost::GetCost(Foundation::Ref<QarnFramework::Combatant
         std::declval<Foundation::Ref<QarnFramework::VariableHandler>>(),
         std::declval<Foundation::Ref<QarnFramework::SelectedDataHandler>>()))>("ActionCost.GetCost");
 }
+
+auto QarnFramework::ActionCost::GetCost(Foundation::Ref<QarnFramework::Combatant> a0)
+    -> decltype(std::declval<QarnFramework::ActionCost&>().GetCost(
+        std::declval<Foundation::Ref<QarnFramework::Combatant>>())) {
+    return Unbuilt::Result<decltype(std::declval<QarnFramework::ActionCost&>().GetCost(
+        std::declval<Foundation::Ref<QarnFramework::Combatant>>()))>("ActionCost.GetCost");
+}
