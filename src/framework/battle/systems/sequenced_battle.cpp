@@ -63,8 +63,7 @@ float SequencedCost(bool own, Ref<ActionCost> ownCost, Ref<ActionCost> defaultCo
 
 bool ActionPointBattle::CanChoose(Ref<Combatant> combatant) {
     auto battle = combatant->Battle();
-    return battle->UsedActionBar() < battle->ActionBar() &&
-           (!actionTime->useActionTime || battle->ActionTime() > 0.0f);
+    return battle->UsedActionBar() < battle->ActionBar() && (!actionTime->useActionTime || battle->ActionTime() > 0.0f);
 }
 
 float ActionPointBattle::GetDefendActionCost(Ref<Combatant> user) {
