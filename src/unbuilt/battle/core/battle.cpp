@@ -309,3 +309,9 @@ auto QarnFramework::Battle::GetGroupCenter(Foundation::List<Foundation::Ref<Qarn
     return Unbuilt::Result<decltype(std::declval<QarnFramework::Battle&>().GetGroupCenter(
         std::declval<Foundation::List<Foundation::Ref<QarnFramework::Combatant>> const&>()))>("Battle.GetGroupCenter");
 }
+
+auto QarnFramework::Battle::SetTurn(int a0)
+    -> decltype(std::declval<QarnFramework::Battle&>().SetTurn(std::declval<int>())) {
+    return Unbuilt::Result<decltype(std::declval<QarnFramework::Battle&>().SetTurn(std::declval<int>()))>(
+        "Battle.SetTurn");
+}
