@@ -1,5 +1,13 @@
 #include "framework/battle/targeting/range_checks.h"
 
+#include "engine/scene/transform.h"
+#include "engine/scene/world_object.h"
+#include "framework/combatants/core/combatant.h"
+#include "framework/core/helpers/raycast_helper.h"
+#include "framework/core/helpers/transform_helper.h"
+#include "framework/core/qarn.h"
+#include "framework/settings/game_settings.h"
+
 namespace QarnFramework {
 
 QARN_CLASS(RaycastLOS, BaseData) {
@@ -8,6 +16,75 @@ QARN_CLASS(RaycastLOS, BaseData) {
 
 QARN_CLASS(HeightDifferenceCheck, BaseData) {
     QARN_STORED(isAbove, aboveMin, aboveUseMax, aboveMax, isBelow, belowMin, belowUseMax, belowMax);
+}
+
+bool RaycastLOS::Check(Ref<WorldObject> user, Ref<WorldObject> target) const {
+    if (!useRaycast) {
+        return true;
+    }
+    if (!user || !target) {
+        return false;
+    }
+    const Vector3 start = TransformHelper::GetChild(childNameUser, user->GetTransform())->Position();
+    const Vector3 end = TransformHelper::GetChild(childNameTarget, target->GetTransform())->Position();
+    const Vector3 between = end - start;
+    const float length = between.Length();
+    auto userRoot = user->GetTransform()->Root();
+    auto targetRoot = target->GetTransform()->Root();
+    for (const auto& hit : RaycastHelper::RaycastAll(start, between, length, layerMask)) {
+        if (!hit.transform) {
+            continue;
+        }
+        auto root = hit.transform->Root();
+        if (root != userRoot && root != targetRoot) {
+            return false;
+        }
+    }
+    return true;
+}
+
+bool HeightDifferenceCheck::Check(Ref<Combatant> user, Ref<Combatant> target) const {
+    auto userObject = user ? user->WorldObject() : Ref<WorldObject>();
+    auto targetObject = target ? target->WorldObject() : Ref<WorldObject>();
+    if (!userObject || !targetObject) {
+        return false;
+    }
+    return Check(userObject->GetTransform()->Position(), targetObject->GetTransform()->Position());
+}
+
+bool HeightDifferenceCheck::Check(Ref<Combatant> user, Vector3 target) const {
+    auto userObject = user ? user->WorldObject() : Ref<WorldObject>();
+    if (!userObject) {
+        return false;
+    }
+    return Check(userObject->GetTransform()->Position(), target);
+}
+
+bool HeightDifferenceCheck::Check(Vector3 user, Vector3 target) const {
+    return Check(user, target, Qarn::GameSettings()->horizontalPlane);
+}
+
+bool HeightDifferenceCheck::Check(Vector3 user, Vector3 target, HorizontalPlaneType plane) const {
+    float height = 0;
+    if (plane == HorizontalPlaneType::XZ) {
+        height = target.y - user.y;
+    } else if (plane == HorizontalPlaneType::XY) {
+        height = target.z - user.z;
+    }
+    if (isAbove && height >= aboveMin && (!aboveUseMax || height <= aboveMax)) {
+        return true;
+    }
+    if (isBelow && -height >= belowMin && (!belowUseMax || -height <= belowMax)) {
+        return true;
+    }
+    return !isAbove && !isBelow;
+}
+
+std::string HeightDifferenceCheck::GetInfoText() const {
+    if (isAbove && isBelow) {
+        return "Above, Below";
+    }
+    return isAbove ? "Above" : isBelow ? "Below" : "";
 }
 
 }  // namespace QarnFramework

@@ -43,6 +43,11 @@ public:
     void CheckInRangeStatus(Ref<Combatant> combatant, Ref<Combatant> target, bool invert, bool& status) override;
     void CheckInRangeStatus(const Vector3& position, Ref<Combatant> combatant, bool invert, bool& status) override;
     void CheckInRangeStatus(const Vector3& position, const Vector3& position2, bool invert, bool& status) override;
+
+private:
+    static float Limit(Ref<FloatValue> value, Ref<Combatant> user, Ref<Combatant> target);
+    float Radius(Ref<Combatant> combatant);
+    float DistanceTo(const Vector3& position, Ref<Combatant> combatant, bool withoutRadius);
 };
 
 }  // namespace QarnFramework

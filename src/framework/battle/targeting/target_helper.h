@@ -26,8 +26,6 @@ public:
 
     static bool IsHighlighted(Ref<Combatant> combatant);
     static void Blink(Ref<Combatant> combatant, bool on);
-    /// Forgets who is highlighted, so that a test starts afresh.
-    static void Reset();
 };
 
 }  // namespace QarnFramework

@@ -1,16 +1,17 @@
 #include "framework/battle/targeting/target_range_settings.h"
 
-#include "engine/scene/component.h"
+#include "framework/battle/core/battle.h"
+#include "framework/battle/core/battle_settings.h"
 #include "framework/battle/grid/battle_grid_cell_component.h"
-#include "framework/battle/grid/grid_cell_event.h"
-#include "framework/battle/grid/grid_enums.h"
+#include "framework/battle/targeting/use_range.h"
+#include "framework/battle/turns/combatant_battle.h"
+#include "framework/combatants/abilities/use_range_settings.h"
 #include "framework/combatants/core/combatant.h"
-#include "framework/gui/boxes/gui_box.h"
-#include "framework/gui/contents/portrait.h"
-#include "framework/gui/messages/console_handler.h"
-#include "framework/gui/messages/console_texts.h"
-#include "framework/hud/core/hud_wrapper.h"
-#include "framework/menu/core/base_menu_part.h"
+#include "framework/core/qarn.h"
+#include "framework/game/state/game_handler.h"
+#include "framework/values/requirements/status_requirement.h"
+#include "framework/values/variables/variable_condition.h"
+#include "framework/values/variables/variable_source.h"
 
 namespace QarnFramework {
 
@@ -32,6 +33,224 @@ QARN_CLASS(TargetUseRangeSettings, BaseData) {
 
 QARN_CLASS(TargetAffectRangeSettings, BaseData) {
     QARN_STORED(type, fromUser, range, conditionalRange);
+}
+
+namespace {
+
+Ref<VariableHandler> RangeLocalVariables(Ref<IVariableSource> source) {
+    return source && source->HasVariables() ? source->Variables() : Ref<VariableHandler>();
+}
+
+/// Battle state counts for combatants in battle, anyone counts outside of it.
+Consider RangeInBattle(Ref<Combatant> user) {
+    return user && user->Battle()->InBattle() ? Consider::Yes : Consider::Ignore;
+}
+
+Ref<UseRange> RangeChosenFor(Ref<UseRangeSettings> settings, Ref<Combatant> user) {
+    return settings ? settings->GetUseRange(user) : Ref<UseRange>();
+}
+
+}  // namespace
+
+// Conditions
+
+bool ConditionalUseRange::Check(Ref<Combatant> user, Ref<IVariableSource> source) const {
+    if (!user || !StatusRequirement::Check(user, statusRequirement, statusNeeded)) {
+        return false;
+    }
+    return !variableCondition || !variableCondition->Has() || CheckVariables(user, source);
+}
+
+bool ConditionalUseRange::CheckVariables(Ref<Combatant> user, Ref<IVariableSource> source) const {
+    Ref<VariableHandler> handler;
+    switch (variableOrigin) {
+        case UseRangeVariableOrigin::Global:
+            handler = Qarn::Game()->Variables();
+            break;
+        case UseRangeVariableOrigin::User:
+            handler = user ? user->Variables() : Ref<VariableHandler>();
+            break;
+        case UseRangeVariableOrigin::Local:
+            handler = RangeLocalVariables(source);
+            break;
+    }
+    return handler && variableCondition->CheckVariables(handler);
+}
+
+bool ConditionalAffectRange::Check(Ref<Combatant> user, Ref<Combatant> target, Ref<IVariableSource> source) const {
+    auto subject = statusUseTarget ? target : user;
+    if (!subject || !StatusRequirement::Check(subject, statusRequirement, statusNeeded)) {
+        return false;
+    }
+    return !variableCondition || !variableCondition->Has() || CheckVariables(user, target, source);
+}
+
+bool ConditionalAffectRange::CheckVariables(Ref<Combatant> user, Ref<Combatant> target,
+                                            Ref<IVariableSource> source) const {
+    Ref<VariableHandler> handler;
+    switch (variableOrigin) {
+        case AffectRangeVariableOrigin::Global:
+            handler = Qarn::Game()->Variables();
+            break;
+        case AffectRangeVariableOrigin::User:
+            handler = user ? user->Variables() : Ref<VariableHandler>();
+            break;
+        case AffectRangeVariableOrigin::Target:
+            handler = target ? target->Variables() : Ref<VariableHandler>();
+            break;
+        case AffectRangeVariableOrigin::Local:
+            handler = RangeLocalVariables(source);
+            break;
+    }
+    return handler && variableCondition->CheckVariables(handler);
+}
+
+// The use range
+
+Ref<UseRange> TargetUseRangeSettings::GetConditionalRange(Ref<Combatant> user, Ref<IVariableSource> source) const {
+    for (auto conditional : conditionalRange) {
+        if (conditional && conditional->Check(user, source)) {
+            return RangeChosenFor(conditional->range, user);
+        }
+    }
+    return RangeChosenFor(range, user);
+}
+
+Ref<UseRange> TargetUseRangeSettings::Chosen(Ref<Combatant> user, Ref<IVariableSource> source) const {
+    if (!ownUseRange) {
+        return RangeChosenFor(Qarn::BattleSettings()->useRange, user);
+    }
+    return GetConditionalRange(user, source);
+}
+
+bool TargetUseRangeSettings::InRange(Ref<Combatant> user, Ref<Combatant> target, Ref<IVariableSource> source) const {
+    auto chosen = Chosen(user, source);
+    return !chosen || chosen->InRange(user, target);
+}
+
+bool TargetUseRangeSettings::InRange(Ref<Combatant> user, Vector3 position, Ref<IVariableSource> source) const {
+    auto chosen = Chosen(user, source);
+    return !chosen || chosen->InRange(user, position);
+}
+
+bool TargetUseRangeSettings::CellInRange(Ref<Combatant> user, Ref<BattleGridCellComponent> cell,
+                                         Ref<IVariableSource> source) const {
+    auto chosen = Chosen(user, source);
+    return !chosen || chosen->CellInRange(user, cell);
+}
+
+List<Ref<Combatant>> TargetUseRangeSettings::GetInRange(Ref<Combatant> user, Ref<IVariableSource> source,
+                                                        Consider isEnemy, Consider isDead) const {
+    auto chosen = Chosen(user, source);
+    if (!chosen) {
+        chosen = Make<UseRange>();
+    }
+    return chosen->GetTargets(user, user, isEnemy, isDead, RangeInBattle(user));
+}
+
+void TargetUseRangeSettings::ClampToRange(Ref<Combatant> user, Vector3& position, Ref<IVariableSource> source) const {
+    if (auto chosen = Chosen(user, source)) {
+        chosen->ClampToRange(user, position);
+    }
+}
+
+void TargetUseRangeSettings::GetCells(Ref<Combatant> user, List<Ref<BattleGridCellComponent>>& cells,
+                                      Ref<IVariableSource> source, GridCellCheck check) const {
+    if (auto chosen = Chosen(user, source)) {
+        chosen->GetCells(user, user, cells, check);
+    }
+}
+
+void TargetUseRangeSettings::MoveIntoRange(Ref<Combatant> user, Ref<IVariableSource> source, bool& moveIntoRange,
+                                           bool& useStopAngle) const {
+    if (auto chosen = Chosen(user, source)) {
+        chosen->MoveIntoRange(moveIntoRange, useStopAngle);
+    }
+}
+
+Ref<IRange> TargetUseRangeSettings::GetMoveAIRange(Ref<Combatant> user, Ref<IVariableSource> source) const {
+    auto chosen = Chosen(user, source);
+    return chosen ? chosen->GetMoveAIUseRange(user) : Ref<IRange>();
+}
+
+bool TargetUseRangeSettings::CanMoveIntoRange(Ref<Combatant> user, Ref<IVariableSource> source) const {
+    if (!Qarn::Battle()->CanUseMoveAI(user)) {
+        return false;
+    }
+    auto chosen = Chosen(user, source);
+    return chosen && chosen->CanMoveIntoRange();
+}
+
+// The affect range
+
+Ref<UseRange> TargetAffectRangeSettings::GetConditionalRange(Ref<Combatant> user, Ref<Combatant> target,
+                                                             Ref<IVariableSource> source) const {
+    for (auto conditional : conditionalRange) {
+        if (conditional && conditional->Check(user, target, source)) {
+            return RangeChosenFor(conditional->range, user);
+        }
+    }
+    return RangeChosenFor(range, user);
+}
+
+void TargetAffectRangeSettings::GetCellsAroundCell(Ref<Combatant> user, Ref<BattleGridCellComponent> origin,
+                                                   Ref<IVariableSource> source,
+                                                   List<Ref<BattleGridCellComponent>>& cells,
+                                                   GridCellCheck check) const {
+    if (type == AffectRangeType::None || !range) {
+        return;
+    }
+    if (fromUser) {
+        if (auto chosen = GetConditionalRange(user, user, source)) {
+            chosen->GetCells(user, user, cells, check);
+        }
+        return;
+    }
+    auto target = origin ? origin->Combatant() : Ref<Combatant>();
+    if (auto chosen = GetConditionalRange(user, target, source)) {
+        chosen->GetCellsAroundCell(user, origin, cells, check);
+    }
+}
+
+void TargetAffectRangeSettings::GetCells(Ref<Combatant> user, Ref<Combatant> target, Ref<IVariableSource> source,
+                                         List<Ref<BattleGridCellComponent>>& cells, GridCellCheck check) const {
+    if (type == AffectRangeType::None || !range) {
+        return;
+    }
+    auto around = fromUser ? user : target;
+    if (auto chosen = GetConditionalRange(user, around, source)) {
+        chosen->GetCells(user, around, cells, check);
+    }
+}
+
+List<Ref<Combatant>> TargetAffectRangeSettings::GetInRange(Ref<Combatant> user, const List<Ref<Combatant>>& targets,
+                                                           Ref<IVariableSource> source, Consider isDead,
+                                                           CheckCombatant2 check) const {
+    if (type == AffectRangeType::None || !range) {
+        return targets;
+    }
+    const Consider inBattle = RangeInBattle(user);
+    if (fromUser) {
+        const bool enemies = targets.IsEmpty() || (user && targets[0] && user->IsEnemy(targets[0]));
+        auto chosen = GetConditionalRange(user, user, source);
+        if (!chosen) {
+            return {};
+        }
+        return chosen->GetTargets(user, user, enemies ? Consider::Yes : Consider::No, isDead, inBattle);
+    }
+    List<Ref<Combatant>> affected = targets;
+    for (auto target : targets) {
+        auto chosen = GetConditionalRange(user, target, source);
+        if (!chosen || !target) {
+            continue;
+        }
+        for (auto reached : chosen->GetTargets(target, user, Consider::No, isDead, inBattle)) {
+            if (!affected.Contains(reached) && (check.IsEmpty() || check(user, reached))) {
+                affected.Add(reached);
+            }
+        }
+    }
+    return affected;
 }
 
 }  // namespace QarnFramework

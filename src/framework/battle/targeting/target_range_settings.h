@@ -66,6 +66,10 @@ public:
     void MoveIntoRange(Ref<Combatant> user, Ref<IVariableSource> source, bool& moveIntoRange, bool& useStopAngle) const;
     Ref<IRange> GetMoveAIRange(Ref<Combatant> user, Ref<IVariableSource> source) const;
     bool CanMoveIntoRange(Ref<Combatant> user, Ref<IVariableSource> source) const;
+
+private:
+    /// The battle's default use range, or this record's own.
+    Ref<UseRange> Chosen(Ref<Combatant> user, Ref<IVariableSource> source) const;
 };
 
 /// Who else is hit, around the user or around each target.

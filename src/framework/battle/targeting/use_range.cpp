@@ -1,17 +1,24 @@
 #include "framework/battle/targeting/use_range.h"
 
-#include "engine/scene/component.h"
-#include "framework/battle/grid/battle_grid_cell_component.h"
-#include "framework/battle/grid/grid_cell_event.h"
-#include "framework/battle/grid/grid_enums.h"
+#include "engine/scene/transform.h"
+#include "engine/scene/world_object.h"
+#include "framework/battle/core/battle.h"
+#include "framework/battle/grid/combatant_grid.h"
+#include "framework/battle/grid/grid_range_setting.h"
+#include "framework/battle/targeting/battle_range_template.h"
+#include "framework/battle/targeting/range_checks.h"
+#include "framework/battle/targeting/range_value.h"
+#include "framework/battle/targeting/target_helper.h"
 #include "framework/combatants/core/combatant.h"
+#include "framework/combatants/core/combatant_handler.h"
+#include "framework/combatants/scene/combatant_object.h"
+#include "framework/combatants/scene/combatant_trigger.h"
+#include "framework/core/data/data_object.h"
 #include "framework/core/data_type.h"
-#include "framework/gui/boxes/gui_box.h"
-#include "framework/gui/contents/portrait.h"
-#include "framework/gui/messages/console_handler.h"
-#include "framework/gui/messages/console_texts.h"
-#include "framework/hud/core/hud_wrapper.h"
-#include "framework/menu/core/base_menu_part.h"
+#include "framework/core/helpers/vector_helper.h"
+#include "framework/core/qarn.h"
+#include "framework/game/state/game_handler.h"
+#include "framework/values/variables/range.h"
 
 namespace QarnFramework {
 
@@ -23,6 +30,190 @@ QARN_CLASS(UseRange, BaseData) {
 QARN_CLASS(BattleRangeSetting, BaseData) {
     QARN_STORED(onlyAIControlled, useMin, minRange, useMax, maxRange, useCombatantTrigger, combatantTrigger, raycastLOS,
                 moveAIMoveIntoRange, moveAIUseStopAngle, checkHeight, heightCheck, gridSettings);
+}
+
+// The range that a use range stands for; none reaches everything.
+
+Ref<BattleRangeSetting> UseRange::Resolve() const {
+    if (type == BattleRangeType::Custom) {
+        return custom;
+    }
+    if (type == BattleRangeType::Template) {
+        return Qarn::BattleRangeTemplates()->Get(templateID)->range;
+    }
+    return {};
+}
+
+bool UseRange::InRange(Ref<Combatant> user, Ref<Combatant> target) const {
+    auto range = Resolve();
+    return !range || range->InRange(user, target);
+}
+
+bool UseRange::InRange(Ref<Combatant> user, Vector3 position) const {
+    auto range = Resolve();
+    return !range || range->InRange(user, position);
+}
+
+bool UseRange::CellInRange(Ref<Combatant> user, Ref<BattleGridCellComponent> cell) const {
+    auto range = Resolve();
+    return !range || range->CellInRange(user, cell);
+}
+
+void UseRange::ClampToRange(Ref<Combatant> user, Vector3& position) const {
+    if (auto range = Resolve()) {
+        range->ClampToRange(user, position);
+    }
+}
+
+List<Ref<Combatant>> UseRange::GetTargets(Ref<Combatant> user, Ref<Combatant> userSpace, Consider isEnemy,
+                                          Consider isDead, Consider inBattle) const {
+    if (auto range = Resolve()) {
+        return range->GetTargets(user, userSpace, isEnemy, isDead, inBattle);
+    }
+    return Qarn::Game()->Combatants()->Get(user, /*addPlayerGroup=*/true, Range::Battle(), isEnemy, isDead, inBattle,
+                                           {});
+}
+
+void UseRange::GetCells(Ref<Combatant> user, Ref<Combatant> target, List<Ref<BattleGridCellComponent>>& cells,
+                        GridCellCheck check) const {
+    if (auto range = Resolve()) {
+        range->gridSettings->GetCells(user, target, -1, cells, check);
+    }
+}
+
+void UseRange::GetCellsAroundCell(Ref<Combatant> user, Ref<BattleGridCellComponent> origin,
+                                  List<Ref<BattleGridCellComponent>>& cells, GridCellCheck check) const {
+    if (auto range = Resolve()) {
+        range->gridSettings->GetCells(user, origin, -1, cells, check);
+    }
+}
+
+Ref<IRange> UseRange::GetMoveAIUseRange(Ref<Combatant> combatant) const {
+    auto range = Resolve();
+    return range ? range->GetMoveAIUseRange(combatant) : Ref<IRange>();
+}
+
+bool UseRange::CanMoveIntoRange() const {
+    auto range = Resolve();
+    return range && range->moveAIMoveIntoRange;
+}
+
+void UseRange::MoveIntoRange(bool& moveIntoRange, bool& useStopAngle) const {
+    if (auto range = Resolve()) {
+        moveIntoRange = range->moveAIMoveIntoRange;
+        useStopAngle = range->moveAIUseStopAngle;
+    }
+}
+
+// The limits themselves. A limit whose flag is set but whose record is missing counts as absent.
+
+void BattleRangeSetting::SetData(Ref<DataObject> data) {
+    BaseData::SetData(data);
+    if (data->Contains<int>("gridRange")) {
+        gridSettings->SetData(data);
+    }
+}
+
+bool BattleRangeSetting::GridDecides(Ref<Combatant> user) const {
+    return Qarn::Battle()->Grid() && user && gridSettings->gridShapeType != GridShapeType::None && user->Grid()->Cell();
+}
+
+bool BattleRangeSetting::AppliesTo(Ref<Combatant> user) const {
+    return !onlyAIControlled || (user && user->IsAIControlled());
+}
+
+bool BattleRangeSetting::CellInRange(Ref<Combatant> user, Ref<BattleGridCellComponent> cell) const {
+    return GridDecides(user) && gridSettings->InRange(user, -1, cell);
+}
+
+bool BattleRangeSetting::InRange(Ref<Combatant> user, Ref<Combatant> target) const {
+    if (GridDecides(user)) {
+        return gridSettings->InRange(user, -1, target);
+    }
+    if (!AppliesTo(user)) {
+        return true;
+    }
+    if (useMin && minRange && !minRange->OutOfRange(user, target)) {
+        return false;
+    }
+    if (useMax && maxRange && !maxRange->InRange(user, target)) {
+        return false;
+    }
+    if (useCombatantTrigger && combatantTrigger && !combatantTrigger->Check(user, target)) {
+        return false;
+    }
+    if (checkHeight && heightCheck && !heightCheck->Check(user, target)) {
+        return false;
+    }
+    return !raycastLOS || raycastLOS->Check(user ? user->WorldObject() : Ref<WorldObject>(),
+                                            target ? target->WorldObject() : Ref<WorldObject>());
+}
+
+bool BattleRangeSetting::InRange(Ref<Combatant> user, Vector3 position) const {
+    if (!AppliesTo(user)) {
+        return true;
+    }
+    if (useMin && minRange && !minRange->OutOfRange(position, user)) {
+        return false;
+    }
+    if (useMax && maxRange && !maxRange->InRange(position, user)) {
+        return false;
+    }
+    return !(checkHeight && heightCheck) || heightCheck->Check(user, position);
+}
+
+void BattleRangeSetting::ClampToRange(Ref<Combatant> user, Vector3& position) const {
+    if (!user || !user->WorldObject() || (onlyAIControlled && !user->IsAIControlled())) {
+        return;
+    }
+    const Vector3 center = user->WorldObject()->GetTransform()->Position();
+    if (useMin && minRange && minRange->InRange(position, user)) {
+        VectorHelper::Clamp(center, minRange->GetOutOfRangeDistance(user), position);
+    } else if (useMax && maxRange && maxRange->OutOfRange(position, user)) {
+        VectorHelper::Clamp(center, maxRange->GetInRangeDistance(user), position);
+    }
+}
+
+List<Ref<Combatant>> BattleRangeSetting::GetTargets(Ref<Combatant> user, Ref<Combatant> userSpace, Consider isEnemy,
+                                                    Consider isDead, Consider inBattle) const {
+    List<Ref<Combatant>> targets;
+    if (GridDecides(user)) {
+        gridSettings->GetCellCombatants(user, userSpace, -1, targets, {}, isEnemy, isDead, inBattle);
+        return targets;
+    }
+    auto combatants = Qarn::Game()->Combatants();
+    if (!AppliesTo(user)) {
+        return combatants->Get(user, /*addPlayerGroup=*/true, {}, isEnemy, isDead, inBattle, {});
+    }
+    const bool useMaximum = useMax && maxRange;
+    if (useCombatantTrigger && combatantTrigger) {
+        combatantTrigger->GetCombatants(user, targets);
+        targets.RemoveIf([&](Ref<Combatant> combatant) {
+            return !TargetHelper::CheckEnemy(user, combatant, isEnemy) ||
+                   !TargetHelper::CheckDeath(combatant, isDead) || !TargetHelper::CheckInBattle(combatant, inBattle) ||
+                   (useMaximum && maxRange->OutOfRange(user, combatant));
+        });
+    } else {
+        targets = combatants->Get(user, /*addPlayerGroup=*/true, useMaximum ? Ref<IRange>(maxRange) : Ref<IRange>(),
+                                  isEnemy, isDead, inBattle, {});
+    }
+    targets.RemoveIf([&](Ref<Combatant> combatant) {
+        return (useMin && minRange && !minRange->OutOfRange(user, combatant)) ||
+               (checkHeight && heightCheck && !heightCheck->Check(user, combatant)) ||
+               (raycastLOS && raycastLOS->useRaycast &&
+                !raycastLOS->Check(user->WorldObject(), combatant ? combatant->WorldObject() : Ref<WorldObject>()));
+    });
+    return targets;
+}
+
+Ref<IRange> BattleRangeSetting::GetMoveAIUseRange(Ref<Combatant> combatant) const {
+    if (useMin && minRange) {
+        return minRange->GetOutOfRange(combatant);
+    }
+    if (useMax && maxRange) {
+        return maxRange->GetInRange(combatant);
+    }
+    return {};
 }
 
 }  // namespace QarnFramework

@@ -32,6 +32,10 @@ public:
     Ref<IRange> GetMoveAIUseRange(Ref<Combatant> combatant) const;
     bool CanMoveIntoRange() const;
     void MoveIntoRange(bool& moveIntoRange, bool& useStopAngle) const;
+
+private:
+    /// None for a range that reaches everything.
+    Ref<BattleRangeSetting> Resolve() const;
 };
 
 /// The limits of a range, in the open and on a grid.
@@ -61,6 +65,12 @@ public:
     List<Ref<Combatant>> GetTargets(Ref<Combatant> user, Ref<Combatant> userSpace, Consider isEnemy, Consider isDead,
                                     Consider inBattle) const;
     Ref<IRange> GetMoveAIUseRange(Ref<Combatant> combatant) const;
+
+private:
+    /// On a grid, with a shape and a user on a cell, the grid range alone decides.
+    bool GridDecides(Ref<Combatant> user) const;
+    /// Limits for AI-controlled users only leave everyone else in range.
+    bool AppliesTo(Ref<Combatant> user) const;
 };
 
 }  // namespace QarnFramework
