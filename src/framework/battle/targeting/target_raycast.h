@@ -55,6 +55,10 @@ public:
     Vector3 ScreenRayPoint(Vector3 screenPoint) const;
     Vector3 GetRayPoint(Ref<WorldObject> user, Vector3 target) const;
     void GetAIPoint(Ref<Combatant> user, Ref<WorldObject> target, Ref<BaseAction> action) const;
+
+private:
+    bool HasCursorTexture() const;
+    Vector3 Clamped(Ref<BaseAction> action, Ref<WorldObject> user, Vector3 point) const;
 };
 
 }  // namespace QarnFramework

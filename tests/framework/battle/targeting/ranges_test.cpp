@@ -1,0 +1,226 @@
+#include "engine/physics/collider.h"
+#include "framework/battle/grid/grid_enums.h"
+#include "framework/battle/grid/grid_range_setting.h"
+#include "framework/battle/targeting/battle_range_template.h"
+#include "framework/battle/targeting/range_checks.h"
+#include "framework/battle/targeting/range_value.h"
+#include "framework/battle/targeting/targeting_test.h"
+#include "framework/battle/targeting/use_range.h"
+#include "framework/combatants/core/combatant_handler.h"
+#include "framework/game/state/game_handler.h"
+#include "framework/game/state/player_handler.h"
+#include "framework/values/variables/float_value.h"
+#include "framework/values/variables/range.h"
+
+namespace QarnFramework {
+namespace {
+
+class RangesTest : public TargetingTest {
+protected:
+    void SetUp() override { StartScene(); }
+};
+
+TEST_F(RangesTest, ARangeValueHasABandBetweenInAndOutOfRange) {
+    const auto user = At(NewGroup(kHeroes), {0, 0, 0});
+    const auto target = At(NewGroup(kWolves), {6, 10, 0});
+    auto range = Make<RangeValue>();
+    EXPECT_TRUE(range->InRange(user, target)) << "6 less both radii is 5, the height is left out";
+    EXPECT_TRUE(range->OutOfRange(user, target)) << "with no threshold, the limit is both";
+
+    struct Case {
+        float x, threshold;
+        bool in, out;
+    };
+    for (auto [x, threshold, in, out] :
+         {Case{6.1f, 0, false, true}, Case{6, 1, false, false}, Case{4.9f, 1, true, false}, Case{7, 1, false, true}}) {
+        target->WorldObject()->GetTransform()->SetPosition({x, 0, 0});
+        range->threshold = Make<FloatValue>(threshold);
+        EXPECT_EQ(range->InRange(user, target), in) << x << " " << threshold;
+        EXPECT_EQ(range->OutOfRange(user, target), out) << x << " " << threshold;
+        for (bool invert : {false, true}) {
+            bool remembered = true;
+            range->CheckInRangeStatus(user, target, invert, remembered);
+            EXPECT_EQ(remembered, in ? !invert : out ? invert : true) << x << " " << threshold << " " << invert;
+        }
+    }
+    EXPECT_EQ(RangeValue::Distance(user, Member(NewGroup(kWolves)), true, false),
+              std::numeric_limits<float>::infinity())
+        << "not in the scene";
+    EXPECT_FALSE(range->InRange(user, Member(NewGroup(kWolves))));
+    EXPECT_FALSE(range->OutOfRange(user, Member(NewGroup(kWolves))));
+}
+
+TEST_F(RangesTest, ARangeValueMeasuresPositionsWithOneRadiusOrAnExplicitLimit) {
+    const auto user = At(NewGroup(kHeroes), {0, 0, 0});
+    auto range = Make<RangeValue>(5.0f, /*ignoreHeightDistance=*/true, /*ignoreRadius=*/false, 0.5f);
+    EXPECT_TRUE(range->InRange(Vector3(5, 3, 0), user)) << "5 less the user's radius is 4.5";
+    EXPECT_FALSE(range->InRange(Vector3(5.1f, 0, 0), user));
+    EXPECT_TRUE(range->OutOfRange(Vector3(6, 0, 0), user));
+    EXPECT_TRUE(range->InRange(Vector3(0.05f, 2, 0), user, /*withoutRadius=*/true, 0.1f));
+    EXPECT_FALSE(range->InRange(Vector3(0.2f, 0, 0), user, /*withoutRadius=*/true, 0.1f));
+    EXPECT_TRUE(range->OutOfRange(Vector3(2, 0, 0), user, 1.5f)) << "2 less the radius reaches 1.5";
+    EXPECT_FALSE(range->OutOfRange(Vector3(1.9f, 0, 0), user, 1.5f));
+    EXPECT_TRUE(range->InRange(Vector3(0, 0, 0), Vector3(4.5f, 0, 0)));
+    EXPECT_FALSE(range->InRange(Vector3(0, 0, 0), Vector3(4.6f, 0, 0)));
+    EXPECT_FLOAT_EQ(range->GetInRangeDistance(user), 5.0f);
+    EXPECT_FLOAT_EQ(range->GetOutOfRangeDistance(user), 6.0f);
+    EXPECT_FLOAT_EQ(range->GetInRange(user)->range, 4.5f);
+    EXPECT_FLOAT_EQ(range->GetOutOfRange(user)->range, 5.5f);
+    EXPECT_FALSE(range->IsInfinity());
+
+    const Vector3 ahead = range->GetAngledPosition(user, 90, /*localSpace=*/false, HorizontalPlaneType::XZ);
+    EXPECT_NEAR(ahead.x, 5, 0.001f);
+    EXPECT_NEAR(ahead.z, 0, 0.001f);
+    const Vector3 flat = range->GetAngledPosition(user, 90, /*localSpace=*/false, HorizontalPlaneType::XY);
+    EXPECT_NEAR(flat.x, 5, 0.001f) << "the angle turns the other way on this plane";
+    EXPECT_NEAR(flat.y, 0, 0.001f);
+}
+
+TEST_F(RangesTest, OlderRangeValuesAndBattleRangesReadTheirFlatKeys) {
+    auto data = Make<DataObject>();
+    data->Set("range", 3.0f);
+    data->Set("threshold", 0.5f);
+    data->Set("ignoreYDistance", false);
+    auto range = Make<RangeValue>();
+    range->SetData(data);
+    EXPECT_FLOAT_EQ(range->range->GetValue(Ref<Combatant>()), 3.0f);
+    EXPECT_FLOAT_EQ(range->threshold->GetValue(Ref<Combatant>()), 0.5f);
+    EXPECT_FALSE(range->ignoreHeightDistance);
+
+    auto flat = Make<DataObject>();
+    flat->Set("gridRange", 4);
+    flat->Set("gridShapeType", static_cast<int>(GridShapeType::Range));
+    auto setting = Make<BattleRangeSetting>();
+    setting->SetData(flat);
+    EXPECT_EQ(setting->gridSettings->gridRange, 4);
+    EXPECT_EQ(setting->gridSettings->gridShapeType, GridShapeType::Range);
+}
+
+TEST_F(RangesTest, LineOfSightIsBlockedOnlyByOtherObjects) {
+    auto user = NewObject("User", {0, 1, 0});
+    user->AddComponent<BoxCollider>()->size = {1, 1, 1};
+    auto target = NewObject("Target", {10, 1, 0});
+    NewChild(target, "Shield")->AddComponent<BoxCollider>()->size = {3, 3, 3};
+    auto los = Make<RaycastLOS>();
+    EXPECT_TRUE(los->Check(user, {})) << "without the check even a missing target passes";
+    los->useRaycast = true;
+    EXPECT_FALSE(los->Check(user, {}));
+    Step();
+    EXPECT_TRUE(los->Check(user, target)) << "their own colliders do not block";
+    auto wall = NewObject("Wall", {5, 1, 0});
+    wall->AddComponent<BoxCollider>()->size = {1, 4, 4};
+    Step();
+    EXPECT_FALSE(los->Check(user, target));
+    los->layerMask = LayerMask(0);
+    EXPECT_TRUE(los->Check(user, target));
+}
+
+TEST_F(RangesTest, AHeightCheckPassesTargetsAboveOrBelowWithinItsLimits) {
+    struct Case {
+        bool above, below, aboveUseMax;
+        float height;
+        bool passes;
+    };
+    for (auto [above, below, aboveUseMax, height, passes] :
+         {Case{true, false, false, -0.1f, false}, Case{true, false, false, 0, true}, Case{true, false, true, 6, false},
+          Case{false, true, false, -3, true}, Case{false, true, false, 1, false},
+          Case{false, false, false, -50, true}}) {
+        auto check = Make<HeightDifferenceCheck>();
+        check->isAbove = above;
+        check->isBelow = below;
+        check->aboveUseMax = aboveUseMax;
+        EXPECT_EQ(check->Check(Vector3(0, 2, 0), Vector3(1, 2 + height, 0)), passes) << height;
+        EXPECT_EQ(check->Check(Vector3(0, 0, 2), Vector3(1, 0, 2 + height), HorizontalPlaneType::XY), passes);
+    }
+    auto both = Make<HeightDifferenceCheck>();
+    both->isAbove = both->isBelow = true;
+    EXPECT_EQ(both->GetInfoText(), "Above, Below");
+    EXPECT_EQ(Make<HeightDifferenceCheck>()->GetInfoText(), "");
+    EXPECT_FALSE(both->Check(Member(NewGroup(kHeroes)), Vector3())) << "not in the scene";
+}
+
+TEST_F(RangesTest, AUseRangeKeepsTargetsBetweenItsMinimumAndMaximum) {
+    auto setting = Make<BattleRangeSetting>();
+    setting->useMin = setting->useMax = true;
+    setting->minRange = Make<RangeValue>(2.0f, true, /*ignoreRadius=*/true, 0.0f);
+    setting->maxRange = Make<RangeValue>(5.0f, true, /*ignoreRadius=*/true, 0.0f);
+    auto range = Make<UseRange>();
+    range->type = BattleRangeType::Custom;
+    range->custom = setting;
+    const auto user = At(NewGroup(kHeroes), {0, 0, 0});
+    List<Ref<Combatant>> wolves;
+    for (float x : {1.0f, 2.0f, 5.0f, 5.5f}) {
+        wolves.Add(At(NewGroup(kWolves), {x, 0, 0}));
+    }
+    Step();
+    List<bool> expected = {false, true, true, false};
+    for (int i = 0; i < wolves.Count(); ++i) {
+        EXPECT_EQ(range->InRange(user, wolves[i]), expected[i]) << i;
+        EXPECT_EQ(range->InRange(user, wolves[i]->WorldObject()->GetTransform()->Position()), expected[i]) << i;
+    }
+    EXPECT_EQ(range->GetTargets(user, user, Consider::Yes, Consider::No, Consider::Ignore),
+              List<Ref<Combatant>>({wolves[1], wolves[2]}));
+    EXPECT_EQ(Make<UseRange>()->GetTargets(user, user, Consider::Yes, Consider::No, Consider::Ignore), wolves)
+        << "no range reaches every enemy";
+    EXPECT_TRUE(Make<UseRange>()->InRange(user, wolves[3]));
+
+    setting->onlyAIControlled = true;
+    EXPECT_FALSE(range->InRange(user, wolves[0])) << "the AI controls the user";
+    const auto hero = At(Qarn::Game()->PlayerHandler()->ActiveGroup(), {0, 0, 0});
+    Step();
+    EXPECT_TRUE(range->InRange(hero, wolves[0])) << "the player's own are never limited";
+    EXPECT_EQ(range->GetTargets(hero, hero, Consider::Yes, Consider::No, Consider::Ignore), wolves);
+}
+
+TEST_F(RangesTest, ClampingMovesAPointOntoTheNearestAllowedDistance) {
+    const auto user = At(NewGroup(kHeroes), {0, 0, 0});
+    auto setting = Make<BattleRangeSetting>();
+    setting->useMin = setting->useMax = true;
+    setting->minRange = Make<RangeValue>(2.0f, true, false, 0.5f);
+    setting->maxRange = Make<RangeValue>(5.0f, true, false, 0.5f);
+    struct Case {
+        Vector3 from;
+        float distance;
+    };
+    for (auto [from, distance] : {Case{{1, 0, 0}, 3}, Case{{0, 0, 10}, 5}, Case{{3, 0, 0}, 3}}) {
+        Vector3 point = from;
+        setting->ClampToRange(user, point);
+        EXPECT_NEAR(point.Length(), distance, 0.001f) << from.x << " " << from.z;
+        EXPECT_NEAR(Vector3::Distance(point.Normalized(), from.Normalized()), 0, 0.001f) << "along the same line";
+    }
+    setting->onlyAIControlled = true;
+    Vector3 untouched(1, 0, 0);
+    setting->ClampToRange(At(Qarn::Game()->PlayerHandler()->ActiveGroup(), {}), untouched);
+    EXPECT_EQ(untouched, Vector3(1, 0, 0));
+    auto moveRange = As<Range>(setting->GetMoveAIUseRange(user));
+    ASSERT_TRUE(moveRange);
+    EXPECT_FLOAT_EQ(moveRange->range, 2.5f) << "the minimum decides, as the distance to stay out of";
+}
+
+TEST_F(RangesTest, TheDefaultTemplatesReachOneToFiveAndFallBackToNoRange) {
+    auto templates = Qarn::BattleRangeTemplates();
+    ASSERT_EQ(templates->Count(), 6);
+    EXPECT_EQ(templates->Get(6)->name, "No Range");
+    EXPECT_EQ(templates->GetName(6), "BattleGridShape(6) not found");
+    EXPECT_EQ(templates->GetName(3), "Range 3");
+    EXPECT_FALSE(templates->Get(0)->range->useMax);
+    const auto odd = Make<BattleRangeTemplate>("Odd", 2.7f);
+    EXPECT_TRUE(odd->range->useMax);
+    EXPECT_EQ(odd->range->gridSettings->gridRange, 2);
+    EXPECT_EQ(odd->range->gridSettings->gridShapeType, GridShapeType::Range);
+
+    const auto user = At(NewGroup(kHeroes), {0, 0, 0});
+    const auto near = At(NewGroup(kWolves), {3.5f, 0, 0});
+    auto range = Make<UseRange>();
+    range->type = BattleRangeType::Template;
+    range->templateID = 3;
+    EXPECT_TRUE(range->InRange(user, near)) << "3.5 less both radii";
+    range->templateID = 1;
+    EXPECT_FALSE(range->InRange(user, near));
+    EXPECT_TRUE(range->CanMoveIntoRange());
+    range->templateID = 99;
+    EXPECT_TRUE(range->InRange(user, near)) << "an unknown template is the first, which has no range";
+}
+
+}  // namespace
+}  // namespace QarnFramework
