@@ -126,3 +126,9 @@ auto QarnFramework::ActiveBattleMenu::StoreReset()
     return Unbuilt::Result<decltype(std::declval<QarnFramework::ActiveBattleMenu&>().StoreReset())>(
         "ActiveBattleMenu.StoreReset");
 }
+
+auto QarnFramework::ActiveBattleMenu::SetRayPoint(Engine::Vector3 a0)
+    -> decltype(std::declval<QarnFramework::ActiveBattleMenu&>().SetRayPoint(std::declval<Engine::Vector3>())) {
+    return Unbuilt::Result<decltype(std::declval<QarnFramework::ActiveBattleMenu&>().SetRayPoint(
+        std::declval<Engine::Vector3>()))>("ActiveBattleMenu.SetRayPoint");
+}
