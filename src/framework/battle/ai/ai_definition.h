@@ -81,6 +81,10 @@ public:
     bool CanUseAttack(Ref<Combatant> user);
     bool CanUseCounterAttack(Ref<Combatant> user);
     bool CanUseItem(Ref<Combatant> user, int itemID);
+
+private:
+    /// The first action of an action or graph rule that the user's rulesets allow.
+    Ref<BaseAction> FindRuleAction(Ref<BattleAICall> call);
 };
 
 }  // namespace QarnFramework

@@ -1,5 +1,7 @@
 #include "framework/battle/ai/ai_next_node.h"
 
+#include "framework/battle/ai/ai_values.h"
+
 namespace QarnFramework {
 
 QARN_CLASS(ChanceAINextNode, BaseData) {
@@ -8,6 +10,14 @@ QARN_CLASS(ChanceAINextNode, BaseData) {
 
 QARN_CLASS(CheckVariableAINextNode, CheckVariableBase) {
     QARN_STORED(next);
+}
+
+bool ChanceAINextNode::Contains(Ref<BattleAICall> call, float chance, Ref<Combatant> user, Ref<Combatant> target) {
+    return minimum->GetValue(call, user, target) <= chance && maximum->GetValue(call, user, target) >= chance;
+}
+
+std::string ChanceAINextNode::GetInfoText() {
+    return minimum->GetInfoText() + " - " + maximum->GetInfoText();
 }
 
 }  // namespace QarnFramework

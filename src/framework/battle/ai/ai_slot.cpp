@@ -1,6 +1,13 @@
 #include "framework/battle/ai/ai_slot.h"
 
+#include "framework/battle/ai/ai_definition.h"
+#include "framework/battle/ai/ai_settings.h"
+#include "framework/battle/ai/combatant_ai.h"
+#include "framework/combatants/core/combatant.h"
+#include "framework/core/data/data_object.h"
 #include "framework/core/data_type.h"
+#include "framework/core/qarn.h"
+#include "framework/items/shortcuts/knowledge_shortcut.h"
 
 namespace QarnFramework {
 
@@ -22,6 +29,94 @@ QARN_CLASS(AIRulesetSlot, AISlot) {}
 
 QARN_CLASS(AISlotSetting, BaseData) {
     QARN_STORED(unequip, collect, fromCollection);
+}
+
+namespace {
+
+Ref<DataObject> AISlotData(Ref<KnowledgeShortcut> content, const char* key, bool blocked) {
+    auto data = Make<DataObject>();
+    if (content) {
+        data->Set(key, content->SaveGame());
+    }
+    data->Set("blocked", blocked);
+    return data;
+}
+
+}  // namespace
+
+Ref<AIBehaviourShortcut> AIBehaviourSlot::AIBehaviour() {
+    return As<AIBehaviourShortcut>(Content());
+}
+
+Ref<DataObject> AIBehaviourSlot::SaveGame() {
+    return AISlotData(Content(), "behaviour", Blocked());
+}
+
+// A stored entry that the project no longer has leaves the slot empty.
+void AIBehaviourSlot::LoadGame(Ref<DataObject> data) {
+    SetContent({});
+    if (!data) {
+        return;
+    }
+    if (auto stored = data->GetFile("behaviour")) {
+        auto shortcut = Make<AIBehaviourShortcut>();
+        shortcut->LoadGame(stored);
+        if (shortcut->ID() >= 0 && shortcut->ID() < Qarn::AIBehaviours()->Count()) {
+            SetContent(shortcut);
+        }
+    }
+    bool value = Blocked();
+    data->Get("blocked", value);
+    SetBlocked(value);
+}
+
+Ref<AIRulesetShortcut> AIRulesetSlot::AIRuleset() {
+    return As<AIRulesetShortcut>(Content());
+}
+
+Ref<DataObject> AIRulesetSlot::SaveGame() {
+    return AISlotData(Content(), "ruleset", Blocked());
+}
+
+void AIRulesetSlot::LoadGame(Ref<DataObject> data) {
+    SetContent({});
+    if (!data) {
+        return;
+    }
+    if (auto stored = data->GetFile("ruleset")) {
+        auto shortcut = Make<AIRulesetShortcut>();
+        shortcut->LoadGame(stored);
+        if (shortcut->ID() >= 0 && shortcut->ID() < Qarn::AIRulesets()->Count()) {
+            SetContent(shortcut);
+        }
+    }
+    bool value = Blocked();
+    data->Get("blocked", value);
+    SetBlocked(value);
+}
+
+void AIBehaviourSlotSetting::Use(Ref<Combatant> user, int slotIndex, bool notify) {
+    if (unequip) {
+        user->AI()->UnequipAIBehaviourAccess(slotIndex, collect, notify);
+    } else {
+        user->AI()->EquipAIBehaviourAccess(aiBehaviourID, slotIndex, collect, fromCollection, notify);
+    }
+}
+
+std::string AIBehaviourSlotSetting::GetInfoText() {
+    return unequip ? "Unequip" : Qarn::AIBehaviours()->GetName(aiBehaviourID);
+}
+
+void AIRulesetSlotSetting::Use(Ref<Combatant> user, int slotIndex, bool notify) {
+    if (unequip) {
+        user->AI()->UnequipAIRulesetAccess(slotIndex, collect, notify);
+    } else {
+        user->AI()->EquipAIRulesetAccess(aiRulesetID, slotIndex, collect, fromCollection, notify);
+    }
+}
+
+std::string AIRulesetSlotSetting::GetInfoText() {
+    return unequip ? "Unequip" : Qarn::AIRulesets()->GetName(aiRulesetID);
 }
 
 }  // namespace QarnFramework

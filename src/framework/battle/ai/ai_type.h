@@ -19,6 +19,9 @@ public:
     std::string GetIconTextCode() override;
     int ParentType() override { return ParentOf(isSubType, parentTypeID); }
     QarnDataType TreeKind() override { return QarnDataType::AIType; }
+
+private:
+    Ref<QarnFramework::ItemType> itemType;
 };
 
 }  // namespace QarnFramework

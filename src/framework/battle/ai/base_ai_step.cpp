@@ -1,5 +1,7 @@
 #include "framework/battle/ai/base_ai_step.h"
 
+#include "framework/battle/actions/base_action.h"
+
 namespace QarnFramework::AI::Steps {
 
 QARN_CLASS(BaseAIStep, CoreAIStep) {
@@ -12,6 +14,50 @@ QARN_CLASS(BaseAICheckStep, BaseAIStep) {
 
 QARN_CLASS(BaseAIActionStep, BaseAICheckStep) {
     QARN_STORED(canUseCheckOnly);
+}
+
+std::string BaseAICheckStep::GetNextName(int index) {
+    return index == 0 ? "Success" : index == 1 ? "Failed" : "";
+}
+
+int BaseAICheckStep::GetNext(int index) {
+    return index == 0 ? next : index == 1 ? nextFail : -1;
+}
+
+void BaseAICheckStep::SetNext(int index, int value) {
+    if (index == 0) {
+        next = value;
+    } else if (index == 1) {
+        nextFail = value;
+    }
+}
+
+std::string BaseAIActionStep::GetNextName(int index) {
+    if (!canUseCheckOnly) {
+        return "Next";
+    }
+    return index == 0 ? "Useable" : index == 1 ? "Not Useable" : "Next";
+}
+
+int BaseAIActionStep::GetNext(int index) {
+    return canUseCheckOnly ? BaseAICheckStep::GetNext(index) : next;
+}
+
+void BaseAIActionStep::SetNext(int index, int value) {
+    if (canUseCheckOnly) {
+        BaseAICheckStep::SetNext(index, value);
+    } else {
+        next = value;
+    }
+}
+
+Ref<BaseAction> BaseAIActionStep::IsCanUseCheck(Ref<BaseAction> action, int& currentStep) {
+    if (!canUseCheckOnly) {
+        currentStep = next;
+        return action;
+    }
+    currentStep = action ? next : nextFail;
+    return {};
 }
 
 }  // namespace QarnFramework::AI::Steps

@@ -1,6 +1,16 @@
 #include "framework/battle/ai/battle_ai.h"
 
+#include "framework/battle/actions/base_action.h"
+#include "framework/battle/ai/base_ai_step.h"
+#include "framework/battle/ai/battle_ai_call.h"
+#include "framework/battle/turns/combatant_battle.h"
+#include "framework/combatants/core/combatant.h"
+#include "framework/combatants/core/combatant_setting.h"
 #include "framework/core/data_type.h"
+#include "framework/core/qarn.h"
+#include "framework/settings/game_settings.h"
+#include "framework/settings/registries/battle_registries.h"
+#include "framework/values/requirements/simple_combatant_requirement.h"
 
 namespace QarnFramework {
 
@@ -11,6 +21,96 @@ QARN_CLASS(BattleAISelection, BaseData) {
 
 QARN_CLASS(BattleAI, BaseNode) {
     QARN_STORED(name, clearFoundTargets, startIndex, step);
+}
+
+Ref<BaseAction> BattleAI::GetAction(Ref<BattleAICall> call) {
+    if (clearFoundTargets) {
+        call->FoundTargets().Clear();
+    }
+    if (call->Depth() >= BattleAICall::kMaxDepth) {
+        LogWarning("Battle AI '" + name + "' runs itself too deeply: stopped.");
+        return {};
+    }
+    ++call->Depth();
+    Ref<BaseAction> action;
+    int current = startIndex;
+    while (current >= 0 && current < step.Count()) {
+        if (!call->CountStep()) {
+            LogWarning("Battle AI '" + name + "' ran " + std::to_string(BattleAICall::kMaxSteps) +
+                       " steps without an end: stopped.");
+            break;
+        }
+        auto next = step[current];
+        if (!next->IsEnabled()) {
+            current = next->GetNext(0);
+            continue;
+        }
+        action = next->Execute(current, call);
+        if (action) {
+            break;
+        }
+    }
+    --call->Depth();
+    return action;
+}
+
+List<Ref<Combatant>> BattleAI::GetTargetList(BattleAITargetType type, bool excludeSelf, bool excludeFoundTargets,
+                                             Ref<BattleAICall> call) {
+    List<Ref<Combatant>> list;
+    const auto addFrom = [&](const List<Ref<Combatant>>& source, bool withoutUser) {
+        for (auto combatant : source) {
+            if (withoutUser && combatant == call->User()) {
+                continue;
+            }
+            if (excludeFoundTargets && call->FoundTargets().Contains(combatant)) {
+                continue;
+            }
+            list.Add(combatant);
+        }
+    };
+    switch (type) {
+        case BattleAITargetType::Self:
+            list.Add(call->User());
+            break;
+        case BattleAITargetType::Ally:
+            addFrom(call->Allies(), excludeSelf);
+            break;
+        case BattleAITargetType::Enemy:
+            addFrom(call->Enemies(), /*withoutUser=*/false);
+            break;
+        case BattleAITargetType::All:
+            addFrom(call->Allies(), excludeSelf);
+            addFrom(call->Enemies(), /*withoutUser=*/false);
+            break;
+        case BattleAITargetType::None:
+            break;
+    }
+    return list;
+}
+
+List<Ref<Combatant>> BattleAI::GetPreferredTargets(Ref<Combatant> user, const List<Ref<Combatant>>& foundTargets) {
+    if (!foundTargets.IsEmpty()) {
+        return foundTargets;
+    }
+    if (user->Setting()->attackLastTarget) {
+        return user->Battle()->LastTargets();
+    }
+    return {};
+}
+
+bool BattleAISelection::CanUse(Ref<Combatant> user) {
+    if (!Qarn::GameSettings()->CheckRandom(chanceValue->GetValue(user, user))) {
+        return false;
+    }
+    return !useRequirements || requirement->Check(user);
+}
+
+Ref<BaseAction> BattleAISelection::GetAction(Ref<BattleAICall> call) {
+    auto graphs = Qarn::BattleAIs();
+    if (battleAI < 0 || battleAI >= graphs->Count() || !CanUse(call->User())) {
+        return {};
+    }
+    return graphs->Get(battleAI)->GetAction(call);
 }
 
 }  // namespace QarnFramework

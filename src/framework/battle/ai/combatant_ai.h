@@ -86,6 +86,17 @@ public:
     void LoadGame(Ref<DataObject> data) override;
 
 private:
+    Ref<BaseAction> DecideByAI(const List<Ref<Combatant>>& allies, const List<Ref<Combatant>>& enemies, bool checkTime,
+                               bool checkUseCosts);
+    Ref<BaseAction> CheckActionRange(Ref<BaseAction> action);
+    /// What the battle system cannot pay for becomes doing nothing.
+    Ref<BaseAction> CheckActionCost(Ref<BaseAction> action);
+    bool RulesetsAllow(FunctionRef<bool(Ref<AIRuleset>)> allows);
+    bool CanTick();
+    void UnequipSlot(Ref<Managed> slot, bool toInventory);
+    /// Follows or stops following what the requirements of the slots' entries check.
+    void WatchSlots(bool behaviours, bool watch);
+
     Ref<Combatant> owner;
     List<Ref<QarnFramework::AIBehaviourSlot>> aiBehaviourSlot;
     List<Ref<QarnFramework::AIRulesetSlot>> aiRulesetSlot;
