@@ -27,17 +27,17 @@ Ref<BaseAction> BattleAI::GetAction(Ref<BattleAICall> call) {
     if (clearFoundTargets) {
         call->FoundTargets().Clear();
     }
-    if (call->Depth() >= BattleAICall::kMaxDepth) {
+    if (call->Depth() >= kMaxDepth) {
         LogWarning("Battle AI '" + name + "' runs itself too deeply: stopped.");
         return {};
     }
     ++call->Depth();
     Ref<BaseAction> action;
     int current = startIndex;
+    int stepsRun = 0;
     while (current >= 0 && current < step.Count()) {
-        if (!call->CountStep()) {
-            LogWarning("Battle AI '" + name + "' ran " + std::to_string(BattleAICall::kMaxSteps) +
-                       " steps without an end: stopped.");
+        if (++stepsRun > kMaxSteps) {
+            LogWarning("Battle AI '" + name + "' ran " + std::to_string(kMaxSteps) + " steps without an end: stopped.");
             break;
         }
         auto next = step[current];

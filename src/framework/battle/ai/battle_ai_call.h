@@ -23,11 +23,7 @@ public:
     Ref<VariableHandler> Variables();
     Ref<SelectedDataHandler> SelectedData();
 
-    // A graph whose steps loop for ever, or that runs itself, is stopped: the decision goes on without it.
-    static constexpr int kMaxSteps = 10000;
-    static constexpr int kMaxDepth = 32;
-    /// Counts one step more of this decision; false once there have been too many.
-    bool CountStep() { return ++stepsRun <= kMaxSteps; }
+    /// How deeply graphs run each other in this decision.
     int& Depth() { return depth; }
 
 private:
@@ -39,7 +35,6 @@ private:
     Ref<SelectedDataHandler> selectedData;
     bool checkTime = false;
     bool checkUseCosts = false;
-    int stepsRun = 0;
     int depth = 0;
 };
 

@@ -1,0 +1,403 @@
+#include "framework/battle/ai/steps/flow_steps.h"
+
+#include "framework/battle/actions/base_action.h"
+#include "framework/battle/ai/battle_ai.h"
+#include "framework/battle/ai/battle_ai_call.h"
+#include "framework/battle/ai/steps/found_targets.h"
+#include "framework/combatants/core/combatant.h"
+#include "framework/core/data/data_object.h"
+#include "framework/core/data_type.h"
+#include "framework/core/engine_wrapper.h"
+#include "framework/core/qarn.h"
+#include "framework/game/state/difficulty.h"
+#include "framework/game/state/game_handler.h"
+#include "framework/settings/game_settings.h"
+#include "framework/settings/registries/battle_registries.h"
+#include "framework/values/text/text_helper.h"
+#include "framework/values/variables/variable_condition.h"
+#include "framework/values/variables/variable_handler.h"
+#include "framework/values/variables/variable_setter.h"
+
+namespace QarnFramework::AI::Steps {
+
+QARN_CLASS(BattleAIStep, BaseAIStep) {
+    QARN_STORED_WITH(id, Id(QarnDataType::BattleAI));
+}
+
+QARN_CLASS(ChanceForkStep, BaseAIStep) {
+    QARN_STORED(range);
+}
+
+QARN_CLASS(RandomStep, BaseAIStep) {
+    QARN_STORED(random);
+}
+
+QARN_CLASS(CheckChanceStep, BaseAICheckStep) {
+    QARN_STORED(chance);
+}
+
+QARN_CLASS(CommentStep, BaseAIStep) {
+    QARN_STORED(comment);
+}
+
+QARN_CLASS(DebugStep, BaseAIStep) {
+    QARN_STORED(type, text, variableOrigin);
+}
+
+QARN_CLASS(GameVariableForkStep, BaseAIStep) {
+    QARN_STORED(key, condition);
+}
+
+QARN_CLASS(CheckGameVariablesStep, BaseAICheckStep) {
+    QARN_STORED(variableOrigin, condition);
+}
+
+QARN_CLASS(ChangeGameVariablesStep, BaseAIStep) {
+    QARN_STORED(variableOrigin, change);
+}
+
+QARN_CLASS(CheckObjectVariablesStep, BaseAICheckStep) {
+    QARN_STORED(foundType, targetType, dontAddTargets, targetExcludeSelf, targetExcludeFoundTargets, condition);
+}
+
+QARN_CLASS(GetObjectVariableStep, BaseAIStep) {
+    QARN_STORED(foundType, targetType, targetExcludeSelf, targetExcludeFoundTargets, key, getHighest,
+                variableMustExist);
+}
+
+QARN_CLASS(CheckDifficultyStep, BaseAICheckStep) {
+    QARN_STORED(difficultyCheck);
+}
+
+QARN_CLASS(SelectedDataCountStep, BaseAICheckStep) {
+    QARN_STORED(selectedData, check);
+}
+
+QARN_CLASS(ClearSelectedDataStep, BaseAIStep) {
+    QARN_STORED(all, selectedKey, selectedDataOrigin);
+}
+
+namespace {
+
+/// Older steps kept the variable origin's fields on the step itself.
+void FlowStepUpgradeOrigin(Ref<DataObject> data, Ref<AIVariableOrigin> origin) {
+    if (data && data->Contains(DataKind::Int, "origin")) {
+        origin->SetData(data);
+    }
+}
+
+}  // namespace
+
+// Sub-graphs
+
+Ref<BaseAction> BattleAIStep::Execute(int& currentStep, Ref<BattleAICall> call) {
+    currentStep = next;
+    auto graphs = Qarn::BattleAIs();
+    if (id < 0 || id >= graphs->Count()) {
+        return {};
+    }
+    return graphs->Get(id)->GetAction(call);
+}
+
+std::string BattleAIStep::GetNodeDetails() {
+    return Qarn::BattleAIs()->GetName(id);
+}
+
+// Random forks
+
+Ref<BaseAction> ChanceForkStep::Execute(int& currentStep, Ref<BattleAICall> call) {
+    currentStep = next;
+    const float chance = Qarn::GameSettings()->GetRandom();
+    auto user = call->User();
+    for (auto entry : range) {
+        if (entry->Contains(call, chance, user, user)) {
+            currentStep = entry->next;
+            break;
+        }
+    }
+    return {};
+}
+
+std::string ChanceForkStep::GetNextName(int index) {
+    if (index == 0) {
+        return "Failed";
+    }
+    if (index > 0 && index <= range.Count()) {
+        return std::to_string(index - 1) + ": " + range[index - 1]->GetInfoText();
+    }
+    return "";
+}
+
+int ChanceForkStep::GetNext(int index) {
+    if (index == 0) {
+        return next;
+    }
+    return index > 0 && index <= range.Count() ? range[index - 1]->next : -1;
+}
+
+void ChanceForkStep::SetNext(int index, int value) {
+    if (index == 0) {
+        next = value;
+    } else if (index > 0 && index <= range.Count()) {
+        range[index - 1]->next = value;
+    }
+}
+
+// With no exits there is nowhere to go: the graph ends.
+Ref<BaseAction> RandomStep::Execute(int& currentStep, Ref<BattleAICall> /*call*/) {
+    currentStep = random.IsEmpty() ? -1 : random[EngineWrapper::Range(0, random.Count())];
+    return {};
+}
+
+std::string RandomStep::GetNextName(int index) {
+    return "Random " + std::to_string(index);
+}
+
+int RandomStep::GetNext(int index) {
+    return index >= 0 && index < random.Count() ? random[index] : -1;
+}
+
+void RandomStep::SetNext(int index, int value) {
+    if (index >= 0 && index < random.Count()) {
+        random[index] = value;
+    }
+}
+
+Ref<BaseAction> CheckChanceStep::Execute(int& currentStep, Ref<BattleAICall> call) {
+    auto user = call->User();
+    currentStep = Qarn::GameSettings()->CheckRandom(chance->GetValue(call, user, user)) ? next : nextFail;
+    return {};
+}
+
+std::string CheckChanceStep::GetNodeDetails() {
+    return chance->GetInfoText();
+}
+
+Ref<BaseAction> CommentStep::Execute(int& currentStep, Ref<BattleAICall> /*call*/) {
+    currentStep = next;
+    return {};
+}
+
+// The log
+
+void DebugStep::SetData(Ref<DataObject> data) {
+    BaseAIStep::SetData(data);
+    FlowStepUpgradeOrigin(data, variableOrigin);
+}
+
+Ref<BaseAction> DebugStep::Execute(int& currentStep, Ref<BattleAICall> call) {
+    currentStep = next;
+    std::string names;
+    for (auto combatant : call->FoundTargets()) {
+        if (combatant) {
+            names += (names.empty() ? "" : ", ") + combatant->GetName();
+        }
+    }
+    auto message = Text::Replace(Text::Replace(text, "%un", call->User()->GetName()), "%tn", names);
+    message = TextHelper::ReplaceSpecials(message, variableOrigin->GetFirst(call));
+    switch (type) {
+        case Formulas::Steps::DebugType::Warning:
+            LogWarning(message);
+            break;
+        case Formulas::Steps::DebugType::Error:
+            LogError(message);
+            break;
+        default:
+            LogInfo(message);
+            break;
+    }
+    return {};
+}
+
+// Game variables
+
+Ref<BaseAction> GameVariableForkStep::Execute(int& currentStep, Ref<BattleAICall> call) {
+    currentStep = next;
+    const auto name = key->GetValue(call);
+    auto variables = Qarn::Game()->Variables();
+    for (auto entry : condition) {
+        if (entry->Check(name, variables)) {
+            currentStep = entry->next;
+            break;
+        }
+    }
+    return {};
+}
+
+std::string GameVariableForkStep::GetNodeDetails() {
+    return key->GetInfoText();
+}
+
+std::string GameVariableForkStep::GetNextName(int index) {
+    if (index == 0) {
+        return "Failed";
+    }
+    if (index > 0 && index <= condition.Count()) {
+        return std::to_string(index - 1) + ": " + condition[index - 1]->GetInfoText();
+    }
+    return "";
+}
+
+int GameVariableForkStep::GetNext(int index) {
+    if (index == 0) {
+        return next;
+    }
+    return index > 0 && index <= condition.Count() ? condition[index - 1]->next : -1;
+}
+
+void GameVariableForkStep::SetNext(int index, int value) {
+    if (index == 0) {
+        next = value;
+    } else if (index > 0 && index <= condition.Count()) {
+        condition[index - 1]->next = value;
+    }
+}
+
+void CheckGameVariablesStep::SetData(Ref<DataObject> data) {
+    BaseAICheckStep::SetData(data);
+    FlowStepUpgradeOrigin(data, variableOrigin);
+}
+
+Ref<BaseAction> CheckGameVariablesStep::Execute(int& currentStep, Ref<BattleAICall> call) {
+    bool passed = false;
+    if (variableOrigin->IsSingle()) {
+        auto handler = variableOrigin->GetSingle(call);
+        passed = handler && condition->CheckVariables(handler);
+    } else {
+        auto handlers = variableOrigin->GetMulti(call);
+        passed = !handlers.IsEmpty() && handlers.All([this](const Ref<VariableHandler>& handler) {
+            return condition->CheckVariables(handler);
+        });
+    }
+    currentStep = passed ? next : nextFail;
+    return {};
+}
+
+std::string CheckGameVariablesStep::GetNodeDetails() {
+    return variableOrigin->GetInfoText();
+}
+
+void ChangeGameVariablesStep::SetData(Ref<DataObject> data) {
+    BaseAIStep::SetData(data);
+    FlowStepUpgradeOrigin(data, variableOrigin);
+}
+
+Ref<BaseAction> ChangeGameVariablesStep::Execute(int& currentStep, Ref<BattleAICall> call) {
+    List<Ref<VariableHandler>> handlers;
+    if (variableOrigin->IsSingle()) {
+        if (auto handler = variableOrigin->GetSingle(call)) {
+            handlers.Add(handler);
+        }
+    } else {
+        handlers = variableOrigin->GetMulti(call);
+    }
+    for (auto handler : handlers) {
+        change->SetVariables(handler, call->Variables(), call->SelectedData());
+    }
+    currentStep = next;
+    return {};
+}
+
+std::string ChangeGameVariablesStep::GetNodeDetails() {
+    return variableOrigin->GetInfoText();
+}
+
+// Combatants' own variables
+
+Ref<BaseAction> CheckObjectVariablesStep::Execute(int& currentStep, Ref<BattleAICall> call) {
+    const bool any = AIFoundTargets::Check(
+        call, foundType, targetType, targetExcludeSelf, targetExcludeFoundTargets, dontAddTargets,
+        [this](Ref<Combatant> combatant) { return condition->CheckVariables(combatant->Variables()); });
+    currentStep = any ? next : nextFail;
+    return {};
+}
+
+std::string CheckObjectVariablesStep::GetNodeDetails() {
+    return EnumName(targetType) + ", " + EnumName(foundType) + " found";
+}
+
+Ref<BaseAction> GetObjectVariableStep::Execute(int& currentStep, Ref<BattleAICall> call) {
+    const auto name = key->GetValue(call);
+    AIFoundTargets::Select(call, foundType, targetType, targetExcludeSelf, targetExcludeFoundTargets,
+                           [&](List<Ref<Combatant>>& source, List<Ref<Combatant>>& destination) {
+                               float best = getHighest ? std::numeric_limits<float>::lowest()
+                                                       : std::numeric_limits<float>::max();
+                               Ref<Combatant> winner;
+                               for (auto combatant : List<Ref<Combatant>>(source)) {
+                                   if (!combatant) {
+                                       continue;
+                                   }
+                                   auto variables = combatant->Variables();
+                                   if (variableMustExist && !variables->GetFloatKeys().Contains(name)) {
+                                       continue;
+                                   }
+                                   const float value = variables->GetFloat(name);
+                                   if (getHighest ? value > best : value < best) {
+                                       best = value;
+                                       winner = combatant;
+                                   }
+                               }
+                               AIFoundTargets::Add(destination, winner);
+                           });
+    currentStep = next;
+    return {};
+}
+
+std::string GetObjectVariableStep::GetNodeDetails() {
+    return (getHighest ? "Highest " : "Lowest ") + key->GetInfoText();
+}
+
+// Difficulty and selected data
+
+void CheckDifficultyStep::SetData(Ref<DataObject> data) {
+    BaseAICheckStep::SetData(data);
+    if (data && data->Contains(DataKind::Int, "id")) {
+        difficultyCheck->SetData(data);
+    }
+}
+
+Ref<BaseAction> CheckDifficultyStep::Execute(int& currentStep, Ref<BattleAICall> /*call*/) {
+    currentStep = difficultyCheck->Check() ? next : nextFail;
+    return {};
+}
+
+std::string CheckDifficultyStep::GetNodeDetails() {
+    return difficultyCheck->ToString();
+}
+
+void SelectedDataCountStep::SetData(Ref<DataObject> data) {
+    BaseAICheckStep::SetData(data);
+    if (!data) {
+        return;
+    }
+    check->UpgradeAIFloat(data, "check", "checkValue", "checkValue2");
+    if (data->GetFile("selectedKey")) {
+        selectedData->SetData(data);
+    }
+}
+
+Ref<BaseAction> SelectedDataCountStep::Execute(int& currentStep, Ref<BattleAICall> call) {
+    auto user = call->User();
+    currentStep = check->Check(selectedData->GetCount(call), call, user, user) ? next : nextFail;
+    return {};
+}
+
+std::string SelectedDataCountStep::GetNodeDetails() {
+    return selectedData->GetInfoText() + " " + check->GetInfoText();
+}
+
+Ref<BaseAction> ClearSelectedDataStep::Execute(int& currentStep, Ref<BattleAICall> call) {
+    if (all) {
+        selectedDataOrigin->Clear(call);
+    } else {
+        selectedDataOrigin->Clear(call, selectedKey->GetValue(call));
+    }
+    currentStep = next;
+    return {};
+}
+
+std::string ClearSelectedDataStep::GetNodeDetails() {
+    return selectedDataOrigin->GetInfoText() + ": " + (all ? std::string("All") : selectedKey->GetInfoText());
+}
+
+}  // namespace QarnFramework::AI::Steps

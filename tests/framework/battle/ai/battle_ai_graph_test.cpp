@@ -1,0 +1,119 @@
+#include "framework/battle/ai/battle_ai_test.h"
+#include "framework/battle/ai/steps/flow_steps.h"
+#include "framework/battle/ai/steps/status_steps.h"
+
+namespace QarnFramework {
+namespace {
+
+using namespace AI::Steps;
+
+class BattleAIGraphTest : public BattleAITest {
+protected:
+    /// Finds the ally with the lowest health.
+    static Ref<GetStatusValueStep> Weakest() {
+        auto step = Make<GetStatusValueStep>();
+        step->statusID = kHealth;
+        return step;
+    }
+
+    static Ref<CommentStep> Comment(int next) {
+        auto step = Make<CommentStep>();
+        step->next = next;
+        return step;
+    }
+};
+
+TEST_F(BattleAIGraphTest, AWalkEndsOutsideItsStepsAndPassesDisabledStepsByTheirFirstExit) {
+    auto disabled = Weakest();
+    disabled->active = false;
+    disabled->next = 1;
+    auto noStart = Graph({Weakest()});
+    noStart->startIndex = -1;
+    noStart->clearFoundTargets = true;
+    graphs->data = {noStart, Graph({disabled, Weakest()}), Graph({Comment(7), Weakest()})};
+    StartAI();
+    auto user = Fighter();
+    auto weak = Fighter();
+    Add(weak, kHealth, -60);
+    const auto graph = [](int index) { return Qarn::BattleAIs()->Get(index); };
+
+    auto call = Call(user, {user, weak}, {});
+    call->FoundTargets().Add(user);
+    EXPECT_FALSE(graph(0)->GetAction(call));
+    EXPECT_TRUE(call->FoundTargets().IsEmpty()) << "cleared, though no step ran";
+
+    call = Call(user, {user, weak}, {});
+    EXPECT_FALSE(graph(1)->GetAction(call));
+    EXPECT_EQ(call->FoundTargets(), List<Ref<Combatant>>{weak}) << "the second step ran once";
+
+    call = Call(user, {user, weak}, {});
+    EXPECT_FALSE(graph(2)->GetAction(call));
+    EXPECT_TRUE(call->FoundTargets().IsEmpty()) << "an exit past the steps ends the walk";
+}
+
+TEST_F(BattleAIGraphTest, ALoopingGraphIsStoppedWithAWarningAndTheDecisionGoesOnWithTheNext) {
+    auto itself = Make<BattleAIStep>();
+    itself->id = 1;
+    graphs->data = {Graph({Comment(1), Comment(0)}), Graph({itself}), Graph({Weakest()})};
+    auto behaviour = Make<AIBehaviour>();
+    behaviour->battleAI = {Selection(0), Selection(1), Selection(2)};
+    behaviours->data = {behaviour};
+    StartAI();
+    auto user = Fighter();
+    auto weak = Fighter();
+    Add(weak, kHealth, -60);
+
+    auto call = Call(user, {user, weak}, {});
+    EXPECT_FALSE(Qarn::AIBehaviours()->Get(0)->GetAction(call));
+    EXPECT_TRUE(TestLog::TakeWarning("steps without an end"));
+    EXPECT_TRUE(TestLog::TakeWarning("runs itself too deeply"));
+    EXPECT_EQ(call->FoundTargets(), List<Ref<Combatant>>{weak}) << "the third graph still ran";
+}
+
+TEST_F(BattleAIGraphTest, ASelectionRunsItsGraphByChanceAndNeverOutsideTheRegistry) {
+    graphs->data = {Graph({Weakest()})};
+    StartAI();
+    auto user = Fighter();
+    struct Case {
+        int graph;
+        float chance;
+        bool runs;
+    };
+    for (auto [graph, chance, runs] :
+         {Case{0, 100, true}, Case{0, 0, false}, Case{1, 100, false}, Case{-1, 100, false}}) {
+        auto selection = Selection(graph);
+        selection->chanceValue = Make<FloatValue>(chance);
+        auto call = Call(user, {user}, {});
+        selection->GetAction(call);
+        EXPECT_EQ(!call->FoundTargets().IsEmpty(), runs) << graph << " at " << chance;
+    }
+}
+
+TEST_F(BattleAIGraphTest, TargetListsFollowTheirSideAndExclusions) {
+    StartAI();
+    auto user = Fighter();
+    auto ally = Fighter();
+    auto enemy = Fighter();
+    auto found = Fighter();
+    auto call = Call(user, {user, ally, found}, {enemy, found});
+    call->FoundTargets().Add(found);
+    struct Case {
+        BattleAITargetType type;
+        bool excludeSelf, excludeFound;
+        List<Ref<Combatant>> expected;
+    };
+    for (const auto& [type, excludeSelf, excludeFound, expected] : List<Case>{
+             {BattleAITargetType::Self, true, true, {user}},
+             {BattleAITargetType::Ally, true, false, {ally, found}},
+             {BattleAITargetType::Ally, false, true, {user, ally}},
+             {BattleAITargetType::Enemy, true, false, {enemy, found}},
+             {BattleAITargetType::All, true, true, {ally, enemy}},
+             {BattleAITargetType::None, false, false, {}},
+         }) {
+        EXPECT_EQ(BattleAI::GetTargetList(type, excludeSelf, excludeFound, call), expected)
+            << EnumName(type) << excludeSelf << excludeFound;
+    }
+}
+
+}  // namespace
+}  // namespace QarnFramework
