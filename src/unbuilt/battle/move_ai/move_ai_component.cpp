@@ -105,3 +105,10 @@ auto QarnFramework::MoveAIComponent::ReachedActionTarget()
 auto QarnFramework::MoveAIComponent::Stop() -> decltype(std::declval<QarnFramework::MoveAIComponent&>().Stop()) {
     return Unbuilt::Result<decltype(std::declval<QarnFramework::MoveAIComponent&>().Stop())>("MoveAIComponent.Stop");
 }
+
+auto QarnFramework::MoveAIComponent::SetActionTarget(Foundation::Ref<QarnFramework::BaseAction> a0)
+    -> decltype(std::declval<QarnFramework::MoveAIComponent&>().SetActionTarget(
+        std::declval<Foundation::Ref<QarnFramework::BaseAction>>())) {
+    return Unbuilt::Result<decltype(std::declval<QarnFramework::MoveAIComponent&>().SetActionTarget(
+        std::declval<Foundation::Ref<QarnFramework::BaseAction>>()))>("MoveAIComponent.SetActionTarget");
+}
