@@ -184,6 +184,32 @@ public:
     void FireCombatantRemoved(Ref<Combatant> combatant);
 
 private:
+    // Starting and joining
+    void StartConditions(Ref<Combatant> combatant, Ref<BattleAdvantage> advantage, bool playerSide);
+    void SetStartActionBar(Ref<Combatant> combatant);
+    std::string EnemyCountKey(Ref<Combatant> combatant);
+    bool JoinRunningBattle(Ref<Combatant> combatant);
+    void PlaceOnGrid(Ref<Combatant> combatant, Ref<WorldObject> spot);
+    void AutoJoinRunningBattle(float deltaTime);
+
+    // Ending
+    void DecideOutcome(BattleOutcome result);
+    void RunOutcome(BattleOutcome result);
+    bool LeftArenaCheck();
+    void DoEndBattle(BattleOutcome result);
+    void EndRealTimeAreaBattle();
+    void PlayVictoryAnimations(bool enemiesOfLeader);
+    void NotifyArena(BattleOutcome result);
+
+    void CheckMenuIndex();
+    void LookAtMenuUser();
+    void RecomputeChoosingPlayer();
+    /// Turns one combatant, and on a grid along the nearest grid direction.
+    void TurnTowards(Ref<Combatant> combatant, const Vector3& position);
+    /// The average position of the objects that the combatants have, with how many had one.
+    Vector3 AveragePosition(const List<Ref<Combatant>>& list, bool baseSpots, int& count);
+    Ref<WorldObject> PlaceGroupCenter(const List<Ref<Combatant>>& list, bool baseSpots);
+
     BattleOutcome waitForLastActionOutcome = BattleOutcome::None;
     Ref<WorldObject> groupCenter;
     Ref<WorldObject> combatantCenter;
