@@ -1,5 +1,31 @@
 #include "framework/battle/arena/battle_component.h"
 
+#include "engine/render/camera.h"
+#include "engine/scene/transform.h"
+#include "engine/scene/world_object.h"
+#include "framework/battle/actions/battle_flow_events.h"
+#include "framework/battle/core/battle.h"
+#include "framework/battle/core/battle_settings.h"
+#include "framework/battle/core/battle_start_settings.h"
+#include "framework/battle/systems/battle_system_settings.h"
+#include "framework/combatants/core/combatant.h"
+#include "framework/combatants/core/combatant_handler.h"
+#include "framework/combatants/group/group.h"
+#include "framework/combatants/scene/spawn_origin.h"
+#include "framework/core/access/access_handler.h"
+#include "framework/core/access/combatant_access_handler.h"
+#include "framework/core/data/event_asset.h"
+#include "framework/core/engine_wrapper.h"
+#include "framework/core/helpers/component_helper.h"
+#include "framework/core/helpers/transform_helper.h"
+#include "framework/core/qarn.h"
+#include "framework/events/core/game_event.h"
+#include "framework/game/control/control_handler.h"
+#include "framework/game/scenes/scene_handler.h"
+#include "framework/game/state/game_handler.h"
+#include "framework/items/definitions/item_gain.h"
+#include "framework/settings/game_settings.h"
+
 namespace QarnFramework {
 
 QARN_CLASS(BattleComponent, BaseBattleComponent) {
@@ -13,6 +39,407 @@ QARN_CLASS(BattleComponent, BaseBattleComponent) {
                 autoJoin);
     QARN_HOLDS(startEvent, endEvent, initialCamParent, starter, playerSpotList, allySpotList, enemySpotList, startGroup,
                joined);
+}
+
+namespace {
+
+bool ArenaStarterAlive(Ref<IEventStarter> starter) {
+    return starter && ComponentHelper::IsAlive(As<Managed>(starter));
+}
+
+bool SpawnAuthority() {
+    return Qarn::Access()->Combatant()->HasSpawnCreationAuthority();
+}
+
+}  // namespace
+
+// The scene component.
+
+InteractionType BattleComponent::Type() {
+    return InteractionType::Battle;
+}
+
+Ref<Engine::WorldObject> BattleComponent::WorldObject() {
+    return Object();
+}
+
+void BattleComponent::OnFirstFrame() {
+    if (useAppearingChance && !Qarn::GameSettings()->CheckRandom(appearingChance)) {
+        if (appearingChanceFailSetID) {
+            SetSceneID(true);
+        }
+        EngineWrapper::Destroy(Object());
+        return;
+    }
+    if (CheckAutoDestroy()) {
+        return;
+    }
+    if (IsSceneIDSet()) {
+        EngineWrapper::Destroy(Object());
+        return;
+    }
+    AutoStart();
+}
+
+void BattleComponent::OnFrame() {
+    RegisterInteraction();
+    auto game = Qarn::Game();
+    if (game->Paused()) {
+        return;
+    }
+    switch (battleMode) {
+        case BattleStage::Idle:
+            KeyPress();
+            break;
+        case BattleStage::StartEvent:
+            if (startEvent && startEvent->Executing()) {
+                startEvent->Tick(game->DeltaTime());
+            }
+            break;
+        case BattleStage::Battle:
+            if (keepAtCenter) {
+                GetTransform()->SetPosition(TransformHelper::GetCenterPosition(game->Combatants()->GetInBattle()));
+            }
+            break;
+        case BattleStage::EndEvent:
+            if (endEvent && endEvent->Executing()) {
+                endEvent->Tick(game->DeltaTime());
+            }
+            break;
+    }
+}
+
+void BattleComponent::SetSceneID(bool finished) {
+    BaseBattleComponent::SetSceneID(finished);
+    auto scenes = Qarn::Game()->Scene();
+    for (int id : additionalSceneIDs) {
+        scenes->BattleFinished(sceneName, id, finished);
+    }
+    joined.Clear();
+}
+
+void BattleComponent::AddSceneID(int id) {
+    if (!additionalSceneIDs.Contains(id)) {
+        additionalSceneIDs.Add(id);
+    }
+}
+
+// Starting.
+
+bool BattleComponent::StartRefused() {
+    auto control = Qarn::Control();
+    return battleMode != BattleStage::Idle || (!inBlockedControl && !control->CanInteract()) || control->InBattle() ||
+           IsSceneIDSet() || control->ChangingScene();
+}
+
+void BattleComponent::StartEvent(Ref<Engine::WorldObject> startingObject) {
+    // Whoever waits on a running sequence stays its starter; a refused start of its own has nobody to tell.
+    if (!StartRefused()) {
+        BattleStart();
+    }
+}
+
+void BattleComponent::StartGroup(Ref<Group> group, Ref<IEventStarter> eventStarter) {
+    StartGroups({group}, eventStarter);
+}
+
+void BattleComponent::StartGroups(const List<Ref<Group>>& groups, Ref<IEventStarter> eventStarter) {
+    // A refused start tells the one who asked, and leaves the groups and the starter of a running sequence alone.
+    if (StartRefused()) {
+        if (ArenaStarterAlive(eventStarter)) {
+            eventStarter->EventEnded();
+        }
+        return;
+    }
+    startGroup = groups;
+    starter = eventStarter;
+    BattleStart();
+}
+
+void BattleComponent::StartDirectly(Ref<IEventStarter> eventStarter) {
+    starter = eventStarter;
+    BattleStart();
+}
+
+void BattleComponent::JoinOnStart(Ref<Combatant> joiner) {
+    if (!joined.Contains(joiner)) {
+        joined.Add(joiner);
+    }
+}
+
+void BattleComponent::JoinOnStart(const List<Ref<Combatant>>& joiners) {
+    for (auto joiner : joiners) {
+        JoinOnStart(joiner);
+    }
+}
+
+void BattleComponent::BattleStart() {
+    startEvent = {};
+    endEvent = {};
+    battleMode = BattleStage::StartEvent;
+    playerSpotList.Clear();
+    allySpotList.Clear();
+    enemySpotList.Clear();
+
+    auto battle = Qarn::Battle();
+    battle->ClearBattle();
+    battle->SetBattleArena(this);
+    JoinEnemyGroups();
+
+    auto auto_ = useDefaultAutoJoin ? battle->Settings()->autoJoin : autoJoin;
+    if (auto_) {
+        auto_->GetCombatants(joined, GetTransform()->Position());
+    }
+    if (!joined.IsEmpty()) {
+        battle->Join(joined);
+    }
+
+    auto game = Qarn::Game();
+    auto playerGroup = game->ActiveGroup();
+    auto leader = playerGroup ? playerGroup->Leader() : Ref<Combatant>();
+    auto enemies =
+        game->Combatants()->Get(leader, /*addPlayerGroup=*/false, {}, Consider::Yes, Consider::No, Consider::Yes, {});
+    if (enemies.IsEmpty()) {
+        if (noBattleSetID) {
+            SetSceneID(true);
+        }
+        battleMode = BattleStage::Idle;
+        battle->ClearBattle();
+        TellStarter();
+        return;
+    }
+    if (playerGroup) {
+        battle->Join(List<Ref<Combatant>>(playerGroup->GetBattle()));
+    }
+    outcome = BattleOutcome::None;
+    battle->SetType(battleType);
+    if (auto camera = game->Camera()) {
+        auto transform = camera->GetTransform();
+        initialCamParent = transform->Parent();
+        initialCamPosition = transform->Position();
+        initialCamRotation = transform->Rotation();
+        initialFieldOfView = camera->fieldOfView;
+    }
+    Qarn::Control()->SetInBattle(1);
+    battle->DoBattleBlock(1);
+
+    startEvent = Make<BattleStartEvent>();
+    auto asset = useDefaultStart ? battle->SystemSettings()->GetStartEvent(battleType) : startEventAsset;
+    if (asset) {
+        startEvent->Load(asset);
+    }
+    startEvent->StartEvent(this, game->GetPlayer());
+}
+
+void BattleComponent::JoinEnemyGroups() {
+    auto battle = Qarn::Battle();
+    auto join = [&battle](Ref<Group> group, bool first) {
+        if (first) {
+            battle->CheckAdvantage(group->Leader());
+        }
+        battle->Join(List<Ref<Combatant>>(group->GetBattle()));
+    };
+    if (!startGroup.IsEmpty()) {
+        bool first = true;
+        for (auto group : List<Ref<Group>>(startGroup)) {
+            join(group, first);
+            first = false;
+        }
+        return;
+    }
+    if (!allGroups) {
+        if (auto group = CreateGroup(ChooseEntry())) {
+            join(group, /*first=*/true);
+        }
+        return;
+    }
+    if (!useFactionGroups) {
+        bool first = true;
+        for (int index = 0; index < combatant.Count(); index++) {
+            if (auto group = CreateGroup(index)) {
+                join(group, first);
+                first = false;
+            }
+        }
+        return;
+    }
+    if (!SpawnAuthority()) {
+        return;
+    }
+    OrderedMap<int, Ref<Group>> byFaction;
+    for (auto entry : combatant) {
+        auto* found = byFaction.Find(entry->factionID);
+        Ref<Group> group = found ? *found : Ref<Group>();
+        if (!group) {
+            group = Make<Group>(entry->factionID);
+            group->SetBattleType(battleType);
+            byFaction.Set(entry->factionID, group);
+        }
+        entry->JoinGroup(group, /*allowLevelZone=*/true, GetTransform()->Position());
+    }
+    bool first = true;
+    for (const auto& [factionID, group] : byFaction) {
+        join(group, first);
+        first = false;
+    }
+}
+
+/// The entry of the one enemy group, uniformly or by its weight; -1 for none.
+int BattleComponent::ChooseEntry() {
+    if (!useChanceSelection) {
+        return combatant.IsEmpty() ? -1 : EngineWrapper::Range(0, combatant.Count());
+    }
+    const float roll = Qarn::GameSettings()->GetRandom();
+    float sum = 0.0f;
+    for (int index = 0; index < combatantChance.Count(); index++) {
+        if (sum <= roll && roll <= sum + combatantChance[index]) {
+            return index < combatant.Count() ? index : -1;
+        }
+        sum += combatantChance[index];
+    }
+    return -1;
+}
+
+Ref<Group> BattleComponent::CreateGroup(int index) {
+    if (!SpawnAuthority() || index < 0 || index >= combatant.Count()) {
+        return {};
+    }
+    auto group = combatant[index]->GetGroup(/*allowLevelZone=*/true, GetTransform()->Position());
+    if (group) {
+        group->SetBattleType(battleType);
+    }
+    return group;
+}
+
+// The stages.
+
+void BattleComponent::BattleFinished(BattleOutcome result) {
+    outcome = result;
+    EventEnded();
+}
+
+void BattleComponent::EventEnded() {
+    switch (battleMode) {
+        case BattleStage::Idle:
+            break;
+        case BattleStage::StartEvent:
+            StartFight();
+            break;
+        case BattleStage::Battle:
+            EndSequence();
+            break;
+        case BattleStage::EndEvent:
+            CleanUp();
+            break;
+    }
+}
+
+void BattleComponent::StartFight() {
+    battleMode = BattleStage::Battle;
+    startEvent = {};
+    auto battle = Qarn::Battle();
+    Qarn::Game()->Combatants()->SpawnBattle();
+    if (setLooks) {
+        battle->SetLooks({});
+    }
+    battle->StartBattle(canEscape);
+}
+
+void BattleComponent::EndSequence() {
+    battleMode = BattleStage::EndEvent;
+    SetVariables();
+    SetSceneID(true);
+    endEvent = Make<BattleEndEvent>();
+    endEvent->SetInitialCameraPosition(initialCamParent, initialCamPosition, initialCamRotation, initialFieldOfView);
+    auto systems = Qarn::Battle()->SystemSettings();
+    Ref<QarnBattleEndEvent> asset;
+    switch (outcome) {
+        case BattleOutcome::Victory:
+            asset = useDefaultEnd ? systems->GetVictoryEvent(battleType) : victoryEventAsset;
+            break;
+        case BattleOutcome::Escape:
+            asset = useDefaultEnd ? systems->GetEscapeEvent(battleType) : escapeEventAsset;
+            break;
+        case BattleOutcome::Defeat:
+            asset = useDefaultEnd ? systems->GetDefeatEvent(battleType) : defeatEventAsset;
+            break;
+        case BattleOutcome::LeaveArena:
+            asset = useDefaultEnd ? systems->GetLeaveArenaEvent(battleType) : leaveArenaEventAsset;
+            break;
+        case BattleOutcome::None:
+            break;
+    }
+    if (asset) {
+        endEvent->Load(asset);
+    }
+    endEvent->StartEvent(this, Qarn::Game()->GetPlayer());
+}
+
+void BattleComponent::CleanUp() {
+    battleMode = BattleStage::Idle;
+    endEvent = {};
+    auto battle = Qarn::Battle();
+    battle->ClearObjectsAndAnimations();
+    Qarn::Game()->Combatants()->EndBattle();
+    battle->DoBattleBlock(-1);
+    battle->DoMoveAIBlock(-1);
+    Qarn::Control()->SetInBattle(-1);
+    battle->ClearBattle();
+    if (ArenaStarterAlive(starter)) {
+        if (auto gameEvent = As<GameEvent>(starter); gameEvent && gameEvent->blockingEvent) {
+            Qarn::Control()->SetEventBlock(1);
+        }
+    }
+    TellStarter();
+    if (markSceneChangeDestroy && sceneChangedDestroy) {
+        EngineWrapper::Destroy(Object());
+    } else if (repeatDestroy) {
+        CheckAutoDestroy();
+    }
+}
+
+/// Tells the starter once that the sequence is over, and forgets it.
+void BattleComponent::TellStarter() {
+    auto told = starter;
+    starter = {};
+    if (ArenaStarterAlive(told)) {
+        told->EventEnded();
+    }
+}
+
+// Outliving a scene.
+
+void BattleComponent::DontDestroy() {
+    if (markSceneChangeDestroy) {
+        return;
+    }
+    markSceneChangeDestroy = true;
+    sceneChangedDestroy = false;
+    GetTransform()->SetParent({});
+    Object()->KeepAcrossLoads();
+    for (auto group : startGroup) {
+        if (auto origin = group->SpawnOrigin()) {
+            origin->CheckRespawn(true);
+        }
+    }
+    for (auto joiner : joined) {
+        if (auto origin = joiner->Group()->SpawnOrigin()) {
+            origin->CheckRespawn(true);
+        }
+    }
+}
+
+void BattleComponent::OnSceneLoaded() {
+    if (markSceneChangeDestroy) {
+        sceneChangedDestroy = true;
+    }
+    PlaceSpotsOnGround();
+    if (battleMode == BattleStage::StartEvent) {
+        Qarn::Game()->Combatants()->SpawnBattle();
+    }
+    if (ArenaStarterAlive(starter)) {
+        starter->OnSceneLoaded();
+    }
 }
 
 }  // namespace QarnFramework

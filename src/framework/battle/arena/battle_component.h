@@ -2,6 +2,7 @@
 
 #include "framework/battle/arena/base_battle_component.h"
 #include "framework/battle/arena/battle_combatant.h"
+#include "framework/battle/arena/battle_spots.h"
 #include "framework/battle/core/battle_enums.h"
 #include "framework/battle/fwd.h"
 #include "framework/combatants/status/preview_selection.h"
@@ -106,6 +107,24 @@ private:
     enum class BattleStage : int { Idle = 0, StartEvent = 1, Battle = 2, EndEvent = 3 };
 
     using SpotList = OrderedMap<Ref<Engine::WorldObject>, Ref<Combatant>>;
+    using SpotPlacer = void (BattleSpotsSettings::*)(int, GroupAdvantageType, Ref<Transform>, Ref<Transform>);
+
+    // The sequence
+    bool StartRefused();
+    void BattleStart();
+    void JoinEnemyGroups();
+    int ChooseEntry();
+    void StartFight();
+    void EndSequence();
+    void CleanUp();
+    void TellStarter();
+
+    void SetNextSpot(Ref<Combatant> joiner, GroupAdvantageType advantage, SpotList& list,
+                     const List<Ref<Engine::WorldObject>>& normal,
+                     const List<Ref<Engine::WorldObject>>& playerAdvantage,
+                     const List<Ref<Engine::WorldObject>>& enemyAdvantage, const std::string& prefix,
+                     SpotPlacer placeByDefault);
+    void SpotListOnGround(SpotList& list);
 
     BattleStage battleMode = BattleStage::Idle;
     Ref<BattleStartEvent> startEvent;

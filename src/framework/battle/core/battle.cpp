@@ -2,12 +2,12 @@
 
 #include "framework/battle/core/battle_records.h"
 #include "framework/battle/core/battle_settings.h"
-#include "framework/combatants/core/combatant.h"
 #include "framework/battle/grid/battle_grid_component.h"
 #include "framework/battle/grid/battle_grid_helper.h"
 #include "framework/battle/systems/base_battle.h"
 #include "framework/battle/systems/battle_system_settings.h"
 #include "framework/battle/turns/combatant_actions.h"
+#include "framework/combatants/core/combatant.h"
 #include "framework/core/qarn.h"
 #include "framework/core/reset_hook.h"
 #include "framework/game/state/game_handler.h"
@@ -60,8 +60,8 @@ void Battle::SetSettings() {
     targetSettings = Qarn::TargetSettings();
     cameraSettings = Qarn::BattleCamera();
     systemSettings = Qarn::BattleSystem();
-    CopyRange(Range::Battle(), settings->useBattleRange && settings->battleRange ? settings->battleRange
-                                                                                 : Range::Infinity());
+    CopyRange(Range::Battle(),
+              settings->useBattleRange && settings->battleRange ? settings->battleRange : Range::Infinity());
     BattleGridHelper::SetInstance(systemSettings);
     enemyCount.Clear();
 }

@@ -317,9 +317,7 @@ void Battle::AllowPlayerTurnControl(int add, Ref<Combatant> combatant, AllowTurn
     const bool controlled = control->ControlledPlayer() == combatant->WorldObject();
     // A negative add lifts a battle block for the combatant in its turn and notes why; a positive one puts it back
     // only where it was lifted for the same reason.
-    auto applies = [&](AllowTurnControl allowed) {
-        return (add < 0 && controlled) || (add > 0 && allowed == state);
-    };
+    auto applies = [&](AllowTurnControl allowed) { return (add < 0 && controlled) || (add > 0 && allowed == state); };
     if (currentSystem->playerControl == BattleControlBlock::Battle && state == currentSystem->playerControlAllowTurn &&
         applies(part->TurnControlAllowed())) {
         control->SetBlockPlayer(add, /*notify=*/true);
@@ -363,8 +361,8 @@ bool Battle::CanUseMoveAI(Ref<Combatant> combatant) {
 }
 
 bool Battle::LeftBattleArena(Ref<Combatant> combatant) {
-    if (!currentSystem || !currentSystem->useLeaveArenaNonPlayer || !combatant->Battle()->InBattle() ||
-        !battleArena || combatant->IsPlayerControlled()) {
+    if (!currentSystem || !currentSystem->useLeaveArenaNonPlayer || !combatant->Battle()->InBattle() || !battleArena ||
+        combatant->IsPlayerControlled()) {
         return false;
     }
     auto object = combatant->WorldObject();

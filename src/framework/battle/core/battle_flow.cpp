@@ -2,6 +2,7 @@
 
 #include "engine/scene/transform.h"
 #include "engine/scene/world_object.h"
+#include "framework/battle/actions/command_actions.h"
 #include "framework/battle/arena/battle_component.h"
 #include "framework/battle/arena/battle_spots.h"
 #include "framework/battle/core/battle.h"
@@ -25,7 +26,6 @@
 #include "framework/battle/systems/turn_based_battle.h"
 #include "framework/battle/turns/battle_action_handler.h"
 #include "framework/battle/turns/combatant_battle.h"
-#include "framework/battle/actions/command_actions.h"
 #include "framework/combatants/core/combatant.h"
 #include "framework/combatants/core/combatant_handler.h"
 #include "framework/combatants/core/combatant_setting.h"
@@ -104,8 +104,8 @@ void Battle::StartBattle(bool allowEscape) {
 
     List<Ref<Combatant>> allies;
     List<Ref<Combatant>> enemies;
-    FlowCombatants()->Get(allies, enemies, FlowPlayerLeader(), /*addPlayerGroup=*/true, {}, Consider::No,
-                          Consider::Yes, {});
+    FlowCombatants()->Get(allies, enemies, FlowPlayerLeader(), /*addPlayerGroup=*/true, {}, Consider::No, Consider::Yes,
+                          {});
     for (auto ally : allies) {
         StartConditions(ally, advantage, /*playerSide=*/true);
     }
@@ -147,8 +147,9 @@ void Battle::StartConditions(Ref<Combatant> combatant, Ref<BattleAdvantage> adva
 
 void Battle::SetStartActionBar(Ref<Combatant> combatant) {
     auto system = systemSettings->activeTime;
-    const float start = Qarn::Formulas()->Get(system->startFormulaID)->Calculate(
-        FormulaCall(system->initialValueStart, combatant, combatant));
+    const float start = Qarn::Formulas()
+                            ->Get(system->startFormulaID)
+                            ->Calculate(FormulaCall(system->initialValueStart, combatant, combatant));
     combatant->Battle()->SetActionBar(std::min(start, system->maxTimebar));
 }
 
@@ -247,8 +248,8 @@ void Battle::PlaceOnGrid(Ref<Combatant> combatant, Ref<WorldObject> spot) {
     }
     GridCellCheck unblockedEmpty;
     unblockedEmpty += [](Ref<BattleGridCellComponent> cell) { return BattleGridHelper::IsUnblockedEmptyCell(cell); };
-    auto cell = grid->GetNearestCell(spot->GetTransform()->Position(), std::numeric_limits<float>::infinity(),
-                                     unblockedEmpty);
+    auto cell =
+        grid->GetNearestCell(spot->GetTransform()->Position(), std::numeric_limits<float>::infinity(), unblockedEmpty);
     if (cell) {
         cell->SetCombatant(combatant, /*isSizeCombatant=*/false);
         spot->GetTransform()->SetPosition(cell->Object()->GetTransform()->Position());

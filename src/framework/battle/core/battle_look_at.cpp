@@ -23,8 +23,8 @@ void Battle::SetLooks(Ref<Combatant> user) {
     }
     List<Ref<Combatant>> allies;
     List<Ref<Combatant>> enemies;
-    Qarn::Game()->Combatants()->Get(allies, enemies, from, /*addPlayerGroup=*/true, {}, Consider::Ignore,
-                                    Consider::Yes, {});
+    Qarn::Game()->Combatants()->Get(allies, enemies, from, /*addPlayerGroup=*/true, {}, Consider::Ignore, Consider::Yes,
+                                    {});
     DoLookAt(user, allies, enemies);
 }
 

@@ -85,10 +85,9 @@ void Battle::PlayVictoryAnimations(bool enemiesOfLeader) {
         return;
     }
     const int victoryID = Qarn::AnimationTypes()->victoryID;
-    auto winners =
-        Qarn::Game()->Combatants()->Get(ResultsPlayerLeader(), /*addPlayerGroup=*/true, {},
-                                        enemiesOfLeader ? Consider::Yes : Consider::No, Consider::Ignore, Consider::Yes,
-                                        {});
+    auto winners = Qarn::Game()->Combatants()->Get(ResultsPlayerLeader(), /*addPlayerGroup=*/true, {},
+                                                   enemiesOfLeader ? Consider::Yes : Consider::No, Consider::Ignore,
+                                                   Consider::Yes, {});
     for (auto winner : winners) {
         if (!winner->Status()->IsDead()) {
             winner->Animations()->Play(victoryID);

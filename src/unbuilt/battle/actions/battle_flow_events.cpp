@@ -71,3 +71,14 @@ auto QarnFramework::BattleFlowEvent::ChangeScene(Foundation::Ref<QarnFramework::
         std::declval<Foundation::Ref<QarnFramework::SceneChanger>>(), std::declval<int>()))>(
         "BattleFlowEvent.ChangeScene");
 }
+
+auto QarnFramework::BattleEndEvent::SetInitialCameraPosition(Foundation::Ref<Engine::Transform> a0,
+                                                             Engine::Vector3 const& a1, Engine::Quaternion const& a2,
+                                                             float a3)
+    -> decltype(std::declval<QarnFramework::BattleEndEvent&>().SetInitialCameraPosition(
+        std::declval<Foundation::Ref<Engine::Transform>>(), std::declval<Engine::Vector3 const&>(),
+        std::declval<Engine::Quaternion const&>(), std::declval<float>())) {
+    return Unbuilt::Result<decltype(std::declval<QarnFramework::BattleEndEvent&>().SetInitialCameraPosition(
+        std::declval<Foundation::Ref<Engine::Transform>>(), std::declval<Engine::Vector3 const&>(),
+        std::declval<Engine::Quaternion const&>(), std::declval<float>()))>("BattleEndEvent.SetInitialCameraPosition");
+}

@@ -255,3 +255,5 @@ QarnFramework::DefendAction::DefendAction(Foundation::Ref<QarnFramework::Combata
 QarnFramework::EscapeAction::EscapeAction(Foundation::Ref<QarnFramework::Combatant> a0) : BaseAction(a0) {}
 
 QarnFramework::NoneAction::NoneAction(Foundation::Ref<QarnFramework::Combatant> a0, bool a1) : BaseAction(a0) {}
+
+QarnFramework::JoinBattleAction::JoinBattleAction(Foundation::Ref<QarnFramework::Combatant> a0) : BaseAction(a0) {}

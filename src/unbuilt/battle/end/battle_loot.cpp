@@ -80,3 +80,7 @@ auto QarnFramework::BattleLoot::GetGainsFrom(Foundation::Ref<QarnFramework::Comb
     return Unbuilt::Result<decltype(std::declval<QarnFramework::BattleLoot&>().GetGainsFrom(
         std::declval<Foundation::Ref<QarnFramework::Combatant>>()))>("BattleLoot.GetGainsFrom");
 }
+
+auto QarnFramework::BattleLoot::Has() const -> decltype(std::declval<const QarnFramework::BattleLoot&>().Has()) {
+    return Unbuilt::Result<decltype(std::declval<const QarnFramework::BattleLoot&>().Has())>("BattleLoot.Has");
+}

@@ -31,3 +31,11 @@ auto QarnFramework::BattleGridCellComponent::HasEvents()
     return Unbuilt::Result<decltype(std::declval<QarnFramework::BattleGridCellComponent&>().HasEvents())>(
         "BattleGridCellComponent.HasEvents");
 }
+
+auto QarnFramework::BattleGridCellComponent::SetCombatant(Foundation::Ref<QarnFramework::Combatant> a0, bool a1)
+    -> decltype(std::declval<QarnFramework::BattleGridCellComponent&>().SetCombatant(
+        std::declval<Foundation::Ref<QarnFramework::Combatant>>(), std::declval<bool>())) {
+    return Unbuilt::Result<decltype(std::declval<QarnFramework::BattleGridCellComponent&>().SetCombatant(
+        std::declval<Foundation::Ref<QarnFramework::Combatant>>(), std::declval<bool>()))>(
+        "BattleGridCellComponent.SetCombatant");
+}

@@ -13,3 +13,15 @@ auto QarnFramework::BattleGridComponent::GetNearestCell(
         std::declval<Foundation::Callback<bool(Foundation::Ref<QarnFramework::BattleGridCellComponent>)>>()))>(
         "BattleGridComponent.GetNearestCell");
 }
+
+auto QarnFramework::BattleGridComponent::BattleEnd()
+    -> decltype(std::declval<QarnFramework::BattleGridComponent&>().BattleEnd()) {
+    return Unbuilt::Result<decltype(std::declval<QarnFramework::BattleGridComponent&>().BattleEnd())>(
+        "BattleGridComponent.BattleEnd");
+}
+
+auto QarnFramework::BattleGridComponent::Init()
+    -> decltype(std::declval<QarnFramework::BattleGridComponent&>().Init()) {
+    return Unbuilt::Result<decltype(std::declval<QarnFramework::BattleGridComponent&>().Init())>(
+        "BattleGridComponent.Init");
+}

@@ -28,3 +28,28 @@ auto QarnFramework::BattleGridHelper::RotateToPosition(Foundation::Ref<QarnFrame
         std::declval<Foundation::Ref<QarnFramework::Combatant>>(), std::declval<Engine::Vector3>(),
         std::declval<bool>()))>("BattleGridHelper.RotateToPosition");
 }
+
+auto QarnFramework::BattleGridHelper::GetDirectionRotation(Foundation::Ref<Engine::WorldObject> a0,
+                                                           QarnFramework::GridDirectionRotationType a1, bool a2)
+    -> decltype(std::declval<QarnFramework::BattleGridHelper&>().GetDirectionRotation(
+        std::declval<Foundation::Ref<Engine::WorldObject>>(), std::declval<QarnFramework::GridDirectionRotationType>(),
+        std::declval<bool>())) {
+    return Unbuilt::Result<decltype(std::declval<QarnFramework::BattleGridHelper&>().GetDirectionRotation(
+        std::declval<Foundation::Ref<Engine::WorldObject>>(), std::declval<QarnFramework::GridDirectionRotationType>(),
+        std::declval<bool>()))>("BattleGridHelper.GetDirectionRotation");
+}
+
+auto QarnFramework::BattleGridHelper::IsUnblockedEmptyCell(Foundation::Ref<QarnFramework::BattleGridCellComponent> a0)
+    -> decltype(std::declval<QarnFramework::BattleGridHelper&>().IsUnblockedEmptyCell(
+        std::declval<Foundation::Ref<QarnFramework::BattleGridCellComponent>>())) {
+    return Unbuilt::Result<decltype(std::declval<QarnFramework::BattleGridHelper&>().IsUnblockedEmptyCell(
+        std::declval<Foundation::Ref<QarnFramework::BattleGridCellComponent>>()))>(
+        "BattleGridHelper.IsUnblockedEmptyCell");
+}
+
+auto QarnFramework::BattleGridHelper::SetInstance(Foundation::Ref<QarnFramework::BattleSystemSettings> a0)
+    -> decltype(std::declval<QarnFramework::BattleGridHelper&>().SetInstance(
+        std::declval<Foundation::Ref<QarnFramework::BattleSystemSettings>>())) {
+    return Unbuilt::Result<decltype(std::declval<QarnFramework::BattleGridHelper&>().SetInstance(
+        std::declval<Foundation::Ref<QarnFramework::BattleSystemSettings>>()))>("BattleGridHelper.SetInstance");
+}

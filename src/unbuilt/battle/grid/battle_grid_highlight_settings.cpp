@@ -10,3 +10,9 @@ auto QarnFramework::BattleGridHighlightSettings::GetCombatantCellHighlight(Found
             std::declval<Foundation::Ref<QarnFramework::Combatant>>()))>(
         "BattleGridHighlightSettings.GetCombatantCellHighlight");
 }
+
+auto QarnFramework::BattleGridHighlightSettings::Tick()
+    -> decltype(std::declval<QarnFramework::BattleGridHighlightSettings&>().Tick()) {
+    return Unbuilt::Result<decltype(std::declval<QarnFramework::BattleGridHighlightSettings&>().Tick())>(
+        "BattleGridHighlightSettings.Tick");
+}

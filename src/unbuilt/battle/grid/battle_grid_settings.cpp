@@ -23,3 +23,14 @@ auto QarnFramework::BattleGridSettings::CloseSelections(Foundation::Ref<QarnFram
     return Unbuilt::Result<decltype(std::declval<QarnFramework::BattleGridSettings&>().CloseSelections(
         std::declval<Foundation::Ref<QarnFramework::Combatant>>()))>("BattleGridSettings.CloseSelections");
 }
+
+auto QarnFramework::BattleGridSettings::EndBattle()
+    -> decltype(std::declval<QarnFramework::BattleGridSettings&>().EndBattle()) {
+    return Unbuilt::Result<decltype(std::declval<QarnFramework::BattleGridSettings&>().EndBattle())>(
+        "BattleGridSettings.EndBattle");
+}
+
+auto QarnFramework::BattleGridSettings::Tick() -> decltype(std::declval<QarnFramework::BattleGridSettings&>().Tick()) {
+    return Unbuilt::Result<decltype(std::declval<QarnFramework::BattleGridSettings&>().Tick())>(
+        "BattleGridSettings.Tick");
+}

@@ -19,3 +19,13 @@ auto QarnFramework::MoveDetection::SetData(Foundation::Ref<QarnFramework::DataOb
         std::declval<Foundation::Ref<QarnFramework::DataObject>>())) {
     BaseData::SetData(a0);
 }
+
+auto QarnFramework::MoveDetection::DetectedCombatant(Foundation::Ref<QarnFramework::Combatant> a0,
+                                                     Foundation::Ref<QarnFramework::Combatant> a1)
+    -> decltype(std::declval<QarnFramework::MoveDetection&>().DetectedCombatant(
+        std::declval<Foundation::Ref<QarnFramework::Combatant>>(),
+        std::declval<Foundation::Ref<QarnFramework::Combatant>>())) {
+    return Unbuilt::Result<decltype(std::declval<QarnFramework::MoveDetection&>().DetectedCombatant(
+        std::declval<Foundation::Ref<QarnFramework::Combatant>>(),
+        std::declval<Foundation::Ref<QarnFramework::Combatant>>()))>("MoveDetection.DetectedCombatant");
+}

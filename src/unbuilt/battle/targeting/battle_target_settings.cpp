@@ -7,3 +7,12 @@ auto QarnFramework::BattleTargetSettings::SetData(Foundation::Ref<QarnFramework:
         std::declval<Foundation::Ref<QarnFramework::DataObject>>())) {
     BaseSettings::SetData(a0);
 }
+
+auto QarnFramework::BattleTargetSettings::CursorOverTargetInformation(Foundation::Ref<QarnFramework::Combatant> a0,
+                                                                      bool a1)
+    -> decltype(std::declval<QarnFramework::BattleTargetSettings&>().CursorOverTargetInformation(
+        std::declval<Foundation::Ref<QarnFramework::Combatant>>(), std::declval<bool>())) {
+    return Unbuilt::Result<decltype(std::declval<QarnFramework::BattleTargetSettings&>().CursorOverTargetInformation(
+        std::declval<Foundation::Ref<QarnFramework::Combatant>>(), std::declval<bool>()))>(
+        "BattleTargetSettings.CursorOverTargetInformation");
+}
