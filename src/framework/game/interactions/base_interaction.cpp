@@ -96,7 +96,8 @@ void BaseInteraction::OnEnabled() {
 }
 
 void BaseInteraction::OnDisabled() {
-    if (registered && Qarn::Instantiated()) {
+    // An object kept across scene loads outlives the framework's handlers when the game is torn down.
+    if (registered && Qarn::Instantiated() && Qarn::Game()) {
         Qarn::Game()->Interactions()->Remove(this);
         registered = false;
     }

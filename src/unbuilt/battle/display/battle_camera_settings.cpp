@@ -40,3 +40,31 @@ auto QarnFramework::BattleCameraSettings::SetLatestUser(Foundation::Ref<Engine::
         std::declval<Foundation::Ref<Engine::Transform>>(), std::declval<Foundation::Ref<Engine::Transform>>()))>(
         "BattleCameraSettings.SetLatestUser");
 }
+
+auto QarnFramework::BattleCameraSettings::EndBattle()
+    -> decltype(std::declval<QarnFramework::BattleCameraSettings&>().EndBattle()) {
+    return Unbuilt::Result<decltype(std::declval<QarnFramework::BattleCameraSettings&>().EndBattle())>(
+        "BattleCameraSettings.EndBattle");
+}
+
+auto QarnFramework::BattleCameraSettings::SetSelectingUser(Foundation::Ref<Engine::Transform> a0,
+                                                           Foundation::Ref<Engine::Transform> a1)
+    -> decltype(std::declval<QarnFramework::BattleCameraSettings&>().SetSelectingUser(
+        std::declval<Foundation::Ref<Engine::Transform>>(), std::declval<Foundation::Ref<Engine::Transform>>())) {
+    return Unbuilt::Result<decltype(std::declval<QarnFramework::BattleCameraSettings&>().SetSelectingUser(
+        std::declval<Foundation::Ref<Engine::Transform>>(), std::declval<Foundation::Ref<Engine::Transform>>()))>(
+        "BattleCameraSettings.SetSelectingUser");
+}
+
+auto QarnFramework::BattleCameraSettings::StartBattle(Foundation::Ref<QarnFramework::BattleComponent> a0)
+    -> decltype(std::declval<QarnFramework::BattleCameraSettings&>().StartBattle(
+        std::declval<Foundation::Ref<QarnFramework::BattleComponent>>())) {
+    return Unbuilt::Result<decltype(std::declval<QarnFramework::BattleCameraSettings&>().StartBattle(
+        std::declval<Foundation::Ref<QarnFramework::BattleComponent>>()))>("BattleCameraSettings.StartBattle");
+}
+
+auto QarnFramework::BattleCameraSettings::Tick()
+    -> decltype(std::declval<QarnFramework::BattleCameraSettings&>().Tick()) {
+    return Unbuilt::Result<decltype(std::declval<QarnFramework::BattleCameraSettings&>().Tick())>(
+        "BattleCameraSettings.Tick");
+}

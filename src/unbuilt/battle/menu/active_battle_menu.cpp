@@ -132,3 +132,30 @@ auto QarnFramework::ActiveBattleMenu::SetRayPoint(Engine::Vector3 a0)
     return Unbuilt::Result<decltype(std::declval<QarnFramework::ActiveBattleMenu&>().SetRayPoint(
         std::declval<Engine::Vector3>()))>("ActiveBattleMenu.SetRayPoint");
 }
+
+auto QarnFramework::ActiveBattleMenu::ChangeAbilityLevel(int a0)
+    -> decltype(std::declval<QarnFramework::ActiveBattleMenu&>().ChangeAbilityLevel(std::declval<int>())) {
+    return Unbuilt::Result<decltype(std::declval<QarnFramework::ActiveBattleMenu&>().ChangeAbilityLevel(
+        std::declval<int>()))>("ActiveBattleMenu.ChangeAbilityLevel");
+}
+
+auto QarnFramework::ActiveBattleMenu::CombatantClicked(Foundation::Ref<QarnFramework::Combatant> a0)
+    -> decltype(std::declval<QarnFramework::ActiveBattleMenu&>().CombatantClicked(
+        std::declval<Foundation::Ref<QarnFramework::Combatant>>())) {
+    return Unbuilt::Result<decltype(std::declval<QarnFramework::ActiveBattleMenu&>().CombatantClicked(
+        std::declval<Foundation::Ref<QarnFramework::Combatant>>()))>("ActiveBattleMenu.CombatantClicked");
+}
+
+auto QarnFramework::ActiveBattleMenu::CombatantCursorOver(Foundation::Ref<QarnFramework::Combatant> a0, bool a1)
+    -> decltype(std::declval<QarnFramework::ActiveBattleMenu&>().CombatantCursorOver(
+        std::declval<Foundation::Ref<QarnFramework::Combatant>>(), std::declval<bool>())) {
+    return Unbuilt::Result<decltype(std::declval<QarnFramework::ActiveBattleMenu&>().CombatantCursorOver(
+        std::declval<Foundation::Ref<QarnFramework::Combatant>>(), std::declval<bool>()))>(
+        "ActiveBattleMenu.CombatantCursorOver");
+}
+
+auto QarnFramework::ActiveBattleMenu::Reset(bool a0)
+    -> decltype(std::declval<QarnFramework::ActiveBattleMenu&>().Reset(std::declval<bool>())) {
+    return Unbuilt::Result<decltype(std::declval<QarnFramework::ActiveBattleMenu&>().Reset(std::declval<bool>()))>(
+        "ActiveBattleMenu.Reset");
+}

@@ -82,3 +82,17 @@ auto QarnFramework::BestiaryHandler::AttackedBy(Foundation::Ref<QarnFramework::C
     return Unbuilt::Result<decltype(std::declval<QarnFramework::BestiaryHandler&>().AttackedBy(
         std::declval<Foundation::Ref<QarnFramework::Combatant>>()))>("BestiaryHandler.AttackedBy");
 }
+
+auto QarnFramework::BestiaryHandler::Encounter(Foundation::Ref<QarnFramework::Combatant> a0)
+    -> decltype(std::declval<QarnFramework::BestiaryHandler&>().Encounter(
+        std::declval<Foundation::Ref<QarnFramework::Combatant>>())) {
+    return Unbuilt::Result<decltype(std::declval<QarnFramework::BestiaryHandler&>().Encounter(
+        std::declval<Foundation::Ref<QarnFramework::Combatant>>()))>("BestiaryHandler.Encounter");
+}
+
+auto QarnFramework::BestiaryHandler::Killed(Foundation::Ref<QarnFramework::Combatant> a0)
+    -> decltype(std::declval<QarnFramework::BestiaryHandler&>().Killed(
+        std::declval<Foundation::Ref<QarnFramework::Combatant>>())) {
+    return Unbuilt::Result<decltype(std::declval<QarnFramework::BestiaryHandler&>().Killed(
+        std::declval<Foundation::Ref<QarnFramework::Combatant>>()))>("BestiaryHandler.Killed");
+}
