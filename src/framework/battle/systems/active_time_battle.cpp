@@ -1,6 +1,26 @@
 #include "framework/battle/systems/active_time_battle.h"
 
+#include "framework/battle/actions/base_action.h"
+#include "framework/battle/core/battle.h"
+#include "framework/battle/menu/active_battle_menu.h"
+#include "framework/battle/systems/system_records.h"
+#include "framework/battle/turns/battle_action_handler.h"
+#include "framework/battle/turns/combatant_actions.h"
+#include "framework/battle/turns/combatant_battle.h"
+#include "framework/combatants/core/combatant.h"
+#include "framework/combatants/core/combatant_handler.h"
+#include "framework/combatants/effects/combatant_effects.h"
+#include "framework/combatants/status/combatant_status.h"
 #include "framework/core/data_type.h"
+#include "framework/core/qarn.h"
+#include "framework/game/control/game_controls_settings.h"
+#include "framework/game/control/input_key.h"
+#include "framework/game/state/game_handler.h"
+#include "framework/gui/boxes/menu_controls.h"
+#include "framework/settings/registries/input_keys_settings.h"
+#include "framework/settings/registries/value_registries.h"
+#include "framework/values/formulas/formula.h"
+#include "framework/values/formulas/formula_call.h"
 
 namespace QarnFramework {
 
@@ -14,6 +34,310 @@ QARN_CLASS(ActiveTimeBattle, SequencedBattle) {
                 escapeTimebarUse, noneEndTurn, noneTimebarUse, changeEndTurn, changeTimebarUse);
     QARN_STORED(gridMoveEndTurn, gridMoveTimebarUse);
     QARN_HOLDS(selectingCombatant, updateHUDHandler);
+}
+
+namespace {
+
+/// Skipping time ahead ends after this many passes in one tick, even when bars change without reaching a border;
+/// the next tick goes on from there.
+constexpr int kActiveTimeSkipPassLimit = 10000;
+
+bool ActiveTimePlayerChooses(Ref<Combatant> combatant) {
+    return combatant->IsPlayerControlled() && !combatant->IsAIControlled();
+}
+
+bool ActiveTimeMenuOpen(Ref<Combatant> combatant) {
+    auto menu = combatant->Battle()->BattleMenu();
+    return menu && menu->IsOpen();
+}
+
+}  // namespace
+
+// Costs
+
+float ActiveTimeBattle::GetDefendActionCost(Ref<Combatant>) {
+    return defendEndTurn ? actionBorder : defendTimebarUse;
+}
+
+float ActiveTimeBattle::GetEscapeActionCost(Ref<Combatant>) {
+    return escapeEndTurn ? actionBorder : escapeTimebarUse;
+}
+
+float ActiveTimeBattle::GetNoneActionCost(Ref<Combatant>) {
+    return noneEndTurn ? actionBorder : noneTimebarUse;
+}
+
+float ActiveTimeBattle::GetChangeMemberActionCost(Ref<Combatant>) {
+    return changeEndTurn ? actionBorder : changeTimebarUse;
+}
+
+float ActiveTimeBattle::GetGridMoveActionCost(Ref<Combatant>) {
+    return gridMoveEndTurn ? actionBorder : gridMoveTimebarUse;
+}
+
+// The course of the battle
+
+void ActiveTimeBattle::StartBattle(bool changed) {
+    SequencedBattle::StartBattle(changed);
+    performingActions = false;
+    selectingCombatant.Clear();
+    timeRunning = true;
+    FireHUDUpdate();
+}
+
+void ActiveTimeBattle::EndBattle() {
+    timeRunning = false;
+}
+
+void ActiveTimeBattle::SetBlockTick(bool block) {
+    blockTickCount = block ? blockTickCount + 1 : std::max(0, blockTickCount - 1);
+}
+
+void ActiveTimeBattle::FireHUDUpdate() {
+    updateHUDHandler();
+}
+
+void ActiveTimeBattle::Tick() {
+    if (!autoCallBattleMenu && !selectingCombatant.IsEmpty()) {
+        if (Qarn::InputKeys()->Get(battleMenuKey)->GetButton()) {
+            SelectingCombatantCheck();
+            if (!selectingCombatant.IsEmpty() && selectingCombatant[0]->Actions()->IsChoosing()) {
+                auto combatant = selectingCombatant[0];
+                if (!ActiveTimeMenuOpen(combatant)) {
+                    combatant->Actions()->ChooseAccess(/*newTurn=*/false, /*autoCallMenu=*/true);
+                } else if (battleMenuKeyCloses) {
+                    CloseMenuByKey(combatant);
+                }
+            }
+        } else if (battleMenuCancelCloses && Qarn::GameControls()->menuControls->CancelKey()->GetButton()) {
+            SelectingCombatantCheck();
+            if (!selectingCombatant.IsEmpty()) {
+                auto combatant = selectingCombatant[0];
+                if (combatant->Actions()->IsChoosing() && ActiveTimeMenuOpen(combatant) &&
+                    combatant->Battle()->BattleMenu()->Mode() == BattleMenuMode::List) {
+                    CloseMenuByKey(combatant);
+                }
+            }
+        }
+    }
+    if (timeRunning && CanTick()) {
+        time += Qarn::Game()->DeltaBattleTime();
+        if (time > tickInterval) {
+            time -= tickInterval;
+            if (separateTicks) {
+                if (currentTick == 0) {
+                    TimeTick();
+                } else if (currentTick == 1) {
+                    ActionTick();
+                }
+                currentTick = currentTick + 1 > 1 ? 0 : currentTick + 1;
+            } else {
+                TimeTick();
+                ActionTick();
+            }
+        }
+    }
+    FireHUDUpdate();
+}
+
+void ActiveTimeBattle::CloseMenuByKey(Ref<Combatant> combatant) {
+    if (battleMenuKeyEndsTurn) {
+        combatant->Battle()->EndTurnCommand(/*isSilent=*/false);
+        selectingCombatant.Remove(combatant);
+    } else {
+        combatant->Battle()->EndBattleMenu(/*cancel=*/false);
+    }
+}
+
+bool ActiveTimeBattle::CanTick() {
+    auto battle = Qarn::Battle();
+    if (blockTickCount > 0 || (menuPause && battle->MenuActive()) ||
+        (choosingPause && battle->HasChoosingCombatants())) {
+        return false;
+    }
+    return !actionPause || !battle->Actions()->HasActive();
+}
+
+bool ActiveTimeBattle::IsCastTimeTick() {
+    auto battle = Qarn::Battle();
+    if (blockTickCount > 0 || (menuPause && menuPauseCastTime && battle->MenuActive()) ||
+        (choosingPause && choosingPauseCastTime && battle->HasChoosingCombatants())) {
+        return false;
+    }
+    return !(actionPause && actionPauseCastTime) || !battle->Actions()->HasActive();
+}
+
+bool ActiveTimeBattle::DoCombatantTick() {
+    return !timeRunning || CanTick();
+}
+
+void ActiveTimeBattle::TimeTick() {
+    auto battle = Qarn::Battle();
+    if (battle->BattleEnd() || battle->WaitForLastAction()) {
+        return;
+    }
+    TickGroup(List<Ref<Combatant>>(Qarn::Game()->Combatants()->GetInBattle()));
+}
+
+void ActiveTimeBattle::ActionTick() {
+    auto battle = Qarn::Battle();
+    if (battle->BattleEnd()) {
+        return;
+    }
+    battle->Actions()->StartCasting();
+    if (dynamicCombat || !performingActions) {
+        PerformNextActionNow();
+    }
+}
+
+void ActiveTimeBattle::TickGroup(const List<Ref<Combatant>>& group) {
+    if (group.IsEmpty()) {
+        return;
+    }
+    auto actions = Qarn::Battle()->Actions();
+    for (int pass = 0; pass < kActiveTimeSkipPassLimit; ++pass) {
+        bool changed = false;
+        const bool decision = TickPass(group, changed);
+        if (decision || !changed || !timeSkip || !selectingCombatant.IsEmpty() || actions->Has() ||
+            actions->HasCasting() || actions->HasActive()) {
+            return;
+        }
+    }
+}
+
+bool ActiveTimeBattle::TickPass(const List<Ref<Combatant>>& group, bool& changed) {
+    bool decision = false;
+    for (auto combatant : group) {
+        if (!combatant) {
+            continue;
+        }
+        combatant->Status()->CheckDeath();
+        auto combatantActions = combatant->Actions();
+        if (combatant->Status()->IsDead() || combatant->Status()->Effects()->BlockAllActions() ||
+            combatantActions->FinishAttackQueue()) {
+            continue;
+        }
+        auto battle = combatant->Battle();
+        if (battle->TimeBarRunning() && battle->ActionBar() < maxTimebar) {
+            const float before = battle->ActionBar();
+            const float gain =
+                Qarn::Formulas()->Get(timeFormulaID)->Calculate(FormulaCall(initialValueTime, combatant, combatant));
+            battle->SetActionBar(before + gain);
+            changed = changed || gain != 0.0f;
+            if (before < menuBorder && battle->ActionBar() >= menuBorder) {
+                actionTime->SetActionTime(combatant);
+            }
+        }
+        if (battle->ActionBar() > maxTimebar) {
+            battle->SetActionBar(maxTimebar);
+        }
+        const bool playerChooses = ActiveTimePlayerChooses(combatant);
+        const float border = playerChooses ? menuBorder : actionBorder;
+        if (battle->ActionBar() >= border && combatantActions->CanChoose()) {
+            if (IsGroupAuto(combatant)) {
+                combatantActions->ChooseAutoAccess(!combatantActions->Fired());
+            } else {
+                if (playerChooses) {
+                    selectingCombatant.AddUnique(combatant);
+                }
+                combatantActions->ChooseAccess(!combatantActions->Fired(), autoCallBattleMenu);
+            }
+            decision = true;
+        } else if (!combatantActions->IsChoosing() && battle->UsedActionBar() >= maxTimebar) {
+            if (!combatantActions->FinishedChoosing()) {
+                battle->EndTurnCommand(/*isSilent=*/true);
+            } else if (combatantActions->Count() > 0 && !combatantActions->Fired()) {
+                combatantActions->DequeueAction();
+            }
+            decision = true;
+        }
+        if (combatantActions->IsChoosing()) {
+            decision = true;
+        }
+    }
+    return decision;
+}
+
+// Choosing
+
+bool ActiveTimeBattle::CanChoose(Ref<Combatant> combatant) {
+    auto combatantActions = combatant->Actions();
+    if ((combatantActions->IsWaiting() && !multiChoice) || combatantActions->FinishAttackQueue()) {
+        return false;
+    }
+    auto battle = combatant->Battle();
+    return battle->UsedActionBar() < maxTimebar && (!actionTime->useActionTime || battle->ActionTime() > 0.0f);
+}
+
+void ActiveTimeBattle::SelectingCombatantCheck() {
+    selectingCombatant.RemoveIf([](const Ref<Combatant>& combatant) {
+        return !combatant || combatant->Status()->IsDead() ||
+               (!combatant->Actions()->IsPreChoosing() && !combatant->Actions()->IsChoosing()) ||
+               !ActiveTimePlayerChooses(combatant);
+    });
+}
+
+Ref<Combatant> ActiveTimeBattle::SelectingCombatant() {
+    if (selectingCombatant.IsEmpty()) {
+        return {};
+    }
+    SelectingCombatantCheck();
+    return selectingCombatant.IsEmpty() ? Ref<Combatant>() : selectingCombatant[0];
+}
+
+void ActiveTimeBattle::SetSelectingCombatant(Ref<Combatant> combatant) {
+    if (selectingCombatant.Remove(combatant)) {
+        selectingCombatant.Insert(0, combatant);
+    }
+}
+
+void ActiveTimeBattle::CombatantLeftBattleGroup(Ref<Combatant> combatant) {
+    SequencedBattle::CombatantLeftBattleGroup(combatant);
+    selectingCombatant.Remove(combatant);
+}
+
+// Performing
+
+void ActiveTimeBattle::PerformNextActionNow() {
+    auto battle = Qarn::Battle();
+    if (battle->BattleEnd() || !battle->Actions()->Has()) {
+        return;
+    }
+    performingActions = true;
+    auto action = battle->Actions()->NextPerformable();
+    if (!action) {
+        ActionFinished({});
+        return;
+    }
+    if (useAllActions && !action->IsType(ActionType::Death) && !action->IsType(ActionType::CounterAttack) &&
+        action->User()) {
+        action->User()->Actions()->SetFinishAttackQueue(true);
+    }
+    if (!action->IsCasting()) {
+        PerformAction(action);
+    } else if (dynamicCombat) {
+        PerformingAction(action);
+    } else {
+        ActionFinished({});
+    }
+}
+
+void ActiveTimeBattle::ActionFinished(Ref<BaseAction> action) {
+    auto battle = Qarn::Battle();
+    if (battle->BattleEnd()) {
+        return;
+    }
+    if (action) {
+        if (action->notifiedFinished && !battle->WaitForLastAction()) {
+            return;
+        }
+        action->notifiedFinished = true;
+    }
+    if (battle->Actions()->Has()) {
+        PerformNextAction();
+    } else {
+        performingActions = false;
+    }
 }
 
 }  // namespace QarnFramework

@@ -1,9 +1,55 @@
 #include "framework/battle/systems/real_time_battle.h"
 
+#include "framework/battle/actions/base_action.h"
+#include "framework/battle/core/battle.h"
+#include "framework/battle/core/battle_records.h"
+#include "framework/battle/turns/battle_action_handler.h"
+#include "framework/battle/turns/combatant_actions.h"
+#include "framework/battle/turns/combatant_battle.h"
+#include "framework/combatants/core/combatant.h"
+#include "framework/combatants/group/group.h"
+#include "framework/combatants/status/combatant_status.h"
+#include "framework/core/qarn.h"
+#include "framework/game/control/input_key.h"
+#include "framework/game/state/game_handler.h"
+#include "framework/settings/registries/input_keys_settings.h"
+
 namespace QarnFramework {
 
 QARN_CLASS(RealTimeBattle, BaseBattle) {
     QARN_STORED(keyCloses, menuPause, canAutoAttack, blockAutoAttackMenu, leaveAreaCollectGains, collectGainsLeaveArea);
+}
+
+Ref<Combatant> RealTimeBattle::SelectingCombatant() {
+    auto group = Qarn::Game()->ActiveGroup();
+    return group ? group->Leader() : Ref<Combatant>();
+}
+
+void RealTimeBattle::Tick() {
+    auto leader = SelectingCombatant();
+    if (leader && !leader->Status()->IsDead() && Qarn::InputKeys()->Get(battleMenuKey)->GetButton()) {
+        if (leader->Actions()->CanChoose()) {
+            leader->Actions()->ChooseAccess(/*newTurn=*/true, /*autoCallMenu=*/true);
+        } else if (leader->Actions()->IsChoosing() && keyCloses) {
+            leader->Battle()->EndBattleMenu(/*cancel=*/true);
+        }
+    }
+    PerformNextActionNow();
+}
+
+bool RealTimeBattle::DoCombatantTick() {
+    return !(menuPause && Qarn::Battle()->MenuActive());
+}
+
+void RealTimeBattle::PerformNextActionNow() {
+    auto battle = Qarn::Battle();
+    if (battle->BattleEnd() || !battle->Actions()->Has()) {
+        return;
+    }
+    auto action = battle->Actions()->NextPerformable();
+    if (action && !action->IsCasting()) {
+        PerformAction(action);
+    }
 }
 
 }  // namespace QarnFramework
