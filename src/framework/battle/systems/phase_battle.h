@@ -80,8 +80,7 @@ private:
     Routine GetNextActionNextFrame();
     Routine NextPhaseNextFrame();
     void BuildPhaseOrder();
-    bool StartPhaseEvent(Ref<QarnPhaseChangeEvent> asset);
-    void MenuKeys();
+    bool StartPhaseEvent(Ref<QarnPhaseChangeEvent> asset, const List<Ref<Combatant>>& members);
     void ChoiceKeys();
 
     enum class PhasePart : int { None = 0, Start = 1, End = 2 };

@@ -131,6 +131,16 @@ auto QarnFramework::ActiveBattleMenu::SetRayPoint(Engine::Vector3 a0)
     -> decltype(std::declval<QarnFramework::ActiveBattleMenu&>().SetRayPoint(std::declval<Engine::Vector3>())) {
     return Unbuilt::Result<decltype(std::declval<QarnFramework::ActiveBattleMenu&>().SetRayPoint(
         std::declval<Engine::Vector3>()))>("ActiveBattleMenu.SetRayPoint");
+auto QarnFramework::ActiveBattleMenu::CloseSilent()
+    -> decltype(std::declval<QarnFramework::ActiveBattleMenu&>().CloseSilent()) {
+    return Unbuilt::Result<decltype(std::declval<QarnFramework::ActiveBattleMenu&>().CloseSilent())>(
+        "ActiveBattleMenu.CloseSilent");
+}
+
+auto QarnFramework::ActiveBattleMenu::SetIsOpen(bool a0)
+    -> decltype(std::declval<QarnFramework::ActiveBattleMenu&>().SetIsOpen(std::declval<bool>())) {
+    return Unbuilt::Result<decltype(std::declval<QarnFramework::ActiveBattleMenu&>().SetIsOpen(std::declval<bool>()))>(
+        "ActiveBattleMenu.SetIsOpen");
 }
 
 auto QarnFramework::ActiveBattleMenu::ChangeAbilityLevel(int a0)

@@ -7,3 +7,17 @@ auto QarnFramework::SortingOptionSettings::SetData(Foundation::Ref<QarnFramework
         std::declval<Foundation::Ref<QarnFramework::DataObject>>())) {
     BaseData::SetData(a0);
 }
+
+auto QarnFramework::TypeSorter::Sort(Foundation::List<Foundation::Ref<QarnFramework::Combatant>>& a0) const
+    -> decltype(std::declval<const QarnFramework::TypeSorter&>().Sort(
+        std::declval<Foundation::List<Foundation::Ref<QarnFramework::Combatant>>&>())) {
+    return Unbuilt::Result<decltype(std::declval<const QarnFramework::TypeSorter&>().Sort(
+        std::declval<Foundation::List<Foundation::Ref<QarnFramework::Combatant>>&>()))>("TypeSorter.Sort");
+}
+
+auto QarnFramework::TypeSorter::Sort(Foundation::List<int>& a0, QarnFramework::QarnDataType a1) const
+    -> decltype(std::declval<const QarnFramework::TypeSorter&>().Sort(std::declval<Foundation::List<int>&>(),
+                                                                      std::declval<QarnFramework::QarnDataType>())) {
+    return Unbuilt::Result<decltype(std::declval<const QarnFramework::TypeSorter&>().Sort(
+        std::declval<Foundation::List<int>&>(), std::declval<QarnFramework::QarnDataType>()))>("TypeSorter.Sort");
+}

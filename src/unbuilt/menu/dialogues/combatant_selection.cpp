@@ -78,3 +78,10 @@ auto QarnFramework::CombatantSelection::ShowSelect(
         std::declval<Foundation::Callback<void(Foundation::Ref<QarnFramework::Combatant>)>>(), std::declval<bool>()))>(
         "CombatantSelection.ShowSelect");
 }
+
+auto QarnFramework::CombatantChoiceLayout::GetChoiceContent(Foundation::Ref<QarnFramework::Combatant> a0) const
+    -> decltype(std::declval<const QarnFramework::CombatantChoiceLayout&>().GetChoiceContent(
+        std::declval<Foundation::Ref<QarnFramework::Combatant>>())) {
+    return Unbuilt::Result<decltype(std::declval<const QarnFramework::CombatantChoiceLayout&>().GetChoiceContent(
+        std::declval<Foundation::Ref<QarnFramework::Combatant>>()))>("CombatantChoiceLayout.GetChoiceContent");
+}
