@@ -131,6 +131,8 @@ auto QarnFramework::ActiveBattleMenu::SetRayPoint(Engine::Vector3 a0)
     -> decltype(std::declval<QarnFramework::ActiveBattleMenu&>().SetRayPoint(std::declval<Engine::Vector3>())) {
     return Unbuilt::Result<decltype(std::declval<QarnFramework::ActiveBattleMenu&>().SetRayPoint(
         std::declval<Engine::Vector3>()))>("ActiveBattleMenu.SetRayPoint");
+}
+
 auto QarnFramework::ActiveBattleMenu::CloseSilent()
     -> decltype(std::declval<QarnFramework::ActiveBattleMenu&>().CloseSilent()) {
     return Unbuilt::Result<decltype(std::declval<QarnFramework::ActiveBattleMenu&>().CloseSilent())>(
