@@ -13,6 +13,8 @@ public:
     GridMoveShortcut() = default;
     explicit GridMoveShortcut(Ref<GridMoveSettings> gridMove) : gridMove(gridMove) {}
 
+    Ref<GridMoveSettings> GridMove() const { return gridMove; }
+
     Ref<IShortcut> GetCopy(int quantity) override;
     bool IsEqual(Ref<IShortcut> other) override;
     bool CanUse(Ref<Combatant> user, bool checkTime, bool checkUseCosts) override;

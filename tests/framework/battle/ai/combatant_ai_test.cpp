@@ -1,0 +1,173 @@
+#include "framework/battle/actions/ability_action.h"
+#include "framework/battle/ai/battle_ai_test.h"
+#include "framework/battle/ai/steps/action_steps.h"
+#include "framework/battle/ai/steps/status_steps.h"
+#include "framework/battle/targeting/target_settings.h"
+#include "framework/core/data/data_object.h"
+#include "framework/game/saves/save_game_menu_settings.h"
+#include "framework/items/shortcuts/knowledge_shortcut.h"
+
+namespace QarnFramework {
+namespace {
+
+using namespace AI::Steps;
+
+class CombatantAITest : public BattleAITest {
+protected:
+    static constexpr int kHeal = 4;
+
+    CombatantAITest() {
+        auto heal = Make<Ability>("Heal");
+        heal->level[0]->active->targetSettings->targetType = TargetType::Ally;
+        abilities->data.Add(heal);
+    }
+
+    /// A healer's graph: the ally with the lowest health, then the heal on it.
+    void HealerGraph() {
+        auto weakest = Make<GetStatusValueStep>();
+        weakest->statusID = kHealth;
+        weakest->next = 1;
+        auto heal = Make<AbilityStep>();
+        heal->ability = kHeal;
+        graphs->data = {Graph({weakest, heal})};
+        kind->Set("aiBehaviour", List<Ref<DataObject>>{Selection(0)->GetData()});
+    }
+
+    static Ref<AIRuleset> BlockingRuleset(const List<int>& abilityIDs) {
+        auto block = Make<AIRuleBlockAbility>();
+        block->abilityID = abilityIDs;
+        auto rule = Make<AIRule>();
+        rule->type = AIRuleType::BlockAbility;
+        rule->blockAbility = block;
+        auto ruleset = Make<AIRuleset>();
+        ruleset->rule = {rule};
+        return ruleset;
+    }
+
+    static Ref<AIRulesetSlotSetting> RulesetSlot(int id) {
+        auto setting = Make<AIRulesetSlotSetting>();
+        setting->aiRulesetID = id;
+        return setting;
+    }
+};
+
+TEST_F(CombatantAITest, AHealerHealsTheWeakestAllyUntilAnEquippedRulesetForbidsIt) {
+    HealerGraph();
+    rulesets->data = {BlockingRuleset({kHeal})};
+    StartAI();
+    auto healer = Fighter();
+    healer->Abilities()->Learn(kHeal, 1, /*showNotification=*/false, /*showConsole=*/false);
+    auto hurt = Fighter();
+    auto weakest = Fighter();
+    Add(hurt, kHealth, -30);
+    Add(weakest, kHealth, -70);
+    auto enemy = Fighter();
+    const List<Ref<Combatant>> allies = {healer, hurt, weakest};
+
+    auto action = As<AbilityAction>(healer->AI()->GetBattleAIOutcome(allies, {enemy}, false, false));
+    ASSERT_TRUE(action);
+    EXPECT_EQ(action->Ability()->ID(), kHeal);
+    EXPECT_EQ(action->target, List<Ref<Combatant>>{weakest});
+
+    healer->AI()->AddAIRulesetSlots({RulesetSlot(0)});
+    ASSERT_TRUE(healer->AI()->IsAIRulesetEquipped(0));
+    EXPECT_FALSE(healer->AI()->CanUseAbility(kHeal));
+    EXPECT_FALSE(healer->AI()->GetBattleAIOutcome(allies, {enemy}, false, false));
+
+    healer->AI()->AIRulesetSlot()[0]->SetBlocked(true);
+    EXPECT_TRUE(healer->AI()->GetBattleAIOutcome(allies, {enemy}, false, false)) << "a blocked slot is not asked";
+}
+
+TEST_F(CombatantAITest, AnAbilityBlockNamesWhatIsForbiddenOrWhatStaysAllowed) {
+    StartAI();
+    struct Case {
+        bool blockAll;
+        List<int> ids;
+        bool blockAllTypes;
+        List<int> typeIDs;
+        bool fireAllowed;
+    };
+    // Every ability of the project is of type 0.
+    for (const auto& [blockAll, ids, blockAllTypes, typeIDs, fireAllowed] : List<Case>{
+             {false, {}, false, {}, true},
+             {false, {kFire}, false, {}, false},
+             {false, {kAttack}, false, {}, true},
+             {true, {}, false, {}, false},
+             {true, {kFire}, true, {}, true},
+             {false, {}, false, {0}, false},
+             {false, {}, true, {0}, true},
+             {false, {}, true, {}, false},
+         }) {
+        auto block = Make<AIRuleBlockAbility>();
+        block->blockAllAbilities = blockAll;
+        block->abilityID = ids;
+        block->blockAllAbilityTypes = blockAllTypes;
+        block->abilityTypeID = typeIDs;
+        EXPECT_EQ(block->CanUse(kFire), fireAllowed) << blockAll << ids.Count() << blockAllTypes << typeIDs.Count();
+    }
+}
+
+TEST_F(CombatantAITest, EquippingHonoursSingleEquipFreeSlotsAndTheInventoryOfPlayerCombatants) {
+    behaviours->data = {Make<AIBehaviour>(), Make<AIBehaviour>()};
+    StartAI();
+    auto fighter = Fighter();
+    auto ai = fighter->AI();
+    auto slot = Make<AIBehaviourSlotSetting>();
+    slot->unequip = true;
+    ai->AddAIBehaviourSlots({slot, slot});
+    ASSERT_EQ(ai->AIBehaviourSlot().Count(), 2);
+
+    int changes = 0;
+    ai->SimpleChanged() += Bind(ai, [&changes]() { ++changes; });
+    ai->EquipAIBehaviour(0, -1, false, false, /*notifyChange=*/true);
+    ai->EquipAIBehaviour(0, -1, false, false, true);
+    EXPECT_FALSE(ai->AIBehaviourSlot()[1]->Equipped()) << "single equip";
+    ai->EquipAIBehaviour(1, -1, false, false, true);
+    ai->EquipAIBehaviour(1, -1, false, false, true);
+    EXPECT_EQ(changes, 2) << "no free slot and no second copy change nothing";
+    EXPECT_TRUE(ai->IsAIBehaviourEquipped(1));
+    EXPECT_FALSE(ai->IsAIBehaviourEquipped(-1));
+
+    ai->UnequipAIBehaviour(-1, false, true);
+    EXPECT_FALSE(ai->AIBehaviourSlot()[0]->Equipped());
+    EXPECT_TRUE(ai->AIBehaviourSlot()[1]->Equipped());
+    ai->RemoveAIBehaviourSlot(-1, false);
+    EXPECT_EQ(ai->AIBehaviourSlot().Count(), 1);
+    EXPECT_FALSE(ai->IsAIBehaviourEquipped(1));
+    ai->UnequipAIBehaviour(-1, false, true);
+    EXPECT_EQ(changes, 4) << "unequipping nothing changes nothing";
+}
+
+TEST_F(CombatantAITest, SlotsAreSavedAsTheSaveSettingsSayAndAnUnknownEntryLoadsEmpty) {
+    rulesets->data = {Make<AIRuleset>(), Make<AIRuleset>()};
+    StartAI();
+    auto fighter = Fighter();
+    auto ai = fighter->AI();
+    ai->AddAIRulesetSlots({RulesetSlot(1), RulesetSlot(0)});
+    ai->AIRulesetSlot()[1]->SetBlocked(true);
+    ai->SetBlocked(true);
+    auto data = ai->SaveGame();
+
+    auto copy = Fighter()->AI();
+    copy->LoadGame(data);
+    ASSERT_EQ(copy->AIRulesetSlot().Count(), 2);
+    EXPECT_EQ(copy->AIRulesetSlot()[0]->Content()->ID(), 1);
+    EXPECT_TRUE(copy->AIRulesetSlot()[1]->Blocked());
+    EXPECT_TRUE(copy->Blocked());
+
+    auto unknown = Make<DataObject>();
+    unknown->Set("ruleset", Make<AIRulesetShortcut>(7, 1)->SaveGame());
+    auto stored = Make<DataObject>();
+    stored->Set("aiRulesetSlot", List<Ref<DataObject>>{unknown});
+    copy->LoadGame(stored);
+    ASSERT_EQ(copy->AIRulesetSlot().Count(), 1);
+    EXPECT_FALSE(copy->AIRulesetSlot()[0]->Equipped());
+
+    Qarn::SaveGameMenu()->aiRulesets = false;
+    copy = Fighter()->AI();
+    copy->LoadGame(ai->SaveGame());
+    EXPECT_TRUE(copy->AIRulesetSlot().IsEmpty()) << "the template's slots, of which there are none";
+}
+
+}  // namespace
+}  // namespace QarnFramework
