@@ -257,3 +257,7 @@ QarnFramework::EscapeAction::EscapeAction(Foundation::Ref<QarnFramework::Combata
 QarnFramework::NoneAction::NoneAction(Foundation::Ref<QarnFramework::Combatant> a0, bool a1) : BaseAction(a0) {}
 
 QarnFramework::JoinBattleAction::JoinBattleAction(Foundation::Ref<QarnFramework::Combatant> a0) : BaseAction(a0) {}
+
+QarnFramework::ChangeMemberAction::ChangeMemberAction(Foundation::Ref<QarnFramework::Combatant> a0,
+                                                      Foundation::Ref<QarnFramework::Combatant> a1)
+    : BaseAction(a0) {}
