@@ -8,12 +8,28 @@ namespace {
 /// Objects with more entries than this find keys through an index; smaller ones look at each entry.
 constexpr std::size_t kIndexedFrom = 24;
 
+std::uint64_t MixWord(std::uint64_t hash, std::uint64_t word) {
+    hash = (hash ^ word) * 0xFF51AFD7ED558CCDULL;
+    return hash ^ (hash >> 32);
+}
+
+/// Keys are read eight bytes at a time: hashing them is a good part of reading a project.
 std::uint32_t KeyHash(DataKind kind, std::string_view key) {
-    std::uint32_t hash = 2166136261U ^ static_cast<std::uint32_t>(kind);
-    for (const char c : key) {
-        hash = (hash ^ static_cast<unsigned char>(c)) * 16777619U;
+    std::uint64_t hash = 0x9E3779B97F4A7C15ULL ^ (static_cast<std::uint64_t>(kind) << 48) ^ key.size();
+    const char* at = key.data();
+    std::size_t left = key.size();
+    for (; left >= 8; at += 8, left -= 8) {
+        std::uint64_t word = 0;
+        std::memcpy(&word, at, 8);
+        hash = MixWord(hash, word);
     }
-    return hash;
+    if (left > 0) {
+        std::uint64_t word = 0;
+        std::memcpy(&word, at, left);
+        hash = MixWord(hash, word);
+    }
+    hash *= 0xC4CEB9FE1A85EC53ULL;
+    return static_cast<std::uint32_t>(hash ^ (hash >> 29));
 }
 
 std::uint64_t FilterBit(std::uint32_t hash) {

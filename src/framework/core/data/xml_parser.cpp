@@ -47,6 +47,13 @@ float ParsedFloat(std::string_view text) {
 }
 
 bool ParsedBool(std::string_view text) {
+    // The writer's own spellings first.
+    if (text == "True") {
+        return true;
+    }
+    if (text == "False") {
+        return false;
+    }
     if (auto value = ParseBool(text)) {
         return *value;
     }
