@@ -32,6 +32,16 @@ public:
     void ReplaceActorTextCodes(std::string& text, int index) override;
     Ref<IPortrait> GetActorPortrait(int index, int typeID) override;
     Objects GetActorObject(int index) override;
+
+protected:
+    /// The actor whose one object is the event's camera; -1 for none.
+    virtual int CameraActor() { return -1; }
+    Objects CameraObjects();
+    static Objects ObjectsOf(const List<Ref<Combatant>>& combatants);
+    /// One entry for each combatant, empty where it has no spot.
+    static Objects BattleSpotsOf(const List<Ref<Combatant>>& combatants);
+    /// Raises (1) or lifts (-1) the move-AI and control-map blocks of the settings.
+    void ChangeSharedBlocks(int add);
 };
 
 }  // namespace QarnFramework

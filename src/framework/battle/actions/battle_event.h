@@ -36,6 +36,13 @@ public:
     Objects GetWaypoint(int index) override;
 
 private:
+    Ref<Combatant> User();
+    bool IsDeathAction();
+    void DecideCamera();
+    static List<Ref<Combatant>> InBattleAround(Ref<Combatant> user, Consider isEnemy);
+    /// The ray target first, made when only a point was chosen, then each target's object once.
+    Objects TargetObjects();
+
     bool camBlocked = false;
     bool resetBlock = false;
 

@@ -16,32 +16,44 @@ public:
 
     void StartEvent(Ref<IEventStarter> starter, Ref<Managed> startingObject) override;
     void EndEvent() override;
-    void ExecuteNextStep() override;
     /// Loads another scene, then goes on with step `next`.
     void ChangeScene(Ref<SceneChanger> changer, int next);
 
     List<Ref<Combatant>> GetActorCombatant(int index) override;
     Objects GetWaypoint(int index) override;
+
+protected:
+    int CameraActor() override { return 3; }
+    /// Locks the actors' combatants for the run (true) and unlocks them at its end (false).
+    virtual void LockActors(bool /*lock*/) {}
+
+private:
+    void ChangeFlowBlocks(int add);
 };
 
+/// Plays the opening of a battle. Its actors stay registered through scene loads while it runs.
 class BattleStartEvent : public BattleFlowEvent {
     QARN_DECLARE(BattleStartEvent);
 
 public:
-    void StartEvent(Ref<IEventStarter> starter, Ref<Managed> startingObject) override;
-    void EndEvent() override;
     void LockCombatants(int index);
     void UnlockCombatants(int index);
+
+protected:
+    void LockActors(bool lock) override;
 };
 
+/// Plays the outcome of a battle.
 class BattleEndEvent : public BattleFlowEvent {
     QARN_DECLARE(BattleEndEvent);
 
 public:
+    /// Where a camera reset returns to: the placement from before the battle, which the arena saved.
     void SetInitialCameraPosition(Ref<Transform> parent, const Vector3& position, const Quaternion& rotation,
                                   float fieldOfView);
 };
 
+/// Plays the start or the end of a faction's phase. Its one group of actors is the faction's members of the phase.
 class PhaseChangeEvent : public BattleFlowEvent {
     QARN_DECLARE(PhaseChangeEvent);
 
@@ -50,6 +62,9 @@ public:
 
     List<Ref<Combatant>> GetActorCombatant(int index) override;
     Objects GetWaypoint(int index) override;
+
+protected:
+    int CameraActor() override { return 1; }
 
 private:
     List<Ref<Combatant>> factionMembers;

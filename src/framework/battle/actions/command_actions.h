@@ -3,6 +3,7 @@
 #include "framework/battle/actions/action_callbacks.h"
 #include "framework/battle/actions/actions_enums.h"
 #include "framework/battle/actions/base_action.h"
+#include "framework/gui/fwd.h"
 
 namespace QarnFramework {
 
@@ -127,6 +128,12 @@ protected:
     void ActionEndSetup() override {}
 
 private:
+    bool InUserGroup(Ref<Combatant> combatant);
+    void PrintChangeText(bool CombatantSetting::*own, Ref<ConsoleTextActionSingle> CombatantSetting::*text,
+                         Ref<ConsoleTextActionSingle> fallback);
+    /// Puts the new member in the user's place, once.
+    void SwapMembers();
+
     bool membersChanged = false;
 
     Ref<Combatant> newUser;

@@ -33,6 +33,7 @@ protected:
 private:
     Ref<BaseAction> baseAction;
     float zoneDamageFactor = 1.0f;
+    bool finished = false;
     Ref<Engine::WorldObject> flyingTextTargetObject;
 };
 

@@ -126,9 +126,18 @@ void BaseEvent::StartEvent() {
     ExecuteNextStep();
 }
 
+void BaseEvent::SetInitialCamera(Ref<Transform> parent, const Vector3& position, const Quaternion& rotation,
+                                 float fieldOfView) {
+    initialCameraGiven = true;
+    initialCamParent = parent;
+    initialCamPosition = position;
+    initialCamRotation = rotation;
+    initialFieldOfView = fieldOfView;
+}
+
 void BaseEvent::SaveCamera() {
     auto cam = GetCamera();
-    if (!cam) {
+    if (!cam || initialCameraGiven) {
         return;
     }
     initialCamParent = cam->Parent();

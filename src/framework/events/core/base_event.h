@@ -141,6 +141,9 @@ protected:
     void DestroySpawnedModels();
     /// Lifts the blocks that steps raised and left standing.
     void ClearStepBlocks();
+    /// The placement that a camera reset returns to, kept over the one that the start would record.
+    void SetInitialCamera(Ref<Transform> parent, const Vector3& position, const Quaternion& rotation,
+                          float fieldOfView);
 
     Ref<IEventStarter> starter;
     Ref<BaseEvent> calledEvent;
@@ -193,6 +196,7 @@ private:
     List<ContinueStep> continueSteps;
     bool endAfterContinue = false;
 
+    bool initialCameraGiven = false;
     Ref<Transform> initialCamParent;
     Vector3 initialCamPosition;
     Quaternion initialCamRotation;
