@@ -163,16 +163,17 @@ TEST_F(DeathAndLevelTest, RegenerationRevivesOnlyWhenAskedAndAllowed) {
 TEST_F(DeathAndLevelTest, FallingToTheMinimumStartsDyingOnce) {
     StartProject();
     auto hero = Spawn();
-    int changes = 0;
-    hero->Status()->DeathStateChanged() += Bind(hero, [&changes](Ref<Combatant>) { ++changes; });
+    List<CombatantDeathState> changes;
+    hero->Status()->DeathStateChanged() +=
+        Bind(hero, [&changes](Ref<Combatant> combatant) { changes.Add(combatant->Status()->DeathState()); });
     Add(hero, kHealth, -100);
     EXPECT_TRUE(hero->Status()->CheckDeath());
     EXPECT_FALSE(hero->Status()->CheckDeath());
-    EXPECT_EQ(hero->Status()->DeathState(), CombatantDeathState::Dying);
-    EXPECT_EQ(changes, 1);
+    // Outside a battle the death action is performed at once and, without a death animation, completes the death.
+    EXPECT_EQ(changes, (List<CombatantDeathState>{CombatantDeathState::Dying, CombatantDeathState::Dead}));
     hero->Status()->HasDied();
     EXPECT_EQ(hero->Status()->DeathState(), CombatantDeathState::Dead);
-    EXPECT_EQ(changes, 2);
+    EXPECT_EQ(changes.Count(), 2);
 }
 
 TEST_F(DeathAndLevelTest, AClassChangeTakesAndGivesTheClassBonus) {
