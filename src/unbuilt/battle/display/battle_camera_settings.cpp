@@ -68,3 +68,9 @@ auto QarnFramework::BattleCameraSettings::Tick()
     return Unbuilt::Result<decltype(std::declval<QarnFramework::BattleCameraSettings&>().Tick())>(
         "BattleCameraSettings.Tick");
 }
+
+auto QarnFramework::BattleCameraSettings::BlockedByAnimation(bool a0)
+    -> decltype(std::declval<QarnFramework::BattleCameraSettings&>().BlockedByAnimation(std::declval<bool>())) {
+    return Unbuilt::Result<decltype(std::declval<QarnFramework::BattleCameraSettings&>().BlockedByAnimation(
+        std::declval<bool>()))>("BattleCameraSettings.BlockedByAnimation");
+}

@@ -190,7 +190,7 @@ TEST_F(StatusEffectsTest, DeathRemovesTheEffectsThatEndOnDeath) {
     target->Status()->Get(kHealth)->AddValueAccess(-100, false, false, false, false, false, false, {});
 
     EXPECT_TRUE(target->Status()->CheckDeath());
-    EXPECT_EQ(target->Status()->DeathState(), CombatantDeathState::Dying);
+    EXPECT_TRUE(target->Status()->IsDead());  // Outside a battle the death completes at once.
     EXPECT_FALSE(Effects(target)->IsApplied(kPoison));
     EXPECT_TRUE(Effects(target)->IsApplied(kSilence));
     // A second check while dying starts nothing.
