@@ -144,3 +144,8 @@ auto QarnFramework::CombatantGrid::StopHighlightCells(QarnFramework::GridHighlig
     return Unbuilt::Result<decltype(std::declval<QarnFramework::CombatantGrid&>().StopHighlightCells(
         std::declval<QarnFramework::GridHighlightType>()))>("CombatantGrid.StopHighlightCells");
 }
+
+int QarnFramework::CombatantGridDistanceSorter::operator()(Foundation::Ref<QarnFramework::Combatant> a0,
+                                                           Foundation::Ref<QarnFramework::Combatant> a1) const {
+    return Unbuilt::Result<int>("CombatantGridDistanceSorter.operator()");
+}

@@ -38,3 +38,47 @@ auto QarnFramework::SelectedTargets::GetShortcutTarget(Foundation::Ref<QarnFrame
         std::declval<Foundation::Ref<QarnFramework::Combatant>>(),
         std::declval<Foundation::Ref<QarnFramework::IShortcut>>()))>("SelectedTargets.GetShortcutTarget");
 }
+
+auto QarnFramework::SelectedTargets::ChangeStoredTargets(
+    std::__cxx11::basic_string<char, std::char_traits<char>, std::allocator<char>> const& a0,
+    Foundation::List<Foundation::Ref<QarnFramework::Combatant>> const& a1, QarnFramework::ListChangeType a2)
+    -> decltype(std::declval<QarnFramework::SelectedTargets&>().ChangeStoredTargets(
+        std::declval<std::__cxx11::basic_string<char, std::char_traits<char>, std::allocator<char>> const&>(),
+        std::declval<Foundation::List<Foundation::Ref<QarnFramework::Combatant>> const&>(),
+        std::declval<QarnFramework::ListChangeType>())) {
+    return Unbuilt::Result<decltype(std::declval<QarnFramework::SelectedTargets&>().ChangeStoredTargets(
+        std::declval<std::__cxx11::basic_string<char, std::char_traits<char>, std::allocator<char>> const&>(),
+        std::declval<Foundation::List<Foundation::Ref<QarnFramework::Combatant>> const&>(),
+        std::declval<QarnFramework::ListChangeType>()))>("SelectedTargets.ChangeStoredTargets");
+}
+
+auto QarnFramework::SelectedTargets::GetStoredTargets(
+    std::__cxx11::basic_string<char, std::char_traits<char>, std::allocator<char>> const& a0) const
+    -> decltype(std::declval<const QarnFramework::SelectedTargets&>().GetStoredTargets(
+        std::declval<std::__cxx11::basic_string<char, std::char_traits<char>, std::allocator<char>> const&>())) {
+    return Unbuilt::Result<decltype(std::declval<const QarnFramework::SelectedTargets&>().GetStoredTargets(
+        std::declval<std::__cxx11::basic_string<char, std::char_traits<char>, std::allocator<char>> const&>()))>(
+        "SelectedTargets.GetStoredTargets");
+}
+
+auto QarnFramework::SelectedTargets::HasStoredTargets(
+    std::__cxx11::basic_string<char, std::char_traits<char>, std::allocator<char>> const& a0, QarnFramework::Needed a1,
+    Foundation::List<Foundation::Ref<QarnFramework::StatusRequirement>> const& a2, bool a3)
+    -> decltype(std::declval<QarnFramework::SelectedTargets&>().HasStoredTargets(
+        std::declval<std::__cxx11::basic_string<char, std::char_traits<char>, std::allocator<char>> const&>(),
+        std::declval<QarnFramework::Needed>(),
+        std::declval<Foundation::List<Foundation::Ref<QarnFramework::StatusRequirement>> const&>(),
+        std::declval<bool>())) {
+    return Unbuilt::Result<decltype(std::declval<QarnFramework::SelectedTargets&>().HasStoredTargets(
+        std::declval<std::__cxx11::basic_string<char, std::char_traits<char>, std::allocator<char>> const&>(),
+        std::declval<QarnFramework::Needed>(),
+        std::declval<Foundation::List<Foundation::Ref<QarnFramework::StatusRequirement>> const&>(),
+        std::declval<bool>()))>("SelectedTargets.HasStoredTargets");
+}
+
+auto QarnFramework::SelectedTargets::Set(int a0, Foundation::Ref<QarnFramework::Combatant> a1)
+    -> decltype(std::declval<QarnFramework::SelectedTargets&>().Set(
+        std::declval<int>(), std::declval<Foundation::Ref<QarnFramework::Combatant>>())) {
+    return Unbuilt::Result<decltype(std::declval<QarnFramework::SelectedTargets&>().Set(
+        std::declval<int>(), std::declval<Foundation::Ref<QarnFramework::Combatant>>()))>("SelectedTargets.Set");
+}

@@ -52,3 +52,10 @@ auto QarnFramework::TargetSelection::Tick(Foundation::Ref<QarnFramework::Combata
         std::declval<Foundation::Ref<QarnFramework::Combatant>>(), std::declval<bool>(), std::declval<int>(),
         std::declval<Foundation::Ref<QarnFramework::SelectedTargets>>()))>("TargetSelection.Tick");
 }
+
+auto QarnFramework::TargetSelection::CheckTargetRequirements(Foundation::Ref<QarnFramework::Combatant> a0) const
+    -> decltype(std::declval<const QarnFramework::TargetSelection&>().CheckTargetRequirements(
+        std::declval<Foundation::Ref<QarnFramework::Combatant>>())) {
+    return Unbuilt::Result<decltype(std::declval<const QarnFramework::TargetSelection&>().CheckTargetRequirements(
+        std::declval<Foundation::Ref<QarnFramework::Combatant>>()))>("TargetSelection.CheckTargetRequirements");
+}
