@@ -1,0 +1,55 @@
+#include "framework/battle/systems/battle_system_test.h"
+
+namespace QarnFramework {
+
+QARN_CLASS(ActionOrderProbe, Managed) {
+    QARN_HOLDS(names);
+}
+
+QARN_CLASS(PlainAction, BaseAction) {}
+
+namespace {
+
+/// The player's A (speed 30) and B (11) against the monsters X (19) and Y (5); everybody defends.
+class BattleSystemOrderTest : public BattleSystemTest {
+protected:
+    void Line() {
+        Fighter("A", 0);
+        Fighter("B", 1);
+        auto monsters = Enemies();
+        Fighter("X", 2, monsters);
+        Fighter("Y", 3, monsters);
+    }
+
+    static int Count(const std::string& expected) { return static_cast<int>(expected.size() + 1) / 2; }
+};
+
+struct TurnBasedCase {
+    TurnBasedMode mode;
+    bool dynamicCombat;
+    std::string expected;
+};
+
+class TurnBasedOrderTest : public BattleSystemOrderTest, public testing::WithParamInterface<TurnBasedCase> {};
+
+TEST_P(TurnBasedOrderTest, CombatantsActInTheOrderOfTheirTurnValues) {
+    const auto& [mode, dynamicCombat, expected] = GetParam();
+    systems->turnBased->mode = mode;
+    systems->turnBased->dynamicCombat = dynamicCombat;
+    systems->turnBased->turnFormulaID = 0;
+    StartProject();
+    Line();
+    StartBattle(BattleSystemType::TurnBased);
+    EXPECT_EQ(Joined(Perform(Count(expected))), expected);
+}
+
+INSTANTIATE_TEST_SUITE_P(Modes, TurnBasedOrderTest,
+                         testing::Values(TurnBasedCase{TurnBasedMode::Classic, false, "A X B Y A X B Y"},
+                                         TurnBasedCase{TurnBasedMode::Classic, true, "A X B Y A X B Y"},
+                                         TurnBasedCase{TurnBasedMode::Active, false, "A X B Y A X B Y"},
+                                         TurnBasedCase{TurnBasedMode::Active, true, "A X B Y A X B Y"},
+                                         // Every turn adds each speed; who acts starts again from 0.
+                                         TurnBasedCase{TurnBasedMode::MultiTurns, false, "A X A B A X"}));
+
+}  // namespace
+}  // namespace QarnFramework
