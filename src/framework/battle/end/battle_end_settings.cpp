@@ -1,6 +1,14 @@
 #include "framework/battle/end/battle_end_settings.h"
 
+#include "framework/battle/core/battle.h"
+#include "framework/battle/end/combatant_box_settings.h"
+#include "framework/battle/end/gains_texts.h"
+#include "framework/battle/end/simple_loot_dialogue.h"
+#include "framework/core/data/data_object.h"
 #include "framework/core/project/project_asset.h"
+#include "framework/core/qarn.h"
+#include "framework/core/records/reflection_type_handler.h"
+#include "framework/events/core/base_event.h"
 
 namespace QarnFramework {
 
@@ -11,6 +19,131 @@ QARN_CLASS(LootDialogueSettings, BaseData) {
 QARN_CLASS(BattleEndSettings, BaseSettings) {
     QARN_STORED(expForKiller, splitExp, wholePartyExp, deadExp, splitNormalSV, wholePartyNormalSV, deadNormalSV, loot,
                 levelUp);
+}
+
+// A loot dialogue
+
+LootDialogueSettings::LootDialogueSettings() : settings(Make<UI::SimpleLootDialogueSettings>()) {}
+
+bool LootDialogueSettings::CheckOutcome(bool immediateCollection) const {
+    if (immediateCollection && onImmediateCollection) {
+        return true;
+    }
+    switch (Qarn::Battle()->Outcome()) {
+        case BattleOutcome::Victory:
+            return onVictory;
+        case BattleOutcome::Escape:
+            return onEscape;
+        case BattleOutcome::Defeat:
+            return onDefeat;
+        case BattleOutcome::LeaveArena:
+            return onLeaveArena;
+        default:
+            return false;
+    }
+}
+
+// A kind that the project does not know falls back to the simple dialogue.
+void LootDialogueSettings::EditorAutoSetup(const std::string& fieldName) {
+    if (settings && settings->IsType(type)) {
+        return;
+    }
+    Ref<DataObject> old = settings ? settings->GetData() : Make<DataObject>();
+    Ref<UI::BaseLootDialogueSettings> created =
+        ReflectionTypeHandler::CreateInstance<UI::BaseLootDialogueSettings>(type);
+    if (!created) {
+        created = Make<UI::SimpleLootDialogueSettings>();
+        type = created->GetClassInfo().FullName();
+    }
+    created->SetData(old);
+    settings = created;
+}
+
+// The battle end settings
+
+void BattleEndSettings::SetData(Ref<DataObject> data) {
+    BaseSettings::SetData(data);
+    UpgradeSingleDialogue(data);
+    if (data->Contains<bool>("showGains")) {
+        levelUp->SetData(data);
+    }
+    std::string dialogueType;
+    if (data->Get("lootDialogueType", dialogueType)) {
+        auto entry = Make<LootDialogueSettings>();
+        entry->type = dialogueType;
+        entry->settings = {};
+        entry->EditorAutoSetup("settings");
+        if (auto stored = data->GetFile("lootDialogue")) {
+            entry->settings->SetData(stored);
+        }
+        loot = {entry};
+    }
+}
+
+// The oldest projects had one simple dialogue, whose keys stood on this level.
+void BattleEndSettings::UpgradeSingleDialogue(Ref<DataObject> data) {
+    auto end = data->GetFile("end");
+    auto victoryGains = data->GetFile("victoryGains");
+    if (!data->Contains<bool>("showGains") && !end && !victoryGains) {
+        return;
+    }
+    auto simple = Make<UI::SimpleLootDialogueSettings>();
+    simple->SetData(data);
+    if (victoryGains) {
+        victoryGains->Get("showGains", simple->showBattleGains);
+    }
+    if (auto combatantGains = data->GetFile("combatantGains")) {
+        combatantGains->Get("showGains", simple->showCombatantGains);
+    }
+    if (auto levelUpData = data->GetFile("levelUp")) {
+        levelUpData->Get("showLevelUp", simple->showLevelUpNotification);
+        simple->levelUpNotification->SetData(levelUpData);
+    }
+    if (end) {
+        const bool useLevelUpBox = end->GetOr("useLevelUpBox", false);
+        end->Get(useLevelUpBox ? "levelUpBoxID" : "guiBoxID", simple->levelUpNotification->guiBoxID);
+        data->Get("useTitle", simple->levelUpNotification->useTitle);
+        if (simple->levelUpNotification->useTitle) {
+            data->Get("title", simple->levelUpNotification->title);
+        }
+    }
+    auto entry = Make<LootDialogueSettings>();
+    entry->settings = simple;
+    entry->type = simple->GetClassInfo().FullName();
+    loot = {entry};
+}
+
+void BattleEndSettings::CollectGains(bool collectLoot, bool collectExp, bool showGains, float autoClose,
+                                     bool autoCloseControlable, bool useItemBox, bool itemBoxAddType,
+                                     const std::string& itemBoxID, Ref<BaseEvent> baseEvent, int next,
+                                     bool immediateCollection) {
+    for (auto entry : loot) {
+        if (entry->settings && entry->CheckOutcome(immediateCollection)) {
+            entry->settings->CollectGains({.collectLoot = collectLoot,
+                                           .collectExp = collectExp,
+                                           .showGains = showGains,
+                                           .autoClose = autoClose,
+                                           .autoCloseControlable = autoCloseControlable,
+                                           .useItemBox = useItemBox,
+                                           .itemBoxAddType = itemBoxAddType,
+                                           .itemBoxID = itemBoxID,
+                                           .baseEvent = baseEvent,
+                                           .next = next});
+            return;
+        }
+    }
+    // No dialogue serves this outcome: the gains stay, and a waiting event must not wait for ever.
+    if (baseEvent) {
+        baseEvent->StepFinished(next);
+    }
+}
+
+void BattleEndSettings::CloseLootDialogues() {
+    for (auto entry : loot) {
+        if (entry->settings) {
+            entry->settings->Close();
+        }
+    }
 }
 
 }  // namespace QarnFramework

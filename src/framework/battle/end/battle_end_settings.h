@@ -48,6 +48,9 @@ public:
                       bool useItemBox, bool itemBoxAddType, const std::string& itemBoxID, Ref<BaseEvent> baseEvent,
                       int next, bool immediateCollection);
     void CloseLootDialogues();
+
+private:
+    void UpgradeSingleDialogue(Ref<DataObject> data);
 };
 
 }  // namespace QarnFramework

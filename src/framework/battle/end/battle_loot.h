@@ -1,6 +1,9 @@
 #pragma once
 
+#include "framework/battle/fwd.h"
+#include "framework/combatants/fwd.h"
 #include "framework/core/save_data.h"
+#include "framework/items/fwd.h"
 #include "framework/values/variables/variables_enums.h"
 
 namespace QarnFramework {
@@ -49,9 +52,17 @@ public:
     void LoadGame(Ref<DataObject> data) override;
 
 private:
+    void AddGroupLoot(Ref<Combatant> combatant, Ref<BaseBattle> system);
+    void AddExperienceFrom(Ref<Combatant> combatant);
+    void AddNormalStatusValuesFrom(Ref<Combatant> combatant);
+    void DropImmediately(Ref<Combatant> combatant, Ref<BaseBattle> system);
+
     List<Ref<IShortcut>> loot;
     OrderedMap<int, List<Ref<ExperienceLoot>>> expGains;
     OrderedMap<int, int> normalSVGains;
+    /// The battle members that a group had when its loot was given: members who die by the same blow find their
+    /// group here and give its loot no second time.
+    OrderedMap<Ref<Group>, List<Ref<Combatant>>> groupLootGiven;
 };
 
 }  // namespace QarnFramework

@@ -1,6 +1,25 @@
 #include "framework/battle/end/gains_texts.h"
 
+#include "framework/battle/end/combatant_box_settings.h"
+#include "framework/combatants/abilities/ability.h"
+#include "framework/combatants/abilities/ability_tree.h"
+#include "framework/combatants/core/class.h"
+#include "framework/combatants/core/combatant.h"
+#include "framework/combatants/core/combatant_setting.h"
+#include "framework/combatants/status/combatant_class.h"
+#include "framework/combatants/status/combatant_status.h"
+#include "framework/combatants/status/status_value_setting.h"
+#include "framework/core/data/data_object.h"
 #include "framework/core/data_type.h"
+#include "framework/core/qarn.h"
+#include "framework/game/state/game_handler.h"
+#include "framework/items/definitions/currency.h"
+#include "framework/items/shortcuts/ability_shortcut.h"
+#include "framework/items/shortcuts/shortcut_helper.h"
+#include "framework/items/shortcuts/shortcut_interfaces.h"
+#include "framework/settings/registries/combatant_registries.h"
+#include "framework/settings/registries/item_registries.h"
+#include "framework/settings/registries/status_registries.h"
 
 namespace QarnFramework {
 
@@ -33,6 +52,298 @@ QARN_CLASS(LevelUpText, BaseData) {
     QARN_STORED_WITH(groupAbilityText, Per(QarnDataType::Language));
     QARN_STORED_WITH(abilityTreeText, Per(QarnDataType::Language));
     QARN_STORED(combineLevelUps);
+}
+
+namespace {
+
+std::string GainsCurrent(const List<std::string>& texts) {
+    return texts.GetOr(Qarn::Game()->Language());
+}
+
+/// The codes of a content; all of them empty without one.
+struct GainsCodes {
+    std::string name, shortName, description, icon;
+
+    GainsCodes() = default;
+    explicit GainsCodes(IContentSimple* content) {
+        if (content) {
+            name = content->GetName();
+            shortName = content->GetShortName();
+            description = content->GetDescription();
+            icon = content->GetIconTextCode();
+        }
+    }
+};
+
+GainsCodes GainsOf(Ref<Combatant> combatant) {
+    return GainsCodes(combatant ? combatant.Get() : nullptr);
+}
+
+/// The numbers of a changed status value, in its own format.
+struct GainsValueCodes {
+    GainsCodes value;
+    std::string change, oldValue, newValue, oldBase, newBase;
+    bool hidden = true;
+
+    GainsValueCodes(int statusID, int changed, int before, int after, int baseBefore, int baseAfter) {
+        auto setting = Qarn::StatusValues()->Get(statusID);
+        hidden = setting->hidden;
+        value = GainsCodes(setting.Get());
+        change = setting->FormatValue(changed);
+        oldValue = setting->FormatValue(before);
+        newValue = setting->FormatValue(after);
+        oldBase = setting->FormatValue(baseBefore);
+        newBase = setting->FormatValue(baseAfter);
+    }
+};
+
+}  // namespace
+
+// The summary of a battle
+
+std::string BattleGainsText::GetTitle() const {
+    return useTitle ? GainsCurrent(title) : std::string();
+}
+
+std::string BattleGainsText::GetGainText(const std::string& money, const std::string& items,
+                                         const std::string& experience, const std::string& normalValues) const {
+    return Text::Replace(GainsCurrent(gainText),
+                         {{"%m", money}, {"%i", items}, {"%e", experience}, {"%n", normalValues}});
+}
+
+std::string BattleGainsText::GetItemText(Ref<Combatant> combatant, Ref<IShortcut> item, int quantity) const {
+    if (ShortcutHelper::IsHidden(item)) {
+        return {};
+    }
+    const auto user = GainsOf(combatant);
+    const GainsCodes content(item.Get());
+    return Text::Replace(GainsCurrent(itemText), {{"%cn", user.name},
+                                                  {"%csn", user.shortName},
+                                                  {"%cd", user.description},
+                                                  {"%ci", user.icon},
+                                                  {"%n", content.name},
+                                                  {"%sn", content.shortName},
+                                                  {"%d", content.description},
+                                                  {"%i", content.icon},
+                                                  {"%", item->FormatQuantity(quantity)}});
+}
+
+std::string BattleGainsText::GetMoneyText(Ref<Combatant> combatant, int currencyID, int count) const {
+    auto currency = Qarn::Currencies()->Get(currencyID);
+    const auto user = GainsOf(combatant);
+    const GainsCodes content(currency.Get());
+    return Text::Replace(GainsCurrent(moneyText), {{"%cn", user.name},
+                                                   {"%csn", user.shortName},
+                                                   {"%cd", user.description},
+                                                   {"%ci", user.icon},
+                                                   {"%n", content.name},
+                                                   {"%sn", content.shortName},
+                                                   {"%d", content.description},
+                                                   {"%i", content.icon},
+                                                   {"%", currency->FormatQuantity(count)}});
+}
+
+std::string BattleGainsText::GetExperienceText(Ref<Combatant> combatant, int statusID, int change, int oldValue,
+                                               int newValue) const {
+    const GainsValueCodes codes(statusID, change, oldValue, newValue, 0, 0);
+    if (codes.hidden) {
+        return {};
+    }
+    const auto user = GainsOf(combatant);
+    return Text::Replace(GainsCurrent(experienceText), {{"%old", codes.oldValue},
+                                                        {"%new", codes.newValue},
+                                                        {"%cn", user.name},
+                                                        {"%csn", user.shortName},
+                                                        {"%cd", user.description},
+                                                        {"%ci", user.icon},
+                                                        {"%n", codes.value.name},
+                                                        {"%sn", codes.value.shortName},
+                                                        {"%d", codes.value.description},
+                                                        {"%i", codes.value.icon},
+                                                        {"%", codes.change}});
+}
+
+std::string BattleGainsText::GetNormalStatusValueText(Ref<Combatant> combatant, int statusID, int change, int oldValue,
+                                                      int newValue, int oldBaseValue, int newBaseValue) const {
+    const GainsValueCodes codes(statusID, change, oldValue, newValue, oldBaseValue, newBaseValue);
+    if (codes.hidden) {
+        return {};
+    }
+    const auto user = GainsOf(combatant);
+    return Text::Replace(GainsCurrent(normalSVText), {{"%oldb", codes.oldBase},
+                                                      {"%newb", codes.newBase},
+                                                      {"%old", codes.oldValue},
+                                                      {"%new", codes.newValue},
+                                                      {"%cn", user.name},
+                                                      {"%csn", user.shortName},
+                                                      {"%cd", user.description},
+                                                      {"%ci", user.icon},
+                                                      {"%n", codes.value.name},
+                                                      {"%sn", codes.value.shortName},
+                                                      {"%d", codes.value.description},
+                                                      {"%i", codes.value.icon},
+                                                      {"%", codes.change}});
+}
+
+// What one receiver got
+
+// Older data kept the box's keys on this level.
+void CombatantGainsText::SetData(Ref<DataObject> data) {
+    BaseData::SetData(data);
+    if (data->Contains<int>("guiBoxID")) {
+        box->SetData(data);
+    }
+}
+
+std::string CombatantGainsText::GetGainText(Ref<Combatant> combatant, const std::string& experience,
+                                            const std::string& normalValues, const std::string& levelUp,
+                                            bool isLevelUp) const {
+    const auto user = GainsOf(combatant);
+    std::string text;
+    if (combineLevelUps && isLevelUp) {
+        text = Text::Replace(GainsCurrent(gainLevelUpText),
+                             {{"%cn", user.name}, {"%cd", user.description}, {"%ci", user.icon}, {"%lvl", levelUp}});
+    } else {
+        const std::string level = combatant ? combatant->Status()->LevelFormatted() : std::string();
+        const std::string classLevel = combatant ? combatant->Class()->LevelFormatted() : std::string();
+        text = Text::Replace(GainsCurrent(gainText), {{"%cn", user.name},
+                                                      {"%cd", user.description},
+                                                      {"%ci", user.icon},
+                                                      {"%lvl", level},
+                                                      {"%clvl", classLevel}});
+    }
+    return Text::Replace(text, {{"%e", experience}, {"%n", normalValues}});
+}
+
+std::string CombatantGainsText::GetExperienceText(Ref<Combatant> combatant, int statusID, int change, int oldValue,
+                                                  int newValue) const {
+    const GainsValueCodes codes(statusID, change, oldValue, newValue, 0, 0);
+    if (codes.hidden) {
+        return {};
+    }
+    const auto user = GainsOf(combatant);
+    return Text::Replace(GainsCurrent(experienceText), {{"%old", codes.oldValue},
+                                                        {"%new", codes.newValue},
+                                                        {"%cn", user.name},
+                                                        {"%cd", user.description},
+                                                        {"%ci", user.icon},
+                                                        {"%n", codes.value.name},
+                                                        {"%d", codes.value.description},
+                                                        {"%i", codes.value.icon},
+                                                        {"%", codes.change}});
+}
+
+std::string CombatantGainsText::GetNormalStatusValueText(Ref<Combatant> combatant, int statusID, int change,
+                                                         int oldValue, int newValue, int oldBaseValue,
+                                                         int newBaseValue) const {
+    const GainsValueCodes codes(statusID, change, oldValue, newValue, oldBaseValue, newBaseValue);
+    if (codes.hidden) {
+        return {};
+    }
+    const auto user = GainsOf(combatant);
+    return Text::Replace(GainsCurrent(normalSVText), {{"%oldb", codes.oldBase},
+                                                      {"%newb", codes.newBase},
+                                                      {"%old", codes.oldValue},
+                                                      {"%new", codes.newValue},
+                                                      {"%cn", user.name},
+                                                      {"%cd", user.description},
+                                                      {"%ci", user.icon},
+                                                      {"%n", codes.value.name},
+                                                      {"%d", codes.value.description},
+                                                      {"%i", codes.value.icon},
+                                                      {"%", codes.change}});
+}
+
+// What a new level brought
+
+std::string LevelUpText::GetLevelText(Ref<Combatant> combatant, const std::string& level,
+                                      const std::string& statusValues, const std::string& abilities) const {
+    const auto user = GainsOf(combatant);
+    return Text::Replace(GainsCurrent(levelText), {{"%cn", user.name},
+                                                   {"%cd", user.description},
+                                                   {"%ci", user.icon},
+                                                   {"%l", level},
+                                                   {"%s", statusValues},
+                                                   {"%a", abilities}});
+}
+
+std::string LevelUpText::GetLevelUpSeparatorText(Ref<Combatant> combatant) const {
+    const auto user = GainsOf(combatant);
+    return Text::Replace(GainsCurrent(levelUpSeparator),
+                         {{"%n", user.name}, {"%d", user.description}, {"%i", user.icon}});
+}
+
+std::string LevelUpText::GetLevelUpText(Ref<Combatant> combatant, int level) const {
+    const auto user = GainsOf(combatant);
+    const std::string formatted = combatant ? combatant->Setting()->FormatLevel(level) : std::to_string(level);
+    return Text::Replace(GainsCurrent(levelUpText),
+                         {{"%n", user.name}, {"%d", user.description}, {"%i", user.icon}, {"%", formatted}});
+}
+
+std::string LevelUpText::GetClassLevelUpText(Ref<Combatant> combatant, int classID, int level) const {
+    const auto user = GainsOf(combatant);
+    const GainsCodes classCodes(Qarn::Classes()->Get(classID).Get());
+    const std::string formatted = combatant ? combatant->Setting()->FormatClassLevel(level) : std::to_string(level);
+    return Text::Replace(GainsCurrent(classLevelUpText), {{"%n", user.name},
+                                                          {"%d", user.description},
+                                                          {"%i", user.icon},
+                                                          {"%cd", classCodes.description},
+                                                          {"%ci", classCodes.icon},
+                                                          {"%c", classCodes.name},
+                                                          {"%", formatted}});
+}
+
+std::string LevelUpText::GetStatusValueText(Ref<Combatant> combatant, int statusID, int change, int oldValue,
+                                            int newValue, int oldBaseValue, int newBaseValue) const {
+    const GainsValueCodes codes(statusID, change, oldValue, newValue, oldBaseValue, newBaseValue);
+    if (codes.hidden) {
+        return {};
+    }
+    const auto user = GainsOf(combatant);
+    return Text::Replace(GainsCurrent(statusValueText), {{"%oldb", codes.oldBase},
+                                                         {"%newb", codes.newBase},
+                                                         {"%old", codes.oldValue},
+                                                         {"%new", codes.newValue},
+                                                         {"%cn", user.name},
+                                                         {"%cd", user.description},
+                                                         {"%ci", user.icon},
+                                                         {"%n", codes.value.name},
+                                                         {"%d", codes.value.description},
+                                                         {"%i", codes.value.icon},
+                                                         {"%", codes.change}});
+}
+
+namespace {
+
+std::string GainsLearnedText(const List<std::string>& texts, Ref<Combatant> combatant, IContentSimple* content) {
+    const auto user = GainsOf(combatant);
+    const GainsCodes learned(content);
+    return Text::Replace(GainsCurrent(texts), {{"%cn", user.name},
+                                               {"%cd", user.description},
+                                               {"%ci", user.icon},
+                                               {"%n", learned.name},
+                                               {"%d", learned.description},
+                                               {"%i", learned.icon}});
+}
+
+}  // namespace
+
+std::string LevelUpText::GetAbilityText(Ref<Combatant> combatant, Ref<AbilityShortcut> ability) const {
+    if (ShortcutHelper::IsHidden(ability)) {
+        return {};
+    }
+    return GainsLearnedText(abilityText, combatant, ability.Get());
+}
+
+std::string LevelUpText::GetGroupAbilityText(Ref<Combatant> combatant, Ref<AbilityShortcut> ability) const {
+    if (ShortcutHelper::IsHidden(ability)) {
+        return {};
+    }
+    return GainsLearnedText(groupAbilityText, combatant, ability.Get());
+}
+
+std::string LevelUpText::GetAbilityTreeText(Ref<Combatant> combatant, int abilityTreeID) const {
+    return GainsLearnedText(abilityTreeText, combatant, Qarn::AbilityTrees()->Get(abilityTreeID).Get());
 }
 
 }  // namespace QarnFramework

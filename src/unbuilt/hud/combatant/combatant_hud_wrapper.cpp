@@ -60,3 +60,7 @@ auto QarnFramework::CombatantHUDWrapper::UnregisterDisplayUpdate(Foundation::Cal
     return Unbuilt::Result<decltype(std::declval<QarnFramework::CombatantHUDWrapper&>().UnregisterDisplayUpdate(
         std::declval<Foundation::Callback<void()>>()))>("CombatantHUDWrapper.UnregisterDisplayUpdate");
 }
+
+QarnFramework::CombatantHUDWrapper::CombatantHUDWrapper(
+    Foundation::Ref<QarnFramework::Combatant> a0, Foundation::List<Foundation::Ref<QarnFramework::HUDStatus>> const& a1,
+    bool a2) {}
