@@ -27,20 +27,19 @@ void CombatantBoxSettings::GetDialogueContent(Ref<Combatant> combatant, std::str
                                               Ref<IPortrait>& portrait, Ref<CombatantHUDWrapper>& hud) const {
     titleText.clear();
     if (useTitle) {
-        titleText = Text::Replace(
-            title.GetOr(Qarn::Game()->Language()),
-            {{"%cn", combatant ? combatant->GetName() : std::string()},
-             {"%cd", combatant ? combatant->GetDescription() : std::string()},
-             {"%ci", combatant ? combatant->GetIconTextCode() : std::string()},
-             {"%lvl", combatant ? combatant->Status()->LevelFormatted() : std::string()},
-             {"%clvl", combatant ? combatant->Class()->LevelFormatted() : std::string()}});
+        titleText = Text::Replace(title.GetOr(Qarn::Game()->Language()),
+                                  {{"%cn", combatant ? combatant->GetName() : std::string()},
+                                   {"%cd", combatant ? combatant->GetDescription() : std::string()},
+                                   {"%ci", combatant ? combatant->GetIconTextCode() : std::string()},
+                                   {"%lvl", combatant ? combatant->Status()->LevelFormatted() : std::string()},
+                                   {"%clvl", combatant ? combatant->Class()->LevelFormatted() : std::string()}});
     }
     portrait = showPortrait && combatant ? combatant->UI()->GetPortrait(portraitType) : Ref<IPortrait>();
     hud = {};
     if (useHUD && combatant) {
         auto setting = Qarn::HUDs()->Get(hudID);
         if (auto combatantHUD = setting->type == HUDType::Combatant ? As<UI::CombatantHUDSetting>(setting->settings)
-                                                                     : Ref<UI::CombatantHUDSetting>()) {
+                                                                    : Ref<UI::CombatantHUDSetting>()) {
             hud = Make<CombatantHUDWrapper>(combatant, combatantHUD->element);
             hud->placement = hudPlacement;
         }

@@ -58,6 +58,10 @@ struct HandedOutGains {
     QARN_TRACED(leader, loot, receivers);
 };
 
+/// Whether a loot dialogue lists the entry by itself: items, equipment, AI behaviours and rulesets, and recipes.
+/// Money is summed by currency, and other kinds are not told of.
+bool IsListedLoot(Ref<IShortcut> entry);
+
 /// Gives the battle loot to the player group: loot into the leader's inventory or an item box, experience and normal
 /// status value gains to the receivers, then checks their level-ups. What was handed out leaves the battle loot.
 HandedOutGains HandOutBattleGains(const UI::GainsRequest& request, bool showNotification, bool showConsole);
