@@ -48,6 +48,12 @@ public:
     void StartBattle(int index, const Vector3& position, const Vector3& rotation);
 
 private:
+    bool IsPlayer(Ref<Engine::WorldObject> object);
+    void Entered(Ref<Engine::WorldObject> object);
+    void Stayed(Ref<Engine::WorldObject> object);
+    void Left(Ref<Engine::WorldObject> object);
+    Ref<BattleComponent> FindArena(const Vector3& position, const Vector3& rotation);
+
     bool isInTrigger = false;
     Vector3 lastPosition;
     Vector3 lastBattlePosition;
@@ -71,6 +77,13 @@ public:
     bool IsSceneArea();
 
 private:
+    bool IsPlayer(Ref<Engine::WorldObject> object);
+    void Entered(Ref<Engine::WorldObject> object);
+    void Left(Ref<Engine::WorldObject> object);
+    void Count(int add);
+    Routine EnterBattle();
+    Routine ExitBattle();
+
     bool counted = false;
     bool doStart = false;
     bool doEnd = false;

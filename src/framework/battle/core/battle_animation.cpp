@@ -1,6 +1,17 @@
 #include "framework/battle/core/battle_animation.h"
 
+#include "framework/battle/actions/battle_event.h"
+#include "framework/battle/systems/system_records.h"
+#include "framework/battle/turns/combatant_battle.h"
+#include "framework/combatants/core/combatant.h"
+#include "framework/combatants/group/group.h"
+#include "framework/core/data/data_object.h"
+#include "framework/core/data/event_asset.h"
 #include "framework/core/data_type.h"
+#include "framework/core/qarn.h"
+#include "framework/game/state/game_handler.h"
+#include "framework/settings/game_settings.h"
+#include "framework/values/requirements/simple_combatant_requirement.h"
 
 namespace QarnFramework {
 
@@ -23,6 +34,88 @@ QARN_CLASS(DefaultBattleAnimations, BaseData) {
     QARN_STORED(defendAnimation, escapeAnimation, deathAnimation, noneAnimation, retreatAnimation, enterBattleAnimation,
                 joinBattleAnimation, joinLookAt, abilityStartAnimation, abilityEndAnimation, itemStartAnimation,
                 itemEndAnimation);
+}
+
+// One animation.
+
+void BattleAnimation::SetData(Ref<DataObject> data) {
+    BaseData::SetData(data);
+    // Older data kept the battle system switches and the event itself at this level.
+    bool turnBased = false;
+    if (data->Get("turnBased", turnBased)) {
+        battleSystemCheck->SetData(data);
+    }
+    battleEvent->Upgrade(data, "evt");
+}
+
+void BattleAnimation::GetEvent(Ref<Combatant> user, List<Ref<BattleEvent>>& list) {
+    auto asset = battleEvent ? battleEvent->Get() : Ref<QarnBattleEvent>();
+    if (!asset || !Qarn::GameSettings()->CheckRandom(chance)) {
+        return;
+    }
+    if (user->Battle()->InBattle() ? !battleSystemCheck->Check() : !field) {
+        return;
+    }
+    if (!CheckCombatant(user) || (useRequirements && requirement && !requirement->Check(user))) {
+        return;
+    }
+    auto event = Make<BattleEvent>();
+    event->Load(asset);
+    if (setModels) {
+        event->SetModels(model);
+    }
+    if (setAudioClips) {
+        event->SetAudioClips(audioClip);
+    }
+    list.Add(event);
+}
+
+bool BattleAnimation::CheckCombatant(Ref<Combatant> user) {
+    if (user->IsPlayerControlled()) {
+        return player;
+    }
+    auto group = Qarn::Game()->ActiveGroup();
+    auto leader = group ? group->Leader() : Ref<Combatant>();
+    return leader && user->IsEnemy(leader) ? enemy : ally;
+}
+
+// The animations of one kind of action.
+
+void BattleAnimationSetting::GetBattleAnimation(Ref<Combatant> combatant, List<Ref<BattleEvent>>& list) {
+    if (!animate) {
+        return;
+    }
+    for (auto each : animation) {
+        each->GetEvent(combatant, list);
+    }
+}
+
+void BattleAnimationSetting::UpgradeSetting(Ref<DataObject> data, const std::string& animateKey,
+                                            const std::string& animationKey) {
+    if (!data) {
+        return;
+    }
+    data->Get(animateKey, animate);
+    if (!animate) {
+        return;
+    }
+    List<Ref<DataObject>> stored;
+    if (!data->Get(animationKey, stored)) {
+        animate = false;
+        return;
+    }
+    animation.Clear();
+    for (auto one : stored) {
+        auto each = Make<BattleAnimation>();
+        each->SetData(one);
+        animation.Add(each);
+    }
+}
+
+void BattleAnimationOverride::UpgradeSetting(Ref<DataObject> data, BattleAnimationType animationType,
+                                             const std::string& animateKey, const std::string& animationKey) {
+    type = animationType;
+    animation->UpgradeSetting(data, animateKey, animationKey);
 }
 
 }  // namespace QarnFramework

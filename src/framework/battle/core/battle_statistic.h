@@ -14,6 +14,10 @@ public:
 
     int GetValue(Source source);
     void SetValue(Source source, int value);
+    int DecreaseReceived() { return GetValue(Source::DecreaseReceived); }
+    int DecreaseGiven() { return GetValue(Source::DecreaseGiven); }
+    int IncreaseReceived() { return GetValue(Source::IncreaseReceived); }
+    int IncreaseGiven() { return GetValue(Source::IncreaseGiven); }
     void Clear();
     Ref<DataObject> SaveGame() override;
     void LoadGame(Ref<DataObject> data) override;
