@@ -8,6 +8,7 @@
 #include "framework/battle/ai/battle_ai_call.h"
 #include "framework/battle/ai/combatant_ai.h"
 #include "framework/combatants/abilities/abilities_test.h"
+#include "framework/combatants/scene/combatant_object.h"
 #include "framework/settings/registries/battle_registries.h"
 
 namespace QarnFramework {
@@ -50,7 +51,7 @@ protected:
     }
 
     /// A combatant set up as the project creates one, with its AI slots, in the group given or a new one.
-    static Ref<Combatant> Fighter(Ref<Group> group = {}) {
+    static Ref<Combatant> Fighter(Ref<Group> group = {}, std::optional<Vector3> position = std::nullopt) {
         auto combatant = Make<Combatant>();
         combatant->BaseInit(Qarn::Combatants()->Get(0), 0, group ? group : Make<Group>(0),
                             /*showNotification=*/false, /*showConsole=*/false, /*loadGame=*/false);
@@ -58,6 +59,9 @@ protected:
         status->Init(1);
         status->ResetStatus(/*checkDeath=*/false);
         status->SetConsumableStartValues();
+        if (position) {
+            combatant->Object()->SetWorldObjectSimple(NewObject("Fighter", *position));
+        }
         return combatant;
     }
 

@@ -1,0 +1,165 @@
+#include "framework/battle/ai/battle_ai_test.h"
+#include "framework/battle/ai/steps/action_steps.h"
+#include "framework/battle/ai/steps/status_steps.h"
+#include "framework/battle/turns/combatant_battle.h"
+#include "framework/core/data/data_object.h"
+
+namespace QarnFramework {
+namespace {
+
+using namespace AI::Steps;
+
+class AIStepsTest : public BattleAITest {
+protected:
+    Ref<Combatant> user, strong, weak, weaker;
+
+    void StartFour() {
+        StartAI();
+        user = Fighter();
+        strong = Fighter();
+        weak = Fighter();
+        weaker = Fighter();
+        Add(weak, kHealth, -40);
+        Add(weaker, kHealth, -70);
+    }
+
+    Ref<BattleAICall> CallOf(const List<Ref<Combatant>>& found) {
+        auto call = Call(user, {user, strong, weak, weaker}, {});
+        call->FoundTargets() = found;
+        return call;
+    }
+
+    static Ref<Combatant> AtTurn(int turn) {
+        auto fighter = Fighter();
+        for (int i = 0; i < turn; ++i) {
+            fighter->Battle()->InitNewTurn(/*canPerform=*/false);
+        }
+        return fighter;
+    }
+
+    /// Passes whoever has less health than the user.
+    static Ref<CompareStatusValueStep> Weaker(FoundTargets mode) {
+        auto step = Make<CompareStatusValueStep>();
+        step->statusID = kHealth;
+        step->checkType = ValueCheckType::IsLess;
+        step->foundType = mode;
+        step->next = 1;
+        step->nextFail = 2;
+        return step;
+    }
+};
+
+TEST_F(AIStepsTest, CheckStepsTreatTheFoundTargetsByTheirMode) {
+    StartFour();
+    struct Case {
+        FoundTargets mode;
+        BattleAITargetType targets;
+        bool dontAdd;
+        bool failedExit;
+        List<Ref<Combatant>> found, expected;
+        int exit;
+    };
+    const auto cases = List<Case>{
+        // Keep tests only its own list; CheckKeep tests the found targets in place too.
+        {FoundTargets::Keep, BattleAITargetType::None, false, true, {weak, strong}, {weak, strong}, 2},
+        {FoundTargets::CheckKeep, BattleAITargetType::None, false, true, {weak, strong}, {weak, strong}, 1},
+        {FoundTargets::Check, BattleAITargetType::Ally, false, false, {strong}, {weak, weaker}, 1},
+        {FoundTargets::Check, BattleAITargetType::None, true, true, {weak}, {}, 1},
+        {FoundTargets::Clear, BattleAITargetType::Self, false, true, {weak}, {user}, 2},
+        // With a failed exit and nobody passing in a non-empty list, Check keeps the found targets that fail.
+        {FoundTargets::Check, BattleAITargetType::Self, false, true, {weak, strong}, {strong, user}, 2},
+    };
+    for (int i = 0; i < cases.Count(); ++i) {
+        const auto& [mode, targets, dontAdd, failedExit, found, expected, exit] = cases[i];
+        auto step = Weaker(mode);
+        step->targetType = targets;
+        step->dontAddTargets = dontAdd;
+        step->useFailedNext = failedExit;
+        auto call = CallOf(found);
+        int current = 0;
+        step->Execute(current, call);
+        EXPECT_EQ(current, exit) << i;
+        EXPECT_EQ(call->FoundTargets(), expected) << i;
+    }
+}
+
+TEST_F(AIStepsTest, PicksKeepTheFirstOfEqualValuesOrEveryOneWithAllMatching) {
+    StartFour();
+    Add(weak, kHealth, -30);  // as weak as the weaker one now
+    for (bool allMatching : {false, true}) {
+        auto step = Make<GetStatusValueStep>();
+        step->statusID = kHealth;
+        step->allMatching = allMatching;
+        auto call = CallOf({});
+        int current = 0;
+        step->Execute(current, call);
+        EXPECT_EQ(call->FoundTargets(),
+                  (allMatching ? List<Ref<Combatant>>{weak, weaker} : List<Ref<Combatant>>{weak}));
+    }
+    auto highest = Make<GetStatusValueStep>();
+    highest->statusID = kHealth;
+    highest->getHighest = true;
+    highest->foundType = FoundTargets::Check;
+    auto call = CallOf({weak, weaker});
+    int current = 0;
+    highest->Execute(current, call);
+    EXPECT_EQ(call->FoundTargets(), (List<Ref<Combatant>>{weak, user})) << "one from the found targets, one more";
+}
+
+TEST_F(AIStepsTest, ATurnCheckPassesEveryNthTurnOrByItsCheckAndReadsOlderChecksWhereTheyAreUsed) {
+    StartFour();
+    struct Case {
+        bool everyTurn;
+        int turn;
+        int current;
+        bool passes;
+    };
+    for (auto [everyTurn, turn, current, passes] :
+         {Case{true, 2, 4, true}, Case{true, 2, 3, false}, Case{true, 1, 3, true}, Case{true, 0, 0, true},
+          Case{true, 0, 2, false}, Case{false, 1, 1, true}, Case{false, 1, 2, false}}) {
+        auto fighter = AtTurn(current);
+        auto step = Make<CheckTurnStep>();
+        step->everyTurn = everyTurn;
+        step->turn = turn;
+        step->targetType = BattleAITargetType::Self;
+        step->next = 1;
+        step->nextFail = 2;
+        int exit = 0;
+        step->Execute(exit, Call(fighter, {fighter}, {}));
+        EXPECT_EQ(exit, passes ? 1 : 2) << everyTurn << " " << turn << " at " << current;
+    }
+
+    // Older data: the type under "check" (2 is greater than) and the value under "turn".
+    auto data = Make<DataObject>();
+    data->Set("check", 2);
+    data->Set("turn", 2);
+    auto older = Make<CheckTurnStep>();
+    older->SetData(data);
+    older->targetType = BattleAITargetType::Self;
+    older->nextFail = 2;
+    older->next = 1;
+    auto third = AtTurn(3);
+    int exit = 0;
+    older->Execute(exit, Call(third, {third}, {}));
+    EXPECT_EQ(exit, 1) << "turn 3 is greater than 2";
+}
+
+TEST_F(AIStepsTest, AnActionStepOnlyTestingRoutesByWhetherTheActionCouldBeMade) {
+    StartFour();
+    for (bool knows : {false, true}) {
+        auto step = Make<AbilityStep>();
+        step->ability = kFire;
+        step->canUseCheckOnly = true;
+        step->next = 1;
+        step->nextFail = 2;
+        if (knows) {
+            user->Abilities()->Learn(kFire, 1, /*showNotification=*/false, /*showConsole=*/false);
+        }
+        int exit = 0;
+        EXPECT_FALSE(step->Execute(exit, CallOf({strong})));
+        EXPECT_EQ(exit, knows ? 1 : 2);
+    }
+}
+
+}  // namespace
+}  // namespace QarnFramework
