@@ -1,6 +1,24 @@
 #include "framework/battle/display/battle_texts_settings.h"
 
+#include "framework/battle/core/battle.h"
+#include "framework/battle/grid/grid_move_settings.h"
+#include "framework/combatants/core/class.h"
+#include "framework/combatants/core/combatant.h"
+#include "framework/combatants/scene/combatant_ui.h"
+#include "framework/combatants/status/combatant_class.h"
+#include "framework/core/content.h"
+#include "framework/core/data/data_object.h"
+#include "framework/core/helpers/transform_helper.h"
 #include "framework/core/project/project_asset.h"
+#include "framework/core/qarn.h"
+#include "framework/game/state/game_handler.h"
+#include "framework/gui/boxes/gui_box.h"
+#include "framework/gui/boxes/gui_handler.h"
+#include "framework/gui/choices/content_layout.h"
+#include "framework/gui/contents/dialogue_content.h"
+#include "framework/gui/messages/base_notification.h"
+#include "framework/items/shortcuts/command_shortcut.h"
+#include "framework/items/shortcuts/grid_command_shortcut.h"
 
 namespace QarnFramework {
 
@@ -27,6 +45,219 @@ QARN_CLASS(BattleTextsSettings, BaseSettings) {
                 blockFlyingText, castCancelFlyingText, levelUpFlyingText, classLevelUpFlyingText);
     QARN_HOLDS(dummyDefendAction, dummyEscapeAction, dummyNoneAction, dummyGridMoveAction, dummyGridExamineAction,
                dummyGridOrientationAction);
+}
+
+namespace {
+
+/// The settings of the first entry that shows for the combatant's side.
+void ShowGroupFlyingText(const List<Ref<FlyingTextGroup<FlyingTextSettings>>>& list, const std::string& info,
+                         Ref<Combatant> combatant, Ref<WorldObject> targetObject, Ref<IContentSimple> content) {
+    if (!combatant || list.IsEmpty()) {
+        return;
+    }
+    if (auto settings = FlyingTextGroup<FlyingTextSettings>::Find(list, combatant)) {
+        settings->ShowText(info, combatant, targetObject, content);
+    }
+}
+
+/// One group for every side, whose settings `data` holds.
+Ref<FlyingTextGroup<FlyingTextSettings>> UpgradedFlyingTextGroup(Ref<DataObject> data) {
+    auto settings = Make<FlyingTextSettings>();
+    settings->SetData(data);
+    return Make<FlyingTextGroup<FlyingTextSettings>>(settings);
+}
+
+Ref<FlyingTextSettings> UpgradedFlyingText(Ref<DataObject> data, std::string_view key) {
+    auto settings = Make<FlyingTextSettings>();
+    if (auto stored = data->GetFile(key)) {
+        settings->SetData(stored);
+    }
+    return settings;
+}
+
+}  // namespace
+
+List<Ref<LanguageContent>> BattleTextsSettings::CommandText(const std::string& name) {
+    List<Ref<LanguageContent>> list;
+    for (const auto& text : PerLanguage(name)) {
+        list.Add(Make<LanguageContent>(text));
+    }
+    return list;
+}
+
+void BattleTextsSettings::SetData(Ref<DataObject> data) {
+    BaseSettings::SetData(data);
+    List<Ref<DataObject>> allies;
+    if (data->Get("allAlliesText", allies)) {
+        allAlliesButton->DataUpgrade(allies);
+        allEnemiesButton->DataUpgrade(data->GetFileArray("allEnemiesText"));
+        allCombatantsButton->DataUpgrade(data->GetFileArray("allCombatantsText"));
+    }
+    const bool flyingKeys = data->Contains<bool>("useEffectFlyingText");
+    if (flyingKeys || data->Contains<bool>("useEffectNotification")) {
+        auto effects = Make<StatusEffectFlyingTextSettings>();
+        effects->SetData(data);
+        effects->useAddFlyingText = data->GetOr(flyingKeys ? "useEffectFlyingText" : "useEffectNotification", false);
+        effects->useMissFlyingText =
+            data->GetOr(flyingKeys ? "useEffectMissFlyingText" : "useEffectMissNotification", false);
+        effects->useRemoveFlyingText =
+            data->GetOr(flyingKeys ? "useEffectRemoveFlyingText" : "useEffectRemoveNotification", false);
+        if (effects->useAddFlyingText) {
+            effects->addTextSettings = UpgradedFlyingText(data, "effectTextSettings");
+        }
+        if (effects->useMissFlyingText) {
+            effects->missTextSettings = UpgradedFlyingText(data, "effectMissTextSettings");
+        }
+        if (effects->useRemoveFlyingText) {
+            effects->removeTextSettings = UpgradedFlyingText(data, "effectRemoveTextSettings");
+        }
+        statusEffectFlyingText = {Make<FlyingTextGroup<StatusEffectFlyingTextSettings>>(effects)};
+        const std::pair<std::string_view, List<Ref<FlyingTextGroup<FlyingTextSettings>>>*> olderLists[] = {
+            {"missTextSettings", &missFlyingText},
+            {"blockTextSettings", &blockFlyingText},
+            {"castCancelTextSettings", &castCancelFlyingText},
+            {"levelUpTextSettings", &levelUpFlyingText},
+            {"classLevelUpTextSettings", &classLevelUpFlyingText}};
+        for (const auto& [key, list] : olderLists) {
+            if (auto stored = data->GetFile(key)) {
+                *list = {UpgradedFlyingTextGroup(stored)};
+            }
+        }
+    }
+    textSkin->Upgrade(data, "textSkin");
+    bool queue = false;
+    if (data->Get("queueInfos", queue)) {
+        queueInfos = queue ? NotificationQueueType::Queue : NotificationQueueType::Replace;
+    }
+}
+
+Ref<Engine::GUISkin> BattleTextsSettings::GUISkin() {
+    return textSkin->Get();
+}
+
+Ref<ChoiceContent> BattleTextsSettings::GetAllCombatantsContent(TargetType type, Ref<ContentLayout> layout) const {
+    switch (type) {
+        case TargetType::Ally:
+            return layout->GetChoiceContentForButton(allAlliesButton);
+        case TargetType::Enemy:
+            return layout->GetChoiceContentForButton(allEnemiesButton);
+        case TargetType::All:
+            return layout->GetChoiceContentForButton(allCombatantsButton);
+        default:
+            return {};
+    }
+}
+
+Ref<DefendShortcut> BattleTextsSettings::DummyDefendAction() {
+    if (!dummyDefendAction) {
+        dummyDefendAction = Make<DefendShortcut>();
+    }
+    return dummyDefendAction;
+}
+
+Ref<EscapeShortcut> BattleTextsSettings::DummyEscapeAction() {
+    if (!dummyEscapeAction) {
+        dummyEscapeAction = Make<EscapeShortcut>();
+    }
+    return dummyEscapeAction;
+}
+
+Ref<NoneShortcut> BattleTextsSettings::DummyNoneAction() {
+    if (!dummyNoneAction) {
+        dummyNoneAction = Make<NoneShortcut>();
+    }
+    return dummyNoneAction;
+}
+
+Ref<GridMoveShortcut> BattleTextsSettings::DummyGridMoveAction() {
+    if (!dummyGridMoveAction) {
+        dummyGridMoveAction = Make<GridMoveShortcut>(Make<GridMoveSettings>());
+    }
+    return dummyGridMoveAction;
+}
+
+Ref<GridExamineShortcut> BattleTextsSettings::DummyGridExamineAction() {
+    if (!dummyGridExamineAction) {
+        dummyGridExamineAction = Make<GridExamineShortcut>();
+    }
+    return dummyGridExamineAction;
+}
+
+Ref<GridOrientationShortcut> BattleTextsSettings::DummyGridOrientationAction() {
+    if (!dummyGridOrientationAction) {
+        dummyGridOrientationAction = Make<GridOrientationShortcut>(/*useCenter=*/false);
+    }
+    return dummyGridOrientationAction;
+}
+
+void BattleTextsSettings::ShowMissFlyingText(const std::string& info, Ref<Combatant> combatant,
+                                             Ref<WorldObject> targetObject, Ref<IContentSimple> content) {
+    ShowGroupFlyingText(missFlyingText, info, combatant, targetObject, content);
+}
+
+void BattleTextsSettings::ShowBlockFlyingText(const std::string& info, Ref<Combatant> combatant,
+                                              Ref<WorldObject> targetObject, Ref<IContentSimple> content) {
+    ShowGroupFlyingText(blockFlyingText, info, combatant, targetObject, content);
+}
+
+void BattleTextsSettings::ShowCastCancelFlyingText(const std::string& info, Ref<Combatant> combatant,
+                                                   Ref<WorldObject> targetObject, Ref<IContentSimple> content) {
+    ShowGroupFlyingText(castCancelFlyingText, info, combatant, targetObject, content);
+}
+
+void BattleTextsSettings::ShowLevelUpFlyingText(const std::string& info, Ref<Combatant> combatant,
+                                                Ref<WorldObject> targetObject) {
+    ShowGroupFlyingText(levelUpFlyingText, info, combatant, targetObject, combatant);
+}
+
+void BattleTextsSettings::ShowClassLevelUpFlyingText(const std::string& info, Ref<Combatant> combatant,
+                                                     Ref<WorldObject> targetObject) {
+    if (combatant) {
+        ShowGroupFlyingText(classLevelUpFlyingText, info, combatant, targetObject, combatant->Class()->Current());
+    }
+}
+
+// The info line of a battle event.
+
+void BattleInfo::Show(Ref<Combatant> user, const std::string& info, Ref<IContentSimple> content) const {
+    if (!enable || !user || !Qarn::Battle()->DisplayInfoTexts()) {
+        return;
+    }
+    auto settings = Qarn::BattleTexts();
+    std::string shown = text.GetOr(Qarn::Game()->Language(), "");
+    shown = Text::Replace(shown, "%u", user->GetName());
+    auto typed = As<IContent>(content);
+    auto type = typed ? typed->GetTypeContent() : Ref<IContentSimple>();
+    shown = Text::Replace(shown, {{"%n", content ? content->GetName() : ""},
+                                  {"%sn", content ? content->GetShortName() : ""},
+                                  {"%d", content ? content->GetDescription() : ""},
+                                  {"%i", content ? content->GetIconTextCode() : ""},
+                                  {"%tn", type ? type->GetName() : ""},
+                                  {"%tsn", type ? type->GetShortName() : ""},
+                                  {"%td", type ? type->GetDescription() : ""},
+                                  {"%ti", type ? type->GetIconTextCode() : ""}});
+    shown = Text::Replace(shown, "%", info);
+
+    auto gui = Qarn::GUI();
+    auto object = settings->infoAtCom ? user->WorldObject() : Ref<WorldObject>();
+    if (!object) {
+        auto box = gui->CreateInfoBox(shown, "", settings->infoBoxID, settings->infoTime, {}, {}, Vector2());
+        gui->AddNotification(NotificationKeys::BattleInfo, box, settings->queueInfos);
+        return;
+    }
+    auto open = user->UI()->BattleInfo();
+    if (open && !open->IsClosing() && !open->IsClosed() && settings->infoComUpdate) {
+        if (auto shownContent = As<DialogueContent>(open->Content())) {
+            shownContent->Update(shown, "", std::nullopt, 0, {}, /*resetScroll=*/true);
+        }
+        open->CloseAfter(settings->infoTime, /*canControl=*/false);
+        return;
+    }
+    auto at =
+        settings->infoChildName.empty() ? object : TransformHelper::GetChildObject(settings->infoChildName, object);
+    auto box = gui->CreateInfoBox(shown, "", settings->infoBoxID, settings->infoTime, {}, at ? at : object,
+                                  settings->infoPosOff);
+    user->UI()->SetBattleInfo(box);
 }
 
 }  // namespace QarnFramework

@@ -4,6 +4,7 @@
 #include "framework/battle/fwd.h"
 #include "framework/battle/menu/battle_menu_enums.h"
 #include "framework/core/fwd.h"
+#include "framework/core/notify.h"
 #include "framework/gui/boxes/choice_interfaces.h"
 #include "framework/gui/fwd.h"
 #include "framework/gui/pointer/drag_info.h"
@@ -162,6 +163,31 @@ private:
     Ref<WorldObject> userCursorInstance;
     Ref<BaseAction> rayAction;
     bool initialTargetCursorOver = false;
+
+    bool HasItems() const { return items && !items->IsEmpty(); }
+    int ItemCount() const { return items ? items->Count() : 0; }
+    Ref<BMItem> SelectedItem() const;
+    bool MultiBlockFocus() const;
+    void Opened();
+    void Closing();
+    void CreateChoices();
+    bool CheckList();
+    void ApplyStartSelection(BattleMenuMode level);
+    void OpenBox(BattleMenuMode level, bool restored);
+    /// Closes the box without being told, and the description with it.
+    void DropBox();
+    void ShowDescription(const std::string& description);
+    void CloseDescription();
+    void StoreSelection();
+    void RestoreBreadcrumb(Breadcrumb crumb);
+    Breadcrumb PopBreadcrumb();
+    /// Closes the box with a code for `Closed` to act on.
+    void CloseWithCode(int code);
+    void ReplaceChoices();
+    bool MoveSelectionBy(int step);
+    bool MoveSelectionToEntryOf(Ref<Combatant> target);
+    bool DirectionalTick();
+    void TargetConfirmed(Ref<BaseAction> action, bool accepted);
 };
 
 }  // namespace QarnFramework
