@@ -40,3 +40,12 @@ auto QarnFramework::TargetInformationChoice::SetData(Foundation::Ref<QarnFramewo
         std::declval<Foundation::Ref<QarnFramework::DataObject>>())) {
     BaseData::SetData(a0);
 }
+
+auto QarnFramework::TargetConfirmationChoice::Show(Foundation::Ref<QarnFramework::BaseAction> a0,
+                                                   Foundation::Callback<void(bool)> a1)
+    -> decltype(std::declval<QarnFramework::TargetConfirmationChoice&>().Show(
+        std::declval<Foundation::Ref<QarnFramework::BaseAction>>(), std::declval<Foundation::Callback<void(bool)>>())) {
+    return Unbuilt::Result<decltype(std::declval<QarnFramework::TargetConfirmationChoice&>().Show(
+        std::declval<Foundation::Ref<QarnFramework::BaseAction>>(), std::declval<Foundation::Callback<void(bool)>>()))>(
+        "TargetConfirmationChoice.Show");
+}

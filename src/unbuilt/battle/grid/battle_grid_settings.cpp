@@ -34,3 +34,10 @@ auto QarnFramework::BattleGridSettings::Tick() -> decltype(std::declval<QarnFram
     return Unbuilt::Result<decltype(std::declval<QarnFramework::BattleGridSettings&>().Tick())>(
         "BattleGridSettings.Tick");
 }
+
+auto QarnFramework::BattleGridSettings::CloseAlwaysActiveExamineTarget()
+    -> decltype(std::declval<QarnFramework::BattleGridSettings&>().CloseAlwaysActiveExamineTarget()) {
+    return Unbuilt::Result<
+        decltype(std::declval<QarnFramework::BattleGridSettings&>().CloseAlwaysActiveExamineTarget())>(
+        "BattleGridSettings.CloseAlwaysActiveExamineTarget");
+}

@@ -21,3 +21,24 @@ auto QarnFramework::TypeSorter::Sort(Foundation::List<int>& a0, QarnFramework::Q
     return Unbuilt::Result<decltype(std::declval<const QarnFramework::TypeSorter&>().Sort(
         std::declval<Foundation::List<int>&>(), std::declval<QarnFramework::QarnDataType>()))>("TypeSorter.Sort");
 }
+
+auto QarnFramework::AdvancedContentSorter::SortAll(Foundation::Ref<QarnFramework::Combatant> a0,
+                                                   Foundation::List<Foundation::Ref<QarnFramework::IContent>>& a1,
+                                                   QarnFramework::AdvancedContentSorter::Keys a2) const
+    -> decltype(std::declval<const QarnFramework::AdvancedContentSorter&>().SortAll(
+        std::declval<Foundation::Ref<QarnFramework::Combatant>>(),
+        std::declval<Foundation::List<Foundation::Ref<QarnFramework::IContent>>&>(),
+        std::declval<QarnFramework::AdvancedContentSorter::Keys>())) {
+    return Unbuilt::Result<decltype(std::declval<const QarnFramework::AdvancedContentSorter&>().SortAll(
+        std::declval<Foundation::Ref<QarnFramework::Combatant>>(),
+        std::declval<Foundation::List<Foundation::Ref<QarnFramework::IContent>>&>(),
+        std::declval<QarnFramework::AdvancedContentSorter::Keys>()))>("AdvancedContentSorter.SortAll");
+}
+
+auto QarnFramework::AdvancedContentSorter::SortContent(Foundation::List<Foundation::Ref<QarnFramework::IContent>>& a0)
+    const -> decltype(std::declval<const QarnFramework::AdvancedContentSorter&>().SortContent(
+        std::declval<Foundation::List<Foundation::Ref<QarnFramework::IContent>>&>())) {
+    return Unbuilt::Result<decltype(std::declval<const QarnFramework::AdvancedContentSorter&>().SortContent(
+        std::declval<Foundation::List<Foundation::Ref<QarnFramework::IContent>>&>()))>(
+        "AdvancedContentSorter.SortContent");
+}
