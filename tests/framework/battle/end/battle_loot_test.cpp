@@ -188,5 +188,57 @@ TEST_F(BattleLootTest, ASavedStoreLoadsForEveryReceiverAndSkipsWhatItCannotRead)
     EXPECT_FALSE(Loot()->Has());
 }
 
+TEST_F(BattleLootTest, LootComesOnlyWhileABattleRunsAndAGroupsLootOncePerDefeat) {
+    auto group = Make<Group>(1);
+    group->Loot().Add(Make<ItemShortcut>(0, 2));
+    auto first = Enemy(group);
+    auto second = Enemy(group);
+    Loot()->AddLoot(Make<ItemShortcut>(1, 1));
+    first->Status()->SetDeathState(CombatantDeathState::Dead);
+    second->Status()->SetDeathState(CombatantDeathState::Dead);
+    Loot()->GetGainsFrom(first);
+    EXPECT_TRUE(Loot()->Loot().IsEmpty()) << "no loot outside a battle";
+
+    Qarn::Battle()->SetType(BattleSystemType::TurnBased);
+    ASSERT_TRUE(Qarn::Battle()->System());
+    Loot()->AddLoot(Make<ItemShortcut>(1, 1));
+    Loot()->AddLoot(Make<ItemShortcut>(1, 2));
+    ASSERT_EQ(Loot()->Loot().Count(), 1) << "equal entries stack";
+    EXPECT_EQ(Loot()->Loot()[0]->Quantity(), 3);
+    Loot()->AddLoot({});
+
+    // Both fall to the same blow: the group's loot comes with the first of them only.
+    Loot()->Loot().Clear();
+    auto together = Make<Group>(1);
+    together->Loot().Add(Make<ItemShortcut>(0, 2));
+    auto x = Enemy(together);
+    auto y = Enemy(together);
+    x->Status()->SetDeathState(CombatantDeathState::Dead);
+    y->Status()->SetDeathState(CombatantDeathState::Dead);
+    Loot()->GetGainsFrom(x);
+    Loot()->GetGainsFrom(y);
+    ASSERT_EQ(Loot()->Loot().Count(), 1);
+    EXPECT_EQ(Loot()->Loot()[0]->Quantity(), 2);
+    EXPECT_EQ(together->Loot().Count(), 1) << "the group keeps its list";
+
+    // One by one, the loot comes with the last; a new defeat of the group brings it again.
+    for (int round = 0; round < 2; round++) {
+        Loot()->Loot().Clear();
+        auto a = Enemy(group);
+        auto b = Enemy(group);
+        for (auto member : List<Ref<Combatant>>(group->GetBattle())) {
+            if (member != a && member != b) {
+                group->LeaveBattle(member, /*destroyModel=*/false);
+            }
+        }
+        a->Status()->SetDeathState(CombatantDeathState::Dead);
+        Loot()->GetGainsFrom(a);
+        EXPECT_TRUE(Loot()->Loot().IsEmpty()) << round;
+        b->Status()->SetDeathState(CombatantDeathState::Dead);
+        Loot()->GetGainsFrom(b);
+        EXPECT_EQ(Loot()->Loot().Count(), 1) << round;
+    }
+}
+
 }  // namespace
 }  // namespace QarnFramework
