@@ -64,6 +64,11 @@ public:
     void SetToggleStartState();
 
 private:
+    bool CanLook() const;
+    void TickTimeouts();
+    void ReturnToRememberedPose();
+    void Rotate();
+
     bool activated = false;
     bool toggleState = true;
     int blockedByAnimation = 0;
