@@ -9,7 +9,10 @@
 #include "framework/battle/ai/combatant_ai.h"
 #include "framework/combatants/abilities/abilities_test.h"
 #include "framework/combatants/scene/combatant_object.h"
+#include "framework/journal/factions/faction_handler.h"
+#include "framework/journal/factions/faction_setting.h"
 #include "framework/settings/registries/battle_registries.h"
+#include "framework/settings/registries/combatant_registries.h"
 
 namespace QarnFramework {
 
@@ -32,7 +35,11 @@ protected:
         SetData(SettingsKind::AIBehavioursSettings, behaviours);
         SetData(SettingsKind::AIRulesetsSettings, rulesets);
         SetData(SettingsKind::AITypesSettings, types);
+        auto factions = Make<FactionsSettings>();
+        factions->data = {Make<FactionSetting>("Heroes"), Make<FactionSetting>("Monsters")};
+        SetData(SettingsKind::FactionsSettings, factions);
         StartProject();
+        FactionHandler::Instance()->ChangeSympathy(0, 1, -100, SimpleOperator::Set);
         TestLog::TakeWarnings();
     }
 
@@ -63,6 +70,11 @@ protected:
             combatant->Object()->SetWorldObjectSimple(NewObject("Fighter", *position));
         }
         return combatant;
+    }
+
+    /// A fighter of the other faction, which is at enmity with the first.
+    static Ref<Combatant> Foe(std::optional<Vector3> position = std::nullopt) {
+        return Fighter(Make<Group>(1), position);
     }
 
     static Ref<BattleAICall> Call(Ref<Combatant> user, const List<Ref<Combatant>>& allies,

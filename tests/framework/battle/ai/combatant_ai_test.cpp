@@ -2,7 +2,11 @@
 #include "framework/battle/ai/battle_ai_test.h"
 #include "framework/battle/ai/steps/action_steps.h"
 #include "framework/battle/ai/steps/status_steps.h"
+#include "framework/battle/core/battle.h"
+#include "framework/battle/core/battle_settings.h"
 #include "framework/battle/targeting/target_settings.h"
+#include "framework/battle/turns/combatant_battle.h"
+#include "framework/combatants/core/combatant_setting.h"
 #include "framework/core/data/data_object.h"
 #include "framework/game/saves/save_game_menu_settings.h"
 #include "framework/items/shortcuts/knowledge_shortcut.h"
@@ -76,6 +80,45 @@ TEST_F(CombatantAITest, AHealerHealsTheWeakestAllyUntilAnEquippedRulesetForbidsI
 
     healer->AI()->AIRulesetSlot()[0]->SetBlocked(true);
     EXPECT_TRUE(healer->AI()->GetBattleAIOutcome(allies, {enemy}, false, false)) << "a blocked slot is not asked";
+}
+
+TEST_F(CombatantAITest, TheDecisionDoesNothingOutOfRangeOrBlockedAndElseFallsBackToTheBaseAttack) {
+    StartAI();
+    auto fighter = Fighter({}, Vector3{0, 0, 0});
+    auto enemy = Foe(Vector3{1, 0, 0});
+    auto last = Foe(Vector3{2, 0, 0});
+    auto ai = fighter->AI();
+    const auto decide = [&](const List<Ref<Combatant>>& enemies) {
+        return ai->GetAction({fighter}, enemies, /*checkTime=*/false, /*checkUseCosts=*/false);
+    };
+
+    auto action = decide({enemy});
+    ASSERT_TRUE(action);
+    EXPECT_TRUE(action->IsType(ActionType::None)) << "nobody of the player's group is near";
+    EXPECT_EQ(ai->RealTimeTimeout(), 4.0f);
+
+    Qarn::Battle()->Settings()->useAIRange = false;
+    ai->SetBlocked(true);
+    action = decide({enemy});
+    ASSERT_TRUE(action);
+    EXPECT_TRUE(action->IsType(ActionType::None)) << "blocked";
+
+    ai->SetBlocked(false);
+    action = decide({enemy});
+    ASSERT_TRUE(action);
+    EXPECT_TRUE(action->IsType(ActionType::Attack));
+    EXPECT_EQ(action->target, List<Ref<Combatant>>{enemy});
+    EXPECT_EQ(ai->RealTimeTimeout(), 0.0f) << "the template's timeout";
+
+    fighter->Setting()->attackLastTarget = true;
+    fighter->Battle()->SetLastTargets({last});
+    action = decide({enemy, last});
+    ASSERT_TRUE(action);
+    EXPECT_EQ(action->target, List<Ref<Combatant>>{last}) << "the last target is preferred";
+
+    action = decide({});
+    ASSERT_TRUE(action);
+    EXPECT_TRUE(action->IsType(ActionType::None)) << "no enemy to attack";
 }
 
 TEST_F(CombatantAITest, AnAbilityBlockNamesWhatIsForbiddenOrWhatStaysAllowed) {
