@@ -2,6 +2,7 @@
 
 #include "engine/render/fwd.h"
 #include "engine/scene/component.h"
+#include "framework/combatants/fwd.h"
 #include "framework/core/enums.h"
 #include "framework/core/fwd.h"
 #include "framework/items/fwd.h"
@@ -59,6 +60,21 @@ public:
     void OnDestroyed() override;
 
 private:
+    void FindRenderer();
+    /// The slot whose piece is shown: available, not hidden by another piece, and worn there or on the part that it
+    /// is linked to.
+    Ref<EquipPartSlot> ShownSlot();
+    /// Whether another conditional model is chosen for the piece than last time.
+    bool CheckModelIndexChanged(Ref<EquipShortcut> equip);
+    void Show(Ref<EquipShortcut> equip);
+    void FindFollowers();
+    void ForgetShownModel();
+    void RemoveModel();
+    void PutMaterial(Ref<Material> material);
+    bool ConditionsHold();
+    void AddVariableListeners();
+    void RemoveVariableListeners();
+
     Ref<QarnFramework::Combatant> combatant;
     bool combatantLookedUp = false;
     Ref<Engine::Transform> root;

@@ -180,8 +180,9 @@ bool SimpleCheckGameVariable::Check(Ref<VariableHandler> handler) {
 
 void CheckGameVariable::SetData(Ref<DataObject> data) {
     BaseData::SetData(data);
-    // Older entries held their check flat, in the entry itself.
-    if (conditionType == GameVariableCheckType::Variable && data->Contains<bool>("isValid")) {
+    // Older entries held their check flat, in the entry itself. Today's entries store the flat fields too, with no
+    // type, and reading them as the check would turn every stored check into one of no type.
+    if (conditionType == GameVariableCheckType::Variable && data->Contains<bool>("isValid") && type != FlatType::None) {
         variable->SetData(data);
     }
 }

@@ -136,5 +136,18 @@ TEST(VariableConditionTest, OlderEntriesKeepTheirCheckFlat) {
     EXPECT_FALSE(entry->Check(store));
 }
 
+TEST(VariableConditionTest, AStoredEntryReadsBackWithItsCheck) {
+    auto store = Make<VariableHandler>();
+    store->Set("x", std::string("open"));
+    store->Set("x", true);
+    for (auto type : {GameVariableType::Bool, GameVariableType::String, GameVariableType::Float}) {
+        auto stored = Entry("x", type, /*isValid=*/true);
+        auto read = Make<CheckGameVariable>();
+        read->SetData(stored->GetData());
+        EXPECT_EQ(read->variable->type, type) << EnumName(type);
+        EXPECT_EQ(read->Check(store), stored->Check(store)) << EnumName(type);
+    }
+}
+
 }  // namespace
 }  // namespace QarnFramework
