@@ -1,6 +1,7 @@
 #pragma once
 
 #include "framework/battle/actions/base_action.h"
+#include "framework/battle/ai/combatant_ai.h"
 #include "framework/battle/core/battle.h"
 #include "framework/battle/systems/active_time_battle.h"
 #include "framework/battle/systems/battle_system_settings.h"
@@ -26,6 +27,7 @@
 #include "framework/settings/registries/value_registries.h"
 #include "framework/values/formulas/combatant_value_steps.h"
 #include "framework/values/formulas/formula.h"
+#include "framework/values/formulas/formula_values.h"
 #include "support/framework_test.h"
 
 namespace QarnFramework {
@@ -70,8 +72,10 @@ protected:
     Ref<ActionOrderProbe> order = Make<ActionOrderProbe>();
     List<Ref<Combatant>> fighters;
     List<int> speeds = {30, 11, 19, 5};
+    List<int> points;  ///< Each kind's action points, where formula 3 gives them; 1 where this list is short.
 
     static constexpr int kSpeed = 2;
+    static constexpr int kPoints = 3;
 
     void StartProject() {
         auto maximum = Make<StatusValueSetting>("Health max");
@@ -81,25 +85,38 @@ protected:
         health->type = StatusValueType::Consumable;
         health->maxStatusID = 0;
         health->deathOn = StatusValueDeathType::OnMinimum;
-        auto speed = Make<StatusValueSetting>("Speed");
-        speed->maxValue = 9999;
-        SetEntries(SettingsKind::StatusValuesSettings, {maximum->GetData(), health->GetData(), speed->GetData()});
+        auto speedValue = Make<StatusValueSetting>("Speed");
+        speedValue->maxValue = 9999;
+        auto pointsValue = Make<StatusValueSetting>("Points");
+        pointsValue->maxValue = 9999;
+        SetEntries(SettingsKind::StatusValuesSettings,
+                   {maximum->GetData(), health->GetData(), speedValue->GetData(), pointsValue->GetData()});
         // One kind of combatant for each speed, as their base values hold.
         List<Ref<DataObject>> kinds;
-        for (int speed : speeds) {
+        for (int i = 0; i < speeds.Count(); ++i) {
             auto kind = Make<DataObject>();
             kind->Set("noStatusDevelopment", true);
-            kind->Set("startValue", List<int>{100, 100, speed});
+            kind->Set("startValue", List<int>{100, 100, speeds[i], points.GetOr(i, 1)});
             kinds.Add(kind);
         }
-        // Formula 0 is the user's speed.
+        // Formula 0 is the user's speed, 1 gives its initial value, 2 one less, 3 the user's points.
         auto step = Make<Formulas::Steps::StatusValueStep>();
         step->status = kSpeed;
-        auto formula = Make<Formula>("Speed");
-        formula->step = {step};
-        formula->startIndex = 0;
+        auto speed = Make<Formula>("Speed");
+        speed->step = {step};
+        speed->startIndex = 0;
+        auto nothing = Make<Formula>("Nothing");
+        nothing->startIndex = -1;
+        auto drain = Make<Formula>("Drain");
+        drain->startIndex = -1;
+        drain->startValue = Make<FormulaFloat>(-1.0f);
+        auto pointsStep = Make<Formulas::Steps::StatusValueStep>();
+        pointsStep->status = kPoints;
+        auto pointsFormula = Make<Formula>("Points");
+        pointsFormula->step = {pointsStep};
+        pointsFormula->startIndex = 0;
         auto formulas = Make<FormulasSettings>();
-        formulas->data = {formula};
+        formulas->data = {speed, nothing, drain, pointsFormula};
         SetData(SettingsKind::FormulasSettings, formulas);
         SetEntries(SettingsKind::CombatantsSettings, kinds);
         auto factions = Make<FactionsSettings>();

@@ -1,0 +1,188 @@
+#include "framework/battle/systems/battle_system_test.h"
+#include "framework/battle/systems/phase_combatant_choice.h"
+#include "framework/battle/systems/system_records.h"
+#include "framework/menu/core/content_sorters.h"
+#include "framework/values/variables/float_value.h"
+
+namespace QarnFramework {
+namespace {
+
+/// A plain action whose cast runs until it is cancelled.
+class EndlessCastAction : public PlainAction {
+    QARN_DECLARE(EndlessCastAction);
+
+public:
+    using PlainAction::PlainAction;
+
+    bool IsCasting() override {
+        if (castTime >= 0) {
+            return false;
+        }
+        castTime = 0;
+        castTimeMax = 1000;
+        Qarn::Battle()->Actions()->AddCasting(this);
+        user->Actions()->CastAction(this);
+        return true;
+    }
+    bool CancelCasting() override {
+        Qarn::Battle()->Actions()->RemoveCasting(this);
+        return true;
+    }
+};
+
+}  // namespace
+
+QARN_CLASS(EndlessCastAction, PlainAction) {}
+
+namespace {
+
+class BattleSystemFlowTest : public BattleSystemTest {
+protected:
+    Ref<Combatant> a, b, x, y;
+
+    void Line() {
+        a = Fighter("A", 0);
+        b = Fighter("B", 1);
+        auto monsters = Enemies();
+        x = Fighter("X", 2, monsters);
+        y = Fighter("Y", 3, monsters);
+    }
+
+    /// The settings before the start, the running system after it.
+    Ref<TurnBasedBattle> TurnBased() {
+        return Qarn::Battle() ? Qarn::Battle()->SystemSettings()->turnBased : systems->turnBased;
+    }
+};
+
+TEST_F(BattleSystemFlowTest, ActiveTimeActsWhenTheTimebarsFill) {
+    auto activeTime = systems->activeTime;
+    activeTime->timeFormulaID = 0;
+    activeTime->startFormulaID = 1;
+    activeTime->menuBorder = 100;
+    activeTime->actionBorder = 100;
+    activeTime->maxTimebar = 100;
+    StartProject();
+    Line();
+    StartBattle(BattleSystemType::ActiveTime);
+    // Bars of 30, 11, 19 and 5 a time tick: A after 4 ticks, X after 6, A after 8, B after 10, A and X after 12.
+    EXPECT_EQ(Joined(Perform(6)), "A X A B A X");
+}
+
+TEST_F(BattleSystemFlowTest, ATimeSkipThatNeverReachesABorderStopsWithinTheFrame) {
+    auto activeTime = systems->activeTime;
+    activeTime->timeFormulaID = 2;  // every bar loses 1 a tick
+    activeTime->startFormulaID = 1;
+    activeTime->timeSkip = true;
+    activeTime->separateTicks = false;
+    StartProject();
+    Line();
+    StartBattle(BattleSystemType::ActiveTime);
+    for (int frame = 0; frame < 10; ++frame) {
+        Step();
+    }
+    // Without a bound the first time tick would never have returned.
+    EXPECT_EQ(a->Battle()->ActionBar(), 0.0f);
+    EXPECT_TRUE(order->names.IsEmpty());
+}
+
+struct PhaseCase {
+    bool activeCommand;
+    bool calculatePhase;
+    List<int> speeds;
+    std::string expected;
+};
+
+class PhaseOrderTest : public BattleSystemFlowTest, public testing::WithParamInterface<PhaseCase> {};
+
+TEST_P(PhaseOrderTest, EachFactionActsInItsPhase) {
+    const auto& [activeCommand, calculatePhase, factionSpeeds, expected] = GetParam();
+    auto phase = systems->phase;
+    phase->activeCommand = activeCommand;
+    phase->calculatePhase = calculatePhase;
+    phase->phaseFormulaID = 0;
+    speeds = factionSpeeds;
+    phase->combatantChoice->useCombatantChoice = false;
+    StartProject();
+    Line();
+    StartBattle(BattleSystemType::Phase);
+    EXPECT_EQ(Joined(Perform(8)), expected);
+}
+
+INSTANTIATE_TEST_SUITE_P(Phases, PhaseOrderTest,
+                         testing::Values(PhaseCase{false, false, {30, 11, 19, 5}, "A B X Y A B X Y"},
+                                         PhaseCase{true, false, {30, 11, 19, 5}, "A B X Y A B X Y"},
+                                         // The faction with the fastest member goes first.
+                                         PhaseCase{false, true, {5, 11, 19, 30}, "X Y A B X Y A B"}));
+
+TEST_F(BattleSystemFlowTest, RealTimePerformsEachActionAsItIsAdded) {
+    StartProject();
+    Line();
+    StartBattle(BattleSystemType::RealTime);
+    auto actions = Qarn::Battle()->Actions();
+    actions->Add(Make<PlainAction>(y));
+    actions->Add(Make<PlainAction>(b));
+    EXPECT_EQ(Joined(order->names), "Y B");
+}
+
+TEST_F(BattleSystemFlowTest, AClassicTurnWhoseLastChooserAddsNothingEndsAndTheNextBegins) {
+    // A is the slowest and the only one with an action point; it gives up its choice, and nothing is queued.
+    auto actionPoints = Make<FloatValue>();
+    actionPoints->type = NumberValueType::Formula;
+    actionPoints->id = 3;
+    TurnBased()->actionsPerTurn->actionsPerTurn = actionPoints;
+    speeds = {5, 30, 19, 11};
+    points = {1, 0, 0, 0};
+    StartProject();
+    Line();
+    StartBattle(BattleSystemType::TurnBased);
+    auto battle = Qarn::Battle();
+    for (int frame = 0; frame < 120 && battle->Turn() < 3; ++frame) {
+        // As the battle menu does when the player cancels it.
+        if (a->Actions()->IsChoosing()) {
+            a->Actions()->SetIsChoosing(false);
+            battle->BattleMenuCanceled(a);
+        }
+        Step();
+    }
+    EXPECT_GE(battle->Turn(), 3);
+    EXPECT_TRUE(order->names.IsEmpty()) << Joined(order->names);
+}
+
+TEST_F(BattleSystemFlowTest, ACancelledCastLetsTheQueueGoOn) {
+    StartProject();
+    Line();
+    StartBattle(BattleSystemType::TurnBased);
+    a->Actions()->AddNextAction(Make<EndlessCastAction>(a), NextBattleActionChange::First);
+    Perform(1, 30);
+    ASSERT_TRUE(a->Actions()->IsCasting());
+    EXPECT_TRUE(order->names.IsEmpty());
+    a->Actions()->CancelCast();
+    EXPECT_EQ(Joined(Perform(4)), "X B Y A");
+}
+
+TEST_F(BattleSystemFlowTest, TheTurnOrderCountsPlacesFromTheNextToAct) {
+    TurnBased()->mode = TurnBasedMode::MultiTurns;
+    TurnBased()->turnOrderCounter = EnemyCounting::Letters;
+    StartProject();
+    Line();
+    StartBattle(BattleSystemType::TurnBased);
+    // Nobody chooses yet: the next to act has the first place, not one before it.
+    EXPECT_EQ(TurnBased()->GetTurnOrderInfo(a, false), "A");
+    EXPECT_EQ(TurnBased()->GetTurnOrderInfo(x, false), "B");
+}
+
+TEST_F(BattleSystemFlowTest, AForecastOfAllTurnsEndsWhenSomebodyNeverActs) {
+    TurnBased()->mode = TurnBasedMode::MultiTurns;
+    speeds = {30, 11, 19, 0};
+    StartProject();
+    Line();
+    StartBattle(BattleSystemType::TurnBased);
+    auto forecast = TurnBased()->GetTurnOrder(/*addSelecting=*/true, -1, /*usePreview=*/false);
+    EXPECT_FALSE(forecast.Contains(y));
+    EXPECT_GT(forecast.Count(), 3);
+    auto six = TurnBased()->GetTurnOrder(/*addSelecting=*/true, 6, /*usePreview=*/false);
+    EXPECT_EQ(six.Count(), 6);
+}
+
+}  // namespace
+}  // namespace QarnFramework
