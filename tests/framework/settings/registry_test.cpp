@@ -249,14 +249,17 @@ TEST_F(SettingsRegistryTest, OlderAnimationTypesNameTheDamageAnimationsOfTheFirs
     if (Qarn::DamageTypes()->Count() == 0) {
         Qarn::DamageTypes()->Add();
     }
+    auto damageType = Qarn::DamageTypes()->Get(0);
+    damageType->damageAnimationTypeID = 0;
+    damageType->evadeAnimationTypeID = 0;
+    damageType->criticalDamageAnimationTypeID = 3;
     auto older = Make<DataObject>();
     older->Set("damageID", 7);
     older->Set("evadeID", 8);
     Qarn::AnimationTypes()->SetData(older);
-    auto damageType = Qarn::DamageTypes()->Get(0);
     EXPECT_EQ(damageType->damageAnimationTypeID, 7);
     EXPECT_EQ(damageType->evadeAnimationTypeID, 8);
-    EXPECT_EQ(damageType->criticalDamageAnimationTypeID, 0);
+    EXPECT_EQ(damageType->criticalDamageAnimationTypeID, 3);
 }
 
 TEST_F(SettingsRegistryTest, AreaTypesWhoseParentsLoopStillAnswer) {

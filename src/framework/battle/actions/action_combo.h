@@ -72,6 +72,9 @@ public:
     void CheckStageIncrease(Ref<BaseAction> performedAction);
 
 private:
+    void Load(Ref<DataObject> data);
+    bool HasStage() const;
+
     Ref<ActionComboSettings> settings;
     Ref<BaseAction> usedAction;  ///< The replacement that has not ended yet.
 

@@ -1,6 +1,46 @@
 #include "framework/battle/actions/action_selection.h"
 
+#include "framework/battle/actions/ability_action.h"
+#include "framework/battle/actions/command_actions.h"
+#include "framework/battle/actions/item_action.h"
+#include "framework/battle/core/battle.h"
+#include "framework/battle/menu/active_battle_menu.h"
+#include "framework/battle/targeting/control_map_targeting.h"
+#include "framework/battle/targeting/selected_targets.h"
+#include "framework/battle/targeting/target_settings.h"
+#include "framework/battle/turns/combatant_battle.h"
+#include "framework/combatants/abilities/active_ability.h"
+#include "framework/combatants/abilities/combatant_abilities.h"
+#include "framework/combatants/core/combatant.h"
+#include "framework/combatants/core/combatant_handler.h"
+#include "framework/combatants/effects/combatant_effects.h"
+#include "framework/combatants/group/group.h"
+#include "framework/combatants/status/combatant_equipment.h"
+#include "framework/combatants/status/combatant_status.h"
+#include "framework/combatants/status/equip_part_slot.h"
+#include "framework/combatants/status/preview_selection.h"
+#include "framework/core/access/access_handler.h"
+#include "framework/core/access/action_access_handler.h"
 #include "framework/core/data_type.h"
+#include "framework/core/qarn.h"
+#include "framework/game/state/game_handler.h"
+#include "framework/gui/boxes/gui_handler.h"
+#include "framework/gui/boxes/tooltip_handler.h"
+#include "framework/items/definitions/item.h"
+#include "framework/items/inventory/inventory.h"
+#include "framework/items/inventory/item_inventory.h"
+#include "framework/items/shortcuts/ability_proxy_shortcut.h"
+#include "framework/items/shortcuts/ability_shortcut.h"
+#include "framework/items/shortcuts/command_shortcut.h"
+#include "framework/items/shortcuts/equip_shortcut.h"
+#include "framework/items/shortcuts/grid_command_shortcut.h"
+#include "framework/items/shortcuts/item_shortcut.h"
+#include "framework/items/slots/combatant_shortcuts.h"
+#include "framework/items/slots/shortcut_settings.h"
+#include "framework/items/slots/shortcut_slot.h"
+#include "framework/settings/registries/item_registries.h"
+#include "framework/settings/registries/status_registries.h"
+#include "framework/values/variables/range.h"
 
 namespace QarnFramework {
 
@@ -13,6 +53,465 @@ QARN_CLASS(ActionSelection, BaseData) {
     QARN_STORED_WITH(abilityID, Id(QarnDataType::Ability));
     QARN_STORED_WITH(itemID, Id(QarnDataType::Item));
     QARN_STORED(type, resetAttackIndex, attack, abilityUseHighestLevel, abilityLevel, isSilent, memberIndex, slot);
+}
+
+// Which base attack.
+
+Ref<AbilityShortcut> BaseAttackSelection::GetAttack(Ref<Combatant> combatant) {
+    if (!combatant) {
+        return nullptr;
+    }
+    auto abilities = combatant->Abilities();
+    if (useCurrentAttack) {
+        return AttackAt(combatant, abilities->AttackIndex());
+    }
+    if (forceAttackIndex) {
+        return AttackAt(combatant, attackIndex);
+    }
+    // Only at its place in the sequence of base attacks.
+    if (abilities->AttackIndex() != attackIndex) {
+        if (attackIndex != 0) {
+            return nullptr;
+        }
+        abilities->ResetBaseAttack();
+    }
+    return AttackAt(combatant, abilities->AttackIndex());
+}
+
+Ref<AbilityShortcut> BaseAttackSelection::AttackAt(Ref<Combatant> combatant, int index) {
+    if (!useEquipmentPart) {
+        return index == combatant->Abilities()->AttackIndex() ? combatant->Abilities()->GetCurrentBaseAttack()
+                                                              : combatant->Abilities()->GetBaseAttack(index);
+    }
+    auto equipment = combatant->Equipment();
+    if (equipmentPartID < 0 || equipmentPartID >= equipment->Parts().Count()) {
+        return nullptr;
+    }
+    auto part = equipment->Item(equipmentPartID);
+    if (!part || !part->Equipped() || !part->Contribute()) {
+        return nullptr;
+    }
+    return part->Equipment()->GetCurrentBaseAttack(index);
+}
+
+// Making the action.
+
+namespace {
+
+/// The combatant under the cursor, when a key's targeting asks for one and it can be targeted (and reached).
+bool SelectionCursorAllows(Ref<ControlMapTargeting> targeting, Ref<Combatant> user, Ref<IShortcut> shortcut,
+                           bool checkRange) {
+    if (!targeting->onlyCursorOverTarget) {
+        return true;
+    }
+    auto cursor = Qarn::Battle()->CursorOverCombatant();
+    if (!cursor || !shortcut || !shortcut->CanTarget(user, cursor)) {
+        return false;
+    }
+    if (checkRange && targeting->cursorOverInRange) {
+        auto settings = TargetSettings::Get(shortcut);
+        return settings && settings->InUseRange(user, cursor, As<IVariableSource>(shortcut));
+    }
+    return true;
+}
+
+bool SelectionCursorIsUser(Ref<ControlMapTargeting> targeting, Ref<Combatant> user) {
+    return !targeting->onlyCursorOverTarget || Qarn::Battle()->CursorOverCombatant() == user;
+}
+
+bool SelectionInRange(Ref<Combatant> user, Ref<Combatant> target, Ref<IShortcut> shortcut) {
+    auto settings = TargetSettings::Get(shortcut);
+    return settings && settings->InUseRange(user, target, As<IVariableSource>(shortcut));
+}
+
+/// The kinds that are used at once by a key, with nothing to target.
+bool SelectionUsedDirectly(Ref<IShortcut> shortcut) {
+    return Is<EquipShortcut>(shortcut) || Is<DefendShortcut>(shortcut) || Is<EscapeShortcut>(shortcut) ||
+           Is<NoneShortcut>(shortcut) || Is<GridMoveShortcut>(shortcut) || Is<GridOrientationShortcut>(shortcut) ||
+           Is<GridExamineShortcut>(shortcut);
+}
+
+bool SelectionIsNoneTargetSelection(Ref<IShortcut> shortcut) {
+    if (auto ability = As<AbilityShortcut>(shortcut)) {
+        return ability->IsNoneTargetSelection();
+    }
+    if (auto item = As<ItemShortcut>(shortcut)) {
+        return item->IsNoneTargetSelection();
+    }
+    return false;
+}
+
+}  // namespace
+
+Ref<BaseAction> ActionSelection::GetAction(Ref<Combatant> combatant, bool checkTime, bool checkUseCosts,
+                                           bool checkCanUse, bool blockActionCamera) {
+    Ref<BaseAction> action;
+    GetAction(action, combatant, checkTime, checkUseCosts, checkCanUse, ControlMapTargeting::Default(),
+              blockActionCamera);
+    return action;
+}
+
+bool ActionSelection::GetAction(Ref<BaseAction>& action, Ref<Combatant> combatant, bool checkTime, bool checkUseCosts,
+                                bool checkCanUse, Ref<ControlMapTargeting> targeting, bool blockBattleCamera) {
+    action = nullptr;
+    if (!combatant) {
+        return false;
+    }
+    if (!targeting) {
+        targeting = ControlMapTargeting::Default();
+    }
+    auto effects = combatant->Status()->Effects();
+    switch (type) {
+        case ActionSelectType::Attack: {
+            if (checkCanUse && effects->BlockAttack()) {
+                return false;
+            }
+            auto ability = attack ? attack->GetAttack(combatant) : nullptr;
+            if (!ability || !SelectionCursorAllows(targeting, combatant, ability, /*checkRange=*/true)) {
+                return false;
+            }
+            const bool opened = UseAbility(combatant, ability, checkTime, checkUseCosts, checkCanUse, targeting,
+                                           blockBattleCamera, action);
+            if (opened && resetAttackIndex) {
+                combatant->Abilities()->ResetBaseAttack();
+            }
+            return opened;
+        }
+        case ActionSelectType::CounterAttack:
+            if (checkCanUse && effects->BlockAttack()) {
+                return false;
+            }
+            return UseAbilityIfAllowed(combatant->Abilities()->GetCounterAttack(), combatant, checkTime, checkUseCosts,
+                                       checkCanUse, targeting, blockBattleCamera, action);
+        case ActionSelectType::Ability: {
+            if (checkCanUse && effects->BlockAbilities()) {
+                return false;
+            }
+            auto ability = combatant->Abilities()->Get(abilityID);
+            if (ability) {
+                SetUseLevel(ability, combatant);
+            }
+            return UseAbilityIfAllowed(ability, combatant, checkTime, checkUseCosts, checkCanUse, targeting,
+                                       blockBattleCamera, action);
+        }
+        case ActionSelectType::Item: {
+            if (checkCanUse && effects->BlockItems()) {
+                return false;
+            }
+            auto item = combatant->Inventory()->Items()->Get(itemID);
+            if (!item || !SelectionCursorAllows(targeting, combatant, item, /*checkRange=*/true)) {
+                return false;
+            }
+            return UseItem(combatant, item, checkTime, checkUseCosts, checkCanUse, targeting, blockBattleCamera,
+                           action);
+        }
+        case ActionSelectType::Defend:
+        case ActionSelectType::Escape:
+            if (checkCanUse && (type == ActionSelectType::Defend ? effects->BlockDefend() : effects->BlockEscape())) {
+                return false;
+            }
+            if (!SelectionCursorIsUser(targeting, combatant)) {
+                return false;
+            }
+            action = type == ActionSelectType::Defend ? Ref<BaseAction>(Make<DefendAction>(combatant))
+                                                      : Ref<BaseAction>(Make<EscapeAction>(combatant));
+            action->blockBattleCamera = blockBattleCamera;
+            return true;
+        case ActionSelectType::Death:
+            if (checkCanUse && !SelectionCursorIsUser(targeting, combatant)) {
+                return false;
+            }
+            action = Make<DeathAction>(combatant, /*natural=*/false);
+            return true;
+        case ActionSelectType::None:
+            if (!SelectionCursorIsUser(targeting, combatant)) {
+                return false;
+            }
+            action = Make<NoneAction>(combatant, isSilent);
+            return true;
+        case ActionSelectType::ChangeMember: {
+            auto member = combatant->Group()->BattleReserveMemberAt(memberIndex);
+            if (!member || (targeting->onlyCursorOverTarget && Qarn::Battle()->CursorOverCombatant() != member)) {
+                return false;
+            }
+            action = Make<ChangeMemberAction>(combatant, member);
+            return true;
+        }
+        case ActionSelectType::ClassAbility:
+            if (checkCanUse && effects->BlockAbilities()) {
+                return false;
+            }
+            return UseAbilityIfAllowed(combatant->Abilities()->GetClassAbility(), combatant, checkTime, checkUseCosts,
+                                       checkCanUse, targeting, blockBattleCamera, action);
+        case ActionSelectType::Shortcut:
+            return UseSlot(action, combatant, checkTime, checkUseCosts, checkCanUse, targeting, blockBattleCamera);
+    }
+    return false;
+}
+
+void ActionSelection::SetUseLevel(Ref<AbilityShortcut> ability, Ref<Combatant> combatant) {
+    if (abilityUseHighestLevel) {
+        ability->SetHighestUseLevel(combatant);
+    } else {
+        ability->SetUseLevel(abilityLevel);
+    }
+}
+
+bool ActionSelection::UseAbilityIfAllowed(Ref<AbilityShortcut> ability, Ref<Combatant> combatant, bool checkTime,
+                                          bool checkUseCosts, bool checkCanUse, Ref<ControlMapTargeting> targeting,
+                                          bool blockBattleCamera, Ref<BaseAction>& action) {
+    if (!ability || !SelectionCursorAllows(targeting, combatant, ability, /*checkRange=*/true)) {
+        return false;
+    }
+    return UseAbility(combatant, ability, checkTime, checkUseCosts, checkCanUse, targeting, blockBattleCamera, action);
+}
+
+bool ActionSelection::UseSlot(Ref<BaseAction>& action, Ref<Combatant> combatant, bool checkTime, bool checkUseCosts,
+                              bool checkCanUse, Ref<ControlMapTargeting> targeting, bool blockBattleCamera) {
+    if (!slot) {
+        return false;
+    }
+    Ref<Combatant> owner;
+    auto shortcut = slot->GetShortcut(combatant, owner);
+    if (!shortcut) {
+        return false;
+    }
+    if (!owner) {
+        owner = combatant;
+    }
+    if (auto link = As<AbilityLinkShortcut>(shortcut)) {
+        shortcut = link->Shortcut();
+        if (!shortcut) {
+            return false;
+        }
+    }
+    auto shortcuts = combatant->Shortcuts();
+    if (Qarn::ShortcutSettings()->deactivateOn2ndCall && shortcuts->Active() == shortcut) {
+        shortcuts->DisableActive();
+        return true;
+    }
+    if (targeting->onlyCursorOverTarget) {
+        auto cursor = Qarn::Battle()->CursorOverCombatant();
+        if (!cursor || !shortcut->CanTarget(owner, cursor)) {
+            return false;
+        }
+    }
+    if (SelectionUsedDirectly(shortcut)) {
+        return Qarn::Access()->Action()->UseShortcut(shortcut, owner, {combatant}, /*useAction=*/true);
+    }
+    auto item = As<ItemShortcut>(shortcut);
+    auto ability = As<AbilityShortcut>(shortcut);
+    if (!item && !ability) {
+        return false;
+    }
+    if (targeting->onlyCursorOverTarget && targeting->cursorOverInRange &&
+        !SelectionInRange(owner, Qarn::Battle()->CursorOverCombatant(), shortcut)) {
+        return false;
+    }
+    return item ? UseItem(owner, item, checkTime, checkUseCosts, checkCanUse, targeting, blockBattleCamera, action)
+                : UseAbility(owner, ability, checkTime, checkUseCosts, checkCanUse, targeting, blockBattleCamera,
+                             action);
+}
+
+bool ActionSelection::UseAbility(Ref<Combatant> user, Ref<AbilityShortcut> ability, bool checkTime, bool checkUseCosts,
+                                 bool checkCanUse, Ref<ControlMapTargeting> targeting, bool blockBattleCamera,
+                                 Ref<BaseAction>& action) {
+    action = nullptr;
+    if (!ability || !user) {
+        return false;
+    }
+    if (checkCanUse && !ability->CanUse(user, checkTime && !ability->IsCounterAttack(), checkUseCosts)) {
+        return false;
+    }
+    auto active = ability->GetActiveLevel();
+    return UseShortcut(user, ability, active ? active->targetSettings : nullptr, targeting, blockBattleCamera, action,
+                       [&]() -> Ref<TargetRangeAction> { return Make<AbilityAction>(user, ability); });
+}
+
+bool ActionSelection::UseItem(Ref<Combatant> user, Ref<ItemShortcut> item, bool checkTime, bool checkUseCosts,
+                              bool checkCanUse, Ref<ControlMapTargeting> targeting, bool blockBattleCamera,
+                              Ref<BaseAction>& action) {
+    action = nullptr;
+    if (!item || !user) {
+        return false;
+    }
+    if (checkCanUse && !item->CanUse(user, checkTime, checkUseCosts)) {
+        return false;
+    }
+    auto setting = item->Setting();
+    return UseShortcut(user, item, setting ? setting->targetSettings : nullptr, targeting, blockBattleCamera, action,
+                       [&]() -> Ref<TargetRangeAction> { return Make<ItemAction>(user, item); });
+}
+
+bool ActionSelection::UseShortcut(Ref<Combatant> user, Ref<IShortcut> shortcut, Ref<TargetSettings> settings,
+                                  Ref<ControlMapTargeting> targeting, bool blockBattleCamera, Ref<BaseAction>& action,
+                                  FunctionRef<Ref<TargetRangeAction>()> makeAction) {
+    if (!targeting) {
+        targeting = ControlMapTargeting::Default();
+    }
+    if (settings && settings->ownControlMapTargeting && targeting != ControlMapTargeting::Default() &&
+        settings->controlMapTargeting) {
+        targeting = settings->controlMapTargeting;
+    }
+    auto make = [&]() {
+        auto made = makeAction();
+        made->blockBattleCamera = blockBattleCamera;
+        action = made;
+        return made;
+    };
+    if (settings && settings->TargetSelf()) {
+        make()->SetTarget(user);
+        return false;
+    }
+    auto battle = Qarn::Battle();
+    auto cursor = battle->CursorOverCombatant();
+    if (targeting->useCursorOverTarget && cursor && shortcut->CanTarget(user, cursor) &&
+        SelectionInRange(user, cursor, shortcut)) {
+        make()->SetTarget(cursor);
+        return false;
+    }
+    if (targeting->useAutoTarget && !(targeting->autoTargetOnly && settings && !settings->autoTarget->useAutoTarget)) {
+        auto made = make();
+        List<Ref<Combatant>> allies;
+        List<Ref<Combatant>> enemies;
+        Qarn::Game()->Combatants()->Get(allies, enemies, user, /*addPlayerGroup=*/true, Range::Battle(),
+                                        Consider::Ignore, Consider::Yes, {});
+        made->AutoTarget(user->Battle()->LastTargets(), allies, enemies);
+        return false;
+    }
+    // A shortcut that aims at a point goes to the ray aiming when the key gives it priority.
+    const bool remembered = targeting->useGroupTarget || targeting->useIndividualTarget;
+    if (remembered && !(targeting->prioritizeRaycast && SelectionIsNoneTargetSelection(shortcut))) {
+        Ref<Combatant> chosen;
+        if (targeting->useGroupTarget) {
+            chosen = user->Group()->SelectedTargets()->GetShortcutTarget(user, shortcut);
+            if (chosen && !SelectionInRange(user, chosen, shortcut)) {
+                chosen = nullptr;
+            }
+        }
+        if (!chosen && targeting->useIndividualTarget) {
+            chosen = user->SelectedTargets()->GetShortcutTarget(user, shortcut);
+            if (chosen && !SelectionInRange(user, chosen, shortcut)) {
+                chosen = nullptr;
+            }
+        }
+        if (chosen) {
+            auto made = make();
+            auto range = As<ITargetRange>(shortcut);
+            auto possible = range && range->IsGroupTarget() ? shortcut->GetPossibleTargets(user, std::nullopt)
+                                                            : List<Ref<Combatant>>();
+            if (possible.Contains(chosen)) {
+                made->SetTargets(possible);
+            } else {
+                made->SetTarget(chosen);
+            }
+            return false;
+        }
+        auto range = As<ITargetRange>(shortcut);
+        const bool noneTarget = range && range->IsNoneTarget();
+        if ((targeting->noTargetSelection && !noneTarget) ||
+            (targeting->needTargets && shortcut->GetPossibleTargets(user, std::nullopt).IsEmpty())) {
+            return false;
+        }
+    }
+    auto part = user->Battle();
+    auto menu = part ? part->BattleMenu() : nullptr;
+    if (!menu) {
+        return false;
+    }
+    return menu->StartTargetSelection(shortcut, blockBattleCamera, targeting->useGroupTarget,
+                                      targeting->useIndividualTarget);
+}
+
+Ref<BaseAction> ActionSelection::ToAction(Ref<Combatant> user, Ref<IShortcut> shortcut) {
+    if (auto link = As<AbilityLinkShortcut>(shortcut)) {
+        shortcut = link->Shortcut();
+    }
+    if (auto ability = As<AbilityShortcut>(shortcut)) {
+        return Make<AbilityAction>(user, ability);
+    }
+    if (auto item = As<ItemShortcut>(shortcut)) {
+        return Make<ItemAction>(user, item);
+    }
+    if (Is<DefendShortcut>(shortcut)) {
+        return Make<DefendAction>(user);
+    }
+    if (Is<EscapeShortcut>(shortcut)) {
+        return Make<EscapeAction>(user);
+    }
+    if (Is<NoneShortcut>(shortcut)) {
+        return Make<NoneAction>(user, /*isSilent=*/false);
+    }
+    return nullptr;
+}
+
+// Showing what it would use.
+
+bool ActionSelection::ShowTooltip(Ref<Combatant> combatant, float autoCloseTime, bool closeOn2nd) {
+    if (!combatant) {
+        return false;
+    }
+    auto effects = combatant->Status()->Effects();
+    Ref<IShortcut> content;
+    Ref<Combatant> user = combatant;
+    switch (type) {
+        case ActionSelectType::Attack:
+            if (!effects->BlockAttack() && attack) {
+                content = attack->GetAttack(combatant);
+            }
+            break;
+        case ActionSelectType::CounterAttack:
+            if (!effects->BlockAttack()) {
+                content = combatant->Abilities()->GetCounterAttack();
+            }
+            break;
+        case ActionSelectType::Ability:
+            if (!effects->BlockAbilities()) {
+                if (auto ability = combatant->Abilities()->Get(abilityID)) {
+                    SetUseLevel(ability, combatant);
+                    content = ability;
+                }
+            }
+            break;
+        case ActionSelectType::Item:
+            if (!effects->BlockItems()) {
+                content = combatant->Inventory()->Items()->Get(itemID);
+            }
+            break;
+        case ActionSelectType::ClassAbility:
+            if (!effects->BlockAbilities()) {
+                content = combatant->Abilities()->GetClassAbility();
+            }
+            break;
+        case ActionSelectType::Shortcut:
+            if (slot) {
+                Ref<Combatant> owner;
+                content = slot->GetShortcutForVisual(combatant, owner);
+                if (owner) {
+                    user = owner;
+                }
+            }
+            break;
+        default:
+            break;
+    }
+    if (!content) {
+        return false;
+    }
+    auto preview = Make<PreviewSelection>(user, std::nullopt, content, /*isTooltip=*/true);
+    Qarn::GUI()->Tooltip()->ForceTooltip(preview, autoCloseTime, closeOn2nd);
+    return true;
+}
+
+std::string ActionSelection::GetInfoText() {
+    switch (type) {
+        case ActionSelectType::Item:
+            return Qarn::Items()->GetName(itemID);
+        case ActionSelectType::Ability:
+            return Qarn::Abilities()->GetName(abilityID);
+        default:
+            return EnumName(type);
+    }
 }
 
 }  // namespace QarnFramework

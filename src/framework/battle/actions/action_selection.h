@@ -20,6 +20,10 @@ public:
     int equipmentPartID = 0;
 
     Ref<AbilityShortcut> GetAttack(Ref<Combatant> combatant);
+
+private:
+    /// The combatant's attack at the index, or that of the configured equipment part.
+    Ref<AbilityShortcut> AttackAt(Ref<Combatant> combatant, int index);
 };
 
 /// Describes an action, and makes it for a combatant.
@@ -56,6 +60,18 @@ public:
 
     bool ShowTooltip(Ref<Combatant> combatant, float autoCloseTime, bool closeOn2nd);
     std::string GetInfoText();
+
+private:
+    void SetUseLevel(Ref<AbilityShortcut> ability, Ref<Combatant> combatant);
+    bool UseAbilityIfAllowed(Ref<AbilityShortcut> ability, Ref<Combatant> combatant, bool checkTime, bool checkUseCosts,
+                             bool checkCanUse, Ref<ControlMapTargeting> targeting, bool blockBattleCamera,
+                             Ref<BaseAction>& action);
+    bool UseSlot(Ref<BaseAction>& action, Ref<Combatant> combatant, bool checkTime, bool checkUseCosts,
+                 bool checkCanUse, Ref<ControlMapTargeting> targeting, bool blockBattleCamera);
+    /// What abilities and items share once their use test has passed: a direct action, or the target selection.
+    static bool UseShortcut(Ref<Combatant> user, Ref<IShortcut> shortcut, Ref<TargetSettings> settings,
+                            Ref<ControlMapTargeting> targeting, bool blockBattleCamera, Ref<BaseAction>& action,
+                            FunctionRef<Ref<TargetRangeAction>()> makeAction);
 };
 
 }  // namespace QarnFramework
