@@ -17,6 +17,9 @@ public:
 
     void SetContent(const std::string& top, const std::string& quantity, const std::string& bottom,
                     const std::string& title);
+    const std::string& TopText() const { return topText; }
+    const std::string& QuantityText() const { return quantityText; }
+    const std::string& BottomText() const { return bottomText; }
     void Init(Ref<GUIBox> owner) override;
     void Tick() override;
     void ShowWindow() override;

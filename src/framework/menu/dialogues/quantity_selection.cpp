@@ -1,12 +1,21 @@
 #include "framework/menu/dialogues/quantity_selection.h"
 
+#include "framework/combatants/status/preview_selection.h"
 #include "framework/core/data/data_object.h"
 #include "framework/core/data_type.h"
 #include "framework/core/qarn.h"
+#include "framework/game/state/game_handler.h"
+#include "framework/gui/boxes/gui_box.h"
+#include "framework/gui/boxes/gui_handler.h"
+#include "framework/gui/boxes/menu_audio_clips.h"
 #include "framework/gui/boxes/menu_settings.h"
+#include "framework/gui/boxes/tooltip_handler.h"
+#include "framework/gui/contents/quantity_content.h"
+#include "framework/items/definitions/currency.h"
 #include "framework/items/shortcuts/shortcut_interfaces.h"
 #include "framework/menu/dialogues/quantity_data.h"
 #include "framework/settings/registries/interface_registries.h"
+#include "framework/settings/registries/item_registries.h"
 
 namespace QarnFramework {
 
@@ -94,6 +103,180 @@ Ref<QuantitySelection> QuantityDefault::Call(Ref<QuantityData> data) const {
     auto dialogue = Qarn::QuantitySelections()->Get(quantitySelection);
     dialogue->Show(data);
     return dialogue;
+}
+
+}  // namespace QarnFramework
+
+namespace QarnFramework {
+
+// Older data held one button per language.
+void QuantityButtons::SetData(Ref<DataObject> data) {
+    BaseData::SetData(data);
+    if (data->ContainsArray<Ref<DataObject>>("increase")) {
+        increase->DataUpgrade(data->GetFileArray("increase"));
+        decrease->DataUpgrade(data->GetFileArray("decrease"));
+    }
+}
+
+// The dialogue
+
+namespace {
+
+/// The codes of a content, empty without one.
+struct QuantityCodes {
+    std::string name, shortName, description, icon;
+
+    explicit QuantityCodes(IContentSimple* content) {
+        if (content) {
+            name = content->GetName();
+            shortName = content->GetShortName();
+            description = content->GetDescription();
+            icon = content->GetIconTextCode();
+        }
+    }
+};
+
+}  // namespace
+
+std::string QuantitySelection::Message(const List<std::string>& texts) const {
+    auto shortcut = data->shortcut;
+    const QuantityCodes content(shortcut.Get());
+    auto typeContent = shortcut ? shortcut->GetTypeContent() : Ref<IContentSimple>();
+    const QuantityCodes type(typeContent.Get());
+    auto currency = Qarn::Currencies()->Get(data->currencyID);
+    const QuantityCodes money(currency.Get());
+    const int total = SaturatingMultiply(data->quantity, data->price);
+    const auto formatMoney = [&](int value) { return currency->FormatQuantity(value); };
+    const auto formatCount = [&](int value) {
+        return shortcut ? shortcut->FormatQuantity(value) : std::to_string(value);
+    };
+    return Text::Replace(texts.GetOr(Qarn::Game()->Language()),
+                         {{"%n", content.name},
+                          {"%sn", content.shortName},
+                          {"%d", content.description},
+                          {"%i", content.icon},
+                          {"%tn", type.name},
+                          {"%tsn", type.shortName},
+                          {"%td", type.description},
+                          {"%ti", type.icon},
+                          {"%ci", money.icon},
+                          {"%cd", money.description},
+                          {"%csn", money.shortName},
+                          {"%c", money.name},
+                          {"%p", formatMoney(data->price)},
+                          {"%t", formatMoney(total)},
+                          {"%ms", formatMoney(data->availableCurrency - total)},
+                          {"%ma", formatMoney(SaturatingAdd(data->availableCurrency, total))},
+                          {"%m", formatMoney(data->availableCurrency)},
+                          {"%qs", formatCount(data->availableQuantity - data->quantity)},
+                          {"%qa", formatCount(SaturatingAdd(data->availableQuantity, data->quantity))},
+                          {"%q", formatCount(data->availableQuantity)}});
+}
+
+std::string QuantitySelection::QuantityText() const {
+    const auto format = [this](int value) {
+        return data->shortcut ? data->shortcut->FormatQuantity(value) : std::to_string(value);
+    };
+    const std::string message = quantityMessage.GetOr(Qarn::Game()->Language());
+    if (!Text::Contains(message, "%")) {
+        return format(data->quantity);
+    }
+    return Text::Replace(message, {{"%m", format(data->maxQuantity)}, {"%", format(data->quantity)}});
+}
+
+std::string QuantitySelection::Title() const {
+    if (!useTitle) {
+        return {};
+    }
+    return Text::Replace(title.GetOr(Qarn::Game()->Language()), "%n",
+                         data->shortcut ? data->shortcut->GetName() : std::string());
+}
+
+void QuantitySelection::Show(Ref<QuantityData> transfer) {
+    data = transfer;
+    cancelFlag = false;
+    Show();
+}
+
+void QuantitySelection::Show() {
+    if (!data) {
+        return;
+    }
+    box = Qarn::GUIBoxes()->Create(guiBoxID);
+    box->inPause = data->inPause;
+    box->SetContent(Make<QuantityContent>(Message(topMessage), QuantityText(), Message(bottomMessage), Title(), this));
+    box->InitIn();
+    Qarn::GUI()->SetFocusBlocked(true);
+    SetPreview();
+}
+
+void QuantitySelection::SetPreview() {
+    if (data && box) {
+        Qarn::GUI()->Tooltip()->SetPreview(
+            Make<PreviewSelection>(data->combatant, std::nullopt, data->shortcut, /*isTooltip=*/false, box));
+    }
+}
+
+void QuantitySelection::Close() {
+    if (GUIBox::IsActive(box)) {
+        cancelFlag = true;
+        box->InitOut();
+    }
+}
+
+void QuantitySelection::ChangeQuantity(int change, bool loop) {
+    if (!data) {
+        return;
+    }
+    const int maximum = data->maxQuantity;
+    int quantity = SaturatingAdd(data->quantity, change);
+    if (quantity <= 0) {
+        quantity = maximum == 0 ? 0 : loop ? maximum : 1;
+    } else if (quantity > maximum) {
+        quantity = maximum == 0 ? 0 : loop ? 1 : maximum;
+    }
+    data->quantity = quantity;
+    if (auto content = box ? As<QuantityContent>(box->Content()) : Ref<QuantityContent>()) {
+        content->SetContent(Message(topMessage), QuantityText(), Message(bottomMessage), Title());
+    }
+}
+
+void QuantitySelection::FocusGained(Ref<GUIBox>) {
+    SetPreview();
+}
+
+void QuantitySelection::FocusLost(Ref<GUIBox>) {
+    Qarn::GUI()->Tooltip()->SetPreview({});
+}
+
+void QuantitySelection::ChoiceSelected(int index, Ref<GUIBox> origin) {
+    cancelFlag = index == 1;
+    origin->InitOut();
+}
+
+void QuantitySelection::Canceled(Ref<GUIBox> origin) {
+    origin->Audio()->PlayCancel();
+    cancelFlag = true;
+    origin->InitOut();
+}
+
+void QuantitySelection::Closed(Ref<GUIBox> origin) {
+    if (origin != box) {
+        return;
+    }
+    auto transfer = data;
+    const bool canceled = cancelFlag;
+    data = {};
+    box = {};
+    cancelFlag = false;
+    if (!transfer) {
+        return;
+    }
+    if (canceled) {
+        transfer->Cancel();
+    } else {
+        transfer->Execute();
+    }
 }
 
 }  // namespace QarnFramework

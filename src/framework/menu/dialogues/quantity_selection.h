@@ -73,6 +73,7 @@ public:
     /// Closes the dialogue as cancelled.
     void Close();
     void ChangeQuantity(int change, bool loop);
+    Ref<GUIBox> Box() const { return box; }
 
     bool ShowOKButton(Ref<GUIBox>) override { return true; }
     bool ShowCancelButton(Ref<GUIBox>) override { return true; }
@@ -83,6 +84,11 @@ public:
     void Closed(Ref<GUIBox> origin) override;
 
 private:
+    std::string Message(const List<std::string>& texts) const;
+    std::string QuantityText() const;
+    std::string Title() const;
+    void SetPreview();
+
     Ref<QuantityData> data;
     Ref<GUIBox> box;
     bool cancelFlag = false;
