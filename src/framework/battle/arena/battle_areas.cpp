@@ -192,6 +192,9 @@ void RealTimeBattleArea::OnFirstFrame() {
 }
 
 void RealTimeBattleArea::OnDisabled() {
+    if (!Qarn::Instantiated() || !Qarn::Game()) {
+        return;  // The game is being torn down.
+    }
     doStart = false;
     doEnd = false;
     // Only an area that was counted takes itself out of the count: another one's would end a battle that the player

@@ -298,7 +298,7 @@ void Battle::EnemyDefeated(Ref<Combatant> combatant) {
     }
     Qarn::Statistic()->EnemyKilled(combatant->ID());
     auto bestiary = Qarn::Game()->Bestiary();
-    if (bestiary->Settings()->useBestiary) {
+    if (bestiary->Settings() && bestiary->Settings()->useBestiary) {
         for (auto attacker : combatant->Battle()->AttackedBy()) {
             if (attacker && attacker->IsPlayerControlled()) {
                 bestiary->Killed(combatant);

@@ -1,0 +1,185 @@
+#include "engine/scene/transform.h"
+#include "framework/battle/arena/battle_areas.h"
+#include "framework/battle/arena/battle_component.h"
+#include "framework/battle/arena/battle_spots.h"
+#include "framework/battle/core/battle_test.h"
+#include "framework/battle/systems/battle_system_settings.h"
+#include "framework/battle/systems/turn_based_battle.h"
+#include "framework/battle/turns/combatant_battle.h"
+#include "framework/combatants/core/combatant_handler.h"
+#include "framework/combatants/scene/combatant_object.h"
+#include "framework/combatants/status/combatant_status.h"
+#include "framework/game/control/control_handler.h"
+
+namespace QarnFramework {
+
+namespace {
+
+void KillAll(const List<Ref<Combatant>>& combatants) {
+    for (auto combatant : combatants) {
+        combatant->Status()->SetDeathState(CombatantDeathState::Dead);
+        Qarn::Battle()->EnemyDefeated(combatant);
+    }
+}
+
+}  // namespace
+
+class ArenaTest : public BattleCoreTest {
+protected:
+    Ref<BattleComponent> Arena() {
+        auto arena = Spawn<BattleComponent>({5, 0, 0});
+        arena->useSceneID = false;
+        return arena;
+    }
+};
+
+TEST_F(ArenaTest, AnArenaRunsItsBattleToVictoryAndTellsItsStarterOnce) {
+    auto battle = TheBattle();
+    battle->SystemSettings()->turnBased->endImmediately = true;
+    battle->SystemSettings()->turnBased->playerControl = BattleControlBlock::Battle;
+    auto arena = Arena();
+    auto starter = Make<StarterProbe>();
+    arena->StartGroup(wolfPack, starter);
+    EXPECT_TRUE(battle->IsBattleRunning()) << "an empty start event ends at once";
+    EXPECT_EQ(battle->BattleArena(), arena);
+    EXPECT_TRUE(Qarn::Control()->InBattle());
+    EXPECT_TRUE(Qarn::Control()->Blocked());
+    for (auto combatant : Everyone()) {
+        EXPECT_TRUE(combatant->Object()->BattleSpot()) << "every fighter has a spot";
+    }
+    EXPECT_EQ(starter->ended, 0);
+
+    KillAll(wolves);
+    EXPECT_EQ(starter->ended, 1);
+    EXPECT_FALSE(battle->InBattle());
+    EXPECT_TRUE(battle->BattleArena().IsNull());
+    EXPECT_FALSE(Qarn::Control()->InBattle());
+    EXPECT_FALSE(Qarn::Control()->Blocked());
+    Step(3);
+    EXPECT_EQ(starter->ended, 1);
+}
+
+// A start that a busy arena refuses is answered at once, and the one who started the running battle is still told at
+// its end.
+TEST_F(ArenaTest, ABusyArenaTellsTheRefusedStarterAndKeepsItsOwn) {
+    TheBattle()->SystemSettings()->turnBased->endImmediately = true;
+    auto arena = Arena();
+    auto first = Make<StarterProbe>();
+    auto second = Make<StarterProbe>();
+    arena->StartGroup(wolfPack, first);
+    auto otherPack = NewGroup(kWolves);
+    At(otherPack, {30, 0, 0});
+    arena->StartGroup(otherPack, second);
+    EXPECT_EQ(second->ended, 1);
+    EXPECT_EQ(first->ended, 0) << "its battle goes on";
+
+    KillAll(wolves);
+    EXPECT_EQ(first->ended, 1);
+    EXPECT_EQ(second->ended, 1);
+}
+
+TEST_F(ArenaTest, AnArenaWithoutEnemiesCancelsAndTellsItsStarterOnce) {
+    auto arena = Arena();
+    arena->combatant = {};
+    arena->noBattleSetID = true;
+    auto starter = Make<StarterProbe>();
+    arena->StartDirectly(starter);
+    EXPECT_EQ(starter->ended, 1);
+    EXPECT_FALSE(TheBattle()->InBattle());
+    EXPECT_FALSE(Qarn::Control()->InBattle());
+    arena->StartEvent(Qarn::Game()->GetPlayer());
+    EXPECT_EQ(starter->ended, 1) << "a later refused start does not tell it again";
+}
+
+TEST_F(ArenaTest, WeightedChoiceTakesTheFirstEntryWhoseRangeHoldsTheRoll) {
+    auto arena = Arena();
+    arena->useChanceSelection = true;
+    arena->combatantChance = {25, 75};
+    auto second = Make<BattleCombatant>();
+    second->useGroup = false;
+    arena->combatant = {Make<BattleCombatant>(), second};
+    arena->combatant[0]->useGroup = false;
+    arena->combatant[0]->factionID = kWolves;
+    second->factionID = kStrangers;
+    // Every draw of the start rolls 25, exactly the first entry's upper bound.
+    Draws({0.25f, 0.25f, 0.25f});
+    arena->StartDirectly({});
+    auto enemies = Qarn::Game()->Combatants()->Get(heroes[0], /*addPlayerGroup=*/false, {}, Consider::Yes, Consider::No,
+                                                   Consider::Yes, {});
+    ASSERT_EQ(enemies.Count(), 1);
+    EXPECT_EQ(enemies[0]->Group()->FactionID(), kWolves) << "the bounds are inclusive, and the first match wins";
+}
+
+TEST_F(ArenaTest, SpotsAreHandedOutFromTheSceneThenMadeByIndexAndFreedSpotsComeBackLastFirst) {
+    auto arena = Arena();
+    arena->ownSpots = true;
+    arena->playerSpot = {NewObject("Own 0"), NewObject("Own 1")};
+    auto players = Qarn::Game()->PlayerHandler()->ActiveGroup();
+    List<Ref<Combatant>> joiners = {heroes[0], heroes[1], At(players, {2, 0, 0}), At(players, {3, 0, 0})};
+    for (auto joiner : joiners) {
+        arena->SetNextPlayerSpot(joiner, GroupAdvantageType::None);
+    }
+    auto spotName = [](Ref<Combatant> combatant) { return combatant->Object()->BattleSpot()->Name(); };
+    EXPECT_EQ(spotName(joiners[0]), "Own 0");
+    EXPECT_EQ(spotName(joiners[1]), "Own 1");
+    EXPECT_EQ(spotName(joiners[2]), "_PlayerSpot2");
+    EXPECT_EQ(spotName(joiners[3]), "_PlayerSpot3");
+
+    arena->SetSpot(joiners[1], {});
+    arena->SetSpot(joiners[3], {});
+    auto late = At(players, {4, 0, 0});
+    arena->SetNextPlayerSpot(late, GroupAdvantageType::None);
+    EXPECT_EQ(spotName(late), "_PlayerSpot3") << "the free spot added last";
+}
+
+TEST_F(ArenaTest, DefaultSpotsSitRelativeToTheArenaAndTheExtraOneTakesTheRest) {
+    auto spots = Qarn::BattleSpots();
+    auto first = Make<GroupSpots>();
+    first->spot->spot = {0, 0, 3};
+    auto advantage = Make<BattleSpot>();
+    advantage->spot = {0, 0, -3};
+    first->usePA = true;
+    first->paSpot = advantage;
+    spots->enemySpot = {first};
+    spots->enemyExtra->spot = {4, 0, 0};
+    auto arena = Arena();
+    struct Case {
+        GroupAdvantageType advantage;
+        int index;
+        Vector3 expected;
+    };
+    for (auto [kind, index, expected] :
+         {Case{GroupAdvantageType::None, 0, {5, 0, 3}}, Case{GroupAdvantageType::Player, 0, {5, 0, -3}},
+          Case{GroupAdvantageType::Enemy, 0, {5, 0, 3}}, Case{GroupAdvantageType::None, 1, {9, 0, 0}},
+          Case{GroupAdvantageType::None, -1, {9, 0, 0}}}) {
+        auto spot = NewObject("Spot");
+        spots->SetEnemySpot(index, kind, arena->GetTransform(), spot->GetTransform());
+        EXPECT_EQ(spot->GetTransform()->Position(), expected) << index << " " << static_cast<int>(kind);
+    }
+}
+
+// Real-time areas.
+
+TEST_F(ArenaTest, ASceneWideRealTimeAreaRunsABattleWhileItIsEnabled) {
+    auto battle = TheBattle();
+    auto area = Spawn<RealTimeBattleArea>();
+    Step();
+    EXPECT_EQ(battle->RealTimeAreaCount(), 1);
+    EXPECT_TRUE(battle->IsRealTimeArea());
+    area->Object()->SetActive(false);
+    EXPECT_EQ(battle->RealTimeAreaCount(), 0);
+    EXPECT_FALSE(battle->InBattle());
+}
+
+// An area that never counted itself must not take itself out of the count: the battle of another area would end.
+TEST_F(ArenaTest, AnAreaDisabledBeforeItCountedLeavesTheCountAlone) {
+    auto battle = TheBattle();
+    Spawn<RealTimeBattleArea>();
+    Step();
+    auto early = Spawn<RealTimeBattleArea>();
+    early->Object()->SetActive(false);
+    EXPECT_EQ(battle->RealTimeAreaCount(), 1);
+    EXPECT_TRUE(battle->IsBattleRunning());
+}
+
+}  // namespace QarnFramework
