@@ -87,6 +87,7 @@ TEST_F(BattleSystemFlowTest, ATimeSkipThatNeverReachesABorderStopsWithinTheFrame
 
 struct PhaseCase {
     bool activeCommand;
+    bool autoSelect;  ///< The player's combatant choice picks the first one at once; else it is not used.
     bool calculatePhase;
     List<int> speeds;
     std::string expected;
@@ -95,13 +96,14 @@ struct PhaseCase {
 class PhaseOrderTest : public BattleSystemFlowTest, public testing::WithParamInterface<PhaseCase> {};
 
 TEST_P(PhaseOrderTest, EachFactionActsInItsPhase) {
-    const auto& [activeCommand, calculatePhase, factionSpeeds, expected] = GetParam();
+    const auto& [activeCommand, autoSelect, calculatePhase, factionSpeeds, expected] = GetParam();
     auto phase = systems->phase;
     phase->activeCommand = activeCommand;
+    phase->combatantChoice->autoSelect = autoSelect;
     phase->calculatePhase = calculatePhase;
     phase->phaseFormulaID = 0;
     speeds = factionSpeeds;
-    phase->combatantChoice->useCombatantChoice = false;
+    phase->combatantChoice->useCombatantChoice = autoSelect;
     StartProject();
     Line();
     StartBattle(BattleSystemType::Phase);
@@ -109,10 +111,12 @@ TEST_P(PhaseOrderTest, EachFactionActsInItsPhase) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Phases, PhaseOrderTest,
-                         testing::Values(PhaseCase{false, false, {30, 11, 19, 5}, "A B X Y A B X Y"},
-                                         PhaseCase{true, false, {30, 11, 19, 5}, "A B X Y A B X Y"},
+                         testing::Values(PhaseCase{false, false, false, {30, 11, 19, 5}, "A B X Y A B X Y"},
+                                         PhaseCase{true, false, false, {30, 11, 19, 5}, "A B X Y A B X Y"},
+                                         PhaseCase{false, true, false, {30, 11, 19, 5}, "A B X Y A B X Y"},
+                                         PhaseCase{true, true, false, {30, 11, 19, 5}, "A B X Y A B X Y"},
                                          // The faction with the fastest member goes first.
-                                         PhaseCase{false, true, {5, 11, 19, 30}, "X Y A B X Y A B"}));
+                                         PhaseCase{false, false, true, {5, 11, 19, 30}, "X Y A B X Y A B"}));
 
 TEST_F(BattleSystemFlowTest, RealTimePerformsEachActionAsItIsAdded) {
     StartProject();

@@ -1,0 +1,86 @@
+#include "framework/battle/systems/battle_system_test.h"
+
+namespace QarnFramework {
+namespace {
+
+/// The queue of a running turn-based battle, looked at between frames, before the system takes anything from it.
+class BattleActionHandlerTest : public BattleSystemTest {
+protected:
+    Ref<Combatant> a, b, x;
+    Ref<BattleActionHandler> handler;
+
+    void SetUp() override {
+        StartProject();
+        a = Fighter("A", 0);
+        b = Fighter("B", 1);
+        x = Fighter("X", 2, Enemies());
+        StartBattle(BattleSystemType::TurnBased);
+        handler = Qarn::Battle()->Actions();
+    }
+
+    Ref<PlainAction> Queue(Ref<Combatant> user, const std::string& name) {
+        auto action = Make<PlainAction>(user);
+        names.Set(action, name);
+        handler->Add(action);
+        return action;
+    }
+
+    /// The queue in the order in which the system would take it.
+    std::string Drain() {
+        List<std::string> taken;
+        while (auto action = handler->NextPerformable()) {
+            taken.Add(names.GetOr(action, "?"));
+        }
+        return Joined(taken);
+    }
+
+    OrderedMap<Ref<BaseAction>, std::string> names;
+};
+
+TEST_F(BattleActionHandlerTest, MovingAUsersActionsSkipsThoseThatSlidIntoPlace) {
+    Queue(a, "A1");
+    Queue(a, "A2");
+    Queue(b, "B");
+    handler->ChangeOrderFromUser(a, 1);
+    EXPECT_EQ(Drain(), "A2 A1 B");
+}
+
+TEST_F(BattleActionHandlerTest, AnActionWhoseUserStillWalksWaitsForLaterOnes) {
+    auto walking = Queue(a, "A");
+    walking->moveToTarget = true;
+    Queue(b, "B");
+    EXPECT_EQ(Drain(), "B");
+    walking->moveToTarget = false;
+    EXPECT_EQ(Drain(), "A");
+}
+
+TEST_F(BattleActionHandlerTest, ARemovedTargetLeavesItsActionQueued) {
+    auto attack = Queue(a, "A");
+    attack->target = {x};
+    handler->RemoveTarget(x);
+    EXPECT_TRUE(attack->target.IsEmpty());
+    EXPECT_EQ(Drain(), "A");
+}
+
+TEST_F(BattleActionHandlerTest, TheBattleMayNotEndWhileAnActionRuns) {
+    EXPECT_TRUE(handler->CanEndBattle(/*endImmediately=*/false));
+    auto running = Make<PlainAction>(a);
+    handler->AddActive(running);
+    EXPECT_FALSE(handler->CanEndBattle(/*endImmediately=*/false));
+    EXPECT_TRUE(handler->CanEndBattle(/*endImmediately=*/true));
+    EXPECT_TRUE(handler->IsLatestActive(running));
+    handler->RemoveActive(running);
+    EXPECT_TRUE(handler->CanEndBattle(/*endImmediately=*/false));
+}
+
+TEST_F(BattleActionHandlerTest, ClearLeavesTheCastsToTheirUsers) {
+    auto casting = Make<PlainAction>(a);
+    handler->AddCasting(casting);
+    Queue(b, "B");
+    handler->Clear();
+    EXPECT_FALSE(handler->Has());
+    EXPECT_TRUE(handler->HasCasting());
+}
+
+}  // namespace
+}  // namespace QarnFramework
