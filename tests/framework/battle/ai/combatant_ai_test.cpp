@@ -10,6 +10,10 @@
 #include "framework/core/data/data_object.h"
 #include "framework/game/saves/save_game_menu_settings.h"
 #include "framework/items/shortcuts/knowledge_shortcut.h"
+#include "framework/values/requirements/base_status_requirement_type.h"
+#include "framework/values/requirements/requirement_types.h"
+#include "framework/values/requirements/simple_combatant_requirement.h"
+#include "framework/values/requirements/status_requirement.h"
 
 namespace QarnFramework {
 namespace {
@@ -179,6 +183,42 @@ TEST_F(CombatantAITest, EquippingHonoursSingleEquipFreeSlotsAndTheInventoryOfPla
     EXPECT_FALSE(ai->IsAIBehaviourEquipped(1));
     ai->UnequipAIBehaviour(-1, false, true);
     EXPECT_EQ(changes, 4) << "unequipping nothing changes nothing";
+}
+
+TEST_F(CombatantAITest, AnEntryThatComesOffByItselfStaysUntilItsRequirementFails) {
+    auto knowsFire = Make<Requirements::AbilityRequirementType>();
+    knowsFire->abilityID = kFire;
+    auto requirement = Make<StatusRequirement>();
+    requirement->status = Make<Requirements::StatusRequirementSelection>();
+    requirement->status->settings = knowsFire;
+    requirement->status->type = knowsFire->GetClassInfo().FullName();
+    auto behaviour = Make<AIBehaviour>();
+    behaviour->useEquipRequirements = true;
+    behaviour->autoUnequip = true;
+    behaviour->equipRequirement->req = {requirement};
+    behaviours->data = {behaviour};
+    StartAI();
+    auto fighter = Fighter();
+    auto ai = fighter->AI();
+    auto slot = Make<AIBehaviourSlotSetting>();
+    slot->unequip = true;
+    ai->AddAIBehaviourSlots({slot});
+
+    ai->EquipAIBehaviour(0, 0, false, false, true);
+    EXPECT_FALSE(ai->IsAIBehaviourEquipped(0)) << "the requirement is not met";
+    fighter->Abilities()->Learn(kFire, 1, /*showNotification=*/false, /*showConsole=*/false);
+    ai->EquipAIBehaviour(0, 0, false, false, true);
+    ASSERT_TRUE(ai->IsAIBehaviourEquipped(0));
+
+    int changes = 0;
+    ai->SimpleChanged() += Bind(ai, [&changes]() { ++changes; });
+    fighter->Abilities()->Learn(kSpell, 1, false, false);
+    fighter->Abilities()->CheckAbilityChanges();
+    EXPECT_TRUE(ai->IsAIBehaviourEquipped(0)) << "still met";
+    fighter->Abilities()->Forget(kFire, false, false);
+    fighter->Abilities()->CheckAbilityChanges();
+    EXPECT_FALSE(ai->IsAIBehaviourEquipped(0));
+    EXPECT_EQ(changes, 1);
 }
 
 TEST_F(CombatantAITest, SlotsAreSavedAsTheSaveSettingsSayAndAnUnknownEntryLoadsEmpty) {
