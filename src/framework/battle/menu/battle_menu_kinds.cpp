@@ -134,6 +134,9 @@ Ref<ChoiceContent> ButtonBattleMenuItem::ShortcutContent(Ref<BattleMenu> menu, R
 void AttackBattleMenuItem::AddToMenu(List<Ref<BMItem>>& list, Ref<Combatant> owner, Ref<BattleMenu> menu,
                                      Ref<BattleMenuItem>) {
     auto attack = owner->Abilities()->GetCurrentBaseAttack();
+    if (!attack) {
+        return;
+    }
     auto content = useAbilityInfo ? ShortcutContent(menu, attack, owner) : ButtonContent(menu);
     list.Add(Make<AbilityBMItem>(attack, content));
 }

@@ -387,11 +387,14 @@ bool UseBMItem::AcceptTargetList(Ref<Combatant> owner, Ref<ActiveBattleMenu> men
     if (list.IsEmpty()) {
         return false;
     }
+    const int targetCount = list.Count();
     if (battleTargets->useTargetMenu) {
         menu->Settings()->AddBack(list);
     }
+    // The preselection counts targets; a back entry put before them moves every target one place on.
+    const int offset = list.Count() > targetCount && Is<BackBMItem>(list[0]) ? 1 : 0;
     highlight->AcceptHighlights();
-    menu->Show(list, preselected < 0 ? 0 : preselected, BattleMenuMode::Target);
+    menu->Show(list, Math::Max(preselected, 0) + offset, BattleMenuMode::Target);
     return true;
 }
 
