@@ -1,0 +1,155 @@
+#include "framework/battle/display/flying_text_settings.h"
+#include "framework/battle/menu/battle_menu_test.h"
+#include "framework/core/data/data_object.h"
+#include "framework/items/shortcuts/ability_shortcut.h"
+#include "framework/values/requirements/simple_combatant_requirement.h"
+#include "framework/values/variables/string_value.h"
+#include "framework/values/variables/variable_check.h"
+#include "framework/values/variables/variable_condition.h"
+#include "framework/values/variables/variable_handler.h"
+
+namespace QarnFramework {
+namespace {
+
+using BattleMenuSettingsTest = BattleMenuTest;
+
+/// Holds only while the game variable `key` is set.
+Ref<SimpleCombatantRequirement> WhileSet(const std::string& key) {
+    auto entry = Make<CheckGameVariable>();
+    entry->key = Make<StringValue>(key);
+    entry->variable->type = GameVariableType::Bool;
+    entry->variable->isValid = true;
+    auto requirement = Make<SimpleCombatantRequirement>();
+    requirement->condition->gameVariable = {entry};
+    return requirement;
+}
+
+std::string KindsOf(const List<Ref<BMItem>>& list) {
+    std::string text;
+    for (auto entry : list) {
+        text += (text.empty() ? "" : " ") + entry->GetClassInfo().SimpleName();
+    }
+    return text;
+}
+
+TEST_F(BattleMenuSettingsTest, TheBaseListKeepsTheEntriesWhoseRequirementsHoldAndAddsBackWhereThereIsAWayBack) {
+    StartMenuBattle();
+    auto loaded = Menu()->Settings();
+    for (auto entry : loaded->item) {
+        entry->useRequirements = true;
+        entry->requirements = WhileSet(entry->type == BMItemType::Defend ? "defend" : "never");
+    }
+    EXPECT_EQ(KindsOf(loaded->GetMenu(ann)), "");
+    Qarn::Game()->Variables()->Set("defend", true);
+    EXPECT_EQ(KindsOf(loaded->GetMenu(ann)), "BaseBMItem");
+
+    loaded->backInBase = true;
+    ASSERT_FALSE(Qarn::Battle()->IsMenuBackAllowed());
+    EXPECT_EQ(KindsOf(loaded->GetMenu(ann)), "BaseBMItem") << "no way back from a turn-based menu";
+    Menu()->SetCommandedBy(x);
+    EXPECT_EQ(KindsOf(loaded->GetMenu(ann)), "BaseBMItem BackBMItem") << "a commanded menu goes back to its commander";
+    Menu()->SetCommandedBy({});
+    loaded->backInBase = false;
+    EXPECT_EQ(KindsOf(loaded->GetMenuOther(ann)), "BaseBMItem BackBMItem") << "another menu's list always has one";
+    loaded->backButton->type = AddButtonType::First;
+    EXPECT_EQ(KindsOf(loaded->GetMenuOther(ann)), "BackBMItem BaseBMItem");
+}
+
+TEST_F(BattleMenuSettingsTest, EachListTakesItsOwnBoxOnlyWithSubBoxes) {
+    auto menu = Make<BattleMenu>();
+    menu->guiBoxID = 1;
+    menu->abilityBoxID = 2;
+    menu->targetBoxID = 3;
+    menu->aiRulesetBoxID = 4;
+    struct Case {
+        BattleMenuMode mode;
+        int box;
+    };
+    for (auto [mode, box] :
+         {Case{BattleMenuMode::Ability, 2}, Case{BattleMenuMode::Target, 3}, Case{BattleMenuMode::AIRuleset, 4},
+          Case{BattleMenuMode::AIType, 1}, Case{BattleMenuMode::List, 1}, Case{BattleMenuMode::GridMove, 1}}) {
+        menu->useSubBoxes = false;
+        EXPECT_EQ(menu->GetGUIBoxID(mode), 1) << EnumName(mode);
+        menu->useSubBoxes = true;
+        EXPECT_EQ(menu->GetGUIBoxID(mode), box) << EnumName(mode);
+    }
+}
+
+TEST_F(BattleMenuSettingsTest, OlderEntriesAndDefinitionsAreReadIntoTodaysKinds) {
+    StartMenuBattle();
+    auto defend = Make<DataObject>();
+    defend->Set("type", static_cast<int>(BMItemType::Defend));
+    defend->Set("useActionInfo", true);
+    auto entry = Make<BattleMenuItem>();
+    entry->SetData(defend);
+    auto defendSettings = As<UI::DefendBattleMenuItem>(entry->settings);
+    ASSERT_TRUE(defendSettings) << "the entry's own data feeds the settings of its kind";
+    EXPECT_TRUE(defendSettings->useActionInfo);
+
+    auto ability = Make<DataObject>();
+    auto abilityFields = Make<DataObject>();
+    abilityFields->Set("typeDisplay", static_cast<int>(BMTypeDisplay::List));
+    ability->Set("type", static_cast<int>(BMItemType::Ability));
+    ability->Set("ability", abilityFields);
+    entry->SetData(ability);
+    auto abilitySettings = As<UI::AbilityBattleMenuItem>(entry->settings);
+    ASSERT_TRUE(abilitySettings);
+    EXPECT_EQ(abilitySettings->typeDisplay, BMTypeDisplay::List) << "read from the kind's own older key";
+
+    auto itemEntry = Make<BattleMenuItem>();
+    itemEntry->type = BMItemType::Item;
+    itemEntry->EditorAutoSetup("settings");
+    As<UI::ItemBattleMenuItem>(itemEntry->settings)->subMenu = true;
+    itemEntry->type = BMItemType::Ability;
+    itemEntry->EditorAutoSetup("settings");
+    auto changed = As<UI::AbilityBattleMenuItem>(itemEntry->settings);
+    ASSERT_TRUE(changed);
+    EXPECT_TRUE(changed->subMenu) << "a key that both kinds have keeps its value";
+
+    auto auto_ = Make<UI::AutoBattleMenuItem>();
+    auto older = Make<DataObject>();
+    older->Set("wholeGroup", true);
+    auto_->SetData(older);
+    EXPECT_TRUE(auto_->groupAuto);
+
+    auto rulesets = Make<UI::AIRulesetBattleMenuItem>();
+    auto olderAI = Make<DataObject>();
+    olderAI->Set("addBackType", true);
+    olderAI->Set("addUnequip", true);
+    olderAI->Set("unequipFirst", true);
+    rulesets->SetData(olderAI);
+    EXPECT_TRUE(rulesets->unequipButton->First());
+
+    auto definition = Make<BattleMenu>();
+    auto olderMenu = Make<DataObject>();
+    olderMenu->Set("addBack", true);
+    olderMenu->Set("backFirst", false);
+    definition->SetData(olderMenu);
+    EXPECT_TRUE(definition->backButton->Last());
+}
+
+TEST_F(BattleMenuSettingsTest, AllTargetsButtonsAndFlyingTextCodes) {
+    StartMenuBattle();
+    auto texts = Qarn::BattleTexts();
+    auto layout = Menu()->Settings()->contentLayout;
+    struct Case {
+        TargetType type;
+        std::string shown;
+    };
+    for (auto [type, shown] : {Case{TargetType::Ally, "All Allies"}, Case{TargetType::Enemy, "All Enemies"},
+                               Case{TargetType::All, "All Combatants"}}) {
+        auto content = texts->GetAllCombatantsContent(type, layout);
+        ASSERT_TRUE(content);
+        EXPECT_EQ(content->Content()->text, shown);
+    }
+    EXPECT_FALSE(texts->GetAllCombatantsContent(TargetType::Self, layout));
+
+    auto flying = Make<FlyingTextSettings>("%n of %tn: %");
+    auto fire = ann->Abilities()->Get(1);
+    EXPECT_EQ(flying->GetText("12", fire), "Fire of Magic: 12");
+    EXPECT_EQ(flying->GetText(fire), "Fire of Magic: %") << "a number keeps its place";
+    EXPECT_EQ(flying->GetText("12", {}), " of : 12") << "codes without a content are empty";
+}
+
+}  // namespace
+}  // namespace QarnFramework
