@@ -1,9 +1,40 @@
 #include "framework/items/definitions/price_settings.h"
 
+#include "framework/core/data/data_object.h"
+#include "framework/values/variables/value_helper.h"
+
 namespace QarnFramework {
 
 QARN_CLASS(PriceSettings, BaseData) {
     QARN_STORED(buyPriceValue, sellable, sellPriceValue, sellSetter, rounding);
+}
+
+// Older data gave both prices as plain numbers.
+void PriceSettings::SetData(Ref<DataObject> data) {
+    BaseData::SetData(data);
+    int buyPrice = 0;
+    if (data->Get("buyPrice", buyPrice)) {
+        buyPriceValue = Make<FloatValue>(static_cast<float>(buyPrice));
+        sellPriceValue = Make<FloatValue>(static_cast<float>(data->GetOr("sellPrice", 50)));
+    }
+}
+
+int PriceSettings::GetBuyPrice(Ref<Combatant> user, Ref<VariableHandler> localVariables,
+                               Ref<SelectedDataHandler> selectedData) {
+    return std::max(0, ToInt(buyPriceValue->GetValue(user, user, localVariables, selectedData)));
+}
+
+int PriceSettings::GetSellPrice(Ref<Combatant> user, Ref<VariableHandler> localVariables,
+                                Ref<SelectedDataHandler> selectedData) {
+    if (!sellable) {
+        return 0;
+    }
+    const float sell = sellPriceValue->GetValue(user, user, localVariables, selectedData);
+    if (sellSetter == ValueSetter::Value) {
+        return std::max(0, ToInt(sell));
+    }
+    const float buy = buyPriceValue->GetValue(user, user, localVariables, selectedData);
+    return std::max(0, ToInt(ValueHelper::GetRounded(buy * sell / 100, rounding)));
 }
 
 }  // namespace QarnFramework

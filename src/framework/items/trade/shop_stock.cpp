@@ -1,6 +1,21 @@
 #include "framework/items/trade/shop_stock.h"
 
+#include "framework/combatants/abilities/ability_selection.h"
+#include "framework/combatants/core/combatant_init.h"
+#include "framework/combatants/group/group.h"
+#include "framework/core/data/data_object.h"
 #include "framework/core/data_type.h"
+#include "framework/core/qarn.h"
+#include "framework/game/state/game_handler.h"
+#include "framework/items/shortcuts/display_shortcut.h"
+#include "framework/items/shortcuts/equip_shortcut.h"
+#include "framework/items/shortcuts/item_shortcut.h"
+#include "framework/items/shortcuts/knowledge_shortcut.h"
+#include "framework/items/shortcuts/shop_ability_shortcut.h"
+#include "framework/items/shortcuts/shop_wrapper_shortcut.h"
+#include "framework/items/shortcuts/shortcut_helper.h"
+#include "framework/settings/game_settings.h"
+#include "framework/values/variables/variable_condition.h"
 
 namespace QarnFramework {
 
@@ -50,6 +65,121 @@ QARN_CLASS(ShopCombatant, ShopBaseItem) {
 
 QARN_CLASS(ShopData, Managed) {
     QARN_HOLDS(items);
+}
+
+namespace {
+
+Ref<Combatant> ShopStockLeader() {
+    auto group = Qarn::Game()->ActiveGroup();
+    return group ? group->Leader() : nullptr;
+}
+
+/// Older data gave the quantity or price as a plain number.
+void UpgradeShopNumber(Ref<DataObject> data, bool applies, const char* key, Ref<FloatValue>& value) {
+    int older = 0;
+    if (applies && data->Get(key, older)) {
+        value = Make<FloatValue>(static_cast<float>(older));
+    }
+}
+
+}  // namespace
+
+// One entry of the definition
+
+void ShopBaseItem::SetData(Ref<DataObject> data) {
+    BaseData::SetData(data);
+    UpgradeShopNumber(data, limitQuantity, "quantity", quantityValue);
+    UpgradeShopNumber(data, overridePrice, "price", priceValue);
+}
+
+bool ShopBaseItem::CanSell() {
+    if (!Qarn::GameSettings()->CheckRandom(chance)) {
+        return false;
+    }
+    return !useVariableConditions || !variableCondition || variableCondition->CheckVariables();
+}
+
+void ShopBaseItem::AddShortcut(List<Ref<ShopWrapperShortcut>>& list) {
+    if (!CanSell()) {
+        return;
+    }
+    auto leader = ShopStockLeader();
+    const int quantity = limitQuantity ? ToInt(quantityValue->GetValue(leader)) : -1;
+    auto content = CreateContent(quantity);
+    if (!content) {
+        return;
+    }
+    const int price = overridePrice ? ToInt(priceValue->GetValue(leader)) : -1;
+    list.Add(Make<ShopWrapperShortcut>(content, price));
+}
+
+Ref<IShortcut> ShopItem::CreateContent(int quantity) {
+    return Make<ItemShortcut>(itemID, quantity);
+}
+
+Ref<IShortcut> ShopWeapon::CreateContent(int quantity) {
+    return Make<EquipShortcut>(EquipSet::Weapon, equipID, level, quantity);
+}
+
+Ref<IShortcut> ShopArmor::CreateContent(int quantity) {
+    return Make<EquipShortcut>(EquipSet::Armor, equipID, level, quantity);
+}
+
+void ShopAbility::SetData(Ref<DataObject> data) {
+    ShopBaseItem::SetData(data);
+    if (data->Contains<int>("abilityID")) {
+        ability->SetData(data);
+    }
+}
+
+Ref<IShortcut> ShopAbility::CreateContent(int quantity) {
+    return Make<ShopAbilityShortcut>(ability->abilityID, ability->level, isGroupAbility, quantity);
+}
+
+Ref<IShortcut> ShopCombatant::CreateContent(int quantity) {
+    auto hired = combatant->Create(Make<Group>(), /*allowLevelZone=*/false, Vector3{});
+    return hired ? Make<CombatantShortcut>(hired, quantity) : nullptr;
+}
+
+Ref<IShortcut> ShopAIBehaviour::CreateContent(int quantity) {
+    return Make<AIBehaviourShortcut>(aiBehaviourID, quantity);
+}
+
+Ref<IShortcut> ShopAIRuleset::CreateContent(int quantity) {
+    return Make<AIRulesetShortcut>(aiRulesetID, quantity);
+}
+
+Ref<IShortcut> ShopCraftingRecipe::CreateContent(int quantity) {
+    return Make<CraftingRecipeShortcut>(recipeID, quantity);
+}
+
+Ref<IShortcut> ShopQuest::CreateContent(int quantity) {
+    return Make<QuestShortcut>(questID, ignoreRequirements, quantity);
+}
+
+// The stored stock
+
+Ref<DataObject> ShopData::SaveGame() {
+    auto data = Make<DataObject>();
+    data->Set("spaceLimit", spaceLimit);
+    data->Set("items", items.Map([](const Ref<ShopWrapperShortcut>& entry) { return entry->SaveGame(); }));
+    return data;
+}
+
+void ShopData::LoadGame(Ref<DataObject> data) {
+    items = {};
+    if (!data) {
+        return;
+    }
+    data->Get("spaceLimit", spaceLimit);
+    for (const auto& stored : data->GetFileArray("items")) {
+        auto loaded = ShortcutHelper::Load(stored);
+        if (auto entry = As<ShopWrapperShortcut>(loaded)) {
+            items.Add(entry);
+        } else if (loaded) {
+            items.Add(Make<ShopWrapperShortcut>(loaded, -1));
+        }
+    }
 }
 
 }  // namespace QarnFramework

@@ -209,3 +209,19 @@ auto QarnFramework::ShopScreen::DroppedToWorld(Engine::Vector3 a0, Foundation::R
 QarnFramework::ShopScreen::ShopScreen(
     Foundation::Ref<QarnFramework::IEventStarter> a0, int a1,
     std::__cxx11::basic_string<char, std::char_traits<char>, std::allocator<char>> const& a2, int a3) {}
+
+auto QarnFramework::ShopScreen::GetModifiedBuyPrice(Foundation::Ref<QarnFramework::Combatant> a0, int a1)
+    -> decltype(std::declval<QarnFramework::ShopScreen&>().GetModifiedBuyPrice(
+        std::declval<Foundation::Ref<QarnFramework::Combatant>>(), std::declval<int>())) {
+    return Unbuilt::Result<decltype(std::declval<QarnFramework::ShopScreen&>().GetModifiedBuyPrice(
+        std::declval<Foundation::Ref<QarnFramework::Combatant>>(), std::declval<int>()))>(
+        "ShopScreen.GetModifiedBuyPrice");
+}
+
+auto QarnFramework::ShopScreen::GetModifiedSellPrice(Foundation::Ref<QarnFramework::Combatant> a0, int a1)
+    -> decltype(std::declval<QarnFramework::ShopScreen&>().GetModifiedSellPrice(
+        std::declval<Foundation::Ref<QarnFramework::Combatant>>(), std::declval<int>())) {
+    return Unbuilt::Result<decltype(std::declval<QarnFramework::ShopScreen&>().GetModifiedSellPrice(
+        std::declval<Foundation::Ref<QarnFramework::Combatant>>(), std::declval<int>()))>(
+        "ShopScreen.GetModifiedSellPrice");
+}

@@ -78,3 +78,9 @@ auto QarnFramework::QuestSetting::GetBuyPrice(Foundation::Ref<QarnFramework::Com
         std::declval<Foundation::Ref<QarnFramework::VariableHandler>>(),
         std::declval<Foundation::Ref<QarnFramework::SelectedDataHandler>>()))>("QuestSetting.GetBuyPrice");
 }
+
+auto QarnFramework::QuestSetting::ItemTypeID() const
+    -> decltype(std::declval<const QarnFramework::QuestSetting&>().ItemTypeID()) {
+    return Unbuilt::Result<decltype(std::declval<const QarnFramework::QuestSetting&>().ItemTypeID())>(
+        "QuestSetting.ItemTypeID");
+}

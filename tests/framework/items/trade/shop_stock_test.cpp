@@ -1,0 +1,217 @@
+#include "framework/items/trade/shop_stock.h"
+
+#include "framework/combatants/core/combatant.h"
+#include "framework/combatants/core/combatant_handler.h"
+#include "framework/core/data/data_object.h"
+#include "framework/core/qarn.h"
+#include "framework/game/state/game_handler.h"
+#include "framework/items/definitions/currency.h"
+#include "framework/items/definitions/item_gain.h"
+#include "framework/items/definitions/loot.h"
+#include "framework/items/definitions/price_settings.h"
+#include "framework/items/inventory/inventory_sorters.h"
+#include "framework/items/items_project.h"
+#include "framework/items/shortcuts/item_shortcut.h"
+#include "framework/items/shortcuts/shop_wrapper_shortcut.h"
+#include "framework/items/trade/shop_setting.h"
+#include "framework/settings/registries/combatant_registries.h"
+#include "framework/values/variables/float_value.h"
+#include "framework/values/variables/language.h"
+
+namespace QarnFramework {
+namespace {
+
+Ref<ItemGain> ShopDrop(ItemDropType type, int id, float quantity) {
+    auto gain = Make<ItemGain>();
+    gain->type = type;
+    gain->id = id;
+    gain->quantityValue = Make<FloatValue>(quantity);
+    return gain;
+}
+
+Ref<Loot> ShopLoot(List<Ref<ItemGain>> drops, int money = 0) {
+    auto table = Make<LootTable>();
+    table->itemDrop = drops;
+    table->money = {money};
+    auto loot = Make<Loot>();
+    loot->table = {table};
+    return loot;
+}
+
+Ref<PriceSettings> Price(float buy, float sell, ValueSetter setter, Rounding rounding, bool sellable = true) {
+    auto price = Make<PriceSettings>();
+    price->buyPriceValue = Make<FloatValue>(buy);
+    price->sellPriceValue = Make<FloatValue>(sell);
+    price->sellSetter = setter;
+    price->rounding = rounding;
+    price->sellable = sellable;
+    return price;
+}
+
+/// Three items (a potion that costs 30, an ether that costs 80, a stone of 30) and three loot tables that each drop
+/// one of them, with money.
+class ShopStockTest : public ItemsTest {
+protected:
+    Ref<LootSettings> loot = Make<LootSettings>();
+
+    void StartShop() {
+        for (int cost : {30, 80, 30}) {
+            AddItem(InventoryAddType::AutoStack)->price =
+                Price(static_cast<float>(cost), 50, ValueSetter::Percent, Rounding::Round);
+        }
+        AddCurrency();
+        loot->data = {ShopLoot({ShopDrop(ItemDropType::Item, 0, 1)}, 5), ShopLoot({ShopDrop(ItemDropType::Item, 1, 1)}),
+                      ShopLoot({ShopDrop(ItemDropType::Item, 2, 1)})};
+        SetData(SettingsKind::LootSettings, loot);
+        StartItems();
+        if (!Qarn::Game()->Combatants()) {
+            Qarn::Game()->SetCombatants(Make<CombatantHandler>());
+        }
+        leader = Qarn::Combatants()->Create(0, Qarn::Game()->ActiveGroup(), false, false);
+        TestLog::TakeWarnings();
+    }
+
+    static List<int> IDs(const List<Ref<ShopWrapperShortcut>>& stock) {
+        return stock.Map([](Ref<ShopWrapperShortcut> entry) { return entry->ID(); });
+    }
+
+    Ref<Combatant> leader;
+};
+
+TEST_F(ShopStockTest, APercentSellPriceIsRoundedThenTruncatedAndNeverNegative) {
+    struct Case {
+        Ref<PriceSettings> price;
+        int buy, sell;
+    };
+    for (auto [price, buy, sell] :
+         {Case{Price(15, 50, ValueSetter::Percent, Rounding::Round), 15, 8},
+          Case{Price(15, 50, ValueSetter::Percent, Rounding::Floor), 15, 7},
+          Case{Price(15, 50, ValueSetter::Percent, Rounding::None), 15, 7},
+          Case{Price(15, -4, ValueSetter::Value, Rounding::Round), 15, 0},
+          Case{Price(-3, 50, ValueSetter::Percent, Rounding::Round, /*sellable=*/false), 0, 0},
+          Case{Price(50, 50, ValueSetter::Percent, Rounding::Round), 50, 25}}) {
+        EXPECT_EQ(price->GetBuyPrice({}, {}, {}), buy);
+        EXPECT_EQ(price->GetSellPrice({}, {}, {}), sell) << price->buyPriceValue->value;
+    }
+
+    auto older = Make<DataObject>();
+    older->Set("buyPrice", 40);
+    older->Set("sellable", true);
+    auto read = Make<PriceSettings>();
+    read->SetData(older);
+    EXPECT_EQ(read->GetBuyPrice({}, {}, {}), 40);
+    EXPECT_EQ(read->GetSellPrice({}, {}, {}), 20) << "an older sell price without its key is half";
+}
+
+TEST_F(ShopStockTest, LootItemsComeFirstThenTheEntriesKindByKindWithTheirQuantitiesAndPrices) {
+    StartShop();
+    auto shop = Make<ShopSetting>();
+    shop->lootID = {0};
+    auto limited = Make<ShopItem>();
+    limited->itemID = 1;
+    limited->limitQuantity = true;
+    limited->quantityValue = Make<FloatValue>(2.9f);
+    limited->overridePrice = true;
+    limited->priceValue = Make<FloatValue>(12.7f);
+    auto never = Make<ShopItem>();
+    never->chance = 0;
+    auto sword = Make<ShopWeapon>();
+    auto stone = Make<ShopItem>();
+    stone->itemID = 2;
+    shop->item = {limited, never, stone};
+    shop->weapon = {sword};
+
+    List<Ref<ShopWrapperShortcut>> stock;
+    shop->GetItemList(stock);
+    ASSERT_EQ(IDs(stock), (List<int>{0, 1, 2, 0})) << "the loot's money is no offer";
+    EXPECT_TRUE(stock[0]->IsItem());
+    EXPECT_TRUE(stock[3]->IsWeapon());
+    EXPECT_EQ(stock[1]->Quantity(), 2);
+    EXPECT_EQ(stock[2]->Quantity(), -1) << "unlimited";
+    EXPECT_EQ(stock[1]->BuyPrice(leader), 12);
+    EXPECT_EQ(stock[0]->BuyPrice(leader), 30) << "the content's own price";
+}
+
+TEST_F(ShopStockTest, ARandomLootChoiceUsesExactlyOneTable) {
+    StartShop();
+    auto shop = Make<ShopSetting>();
+    shop->lootID = {0, 1, 2};
+    shop->lootRandom = true;
+    for (auto [draw, id] : {std::pair{0.0f, 0}, std::pair{0.5f, 1}, std::pair{0.99f, 2}}) {
+        Draws({draw});
+        List<Ref<ShopWrapperShortcut>> stock;
+        shop->GetItemList(stock);
+        EXPECT_EQ(IDs(stock), (List<int>{id})) << draw;
+    }
+}
+
+TEST_F(ShopStockTest, OffersStackOnlyAtTheSamePriceAndSplitKeepTheirPrice) {
+    StartShop();
+    auto at50 = Make<ShopWrapperShortcut>(Make<ItemShortcut>(0, 10), 50);
+    EXPECT_TRUE(at50->IsEqual(Make<ShopWrapperShortcut>(Make<ItemShortcut>(0, 1), 50)));
+    EXPECT_FALSE(at50->IsEqual(Make<ShopWrapperShortcut>(Make<ItemShortcut>(0, 1), 60)));
+    EXPECT_FALSE(at50->IsEqual(Make<ItemShortcut>(0, 10)));
+
+    auto split = As<ShopWrapperShortcut>(at50->Split(3));
+    ASSERT_TRUE(split);
+    EXPECT_EQ(at50->Quantity(), 7);
+    EXPECT_EQ(split->Quantity(), 3);
+    EXPECT_EQ(split->BuyPrice(leader), 50);
+    EXPECT_EQ(at50->GetInfo(leader), "50") << "without a shop the first currency's format";
+}
+
+TEST_F(ShopStockTest, AStoredStockWrapsPlainContentAndSkipsWhatNoLongerLoads) {
+    StartShop();
+    auto data = Make<DataObject>();
+    data->Set("spaceLimit", 12.5f);
+    auto broken = Make<DataObject>();
+    broken->Set("_type", std::string("NoSuchShortcut"));
+    data->Set("items", List<Ref<DataObject>>{Make<ShopWrapperShortcut>(Make<ItemShortcut>(1, 4), 70)->SaveGame(),
+                                             Make<ItemShortcut>(2, 1)->SaveGame(), broken});
+    auto stored = Make<ShopData>();
+    stored->LoadGame(data);
+    TestLog::TakeWarnings();
+    EXPECT_EQ(stored->SpaceLimit(), 12.5f);
+    ASSERT_EQ(IDs(stored->Items()), (List<int>{1, 2}));
+    EXPECT_EQ(stored->Items()[0]->BuyPrice(leader), 70);
+    EXPECT_EQ(stored->Items()[0]->Quantity(), 4);
+    EXPECT_EQ(stored->Items()[1]->BuyPrice(leader), 30) << "plain content is offered at its own price";
+
+    auto saved = stored->SaveGame();
+    auto again = Make<ShopData>();
+    again->LoadGame(saved);
+    EXPECT_EQ(IDs(again->Items()), (List<int>{1, 2}));
+
+    auto empty = Make<ShopWrapperShortcut>();
+    empty->LoadGame(broken);
+    TestLog::TakeWarnings();
+    EXPECT_FALSE(empty->IsItem() || empty->IsWeapon() || empty->IsCombatant() || empty->IsQuest());
+}
+
+TEST_F(ShopStockTest, PricesSortEitherWayAndTiesGoByNameRising) {
+    StartShop();
+    Qarn::Items()->Get(0)->languageInfo[0]->name = "Potion";
+    Qarn::Items()->Get(1)->languageInfo[0]->name = "Ether";
+    Qarn::Items()->Get(2)->languageInfo[0]->name = "Stone";
+    Ref<IShortcut> potion = Make<ItemShortcut>(0, 1);
+    Ref<IShortcut> ether = Make<ItemShortcut>(1, 1);
+    Ref<IShortcut> stone = Make<ItemShortcut>(2, 1);
+    for (bool invert : {false, true}) {
+        const BuyPriceSorter sorter{leader, invert};
+        EXPECT_LT(sorter(potion, stone), 0) << "same price, by name";
+        EXPECT_EQ(sorter(potion, ether) < 0, !invert);
+    }
+}
+
+TEST_F(ShopStockTest, ACurrencyLimitedForThePlayerHasNoLimitForOthers) {
+    StartShop();
+    auto gold = Make<Currency>();
+    gold->limitQuantity = true;
+    gold->limitQuantityOnlyPlayer = true;
+    gold->quantityLimit = Make<FloatValue>(999.0f);
+    EXPECT_EQ(gold->GetQuantityLimit({}), -1);
+    EXPECT_EQ(gold->FormatQuantity(1500), "1500");
+}
+
+}  // namespace
+}  // namespace QarnFramework
