@@ -270,15 +270,17 @@ bool BattleActionHandler::IsLatestActive(Ref<BaseAction> action) {
     return !activeActions.IsEmpty() && activeActions[activeActions.Count() - 1] == action;
 }
 
+// Stopping leaves an action in its list; the walks go by index over the live lists, as actions may end others.
+
 void BattleActionHandler::StopActiveActions() {
-    for (auto action : List<Ref<BaseAction>>(activeActions)) {
-        action->StopAction();
+    for (int i = 0; i < activeActions.Count(); ++i) {
+        activeActions[i]->StopAction();
     }
 }
 
 void BattleActionHandler::StopActiveActions(Ref<Combatant> user) {
-    for (auto action : List<Ref<BaseAction>>(activeActions)) {
-        if (action->User() == user) {
+    for (int i = 0; i < activeActions.Count(); ++i) {
+        if (auto action = activeActions[i]; action->User() == user) {
             action->StopAction();
         }
     }
