@@ -64,6 +64,24 @@ protected:
     void ActionEndSetup() override {}
 };
 
+/// A blow that fells its target at once.
+class FellingAction : public PlainAction {
+    QARN_DECLARE(FellingAction);
+
+public:
+    FellingAction(Ref<Combatant> user, Ref<Combatant> victim) : PlainAction(user) { target = {victim}; }
+
+    bool IsType(ActionType type) override { return type == ActionType::Attack; }
+    void Calculate(const List<Ref<Combatant>>& targets, float, bool, Ref<Engine::WorldObject>,
+                   const ActionCalculationFinished&) override {
+        for (auto victim : targets) {
+            victim->Status()->Get(1)->SetValue(0, /*isCritical=*/false, /*ignoreBarrier=*/true,
+                                               /*showFlyingText=*/false, /*showConsole=*/false, {});
+            victim->Status()->CheckDeath(user);
+        }
+    }
+};
+
 /// Battles between the player's group (faction 0) and enemies (faction 1), whose fighters take the actions that a
 /// test gives them in place of choosing.
 class BattleSystemTest : public FrameworkTest {
