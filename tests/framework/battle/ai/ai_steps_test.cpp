@@ -1,8 +1,12 @@
+#include "framework/battle/actions/ability_action.h"
+#include "framework/battle/actions/command_actions.h"
 #include "framework/battle/ai/battle_ai_test.h"
 #include "framework/battle/ai/steps/action_steps.h"
 #include "framework/battle/ai/steps/status_steps.h"
 #include "framework/battle/turns/combatant_battle.h"
 #include "framework/core/data/data_object.h"
+#include "framework/items/shortcuts/command_shortcut.h"
+#include "framework/values/variables/selected_data_handler.h"
 
 namespace QarnFramework {
 namespace {
@@ -158,6 +162,30 @@ TEST_F(AIStepsTest, AnActionStepOnlyTestingRoutesByWhetherTheActionCouldBeMade) 
         int exit = 0;
         EXPECT_FALSE(step->Execute(exit, CallOf({strong})));
         EXPECT_EQ(exit, knows ? 1 : 2);
+    }
+}
+
+TEST_F(AIStepsTest, SelectedDataGivesTheFirstShortcutThatMakesAnAction) {
+    StartFour();
+    user->Abilities()->Learn(kFire, 1, /*showNotification=*/false, /*showConsole=*/false);
+    auto fire = user->Abilities()->Get(kFire);
+    struct Case {
+        List<Ref<Managed>> held;
+        bool defends;
+    };
+    for (const auto& [held, defends] : List<Case>{
+             {{Make<DefendShortcut>(), fire}, true},
+             {{Ref<Managed>(), fire, Make<DefendShortcut>()}, false},
+         }) {
+        auto call = CallOf({});
+        call->SelectedData()->Change("held", held, ListChangeType::Set);
+        auto step = Make<SelectedDataActionStep>();
+        step->selectedData->selectedKey = Make<AIString>("held");
+        int current = 0;
+        auto action = step->Execute(current, call);
+        ASSERT_TRUE(action) << defends;
+        EXPECT_EQ(Is<DefendAction>(action), defends);
+        EXPECT_EQ(Is<AbilityAction>(action), !defends);
     }
 }
 
