@@ -1,6 +1,7 @@
 #include "framework/menu/core/menu_screen.h"
 
 #include "framework/core/data_type.h"
+#include "framework/menu/core/base_menu_part.h"
 
 namespace QarnFramework {
 
@@ -25,6 +26,23 @@ QARN_CLASS(MenuScreen, BaseIndexData) {
                 eventOnlyWhenClosing, channel, openClip, openVolume, closeClip, closeVolume, failClip, failVolume,
                 ownMusic, playMusic, playStored, sorting, part);
     QARN_HOLDS(combatant, starter, callOnClose, focusOnClose, bgBox);
+}
+
+// While the screen is open its parts follow the new user, and the first that can shows its description.
+void MenuScreen::SetCombatant(Ref<QarnFramework::Combatant> value) {
+    auto old = combatant;
+    combatant = value;
+    if (menuStatus == MenuStatus::Closed) {
+        return;
+    }
+    for (auto entry : part) {
+        entry->ChangeCombatant(old);
+    }
+    for (auto entry : part) {
+        if (entry->ShowFirstDescription()) {
+            break;
+        }
+    }
 }
 
 }  // namespace QarnFramework

@@ -62,6 +62,7 @@ public:
     void ShowSelect(const List<Ref<Combatant>>& offered, NotifyCombatant onChosen, NotifyCombatant onSelected,
                     CheckCombatant isActive, bool cancellable);
     void Show() override;
+    Ref<GUIBox> Box() const { return box; }
     void Clear();
     /// The members of the combatant's group that are offered.
     List<Ref<Combatant>> GetGroup(Ref<Combatant> combatant) const;
@@ -77,6 +78,7 @@ public:
 
 private:
     void Open();
+    void GiveTo(Ref<Combatant> receiver, Ref<BaseMenuPart> part);
     bool IsUseMode() const { return shortcut && !isGiving; }
     bool IsGroupUse() const;
     /// The combatants that a use reaches: all offered ones for a group target, else the chosen one.
