@@ -40,6 +40,7 @@ protected:
     Ref<Combatant> ann;
     Ref<Combatant> x;
     Ref<Combatant> y;
+    Ref<Combatant> bo;
 
     BattleMenuTest() {
         auto attack = Make<UI::AttackBattleMenuItem>();
@@ -68,6 +69,11 @@ protected:
     Ref<MenuBlockProbe> blocks = Make<MenuBlockProbe>();
 
     void StartMenuBattle() {
+        StartMenuBattleWith([] {});
+    }
+
+    /// `addMembers` adds members to the player's group after Ann.
+    void StartMenuBattleWith(FunctionRef<void()> addMembers) {
         systems->turnBased->playerBattleMenu = true;
         auto menus = Make<BattleMenusSettings>();
         menus->data = {definition};
@@ -88,6 +94,7 @@ protected:
         Qarn::BattleTexts()->showInfo = false;
         ann = Fighter("Ann", 0);
         ann->Abilities()->Learn(1, 1, /*showNotification=*/false, /*showConsole=*/false);
+        addMembers();
         auto monsters = Enemies();
         x = Fighter("X", 2, monsters);
         y = Fighter("Y", 3, monsters);
