@@ -175,6 +175,30 @@ TEST_F(BattleSystemFlowTest, TheTurnOrderCountsPlacesFromTheNextToAct) {
     EXPECT_EQ(TurnBased()->GetTurnOrderInfo(x, false), "B");
 }
 
+TEST_F(BattleSystemFlowTest, OrderChangesMoveACombatantWithinTheOrderToBe) {
+    struct Case {
+        float change;
+        const char* expected;
+    };
+    StartProject();
+    Line();
+    StartBattle(BattleSystemType::TurnBased);
+    auto names = [this](const List<Ref<Combatant>>& list) {
+        List<std::string> result;
+        for (auto combatant : list) {
+            result.Add(combatant->GetName());
+        }
+        return Joined(result);
+    };
+    // Before anybody chooses the order to be is A X B Y.
+    ASSERT_EQ(names(TurnBased()->GetTurnOrder(/*addSelecting=*/false, -1, /*usePreview=*/false)), "A X B Y");
+    EXPECT_EQ(names(TurnBased()->GetTurnOrder(/*addSelecting=*/false, 3, /*usePreview=*/false)), "A X");
+    for (auto [change, expected] : {Case{2.7f, "X B A Y"}, Case{10, "X B Y A"}, Case{-10, "A X B Y"}}) {
+        TurnBased()->OrderChange(a, change);
+        EXPECT_EQ(names(TurnBased()->GetTurnOrder(false, -1, false)), expected) << change;
+    }
+}
+
 TEST_F(BattleSystemFlowTest, AForecastOfAllTurnsEndsWhenSomebodyNeverActs) {
     TurnBased()->mode = TurnBasedMode::MultiTurns;
     speeds = {30, 11, 19, 0};
