@@ -1,7 +1,12 @@
 #include "framework/battle/systems/battle_system_test.h"
 #include "framework/battle/systems/phase_combatant_choice.h"
 #include "framework/battle/systems/system_records.h"
+#include "framework/gui/boxes/gui_box.h"
+#include "framework/gui/boxes/gui_handler.h"
+#include "framework/gui/contents/dialogue_content.h"
 #include "framework/menu/core/content_sorters.h"
+#include "framework/menu/dialogues/combatant_selection.h"
+#include "framework/values/text/text_settings.h"
 #include "framework/values/variables/float_value.h"
 
 namespace QarnFramework {
@@ -197,6 +202,30 @@ TEST_F(BattleSystemFlowTest, OrderChangesMoveACombatantWithinTheOrderToBe) {
         TurnBased()->OrderChange(a, change);
         EXPECT_EQ(names(TurnBased()->GetTurnOrder(false, -1, false)), expected) << change;
     }
+}
+
+TEST_F(BattleSystemFlowTest, ThePlayerPicksWhoActsNextInThePhaseChoice) {
+    StartProject();
+    Line();
+    if (Qarn::TextDisplaySettings()->combatantChoice->GetChoiceContent(a).IsNull()) {
+        GTEST_SKIP() << "the combatant choice layout makes no entries yet";
+    }
+    StartBattle(BattleSystemType::Phase);
+    int shown = 0;
+    for (int frame = 0; frame < 600 && order->names.Count() < 4; ++frame) {
+        KeepDefending();
+        auto box = Qarn::GUI()->Focus();
+        auto content = box ? As<DialogueContent>(box->Content()) : Ref<DialogueContent>();
+        if (content && content->Choice() && box->IsOpened()) {
+            // B first, then whoever is left.
+            const int count = content->Choice()->Count();
+            content->ControlInterface()->ChoiceSelected(shown == 0 ? count - 1 : 0, box);
+            ++shown;
+        }
+        Step();
+    }
+    EXPECT_EQ(Joined(order->names), "B A X Y");
+    EXPECT_EQ(shown, 2);
 }
 
 TEST_F(BattleSystemFlowTest, AForecastOfAllTurnsEndsWhenSomebodyNeverActs) {
