@@ -2,16 +2,22 @@
 
 #include "framework/battle/actions/base_action.h"
 #include "framework/battle/targeting/targeting_enums.h"
+#include "framework/combatants/group/combatant_sorters.h"
 #include "framework/combatants/status/preview_selection.h"
 #include "framework/combatants/status/status_preview.h"
+#include "framework/core/data/data_object.h"
 #include "framework/core/enums.h"
 #include "framework/core/notify.h"
+#include "framework/core/qarn.h"
+#include "framework/game/control/input_key.h"
 #include "framework/gui/boxes/gui_box.h"
 #include "framework/gui/contents/portrait.h"
 #include "framework/gui/messages/console_texts.h"
 #include "framework/hud/core/hud_wrapper.h"
+#include "framework/items/inventory/inventory_sorters.h"
 #include "framework/items/slots/shortcut_hud_wrapper.h"
 #include "framework/menu/core/base_menu_part.h"
+#include "framework/settings/registries/input_keys_settings.h"
 #include "framework/values/variables/selected_data_handler.h"
 
 namespace QarnFramework {
@@ -38,6 +44,212 @@ QARN_CLASS(ContentSorter, BaseData) {
 
 QARN_CLASS(TypeSorter, BaseData) {
     QARN_STORED(sorting, invert);
+}
+
+}  // namespace QarnFramework
+
+namespace QarnFramework {
+
+// The comparers of contents; `invert` swaps the operands, so that the whole order turns round.
+
+namespace {
+
+int SorterOrder(int x, int y) {
+    return x < y ? -1 : (x > y ? 1 : 0);
+}
+
+int SorterByName(Ref<IContent> x, Ref<IContent> y) {
+    return CompareNames(x->GetName(), y->GetName());
+}
+
+int SorterByID(Ref<IContent> x, Ref<IContent> y) {
+    return SorterOrder(x->ID(), y->ID());
+}
+
+int SorterByType(Ref<IContent> x, Ref<IContent> y) {
+    const int byType = SorterOrder(x->TypeID(), y->TypeID());
+    return byType != 0 ? byType : SorterByID(x, y);
+}
+
+int SorterByTypeName(Ref<IContent> x, Ref<IContent> y) {
+    const int byType = SorterOrder(x->TypeID(), y->TypeID());
+    return byType != 0 ? byType : SorterByName(x, y);
+}
+
+template <class T, class Compare>
+void SorterSortBy(List<Ref<T>>& list, bool invert, Compare compare) {
+    list.Sort([&](const Ref<T>& x, const Ref<T>& y) { return invert ? compare(y, x) : compare(x, y); });
+}
+
+/// The five kinds that every content offers; false for the others.
+template <class Kind>
+bool SorterSortContents(List<Ref<IContent>>& list, Kind kind, bool invert) {
+    switch (kind) {
+        case Kind::Name:
+            SorterSortBy(list, invert, SorterByName);
+            return true;
+        case Kind::ID:
+            SorterSortBy(list, invert, SorterByID);
+            return true;
+        case Kind::Type:
+        case Kind::TypeID:
+            SorterSortBy(list, invert, SorterByType);
+            return true;
+        case Kind::TypeName:
+            SorterSortBy(list, invert, SorterByTypeName);
+            return true;
+        default:
+            return false;
+    }
+}
+
+/// Sorts the list as another kind of element, and leaves it as it was when an element is not of that kind.
+template <class T, class Compare>
+void SorterSortAs(List<Ref<IContent>>& list, Compare compare) {
+    List<Ref<T>> converted;
+    for (auto entry : list) {
+        auto as = As<T>(entry);
+        if (!as) {
+            return;
+        }
+        converted.Add(as);
+    }
+    converted.Sort(compare);
+    list = converted.Map([](Ref<T> entry) { return As<IContent>(entry); });
+}
+
+}  // namespace
+
+void ContentSorter::SortContent(List<Ref<IContent>>& list) const {
+    SorterSortContents(list, sorting, invert);
+}
+
+void ContentSorter::SortAll(List<Ref<IContent>>& list) const {
+    if (sorting == Type::None) {
+        if (invert) {
+            list.Reverse();
+        }
+        return;
+    }
+    SortContent(list);
+}
+
+void AdvancedContentSorter::SortContent(List<Ref<IContent>>& list) const {
+    SorterSortContents(list, sorting, invert);
+}
+
+void AdvancedContentSorter::SortAll(Ref<Combatant> user, List<Ref<IContent>>& list, Keys keys) const {
+    switch (sorting) {
+        case Type::None:
+            if (invert) {
+                list.Reverse();
+            }
+            return;
+        case Type::Added:
+            if (keys.timestamp) {
+                SorterSortAs<ITimestamp>(list, [this](Ref<ITimestamp> x, Ref<ITimestamp> y) {
+                    const float a = invert ? y->Timestamp() : x->Timestamp();
+                    const float b = invert ? x->Timestamp() : y->Timestamp();
+                    return a < b ? -1 : (a > b ? 1 : 0);
+                });
+            }
+            return;
+        case Type::BuyPrice:
+            if (keys.price) {
+                SorterSortAs<IShortcut>(list, BuyPriceSorter{.user = user, .invert = invert});
+            }
+            return;
+        case Type::SellPrice:
+            if (keys.price) {
+                SorterSortAs<IShortcut>(list, SellPriceSorter{.user = user, .invert = invert});
+            }
+            return;
+        case Type::InventorySpace:
+        case Type::InventorySpaceSingle:
+            if (keys.inventory) {
+                SorterSortAs<IInventoryShortcut>(
+                    list, InventorySpaceSorter{.quantity = sorting == Type::InventorySpace ? -1 : 1, .invert = invert});
+            }
+            return;
+        case Type::StatusValueBonus:
+            if (keys.inventory) {
+                SorterSortAs<IShortcut>(
+                    list, EquipStatusValueSorter{.user = user, .statusValueID = statusValueID, .invert = invert});
+            }
+            return;
+        case Type::FloatVariable:
+            if (keys.variables) {
+                const FloatVariableSorter compare{.variableKey = variableKey, .invert = invert};
+                SorterSortAs<IVariableSource>(
+                    list, [&compare](Ref<IVariableSource> x, Ref<IVariableSource> y) { return compare.Compare(x, y); });
+            }
+            return;
+        default:
+            SortContent(list);
+            return;
+    }
+}
+
+// Registry indices and combatants
+
+void TypeSorter::Sort(List<int>& ids, QarnDataType type) const {
+    switch (sorting) {
+        case Type::None:
+            if (invert) {
+                ids.Reverse();
+            }
+            return;
+        case Type::ID:
+            ids.Sort([this](int x, int y) { return invert ? SorterOrder(y, x) : SorterOrder(x, y); });
+            return;
+        case Type::Name: {
+            auto name = Qarn::GetNameFunction(type);
+            if (name.IsEmpty()) {
+                return;
+            }
+            ids.Sort([&](int x, int y) {
+                const std::string a = name(x);
+                const std::string b = name(y);
+                return invert ? CompareNames(b, a) : CompareNames(a, b);
+            });
+            return;
+        }
+    }
+}
+
+void TypeSorter::Sort(List<Ref<Combatant>>& combatants) const {
+    switch (sorting) {
+        case Type::None:
+            if (invert) {
+                combatants.Reverse();
+            }
+            return;
+        case Type::ID:
+            combatants.Sort(IDCombatantSorter{.invert = invert});
+            return;
+        case Type::Name:
+            combatants.Sort(NameCombatantSorter{.invert = invert});
+            return;
+    }
+}
+
+// Sort options
+
+// Older projects named the key "changeSortingKeyID".
+void SortingOptionSettings::SetData(Ref<DataObject> data) {
+    BaseData::SetData(data);
+    data->Get("changeSortingKeyID", changeSortingKey);
+}
+
+bool SortingOptionSettings::ChangeSorting(int& currentSorting) const {
+    if (sortOption.IsEmpty() || !Qarn::InputKeys()->Get(changeSortingKey)->GetButton()) {
+        return false;
+    }
+    currentSorting++;
+    if (currentSorting >= sortOption.Count()) {
+        currentSorting = 0;
+    }
+    return true;
 }
 
 }  // namespace QarnFramework
