@@ -7,6 +7,7 @@
 #include "framework/gui/contents/question_choice.h"
 #include "framework/gui/fwd.h"
 #include "framework/hud/core/hud_enums.h"
+#include "framework/hud/fwd.h"
 #include "framework/values/text/per_language.h"
 
 namespace QarnFramework {
@@ -62,10 +63,16 @@ public:
     void Canceled(Ref<GUIBox> origin) override;
 
 private:
+    /// The user's box is the first target box when both use one box setting and sit nowhere in particular.
+    bool UserBoxInTargets() const;
+    void FillTargetBox(int index, const std::string& title, const std::string& text, Ref<HUDWrapper> hud,
+                       Ref<Combatant> combatant, bool hidden);
+
     Ref<Combatant> user;
     List<Ref<Combatant>> targets;
     Ref<GUIBox> userBox;
-    List<Ref<GUIBox>> targetBox;
+    std::optional<List<Ref<GUIBox>>> targetBox;  ///< Made on first use.
+    int current = -1;
 };
 
 /// Shows what an action would do, and asks whether to take it.

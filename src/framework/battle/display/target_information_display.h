@@ -27,6 +27,9 @@ public:
     std::string GetTitle(Ref<Combatant> combatant, Ref<StatusChangeInformation> info, Ref<IShortcut> shortcut) const;
     std::string GetText(Ref<Combatant> combatant, Ref<StatusChangeInformation> info, Ref<IShortcut> shortcut,
                         bool isBestiary) const;
+
+private:
+    std::string ChanceTexts(std::string text, Ref<StatusChangeInformation> info) const;
 };
 
 }  // namespace QarnFramework
