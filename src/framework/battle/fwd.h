@@ -84,6 +84,7 @@ class FlyingTextSettings;
 class GridCellAreaSettings;
 class GridCombatantPlacementSettings;
 class GridExamineSettings;
+class GridHighlight;
 class GridLineOfSight;
 class GridMoveAction;
 class GridMoveCommandSettings;

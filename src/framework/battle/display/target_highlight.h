@@ -1,6 +1,9 @@
 #pragma once
 
+#include "framework/battle/fwd.h"
+#include "framework/battle/grid/grid_enums.h"
 #include "framework/core/fwd.h"
+#include "framework/values/fwd.h"
 
 namespace QarnFramework {
 
@@ -36,6 +39,16 @@ private:
 
         QARN_TRACED(cells);
     };
+
+    void HighlightRangeCells(RangeCells& range, Ref<GridHighlight> highlight, GridHighlightType kind, bool doHighlight);
+    void HighlightUseRangeCells(bool doHighlight);
+    void HighlightAffectRangeCells(bool doHighlight);
+    void HighlightAvailableTargetCells(bool doHighlight);
+    /// The grid highlights of one occasion: choosing the action, a tooltip, or choosing targets.
+    void ApplyHighlights(bool useRangeOn, bool availableOn, bool affectRangeOn, bool selectingOn);
+    void UpdateData();
+    void GetCells(Ref<TargetSettings> targetSettings, Ref<IVariableSource> source);
+    void HighlightSelectedTargets();
 
     Ref<Combatant> owner;
     Ref<IShortcut> shortcut;

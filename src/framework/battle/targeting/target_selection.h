@@ -76,6 +76,14 @@ public:
     bool CanUseItem(int itemID, int typeID) const;
 
 private:
+    /// A candidate passes the enemy and dead considerations and `CheckTarget`.
+    bool IsValid(Ref<Combatant> user, Ref<Combatant> candidate);
+    Ref<IRange> CandidateRange() const;
+    void SelectedByInput();
+    void RaycastTick(Ref<Combatant> user, int index, Ref<SelectedTargets> store);
+    /// Empties the slot at once, or once the removal delay has passed since the ray left a combatant.
+    void RemoveByRay(int index, Ref<SelectedTargets> store, bool rayJustLeft);
+
     Ref<WorldObject> cursorInstance;
     Ref<Combatant> lastRaycastTarget;
     float raycastSelectTimeout = 0;
