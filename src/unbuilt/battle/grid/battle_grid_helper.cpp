@@ -53,3 +53,25 @@ auto QarnFramework::BattleGridHelper::SetInstance(Foundation::Ref<QarnFramework:
     return Unbuilt::Result<decltype(std::declval<QarnFramework::BattleGridHelper&>().SetInstance(
         std::declval<Foundation::Ref<QarnFramework::BattleSystemSettings>>()))>("BattleGridHelper.SetInstance");
 }
+
+auto QarnFramework::BattleGridHelper::Highlight(
+    Foundation::List<Foundation::Ref<QarnFramework::BattleGridCellComponent>> const& a0,
+    QarnFramework::GridHighlightType a1)
+    -> decltype(std::declval<QarnFramework::BattleGridHelper&>().Highlight(
+        std::declval<Foundation::List<Foundation::Ref<QarnFramework::BattleGridCellComponent>> const&>(),
+        std::declval<QarnFramework::GridHighlightType>())) {
+    return Unbuilt::Result<decltype(std::declval<QarnFramework::BattleGridHelper&>().Highlight(
+        std::declval<Foundation::List<Foundation::Ref<QarnFramework::BattleGridCellComponent>> const&>(),
+        std::declval<QarnFramework::GridHighlightType>()))>("BattleGridHelper.Highlight");
+}
+
+auto QarnFramework::BattleGridHelper::StopHighlight(
+    Foundation::List<Foundation::Ref<QarnFramework::BattleGridCellComponent>> const& a0,
+    QarnFramework::GridHighlightType a1)
+    -> decltype(std::declval<QarnFramework::BattleGridHelper&>().StopHighlight(
+        std::declval<Foundation::List<Foundation::Ref<QarnFramework::BattleGridCellComponent>> const&>(),
+        std::declval<QarnFramework::GridHighlightType>())) {
+    return Unbuilt::Result<decltype(std::declval<QarnFramework::BattleGridHelper&>().StopHighlight(
+        std::declval<Foundation::List<Foundation::Ref<QarnFramework::BattleGridCellComponent>> const&>(),
+        std::declval<QarnFramework::GridHighlightType>()))>("BattleGridHelper.StopHighlight");
+}
