@@ -93,3 +93,13 @@ auto QarnFramework::GridTargetCellSelectionSettings::Start(Foundation::Ref<QarnF
         std::declval<Foundation::Ref<QarnFramework::IShortcut>>(), std::declval<Foundation::Callback<void(bool)>>(),
         std::declval<bool>()))>("GridTargetCellSelectionSettings.Start");
 }
+
+auto QarnFramework::GridExamineSettings::ExternalExamine(Foundation::Ref<QarnFramework::BattleGridCellComponent> a0,
+                                                         bool a1, bool a2)
+    -> decltype(std::declval<QarnFramework::GridExamineSettings&>().ExternalExamine(
+        std::declval<Foundation::Ref<QarnFramework::BattleGridCellComponent>>(), std::declval<bool>(),
+        std::declval<bool>())) {
+    return Unbuilt::Result<decltype(std::declval<QarnFramework::GridExamineSettings&>().ExternalExamine(
+        std::declval<Foundation::Ref<QarnFramework::BattleGridCellComponent>>(), std::declval<bool>(),
+        std::declval<bool>()))>("GridExamineSettings.ExternalExamine");
+}
