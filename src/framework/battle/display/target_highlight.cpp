@@ -228,10 +228,24 @@ void TargetHighlight::TooltipAction(Ref<IShortcut> action) {
 
 void TargetHighlight::AcceptAction(Ref<IShortcut> action) {
     if (action == shortcut) {
+        // Targets may have died or moved away while the cursor rested on the action: list only those left.
+        if (selectedTargets.IsEmpty()) {
+            RefreshData();
+        }
         return;
     }
     Clear();
     shortcut = action;
+    UpdateData();
+}
+
+void TargetHighlight::RefreshData() {
+    HighlightUseRangeCells(false);
+    HighlightAffectRangeCells(false);
+    HighlightAvailableTargetCells(false);
+    useRange.cells.Clear();
+    affectRange.cells.Clear();
+    availableTargets.Clear();
     UpdateData();
 }
 

@@ -47,6 +47,7 @@ private:
     /// The grid highlights of one occasion: choosing the action, a tooltip, or choosing targets.
     void ApplyHighlights(bool useRangeOn, bool availableOn, bool affectRangeOn, bool selectingOn);
     void UpdateData();
+    void RefreshData();
     void GetCells(Ref<TargetSettings> targetSettings, Ref<IVariableSource> source);
     void HighlightSelectedTargets();
 
