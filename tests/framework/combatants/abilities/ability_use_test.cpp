@@ -1,5 +1,6 @@
 #include "engine/math/random.h"
 #include "framework/battle/actions/action_results.h"
+#include "framework/battle/targeting/target_settings.h"
 #include "framework/battle/targeting/use_range.h"
 #include "framework/battle/turns/combatant_battle.h"
 #include "framework/combatants/abilities/abilities_test.h"
@@ -28,8 +29,12 @@ protected:
 };
 
 TEST_F(AbilityUseTest, FireOnAShieldedDefendingWeakTargetPoisonsItToDeathAsThePreviewShowed) {
-    // The same fire burns its own user, so that its preview needs no target selection.
+    // The same fire burns its own user, so that the previews on the user and on the target can be compared.
     abilities->data[kFire]->level[0]->active->userChange = FireChange(/*forTargets=*/false);
+    // Both heroes stand on the player's side; the user is burnt only by its own change.
+    auto aim = abilities->data[kFire]->level[0]->active->targetSettings;
+    aim->targetType = TargetType::Ally;
+    aim->notSelf = true;
     StartProject();
     auto mage = Hero();
     auto target = Hero();
@@ -41,6 +46,9 @@ TEST_F(AbilityUseTest, FireOnAShieldedDefendingWeakTargetPoisonsItToDeathAsThePr
 
     auto preview = fire->GetPreview(mage, Make<PreviewSelection>(mage, Ref<PreviewValues>()));
     ASSERT_TRUE(preview);
+    auto targetPreview =
+        fire->GetPreview(target, Make<PreviewSelection>(mage, List<Ref<Combatant>>{target}, fire, /*isTooltip=*/false));
+    ASSERT_TRUE(targetPreview) << "the target settings let the mage aim at the target";
 
     int reports = 0;
     UseOn(fire, mage, {target}, &reports);
@@ -54,6 +62,8 @@ TEST_F(AbilityUseTest, FireOnAShieldedDefendingWeakTargetPoisonsItToDeathAsThePr
     for (int id : {kHealth, kShield}) {
         EXPECT_EQ(preview->statusValue->minValue[id], Value(mage, id)) << values->data[id]->GetName();
         EXPECT_EQ(preview->statusValue->maxValue[id], Value(mage, id)) << values->data[id]->GetName();
+        EXPECT_EQ(targetPreview->statusValue->minValue[id], Value(target, id)) << values->data[id]->GetName();
+        EXPECT_EQ(targetPreview->statusValue->maxValue[id], Value(target, id)) << values->data[id]->GetName();
     }
 
     // Each second of poison marks a bounds check, which the next status tick answers.
