@@ -77,6 +77,7 @@ class CubeCoordData;
 class DamageDealer;
 class DamageDealerActivation;
 class DamageType;
+class DamageZone;
 class DefaultBattleAnimations;
 class DirectionalTargetSelection;
 class FieldMode;

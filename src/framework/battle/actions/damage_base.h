@@ -18,6 +18,10 @@ public:
     virtual void Init();
 
 protected:
+    /// Waits a frame, for the combatant's model to be set up again.
+    Routine ReInit();
+    static Ref<QarnFramework::Combatant> CombatantOn(Ref<WorldObject> object);
+
     Ref<QarnFramework::Combatant> combatant;
 };
 

@@ -1,8 +1,28 @@
 #include "framework/battle/actions/damage_dealer.h"
 
+#include "engine/physics/collider.h"
+#include "engine/physics/collider_2d.h"
+#include "engine/physics/collision.h"
+#include "engine/scene/transform.h"
+#include "engine/scene/world_object.h"
+#include "framework/battle/actions/ability_action.h"
+#include "framework/battle/actions/damage_zone.h"
+#include "framework/battle/core/battle_animation.h"
+#include "framework/battle/turns/combatant_battle.h"
+#include "framework/combatants/abilities/combatant_abilities.h"
 #include "framework/combatants/core/combatant.h"
+#include "framework/combatants/core/combatant_init.h"
+#include "framework/combatants/group/group.h"
 #include "framework/combatants/scene/combatant_animations.h"
+#include "framework/combatants/scene/combatant_object.h"
+#include "framework/core/data/data_object.h"
 #include "framework/core/data_type.h"
+#include "framework/core/engine_wrapper.h"
+#include "framework/core/helpers/component_helper.h"
+#include "framework/core/qarn.h"
+#include "framework/game/audio/play_audio_settings.h"
+#include "framework/game/state/game_handler.h"
+#include "framework/items/shortcuts/shortcut_interfaces.h"
 
 namespace QarnFramework {
 
@@ -22,7 +42,352 @@ QARN_CLASS(DamageDealer, DamageBase) {
     QARN_HOLDS(action, blocked, damageBlocked, audioClip, audioSettings, model, colliderComponent, collider2DComponent);
 }
 
+// Set-up.
+
+void DamageDealer::Init() {
+    colliderComponent = Object()->GetComponent<Collider>();
+    collider2DComponent = Object()->GetComponent<Collider2D>();
+    if (destroyAfterTime) {
+        EngineWrapper::Destroy(Object(), destroyTime);
+    }
+    if (alwaysOn && setCombatant) {
+        CreateOwnCombatant();
+    } else {
+        combatant = CombatantOn(Object());
+    }
+    if (alwaysOn && combatant) {
+        if (auto ability = combatant->Abilities()->GetUseable(alwaysOnAbilityID)) {
+            auto always = Make<AbilityAction>(combatant, ability);
+            SetAction(always);
+            if (!alwaysOnConsumeCosts) {
+                always->SetConsumeDone(true);
+            }
+            if (auto activation = always->GetDamageDealerActivation()) {
+                activation->Add(this, combatant);
+            }
+        }
+        SetDamageActive(true, {});
+    }
+}
+
+void DamageDealer::CreateOwnCombatant() {
+    if (!combatantSetting) {
+        return;
+    }
+    auto group = Make<Group>(factionID);
+    combatant = combatantSetting->Create(group, /*allowLevelZone=*/true, GetTransform()->Position());
+    if (combatant) {
+        combatant->Object()->SetWorldObjectSimple(Object());
+        combatant->Battle()->StartBattle();
+    }
+}
+
+void DamageDealer::SetAction(Ref<BaseAction> value) {
+    action = value;
+    if (action && action->User() && !combatant) {
+        combatant = action->User();
+    }
+}
+
+void DamageDealer::SetDamageActive(bool active, const List<std::string>& tags) {
+    damageActive = active;
+    if (active) {
+        doExpand = true;
+        if (alwaysOn || (action && (CheckTags(tags) || action->CheckDamageDealer(this)))) {
+            return;
+        }
+        damageActive = false;
+    }
+    doExpand = false;
+    blocked = {};
+    damageBlocked = {};
+    model = nullptr;
+    audioClip = nullptr;
+    audioSettings = nullptr;
+}
+
+bool DamageDealer::CheckTags(const List<std::string>& tags) {
+    for (const auto& tag : tags) {
+        if (activationTag.Contains(tag)) {
+            return true;
+        }
+    }
+    return false;
+}
+
+void DamageDealer::SetAudioClip(Ref<AudioClip> clip, Ref<PlayAudioSettings> settings) {
+    audioClip = clip;
+    audioSettings = settings;
+}
+
+void DamageDealer::SetAudioType(int typeID, Ref<PlayAudioSettings> settings) {
+    SetAudioClip(combatant ? combatant->Animations()->GetAudioClip(typeID) : nullptr, settings);
+}
+
+void DamageDealer::SetModel(Ref<WorldObject> hitModel, bool mount, float destroyAfter, float emitTime) {
+    model = hitModel;
+    mountModel = mount;
+    destroyModelAfter = destroyAfter;
+    stopEmittingAfter = emitTime;
+}
+
+// Contacts.
+
+bool DamageDealer::CheckOrigin(Ref<Transform> root) {
+    if (!root || root == GetTransform()->Root()) {
+        return false;
+    }
+    auto own = combatant ? combatant->WorldObject() : nullptr;
+    return !own || own->GetTransform()->Root() != root;
+}
+
+void DamageDealer::Contact(DamageDealerType kind, Ref<WorldObject> other, const Vector3& position,
+                           const Quaternion& rotation) {
+    if (!damageActive || type != kind || !other || !CheckOrigin(other->GetTransform()->Root())) {
+        return;
+    }
+    DoDamage(other, position, rotation);
+    if (destroyOnCollision) {
+        EngineWrapper::Destroy(Object());
+    }
+}
+
+void DamageDealer::TriggerContact(DamageDealerType kind, Ref<WorldObject> other) {
+    if (other) {
+        Contact(kind, other, other->GetTransform()->Position(), other->GetTransform()->Rotation());
+    }
+}
+
+void DamageDealer::CollisionContact(DamageDealerType kind, Ref<WorldObject> other, std::optional<Vector3> point) {
+    if (other) {
+        Contact(kind, other, point.value_or(other->GetTransform()->Position()), other->GetTransform()->Rotation());
+    }
+}
+
+namespace {
+
+std::optional<Vector3> DealerFirstContact(const List<ContactPoint>& points) {
+    if (points.IsEmpty()) {
+        return std::nullopt;
+    }
+    return points[0].point;
+}
+
+}  // namespace
+
+void DamageDealer::OnTriggerEnter(Ref<Collider> other) {
+    TriggerContact(DamageDealerType::TriggerEnter, other ? other->Object() : nullptr);
+}
+
+void DamageDealer::OnTriggerExit(Ref<Collider> other) {
+    TriggerContact(DamageDealerType::TriggerExit, other ? other->Object() : nullptr);
+}
+
+void DamageDealer::OnTriggerStay(Ref<Collider> other) {
+    TriggerContact(DamageDealerType::TriggerStay, other ? other->Object() : nullptr);
+}
+
+void DamageDealer::OnTriggerEnter2D(Ref<Collider2D> other) {
+    TriggerContact(DamageDealerType::TriggerEnter, other ? other->Object() : nullptr);
+}
+
+void DamageDealer::OnTriggerExit2D(Ref<Collider2D> other) {
+    TriggerContact(DamageDealerType::TriggerExit, other ? other->Object() : nullptr);
+}
+
+void DamageDealer::OnTriggerStay2D(Ref<Collider2D> other) {
+    TriggerContact(DamageDealerType::TriggerStay, other ? other->Object() : nullptr);
+}
+
+void DamageDealer::OnCollisionEnter(const Collision& collision) {
+    CollisionContact(DamageDealerType::CollisionEnter, collision.worldObject, DealerFirstContact(collision.contacts));
+}
+
+void DamageDealer::OnCollisionExit(const Collision& collision) {
+    CollisionContact(DamageDealerType::CollisionExit, collision.worldObject, DealerFirstContact(collision.contacts));
+}
+
+void DamageDealer::OnCollisionStay(const Collision& collision) {
+    CollisionContact(DamageDealerType::CollisionStay, collision.worldObject, DealerFirstContact(collision.contacts));
+}
+
+void DamageDealer::OnCollisionEnter2D(const Collision2D& collision) {
+    CollisionContact(DamageDealerType::CollisionEnter, collision.worldObject, DealerFirstContact(collision.contacts));
+}
+
+void DamageDealer::OnCollisionExit2D(const Collision2D& collision) {
+    CollisionContact(DamageDealerType::CollisionExit, collision.worldObject, DealerFirstContact(collision.contacts));
+}
+
+void DamageDealer::OnCollisionStay2D(const Collision2D& collision) {
+    CollisionContact(DamageDealerType::CollisionStay, collision.worldObject, DealerFirstContact(collision.contacts));
+}
+
+void DamageDealer::OnParticleCollision(Ref<WorldObject> other) {
+    TriggerContact(DamageDealerType::CollisionEnter, other);
+}
+
+void DamageDealer::CustomDamage(Ref<WorldObject> object, const Vector3& position, const Quaternion& rotation) {
+    Contact(DamageDealerType::Custom, object, position, rotation);
+}
+
+// A hit.
+
+Ref<DamageZone> DamageDealer::FindZone(Ref<WorldObject> object) {
+    auto zone = object->GetComponent<DamageZone>();
+    if (!zone && zoneFromChildren) {
+        zone = object->GetComponentInChildren<DamageZone>();
+    }
+    if (!zone && zoneFromParent) {
+        zone = object->GetComponentInParent<DamageZone>();
+    }
+    return zone;
+}
+
+bool DamageDealer::RefusesHit(Ref<QarnFramework::Combatant> target) {
+    if (oneTimeDamage && blocked.Contains(target)) {
+        return true;
+    }
+    if (oneTarget && (blocked.Count() > 1 || (blocked.Count() == 1 && !blocked.Contains(target)))) {
+        return true;
+    }
+    return damageEvery != 0 && damageBlocked.Contains(target);
+}
+
+void DamageDealer::DoDamage(Ref<WorldObject> object, const Vector3& position, const Quaternion& rotation) {
+    if (!action || !object) {
+        return;
+    }
+    auto zone = FindZone(object);
+    if (!zone) {
+        return;
+    }
+    auto target = zone->Combatant();
+    if (!action->CanTarget(target)) {
+        return;
+    }
+    const bool payEachHit = alwaysOn && alwaysOnConsumeCosts;
+    if (payEachHit) {
+        auto shortcut = action->Shortcut();
+        if (!shortcut || !shortcut->CanUse(action->User(), /*checkTime=*/false, /*checkUseCosts=*/true)) {
+            return;
+        }
+    }
+    if (RefusesHit(target)) {
+        return;
+    }
+    zone->Damage(action);
+    if (payEachHit) {
+        action->SetConsumeDone(false);
+    }
+    ShowHit(object, position, rotation);
+    if (!blocked.Contains(target)) {
+        blocked.Set(target, resetTargets ? targetResetTime : Math::kInfinity);
+    }
+    if (!damageBlocked.Contains(target)) {
+        damageBlocked.Set(target, damageEvery);
+    }
+    if (destroyOnDamage) {
+        EngineWrapper::Destroy(Object());
+    }
+}
+
+void DamageDealer::ShowHit(Ref<WorldObject> object, const Vector3& position, const Quaternion& rotation) {
+    if (model) {
+        auto instance = EngineWrapper::Instantiate(model, position, rotation);
+        if (instance) {
+            if (stopEmittingAfter >= 0) {
+                ComponentHelper::EmitParticlesAfter(instance, /*emit=*/false, stopEmittingAfter);
+            }
+            if (destroyModelAfter > 0) {
+                EngineWrapper::Destroy(instance, destroyModelAfter);
+            }
+            if (mountModel) {
+                instance->GetTransform()->SetParent(object->GetTransform());
+            }
+        }
+    }
+    if (audioClip) {
+        auto settings = audioSettings ? audioSettings : Make<PlayAudioSettings>();
+        settings->PlayAudio(object, audioClip);
+    }
+}
+
+// Each frame: the hit lists run out in battle time, and the collider grows.
+
+void DamageDealer::OnFrame() {
+    const float delta = Qarn::Game()->DeltaBattleTime();
+    if (damageEvery > 0) {
+        CountDown(damageBlocked, delta);
+    }
+    if (resetTargets) {
+        CountDown(blocked, delta);
+    }
+    if (changeCollider && doExpand) {
+        Expand(expand * delta);
+    }
+}
+
+void DamageDealer::CountDown(OrderedMap<Ref<QarnFramework::Combatant>, float>& waits, float delta) {
+    for (auto target : waits.Keys()) {
+        const float left = waits.Get(target) - delta;
+        if (left <= 0) {
+            waits.Remove(target);
+        } else {
+            waits.Set(target, left);
+        }
+    }
+}
+
+void DamageDealer::Expand(float growth) {
+    if (colliderComponent) {
+        if (auto box = As<BoxCollider>(colliderComponent)) {
+            box->size = box->size + Vector3(growth, growth, growth);
+        } else if (auto sphere = As<SphereCollider>(colliderComponent)) {
+            sphere->radius += growth;
+        } else if (auto capsule = As<CapsuleCollider>(colliderComponent)) {
+            capsule->radius += growth;
+            capsule->height += growth;
+        }
+        return;
+    }
+    if (auto box = As<BoxCollider2D>(collider2DComponent)) {
+        box->size = box->size + Vector2(growth, growth);
+    } else if (auto circle = As<CircleCollider2D>(collider2DComponent)) {
+        circle->radius += growth;
+    }
+}
+
 // What an ability or an item adds to the hits of the dealers that it activates.
+
+void DamageDealerActivation::SetData(Ref<DataObject> data) {
+    BaseData::SetData(data);
+    UpgradeOlderKeys(data);
+}
+
+/// Older projects kept the animation as two plain keys, and the model and the clip as the assets themselves.
+void DamageDealerActivation::UpgradeOlderKeys(Ref<DataObject> data) {
+    if (!data) {
+        return;
+    }
+    if (data->Contains<bool>("animate")) {
+        battleAnimation->UpgradeSetting(data, "animate", "animation");
+    }
+    if (addModel) {
+        auto upgraded = Make<AssetSource<WorldObject>>();
+        upgraded->Upgrade(data, "model");
+        if (upgraded->Get()) {
+            model = upgraded;
+        }
+    }
+    if (!useSoundType) {
+        auto upgraded = Make<AssetSource<AudioClip>>();
+        upgraded->Upgrade(data, "audioClip");
+        if (upgraded->Get()) {
+            audioClip = upgraded;
+        }
+    }
+}
 
 void DamageDealerActivation::Add(Ref<DamageDealer> dealer, Ref<Combatant> user) {
     AddAudio(dealer, user);

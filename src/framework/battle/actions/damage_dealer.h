@@ -86,6 +86,18 @@ public:
     void OnParticleCollision(Ref<WorldObject> other) override;
 
 private:
+    void CreateOwnCombatant();
+    void Contact(DamageDealerType kind, Ref<WorldObject> other, const Vector3& position, const Quaternion& rotation);
+    void TriggerContact(DamageDealerType kind, Ref<WorldObject> other);
+    /// At the first contact point, or at the other object without one.
+    void CollisionContact(DamageDealerType kind, Ref<WorldObject> other, std::optional<Vector3> point);
+    Ref<DamageZone> FindZone(Ref<WorldObject> object);
+    bool RefusesHit(Ref<QarnFramework::Combatant> target);
+    /// The hit's model and sound.
+    void ShowHit(Ref<WorldObject> object, const Vector3& position, const Quaternion& rotation);
+    static void CountDown(OrderedMap<Ref<QarnFramework::Combatant>, float>& waits, float delta);
+    void Expand(float growth);
+
     Ref<BaseAction> action;
     bool damageActive = false;
     bool doExpand = false;
@@ -124,6 +136,9 @@ public:
     void Add(Ref<DamageDealer> dealer, Ref<Combatant> user);
     void AddAudio(Ref<DamageDealer> dealer, Ref<Combatant> user);
     void AddModel(Ref<DamageDealer> dealer);
+
+private:
+    void UpgradeOlderKeys(Ref<DataObject> data);
 };
 
 }  // namespace QarnFramework

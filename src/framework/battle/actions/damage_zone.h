@@ -25,6 +25,9 @@ public:
     void DontDestroy() override;
     void OnSceneLoaded() override;
     Ref<Engine::WorldObject> WorldObject() override;
+
+private:
+    void Hit(Ref<BaseAction> action, Ref<Engine::WorldObject> textObject);
 };
 
 }  // namespace QarnFramework
