@@ -174,8 +174,14 @@ void StatusValueStatisticSettings::Collect(Ref<Combatant> user, Ref<Combatant> t
     if (changedStatusID != statusID) {
         return;
     }
-    auto received = target->Battle()->Statistic()->Get(statisticKey);
-    auto given = user->Battle()->Statistic()->Get(statisticKey);
+    auto targetStatistic = target->Battle()->Statistic();
+    auto userStatistic = user->Battle()->Statistic();
+    // A combatant made before the project collected statistics has none.
+    if (!targetStatistic || !userStatistic) {
+        return;
+    }
+    auto received = targetStatistic->Get(statisticKey);
+    auto given = userStatistic->Get(statisticKey);
     Received(received->Total(), change);
     Given(given->Total(), change);
     if (usePerCombatant) {

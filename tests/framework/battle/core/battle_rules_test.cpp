@@ -1,0 +1,268 @@
+#include "engine/scene/transform.h"
+#include "framework/battle/arena/battle_component.h"
+#include "framework/battle/core/battle_bonuses.h"
+#include "framework/battle/core/battle_settings.h"
+#include "framework/battle/core/battle_start_settings.h"
+#include "framework/battle/core/battle_statistic.h"
+#include "framework/battle/core/battle_test.h"
+#include "framework/battle/core/use_block.h"
+#include "framework/battle/end/battle_loot.h"
+#include "framework/battle/systems/active_time_battle.h"
+#include "framework/battle/systems/battle_system_settings.h"
+#include "framework/battle/systems/turn_based_battle.h"
+#include "framework/battle/turns/combatant_actions.h"
+#include "framework/battle/turns/combatant_battle.h"
+#include "framework/combatants/core/combatant_handler.h"
+#include "framework/combatants/status/combatant_status.h"
+#include "framework/core/data/data_object.h"
+#include "framework/game/control/control_handler.h"
+#include "framework/values/variables/float_value.h"
+
+namespace QarnFramework {
+
+TEST_F(BattleCoreTest, TheAdvantageRollsLowForThePlayerAndHighForTheEnemies) {
+    struct Case {
+        float playerChance, enemyChance;
+        bool arenaAllowsPlayer;
+        float roll;
+        GroupAdvantageType expected;
+    };
+    const auto None = GroupAdvantageType::None;
+    const auto Player = GroupAdvantageType::Player;
+    const auto Enemy = GroupAdvantageType::Enemy;
+    auto settings = Qarn::BattleSettings();
+    settings->playerAdvantage->enabled = true;
+    settings->enemyAdvantage->enabled = true;
+    auto arena = Spawn<BattleComponent>();
+    arena->overridePAChance = true;
+    arena->overrideEAChance = true;
+    for (auto [player, enemy, allowed, roll, expected] :
+         {Case{30, 0, true, 0.25f, Player}, Case{0, 0, true, 0.0f, None}, Case{0, 30, true, 0.75f, Enemy},
+          Case{0, 30, true, 0.5f, None}, Case{60, 60, true, 0.5f, Player}, Case{30, 0, false, 0.25f, None}}) {
+        arena->paChance = player;
+        arena->eaChance = enemy;
+        arena->enablePA = allowed;
+        auto battle = TheBattle();
+        battle->SetBattleArena(arena);
+        Draws({roll});
+        battle->CheckAdvantage(wolves[0]);
+        EXPECT_EQ(battle->Advantage(), expected) << player << " " << enemy << " at " << roll;
+    }
+}
+
+TEST_F(BattleCoreTest, TheAdvantageConditionReplacesTheStartBonus) {
+    auto battle = TheBattle();
+    auto systems = battle->SystemSettings();
+    auto settings = Qarn::BattleSettings();
+    settings->playerAdvantage->playerGroupCondition->timebar = 70;
+    settings->playerAdvantage->enemyGroupCondition->timebar = 5;
+    settings->playerAdvantage->blockEscape = true;
+    systems->activeTime->startFormulaID = 0;
+    auto arena = Spawn<BattleComponent>();
+    arena->overridePAChance = true;
+    arena->paChance = 100;
+    settings->playerAdvantage->enabled = true;
+    battle->SetBattleArena(arena);
+    Draws({0.5f});
+    battle->CheckAdvantage(wolves[0]);
+    ASSERT_EQ(battle->Advantage(), GroupAdvantageType::Player);
+    StartFight(BattleSystemType::ActiveTime);
+    EXPECT_EQ(heroes[0]->Battle()->ActionBar(), 70);
+    EXPECT_EQ(wolves[0]->Battle()->ActionBar(), 5);
+    EXPECT_FALSE(battle->CanEscape());
+}
+
+TEST_F(BattleCoreTest, OnlyDeadMembersOfThePlayersGroupAreRevivedAfterTheBattle) {
+    auto bonuses = Make<BattleBonuses>();
+    bonuses->reviveAfterBattle = true;
+    for (auto combatant : {heroes[0], wolves[0]}) {
+        combatant->Status()->SetDeathState(CombatantDeathState::Dead);
+        bonuses->ReviveBonus(combatant);
+    }
+    EXPECT_FALSE(heroes[0]->Status()->IsDead());
+    EXPECT_TRUE(wolves[0]->Status()->IsDead());
+}
+
+TEST_F(BattleCoreTest, TheInputGoesRoundTheMenuUsersAndARemovedOneGivesItOn) {
+    auto battle = TheBattle();
+    auto players = Qarn::Game()->ActiveGroup();
+    List<Ref<Combatant>> users = {heroes[0], heroes[1], At(players, {2, 0, 0})};
+    for (auto user : users) {
+        battle->AddMenuUser(user);
+    }
+    EXPECT_EQ(battle->MenuCount(), 3);
+    EXPECT_EQ(battle->GetMenuUser(), users[0]);
+    battle->ChangeMenuUserIndex(-1);
+    EXPECT_EQ(battle->GetMenuUser(), users[2]) << "back from the first is the last";
+    battle->ChangeMenuUserIndex(1);
+    EXPECT_EQ(battle->GetMenuUser(), users[0]) << "on from the last is the first";
+    battle->ChangeMenuUserIndex(1);
+    battle->RemoveMenuUser(users[0]);
+    EXPECT_EQ(battle->GetMenuUser(), users[2]) << "the index stays, so the next one takes the input";
+
+    battle->SetIsTargetSelectionActive(true);
+    battle->SetIsTargetSelectionActive(false);
+    battle->SetIsTargetSelectionActive(false);
+    EXPECT_FALSE(battle->IsTargetSelectionActive());
+    battle->SetIsTargetSelectionActive(true);
+    EXPECT_TRUE(battle->IsTargetSelectionActive()) << "the counter never went below 0";
+}
+
+TEST_F(BattleCoreTest, ATurnPutsBackOnlyTheBlockItLifted) {
+    auto battle = TheBattle();
+    auto system = battle->SystemSettings()->turnBased;
+    system->playerControl = BattleControlBlock::Battle;
+    system->playerControlAllowTurn = AllowTurnControl::Always;
+    auto control = Qarn::Control();
+    battle->SetType(BattleSystemType::TurnBased);
+    battle->DoBattleBlock(1);
+    ASSERT_TRUE(control->Blocked());
+
+    battle->AllowPlayerTurnControl(1, heroes[1], AllowTurnControl::Always);
+    battle->AllowPlayerTurnControl(-1, heroes[1], AllowTurnControl::Always);
+    EXPECT_TRUE(control->Blocked()) << "nothing was lifted for a combatant that is not controlled";
+
+    control->SetControlledPlayer(heroes[0]->WorldObject());
+    battle->AllowPlayerTurnControl(-1, heroes[0], AllowTurnControl::Always);
+    EXPECT_FALSE(control->Blocked()) << "its turn gives the player control";
+    battle->AllowPlayerTurnControl(1, heroes[0], AllowTurnControl::WhileChoosing);
+    EXPECT_FALSE(control->Blocked()) << "another reason puts nothing back";
+    battle->AllowPlayerTurnControl(1, heroes[0], AllowTurnControl::Always);
+    EXPECT_TRUE(control->Blocked());
+    battle->DoBattleBlock(-1);
+    EXPECT_FALSE(control->Blocked());
+}
+
+TEST_F(BattleCoreTest, GroupCentresStandAtTheAverageAndStayWhereTheyWereForNobody) {
+    auto battle = TheBattle();
+    EXPECT_TRUE(battle->GetGroupCenter({}).IsNull()) << "never made";
+    auto centre = battle->GetGroupCenter(wolves);
+    ASSERT_TRUE(centre);
+    EXPECT_EQ(centre->GetTransform()->Position(), Vector3(10.5f, 0, 0));
+    EXPECT_EQ(battle->GetGroupCenter({}), centre);
+    EXPECT_EQ(centre->GetTransform()->Position(), Vector3(10.5f, 0, 0)) << "left where it was";
+    EXPECT_EQ(battle->GetCombatantCenter()->GetTransform()->Position(), Vector3()) << "nobody fights";
+    battle->Join(Everyone());
+    EXPECT_EQ(battle->GetCombatantCenter()->GetTransform()->Position(), Vector3(5.5f, 0, 0));
+}
+
+TEST_F(BattleCoreTest, LooksTurnBothSidesButNotWhoIsBusyUnlessItIsTheUser) {
+    auto battle = TheBattle();
+    battle->Join(Everyone());
+    auto facing = [](Ref<Combatant> combatant) { return combatant->WorldObject()->GetTransform()->EulerAngles().y; };
+    const float before = facing(wolves[1]);
+    wolves[1]->Actions()->SetActionState(CombatantActionState::Casting);
+    heroes[1]->Actions()->SetActionState(CombatantActionState::InAction);
+    battle->SetLooks(heroes[1]);
+    EXPECT_NEAR(facing(heroes[0]), 90.0f, 0.01f) << "towards the wolves on +x";
+    EXPECT_NEAR(facing(heroes[1]), 90.0f, 0.01f) << "the user turns even in its action";
+    EXPECT_NEAR(facing(wolves[0]), 270.0f, 0.01f);
+    EXPECT_EQ(facing(wolves[1]), before) << "casting, it keeps its facing";
+}
+
+TEST_F(BattleCoreTest, LoadingEmptiesTheLootAndReadsTheGroupSizes) {
+    auto battle = TheBattle();
+    battle->SetPlayerMaxBattleGroupSize(0);
+    EXPECT_EQ(battle->PlayerMaxBattleGroupSize(), 1);
+    battle->SetPlayerMaxBattleGroupSize(4);
+    battle->Loot()->AddNormalStatusValue(0, 5);
+    auto saved = battle->SaveGame();
+    EXPECT_TRUE(battle->Loot()->Has());
+    battle->SetPlayerMaxBattleGroupSize(2);
+    battle->LoadGame(saved);
+    EXPECT_EQ(battle->PlayerMaxBattleGroupSize(), 4);
+    EXPECT_TRUE(battle->Loot()->Has()) << "the gains came back";
+    battle->LoadGame({});
+    EXPECT_FALSE(battle->Loot()->Has()) << "loading nothing still empties the loot";
+}
+
+// Statistics and use blocks.
+
+TEST_F(BattleCoreTest, StatisticsCountWhatWasTakenAndGivenAndSaveOnlyTheTotals) {
+    auto settings = Qarn::BattleSettings()->battleStatistics;
+    settings->useStatictics = true;
+    settings->usePerCombatant = true;
+    auto entry = Make<StatusValueStatisticSettings>();
+    entry->statisticKey = "hurt";
+    entry->statusID = 1;
+    entry->increaseGiven = false;
+    settings->statusValue = {entry};
+    // Combatants keep statistics when the project collects them as they are made.
+    auto hero = At(Qarn::Game()->ActiveGroup(), {2, 0, 0});
+    auto wolf = At(wolfPack, {12, 0, 0});
+    settings->CollectStatusValue(hero, wolf, 1, -12);
+    settings->CollectStatusValue(hero, wolf, 1, 0);
+    settings->CollectStatusValue(hero, wolf, 2, -50);
+    settings->CollectStatusValue({}, wolf, 1, -99);
+    settings->CollectStatusValue(wolf, hero, 1, 7);
+    auto taken = wolf->Battle()->Statistic()->Get("hurt");
+    auto given = hero->Battle()->Statistic()->Get("hurt");
+    EXPECT_EQ(taken->Total()->DecreaseReceived(), 12) << "no user, no count";
+    EXPECT_EQ(given->Total()->DecreaseGiven(), 12);
+    EXPECT_EQ(given->Total()->IncreaseReceived(), 7);
+    EXPECT_EQ(taken->Total()->IncreaseGiven(), 0) << "not counted for this value";
+    EXPECT_EQ(taken->PerCombatant(hero)->DecreaseReceived(), 12);
+
+    auto copy = Make<BattleStatistic>();
+    copy->LoadGame(wolf->Battle()->Statistic()->SaveGame());
+    EXPECT_EQ(copy->Get("hurt")->Total()->DecreaseReceived(), 12);
+    EXPECT_EQ(copy->Get("hurt")->PerCombatant(hero)->DecreaseReceived(), 0) << "per opponent is not saved";
+
+    settings->usePerCombatant = false;
+    EXPECT_TRUE(Make<BattleStatistic>()->Get("hurt")->PerCombatant(hero).IsNull());
+}
+
+TEST_F(BattleCoreTest, UseBlocksForbidByScopeAndRunOutByTurnsOrTime) {
+    auto all = Make<UseBlock>(UseBlockType::Ability, UseBlockScope::All, 0, 1.0f, EndAfter::None);
+    EXPECT_TRUE(all->IsBlocked(UseBlockType::Ability, 7));
+    EXPECT_FALSE(all->IsBlocked(UseBlockType::Item, 7));
+    auto single = Make<UseBlock>(UseBlockType::Item, UseBlockScope::Single, 3, 1.0f, EndAfter::None);
+    EXPECT_TRUE(single->IsBlocked(UseBlockType::Item, 3));
+    EXPECT_FALSE(single->IsBlocked(UseBlockType::Item, 4));
+
+    auto hero = heroes[0];
+    auto turns = Make<UseBlock>(UseBlockType::Ability, UseBlockScope::Single, 0, 2.0f, EndAfter::Turn);
+    EXPECT_EQ(turns->GetReuseTimeText(2), "2");
+    EXPECT_FALSE(turns->ReduceTurn(hero));
+    EXPECT_TRUE(turns->ReduceTurn(hero));
+    EXPECT_TRUE(turns->IsRemoveOnBattleEnd());
+
+    auto timed = Make<UseBlock>(UseBlockType::Ability, UseBlockScope::Single, 0, 1.5f, EndAfter::Time);
+    EXPECT_FALSE(timed->ReduceTurn(hero)) << "turns do not count down a time block";
+    EXPECT_FALSE(timed->ReduceTime(1.044f, hero));
+    EXPECT_EQ(timed->GetReuseTimeText(2), "0.46");
+    EXPECT_EQ(timed->GetReuseTimeText(1), "0.5");
+    EXPECT_TRUE(timed->ReduceTime(0.456f, hero));
+    EXPECT_FALSE(timed->IsRemoveOnBattleEnd());
+    EXPECT_EQ(Make<UseBlock>(UseBlockType::Item, UseBlockScope::All, 0, 1.0f, EndAfter::None)->GetReuseTimeText(2), "");
+}
+
+// The start and join records.
+
+TEST_F(BattleCoreTest, AutomaticStartsAndJoinsNeedTheirSwitches) {
+    auto detection = Make<BattleStartMoveDetection>();
+    detection->needed = Needed::All;
+    EXPECT_FALSE(detection->Check(wolves[0], heroes[0])) << "no detection never starts a battle";
+
+    auto start = Make<AutoStartBattleSettings>();
+    EXPECT_FALSE(start->Check(wolves[0], heroes[0]));
+    auto near = Make<AutoStartBattleSettings>(/*useRange=*/true);
+    EXPECT_FALSE(near->Check(wolves[0], heroes[0])) << "ten units away";
+    wolves[0]->WorldObject()->GetTransform()->SetPosition({1.5f, 0, 0});
+    EXPECT_TRUE(near->Check(wolves[0], heroes[0]));
+    wolves[0]->WorldObject()->GetTransform()->SetPosition({10, 0, 0});
+
+    Step();
+    auto join = Make<AutoJoinBattle>();
+    join->range = Make<Range>(50.0f);
+    join->runningBattle = true;
+    List<Ref<Combatant>> list = {heroes[0]};
+    join->GetCombatants(list, Vector3());
+    EXPECT_EQ(list.Count(), 1) << "without its switch nobody joins";
+
+    join->autoJoin = true;
+    join->GetCombatants(list, Vector3());
+    EXPECT_EQ(list.Count(), 3) << "the wolves, not the player's own";
+}
+
+}  // namespace QarnFramework
