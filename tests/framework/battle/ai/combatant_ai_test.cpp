@@ -1,4 +1,5 @@
 #include "framework/battle/actions/ability_action.h"
+#include "framework/battle/actions/command_actions.h"
 #include "framework/battle/ai/battle_ai_test.h"
 #include "framework/battle/ai/steps/action_steps.h"
 #include "framework/battle/ai/steps/status_steps.h"
@@ -123,6 +124,35 @@ TEST_F(CombatantAITest, TheDecisionDoesNothingOutOfRangeOrBlockedAndElseFallsBac
     action = decide({});
     ASSERT_TRUE(action);
     EXPECT_TRUE(action->IsType(ActionType::None)) << "no enemy to attack";
+}
+
+TEST_F(CombatantAITest, RulesetsDecideBeforeBehavioursAndBehavioursBeforeTheCombatantsOwnGraphs) {
+    auto defend = Make<DefendStep>();
+    auto escape = Make<EscapeStep>();
+    graphs->data = {Graph({defend}), Graph({escape}), Graph({Make<NoneStep>()})};
+    auto graphRule = Make<AIRule>();
+    graphRule->type = AIRuleType::BattleAI;
+    graphRule->battleAI = Make<AIRuleBattleAI>();
+    graphRule->battleAI->battleAI = {Selection(0)};
+    auto ruleset = Make<AIRuleset>();
+    ruleset->rule = {graphRule};
+    rulesets->data = {ruleset};
+    auto behaviour = Make<AIBehaviour>();
+    behaviour->battleAI = {Selection(1)};
+    behaviours->data = {behaviour};
+    kind->Set("aiBehaviour", List<Ref<DataObject>>{Selection(2)->GetData()});
+    StartAI();
+    auto fighter = Fighter();
+    auto ai = fighter->AI();
+    ai->AddAIRulesetSlots({RulesetSlot(0)});
+    auto behaviourSlot = Make<AIBehaviourSlotSetting>();
+    ai->AddAIBehaviourSlots({behaviourSlot});
+
+    EXPECT_TRUE(Is<DefendAction>(ai->GetBattleAIOutcome({fighter}, {}, false, false)));
+    ai->UnequipAIRuleset(0, false, true);
+    EXPECT_TRUE(Is<EscapeAction>(ai->GetBattleAIOutcome({fighter}, {}, false, false)));
+    ai->AIBehaviourSlot()[0]->SetBlocked(true);
+    EXPECT_TRUE(Is<NoneAction>(ai->GetBattleAIOutcome({fighter}, {}, false, false)));
 }
 
 TEST_F(CombatantAITest, AnAbilityBlockNamesWhatIsForbiddenOrWhatStaysAllowed) {
