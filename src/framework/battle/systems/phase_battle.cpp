@@ -601,9 +601,7 @@ void PhaseBattle::PerformNextActionNow() {
         } else if (dynamicCombat) {
             PerformingAction(action);
         }
-    } else if (activeCommand || (!actions->HasActive() && !actions->HasCasting())) {
-        // Without an action to perform or one that would report back, the phase goes on from here; waiting would
-        // leave the battle standing when the last member of a faction added nothing.
+    } else if (activeCommand) {
         GetNextAction();
     }
 }

@@ -1,0 +1,154 @@
+#include "framework/battle/actions/action_cost.h"
+#include "framework/battle/core/battle_bonuses.h"
+#include "framework/battle/core/battle_records.h"
+#include "framework/battle/grid/battle_grid_highlight_settings.h"
+#include "framework/battle/systems/battle_sorters.h"
+#include "framework/battle/systems/battle_system_test.h"
+#include "framework/battle/systems/system_records.h"
+#include "framework/combatants/status/direct_changes.h"
+#include "framework/values/variables/float_value.h"
+
+namespace QarnFramework {
+namespace {
+
+class BattleSystemRecordsTest : public BattleSystemTest {};
+
+TEST_F(BattleSystemRecordsTest, OlderKeysAreReadIntoTheirNewPlaces) {
+    StartProject();
+    auto older = Make<DataObject>();
+    older->Set("activeCommand", true);
+    older->Set("useMultiTurns", true);
+    older->Set("gainsStack", false);
+    older->Set("gainsCollectImmediately", true);
+    older->Set("gainsShowText", true);
+    older->Set("gainsAutoCloseTime", 7.0f);
+    auto cost = Make<FloatValue>(3.0f)->GetData();
+    older->Set("defaultActionCost", cost);
+    auto turnBased = Make<TurnBasedBattle>();
+    turnBased->SetData(older);
+    EXPECT_EQ(turnBased->mode, TurnBasedMode::MultiTurns);
+    EXPECT_FALSE(turnBased->gainsUseInventoryAddType);
+    ASSERT_TRUE(turnBased->collectGains);
+    EXPECT_TRUE(turnBased->collectGains->display);
+    EXPECT_FLOAT_EQ(turnBased->collectGains->closeTime, 7.0f);
+    EXPECT_FLOAT_EQ(turnBased->actionsPerTurn->defaultActionCostSetting->GetCost({}), 3.0f);
+
+    auto flat = Make<DataObject>();
+    flat->Set("activeCommand", true);
+    flat->Set("addActionsPerTurn", true);
+    turnBased->SetData(flat);
+    EXPECT_EQ(turnBased->mode, TurnBasedMode::Active);
+    EXPECT_TRUE(turnBased->actionsPerTurn->addActionsPerTurn);
+
+    auto change = Make<DataObject>();
+    change->Set("orderChange", -2);
+    auto changes = Make<TurnBasedOrderChanges>();
+    changes->SetData(change);
+    EXPECT_TRUE(changes->changeOrder);
+    EXPECT_FLOAT_EQ(changes->changeValue->GetValue({}), -2.0f);
+
+    auto highlights = Make<BattleGridHighlightSettings>();
+    highlights->availableTargetTooltip = true;
+    auto settings = Make<DataObject>();
+    settings->Set("gridSettings", highlights->GetData());
+    auto systemSettings = Make<BattleSystemSettings>();
+    systemSettings->SetData(settings);
+    EXPECT_TRUE(systemSettings->gridHighlights->availableTargetTooltip);
+}
+
+TEST_F(BattleSystemRecordsTest, ActionPointsReplaceTheBarOrAddToIt) {
+    StartProject();
+    auto hero = Fighter("A", 0);
+    auto points = Make<ActionsPerTurnSettings>();
+    points->actionsPerTurn = Make<FloatValue>(2.0f);
+    for (bool add : {true, false}) {
+        hero->Battle()->SetActionBar(1.5f);
+        hero->Battle()->SetUsedActionBar(1.0f);
+        hero->Battle()->SetReceiveActionsPerTurn(true);
+        points->addActionsPerTurn = add;
+        points->SetActionsPerTurn(hero);
+        const float expected = add ? 3.5f : 2.0f;
+        EXPECT_FLOAT_EQ(hero->Battle()->ActionBar(), expected) << add;
+        EXPECT_FLOAT_EQ(hero->Battle()->MaxActionBar(), expected) << add;
+        EXPECT_FLOAT_EQ(hero->Battle()->UsedActionBar(), 0.0f) << add;
+        EXPECT_FALSE(hero->Battle()->ReceiveActionsPerTurn()) << add;
+    }
+}
+
+TEST_F(BattleSystemRecordsTest, TheSystemCheckMatchesTheRunningKindAndTheGridRule) {
+    StartProject();
+    Fighter("A", 0);
+    Fighter("X", 2, Enemies());
+    auto check = Make<BattleSystemCheck>();
+    EXPECT_FALSE(check->Check()) << "no battle";
+    StartBattle(BattleSystemType::Phase);
+    EXPECT_TRUE(check->Check());
+    check->gridBattles = Consider::Yes;
+    EXPECT_FALSE(check->Check()) << "no grid";
+    check->gridBattles = Consider::No;
+    EXPECT_TRUE(check->Check());
+    EXPECT_FALSE(Make<BattleSystemCheck>(false)->Check());
+    check->phase = false;
+    EXPECT_FALSE(check->Check());
+}
+
+TEST_F(BattleSystemRecordsTest, SortersPutTheHigherValueTheLeaderAndTheBetterTieFirst) {
+    StartProject();
+    auto leader = Fighter("A", 0);
+    auto member = Fighter("B", 1);
+    leader->Battle()->SetTurnValue(1);
+    member->Battle()->SetTurnValue(5);
+    EXPECT_LT(TurnSorter{}.Compare(member, leader), 0);
+    EXPECT_GT(TurnSorter{.inverse = true}.Compare(member, leader), 0);
+    EXPECT_LT(TurnSorter{.leadersFirst = true}.Compare(leader, member), 0);
+    // Inverted, leaders come last too.
+    EXPECT_GT((TurnSorter{.inverse = true, .leadersFirst = true}.Compare(leader, member)), 0);
+    member->Battle()->SetTurnValue(1);
+    EXPECT_EQ(TurnSorter{}.Compare(member, leader), 0);
+    // The speed formula breaks the tie: A is faster.
+    EXPECT_LT(TurnSorter{.secondaryFormulaID = 0}.Compare(leader, member), 0);
+    member->Battle()->SetTurnValueDummy(9);
+    EXPECT_LT(DummyTurnSorter{}.Compare(member, leader), 0);
+    EXPECT_LT(GroupLeaderSorter{}.Compare(leader, member), 0);
+    EXPECT_EQ(GroupLeaderSorter{}.Compare(member, member), 0);
+    EXPECT_LT(PhaseSorter{}.Compare({1, 9.0f}, {0, 5.0f}), 0);
+    EXPECT_EQ(PhaseSorter{}.Compare({1, 5.0f}, {0, 5.0f}), 0);
+}
+
+TEST_F(BattleSystemRecordsTest, ASettingOfAValueThatIsNoLongerConsumableLeavesTheBonuses) {
+    StartProject();
+    auto settings = Qarn::Battle()->SystemSettings();
+    auto setter = [](int statusID) {
+        auto made = Make<StatusValueSetter>();
+        made->statusID = statusID;
+        return made;
+    };
+    for (Ref<BaseBattle> system : {Ref<BaseBattle>(settings->turnBased), Ref<BaseBattle>(settings->phase)}) {
+        system->bonuses->turnSetter = {setter(1), setter(2), setter(1)};
+    }
+    settings->SetStatusValueType(1, StatusValueType::Consumable);
+    EXPECT_EQ(settings->turnBased->bonuses->turnSetter.Count(), 3);
+    settings->SetStatusValueType(1, StatusValueType::Normal);
+    for (Ref<BaseBattle> system : {Ref<BaseBattle>(settings->turnBased), Ref<BaseBattle>(settings->phase)}) {
+        ASSERT_EQ(system->bonuses->turnSetter.Count(), 1);
+        EXPECT_EQ(system->bonuses->turnSetter[0]->statusID, 2);
+    }
+}
+
+TEST_F(BattleSystemRecordsTest, AWholeGroupChoosesAutomaticallyOnceEach) {
+    StartProject();
+    auto a = Fighter("A", 0);
+    auto b = Fighter("B", 1);
+    auto c = Fighter("C", 2);
+    StartBattle(BattleSystemType::TurnBased);
+    auto system = Qarn::Battle()->System();
+    system->SetGroupAuto(a);
+    EXPECT_TRUE(system->IsGroupAuto(b));
+    EXPECT_FALSE(system->IsGroupAuto(b));
+    EXPECT_FALSE(system->IsGroupAuto(a));
+    system->CombatantLeftBattleGroup(c);
+    EXPECT_FALSE(system->IsGroupAuto(c));
+}
+
+}  // namespace
+}  // namespace QarnFramework
