@@ -30,6 +30,27 @@ public:
     bool CheckGetUsers(const List<Ref<Combatant>>& users, Ref<WorldObject> target, List<Ref<Combatant>>& userList,
                        bool filterInRange);
     std::string GetInfoText() const;
+
+private:
+    /// A user passed over is never counted; one whose range fails counts as out of range.
+    enum class ReachState : int { Found, PassOver, Fails };
+
+    /// What measures for one user: target settings with their shortcut, or a range of its own.
+    struct Reach {
+        ReachState state = ReachState::Fails;
+        Ref<Combatant> from;
+        Ref<IShortcut> shortcut;
+        Ref<TargetSettings> settings;
+        Ref<BattleRangeSetting> range;
+
+        QARN_TRACED(from, shortcut, settings, range);
+    };
+
+    /// A slot's shortcut measures from the slot's owner in the list forms.
+    Reach Resolve(Ref<Combatant> user, bool fromSlotOwner) const;
+    bool CombatantInReach(const Reach& reach, Ref<Combatant> target) const;
+    bool CellInReach(const Reach& reach, Ref<BattleGridCellComponent> cell) const;
+    bool ObjectInReach(const Reach& reach, Ref<WorldObject> target) const;
 };
 
 }  // namespace QarnFramework

@@ -75,3 +75,10 @@ auto QarnFramework::BattleGridHelper::StopHighlight(
         std::declval<Foundation::List<Foundation::Ref<QarnFramework::BattleGridCellComponent>> const&>(),
         std::declval<QarnFramework::GridHighlightType>()))>("BattleGridHelper.StopHighlight");
 }
+
+auto QarnFramework::BattleGridHelper::GetCell(Foundation::Ref<Engine::WorldObject> a0)
+    -> decltype(std::declval<QarnFramework::BattleGridHelper&>().GetCell(
+        std::declval<Foundation::Ref<Engine::WorldObject>>())) {
+    return Unbuilt::Result<decltype(std::declval<QarnFramework::BattleGridHelper&>().GetCell(
+        std::declval<Foundation::Ref<Engine::WorldObject>>()))>("BattleGridHelper.GetCell");
+}
