@@ -1,0 +1,174 @@
+#include "framework/battle/actions/actions_test.h"
+#include "framework/battle/systems/active_time_battle.h"
+#include "framework/battle/systems/battle_system_settings.h"
+#include "framework/battle/systems/turn_based_battle.h"
+#include "framework/battle/turns/battle_action_handler.h"
+#include "framework/battle/core/battle_records.h"
+#include "framework/battle/turns/combatant_actions.h"
+#include "framework/battle/turns/combatant_battle.h"
+#include "framework/combatants/group/group.h"
+#include "framework/combatants/status/combatant_status.h"
+#include "framework/game/control/control_handler.h"
+
+namespace QarnFramework {
+
+QARN_CLASS(ProbeAction, BaseAction) {
+    QARN_HOLDS(planned);
+}
+
+namespace {
+
+using Steps = List<Ref<Events::Steps::BaseEventStep>>;
+
+TEST_F(ActionsTest, AnActionWithoutEventsCalculatesOnceOnItsTargetsAndEnds) {
+    for (bool withTargets : {true, false}) {
+        auto action = Probe(heroes[0]);
+        if (!withTargets) {
+            action->target = {};
+        }
+        action->PerformAction();
+        EXPECT_EQ(action->factors, withTargets ? List<float>{1.0f} : List<float>{}) << withTargets;
+        EXPECT_EQ(action->endSetups, 1);
+        EXPECT_EQ(action->finished, 1);
+        EXPECT_EQ(heroes[0]->Actions()->ActionState(), CombatantActionState::Available);
+    }
+}
+
+TEST_F(ActionsTest, EventsRunOneAfterAnotherAndTheActionEndsAfterTheLast) {
+    auto first = Hold();
+    auto second = Hold();
+    auto action = Probe(heroes[0], {EventOf({first}), EventOf({second})});
+    action->PerformAction();
+    EXPECT_EQ(heroes[0]->Actions()->ActionState(), CombatantActionState::InAction);
+    Step();
+    EXPECT_GT(first->polls, 0);
+    EXPECT_EQ(second->polls, 0) << "the second event waits for the first";
+    first->done = true;
+    Step();
+    Step();
+    EXPECT_GT(second->polls, 0);
+    EXPECT_EQ(action->finished, 0);
+    second->done = true;
+    Step();
+    Step();
+    EXPECT_EQ(action->finished, 1);
+    EXPECT_EQ(action->factors, List<float>{}) << "no event asked for a calculation";
+}
+
+// A parent's end waits for its sub actions; the last one to end ends it, once.
+TEST_F(ActionsTest, TheParentEndsOnceWhenItsEventAndItsLastSubActionHaveEnded) {
+    auto parentHold = Hold();
+    auto subHold = Hold();
+    auto parent = Probe(heroes[0], {EventOf({parentHold})});
+    auto sub = Probe(heroes[1], {EventOf({subHold})});
+    parent->PerformAction();
+    parent->AddSubAction(sub, /*shareVariables=*/true, /*shareFoundObjects=*/true);
+    EXPECT_EQ(sub->Variables(), parent->Variables());
+    parentHold->done = true;
+    Step();
+    Step();
+    EXPECT_EQ(parent->finished, 0) << "the sub action still runs";
+    subHold->done = true;
+    Step();
+    Step();
+    EXPECT_EQ(sub->finished, 0) << "a sub action reports to its parent, not to the battle";
+    EXPECT_EQ(parent->finished, 1);
+    EXPECT_EQ(parent->endSetups, 1);
+}
+
+// The fault: a sub action that finishes after its parent has ended ended the parent a second time, lowering its
+// blocks twice and telling the battle twice.
+TEST_F(ActionsTest, ASubActionThatFinishesAfterItsParentHasEndedDoesNotEndItAgain) {
+    auto parent = Probe(heroes[0]);
+    parent->PerformAction();
+    ASSERT_EQ(parent->finished, 1);
+    auto late = Probe(heroes[1]);
+    parent->AddSubAction(late, /*shareVariables=*/false, /*shareFoundObjects=*/false);
+    EXPECT_EQ(parent->finished, 1);
+    EXPECT_EQ(parent->endSetups, 1);
+    // Unknown actions are ignored as well.
+    parent->SubActionFinished(Probe(heroes[1]));
+    EXPECT_EQ(parent->finished, 1);
+}
+
+// Performing raises the player-actions block when the user is the player and the end lifts it. The player may change
+// in between (a leader change, a member exchange); the end lifts exactly what was raised.
+TEST_F(ActionsTest, ThePlayerActionsBlockIsLiftedAsItWasRaisedWhenThePlayerChangesMeanwhile) {
+    Qarn::BattleSystem()->fieldMode->blockPlayerControl = true;
+    auto control = Qarn::Control();
+    auto group = Qarn::Game()->PlayerHandler()->ActiveGroup();
+    struct Case {
+        int user, newLeader;
+        bool otherHold;
+    };
+    for (auto [user, newLeader, otherHold] : {Case{0, 1, false}, Case{1, 1, true}}) {
+        group->SetLeader(heroes[0], /*moveOldBack=*/false);
+        if (otherHold) {
+            control->SetBlockPlayer(1, /*notify=*/false);  // somebody else's block, which must stay
+        }
+        auto hold = Hold();
+        auto action = Probe(heroes[user], {EventOf({hold})});
+        action->PerformAction();
+        group->SetLeader(heroes[newLeader], /*moveOldBack=*/false);
+        hold->done = true;
+        Step();
+        Step();
+        ASSERT_EQ(action->finished, 1);
+        EXPECT_EQ(control->Blocked(), otherHold) << user << " -> " << newLeader;
+        if (otherHold) {
+            control->SetBlockPlayer(-1, /*notify=*/false);
+        }
+        EXPECT_FALSE(control->Blocked());
+    }
+}
+
+TEST_F(ActionsTest, TheEndConsumesTimeAsTheBattleSystemCounts) {
+    struct Case {
+        BattleSystemType type;
+        bool multiTurnsInverted, consume, dead, autoAttack;
+        float bar, expectedBar, expectedUsed, expectedTurnValue;  // -1: the system's turn calculation
+    };
+    const List<Case> cases = {
+        {BattleSystemType::ActiveTime, false, true, false, false, 500, 495, 0, 7},
+        {BattleSystemType::ActiveTime, false, true, false, false, 1200, 1000, 0, 7},
+        {BattleSystemType::ActiveTime, false, false, false, false, 500, 500, 0, 7},
+        {BattleSystemType::TurnBased, false, true, false, false, 10, 5, 0, 0},
+        {BattleSystemType::TurnBased, true, true, false, false, 10, 5, 0, -1},
+        {BattleSystemType::TurnBased, false, false, false, false, 10, 10, 0, 7},
+        {BattleSystemType::Phase, false, true, false, false, 10, 5, 0, 0},
+        {BattleSystemType::TurnBased, false, true, true, false, 10, 10, 5, 7},
+        {BattleSystemType::ActiveTime, false, true, false, true, 500, 500, 5, 7},
+    };
+    for (const auto& c : cases) {
+        auto turnBased = Qarn::BattleSystem()->turnBased;
+        turnBased->mode = c.multiTurnsInverted ? TurnBasedMode::MultiTurns : TurnBasedMode::Classic;
+        turnBased->invertTurnOrder = c.multiTurnsInverted;
+        StartFight(c.type);
+        auto hero = heroes[0];
+        auto part = hero->Battle();
+        part->SetActionBar(c.bar);
+        part->SetUsedActionBar(5);
+        part->SetTurnValue(7);
+        auto action = Probe(hero);
+        action->Book(5);
+        action->SetConsumeTime(c.consume);
+        action->autoAttackFlag = c.autoAttack;
+        if (c.dead) {
+            hero->Status()->SetDeathState(CombatantDeathState::Dead);
+            action->SetIgnoreCanUse(true);
+        }
+        action->PerformAction();
+        ASSERT_EQ(action->finished, 1) << static_cast<int>(c.type);
+        const float turnValue =
+            c.expectedTurnValue < 0 ? turnBased->GetTurnCalculation(hero) : c.expectedTurnValue;
+        EXPECT_EQ(part->ActionBar(), c.expectedBar) << static_cast<int>(c.type) << " " << c.bar;
+        EXPECT_EQ(part->UsedActionBar(), c.expectedUsed) << static_cast<int>(c.type) << " " << c.bar;
+        EXPECT_EQ(part->TurnValue(), turnValue) << static_cast<int>(c.type) << " " << c.bar;
+        hero->Status()->SetDeathState(CombatantDeathState::Alive);
+        TheBattle()->ClearBattle();
+    }
+}
+
+}  // namespace
+
+}  // namespace QarnFramework
