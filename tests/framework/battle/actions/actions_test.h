@@ -33,7 +33,9 @@ public:
         originalActionCost = cost;
     }
     /// Counts the finish notices in place of the battle system.
-    void CountFinishes() { finishedCallback = Bind(this, [this](Ref<BaseAction>) { ++finished; }); }
+    void CountFinishes() {
+        finishedCallback = Bind(this, [this](Ref<BaseAction>) { ++finished; });
+    }
 
 protected:
     void ActionStartSetup() override { events.AddRange(planned); }

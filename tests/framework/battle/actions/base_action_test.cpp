@@ -1,9 +1,9 @@
 #include "framework/battle/actions/actions_test.h"
+#include "framework/battle/core/battle_records.h"
 #include "framework/battle/systems/active_time_battle.h"
 #include "framework/battle/systems/battle_system_settings.h"
 #include "framework/battle/systems/turn_based_battle.h"
 #include "framework/battle/turns/battle_action_handler.h"
-#include "framework/battle/core/battle_records.h"
 #include "framework/battle/turns/combatant_actions.h"
 #include "framework/battle/turns/combatant_battle.h"
 #include "framework/combatants/group/group.h"
@@ -159,8 +159,7 @@ TEST_F(ActionsTest, TheEndConsumesTimeAsTheBattleSystemCounts) {
         }
         action->PerformAction();
         ASSERT_EQ(action->finished, 1) << static_cast<int>(c.type);
-        const float turnValue =
-            c.expectedTurnValue < 0 ? turnBased->GetTurnCalculation(hero) : c.expectedTurnValue;
+        const float turnValue = c.expectedTurnValue < 0 ? turnBased->GetTurnCalculation(hero) : c.expectedTurnValue;
         EXPECT_EQ(part->ActionBar(), c.expectedBar) << static_cast<int>(c.type) << " " << c.bar;
         EXPECT_EQ(part->UsedActionBar(), c.expectedUsed) << static_cast<int>(c.type) << " " << c.bar;
         EXPECT_EQ(part->TurnValue(), turnValue) << static_cast<int>(c.type) << " " << c.bar;
