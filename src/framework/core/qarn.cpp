@@ -213,6 +213,10 @@ void Reload(Framework& state, Ref<QarnProjectAsset> project) {
     if (state.menuHandler) {
         state.menuHandler->Clear();
     }
+    if (state.battle) {
+        state.battle->SetSettings();
+        state.battle->ClearBattle();
+    }
     state.accessHandler = {};
 }
 

@@ -1,4 +1,6 @@
 #include "engine/scene/scenes.h"
+#include "framework/battle/core/battle.h"
+#include "framework/battle/core/battle_settings.h"
 #include "framework/core/access/access_handler.h"
 #include "framework/core/data/data_file.h"
 #include "framework/core/data/data_object.h"
@@ -231,6 +233,8 @@ TEST_F(StartupTest, ASecondStartKeepsTheHandlersAndTicksTheNewSettings) {
     // Nothing holds the settings of the first project any more, the ticks included.
     EXPECT_EQ(LiveCount<InputKeysSettings>(), 1);
     EXPECT_EQ(LiveCount<QarnFramework::GameSettings>(), 1);
+    EXPECT_EQ(LiveCount<QarnFramework::BattleSettings>(), 1) << "the battle takes the new ones";
+    EXPECT_EQ(Qarn::Battle()->Settings(), Qarn::BattleSettings());
 }
 
 TEST_F(StartupTest, ADamagedDataFileIsNamedAndTheRestStarts) {

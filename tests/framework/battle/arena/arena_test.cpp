@@ -158,6 +158,31 @@ TEST_F(ArenaTest, DefaultSpotsSitRelativeToTheArenaAndTheExtraOneTakesTheRest) {
     }
 }
 
+// Random encounters.
+
+TEST_F(ArenaTest, ARandomAreaChecksOnlyOnTheMoveAndAlwaysMeetsEnemiesFarEnoughFromTheLastEncounter) {
+    auto arena = Arena();
+    arena->startType = EventStartType::Autostart;
+    auto area = Spawn<RandomBattleArea>();
+    area->battleComponentObject = arena->Object();
+    area->checkInterval = 0.0f;
+    area->battleChance = 0.001f;
+    auto entry = Make<BattleCombatant>();
+    entry->useGroup = false;
+    entry->factionID = kWolves;
+    area->combatant = {entry};
+    area->InitInterval(Vector3());
+    Draws({0.5f, 0.5f, 0.5f, 0.5f, 0.5f, 0.5f});
+    for (float x : {0.0f, 0.05f, 6.0f, 12.0f}) {
+        area->CheckInterval({x, 0, 0}, Vector3());
+    }
+    EXPECT_FALSE(TheBattle()->InBattle()) << "standing still checks nothing, and the chance fails";
+
+    area->CheckInterval({15, 0, 0}, Vector3());
+    EXPECT_TRUE(TheBattle()->IsBattleRunning()) << "15 from the last encounter";
+    EXPECT_EQ(arena->startType, EventStartType::None);
+}
+
 // Real-time areas.
 
 TEST_F(ArenaTest, ASceneWideRealTimeAreaRunsABattleWhileItIsEnabled) {
