@@ -6,8 +6,12 @@ QARN_CLASS(MenuBlockProbe, Managed) {}
 
 namespace {
 
-TEST_F(BattleMenuTest, KeysLeadThroughTypesAndAbilitiesAndCancelGoesBackLevelByLevel) {
+class BattleMenuKeysTest : public BattleMenuTest, public testing::WithParamInterface<GUISystemType> {};
+
+TEST_P(BattleMenuKeysTest, KeysLeadThroughTypesAndAbilitiesAndCancelGoesBackLevelByLevel) {
+    guiSystem = GetParam();
     StartMenuBattle();
+    ASSERT_EQ(Qarn::GUI()->IsNewUI(), guiSystem == GUISystemType::NewUI);
     ASSERT_TRUE(Menu());
     EXPECT_EQ(Menu()->Mode(), BattleMenuMode::List);
     EXPECT_EQ(Shown(), "Attack, Skills, Defend");
@@ -36,6 +40,9 @@ TEST_F(BattleMenuTest, KeysLeadThroughTypesAndAbilitiesAndCancelGoesBackLevelByL
     EXPECT_EQ(blocks->blocks, 1) << "closing lifted the block that opening raised";
     EXPECT_EQ(LiveCount<GUIBox>(), 1) << "only the new menu box is left";
 }
+
+INSTANTIATE_TEST_SUITE_P(BothInterfaces, BattleMenuKeysTest,
+                         testing::Values(GUISystemType::LegacyGUI, GUISystemType::NewUI));
 
 TEST_F(BattleMenuTest, AnAcceptedAbilityWhoseTargetsAreGoneReturnsToItsList) {
     definition->updateInterval = 100;  // no refresh finds out in time

@@ -14,6 +14,7 @@
 #include "framework/game/control/control_handler.h"
 #include "framework/gui/boxes/gui_box.h"
 #include "framework/gui/boxes/gui_handler.h"
+#include "framework/gui/boxes/menu_settings.h"
 #include "framework/gui/choices/choice_content.h"
 #include "framework/gui/contents/dialogue_content.h"
 #include "framework/settings/registries/battle_registries.h"
@@ -67,13 +68,14 @@ protected:
     }
 
     Ref<MenuBlockProbe> blocks = Make<MenuBlockProbe>();
+    GUISystemType guiSystem = GUISystemType::LegacyGUI;
 
     void StartMenuBattle() {
         StartMenuBattleWith([] {});
     }
 
-    /// `addMembers` adds members to the player's group after Ann.
-    void StartMenuBattleWith(FunctionRef<void()> addMembers) {
+    /// `beforeBattle` runs once Ann has joined the player's group, before anybody else.
+    void StartMenuBattleWith(FunctionRef<void()> beforeBattle) {
         systems->turnBased->playerBattleMenu = true;
         auto menus = Make<BattleMenusSettings>();
         menus->data = {definition};
@@ -87,6 +89,9 @@ protected:
         auto abilityList = Make<AbilitiesSettings>();
         abilityList->data = {Make<Ability>("Attack"), fire};
         SetData(SettingsKind::AbilitiesSettings, abilityList);
+        auto gui = Make<MenuSettings>();
+        gui->guiSystemType = guiSystem;
+        SetData(SettingsKind::MenuSettings, gui);
         auto battleSettings = Make<BattleSettings>();
         battleSettings->useBattleRange = false;  // nobody stands anywhere, so any range would leave them out
         SetData(SettingsKind::BattleSettings, battleSettings);
@@ -94,7 +99,7 @@ protected:
         Qarn::BattleTexts()->showInfo = false;
         ann = Fighter("Ann", 0);
         ann->Abilities()->Learn(1, 1, /*showNotification=*/false, /*showConsole=*/false);
-        addMembers();
+        beforeBattle();
         auto monsters = Enemies();
         x = Fighter("X", 2, monsters);
         y = Fighter("Y", 3, monsters);
