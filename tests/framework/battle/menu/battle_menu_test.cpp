@@ -61,5 +61,50 @@ TEST_F(BattleMenuTest, AnAcceptedAbilityWhoseTargetsAreGoneReturnsToItsList) {
     EXPECT_EQ(Menu()->Mode(), BattleMenuMode::AbilityType) << "and the way back is as it was";
 }
 
+TEST_F(BattleMenuTest, InMultiModeEarlierBoxesStayAndClickingOneReturnsToIt) {
+    definition->useMultiMode = true;
+    StartMenuBattle();
+    auto baseBox = Menu()->Box();
+    Press("Down Return Return");
+    ASSERT_EQ(Menu()->Mode(), BattleMenuMode::Ability);
+    EXPECT_TRUE(GUIBox::IsActive(baseBox)) << "the base list stays open behind";
+    EXPECT_EQ(LiveCount<GUIBox>(), 3);
+
+    Press("RightControl");
+    EXPECT_EQ(Menu()->Mode(), BattleMenuMode::AbilityType);
+    Press("Return");
+    EXPECT_EQ(Menu()->Mode(), BattleMenuMode::Ability);
+
+    Menu()->FocusGained(baseBox);  // as a click on it does
+    Step(30);
+    EXPECT_EQ(Menu()->Mode(), BattleMenuMode::List);
+    EXPECT_EQ(Menu()->Box(), baseBox) << "its own box takes the list back";
+    EXPECT_EQ(LiveCount<GUIBox>(), 1) << "the boxes of the levels in between are gone";
+    Press("Return");
+    EXPECT_EQ(Menu()->Mode(), BattleMenuMode::AbilityType) << "and it goes on from the entry it was left on";
+}
+
+TEST_F(BattleMenuTest, AnotherBattleMenuShowsItsListWithABackEntryToTheFirst) {
+    auto other = Make<BattleMenu>("Other");
+    auto defend = Make<UI::DefendBattleMenuItem>();
+    defend->useActionInfo = true;
+    other->item = {Entry(BMItemType::Defend, defend)};
+    other->backButton->type = AddButtonType::Last;
+    moreMenus = {other};
+    auto switchTo = Make<UI::BattleMenuBattleMenuItem>();
+    switchTo->battleMenu = 1;
+    switchTo->button = {Make<TextImageDescriptionContent>("More")};
+    definition->item.Add(Entry(BMItemType::BattleMenu, switchTo));
+    StartMenuBattle();
+    ASSERT_EQ(Shown(), "Attack, Skills, Defend, More");
+    Press("Down Down Down Return");
+    EXPECT_EQ(Menu()->Mode(), BattleMenuMode::List);
+    EXPECT_EQ(Shown(), "Defend, Back");
+    EXPECT_EQ(Menu()->Settings()->name, "Other");
+    Press("Down Return");
+    EXPECT_EQ(Shown(), "Attack, Skills, Defend, More");
+    EXPECT_EQ(Menu()->Settings()->name, "Menu");
+}
+
 }  // namespace
 }  // namespace QarnFramework

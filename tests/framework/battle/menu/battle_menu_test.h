@@ -38,6 +38,7 @@ public:
 class BattleMenuTest : public BattleSystemTest {
 protected:
     Ref<BattleMenu> definition = Make<BattleMenu>("Menu");
+    List<Ref<BattleMenu>> moreMenus;  ///< After the definition, from index 1.
     Ref<Combatant> ann;
     Ref<Combatant> x;
     Ref<Combatant> y;
@@ -79,6 +80,7 @@ protected:
         systems->turnBased->playerBattleMenu = true;
         auto menus = Make<BattleMenusSettings>();
         menus->data = {definition};
+        menus->data.AddRange(moreMenus);
         SetData(SettingsKind::BattleMenusSettings, menus);
         auto magic = Make<AbilityType>();
         magic->SetLanguageName("Magic");
