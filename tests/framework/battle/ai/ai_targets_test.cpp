@@ -123,5 +123,41 @@ TEST_F(AITargetsTest, OneSelectedCombatantIsStoredAloneAndClearingGathersNothing
     EXPECT_EQ(call->SelectedData()->GetCount("picked"), 0);
 }
 
+TEST_F(AITargetsTest, StoredTargetsOutliveTheFoundTargetsAndLoadByTheirChange) {
+    StartAI();
+    auto user = Fighter();
+    auto strong = Fighter();
+    auto weak = Fighter();
+    auto weaker = Fighter();
+    const auto CallOf = [&](const List<Ref<Combatant>>& found) {
+        auto call = Call(user, {user, strong, weak, weaker}, {});
+        call->FoundTargets() = found;
+        return call;
+    };
+    const auto run = [&](Ref<BaseAIStep> step, Ref<BattleAICall> call) {
+        int current = 0;
+        step->Execute(current, call);
+    };
+    auto store = Make<StoreTargetsStep>();
+    store->targetKey = Make<AIString>("marked");
+    auto load = Make<LoadTargetsStep>();
+    load->targetKey = Make<AIString>("marked");
+    auto call = CallOf({weak, weaker});
+    run(store, call);
+    run(Make<ClearFoundTargetsStep>(), call);
+    EXPECT_TRUE(call->FoundTargets().IsEmpty());
+    call->FoundTargets().Add(strong);
+    run(load, call);
+    EXPECT_EQ(call->FoundTargets(), (List<Ref<Combatant>>{weak, weaker})) << "Set replaces";
+    load->changeType = ListChangeType::Remove;
+    run(load, call);
+    EXPECT_TRUE(call->FoundTargets().IsEmpty());
+    load->changeType = ListChangeType::Set;
+    load->targetKey = Make<AIString>("nothing");
+    call->FoundTargets().Add(strong);
+    run(load, call);
+    EXPECT_TRUE(call->FoundTargets().IsEmpty()) << "a key without a list leaves nothing";
+}
+
 }  // namespace
 }  // namespace QarnFramework

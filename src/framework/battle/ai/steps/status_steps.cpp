@@ -137,7 +137,7 @@ std::string CheckTurnStep::GetNodeDetails() {
     if (everyTurn) {
         return text + (turn == 1 ? "Every turn" : "Every " + std::to_string(turn) + " turns");
     }
-    return text + check->GetInfoText();
+    return text + check->GetInfoText() + " " + std::to_string(turn);
 }
 
 void CheckTurnValueStep::SetData(Ref<DataObject> data) {
