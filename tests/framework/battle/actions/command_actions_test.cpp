@@ -1,0 +1,91 @@
+#include "framework/battle/actions/command_actions.h"
+
+#include "framework/battle/actions/action_results.h"
+#include "framework/battle/actions/action_selection.h"
+#include "framework/battle/actions/actions_test.h"
+#include "framework/battle/core/battle_settings.h"
+#include "framework/battle/targeting/control_map_targeting.h"
+#include "framework/combatants/group/group.h"
+#include "framework/combatants/status/combatant_status.h"
+#include "framework/values/variables/float_value.h"
+
+namespace QarnFramework {
+namespace {
+
+/// Calculates the action directly and gives back what its use reported.
+Ref<ActionResults> CalculateNow(Ref<BaseAction> action) {
+    static Ref<ActionResults> reported;
+    reported = nullptr;
+    action->Calculate(action->target, 1, /*animate=*/false, nullptr,
+                      [](Ref<ActionResults> results) { reported = results; });
+    return reported;
+}
+
+TEST_F(ActionsTest, AnEscapeReportsOneHitWhenItSucceedsAndOneMissOtherwise) {
+    Qarn::BattleSettings()->escapeChance = Make<FloatValue>(50.0f);
+    struct Case {
+        float draw;
+        bool dead;
+        int hit, miss;
+        bool consumed;
+    };
+    for (auto [draw, dead, hit, miss, consumed] :
+         {Case{0.25f, false, 1, 0, true}, Case{0.75f, false, 0, 1, true}, Case{0.25f, true, 0, 1, false}}) {
+        auto hero = heroes[1];
+        hero->Status()->SetDeathState(dead ? CombatantDeathState::Dead : CombatantDeathState::Alive);
+        Draws({draw});
+        auto escape = Make<EscapeAction>(hero);
+        auto results = CalculateNow(escape);
+        ASSERT_TRUE(results);
+        EXPECT_EQ(results->hit, hit) << draw << dead;
+        EXPECT_EQ(results->miss, miss) << draw << dead;
+        EXPECT_EQ(escape->ConsumeDone(), consumed) << draw << dead;
+    }
+}
+
+TEST_F(ActionsTest, ACancelledDeathEndsWithoutCompletingTheDeath) {
+    for (bool cancel : {true, false}) {
+        auto hero = heroes[1];
+        hero->Status()->SetDeathState(CombatantDeathState::Dying);
+        auto death = Make<DeathAction>(hero, /*natural=*/false);
+        death->cancelDeath = cancel;
+        death->PerformAction();
+        EXPECT_EQ(hero->Status()->DeathState(), cancel ? CombatantDeathState::Dying : CombatantDeathState::Dead);
+    }
+}
+
+TEST_F(ActionsTest, AMemberExchangeTargetsOnlyMembersOfTheUsersGroupAndTakesTheLast) {
+    auto players = Qarn::Game()->PlayerHandler()->ActiveGroup();
+    auto reserve = At(players, {2, 0, 0});
+    auto change = Make<ChangeMemberAction>(heroes[0], heroes[1]);
+    change->SetTargets({reserve, wolves[0], heroes[1]});
+    EXPECT_EQ(change->NewUser(), heroes[1]);
+    change->SetTargets({wolves[0]});
+    EXPECT_EQ(change->NewUser(), heroes[1]) << "a stranger to the group is ignored";
+    EXPECT_TRUE(change->CanTarget(heroes[0]));
+    EXPECT_FALSE(change->CanTarget(reserve));
+    change->SetTarget(reserve);
+    EXPECT_EQ(change->NewUser(), reserve);
+    EXPECT_EQ(change->target, List<Ref<Combatant>>{reserve});
+}
+
+TEST_F(ActionsTest, ASelectedDeathIgnoresTheCursorUnlessTheUseIsChecked) {
+    auto targeting = Make<ControlMapTargeting>();
+    targeting->onlyCursorOverTarget = true;
+    auto selection = Make<ActionSelection>();
+    selection->type = ActionSelectType::Death;
+    for (bool checkCanUse : {false, true}) {
+        Ref<BaseAction> action;
+        EXPECT_EQ(selection->GetAction(action, heroes[0], false, false, checkCanUse, targeting, false), !checkCanUse);
+        EXPECT_EQ(action.IsNull(), checkCanUse);
+    }
+    selection->type = ActionSelectType::None;
+    selection->isSilent = true;
+    auto none = selection->GetAction(heroes[0], false, false, true, false);
+    ASSERT_TRUE(none);
+    EXPECT_TRUE(none->IsType(ActionType::None));
+    EXPECT_EQ(none->ActionCost(), 0) << "a silent end of turn costs nothing outside active-time battles";
+}
+
+}  // namespace
+}  // namespace QarnFramework
