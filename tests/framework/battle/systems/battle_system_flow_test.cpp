@@ -5,8 +5,6 @@
 #include "framework/gui/boxes/gui_handler.h"
 #include "framework/gui/contents/dialogue_content.h"
 #include "framework/menu/core/content_sorters.h"
-#include "framework/menu/dialogues/combatant_selection.h"
-#include "framework/values/text/text_settings.h"
 #include "framework/values/variables/float_value.h"
 
 namespace QarnFramework {
@@ -207,9 +205,6 @@ TEST_F(BattleSystemFlowTest, OrderChangesMoveACombatantWithinTheOrderToBe) {
 TEST_F(BattleSystemFlowTest, ThePlayerPicksWhoActsNextInThePhaseChoice) {
     StartProject();
     Line();
-    if (Qarn::TextDisplaySettings()->combatantChoice->GetChoiceContent(a).IsNull()) {
-        GTEST_SKIP() << "the combatant choice layout makes no entries yet";
-    }
     StartBattle(BattleSystemType::Phase);
     int shown = 0;
     for (int frame = 0; frame < 600 && order->names.Count() < 4; ++frame) {
@@ -226,6 +221,53 @@ TEST_F(BattleSystemFlowTest, ThePlayerPicksWhoActsNextInThePhaseChoice) {
     }
     EXPECT_EQ(Joined(order->names), "B A X Y");
     EXPECT_EQ(shown, 2);
+}
+
+TEST_F(BattleSystemFlowTest, AnOpenBattleMenuStopsActiveTimeAndItsCastsOnlyWhereAsked) {
+    auto activeTime = systems->activeTime;
+    activeTime->timeFormulaID = 0;
+    activeTime->startFormulaID = 1;
+    StartProject();
+    Line();
+    StartBattle(BattleSystemType::ActiveTime);
+    auto system = Qarn::Battle()->SystemSettings()->activeTime;
+    for (int frame = 0; frame < 10; ++frame) {
+        Step();
+    }
+    const float before = a->Battle()->ActionBar();
+    EXPECT_GT(before, 0.0f);
+    Qarn::Battle()->AddMenuUser(a);
+    for (int frame = 0; frame < 10; ++frame) {
+        Step();
+    }
+    EXPECT_EQ(a->Battle()->ActionBar(), before);
+    EXPECT_FALSE(system->DoCombatantTick());
+    EXPECT_TRUE(system->IsCastTimeTick());
+    system->menuPauseCastTime = true;
+    EXPECT_FALSE(system->IsCastTimeTick());
+    Qarn::Battle()->RemoveMenuUser(a);
+    system->SetBlockTick(true);
+    EXPECT_FALSE(system->CanTick());
+    system->SetBlockTick(false);
+    system->SetBlockTick(false);  // one unblock too many changes nothing
+    EXPECT_TRUE(system->CanTick());
+    for (int frame = 0; frame < 10; ++frame) {
+        Step();
+    }
+    EXPECT_GT(a->Battle()->ActionBar(), before);
+}
+
+TEST_F(BattleSystemFlowTest, TheRealTimeChooserIsAlwaysThePlayersLeader) {
+    StartProject();
+    Line();
+    StartBattle(BattleSystemType::RealTime);
+    auto system = Qarn::Battle()->System();
+    EXPECT_EQ(system->SelectingCombatant(), a);
+    EXPECT_TRUE(system->IsMenuBackAllowed());
+    EXPECT_TRUE(system->IsDynamicCombat());
+    Qarn::Battle()->AddMenuUser(b);
+    EXPECT_FALSE(system->DoCombatantTick());
+    EXPECT_EQ(system->SelectingCombatant(), a);
 }
 
 TEST_F(BattleSystemFlowTest, AForecastOfAllTurnsEndsWhenSomebodyNeverActs) {
