@@ -78,6 +78,21 @@ TEST_F(ArenaTest, ABusyArenaTellsTheRefusedStarterAndKeepsItsOwn) {
     EXPECT_EQ(second->ended, 1);
 }
 
+TEST_F(ArenaTest, ACombatantJoiningARunningBattleIsSpawnedOnItsSpot) {
+    auto arena = Arena();
+    arena->StartGroup(wolfPack, {});
+    ASSERT_TRUE(TheBattle()->IsBattleRunning());
+    auto late = Member(NewGroup(kWolves));
+    ASSERT_TRUE(late->WorldObject().IsNull());
+    TheBattle()->Join(late);
+    ASSERT_TRUE(late->WorldObject());
+    auto spot = late->Object()->BattleSpot();
+    ASSERT_TRUE(spot);
+    EXPECT_EQ(spot->Name(), "_EnemySpot2") << "the third enemy spot";
+    EXPECT_EQ(late->WorldObject()->GetTransform()->Position(), spot->GetTransform()->Position());
+    EXPECT_TRUE(late->Battle()->InBattle());
+}
+
 TEST_F(ArenaTest, AnArenaWithoutEnemiesCancelsAndTellsItsStarterOnce) {
     auto arena = Arena();
     arena->combatant = {};
