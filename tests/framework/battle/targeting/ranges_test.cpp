@@ -60,6 +60,9 @@ TEST_F(RangesTest, ARangeValueMeasuresPositionsWithOneRadiusOrAnExplicitLimit) {
     EXPECT_FALSE(range->InRange(Vector3(0.2f, 0, 0), user, /*withoutRadius=*/true, 0.1f));
     EXPECT_TRUE(range->OutOfRange(Vector3(2, 0, 0), user, 1.5f)) << "2 less the radius reaches 1.5";
     EXPECT_FALSE(range->OutOfRange(Vector3(1.9f, 0, 0), user, 1.5f));
+    auto fixed = Make<Range>(5.0f);
+    EXPECT_TRUE(fixed->OutOfRange(Vector3(2, 0, 0), user, 1.5f)) << "a fixed range takes the explicit limit too";
+    EXPECT_FALSE(fixed->OutOfRange(Vector3(1.9f, 0, 0), user, 1.5f));
     EXPECT_TRUE(range->InRange(Vector3(0, 0, 0), Vector3(4.5f, 0, 0)));
     EXPECT_FALSE(range->InRange(Vector3(0, 0, 0), Vector3(4.6f, 0, 0)));
     EXPECT_FLOAT_EQ(range->GetInRangeDistance(user), 5.0f);
