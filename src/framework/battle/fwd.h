@@ -149,6 +149,7 @@ class TurnBasedBattle;
 class TurnBasedOrderChanges;
 class UseBlock;
 class UseRange;
+class UseRangeCheck;
 
 }  // namespace QarnFramework
 

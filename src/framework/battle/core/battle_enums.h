@@ -34,4 +34,7 @@ enum class GridMoveState : int { Available = 0, Selected = 1, Performed = 2 };
 
 enum class NextBattleActionChange : int { Add = 0, Set = 1, First = 2 };
 
+/// Where an event puts the action that it makes: with the user, among its next actions, or beside the running one.
+enum class BattleActionAddType : int { Try = 0, NextAction = 1, SubAction = 2 };
+
 }  // namespace QarnFramework

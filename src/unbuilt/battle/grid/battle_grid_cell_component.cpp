@@ -39,3 +39,15 @@ auto QarnFramework::BattleGridCellComponent::SetCombatant(Foundation::Ref<QarnFr
         std::declval<Foundation::Ref<QarnFramework::Combatant>>(), std::declval<bool>()))>(
         "BattleGridCellComponent.SetCombatant");
 }
+
+auto QarnFramework::BattleGridCellComponent::IsBlocked()
+    -> decltype(std::declval<QarnFramework::BattleGridCellComponent&>().IsBlocked()) {
+    return Unbuilt::Result<decltype(std::declval<QarnFramework::BattleGridCellComponent&>().IsBlocked())>(
+        "BattleGridCellComponent.IsBlocked");
+}
+
+auto QarnFramework::BattleGridCellComponent::SpawnRotation()
+    -> decltype(std::declval<QarnFramework::BattleGridCellComponent&>().SpawnRotation()) {
+    return Unbuilt::Result<decltype(std::declval<QarnFramework::BattleGridCellComponent&>().SpawnRotation())>(
+        "BattleGridCellComponent.SpawnRotation");
+}

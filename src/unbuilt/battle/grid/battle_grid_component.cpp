@@ -25,3 +25,18 @@ auto QarnFramework::BattleGridComponent::Init()
     return Unbuilt::Result<decltype(std::declval<QarnFramework::BattleGridComponent&>().Init())>(
         "BattleGridComponent.Init");
 }
+
+auto QarnFramework::BattleGridComponent::GetNearestDeploymentCell(Foundation::Ref<QarnFramework::Combatant> a0, bool a1)
+    -> decltype(std::declval<QarnFramework::BattleGridComponent&>().GetNearestDeploymentCell(
+        std::declval<Foundation::Ref<QarnFramework::Combatant>>(), std::declval<bool>())) {
+    return Unbuilt::Result<decltype(std::declval<QarnFramework::BattleGridComponent&>().GetNearestDeploymentCell(
+        std::declval<Foundation::Ref<QarnFramework::Combatant>>(), std::declval<bool>()))>(
+        "BattleGridComponent.GetNearestDeploymentCell");
+}
+
+auto QarnFramework::BattleGridComponent::GetNearestFreeCell(Foundation::Ref<QarnFramework::Combatant> a0)
+    -> decltype(std::declval<QarnFramework::BattleGridComponent&>().GetNearestFreeCell(
+        std::declval<Foundation::Ref<QarnFramework::Combatant>>())) {
+    return Unbuilt::Result<decltype(std::declval<QarnFramework::BattleGridComponent&>().GetNearestFreeCell(
+        std::declval<Foundation::Ref<QarnFramework::Combatant>>()))>("BattleGridComponent.GetNearestFreeCell");
+}

@@ -56,11 +56,11 @@ QARN_CLASS(JoinActiveGroupStep, GroupMemberStep) {
                 useStartInventory, useStartEquipment, useInitEvent, level, classLevel);
 }
 
-QARN_CLASS(JoinBattleStep, GroupMemberStep) {}
+QARN_CLASS(JoinBattleMemberStep, GroupMemberStep) {}
 
-QARN_CLASS(JoinBattleGroupStep, JoinBattleStep) {}
+QARN_CLASS(JoinBattleGroupStep, JoinBattleMemberStep) {}
 
-QARN_CLASS(JoinBattleReserveStep, JoinBattleStep) {}
+QARN_CLASS(JoinBattleReserveStep, JoinBattleMemberStep) {}
 
 QARN_CLASS(LeaveActiveGroupStep, GroupMemberStep) {
     QARN_STORED(delete_, destroyModel, showNotification, showConsole);
@@ -239,7 +239,7 @@ void JoinActiveGroupStep::CreateMember(Ref<Group> group) {
                                                 /*useStatusEffects=*/true);
 }
 
-void JoinBattleStep::Apply(Ref<BaseEvent> event) {
+void JoinBattleMemberStep::Apply(Ref<BaseEvent> event) {
     auto found = Members(event, MemberLookup::Any);
     if (!actor && found.members.IsEmpty()) {
         if (auto created = Qarn::Access()->Combatant()->CreateInstance(combatant, found.group,

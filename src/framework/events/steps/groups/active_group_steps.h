@@ -166,15 +166,15 @@ private:
 };
 
 /// Joins the battle group, or the battle reserve, creating the combatant when the group lacks it.
-class JoinBattleStep : public GroupMemberStep {
-    QARN_DECLARE(JoinBattleStep);
+class JoinBattleMemberStep : public GroupMemberStep {
+    QARN_DECLARE(JoinBattleMemberStep);
 
 protected:
     void Apply(Ref<BaseEvent> event) override;
     virtual void Join(Ref<Group> group, Ref<Combatant> member) = 0;
 };
 
-class JoinBattleGroupStep : public JoinBattleStep {
+class JoinBattleGroupStep : public JoinBattleMemberStep {
     QARN_DECLARE(JoinBattleGroupStep);
 
 public:
@@ -184,7 +184,7 @@ protected:
     void Join(Ref<Group> group, Ref<Combatant> member) override;
 };
 
-class JoinBattleReserveStep : public JoinBattleStep {
+class JoinBattleReserveStep : public JoinBattleMemberStep {
     QARN_DECLARE(JoinBattleReserveStep);
 
 public:

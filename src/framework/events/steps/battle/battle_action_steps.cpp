@@ -1,0 +1,551 @@
+#include "framework/events/steps/battle/battle_action_steps.h"
+
+#include "engine/scene/world_object.h"
+#include "framework/battle/actions/action_results.h"
+#include "framework/battle/actions/base_action.h"
+#include "framework/battle/actions/battle_event.h"
+#include "framework/battle/actions/damage_dealer.h"
+#include "framework/battle/actions/damage_zone.h"
+#include "framework/combatants/core/combatant.h"
+#include "framework/combatants/scene/combatant_animations.h"
+#include "framework/core/access/access_handler.h"
+#include "framework/core/access/combatant_access_handler.h"
+#include "framework/core/qarn.h"
+#include "framework/events/core/base_event.h"
+#include "framework/events/kit/step_selection.h"
+#include "framework/events/steps/battle/battle_steps.h"
+#include "framework/events/values/event_values.h"
+#include "framework/items/shortcuts/ability_shortcut.h"
+
+namespace QarnFramework::Events::Steps {
+
+QARN_CLASS(BattleActionInstantStep, InstantStep) {}
+
+QARN_CLASS(BattleActionConditionStep, ConditionStep) {}
+
+QARN_CLASS(ActivateDamageDealerStep, BattleActionInstantStep) {
+    QARN_STORED(onObject, activate, useActionTags, activationTags, addAudio, useActionAudio, useSoundType, soundTypeID,
+                targetSound, id3, audio, addModel, useActionModel, id4, mountModel, stopParticles, stopAfter, after);
+}
+
+QARN_CLASS(AddTargetToActionStep, BattleActionInstantStep) {
+    QARN_STORED(changeType, targetObject);
+}
+
+QARN_CLASS(CalculateStep, BaseEventStep) {
+    QARN_STORED(animate, reconsume, setFactor, dmgFactor, useOtherTargets, otherTargets, useCritical, nextCritical,
+                useMiss, nextMiss, useBlock, nextBlock);
+    QARN_HOLDS(runningEvent);
+}
+
+QARN_CLASS(CanUseActionStep, BattleActionConditionStep) {}
+
+QARN_CLASS(ChangeActionCostStep, BattleActionInstantStep) {
+    QARN_STORED(value);
+}
+
+QARN_CLASS(CheckActionCostStep, BattleActionConditionStep) {
+    QARN_STORED(check);
+}
+
+QARN_CLASS(CheckUserStep, ConditionStep) {
+    QARN_STORED(pCon);
+}
+
+QARN_CLASS(ConsumeCostsStep, BattleActionInstantStep) {}
+
+QARN_CLASS(DamageMultiplierStep, BattleActionInstantStep) {
+    QARN_STORED(mult);
+}
+
+QARN_CLASS(EndBattleActionStep, BattleActionInstantStep) {}
+
+QARN_CLASS(LearnActionAbilityStep, BattleActionConditionStep) {
+    QARN_STORED(useCopy, isGroupAbility, showNotification, showConsole, usedObject);
+}
+
+QARN_CLASS(NoTimeConsumeStep, BattleActionInstantStep) {}
+
+QARN_CLASS(NoUseCostsStep, BattleActionInstantStep) {}
+
+QARN_CLASS(UseDamageZoneStep, BattleActionConditionStep) {
+    QARN_STORED(onObject, fromChildren, fromParent, oneTimeDamage, oneTarget);
+}
+
+QARN_CLASS(DetermineActionOutcomeStep, BaseEventStep) {
+    QARN_STORED(useOnce, useOtherTargets, otherTargets, nextCritical, nextMiss, nextBlock);
+}
+
+QARN_CLASS(CheckDeterminedActionOutcomeStep, BaseEventStep) {
+    QARN_STORED(checkCombatant, usedObject, nextCritical, nextMiss, nextBlock, nextUndetermined);
+}
+
+QARN_CLASS(SetDeterminedActionOutcomeStep, BattleActionInstantStep) {
+    QARN_STORED(result, useOnce, useOtherTargets, otherTargets);
+}
+
+namespace {
+
+List<Ref<Combatant>> ActionStepCombatants(Ref<BaseEvent> event, Ref<EventObjectSetting> selection) {
+    List<Ref<Combatant>> combatants;
+    for (auto combatant : SelectedCombatants(event, selection)) {
+        if (combatant) {
+            combatants.Add(combatant);
+        }
+    }
+    return combatants;
+}
+
+/// The other targets, or a copy of the action's own.
+List<Ref<Combatant>> ActionStepTargets(Ref<BaseEvent> event, Ref<BaseAction> action, bool useOtherTargets,
+                                       Ref<EventObjectSetting> otherTargets) {
+    return useOtherTargets ? ActionStepCombatants(event, otherTargets) : List<Ref<Combatant>>(action->target);
+}
+
+EventStepInfo ActionStepInfo(BaseEventStep& step, std::string family = "Battle/Action") {
+    return InFamily(step, std::move(family), {&BattleEvent::classInfo});
+}
+
+}  // namespace
+
+EventStepInfo BattleActionInstantStep::Info() {
+    return ActionStepInfo(*this);
+}
+
+void BattleActionInstantStep::Apply(Ref<BaseEvent> event) {
+    if (auto action = BattleEventAction(event)) {
+        ApplyTo(event, action);
+    }
+}
+
+EventStepInfo BattleActionConditionStep::Info() {
+    return ActionStepInfo(*this);
+}
+
+bool BattleActionConditionStep::Holds(Ref<BaseEvent> event) {
+    auto action = BattleEventAction(event);
+    return action && HoldsFor(event, action);
+}
+
+// Damage dealers and zones
+
+void ActivateDamageDealerStep::ApplyTo(Ref<BaseEvent> event, Ref<BaseAction> action) {
+    for (auto object : SelectedObjects(event, onObject)) {
+        if (!object) {
+            continue;
+        }
+        for (auto dealer : object->GetComponentsInChildren<DamageDealer>()) {
+            if (dealer) {
+                Activate(event, action, dealer);
+            }
+        }
+    }
+}
+
+void ActivateDamageDealerStep::Activate(Ref<BaseEvent> event, Ref<BaseAction> action, Ref<DamageDealer> dealer) {
+    if (activate) {
+        auto activation = action->GetDamageDealerActivation();
+        dealer->SetAction(action);
+        if (addAudio) {
+            if (useActionAudio) {
+                if (activation) {
+                    activation->AddAudio(dealer, action->User());
+                }
+            } else if (useSoundType) {
+                if (targetSound) {
+                    dealer->SetAudioType(soundTypeID, audio);
+                } else if (auto user = action->User()) {
+                    dealer->SetAudioClip(user->Animations()->GetAudioClip(soundTypeID), audio);
+                }
+            } else {
+                dealer->SetAudioClip(event->GetAudioClip(id3), audio);
+            }
+        }
+        if (addModel) {
+            if (useActionModel) {
+                if (activation) {
+                    activation->AddModel(dealer);
+                }
+            } else {
+                dealer->SetModel(event->GetModel(id4), mountModel, after, stopParticles ? stopAfter : -1.0f);
+            }
+        }
+    } else {
+        dealer->SetAction(Ref<BaseAction>());
+    }
+    List<std::string> tags;
+    if (useActionTags) {
+        tags = action->GetActivationTags();
+    }
+    tags.AddRange(activationTags);
+    dealer->SetDamageActive(activate, tags);
+}
+
+bool UseDamageZoneStep::HoldsFor(Ref<BaseEvent> event, Ref<BaseAction> action) {
+    bool hit = false;
+    for (auto object : SelectedObjects(event, onObject)) {
+        if (!object) {
+            continue;
+        }
+        List<Ref<DamageZone>> zones;
+        if (fromChildren) {
+            zones = object->GetComponentsInChildren<DamageZone>();
+            if (fromParent) {
+                for (auto zone : object->GetComponentsInParent<DamageZone>()) {
+                    zones.AddUnique(zone);
+                }
+            }
+        } else if (fromParent) {
+            zones = object->GetComponentsInParent<DamageZone>();
+        } else {
+            zones = object->GetComponents<DamageZone>();
+        }
+        bool objectHit = false;
+        for (auto zone : zones) {
+            if (!zone) {
+                continue;
+            }
+            zone->Damage(action);
+            objectHit = true;
+            if (oneTimeDamage) {
+                break;
+            }
+        }
+        hit = hit || objectHit;
+        if (oneTarget && objectHit) {
+            break;
+        }
+    }
+    return hit;
+}
+
+// Targets, costs and time
+
+void AddTargetToActionStep::ApplyTo(Ref<BaseEvent> event, Ref<BaseAction> action) {
+    const auto combatants = ActionStepCombatants(event, targetObject);
+    switch (changeType) {
+        case ListChangeType::Clear:
+            action->target.Clear();
+            break;
+        case ListChangeType::Set:
+            action->target.Clear();
+            action->target.AddRange(combatants);
+            break;
+        case ListChangeType::Add:
+            action->target.AddRange(combatants);
+            break;
+        case ListChangeType::Remove:
+            for (auto combatant : combatants) {
+                action->target.Remove(combatant);
+            }
+            break;
+    }
+}
+
+bool CanUseActionStep::HoldsFor(Ref<BaseEvent>, Ref<BaseAction> action) {
+    return action->CanUse();
+}
+
+void ChangeActionCostStep::ApplyTo(Ref<BaseEvent> event, Ref<BaseAction> action) {
+    action->SetActionCost(value->GetValue(event));
+}
+
+bool CheckActionCostStep::HoldsFor(Ref<BaseEvent> event, Ref<BaseAction> action) {
+    return check->Check(action->ActionCost(), event);
+}
+
+EventStepInfo CheckUserStep::Info() {
+    return ActionStepInfo(*this);
+}
+
+bool CheckUserStep::Holds(Ref<BaseEvent> event) {
+    if (!Is<BattleEvent>(event)) {
+        return false;
+    }
+    for (auto user : event->GetActorCombatant(0)) {
+        if (user) {
+            return user->IsPlayerControlled() == pCon;
+        }
+    }
+    return false;
+}
+
+void ConsumeCostsStep::ApplyTo(Ref<BaseEvent>, Ref<BaseAction> action) {
+    action->ConsumeCosts();
+}
+
+void DamageMultiplierStep::ApplyTo(Ref<BaseEvent>, Ref<BaseAction> action) {
+    action->damageMultiplier = mult;
+}
+
+void EndBattleActionStep::ApplyTo(Ref<BaseEvent>, Ref<BaseAction> action) {
+    action->ClearEvents();
+}
+
+void NoTimeConsumeStep::ApplyTo(Ref<BaseEvent>, Ref<BaseAction> action) {
+    action->SetConsumeTime(false);
+}
+
+void NoUseCostsStep::ApplyTo(Ref<BaseEvent>, Ref<BaseAction> action) {
+    action->SetConsumeDone(true);
+}
+
+std::string LearnActionAbilityStep::GetNextName(int index) {
+    return index == 0 ? "Learned" : "Not Learned";
+}
+
+bool LearnActionAbilityStep::HoldsFor(Ref<BaseEvent> event, Ref<BaseAction> action) {
+    auto ability = As<AbilityShortcut>(action->Shortcut());
+    if (!action->IsType(ActionType::Ability) || !ability) {
+        return false;
+    }
+    auto access = Qarn::Access()->Combatant();
+    bool learned = false;
+    for (auto combatant : ActionStepCombatants(event, usedObject)) {
+        const bool now = useCopy
+                             ? access->LearnAbility(combatant, isGroupAbility, As<AbilityShortcut>(ability->GetCopy(1)),
+                                                    showNotification, showConsole)
+                             : access->LearnAbility(combatant, isGroupAbility, ability->ID(), ability->Level(),
+                                                    showNotification, showConsole);
+        learned = learned || now;
+    }
+    return learned;
+}
+
+// Calculating
+
+EventStepInfo CalculateStep::Info() {
+    return ActionStepInfo(*this);
+}
+
+List<int*> CalculateStep::Exits() {
+    List<int*> exits{&next};
+    if (useCritical) {
+        exits.Add(&nextCritical);
+    }
+    if (useMiss) {
+        exits.Add(&nextMiss);
+    }
+    if (useBlock) {
+        exits.Add(&nextBlock);
+    }
+    return exits;
+}
+
+std::string CalculateStep::GetNextName(int index) {
+    const auto exits = Exits();
+    if (index <= 0 || index >= exits.Count()) {
+        return "Next";
+    }
+    const int* exit = exits[index];
+    return exit == &nextCritical ? "Critical" : exit == &nextMiss ? "Miss" : "Block";
+}
+
+int CalculateStep::GetNextCount() {
+    return Exits().Count();
+}
+
+int CalculateStep::GetNext(int index) {
+    const auto exits = Exits();
+    return *exits.GetOr(index, &next);
+}
+
+void CalculateStep::SetNext(int index, int value) {
+    const auto exits = Exits();
+    *exits.GetOr(index, &next) = value;
+}
+
+void CalculateStep::Execute(Ref<BaseEvent> event) {
+    runningEvent = event;
+    auto battleEvent = As<BattleEvent>(event);
+    auto action = BattleEventAction(event);
+    if (!action) {
+        runningEvent = {};
+        event->StepFinished(next);
+        return;
+    }
+    battleEvent->calcNeeded = false;
+    const auto targets = ActionStepTargets(event, action, useOtherTargets, otherTargets);
+    if (!action->HasTargets(targets)) {
+        runningEvent = {};
+        event->StepFinished(next);
+        return;
+    }
+    const float factor = setFactor && dmgFactor ? dmgFactor->GetValue(event) : 1.0f;
+    if (reconsume) {
+        action->SetConsumeDone(false);
+    }
+    action->Calculate(targets, factor, animate, Ref<WorldObject>(), QARN_BIND(this, ActionCalculationFinished));
+}
+
+void CalculateStep::ActionCalculationFinished(Ref<ActionResults> results) {
+    auto event = runningEvent;
+    if (!event) {
+        return;
+    }
+    runningEvent = {};
+    int exit = next;
+    if (results) {
+        switch (results->GetResult()) {
+            case BattleActionResult::Block:
+                exit = useBlock ? nextBlock : next;
+                break;
+            case BattleActionResult::Miss:
+                exit = useMiss ? nextMiss : next;
+                break;
+            case BattleActionResult::Critical:
+                exit = useCritical ? nextCritical : next;
+                break;
+            case BattleActionResult::Hit:
+                break;
+        }
+    }
+    event->StepFinished(exit);
+}
+
+// Outcomes decided ahead
+
+EventStepInfo DetermineActionOutcomeStep::Info() {
+    return ActionStepInfo(*this, "Battle/Action Outcome");
+}
+
+std::string DetermineActionOutcomeStep::GetNextName(int index) {
+    switch (index) {
+        case 1:
+            return "Critical";
+        case 2:
+            return "Miss";
+        case 3:
+            return "Block";
+        default:
+            return "Next (Hit)";
+    }
+}
+
+int DetermineActionOutcomeStep::GetNext(int index) {
+    return index == 1 ? nextCritical : index == 2 ? nextMiss : index == 3 ? nextBlock : next;
+}
+
+void DetermineActionOutcomeStep::SetNext(int index, int value) {
+    (index == 1 ? nextCritical : index == 2 ? nextMiss : index == 3 ? nextBlock : next) = value;
+}
+
+void DetermineActionOutcomeStep::Execute(Ref<BaseEvent> event) {
+    auto action = BattleEventAction(event);
+    if (!action) {
+        event->StepFinished(next);
+        return;
+    }
+    action->PredetermineResults(useOnce, ActionStepTargets(event, action, useOtherTargets, otherTargets));
+    int exit = next;
+    if (auto results = action->PredeterminedResults()) {
+        switch (results->GetResult()) {
+            case BattleActionResult::Critical:
+                exit = nextCritical;
+                break;
+            case BattleActionResult::Miss:
+                exit = nextMiss;
+                break;
+            case BattleActionResult::Block:
+                exit = nextBlock;
+                break;
+            case BattleActionResult::Hit:
+                break;
+        }
+    }
+    event->StepFinished(exit);
+}
+
+EventStepInfo CheckDeterminedActionOutcomeStep::Info() {
+    return ActionStepInfo(*this, "Battle/Action Outcome");
+}
+
+std::string CheckDeterminedActionOutcomeStep::GetNextName(int index) {
+    switch (index) {
+        case 1:
+            return "Critical";
+        case 2:
+            return "Miss";
+        case 3:
+            return "Block";
+        case 4:
+            return "Undetermined";
+        default:
+            return "Hit";
+    }
+}
+
+int CheckDeterminedActionOutcomeStep::GetNext(int index) {
+    return index == 1   ? nextCritical
+           : index == 2 ? nextMiss
+           : index == 3 ? nextBlock
+           : index == 4 ? nextUndetermined
+                        : next;
+}
+
+void CheckDeterminedActionOutcomeStep::SetNext(int index, int value) {
+    (index == 1   ? nextCritical
+     : index == 2 ? nextMiss
+     : index == 3 ? nextBlock
+     : index == 4 ? nextUndetermined
+                  : next) = value;
+}
+
+void CheckDeterminedActionOutcomeStep::Execute(Ref<BaseEvent> event) {
+    auto action = BattleEventAction(event);
+    auto results = action ? action->PredeterminedResults() : Ref<ActionResultsPredetermined>();
+    if (!results) {
+        event->StepFinished(nextUndetermined);
+        return;
+    }
+    if (checkCombatant) {
+        switch (results->GetResult(ActionStepCombatants(event, usedObject))) {
+            case CombatantBattleActionResult::Hit:
+                event->StepFinished(next);
+                return;
+            case CombatantBattleActionResult::Critical:
+                event->StepFinished(nextCritical);
+                return;
+            case CombatantBattleActionResult::Miss:
+                event->StepFinished(nextMiss);
+                return;
+            case CombatantBattleActionResult::Block:
+                event->StepFinished(nextBlock);
+                return;
+            case CombatantBattleActionResult::None:
+                event->StepFinished(nextUndetermined);
+                return;
+        }
+    }
+    switch (results->GetResult()) {
+        case BattleActionResult::Critical:
+            event->StepFinished(nextCritical);
+            return;
+        case BattleActionResult::Miss:
+            event->StepFinished(nextMiss);
+            return;
+        case BattleActionResult::Block:
+            event->StepFinished(nextBlock);
+            return;
+        default:
+            event->StepFinished(next);
+            return;
+    }
+}
+
+void SetDeterminedActionOutcomeStep::ApplyTo(Ref<BaseEvent> event, Ref<BaseAction> action) {
+    if (result == CombatantBattleActionResult::None) {
+        action->SetPredeterminedResults(Ref<ActionResultsPredetermined>());
+        return;
+    }
+    auto results = Make<ActionResultsPredetermined>();
+    results->useOnce = useOnce;
+    for (auto combatant : ActionStepTargets(event, action, useOtherTargets, otherTargets)) {
+        if (combatant) {
+            results->Add(combatant, result);
+        }
+    }
+    action->SetPredeterminedResults(results);
+}
+
+}  // namespace QarnFramework::Events::Steps

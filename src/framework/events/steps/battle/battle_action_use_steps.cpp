@@ -1,0 +1,378 @@
+#include "framework/events/steps/battle/battle_action_use_steps.h"
+
+#include "framework/battle/actions/action_selection.h"
+#include "framework/battle/actions/base_action.h"
+#include "framework/battle/ai/combatant_ai.h"
+#include "framework/battle/core/battle.h"
+#include "framework/battle/targeting/use_range_check.h"
+#include "framework/battle/turns/battle_action_handler.h"
+#include "framework/battle/turns/combatant_actions.h"
+#include "framework/battle/turns/combatant_battle.h"
+#include "framework/combatants/abilities/ability_selection.h"
+#include "framework/combatants/abilities/active_ability.h"
+#include "framework/combatants/core/combatant.h"
+#include "framework/combatants/core/combatant_handler.h"
+#include "framework/core/data/data_object.h"
+#include "framework/core/qarn.h"
+#include "framework/events/core/base_event.h"
+#include "framework/events/kit/step_selection.h"
+#include "framework/events/steps/battle/battle_steps.h"
+#include "framework/events/values/event_values.h"
+#include "framework/game/state/game_handler.h"
+#include "framework/items/definitions/item.h"
+#include "framework/items/shortcuts/ability_shortcut.h"
+#include "framework/items/shortcuts/item_shortcut.h"
+#include "framework/settings/registries/item_registries.h"
+#include "framework/values/variables/range.h"
+#include "framework/values/variables/selected_data_helper.h"
+#include "framework/values/variables/value_helper.h"
+
+namespace QarnFramework::Events::Steps {
+
+QARN_CLASS(ClearBattleActionsStep, InstantStep) {}
+
+QARN_CLASS(ClearNextActionsStep, InstantStep) {
+    QARN_STORED(usedObject);
+}
+
+QARN_CLASS(EnableAutoAttackStep, InstantStep) {
+    QARN_STORED(autoAttack, usedObject);
+}
+
+QARN_CLASS(EndTurnStep, InstantStep) {
+    QARN_STORED(usedObject);
+}
+
+QARN_CLASS(InUseRangeStep, ConditionStep) {
+    QARN_STORED(useRangeCheck, userObject, targetObject);
+}
+
+QARN_CLASS(StopBattleActionsStep, InstantStep) {
+    QARN_STORED(all, userObject);
+}
+
+QARN_CLASS(UseAbilityCalculationStep, InstantStep) {
+    QARN_STORED(useSelectedData, selectedData, ability, actionType, useCosts, animate, doCounters, setFactor, dmgFactor,
+                userObject, targetObject);
+}
+
+QARN_CLASS(UseItemCalculationStep, InstantStep) {
+    QARN_STORED(useSelectedData, selectedData, consume, animate, setFactor, dmgFactor, userObject, targetObject);
+    QARN_STORED_WITH(itemID, Id(QarnDataType::Item));
+}
+
+QARN_CLASS(UseBattleActionStep, BaseEventStep) {
+    QARN_STORED(useNextFail, nextFail, origin, actionSettings, onlyAIOutcome, selectedData, checkTime, noUseCosts,
+                noTimeConsume, checkCanUse, ignoreCanUse, checkInRange, onlyCanTarget, blockBattleCamera, addType,
+                newTurn, nextActionChange, subActionShareVariables, subActionShareFoundObjects, subActionWait,
+                subActionWaitBetween, userObject, timeBetween, waitBetween, setTarget, forceTargets, targetObject);
+    QARN_HOLDS(runningEvent, users, firedSubActions);
+}
+
+namespace {
+
+List<Ref<Combatant>> ActionUseStepCombatants(Ref<BaseEvent> event, Ref<EventObjectSetting> selection) {
+    List<Ref<Combatant>> combatants;
+    for (auto combatant : SelectedCombatants(event, selection)) {
+        if (combatant) {
+            combatants.Add(combatant);
+        }
+    }
+    return combatants;
+}
+
+}  // namespace
+
+void ClearBattleActionsStep::Apply(Ref<BaseEvent>) {
+    Qarn::Battle()->Actions()->ClearStack();
+}
+
+void ClearNextActionsStep::Apply(Ref<BaseEvent> event) {
+    for (auto combatant : ActionUseStepCombatants(event, usedObject)) {
+        combatant->Actions()->ClearNextActions();
+    }
+}
+
+void EnableAutoAttackStep::Apply(Ref<BaseEvent> event) {
+    for (auto combatant : ActionUseStepCombatants(event, usedObject)) {
+        bool enabled = combatant->Battle()->EnableAutoAttack();
+        ValueHelper::Enable(enabled, autoAttack);
+        combatant->Battle()->SetEnableAutoAttack(enabled);
+    }
+}
+
+void EndTurnStep::Apply(Ref<BaseEvent> event) {
+    for (auto combatant : ActionUseStepCombatants(event, usedObject)) {
+        combatant->Battle()->EndTurnCommand(/*isSilent=*/true);
+    }
+}
+
+bool InUseRangeStep::Holds(Ref<BaseEvent> event) {
+    return useRangeCheck->Check(ActionUseStepCombatants(event, userObject), SelectedObjects(event, targetObject));
+}
+
+std::string InUseRangeStep::GetNextName(int index) {
+    return index == 0 ? "In Range" : "Out Of Range";
+}
+
+void StopBattleActionsStep::Apply(Ref<BaseEvent> event) {
+    auto handler = Qarn::Battle()->Actions();
+    if (all) {
+        handler->StopActiveActions();
+        return;
+    }
+    for (auto combatant : ActionUseStepCombatants(event, userObject)) {
+        handler->StopActiveActions(combatant);
+    }
+}
+
+// Uses without an action
+
+void UseAbilityCalculationStep::SetData(Ref<DataObject> data) {
+    InstantStep::SetData(data);
+    data->Get("abilityID", ability->abilityID);
+    data->Get("abilityLevel", ability->level);
+}
+
+void UseAbilityCalculationStep::Apply(Ref<BaseEvent> event) {
+    auto action = BattleEventAction(event);
+    auto users = ActionUseStepCombatants(event, userObject);
+    auto targets = SelectedCombatants(event, targetObject);
+    List<Ref<AbilityShortcut>> abilities;
+    if (useSelectedData) {
+        abilities = SelectedDataHelper::GetAbilities(SelectedEntries(event, selectedData));
+    } else {
+        const AbilityState state = actionType == AbilityActionType::BaseAttack      ? AbilityState::BaseAttack
+                                   : actionType == AbilityActionType::CounterAttack ? AbilityState::CounterAttack
+                                                                                    : AbilityState::None;
+        abilities.Add(ability->CreateShortcut(state));
+    }
+    const float factor = setFactor ? dmgFactor->GetValue(event) : 1.0f;
+    const float multiplier = action ? action->damageMultiplier : 1.0f;
+    for (auto shortcut : abilities) {
+        auto level = shortcut ? shortcut->GetActiveLevel() : Ref<ActiveAbility>();
+        if (!level) {
+            continue;
+        }
+        for (auto user : users) {
+            level->UseAccess(shortcut, user, targets, Ref<WorldObject>(), /*fromAction=*/false, animate, doCounters,
+                             /*doUseCosts=*/useCosts, factor, multiplier, event->Variables(), event->SelectedData(),
+                             ActionCalculationFinished(), Ref<BaseAction>());
+        }
+    }
+}
+
+void UseItemCalculationStep::Apply(Ref<BaseEvent> event) {
+    auto action = BattleEventAction(event);
+    const auto users = ActionUseStepCombatants(event, userObject);
+    const auto targets = SelectedCombatants(event, targetObject);
+    const float factor = setFactor ? dmgFactor->GetValue(event) : 1.0f;
+    const float multiplier = action ? action->damageMultiplier : 1.0f;
+    auto use = [&](Ref<ItemShortcut> shortcut, Ref<Item> definition, Ref<Combatant> user) {
+        definition->UseAccess(shortcut, user, targets, Ref<WorldObject>(), /*fromAction=*/false, animate,
+                              /*doUseCosts=*/consume, factor, multiplier, event->Variables(), event->SelectedData(),
+                              ActionCalculationFinished(), Ref<ItemAction>());
+    };
+    if (useSelectedData) {
+        for (auto shortcut : SelectedDataHelper::GetItems(SelectedEntries(event, selectedData))) {
+            if (!shortcut) {
+                continue;
+            }
+            auto definition = Qarn::Items()->Get(shortcut->ID());
+            for (auto user : users) {
+                use(shortcut, definition, user);
+            }
+        }
+        return;
+    }
+    for (auto user : users) {
+        use(Make<ItemShortcut>(itemID, 1), Qarn::Items()->Get(itemID), user);
+    }
+}
+
+// Making actions
+
+void UseBattleActionStep::SetData(Ref<DataObject> data) {
+    BaseEventStep::SetData(data);
+    bool older = false;
+    if (data->Get("addNextAction", older) && older) {
+        addType = BattleActionAddType::NextAction;
+    }
+    older = false;
+    if (data->Get("useBattleAI", older) && older) {
+        origin = ActionOrigin::BattleAI;
+    }
+}
+
+std::string UseBattleActionStep::GetNextName(int index) {
+    return index == 1 ? "Failed" : "Next";
+}
+
+void UseBattleActionStep::Execute(Ref<BaseEvent> event) {
+    runningEvent = event;
+    userIndex = 0;
+    fired = 0;
+    users = SelectedCombatants(event, userObject);
+    waits = waitBetween;
+    if (addType == BattleActionAddType::SubAction && (subActionWait || subActionWaitBetween)) {
+        firedSubActions.Clear();
+        waits = waits || subActionWait;
+    }
+    if (users.IsEmpty()) {
+        runningEvent = {};
+        event->StepFinished(useNextFail ? nextFail : next);
+        return;
+    }
+    const bool waitsForUsers = waits;
+    ContinueUsers();
+    if (!waitsForUsers) {
+        event->StepFinished(useNextFail && fired == 0 ? nextFail : next);
+    }
+}
+
+void UseBattleActionStep::Continue(Ref<BaseEvent>) {
+    ContinueUsers();
+}
+
+void UseBattleActionStep::ContinueUsers() {
+    while (runningEvent) {
+        const int waitingBefore = firedSubActions.Count();
+        processingUser = true;
+        const bool added = UseFor(users[userIndex]);
+        processingUser = false;
+        ++userIndex;
+        if (userIndex >= users.Count()) {
+            FinishUsers();
+            return;
+        }
+        // A sub action that ended while it was handed on has nothing left to wait for.
+        if (addType == BattleActionAddType::SubAction && subActionWaitBetween && added &&
+            firedSubActions.Count() > waitingBefore) {
+            return;
+        }
+        if (added && timeBetween > 0) {
+            runningEvent->StartContinue(timeBetween, this);
+            return;
+        }
+    }
+}
+
+void UseBattleActionStep::FinishUsers() {
+    if (addType == BattleActionAddType::SubAction && subActionWait && !firedSubActions.IsEmpty()) {
+        return;
+    }
+    Finish();
+}
+
+void UseBattleActionStep::Finish() {
+    auto event = runningEvent;
+    users.Clear();
+    userIndex = 0;
+    runningEvent = {};
+    if (waits && event) {
+        event->StepFinished(useNextFail && fired == 0 ? nextFail : next);
+    }
+}
+
+Ref<BaseAction> UseBattleActionStep::MakeAction(Ref<Combatant> user) {
+    switch (origin) {
+        case ActionOrigin::Define:
+            return actionSettings->GetAction(user, checkTime, /*checkUseCosts=*/!noUseCosts, checkCanUse,
+                                             blockBattleCamera);
+        case ActionOrigin::BattleAI: {
+            List<Ref<Combatant>> allies;
+            List<Ref<Combatant>> enemies;
+            Qarn::Game()->Combatants()->Get(allies, enemies, user, /*addPlayerGroup=*/true, Range::Battle(),
+                                            Consider::Ignore, Consider::Ignore, CheckCombatant2());
+            return onlyAIOutcome ? user->AI()->GetBattleAIOutcome(allies, enemies, checkTime, checkCanUse)
+                                 : user->AI()->GetAction(allies, enemies, checkTime, checkCanUse);
+        }
+        case ActionOrigin::SelectedData:
+            for (auto shortcut : SelectedShortcuts(runningEvent, selectedData)) {
+                if (auto action = ActionSelection::ToAction(user, shortcut)) {
+                    return action;
+                }
+            }
+            return {};
+    }
+    return {};
+}
+
+bool UseBattleActionStep::UseFor(Ref<Combatant> user) {
+    if (!user) {
+        return false;
+    }
+    auto action = MakeAction(user);
+    if (!action) {
+        return false;
+    }
+    if (noUseCosts) {
+        action->SetConsumeDone(true);
+    }
+    if (noTimeConsume) {
+        action->SetConsumeTime(false);
+    }
+    if (setTarget && (action->IsType(ActionType::Ability) || action->IsType(ActionType::Item) ||
+                      action->IsType(ActionType::ChangeMember))) {
+        action->SetTargets(ActionUseStepCombatants(runningEvent, targetObject));
+        action->forceFoundTargets = forceTargets;
+    }
+    if (onlyCanTarget) {
+        action->CheckCanTarget();
+    }
+    if (checkCanUse) {
+        action->PerformCheckTargets();
+        if (!action->CanUse()) {
+            return false;
+        }
+    }
+    if (checkInRange && !action->InRange()) {
+        return false;
+    }
+    if (!checkCanUse && ignoreCanUse) {
+        action->SetIgnoreCanUse(true);
+    }
+    ++fired;
+    switch (addType) {
+        case BattleActionAddType::Try:
+            user->Actions()->AddAccess(action, newTurn);
+            return true;
+        case BattleActionAddType::NextAction:
+            user->Actions()->AddNextAction(action, nextActionChange);
+            return true;
+        case BattleActionAddType::SubAction: {
+            auto running = BattleEventAction(runningEvent);
+            if (!running) {
+                return false;
+            }
+            if (subActionWait || subActionWaitBetween) {
+                action->subActionFinishedCallback = QARN_BIND(this, SubActionFinished);
+                firedSubActions.Add(action);
+            }
+            running->AddSubAction(action, subActionShareVariables, subActionShareFoundObjects);
+            return true;
+        }
+    }
+    return false;
+}
+
+void UseBattleActionStep::SubActionFinished(Ref<BaseAction> action) {
+    if (!runningEvent || !firedSubActions.Remove(action) || processingUser) {
+        return;
+    }
+    if (userIndex >= users.Count()) {
+        if (subActionWait && firedSubActions.IsEmpty()) {
+            Finish();
+        }
+        return;
+    }
+    if (subActionWaitBetween) {
+        if (timeBetween > 0) {
+            runningEvent->StartContinue(timeBetween, this);
+        } else {
+            ContinueUsers();
+        }
+    }
+}
+
+}  // namespace QarnFramework::Events::Steps

@@ -1,0 +1,181 @@
+#include "framework/events/steps/battle/battle_gains_steps.h"
+
+#include "framework/battle/core/battle.h"
+#include "framework/battle/core/battle_records.h"
+#include "framework/battle/end/battle_end_settings.h"
+#include "framework/battle/end/battle_loot.h"
+#include "framework/combatants/core/combatant.h"
+#include "framework/combatants/group/group.h"
+#include "framework/core/access/access_handler.h"
+#include "framework/core/access/battle_access_handler.h"
+#include "framework/core/data/data_object.h"
+#include "framework/core/engine_wrapper.h"
+#include "framework/core/qarn.h"
+#include "framework/events/core/base_event.h"
+#include "framework/events/kit/step_selection.h"
+#include "framework/events/kit/step_upgrades.h"
+#include "framework/events/values/event_item_gain.h"
+#include "framework/events/values/event_values.h"
+#include "framework/game/state/game_handler.h"
+#include "framework/items/definitions/loot.h"
+#include "framework/items/shortcuts/shortcut_interfaces.h"
+#include "framework/settings/registries/item_registries.h"
+#include "framework/values/variables/selected_data_helper.h"
+
+namespace QarnFramework::Events::Steps {
+
+QARN_CLASS(AddLootStep, InstantStep) {
+    QARN_STORED(useSelectedData, selectedData, lootRandom, lootID, item);
+}
+
+QARN_CLASS(AddExperienceRewardStep, InstantStep) {
+    QARN_STORED(statusID, forCombatant, usedObject, splitExp, experience, level, classLevel);
+}
+
+QARN_CLASS(AddNormalSVRewardStep, InstantStep) {
+    QARN_STORED(statusID, value);
+}
+
+QARN_CLASS(ChangeExperienceRewardsStep, InstantStep) {
+    QARN_STORED(statusID, forCombatant, usedObject, change, floatOperator);
+}
+
+QARN_CLASS(ChangeNormalSVRewardsStep, InstantStep) {
+    QARN_STORED(statusID, change, floatOperator);
+}
+
+QARN_CLASS(ClearBattleGainsStep, InstantStep) {
+    QARN_STORED(clearLoot, clearExp, clearNormalSV);
+}
+
+QARN_CLASS(CloseBattleGainsStep, InstantStep) {}
+
+QARN_CLASS(CollectBattleGainsStep, BaseEventStep) {
+    QARN_STORED(collectGains, wait);
+}
+
+QARN_CLASS(GetCombatantGainsStep, InstantStep) {
+    QARN_STORED(usedObject);
+}
+
+void AddLootStep::SetData(Ref<DataObject> data) {
+    InstantStep::SetData(data);
+    if (useSelectedData) {
+        UpgradeSelectedKey(data, selectedData);
+    }
+}
+
+void AddLootStep::Apply(Ref<BaseEvent> event) {
+    auto access = Qarn::Access()->Battle();
+    if (useSelectedData) {
+        for (auto shortcut : SelectedShortcuts(event, selectedData)) {
+            if (shortcut) {
+                access->AddLoot(shortcut);
+            }
+        }
+        return;
+    }
+    List<int> tables;
+    if (!lootRandom) {
+        tables = lootID;
+    } else if (!lootID.IsEmpty()) {
+        tables.Add(lootID[EngineWrapper::Range(0, lootID.Count())]);
+    }
+    auto leader = Qarn::Game()->ActiveGroup()->Leader();
+    for (int id : tables) {
+        List<Ref<IShortcut>> loot;
+        Qarn::Loot()->Get(id)->Get(loot, leader, leader, /*useAddType=*/true);
+        for (auto shortcut : loot) {
+            access->AddLoot(shortcut);
+        }
+    }
+    for (auto gain : item) {
+        if (gain && gain->CheckChance(event)) {
+            if (auto shortcut = gain->CreateShortcut(event)) {
+                access->AddLoot(shortcut);
+            }
+        }
+    }
+}
+
+void AddExperienceRewardStep::Apply(Ref<BaseEvent> event) {
+    int exp = ToInt(experience->GetValue(event));
+    const int rewardLevel = ToInt(level->GetValue(event));
+    const int rewardClassLevel = ToInt(classLevel->GetValue(event));
+    auto access = Qarn::Access()->Battle();
+    if (forCombatant) {
+        for (auto combatant : SelectedCombatants(event, usedObject)) {
+            if (combatant) {
+                access->AddExperience(statusID, exp, rewardLevel, rewardClassLevel, combatant);
+            }
+        }
+        return;
+    }
+    if (splitExp) {
+        auto group = Qarn::Game()->ActiveGroup();
+        const int members = Qarn::BattleEnd()->wholePartyExp ? group->Size() : group->BattleSize();
+        exp = members == 0 ? 0 : Divide(exp, members);
+    }
+    access->AddExperience(statusID, exp, rewardLevel, rewardClassLevel, Ref<Combatant>());
+}
+
+void AddNormalSVRewardStep::Apply(Ref<BaseEvent> event) {
+    Qarn::Access()->Battle()->AddNormalStatusValue(statusID, ToInt(value->GetValue(event)));
+}
+
+void ChangeExperienceRewardsStep::Apply(Ref<BaseEvent> event) {
+    auto access = Qarn::Access()->Battle();
+    if (!forCombatant) {
+        access->ChangeExperience(statusID, change->GetValue(event), floatOperator, Ref<Combatant>());
+        return;
+    }
+    for (auto combatant : SelectedCombatants(event, usedObject)) {
+        if (combatant) {
+            access->ChangeExperience(statusID, change->GetValue(event), floatOperator, combatant);
+        }
+    }
+}
+
+void ChangeNormalSVRewardsStep::Apply(Ref<BaseEvent> event) {
+    Qarn::Access()->Battle()->ChangeNormalStatusValue(statusID, change->GetValue(event), floatOperator);
+}
+
+void ClearBattleGainsStep::Apply(Ref<BaseEvent>) {
+    Qarn::Battle()->Loot()->Clear(clearLoot, clearExp, clearNormalSV);
+}
+
+void CloseBattleGainsStep::Apply(Ref<BaseEvent>) {
+    Qarn::BattleEnd()->CloseLootDialogues();
+}
+
+void CollectBattleGainsStep::SetData(Ref<DataObject> data) {
+    BaseEventStep::SetData(data);
+    if (data->Contains(DataKind::Bool, "display")) {
+        data->Get("display", collectGains->display);
+        data->Get("autoClose", collectGains->autoClose);
+        data->Get("blockAccept", collectGains->blockAccept);
+        data->Get("closeTime", collectGains->closeTime);
+    }
+}
+
+void CollectBattleGainsStep::Execute(Ref<BaseEvent> event) {
+    if (!Qarn::Battle()->Loot()->Has()) {
+        event->StepFinished(next);
+        return;
+    }
+    const bool waits = collectGains->display && wait;
+    collectGains->CollectGains(waits ? event : Ref<BaseEvent>(), next, /*immediateCollection=*/false);
+    if (!waits) {
+        event->StepFinished(next);
+    }
+}
+
+void GetCombatantGainsStep::Apply(Ref<BaseEvent> event) {
+    for (auto combatant : SelectedCombatants(event, usedObject)) {
+        if (combatant) {
+            Qarn::Access()->Battle()->GetGainsFrom(combatant);
+        }
+    }
+}
+
+}  // namespace QarnFramework::Events::Steps

@@ -1,0 +1,289 @@
+#include "framework/battle/core/use_block.h"
+#include "framework/battle/systems/battle_system_test.h"
+#include "framework/core/enums.h"
+
+namespace QarnFramework {
+
+/// Counts the notices of a combatant's battle parts.
+class PartNoticeProbe : public Managed {
+    QARN_DECLARE(PartNoticeProbe);
+
+public:
+    int turnValue = 0;
+    int delay = 0;
+    int actionTime = 0;
+    int nextActions = 0;
+    int changed = 0;
+
+    void TurnValueChanged() { ++turnValue; }
+    void DelayTimeChanged() { ++delay; }
+    void ActionTimeChanged() { ++actionTime; }
+    void NextActionChanged(Ref<Combatant>) { ++nextActions; }
+    void CombatantChanged(Ref<Combatant>) { ++changed; }
+
+    void Watch(Ref<Combatant> combatant) {
+        auto battle = combatant->Battle();
+        battle->TurnValueChanged() += QARN_BIND(this, TurnValueChanged);
+        battle->DelayTimeChanged() += QARN_BIND(this, DelayTimeChanged);
+        battle->ActionTimeChanged() += QARN_BIND(this, ActionTimeChanged);
+        combatant->Actions()->NextActionChanged() += QARN_BIND(this, NextActionChanged);
+        combatant->Changed() += QARN_BIND(this, CombatantChanged);
+    }
+};
+
+QARN_CLASS(PartNoticeProbe, Managed) {}
+
+namespace {
+
+class CombatantPartsTest : public BattleSystemTest {
+protected:
+    Ref<PartNoticeProbe> notices = Make<PartNoticeProbe>();
+
+    Ref<Combatant> Hero() {
+        StartProject();
+        auto hero = Fighter("A", 0);
+        notices->Watch(hero);
+        return hero;
+    }
+};
+
+TEST_F(CombatantPartsTest, JoiningABattleClearsTheBattleValuesAndTellsEachChangeOnce) {
+    auto hero = Hero();
+    auto battle = hero->Battle();
+    battle->SetTurnValue(5);
+    battle->SetActionBar(2);
+    battle->SetDelayTime(1.5f);
+    battle->SetLastTurnIndex(3);
+    notices->turnValue = notices->delay = 0;
+
+    battle->StartBattle();
+
+    EXPECT_EQ(battle->TurnValue(), 0);
+    EXPECT_EQ(battle->ActionBar(), 0);
+    EXPECT_EQ(battle->DelayTime(), 0);
+    EXPECT_EQ(battle->DelayTimeMax(), 0);
+    EXPECT_EQ(notices->turnValue, 1);
+    EXPECT_EQ(notices->delay, 1);
+    EXPECT_TRUE(battle->ReceiveActionsPerTurn());
+    EXPECT_EQ(battle->Turn(), 0);
+    EXPECT_EQ(battle->LastTurnIndex(), -1);
+    EXPECT_TRUE(battle->InBattle());
+
+    battle->EndBattle();
+    EXPECT_FALSE(battle->InBattle());
+    EXPECT_EQ(notices->turnValue, 1) << "a turn value already at 0 is not announced again";
+}
+
+TEST_F(CombatantPartsTest, AttackersAreRecordedOnceAndTheirFactionsFollowARemoval) {
+    auto hero = Hero();
+    auto monsters = Enemies();
+    auto first = Fighter("X", 2, monsters);
+    auto second = Fighter("Y", 3, Make<Group>(0));
+    auto battle = hero->Battle();
+
+    battle->SetAttackedBy(first, /*addFaction=*/true);
+    battle->SetAttackedBy(first, /*addFaction=*/true);
+    battle->SetAttackedBy(second, /*addFaction=*/true);
+    EXPECT_EQ(battle->AttackedBy(), (List<Ref<Combatant>>{first, second}));
+    EXPECT_TRUE(battle->CheckAttackedByFaction(1));
+    EXPECT_TRUE(battle->CheckAttackedByFaction(0));
+
+    battle->RemoveAttackedBy(second, /*removeFaction=*/true);
+    EXPECT_EQ(battle->AttackedBy(), List<Ref<Combatant>>{first});
+    EXPECT_TRUE(battle->CheckAttackedByFaction(1));
+    EXPECT_FALSE(battle->CheckAttackedByFaction(0)) << "the factions are rebuilt from the attackers that are left";
+
+    battle->RemoveAttackedBy(second, /*removeFaction=*/false);
+    EXPECT_EQ(battle->AttackedBy(), List<Ref<Combatant>>{first});
+}
+
+TEST_F(CombatantPartsTest, ActionTimeKeepsWhatWasLeftOnlyWhenAsked) {
+    struct Case {
+        bool keep;
+        float expected;
+    };
+    auto hero = Hero();
+    auto battle = hero->Battle();
+    for (auto [keep, expected] : {Case{true, 7}, Case{false, 5}}) {
+        battle->InitActionTime(2, /*keepUnusedTime=*/false);
+        battle->InitActionTime(5, keep);
+        EXPECT_EQ(battle->ActionTime(), expected) << keep;
+        EXPECT_EQ(battle->ActionTimeMax(), expected) << keep;
+    }
+    notices->actionTime = 0;
+    battle->SetActionTime(9);
+    battle->SetActionTime(9);
+    EXPECT_EQ(battle->ActionTimeMax(), 9) << "a higher time raises the maximum";
+    EXPECT_EQ(notices->actionTime, 2) << "the action time is announced even when it stays";
+    battle->SetActionTime(-3);
+    EXPECT_EQ(battle->ActionTime(), 0);
+    EXPECT_EQ(battle->ActionTimeMax(), 9);
+}
+
+TEST_F(CombatantPartsTest, DelayRunsOutToNothingWithOneNotice) {
+    auto hero = Hero();
+    auto battle = hero->Battle();
+    battle->SetDelayTime(0.3f);
+    notices->delay = 0;
+    battle->Tick(0.5f);
+    EXPECT_EQ(battle->DelayTime(), 0);
+    EXPECT_EQ(battle->DelayTimeMax(), 0);
+    EXPECT_EQ(notices->delay, 1);
+    battle->Tick(0.5f);
+    EXPECT_EQ(notices->delay, 1) << "no delay, no notice";
+}
+
+TEST_F(CombatantPartsTest, ReuseBlocksOfAbilitiesAndItemsAreApartAndTurnBlocksEndWithTheBattle) {
+    auto hero = Hero();
+    auto battle = hero->Battle();
+    battle->StartBattle();
+    battle->AddUseBlock(Make<UseBlock>(UseBlockType::Ability, UseBlockScope::Single, 4, 2.0f, EndAfter::Turn));
+    battle->AddUseBlock(Make<UseBlock>(UseBlockType::Ability, UseBlockScope::Single, 5, 8.0f, EndAfter::Time));
+    EXPECT_TRUE(battle->IsReuseBlocked(UseBlockType::Ability, 4));
+    EXPECT_FALSE(battle->IsReuseBlocked(UseBlockType::Item, 4)) << "an ability block does not block an item";
+    EXPECT_EQ(battle->GetReuseTime(UseBlockType::Ability, 4), 2.0f);
+    EXPECT_EQ(battle->GetReuseTime(UseBlockType::Item, 4), 0.0f);
+    EXPECT_EQ(battle->GetReuseTimeText(UseBlockType::Item, 4, 0), "");
+
+    notices->changed = 0;
+    battle->ClearUseBlock(UseBlockType::Item);
+    EXPECT_EQ(notices->changed, 0) << "removing nothing is no change";
+
+    battle->EndBattle();
+    EXPECT_FALSE(battle->IsReuseBlocked(UseBlockType::Ability, 4)) << "turns are counted only in battle";
+    EXPECT_TRUE(battle->IsReuseBlocked(UseBlockType::Ability, 5));
+    EXPECT_EQ(notices->changed, 1);
+
+    battle->RemoveUseBlock(UseBlockType::Ability, 5);
+    EXPECT_FALSE(battle->IsReuseBlocked(UseBlockType::Ability, 5));
+    EXPECT_EQ(notices->changed, 2);
+}
+
+TEST_F(CombatantPartsTest, GridMoveRangeIsCappedByItsMaximumButHasNoFloor) {
+    auto hero = Hero();
+    auto battle = hero->Battle();
+    battle->SetGridMoveRangeMax(4);
+    battle->SetGridMoveRange(6);
+    EXPECT_EQ(battle->GridMoveRange(), 4);
+    battle->SetGridMoveRange(-1);
+    EXPECT_EQ(battle->GridMoveRange(), -1);
+    battle->SetGridMoveRange(3);
+    battle->SetGridMoveRangeMax(2);
+    EXPECT_EQ(battle->GridMoveRange(), 3) << "lowering the maximum leaves the range until it is set again";
+}
+
+TEST_F(CombatantPartsTest, PartsWithNothingToKeepSaveEmptyObjects) {
+    auto hero = Hero();
+    auto actions = hero->Actions()->SaveGame();
+    EXPECT_FALSE(actions->Contains(DataKind::ObjectArray, "actionCombos"));
+    auto battle = hero->Battle()->SaveGame();
+    EXPECT_FALSE(battle->Contains(DataKind::Object, "battleStatistic"));
+    EXPECT_FALSE(battle->Contains(DataKind::ObjectArray, "removeTemporaryAbility"));
+}
+
+TEST_F(CombatantPartsTest, NextActionsAreOrderedByHowTheyAreAdded) {
+    auto hero = Hero();
+    auto actions = hero->Actions();
+    auto a = Make<PlainAction>(hero);
+    auto b = Make<PlainAction>(hero);
+    auto c = Make<PlainAction>(hero);
+    actions->AddNextAction(a, NextBattleActionChange::Add);
+    actions->AddNextAction(b, NextBattleActionChange::First);
+    EXPECT_EQ(actions->GetNextAction(), b);
+    actions->AddNextAction(c, NextBattleActionChange::Set);
+    EXPECT_EQ(actions->GetNextAction(), c);
+    actions->AddNextAction({}, NextBattleActionChange::Set);
+    EXPECT_EQ(actions->GetNextAction(), c) << "nothing is ignored";
+    EXPECT_EQ(notices->nextActions, 3);
+    actions->ClearNextActions();
+    EXPECT_TRUE(actions->GetNextAction().IsNull());
+    EXPECT_EQ(notices->nextActions, 3) << "clearing is silent";
+}
+
+TEST_F(CombatantPartsTest, AnEmptyQueueUsesUpTheBarOnlyWhenChoosingIsFinished) {
+    struct Case {
+        bool finished;
+        float used;
+    };
+    auto hero = Hero();
+    auto actions = hero->Actions();
+    auto battle = hero->Battle();
+    for (auto [finished, used] : {Case{false, 1}, Case{true, 3}}) {
+        battle->SetActionBar(3);
+        battle->SetUsedActionBar(1);
+        battle->SetReceiveActionsPerTurn(false);
+        actions->SetFinishedChoosing(finished);
+        EXPECT_FALSE(actions->DequeueAction());
+        EXPECT_EQ(battle->UsedActionBar(), used) << finished;
+        EXPECT_EQ(battle->ReceiveActionsPerTurn(), finished);
+        EXPECT_FALSE(actions->FinishedChoosing());
+    }
+}
+
+}  // namespace
+}  // namespace QarnFramework
+
+namespace QarnFramework {
+
+/// A plain action with a cast of `castFor` seconds, which may be broken off once it has begun.
+class CastingAction : public PlainAction {
+    QARN_DECLARE(CastingAction);
+
+public:
+    CastingAction(Ref<Combatant> user, float castFor, bool automatic) : PlainAction(user), castFor(castFor) {
+        autoAttackFlag = automatic;
+    }
+
+    bool IsCasting() override {
+        if (isCasted || castTime >= 0) {
+            return false;
+        }
+        castTimeMax = castFor;
+        castTime = 0;
+        Qarn::Battle()->Actions()->AddCasting(this);
+        user->Actions()->CastAction(this);
+        return true;
+    }
+    bool CanCancelCasting() override { return true; }
+    bool CancelCasting() override {
+        if (isCasted || castTime <= 0) {
+            return false;
+        }
+        Qarn::Battle()->Actions()->RemoveCasting(this);
+        return true;
+    }
+
+private:
+    float castFor;
+};
+
+QARN_CLASS(CastingAction, PlainAction) {}
+
+namespace {
+
+using CombatantCastTest = BattleSystemTest;
+
+TEST_F(CombatantCastTest, ABrokenOffCastLetsATurnBasedBattleWithoutDynamicCombatGoOn) {
+    systems->turnBased->mode = TurnBasedMode::Classic;
+    systems->turnBased->dynamicCombat = false;
+    systems->turnBased->turnFormulaID = 0;
+    StartProject();
+    auto hero = Fighter("A", 0);
+    auto monster = Fighter("X", 2, Enemies());
+    StartBattle(BattleSystemType::TurnBased);
+    // Joining the battle cleared the next actions, so they come now, before anyone chooses.
+    auto cast = Make<CastingAction>(hero, /*castFor=*/60.0f, /*automatic=*/false);
+    hero->Actions()->AddNextAction(cast, NextBattleActionChange::Add);
+    monster->Actions()->AddNextAction(Make<PlainAction>(monster), NextBattleActionChange::Add);
+    for (int frame = 0; frame < 300 && !(hero->Actions()->IsCasting() && hero->Actions()->CastTime() > 0); ++frame) {
+        Step();
+    }
+    ASSERT_TRUE(hero->Actions()->IsCasting());
+    hero->Actions()->CancelCast();
+    EXPECT_FALSE(hero->Actions()->IsCasting());
+    EXPECT_EQ(hero->Actions()->ActionState(), CombatantActionState::Available);
+    EXPECT_EQ(Joined(Perform(3)), "X A X") << "the battle goes on after the broken-off cast";
+}
+
+}  // namespace
+}  // namespace QarnFramework
