@@ -1,5 +1,10 @@
 #include "framework/battle/menu/battle_menu_test.h"
 
+#include "framework/battle/actions/command_actions.h"
+#include "framework/battle/display/target_information_choice.h"
+#include "framework/battle/targeting/battle_target_settings.h"
+#include "framework/values/requirements/simple_combatant_requirement.h"
+
 namespace QarnFramework {
 
 QARN_CLASS(MenuBlockProbe, Managed) {}
@@ -43,6 +48,71 @@ TEST_P(BattleMenuKeysTest, KeysLeadThroughTypesAndAbilitiesAndCancelGoesBackLeve
 
 INSTANTIATE_TEST_SUITE_P(BothInterfaces, BattleMenuKeysTest,
                          testing::Values(GUISystemType::LegacyGUI, GUISystemType::NewUI));
+
+TEST_F(BattleMenuTest, KeysChooseTypeAbilityAndTargetAndADeclinedConfirmationGoesBackToTheTargets) {
+    StartMenuBattle();
+    auto targets = Qarn::TargetSettings();
+    targets->showTargetConfirmation = true;
+    targets->targetConfirmation = Make<TargetConfirmationChoice>();
+    Press("Down Return Return Return");
+    ASSERT_EQ(Menu()->Mode(), BattleMenuMode::Target);
+    EXPECT_EQ(Shown(), "X, Y, Back");
+
+    Press("Return");
+    ASSERT_TRUE(targets->targetConfirmation->IsOpen()) << "the question comes before the action";
+    Press("RightControl");
+    EXPECT_FALSE(targets->targetConfirmation->IsOpen());
+    EXPECT_EQ(Menu()->Mode(), BattleMenuMode::Target) << "declining goes back to the targets";
+    EXPECT_EQ(Shown(), "X, Y, Back");
+
+    Press("Down Return");
+    ASSERT_TRUE(targets->targetConfirmation->IsOpen());
+    Press("Return");
+    EXPECT_TRUE(StepUntil([this] { return order->names.Contains("Ann"); }, 5)) << "accepting hands Fire over";
+    EXPECT_EQ(ann->Battle()->LastTargets(), (List<Ref<Combatant>>{y}));
+    EXPECT_EQ(blocks->blocks, Menu()->IsOpen() ? 1 : 0);
+}
+
+TEST_F(BattleMenuTest, ACommandedMemberChoosesInItsOwnMenuAndTheCommanderGetsHersBack) {
+    auto command = Make<UI::CommandBattleMenuItem>();
+    command->button = {Make<TextImageDescriptionContent>("Command")};
+    definition->item.Add(Entry(BMItemType::Command, command));
+    StartMenuBattleWith([this] { bo = Fighter("Bo", 1); });
+    ASSERT_EQ(Shown(), "Attack, Skills, Defend, Command");
+    Press("Down Down Down Return");
+    EXPECT_EQ(Menu()->Mode(), BattleMenuMode::Command);
+    EXPECT_EQ(Shown(), "Bo, Back") << "the owner is not among those to command";
+    Press("Return");
+    auto boMenu = bo->Battle()->BattleMenu();
+    ASSERT_TRUE(boMenu && boMenu->Box());
+    EXPECT_EQ(boMenu->CommandedBy(), ann);
+    EXPECT_FALSE(Menu()->IsOpen());
+    EXPECT_FALSE(As<DialogueContent>(boMenu->Box()->Content())->Choice()->Last()->Active())
+        << "a commanded combatant commands nobody";
+
+    Press("Down Down Return");  // Bo defends
+    EXPECT_FALSE(boMenu->IsOpen());
+    EXPECT_FALSE(boMenu->CommandedBy());
+    EXPECT_TRUE(Is<DefendAction>(bo->Actions()->GetNextAction())) << "the order becomes Bo's next action";
+    EXPECT_EQ(Menu()->Mode(), BattleMenuMode::List) << "Ann chooses again from her base list";
+    EXPECT_TRUE(Menu()->Box());
+    EXPECT_EQ(blocks->blocks, 1);
+}
+
+TEST_F(BattleMenuTest, APreselectedTargetIsCountedAmongTheTargetsWhenTheBackEntryComesFirst) {
+    definition->backButton->type = AddButtonType::First;
+    StartMenuBattle();
+    auto autoTarget = TargetSettings::Get(ann->Abilities()->Get(1))->autoTarget;
+    autoTarget->useAutoTarget = true;
+    autoTarget->autoTarget = Make<SimpleCombatantRequirement>();  // holds for anybody: the first target, X
+    Press("Down Return Down Return Down Return");
+    ASSERT_EQ(Menu()->Mode(), BattleMenuMode::Target);
+    EXPECT_EQ(Shown(), "Back, X, Y");
+    EXPECT_EQ(As<DialogueContent>(Menu()->Box()->Content())->Selection(), 1) << "X, not the back entry";
+    autoTarget->useAutoTarget = false;
+    Press("RightControl Down Return");
+    EXPECT_EQ(As<DialogueContent>(Menu()->Box()->Content())->Selection(), 1) << "without one, the first target too";
+}
 
 TEST_F(BattleMenuTest, AnAcceptedAbilityWhoseTargetsAreGoneReturnsToItsList) {
     definition->updateInterval = 100;  // no refresh finds out in time
