@@ -4,6 +4,7 @@
 #include "framework/battle/ai/steps/action_steps.h"
 #include "framework/battle/ai/steps/status_steps.h"
 #include "framework/battle/turns/combatant_battle.h"
+#include "framework/combatants/status/attribute_selections.h"
 #include "framework/core/data/data_object.h"
 #include "framework/items/shortcuts/command_shortcut.h"
 #include "framework/values/variables/selected_data_handler.h"
@@ -187,6 +188,28 @@ TEST_F(AIStepsTest, SelectedDataGivesTheFirstShortcutThatMakesAnAction) {
         EXPECT_EQ(Is<DefendAction>(action), defends);
         EXPECT_EQ(Is<AbilityAction>(action), !defends);
     }
+}
+
+TEST_F(AIStepsTest, OlderKeysAreReadIntoTodaysFields) {
+    StartFour();
+    const auto read = [](Ref<BaseData> record, std::initializer_list<std::pair<const char*, int>> ints) {
+        auto data = Make<DataObject>();
+        for (auto [key, value] : ints) {
+            data->Set(key, value);
+        }
+        record->SetData(data);
+        return record;
+    };
+    EXPECT_EQ(As<AbilityStep>(read(Make<AbilityStep>(), {{"id", 3}}))->ability, 3);
+    EXPECT_EQ(As<ItemStep>(read(Make<ItemStep>(), {{"id", 2}}))->item, 2);
+    EXPECT_EQ(As<CompareStatusValueStep>(read(Make<CompareStatusValueStep>(), {{"check", 1}}))->checkType,
+              ValueCheckType::IsLess);
+    auto attribute =
+        As<GetAttackAttributeStep>(read(Make<GetAttackAttributeStep>(), {{"attributeID", 1}, {"subID", 2}}));
+    EXPECT_EQ(attribute->attackAttribute->index, 1);
+    EXPECT_EQ(attribute->attackAttribute->subIndex, 2);
+    auto number = As<AIFloat>(read(Make<AIFloat>(), {{"origin", static_cast<int>(VariableOrigin::Local)}}));
+    EXPECT_EQ(number->variableOrigin->origin, VariableOrigin::Local) << "the origin's fields on the number itself";
 }
 
 }  // namespace

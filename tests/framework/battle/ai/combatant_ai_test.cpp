@@ -155,6 +155,36 @@ TEST_F(CombatantAITest, RulesetsDecideBeforeBehavioursAndBehavioursBeforeTheComb
     EXPECT_TRUE(Is<NoneAction>(ai->GetBattleAIOutcome({fighter}, {}, false, false)));
 }
 
+TEST_F(CombatantAITest, ATargetRuleOfAnEquippedRulesetPicksTheTargetsBoundOrNot) {
+    HealerGraph();
+    for (bool bound : {false, true}) {
+        auto target = Make<AIRuleTarget>();
+        target->targetType = AIRuleTargetType::Self;
+        target->bindToRuleset = bound;
+        auto targetRule = Make<AIRule>();
+        targetRule->type = AIRuleType::Target;
+        targetRule->target = target;
+        auto graphRule = Make<AIRule>();
+        graphRule->type = AIRuleType::BattleAI;
+        graphRule->battleAI = Make<AIRuleBattleAI>();
+        graphRule->battleAI->battleAI = {Selection(0)};
+        auto ruleset = Make<AIRuleset>();
+        ruleset->rule = {graphRule, targetRule};
+        rulesets->data.Add(ruleset);
+    }
+    StartAI();
+    for (int id : {0, 1}) {
+        auto healer = Fighter();
+        healer->Abilities()->Learn(kHeal, 1, /*showNotification=*/false, /*showConsole=*/false);
+        auto weakest = Fighter();
+        Add(weakest, kHealth, -70);
+        healer->AI()->AddAIRulesetSlots({RulesetSlot(id)});
+        auto action = As<AbilityAction>(healer->AI()->GetBattleAIOutcome({healer, weakest}, {}, false, false));
+        ASSERT_TRUE(action) << id;
+        EXPECT_EQ(action->target, List<Ref<Combatant>>{healer}) << (id == 1 ? "bound" : "unbound");
+    }
+}
+
 TEST_F(CombatantAITest, AnAbilityBlockNamesWhatIsForbiddenOrWhatStaysAllowed) {
     StartAI();
     struct Case {
