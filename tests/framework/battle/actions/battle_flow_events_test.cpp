@@ -1,0 +1,86 @@
+#include "framework/battle/actions/battle_flow_events.h"
+
+#include "engine/render/camera.h"
+#include "engine/scene/transform.h"
+#include "engine/scene/world_object.h"
+#include "framework/battle/actions/actions_test.h"
+#include "framework/combatants/core/combatant_handler.h"
+#include "framework/game/control/control_handler.h"
+
+namespace QarnFramework {
+namespace {
+
+template <class T>
+Ref<T> FlowEventOf(Ref<Events::Steps::BaseEventStep> step) {
+    auto event = Make<T>();
+    event->step = {step};
+    event->startIndex = 0;
+    return event;
+}
+
+// The opening holds the event block and keeps its actors registered until it ends; the arena hears once.
+TEST_F(ActionsTest, TheBattleStartEventHoldsTheEventBlockAndLocksItsActorsWhileItRuns) {
+    StartFight(BattleSystemType::TurnBased);
+    auto hold = Hold();
+    auto opening = FlowEventOf<BattleStartEvent>(hold);
+    auto arena = Make<StarterProbe>();
+    auto handler = Qarn::Game()->Combatants();
+    opening->StartEvent(arena, nullptr);
+    EXPECT_TRUE(Qarn::Control()->InEvent());
+    EXPECT_EQ(opening->GetActorCombatant(2), wolves);
+    EXPECT_TRUE(opening->GetActorCombatant(1).IsEmpty()) << "nobody fights beside the heroes";
+    for (auto combatant : Everyone()) {
+        EXPECT_TRUE(handler->IsLocked(combatant)) << combatant->GetName();
+    }
+    hold->done = true;
+    opening->Tick(0.1f);  // whoever starts an event ticks it
+    EXPECT_EQ(arena->ended, 1);
+    EXPECT_FALSE(Qarn::Control()->InEvent());
+    for (auto combatant : Everyone()) {
+        EXPECT_FALSE(handler->IsLocked(combatant)) << combatant->GetName();
+    }
+}
+
+TEST_F(ActionsTest, AFlowEventWithoutStepsEndsAtOnceForItsStarter) {
+    auto closing = Make<BattleEndEvent>();
+    auto arena = Make<StarterProbe>();
+    closing->StartEvent(arena, nullptr);
+    EXPECT_EQ(arena->ended, 1);
+    EXPECT_FALSE(Qarn::Control()->InEvent());
+}
+
+// A camera reset in the closing returns the camera to where it stood before the battle, as the arena saved it.
+TEST_F(ActionsTest, TheBattleEndEventsCameraResetReturnsToThePlacementFromBeforeTheBattle) {
+    auto camera = Make<WorldObject>("Main Camera")->AddComponent<Engine::Camera>();
+    camera->GetTransform()->SetPosition({5, 5, 5});
+    auto hold = Hold();
+    auto closing = FlowEventOf<BattleEndEvent>(hold);
+    closing->SetInitialCameraPosition(nullptr, {1, 2, 3}, Quaternion(), 60);
+    closing->StartEvent(Make<StarterProbe>(), nullptr);
+    closing->ResetCameraPosition();
+    EXPECT_EQ(camera->GetTransform()->Position(), Vector3(1, 2, 3));
+    EXPECT_EQ(camera->fieldOfView, 60);
+    hold->done = true;
+    closing->Tick(0.1f);
+}
+
+TEST_F(ActionsTest, APhaseEventsActorsAreTheFactionsMembersOfThePhase) {
+    auto hold = Hold();
+    auto phase = FlowEventOf<PhaseChangeEvent>(hold);
+    phase->SetMembers(wolves);
+    auto system = Make<StarterProbe>();
+    phase->StartEvent(system, nullptr);
+    EXPECT_EQ(phase->GetActorCombatant(0), wolves);
+    EXPECT_TRUE(phase->GetActorCombatant(1).IsEmpty());
+    EXPECT_EQ(phase->GetActorName(1), "") << "the camera has no name to show";
+    EXPECT_EQ(phase->GetActorObject(0).Count(), 2);
+    EXPECT_EQ(phase->GetWaypoint(0).Count(), 2);
+    EXPECT_TRUE(Qarn::Control()->InEvent());
+    hold->done = true;
+    phase->Tick(0.1f);
+    EXPECT_EQ(system->ended, 1);
+    EXPECT_FALSE(Qarn::Control()->InEvent());
+}
+
+}  // namespace
+}  // namespace QarnFramework
