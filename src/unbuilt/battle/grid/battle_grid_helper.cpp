@@ -47,12 +47,9 @@ auto QarnFramework::BattleGridHelper::IsUnblockedEmptyCell(Foundation::Ref<QarnF
         "BattleGridHelper.IsUnblockedEmptyCell");
 }
 
-auto QarnFramework::BattleGridHelper::SetInstance(Foundation::Ref<QarnFramework::BattleSystemSettings> a0)
-    -> decltype(std::declval<QarnFramework::BattleGridHelper&>().SetInstance(
-        std::declval<Foundation::Ref<QarnFramework::BattleSystemSettings>>())) {
-    return Unbuilt::Result<decltype(std::declval<QarnFramework::BattleGridHelper&>().SetInstance(
-        std::declval<Foundation::Ref<QarnFramework::BattleSystemSettings>>()))>("BattleGridHelper.SetInstance");
-}
+// Every battle picks its grid geometry at the start, whether it uses a grid or not: a project without grids misses
+// nothing here, so it is told nothing.
+void QarnFramework::BattleGridHelper::SetInstance(Foundation::Ref<QarnFramework::BattleSystemSettings>) {}
 
 auto QarnFramework::BattleGridHelper::Highlight(
     Foundation::List<Foundation::Ref<QarnFramework::BattleGridCellComponent>> const& a0,
