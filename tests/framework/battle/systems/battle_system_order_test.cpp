@@ -27,15 +27,17 @@ protected:
 struct TurnBasedCase {
     TurnBasedMode mode;
     bool dynamicCombat;
+    bool invertTurnOrder;
     std::string expected;
 };
 
 class TurnBasedOrderTest : public BattleSystemOrderTest, public testing::WithParamInterface<TurnBasedCase> {};
 
 TEST_P(TurnBasedOrderTest, CombatantsActInTheOrderOfTheirTurnValues) {
-    const auto& [mode, dynamicCombat, expected] = GetParam();
+    const auto& [mode, dynamicCombat, invertTurnOrder, expected] = GetParam();
     systems->turnBased->mode = mode;
     systems->turnBased->dynamicCombat = dynamicCombat;
+    systems->turnBased->invertTurnOrder = invertTurnOrder;
     systems->turnBased->turnFormulaID = 0;
     StartProject();
     Line();
@@ -44,12 +46,15 @@ TEST_P(TurnBasedOrderTest, CombatantsActInTheOrderOfTheirTurnValues) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Modes, TurnBasedOrderTest,
-                         testing::Values(TurnBasedCase{TurnBasedMode::Classic, false, "A X B Y A X B Y"},
-                                         TurnBasedCase{TurnBasedMode::Classic, true, "A X B Y A X B Y"},
-                                         TurnBasedCase{TurnBasedMode::Active, false, "A X B Y A X B Y"},
-                                         TurnBasedCase{TurnBasedMode::Active, true, "A X B Y A X B Y"},
+                         testing::Values(TurnBasedCase{TurnBasedMode::Classic, false, false, "A X B Y A X B Y"},
+                                         TurnBasedCase{TurnBasedMode::Classic, true, false, "A X B Y A X B Y"},
+                                         TurnBasedCase{TurnBasedMode::Active, false, false, "A X B Y A X B Y"},
+                                         TurnBasedCase{TurnBasedMode::Active, true, false, "A X B Y A X B Y"},
                                          // Every turn adds each speed; who acts starts again from 0.
-                                         TurnBasedCase{TurnBasedMode::MultiTurns, false, "A X A B A X"}));
+                                         TurnBasedCase{TurnBasedMode::MultiTurns, false, false, "A X A B A X"},
+                                         // Waiting values: the lowest acts, the others wait that much less, and
+                                         // who acted waits its speed again.
+                                         TurnBasedCase{TurnBasedMode::MultiTurns, false, true, "Y Y B Y X Y"}));
 
 }  // namespace
 }  // namespace QarnFramework
