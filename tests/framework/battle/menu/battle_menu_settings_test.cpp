@@ -55,6 +55,33 @@ TEST_F(BattleMenuSettingsTest, TheBaseListKeepsTheEntriesWhoseRequirementsHoldAn
     EXPECT_EQ(KindsOf(loaded->GetMenuOther(ann)), "BackBMItem BaseBMItem");
 }
 
+TEST_F(BattleMenuSettingsTest, EachKindAddsItsEntriesAndTheFixedCommandsFollowTheBattle) {
+    StartMenuBattle();
+    auto loaded = Menu()->Settings();
+    loaded->item.Clear();
+    for (auto type : {BMItemType::ClassAbility, BMItemType::Escape, BMItemType::End, BMItemType::GridMove,
+                      BMItemType::Auto, BMItemType::Command, BMItemType::ChangeMember, BMItemType::SwitchMenuUser,
+                      BMItemType::BattleMenu, BMItemType::Equipment, BMItemType::AIBehaviour, BMItemType::AIRuleset,
+                      BMItemType::ShortcutSlot}) {
+        loaded->item.Add(Entry(type));
+    }
+    auto list = loaded->GetMenu(ann);
+    // No class ability, no grid and an empty shortcut slot add nothing.
+    EXPECT_EQ(KindsOf(list),
+              "BaseBMItem BaseBMItem AutoBMItem CommandBMItem ChangeMemberBMItem SwitchMenuUserBMItem "
+              "BattleMenuBMItem EquipmentPartBMItem AIBehaviourSlotBMItem AIRulesetSlotBMItem");
+    const auto active = [&](int index) {
+        list[index]->ActiveCheck(ann);
+        return list[index]->content->Active();
+    };
+    EXPECT_TRUE(active(0)) << "escape, while the battle allows it";
+    Qarn::Battle()->SetCanEscape(false);
+    EXPECT_FALSE(active(0));
+    EXPECT_FALSE(active(3)) << "nobody else to command";
+    EXPECT_FALSE(active(4)) << "no reserve to change with";
+    EXPECT_FALSE(active(5)) << "Ann is the only menu user";
+}
+
 TEST_F(BattleMenuSettingsTest, EachListTakesItsOwnBoxOnlyWithSubBoxes) {
     auto menu = Make<BattleMenu>();
     menu->guiBoxID = 1;
