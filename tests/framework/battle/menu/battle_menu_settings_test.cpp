@@ -59,10 +59,10 @@ TEST_F(BattleMenuSettingsTest, EachKindAddsItsEntriesAndTheFixedCommandsFollowTh
     StartMenuBattle();
     auto loaded = Menu()->Settings();
     loaded->item.Clear();
-    for (auto type : {BMItemType::ClassAbility, BMItemType::Escape, BMItemType::End, BMItemType::GridMove,
-                      BMItemType::Auto, BMItemType::Command, BMItemType::ChangeMember, BMItemType::SwitchMenuUser,
-                      BMItemType::BattleMenu, BMItemType::Equipment, BMItemType::AIBehaviour, BMItemType::AIRuleset,
-                      BMItemType::ShortcutSlot}) {
+    for (auto type :
+         {BMItemType::ClassAbility, BMItemType::Escape, BMItemType::End, BMItemType::GridMove, BMItemType::Auto,
+          BMItemType::Command, BMItemType::ChangeMember, BMItemType::SwitchMenuUser, BMItemType::BattleMenu,
+          BMItemType::Equipment, BMItemType::AIBehaviour, BMItemType::AIRuleset, BMItemType::ShortcutSlot}) {
         loaded->item.Add(Entry(type));
     }
     auto list = loaded->GetMenu(ann);

@@ -2,6 +2,7 @@
 #include "framework/battle/menu/battle_menu_test.h"
 #include "framework/battle/menu/type_target_bm_items.h"
 #include "framework/battle/targeting/battle_target_settings.h"
+#include "framework/battle/targeting/target_settings.h"
 #include "framework/game/control/input_key.h"
 #include "framework/gui/choices/choice_content.h"
 #include "framework/items/shortcuts/ability_shortcut.h"
@@ -97,6 +98,25 @@ TEST_F(BattleMenuTargetsTest, CancelInATargetListReturnsToTheLevelItCameFrom) {
     Press("RightControl");
     EXPECT_EQ(Menu()->Mode(), BattleMenuMode::Ability);
     EXPECT_EQ(Shown(), "Fire, Back");
+}
+
+TEST_F(BattleMenuTargetsTest, ATargetSelectionFromOutsideComesBackToTheBaseListAndLeavesNoTraceWhenItCannotStart) {
+    EXPECT_TRUE(Menu()->StartTargetSelection(fire, /*blockBattleCamera=*/false));
+    Step(3);
+    ASSERT_EQ(Menu()->Mode(), BattleMenuMode::Target);
+    Press("RightControl");
+    EXPECT_EQ(Menu()->Mode(), BattleMenuMode::List) << "the base list was stored before the targets";
+    EXPECT_EQ(Shown(), "Attack, Skills, Defend");
+
+    auto targets = TargetSettings::Get(fire);
+    targets->targetType = TargetType::Ally;
+    targets->notSelf = true;  // Ann stands alone
+    EXPECT_FALSE(Menu()->StartTargetSelection(fire, /*blockBattleCamera=*/false));
+    Step(3);
+    EXPECT_EQ(Menu()->Mode(), BattleMenuMode::List);
+    Press("RightControl");
+    EXPECT_EQ(Menu()->Mode(), BattleMenuMode::List) << "nothing was left stored to go back to";
+    EXPECT_TRUE(Menu()->Box());
 }
 
 }  // namespace
