@@ -41,6 +41,9 @@ Ref<BaseAction> BattleAI::GetAction(Ref<BattleAICall> call) {
             break;
         }
         auto next = step[current];
+        if (!next) {
+            break;  // A step of a kind this build does not know has no exits to follow.
+        }
         if (!next->IsEnabled()) {
             current = next->GetNext(0);
             continue;

@@ -49,6 +49,11 @@ TEST_F(BattleAIGraphTest, AWalkEndsOutsideItsStepsAndPassesDisabledStepsByTheirF
     call = Call(user, {user, weak}, {});
     EXPECT_FALSE(graph(2)->GetAction(call));
     EXPECT_TRUE(call->FoundTargets().IsEmpty()) << "an exit past the steps ends the walk";
+
+    auto unknown = Graph({Comment(1), Ref<BaseAIStep>(), Weakest()});
+    call = Call(user, {user, weak}, {});
+    EXPECT_FALSE(unknown->GetAction(call));
+    EXPECT_TRUE(call->FoundTargets().IsEmpty()) << "a step of an unknown kind ends the walk";
 }
 
 TEST_F(BattleAIGraphTest, ALoopingGraphIsStoppedWithAWarningAndTheDecisionGoesOnWithTheNext) {
