@@ -3,7 +3,7 @@
 namespace QarnFramework {
 
 QARN_CLASS(ActionOrderProbe, Managed) {
-    QARN_HOLDS(names);
+    QARN_HOLDS(names, turnsAndActions);
 }
 
 QARN_CLASS(PlainAction, BaseAction) {}
@@ -55,6 +55,31 @@ INSTANTIATE_TEST_SUITE_P(Modes, TurnBasedOrderTest,
                                          // Waiting values: the lowest acts, the others wait that much less, and
                                          // who acted waits its speed again.
                                          TurnBasedCase{TurnBasedMode::MultiTurns, false, true, "Y Y B Y X Y"}));
+
+TEST_F(BattleSystemOrderTest, TurnsStartAllAtOnceOnlyWhereAsked) {
+    struct Case {
+        bool autoStartTurn;
+        const char* expected;
+    };
+    for (auto [autoStartTurn, expected] : {Case{false, "+A A +X X +B B +Y Y"}, Case{true, "+A +X +B +Y A X B Y"}}) {
+        SCOPED_TRACE(autoStartTurn);
+        systems->turnBased->mode = TurnBasedMode::Active;
+        systems->turnBased->autoStartTurn = autoStartTurn;
+        if (!Qarn::Battle()) {
+            StartProject();
+            Line();
+        }
+        order->turnsAndActions.Clear();
+        order->names.Clear();
+        Qarn::Battle()->SystemSettings()->turnBased->autoStartTurn = autoStartTurn;
+        StartBattle(BattleSystemType::TurnBased);
+        Perform(4);
+        auto log = order->turnsAndActions;
+        log.Resize(std::min(log.Count(), 8));
+        EXPECT_EQ(Joined(log), expected);
+        Qarn::Battle()->ClearBattle();
+    }
+}
 
 }  // namespace
 }  // namespace QarnFramework

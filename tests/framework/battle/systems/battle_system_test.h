@@ -32,16 +32,23 @@
 
 namespace QarnFramework {
 
-/// Writes down whose action starts to be performed, in order.
+/// Writes down whose action starts to be performed, in order, and apart from that whose turn starts.
 class ActionOrderProbe : public Managed {
     QARN_DECLARE(ActionOrderProbe);
 
 public:
     List<std::string> names;
+    List<std::string> turnsAndActions;  ///< "+A" where A's turn starts, "A" where its action does.
 
     void StateChanged(Ref<Combatant> combatant) {
         if (combatant->Actions()->ActionState() == CombatantActionState::InAction) {
             names.Add(combatant->GetName());
+            turnsAndActions.Add(combatant->GetName());
+        }
+    }
+    void TurnChanged(Ref<Combatant> combatant) {
+        if (combatant->Battle()->TurnState() == CombatantTurnState::InTurn) {
+            turnsAndActions.Add("+" + combatant->GetName());
         }
     }
 };
@@ -177,6 +184,7 @@ protected:
         status->ResetStatus(/*checkDeath=*/false);
         status->SetConsumableStartValues();
         combatant->Actions()->ActionStateChanged() += QARN_BIND(order, StateChanged);
+        combatant->Battle()->TurnStateChanged() += QARN_BIND(order, TurnChanged);
         fighters.Add(combatant);
         return combatant;
     }
