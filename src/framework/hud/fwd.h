@@ -23,6 +23,7 @@ class ShortcutLabel;
 class ShortcutSlotLayout;
 class StatusTextHUD;
 class TextHUD;
+class TooltipHUDContent;
 class TooltipHUDWrapper;
 class ValueBar;
 struct HUDUpdateKinds;

@@ -172,16 +172,19 @@ public:
 
 private:
     bool AcceptAllowed() const { return autoClose < 0 || !autoCloseBlockAccept; }
+    bool ContentToShow() const;
+    bool AnyGroupBoxOpen() const;
     bool BoxTick(Ref<GUIBox> origin);
     Ref<GUIBox> MainBox() const;
-    /// Opens the group's backgrounds and gives the delay at which its first box opens.
+    void OpenOutcome();
+    /// Opens the group's backgrounds, and gives the delay at which its first box opens.
     float StartGroup(float groupDelay, bool addDelay, const List<Ref<BackgroundImage>>& images,
                      List<Ref<GUIBox>>& backgrounds);
     bool ShowLoot();
     bool ShowCombatantTexts();
     bool ShowCustomLoot();
-    /// Opens one tooltip box per content; none when the HUD is no tooltip HUD.
-    void ShowContentBoxes(Ref<LayoutScreenLootBox> settings, const List<Ref<IContentSimple>>& contents,
+    /// One tooltip box for each content; none when the HUD is no tooltip HUD.
+    bool OpenContentBoxes(Ref<LayoutScreenLootBox> boxSettings, const List<Ref<IContentSimple>>& contents,
                           List<Ref<GUIBox>>& boxes, float timeBetween);
     void Finish();
 

@@ -9,8 +9,11 @@
 #include "framework/gui/boxes/gui_box.h"
 #include "framework/gui/boxes/gui_handler.h"
 #include "framework/gui/contents/dialogue_content.h"
+#include "framework/hud/core/hud_enums.h"
+#include "framework/hud/core/hud_setting.h"
 #include "framework/items/definitions/currency.h"
 #include "framework/items/definitions/item.h"
+#include "framework/settings/registries/interface_registries.h"
 #include "framework/values/text/per_language.h"
 
 namespace QarnFramework {
@@ -272,6 +275,104 @@ TEST_F(LootDialogueTest, OlderProjectsGetOneDialogueOfTheKindTheyNamed) {
     EXPECT_EQ(old->combatantGains->box->guiBoxID, 4);
     EXPECT_EQ(old->levelUpNotification->guiBoxID, 4);
     EXPECT_EQ(oldest->levelUp->levelText, List<std::string>{"Up!"});
+}
+
+/// A layout screen with its outcome box; HUD 0 is a tooltip HUD.
+class LayoutScreenTest : public LootDialogueTest {
+protected:
+    void SetUp() override {
+        LootDialogueTest::SetUp();
+        screen = Make<UI::LayoutScreenLootDialogueSettings>();
+        screen->showOutcomeNotification = true;
+        screen->outcomeNotification->text = PerLanguage("Won!");
+        screen->showLootNotification = true;
+        screen->showCombatantGains = true;
+        Qarn::BattleEnd()->loot[0]->settings = screen;
+        Qarn::HUDs()->Get(0)->type = HUDType::Tooltip;
+        Loot()->Loot().Add(Make<ItemShortcut>(0, 2));
+        Loot()->Loot().Add(Make<ItemShortcut>(1, 1));
+        Loot()->Loot().Add(Make<MoneyShortcut>(0, 5));
+        Loot()->AddExperience(kExperience, 3, 1, 1, {});
+    }
+
+    Ref<UI::LayoutScreenLootDialogueChoice> Running() const { return screen->DialogueInstance(); }
+
+    /// Closes the screen as the player does, and lets its boxes close.
+    void Accept() {
+        auto running = Running();
+        ASSERT_TRUE(running);
+        running->Accepted();
+        StepSeconds(1);
+        TestLog::TakeWarnings();
+    }
+
+    Ref<UI::LayoutScreenLootDialogueSettings> screen;
+};
+
+TEST_F(LayoutScreenTest, TheGroupsOpenAfterTheirDelaysAndTheScreenClosesOnAccept) {
+    screen->lootNotification->delay = 0.5f;
+    screen->lootNotification->timeBetween = 0.2f;
+    Collect(/*autoClose=*/3);
+    TestLog::TakeWarnings();
+    auto running = Running();
+    ASSERT_TRUE(running);
+    ASSERT_EQ(running->lootBoxes.Count(), 3) << "two items and one currency";
+    EXPECT_EQ(running->combatantBoxes.Count(), 1) << "all groups open in the same frame";
+    EXPECT_TRUE(running->outcomeBox);
+    EXPECT_NEAR(running->autoCloseTime, 3.9f, 0.001f);
+    EXPECT_EQ(leader->Inventory()->GetMoney(0), 5);
+    EXPECT_FALSE(running->ShowOKButton(running->outcomeBox)) << "self-closing and no OK button wanted";
+
+    running->Accepted();
+    Step();
+    EXPECT_TRUE(Running()) << "the first accept opens the waiting boxes at once";
+    EXPECT_FALSE(running->lootBoxes.Last()->CancelDelayInitIn()) << "none waits any more";
+    EXPECT_FALSE(running->outcomeBox->IsClosing());
+    Accept();
+    EXPECT_FALSE(Running());
+    EXPECT_EQ(after->runs, 1);
+    EXPECT_FALSE(Qarn::GUI()->FocusBlocked());
+}
+
+TEST_F(LayoutScreenTest, AWaitingGroupHoldsBackTheNextStep) {
+    screen->showOutcomeNotification = false;
+    screen->lootNotification->wait = true;
+    Collect();
+    TestLog::TakeWarnings();
+    auto running = Running();
+    ASSERT_TRUE(running);
+    EXPECT_EQ(running->lootBoxes.Count(), 3);
+    EXPECT_TRUE(running->combatantBoxes.IsEmpty());
+    GUIBox::Close(running->lootBoxes);
+    StepSeconds(1);
+    TestLog::TakeWarnings();
+    EXPECT_EQ(running->combatantBoxes.Count(), 1) << "the receivers follow once the loot has gone";
+    Accept();
+    EXPECT_EQ(after->runs, 1);
+}
+
+TEST_F(LayoutScreenTest, WhatNoStepCanShowNeverKeepsTheEventWaiting) {
+    // No box can be shown at all: the event goes on at once, and the gains were handed out all the same.
+    Qarn::HUDs()->Get(0)->type = HUDType::Information;
+    screen->showOutcomeNotification = false;
+    screen->showCombatantGains = false;
+    Collect();
+    EXPECT_FALSE(Running());
+    EXPECT_EQ(after->runs, 1);
+    EXPECT_EQ(leader->Inventory()->GetMoney(0), 5);
+
+    // Loot in a step that never comes: the outcome box closes on accept and the event goes on.
+    Qarn::HUDs()->Get(0)->type = HUDType::Tooltip;
+    screen->showOutcomeNotification = true;
+    screen->lootNotification->displayIndex = 4;
+    event->StartEvent(nullptr, nullptr);
+    Loot()->Loot().Add(Make<ItemShortcut>(0, 1));
+    Collect();
+    ASSERT_TRUE(Running());
+    EXPECT_TRUE(Running()->lootBoxes.IsEmpty());
+    Accept();
+    EXPECT_FALSE(Running());
+    EXPECT_EQ(after->runs, 2);
 }
 
 }  // namespace
