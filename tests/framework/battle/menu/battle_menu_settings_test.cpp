@@ -1,6 +1,10 @@
+#include "framework/battle/display/battle_texts_settings.h"
 #include "framework/battle/display/flying_text_settings.h"
 #include "framework/battle/menu/battle_menu_test.h"
 #include "framework/core/data/data_object.h"
+#include "framework/gui/boxes/gui_box.h"
+#include "framework/gui/choices/dummy_content_simple.h"
+#include "framework/gui/contents/dialogue_content.h"
 #include "framework/items/shortcuts/ability_shortcut.h"
 #include "framework/values/requirements/simple_combatant_requirement.h"
 #include "framework/values/variables/string_value.h"
@@ -80,6 +84,40 @@ TEST_F(BattleMenuSettingsTest, EachKindAddsItsEntriesAndTheFixedCommandsFollowTh
     EXPECT_FALSE(active(3)) << "nobody else to command";
     EXPECT_FALSE(active(4)) << "no reserve to change with";
     EXPECT_FALSE(active(5)) << "Ann is the only menu user";
+}
+
+/// The texts of the boxes that show a message, the info boxes among them.
+List<std::string> ShownMessages() {
+    Heap::CollectCycles();
+    List<std::string> messages;
+    for (const auto& object : Heap::LiveObjects()) {
+        auto box = As<GUIBox>(object);
+        auto content = box ? As<DialogueContent>(box->Content()) : Ref<DialogueContent>();
+        if (content && !content->Message().empty()) {
+            messages.Add(content->Message());
+        }
+    }
+    return messages;
+}
+
+TEST_F(BattleMenuSettingsTest, AnInfoLineFillsInItsCodesAndShowsWhereTheBattleShowsInfos) {
+    StartMenuBattle();
+    auto texts = Qarn::BattleTexts();
+    auto info = Make<BattleInfo>("%u: %n (%tn) %sn% %");
+    auto fire = ann->Abilities()->Get(1);
+    info->Show(ann, "!", fire);
+    EXPECT_EQ(ShownMessages(), (List<std::string>{"Ann: Fire (Magic) Fire! !"})) << "every % is the info";
+    info->Show(ann, "?", Make<DummyContentSimple>("Rock", "R", "", "", Ref<Texture>()));
+    EXPECT_TRUE(ShownMessages().Contains("Ann: Rock () R? ?"))
+        << "a content without a type leaves its type codes empty";
+
+    info->enable = false;
+    info->Show(ann, "", {});
+    EXPECT_EQ(ShownMessages().Count(), 2);
+    info->enable = true;
+    texts->infoInTurnBased = false;
+    info->Show(ann, "", {});
+    EXPECT_EQ(ShownMessages().Count(), 2) << "turn-based battles show no infos now";
 }
 
 TEST_F(BattleMenuSettingsTest, EachListTakesItsOwnBoxOnlyWithSubBoxes) {
