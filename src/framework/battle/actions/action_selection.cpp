@@ -63,10 +63,10 @@ Ref<AbilityShortcut> BaseAttackSelection::GetAttack(Ref<Combatant> combatant) {
     }
     auto abilities = combatant->Abilities();
     if (useCurrentAttack) {
-        return AttackAt(combatant, abilities->AttackIndex());
+        return CurrentAttack(combatant);
     }
     if (forceAttackIndex) {
-        return AttackAt(combatant, attackIndex);
+        return useEquipmentPart ? EquipmentAttack(combatant, attackIndex) : abilities->GetBaseAttack(attackIndex);
     }
     // Only at its place in the sequence of base attacks.
     if (abilities->AttackIndex() != attackIndex) {
@@ -75,14 +75,15 @@ Ref<AbilityShortcut> BaseAttackSelection::GetAttack(Ref<Combatant> combatant) {
         }
         abilities->ResetBaseAttack();
     }
-    return AttackAt(combatant, abilities->AttackIndex());
+    return CurrentAttack(combatant);
 }
 
-Ref<AbilityShortcut> BaseAttackSelection::AttackAt(Ref<Combatant> combatant, int index) {
-    if (!useEquipmentPart) {
-        return index == combatant->Abilities()->AttackIndex() ? combatant->Abilities()->GetCurrentBaseAttack()
-                                                              : combatant->Abilities()->GetBaseAttack(index);
-    }
+Ref<AbilityShortcut> BaseAttackSelection::CurrentAttack(Ref<Combatant> combatant) {
+    auto abilities = combatant->Abilities();
+    return useEquipmentPart ? EquipmentAttack(combatant, abilities->AttackIndex()) : abilities->GetCurrentBaseAttack();
+}
+
+Ref<AbilityShortcut> BaseAttackSelection::EquipmentAttack(Ref<Combatant> combatant, int index) {
     auto equipment = combatant->Equipment();
     if (equipmentPartID < 0 || equipmentPartID >= equipment->Parts().Count()) {
         return nullptr;

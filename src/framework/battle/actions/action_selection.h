@@ -22,8 +22,9 @@ public:
     Ref<AbilityShortcut> GetAttack(Ref<Combatant> combatant);
 
 private:
-    /// The combatant's attack at the index, or that of the configured equipment part.
-    Ref<AbilityShortcut> AttackAt(Ref<Combatant> combatant, int index);
+    Ref<AbilityShortcut> CurrentAttack(Ref<Combatant> combatant);
+    /// Nothing when the configured part is not equipped or does not contribute.
+    Ref<AbilityShortcut> EquipmentAttack(Ref<Combatant> combatant, int index);
 };
 
 /// Describes an action, and makes it for a combatant.

@@ -329,7 +329,11 @@ void BaseAction::StartCounterAttacks() {
         if (!combatant || combatant->Actions()->ActionState() != CombatantActionState::Available) {
             continue;
         }
-        auto counterAction = Make<AbilityAction>(combatant, combatant->Abilities()->GetCounterAttack());
+        auto counterAttack = combatant->Abilities()->GetCounterAttack();
+        if (!counterAttack) {
+            continue;
+        }
+        auto counterAction = Make<AbilityAction>(combatant, counterAttack);
         counterAction->SetTarget(user);
         Qarn::Battle()->Actions()->UnshiftAccess(counterAction);
     }

@@ -1,5 +1,6 @@
 #include "framework/battle/actions/ability_action.h"
 
+#include "framework/battle/actions/action_selection.h"
 #include "framework/combatants/abilities/abilities_test.h"
 #include "framework/combatants/status/combatant_status.h"
 
@@ -63,6 +64,27 @@ TEST_F(AbilityActionTest, AnAbilityThatNobodyCanUseIsNotUsedButItsActionStillEnd
     action->PerformAction();
     EXPECT_FALSE(action->ConsumeDone()) << "nothing was used, so nothing was paid";
     EXPECT_EQ(finished, 1);
+}
+
+// An attack at its place in the chain: only while the chain stands there, or at its start, which the choice resets.
+TEST_F(AbilityActionTest, ABaseAttackSelectionAtAFixedPlaceAnswersOnlyThere) {
+    StartProject();
+    auto hero = Hero();
+    auto selection = Make<BaseAttackSelection>();
+    selection->useCurrentAttack = false;
+    selection->attackIndex = 1;
+    EXPECT_TRUE(selection->GetAttack(hero).IsNull()) << "the chain stands at its start";
+    selection->attackIndex = 0;
+    hero->Abilities()->SetAttackIndex(1);
+    auto attack = selection->GetAttack(hero);
+    ASSERT_TRUE(attack);
+    EXPECT_TRUE(attack->IsBaseAttack());
+    EXPECT_EQ(hero->Abilities()->AttackIndex(), 0);
+    selection->forceAttackIndex = true;
+    selection->attackIndex = 0;
+    hero->Abilities()->SetAttackIndex(1);
+    EXPECT_EQ(selection->GetAttack(hero), hero->Abilities()->GetBaseAttack(0));
+    EXPECT_EQ(hero->Abilities()->AttackIndex(), 1) << "a forced index leaves the chain alone";
 }
 
 }  // namespace

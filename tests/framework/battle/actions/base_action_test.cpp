@@ -6,6 +6,7 @@
 #include "framework/battle/turns/battle_action_handler.h"
 #include "framework/battle/turns/combatant_actions.h"
 #include "framework/battle/turns/combatant_battle.h"
+#include "framework/combatants/abilities/combatant_abilities.h"
 #include "framework/combatants/group/group.h"
 #include "framework/combatants/status/combatant_status.h"
 #include "framework/game/control/control_handler.h"
@@ -164,6 +165,30 @@ TEST_F(ActionsTest, TheEndConsumesTimeAsTheBattleSystemCounts) {
         EXPECT_EQ(part->UsedActionBar(), c.expectedUsed) << static_cast<int>(c.type) << " " << c.bar;
         EXPECT_EQ(part->TurnValue(), turnValue) << static_cast<int>(c.type) << " " << c.bar;
         hero->Status()->SetDeathState(CombatantDeathState::Alive);
+        TheBattle()->ClearBattle();
+    }
+}
+
+TEST_F(ActionsTest, ThoseWhoCounterAreQueuedAtTheFrontWhenTheActionEndsExceptInRealTime) {
+    for (auto type : {BattleSystemType::TurnBased, BattleSystemType::RealTime}) {
+        StartFight(type);
+        ASSERT_TRUE(wolves[0]->Abilities()->GetCounterAttack());
+        wolves[1]->Actions()->SetActionState(CombatantActionState::InAction);
+        auto action = Probe(heroes[0]);
+        action->counter = {wolves[0], wolves[1]};
+        action->PerformAction();
+        auto handler = TheBattle()->Actions();
+        auto counter = handler->NextPerformable();
+        if (type == BattleSystemType::RealTime) {
+            EXPECT_TRUE(counter.IsNull());
+        } else {
+            ASSERT_TRUE(counter);
+            EXPECT_TRUE(counter->IsType(ActionType::CounterAttack));
+            EXPECT_EQ(counter->User(), wolves[0]);
+            EXPECT_EQ(counter->target, List<Ref<Combatant>>{heroes[0]});
+            EXPECT_TRUE(handler->NextPerformable().IsNull()) << "the busy wolf does not counter";
+        }
+        wolves[1]->Actions()->SetActionState(CombatantActionState::Available);
         TheBattle()->ClearBattle();
     }
 }
