@@ -1,5 +1,7 @@
 #include "framework/battle/targeting/selected_targets.h"
 
+#include "engine/render/camera.h"
+#include "engine/scene/transform.h"
 #include "framework/battle/core/battle.h"
 #include "framework/battle/systems/system_records.h"
 #include "framework/battle/targeting/battle_target_settings.h"
@@ -7,6 +9,7 @@
 #include "framework/battle/targeting/targeting_test.h"
 #include "framework/combatants/core/combatant_handler.h"
 #include "framework/combatants/status/combatant_status.h"
+#include "framework/core/helpers/vector_helper.h"
 #include "framework/core/qarn.h"
 #include "framework/game/cameras/camera_control_settings.h"
 #include "framework/game/control/game_controls_settings.h"
@@ -173,6 +176,30 @@ TEST_F(SelectedTargetsTest, SelectionWorksOnlyInTheBattleSystemsItNames) {
     EXPECT_FALSE(selection->CheckTarget(hero, hero));
     EXPECT_TRUE(selection->CheckTarget(hero, wolves[0]));
     EXPECT_TRUE(selection->UseAutoAttackTarget(hero) == selection->autoAttackTarget);
+}
+
+TEST_F(SelectedTargetsTest, DirectionsOnTheScreenPickTheNearestCandidateThatWay) {
+    auto eye = Make<WorldObject>("Camera");
+    eye->SetTag("MainCamera");
+    eye->AddComponent<Engine::Camera>();
+    eye->GetTransform()->SetPosition({5, 0, -10});
+    wolves[2]->WorldObject()->GetTransform()->SetPosition({5, 3, 0});
+    Step();
+    auto directions = Make<DirectionalTargetSelection>();
+    const auto start = VectorHelper::WorldToScreenPosition({4, 0, 0}, /*fullScreen=*/true);
+    Ref<Combatant> found;
+    EXPECT_TRUE(directions->Find(1, 0, {start.x, start.y}, {}, wolves, found));
+    EXPECT_EQ(found, wolves[1]) << "right of the start, nearest: the wolf at 5";
+    EXPECT_TRUE(directions->Find(-1, 0, {start.x, start.y}, {}, wolves, found));
+    EXPECT_EQ(found, wolves[0]);
+    EXPECT_TRUE(directions->Find(0, 1, {start.x, start.y}, {}, wolves, found));
+    EXPECT_EQ(found, wolves[2]) << "up is less in interface coordinates";
+    EXPECT_FALSE(directions->Find(1, 0, {start.x, start.y}, wolves[1], {wolves[1]}, found))
+        << "the current target is never found again";
+    EXPECT_FALSE(directions->Find(1, 1, {start.x, start.y}, {}, {wolves[1]}, found))
+        << "with both axes, it must lie in both directions";
+    directions->allowBoth = false;
+    EXPECT_TRUE(directions->Find(1, 1, {start.x, start.y}, {}, {wolves[1]}, found));
 }
 
 }  // namespace
