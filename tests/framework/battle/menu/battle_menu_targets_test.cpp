@@ -119,5 +119,19 @@ TEST_F(BattleMenuTargetsTest, ATargetSelectionFromOutsideComesBackToTheBaseListA
     EXPECT_TRUE(Menu()->Box());
 }
 
+TEST_F(BattleMenuTargetsTest, WhenOnlyTheSelectedIsAcceptedTheFirstClickSelectsAndTheSecondAccepts) {
+    Qarn::TargetSettings()->targetAcceptOnlySelected = true;
+    Menu()->Show(TargetList(/*backFirst=*/false), 0, BattleMenuMode::Target);
+    Step(3);
+    EXPECT_FALSE(Menu()->CombatantClicked(ann)) << "no entry stands for Ann";
+    EXPECT_TRUE(Menu()->CombatantClicked(y));
+    Step(3);
+    EXPECT_EQ(Selection(), 1);
+    EXPECT_TRUE(GUIBox::IsActive(Menu()->Box()));
+    EXPECT_TRUE(Menu()->CombatantClicked(y));
+    EXPECT_TRUE(StepUntil([this] { return order->names.Contains("Ann"); }, 5));
+    EXPECT_EQ(ann->Battle()->LastTargets(), (List<Ref<Combatant>>{y}));
+}
+
 }  // namespace
 }  // namespace QarnFramework
