@@ -1,10 +1,13 @@
+#include "framework/battle/menu/active_battle_menu.h"
 #include "framework/battle/systems/battle_system_test.h"
 #include "framework/battle/systems/phase_combatant_choice.h"
 #include "framework/battle/systems/system_records.h"
+#include "framework/game/control/input_key.h"
 #include "framework/gui/boxes/gui_box.h"
 #include "framework/gui/boxes/gui_handler.h"
 #include "framework/gui/contents/dialogue_content.h"
 #include "framework/menu/core/content_sorters.h"
+#include "framework/settings/registries/input_keys_settings.h"
 #include "framework/values/variables/float_value.h"
 
 namespace QarnFramework {
@@ -268,6 +271,28 @@ TEST_F(BattleSystemFlowTest, TheRealTimeChooserIsAlwaysThePlayersLeader) {
     Qarn::Battle()->AddMenuUser(b);
     EXPECT_FALSE(system->DoCombatantTick());
     EXPECT_EQ(system->SelectingCombatant(), a);
+}
+
+TEST_F(BattleSystemFlowTest, TheBattleMenuKeyOpensTheChoosersMenu) {
+    auto keys = Make<InputKeysSettings>();
+    keys->data = {Make<InputKey>("Menu", KeyCode::Space, KeyCode::None, InputHandling::Down)};
+    SetData(SettingsKind::InputKeysSettings, keys);
+    TurnBased()->autoCallBattleMenu = false;
+    speeds = {30, 11, 19, 5};
+    StartProject();
+    Line();
+    StartBattle(BattleSystemType::TurnBased);
+    for (int frame = 0; frame < 30 && !a->Actions()->IsChoosing(); ++frame) {
+        Step();
+    }
+    ASSERT_TRUE(a->Actions()->IsChoosing());
+    auto menu = a->Battle()->BattleMenu();
+    ASSERT_TRUE(menu);
+    EXPECT_FALSE(menu->IsOpen()) << "no menu of its own accord";
+    PlayInput("0 down Space\n2 up Space");
+    Step();
+    EXPECT_TRUE(menu->IsOpen());
+    EXPECT_TRUE(a->Actions()->IsChoosing());
 }
 
 TEST_F(BattleSystemFlowTest, AForecastOfAllTurnsEndsWhenSomebodyNeverActs) {
