@@ -1,0 +1,87 @@
+#include "framework/battle/actions/ability_action.h"
+#include "framework/battle/ai/battle_ai_test.h"
+#include "framework/battle/core/battle.h"
+#include "framework/battle/core/battle_records.h"
+#include "framework/battle/systems/battle_system_settings.h"
+#include "framework/battle/systems/real_time_battle.h"
+#include "framework/battle/targeting/battle_target_settings.h"
+#include "framework/battle/targeting/selected_targets.h"
+#include "framework/battle/targeting/target_selection.h"
+#include "framework/battle/turns/battle_action_handler.h"
+#include "framework/battle/turns/combatant_actions.h"
+#include "framework/battle/turns/combatant_battle.h"
+#include "framework/combatants/abilities/ability_selection.h"
+#include "framework/combatants/abilities/auto_attack.h"
+#include "framework/combatants/core/combatant_handler.h"
+#include "framework/combatants/core/combatant_setting.h"
+#include "framework/combatants/status/combatant_status.h"
+#include "framework/game/control/control_handler.h"
+#include "framework/game/state/game_handler.h"
+#include "framework/values/variables/float_value.h"
+
+namespace QarnFramework {
+
+/// Remembers whether its combatant has begun to perform an action.
+class InActionProbe : public Managed {
+    QARN_DECLARE(InActionProbe);
+
+public:
+    bool inAction = false;
+
+    void StateChanged(Ref<Combatant> combatant) {
+        inAction = inAction || combatant->Actions()->ActionState() == CombatantActionState::InAction;
+    }
+};
+
+QARN_CLASS(InActionProbe, Managed) {}
+
+namespace {
+
+/// A fighter that attacks by itself, with an attack that takes half a second to cast.
+class AutoAttackCastTest : public BattleAITest {
+protected:
+    AutoAttackCastTest() {
+        auto cast = Make<CastTimeSettings>();
+        cast->useCastTime = true;
+        cast->castTimeValue = Make<FloatValue>(0.5f);
+        abilities->data[kAttack]->level[0]->active->ownCastTime = true;
+        abilities->data[kAttack]->level[0]->active->castTime = cast;
+        auto automatic = Make<AutoAttack>();
+        automatic->type = AutoAttackType::Ability;
+        automatic->ability->abilityID = kAttack;
+        automatic->intervalValue = Make<FloatValue>(0.0f);
+        kind->Set("autoAttack", automatic->GetData());
+        auto targets = Make<BattleTargetSettings>();
+        auto selection = Make<TargetSelection>();
+        selection->autoAttackTarget = true;
+        targets->individualTargetSelection = {selection};
+        SetData(SettingsKind::BattleTargetSettings, targets);
+    }
+};
+
+TEST_F(AutoAttackCastTest, AnAutomaticAttackWithACastTimeCastsAndActs) {
+    StartAI();
+    auto hero = Fighter({}, Vector3(0, 0, 0));
+    auto foe = Foe(Vector3(1, 0, 0));
+    hero->SelectedTargets()->Set(0, foe);
+    auto battle = Qarn::Battle();
+    battle->Join(List<Ref<Combatant>>{hero, foe});
+    battle->SetType(BattleSystemType::RealTime);
+    battle->StartBattle(/*allowEscape=*/true);
+    auto probe = Make<InActionProbe>();
+    hero->Actions()->ActionStateChanged() += QARN_BIND(probe, StateChanged);
+    bool cast = false;
+    bool acted = false;
+    for (int frame = 0; frame < 200 && !acted; ++frame) {
+        // The part ticks with the battle time, as the combatant's own tick calls it.
+        hero->Actions()->Tick(0.1f);
+        Step();
+        cast = cast || hero->Actions()->IsCasting();
+        acted = cast && probe->inAction;
+    }
+    EXPECT_TRUE(cast) << "the automatic attack began its cast";
+    EXPECT_TRUE(acted) << "the cast ran out and the attack was performed";
+}
+
+}  // namespace
+}  // namespace QarnFramework
