@@ -1,6 +1,9 @@
 #include "engine/scene/transform.h"
+#include "framework/battle/actions/battle_event.h"
 #include "framework/battle/arena/battle_component.h"
+#include "framework/battle/core/battle_animation.h"
 #include "framework/battle/core/battle_bonuses.h"
+#include "framework/battle/core/battle_records.h"
 #include "framework/battle/core/battle_settings.h"
 #include "framework/battle/core/battle_start_settings.h"
 #include "framework/battle/core/battle_statistic.h"
@@ -9,12 +12,15 @@
 #include "framework/battle/end/battle_loot.h"
 #include "framework/battle/systems/active_time_battle.h"
 #include "framework/battle/systems/battle_system_settings.h"
+#include "framework/battle/systems/system_records.h"
 #include "framework/battle/systems/turn_based_battle.h"
+#include "framework/battle/targeting/range_value.h"
 #include "framework/battle/turns/combatant_actions.h"
 #include "framework/battle/turns/combatant_battle.h"
 #include "framework/combatants/core/combatant_handler.h"
 #include "framework/combatants/status/combatant_status.h"
 #include "framework/core/data/data_object.h"
+#include "framework/core/data/event_asset.h"
 #include "framework/game/control/control_handler.h"
 #include "framework/values/variables/float_value.h"
 
@@ -235,6 +241,52 @@ TEST_F(BattleCoreTest, UseBlocksForbidByScopeAndRunOutByTurnsOrTime) {
     EXPECT_TRUE(timed->ReduceTime(0.456f, hero));
     EXPECT_FALSE(timed->IsRemoveOnBattleEnd());
     EXPECT_EQ(Make<UseBlock>(UseBlockType::Item, UseBlockScope::All, 0, 1.0f, EndAfter::None)->GetReuseTimeText(2), "");
+}
+
+TEST_F(BattleCoreTest, ABattleAnimationPlaysOutsideBattleOnlyForTheFieldAndOnlyForItsSide) {
+    auto animation = Make<BattleAnimation>();
+    animation->battleEvent->Set(Make<QarnBattleEvent>());
+    animation->enemy = false;
+    auto count = [&animation](Ref<Combatant> user) {
+        List<Ref<BattleEvent>> events;
+        animation->GetEvent(user, events);
+        return events.Count();
+    };
+    EXPECT_EQ(count(heroes[0]), 0) << "not for the field";
+    animation->field = true;
+    EXPECT_EQ(count(heroes[0]), 1);
+    EXPECT_EQ(count(wolves[0]), 0) << "not for enemies";
+    TheBattle()->Join(Everyone());
+    animation->battleSystemCheck->turnBased = false;
+    TheBattle()->SetType(BattleSystemType::TurnBased);
+    EXPECT_EQ(count(heroes[0]), 0) << "in a battle its system check holds";
+}
+
+TEST_F(BattleCoreTest, OlderBattleDataIsReadIntoTodaysFields) {
+    auto data = Make<DataObject>();
+    data->Set("chance", 35.0f);
+    auto advantage = Make<BattleAdvantage>();
+    advantage->SetData(data);
+    EXPECT_EQ(advantage->chanceValue->GetValue({}), 35.0f);
+
+    auto menu = Make<DataObject>();
+    menu->Set("menuID", 4);
+    menu->Set("bmDoubleClick", true);
+    auto settings = Make<BattleSettings>();
+    settings->SetData(menu);
+    EXPECT_EQ(settings->battleMenu->defaultMenu, 4);
+    EXPECT_TRUE(settings->bmClick);
+
+    auto older = Make<DataObject>();
+    older->Set("autoStartBattles", true);
+    auto range = Make<DataObject>();
+    range->Set("range", Make<FloatValue>(7.0f)->GetData());
+    older->Set("battleStartRange", range);
+    auto start = Make<AutoStartBattleSettings>();
+    start->SetData(older);
+    EXPECT_TRUE(start->useRange);
+    ASSERT_TRUE(start->range);
+    EXPECT_EQ(start->range->range->GetValue({}), 7.0f);
 }
 
 // The start and join records.
