@@ -1,4 +1,6 @@
+#include "framework/battle/core/battle_records.h"
 #include "framework/battle/end/loot_test.h"
+#include "framework/battle/systems/base_battle.h"
 #include "framework/battle/turns/combatant_battle.h"
 #include "framework/game/state/difficulty.h"
 #include "framework/settings/registries/world_registries.h"
@@ -238,6 +240,37 @@ TEST_F(BattleLootTest, LootComesOnlyWhileABattleRunsAndAGroupsLootOncePerDefeat)
         Loot()->GetGainsFrom(b);
         EXPECT_EQ(Loot()->Loot().Count(), 1) << round;
     }
+}
+
+TEST_F(BattleLootTest, ASystemThatCollectsAtOnceHandsTheGainsOutAtEachDefeat) {
+    auto leader = Hero();
+    Qarn::Battle()->SetType(BattleSystemType::TurnBased);
+    auto system = Qarn::Battle()->System();
+    ASSERT_TRUE(system);
+    system->gainsCollectImmediately = true;
+    system->gainsDropMoney = true;  // an enemy without a model drops nothing
+    system->collectGains = Make<CollectBattleGainsSettings>();
+    auto group = Make<Group>(1);
+    group->Loot().Add(Make<ItemShortcut>(1, 2));
+    group->Loot().Add(Make<MoneyShortcut>(0, 9));
+    auto enemy = Enemy(group);
+    enemy->Status()->SetDeathState(CombatantDeathState::Dead);
+    const int experience = Value(leader, kExperience);
+    Loot()->GetGainsFrom(enemy);
+    EXPECT_FALSE(Loot()->Has()) << "the immediate collection empties the store";
+    EXPECT_EQ(leader->Inventory()->GetCount(Make<ItemShortcut>(1, 1)), 2);
+    EXPECT_EQ(leader->Inventory()->GetMoney(0), 9);
+    EXPECT_EQ(Value(leader, kExperience), experience + 10);
+
+    // A project whose dialogues all leave out the immediate collection keeps the gains for later.
+    Qarn::BattleEnd()->loot[0]->onImmediateCollection = false;
+    auto later = Make<Group>(1);
+    later->Loot().Add(Make<ItemShortcut>(1, 1));
+    auto other = Enemy(later);
+    other->Status()->SetDeathState(CombatantDeathState::Dead);
+    Loot()->GetGainsFrom(other);
+    EXPECT_EQ(Loot()->Loot().Count(), 1);
+    EXPECT_TRUE(Loot()->Has());
 }
 
 }  // namespace
