@@ -1,5 +1,6 @@
 #include "framework/battle/targeting/selected_targets.h"
 
+#include "engine/physics/collider.h"
 #include "engine/render/camera.h"
 #include "engine/scene/transform.h"
 #include "framework/battle/core/battle.h"
@@ -14,6 +15,7 @@
 #include "framework/game/cameras/camera_control_settings.h"
 #include "framework/game/control/game_controls_settings.h"
 #include "framework/game/control/input_key.h"
+#include "framework/game/interactions/raycast_use_settings.h"
 #include "framework/game/player/player_control_settings.h"
 #include "framework/game/state/game_handler.h"
 #include "framework/game/state/player_handler.h"
@@ -200,6 +202,29 @@ TEST_F(SelectedTargetsTest, DirectionsOnTheScreenPickTheNearestCandidateThatWay)
         << "with both axes, it must lie in both directions";
     directions->allowBoth = false;
     EXPECT_TRUE(directions->Find(1, 1, {start.x, start.y}, {}, {wolves[1]}, found));
+}
+
+TEST_F(SelectedTargetsTest, ARayMustRestOnACombatantForItsDelayBeforeItSelectsIt) {
+    auto selection = FieldSelection();
+    selection->useRaycastTargeting = true;
+    selection->raycastTargetingSelectAfter = 0.5f;
+    selection->raycastTargetingRemove = true;
+    selection->raycastTargetingRemoveAfter = 0.3f;
+    selection->raycastTargeting = Make<RaycastUseSettings>();
+    selection->raycastTargeting->ignoreUser = true;
+    for (auto wolf : wolves) {
+        wolf->WorldObject()->AddComponent<BoxCollider>()->size = {1, 1, 1};
+    }
+    hero->WorldObject()->GetTransform()->SetEulerAngles({0, 90, 0});
+    StepSeconds(0.3f);
+    EXPECT_FALSE(Slot()) << "not yet half a second on the wolf";
+    StepSeconds(0.4f);
+    EXPECT_EQ(Slot(), wolves[0]);
+    hero->WorldObject()->GetTransform()->SetEulerAngles({0, -90, 0});
+    StepSeconds(0.2f);
+    EXPECT_EQ(Slot(), wolves[0]) << "the removal waits too";
+    StepSeconds(0.3f);
+    EXPECT_FALSE(Slot());
 }
 
 }  // namespace
