@@ -1,8 +1,14 @@
 #include "framework/battle/actions/ability_action.h"
 
 #include "framework/battle/actions/action_selection.h"
+#include "framework/battle/actions/item_action.h"
+#include "framework/battle/core/battle_records.h"
+#include "framework/battle/targeting/target_settings.h"
+#include "framework/battle/turns/combatant_actions.h"
 #include "framework/combatants/abilities/abilities_test.h"
 #include "framework/combatants/status/combatant_status.h"
+#include "framework/items/definitions/item.h"
+#include "framework/items/shortcuts/item_shortcut.h"
 
 namespace QarnFramework {
 namespace {
@@ -64,6 +70,49 @@ TEST_F(AbilityActionTest, AnAbilityThatNobodyCanUseIsNotUsedButItsActionStillEnd
     action->PerformAction();
     EXPECT_FALSE(action->ConsumeDone()) << "nothing was used, so nothing was paid";
     EXPECT_EQ(finished, 1);
+}
+
+TEST_F(AbilityActionTest, ACastStartsOnlyWithACastTimeAndCanBeCancelledOnceItHasRun) {
+    auto cast = Make<CastTimeSettings>();
+    cast->useCastTime = true;
+    cast->cancelable = true;
+    cast->castTimeValue = Make<FloatValue>(0.0f);
+    auto active = abilities->data[kFire]->level[0]->active;
+    active->ownCastTime = true;
+    active->castTime = cast;
+    StartProject();
+    auto mage = Hero();
+    auto instant = Make<AbilityAction>(mage, Make<AbilityShortcut>(kFire, 1, AbilityState::Learned));
+    EXPECT_FALSE(instant->IsCasting()) << "a cast time of 0 casts nothing";
+
+    Qarn::Abilities()->Get(kFire)->level[0]->active->castTime->castTimeValue = Make<FloatValue>(2.0f);
+    auto slow = Make<AbilityAction>(mage, Make<AbilityShortcut>(kFire, 1, AbilityState::Learned));
+    EXPECT_TRUE(slow->IsCasting());
+    EXPECT_EQ(slow->CastTimeMax(), 2);
+    EXPECT_EQ(mage->Actions()->ActionState(), CombatantActionState::Casting);
+    EXPECT_FALSE(slow->IsCasting()) << "a cast starts once";
+    EXPECT_TRUE(slow->CanCancelCasting());
+    EXPECT_FALSE(slow->CancelCasting()) << "nothing has been cast yet";
+    slow->SetCastTime(0.5f);
+    EXPECT_TRUE(slow->CancelCasting());
+}
+
+// An item that uses an ability at level 1 revives as that ability's first level (index 0) does.
+TEST_F(AbilityActionTest, AnItemThatUsesAnAbilityTakesItsDeadTargetRuleFromThatLevel) {
+    abilities->data[kFire]->level[0]->active->targetSettings->isDead = Consider::Yes;
+    auto scroll = Make<Item>();
+    scroll->itemAbility = ItemAbilityType::Use;
+    scroll->useAbilityID = kFire;
+    scroll->abilityLevel = 1;
+    auto plain = Make<Item>();
+    auto items = Make<ItemsSettings>();
+    items->data = {scroll, plain};
+    SetData(SettingsKind::ItemsSettings, items);
+    StartProject();
+    auto mage = Hero();
+    EXPECT_EQ(Make<ItemAction>(mage, Make<ItemShortcut>(0, 1))->TargetDead(), Consider::Yes);
+    EXPECT_EQ(Make<ItemAction>(mage, Make<ItemShortcut>(1, 1))->TargetDead(), Consider::No);
+    EXPECT_TRUE(Make<ItemAction>(mage, Make<ItemShortcut>(1, 1))->IsType(ActionType::Item));
 }
 
 // An attack at its place in the chain: only while the chain stands there, or at its start, which the choice resets.
