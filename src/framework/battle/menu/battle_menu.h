@@ -6,7 +6,7 @@
 #include "framework/core/assets/asset_source.h"
 #include "framework/core/records/base_data.h"
 #include "framework/gui/fwd.h"
-#include "framework/hud/fwd.h"
+#include "framework/hud/core/hud_layout_settings.h"
 #include "framework/menu/fwd.h"
 #include "framework/values/text/per_language.h"
 
@@ -25,7 +25,7 @@ public:
     float timeScale = 1;
     bool useMultiMode = false;  ///< The boxes of earlier levels stay open.
     bool multiModeBlockFocus = false;
-    Ref<HUDLayoutSettings> multiModeLayout = MakeDefault();
+    Ref<HUDLayoutSettings> multiModeLayout = Make<HUDLayoutSettings>(HUDLayoutType::None);
 
     bool useSubBoxes = false;
     int abilityTypeBoxID = 0;

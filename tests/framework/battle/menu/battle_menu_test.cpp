@@ -133,10 +133,12 @@ TEST_F(BattleMenuTest, AnAcceptedAbilityWhoseTargetsAreGoneReturnsToItsList) {
 
 TEST_F(BattleMenuTest, InMultiModeEarlierBoxesStayAndClickingOneReturnsToIt) {
     definition->useMultiMode = true;
+    definition->multiModeLayout = Make<HUDLayoutSettings>(HUDLayoutType::Offset);
     StartMenuBattle();
     auto baseBox = Menu()->Box();
     Press("Down Return Return");
     ASSERT_EQ(Menu()->Mode(), BattleMenuMode::Ability);
+    EXPECT_EQ(Menu()->Box()->BaseOffset(), Vector2(0, 100)) << "two levels down, twice the offset";
     EXPECT_TRUE(GUIBox::IsActive(baseBox)) << "the base list stays open behind";
     EXPECT_EQ(LiveCount<GUIBox>(), 3);
 
