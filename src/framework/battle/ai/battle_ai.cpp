@@ -34,9 +34,10 @@ Ref<BaseAction> BattleAI::GetAction(Ref<BattleAICall> call) {
     ++call->Depth();
     Ref<BaseAction> action;
     int current = startIndex;
-    int stepsRun = 0;
+    // The steps of the graphs that this one runs count too, so that a loop around a stopped graph stops as well.
+    const int firstStep = call->StepsRun();
     while (current >= 0 && current < step.Count()) {
-        if (++stepsRun > kMaxSteps) {
+        if (++call->StepsRun() - firstStep > kMaxSteps) {
             LogWarning("Battle AI '" + name + "' ran " + std::to_string(kMaxSteps) + " steps without an end: stopped.");
             break;
         }

@@ -25,6 +25,8 @@ public:
 
     /// How deeply graphs run each other in this decision.
     int& Depth() { return depth; }
+    /// Steps run so far in this decision, those of graphs run by other graphs included.
+    int& StepsRun() { return stepsRun; }
 
 private:
     Ref<Combatant> user;
@@ -36,6 +38,7 @@ private:
     bool checkTime = false;
     bool checkUseCosts = false;
     int depth = 0;
+    int stepsRun = 0;
 };
 
 }  // namespace QarnFramework

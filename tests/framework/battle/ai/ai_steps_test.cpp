@@ -147,6 +147,13 @@ TEST_F(AIStepsTest, ATurnCheckPassesEveryNthTurnOrByItsCheckAndReadsOlderChecksW
     int exit = 0;
     older->Execute(exit, Call(third, {third}, {}));
     EXPECT_EQ(exit, 1) << "turn 3 is greater than 2";
+
+    // Older every-turn data fills the check as well, though only the turn count is used then.
+    data->Set("everyTurn", true);
+    auto everyTurn = Make<CheckTurnStep>();
+    everyTurn->SetData(data);
+    EXPECT_EQ(everyTurn->check->type, ValueCheckType::IsGreater);
+    EXPECT_EQ(everyTurn->check->value->value, 2.0f);
 }
 
 TEST_F(AIStepsTest, AnActionStepOnlyTestingRoutesByWhetherTheActionCouldBeMade) {

@@ -75,6 +75,18 @@ TEST_F(BattleAIGraphTest, ALoopingGraphIsStoppedWithAWarningAndTheDecisionGoesOn
     EXPECT_EQ(call->FoundTargets(), List<Ref<Combatant>>{weak}) << "the third graph still ran";
 }
 
+TEST_F(BattleAIGraphTest, AGraphThatLoopsAroundAStoppedGraphIsStoppedToo) {
+    auto inner = Make<BattleAIStep>();
+    inner->id = 1;
+    inner->next = 0;
+    graphs->data = {Graph({inner}), Graph({Comment(0)})};
+    StartAI();
+    auto user = Fighter();
+    auto call = Call(user, {user}, {});
+    EXPECT_FALSE(Qarn::BattleAIs()->Get(0)->GetAction(call));
+    EXPECT_EQ(TestLog::TakeWarnings().Count(), 2) << "the looping graph, then the one that keeps running it";
+}
+
 TEST_F(BattleAIGraphTest, ASelectionRunsItsGraphByChanceAndNeverOutsideTheRegistry) {
     graphs->data = {Graph({Weakest()})};
     StartAI();

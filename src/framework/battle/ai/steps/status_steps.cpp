@@ -112,12 +112,10 @@ Ref<BaseAction> CheckStatusStep::Execute(int& currentStep, Ref<BattleAICall> cal
 }
 
 // Older data held the check's type and value as plain ints. They were read into the check only where it is not used
-// (every turn); here they are read where it is.
+// (every turn); here they are read whatever the mode, so that the check works where it is used.
 void CheckTurnStep::SetData(Ref<DataObject> data) {
     BaseAITargetCheckStep::SetData(data);
-    if (!everyTurn) {
-        check->UpgradeInt(data, "check", "turn");
-    }
+    check->UpgradeInt(data, "check", "turn");
 }
 
 Ref<BaseAction> CheckTurnStep::Execute(int& currentStep, Ref<BattleAICall> call) {
