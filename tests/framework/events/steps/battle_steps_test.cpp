@@ -6,6 +6,9 @@
 #include "framework/battle/end/battle_loot.h"
 #include "framework/battle/systems/active_time_battle.h"
 #include "framework/battle/systems/battle_system_settings.h"
+#include "framework/battle/targeting/battle_target_settings.h"
+#include "framework/battle/targeting/selected_targets.h"
+#include "framework/battle/targeting/target_selection.h"
 #include "framework/battle/turns/combatant_battle.h"
 #include "framework/combatants/group/group.h"
 #include "framework/core/qarn.h"
@@ -176,6 +179,40 @@ TEST_F(BattleStepsTest, LastTargetsTakeEachTargetOnce) {
     add->changeType = ListChangeType::Remove;
     Run({add});
     EXPECT_TRUE(user->Battle()->LastTargets().IsEmpty());
+}
+
+TEST_F(BattleStepsTest, ASelectedTargetIsSetForTheUserOrItsGroupAndTakenOutWithRemove) {
+    struct Case {
+        bool group;
+        bool remove;
+        bool selected;
+    };
+    auto targets = Make<BattleTargetSettings>();
+    targets->individualTargetSelection = {Make<TargetSelection>()};
+    targets->groupTargetSelection = {Make<TargetSelection>()};
+    SetData(SettingsKind::BattleTargetSettings, targets);
+    StartGame();
+    auto user = Hero();
+    auto target = Hero();
+    for (auto [group, remove, selected] :
+         {Case{false, false, true}, Case{false, true, false}, Case{true, false, true}, Case{true, true, false}}) {
+        auto change = Make<ChangeSelectedTargetStep>();
+        change->index = Make<EventInteger>(0);
+        change->changeGroupTarget = group;
+        change->user = Actor(0);
+        change->target = Actor(1);
+        change->remove = remove;
+        Run({change});
+        auto slots = group ? user->Group()->SelectedTargets() : user->SelectedTargets();
+        EXPECT_EQ(slots->Get(0) == target, selected) << group << " " << remove;
+    }
+    auto beyond = Make<ChangeSelectedTargetStep>();
+    beyond->index = Make<EventInteger>(1);
+    beyond->changeGroupTarget = false;
+    beyond->user = Actor(0);
+    beyond->target = Actor(1);
+    Run({beyond});
+    EXPECT_TRUE(user->SelectedTargets()->Get(1).IsNull()) << "an index beyond the selections does nothing";
 }
 
 TEST_F(BattleStepsTest, MarkedMembersLeaveTogetherWhenOneOfTheirGroupIsSelected) {
