@@ -295,6 +295,26 @@ TEST_F(BattleSystemFlowTest, TheBattleMenuKeyOpensTheChoosersMenu) {
     EXPECT_TRUE(a->Actions()->IsChoosing());
 }
 
+TEST_F(BattleSystemFlowTest, ThePhaseKeyEndsThePlayersPhase) {
+    auto keys = Make<InputKeysSettings>();
+    keys->data = {Make<InputKey>("End", KeyCode::E, KeyCode::None, InputHandling::Down)};
+    SetData(SettingsKind::InputKeysSettings, keys);
+    auto choice = systems->phase->combatantChoice;
+    choice->showSelectionBox = false;
+    choice->useKeys = true;
+    choice->endPhaseKeyID = 0;
+    StartProject();
+    Line();
+    StartBattle(BattleSystemType::Phase);
+    Perform(2, 10);
+    EXPECT_TRUE(order->names.IsEmpty()) << "the heroes wait for the player";
+    // Ending the heroes' phase lets the monsters act at once.
+    PlayInput("0 down E\n1 up E");
+    EXPECT_EQ(Joined(Perform(2)), "X Y");
+    Perform(3, 10);
+    EXPECT_EQ(Joined(order->names), "X Y") << "the heroes wait again in the next turn";
+}
+
 TEST_F(BattleSystemFlowTest, AForecastOfAllTurnsEndsWhenSomebodyNeverActs) {
     TurnBased()->mode = TurnBasedMode::MultiTurns;
     speeds = {30, 11, 19, 0};
