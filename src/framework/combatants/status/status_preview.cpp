@@ -1,6 +1,7 @@
 #include "framework/combatants/status/status_preview.h"
 
 #include "framework/battle/turns/combatant_battle.h"
+#include "framework/combatants/abilities/active_ability.h"
 #include "framework/combatants/core/combatant.h"
 #include "framework/combatants/effects/combatant_effects.h"
 #include "framework/combatants/effects/status_effect_cast.h"
@@ -12,7 +13,12 @@
 #include "framework/combatants/status/status_preview_information.h"
 #include "framework/combatants/status/status_value.h"
 #include "framework/core/qarn.h"
+#include "framework/items/definitions/item.h"
+#include "framework/items/shortcuts/ability_shortcut.h"
+#include "framework/items/shortcuts/item_shortcut.h"
+#include "framework/settings/game_settings.h"
 #include "framework/settings/registries/status_registries.h"
+#include "framework/values/variables/float_value.h"
 
 namespace QarnFramework {
 
@@ -96,6 +102,83 @@ StatusPreview::StatusPreview(Ref<StatusPreviewInformation> info)
     : atkAttr(info->atkAttr), defAttr(info->defAttr), defIDs(info->defIDs) {}
 
 // The changes of a use
+
+StatusChangeInformation::StatusChangeInformation(Ref<IShortcut> shortcut, Ref<Combatant> user) {
+    auto selectedData = shortcut ? shortcut->GetSelectedData() : nullptr;
+    if (auto item = As<ItemShortcut>(shortcut)) {
+        if (auto setting = item->Setting()) {
+            CollectChange(setting->useCost, user, user, selectedData);
+            CollectChange(setting->userChange, user, user, selectedData);
+        }
+        return;
+    }
+    auto ability = As<AbilityShortcut>(shortcut);
+    auto active = ability ? ability->GetActiveLevel() : nullptr;
+    if (!active) {
+        return;
+    }
+    ReadChances(active, user, user, selectedData);
+    CollectChange(active->useCost, user, user, selectedData);
+    CollectChange(active->userChange, user, user, selectedData);
+    if (active->hasCritical) {
+        GetStatusChange(active->userCriticalChange, criticalStatusValue, criticalApplyStatusEffects,
+                        criticalRemoveStatusEffects, user, user, selectedData);
+    }
+}
+
+StatusChangeInformation::StatusChangeInformation(Ref<IShortcut> shortcut, Ref<Combatant> user, Ref<Combatant> target) {
+    auto selectedData = shortcut ? shortcut->GetSelectedData() : nullptr;
+    const auto collectAllowed = [&](const List<Ref<TargetStatusChange>>& changes, bool critical) {
+        for (auto change : changes) {
+            if (!change || !change->CanUse(user, target)) {
+                continue;
+            }
+            if (critical) {
+                GetStatusChange(change, criticalStatusValue, criticalApplyStatusEffects, criticalRemoveStatusEffects,
+                                user, target, selectedData);
+            } else {
+                CollectChange(change, user, target, selectedData);
+            }
+        }
+    };
+    if (auto item = As<ItemShortcut>(shortcut)) {
+        if (auto setting = item->Setting()) {
+            collectAllowed(setting->targetChange, /*critical=*/false);
+        }
+        return;
+    }
+    auto ability = As<AbilityShortcut>(shortcut);
+    auto active = ability ? ability->GetActiveLevel() : nullptr;
+    if (!active) {
+        return;
+    }
+    ReadChances(active, user, target, selectedData);
+    collectAllowed(active->targetChange, /*critical=*/false);
+    if (active->hasCritical) {
+        collectAllowed(active->targetCriticalChange, /*critical=*/true);
+    }
+}
+
+void StatusChangeInformation::CollectChange(Ref<StatusChange> change, Ref<Combatant> user, Ref<Combatant> target,
+                                            Ref<SelectedDataHandler> selectedData) {
+    GetStatusChange(change, statusValue, applyStatusEffects, removeStatusEffects, user, target, selectedData);
+}
+
+// The hit chance is taken when the level uses one; a critical cannot be likelier than a hit that never lands.
+void StatusChangeInformation::ReadChances(Ref<ActiveAbility> active, Ref<Combatant> user, Ref<Combatant> target,
+                                          Ref<SelectedDataHandler> selectedData) {
+    if (active->useHitChance) {
+        useHitChance = true;
+        hitChance = active->hitChance ? active->hitChance->GetValue(user, target, {}, selectedData) : 0;
+    }
+    if (active->hasCritical) {
+        hasCritical = true;
+        const float minimum = Qarn::GameSettings()->minRandomRange;
+        criticalChance = useHitChance && hitChance <= minimum ? minimum
+                         : active->criticalChance ? active->criticalChance->GetValue(user, target, {}, selectedData)
+                                                  : 0;
+    }
+}
 
 void StatusChangeInformation::GetStatusChange(Ref<StatusChange> statusChange, Ref<StatusValueChangeInformation>& info,
                                               std::optional<List<int>>& applyEffects,

@@ -77,6 +77,12 @@ public:
                                 Ref<Combatant> user, Ref<Combatant> target, Ref<SelectedDataHandler> selectedData);
     static void GetEffectChange(int id, Ref<Combatant> user, Ref<Combatant> target, Ref<StatusEffectCast> effect,
                                 std::optional<List<int>>& applyEffects, std::optional<List<int>>& removeEffects);
+
+private:
+    void CollectChange(Ref<StatusChange> change, Ref<Combatant> user, Ref<Combatant> target,
+                       Ref<SelectedDataHandler> selectedData);
+    void ReadChances(Ref<ActiveAbility> active, Ref<Combatant> user, Ref<Combatant> target,
+                     Ref<SelectedDataHandler> selectedData);
 };
 
 }  // namespace QarnFramework

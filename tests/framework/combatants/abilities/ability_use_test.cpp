@@ -75,6 +75,27 @@ TEST_F(AbilityUseTest, FireOnAShieldedDefendingWeakTargetPoisonsItToDeathAsThePr
     EXPECT_TRUE(target->Status()->IsDead());
 }
 
+TEST_F(AbilityUseTest, TheChangesOfAUseOnATargetListItsValuesBehindTheShieldAndItsEffects) {
+    StartProject();
+    auto mage = Hero();
+    auto target = Hero();
+    auto fire = Make<AbilityShortcut>(kFire, 1, AbilityState::Learned);
+
+    auto onTarget = Make<StatusChangeInformation>(fire, mage, target);
+    ASSERT_TRUE(onTarget->statusValue);
+    // 60 fire on a weakness of 150 % is 90: the shield's 30 go first.
+    EXPECT_EQ(onTarget->statusValue->minValue[kShield], -30);
+    EXPECT_EQ(onTarget->statusValue->minValue[kHealth], -60);
+    EXPECT_EQ(onTarget->statusValue->maxValue[kHealth], -60);
+    EXPECT_EQ(onTarget->applyStatusEffects, (List<int>{kPoison}));
+    EXPECT_FALSE(onTarget->useHitChance);
+    EXPECT_EQ(Value(target, kHealth), 100) << "nothing is changed";
+
+    auto onUser = Make<StatusChangeInformation>(fire, mage);
+    EXPECT_FALSE(onUser->statusValue) << "the fire has no cost and no change of its user";
+    EXPECT_FALSE(Make<StatusChangeInformation>(Ref<IShortcut>(), mage)->statusValue);
+}
+
 TEST_F(AbilityUseTest, ADeadTargetCountsAsHitButIsPassedByUnlessTheAbilityRevives) {
     auto active = abilities->data[kFire]->level[0]->active;
     active->userChangeTargetHitOnly = true;
