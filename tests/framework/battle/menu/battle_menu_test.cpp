@@ -2,8 +2,10 @@
 
 #include "framework/battle/actions/command_actions.h"
 #include "framework/battle/display/target_information_choice.h"
+#include "framework/battle/systems/system_records.h"
 #include "framework/battle/targeting/battle_target_settings.h"
 #include "framework/values/requirements/simple_combatant_requirement.h"
+#include "framework/values/variables/float_value.h"
 
 namespace QarnFramework {
 
@@ -112,6 +114,16 @@ TEST_F(BattleMenuTest, APreselectedTargetIsCountedAmongTheTargetsWhenTheBackEntr
     autoTarget->useAutoTarget = false;
     Press("RightControl Down Return");
     EXPECT_EQ(As<DialogueContent>(Menu()->Box()->Content())->Selection(), 1) << "without one, the first target too";
+}
+
+TEST_F(BattleMenuTest, WithTwoActionsATurnTheMenuComesBackForTheSecond) {
+    systems->turnBased->actionsPerTurn->actionsPerTurn = Make<FloatValue>(2.0f);
+    StartMenuBattle();
+    Press("Down Down Return");  // defend, once
+    EXPECT_TRUE(StepUntil([this] { return Menu()->Box() && GUIBox::IsActive(Menu()->Box()); }, 3))
+        << "the second choice of the turn gets a box";
+    EXPECT_EQ(Menu()->Mode(), BattleMenuMode::List);
+    EXPECT_EQ(blocks->blocks, 1);
 }
 
 TEST_F(BattleMenuTest, AnAcceptedAbilityWhoseTargetsAreGoneReturnsToItsList) {
