@@ -156,7 +156,8 @@ void BaseAction::PerformAction() {
     battle->Actions()->AddActive(this);
     PerformCheckTargets();
     CheckActionAffiliation();
-    if (CanUse()) {
+    // Without a user there is nobody to perform it, even when the use test is switched off.
+    if (user && CanUse()) {
         StartPerforming();
         if (!events.IsEmpty()) {
             if (auto shortcuts = user->Shortcuts()) {
