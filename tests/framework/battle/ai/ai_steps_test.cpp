@@ -6,10 +6,25 @@
 #include "framework/battle/turns/combatant_battle.h"
 #include "framework/combatants/status/attribute_selections.h"
 #include "framework/core/data/data_object.h"
+#include "framework/core/engine_wrapper.h"
 #include "framework/items/shortcuts/command_shortcut.h"
+#include "framework/settings/game_settings.h"
 #include "framework/values/variables/selected_data_handler.h"
 
 namespace QarnFramework {
+
+/// A game's own dice, which rolls far past any list.
+class AIStepsDice : public Managed {
+    QARN_DECLARE(AIStepsDice);
+
+public:
+    static int Roll(int /*min*/, int /*max*/) { return 42; }
+};
+
+QARN_CLASS(AIStepsDice, Managed) {
+    QARN_STATICS(Roll);
+}
+
 namespace {
 
 using namespace AI::Steps;
@@ -195,6 +210,25 @@ TEST_F(AIStepsTest, SelectedDataGivesTheFirstShortcutThatMakesAnAction) {
         EXPECT_EQ(Is<DefendAction>(action), defends);
         EXPECT_EQ(Is<AbilityAction>(action), !defends);
     }
+}
+
+TEST_F(AIStepsTest, ARandomPickFromSelectedDataRollsTheEnginesDiceNotTheGames) {
+    StartFour();
+    auto wrapper = Qarn::GameSettings()->engineWrapper;
+    wrapper->useCustomRandomNumber = true;
+    wrapper->randomNumberClassName = "QarnFramework.AIStepsDice";
+    wrapper->randomNumberIntFunctionName = "Roll";
+    ASSERT_EQ(EngineWrapper::Range(0, 2), 42);
+
+    auto call = CallOf({});
+    call->SelectedData()->Change("held", List<Ref<Managed>>{Make<DefendShortcut>(), Make<EscapeShortcut>()},
+                                 ListChangeType::Set);
+    auto step = Make<SelectedDataActionStep>();
+    step->selectedData->selectedKey = Make<AIString>("held");
+    step->useRandom = true;
+    int current = 0;
+    auto action = step->Execute(current, call);
+    EXPECT_TRUE(Is<DefendAction>(action) || Is<EscapeAction>(action));
 }
 
 TEST_F(AIStepsTest, OlderKeysAreReadIntoTodaysFields) {

@@ -1,5 +1,6 @@
 #include "framework/battle/ai/steps/action_steps.h"
 
+#include "engine/math/random.h"
 #include "framework/battle/actions/ability_action.h"
 #include "framework/battle/actions/command_actions.h"
 #include "framework/battle/actions/item_action.h"
@@ -385,7 +386,8 @@ Ref<BaseAction> SelectedDataActionStep::Execute(int& currentStep, Ref<BattleAICa
         }
     } else {
         while (!candidates.IsEmpty() && !action) {
-            const int index = EngineWrapper::Range(0, candidates.Count());
+            // This pick always rolls the engine's own dice, whatever dice the game routes draws to.
+            const int index = Engine::Random::Range(0, candidates.Count());
             auto candidate = candidates[index];
             if (candidate) {
                 action = ShortcutAction(candidate, call, targeted);
