@@ -295,14 +295,17 @@ TEST_F(BattleSystemFlowTest, TheBattleMenuKeyOpensTheChoosersMenu) {
     EXPECT_TRUE(a->Actions()->IsChoosing());
 }
 
-TEST_F(BattleSystemFlowTest, ThePhaseKeyEndsThePlayersPhase) {
+TEST_F(BattleSystemFlowTest, PhaseKeysEndThePlayersPhaseAndPickWhoActs) {
     auto keys = Make<InputKeysSettings>();
-    keys->data = {Make<InputKey>("End", KeyCode::E, KeyCode::None, InputHandling::Down)};
+    keys->data = {Make<InputKey>("End", KeyCode::E, KeyCode::None, InputHandling::Down),
+                  Make<InputKey>("Next", KeyCode::N, KeyCode::None, InputHandling::Down)};
     SetData(SettingsKind::InputKeysSettings, keys);
     auto choice = systems->phase->combatantChoice;
     choice->showSelectionBox = false;
     choice->useKeys = true;
     choice->endPhaseKeyID = 0;
+    choice->nextCombatantKeyID = 1;
+    choice->previousCombatantKeyID = 1;
     StartProject();
     Line();
     StartBattle(BattleSystemType::Phase);
@@ -313,6 +316,12 @@ TEST_F(BattleSystemFlowTest, ThePhaseKeyEndsThePlayersPhase) {
     EXPECT_EQ(Joined(Perform(2)), "X Y");
     Perform(3, 10);
     EXPECT_EQ(Joined(order->names), "X Y") << "the heroes wait again in the next turn";
+    // The key for the next combatant picks the first one; its action waits until the whole faction has chosen.
+    PlayInput("0 down N\n1 up N");
+    Perform(3, 10);
+    EXPECT_EQ(Joined(order->names), "X Y");
+    PlayInput("0 down N\n1 up N");
+    EXPECT_EQ(Joined(Perform(4)), "X Y A B");
 }
 
 TEST_F(BattleSystemFlowTest, AForecastOfAllTurnsEndsWhenSomebodyNeverActs) {
