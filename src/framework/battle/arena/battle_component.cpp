@@ -156,7 +156,7 @@ void BattleComponent::StartGroups(const List<Ref<Group>>& groups, Ref<IEventStar
     BattleStart();
 }
 
-void BattleComponent::StartDirectly(Ref<IEventStarter> eventStarter) {
+void BattleComponent::StartEvent(Ref<IEventStarter> eventStarter) {
     starter = eventStarter;
     BattleStart();
 }

@@ -84,7 +84,7 @@ public:
     void StartGroup(Ref<Group> group, Ref<IEventStarter> eventStarter);
     void StartGroups(const List<Ref<Group>>& groups, Ref<IEventStarter> eventStarter);
     /// Starts without asking whether a battle may start now.
-    void StartDirectly(Ref<IEventStarter> eventStarter);
+    void StartEvent(Ref<IEventStarter> eventStarter);
     void JoinOnStart(Ref<Combatant> joiner);
     void JoinOnStart(const List<Ref<Combatant>>& joiners);
     Ref<Group> CreateGroup(int index);

@@ -385,8 +385,7 @@ void Battle::Tick() {
     if (!battleArena) {
         return;
     }
-    // A decided battle waits for its last action: walking away then must not turn its outcome into another.
-    if (!decided && LeftArenaCheck()) {
+    if (LeftArenaCheck()) {
         return;
     }
     AutoJoinRunningBattle(game->DeltaTime());
@@ -403,7 +402,10 @@ bool Battle::LeftArenaCheck() {
         !currentSystem->leaveArenaRange->OutOfRange(arenaObject->GetTransform()->Position(), leader)) {
         return false;
     }
-    DecideOutcome(BattleOutcome::LeaveArena);
+    // A decided battle waits for its last action: walking away then must not turn its outcome into another.
+    if (!WaitForLastAction()) {
+        DecideOutcome(BattleOutcome::LeaveArena);
+    }
     return true;
 }
 

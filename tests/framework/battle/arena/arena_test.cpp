@@ -98,7 +98,7 @@ TEST_F(ArenaTest, AnArenaWithoutEnemiesCancelsAndTellsItsStarterOnce) {
     arena->combatant = {};
     arena->noBattleSetID = true;
     auto starter = Make<StarterProbe>();
-    arena->StartDirectly(starter);
+    arena->StartEvent(starter);
     EXPECT_EQ(starter->ended, 1);
     EXPECT_FALSE(TheBattle()->InBattle());
     EXPECT_FALSE(Qarn::Control()->InBattle());
@@ -118,7 +118,7 @@ TEST_F(ArenaTest, WeightedChoiceTakesTheFirstEntryWhoseRangeHoldsTheRoll) {
     second->factionID = kStrangers;
     // Every draw of the start rolls 25, exactly the first entry's upper bound.
     Draws({0.25f, 0.25f, 0.25f});
-    arena->StartDirectly({});
+    arena->StartEvent(Ref<IEventStarter>());
     auto enemies = Qarn::Game()->Combatants()->Get(heroes[0], /*addPlayerGroup=*/false, {}, Consider::Yes, Consider::No,
                                                    Consider::Yes, {});
     ASSERT_EQ(enemies.Count(), 1);

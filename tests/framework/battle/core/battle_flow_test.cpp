@@ -2,6 +2,7 @@
 #include "framework/battle/arena/battle_areas.h"
 #include "framework/battle/arena/battle_component.h"
 #include "framework/battle/core/battle_settings.h"
+#include "framework/battle/core/battle_start_settings.h"
 #include "framework/battle/core/battle_test.h"
 #include "framework/battle/core/enemy_count.h"
 #include "framework/battle/systems/active_time_battle.h"
@@ -92,14 +93,26 @@ TEST_F(BattleCoreTest, LeavingTheArenaKeepsAnOutcomeThatWaitsForTheLastAction) {
     system->useLeaveArena = true;
     system->leaveArenaRange = Make<Range>(5.0f);
     auto arena = Spawn<BattleComponent>({0, 0, 0});
+    arena->useDefaultAutoJoin = false;
+    arena->autoJoin = Make<AutoJoinBattle>();
+    arena->autoJoin->autoJoin = true;
+    arena->autoJoin->runningBattle = true;
+    arena->autoJoin->range = Make<Range>(100.0f);
+    Step();
     battle->SetBattleArena(arena);
-    StartFight(BattleSystemType::TurnBased);
+    // The second wolf stays out, where the running battle's scan would find it.
+    auto latecomer = wolves[1];
+    ASSERT_TRUE(arena->autoJoin->GetCombatants(Vector3()).Contains(latecomer));
+    battle->Join({heroes[0], heroes[1], wolves[0]});
+    battle->SetType(BattleSystemType::TurnBased);
+    battle->StartBattle(/*allowEscape=*/true);
     auto running = Make<DefendAction>(heroes[0]);
     battle->Actions()->AddActive(running);
 
     battle->EndBattle(BattleOutcome::Victory);
     heroes[0]->WorldObject()->GetTransform()->SetPosition({0, 0, 40});
     Step();
+    EXPECT_FALSE(latecomer->Battle()->InBattle()) << "the player is out of the arena: nobody joins";
     battle->Actions()->RemoveActive(running);
     Step();
     EXPECT_EQ(battle->Outcome(), BattleOutcome::Victory);

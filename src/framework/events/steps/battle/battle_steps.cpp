@@ -103,7 +103,7 @@ void StartBattleStep::Execute(Ref<BaseEvent> event) {
     if (auto gameEvent = As<GameEvent>(event); gameEvent && gameEvent->blockingEvent) {
         Qarn::Control()->SetEventBlock(-1);
     }
-    arena->StartDirectly(event);
+    arena->StartEvent(event);
 }
 
 // The running battle
