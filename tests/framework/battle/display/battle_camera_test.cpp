@@ -3,6 +3,7 @@
 #include "engine/scene/world_object.h"
 #include "framework/battle/arena/battle_component.h"
 #include "framework/battle/display/battle_camera_settings.h"
+#include "framework/battle/display/look_at_settings.h"
 #include "framework/core/qarn.h"
 #include "framework/game/control/control_handler.h"
 #include "framework/game/control/key_controls.h"
@@ -42,6 +43,15 @@ protected:
             yaws.Add(std::atan2(position.x, -position.z) * 180.0f / 3.14159265f);
         }
         return yaws;
+    }
+
+    /// Ticks the camera for some seconds of frames.
+    bool StepSecondsWhile(float seconds) {
+        for (float passed = 0; passed < seconds; passed += kFrameTime) {
+            Step();
+            settings->Tick();
+        }
+        return true;
     }
 
     static float Largest(const List<float>& values) {
@@ -122,6 +132,34 @@ TEST_F(BattleCameraTest, TheToggleStateOutlastsBattlesAndANewGameResetsIt) {
     settings->StartBattle(arena);
     const auto on = Frames(10);
     EXPECT_GT(std::abs(on.Last() - on.First()), 1);
+}
+
+TEST_F(BattleCameraTest, ASimpleLookTurnsTheCameraUntilItsTimeIsOverAndThenTheCameraTurnsBack) {
+    settings->rotationSpeed = 0;
+    settings->selection->enable = true;
+    settings->selection->type = CameraLookAtType::SimpleLook;
+    settings->selection->time = 2;
+    settings->StartBattle(arena);
+    auto target = NewObject("Target", Vector3(10, 0, -10));
+    const Quaternion before = cameraObject->GetTransform()->Rotation();
+    settings->SetSelection(cameraObject->GetTransform(), target->GetTransform());
+    ASSERT_EQ(settings->selection->Target(), target->GetTransform());
+    ASSERT_TRUE(StepSecondsWhile(1.0f));
+    const Vector3 facing = cameraObject->GetTransform()->Rotation() * Vector3(0, 0, 1);
+    EXPECT_GT(facing.x, 0.5f) << "it has turned towards the target in the east";
+    ASSERT_TRUE(StepSecondsWhile(0.8f));
+    EXPECT_TRUE(settings->selection->Target()) << "still looking, 1.8 seconds on";
+    ASSERT_TRUE(StepSecondsWhile(0.4f));
+    EXPECT_FALSE(settings->selection->Target()) << "the look ends after its time";
+    Frames(1);
+    const Vector3 back = cameraObject->GetTransform()->Rotation() * Vector3(0, 0, 1);
+    const Vector3 start = before * Vector3(0, 0, 1);
+    EXPECT_NEAR((back - start).Length(), 0, 0.001f);
+
+    // A look that is switched off never starts.
+    settings->selection->enable = false;
+    settings->SetSelection(cameraObject->GetTransform(), target->GetTransform());
+    EXPECT_FALSE(settings->selection->Target());
 }
 
 }  // namespace
