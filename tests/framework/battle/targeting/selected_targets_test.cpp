@@ -28,6 +28,7 @@ namespace {
 
 constexpr int kNextKey = 1;
 constexpr int kPreviousKey = 2;
+constexpr int kRemoveKey = 5;  // past the battle menu's accept and cancel keys, 3 and 4
 
 /// The player's hero, and three wolves in a row ahead of it, near enough to fight it where they stand.
 class SelectedTargetsTest : public TargetingTest {
@@ -36,7 +37,10 @@ protected:
         auto keys = Make<InputKeysSettings>();
         keys->data = {Make<InputKey>("Nothing"),
                       Make<InputKey>("Next", KeyCode::Right, KeyCode::None, InputHandling::Down),
-                      Make<InputKey>("Previous", KeyCode::Left, KeyCode::None, InputHandling::Down)};
+                      Make<InputKey>("Previous", KeyCode::Left, KeyCode::None, InputHandling::Down),
+                      Make<InputKey>("Accept"),
+                      Make<InputKey>("Cancel"),
+                      Make<InputKey>("Remove", KeyCode::X, KeyCode::None, InputHandling::Down)};
         SetData(SettingsKind::InputKeysSettings, keys);
         auto controls = Make<GameControlsSettings>();
         controls->playerControl->sceneChangeBlockControl = false;
@@ -57,6 +61,7 @@ protected:
         selection->field = true;
         selection->nextKey = kNextKey;
         selection->previousKey = kPreviousKey;
+        selection->removeKey = kRemoveKey;
         selection->inMenus = true;  // the wolves so near start a battle, whose menu the hero gets
         Qarn::TargetSettings()->individualTargetSelection = {selection};
         return selection;
@@ -145,6 +150,19 @@ TEST_F(SelectedTargetsTest, NextAndPreviousKeysWalkTheCandidatesAndWrap) {
     wolves[2]->Status()->SetDeathState(CombatantDeathState::Dead);
     Step();
     EXPECT_FALSE(Slot()) << "a target that died leaves its slot";
+}
+
+TEST_F(SelectedTargetsTest, TheRemoveKeyEmptiesTheSlotUnlessSelectionIsAutomatic) {
+    auto selection = FieldSelection();
+    Press("Right");
+    ASSERT_EQ(Slot(), wolves[0]);
+    Press("X");
+    EXPECT_FALSE(Slot());
+    selection->autoSelect = true;
+    Press("Right");  // the empty slot is filled with the nearest wolf at once, then the next one is taken
+    ASSERT_EQ(Slot(), wolves[1]);
+    Press("X");
+    EXPECT_EQ(Slot(), wolves[1]) << "an automatic selection ignores the remove key";
 }
 
 TEST_F(SelectedTargetsTest, AutomaticSelectionFillsAnEmptySlotWithTheNearestButNoneOfThePlayers) {
