@@ -245,5 +245,29 @@ TEST_F(SelectedTargetsTest, ARayMustRestOnACombatantForItsDelayBeforeItSelectsIt
     EXPECT_FALSE(Slot());
 }
 
+TEST_F(SelectedTargetsTest, ATargetPickedByKeyOutlastsTheRayUntilItFindsAnotherCombatant) {
+    auto selection = FieldSelection();
+    selection->raycastTargetingRemove = true;
+    selection->raycastTargetingRemoveBlockedByInput = true;
+    selection->raycastTargeting = Make<RaycastUseSettings>();
+    selection->raycastTargeting->ignoreUser = true;
+    for (auto wolf : wolves) {
+        wolf->WorldObject()->AddComponent<BoxCollider>()->size = {1, 1, 1};
+    }
+    Press("Right");  // the arrow keys also walk and turn the hero, so the ray is switched on only afterwards
+    Press("Right");
+    ASSERT_EQ(Slot(), wolves[1]);
+    selection->useRaycastTargeting = true;
+    hero->WorldObject()->GetTransform()->SetEulerAngles({0, -90, 0});
+    StepSeconds(0.3f);
+    EXPECT_EQ(Slot(), wolves[1]) << "the ray into nothing may not remove a target picked by key";
+    hero->WorldObject()->GetTransform()->SetEulerAngles({0, 90, 0});
+    Step();
+    EXPECT_EQ(Slot(), wolves[0]);
+    hero->WorldObject()->GetTransform()->SetEulerAngles({0, -90, 0});
+    Step();
+    EXPECT_FALSE(Slot()) << "once the ray has chosen, it removes again";
+}
+
 }  // namespace
 }  // namespace QarnFramework
