@@ -123,6 +123,8 @@ public:
     void ClearChoosingCombatants();
     bool HasChoosingCombatants() const { return !choosingCombatants.IsEmpty(); }
     bool HasChoosingPlayer() const { return hasChoosingPlayer; }
+    /// Works out again whether a player-controlled combatant is among the choosing ones.
+    void CheckIsPlayerChoosing();
 
     // Whose battle menu is open. One of them has the input.
     void AddMenuUser(Ref<Combatant> combatant);
@@ -203,7 +205,6 @@ private:
 
     void CheckMenuIndex();
     void LookAtMenuUser();
-    void RecomputeChoosingPlayer();
     /// Turns one combatant, and on a grid along the nearest grid direction.
     void TurnTowards(Ref<Combatant> combatant, const Vector3& position);
     /// The average position of the objects that the combatants have, with how many had one.

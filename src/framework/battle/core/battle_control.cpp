@@ -56,7 +56,7 @@ void Battle::AddChoosingCombatant(Ref<Combatant> combatant) {
     if (!choosingCombatants.Contains(combatant)) {
         choosingCombatants.Add(combatant);
     }
-    RecomputeChoosingPlayer();
+    CheckIsPlayerChoosing();
     if (!cameraSettings->IsNone()) {
         if (auto transform = ControlTransformOf(combatant)) {
             cameraSettings->SetSelectingUser(transform, transform);
@@ -66,7 +66,7 @@ void Battle::AddChoosingCombatant(Ref<Combatant> combatant) {
 
 void Battle::RemoveChoosingCombatant(Ref<Combatant> combatant) {
     if (IsBattleRunning() && choosingCombatants.Remove(combatant)) {
-        RecomputeChoosingPlayer();
+        CheckIsPlayerChoosing();
     }
 }
 
@@ -74,7 +74,7 @@ void Battle::ClearChoosingCombatants() {
     choosingCombatants.Clear();
 }
 
-void Battle::RecomputeChoosingPlayer() {
+void Battle::CheckIsPlayerChoosing() {
     hasChoosingPlayer = false;
     if (!IsBattleRunning()) {
         return;
