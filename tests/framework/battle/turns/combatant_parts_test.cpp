@@ -285,5 +285,46 @@ TEST_F(CombatantCastTest, ABrokenOffCastLetsATurnBasedBattleWithoutDynamicCombat
     EXPECT_EQ(Joined(Perform(3)), "X A X") << "the battle goes on after the broken-off cast";
 }
 
+TEST_F(CombatantCastTest, ABrokenOffCastGivesBackItsCostFromBothBars) {
+    StartProject();
+    auto hero = Fighter("A", 0);
+    auto monster = Fighter("X", 2, Enemies());
+    StartBattle(BattleSystemType::TurnBased);
+    auto cast = Make<CastingAction>(hero, /*castFor=*/60.0f, /*automatic=*/false);
+    hero->Actions()->AddNextAction(cast, NextBattleActionChange::Add);
+    monster->Actions()->AddNextAction(Make<PlainAction>(monster), NextBattleActionChange::Add);
+    for (int frame = 0; frame < 300 && !(hero->Actions()->IsCasting() && hero->Actions()->CastTime() > 0); ++frame) {
+        Step();
+    }
+    ASSERT_TRUE(hero->Actions()->IsCasting());
+    auto battle = hero->Battle();
+    cast->SetActionCost(1);
+    battle->SetActionBar(3);
+    battle->SetUsedActionBar(1);
+    hero->Actions()->CancelCast();
+    EXPECT_EQ(battle->ActionBar(), 2);
+    EXPECT_EQ(battle->UsedActionBar(), 0);
+}
+
+TEST_F(CombatantCastTest, ATurnBasedChoiceIsBookedOnlyWhereItsCostFitsTheFreeBar) {
+    struct Case {
+        float cost;
+        float used;
+    };
+    StartProject();
+    auto hero = Fighter("A", 0);
+    Fighter("X", 2, Enemies());
+    StartBattle(BattleSystemType::TurnBased);
+    auto battle = hero->Battle();
+    for (auto [cost, used] : {Case{1, 2}, Case{2, 1}}) {
+        battle->SetActionBar(2);
+        battle->SetUsedActionBar(1);
+        auto action = Make<PlainAction>(hero);
+        action->SetActionCost(cost);
+        hero->Actions()->Add(action, /*newTurn=*/false);
+        EXPECT_EQ(battle->UsedActionBar(), used) << cost;
+    }
+}
+
 }  // namespace
 }  // namespace QarnFramework
