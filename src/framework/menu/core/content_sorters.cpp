@@ -76,27 +76,24 @@ int SorterByTypeName(Ref<IContent> x, Ref<IContent> y) {
     return byType != 0 ? byType : SorterByName(x, y);
 }
 
-template <class T, class Compare>
-void SorterSortBy(List<Ref<T>>& list, bool invert, Compare compare) {
-    list.Sort([&](const Ref<T>& x, const Ref<T>& y) { return invert ? compare(y, x) : compare(x, y); });
-}
-
 /// The five kinds that every content offers; false for the others.
 template <class Kind>
 bool SorterSortContents(List<Ref<IContent>>& list, Kind kind, bool invert) {
     switch (kind) {
         case Kind::Name:
-            SorterSortBy(list, invert, SorterByName);
+            list.Sort(NameContentSorter{.invert = invert});
             return true;
         case Kind::ID:
-            SorterSortBy(list, invert, SorterByID);
+            list.Sort(IDContentSorter{.invert = invert});
             return true;
         case Kind::Type:
+            list.Sort(TypeContentSorter{.invert = invert});
+            return true;
         case Kind::TypeID:
-            SorterSortBy(list, invert, SorterByType);
+            list.Sort(TypeIDContentSorter{.invert = invert});
             return true;
         case Kind::TypeName:
-            SorterSortBy(list, invert, SorterByTypeName);
+            list.Sort(TypeNameContentSorter{.invert = invert});
             return true;
         default:
             return false;
@@ -119,6 +116,32 @@ void SorterSortAs(List<Ref<IContent>>& list, Compare compare) {
 }
 
 }  // namespace
+
+int NameContentSorter::Compare(Ref<IContent> x, Ref<IContent> y) const {
+    return invert ? SorterByName(y, x) : SorterByName(x, y);
+}
+
+int IDContentSorter::Compare(Ref<IContent> x, Ref<IContent> y) const {
+    return invert ? SorterByID(y, x) : SorterByID(x, y);
+}
+
+int TypeContentSorter::Compare(Ref<IContent> x, Ref<IContent> y) const {
+    return invert ? SorterByType(y, x) : SorterByType(x, y);
+}
+
+int TypeIDContentSorter::Compare(Ref<IContent> x, Ref<IContent> y) const {
+    return invert ? SorterByType(y, x) : SorterByType(x, y);
+}
+
+int TypeNameContentSorter::Compare(Ref<IContent> x, Ref<IContent> y) const {
+    return invert ? SorterByTypeName(y, x) : SorterByTypeName(x, y);
+}
+
+int TimestampSorter::Compare(Ref<ITimestamp> x, Ref<ITimestamp> y) const {
+    const float a = invert ? y->Timestamp() : x->Timestamp();
+    const float b = invert ? x->Timestamp() : y->Timestamp();
+    return a < b ? -1 : (a > b ? 1 : 0);
+}
 
 void ContentSorter::SortContent(List<Ref<IContent>>& list) const {
     SorterSortContents(list, sorting, invert);
@@ -147,11 +170,7 @@ void AdvancedContentSorter::SortAll(Ref<Combatant> user, List<Ref<IContent>>& li
             return;
         case Type::Added:
             if (keys.timestamp) {
-                SorterSortAs<ITimestamp>(list, [this](Ref<ITimestamp> x, Ref<ITimestamp> y) {
-                    const float a = invert ? y->Timestamp() : x->Timestamp();
-                    const float b = invert ? x->Timestamp() : y->Timestamp();
-                    return a < b ? -1 : (a > b ? 1 : 0);
-                });
+                SorterSortAs<ITimestamp>(list, TimestampSorter{.invert = invert});
             }
             return;
         case Type::BuyPrice:

@@ -9,6 +9,48 @@
 
 namespace QarnFramework {
 
+/// Orders contents by display name.
+struct NameContentSorter {
+    bool invert = false;
+    int Compare(Ref<IContent> x, Ref<IContent> y) const;
+    int operator()(Ref<IContent> x, Ref<IContent> y) const { return Compare(x, y); }
+};
+
+/// Orders contents by ID.
+struct IDContentSorter {
+    bool invert = false;
+    int Compare(Ref<IContent> x, Ref<IContent> y) const;
+    int operator()(Ref<IContent> x, Ref<IContent> y) const { return Compare(x, y); }
+};
+
+/// Orders contents by type ID, then ID.
+struct TypeContentSorter {
+    bool invert = false;
+    int Compare(Ref<IContent> x, Ref<IContent> y) const;
+    int operator()(Ref<IContent> x, Ref<IContent> y) const { return Compare(x, y); }
+};
+
+/// Orders contents by type ID, then ID.
+struct TypeIDContentSorter {
+    bool invert = false;
+    int Compare(Ref<IContent> x, Ref<IContent> y) const;
+    int operator()(Ref<IContent> x, Ref<IContent> y) const { return Compare(x, y); }
+};
+
+/// Orders contents by type ID, then display name.
+struct TypeNameContentSorter {
+    bool invert = false;
+    int Compare(Ref<IContent> x, Ref<IContent> y) const;
+    int operator()(Ref<IContent> x, Ref<IContent> y) const { return Compare(x, y); }
+};
+
+/// Orders contents by the time they were added, oldest first.
+struct TimestampSorter {
+    bool invert = false;
+    int Compare(Ref<ITimestamp> x, Ref<ITimestamp> y) const;
+    int operator()(Ref<ITimestamp> x, Ref<ITimestamp> y) const { return Compare(x, y); }
+};
+
 /// Sorts contents by name, number or type.
 class ContentSorter : public BaseData {
     QARN_DECLARE(ContentSorter);
