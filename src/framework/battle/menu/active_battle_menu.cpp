@@ -334,7 +334,7 @@ void ActiveBattleMenu::Show(const List<Ref<BMItem>>& list, int selection, Battle
     items = list;
     currentSelection = selection;
     CheckList();
-    nextUpdate = Engine::Time::RealNow() + settings->updateInterval;
+    lastUpdate = Engine::Time::RealNow() + settings->updateInterval;
     OpenBox(level, restored);
 }
 
@@ -663,8 +663,8 @@ void ActiveBattleMenu::StoreCurrent() {
                                .settings = settings,
                                .mode = mode,
                                .items = items,
-                               .selection = currentSelection,
-                               .parentType = currentParentType,
+                               .selections = currentSelection,
+                               .parentTypes = currentParentType,
                                .canCancel = canCancel});
 }
 
@@ -715,7 +715,7 @@ void ActiveBattleMenu::RestoreBreadcrumb(Breadcrumb crumb) {
         }
     }
     SetSettings(crumb.settings ? crumb.settings : Qarn::BattleMenus()->Get(menuID));
-    currentParentType = crumb.parentType;
+    currentParentType = crumb.parentTypes;
     canCancel = crumb.canCancel;
     const bool more = !breadcrumbs.IsEmpty();
     switch (crumb.mode) {
@@ -752,7 +752,7 @@ void ActiveBattleMenu::RestoreBreadcrumb(Breadcrumb crumb) {
             Qarn::GUI()->SetFocusBlocked(true);
         }
     }
-    Show(crumb.items.value_or(List<Ref<BMItem>>()), crumb.selection, crumb.mode,
+    Show(crumb.items.value_or(List<Ref<BMItem>>()), crumb.selections, crumb.mode,
          settings->useMultiMode && !box.IsNull());
 }
 
@@ -774,12 +774,12 @@ bool ActiveBattleMenu::Tick(Ref<GUIBox> origin) {
         rayAction->targetRaycast->Tick(owner);
     } else {
         const float now = Engine::Time::RealNow();
-        if (nextUpdate <= now) {
+        if (lastUpdate <= now) {
             CheckList();
             if (settings->targetSortType != TargetSelectionSortType::None && settings->updateTargetSorting) {
                 SortTargets();
             }
-            nextUpdate = now + settings->updateInterval;
+            lastUpdate = now + settings->updateInterval;
         }
     }
     if ((mode != BattleMenuMode::Target && mode != BattleMenuMode::Command) || !GUIBox::IsActive(box) || !content ||

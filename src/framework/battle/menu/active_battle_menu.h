@@ -126,8 +126,8 @@ private:
         Ref<BattleMenu> settings;
         BattleMenuMode mode = BattleMenuMode::None;
         std::optional<List<Ref<BMItem>>> items;
-        int selection = 0;
-        int parentType = -1;
+        int selections = 0;
+        int parentTypes = -1;
         bool canCancel = false;
 
         QARN_TRACED(box, settings, items);
@@ -146,7 +146,7 @@ private:
     int currentSelection = 0;  ///< When negative, what to do once the box has closed.
     int currentParentType = -1;
     bool canCancel = true;
-    float nextUpdate = 0;
+    float lastUpdate = 0;  ///< Real time of the next refresh of the entries.
     List<Breadcrumb> breadcrumbs;
 
     OrderedMap<BattleMenuMode, int> rememberedSelection;
