@@ -274,8 +274,12 @@ TEST_F(BattleSystemFlowTest, TheRealTimeChooserIsAlwaysThePlayersLeader) {
 }
 
 TEST_F(BattleSystemFlowTest, TheBattleMenuKeyOpensTheChoosersMenu) {
+    // The menu's own accept and cancel keys (3 and 4) differ from the battle menu key, as in a project.
     auto keys = Make<InputKeysSettings>();
     keys->data = {Make<InputKey>("Menu", KeyCode::Space, KeyCode::None, InputHandling::Down)};
+    for (const char* name : {"H", "V", "Accept", "Cancel"}) {
+        keys->data.Add(Make<InputKey>(name, KeyCode::None, KeyCode::None, InputHandling::Down));
+    }
     SetData(SettingsKind::InputKeysSettings, keys);
     TurnBased()->autoCallBattleMenu = false;
     speeds = {30, 11, 19, 5};
@@ -293,6 +297,13 @@ TEST_F(BattleSystemFlowTest, TheBattleMenuKeyOpensTheChoosersMenu) {
     Step();
     EXPECT_TRUE(menu->IsOpen());
     EXPECT_TRUE(a->Actions()->IsChoosing());
+    // A second press closes the open menu where the system says so, and the chooser goes on choosing.
+    TurnBased()->battleMenuKeyCloses = true;
+    PlayInput("0 down Space\n2 up Space");
+    Step();
+    EXPECT_FALSE(menu->IsOpen());
+    EXPECT_TRUE(a->Actions()->IsChoosing());
+    EXPECT_EQ(Qarn::Battle()->System()->SelectingCombatant(), a);
 }
 
 TEST_F(BattleSystemFlowTest, PhaseKeysEndThePlayersPhaseAndPickWhoActs) {
