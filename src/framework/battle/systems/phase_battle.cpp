@@ -603,6 +603,10 @@ void PhaseBattle::PerformNextActionNow() {
         }
     } else if (activeCommand) {
         GetNextAction();
+    } else if (!actions->HasActive() && !actions->HasCasting()) {
+        // Nothing was queued and nothing runs that would report back: the phase goes on from here. Waiting would
+        // leave the battle standing when the last chooser added nothing.
+        ActionFinished({});
     }
 }
 

@@ -158,6 +158,39 @@ TEST_F(BattleSystemFlowTest, AClassicTurnWhoseLastChooserAddsNothingEndsAndTheNe
     EXPECT_TRUE(order->names.IsEmpty()) << Joined(order->names);
 }
 
+TEST_F(BattleSystemFlowTest, APhaseWhoseLastChooserAddsNothingHandsOnToTheNextFaction) {
+    // B, the faster hero, has no action point and is passed over; A, the last to choose, loses its choice without
+    // queueing anything, as a combatant whose turn cannot begin does. The monsters' phase must follow.
+    auto phase = systems->phase;
+    auto actionPoints = Make<FloatValue>();
+    actionPoints->type = NumberValueType::Formula;
+    actionPoints->id = 3;
+    phase->actionsPerTurn->actionsPerTurn = actionPoints;
+    phase->calculateCombatantOrder = true;
+    phase->combatantOrderFormulaID = 0;
+    phase->combatantChoice->useCombatantChoice = false;
+    speeds = {5, 30, 19, 11};
+    points = {1, 0, 1, 1};
+    StartProject();
+    Line();
+    StartBattle(BattleSystemType::Phase);
+    auto battle = Qarn::Battle();
+    for (int frame = 0; frame < 300 && order->names.Count() < 4; ++frame) {
+        if (a->Actions()->IsChoosing()) {
+            a->Actions()->SetIsChoosing(false);
+            a->Battle()->SetUsedActionBar(a->Battle()->ActionBar());
+            battle->Actions()->AddAccess({});
+        }
+        for (auto monster : {x, y}) {
+            if (monster->Actions()->GetNextAction().IsNull()) {
+                monster->Actions()->AddNextAction(Make<PlainAction>(monster), NextBattleActionChange::Add);
+            }
+        }
+        Step();
+    }
+    EXPECT_EQ(Joined(order->names), "X Y X Y") << "each turn the heroes pass and the monsters act";
+}
+
 TEST_F(BattleSystemFlowTest, ACancelledCastLetsTheQueueGoOn) {
     StartProject();
     Line();
