@@ -129,7 +129,8 @@ void BattleEvent::EndEvent() {
     if (autoDamageDealers && action) {
         action->AutoActivateUserDamageDealers(false);
     }
-    if (calcNeeded && action && !action->target.IsEmpty() && action->HasTargets()) {
+    // Every target gone is no reason to skip it: a death without attackers still plays its death here.
+    if (calcNeeded && action && action->HasTargets()) {
         calcNeeded = false;
         action->Calculate(action->target, 1.0f, /*animate=*/true, nullptr, {});
     }

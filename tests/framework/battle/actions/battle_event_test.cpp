@@ -31,6 +31,33 @@ TEST_F(ActionsTest, AnEventThatMustCalculateAndHasNoStepForItCalculatesOnceAtIts
     EXPECT_TRUE(event->Action().IsNull()) << "an ended event lets go of its action";
 }
 
+// The end calculates unless the targets that remain are all ruled out; an empty list rules nothing out (a death
+// without attackers still calculates, which plays its animation).
+TEST_F(ActionsTest, AnEventThatMustCalculateSkipsItOnlyWhenEveryRemainingTargetIsRuledOut) {
+    struct Case {
+        bool hasTarget, targetDead;
+        List<float> factors;
+    };
+    for (auto [hasTarget, targetDead, factors] :
+         {Case{false, false, {1.0f}}, Case{true, false, {1.0f}}, Case{true, true, {}}}) {
+        wolves[0]->Status()->SetDeathState(CombatantDeathState::Alive);
+        auto hold = Hold();
+        auto event = EventOf({hold});
+        event->calcNeeded = true;
+        auto action = Probe(heroes[0], {event});
+        action->PerformAction();
+        action->target = hasTarget ? List<Ref<Combatant>>{wolves[0]} : List<Ref<Combatant>>{};
+        if (targetDead) {
+            Kill(wolves[0]);
+        }
+        hold->done = true;
+        Step();
+        Step();
+        EXPECT_EQ(action->factors, factors) << hasTarget << targetDead;
+        EXPECT_EQ(action->finished, 1);
+    }
+}
+
 // When the user dies during its action, only the steps that run on stop still run, and nothing is calculated.
 TEST_F(ActionsTest, AUserWhoDiesDuringItsEventStopsIt) {
     auto hold = Hold();
