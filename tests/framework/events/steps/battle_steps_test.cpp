@@ -334,6 +334,29 @@ TEST_F(BattleStepsTest, ACalculationHasAnExitForEachOutcomeThatIsSwitchedOn) {
     EXPECT_EQ(calculate->GetNext(2), 7);
 }
 
+TEST_F(BattleStepsTest, StepsWhoseTitleTheirClassNameDoesNotSpellCarryTheirOwn) {
+    struct Case {
+        StepRef step;
+        const char* title;
+        const char* family;
+    };
+    for (const auto& [step, title, family] : {
+             Case{Make<AddTargetToActionStep>(), "Change Action Targets", "Battle/Action"},
+             Case{Make<CheckDeterminedActionOutcomeStep>(), "Check Det. Action Outcome", "Battle/Action Outcome"},
+             Case{Make<SetDeterminedActionOutcomeStep>(), "Set Det. Action Outcome", "Battle/Action Outcome"},
+             Case{Make<ChangeAIControlledStep>(), "Change AI Controlled", "Battle/Combatant"},
+             Case{Make<IsAIControlledStep>(), "Is AI Controlled", "Battle/Combatant"},
+             Case{Make<IsBattleAIBlockedStep>(), "Is Battle AI Blocked", "Battle/Combatant"},
+             Case{Make<AddNormalSVRewardStep>(), "Add Normal SV Reward", "Battle/Gains"},
+             Case{Make<ChangeNormalSVRewardsStep>(), "Change Normal SV Rewards", "Battle/Gains"},
+             Case{Make<SetBattleSceneIDStep>(), "Set Battle Scene ID", "Battle/Battle"},
+         }) {
+        const auto info = step->Info();
+        EXPECT_EQ(info.name, title);
+        EXPECT_EQ(info.subMenu, List<std::string>{family}) << title;
+    }
+}
+
 TEST_F(BattleStepsTest, OutsideABattleEventTheActionStepsTakeTheirNamedExit) {
     StartGame();
     auto calculate = Next<CalculateStep>(1);

@@ -221,6 +221,10 @@ bool UseDamageZoneStep::HoldsFor(Ref<BaseEvent> event, Ref<BaseAction> action) {
 
 // Targets, costs and time
 
+EventStepInfo AddTargetToActionStep::Info() {
+    return Titled(ActionStepInfo(*this), "Change Action Targets");
+}
+
 void AddTargetToActionStep::ApplyTo(Ref<BaseEvent> event, Ref<BaseAction> action) {
     const auto combatants = ActionStepCombatants(event, targetObject);
     switch (changeType) {
@@ -457,7 +461,7 @@ void DetermineActionOutcomeStep::Execute(Ref<BaseEvent> event) {
 }
 
 EventStepInfo CheckDeterminedActionOutcomeStep::Info() {
-    return ActionStepInfo(*this, "Battle/Action Outcome");
+    return Titled(ActionStepInfo(*this, "Battle/Action Outcome"), "Check Det. Action Outcome");
 }
 
 std::string CheckDeterminedActionOutcomeStep::GetNextName(int index) {
@@ -531,6 +535,10 @@ void CheckDeterminedActionOutcomeStep::Execute(Ref<BaseEvent> event) {
             event->StepFinished(next);
             return;
     }
+}
+
+EventStepInfo SetDeterminedActionOutcomeStep::Info() {
+    return Titled(ActionStepInfo(*this, "Battle/Action Outcome"), "Set Det. Action Outcome");
 }
 
 void SetDeterminedActionOutcomeStep::ApplyTo(Ref<BaseEvent> event, Ref<BaseAction> action) {

@@ -73,6 +73,8 @@ public:
     ListChangeType changeType = ListChangeType::Add;
     Ref<EventObjectSetting> targetObject = MakeDefault();
 
+    EventStepInfo Info() override;
+
 protected:
     void ApplyTo(Ref<BaseEvent> event, Ref<BaseAction> action) override;
 };
@@ -275,6 +277,8 @@ public:
     bool useOnce = true;
     bool useOtherTargets = false;
     Ref<EventObjectSetting> otherTargets;
+
+    EventStepInfo Info() override;
 
 protected:
     void ApplyTo(Ref<BaseEvent> event, Ref<BaseAction> action) override;

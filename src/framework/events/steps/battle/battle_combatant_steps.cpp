@@ -540,8 +540,16 @@ bool IsActionTimeRunningStep::Flag(Ref<Combatant> combatant) {
     return combatant->Battle()->ActionTimeRunning();
 }
 
+EventStepInfo IsAIControlledStep::Info() {
+    return Titled(BattleFlagCheckStep::Info(), "Is AI Controlled");
+}
+
 bool IsAIControlledStep::Flag(Ref<Combatant> combatant) {
     return combatant->IsAIControlled();
+}
+
+EventStepInfo IsBattleAIBlockedStep::Info() {
+    return Titled(BattleFlagCheckStep::Info(), "Is Battle AI Blocked");
 }
 
 bool IsBattleAIBlockedStep::Flag(Ref<Combatant> combatant) {
@@ -557,6 +565,10 @@ std::string IsAggressiveStep::GetNextName(int index) {
 }
 
 // AI control and aggression
+
+EventStepInfo ChangeAIControlledStep::Info() {
+    return Titled(InFamily(*this, "Battle/Combatant"), "Change AI Controlled");
+}
 
 void ChangeAIControlledStep::Apply(Ref<BaseEvent> event) {
     for (auto combatant : SelectedCombatants(event, usedObject)) {

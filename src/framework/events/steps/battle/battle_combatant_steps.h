@@ -312,12 +312,18 @@ protected:
 class IsAIControlledStep : public BattleFlagCheckStep {
     QARN_DECLARE(IsAIControlledStep);
 
+public:
+    EventStepInfo Info() override;
+
 protected:
     bool Flag(Ref<Combatant> combatant) override;
 };
 
 class IsBattleAIBlockedStep : public BattleFlagCheckStep {
     QARN_DECLARE(IsBattleAIBlockedStep);
+
+public:
+    EventStepInfo Info() override;
 
 protected:
     bool Flag(Ref<Combatant> combatant) override;
@@ -343,7 +349,7 @@ public:
     bool aiControlled = false;
     Ref<EventObjectSetting> usedObject = MakeDefault();
 
-    EventStepInfo Info() override { return InFamily(*this, "Battle/Combatant"); }
+    EventStepInfo Info() override;
 
 protected:
     void Apply(Ref<BaseEvent> event) override;

@@ -14,6 +14,7 @@
 #include "framework/events/core/base_event.h"
 #include "framework/events/kit/step_selection.h"
 #include "framework/events/kit/step_upgrades.h"
+#include "framework/events/steps/battle/battle_steps.h"
 #include "framework/events/values/event_item_gain.h"
 #include "framework/events/values/event_values.h"
 #include "framework/game/state/game_handler.h"
@@ -119,6 +120,10 @@ void AddExperienceRewardStep::Apply(Ref<BaseEvent> event) {
     access->AddExperience(statusID, exp, rewardLevel, rewardClassLevel, Ref<Combatant>());
 }
 
+EventStepInfo AddNormalSVRewardStep::Info() {
+    return Titled(InFamily(*this, "Battle/Gains"), "Add Normal SV Reward");
+}
+
 void AddNormalSVRewardStep::Apply(Ref<BaseEvent> event) {
     Qarn::Access()->Battle()->AddNormalStatusValue(statusID, ToInt(value->GetValue(event)));
 }
@@ -134,6 +139,10 @@ void ChangeExperienceRewardsStep::Apply(Ref<BaseEvent> event) {
             access->ChangeExperience(statusID, change->GetValue(event), floatOperator, combatant);
         }
     }
+}
+
+EventStepInfo ChangeNormalSVRewardsStep::Info() {
+    return Titled(InFamily(*this, "Battle/Gains"), "Change Normal SV Rewards");
 }
 
 void ChangeNormalSVRewardsStep::Apply(Ref<BaseEvent> event) {

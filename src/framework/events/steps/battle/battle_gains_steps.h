@@ -52,7 +52,7 @@ public:
     int statusID = 0;
     Ref<EventFloat> value = MakeDefault();
 
-    EventStepInfo Info() override { return InFamily(*this, "Battle/Gains"); }
+    EventStepInfo Info() override;
 
 protected:
     void Apply(Ref<BaseEvent> event) override;
@@ -82,7 +82,7 @@ public:
     Ref<EventFloat> change = MakeDefault();
     FormulaOperator floatOperator = FormulaOperator::Add;
 
-    EventStepInfo Info() override { return InFamily(*this, "Battle/Gains"); }
+    EventStepInfo Info() override;
 
 protected:
     void Apply(Ref<BaseEvent> event) override;
