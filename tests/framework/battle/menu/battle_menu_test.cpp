@@ -126,6 +126,22 @@ TEST_F(BattleMenuTest, WithTwoActionsATurnTheMenuComesBackForTheSecond) {
     EXPECT_EQ(blocks->blocks, 1);
 }
 
+TEST_F(BattleMenuTest, ARememberedSelectionWinsOverTheResetAndFollowsTheMenuThroughItsCloses) {
+    definition->resetSelection = true;
+    definition->rememberSelection = true;
+    StartMenuBattle();
+    const auto selection = [this] { return As<DialogueContent>(Menu()->Box()->Content())->Selection(); };
+    Press("Down Return");
+    ASSERT_EQ(Menu()->Mode(), BattleMenuMode::AbilityType);
+    Press("RightControl");
+    ASSERT_EQ(Menu()->Mode(), BattleMenuMode::List);
+    EXPECT_EQ(selection(), 1) << "the remembered entry, although the definition resets the selection";
+    Press("Down Return");
+    EXPECT_EQ(Joined(order->names), "Ann X Y") << "Ann defends";
+    ASSERT_EQ(Menu()->Mode(), BattleMenuMode::List);
+    EXPECT_EQ(selection(), 2) << "her next turn opens the base list on the entry she took last";
+}
+
 TEST_F(BattleMenuTest, AnAcceptedAbilityWhoseTargetsAreGoneReturnsToItsList) {
     definition->updateInterval = 100;  // no refresh finds out in time
     StartMenuBattle();
