@@ -428,7 +428,6 @@ Routine PhaseBattle::GetNextActionNextFrame() {
     auto taken = (*currentFaction)[index];
     currentFaction->RemoveAt(index);
     selectingCombatant = taken;
-    selectingCombatantIndex = index;
     SelectAction(taken);
 }
 

@@ -191,6 +191,29 @@ TEST_F(BattleSystemFlowTest, APhaseWhoseLastChooserAddsNothingHandsOnToTheNextFa
     EXPECT_EQ(Joined(order->names), "X Y X Y") << "each turn the heroes pass and the monsters act";
 }
 
+TEST_F(BattleSystemFlowTest, APhaseMemberWhoCancelsItsMenuWaitsBehindTheOthers) {
+    systems->phase->combatantChoice->useCombatantChoice = false;
+    StartProject();
+    Line();
+    StartBattle(BattleSystemType::Phase);
+    auto battle = Qarn::Battle();
+    bool cancelled = false;
+    for (int frame = 0; frame < 300 && order->names.Count() < 2; ++frame) {
+        if (!cancelled && a->Actions()->IsChoosing()) {
+            // As the battle menu does when the player cancels it.
+            cancelled = true;
+            a->Actions()->SetIsChoosing(false);
+            battle->BattleMenuCanceled(a);
+        }
+        if (cancelled) {
+            KeepDefending();
+        }
+        Step();
+    }
+    ASSERT_TRUE(cancelled);
+    EXPECT_EQ(Joined(order->names), "B A");
+}
+
 TEST_F(BattleSystemFlowTest, ACancelledCastLetsTheQueueGoOn) {
     StartProject();
     Line();
