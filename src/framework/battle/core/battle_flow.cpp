@@ -466,6 +466,7 @@ void Battle::ClearBattle() {
     battleArena = {};
     grid = {};
     cursorOverCombatant = {};
+    battleLoot->ForgetGroupDefeats();
 }
 
 void Battle::ClearObjectsAndAnimations() {

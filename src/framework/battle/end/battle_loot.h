@@ -47,6 +47,8 @@ public:
     void ChangeNormalStatusValue(int statusID, float change, FormulaOperator op);
     /// Collects what a defeated combatant leaves, once.
     void GetGainsFrom(Ref<Combatant> combatant);
+    /// Forgets which groups gave their loot; the battle calls it once it is over, so that no defeated group is kept.
+    void ForgetGroupDefeats() { groupLootGiven.Clear(); }
 
     Ref<DataObject> SaveGame() override;
     void LoadGame(Ref<DataObject> data) override;

@@ -242,6 +242,23 @@ TEST_F(BattleLootTest, LootComesOnlyWhileABattleRunsAndAGroupsLootOncePerDefeat)
     }
 }
 
+TEST_F(BattleLootTest, AClearedBattleKeepsNoGroupThatGaveItsLoot) {
+    Qarn::Battle()->SetType(BattleSystemType::TurnBased);
+    const int before = LiveCount<Group>();
+    {
+        auto group = Make<Group>(1);
+        group->Loot().Add(Make<ItemShortcut>(0, 2));
+        auto enemy = Enemy(group);
+        enemy->Status()->SetDeathState(CombatantDeathState::Dead);
+        Loot()->GetGainsFrom(enemy);
+        ASSERT_FALSE(Loot()->Loot().IsEmpty());
+        Loot()->Loot().Clear();
+    }
+    Qarn::Battle()->ClearBattle();
+    Heap::CollectCycles();
+    EXPECT_EQ(LiveCount<Group>(), before);
+}
+
 TEST_F(BattleLootTest, ASystemThatCollectsAtOnceHandsTheGainsOutAtEachDefeat) {
     auto leader = Hero();
     Qarn::Battle()->SetType(BattleSystemType::TurnBased);
