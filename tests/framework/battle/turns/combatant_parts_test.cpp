@@ -181,6 +181,27 @@ TEST_F(CombatantPartsTest, PartsWithNothingToKeepSaveEmptyObjects) {
     EXPECT_FALSE(battle->Contains(DataKind::ObjectArray, "removeTemporaryAbility"));
 }
 
+TEST_F(CombatantPartsTest, LoadedCombosKeepOneEntryEachAndDropIdsBeyondTheProjects) {
+    auto hero = Hero();
+    auto actions = hero->Actions();
+    actions->AddActionCombo(0);
+    List<Ref<DataObject>> saved;
+    for (int id : {0, 0, 1, -1}) {
+        auto combo = Make<DataObject>();
+        combo->Set("comboID", id);
+        combo->Set("stage", 0);
+        combo->Set("availableTime", 0.0f);
+        saved.Add(combo);
+    }
+    auto data = Make<DataObject>();
+    data->Set("actionCombos", saved);
+    actions->LoadGame(data);
+    EXPECT_TRUE(actions->HasActionCombo(0));
+    EXPECT_FALSE(actions->HasActionCombo(1)) << "the project has one combo";
+    EXPECT_FALSE(actions->HasActionCombo(-1));
+    EXPECT_EQ(actions->SaveGame()->GetFileArray("actionCombos").Count(), 1);
+}
+
 TEST_F(CombatantPartsTest, NextActionsAreOrderedByHowTheyAreAdded) {
     auto hero = Hero();
     auto actions = hero->Actions();
