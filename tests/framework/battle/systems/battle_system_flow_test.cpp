@@ -404,5 +404,25 @@ TEST_F(BattleSystemFlowTest, AForecastOfAllTurnsEndsWhenSomebodyNeverActs) {
     EXPECT_EQ(six.Count(), 6);
 }
 
+TEST_F(BattleSystemFlowTest, AForecastOfMultiTurnsRestartsWhoeverComesFirst) {
+    // A gains 10 a turn and is choosing; X gains 4 from 0. X's 4, 8, 12 overtakes A's 10 at the third step.
+    TurnBased()->mode = TurnBasedMode::MultiTurns;
+    speeds = {10, 4};
+    StartProject();
+    a = Fighter("A", 0);
+    x = Fighter("X", 1, Enemies());
+    StartBattle(BattleSystemType::TurnBased);
+    for (int frame = 0; frame < 30 && !a->Actions()->IsChoosing(); ++frame) {
+        Step();
+    }
+    ASSERT_EQ(Qarn::Battle()->System()->SelectingCombatant(), a);
+    x->Battle()->SetTurnValue(0.0f);
+    List<std::string> names;
+    for (auto combatant : TurnBased()->GetTurnOrder(/*addSelecting=*/true, 6, /*usePreview=*/false)) {
+        names.Add(combatant->GetName());
+    }
+    EXPECT_EQ(Joined(names), "A A A X A A");
+}
+
 }  // namespace
 }  // namespace QarnFramework
