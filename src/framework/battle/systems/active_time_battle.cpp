@@ -300,7 +300,13 @@ void ActiveTimeBattle::CombatantLeftBattleGroup(Ref<Combatant> combatant) {
 
 void ActiveTimeBattle::PerformNextActionNow() {
     auto battle = Qarn::Battle();
-    if (battle->BattleEnd() || !battle->Actions()->Has()) {
+    if (battle->BattleEnd()) {
+        return;
+    }
+    if (!battle->Actions()->Has()) {
+        // The chain ran out while its next step waited for a frame (say, a queued action of a user who died): the
+        // time ticks start actions again, or nothing would ever perform the actions queued after.
+        performingActions = false;
         return;
     }
     performingActions = true;
