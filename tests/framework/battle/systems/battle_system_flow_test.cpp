@@ -74,6 +74,32 @@ TEST_F(BattleSystemFlowTest, ActiveTimeActsWhenTheTimebarsFill) {
     EXPECT_EQ(Joined(Perform(6)), "A X A B A X");
 }
 
+TEST_F(BattleSystemFlowTest, ActiveTimeGoesOnWhenItsQueueRunsOutBeforeTheNextActionIsTaken) {
+    auto activeTime = systems->activeTime;
+    activeTime->timeFormulaID = 0;
+    activeTime->startFormulaID = 1;
+    activeTime->menuBorder = 100;
+    activeTime->actionBorder = 100;
+    activeTime->maxTimebar = 100;
+    StartProject();
+    Line();
+    StartBattle(BattleSystemType::ActiveTime);
+    auto battle = Qarn::Battle();
+    auto running = battle->SystemSettings()->activeTime;
+    // At the start no bar allows an action: the chain finds none to take and tries again one frame later.
+    battle->Actions()->Add(Make<PlainAction>(x));
+    running->PerformNextActionNow();
+    ASSERT_TRUE(battle->Actions()->Has());
+    // X's action goes before that frame, as when its user falls.
+    battle->Actions()->RemoveFromUser(x);
+    Step();
+    battle->Actions()->Add(Make<PlainAction>(a));
+    for (int frame = 0; frame < 300 && order->names.IsEmpty(); ++frame) {
+        Step();
+    }
+    EXPECT_EQ(Joined(order->names), "A");
+}
+
 TEST_F(BattleSystemFlowTest, ATimeSkipThatNeverReachesABorderStopsWithinTheFrame) {
     auto activeTime = systems->activeTime;
     activeTime->timeFormulaID = 2;  // every bar loses 1 a tick
