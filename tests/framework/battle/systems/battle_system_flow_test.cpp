@@ -54,6 +54,19 @@ protected:
         y = Fighter("Y", 3, monsters);
     }
 
+    /// Starts the line in active time where a combatant chooses and acts once its bar is full (100).
+    void StartFullBarActiveTime() {
+        auto activeTime = systems->activeTime;
+        activeTime->timeFormulaID = 0;
+        activeTime->startFormulaID = 1;
+        activeTime->menuBorder = 100;
+        activeTime->actionBorder = 100;
+        activeTime->maxTimebar = 100;
+        StartProject();
+        Line();
+        StartBattle(BattleSystemType::ActiveTime);
+    }
+
     /// The settings before the start, the running system after it.
     Ref<TurnBasedBattle> TurnBased() {
         return Qarn::Battle() ? Qarn::Battle()->SystemSettings()->turnBased : systems->turnBased;
@@ -61,29 +74,13 @@ protected:
 };
 
 TEST_F(BattleSystemFlowTest, ActiveTimeActsWhenTheTimebarsFill) {
-    auto activeTime = systems->activeTime;
-    activeTime->timeFormulaID = 0;
-    activeTime->startFormulaID = 1;
-    activeTime->menuBorder = 100;
-    activeTime->actionBorder = 100;
-    activeTime->maxTimebar = 100;
-    StartProject();
-    Line();
-    StartBattle(BattleSystemType::ActiveTime);
+    StartFullBarActiveTime();
     // Bars of 30, 11, 19 and 5 a time tick: A after 4 ticks, X after 6, A after 8, B after 10, A and X after 12.
     EXPECT_EQ(Joined(Perform(6)), "A X A B A X");
 }
 
 TEST_F(BattleSystemFlowTest, ActiveTimeGoesOnWhenItsQueueRunsOutBeforeTheNextActionIsTaken) {
-    auto activeTime = systems->activeTime;
-    activeTime->timeFormulaID = 0;
-    activeTime->startFormulaID = 1;
-    activeTime->menuBorder = 100;
-    activeTime->actionBorder = 100;
-    activeTime->maxTimebar = 100;
-    StartProject();
-    Line();
-    StartBattle(BattleSystemType::ActiveTime);
+    StartFullBarActiveTime();
     auto battle = Qarn::Battle();
     auto running = battle->SystemSettings()->activeTime;
     // At the start no bar allows an action: the chain finds none to take and tries again one frame later.

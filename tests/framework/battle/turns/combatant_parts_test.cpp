@@ -282,23 +282,34 @@ QARN_CLASS(CastingAction, PlainAction) {}
 
 namespace {
 
-using CombatantCastTest = BattleSystemTest;
+class CombatantCastTest : public BattleSystemTest {
+protected:
+    Ref<Combatant> hero, monster;
+    Ref<CastingAction> cast;
+
+    /// Starts a turn-based battle of A against X where A casts for 60 seconds and X acts plainly, and steps until
+    /// A's cast is under way.
+    void StartCasting() {
+        StartProject();
+        hero = Fighter("A", 0);
+        monster = Fighter("X", 2, Enemies());
+        StartBattle(BattleSystemType::TurnBased);
+        // Joining the battle cleared the next actions, so they come now, before anyone chooses.
+        cast = Make<CastingAction>(hero, /*castFor=*/60.0f, /*automatic=*/false);
+        hero->Actions()->AddNextAction(cast, NextBattleActionChange::Add);
+        monster->Actions()->AddNextAction(Make<PlainAction>(monster), NextBattleActionChange::Add);
+        for (int frame = 0; frame < 300 && !(hero->Actions()->IsCasting() && hero->Actions()->CastTime() > 0);
+             ++frame) {
+            Step();
+        }
+    }
+};
 
 TEST_F(CombatantCastTest, ABrokenOffCastLetsATurnBasedBattleWithoutDynamicCombatGoOn) {
     systems->turnBased->mode = TurnBasedMode::Classic;
     systems->turnBased->dynamicCombat = false;
     systems->turnBased->turnFormulaID = 0;
-    StartProject();
-    auto hero = Fighter("A", 0);
-    auto monster = Fighter("X", 2, Enemies());
-    StartBattle(BattleSystemType::TurnBased);
-    // Joining the battle cleared the next actions, so they come now, before anyone chooses.
-    auto cast = Make<CastingAction>(hero, /*castFor=*/60.0f, /*automatic=*/false);
-    hero->Actions()->AddNextAction(cast, NextBattleActionChange::Add);
-    monster->Actions()->AddNextAction(Make<PlainAction>(monster), NextBattleActionChange::Add);
-    for (int frame = 0; frame < 300 && !(hero->Actions()->IsCasting() && hero->Actions()->CastTime() > 0); ++frame) {
-        Step();
-    }
+    StartCasting();
     ASSERT_TRUE(hero->Actions()->IsCasting());
     hero->Actions()->CancelCast();
     EXPECT_FALSE(hero->Actions()->IsCasting());
@@ -307,16 +318,7 @@ TEST_F(CombatantCastTest, ABrokenOffCastLetsATurnBasedBattleWithoutDynamicCombat
 }
 
 TEST_F(CombatantCastTest, ABrokenOffCastGivesBackItsCostFromBothBars) {
-    StartProject();
-    auto hero = Fighter("A", 0);
-    auto monster = Fighter("X", 2, Enemies());
-    StartBattle(BattleSystemType::TurnBased);
-    auto cast = Make<CastingAction>(hero, /*castFor=*/60.0f, /*automatic=*/false);
-    hero->Actions()->AddNextAction(cast, NextBattleActionChange::Add);
-    monster->Actions()->AddNextAction(Make<PlainAction>(monster), NextBattleActionChange::Add);
-    for (int frame = 0; frame < 300 && !(hero->Actions()->IsCasting() && hero->Actions()->CastTime() > 0); ++frame) {
-        Step();
-    }
+    StartCasting();
     ASSERT_TRUE(hero->Actions()->IsCasting());
     auto battle = hero->Battle();
     cast->SetActionCost(1);
@@ -333,7 +335,7 @@ TEST_F(CombatantCastTest, ATurnBasedChoiceIsBookedOnlyWhereItsCostFitsTheFreeBar
         float used;
     };
     StartProject();
-    auto hero = Fighter("A", 0);
+    hero = Fighter("A", 0);
     Fighter("X", 2, Enemies());
     StartBattle(BattleSystemType::TurnBased);
     auto battle = hero->Battle();
