@@ -22,7 +22,7 @@ bool Contains(std::string_view text, std::string_view part);
 int IndexOf(std::string_view text, std::string_view part, int start = 0);
 int LastIndexOf(std::string_view text, std::string_view part);
 
-/// Replaces every occurrence in one pass; what was put in is not looked at again.
+/// Replaces every occurrence in one pass; what was put in is not looked at again. An empty `from` changes nothing.
 std::string Replace(std::string text, std::string_view from, std::string_view to);
 /// Makes the replacements one after the other, so a later one sees what an earlier one put in.
 std::string Replace(std::string text, std::initializer_list<Replacement> replacements);

@@ -88,6 +88,7 @@ TEST(TextTest, ParsingTakesWholeValuesOnly) {
 TEST(TextTest, ReplacementsRunInOrderAndNeverRescanTheirOwnResult) {
     EXPECT_EQ(Text::Replace("a%b%", "%", "%%"), "a%%b%%");
     EXPECT_EQ(Text::Replace("%n %", {{"%n", "50%"}, {"%", "!"}}), "50! !");
+    EXPECT_EQ(Text::Replace("a%b", {{"", "x"}, {"%", "-"}}), "a-b");
     EXPECT_THAT(Text::Split(",a,", ','), testing::ElementsAre("", "a", ""));
 }
 

@@ -97,6 +97,38 @@ struct GainsValueCodes {
     }
 };
 
+/// Fills in the receiver's codes, then the content's, then its quantity, one after the other. Only the battle's
+/// summary offers the short names; a code left empty is passed over.
+std::string GainsFill(std::string text, const GainsCodes& user, const GainsCodes& content, bool shortNames,
+                      std::string_view quantityCode = {}, std::string_view quantity = {}) {
+    const std::string_view userShort = shortNames ? "%csn" : "";
+    const std::string_view contentShort = shortNames ? "%sn" : "";
+    return Text::Replace(std::move(text), {{"%cn", user.name},
+                                           {userShort, user.shortName},
+                                           {"%cd", user.description},
+                                           {"%ci", user.icon},
+                                           {"%n", content.name},
+                                           {contentShort, content.shortName},
+                                           {"%d", content.description},
+                                           {"%i", content.icon},
+                                           {quantityCode, quantity}});
+}
+
+/// A changed status value's text; the base values are offered where the change can move them. Its numbers go in
+/// first, so that "%old" does not take the start of "%oldb".
+std::string GainsValueText(const List<std::string>& texts, Ref<Combatant> combatant, const GainsValueCodes& codes,
+                           bool shortNames, bool withBase) {
+    if (codes.hidden) {
+        return {};
+    }
+    const std::string_view oldBase = withBase ? "%oldb" : "";
+    const std::string_view newBase = withBase ? "%newb" : "";
+    auto text = Text::Replace(
+        GainsCurrent(texts),
+        {{oldBase, codes.oldBase}, {newBase, codes.newBase}, {"%old", codes.oldValue}, {"%new", codes.newValue}});
+    return GainsFill(std::move(text), GainsOf(combatant), codes.value, shortNames, "%", codes.change);
+}
+
 }  // namespace
 
 // The summary of a battle
@@ -115,74 +147,28 @@ std::string BattleGainsText::GetItemText(Ref<Combatant> combatant, Ref<IShortcut
     if (ShortcutHelper::IsHidden(item)) {
         return {};
     }
-    const auto user = GainsOf(combatant);
     const GainsCodes content(item.Get());
-    return Text::Replace(GainsCurrent(itemText), {{"%cn", user.name},
-                                                  {"%csn", user.shortName},
-                                                  {"%cd", user.description},
-                                                  {"%ci", user.icon},
-                                                  {"%n", content.name},
-                                                  {"%sn", content.shortName},
-                                                  {"%d", content.description},
-                                                  {"%i", content.icon},
-                                                  {"%", item->FormatQuantity(quantity)}});
+    return GainsFill(GainsCurrent(itemText), GainsOf(combatant), content, /*shortNames=*/true, "%",
+                     item->FormatQuantity(quantity));
 }
 
 std::string BattleGainsText::GetMoneyText(Ref<Combatant> combatant, int currencyID, int count) const {
     auto currency = Qarn::Currencies()->Get(currencyID);
-    const auto user = GainsOf(combatant);
     const GainsCodes content(currency.Get());
-    return Text::Replace(GainsCurrent(moneyText), {{"%cn", user.name},
-                                                   {"%csn", user.shortName},
-                                                   {"%cd", user.description},
-                                                   {"%ci", user.icon},
-                                                   {"%n", content.name},
-                                                   {"%sn", content.shortName},
-                                                   {"%d", content.description},
-                                                   {"%i", content.icon},
-                                                   {"%", currency->FormatQuantity(count)}});
+    return GainsFill(GainsCurrent(moneyText), GainsOf(combatant), content, /*shortNames=*/true, "%",
+                     currency->FormatQuantity(count));
 }
 
 std::string BattleGainsText::GetExperienceText(Ref<Combatant> combatant, int statusID, int change, int oldValue,
                                                int newValue) const {
-    const GainsValueCodes codes(statusID, change, oldValue, newValue, 0, 0);
-    if (codes.hidden) {
-        return {};
-    }
-    const auto user = GainsOf(combatant);
-    return Text::Replace(GainsCurrent(experienceText), {{"%old", codes.oldValue},
-                                                        {"%new", codes.newValue},
-                                                        {"%cn", user.name},
-                                                        {"%csn", user.shortName},
-                                                        {"%cd", user.description},
-                                                        {"%ci", user.icon},
-                                                        {"%n", codes.value.name},
-                                                        {"%sn", codes.value.shortName},
-                                                        {"%d", codes.value.description},
-                                                        {"%i", codes.value.icon},
-                                                        {"%", codes.change}});
+    return GainsValueText(experienceText, combatant, GainsValueCodes(statusID, change, oldValue, newValue, 0, 0),
+                          /*shortNames=*/true, /*withBase=*/false);
 }
 
 std::string BattleGainsText::GetNormalStatusValueText(Ref<Combatant> combatant, int statusID, int change, int oldValue,
                                                       int newValue, int oldBaseValue, int newBaseValue) const {
     const GainsValueCodes codes(statusID, change, oldValue, newValue, oldBaseValue, newBaseValue);
-    if (codes.hidden) {
-        return {};
-    }
-    const auto user = GainsOf(combatant);
-    return Text::Replace(GainsCurrent(normalSVText), {{"%oldb", codes.oldBase},
-                                                      {"%newb", codes.newBase},
-                                                      {"%old", codes.oldValue},
-                                                      {"%new", codes.newValue},
-                                                      {"%cn", user.name},
-                                                      {"%csn", user.shortName},
-                                                      {"%cd", user.description},
-                                                      {"%ci", user.icon},
-                                                      {"%n", codes.value.name},
-                                                      {"%sn", codes.value.shortName},
-                                                      {"%d", codes.value.description},
-                                                      {"%i", codes.value.icon},
-                                                      {"%", codes.change}});
+    return GainsValueText(normalSVText, combatant, codes, /*shortNames=*/true, /*withBase=*/true);
 }
 
 // What one receiver got
@@ -217,41 +203,15 @@ std::string CombatantGainsText::GetGainText(Ref<Combatant> combatant, const std:
 
 std::string CombatantGainsText::GetExperienceText(Ref<Combatant> combatant, int statusID, int change, int oldValue,
                                                   int newValue) const {
-    const GainsValueCodes codes(statusID, change, oldValue, newValue, 0, 0);
-    if (codes.hidden) {
-        return {};
-    }
-    const auto user = GainsOf(combatant);
-    return Text::Replace(GainsCurrent(experienceText), {{"%old", codes.oldValue},
-                                                        {"%new", codes.newValue},
-                                                        {"%cn", user.name},
-                                                        {"%cd", user.description},
-                                                        {"%ci", user.icon},
-                                                        {"%n", codes.value.name},
-                                                        {"%d", codes.value.description},
-                                                        {"%i", codes.value.icon},
-                                                        {"%", codes.change}});
+    return GainsValueText(experienceText, combatant, GainsValueCodes(statusID, change, oldValue, newValue, 0, 0),
+                          /*shortNames=*/false, /*withBase=*/false);
 }
 
 std::string CombatantGainsText::GetNormalStatusValueText(Ref<Combatant> combatant, int statusID, int change,
                                                          int oldValue, int newValue, int oldBaseValue,
                                                          int newBaseValue) const {
     const GainsValueCodes codes(statusID, change, oldValue, newValue, oldBaseValue, newBaseValue);
-    if (codes.hidden) {
-        return {};
-    }
-    const auto user = GainsOf(combatant);
-    return Text::Replace(GainsCurrent(normalSVText), {{"%oldb", codes.oldBase},
-                                                      {"%newb", codes.newBase},
-                                                      {"%old", codes.oldValue},
-                                                      {"%new", codes.newValue},
-                                                      {"%cn", user.name},
-                                                      {"%cd", user.description},
-                                                      {"%ci", user.icon},
-                                                      {"%n", codes.value.name},
-                                                      {"%d", codes.value.description},
-                                                      {"%i", codes.value.icon},
-                                                      {"%", codes.change}});
+    return GainsValueText(normalSVText, combatant, codes, /*shortNames=*/false, /*withBase=*/true);
 }
 
 // What a new level brought
@@ -296,34 +256,13 @@ std::string LevelUpText::GetClassLevelUpText(Ref<Combatant> combatant, int class
 std::string LevelUpText::GetStatusValueText(Ref<Combatant> combatant, int statusID, int change, int oldValue,
                                             int newValue, int oldBaseValue, int newBaseValue) const {
     const GainsValueCodes codes(statusID, change, oldValue, newValue, oldBaseValue, newBaseValue);
-    if (codes.hidden) {
-        return {};
-    }
-    const auto user = GainsOf(combatant);
-    return Text::Replace(GainsCurrent(statusValueText), {{"%oldb", codes.oldBase},
-                                                         {"%newb", codes.newBase},
-                                                         {"%old", codes.oldValue},
-                                                         {"%new", codes.newValue},
-                                                         {"%cn", user.name},
-                                                         {"%cd", user.description},
-                                                         {"%ci", user.icon},
-                                                         {"%n", codes.value.name},
-                                                         {"%d", codes.value.description},
-                                                         {"%i", codes.value.icon},
-                                                         {"%", codes.change}});
+    return GainsValueText(statusValueText, combatant, codes, /*shortNames=*/false, /*withBase=*/true);
 }
 
 namespace {
 
 std::string GainsLearnedText(const List<std::string>& texts, Ref<Combatant> combatant, IContentSimple* content) {
-    const auto user = GainsOf(combatant);
-    const GainsCodes learned(content);
-    return Text::Replace(GainsCurrent(texts), {{"%cn", user.name},
-                                               {"%cd", user.description},
-                                               {"%ci", user.icon},
-                                               {"%n", learned.name},
-                                               {"%d", learned.description},
-                                               {"%i", learned.icon}});
+    return GainsFill(GainsCurrent(texts), GainsOf(combatant), GainsCodes(content), /*shortNames=*/false);
 }
 
 }  // namespace
