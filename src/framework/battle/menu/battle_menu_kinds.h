@@ -99,6 +99,7 @@ class CommandButtonBattleMenuItem : public ButtonBattleMenuItem {
 public:
     bool useActionInfo = false;
 
+    bool IsType(BMItemType type) override { return type == Command(); }
     void AddToMenu(List<Ref<BMItem>>& list, Ref<Combatant> owner, Ref<BattleMenu> menu,
                    Ref<BattleMenuItem> parent) override;
 
@@ -109,60 +110,36 @@ protected:
 class DefendBattleMenuItem : public CommandButtonBattleMenuItem {
     QARN_DECLARE(DefendBattleMenuItem);
 
-public:
-    bool IsType(BMItemType type) override { return type == BMItemType::Defend; }
-
-private:
     BMItemType Command() const override { return BMItemType::Defend; }
 };
 
 class EscapeBattleMenuItem : public CommandButtonBattleMenuItem {
     QARN_DECLARE(EscapeBattleMenuItem);
 
-public:
-    bool IsType(BMItemType type) override { return type == BMItemType::Escape; }
-
-private:
     BMItemType Command() const override { return BMItemType::Escape; }
 };
 
 class EndBattleMenuItem : public CommandButtonBattleMenuItem {
     QARN_DECLARE(EndBattleMenuItem);
 
-public:
-    bool IsType(BMItemType type) override { return type == BMItemType::End; }
-
-private:
     BMItemType Command() const override { return BMItemType::End; }
 };
 
 class GridMoveBattleMenuItem : public CommandButtonBattleMenuItem {
     QARN_DECLARE(GridMoveBattleMenuItem);
 
-public:
-    bool IsType(BMItemType type) override { return type == BMItemType::GridMove; }
-
-private:
     BMItemType Command() const override { return BMItemType::GridMove; }
 };
 
 class GridOrientationBattleMenuItem : public CommandButtonBattleMenuItem {
     QARN_DECLARE(GridOrientationBattleMenuItem);
 
-public:
-    bool IsType(BMItemType type) override { return type == BMItemType::GridOrientation; }
-
-private:
     BMItemType Command() const override { return BMItemType::GridOrientation; }
 };
 
 class GridExamineBattleMenuItem : public CommandButtonBattleMenuItem {
     QARN_DECLARE(GridExamineBattleMenuItem);
 
-public:
-    bool IsType(BMItemType type) override { return type == BMItemType::GridExamine; }
-
-private:
     BMItemType Command() const override { return BMItemType::GridExamine; }
 };
 

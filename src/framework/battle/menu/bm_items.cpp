@@ -87,10 +87,11 @@ QARN_CLASS(AISlotBMItem, BMItem) {
 }
 QARN_CLASS(AIBehaviourSlotBMItem, AISlotBMItem) {}
 QARN_CLASS(AIRulesetSlotBMItem, AISlotBMItem) {}
-QARN_CLASS(AIBehaviourBMItem, BMItem) {
+QARN_CLASS(AIShortcutBMItem, BMItem) {}
+QARN_CLASS(AIBehaviourBMItem, AIShortcutBMItem) {
     QARN_HOLDS(behaviour);
 }
-QARN_CLASS(AIRulesetBMItem, BMItem) {
+QARN_CLASS(AIRulesetBMItem, AIShortcutBMItem) {
     QARN_HOLDS(ruleset);
 }
 QARN_CLASS(AutoBMItem, BMItem) {}
@@ -132,6 +133,13 @@ Ref<MenuAudioClips> MenuAudioOf(Ref<ActiveBattleMenu> menu) {
 }
 
 /// After a change of equipment or AI: a commanded menu ends, any other shows its base list anew.
+/// Whether the AI slot at `index` holds anything; an index past the end holds nothing.
+template <class Slots>
+bool EquippedAt(Slots& slots, int index) {
+    auto slot = slots.GetOr(index);
+    return slot && slot->Equipped();
+}
+
 void AfterMenuChange(Ref<Combatant> owner, Ref<ActiveBattleMenu> menu) {
     if (menu->CommandedBy()) {
         owner->Battle()->EndBattleMenu(true);
@@ -750,59 +758,52 @@ bool AISlotBMItem::Accepted(Ref<Combatant> owner) {
     return true;
 }
 
-void AIBehaviourBMItem::CreateDrag(Ref<Combatant> owner) {
+Ref<KnowledgeShortcut> AIBehaviourBMItem::Shortcut() const {
+    return behaviour;
+}
+
+Ref<KnowledgeShortcut> AIRulesetBMItem::Shortcut() const {
+    return ruleset;
+}
+
+void AIShortcutBMItem::CreateDrag(Ref<Combatant> owner) {
     auto menu = MenuOf(owner);
-    if (content && behaviour && !content->portrait && menu && menu->Settings()->showAIBehaviourPortraits) {
-        content->portrait = behaviour->GetPortrait(menu->Settings()->aiBehaviourPortraitTypeID);
+    auto shortcut = Shortcut();
+    if (!content || !shortcut || content->portrait || !menu) {
+        return;
+    }
+    auto settings = menu->Settings();
+    if (Rulesets() ? settings->showAIRulesetPortraits : settings->showAIBehaviourPortraits) {
+        content->portrait =
+            shortcut->GetPortrait(Rulesets() ? settings->aiRulesetPortraitTypeID : settings->aiBehaviourPortraitTypeID);
     }
 }
 
-bool AIBehaviourBMItem::ActiveCheck(Ref<Combatant> owner) {
-    if (behaviour) {
-        return SetActiveState(content, behaviour->CanUse(owner, /*checkTime=*/false, /*checkUseCosts=*/true));
+bool AIShortcutBMItem::ActiveCheck(Ref<Combatant> owner) {
+    if (auto shortcut = Shortcut()) {
+        return SetActiveState(content, shortcut->CanUse(owner, /*checkTime=*/false, /*checkUseCosts=*/true));
     }
-    auto slot = owner->AI()->AIBehaviourSlot().GetOr(slotIndex);
-    return SetActiveState(content, slot && slot->Equipped());
+    auto ai = owner->AI();
+    const bool equipped =
+        Rulesets() ? EquippedAt(ai->AIRulesetSlot(), slotIndex) : EquippedAt(ai->AIBehaviourSlot(), slotIndex);
+    return SetActiveState(content, equipped);
 }
 
-bool AIBehaviourBMItem::Accepted(Ref<Combatant> owner) {
-    auto menu = MenuOf(owner);
-    if (!menu) {
-        return false;
-    }
-    if (behaviour) {
-        owner->AI()->EquipAIBehaviourAccess(behaviour->ID(), slotIndex, true, true, true);
-    } else {
-        owner->AI()->UnequipAIBehaviourAccess(slotIndex, true, true);
-    }
-    AfterMenuChange(owner, menu);
-    return true;
-}
-
-void AIRulesetBMItem::CreateDrag(Ref<Combatant> owner) {
-    auto menu = MenuOf(owner);
-    if (content && ruleset && !content->portrait && menu && menu->Settings()->showAIRulesetPortraits) {
-        content->portrait = ruleset->GetPortrait(menu->Settings()->aiRulesetPortraitTypeID);
-    }
-}
-
-bool AIRulesetBMItem::ActiveCheck(Ref<Combatant> owner) {
-    if (ruleset) {
-        return SetActiveState(content, ruleset->CanUse(owner, /*checkTime=*/false, /*checkUseCosts=*/true));
-    }
-    auto slot = owner->AI()->AIRulesetSlot().GetOr(slotIndex);
-    return SetActiveState(content, slot && slot->Equipped());
-}
-
-bool AIRulesetBMItem::Accepted(Ref<Combatant> owner) {
+bool AIShortcutBMItem::Accepted(Ref<Combatant> owner) {
     auto menu = MenuOf(owner);
     if (!menu) {
         return false;
     }
-    if (ruleset) {
-        owner->AI()->EquipAIRulesetAccess(ruleset->ID(), slotIndex, true, true, true);
+    auto ai = owner->AI();
+    auto shortcut = Shortcut();
+    if (shortcut && Rulesets()) {
+        ai->EquipAIRulesetAccess(shortcut->ID(), slotIndex, true, true, true);
+    } else if (shortcut) {
+        ai->EquipAIBehaviourAccess(shortcut->ID(), slotIndex, true, true, true);
+    } else if (Rulesets()) {
+        ai->UnequipAIRulesetAccess(slotIndex, true, true);
     } else {
-        owner->AI()->UnequipAIRulesetAccess(slotIndex, true, true);
+        ai->UnequipAIBehaviourAccess(slotIndex, true, true);
     }
     AfterMenuChange(owner, menu);
     return true;

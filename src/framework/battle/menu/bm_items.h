@@ -202,34 +202,50 @@ protected:
     bool Rulesets() const override { return true; }
 };
 
-class AIBehaviourBMItem : public BMItem {
+/// Equips its AI behaviour or ruleset in a slot, or empties the slot where it has none.
+class AIShortcutBMItem : public BMItem {
+    QARN_DECLARE(AIShortcutBMItem);
+
+public:
+    int slotIndex;
+
+    AIShortcutBMItem(int slotIndex, Ref<ChoiceContent> content) : BMItem(content), slotIndex(slotIndex) {}
+
+    void CreateDrag(Ref<Combatant> owner) override;
+    bool ActiveCheck(Ref<Combatant> owner) override;
+    bool Accepted(Ref<Combatant> owner) override;
+
+protected:
+    virtual Ref<KnowledgeShortcut> Shortcut() const = 0;
+    virtual bool Rulesets() const = 0;
+};
+
+class AIBehaviourBMItem : public AIShortcutBMItem {
     QARN_DECLARE(AIBehaviourBMItem);
 
 public:
-    int slotIndex;
     Ref<AIBehaviourShortcut> behaviour;  ///< None for the entry that empties the slot.
 
     AIBehaviourBMItem(int slotIndex, Ref<AIBehaviourShortcut> behaviour, Ref<ChoiceContent> content)
-        : BMItem(content), slotIndex(slotIndex), behaviour(behaviour) {}
+        : AIShortcutBMItem(slotIndex, content), behaviour(behaviour) {}
 
-    void CreateDrag(Ref<Combatant> owner) override;
-    bool ActiveCheck(Ref<Combatant> owner) override;
-    bool Accepted(Ref<Combatant> owner) override;
+protected:
+    Ref<KnowledgeShortcut> Shortcut() const override;
+    bool Rulesets() const override { return false; }
 };
 
-class AIRulesetBMItem : public BMItem {
+class AIRulesetBMItem : public AIShortcutBMItem {
     QARN_DECLARE(AIRulesetBMItem);
 
 public:
-    int slotIndex;
     Ref<AIRulesetShortcut> ruleset;  ///< None for the entry that empties the slot.
 
     AIRulesetBMItem(int slotIndex, Ref<AIRulesetShortcut> ruleset, Ref<ChoiceContent> content)
-        : BMItem(content), slotIndex(slotIndex), ruleset(ruleset) {}
+        : AIShortcutBMItem(slotIndex, content), ruleset(ruleset) {}
 
-    void CreateDrag(Ref<Combatant> owner) override;
-    bool ActiveCheck(Ref<Combatant> owner) override;
-    bool Accepted(Ref<Combatant> owner) override;
+protected:
+    Ref<KnowledgeShortcut> Shortcut() const override;
+    bool Rulesets() const override { return true; }
 };
 
 /// Lets the owner's AI choose this action, and with `wholeGroup` the group's from now on.
