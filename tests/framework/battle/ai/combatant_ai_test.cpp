@@ -1,3 +1,4 @@
+#include "engine/gui/display_content.h"
 #include "framework/battle/actions/ability_action.h"
 #include "framework/battle/actions/command_actions.h"
 #include "framework/battle/ai/battle_ai_test.h"
@@ -5,11 +6,13 @@
 #include "framework/battle/ai/steps/status_steps.h"
 #include "framework/battle/core/battle.h"
 #include "framework/battle/core/battle_settings.h"
+#include "framework/battle/menu/bm_items.h"
 #include "framework/battle/targeting/target_settings.h"
 #include "framework/battle/turns/combatant_battle.h"
 #include "framework/combatants/core/combatant_setting.h"
 #include "framework/core/data/data_object.h"
 #include "framework/game/saves/save_game_menu_settings.h"
+#include "framework/gui/choices/choice_content.h"
 #include "framework/items/shortcuts/knowledge_shortcut.h"
 #include "framework/values/requirements/base_status_requirement_type.h"
 #include "framework/values/requirements/requirement_types.h"
@@ -243,6 +246,37 @@ TEST_F(CombatantAITest, EquippingHonoursSingleEquipFreeSlotsAndTheInventoryOfPla
     EXPECT_FALSE(ai->IsAIBehaviourEquipped(1));
     ai->UnequipAIBehaviour(-1, false, true);
     EXPECT_EQ(changes, 4) << "unequipping nothing changes nothing";
+}
+
+TEST_F(CombatantAITest, AMenuEntryThatEmptiesASlotIsActiveOnlyWhileItsOwnKindOfSlotHoldsSomething) {
+    rulesets->data = {Make<AIRuleset>()};
+    behaviours->data = {Make<AIBehaviour>()};
+    StartAI();
+    auto fighter = Fighter();
+    auto ai = fighter->AI();
+    ai->AddAIRulesetSlots({RulesetSlot(0)});
+    ASSERT_TRUE(ai->IsAIRulesetEquipped(0));
+
+    const auto active = [&](Ref<BMItem> entry) {
+        entry->ActiveCheck(fighter);
+        return entry->content->Active();
+    };
+    const auto removeRuleset = [](int slot) {
+        return Make<AIRulesetBMItem>(slot, Ref<AIRulesetShortcut>(), Make<ChoiceContent>(Make<DisplayContent>("-")));
+    };
+    const auto removeBehaviour = [](int slot) {
+        return Make<AIBehaviourBMItem>(slot, Ref<AIBehaviourShortcut>(),
+                                       Make<ChoiceContent>(Make<DisplayContent>("-")));
+    };
+    EXPECT_TRUE(active(removeRuleset(0)));
+    EXPECT_FALSE(active(removeRuleset(1))) << "a slot past the end holds nothing";
+    EXPECT_FALSE(active(removeBehaviour(0))) << "the behaviour slots are their own";
+
+    ai->AddAIBehaviourSlots({Make<AIBehaviourSlotSetting>()});
+    ASSERT_TRUE(ai->IsAIBehaviourEquipped(0));
+    EXPECT_TRUE(active(removeBehaviour(0)));
+    ai->UnequipAIRuleset(-1, false, true);
+    EXPECT_FALSE(active(removeRuleset(0)));
 }
 
 TEST_F(CombatantAITest, AnEntryThatComesOffByItselfStaysUntilItsRequirementFails) {
