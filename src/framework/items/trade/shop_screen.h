@@ -1,5 +1,6 @@
 #pragma once
 
+#include "framework/battle/fwd.h"
 #include "framework/core/notify.h"
 #include "framework/events/core/event_starter.h"
 #include "framework/gui/boxes/choice_interfaces.h"
@@ -91,11 +92,35 @@ public:
     void OnSceneLoaded() override;
     Ref<Engine::WorldObject> WorldObject() override;
 
+    ShopMode Mode() const { return mode; }
+    const List<Ref<ShopWrapperShortcut>>& Stock() const { return itemList; }
+    bool TransactionHappened() const { return transactionHappened; }
+
     // Boxes
     void Show() override;
     void Refresh();
+    void ShowBackground();
+    void CloseBackground();
+    void ShowNameBox();
+    void ShowBuySell();
+    void ShowMode(ShopMode value);
+    void ShowTypes();
+    void ShowItems();
+    void ShowDescription(const std::string& description, const std::string& name, Ref<GUIBox> origin);
+    void ShowBuyCombatantInfo();
+    void CloseItemSelection();
+    void Cancel(Ref<GUIBox> origin);
+    void CreateTypeChoices(const List<Ref<ShopWrapperShortcut>>& list);
+    void CreateItemChoices(List<Ref<ShopWrapperShortcut>>& list, bool sort);
+    void ChangeInfoPage(int change);
+    void ChangeUserInfoPage(int change);
+    void ChangeBuyCombatantInfoPage(int change);
     bool IsFocused();
     Ref<SortOption> GetCurrentSortingOption();
+    Ref<GUIBox> BuySellBox() const { return buySellBox; }
+    Ref<GUIBox> TypeBox() const { return typeBox; }
+    Ref<GUIBox> ListBox() const { return listBox; }
+    Ref<GUIBox> BuyCombatantInfoBox() const { return buyCombatantInfoBox; }
     bool ShowOKButton(Ref<GUIBox> origin) override;
     bool ShowCancelButton(Ref<GUIBox> origin) override;
     bool Tick(Ref<GUIBox> origin) override;
@@ -114,6 +139,33 @@ protected:
     void OnConstructed() override;
 
 private:
+    // Trading
+    void ChangeBlocks(int add);
+    void StartPurchase(Ref<ShopWrapperShortcut> entry);
+    void StartSale(Ref<ShopWrapperShortcut> entry);
+    /// How many of a content the shop takes: -1 for any number.
+    int GetAllowedCount(Ref<IShortcut> shortcut);
+    bool IsIncluded(Ref<ShopWrapperShortcut> entry, const ContentKinds& kinds);
+    bool MatchesType(Ref<ShopWrapperShortcut> entry, int typeID, bool checkParent);
+    ContentKinds SellKinds() const;
+
+    // Boxes
+    Ref<GUIBox> OpenBox(int guiBoxID, bool controllable);
+    Ref<ShopWrapperShortcut> SelectedItem();
+    bool AnyBoxLeft();
+    bool AnySelectionBoxLeft();
+    void ShowInfoBox();
+    void ShowUserInfoBox();
+    void ChangeUser(int offset);
+    void RenewInfoBox();
+    /// Completes the way out, once no box of the shop is left.
+    void CheckShopClosed();
+    /// Completes the way back from the lists, once none of them is left.
+    void CheckItemSelectionClosed();
+    static void CloseBox(Ref<GUIBox> box);
+
+    int shopID = 0;
+    int factionID = -1;
     std::string shopSceneID;
     Ref<IEventStarter> starter;
     Ref<Combatant> combatant;
@@ -121,6 +173,7 @@ private:
     Ref<ShopSetting> setting;
     Ref<ShopLayout> layout;
     Ref<MenuScreen> menuScreen;
+    Ref<MoveAIComponent> ownerMoveAI;  ///< Blocked while the shop is open.
 
     float buyMod = 1;
     float sellMod = 1;

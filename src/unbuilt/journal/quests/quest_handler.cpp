@@ -71,3 +71,11 @@ auto QarnFramework::QuestHandler::GetQuestsByType(bool a0, int a1, QarnFramework
         std::declval<bool>(), std::declval<int>(), std::declval<QarnFramework::QuestStatusFilter>()))>(
         "QuestHandler.GetQuestsByType");
 }
+
+auto QarnFramework::QuestHandler::AddQuest(int a0, bool a1, bool a2, bool a3)
+    -> decltype(std::declval<QarnFramework::QuestHandler&>().AddQuest(std::declval<int>(), std::declval<bool>(),
+                                                                      std::declval<bool>(), std::declval<bool>())) {
+    return Unbuilt::Result<decltype(std::declval<QarnFramework::QuestHandler&>().AddQuest(
+        std::declval<int>(), std::declval<bool>(), std::declval<bool>(), std::declval<bool>()))>(
+        "QuestHandler.AddQuest");
+}

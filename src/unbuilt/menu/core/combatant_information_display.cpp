@@ -78,3 +78,29 @@ auto QarnFramework::CombatantInformationDisplay::UpdatePage(Foundation::Ref<Qarn
         std::declval<Foundation::Ref<QarnFramework::Combatant>>(), std::declval<int>()))>(
         "CombatantInformationDisplay.UpdatePage");
 }
+
+auto QarnFramework::CombatantPage::GetCombatantPage(Foundation::Ref<QarnFramework::IChoice> a0,
+                                                    Foundation::Ref<QarnFramework::Combatant> a1,
+                                                    Foundation::Ref<QarnFramework::IPortrait> a2) const
+    -> decltype(std::declval<const QarnFramework::CombatantPage&>().GetCombatantPage(
+        std::declval<Foundation::Ref<QarnFramework::IChoice>>(),
+        std::declval<Foundation::Ref<QarnFramework::Combatant>>(),
+        std::declval<Foundation::Ref<QarnFramework::IPortrait>>())) {
+    return Unbuilt::Result<decltype(std::declval<const QarnFramework::CombatantPage&>().GetCombatantPage(
+        std::declval<Foundation::Ref<QarnFramework::IChoice>>(),
+        std::declval<Foundation::Ref<QarnFramework::Combatant>>(),
+        std::declval<Foundation::Ref<QarnFramework::IPortrait>>()))>("CombatantPage.GetCombatantPage");
+}
+
+auto QarnFramework::CombatantPage::UpdateCombatantPage(Foundation::Ref<QarnFramework::DialogueContent> a0,
+                                                       Foundation::Ref<QarnFramework::Combatant> a1,
+                                                       Foundation::Ref<QarnFramework::IPortrait> a2) const
+    -> decltype(std::declval<const QarnFramework::CombatantPage&>().UpdateCombatantPage(
+        std::declval<Foundation::Ref<QarnFramework::DialogueContent>>(),
+        std::declval<Foundation::Ref<QarnFramework::Combatant>>(),
+        std::declval<Foundation::Ref<QarnFramework::IPortrait>>())) {
+    return Unbuilt::Result<decltype(std::declval<const QarnFramework::CombatantPage&>().UpdateCombatantPage(
+        std::declval<Foundation::Ref<QarnFramework::DialogueContent>>(),
+        std::declval<Foundation::Ref<QarnFramework::Combatant>>(),
+        std::declval<Foundation::Ref<QarnFramework::IPortrait>>()))>("CombatantPage.UpdateCombatantPage");
+}

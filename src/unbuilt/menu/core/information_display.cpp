@@ -7,3 +7,10 @@ auto QarnFramework::InformationDisplay::SetData(Foundation::Ref<QarnFramework::D
         std::declval<Foundation::Ref<QarnFramework::DataObject>>())) {
     BaseData::SetData(a0);
 }
+
+auto QarnFramework::InformationPage::GetContent(Foundation::Ref<QarnFramework::IChoice> a0) const
+    -> decltype(std::declval<const QarnFramework::InformationPage&>().GetContent(
+        std::declval<Foundation::Ref<QarnFramework::IChoice>>())) {
+    return Unbuilt::Result<decltype(std::declval<const QarnFramework::InformationPage&>().GetContent(
+        std::declval<Foundation::Ref<QarnFramework::IChoice>>()))>("InformationPage.GetContent");
+}

@@ -45,3 +45,29 @@ auto QarnFramework::MenuHandler::ShowGeneralSaveBG()
     return Unbuilt::Result<decltype(std::declval<QarnFramework::MenuHandler&>().ShowGeneralSaveBG())>(
         "MenuHandler.ShowGeneralSaveBG");
 }
+
+auto QarnFramework::MenuHandler::AddShop(Foundation::Ref<QarnFramework::ShopScreen> a0)
+    -> decltype(std::declval<QarnFramework::MenuHandler&>().AddShop(
+        std::declval<Foundation::Ref<QarnFramework::ShopScreen>>())) {
+    return Unbuilt::Result<decltype(std::declval<QarnFramework::MenuHandler&>().AddShop(
+        std::declval<Foundation::Ref<QarnFramework::ShopScreen>>()))>("MenuHandler.AddShop");
+}
+
+auto QarnFramework::MenuHandler::CloseGeneralShopBG()
+    -> decltype(std::declval<QarnFramework::MenuHandler&>().CloseGeneralShopBG()) {
+    return Unbuilt::Result<decltype(std::declval<QarnFramework::MenuHandler&>().CloseGeneralShopBG())>(
+        "MenuHandler.CloseGeneralShopBG");
+}
+
+auto QarnFramework::MenuHandler::RemoveShop(Foundation::Ref<QarnFramework::ShopScreen> a0)
+    -> decltype(std::declval<QarnFramework::MenuHandler&>().RemoveShop(
+        std::declval<Foundation::Ref<QarnFramework::ShopScreen>>())) {
+    return Unbuilt::Result<decltype(std::declval<QarnFramework::MenuHandler&>().RemoveShop(
+        std::declval<Foundation::Ref<QarnFramework::ShopScreen>>()))>("MenuHandler.RemoveShop");
+}
+
+auto QarnFramework::MenuHandler::ShowGeneralShopBG()
+    -> decltype(std::declval<QarnFramework::MenuHandler&>().ShowGeneralShopBG()) {
+    return Unbuilt::Result<decltype(std::declval<QarnFramework::MenuHandler&>().ShowGeneralShopBG())>(
+        "MenuHandler.ShowGeneralShopBG");
+}

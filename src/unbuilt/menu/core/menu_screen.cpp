@@ -28,3 +28,7 @@ auto QarnFramework::MenuScreen::ShowInventoryExchange(Foundation::Ref<QarnFramew
         std::declval<Foundation::Ref<QarnFramework::IInventoryExchange>>(),
         std::declval<Foundation::Ref<QarnFramework::IInventoryExchange>>()))>("MenuScreen.ShowInventoryExchange");
 }
+
+auto QarnFramework::MenuScreen::Close() -> decltype(std::declval<QarnFramework::MenuScreen&>().Close()) {
+    return Unbuilt::Result<decltype(std::declval<QarnFramework::MenuScreen&>().Close())>("MenuScreen.Close");
+}
