@@ -2,8 +2,6 @@
 
 namespace QarnFramework {
 
-class GameOverChoice;
-class MenuHandler;
 class AdvancedContentSorter;
 class AssignShortcutMenu;
 class BaseCombatantInformationDisplay;
@@ -12,12 +10,12 @@ class ButtonListMenuItem;
 class ChoiceMessage;
 class CombatantChoiceLayout;
 class CombatantInformationDisplay;
-class CombatantMenuPart;
 class CombatantSelection;
 class ExitChoice;
 class GameOverChoice;
 class InformationDisplay;
 class MainMenuChoice;
+class ManagerMenuItem;
 class MenuActionSetting;
 class MenuHandler;
 class MenuScreen;
@@ -34,6 +32,14 @@ class TypeSorter;
 
 namespace QarnFramework::Menu::Parts {
 
+class CombatantMenuPart;
 class DescriptionMenuPart;
+class GroupCombatantMenuPart;
+class InformationMenuPart;
+class ManagerMenuPart;
+class MenuUserMenuPart;
+class OptionsMenuPart;
+class PagedCombatantMenuPart;
+class SelectingCombatantMenuPart;
 
 }  // namespace QarnFramework::Menu::Parts

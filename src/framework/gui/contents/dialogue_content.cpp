@@ -243,7 +243,7 @@ void DialogueContent::CalculateContent(float baseWidth, bool recalculated) {
     if (contentHeight <= contentBounds.height) {
         scroll.y = 0;
     }
-    if (!HasChoices() || Is<CombatantMenuPart>(controlInterface)) {
+    if (!HasChoices() || Is<Menu::Parts::CombatantMenuPart>(controlInterface)) {
         CalculateButtons();
     }
     if (settings->tabsPosition == TabsPosition::Bottom) {

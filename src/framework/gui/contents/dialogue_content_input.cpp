@@ -550,7 +550,7 @@ bool DialogueContent::CheckClick(Vector2 position, float releasedAfter, bool& cl
 
 bool DialogueContent::MouseOverSelection(Vector2 position) {
     if (!box || box->Settings()->choiceBlockMouseOver || !HasChoices() || !controlInterface ||
-        Is<CombatantMenuPart>(controlInterface) || box->IsClosing() || !InContentBounds(position)) {
+        Is<Menu::Parts::CombatantMenuPart>(controlInterface) || box->IsClosing() || !InContentBounds(position)) {
         return false;
     }
     GetInBoxPosition(position);

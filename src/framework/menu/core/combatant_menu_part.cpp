@@ -1,7 +1,20 @@
 #include "framework/menu/core/combatant_menu_part.h"
 
-namespace QarnFramework {
+#include "framework/core/data_type.h"
 
-QARN_CLASS(CombatantMenuPart, BaseMenuPart) {}
+namespace QarnFramework::Menu::Parts {
 
-}  // namespace QarnFramework
+QARN_CLASS(PagedCombatantMenuPart, BaseMenuPart) {
+    QARN_STORED(showOkButton, showCancelButton, unfocusedControl);
+    QARN_HOLDS(box);
+}
+
+QARN_CLASS(SelectingCombatantMenuPart, PagedCombatantMenuPart) {
+    QARN_HOLDS(menuItem, menuOrigin);
+}
+
+QARN_CLASS(CombatantMenuPart, SelectingCombatantMenuPart) {
+    QARN_STORED(infoDisplay);
+}
+
+}  // namespace QarnFramework::Menu::Parts
