@@ -607,8 +607,14 @@ bool ShopScreen::DroppedToWorld(Vector3 /*position*/, Ref<DragInfo> /*drag*/) {
 // Closing
 
 void ShopScreen::CloseShop() {
+    if (!open) {
+        return;
+    }
+    open = false;
     Unregister();
-    Qarn::Menu()->RemoveShop(this);
+    if (const auto menus = Qarn::Menu()) {
+        menus->RemoveShop(this);
+    }
     for (auto entry : itemList) {
         entry->SetShop({});
     }

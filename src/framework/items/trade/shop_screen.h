@@ -185,6 +185,7 @@ private:
     float occupiedSpace = 0;
     float totalSpace = 0;
     bool transactionHappened = false;
+    bool open = true;  ///< Until the shop has closed.
     float lastTimestamp = -1;
     Ref<QuantitySelection> openQuantitySelection;
     Notify changed;

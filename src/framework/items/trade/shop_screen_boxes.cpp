@@ -123,7 +123,9 @@ void ShopScreen::Show() {
         }
         setting->playMusic->Play();
     }
-    Qarn::Menu()->AddShop(this);
+    if (const auto menus = Qarn::Menu()) {
+        menus->AddShop(this);
+    }
     if (!setting->useInventoryExchangeMenu) {
         ShowBuySell();
         return;
@@ -134,7 +136,9 @@ void ShopScreen::Show() {
 }
 
 void ShopScreen::ShowBackground() {
-    Qarn::Menu()->ShowGeneralShopBG();
+    if (const auto menus = Qarn::Menu()) {
+        menus->ShowGeneralShopBG();
+    }
     if (!bgBox.IsEmpty()) {
         return;
     }
@@ -150,7 +154,9 @@ void ShopScreen::ShowBackground() {
 void ShopScreen::CloseBackground() {
     GUIBox::Close(bgBox);
     bgBox.Clear();
-    Qarn::Menu()->CloseGeneralShopBG();
+    if (const auto menus = Qarn::Menu()) {
+        menus->CloseGeneralShopBG();
+    }
 }
 
 void ShopScreen::ShowNameBox() {
@@ -649,6 +655,9 @@ void ShopScreen::CloseItemSelection() {
 }
 
 void ShopScreen::Close() {
+    if (!open) {
+        return;
+    }
     if (menuScreen) {
         menuScreen->Close();
         return;

@@ -1,0 +1,240 @@
+#include "engine/math/random.h"
+#include "framework/combatants/core/combatant_handler.h"
+#include "framework/combatants/core/combatant_setting.h"
+#include "framework/core/data/data_object.h"
+#include "framework/game/scenes/scene_handler.h"
+#include "framework/gui/boxes/gui_box.h"
+#include "framework/items/inventory/inventory_collection.h"
+#include "framework/items/shortcuts/display_shortcut.h"
+#include "framework/items/shortcuts/item_shortcut.h"
+#include "framework/items/trade/shop_screen_test.h"
+#include "framework/values/variables/language.h"
+
+namespace QarnFramework {
+namespace {
+
+using ShopTradingTest = ShopTest;
+
+/// Picks the choice of the item list that shows entry `index` of the list it was built from.
+void Choose(Ref<ShopScreen> open, int index) {
+    open->ChoiceSelected(index, open->ListBox());
+}
+
+TEST_F(ShopTradingTest, PricesPassThroughTheModifierTheExchangeRateAndTheRounding) {
+    struct Case {
+        float factor;
+        bool ownRate;
+        float rate;
+        Rounding rounding;
+        int price;
+    };
+    StartShop();
+    auto setting = Qarn::Shops()->Get(0);
+    for (auto [factor, ownRate, rate, rounding, price] :
+         {Case{0.8f, false, 1, Rounding::None, 40}, Case{0.8f, true, 2, Rounding::None, 80},
+          Case{0.75f, false, 1, Rounding::Ceil, 37}, Case{0.75f, true, 1, Rounding::Ceil, 38},
+          Case{0.75f, true, 1, Rounding::None, 37}}) {
+        setting->useBuyPriceModifier = true;
+        setting->buyPriceModifier = Make<FloatValue>(factor);
+        setting->setExchangeRate = ownRate;
+        setting->exchangeRate = rate;
+        setting->buyPriceRounding = rounding;
+        auto open = Open();
+        EXPECT_EQ(open->GetModifiedBuyPrice(leader, 50), price) << factor << " at rate " << rate;
+        open->Close();
+        Step(30);
+    }
+}
+
+TEST_F(ShopTradingTest, BuyingAllTakesWhatTheMoneyPaysAndUsesUpOnlyALimitedOffer) {
+    shop->item = {Offer(0, 5), Offer(2, -1)};
+    StartShop();
+    auto open = Open();
+    ASSERT_EQ(Quantities(open), (List<int>{5, -1}));
+    Choose(open, 0);
+    EXPECT_EQ(Held(0), 3) << "100 pays for three at 30";
+    EXPECT_EQ(Money(), 10);
+    EXPECT_EQ(Quantities(open), (List<int>{2, -1}));
+
+    leader->Inventory()->AddMoney(0, 90, false, false);
+    Choose(open, 0);
+    EXPECT_EQ(Held(0), 5);
+    EXPECT_EQ(Quantities(open), (List<int>{-1})) << "the used-up offer goes";
+    Choose(open, 0);
+    EXPECT_EQ(Held(2), 4) << "40 pays for four stones";
+    EXPECT_EQ(Money(), 0);
+    EXPECT_EQ(Quantities(open), (List<int>{-1})) << "an unlimited offer stays";
+    EXPECT_TRUE(open->TransactionHappened());
+    open->Close();
+    Step(30);
+    EXPECT_EQ(starter->ended, 1);
+}
+
+// A free unlimited offer bought "all" used to hand over as many units as an int holds.
+TEST_F(ShopTradingTest, AFreeUnlimitedOfferBoughtAllGivesOneWhereNothingElseLimitsIt) {
+    shop->item = {Offer(2, -1, 0), Offer(2, 3, 0)};
+    StartShop();
+    auto open = Open();
+    Choose(open, 0);
+    EXPECT_EQ(Held(2), 1);
+    EXPECT_EQ(Money(), 100);
+    Choose(open, 1);
+    EXPECT_EQ(Held(2), 4) << "the stock's own limit still applies";
+    open->Close();
+    Step(30);
+}
+
+TEST_F(ShopTradingTest, APurchaseThatTheInventoryRefusesTakesNeitherStockNorMoney) {
+    inventorySettings->limit = true;
+    inventorySettings->blockAdd = true;
+    inventorySettings->limitValue = Make<FloatValue>(2.0f);
+    shop->item = {Offer(0, 5)};
+    StartShop();
+    leader->Inventory()->AddAccess(Make<ItemShortcut>(2, 2), false, false, false);
+    auto open = Open();
+    Choose(open, 0);
+    EXPECT_EQ(Held(0), 0);
+    EXPECT_EQ(Money(), 100);
+    EXPECT_EQ(Quantities(open), (List<int>{5}));
+    open->Close();
+    Step(30);
+}
+
+// Hired copies of one offer used to share the offer's GUID, so that only the first was ever registered.
+TEST_F(ShopTradingTest, EveryHiredCombatantIsAMemberWithAGUIDOfItsOwnThatASaveKeeps) {
+    auto hire = Make<ShopCombatant>();
+    hire->limitQuantity = true;
+    hire->quantityValue = Make<FloatValue>(2.0f);
+    hire->overridePrice = true;
+    hire->priceValue = Make<FloatValue>(40.0f);
+    shop->combatant = {hire};
+    StartShop();
+    auto open = Open();
+    Choose(open, 0);
+    auto members = leader->Group()->GetGroup();
+    ASSERT_EQ(members.Count(), 3) << "100 pays for both";
+    EXPECT_EQ(Money(), 20);
+    EXPECT_TRUE(open->Stock().IsEmpty());
+    auto handler = Qarn::Game()->Combatants();
+    List<std::string> guids;
+    for (auto member : members) {
+        EXPECT_FALSE(guids.Contains(member->GUID()));
+        guids.Add(member->GUID());
+        handler->Add(member, /*isJoiningBattle=*/false);
+    }
+    for (auto member : members) {
+        EXPECT_EQ(handler->Get(member->GUID()), member);
+    }
+    open->Close();
+    Step(30);
+
+    auto saved = members[2]->SaveGame();
+    auto loaded = Make<Combatant>(saved, /*loadPosition=*/false, Make<Group>());
+    EXPECT_EQ(loaded->GUID(), guids[2]) << "loading keeps the saved GUID";
+}
+
+TEST_F(ShopTradingTest, SellingGivesTheMoneyAndOnlyAShopThatKeepsSoldThingsGrows) {
+    struct Case {
+        bool saveSold, useAddType;
+        List<int> stock;
+    };
+    layout->useSellMode = true;
+    layout->sellAutoClose = false;
+    StartShop();
+    auto setting = Qarn::Shops()->Get(0);
+    auto sellQuantity = Qarn::ShopLayouts()->Get(0)->sellQuantity;
+    for (auto [saveSold, useAddType, stock] :
+         {Case{false, false, {}}, Case{true, false, {1, 2}}, Case{true, true, {3}}}) {
+        setting->saveSold = saveSold;
+        setting->useInventoryAddType = useAddType;
+        leader->Inventory()->SetMoney(0, 0, false, false);
+        leader->Inventory()->AddAccess(Make<ItemShortcut>(0, 3), false, false, false);
+        auto open = Open();
+        ASSERT_EQ(open->Mode(), ShopMode::Sell);
+        auto changes = Make<SharedList<int>>();
+        open->Changed() += Bind(
+            open, [](Ref<SharedList<int>> counted) { counted->Add(1); }, changes);
+        sellQuantity->type = QuantityType::One;
+        Choose(open, 0);
+        sellQuantity->type = QuantityType::All;
+        Choose(open, 0);
+        EXPECT_EQ(Held(0), 0);
+        EXPECT_EQ(Money(), 45) << "three sold at 15";
+        EXPECT_EQ(changes->Count(), 2);
+        EXPECT_EQ(Quantities(open), stock) << saveSold << useAddType;
+        open->Close();
+        Step(30);
+    }
+}
+
+TEST_F(ShopTradingTest, AFullShopRefusesASaleAndThePlayerKeepsTheThingAndGetsNoMoney) {
+    shop->saveSold = true;
+    shop->useSpaceLimit = true;
+    shop->spaceLimit = Make<FloatValue>(2.0f);
+    shop->item = {Offer(0, 2)};
+    layout->useSellMode = true;
+    StartShop();
+    leader->Inventory()->AddAccess(Make<ItemShortcut>(2, 1), false, false, false);
+    auto open = Open();
+    EXPECT_EQ(open->GetAllowedQuantity(Make<ItemShortcut>(2, 1), -1), 0);
+    Choose(open, 0);
+    EXPECT_EQ(Held(2), 1);
+    EXPECT_EQ(Money(), 100);
+    EXPECT_EQ(Quantities(open), (List<int>{2}));
+    open->Close();
+    Step(30);
+}
+
+TEST_F(ShopTradingTest, AStoredShopReopensAsItWasLeftAndAnUnstoredOneRollsAnew) {
+    auto lucky = Offer(1, 1);
+    lucky->chance = 50;
+    shop->item = {Offer(0, 4), lucky};
+    shop->saveSold = true;
+    StartShop();
+    for (bool stored : {true, false}) {
+        Qarn::Shops()->Get(0)->saveShop = stored;
+        leader->Inventory()->SetMoney(0, 100, false, false);
+        Draws({0.1f, 0.1f});
+        auto open = Open("market");
+        ASSERT_EQ(Quantities(open), (List<int>{4, 1})) << "the lucky roll brings the ether";
+        Choose(open, 0);
+        leader->Inventory()->AddAccess(Make<ItemShortcut>(2, 1), false, false, false);
+        open->ShowMode(ShopMode::Sell);
+        open->ChoiceSelected(1, open->ListBox());
+        open->Close();
+        Step(30);
+        const int draws = Engine::Random::DrawCount();
+        if (!stored) {
+            Draws({0.9f, 0.9f});
+        }
+        auto again = Open("market");
+        EXPECT_EQ(Engine::Random::DrawCount() - draws, stored ? 0 : 2) << "a stored stock rolls no chances";
+        EXPECT_EQ(Quantities(again), stored ? (List<int>{1, 1, 1}) : (List<int>{4}))
+            << (stored ? "the stock as it was left, with what was sold" : "a new roll without the ether");
+        again->Close();
+        Step(30);
+        Qarn::Game()->Scene()->ClearShop("", false);
+        leader->Inventory()->Items()->Clear();
+    }
+}
+
+TEST_F(ShopTradingTest, AStoredStockLosesWhatNoLongerFitsARecalculatedLimitInStockOrder) {
+    shop->saveShop = true;
+    shop->useSpaceLimit = true;
+    shop->recalculateLimit = true;
+    shop->spaceLimit = Make<FloatValue>(3.0f);
+    StartShop();
+    Qarn::Game()->Scene()->SetShop(
+        "market",
+        Make<ShopData>(0, List<Ref<ShopWrapperShortcut>>{Make<ShopWrapperShortcut>(Make<ItemShortcut>(0, 2), -1),
+                                                         Make<ShopWrapperShortcut>(Make<ItemShortcut>(1, 2), -1),
+                                                         Make<ShopWrapperShortcut>(Make<ItemShortcut>(2, 1), -1)}));
+    auto open = Open("market");
+    EXPECT_EQ(open->Stock().Map([](Ref<ShopWrapperShortcut> entry) { return entry->ID(); }), (List<int>{0, 2}));
+    EXPECT_EQ(open->Space(), 3);
+    open->Close();
+    Step(30);
+}
+
+}  // namespace
+}  // namespace QarnFramework
