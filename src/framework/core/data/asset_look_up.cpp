@@ -42,7 +42,7 @@ bool CompareList(const List<Ref<T>>& a, const List<Ref<T>>& b) {
 }  // namespace
 
 QARN_CLASS(AssetLookUp, Managed) {
-    QARN_HOLDS(textures, audioClips, worldObjects, guiSkins, materials, fonts, eventAssets, generalAssets);
+    QARN_STORED(textures, audioClips, worldObjects, guiSkins, materials, fonts, eventAssets, generalAssets);
 }
 
 int AssetLookUp::Add(DataKind kind, Ref<Managed> asset) {

@@ -1,5 +1,6 @@
 #include "framework/core/data/data_file.h"
 
+#include "engine/assets/asset_file.h"
 #include "framework/core/data/data_object.h"
 #include "framework/core/data/security_handler.h"
 #include "framework/core/data/xml_parser.h"
@@ -51,6 +52,12 @@ Ref<QarnDataFile> DataObject::GetDataFile(const std::string& name, bool encrypt)
     auto file = Make<QarnDataFile>(name, encrypt);
     file->SetXML(XMLWriter::Write(*this, name, file->lookUp.Get()));
     return file;
+}
+
+void QarnDataFile::ReadFile(const Engine::AssetFile& file) {
+    name = file.Name();
+    xmlData = file.Bytes();
+    file.ReadOptions(this);
 }
 
 bool QarnDataFile::CompareTo(Ref<QarnDataFile> other) const {

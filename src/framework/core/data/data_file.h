@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/assets/storage_hooks.h"
 #include "framework/core/data/data_table.h"
 #include "framework/core/fwd.h"
 
@@ -46,7 +47,10 @@ public:
 };
 
 /// A `DataObject` at rest: its text, possibly enciphered, and the assets that the text refers to.
-class QarnDataFile : public Managed {
+///
+/// In a game folder it is the path of its text; a file of the same path plus ".json" may give its look-up and say
+/// that the text is enciphered.
+class QarnDataFile : public Managed, public virtual Engine::IFileContent {
     QARN_DECLARE(QarnDataFile);
 
 public:
@@ -71,6 +75,8 @@ public:
     bool IsDamaged() const { return damaged; }
 
     bool CompareTo(Ref<QarnDataFile> other) const;
+
+    void ReadFile(const Engine::AssetFile& file) override;
 
 private:
     Ref<DataObject> dataObject;
