@@ -151,7 +151,7 @@ void Battle(benchmark::State& state) {
         state.PauseTiming();
         for (auto fighter : everyone) {
             fighter->Actions()->ActionStateChanged() -= QARN_BIND(counter, StateChanged);
-            fighter->Group()->Remove(fighter, /*setGroup=*/false, /*destroyModel=*/true, /*showNotification=*/false,
+            fighter->Group()->Remove(fighter, /*setGroup=*/true, /*destroyModel=*/true, /*showNotification=*/false,
                                      /*showConsole=*/false);
         }
         runtime.Step(kBattleFrameTime);

@@ -330,6 +330,7 @@ void Combatant::SetGroup(Ref<QarnFramework::Group> value) {
                                         /*showNotification=*/false, /*showConsole=*/false);
         group->Abilities()->Changed() -= QARN_BIND(abilities, GroupAbilitiesChanged);
     }
+    MoveGroupRegistration(group, value);
     group = value;
     if (group && group->IsPlayerControlled() && Qarn::InventorySettings()->IsGroup() && inventory) {
         group->Inventory()->Add(inventory);
@@ -347,11 +348,25 @@ void Combatant::SetGroup(Ref<QarnFramework::Group> value) {
     FireGroupChanged();
 }
 
+// A registered combatant counts for the group it is in now: the group it left would otherwise stay registered, and
+// alive, after the combatant's registration is gone.
+void Combatant::MoveGroupRegistration(Ref<QarnFramework::Group> from, Ref<QarnFramework::Group> to) {
+    const Ref<CombatantHandler> handler = Qarn::Game()->Combatants();
+    if (handler->Get(guid) != this) {
+        return;
+    }
+    handler->RemoveGroup(from);
+    handler->AddGroup(to);
+}
+
 void Combatant::ClearGroup() {
     if (group.IsNull()) {
         return;
     }
+    // The inventory listened to may be the group's, which would keep the combatant alive.
+    shortcuts->UnregisterChanges();
     group->Abilities()->Changed() -= QARN_BIND(abilities, GroupAbilitiesChanged);
+    MoveGroupRegistration(group, {});
     group = {};
     abilities->GroupAbilitiesChanged(group);
     FireChanged(true);

@@ -168,6 +168,7 @@ private:
     static int LoadedLevel(Ref<DataObject> data);
     static bool HoldsFlatShortcuts(Ref<DataObject> data);
     void RenameWorldObject();
+    void MoveGroupRegistration(Ref<QarnFramework::Group> from, Ref<QarnFramework::Group> to);
     void AddStartInventoryLoot(Ref<Combatant> looter, List<Ref<IShortcut>>& list, bool useAddType);
     void AddLootTables(Ref<Combatant> looter, List<Ref<IShortcut>>& list, bool useAddType);
     Ref<BattleAnimationOverride> FindAnimationOverride(BattleAnimationType type);

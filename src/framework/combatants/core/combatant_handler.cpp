@@ -53,7 +53,10 @@ void CombatantHandler::Remove(Ref<Combatant> combatant) {
     }
     RemoveInBattle(combatant);
     combatants.Remove(combatant);
-    RemoveGroup(combatant->Group());
+    // Asking a combatant without a group for its group would make one.
+    if (combatant->HasGroup()) {
+        RemoveGroup(combatant->Group());
+    }
     StopListeningToGameVariables(combatant);
     FireChanged();
     removedHandler(combatant);

@@ -305,6 +305,9 @@ void CombatantShortcuts::Clear() {
 }
 
 void CombatantShortcuts::RegisterChanges() {
+    // A combatant registers when it joins a group and again at the end of its set-up: listen once, or a later
+    // unregistering leaves its group's inventory holding it.
+    UnregisterChanges();
     owner->Abilities()->AbilitiesChanged() += QARN_BIND(this, CombatantStatusChanged);
     owner->Equipment()->Changed() += QARN_BIND(this, CombatantStatusChanged);
     if (auto inventory = owner->Inventory()) {

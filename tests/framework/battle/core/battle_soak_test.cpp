@@ -1,4 +1,6 @@
 #include <chrono>
+#include <deque>
+#include <numeric>
 
 #include "engine/math/random.h"
 #include "engine/scene/world_object.h"
@@ -25,10 +27,12 @@
 
 namespace QarnFramework {
 
-/// Fighters of the one kind, each with a fire spell as its base attack, led by the battle AI on both sides.
+/// Fighters of the one kind, unshielded, each with a fire spell as its base attack, led by the battle AI on both sides.
 class BattleSoakTest : public BattleAITest {
 protected:
     BattleSoakTest() {
+        // Unshielded and frail: one fire spell fells a fighter, which keeps the battles short.
+        startValues = {80, 0, 0, 0, 0};
         auto attack = Make<DataObject>();
         attack->Set("abilityID", kFire);
         attack->Set("level", 1);
@@ -86,6 +90,11 @@ TEST_F(BattleSoakTest, ManySeededBattlesOfAIAgainstAIAllEndAndLiftEveryBlock) {
     constexpr int kFrameBound = 6000;
     const auto began = std::chrono::steady_clock::now();
     std::map<std::string, int> outcomes;
+    // A system keeps the fighters of its last battle until its next one starts; nothing else may stay behind.
+    const int combatantsBefore = LiveCount<Combatant>();
+    const int groupsBefore = LiveCount<Group>();
+    const int objectsBefore = LiveCount<WorldObject>();
+    std::deque<int> lastFighterCounts;
 
     for (int seed = 0; seed < kBattles; seed++) {
         Engine::Random::Seed(seed);
@@ -144,11 +153,19 @@ TEST_F(BattleSoakTest, ManySeededBattlesOfAIAgainstAIAllEndAndLiftEveryBlock) {
                 Engine::Destroy(object);
             }
         }
+        lastFighterCounts.push_back(fighters.Count());
+        if (lastFighterCounts.size() > std::size(kSetups)) {
+            lastFighterCounts.pop_front();
+        }
         fighters.Clear();
         pack = {};
         Engine::Destroy(arena->Object());
         Step(2);
     }
+    const int held = std::accumulate(lastFighterCounts.begin(), lastFighterCounts.end(), 0);
+    EXPECT_LE(LiveCount<Combatant>(), combatantsBefore + held);
+    EXPECT_LE(LiveCount<Group>(), groupsBefore + int(std::size(kSetups)));
+    EXPECT_LE(LiveCount<WorldObject>(), objectsBefore + held);
     const auto took = std::chrono::duration<double>(std::chrono::steady_clock::now() - began).count();
     std::string summary;
     for (const auto& [key, count] : outcomes) {

@@ -302,6 +302,40 @@ TEST_F(GroupMembershipTest, BattleOrderLocksAndReplacements) {
     EXPECT_FALSE(group->HasLockedBattleMembers()) << "hiding takes locked members out all the same";
 }
 
+TEST_F(GroupMembershipTest, ARegisteredCombatantSentAwayFromItsGroupIsCollected) {
+    // The player's group shares one inventory, which its members listen to; a stranger's group is its own.
+    for (const bool playerGroup : {true, false}) {
+        for (const bool leaveFirst : {true, false}) {
+            SCOPED_TRACE(std::string(playerGroup ? "player group" : "other group") +
+                         (leaveFirst ? ", leaving first" : ", unregistered first"));
+            Step();
+            const int combatants = LiveCount<Combatant>();
+            const int groups = LiveCount<Group>();
+            {
+                const auto registry = Qarn::Game()->Combatants();
+                auto group = playerGroup ? Qarn::Game()->ActiveGroup() : Make<Group>(1);
+                const auto member = Member(group);
+                member->Init();
+                registry->Add(member, /*isJoiningBattle=*/false);
+                if (leaveFirst) {
+                    group->Remove(member, /*setGroup=*/true, /*destroyModel=*/false, /*showNotification=*/false,
+                                  /*showConsole=*/false);
+                    registry->Remove(member);
+                } else {
+                    registry->Remove(member);
+                    group->Remove(member, /*setGroup=*/true, /*destroyModel=*/false, /*showNotification=*/false,
+                                  /*showConsole=*/false);
+                }
+                EXPECT_FALSE(member->HasGroup());
+                EXPECT_TRUE(registry->GetGroup(group->GUID()).IsNull() || group == Qarn::Game()->ActiveGroup());
+            }
+            Step();
+            EXPECT_EQ(LiveCount<Combatant>(), combatants);
+            EXPECT_EQ(LiveCount<Group>(), groups);
+        }
+    }
+}
+
 TEST_F(GroupMembershipTest, TheRegistryKeepsAGroupWhenACopyOfItsGUIDIsUncounted) {
     const auto registry = Qarn::Game()->Combatants();
     auto first = Make<Group>();
