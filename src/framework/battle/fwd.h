@@ -12,6 +12,7 @@ class AIFloat;
 class AIRule;
 class AIRuleset;
 class AIRulesetSlot;
+class AISlot;
 class AIRulesetSlotSetting;
 class AISelectedData;
 class AISelectedDataOrigin;

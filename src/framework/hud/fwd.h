@@ -2,30 +2,55 @@
 
 namespace QarnFramework {
 
+class ActionsPerTurnHUD;
+class ActionTimeHUD;
+class AIBehaviourHUD;
+class AIRulesetHUD;
+class AISlotStatusPart;
+class AtkAttrHUD;
 class BaseHUDSetting;
+class ChanceDisplay;
+class ChanceHUD;
+class CombatantConsoletHUD;
+class CombatantHUDContent;
 class CombatantHUDWrapper;
 class CombatantSingleHUDInstance;
+class DefAttrHUD;
+class DefIDHUD;
+class DelayTimeHUD;
 class DisplayImage;
+class DurabilityTooltipHUD;
+class EquipmentHUD;
 class HUDClickAction;
 class HUDCombatantClickAction;
 class HUDElement;
 class HUDImageSettings;
 class HUDInstance;
 class HUDLayoutSettings;
+class HUDLevelPoints;
 class HUDSetting;
 class HUDStatus;
 class HUDText;
 class HUDToggle;
+class HUDTooltip;
 class HUDWrapper;
+class InformationHUDContent;
+class InformationTooltipHUD;
+class InventorySpaceHUD;
+class LevelPointsTooltipHUD;
 class MultiHUDContent;
 class NavHUDElementComponent;
+class PortraitHUD;
 class ShortcutLabel;
 class ShortcutSlotLayout;
 class StatusTextHUD;
 class TextHUD;
+class TimebarHUD;
 class TooltipHUDContent;
 class TooltipHUDWrapper;
+class TooltipLabel;
 class ValueBar;
+class ValueStatusPart;
 struct HUDUpdateKinds;
 
 }  // namespace QarnFramework
@@ -33,5 +58,7 @@ struct HUDUpdateKinds;
 namespace QarnFramework::UI {
 
 class CombatantHUDSetting;
+class InformationHUDSetting;
+class TooltipHUDSetting;
 
 }  // namespace QarnFramework::UI

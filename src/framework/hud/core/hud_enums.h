@@ -41,6 +41,12 @@ enum class CombatantScope : int { Group, Individual };
 
 enum class HUDLayoutType : int { Offset, RelativeOffset, GUILayout, None };
 
+/// Whether a status part shows the current value or the one that a preview of an action or a choice would give.
+enum class HUDStatusOrigin : int { Current, Preview, PreviewHide, PreviewHideNoChange, PreviewHideChange };
+
+/// What a HUD element shows of a shortcut.
+enum class HUDShortcutValueType : int { LevelPoints, Durability, Information };
+
 /// Where an interaction HUD looks for its interaction.
 enum class InteractionHUDSource : int { InteractionController, Cursor, InteractionControllerFirst, CursorFirst };
 

@@ -1,0 +1,114 @@
+#pragma once
+
+#include "framework/combatants/fwd.h"
+#include "framework/combatants/status/status_enums.h"
+#include "framework/core/notify.h"
+#include "framework/core/records/base_data.h"
+#include "framework/gui/fwd.h"
+#include "framework/hud/core/hud_enums.h"
+#include "framework/hud/fwd.h"
+#include "framework/journal/fwd.h"
+#include "framework/values/fwd.h"
+
+namespace QarnFramework {
+
+/// The attack attribute values of a combatant: one sub-attribute, all of them, the attribute itself, or the
+/// sub-attributes of one trait.
+class AtkAttrHUD : public BaseData {
+    QARN_DECLARE(AtkAttrHUD);
+
+public:
+    bool enableTooltip = false;
+    AttributeTraitType isTrait = AttributeTraitType::None;
+    int attribute = 0;
+    bool groupInfo = false;
+    HUDStatusOrigin origin = HUDStatusOrigin::Current;
+    bool usePreviewBlink = true;
+    Ref<TextFormatSetting> previewPositiveFormat = MakeDefault();
+    Ref<TextFormatSetting> previewNegativeFormat = MakeDefault();
+    bool list = false;
+    Vector2 off{0, 30};
+    bool setSize = false;
+    Vector2 size{100, 20};
+    bool keepListPosition = false;
+    bool checkAttributeValue = false;
+    Ref<ValueCheck> listCheck = MakeDefault();
+    int subIndex = 0;
+    bool previewUseNoChangeValueText = true;
+    bool previewUseNoChangeChangeText = true;
+    bool useCustomFormat = false;
+    std::string valueFormat = "0";
+    std::string changeFormat = "0";
+    Ref<StatusTextHUD> text = MakeDefault();
+
+    void SetData(Ref<DataObject> data) override;
+    void RegisterChanges(Ref<Combatant> combatant, const Notify& notify);
+    void UnregisterChanges(Ref<Combatant> combatant, const Notify& notify);
+    void CreateLabels(Ref<GUIBox> box, List<Ref<BaseLabel>>& labels, Ref<Combatant> combatant, bool isBestiary,
+                      Rect bounds);
+};
+
+/// The defence attribute values of a combatant, shown the same way as the attack attribute values.
+class DefAttrHUD : public BaseData {
+    QARN_DECLARE(DefAttrHUD);
+
+public:
+    bool enableTooltip = false;
+    AttributeTraitType isTrait = AttributeTraitType::None;
+    int attribute = 0;
+    bool groupInfo = false;
+    HUDStatusOrigin origin = HUDStatusOrigin::Current;
+    bool usePreviewBlink = true;
+    Ref<TextFormatSetting> previewPositiveFormat = MakeDefault();
+    Ref<TextFormatSetting> previewNegativeFormat = MakeDefault();
+    bool list = false;
+    Vector2 off{0, 30};
+    bool setSize = false;
+    Vector2 size{100, 20};
+    bool keepListPosition = false;
+    bool checkAttributeValue = false;
+    Ref<ValueCheck> listCheck = MakeDefault();
+    int subIndex = 0;
+    bool previewUseNoChangeValueText = true;
+    bool previewUseNoChangeChangeText = true;
+    bool useCustomFormat = false;
+    std::string valueFormat = "0";
+    std::string changeFormat = "0";
+    Ref<StatusTextHUD> text = MakeDefault();
+
+    void SetData(Ref<DataObject> data) override;
+    void RegisterChanges(Ref<Combatant> combatant, const Notify& notify);
+    void UnregisterChanges(Ref<Combatant> combatant, const Notify& notify);
+    void CreateLabels(Ref<GUIBox> box, List<Ref<BaseLabel>>& labels, Ref<Combatant> combatant, bool isBestiary,
+                      Rect bounds);
+};
+
+/// Which sub-attribute of a defence attribute a combatant has selected, for one or every defence attribute.
+class DefIDHUD : public BaseData {
+    QARN_DECLARE(DefIDHUD);
+
+public:
+    bool enableTooltip = false;
+    bool useBaseTooltip = false;
+    bool list = true;
+    Vector2 off{0, 30};
+    bool setSize = false;
+    Vector2 size{100, 20};
+    int attribute = 0;
+    HUDStatusOrigin origin = HUDStatusOrigin::Current;
+    bool usePreviewBlink = true;
+    Ref<TextFormatSetting> previewFormat = MakeDefault();
+    Ref<StatusTextHUD> text = MakeDefault();
+
+    void SetData(Ref<DataObject> data) override;
+    void RegisterChanges(Ref<Combatant> combatant, const Notify& notify);
+    void UnregisterChanges(Ref<Combatant> combatant, const Notify& notify);
+    void CreateLabels(Ref<GUIBox> box, List<Ref<BaseLabel>>& labels, Ref<Combatant> combatant, bool isBestiary,
+                      Rect bounds);
+
+private:
+    void ShowID(Ref<GUIBox> box, List<Ref<BaseLabel>>& labels, Ref<Combatant> combatant, Ref<BestiaryEntry> bestiary,
+                int attributeIndex, Rect bounds);
+};
+
+}  // namespace QarnFramework
