@@ -1,5 +1,5 @@
 #!/usr/bin/env bash
-# Plays examples/village from a new game to the save crystal: twice headless, whose saves must agree but for their
+# Plays examples/village from a new game through Mara's battle to the save crystal: twice headless, whose saves must agree but for their
 # time stamps and GUIDs, and once drawn.
 # Usage: tests/games/village.sh PLAYER
 set -euo pipefail
@@ -38,7 +38,7 @@ play first --headless
 play second --headless
 cmp -s "$work/first.steady" "$work/second.steady" || fail "two headless runs saved differently"
 # A drawn run lasts until the game quits, so it is given the length of the headless one.
-SDL_VIDEODRIVER=offscreen SDL_AUDIODRIVER=dummy play drawn --frames 400 --screenshot "$work/end.png"
+SDL_VIDEODRIVER=offscreen SDL_AUDIODRIVER=dummy play drawn --frames 1500 --screenshot "$work/end.png"
 [[ $(wc -c <"$work/end.png") -gt 100000 ]] || fail "the screenshot is blank"
 
 echo "village: passed"
