@@ -43,6 +43,7 @@ public:
     bool Show(Ref<IShortcut> selected, Ref<BaseMenuPart> part, Ref<SubMenu> origin, bool asAction);
     void Show() override;
     bool CheckKeys();
+    void CreateChoices();
     bool Tick(Ref<GUIBox> origin) override;
     void SelectionChanged(int index, Ref<GUIBox> origin) override;
     void ChoiceSelected(int index, Ref<GUIBox> origin) override;
@@ -50,6 +51,8 @@ public:
     void Closed(Ref<GUIBox> origin) override;
 
 private:
+    void Forget();
+
     Ref<GUIBox> box;
     List<Ref<ChoiceContent>> choice;
     List<int> action;  ///< The item behind each choice; -1 for the back button.

@@ -1,6 +1,7 @@
 #include "framework/menu/dialogues/choice_message.h"
 
 #include "framework/core/data_type.h"
+#include "framework/settings/base_language_data.h"
 
 namespace QarnFramework {
 
@@ -8,6 +9,25 @@ QARN_CLASS(ChoiceMessage, BaseData) {
     QARN_STORED_WITH(title, Per(QarnDataType::Language));
     QARN_STORED_WITH(message, Per(QarnDataType::Language));
     QARN_STORED(useTitle);
+}
+
+namespace {
+
+/// One code after the other, so that a name holding a later code gets that code's text too.
+std::string WithContentCodes(const std::string& pattern, const std::string& name, const std::string& shortName,
+                             const std::string& description, const std::string& iconTextCode) {
+    return Text::Replace(pattern, {{"%n", name}, {"%sn", shortName}, {"%d", description}, {"%i", iconTextCode}});
+}
+
+}  // namespace
+
+std::string ChoiceMessage::GetMessage(std::string& titleText, const std::string& name, const std::string& shortName,
+                                      const std::string& description, const std::string& iconTextCode) const {
+    const int language = CurrentLanguage();
+    titleText = useTitle
+                    ? WithContentCodes(title.GetOr(language, std::string()), name, shortName, description, iconTextCode)
+                    : std::string();
+    return WithContentCodes(message.GetOr(language, std::string()), name, shortName, description, iconTextCode);
 }
 
 }  // namespace QarnFramework

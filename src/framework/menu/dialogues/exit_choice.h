@@ -18,6 +18,7 @@ public:
     void Show(Ref<IChoiceSimple> back, Ref<IEventStarter> caller, Notify onClosed);
 
 private:
+    void Answered(bool accepted);
     std::string ReplaceCodes(const std::string& pattern) override { return pattern; }
 
     Ref<IChoiceSimple> backOption;

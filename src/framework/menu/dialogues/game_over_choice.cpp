@@ -1,6 +1,22 @@
 #include "framework/menu/dialogues/game_over_choice.h"
 
+#include "framework/core/data/data_object.h"
 #include "framework/core/data_type.h"
+#include "framework/core/qarn.h"
+#include "framework/game/control/control_handler.h"
+#include "framework/game/saves/save_dialogue.h"
+#include "framework/game/saves/save_game_handler.h"
+#include "framework/game/saves/save_game_menu_settings.h"
+#include "framework/game/scenes/scene_changer.h"
+#include "framework/game/scenes/scene_target.h"
+#include "framework/game/state/game_handler.h"
+#include "framework/gui/boxes/gui_box.h"
+#include "framework/gui/boxes/gui_handler.h"
+#include "framework/gui/choices/choice_content.h"
+#include "framework/gui/contents/dialogue_content.h"
+#include "framework/settings/base_language_data.h"
+#include "framework/settings/registries/interface_registries.h"
+#include "framework/values/variables/variable_setter.h"
 
 namespace QarnFramework {
 
@@ -12,6 +28,108 @@ QARN_CLASS(GameOverChoice, BaseData) {
                 waitTime, showChoice, loadMainMenuScene, useTitle, showRetry, variableSetter, retryButton, showLoad,
                 loadButton, showExit, exitButton);
     QARN_HOLDS(box);
+}
+
+// Older data kept each button as one entry for each language.
+void GameOverChoice::SetData(Ref<DataObject> data) {
+    BaseData::SetData(data);
+    if (!data->ContainsArray<Ref<DataObject>>("retryButton")) {
+        return;
+    }
+    for (const auto& [key, button] :
+         {std::pair("retryButton", &GameOverChoice::retryButton), std::pair("loadButton", &GameOverChoice::loadButton),
+          std::pair("exitButton", &GameOverChoice::exitButton)}) {
+        List<Ref<DataObject>> entries;
+        if (data->Get(key, entries)) {
+            auto upgraded = Make<ContentButton>();
+            upgraded->DataUpgrade(entries);
+            this->*button = upgraded;
+        }
+    }
+}
+
+void GameOverChoice::LoadScene() {
+    Qarn::Control()->SetBlockControl(1, /*notify=*/true);
+    Qarn::Game()->SetRunning(false);
+    if (scene.empty()) {
+        EventEnded();
+        return;
+    }
+    auto target = Make<SceneTarget>(scene, -1);
+    target->loadSceneMode = loadSceneMode;
+    target->loadAsync = loadAsync;
+    const auto changer = Make<Engine::WorldObject>("_GameOverSceneChanger")->AddComponent<SceneChanger>();
+    changer->target = {target};
+    changer->useFadeOut = useFadeOut;
+    changer->fadeOut = fadeOut;
+    changer->useFadeIn = useFadeIn;
+    changer->fadeIn = fadeIn;
+    changer->SetStarter(this);
+    changer->StartEvent(nullptr);
+}
+
+void GameOverChoice::EventEnded() {
+    Qarn::Game()->CallGameOverChoice();
+}
+
+void GameOverChoice::Show() {
+    List<Ref<ChoiceContent>> choices;
+    choiceActions.Clear();
+    const auto add = [&](Ref<ContentButton> button, Action code, bool active) {
+        auto entry = button->GetChoiceContent();
+        entry->SetActive(active);
+        choices.Add(entry);
+        choiceActions.Add(code);
+    };
+    if (showRetry) {
+        add(retryButton, Action::Retry, Qarn::SaveGame()->RetryAvailable());
+    }
+    if (showLoad) {
+        add(loadButton, Action::Load, Qarn::SaveGame()->FileExists());
+    }
+    if (showExit) {
+        add(exitButton, Action::Exit, true);
+    }
+    const int language = CurrentLanguage();
+    current = Action::None;
+    box = Qarn::GUIBoxes()->Create(guiBoxID);
+    box->SetContent(Make<DialogueContent>(message.GetOr(language, std::string()),
+                                          useTitle ? title.GetOr(language, std::string()) : std::string(), choices,
+                                          this, 0));
+    box->InitIn();
+    // The handler lifts the block when this box goes while it has the focus.
+    Qarn::GUI()->SetFocusBlocked(true);
+}
+
+void GameOverChoice::ChoiceSelected(int index, Ref<GUIBox> origin) {
+    if (!box || !(origin == box) || !choiceActions.HasIndex(index)) {
+        return;
+    }
+    current = choiceActions[index];
+    box->InitOut();
+}
+
+void GameOverChoice::Closed(Ref<GUIBox> origin) {
+    if (!box || !(origin == box)) {
+        return;
+    }
+    box = {};
+    const Action chosen = current;
+    current = Action::None;
+    switch (chosen) {
+        case Action::Retry:
+            Qarn::SaveGame()->Load(SaveGameHandler::RETRY_INDEX);
+            variableSetter->SetVariables();
+            break;
+        case Action::Load:
+            Qarn::SaveGameMenu()->loadMenu->Show(this, nullptr);
+            break;
+        case Action::Exit:
+            Qarn::Game()->LoadMainMenuScene();
+            break;
+        case Action::None:
+            break;
+    }
 }
 
 }  // namespace QarnFramework

@@ -108,7 +108,9 @@ public:
     /// Closes the menu without running a choice.
     void CloseMainMenu();
     bool IsOpen() const;
-    std::string Message() const;
+    /// The text of the box that is shown or about to be; its title goes to `Title`.
+    std::string Message();
+    const std::string& Title() const { return titleText; }
     bool ShowOKButton(Ref<GUIBox> origin) override;
     bool ShowCancelButton(Ref<GUIBox> origin) override;
     void ChoiceSelected(int index, Ref<GUIBox> origin) override;
@@ -134,6 +136,22 @@ private:
         Custom,
     };
 
+    int MainSelection();
+    std::optional<List<Ref<ChoiceContent>>> CreateChoices();
+    void AddMainChoices(List<Ref<ChoiceContent>>& choices);
+    int ChoiceCount() const;
+    bool MainChoiceSelected(int index);
+    void CallCustomChoice(int index);
+    void AskOverrideAutoSaveSlot();
+    void OverrideAutoSaveSlot(bool accepted);
+    void ShowBackground();
+    void CloseBackground();
+    bool HasAnswerOptions() const;
+    void CreateValueInputs();
+    void WriteValueInputs();
+    void ResetValueInputs();
+    void DropValueInputs();
+
     Ref<GUIBox> box;
     List<Ref<GUIBox>> bgBox;
     bool showingBG = false;
@@ -141,7 +159,9 @@ private:
     int lastSelection = -1;
     List<Action> choiceActions;
     List<Ref<BaseValueInput>> valueInputs;
+    List<Ref<GameOption>> inputOptions;  ///< The option behind each value input.
     int autoSaveSlot = 0;
+    std::string titleText;
 };
 
 }  // namespace QarnFramework

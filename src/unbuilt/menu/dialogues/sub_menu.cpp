@@ -53,3 +53,13 @@ auto QarnFramework::SubMenuItem::SetData(Foundation::Ref<QarnFramework::DataObje
         std::declval<Foundation::Ref<QarnFramework::DataObject>>())) {
     BaseData::SetData(a0);
 }
+
+auto QarnFramework::SubMenu::Show(Foundation::Ref<QarnFramework::IShortcut> a0,
+                                  Foundation::Ref<QarnFramework::BaseMenuPart> a1, bool a2)
+    -> decltype(std::declval<QarnFramework::SubMenu&>().Show(
+        std::declval<Foundation::Ref<QarnFramework::IShortcut>>(),
+        std::declval<Foundation::Ref<QarnFramework::BaseMenuPart>>(), std::declval<bool>())) {
+    return Unbuilt::Result<decltype(std::declval<QarnFramework::SubMenu&>().Show(
+        std::declval<Foundation::Ref<QarnFramework::IShortcut>>(),
+        std::declval<Foundation::Ref<QarnFramework::BaseMenuPart>>(), std::declval<bool>()))>("SubMenu.Show");
+}
