@@ -28,6 +28,7 @@ play() {
     local save=$work/$name/savegame0.save
     [[ -f $save ]] || fail "the $name run did not save"
     grep -q '<scenename><!\[CDATA\[village\]\]></scenename>' "$save" || fail "the $name run saved elsewhere"
+    grep -qE '<statistic killedEnemies="[1-9][0-9]*" [^>]* battles="[1-9]' "$save" || fail "the $name run fought no battle"
     steady "$save" >"$work/$name.steady"
     ! grep -q '^\[error\]' "$work/$name.log" || fail "the $name run logged an error"
     # Features that are not written yet say so once each; nothing else may warn.
