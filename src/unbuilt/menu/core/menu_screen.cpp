@@ -32,3 +32,28 @@ auto QarnFramework::MenuScreen::ShowInventoryExchange(Foundation::Ref<QarnFramew
 auto QarnFramework::MenuScreen::Close() -> decltype(std::declval<QarnFramework::MenuScreen&>().Close()) {
     return Unbuilt::Result<decltype(std::declval<QarnFramework::MenuScreen&>().Close())>("MenuScreen.Close");
 }
+
+auto QarnFramework::MenuScreen::Clear() -> decltype(std::declval<QarnFramework::MenuScreen&>().Clear()) {
+    return Unbuilt::Result<decltype(std::declval<QarnFramework::MenuScreen&>().Clear())>("MenuScreen.Clear");
+}
+
+auto QarnFramework::MenuScreen::GetCurrentSorting(Foundation::Ref<QarnFramework::AdvancedContentSorter> a0) const
+    -> decltype(std::declval<const QarnFramework::MenuScreen&>().GetCurrentSorting(
+        std::declval<Foundation::Ref<QarnFramework::AdvancedContentSorter>>())) {
+    return Unbuilt::Result<decltype(std::declval<const QarnFramework::MenuScreen&>().GetCurrentSorting(
+        std::declval<Foundation::Ref<QarnFramework::AdvancedContentSorter>>()))>("MenuScreen.GetCurrentSorting");
+}
+
+auto QarnFramework::MenuScreen::ShowDescription(
+    std::__cxx11::basic_string<char, std::char_traits<char>, std::allocator<char>> const& a0,
+    std::__cxx11::basic_string<char, std::char_traits<char>, std::allocator<char>> const& a1,
+    Foundation::Ref<QarnFramework::IContentSimple> a2)
+    -> decltype(std::declval<QarnFramework::MenuScreen&>().ShowDescription(
+        std::declval<std::__cxx11::basic_string<char, std::char_traits<char>, std::allocator<char>> const&>(),
+        std::declval<std::__cxx11::basic_string<char, std::char_traits<char>, std::allocator<char>> const&>(),
+        std::declval<Foundation::Ref<QarnFramework::IContentSimple>>())) {
+    return Unbuilt::Result<decltype(std::declval<QarnFramework::MenuScreen&>().ShowDescription(
+        std::declval<std::__cxx11::basic_string<char, std::char_traits<char>, std::allocator<char>> const&>(),
+        std::declval<std::__cxx11::basic_string<char, std::char_traits<char>, std::allocator<char>> const&>(),
+        std::declval<Foundation::Ref<QarnFramework::IContentSimple>>()))>("MenuScreen.ShowDescription");
+}

@@ -54,6 +54,16 @@ auto QarnFramework::SubMenuItem::SetData(Foundation::Ref<QarnFramework::DataObje
     BaseData::SetData(a0);
 }
 
+auto QarnFramework::SubMenu::CanUseSubMenu(Foundation::Ref<QarnFramework::IShortcut> a0,
+                                           Foundation::Ref<QarnFramework::BaseMenuPart> a1) const
+    -> decltype(std::declval<const QarnFramework::SubMenu&>().CanUseSubMenu(
+        std::declval<Foundation::Ref<QarnFramework::IShortcut>>(),
+        std::declval<Foundation::Ref<QarnFramework::BaseMenuPart>>())) {
+    return Unbuilt::Result<decltype(std::declval<const QarnFramework::SubMenu&>().CanUseSubMenu(
+        std::declval<Foundation::Ref<QarnFramework::IShortcut>>(),
+        std::declval<Foundation::Ref<QarnFramework::BaseMenuPart>>()))>("SubMenu.CanUseSubMenu");
+}
+
 auto QarnFramework::SubMenu::Show(Foundation::Ref<QarnFramework::IShortcut> a0,
                                   Foundation::Ref<QarnFramework::BaseMenuPart> a1, bool a2)
     -> decltype(std::declval<QarnFramework::SubMenu&>().Show(
@@ -62,4 +72,10 @@ auto QarnFramework::SubMenu::Show(Foundation::Ref<QarnFramework::IShortcut> a0,
     return Unbuilt::Result<decltype(std::declval<QarnFramework::SubMenu&>().Show(
         std::declval<Foundation::Ref<QarnFramework::IShortcut>>(),
         std::declval<Foundation::Ref<QarnFramework::BaseMenuPart>>(), std::declval<bool>()))>("SubMenu.Show");
+}
+
+auto QarnFramework::SubMenuItem::CheckKey() const
+    -> decltype(std::declval<const QarnFramework::SubMenuItem&>().CheckKey()) {
+    return Unbuilt::Result<decltype(std::declval<const QarnFramework::SubMenuItem&>().CheckKey())>(
+        "SubMenuItem.CheckKey");
 }

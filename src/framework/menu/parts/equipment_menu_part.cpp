@@ -1,0 +1,620 @@
+#include "framework/menu/parts/equipment_menu_part.h"
+
+#include "engine/gui/display_content.h"
+#include "framework/combatants/core/combatant.h"
+#include "framework/combatants/effects/combatant_effects.h"
+#include "framework/combatants/status/combatant_equipment.h"
+#include "framework/combatants/status/combatant_status.h"
+#include "framework/combatants/status/equip_part_slot.h"
+#include "framework/combatants/status/preview_selection.h"
+#include "framework/core/data/data_object.h"
+#include "framework/core/data_type.h"
+#include "framework/core/qarn.h"
+#include "framework/game/control/game_controls_settings.h"
+#include "framework/game/control/input_key.h"
+#include "framework/game/state/game_handler.h"
+#include "framework/gui/boxes/gui_box.h"
+#include "framework/gui/boxes/gui_box_setting.h"
+#include "framework/gui/boxes/gui_handler.h"
+#include "framework/gui/boxes/menu_audio_clips.h"
+#include "framework/gui/boxes/menu_controls.h"
+#include "framework/gui/boxes/tooltip_handler.h"
+#include "framework/gui/choices/choice_content.h"
+#include "framework/hud/tooltip/level_points.h"
+#include "framework/hud/tooltip/tooltip_hud_wrapper.h"
+#include "framework/items/definitions/equipment_part.h"
+#include "framework/items/inventory/inventory.h"
+#include "framework/items/shortcuts/equip_part_wrapper_shortcut.h"
+#include "framework/items/shortcuts/equip_shortcut.h"
+#include "framework/items/slots/shortcut_hud_wrapper.h"
+#include "framework/menu/core/menu_screen.h"
+#include "framework/menu/dialogues/menu_action_setting.h"
+#include "framework/menu/dialogues/sub_menu.h"
+#include "framework/settings/registries/input_keys_settings.h"
+#include "framework/settings/registries/interface_registries.h"
+#include "framework/settings/registries/item_registries.h"
+
+namespace QarnFramework::Menu::Parts {
+
+QARN_CLASS(EquipmentMenuPart, TypeBrowserMenuPart) {
+    QARN_STORED(allTypes, onlyContributing, typeSorter);
+    QARN_STORED_WITH(availableTypeID, Id(QarnDataType::EquipmentPart));
+    QARN_STORED_WITH(guiBoxID, Id(QarnDataType::GUIBox));
+    QARN_STORED(showEmptyTypes, showTypePortraits, acceptUnequipsPart, typeBackButton, useTypeTitle);
+    QARN_STORED_WITH(typeTitle, Per(QarnDataType::Language));
+    QARN_STORED(typeContentLayout, partHeaderTexts, emptyButton, emptyButtonPartIcon, useUnavailableButton,
+                unavailableButton, unavailableButtonPartIcon, enableDrag, enableClick, clickCount, enableTooltip,
+                enableEmptyPartTooltip, dropGive, giveQuantity, dropToWorld, dropRemove, dropQuantity, showEquipBox,
+                display);
+    QARN_STORED_WITH(guiBoxID2, Id(QarnDataType::GUIBox));
+    QARN_STORED(showEquipPortraits);
+    QARN_STORED_WITH(equipPortraitTypeID, Id(QarnDataType::PortraitType));
+    QARN_STORED(allEquipment, contentSorter, backButton, unequipButton, unequipOnlyAllowed, unequipBeforeBack,
+                useTitle);
+    QARN_STORED_WITH(title, Per(QarnDataType::Language));
+    QARN_STORED(useNewContentLayout, contentLayout, newContentLayout, headerTexts, equipEnableDrag, equipEnableClick,
+                equipClickCount, equipEnableTooltip, equipDropGive, equipGiveQuantity, equipDropToWorld,
+                equipDropRemove, equipDropQuantity, useSubMenu, subMenu, displayLevelPoints, hudPlacement,
+                levelPointsElement, displayLevelPointsList);
+    QARN_STORED(hudPlacementList, levelPointsElementList);
+    QARN_HOLDS(equips, subscribedUser);
+}
+
+// Older data
+
+void EquipmentMenuPart::SetData(Ref<DataObject> data) {
+    TypeBrowserMenuPart::SetData(data);
+    data->Get("enableDoubleClick", enableClick);
+    data->Get("equipEnableDoubleClick", equipEnableClick);
+    if (data->Contains<bool>("addBackType")) {
+        typeBackButton->DataUpgrade(data, "addBackType", "backFirstType");
+        backButton->DataUpgrade(data, "addBack", "backFirst");
+        unequipButton->DataUpgrade(data, "addUnequip", "unequipFirst");
+    }
+    if (data->ContainsArray<Ref<DataObject>>("emptyButton")) {
+        emptyButton = Make<ContentButton>();
+        emptyButton->DataUpgrade(data->GetFileArray("emptyButton"));
+    }
+}
+
+// What the screen asks
+
+QarnDataType EquipmentMenuPart::TypeDataType() {
+    return QarnDataType::EquipmentPart;
+}
+
+void EquipmentMenuPart::ResetSelection() {
+    current = 0;
+    current2 = 0;
+}
+
+Ref<Inventory> EquipmentMenuPart::UserInventory() const {
+    auto user = MenuUser();
+    return user ? user->Inventory() : Ref<Inventory>();
+}
+
+void EquipmentMenuPart::Subscribe(Ref<Combatant> user) {
+    if (subscribedUser == user) {
+        return;
+    }
+    Unsubscribe();
+    subscribedUser = user;
+    if (user) {
+        user->Inventory()->ContentChanged() += QARN_BIND(this, InventoryChanged);
+        user->Equipment()->Changed() += QARN_BIND(this, EquipmentChanged);
+    }
+}
+
+void EquipmentMenuPart::Unsubscribe() {
+    if (subscribedUser) {
+        subscribedUser->Inventory()->ContentChanged() -= QARN_BIND(this, InventoryChanged);
+        subscribedUser->Equipment()->Changed() -= QARN_BIND(this, EquipmentChanged);
+    }
+    subscribedUser = {};
+}
+
+void EquipmentMenuPart::InventoryChanged(Ref<Inventory> /*inventory*/, ItemDropType type, int /*id*/, int /*level*/,
+                                         int /*quantity*/, Ref<IShortcut> /*shortcut*/, bool /*showNotification*/,
+                                         bool /*showConsole*/) {
+    if ((type == ItemDropType::Weapon || type == ItemDropType::Armor) && GUIBox::IsActive(contentBox)) {
+        MarkRefresh();
+    }
+}
+
+void EquipmentMenuPart::EquipmentChanged(Ref<Combatant> /*combatant*/) {
+    MarkRefresh();
+}
+
+void EquipmentMenuPart::Show(Ref<MenuScreen> owner) {
+    screen = owner;
+    CreateTypeList();
+    if (display == MenuBoxDisplay::Same) {
+        guiBoxID2 = guiBoxID;
+    }
+    Subscribe(MenuUser());
+    TypeBrowserMenuPart::Show();
+}
+
+void EquipmentMenuPart::ChangeCombatant(Ref<Combatant> /*old*/) {
+    Subscribe(MenuUser());
+    MarkRefresh();
+}
+
+void EquipmentMenuPart::Close(bool closeImmediately) {
+    Unsubscribe();
+    CloseBoxes(closeImmediately);
+}
+
+// Slots
+
+Ref<EquipPartSlot> EquipmentMenuPart::Slot(int partID) const {
+    auto user = MenuUser();
+    return user ? user->Equipment()->Parts().GetOr(partID) : Ref<EquipPartSlot>();
+}
+
+int EquipmentMenuPart::RealPartID(int partID) const {
+    if (auto slot = Slot(partID)) {
+        slot->GetRealPartID(partID);
+    }
+    return partID;
+}
+
+bool EquipmentMenuPart::ChangesBlocked() const {
+    auto user = MenuUser();
+    return user && user->Status()->Effects()->BlockEquipmentChange();
+}
+
+int EquipmentMenuPart::CurrentPartID() const {
+    return typeAction.GetOr(current, -1);
+}
+
+// The part list
+
+void EquipmentMenuPart::CreateTypeList() {
+    typeList.Clear();
+    auto user = MenuUser();
+    if (!user) {
+        return;
+    }
+    auto passes = [&](int part) {
+        auto slot = Slot(part);
+        return slot && slot->CheckContributing(onlyContributing);
+    };
+    if (allTypes && showEmptyTypes) {
+        for (int part = 0; part < Qarn::EquipmentParts()->Count(); ++part) {
+            if (passes(part)) {
+                typeList.Add(part);
+            }
+        }
+    } else if (allTypes) {
+        typeList = user->Equipment()->GetAvailableParts(onlyContributing);
+    } else {
+        for (int part : availableTypeID) {
+            auto slot = Slot(part);
+            if (showEmptyTypes ? onlyContributing == Consider::Ignore || passes(part)
+                               : slot && slot->Available() && passes(part)) {
+                typeList.Add(part);
+            }
+        }
+    }
+    typeSorter->Sort(typeList, QarnDataType::EquipmentPart);
+}
+
+void EquipmentMenuPart::CreateTypeChoices() {
+    typeChoice.Clear();
+    typeAction.Clear();
+    auto user = MenuUser();
+    if (!user) {
+        return;
+    }
+    CreateTypeList();
+    const bool information = levelPointsElement.Any(
+        [](const Ref<HUDLevelPoints>& element) { return element->type == HUDShortcutValueType::Information; });
+    const bool blocked = ChangesBlocked();
+    for (int part : typeList) {
+        auto setting = Qarn::EquipmentParts()->Get(part);
+        if (setting->hidden) {
+            continue;
+        }
+        auto slot = Slot(part);
+        auto realSlot = Slot(RealPartID(part));
+        auto equip = realSlot && realSlot->Equipped() ? realSlot->Equipment() : Ref<EquipShortcut>();
+        Ref<ChoiceContent> entry;
+        if (equip) {
+            entry = typeContentLayout->GetChoiceContentForShortcut(equip, user);
+        } else {
+            const bool unavailable =
+                showEmptyTypes && useUnavailableButton && unavailableButton && !(realSlot && realSlot->Available());
+            entry = typeContentLayout->GetChoiceContentForButton(unavailable ? unavailableButton : emptyButton);
+            typeContentLayout->UpdateContent(entry, setting,
+                                             unavailable ? unavailableButtonPartIcon : emptyButtonPartIcon);
+        }
+        entry->SetTitle(typeContentLayout->GetTitleContent(setting));
+        entry->SetActive(slot && slot->Available() && !slot->Locked() && !blocked);
+        if (equip) {
+            if (showTypePortraits) {
+                entry->portrait = equip->GetPortrait(equipPortraitTypeID);
+            }
+            entry->isDragable = enableDrag;
+            entry->clickCount = enableClick ? clickCount : 0;
+            entry->isTooltip = enableTooltip;
+            const bool showHUD =
+                displayLevelPoints && (information || equip->CanLevelUp() || equip->Durability() != -1);
+            if (enableDrag || enableTooltip || entry->clickCount > 0 || showHUD) {
+                auto wrapper = equip->GetDrag(user);
+                entry->SetData(wrapper);
+                if (wrapper && showHUD) {
+                    wrapper->placement = hudPlacement;
+                    wrapper->SetElements(List<Ref<HUDElement>>(levelPointsElement));
+                }
+            }
+        } else if (enableEmptyPartTooltip) {
+            entry->isTooltip = true;
+            entry->SetData(Make<TooltipHUDWrapper>(setting, user));
+        }
+        typeChoice.Add(entry);
+        typeAction.Add(part);
+    }
+    typeBackButton->AddButton(typeContentLayout, typeChoice, typeAction);
+}
+
+// The equipment list
+
+void EquipmentMenuPart::CreateContentChoices() {
+    contentChoice.Clear();
+    equips.Clear();
+    unequipAdded = false;
+    auto user = MenuUser();
+    if (!user) {
+        return;
+    }
+    const int part = CurrentPartID();
+    List<Ref<EquipShortcut>> list;
+    if (typeAction.HasIndex(current) && part != -1) {
+        list = user->Inventory()->GetEquipmentByPart(part, /*addWeapons=*/true, /*addArmors=*/true);
+    } else if (backButton->None() && unequipButton->None()) {
+        return;
+    }
+    SortingFor(contentSorter)->Sort(user, list);
+    const bool information = levelPointsElementList.Any(
+        [](const Ref<HUDLevelPoints>& element) { return element->type == HUDShortcutValueType::Information; });
+    const bool blocked = ChangesBlocked();
+    const bool subMenuOnAccept = AcceptCallsSubMenu();
+    for (auto equip : list) {
+        if (!equip || (!allEquipment && !equip->CanEquip(user))) {
+            continue;
+        }
+        const bool isNew = useNewContentLayout && equip->IsNewContent();
+        auto entry = (isNew ? newContentLayout : contentLayout)->GetChoiceContentForShortcut(equip, user);
+        if (subMenuOnAccept && subMenu->CanUseSubMenu(equip, this)) {
+            entry->SetActive(true);
+        } else {
+            entry->SetActive(!blocked && (!allEquipment || equip->CanEquip(user)));
+        }
+        if (showEquipPortraits) {
+            entry->portrait = equip->GetPortrait(equipPortraitTypeID);
+        }
+        entry->isDragable = equipEnableDrag;
+        entry->clickCount = equipEnableClick ? equipClickCount : 0;
+        entry->isTooltip = equipEnableTooltip;
+        const bool showHUD =
+            displayLevelPointsList && (information || equip->CanLevelUp() || equip->Durability() != -1);
+        if (equipEnableDrag || equipEnableTooltip || entry->clickCount > 0 || showHUD) {
+            auto wrapper = equip->GetDrag(user);
+            entry->SetData(wrapper);
+            if (wrapper && showHUD) {
+                wrapper->placement = hudPlacementList;
+                wrapper->SetElements(List<Ref<HUDElement>>(levelPointsElementList));
+            }
+        }
+        equips.Add(equip);
+        contentChoice.Add(entry);
+    }
+    // Buttons at the same end go in by insertion at the front or by appending at the back, so which comes first in
+    // the list depends on the order of adding.
+    auto addBack = [&] { backButton->AddButton<Ref<EquipShortcut>>(contentLayout, contentChoice, equips); };
+    auto addUnequip = [&] {
+        if (unequipButton->None()) {
+            return;
+        }
+        auto button = GetUnequipButton();
+        if (!button) {
+            return;
+        }
+        auto none = Make<EquipShortcut>();
+        if (unequipButton->First()) {
+            contentChoice.Insert(0, button);
+            equips.Insert(0, none);
+        } else {
+            contentChoice.Add(button);
+            equips.Add(none);
+        }
+    };
+    const bool bothFirst = backButton->First() && unequipButton->First();
+    const bool bothLast = backButton->Last() && unequipButton->Last();
+    if ((bothFirst && !unequipBeforeBack) || (bothLast && unequipBeforeBack)) {
+        addUnequip();
+        addBack();
+    } else {
+        addBack();
+        addUnequip();
+    }
+}
+
+Ref<ChoiceContent> EquipmentMenuPart::GetUnequipButton() {
+    if (!typeAction.HasIndex(current)) {
+        return {};
+    }
+    auto user = MenuUser();
+    const int part = typeAction[current];
+    const bool validPart = !Slot(part).IsNull();
+    const int real = validPart ? RealPartID(part) : -1;
+    auto realSlot = Slot(real);
+    if (unequipOnlyAllowed && (!realSlot || !Qarn::EquipmentParts()->Get(real)->allowUnequip)) {
+        return {};
+    }
+    unequipAdded = true;
+    auto button = unequipButton->GetButton(contentLayout);
+    auto slot = Slot(part);
+    bool active = realSlot && part != -1 && !ChangesBlocked() && slot->Available() && !slot->Locked() &&
+                  (slot->Equipped() || slot->IsLinked());
+    if (active && realSlot->Equipped()) {
+        active = realSlot->CheckAllowUnequip(real, user);
+    }
+    button->SetActive(active);
+    return button;
+}
+
+int EquipmentMenuPart::UnequipIndex() const {
+    const int count = contentChoice.Count();
+    if (unequipButton->First()) {
+        return backButton->First() && !unequipBeforeBack ? 1 : 0;
+    }
+    if (unequipButton->Last()) {
+        return backButton->Last() && unequipBeforeBack ? count - 2 : count - 1;
+    }
+    return -1;
+}
+
+// Titles, headers and descriptions
+
+std::string EquipmentMenuPart::TypeTitle() {
+    return useTypeTitle ? typeTitle.GetOr(Qarn::Game()->Language()) : std::string();
+}
+
+std::string EquipmentMenuPart::ContentTitle() {
+    if (!useTitle) {
+        return {};
+    }
+    const int part = CurrentPartID();
+    const std::string name = part != -1 ? Qarn::EquipmentParts()->GetName(part) : std::string();
+    return Text::Replace(title.GetOr(Qarn::Game()->Language()), "%n", name);
+}
+
+Ref<HeaderContent> EquipmentMenuPart::TypeHeader() {
+    return partHeaderTexts->GetContent();
+}
+
+Ref<HeaderContent> EquipmentMenuPart::ContentHeader() {
+    return headerTexts->GetContent();
+}
+
+Ref<IContentSimple> EquipmentMenuPart::GetPartContent(int index) {
+    const int part = typeAction.GetOr(index, -1);
+    if (!Slot(part)) {
+        return {};
+    }
+    const int real = RealPartID(part);
+    auto realSlot = Slot(real);
+    if (realSlot && realSlot->Equipped()) {
+        return realSlot->Equipment();
+    }
+    return Qarn::EquipmentParts()->Get(real);
+}
+
+Ref<IContentSimple> EquipmentMenuPart::TypeEntryContent(int index) {
+    return GetPartContent(index);
+}
+
+Ref<IContentSimple> EquipmentMenuPart::ContentEntryContent(int index) {
+    return equips.GetOr(index);
+}
+
+void EquipmentMenuPart::UnmarkView() {
+    auto user = MenuUser();
+    if (!user) {
+        return;
+    }
+    for (auto equip : equips) {
+        if (equip) {
+            equip->UnmarkView(user, -1);
+        }
+    }
+}
+
+void EquipmentMenuPart::UnmarkSelection() {
+    auto user = MenuUser();
+    auto equip = equips.GetOr(current2);
+    if (user && equip) {
+        equip->UnmarkSelection(user, -1);
+    }
+}
+
+void EquipmentMenuPart::CheckWeaponArmorMarks() {
+    if (auto inventory = UserInventory()) {
+        ContentKinds kinds;
+        kinds.weapons = true;
+        kinds.armors = true;
+        inventory->CheckDataChanged(kinds);
+    }
+}
+
+// The boxes' reports
+
+void EquipmentMenuPart::FocusGained(Ref<GUIBox> origin) {
+    CheckWeaponArmorMarks();
+    if (origin.IsNull()) {
+        return;
+    }
+    if (origin == typeBox && GUIBox::IsActive(typeBox) && typeChoice.HasIndex(current)) {
+        ShowDescription(typeBox);
+        TypeFocusGained();
+    } else if (origin == contentBox && GUIBox::IsActive(contentBox) && contentChoice.HasIndex(current2)) {
+        ShowDescription(contentBox);
+        UnmarkView();
+        UnmarkSelection();
+        SetSelectionPreview();
+    }
+}
+
+void EquipmentMenuPart::FocusLost(Ref<GUIBox> origin) {
+    if (origin.IsNull() || origin != contentBox) {
+        return;
+    }
+    Qarn::GUI()->Tooltip()->SetPreview({});
+    ContentFocusLost();
+}
+
+// With a part selected, the preview shows the status as it would be with the entry's equipment on that part; the
+// unequip entry, of set None, previews the part emptied.
+void EquipmentMenuPart::SetSelectionPreview() {
+    auto tooltip = Qarn::GUI()->Tooltip();
+    if (!contentChoice.HasIndex(current2)) {
+        tooltip->SetPreview({});
+        return;
+    }
+    auto equip = equips[current2];
+    const int part = CurrentPartID();
+    Ref<IPreviewable> content;
+    if (part != -1) {
+        content = Make<EquipPartWrapperShortcut>(part, equip);
+    } else {
+        content = equip;
+    }
+    tooltip->SetPreview(Make<PreviewSelection>(MenuUser(), std::nullopt, content, equipEnableTooltip, contentBox));
+}
+
+void EquipmentMenuPart::SelectionChanged(int index, Ref<GUIBox> origin) {
+    if (origin.IsNull()) {
+        return;
+    }
+    if (origin == typeBox) {
+        Qarn::GUI()->Tooltip()->SetPreview({});
+        current = index;
+        ShowDescription(typeBox);
+        if (ContentsFollowTypes()) {
+            ShowContents(/*openFocused=*/false);
+        }
+    } else if (origin == contentBox) {
+        current2 = index;
+        ShowDescription(contentBox);
+        if (contentBox->Focused()) {
+            UnmarkSelection();
+        }
+        SetSelectionPreview();
+    }
+}
+
+void EquipmentMenuPart::ChoiceSelected(int index, Ref<GUIBox> origin) {
+    if (origin.IsNull()) {
+        return;
+    }
+    if (origin == typeBox && typeChoice.HasIndex(index)) {
+        ChoosePart(index);
+    } else if (origin == contentBox && contentChoice.HasIndex(index)) {
+        ChooseEquipment(index);
+    }
+}
+
+void EquipmentMenuPart::ChoosePart(int index) {
+    if (index != current) {
+        SelectionChanged(index, typeBox);
+    }
+    current = index;
+    const int part = typeAction[index];
+    if (part == -1) {
+        Cancel(typeBox);
+        return;
+    }
+    if (acceptUnequipsPart) {
+        MenuUser()->Equipment()->UnequipAccess(part, MenuUser(), /*reset=*/true, /*force=*/false);
+    }
+    if (showEquipBox) {
+        TypeChosen();
+    }
+}
+
+void EquipmentMenuPart::ChooseEquipment(int index) {
+    current2 = index;
+    auto user = MenuUser();
+    auto equip = equips[index];
+    if (equip && equip->Type() != EquipSet::None) {
+        if (AcceptCallsSubMenu() && subMenu->CanUseSubMenu(equip, this)) {
+            subMenu->Show(equip, this, /*asAction=*/true);
+            return;
+        }
+        user->Equipment()->EquipAccess(CurrentPartID(), equip, user, user, /*reset=*/true);
+    } else if (unequipAdded && index == UnequipIndex()) {
+        user->Equipment()->UnequipAccess(CurrentPartID(), user, /*reset=*/true, /*force=*/false);
+    }
+    Cancel(contentBox);
+}
+
+bool EquipmentMenuPart::AcceptCallsSubMenu() {
+    if (!useSubMenu || !subMenu) {
+        return false;
+    }
+    auto setting = Qarn::GUIBoxes()->Get(guiBoxID2);
+    auto controls =
+        setting && setting->ownControls && setting->controls ? setting->controls : Qarn::GameControls()->menuControls;
+    return controls && subMenu->keyID == controls->acceptKeyID;
+}
+
+void EquipmentMenuPart::CombatantChoiceClosed(bool /*canceled*/) {
+    MarkRefresh();
+    if (contentBox) {
+        contentBox->SetFocus();
+    }
+}
+
+void EquipmentMenuPart::SubMenuClosed(bool canceled) {
+    CombatantChoiceClosed(canceled);
+}
+
+void EquipmentMenuPart::Cancel(Ref<GUIBox> origin) {
+    CheckWeaponArmorMarks();
+    if (origin == typeBox) {
+        if (screen) {
+            screen->Close();
+        }
+    } else if (origin == contentBox) {
+        ContentCanceled();
+    }
+}
+
+// Keys
+
+bool EquipmentMenuPart::Tick(Ref<GUIBox> origin) {
+    if (!useSubMenu || !subMenu || origin != contentBox || !equips.HasIndex(current2) || !equips[current2]) {
+        return false;
+    }
+    auto equip = equips[current2];
+    const bool usable = subMenu->CanUseSubMenu(equip, this);
+    if (Qarn::InputKeys()->Get(subMenu->keyID)->GetButton()) {
+        if (AcceptCallsSubMenu()) {
+            Qarn::InputKeys()->ResetInputAxes(origin->Settings()->resetEngineInput);
+        }
+        const bool shown = usable && subMenu->Show(equip, this, /*asAction=*/true);
+        shown ? origin->Audio()->PlayAccept() : origin->Audio()->PlayFail();
+        return true;
+    }
+    auto pressed = subMenu->item.Find([](const Ref<SubMenuItem>& item) { return item->CheckKey(); });
+    if (!pressed) {
+        return false;
+    }
+    const bool used = usable && pressed->action->Use(equip, this, {}, /*useAction=*/true);
+    used ? origin->Audio()->PlayAccept() : origin->Audio()->PlayFail();
+    return true;
+}
+
+}  // namespace QarnFramework::Menu::Parts

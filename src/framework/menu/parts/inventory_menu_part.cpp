@@ -1,0 +1,723 @@
+#include "framework/menu/parts/inventory_menu_part.h"
+
+#include "engine/gui/display_content.h"
+#include "framework/battle/targeting/target_settings.h"
+#include "framework/battle/turns/combatant_actions.h"
+#include "framework/combatants/core/combatant.h"
+#include "framework/combatants/scene/combatant_ui.h"
+#include "framework/combatants/status/preview_selection.h"
+#include "framework/core/data/data_object.h"
+#include "framework/core/data_type.h"
+#include "framework/core/qarn.h"
+#include "framework/game/control/game_controls_settings.h"
+#include "framework/game/control/input_key.h"
+#include "framework/game/state/game_handler.h"
+#include "framework/gui/boxes/gui_box.h"
+#include "framework/gui/boxes/gui_box_setting.h"
+#include "framework/gui/boxes/gui_handler.h"
+#include "framework/gui/boxes/menu_audio_clips.h"
+#include "framework/gui/boxes/menu_controls.h"
+#include "framework/gui/boxes/tooltip_handler.h"
+#include "framework/gui/choices/choice_content.h"
+#include "framework/gui/choices/content_button.h"
+#include "framework/gui/contents/dialogue_content.h"
+#include "framework/hud/tooltip/level_points.h"
+#include "framework/hud/tooltip/tooltip_hud_wrapper.h"
+#include "framework/items/definitions/item.h"
+#include "framework/items/definitions/item_type.h"
+#include "framework/items/inventory/inventory.h"
+#include "framework/items/shortcuts/equip_shortcut.h"
+#include "framework/items/shortcuts/item_shortcut.h"
+#include "framework/items/shortcuts/shortcut_interfaces.h"
+#include "framework/items/slots/shortcut_hud_wrapper.h"
+#include "framework/menu/core/menu_handler.h"
+#include "framework/menu/core/menu_screen.h"
+#include "framework/menu/dialogues/sub_menu.h"
+#include "framework/settings/registries/input_keys_settings.h"
+#include "framework/settings/registries/interface_registries.h"
+#include "framework/settings/registries/item_registries.h"
+
+namespace QarnFramework::Menu::Parts {
+
+QARN_CLASS(InventoryMenuPart, TypeBrowserMenuPart) {
+    QARN_STORED(closeAfter, closeAfterNoReturn, closeAfterAll, useScreenCom, animateUse, defaultAction, allTypes,
+                mergeSubTypes, enableTypeTooltip, typeSorter, setStartParentType);
+    QARN_STORED_WITH(startParentTypeID, Id(QarnDataType::ItemType));
+    QARN_STORED(addAllTypeChoice, allTypeChoiceFirst, allTypeButton);
+    QARN_STORED_WITH(availableTypeID, Id(QarnDataType::ItemType));
+    QARN_STORED(useTypeKeys);
+    QARN_STORED_WITH(nextTypeKey, Id(QarnDataType::InputKey));
+    QARN_STORED_WITH(prevTypeKey, Id(QarnDataType::InputKey));
+    QARN_STORED(typeKeysAudioType, typeDisplay, showEmptyTypes, activeEmptyTypes, display);
+    QARN_STORED_WITH(guiBoxID, Id(QarnDataType::GUIBox));
+    QARN_STORED(typeBackButton, useTypeTitle);
+    QARN_STORED_WITH(typeTitle, Per(QarnDataType::Language));
+    QARN_STORED(useNewTypeContentLayout, typeContentLayout, newTypeContentLayout, typeHeaderTexts);
+    QARN_STORED_WITH(guiBoxID2, Id(QarnDataType::GUIBox));
+    QARN_STORED(startFocused, showItemPortraits);
+    QARN_STORED_WITH(itemPortraitTypeID, Id(QarnDataType::PortraitType));
+    QARN_STORED(contentSorter, inventoryAccess, backButton, useTitle);
+    QARN_STORED_WITH(title, Per(QarnDataType::Language));
+    QARN_STORED(useNewContentLayout, contentLayout, newContentLayout, enableDrag, enableClick, clickCount,
+                enableTooltip, dragInactive, dropGive, giveQuantity, dropToWorld, dropRemove, dropQuantity, headerTexts,
+                useSubMenu, subMenu, displayLevelPoints, hudPlacement, levelPointsElement);
+    QARN_HOLDS(items, subscribedInventory, reuseTimeUser, overrideDefaultAction, overrideBackPart);
+}
+
+// Older data
+
+void InventoryMenuPart::SetData(Ref<DataObject> data) {
+    TypeBrowserMenuPart::SetData(data);
+    data->Get("enableDoubleClick", enableClick);
+    bool showTypeBox = false;
+    if (data->Get("showTypeBox", showTypeBox)) {
+        bool merged = false;
+        bool tabs = false;
+        data->Get("mergeTypes", merged);
+        data->Get("typeTabs", tabs);
+        typeDisplay = showTypeBox ? MenuTypeDisplay::GUIBox
+                      : merged    ? MenuTypeDisplay::Merged
+                      : tabs      ? MenuTypeDisplay::Tabs
+                                  : MenuTypeDisplay::None;
+    }
+    if (data->Contains<bool>("addBackType")) {
+        typeBackButton->DataUpgrade(data, "addBackType", "backFirstType");
+        backButton->DataUpgrade(data, "addBack", "backFirst");
+    }
+    if (addAllTypeChoice && data->ContainsArray<Ref<DataObject>>("allTypeButton")) {
+        allTypeButton = Make<ContentButton>();
+        allTypeButton->DataUpgrade(data->GetFileArray("allTypeButton"));
+    }
+    if (data->Contains<bool>("addMoney")) {
+        inventoryAccess->SetData(data);
+    }
+    int actionType = 0;
+    if (data->Get("defaultAction", actionType)) {
+        defaultAction = Make<MenuActionSetting>();
+        defaultAction->SetData(data);
+        defaultAction->type = static_cast<MenuActionType>(actionType);
+    }
+}
+
+// What the screen and other parts ask
+
+QarnDataType InventoryMenuPart::TypeDataType() {
+    return QarnDataType::ItemType;
+}
+
+Ref<Inventory> InventoryMenuPart::UserInventory() const {
+    auto user = MenuUser();
+    return user ? user->Inventory() : Ref<Inventory>();
+}
+
+void InventoryMenuPart::ResetSelection() {
+    current = 0;
+    current2 = 0;
+    lastTypeSelection.Clear();
+}
+
+void InventoryMenuPart::SubscribeInventory(Ref<Inventory> inventory) {
+    if (subscribedInventory == inventory) {
+        return;
+    }
+    if (subscribedInventory) {
+        subscribedInventory->Changed() -= QARN_BIND(this, MarkRefresh);
+    }
+    subscribedInventory = inventory;
+    if (inventory) {
+        inventory->Changed() += QARN_BIND(this, MarkRefresh);
+    }
+}
+
+void InventoryMenuPart::SubscribeReuseTime(Ref<Combatant> user) {
+    if (reuseTimeUser == user) {
+        return;
+    }
+    if (reuseTimeUser) {
+        reuseTimeUser->UI()->ReuseTimeChanged() -= QARN_BIND(this, MarkRefresh);
+    }
+    reuseTimeUser = user;
+    if (user) {
+        user->UI()->ReuseTimeChanged() += QARN_BIND(this, MarkRefresh);
+    }
+}
+
+void InventoryMenuPart::Show(Ref<MenuScreen> owner) {
+    screen = owner;
+    CreateTypeList();
+    currentParentType = StartParentType();
+    if (typeDisplay == MenuTypeDisplay::GUIBox && display == MenuBoxDisplay::Same) {
+        guiBoxID = guiBoxID2;
+    }
+    SubscribeInventory(UserInventory());
+    TypeBrowserMenuPart::Show();
+}
+
+void InventoryMenuPart::ChangeCombatant(Ref<Combatant> /*old*/) {
+    SubscribeInventory(UserInventory());
+    SubscribeReuseTime({});
+    MarkRefresh();
+}
+
+void InventoryMenuPart::Close(bool closeImmediately) {
+    SubscribeInventory({});
+    SubscribeReuseTime({});
+    CloseBoxes(closeImmediately);
+}
+
+// Overrides
+
+void InventoryMenuPart::ClearOverrides(bool refresh) {
+    overrideDefaultAction = {};
+    overrideTypes.reset();
+    overrideBackPart = {};
+    overrideBackAfterUse = false;
+    if (refresh) {
+        MarkRefresh();
+    }
+}
+
+bool InventoryMenuPart::SetOverrideType(Ref<BaseMenuPart> backPart, const List<int>& types, bool focus) {
+    overrideTypes = types;
+    overrideBackPart = backPart;
+    overrideBackAfterUse = false;
+    MarkRefresh();
+    if (focus) {
+        FocusFirst();
+    }
+    return true;
+}
+
+bool InventoryMenuPart::SetOverrideDefaultAction(Ref<BaseMenuPart> backPart, bool backAfterUse,
+                                                 Ref<MenuActionSetting> action, bool focus) {
+    overrideBackPart = backPart;
+    overrideDefaultAction = action;
+    overrideBackAfterUse = backAfterUse;
+    MarkRefresh();
+    if (focus) {
+        FocusFirst();
+    }
+    return true;
+}
+
+// The type list
+
+void InventoryMenuPart::CreateTypeList() {
+    typeList.Clear();
+    auto inventory = UserInventory();
+    if (inventory) {
+        const bool subTypes = SubTypeFlag();
+        auto held = [&](int type) { return inventoryAccess->HasItemType(inventory, subTypes, type, false, false); };
+        if (overrideTypes) {
+            for (int type : *overrideTypes) {
+                if (held(type)) {
+                    typeList.Add(type);
+                }
+            }
+        } else if (allTypes) {
+            if (showEmptyTypes) {
+                for (int type = 0; type < Qarn::ItemTypes()->Count(); ++type) {
+                    typeList.Add(type);
+                }
+            } else {
+                const int parent = typeDisplay == MenuTypeDisplay::GUIBox || mergeSubTypes ? currentParentType : -2;
+                inventoryAccess->GetItemTypes(inventory, parent, typeList, false);
+            }
+        } else {
+            for (int type : availableTypeID) {
+                if (showEmptyTypes || held(type)) {
+                    typeList.Add(type);
+                }
+            }
+        }
+        if (typeDisplay == MenuTypeDisplay::GUIBox || mergeSubTypes) {
+            typeList.RemoveIf([&](int type) {
+                if (type == currentParentType) {
+                    return !inventoryAccess->HasItemType(inventory, false, type, false, false);
+                }
+                auto itemType = Qarn::ItemTypes()->Get(type);
+                return !itemType || itemType->ParentType() != currentParentType;
+            });
+        }
+        typeSorter->Sort(typeList, QarnDataType::ItemType);
+    }
+    if (allTypes && addAllTypeChoice && currentParentType == StartParentType()) {
+        if (allTypeChoiceFirst) {
+            typeList.Insert(0, -2);
+        } else {
+            typeList.Add(-2);
+        }
+    }
+    KeepShownType();
+}
+
+void InventoryMenuPart::CreateTypeChoices() {
+    typeChoice.Clear();
+    typeAction.Clear();
+    auto user = MenuUser();
+    if (!user) {
+        return;
+    }
+    auto inventory = user->Inventory();
+    CreateTypeList();
+    const bool subTypes = SubTypeFlag();
+    const bool anyNew = inventoryAccess->HasNewItemTypes(inventory, /*checkParent=*/true, typeList, false);
+    const bool inactiveEmpty = showEmptyTypes && !activeEmptyTypes;
+    for (int type : typeList) {
+        Ref<ChoiceContent> entry;
+        if (type == -2) {
+            auto layout = anyNew && useNewTypeContentLayout ? newTypeContentLayout : typeContentLayout;
+            entry = layout->GetChoiceContentForButton(allTypeButton ? allTypeButton : Make<ContentButton>());
+            if (inactiveEmpty) {
+                entry->SetActive(!inventory->IsEmpty());
+            }
+        } else {
+            auto itemType = Qarn::ItemTypes()->Get(type);
+            const bool isNew =
+                useNewTypeContentLayout && inventoryAccess->HasItemType(inventory, subTypes, type, false, true);
+            entry = (isNew ? newTypeContentLayout : typeContentLayout)->GetChoiceContentForSimple(itemType);
+            if (inactiveEmpty) {
+                entry->SetActive(inventoryAccess->HasItemType(inventory, subTypes, type, false, false));
+            }
+            if (enableTypeTooltip) {
+                entry->isTooltip = true;
+                entry->SetData(Make<TooltipHUDWrapper>(itemType, user));
+            }
+        }
+        typeChoice.Add(entry);
+        typeAction.Add(type);
+    }
+    if (typeDisplay == MenuTypeDisplay::GUIBox) {
+        typeBackButton->AddButton(typeContentLayout, typeChoice, typeAction);
+    }
+}
+
+// The content list
+
+void InventoryMenuPart::CollectContent(List<Ref<IShortcut>>& list) {
+    auto inventory = UserInventory();
+    auto collect = [&](int type) { inventoryAccess->GetAll(inventory, type, mergeSubTypes, list); };
+    auto collectMerged = [&] {
+        if (allTypes) {
+            collect(-1);
+        } else {
+            for (int type : typeList) {
+                if (type >= 0) {
+                    collect(type);
+                }
+            }
+        }
+    };
+    switch (typeDisplay) {
+        case MenuTypeDisplay::None:
+            if (tmpTypeID == -2) {
+                collectMerged();
+            } else if (tmpTypeID != -1) {
+                collect(tmpTypeID);
+            }
+            break;
+        case MenuTypeDisplay::GUIBox:
+        case MenuTypeDisplay::Tabs:
+            if (typeAction.HasIndex(current)) {
+                const int action = typeAction[current];
+                if (action >= 0) {
+                    collect(action);
+                } else if (action == -2) {
+                    collect(-1);
+                }
+            } else if (tmpTypeID != -1) {
+                collect(tmpTypeID);
+            }
+            break;
+        case MenuTypeDisplay::Merged:
+            collectMerged();
+            break;
+    }
+}
+
+bool InventoryMenuPart::EntryActive(Ref<IShortcut> shortcut, Ref<MenuActionSetting> action) {
+    if (AcceptCallsSubMenu() && subMenu->CanUseSubMenu(shortcut, this)) {
+        return true;
+    }
+    if (action->type == MenuActionType::Use) {
+        auto targets = TargetSettings::Get(shortcut);
+        auto user = MenuUser();
+        return shortcut->IsUseable(UseableIn::Field) && !(targets && targets->TargetEnemy()) &&
+               user->Actions()->ActionState() == CombatantActionState::Available;
+    }
+    return action->CanUse(shortcut, this);
+}
+
+void InventoryMenuPart::CreateContentChoices() {
+    items.Clear();
+    contentChoice.Clear();
+    auto user = MenuUser();
+    if (!user) {
+        return;
+    }
+    if (typeDisplay == MenuTypeDisplay::Tabs) {
+        CreateTypeChoices();
+    }
+    List<Ref<IShortcut>> list;
+    CollectContent(list);
+    if (!list.IsEmpty()) {
+        SortingFor(contentSorter)->Sort(user, list);
+        const bool information = levelPointsElement.Any(
+            [](const Ref<HUDLevelPoints>& element) { return element->type == HUDShortcutValueType::Information; });
+        const bool watchReuse =
+            contentLayout->ContainsReuseTime() || (useNewContentLayout && newContentLayout->ContainsReuseTime());
+        if (watchReuse) {
+            SubscribeReuseTime({});
+        }
+        bool reuseTimes = false;
+        auto action = CurrentAction();
+        for (auto shortcut : list) {
+            if (!shortcut) {
+                continue;
+            }
+            if (auto item = As<ItemShortcut>(shortcut); item && item->Setting() && item->Setting()->hidden) {
+                continue;
+            }
+            auto marked = As<IMarkNewContent>(shortcut);
+            const bool isNew = useNewContentLayout && marked && marked->IsNewContent();
+            auto entry = (isNew ? newContentLayout : contentLayout)->GetChoiceContentForShortcut(shortcut, user);
+            if (watchReuse) {
+                auto reuse = As<IReuseTime>(shortcut);
+                reuseTimes = reuseTimes || (reuse && !reuse->IsReuseTime(EndAfter::None));
+            }
+            entry->SetActive(EntryActive(shortcut, action));
+            if (showItemPortraits) {
+                entry->portrait = shortcut->GetPortrait(itemPortraitTypeID);
+            }
+            entry->isDragable = enableDrag;
+            entry->clickCount = enableClick ? clickCount : 0;
+            entry->isTooltip = enableTooltip;
+            entry->dragInactive = dragInactive;
+            auto equip = As<EquipShortcut>(shortcut);
+            const bool showHUD =
+                displayLevelPoints && equip && (information || equip->CanLevelUp() || equip->Durability() != -1);
+            if (enableDrag || enableTooltip || entry->clickCount > 0 || showHUD) {
+                auto wrapper = shortcut->GetDrag(user);
+                entry->SetData(wrapper);
+                if (wrapper && showHUD) {
+                    wrapper->placement = hudPlacement;
+                    wrapper->SetElements(List<Ref<HUDElement>>(levelPointsElement));
+                }
+            }
+            items.Add(shortcut);
+            contentChoice.Add(entry);
+        }
+        if (reuseTimes) {
+            SubscribeReuseTime(user);
+        }
+    }
+    backButton->AddButton<Ref<IShortcut>>(contentLayout, contentChoice, items);
+}
+
+// Titles, headers and descriptions
+
+std::string InventoryMenuPart::TypeTitle() {
+    return useTypeTitle ? typeTitle.GetOr(Qarn::Game()->Language()) : std::string();
+}
+
+std::string InventoryMenuPart::ContentTitle() {
+    if (!useTitle) {
+        return {};
+    }
+    std::string name;
+    if (typeDisplay == MenuTypeDisplay::None) {
+        if (tmpTypeID == -2 && addAllTypeChoice && allTypeButton) {
+            auto choice = allTypeButton->GetChoiceContent();
+            auto content = choice ? choice->Content() : Ref<DisplayContent>();
+            name = content ? content->text : std::string();
+        } else if (tmpTypeID >= 0) {
+            name = Qarn::ItemTypes()->GetName(tmpTypeID);
+        }
+    } else if ((typeDisplay == MenuTypeDisplay::GUIBox || typeDisplay == MenuTypeDisplay::Tabs) &&
+               typeChoice.HasIndex(current) && typeAction[current] != -1) {
+        auto content = typeChoice[current]->Content();
+        name = content ? content->text : std::string();
+    }
+    return Text::Replace(title.GetOr(Qarn::Game()->Language()), "%n", name);
+}
+
+Ref<HeaderContent> InventoryMenuPart::TypeHeader() {
+    return typeHeaderTexts->GetContent();
+}
+
+Ref<HeaderContent> InventoryMenuPart::ContentHeader() {
+    return headerTexts->GetContent();
+}
+
+Ref<IContentSimple> InventoryMenuPart::TypeEntryContent(int index) {
+    const int type = typeAction.GetOr(index, -1);
+    return type >= 0 ? Ref<IContentSimple>(Qarn::ItemTypes()->Get(type)) : Ref<IContentSimple>();
+}
+
+Ref<IContentSimple> InventoryMenuPart::ContentEntryContent(int index) {
+    return items.GetOr(index);
+}
+
+void InventoryMenuPart::UnmarkView() {
+    auto user = MenuUser();
+    if (!user) {
+        return;
+    }
+    for (auto shortcut : items) {
+        if (auto entry = As<IInventoryShortcut>(shortcut)) {
+            entry->UnmarkView(user, -1);
+        }
+    }
+}
+
+void InventoryMenuPart::UnmarkSelection() {
+    auto user = MenuUser();
+    auto entry = As<IInventoryShortcut>(items.GetOr(current2));
+    if (user && entry) {
+        entry->UnmarkSelection(user, -1);
+    }
+}
+
+// The boxes' reports
+
+void InventoryMenuPart::FocusGained(Ref<GUIBox> origin) {
+    if (auto inventory = UserInventory()) {
+        inventoryAccess->CheckDataChanged(inventory);
+    }
+    if (origin == typeBox && GUIBox::IsActive(typeBox) && typeChoice.HasIndex(current)) {
+        ShowDescription(typeBox);
+        TypeFocusGained();
+    } else if (origin == contentBox && GUIBox::IsActive(contentBox) && contentChoice.HasIndex(current2)) {
+        ShowDescription(contentBox);
+        UnmarkView();
+        UnmarkSelection();
+        SetSelectionPreview();
+    }
+}
+
+void InventoryMenuPart::FocusLost(Ref<GUIBox> origin) {
+    if (origin != contentBox) {
+        return;
+    }
+    Qarn::GUI()->Tooltip()->SetPreview({});
+    ContentFocusLost();
+}
+
+void InventoryMenuPart::SetSelectionPreview() {
+    auto tooltip = Qarn::GUI()->Tooltip();
+    auto shortcut = items.GetOr(current2);
+    if (contentChoice.HasIndex(current2) && shortcut) {
+        tooltip->SetPreview(
+            Make<PreviewSelection>(MenuUser(), std::nullopt, As<IPreviewable>(shortcut), enableTooltip, contentBox));
+    } else {
+        tooltip->SetPreview({});
+    }
+}
+
+void InventoryMenuPart::SelectionChanged(int index, Ref<GUIBox> origin) {
+    if (origin.IsNull()) {
+        return;
+    }
+    if (origin == typeBox) {
+        current = index;
+        ShowDescription(typeBox);
+        lastTypeSelection.Set(currentParentType, current);
+        if (ContentsFollowTypes()) {
+            ShowContents(/*openFocused=*/false);
+        }
+    } else if (origin == contentBox) {
+        current2 = index;
+        ShowDescription(contentBox);
+        if (contentBox->Focused()) {
+            UnmarkSelection();
+        }
+        SetSelectionPreview();
+    }
+}
+
+void InventoryMenuPart::TabChanged(int index, Ref<GUIBox> box) {
+    if (box != contentBox) {
+        return;
+    }
+    current = index;
+    ShowContents(/*openFocused=*/false);
+}
+
+void InventoryMenuPart::ChoiceSelected(int index, Ref<GUIBox> origin) {
+    if (origin.IsNull()) {
+        return;
+    }
+    if (origin == typeBox && typeChoice.HasIndex(index)) {
+        ChooseType(index);
+    } else if (origin == contentBox && contentChoice.HasIndex(index)) {
+        ChooseItem(index);
+    }
+}
+
+void InventoryMenuPart::ChooseType(int index) {
+    if (index != current) {
+        SelectionChanged(index, typeBox);
+    }
+    current = index;
+    const int action = typeAction[index];
+    if (action == -1) {
+        Cancel(typeBox);
+        return;
+    }
+    if (action != -2 && !mergeSubTypes && action != currentParentType) {
+        auto itemType = Qarn::ItemTypes()->Get(action);
+        if (itemType && itemType->HasSubTypes()) {
+            currentParentType = action;
+            current = lastTypeSelection.GetOr(action, 0);
+            ShowTypes();
+            return;
+        }
+    }
+    TypeChosen();
+}
+
+void InventoryMenuPart::ChooseItem(int index) {
+    current2 = index;
+    auto shortcut = items[index];
+    if (!shortcut) {
+        Cancel(contentBox);
+        return;
+    }
+    if (AcceptCallsSubMenu() && subMenu->CanUseSubMenu(shortcut, this)) {
+        subMenu->Show(shortcut, this, animateUse);
+        return;
+    }
+    if (CurrentAction()->Use(shortcut, this, {}, animateUse)) {
+        UsedOnce();
+    }
+}
+
+void InventoryMenuPart::UsedOnce() {
+    if (overrideDefaultAction && overrideBackAfterUse && overrideBackPart) {
+        overrideBackPart->FocusFirst();
+    } else if (closeAfter) {
+        CloseAfterUse();
+    } else {
+        MarkRefresh();
+    }
+}
+
+bool InventoryMenuPart::AcceptCallsSubMenu() {
+    if (!useSubMenu || !subMenu) {
+        return false;
+    }
+    auto setting = Qarn::GUIBoxes()->Get(guiBoxID2);
+    auto controls =
+        setting && setting->ownControls && setting->controls ? setting->controls : Qarn::GameControls()->menuControls;
+    return controls && subMenu->keyID == controls->acceptKeyID;
+}
+
+void InventoryMenuPart::CombatantChoiceClosed(bool canceled) {
+    MarkRefresh();
+    if (!canceled) {
+        if (overrideDefaultAction && overrideBackAfterUse && overrideBackPart) {
+            overrideBackPart->FocusFirst();
+            return;
+        }
+        if (closeAfter) {
+            CloseAfterUse();
+            return;
+        }
+    }
+    if (contentBox) {
+        contentBox->SetFocus();
+    }
+}
+
+void InventoryMenuPart::SubMenuClosed(bool canceled) {
+    CombatantChoiceClosed(canceled);
+}
+
+void InventoryMenuPart::CloseAfterUse() {
+    if (!closeAfter || !screen) {
+        return;
+    }
+    if (closeAfterNoReturn && closeAfterAll) {
+        Qarn::Menu()->CloseAllMenus(/*clear=*/true);
+        return;
+    }
+    if (closeAfterNoReturn) {
+        screen->Clear();
+    }
+    screen->Close();
+}
+
+void InventoryMenuPart::Cancel(Ref<GUIBox> origin) {
+    if (auto inventory = UserInventory()) {
+        inventoryAccess->CheckDataChanged(inventory);
+    }
+    if (origin == typeBox && currentParentType != StartParentType()) {
+        auto parent = Qarn::ItemTypes()->Get(currentParentType);
+        currentParentType = parent ? parent->ParentType() : -1;
+        current = lastTypeSelection.GetOr(currentParentType, 0);
+        ShowTypes();
+        return;
+    }
+    if (origin == contentBox && typeDisplay == MenuTypeDisplay::GUIBox) {
+        ContentCanceled();
+        return;
+    }
+    if (overrideBackPart) {
+        overrideBackPart->FocusFirst();
+    } else if (screen) {
+        screen->Close();
+    }
+}
+
+// Keys
+
+bool InventoryMenuPart::Tick(Ref<GUIBox> origin) {
+    if (auto user = MenuUser()) {
+        const bool acting = user->Actions()->ActionState() != CombatantActionState::Available;
+        if (acting != inActionRefresh) {
+            inActionRefresh = acting;
+            MarkRefresh();
+        }
+    }
+    if (useTypeKeys) {
+        if (Qarn::InputKeys()->Get(nextTypeKey)->GetButton()) {
+            ChangeTypeKey(1, origin);
+            return true;
+        }
+        if (Qarn::InputKeys()->Get(prevTypeKey)->GetButton()) {
+            ChangeTypeKey(-1, origin);
+            return true;
+        }
+    }
+    return TickSubMenuKeys(origin);
+}
+
+bool InventoryMenuPart::TickSubMenuKeys(Ref<GUIBox> origin) {
+    if (!useSubMenu || !subMenu || origin != contentBox || !items.HasIndex(current2) || !items[current2]) {
+        return false;
+    }
+    auto shortcut = items[current2];
+    const bool usable = subMenu->CanUseSubMenu(shortcut, this);
+    if (Qarn::InputKeys()->Get(subMenu->keyID)->GetButton()) {
+        if (AcceptCallsSubMenu()) {
+            Qarn::InputKeys()->ResetInputAxes(origin->Settings()->resetEngineInput);
+        }
+        const bool shown = usable && subMenu->Show(shortcut, this, animateUse);
+        shown ? origin->Audio()->PlayAccept() : origin->Audio()->PlayFail();
+        return true;
+    }
+    auto pressed = subMenu->item.Find([](const Ref<SubMenuItem>& item) { return item->CheckKey(); });
+    if (!pressed) {
+        return false;
+    }
+    const bool used = usable && pressed->action->Use(shortcut, this, {}, animateUse);
+    if (used) {
+        origin->Audio()->PlayAccept();
+        CloseAfterUse();
+    } else {
+        origin->Audio()->PlayFail();
+    }
+    return true;
+}
+
+}  // namespace QarnFramework::Menu::Parts

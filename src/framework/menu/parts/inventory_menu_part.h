@@ -1,0 +1,174 @@
+#pragma once
+
+#include "framework/gui/choices/add_buttons.h"
+#include "framework/gui/choices/content_layout.h"
+#include "framework/gui/text/header_texts.h"
+#include "framework/hud/core/hud_enums.h"
+#include "framework/hud/fwd.h"
+#include "framework/items/fwd.h"
+#include "framework/items/inventory/inventory_access_settings.h"
+#include "framework/menu/core/content_sorters.h"
+#include "framework/menu/dialogues/menu_action_setting.h"
+#include "framework/menu/parts/type_browser_menu_part.h"
+
+namespace QarnFramework::Menu::Parts {
+
+/// Shows the inventory of the screen's user by item type, and uses, gives, removes or drops what it holds.
+class InventoryMenuPart : public TypeBrowserMenuPart, public virtual ITabChoice {
+    QARN_DECLARE(InventoryMenuPart);
+
+public:
+    // After a use
+    bool closeAfter = false;
+    bool closeAfterNoReturn = false;
+    bool closeAfterAll = false;
+    bool useScreenCom = false;
+    bool animateUse = true;
+    Ref<MenuActionSetting> defaultAction = MakeDefault();
+
+    // The types
+    bool allTypes = true;
+    bool mergeSubTypes = false;
+    bool enableTypeTooltip = false;
+    Ref<TypeSorter> typeSorter = MakeDefault();
+    bool setStartParentType = false;
+    int startParentTypeID = 0;
+    bool addAllTypeChoice = false;
+    bool allTypeChoiceFirst = true;
+    Ref<ContentButton> allTypeButton;
+    List<int> availableTypeID;
+    bool useTypeKeys = false;
+    int nextTypeKey = 0;
+    int prevTypeKey = 0;
+    GUIBoxAudioType typeKeysAudioType = GUIBoxAudioType::Cursor;
+    MenuTypeDisplay typeDisplay = MenuTypeDisplay::GUIBox;
+    bool showEmptyTypes = false;
+    bool activeEmptyTypes = false;
+    MenuBoxDisplay display = MenuBoxDisplay::Multi;
+    int guiBoxID = 0;
+    Ref<AddBackButton> typeBackButton = MakeDefault();
+    bool useTypeTitle = false;
+    List<std::string> typeTitle;
+    bool useNewTypeContentLayout = false;
+    Ref<ContentLayout> typeContentLayout = Make<ContentLayout>(ContentLayoutType::Both, ContentLayoutInfoType::None);
+    Ref<ContentLayout> newTypeContentLayout = Make<ContentLayout>(ContentLayoutType::Both, ContentLayoutInfoType::None);
+    Ref<HeaderTexts> typeHeaderTexts = MakeDefault();
+
+    // The items
+    int guiBoxID2 = 0;
+    bool startFocused = false;
+    bool showItemPortraits = false;
+    int itemPortraitTypeID = 0;
+    Ref<AdvancedContentSorter> contentSorter = MakeDefault();
+    Ref<InventoryAccessSettings> inventoryAccess = MakeDefault();
+    Ref<AddBackButton> backButton = MakeDefault();
+    bool useTitle = false;
+    List<std::string> title;
+    bool useNewContentLayout = false;
+    Ref<ContentLayout> contentLayout = Make<ContentLayout>(ContentLayoutType::Both, ContentLayoutInfoType::Info);
+    Ref<ContentLayout> newContentLayout = Make<ContentLayout>(ContentLayoutType::Both, ContentLayoutInfoType::Info);
+
+    // Dragging and dropping
+    bool enableDrag = false;
+    bool enableClick = false;
+    int clickCount = 2;
+    bool enableTooltip = false;
+    bool dragInactive = false;
+    bool dropGive = false;
+    Ref<QuantityCall> giveQuantity;
+    bool dropToWorld = false;
+    bool dropRemove = false;
+    Ref<QuantityCall> dropQuantity;
+
+    Ref<HeaderTexts> headerTexts = MakeDefault();
+    bool useSubMenu = false;
+    Ref<SubMenu> subMenu;
+    bool displayLevelPoints = false;
+    HUDWrapperPlacement hudPlacement = HUDWrapperPlacement::IgnoreContent;
+    List<Ref<HUDLevelPoints>> levelPointsElement;
+
+    void SetData(Ref<DataObject> data) override;
+
+    bool OnScreenCombatant() override { return useScreenCom; }
+    void ResetSelection() override;
+    void Show(Ref<MenuScreen> owner) override;
+    void ChangeCombatant(Ref<Combatant> old) override;
+    void Close(bool closeImmediately) override;
+    void CombatantChoiceClosed(bool canceled) override;
+    void SubMenuClosed(bool canceled) override;
+    QarnDataType TypeDataType() override;
+    void ClearOverrides(bool refresh) override;
+    bool SetOverrideType(Ref<BaseMenuPart> backPart, const List<int>& types, bool focus) override;
+    bool SetOverrideDefaultAction(Ref<BaseMenuPart> backPart, bool backAfterUse, Ref<MenuActionSetting> action,
+                                  bool focus) override;
+
+    bool Tick(Ref<GUIBox> origin) override;
+    void FocusGained(Ref<GUIBox> origin) override;
+    void FocusLost(Ref<GUIBox> origin) override;
+    void ChoiceSelected(int index, Ref<GUIBox> origin) override;
+    void SelectionChanged(int index, Ref<GUIBox> origin) override;
+    void ChoiceDropped(int index, Ref<GUIBox> origin, Ref<DragInfo> drag, GUIBoxAudioType& playDropAudio) override;
+    void TabChanged(int index, Ref<GUIBox> box) override;
+    bool DroppedOnCombatant(Ref<Combatant> combatant, Ref<DragInfo> drag) override;
+    bool DroppedToWorld(Vector3 position, Ref<DragInfo> drag) override;
+
+    /// The listed shortcuts, parallel to the entries of the item box; an empty one is the back entry.
+    const List<Ref<IShortcut>>& Items() const { return items; }
+    const List<int>& ItemTypes() const { return typeList; }
+    int CurrentParentType() const { return currentParentType; }
+
+protected:
+    MenuTypeDisplay TypeDisplay() override { return typeDisplay; }
+    MenuBoxDisplay BoxDisplay() override { return display; }
+    bool StartFocused() override { return startFocused; }
+    int TypeBoxSetting() override { return guiBoxID; }
+    int ContentBoxSetting() override { return guiBoxID2; }
+    void CreateTypeList() override;
+    void CreateTypeChoices() override;
+    void CreateContentChoices() override;
+    std::string TypeTitle() override;
+    std::string ContentTitle() override;
+    Ref<HeaderContent> TypeHeader() override;
+    Ref<HeaderContent> ContentHeader() override;
+    Ref<IContentSimple> TypeEntryContent(int index) override;
+    Ref<IContentSimple> ContentEntryContent(int index) override;
+    void UnmarkView() override;
+    void UnmarkSelection() override;
+    void Cancel(Ref<GUIBox> origin) override;
+    GUIBoxAudioType TypeKeysAudio() override { return typeKeysAudioType; }
+
+private:
+    Ref<Inventory> UserInventory() const;
+    int StartParentType() const { return setStartParentType ? startParentTypeID : -1; }
+    /// Whether a type lists the content of its sub types too.
+    bool SubTypeFlag() const { return typeDisplay == MenuTypeDisplay::GUIBox || mergeSubTypes; }
+    Ref<MenuActionSetting> CurrentAction() const {
+        return overrideDefaultAction ? overrideDefaultAction : defaultAction;
+    }
+    bool AcceptCallsSubMenu();
+    bool EntryActive(Ref<IShortcut> shortcut, Ref<MenuActionSetting> action);
+    void CollectContent(List<Ref<IShortcut>>& list);
+    void ChooseType(int index);
+    void ChooseItem(int index);
+    /// After a use that worked: back to the overriding part, close, or refresh.
+    void UsedOnce();
+    void CloseAfterUse();
+    bool TickSubMenuKeys(Ref<GUIBox> origin);
+    void SetSelectionPreview();
+    void SubscribeInventory(Ref<Inventory> inventory);
+    void SubscribeReuseTime(Ref<Combatant> user);
+
+    List<Ref<IShortcut>> items;
+    int currentParentType = -1;
+    OrderedMap<int, int> lastTypeSelection;
+    bool inActionRefresh = false;
+    Ref<Inventory> subscribedInventory;
+    Ref<Combatant> reuseTimeUser;
+
+    Ref<MenuActionSetting> overrideDefaultAction;
+    std::optional<List<int>> overrideTypes;
+    Ref<BaseMenuPart> overrideBackPart;
+    bool overrideBackAfterUse = false;
+};
+
+}  // namespace QarnFramework::Menu::Parts

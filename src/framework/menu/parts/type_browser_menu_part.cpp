@@ -1,0 +1,376 @@
+#include "framework/menu/parts/type_browser_menu_part.h"
+
+#include "engine/gui/display_content.h"
+#include "framework/core/qarn.h"
+#include "framework/gui/boxes/gui_box.h"
+#include "framework/gui/boxes/menu_audio_clips.h"
+#include "framework/gui/choices/choice_content.h"
+#include "framework/gui/contents/dialogue_content.h"
+#include "framework/items/inventory/inventory.h"
+#include "framework/items/shortcuts/shortcut_interfaces.h"
+#include "framework/menu/core/menu_screen.h"
+#include "framework/menu/dialogues/quantity_selection.h"
+#include "framework/settings/registries/interface_registries.h"
+
+namespace QarnFramework::Menu::Parts {
+
+QARN_CLASS(TypeBrowserMenuPart, BaseMenuPart) {
+    QARN_HOLDS(typeBox, contentBox, typeChoice, contentChoice);
+}
+
+namespace {
+
+bool BoxOpened(const Ref<GUIBox>& box) {
+    return !box.IsNull() && box->IsOpened();
+}
+
+bool BoxFocused(const Ref<GUIBox>& box) {
+    return !box.IsNull() && box->Focused();
+}
+
+/// Wraps `index` into 0 .. count - 1.
+int Wrapped(int index, int count) {
+    if (count <= 0) {
+        return 0;
+    }
+    index = Remainder(index, count);
+    return index < 0 ? index + count : index;
+}
+
+}  // namespace
+
+// What the screen asks
+
+bool TypeBrowserMenuPart::IsOpened() {
+    return BoxOpened(typeBox) || BoxOpened(contentBox);
+}
+
+bool TypeBrowserMenuPart::IsFocused() {
+    return BoxFocused(typeBox) || BoxFocused(contentBox);
+}
+
+bool TypeBrowserMenuPart::FocusFirst() {
+    if (StartFocused() && contentBox) {
+        contentBox->SetFocus();
+        return true;
+    }
+    for (auto box : {typeBox, contentBox}) {
+        if (box) {
+            box->SetFocus();
+            return true;
+        }
+    }
+    return false;
+}
+
+bool TypeBrowserMenuPart::ShowFirstDescription() {
+    if (BoxFocused(typeBox) && typeChoice.HasIndex(current)) {
+        ShowDescription(typeBox);
+        return true;
+    }
+    if (BoxFocused(contentBox) && contentChoice.HasIndex(current2)) {
+        ShowDescription(contentBox);
+        return true;
+    }
+    return false;
+}
+
+void TypeBrowserMenuPart::Refresh() {
+    markRefresh = false;
+    if (GUIBox::IsActive(typeBox)) {
+        ShowTypes();
+    } else {
+        CreateTypeList();
+    }
+    if (GUIBox::IsActive(contentBox)) {
+        ShowContents(/*openFocused=*/false);
+    }
+}
+
+Ref<Combatant> TypeBrowserMenuPart::MenuUser() const {
+    return screen ? screen->Combatant() : Ref<Combatant>();
+}
+
+bool TypeBrowserMenuPart::PauseGame() const {
+    return screen && screen->pauseGame;
+}
+
+Ref<AdvancedContentSorter> TypeBrowserMenuPart::SortingFor(Ref<AdvancedContentSorter> own) const {
+    auto sorter = screen ? screen->GetCurrentSorting(own) : Ref<AdvancedContentSorter>();
+    return sorter ? sorter : own;
+}
+
+// Showing
+
+void TypeBrowserMenuPart::Show() {
+    if (!screen || !screen->RememberSelection()) {
+        ResetSelection();
+    }
+    if (TypeDisplay() != MenuTypeDisplay::GUIBox) {
+        ShowContents(/*openFocused=*/true);
+        return;
+    }
+    ShowTypes();
+    if (StartFocused() && contentBox) {
+        contentBox->SetFocus();
+    } else if (typeBox) {
+        typeBox->SetFocus();
+    }
+    SelectionChanged(current, typeBox);
+}
+
+void TypeBrowserMenuPart::OpenBox(Ref<GUIBox>& box, int setting, bool openFocused) {
+    if (!box.IsNull() && !box->IsClosing() && !box->IsClosed()) {
+        return;
+    }
+    box = Qarn::GUIBoxes()->Create(setting);
+    box->inPause = PauseGame();
+    box->openFocused = openFocused;
+    box->InitIn();
+}
+
+// The content is changed in place where it can be, so that the scroll position stays.
+void TypeBrowserMenuPart::SetBoxContent(Ref<GUIBox> box, const std::string& name,
+                                        const List<Ref<ChoiceContent>>& choices, int selection) {
+    if (auto content = As<DialogueContent>(box->Content())) {
+        content->Update("", name, choices, selection, {}, /*resetScroll=*/false);
+    } else {
+        box->SetContent(Make<DialogueContent>("", name, choices, Ref<IChoice>(this), selection));
+    }
+}
+
+void TypeBrowserMenuPart::ShowTypes() {
+    CreateTypeChoices();
+    OpenBox(typeBox, TypeBoxSetting(), /*openFocused=*/true);
+    current = std::clamp(current, 0, std::max(typeChoice.Count() - 1, 0));
+    SetBoxContent(typeBox, TypeTitle(), typeChoice, current);
+    if (auto content = As<DialogueContent>(typeBox->Content())) {
+        content->SetHeader(TypeHeader());
+    }
+    if (typeBox->Focused()) {
+        SelectionChanged(current, typeBox);
+    }
+}
+
+void TypeBrowserMenuPart::ShowContents(bool openFocused) {
+    CreateContentChoices();
+    OpenBox(contentBox, ContentBoxSetting(), openFocused);
+    current2 = std::clamp(current2, 0, std::max(contentChoice.Count() - 1, 0));
+    SetBoxContent(contentBox, ContentTitle(), contentChoice, current2);
+    auto content = As<DialogueContent>(contentBox->Content());
+    if (content) {
+        content->SetHeader(ContentHeader());
+        if (TypeDisplay() == MenuTypeDisplay::Tabs) {
+            content->SetTabs(typeChoice, current);
+        }
+    }
+    if (contentBox->Focused()) {
+        UnmarkView();
+        SelectionChanged(current2, contentBox);
+    }
+}
+
+void TypeBrowserMenuPart::CloseBoxes(bool closeImmediately) {
+    for (auto* box : {&typeBox, &contentBox}) {
+        if (!GUIBox::IsActive(*box)) {
+            continue;
+        }
+        if (closeImmediately) {
+            (*box)->SetOutDone();
+            *box = {};
+        } else {
+            (*box)->InitOut(GUIBoxClosingBehaviour::Exit);
+        }
+    }
+}
+
+void TypeBrowserMenuPart::ShowDescription(Ref<GUIBox> origin) {
+    if (!screen) {
+        return;
+    }
+    const bool fromTypes = origin == typeBox;
+    const auto& choices = fromTypes ? typeChoice : contentChoice;
+    const int index = fromTypes ? current : current2;
+    if (!choices.HasIndex(index) || !choices[index]) {
+        screen->ShowDescription("", "", {});
+        return;
+    }
+    auto choice = choices[index];
+    auto shown = choice->Content();
+    screen->ShowDescription(choice->description, shown ? shown->text : std::string(),
+                            fromTypes ? TypeEntryContent(index) : ContentEntryContent(index));
+}
+
+// How the two boxes hand over
+
+bool TypeBrowserMenuPart::ContentsFollowTypes() {
+    if (!HasContentBox()) {
+        return false;
+    }
+    const auto display = BoxDisplay();
+    return display == MenuBoxDisplay::Multi || (display == MenuBoxDisplay::Sequence && GUIBox::IsActive(contentBox));
+}
+
+void TypeBrowserMenuPart::TypeChosen() {
+    switch (BoxDisplay()) {
+        case MenuBoxDisplay::Same:
+            contentBox = typeBox;
+            typeBox = {};
+            ShowContents(/*openFocused=*/true);
+            break;
+        case MenuBoxDisplay::One:
+            if (typeBox) {
+                typeBox->InitOut();
+            }
+            break;
+        case MenuBoxDisplay::Multi:
+            if (contentBox) {
+                contentBox->SetFocus();
+            }
+            break;
+        case MenuBoxDisplay::Sequence:
+            ShowContents(/*openFocused=*/true);
+            break;
+    }
+}
+
+void TypeBrowserMenuPart::ContentCanceled() {
+    switch (BoxDisplay()) {
+        case MenuBoxDisplay::Same:
+            typeBox = contentBox;
+            contentBox = {};
+            ShowTypes();
+            break;
+        case MenuBoxDisplay::One:
+            if (contentBox) {
+                contentBox->InitOut();
+            }
+            break;
+        case MenuBoxDisplay::Multi:
+            if (typeBox) {
+                typeBox->SetFocus();
+            }
+            break;
+        case MenuBoxDisplay::Sequence:
+            if (contentBox) {
+                contentBox->InitOut();
+            }
+            if (typeBox) {
+                typeBox->SetFocus();
+            }
+            break;
+    }
+}
+
+void TypeBrowserMenuPart::TypeFocusGained() {
+    if (TypeDisplay() == MenuTypeDisplay::GUIBox && BoxDisplay() == MenuBoxDisplay::Sequence &&
+        GUIBox::IsActive(contentBox)) {
+        contentBox->InitOut();
+    }
+}
+
+void TypeBrowserMenuPart::ContentFocusLost() {
+    if (TypeDisplay() == MenuTypeDisplay::GUIBox && BoxDisplay() == MenuBoxDisplay::Sequence &&
+        GUIBox::IsActive(contentBox)) {
+        contentBox->InitOut();
+    }
+}
+
+// A box that closes as an exit is only forgotten; with one box at a time, the other one follows.
+void TypeBrowserMenuPart::Closed(Ref<GUIBox> origin) {
+    const bool wasTypes = origin == typeBox;
+    const bool wasContents = origin == contentBox;
+    if (!wasTypes && !wasContents) {
+        return;
+    }
+    const bool exit = origin->closingBehaviour == GUIBoxClosingBehaviour::Exit;
+    (wasTypes ? typeBox : contentBox) = {};
+    if (exit || BoxDisplay() != MenuBoxDisplay::One) {
+        return;
+    }
+    if (wasTypes && HasContentBox()) {
+        ShowContents(/*openFocused=*/true);
+    } else if (wasContents && TypeDisplay() == MenuTypeDisplay::GUIBox) {
+        ShowTypes();
+    }
+}
+
+void TypeBrowserMenuPart::Canceled(Ref<GUIBox> origin) {
+    if (origin != typeBox && origin != contentBox) {
+        return;
+    }
+    origin->Audio()->PlayCancel();
+    Cancel(origin);
+}
+
+void TypeBrowserMenuPart::Dropped(Ref<DragInfo> /*drag*/) {
+    MarkRefresh();
+}
+
+// The type keys
+
+void TypeBrowserMenuPart::ChangeTypeKey(int change, Ref<GUIBox> origin) {
+    origin->Audio()->Play(TypeKeysAudio());
+    const bool fromContents = origin == contentBox;
+    if (TypeDisplay() == MenuTypeDisplay::GUIBox) {
+        if (typeBox) {
+            if (auto content = typeBox->Content()) {
+                content->SetSelection(Wrapped(content->Selection() + change, typeChoice.Count()));
+            }
+        }
+        if (fromContents) {
+            ShowContents(/*openFocused=*/false);
+        }
+        return;
+    }
+    if (!fromContents) {
+        return;
+    }
+    CreateTypeList();
+    if (TypeDisplay() == MenuTypeDisplay::Tabs) {
+        current = Wrapped(current + change, typeList.Count());
+    } else {
+        const int at = typeList.IndexOf(tmpTypeID);
+        const int index = Wrapped(at < 0 ? change : at + change, typeList.Count());
+        tmpTypeID = typeList.HasIndex(index) ? typeList[index] : -1;
+    }
+    ShowContents(/*openFocused=*/false);
+}
+
+void TypeBrowserMenuPart::KeepShownType() {
+    if (tmpTypeID >= 0 && typeList.Contains(tmpTypeID)) {
+        return;
+    }
+    tmpTypeID = typeList.IsEmpty() ? -1 : typeList[0];
+}
+
+// Transfers
+
+void TypeBrowserMenuPart::CallQuantity(Ref<QuantityCall> call, Ref<QuantityData> data) {
+    if (call) {
+        call->Call(data);
+    } else {
+        QuantityCall::CallDefault(data);
+    }
+}
+
+// The copy goes first, and only what the receiver counts afterwards leaves the giver.
+int TypeBrowserMenuPart::MoveStack(Ref<Inventory> from, Ref<Inventory> to, Ref<IShortcut> shortcut) {
+    if (!from || !to || !shortcut) {
+        return 0;
+    }
+    const int quantity = to->GetAllowedQuantity(shortcut, -1);
+    if (quantity < 1) {
+        return 0;
+    }
+    const int before = to->GetCount(shortcut);
+    to->AddAccess(shortcut->GetCopy(quantity), /*showNotification=*/true, /*showConsole=*/true,
+                  /*markNewContent=*/true);
+    const int moved = to->GetCount(shortcut) - before;
+    if (moved > 0) {
+        from->RemoveAccess(shortcut, moved, /*showNotification=*/true, /*showConsole=*/true);
+    }
+    return moved;
+}
+
+}  // namespace QarnFramework::Menu::Parts

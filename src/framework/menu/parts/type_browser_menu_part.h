@@ -1,0 +1,114 @@
+#pragma once
+
+#include "framework/gui/boxes/boxes_enums.h"
+#include "framework/gui/boxes/choice_interfaces.h"
+#include "framework/gui/pointer/drag_info.h"
+#include "framework/items/fwd.h"
+#include "framework/menu/core/base_menu_part.h"
+#include "framework/menu/core/menu_enums.h"
+
+namespace QarnFramework::Menu::Parts {
+
+/// A part that browses typed contents in two boxes: the type box lists the types, the content box what the chosen
+/// type holds. It carries out how the types are shown (a box of their own, merged, tabs or none at all, switched by
+/// keys) and how the two boxes share the screen, and leaves what the entries are to the concrete part.
+class TypeBrowserMenuPart : public BaseMenuPart,
+                            public virtual IChoiceSimple,
+                            public virtual IChoiceDrop,
+                            public virtual IDragOrigin {
+    QARN_DECLARE(TypeBrowserMenuPart);
+
+public:
+    bool IsOpened() override;
+    bool IsClosed() override { return typeBox.IsNull() && contentBox.IsNull(); }
+    bool Controlable() override { return IsOpened(); }
+    bool IsFocused() override;
+    bool FocusFirst() override;
+    bool ShowFirstDescription() override;
+    void Refresh() override;
+
+    void Show() override;
+    void Closed(Ref<GUIBox> origin) override;
+    void Canceled(Ref<GUIBox> origin) override;
+    void Dropped(Ref<DragInfo> drag) override;
+
+    Ref<GUIBox> TypeBox() const { return typeBox; }
+    Ref<GUIBox> ContentBox() const { return contentBox; }
+    int CurrentType() const { return current; }
+    int CurrentContent() const { return current2; }
+
+protected:
+    // What the concrete part decides.
+    virtual MenuTypeDisplay TypeDisplay() = 0;
+    virtual MenuBoxDisplay BoxDisplay() = 0;
+    virtual bool HasContentBox() { return true; }
+    virtual bool StartFocused() { return false; }
+    virtual int TypeBoxSetting() = 0;
+    virtual int ContentBoxSetting() = 0;
+    virtual void CreateTypeList() = 0;
+    virtual void CreateTypeChoices() = 0;
+    virtual void CreateContentChoices() = 0;
+    virtual std::string TypeTitle() = 0;
+    virtual std::string ContentTitle() = 0;
+    virtual Ref<HeaderContent> TypeHeader() = 0;
+    virtual Ref<HeaderContent> ContentHeader() = 0;
+    /// What the description of an entry shows; none for back and all-types entries.
+    virtual Ref<IContentSimple> TypeEntryContent(int index) = 0;
+    virtual Ref<IContentSimple> ContentEntryContent(int index) = 0;
+    virtual void UnmarkView() {}
+    virtual void UnmarkSelection() {}
+    virtual void Cancel(Ref<GUIBox> origin) = 0;
+    virtual GUIBoxAudioType TypeKeysAudio() { return GUIBoxAudioType::Cursor; }
+
+    // The boxes.
+    void ShowTypes();
+    void ShowContents(bool openFocused);
+    /// Finishes both boxes at once, or starts closing them as an exit.
+    void CloseBoxes(bool closeImmediately);
+    void ShowDescription(Ref<GUIBox> origin);
+    /// The screen's user, or none.
+    Ref<Combatant> MenuUser() const;
+    bool PauseGame() const;
+    /// The screen's current sorting for this part's list, else its own.
+    Ref<AdvancedContentSorter> SortingFor(Ref<AdvancedContentSorter> own) const;
+
+    // How the two boxes hand over to each other.
+    void TypeChosen();
+    void ContentCanceled();
+    void TypeFocusGained();
+    void ContentFocusLost();
+    /// Whether the content box follows the cursor in the type box.
+    bool ContentsFollowTypes();
+
+    /// Moves the type by `change` with wrap-around, as the type keys do.
+    void ChangeTypeKey(int change, Ref<GUIBox> origin);
+    /// The type shown where there is no type entry; -1 for none.
+    int ShownTypeID() const { return tmpTypeID; }
+    /// Keeps `tmpTypeID` while it is a real type of the list, else takes the list's first.
+    void KeepShownType();
+
+    // Transfers that a drop starts.
+    /// Starts the quantity selection of `call`, or the one of its mode from the GUI settings without one.
+    static void CallQuantity(Ref<QuantityCall> call, Ref<QuantityData> data);
+    /// Moves a stack, or as much of it as the other inventory takes; what does not fit stays where it was. Returns
+    /// the quantity moved.
+    static int MoveStack(Ref<Inventory> from, Ref<Inventory> to, Ref<IShortcut> shortcut);
+
+    Ref<GUIBox> typeBox;
+    Ref<GUIBox> contentBox;
+    List<int> typeList;
+    List<Ref<ChoiceContent>> typeChoice;
+    List<int> typeAction;
+    List<Ref<ChoiceContent>> contentChoice;
+    int current = 0;
+    int current2 = 0;
+    int tmpTypeID = -1;
+
+private:
+    /// Creates the box from its setting when it is missing, closing or closed, and opens it.
+    void OpenBox(Ref<GUIBox>& box, int setting, bool openFocused);
+    void SetBoxContent(Ref<GUIBox> box, const std::string& name, const List<Ref<ChoiceContent>>& choices,
+                       int selection);
+};
+
+}  // namespace QarnFramework::Menu::Parts
