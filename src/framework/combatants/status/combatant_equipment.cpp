@@ -244,12 +244,17 @@ void CombatantEquipment::TakeOff(int real, Ref<Combatant> toInventory, bool forc
         return;
     }
     auto item = slot->Equipment();
+    // A piece taken off by choice stays worn rather than vanish into an inventory that refuses it.
+    auto setting = item->Setting();
+    const bool returns = toInventory && toInventory->Inventory() && !(setting && setting->oneTimeEquip);
+    if (returns && !force && !toInventory->Inventory()->CanCollect(item, -1)) {
+        return;
+    }
     CheckWeaponAnimations(slot, item);
     ClearWorn(equipment, real);
     item->Unequipped(owner);
     item->SetContribute(true);
-    auto setting = item->Setting();
-    if (toInventory && toInventory->Inventory() && !(setting && setting->oneTimeEquip)) {
+    if (returns) {
         item->NewGUID(toInventory);
         toInventory->Inventory()->AddAccess(item, /*showNotification=*/false, /*showConsole=*/false,
                                             /*markNewContent=*/false);
