@@ -10,4 +10,20 @@ QARN_CLASS(GroupCombatantMenuPart, PagedCombatantMenuPart) {
     QARN_HOLDS(combatant);
 }
 
+void GroupCombatantMenuPart::SetCombatant(Ref<QarnFramework::Combatant> shown, GroupMenuCombatantScope origin) {
+    if (shown == combatant || (scope != GroupMenuCombatantScope::Both && scope != origin)) {
+        return;
+    }
+    combatant = shown;
+    MarkRefresh();
+}
+
+Ref<DialogueContent> GroupCombatantMenuPart::NewPage() {
+    return infoDisplay->GetPage(this, combatant, page);
+}
+
+void GroupCombatantMenuPart::UpdatePage(Ref<DialogueContent> content) {
+    infoDisplay->UpdatePage(content, combatant, page);
+}
+
 }  // namespace QarnFramework::Menu::Parts

@@ -104,7 +104,7 @@ private:
     void ShowList();
     void CheckRequirements();
     void ShowDescriptionOf(int index);
-    void SubscribeShortcuts(Ref<Combatant> user, bool subscribe);
+    void SubscribeShortcuts(Ref<Combatant> user);
     void CloseSlotInfo();
 
     Ref<GUIBox> box;

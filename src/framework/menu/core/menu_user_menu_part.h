@@ -19,6 +19,8 @@ public:
     void ChangeCombatant(Ref<Combatant>) override { MarkRefresh(); }
     /// The shown combatants, the user at its place.
     List<Ref<Combatant>> UserList();
+    /// Turns the candidates until `user` stands at its place, and cuts the list to its length.
+    List<Ref<Combatant>> ArrangeAroundUser(List<Ref<Combatant>> list, Ref<Combatant> user) const;
 
 protected:
     Ref<BaseCombatantInformationDisplay> Display() override { return infoDisplay; }

@@ -43,10 +43,13 @@ private:
     void ShowDescriptionOf(int index);
     void WriteAll();
     void ResetAll();
+    void DropInputs();
+    void CloseScreen();
 
     Ref<GUIBox> box;
     int current = 0;
     List<Ref<BaseValueInput>> valueInputs;
+    List<Ref<GameOption>> inputOptions;  ///< The option behind each input.
     bool accepted = false;
 };
 

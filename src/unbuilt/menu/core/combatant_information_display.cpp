@@ -104,3 +104,27 @@ auto QarnFramework::CombatantPage::UpdateCombatantPage(Foundation::Ref<QarnFrame
         std::declval<Foundation::Ref<QarnFramework::Combatant>>(),
         std::declval<Foundation::Ref<QarnFramework::IPortrait>>()))>("CombatantPage.UpdateCombatantPage");
 }
+
+auto QarnFramework::CombatantListInformationDisplay::GetPage(
+    Foundation::Ref<QarnFramework::IChoice> a0, Foundation::List<Foundation::Ref<QarnFramework::Combatant>> const& a1,
+    int a2)
+    -> decltype(std::declval<QarnFramework::CombatantListInformationDisplay&>().GetPage(
+        std::declval<Foundation::Ref<QarnFramework::IChoice>>(),
+        std::declval<Foundation::List<Foundation::Ref<QarnFramework::Combatant>> const&>(), std::declval<int>())) {
+    return Unbuilt::Result<decltype(std::declval<QarnFramework::CombatantListInformationDisplay&>().GetPage(
+        std::declval<Foundation::Ref<QarnFramework::IChoice>>(),
+        std::declval<Foundation::List<Foundation::Ref<QarnFramework::Combatant>> const&>(), std::declval<int>()))>(
+        "CombatantListInformationDisplay.GetPage");
+}
+
+auto QarnFramework::CombatantListInformationDisplay::UpdatePage(
+    Foundation::Ref<QarnFramework::DialogueContent> a0,
+    Foundation::List<Foundation::Ref<QarnFramework::Combatant>> const& a1, int a2)
+    -> decltype(std::declval<QarnFramework::CombatantListInformationDisplay&>().UpdatePage(
+        std::declval<Foundation::Ref<QarnFramework::DialogueContent>>(),
+        std::declval<Foundation::List<Foundation::Ref<QarnFramework::Combatant>> const&>(), std::declval<int>())) {
+    return Unbuilt::Result<decltype(std::declval<QarnFramework::CombatantListInformationDisplay&>().UpdatePage(
+        std::declval<Foundation::Ref<QarnFramework::DialogueContent>>(),
+        std::declval<Foundation::List<Foundation::Ref<QarnFramework::Combatant>> const&>(), std::declval<int>()))>(
+        "CombatantListInformationDisplay.UpdatePage");
+}

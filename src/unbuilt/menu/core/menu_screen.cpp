@@ -44,6 +44,12 @@ auto QarnFramework::MenuScreen::GetCurrentSorting(Foundation::Ref<QarnFramework:
         std::declval<Foundation::Ref<QarnFramework::AdvancedContentSorter>>()))>("MenuScreen.GetCurrentSorting");
 }
 
+auto QarnFramework::MenuScreen::GetChangeUsers() const
+    -> decltype(std::declval<const QarnFramework::MenuScreen&>().GetChangeUsers()) {
+    return Unbuilt::Result<decltype(std::declval<const QarnFramework::MenuScreen&>().GetChangeUsers())>(
+        "MenuScreen.GetChangeUsers");
+}
+
 auto QarnFramework::MenuScreen::ShowDescription(
     std::__cxx11::basic_string<char, std::char_traits<char>, std::allocator<char>> const& a0,
     std::__cxx11::basic_string<char, std::char_traits<char>, std::allocator<char>> const& a1,
