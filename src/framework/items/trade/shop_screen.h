@@ -191,6 +191,7 @@ private:
     Notify changed;
 
     List<Ref<GUIBox>> bgBox;
+    bool generalBackground = false;  ///< The menu manager's shop background is shown for this shop.
     Ref<GUIBox> nameBox;
     Ref<GUIBox> buySellBox;
     Ref<GUIBox> typeBox;

@@ -136,7 +136,8 @@ void ShopScreen::Show() {
 }
 
 void ShopScreen::ShowBackground() {
-    if (const auto menus = Qarn::Menu()) {
+    if (const auto menus = Qarn::Menu(); menus && !generalBackground) {
+        generalBackground = true;
         menus->ShowGeneralShopBG();
     }
     if (!bgBox.IsEmpty()) {
@@ -154,7 +155,8 @@ void ShopScreen::ShowBackground() {
 void ShopScreen::CloseBackground() {
     GUIBox::Close(bgBox);
     bgBox.Clear();
-    if (const auto menus = Qarn::Menu()) {
+    if (const auto menus = Qarn::Menu(); menus && generalBackground) {
+        generalBackground = false;
         menus->CloseGeneralShopBG();
     }
 }
