@@ -14,27 +14,6 @@
 
 namespace QarnFramework::Menu::Parts {
 
-namespace {
-
-/// Whether `owner` wears that very piece.
-bool Wears(Ref<Combatant> owner, Ref<EquipShortcut> equip) {
-    return owner && equip && !owner->Equipment()->Get(equip->GUID()).IsNull();
-}
-
-/// Takes a worn piece off into its owner's inventory; false when it may not come off, or stays on.
-bool TakeOffIntoInventory(Ref<Combatant> owner, Ref<EquipShortcut> equip) {
-    if (!Wears(owner, equip)) {
-        return true;
-    }
-    if (!owner->Equipment()->CanUnequip(equip)) {
-        return false;
-    }
-    owner->Equipment()->UnequipAccess(equip, owner);
-    return !Wears(owner, equip);
-}
-
-}  // namespace
-
 void EquipmentMenuPart::DropUnequip(Ref<IShortcut> /*shortcut*/, int /*quantity*/, bool /*showNotification*/,
                                     bool /*showConsole*/) {}
 

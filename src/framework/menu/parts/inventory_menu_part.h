@@ -1,6 +1,7 @@
 #pragma once
 
 #include "framework/gui/choices/add_buttons.h"
+#include "framework/gui/choices/content_button.h"
 #include "framework/gui/choices/content_layout.h"
 #include "framework/gui/text/header_texts.h"
 #include "framework/hud/core/hud_enums.h"

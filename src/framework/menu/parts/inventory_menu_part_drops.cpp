@@ -87,14 +87,8 @@ void InventoryMenuPart::ChoiceDropped(int /*index*/, Ref<GUIBox> origin, Ref<Dra
         }
         return;
     }
-    if (auto equip = As<EquipShortcut>(shortcut)) {
-        auto equipment = owner->Equipment();
-        if (equipment->Get(equip->GUID())) {
-            if (!equipment->CanUnequip(equip)) {
-                return;
-            }
-            equipment->UnequipAccess(equip, owner);
-        }
+    if (!TakeOffIntoInventory(owner, As<EquipShortcut>(shortcut))) {
+        return;
     }
     auto inventory = UserInventory();
     if (!inventory || owner->Inventory() == inventory) {

@@ -1,6 +1,9 @@
 #include "framework/menu/parts/type_browser_menu_part.h"
 
 #include "engine/gui/display_content.h"
+#include "framework/combatants/core/combatant.h"
+#include "framework/combatants/status/combatant_equipment.h"
+#include "framework/combatants/status/equip_part_slot.h"
 #include "framework/core/qarn.h"
 #include "framework/gui/boxes/gui_box.h"
 #include "framework/gui/boxes/menu_audio_clips.h"
@@ -371,6 +374,22 @@ int TypeBrowserMenuPart::MoveStack(Ref<Inventory> from, Ref<Inventory> to, Ref<I
         from->RemoveAccess(shortcut, moved, /*showNotification=*/true, /*showConsole=*/true);
     }
     return moved;
+}
+
+bool TypeBrowserMenuPart::Wears(Ref<Combatant> owner, Ref<EquipShortcut> equip) {
+    return owner && equip &&
+           owner->Equipment()->Parts().Any([&](const Ref<EquipPartSlot>& slot) { return slot->Equipment() == equip; });
+}
+
+bool TypeBrowserMenuPart::TakeOffIntoInventory(Ref<Combatant> owner, Ref<EquipShortcut> equip) {
+    if (!Wears(owner, equip)) {
+        return true;
+    }
+    if (!owner->Equipment()->CanUnequip(equip)) {
+        return false;
+    }
+    owner->Equipment()->UnequipAccess(equip, owner);
+    return !Wears(owner, equip);
 }
 
 }  // namespace QarnFramework::Menu::Parts

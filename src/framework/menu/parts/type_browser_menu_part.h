@@ -19,6 +19,8 @@ class TypeBrowserMenuPart : public BaseMenuPart,
     QARN_DECLARE(TypeBrowserMenuPart);
 
 public:
+    using BaseMenuPart::Show;
+
     bool IsOpened() override;
     bool IsClosed() override { return typeBox.IsNull() && contentBox.IsNull(); }
     bool Controlable() override { return IsOpened(); }
@@ -93,6 +95,11 @@ protected:
     /// Moves a stack, or as much of it as the other inventory takes; what does not fit stays where it was. Returns
     /// the quantity moved.
     static int MoveStack(Ref<Inventory> from, Ref<Inventory> to, Ref<IShortcut> shortcut);
+    /// Whether `owner` wears that very piece, not only one like it.
+    static bool Wears(Ref<Combatant> owner, Ref<EquipShortcut> equip);
+    /// Takes a worn piece off into its owner's inventory; false when it may not come off, or stays on. A piece that
+    /// is not worn needs nothing.
+    static bool TakeOffIntoInventory(Ref<Combatant> owner, Ref<EquipShortcut> equip);
 
     Ref<GUIBox> typeBox;
     Ref<GUIBox> contentBox;

@@ -1,0 +1,190 @@
+#include "framework/menu/parts/inventory_menu_part.h"
+
+#include "framework/core/data/data_object.h"
+#include "framework/menu/parts/menu_parts_test.h"
+
+namespace QarnFramework {
+namespace {
+
+using Menu::Parts::InventoryMenuPart;
+
+class InventoryMenuPartTest : public MenuPartsTest {
+protected:
+    Ref<InventoryMenuPart> part = Make<InventoryMenuPart>();
+    Ref<Combatant> ann;
+    Ref<Combatant> ben;
+
+    void SetUp() override {
+        part->typeSorter->sorting = TypeSorter::Type::ID;
+        StartParts();
+        ann = Member("Ann");
+        ben = Member("Ben");
+        Give(ann, Make<ItemShortcut>(kPotion, 3));
+        Give(ann, Make<ItemShortcut>(kEther, 2));
+        Give(ann, Arm(kDagger));
+    }
+
+    /// The listed shortcuts, by name and quantity.
+    List<std::string> Listed() {
+        return part->Items().Map([](Ref<IShortcut> shortcut) {
+            return shortcut ? shortcut->GetName() + " " + std::to_string(shortcut->Quantity()) : std::string("back");
+        });
+    }
+};
+
+TEST_F(InventoryMenuPartTest, EachTypeDisplayListsItsOwnContent) {
+    struct Case {
+        MenuTypeDisplay display;
+        List<int> types;
+        List<std::string> typeBox, items;
+    };
+    for (auto [display, types, typeBox, items] :
+         {Case{MenuTypeDisplay::GUIBox, {kPotions, kArms}, {"Potions", "Arms"}, {"Potion 3"}},
+          Case{MenuTypeDisplay::Merged, {kPotions, kArms, kHerbs}, {}, {"Dagger 1", "Ether 2", "Potion 3"}},
+          Case{MenuTypeDisplay::Tabs, {kPotions, kArms, kHerbs}, {}, {"Potion 3"}},
+          Case{MenuTypeDisplay::None, {kPotions, kArms, kHerbs}, {}, {"Potion 3"}}}) {
+        part = Make<InventoryMenuPart>();
+        part->typeSorter->sorting = TypeSorter::Type::ID;
+        part->typeDisplay = display;
+        Open(part, ann);
+        EXPECT_EQ(part->ItemTypes(), types) << static_cast<int>(display);
+        EXPECT_EQ(Shown(part->TypeBox()), typeBox) << static_cast<int>(display);
+        EXPECT_EQ(Listed(), items) << static_cast<int>(display);
+        part->Close(/*closeImmediately=*/true);
+        Settle();
+    }
+}
+
+TEST_F(InventoryMenuPartTest, ATypeWithSubTypesIsEnteredAndLeftOneLevelAtATime) {
+    part->display = MenuBoxDisplay::Multi;
+    Open(part, ann);
+    part->ChoiceSelected(0, part->TypeBox());  // potions hold herbs
+    EXPECT_EQ(part->CurrentParentType(), kPotions);
+    EXPECT_EQ(Shown(part->TypeBox()), (List<std::string>{"Potions", "Herbs"}));
+    part->SelectionChanged(1, part->TypeBox());
+    EXPECT_EQ(Listed(), List<std::string>{"Ether 2"});
+
+    part->Canceled(part->TypeBox());
+    EXPECT_EQ(part->CurrentParentType(), -1);
+    EXPECT_EQ(Shown(part->TypeBox()), (List<std::string>{"Potions", "Arms"}));
+    part->ChoiceSelected(0, part->TypeBox());
+    EXPECT_EQ(part->CurrentType(), 1) << "the entry last selected on that level comes back";
+}
+
+TEST_F(InventoryMenuPartTest, TheAllTypesEntryListsEverythingAndOnlyAtTheStartLevel) {
+    part->addAllTypeChoice = true;
+    part->allTypeButton = Make<ContentButton>("All");
+    part->typeBackButton->type = AddButtonType::Last;
+    Open(part, ann);
+    EXPECT_EQ(Shown(part->TypeBox()), (List<std::string>{"All", "Potions", "Arms", "Back"}));
+    EXPECT_EQ(Listed(), (List<std::string>{"Dagger 1", "Ether 2", "Potion 3"}));
+
+    part->ChoiceSelected(1, part->TypeBox());
+    EXPECT_EQ(Shown(part->TypeBox()), (List<std::string>{"Potions", "Herbs", "Back"}));
+}
+
+TEST_F(InventoryMenuPartTest, EmptyTypesAreListedInactiveUnlessTheyStayActive) {
+    part->showEmptyTypes = true;
+    ann->Inventory()->Clear();
+    Give(ann, Make<ItemShortcut>(kPotion, 1));
+    Open(part, ann);
+    EXPECT_EQ(Shown(part->TypeBox()), (List<std::string>{"Potions", "(Arms)"}));
+}
+
+// Of a stack dragged over from another member, what does not fit stays with its owner.
+TEST_F(InventoryMenuPartTest, ADroppedStackMovesAsFarAsItFits) {
+    auto limited = Qarn::Items()->Get(kPotion);
+    limited->ownLimitQuantity = true;
+    limited->limitQuantity = true;
+    limited->quantityLimit = 4;
+    Give(ben, Make<ItemShortcut>(kPotion, 3));
+    part->typeDisplay = MenuTypeDisplay::Merged;
+    Open(part, ann);
+    auto bens = ben->Inventory()->Items()->Get(kPotion);
+    ASSERT_TRUE(bens);
+
+    GUIBoxAudioType audio = GUIBoxAudioType::None;
+    part->ChoiceDropped(0, part->ContentBox(), Make<DragInfo>(bens->GetDrag(ben), part->ContentBox(), 0), audio);
+    EXPECT_EQ(Items(ann, kPotion), 4);
+    EXPECT_EQ(Items(ben, kPotion), 2);
+}
+
+// A worn piece comes off its owner and over; one that may not come off stays on, and nothing is made twice.
+TEST_F(InventoryMenuPartTest, AWornPieceDroppedOnTheListMovesOnlyWhenItMayComeOff) {
+    part->typeDisplay = MenuTypeDisplay::Merged;
+    for (bool locked : {false, true}) {
+        ann->Inventory()->Clear();
+        ben->Inventory()->Clear();
+        Give(ben, Arm(kSword));  // a spare
+        auto worn = Wear(ben, kSword, 0);
+        ben->Equipment()->Item(0)->SetLocked(locked);
+        Open(part, ann);
+
+        GUIBoxAudioType audio = GUIBoxAudioType::None;
+        part->ChoiceDropped(0, part->ContentBox(), Make<DragInfo>(worn->GetDrag(ben), part->ContentBox(), 0), audio);
+        EXPECT_EQ(WeaponTotal({ann, ben}, kSword), 2) << "locked " << locked;
+        EXPECT_EQ(Wears(ben, kSword), locked);
+        EXPECT_EQ(ann->Inventory()->Weapons()->GetCount(kSword, -1), locked ? 0 : 1);
+        ben->Equipment()->Item(0)->SetLocked(false);
+        part->Close(/*closeImmediately=*/true);
+        Settle();
+    }
+}
+
+TEST_F(InventoryMenuPartTest, ItFollowsTheInventoryOfItsUserOnly) {
+    auto change = [](Ref<Combatant> member) {
+        member->Inventory()->MarkFireChanged();
+        member->Inventory()->FireChanged();
+    };
+    Open(part, ann);
+    change(ben);
+    EXPECT_FALSE(part->ShouldRefresh());
+    change(ann);
+    EXPECT_TRUE(part->ShouldRefresh());
+    part->Refresh();
+
+    screen->SetCombatant(ben);  // a closed screen leaves telling its parts to the caller
+    part->ChangeCombatant(ann);
+    part->Refresh();
+    change(ann);
+    EXPECT_FALSE(part->ShouldRefresh()) << "the old user's inventory is no longer heard";
+    change(ben);
+    EXPECT_TRUE(part->ShouldRefresh());
+    part->Refresh();
+    part->Close(/*closeImmediately=*/true);
+    change(ben);
+    EXPECT_FALSE(part->ShouldRefresh());
+}
+
+TEST_F(InventoryMenuPartTest, OlderDataIsUpgraded) {
+    struct Case {
+        bool showTypeBox, mergeTypes, typeTabs;
+        MenuTypeDisplay display;
+    };
+    for (auto [showTypeBox, mergeTypes, typeTabs, display] :
+         {Case{true, true, false, MenuTypeDisplay::GUIBox}, Case{false, true, true, MenuTypeDisplay::Merged},
+          Case{false, false, true, MenuTypeDisplay::Tabs}, Case{false, false, false, MenuTypeDisplay::None}}) {
+        auto data = Make<DataObject>();
+        data->Set("showTypeBox", showTypeBox);
+        data->Set("mergeTypes", mergeTypes);
+        data->Set("typeTabs", typeTabs);
+        data->Set("enableDoubleClick", true);
+        data->Set("addBackType", true);
+        data->Set("backFirstType", false);
+        data->Set("addBack", true);
+        data->Set("backFirst", true);
+        data->Set("defaultAction", static_cast<int>(MenuActionType::Drop));
+        data->Set("addMoney", true);
+        auto read = Make<InventoryMenuPart>();
+        read->SetData(data);
+        EXPECT_EQ(read->typeDisplay, display);
+        EXPECT_TRUE(read->enableClick);
+        EXPECT_EQ(read->typeBackButton->type, AddButtonType::Last);
+        EXPECT_EQ(read->backButton->type, AddButtonType::First);
+        EXPECT_EQ(read->defaultAction->type, MenuActionType::Drop);
+        EXPECT_TRUE(read->inventoryAccess->addMoney);
+    }
+}
+
+}  // namespace
+}  // namespace QarnFramework
