@@ -1,6 +1,7 @@
 #include "framework/menu/dialogues/assign_shortcut_menu.h"
 
 #include "engine/gui/display_content.h"
+#include "framework/core/data/data_object.h"
 #include "framework/game/control/input_key.h"
 #include "framework/gui/boxes/gui_box.h"
 #include "framework/gui/boxes/gui_handler.h"
@@ -157,7 +158,7 @@ TEST_F(AssignShortcutMenuTest, BackAndCancelTellThePartWithoutAnAssignment) {
     EXPECT_FALSE(menu->Show(potion, part, nullptr, true));
 }
 
-TEST_F(AssignShortcutMenuTest, OlderItemsKeptTheSlotInline) {
+TEST_F(AssignShortcutMenuTest, OlderDataKeptTheSlotInlineAndTheBackButtonAsFlags) {
     auto data = Make<DataObject>();
     data->Set("isGroupShortcut", true);
     data->Set("index", 6);
@@ -165,6 +166,13 @@ TEST_F(AssignShortcutMenuTest, OlderItemsKeptTheSlotInline) {
     item->SetData(data);
     EXPECT_TRUE(item->slot->isGroupShortcut);
     EXPECT_EQ(item->slot->index, 6);
+
+    auto menuData = Make<DataObject>();
+    menuData->Set("addBack", true);
+    menuData->Set("backFirst", true);
+    auto menu = Make<AssignShortcutMenu>();
+    menu->SetData(menuData);
+    EXPECT_EQ(menu->backButton->type, AddButtonType::First);
 }
 
 // The message of a box about a content

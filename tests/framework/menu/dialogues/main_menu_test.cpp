@@ -1,6 +1,7 @@
 #include "engine/gui/display_content.h"
 #include "engine/platform/platform.h"
 #include "engine/scene/scenes.h"
+#include "framework/core/data/data_object.h"
 #include "framework/core/qarn.h"
 #include "framework/game/control/control_handler.h"
 #include "framework/game/saves/save_dialogue.h"
@@ -28,6 +29,7 @@
 #include "framework/values/variables/float_value.h"
 #include "framework/values/variables/language.h"
 #include "framework/values/variables/string_value.h"
+#include "framework/values/variables/text_image_content.h"
 #include "framework/values/variables/variable_handler.h"
 #include "framework/values/variables/variable_setter.h"
 #include "support/framework_test.h"
@@ -350,6 +352,33 @@ TEST_F(MainMenuTest, LoadOpensTheLoadMenuWhichLeadsBackToTheMainMenu) {
     ASSERT_TRUE(Box());
     CancelBox();
     EXPECT_TRUE(menu->IsOpen());
+}
+
+TEST_F(MainMenuTest, OlderProjectsKeptEachButtonAsOneEntryForEachLanguage) {
+    StartMenu();
+    const auto named = [](const std::string& english, const std::string& german) {
+        List<Ref<DataObject>> entries;
+        for (const auto& name : {english, german}) {
+            entries.Add(Make<DataObject>());
+            entries.Last()->Set("name", name);
+        }
+        return entries;
+    };
+    auto data = Make<DataObject>();
+    data->Set("continueButton", named("Resume", "Weiter"));
+    data->Set("exitButton", named("Quit", "Ende"));
+    auto older = Make<MainMenuChoice>();
+    older->SetData(data);
+    EXPECT_EQ(older->continueButton->button[1]->name, "Weiter");
+    EXPECT_EQ(older->exitButton->button[0]->name, "Quit");
+    EXPECT_EQ(older->newButton->button[0]->name, "New Game");
+
+    auto gameOverData = Make<DataObject>();
+    gameOverData->Set("retryButton", named("Again", "Nochmal"));
+    auto olderGameOver = Make<GameOverChoice>();
+    olderGameOver->SetData(gameOverData);
+    EXPECT_EQ(olderGameOver->retryButton->button[1]->name, "Nochmal");
+    EXPECT_EQ(olderGameOver->exitButton->button[0]->name, "Exit");
 }
 
 // The exit question
