@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
-# Plays examples/village from a new game through Mara's battle to the save crystal: twice headless, whose saves must agree but for their
-# time stamps and GUIDs, and once drawn.
+# Plays examples/village from a new game through Mara's battle, which the hero wins with a level-up, to the save
+# crystal: twice headless, whose saves must agree but for their time stamps and GUIDs, and once drawn.
 # Usage: tests/games/village.sh PLAYER
 set -euo pipefail
 
@@ -28,7 +28,9 @@ play() {
     local save=$work/$name/savegame0.save
     [[ -f $save ]] || fail "the $name run did not save"
     grep -q '<scenename><!\[CDATA\[village\]\]></scenename>' "$save" || fail "the $name run saved elsewhere"
-    grep -qE '<statistic killedEnemies="[1-9][0-9]*" [^>]* battles="[1-9]' "$save" || fail "the $name run fought no battle"
+    grep -qE '<statistic killedEnemies="2" [^>]* wonBattles="1" lostBattles="0"' "$save" ||
+        fail "the $name run did not win Mara's battle"
+    grep -q '<status currentLevel="2"' "$save" || fail "the hero of the $name run did not reach level 2"
     steady "$save" >"$work/$name.steady"
     ! grep -q '^\[error\]' "$work/$name.log" || fail "the $name run logged an error"
     # Features that are not written yet say so once each; nothing else may warn.

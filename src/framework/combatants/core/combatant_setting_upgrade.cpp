@@ -105,8 +105,10 @@ void CombatantSetting::CheckStartEquipment() {
     }
 }
 
+// Older data always carried the three values as sub objects. Data that merely leaves out today's defaults has neither
+// the flag nor the values, and keeps the battle settings' chances and experience factor.
 void CombatantSetting::UpgradeOwnChances(Ref<DataObject> data) {
-    if (data->Contains<bool>("ownCounterChance")) {
+    if (data->Contains<bool>("ownCounterChance") || !data->Contains(DataKind::Object, "counterChance")) {
         return;
     }
     ownCounterChance = true;

@@ -44,17 +44,32 @@ TEST_F(CombatantSettingTest, OlderLootAndShortcutKeysAreConverted) {
     EXPECT_FALSE(Read(counted)->ownShortcutListCount);
 }
 
-TEST_F(CombatantSettingTest, WithoutTheOwnCounterKeyTheCounterBlockAndExperienceValuesBecomeOwn) {
-    const auto older = Read(Make<DataObject>());
-    EXPECT_TRUE(older->ownCounterChance);
-    EXPECT_TRUE(older->ownBlockChance);
-    EXPECT_TRUE(older->ownExperienceFactor);
-    EXPECT_FALSE(older->ownEscapeChance);
-    EXPECT_FALSE(older->ownActionTime);
+TEST_F(CombatantSettingTest, OlderValuesWithoutTheOwnCounterKeyBecomeTheCombatantsOwn) {
+    auto older = Make<DataObject>();
+    for (const auto& [key, value] :
+         {std::pair{"counterChance", 5.0f}, {"blockChance", 7.0f}, {"experienceFactor", 2.0f}}) {
+        auto stored = Make<DataObject>();
+        stored->Set("value", value);
+        older->Set(key, stored);
+    }
+    const auto upgraded = Read(older);
+    EXPECT_TRUE(upgraded->ownCounterChance);
+    EXPECT_TRUE(upgraded->ownBlockChance);
+    ASSERT_TRUE(upgraded->ownExperienceFactor);
+    EXPECT_EQ(upgraded->experienceFactor->value, 2.0f);
+    EXPECT_FALSE(upgraded->ownEscapeChance);
+    EXPECT_FALSE(upgraded->ownActionTime);
 
     auto current = Make<DataObject>();
     current->Set("ownCounterChance", false);
     EXPECT_FALSE(Read(current)->ownBlockChance);
+}
+
+TEST_F(CombatantSettingTest, DataThatLeavesOutTheDefaultsKeepsTheBattleSettingsChancesAndExperienceFactor) {
+    const auto tidy = Read(Make<DataObject>());
+    EXPECT_FALSE(tidy->ownCounterChance);
+    EXPECT_FALSE(tidy->ownBlockChance);
+    EXPECT_FALSE(tidy->ownExperienceFactor);
 }
 
 TEST_F(CombatantSettingTest, AnOlderAutomaticMoveAnimationTakesItsFiveSpeeds) {
