@@ -13,20 +13,42 @@ std::uint64_t MixWord(std::uint64_t hash, std::uint64_t word) {
     return hash ^ (hash >> 32);
 }
 
-/// Keys are read eight bytes at a time: hashing them is a good part of reading a project.
+std::uint64_t LoadWord(const char* at) {
+    std::uint64_t word = 0;
+    std::memcpy(&word, at, 8);
+    return word;
+}
+
+/// The last one to seven bytes of a key, without a copy of unknown length.
+std::uint64_t LoadTail(const char* at, std::size_t left) {
+    std::uint64_t word = 0;
+    if (left >= 4) {
+        std::uint32_t low = 0;
+        std::uint32_t high = 0;
+        std::memcpy(&low, at, 4);
+        std::memcpy(&high, at + left - 4, 4);
+        word = low | (std::uint64_t{high} << 32);
+    } else {
+        word = static_cast<unsigned char>(at[0]);
+        word |= std::uint64_t{static_cast<unsigned char>(at[left / 2])} << 8;
+        word |= std::uint64_t{static_cast<unsigned char>(at[left - 1])} << 16;
+    }
+    return word;
+}
+
+/// Keys are read eight bytes at a time: hashing them is a good part of reading a project. The length is mixed in
+/// first, so the overlapping reads of a short tail cannot make two keys of different lengths alike.
 std::uint32_t KeyHash(DataKind kind, std::string_view key) {
     std::uint64_t hash = 0x9E3779B97F4A7C15ULL ^ (static_cast<std::uint64_t>(kind) << 48) ^ key.size();
     const char* at = key.data();
     std::size_t left = key.size();
-    for (; left >= 8; at += 8, left -= 8) {
-        std::uint64_t word = 0;
-        std::memcpy(&word, at, 8);
-        hash = MixWord(hash, word);
+    for (; left > 8; at += 8, left -= 8) {
+        hash = MixWord(hash, LoadWord(at));
     }
-    if (left > 0) {
-        std::uint64_t word = 0;
-        std::memcpy(&word, at, left);
-        hash = MixWord(hash, word);
+    if (left == 8) {
+        hash = MixWord(hash, LoadWord(at));
+    } else if (left > 0) {
+        hash = MixWord(hash, LoadTail(at, left));
     }
     hash *= 0xC4CEB9FE1A85EC53ULL;
     return static_cast<std::uint32_t>(hash ^ (hash >> 29));

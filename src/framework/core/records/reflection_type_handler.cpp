@@ -64,8 +64,14 @@ bool ReflectionTypeHandler::GetFieldValue(Value& value, Ref<Managed> instance, s
     return true;
 }
 
-std::string ReflectionTypeHandler::GetGenericTypeName(const ClassInfo& type) {
-    return type.Namespace().empty() ? type.SimpleName() : type.Namespace() + "." + type.SimpleName();
+// Every asset source asks for its kind's name when it is made, and a project makes a great many of them.
+const std::string& ReflectionTypeHandler::GetGenericTypeName(const ClassInfo& type) {
+    static std::unordered_map<const ClassInfo*, std::string> names;
+    auto [name, isNew] = names.try_emplace(&type);
+    if (isNew) {
+        name->second = type.Namespace().empty() ? type.SimpleName() : type.Namespace() + "." + type.SimpleName();
+    }
+    return name->second;
 }
 
 }  // namespace QarnFramework

@@ -25,7 +25,7 @@ public:
     static bool GetFieldValue(Value& value, Ref<Managed> instance, std::string_view fieldName);
 
     /// The full name without type arguments.
-    static std::string GetGenericTypeName(const ClassInfo& type);
+    static const std::string& GetGenericTypeName(const ClassInfo& type);
 
 private:
     static const ClassInfo* SerializerGetRenamedType(std::string_view typeName);
