@@ -85,8 +85,9 @@ void CombatantUI::Open() {
 }
 
 void CombatantUI::Clear() {
+    // The instances are dropped, so their contents stop listening as well.
     for (auto instance : hudInstances) {
-        instance->CloseHUD();
+        instance->CloseAndUnregister();
     }
     hudInstances.Clear();
 }

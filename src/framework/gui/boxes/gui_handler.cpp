@@ -504,14 +504,18 @@ bool GUIHandler::AnyHUD() const {
     return false;
 }
 
-Routine GUIHandler::CreateHUDs() {
-    if (!hud.IsEmpty()) {
-        for (auto instance : hud) {
-            instance->CloseAndUnregister();
-        }
-        hud.Clear();
+void GUIHandler::DropHUDs() {
+    for (auto instance : hud) {
+        instance->CloseAndUnregister();
     }
+    hud.Clear();
+}
+
+Routine GUIHandler::CreateHUDs() {
+    DropHUDs();
     co_await NextFrame();
+    // Another recreation in the same frame may have made its instances first; they go as the old ones went.
+    DropHUDs();
     hud = Qarn::HUDs()->CreateHUDs();
 }
 

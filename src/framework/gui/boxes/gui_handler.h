@@ -162,6 +162,8 @@ private:
     void CreateCanvas();
     void CheckEventSystem();
     void CreateBoxObject(Ref<GUIBox> box);
+    /// Closes the global HUDs and ends their subscriptions.
+    void DropHUDs();
     Routine CreateHUDs();
 };
 

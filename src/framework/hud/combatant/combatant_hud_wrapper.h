@@ -3,20 +3,9 @@
 #include "framework/core/notify.h"
 #include "framework/gui/fwd.h"
 #include "framework/hud/core/hud_wrapper.h"
+#include "framework/hud/elements/hud_status.h"
 
 namespace QarnFramework {
-
-/// The changes that status elements must follow, beyond those of their own parts.
-struct HUDUpdateKinds {
-    bool turnOrder = false;
-    bool preview = false;
-    bool previewBlink = false;
-    bool checkTick = false;
-    bool research = false;
-    bool globalVariables = false;
-    bool objectVariables = false;
-    bool target = false;
-};
 
 /// Status elements of one combatant.
 class CombatantHUDWrapper : public HUDWrapper {
@@ -41,9 +30,14 @@ private:
     Ref<QarnFramework::Combatant> combatant;
     bool isBestiary;
     HUDUpdateKinds updates;
+
+    /// The subscriptions that follow whoever the elements show, moved with each change of target.
+    void BeforeTargetChange(Notify notify);
+    void AfterTargetChange(Notify notify);
     Notify beforeTargetChange;
     Notify afterTargetChange;
     List<bool> elementDisplayed;
+    bool laidOutOnce = false;  ///< The elements have been laid out, although none may show anything.
 };
 
 }  // namespace QarnFramework

@@ -1,6 +1,23 @@
 #include "framework/hud/core/hud_click_action.h"
 
+#include "framework/battle/core/battle.h"
+#include "framework/combatants/core/combatant.h"
+#include "framework/combatants/group/group.h"
 #include "framework/core/data_type.h"
+#include "framework/core/qarn.h"
+#include "framework/events/core/game_event_ticker.h"
+#include "framework/game/audio/audio_channel.h"
+#include "framework/game/audio/audio_handler.h"
+#include "framework/game/state/game_handler.h"
+#include "framework/game/state/player_handler.h"
+#include "framework/hud/core/hud_setting.h"
+#include "framework/menu/core/menu_enums.h"
+#include "framework/menu/core/menu_handler.h"
+#include "framework/menu/core/menu_screen.h"
+#include "framework/settings/registries/global_events_settings.h"
+#include "framework/settings/registries/interface_registries.h"
+#include "framework/settings/registries/value_registries.h"
+#include "framework/values/requirements/requirement.h"
 
 namespace QarnFramework {
 
@@ -18,6 +35,141 @@ QARN_CLASS(HUDClickAction, BaseHUDClickAction) {
 
 QARN_CLASS(HUDCombatantClickAction, BaseHUDClickAction) {
     QARN_STORED(clickType, closeScreenChange);
+}
+
+namespace {
+
+bool ScreenOpen(Ref<MenuScreen> screen) {
+    return screen->Status() == MenuStatus::Opening || screen->Status() == MenuStatus::Opened;
+}
+
+}  // namespace
+
+void BaseHUDClickAction::SetData(Ref<DataObject> data) {
+    BaseData::SetData(data);
+    auto upgraded = Make<AssetSource<AudioClip>>();
+    upgraded->Upgrade(data, "clickClip");
+    if (upgraded->Get()) {
+        clickClip = upgraded;
+    }
+}
+
+bool BaseHUDClickAction::CheckClick(Ref<Combatant> combatant, float releasedAfter, bool& clickConsumed) {
+    if (releasedAfter < clickReleaseAfter) {
+        return false;
+    }
+    Perform(combatant);
+    if (clickConsume) {
+        clickConsumed = true;
+    }
+    return true;
+}
+
+void BaseHUDClickAction::PlayAudio() {
+    if (auto clip = AssetOf(clickClip); clip && Qarn::Audio()) {
+        Qarn::Audio()->GetSoundChannel(channel)->PlayOneShot(clip, clickVolume);
+    }
+}
+
+void BaseHUDClickAction::ToggleHUDs() {
+    for (auto toggle : hudToggle) {
+        toggle->Use();
+    }
+}
+
+void BaseHUDClickAction::StartGameEvent(Ref<Managed> eventObject) {
+    PlayAudio();
+    if (auto asset = AssetOf(gameEvent)) {
+        Qarn::GameEventTicker()->StartEvent(asset, eventObject, eventObject, {}, {}, /*inPause=*/true, {});
+    }
+}
+
+bool BaseHUDClickAction::ScreenRequirementHolds() const {
+    return !screenUseReq || Qarn::Requirements()->Get(screenReqID)->Check();
+}
+
+void HUDClickAction::Perform(Ref<Combatant> combatant) {
+    switch (clickType) {
+        case HUDInfoClickType::GlobalEvent:
+            PlayAudio();
+            Qarn::GlobalEvents()->CallGlobalEvent(globalEventID, {});
+            break;
+        case HUDInfoClickType::MenuScreen: {
+            if (!combatant || !combatant->IsPlayerControlled()) {
+                break;
+            }
+            auto screen = Qarn::MenuScreens()->Get(callScreenID);
+            if (closeScreen && ScreenOpen(screen)) {
+                PlayAudio();
+                screen->Close();
+            } else if (ScreenRequirementHolds()) {
+                PlayAudio();
+                screen->SetCombatant(combatant);
+                screen->Show();
+            }
+            break;
+        }
+        case HUDInfoClickType::ToggleHUD:
+            ToggleHUDs();
+            break;
+        case HUDInfoClickType::GameEvent: {
+            auto group = Qarn::Game()->ActiveGroup();
+            StartGameEvent(group ? group->Leader() : Ref<Combatant>());
+            break;
+        }
+    }
+}
+
+void HUDCombatantClickAction::Perform(Ref<Combatant> combatant) {
+    const bool playerControlled = combatant && combatant->IsPlayerControlled();
+    switch (clickType) {
+        case HUDCombatantClickType::MenuScreen: {
+            if (!playerControlled) {
+                break;
+            }
+            auto screen = Qarn::MenuScreens()->Get(callScreenID);
+            if (closeScreen && ScreenOpen(screen) && (!closeScreenChange || screen->Combatant() == combatant)) {
+                PlayAudio();
+                screen->Close();
+            } else if (ScreenRequirementHolds()) {
+                PlayAudio();
+                screen->SetCombatant(combatant);
+                screen->Show();
+            }
+            break;
+        }
+        case HUDCombatantClickType::ChangeMenuUser: {
+            auto menus = Qarn::Menu();
+            if (playerControlled && (menus->AnyMenu() || menus->AnyShop())) {
+                PlayAudio();
+                menus->ChangeUser(combatant, /*menus=*/true, /*shops=*/true);
+            }
+            break;
+        }
+        case HUDCombatantClickType::ChangePlayer: {
+            auto players = Qarn::Game()->PlayerHandler();
+            if (playerControlled && !players->IsPlayer(combatant)) {
+                PlayAudio();
+                players->SetPlayer(combatant, /*moveOldBack=*/false);
+            }
+            break;
+        }
+        case HUDCombatantClickType::SelectTarget:
+            if (combatant && Qarn::Battle()->CombatantClicked(combatant)) {
+                PlayAudio();
+            }
+            break;
+        case HUDCombatantClickType::GlobalEvent:
+            PlayAudio();
+            Qarn::GlobalEvents()->CallGlobalEvent(globalEventID, combatant);
+            break;
+        case HUDCombatantClickType::ToggleHUD:
+            ToggleHUDs();
+            break;
+        case HUDCombatantClickType::GameEvent:
+            StartGameEvent(combatant);
+            break;
+    }
 }
 
 }  // namespace QarnFramework

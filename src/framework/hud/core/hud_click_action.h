@@ -29,6 +29,12 @@ public:
     bool CheckClick(Ref<Combatant> combatant, float releasedAfter, bool& clickConsumed);
     void PlayAudio();
 
+protected:
+    void ToggleHUDs();
+    /// Starts the game event, running in pause, for the object.
+    void StartGameEvent(Ref<Managed> eventObject);
+    bool ScreenRequirementHolds() const;
+
 private:
     virtual void Perform(Ref<Combatant> combatant) = 0;
 };

@@ -1,5 +1,10 @@
 #include "framework/hud/core/hud_element.h"
 
+#include "engine/runtime/application.h"
+#include "framework/core/data/data_object.h"
+#include "framework/core/helpers/gui_helper.h"
+#include "framework/hud/core/hud_images.h"
+
 namespace QarnFramework {
 
 QARN_CLASS(HUDElementBounds, BaseData) {
@@ -9,6 +14,104 @@ QARN_CLASS(HUDElementBounds, BaseData) {
 
 QARN_CLASS(HUDElement, CoreHUDElement) {
     QARN_STORED(box, noFlash, outsideBounds, bounds, showBackground, bg, expandBoundsBG);
+}
+
+// Subjects.
+
+HUDSubject HUDSubject::Of(Ref<QarnFramework::Combatant> combatant) {
+    return {.kind = HUDSubjectKind::Combatant, .combatant = combatant};
+}
+
+HUDSubject HUDSubject::Of(Ref<QarnFramework::Combatant> combatant, bool isBestiary) {
+    return {.kind = HUDSubjectKind::Combatant, .combatant = combatant, .bestiaryGiven = true, .isBestiary = isBestiary};
+}
+
+HUDSubject HUDSubject::Of(Ref<BaseInteraction> interaction) {
+    return {.kind = HUDSubjectKind::Interaction, .interaction = interaction};
+}
+
+HUDSubject HUDSubject::Of(Ref<IShortcut> shortcut, Ref<QarnFramework::Combatant> user) {
+    return {.kind = HUDSubjectKind::Shortcut, .combatant = user, .shortcut = shortcut};
+}
+
+HUDSubject HUDSubject::Of(Ref<QarnFramework::ResearchItem> item, Ref<QarnFramework::Combatant> user) {
+    return {.kind = HUDSubjectKind::ResearchItem, .combatant = user, .researchItem = item};
+}
+
+HUDSubject HUDSubject::OfTooltip(Ref<IContentSimple> tooltip, Ref<QarnFramework::Combatant> user) {
+    return {.kind = HUDSubjectKind::Tooltip, .combatant = user, .tooltip = tooltip};
+}
+
+HUDSubject HUDSubject::Of(Ref<WorldObject> object, Ref<IContent> content) {
+    return {.kind = HUDSubjectKind::Object, .object = object, .content = content};
+}
+
+// Bounds.
+
+Rect HUDElementBounds::GetBounds(Rect contentArea, Rect previous) const {
+    const Rect reference = useLastElement ? previous : contentArea;
+    const Vector2 point = GUIHelper::GetRectAnchor(reference, relativeTo) + position;
+    return Rect(point.x, point.y, isPercentWidth ? contentArea.width * width / 100 : width,
+                isPercentHeight ? contentArea.height * height / 100 : height);
+}
+
+Rect HUDElementBounds::GetBoundsFinal(Rect contentArea, Rect previous) const {
+    Rect result = GetBounds(contentArea, previous);
+    GUIHelper::GetRectAnchor(result, -result.width, -result.height, anchor);
+    return result;
+}
+
+void HUDElementBounds::SetBounds(Rect finalBounds, Rect contentArea, Rect previous) {
+    Rect moved = finalBounds;
+    GUIHelper::GetRectAnchor(moved, moved.width, moved.height, anchor);
+    width = isPercentWidth && contentArea.width != 0 ? moved.width / contentArea.width * 100 : moved.width;
+    height = isPercentHeight && contentArea.height != 0 ? moved.height / contentArea.height * 100 : moved.height;
+    const Rect reference = useLastElement ? previous : contentArea;
+    position = moved.Position() - GUIHelper::GetRectAnchor(reference, relativeTo);
+}
+
+// Elements.
+
+void HUDElement::SetData(Ref<DataObject> data) {
+    CoreHUDElement::SetData(data);
+    // Older elements had a rectangle of their own, and either forced its size or grew to their labels.
+    if (auto forceSize = data->Find<bool>("forceSize")) {
+        List<float> old;
+        if (data->Get("bounds", old) && old.Count() >= 4) {
+            bounds->position = Vector2(old[0], old[1]);
+            bounds->width = old[2];
+            bounds->height = old[3];
+            bounds->isPercentWidth = false;
+            bounds->isPercentHeight = false;
+        }
+        bounds->adjustWidth = !*forceSize;
+        bounds->adjustHeight = !*forceSize;
+    }
+}
+
+void HUDElement::CreateLabelsFor(Ref<GUIBox> owner, List<Ref<BaseLabel>>& labels, Rect displayBounds,
+                                 const HUDSubject& subject) {
+    Ref<Combatant> combatant;
+    bool editorPreview = true;
+    switch (subject.kind) {
+        case HUDSubjectKind::Combatant:
+        case HUDSubjectKind::Tooltip:
+            combatant = subject.combatant;
+            break;
+        // Shortcuts and research items have no preview of their own outside of play.
+        case HUDSubjectKind::Shortcut:
+        case HUDSubjectKind::ResearchItem:
+            combatant = subject.combatant;
+            editorPreview = false;
+            break;
+        default:
+            break;
+    }
+    if (Engine::Application::IsPlaying() || !editorPreview) {
+        CreateLabels(owner, labels, displayBounds, combatant);
+    } else {
+        CreateLabelsEditor(owner, labels, displayBounds, combatant);
+    }
 }
 
 }  // namespace QarnFramework

@@ -39,6 +39,8 @@ public:
     List<Ref<RelativeImage>> foregroundImage;
 
     void SetData(Ref<DataObject> data) override;
+    /// Older data kept one background and one foreground image in flat keys, also in the records of HUD kinds.
+    void ReadOlderImages(Ref<DataObject> data);
     void ShowBackground(Rect windowRect);
     void ShowForeground(Rect windowRect);
     List<Ref<WorldObject>> CreateBackground(Ref<GUIBox> box);

@@ -18,6 +18,7 @@ public:
     explicit HUDInstance(Ref<HUDSetting> settings);
 
     Ref<HUDSetting> Settings() const { return settings; }
+    Ref<GUIBox> Box() const { return box; }
     bool Displaying() const { return displaying; }
     virtual void Tick();
     virtual void OpenHUD();
@@ -37,6 +38,8 @@ protected:
     virtual Ref<GUIBox> CreateBox();
     virtual void UpdateFromTick() {}
     virtual void UpdateHUDObjects();
+    /// Resets a box, places it at its object and opens it.
+    static void OpenBox(Ref<GUIBox> opened);
 
     Ref<HUDSetting> settings;
     Ref<GUIBox> box;

@@ -1,6 +1,12 @@
 #include "framework/hud/core/hud_setting.h"
 
+#include "framework/core/data/data_object.h"
 #include "framework/core/data_type.h"
+#include "framework/core/qarn.h"
+#include "framework/core/records/reflection_type_handler.h"
+#include "framework/game/control/key_controls.h"
+#include "framework/hud/core/hud_instance.h"
+#include "framework/settings/registries/interface_registries.h"
 
 namespace QarnFramework {
 
@@ -12,8 +18,112 @@ QARN_CLASS(HUDSetting, BaseIndexData) {
 QARN_CLASS(HUDToggle, BaseData) {
     QARN_STORED_WITH(hudID, Id(QarnDataType::HUD));
     QARN_STORED(type);
+    QARN_HOLDS(hud);
 }
 
 QARN_CLASS(BaseHUDSetting, BaseTypeData) {}
+
+namespace {
+
+/// The class of the kind record of each kind of HUD.
+const char* KindClassName(HUDType type) {
+    switch (type) {
+        case HUDType::Information:
+            return "InformationHUDSetting";
+        case HUDType::Interaction:
+            return "InteractionHUDSetting";
+        case HUDType::Combatant:
+            return "CombatantHUDSetting";
+        case HUDType::Control:
+            return "ControlHUDSetting";
+        case HUDType::Navigation:
+            return "NavigationHUDSetting";
+        case HUDType::Tooltip:
+            return "TooltipHUDSetting";
+        case HUDType::Console:
+            return "ConsoleHUDSetting";
+        case HUDType::TurnOrder:
+            return "TurnOrderHUDSetting";
+        case HUDType::Quest:
+            return "QuestHUDSetting";
+        case HUDType::LatestTurn:
+            return "LatestTurnHUDSetting";
+        case HUDType::Timebar:
+            return "TimebarHUDSetting";
+        case HUDType::Object:
+            return "ObjectHUDSetting";
+    }
+    return nullptr;
+}
+
+/// A new kind record of the type's class, or none for a type without one.
+Ref<BaseHUDSetting> CreateKind(HUDType type) {
+    const char* name = KindClassName(type);
+    return name ? ReflectionTypeHandler::CreateInstance<BaseHUDSetting>(std::string("QarnFramework.UI.") + name)
+                : Ref<BaseHUDSetting>();
+}
+
+}  // namespace
+
+HUDSetting::HUDSetting(std::string name) : name(std::move(name)), settings(CreateKind(HUDType::Information)) {}
+
+void HUDSetting::SetData(Ref<DataObject> data) {
+    BaseIndexData::SetData(data);
+    // Older projects kept the kind's fields and the toggle key's fields in the HUD's own entry.
+    if (!data->GetFile("settings")) {
+        EditorAutoSetup("type");
+        if (settings) {
+            settings->SetData(data);
+        }
+    }
+    if (data->Contains<bool>("useKey")) {
+        toggleKey->SetData(data);
+    }
+}
+
+void HUDSetting::EditorAutoSetup(const std::string& fieldName) {
+    BaseIndexData::EditorAutoSetup(fieldName);
+    if (settings && settings->IsType(type)) {
+        return;
+    }
+    auto kind = CreateKind(type);
+    if (!kind) {
+        return;
+    }
+    // Keys that both kinds know carry over.
+    if (settings) {
+        kind->SetData(settings->GetData());
+    }
+    settings = kind;
+}
+
+void HUDSetting::SetInitialToggleState() {
+    toggleState = toggleKey->toggleStartState;
+}
+
+void HUDSetting::CheckToggleKey() {
+    toggleKey->GetToggleState(toggleState);
+}
+
+Ref<HUDInstance> BaseHUDSetting::CreateInstance(Ref<HUDSetting> hud) {
+    return Make<HUDInstance>(hud);
+}
+
+void HUDToggle::Use() {
+    if (!hud) {
+        hud = Qarn::HUDs()->Get(hudID);
+    }
+    switch (type) {
+        case ToggleType::Toggle:
+            hud->SetToggle(!hud->Toggle());
+            break;
+        case ToggleType::On:
+            hud->SetToggle(true);
+            break;
+        case ToggleType::Off:
+            hud->SetToggle(false);
+            break;
+    }
+}
 
 }  // namespace QarnFramework

@@ -64,7 +64,11 @@ public:
     int hudID = 0;
     ToggleType type = ToggleType::Toggle;
 
-    void Use() const;
+    /// Switches the HUD, which is looked up once.
+    void Use();
+
+private:
+    Ref<HUDSetting> hud;
 };
 
 }  // namespace QarnFramework

@@ -4,6 +4,7 @@
 #include "framework/core/fwd.h"
 #include "framework/game/fwd.h"
 #include "framework/gui/fwd.h"
+#include "framework/hud/core/hud_element.h"
 #include "framework/hud/fwd.h"
 #include "framework/journal/fwd.h"
 
@@ -16,10 +17,14 @@ class MultiHUDContent : public Managed {
 public:
     Ref<HUDElement> setting;
     List<Ref<BaseLabel>> label;  ///< Empty when the element has nothing to show.
-    Rect bounds;
+    Rect bounds;                 ///< In the coordinates of the content area.
 
     explicit MultiHUDContent(Ref<HUDElement> setting) : setting(setting) {}
 
+    bool HasLabels() const { return !label.IsEmpty(); }
+
+    /// Asks the element for its labels and places them; the element decides what the subject means to it.
+    void Lay(Ref<GUIBox> box, const HUDSubject& subject, Rect contentBounds, Rect previousBounds);
     void Update(Ref<GUIBox> box, Rect contentBounds, Rect previousBounds);
     void UpdateCombatant(Ref<GUIBox> box, Ref<Combatant> combatant, Rect contentBounds, Rect previousBounds);
     void UpdateCombatant(Ref<GUIBox> box, Ref<Combatant> combatant, bool isBestiary, Rect contentBounds,
@@ -36,11 +41,30 @@ public:
     /// Places the same labels again, once the height of the whole content is known.
     void RecalculateSize(Rect contentBounds, Rect previousBounds);
 
+    /// Lays out every content with `layOut` (which gets the content, the area and the previous element's bounds),
+    /// then places them all again in the area cut to the height that they use, so that percent heights and elements
+    /// placed after the last one see the final height. Only contents with labels, or all with `keepEmpty`, take part
+    /// and become the previous element of the next. Returns the used height.
+    static float LayOut(const List<Ref<MultiHUDContent>>& contents, Rect area, bool keepEmpty,
+                        FunctionRef<void(MultiHUDContent& content, Rect area, Rect previous)> layOut);
+    /// `LayOut` of new contents for the elements and one subject; the result holds those that show something, and
+    /// `bounds` grows to their right and bottom edges where asked.
+    static List<Ref<MultiHUDContent>> LayOut(Ref<GUIBox> box, const List<Ref<HUDElement>>& elements,
+                                             const HUDSubject& subject, Rect& bounds, bool adjustWidth,
+                                             bool adjustHeight);
+
     void Show();
     void CreateObjects(Ref<GUIBox> box, Ref<WorldObject> parent);
     Ref<IContentSimple> GetTooltip(Vector2 position);
     Ref<DragInfo> GetDragOnPosition(Ref<GUIBox> box, Ref<Combatant> combatant, Vector2 position);
     bool CheckDrop(Ref<Combatant> combatant, Ref<DragInfo> drag, Vector2 position);
+
+private:
+    void UpdateSize();
+    /// Whether the labels stand in content coordinates rather than the element's own.
+    bool LabelsInContent() const;
+    /// The position made element-relative where the labels are.
+    bool ToLabelPosition(Vector2& position) const;
 };
 
 }  // namespace QarnFramework

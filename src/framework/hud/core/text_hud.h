@@ -1,6 +1,7 @@
 #pragma once
 
 #include "framework/core/enums.h"
+#include "framework/core/fwd.h"
 #include "framework/core/records/base_data.h"
 #include "framework/gui/fwd.h"
 #include "framework/gui/text/text_format_setting.h"
@@ -19,8 +20,16 @@ public:
     VerticalTextAlignment vAlignment = VerticalTextAlignment::Bottom;
     Ref<TextFormatSetting> textFormat = TextFormatSetting::Default();
 
+    /// The text in the current language.
+    std::string Current() const;
     /// Lays out a text whose codes have been replaced.
     List<Ref<BaseLabel>> LayOut(Ref<GUIBox> box, const std::string& replaced, Rect bounds) const;
+    /// The same in another format.
+    List<Ref<BaseLabel>> LayOut(Ref<GUIBox> box, const std::string& replaced, Rect bounds,
+                                Ref<TextFormatSetting> format) const;
+    /// The same, keeping the layout itself, which can move its labels.
+    Ref<MultiContent> Layout(Ref<GUIBox> box, const std::string& replaced, Rect bounds,
+                             Ref<TextFormatSetting> format) const;
 };
 
 /// A HUD text that can show the variables of its combatant.
@@ -32,6 +41,8 @@ public:
 
     /// Raises the flag of the variables that the text shows.
     void IsVariableUpdate(bool& isUpdateGlobalVariables, bool& isUpdateObjectVariables) const;
+    /// The text codes replaced with the combatant's variables, or with the game's.
+    std::string ReplaceSpecials(const std::string& shown, Ref<Combatant> combatant) const;
 };
 
 /// Words a chance.

@@ -71,3 +71,21 @@ auto QarnFramework::MenuHandler::ShowGeneralShopBG()
     return Unbuilt::Result<decltype(std::declval<QarnFramework::MenuHandler&>().ShowGeneralShopBG())>(
         "MenuHandler.ShowGeneralShopBG");
 }
+
+auto QarnFramework::MenuHandler::ChangeUser(Foundation::Ref<QarnFramework::Combatant> a0, bool a1, bool a2)
+    -> decltype(std::declval<QarnFramework::MenuHandler&>().ChangeUser(
+        std::declval<Foundation::Ref<QarnFramework::Combatant>>(), std::declval<bool>(), std::declval<bool>())) {
+    return Unbuilt::Result<decltype(std::declval<QarnFramework::MenuHandler&>().ChangeUser(
+        std::declval<Foundation::Ref<QarnFramework::Combatant>>(), std::declval<bool>(), std::declval<bool>()))>(
+        "MenuHandler.ChangeUser");
+}
+
+auto QarnFramework::MenuHandler::IsUser(Foundation::Ref<QarnFramework::Combatant> a0, QarnFramework::Consider a1,
+                                        QarnFramework::Consider a2) const
+    -> decltype(std::declval<const QarnFramework::MenuHandler&>().IsUser(
+        std::declval<Foundation::Ref<QarnFramework::Combatant>>(), std::declval<QarnFramework::Consider>(),
+        std::declval<QarnFramework::Consider>())) {
+    return Unbuilt::Result<decltype(std::declval<const QarnFramework::MenuHandler&>().IsUser(
+        std::declval<Foundation::Ref<QarnFramework::Combatant>>(), std::declval<QarnFramework::Consider>(),
+        std::declval<QarnFramework::Consider>()))>("MenuHandler.IsUser");
+}
