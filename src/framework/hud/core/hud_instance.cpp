@@ -18,7 +18,6 @@ void HUDInstance::OnConstructed() {
     Managed::OnConstructed();
     if (startsWithBox) {
         layout = settings->settings->GetLayout();
-        box = CreateBox();
     }
 }
 
@@ -78,7 +77,11 @@ void HUDInstance::Tick() {
 
 void HUDInstance::OpenHUD() {
     displaying = true;
-    if (box) {
+    // The box of a HUD that is never shown would only take up room, so it is made when it is first needed; made
+    // while displaying, it opens at once.
+    if (!box && startsWithBox) {
+        box = CreateBox();
+    } else if (box) {
         OpenBox(box);
     }
 }

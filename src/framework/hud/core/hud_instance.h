@@ -14,7 +14,7 @@ class HUDInstance : public Managed {
 public:
     bool visible = true;  ///< The owner's veto.
 
-    /// An instance with one box, which is created at once.
+    /// An instance with one box, which is made when the HUD is first shown.
     explicit HUDInstance(Ref<HUDSetting> settings);
 
     Ref<HUDSetting> Settings() const { return settings; }
