@@ -4,6 +4,8 @@
 #include "framework/core/data/data_object.h"
 #include "framework/game/scenes/scene_handler.h"
 #include "framework/gui/boxes/gui_box.h"
+#include "framework/gui/boxes/gui_box_content.h"
+#include "framework/gui/boxes/gui_handler.h"
 #include "framework/items/inventory/inventory_collection.h"
 #include "framework/items/shortcuts/display_shortcut.h"
 #include "framework/items/shortcuts/item_shortcut.h"
@@ -232,6 +234,50 @@ TEST_F(ShopTradingTest, AStoredStockLosesWhatNoLongerFitsARecalculatedLimitInSto
     auto open = Open("market");
     EXPECT_EQ(open->Stock().Map([](Ref<ShopWrapperShortcut> entry) { return entry->ID(); }), (List<int>{0, 2}));
     EXPECT_EQ(open->Space(), 3);
+    open->Close();
+    Step(30);
+}
+
+TEST_F(ShopTradingTest, AShopOpenedByAnEventGoesOnByWhetherAnythingWasBoughtOrSold) {
+    shop->item = {Offer(0, 5)};
+    StartShop();
+    for (bool buy : {true, false}) {
+        auto waiting = Make<Events::Steps::ProbePollStep>();
+        auto bought = Make<Events::Steps::ProbeCountStep>();
+        auto nothing = Make<Events::Steps::ProbeCountStep>();
+        bought->next = nothing->next = -1;
+        auto event = Make<GameEvent>();
+        event->step = {waiting, bought, nothing};
+        event->startIndex = 0;
+        event->StartEvent(starter, Ref<Managed>());
+        event->OpenShop(0, "", -1, /*next=*/1, /*nextFail=*/2);
+        Step(30);
+        auto open = As<ShopScreen>(Qarn::GUI()->Focus()->Content()->ControlInterface());
+        ASSERT_TRUE(open);
+        if (buy) {
+            Choose(open, 0);
+        }
+        open->Close();
+        Step(30);
+        EXPECT_EQ(bought->runs, buy ? 1 : 0);
+        EXPECT_EQ(nothing->runs, buy ? 0 : 1);
+        EXPECT_FALSE(event->Executing());
+    }
+}
+
+TEST_F(ShopTradingTest, EntriesOfOneOpeningGetRisingTimestamps) {
+    shop->item = {Offer(0, 5), Offer(1, 1), Offer(2, -1)};
+    shop->saveSold = true;
+    StartShop();
+    leader->Inventory()->AddAccess(Make<ItemShortcut>(2, 1), false, false, false);
+    auto open = Open();
+    open->ShowMode(ShopMode::Sell);
+    Choose(open, 0);
+    auto stamps = open->Stock().Map([](Ref<ShopWrapperShortcut> entry) { return entry->Timestamp(); });
+    ASSERT_EQ(stamps.Count(), 4);
+    for (int i = 1; i < stamps.Count(); ++i) {
+        EXPECT_GT(stamps[i], stamps[i - 1]) << i;
+    }
     open->Close();
     Step(30);
 }
