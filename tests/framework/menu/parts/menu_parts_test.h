@@ -69,6 +69,9 @@ protected:
         SetData(SettingsKind::StatusValuesSettings, values);
         auto parts = Make<EquipmentPartsSettings>();
         parts->data = {Make<EquipmentPart>(), Make<EquipmentPart>(), Make<EquipmentPart>()};
+        for (int part : {0, 1, 2}) {
+            parts->data[part]->SetLanguageName(List<std::string>{"Main hand", "Off hand", "Top"}[part]);
+        }
         SetData(SettingsKind::EquipmentPartsSettings, parts);
         auto weapons = Make<WeaponsSettings>();
         weapons->data = {Weapon("Sword", {true, true, false}), Weapon("Dagger", {true, false, false})};
