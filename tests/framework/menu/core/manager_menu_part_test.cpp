@@ -9,6 +9,7 @@
 #include "framework/gui/choices/content_button.h"
 #include "framework/gui/contents/dialogue_content.h"
 #include "framework/gui/pointer/drag_info.h"
+#include "framework/hud/core/tooltip_hud_content.h"
 #include "framework/items/slots/shortcut_hud_wrapper.h"
 #include "framework/items/slots/slots_test.h"
 #include "framework/menu/core/menu_screen.h"
@@ -237,6 +238,26 @@ TEST_F(ManagerMenuPartTest, ItFollowsTheShortcutsOfTheCurrentUserOnlyWhileOpen) 
     other->UI()->FireChanged();
     EXPECT_FALSE(manager->ShouldRefresh()) << "a closed part no longer listens";
     EXPECT_TRUE(manager->IsClosed());
+}
+
+TEST_F(ManagerMenuPartTest, TheInformationBoxShowsASlotsShortcutAndOtherButtonsOnlyWhenAsked) {
+    auto slot = Button("Slot", ManagerMenuItemType::ShortcutSlot);
+    slot->slot = Slot(0);
+    Slot(0)->SetShortcut(hero, potion);
+    manager->item = {slot, Button("Plain", ManagerMenuItemType::ChangeTypes)};
+    manager->showSlotInfo = true;
+    Open();
+    EXPECT_EQ(LiveCount<TooltipHUDContent>(), 1);
+    struct Case {
+        bool otherButtons;
+        int shown;
+    };
+    for (auto [otherButtons, shown] : {Case{false, 0}, Case{true, 1}}) {
+        manager->slotInfoShowOtherButtons = otherButtons;
+        manager->SelectionChanged(1, box);
+        StepSeconds(1);
+        EXPECT_EQ(LiveCount<TooltipHUDContent>(), shown) << otherButtons;
+    }
 }
 
 }  // namespace
