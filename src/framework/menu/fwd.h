@@ -32,11 +32,15 @@ class TypeSorter;
 
 namespace QarnFramework::Menu::Parts {
 
+class ButtonListMenuPart;
 class CombatantMenuPart;
 class DescriptionMenuPart;
 class GroupCombatantMenuPart;
 class InformationMenuPart;
+class InventoryExchangeMenuPart;
 class ManagerMenuPart;
+class MenuListMenuItem;
+class MenuListMenuPart;
 class MenuUserMenuPart;
 class OptionsMenuPart;
 class PagedCombatantMenuPart;

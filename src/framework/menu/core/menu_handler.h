@@ -29,6 +29,8 @@ public:
     bool AnyMenu() const { return !calledScreens.IsEmpty(); }
     bool IsMenuOpen(int screenID) const;
     bool CallMenuAfterClose() const { return !callAfterClose.IsNull(); }
+    /// The screen that opens once all others have closed, or none.
+    Ref<MenuScreen> WaitingScreen() const { return callAfterClose; }
     void AllClosedSelectionReset();
     Ref<SortOption> GetCurrentSortOption() const;
 

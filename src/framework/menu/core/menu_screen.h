@@ -138,6 +138,26 @@ public:
     void EventEnded() override;
 
 private:
+    void InitUser();
+    void FinishOpening();
+    void ApplyOpenSettings(bool fromOtherScreen);
+    void OpenedTick();
+    void ClosingTick();
+    void ClosedTick();
+    bool CallKeyPressed() const;
+    void ChangeUser(int change);
+    /// The close event runs unless it waits for no other screen to be called.
+    bool CloseEventAllowed() const;
+    /// Starts the close event; true when closing must wait for its end.
+    bool StartCloseEvent();
+    void Closed();
+    void FinishClosing();
+    void ResumeMusic();
+    void PlayClip(Ref<AssetSource<AudioClip>> clip, float volume);
+    /// Tells a starter whose request this screen will not answer.
+    void ReleaseStarter();
+    void StartEvent(Ref<AssetSource<QarnGameEvent>> source, bool wait, bool inPause);
+
     Ref<QarnFramework::Combatant> combatant;
     MenuStatus menuStatus = MenuStatus::Closed;
     bool waitingForEvent = false;
@@ -146,6 +166,7 @@ private:
     Ref<MenuScreen> focusOnClose;
     List<Ref<GUIBox>> bgBox;
     int currentSorting = 0;
+    bool closingOthers = false;  ///< Screens that close each other must not recurse.
 };
 
 }  // namespace QarnFramework

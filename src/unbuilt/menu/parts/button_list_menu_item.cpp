@@ -7,3 +7,16 @@ auto QarnFramework::ButtonListMenuItem::SetData(Foundation::Ref<QarnFramework::D
         std::declval<Foundation::Ref<QarnFramework::DataObject>>())) {
     BaseData::SetData(a0);
 }
+
+auto QarnFramework::ButtonListMenuItem::ResumeMusic() const
+    -> decltype(std::declval<const QarnFramework::ButtonListMenuItem&>().ResumeMusic()) {
+    return Unbuilt::Result<decltype(std::declval<const QarnFramework::ButtonListMenuItem&>().ResumeMusic())>(
+        "ButtonListMenuItem.ResumeMusic");
+}
+
+auto QarnFramework::ButtonListMenuItem::Selected(Foundation::Ref<QarnFramework::MenuScreen> a0)
+    -> decltype(std::declval<QarnFramework::ButtonListMenuItem&>().Selected(
+        std::declval<Foundation::Ref<QarnFramework::MenuScreen>>())) {
+    return Unbuilt::Result<decltype(std::declval<QarnFramework::ButtonListMenuItem&>().Selected(
+        std::declval<Foundation::Ref<QarnFramework::MenuScreen>>()))>("ButtonListMenuItem.Selected");
+}
