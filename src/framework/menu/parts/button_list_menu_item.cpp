@@ -1,6 +1,25 @@
 #include "framework/menu/parts/button_list_menu_item.h"
 
+#include "framework/core/data/data_object.h"
 #include "framework/core/data_type.h"
+#include "framework/core/qarn.h"
+#include "framework/events/core/game_event_ticker.h"
+#include "framework/game/saves/save_dialogue.h"
+#include "framework/game/saves/save_game_menu_settings.h"
+#include "framework/gui/boxes/gui_handler.h"
+#include "framework/gui/boxes/menu_settings.h"
+#include "framework/gui/choices/content_button.h"
+#include "framework/menu/core/base_menu_part.h"
+#include "framework/menu/core/menu_handler.h"
+#include "framework/menu/core/menu_screen.h"
+#include "framework/menu/dialogues/combatant_selection.h"
+#include "framework/menu/dialogues/exit_choice.h"
+#include "framework/menu/dialogues/main_menu_settings.h"
+#include "framework/settings/registries/global_events_settings.h"
+#include "framework/settings/registries/interface_registries.h"
+#include "framework/settings/registries/value_registries.h"
+#include "framework/values/requirements/requirement.h"
+#include "framework/values/requirements/simple_combatant_requirement.h"
 
 namespace QarnFramework {
 
@@ -11,6 +30,101 @@ QARN_CLASS(ButtonListMenuItem, BaseData) {
     QARN_STORED_WITH(reqID, Id(QarnDataType::Requirement));
     QARN_STORED(type, closeAlreadyOpenedScreen, selectCom, useCombatantPart, ownSelection, gameEvent, closeScreen,
                 closeAfterSave, button, reqHide, useReq, requirement);
+}
+
+namespace {
+
+/// The screen that an ID names, or none when it names none.
+Ref<MenuScreen> CalledScreen(int id) {
+    auto screens = Qarn::MenuScreens();
+    return id >= 0 && id < screens->Count() ? screens->Get(id) : Ref<MenuScreen>();
+}
+
+}  // namespace
+
+// Older data stored the button as a bare list of its language entries.
+void ButtonListMenuItem::SetData(Ref<DataObject> data) {
+    BaseData::SetData(data);
+    if (data->ContainsArray<DataObject>("button")) {
+        button->DataUpgrade(data->GetFileArray("button"));
+    }
+}
+
+bool ButtonListMenuItem::CheckRequirements(Ref<Combatant> user) const {
+    if (useReq && !Qarn::Requirements()->Get(reqID)->Check()) {
+        return false;
+    }
+    return requirement->Check(user);
+}
+
+bool ButtonListMenuItem::IsCallSingleScreen() const {
+    auto screen = type == ButtonListMenuItemType::MenuScreen ? CalledScreen(screenID) : Ref<MenuScreen>();
+    return screen && screen->singleScreen;
+}
+
+bool ButtonListMenuItem::ResumeMusic() const {
+    if (type != ButtonListMenuItemType::MenuScreen) {
+        return true;
+    }
+    auto screen = CalledScreen(screenID);
+    return !screen || !screen->ownMusic;
+}
+
+void ButtonListMenuItem::CallCombatantSelection(Ref<BaseMenuPart> parent) {
+    if (useCombatantPart && parent->Screen() && parent->Screen()->CombatantPartSelection(this, parent)) {
+        return;
+    }
+    const int id = ownSelection ? selectionID : Qarn::GUI()->Settings()->comUserID;
+    Qarn::CombatantSelections()->Get(id)->ShowMenu(this, parent);
+}
+
+void ButtonListMenuItem::Selected(Ref<MenuScreen> origin) {
+    switch (type) {
+        case ButtonListMenuItemType::MenuScreen: {
+            auto screen = CalledScreen(screenID);
+            if (!screen) {
+                return;
+            }
+            if (closeAlreadyOpenedScreen && Qarn::Menu()->IsMenuOpen(screenID)) {
+                screen->Close();
+                return;
+            }
+            if (!selectCom) {
+                screen->SetCombatant(origin->Combatant());
+            }
+            screen->Show(Ref<IEventStarter>(origin));
+            break;
+        }
+        case ButtonListMenuItemType::Save: {
+            if (closeScreen) {
+                origin->Close();
+            }
+            auto saved = closeScreen && closeAfterSave ? Ref<IChoiceSimple>() : Ref<IChoiceSimple>(origin);
+            Qarn::SaveGameMenu()->saveMenu->Show(origin, saved, {});
+            break;
+        }
+        case ButtonListMenuItemType::Load:
+            if (closeScreen) {
+                origin->Close();
+            }
+            Qarn::SaveGameMenu()->loadMenu->Show(origin, {});
+            break;
+        case ButtonListMenuItemType::ExitGame:
+            Qarn::MainMenu()->exitChoice->Show(origin, {}, {});
+            break;
+        case ButtonListMenuItemType::GlobalEvent:
+            Qarn::GlobalEvents()->CallGlobalEvent(eventID, origin->Combatant());
+            break;
+        case ButtonListMenuItemType::Close:
+            origin->Close();
+            break;
+        case ButtonListMenuItemType::GameEvent:
+            if (auto asset = AssetOf(gameEvent)) {
+                Qarn::GameEventTicker()->StartEvent(asset, origin->Combatant(), origin->Combatant(), {}, {},
+                                                    origin->pauseGame, {});
+            }
+            break;
+    }
 }
 
 }  // namespace QarnFramework
