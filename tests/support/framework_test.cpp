@@ -9,6 +9,8 @@
 #include "framework/core/project/core_settings.h"
 #include "framework/core/project/project_asset.h"
 #include "framework/core/qarn.h"
+#include "framework/hud/core/hud_setting.h"
+#include "framework/settings/registries/interface_registries.h"
 
 using namespace QarnFramework;
 
@@ -46,6 +48,14 @@ void FrameworkTest::Edit() {
 }
 
 void FrameworkTest::Start() {
+    // A project of a test shows no HUD unless the test gives it one, so that boxes and objects are the test's own.
+    if (!files.Contains(FileKey(SettingsKind::HUDsSettings))) {
+        auto hud = Make<HUDSetting>("Default HUD");
+        hud->noDisplay = true;
+        auto huds = Make<HUDsSettings>();
+        huds->data = {hud};
+        SetData(SettingsKind::HUDsSettings, huds);
+    }
     project = Make<QarnProjectAsset>();
     for (const auto& [key, file] : files) {
         project->AddData(key, file);

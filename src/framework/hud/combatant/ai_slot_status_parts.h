@@ -3,15 +3,15 @@
 #include "framework/battle/fwd.h"
 #include "framework/combatants/fwd.h"
 #include "framework/core/notify.h"
-#include "framework/core/records/base_data.h"
 #include "framework/gui/fwd.h"
+#include "framework/hud/elements/hud_status.h"
 #include "framework/hud/fwd.h"
 #include "framework/values/text/per_language.h"
 
 namespace QarnFramework {
 
 /// The AI slots of a combatant: one of them or all.
-class AISlotStatusPart : public BaseData {
+class AISlotStatusPart : public HUDStatusPart {
     QARN_DECLARE(AISlotStatusPart);
 
 public:
@@ -26,11 +26,15 @@ public:
     int slotIndexDisplay = 0;
     Ref<StatusTextHUD> text = MakeDefault();
 
-    void RegisterChanges(Ref<Combatant> combatant, const Notify& notify);
-    void UnregisterChanges(Ref<Combatant> combatant, const Notify& notify);
-    void CreateLabels(Ref<GUIBox> box, List<Ref<BaseLabel>>& labels, Ref<Combatant> combatant, Rect bounds);
+    void RegisterChanges(Ref<Combatant> combatant, const Notify& notify) override;
+    void UnregisterChanges(Ref<Combatant> combatant, const Notify& notify) override;
+    void CreateLabels(Ref<GUIBox> box, List<Ref<BaseLabel>>& labels, Ref<Combatant> combatant, bool isBestiary,
+                      Rect bounds) override;
+    Ref<StatusTextHUD> VariableText() override { return text; }
 
 protected:
+    AISlotStatusPart() = default;
+
     /// The slots of the kind that the part shows.
     virtual List<Ref<AISlot>> Slots(Ref<Combatant> combatant) = 0;
 

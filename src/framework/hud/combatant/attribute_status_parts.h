@@ -3,9 +3,9 @@
 #include "framework/combatants/fwd.h"
 #include "framework/combatants/status/status_enums.h"
 #include "framework/core/notify.h"
-#include "framework/core/records/base_data.h"
 #include "framework/gui/fwd.h"
 #include "framework/hud/core/hud_enums.h"
+#include "framework/hud/elements/hud_status.h"
 #include "framework/hud/fwd.h"
 #include "framework/journal/fwd.h"
 #include "framework/values/fwd.h"
@@ -14,7 +14,7 @@ namespace QarnFramework {
 
 /// The attack attribute values of a combatant: one sub-attribute, all of them, the attribute itself, or the
 /// sub-attributes of one trait.
-class AtkAttrHUD : public BaseData {
+class AtkAttrHUD : public HUDStatusPart {
     QARN_DECLARE(AtkAttrHUD);
 
 public:
@@ -42,14 +42,20 @@ public:
     Ref<StatusTextHUD> text = MakeDefault();
 
     void SetData(Ref<DataObject> data) override;
-    void RegisterChanges(Ref<Combatant> combatant, const Notify& notify);
-    void UnregisterChanges(Ref<Combatant> combatant, const Notify& notify);
+    void RegisterChanges(Ref<Combatant> combatant, const Notify& notify) override;
+    void UnregisterChanges(Ref<Combatant> combatant, const Notify& notify) override;
     void CreateLabels(Ref<GUIBox> box, List<Ref<BaseLabel>>& labels, Ref<Combatant> combatant, bool isBestiary,
-                      Rect bounds);
+                      Rect bounds) override;
+    bool PreviewOrigin(HUDStatusOrigin& shownOrigin, bool& followsBlink) override {
+        shownOrigin = origin;
+        followsBlink = usePreviewBlink;
+        return true;
+    }
+    Ref<StatusTextHUD> VariableText() override { return text; }
 };
 
 /// The defence attribute values of a combatant, shown the same way as the attack attribute values.
-class DefAttrHUD : public BaseData {
+class DefAttrHUD : public HUDStatusPart {
     QARN_DECLARE(DefAttrHUD);
 
 public:
@@ -77,14 +83,20 @@ public:
     Ref<StatusTextHUD> text = MakeDefault();
 
     void SetData(Ref<DataObject> data) override;
-    void RegisterChanges(Ref<Combatant> combatant, const Notify& notify);
-    void UnregisterChanges(Ref<Combatant> combatant, const Notify& notify);
+    void RegisterChanges(Ref<Combatant> combatant, const Notify& notify) override;
+    void UnregisterChanges(Ref<Combatant> combatant, const Notify& notify) override;
     void CreateLabels(Ref<GUIBox> box, List<Ref<BaseLabel>>& labels, Ref<Combatant> combatant, bool isBestiary,
-                      Rect bounds);
+                      Rect bounds) override;
+    bool PreviewOrigin(HUDStatusOrigin& shownOrigin, bool& followsBlink) override {
+        shownOrigin = origin;
+        followsBlink = usePreviewBlink;
+        return true;
+    }
+    Ref<StatusTextHUD> VariableText() override { return text; }
 };
 
 /// Which sub-attribute of a defence attribute a combatant has selected, for one or every defence attribute.
-class DefIDHUD : public BaseData {
+class DefIDHUD : public HUDStatusPart {
     QARN_DECLARE(DefIDHUD);
 
 public:
@@ -101,10 +113,16 @@ public:
     Ref<StatusTextHUD> text = MakeDefault();
 
     void SetData(Ref<DataObject> data) override;
-    void RegisterChanges(Ref<Combatant> combatant, const Notify& notify);
-    void UnregisterChanges(Ref<Combatant> combatant, const Notify& notify);
+    void RegisterChanges(Ref<Combatant> combatant, const Notify& notify) override;
+    void UnregisterChanges(Ref<Combatant> combatant, const Notify& notify) override;
     void CreateLabels(Ref<GUIBox> box, List<Ref<BaseLabel>>& labels, Ref<Combatant> combatant, bool isBestiary,
-                      Rect bounds);
+                      Rect bounds) override;
+    bool PreviewOrigin(HUDStatusOrigin& shownOrigin, bool& followsBlink) override {
+        shownOrigin = origin;
+        followsBlink = usePreviewBlink;
+        return true;
+    }
+    Ref<StatusTextHUD> VariableText() override { return text; }
 
 private:
     void ShowID(Ref<GUIBox> box, List<Ref<BaseLabel>>& labels, Ref<Combatant> combatant, Ref<BestiaryEntry> bestiary,

@@ -3,14 +3,14 @@
 #include "framework/combatants/fwd.h"
 #include "framework/core/enums.h"
 #include "framework/core/notify.h"
-#include "framework/core/records/base_data.h"
 #include "framework/gui/fwd.h"
+#include "framework/hud/elements/hud_status.h"
 #include "framework/hud/fwd.h"
 
 namespace QarnFramework {
 
 /// The hit or critical chance that the previewed action has against a combatant.
-class ChanceHUD : public BaseData {
+class ChanceHUD : public HUDStatusPart {
     QARN_DECLARE(ChanceHUD);
 
 public:
@@ -23,11 +23,12 @@ public:
     VerticalTextAlignment vAlignment = VerticalTextAlignment::Bottom;
     Ref<TextFormatSetting> textFormat = MakeDefault();
 
-    void CreateLabels(Ref<GUIBox> box, List<Ref<BaseLabel>>& labels, Rect bounds, bool hasChance, float chance);
+    void CreateChanceLabels(Ref<GUIBox> box, List<Ref<BaseLabel>>& labels, Rect bounds, bool hasChance,
+                            float chance) override;
 };
 
 /// The lines of a combatant's own console.
-class CombatantConsoletHUD : public BaseData {
+class CombatantConsoletHUD : public HUDStatusPart {
     QARN_DECLARE(CombatantConsoletHUD);
 
 public:
@@ -39,9 +40,11 @@ public:
     VerticalTextAlignment vAlignment = VerticalTextAlignment::Bottom;
     Ref<TextFormatSetting> textFormat = MakeDefault();
 
-    void RegisterChanges(Ref<Combatant> combatant, const Notify& notify);
-    void UnregisterChanges(Ref<Combatant> combatant, const Notify& notify);
-    void CreateLabels(Ref<GUIBox> box, List<Ref<BaseLabel>>& labels, Ref<Combatant> combatant, Rect bounds);
+    bool IsShown(Ref<Combatant> combatant) override;
+    void RegisterChanges(Ref<Combatant> combatant, const Notify& notify) override;
+    void UnregisterChanges(Ref<Combatant> combatant, const Notify& notify) override;
+    void CreateLabels(Ref<GUIBox> box, List<Ref<BaseLabel>>& labels, Ref<Combatant> combatant, bool isBestiary,
+                      Rect bounds) override;
 };
 
 }  // namespace QarnFramework

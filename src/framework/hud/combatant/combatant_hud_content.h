@@ -1,16 +1,16 @@
 #pragma once
 
 #include "framework/combatants/fwd.h"
-#include "framework/gui/boxes/gui_box_content.h"
 #include "framework/gui/contents/contents_enums.h"
-#include "framework/hud/combatant/combatant_hud_wrapper.h"
+#include "framework/hud/core/hud_content.h"
+#include "framework/hud/elements/hud_status.h"
 #include "framework/hud/fwd.h"
 
 namespace QarnFramework {
 
 /// The status elements of one combatant in a HUD box. It lays them out again when what they show changes, at most
 /// once in its minimum time.
-class CombatantHUDContent : public GUIBoxContent {
+class CombatantHUDContent : public HUDContent {
     QARN_DECLARE(CombatantHUDContent);
 
 public:
@@ -24,7 +24,7 @@ public:
         bool enableDrop = false;
         Ref<HUDImageSettings> image;
         bool showPortrait = false;
-        int portraitTypeID = -1;
+        int portraitTypeID = 0;
         bool ownPortraitPosition = false;
         Ref<PortraitPosition> portraitPosition;
         bool keepOnClose = false;
@@ -39,38 +39,37 @@ public:
     void SetCombatant(Ref<QarnFramework::Combatant> value);
     void SetPortraitPosition(Ref<PortraitPosition> position) { setPortraitPosition = position; }
     void Recalculate() { markUpdate = true; }
-    void CalculateContent(float baseWidth, bool recalced);
 
     void RegisterChanges() override;
     void UnregisterChanges() override;
-    void Clear() override;
     void Tick() override;
     void Closed() override;
     void Init(Ref<GUIBox> owner) override;
     void ShowBefore() override;
     void ShowAfter() override;
-    void ShowWindow() override;
-    void CreateNewUI() override;
-    Ref<DragInfo> GetDragOnPosition(Vector2 position) override;
-    bool CheckDrop(Ref<DragInfo> drag, Vector2 position, GUIBoxAudioType& playDropAudio) override;
-    Ref<IContentSimple> GetTooltip(Vector2 position) override;
-    bool CheckClick(Vector2 position, float releasedAfter, bool& clickConsumed, bool& toForeground) override;
+
+protected:
+    float LayOutContent(Rect frame, bool& shown) override;
+    Ref<QarnFramework::Combatant> ElementUser() override { return combatant; }
+    bool CheckContentDrop(Ref<DragInfo> drag, Vector2 position) override;
+    Ref<HUDImageSettings> Images() override { return image; }
+    void ShowContentBefore() override;
+    void CreateContentObjects(Ref<WorldObject> panel) override;
 
 private:
     void CheckElementUpdates();
+    /// Subscribes to or unsubscribes from whatever the elements show.
+    void Subscribe(bool add);
     void BeforeTargetChange();
     void AfterTargetChange();
-    bool Counts(Ref<MultiHUDContent> laidOut) const;
+    void InitPortrait();
     void ShowPortrait(PortraitBoxPosition where);
 
-    Ref<HUDSetting> hudSetting;
     List<Ref<HUDStatus>> element;
     Ref<QarnFramework::Combatant> combatant;
     bool keepOnClose = false;
     bool doFlash = true;
     bool enableDrop = false;
-    bool emptyElements = false;
-    bool hideEmptyHUD = false;
     Ref<HUDImageSettings> image;
     bool isRegistered = false;
     List<Ref<MultiHUDContent>> content;
@@ -83,8 +82,6 @@ private:
     Ref<PortraitPosition> setPortraitPosition;
     Ref<IPortrait> portrait;
     Ref<PortraitPosition> portraitPosition;
-    List<Ref<WorldObject>> bgObject;
-    List<Ref<WorldObject>> fgObject;
 };
 
 }  // namespace QarnFramework

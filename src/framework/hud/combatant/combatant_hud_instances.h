@@ -51,6 +51,12 @@ protected:
     void UpdateHUDObjects() override;
 
 private:
+    /// The combatants that the settings ask for, before the tick's filters.
+    void CollectCombatants();
+    void AddOthers(const List<Ref<Combatant>>& registered, Ref<Combatant> leader, bool enemies, bool wanted);
+    /// Closes the box at `index`, stops it listening and takes it out of the row.
+    void ReleaseBox(int index);
+
     Ref<UI::CombatantHUDSetting> hudSettings;
     List<Ref<GUIBox>> boxList;
     List<Ref<Combatant>> combatants;

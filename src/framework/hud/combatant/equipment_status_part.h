@@ -3,9 +3,9 @@
 #include "framework/combatants/fwd.h"
 #include "framework/core/enums.h"
 #include "framework/core/notify.h"
-#include "framework/core/records/base_data.h"
 #include "framework/gui/fwd.h"
 #include "framework/hud/core/hud_enums.h"
+#include "framework/hud/elements/hud_status.h"
 #include "framework/hud/fwd.h"
 #include "framework/items/fwd.h"
 #include "framework/journal/fwd.h"
@@ -14,7 +14,7 @@
 namespace QarnFramework {
 
 /// What a combatant wears in one or every equipment part, as a text or as a durability or level-point bar.
-class EquipmentHUD : public BaseData {
+class EquipmentHUD : public HUDStatusPart {
     QARN_DECLARE(EquipmentHUD);
 
 public:
@@ -37,10 +37,12 @@ public:
     Ref<StatusTextHUD> text = MakeDefault();
 
     void SetData(Ref<DataObject> data) override;
-    void RegisterChanges(Ref<Combatant> combatant, const Notify& notify);
-    void UnregisterChanges(Ref<Combatant> combatant, const Notify& notify);
+    void RegisterChanges(Ref<Combatant> combatant, const Notify& notify) override;
+    void UnregisterChanges(Ref<Combatant> combatant, const Notify& notify) override;
     void CreateLabels(Ref<GUIBox> box, List<Ref<BaseLabel>>& labels, Ref<Combatant> combatant, bool isBestiary,
-                      Rect bounds);
+                      Rect bounds) override;
+    Ref<StatusTextHUD> VariableText() override { return text; }
+    bool UsesBar() override { return useBar; }
 
 private:
     bool Accepts(Ref<Combatant> combatant, int partIndex) const;

@@ -1,8 +1,24 @@
 #include "framework/hud/combatant/value_status_parts.h"
 
+#include "framework/battle/core/battle.h"
+#include "framework/battle/systems/active_time_battle.h"
+#include "framework/battle/systems/battle_system_settings.h"
+#include "framework/battle/systems/sequenced_battle.h"
+#include "framework/battle/systems/system_records.h"
+#include "framework/battle/turns/combatant_battle.h"
+#include "framework/combatants/core/combatant.h"
+#include "framework/combatants/scene/combatant_ui.h"
+#include "framework/combatants/status/combatant_status.h"
+#include "framework/combatants/status/status_preview.h"
+#include "framework/core/qarn.h"
+#include "framework/hud/combatant/status_part_entry.h"
+#include "framework/hud/core/text_hud.h"
+#include "framework/hud/core/value_bar.h"
+#include "framework/items/inventory/inventory.h"
+
 namespace QarnFramework {
 
-QARN_CLASS(ValueStatusPart, BaseData) {
+QARN_CLASS(ValueStatusPart, HUDStatusPart) {
     QARN_STORED(useBar, bar, text, percentFormat);
 }
 
@@ -22,9 +38,147 @@ QARN_CLASS(InventorySpaceHUD, ValueStatusPart) {
     QARN_STORED(spaceFormat);
 }
 
-QARN_CLASS(ActionsPerTurnHUD, BaseData) {
+QARN_CLASS(ActionsPerTurnHUD, HUDStatusPart) {
     QARN_STORED(invertUsedActions, origin, usePreviewBlink, previewPositiveFormat, previewNegativeFormat, useBar, bar,
                 text, format);
+}
+
+void ValueStatusPart::CreateLabels(Ref<GUIBox> box, List<Ref<BaseLabel>>& labels, Ref<Combatant> combatant,
+                                   bool /*isBestiary*/, Rect bounds) {
+    labels = List<Ref<BaseLabel>>();
+    float value = 0;
+    float maximum = 0;
+    GetValue(combatant, value, maximum);
+    if (useBar) {
+        if (bar) {
+            bar->Create(labels, bounds, value, value, 0, maximum);
+        }
+        return;
+    }
+    const float percent = maximum == 0 ? 0.0f : value / maximum * 100.0f;
+    const std::string shown =
+        Text::Replace(StatusPartEntry::InLanguage(text->text), {{"%m", FormatNumber(maximum, ValueFormat())},
+                                                                {"%p", FormatNumber(percent, percentFormat)},
+                                                                {"%", FormatNumber(value, ValueFormat())}});
+    labels.AddRange(StatusPartEntry::LayOut(box, text, text->textFormat, shown, bounds,
+                                            StatusPartEntry::TextVariables(text, combatant)));
+}
+
+bool DelayTimeHUD::IsShown(Ref<Combatant> combatant) {
+    return combatant->Battle()->DelayTime() > 0;
+}
+
+void DelayTimeHUD::RegisterChanges(Ref<Combatant> combatant, const Notify& notify) {
+    combatant->Battle()->DelayTimeChanged() += notify;
+}
+
+void DelayTimeHUD::UnregisterChanges(Ref<Combatant> combatant, const Notify& notify) {
+    combatant->Battle()->DelayTimeChanged() -= notify;
+}
+
+void DelayTimeHUD::GetValue(Ref<Combatant> combatant, float& value, float& maximum) {
+    auto battle = combatant->Battle();
+    maximum = battle->DelayTimeMax();
+    value = reverseValue ? maximum - battle->DelayTime() : battle->DelayTime();
+}
+
+bool ActionTimeHUD::IsShown(Ref<Combatant> /*combatant*/) {
+    auto battle = Qarn::Battle();
+    auto system = As<SequencedBattle>(battle->System());
+    return battle->IsBattleRunning() && system && system->actionTime->useActionTime;
+}
+
+void ActionTimeHUD::RegisterChanges(Ref<Combatant> combatant, const Notify& notify) {
+    combatant->Battle()->ActionTimeChanged() += notify;
+}
+
+void ActionTimeHUD::UnregisterChanges(Ref<Combatant> combatant, const Notify& notify) {
+    combatant->Battle()->ActionTimeChanged() -= notify;
+}
+
+void ActionTimeHUD::GetValue(Ref<Combatant> combatant, float& value, float& maximum) {
+    auto battle = combatant->Battle();
+    maximum = battle->ActionTimeMax();
+    value = invertTime ? maximum - battle->ActionTime() : battle->ActionTime();
+}
+
+bool TimebarHUD::IsShown(Ref<Combatant> /*combatant*/) {
+    return Qarn::Battle()->IsBattleRunning() && Qarn::Battle()->IsActiveTime();
+}
+
+void TimebarHUD::RegisterChanges(Ref<Combatant> combatant, const Notify& notify) {
+    combatant->Battle()->SimpleActionBarChanged() += notify;
+}
+
+void TimebarHUD::UnregisterChanges(Ref<Combatant> combatant, const Notify& notify) {
+    combatant->Battle()->SimpleActionBarChanged() -= notify;
+}
+
+void TimebarHUD::GetValue(Ref<Combatant> combatant, float& value, float& maximum) {
+    auto battle = combatant->Battle();
+    value = usedTB ? battle->UsedActionBar() : battle->ActionBar();
+    maximum = Qarn::BattleSystem()->activeTime->maxTimebar;
+}
+
+void InventorySpaceHUD::RegisterChanges(Ref<Combatant> combatant, const Notify& notify) {
+    combatant->UI()->InventoryChanged() += notify;
+}
+
+void InventorySpaceHUD::UnregisterChanges(Ref<Combatant> combatant, const Notify& notify) {
+    combatant->UI()->InventoryChanged() -= notify;
+}
+
+void InventorySpaceHUD::GetValue(Ref<Combatant> combatant, float& value, float& maximum) {
+    auto inventory = combatant->Inventory();
+    value = inventory ? inventory->Space() : 0.0f;
+    maximum = inventory ? inventory->TotalSpace() : 0.0f;
+}
+
+// Actions per turn.
+
+bool ActionsPerTurnHUD::IsShown(Ref<Combatant> /*combatant*/) {
+    auto battle = Qarn::Battle();
+    return battle->IsBattleRunning() && (battle->IsTurnBased() || battle->IsPhase());
+}
+
+void ActionsPerTurnHUD::RegisterChanges(Ref<Combatant> combatant, const Notify& notify) {
+    combatant->Battle()->SimpleActionBarChanged() += notify;
+}
+
+void ActionsPerTurnHUD::UnregisterChanges(Ref<Combatant> combatant, const Notify& notify) {
+    combatant->Battle()->SimpleActionBarChanged() -= notify;
+}
+
+void ActionsPerTurnHUD::CreateLabels(Ref<GUIBox> box, List<Ref<BaseLabel>>& labels, Ref<Combatant> combatant,
+                                     bool /*isBestiary*/, Rect bounds) {
+    labels = List<Ref<BaseLabel>>();
+    auto battle = combatant->Battle();
+    auto preview = combatant->Status()->Preview();
+    const float used = battle->UsedActionBar();
+    const float actionBar = battle->ActionBar();
+    const float previewUsed = preview ? preview->usedActionBar : used;
+    const float current = invertUsedActions ? actionBar - used : used;
+    const float previewed = invertUsedActions ? actionBar - previewUsed : previewUsed;
+    const auto origin = PreviewChoice::Choose(this->origin, usePreviewBlink, !preview.IsNull(), previewUsed != used);
+    if (!origin.shown) {
+        return;
+    }
+    const float shown = origin.zero ? 0.0f : origin.previewed ? previewed : current;
+    if (useBar) {
+        if (bar) {
+            bar->Create(labels, bounds, current, shown, shown, 0, actionBar, origin.previewed);
+        }
+        return;
+    }
+    const std::string replaced =
+        Text::Replace(StatusPartEntry::InLanguage(text->text), {{"%m", FormatNumber(battle->MaxActionBar(), format)},
+                                                                {"%r", FormatNumber(actionBar - shown, format)},
+                                                                {"%u", FormatNumber(shown, format)},
+                                                                {"%", FormatNumber(actionBar, format)}});
+    auto textFormat = PreviewChoice::Format(origin.previewed, previewUsed, used, text->textFormat,
+                                            previewPositiveFormat, previewNegativeFormat);
+    labels.AddRange(StatusPartEntry::LayOut(box, text, textFormat, replaced, bounds,
+                                            StatusPartEntry::TextVariables(text, combatant)));
 }
 
 }  // namespace QarnFramework

@@ -2,15 +2,15 @@
 
 #include "framework/combatants/fwd.h"
 #include "framework/core/notify.h"
-#include "framework/core/records/base_data.h"
 #include "framework/gui/fwd.h"
 #include "framework/hud/core/hud_enums.h"
+#include "framework/hud/elements/hud_status.h"
 #include "framework/hud/fwd.h"
 
 namespace QarnFramework {
 
 /// A value of a combatant against its maximum, as a bar or as a text with "%m", "%p" and "%".
-class ValueStatusPart : public BaseData {
+class ValueStatusPart : public HUDStatusPart {
     QARN_DECLARE(ValueStatusPart);
 
 public:
@@ -19,9 +19,14 @@ public:
     Ref<StatusTextHUD> text = MakeDefault();
     std::string percentFormat = "0.0";
 
-    void CreateLabels(Ref<GUIBox> box, List<Ref<BaseLabel>>& labels, Ref<Combatant> combatant, Rect bounds);
+    void CreateLabels(Ref<GUIBox> box, List<Ref<BaseLabel>>& labels, Ref<Combatant> combatant, bool isBestiary,
+                      Rect bounds) override;
+    Ref<StatusTextHUD> VariableText() override { return text; }
+    bool UsesBar() override { return useBar; }
 
 protected:
+    ValueStatusPart() = default;
+
     virtual void GetValue(Ref<Combatant> combatant, float& value, float& maximum) = 0;
     virtual const std::string& ValueFormat() const = 0;
 };
@@ -34,8 +39,9 @@ public:
     bool reverseValue = false;
     std::string timeFormat = "0.0";
 
-    void RegisterChanges(Ref<Combatant> combatant, const Notify& notify);
-    void UnregisterChanges(Ref<Combatant> combatant, const Notify& notify);
+    bool IsShown(Ref<Combatant> combatant) override;
+    void RegisterChanges(Ref<Combatant> combatant, const Notify& notify) override;
+    void UnregisterChanges(Ref<Combatant> combatant, const Notify& notify) override;
 
 protected:
     void GetValue(Ref<Combatant> combatant, float& value, float& maximum) override;
@@ -50,8 +56,9 @@ public:
     bool invertTime = false;
     std::string format = "0.0";
 
-    void RegisterChanges(Ref<Combatant> combatant, const Notify& notify);
-    void UnregisterChanges(Ref<Combatant> combatant, const Notify& notify);
+    bool IsShown(Ref<Combatant> combatant) override;
+    void RegisterChanges(Ref<Combatant> combatant, const Notify& notify) override;
+    void UnregisterChanges(Ref<Combatant> combatant, const Notify& notify) override;
 
 protected:
     void GetValue(Ref<Combatant> combatant, float& value, float& maximum) override;
@@ -66,8 +73,9 @@ public:
     bool usedTB = false;
     std::string timeFormat = "0.0";
 
-    void RegisterChanges(Ref<Combatant> combatant, const Notify& notify);
-    void UnregisterChanges(Ref<Combatant> combatant, const Notify& notify);
+    bool IsShown(Ref<Combatant> combatant) override;
+    void RegisterChanges(Ref<Combatant> combatant, const Notify& notify) override;
+    void UnregisterChanges(Ref<Combatant> combatant, const Notify& notify) override;
 
 protected:
     void GetValue(Ref<Combatant> combatant, float& value, float& maximum) override;
@@ -81,8 +89,8 @@ class InventorySpaceHUD : public ValueStatusPart {
 public:
     std::string spaceFormat = "0";
 
-    void RegisterChanges(Ref<Combatant> combatant, const Notify& notify);
-    void UnregisterChanges(Ref<Combatant> combatant, const Notify& notify);
+    void RegisterChanges(Ref<Combatant> combatant, const Notify& notify) override;
+    void UnregisterChanges(Ref<Combatant> combatant, const Notify& notify) override;
 
 protected:
     void GetValue(Ref<Combatant> combatant, float& value, float& maximum) override;
@@ -90,7 +98,7 @@ protected:
 };
 
 /// The actions a combatant has used and has left in its turn, and what the previewed action would leave.
-class ActionsPerTurnHUD : public BaseData {
+class ActionsPerTurnHUD : public HUDStatusPart {
     QARN_DECLARE(ActionsPerTurnHUD);
 
 public:
@@ -104,9 +112,18 @@ public:
     Ref<StatusTextHUD> text = MakeDefault();
     std::string format = "0";
 
-    void RegisterChanges(Ref<Combatant> combatant, const Notify& notify);
-    void UnregisterChanges(Ref<Combatant> combatant, const Notify& notify);
-    void CreateLabels(Ref<GUIBox> box, List<Ref<BaseLabel>>& labels, Ref<Combatant> combatant, Rect bounds);
+    bool IsShown(Ref<Combatant> combatant) override;
+    void RegisterChanges(Ref<Combatant> combatant, const Notify& notify) override;
+    void UnregisterChanges(Ref<Combatant> combatant, const Notify& notify) override;
+    void CreateLabels(Ref<GUIBox> box, List<Ref<BaseLabel>>& labels, Ref<Combatant> combatant, bool isBestiary,
+                      Rect bounds) override;
+    bool PreviewOrigin(HUDStatusOrigin& shownOrigin, bool& followsBlink) override {
+        shownOrigin = origin;
+        followsBlink = usePreviewBlink;
+        return true;
+    }
+    Ref<StatusTextHUD> VariableText() override { return text; }
+    bool UsesBar() override { return useBar; }
 };
 
 }  // namespace QarnFramework

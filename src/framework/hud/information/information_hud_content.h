@@ -1,14 +1,14 @@
 #pragma once
 
 #include "framework/combatants/fwd.h"
-#include "framework/gui/boxes/gui_box_content.h"
+#include "framework/hud/core/hud_content.h"
 #include "framework/hud/fwd.h"
 #include "framework/items/fwd.h"
 
 namespace QarnFramework {
 
 /// Lays out the texts of an information HUD, and lays them out again on a timer or when what they show changes.
-class InformationHUDContent : public GUIBoxContent {
+class InformationHUDContent : public HUDContent {
     QARN_DECLARE(InformationHUDContent);
 
 public:
@@ -24,26 +24,20 @@ public:
 
     void RegisterChanges() override;
     void UnregisterChanges() override;
-    void Clear() override;
     void Tick() override;
     void Closed() override;
     void Init(Ref<GUIBox> owner) override;
-    void ShowBefore() override;
-    void ShowAfter() override;
-    void ShowWindow() override;
-    void CreateNewUI() override;
     bool CheckDrop(Ref<DragInfo> drag, Vector2 position, GUIBoxAudioType& playDropAudio) override;
-    bool CheckClick(Vector2 position, float releasedAfter, bool& clickConsumed, bool& toForeground) override;
+
+protected:
+    float LayOutContent(Rect frame, bool& shown) override;
+    Ref<Combatant> ElementUser() override;
+    Ref<HUDImageSettings> Images() override;
 
 private:
-    void CalculateContent(float baseWidth, bool recalced);
-    bool Counts(Ref<MultiHUDContent> laidOut) const;
-
-    Ref<HUDSetting> hudSetting;
     Ref<UI::InformationHUDSetting> setting;
     List<Ref<HUDText>> element;
     List<Ref<MultiHUDContent>> content;
-    bool emptyElements = false;
     bool autoUpdate = false;
     float updateInterval = -1;
     float updateTime = -1;
@@ -58,11 +52,10 @@ private:
     bool isVariableRegistered = false;
     bool isGroupRegistered = false;
     bool updateTooltip = false;
+    bool isTooltipRegistered = false;
     /// What the listeners were registered on, so that they come off the same objects.
     Ref<Inventory> registeredInventory;
     Ref<Group> registeredGroup;
-    List<Ref<WorldObject>> bgObject;
-    List<Ref<WorldObject>> fgObject;
 };
 
 }  // namespace QarnFramework

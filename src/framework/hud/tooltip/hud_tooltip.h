@@ -28,6 +28,9 @@ public:
     void CreateLabels(Ref<GUIBox> owner, List<Ref<BaseLabel>>& labels, Rect displayBounds, Ref<IContentSimple> tooltip,
                       Ref<Combatant> combatant);
     void CheckTimeUpdate(bool& statusEffect, bool& reuseTime) const;
+
+private:
+    void ShowPortrait(Ref<GUIBox> owner, List<Ref<BaseLabel>>& labels, Rect displayBounds, Ref<IPortrait> shown);
 };
 
 }  // namespace QarnFramework

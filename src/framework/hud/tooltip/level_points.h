@@ -26,7 +26,7 @@ public:
 
 private:
     void CreateValue(Ref<GUIBox> box, List<Ref<BaseLabel>>& labels, Rect bounds, float value, float minimum,
-                     float maximum, FunctionRef<std::string(int)> format);
+                     float maximum, std::function<std::string(int)> format);
 };
 
 /// The level points of a tooltip content as a bar.
