@@ -1,5 +1,6 @@
 #include "framework/hud/tooltip/hud_tooltip.h"
 
+#include "engine/runtime/application.h"
 #include "framework/core/data/data_object.h"
 #include "framework/gui/boxes/gui_box.h"
 #include "framework/gui/boxes/gui_box_content.h"
@@ -46,6 +47,17 @@ void HUDTooltip::SetData(Ref<DataObject> data) {
         bounds->position += Vector2(barBounds[0], barBounds[1]);
         bounds->width = barBounds[2];
         bounds->height = barBounds[3];
+    }
+}
+
+void HUDTooltip::CreateLabelsFor(Ref<GUIBox> owner, List<Ref<BaseLabel>>& labels, Rect displayBounds,
+                                 const HUDSubject& subject) {
+    if (subject.kind != HUDSubjectKind::Tooltip) {
+        HUDElement::CreateLabelsFor(owner, labels, displayBounds, subject);
+    } else if (Engine::Application::IsPlaying()) {
+        CreateLabels(owner, labels, displayBounds, subject.tooltip, subject.combatant);
+    } else {
+        CreateLabelsEditor(owner, labels, displayBounds, subject.combatant);
     }
 }
 

@@ -23,6 +23,9 @@ public:
     Ref<TooltipRequirement> requirement = MakeDefault();
 
     void SetData(Ref<DataObject> data) override;
+    /// A tooltip content gets this element's own labels; outside of play, those of the preview.
+    void CreateLabelsFor(Ref<GUIBox> owner, List<Ref<BaseLabel>>& labels, Rect displayBounds,
+                         const HUDSubject& subject) override;
     void CreateLabelsEditor(Ref<GUIBox> owner, List<Ref<BaseLabel>>& labels, Rect displayBounds,
                             Ref<Combatant> combatant) override;
     void CreateLabels(Ref<GUIBox> owner, List<Ref<BaseLabel>>& labels, Rect displayBounds, Ref<IContentSimple> tooltip,

@@ -35,6 +35,15 @@ void HUDLevelPoints::SetData(Ref<DataObject> data) {
     }
 }
 
+void HUDLevelPoints::CreateLabelsFor(Ref<GUIBox> owner, List<Ref<BaseLabel>>& labels, Rect displayBounds,
+                                     const HUDSubject& subject) {
+    if (subject.kind == HUDSubjectKind::Shortcut) {
+        CreateLabel(owner, labels, displayBounds, subject.shortcut, subject.combatant);
+    } else {
+        HUDElement::CreateLabelsFor(owner, labels, displayBounds, subject);
+    }
+}
+
 void HUDLevelPoints::CreateLabel(Ref<GUIBox> box, List<Ref<BaseLabel>>& labels, Rect displayBounds,
                                  Ref<IShortcut> shortcut, Ref<Combatant> combatant) {
     labels = List<Ref<BaseLabel>>();

@@ -21,6 +21,9 @@ public:
     Ref<TextHUD> text = MakeDefault();
 
     void SetData(Ref<DataObject> data) override;
+    /// A shortcut gets its level points, durability or text; any other subject gets nothing.
+    void CreateLabelsFor(Ref<GUIBox> owner, List<Ref<BaseLabel>>& labels, Rect displayBounds,
+                         const HUDSubject& subject) override;
     void CreateLabel(Ref<GUIBox> box, List<Ref<BaseLabel>>& labels, Rect bounds, Ref<IShortcut> shortcut,
                      Ref<Combatant> combatant);
 
