@@ -54,10 +54,7 @@ CombatantSingleHUDInstance::CombatantSingleHUDInstance(Ref<HUDSetting> hud, Ref<
 
 void CombatantSingleHUDInstance::SetCombatant(Ref<Combatant> combatant) {
     individualCombatant = combatant;
-    if (auto content = ContentOf(box)) {
-        content->SetCombatant(combatant);
-        content->SetName(hudSettings->GetTitle(combatant));
-    }
+    BindContent(box);
     Ref<WorldObject> followed = combatant ? combatant->WorldObject() : Ref<WorldObject>();
     if (followed && !hudSettings->childName.empty()) {
         auto child = followed->GetTransform()->Find(hudSettings->childName);
@@ -65,6 +62,19 @@ void CombatantSingleHUDInstance::SetCombatant(Ref<Combatant> combatant) {
     }
     SetTargetObject(followed, followed ? Vector3(hudSettings->comPosOff.x, hudSettings->comPosOff.y, 0) : Vector3());
     resetIndividual = false;
+}
+
+Ref<GUIBox> CombatantSingleHUDInstance::CreateBox() {
+    auto created = HUDInstance::CreateBox();
+    BindContent(created);
+    return created;
+}
+
+void CombatantSingleHUDInstance::BindContent(Ref<GUIBox> shown) {
+    if (auto content = ContentOf(shown)) {
+        content->SetCombatant(individualCombatant);
+        content->SetName(hudSettings->GetTitle(individualCombatant));
+    }
 }
 
 bool CombatantSingleHUDInstance::IsVisible() {

@@ -26,7 +26,13 @@ public:
     bool CursorOverCell() const;
     bool CursorOverHUD() const;
 
+protected:
+    /// The box is made when it is first shown, and then shows the combatant that the owner has set.
+    Ref<GUIBox> CreateBox() override;
+
 private:
+    void BindContent(Ref<GUIBox> shown);
+
     Ref<UI::CombatantHUDSetting> hudSettings;
     Ref<Combatant> individualCombatant;
     bool resetIndividual = false;
