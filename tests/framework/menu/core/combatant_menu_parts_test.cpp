@@ -65,6 +65,9 @@ namespace {
 class CombatantMenuPartsTest : public LootTest {
 protected:
     void SetUp() override {
+        auto screens = Make<MenuScreensSettings>();
+        screens->data = {Make<MenuScreen>("Status")};
+        SetData(SettingsKind::MenuScreensSettings, screens);
         StartLoot();
         for (const char* name : {"Ann", "Ben", "Cid"}) {
             heroes.Add(Hero());
@@ -137,7 +140,7 @@ TEST_F(CombatantMenuPartsTest, AGroupFollowerShowsOnlySelectionsFromItsList) {
     EXPECT_FALSE(part->ShouldRefresh()) << "it follows the group part, not the user";
 }
 
-TEST_F(CombatantMenuPartsTest, ACombatantChoiceTellsTheAskingPartHowItEnded) {
+TEST_F(CombatantMenuPartsTest, ACombatantChoiceSetsTheCalledScreensUserOrHandsBackOnCancel) {
     auto part = Make<Menu::Parts::CombatantMenuPart>();
     part->infoDisplay = Make<MemberPagesDisplay>();
     auto item = Make<ButtonListMenuItem>();
@@ -155,6 +158,7 @@ TEST_F(CombatantMenuPartsTest, ACombatantChoiceTellsTheAskingPartHowItEnded) {
     ASSERT_TRUE(box);
     EXPECT_FALSE(box->disableChoice);
     part->ChoiceSelected(2, box);
+    EXPECT_EQ(Qarn::MenuScreens()->Get(0)->Combatant(), heroes[2]) << "the called screen opens for the chosen one";
     EXPECT_EQ(origin->closed, List<bool>{false});
     EXPECT_TRUE(box->disableChoice);
 
@@ -162,6 +166,22 @@ TEST_F(CombatantMenuPartsTest, ACombatantChoiceTellsTheAskingPartHowItEnded) {
     part->Canceled(box);
     EXPECT_EQ(origin->closed, (List<bool>{false, true}));
     EXPECT_TRUE(part->IsOpened()) << "a cancelled choice leaves the box open";
+}
+
+TEST_F(CombatantMenuPartsTest, DraggingAChoiceReordersTheGroupsVisualSorting) {
+    auto part = Make<Menu::Parts::CombatantMenuPart>();
+    part->infoDisplay = Make<MemberPagesDisplay>();
+    part->infoDisplay->scope = MenuCombatantScope::Group;
+    part->showOkButton = true;
+    part->Show(screen);
+    Step(2);
+    auto box = Qarn::GUI()->Focus();
+    ASSERT_TRUE(box) << "a box with a button takes the focus";
+    part->ChoiceDragSort(box, 0, 2);
+    auto sorted = heroes[0]->Group()->GetGroup();
+    heroes[0]->Group()->SortVisual(sorted);
+    EXPECT_EQ(Names(sorted), (List<std::string>{"Ben", "Cid", "Ann"}));
+    EXPECT_TRUE(part->ShouldRefresh());
 }
 
 TEST_F(CombatantMenuPartsTest, PagesWrapAroundBothWays) {
