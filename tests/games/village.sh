@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Plays examples/village from a new game through Mara's battle, which the hero wins with a level-up, to the save
-# crystal: twice headless, whose saves must agree but for their time stamps and GUIDs, and once drawn.
+# crystal: twice headless, whose saves must agree but for their time stamps and GUIDs, once in German and once
+# drawn.
 # Usage: tests/games/village.sh PLAYER
 set -euo pipefail
 
@@ -20,9 +21,12 @@ steady() {
     sed -E -e 's/(savetimestamp|timestamp)="[0-9]+"/\1=""/g' -e 's/<!\[CDATA\[[0-9a-f]{32}\]\]>/GUID/g' "$1"
 }
 
+# Plays with the language that the player's preferences name, 0 for English and 1 for German.
 play() {
-    local name=$1
-    shift
+    local name=$1 language=$2
+    shift 2
+    mkdir -p "$work/$name"
+    printf 'qarn-preferences-1\nint "languageID" "%s"\nend\n' "$language" >"$work/$name/preferences.txt"
     "$player" "$game" --input "$game/playthrough.txt" --seed 1 --user-data "$work/$name" "$@" >"$work/$name.log" 2>&1 ||
         fail "the $name run failed"
     local save=$work/$name/savegame0.save
@@ -31,17 +35,21 @@ play() {
     grep -qE '<statistic killedEnemies="2" [^>]* wonBattles="1" lostBattles="0"' "$save" ||
         fail "the $name run did not win Mara's battle"
     grep -q '<status currentLevel="2"' "$save" || fail "the hero of the $name run did not reach level 2"
+    grep -q '<collectedItems 1 />' "$save" && grep -q '<0 id="0" quantity="2" >' "$save" ||
+        fail "the $name run did not take the potions from the chest"
+    grep -q "<game language=\"$language\"" "$save" || fail "the $name run did not play in language $language"
     steady "$save" >"$work/$name.steady"
     ! grep -q '^\[error\]' "$work/$name.log" || fail "the $name run logged an error"
     # Features that are not written yet say so once each; nothing else may warn.
     ! grep '^\[warning\]' "$work/$name.log" | grep -qv 'Not supported yet' || fail "the $name run warned"
 }
 
-play first --headless
-play second --headless
+play first 0 --headless
+play second 0 --headless
 cmp -s "$work/first.steady" "$work/second.steady" || fail "two headless runs saved differently"
+play german 1 --headless
 # A drawn run lasts until the game quits, so it is given the length of the headless one.
-SDL_VIDEODRIVER=offscreen SDL_AUDIODRIVER=dummy play drawn --frames 1500 --screenshot "$work/end.png"
+SDL_VIDEODRIVER=offscreen SDL_AUDIODRIVER=dummy play drawn 0 --frames 1800 --screenshot "$work/end.png"
 [[ $(wc -c <"$work/end.png") -gt 100000 ]] || fail "the screenshot is blank"
 
 echo "village: passed"
