@@ -23,6 +23,12 @@ public:
     bool CanUse(Ref<IShortcut> shortcut, Ref<BaseMenuPart> part) const;
     /// False when nothing happened, or when a dialogue has opened that reports back by itself.
     bool Use(Ref<IShortcut> shortcut, Ref<BaseMenuPart> part, Ref<SubMenu> subMenu, bool useAction);
+
+private:
+    bool UseShortcut(Ref<IShortcut> shortcut, Ref<BaseMenuPart> part, Ref<Combatant> user, bool useAction);
+    /// Asks how many to remove, drop or put on the crafting list.
+    void CallQuantity(Ref<IShortcut> shortcut, Ref<BaseMenuPart> part, Ref<Combatant> user);
+    void LevelUp(Ref<IShortcut> shortcut, Ref<Combatant> user);
 };
 
 }  // namespace QarnFramework

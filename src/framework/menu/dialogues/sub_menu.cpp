@@ -1,6 +1,31 @@
 #include "framework/menu/dialogues/sub_menu.h"
 
+#include "framework/core/data/data_object.h"
 #include "framework/core/data_type.h"
+#include "framework/core/qarn.h"
+#include "framework/game/control/input_key.h"
+#include "framework/gui/boxes/gui_box.h"
+#include "framework/gui/boxes/gui_box_content.h"
+#include "framework/gui/boxes/gui_handler.h"
+#include "framework/gui/boxes/menu_audio_clips.h"
+#include "framework/gui/boxes/menu_settings.h"
+#include "framework/gui/boxes/tooltip_handler.h"
+#include "framework/gui/choices/choice_content.h"
+#include "framework/gui/choices/choice_skin.h"
+#include "framework/gui/choices/content_button.h"
+#include "framework/gui/contents/dialogue_content.h"
+#include "framework/items/inventory/inventory_settings.h"
+#include "framework/items/shortcuts/ability_shortcut.h"
+#include "framework/items/shortcuts/equip_shortcut.h"
+#include "framework/items/shortcuts/item_shortcut.h"
+#include "framework/items/shortcuts/knowledge_shortcut.h"
+#include "framework/items/shortcuts/shortcut_interfaces.h"
+#include "framework/menu/core/base_menu_part.h"
+#include "framework/menu/core/menu_screen.h"
+#include "framework/menu/dialogues/choice_message.h"
+#include "framework/menu/dialogues/menu_action_setting.h"
+#include "framework/settings/registries/input_keys_settings.h"
+#include "framework/settings/registries/interface_registries.h"
 
 namespace QarnFramework {
 
@@ -16,6 +41,225 @@ QARN_CLASS(SubMenu, BaseData) {
     QARN_STORED(onlyForUseable, onlyAvailable, showEmptyMenu, blockTooltips, closeOutOfBoxClick, blockFocus,
                 contentLayout, message, item);
     QARN_HOLDS(box, choice, shortcut, parent);
+}
+
+namespace {
+
+Ref<Combatant> MenuUser(Ref<BaseMenuPart> part) {
+    return part && part->Screen() ? part->Screen()->Combatant() : Ref<Combatant>();
+}
+
+bool UserCanUse(Ref<IShortcut> shortcut, Ref<Combatant> user) {
+    return shortcut && shortcut->CanUse(user, /*checkTime=*/false, /*checkUseCosts=*/true);
+}
+
+bool IsUseKind(Ref<IShortcut> shortcut) {
+    return Is<AbilityShortcut>(shortcut) || Is<ItemShortcut>(shortcut) || Is<CraftingRecipeShortcut>(shortcut);
+}
+
+bool IsEquipKind(Ref<IShortcut> shortcut) {
+    return Is<EquipShortcut>(shortcut) || Is<AIBehaviourShortcut>(shortcut) || Is<AIRulesetShortcut>(shortcut);
+}
+
+bool CanLevelUp(Ref<IShortcut> shortcut, Ref<Combatant> user) {
+    if (auto ability = As<AbilityShortcut>(shortcut)) {
+        return ability->CanLevelUpSpend(user);
+    }
+    if (auto equipment = As<EquipShortcut>(shortcut)) {
+        return equipment->CanLevelUpSpend(user);
+    }
+    return false;
+}
+
+/// How an item's action shows in the list.
+struct Listing {
+    bool listed;  ///< With only available items.
+    bool active;
+    Ref<ContentButton> button;  ///< The default button; none where the item's own content is always used.
+};
+
+Listing ListingOf(MenuActionType type, Ref<IShortcut> shortcut, Ref<Combatant> user) {
+    auto buttons = Qarn::GUI()->Settings()->defaultButtons;
+    const bool individual = Qarn::InventorySettings()->IsIndividual();
+    const bool dropable = shortcut && shortcut->IsDropable();
+    switch (type) {
+        case MenuActionType::Use: {
+            const bool usable = (IsUseKind(shortcut) || IsEquipKind(shortcut)) && UserCanUse(shortcut, user);
+            return {usable, usable, IsEquipKind(shortcut) ? buttons->equipButton : buttons->useButton};
+        }
+        case MenuActionType::Give:
+            return {individual, individual, buttons->giveButton};
+        case MenuActionType::Remove:
+            return {dropable, dropable, buttons->removeButton};
+        case MenuActionType::Drop:
+            return {dropable, dropable, buttons->dropButton};
+        case MenuActionType::Back:
+            return {true, true, buttons->backButton};
+        case MenuActionType::Cancel:
+            return {true, true, buttons->cancelButton};
+        case MenuActionType::LevelUp: {
+            const bool can = CanLevelUp(shortcut, user);
+            return {can, can, buttons->levelUpButton};
+        }
+        default:
+            return {true, true, {}};
+    }
+}
+
+}  // namespace
+
+// An item
+
+// Older data kept the action's settings in the item itself.
+void SubMenuItem::SetData(Ref<DataObject> data) {
+    BaseData::SetData(data);
+    if (data->Contains<int>("type")) {
+        action->SetData(data);
+    }
+}
+
+bool SubMenuItem::CheckKey() const {
+    return useKey && Qarn::InputKeys()->Get(keyID)->GetButton();
+}
+
+// Opening
+
+bool SubMenu::CanUseSubMenu(Ref<IShortcut> selected, Ref<BaseMenuPart> part) const {
+    return !onlyForUseable || UserCanUse(selected, MenuUser(part));
+}
+
+void SubMenu::Show() {
+    Show(shortcut, parent, useAction);
+}
+
+bool SubMenu::Show(Ref<IShortcut> selected, Ref<BaseMenuPart> part, bool asAction) {
+    shortcut = selected;
+    parent = part;
+    useAction = asAction;
+    current = 0;
+    CreateChoices();
+    if (showEmptyMenu || !choice.IsEmpty()) {
+        ShowBox();
+        return true;
+    }
+    if (GUIBox::IsActive(box)) {
+        box->InitOut();
+        box = {};
+    }
+    return false;
+}
+
+void SubMenu::CreateChoices() {
+    choice.Clear();
+    action.Clear();
+    auto user = MenuUser(parent);
+    for (int i = 0; i < item.Count(); i++) {
+        auto entry = item[i];
+        const auto listing = ListingOf(entry->action->type, shortcut, user);
+        if (onlyAvailable && !listing.listed) {
+            continue;
+        }
+        auto content = entry->ownContent || !listing.button ? contentLayout->GetChoiceContentForEntries(entry->button)
+                                                            : contentLayout->GetChoiceContentForButton(listing.button);
+        content->SetActive(listing.active);
+        entry->customSkin->SetSkin(content);
+        choice.Add(content);
+        action.Add(i);
+    }
+}
+
+bool SubMenu::BlocksFocus() const {
+    return !closeOutOfBoxClick || blockFocus;
+}
+
+void SubMenu::ShowBox() {
+    if (blockTooltips) {
+        auto tooltips = Qarn::GUI()->Tooltip();
+        tooltips->SetBlockTooltips(tooltips->BlockTooltips() + 1);
+    }
+    std::string title;
+    const std::string text = message->GetMessage(
+        title, shortcut ? shortcut->GetName() : std::string(), shortcut ? shortcut->GetShortName() : std::string(),
+        shortcut ? shortcut->GetDescription() : std::string(), shortcut ? shortcut->GetIconTextCode() : std::string());
+    if (GUIBox::IsActive(box)) {
+        if (auto content = As<DialogueContent>(box->Content())) {
+            content->Update(text, title, DialogueContent::Choices(choice), content->Selection(), {},
+                            /*resetScroll=*/false);
+        }
+    } else {
+        box = Qarn::GUIBoxes()->Create(guiBoxID);
+        box->inPause = parent && parent->Screen() && parent->Screen()->pauseGame;
+        box->SetContent(Make<DialogueContent>(text, title, DialogueContent::Choices(choice), this));
+        box->InitIn();
+    }
+    if (BlocksFocus()) {
+        Qarn::GUI()->SetFocusBlocked(true);
+    }
+}
+
+void SubMenu::ReleaseBlocks() {
+    if (BlocksFocus()) {
+        Qarn::GUI()->SetFocusBlocked(false);
+    }
+    if (blockTooltips) {
+        auto tooltips = Qarn::GUI()->Tooltip();
+        tooltips->SetBlockTooltips(tooltips->BlockTooltips() - 1);
+    }
+}
+
+// The box's calls
+
+void SubMenu::SelectionChanged(int index, Ref<GUIBox> /*origin*/) {
+    current = index;
+}
+
+void SubMenu::ChoiceSelected(int index, Ref<GUIBox> origin) {
+    current = index;
+    origin->InitOut();
+}
+
+void SubMenu::Canceled(Ref<GUIBox> origin) {
+    origin->Audio()->PlayCancel();
+    current = -1;
+    origin->InitOut();
+}
+
+void SubMenu::OutOfBoxClick(Ref<GUIBox> origin) {
+    if (closeOutOfBoxClick) {
+        Canceled(origin);
+    }
+}
+
+// Losing the focus drops the menu without a word to the part.
+void SubMenu::FocusLost(Ref<GUIBox> /*origin*/) {
+    if (!closeOutOfBoxClick || !GUIBox::IsActive(box)) {
+        return;
+    }
+    if (auto content = box->Content()) {
+        content->SetControlInterface({});
+    }
+    ReleaseBlocks();
+    box->InitOut();
+    box = {};
+    shortcut = {};
+    parent = {};
+}
+
+void SubMenu::Closed(Ref<GUIBox> origin) {
+    if (!(origin == box)) {
+        return;
+    }
+    ReleaseBlocks();
+    auto part = parent;
+    bool used = false;
+    if (action.HasIndex(current)) {
+        used = item[action[current]]->action->Use(shortcut, part, this, useAction);
+    }
+    // The shortcut and the part stay: an assignment menu may return here.
+    box = {};
+    if (part) {
+        part->SubMenuClosed(/*canceled=*/!used);
+    }
 }
 
 }  // namespace QarnFramework

@@ -53,6 +53,11 @@ public:
     void Closed(Ref<GUIBox> origin) override;
 
 private:
+    void CreateChoices();
+    void ShowBox();
+    bool BlocksFocus() const;
+    void ReleaseBlocks();
+
     Ref<GUIBox> box;
     List<Ref<ChoiceContent>> choice;
     List<int> action;  ///< The item behind each choice.
