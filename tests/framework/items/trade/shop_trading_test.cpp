@@ -10,6 +10,8 @@
 #include "framework/items/shortcuts/display_shortcut.h"
 #include "framework/items/shortcuts/item_shortcut.h"
 #include "framework/items/trade/shop_screen_test.h"
+#include "framework/journal/factions/faction_handler.h"
+#include "framework/journal/factions/faction_setting.h"
 #include "framework/values/variables/language.h"
 
 namespace QarnFramework {
@@ -43,6 +45,37 @@ TEST_F(ShopTradingTest, PricesPassThroughTheModifierTheExchangeRateAndTheRoundin
         setting->buyPriceRounding = rounding;
         auto open = Open();
         EXPECT_EQ(open->GetModifiedBuyPrice(leader, 50), price) << factor << " at rate " << rate;
+        open->Close();
+        Step(30);
+    }
+}
+
+TEST_F(ShopTradingTest, TheShopsFactionPricesByItsSympathyTowardsTheGroup) {
+    auto factions = Make<FactionsSettings>();
+    factions->data = {Make<FactionSetting>("Village"), Make<FactionSetting>("Guild")};
+    factions->data[1]->benefits = {true};
+    SetData(SettingsKind::FactionsSettings, factions);
+    auto benefits = Make<FactionBenefitsSettings>();
+    auto friendly = Make<FactionBenefit>();
+    friendly->min = 5;
+    friendly->max = 100;
+    friendly->buyMod = 0.8f;
+    friendly->sellMod = 1.2f;
+    benefits->data = {friendly};
+    SetData(SettingsKind::FactionBenefitsSettings, benefits);
+    StartShop();
+    struct Case {
+        float sympathy;
+        int factionID;
+        int buy, sell;
+    };
+    for (auto [sympathy, factionID, buy, sell] :
+         {Case{10, 1, 40, 18}, Case{0, 1, 50, 15}, Case{10, -1, 50, 15}, Case{10, 0, 50, 15}}) {
+        Qarn::Game()->Faction()->ChangeSympathy(1, 0, sympathy, SimpleOperator::Set);
+        auto open = Qarn::Access()->Inventory()->OpenShop(starter, 0, "", factionID);
+        Step(30);
+        EXPECT_EQ(open->GetModifiedBuyPrice(leader, 50), buy) << sympathy << " towards faction " << factionID;
+        EXPECT_EQ(open->GetModifiedSellPrice(leader, 15), sell) << sympathy << " towards faction " << factionID;
         open->Close();
         Step(30);
     }
