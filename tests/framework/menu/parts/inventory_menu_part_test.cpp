@@ -1,7 +1,9 @@
 #include "framework/menu/parts/inventory_menu_part.h"
 
 #include "framework/core/data/data_object.h"
+#include "framework/game/control/input_key.h"
 #include "framework/menu/parts/menu_parts_test.h"
+#include "framework/settings/registries/input_keys_settings.h"
 
 namespace QarnFramework {
 namespace {
@@ -89,6 +91,75 @@ TEST_F(InventoryMenuPartTest, EmptyTypesAreListedInactiveUnlessTheyStayActive) {
     Give(ann, Make<ItemShortcut>(kPotion, 1));
     Open(part, ann);
     EXPECT_EQ(Shown(part->TypeBox()), (List<std::string>{"Potions", "(Arms)"}));
+}
+
+// How the type box and the item box hand over: the boxes that exist after opening, choosing Arms and cancelling in
+// the item box; a star marks the focus.
+TEST_F(InventoryMenuPartTest, TheBoxDisplaysHandOverBetweenTypesAndItems) {
+    struct Case {
+        MenuBoxDisplay display;
+        std::string opened, chosen, canceled;
+    };
+    auto boxes = [this] {
+        std::string shown;
+        for (auto [box, name] : {std::pair{part->TypeBox(), "types"}, std::pair{part->ContentBox(), "items"}}) {
+            if (box) {
+                shown += std::string(shown.empty() ? "" : " ") + name + (box->Focused() ? "*" : "");
+            }
+        }
+        return shown;
+    };
+    for (auto [display, opened, chosen, canceled] :
+         {Case{MenuBoxDisplay::Same, "types*", "items*", "types*"},
+          Case{MenuBoxDisplay::One, "types*", "items*", "types*"},
+          Case{MenuBoxDisplay::Multi, "types* items", "types items*", "types* items"},
+          Case{MenuBoxDisplay::Sequence, "types*", "types items*", "types*"}}) {
+        part = Make<InventoryMenuPart>();
+        part->typeSorter->sorting = TypeSorter::Type::ID;
+        part->display = display;
+        Open(part, ann);
+        EXPECT_EQ(boxes(), opened) << static_cast<int>(display);
+        part->ChoiceSelected(1, part->TypeBox());
+        Settle();
+        EXPECT_EQ(boxes(), chosen) << static_cast<int>(display);
+        EXPECT_EQ(Listed(), List<std::string>{"Dagger 1"});
+        part->Canceled(part->ContentBox());
+        Settle();
+        EXPECT_EQ(boxes(), canceled) << static_cast<int>(display);
+        EXPECT_EQ(part->CurrentType(), 1);
+        part->Close(/*closeImmediately=*/true);
+        Settle();
+    }
+}
+
+// Without a type box the keys step through the types; the all-types entry survives a rebuild only when it is first,
+// since the shown type is kept only while it is a real type.
+TEST_F(InventoryMenuPartTest, TypeKeysStepThroughTheTypesWithoutATypeBox) {
+    Qarn::InputKeys()->data.Add(Make<InputKey>("Next type", KeyCode::E, KeyCode::None, InputHandling::Down));
+    for (bool allFirst : {false, true}) {
+        part = Make<InventoryMenuPart>();
+        part->typeSorter->sorting = TypeSorter::Type::ID;
+        part->typeDisplay = MenuTypeDisplay::None;
+        part->addAllTypeChoice = true;
+        part->allTypeChoiceFirst = allFirst;
+        part->useTypeKeys = true;
+        part->nextTypeKey = Qarn::InputKeys()->data.Count() - 1;
+        part->prevTypeKey = part->nextTypeKey;
+        Open(part, ann);
+        EXPECT_EQ(Listed().Count(), allFirst ? 3 : 1) << "all first " << allFirst;
+        for (int press = 0; press < (allFirst ? 1 : 3); ++press) {
+            PlayInput("0 press E\n+3 move 0 0");
+        }
+        const List<std::string> expected =
+            allFirst ? List<std::string>{"Potion 3"} : List<std::string>{"Dagger 1", "Ether 2", "Potion 3"};
+        EXPECT_EQ(Listed(), expected) << "all first " << allFirst;
+        if (!allFirst) {
+            part->Refresh();
+            EXPECT_EQ(Listed(), (List<std::string>{"Potion 3"})) << "a rebuild leaves the all-types entry at the end";
+        }
+        part->Close(/*closeImmediately=*/true);
+        Settle();
+    }
 }
 
 // Of a stack dragged over from another member, what does not fit stays with its owner.
