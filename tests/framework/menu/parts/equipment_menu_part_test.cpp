@@ -1,6 +1,7 @@
 #include "framework/menu/parts/equipment_menu_part.h"
 
 #include "framework/combatants/status/preview_selection.h"
+#include "framework/combatants/status/status_preview.h"
 #include "framework/core/data/data_object.h"
 #include "framework/gui/boxes/gui_handler.h"
 #include "framework/gui/boxes/menu_settings.h"
@@ -53,6 +54,9 @@ TEST_F(EquipmentMenuPartTest, ATwoHandedSwordIsPreviewedOnThePartAndEquippedByCh
     ASSERT_TRUE(onPart);
     EXPECT_EQ(onPart->PartID(), 1);
     EXPECT_EQ(onPart->Equip()->ID(), kSword);
+    auto change = onPart->GetPreview(ann, preview);
+    ASSERT_TRUE(change);
+    EXPECT_EQ(change->statusValue->maxValue[kStrength], ann->Status()->Get(kStrength)->GetValue() + 5);
 
     part->ChoiceSelected(0, part->ContentBox());
     Settle();

@@ -8,6 +8,8 @@
 #include "framework/combatants/status/combatant_equipment.h"
 #include "framework/combatants/status/combatant_status.h"
 #include "framework/combatants/status/equip_part_slot.h"
+#include "framework/combatants/status/random_bonuses.h"
+#include "framework/combatants/status/status_value.h"
 #include "framework/combatants/status/status_value_setting.h"
 #include "framework/core/access/access_handler.h"
 #include "framework/core/qarn.h"
@@ -31,6 +33,7 @@
 #include "framework/settings/registries/combatant_registries.h"
 #include "framework/settings/registries/item_registries.h"
 #include "framework/settings/registries/status_registries.h"
+#include "framework/values/variables/random_values.h"
 
 namespace QarnFramework {
 
@@ -45,6 +48,7 @@ protected:
     static constexpr int kHerbs = 2;
     static constexpr int kSword = 0;  ///< Takes both hands.
     static constexpr int kDagger = 1;
+    static constexpr int kStrength = 0;  ///< Each weapon adds 5.
 
     Ref<Item> potion = AddItem(InventoryAddType::AutoStack);
     Ref<Item> ether = AddItem(InventoryAddType::AutoStack);
@@ -96,7 +100,14 @@ protected:
         on->blockPart = {false, false, false};
         on->blockViewer = {false, false, false};
         weapon->partSet = {on};
-        weapon->level = {Make<EquipmentLevel>()};
+        auto level = Make<EquipmentLevel>();
+        auto strength = Make<RandomStatusValueBonus>();
+        strength->statusID = kStrength;
+        strength->bonus->min = 5;
+        strength->bonus->max = 5;
+        level->svBonusAddPrevious = false;
+        level->randomSVBonus = {strength};
+        weapon->level = {level};
         return weapon;
     }
 
