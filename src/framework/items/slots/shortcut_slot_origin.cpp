@@ -36,6 +36,24 @@ bool ShortcutSlotOrigin::Equals(Ref<ShortcutSlotOrigin> other) const {
     return other && index == other->index && combatantList == other->combatantList && groupList == other->groupList;
 }
 
+bool ShortcutSlotOrigin::Equal(Ref<ShortcutSlotOrigin> a, Ref<ShortcutSlotOrigin> b) {
+    if (a.IsNull() || b.IsNull()) {
+        return a.IsNull() && b.IsNull();
+    }
+    return a->Equals(b);
+}
+
+std::size_t ShortcutSlotOrigin::Hash() const {
+    const std::size_t start = static_cast<std::size_t>(391 + index);
+    if (combatantList) {
+        return start * 23 + Detail::HashOf(combatantList);
+    }
+    if (groupList) {
+        return start * 23 + Detail::HashOf(groupList);
+    }
+    return start;
+}
+
 void ShortcutSlotOrigin::SetHighlighted() {
     auto highlighted = Qarn::GUI()->Tooltip()->HighlightedSlot();
     if (!highlighted) {

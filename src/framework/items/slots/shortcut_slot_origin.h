@@ -25,6 +25,10 @@ public:
     }
     /// The same slot, available or not.
     bool Equals(Ref<ShortcutSlotOrigin> other) const;
+    /// As `Equals`, where two missing origins are equal too.
+    static bool Equal(Ref<ShortcutSlotOrigin> a, Ref<ShortcutSlotOrigin> b);
+    /// Agrees with `Equals`: the index and the list that is set.
+    std::size_t Hash() const;
     /// Makes this the slot that the tooltip handler highlights.
     void SetHighlighted();
 

@@ -61,7 +61,11 @@ TEST_F(ShortcutHUDWrapperTest, SlotOriginsAreEqualByIndexAndListWhateverTheirAva
     a->Set(3, list, /*available=*/true);
     b->Set(3, list, /*available=*/false);
     EXPECT_TRUE(a->Equals(b));
+    EXPECT_EQ(a->Hash(), b->Hash());
     EXPECT_TRUE(a->Is(3, list));
+    EXPECT_TRUE(ShortcutSlotOrigin::Equal({}, {})) << "two missing origins";
+    EXPECT_FALSE(ShortcutSlotOrigin::Equal(a, {}));
+    EXPECT_EQ(Make<ShortcutSlotOrigin>()->Hash(), 390u) << "no list: 391 plus the index";
     b->Set(3, Make<GroupShortcutList>(Make<Group>()), /*available=*/true);
     EXPECT_FALSE(a->Equals(b));
     EXPECT_FALSE(b->CombatantShortcutList());

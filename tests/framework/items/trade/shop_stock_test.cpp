@@ -166,8 +166,13 @@ TEST_F(ShopStockTest, AStoredStockWrapsPlainContentAndSkipsWhatNoLongerLoads) {
     data->Set("spaceLimit", 12.5f);
     auto broken = Make<DataObject>();
     broken->Set("_type", std::string("NoSuchShortcut"));
+    // An offer whose content no longer loads is dropped, not kept as an empty entry.
+    auto lostOffer = Make<DataObject>();
+    lostOffer->Set("price", 40);
+    lostOffer->Set("_type", std::string("ShopWrapperShortcut"));
+    lostOffer->Set("shortcut", broken);
     data->Set("items", List<Ref<DataObject>>{Make<ShopWrapperShortcut>(Make<ItemShortcut>(1, 4), 70)->SaveGame(),
-                                             Make<ItemShortcut>(2, 1)->SaveGame(), broken});
+                                             lostOffer, Make<ItemShortcut>(2, 1)->SaveGame(), broken});
     auto stored = Make<ShopData>();
     stored->LoadGame(data);
     TestLog::TakeWarnings();
