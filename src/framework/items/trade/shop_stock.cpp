@@ -141,12 +141,24 @@ Ref<IShortcut> ShopCombatant::CreateContent(int quantity) {
     return hired ? Make<CombatantShortcut>(hired, quantity) : nullptr;
 }
 
+namespace {
+
+/// A new AI entry holds at least one unit, but an unlimited offer of one that counts its units stays unlimited.
+Ref<IShortcut> ShopKnowledgeOffer(Ref<KnowledgeShortcut> content, int quantity) {
+    if (quantity == -1) {
+        content->SetQuantity(-1);
+    }
+    return content;
+}
+
+}  // namespace
+
 Ref<IShortcut> ShopAIBehaviour::CreateContent(int quantity) {
-    return Make<AIBehaviourShortcut>(aiBehaviourID, quantity);
+    return ShopKnowledgeOffer(Make<AIBehaviourShortcut>(aiBehaviourID, quantity), quantity);
 }
 
 Ref<IShortcut> ShopAIRuleset::CreateContent(int quantity) {
-    return Make<AIRulesetShortcut>(aiRulesetID, quantity);
+    return ShopKnowledgeOffer(Make<AIRulesetShortcut>(aiRulesetID, quantity), quantity);
 }
 
 Ref<IShortcut> ShopCraftingRecipe::CreateContent(int quantity) {

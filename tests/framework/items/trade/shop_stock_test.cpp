@@ -1,5 +1,7 @@
 #include "framework/items/trade/shop_stock.h"
 
+#include "framework/battle/ai/ai_definition.h"
+#include "framework/battle/ai/ai_settings.h"
 #include "framework/combatants/core/combatant.h"
 #include "framework/combatants/core/combatant_handler.h"
 #include "framework/core/data/data_object.h"
@@ -12,6 +14,7 @@
 #include "framework/items/inventory/inventory_sorters.h"
 #include "framework/items/items_project.h"
 #include "framework/items/shortcuts/item_shortcut.h"
+#include "framework/items/shortcuts/knowledge_shortcut.h"
 #include "framework/items/shortcuts/shop_wrapper_shortcut.h"
 #include "framework/items/trade/shop_setting.h"
 #include "framework/settings/registries/combatant_registries.h"
@@ -130,6 +133,35 @@ TEST_F(ShopStockTest, LootItemsComeFirstThenTheEntriesKindByKindWithTheirQuantit
     EXPECT_EQ(stock[2]->Quantity(), -1) << "unlimited";
     EXPECT_EQ(stock[1]->BuyPrice(leader), 12);
     EXPECT_EQ(stock[0]->BuyPrice(leader), 30) << "the content's own price";
+}
+
+TEST_F(ShopStockTest, AnUnlimitedOfferOfACountedAIBehaviourStaysUnlimited) {
+    auto behaviours = Make<AIBehavioursSettings>();
+    for (bool counted : {true, false}) {
+        auto behaviour = Make<AIBehaviour>();
+        behaviour->useQuantity = counted;
+        behaviours->data.Add(behaviour);
+    }
+    SetData(SettingsKind::AIBehavioursSettings, behaviours);
+    StartShop();
+    struct Case {
+        int behaviourID;
+        bool limited;
+        int offered;
+    };
+    for (auto [behaviourID, limited, offered] : {Case{0, false, -1}, Case{0, true, 2}, Case{1, false, 1}}) {
+        auto shop = Make<ShopSetting>();
+        auto entry = Make<ShopAIBehaviour>();
+        entry->aiBehaviourID = behaviourID;
+        entry->limitQuantity = limited;
+        entry->quantityValue = Make<FloatValue>(2.0f);
+        shop->aiBehaviour = {entry};
+        List<Ref<ShopWrapperShortcut>> stock;
+        shop->GetItemList(stock);
+        ASSERT_EQ(stock.Count(), 1);
+        EXPECT_TRUE(stock[0]->IsAIBehaviour());
+        EXPECT_EQ(stock[0]->Quantity(), offered) << "behaviour " << behaviourID << (limited ? " limited" : "");
+    }
 }
 
 TEST_F(ShopStockTest, ARandomLootChoiceUsesExactlyOneTable) {
