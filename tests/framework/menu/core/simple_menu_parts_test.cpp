@@ -10,6 +10,7 @@
 #include "framework/menu/core/menu_screen.h"
 #include "framework/menu/core/options_menu_part.h"
 #include "framework/menu/parts/description_menu_part.h"
+#include "framework/settings/registries/interface_registries.h"
 #include "framework/values/variables/string_value.h"
 #include "framework/values/variables/variable_handler.h"
 #include "support/framework_test.h"
@@ -163,6 +164,47 @@ TEST_F(OptionsMenuPartTest, AnAcceptEntryReplacesTheBoxButtonsAndAcceptsAll) {
     part->ValueInputChanged(1, box);
     CloseScreen();
     EXPECT_EQ(variables->GetString("hero"), "Dan") << "every input is written when the screen closes";
+}
+
+// On a screen
+
+/// A screen of the project whose only parts are the one under test and a description.
+class PartOnScreenTest : public FrameworkTest {
+protected:
+    void OpenWith(Ref<BaseMenuPart> tested) {
+        auto screens = Make<MenuScreensSettings>();
+        auto entry = Make<MenuScreen>("Options");
+        entry->part = {tested, Make<Menu::Parts::DescriptionMenuPart>()};
+        screens->data = {entry};
+        SetData(SettingsKind::MenuScreensSettings, screens);
+        Start();
+        screen = Qarn::MenuScreens()->Get(0);
+        screen->Show();
+        ASSERT_TRUE(StepUntil([this] { return screen->Status() == MenuStatus::Opened; }, 5));
+    }
+
+    Ref<MenuScreen> screen;
+};
+
+TEST_F(PartOnScreenTest, CancellingInAPartClosesTheWholeScreen) {
+    auto options = Make<Menu::Parts::OptionsMenuPart>();
+    auto hero = Make<GameOption>();
+    hero->variableKey->value = "hero";
+    options->gameOptions = {hero};
+    OpenWith(options);
+    // The project's screen holds parts of its own, read from the data.
+    options = As<Menu::Parts::OptionsMenuPart>(screen->part[0]);
+    const auto variables = Qarn::Game()->Variables();
+    auto box = Qarn::GUI()->Focus();
+    ASSERT_TRUE(box) << "the options take the focus as the screen's first part";
+    As<StringValueInput>(As<ValueInputContent>(box->Content())->Input()[0])->value = "Eve";
+    options->ValueInputChanged(0, box);
+    EXPECT_EQ(variables->GetString("hero"), "Eve");
+    options->Canceled(box);
+    ASSERT_TRUE(StepUntil([this] { return screen->Status() == MenuStatus::Closed; }, 5));
+    EXPECT_EQ(variables->GetString("hero"), "");
+    EXPECT_TRUE(options->IsClosed());
+    EXPECT_TRUE(As<Menu::Parts::DescriptionMenuPart>(screen->part[1])->IsClosed());
 }
 
 }  // namespace
