@@ -38,6 +38,12 @@ public:
                                        bool showOkCancel) const;
     void UpdateBestiaryPage(Ref<GUIBoxContent> content, Ref<IChoice> parent, Ref<Combatant> combatant,
                             int portraitType) const;
+
+private:
+    List<Ref<ChoiceContent>> CombatantChoices(const List<Ref<Combatant>>& list, bool isButton,
+                                              Ref<CustomChoiceSkin> customSkin) const;
+    /// The first listed combatant's title; the bare title without one.
+    std::string ListTitle(const List<Ref<Combatant>>& list) const;
 };
 
 /// Pages about a combatant, for a box that somebody else owns.
