@@ -1,6 +1,7 @@
 #include "engine/scene/scenes.h"
 #include "framework/battle/core/battle.h"
 #include "framework/battle/core/battle_settings.h"
+#include "framework/combatants/core/combatant_handler.h"
 #include "framework/core/access/access_handler.h"
 #include "framework/core/data/data_file.h"
 #include "framework/core/data/data_object.h"
@@ -34,12 +35,18 @@ public:
 
 QARN_CLASS(RecordingControlHandler, ControlHandler) {}
 
+class RecordingCombatantHandler : public CombatantHandler {
+public:
+    void Tick() override { calls.Add("combatants"); }
+};
+
 /// What a game names in its settings to watch the changes of the game.
 class RecordingAccessHandler : public AccessHandler {
     QARN_DECLARE(RecordingAccessHandler);
 
 public:
     Ref<ControlHandler> CreateControlHandler() override { return Make<RecordingControlHandler>(); }
+    Ref<CombatantHandler> CreateCombatantHandler() override { return Make<RecordingCombatantHandler>(); }
     void InitBeforeRegister() override { calls.Add("before register"); }
     void InitAfterRegister() override { calls.Add("after register"); }
 };
@@ -145,9 +152,12 @@ TEST_F(StartupTest, TheHooksAndTicksOfTheNamedAccessHandlerAndOfPluginsRunInOrde
     EXPECT_EQ(&Qarn::Access()->GetClassInfo(), &RecordingAccessHandler::classInfo);
     EXPECT_EQ(calls, List<std::string>({"before register", "after register", "plugin initialised"}));
 
+    // The framework's twelve, of which those of the handlers that the access handler made say when they run, and
+    // then the plugin's.
+    EXPECT_EQ(Qarn::Core()->Tick().Count(), 13);
     calls = {};
     Step();
-    EXPECT_EQ(calls, List<std::string>({"mouse position", "control", "plugin"}));
+    EXPECT_EQ(calls, List<std::string>({"mouse position", "control", "combatants", "plugin"}));
 }
 
 TEST_F(StartupTest, APluginAnswersItsCalls) {
