@@ -70,6 +70,10 @@ public:
                 float displayedValueMax, float minValue, float maxValue, bool isPreview) const;
     /// Makes the percents start at 100 and never rise.
     void CheckImages();
+
+private:
+    void CreateIcons(List<Ref<BaseLabel>>& labels, Rect bounds, float real, float shown, float other, float min,
+                     float max, bool isPreview) const;
 };
 
 }  // namespace QarnFramework
