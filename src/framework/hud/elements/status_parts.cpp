@@ -1,22 +1,217 @@
 #include "framework/hud/elements/status_parts.h"
 
+#include "engine/render/screen.h"
+#include "engine/render/texture.h"
+#include "foundation/text.h"
+#include "framework/battle/actions/base_action.h"
+#include "framework/battle/core/battle.h"
+#include "framework/battle/turns/combatant_actions.h"
+#include "framework/battle/turns/combatant_battle.h"
+#include "framework/combatants/core/combatant.h"
+#include "framework/combatants/group/group.h"
+#include "framework/combatants/status/combatant_status.h"
+#include "framework/combatants/status/status_preview.h"
+#include "framework/core/data/data_object.h"
 #include "framework/core/data_type.h"
+#include "framework/core/helpers/gui_helper.h"
+#include "framework/core/qarn.h"
+#include "framework/game/state/game_handler.h"
+#include "framework/gui/boxes/gui_handler.h"
+#include "framework/gui/boxes/tooltip_handler.h"
+#include "framework/gui/contents/portrait.h"
+#include "framework/gui/messages/content_codes.h"
+#include "framework/gui/text/labels.h"
+#include "framework/hud/core/text_hud.h"
+#include "framework/hud/core/tooltip_label.h"
+#include "framework/hud/core/value_bar.h"
+#include "framework/items/shortcuts/shortcut_interfaces.h"
+#include "framework/journal/factions/faction_handler.h"
+#include "framework/settings/game_settings.h"
+#include "framework/settings/registries/combatant_registries.h"
+#include "framework/values/text/text_settings.h"
+#include "framework/values/variables/number_format_settings.h"
 
 namespace QarnFramework {
 
 QARN_CLASS(FactionTextHUD, HUDStatusPart) {
     QARN_STORED(enableTooltip, factBen, text);
 }
+
 QARN_CLASS(CastTimeHUD, HUDStatusPart) {
     QARN_STORED(reverseValue, useBar, bar, text, timeFormat, percentFormat);
 }
+
 QARN_CLASS(PortraitHUD, HUDStatusPart) {
     QARN_STORED_WITH(portraitTypeID, Id(QarnDataType::PortraitType));
     QARN_STORED(position, anchor, relativeTo, scaleType, setSize, imageSize);
 }
+
 QARN_CLASS(GridMoveRangeHUD, HUDStatusPart) {
     QARN_STORED(origin, usePreviewBlink, previewPositiveFormat, previewNegativeFormat, useBar, bar, text, format,
                 percentFormat);
+}
+
+namespace {
+
+float PercentOf(float value, float maximum) {
+    return maximum == 0 ? 0.0f : value / maximum * 100;
+}
+
+}  // namespace
+
+// Faction.
+
+void FactionTextHUD::CreateLabels(Ref<GUIBox> box, List<Ref<BaseLabel>>& labels, Ref<Combatant> combatant,
+                                  bool /*isBestiary*/, Rect bounds) {
+    labels.Clear();
+    const int factionID = combatant->Group()->FactionID();
+    auto playerGroup = Qarn::Game()->ActiveGroup();
+    const int playerFaction = playerGroup ? playerGroup->FactionID() : factionID;
+    auto factions = Qarn::Game()->Faction();
+    Ref<IContentSimple> content;
+    if (factBen) {
+        const int benefit = factions->GetCurrentBenefit(factionID, playerFaction);
+        if (benefit < 0) {
+            return;
+        }
+        content = As<IContentSimple>(Qarn::FactionBenefits()->Get(benefit));
+    } else {
+        content = As<IContentSimple>(Qarn::Factions()->Get(factionID));
+    }
+    std::string shown = ReplaceContentCodes(text->Current(), "", content);
+    shown = Text::Replace(
+        shown, "%",
+        Qarn::TextDisplaySettings()->numberFormatting->FormatSympathy(factions->GetSympathy(factionID, playerFaction)));
+    auto laidOut = text->LayOut(box, text->ReplaceSpecials(shown, combatant), bounds);
+    if (enableTooltip) {
+        labels.Add(Make<TooltipLabel>(content, laidOut));
+    } else {
+        labels = laidOut;
+    }
+}
+
+// Cast time.
+
+bool CastTimeHUD::IsShown(Ref<Combatant> combatant) {
+    return combatant->Actions()->IsCasting();
+}
+
+void CastTimeHUD::CreateLabels(Ref<GUIBox> box, List<Ref<BaseLabel>>& labels, Ref<Combatant> combatant,
+                               bool /*isBestiary*/, Rect bounds) {
+    auto actions = combatant->Actions();
+    const float maximum = actions->CastTimeMax();
+    const float value = reverseValue ? maximum - actions->CastTime() : actions->CastTime();
+    if (useBar) {
+        bar->Create(labels, bounds, value, value, 0, maximum);
+        return;
+    }
+    auto action = actions->GetCastingAction();
+    auto shortcut = action ? action->Shortcut() : Ref<IShortcut>();
+    std::string shown = ReplaceContentCodes(text->Current(), "", As<IContentSimple>(shortcut));
+    shown = Text::Replace(shown, "%m", FormatNumber(maximum, timeFormat));
+    shown = Text::Replace(shown, "%p", FormatNumber(PercentOf(value, maximum), percentFormat));
+    shown = Text::Replace(shown, "%", FormatNumber(value, timeFormat));
+    labels.AddRange(text->LayOut(box, text->ReplaceSpecials(shown, combatant), bounds));
+}
+
+// Portrait.
+
+void PortraitHUD::SetData(Ref<DataObject> data) {
+    HUDStatusPart::SetData(data);
+    if (auto vertical = data->Find<bool>("verticalScale")) {
+        scaleType = *vertical ? PortraitScaleType::Vertical : PortraitScaleType::Horizontal;
+    }
+}
+
+void PortraitHUD::CreateLabels(List<Ref<BaseLabel>>& labels, Rect bounds, Ref<IPortrait> shown) {
+    labels.Clear();
+    auto image = shown->Image();
+    if (!image) {
+        return;
+    }
+    Rect rect(position, setSize ? imageSize : image->Size());
+    const Vector2 reference = Qarn::GameSettings()->defaultScreen;
+    const float sx = static_cast<float>(Engine::Screen::Width()) / reference.x;
+    const float sy = static_cast<float>(Engine::Screen::Height()) / reference.y;
+    if (scaleType == PortraitScaleType::Vertical && sy != 0) {
+        rect.height = rect.height / sy * sx;
+    } else if (scaleType == PortraitScaleType::Horizontal && sx != 0) {
+        rect.width = rect.width / sx * sy;
+    }
+    rect.SetPosition(rect.Position() + GUIHelper::GetRectAnchor(Rect(0, 0, bounds.width, bounds.height), relativeTo));
+    GUIHelper::GetRectAnchor(rect, -rect.width, -rect.height, anchor);
+    if (shown->UseAlphaMask()) {
+        labels.Add(Make<ImageLabel>(image, rect, shown->GetMaterial()));
+    } else {
+        labels.Add(Make<ImageLabel>(image, rect, ImageScaleMode::StretchToFill, /*blend=*/true, /*aspect=*/0.0f));
+    }
+}
+
+// Grid move range.
+
+bool GridMoveRangeHUD::IsShown(Ref<Combatant> /*combatant*/) {
+    return !Qarn::Battle()->Grid().IsNull();
+}
+
+bool GridMoveRangeHUD::PreviewOrigin(HUDStatusOrigin& shownOrigin, bool& blink) {
+    shownOrigin = origin;
+    blink = usePreviewBlink;
+    return true;
+}
+
+void GridMoveRangeHUD::CreateLabels(Ref<GUIBox> box, List<Ref<BaseLabel>>& labels, Ref<Combatant> combatant,
+                                    bool /*isBestiary*/, Rect bounds) {
+    labels.Clear();
+    auto battle = combatant->Battle();
+    const float current = battle->GridMoveRange();
+    const float maximum = battle->GridMoveRangeMax();
+    auto preview = combatant->Status()->Preview();
+    float shown = current;
+    bool previewing = false;
+    if (!(usePreviewBlink && !Qarn::GUI()->Tooltip()->PreviewBlinkVisible())) {
+        switch (origin) {
+            case HUDStatusOrigin::Current:
+                break;
+            case HUDStatusOrigin::Preview:
+                previewing = !preview.IsNull();
+                break;
+            case HUDStatusOrigin::PreviewHide:
+                if (!preview) {
+                    return;
+                }
+                previewing = true;
+                break;
+            case HUDStatusOrigin::PreviewHideNoChange:
+                if (!preview || preview->gridMoveRange == current) {
+                    return;
+                }
+                previewing = true;
+                break;
+            case HUDStatusOrigin::PreviewHideChange:
+                if (!preview || preview->gridMoveRange != current) {
+                    return;
+                }
+                previewing = true;
+                break;
+        }
+    }
+    if (previewing) {
+        shown = preview->gridMoveRange;
+    }
+    if (useBar) {
+        bar->Create(labels, bounds, previewing ? current : shown, shown, shown, 0, maximum, previewing);
+        return;
+    }
+    auto format = text->textFormat;
+    if (previewing && shown > current) {
+        format = previewPositiveFormat;
+    } else if (previewing && shown < current) {
+        format = previewNegativeFormat;
+    }
+    std::string shownText = Text::Replace(text->Current(), "%m", FormatNumber(maximum, this->format));
+    shownText = Text::Replace(shownText, "%p", FormatNumber(PercentOf(shown, maximum), percentFormat));
+    shownText = Text::Replace(shownText, "%", FormatNumber(shown, this->format));
+    labels.AddRange(text->LayOut(box, text->ReplaceSpecials(shownText, combatant), bounds, format));
 }
 
 }  // namespace QarnFramework
