@@ -94,6 +94,8 @@ public:
     // HUDs.
     void RecreateHUDs();
     bool AnyHUD() const;
+    /// The global HUDs, in the order of the registry.
+    const List<Ref<HUDInstance>>& HUDInstances() const { return hud; }
 
     // The retained interface.
     bool IsNewUI() const { return isNewUI; }

@@ -1,0 +1,240 @@
+#include "framework/combatants/core/combatant.h"
+#include "framework/combatants/scene/combatant_ui.h"
+#include "framework/combatants/status/combatant_status.h"
+#include "framework/combatants/status/preview_selection.h"
+#include "framework/combatants/status/status_preview.h"
+#include "framework/combatants/status/status_value.h"
+#include "framework/combatants/status/status_value_setting.h"
+#include "framework/combatants/status_combatant_test.h"
+#include "framework/core/data/data_object.h"
+#include "framework/core/qarn.h"
+#include "framework/game/state/game_handler.h"
+#include "framework/gui/text/labels.h"
+#include "framework/hud/combatant/combatant_hud_wrapper.h"
+#include "framework/hud/core/multi_hud_content.h"
+#include "framework/hud/core/text_hud.h"
+#include "framework/hud/core/value_bar.h"
+#include "framework/hud/elements/hud_status.h"
+#include "framework/hud/elements/status_value_hud.h"
+#include "framework/items/shortcuts/shortcut_interfaces.h"
+#include "framework/settings/registries/status_registries.h"
+#include "framework/values/variables/value_check.h"
+
+namespace QarnFramework {
+
+/// A preview that says what an action would leave of one status value.
+class FixedPreview : public Managed, public virtual IPreviewable {
+    QARN_DECLARE(FixedPreview);
+
+public:
+    int statusID = 0;
+    int least = 0;
+    int most = 0;
+
+    Ref<StatusPreview> GetPreview(Ref<Combatant> combatant, Ref<PreviewSelection> selection) override {
+        auto preview = Make<StatusPreview>(combatant, selection);
+        preview->statusValue->minValue[statusID] = least;
+        preview->statusValue->maxValue[statusID] = most;
+        return preview;
+    }
+};
+
+QARN_CLASS(FixedPreview, Managed) {}
+
+namespace {
+
+constexpr int kHealthMax = 0;
+constexpr int kHealth = 1;
+constexpr int kMagicMax = 2;
+constexpr int kMagic = 3;
+constexpr int kSecret = 4;
+
+/// A combatant with 100 health, 50 magic and a hidden consumable value, shown through status elements.
+class StatusElementTest : public StatusCombatantTest {
+protected:
+    void SetUp() override {
+        List<Ref<DataObject>> values;
+        auto normal = [&](const char* name) {
+            auto setting = Make<StatusValueSetting>(name);
+            setting->maxValue = 9999;
+            values.Add(setting->GetData());
+        };
+        auto consumable = [&](const char* name, int maxID, bool hidden) {
+            auto setting = Make<StatusValueSetting>(name);
+            setting->type = StatusValueType::Consumable;
+            setting->maxStatusID = maxID;
+            setting->hidden = hidden;
+            values.Add(setting->GetData());
+        };
+        normal("Health max");
+        consumable("Health", kHealthMax, false);
+        normal("Magic max");
+        consumable("Magic", kMagicMax, false);
+        consumable("Secret", kMagicMax, true);
+        auto data = Make<DataObject>();
+        data->Set("data", values);
+        SetFile(FileKey(SettingsKind::StatusValuesSettings),
+                data->GetDataFile(FileKey(SettingsKind::StatusValuesSettings)));
+        auto kind = Make<DataObject>();
+        kind->Set("noStatusDevelopment", true);
+        kind->Set("startValue", List<int>{100, 0, 50, 0, 0});
+        auto kinds = Make<DataObject>();
+        kinds->Set("data", List<Ref<DataObject>>{kind});
+        SetFile(FileKey(SettingsKind::CombatantsSettings),
+                kinds->GetDataFile(FileKey(SettingsKind::CombatantsSettings)));
+        Start();
+        hero = Spawn();
+    }
+
+    static Ref<HUDStatus> ValueElement(const std::string& text, StatusValueListType list = StatusValueListType::No) {
+        auto element = Make<HUDStatus>();
+        element->type = HUDStatusType::StatusValue;
+        element->status = Make<StatusValueHUD>();
+        element->status->listValues = list;
+        element->status->statusID = kHealth;
+        element->status->text->text = {text};
+        element->bounds->height = 30;
+        return element;
+    }
+
+    /// The texts of the labels, one after the other.
+    static std::string Texts(const List<Ref<BaseLabel>>& labels) {
+        std::string all;
+        for (auto label : labels) {
+            if (auto text = As<TextLabel>(label)) {
+                all += (all.empty() ? "" : "|") + text->text;
+            }
+        }
+        return all;
+    }
+
+    static List<Ref<MultiHUDContent>> LayOut(Ref<HUDStatus> element, Ref<Combatant> shown, Rect& area) {
+        return MultiHUDContent::LayOut({}, {element}, HUDSubject::Of(shown), area, /*adjustWidth=*/true,
+                                       /*adjustHeight=*/true);
+    }
+
+    void Preview(int least, int most) {
+        auto preview = Make<FixedPreview>();
+        preview->statusID = kHealth;
+        preview->least = least;
+        preview->most = most;
+        hero->Status()->SelectedShortcutChanged(
+            Make<PreviewSelection>(hero, std::nullopt, preview, /*isTooltip=*/false));
+    }
+
+    Ref<Combatant> hero;
+};
+
+TEST_F(StatusElementTest, AValueTextFollowsAHitAndAPreviewShowsItsRange) {
+    auto element = ValueElement("%n %/%m (%c)");
+    element->status->origin = HUDStatusOrigin::Preview;
+    element->status->usePreviewBlink = false;
+    Rect area(0, 0, 400, 0);
+    EXPECT_EQ(Texts(LayOut(element, hero, area)[0]->label), "Health 100/100 (0)");
+    Add(hero, kHealth, -40);
+    EXPECT_EQ(Texts(LayOut(element, hero, area)[0]->label), "Health 60/100 (0)");
+    Preview(20, 35);
+    EXPECT_EQ(Texts(LayOut(element, hero, area)[0]->label), "Health 20 ~ 35/100 (-25 ~ -40)");
+    Preview(45, 45);
+    EXPECT_EQ(Texts(LayOut(element, hero, area)[0]->label), "Health 45/100 (-15)");
+}
+
+TEST_F(StatusElementTest, APreviewThatMustChangeTheValueHidesTheElementOtherwise) {
+    auto element = ValueElement("%");
+    element->status->origin = HUDStatusOrigin::PreviewHideNoChange;
+    element->status->usePreviewBlink = false;
+    Rect area(0, 0, 400, 0);
+    EXPECT_TRUE(LayOut(element, hero, area).IsEmpty()) << "no preview";
+    Preview(100, 100);
+    EXPECT_TRUE(LayOut(element, hero, area).IsEmpty()) << "a preview that changes nothing";
+    Preview(70, 90);
+    ASSERT_EQ(LayOut(element, hero, area).Count(), 1);
+}
+
+TEST_F(StatusElementTest, AListSkipsHiddenAndFailedValuesUnlessItKeepsTheirPlaces) {
+    auto element = ValueElement("%n", StatusValueListType::StatusValueType);
+    element->status->off = Vector2(0, 30);
+    Rect area(0, 0, 400, 0);
+    auto labels = LayOut(element, hero, area)[0]->label;
+    ASSERT_EQ(Texts(labels), "Health|Magic") << "the hidden value leaves no gap";
+    EXPECT_FLOAT_EQ(labels[1]->bounds.y - labels[0]->bounds.y, 30);
+
+    element->status->checkValue = true;
+    element->status->listCheck->type = ValueCheckType::IsLess;
+    element->status->listCheck->value->value = 75;
+    element->status->listValues = StatusValueListType::Defined;
+    element->status->definedStatusID = {kHealth, kMagic};
+    labels = LayOut(element, hero, area)[0]->label;
+    ASSERT_EQ(Texts(labels), "Magic");
+    EXPECT_FLOAT_EQ(labels[0]->bounds.y, 0) << "magic moves up into health's place";
+    element->status->keepListPosition = true;
+    labels = LayOut(element, hero, area)[0]->label;
+    EXPECT_FLOAT_EQ(labels[0]->bounds.y, 30) << "health's place stays";
+}
+
+TEST_F(StatusElementTest, ABarShowsTheHitAndTheUncertainPartOfAPreviewedFall) {
+    auto element = ValueElement("");
+    element->status->useBar = true;
+    element->status->overrideBar = true;
+    element->status->bar = Make<ValueBar>();
+    auto set = element->status->bar->image[0];
+    set->useEmpty = true;
+    set->emptyImage = Make<BarImage>();
+    set->useNegativeChanges = true;
+    set->negativeChangesImage = Make<BarImage>();
+    set->useNegativeRange = true;
+    set->negativeRangeImage = Make<BarImage>();
+    element->status->origin = HUDStatusOrigin::Preview;
+    element->status->usePreviewBlink = false;
+    element->bounds->isPercentWidth = false;
+    element->bounds->width = 200;
+    element->bounds->adjustWidth = false;
+    element->bounds->adjustHeight = false;
+    auto widths = [&] {
+        Rect area(0, 0, 400, 0);
+        List<int> result;
+        for (auto label : LayOut(element, hero, area)[0]->label) {
+            result.Add(ToInt(std::round(label->bounds.width)));
+        }
+        return result;
+    };
+    EXPECT_EQ(widths(), (List<int>{0, 200})) << "empty, then full";
+    Add(hero, kHealth, -40);
+    EXPECT_EQ(widths(), (List<int>{80, 120})) << "the bar follows the real value";
+    Preview(20, 40);
+    EXPECT_EQ(widths(), (List<int>{120, 40, 40, 40})) << "empty behind from 40, fill to 20, range to 40, fall to 60";
+}
+
+TEST_F(StatusElementTest, AnElementOfATargetShowsNothingWithoutOneAndFollowsTheTargetChange) {
+    auto element = ValueElement("%n");
+    element->combatantOrigin = HUDStatusCombatantOrigin::LastTarget;
+    Rect area(0, 0, 400, 0);
+    EXPECT_TRUE(LayOut(element, hero, area).IsEmpty()) << "before the first action";
+
+    auto wrapper = Make<CombatantHUDWrapper>(hero, List<Ref<HUDStatus>>{element});
+    int calls = 0;
+    Notify notify = Bind(hero, [&calls] { ++calls; });
+    EXPECT_TRUE(wrapper->RegisterDisplayUpdate(notify));
+    EXPECT_TRUE(wrapper->RegisterDisplayUpdate(notify));
+    hero->UI()->FireAfterTargetChange();
+    EXPECT_EQ(calls, 1) << "one pair of target callbacks after two registrations";
+    EXPECT_TRUE(wrapper->UnregisterDisplayUpdate(notify));
+    hero->UI()->FireAfterTargetChange();
+    EXPECT_EQ(calls, 1);
+}
+
+TEST_F(StatusElementTest, AWrapperWhoseElementsShowNothingKeepsItsBoundsAndStillTakesClicksAndDrops) {
+    auto element = ValueElement("%n");
+    element->combatantOrigin = HUDStatusCombatantOrigin::LastTarget;
+    auto wrapper = Make<CombatantHUDWrapper>(hero, List<Ref<HUDStatus>>{element});
+    bool consumed = false;
+    EXPECT_FALSE(wrapper->CheckClick({5, 5}, 1, consumed)) << "not laid out yet";
+    Rect bounds(10, 20, 300, 0);
+    wrapper->CreateHUDContent({}, /*adjustWidth=*/true, /*adjustHeight=*/true, bounds);
+    EXPECT_EQ(bounds, Rect(10, 20, 300, 0));
+    EXPECT_TRUE(wrapper->CheckClick({15, 25}, 1, consumed));
+    EXPECT_TRUE(wrapper->CheckDrop({}, {15, 25}));
+}
+
+}  // namespace
+}  // namespace QarnFramework
