@@ -95,6 +95,14 @@ bool PreviewSelection::Equals(Ref<PreviewSelection> a, Ref<PreviewSelection> b) 
            SameCombatants(a->selectedTargets, b->selectedTargets) && sameValues && a->boxOrigin == b->boxOrigin;
 }
 
+int PreviewSelection::GetHashCode() const {
+    const auto identity = [](const auto& object) {
+        return object.IsNull() ? 0u : static_cast<std::uint32_t>(Detail::HashOf(As<Managed>(object)));
+    };
+    const std::uint32_t hash = (17u * 23u + identity(user)) * 23u + identity(content);
+    return static_cast<int>(hash);
+}
+
 // As its content
 
 Ref<IContent> PreviewSelection::Shown() {

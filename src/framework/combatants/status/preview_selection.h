@@ -46,6 +46,8 @@ public:
 
     /// Compares by value, unlike `==` on the references. Two missing selections are equal.
     static bool Equals(Ref<PreviewSelection> a, Ref<PreviewSelection> b);
+    /// From the user and the content, which equal selections share.
+    int GetHashCode() const;
 
     int ID() override;
     std::string GetName() override;

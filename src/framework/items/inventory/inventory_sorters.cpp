@@ -15,12 +15,17 @@ int CompareSortedPrices(int first, int second, bool invert, Ref<IShortcut> x, Re
 
 }  // namespace
 
+// A price may be drawn at random, so the first one is asked first.
 int BuyPriceSorter::operator()(Ref<IShortcut> x, Ref<IShortcut> y) const {
-    return CompareSortedPrices(x->BuyPrice(user), y->BuyPrice(user), invert, x, y);
+    const int first = x->BuyPrice(user);
+    const int second = y->BuyPrice(user);
+    return CompareSortedPrices(first, second, invert, x, y);
 }
 
 int SellPriceSorter::operator()(Ref<IShortcut> x, Ref<IShortcut> y) const {
-    return CompareSortedPrices(x->SellPrice(user), y->SellPrice(user), invert, x, y);
+    const int first = x->SellPrice(user);
+    const int second = y->SellPrice(user);
+    return CompareSortedPrices(first, second, invert, x, y);
 }
 
 }  // namespace QarnFramework

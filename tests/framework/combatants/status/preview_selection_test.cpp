@@ -20,6 +20,10 @@ TEST(PreviewSelectionTest, SelectionsCompareByTheirListsAndAMissingListIsNotAnEm
     EXPECT_FALSE(PreviewSelection::Equals(make(std::nullopt), make(List<Ref<Combatant>>{})));
     EXPECT_TRUE(PreviewSelection::Equals({}, {}));
     EXPECT_FALSE(PreviewSelection::Equals(make(std::nullopt), {}));
+    EXPECT_EQ(make(List<Ref<Combatant>>{wolf})->GetHashCode(), make(std::nullopt)->GetHashCode())
+        << "the hash follows the user and the content only";
+    EXPECT_EQ(Make<PreviewSelection>(Ref<Combatant>(), Ref<PreviewValues>())->GetHashCode(), (17 * 23) * 23)
+        << "a missing user and content count 0";
 
     auto everybody = make(std::nullopt);
     EXPECT_TRUE(everybody->ContainsTarget(bear));

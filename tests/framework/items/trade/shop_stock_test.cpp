@@ -1,10 +1,12 @@
 #include "framework/items/trade/shop_stock.h"
 
+#include "engine/math/random.h"
 #include "framework/battle/ai/ai_definition.h"
 #include "framework/battle/ai/ai_settings.h"
 #include "framework/combatants/core/combatant.h"
 #include "framework/combatants/core/combatant_handler.h"
 #include "framework/core/data/data_object.h"
+#include "framework/core/engine_wrapper.h"
 #include "framework/core/qarn.h"
 #include "framework/game/state/game_handler.h"
 #include "framework/items/definitions/currency.h"
@@ -238,6 +240,33 @@ TEST_F(ShopStockTest, PricesSortEitherWayAndTiesGoByNameRising) {
         EXPECT_LT(sorter(potion, stone), 0) << "same price, by name";
         EXPECT_EQ(sorter(potion, ether) < 0, !invert);
     }
+}
+
+TEST_F(ShopStockTest, PricesDrawnAtRandomAreDrawnFirstForTheFirstShortcut) {
+    StartShop();
+    for (int id : {0, 1}) {
+        auto drawn = Make<FloatValue>();
+        drawn->type = NumberValueType::Random;
+        drawn->value = 0;
+        drawn->value2 = 1000;
+        Qarn::Items()->Get(id)->price->buyPriceValue = drawn;
+    }
+    Ref<IShortcut> first = Make<ItemShortcut>(0, 1);
+    Ref<IShortcut> second = Make<ItemShortcut>(1, 1);
+    int checked = 0;
+    for (int seed = 1; seed <= 6; ++seed) {
+        Engine::Random::Seed(seed);
+        const int a = ToInt(EngineWrapper::Range(0.0f, 1000.0f));
+        const int b = ToInt(EngineWrapper::Range(0.0f, 1000.0f));
+        if (a == b) {
+            continue;
+        }
+        Engine::Random::Seed(seed);
+        const BuyPriceSorter sorter{leader, false};
+        EXPECT_EQ(sorter(first, second) < 0, a < b) << "seed " << seed;
+        ++checked;
+    }
+    EXPECT_GT(checked, 0);
 }
 
 TEST_F(ShopStockTest, ACurrencyLimitedForThePlayerHasNoLimitForOthers) {
