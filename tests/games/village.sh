@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
-# Plays examples/village from a new game through Mara's battle, which the hero wins with a level-up, to the save
-# crystal: twice headless, whose saves must agree but for their time stamps and GUIDs, once in German and once
-# drawn.
+# Plays examples/village from the title menu through Mara's battle, which the hero wins with a level-up, the chest
+# and the save crystal to a lost second fight, a game over and a continued game that saves again: twice headless,
+# whose saves must agree but for their time stamps and GUIDs, once in German and once drawn.
 # Usage: tests/games/village.sh PLAYER
 set -euo pipefail
 
@@ -38,6 +38,8 @@ play() {
     grep -q '<collectedItems 1 />' "$save" && grep -q '<0 id="0" quantity="2" >' "$save" ||
         fail "the $name run did not take the potions from the chest"
     grep -q "<game language=\"$language\"" "$save" || fail "the $name run did not play in language $language"
+    # The lost second fight is not in the save: the game continued from the first save and saved once more.
+    grep -q '^<savegame0 [^>]*saveCount="2"' "$save" || fail "the $name run did not continue after its game over"
     steady "$save" >"$work/$name.steady"
     ! grep -q '^\[error\]' "$work/$name.log" || fail "the $name run logged an error"
     # Features that are not written yet say so once each; nothing else may warn.
@@ -49,7 +51,7 @@ play second 0 --headless
 cmp -s "$work/first.steady" "$work/second.steady" || fail "two headless runs saved differently"
 play german 1 --headless
 # A drawn run lasts until the game quits, so it is given the length of the headless one.
-SDL_VIDEODRIVER=offscreen SDL_AUDIODRIVER=dummy play drawn 0 --frames 1800 --screenshot "$work/end.png"
+SDL_VIDEODRIVER=offscreen SDL_AUDIODRIVER=dummy play drawn 0 --frames 3400 --screenshot "$work/end.png"
 [[ $(wc -c <"$work/end.png") -gt 100000 ]] || fail "the screenshot is blank"
 
 echo "village: passed"
