@@ -165,12 +165,31 @@ TEST_F(EquipmentMenuPartTest, AWornPieceDroppedOnTheEquipmentBoxComesOff) {
     EXPECT_EQ(ann->Inventory()->Weapons()->GetCount(kDagger, -1), 1);
 }
 
-TEST_F(EquipmentMenuPartTest, UnavailableAndLockedPartsAreInactive) {
+TEST_F(EquipmentMenuPartTest, UnavailableAndLockedPartsAreInactiveAndHiddenOnesNeverListed) {
     part->showEmptyTypes = true;
+    part->useUnavailableButton = true;
+    part->unavailableButton = Make<ContentButton>("x");
     ann->Equipment()->Item(2)->SetAvailable(false);
     ann->Equipment()->Item(1)->SetLocked(true);
     Open(part, ann);
-    EXPECT_EQ(Shown(part->TypeBox()), (List<std::string>{"-", "(-)", "(-)"}));
+    EXPECT_EQ(Shown(part->TypeBox()), (List<std::string>{"-", "(-)", "(x)"}));
+    part->Close(/*closeImmediately=*/true);
+    Settle();
+
+    Qarn::EquipmentParts()->Get(1)->hidden = true;
+    part->showEmptyTypes = false;
+    Open(part, ann);
+    EXPECT_EQ(Shown(part->TypeBox()), List<std::string>{"-"});
+}
+
+TEST_F(EquipmentMenuPartTest, AcceptingAPartCanTakeItOffFirst) {
+    Wear(ann, kDagger, 0);
+    part->acceptUnequipsPart = true;
+    Open(part, ann);
+    part->ChoiceSelected(0, part->TypeBox());
+    Settle();
+    EXPECT_FALSE(Wears(ann, kDagger));
+    EXPECT_EQ(Listed(), List<std::string>{"Dagger"}) << "the equipment box opens with the piece back in the list";
 }
 
 TEST_F(EquipmentMenuPartTest, OlderDataIsUpgraded) {

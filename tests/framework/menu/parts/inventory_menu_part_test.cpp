@@ -1,5 +1,6 @@
 #include "framework/menu/parts/inventory_menu_part.h"
 
+#include "framework/battle/targeting/target_settings.h"
 #include "framework/core/data/data_object.h"
 #include "framework/game/control/input_key.h"
 #include "framework/menu/parts/menu_parts_test.h"
@@ -91,6 +92,42 @@ TEST_F(InventoryMenuPartTest, EmptyTypesAreListedInactiveUnlessTheyStayActive) {
     Give(ann, Make<ItemShortcut>(kPotion, 1));
     Open(part, ann);
     EXPECT_EQ(Shown(part->TypeBox()), (List<std::string>{"Potions", "(Arms)"}));
+}
+
+// With the default action Use, what cannot be used in the field or aims at enemies is inactive (equipment is put on),
+// and a hidden item is never listed.
+TEST_F(InventoryMenuPartTest, UseEntriesAreActiveOnlyForWhatTheFieldAllows) {
+    auto onlyInBattle = Qarn::Items()->Get(kPotion);
+    onlyInBattle->useableIn = UseableIn::Battle;
+    onlyInBattle->targetSettings->targetType = TargetType::Ally;
+    Qarn::Items()->Get(kEther)->targetSettings->targetType = TargetType::Ally;
+    auto hidden = AddItem(InventoryAddType::AutoStack);
+    Qarn::Items()->data.Add(hidden);
+    hidden->hidden = true;
+    hidden->SetLanguageName("Secret");
+    Give(ann, Make<ItemShortcut>(Qarn::Items()->Count() - 1, 1));
+    part->typeDisplay = MenuTypeDisplay::Merged;
+    Open(part, ann);
+    EXPECT_EQ(Shown(part->ContentBox()), (List<std::string>{"Dagger", "Ether", "(Potion)"}));
+    EXPECT_EQ(Listed(), (List<std::string>{"Dagger 1", "Ether 2", "Potion 3"}));
+
+    Qarn::Items()->Get(kEther)->targetSettings->targetType = TargetType::Enemy;
+    part->Refresh();
+    EXPECT_EQ(Shown(part->ContentBox()), (List<std::string>{"Dagger", "(Ether)", "(Potion)"}));
+}
+
+TEST_F(InventoryMenuPartTest, OverrideTypesListOnlyThoseHeldAndClearingThemRestoresTheList) {
+    part->typeSorter->sorting = TypeSorter::Type::ID;
+    Open(part, ann);
+    auto manager = Make<InventoryMenuPart>();
+    EXPECT_TRUE(part->SetOverrideType(manager, {kArms, kHerbs}, /*focus=*/false));
+    EXPECT_TRUE(part->ShouldRefresh());
+    part->Refresh();
+    EXPECT_EQ(part->ItemTypes(), List<int>{kArms}) << "herbs sit below potions, not at the top";
+    part->ClearOverrides(/*refresh=*/false);
+    EXPECT_FALSE(part->ShouldRefresh());
+    part->Refresh();
+    EXPECT_EQ(part->ItemTypes(), (List<int>{kPotions, kArms}));
 }
 
 // How the type box and the item box hand over: the boxes that exist after opening, choosing Arms and cancelling in
