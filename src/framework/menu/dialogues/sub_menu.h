@@ -45,6 +45,7 @@ public:
     /// True when a box is shown.
     bool Show(Ref<IShortcut> selected, Ref<BaseMenuPart> part, bool asAction);
     void Show() override;
+    Ref<GUIBox> Box() const { return box; }
     void FocusLost(Ref<GUIBox> origin) override;
     void OutOfBoxClick(Ref<GUIBox> origin) override;
     void SelectionChanged(int index, Ref<GUIBox> origin) override;

@@ -16,6 +16,7 @@
 #include "framework/game/state/game_handler.h"
 #include "framework/gui/boxes/gui_handler.h"
 #include "framework/menu/core/base_menu_part.h"
+#include "framework/menu/core/button_list_menu_part.h"
 #include "framework/menu/core/menu_handler.h"
 #include "framework/menu/parts/button_list_menu_item.h"
 #include "framework/settings/registries/input_keys_settings.h"
@@ -343,6 +344,35 @@ TEST_F(MenuScreenTest, WhilePausedByAnotherSystemOnlyPausingScreensTick) {
     PlayInput("0 press Escape");
     StepTo(0, MenuStatus::Closed);
     Qarn::Game()->PauseGame(false, false, false);
+}
+
+TEST_F(MenuScreenTest, AButtonListCallsAScreenThatReturnsToIt) {
+    auto list = Make<Menu::Parts::ButtonListMenuPart>();
+    for (auto type : {ButtonListMenuItemType::MenuScreen, ButtonListMenuItemType::Close}) {
+        auto button = Make<ButtonListMenuItem>();
+        button->type = type;
+        button->screenID = 1;
+        list->item.Add(button);
+    }
+    Screen(0)->part = {list};
+    for (int id : {0, 1}) {
+        Screen(id)->singleScreen = false;
+    }
+    for (bool closeFirst : {false, true}) {
+        list->close = closeFirst;
+        Screen(0)->Show();
+        StepTo(0, MenuStatus::Opened);
+        EXPECT_TRUE(list->IsFocused());
+        list->ChoiceSelected(0, list->Box());
+        StepTo(1, MenuStatus::Opened);
+        EXPECT_EQ(Screen(0)->Status(), closeFirst ? MenuStatus::Closed : MenuStatus::Opened) << closeFirst;
+        Screen(1)->Close();
+        StepTo(1, MenuStatus::Closed);
+        StepTo(0, MenuStatus::Opened);
+        list->ChoiceSelected(1, list->Box());
+        StepTo(0, MenuStatus::Closed);
+        EXPECT_FALSE(Menus()->AnyMenu()) << closeFirst;
+    }
 }
 
 }  // namespace

@@ -1,0 +1,176 @@
+#include "framework/battle/end/loot_test.h"
+#include "framework/battle/targeting/target_settings.h"
+#include "framework/core/access/action_access_handler.h"
+#include "framework/gui/boxes/gui_box.h"
+#include "framework/gui/choices/choice_content.h"
+#include "framework/gui/contents/dialogue_content.h"
+#include "framework/items/definitions/equipment.h"
+#include "framework/items/definitions/equipment_level.h"
+#include "framework/items/definitions/item.h"
+#include "framework/items/inventory/inventory.h"
+#include "framework/items/inventory/item_inventory.h"
+#include "framework/items/shortcuts/equip_shortcut.h"
+#include "framework/items/shortcuts/item_shortcut.h"
+#include "framework/items/shortcuts/money_shortcut.h"
+#include "framework/menu/core/base_menu_part.h"
+#include "framework/menu/core/menu_screen.h"
+#include "framework/menu/dialogues/menu_action_setting.h"
+#include "framework/menu/dialogues/sub_menu.h"
+#include "framework/settings/game_settings.h"
+#include "framework/settings/registries/item_registries.h"
+
+namespace QarnFramework {
+
+/// Records every use and raises the level of whatever spends experience.
+class MenuActionRecorder : public ActionAccessHandler {
+    QARN_DECLARE(MenuActionRecorder);
+
+public:
+    static inline List<std::string> uses;
+
+    bool UseShortcut(Ref<IShortcut>, Ref<Combatant> user, const List<Ref<Combatant>>& targets, bool) override {
+        std::string names = user->GetName() + ">";
+        for (auto target : targets) {
+            names += target->GetName();
+        }
+        uses.Add(names);
+        return true;
+    }
+    void SpendExperience(Ref<Combatant>, Ref<ILevelUpSpend> levelUp) override {
+        if (auto piece = As<EquipShortcut>(levelUp)) {
+            piece->SetLevel(piece->Level() + 1);
+        }
+    }
+};
+
+QARN_CLASS(MenuActionRecorder, ActionAccessHandler) {}
+
+class MenuActionAccessHandler : public AccessHandler {
+    QARN_DECLARE(MenuActionAccessHandler);
+
+public:
+    Ref<ActionAccessHandler> Action() override { return recording; }
+
+private:
+    Ref<ActionAccessHandler> recording = Make<MenuActionRecorder>();
+};
+
+QARN_CLASS(MenuActionAccessHandler, AccessHandler) {
+    QARN_HOLDS(recording);
+}
+
+/// A part of a screen whose uses go to the screen's user, and that hears how its sub menus end.
+class ActionProbePart : public BaseMenuPart {
+    QARN_DECLARE(ActionProbePart);
+
+public:
+    List<bool> subMenuClosed;
+
+    bool OnScreenCombatant() override { return true; }
+    void Show(Ref<MenuScreen>) override {}
+    bool IsOpened() override { return true; }
+    bool IsFocused() override { return true; }
+    void Refresh() override {}
+    void ChangeCombatant(Ref<Combatant>) override {}
+    void Close(bool) override {}
+    bool IsClosed() override { return true; }
+    void SubMenuClosed(bool canceled) override { subMenuClosed.Add(canceled); }
+};
+
+QARN_CLASS(ActionProbePart, BaseMenuPart) {}
+
+namespace {
+
+class MenuActionTest : public LootTest {
+protected:
+    void SetUp() override {
+        MenuActionRecorder::uses = {};
+        auto game = Make<GameSettings>();
+        game->accessHandler = Make<MenuActionAccessHandler>();
+        SetData(SettingsKind::GameSettings, game);
+        auto sword = Make<Weapon>();
+        sword->level = {Make<EquipmentLevel>(), Make<EquipmentLevel>(), Make<EquipmentLevel>()};
+        auto weapons = Make<WeaponsSettings>();
+        weapons->data = {sword};
+        SetData(SettingsKind::WeaponsSettings, weapons);
+        inventorySettings->limit = true;
+        inventorySettings->blockAdd = true;
+        inventorySettings->limitValue = Make<FloatValue>(1.5f);  // each of the two heroes brings room
+        StartLoot();
+        for (const char* name : {"Ann", "Ben"}) {
+            heroes.Add(Hero());
+            heroes.Last()->SetRenameableName(name);
+        }
+        screen->SetCombatant(heroes[0]);
+        part->SetScreen(screen);
+    }
+
+    static Ref<Inventory> Bag() { return Qarn::Game()->ActiveGroup()->Leader()->Inventory(); }
+    static int Swords(int level) { return Bag()->Weapons()->GetCount(0, level); }
+
+    static Ref<MenuActionSetting> Action(MenuActionType type) {
+        auto action = Make<MenuActionSetting>();
+        action->type = type;
+        return action;
+    }
+
+    List<Ref<Combatant>> heroes;
+    Ref<MenuScreen> screen = Make<MenuScreen>();
+    Ref<ActionProbePart> part = Make<ActionProbePart>();
+};
+
+TEST_F(MenuActionTest, LevellingEquipmentInAFullInventoryKeepsEveryPiece) {
+    ASSERT_TRUE(Bag()->AddAccess(Make<EquipShortcut>(EquipSet::Weapon, 0, 1, 3), false, false, false));
+    ASSERT_TRUE(Bag()->Full()) << Bag()->Space() << " of " << Bag()->TotalSpace();
+    auto levelUp = Action(MenuActionType::LevelUp);
+    EXPECT_TRUE(levelUp->Use(Bag()->Weapons()->Get(0, 1), part, {}, true));
+    EXPECT_EQ(Swords(1), 2);
+    EXPECT_EQ(Swords(2), 1) << "the piece split off comes back at its new level";
+
+    EXPECT_TRUE(levelUp->Use(Bag()->Weapons()->Get(0, 2), part, {}, true));
+    EXPECT_EQ(Swords(2), 0);
+    EXPECT_EQ(Swords(3), 1) << "a single piece leaves and comes back";
+    EXPECT_EQ(Swords(1), 2);
+}
+
+TEST_F(MenuActionTest, AGroupTargetReachesTheBattleGroupAndASingleOneTheUser) {
+    auto targets = Qarn::Items()->Get(0)->targetSettings;
+    targets->targetType = TargetType::Ally;
+    auto use = Action(MenuActionType::Use);
+    for (auto range : {TargetRange::Group, TargetRange::Single}) {
+        targets->targetRange = range;
+        EXPECT_TRUE(use->Use(Make<ItemShortcut>(0, 1), part, {}, false));
+    }
+    EXPECT_EQ(MenuActionRecorder::uses, (List<std::string>{"Ann>AnnBen", "Ann>Ann"}));
+}
+
+TEST_F(MenuActionTest, ASubMenuListsUnavailableActionsInactiveOnlyWhenAskedTo) {
+    auto menu = Make<SubMenu>();
+    for (auto type : {MenuActionType::Use, MenuActionType::Give, MenuActionType::LevelUp, MenuActionType::Back,
+                      MenuActionType::None}) {
+        auto entry = Make<SubMenuItem>();
+        entry->action = Action(type);
+        menu->item.Add(entry);
+    }
+    auto money = Make<MoneyShortcut>(0, 5);
+    auto shown = [&] {
+        List<std::string> names;
+        auto content = As<DialogueContent>(menu->Box()->Content());
+        for (auto choice : *content->Choice()) {
+            names.Add(choice->Active() ? "on" : "off");
+        }
+        return names;
+    };
+    ASSERT_TRUE(menu->Show(money, part, true));
+    EXPECT_EQ(shown(), (List<std::string>{"on", "on"})) << "only back and none can be done with money";
+    menu->onlyAvailable = false;
+    ASSERT_TRUE(menu->Show(money, part, true));
+    EXPECT_EQ(shown(), (List<std::string>{"off", "off", "off", "on", "on"}));
+
+    menu->ChoiceSelected(3, menu->Box());
+    ASSERT_TRUE(StepUntil([&] { return !menu->Box(); }, 30));
+    EXPECT_EQ(part->subMenuClosed, List<bool>{true}) << "a back item closes as canceled";
+}
+
+}  // namespace
+}  // namespace QarnFramework
