@@ -225,7 +225,14 @@ bool CombatantHUDWrapper::CheckDrop(Ref<DragInfo> drag, Vector2 position) {
     if (hudContent.IsEmpty()) {
         return true;
     }
-    return hudContent.Last()->CheckDrop(combatant, drag, position);
+    // Every element under the pointer is asked, the topmost first, as with clicks: a drop on any but the last one
+    // would be lost otherwise.
+    for (int i = hudContent.Count() - 1; i >= 0; i--) {
+        if (hudContent[i]->CheckDrop(combatant, drag, position)) {
+            return true;
+        }
+    }
+    return false;
 }
 
 }  // namespace QarnFramework

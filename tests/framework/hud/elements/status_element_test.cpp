@@ -41,6 +41,29 @@ public:
 
 QARN_CLASS(FixedPreview, Managed) {}
 
+/// A label that takes every drop.
+class TakingLabel : public ImageLabel {
+    QARN_DECLARE(TakingLabel);
+
+public:
+    explicit TakingLabel(Rect area) : ImageLabel(Ref<Texture>(), area) {}
+    bool CheckDrop(Ref<Combatant>, Ref<DragInfo>, Vector2) override { return true; }
+};
+
+QARN_CLASS(TakingLabel, ImageLabel) {}
+
+/// A status element whose one label takes drops.
+class TakingStatus : public HUDStatus {
+    QARN_DECLARE(TakingStatus);
+
+public:
+    void CreateLabelsFor(Ref<GUIBox>, List<Ref<BaseLabel>>& labels, Rect bounds, const HUDSubject&) override {
+        labels = {Make<TakingLabel>(Rect(0, 0, bounds.width, 20))};
+    }
+};
+
+QARN_CLASS(TakingStatus, HUDStatus) {}
+
 namespace {
 
 constexpr int kHealthMax = 0;
@@ -234,6 +257,19 @@ TEST_F(StatusElementTest, AWrapperWhoseElementsShowNothingKeepsItsBoundsAndStill
     EXPECT_EQ(bounds, Rect(10, 20, 300, 0));
     EXPECT_TRUE(wrapper->CheckClick({15, 25}, 1, consumed));
     EXPECT_TRUE(wrapper->CheckDrop({}, {15, 25}));
+}
+
+TEST_F(StatusElementTest, ADropIsOfferedToTheElementUnderThePointer) {
+    auto first = Make<TakingStatus>();
+    auto second = Make<TakingStatus>();
+    second->bounds->useLastElement = true;
+    second->bounds->relativeTo = AnchorPoint::LowerLeft;
+    auto wrapper = Make<CombatantHUDWrapper>(hero, List<Ref<HUDStatus>>{first, second});
+    Rect bounds(0, 0, 300, 0);
+    wrapper->CreateHUDContent({}, /*adjustWidth=*/true, /*adjustHeight=*/true, bounds);
+    EXPECT_TRUE(wrapper->CheckDrop({}, {10, 30})) << "the last element";
+    EXPECT_TRUE(wrapper->CheckDrop({}, {10, 10})) << "the first element, which an offer to the last one alone misses";
+    EXPECT_FALSE(wrapper->CheckDrop({}, {10, 60})) << "below both";
 }
 
 }  // namespace
