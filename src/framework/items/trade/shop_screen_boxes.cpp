@@ -20,6 +20,7 @@
 #include "framework/gui/contents/image_content.h"
 #include "framework/gui/contents/question_choice.h"
 #include "framework/gui/text/header_texts.h"
+#include "framework/hud/tooltip/tooltip_hud_wrapper.h"
 #include "framework/items/definitions/currency.h"
 #include "framework/items/definitions/item_type.h"
 #include "framework/items/inventory/inventory.h"
@@ -267,8 +268,12 @@ void ShopScreen::CreateTypeChoices(const List<Ref<ShopWrapperShortcut>>& list) {
     }
     part->typeSorter->Sort(types, QarnDataType::ItemType);
     for (int type : types) {
-        auto choice = part->contentLayout->GetChoiceContentForSimple(Qarn::ItemTypes()->Get(type));
-        choice->isTooltip = part->enableTooltip;
+        auto itemType = Qarn::ItemTypes()->Get(type);
+        auto choice = part->contentLayout->GetChoiceContentForSimple(itemType);
+        if (part->enableTooltip) {
+            choice->isTooltip = true;
+            choice->SetData(Make<TooltipHUDWrapper>(itemType, combatant));
+        }
         typeChoice.Add(choice);
         typeAction.Add(type);
     }

@@ -5,6 +5,7 @@
 #include "framework/gui/boxes/gui_handler.h"
 #include "framework/gui/choices/choice_content.h"
 #include "framework/gui/contents/dialogue_content.h"
+#include "framework/hud/core/hud_wrapper.h"
 #include "framework/items/shortcuts/item_shortcut.h"
 #include "framework/items/trade/shop_layout_parts.h"
 #include "framework/items/trade/shop_screen_test.h"
@@ -206,6 +207,33 @@ TEST_F(ShopBoxesTest, TheSortKeyReordersTheStockItself) {
     Qarn::InputKeys()->Get(layout->sorting->changeSortingKey)->SetReceived(false);
     open->Close();
     Step(30);
+}
+
+TEST_F(ShopBoxesTest, TypeChoicesShowATooltipOfTheirTypeForTheUserWhenAsked) {
+    layout->showType = true;
+    layout->typePart = Make<ShopTypePart>();
+    shop->item = {Offer(0, 1), Offer(2, 1)};
+    StartShop();
+    for (bool enabled : {false, true}) {
+        Qarn::ShopLayouts()->Get(0)->typePart->enableTooltip = enabled;
+        auto open = Open();
+        ASSERT_TRUE(open->TypeBox());
+        auto choices = As<DialogueContent>(open->TypeBox()->Content())->Choice().value();
+        ASSERT_EQ(choices.Count(), 2);
+        for (int i = 0; i < choices.Count(); ++i) {
+            auto choice = choices[i];
+            EXPECT_EQ(choice->isTooltip, enabled) << i;
+            if (!enabled) {
+                EXPECT_FALSE(choice->Data()) << i;
+                continue;
+            }
+            ASSERT_TRUE(choice->Data()) << "the tooltip's content";
+            EXPECT_EQ(choice->Data()->GetTooltip({}), Ref<IContentSimple>(Qarn::ItemTypes()->Get(i))) << i;
+            EXPECT_EQ(choice->Data()->User(), leader);
+        }
+        open->Close();
+        Step(30);
+    }
 }
 
 }  // namespace

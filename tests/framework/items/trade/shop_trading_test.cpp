@@ -315,5 +315,65 @@ TEST_F(ShopTradingTest, EntriesOfOneOpeningGetRisingTimestamps) {
     Step(30);
 }
 
+// As one side of an exchange the shop answers for its stock: abilities count under every content kind, a sub-type
+// matches its parent only when asked, and a sale must fit the space and the item types that the shop buys.
+TEST_F(ShopTradingTest, AsAnExchangeTheShopAnswersForItsStockByKindTypeAndSpace) {
+    shop->item = {Offer(0, 2), Offer(2, 1)};
+    shop->ability = {Make<ShopAbility>()};
+    shop->useSpaceLimit = true;
+    shop->spaceLimit = Make<FloatValue>(5.0f);
+    shop->sellAllItemTypes = false;
+    shop->sellItemTypeID = {0};
+    StartShop();
+    auto stoneType = Qarn::ItemTypes()->Get(1);
+    stoneType->isSubType = true;
+    stoneType->parentTypeID = 0;
+    auto open = Open();
+    ASSERT_EQ(open->Stock().Count(), 3);
+    EXPECT_EQ(open->Space(), 3) << "two potions and a stone; the ability takes no room";
+
+    ContentKinds items;
+    items.items = true;
+    ContentKinds weapons;
+    weapons.weapons = true;
+    struct Case {
+        ContentKinds kinds;
+        int typeID;
+        bool checkParent;
+        int found;
+    };
+    for (auto [kinds, typeID, checkParent, found] :
+         {Case{items, -1, false, 3}, Case{items, 0, false, 2}, Case{items, 0, true, 3}, Case{items, 1, false, 1},
+          Case{weapons, 1, true, 0}, Case{weapons, 0, false, 1}}) {
+        List<Ref<IInventoryShortcut>> list;
+        open->GetAll(kinds, typeID, checkParent, list);
+        EXPECT_EQ(list.Count(), found) << "type " << typeID << (checkParent ? " with sub-types" : "");
+        EXPECT_EQ(open->HasItemType(checkParent, typeID, false, kinds, /*checkNewContent=*/false), found > 0)
+            << "type " << typeID;
+    }
+    List<int> types;
+    open->GetItemTypes(TypeTreeData::kAnyLevel, types, false, items);
+    EXPECT_EQ(types, (List<int>{0, 1}));
+
+    struct Sale {
+        int id, quantity, asked;
+        bool collects;
+        int allowed;
+    };
+    for (auto [id, quantity, asked, collects, allowed] :
+         {Sale{0, 2, 2, true, 2}, Sale{0, 2, -1, true, 2}, Sale{0, 3, 3, false, 2}, Sale{2, 1, 1, false, 1}}) {
+        auto offered = Make<ItemShortcut>(id, quantity);
+        EXPECT_EQ(open->CanCollect(offered, asked), collects) << quantity << " of item " << id;
+        EXPECT_EQ(open->GetAllowedQuantity(offered, asked), allowed) << quantity << " of item " << id;
+    }
+    EXPECT_FALSE(open->CanCollect(Ref<IShortcut>(), 1));
+
+    open->RemoveAccess(open->Stock()[0], 2, false, false);
+    EXPECT_EQ(open->Space(), 1) << "what is bought frees its room";
+    EXPECT_EQ(open->Stock().Count(), 2);
+    open->Close();
+    Step(30);
+}
+
 }  // namespace
 }  // namespace QarnFramework
