@@ -3,6 +3,7 @@
 #include "framework/game/control/input_key.h"
 #include "framework/gui/boxes/gui_box.h"
 #include "framework/gui/boxes/gui_handler.h"
+#include "framework/gui/choices/add_buttons.h"
 #include "framework/gui/choices/choice_content.h"
 #include "framework/gui/contents/dialogue_content.h"
 #include "framework/hud/core/hud_wrapper.h"
@@ -231,6 +232,40 @@ TEST_F(ShopBoxesTest, TypeChoicesShowATooltipOfTheirTypeForTheUserWhenAsked) {
             EXPECT_EQ(choice->Data()->GetTooltip({}), Ref<IContentSimple>(Qarn::ItemTypes()->Get(i))) << i;
             EXPECT_EQ(choice->Data()->User(), leader);
         }
+        open->Close();
+        Step(30);
+    }
+}
+
+// The automatic selection of a list that opens steps off a back button, wherever it stands, when there is more.
+TEST_F(ShopBoxesTest, AnAutomaticSelectionNeverOpensOnTheBackButtonOfAList) {
+    layout->display = MenuBoxDisplay::One;
+    layout->showType = true;
+    layout->typePart = Make<ShopTypePart>();
+    shop->item = {Offer(0, 1), Offer(1, 1)};
+    StartShop();
+    struct Case {
+        AddButtonType place;
+        bool autoSelect;
+        int selected;
+    };
+    for (auto [place, autoSelect, selected] :
+         {Case{AddButtonType::First, false, 0}, Case{AddButtonType::First, true, 1},
+          Case{AddButtonType::Last, false, 2}, Case{AddButtonType::Last, true, 0}}) {
+        auto part = Qarn::ShopLayouts()->Get(0)->listPart;
+        part->backButton->type = place;
+        part->autoSelectItem = autoSelect;
+        auto open = Open();
+        Accept();  // the one type
+        ASSERT_TRUE(open->ListBox());
+        if (place == AddButtonType::Last) {
+            Down(2);  // onto the back button, and back to the types from there
+            Cancel();
+            ASSERT_TRUE(open->TypeBox());
+            Accept();
+            ASSERT_TRUE(open->ListBox());
+        }
+        EXPECT_EQ(open->ListBox()->Content()->Selection(), selected) << autoSelect;
         open->Close();
         Step(30);
     }
