@@ -97,7 +97,7 @@ bool PreviewSelection::Equals(Ref<PreviewSelection> a, Ref<PreviewSelection> b) 
 
 int PreviewSelection::GetHashCode() const {
     const auto identity = [](const auto& object) {
-        return object.IsNull() ? 0u : static_cast<std::uint32_t>(Detail::HashOf(As<Managed>(object)));
+        return object.IsNull() ? 0u : static_cast<std::uint32_t>(Foundation::Detail::HashOf(As<Managed>(object)));
     };
     const std::uint32_t hash = (17u * 23u + identity(user)) * 23u + identity(content);
     return static_cast<int>(hash);

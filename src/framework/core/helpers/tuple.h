@@ -16,7 +16,10 @@ public:
     void SetItem3(T3 value) { item3 = std::move(value); }
 
     bool operator==(const Tuple&) const = default;
-    std::size_t Hash() const { return Detail::HashOf(item1) ^ Detail::HashOf(item2) ^ Detail::HashOf(item3); }
+    std::size_t Hash() const {
+        return Foundation::Detail::HashOf(item1) ^ Foundation::Detail::HashOf(item2) ^
+               Foundation::Detail::HashOf(item3);
+    }
 
 private:
     T1 item1;

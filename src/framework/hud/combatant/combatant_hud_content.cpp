@@ -30,6 +30,11 @@ QARN_CLASS(CombatantHUDContent, HUDContent) {
     QARN_HOLDS(element, combatant, image, content, setPortraitPosition, portrait, portraitPosition);
 }
 
+Notify* TurnOrderEvent() {
+    auto turnBased = As<TurnBasedBattle>(Qarn::Battle()->System());
+    return turnBased ? &turnBased->UpdateHUD() : nullptr;
+}
+
 namespace {
 
 CombatantHUDContent::Options OptionsOf(Ref<UI::CombatantHUDSetting> setting) {
@@ -46,12 +51,6 @@ CombatantHUDContent::Options OptionsOf(Ref<UI::CombatantHUDSetting> setting) {
     options.ownPortraitPosition = setting->ownPortraitPosition;
     options.portraitPosition = setting->portraitPosition;
     return options;
-}
-
-/// The turn-based battle's event, which exists only while such a battle is set up.
-Notify* TurnOrderEvent() {
-    auto turnBased = As<TurnBasedBattle>(Qarn::Battle()->System());
-    return turnBased ? &turnBased->UpdateHUD() : nullptr;
 }
 
 void Change(Notify& event, const Notify& callback, bool add) {

@@ -84,4 +84,7 @@ private:
     Ref<PortraitPosition> portraitPosition;
 };
 
+/// The turn-based battle's event that asks combatant HUDs to redo their order; null unless such a battle is set up.
+Notify* TurnOrderEvent();
+
 }  // namespace QarnFramework

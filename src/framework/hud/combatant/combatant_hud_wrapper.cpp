@@ -8,6 +8,7 @@
 #include "framework/game/state/game_handler.h"
 #include "framework/gui/boxes/gui_handler.h"
 #include "framework/gui/boxes/tooltip_handler.h"
+#include "framework/hud/combatant/combatant_hud_content.h"
 #include "framework/hud/core/multi_hud_content.h"
 #include "framework/journal/research/research_handler.h"
 #include "framework/values/variables/variable_handler.h"
@@ -19,12 +20,6 @@ QARN_CLASS(CombatantHUDWrapper, HUDWrapper) {
 }
 
 namespace {
-
-/// The turn-based battle's event, which exists only while such a battle is set up.
-Notify* TurnOrderEvent() {
-    auto turnBased = As<TurnBasedBattle>(Qarn::Battle()->System());
-    return turnBased ? &turnBased->UpdateHUD() : nullptr;
-}
 
 List<Ref<HUDStatus>> StatusElements(const List<Ref<HUDElement>>& elements) {
     List<Ref<HUDStatus>> result;

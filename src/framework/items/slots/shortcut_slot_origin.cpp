@@ -46,10 +46,10 @@ bool ShortcutSlotOrigin::Equal(Ref<ShortcutSlotOrigin> a, Ref<ShortcutSlotOrigin
 std::size_t ShortcutSlotOrigin::Hash() const {
     const std::size_t start = static_cast<std::size_t>(391 + index);
     if (combatantList) {
-        return start * 23 + Detail::HashOf(combatantList);
+        return start * 23 + Foundation::Detail::HashOf(combatantList);
     }
     if (groupList) {
-        return start * 23 + Detail::HashOf(groupList);
+        return start * 23 + Foundation::Detail::HashOf(groupList);
     }
     return start;
 }

@@ -35,22 +35,14 @@ QARN_CLASS(MenuActionSetting, BaseData) {
     QARN_STORED(type, quantity, ownSelection, gameEvent, shortcutMenu);
 }
 
-namespace {
+namespace MenuActionRules {
 
 Ref<Combatant> MenuUser(Ref<BaseMenuPart> part) {
     return part && part->Screen() ? part->Screen()->Combatant() : Ref<Combatant>();
 }
 
-bool InPause(Ref<BaseMenuPart> part) {
-    return part && part->Screen() && part->Screen()->pauseGame;
-}
-
 bool UserCanUse(Ref<IShortcut> shortcut, Ref<Combatant> user) {
     return shortcut && shortcut->CanUse(user, /*checkTime=*/false, /*checkUseCosts=*/true);
-}
-
-bool CanGive(Ref<IShortcut> shortcut) {
-    return Qarn::InventorySettings()->IsIndividual() && ShortcutHelper::IsInventoryShortcut(shortcut);
 }
 
 bool CanLevelUp(Ref<IShortcut> shortcut, Ref<Combatant> user) {
@@ -61,6 +53,20 @@ bool CanLevelUp(Ref<IShortcut> shortcut, Ref<Combatant> user) {
         return equipment->CanLevelUpSpend(user);
     }
     return false;
+}
+
+}  // namespace MenuActionRules
+
+using namespace MenuActionRules;
+
+namespace {
+
+bool InPause(Ref<BaseMenuPart> part) {
+    return part && part->Screen() && part->Screen()->pauseGame;
+}
+
+bool CanGive(Ref<IShortcut> shortcut) {
+    return Qarn::InventorySettings()->IsIndividual() && ShortcutHelper::IsInventoryShortcut(shortcut);
 }
 
 /// Whether the shortcut is used on the menu user without asking for a target.

@@ -31,4 +31,16 @@ private:
     void LevelUp(Ref<IShortcut> shortcut, Ref<Combatant> user);
 };
 
+/// The rules that the menu actions and the sub menus that list them share.
+namespace MenuActionRules {
+
+/// The combatant of the part's screen, or none.
+Ref<Combatant> MenuUser(Ref<BaseMenuPart> part);
+/// Whether the user could use the shortcut now, costs included and use time left out.
+bool UserCanUse(Ref<IShortcut> shortcut, Ref<Combatant> user);
+/// Whether the user can spend what the shortcut's next level costs.
+bool CanLevelUp(Ref<IShortcut> shortcut, Ref<Combatant> user);
+
+}  // namespace MenuActionRules
+
 }  // namespace QarnFramework

@@ -43,15 +43,9 @@ QARN_CLASS(SubMenu, BaseData) {
     QARN_HOLDS(box, choice, shortcut, parent);
 }
 
+using namespace MenuActionRules;
+
 namespace {
-
-Ref<Combatant> MenuUser(Ref<BaseMenuPart> part) {
-    return part && part->Screen() ? part->Screen()->Combatant() : Ref<Combatant>();
-}
-
-bool UserCanUse(Ref<IShortcut> shortcut, Ref<Combatant> user) {
-    return shortcut && shortcut->CanUse(user, /*checkTime=*/false, /*checkUseCosts=*/true);
-}
 
 bool IsUseKind(Ref<IShortcut> shortcut) {
     return Is<AbilityShortcut>(shortcut) || Is<ItemShortcut>(shortcut) || Is<CraftingRecipeShortcut>(shortcut);
@@ -59,16 +53,6 @@ bool IsUseKind(Ref<IShortcut> shortcut) {
 
 bool IsEquipKind(Ref<IShortcut> shortcut) {
     return Is<EquipShortcut>(shortcut) || Is<AIBehaviourShortcut>(shortcut) || Is<AIRulesetShortcut>(shortcut);
-}
-
-bool CanLevelUp(Ref<IShortcut> shortcut, Ref<Combatant> user) {
-    if (auto ability = As<AbilityShortcut>(shortcut)) {
-        return ability->CanLevelUpSpend(user);
-    }
-    if (auto equipment = As<EquipShortcut>(shortcut)) {
-        return equipment->CanLevelUpSpend(user);
-    }
-    return false;
 }
 
 /// How an item's action shows in the list.
