@@ -13,6 +13,8 @@
 #include "framework/menu/core/base_menu_part.h"
 #include "framework/menu/core/menu_screen.h"
 #include "framework/menu/dialogues/choice_message.h"
+#include "framework/menu/dialogues/menu_action_setting.h"
+#include "framework/menu/dialogues/sub_menu.h"
 #include "framework/settings/registries/input_keys_settings.h"
 
 namespace QarnFramework {
@@ -156,6 +158,24 @@ TEST_F(AssignShortcutMenuTest, BackAndCancelTellThePartWithoutAnAssignment) {
     menu->item.Clear();
     menu->backButton->type = AddButtonType::None;
     EXPECT_FALSE(menu->Show(potion, part, nullptr, true));
+}
+
+TEST_F(AssignShortcutMenuTest, TheBackChoiceReopensTheSubMenuThatAskedForTheAssignment) {
+    auto subMenu = Make<SubMenu>();
+    subMenu->item = {Make<SubMenuItem>()};
+    subMenu->item[0]->action->type = MenuActionType::AssignShortcut;
+    subMenu->showEmptyMenu = true;
+    auto menu = Make<AssignShortcutMenu>();
+    menu->item = {Item("Slot 1", 1)};
+    menu->backButton->type = AddButtonType::First;
+    ASSERT_TRUE(menu->Show(potion, part, subMenu, true));
+    Step(2);
+    menu->ChoiceSelected(0, Box());
+    Settle();
+    ASSERT_TRUE(Box());
+    EXPECT_EQ(Box()->Content()->ControlInterface(), Ref<IChoice>(subMenu));
+    EXPECT_TRUE(part->closed.IsEmpty()) << "the part hears only from the sub menu";
+    EXPECT_FALSE(Slot(1)->IsShortcut(hero, potion));
 }
 
 TEST_F(AssignShortcutMenuTest, OlderDataKeptTheSlotInlineAndTheBackButtonAsFlags) {
