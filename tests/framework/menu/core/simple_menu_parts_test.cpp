@@ -6,6 +6,7 @@
 #include "framework/gui/inputs/game_option.h"
 #include "framework/gui/inputs/simple_value_inputs.h"
 #include "framework/gui/inputs/value_input_content.h"
+#include "framework/menu/core/information_display.h"
 #include "framework/menu/core/information_menu_part.h"
 #include "framework/menu/core/menu_screen.h"
 #include "framework/menu/core/options_menu_part.h"
@@ -205,6 +206,18 @@ TEST_F(PartOnScreenTest, CancellingInAPartClosesTheWholeScreen) {
     EXPECT_EQ(variables->GetString("hero"), "");
     EXPECT_TRUE(options->IsClosed());
     EXPECT_TRUE(As<Menu::Parts::DescriptionMenuPart>(screen->part[1])->IsClosed());
+}
+
+TEST_F(PartOnScreenTest, InformationPagesCloseTheScreenOnCancel) {
+    auto information = Make<Menu::Parts::InformationMenuPart>();
+    information->infoDisplay->page = {Make<InformationPage>(), Make<InformationPage>()};
+    OpenWith(information);
+    information = As<Menu::Parts::InformationMenuPart>(screen->part[0]);
+    auto box = Qarn::GUI()->Focus();
+    ASSERT_TRUE(box);
+    information->Canceled(box);
+    ASSERT_TRUE(StepUntil([this] { return screen->Status() == MenuStatus::Closed; }, 5));
+    EXPECT_TRUE(information->IsClosed());
 }
 
 }  // namespace
