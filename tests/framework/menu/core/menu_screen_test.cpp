@@ -18,6 +18,7 @@
 #include "framework/menu/core/base_menu_part.h"
 #include "framework/menu/core/button_list_menu_part.h"
 #include "framework/menu/core/menu_handler.h"
+#include "framework/menu/core/menu_list_menu_part.h"
 #include "framework/menu/parts/button_list_menu_item.h"
 #include "framework/settings/registries/input_keys_settings.h"
 #include "framework/settings/registries/interface_registries.h"
@@ -373,6 +374,32 @@ TEST_F(MenuScreenTest, AButtonListCallsAScreenThatReturnsToIt) {
         StepTo(0, MenuStatus::Closed);
         EXPECT_FALSE(Menus()->AnyMenu()) << closeFirst;
     }
+}
+
+TEST_F(MenuScreenTest, AMenuListHeaderSwitchesScreensByKeyAndClosesWithThem) {
+    auto list = Make<Menu::Parts::MenuListMenuPart>();
+    list->nextKeyID = kMenuKey;
+    list->prevKeyID = kCloseKey;
+    for (int id : {1, 2}) {
+        auto entry = Make<Menu::Parts::MenuListMenuItem>();
+        entry->screenID = id;
+        list->item.Add(entry);
+        Screen(id)->singleScreen = false;
+    }
+    Screen(0)->part = {list};
+    Screen(0)->singleScreen = false;
+    Screen(0)->Show();
+    StepTo(1, MenuStatus::Opened);
+    EXPECT_FALSE(list->Controlable()) << "a header only displays";
+
+    PlayInput("0 press M");
+    StepTo(2, MenuStatus::Opened);
+    EXPECT_EQ(Screen(1)->Status(), MenuStatus::Closed) << "the old screen closed before the next opened";
+    EXPECT_EQ(list->CurrentScreen(), Screen(2));
+
+    Screen(2)->Close();
+    StepTo(0, MenuStatus::Closed);
+    EXPECT_FALSE(Menus()->AnyMenu());
 }
 
 }  // namespace
