@@ -132,5 +132,31 @@ TEST_F(TooltipHUDTest, ChangesOfTheTooltipAreShownNoSoonerThanTheMinimumTime) {
     EXPECT_NE(Shown(), shownFirst) << "laid out again once the time was up";
 }
 
+TEST_F(TooltipHUDTest, TheInformationTextFillsTheCodesOfItsKindOfContentAndEmptiesTheOthers) {
+    StartWith("%n");
+    auto item = Make<ItemShortcut>(0, 0);
+    struct Case {
+        std::string text;
+        std::string shown;
+    };
+    const Case cases[] = {
+        {"%tbp/%bp", "10/10"},
+        {"[%md2%ed%ml%l%sc2%sc%rt%pm%p%c%muc%uc]", "[]"},
+    };
+    for (const auto& [text, shown] : cases) {
+        auto display = Make<InformationTooltipHUD>();
+        display->infoText->text = PerLanguage(text);
+        List<Ref<BaseLabel>> labels;
+        display->CreateLabels({}, labels, Make<ShopWrapperShortcut>(item, 10), {}, Rect(0, 0, 400, 40));
+        std::string laid;
+        for (auto label : labels) {
+            if (auto line = As<TextLabel>(label)) {
+                laid += line->text;
+            }
+        }
+        EXPECT_EQ(laid, shown) << text;
+    }
+}
+
 }  // namespace
 }  // namespace QarnFramework
