@@ -112,7 +112,7 @@ template void DataObject::Set(std::string_view, Vector4);
 template void DataObject::Set(std::string_view, Rect);
 template void DataObject::Set(std::string_view, Color);
 
-bool DataObject::Get(std::string_view key, int& value) const {
+bool DataObject::Get(const DataKey& key, int& value) const {
     const auto* entry = table.Find(DataKind::Int, key);
     if (entry) {
         value = std::bit_cast<int>(entry->value.start);
@@ -120,7 +120,7 @@ bool DataObject::Get(std::string_view key, int& value) const {
     return entry != nullptr;
 }
 
-bool DataObject::Get(std::string_view key, float& value) const {
+bool DataObject::Get(const DataKey& key, float& value) const {
     const auto* entry = table.Find(DataKind::Float, key);
     if (entry) {
         value = std::bit_cast<float>(entry->value.start);
@@ -128,7 +128,7 @@ bool DataObject::Get(std::string_view key, float& value) const {
     return entry != nullptr;
 }
 
-bool DataObject::Get(std::string_view key, bool& value) const {
+bool DataObject::Get(const DataKey& key, bool& value) const {
     const auto* entry = table.Find(DataKind::Bool, key);
     if (entry) {
         value = entry->value.start != 0;
@@ -136,7 +136,7 @@ bool DataObject::Get(std::string_view key, bool& value) const {
     return entry != nullptr;
 }
 
-bool DataObject::Get(std::string_view key, std::string& value) const {
+bool DataObject::Get(const DataKey& key, std::string& value) const {
     const auto* entry = table.Find(DataKind::String, key);
     if (entry) {
         value = table.Bytes(entry->value);
@@ -144,7 +144,7 @@ bool DataObject::Get(std::string_view key, std::string& value) const {
     return entry != nullptr;
 }
 
-bool DataObject::Get(std::string_view key, Ref<DataObject>& value) const {
+bool DataObject::Get(const DataKey& key, Ref<DataObject>& value) const {
     const auto* entry = table.Find(DataKind::Object, key);
     if (entry) {
         value = children[static_cast<int>(entry->value.start)];
@@ -152,25 +152,25 @@ bool DataObject::Get(std::string_view key, Ref<DataObject>& value) const {
     return entry != nullptr;
 }
 
-bool DataObject::Get(std::string_view key, List<int>& values) const {
+bool DataObject::Get(const DataKey& key, List<int>& values) const {
     const auto* entry = table.Find(DataKind::IntArray, key);
     values = entry ? ReadNumbers<int>(table, entry->value) : List<int>();
     return entry != nullptr;
 }
 
-bool DataObject::Get(std::string_view key, List<float>& values) const {
+bool DataObject::Get(const DataKey& key, List<float>& values) const {
     const auto* entry = table.Find(DataKind::FloatArray, key);
     values = entry ? ReadNumbers<float>(table, entry->value) : List<float>();
     return entry != nullptr;
 }
 
-bool DataObject::Get(std::string_view key, List<bool>& values) const {
+bool DataObject::Get(const DataKey& key, List<bool>& values) const {
     const auto* entry = table.Find(DataKind::BoolArray, key);
     values = entry ? ReadNumbers<bool>(table, entry->value) : List<bool>();
     return entry != nullptr;
 }
 
-bool DataObject::Get(std::string_view key, List<std::string>& values) const {
+bool DataObject::Get(const DataKey& key, List<std::string>& values) const {
     const auto* entry = table.Find(DataKind::StringArray, key);
     values = {};
     if (entry) {
@@ -181,7 +181,7 @@ bool DataObject::Get(std::string_view key, List<std::string>& values) const {
     return entry != nullptr;
 }
 
-bool DataObject::Get(std::string_view key, List<Ref<DataObject>>& values) const {
+bool DataObject::Get(const DataKey& key, List<Ref<DataObject>>& values) const {
     const auto* entry = table.Find(DataKind::ObjectArray, key);
     values = {};
     if (entry) {
@@ -193,7 +193,7 @@ bool DataObject::Get(std::string_view key, List<Ref<DataObject>>& values) const 
 }
 
 template <FloatTuple T>
-bool DataObject::Get(std::string_view key, T& value) const {
+bool DataObject::Get(const DataKey& key, T& value) const {
     List<float> floats;
     if (!Get(key, floats)) {
         return false;
@@ -212,11 +212,11 @@ bool DataObject::Get(std::string_view key, T& value) const {
     return true;
 }
 
-template bool DataObject::Get(std::string_view, Vector2&) const;
-template bool DataObject::Get(std::string_view, Vector3&) const;
-template bool DataObject::Get(std::string_view, Vector4&) const;
-template bool DataObject::Get(std::string_view, Rect&) const;
-template bool DataObject::Get(std::string_view, Color&) const;
+template bool DataObject::Get(const DataKey&, Vector2&) const;
+template bool DataObject::Get(const DataKey&, Vector3&) const;
+template bool DataObject::Get(const DataKey&, Vector4&) const;
+template bool DataObject::Get(const DataKey&, Rect&) const;
+template bool DataObject::Get(const DataKey&, Color&) const;
 
 std::string DataObject::GetOr(std::string_view key, const char* fallback) const {
     std::string value = fallback;
@@ -241,7 +241,7 @@ void DataObject::SetAsset(DataKind kind, std::string_view key, Ref<Managed> asse
     assets.Add(asset);
 }
 
-bool DataObject::GetAsset(DataKind kind, std::string_view key, Ref<Managed>& asset) const {
+bool DataObject::GetAsset(DataKind kind, const DataKey& key, Ref<Managed>& asset) const {
     const auto* entry = table.Find(kind, key);
     if (entry) {
         asset = assets[static_cast<int>(entry->value.start)];

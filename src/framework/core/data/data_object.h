@@ -99,22 +99,37 @@ public:
         SetAsset(DataKindOf<T>(), key, asset);
     }
 
-    /// Each `Get` tells whether the key is there. When it is not, a single value is left as it was...
-    bool Get(std::string_view key, int& value) const;
-    bool Get(std::string_view key, float& value) const;
-    bool Get(std::string_view key, bool& value) const;
-    bool Get(std::string_view key, std::string& value) const;
-    bool Get(std::string_view key, Ref<DataObject>& value) const;
+    /// Each `Get` tells whether the key is there, and takes the key as text or, where it is read from many objects,
+    /// hashed beforehand. When it is not there, a single value is left as it was...
+    bool Get(std::string_view key, int& value) const { return Get(DataKey(key), value); }
+    bool Get(const DataKey& key, int& value) const;
+    bool Get(std::string_view key, float& value) const { return Get(DataKey(key), value); }
+    bool Get(const DataKey& key, float& value) const;
+    bool Get(std::string_view key, bool& value) const { return Get(DataKey(key), value); }
+    bool Get(const DataKey& key, bool& value) const;
+    bool Get(std::string_view key, std::string& value) const { return Get(DataKey(key), value); }
+    bool Get(const DataKey& key, std::string& value) const;
+    bool Get(std::string_view key, Ref<DataObject>& value) const { return Get(DataKey(key), value); }
+    bool Get(const DataKey& key, Ref<DataObject>& value) const;
     /// ...and a list is emptied.
-    bool Get(std::string_view key, List<int>& values) const;
-    bool Get(std::string_view key, List<float>& values) const;
-    bool Get(std::string_view key, List<bool>& values) const;
-    bool Get(std::string_view key, List<std::string>& values) const;
-    bool Get(std::string_view key, List<Ref<DataObject>>& values) const;
+    bool Get(std::string_view key, List<int>& values) const { return Get(DataKey(key), values); }
+    bool Get(const DataKey& key, List<int>& values) const;
+    bool Get(std::string_view key, List<float>& values) const { return Get(DataKey(key), values); }
+    bool Get(const DataKey& key, List<float>& values) const;
+    bool Get(std::string_view key, List<bool>& values) const { return Get(DataKey(key), values); }
+    bool Get(const DataKey& key, List<bool>& values) const;
+    bool Get(std::string_view key, List<std::string>& values) const { return Get(DataKey(key), values); }
+    bool Get(const DataKey& key, List<std::string>& values) const;
+    bool Get(std::string_view key, List<Ref<DataObject>>& values) const { return Get(DataKey(key), values); }
+    bool Get(const DataKey& key, List<Ref<DataObject>>& values) const;
 
     /// Too short an array reads as all zeroes.
     template <FloatTuple T>
-    bool Get(std::string_view key, T& value) const;
+    bool Get(std::string_view key, T& value) const {
+        return Get(DataKey(key), value);
+    }
+    template <FloatTuple T>
+    bool Get(const DataKey& key, T& value) const;
 
     template <class T>
     requires std::is_enum_v<T>
@@ -161,7 +176,10 @@ public:
     List<Ref<DataObject>> GetFileArray(std::string_view key) const;
 
     void SetAsset(DataKind kind, std::string_view key, Ref<Managed> asset);
-    bool GetAsset(DataKind kind, std::string_view key, Ref<Managed>& asset) const;
+    bool GetAsset(DataKind kind, std::string_view key, Ref<Managed>& asset) const {
+        return GetAsset(kind, DataKey(key), asset);
+    }
+    bool GetAsset(DataKind kind, const DataKey& key, Ref<Managed>& asset) const;
 
     bool Contains(DataKind kind, std::string_view key) const { return table.Find(kind, key) != nullptr; }
     bool IsEmpty() const { return table.Entries().empty(); }

@@ -36,24 +36,6 @@ std::uint64_t LoadTail(const char* at, std::size_t left) {
     return word;
 }
 
-/// Keys are read eight bytes at a time: hashing them is a good part of reading a project. The length is mixed in
-/// first, so the overlapping reads of a short tail cannot make two keys of different lengths alike.
-std::uint32_t KeyHash(DataKind kind, std::string_view key) {
-    std::uint64_t hash = 0x9E3779B97F4A7C15ULL ^ (static_cast<std::uint64_t>(kind) << 48) ^ key.size();
-    const char* at = key.data();
-    std::size_t left = key.size();
-    for (; left > 8; at += 8, left -= 8) {
-        hash = MixWord(hash, LoadWord(at));
-    }
-    if (left == 8) {
-        hash = MixWord(hash, LoadWord(at));
-    } else if (left > 0) {
-        hash = MixWord(hash, LoadTail(at, left));
-    }
-    hash *= 0xC4CEB9FE1A85EC53ULL;
-    return static_cast<std::uint32_t>(hash ^ (hash >> 29));
-}
-
 std::uint64_t FilterBit(std::uint32_t hash) {
     return std::uint64_t{1} << (hash >> 26);
 }
@@ -68,8 +50,22 @@ std::size_t IndexSizeFor(std::size_t entries) {
 
 }  // namespace
 
-const DataTable::Entry* DataTable::Find(DataKind kind, std::string_view key) const {
-    return FindHashed(kind, key, KeyHash(kind, key));
+/// Keys are read eight bytes at a time: hashing them is a good part of reading a project. The length is mixed in
+/// first, so the overlapping reads of a short tail cannot make two keys of different lengths alike. The kind is mixed
+/// in last, by `Hash`, so that one key's bytes are read once for all kinds.
+DataKey::DataKey(std::string_view text) : text(text) {
+    std::uint64_t hash = 0x9E3779B97F4A7C15ULL ^ text.size();
+    const char* at = text.data();
+    std::size_t left = text.size();
+    for (; left > 8; at += 8, left -= 8) {
+        hash = MixWord(hash, LoadWord(at));
+    }
+    if (left == 8) {
+        hash = MixWord(hash, LoadWord(at));
+    } else if (left > 0) {
+        hash = MixWord(hash, LoadTail(at, left));
+    }
+    words = hash;
 }
 
 const DataTable::Entry* DataTable::FindHashed(DataKind kind, std::string_view key, std::uint32_t hash) const {
@@ -98,7 +94,7 @@ const DataTable::Entry* DataTable::FindHashed(DataKind kind, std::string_view ke
 }
 
 void DataTable::Add(DataKind kind, std::string_view key, Range value) {
-    const std::uint32_t hash = KeyHash(kind, key);
+    const std::uint32_t hash = DataKey(key).Hash(kind);
     if (FindHashed(kind, key, hash)) {
         throw Error("An item with the same key has already been added. Key: " + std::string(key));
     }

@@ -30,6 +30,24 @@ enum class DataKind : std::uint8_t {
     GeneralAsset,
 };
 
+/// A key whose bytes are hashed once, so that it can be looked up in many objects, under any kind, without reading
+/// them again.
+class DataKey {
+public:
+    explicit DataKey(std::string_view text);
+
+    std::string_view Text() const { return text; }
+
+    std::uint32_t Hash(DataKind kind) const {
+        std::uint64_t hash = (words ^ (static_cast<std::uint64_t>(kind) << 48)) * 0xC4CEB9FE1A85EC53ULL;
+        return static_cast<std::uint32_t>(hash ^ (hash >> 29));
+    }
+
+private:
+    std::string_view text;
+    std::uint64_t words = 0;
+};
+
 /// A growing array of plain values whose first `N` live inside it, so that a small object needs no memory of its own.
 template <class T, std::size_t N>
 class InlineVector {
@@ -117,7 +135,8 @@ public:
     };
 
     std::span<const Entry> Entries() const { return {entries.data(), entries.size()}; }
-    const Entry* Find(DataKind kind, std::string_view key) const;
+    const Entry* Find(DataKind kind, std::string_view key) const { return Find(kind, DataKey(key)); }
+    const Entry* Find(DataKind kind, const DataKey& key) const { return FindHashed(kind, key.Text(), key.Hash(kind)); }
     /// Throws when the kind already has the key.
     void Add(DataKind kind, std::string_view key, Range value);
     bool Remove(DataKind kind, std::string_view key);

@@ -128,10 +128,15 @@ private:
     Index Length() const { return static_cast<Index>(text.size()); }
 
     std::string_view Cut(Index from, Index to) const {
-        if (from < 0 || to < from || to > Length()) {
-            throw ParseFailure("Index and length must refer to a location within the string");
+        if (from < 0 || to < from || to > Length()) [[unlikely]] {
+            FailOutside();
         }
-        return text.substr(static_cast<std::size_t>(from), static_cast<std::size_t>(to - from));
+        return {text.data() + from, static_cast<std::size_t>(to - from)};
+    }
+
+    /// Apart from `Cut`, which reads every name and value and should stay small.
+    [[noreturn, gnu::cold, gnu::noinline]] static void FailOutside() {
+        throw ParseFailure("Index and length must refer to a location within the string");
     }
 
     /// Finds the next tag: `start` at its '<', `end` at its '>'.
@@ -162,17 +167,33 @@ private:
     void ReadAttributes(Store store) {
         for (;;) {
             start = space + 1;
-            space = NextSpace();
+            // Each character is looked at once: the key up to its '=', then the value up to the space after it.
+            pos = FindEither('=', ' ', start, end);
+            if (pos != kNone && text[static_cast<std::size_t>(pos)] == '=') {
+                space = Find(' ', pos + 1, end);
+            } else {
+                space = pos;
+                pos = kNone;
+            }
             if (space == kNone) {
                 return;
             }
-            pos = Find('=', start, space);
             if (pos == kNone) {
                 throw ParseFailure("An attribute has no value: " + std::string(Cut(start, space)));
             }
             pos2 = pos + 2;
             store(Cut(start, pos), Cut(pos2, space - 1));
         }
+    }
+
+    Index FindEither(char a, char b, Index from, Index before) const {
+        for (Index at = from; at < before; ++at) {
+            const char c = text[static_cast<std::size_t>(at)];
+            if (c == a || c == b) {
+                return at;
+            }
+        }
+        return kNone;
     }
 
     /// Reads what the current tag opens. False when it closes the object.

@@ -10,6 +10,7 @@ namespace {
 struct PlannedField {
     const FieldInfo* field;
     FieldCodec codec;
+    DataKey key;
 };
 
 const std::vector<PlannedField>& PlanFor(const ClassInfo& type) {
@@ -17,7 +18,7 @@ const std::vector<PlannedField>& PlanFor(const ClassInfo& type) {
     auto [plan, isNew] = plans.try_emplace(&type);
     if (isNew) {
         for (const FieldInfo& field : type.Fields()) {
-            plan->second.push_back({&field, FieldCodec::For(*field.type)});
+            plan->second.push_back({&field, FieldCodec::For(*field.type), DataKey(field.name)});
         }
     }
     return plan->second;
@@ -40,8 +41,8 @@ void CollectVariables(const Value& value, bool namesVariables, List<std::string>
 Ref<DataObject> DataSerializer::GetDataObject(Ref<Managed> record) {
     auto data = Make<DataObject>();
     if (!record.IsNull()) {
-        for (const auto& [field, codec] : PlanFor(record->GetClassInfo())) {
-            codec.write({*data, field->name, *field->type, field->AddressIn(*record)});
+        for (const auto& [field, codec, key] : PlanFor(record->GetClassInfo())) {
+            codec.write({*data, key, *field->type, field->AddressIn(*record)});
         }
     }
     return data;
@@ -51,9 +52,9 @@ void DataSerializer::SetDataObject(Ref<DataObject> data, Ref<Managed> record) {
     if (data.IsNull() || record.IsNull()) {
         return;
     }
-    for (const auto& [field, codec] : PlanFor(record->GetClassInfo())) {
+    for (const auto& [field, codec, key] : PlanFor(record->GetClassInfo())) {
         try {
-            codec.read({*data, field->name, *field->type, field->AddressIn(*record)});
+            codec.read({*data, key, *field->type, field->AddressIn(*record)});
         } catch (const std::exception&) {
             // One unusable value must not cost the rest of the record.
         }

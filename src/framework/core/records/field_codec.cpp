@@ -14,12 +14,12 @@ namespace QarnFramework {
 namespace {
 
 template <class T>
-constexpr FieldCodec kSingleCodec{[](const FieldSlot& slot) { slot.data.Set(slot.key, slot.Field<T>()); },
+constexpr FieldCodec kSingleCodec{[](const FieldSlot& slot) { slot.data.Set(slot.key.Text(), slot.Field<T>()); },
                                   [](const FieldSlot& slot) { return slot.data.Get(slot.key, slot.Field<T>()); }};
 
 /// A `T` that is stored as a list of `Element`. Unlike `DataObject::Get`, an absent key leaves the field alone.
 template <class T, class Element, auto ToList, auto FromList>
-constexpr FieldCodec kListCodec{[](const FieldSlot& slot) { slot.data.Set(slot.key, ToList(slot.Field<T>())); },
+constexpr FieldCodec kListCodec{[](const FieldSlot& slot) { slot.data.Set(slot.key.Text(), ToList(slot.Field<T>())); },
                                 [](const FieldSlot& slot) {
                                     List<Element> stored;
                                     const bool found = slot.data.Get(slot.key, stored);
@@ -42,9 +42,11 @@ constexpr FieldCodec kFloatsCodec = kListCodec<T, float, &AsFloats<T>, FromFloat
 
 /// Stored files leave the key out for a mask of only the default layer.
 constexpr FieldCodec kLayerMaskCodec{
-    [](const FieldSlot& slot) { slot.data.Set(slot.key, slot.Field<LayerMask>().value); },
+    [](const FieldSlot& slot) { slot.data.Set(slot.key.Text(), slot.Field<LayerMask>().value); },
     [](const FieldSlot& slot) {
-        slot.Field<LayerMask>() = slot.data.GetOr(slot.key, 1);
+        int mask = 1;
+        slot.data.Get(slot.key, mask);
+        slot.Field<LayerMask>() = mask;
         return true;
     }};
 
@@ -97,7 +99,7 @@ DataKind AssetKindOf(const ClassInfo& asset) {
 void WriteAsset(const FieldSlot& slot) {
     const RefBase& asset = slot.Field<RefBase>();
     if (!asset.IsNull()) {
-        slot.data.SetAsset(AssetKindOf(asset.Owner()->GetClassInfo()), slot.key, asset);
+        slot.data.SetAsset(AssetKindOf(asset.Owner()->GetClassInfo()), slot.key.Text(), asset);
     }
 }
 
@@ -160,7 +162,7 @@ FieldCodec ListCodecFor(const TypeInfo& type) {
 }  // namespace
 
 void FieldSlot::WarnUnsupported() const {
-    LogWarning("Warning: Data type of field " + std::string(key) + " not supported (" + type.Name() + ")");
+    LogWarning("Warning: Data type of field " + std::string(key.Text()) + " not supported (" + type.Name() + ")");
 }
 
 FieldCodec FieldCodec::For(const TypeInfo& type) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "framework/core/data/data_table.h"
 #include "framework/core/fwd.h"
 
 namespace QarnFramework {
@@ -7,7 +8,8 @@ namespace QarnFramework {
 /// One field of one record, and the key that it has in a data object.
 struct FieldSlot {
     DataObject& data;
-    std::string_view key;
+    /// Hashed once for each field of a class.
+    const DataKey& key;
     const TypeInfo& type;
     void* address;
 

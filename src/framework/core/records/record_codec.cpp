@@ -53,8 +53,9 @@ const ClassInfo* FindGenericClass(const std::string& name, const ClassInfo& decl
 
 /// The class that `data` asks for in a field of class `declared`, or null. Throws when it is of another family.
 const ClassInfo* ChooseClass(const DataObject& data, const ClassInfo& declared) {
+    static const DataKey kTypeKey(DataSerializer::TYPE);
     std::string name;
-    if (!data.Get(DataSerializer::TYPE, name) || name.empty()) {
+    if (!data.Get(kTypeKey, name) || name.empty()) {
         return &declared;
     }
     const ClassInfo* marker = MarkerOf(declared);
@@ -81,13 +82,14 @@ Ref<Managed> Filled(Ref<Managed> object, Ref<DataObject> data) {
 
 void WriteNestedRecord(const FieldSlot& slot) {
     if (auto data = WriteRecord(slot, slot.Field<RefBase>())) {
-        slot.data.Set(slot.key, data);
+        slot.data.Set(slot.key.Text(), data);
     }
 }
 
 bool ReadNestedRecord(const FieldSlot& slot) {
     const ClassInfo* declared = slot.type.TargetClass();
-    auto data = slot.data.GetFile(slot.key);
+    Ref<DataObject> data;
+    slot.data.Get(slot.key, data);
     if (!data || !declared || !IsRecordClass(*declared)) {
         return false;
     }
@@ -100,13 +102,14 @@ bool ReadNestedRecord(const FieldSlot& slot) {
 
 void WriteRecordList(const FieldSlot& slot) {
     const auto& records = slot.Field<List<Ref<Managed>>>();
-    slot.data.Set(slot.key, records.Map([&](const RefBase& record) { return WriteRecord(slot, record); }));
+    slot.data.Set(slot.key.Text(), records.Map([&](const RefBase& record) { return WriteRecord(slot, record); }));
 }
 
 /// An empty stored list leaves the field as it is: stored files rely on that for their default entries.
 bool ReadRecordList(const FieldSlot& slot) {
     const ClassInfo* declared = slot.type.element->TargetClass();
-    const auto entries = slot.data.GetFileArray(slot.key);
+    List<Ref<DataObject>> entries;
+    slot.data.Get(slot.key, entries);
     if (entries.IsEmpty() || !declared || !IsRecordClass(*declared)) {
         return false;
     }

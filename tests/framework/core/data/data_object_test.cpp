@@ -105,6 +105,39 @@ TEST(DataObjectTest, ManyKeysKeepTheirOrderAndAreFound) {
     EXPECT_THROW(data->Set("key14", 0), Error);
 }
 
+TEST(DataObjectTest, AKeyHashedBeforehandFindsWhatItsTextFinds) {
+    // Small objects are searched entry by entry, large ones through their index.
+    for (const int padding : {0, 40}) {
+        auto data = Make<DataObject>();
+        for (int i = 0; i < padding; ++i) {
+            data->Set("pad" + ToString(i), i);
+        }
+        data->Set("hp", 7);
+        data->Set("hp", 2.5F);
+        data->Set("a long key of more than eight bytes", true);
+        data->Set("ids", List<int>{1, 2});
+        data->Set("hp", Make<DataObject>());
+
+        const DataKey hp("hp");
+        int number = 0;
+        float fraction = 0;
+        bool flag = false;
+        std::string text = "kept";
+        List<int> ids;
+        Ref<DataObject> child;
+        EXPECT_TRUE(data->Get(hp, number) && number == 7) << padding;
+        EXPECT_TRUE(data->Get(hp, fraction) && fraction == 2.5F) << padding;
+        EXPECT_TRUE(data->Get(hp, child) && child) << padding;
+        EXPECT_FALSE(data->Get(hp, text)) << "each kind has its own keys";
+        EXPECT_EQ(text, "kept");
+        EXPECT_TRUE(data->Get(DataKey("a long key of more than eight bytes"), flag) && flag) << padding;
+        EXPECT_FALSE(data->Get(DataKey("a long key of more than eight byte"), flag)) << padding;
+        EXPECT_TRUE(data->Get(DataKey("ids"), ids) && ids == (List<int>{1, 2})) << padding;
+        EXPECT_FALSE(data->Get(DataKey("id"), ids));
+        EXPECT_TRUE(ids.IsEmpty());
+    }
+}
+
 TEST(DataObjectTest, AssetsAreReadAsTheirClass) {
     auto data = Make<DataObject>();
     auto texture = Make<Texture>();

@@ -179,6 +179,7 @@ TEST(XMLTextTest, AnErrorEndsOnlyTheObjectItOccursIn) {
              Case{"<x a=\"1\" >\n<_intarrays>\n<ids 1  2 />\n<more 3 />\n</_intarrays>\n</x>\n", "a", "ids"},
              Case{"<x a=\"1\" >\n<_float a=\"1\" b=\"1\" b=\"2\" />\n<_bool c=\"True\" />\n</x>\n", "a", "c"},
              Case{"<x a=\"1\" >\n<_bool c=\"yes\" />\n</x>\n", "a", "c"},
+             Case{"<x a=\"1\" >\n<_bool c d=\"True\" />\n</x>\n", "a", "d"},
          }) {
         XMLParser parser(text);
         auto data = parser.Parse();
