@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
-# Plays examples/village from the title menu through Mara's battle, which the hero wins with a level-up, the chest
-# and the save crystal to a lost second fight, a game over and a continued game that saves again: twice headless,
-# whose saves must agree but for their time stamps and GUIDs, once in German and once drawn.
+# Plays examples/village from the title menu through Mara's battle, which the hero wins with a level-up, the chest,
+# Bren's stall and the save crystal to a lost second fight, a game over and a continued game that saves again: twice
+# headless, whose saves must agree but for their time stamps and GUIDs, and once in German; and drawn through the
+# first battle.
 # Usage: tests/games/village.sh PLAYER
 set -euo pipefail
 
@@ -35,8 +36,10 @@ play() {
     grep -qE '<statistic killedEnemies="2" [^>]* wonBattles="1" lostBattles="0"' "$save" ||
         fail "the $name run did not win Mara's battle"
     grep -q '<status currentLevel="2"' "$save" || fail "the hero of the $name run did not reach level 2"
-    grep -q '<collectedItems 1 />' "$save" && grep -q '<0 id="0" quantity="2" >' "$save" ||
-        fail "the $name run did not take the potions from the chest"
+    grep -q '<collectedItems 1 />' "$save" || fail "the $name run did not open the chest"
+    # Two potions from the chest and two bought for 40 of the 55 coins that the hero had and the slimes left.
+    grep -q '<0 id="0" quantity="4" >' "$save" && grep -q '<money 0="15" >' "$save" ||
+        fail "the $name run did not end with four potions and 15 coins"
     grep -q "<game language=\"$language\"" "$save" || fail "the $name run did not play in language $language"
     # The lost second fight is not in the save: the game continued from the first save and saved once more.
     grep -q '^<savegame0 [^>]*saveCount="2"' "$save" || fail "the $name run did not continue after its game over"
@@ -50,8 +53,11 @@ play first 0 --headless
 play second 0 --headless
 cmp -s "$work/first.steady" "$work/second.steady" || fail "two headless runs saved differently"
 play german 1 --headless
-# A drawn run lasts until the game quits, so it is given the length of the headless one.
-SDL_VIDEODRIVER=offscreen SDL_AUDIODRIVER=dummy play drawn 0 --frames 3400 --screenshot "$work/end.png"
+# A drawn run lasts until the game quits; this one is drawn through the first battle only, which is slow without a
+# graphics card.
+SDL_VIDEODRIVER=offscreen SDL_AUDIODRIVER=dummy "$player" "$game" --input "$game/playthrough.txt" --seed 1 \
+    --user-data "$work/drawn" --frames 900 --screenshot "$work/end.png" >"$work/drawn.log" 2>&1 || fail "the drawn run failed"
+! grep -q '^\[error\]' "$work/drawn.log" || fail "the drawn run logged an error"
 [[ $(wc -c <"$work/end.png") -gt 100000 ]] || fail "the screenshot is blank"
 
 echo "village: passed"
