@@ -271,5 +271,41 @@ TEST_F(ShopBoxesTest, AnAutomaticSelectionNeverOpensOnTheBackButtonOfAList) {
     }
 }
 
+// A combatant on offer is first shown in a dialogue: its cancel goes back to the list, its OK hires, and a hire closes
+// it.
+TEST_F(ShopBoxesTest, ACombatantShownAsADialogueIsHiredOnlyByItsOK) {
+    layout->showBuyCombatantInfo = true;
+    layout->buyCombatantInfo = Make<ShopBuyCombatantInfo>();
+    layout->buyCombatantInfo->asDialogue = true;
+    layout->buyAutoClose = false;
+    OfferAbilityAndCombatant(shop);
+    shop->ability = {};
+    StartShop();
+    auto open = Open();
+    auto members = [&] { return leader->Group()->GetGroup().Count(); };
+    for (bool accept : {false, true}) {
+        open->ChoiceSelected(0, open->ListBox());
+        Step(30);
+        auto dialogue = open->BuyCombatantInfoBox();
+        ASSERT_TRUE(dialogue) << "the choice shows the combatant first";
+        EXPECT_EQ(members(), 1) << "and hires nobody yet";
+        EXPECT_TRUE(open->ShowOKButton(dialogue) && open->ShowCancelButton(dialogue));
+        EXPECT_FALSE(open->ShowOKButton(open->ListBox()));
+        if (accept) {
+            open->ChoiceSelected(0, dialogue);
+        } else {
+            open->Canceled(dialogue);
+        }
+        Step(30);
+        EXPECT_FALSE(open->BuyCombatantInfoBox()) << (accept ? "a hire closes the dialogue" : "cancelled");
+        EXPECT_EQ(members(), accept ? 2 : 1);
+        EXPECT_EQ(Money(), accept ? 80 : 100);
+        ASSERT_TRUE(open->ListBox());
+        EXPECT_EQ(Qarn::GUI()->Focus(), open->ListBox());
+    }
+    open->Close();
+    Step(30);
+}
+
 }  // namespace
 }  // namespace QarnFramework
