@@ -107,7 +107,10 @@ bool EquipmentMenuPart::DroppedToWorld(Vector3 /*position*/, Ref<DragInfo> drag)
             this,
             [](Ref<Combatant> wearer, Ref<EquipShortcut> worn, bool remove, Ref<IShortcut> dropped, int quantity,
                bool showNotification, bool showConsole) {
-                wearer->Equipment()->UnequipAccess(worn, wearer);
+                // A piece that stays on leaves nothing behind in its place: a spare of its kind is not taken instead.
+                if (!TakeOffIntoInventory(wearer, worn)) {
+                    return;
+                }
                 if (remove) {
                     wearer->Inventory()->RemoveAccess(dropped, quantity, showNotification, showConsole);
                 } else {

@@ -7,6 +7,7 @@
 #include "framework/gui/boxes/menu_settings.h"
 #include "framework/gui/boxes/tooltip_handler.h"
 #include "framework/items/shortcuts/equip_part_wrapper_shortcut.h"
+#include "framework/menu/dialogues/quantity_selection.h"
 #include "framework/menu/parts/menu_parts_test.h"
 
 namespace QarnFramework {
@@ -163,6 +164,43 @@ TEST_F(EquipmentMenuPartTest, AWornPieceDroppedOnTheEquipmentBoxComesOff) {
     part->ChoiceDropped(-1, part->ContentBox(), Make<DragInfo>(dagger->GetDrag(ann), part->TypeBox(), 0), audio);
     EXPECT_FALSE(Wears(ann, kDagger));
     EXPECT_EQ(ann->Inventory()->Weapons()->GetCount(kDagger, -1), 1);
+}
+
+// A worn piece dropped to the scene comes off into its owner's inventory before it leaves; when that inventory
+// cannot take it back, it stays on, and a spare of the same kind is neither dropped nor removed in its place.
+TEST_F(EquipmentMenuPartTest, AWornPieceDroppedToTheSceneLeavesOnlyWhenItComesOff) {
+    auto dagger = Qarn::Weapons()->Get(kDagger);
+    dagger->dropable = true;
+    struct Case {
+        int limit;
+        bool remove;
+        int worn, kept;
+    };
+    for (auto [limit, remove, worn, kept] : {Case{99, true, 0, 1}, Case{1, true, 1, 1}, Case{1, false, 1, 1}}) {
+        ann->Equipment()->UnequipAll(Ref<Combatant>());
+        ann->Inventory()->Clear();
+        dagger->ownLimitQuantity = true;
+        dagger->limitQuantity = true;
+        dagger->quantityLimit = limit;
+        Give(ann, Arm(kDagger));
+        Wear(ann, kDagger, 0);
+        part = Make<EquipmentMenuPart>();
+        part->enableDrag = true;
+        part->dropToWorld = true;
+        part->dropRemove = remove;
+        part->dropQuantity = Make<QuantityCall>();
+        part->dropQuantity->type = QuantityType::One;
+        Open(part, ann);
+
+        EXPECT_TRUE(part->DroppedToWorld({}, DragOf(part, part->TypeBox(), 0)));
+        EXPECT_EQ(Wears(ann, kDagger), worn == 1) << "limit " << limit << ", remove " << remove;
+        EXPECT_EQ(ann->Inventory()->Weapons()->GetCount(kDagger, -1), kept) << "limit " << limit;
+        part->Close(/*closeImmediately=*/true);
+        Settle();
+    }
+    dagger->ownLimitQuantity = false;
+    dagger->limitQuantity = false;
+    dagger->dropable = false;
 }
 
 TEST_F(EquipmentMenuPartTest, UnavailableAndLockedPartsAreInactiveAndHiddenOnesNeverListed) {
