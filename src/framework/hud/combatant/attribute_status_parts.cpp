@@ -21,22 +21,21 @@
 
 namespace QarnFramework {
 
-QARN_CLASS(AtkAttrHUD, HUDStatusPart) {
-    QARN_STORED_WITH(attribute, Id(QarnDataType::AttackAttributes));
-    QARN_STORED_WITH(subIndex, SubId(QarnDataType::AttackAttributes, "attribute"));
+QARN_CLASS(AttributeStatusPart, HUDStatusPart) {
     QARN_STORED(enableTooltip, isTrait, groupInfo, origin, usePreviewBlink, previewPositiveFormat,
                 previewNegativeFormat, list, off, setSize, size, keepListPosition, checkAttributeValue, listCheck,
                 previewUseNoChangeValueText, previewUseNoChangeChangeText, useCustomFormat, valueFormat, changeFormat,
                 text);
 }
 
-QARN_CLASS(DefAttrHUD, HUDStatusPart) {
+QARN_CLASS(AtkAttrHUD, AttributeStatusPart) {
+    QARN_STORED_WITH(attribute, Id(QarnDataType::AttackAttributes));
+    QARN_STORED_WITH(subIndex, SubId(QarnDataType::AttackAttributes, "attribute"));
+}
+
+QARN_CLASS(DefAttrHUD, AttributeStatusPart) {
     QARN_STORED_WITH(attribute, Id(QarnDataType::DefenceAttributes));
     QARN_STORED_WITH(subIndex, SubId(QarnDataType::DefenceAttributes, "attribute"));
-    QARN_STORED(enableTooltip, isTrait, groupInfo, origin, usePreviewBlink, previewPositiveFormat,
-                previewNegativeFormat, list, off, setSize, size, keepListPosition, checkAttributeValue, listCheck,
-                previewUseNoChangeValueText, previewUseNoChangeChangeText, useCustomFormat, valueFormat, changeFormat,
-                text);
 }
 
 QARN_CLASS(DefIDHUD, HUDStatusPart) {

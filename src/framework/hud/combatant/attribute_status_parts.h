@@ -12,87 +12,72 @@
 
 namespace QarnFramework {
 
-/// The attack attribute values of a combatant: one sub-attribute, all of them, the attribute itself, or the
-/// sub-attributes of one trait.
-class AtkAttrHUD : public HUDStatusPart {
+/// What the attack and the defence attribute parts share: one sub-attribute, all of them, the attribute itself, or the
+/// sub-attributes of one trait. Each side keeps the attribute it refers to in its own registry.
+class AttributeStatusPart : public HUDStatusPart {
+    QARN_DECLARE(AttributeStatusPart);
+
+public:
+    bool enableTooltip = false;
+    AttributeTraitType isTrait = AttributeTraitType::None;
+    bool groupInfo = false;
+    HUDStatusOrigin origin = HUDStatusOrigin::Current;
+    bool usePreviewBlink = true;
+    Ref<TextFormatSetting> previewPositiveFormat = MakeDefault();
+    Ref<TextFormatSetting> previewNegativeFormat = MakeDefault();
+    bool list = false;
+    Vector2 off{0, 30};
+    bool setSize = false;
+    Vector2 size{100, 20};
+    bool keepListPosition = false;
+    bool checkAttributeValue = false;
+    Ref<ValueCheck> listCheck = MakeDefault();
+    bool previewUseNoChangeValueText = true;
+    bool previewUseNoChangeChangeText = true;
+    bool useCustomFormat = false;
+    std::string valueFormat = "0";
+    std::string changeFormat = "0";
+    Ref<StatusTextHUD> text = MakeDefault();
+
+    bool PreviewOrigin(HUDStatusOrigin& shownOrigin, bool& followsBlink) override {
+        shownOrigin = origin;
+        followsBlink = usePreviewBlink;
+        return true;
+    }
+    Ref<StatusTextHUD> VariableText() override { return text; }
+
+protected:
+    AttributeStatusPart() = default;
+};
+
+/// The attack attribute values of a combatant.
+class AtkAttrHUD : public AttributeStatusPart {
     QARN_DECLARE(AtkAttrHUD);
 
 public:
-    bool enableTooltip = false;
-    AttributeTraitType isTrait = AttributeTraitType::None;
     int attribute = 0;
-    bool groupInfo = false;
-    HUDStatusOrigin origin = HUDStatusOrigin::Current;
-    bool usePreviewBlink = true;
-    Ref<TextFormatSetting> previewPositiveFormat = MakeDefault();
-    Ref<TextFormatSetting> previewNegativeFormat = MakeDefault();
-    bool list = false;
-    Vector2 off{0, 30};
-    bool setSize = false;
-    Vector2 size{100, 20};
-    bool keepListPosition = false;
-    bool checkAttributeValue = false;
-    Ref<ValueCheck> listCheck = MakeDefault();
     int subIndex = 0;
-    bool previewUseNoChangeValueText = true;
-    bool previewUseNoChangeChangeText = true;
-    bool useCustomFormat = false;
-    std::string valueFormat = "0";
-    std::string changeFormat = "0";
-    Ref<StatusTextHUD> text = MakeDefault();
 
     void SetData(Ref<DataObject> data) override;
     void RegisterChanges(Ref<Combatant> combatant, const Notify& notify) override;
     void UnregisterChanges(Ref<Combatant> combatant, const Notify& notify) override;
     void CreateLabels(Ref<GUIBox> box, List<Ref<BaseLabel>>& labels, Ref<Combatant> combatant, bool isBestiary,
                       Rect bounds) override;
-    bool PreviewOrigin(HUDStatusOrigin& shownOrigin, bool& followsBlink) override {
-        shownOrigin = origin;
-        followsBlink = usePreviewBlink;
-        return true;
-    }
-    Ref<StatusTextHUD> VariableText() override { return text; }
 };
 
 /// The defence attribute values of a combatant, shown the same way as the attack attribute values.
-class DefAttrHUD : public HUDStatusPart {
+class DefAttrHUD : public AttributeStatusPart {
     QARN_DECLARE(DefAttrHUD);
 
 public:
-    bool enableTooltip = false;
-    AttributeTraitType isTrait = AttributeTraitType::None;
     int attribute = 0;
-    bool groupInfo = false;
-    HUDStatusOrigin origin = HUDStatusOrigin::Current;
-    bool usePreviewBlink = true;
-    Ref<TextFormatSetting> previewPositiveFormat = MakeDefault();
-    Ref<TextFormatSetting> previewNegativeFormat = MakeDefault();
-    bool list = false;
-    Vector2 off{0, 30};
-    bool setSize = false;
-    Vector2 size{100, 20};
-    bool keepListPosition = false;
-    bool checkAttributeValue = false;
-    Ref<ValueCheck> listCheck = MakeDefault();
     int subIndex = 0;
-    bool previewUseNoChangeValueText = true;
-    bool previewUseNoChangeChangeText = true;
-    bool useCustomFormat = false;
-    std::string valueFormat = "0";
-    std::string changeFormat = "0";
-    Ref<StatusTextHUD> text = MakeDefault();
 
     void SetData(Ref<DataObject> data) override;
     void RegisterChanges(Ref<Combatant> combatant, const Notify& notify) override;
     void UnregisterChanges(Ref<Combatant> combatant, const Notify& notify) override;
     void CreateLabels(Ref<GUIBox> box, List<Ref<BaseLabel>>& labels, Ref<Combatant> combatant, bool isBestiary,
                       Rect bounds) override;
-    bool PreviewOrigin(HUDStatusOrigin& shownOrigin, bool& followsBlink) override {
-        shownOrigin = origin;
-        followsBlink = usePreviewBlink;
-        return true;
-    }
-    Ref<StatusTextHUD> VariableText() override { return text; }
 };
 
 /// Which sub-attribute of a defence attribute a combatant has selected, for one or every defence attribute.
