@@ -126,7 +126,9 @@ bool SubMenu::Show(Ref<IShortcut> selected, Ref<BaseMenuPart> part, bool asActio
         ShowBox();
         return true;
     }
+    // The box is forgotten before it reports its close, so the blocks it holds go now.
     if (GUIBox::IsActive(box)) {
+        ReleaseBlocks();
         box->InitOut();
         box = {};
     }
@@ -157,7 +159,8 @@ bool SubMenu::BlocksFocus() const {
 }
 
 void SubMenu::ShowBox() {
-    if (blockTooltips) {
+    // An open box already holds its tooltip block; its close lowers the count only once.
+    if (blockTooltips && !GUIBox::IsActive(box)) {
         auto tooltips = Qarn::GUI()->Tooltip();
         tooltips->SetBlockTooltips(tooltips->BlockTooltips() + 1);
     }

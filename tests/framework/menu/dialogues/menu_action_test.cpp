@@ -2,6 +2,8 @@
 #include "framework/battle/targeting/target_settings.h"
 #include "framework/core/access/action_access_handler.h"
 #include "framework/gui/boxes/gui_box.h"
+#include "framework/gui/boxes/gui_handler.h"
+#include "framework/gui/boxes/tooltip_handler.h"
 #include "framework/gui/choices/choice_content.h"
 #include "framework/gui/contents/dialogue_content.h"
 #include "framework/items/definitions/equipment.h"
@@ -170,6 +172,33 @@ TEST_F(MenuActionTest, ASubMenuListsUnavailableActionsInactiveOnlyWhenAskedTo) {
     menu->ChoiceSelected(3, menu->Box());
     ASSERT_TRUE(StepUntil([&] { return !menu->Box(); }, 30));
     EXPECT_EQ(part->subMenuClosed, List<bool>{true}) << "a back item closes as canceled";
+}
+
+TEST_F(MenuActionTest, ASubMenuGivesBackItsBlocksHoweverItsBoxGoes) {
+    auto menu = Make<SubMenu>();
+    menu->blockTooltips = true;
+    auto entry = Make<SubMenuItem>();
+    entry->action = Action(MenuActionType::Back);
+    menu->item.Add(entry);
+    auto tooltips = Qarn::GUI()->Tooltip();
+    auto sword = Make<EquipShortcut>(EquipSet::Weapon, 0, 1, 1);
+    // Shown again while open, then closed by a cancel; or emptied while open, which drops the box at once.
+    for (bool emptied : {false, true}) {
+        SCOPED_TRACE(emptied ? "emptied" : "canceled");
+        ASSERT_TRUE(menu->Show(sword, part, true));
+        ASSERT_TRUE(menu->Show(sword, part, true)) << "an open box is only updated";
+        EXPECT_EQ(tooltips->BlockTooltips(), 1);
+        EXPECT_TRUE(Qarn::GUI()->FocusBlocked());
+        if (emptied) {
+            menu->item.Clear();
+            EXPECT_FALSE(menu->Show(sword, part, true));
+        } else {
+            menu->Canceled(menu->Box());
+        }
+        ASSERT_TRUE(StepUntil([&] { return !menu->Box(); }, 30));
+        EXPECT_EQ(tooltips->BlockTooltips(), 0);
+        EXPECT_FALSE(Qarn::GUI()->FocusBlocked());
+    }
 }
 
 }  // namespace
