@@ -84,6 +84,36 @@ TEST_F(StatusPartsTest, AnAttributeEntryCarriesItsSubAttributeAsTooltip) {
     EXPECT_EQ(group->tooltip->GetName(), "Wind");
 }
 
+TEST_F(StatusPartsTest, AnAttributePartWritesItsCodesByMode) {
+    struct Case {
+        bool groupInfo;
+        int subIndex;
+        bool useCustomFormat;
+        std::string text;
+    };
+    const Case cases[] = {
+        {true, 1, false, "Element||Element|||"},
+        {false, 1, false, "Ice|Element|Ice|0||100"},
+        {false, 0, true, "Fire|Element|Fire|0||100.0"},
+    };
+    for (const auto& [groupInfo, subIndex, useCustomFormat, text] : cases) {
+        auto part = Make<AtkAttrHUD>();
+        part->groupInfo = groupInfo;
+        part->subIndex = subIndex;
+        part->useCustomFormat = useCustomFormat;
+        part->valueFormat = "0.0";
+        part->text->text = PerLanguage("%n|%tn|%sn|%c|%ti|%");
+        List<Ref<BaseLabel>> labels;
+        part->CreateLabels({}, labels, combatant, /*isBestiary=*/false, Rect(0, 0, 1000, 20));
+        std::string written;
+        for (const auto& [line, top] : Texts(labels)) {
+            EXPECT_FLOAT_EQ(top, 0) << text;
+            written += line;
+        }
+        EXPECT_EQ(written, text);
+    }
+}
+
 TEST_F(StatusPartsTest, AChanceIsHeldWithinItsBoundsAndWrittenInThreePrecisions) {
     struct Case {
         bool hasChance;
