@@ -1,4 +1,6 @@
 #include "framework/combatants/core/combatant.h"
+#include "framework/combatants/effects/combatant_effects.h"
+#include "framework/combatants/effects/status_effect_setting.h"
 #include "framework/combatants/scene/combatant_ui.h"
 #include "framework/combatants/status/combatant_status.h"
 #include "framework/combatants/status/preview_selection.h"
@@ -15,6 +17,7 @@
 #include "framework/hud/core/text_hud.h"
 #include "framework/hud/core/value_bar.h"
 #include "framework/hud/elements/hud_status.h"
+#include "framework/hud/elements/status_effect_hud.h"
 #include "framework/hud/elements/status_value_hud.h"
 #include "framework/items/shortcuts/shortcut_interfaces.h"
 #include "framework/settings/registries/status_registries.h"
@@ -270,6 +273,78 @@ TEST_F(StatusElementTest, ADropIsOfferedToTheElementUnderThePointer) {
     EXPECT_TRUE(wrapper->CheckDrop({}, {10, 30})) << "the last element";
     EXPECT_TRUE(wrapper->CheckDrop({}, {10, 10})) << "the first element, which an offer to the last one alone misses";
     EXPECT_FALSE(wrapper->CheckDrop({}, {10, 60})) << "below both";
+}
+
+/// The same combatant with seven status effects to put on it, shown one cell each by their names.
+class StatusEffectElementTest : public StatusElementTest {
+protected:
+    void SetUp() override {
+        auto effects = Make<StatusEffectsSettings>();
+        for (int i = 0; i < 7; i++) {
+            effects->data.Add(Make<StatusEffectSetting>("E" + std::to_string(i)));
+        }
+        SetData(SettingsKind::StatusEffectsSettings, effects);
+        StatusElementTest::SetUp();
+    }
+
+    void Apply(int count) {
+        for (int i = 0; i < count; i++) {
+            hero->Status()->Effects()->Add(i, hero, {}, /*force=*/true, /*isAuto=*/false, {}, {}, {});
+        }
+    }
+
+    static Ref<StatusEffectHUD> Grid(int rows, int columns) {
+        auto part = Make<StatusEffectHUD>();
+        part->rows = rows;
+        part->columns = columns;
+        auto entry = Make<StatusEffectLabel>();
+        entry->text->text = {"%n"};
+        part->content = {entry};
+        return part;
+    }
+
+    /// Each text with the left edge of its cell.
+    static std::string Cells(const List<Ref<BaseLabel>>& labels) {
+        std::string all;
+        for (auto label : labels) {
+            if (auto text = As<TextLabel>(label)) {
+                all += (all.empty() ? "" : " ") + text->text + "@" + std::to_string(ToInt(label->bounds.x));
+            }
+        }
+        return all;
+    }
+};
+
+TEST_F(StatusEffectElementTest, TheGridStartsAtTheCycledEffectOnlyWhenTheEffectsOutnumberTheCells) {
+    struct Case {
+        const char* what;
+        int effects, index, rows, columns;
+        ColumnFill fill;
+        bool one;
+        const char* shown;
+    };
+    // Cells of a 500 wide row of five are 96 wide with gaps of 5.
+    const Case cases[] = {
+        {"seven in a row of five, cycled to the fourth", 7, 3, 1, 5, ColumnFill::Vertical, false,
+         "E3@0 E4@101 E5@202 E6@303"},
+        {"three in a row of five", 3, 2, 1, 5, ColumnFill::Vertical, false, "E0@0 E1@101 E2@202"},
+        {"a column of rows fills down first", 3, 0, 2, 2, ColumnFill::Horizontal, false, "E0@0 E1@0 E2@252"},
+        {"one at a time", 3, 2, 1, 5, ColumnFill::Vertical, true, "E2@0"},
+        {"no cells", 3, 0, 0, 5, ColumnFill::Vertical, false, ""},
+    };
+    for (const auto& c : cases) {
+        for (int i = 0; i < 7; i++) {
+            hero->Status()->Effects()->Remove(i, /*force=*/true, /*single=*/false, {});
+        }
+        Apply(c.effects);
+        hero->UI()->SetEffectIndex(c.index);
+        auto part = Grid(c.rows, c.columns);
+        part->columnFill = c.fill;
+        part->one = c.one;
+        List<Ref<BaseLabel>> labels;
+        part->CreateLabels({}, labels, hero, /*isBestiary=*/false, Rect(0, 0, 500, 40));
+        EXPECT_EQ(Cells(labels), c.shown) << c.what;
+    }
 }
 
 }  // namespace
