@@ -2,6 +2,7 @@
 #include "framework/combatants/effects/combatant_effects.h"
 #include "framework/combatants/effects/status_effect_setting.h"
 #include "framework/combatants/scene/combatant_ui.h"
+#include "framework/combatants/status/combatant_class.h"
 #include "framework/combatants/status/combatant_status.h"
 #include "framework/combatants/status/preview_selection.h"
 #include "framework/combatants/status/status_preview.h"
@@ -273,6 +274,26 @@ TEST_F(StatusElementTest, ADropIsOfferedToTheElementUnderThePointer) {
     EXPECT_TRUE(wrapper->CheckDrop({}, {10, 30})) << "the last element";
     EXPECT_TRUE(wrapper->CheckDrop({}, {10, 10})) << "the first element, which an offer to the last one alone misses";
     EXPECT_FALSE(wrapper->CheckDrop({}, {10, 60})) << "below both";
+}
+
+TEST_F(StatusElementTest, AnInformationTextNamesTheCombatantWithItsLevelsAndNoTurnOrderOutsideBattle) {
+    struct Case {
+        const char* text;
+        std::string shown;
+    };
+    const Case cases[] = {
+        {"%n %c", hero->GetName() + " " + hero->Class()->LevelFormatted()},
+        {"[%top%to%t]", "[]"},
+        {"%", hero->Status()->LevelFormatted()},
+    };
+    for (const auto& c : cases) {
+        auto element = Make<HUDStatus>();
+        element->information = Make<StatusTextHUD>();
+        element->information->text = {c.text};
+        List<Ref<BaseLabel>> labels;
+        element->CreateLabels({}, labels, Rect(0, 0, 400, 30), hero);
+        EXPECT_EQ(Texts(labels), c.shown) << c.text;
+    }
 }
 
 /// The same combatant with seven status effects to put on it, shown one cell each by their names.
