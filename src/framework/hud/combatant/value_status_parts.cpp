@@ -64,16 +64,20 @@ void ValueStatusPart::CreateLabels(Ref<GUIBox> box, List<Ref<BaseLabel>>& labels
                                             StatusPartEntry::TextVariables(text, combatant)));
 }
 
+void ValueStatusPart::RegisterChanges(Ref<Combatant> combatant, const Notify& notify) {
+    ValueChanged(combatant) += notify;
+}
+
+void ValueStatusPart::UnregisterChanges(Ref<Combatant> combatant, const Notify& notify) {
+    ValueChanged(combatant) -= notify;
+}
+
 bool DelayTimeHUD::IsShown(Ref<Combatant> combatant) {
     return combatant->Battle()->DelayTime() > 0;
 }
 
-void DelayTimeHUD::RegisterChanges(Ref<Combatant> combatant, const Notify& notify) {
-    combatant->Battle()->DelayTimeChanged() += notify;
-}
-
-void DelayTimeHUD::UnregisterChanges(Ref<Combatant> combatant, const Notify& notify) {
-    combatant->Battle()->DelayTimeChanged() -= notify;
+Notify& DelayTimeHUD::ValueChanged(Ref<Combatant> combatant) {
+    return combatant->Battle()->DelayTimeChanged();
 }
 
 void DelayTimeHUD::GetValue(Ref<Combatant> combatant, float& value, float& maximum) {
@@ -88,12 +92,8 @@ bool ActionTimeHUD::IsShown(Ref<Combatant> /*combatant*/) {
     return battle->IsBattleRunning() && system && system->actionTime->useActionTime;
 }
 
-void ActionTimeHUD::RegisterChanges(Ref<Combatant> combatant, const Notify& notify) {
-    combatant->Battle()->ActionTimeChanged() += notify;
-}
-
-void ActionTimeHUD::UnregisterChanges(Ref<Combatant> combatant, const Notify& notify) {
-    combatant->Battle()->ActionTimeChanged() -= notify;
+Notify& ActionTimeHUD::ValueChanged(Ref<Combatant> combatant) {
+    return combatant->Battle()->ActionTimeChanged();
 }
 
 void ActionTimeHUD::GetValue(Ref<Combatant> combatant, float& value, float& maximum) {
@@ -106,12 +106,8 @@ bool TimebarHUD::IsShown(Ref<Combatant> /*combatant*/) {
     return Qarn::Battle()->IsBattleRunning() && Qarn::Battle()->IsActiveTime();
 }
 
-void TimebarHUD::RegisterChanges(Ref<Combatant> combatant, const Notify& notify) {
-    combatant->Battle()->SimpleActionBarChanged() += notify;
-}
-
-void TimebarHUD::UnregisterChanges(Ref<Combatant> combatant, const Notify& notify) {
-    combatant->Battle()->SimpleActionBarChanged() -= notify;
+Notify& TimebarHUD::ValueChanged(Ref<Combatant> combatant) {
+    return combatant->Battle()->SimpleActionBarChanged();
 }
 
 void TimebarHUD::GetValue(Ref<Combatant> combatant, float& value, float& maximum) {
@@ -120,12 +116,8 @@ void TimebarHUD::GetValue(Ref<Combatant> combatant, float& value, float& maximum
     maximum = Qarn::BattleSystem()->activeTime->maxTimebar;
 }
 
-void InventorySpaceHUD::RegisterChanges(Ref<Combatant> combatant, const Notify& notify) {
-    combatant->UI()->InventoryChanged() += notify;
-}
-
-void InventorySpaceHUD::UnregisterChanges(Ref<Combatant> combatant, const Notify& notify) {
-    combatant->UI()->InventoryChanged() -= notify;
+Notify& InventorySpaceHUD::ValueChanged(Ref<Combatant> combatant) {
+    return combatant->UI()->InventoryChanged();
 }
 
 void InventorySpaceHUD::GetValue(Ref<Combatant> combatant, float& value, float& maximum) {

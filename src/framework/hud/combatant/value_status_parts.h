@@ -19,6 +19,8 @@ public:
     Ref<StatusTextHUD> text = MakeDefault();
     std::string percentFormat = "0.0";
 
+    void RegisterChanges(Ref<Combatant> combatant, const Notify& notify) override;
+    void UnregisterChanges(Ref<Combatant> combatant, const Notify& notify) override;
     void CreateLabels(Ref<GUIBox> box, List<Ref<BaseLabel>>& labels, Ref<Combatant> combatant, bool isBestiary,
                       Rect bounds) override;
     Ref<StatusTextHUD> VariableText() override { return text; }
@@ -27,6 +29,8 @@ public:
 protected:
     ValueStatusPart() = default;
 
+    /// What tells that the shown value has changed.
+    virtual Notify& ValueChanged(Ref<Combatant> combatant) = 0;
     virtual void GetValue(Ref<Combatant> combatant, float& value, float& maximum) = 0;
     virtual const std::string& ValueFormat() const = 0;
 };
@@ -40,10 +44,9 @@ public:
     std::string timeFormat = "0.0";
 
     bool IsShown(Ref<Combatant> combatant) override;
-    void RegisterChanges(Ref<Combatant> combatant, const Notify& notify) override;
-    void UnregisterChanges(Ref<Combatant> combatant, const Notify& notify) override;
 
 protected:
+    Notify& ValueChanged(Ref<Combatant> combatant) override;
     void GetValue(Ref<Combatant> combatant, float& value, float& maximum) override;
     const std::string& ValueFormat() const override { return timeFormat; }
 };
@@ -57,10 +60,9 @@ public:
     std::string format = "0.0";
 
     bool IsShown(Ref<Combatant> combatant) override;
-    void RegisterChanges(Ref<Combatant> combatant, const Notify& notify) override;
-    void UnregisterChanges(Ref<Combatant> combatant, const Notify& notify) override;
 
 protected:
+    Notify& ValueChanged(Ref<Combatant> combatant) override;
     void GetValue(Ref<Combatant> combatant, float& value, float& maximum) override;
     const std::string& ValueFormat() const override { return format; }
 };
@@ -74,10 +76,9 @@ public:
     std::string timeFormat = "0.0";
 
     bool IsShown(Ref<Combatant> combatant) override;
-    void RegisterChanges(Ref<Combatant> combatant, const Notify& notify) override;
-    void UnregisterChanges(Ref<Combatant> combatant, const Notify& notify) override;
 
 protected:
+    Notify& ValueChanged(Ref<Combatant> combatant) override;
     void GetValue(Ref<Combatant> combatant, float& value, float& maximum) override;
     const std::string& ValueFormat() const override { return timeFormat; }
 };
@@ -89,10 +90,8 @@ class InventorySpaceHUD : public ValueStatusPart {
 public:
     std::string spaceFormat = "0";
 
-    void RegisterChanges(Ref<Combatant> combatant, const Notify& notify) override;
-    void UnregisterChanges(Ref<Combatant> combatant, const Notify& notify) override;
-
 protected:
+    Notify& ValueChanged(Ref<Combatant> combatant) override;
     void GetValue(Ref<Combatant> combatant, float& value, float& maximum) override;
     const std::string& ValueFormat() const override { return spaceFormat; }
 };
