@@ -440,7 +440,7 @@ void EquipmentMenuPart::UnmarkSelection() {
     }
 }
 
-void EquipmentMenuPart::CheckWeaponArmorMarks() {
+void EquipmentMenuPart::CheckContentMarks() {
     if (auto inventory = UserInventory()) {
         ContentKinds kinds;
         kinds.weapons = true;
@@ -450,30 +450,6 @@ void EquipmentMenuPart::CheckWeaponArmorMarks() {
 }
 
 // The boxes' reports
-
-void EquipmentMenuPart::FocusGained(Ref<GUIBox> origin) {
-    CheckWeaponArmorMarks();
-    if (origin.IsNull()) {
-        return;
-    }
-    if (origin == typeBox && GUIBox::IsActive(typeBox) && typeChoice.HasIndex(current)) {
-        ShowDescription(typeBox);
-        TypeFocusGained();
-    } else if (origin == contentBox && GUIBox::IsActive(contentBox) && contentChoice.HasIndex(current2)) {
-        ShowDescription(contentBox);
-        UnmarkView();
-        UnmarkSelection();
-        SetSelectionPreview();
-    }
-}
-
-void EquipmentMenuPart::FocusLost(Ref<GUIBox> origin) {
-    if (origin.IsNull() || origin != contentBox) {
-        return;
-    }
-    Qarn::GUI()->Tooltip()->SetPreview({});
-    ContentFocusLost();
-}
 
 // With a part selected, the preview shows the status as it would be with the entry's equipment on that part; the
 // unequip entry, of set None, previews the part emptied.
@@ -515,18 +491,7 @@ void EquipmentMenuPart::SelectionChanged(int index, Ref<GUIBox> origin) {
     }
 }
 
-void EquipmentMenuPart::ChoiceSelected(int index, Ref<GUIBox> origin) {
-    if (origin.IsNull()) {
-        return;
-    }
-    if (origin == typeBox && typeChoice.HasIndex(index)) {
-        ChoosePart(index);
-    } else if (origin == contentBox && contentChoice.HasIndex(index)) {
-        ChooseEquipment(index);
-    }
-}
-
-void EquipmentMenuPart::ChoosePart(int index) {
+void EquipmentMenuPart::ChooseType(int index) {
     if (index != current) {
         SelectionChanged(index, typeBox);
     }
@@ -544,7 +509,7 @@ void EquipmentMenuPart::ChoosePart(int index) {
     }
 }
 
-void EquipmentMenuPart::ChooseEquipment(int index) {
+void EquipmentMenuPart::ChooseContent(int index) {
     current2 = index;
     auto user = MenuUser();
     auto equip = equips[index];
@@ -582,7 +547,7 @@ void EquipmentMenuPart::SubMenuClosed(bool canceled) {
 }
 
 void EquipmentMenuPart::Cancel(Ref<GUIBox> origin) {
-    CheckWeaponArmorMarks();
+    CheckContentMarks();
     if (origin == typeBox) {
         if (screen) {
             screen->Close();

@@ -103,9 +103,6 @@ public:
     QarnDataType TypeDataType() override;
 
     bool Tick(Ref<GUIBox> origin) override;
-    void FocusGained(Ref<GUIBox> origin) override;
-    void FocusLost(Ref<GUIBox> origin) override;
-    void ChoiceSelected(int index, Ref<GUIBox> origin) override;
     void SelectionChanged(int index, Ref<GUIBox> origin) override;
     void ChoiceDropped(int index, Ref<GUIBox> origin, Ref<DragInfo> drag, GUIBoxAudioType& playDropAudio) override;
     bool DroppedOnCombatant(Ref<Combatant> combatant, Ref<DragInfo> drag) override;
@@ -149,10 +146,10 @@ private:
     Ref<ChoiceContent> GetUnequipButton();
     Ref<IContentSimple> GetPartContent(int index);
     int UnequipIndex() const;
-    void ChoosePart(int index);
-    void ChooseEquipment(int index);
-    void SetSelectionPreview();
-    void CheckWeaponArmorMarks();
+    void ChooseType(int index) override;
+    void ChooseContent(int index) override;
+    void SetSelectionPreview() override;
+    void CheckContentMarks() override;
     void InventoryChanged(Ref<Inventory> inventory, ItemDropType type, int id, int level, int quantity,
                           Ref<IShortcut> shortcut, bool showNotification, bool showConsole);
     void EquipmentChanged(Ref<Combatant> combatant);

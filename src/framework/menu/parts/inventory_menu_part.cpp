@@ -480,27 +480,10 @@ void InventoryMenuPart::UnmarkSelection() {
 
 // The boxes' reports
 
-void InventoryMenuPart::FocusGained(Ref<GUIBox> origin) {
+void InventoryMenuPart::CheckContentMarks() {
     if (auto inventory = UserInventory()) {
         inventoryAccess->CheckDataChanged(inventory);
     }
-    if (origin == typeBox && GUIBox::IsActive(typeBox) && typeChoice.HasIndex(current)) {
-        ShowDescription(typeBox);
-        TypeFocusGained();
-    } else if (origin == contentBox && GUIBox::IsActive(contentBox) && contentChoice.HasIndex(current2)) {
-        ShowDescription(contentBox);
-        UnmarkView();
-        UnmarkSelection();
-        SetSelectionPreview();
-    }
-}
-
-void InventoryMenuPart::FocusLost(Ref<GUIBox> origin) {
-    if (origin != contentBox) {
-        return;
-    }
-    Qarn::GUI()->Tooltip()->SetPreview({});
-    ContentFocusLost();
 }
 
 void InventoryMenuPart::SetSelectionPreview() {
@@ -543,17 +526,6 @@ void InventoryMenuPart::TabChanged(int index, Ref<GUIBox> box) {
     ShowContents(/*openFocused=*/false);
 }
 
-void InventoryMenuPart::ChoiceSelected(int index, Ref<GUIBox> origin) {
-    if (origin.IsNull()) {
-        return;
-    }
-    if (origin == typeBox && typeChoice.HasIndex(index)) {
-        ChooseType(index);
-    } else if (origin == contentBox && contentChoice.HasIndex(index)) {
-        ChooseItem(index);
-    }
-}
-
 void InventoryMenuPart::ChooseType(int index) {
     if (index != current) {
         SelectionChanged(index, typeBox);
@@ -576,7 +548,7 @@ void InventoryMenuPart::ChooseType(int index) {
     TypeChosen();
 }
 
-void InventoryMenuPart::ChooseItem(int index) {
+void InventoryMenuPart::ChooseContent(int index) {
     current2 = index;
     auto shortcut = items[index];
     if (!shortcut) {

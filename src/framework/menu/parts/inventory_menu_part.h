@@ -104,9 +104,6 @@ public:
                                   bool focus) override;
 
     bool Tick(Ref<GUIBox> origin) override;
-    void FocusGained(Ref<GUIBox> origin) override;
-    void FocusLost(Ref<GUIBox> origin) override;
-    void ChoiceSelected(int index, Ref<GUIBox> origin) override;
     void SelectionChanged(int index, Ref<GUIBox> origin) override;
     void ChoiceDropped(int index, Ref<GUIBox> origin, Ref<DragInfo> drag, GUIBoxAudioType& playDropAudio) override;
     void TabChanged(int index, Ref<GUIBox> box) override;
@@ -149,13 +146,14 @@ private:
     bool AcceptCallsSubMenu();
     bool EntryActive(Ref<IShortcut> shortcut, Ref<MenuActionSetting> action);
     void CollectContent(List<Ref<IShortcut>>& list);
-    void ChooseType(int index);
-    void ChooseItem(int index);
+    void ChooseType(int index) override;
+    void ChooseContent(int index) override;
     /// After a use that worked: back to the overriding part, close, or refresh.
     void UsedOnce();
     void CloseAfterUse();
     bool TickSubMenuKeys(Ref<GUIBox> origin);
-    void SetSelectionPreview();
+    void SetSelectionPreview() override;
+    void CheckContentMarks() override;
     void SubscribeInventory(Ref<Inventory> inventory);
     void SubscribeReuseTime(Ref<Combatant> user);
 

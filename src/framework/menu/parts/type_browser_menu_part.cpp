@@ -6,7 +6,9 @@
 #include "framework/combatants/status/equip_part_slot.h"
 #include "framework/core/qarn.h"
 #include "framework/gui/boxes/gui_box.h"
+#include "framework/gui/boxes/gui_handler.h"
 #include "framework/gui/boxes/menu_audio_clips.h"
+#include "framework/gui/boxes/tooltip_handler.h"
 #include "framework/gui/choices/choice_content.h"
 #include "framework/gui/contents/dialogue_content.h"
 #include "framework/items/inventory/inventory.h"
@@ -269,6 +271,43 @@ void TypeBrowserMenuPart::TypeFocusGained() {
     if (TypeDisplay() == MenuTypeDisplay::GUIBox && BoxDisplay() == MenuBoxDisplay::Sequence &&
         GUIBox::IsActive(contentBox)) {
         contentBox->InitOut();
+    }
+}
+
+// The boxes' reports
+
+void TypeBrowserMenuPart::FocusGained(Ref<GUIBox> origin) {
+    CheckContentMarks();
+    if (origin.IsNull()) {
+        return;
+    }
+    if (origin == typeBox && GUIBox::IsActive(typeBox) && typeChoice.HasIndex(current)) {
+        ShowDescription(typeBox);
+        TypeFocusGained();
+    } else if (origin == contentBox && GUIBox::IsActive(contentBox) && contentChoice.HasIndex(current2)) {
+        ShowDescription(contentBox);
+        UnmarkView();
+        UnmarkSelection();
+        SetSelectionPreview();
+    }
+}
+
+void TypeBrowserMenuPart::FocusLost(Ref<GUIBox> origin) {
+    if (origin.IsNull() || origin != contentBox) {
+        return;
+    }
+    Qarn::GUI()->Tooltip()->SetPreview({});
+    ContentFocusLost();
+}
+
+void TypeBrowserMenuPart::ChoiceSelected(int index, Ref<GUIBox> origin) {
+    if (origin.IsNull()) {
+        return;
+    }
+    if (origin == typeBox && typeChoice.HasIndex(index)) {
+        ChooseType(index);
+    } else if (origin == contentBox && contentChoice.HasIndex(index)) {
+        ChooseContent(index);
     }
 }
 

@@ -33,6 +33,9 @@ public:
     void Closed(Ref<GUIBox> origin) override;
     void Canceled(Ref<GUIBox> origin) override;
     void Dropped(Ref<DragInfo> drag) override;
+    void FocusGained(Ref<GUIBox> origin) override;
+    void FocusLost(Ref<GUIBox> origin) override;
+    void ChoiceSelected(int index, Ref<GUIBox> origin) override;
 
     Ref<GUIBox> TypeBox() const { return typeBox; }
     Ref<GUIBox> ContentBox() const { return contentBox; }
@@ -60,6 +63,12 @@ protected:
     virtual void UnmarkView() {}
     virtual void UnmarkSelection() {}
     virtual void Cancel(Ref<GUIBox> origin) = 0;
+    virtual void ChooseType(int index) = 0;
+    virtual void ChooseContent(int index) = 0;
+    /// Shows what choosing the selected content would change for the user.
+    virtual void SetSelectionPreview() = 0;
+    /// Brings the marks of the user's new content up to date, before a box takes the focus.
+    virtual void CheckContentMarks() {}
     virtual GUIBoxAudioType TypeKeysAudio() { return GUIBoxAudioType::Cursor; }
 
     // The boxes.
