@@ -4,6 +4,7 @@
 #include "framework/core/records/base_data.h"
 #include "framework/core/records/markers.h"
 #include "framework/gui/boxes/choice_interfaces.h"
+#include "framework/gui/fwd.h"
 #include "framework/menu/fwd.h"
 
 namespace QarnFramework {
@@ -51,6 +52,11 @@ public:
     }
 
 protected:
+    /// Finishes an open box at once and forgets it, or starts its closing; a box that is not open is left alone.
+    static void CloseBox(Ref<GUIBox>& box, bool closeImmediately);
+    /// Forgets the part's box when it is the one that reports its closing.
+    static void ForgetClosedBox(Ref<GUIBox>& box, Ref<GUIBox> origin);
+
     Ref<MenuScreen> screen;
     bool markRefresh = false;
 };

@@ -121,15 +121,7 @@ void ButtonListMenuPart::Refresh() {
 
 void ButtonListMenuPart::Close(bool closeImmediately) {
     canceled = true;
-    if (!GUIBox::IsActive(box)) {
-        return;
-    }
-    if (closeImmediately) {
-        box->SetOutDone();
-        box = {};
-    } else {
-        box->InitOut();
-    }
+    CloseBox(box, closeImmediately);
 }
 
 // Requirements are checked again now and then, while the list has the focus.

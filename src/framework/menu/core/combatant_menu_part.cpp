@@ -83,21 +83,11 @@ bool PagedCombatantMenuPart::IsFocused() {
 }
 
 void PagedCombatantMenuPart::Close(bool closeImmediately) {
-    if (!GUIBox::IsActive(box)) {
-        return;
-    }
-    if (closeImmediately) {
-        box->SetOutDone();
-        box = {};
-    } else {
-        box->InitOut();
-    }
+    CloseBox(box, closeImmediately);
 }
 
 void PagedCombatantMenuPart::Closed(Ref<GUIBox> origin) {
-    if (box && origin == box) {
-        box = {};
-    }
+    ForgetClosedBox(box, origin);
 }
 
 bool PagedCombatantMenuPart::UsePageKeys(Ref<GUIBox> origin) {

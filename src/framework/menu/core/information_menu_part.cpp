@@ -56,21 +56,11 @@ bool InformationMenuPart::IsFocused() {
 }
 
 void InformationMenuPart::Close(bool closeImmediately) {
-    if (!GUIBox::IsActive(box)) {
-        return;
-    }
-    if (closeImmediately) {
-        box->SetOutDone();
-        box = {};
-    } else {
-        box->InitOut();
-    }
+    CloseBox(box, closeImmediately);
 }
 
 void InformationMenuPart::Closed(Ref<GUIBox> origin) {
-    if (box && origin == box) {
-        box = {};
-    }
+    ForgetClosedBox(box, origin);
 }
 
 bool InformationMenuPart::UsePageKeys(Ref<GUIBox> origin) {

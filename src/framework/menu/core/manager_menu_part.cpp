@@ -170,22 +170,6 @@ QARN_CLASS(ManagerMenuPart, BaseMenuPart) {
     QARN_HOLDS(box, slotInfoBox, choice, subscribed);
 }
 
-namespace {
-
-void CloseManagedBox(Ref<GUIBox>& box, bool closeImmediately) {
-    if (!GUIBox::IsActive(box)) {
-        return;
-    }
-    if (closeImmediately) {
-        box->SetOutDone();
-        box = {};
-    } else {
-        box->InitOut();
-    }
-}
-
-}  // namespace
-
 // The list
 
 void ManagerMenuPart::Show(Ref<MenuScreen> owner) {
@@ -432,18 +416,16 @@ void ManagerMenuPart::CloseSlotInfo() {
 
 void ManagerMenuPart::Close(bool closeImmediately) {
     SubscribeShortcuts(nullptr);
-    CloseManagedBox(box, closeImmediately);
+    CloseBox(box, closeImmediately);
     if (!closeImmediately) {
         CloseSlotInfo();
     } else {
-        CloseManagedBox(slotInfoBox, /*closeImmediately=*/true);
+        CloseBox(slotInfoBox, /*closeImmediately=*/true);
     }
 }
 
 void ManagerMenuPart::Closed(Ref<GUIBox> origin) {
-    if (box && origin == box) {
-        box = {};
-    }
+    ForgetClosedBox(box, origin);
 }
 
 bool ManagerMenuPart::IsOpened() {

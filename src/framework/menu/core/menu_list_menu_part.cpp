@@ -173,12 +173,7 @@ void MenuListMenuPart::Close(bool closeImmediately) {
     if (!GUIBox::IsActive(box)) {
         return;
     }
-    if (closeImmediately) {
-        box->SetOutDone();
-        box = {};
-    } else {
-        box->InitOut();
-    }
+    CloseBox(box, closeImmediately);
     if (currentScreen) {
         currentScreen->CloseNoFocus();
     }

@@ -56,21 +56,11 @@ bool DescriptionMenuPart::IsFocused() {
 }
 
 void DescriptionMenuPart::Close(bool closeImmediately) {
-    if (!GUIBox::IsActive(box)) {
-        return;
-    }
-    if (closeImmediately) {
-        box->SetOutDone();
-        box = {};
-    } else {
-        box->InitOut();
-    }
+    CloseBox(box, closeImmediately);
 }
 
 void DescriptionMenuPart::Closed(Ref<GUIBox> origin) {
-    if (box && origin == box) {
-        box = {};
-    }
+    ForgetClosedBox(box, origin);
 }
 
 void DescriptionMenuPart::Show(const std::string& desc, const std::string& name, Ref<IContentSimple> content) {
