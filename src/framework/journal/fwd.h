@@ -16,6 +16,7 @@ class LogType;
 class Quest;
 class QuestCondition;
 class QuestHandler;
+class QuestChoice;
 class QuestLayout;
 class QuestNotificationSettings;
 class QuestReward;

@@ -13,6 +13,7 @@
 #include "framework/gui/boxes/gui_box.h"
 #include "framework/gui/boxes/gui_handler.h"
 #include "framework/gui/inputs/value_input_choice.h"
+#include "framework/journal/quests/quest_choice.h"
 
 namespace QarnFramework {
 namespace {
@@ -278,6 +279,25 @@ TEST_F(DialogueStepsTest, AValueInputDialogueHasACancelExitWhileItCanBeCancelled
     data->Set("origin", static_cast<int>(VariableOrigin::Local));
     step->SetData(data);
     EXPECT_EQ(step->variableOrigin->origin, VariableOrigin::Local);
+}
+
+TEST_F(DialogueStepsTest, AQuestChoiceHasACancelExitWhileItCanBeCancelledAndWithoutQuestsGoesOnAtNext) {
+    StartGame();
+    auto step = Next<QuestChoiceStep>(1);
+    EXPECT_EQ(step->GetNextCount(), 1);
+    EXPECT_EQ(step->GetNextName(0), "Accept");
+    step->dialogue->allowCancel = true;
+    step->SetNext(1, 6);
+    EXPECT_EQ((List<int>{step->GetNextCount(), step->GetNext(0), step->GetNext(1)}), (List<int>{2, 1, 6}));
+    EXPECT_EQ(step->GetNextName(1), "Cancel");
+    EXPECT_EQ(step->dialogue->cancelNext, 6);
+
+    auto after = Next<ProbeCountStep>(-1);
+    RunBlocking({step, after});
+    Step(2);
+    EXPECT_TRUE(TestLog::TakeWarning("Not supported yet: QuestChoice.Show"));
+    EXPECT_EQ(after->runs, 1);
+    EXPECT_TRUE(AllBlocksLifted());
 }
 
 }  // namespace

@@ -18,6 +18,7 @@
 #include "framework/items/inventory/inventory_settings.h"
 #include "framework/items/trade/item_box_choice.h"
 #include "framework/items/trade/item_collection_choice.h"
+#include "framework/journal/quests/quest_choice.h"
 #include "framework/menu/dialogues/combatant_selection.h"
 #include "framework/settings/registries/interface_registries.h"
 
@@ -29,6 +30,10 @@ QARN_CLASS(ShowDialogueStep, BaseEventStep) {
 
 QARN_CLASS(TeleportChoiceStep, BaseEventStep) {
     QARN_STORED(choice);
+}
+
+QARN_CLASS(QuestChoiceStep, BaseEventStep) {
+    QARN_STORED(dialogue);
 }
 
 QARN_CLASS(SelectedDataChoiceStep, BaseEventStep) {
@@ -186,6 +191,36 @@ void TeleportChoiceStep::SetNext(int index, int value) {
 }
 
 // Selected-data choice
+
+void QuestChoiceStep::Execute(Ref<BaseEvent> event) {
+    OrDefault(dialogue)->Show(event, next);
+}
+
+EventStepInfo QuestChoiceStep::Info() {
+    return {"Quest Choice", kDialogueMenu, {}};
+}
+
+std::string QuestChoiceStep::GetNextName(int index) {
+    if (index == 0) {
+        return "Accept";
+    }
+    return index == 1 && OrDefault(dialogue)->allowCancel ? "Cancel" : std::string();
+}
+
+int QuestChoiceStep::GetNextCount() {
+    auto shown = OrDefault(dialogue);
+    return DialogueExits{next, shown->cancelNext, shown->allowCancel}.Count();
+}
+
+int QuestChoiceStep::GetNext(int index) {
+    auto shown = OrDefault(dialogue);
+    return DialogueExits{next, shown->cancelNext, shown->allowCancel}.Get(index);
+}
+
+void QuestChoiceStep::SetNext(int index, int value) {
+    auto shown = OrDefault(dialogue);
+    DialogueExits{next, shown->cancelNext, shown->allowCancel}.Set(index, value);
+}
 
 void SelectedDataChoiceStep::Execute(Ref<BaseEvent> event) {
     OrDefault(dialogue)->Show(event, next);

@@ -5,6 +5,7 @@
 #include "framework/events/fwd.h"
 #include "framework/game/fwd.h"
 #include "framework/gui/fwd.h"
+#include "framework/journal/fwd.h"
 
 // The steps that put dialogues on the screen and go on by the player's answer.
 
@@ -50,6 +51,21 @@ public:
 
 private:
     bool HasCancelExit();
+};
+
+/// Presents a quest, and goes on by whether it was accepted or cancelled.
+class QuestChoiceStep : public BaseEventStep {
+    QARN_DECLARE(QuestChoiceStep);
+
+public:
+    Ref<QuestChoice> dialogue = MakeDefault();
+
+    void Execute(Ref<BaseEvent> event) override;
+    EventStepInfo Info() override;
+    std::string GetNextName(int index) override;
+    int GetNextCount() override;
+    int GetNext(int index) override;
+    void SetNext(int index, int value) override;
 };
 
 /// Offers the entries of one selected-data list and stores the chosen one in another.
