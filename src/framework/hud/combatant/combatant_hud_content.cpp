@@ -72,8 +72,8 @@ CombatantHUDContent::CombatantHUDContent(Ref<HUDSetting> hudSetting, const Optio
       keepOnClose(options.keepOnClose),
       doFlash(!options.noFlash),
       enableDrop(options.enableDrop),
-      image(options.image),
-      minUpdateTimeout(options.minUpdateTimeout) {
+      image(options.image) {
+    minUpdateTimeout = options.minUpdateTimeout;
     emptyElements = options.emptyElements;
     hideEmptyHUD = options.hideEmptyHUD;
     if (options.showPortrait) {
@@ -181,10 +181,7 @@ void CombatantHUDContent::Tick() {
             }
         }
     }
-    if (markUpdate && lastUpdateTimestamp <= Engine::Time::RealNow()) {
-        SetNewContent(true);
-        markUpdate = false;
-    }
+    CheckMarkedUpdate();
     IsInterfaceTick();
     if (doFlash) {
         if (combatant && combatant->UI()->IsFading()) {
@@ -200,14 +197,7 @@ void CombatantHUDContent::Init(Ref<GUIBox> owner) {
     if (!NewContent()) {
         return;
     }
-    box = owner;
-    if (Qarn::GUI()->IsNewUI() && box->uiComponent) {
-        box->uiComponent->ToPoolRecalculate();
-    }
-    SetNewContent(false);
-    markUpdate = false;
-    lastUpdateTimestamp = Engine::Time::RealNow() + minUpdateTimeout;
-    RegisterChanges();
+    BeginNewContent(owner);
     if (hudSetting) {
         SetName(hudSetting->settings->GetTitle(combatant));
     }

@@ -38,7 +38,6 @@ public:
     Ref<QarnFramework::Combatant> Combatant() const { return combatant; }
     void SetCombatant(Ref<QarnFramework::Combatant> value);
     void SetPortraitPosition(Ref<PortraitPosition> position) { setPortraitPosition = position; }
-    void Recalculate() { markUpdate = true; }
 
     void RegisterChanges() override;
     void UnregisterChanges() override;
@@ -73,9 +72,6 @@ private:
     Ref<HUDImageSettings> image;
     bool isRegistered = false;
     List<Ref<MultiHUDContent>> content;
-    float minUpdateTimeout = 0;
-    float lastUpdateTimestamp = -1;
-    bool markUpdate = false;
     HUDUpdateKinds updates;
     List<bool> elementDisplayed;
     int portraitTypeID = -1;

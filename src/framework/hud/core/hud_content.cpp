@@ -1,6 +1,7 @@
 #include "framework/hud/core/hud_content.h"
 
 #include "engine/gui/immediate/immediate_gui.h"
+#include "engine/scene/time.h"
 #include "framework/core/qarn.h"
 #include "framework/gui/boxes/gui_box.h"
 #include "framework/gui/boxes/gui_box_setting.h"
@@ -26,6 +27,24 @@ bool HUDContent::TakesPart(const Ref<MultiHUDContent>& content) const {
 }
 
 // Layout.
+
+void HUDContent::BeginNewContent(Ref<GUIBox> owner) {
+    box = owner;
+    if (Qarn::GUI()->IsNewUI() && box->uiComponent) {
+        box->uiComponent->ToPoolRecalculate();
+    }
+    SetNewContent(false);
+    markUpdate = false;
+    lastUpdateTimestamp = Engine::Time::RealNow() + minUpdateTimeout;
+    RegisterChanges();
+}
+
+void HUDContent::CheckMarkedUpdate() {
+    if (markUpdate && lastUpdateTimestamp <= Engine::Time::RealNow()) {
+        SetNewContent(true);
+        markUpdate = false;
+    }
+}
 
 void HUDContent::CalculateContent() {
     const Vector4 padding = box->Settings()->boxPadding;

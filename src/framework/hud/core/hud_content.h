@@ -22,6 +22,8 @@ public:
     Ref<HUDSetting> HUD() const { return hudSetting; }
     /// The laid-out elements that take part in drawing and in the pointer look-ups.
     const List<Ref<MultiHUDContent>>& LaidOut() const { return laidOut; }
+    /// Lays the content out anew at the next tick that the minimum update time allows.
+    void Recalculate() { markUpdate = true; }
 
     void Clear() override;
     void ShowBefore() override;
@@ -56,11 +58,19 @@ protected:
     void CalculateContent();
     /// Whether an element takes part in drawing and look-ups.
     bool TakesPart(const Ref<MultiHUDContent>& content) const;
+    /// Takes `owner` as the box of new content and follows the content's changes; a marked update then waits the
+    /// minimum update time.
+    void BeginNewContent(Ref<GUIBox> owner);
+    /// A marked update makes the content new once the minimum update time has passed.
+    void CheckMarkedUpdate();
 
     Ref<HUDSetting> hudSetting;
     List<Ref<MultiHUDContent>> laidOut;
     List<Ref<WorldObject>> bgObject;
     List<Ref<WorldObject>> fgObject;
+    float minUpdateTimeout = 0;
+    float lastUpdateTimestamp = -1;
+    bool markUpdate = false;
 };
 
 }  // namespace QarnFramework

@@ -147,10 +147,7 @@ void TooltipHUDContent::Tick() {
             SetNewContent(true);
         }
     }
-    if (markUpdate && lastUpdateTimestamp <= Engine::Time::RealNow()) {
-        SetNewContent(true);
-        markUpdate = false;
-    }
+    CheckMarkedUpdate();
 }
 
 void TooltipHUDContent::Init(Ref<GUIBox> owner) {
@@ -162,14 +159,7 @@ void TooltipHUDContent::Init(Ref<GUIBox> owner) {
     if (!NewContent()) {
         return;
     }
-    box = owner;
-    if (Qarn::GUI()->IsNewUI() && box->uiComponent) {
-        box->uiComponent->ToPoolRecalculate();
-    }
-    SetNewContent(false);
-    markUpdate = false;
-    lastUpdateTimestamp = Engine::Time::RealNow() + minUpdateTimeout;
-    RegisterChanges();
+    BeginNewContent(owner);
     if (setting) {
         SetName(setting->GetTitle(shown));
     }

@@ -19,7 +19,6 @@ public:
 
     Ref<IContentSimple> OverrideTooltip() const { return overrideTooltip; }
     void SetOverrideTooltip(Ref<IContentSimple> value);
-    void Recalculate() { markUpdate = true; }
 
     bool IsTooltip() override { return !overrideTooltip; }
     /// The HUD's own content follows the tooltip handler; a content of a menu or a dialogue follows nothing.
@@ -51,9 +50,6 @@ private:
     bool isRegistered = false;
     List<Ref<MultiHUDContent>> content;
     Ref<Combatant> user;
-    float minUpdateTimeout = 0;
-    float lastUpdateTimestamp = -1;
-    bool markUpdate = false;
     bool timeUpdateStatusEffect = false;
     bool timeUpdateReuse = false;
     std::string timeUpdateText;

@@ -173,10 +173,7 @@ void InformationHUDContent::Tick() {
             updateTime = updateInterval;
         }
     }
-    if (markUpdate && lastUpdateTimestamp <= Engine::Time::RealNow()) {
-        SetNewContent(true);
-        markUpdate = false;
-    }
+    CheckMarkedUpdate();
     IsInterfaceTick();
 }
 
@@ -184,14 +181,7 @@ void InformationHUDContent::Init(Ref<GUIBox> owner) {
     if (!NewContent()) {
         return;
     }
-    box = owner;
-    if (Qarn::GUI()->IsNewUI() && box->uiComponent) {
-        box->uiComponent->ToPoolRecalculate();
-    }
-    SetNewContent(false);
-    markUpdate = false;
-    lastUpdateTimestamp = Engine::Time::RealNow() + minUpdateTimeout;
-    RegisterChanges();
+    BeginNewContent(owner);
     if (setting) {
         SetName(setting->GetTitle(Ref<IContentSimple>()));
     }

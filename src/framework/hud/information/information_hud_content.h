@@ -18,7 +18,6 @@ public:
 
     void SetUpdate(float interval, bool byInventory, bool byVariables, bool byGroup);
     void CheckTooltipUpdate();
-    void Recalculate() { markUpdate = true; }
     void PlayerChanged(Ref<Combatant> newPlayer, Ref<Combatant> oldPlayer);
     void GroupChanged(Ref<Group> group);
 
@@ -41,9 +40,6 @@ private:
     bool autoUpdate = false;
     float updateInterval = -1;
     float updateTime = -1;
-    float minUpdateTimeout = 0;
-    float lastUpdateTimestamp = -1;
-    bool markUpdate = false;
     bool updateByInventory = false;
     bool updateByVariables = false;
     bool updateByGroup = false;
