@@ -3,6 +3,8 @@
 #include "framework/battle/targeting/target_settings.h"
 #include "framework/core/data/data_object.h"
 #include "framework/game/control/input_key.h"
+#include "framework/gui/boxes/gui_handler.h"
+#include "framework/gui/boxes/tooltip_handler.h"
 #include "framework/menu/parts/menu_parts_test.h"
 #include "framework/settings/registries/input_keys_settings.h"
 
@@ -167,6 +169,23 @@ TEST_F(InventoryMenuPartTest, TheBoxDisplaysHandOverBetweenTypesAndItems) {
         part->Close(/*closeImmediately=*/true);
         Settle();
     }
+}
+
+// Only the item box losing the focus takes the selection's preview away, and taking it again brings the preview back.
+TEST_F(InventoryMenuPartTest, OnlyTheItemBoxLosingTheFocusClearsTheSelectionPreview) {
+    Open(part, ann);
+    part->ChoiceSelected(1, part->TypeBox());
+    Settle();
+    ASSERT_TRUE(part->ContentBox()->Focused());
+    part->SelectionChanged(0, part->ContentBox());
+    auto tooltip = Qarn::GUI()->Tooltip();
+    ASSERT_TRUE(tooltip->Preview());
+    part->FocusLost(part->TypeBox());
+    EXPECT_TRUE(tooltip->Preview()) << "the type box's report leaves it";
+    part->FocusLost(part->ContentBox());
+    EXPECT_FALSE(tooltip->Preview());
+    part->FocusGained(part->ContentBox());
+    EXPECT_TRUE(tooltip->Preview());
 }
 
 // Without a type box the keys step through the types; the all-types entry survives a rebuild only when it is first,
