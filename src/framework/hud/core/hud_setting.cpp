@@ -70,10 +70,16 @@ HUDSetting::HUDSetting(std::string name) : name(std::move(name)), settings(Creat
 void HUDSetting::SetData(Ref<DataObject> data) {
     BaseIndexData::SetData(data);
     // Older projects kept the kind's fields and the toggle key's fields in the HUD's own entry.
-    if (!data->GetFile("settings")) {
+    if (const auto stored = data->GetFile("settings"); !stored) {
         EditorAutoSetup("type");
         if (settings) {
             settings->SetData(data);
+        }
+    } else if (!settings || !settings->IsType(type)) {
+        // A kind record written by hand without its class is the kind that the type names.
+        if (auto kind = CreateKind(type)) {
+            kind->SetData(stored);
+            settings = kind;
         }
     }
     if (data->Contains<bool>("useKey")) {

@@ -8,6 +8,7 @@
 #include "framework/gui/boxes/tooltip_handler.h"
 #include "framework/gui/choices/dummy_content_simple.h"
 #include "framework/gui/text/labels.h"
+#include "framework/hud/combatant/combatant_hud_setting.h"
 #include "framework/hud/core/hud_click_action.h"
 #include "framework/hud/core/hud_element.h"
 #include "framework/hud/core/hud_images.h"
@@ -298,6 +299,21 @@ TEST_F(HUDCoreTest, OlderHUDsKeptTheirKindAndToggleKeyInTheirOwnEntry) {
     EXPECT_EQ(hud->toggleKey->keyID, 3);
     hud->SetInitialToggleState();
     EXPECT_FALSE(hud->Toggle());
+}
+
+TEST_F(HUDCoreTest, AKindRecordWrittenWithoutItsClassIsReadAsTheKindTheTypeNames) {
+    Start();
+    auto kind = Make<DataObject>();
+    kind->Set("player", true);
+    auto data = Make<DataObject>();
+    data->Set("type", static_cast<int>(HUDType::Combatant));
+    data->Set("settings", kind);
+    auto hud = Make<HUDSetting>();
+    hud->SetData(data);
+    ASSERT_TRUE(hud->settings);
+    auto combatants = As<UI::CombatantHUDSetting>(hud->settings);
+    ASSERT_TRUE(combatants);
+    EXPECT_TRUE(combatants->player);
 }
 
 TEST_F(HUDCoreTest, ABlockedOrSwitchedOffHUDClosesAndOpensAgainWhenAllowed) {
