@@ -295,7 +295,6 @@ TEST_F(DialogueStepsTest, AQuestChoiceHasACancelExitWhileItCanBeCancelledAndWith
     auto after = Next<ProbeCountStep>(-1);
     RunBlocking({step, after});
     Step(2);
-    EXPECT_TRUE(TestLog::TakeWarning("Not supported yet: QuestChoice.Show"));
     EXPECT_EQ(after->runs, 1);
     EXPECT_TRUE(AllBlocksLifted());
 }
