@@ -365,16 +365,28 @@ void SaveGameTest::ExpectAKilledSaveLeavesAWholeOne(SaveGameType type) {
     std::mt19937 random(7);
     std::uniform_int_distribution<int> delay(0, static_cast<int>(once.count()) * 3 + 200);
     float last = 0;
-    int changes = 0;
     for (int round = 0; round < 200; ++round) {
+        int saved[2];
+        ASSERT_EQ(pipe(saved), 0);
         const pid_t child = fork();
         ASSERT_GE(child, 0);
         if (child == 0) {
+            close(saved[0]);
             for (float gold = last + 1;; ++gold) {
                 SetGold(gold);
                 saves->Save(0);
+                // The parent starts its clock once a first save is whole, so a slow machine cannot kill every
+                // child before it has saved anything.
+                if (saved[1] >= 0 && write(saved[1], "s", 1) == 1) {
+                    close(saved[1]);
+                    saved[1] = -1;
+                }
             }
         }
+        close(saved[1]);
+        char mark = 0;
+        ASSERT_EQ(read(saved[0], &mark, 1), 1) << "round " << round;
+        close(saved[0]);
         usleep(delay(random));
         kill(child, SIGKILL);
         waitpid(child, nullptr, 0);
@@ -387,13 +399,11 @@ void SaveGameTest::ExpectAKilledSaveLeavesAWholeOne(SaveGameType type) {
         const auto data = saves->ReadSave(0, error);
         ASSERT_TRUE(data) << "round " << round << ": " << error;
         const float gold = data->GetFile("game")->GetFile("variables") ? SavedGold(data) : -1;
-        ASSERT_GE(gold, last) << "round " << round;
-        changes += gold > last ? 1 : 0;
+        // At least the child's first save is in; a kill during a later one leaves that one or the one before.
+        ASSERT_GT(gold, last) << "round " << round;
         last = gold;
     }
     TestLog::TakeWarnings();
-    // Many children lived long enough to save at least once, so kills fell during saves too.
-    EXPECT_GT(changes, 20);
 }
 
 TEST_F(SaveGameTest, AFileSaveKilledAtAnyMomentLeavesAWholeSave) {
