@@ -45,8 +45,7 @@ play() {
     grep -q '^<savegame0 [^>]*saveCount="2"' "$save" || fail "the $name run did not continue after its game over"
     steady "$save" >"$work/$name.steady"
     ! grep -q '^\[error\]' "$work/$name.log" || fail "the $name run logged an error"
-    # Features that are not written yet say so once each; nothing else may warn.
-    ! grep '^\[warning\]' "$work/$name.log" | grep -qv 'Not supported yet' || fail "the $name run warned"
+    ! grep -q '^\[warning\]' "$work/$name.log" || fail "the $name run warned"
 }
 
 play first 0 --headless

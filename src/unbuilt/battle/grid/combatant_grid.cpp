@@ -104,18 +104,13 @@ auto QarnFramework::CombatantGrid::GetFarthestDistance(Foundation::Ref<QarnFrame
         "CombatantGrid.GetFarthestDistance");
 }
 
-auto QarnFramework::CombatantGrid::SetCellMarkedForAI(Foundation::Ref<QarnFramework::BattleGridCellComponent> a0)
-    -> decltype(std::declval<QarnFramework::CombatantGrid&>().SetCellMarkedForAI(
-        std::declval<Foundation::Ref<QarnFramework::BattleGridCellComponent>>())) {
-    return Unbuilt::Result<decltype(std::declval<QarnFramework::CombatantGrid&>().SetCellMarkedForAI(
-        std::declval<Foundation::Ref<QarnFramework::BattleGridCellComponent>>()))>("CombatantGrid.SetCellMarkedForAI");
+void QarnFramework::CombatantGrid::SetCellMarkedForAI(Foundation::Ref<QarnFramework::BattleGridCellComponent> cell) {
+    Unbuilt::ResultIf<void>(!cell.IsNull() || !cellMarkedForAI.IsNull(), "CombatantGrid.SetCellMarkedForAI");
 }
 
-auto QarnFramework::CombatantGrid::SetCell(Foundation::Ref<QarnFramework::BattleGridCellComponent> a0)
-    -> decltype(std::declval<QarnFramework::CombatantGrid&>().SetCell(
-        std::declval<Foundation::Ref<QarnFramework::BattleGridCellComponent>>())) {
-    return Unbuilt::Result<decltype(std::declval<QarnFramework::CombatantGrid&>().SetCell(
-        std::declval<Foundation::Ref<QarnFramework::BattleGridCellComponent>>()))>("CombatantGrid.SetCell");
+// Every combatant leaves its cell when it leaves a battle, also where there was no grid.
+void QarnFramework::CombatantGrid::SetCell(Foundation::Ref<QarnFramework::BattleGridCellComponent> cell) {
+    Unbuilt::ResultIf<void>(!cell.IsNull() || !gridCell.IsNull(), "CombatantGrid.SetCell");
 }
 
 auto QarnFramework::CombatantGrid::GetLowestDistance(Foundation::Ref<QarnFramework::BattleGridCellComponent> a0,

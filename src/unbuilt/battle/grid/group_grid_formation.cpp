@@ -2,17 +2,12 @@
 
 #include "unbuilt/unbuilt.h"
 
-auto QarnFramework::GroupGridFormation::CombatantRemoved(Foundation::Ref<QarnFramework::Combatant> a0)
-    -> decltype(std::declval<QarnFramework::GroupGridFormation&>().CombatantRemoved(
-        std::declval<Foundation::Ref<QarnFramework::Combatant>>())) {
-    return Unbuilt::Result<decltype(std::declval<QarnFramework::GroupGridFormation&>().CombatantRemoved(
-        std::declval<Foundation::Ref<QarnFramework::Combatant>>()))>("GroupGridFormation.CombatantRemoved");
+void QarnFramework::GroupGridFormation::CombatantRemoved(Foundation::Ref<QarnFramework::Combatant>) {
+    Unbuilt::ResultIf<void>(InFormation(), "GroupGridFormation.CombatantRemoved");
 }
 
-auto QarnFramework::GroupGridFormation::EndFormation(int a0)
-    -> decltype(std::declval<QarnFramework::GroupGridFormation&>().EndFormation(std::declval<int>())) {
-    return Unbuilt::Result<decltype(std::declval<QarnFramework::GroupGridFormation&>().EndFormation(
-        std::declval<int>()))>("GroupGridFormation.EndFormation");
+void QarnFramework::GroupGridFormation::EndFormation(int) {
+    Unbuilt::ResultIf<void>(InFormation(), "GroupGridFormation.EndFormation");
 }
 
 auto QarnFramework::GroupGridFormation::InitFormation(int a0, Foundation::Ref<QarnFramework::Combatant> a1)
@@ -57,11 +52,8 @@ auto QarnFramework::GroupGridFormation::PositionsFilled(bool a0, bool a1, int a2
         std::declval<bool>(), std::declval<bool>(), std::declval<int>()))>("GroupGridFormation.PositionsFilled");
 }
 
-auto QarnFramework::GroupGridFormation::CombatantDied(Foundation::Ref<QarnFramework::Combatant> a0)
-    -> decltype(std::declval<QarnFramework::GroupGridFormation&>().CombatantDied(
-        std::declval<Foundation::Ref<QarnFramework::Combatant>>())) {
-    return Unbuilt::Result<decltype(std::declval<QarnFramework::GroupGridFormation&>().CombatantDied(
-        std::declval<Foundation::Ref<QarnFramework::Combatant>>()))>("GroupGridFormation.CombatantDied");
+void QarnFramework::GroupGridFormation::CombatantDied(Foundation::Ref<QarnFramework::Combatant>) {
+    Unbuilt::ResultIf<void>(InFormation(), "GroupGridFormation.CombatantDied");
 }
 
 auto QarnFramework::GroupGridFormation::Highlight(Foundation::Ref<QarnFramework::Combatant> a0, bool a1)

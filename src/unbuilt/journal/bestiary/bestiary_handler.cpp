@@ -1,98 +1,75 @@
 #include "framework/journal/bestiary/bestiary_handler.h"
 
+#include "framework/core/data/data_object.h"
+#include "framework/core/qarn.h"
+#include "framework/journal/bestiary/bestiary_settings.h"
+#include "framework/settings/game_settings.h"
 #include "unbuilt/unbuilt.h"
+
+namespace {
+
+// A project that leaves the bestiary off learns nothing from battles, so the missing learning goes unnoticed.
+bool BestiaryUsed() {
+    const auto settings = QarnFramework::Qarn::GameSettings()->bestiary;
+    return settings && settings->useBestiary;
+}
+
+}  // namespace
 
 QarnFramework::BestiaryHandler::BestiaryHandler() {}
 
-auto QarnFramework::BestiaryHandler::LoadGame(Foundation::Ref<QarnFramework::DataObject> a0)
-    -> decltype(std::declval<QarnFramework::BestiaryHandler&>().LoadGame(
-        std::declval<Foundation::Ref<QarnFramework::DataObject>>())) {
-    return Unbuilt::Result<decltype(std::declval<QarnFramework::BestiaryHandler&>().LoadGame(
-        std::declval<Foundation::Ref<QarnFramework::DataObject>>()))>("BestiaryHandler.LoadGame");
+void QarnFramework::BestiaryHandler::LoadGame(Foundation::Ref<QarnFramework::DataObject> data) {
+    Unbuilt::ResultIf<void>(data && !data->IsEmpty(), "BestiaryHandler.LoadGame");
 }
 
-auto QarnFramework::BestiaryHandler::SaveGame()
-    -> decltype(std::declval<QarnFramework::BestiaryHandler&>().SaveGame()) {
-    return Unbuilt::Result<decltype(std::declval<QarnFramework::BestiaryHandler&>().SaveGame())>(
-        "BestiaryHandler.SaveGame");
+Foundation::Ref<QarnFramework::DataObject> QarnFramework::BestiaryHandler::SaveGame() {
+    return Unbuilt::ResultIf<Foundation::Ref<QarnFramework::DataObject>>(!IsEmpty(), "BestiaryHandler.SaveGame");
 }
 
-auto QarnFramework::BestiaryHandler::CreateKey(Foundation::Ref<QarnFramework::Combatant> a0) const
-    -> decltype(std::declval<const QarnFramework::BestiaryHandler&>().CreateKey(
-        std::declval<Foundation::Ref<QarnFramework::Combatant>>())) {
-    return Unbuilt::Result<decltype(std::declval<const QarnFramework::BestiaryHandler&>().CreateKey(
-        std::declval<Foundation::Ref<QarnFramework::Combatant>>()))>("BestiaryHandler.CreateKey");
+std::string QarnFramework::BestiaryHandler::CreateKey(Foundation::Ref<QarnFramework::Combatant>) const {
+    return Unbuilt::ResultIf<std::string>(BestiaryUsed(), "BestiaryHandler.CreateKey");
 }
 
-auto QarnFramework::BestiaryHandler::GetEntry(
-    std::__cxx11::basic_string<char, std::char_traits<char>, std::allocator<char>> const& a0) const
-    -> decltype(std::declval<const QarnFramework::BestiaryHandler&>().GetEntry(
-        std::declval<std::__cxx11::basic_string<char, std::char_traits<char>, std::allocator<char>> const&>())) {
-    return Unbuilt::Result<decltype(std::declval<const QarnFramework::BestiaryHandler&>().GetEntry(
-        std::declval<std::__cxx11::basic_string<char, std::char_traits<char>, std::allocator<char>> const&>()))>(
-        "BestiaryHandler.GetEntry");
+Foundation::Ref<QarnFramework::BestiaryEntry> QarnFramework::BestiaryHandler::GetEntry(const std::string&) const {
+    return Unbuilt::ResultIf<Foundation::Ref<QarnFramework::BestiaryEntry>>(BestiaryUsed(), "BestiaryHandler.GetEntry");
 }
 
-auto QarnFramework::BestiaryHandler::SetAttackAttribute(Foundation::Ref<QarnFramework::Combatant> a0, int a1, int a2)
-    -> decltype(std::declval<QarnFramework::BestiaryHandler&>().SetAttackAttribute(
-        std::declval<Foundation::Ref<QarnFramework::Combatant>>(), std::declval<int>(), std::declval<int>())) {
-    return Unbuilt::Result<decltype(std::declval<QarnFramework::BestiaryHandler&>().SetAttackAttribute(
-        std::declval<Foundation::Ref<QarnFramework::Combatant>>(), std::declval<int>(), std::declval<int>()))>(
-        "BestiaryHandler.SetAttackAttribute");
+void QarnFramework::BestiaryHandler::SetAttackAttribute(Foundation::Ref<QarnFramework::Combatant>, int, int) {
+    Unbuilt::ResultIf<void>(BestiaryUsed(), "BestiaryHandler.SetAttackAttribute");
 }
 
-auto QarnFramework::BestiaryHandler::SetDefenceAttribute(Foundation::Ref<QarnFramework::Combatant> a0, int a1, int a2)
-    -> decltype(std::declval<QarnFramework::BestiaryHandler&>().SetDefenceAttribute(
-        std::declval<Foundation::Ref<QarnFramework::Combatant>>(), std::declval<int>(), std::declval<int>())) {
-    return Unbuilt::Result<decltype(std::declval<QarnFramework::BestiaryHandler&>().SetDefenceAttribute(
-        std::declval<Foundation::Ref<QarnFramework::Combatant>>(), std::declval<int>(), std::declval<int>()))>(
-        "BestiaryHandler.SetDefenceAttribute");
+void QarnFramework::BestiaryHandler::SetDefenceAttribute(Foundation::Ref<QarnFramework::Combatant>, int, int) {
+    Unbuilt::ResultIf<void>(BestiaryUsed(), "BestiaryHandler.SetDefenceAttribute");
 }
 
-auto QarnFramework::BestiaryHandler::Clear() -> decltype(std::declval<QarnFramework::BestiaryHandler&>().Clear()) {
-    return Unbuilt::Result<decltype(std::declval<QarnFramework::BestiaryHandler&>().Clear())>("BestiaryHandler.Clear");
+// Displays read what to show for values not learned yet from the settings, so they are taken even now.
+void QarnFramework::BestiaryHandler::Clear() {
+    settings = Qarn::GameSettings()->bestiary;
+    information.Clear();
 }
 
-auto QarnFramework::BestiaryHandler::SetComplete(Foundation::Ref<QarnFramework::Combatant> a0,
-                                                 Foundation::List<int> const& a1, bool a2, bool a3)
-    -> decltype(std::declval<QarnFramework::BestiaryHandler&>().SetComplete(
-        std::declval<Foundation::Ref<QarnFramework::Combatant>>(), std::declval<Foundation::List<int> const&>(),
-        std::declval<bool>(), std::declval<bool>())) {
-    return Unbuilt::Result<decltype(std::declval<QarnFramework::BestiaryHandler&>().SetComplete(
-        std::declval<Foundation::Ref<QarnFramework::Combatant>>(), std::declval<Foundation::List<int> const&>(),
-        std::declval<bool>(), std::declval<bool>()))>("BestiaryHandler.SetComplete");
+void QarnFramework::BestiaryHandler::SetComplete(Foundation::Ref<QarnFramework::Combatant>,
+                                                 const Foundation::List<int>&, bool, bool) {
+    Unbuilt::ResultIf<void>(BestiaryUsed(), "BestiaryHandler.SetComplete");
 }
 
-auto QarnFramework::BestiaryHandler::UseInBattleAI() const
-    -> decltype(std::declval<const QarnFramework::BestiaryHandler&>().UseInBattleAI()) {
-    return Unbuilt::Result<decltype(std::declval<const QarnFramework::BestiaryHandler&>().UseInBattleAI())>(
-        "BestiaryHandler.UseInBattleAI");
+bool QarnFramework::BestiaryHandler::UseInBattleAI() const {
+    return Unbuilt::ResultIf<bool>(BestiaryUsed() && Qarn::GameSettings()->bestiary->useInBattleAI,
+                                   "BestiaryHandler.UseInBattleAI");
 }
 
-auto QarnFramework::BestiaryHandler::Attack(Foundation::Ref<QarnFramework::Combatant> a0)
-    -> decltype(std::declval<QarnFramework::BestiaryHandler&>().Attack(
-        std::declval<Foundation::Ref<QarnFramework::Combatant>>())) {
-    return Unbuilt::Result<decltype(std::declval<QarnFramework::BestiaryHandler&>().Attack(
-        std::declval<Foundation::Ref<QarnFramework::Combatant>>()))>("BestiaryHandler.Attack");
+void QarnFramework::BestiaryHandler::Attack(Foundation::Ref<QarnFramework::Combatant>) {
+    Unbuilt::ResultIf<void>(BestiaryUsed(), "BestiaryHandler.Attack");
 }
 
-auto QarnFramework::BestiaryHandler::AttackedBy(Foundation::Ref<QarnFramework::Combatant> a0)
-    -> decltype(std::declval<QarnFramework::BestiaryHandler&>().AttackedBy(
-        std::declval<Foundation::Ref<QarnFramework::Combatant>>())) {
-    return Unbuilt::Result<decltype(std::declval<QarnFramework::BestiaryHandler&>().AttackedBy(
-        std::declval<Foundation::Ref<QarnFramework::Combatant>>()))>("BestiaryHandler.AttackedBy");
+void QarnFramework::BestiaryHandler::AttackedBy(Foundation::Ref<QarnFramework::Combatant>) {
+    Unbuilt::ResultIf<void>(BestiaryUsed(), "BestiaryHandler.AttackedBy");
 }
 
-auto QarnFramework::BestiaryHandler::Encounter(Foundation::Ref<QarnFramework::Combatant> a0)
-    -> decltype(std::declval<QarnFramework::BestiaryHandler&>().Encounter(
-        std::declval<Foundation::Ref<QarnFramework::Combatant>>())) {
-    return Unbuilt::Result<decltype(std::declval<QarnFramework::BestiaryHandler&>().Encounter(
-        std::declval<Foundation::Ref<QarnFramework::Combatant>>()))>("BestiaryHandler.Encounter");
+void QarnFramework::BestiaryHandler::Encounter(Foundation::Ref<QarnFramework::Combatant>) {
+    Unbuilt::ResultIf<void>(BestiaryUsed(), "BestiaryHandler.Encounter");
 }
 
-auto QarnFramework::BestiaryHandler::Killed(Foundation::Ref<QarnFramework::Combatant> a0)
-    -> decltype(std::declval<QarnFramework::BestiaryHandler&>().Killed(
-        std::declval<Foundation::Ref<QarnFramework::Combatant>>())) {
-    return Unbuilt::Result<decltype(std::declval<QarnFramework::BestiaryHandler&>().Killed(
-        std::declval<Foundation::Ref<QarnFramework::Combatant>>()))>("BestiaryHandler.Killed");
+void QarnFramework::BestiaryHandler::Killed(Foundation::Ref<QarnFramework::Combatant>) {
+    Unbuilt::ResultIf<void>(BestiaryUsed(), "BestiaryHandler.Killed");
 }

@@ -1,5 +1,6 @@
 #include "framework/journal/logs/log_handler.h"
 
+#include "framework/core/data/data_object.h"
 #include "unbuilt/unbuilt.h"
 
 auto QarnFramework::LogEntry::GetContent() -> decltype(std::declval<QarnFramework::LogEntry&>().GetContent()) {
@@ -66,15 +67,12 @@ auto QarnFramework::LogEntry::TypeID() -> decltype(std::declval<QarnFramework::L
     return Unbuilt::Result<decltype(std::declval<QarnFramework::LogEntry&>().TypeID())>("LogEntry.TypeID");
 }
 
-auto QarnFramework::LogHandler::LoadGame(Foundation::Ref<QarnFramework::DataObject> a0)
-    -> decltype(std::declval<QarnFramework::LogHandler&>().LoadGame(
-        std::declval<Foundation::Ref<QarnFramework::DataObject>>())) {
-    return Unbuilt::Result<decltype(std::declval<QarnFramework::LogHandler&>().LoadGame(
-        std::declval<Foundation::Ref<QarnFramework::DataObject>>()))>("LogHandler.LoadGame");
+void QarnFramework::LogHandler::LoadGame(Foundation::Ref<QarnFramework::DataObject> data) {
+    Unbuilt::ResultIf<void>(data && !data->IsEmpty(), "LogHandler.LoadGame");
 }
 
-auto QarnFramework::LogHandler::SaveGame() -> decltype(std::declval<QarnFramework::LogHandler&>().SaveGame()) {
-    return Unbuilt::Result<decltype(std::declval<QarnFramework::LogHandler&>().SaveGame())>("LogHandler.SaveGame");
+Foundation::Ref<QarnFramework::DataObject> QarnFramework::LogHandler::SaveGame() {
+    return Unbuilt::ResultIf<Foundation::Ref<QarnFramework::DataObject>>(HasLogs(), "LogHandler.SaveGame");
 }
 
 auto QarnFramework::LogHandler::Learn(int a0, bool a1)
@@ -89,6 +87,6 @@ auto QarnFramework::LogHandler::LearnText(int a0, bool a1)
         std::declval<int>(), std::declval<bool>()))>("LogHandler.LearnText");
 }
 
-auto QarnFramework::LogHandler::Clear() -> decltype(std::declval<QarnFramework::LogHandler&>().Clear()) {
-    return Unbuilt::Result<decltype(std::declval<QarnFramework::LogHandler&>().Clear())>("LogHandler.Clear");
+void QarnFramework::LogHandler::Clear() {
+    Unbuilt::ResultIf<void>(HasLogs(), "LogHandler.Clear");
 }

@@ -1,24 +1,19 @@
 #include "framework/journal/quests/quest_handler.h"
 
+#include "framework/core/data/data_object.h"
 #include "unbuilt/unbuilt.h"
 
-auto QarnFramework::QuestHandler::LoadGame(Foundation::Ref<QarnFramework::DataObject> a0)
-    -> decltype(std::declval<QarnFramework::QuestHandler&>().LoadGame(
-        std::declval<Foundation::Ref<QarnFramework::DataObject>>())) {
-    return Unbuilt::Result<decltype(std::declval<QarnFramework::QuestHandler&>().LoadGame(
-        std::declval<Foundation::Ref<QarnFramework::DataObject>>()))>("QuestHandler.LoadGame");
+void QarnFramework::QuestHandler::LoadGame(Foundation::Ref<QarnFramework::DataObject> data) {
+    Unbuilt::ResultIf<void>(data && !data->IsEmpty(), "QuestHandler.LoadGame");
 }
 
 QarnFramework::QuestHandler::QuestHandler() {}
 
-auto QarnFramework::QuestHandler::ResetNavigationMarkers()
-    -> decltype(std::declval<QarnFramework::QuestHandler&>().ResetNavigationMarkers()) {
-    return Unbuilt::Result<decltype(std::declval<QarnFramework::QuestHandler&>().ResetNavigationMarkers())>(
-        "QuestHandler.ResetNavigationMarkers");
-}
+// Without quests there are no markers to reset.
+void QarnFramework::QuestHandler::ResetNavigationMarkers() {}
 
-auto QarnFramework::QuestHandler::SaveGame() -> decltype(std::declval<QarnFramework::QuestHandler&>().SaveGame()) {
-    return Unbuilt::Result<decltype(std::declval<QarnFramework::QuestHandler&>().SaveGame())>("QuestHandler.SaveGame");
+Foundation::Ref<QarnFramework::DataObject> QarnFramework::QuestHandler::SaveGame() {
+    return Unbuilt::ResultIf<Foundation::Ref<QarnFramework::DataObject>>(HasQuests(), "QuestHandler.SaveGame");
 }
 
 auto QarnFramework::QuestHandler::HasEndedQuests() const
@@ -33,15 +28,12 @@ auto QarnFramework::QuestHandler::HasNotEndedQuests() const
         "QuestHandler.HasNotEndedQuests");
 }
 
-auto QarnFramework::QuestHandler::Clear() -> decltype(std::declval<QarnFramework::QuestHandler&>().Clear()) {
-    return Unbuilt::Result<decltype(std::declval<QarnFramework::QuestHandler&>().Clear())>("QuestHandler.Clear");
+void QarnFramework::QuestHandler::Clear() {
+    Unbuilt::ResultIf<void>(HasQuests(), "QuestHandler.Clear");
 }
 
-auto QarnFramework::QuestHandler::RegisterAfterLoad(Foundation::Ref<QarnFramework::Combatant> a0)
-    -> decltype(std::declval<QarnFramework::QuestHandler&>().RegisterAfterLoad(
-        std::declval<Foundation::Ref<QarnFramework::Combatant>>())) {
-    return Unbuilt::Result<decltype(std::declval<QarnFramework::QuestHandler&>().RegisterAfterLoad(
-        std::declval<Foundation::Ref<QarnFramework::Combatant>>()))>("QuestHandler.RegisterAfterLoad");
+void QarnFramework::QuestHandler::RegisterAfterLoad(Foundation::Ref<QarnFramework::Combatant>) {
+    Unbuilt::ResultIf<void>(HasQuests(), "QuestHandler.RegisterAfterLoad");
 }
 
 auto QarnFramework::QuestHandler::GetQuestIcon(int a0) const

@@ -1,26 +1,20 @@
 #include "framework/journal/research/research_handler.h"
 
+#include "framework/core/data/data_object.h"
 #include "unbuilt/unbuilt.h"
 
-auto QarnFramework::ResearchHandler::LoadGame(Foundation::Ref<QarnFramework::DataObject> a0)
-    -> decltype(std::declval<QarnFramework::ResearchHandler&>().LoadGame(
-        std::declval<Foundation::Ref<QarnFramework::DataObject>>())) {
-    return Unbuilt::Result<decltype(std::declval<QarnFramework::ResearchHandler&>().LoadGame(
-        std::declval<Foundation::Ref<QarnFramework::DataObject>>()))>("ResearchHandler.LoadGame");
+void QarnFramework::ResearchHandler::LoadGame(Foundation::Ref<QarnFramework::DataObject> data) {
+    Unbuilt::ResultIf<void>(data && !data->IsEmpty(), "ResearchHandler.LoadGame");
 }
 
-auto QarnFramework::ResearchHandler::SaveGame()
-    -> decltype(std::declval<QarnFramework::ResearchHandler&>().SaveGame()) {
-    return Unbuilt::Result<decltype(std::declval<QarnFramework::ResearchHandler&>().SaveGame())>(
-        "ResearchHandler.SaveGame");
+Foundation::Ref<QarnFramework::DataObject> QarnFramework::ResearchHandler::SaveGame() {
+    return Unbuilt::ResultIf<Foundation::Ref<QarnFramework::DataObject>>(HasResearch(), "ResearchHandler.SaveGame");
 }
 
 QarnFramework::ResearchHandler::ResearchHandler(Foundation::Ref<QarnFramework::Combatant> a0) {}
 
-auto QarnFramework::ResearchHandler::Tick(float a0)
-    -> decltype(std::declval<QarnFramework::ResearchHandler&>().Tick(std::declval<float>())) {
-    return Unbuilt::Result<decltype(std::declval<QarnFramework::ResearchHandler&>().Tick(std::declval<float>()))>(
-        "ResearchHandler.Tick");
+void QarnFramework::ResearchHandler::Tick(float) {
+    Unbuilt::ResultIf<void>(HasResearch(), "ResearchHandler.Tick");
 }
 
 auto QarnFramework::ResearchHandler::CheckItemResearchCount(int a0, int a1,
