@@ -4,22 +4,17 @@
 #include "framework/core/data_type.h"
 #include "framework/core/qarn.h"
 #include "framework/game/control/input_key.h"
-#include "framework/game/state/game_handler.h"
 #include "framework/gui/boxes/gui_box.h"
 #include "framework/gui/boxes/gui_box_content.h"
 #include "framework/gui/boxes/menu_audio_clips.h"
 #include "framework/gui/choices/add_buttons.h"
 #include "framework/gui/choices/choice_content.h"
-#include "framework/gui/choices/content_button.h"
-#include "framework/gui/contents/dialogue_content.h"
-#include "framework/gui/text/header_texts.h"
 #include "framework/menu/core/menu_screen.h"
 #include "framework/settings/registries/input_keys_settings.h"
 #include "framework/settings/registries/interface_registries.h"
 #include "framework/settings/registries/value_registries.h"
 #include "framework/values/requirements/requirement.h"
 #include "framework/values/requirements/simple_combatant_requirement.h"
-#include "framework/values/variables/text_image_content.h"
 
 namespace QarnFramework::Menu::Parts {
 
@@ -29,25 +24,18 @@ QARN_CLASS(MenuListMenuItem, BaseData) {
     QARN_STORED(button, reqHide, useReq, requirement);
 }
 
-QARN_CLASS(MenuListMenuPart, BaseMenuPart) {
+QARN_CLASS(MenuListMenuPart, ChoiceListMenuPart<MenuListMenuItem>) {
     QARN_STORED_WITH(guiBoxID, Id(QarnDataType::GUIBox));
     QARN_STORED_WITH(prevKeyID, Id(QarnDataType::InputKey));
     QARN_STORED_WITH(nextKeyID, Id(QarnDataType::InputKey));
-    QARN_STORED_WITH(title, Per(QarnDataType::Language));
-    QARN_STORED(isMenu, menuOpenSelected, waitForTransition, changeAudioType, keyTimeout, keyHoldTimeout, contentLayout,
-                headerTexts, useTitle, backButton, item);
-    QARN_HOLDS(box, choice, currentScreen);
+    QARN_STORED(isMenu, menuOpenSelected, waitForTransition, changeAudioType, keyTimeout, keyHoldTimeout);
+    QARN_HOLDS(currentScreen);
 }
 
 namespace {
 
 // How long the list waits between two checks of its entries' requirements.
 constexpr float kRecheckSeconds = 10;
-
-std::string EntryName(Ref<ContentButton> button) {
-    auto entry = button->button.GetOr(Qarn::Game()->Language(), button->button.GetOr(0));
-    return entry ? entry->name : std::string();
-}
 
 }  // namespace
 
@@ -94,22 +82,7 @@ void MenuListMenuPart::Show(Ref<MenuScreen> owner) {
 }
 
 void MenuListMenuPart::Show() {
-    auto user = screen->Combatant();
-    choice.Clear();
-    choiceAction.Clear();
-    lastCheck.Clear();
-    for (int i = 0; i < item.Count(); i++) {
-        const bool valid = item[i]->CheckRequirements(user);
-        lastCheck.Add(valid);
-        if (!valid && item[i]->reqHide) {
-            continue;
-        }
-        auto entry = contentLayout->GetChoiceContentForButton(item[i]->button);
-        entry->SetActive(valid);
-        choice.Add(entry);
-        choiceAction.Add(i);
-    }
-    backButton->AddButton(contentLayout, choice, choiceAction);
+    CreateChoices();
     const int shown = choiceAction.FindIndex(
         [this](int action) { return action >= 0 && (item[action]->GetScreen() == screen || item[action]->IsOpen()); });
     if (shown >= 0) {
@@ -119,54 +92,14 @@ void MenuListMenuPart::Show() {
     }
     lastOpened = -1;
     lastTime = Engine::Time::RealNow();
-    if (!box || box->IsClosing() || box->IsClosed()) {
-        box = Qarn::GUIBoxes()->Create(guiBoxID);
-        box->inPause = screen->pauseGame;
-        box->focusable = isMenu;
-        box->InitIn();
-    }
-    const std::string boxTitle = useTitle ? title.GetOr(Qarn::Game()->Language()) : std::string();
-    auto content = Make<DialogueContent>("", boxTitle, DialogueContent::Choices(choice), this, current);
-    content->SetHeader(headerTexts->GetContent());
-    box->SetContent(content);
+    ShowChoices(guiBoxID, /*focusable=*/isMenu);
     if (!screen->singleScreen && !(isMenu && !menuOpenSelected)) {
         OpenCurrent(/*keepFocus=*/true);
     }
 }
 
-bool MenuListMenuPart::IsOpened() {
-    return box && box->IsOpened();
-}
-
-bool MenuListMenuPart::IsFocused() {
-    return box && box->Focused();
-}
-
 bool MenuListMenuPart::FocusFirst() {
-    if (!isMenu || !box) {
-        return false;
-    }
-    box->SetFocus();
-    return true;
-}
-
-bool MenuListMenuPart::ShowFirstDescription() {
-    if (!IsFocused() || !choice.HasIndex(current)) {
-        return false;
-    }
-    Describe(current);
-    return true;
-}
-
-void MenuListMenuPart::Describe(int index) {
-    const int action = choiceAction.GetOr(index, -1);
-    const std::string name = action >= 0 ? EntryName(item[action]->button) : std::string();
-    screen->ShowDescription(choice[index]->description, name, {});
-}
-
-void MenuListMenuPart::Refresh() {
-    markRefresh = false;
-    Show();
+    return isMenu && ChoiceListMenuPart::FocusFirst();
 }
 
 void MenuListMenuPart::Close(bool closeImmediately) {
@@ -182,21 +115,9 @@ void MenuListMenuPart::Close(bool closeImmediately) {
 // The box's calls, in every tick of its box: the change keys work also without focus.
 
 void MenuListMenuPart::CheckRequirements() {
-    auto user = screen->Combatant();
-    for (int i = 0; i < item.Count(); i++) {
-        const bool valid = item[i]->CheckRequirements(user);
-        if (valid == lastCheck[i]) {
-            continue;
-        }
-        if (item[i]->reqHide) {
-            Show();
-            return;
-        }
-        const int index = choiceAction.IndexOf(i);
-        if (index >= 0) {
-            choice[index]->SetActive(valid);
-        }
-        lastCheck[i] = valid;
+    if (!UpdateActiveEntries()) {
+        Show();
+        return;
     }
     lastTime = Engine::Time::RealNow();
 }
@@ -346,11 +267,6 @@ void MenuListMenuPart::SelectionChanged(int index, Ref<GUIBox> /*origin*/) {
     if (isMenu && menuOpenSelected) {
         OpenCurrent(/*keepFocus=*/true);
     }
-}
-
-void MenuListMenuPart::Canceled(Ref<GUIBox> origin) {
-    origin->Audio()->PlayCancel();
-    screen->Close();
 }
 
 void MenuListMenuPart::Closed(Ref<GUIBox> origin) {

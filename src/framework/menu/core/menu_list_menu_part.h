@@ -1,11 +1,8 @@
 #pragma once
 
 #include "framework/gui/boxes/boxes_enums.h"
-#include "framework/gui/boxes/choice_interfaces.h"
-#include "framework/gui/choices/choices_enums.h"
-#include "framework/gui/choices/content_layout.h"
 #include "framework/gui/fwd.h"
-#include "framework/menu/core/base_menu_part.h"
+#include "framework/menu/core/choice_list_menu_part.h"
 #include "framework/values/fwd.h"
 
 namespace QarnFramework::Menu::Parts {
@@ -31,7 +28,7 @@ public:
 };
 
 /// A list of screens to switch between: a menu of its own, or a header of tabs whose keys work without focus.
-class MenuListMenuPart : public BaseMenuPart, public virtual IChoiceSimple {
+class MenuListMenuPart : public ChoiceListMenuPart<MenuListMenuItem> {
     QARN_DECLARE(MenuListMenuPart);
 
 public:
@@ -44,29 +41,14 @@ public:
     GUIBoxAudioType changeAudioType = GUIBoxAudioType::Cursor;
     float keyTimeout = 0.25f;
     float keyHoldTimeout = 0.25f;
-    Ref<ContentLayout> contentLayout = Make<ContentLayout>(ContentLayoutType::Both, ContentLayoutInfoType::None);
-    Ref<HeaderTexts> headerTexts = MakeDefault();
-    bool useTitle = false;
-    List<std::string> title;
-    Ref<AddBackButton> backButton = MakeDefault();
-    List<Ref<MenuListMenuItem>> item;
 
     // The screen's calls.
     void Show(Ref<MenuScreen> owner) override;
-    bool IsOpened() override;
-    bool IsFocused() override;
     bool Controlable() override { return isMenu && IsOpened(); }
     bool FocusFirst() override;
-    bool ShowFirstDescription() override;
-    void Refresh() override;
-    void ChangeCombatant(Ref<Combatant>) override {}
     void Close(bool closeImmediately) override;
-    bool IsClosed() override { return box.IsNull(); }
-    void ResetSelection() override { current = 0; }
 
     // The box's calls; a derived list may change any of them.
-    bool ShowOKButton(Ref<GUIBox>) override { return false; }
-    bool ShowCancelButton(Ref<GUIBox>) override { return false; }
     bool IsOKButtonActive(Ref<GUIBox>) override { return true; }
     bool IsCancelButtonActive(Ref<GUIBox>) override { return true; }
     bool Tick(Ref<GUIBox> origin) override { return CheckTick(origin); }
@@ -78,28 +60,18 @@ public:
     void FocusGained(Ref<GUIBox> origin) override;
     void FocusLost(Ref<GUIBox>) override {}
     void OutOfBoxClick(Ref<GUIBox>) override {}
-    /// Builds the list again.
     void Show() override;
     void Closed(Ref<GUIBox> origin) override;
     virtual void OpenCurrent(bool keepFocus);
     void ChoiceSelected(int index, Ref<GUIBox> origin) override;
     void SelectionChanged(int index, Ref<GUIBox> origin) override;
-    void Canceled(Ref<GUIBox> origin) override;
 
-    Ref<GUIBox> Box() const { return box; }
     Ref<MenuScreen> CurrentScreen() const { return currentScreen; }
 
 protected:
     void CheckRequirements();
-    void Describe(int index);
-    bool IsBackEntry(int index) const { return index >= 0 && index < choiceAction.Count() && choiceAction[index] < 0; }
 
-    Ref<GUIBox> box;
-    int current = 0;
     int lastOpened = -1;
-    List<Ref<ChoiceContent>> choice;
-    List<int> choiceAction;  ///< The item behind each entry; -1 for the back entry.
-    List<bool> lastCheck;
     float lastTime = 0;
     Ref<MenuScreen> currentScreen;
     bool isTransitioning = false;

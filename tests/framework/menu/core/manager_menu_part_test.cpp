@@ -15,11 +15,7 @@
 #include "framework/menu/core/menu_screen.h"
 #include "framework/menu/dialogues/assign_shortcut_menu.h"
 #include "framework/menu/dialogues/menu_action_setting.h"
-#include "framework/settings/registries/value_registries.h"
-#include "framework/values/requirements/requirement.h"
-#include "framework/values/variables/string_value.h"
-#include "framework/values/variables/variable_check.h"
-#include "framework/values/variables/variable_condition.h"
+#include "framework/values/requirements/requirements_project.h"
 #include "framework/values/variables/variable_handler.h"
 
 namespace QarnFramework {
@@ -62,16 +58,7 @@ namespace {
 class ManagerMenuPartTest : public SlotsTest {
 protected:
     void SetUp() override {
-        // Requirement 1 holds while the game variable "open" is set.
-        auto open = Make<CheckGameVariable>();
-        open->key = Make<StringValue>("open");
-        open->variable->type = GameVariableType::Bool;
-        open->variable->isValid = true;
-        auto requirement = Make<Requirement>();
-        requirement->variables->gameVariable = {open};
-        auto requirements = Make<RequirementsSettings>();
-        requirements->data = {Make<Requirement>(), requirement};
-        SetData(SettingsKind::RequirementsSettings, requirements);
+        SetData(SettingsKind::RequirementsSettings, RequirementsWhileSet("open"));
         StartSlots();
         hero = Member();
         Give(hero, potion);

@@ -2,6 +2,7 @@
 
 #include "engine/audio/audio.h"
 #include "engine/audio/audio_clip.h"
+#include "engine/gui/display_content.h"
 #include "framework/battle/end/loot_test.h"
 #include "framework/combatants/group/group.h"
 #include "framework/combatants/status/combatant_status.h"
@@ -14,7 +15,12 @@
 #include "framework/game/control/control_handler.h"
 #include "framework/game/control/input_key.h"
 #include "framework/game/state/game_handler.h"
+#include "framework/gui/boxes/gui_box.h"
 #include "framework/gui/boxes/gui_handler.h"
+#include "framework/gui/choices/add_buttons.h"
+#include "framework/gui/choices/choice_content.h"
+#include "framework/gui/choices/content_button.h"
+#include "framework/gui/contents/dialogue_content.h"
 #include "framework/menu/core/base_menu_part.h"
 #include "framework/menu/core/button_list_menu_part.h"
 #include "framework/menu/core/menu_handler.h"
@@ -23,6 +29,8 @@
 #include "framework/settings/registries/input_keys_settings.h"
 #include "framework/settings/registries/interface_registries.h"
 #include "framework/settings/registries/world_registries.h"
+#include "framework/values/requirements/requirements_project.h"
+#include "framework/values/variables/variable_handler.h"
 
 namespace QarnFramework {
 
@@ -85,6 +93,7 @@ protected:
         keys->data = {Make<InputKey>("None"), Make<InputKey>("Menu", KeyCode::M, KeyCode::None, InputHandling::Down),
                       Make<InputKey>("Close", KeyCode::Escape, KeyCode::None, InputHandling::Down)};
         SetData(SettingsKind::InputKeysSettings, keys);
+        SetData(SettingsKind::RequirementsSettings, RequirementsWhileSet("open"));
         StartLoot();
         hero = Hero();
         Qarn::Game()->SetRunning(true);
@@ -107,6 +116,32 @@ protected:
     void StepTo(int id, MenuStatus status) {
         ASSERT_TRUE(StepUntil([id, status] { return Screen(id)->Status() == status; }, 5))
             << Screen(id)->name << " stays " << static_cast<int>(Screen(id)->Status());
+    }
+
+    /// A list part whose entries are hidden, made inactive and left alone by requirement 1, with a back entry last.
+    template <class Part, class Item>
+    static Ref<Part> ListWithRequirements() {
+        auto list = Make<Part>();
+        for (auto [name, hide] : {std::pair{"Hidden", true}, std::pair{"Inactive", false}, std::pair{"Plain", false}}) {
+            auto entry = Make<Item>();
+            entry->button = Make<ContentButton>(name);
+            entry->useReq = name != std::string("Plain");
+            entry->reqHide = hide;
+            entry->reqID = 1;
+            list->item.Add(entry);
+        }
+        list->backButton->type = AddButtonType::Last;
+        list->backButton->useCustomButton = true;
+        list->backButton->customButton = Make<ContentButton>("Back");
+        return list;
+    }
+
+    static List<std::string> Choices(Ref<GUIBox> box) {
+        List<std::string> texts;
+        for (auto choice : *As<DialogueContent>(box->Content())->Choice()) {
+            texts.Add(choice->Active() ? choice->Content()->text : "(" + choice->Content()->text + ")");
+        }
+        return texts;
     }
 
     Ref<Combatant> hero;
@@ -373,6 +408,39 @@ TEST_F(MenuScreenTest, AButtonListCallsAScreenThatReturnsToIt) {
         list->ChoiceSelected(1, list->Box());
         StepTo(0, MenuStatus::Closed);
         EXPECT_FALSE(Menus()->AnyMenu()) << closeFirst;
+    }
+}
+
+TEST_F(MenuScreenTest, ListsHideOrDeactivateEntriesByRequirementUntilTheirNextCheck) {
+    auto buttons = ListWithRequirements<Menu::Parts::ButtonListMenuPart, ButtonListMenuItem>();
+    buttons->checkTimeout = 0.5f;
+    auto menus = ListWithRequirements<Menu::Parts::MenuListMenuPart, Menu::Parts::MenuListMenuItem>();
+    menus->isMenu = true;
+    struct Case {
+        Ref<BaseMenuPart> list;
+        std::function<Ref<GUIBox>()> box;
+        float recheck;
+    };
+    for (auto [list, box, recheck] : {Case{buttons, [buttons] { return buttons->Box(); }, 0.5f},
+                                      Case{menus, [menus] { return menus->Box(); }, 10}}) {
+        const std::string kind = list->GetClassInfo().SimpleName();
+        Qarn::Game()->Variables()->Set("open", false);
+        Screen(0)->part = {list};
+        Screen(0)->Show();
+        StepTo(0, MenuStatus::Opened);
+        ASSERT_TRUE(box()) << kind;
+        EXPECT_EQ(Choices(box()), (List<std::string>{"(Inactive)", "Plain", "Back"})) << kind;
+
+        Qarn::Game()->Variables()->Set("open", true);
+        StepSeconds(recheck * 0.8f);
+        EXPECT_EQ(Choices(box()), (List<std::string>{"(Inactive)", "Plain", "Back"}))
+            << kind << ": not before the check";
+        StepSeconds(recheck * 0.4f);
+        EXPECT_EQ(Choices(box()), (List<std::string>{"Hidden", "Inactive", "Plain", "Back"})) << kind;
+
+        list->Canceled(box());
+        StepTo(0, MenuStatus::Closed);
+        EXPECT_TRUE(list->IsClosed()) << kind;
     }
 }
 
