@@ -86,7 +86,10 @@ void ActiveTimeBattle::StartBattle(bool changed) {
 }
 
 void ActiveTimeBattle::EndBattle() {
+    SequencedBattle::EndBattle();
     timeRunning = false;
+    selectingCombatant.Clear();
+    FireHUDUpdate();
 }
 
 void ActiveTimeBattle::SetBlockTick(bool block) {

@@ -51,6 +51,10 @@ void BaseBattle::StartBattle(bool /*changed*/) {
     groupAuto.Clear();
 }
 
+void BaseBattle::EndBattle() {
+    groupAuto.Clear();
+}
+
 void BaseBattle::SetDecisionTime(Ref<Combatant> combatant) {
     if (!combatant) {
         return;

@@ -88,7 +88,8 @@ public:
     /// `changed` says that the system takes over a battle that is already running.
     virtual void StartBattle(bool changed);
     virtual void Tick() {}
-    virtual void EndBattle() {}
+    /// Also lets go of the fighters of the battle that ended, so that none outlives it in the system.
+    virtual void EndBattle();
     virtual bool DoCombatantTick() { return true; }
     virtual bool IsCastTimeTick() { return true; }
 

@@ -715,6 +715,11 @@ void PhaseBattle::CombatantJoinTurnOrder(Ref<Combatant> combatant) {
 
 void PhaseBattle::EndBattle() {
     combatantChoice->Close();
+    ActionPointBattle::EndBattle();
+    phaseOrder.Clear();
+    currentFaction.reset();
+    currentFactionID = -1;
+    ClearPlayerChoice(/*close=*/false);
 }
 
 }  // namespace QarnFramework

@@ -61,6 +61,12 @@ float SequencedCost(bool own, Ref<ActionCost> ownCost, Ref<ActionCost> defaultCo
 
 }  // namespace
 
+void ActionPointBattle::EndBattle() {
+    SequencedBattle::EndBattle();
+    selectingCombatant = {};
+    performedOrder.Clear();
+}
+
 bool ActionPointBattle::CanChoose(Ref<Combatant> combatant) {
     auto battle = combatant->Battle();
     return battle->UsedActionBar() < battle->ActionBar() && (!actionTime->useActionTime || battle->ActionTime() > 0.0f);

@@ -40,6 +40,7 @@ public:
     float GetNoneActionCost(Ref<Combatant> user) override;
     float GetChangeMemberActionCost(Ref<Combatant> user) override;
     float GetGridMoveActionCost(Ref<Combatant> user) override;
+    void EndBattle() override;
     Ref<Combatant> SelectingCombatant() override { return selectingCombatant; }
     void SetSelectingCombatant(Ref<Combatant> combatant) override { selectingCombatant = combatant; }
 

@@ -118,6 +118,12 @@ void TurnBasedBattle::StartBattle(bool changed) {
     StartTurn();
 }
 
+void TurnBasedBattle::EndBattle() {
+    ActionPointBattle::EndBattle();
+    turnOrder.Clear();
+    FireHUDUpdate();
+}
+
 void TurnBasedBattle::GroupTurnInit(const List<Ref<Combatant>>& group, List<Ref<Combatant>>& list, int lastOrderCount) {
     for (auto combatant : group) {
         if (!TurnBasedIsAlive(combatant)) {

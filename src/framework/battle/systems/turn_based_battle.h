@@ -39,6 +39,7 @@ public:
     bool MenuBlockAutoAttack() override { return blockAutoAttackMenu; }
     void StartBattle(bool changed) override;
     void Tick() override;
+    void EndBattle() override;
     void BattleMenuCanceled(Ref<Combatant> combatant) override;
     void RemoveFromOrder(Ref<Combatant> combatant) override;
     void CombatantJoinTurnOrder(Ref<Combatant> combatant) override;

@@ -213,7 +213,13 @@ void ControlHandler::EnableCameraControls(bool enable) {
 }
 
 void ControlHandler::SetControlledPlayer(Ref<WorldObject> value) {
-    Ref<WorldObject> old = controlledPlayer ? controlledPlayer : Ref<WorldObject>();
+    // A destroyed player counts as none. Its controls went with it, and neither is kept any longer, or they would
+    // keep its combatant alive.
+    if (!controlledPlayer) {
+        controlledPlayer = {};
+        playerControls.RemoveIf([](const Ref<Component>& control) { return !control; });
+    }
+    Ref<WorldObject> old = controlledPlayer;
     if (value == old || (!value && !old)) {
         return;
     }

@@ -1,6 +1,4 @@
 #include <chrono>
-#include <deque>
-#include <numeric>
 
 #include "engine/math/random.h"
 #include "engine/scene/world_object.h"
@@ -90,11 +88,10 @@ TEST_F(BattleSoakTest, ManySeededBattlesOfAIAgainstAIAllEndAndLiftEveryBlock) {
     constexpr int kFrameBound = 6000;
     const auto began = std::chrono::steady_clock::now();
     std::map<std::string, int> outcomes;
-    // A system keeps the fighters of its last battle until its next one starts; nothing else may stay behind.
+    // Once a battle is over, neither the battle, its system nor the player's control keeps anything of it.
     const int combatantsBefore = LiveCount<Combatant>();
     const int groupsBefore = LiveCount<Group>();
     const int objectsBefore = LiveCount<WorldObject>();
-    std::deque<int> lastFighterCounts;
 
     for (int seed = 0; seed < kBattles; seed++) {
         Engine::Random::Seed(seed);
@@ -153,19 +150,16 @@ TEST_F(BattleSoakTest, ManySeededBattlesOfAIAgainstAIAllEndAndLiftEveryBlock) {
                 Engine::Destroy(object);
             }
         }
-        lastFighterCounts.push_back(fighters.Count());
-        if (lastFighterCounts.size() > std::size(kSetups)) {
-            lastFighterCounts.pop_front();
-        }
+        // The player group is empty now, so nobody is left to be the player.
+        control->ResetControlledPlayer();
         fighters.Clear();
         pack = {};
         Engine::Destroy(arena->Object());
         Step(2);
     }
-    const int held = std::accumulate(lastFighterCounts.begin(), lastFighterCounts.end(), 0);
-    EXPECT_LE(LiveCount<Combatant>(), combatantsBefore + held);
-    EXPECT_LE(LiveCount<Group>(), groupsBefore + int(std::size(kSetups)));
-    EXPECT_LE(LiveCount<WorldObject>(), objectsBefore + held);
+    EXPECT_EQ(LiveCount<Combatant>(), combatantsBefore);
+    EXPECT_EQ(LiveCount<Group>(), groupsBefore);
+    EXPECT_EQ(LiveCount<WorldObject>(), objectsBefore);
     const auto took = std::chrono::duration<double>(std::chrono::steady_clock::now() - began).count();
     std::string summary;
     for (const auto& [key, count] : outcomes) {

@@ -61,6 +61,12 @@ TEST_P(BattleSystemEndTest, FellingEveryMonsterWinsTheBattle) {
     EXPECT_EQ(battle->Outcome(), BattleOutcome::Victory);
     EXPECT_FALSE(battle->IsBattleRunning());
     EXPECT_FALSE(battle->Actions()->HasActive());
+    // Nobody's turn is pending in a battle that is over, so the system holds none of its fighters any longer.
+    if (type != BattleSystemType::RealTime) {
+        EXPECT_TRUE(battle->System()->SelectingCombatant().IsNull());
+    }
+    EXPECT_TRUE(systems->turnBased->GetTurnOrder(/*addSelecting=*/true, -1, /*usePreview=*/false).IsEmpty());
+    EXPECT_EQ(systems->phase->CurrentFactionID(), -1);
 }
 
 INSTANTIATE_TEST_SUITE_P(Systems, BattleSystemEndTest,

@@ -143,6 +143,19 @@ TEST_F(ControlHandlerTest, APlayerControlThatWasDestroyedIsDropped) {
     EXPECT_TRUE(playerControl->IsEnabled());
 }
 
+TEST_F(ControlHandlerTest, ADestroyedPlayerIsLetGoWithItsControlsWhenThePlayerChanges) {
+    const int movesBefore = LiveCount<SimpleMove>();
+    auto player = NewObject("Gone");
+    control->SetControlledPlayer(player);
+    control->AddPlayerControl(player->AddComponent<SimpleMove>());
+    Engine::Destroy(player);
+    player = {};
+    Step();
+    control->SetControlledPlayer({});
+    EXPECT_TRUE(control->ControlledPlayer().IsNull());
+    EXPECT_EQ(LiveCount<SimpleMove>(), movesBefore) << "the handler still holds the destroyed player's control";
+}
+
 TEST_F(ControlHandlerTest, CameraEventsStackWithTheLastOneActive) {
     std::string notes;
     auto event = [&notes](const std::string& name) {
