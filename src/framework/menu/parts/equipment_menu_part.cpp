@@ -10,14 +10,9 @@
 #include "framework/core/data/data_object.h"
 #include "framework/core/data_type.h"
 #include "framework/core/qarn.h"
-#include "framework/game/control/game_controls_settings.h"
-#include "framework/game/control/input_key.h"
 #include "framework/game/state/game_handler.h"
 #include "framework/gui/boxes/gui_box.h"
-#include "framework/gui/boxes/gui_box_setting.h"
 #include "framework/gui/boxes/gui_handler.h"
-#include "framework/gui/boxes/menu_audio_clips.h"
-#include "framework/gui/boxes/menu_controls.h"
 #include "framework/gui/boxes/tooltip_handler.h"
 #include "framework/gui/choices/choice_content.h"
 #include "framework/hud/tooltip/level_points.h"
@@ -30,8 +25,6 @@
 #include "framework/menu/core/menu_screen.h"
 #include "framework/menu/dialogues/menu_action_setting.h"
 #include "framework/menu/dialogues/sub_menu.h"
-#include "framework/settings/registries/input_keys_settings.h"
-#include "framework/settings/registries/interface_registries.h"
 #include "framework/settings/registries/item_registries.h"
 
 namespace QarnFramework::Menu::Parts {
@@ -81,16 +74,6 @@ void EquipmentMenuPart::SetData(Ref<DataObject> data) {
 
 QarnDataType EquipmentMenuPart::TypeDataType() {
     return QarnDataType::EquipmentPart;
-}
-
-void EquipmentMenuPart::ResetSelection() {
-    current = 0;
-    current2 = 0;
-}
-
-Ref<Inventory> EquipmentMenuPart::UserInventory() const {
-    auto user = MenuUser();
-    return user ? user->Inventory() : Ref<Inventory>();
 }
 
 void EquipmentMenuPart::Subscribe(Ref<Combatant> user) {
@@ -525,25 +508,11 @@ void EquipmentMenuPart::ChooseContent(int index) {
     Cancel(contentBox);
 }
 
-bool EquipmentMenuPart::AcceptCallsSubMenu() {
-    if (!useSubMenu || !subMenu) {
-        return false;
-    }
-    auto setting = Qarn::GUIBoxes()->Get(guiBoxID2);
-    auto controls =
-        setting && setting->ownControls && setting->controls ? setting->controls : Qarn::GameControls()->menuControls;
-    return controls && subMenu->keyID == controls->acceptKeyID;
-}
-
 void EquipmentMenuPart::CombatantChoiceClosed(bool /*canceled*/) {
     MarkRefresh();
     if (contentBox) {
         contentBox->SetFocus();
     }
-}
-
-void EquipmentMenuPart::SubMenuClosed(bool canceled) {
-    CombatantChoiceClosed(canceled);
 }
 
 void EquipmentMenuPart::Cancel(Ref<GUIBox> origin) {
@@ -560,26 +529,7 @@ void EquipmentMenuPart::Cancel(Ref<GUIBox> origin) {
 // Keys
 
 bool EquipmentMenuPart::Tick(Ref<GUIBox> origin) {
-    if (!useSubMenu || !subMenu || origin != contentBox || !equips.HasIndex(current2) || !equips[current2]) {
-        return false;
-    }
-    auto equip = equips[current2];
-    const bool usable = subMenu->CanUseSubMenu(equip, this);
-    if (Qarn::InputKeys()->Get(subMenu->keyID)->GetButton()) {
-        if (AcceptCallsSubMenu()) {
-            Qarn::InputKeys()->ResetInputAxes(origin->Settings()->resetEngineInput);
-        }
-        const bool shown = usable && subMenu->Show(equip, this, /*asAction=*/true);
-        shown ? origin->Audio()->PlayAccept() : origin->Audio()->PlayFail();
-        return true;
-    }
-    auto pressed = subMenu->item.Find([](const Ref<SubMenuItem>& item) { return item->CheckKey(); });
-    if (!pressed) {
-        return false;
-    }
-    const bool used = usable && pressed->action->Use(equip, this, {}, /*useAction=*/true);
-    used ? origin->Audio()->PlayAccept() : origin->Audio()->PlayFail();
-    return true;
+    return TickSubMenuKeys(origin, equips.GetOr(current2), /*asAction=*/true);
 }
 
 }  // namespace QarnFramework::Menu::Parts

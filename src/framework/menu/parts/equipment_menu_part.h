@@ -94,12 +94,10 @@ public:
     void SetData(Ref<DataObject> data) override;
 
     bool OnScreenCombatant() override { return true; }
-    void ResetSelection() override;
     void Show(Ref<MenuScreen> owner) override;
     void ChangeCombatant(Ref<Combatant> old) override;
     void Close(bool closeImmediately) override;
     void CombatantChoiceClosed(bool canceled) override;
-    void SubMenuClosed(bool canceled) override;
     QarnDataType TypeDataType() override;
 
     bool Tick(Ref<GUIBox> origin) override;
@@ -133,16 +131,15 @@ protected:
     void UnmarkView() override;
     void UnmarkSelection() override;
     void Cancel(Ref<GUIBox> origin) override;
+    Ref<SubMenu> ContentSubMenu() override { return useSubMenu ? subMenu : Ref<SubMenu>(); }
 
 private:
-    Ref<Inventory> UserInventory() const;
     /// The part of the current entry; -1 for the back entry or none.
     int CurrentPartID() const;
     /// The part whose slot answers for `partID`: the one that blocks or links it, else itself.
     int RealPartID(int partID) const;
     Ref<EquipPartSlot> Slot(int partID) const;
     bool ChangesBlocked() const;
-    bool AcceptCallsSubMenu();
     Ref<ChoiceContent> GetUnequipButton();
     Ref<IContentSimple> GetPartContent(int index);
     int UnequipIndex() const;

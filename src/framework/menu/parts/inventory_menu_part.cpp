@@ -9,14 +9,10 @@
 #include "framework/core/data/data_object.h"
 #include "framework/core/data_type.h"
 #include "framework/core/qarn.h"
-#include "framework/game/control/game_controls_settings.h"
 #include "framework/game/control/input_key.h"
 #include "framework/game/state/game_handler.h"
 #include "framework/gui/boxes/gui_box.h"
-#include "framework/gui/boxes/gui_box_setting.h"
 #include "framework/gui/boxes/gui_handler.h"
-#include "framework/gui/boxes/menu_audio_clips.h"
-#include "framework/gui/boxes/menu_controls.h"
 #include "framework/gui/boxes/tooltip_handler.h"
 #include "framework/gui/choices/choice_content.h"
 #include "framework/gui/choices/content_button.h"
@@ -34,7 +30,6 @@
 #include "framework/menu/core/menu_screen.h"
 #include "framework/menu/dialogues/sub_menu.h"
 #include "framework/settings/registries/input_keys_settings.h"
-#include "framework/settings/registries/interface_registries.h"
 #include "framework/settings/registries/item_registries.h"
 
 namespace QarnFramework::Menu::Parts {
@@ -105,14 +100,8 @@ QarnDataType InventoryMenuPart::TypeDataType() {
     return QarnDataType::ItemType;
 }
 
-Ref<Inventory> InventoryMenuPart::UserInventory() const {
-    auto user = MenuUser();
-    return user ? user->Inventory() : Ref<Inventory>();
-}
-
 void InventoryMenuPart::ResetSelection() {
-    current = 0;
-    current2 = 0;
+    TypeBrowserMenuPart::ResetSelection();
     lastTypeSelection.Clear();
 }
 
@@ -574,16 +563,6 @@ void InventoryMenuPart::UsedOnce() {
     }
 }
 
-bool InventoryMenuPart::AcceptCallsSubMenu() {
-    if (!useSubMenu || !subMenu) {
-        return false;
-    }
-    auto setting = Qarn::GUIBoxes()->Get(guiBoxID2);
-    auto controls =
-        setting && setting->ownControls && setting->controls ? setting->controls : Qarn::GameControls()->menuControls;
-    return controls && subMenu->keyID == controls->acceptKeyID;
-}
-
 void InventoryMenuPart::CombatantChoiceClosed(bool canceled) {
     MarkRefresh();
     if (!canceled) {
@@ -599,10 +578,6 @@ void InventoryMenuPart::CombatantChoiceClosed(bool canceled) {
     if (contentBox) {
         contentBox->SetFocus();
     }
-}
-
-void InventoryMenuPart::SubMenuClosed(bool canceled) {
-    CombatantChoiceClosed(canceled);
 }
 
 void InventoryMenuPart::CloseAfterUse() {
@@ -661,35 +636,7 @@ bool InventoryMenuPart::Tick(Ref<GUIBox> origin) {
             return true;
         }
     }
-    return TickSubMenuKeys(origin);
-}
-
-bool InventoryMenuPart::TickSubMenuKeys(Ref<GUIBox> origin) {
-    if (!useSubMenu || !subMenu || origin != contentBox || !items.HasIndex(current2) || !items[current2]) {
-        return false;
-    }
-    auto shortcut = items[current2];
-    const bool usable = subMenu->CanUseSubMenu(shortcut, this);
-    if (Qarn::InputKeys()->Get(subMenu->keyID)->GetButton()) {
-        if (AcceptCallsSubMenu()) {
-            Qarn::InputKeys()->ResetInputAxes(origin->Settings()->resetEngineInput);
-        }
-        const bool shown = usable && subMenu->Show(shortcut, this, animateUse);
-        shown ? origin->Audio()->PlayAccept() : origin->Audio()->PlayFail();
-        return true;
-    }
-    auto pressed = subMenu->item.Find([](const Ref<SubMenuItem>& item) { return item->CheckKey(); });
-    if (!pressed) {
-        return false;
-    }
-    const bool used = usable && pressed->action->Use(shortcut, this, {}, animateUse);
-    if (used) {
-        origin->Audio()->PlayAccept();
-        CloseAfterUse();
-    } else {
-        origin->Audio()->PlayFail();
-    }
-    return true;
+    return TickSubMenuKeys(origin, items.GetOr(current2), animateUse);
 }
 
 }  // namespace QarnFramework::Menu::Parts

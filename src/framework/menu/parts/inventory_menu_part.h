@@ -96,7 +96,6 @@ public:
     void ChangeCombatant(Ref<Combatant> old) override;
     void Close(bool closeImmediately) override;
     void CombatantChoiceClosed(bool canceled) override;
-    void SubMenuClosed(bool canceled) override;
     QarnDataType TypeDataType() override;
     void ClearOverrides(bool refresh) override;
     bool SetOverrideType(Ref<BaseMenuPart> backPart, const List<int>& types, bool focus) override;
@@ -134,16 +133,16 @@ protected:
     void UnmarkSelection() override;
     void Cancel(Ref<GUIBox> origin) override;
     GUIBoxAudioType TypeKeysAudio() override { return typeKeysAudioType; }
+    Ref<SubMenu> ContentSubMenu() override { return useSubMenu ? subMenu : Ref<SubMenu>(); }
+    void SubMenuKeyUsed() override { CloseAfterUse(); }
 
 private:
-    Ref<Inventory> UserInventory() const;
     int StartParentType() const { return setStartParentType ? startParentTypeID : -1; }
     /// Whether a type lists the content of its sub types too.
     bool SubTypeFlag() const { return typeDisplay == MenuTypeDisplay::GUIBox || mergeSubTypes; }
     Ref<MenuActionSetting> CurrentAction() const {
         return overrideDefaultAction ? overrideDefaultAction : defaultAction;
     }
-    bool AcceptCallsSubMenu();
     bool EntryActive(Ref<IShortcut> shortcut, Ref<MenuActionSetting> action);
     void CollectContent(List<Ref<IShortcut>>& list);
     void ChooseType(int index) override;
@@ -151,7 +150,6 @@ private:
     /// After a use that worked: back to the overriding part, close, or refresh.
     void UsedOnce();
     void CloseAfterUse();
-    bool TickSubMenuKeys(Ref<GUIBox> origin);
     void SetSelectionPreview() override;
     void CheckContentMarks() override;
     void SubscribeInventory(Ref<Inventory> inventory);

@@ -5,16 +5,23 @@
 #include "framework/combatants/status/combatant_equipment.h"
 #include "framework/combatants/status/equip_part_slot.h"
 #include "framework/core/qarn.h"
+#include "framework/game/control/game_controls_settings.h"
+#include "framework/game/control/input_key.h"
 #include "framework/gui/boxes/gui_box.h"
+#include "framework/gui/boxes/gui_box_setting.h"
 #include "framework/gui/boxes/gui_handler.h"
 #include "framework/gui/boxes/menu_audio_clips.h"
+#include "framework/gui/boxes/menu_controls.h"
 #include "framework/gui/boxes/tooltip_handler.h"
 #include "framework/gui/choices/choice_content.h"
 #include "framework/gui/contents/dialogue_content.h"
 #include "framework/items/inventory/inventory.h"
 #include "framework/items/shortcuts/shortcut_interfaces.h"
 #include "framework/menu/core/menu_screen.h"
+#include "framework/menu/dialogues/menu_action_setting.h"
 #include "framework/menu/dialogues/quantity_selection.h"
+#include "framework/menu/dialogues/sub_menu.h"
+#include "framework/settings/registries/input_keys_settings.h"
 #include "framework/settings/registries/interface_registries.h"
 
 namespace QarnFramework::Menu::Parts {
@@ -92,8 +99,18 @@ void TypeBrowserMenuPart::Refresh() {
     }
 }
 
+void TypeBrowserMenuPart::ResetSelection() {
+    current = 0;
+    current2 = 0;
+}
+
 Ref<Combatant> TypeBrowserMenuPart::MenuUser() const {
     return screen ? screen->Combatant() : Ref<Combatant>();
+}
+
+Ref<Inventory> TypeBrowserMenuPart::UserInventory() const {
+    auto user = MenuUser();
+    return user ? user->Inventory() : Ref<Inventory>();
 }
 
 bool TypeBrowserMenuPart::PauseGame() const {
@@ -429,6 +446,46 @@ bool TypeBrowserMenuPart::TakeOffIntoInventory(Ref<Combatant> owner, Ref<EquipSh
     }
     owner->Equipment()->UnequipAccess(equip, owner);
     return !Wears(owner, equip);
+}
+
+// The sub menu
+
+bool TypeBrowserMenuPart::AcceptCallsSubMenu() {
+    auto subMenu = ContentSubMenu();
+    if (!subMenu) {
+        return false;
+    }
+    auto setting = Qarn::GUIBoxes()->Get(ContentBoxSetting());
+    auto controls =
+        setting && setting->ownControls && setting->controls ? setting->controls : Qarn::GameControls()->menuControls;
+    return controls && subMenu->keyID == controls->acceptKeyID;
+}
+
+bool TypeBrowserMenuPart::TickSubMenuKeys(Ref<GUIBox> origin, Ref<IShortcut> selected, bool asAction) {
+    auto subMenu = ContentSubMenu();
+    if (!subMenu || origin != contentBox || !selected) {
+        return false;
+    }
+    const bool usable = subMenu->CanUseSubMenu(selected, this);
+    if (Qarn::InputKeys()->Get(subMenu->keyID)->GetButton()) {
+        if (AcceptCallsSubMenu()) {
+            Qarn::InputKeys()->ResetInputAxes(origin->Settings()->resetEngineInput);
+        }
+        const bool shown = usable && subMenu->Show(selected, this, asAction);
+        shown ? origin->Audio()->PlayAccept() : origin->Audio()->PlayFail();
+        return true;
+    }
+    auto pressed = subMenu->item.Find([](const Ref<SubMenuItem>& item) { return item->CheckKey(); });
+    if (!pressed) {
+        return false;
+    }
+    if (usable && pressed->action->Use(selected, this, {}, asAction)) {
+        origin->Audio()->PlayAccept();
+        SubMenuKeyUsed();
+    } else {
+        origin->Audio()->PlayFail();
+    }
+    return true;
 }
 
 }  // namespace QarnFramework::Menu::Parts

@@ -28,6 +28,8 @@ public:
     bool FocusFirst() override;
     bool ShowFirstDescription() override;
     void Refresh() override;
+    void ResetSelection() override;
+    void SubMenuClosed(bool canceled) override { CombatantChoiceClosed(canceled); }
 
     void Show() override;
     void Closed(Ref<GUIBox> origin) override;
@@ -70,6 +72,10 @@ protected:
     /// Brings the marks of the user's new content up to date, before a box takes the focus.
     virtual void CheckContentMarks() {}
     virtual GUIBoxAudioType TypeKeysAudio() { return GUIBoxAudioType::Cursor; }
+    /// The sub menu that the content entries call; none when they call none.
+    virtual Ref<SubMenu> ContentSubMenu() { return {}; }
+    /// After the key of a sub menu entry used the selected content.
+    virtual void SubMenuKeyUsed() {}
 
     // The boxes.
     void ShowTypes();
@@ -79,6 +85,8 @@ protected:
     void ShowDescription(Ref<GUIBox> origin);
     /// The screen's user, or none.
     Ref<Combatant> MenuUser() const;
+    /// The inventory of the screen's user, or none.
+    Ref<Inventory> UserInventory() const;
     bool PauseGame() const;
     /// The screen's current sorting for this part's list, else its own.
     Ref<AdvancedContentSorter> SortingFor(Ref<AdvancedContentSorter> own) const;
@@ -90,6 +98,13 @@ protected:
     void ContentFocusLost();
     /// Whether the content box follows the cursor in the type box.
     bool ContentsFollowTypes();
+
+    // The sub menu.
+    /// Whether the content box's accept key calls the sub menu.
+    bool AcceptCallsSubMenu();
+    /// Shows the sub menu for the content selected in `origin` when its key is down, or uses that content with the
+    /// sub menu entry whose own key is down. True when a key was taken.
+    bool TickSubMenuKeys(Ref<GUIBox> origin, Ref<IShortcut> selected, bool asAction);
 
     /// Moves the type by `change` with wrap-around, as the type keys do.
     void ChangeTypeKey(int change, Ref<GUIBox> origin);
