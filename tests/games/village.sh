@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Plays examples/village from the title menu through Mara's battle, which the hero wins with a level-up, the chest,
-# Bren's stall and the save crystal to a lost second fight, a game over and a continued game that saves again: twice
+# Bren's stall and the save crystal to a lost second fight, a game over and a continued game, in which the party menu
+# uses a potion and equips a sword, that saves again: twice
 # headless, whose saves must agree but for their time stamps and GUIDs, and once in German; and drawn through the
 # first battle.
 # Usage: tests/games/village.sh PLAYER
@@ -36,10 +37,13 @@ play() {
     grep -qE '<statistic killedEnemies="2" [^>]* wonBattles="1" lostBattles="0"' "$save" ||
         fail "the $name run did not win Mara's battle"
     grep -q '<status currentLevel="2"' "$save" || fail "the hero of the $name run did not reach level 2"
-    grep -q '<collectedItems 1 />' "$save" || fail "the $name run did not open the chest"
-    # Two potions from the chest and two bought for 40 of the 55 coins that the hero had and the slimes left.
-    grep -q '<0 id="0" quantity="4" >' "$save" && grep -q '<money 0="15" >' "$save" ||
-        fail "the $name run did not end with four potions and 15 coins"
+    tr -d '\t\n' <"$save" | grep -q '<boxID><!\[CDATA\[chest\]\]></boxID></_string><_subarrays><items></items>' ||
+        fail "the $name run did not empty the chest"
+    # Two potions from the chest and two bought for 40 of the 55 coins that the hero had and the slimes left, one of
+    # them drunk in the party menu, where she also took up the chest's sword.
+    grep -q '<0 id="0" quantity="3" >' "$save" && grep -q '<money 0="15" >' "$save" ||
+        fail "the $name run did not end with three potions and 15 coins"
+    grep -q '<equipment type="1" id="0" ' "$save" || fail "the hero of the $name run does not wear the bronze sword"
     grep -q "<game language=\"$language\"" "$save" || fail "the $name run did not play in language $language"
     # The lost second fight is not in the save: the game continued from the first save and saved once more.
     grep -q '^<savegame0 [^>]*saveCount="2"' "$save" || fail "the $name run did not continue after its game over"
@@ -57,6 +61,7 @@ play german 1 --headless
 SDL_VIDEODRIVER=offscreen SDL_AUDIODRIVER=dummy "$player" "$game" --input "$game/playthrough.txt" --seed 1 \
     --user-data "$work/drawn" --frames 900 --screenshot "$work/end.png" >"$work/drawn.log" 2>&1 || fail "the drawn run failed"
 ! grep -q '^\[error\]' "$work/drawn.log" || fail "the drawn run logged an error"
+! grep -q '^\[warning\]' "$work/drawn.log" || fail "the drawn run warned"
 [[ $(wc -c <"$work/end.png") -gt 100000 ]] || fail "the screenshot is blank"
 
 echo "village: passed"
