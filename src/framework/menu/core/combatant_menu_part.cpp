@@ -96,7 +96,9 @@ bool PagedCombatantMenuPart::UsePageKeys(Ref<GUIBox> origin) {
         return false;
     }
     const auto keys = Display()->pageKeys;
-    if (!InCombatantChoice() && keys->AcceptNext(origin, pages, QARN_BIND(this, ChangePage))) {
+    // The accept key counts as used whenever it is pressed, so it is asked only where it turns pages; otherwise it
+    // would keep the page keys from working in the same frame.
+    if (keys->acceptNext && !InCombatantChoice() && keys->AcceptNext(origin, pages, QARN_BIND(this, ChangePage))) {
         return true;
     }
     return keys->UsePageKeys(origin, pages, QARN_BIND(this, ChangePage));

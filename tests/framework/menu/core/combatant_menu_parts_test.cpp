@@ -1,9 +1,11 @@
 #include "framework/battle/end/loot_test.h"
 #include "framework/combatants/group/group.h"
+#include "framework/game/control/input_key.h"
 #include "framework/gui/boxes/gui_box.h"
 #include "framework/gui/boxes/gui_handler.h"
 #include "framework/gui/choices/choice_content.h"
 #include "framework/gui/choices/content_layout.h"
+#include "framework/gui/choices/page_keys.h"
 #include "framework/gui/contents/dialogue_content.h"
 #include "framework/hud/combatant/combatant_hud_wrapper.h"
 #include "framework/menu/core/combatant_menu_part.h"
@@ -11,6 +13,7 @@
 #include "framework/menu/core/menu_screen.h"
 #include "framework/menu/core/menu_user_menu_part.h"
 #include "framework/menu/parts/button_list_menu_item.h"
+#include "framework/settings/registries/input_keys_settings.h"
 #include "framework/settings/registries/interface_registries.h"
 
 namespace QarnFramework {
@@ -196,6 +199,38 @@ TEST_F(CombatantMenuPartsTest, PagesWrapAroundBothWays) {
     for (auto [change, page] : {Case{-1, 2}, Case{1, 0}, Case{1, 1}, Case{1, 2}, Case{1, 0}}) {
         part->ChangePage(change);
         EXPECT_EQ(part->Page(), page) << change;
+    }
+}
+
+TEST_F(CombatantMenuPartsTest, AnAcceptThatTurnsNoPageLeavesThePageKeysWorking) {
+    const int nextPageKey = Qarn::InputKeys()->Count();
+    Qarn::InputKeys()->data.Add(Make<InputKey>("Next page", KeyCode::PageDown, KeyCode::None, InputHandling::Down));
+    auto part = Make<Menu::Parts::CombatantMenuPart>();
+    part->infoDisplay = Make<MemberPagesDisplay>();
+    part->infoDisplay->page = {Make<CombatantPage>(), Make<CombatantPage>(), Make<CombatantPage>()};
+    auto keys = part->infoDisplay->pageKeys;
+    keys->usePageKeys = true;
+    keys->nextPageKey = nextPageKey;
+    part->Show(screen);
+    Step(2);
+    ASSERT_TRUE(Qarn::GUI()->Focus()) << "a box with pages takes the focus";
+    struct Case {
+        bool acceptNext;
+        const char* input;
+        int page;
+    };
+    for (auto [acceptNext, input, page] : {
+             Case{false, "0 press Return", 0},
+             Case{false, "0 press Return\n0 press PageDown", 1},
+             Case{true, "0 press Return", 1},
+             Case{true, "0 press Return\n0 press PageDown", 1},
+         }) {
+        keys->acceptNext = acceptNext;
+        part->ChangePage(-part->Page());
+        Step();
+        PlayInput(input);
+        Step();
+        EXPECT_EQ(part->Page(), page) << acceptNext << " " << input;
     }
 }
 
