@@ -111,9 +111,16 @@ void BaseQuestionChoice::Show() {
     choice = choiceSettings->GetButtons();
     const std::string shownTitle = useTitle ? ReplaceTitleCodes(QuestionTextInLanguage(title)) : std::string();
     const std::string shownText = ReplaceCodes(QuestionTextInLanguage(message));
+    auto content = Make<DialogueContent>(shownText, shownTitle, choice, this, 0);
+    // Asked again while it is open, the question shows its new texts in the box that it has, which would otherwise
+    // stay on screen with nobody to answer it.
+    if (IsOpen()) {
+        box->SetContent(content);
+        return;
+    }
     box = Qarn::GUIBoxes()->Create(guiBoxID);
     box->inPause = true;
-    box->SetContent(Make<DialogueContent>(shownText, shownTitle, choice, this, 0));
+    box->SetContent(content);
     box->InitIn();
     Qarn::GUI()->SetFocusBlocked(true);
 }

@@ -111,6 +111,31 @@ TEST_F(QuestionChoiceTest, ACallbackThatAsksAgainKeepsItsNewCallback) {
     EXPECT_EQ(answers, (List<std::string>{"first yes", "yes"}));
 }
 
+TEST_F(QuestionChoiceTest, AQuestionAskedAgainWhileOpenTakesItsBoxOver) {
+    auto openBoxes = [] {
+        int open = 0;
+        for (auto object : Heap::LiveObjects()) {
+            auto box = As<GUIBox>(object);
+            open += box && box->Registered();
+        }
+        return open;
+    };
+    auto question = WithButtons();
+    question->message = {"Spielstand % löschen?"};
+    question->Show("1", Recording());
+    Step(2);
+    question->Show("2", Recording());
+    Step(2);
+    EXPECT_EQ(openBoxes(), 1) << "the first box is not left behind";
+    ASSERT_TRUE(Shown());
+    EXPECT_EQ(Shown()->Message(), "Spielstand 2 löschen?");
+    Press("Return");
+    Settle();
+    EXPECT_EQ(answers, List<std::string>{"yes"}) << "one question, one answer";
+    EXPECT_EQ(openBoxes(), 0);
+    EXPECT_FALSE(Qarn::GUI()->FocusBlocked());
+}
+
 TEST_F(QuestionChoiceTest, EveryPercentOfTheTextsShowsTheInfo) {
     auto question = Make<QuestionChoice>();
     question->useTitle = true;
