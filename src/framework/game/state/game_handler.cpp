@@ -347,7 +347,7 @@ void GameHandler::FreezeTime(bool freeze) {
         freezeCount = 0;
         ResetEngineTimeScale();
     } else if (freezeCount > 0) {
-        SetEngineTimeScale(0);
+        FreezeEngineTime();
     } else {
         ResetEngineTimeScale();
     }
@@ -364,11 +364,14 @@ std::string GameHandler::GetTimeString(float seconds) {
     return std::to_string(hours) + ":" + twoDigits(minutes) + ":" + twoDigits(rest);
 }
 
+// Every set is undone by one reset, also a set that changes nothing: a screen opened over another that has set the
+// same scale must not bring back the older scale while the first screen is still open.
+
 void GameHandler::SetTimeScale(float value) {
+    timeScaleStack.Add(timeScale);
     if (timeScale == value) {
         return;
     }
-    timeScaleStack.Add(timeScale);
     timeScale = std::max(0.0f, value);
     if (combatantHandler) {
         combatantHandler->UpdateAnimations();
@@ -387,11 +390,16 @@ float GameHandler::EngineTimeScale() {
 }
 
 void GameHandler::SetEngineTimeScale(float value) {
-    if (Time::Scale() == value) {
-        return;
-    }
     engineTimeScaleStack.Add(Time::Scale());
     Time::SetScale(value);
+}
+
+void GameHandler::FreezeEngineTime() {
+    // Freezing is counted: only the first freeze remembers the scale, which the last release brings back.
+    if (Time::Scale() != 0) {
+        engineTimeScaleStack.Add(Time::Scale());
+        Time::SetScale(0);
+    }
 }
 
 void GameHandler::ResetEngineTimeScale() {

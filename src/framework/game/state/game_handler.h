@@ -130,6 +130,7 @@ private:
     /// The battle's limits of the player's battle group and reserve, from the project.
     void SetBattleGroupSizes();
     void LoadOlderVolumes(Ref<DataObject> data);
+    void FreezeEngineTime();
     Routine ShowGameOverChoice(float waitTime);
 
     bool gameRunning = false;

@@ -88,9 +88,18 @@ TEST_F(GameHandlerTest, FreezingAndTimeScalesGoBackToWhatWasSetBefore) {
     game->ResetTimeScale();
     EXPECT_EQ(game->TimeScale(), 2);
     game->ResetTimeScale();
+    EXPECT_EQ(game->TimeScale(), 2) << "each set has its reset, also one that changed nothing";
+    game->ResetTimeScale();
     EXPECT_EQ(game->TimeScale(), 1);
     game->SetTimeScale(-4);
     EXPECT_EQ(game->TimeScale(), 0);
+
+    game->SetEngineTimeScale(0.5f);
+    game->SetEngineTimeScale(0.5f);
+    game->ResetEngineTimeScale();
+    EXPECT_EQ(game->EngineTimeScale(), 0.5f);
+    game->ResetEngineTimeScale();
+    EXPECT_EQ(game->EngineTimeScale(), 1);
 }
 
 TEST_F(GameHandlerTest, ExchangeRatesKeepTheBaseCurrencyAndAFloor) {

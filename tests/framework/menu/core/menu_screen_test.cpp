@@ -208,6 +208,28 @@ TEST_F(MenuScreenTest, ATimeScaleAndOwnMusicLastWhileTheScreenIsOpen) {
     EXPECT_EQ(channel->GetCurrentID(), 0) << "the stored music plays again";
 }
 
+TEST_F(MenuScreenTest, ScreensOverEachOtherWithTheSameScaleKeepItUntilTheLastCloses) {
+    auto game = Qarn::Game();
+    for (bool qarnScale : {true, false}) {
+        const auto scale = [game, qarnScale] { return qarnScale ? game->TimeScale() : game->EngineTimeScale(); };
+        for (int id : {0, 1}) {
+            Screen(id)->singleScreen = false;
+            Screen(id)->setTimeScale = true;
+            Screen(id)->setQarnScale = qarnScale;
+            Screen(id)->timeScale = 0.5f;
+            Screen(id)->Show();
+            StepTo(id, MenuStatus::Opened);
+        }
+        EXPECT_FLOAT_EQ(scale(), 0.5f) << qarnScale;
+        Screen(1)->Close();
+        StepTo(1, MenuStatus::Closed);
+        EXPECT_FLOAT_EQ(scale(), 0.5f) << qarnScale << ": the first screen is still open";
+        Screen(0)->Close();
+        StepTo(0, MenuStatus::Closed);
+        EXPECT_FLOAT_EQ(scale(), 1) << qarnScale;
+    }
+}
+
 TEST_F(MenuScreenTest, ASingleScreenWaitsForTheOpenScreensToClose) {
     for (int id : {0, 1}) {
         Screen(id)->singleScreen = false;
