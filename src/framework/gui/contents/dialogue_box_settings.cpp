@@ -1,65 +1,22 @@
 #include "framework/gui/contents/dialogue_box_settings.h"
 
-#include "engine/audio/audio_source.h"
-#include "engine/scene/world_object.h"
 #include "framework/core/data_type.h"
 #include "framework/core/qarn.h"
-#include "framework/events/core/base_event.h"
 #include "framework/events/values/event_origins.h"
-#include "framework/game/audio/audio_channel.h"
-#include "framework/game/audio/audio_handler.h"
-#include "framework/game/audio/play_audio_settings.h"
 #include "framework/game/state/game_handler.h"
-#include "framework/gui/contents/portrait_position.h"
 #include "framework/gui/messages/console_handler.h"
 #include "framework/values/text/text_helper.h"
 
 namespace QarnFramework {
 
-QARN_CLASS(DialogueBoxSettings, BaseData) {
-    QARN_STORED_WITH(guiBoxID, Id(QarnDataType::GUIBox));
-    QARN_STORED_WITH(actorID, Plain);
-    QARN_STORED_WITH(portraitType, Id(QarnDataType::PortraitType));
-    QARN_STORED_WITH(title, Per(QarnDataType::Language));
+QARN_CLASS(DialogueBoxSettings, SpeakerBoxSettings) {
     QARN_STORED_WITH(consoleTypeID, Id(QarnDataType::ConsoleType));
     QARN_STORED_WITH(message, Per(QarnDataType::Language));
-    QARN_STORED_WITH(clipID, Plain);
-    QARN_STORED(lockFocus, textVariableOrigin, useSpeaker, atActorPosition, posChildName, posOff, speakerName,
-                speakerPortrait, ownPortraitPosition, portraitPosition, useTitle, outputToConsole, useAudio, stopAudio,
-                onSpeaker, channel, audio);
-}
-
-namespace {
-
-std::string DialogueBoxInLanguage(const List<std::string>& texts) {
-    return texts.GetOr(Qarn::Game()->Language(), texts.GetOr(0));
-}
-
-}  // namespace
-
-Ref<WorldObject> DialogueBoxSettings::SpeakerObject(Ref<BaseEvent> event) const {
-    for (auto object : event->GetActorObject(actorID)) {
-        if (object) {
-            return object;
-        }
-    }
-    return nullptr;
-}
-
-std::string DialogueBoxSettings::SpeakerTitle(Ref<BaseEvent> event, Ref<VariableHandler> variables) const {
-    std::string text;
-    if (useSpeaker && speakerName) {
-        text = event->GetActorName(actorID);
-    } else if (useTitle) {
-        text = Text::Replace(DialogueBoxInLanguage(title), "%n", useSpeaker ? event->GetActorName(actorID) : "");
-        text = Text::Replace(text, "%sn", useSpeaker ? event->GetActorShortName(actorID) : "");
-    }
-    TextHelper::ReplaceVariables(text, variables);
-    return text;
+    QARN_STORED(textVariableOrigin, outputToConsole);
 }
 
 std::string DialogueBoxSettings::SpokenMessage(Ref<BaseEvent> event, Ref<VariableHandler> variables) const {
-    auto text = TextHelper::ReplaceActorSpecials(DialogueBoxInLanguage(message), event, useSpeaker ? actorID : -1);
+    auto text = TextHelper::ReplaceActorSpecials(InGameLanguage(message), event, useSpeaker ? actorID : -1);
     TextHelper::ReplaceVariables(text, variables);
     if (outputToConsole) {
         if (auto console = Qarn::Game()->Console(); console && console->Enabled()) {
@@ -67,28 +24,6 @@ std::string DialogueBoxSettings::SpokenMessage(Ref<BaseEvent> event, Ref<Variabl
         }
     }
     return text;
-}
-
-std::optional<float> DialogueBoxSettings::PlaySpeakerClip(Ref<BaseEvent> event, Ref<AudioSource>& playedAt) const {
-    auto clip = useAudio ? event->GetAudioClip(clipID) : Ref<AudioClip>();
-    if (!clip) {
-        return std::nullopt;
-    }
-    auto settings = OrDefault(audio);
-    std::optional<float> length;
-    if (useSpeaker && onSpeaker) {
-        if (auto speaker = SpeakerObject(event)) {
-            playedAt = speaker->GetOrAddComponent<AudioSource>();
-            length = settings->PlayAudio(playedAt, clip);
-        }
-    }
-    if (!playedAt) {
-        if (auto soundChannel = Qarn::Audio()->GetSoundChannel(channel)) {
-            length = settings->PlayAudio(soundChannel, clip);
-            playedAt = soundChannel->Source();
-        }
-    }
-    return length;
 }
 
 }  // namespace QarnFramework

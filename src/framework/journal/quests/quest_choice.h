@@ -1,20 +1,18 @@
 #pragma once
 
 #include "engine/fwd.h"
-#include "framework/core/records/base_data.h"
 #include "framework/events/fwd.h"
 #include "framework/gui/boxes/choice_interfaces.h"
 #include "framework/gui/choices/choices_enums.h"
 #include "framework/gui/choices/content_layout.h"
+#include "framework/gui/contents/speaker_box_settings.h"
 #include "framework/gui/fwd.h"
 #include "framework/journal/fwd.h"
 
 namespace QarnFramework {
 
-class PlayAudioSettings;
-
 /// An event's dialogue that presents one quest, to be accepted or, where allowed, cancelled.
-class QuestChoice : public BaseData, public virtual IChoice, public virtual IChoiceSimple {
+class QuestChoice : public SpeakerBoxSettings, public virtual IChoice, public virtual IChoiceSimple {
     QARN_DECLARE(QuestChoice);
 
 public:
@@ -22,23 +20,6 @@ public:
     Ref<EventSelectedData> selectedData;
     int questID = 0;
     bool ignoreRequirements = false;
-
-    int guiBoxID = 0;
-    bool lockFocus = false;
-
-    bool useSpeaker = false;
-    int actorID = 0;
-    bool atActorPosition = false;
-    std::string posChildName;
-    Vector2 posOff;
-    bool speakerName = false;
-    bool speakerPortrait = false;
-    int portraitType = 0;
-    bool ownPortraitPosition = false;
-    Ref<PortraitPosition> portraitPosition;
-
-    bool useTitle = false;
-    List<std::string> title;
 
     bool allowCancel = false;
     bool useChoice = false;
@@ -48,14 +29,8 @@ public:
     Ref<ContentButton> acceptButton;
     Ref<ContentLayout> contentLayout = Make<ContentLayout>(ContentLayoutType::Both, ContentLayoutInfoType::None);
 
-    bool useAudio = false;
-    int clipID = 0;
-    bool stopAudio = true;
-    bool onSpeaker = false;
     /// Kept in the data; the choice does not use it.
     std::string childName;
-    int channel = 0;
-    Ref<PlayAudioSettings> audio;
 
     bool ownLayout = false;
     Ref<QuestLayout> layout;

@@ -3,6 +3,8 @@
 #include "engine/audio/audio.h"
 #include "engine/audio/audio_clip.h"
 #include "engine/audio/audio_source.h"
+#include "framework/core/data/data_object.h"
+#include "framework/core/data/xml_parser.h"
 #include "framework/core/data_type.h"
 #include "framework/core/qarn.h"
 #include "framework/events/actors/event_slots.h"
@@ -11,10 +13,13 @@
 #include "framework/events/event_probes.h"
 #include "framework/game/audio/audio_channel.h"
 #include "framework/game/audio/audio_handler.h"
+#include "framework/game/audio/play_audio_settings.h"
 #include "framework/game/scenes/teleport_choice.h"
 #include "framework/game/state/game_handler.h"
+#include "framework/gui/contents/portrait_position.h"
 #include "framework/gui/contents/selected_data_choice.h"
 #include "framework/gui/inputs/value_input_choice.h"
+#include "framework/journal/quests/quest_choice.h"
 #include "framework/settings/editing/data_helper.h"
 #include "support/framework_test.h"
 
@@ -40,6 +45,88 @@ public:
 };
 
 using DialogueTextsTest = EventTest;
+
+/// The keys under which every dialogue, and the quest choice, stores its box, speaker, title and audio.
+const List<std::string> kBoxAndSpeakerKeys = {
+    "guiBoxID", "lockFocus",   "useSpeaker",      "actorID",      "atActorPosition",     "posChildName",
+    "posOff",   "speakerName", "speakerPortrait", "portraitType", "ownPortraitPosition", "portraitPosition",
+    "useTitle", "title",       "useAudio",        "clipID",       "stopAudio",           "onSpeaker",
+    "channel",  "audio"};
+
+/// The keys of a dialogue's console line, message and text variables, which the quest choice does not store.
+const List<std::string> kMessageKeys = {"textVariableOrigin", "outputToConsole", "consoleTypeID", "message"};
+
+bool Writes(const std::string& xml, const std::string& key) {
+    return xml.find(" " + key + "=\"") != std::string::npos || xml.find("<" + key + ">") != std::string::npos ||
+           xml.find("<" + key + " ") != std::string::npos;
+}
+
+/// Sets every box, speaker, title and audio field away from its default.
+template <class T>
+void FillBoxAndSpeaker(T& record) {
+    record.guiBoxID = 2;
+    record.lockFocus = true;
+    record.useSpeaker = true;
+    record.actorID = 3;
+    record.atActorPosition = true;
+    record.posChildName = "Head";
+    record.posOff = {1, 2};
+    record.speakerName = true;
+    record.speakerPortrait = true;
+    record.portraitType = 1;
+    record.ownPortraitPosition = true;
+    record.portraitPosition = Make<PortraitPosition>();
+    record.portraitPosition->position = {5, 6};
+    record.useTitle = true;
+    record.title = {"Sign", "Schild"};
+    record.useAudio = true;
+    record.clipID = 4;
+    record.stopAudio = false;
+    record.onSpeaker = true;
+    record.channel = 2;
+    record.audio = Make<PlayAudioSettings>();
+    record.audio->volume = 0.5f;
+}
+
+template <class T>
+void ExpectBoxAndSpeaker(const T& record, const std::string& name) {
+    EXPECT_EQ(record.guiBoxID, 2) << name;
+    EXPECT_TRUE(record.lockFocus && record.useSpeaker && record.atActorPosition && record.speakerName &&
+                record.speakerPortrait && record.ownPortraitPosition && record.useTitle && record.useAudio &&
+                record.onSpeaker)
+        << name;
+    EXPECT_FALSE(record.stopAudio) << name;
+    EXPECT_EQ(record.actorID, 3) << name;
+    EXPECT_EQ(record.posChildName, "Head") << name;
+    EXPECT_EQ(record.posOff, Vector2(1, 2)) << name;
+    EXPECT_EQ(record.portraitType, 1) << name;
+    ASSERT_TRUE(record.portraitPosition) << name;
+    EXPECT_EQ(record.portraitPosition->position, Vector2(5, 6)) << name;
+    EXPECT_EQ(record.title, (List<std::string>{"Sign", "Schild"})) << name;
+    EXPECT_EQ(record.clipID, 4) << name;
+    EXPECT_EQ(record.channel, 2) << name;
+    ASSERT_TRUE(record.audio) << name;
+    EXPECT_EQ(record.audio->volume, 0.5f) << name;
+}
+
+/// Writes the record with its box and speaker filled in, reads it into a new one and checks what came back.
+template <class T>
+void ExpectBoxAndSpeakerRoundTrip(bool storesMessage) {
+    auto record = Make<T>();
+    const std::string name = record->GetClassInfo().SimpleName();
+    FillBoxAndSpeaker(*record);
+    const std::string xml = record->GetData()->ToXML("record");
+    for (const auto& key : kBoxAndSpeakerKeys) {
+        EXPECT_TRUE(Writes(xml, key)) << name << " " << key;
+    }
+    for (const auto& key : kMessageKeys) {
+        EXPECT_EQ(Writes(xml, key), storesMessage) << name << " " << key;
+    }
+    auto read = Make<T>();
+    read->SetData(XMLParser(xml).Parse());
+    ExpectBoxAndSpeaker(*read, name);
+    EXPECT_EQ(read->GetData()->ToXML("record"), xml) << name;
+}
 
 }  // namespace
 
@@ -98,6 +185,29 @@ TEST_F(DialogueBoxSettingsTest, EveryDialogueKeepsItsBoxPortraitAndConsoleIdsWhe
     }
 }
 
+// The quest choice's box and portrait type follow the edits of their registries as the dialogues' do.
+TEST_F(DialogueBoxSettingsTest, TheQuestChoiceKeepsItsBoxAndPortraitIdsWhenTheirEntriesAreEdited) {
+    auto quest = Make<QuestChoice>();
+    quest->guiBoxID = 2;
+    quest->portraitType = 3;
+    quest->actorID = 2;
+    quest->clipID = 2;
+    DataHelper::DataRemoved(quest, QarnDataType::GUIBox, 1, -1);
+    DataHelper::DataRemoved(quest, QarnDataType::PortraitType, 0, -1);
+    EXPECT_EQ(quest->guiBoxID, 1);
+    EXPECT_EQ(quest->portraitType, 2);
+    EXPECT_EQ(quest->actorID, 2);
+    EXPECT_EQ(quest->clipID, 2);
+}
+
+TEST_F(DialogueBoxSettingsTest, TheQuestChoiceStoresTheDialoguesBoxSpeakerAndAudioButNoMessage) {
+    ExpectBoxAndSpeakerRoundTrip<DialogueChoice>(/*storesMessage=*/true);
+    ExpectBoxAndSpeakerRoundTrip<SelectedDataChoice>(/*storesMessage=*/true);
+    ExpectBoxAndSpeakerRoundTrip<ValueInputChoice>(/*storesMessage=*/true);
+    ExpectBoxAndSpeakerRoundTrip<TeleportChoice>(/*storesMessage=*/true);
+    ExpectBoxAndSpeakerRoundTrip<QuestChoice>(/*storesMessage=*/false);
+}
+
 TEST_F(DialogueBoxSettingsTest, EveryDialogueKeepsItsOwnDefaults) {
     auto dialogue = Make<DialogueChoice>();
     auto selected = Make<SelectedDataChoice>();
@@ -108,6 +218,9 @@ TEST_F(DialogueBoxSettingsTest, EveryDialogueKeepsItsOwnDefaults) {
     EXPECT_TRUE(dialogue->title.IsEmpty());
     EXPECT_EQ(input->title, PerLanguage(""));
     EXPECT_EQ(teleport->title, PerLanguage());
+    auto quest = Make<QuestChoice>();
+    EXPECT_FALSE(quest->portraitPosition || quest->audio);
+    EXPECT_TRUE(quest->title.IsEmpty() && quest->stopAudio);
     for (auto each : EveryDialogue()) {
         EXPECT_EQ(each->message, PerLanguage("")) << each->GetClassInfo().SimpleName();
         EXPECT_TRUE(each->stopAudio);
