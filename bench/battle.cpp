@@ -26,6 +26,7 @@
 #include "framework/core/project/project_asset.h"
 #include "framework/core/qarn.h"
 #include "framework/game/state/game_handler.h"
+#include "framework/gui/boxes/gui_handler.h"
 #include "framework/journal/factions/faction_handler.h"
 #include "framework/journal/factions/faction_setting.h"
 #include "framework/settings/registries/combatant_registries.h"
@@ -44,7 +45,8 @@ Ref<QarnDataFile> RegistryFile(const std::string& key, const List<Ref<DataObject
     return data->GetDataFile(key);
 }
 
-/// Health and its maximum, a strike of 17 damage that is everyone's base attack, and heroes at enmity with monsters.
+/// Health and its maximum, a strike of 16 damage that is everyone's base attack, and heroes at enmity with monsters.
+/// Seven strikes fell a fighter, which makes a battle of some fifty actions.
 /// No entry has an animation, so every action is over as soon as it is calculated.
 Ref<QarnProjectAsset> BattleProject() {
     auto maximum = Make<StatusValueSetting>("Health max");
@@ -57,7 +59,7 @@ Ref<QarnProjectAsset> BattleProject() {
     auto damage = Make<ValueChange>();
     damage->simpleOperator = SimpleOperator::Sub;
     damage->statusID = 1;
-    damage->value = 17;
+    damage->value = 16;
     damage->showFlyingText = false;
     damage->showConsole = false;
     auto hit = Make<TargetStatusChange>();
@@ -154,6 +156,8 @@ void Battle(benchmark::State& state) {
             fighter->Group()->Remove(fighter, /*setGroup=*/true, /*destroyModel=*/true, /*showNotification=*/false,
                                      /*showConsole=*/false);
         }
+        // Each battle's info texts wait for their turn to be shown; those of earlier battles would slow the next.
+        Qarn::GUI()->ClearNotifications();
         runtime.Step(kBattleFrameTime);
         state.ResumeTiming();
     }

@@ -47,8 +47,9 @@ void GUIHandler::AddNotification(List<Ref<GUIBox>>& queue, Ref<GUIBox> box, Noti
 }
 
 bool GUIHandler::NotificationContains(Ref<GUIBox> box) const {
-    for (const auto& queue : notifications.Values()) {
-        if (queue.Contains(box)) {
+    // Asked for every box on every frame: the queues are looked at where they are, not copied.
+    for (const auto& key : notifications.Keys()) {
+        if (notifications.Find(key)->Contains(box)) {
             return true;
         }
     }
