@@ -27,12 +27,11 @@
 namespace QarnFramework {
 
 QARN_CLASS(CombatantHUDContent, HUDContent) {
-    QARN_HOLDS(element, combatant, image, content, setPortraitPosition, portrait, portraitPosition);
+    QARN_HOLDS(element, combatant, image, turnOrderSource, content, setPortraitPosition, portrait, portraitPosition);
 }
 
-Notify* TurnOrderEvent() {
-    auto turnBased = As<TurnBasedBattle>(Qarn::Battle()->System());
-    return turnBased ? &turnBased->UpdateHUD() : nullptr;
+Ref<TurnBasedBattle> TurnOrderSource() {
+    return As<TurnBasedBattle>(Qarn::Battle()->System());
 }
 
 namespace {
@@ -127,8 +126,14 @@ void CombatantHUDContent::Subscribe(bool add) {
     const Notify recalculate = QARN_BIND(this, Recalculate);
     Change(combatant->UI()->Changed(), recalculate, add);
     if (updates.turnOrder) {
-        if (auto event = TurnOrderEvent()) {
-            Change(*event, recalculate, add);
+        if (add) {
+            turnOrderSource = TurnOrderSource();
+        }
+        if (turnOrderSource) {
+            Change(turnOrderSource->UpdateHUD(), recalculate, add);
+        }
+        if (!add) {
+            turnOrderSource = {};
         }
     }
     auto tooltip = Qarn::GUI()->Tooltip();

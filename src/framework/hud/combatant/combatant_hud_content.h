@@ -1,5 +1,6 @@
 #pragma once
 
+#include "framework/battle/fwd.h"
 #include "framework/combatants/fwd.h"
 #include "framework/gui/contents/contents_enums.h"
 #include "framework/hud/core/hud_content.h"
@@ -71,6 +72,7 @@ private:
     bool enableDrop = false;
     Ref<HUDImageSettings> image;
     bool isRegistered = false;
+    Ref<TurnBasedBattle> turnOrderSource;
     List<Ref<MultiHUDContent>> content;
     HUDUpdateKinds updates;
     List<bool> elementDisplayed;
@@ -80,7 +82,8 @@ private:
     Ref<PortraitPosition> portraitPosition;
 };
 
-/// The turn-based battle's event that asks combatant HUDs to redo their order; null unless such a battle is set up.
-Notify* TurnOrderEvent();
+/// The turn-based battle whose event asks combatant HUDs to redo their order; none unless such a battle is set up. Who
+/// listens keeps it, since the battle may be over or another one may run when the listener lets go.
+Ref<TurnBasedBattle> TurnOrderSource();
 
 }  // namespace QarnFramework

@@ -16,7 +16,7 @@
 namespace QarnFramework {
 
 QARN_CLASS(CombatantHUDWrapper, HUDWrapper) {
-    QARN_HOLDS(combatant, beforeTargetChange, afterTargetChange);
+    QARN_HOLDS(combatant, turnOrderSource, beforeTargetChange, afterTargetChange);
 }
 
 namespace {
@@ -61,8 +61,9 @@ bool CombatantHUDWrapper::RegisterDisplayUpdate(Notify notify) {
         HUDStatus::CheckUpdate(updates, elements);
         auto tooltip = Qarn::GUI()->Tooltip();
         if (updates.turnOrder) {
-            if (auto event = TurnOrderEvent()) {
-                *event += notify;
+            turnOrderSource = TurnOrderSource();
+            if (turnOrderSource) {
+                turnOrderSource->UpdateHUD() += notify;
                 any = true;
             }
         }
@@ -139,8 +140,9 @@ bool CombatantHUDWrapper::UnregisterDisplayUpdate(Notify notify) {
     auto tooltip = Qarn::GUI()->Tooltip();
     if (updates.turnOrder) {
         updates.turnOrder = false;
-        if (auto event = TurnOrderEvent()) {
-            *event -= notify;
+        if (turnOrderSource) {
+            turnOrderSource->UpdateHUD() -= notify;
+            turnOrderSource = {};
         }
         any = true;
     }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "framework/battle/fwd.h"
 #include "framework/core/notify.h"
 #include "framework/gui/fwd.h"
 #include "framework/hud/core/hud_wrapper.h"
@@ -30,6 +31,7 @@ private:
     Ref<QarnFramework::Combatant> combatant;
     bool isBestiary;
     HUDUpdateKinds updates;
+    Ref<TurnBasedBattle> turnOrderSource;
 
     /// The subscriptions that follow whoever the elements show, moved with each change of target.
     void BeforeTargetChange(Notify notify);

@@ -1,9 +1,12 @@
+#include "framework/battle/core/battle.h"
+#include "framework/battle/systems/turn_based_battle.h"
 #include "framework/combatants/status_combatant_test.h"
 #include "framework/game/state/game_handler.h"
 #include "framework/gui/boxes/gui_box.h"
 #include "framework/hud/combatant/combatant_hud_content.h"
 #include "framework/hud/combatant/combatant_hud_instances.h"
 #include "framework/hud/combatant/combatant_hud_setting.h"
+#include "framework/hud/combatant/combatant_hud_wrapper.h"
 #include "framework/hud/core/hud_layout_settings.h"
 #include "framework/hud/core/hud_setting.h"
 #include "framework/hud/core/text_hud.h"
@@ -91,6 +94,25 @@ TEST_F(CombatantHUDTest, AReorderedRowKeepsEachCombatantsBoxAndPlacesThemByIndex
     EXPECT_EQ(after.Get(members[2].Get())->Box()->BaseOffset(), Vector2(0, 0));
     EXPECT_EQ(after.Get(members[0].Get())->Box()->BaseOffset(), Vector2(0, 50));
     instance->CloseAndUnregister();
+}
+
+TEST_F(CombatantHUDTest, AContentThatShowsTheTurnOrderStopsListeningOnceTheBattleIsOver) {
+    kind->element[0]->information->text = PerLanguage("%n %to");
+    Qarn::Battle()->SetType(BattleSystemType::TurnBased);
+    auto turnBased = As<TurnBasedBattle>(Qarn::Battle()->System());
+    ASSERT_TRUE(turnBased);
+    const int unwatched = turnBased->UpdateHUD().Count();
+    // A HUD box, and the same elements in a menu's choice.
+    auto content = Make<CombatantHUDContent>(hud, kind);
+    content->SetCombatant(members[0]);
+    auto wrapper = Make<CombatantHUDWrapper>(members[1], kind->element);
+    const Notify refresh = Bind(wrapper, [] {});
+    wrapper->RegisterDisplayUpdate(refresh);
+    EXPECT_EQ(turnBased->UpdateHUD().Count(), unwatched + 2);
+    Qarn::Battle()->ClearBattle();
+    content->UnregisterChanges();
+    wrapper->UnregisterDisplayUpdate(refresh);
+    EXPECT_EQ(turnBased->UpdateHUD().Count(), unwatched) << "the battle system that they listened to lets them go";
 }
 
 }  // namespace
