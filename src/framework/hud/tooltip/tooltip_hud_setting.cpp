@@ -18,10 +18,8 @@
 #include "framework/game/scenes/scene_object_component.h"
 #include "framework/gui/boxes/gui_handler.h"
 #include "framework/gui/boxes/tooltip_handler.h"
-#include "framework/gui/layouts/gui_layout_selection.h"
 #include "framework/gui/messages/console_type.h"
 #include "framework/hud/combatant/status_part_entry.h"
-#include "framework/hud/core/hud_images.h"
 #include "framework/hud/core/tooltip_hud_content.h"
 #include "framework/hud/tooltip/hud_tooltip.h"
 #include "framework/items/definitions/equipment_part.h"
@@ -47,31 +45,25 @@
 #include "framework/journal/research/research_item.h"
 #include "framework/journal/research/research_tree.h"
 #include "framework/journal/research/research_tree_setting.h"
-#include "framework/values/variables/variable_condition.h"
 
 namespace QarnFramework::UI {
 
-QARN_CLASS(TooltipHUDSetting, BaseHUDSetting) {
-    QARN_STORED_WITH(title, Per(QarnDataType::Language));
+QARN_CLASS(TooltipHUDSetting, SingleBoxHUDSetting) {
     QARN_STORED_WITH(tooltipSceneObjectTypeID, Id(QarnDataType::SceneObjectType));
-    QARN_STORED(emptyElements, hideEmptyHUD, minUpdateTimeout, useLayout, layout, tooltipItem, tooltipWeapon,
-                tooltipArmor, tooltipEquipmentParts, tooltipMoney, tooltipCraftingRecipe, tooltipAIBehaviour,
-                tooltipAIRuleset, tooltipStatusValue, tooltipStatusValueUpgrade, tooltipAttackAttribute,
-                tooltipDefenceAttribute, tooltipStatusEffects, tooltipCombatant, tooltipFaction, tooltipFactionBenefit,
-                tooltipResearchItem, tooltipAbility, tooltipDefend, tooltipEscape, tooltipNoneEnd, tooltipGridMove,
-                tooltipGridOrientation, tooltipGridExamine, tooltipAbilityType);
+    QARN_STORED(tooltipItem, tooltipWeapon, tooltipArmor, tooltipEquipmentParts, tooltipMoney, tooltipCraftingRecipe,
+                tooltipAIBehaviour, tooltipAIRuleset, tooltipStatusValue, tooltipStatusValueUpgrade,
+                tooltipAttackAttribute, tooltipDefenceAttribute, tooltipStatusEffects, tooltipCombatant, tooltipFaction,
+                tooltipFactionBenefit, tooltipResearchItem, tooltipAbility, tooltipDefend, tooltipEscape,
+                tooltipNoneEnd, tooltipGridMove, tooltipGridOrientation, tooltipGridExamine, tooltipAbilityType);
     QARN_STORED(tooltipAbilityTree, tooltipAIType, tooltipAreaType, tooltipCombatantType, tooltipConsoleType,
                 tooltipCraftingType, tooltipItemType, tooltipLogType, tooltipLog, tooltipQuestType, tooltipResearchType,
                 tooltipResearchTree, tooltipSceneObject, tooltipArea, tooltipQuest, tooltipQuestTask,
-                tooltipAllSceneObjectTypes, useTitle, gameState, variableCondition, image, element);
+                tooltipAllSceneObjectTypes, element);
 }
 
 void TooltipHUDSetting::SetData(Ref<DataObject> data) {
-    BaseHUDSetting::SetData(data);
-    // Older projects kept the images flat in the kind's data, and called the elements differently.
-    if (data->Contains<bool>("showBackground")) {
-        image->SetData(data);
-    }
+    SingleBoxHUDSetting::SetData(data);
+    // Older projects called the elements differently.
     if (data->ContainsArray<DataObject>("tooltipElement")) {
         List<Ref<DataObject>> entries;
         data->Get("tooltipElement", entries);
@@ -93,13 +85,8 @@ std::string TooltipHUDSetting::GetTitle(Ref<IContentSimple> content) {
     return text;
 }
 
-bool TooltipHUDSetting::IsVisible(Ref<HUDInstance> /*instance*/) {
-    return gameState->Check() && variableCondition->CheckVariables() &&
-           CheckTooltip(Qarn::GUI()->Tooltip()->TooltipContent());
-}
-
-Ref<GUIBaseLayout> TooltipHUDSetting::GetLayout() {
-    return useLayout && layout ? layout->GetScreen() : Ref<GUIBaseLayout>();
+bool TooltipHUDSetting::IsVisible(Ref<HUDInstance> instance) {
+    return SingleBoxHUDSetting::IsVisible(instance) && CheckTooltip(Qarn::GUI()->Tooltip()->TooltipContent());
 }
 
 Ref<GUIBoxContent> TooltipHUDSetting::CreateContent(Ref<HUDSetting> hud) {

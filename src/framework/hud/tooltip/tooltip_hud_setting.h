@@ -1,26 +1,15 @@
 #pragma once
 
 #include "framework/game/fwd.h"
-#include "framework/game/state/game_running_state.h"
-#include "framework/gui/fwd.h"
-#include "framework/hud/core/hud_setting.h"
-#include "framework/hud/fwd.h"
-#include "framework/values/fwd.h"
+#include "framework/hud/core/single_box_hud_setting.h"
 
 namespace QarnFramework::UI {
 
 /// The kind of HUD that tells about whatever the pointer rests on, or what a preview shows.
-class TooltipHUDSetting : public BaseHUDSetting {
+class TooltipHUDSetting : public SingleBoxHUDSetting {
     QARN_DECLARE(TooltipHUDSetting);
 
 public:
-    // Box and update.
-    bool emptyElements = false;
-    bool hideEmptyHUD = false;
-    float minUpdateTimeout = 0;
-    bool useLayout = false;
-    Ref<GUILayoutSelection> layout = MakeDefault();
-
     // The kinds of content that it shows.
     bool tooltipItem = true;
     bool tooltipWeapon = true;
@@ -66,21 +55,13 @@ public:
     bool tooltipAllSceneObjectTypes = true;
     List<int> tooltipSceneObjectTypeID;
 
-    // Title, visibility, images and elements.
-    bool useTitle = false;
-    List<std::string> title;
-    Ref<GameRunningState> gameState = Make<GameRunningState>(Consider::No);
-    Ref<VariableCondition> variableCondition = MakeDefault();
-    Ref<HUDImageSettings> image = MakeDefault();
     List<Ref<HUDTooltip>> element;
 
     void SetData(Ref<DataObject> data) override;
     bool IsType(HUDType type) override { return type == HUDType::Tooltip; }
     std::string GetTitle(Ref<IContentSimple> content) override;
     bool IsVisible(Ref<HUDInstance> instance) override;
-    Ref<GUIBaseLayout> GetLayout() override;
     Ref<GUIBoxContent> CreateContent(Ref<HUDSetting> hud) override;
-    bool HideEmptyHUD() override { return hideEmptyHUD; }
 
     /// Whether the HUD tells about `content`.
     bool CheckTooltip(Ref<IContentSimple> content);

@@ -1,5 +1,6 @@
 #include "framework/core/content.h"
 #include "framework/core/data/data_object.h"
+#include "framework/core/data/xml_parser.h"
 #include "framework/core/qarn.h"
 #include "framework/game/control/key_controls.h"
 #include "framework/gui/boxes/gui_box.h"
@@ -16,6 +17,8 @@
 #include "framework/hud/core/hud_setting.h"
 #include "framework/hud/core/multi_hud_content.h"
 #include "framework/hud/core/tooltip_label.h"
+#include "framework/hud/information/information_hud_setting.h"
+#include "framework/hud/tooltip/tooltip_hud_setting.h"
 #include "framework/settings/registries/interface_registries.h"
 #include "support/framework_test.h"
 
@@ -136,6 +139,46 @@ protected:
 };
 
 // Bounds and layout.
+
+/// Reads an information or tooltip kind from older data, then writes the box, title, visibility and image keys that
+/// both kinds store, and reads them back.
+template <class Kind>
+void ExpectKindReadsOlderDataAndKeepsItsBox(const std::string& olderElements) {
+    const std::string name = Kind::classInfo.SimpleName();
+    auto older = Make<Kind>();
+    older->SetData(XMLParser("<record><_bool showBackground=\"True\" /><_subarrays><" + olderElements + "><0></0></" +
+                             olderElements + "></_subarrays></record>")
+                       .Parse());
+    EXPECT_EQ(older->image->backgroundImage.Count(), 1) << name << ": flat image keys";
+    EXPECT_EQ(older->element.Count(), 1) << name << ": " << olderElements;
+
+    auto kind = Make<Kind>();
+    kind->emptyElements = kind->hideEmptyHUD = kind->useLayout = kind->useTitle = true;
+    kind->minUpdateTimeout = 0.5f;
+    kind->title = {"Now"};
+    kind->gameState->inBattle = Consider::Yes;
+    kind->image->foregroundImage = {Make<RelativeImage>()};
+    const std::string xml = kind->GetData()->ToXML("record");
+    for (std::string key : {"emptyElements=", "hideEmptyHUD=", "minUpdateTimeout=", "useLayout=", "<layout",
+                            "useTitle=", "<title>", "<gameState", "<variableCondition", "<image", "<element>"}) {
+        EXPECT_NE(xml.find(key), std::string::npos) << name << " " << key;
+    }
+    auto read = Make<Kind>();
+    read->SetData(XMLParser(xml).Parse());
+    EXPECT_TRUE(read->emptyElements && read->useLayout && read->useTitle) << name;
+    EXPECT_TRUE(read->HideEmptyHUD()) << name;
+    EXPECT_EQ(read->minUpdateTimeout, 0.5f) << name;
+    EXPECT_EQ(read->gameState->inBattle, Consider::Yes) << name;
+    EXPECT_EQ(read->image->foregroundImage.Count(), 1) << name;
+    EXPECT_EQ(read->GetTitle(nullptr), "Now") << name;
+    EXPECT_EQ(read->GetData()->ToXML("record"), xml) << name;
+}
+
+TEST_F(HUDCoreTest, TheInformationAndTooltipKindsReadOlderDataAndKeepTheirBoxTitleAndImages) {
+    Start();
+    ExpectKindReadsOlderDataAndKeepsItsBox<UI::InformationHUDSetting>("infoElement");
+    ExpectKindReadsOlderDataAndKeepsItsBox<UI::TooltipHUDSetting>("tooltipElement");
+}
 
 TEST_F(HUDCoreTest, ElementBoundsPlaceTheirAnchorAtTheReferencePoint) {
     Start();
