@@ -21,11 +21,10 @@
 
 namespace QarnFramework {
 
-QARN_CLASS(AttributeStatusPart, HUDStatusPart) {
-    QARN_STORED(enableTooltip, isTrait, groupInfo, origin, usePreviewBlink, previewPositiveFormat,
-                previewNegativeFormat, list, off, setSize, size, keepListPosition, checkAttributeValue, listCheck,
-                previewUseNoChangeValueText, previewUseNoChangeChangeText, useCustomFormat, valueFormat, changeFormat,
-                text);
+QARN_CLASS(AttributeStatusPart, PreviewStatusPart) {
+    QARN_STORED(enableTooltip, isTrait, groupInfo, previewPositiveFormat, previewNegativeFormat, list, off, setSize,
+                size, keepListPosition, checkAttributeValue, listCheck, previewUseNoChangeValueText,
+                previewUseNoChangeChangeText, useCustomFormat, valueFormat, changeFormat, text);
 }
 
 QARN_CLASS(AtkAttrHUD, AttributeStatusPart) {
@@ -38,9 +37,9 @@ QARN_CLASS(DefAttrHUD, AttributeStatusPart) {
     QARN_STORED_WITH(subIndex, SubId(QarnDataType::DefenceAttributes, "attribute"));
 }
 
-QARN_CLASS(DefIDHUD, HUDStatusPart) {
+QARN_CLASS(DefIDHUD, PreviewStatusPart) {
     QARN_STORED_WITH(attribute, Id(QarnDataType::DefenceAttributes));
-    QARN_STORED(enableTooltip, useBaseTooltip, list, off, setSize, size, origin, usePreviewBlink, previewFormat, text);
+    QARN_STORED(enableTooltip, useBaseTooltip, list, off, setSize, size, previewFormat, text);
 }
 
 namespace {

@@ -14,15 +14,13 @@ namespace QarnFramework {
 
 /// What the attack and the defence attribute parts share: one sub-attribute, all of them, the attribute itself, or the
 /// sub-attributes of one trait. Each side keeps the attribute it refers to in its own registry.
-class AttributeStatusPart : public HUDStatusPart {
+class AttributeStatusPart : public PreviewStatusPart {
     QARN_DECLARE(AttributeStatusPart);
 
 public:
     bool enableTooltip = false;
     AttributeTraitType isTrait = AttributeTraitType::None;
     bool groupInfo = false;
-    HUDStatusOrigin origin = HUDStatusOrigin::Current;
-    bool usePreviewBlink = true;
     Ref<TextFormatSetting> previewPositiveFormat = MakeDefault();
     Ref<TextFormatSetting> previewNegativeFormat = MakeDefault();
     bool list = false;
@@ -39,11 +37,6 @@ public:
     std::string changeFormat = "0";
     Ref<StatusTextHUD> text = MakeDefault();
 
-    bool PreviewOrigin(HUDStatusOrigin& shownOrigin, bool& followsBlink) override {
-        shownOrigin = origin;
-        followsBlink = usePreviewBlink;
-        return true;
-    }
     Ref<StatusTextHUD> VariableText() override { return text; }
 
 protected:
@@ -81,7 +74,7 @@ public:
 };
 
 /// Which sub-attribute of a defence attribute a combatant has selected, for one or every defence attribute.
-class DefIDHUD : public HUDStatusPart {
+class DefIDHUD : public PreviewStatusPart {
     QARN_DECLARE(DefIDHUD);
 
 public:
@@ -92,8 +85,6 @@ public:
     bool setSize = false;
     Vector2 size{100, 20};
     int attribute = 0;
-    HUDStatusOrigin origin = HUDStatusOrigin::Current;
-    bool usePreviewBlink = true;
     Ref<TextFormatSetting> previewFormat = MakeDefault();
     Ref<StatusTextHUD> text = MakeDefault();
 
@@ -102,11 +93,6 @@ public:
     void UnregisterChanges(Ref<Combatant> combatant, const Notify& notify) override;
     void CreateLabels(Ref<GUIBox> box, List<Ref<BaseLabel>>& labels, Ref<Combatant> combatant, bool isBestiary,
                       Rect bounds) override;
-    bool PreviewOrigin(HUDStatusOrigin& shownOrigin, bool& followsBlink) override {
-        shownOrigin = origin;
-        followsBlink = usePreviewBlink;
-        return true;
-    }
     Ref<StatusTextHUD> VariableText() override { return text; }
 
 private:

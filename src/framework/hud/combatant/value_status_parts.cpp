@@ -38,9 +38,8 @@ QARN_CLASS(InventorySpaceHUD, ValueStatusPart) {
     QARN_STORED(spaceFormat);
 }
 
-QARN_CLASS(ActionsPerTurnHUD, HUDStatusPart) {
-    QARN_STORED(invertUsedActions, origin, usePreviewBlink, previewPositiveFormat, previewNegativeFormat, useBar, bar,
-                text, format);
+QARN_CLASS(ActionsPerTurnHUD, PreviewStatusPart) {
+    QARN_STORED(invertUsedActions, previewPositiveFormat, previewNegativeFormat, useBar, bar, text, format);
 }
 
 void ValueStatusPart::CreateLabels(Ref<GUIBox> box, List<Ref<BaseLabel>>& labels, Ref<Combatant> combatant,

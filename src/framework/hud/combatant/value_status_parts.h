@@ -97,13 +97,11 @@ protected:
 };
 
 /// The actions a combatant has used and has left in its turn, and what the previewed action would leave.
-class ActionsPerTurnHUD : public HUDStatusPart {
+class ActionsPerTurnHUD : public PreviewStatusPart {
     QARN_DECLARE(ActionsPerTurnHUD);
 
 public:
     bool invertUsedActions = false;
-    HUDStatusOrigin origin = HUDStatusOrigin::Current;
-    bool usePreviewBlink = true;
     Ref<TextFormatSetting> previewPositiveFormat = MakeDefault();
     Ref<TextFormatSetting> previewNegativeFormat = MakeDefault();
     bool useBar = false;
@@ -116,11 +114,6 @@ public:
     void UnregisterChanges(Ref<Combatant> combatant, const Notify& notify) override;
     void CreateLabels(Ref<GUIBox> box, List<Ref<BaseLabel>>& labels, Ref<Combatant> combatant, bool isBestiary,
                       Rect bounds) override;
-    bool PreviewOrigin(HUDStatusOrigin& shownOrigin, bool& followsBlink) override {
-        shownOrigin = origin;
-        followsBlink = usePreviewBlink;
-        return true;
-    }
     Ref<StatusTextHUD> VariableText() override { return text; }
     bool UsesBar() override { return useBar; }
 };

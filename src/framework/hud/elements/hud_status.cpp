@@ -36,6 +36,10 @@ namespace QarnFramework {
 
 QARN_CLASS(HUDStatusPart, BaseData) {}
 
+QARN_CLASS(PreviewStatusPart, HUDStatusPart) {
+    QARN_STORED(origin, usePreviewBlink);
+}
+
 QARN_CLASS(HUDStatus, HUDElement) {
     QARN_STORED(type, combatantOrigin, originTargetIndex, information, faction, status, effect, atkAttr, defAttr, defID,
                 timebar, castTime, invSpace, portrait, shortcut, equipment, delayTime, actionsPerTurn, gridMoveRange,

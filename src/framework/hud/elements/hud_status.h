@@ -79,6 +79,24 @@ protected:
     HUDStatusPart() = default;
 };
 
+/// A part that can show the outcome of a previewed action instead of the current values.
+class PreviewStatusPart : public HUDStatusPart {
+    QARN_DECLARE(PreviewStatusPart);
+
+public:
+    HUDStatusOrigin origin = HUDStatusOrigin::Current;
+    bool usePreviewBlink = true;
+
+    bool PreviewOrigin(HUDStatusOrigin& shownOrigin, bool& followsBlink) override {
+        shownOrigin = origin;
+        followsBlink = usePreviewBlink;
+        return true;
+    }
+
+protected:
+    PreviewStatusPart() = default;
+};
+
 /// Shows one aspect of a combatant, or of one of its targets.
 class HUDStatus : public HUDElement {
     QARN_DECLARE(HUDStatus);

@@ -46,9 +46,8 @@ QARN_CLASS(PortraitHUD, HUDStatusPart) {
     QARN_STORED(position, anchor, relativeTo, scaleType, setSize, imageSize);
 }
 
-QARN_CLASS(GridMoveRangeHUD, HUDStatusPart) {
-    QARN_STORED(origin, usePreviewBlink, previewPositiveFormat, previewNegativeFormat, useBar, bar, text, format,
-                percentFormat);
+QARN_CLASS(GridMoveRangeHUD, PreviewStatusPart) {
+    QARN_STORED(previewPositiveFormat, previewNegativeFormat, useBar, bar, text, format, percentFormat);
 }
 
 namespace {
@@ -151,12 +150,6 @@ void PortraitHUD::CreateLabels(List<Ref<BaseLabel>>& labels, Rect bounds, Ref<IP
 
 bool GridMoveRangeHUD::IsShown(Ref<Combatant> /*combatant*/) {
     return !Qarn::Battle()->Grid().IsNull();
-}
-
-bool GridMoveRangeHUD::PreviewOrigin(HUDStatusOrigin& shownOrigin, bool& blink) {
-    shownOrigin = origin;
-    blink = usePreviewBlink;
-    return true;
 }
 
 void GridMoveRangeHUD::CreateLabels(Ref<GUIBox> box, List<Ref<BaseLabel>>& labels, Ref<Combatant> combatant,

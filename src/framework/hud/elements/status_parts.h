@@ -58,12 +58,10 @@ public:
 };
 
 /// How far a combatant can still move on the battle grid.
-class GridMoveRangeHUD : public HUDStatusPart {
+class GridMoveRangeHUD : public PreviewStatusPart {
     QARN_DECLARE(GridMoveRangeHUD);
 
 public:
-    HUDStatusOrigin origin = HUDStatusOrigin::Current;
-    bool usePreviewBlink = true;
     Ref<TextFormatSetting> previewPositiveFormat = TextFormatSetting::Default();
     Ref<TextFormatSetting> previewNegativeFormat = TextFormatSetting::Default();
     bool useBar = false;
@@ -75,7 +73,6 @@ public:
     bool IsShown(Ref<Combatant> combatant) override;
     void CreateLabels(Ref<GUIBox> box, List<Ref<BaseLabel>>& labels, Ref<Combatant> combatant, bool isBestiary,
                       Rect bounds) override;
-    bool PreviewOrigin(HUDStatusOrigin& shownOrigin, bool& blink) override;
     Ref<StatusTextHUD> VariableText() override { return text; }
     bool UsesBar() override { return useBar; }
 };

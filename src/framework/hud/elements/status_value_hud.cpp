@@ -25,15 +25,15 @@
 
 namespace QarnFramework {
 
-QARN_CLASS(StatusValueHUD, HUDStatusPart) {
+QARN_CLASS(StatusValueHUD, PreviewStatusPart) {
     QARN_STORED_WITH(statusID, Id(QarnDataType::StatusValue));
     QARN_STORED_WITH(listStatusType, Id(QarnDataType::StatusType));
     QARN_STORED_WITH(definedStatusID, Id(QarnDataType::StatusValue));
     QARN_STORED_WITH(previewMinMaxCurrentText, Per(QarnDataType::Language));
     QARN_STORED_WITH(previewMinMaxChangeText, Per(QarnDataType::Language));
-    QARN_STORED(enableTooltip, origin, usePreviewBlink, previewPositiveFormat, previewNegativeFormat, listValues,
-                listType, off, keepListPosition, checkValue, listCheck, useBar, limitBarDisplay, barLimitMin,
-                barLimitMax, limitIn, overrideBar, bar, previewUseNoChangeValueText, previewUseNoChangeChangeText,
+    QARN_STORED(enableTooltip, previewPositiveFormat, previewNegativeFormat, listValues, listType, off,
+                keepListPosition, checkValue, listCheck, useBar, limitBarDisplay, barLimitMin, barLimitMax, limitIn,
+                overrideBar, bar, previewUseNoChangeValueText, previewUseNoChangeChangeText,
                 previewOwnMinMaxCurrentText, previewOwnMinMaxChangeText, text, useCustomFormat, percentFormat);
 }
 
@@ -99,12 +99,6 @@ void StatusValueHUD::SetData(Ref<DataObject> data) {
         useCustomFormat = true;
     }
     data->Get("listTypeID", listStatusType);
-}
-
-bool StatusValueHUD::PreviewOrigin(HUDStatusOrigin& shownOrigin, bool& blink) {
-    shownOrigin = origin;
-    blink = usePreviewBlink;
-    return true;
 }
 
 List<Ref<StatusValue>> StatusValueHUD::Candidates(Ref<Combatant> combatant) const {

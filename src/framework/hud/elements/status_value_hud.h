@@ -15,13 +15,11 @@ enum class StatusValueListType : int { No, All, StatusType, StatusValueType, Def
 
 /// One status value of a combatant, or a list of them, as text or bar: the current value, or the outcome of a
 /// previewed action.
-class StatusValueHUD : public HUDStatusPart {
+class StatusValueHUD : public PreviewStatusPart {
     QARN_DECLARE(StatusValueHUD);
 
 public:
     bool enableTooltip = false;
-    HUDStatusOrigin origin = HUDStatusOrigin::Current;
-    bool usePreviewBlink = true;
     Ref<TextFormatSetting> previewPositiveFormat = TextFormatSetting::Default();
     Ref<TextFormatSetting> previewNegativeFormat = TextFormatSetting::Default();
 
@@ -59,7 +57,6 @@ public:
                       Rect bounds) override;
     void RegisterChanges(Ref<Combatant> combatant, const Notify& notify) override;
     void UnregisterChanges(Ref<Combatant> combatant, const Notify& notify) override;
-    bool PreviewOrigin(HUDStatusOrigin& shownOrigin, bool& blink) override;
     Ref<StatusTextHUD> VariableText() override { return text; }
     bool UsesBar() override { return useBar; }
 

@@ -13,12 +13,15 @@
 #include "framework/core/qarn.h"
 #include "framework/game/state/game_handler.h"
 #include "framework/gui/text/labels.h"
+#include "framework/hud/combatant/attribute_status_parts.h"
 #include "framework/hud/combatant/combatant_hud_wrapper.h"
+#include "framework/hud/combatant/value_status_parts.h"
 #include "framework/hud/core/multi_hud_content.h"
 #include "framework/hud/core/text_hud.h"
 #include "framework/hud/core/value_bar.h"
 #include "framework/hud/elements/hud_status.h"
 #include "framework/hud/elements/status_effect_hud.h"
+#include "framework/hud/elements/status_parts.h"
 #include "framework/hud/elements/status_value_hud.h"
 #include "framework/items/shortcuts/shortcut_interfaces.h"
 #include "framework/settings/registries/status_registries.h"
@@ -75,6 +78,18 @@ constexpr int kHealth = 1;
 constexpr int kMagicMax = 2;
 constexpr int kMagic = 3;
 constexpr int kSecret = 4;
+
+/// An element of `type` whose part, put in `slot`, shows the preview from `origin`.
+template <class Part>
+Ref<HUDStatus> PreviewElement(HUDStatusType type, Ref<Part> HUDStatus::*slot, HUDStatusOrigin origin, bool blink) {
+    auto element = Make<HUDStatus>();
+    element->type = type;
+    auto part = Make<Part>();
+    part->origin = origin;
+    part->usePreviewBlink = blink;
+    (*element).*slot = part;
+    return element;
+}
 
 /// A combatant with 100 health, 50 magic and a hidden consumable value, shown through status elements.
 class StatusElementTest : public StatusCombatantTest {
@@ -151,6 +166,49 @@ protected:
 
     Ref<Combatant> hero;
 };
+
+// Only a part that shows the preview rather than the current values makes its HUD follow the preview, and the
+// preview's blinking only where the part says so.
+TEST_F(StatusElementTest, PartsThatShowThePreviewMakeTheirHUDFollowItAndItsBlinkingWhenTheySaySo) {
+    using Element = std::function<Ref<HUDStatus>(HUDStatusOrigin, bool)>;
+    const List<std::pair<std::string, Element>> elements = {
+        {"status value",
+         [](auto o, bool b) { return PreviewElement(HUDStatusType::StatusValue, &HUDStatus::status, o, b); }},
+        {"attack attribute",
+         [](auto o, bool b) { return PreviewElement(HUDStatusType::AttackAttribute, &HUDStatus::atkAttr, o, b); }},
+        {"defence attribute",
+         [](auto o, bool b) { return PreviewElement(HUDStatusType::DefenceAttribute, &HUDStatus::defAttr, o, b); }},
+        {"defence attribute ID",
+         [](auto o, bool b) { return PreviewElement(HUDStatusType::DefenceAttributeID, &HUDStatus::defID, o, b); }},
+        {"actions per turn",
+         [](auto o, bool b) {
+             return PreviewElement(HUDStatusType::ActionsPerTurn, &HUDStatus::actionsPerTurn, o, b);
+         }},
+        {"grid move range",
+         [](auto o, bool b) { return PreviewElement(HUDStatusType::GridMoveRange, &HUDStatus::gridMoveRange, o, b); }}};
+    struct Case {
+        HUDStatusOrigin origin;
+        bool blink;
+        bool preview;
+        bool previewBlink;
+    };
+    for (const auto& [name, element] : elements) {
+        for (auto [origin, blink, preview, previewBlink] :
+             {Case{HUDStatusOrigin::Current, true, false, false}, Case{HUDStatusOrigin::Preview, false, true, false},
+              Case{HUDStatusOrigin::PreviewHideChange, true, true, true}}) {
+            HUDUpdateKinds kinds;
+            HUDStatus::CheckUpdate(kinds, {element(origin, blink)});
+            EXPECT_EQ(kinds.preview, preview) << name << " " << static_cast<int>(origin);
+            EXPECT_EQ(kinds.previewBlink, previewBlink) << name << " " << static_cast<int>(origin);
+        }
+    }
+    auto timebar = Make<HUDStatus>();
+    timebar->type = HUDStatusType::Timebar;
+    timebar->timebar = Make<TimebarHUD>();
+    HUDUpdateKinds kinds;
+    HUDStatus::CheckUpdate(kinds, {timebar});
+    EXPECT_FALSE(kinds.preview) << "a part without a preview";
+}
 
 TEST_F(StatusElementTest, AValueTextFollowsAHitAndAPreviewShowsItsRange) {
     auto element = ValueElement("%n %/%m (%c)");
