@@ -1,4 +1,3 @@
-#include "framework/battle/end/loot_test.h"
 #include "framework/combatants/group/group.h"
 #include "framework/game/control/input_key.h"
 #include "framework/gui/boxes/gui_box.h"
@@ -10,8 +9,8 @@
 #include "framework/hud/combatant/combatant_hud_wrapper.h"
 #include "framework/menu/core/combatant_menu_part.h"
 #include "framework/menu/core/group_combatant_menu_part.h"
-#include "framework/menu/core/menu_screen.h"
 #include "framework/menu/core/menu_user_menu_part.h"
+#include "framework/menu/menu_user_test.h"
 #include "framework/menu/parts/button_list_menu_item.h"
 #include "framework/settings/registries/input_keys_settings.h"
 #include "framework/settings/registries/interface_registries.h"
@@ -44,39 +43,15 @@ private:
 
 QARN_CLASS(MemberPagesDisplay, CombatantInformationDisplay) {}
 
-/// A part that hears how a combatant choice for one of its buttons ended.
-class ChoosingProbePart : public BaseMenuPart {
-    QARN_DECLARE(ChoosingProbePart);
-
-public:
-    List<bool> closed;
-
-    void Show(Ref<MenuScreen>) override {}
-    bool IsOpened() override { return true; }
-    bool IsFocused() override { return true; }
-    void Refresh() override {}
-    void ChangeCombatant(Ref<Combatant>) override {}
-    void Close(bool) override {}
-    bool IsClosed() override { return false; }
-    void CombatantChoiceClosed(bool canceled) override { closed.Add(canceled); }
-};
-
-QARN_CLASS(ChoosingProbePart, BaseMenuPart) {}
-
 namespace {
 
-class CombatantMenuPartsTest : public LootTest {
+class CombatantMenuPartsTest : public MenuUserTest {
 protected:
     void SetUp() override {
         auto screens = Make<MenuScreensSettings>();
         screens->data = {Make<MenuScreen>("Status")};
         SetData(SettingsKind::MenuScreensSettings, screens);
-        StartLoot();
-        for (const char* name : {"Ann", "Ben", "Cid"}) {
-            heroes.Add(Hero());
-            heroes.Last()->SetRenameableName(name);
-        }
-        screen->SetCombatant(heroes[0]);
+        StartWithHeroes({"Ann", "Ben", "Cid"});
     }
 
     static List<std::string> Names(const List<Ref<Combatant>>& list) {
@@ -86,9 +61,6 @@ protected:
         }
         return names;
     }
-
-    List<Ref<Combatant>> heroes;
-    Ref<MenuScreen> screen = Make<MenuScreen>();
 };
 
 TEST_F(CombatantMenuPartsTest, TheUserStandsAtItsPlaceInACutList) {
@@ -148,7 +120,7 @@ TEST_F(CombatantMenuPartsTest, ACombatantChoiceSetsTheCalledScreensUserOrHandsBa
     part->infoDisplay = Make<MemberPagesDisplay>();
     auto item = Make<ButtonListMenuItem>();
     item->screenID = 0;
-    auto origin = Make<ChoosingProbePart>();
+    auto origin = Make<HearingMenuPart>();
     EXPECT_FALSE(part->StartCombatantSelection(item, origin)) << "no box yet";
 
     part->Show(screen);
@@ -162,12 +134,12 @@ TEST_F(CombatantMenuPartsTest, ACombatantChoiceSetsTheCalledScreensUserOrHandsBa
     EXPECT_FALSE(box->disableChoice);
     part->ChoiceSelected(2, box);
     EXPECT_EQ(Qarn::MenuScreens()->Get(0)->Combatant(), heroes[2]) << "the called screen opens for the chosen one";
-    EXPECT_EQ(origin->closed, List<bool>{false});
+    EXPECT_EQ(origin->choiceClosed, List<bool>{false});
     EXPECT_TRUE(box->disableChoice);
 
     ASSERT_TRUE(part->StartCombatantSelection(item, origin));
     part->Canceled(box);
-    EXPECT_EQ(origin->closed, (List<bool>{false, true}));
+    EXPECT_EQ(origin->choiceClosed, (List<bool>{false, true}));
     EXPECT_TRUE(part->IsOpened()) << "a cancelled choice leaves the box open";
 }
 

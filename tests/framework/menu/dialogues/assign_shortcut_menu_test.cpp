@@ -10,33 +10,14 @@
 #include "framework/gui/choices/content_button.h"
 #include "framework/gui/contents/dialogue_content.h"
 #include "framework/items/slots/slots_test.h"
-#include "framework/menu/core/base_menu_part.h"
 #include "framework/menu/core/menu_screen.h"
 #include "framework/menu/dialogues/choice_message.h"
 #include "framework/menu/dialogues/menu_action_setting.h"
 #include "framework/menu/dialogues/sub_menu.h"
+#include "framework/menu/menu_probes.h"
 #include "framework/settings/registries/input_keys_settings.h"
 
 namespace QarnFramework {
-
-/// A part that only hears how the dialogues that it opened ended.
-class AssignProbePart : public BaseMenuPart {
-    QARN_DECLARE(AssignProbePart);
-
-public:
-    List<bool> closed;
-
-    void Show(Ref<MenuScreen>) override {}
-    bool IsOpened() override { return true; }
-    bool IsFocused() override { return true; }
-    void Refresh() override {}
-    void ChangeCombatant(Ref<Combatant>) override {}
-    void Close(bool) override {}
-    bool IsClosed() override { return false; }
-    void SubMenuClosed(bool canceled) override { closed.Add(canceled); }
-};
-
-QARN_CLASS(AssignProbePart, BaseMenuPart) {}
 
 namespace {
 
@@ -80,7 +61,7 @@ protected:
 
     Ref<Combatant> hero;
     Ref<MenuScreen> screen = Make<MenuScreen>();
-    Ref<AssignProbePart> part = Make<AssignProbePart>();
+    Ref<HearingMenuPart> part = Make<HearingMenuPart>();
     Ref<ItemShortcut> potion = Make<ItemShortcut>(kPotion, 1);
 };
 
@@ -120,7 +101,7 @@ TEST_F(AssignShortcutMenuTest, TheBoxOffersOneButtonForEachSlotAndAssignsTheChos
     Settle();
     EXPECT_TRUE(Slot(2)->IsShortcut(hero, potion));
     EXPECT_FALSE(Slot(1)->IsShortcut(hero, potion));
-    EXPECT_TRUE(part->closed.IsEmpty()) << "an assignment sends no further message";
+    EXPECT_TRUE(part->subMenuClosed.IsEmpty()) << "an assignment sends no further message";
     EXPECT_FALSE(Qarn::GUI()->FocusBlocked());
 }
 
@@ -145,12 +126,12 @@ TEST_F(AssignShortcutMenuTest, BackAndCancelTellThePartWithoutAnAssignment) {
     menu->item = {Item("Slot 1", 1)};
     menu->backButton->type = AddButtonType::Last;
     for (bool cancel : {false, true}) {
-        part->closed.Clear();
+        part->subMenuClosed.Clear();
         menu->Show(potion, part, nullptr, true);
         Step(2);
         cancel ? menu->Canceled(Box()) : menu->ChoiceSelected(1, Box());
         Settle();
-        EXPECT_EQ(part->closed, List<bool>{true}) << cancel;
+        EXPECT_EQ(part->subMenuClosed, List<bool>{true}) << cancel;
         EXPECT_FALSE(Slot(1)->IsShortcut(hero, potion)) << cancel;
     }
 
@@ -174,7 +155,7 @@ TEST_F(AssignShortcutMenuTest, TheBackChoiceReopensTheSubMenuThatAskedForTheAssi
     Settle();
     ASSERT_TRUE(Box());
     EXPECT_EQ(Box()->Content()->ControlInterface(), Ref<IChoice>(subMenu));
-    EXPECT_TRUE(part->closed.IsEmpty()) << "the part hears only from the sub menu";
+    EXPECT_TRUE(part->subMenuClosed.IsEmpty()) << "the part hears only from the sub menu";
     EXPECT_FALSE(Slot(1)->IsShortcut(hero, potion));
 }
 

@@ -1,89 +1,23 @@
 #include "framework/menu/dialogues/combatant_selection.h"
 
-#include "framework/battle/end/loot_test.h"
 #include "framework/battle/targeting/target_settings.h"
-#include "framework/core/access/action_access_handler.h"
 #include "framework/gui/boxes/gui_box.h"
 #include "framework/gui/choices/add_buttons.h"
 #include "framework/gui/choices/choice_content.h"
 #include "framework/gui/contents/dialogue_content.h"
 #include "framework/items/definitions/item.h"
-#include "framework/menu/core/base_menu_part.h"
-#include "framework/menu/core/menu_screen.h"
-#include "framework/settings/game_settings.h"
+#include "framework/menu/menu_user_test.h"
 #include "framework/settings/registries/interface_registries.h"
 
 namespace QarnFramework {
 
-/// Hears every use of a shortcut, and whom it reached.
-class UseWatchingActionAccess : public ActionAccessHandler {
-    QARN_DECLARE(UseWatchingActionAccess);
-
-public:
-    static inline List<std::string> uses;
-
-    bool UseShortcut(Ref<IShortcut>, Ref<Combatant> user, const List<Ref<Combatant>>& targets, bool) override {
-        std::string names = (user ? user->GetName() : std::string("nobody")) + ">";
-        for (auto target : targets) {
-            names += target->GetName();
-        }
-        uses.Add(names);
-        return true;
-    }
-};
-
-QARN_CLASS(UseWatchingActionAccess, ActionAccessHandler) {}
-
-class UseWatchingAccessHandler : public AccessHandler {
-    QARN_DECLARE(UseWatchingAccessHandler);
-
-public:
-    Ref<ActionAccessHandler> Action() override { return watching; }
-
-private:
-    Ref<ActionAccessHandler> watching = Make<UseWatchingActionAccess>();
-};
-
-QARN_CLASS(UseWatchingAccessHandler, AccessHandler) {
-    QARN_HOLDS(watching);
-}
-
-/// A part of a menu screen that only hears how its combatant choices end.
-class ChoiceProbePart : public BaseMenuPart {
-    QARN_DECLARE(ChoiceProbePart);
-
-public:
-    List<bool> closed;
-
-    void Show(Ref<MenuScreen>) override {}
-    bool IsOpened() override { return true; }
-    bool IsFocused() override { return true; }
-    void Refresh() override {}
-    void ChangeCombatant(Ref<Combatant>) override {}
-    void Close(bool) override {}
-    bool IsClosed() override { return false; }
-    void CombatantChoiceClosed(bool canceled) override { closed.Add(canceled); }
-};
-
-QARN_CLASS(ChoiceProbePart, BaseMenuPart) {}
-
 namespace {
 
-class CombatantSelectionTest : public LootTest {
+class CombatantSelectionTest : public MenuUserTest {
 protected:
     void SetUp() override {
-        UseWatchingActionAccess::uses = {};
-        auto game = Make<GameSettings>();
-        game->accessHandler = Make<UseWatchingAccessHandler>();
-        SetData(SettingsKind::GameSettings, game);
-        StartLoot();
-        for (const char* name : {"Ann", "Ben", "Cid"}) {
-            heroes.Add(Hero());
-            heroes.Last()->SetRenameableName(name);
-        }
-        auto screen = Make<MenuScreen>();
-        screen->SetCombatant(heroes[0]);
-        part->SetScreen(screen);
+        RecordUses();
+        StartWithHeroes({"Ann", "Ben", "Cid"});
         selection = Qarn::CombatantSelections()->Get(0);
         selection->onlyBattle = false;
     }
@@ -122,8 +56,6 @@ protected:
         box = selection->Box();
     }
 
-    List<Ref<Combatant>> heroes;
-    Ref<ChoiceProbePart> part = Make<ChoiceProbePart>();
     Ref<CombatantSelection> selection;
     Ref<GUIBox> box;
     List<std::string> told;
@@ -136,13 +68,13 @@ TEST_F(CombatantSelectionTest, AGroupTargetIsOneChoiceAndABackButtonAfterItUsesN
     ASSERT_TRUE(box) << "a group choice is never taken alone";
     EXPECT_EQ(Choices().Count(), 2);
     Choose(1);
-    EXPECT_TRUE(UseWatchingActionAccess::uses.IsEmpty()) << "the back button uses nothing";
-    EXPECT_EQ(part->closed, List<bool>{true});
+    EXPECT_TRUE(UseRecordingActionAccess::uses.IsEmpty()) << "the back button uses nothing";
+    EXPECT_EQ(part->choiceClosed, List<bool>{true});
 
     Open([&] { selection->ShowUse(Potion(TargetRange::Group), part, true, false); });
     Choose(0);
-    EXPECT_EQ(UseWatchingActionAccess::uses, List<std::string>{"Ann>AnnBenCid"});
-    EXPECT_EQ(part->closed, (List<bool>{true, false}));
+    EXPECT_EQ(UseRecordingActionAccess::uses, List<std::string>{"Ann>AnnBenCid"});
+    EXPECT_EQ(part->choiceClosed, (List<bool>{true, false}));
 }
 
 TEST_F(CombatantSelectionTest, ASingleTargetIsChosenFromTheOfferedMembers) {
@@ -152,17 +84,17 @@ TEST_F(CombatantSelectionTest, ASingleTargetIsChosenFromTheOfferedMembers) {
     ASSERT_TRUE(box);
     EXPECT_EQ(Choices().Count(), 3) << "back, Ann and Cid; the hidden member is not offered";
     Choose(2);
-    EXPECT_EQ(UseWatchingActionAccess::uses, List<std::string>{"Ann>Cid"});
+    EXPECT_EQ(UseRecordingActionAccess::uses, List<std::string>{"Ann>Cid"});
     Open([&] { selection->ShowUse(Potion(TargetRange::Single), part, true, false); });
     Choose(0);
-    EXPECT_EQ(UseWatchingActionAccess::uses.Count(), 1);
-    EXPECT_EQ(part->closed, (List<bool>{false, true}));
+    EXPECT_EQ(UseRecordingActionAccess::uses.Count(), 1);
+    EXPECT_EQ(part->choiceClosed, (List<bool>{false, true}));
 
     // An enemy-targeting shortcut opens nothing, and the part is not told.
     Qarn::Items()->Get(0)->targetSettings->targetType = TargetType::Enemy;
     Open([&] { selection->ShowUse(Make<ItemShortcut>(0, 1), part, true, false); });
     EXPECT_FALSE(box);
-    EXPECT_EQ(part->closed.Count(), 2);
+    EXPECT_EQ(part->choiceClosed.Count(), 2);
 }
 
 TEST_F(CombatantSelectionTest, KeepingOpenUsesAStackUntilItsLastPiece) {
@@ -174,8 +106,8 @@ TEST_F(CombatantSelectionTest, KeepingOpenUsesAStackUntilItsLastPiece) {
     EXPECT_FALSE(box->IsClosing() || box->IsClosed()) << "two pieces: it stays open";
     potions->SetQuantity(1);
     Choose(2);
-    EXPECT_EQ(UseWatchingActionAccess::uses, (List<std::string>{"Ann>Ben", "Ann>Cid"}));
-    EXPECT_EQ(part->closed, List<bool>{false});
+    EXPECT_EQ(UseRecordingActionAccess::uses, (List<std::string>{"Ann>Ben", "Ann>Cid"}));
+    EXPECT_EQ(part->choiceClosed, List<bool>{false});
 
     // With a single candidate the use happens at once, and the part hears of it.
     selection->autoAcceptOne = true;
@@ -184,8 +116,8 @@ TEST_F(CombatantSelectionTest, KeepingOpenUsesAStackUntilItsLastPiece) {
     Qarn::Game()->ActiveGroup()->GetBattle().Add(heroes[2]);
     Open([&] { selection->ShowUse(Potion(TargetRange::Single), part, true, true); });
     EXPECT_FALSE(box);
-    EXPECT_EQ(UseWatchingActionAccess::uses.Last(), "Ann>Cid");
-    EXPECT_EQ(part->closed, (List<bool>{false, false}));
+    EXPECT_EQ(UseRecordingActionAccess::uses.Last(), "Ann>Cid");
+    EXPECT_EQ(part->choiceClosed, (List<bool>{false, false}));
 }
 
 TEST_F(CombatantSelectionTest, ASelectionForACallerMarksWhomItCannotTake) {

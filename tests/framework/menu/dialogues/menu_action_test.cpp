@@ -1,6 +1,4 @@
-#include "framework/battle/end/loot_test.h"
 #include "framework/battle/targeting/target_settings.h"
-#include "framework/core/access/action_access_handler.h"
 #include "framework/gui/boxes/gui_box.h"
 #include "framework/gui/boxes/gui_handler.h"
 #include "framework/gui/boxes/tooltip_handler.h"
@@ -14,82 +12,19 @@
 #include "framework/items/shortcuts/equip_shortcut.h"
 #include "framework/items/shortcuts/item_shortcut.h"
 #include "framework/items/shortcuts/money_shortcut.h"
-#include "framework/menu/core/base_menu_part.h"
-#include "framework/menu/core/menu_screen.h"
 #include "framework/menu/dialogues/menu_action_setting.h"
 #include "framework/menu/dialogues/sub_menu.h"
-#include "framework/settings/game_settings.h"
+#include "framework/menu/menu_user_test.h"
 #include "framework/settings/registries/item_registries.h"
 
 namespace QarnFramework {
 
-/// Records every use and raises the level of whatever spends experience.
-class MenuActionRecorder : public ActionAccessHandler {
-    QARN_DECLARE(MenuActionRecorder);
-
-public:
-    static inline List<std::string> uses;
-
-    bool UseShortcut(Ref<IShortcut>, Ref<Combatant> user, const List<Ref<Combatant>>& targets, bool) override {
-        std::string names = user->GetName() + ">";
-        for (auto target : targets) {
-            names += target->GetName();
-        }
-        uses.Add(names);
-        return true;
-    }
-    void SpendExperience(Ref<Combatant>, Ref<ILevelUpSpend> levelUp) override {
-        if (auto piece = As<EquipShortcut>(levelUp)) {
-            piece->SetLevel(piece->Level() + 1);
-        }
-    }
-};
-
-QARN_CLASS(MenuActionRecorder, ActionAccessHandler) {}
-
-class MenuActionAccessHandler : public AccessHandler {
-    QARN_DECLARE(MenuActionAccessHandler);
-
-public:
-    Ref<ActionAccessHandler> Action() override { return recording; }
-
-private:
-    Ref<ActionAccessHandler> recording = Make<MenuActionRecorder>();
-};
-
-QARN_CLASS(MenuActionAccessHandler, AccessHandler) {
-    QARN_HOLDS(recording);
-}
-
-/// A part of a screen whose uses go to the screen's user, and that hears how its sub menus end.
-class ActionProbePart : public BaseMenuPart {
-    QARN_DECLARE(ActionProbePart);
-
-public:
-    List<bool> subMenuClosed;
-
-    bool OnScreenCombatant() override { return true; }
-    void Show(Ref<MenuScreen>) override {}
-    bool IsOpened() override { return true; }
-    bool IsFocused() override { return true; }
-    void Refresh() override {}
-    void ChangeCombatant(Ref<Combatant>) override {}
-    void Close(bool) override {}
-    bool IsClosed() override { return true; }
-    void SubMenuClosed(bool canceled) override { subMenuClosed.Add(canceled); }
-};
-
-QARN_CLASS(ActionProbePart, BaseMenuPart) {}
-
 namespace {
 
-class MenuActionTest : public LootTest {
+class MenuActionTest : public MenuUserTest {
 protected:
     void SetUp() override {
-        MenuActionRecorder::uses = {};
-        auto game = Make<GameSettings>();
-        game->accessHandler = Make<MenuActionAccessHandler>();
-        SetData(SettingsKind::GameSettings, game);
+        RecordUses();
         auto sword = Make<Weapon>();
         sword->level = {Make<EquipmentLevel>(), Make<EquipmentLevel>(), Make<EquipmentLevel>()};
         auto weapons = Make<WeaponsSettings>();
@@ -98,13 +33,8 @@ protected:
         inventorySettings->limit = true;
         inventorySettings->blockAdd = true;
         inventorySettings->limitValue = Make<FloatValue>(1.5f);  // each of the two heroes brings room
-        StartLoot();
-        for (const char* name : {"Ann", "Ben"}) {
-            heroes.Add(Hero());
-            heroes.Last()->SetRenameableName(name);
-        }
-        screen->SetCombatant(heroes[0]);
-        part->SetScreen(screen);
+        StartWithHeroes({"Ann", "Ben"});
+        part->usesOnScreenCombatant = true;
     }
 
     static Ref<Inventory> Bag() { return Qarn::Game()->ActiveGroup()->Leader()->Inventory(); }
@@ -115,10 +45,6 @@ protected:
         action->type = type;
         return action;
     }
-
-    List<Ref<Combatant>> heroes;
-    Ref<MenuScreen> screen = Make<MenuScreen>();
-    Ref<ActionProbePart> part = Make<ActionProbePart>();
 };
 
 TEST_F(MenuActionTest, LevellingEquipmentInAFullInventoryKeepsEveryPiece) {
@@ -143,7 +69,7 @@ TEST_F(MenuActionTest, AGroupTargetReachesTheBattleGroupAndASingleOneTheUser) {
         targets->targetRange = range;
         EXPECT_TRUE(use->Use(Make<ItemShortcut>(0, 1), part, {}, false));
     }
-    EXPECT_EQ(MenuActionRecorder::uses, (List<std::string>{"Ann>AnnBen", "Ann>Ann"}));
+    EXPECT_EQ(UseRecordingActionAccess::uses, (List<std::string>{"Ann>AnnBen", "Ann>Ann"}));
 }
 
 TEST_F(MenuActionTest, ASubMenuListsUnavailableActionsInactiveOnlyWhenAskedTo) {

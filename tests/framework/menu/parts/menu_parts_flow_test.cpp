@@ -1,6 +1,5 @@
 #include "framework/battle/targeting/target_settings.h"
 #include "framework/combatants/status/preview_selection.h"
-#include "framework/core/access/action_access_handler.h"
 #include "framework/game/control/input_key.h"
 #include "framework/gui/boxes/gui_box.h"
 #include "framework/gui/boxes/gui_handler.h"
@@ -10,6 +9,7 @@
 #include "framework/menu/dialogues/combatant_selection.h"
 #include "framework/menu/dialogues/menu_action_setting.h"
 #include "framework/menu/dialogues/sub_menu.h"
+#include "framework/menu/menu_probes.h"
 #include "framework/menu/parts/equipment_menu_part.h"
 #include "framework/menu/parts/inventory_menu_part.h"
 #include "framework/menu/parts/menu_parts_test.h"
@@ -18,40 +18,6 @@
 #include "framework/settings/registries/interface_registries.h"
 
 namespace QarnFramework {
-
-/// Notes whom each use reached, and then uses the shortcut as always.
-class UseRecordingActionAccess : public ActionAccessHandler {
-    QARN_DECLARE(UseRecordingActionAccess);
-
-public:
-    static inline List<std::string> uses;
-
-    bool UseShortcut(Ref<IShortcut> shortcut, Ref<Combatant> user, const List<Ref<Combatant>>& targets,
-                     bool useAction) override {
-        std::string names = user->GetName() + ">";
-        for (auto target : targets) {
-            names += target->GetName();
-        }
-        uses.Add(names);
-        return ActionAccessHandler::UseShortcut(shortcut, user, targets, useAction);
-    }
-};
-
-QARN_CLASS(UseRecordingActionAccess, ActionAccessHandler) {}
-
-class UseRecordingAccessHandler : public AccessHandler {
-    QARN_DECLARE(UseRecordingAccessHandler);
-
-public:
-    Ref<ActionAccessHandler> Action() override { return recording; }
-
-private:
-    Ref<ActionAccessHandler> recording = Make<UseRecordingActionAccess>();
-};
-
-QARN_CLASS(UseRecordingAccessHandler, AccessHandler) {
-    QARN_HOLDS(recording);
-}
 
 namespace {
 
@@ -62,10 +28,7 @@ using Menu::Parts::InventoryMenuPart;
 class MenuPartsFlowTest : public MenuPartsTest {
 protected:
     void SetUp() override {
-        UseRecordingActionAccess::uses = {};
-        auto game = Make<GameSettings>();
-        game->accessHandler = Make<UseRecordingAccessHandler>();
-        SetData(SettingsKind::GameSettings, game);
+        SetData(SettingsKind::GameSettings, UseRecordingAccessHandler::Settings(/*carryOut=*/true));
         auto screens = Make<MenuScreensSettings>();
         auto screen = Make<MenuScreen>("Party");
         screen->useKey = true;
