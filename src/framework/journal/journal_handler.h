@@ -1,5 +1,6 @@
 #pragma once
 
+#include "framework/combatants/fwd.h"
 #include "framework/core/notify.h"
 
 namespace QarnFramework {
@@ -23,6 +24,9 @@ public:
             OnChangeAnnounced();
         }
     }
+
+    /// Who learns and is named in the journal's console lines: the active player group's leader.
+    static Ref<Combatant> ActiveLeader();
 
 protected:
     virtual void OnChangeAnnounced() {}

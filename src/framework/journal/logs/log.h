@@ -19,7 +19,8 @@ public:
     bool isSubType = false;
     int parentTypeID = 0;
 
-    using TypeTreeData::TypeTreeData;
+    LogType() = default;
+    explicit LogType(const std::string& name) { SetLanguageName(name); }
     int ParentType() override { return ParentOf(isSubType, parentTypeID); }
     QarnDataType TreeKind() override { return QarnDataType::LogType; }
     std::string GetIconTextCode() override;

@@ -21,7 +21,9 @@ public:
 
     Ref<Log> Settings() const { return settings; }
     void Clear() { texts.Clear(); }
+    /// Adds the texts of the log that are not learned yet, and answers whether there were any.
     bool LearnAllTexts();
+    /// Every text of the log is learned.
     bool Complete() const;
 
     int ID() override;
@@ -56,16 +58,22 @@ public:
     void Forget(int logID, bool showConsole);
     void LearnText(int logTextID, bool showConsole);
     void ForgetText(int logTextID, bool showConsole);
+    /// With `complete`, only a log whose texts are all learned counts.
     bool Knows(int logID, bool complete) const;
     bool KnowsText(int logTextID) const;
     bool HasLogs() const { return !entries.IsEmpty(); }
-    bool IsEmpty() const { return entries.IsEmpty(); }
+    bool IsEmpty();
+    Ref<LogEntry> GetEntry(int logID) const { return entries.GetOr(logID, Ref<LogEntry>()); }
 
+    // What the log menu lists. A type of -1 stands for the roots of the tree, -2 for the known types themselves.
     List<int> GetTypes(int parentType);
     bool HasType(bool checkParent, int typeID, bool checkNewContent);
     bool HasNewTypes(bool checkParent, const List<int>& types);
+    bool CheckLogType(bool checkParent, int typeID, const List<int>& list) const;
     void GetLogsByType(bool checkParent, int typeID, List<Ref<LogEntry>>& list);
+    /// The log's name, as the learned texts retitle it.
     std::string GetLogTitle(int logID) const;
+    /// Appends the learned texts to `content`, or lets them replace it.
     void GetLogContent(int logID, std::string& title, std::string& content) const;
     Ref<IPortrait> GetLogPortrait(int logID, int portraitTypeID) const;
 
@@ -73,10 +81,16 @@ public:
     void LoadGame(Ref<DataObject> data) override;
 
 private:
+    Ref<LogEntry> CheckAddEntry(int logID);
+    void UpdateLists();
+    void LoadOlderTexts(Ref<DataObject> data);
+    /// The log's texts, in the order in which they are read.
+    List<int> ReadingOrder(int logID) const;
+
     OrderedMap<int, Ref<LogEntry>> entries;
-    List<int> addedLogs;
     List<int> logTypes;
     List<int> newLogTypes;
+    List<int> addedLogs;
 };
 
 }  // namespace QarnFramework

@@ -23,7 +23,8 @@ public:
     bool isSubType = false;
     int parentTypeID = 0;
 
-    using TypeTreeData::TypeTreeData;
+    QuestType() = default;
+    explicit QuestType(const std::string& name) { SetLanguageName(name); }
     int ParentType() override { return ParentOf(isSubType, parentTypeID); }
     QarnDataType TreeKind() override { return QarnDataType::QuestType; }
     std::string GetIconTextCode() override;
