@@ -2,7 +2,8 @@
 """Paints the frames of the village's boxes and buttons as small PNG files, beside this script.
 
 The colours are those of the village: dark oak for the boxes, with a brass edge like the chest's lock, lighter wood for
-the buttons, and the amber of a lamp for the chosen one. The skins stretch each frame but its rounded corners.
+the buttons, and the amber of a lamp for the chosen one. The skins stretch each frame but its rounded corners. The
+retained interface tints one pale button frame with the same wood and amber instead.
     python3 examples/village/skins/paint.py
 """
 
@@ -62,3 +63,4 @@ if __name__ == "__main__":
     write_png("button.png", frame(colour("#5e4431"), colour("#4a3526"), colour("#7d5f43")))
     write_png("button_chosen.png",
               frame(colour("#c98a3a"), colour("#a2682a"), colour("#f2d27a"), glow=colour("#e4a850")))
+    write_png("button_pale.png", frame(colour("#ffffff"), colour("#e6e0d8"), colour("#f8eccc")))
