@@ -1,5 +1,7 @@
 #include "foundation/heap.h"
 
+#include <chrono>
+
 namespace Foundation {
 namespace {
 
@@ -18,6 +20,8 @@ struct HeapState {
     std::vector<Managed*> unreferenced;
     size_t collectAt = kSmallestCollectedHeap;
     AbandonedObject abandoned;
+    int collections = 0;
+    double longestCollection = 0;
 };
 
 /// Never destroyed, since references in other statics are dropped after `main` has returned.
@@ -132,11 +136,23 @@ void Heap::FreeUnreferenced() {
 }
 
 int Heap::CollectCycles() {
+    const auto began = std::chrono::steady_clock::now();
     FreeUnreferenced();
     const int found = Collector().Run();
     FreeUnreferenced();
     heap.collectAt = std::max(kSmallestCollectedHeap, 2 * heap.live.size());
+    const std::chrono::duration<double> took = std::chrono::steady_clock::now() - began;
+    ++heap.collections;
+    heap.longestCollection = std::max(heap.longestCollection, took.count());
     return found;
+}
+
+int Heap::CollectionCount() {
+    return heap.collections;
+}
+
+double Heap::LongestCollection() {
+    return heap.longestCollection;
 }
 
 void Heap::RequestCollection() {

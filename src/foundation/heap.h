@@ -22,6 +22,9 @@ public:
     static void RequestCollection();
 
     static int LiveCount();
+    /// How many collections of cycles have run, and how long the longest took, in seconds.
+    static int CollectionCount();
+    static double LongestCollection();
     /// Every object that has not been freed yet, for finding leaks.
     static List<Ref<Managed>> LiveObjects();
 

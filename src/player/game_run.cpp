@@ -9,6 +9,8 @@
 #include "engine/runtime/application.h"
 #include "engine/scene/clock.h"
 #include "engine/storage/files.h"
+#include "framework/core/qarn.h"
+#include "player/lasting_block.h"
 
 namespace Player {
 
@@ -23,19 +25,34 @@ constexpr float kShortestFrame = 1.0f / 360;
 /// Noon on 1 January 2020.
 constexpr double kHeadlessDate = 1'577'880'000;
 
+/// A random run presses keys for this many frames, then lets the game settle for the next many, looks whether anything
+/// still holds it, and starts it again.
+constexpr int kRandomStretch = 6000;
+constexpr int kSettlingFrames = 1200;
+
+bool IsSettling(int frame) {
+    return frame % (kRandomStretch + kSettlingFrames) >= kRandomStretch;
+}
+
 }  // namespace
 
-GameRun::GameRun(Options given) : options(std::move(given)) {
-    runtime.OpenGame(options.game, ChooseUserFolder());
+GameRun::GameRun(Options given, std::chrono::steady_clock::time_point started) : options(std::move(given)) {
+    if (options.stats) {
+        figures.emplace(started);
+    }
+    userFolder = ChooseUserFolder();
     if (!options.inputFile.empty()) {
         script.emplace(Files::Read(options.inputFile), options.inputFile, Runtime::kFixedFrameTime);
     }
-    Random::Seed(options.seed.value_or(options.IsRepeatable() ? 0 : std::random_device()()));
-    if (options.headless) {
-        Clock::Simulate(kHeadlessDate);
+    if (!options.seed && !options.IsRepeatable()) {
+        options.seed = std::random_device()();
     }
+    if (options.randomInput) {
+        randomInput.emplace(options.seed.value_or(0));
+    }
+    runtime.OpenGame(options.game, userFolder);
     OpenDevices();
-    runtime.Start();
+    StartGame();
 }
 
 void GameRun::Play() {
@@ -46,19 +63,32 @@ void GameRun::Play() {
         if (window) {
             window->PollEvents(/*takeInput=*/!options.IsRepeatable());
         }
-        if (script) {
-            script->Feed(frame);
+        FeedInput(frame);
+        if (figures) {
+            figures->FrameBegins();
         }
         runtime.Step(seconds);
+        if (figures) {
+            figures->FrameEnded();
+        }
         if (window) {
             window->Present();
+        }
+        if (randomInput && !CheckRandomRun(frame)) {
+            break;
         }
     }
     if (Platform::QuitRequested()) {
         LogInfo("The game quit after " + std::to_string(frame + 1) + " frames.");
     }
+    if (figures) {
+        figures->TakeFinalCounts();
+    }
     const std::string screenshot = options.screenshotFile.empty() ? "" : TakeScreenshot();
     runtime.Stop();
+    if (figures) {
+        std::fputs(figures->Report().c_str(), stdout);
+    }
     if (!options.screenshotFile.empty()) {
         Files::Write(options.screenshotFile, screenshot);
     }
@@ -67,6 +97,62 @@ void GameRun::Play() {
 /// A headless run neither depends on the player's own files nor touches them, unless it is told to.
 std::string GameRun::ChooseUserFolder() {
     return options.headless && options.userFolder.empty() ? scratchFolder.emplace().Path() : options.userFolder;
+}
+
+/// The seed goes to the game's draws again at each start, so that a restarted random run is repeatable too.
+void GameRun::StartGame() {
+    Random::Seed(options.seed.value_or(0) + static_cast<std::uint64_t>(restarts));
+    if (options.headless) {
+        Clock::Simulate(kHeadlessDate);
+    }
+    runtime.Start();
+}
+
+void GameRun::RestartGame() {
+    ++restarts;
+    runtime.Stop();
+    runtime.Reset();
+    QarnFramework::Qarn::Reset();
+    runtime.OpenGame(options.game, userFolder);
+    StartGame();
+}
+
+void GameRun::FeedInput(int frame) {
+    if (script) {
+        script->Feed(frame);
+    }
+    if (!randomInput) {
+        return;
+    }
+    if (!IsSettling(frame)) {
+        randomInput->Feed(frame);
+    } else if (!IsSettling(frame - 1)) {
+        randomInput->ReleaseAll();
+    }
+}
+
+/// Errors are reported with the frame that logged them, since the log does not know frames; a quit starts the game
+/// again; and at the end of each settling time the game must not be stuck.
+bool GameRun::CheckRandomRun(int frame) {
+    const std::string at = "frame " + std::to_string(frame) + " of seed " + std::to_string(options.seed.value_or(0));
+    if (const int errors = LoggedCount(LogLevel::Error); errors > errorsSeen) {
+        LogInfo("The error above came in " + at + ".");
+        errorsSeen = errors;
+    }
+    if (Platform::QuitRequested() && frame + 1 < options.frames.value_or(0)) {
+        LogInfo("The game quit in " + at + ", and starts again.");
+        RestartGame();
+        return true;
+    }
+    if (IsSettling(frame) && !IsSettling(frame + 1)) {
+        if (const std::string block = LastingBlock(); !block.empty()) {
+            LogError("The game is stuck in " + at + ": " + block + ".");
+            return false;
+        }
+        // A random walk drifts away from whatever there is to find, so the game starts again from its first scene.
+        RestartGame();
+    }
+    return true;
 }
 
 void GameRun::OpenDevices() {

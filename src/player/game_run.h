@@ -8,6 +8,8 @@
 #include "engine/runtime/runtime.h"
 #include "engine/storage/temporary_folder.h"
 #include "player/options.h"
+#include "player/random_input.h"
+#include "player/run_figures.h"
 
 namespace Player {
 
@@ -15,7 +17,8 @@ namespace Player {
 class GameRun {
 public:
     /// Throws when the game cannot start.
-    explicit GameRun(Options options);
+    /// `started` is when the program began, from which `--stats` measures the first frame.
+    GameRun(Options options, std::chrono::steady_clock::time_point started);
 
     void Play();
 
@@ -23,7 +26,13 @@ private:
     using WallClock = std::chrono::steady_clock;
 
     std::string ChooseUserFolder();
+    void StartGame();
+    /// After a random quit the game starts again, with the same saves.
+    void RestartGame();
     void OpenDevices();
+    void FeedInput(int frame);
+    /// False when a random run found the game stuck.
+    bool CheckRandomRun(int frame);
     std::string TakeScreenshot();
     bool IsOver(int frame) const;
     /// Gives the length of the frame that begins now.
@@ -33,6 +42,11 @@ private:
     std::optional<Engine::TemporaryFolder> scratchFolder;
     Engine::Runtime runtime;
     std::optional<Engine::InputScript> script;
+    std::optional<RandomInput> randomInput;
+    std::optional<RunFigures> figures;
+    std::string userFolder;
+    int restarts = 0;
+    int errorsSeen = 0;
     std::optional<Desktop::Window> window;
     std::optional<Desktop::SoundDevice> sound;
     WallClock::time_point lastFrameBegan;

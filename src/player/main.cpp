@@ -3,16 +3,17 @@
 #include "player/game_run.h"
 
 int main(int argc, char** argv) {
+    const auto started = std::chrono::steady_clock::now();
     const auto parsed = Player::ParseCommandLine(argc, argv);
     if (const int* exitCode = std::get_if<int>(&parsed)) {
         return *exitCode;
     }
     const auto& options = std::get<Player::Options>(parsed);
     try {
-        Player::GameRun(options).Play();
+        Player::GameRun(options, started).Play();
     } catch (const std::exception& error) {
         LogError(error.what());
         return EXIT_FAILURE;
     }
-    return options.headless && LoggedCount(LogLevel::Error) > 0 ? EXIT_FAILURE : EXIT_SUCCESS;
+    return (options.headless || options.randomInput) && LoggedCount(LogLevel::Error) > 0 ? EXIT_FAILURE : EXIT_SUCCESS;
 }

@@ -17,6 +17,14 @@ std::variant<Options, int> ParseCommandLine(int argc, char** argv) {
         ->type_name("FILE");
     app.add_option("--screenshot", options.screenshotFile, "Save the last frame")->type_name("FILE.png");
     app.add_option("--user-data", options.userFolder, "Keep saved games and preferences here")->type_name("DIR");
+    app.add_flag("--random-input", options.randomInput,
+                 "Press random keys and click random places, the same for the same seed, and fail if the game stays "
+                 "blocked once the input pauses")
+        ->needs("--frames")
+        ->excludes("--input");
+    app.add_flag("--stats", options.stats,
+                 "Print how soon the first frame was done, how long frames and collections took, and the live objects "
+                 "and memory at the end");
     try {
         app.parse(argc, argv);
     } catch (const CLI::ParseError& error) {

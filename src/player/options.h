@@ -12,9 +12,11 @@ struct Options {
     std::string inputFile;
     std::string screenshotFile;
     std::string userFolder;
+    bool randomInput = false;
+    bool stats = false;
 
     /// Whether every frame has the same length, so that the run can be repeated.
-    bool IsRepeatable() const { return headless || !inputFile.empty(); }
+    bool IsRepeatable() const { return headless || !inputFile.empty() || randomInput; }
 };
 
 /// The options, or the exit code once the help or a complaint has been printed.

@@ -3,11 +3,13 @@
 # Bren's stall and the save crystal to a lost second fight, a game over and a continued game, in which the party menu
 # uses a potion and equips a sword, that saves again: twice
 # headless, whose saves must agree but for their time stamps and GUIDs, and once in German; and drawn through the
-# first battle.
-# Usage: tests/games/village.sh PLAYER
+# first battle. The village draws its boxes through the immediate-mode interface; a copy that asks for the retained one
+# is played headless too. `once` plays a single headless run, as for a player built with the sanitizers.
+# Usage: tests/games/village.sh PLAYER [once]
 set -euo pipefail
 
-player=${1:?usage: $0 PLAYER}
+player=${1:?usage: $0 PLAYER [once]}
+mode=${2:-all}
 game=$(dirname "$0")/../../examples/village
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
@@ -52,7 +54,38 @@ play() {
     ! grep -q '^\[warning\]' "$work/$name.log" || fail "the $name run warned"
 }
 
+# A copy of the game that shows its boxes on the retained interface.
+retained_copy() {
+    cp -r "$game" "$1"
+    python3 - "$1/data" <<'PY'
+import json, os, re, sys
+data = sys.argv[1]
+path = os.path.join(data, "menu_settings.xml")
+if os.path.exists(path):
+    text = open(path).read()
+    text = re.sub(r'\s*guiSystemType="[0-9]+"', "", text, count=1)
+    text = re.sub(r"<menuSettings\b", '<menuSettings guiSystemType="1"', text, count=1)
+else:
+    text = '<menuSettings guiSystemType="1" >\n</menuSettings>\n'
+    project_path = os.path.join(data, "project.asset")
+    project = json.load(open(project_path))
+    project["keys"].append("menuSettings")
+    project["data"].append("data/menu_settings.xml")
+    json.dump(project, open(project_path, "w"))
+open(path, "w").write(text)
+PY
+}
+
+if [[ $mode == once ]]; then
+    play once 0 --headless
+    echo "village: passed once"
+    exit 0
+fi
+
 play first 0 --headless
+retained_copy "$work/retained-game"
+game=$work/retained-game play retained 0 --headless
+cmp -s "$work/first.steady" "$work/retained.steady" || fail "the retained interface saved differently"
 play second 0 --headless
 cmp -s "$work/first.steady" "$work/second.steady" || fail "two headless runs saved differently"
 play german 1 --headless
