@@ -1,11 +1,4 @@
-#include <SDL.h>
-
-#include "desktop/window.h"
-#include "engine/render/graphics.h"
-#include "engine/render/image_file.h"
-#include "engine/render/screen.h"
 #include "engine/render/texture.h"
-#include "engine/storage/files.h"
 #include "framework/battle/actions/ability_action.h"
 #include "framework/battle/display/target_information_choice.h"
 #include "framework/combatants/abilities/ability.h"
@@ -18,40 +11,22 @@
 #include "framework/settings/registries/combatant_registries.h"
 #include "framework/settings/registries/interface_registries.h"
 #include "framework/settings/registries/status_registries.h"
-#include "support/framework_test.h"
+#include "support/picture_test.h"
 
 namespace QarnFramework {
 namespace {
 
 /// The confirmation question drawn for real, off screen. With QARN_PICTURES set to a folder, the picture is kept there
 /// to be looked at.
-class ConfirmationPictureTest : public FrameworkTest {
+class ConfirmationPictureTest : public PictureTest<> {
 protected:
     ConfirmationPictureTest() {
-        SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "offscreen", SDL_HINT_OVERRIDE);
-        Engine::Screen::SetResolution(640, 360);
         auto abilities = Make<AbilitiesSettings>();
         abilities->data = {Make<Ability>("Bite")};
         SetData(SettingsKind::AbilitiesSettings, abilities);
         Start();
-        window.emplace("Confirmation");
+        OpenWindow("Confirmation");
     }
-
-    Ref<Engine::Texture> Picture(const std::string& name) {
-        Step();
-        Engine::Graphics::Redraw();
-        const std::string bytes = window->Screenshot();
-        if (const char* folder = std::getenv("QARN_PICTURES")) {
-            Engine::Files::Write(std::string(folder) + "/" + name + ".png", bytes);
-        }
-        return Engine::DecodeImage(bytes);
-    }
-
-    static bool Differs(Color a, Color b) {
-        return std::abs(a.r - b.r) + std::abs(a.g - b.g) + std::abs(a.b - b.b) > 0.05f;
-    }
-
-    std::optional<Desktop::Window> window;
 };
 
 TEST_F(ConfirmationPictureTest, TheQuestionShowsItsTextsInItsBox) {

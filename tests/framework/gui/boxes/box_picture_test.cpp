@@ -1,15 +1,8 @@
-#include <SDL.h>
-
-#include "desktop/window.h"
 #include "engine/gui/retained/image_widget.h"
 #include "engine/gui/retained/rectangle_transform.h"
 #include "engine/gui/retained/widget.h"
-#include "engine/render/graphics.h"
-#include "engine/render/image_file.h"
-#include "engine/render/screen.h"
 #include "engine/render/texture.h"
 #include "engine/scene/world_object.h"
-#include "engine/storage/files.h"
 #include "framework/core/assets/asset_source.h"
 #include "framework/core/qarn.h"
 #include "framework/gui/boxes/gui_box_setting.h"
@@ -17,23 +10,19 @@
 #include "framework/gui/boxes/menu_settings.h"
 #include "framework/gui/boxes/probe_content.h"
 #include "framework/settings/registries/interface_registries.h"
-#include "support/framework_test.h"
+#include "support/picture_test.h"
 
 namespace QarnFramework {
 namespace {
 
 /// Boxes drawn for real, off screen, on either interface. With QARN_PICTURES set to a folder, the pictures are kept
 /// there to be looked at.
-class BoxPictureTest : public FrameworkTest, public testing::WithParamInterface<GUISystemType> {
+class BoxPictureTest : public PictureTest<FrameworkTest>, public testing::WithParamInterface<GUISystemType> {
 protected:
     BoxPictureTest() {
-        SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "offscreen", SDL_HINT_OVERRIDE);
-        Engine::Screen::SetResolution(640, 360);
-        auto settings = Make<MenuSettings>();
-        settings->guiSystemType = GetParam();
-        SetData(SettingsKind::MenuSettings, settings);
+        DrawOn(GetParam());
         Start();
-        window.emplace("Boxes");
+        OpenWindow("Boxes");
         // The retained interface draws the frame that the skin's model gives.
         auto frame = WorldObject::CreateModel("Frame");
         frame->AddComponent<RectangleTransform>()->Stretch();
@@ -41,27 +30,8 @@ protected:
         Qarn::MenuSettings()->skins->contentBoxModel->Set(frame);
     }
 
-    Ref<Engine::Texture> Picture(const std::string& name) {
-        Step();
-        Engine::Graphics::Redraw();
-        const std::string bytes = window->Screenshot();
-        if (const char* folder = std::getenv("QARN_PICTURES")) {
-            Engine::Files::Write(std::string(folder) + "/" + name + ".png", bytes);
-        }
-        return Engine::DecodeImage(bytes);
-    }
-
     /// A point of the interface, in pixels from the bottom left of the picture.
-    static Vector2 Pixel(Vector2 point) {
-        const float scale = 640.0f / 1920;
-        return {point.x * scale, 360 - point.y * scale};
-    }
 
-    static bool Differs(Color a, Color b) {
-        return std::abs(a.r - b.r) + std::abs(a.g - b.g) + std::abs(a.b - b.b) > 0.05f;
-    }
-
-    std::optional<Desktop::Window> window;
     Ref<ProbeChoice> controller = Make<ProbeChoice>();
 };
 

@@ -1,14 +1,8 @@
-#include <SDL.h>
-
 #include "desktop/window.h"
 #include "engine/gui/retained/image_widget.h"
 #include "engine/gui/retained/rectangle_transform.h"
-#include "engine/render/graphics.h"
-#include "engine/render/image_file.h"
-#include "engine/render/screen.h"
 #include "engine/render/texture.h"
 #include "engine/scene/world_object.h"
-#include "engine/storage/files.h"
 #include "framework/core/qarn.h"
 #include "framework/game/state/game_handler.h"
 #include "framework/gui/boxes/fade_color_settings.h"
@@ -17,7 +11,7 @@
 #include "framework/gui/boxes/menu_settings.h"
 #include "framework/gui/boxes/screen_fader.h"
 #include "framework/gui/contents/base_image.h"
-#include "support/framework_test.h"
+#include "support/picture_test.h"
 
 namespace QarnFramework {
 namespace {
@@ -130,34 +124,21 @@ TEST_F(ImageFaderTest, AnImageOnALayerThatDoesNotExistGoesOnTheFirstLayer) {
 }
 
 /// The overlay drawn for real, off screen. With QARN_PICTURES set to a folder, the pictures are kept there.
-class FaderPictureTest : public FrameworkTest, public testing::WithParamInterface<GUISystemType> {
+class FaderPictureTest : public PictureTest<>, public testing::WithParamInterface<GUISystemType> {
 protected:
     FaderPictureTest() {
-        SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "offscreen", SDL_HINT_OVERRIDE);
-        Engine::Screen::SetResolution(640, 360);
-        auto settings = Make<MenuSettings>();
-        settings->guiSystemType = GetParam();
-        SetData(SettingsKind::MenuSettings, settings);
+        DrawOn(GetParam());
         Start();
-        window.emplace("Fader");
+        OpenWindow("Fader");
     }
 
     Color Centre(const std::string& name) { return At(name, {960, 540}); }
 
     /// The colour at a point of the interface.
     Color At(const std::string& name, Vector2 point) {
-        Step();
-        Engine::Graphics::Redraw();
-        const std::string bytes = window->Screenshot();
-        if (const char* folder = std::getenv("QARN_PICTURES")) {
-            const char* kind = GetParam() == GUISystemType::NewUI ? "retained-" : "immediate-";
-            Engine::Files::Write(std::string(folder) + "/" + kind + name + ".png", bytes);
-        }
-        const float scale = 640.0f / 1920;
-        return Engine::DecodeImage(bytes)->PixelAt(ToInt(point.x * scale), ToInt(360 - point.y * scale));
+        const char* kind = GetParam() == GUISystemType::NewUI ? "retained-" : "immediate-";
+        return Pictures::At(Picture(kind + name), point);
     }
-
-    std::optional<Desktop::Window> window;
 };
 
 TEST_P(FaderPictureTest, TheOverlayCoversTheScreenInItsColourUntilStopped) {

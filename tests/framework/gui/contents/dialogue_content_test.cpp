@@ -1,19 +1,13 @@
 #include "framework/gui/contents/dialogue_content.h"
 
-#include <SDL.h>
-
 #include "desktop/window.h"
 #include "engine/gui/display_content.h"
 #include "engine/gui/retained/button_widget.h"
 #include "engine/gui/retained/image_widget.h"
 #include "engine/gui/retained/rectangle_transform.h"
 #include "engine/gui/text/typeface.h"
-#include "engine/render/graphics.h"
-#include "engine/render/image_file.h"
-#include "engine/render/screen.h"
 #include "engine/render/texture.h"
 #include "engine/scene/world_object.h"
-#include "engine/storage/files.h"
 #include "framework/core/qarn.h"
 #include "framework/core/qarn_core.h"
 #include "framework/core/ui_matrix.h"
@@ -27,7 +21,7 @@
 #include "framework/gui/choices/choice_position_setting.h"
 #include "framework/hud/core/hud_wrapper.h"
 #include "framework/settings/registries/interface_registries.h"
-#include "support/framework_test.h"
+#include "support/picture_test.h"
 
 namespace QarnFramework {
 
@@ -98,8 +92,7 @@ class DialogueFixture : public FrameworkTest {
 protected:
     explicit DialogueFixture(GUISystemType system, std::optional<Vector2> window = std::nullopt) {
         if (window) {
-            SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "offscreen", SDL_HINT_OVERRIDE);
-            Engine::Screen::SetResolution(ToInt(window->x), ToInt(window->y));
+            Pictures::DrawOffScreen(ToInt(window->x), ToInt(window->y));
         } else {
             Engine::SetFixedPitch(Vector2(10, 20));
         }
@@ -497,12 +490,7 @@ protected:
 
     Ref<Engine::Texture> Picture(const std::string& what) {
         Step();
-        Engine::Graphics::Redraw();
-        const std::string bytes = window->Screenshot();
-        if (const char* folder = std::getenv("QARN_PICTURES")) {
-            Engine::Files::Write(std::string(folder) + "/" + Name(what) + ".png", bytes);
-        }
-        return Engine::DecodeImage(bytes);
+        return Pictures::Take(*window, Name(what));
     }
 
     /// How many pixels of an interface rectangle differ between two pictures.

@@ -1,18 +1,11 @@
-#include <SDL.h>
-
-#include "desktop/window.h"
 #include "engine/gui/retained/image_widget.h"
 #include "engine/gui/retained/rectangle_transform.h"
 #include "engine/gui/retained/slider_widget.h"
 #include "engine/gui/retained/text_input_widget.h"
 #include "engine/gui/retained/text_widget.h"
 #include "engine/gui/retained/toggle_widget.h"
-#include "engine/render/graphics.h"
-#include "engine/render/image_file.h"
-#include "engine/render/screen.h"
 #include "engine/render/texture.h"
 #include "engine/scene/world_object.h"
-#include "engine/storage/files.h"
 #include "framework/core/assets/asset_source.h"
 #include "framework/core/qarn.h"
 #include "framework/game/audio/audio_handler.h"
@@ -24,23 +17,19 @@
 #include "framework/gui/inputs/options_probe.h"
 #include "framework/settings/registries/interface_registries.h"
 #include "framework/values/variables/variable_handler.h"
-#include "support/framework_test.h"
+#include "support/picture_test.h"
 
 namespace QarnFramework {
 namespace {
 
 /// An options box drawn for real, off screen, on either interface. With QARN_PICTURES set to a folder, the pictures
 /// are kept there to be looked at.
-class OptionsPictureTest : public FrameworkTest, public testing::WithParamInterface<GUISystemType> {
+class OptionsPictureTest : public PictureTest<FrameworkTest>, public testing::WithParamInterface<GUISystemType> {
 protected:
     OptionsPictureTest() {
-        SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "offscreen", SDL_HINT_OVERRIDE);
-        Engine::Screen::SetResolution(640, 360);
-        auto settings = Make<MenuSettings>();
-        settings->guiSystemType = GetParam();
-        SetData(SettingsKind::MenuSettings, settings);
+        DrawOn(GetParam());
         Start();
-        window.emplace("Options");
+        OpenWindow("Options");
         auto skins = Qarn::MenuSettings()->skins;
         auto frame = WorldObject::CreateModel("Frame");
         frame->AddComponent<RectangleTransform>()->Stretch();
@@ -69,18 +58,6 @@ protected:
         option->name = {name};
         return option;
     }
-
-    Ref<Engine::Texture> Picture(const std::string& name) {
-        Step();
-        Engine::Graphics::Redraw();
-        const std::string bytes = window->Screenshot();
-        if (const char* folder = std::getenv("QARN_PICTURES")) {
-            Engine::Files::Write(std::string(folder) + "/" + name + ".png", bytes);
-        }
-        return Engine::DecodeImage(bytes);
-    }
-
-    std::optional<Desktop::Window> window;
 };
 
 TEST_P(OptionsPictureTest, AnOptionsBoxShowsItsRowsAndFollowsAChange) {
@@ -103,19 +80,8 @@ TEST_P(OptionsPictureTest, AnOptionsBoxShowsItsRowsAndFollowsAChange) {
     PlayInput("0 press Right\n+0.3s press Right");
     EXPECT_FLOAT_EQ(Qarn::Audio()->RealMusicVolume(), 0.5f);
     const auto changed = Picture(path + "-options-changed");
-    auto differs = [](Ref<Engine::Texture> a, Ref<Engine::Texture> b) {
-        int count = 0;
-        for (int y = 0; y < 360; y += 4) {
-            for (int x = 0; x < 640; x += 4) {
-                const Color p = a->PixelAt(x, y);
-                const Color q = b->PixelAt(x, y);
-                count += std::abs(p.r - q.r) + std::abs(p.g - q.g) + std::abs(p.b - q.b) > 0.05f ? 1 : 0;
-            }
-        }
-        return count;
-    };
-    EXPECT_GT(differs(shown, empty), 100) << "the box and its rows are drawn";
-    EXPECT_GT(differs(changed, shown), 0) << "the slider and its number follow the change";
+    EXPECT_GT(DifferingPixels(shown, empty), 100) << "the box and its rows are drawn";
+    EXPECT_GT(DifferingPixels(changed, shown), 0) << "the slider and its number follow the change";
 }
 
 INSTANTIATE_TEST_SUITE_P(BothInterfaces, OptionsPictureTest,

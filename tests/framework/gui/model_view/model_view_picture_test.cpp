@@ -1,15 +1,8 @@
-#include <SDL.h>
-
-#include "desktop/window.h"
 #include "engine/render/camera.h"
-#include "engine/render/graphics.h"
-#include "engine/render/image_file.h"
 #include "engine/render/renderers.h"
-#include "engine/render/screen.h"
 #include "engine/render/texture.h"
 #include "engine/scene/transform.h"
 #include "engine/scene/world_object.h"
-#include "engine/storage/files.h"
 #include "framework/core/qarn.h"
 #include "framework/gui/boxes/gui_box.h"
 #include "framework/gui/boxes/gui_box_setting.h"
@@ -19,7 +12,7 @@
 #include "framework/gui/model_view/model_view_instance.h"
 #include "framework/gui/model_view/model_view_settings.h"
 #include "framework/settings/registries/interface_registries.h"
-#include "support/framework_test.h"
+#include "support/picture_test.h"
 
 namespace QarnFramework {
 
@@ -42,16 +35,12 @@ namespace {
 
 /// An image box and a model view drawn for real, off screen, on either interface. With QARN_PICTURES set to a folder,
 /// the pictures are kept there to be looked at.
-class ModelViewPictureTest : public FrameworkTest, public testing::WithParamInterface<GUISystemType> {
+class ModelViewPictureTest : public PictureTest<FrameworkTest>, public testing::WithParamInterface<GUISystemType> {
 protected:
     ModelViewPictureTest() {
-        SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "offscreen", SDL_HINT_OVERRIDE);
-        Engine::Screen::SetResolution(640, 360);
-        auto settings = Make<MenuSettings>();
-        settings->guiSystemType = GetParam();
-        SetData(SettingsKind::MenuSettings, settings);
+        DrawOn(GetParam());
         Start();
-        window.emplace("Model views");
+        OpenWindow("Model views");
         Qarn::GUIBoxes()->Get(0)->heightAdjustment = BoxHeightAdjustment::Auto;
     }
 
@@ -83,23 +72,7 @@ protected:
         return view;
     }
 
-    Ref<Engine::Texture> Picture(const std::string& name) {
-        Step();
-        Engine::Graphics::Redraw();
-        const std::string bytes = window->Screenshot();
-        if (const char* folder = std::getenv("QARN_PICTURES")) {
-            Engine::Files::Write(std::string(folder) + "/" + name + ".png", bytes);
-        }
-        return Engine::DecodeImage(bytes);
-    }
-
     /// The colour at a point of the interface, which the picture shows at a third of its size.
-    static Color At(Ref<Engine::Texture> picture, Vector2 point) {
-        const float scale = 640.0f / 1920;
-        return picture->PixelAt(ToInt(point.x * scale), ToInt(360 - point.y * scale));
-    }
-
-    std::optional<Desktop::Window> window;
 };
 
 TEST_P(ModelViewPictureTest, AnImageBoxShowsItsTextureAndAModelViewItsFilmedModel) {

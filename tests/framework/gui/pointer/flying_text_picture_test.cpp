@@ -1,46 +1,25 @@
-#include <SDL.h>
-
-#include "desktop/window.h"
 #include "engine/render/camera.h"
-#include "engine/render/graphics.h"
-#include "engine/render/image_file.h"
-#include "engine/render/screen.h"
 #include "engine/render/texture.h"
-#include "engine/storage/files.h"
 #include "framework/battle/display/flying_text_settings.h"
 #include "framework/gui/boxes/menu_settings.h"
 #include "framework/gui/pointer/flying_text.h"
 #include "framework/gui/pointer/flying_text_position.h"
-#include "support/framework_test.h"
+#include "support/picture_test.h"
 
 namespace QarnFramework {
 namespace {
 
 /// A flying text drawn for real, off screen. With QARN_PICTURES set to a folder, the pictures are kept there.
-class FlyingTextPictureTest : public FrameworkTest, public testing::WithParamInterface<GUISystemType> {
+class FlyingTextPictureTest : public PictureTest<FrameworkTest>, public testing::WithParamInterface<GUISystemType> {
 protected:
     FlyingTextPictureTest() {
-        SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "offscreen", SDL_HINT_OVERRIDE);
-        Engine::Screen::SetResolution(640, 360);
-        auto menu = Make<MenuSettings>();
-        menu->guiSystemType = GetParam();
-        SetData(SettingsKind::MenuSettings, menu);
+        DrawOn(GetParam());
         Start();
-        window.emplace("Flying texts");
+        OpenWindow("Flying texts");
         auto eye = Make<WorldObject>("Camera");
         eye->SetTag("MainCamera");
         eye->AddComponent<Engine::Camera>();
         eye->GetTransform()->SetPosition({0, 0, -10});
-    }
-
-    Ref<Engine::Texture> Picture(const std::string& name) {
-        Step();
-        Engine::Graphics::Redraw();
-        const std::string bytes = window->Screenshot();
-        if (const char* folder = std::getenv("QARN_PICTURES")) {
-            Engine::Files::Write(std::string(folder) + "/" + name + ".png", bytes);
-        }
-        return Engine::DecodeImage(bytes);
     }
 
     /// How many pixels of the rectangle around the picture's centre differ between the two pictures.
@@ -57,8 +36,6 @@ protected:
         }
         return changed;
     }
-
-    std::optional<Desktop::Window> window;
 };
 
 TEST_P(FlyingTextPictureTest, TheNumberStandsOverItsObjectAndFadesAway) {

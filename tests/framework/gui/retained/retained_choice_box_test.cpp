@@ -1,18 +1,12 @@
-#include <SDL.h>
-
 #include "desktop/window.h"
 #include "engine/gui/display_content.h"
 #include "engine/gui/retained/button_widget.h"
 #include "engine/gui/retained/image_widget.h"
 #include "engine/gui/retained/rectangle_transform.h"
 #include "engine/gui/retained/text_widget.h"
-#include "engine/render/graphics.h"
-#include "engine/render/image_file.h"
-#include "engine/render/screen.h"
 #include "engine/render/texture.h"
 #include "engine/scene/transform.h"
 #include "engine/scene/world_object.h"
-#include "engine/storage/files.h"
 #include "framework/core/qarn.h"
 #include "framework/core/qarn_core.h"
 #include "framework/core/ui_matrix.h"
@@ -29,7 +23,7 @@
 #include "framework/gui/text/labels.h"
 #include "framework/gui/text/multi_content.h"
 #include "framework/settings/registries/interface_registries.h"
-#include "support/framework_test.h"
+#include "support/picture_test.h"
 
 namespace QarnFramework {
 
@@ -78,8 +72,7 @@ protected:
     explicit RetainedChoiceBoxTest(bool drawn = false) {
         Engine::SetFixedPitch(Vector2(10, 20));
         if (drawn) {
-            SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "offscreen", SDL_HINT_OVERRIDE);
-            Engine::Screen::SetResolution(640, 360);
+            Pictures::DrawOffScreen();
         }
         auto settings = Make<MenuSettings>();
         settings->guiSystemType = GUISystemType::NewUI;
@@ -194,17 +187,8 @@ TEST_F(RetainedChoicePictureTest, TheTwoColumnsAreDrawnApart) {
     window.emplace("Choices");
     auto box = Open();
     Step(3);
-    Engine::Graphics::Redraw();
-    const std::string bytes = window->Screenshot();
-    if (const char* folder = std::getenv("QARN_PICTURES")) {
-        Engine::Files::Write(std::string(folder) + "/retained-choices.png", bytes);
-    }
-    auto picture = Engine::DecodeImage(bytes);
-    const float scale = 640.0f / 1920;
-    auto at = [&](Vector2 point) {
-        const Vector2 p(point.x * scale, 360 - point.y * scale);
-        return picture->PixelAt(ToInt(p.x), ToInt(p.y));
-    };
+    auto picture = Pictures::Take(*window, "retained-choices");
+    auto at = [&](Vector2 point) { return Pictures::At(picture, point); };
     const Vector2 corner(box->windowRect.x, box->windowRect.y);
     const Color button = Color(0.3f, 0.45f, 0.8f);
     auto near = [](Color a, Color b) { return std::abs(a.r - b.r) + std::abs(a.g - b.g) + std::abs(a.b - b.b) < 0.1f; };

@@ -1,21 +1,14 @@
-#include <SDL.h>
-
-#include "desktop/window.h"
 #include "engine/gui/immediate/immediate_gui.h"
-#include "engine/render/graphics.h"
-#include "engine/render/image_file.h"
-#include "engine/render/screen.h"
 #include "engine/render/texture.h"
 #include "engine/scene/component.h"
 #include "engine/scene/world_object.h"
-#include "engine/storage/files.h"
 #include "framework/core/qarn_core.h"
 #include "framework/core/ui_matrix.h"
 #include "framework/gui/text/base_label.h"
 #include "framework/gui/text/multi_content.h"
 #include "framework/settings/registries/value_registries.h"
 #include "framework/values/variables/color_setting.h"
-#include "support/framework_test.h"
+#include "support/picture_test.h"
 
 namespace QarnFramework {
 
@@ -38,30 +31,18 @@ QARN_CLASS(TextPictureProbe, Engine::Component) {
 
 namespace {
 
-constexpr float kScale = 640.0f / 1920;
+using Pictures::kScale;
 
 /// Texts drawn for real, off screen. With QARN_PICTURES set to a folder, the pictures are kept there to be looked at.
-class TextPictureTest : public FrameworkTest {
+class TextPictureTest : public PictureTest<> {
 protected:
     TextPictureTest() {
-        SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "offscreen", SDL_HINT_OVERRIDE);
-        Engine::Screen::SetResolution(640, 360);
         auto colors = Make<ColorsSettings>();
         colors->data = {Make<ColorSetting>("Text", Color(1, 1, 1)), Make<ColorSetting>("Shadow", Color(0, 0, 0)),
                         Make<ColorSetting>("Red", Color(1, 0.2f, 0.2f))};
         SetData(SettingsKind::ColorsSettings, colors);
         Start();
-        window.emplace("Texts");
-    }
-
-    Ref<Engine::Texture> Picture(const std::string& name) {
-        Step();
-        Engine::Graphics::Redraw();
-        const std::string bytes = window->Screenshot();
-        if (const char* folder = std::getenv("QARN_PICTURES")) {
-            Engine::Files::Write(std::string(folder) + "/" + name + ".png", bytes);
-        }
-        return Engine::DecodeImage(bytes);
+        OpenWindow("Texts");
     }
 
     /// How many pixels of the band from `top` to `bottom` (interface units) are mostly red.
@@ -75,8 +56,6 @@ protected:
         }
         return red;
     }
-
-    std::optional<Desktop::Window> window;
 };
 
 TEST_F(TextPictureTest, ColouredWordsAreDrawnOnTheirOwnLines) {

@@ -1,11 +1,4 @@
-#include <SDL.h>
-
-#include "desktop/window.h"
-#include "engine/render/graphics.h"
-#include "engine/render/image_file.h"
-#include "engine/render/screen.h"
 #include "engine/render/texture.h"
-#include "engine/storage/files.h"
 #include "framework/combatants/status/preview_selection.h"
 #include "framework/combatants/status/status_preview.h"
 #include "framework/combatants/status/status_value_setting.h"
@@ -26,6 +19,7 @@
 #include "framework/settings/registries/interface_registries.h"
 #include "framework/settings/registries/value_registries.h"
 #include "framework/values/variables/color_setting.h"
+#include "support/picture_test.h"
 
 namespace QarnFramework {
 
@@ -57,14 +51,11 @@ const Color kRed(0.9f, 0.1f, 0.1f), kBlue(0.1f, 0.1f, 0.9f), kYellow(0.9f, 0.9f,
 
 /// The party's health bars in a row of combatant HUD boxes, one box under the other, drawn for real, off screen, on
 /// either interface. With QARN_PICTURES set to a folder, the pictures are kept there to be looked at.
-class CombatantHUDPictureTest : public StatusCombatantTest, public testing::WithParamInterface<GUISystemType> {
+class CombatantHUDPictureTest : public PictureTest<StatusCombatantTest>,
+                                public testing::WithParamInterface<GUISystemType> {
 protected:
     void SetUp() override {
-        SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "offscreen", SDL_HINT_OVERRIDE);
-        Engine::Screen::SetResolution(640, 360);
-        auto settings = Make<MenuSettings>();
-        settings->guiSystemType = GetParam();
-        SetData(SettingsKind::MenuSettings, settings);
+        DrawOn(GetParam());
         auto maximum = Make<StatusValueSetting>("Health max");
         maximum->maxValue = 9999;
         auto health = Make<StatusValueSetting>("Health");
@@ -81,7 +72,7 @@ protected:
         boxes->data = {box};
         SetData(SettingsKind::GUIBoxesSettings, boxes);
         Start();
-        window.emplace("Party HUD");
+        OpenWindow("Party HUD");
         for (auto color : {kRed, kBlue, kYellow, kGreen}) {
             auto setting = Make<ColorSetting>();
             setting->color = color;
@@ -152,14 +143,8 @@ protected:
     }
 
     Ref<Engine::Texture> Picture(const std::string& name) {
-        Step();
-        Engine::Graphics::Redraw();
-        const std::string bytes = window->Screenshot();
-        if (const char* folder = std::getenv("QARN_PICTURES")) {
-            const std::string path = GetParam() == GUISystemType::NewUI ? "retained-party-" : "immediate-party-";
-            Engine::Files::Write(std::string(folder) + "/" + path + name + ".png", bytes);
-        }
-        return Engine::DecodeImage(bytes);
+        return PictureTest::Picture((GetParam() == GUISystemType::NewUI ? "retained-party-" : "immediate-party-") +
+                                    name);
     }
 
     static bool Near(Color a, Color b) {
@@ -169,15 +154,12 @@ protected:
     /// The colours at 10, 30, 50 and 80 percent of the bar of member `row`.
     static List<Color> Along(Ref<Engine::Texture> picture, int row) {
         List<Color> colors;
-        const float scale = 640.0f / 1920;
         for (float share : {0.1f, 0.3f, 0.5f, 0.8f}) {
-            const Vector2 point(310 + 880 * share, 280 + 200 * static_cast<float>(row));
-            colors.Add(picture->PixelAt(ToInt(point.x * scale), ToInt(360 - point.y * scale)));
+            colors.Add(At(picture, Vector2(310 + 880 * share, 280 + 200 * static_cast<float>(row))));
         }
         return colors;
     }
 
-    std::optional<Desktop::Window> window;
     List<Ref<Combatant>> members;
 };
 

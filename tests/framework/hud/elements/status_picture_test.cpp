@@ -1,14 +1,7 @@
-#include <SDL.h>
-
-#include "desktop/window.h"
 #include "engine/gui/retained/image_widget.h"
 #include "engine/gui/retained/rectangle_transform.h"
-#include "engine/render/graphics.h"
-#include "engine/render/image_file.h"
-#include "engine/render/screen.h"
 #include "engine/render/texture.h"
 #include "engine/scene/world_object.h"
-#include "engine/storage/files.h"
 #include "framework/combatants/status/preview_selection.h"
 #include "framework/combatants/status/status_preview.h"
 #include "framework/combatants/status/status_value_setting.h"
@@ -29,6 +22,7 @@
 #include "framework/settings/registries/interface_registries.h"
 #include "framework/settings/registries/value_registries.h"
 #include "framework/values/variables/color_setting.h"
+#include "support/picture_test.h"
 
 namespace QarnFramework {
 
@@ -99,14 +93,10 @@ const Color kRed(0.9f, 0.1f, 0.1f), kBlue(0.1f, 0.1f, 0.9f), kYellow(0.9f, 0.9f,
 
 /// A health bar in a HUD box, drawn for real, off screen, on either interface. With QARN_PICTURES set to a folder,
 /// the pictures are kept there to be looked at.
-class StatusPictureTest : public StatusCombatantTest, public testing::WithParamInterface<GUISystemType> {
+class StatusPictureTest : public PictureTest<StatusCombatantTest>, public testing::WithParamInterface<GUISystemType> {
 protected:
     void SetUp() override {
-        SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "offscreen", SDL_HINT_OVERRIDE);
-        Engine::Screen::SetResolution(640, 360);
-        auto settings = Make<MenuSettings>();
-        settings->guiSystemType = GetParam();
-        SetData(SettingsKind::MenuSettings, settings);
+        DrawOn(GetParam());
         List<Ref<DataObject>> values;
         auto maximum = Make<StatusValueSetting>("Health max");
         maximum->maxValue = 9999;
@@ -127,7 +117,7 @@ protected:
         SetFile(FileKey(SettingsKind::CombatantsSettings),
                 kinds->GetDataFile(FileKey(SettingsKind::CombatantsSettings)));
         Start();
-        window.emplace("HUD");
+        OpenWindow("HUD");
         for (auto color : {kRed, kBlue, kYellow, kGreen}) {
             auto setting = Make<ColorSetting>();
             setting->color = color;
@@ -136,21 +126,7 @@ protected:
         hero = Spawn();
     }
 
-    Ref<Engine::Texture> Picture(const std::string& name) {
-        Step();
-        Engine::Graphics::Redraw();
-        const std::string bytes = window->Screenshot();
-        if (const char* folder = std::getenv("QARN_PICTURES")) {
-            Engine::Files::Write(std::string(folder) + "/" + name + ".png", bytes);
-        }
-        return Engine::DecodeImage(bytes);
-    }
-
     /// The colour at a point of the interface.
-    static Color At(Ref<Engine::Texture> picture, Vector2 point) {
-        const float scale = 640.0f / 1920;
-        return picture->PixelAt(ToInt(point.x * scale), ToInt(360 - point.y * scale));
-    }
 
     static bool Near(Color a, Color b) {
         return std::abs(a.r - b.r) + std::abs(a.g - b.g) + std::abs(a.b - b.b) < 0.15f;
@@ -198,7 +174,6 @@ protected:
         return colors;
     }
 
-    std::optional<Desktop::Window> window;
     Ref<Combatant> hero;
 };
 

@@ -1,14 +1,7 @@
-#include <SDL.h>
-
-#include "desktop/window.h"
 #include "engine/gui/retained/image_widget.h"
 #include "engine/gui/retained/rectangle_transform.h"
-#include "engine/render/graphics.h"
-#include "engine/render/image_file.h"
-#include "engine/render/screen.h"
 #include "engine/render/texture.h"
 #include "engine/scene/world_object.h"
-#include "engine/storage/files.h"
 #include "framework/core/assets/asset_source.h"
 #include "framework/core/qarn.h"
 #include "framework/gui/boxes/gui_box_setting.h"
@@ -19,21 +12,17 @@
 #include "framework/menu/core/menu_screen.h"
 #include "framework/menu/parts/description_menu_part.h"
 #include "framework/settings/registries/interface_registries.h"
-#include "support/framework_test.h"
+#include "support/picture_test.h"
 
 namespace QarnFramework {
 namespace {
 
 /// A screen with a manager's buttons and a description beside them, drawn for real, off screen, on either
 /// interface. With QARN_PICTURES set to a folder, the pictures are kept there to be looked at.
-class SteeringPartsPictureTest : public FrameworkTest, public testing::WithParamInterface<GUISystemType> {
+class SteeringPartsPictureTest : public PictureTest<FrameworkTest>, public testing::WithParamInterface<GUISystemType> {
 protected:
     SteeringPartsPictureTest() {
-        SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "offscreen", SDL_HINT_OVERRIDE);
-        Engine::Screen::SetResolution(640, 360);
-        auto settings = Make<MenuSettings>();
-        settings->guiSystemType = GetParam();
-        SetData(SettingsKind::MenuSettings, settings);
+        DrawOn(GetParam());
         auto boxes = Make<GUIBoxesSettings>();
         auto list = Make<GUIBoxSetting>("List");
         list->boxBounds = Rect(200, 200, 600, 500);
@@ -60,37 +49,17 @@ protected:
         screens->data = {screen};
         SetData(SettingsKind::MenuScreensSettings, screens);
         Start();
-        window.emplace("Menu parts");
+        OpenWindow("Menu parts");
         auto frame = WorldObject::CreateModel("Frame");
         frame->AddComponent<RectangleTransform>()->Stretch();
         frame->AddComponent<ImageWidget>()->color = Color(0.2f, 0.25f, 0.4f);
         Qarn::MenuSettings()->skins->contentBoxModel->Set(frame);
     }
 
-    Ref<Engine::Texture> Picture(const std::string& name) {
-        Step();
-        Engine::Graphics::Redraw();
-        const std::string bytes = window->Screenshot();
-        if (const char* folder = std::getenv("QARN_PICTURES")) {
-            Engine::Files::Write(std::string(folder) + "/" + name + ".png", bytes);
-        }
-        return Engine::DecodeImage(bytes);
-    }
-
     /// How many sampled pixels of the right half differ, where the description stands.
     static int DiffersRight(Ref<Engine::Texture> a, Ref<Engine::Texture> b) {
-        int count = 0;
-        for (int y = 0; y < 360; y += 2) {
-            for (int x = 320; x < 640; x += 2) {
-                const Color p = a->PixelAt(x, y);
-                const Color q = b->PixelAt(x, y);
-                count += std::abs(p.r - q.r) + std::abs(p.g - q.g) + std::abs(p.b - q.b) > 0.05f ? 1 : 0;
-            }
-        }
-        return count;
+        return DifferingPixels(a, b, /*step=*/2, /*left=*/320);
     }
-
-    std::optional<Desktop::Window> window;
 };
 
 TEST_P(SteeringPartsPictureTest, TheDescriptionFollowsTheManagersSelection) {

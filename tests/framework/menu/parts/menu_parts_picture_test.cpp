@@ -1,14 +1,7 @@
-#include <SDL.h>
-
-#include "desktop/window.h"
 #include "engine/gui/retained/image_widget.h"
 #include "engine/gui/retained/rectangle_transform.h"
-#include "engine/render/graphics.h"
-#include "engine/render/image_file.h"
-#include "engine/render/screen.h"
 #include "engine/render/texture.h"
 #include "engine/scene/world_object.h"
-#include "engine/storage/files.h"
 #include "framework/gui/boxes/gui_box_setting.h"
 #include "framework/gui/boxes/gui_box_skins.h"
 #include "framework/gui/boxes/menu_settings.h"
@@ -16,6 +9,7 @@
 #include "framework/menu/parts/inventory_menu_part.h"
 #include "framework/menu/parts/menu_parts_test.h"
 #include "framework/settings/registries/interface_registries.h"
+#include "support/picture_test.h"
 
 namespace QarnFramework {
 namespace {
@@ -25,16 +19,12 @@ using Menu::Parts::InventoryMenuPart;
 
 /// The two boxes of the inventory and equipment parts, drawn for real off screen on either interface. With
 /// QARN_PICTURES set to a folder, the pictures are kept there to be looked at.
-class MenuPartsPictureTest : public MenuPartsTest, public testing::WithParamInterface<GUISystemType> {
+class MenuPartsPictureTest : public PictureTest<MenuPartsTest>, public testing::WithParamInterface<GUISystemType> {
 protected:
     MenuPartsPictureTest() {
-        SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "offscreen", SDL_HINT_OVERRIDE);
-        Engine::Screen::SetResolution(640, 360);
-        auto settings = Make<MenuSettings>();
-        settings->guiSystemType = GetParam();
-        SetData(SettingsKind::MenuSettings, settings);
+        DrawOn(GetParam());
         StartParts();
-        window.emplace("Menu parts");
+        OpenWindow("Menu parts");
         auto frame = WorldObject::CreateModel("Frame");
         frame->AddComponent<RectangleTransform>()->Stretch();
         frame->AddComponent<ImageWidget>()->color = Color(0.2f, 0.25f, 0.4f);
@@ -46,32 +36,8 @@ protected:
         ann = Member("Ann");
     }
 
-    Ref<Engine::Texture> Picture(const std::string& name) {
-        Step();
-        Engine::Graphics::Redraw();
-        const std::string bytes = window->Screenshot();
-        if (const char* folder = std::getenv("QARN_PICTURES")) {
-            Engine::Files::Write(std::string(folder) + "/" + name + ".png", bytes);
-        }
-        return Engine::DecodeImage(bytes);
-    }
-
-    /// How many sampled pixels of the two pictures differ.
-    static int Differs(Ref<Engine::Texture> a, Ref<Engine::Texture> b) {
-        int count = 0;
-        for (int y = 0; y < 360; y += 4) {
-            for (int x = 0; x < 640; x += 4) {
-                const Color p = a->PixelAt(x, y);
-                const Color q = b->PixelAt(x, y);
-                count += std::abs(p.r - q.r) + std::abs(p.g - q.g) + std::abs(p.b - q.b) > 0.05f ? 1 : 0;
-            }
-        }
-        return count;
-    }
-
     std::string Path() const { return GetParam() == GUISystemType::NewUI ? "retained" : "immediate"; }
 
-    std::optional<Desktop::Window> window;
     Ref<Combatant> ann;
 };
 
@@ -87,8 +53,8 @@ TEST_P(MenuPartsPictureTest, TheInventoryShowsItsTypesBesideTheirItems) {
     part->SelectionChanged(1, part->TypeBox());
     Settle();
     const auto arms = Picture(Path() + "-inventory-arms");
-    EXPECT_GT(Differs(potions, empty), 100) << "both boxes and their entries are drawn";
-    EXPECT_GT(Differs(arms, potions), 0) << "the item box follows the type";
+    EXPECT_GT(DifferingPixels(potions, empty), 100) << "both boxes and their entries are drawn";
+    EXPECT_GT(DifferingPixels(arms, potions), 0) << "the item box follows the type";
 }
 
 TEST_P(MenuPartsPictureTest, TheEquipmentShowsWhatEachPartWears) {
@@ -101,7 +67,7 @@ TEST_P(MenuPartsPictureTest, TheEquipmentShowsWhatEachPartWears) {
     part->unequipButton->type = AddButtonType::Last;
     Open(part, ann);
     const auto shown = Picture(Path() + "-equipment");
-    EXPECT_GT(Differs(shown, empty), 100) << "the parts and the equipment that fits are drawn";
+    EXPECT_GT(DifferingPixels(shown, empty), 100) << "the parts and the equipment that fits are drawn";
 }
 
 INSTANTIATE_TEST_SUITE_P(BothInterfaces, MenuPartsPictureTest,
