@@ -51,13 +51,17 @@ class BestiaryDefenceAttributeIDSettings : public BestiaryPartSettings {
     QARN_DECLARE(BestiaryDefenceAttributeIDSettings);
 };
 
-/// Announces a change of a bestiary entry.
+/// Announces an added, removed, updated or completed bestiary entry, with the combatant that stands for the entry.
 class BestiaryNotification : public BaseNotification {
     QARN_DECLARE(BestiaryNotification);
 
 public:
     using BaseNotification::BaseNotification;
+
+    /// Nothing without a combatant.
     void Show(Ref<Combatant> combatant);
+    /// Fills in the codes of the combatant, its type and class, its levels and its faction.
+    static std::string GetText(Ref<Combatant> combatant, const std::string& text);
 };
 
 /// The project's rules for the bestiary.
@@ -82,6 +86,10 @@ public:
     Ref<BestiaryNotification> entryCompletedNotification = Make<BestiaryNotification>("%n bestiary entry completed.");
 
     void SetData(Ref<DataObject> data) override;
+
+private:
+    /// Older projects kept every part's rule in flat keys of their own.
+    void UpgradeFlatKeys(Ref<DataObject> data);
 };
 
 }  // namespace QarnFramework
