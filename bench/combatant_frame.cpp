@@ -89,6 +89,11 @@ Ref<Combatant> SpawnWithEffects(int index) {
     return combatant;
 }
 
+/// Kept out of line so that a profiler can count the measured frames apart from the set-up.
+[[gnu::noinline]] void SteadyFrame(Engine::Runtime& runtime) {
+    runtime.Step(kFrameTime);
+}
+
 /// One engine frame with that many spawned combatants: their models' components, and the framework's tick of every
 /// combatant in play with its effects' timers.
 void CombatantFrame(benchmark::State& state) {
@@ -103,7 +108,7 @@ void CombatantFrame(benchmark::State& state) {
     }
     runtime.Step(kFrameTime);
     for (auto _ : state) {
-        runtime.Step(kFrameTime);
+        SteadyFrame(runtime);
     }
     state.counters["effects"] = combatants[0]->Status()->Effects()->Count();
     state.counters["inPlay"] = Qarn::Game()->Combatants()->GetAll().Count();

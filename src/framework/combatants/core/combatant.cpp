@@ -58,7 +58,7 @@ QARN_CLASS(Combatant, Managed) {
 }
 
 Combatant::Combatant(Ref<DataObject> data, bool loadPosition, Ref<QarnFramework::Group> group)
-    : pendingLoad(data), pendingLoadPosition(loadPosition), group(group) {}
+    : group(group), pendingLoad(data), pendingLoadPosition(loadPosition) {}
 
 void Combatant::OnConstructed() {
     if (pendingLoad.IsNull() && group.IsNull()) {

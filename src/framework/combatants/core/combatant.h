@@ -174,6 +174,22 @@ private:
     Ref<BattleAnimationOverride> FindAnimationOverride(BattleAnimationType type);
     static Ref<BattleAnimationSetting> DefaultBattleAnimation(BattleAnimationType type);
 
+    // What every frame reads comes first, so that a tick touches few cache lines of a combatant.
+    Ref<CombatantStatus> status;
+    Ref<CombatantUI> ui;
+    Ref<CombatantObject> objectHandler;
+    Ref<QarnFramework::Group> group;
+    Ref<CombatantBattle> battle;
+    Ref<CombatantSetting> setting;
+    Ref<CombatantAbilities> abilities;
+    Ref<CombatantEquipment> equipment;
+    Ref<CombatantAnimations> animations;
+    Ref<CombatantActions> actions;
+    Ref<CombatantAI> ai;
+    Ref<ResearchHandler> research;
+    Ref<ConsoleHandler> console;
+    Ref<QarnFramework::Inventory> inventory;
+
     /// What the loading constructor leaves for `OnConstructed`.
     Ref<DataObject> pendingLoad;
     bool pendingLoadPosition = false;
@@ -181,31 +197,17 @@ private:
     std::string guid;
     std::string newName;
     std::string newDescription;
-    Ref<QarnFramework::Group> group;
-    Ref<QarnFramework::Inventory> inventory;
-    Ref<ResearchHandler> research;
-    Ref<ConsoleHandler> console;
     Ref<CombatantGrid> grid;
     Ref<QarnFramework::SelectedTargets> selectedTargets;
     std::optional<List<Ref<ControlMap>>> controlMaps;
     Ref<VariableHandler> variableHandler;
     Ref<SelectedDataHandler> selectedData;
 
-    Ref<CombatantSetting> setting;
     int realID = 0;
     bool isTemporary = false;
     bool isInitialized = false;
     Ref<CombatantClass> classHandler;
-    Ref<CombatantStatus> status;
-    Ref<CombatantAbilities> abilities;
-    Ref<CombatantEquipment> equipment;
-    Ref<CombatantBattle> battle;
-    Ref<CombatantActions> actions;
-    Ref<CombatantAI> ai;
-    Ref<CombatantAnimations> animations;
-    Ref<CombatantObject> objectHandler;
     Ref<CombatantShortcuts> shortcuts;
-    Ref<CombatantUI> ui;
     Ref<BestiaryEntry> bestiaryEntry;
     bool isAggressive = false;
     std::string nameCount;

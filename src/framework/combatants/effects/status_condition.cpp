@@ -17,7 +17,7 @@
 namespace QarnFramework {
 
 QARN_CLASS(StatusCondition, Managed) {
-    QARN_HOLDS(parent, setting);
+    QARN_HOLDS(setting, parent, lastSource);
 }
 
 Ref<DataObject> StatusCondition::SaveGame() {
@@ -73,7 +73,7 @@ void StatusCondition::SetChange(Ref<Combatant> user, Ref<Combatant> target, Ref<
         }
     }
     changed = true;
-    auto source = Make<StatusValueChangeSource>(parent, user);
+    auto source = NextChangeSource(user);
     const int amount = GetChange(user, target, source, localVariables, selectedData);
     auto value = target->Status()->Get(setting->statusID);
     bool damage = false;
@@ -102,6 +102,15 @@ void StatusCondition::SetChange(Ref<Combatant> user, Ref<Combatant> target, Ref<
     if (damage) {
         PlayDamageAnimation(target);
     }
+}
+
+Ref<StatusValueChangeSource> StatusCondition::NextChangeSource(Ref<Combatant> user) {
+    if (lastSource.IsNull() || lastSource->ReferenceCount() != 1) {
+        lastSource = Make<StatusValueChangeSource>(parent, user);
+        return lastSource;
+    }
+    lastSource->Renew(parent, user);
+    return lastSource;
 }
 
 void StatusCondition::ResetChange(Ref<Combatant> carrier, bool combined) {

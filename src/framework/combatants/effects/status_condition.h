@@ -12,7 +12,7 @@ class StatusCondition : public Managed, public virtual ISaveData {
     QARN_DECLARE(StatusCondition);
 
 public:
-    StatusCondition(Ref<StatusEffect> parent, Ref<StatusConditionSetting> setting) : parent(parent), setting(setting) {}
+    StatusCondition(Ref<StatusEffect> parent, Ref<StatusConditionSetting> setting) : setting(setting), parent(parent) {}
 
     Ref<DataObject> SaveGame() override;
     void LoadGame(Ref<DataObject> data) override;
@@ -41,13 +41,19 @@ public:
                   Ref<SelectedDataHandler> selectedData);
 
 private:
+    /// The source of the next change. Each change has its own, but one that nobody kept from the last change is the
+    /// same as a new one, and is used again.
+    Ref<StatusValueChangeSource> NextChangeSource(Ref<Combatant> user);
+
+    // What every frame reads comes first.
+    Ref<StatusConditionSetting> setting;
+    float setAfter = 0.0f;
+
     Ref<StatusEffect> parent;
     int changeDone = 0;
     float overflow = 0.0f;
     bool changed = false;
-
-    Ref<StatusConditionSetting> setting;
-    float setAfter = 0.0f;
+    Ref<StatusValueChangeSource> lastSource;
 };
 
 }  // namespace QarnFramework

@@ -37,25 +37,25 @@ bool DecidesStatus() {
 
 }  // namespace
 
-StatusEffect::StatusEffect(int id) : realID(id), displayOnly(!DecidesStatus()) {
+StatusEffect::StatusEffect(int id) : displayOnly(!DecidesStatus()), realID(id) {
     Initialize();
 }
 
 StatusEffect::StatusEffect(Ref<DataObject> data, Ref<Combatant> carrier)
-    : user(carrier), target(carrier), displayOnly(!DecidesStatus()) {
+    : target(carrier), user(carrier), displayOnly(!DecidesStatus()) {
     Load(data);
 }
 
 StatusEffect::StatusEffect(int id, Ref<Combatant> carrier, const std::string& guid, bool displayOnly, float duration,
                            float timestamp)
-    : guid(guid),
-      timestamp(timestamp),
-      realID(id),
+    : target(carrier),
       user(carrier),
-      target(carrier),
       displayOnly(displayOnly),
       endAfter(duration),
-      endAfterMax(duration) {
+      endAfterMax(duration),
+      realID(id),
+      guid(guid),
+      timestamp(timestamp) {
     Initialize();
 }
 

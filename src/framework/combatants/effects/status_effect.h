@@ -110,22 +110,23 @@ private:
     void ShowNotice(Notice notice, Ref<Combatant> combatant, bool showFlyingText, bool showConsole);
     std::string DurationText(float duration, int decimals, const std::string& noTimeText);
 
-    std::string guid;
-    List<Ref<StatusCondition>> condition;
-    List<float> eventTime;
-    float timestamp = 0.0f;
-    Ref<VariableHandler> castLocalVariables;
-    Ref<SelectedDataHandler> castSelectedData;
-    List<Ref<WorldObject>> spawnedModels;
-
+    // What every frame reads comes first.
     Ref<StatusEffectSetting> setting;
-    int realID = -1;
-    Ref<Combatant> user;
     Ref<Combatant> target;
-    Ref<Managed> source;
+    Ref<Combatant> user;
     bool displayOnly = false;
     float endAfter = 0.0f;
     float endAfterMax = 0.0f;
+    List<Ref<StatusCondition>> condition;
+    List<float> eventTime;
+    Ref<VariableHandler> castLocalVariables;
+    Ref<SelectedDataHandler> castSelectedData;
+
+    int realID = -1;
+    std::string guid;
+    float timestamp = 0.0f;
+    List<Ref<WorldObject>> spawnedModels;
+    Ref<Managed> source;
 };
 
 /// Orders applied effects by priority, then by ID.

@@ -58,12 +58,13 @@ private:
     void InAirAnimation(float vertical);
     Routine FadeOut(std::string name, float fadeLength);
 
-    Ref<Combatant> owner;
-    Ref<AutoAnimationSetting> autoAnimation;
-    bool firstAnimationPlay = false;
+    // What every frame reads comes first.
     Ref<ClipPlayer> animation;
     Ref<Animator> animator;
     Ref<Component> custom;
+    Ref<Combatant> owner;
+    Ref<AutoAnimationSetting> autoAnimation;
+    bool firstAnimationPlay = false;
     List<Ref<AnimationSetting>> settingsList;
     MoveAnimationMode moveMode = MoveAnimationMode::None;
     int lastDirection = -1;

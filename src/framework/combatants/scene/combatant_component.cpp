@@ -76,7 +76,7 @@ void CombatantComponent::OnEnabled() {
 }
 
 void CombatantComponent::Register() {
-    if (combatant && !registered) {
+    if (!combatant.IsNull() && !registered) {
         registered = true;
         Qarn::Game()->Combatants()->Add(combatant, /*isJoiningBattle=*/false);
     }
@@ -108,18 +108,25 @@ void CombatantComponent::OnDestroyed() {
 // Every frame
 
 void CombatantComponent::OnFrame() {
-    if (!combatant || Qarn::Game()->Paused()) {
+    // A combatant is no engine object and is never destroyed, so testing for none is enough, and the frame stays off
+    // the combatant's own memory until it needs it.
+    if (combatant.IsNull() || Qarn::Game()->Paused()) {
         return;
     }
     Register();
-    if (combatant->Status()->IsDead() || !combatant->WorldObject()) {
-        return;
-    }
+    // The game-wide conditions come before the combatant's own, so that a frame without a battle or a leader to meet
+    // does not look at the combatant at all.
     if (Qarn::Control()->InBattle()) {
-        RemoveIfLeftArena();
-    } else {
-        CheckAutoStartBattle();
+        if (CanAct()) {
+            RemoveIfLeftArena();
+        }
+    } else if (const auto leader = AutoStartLeader(); leader && CanAct()) {
+        CheckAutoStartBattle(leader);
     }
+}
+
+bool CombatantComponent::CanAct() {
+    return !combatant->Status()->IsDead() && combatant->WorldObject();
 }
 
 void CombatantComponent::RemoveIfLeftArena() {
@@ -129,13 +136,17 @@ void CombatantComponent::RemoveIfLeftArena() {
     }
 }
 
-void CombatantComponent::CheckAutoStartBattle() {
+Ref<QarnFramework::Combatant> CombatantComponent::AutoStartLeader() {
     const auto activeGroup = Qarn::Game()->ActiveGroup();
     if (!Qarn::Control()->CanInteract() || !activeGroup || activeGroup->AllDeadBattle()) {
-        return;
+        return {};
     }
     const auto leader = activeGroup->Leader();
-    if (!leader || !leader->WorldObject() || !combatant->IsEnemy(leader)) {
+    return leader && leader->WorldObject() ? leader : Ref<QarnFramework::Combatant>();
+}
+
+void CombatantComponent::CheckAutoStartBattle(Ref<QarnFramework::Combatant> leader) {
+    if (!combatant->IsEnemy(leader)) {
         return;
     }
     const auto autoStart = combatant->Setting()->AutoStartBattles();

@@ -48,26 +48,31 @@ public:
 private:
     void Register();
     void RemoveIfLeftArena();
-    void CheckAutoStartBattle();
+    /// Alive and in the scene.
+    bool CanAct();
+    /// The player's leader in the scene while a battle may start by meeting it.
+    Ref<QarnFramework::Combatant> AutoStartLeader();
+    void CheckAutoStartBattle(Ref<QarnFramework::Combatant> leader);
     Ref<BattleComponent> BattleArena(const Vector3& position, const Vector3& rotation,
                                      Ref<AutoStartBattleSettings> autoStart);
     Vector3 MeasuredVelocity(bool usePositionChange, const Vector3& position);
 
-    bool registered = false;
-    Vector3 lastPosition;
-    Ref<CharacterController> controllerComp;
-    Ref<Rigidbody> rigidbodyComp;
-    Ref<Rigidbody2D> rigidbody2DComp;
-    Ref<NavMeshAgent> navMeshAgent;
-
+    // What every frame reads comes first.
     Ref<QarnFramework::Combatant> combatant;
-    Ref<AddCombatant> addCombatantComponent;
-    bool preventDestroyReset = false;
+    bool registered = false;
     bool inAir = false;
+    Vector3 lastPosition;
     float horizontalSpeed = 0.0f;
     float verticalSpeed = 0.0f;
     float lastMoveTime = 0.0f;
     Vector3 lastDirectionLocal;
+    Ref<NavMeshAgent> navMeshAgent;
+    Ref<CharacterController> controllerComp;
+    Ref<Rigidbody> rigidbodyComp;
+    Ref<Rigidbody2D> rigidbody2DComp;
+
+    Ref<AddCombatant> addCombatantComponent;
+    bool preventDestroyReset = false;
 };
 
 }  // namespace QarnFramework

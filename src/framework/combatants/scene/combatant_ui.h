@@ -69,22 +69,25 @@ private:
     /// Takes the next renderer of the model that can be seen, when the current one cannot.
     void ReplaceRenderer();
 
+    // What every frame reads comes first.
     Ref<Combatant> owner;
     int markChange = 0;
     int markChangeInventory = 0;
     int markChangeShortcuts = 0;
     int markChangeReuseTime = 0;
     int markChangeEffectTime = 0;
-    List<Ref<CombatantSingleHUDInstance>> hudInstances;
+    float effectTime = 0.0f;
     float lastCheckTime = 0.0f;
+    FadeState colorState = FadeState::None;
+    Ref<FadeColorSettings> fade;
+    List<Ref<CombatantSingleHUDInstance>> hudInstances;
+    Notify effectTimeChangedHandler;
+
     int lastFaction = -2;
     bool isEnemyOfPlayer = false;
-    float effectTime = 0.0f;
-    Ref<FadeColorSettings> fade;
     Engine::Color colorStart = {1.0f, 1.0f, 1.0f, 1.0f};
     float colorTime = 0.0f;
     float colorTime2 = 0.0f;
-    FadeState colorState = FadeState::None;
     bool isBlinking = false;
     List<Ref<GUIBox>> battleInfo;
     OrderedMap<Ref<FlyingTextPositionSettings>, Ref<FlyingTextPositionIndex>> flyingTextPositions;
@@ -94,7 +97,6 @@ private:
     Notify inventoryChangedHandler;
     Notify shortcutsChangedHandler;
     Notify reuseTimeChangedHandler;
-    Notify effectTimeChangedHandler;
     Notify beforeTargetChangeHandler;
     Notify afterTargetChangeHandler;
     int effectIndex = 0;

@@ -141,21 +141,24 @@ private:
     template <class Attribute>
     void AddBasesToPreview(List<Ref<AttributeChange>>& previewed, const List<Ref<Attribute>>& attributes);
 
+    // What every frame reads comes first.
     Ref<Combatant> owner;
+    Ref<CombatantEffects> effects;
+    CombatantDeathState deathState = CombatantDeathState::Alive;
+    bool markReset = false;
+    bool markBoundsCheck = false;
+    bool displayFading = false;
+    List<Ref<StatusValue>> values;
+
     Ref<StatusPreviewInformation> resetInfo;
     Ref<StatusDevelopment> currentDevelopment;
-    List<Ref<StatusValue>> values;
     List<Ref<AttackAttribute>> attackAttribute;
     List<Ref<DefenceAttribute>> defenceAttribute;
     List<Ref<DefAttrID>> defAttrID;
     RecordsByLevel baseDevSV;
     OrderedMap<int, RecordsByLevel> classDevSV;
-    bool markReset = false;
-    bool markBoundsCheck = false;
-    bool displayFading = false;
 
     NotifyCombatant recalculatedHandler;
-    Ref<CombatantEffects> effects;
     Ref<AttributeTraits> attackAttributeTraits = MakeDefault();
     Ref<AttributeTraits> defenceAttributeTraits = MakeDefault();
     List<float> chanceBonus;
@@ -163,7 +166,6 @@ private:
     List<float> negativeChangeModifier;
     int currentLevel = 1;
     NotifyCombatantInt levelChangedHandler;
-    CombatantDeathState deathState = CombatantDeathState::Alive;
     NotifyCombatant deathStateChangedHandler;
     Ref<StatusPreview> preview;
     OrderedMap<Ref<StatusTimeChange>, StatusTimeProgress> timeChangeProgress;

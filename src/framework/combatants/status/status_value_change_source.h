@@ -35,6 +35,16 @@ public:
           flyingTextTargetObject(flyingTextTargetObject),
           localVariables(localVariables),
           selectedData(selectedData) {}
+
+    /// As if made anew with the first constructor, for a holder that uses one object for change after change.
+    void Renew(Ref<IStatusValueChangeSource> newSource, Ref<Combatant> newCombatant) {
+        source = newSource;
+        combatant = newCombatant;
+        flyingTextTargetObject = {};
+        localVariables = {};
+        selectedData = {};
+        attackAttribute = {};
+    }
 };
 
 }  // namespace QarnFramework

@@ -10,6 +10,7 @@
 #include "framework/combatants/status/attribute_selections.h"
 #include "framework/combatants/status/combatant_status.h"
 #include "framework/combatants/status/status_value.h"
+#include "framework/combatants/status/status_value_change_source.h"
 #include "framework/combatants/status/status_value_setting.h"
 #include "framework/combatants/status_combatant_test.h"
 #include "framework/core/access/access_handler.h"
@@ -437,6 +438,41 @@ TEST_F(StatusEffectsTest, APreviewCutsTheFractionAndSetsAgainstTheCurrentValue) 
         condition->GetUnmodifiedChange(changes, target, target, {}, {}, {});
         EXPECT_EQ(changes[statusID], change) << statusID << " " << amount;
     }
+}
+
+TEST_F(StatusEffectsTest, EachTimedChangeComesFromTheEffectAndASourceKeptByAListenerStaysAsItWas) {
+    StartProject();
+    auto target = Spawn();
+    Effects(target)->Add(kPoison, target, {}, false, false, {}, {}, {});
+    const auto poison = Effects(target)->Get(kPoison);
+    static List<Ref<StatusValueChangeSource>> kept;
+    static int seen;
+    static bool keep;
+    kept.Clear();
+    seen = 0;
+    keep = false;
+    target->Status()->Get(kHealth)->Notification() +=
+        [](Ref<Combatant>, int, int, StatusValueNotificationType, bool, bool, Ref<StatusValueChangeSource> source) {
+            ++seen;
+            if (keep) {
+                kept.Add(source);
+            }
+        };
+    // A change whose source nobody keeps may share its object with the next one, which a listener cannot tell.
+    Effects(target)->CheckTime(1.0f);
+    keep = true;
+    Effects(target)->CheckTime(1.0f);
+    Effects(target)->CheckTime(1.0f);
+    EXPECT_EQ(seen, 3);
+    ASSERT_EQ(kept.Count(), 2);
+    EXPECT_NE(kept[0].Get(), kept[1].Get());
+    for (auto source : kept) {
+        EXPECT_TRUE(source->source == poison);
+        EXPECT_EQ(source->combatant, target);
+        EXPECT_TRUE(source->attackAttribute.IsNull());
+    }
+    EXPECT_EQ(Value(target, kHealth), 85);
+    kept.Clear();
 }
 
 TEST_F(StatusEffectsTest, AOnceOnlyTimedConditionFiresOnceAlsoWhenItsTimerLandsOnZero) {
