@@ -9,7 +9,6 @@
 #include "framework/battle/systems/active_time_battle.h"
 #include "framework/battle/systems/battle_system_settings.h"
 #include "framework/battle/systems/turn_based_battle.h"
-#include "framework/battle/targeting/target_raycast.h"
 #include "framework/battle/targeting/target_settings.h"
 #include "framework/battle/turns/combatant_actions.h"
 #include "framework/battle/turns/combatant_battle.h"
@@ -585,51 +584,29 @@ bool AbilityShortcut::InRange(Ref<Combatant> user, Ref<Combatant> target) {
     return active && active->targetSettings->InUseRange(user, target, Ref<IVariableSource>(this));
 }
 
+Ref<TargetSettings> AbilityShortcut::Targets() {
+    auto active = GetActiveLevel();
+    return active ? active->targetSettings : Ref<TargetSettings>();
+}
+
 bool AbilityShortcut::IsNoneTarget() {
-    auto active = GetActiveLevel();
-    return !active || active->targetSettings->IsNoneTarget();
+    return TargetRangeToggle::IsNone(Targets());
 }
 
-// An ability without targets may still need a cell of the grid, or a point that the player clicks.
 bool AbilityShortcut::IsNoneTargetSelection() {
-    auto active = GetActiveLevel();
-    if (!active || !active->targetSettings->IsNoneTarget()) {
-        return false;
-    }
-    auto targets = active->targetSettings;
-    auto battle = Qarn::Battle();
-    if (battle && battle->Grid() && targets->noneSelectGridCell) {
-        return true;
-    }
-    return targets->targetRaycast && targets->targetRaycast->NeedInteraction();
+    return TargetRangeToggle::NeedsSelection(Targets());
 }
 
-// While the player has toggled the range, single and group swap their answers.
 bool AbilityShortcut::IsSingleTarget() {
-    auto active = GetActiveLevel();
-    if (!active) {
-        return false;
-    }
-    auto targets = active->targetSettings;
-    return targets->targetRangeToggle && targetRangeToggle ? targets->IsGroupTarget() : targets->IsSingleTarget();
+    return rangeToggle.IsSingle(Targets());
 }
 
 bool AbilityShortcut::IsGroupTarget() {
-    auto active = GetActiveLevel();
-    if (!active) {
-        return false;
-    }
-    auto targets = active->targetSettings;
-    return targets->targetRangeToggle && targetRangeToggle ? targets->IsSingleTarget() : targets->IsGroupTarget();
+    return rangeToggle.IsGroup(Targets());
 }
 
 bool AbilityShortcut::ToggleTargetRange() {
-    auto active = GetActiveLevel();
-    if (!active || active->targetSettings->IsNoneTarget() || !active->targetSettings->targetRangeToggle) {
-        return false;
-    }
-    targetRangeToggle = !targetRangeToggle;
-    return true;
+    return rangeToggle.Toggle(Targets());
 }
 
 // Times and costs

@@ -11,6 +11,7 @@
 #include "framework/items/shortcuts/instance_shortcut.h"
 #include "framework/items/shortcuts/shortcut_interfaces.h"
 #include "framework/items/shortcuts/shortcuts_enums.h"
+#include "framework/items/shortcuts/target_range_toggle.h"
 #include "framework/menu/fwd.h"
 #include "framework/values/variables/variables_enums.h"
 
@@ -115,6 +116,7 @@ public:
     bool InRange(Ref<Combatant> user, Ref<Combatant> target);
     bool IsNoneTarget() override;
     /// Targets no combatant, but needs a cell or a position to be picked.
+    /// Without targets, whether a use still needs a cell of the grid, or a point that the player clicks.
     bool IsNoneTargetSelection();
     bool IsSingleTarget() override;
     bool IsGroupTarget() override;
@@ -148,6 +150,8 @@ protected:
     Ref<ConsoleTextActionPreview> CancelCastingText() override;
 
 private:
+    /// The target settings of what is used now; none without.
+    Ref<TargetSettings> Targets();
     bool CanChangeUseLevel();
     void LevelUp(Ref<Combatant> combatant, Ref<Ability> setting);
     int MissingLevelPoints();
@@ -167,7 +171,7 @@ private:
     int useCount = -1;
     int maxUseCount = -1;
     bool isBlank = true;
-    bool targetRangeToggle = false;
+    TargetRangeToggle rangeToggle;
 };
 
 }  // namespace QarnFramework

@@ -12,7 +12,6 @@
 #include "framework/battle/systems/phase_battle.h"
 #include "framework/battle/systems/system_records.h"
 #include "framework/battle/systems/turn_based_battle.h"
-#include "framework/battle/targeting/target_raycast.h"
 #include "framework/battle/targeting/target_settings.h"
 #include "framework/battle/turns/combatant_actions.h"
 #include "framework/battle/turns/combatant_battle.h"
@@ -256,51 +255,29 @@ bool ItemShortcut::InRange(Ref<Combatant> user, Ref<Combatant> target) {
            setting->targetSettings->InUseRange(user, target, Ref<IVariableSource>(this));
 }
 
+Ref<TargetSettings> ItemShortcut::Targets() {
+    auto setting = Setting();
+    return setting ? setting->targetSettings : Ref<TargetSettings>();
+}
+
 bool ItemShortcut::IsNoneTarget() {
-    auto setting = Setting();
-    return !setting || setting->targetSettings->IsNoneTarget();
+    return TargetRangeToggle::IsNone(Targets());
 }
 
-// An item without targets may still need a cell of the grid, or a point that the player clicks.
 bool ItemShortcut::IsNoneTargetSelection() {
-    auto setting = Setting();
-    if (!setting || !setting->targetSettings->IsNoneTarget()) {
-        return false;
-    }
-    auto targets = setting->targetSettings;
-    auto battle = Qarn::Battle();
-    if (battle && battle->Grid() && targets->noneSelectGridCell) {
-        return true;
-    }
-    return targets->targetRaycast && targets->targetRaycast->NeedInteraction();
+    return TargetRangeToggle::NeedsSelection(Targets());
 }
 
-// While the player has toggled the range, single and group swap their answers.
 bool ItemShortcut::IsSingleTarget() {
-    auto setting = Setting();
-    if (!setting) {
-        return false;
-    }
-    auto targets = setting->targetSettings;
-    return targets->targetRangeToggle && targetRangeToggle ? targets->IsGroupTarget() : targets->IsSingleTarget();
+    return rangeToggle.IsSingle(Targets());
 }
 
 bool ItemShortcut::IsGroupTarget() {
-    auto setting = Setting();
-    if (!setting) {
-        return false;
-    }
-    auto targets = setting->targetSettings;
-    return targets->targetRangeToggle && targetRangeToggle ? targets->IsSingleTarget() : targets->IsGroupTarget();
+    return rangeToggle.IsGroup(Targets());
 }
 
 bool ItemShortcut::ToggleTargetRange() {
-    auto setting = Setting();
-    if (!setting || setting->targetSettings->IsNoneTarget() || !setting->targetSettings->targetRangeToggle) {
-        return false;
-    }
-    targetRangeToggle = !targetRangeToggle;
-    return true;
+    return rangeToggle.Toggle(Targets());
 }
 
 // Preview: what using the stack would change on one combatant

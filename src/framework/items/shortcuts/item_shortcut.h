@@ -6,6 +6,7 @@
 #include "framework/core/enums.h"
 #include "framework/items/shortcuts/instance_shortcut.h"
 #include "framework/items/shortcuts/shortcut_interfaces.h"
+#include "framework/items/shortcuts/target_range_toggle.h"
 #include "framework/menu/fwd.h"
 
 namespace QarnFramework {
@@ -60,6 +61,7 @@ public:
     bool InRange(Ref<Combatant> user, Ref<Combatant> target);
     bool IsNoneTarget() override;
     /// Targets no combatant, but needs a cell or a position to be picked.
+    /// Without targets, whether a use still needs a cell of the grid, or a point that the player clicks.
     bool IsNoneTargetSelection();
     bool IsSingleTarget() override;
     bool IsGroupTarget() override;
@@ -84,9 +86,11 @@ protected:
     Ref<ConsoleTextActionPreview> CancelCastingText() override;
 
 private:
+    /// The target settings of what is used now; none without.
+    Ref<TargetSettings> Targets();
     Ref<Item> item;
     bool isBlank = true;
-    bool targetRangeToggle = false;
+    TargetRangeToggle rangeToggle;
 };
 
 }  // namespace QarnFramework

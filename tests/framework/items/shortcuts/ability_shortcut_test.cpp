@@ -1,16 +1,21 @@
 #include "framework/items/shortcuts/ability_shortcut.h"
 
+#include "framework/battle/targeting/target_settings.h"
 #include "framework/combatants/abilities/abilities_test.h"
+#include "framework/combatants/abilities/ability.h"
 #include "framework/combatants/abilities/ability_selection.h"
 #include "framework/combatants/abilities/development_leaf.h"
 #include "framework/combatants/abilities/group_abilities.h"
 #include "framework/combatants/group/group.h"
 #include "framework/combatants/status/combatant_status.h"
 #include "framework/core/qarn.h"
+#include "framework/items/definitions/item.h"
 #include "framework/items/shortcuts/ability_proxy_shortcut.h"
+#include "framework/items/shortcuts/item_shortcut.h"
 #include "framework/items/shortcuts/shop_ability_shortcut.h"
 #include "framework/items/shortcuts/shortcut_helper.h"
 #include "framework/items/shortcuts/status_value_leaf_shortcut.h"
+#include "framework/settings/registries/item_registries.h"
 #include "framework/values/text/text_settings.h"
 #include "framework/values/variables/language.h"
 #include "framework/values/variables/number_format_settings.h"
@@ -19,6 +24,42 @@ namespace QarnFramework {
 namespace {
 
 class AbilityShortcutTest : public AbilitiesTest {};
+
+// Where its targets allow a toggle, the player swaps a single target for the whole group and back; without the toggle,
+// or without targets, the range stays as it is.
+TEST_F(AbilityShortcutTest, AbilitiesAndItemsSwapTheirTargetRangeOnlyWhereTheirTargetsAllowIt) {
+    auto items = Make<ItemsSettings>();
+    items->data = {Make<Item>()};
+    SetData(SettingsKind::ItemsSettings, items);
+    StartProject();
+    auto spell = Make<AbilityShortcut>(kSpell, 1, AbilityState::Learned);
+    auto potion = Make<ItemShortcut>(0, 1);
+    const List<std::pair<Ref<ITargetRange>, Ref<TargetSettings>>> shortcuts = {
+        {spell, spell->GetActiveLevel()->targetSettings}, {potion, Qarn::Items()->Get(0)->targetSettings}};
+    for (auto [shortcut, targets] : shortcuts) {
+        const std::string name = As<IShortcut>(shortcut)->GetName();
+        targets->targetRange = TargetRange::Single;
+        targets->targetRangeToggle = false;
+        EXPECT_FALSE(shortcut->ToggleTargetRange()) << name << ": no toggle";
+        EXPECT_TRUE(shortcut->IsSingleTarget() && !shortcut->IsGroupTarget()) << name;
+
+        targets->targetRangeToggle = true;
+        EXPECT_TRUE(shortcut->ToggleTargetRange()) << name;
+        EXPECT_TRUE(shortcut->IsGroupTarget() && !shortcut->IsSingleTarget()) << name << ": toggled";
+        targets->targetRange = TargetRange::Group;
+        EXPECT_TRUE(shortcut->IsSingleTarget() && !shortcut->IsGroupTarget()) << name << ": a group, toggled";
+        EXPECT_TRUE(shortcut->ToggleTargetRange()) << name;
+        EXPECT_TRUE(shortcut->IsGroupTarget()) << name << ": back";
+
+        targets->targetRange = TargetRange::None;
+        EXPECT_TRUE(shortcut->IsNoneTarget()) << name;
+        EXPECT_FALSE(shortcut->ToggleTargetRange()) << name << ": nothing to toggle";
+    }
+    EXPECT_FALSE(spell->IsNoneTargetSelection() || potion->IsNoneTargetSelection()) << "no grid and no ray";
+    auto none = Make<ItemShortcut>(5, 1);
+    EXPECT_TRUE(none->IsNoneTarget() && !none->IsSingleTarget() && !none->IsGroupTarget()) << "an item that is not";
+    EXPECT_FALSE(none->ToggleTargetRange());
+}
 
 TEST_F(AbilityShortcutTest, TheUseLevelStaysWithinTheLearnedLevelAndMayLoop) {
     StartProject();
