@@ -191,6 +191,75 @@ TEST(DataSerializerTest, AFieldOfAClassThatIsNoRecordIsWrittenButNeverRead) {
     EXPECT_EQ(read->others, List<Ref<Managed>>{held});
 }
 
+class Pocket : public BaseData {
+    QARN_DECLARE(Pocket);
+
+public:
+    int coins = 0;
+    std::string label;
+    List<Ref<CoreMenuPart>> parts;
+};
+
+class Coat : public BaseData {
+    QARN_DECLARE(Coat);
+
+public:
+    Ref<Pocket> pocket = MakeDefault();
+};
+
+QARN_CLASS(Pocket, BaseData) {
+    QARN_STORED(coins, label, parts);
+}
+
+QARN_CLASS(Coat, BaseData) {
+    QARN_STORED(pocket);
+}
+
+// The record that the owner made is read into only where that cannot show: its defaults must not survive.
+TEST(DataSerializerTest, ANestedRecordReadsAsANewOneWhetherOrNotItsObjectIsKept) {
+    struct Case {
+        const char* name;
+        bool withLabel;
+        bool ownerAddsPart;
+        bool heldElsewhere;
+        std::string label;
+        bool kept;
+    };
+    for (auto [name, withLabel, ownerAddsPart, heldElsewhere, label, kept] : {
+             Case{"every field in the data", true, false, false, "stored", true},
+             Case{"a field missing", false, false, false, "", false},
+             Case{"an empty list where the owner put one", true, true, false, "stored", false},
+             Case{"someone else holds it", true, false, true, "stored", false},
+         }) {
+        auto stored = Make<DataObject>();
+        stored->Set("coins", 3);
+        if (withLabel) {
+            stored->Set("label", "stored");
+        }
+        stored->Set("parts", List<Ref<DataObject>>());
+        auto data = Make<DataObject>();
+        data->Set("pocket", stored);
+
+        auto coat = Make<Coat>();
+        Pocket* const before = coat->pocket.Get();  // Not a reference, which would hold it.
+        before->coins = 9;
+        before->label = "owner's";
+        if (ownerAddsPart) {
+            before->parts.Add(Make<SerializedPart>());
+        }
+        const Ref<Pocket> other = heldElsewhere ? coat->pocket : nullptr;
+        coat->SetData(data);
+
+        EXPECT_EQ(coat->pocket->coins, 3) << name;
+        EXPECT_EQ(coat->pocket->label, label) << name;
+        EXPECT_TRUE(coat->pocket->parts.IsEmpty()) << name;
+        EXPECT_EQ(coat->pocket.Get() == before, kept) << name;
+        if (other) {
+            EXPECT_EQ(other->coins, 9) << name;
+        }
+    }
+}
+
 TEST(DataSerializerTest, FindsVariableNamesAndMembersThroughNestedRecords) {
     auto host = Make<Host>();
     As<SerializedPart>(host->guest->part)->variable = "gold";

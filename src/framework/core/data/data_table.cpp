@@ -8,38 +8,6 @@ namespace {
 /// Objects with more entries than this find keys through an index; smaller ones look at each entry.
 constexpr std::size_t kIndexedFrom = 24;
 
-std::uint64_t MixWord(std::uint64_t hash, std::uint64_t word) {
-    hash = (hash ^ word) * 0xFF51AFD7ED558CCDULL;
-    return hash ^ (hash >> 32);
-}
-
-std::uint64_t LoadWord(const char* at) {
-    std::uint64_t word = 0;
-    std::memcpy(&word, at, 8);
-    return word;
-}
-
-/// The last one to seven bytes of a key, without a copy of unknown length.
-std::uint64_t LoadTail(const char* at, std::size_t left) {
-    std::uint64_t word = 0;
-    if (left >= 4) {
-        std::uint32_t low = 0;
-        std::uint32_t high = 0;
-        std::memcpy(&low, at, 4);
-        std::memcpy(&high, at + left - 4, 4);
-        word = low | (std::uint64_t{high} << 32);
-    } else {
-        word = static_cast<unsigned char>(at[0]);
-        word |= std::uint64_t{static_cast<unsigned char>(at[left / 2])} << 8;
-        word |= std::uint64_t{static_cast<unsigned char>(at[left - 1])} << 16;
-    }
-    return word;
-}
-
-std::uint64_t FilterBit(std::uint32_t hash) {
-    return std::uint64_t{1} << (hash >> 26);
-}
-
 std::size_t IndexSizeFor(std::size_t entries) {
     std::size_t size = 64;
     while (size < entries * 2) {
@@ -50,28 +18,7 @@ std::size_t IndexSizeFor(std::size_t entries) {
 
 }  // namespace
 
-/// Keys are read eight bytes at a time: hashing them is a good part of reading a project. The length is mixed in
-/// first, so the overlapping reads of a short tail cannot make two keys of different lengths alike. The kind is mixed
-/// in last, by `Hash`, so that one key's bytes are read once for all kinds.
-DataKey::DataKey(std::string_view text) : text(text) {
-    std::uint64_t hash = 0x9E3779B97F4A7C15ULL ^ text.size();
-    const char* at = text.data();
-    std::size_t left = text.size();
-    for (; left > 8; at += 8, left -= 8) {
-        hash = MixWord(hash, LoadWord(at));
-    }
-    if (left == 8) {
-        hash = MixWord(hash, LoadWord(at));
-    } else if (left > 0) {
-        hash = MixWord(hash, LoadTail(at, left));
-    }
-    words = hash;
-}
-
 const DataTable::Entry* DataTable::FindHashed(DataKind kind, std::string_view key, std::uint32_t hash) const {
-    if ((hashFilter & FilterBit(hash)) == 0) {
-        return nullptr;
-    }
     const auto matches = [&](const Entry& entry) {
         return entry.hash == hash && entry.kind == kind && Bytes(entry.key) == key;
     };
@@ -95,7 +42,7 @@ const DataTable::Entry* DataTable::FindHashed(DataKind kind, std::string_view ke
 
 void DataTable::Add(DataKind kind, std::string_view key, Range value) {
     const std::uint32_t hash = DataKey(key).Hash(kind);
-    if (FindHashed(kind, key, hash)) {
+    if (MayHold(hash) && FindHashed(kind, key, hash)) {
         throw Error("An item with the same key has already been added. Key: " + std::string(key));
     }
     const Range keyRange = Keep(key);

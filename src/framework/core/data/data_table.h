@@ -30,11 +30,59 @@ enum class DataKind : std::uint8_t {
     GeneralAsset,
 };
 
+namespace Detail {
+
+inline std::uint64_t MixWord(std::uint64_t hash, std::uint64_t word) {
+    hash = (hash ^ word) * 0xFF51AFD7ED558CCDULL;
+    return hash ^ (hash >> 32);
+}
+
+inline std::uint64_t LoadWord(const char* at) {
+    std::uint64_t word = 0;
+    std::memcpy(&word, at, 8);
+    return word;
+}
+
+/// The last one to seven bytes of a key, without a copy of unknown length.
+inline std::uint64_t LoadTail(const char* at, std::size_t left) {
+    std::uint64_t word = 0;
+    if (left >= 4) {
+        std::uint32_t low = 0;
+        std::uint32_t high = 0;
+        std::memcpy(&low, at, 4);
+        std::memcpy(&high, at + left - 4, 4);
+        word = low | (std::uint64_t{high} << 32);
+    } else {
+        word = static_cast<unsigned char>(at[0]);
+        word |= std::uint64_t{static_cast<unsigned char>(at[left / 2])} << 8;
+        word |= std::uint64_t{static_cast<unsigned char>(at[left - 1])} << 16;
+    }
+    return word;
+}
+
+}  // namespace Detail
+
 /// A key whose bytes are hashed once, so that it can be looked up in many objects, under any kind, without reading
 /// them again.
 class DataKey {
 public:
-    explicit DataKey(std::string_view text);
+    /// Keys are read eight bytes at a time: hashing them is a good part of reading a project. The length is mixed in
+    /// first, so the overlapping reads of a short tail cannot make two keys of different lengths alike. The kind is
+    /// mixed in last, by `Hash`, so that one key's bytes are read once for all kinds.
+    explicit DataKey(std::string_view text) : text(text) {
+        std::uint64_t hash = 0x9E3779B97F4A7C15ULL ^ text.size();
+        const char* at = text.data();
+        std::size_t left = text.size();
+        for (; left > 8; at += 8, left -= 8) {
+            hash = Detail::MixWord(hash, Detail::LoadWord(at));
+        }
+        if (left == 8) {
+            hash = Detail::MixWord(hash, Detail::LoadWord(at));
+        } else if (left > 0) {
+            hash = Detail::MixWord(hash, Detail::LoadTail(at, left));
+        }
+        words = hash;
+    }
 
     std::string_view Text() const { return text; }
 
@@ -136,7 +184,11 @@ public:
 
     std::span<const Entry> Entries() const { return {entries.data(), entries.size()}; }
     const Entry* Find(DataKind kind, std::string_view key) const { return Find(kind, DataKey(key)); }
-    const Entry* Find(DataKind kind, const DataKey& key) const { return FindHashed(kind, key.Text(), key.Hash(kind)); }
+    /// Most reads miss, and most misses are settled by the filter without a call.
+    const Entry* Find(DataKind kind, const DataKey& key) const {
+        const std::uint32_t hash = key.Hash(kind);
+        return MayHold(hash) ? FindHashed(kind, key.Text(), hash) : nullptr;
+    }
     /// Throws when the kind already has the key.
     void Add(DataKind kind, std::string_view key, Range value);
     bool Remove(DataKind kind, std::string_view key);
@@ -148,6 +200,8 @@ public:
     std::string_view Bytes(Range range) const { return {buffer.data() + range.start, range.length}; }
 
 private:
+    static std::uint64_t FilterBit(std::uint32_t hash) { return std::uint64_t{1} << (hash >> 26); }
+    bool MayHold(std::uint32_t hash) const { return (hashFilter & FilterBit(hash)) != 0; }
     const Entry* FindHashed(DataKind kind, std::string_view key, std::uint32_t hash) const;
     void AddToIndex(std::uint32_t position);
     void RebuildIndex();

@@ -1,5 +1,8 @@
 #include "framework/core/data/xml_parser.h"
 
+#include <bit>
+#include <cstring>
+
 #include "framework/core/data/data_file.h"
 #include "framework/core/data/data_object.h"
 #include "framework/core/data/xml_name.h"
@@ -108,14 +111,35 @@ private:
 
     static bool IsBlank(std::string_view text) { return text.find_first_not_of(" \t\r\n") == std::string_view::npos; }
 
-    /// What is searched for is a few characters away, where a plain loop beats a library call.
+    /// What is searched for is a few characters away, where reading eight of them at a time beats a library call.
     Index Find(char c, Index from, Index before) const {
-        for (Index at = from; at < before; ++at) {
+        Index at = from;
+        for (; at + 8 <= before; at += 8) {
+            if (const std::uint64_t found = Matches(Word(at), c)) {
+                return at + std::countr_zero(found) / 8;
+            }
+        }
+        for (; at < before; ++at) {
             if (text[static_cast<std::size_t>(at)] == c) {
                 return at;
             }
         }
         return kNone;
+    }
+
+    std::uint64_t Word(Index at) const {
+        std::uint64_t word = 0;
+        std::memcpy(&word, text.data() + at, sizeof word);
+        return word;
+    }
+
+    /// The high bit of each byte of `word` that is `c`. Bytes after the first match may be marked wrongly, so only the
+    /// lowest mark counts.
+    static std::uint64_t Matches(std::uint64_t word, char c) {
+        constexpr std::uint64_t kLow = 0x0101010101010101ULL;
+        constexpr std::uint64_t kHigh = 0x8080808080808080ULL;
+        const std::uint64_t differs = word ^ (kLow * static_cast<unsigned char>(c));
+        return (differs - kLow) & ~differs & kHigh;
     }
 
     Index Find(char c, Index from) const { return Find(c, from, Length()); }
@@ -187,7 +211,14 @@ private:
     }
 
     Index FindEither(char a, char b, Index from, Index before) const {
-        for (Index at = from; at < before; ++at) {
+        Index at = from;
+        for (; at + 8 <= before; at += 8) {
+            const std::uint64_t word = Word(at);
+            if (const std::uint64_t found = Matches(word, a) | Matches(word, b)) {
+                return at + std::countr_zero(found) / 8;
+            }
+        }
+        for (; at < before; ++at) {
             const char c = text[static_cast<std::size_t>(at)];
             if (c == a || c == b) {
                 return at;

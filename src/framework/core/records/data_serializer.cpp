@@ -3,25 +3,89 @@
 #include "framework/core/data/data_object.h"
 #include "framework/core/records/base_data.h"
 #include "framework/core/records/field_codec.h"
+#include "framework/core/records/record_refill.h"
 
 namespace QarnFramework {
 namespace {
+
+/// What a new record of a class holds in one field, as far as it can be known without keeping that record.
+enum class Default : std::uint8_t { Unknown, NoObject, Plain };
 
 struct PlannedField {
     const FieldInfo* field;
     FieldCodec codec;
     DataKey key;
+    Default sampled = Default::Unknown;
+    /// For a plain default.
+    Value plain;
 };
 
-const std::vector<PlannedField>& PlanFor(const ClassInfo& type) {
-    static std::unordered_map<const ClassInfo*, std::vector<PlannedField>> plans;
+struct Plan {
+    std::vector<PlannedField> fields;
+    bool sampled = false;
+};
+
+Plan& PlanFor(const ClassInfo& type) {
+    static std::unordered_map<const ClassInfo*, Plan> plans;
     auto [plan, isNew] = plans.try_emplace(&type);
     if (isNew) {
         for (const FieldInfo& field : type.Fields()) {
-            plan->second.push_back({&field, FieldCodec::For(*field.type), DataKey(field.name)});
+            plan->second.fields.push_back({&field, FieldCodec::For(*field.type), DataKey(field.name)});
         }
     }
     return plan->second;
+}
+
+/// No object at all: an empty reference, or an empty list or optional of references.
+bool HoldsNoObject(const TypeInfo& type, const void* address) {
+    if (type.kind == TypeKind::Reference) {
+        return static_cast<const RefBase*>(address)->IsNull();
+    }
+    return type.container.count && type.container.count(address) == 0;
+}
+
+/// Only values that hold no reference are kept, so that no object of the sample outlives it.
+void SampleField(PlannedField& planned, Managed& sample) {
+    const TypeInfo& type = *planned.field->type;
+    const void* address = planned.field->AddressIn(sample);
+    if (!type.trace) {
+        planned.plain = Value::Read(type, address);
+        planned.sampled = planned.plain.IsNone() ? Default::Unknown : Default::Plain;
+    } else if (HoldsNoObject(type, address)) {
+        planned.sampled = Default::NoObject;
+    }
+}
+
+/// Looks once at a new record of the class, for what an unread field of a refilled record must match.
+void Sample(const ClassInfo& type, Plan& plan) {
+    plan.sampled = true;
+    try {
+        if (const Ref<Managed> sample = type.Create(); !sample.IsNull()) {
+            for (PlannedField& planned : plan.fields) {
+                SampleField(planned, *sample);
+            }
+        }
+    } catch (const std::exception&) {
+        // A class that cannot be made without help is never refilled.
+    }
+}
+
+/// Whether a field that the data left alone holds what a new record of the class would.
+bool KeepsWhatANewRecordHas(const ClassInfo& type, Plan& plan, PlannedField& planned, Managed& record) {
+    if (!plan.sampled) {
+        Sample(type, plan);
+    }
+    const TypeInfo& fieldType = *planned.field->type;
+    const void* address = planned.field->AddressIn(record);
+    switch (planned.sampled) {
+        case Default::NoObject:
+            return HoldsNoObject(fieldType, address);
+        case Default::Plain:
+            return Value::Read(fieldType, address) == planned.plain;
+        case Default::Unknown:
+            break;
+    }
+    return false;
 }
 
 void CollectVariables(const Value& value, bool namesVariables, List<std::string>& names) {
@@ -41,8 +105,8 @@ void CollectVariables(const Value& value, bool namesVariables, List<std::string>
 Ref<DataObject> DataSerializer::GetDataObject(Ref<Managed> record) {
     auto data = Make<DataObject>();
     if (!record.IsNull()) {
-        for (const auto& [field, codec, key] : PlanFor(record->GetClassInfo())) {
-            codec.write({*data, key, *field->type, field->AddressIn(*record)});
+        for (const PlannedField& planned : PlanFor(record->GetClassInfo()).fields) {
+            planned.codec.write({*data, planned.key, *planned.field->type, planned.field->AddressIn(*record)});
         }
     }
     return data;
@@ -52,12 +116,23 @@ void DataSerializer::SetDataObject(Ref<DataObject> data, Ref<Managed> record) {
     if (data.IsNull() || record.IsNull()) {
         return;
     }
-    for (const auto& [field, codec, key] : PlanFor(record->GetClassInfo())) {
+    const ClassInfo& type = record->GetClassInfo();
+    Plan& plan = PlanFor(type);
+    RecordRefill* refill = RecordRefill::For(record.Owner());
+    for (PlannedField& planned : plan.fields) {
+        bool assigned = false;
         try {
-            codec.read({*data, key, *field->type, field->AddressIn(*record)});
+            assigned =
+                planned.codec.read({*data, planned.key, *planned.field->type, planned.field->AddressIn(*record)});
         } catch (const std::exception&) {
             // One unusable value must not cost the rest of the record.
         }
+        if (refill && !assigned && !KeepsWhatANewRecordHas(type, plan, planned, *record)) {
+            refill->FieldDiffers();
+        }
+    }
+    if (refill) {
+        refill->FieldsRead();
     }
 }
 

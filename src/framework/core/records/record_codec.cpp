@@ -2,6 +2,7 @@
 #include "framework/core/records/data_serializer.h"
 #include "framework/core/records/field_codec.h"
 #include "framework/core/records/markers.h"
+#include "framework/core/records/record_refill.h"
 #include "framework/core/records/reflection_type_handler.h"
 
 namespace QarnFramework {
@@ -86,6 +87,19 @@ void WriteNestedRecord(const FieldSlot& slot) {
     }
 }
 
+/// The record that the field holds can take the data in place of a new one: nothing else sees it change.
+bool CanRefill(const RefBase& field, const ClassInfo* chosen) {
+    const Managed* held = field.Owner();
+    return chosen && held && held->ReferenceCount() == 1 && !held->IsDestroyed() && &held->GetClassInfo() == chosen;
+}
+
+/// Reads the data into the record that the field holds, and says whether it came out as a new record would.
+bool Refilled(const RefBase& field, Ref<DataObject> data) {
+    const RecordRefill refill(field.Owner());
+    Filled(Ref<Managed>(field), data);
+    return refill.Whole();
+}
+
 bool ReadNestedRecord(const FieldSlot& slot) {
     const ClassInfo* declared = slot.type.TargetClass();
     Ref<DataObject> data;
@@ -96,7 +110,11 @@ bool ReadNestedRecord(const FieldSlot& slot) {
     const ClassInfo* chosen = ChooseClass(*data, *declared);
     const bool fillsInPlace = !chosen && !declared->GenericArguments().empty();
     auto& field = slot.Field<RefBase>();
-    field = Filled(fillsInPlace ? Ref<Managed>(field) : ReflectionTypeHandler::CreateInstance(chosen), data);
+    if (fillsInPlace) {
+        field = Filled(Ref<Managed>(field), data);
+    } else if (!CanRefill(field, chosen) || !Refilled(field, data)) {
+        field = Filled(ReflectionTypeHandler::CreateInstance(chosen), data);
+    }
     return true;
 }
 
