@@ -106,46 +106,40 @@ bool Inventory::IsEmpty() {
 
 // Collections, made on first use
 
-Ref<ItemInventory> Inventory::Items() {
-    if (!items) {
-        items = Make<ItemInventory>(Ref<Inventory>(this));
+namespace {
+
+template <class Collection>
+Ref<Collection> MadeOnFirstUse(Ref<Collection>& collection, Ref<Inventory> owner) {
+    if (!collection) {
+        collection = Make<Collection>(owner);
     }
-    return items;
+    return collection;
+}
+
+}  // namespace
+
+Ref<ItemInventory> Inventory::Items() {
+    return MadeOnFirstUse(items, Ref<Inventory>(this));
 }
 
 Ref<WeaponInventory> Inventory::Weapons() {
-    if (!weapons) {
-        weapons = Make<WeaponInventory>(Ref<Inventory>(this));
-    }
-    return weapons;
+    return MadeOnFirstUse(weapons, Ref<Inventory>(this));
 }
 
 Ref<ArmorInventory> Inventory::Armors() {
-    if (!armors) {
-        armors = Make<ArmorInventory>(Ref<Inventory>(this));
-    }
-    return armors;
+    return MadeOnFirstUse(armors, Ref<Inventory>(this));
 }
 
 Ref<CraftingInventory> Inventory::Crafting() {
-    if (!crafting) {
-        crafting = Make<CraftingInventory>(Ref<Inventory>(this));
-    }
-    return crafting;
+    return MadeOnFirstUse(crafting, Ref<Inventory>(this));
 }
 
 Ref<AIBehaviourInventory> Inventory::AIBehaviours() {
-    if (!aiBehaviours) {
-        aiBehaviours = Make<AIBehaviourInventory>(Ref<Inventory>(this));
-    }
-    return aiBehaviours;
+    return MadeOnFirstUse(aiBehaviours, Ref<Inventory>(this));
 }
 
 Ref<AIRulesetInventory> Inventory::AIRulesets() {
-    if (!aiRulesets) {
-        aiRulesets = Make<AIRulesetInventory>(Ref<Inventory>(this));
-    }
-    return aiRulesets;
+    return MadeOnFirstUse(aiRulesets, Ref<Inventory>(this));
 }
 
 Ref<BaseInventoryCollection> Inventory::Collection(ItemDropType type) {
