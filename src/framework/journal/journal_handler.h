@@ -2,6 +2,7 @@
 
 #include "framework/combatants/fwd.h"
 #include "framework/core/notify.h"
+#include "framework/gui/fwd.h"
 
 namespace QarnFramework {
 
@@ -27,6 +28,11 @@ public:
 
     /// Who learns and is named in the journal's console lines: the active player group's leader.
     static Ref<Combatant> ActiveLeader();
+    /// An entry's own console text where it has one, else the console's default.
+    static Ref<ConsoleTextLearning> ConsoleTextOf(bool own, Ref<ConsoleTextLearning> text,
+                                                  Ref<ConsoleTextLearning> fallback) {
+        return own && text ? text : fallback;
+    }
 
 protected:
     virtual void OnChangeAnnounced() {}

@@ -29,11 +29,6 @@ bool IsLogTextID(int id) {
     return id >= 0 && id < Qarn::LogTexts()->Count();
 }
 
-/// The entry's own text when it has one, else the console's default.
-Ref<ConsoleTextLearning> ConsoleText(bool own, Ref<ConsoleTextLearning> text, Ref<ConsoleTextLearning> fallback) {
-    return own && text ? text : fallback;
-}
-
 }  // namespace
 
 // The entry of one known log.
@@ -164,7 +159,7 @@ void LogHandler::Learn(int logID, bool showConsole) {
     auto console = Qarn::ConsoleSettings();
     if (showConsole && console->displayLearning) {
         auto log = entry->Settings();
-        ConsoleText(log->ownConsoleLearning, log->consoleLearning, console->learnLog)
+        ConsoleTextOf(log->ownConsoleLearning, log->consoleLearning, console->learnLog)
             ->PrintLearnRange(ActiveLeader(), log);
     }
     MarkDataChanged(/*fireChanged=*/true);
@@ -180,7 +175,7 @@ void LogHandler::LearnText(int logTextID, bool showConsole) {
     MarkNewContent::Logs()->MarkEachChange(entry);
     auto console = Qarn::ConsoleSettings();
     if (showConsole && console->displayLearning) {
-        ConsoleText(text->ownConsoleLearning, text->consoleLearning, console->learnLogUpdate)
+        ConsoleTextOf(text->ownConsoleLearning, text->consoleLearning, console->learnLogUpdate)
             ->PrintLearnRange(ActiveLeader(), entry->Settings());
     }
     MarkDataChanged(/*fireChanged=*/true);
@@ -195,7 +190,7 @@ void LogHandler::Forget(int logID, bool showConsole) {
     auto console = Qarn::ConsoleSettings();
     if (showConsole && console->displayForgetting) {
         auto log = entry->Settings();
-        ConsoleText(log->ownConsoleForgetting, log->consoleForgetting, console->forgetLog)
+        ConsoleTextOf(log->ownConsoleForgetting, log->consoleForgetting, console->forgetLog)
             ->PrintForgetRange(ActiveLeader(), log);
     }
     MarkDataChanged(/*fireChanged=*/true);
@@ -213,7 +208,7 @@ void LogHandler::ForgetText(int logTextID, bool showConsole) {
     }
     auto console = Qarn::ConsoleSettings();
     if (showConsole && console->displayForgetting) {
-        ConsoleText(text->ownConsoleForgetting, text->consoleForgetting, console->forgetLogUpdate)
+        ConsoleTextOf(text->ownConsoleForgetting, text->consoleForgetting, console->forgetLogUpdate)
             ->PrintForgetRange(ActiveLeader(), entry->Settings());
     }
     MarkDataChanged(/*fireChanged=*/true);

@@ -2,6 +2,7 @@
 
 #include "framework/core/content.h"
 #include "framework/core/save_data.h"
+#include "framework/game/fwd.h"
 #include "framework/items/shortcuts/shortcut_interfaces.h"
 #include "framework/journal/fwd.h"
 #include "framework/journal/quests/quests_enums.h"
@@ -14,6 +15,25 @@ struct QuestStatusFilter {
     bool active = true;
     bool finished = true;
     bool failed = true;
+
+    bool Passes(QuestStatusType status) const {
+        switch (status) {
+            case QuestStatusType::Inactive:
+                return inactive;
+            case QuestStatusType::Active:
+                return active;
+            case QuestStatusType::Finished:
+                return finished;
+            case QuestStatusType::Failed:
+                return failed;
+        }
+        return false;
+    }
+    /// Only the one status.
+    static QuestStatusFilter Only(QuestStatusType status) {
+        return {status == QuestStatusType::Inactive, status == QuestStatusType::Active,
+                status == QuestStatusType::Finished, status == QuestStatusType::Failed};
+    }
 };
 
 /// A quest in the log.
@@ -26,16 +46,25 @@ public:
     Quest(int questID, Ref<DataObject> data);
 
     Ref<QuestSetting> Setting() const { return setting; }
+    QuestStatusType Status() const { return status; }
     bool IsStatus(QuestStatusType value) const { return status == value; }
     bool IsInactive() const { return IsStatus(QuestStatusType::Inactive); }
     bool IsActive() const { return IsStatus(QuestStatusType::Active); }
     bool IsFinished() const { return IsStatus(QuestStatusType::Finished); }
     bool IsFailed() const { return IsStatus(QuestStatusType::Failed); }
+    /// The quest's own notifications, or the project's.
+    Ref<QuestNotificationSettings> Notifications() const;
+    /// The quest's text as its started tasks extend or replace it.
     std::string GetText() const;
     Ref<QuestTask> GetTask(int taskID) const;
     List<Ref<QuestTask>> GetTasks(QuestStatusFilter filter = {}) const;
     List<Ref<QuestTask>> GetTasks(QuestStatusType wanted) const;
+    List<Ref<NavigationMarker>> GetNavigationMarkers() const;
+    bool CheckAllTasksFinished() const;
 
+    void InitialChecks(bool showNotification, bool showConsole);
+    void Register(Ref<Combatant> combatant);
+    void Unregister(Ref<Combatant> combatant);
     void SetActive(Ref<Combatant> combatant, bool showNotification, bool showConsole);
     void SetInactive(Ref<Combatant> combatant, bool showNotification, bool showConsole);
     void SetFinished(Ref<Combatant> combatant, bool showNotification, bool showConsole, bool getRewards,
@@ -59,6 +88,14 @@ public:
     void LoadGame(Ref<DataObject> data) override;
 
 private:
+    void CreateTasks(bool mayRegister);
+    /// Sets the status, marks the change and lets the tasks go.
+    void Change(QuestStatusType newStatus, Ref<Combatant> combatant);
+    void Announce(Ref<QuestNotification> QuestNotificationSettings::*notification, bool showNotification);
+    void LearnLogTexts(const List<int>& logTexts, bool showConsole);
+    /// Tells the log that the quest stopped being active, or only that it changed.
+    void Ended(bool wasActive);
+
     Ref<QuestSetting> setting;
     QuestStatusType status = QuestStatusType::Inactive;
     bool isNewContent = false;

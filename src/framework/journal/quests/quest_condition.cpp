@@ -1,6 +1,12 @@
 #include "framework/journal/quests/quest_condition.h"
 
 #include "framework/core/data_type.h"
+#include "framework/core/qarn.h"
+#include "framework/game/state/game_handler.h"
+#include "framework/journal/quests/quest_handler.h"
+#include "framework/journal/quests/quest_setting.h"
+#include "framework/journal/quests/quest_settings.h"
+#include "framework/journal/quests/quest_task.h"
 
 namespace QarnFramework {
 
@@ -46,6 +52,75 @@ bool ChecksHold(Needed needed, const List<Ref<Check>>& checks) {
 }
 
 }  // namespace
+
+namespace {
+
+Ref<QuestHandler> CheckedLog() {
+    return Qarn::Game()->Quests();
+}
+
+std::string CheckTypeName(QuestCheckType type) {
+    switch (type) {
+        case QuestCheckType::Inactive:
+            return "Inactive";
+        case QuestCheckType::Active:
+            return "Active";
+        case QuestCheckType::Finished:
+            return "Finished";
+        case QuestCheckType::Failed:
+            return "Failed";
+        case QuestCheckType::NotAdded:
+            return "NotAdded";
+    }
+    return std::to_string(static_cast<int>(type));
+}
+
+std::string CheckInfo(bool isValid, QuestCheckType type, const std::string& name) {
+    return (isValid ? "" : "Not ") + CheckTypeName(type) + ": " + name;
+}
+
+}  // namespace
+
+bool CheckQuestStatus::Check() {
+    auto quest = CheckedLog()->GetQuest(questID);
+    bool result = type == QuestCheckType::NotAdded
+                      ? !quest
+                      : quest && static_cast<int>(quest->Status()) == static_cast<int>(type);
+    return result == isValid;
+}
+
+std::string CheckQuestStatus::GetInfoText() {
+    return CheckInfo(isValid, type, Qarn::Quests()->GetName(questID));
+}
+
+bool CheckQuestTaskStatus::Check() {
+    auto log = CheckedLog();
+    bool result = false;
+    if (type == QuestCheckType::NotAdded) {
+        result = !log->HasQuest(Qarn::QuestTasks()->Get(taskID)->questID);
+    } else {
+        auto task = log->GetTask(taskID);
+        result = task && static_cast<int>(task->Status()) == static_cast<int>(type);
+    }
+    return result == isValid;
+}
+
+std::string CheckQuestTaskStatus::GetInfoText() {
+    return CheckInfo(isValid, type, Qarn::QuestTasks()->GetName(taskID));
+}
+
+bool CheckQuestTypeStatus::Check() {
+    auto log = CheckedLog();
+    const bool result =
+        type == QuestCheckType::NotAdded
+            ? !log->HasType(useSubTypes, typeID, {})
+            : log->HasType(useSubTypes, typeID, QuestStatusFilter::Only(static_cast<QuestStatusType>(type)));
+    return result == isValid;
+}
+
+std::string CheckQuestTypeStatus::GetInfoText() {
+    return CheckInfo(isValid, type, Qarn::QuestTypes()->GetName(typeID));
+}
 
 bool QuestCondition::Check() const {
     return ChecksHold(neededQuestTypes, questTypeStatus) && ChecksHold(neededQuests, questStatus) &&

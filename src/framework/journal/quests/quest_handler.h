@@ -16,15 +16,21 @@ public:
     QuestHandler();
 
     void Clear();
+    /// Lets the tasks of every quest listen to the player who has just been loaded.
     void RegisterAfterLoad(Ref<Combatant> player);
     void PlayerChanged(Ref<Combatant> newPlayer, Ref<Combatant> oldPlayer);
     void ResetNavigationMarkers();
     NotifyInt& TaskFinished() { return taskFinished; }
+    void FireTaskFinished(int taskID);
 
     bool AddQuest(int questID, bool ignoreRequirements, bool showNotification, bool showConsole);
     void RemoveQuest(int questID, bool showConsole);
     void RemoveQuestType(bool checkParent, int typeID, bool showConsole);
     void RemoveAllQuests(bool showConsole);
+    /// Keeps the number of active quests within the project's limit by setting the oldest other one inactive.
+    void QuestActivated(int questID, bool showNotification, bool showConsole);
+    void QuestInactivated(int questID);
+    void UpdateActiveQuestCount();
 
     bool HasQuest(int questID) const { return quests.Contains(questID); }
     Ref<Quest> GetQuest(int questID) const;
@@ -34,9 +40,12 @@ public:
     bool HasNotEndedQuests() const;
     bool HasEndedQuests() const;
     List<Ref<Quest>> GetQuestsByType(bool checkParent, int typeID, QuestStatusFilter filter) const;
+    void GetQuestsByType(bool checkParent, int typeID, QuestStatusFilter filter, List<Ref<Quest>>& list) const;
     bool HasType(bool checkParent, int typeID, QuestStatusFilter filter) const;
     List<int> GetTypes(int parentType, QuestStatusFilter filter) const;
+    /// The quests that could be added now, in the order of the project.
     List<Ref<QuestSetting>> GetAvailableQuests(bool checkParent, int typeID, bool ignoreConditions) const;
+    void GetAvailableQuests(bool checkParent, int typeID, bool ignoreConditions, List<Ref<QuestSetting>>& list) const;
     bool HasNewTypes(bool checkParent, const List<int>& types);
     bool HasNewQuests(bool checkParent, int typeID);
     Ref<Texture> GetQuestIcon(int questID) const;
@@ -47,6 +56,10 @@ public:
 
 private:
     void OnChangeAnnounced() override { ResetNavigationMarkers(); }
+    void UpdateLists();
+    /// Takes a quest out of the log, as every kind of removal does.
+    void TakeOut(Ref<Quest> quest, bool showConsole);
+    bool MatchesType(bool checkParent, int typeID, int questTypeID) const;
 
     OrderedMap<int, Ref<Quest>> quests;
     List<int> activeQuests;

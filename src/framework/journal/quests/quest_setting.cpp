@@ -1,17 +1,19 @@
 #include "framework/journal/quests/quest_setting.h"
 
-#include "framework/battle/actions/base_action.h"
-#include "framework/battle/targeting/targeting_enums.h"
-#include "framework/combatants/core/type_tree_data.h"
-#include "framework/combatants/status/preview_selection.h"
-#include "framework/combatants/status/status_preview.h"
-#include "framework/core/notify.h"
+#include "engine/gui/display_content.h"
+#include "framework/core/data/data_object.h"
+#include "framework/core/qarn.h"
+#include "framework/gui/choices/content_button.h"
+#include "framework/gui/contents/type_image_portrait.h"
 #include "framework/gui/messages/console_texts.h"
-#include "framework/hud/core/hud_wrapper.h"
-#include "framework/items/slots/shortcut_hud_wrapper.h"
-#include "framework/menu/core/base_menu_part.h"
-#include "framework/settings/base_language_data.h"
-#include "framework/values/variables/selected_data_handler.h"
+#include "framework/journal/journal_handler.h"
+#include "framework/journal/quests/quest_condition.h"
+#include "framework/journal/quests/quest_layout.h"
+#include "framework/journal/quests/quest_notifications.h"
+#include "framework/journal/quests/quest_reward.h"
+#include "framework/journal/quests/quest_settings.h"
+#include "framework/journal/quests/quest_task_requirements.h"
+#include "framework/values/requirements/simple_combatant_requirement.h"
 
 namespace QarnFramework {
 
@@ -55,6 +57,100 @@ QARN_CLASS(QuestTaskSetting, BaseQuestSetting) {
                 activateRequirements, autoFinish, finishQuest, finishGameEvent, finishRequirements, autoFail, failQuest,
                 failGameEvent, failRequirements, ownConsoleInactivate, inactivateTask, ownConsoleActivate, activateTask,
                 ownConsoleFinish, finishTask, ownConsoleFail, failTask);
+}
+
+namespace {
+
+Ref<Texture> IconInLanguage(const List<Ref<IconInfo>>& icons) {
+    auto info = icons.GetOr(CurrentLanguage(), icons.GetOr(0));
+    return info ? AssetOf(info->icon) : Ref<Texture>();
+}
+
+}  // namespace
+
+std::string QuestType::GetIconTextCode() {
+    return "#questtype.icon" + std::to_string(RealID()) + "#";
+}
+
+Ref<Texture> BaseQuestSetting::StatusIcon(QuestStatusType status, Ref<Texture> fallback) const {
+    switch (status) {
+        case QuestStatusType::Inactive:
+            return useInactiveIcon ? IconInLanguage(inactiveIcon) : fallback;
+        case QuestStatusType::Active:
+            return useActiveIcon ? IconInLanguage(activeIcon) : fallback;
+        case QuestStatusType::Finished:
+            return useFinishedIcon ? IconInLanguage(finishedIcon) : fallback;
+        case QuestStatusType::Failed:
+            return useFailedIcon ? IconInLanguage(failedIcon) : fallback;
+    }
+    return fallback;
+}
+
+std::string BaseQuestSetting::Text() const {
+    return text.GetOr(CurrentLanguage(), std::string());
+}
+
+// A quest.
+
+void QuestSetting::SetData(Ref<DataObject> data) {
+    BaseQuestSetting::SetData(data);
+    if (data && data->Contains(DataKind::Bool, "usePortrait")) {
+        portrait = TypeImagePortrait::UpgradeData(data, "usePortrait", "portrait");
+    }
+}
+
+bool QuestSetting::CheckRequirements(Ref<Combatant> combatant) const {
+    return requirement->Check(combatant) && questRequirement->Check();
+}
+
+int QuestSetting::GetBuyPrice(Ref<Combatant> user, Ref<VariableHandler> localVariables,
+                              Ref<SelectedDataHandler> selectedData) const {
+    return std::max(0, ToInt(buyPriceValue->GetValue(user, user, localVariables, selectedData)));
+}
+
+int QuestSetting::ItemTypeID() const {
+    return Qarn::QuestTypes()->Get(questTypeID)->itemTypeID;
+}
+
+Ref<Texture> QuestSetting::GetIcon() {
+    if (useUnavailableIcon && !CheckRequirements(JournalHandler::ActiveLeader())) {
+        return IconInLanguage(unavailableIcon);
+    }
+    return BaseQuestSetting::GetIcon();
+}
+
+Ref<DisplayContent> QuestSetting::GetContent() {
+    return Make<DisplayContent>(GetName(), GetIcon());
+}
+
+std::string QuestSetting::GetIconTextCode() {
+    return "#quest.icon" + std::to_string(RealID()) + "#";
+}
+
+Ref<IContentSimple> QuestSetting::GetTypeContent() {
+    return Qarn::QuestTypes()->Get(questTypeID);
+}
+
+Ref<IPortrait> QuestSetting::GetPortrait(int typeID) {
+    return TypeImagePortrait::GetPortrait(typeID, portrait);
+}
+
+// A task.
+
+void QuestTaskSetting::SetData(Ref<DataObject> data) {
+    BaseQuestSetting::SetData(data);
+    activateGameEvent->Upgrade(data, "activateGameEvent");
+    inactivateGameEvent->Upgrade(data, "inactivateGameEvent");
+    finishGameEvent->Upgrade(data, "finishGameEvent");
+    failGameEvent->Upgrade(data, "failGameEvent");
+}
+
+std::string QuestTaskSetting::GetIconTextCode() {
+    return "#questtask.icon" + std::to_string(RealID()) + "#";
+}
+
+Ref<IContentSimple> QuestTaskSetting::GetTypeContent() {
+    return Qarn::Quests()->Get(questID);
 }
 
 }  // namespace QarnFramework

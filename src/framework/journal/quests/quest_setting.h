@@ -8,6 +8,7 @@
 #include "framework/gui/fwd.h"
 #include "framework/items/shortcuts/shortcut_interfaces.h"
 #include "framework/journal/fwd.h"
+#include "framework/journal/quests/quests_enums.h"
 #include "framework/settings/base_language_data.h"
 #include "framework/values/text/per_language.h"
 #include "framework/values/variables/float_value.h"
@@ -47,6 +48,10 @@ public:
     Ref<QuestReward> reward = MakeDefault();
 
     using BaseLanguageData::BaseLanguageData;
+    /// The icon set for the status in the current language, or `fallback` where the status has none.
+    Ref<Texture> StatusIcon(QuestStatusType status, Ref<Texture> fallback) const;
+    /// The text in the current language.
+    std::string Text() const;
 };
 
 /// The definition of a quest.

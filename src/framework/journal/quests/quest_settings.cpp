@@ -1,16 +1,10 @@
 #include "framework/journal/quests/quest_settings.h"
 
-#include "framework/battle/actions/base_action.h"
-#include "framework/battle/targeting/targeting_enums.h"
-#include "framework/combatants/status/preview_selection.h"
-#include "framework/combatants/status/status_preview.h"
-#include "framework/core/notify.h"
-#include "framework/core/project/project_asset.h"
-#include "framework/gui/messages/console_texts.h"
-#include "framework/hud/core/hud_wrapper.h"
-#include "framework/items/slots/shortcut_hud_wrapper.h"
-#include "framework/menu/core/base_menu_part.h"
-#include "framework/values/variables/selected_data_handler.h"
+#include "framework/core/data/data_object.h"
+#include "framework/core/qarn.h"
+#include "framework/journal/quests/quest_layout.h"
+#include "framework/journal/quests/quest_notifications.h"
+#include "framework/settings/game_settings.h"
 
 namespace QarnFramework {
 
@@ -25,12 +19,54 @@ QuestsSettings::QuestsSettings()
 
 QARN_CLASS(QuestTasksSettings, LanguageRegistry<QuestTaskSetting>) {}
 
+std::string QuestsSettings::GetText(int index) {
+    if (index < 0 || index >= Count()) {
+        return "Quest " + std::to_string(index) + " not found";
+    }
+    return Get(index)->Text();
+}
+
+List<int> QuestsSettings::GetQuests(int questTypeID) const {
+    List<int> quests;
+    for (int index = 0; index < data.Count(); ++index) {
+        if (data[index]->questTypeID == questTypeID) {
+            quests.Add(index);
+        }
+    }
+    return quests;
+}
+
+List<int> QuestTasksSettings::GetQuestTasks(int questID) const {
+    List<int> tasks;
+    for (int index = 0; index < data.Count(); ++index) {
+        if (data[index]->questID == questID) {
+            tasks.Add(index);
+        }
+    }
+    return tasks;
+}
+
+// A task is listed under its quest's type and its quest.
+std::optional<std::string> QuestTasksSettings::TypePath(int index) {
+    auto quests = Qarn::Quests();
+    const int questID = data[index]->questID;
+    return Qarn::QuestTypes()->GetName(quests->Get(questID)->questTypeID) + "/" + quests->GetName(questID);
+}
+
 QuestTasksSettings::QuestTasksSettings()
     : LanguageRegistry({.file = "questTasks", .typeField = "questID", .typeKind = QarnDataType::Quest}) {}
 
 QARN_CLASS(QuestSettings, BaseSettings) {
     QARN_STORED(activeQuests, displayInitialTasks, queueQuestNotifications, queueTaskNotifications, questLayout,
                 questNotifications);
+}
+
+void QuestSettings::SetData(Ref<DataObject> data) {
+    BaseSettings::SetData(data);
+    if (data) {
+        UpgradeQueueType(data, "queueQuestNotifications", queueQuestNotifications);
+        UpgradeQueueType(data, "queueTaskNotifications", queueTaskNotifications);
+    }
 }
 
 }  // namespace QarnFramework

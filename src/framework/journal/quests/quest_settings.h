@@ -50,6 +50,9 @@ public:
     QuestTasksSettings();
 
     List<int> GetQuestTasks(int questID) const;
+
+protected:
+    std::optional<std::string> TypePath(int index) override;
 };
 
 }  // namespace QarnFramework

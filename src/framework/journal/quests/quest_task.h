@@ -1,7 +1,11 @@
 #pragma once
 
 #include "framework/core/content.h"
+#include "framework/core/enums.h"
+#include "framework/core/fwd.h"
 #include "framework/core/save_data.h"
+#include "framework/gui/fwd.h"
+#include "framework/items/fwd.h"
 #include "framework/journal/fwd.h"
 #include "framework/journal/quests/quests_enums.h"
 #include "framework/values/variables/variables_enums.h"
@@ -13,26 +17,89 @@ class QuestTask : public Managed, public virtual ISaveData, public virtual ICont
     QARN_DECLARE(QuestTask);
 
 public:
+    /// The counters of one set of requirements, and the subscriptions that move them.
+    class TaskReq : public Managed, public virtual ISaveData {
+        QARN_DECLARE(TaskReq);
+
+    public:
+        using AutoCheck = void (QuestTask::*)(bool showNotification, bool showConsole);
+
+        List<bool> finishedTask;
+        List<int> item;
+        List<int> enemyKill;
+        List<int> count;
+
+        TaskReq(Ref<QuestTask> task, Ref<QuestTaskRequirements> setting, AutoCheck autoCheck, bool isFinishRequirement);
+
+        bool Check() const;
+        bool CheckTasks() const;
+        bool CheckItems() const;
+        bool CheckEnemyKills() const;
+        bool CheckCount() const;
+
+        void Register(Ref<Combatant> combatant);
+        void Unregister(Ref<Combatant> combatant);
+        void TaskFinished(int taskID);
+        void InventoryChanged(Ref<Inventory> inventory, ItemDropType type, int id, int level, int quantity,
+                              Ref<IShortcut> shortcut, bool showNotification, bool showConsole);
+        void EnemyKilled(Ref<Combatant> enemy);
+        void VariablesChanged();
+        void ChangeCount(const std::string& tag, int change, FormulaOperator op);
+
+        Ref<DataObject> SaveGame() override;
+        void LoadGame(Ref<DataObject> data) override;
+
+    private:
+        void Init();
+        void RunAutoCheck();
+        Ref<QuestTaskChangeNotification> ChangeNotification(
+            Ref<QuestTaskChangeNotification> QuestNotificationSettings::*notification) const;
+        /// After a counter moved: the automatic operation, then the log's displays.
+        void Counted();
+
+        Ref<QuestTask> task;
+        Ref<QuestTaskRequirements> setting;
+        /// The inventory that the set listens to, whoever holds it now.
+        Ref<Inventory> inventory;
+        AutoCheck autoCheck;
+        bool isFinishRequirement;
+    };
+
     bool showMarker = true;
 
-    QuestTask(Ref<Quest> quest, int taskID, bool mayRegister);
+    QuestTask(Ref<QarnFramework::Quest> quest, int taskID, bool mayRegister);
 
     Ref<QuestTaskSetting> Setting() const { return setting; }
+    Ref<QarnFramework::Quest> Quest() const { return quest; }
+    QuestStatusType Status() const { return status; }
     bool IsStatus(QuestStatusType value) const { return status == value; }
     bool IsInactive() const { return IsStatus(QuestStatusType::Inactive); }
     bool IsActive() const { return IsStatus(QuestStatusType::Active); }
     bool IsFinished() const { return IsStatus(QuestStatusType::Finished); }
     bool IsFailed() const { return IsStatus(QuestStatusType::Failed); }
+    bool IsRegistered() const { return isRegistered; }
     bool CheckActivate() const;
     bool CheckFinish() const;
     bool CheckFail() const;
+    Ref<TaskReq> ActivateRequirements() const { return activateRequirements; }
+    Ref<TaskReq> FinishRequirements() const { return finishRequirements; }
+    Ref<TaskReq> FailRequirements() const { return failRequirements; }
     void ChangeCount(const std::string& tag, int change, FormulaOperator op);
+
+    void InitialChecks(bool showNotification, bool showConsole);
+    void AutoActivate(bool showNotification, bool showConsole);
+    void AutoFinish(bool showNotification, bool showConsole);
+    void AutoFail(bool showNotification, bool showConsole);
 
     void SetActive(Ref<Combatant> combatant, bool showNotification, bool showConsole);
     void SetInactive(Ref<Combatant> combatant, bool showNotification, bool showConsole);
     void SetFinished(Ref<Combatant> combatant, bool showNotification, bool showConsole, bool getRewards,
                      bool checkQuest);
     void SetFailed(Ref<Combatant> combatant, bool showNotification, bool showConsole);
+    void Register(Ref<Combatant> combatant);
+    void Unregister(Ref<Combatant> combatant);
+    /// Starts one of the task's game events, with the leader as its object.
+    void StartGameEvent(Ref<QarnGameEvent> eventAsset);
 
     int ID() override;
     std::string GetName() override;
@@ -48,10 +115,21 @@ public:
     void LoadGame(Ref<DataObject> data) override;
 
 private:
-    Ref<Quest> quest;
+    void BuildRequirements();
+    /// The sets that listen while the task has its present status.
+    List<Ref<TaskReq>> ListeningSets() const;
+    /// Marks the quest changed and shows one of its task notifications.
+    void Announce(Ref<QuestTaskNotification> QuestNotificationSettings::*notification, bool showNotification);
+    void LearnLogTexts(const List<int>& logTexts, bool showConsole);
+
+    Ref<QarnFramework::Quest> quest;
     Ref<QuestTaskSetting> setting;
     QuestStatusType status = QuestStatusType::Inactive;
+    Ref<TaskReq> activateRequirements;
+    Ref<TaskReq> finishRequirements;
+    Ref<TaskReq> failRequirements;
     bool mayRegister;
+    bool isRegistered = false;
 };
 
 }  // namespace QarnFramework

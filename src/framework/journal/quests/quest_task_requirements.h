@@ -1,6 +1,8 @@
 #pragma once
 
+#include "framework/core/content.h"
 #include "framework/core/enums.h"
+#include "framework/core/fwd.h"
 #include "framework/core/records/base_data.h"
 #include "framework/values/fwd.h"
 
@@ -36,6 +38,8 @@ public:
     bool allowOvercount = false;
 
     bool Check(Ref<Combatant> enemy) const;
+    /// What stands for the kill in texts: the combatant type or the combatant.
+    Ref<IContentSimple> Content() const;
 };
 
 /// A counter that events change by its tag.

@@ -1,0 +1,277 @@
+#include "framework/journal/quests/quest_handler.h"
+
+#include "framework/battle/core/battle.h"
+#include "framework/combatants/core/combatant.h"
+#include "framework/combatants/group/group.h"
+#include "framework/core/data/data_object.h"
+#include "framework/core/qarn.h"
+#include "framework/game/state/game_handler.h"
+#include "framework/gui/contents/mark_new_content.h"
+#include "framework/items/definitions/item_gain.h"
+#include "framework/items/inventory/inventory.h"
+#include "framework/items/items_project.h"
+#include "framework/items/shortcuts/item_shortcut.h"
+#include "framework/journal/logs/log.h"
+#include "framework/journal/logs/log_handler.h"
+#include "framework/journal/quests/quest_condition.h"
+#include "framework/journal/quests/quest_reward.h"
+#include "framework/journal/quests/quest_setting.h"
+#include "framework/journal/quests/quest_settings.h"
+#include "framework/journal/quests/quest_task.h"
+#include "framework/journal/quests/quest_task_requirements.h"
+#include "framework/settings/registries/combatant_registries.h"
+#include "framework/settings/registries/log_registries.h"
+#include "framework/values/variables/string_value.h"
+#include "framework/values/variables/variable_check.h"
+#include "framework/values/variables/variable_condition.h"
+#include "framework/values/variables/variable_handler.h"
+
+namespace QarnFramework {
+namespace {
+
+Ref<QuestSetting> QuestOfType(const std::string& name, int typeID) {
+    auto quest = Make<QuestSetting>(name);
+    quest->questTypeID = typeID;
+    return quest;
+}
+
+/// A task that starts with its quest and finishes by itself once its requirements hold.
+Ref<QuestTaskSetting> Task(const std::string& name, int questID) {
+    auto task = Make<QuestTaskSetting>(name);
+    task->questID = questID;
+    task->autoActivate = true;
+    task->autoFinish = true;
+    return task;
+}
+
+/// Quest 0 "Wolves": kill two of combatant 0 (task 0), ring the bell three times (task 1); it pays two potions and
+/// teaches a log text. Quest 1 "Herbs", of a sub-type: hold five potions (task 2). Quest 2 "Door": the door is open
+/// (task 3).
+class QuestHandlerTest : public ItemsTest {
+protected:
+    void SetUp() override {
+        AddItem(InventoryAddType::Add);
+        auto types = Make<QuestTypesSettings>();
+        auto side = Make<QuestType>("Side");
+        side->isSubType = true;
+        side->parentTypeID = 0;
+        types->data = {Make<QuestType>("Main"), side};
+        SetData(SettingsKind::QuestTypesSettings, types);
+
+        auto wolves = QuestOfType("Wolves", 0);
+        wolves->reward->item = {Make<ItemGain>()};
+        wolves->reward->item[0]->quantityValue = Make<FloatValue>(2.0F);
+        wolves->finishLogText = {0};
+        auto quests = Make<QuestsSettings>();
+        quests->data = {wolves, QuestOfType("Herbs", 1), QuestOfType("Door", 0)};
+        SetData(SettingsKind::QuestsSettings, quests);
+
+        auto kills = Task("Kills", 0);
+        kills->finishRequirements->enemyKill = {Make<QuestEnemyKillRequirement>()};
+        kills->finishRequirements->enemyKill[0]->quantity = 2;
+        auto bell = Task("Bell", 0);
+        bell->finishRequirements->count = {Make<QuestCountRequirement>()};
+        bell->finishRequirements->count[0]->tag = "bell";
+        bell->finishRequirements->count[0]->targetCount = 3;
+        auto herbs = Task("Herbs", 1);
+        herbs->finishRequirements->item = {Make<QuestItemRequirement>()};
+        herbs->finishRequirements->item[0]->quantity = 5;
+        auto door = Task("Door", 2);
+        auto open = Make<CheckGameVariable>();
+        open->key = Make<StringValue>("door");
+        open->variable->type = GameVariableType::Bool;
+        door->finishRequirements->variables->gameVariable = {open};
+        auto tasks = Make<QuestTasksSettings>();
+        tasks->data = {kills, bell, herbs, door};
+        SetData(SettingsKind::QuestTasksSettings, tasks);
+
+        auto logs = Make<LogsSettings>();
+        logs->data = {Make<Log>("Journal")};
+        SetData(SettingsKind::LogsSettings, logs);
+        auto texts = Make<LogTextsSettings>();
+        texts->data = {Make<LogText>("Wolves gone")};
+        SetData(SettingsKind::LogTextsSettings, texts);
+        StartItems();
+
+        handler = Qarn::Game()->Quests();
+        hero = Qarn::Combatants()->Create(0, Qarn::Game()->ActiveGroup(), false, false);
+        ASSERT_EQ(Qarn::Game()->ActiveGroup()->Leader(), hero);
+    }
+
+    int Potions() { return hero->Inventory()->GetCount(Make<ItemShortcut>(0, 1)); }
+
+    static void KillEnemy(Ref<Combatant> enemy) { Qarn::Battle()->EnemyKilled()(enemy); }
+
+    Ref<QuestHandler> handler;
+    Ref<Combatant> hero;
+};
+
+TEST_F(QuestHandlerTest, KillsAndCountersFinishTheTasksAndTheQuestPaysOnce) {
+    ASSERT_TRUE(handler->AddQuest(0, false, false, false));
+    EXPECT_FALSE(handler->AddQuest(0, false, false, false));
+    auto quest = handler->GetQuest(0);
+    ASSERT_TRUE(quest->IsActive());
+    auto kills = quest->GetTask(0);
+    auto bell = quest->GetTask(1);
+    EXPECT_TRUE(kills->IsActive() && bell->IsActive());
+
+    auto enemy = Qarn::Combatants()->Create(0, Make<Group>(), false, false);
+    KillEnemy(enemy);
+    EXPECT_TRUE(kills->IsActive());
+    KillEnemy(enemy);
+    EXPECT_TRUE(kills->IsFinished());
+    EXPECT_EQ(kills->FinishRequirements()->enemyKill, List<int>{2});
+    KillEnemy(enemy);
+    EXPECT_EQ(kills->FinishRequirements()->enemyKill, List<int>{2}) << "a finished task stops counting";
+
+    bell->ChangeCount("bell", 1, FormulaOperator::Add);
+    bell->ChangeCount("Bell", 5, FormulaOperator::Add);
+    EXPECT_EQ(bell->FinishRequirements()->count, List<int>{1}) << "tags match exactly";
+    EXPECT_TRUE(quest->IsActive());
+    EXPECT_EQ(Potions(), 0);
+    bell->ChangeCount("bell", 10, FormulaOperator::Set);
+    EXPECT_EQ(bell->FinishRequirements()->count, List<int>{3});
+    EXPECT_TRUE(quest->IsFinished()) << "finishing its last task finishes the quest";
+    EXPECT_EQ(Potions(), 2);
+    EXPECT_TRUE(Qarn::Game()->Logs()->KnowsText(0));
+
+    quest->SetFinished(hero, false, false, /*getRewards=*/true, true, true);
+    quest->SetFailed(hero, false, false);
+    EXPECT_TRUE(quest->IsFinished());
+    EXPECT_EQ(Potions(), 2);
+}
+
+TEST_F(QuestHandlerTest, AnItemRequirementCountsWhatIsHeldAndThenWhatChanges) {
+    hero->Inventory()->Add(Make<ItemShortcut>(0, 3), false, false, false);
+    ASSERT_TRUE(handler->AddQuest(1, false, false, false));
+    auto herbs = handler->GetTask(2);
+    EXPECT_EQ(herbs->FinishRequirements()->item, List<int>{3});
+    EXPECT_TRUE(herbs->IsActive());
+    hero->Inventory()->Add(Make<ItemShortcut>(0, 4), false, false, false);
+    EXPECT_TRUE(herbs->IsFinished());
+    EXPECT_EQ(herbs->FinishRequirements()->item, List<int>{5}) << "no more than needed without overcount";
+    EXPECT_TRUE(handler->GetQuest(1)->IsFinished());
+
+    handler->RemoveQuest(1, false);
+    hero->Inventory()->Add(Make<ItemShortcut>(0, 1), false, false, false);
+    ASSERT_TRUE(handler->AddQuest(1, false, false, false));
+    EXPECT_TRUE(handler->GetQuest(1)->IsFinished()) << "eight held are enough at once";
+}
+
+TEST_F(QuestHandlerTest, AVariableConditionIsTestedWhenTheVariablesChange) {
+    ASSERT_TRUE(handler->AddQuest(2, false, false, false));
+    auto door = handler->GetTask(3);
+    EXPECT_TRUE(door->IsActive());
+    Qarn::Game()->Variables()->Set("door", true);
+    EXPECT_TRUE(door->IsFinished());
+    EXPECT_TRUE(handler->GetQuest(2)->IsFinished());
+}
+
+TEST_F(QuestHandlerTest, TheActiveLimitInactivatesTheOldestOtherQuest) {
+    Qarn::QuestSettings()->activeQuests = 1;
+    ASSERT_TRUE(handler->AddQuest(0, false, false, false));
+    ASSERT_TRUE(handler->AddQuest(2, false, false, false));
+    EXPECT_TRUE(handler->GetQuest(0)->IsInactive());
+    EXPECT_TRUE(handler->GetQuest(2)->IsActive());
+
+    auto enemy = Qarn::Combatants()->Create(0, Make<Group>(), false, false);
+    KillEnemy(enemy);
+    EXPECT_EQ(handler->GetTask(0)->FinishRequirements()->enemyKill, List<int>{0})
+        << "the tasks of an inactive quest do not listen";
+    handler->GetQuest(2)->SetFailed(hero, false, false);
+    handler->GetQuest(2)->SetActive(hero, false, false);
+    EXPECT_TRUE(handler->GetQuest(2)->IsFailed());
+    EXPECT_FALSE(handler->HasQuests(QuestStatusType::Active));
+    EXPECT_TRUE(handler->HasNotEndedQuests() && handler->HasEndedQuests());
+}
+
+TEST_F(QuestHandlerTest, ARemovedQuestThatComesBackIsMarkedByTheEachAddRule) {
+    auto marks = Qarn::InventorySettings()->markNewContent;
+    marks->ownQuest = true;
+    marks->quest = Make<MarkNewContent>();
+    marks->quest->markType = MarkNewContentType::FirstAdd;
+    ASSERT_TRUE(handler->AddQuest(2, false, false, false));
+    EXPECT_TRUE(handler->GetQuest(2)->IsNewContent());
+    EXPECT_TRUE(handler->HasNewQuests(false, 0));
+    handler->RemoveQuest(2, false);
+    EXPECT_FALSE(handler->HasQuests());
+    ASSERT_TRUE(handler->AddQuest(2, false, false, false));
+    EXPECT_FALSE(handler->GetQuest(2)->IsNewContent());
+    EXPECT_FALSE(handler->HasNewTypes(false, {0, -1}));
+}
+
+TEST_F(QuestHandlerTest, TypesAreListedThroughTheTree) {
+    handler->AddQuest(1, false, false, false);
+    handler->AddQuest(2, false, false, false);
+    EXPECT_EQ(handler->GetTypes(-1, {}), List<int>{0});
+    EXPECT_EQ(handler->GetTypes(0, {}), (List<int>{1, 0}));
+    EXPECT_EQ(handler->GetTypes(-2, {}), (List<int>{1, 0}));
+    EXPECT_EQ(handler->GetQuestsByType(/*checkParent=*/true, 0, {}).Count(), 2);
+    EXPECT_EQ(handler->GetQuestsByType(/*checkParent=*/false, 0, {}).Count(), 1);
+    EXPECT_EQ(handler->GetAvailableQuests(true, -1, false).Count(), 1);
+    handler->RemoveQuestType(/*checkParent=*/false, 1, false);
+    EXPECT_FALSE(handler->HasQuest(1));
+    EXPECT_TRUE(handler->HasQuest(2));
+}
+
+TEST_F(QuestHandlerTest, QuestConditionsReadTheLog) {
+    auto check = [](QuestCheckType type, bool isValid, int questID) {
+        auto entry = Make<CheckQuestStatus>();
+        entry->type = type;
+        entry->isValid = isValid;
+        entry->questID = questID;
+        return entry->Check();
+    };
+    EXPECT_TRUE(check(QuestCheckType::Finished, false, 0));
+    EXPECT_TRUE(check(QuestCheckType::NotAdded, true, 0));
+    handler->AddQuest(0, false, false, false);
+    EXPECT_TRUE(check(QuestCheckType::Active, true, 0));
+    EXPECT_FALSE(check(QuestCheckType::NotAdded, true, 0));
+
+    auto condition = Make<QuestCondition>();
+    condition->neededQuests = Needed::One;
+    EXPECT_TRUE(condition->Check());
+    auto task = Make<CheckQuestTaskStatus>();
+    task->taskID = 2;
+    task->type = QuestCheckType::NotAdded;
+    auto type = Make<CheckQuestTypeStatus>();
+    type->typeID = 1;
+    type->type = QuestCheckType::NotAdded;
+    condition->taskStatus = {task};
+    condition->questTypeStatus = {type};
+    EXPECT_TRUE(condition->Check());
+    handler->AddQuest(1, false, false, false);
+    EXPECT_FALSE(condition->Check());
+    EXPECT_EQ(type->GetInfoText(), "NotAdded: Side");
+}
+
+TEST_F(QuestHandlerTest, ASaveKeepsEveryStateAndCounter) {
+    handler->AddQuest(0, false, false, false);
+    handler->AddQuest(2, false, false, false);
+    handler->RemoveQuest(2, false);
+    handler->AddQuest(1, false, false, false);
+    handler->GetQuest(1)->SetFailed(hero, false, false);
+    handler->GetTask(1)->ChangeCount("bell", 2, FormulaOperator::Add);
+    auto enemy = Qarn::Combatants()->Create(0, Make<Group>(), false, false);
+    KillEnemy(enemy);
+    auto saved = handler->SaveGame();
+    saved->Set("7", Make<DataObject>());
+
+    handler->LoadGame(saved);
+    ASSERT_TRUE(handler->HasQuest(0) && handler->HasQuest(1));
+    EXPECT_FALSE(handler->HasQuest(2));
+    EXPECT_TRUE(handler->GetQuest(0)->IsActive());
+    EXPECT_TRUE(handler->GetQuest(1)->IsFailed());
+    EXPECT_EQ(handler->GetTask(1)->FinishRequirements()->count, List<int>{2});
+    EXPECT_EQ(handler->GetTask(0)->FinishRequirements()->enemyKill, List<int>{1});
+    EXPECT_EQ(handler->SaveGame()->GetOr("addedQuests", List<int>()), (List<int>{0, 2, 1}));
+
+    KillEnemy(enemy);
+    EXPECT_TRUE(handler->GetTask(0)->IsActive()) << "nothing listens before the player is registered";
+    handler->RegisterAfterLoad(hero);
+    KillEnemy(enemy);
+    EXPECT_TRUE(handler->GetTask(0)->IsFinished());
+}
+
+}  // namespace
+}  // namespace QarnFramework
