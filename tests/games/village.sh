@@ -1,8 +1,8 @@
 #!/usr/bin/env bash
 # Plays examples/village from the title menu through Mara's battle, which the hero wins with a level-up, the chest,
-# Bren's stall and the save crystal to a lost second fight, a game over and a continued game, in which the party menu
-# uses a potion and equips a sword, that saves again: twice
-# headless, whose saves must agree but for their time stamps and GUIDs, and once in German; and drawn through the
+# Bren's stall, the meadow's three battles in active time, phases and real time, and the save crystal to a lost second
+# fight, a game over and a continued game, in which the party menu uses a potion and equips a sword, that saves again:
+# twice headless, whose saves must agree but for their time stamps and GUIDs, and once in German; and drawn through the
 # first battle. The village draws its boxes through the immediate-mode interface; a copy that asks for the retained one
 # is played headless too. `once` plays a single headless run, as for a player built with the sanitizers.
 # Usage: tests/games/village.sh PLAYER [once]
@@ -36,15 +36,21 @@ play() {
     local save=$work/$name/savegame0.save
     [[ -f $save ]] || fail "the $name run did not save"
     grep -q '<scenename><!\[CDATA\[village\]\]></scenename>' "$save" || fail "the $name run saved elsewhere"
-    grep -qE '<statistic killedEnemies="2" [^>]* wonBattles="1" lostBattles="0"' "$save" ||
-        fail "the $name run did not win Mara's battle"
+    # Mara's slimes and the meadow's three beasts; a real-time battle counts neither its start nor its end.
+    grep -qE '<statistic killedEnemies="5" [^>]* wonBattles="3" lostBattles="0"' "$save" ||
+        fail "the $name run did not win Mara's battle and the meadow's"
+    for beast in wolf hornet boar; do
+        grep -B3 "<key><!\[CDATA\[${beast}Defeated\]\]></key>" "$save" | grep -q '<_bool value="True" />' ||
+            fail "the $name run did not defeat the meadow's $beast"
+    done
     grep -q '<status currentLevel="2"' "$save" || fail "the hero of the $name run did not reach level 2"
     tr -d '\t\n' <"$save" | grep -q '<boxID><!\[CDATA\[chest\]\]></boxID></_string><_subarrays><items></items>' ||
         fail "the $name run did not empty the chest"
     # Two potions from the chest and two bought for 40 of the 55 coins that the hero had and the slimes left, one of
-    # them drunk in the party menu, where she also took up the chest's sword.
-    grep -q '<0 id="0" quantity="3" >' "$save" && grep -q '<money 0="15" >' "$save" ||
-        fail "the $name run did not end with three potions and 15 coins"
+    # them drunk in the party menu, where she also took up the chest's sword; the wolf, the hornet and the boar left 35
+    # coins more.
+    grep -q '<0 id="0" quantity="3" >' "$save" && grep -q '<money 0="50" >' "$save" ||
+        fail "the $name run did not end with three potions and 50 coins"
     grep -q '<equipment type="1" id="0" ' "$save" || fail "the hero of the $name run does not wear the bronze sword"
     grep -q "<game language=\"$language\"" "$save" || fail "the $name run did not play in language $language"
     # The lost second fight is not in the save: the game continued from the first save and saved once more.

@@ -36,6 +36,8 @@ public:
 
     /// Lets the object and its children outlive scene loads, for as long as it is a root.
     void KeepAcrossLoads() { keptAcrossLoads = true; }
+    /// Lets the object go with its scene again.
+    void StopKeepingAcrossLoads() { keptAcrossLoads = false; }
     bool IsKeptAcrossLoads() const { return keptAcrossLoads; }
 
     /// On an active object the component is woken and enabled before this returns.

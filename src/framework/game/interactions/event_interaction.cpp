@@ -21,7 +21,7 @@ QARN_CLASS(RepeatingInteraction, BaseInteraction) {
 QARN_CLASS(EventInteraction, RepeatingInteraction) {
     QARN_STORED(eventAsset, interactionType, turnToEvent, turnToPlayer, stopOnDestroy, actor, waypoint, model,
                 audioClip);
-    QARN_HOLDS(gameEvent);
+    QARN_HOLDS(gameEvent, keptParent);
 }
 
 QARN_CLASS(VariableEvent, RepeatingInteraction) {}
@@ -131,13 +131,30 @@ Routine EventInteraction::EndEvent() {
     co_await wait;
     SetVariables();
     bool destroyAfter = markSceneChangeDestroy && sceneChangedDestroy;
+    if (markSceneChangeDestroy && !sceneChangedDestroy) {
+        ReturnToScene();
+    }
     FinishRun();
     if (destroyAfter) {
         EngineWrapper::Destroy(Object());
     }
 }
 
+// A battle started from the event keeps the object in case it changes the scene. Without that change the object
+// would otherwise follow the player into every later scene.
+void EventInteraction::ReturnToScene() {
+    markSceneChangeDestroy = false;
+    Object()->StopKeepingAcrossLoads();
+    if (auto parent = keptParent) {
+        keptParent = {};
+        GetTransform()->SetParent(parent);
+    }
+}
+
 void EventInteraction::DontDestroy() {
+    if (!markSceneChangeDestroy) {
+        keptParent = GetTransform()->Parent();
+    }
     markSceneChangeDestroy = true;
     sceneChangedDestroy = false;
     GetTransform()->SetParent({});

@@ -61,10 +61,13 @@ public:
 private:
     Routine RunEvent(Ref<Engine::WorldObject> startingObject);
     Routine EndEvent();
+    /// Gives the object back to its scene when the load that it was kept for never came.
+    void ReturnToScene();
 
     Ref<GameEvent> gameEvent;
     bool markSceneChangeDestroy = false;  ///< The object is kept across a scene load for the event's sake.
     bool sceneChangedDestroy = false;     ///< That load has happened.
+    Ref<Transform> keptParent;            ///< Where the object hung before it was kept.
 };
 
 /// Only sets its variables.

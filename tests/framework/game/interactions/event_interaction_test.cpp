@@ -93,6 +93,24 @@ TEST_F(EventInteractionTest, AnEventRunsToItsEndAndTheInteractionCanStartAgain) 
     EXPECT_FALSE(interaction->EventStarted());
 }
 
+TEST_F(EventInteractionTest, AnObjectKeptForASceneChangeThatNeverCameGoesBackToItsScene) {
+    // As when the event starts a battle: the object is kept in case the battle changes the scene.
+    auto parent = NewObject("Village");
+    auto interaction = Interaction(WaitingEvent(0.5f));
+    interaction->GetTransform()->SetParent(parent->GetTransform());
+    Step();
+    interaction->StartEvent({});
+    Step();
+    interaction->DontDestroy();
+    interaction->DontDestroy();
+    EXPECT_TRUE(interaction->Object()->IsKeptAcrossLoads());
+    StepSeconds(1);
+    ASSERT_FALSE(interaction->EventStarted());
+    EXPECT_FALSE(interaction->Object()->IsKeptAcrossLoads()) << "it would follow the player into the next scene";
+    EXPECT_EQ(interaction->GetTransform()->Parent(), parent->GetTransform());
+    EXPECT_TRUE(interaction->Object()) << "it was not destroyed";
+}
+
 TEST_F(EventInteractionTest, WithoutAnAssetThereIsNoEventToStart) {
     auto interaction = Interaction({});
     Step();
