@@ -394,14 +394,9 @@ bool AbilityShortcut::CanLevelUpSpend(Ref<Combatant> combatant) {
 }
 
 void AbilityShortcut::SpendExperience(Ref<Combatant> combatant) {
-    if (!CanLevelUpSpend(combatant)) {
-        return;
+    if (CanLevelUpSpend(combatant)) {
+        PayLevelUp(combatant, Setting()->expID, MissingLevelPoints());
     }
-    const int missing = MissingLevelPoints();
-    auto experience = combatant->Status()->Get(Setting()->expID);
-    CheckLevelUp(combatant, missing);
-    experience->AddValueAccess(-missing, /*isCritical=*/false, /*checkDeath=*/false, /*checkLevelUp=*/false,
-                               /*ignoreBarrier=*/false, /*showFlyingText=*/false, /*showConsole=*/false, {});
 }
 
 std::string AbilityShortcut::GetLevelUpCostString(Ref<Combatant> /*combatant*/) {
@@ -409,11 +404,7 @@ std::string AbilityShortcut::GetLevelUpCostString(Ref<Combatant> /*combatant*/) 
         return {};
     }
     auto setting = Setting();
-    std::string text;
-    const int statusID = setting->lvlType == LevelUpType::Uses ? -1 : setting->expID;
-    Qarn::TextDisplaySettings()->useCostDisplay->AddStatusValue(text, statusID, MissingLevelPoints(),
-                                                                /*isAdd=*/false);
-    return text;
+    return LevelUpCost(setting->lvlType, setting->expID, MissingLevelPoints());
 }
 
 Ref<StatusValue> AbilityShortcut::AutoExperience(Ref<Combatant> combatant) {

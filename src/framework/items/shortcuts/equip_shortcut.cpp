@@ -511,14 +511,9 @@ bool EquipShortcut::CanLevelUpSpend(Ref<Combatant> combatant) {
 }
 
 void EquipShortcut::SpendExperience(Ref<Combatant> combatant) {
-    if (!CanLevelUpSpend(combatant)) {
-        return;
+    if (CanLevelUpSpend(combatant)) {
+        PayLevelUp(combatant, Setting()->expID, MissingLevelPoints());
     }
-    const int missing = MissingLevelPoints();
-    auto experience = combatant->Status()->Get(Setting()->expID);
-    CheckLevelUp(combatant, missing);
-    experience->AddValueAccess(-missing, /*isCritical=*/false, /*checkDeath=*/false, /*checkLevelUp=*/false,
-                               /*ignoreBarrier=*/false, /*showFlyingText=*/false, /*showConsole=*/false, {});
 }
 
 std::string EquipShortcut::GetLevelUpCostString(Ref<Combatant> /*combatant*/) {
@@ -526,11 +521,7 @@ std::string EquipShortcut::GetLevelUpCostString(Ref<Combatant> /*combatant*/) {
         return {};
     }
     auto setting = Setting();
-    std::string text;
-    const int statusID = setting->lvlType == LevelUpType::Uses ? -1 : setting->expID;
-    Qarn::TextDisplaySettings()->useCostDisplay->AddStatusValue(text, statusID, MissingLevelPoints(),
-                                                                /*isAdd=*/false);
-    return text;
+    return LevelUpCost(setting->lvlType, setting->expID, MissingLevelPoints());
 }
 
 // Each change of the experience value gives its points, once, whatever else listens to that value.

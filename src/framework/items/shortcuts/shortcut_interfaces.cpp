@@ -1,10 +1,15 @@
 #include "framework/items/shortcuts/shortcut_interfaces.h"
 
 #include "framework/battle/core/battle_records.h"
+#include "framework/combatants/core/combatant.h"
 #include "framework/combatants/scene/combatant_sounds.h"
+#include "framework/combatants/status/combatant_status.h"
+#include "framework/combatants/status/status_value.h"
+#include "framework/combatants/status/use_cost_display.h"
 #include "framework/core/qarn.h"
 #include "framework/gui/messages/console_settings.h"
 #include "framework/gui/messages/console_texts.h"
+#include "framework/values/text/text_settings.h"
 #include "framework/values/variables/float_value.h"
 
 namespace QarnFramework {
@@ -66,6 +71,20 @@ Ref<ConsoleTextActionPreview> ICastTime::CastingText() {
 
 Ref<ConsoleTextActionPreview> ICastTime::CancelCastingText() {
     return Qarn::ConsoleSettings()->actionCastCancel;
+}
+
+void ILevelUpSpend::PayLevelUp(Ref<Combatant> combatant, int experienceID, int missing) {
+    auto experience = combatant->Status()->Get(experienceID);
+    CheckLevelUp(combatant, missing);
+    experience->AddValueAccess(-missing, /*isCritical=*/false, /*checkDeath=*/false, /*checkLevelUp=*/false,
+                               /*ignoreBarrier=*/false, /*showFlyingText=*/false, /*showConsole=*/false, {});
+}
+
+std::string ILevelUpCostText::LevelUpCost(LevelUpType type, int experienceID, int missing) {
+    std::string text;
+    const int statusID = type == LevelUpType::Uses ? -1 : experienceID;
+    Qarn::TextDisplaySettings()->useCostDisplay->AddStatusValue(text, statusID, missing, /*isAdd=*/false);
+    return text;
 }
 
 }  // namespace QarnFramework

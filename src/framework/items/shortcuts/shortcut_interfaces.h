@@ -10,6 +10,7 @@
 #include "framework/core/save_data.h"
 #include "framework/gui/fwd.h"
 #include "framework/items/fwd.h"
+#include "framework/items/shortcuts/shortcuts_enums.h"
 #include "framework/menu/fwd.h"
 #include "framework/values/fwd.h"
 #include "framework/values/variables/variable_source.h"
@@ -182,6 +183,10 @@ public:
     virtual bool CanLevelUp() = 0;
     virtual bool CanLevelUpSpend(Ref<Combatant> combatant) = 0;
     virtual void SpendExperience(Ref<Combatant> combatant) = 0;
+
+protected:
+    /// Levels up by the `missing` points, and takes them from the combatant's status value `experienceID`.
+    void PayLevelUp(Ref<Combatant> combatant, int experienceID, int missing);
 };
 
 /// Can say what its next level costs.
@@ -190,6 +195,10 @@ public:
     virtual ~ILevelUpCostText() = default;
 
     virtual std::string GetLevelUpCostString(Ref<Combatant> combatant) = 0;
+
+protected:
+    /// The `missing` points of the status value `experienceID`, or of uses where uses raise the level.
+    static std::string LevelUpCost(LevelUpType type, int experienceID, int missing);
 };
 
 /// Opens the dialogue that asks on whom to use it.

@@ -124,6 +124,31 @@ TEST_F(AbilityShortcutTest, PointsRaiseTheLevelButNeverOfATemporaryInstance) {
     EXPECT_EQ(lent->LevelPoints(), 0);
 }
 
+TEST_F(AbilityShortcutTest, SpendingPaysExactlyTheMissingPointsForOneLevelAndNamesThem) {
+    abilities->data[kSpell]->lvlType = LevelUpType::Spend;
+    abilities->data[kSpell]->expID = kExperience;
+    StartProject();
+    auto hero = Hero();
+    auto experience = hero->Status()->Get(kExperience);
+    auto spell = Make<AbilityShortcut>(kSpell, 1, AbilityState::Learned);
+    experience->SetValue(1, false, false, false, false, {});
+    EXPECT_FALSE(spell->CanLevelUpSpend(hero));
+    spell->SpendExperience(hero);
+    EXPECT_EQ(spell->Level(), 1) << "too little to spend";
+    EXPECT_NE(spell->GetLevelUpCostString(hero).find("2"), std::string::npos) << spell->GetLevelUpCostString(hero);
+
+    experience->SetValue(10, false, false, false, false, {});
+    ASSERT_TRUE(spell->CanLevelUpSpend(hero));
+    spell->SpendExperience(hero);
+    EXPECT_EQ(spell->Level(), 2);
+    EXPECT_EQ(experience->GetValue(), 8);
+    spell->SpendExperience(hero);
+    EXPECT_EQ(spell->Level(), 3);
+    EXPECT_EQ(experience->GetValue(), 5);
+    EXPECT_EQ(spell->GetLevelUpCostString(hero), "") << "the last level costs nothing more";
+    EXPECT_FALSE(Make<AbilityShortcut>(kSpell, 1, AbilityState::Temporary)->CanLevelUpSpend(hero));
+}
+
 TEST_F(AbilityShortcutTest, UseCountsStayWithinTheirLimitAndAreSavedOnlyWhenThereIsOne) {
     abilities->data[kFire]->level[0]->active->useCount->use = true;
     abilities->data[kFire]->level[0]->active->useCount->maxUses = Make<FloatValue>(3.0f);

@@ -185,6 +185,7 @@ TEST_F(EquipShortcutTest, SpendingPaysExactlyTheMissingPointsForOneLevel) {
     EXPECT_FALSE(piece->CanLevelUpSpend(hero));
     strength->SetValue(130, false, false, false, false, {});
     ASSERT_TRUE(piece->CanLevelUpSpend(hero));
+    EXPECT_NE(piece->GetLevelUpCostString(hero).find("100"), std::string::npos) << piece->GetLevelUpCostString(hero);
     piece->SpendExperience(hero);
     EXPECT_EQ(piece->Level(), 2);
     EXPECT_EQ(piece->LevelPoints(), 100);
