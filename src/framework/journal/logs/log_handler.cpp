@@ -317,7 +317,10 @@ List<int> LogHandler::ReadingOrder(int logID) const {
     return order;
 }
 
-std::string LogHandler::GetLogTitle(int logID) const {
+std::string LogHandler::GetLogTitle(int logID) {
+    if (dataChanged) {
+        UpdateLists();
+    }
     std::string title = Qarn::Logs()->Get(logID)->GetBaseName();
     auto entry = GetEntry(logID);
     if (!entry) {
@@ -332,7 +335,10 @@ std::string LogHandler::GetLogTitle(int logID) const {
     return title;
 }
 
-void LogHandler::GetLogContent(int logID, std::string& title, std::string& content) const {
+void LogHandler::GetLogContent(int logID, std::string& title, std::string& content) {
+    if (dataChanged) {
+        UpdateLists();
+    }
     auto entry = GetEntry(logID);
     if (!entry) {
         return;
@@ -346,7 +352,10 @@ void LogHandler::GetLogContent(int logID, std::string& title, std::string& conte
     }
 }
 
-Ref<IPortrait> LogHandler::GetLogPortrait(int logID, int portraitTypeID) const {
+Ref<IPortrait> LogHandler::GetLogPortrait(int logID, int portraitTypeID) {
+    if (dataChanged) {
+        UpdateLists();
+    }
     auto entry = GetEntry(logID);
     if (!entry) {
         return {};

@@ -72,10 +72,10 @@ public:
     bool CheckLogType(bool checkParent, int typeID, const List<int>& list) const;
     void GetLogsByType(bool checkParent, int typeID, List<Ref<LogEntry>>& list);
     /// The log's name, as the learned texts retitle it.
-    std::string GetLogTitle(int logID) const;
+    std::string GetLogTitle(int logID);
     /// Appends the learned texts to `content`, or lets them replace it.
-    void GetLogContent(int logID, std::string& title, std::string& content) const;
-    Ref<IPortrait> GetLogPortrait(int logID, int portraitTypeID) const;
+    void GetLogContent(int logID, std::string& title, std::string& content);
+    Ref<IPortrait> GetLogPortrait(int logID, int portraitTypeID);
 
     Ref<DataObject> SaveGame() override;
     void LoadGame(Ref<DataObject> data) override;

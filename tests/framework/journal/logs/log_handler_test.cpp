@@ -111,6 +111,48 @@ TEST_F(LogHandlerTest, ARepeatedTextChangesNothingWhileARepeatedLogStillAnnounce
     handler->Changed() -= counter;
 }
 
+TEST_F(LogHandlerTest, EveryMenuQueryButTheListTestTakesUpAPendingChange) {
+    // A change of a new mark only marks the lists stale; whichever query rebuilds them takes the change up, so a later
+    // check finds nothing left to announce.
+    handler->LearnText(0, false);
+    handler->FireChanged();
+    const List<std::function<void()>> queries = {
+        [this] { handler->GetTypes(-1); },
+        [this] { handler->HasType(false, 0, false); },
+        [this] { handler->HasNewTypes(false, {0}); },
+        [this] {
+            List<Ref<LogEntry>> found;
+            handler->GetLogsByType(false, 0, found);
+        },
+        [this] { handler->GetLogTitle(0); },
+        [this] {
+            std::string title, content;
+            handler->GetLogContent(0, title, content);
+        },
+        [this] { handler->GetLogPortrait(0, 0); },
+        [this] { handler->IsEmpty(); },
+    };
+    int raised = 0;
+    Notify counter = Bind(handler, [&raised] { raised++; });
+    handler->Changed() += counter;
+    auto entry = handler->GetEntry(0);
+    for (int i = 0; i < queries.Count(); ++i) {
+        raised = 0;
+        entry->SetIsNewContent(!entry->IsNewContent());
+        queries[i]();
+        handler->CheckDataChanged();
+        handler->FireChanged();
+        EXPECT_EQ(raised, 0) << "query " << i;
+    }
+    raised = 0;
+    entry->SetIsNewContent(!entry->IsNewContent());
+    handler->CheckLogType(false, 0, {0});
+    handler->CheckDataChanged();
+    handler->FireChanged();
+    EXPECT_EQ(raised, 1) << "testing a given list leaves the change pending";
+    handler->Changed() -= counter;
+}
+
 TEST_F(LogHandlerTest, TypesAreListedThroughTheTree) {
     handler->LearnText(3, false);
     EXPECT_EQ(handler->GetTypes(-1), List<int>{0});
