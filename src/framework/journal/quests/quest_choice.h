@@ -56,6 +56,11 @@ public:
     void Show(Ref<BaseEvent> event, int nextStep);
 
 private:
+    /// The quest of the log, or one made to be shown; none when the data names none.
+    Ref<Quest> FindQuest(Ref<BaseEvent> event);
+    Ref<Quest> OfferedQuest(int id);
+    void FollowActor(Ref<WorldObject> object);
+
     Ref<GUIBox> box;
     int next = -1;
     bool canAccept = true;

@@ -35,7 +35,15 @@ public:
     std::string reqSeparator = ", ";
     List<std::string> reqText = PerLanguage("%n %/%m");
 
+    /// Fills the title (where the layout has one) and the text of a quest page; without a quest both stay.
     void GetContent(Ref<Combatant> combatant, Ref<Quest> quest, std::string& questTitle, std::string& questText) const;
+    std::string GetTaskListText(const List<Ref<QuestTask>>& tasks) const;
+    std::string GetRewardListText(Ref<Combatant> combatant, Ref<QuestReward> reward, bool addExp, bool addItem) const;
+    /// The finish requirements of the task, with how far each has come.
+    std::string GetRequirementListText(Ref<QuestTask> task) const;
+
+private:
+    const List<std::string>& TaskTemplate(Ref<QuestTask> task) const;
 };
 
 }  // namespace QarnFramework

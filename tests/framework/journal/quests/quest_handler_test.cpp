@@ -2,6 +2,7 @@
 
 #include "framework/battle/core/battle.h"
 #include "framework/combatants/core/combatant.h"
+#include "framework/combatants/core/combatant_setting.h"
 #include "framework/combatants/group/group.h"
 #include "framework/core/data/data_object.h"
 #include "framework/core/qarn.h"
@@ -14,6 +15,7 @@
 #include "framework/journal/logs/log.h"
 #include "framework/journal/logs/log_handler.h"
 #include "framework/journal/quests/quest_condition.h"
+#include "framework/journal/quests/quest_layout.h"
 #include "framework/journal/quests/quest_reward.h"
 #include "framework/journal/quests/quest_setting.h"
 #include "framework/journal/quests/quest_settings.h"
@@ -271,6 +273,35 @@ TEST_F(QuestHandlerTest, ASaveKeepsEveryStateAndCounter) {
     handler->RegisterAfterLoad(hero);
     KillEnemy(enemy);
     EXPECT_TRUE(handler->GetTask(0)->IsFinished());
+}
+
+TEST_F(QuestHandlerTest, TheDefaultLayoutListsTheActiveTasksAndTheRewards) {
+    handler->AddQuest(0, false, false, false);
+    auto layout = Make<QuestLayout>();
+    std::string title = "kept", text;
+    layout->GetContent(hero, handler->GetQuest(0), title, text);
+    const std::string potion = Qarn::Items()->Get(0)->GetName();
+    EXPECT_EQ(text, "Wolves\n\n\nTasks\nKills\nBell\n\nRewards\n" + potion + " (2)");
+    EXPECT_EQ(title, "kept") << "a layout without a title leaves it";
+
+    layout->text = {"%rex|%rit"};
+    layout->GetContent(hero, handler->GetQuest(0), title, text);
+    EXPECT_EQ(text, "|%rit") << "one reward code is replaced, the first there is";
+    layout->GetContent(hero, nullptr, title, text);
+    EXPECT_EQ(text, "|%rit");
+}
+
+TEST_F(QuestHandlerTest, ATaskEntryCanShowItsFinishRequirementsWithTheirProgress) {
+    handler->AddQuest(0, false, false, false);
+    KillEnemy(Qarn::Combatants()->Create(0, Make<Group>(), false, false));
+    auto layout = Make<QuestLayout>();
+    layout->text = {"%tal"};
+    layout->taskSepLine = false;
+    layout->taskText = {"%n: %rfi"};
+    std::string title, text;
+    layout->GetContent(hero, handler->GetQuest(0), title, text);
+    const std::string wolf = Qarn::Combatants()->Get(0)->GetName();
+    EXPECT_EQ(text, "Kills: " + wolf + " 1/2, Bell: Default 0/3");
 }
 
 }  // namespace
