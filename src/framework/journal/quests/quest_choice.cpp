@@ -113,7 +113,9 @@ void QuestChoice::Show(Ref<BaseEvent> event, int nextStep) {
                                                                : Qarn::QuestSettings()->questLayout;
     std::string questTitle, questText;
     shownLayout->GetContent(JournalHandler::ActiveLeader(), quest, questTitle, questText);
-    questTitle = SpeakerTitle(event, nullptr);
+    if ((useSpeaker && speakerName) || useTitle) {
+        questTitle = SpeakerTitle(event, nullptr);
+    }
 
     auto portrait = useSpeaker && speakerPortrait ? event->GetActorPortrait(actorID, portraitType)
                                                   : setting->GetPortrait(portraitType);
