@@ -281,7 +281,7 @@ TEST_F(DialogueStepsTest, AValueInputDialogueHasACancelExitWhileItCanBeCancelled
     EXPECT_EQ(step->variableOrigin->origin, VariableOrigin::Local);
 }
 
-TEST_F(DialogueStepsTest, AQuestChoiceHasACancelExitWhileItCanBeCancelledAndWithoutQuestsGoesOnAtNext) {
+TEST_F(DialogueStepsTest, AQuestChoiceHasACancelExitWhileItCanBeCancelledAndWithoutAQuestGoesOnAtCancel) {
     StartGame();
     auto step = Next<QuestChoiceStep>(1);
     EXPECT_EQ(step->GetNextCount(), 1);
@@ -292,6 +292,9 @@ TEST_F(DialogueStepsTest, AQuestChoiceHasACancelExitWhileItCanBeCancelledAndWith
     EXPECT_EQ(step->GetNextName(1), "Cancel");
     EXPECT_EQ(step->dialogue->cancelNext, 6);
 
+    // Selected data that holds no quest opens no box.
+    step->dialogue->useSelectedData = true;
+    step->SetNext(1, 1);
     auto after = Next<ProbeCountStep>(-1);
     RunBlocking({step, after});
     Step(2);
