@@ -12,7 +12,8 @@ std::variant<Options, int> ParseCommandLine(int argc, char** argv) {
     app.add_option("--frames", options.frames, "Stop after this many frames")
         ->check(CLI::Range(1, std::numeric_limits<int>::max()).description(""))
         ->type_name("N");
-    app.add_option("--seed", options.seed, "Seed the random numbers (0 with --headless or --input)")->type_name("N");
+    app.add_option("--seed", options.seed, "Seed the random numbers (0 with --headless, --input or --random-input)")
+        ->type_name("N");
     app.add_option("--input", options.inputFile, "Take timed keys, clicks and touches from a file, in fixed steps")
         ->type_name("FILE");
     app.add_option("--screenshot", options.screenshotFile, "Save the last frame")->type_name("FILE.png");
