@@ -9,6 +9,7 @@ class ActionTimeHUD;
 class ActionsPerTurnHUD;
 class AtkAttrHUD;
 class BaseHUDSetting;
+class BestiaryHUDContent;
 class CastTimeHUD;
 class ChanceDisplay;
 class ChanceHUD;

@@ -2,9 +2,15 @@
 
 namespace QarnFramework {
 
+class BestiaryAttribute;
+class BestiaryChoice;
 class BestiaryEntry;
+class BestiaryEventChoice;
 class BestiaryHandler;
+class BestiaryLearnSetting;
+class BestiaryNotification;
 class BestiarySettings;
+class BestiaryStatus;
 class FactionBenefit;
 class FactionHandler;
 class FactionSetting;

@@ -10,6 +10,7 @@
 #include "framework/gui/choices/choice_skin.h"
 #include "framework/gui/choices/page_keys.h"
 #include "framework/gui/contents/dialogue_content.h"
+#include "framework/hud/bestiary/bestiary_hud_content.h"
 #include "framework/hud/combatant/combatant_hud_setting.h"
 #include "framework/hud/combatant/combatant_hud_wrapper.h"
 #include "framework/hud/core/hud_setting.h"
@@ -189,6 +190,28 @@ void CombatantPage::UpdateCombatantPage(Ref<DialogueContent> content, const List
     content->SetDisabledChoiceIcon(showChoiceIcon);
 }
 
+Ref<BestiaryHUDContent> CombatantPage::GetBestiaryPage(Ref<IChoice> parent, Ref<Combatant> combatant, int portraitType,
+                                                       bool showOkCancel) const {
+    if (!combatant) {
+        return Make<BestiaryHUDContent>(nullptr, "", -1, parent, List<Ref<HUDStatus>>(), 0, showOkCancel);
+    }
+    return Make<BestiaryHUDContent>(combatant, GetTitle(combatant), portraitType, parent, GetHUDElements(),
+                                    GetHUDMinUpdateTimeout(), showOkCancel);
+}
+
+void CombatantPage::UpdateBestiaryPage(Ref<BestiaryHUDContent> content, Ref<IChoice> parent, Ref<Combatant> combatant,
+                                       int portraitType) const {
+    if (!content) {
+        return;
+    }
+    if (!combatant) {
+        content->Update(nullptr, "", -1, parent, {}, 0);
+    } else {
+        content->Update(combatant, GetTitle(combatant), portraitType, parent, GetHUDElements(),
+                        GetHUDMinUpdateTimeout());
+    }
+}
+
 // The displays
 
 // Older data kept the page key settings in the display itself.
@@ -206,6 +229,17 @@ Ref<DialogueContent> BaseCombatantInformationDisplay::GetPage(Ref<IChoice> paren
 
 void BaseCombatantInformationDisplay::UpdatePage(Ref<DialogueContent> content, Ref<Combatant> combatant, int index) {
     page[index]->UpdateCombatantPage(content, combatant, Ref<IPortrait>());
+}
+
+Ref<BestiaryHUDContent> BaseCombatantInformationDisplay::GetBestiaryPage(Ref<IChoice> parent, Ref<Combatant> combatant,
+                                                                         int portraitType, int index,
+                                                                         bool showOkCancel) {
+    return page[index]->GetBestiaryPage(parent, combatant, portraitType, showOkCancel);
+}
+
+void BaseCombatantInformationDisplay::UpdateBestiaryPage(Ref<BestiaryHUDContent> content, Ref<IChoice> parent,
+                                                         Ref<Combatant> combatant, int portraitType, int index) {
+    page[index]->UpdateBestiaryPage(content, parent, combatant, portraitType);
 }
 
 Ref<DialogueContent> CombatantInformationDisplay::GetPage(Ref<IChoice> parent, Ref<Combatant> combatant, int index) {

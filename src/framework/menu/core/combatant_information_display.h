@@ -34,9 +34,10 @@ public:
     void UpdateCombatantPage(Ref<DialogueContent> content, const List<Ref<Combatant>>& list, bool isButton,
                              bool showChoiceIcon, Ref<CustomChoiceSkin> customSkin) const;
 
-    Ref<GUIBoxContent> GetBestiaryPage(Ref<IChoice> parent, Ref<Combatant> combatant, int portraitType,
-                                       bool showOkCancel) const;
-    void UpdateBestiaryPage(Ref<GUIBoxContent> content, Ref<IChoice> parent, Ref<Combatant> combatant,
+    /// A page limited to what the bestiary knows; without a combatant an empty one.
+    Ref<BestiaryHUDContent> GetBestiaryPage(Ref<IChoice> parent, Ref<Combatant> combatant, int portraitType,
+                                            bool showOkCancel) const;
+    void UpdateBestiaryPage(Ref<BestiaryHUDContent> content, Ref<IChoice> parent, Ref<Combatant> combatant,
                             int portraitType) const;
 
 private:
@@ -57,9 +58,9 @@ public:
     void SetData(Ref<DataObject> data) override;
     virtual Ref<DialogueContent> GetPage(Ref<IChoice> parent, Ref<Combatant> combatant, int index);
     virtual void UpdatePage(Ref<DialogueContent> content, Ref<Combatant> combatant, int index);
-    virtual Ref<GUIBoxContent> GetBestiaryPage(Ref<IChoice> parent, Ref<Combatant> combatant, int portraitType,
-                                               int index, bool showOkCancel);
-    virtual void UpdateBestiaryPage(Ref<GUIBoxContent> content, Ref<IChoice> parent, Ref<Combatant> combatant,
+    virtual Ref<BestiaryHUDContent> GetBestiaryPage(Ref<IChoice> parent, Ref<Combatant> combatant, int portraitType,
+                                                    int index, bool showOkCancel);
+    virtual void UpdateBestiaryPage(Ref<BestiaryHUDContent> content, Ref<IChoice> parent, Ref<Combatant> combatant,
                                     int portraitType, int index);
 };
 
