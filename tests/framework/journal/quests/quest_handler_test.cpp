@@ -7,6 +7,7 @@
 #include "framework/core/data/data_object.h"
 #include "framework/core/qarn.h"
 #include "framework/game/state/game_handler.h"
+#include "framework/gui/boxes/gui_box.h"
 #include "framework/gui/contents/mark_new_content.h"
 #include "framework/items/definitions/item_gain.h"
 #include "framework/items/inventory/inventory.h"
@@ -16,6 +17,7 @@
 #include "framework/journal/logs/log_handler.h"
 #include "framework/journal/quests/quest_condition.h"
 #include "framework/journal/quests/quest_layout.h"
+#include "framework/journal/quests/quest_notifications.h"
 #include "framework/journal/quests/quest_reward.h"
 #include "framework/journal/quests/quest_setting.h"
 #include "framework/journal/quests/quest_settings.h"
@@ -30,6 +32,45 @@
 
 namespace QarnFramework {
 namespace {
+
+/// Keeps the texts of the boxes that it makes.
+template <class Base>
+class Recording : public Base {
+public:
+    using Base::Base;
+    Ref<GUIBox> CreateBox(const std::string& message, const std::string& name, Ref<IPortrait> portrait,
+                          Ref<WorldObject> atObject, Vector2 offset) override {
+        messages.Add(message);
+        return Base::CreateBox(message, name, portrait, atObject, offset);
+    }
+
+    List<std::string> messages;
+};
+
+class RecordingQuestNotification : public Recording<QuestNotification> {
+    QARN_DECLARE(RecordingQuestNotification);
+
+public:
+    using Recording::Recording;
+};
+
+class RecordingTaskNotification : public Recording<QuestTaskNotification> {
+    QARN_DECLARE(RecordingTaskNotification);
+
+public:
+    using Recording::Recording;
+};
+
+class RecordingChangeNotification : public Recording<QuestTaskChangeNotification> {
+    QARN_DECLARE(RecordingChangeNotification);
+
+public:
+    using Recording::Recording;
+};
+
+QARN_CLASS(RecordingQuestNotification, QuestNotification) {}
+QARN_CLASS(RecordingTaskNotification, QuestTaskNotification) {}
+QARN_CLASS(RecordingChangeNotification, QuestTaskChangeNotification) {}
 
 Ref<QuestSetting> QuestOfType(const std::string& name, int typeID) {
     auto quest = Make<QuestSetting>(name);
@@ -302,6 +343,31 @@ TEST_F(QuestHandlerTest, ATaskEntryCanShowItsFinishRequirementsWithTheirProgress
     layout->GetContent(hero, handler->GetQuest(0), title, text);
     const std::string wolf = Qarn::Combatants()->Get(0)->GetName();
     EXPECT_EQ(text, "Kills: " + wolf + " 1/2, Bell: Default 0/3");
+}
+
+TEST_F(QuestHandlerTest, NotificationsNameTheQuestTheTaskAndTheProgress) {
+    auto setting = Qarn::Quests()->Get(0);
+    setting->ownNotifications = true;
+    setting->notifications = Make<QuestNotificationSettings>();
+    auto added = Make<RecordingQuestNotification>("%n (%tn): %t");
+    auto active = Make<RecordingTaskNotification>("%n of %qn");
+    auto kills = Make<RecordingChangeNotification>("%rn %/%m for %n");
+    for (Ref<BaseNotification> shown :
+         {Ref<BaseNotification>(added), Ref<BaseNotification>(active), Ref<BaseNotification>(kills)}) {
+        shown->show = true;
+    }
+    setting->notifications->questAdded = added;
+    setting->notifications->taskActive = active;
+    setting->notifications->enemyRequirement = kills;
+    setting->text = {"Drive them off."};
+    Qarn::QuestSettings()->displayInitialTasks = true;
+
+    ASSERT_TRUE(handler->AddQuest(0, false, /*showNotification=*/true, false));
+    EXPECT_EQ(added->messages, List<std::string>{"Wolves (Main): Drive them off."});
+    EXPECT_EQ(active->messages, (List<std::string>{"Kills of Wolves", "Bell of Wolves"}));
+    KillEnemy(Qarn::Combatants()->Create(0, Make<Group>(), false, false));
+    const std::string wolf = Qarn::Combatants()->Get(0)->GetName();
+    EXPECT_EQ(kills->messages, List<std::string>{wolf + " 1/2 for Kills"});
 }
 
 }  // namespace
