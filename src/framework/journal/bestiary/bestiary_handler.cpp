@@ -152,12 +152,13 @@ void BestiaryHandler::Learn(Ref<Combatant> combatant, BestiaryLearnType moment) 
             AddArea(key, Qarn::Game()->AreaID());
         }
     };
-    auto entry = GetEntry(key);
-    if (entry && entry->IsComplete()) {
+    if (IsComplete(key)) {
         recordArea();
         return;
     }
     bool changed = false;
+    // Without automatic entries a known entry, too, takes part only once this moment teaches it something.
+    Ref<BestiaryEntry> entry;
     if (settings->autoAddEntry) {
         entry = AddNew(key);
     }

@@ -166,6 +166,34 @@ TEST_F(BestiaryTest, WithoutAutomaticEntriesOnlyAMomentThatTeachesAddsOne) {
                                               "Wolf bestiary entry updated."}));
 }
 
+TEST_F(BestiaryTest, WithoutAutomaticEntriesAMomentThatTeachesNothingLeavesAKnownEntryAlone) {
+    Settings()->autoAddEntry = false;
+    Bestiary()->Encounter(wolf);
+    ASSERT_TRUE(Bestiary()->IsKnown(wolf));
+    Announced();
+    auto bestiary = Bestiary();
+    int raised = 0;
+    Notify counter = Bind(bestiary, [&raised] { raised++; });
+    bestiary->Changed() += counter;
+    // By default none of these moments teaches anything in bulk.
+    const List<void (BestiaryHandler::*)(Ref<Combatant>)> moments = {
+        &BestiaryHandler::Attack, &BestiaryHandler::AttackedBy, &BestiaryHandler::Killed};
+    for (int i = 0; i < moments.Count(); ++i) {
+        bestiary->FireChanged();
+        raised = 0;
+        ((*bestiary).*moments[i])(wolf);
+        bestiary->FireChanged();
+        EXPECT_EQ(raised, 0) << "moment " << i;
+    }
+    Settings()->autoAddEntry = true;
+    raised = 0;
+    bestiary->Attack(wolf);
+    bestiary->FireChanged();
+    EXPECT_EQ(raised, 1) << "an automatic entry takes part in the moment";
+    bestiary->Changed() -= counter;
+    EXPECT_TRUE(Announced().IsEmpty());
+}
+
 TEST_F(BestiaryTest, AScrollUsedOnAWolfCompletesItsEntry) {
     auto scroll = Make<Item>();
     scroll->scanTarget = true;
