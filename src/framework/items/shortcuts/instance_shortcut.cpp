@@ -89,6 +89,33 @@ void StackShortcut::SetQuantity(int value) {
 }
 
 // A copy is this one saved and loaded again, so it keeps the GUID and everything else that is saved.
+Ref<DataObject> StackShortcut::SaveStack() {
+    auto data = Make<DataObject>();
+    data->Set("guid", guid);
+    data->Set("id", id);
+    data->Set("quantity", quantity);
+    data->Set("isNewContent", isNewContent);
+    data->Set("name", name);
+    data->Set("description", description);
+    data->Set("timestamp", timestamp);
+    WriteTypeName(data);
+    return data;
+}
+
+bool StackShortcut::LoadStack(Ref<DataObject> data) {
+    if (!data) {
+        return false;
+    }
+    data->Get("guid", guid);
+    data->Get("id", id);
+    data->Get("quantity", quantity);
+    data->Get("isNewContent", isNewContent);
+    data->Get("name", name);
+    data->Get("description", description);
+    data->Get("timestamp", timestamp);
+    return true;
+}
+
 Ref<IShortcut> StackShortcut::GetCopy(int newQuantity) {
     auto copy = As<StackShortcut>(GetClassInfo().Create());
     copy->LoadGame(SaveGame());

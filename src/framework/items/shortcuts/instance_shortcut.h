@@ -84,6 +84,11 @@ protected:
     StackShortcut() = default;
     StackShortcut(int id, int quantity) : InstanceShortcut(id), quantity(quantity) {}
 
+    /// A save of what every stack keeps: its instance, quantity, mark, own texts and time, and its kind.
+    Ref<DataObject> SaveStack();
+    /// Reads what `SaveStack` wrote; false without data.
+    bool LoadStack(Ref<DataObject> data);
+
     int quantity = 0;
 
 private:

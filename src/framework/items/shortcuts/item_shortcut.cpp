@@ -436,15 +436,7 @@ void ItemShortcut::CallCombatantSelection(Ref<BaseMenuPart> parent, bool useActi
 // Save data
 
 Ref<DataObject> ItemShortcut::SaveGame() {
-    auto data = Make<DataObject>();
-    data->Set("guid", guid);
-    data->Set("id", id);
-    data->Set("quantity", quantity);
-    data->Set("isNewContent", isNewContent);
-    data->Set("name", name);
-    data->Set("description", description);
-    data->Set("timestamp", timestamp);
-    WriteTypeName(data);
+    auto data = SaveStack();
     auto settings = VariableSettings();
     if (settings && settings->variableSave && variableHandler) {
         data->Set("variables", variableHandler->SaveGame());
@@ -453,16 +445,9 @@ Ref<DataObject> ItemShortcut::SaveGame() {
 }
 
 void ItemShortcut::LoadGame(Ref<DataObject> data) {
-    if (!data) {
+    if (!LoadStack(data)) {
         return;
     }
-    data->Get("guid", guid);
-    data->Get("id", id);
-    data->Get("quantity", quantity);
-    data->Get("isNewContent", isNewContent);
-    data->Get("name", name);
-    data->Get("description", description);
-    data->Get("timestamp", timestamp);
     item = {};
     auto settings = VariableSettings();
     auto saved = data->GetFile("variables");

@@ -175,29 +175,11 @@ Ref<IPortrait> KnowledgeShortcut::GetPortrait(int typeID) {
 // Save data
 
 Ref<DataObject> KnowledgeShortcut::SaveGame() {
-    auto data = Make<DataObject>();
-    data->Set("guid", guid);
-    data->Set("id", id);
-    data->Set("quantity", quantity);
-    data->Set("isNewContent", isNewContent);
-    data->Set("name", name);
-    data->Set("description", description);
-    data->Set("timestamp", timestamp);
-    WriteTypeName(data);
-    return data;
+    return SaveStack();
 }
 
 void KnowledgeShortcut::LoadGame(Ref<DataObject> data) {
-    if (!data) {
-        return;
-    }
-    data->Get("guid", guid);
-    data->Get("id", id);
-    data->Get("quantity", quantity);
-    data->Get("isNewContent", isNewContent);
-    data->Get("name", name);
-    data->Get("description", description);
-    data->Get("timestamp", timestamp);
+    LoadStack(data);
 }
 
 // AI behaviours
