@@ -420,6 +420,14 @@ void Combatant::Tick(float time, float battleTime) {
     }
 }
 
+void Combatant::PrefetchTick() const {
+    const std::initializer_list<const RefBase*> parts = {&status,    &ui,        &objectHandler, &group,   &battle,
+                                                         &abilities, &equipment, &animations,    &actions, &ai};
+    for (const RefBase* part : parts) {
+        __builtin_prefetch(part->Owner());
+    }
+}
+
 void Combatant::TickActive(float time, float battleTime) {
     const Ref<Combatant> self = this;
     if (!Qarn::Battle()->DoCombatantTick()) {

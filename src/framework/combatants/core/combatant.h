@@ -44,6 +44,8 @@ public:
               bool useStartEquipment, bool useInitEvent, bool useStatusEffects);
 
     void Tick(float time, float battleTime);
+    /// Asks the processor for what `Tick` reads first of the parts, ahead of the tick; it changes nothing.
+    void PrefetchTick() const;
     bool ControlMapTick();
     void ClearControlMaps();
     Ref<DataObject> SaveGame() override;

@@ -179,10 +179,25 @@ void CombatantHandler::Tick() {
     const float battleTime = game->DeltaBattleTime();
     // A combatant registered during the loop is ticked in the same frame.
     for (int i = 0; i < combatants.Count(); ++i) {
+        PrefetchAhead(i);
         combatants[i]->Tick(time, battleTime);
     }
     if (const auto active = game->ActiveGroup()) {
         active->Tick(time, battleTime);
+    }
+}
+
+void CombatantHandler::PrefetchAhead(int index) {
+    // Read through the plain list: a copied reference would write to the combatant and so wait for its memory.
+    const List<Ref<Combatant>>& ticked = combatants.Values();
+    if (const auto* afterNext = ticked.HasIndex(index + 2) ? ticked[index + 2].Get() : nullptr) {
+        // Its first lines hold the parts that the tick reads.
+        for (int offset : {0, 64, 128, 192}) {
+            __builtin_prefetch(reinterpret_cast<const char*>(afterNext) + offset);
+        }
+    }
+    if (const auto* next = ticked.HasIndex(index + 1) ? ticked[index + 1].Get() : nullptr) {
+        next->PrefetchTick();
     }
 }
 

@@ -102,6 +102,9 @@ public:
     virtual void NotifyFactionAggressionStateChange(Ref<Combatant> combatant);
 
 private:
+    /// Once the combatants outgrow the caches, their tick waits on memory: while one ticks, the processor fetches the
+    /// combatant after next and the parts of the next.
+    void PrefetchAhead(int index);
     void ListenToGameVariables(Ref<Combatant> combatant);
     void StopListeningToGameVariables(Ref<Combatant> combatant);
     bool JoinsRealTimeBattle(Ref<Combatant> combatant);
