@@ -80,13 +80,8 @@ void DataTable::Clear() {
     hashFilter = 0;
 }
 
-DataTable::Range DataTable::Keep(std::string_view bytes) {
-    if (buffer.size() + bytes.size() > std::numeric_limits<std::uint32_t>::max()) {
-        throw Error("A data object cannot hold more than 4 GB");
-    }
-    const Range range{static_cast<std::uint32_t>(buffer.size()), static_cast<std::uint32_t>(bytes.size())};
-    buffer.Append(bytes.data(), bytes.size());
-    return range;
+void DataTable::ThrowTooLarge() {
+    throw Error("A data object cannot hold more than 4 GB");
 }
 
 void DataTable::AddToIndex(std::uint32_t position) {

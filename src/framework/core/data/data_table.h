@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <cstring>
+#include <limits>
 #include <span>
 #include <string_view>
 #include <vector>
@@ -69,7 +70,7 @@ public:
     /// Keys are read eight bytes at a time: hashing them is a good part of reading a project. The length is mixed in
     /// first, so the overlapping reads of a short tail cannot make two keys of different lengths alike. The kind is
     /// mixed in last, by `Hash`, so that one key's bytes are read once for all kinds.
-    explicit DataKey(std::string_view text) : text(text) {
+    [[gnu::always_inline]] explicit DataKey(std::string_view text) : text(text) {
         std::uint64_t hash = 0x9E3779B97F4A7C15ULL ^ text.size();
         const char* at = text.data();
         std::size_t left = text.size();
@@ -122,16 +123,17 @@ public:
     const T* end() const { return items + count; }
 
     void push_back(const T& item) {
-        Reserve(count + 1);
+        Reserve(std::size_t{count} + 1);
         items[count++] = item;
     }
 
+    /// The caller keeps the total below 4 G items.
     void Append(const T* from, std::size_t added) {
         Reserve(count + added);
         if (added > 0) {
             std::memcpy(items + count, from, added * sizeof(T));
         }
-        count += added;
+        count += static_cast<std::uint32_t>(added);
     }
 
     void Erase(std::size_t at) {
@@ -146,7 +148,7 @@ private:
         if (needed <= capacity) {
             return;
         }
-        std::size_t grown = capacity * 2;
+        std::size_t grown = std::size_t{capacity} * 2;
         while (grown < needed) {
             grown *= 2;
         }
@@ -156,13 +158,13 @@ private:
             delete[] items;
         }
         items = moved;
-        capacity = grown;
+        capacity = static_cast<std::uint32_t>(grown);
     }
 
     T local[N];
     T* items = local;
-    std::size_t count = 0;
-    std::size_t capacity = N;
+    std::uint32_t count = 0;
+    std::uint32_t capacity = N;
 };
 
 /// The storage behind a `DataObject`: one run of entries for all kinds, in the order they were added, and one buffer
@@ -196,10 +198,20 @@ public:
     void Clear();
 
     /// Copies bytes into the buffer.
-    Range Keep(std::string_view bytes);
+    [[gnu::always_inline]] Range Keep(std::string_view bytes) {
+        if (bytes.size() > kMaxBytes - buffer.size()) [[unlikely]] {
+            ThrowTooLarge();
+        }
+        const Range range{static_cast<std::uint32_t>(buffer.size()), static_cast<std::uint32_t>(bytes.size())};
+        buffer.Append(bytes.data(), bytes.size());
+        return range;
+    }
     std::string_view Bytes(Range range) const { return {buffer.data() + range.start, range.length}; }
 
 private:
+    static constexpr std::size_t kMaxBytes = std::numeric_limits<std::uint32_t>::max();
+
+    [[noreturn, gnu::cold]] static void ThrowTooLarge();
     static std::uint64_t FilterBit(std::uint32_t hash) { return std::uint64_t{1} << (hash >> 26); }
     bool MayHold(std::uint32_t hash) const { return (hashFilter & FilterBit(hash)) != 0; }
     const Entry* FindHashed(DataKind kind, std::string_view key, std::uint32_t hash) const;
