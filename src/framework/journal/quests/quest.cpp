@@ -41,19 +41,19 @@ void PrintQuestChange(Ref<Quest> quest, bool showConsole, bool own, Ref<ConsoleT
 }  // namespace
 
 Quest::Quest(int questID, bool mayRegister, bool initialChecks, bool showNotification, bool showConsole)
-    : setting(Qarn::Quests()->Get(questID)) {
-    CreateTasks(mayRegister);
+    : setting(Qarn::Quests()->Get(questID)), mayRegister(mayRegister) {
+    CreateTasks();
     if (initialChecks) {
         InitialChecks(showNotification, showConsole);
     }
 }
 
 Quest::Quest(int questID, Ref<DataObject> data) : setting(Qarn::Quests()->Get(questID)) {
-    CreateTasks(/*mayRegister=*/true);
+    CreateTasks();
     LoadGame(data);
 }
 
-void Quest::CreateTasks(bool mayRegister) {
+void Quest::CreateTasks() {
     for (int taskID : Qarn::QuestTasks()->GetQuestTasks(setting->RealID())) {
         tasks.Set(taskID, Make<QuestTask>(this, taskID, mayRegister));
     }
@@ -214,11 +214,13 @@ void Quest::SetFinished(Ref<Combatant> combatant, bool showNotification, bool sh
             task->SetFinished(combatant, showNotification, showConsole, getTaskRewards, /*checkQuest=*/false);
         }
     }
-    if (getRewards && combatant) {
+    if (getRewards && combatant && mayRegister) {
         setting->reward->GetRewards(combatant);
     }
     Ended(wasActive);
-    LearnLogTexts(setting->finishLogText, showConsole);
+    if (mayRegister) {
+        LearnLogTexts(setting->finishLogText, showConsole);
+    }
 }
 
 void Quest::SetFailed(Ref<Combatant> combatant, bool showNotification, bool showConsole) {
@@ -230,7 +232,9 @@ void Quest::SetFailed(Ref<Combatant> combatant, bool showNotification, bool show
     Announce(&QuestNotificationSettings::questFailed, showNotification);
     PrintQuestChange(this, showConsole, setting->ownConsoleFail, setting->failQuest, &ConsoleSettings::failQuest);
     Ended(wasActive);
-    LearnLogTexts(setting->failLogText, showConsole);
+    if (mayRegister) {
+        LearnLogTexts(setting->failLogText, showConsole);
+    }
 }
 
 // What it shows.

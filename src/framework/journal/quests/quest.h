@@ -88,7 +88,7 @@ public:
     void LoadGame(Ref<DataObject> data) override;
 
 private:
-    void CreateTasks(bool mayRegister);
+    void CreateTasks();
     /// Sets the status, marks the change and lets the tasks go.
     void Change(QuestStatusType newStatus, Ref<Combatant> combatant);
     void Announce(Ref<QuestNotification> QuestNotificationSettings::*notification, bool showNotification);
@@ -99,6 +99,8 @@ private:
     Ref<QuestSetting> setting;
     QuestStatusType status = QuestStatusType::Inactive;
     bool isNewContent = false;
+    /// Off for a quest that is only shown: it pays nothing and teaches nothing.
+    bool mayRegister = true;
     OrderedMap<int, Ref<QuestTask>> tasks;
 };
 

@@ -149,6 +149,12 @@ void QuestHandler::RemoveAllQuests(bool showConsole) {
 }
 
 void QuestHandler::QuestActivated(int questID, bool showNotification, bool showConsole) {
+    // Tasks that hold at once can finish a quest while it is being activated: it then takes no place among the
+    // active ones.
+    if (auto quest = GetQuest(questID); quest && !quest->IsActive()) {
+        MarkDataChanged(/*fireChanged=*/true);
+        return;
+    }
     activeQuests.AddUnique(questID);
     if (activeQuests.Count() > Qarn::QuestSettings()->activeQuests) {
         for (auto quest : quests.Values()) {

@@ -449,8 +449,10 @@ void QuestTask::SetActive(Ref<Combatant> combatant, bool showNotification, bool 
     PrintTaskChange(this, showConsole, setting->ownConsoleActivate, setting->activateTask,
                     &ConsoleSettings::activateTask);
     MarkLogChanged();
-    LearnLogTexts(setting->activateLogText, showConsole);
-    StartGameEvent(AssetOf(setting->activateGameEvent));
+    if (mayRegister) {
+        LearnLogTexts(setting->activateLogText, showConsole);
+        StartGameEvent(AssetOf(setting->activateGameEvent));
+    }
 }
 
 void QuestTask::SetInactive(Ref<Combatant> combatant, bool showNotification, bool showConsole) {
@@ -464,7 +466,9 @@ void QuestTask::SetInactive(Ref<Combatant> combatant, bool showNotification, boo
     PrintTaskChange(this, showConsole, setting->ownConsoleInactivate, setting->inactivateTask,
                     &ConsoleSettings::inactivateTask);
     MarkLogChanged();
-    StartGameEvent(AssetOf(setting->inactivateGameEvent));
+    if (mayRegister) {
+        StartGameEvent(AssetOf(setting->inactivateGameEvent));
+    }
 }
 
 void QuestTask::SetFinished(Ref<Combatant> combatant, bool showNotification, bool showConsole, bool getRewards,
@@ -476,12 +480,16 @@ void QuestTask::SetFinished(Ref<Combatant> combatant, bool showNotification, boo
     status = QuestStatusType::Finished;
     Announce(&QuestNotificationSettings::taskFinished, showNotification);
     PrintTaskChange(this, showConsole, setting->ownConsoleFinish, setting->finishTask, &ConsoleSettings::finishTask);
-    if (getRewards && combatant) {
+    if (getRewards && combatant && mayRegister) {
         setting->reward->GetRewards(combatant);
     }
     if (quest && ((checkQuest && quest->CheckAllTasksFinished()) || setting->finishQuest)) {
         quest->SetFinished(combatant, showNotification, showConsole, getRewards, /*finishAllTasks=*/false,
                            /*getTaskRewards=*/false);
+    }
+    if (!mayRegister) {
+        MarkLogChanged();
+        return;
     }
     if (auto log = TaskLog()) {
         log->FireTaskFinished(ID());
@@ -502,8 +510,10 @@ void QuestTask::SetFailed(Ref<Combatant> combatant, bool showNotification, bool 
         quest->SetFailed(combatant, showNotification, showConsole);
     }
     MarkLogChanged();
-    LearnLogTexts(setting->failLogText, showConsole);
-    StartGameEvent(AssetOf(setting->failGameEvent));
+    if (mayRegister) {
+        LearnLogTexts(setting->failLogText, showConsole);
+        StartGameEvent(AssetOf(setting->failGameEvent));
+    }
 }
 
 // What it shows.

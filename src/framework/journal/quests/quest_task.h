@@ -128,6 +128,7 @@ private:
     Ref<TaskReq> activateRequirements;
     Ref<TaskReq> finishRequirements;
     Ref<TaskReq> failRequirements;
+    /// Off for a quest that is only shown: its tasks change status, and nothing else in the game.
     bool mayRegister;
     bool isRegistered = false;
 };

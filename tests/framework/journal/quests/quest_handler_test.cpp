@@ -228,6 +228,39 @@ TEST_F(QuestHandlerTest, TheActiveLimitInactivatesTheOldestOtherQuest) {
     EXPECT_TRUE(handler->HasNotEndedQuests() && handler->HasEndedQuests());
 }
 
+TEST_F(QuestHandlerTest, AQuestThatFinishesWhileItIsActivatedTakesNoPlaceUnderTheLimit) {
+    Qarn::QuestSettings()->activeQuests = 1;
+    ASSERT_TRUE(handler->AddQuest(1, false, false, false));
+    ASSERT_TRUE(handler->AddQuest(2, false, false, false));
+    ASSERT_TRUE(handler->GetQuest(1)->IsInactive());
+    hero->Inventory()->Add(Make<ItemShortcut>(0, 5), false, false, false);
+    Qarn::QuestSettings()->activeQuests = 2;
+    handler->GetQuest(1)->SetActive(hero, false, false);
+    ASSERT_TRUE(handler->GetQuest(1)->IsFinished()) << "its task counts what is held as soon as it listens";
+
+    ASSERT_TRUE(handler->AddQuest(0, false, false, false));
+    EXPECT_TRUE(handler->GetQuest(2)->IsActive()) << "two active quests are within the limit";
+    EXPECT_TRUE(handler->GetQuest(0)->IsActive());
+}
+
+TEST_F(QuestHandlerTest, AQuestThatIsOnlyShownPaysAndTeachesNothing) {
+    auto door = Qarn::Quests()->Get(2);
+    door->reward->item = {Make<ItemGain>()};
+    door->reward->item[0]->quantityValue = Make<FloatValue>(2.0F);
+    door->finishLogText = {0};
+    Qarn::Game()->Variables()->Set("door", true);
+
+    auto shown = Make<Quest>(2, /*mayRegister=*/false, /*initialChecks=*/true, false, false);
+    EXPECT_TRUE(shown->IsFinished()) << "it shows what its tasks would do";
+    EXPECT_EQ(Potions(), 0);
+    EXPECT_FALSE(Qarn::Game()->Logs()->KnowsText(0));
+
+    ASSERT_TRUE(handler->AddQuest(2, false, false, false));
+    EXPECT_TRUE(handler->GetQuest(2)->IsFinished());
+    EXPECT_EQ(Potions(), 2);
+    EXPECT_TRUE(Qarn::Game()->Logs()->KnowsText(0));
+}
+
 TEST_F(QuestHandlerTest, ARemovedQuestThatComesBackIsMarkedByTheEachAddRule) {
     auto marks = Qarn::InventorySettings()->markNewContent;
     marks->ownQuest = true;
