@@ -54,6 +54,8 @@ BestiaryHUDContent::BestiaryHUDContent(Ref<QarnFramework::Combatant> shown, cons
                                        int shownPortraitType, Ref<IChoice> choice,
                                        const List<Ref<HUDStatus>>& shownElement, float timeout, bool showOkCancel)
     : HUDContent(Ref<HUDSetting>()) {
+    // An element whose requirements fail still draws its frame and background, though it takes no place.
+    emptyElements = true;
     SetCombatant(shown);
     Assign(name, shownPortraitType, choice, shownElement, timeout);
     showOkCancelButtons = showOkCancel;

@@ -214,6 +214,30 @@ TEST_P(BestiaryPagePictureTest, LearningFillsInTheValuesOfThePage) {
     EXPECT_GT(DifferingPixels(unknown, learned), 0) << "the learned values are drawn";
 }
 
+TEST_P(BestiaryPagePictureTest, AnElementWithoutLabelsStillDrawsItsFrame) {
+    if (GetParam() == GUISystemType::NewUI) {
+        GTEST_SKIP() << "the test skins have no model for an element's frame";
+    }
+    auto hidden = Elements()[0];
+    hidden->useRequirements = true;
+    hidden->isMenuUser = Consider::Yes;
+    hidden->bounds->width = 300;
+    hidden->bounds->adjustWidth = false;
+    page = Make<BestiaryHUDContent>(wolf, "Wolf", -1, Ref<IChoice>(), List<Ref<HUDStatus>>{hidden}, 0, false);
+    box = Qarn::GUIBoxes()->Create(0);
+    box->SetContent(page);
+    box->InitIn();
+    Step(2);
+    ASSERT_EQ(page->LaidOut().Count(), 1);
+    ASSERT_FALSE(page->LaidOut()[0]->HasLabels()) << "the wolf is no menu user";
+    const auto plain = Picture("bestiary-page-frameless");
+    hidden->box = true;
+    page->Update(wolf, "Wolf", -1, {}, {hidden}, 0);
+    Step(2);
+    const auto framed = Picture("bestiary-page-framed");
+    EXPECT_GT(DifferingPixels(plain, framed, /*step=*/1), 0) << "the frame of the element is drawn";
+}
+
 INSTANTIATE_TEST_SUITE_P(BothInterfaces, BestiaryPagePictureTest,
                          testing::Values(GUISystemType::LegacyGUI, GUISystemType::NewUI));
 
