@@ -185,11 +185,12 @@ float GameRun::AwaitFrame() {
     if (options.headless) {
         return Runtime::kFixedFrameTime;
     }
-    const Duration least(script ? Runtime::kFixedFrameTime : kShortestFrame);
+    const bool fixed = options.IsRepeatable();
+    const Duration least(fixed ? Runtime::kFixedFrameTime : kShortestFrame);
     std::this_thread::sleep_for(least - (WallClock::now() - lastFrameBegan));
     const auto now = WallClock::now();
     const Duration elapsed = now - std::exchange(lastFrameBegan, now);
-    return script ? Runtime::kFixedFrameTime : std::min(elapsed.count(), kLongestFrame);
+    return fixed ? Runtime::kFixedFrameTime : std::min(elapsed.count(), kLongestFrame);
 }
 
 }  // namespace Player
