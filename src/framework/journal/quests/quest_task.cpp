@@ -378,7 +378,12 @@ void QuestTask::Register(Ref<Combatant> combatant) {
         return;
     }
     isRegistered = true;
+    const QuestStatusType listeningAs = status;
     for (auto set : ListeningSets()) {
+        // A set that holds at once changes the task, and with it the sets that listen: the rest must not start.
+        if (!isRegistered || status != listeningAs) {
+            break;
+        }
         set->Register(combatant);
     }
 }

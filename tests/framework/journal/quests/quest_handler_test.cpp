@@ -201,6 +201,23 @@ TEST_F(QuestHandlerTest, AnItemRequirementCountsWhatIsHeldAndThenWhatChanges) {
     EXPECT_TRUE(handler->GetQuest(1)->IsFinished()) << "eight held are enough at once";
 }
 
+TEST_F(QuestHandlerTest, ATaskThatFinishesAsItStartsListeningLeavesItsFailRequirementsSilent) {
+    auto herbs = Qarn::QuestTasks()->Get(2);
+    herbs->failRequirements->enemyKill = {Make<QuestEnemyKillRequirement>()};
+    hero->Inventory()->Add(Make<ItemShortcut>(0, 7), false, false, false);
+    ASSERT_TRUE(handler->AddQuest(1, false, false, false));
+    auto task = handler->GetTask(2);
+    EXPECT_TRUE(task->IsFinished());
+    EXPECT_EQ(task->FinishRequirements()->item, List<int>{7}) << "what is held counts in full";
+
+    auto enemy = Qarn::Combatants()->Create(0, Make<Group>(), false, false);
+    KillEnemy(enemy);
+    EXPECT_EQ(task->FailRequirements()->enemyKill, List<int>{0}) << "a finished task does not listen";
+    handler->RemoveQuest(1, false);
+    KillEnemy(enemy);
+    EXPECT_EQ(task->FailRequirements()->enemyKill, List<int>{0}) << "nor does a removed one";
+}
+
 TEST_F(QuestHandlerTest, AVariableConditionIsTestedWhenTheVariablesChange) {
     ASSERT_TRUE(handler->AddQuest(2, false, false, false));
     auto door = handler->GetTask(3);
