@@ -124,7 +124,12 @@ bool Quest::CheckAllTasksFinished() const {
 }
 
 void Quest::Register(Ref<Combatant> combatant) {
+    const QuestStatusType registeringAs = status;
     for (auto task : tasks.Values()) {
+        // A task that ends the quest as soon as it listens has let the others go already: they must not start.
+        if (status != registeringAs) {
+            break;
+        }
         task->Register(combatant);
     }
 }

@@ -218,6 +218,25 @@ TEST_F(QuestHandlerTest, ATaskThatFinishesAsItStartsListeningLeavesItsFailRequir
     EXPECT_EQ(task->FailRequirements()->enemyKill, List<int>{0}) << "nor does a removed one";
 }
 
+TEST_F(QuestHandlerTest, ATaskThatFinishesItsQuestAsItStartsListeningLeavesTheOtherTasksUnregistered) {
+    auto kills = Qarn::QuestTasks()->Get(0);
+    kills->finishQuest = true;
+    kills->finishRequirements->enemyKill.Clear();
+    kills->finishRequirements->item = {Make<QuestItemRequirement>()};
+    Qarn::QuestSettings()->activeQuests = 1;
+    ASSERT_TRUE(handler->AddQuest(0, false, false, false));
+    ASSERT_TRUE(handler->AddQuest(2, false, false, false));
+    auto quest = handler->GetQuest(0);
+    ASSERT_TRUE(quest->IsInactive());
+    hero->Inventory()->Add(Make<ItemShortcut>(0, 1), false, false, false);
+
+    Qarn::QuestSettings()->activeQuests = 2;
+    quest->SetActive(hero, false, false);
+    EXPECT_TRUE(quest->IsFinished());
+    EXPECT_TRUE(quest->GetTask(1)->IsActive());
+    EXPECT_FALSE(quest->GetTask(1)->IsRegistered()) << "the tasks of a finished quest do not listen";
+}
+
 TEST_F(QuestHandlerTest, AVariableConditionIsTestedWhenTheVariablesChange) {
     ASSERT_TRUE(handler->AddQuest(2, false, false, false));
     auto door = handler->GetTask(3);
