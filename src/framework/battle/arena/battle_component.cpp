@@ -37,8 +37,8 @@ QARN_CLASS(BattleComponent, BaseBattleComponent) {
     QARN_STORED(overrideEAChance, eaChance, itemGains, useDefaultStart, startEventAsset, useDefaultEnd,
                 victoryEventAsset, escapeEventAsset, defeatEventAsset, leaveArenaEventAsset, useDefaultAutoJoin,
                 autoJoin);
-    QARN_HOLDS(startEvent, endEvent, initialCamParent, starter, playerSpotList, allySpotList, enemySpotList, startGroup,
-               joined);
+    QARN_HOLDS(startEvent, endEvent, initialCamParent, starter, playerSpotList, allySpotList, enemySpotList, madeSpots,
+               startGroup, joined);
 }
 
 namespace {
@@ -180,6 +180,7 @@ void BattleComponent::BattleStart() {
     playerSpotList.Clear();
     allySpotList.Clear();
     enemySpotList.Clear();
+    DestroyMadeSpots();
 
     auto battle = Qarn::Battle();
     battle->ClearBattle();

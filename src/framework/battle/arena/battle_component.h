@@ -125,6 +125,8 @@ private:
                      const List<Ref<Engine::WorldObject>>& enemyAdvantage, const std::string& prefix,
                      SpotPlacer placeByDefault);
     void SpotListOnGround(SpotList& list);
+    Ref<Engine::WorldObject> MakeSpot(const std::string& name);
+    void DestroyMadeSpots();
 
     BattleStage battleMode = BattleStage::Idle;
     Ref<BattleStartEvent> startEvent;
@@ -140,6 +142,8 @@ private:
     SpotList playerSpotList;
     SpotList allySpotList;
     SpotList enemySpotList;
+    /// The spot objects that this arena made for its current battle, its own scene spots aside.
+    List<Ref<Engine::WorldObject>> madeSpots;
     List<Ref<Group>> startGroup;
     List<Ref<Combatant>> joined;
     List<int> additionalSceneIDs;

@@ -11,6 +11,7 @@
 #include "framework/combatants/scene/combatant_object.h"
 #include "framework/combatants/scene/combatant_spawner.h"
 #include "framework/combatants/scene/spawn_origin.h"
+#include "framework/core/engine_wrapper.h"
 #include "framework/core/helpers/raycast_helper.h"
 #include "framework/core/helpers/transform_helper.h"
 #include "framework/core/qarn.h"
@@ -42,7 +43,7 @@ void BattleComponent::SetNextSpot(Ref<Combatant> joiner, GroupAdvantageType adva
     auto object = joiner->Object();
     auto model = object->WorldObject();
     if ((useCombatantPositionSpots || object->OwnPositionSpot()) && model) {
-        auto own = Make<Engine::WorldObject>(prefix + " " + joiner->GetName());
+        auto own = MakeSpot(prefix + " " + joiner->GetName());
         own->GetTransform()->SetPositionAndRotation(model->GetTransform()->Position(),
                                                     model->GetTransform()->Rotation());
         SpotOnGround(own);
@@ -69,7 +70,7 @@ void BattleComponent::SetNextSpot(Ref<Combatant> joiner, GroupAdvantageType adva
         }
     }
     if (!spot) {
-        spot = Make<Engine::WorldObject>(prefix + std::to_string(n));
+        spot = MakeSpot(prefix + std::to_string(n));
         if (auto custom = object->CustomBattleSpot()) {
             custom->SetSpot(advantage, GetTransform(), spot->GetTransform());
         } else {
@@ -80,6 +81,22 @@ void BattleComponent::SetNextSpot(Ref<Combatant> joiner, GroupAdvantageType adva
     }
     object->SetBattleSpot(spot);
     list.Set(spot, joiner);
+}
+
+// A spot made for one battle is of no use to the next, which makes its own: the last battle's go when a new one starts.
+Ref<Engine::WorldObject> BattleComponent::MakeSpot(const std::string& name) {
+    auto spot = Make<Engine::WorldObject>(name);
+    madeSpots.Add(spot);
+    return spot;
+}
+
+void BattleComponent::DestroyMadeSpots() {
+    for (auto spot : madeSpots) {
+        if (spot) {
+            EngineWrapper::Destroy(spot);
+        }
+    }
+    madeSpots.Clear();
 }
 
 void BattleComponent::SetSpot(Ref<Combatant> oldUser, Ref<Combatant> newUser) {

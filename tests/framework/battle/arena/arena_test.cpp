@@ -59,6 +59,28 @@ TEST_F(ArenaTest, AnArenaRunsItsBattleToVictoryAndTellsItsStarterOnce) {
     EXPECT_EQ(starter->ended, 1);
 }
 
+// An arena that hosts battle after battle makes spots for each one; those of the last battle go when the next starts,
+// so the arena does not gather spots for ever.
+TEST_F(ArenaTest, BattleAfterBattleTheArenaKeepsOnlyTheSpotsOfItsCurrentOne) {
+    auto battle = TheBattle();
+    battle->SystemSettings()->turnBased->endImmediately = true;
+    auto arena = Arena();
+    List<int> children;
+    for (int round = 0; round < 3; ++round) {
+        for (auto wolf : wolves) {
+            wolf->Status()->SetDeathState(CombatantDeathState::Alive);
+        }
+        arena->StartGroup(wolfPack, Make<StarterProbe>());
+        ASSERT_TRUE(battle->IsBattleRunning()) << round;
+        KillAll(wolves);
+        Step(3);
+        children.Add(arena->GetTransform()->ChildCount());
+    }
+    EXPECT_GT(children[0], 0);
+    EXPECT_EQ(children[1], children[0]);
+    EXPECT_EQ(children[2], children[0]);
+}
+
 // A start that a busy arena refuses is answered at once, and the one who started the running battle is still told at
 // its end.
 TEST_F(ArenaTest, ABusyArenaTellsTheRefusedStarterAndKeepsItsOwn) {
