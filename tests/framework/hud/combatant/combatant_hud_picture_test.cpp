@@ -14,6 +14,7 @@
 #include "framework/hud/core/hud_setting.h"
 #include "framework/hud/core/value_bar.h"
 #include "framework/hud/elements/hud_status.h"
+#include "framework/hud/elements/preview_health_bar.h"
 #include "framework/hud/elements/status_value_hud.h"
 #include "framework/items/shortcuts/shortcut_interfaces.h"
 #include "framework/settings/registries/interface_registries.h"
@@ -97,39 +98,10 @@ protected:
         SetFile(FileKey(settingsKind), data->GetDataFile(FileKey(settingsKind)));
     }
 
-    static Ref<BarImage> Plain(int color) {
-        auto image = Make<BarImage>();
-        image->color = color;
-        return image;
-    }
-
     /// A box for each member of the party with its health as a bar: red what is left, blue what is lost, and in a
     /// preview yellow what will surely be lost and green what may be.
     static Ref<HUDSetting> PartyHUD() {
-        auto health = Make<StatusValueHUD>();
-        health->listValues = StatusValueListType::No;
-        health->statusID = 1;
-        health->useBar = true;
-        health->overrideBar = true;
-        health->origin = HUDStatusOrigin::Preview;
-        health->usePreviewBlink = false;
-        auto bar = Make<ValueBar>();
-        const int first = Qarn::Colors()->Count() - 4;
-        auto set = bar->image[0];
-        set->image = Plain(first);
-        set->useEmpty = true;
-        set->emptyImage = Plain(first + 1);
-        set->useNegativeChanges = true;
-        set->negativeChangesImage = Plain(first + 2);
-        set->useNegativeRange = true;
-        set->negativeRangeImage = Plain(first + 3);
-        health->bar = bar;
-        auto element = Make<HUDStatus>();
-        element->type = HUDStatusType::StatusValue;
-        element->status = health;
-        element->bounds->height = 60;
-        element->bounds->adjustWidth = false;
-        element->bounds->adjustHeight = false;
+        auto element = PreviewHealthBar();
         auto kind = Make<UI::CombatantHUDSetting>();
         kind->player = true;
         kind->playerBattleGroup = false;

@@ -17,6 +17,7 @@
 #include "framework/hud/core/multi_hud_content.h"
 #include "framework/hud/core/value_bar.h"
 #include "framework/hud/elements/hud_status.h"
+#include "framework/hud/elements/preview_health_bar.h"
 #include "framework/hud/elements/status_value_hud.h"
 #include "framework/items/shortcuts/shortcut_interfaces.h"
 #include "framework/settings/registries/interface_registries.h"
@@ -132,39 +133,6 @@ protected:
         return std::abs(a.r - b.r) + std::abs(a.g - b.g) + std::abs(a.b - b.b) < 0.15f;
     }
 
-    static Ref<BarImage> Plain(int color) {
-        auto image = Make<BarImage>();
-        image->color = color;
-        return image;
-    }
-
-    Ref<HUDStatus> HealthBar() {
-        auto element = Make<HUDStatus>();
-        element->type = HUDStatusType::StatusValue;
-        element->status = Make<StatusValueHUD>();
-        element->status->listValues = StatusValueListType::No;
-        element->status->statusID = 1;
-        element->status->useBar = true;
-        element->status->overrideBar = true;
-        element->status->origin = HUDStatusOrigin::Preview;
-        element->status->usePreviewBlink = false;
-        auto bar = Make<ValueBar>();
-        const int first = Qarn::Colors()->Count() - 4;
-        auto set = bar->image[0];
-        set->image = Plain(first);
-        set->useEmpty = true;
-        set->emptyImage = Plain(first + 1);
-        set->useNegativeChanges = true;
-        set->negativeChangesImage = Plain(first + 2);
-        set->useNegativeRange = true;
-        set->negativeRangeImage = Plain(first + 3);
-        element->status->bar = bar;
-        element->bounds->height = 60;
-        element->bounds->adjustWidth = false;
-        element->bounds->adjustHeight = false;
-        return element;
-    }
-
     /// The colours at 10, 30, 50 and 80 percent of the bar.
     List<Color> Along(Ref<Engine::Texture> picture) {
         List<Color> colors;
@@ -184,7 +152,7 @@ TEST_P(StatusPictureTest, AHitAndAPreviewedAttackMoveTheHealthBar) {
     auto box = Qarn::GUIBoxes()->Create(0);
     auto content = Make<StatusBoxContent>();
     content->shown = hero;
-    content->elements = {HealthBar()};
+    content->elements = {PreviewHealthBar()};
     box->SetContent(content);
     box->InitIn();
     Step(2);
