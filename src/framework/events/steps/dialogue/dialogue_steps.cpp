@@ -65,7 +65,20 @@ struct DialogueExits {
     int& cancelNext;
     bool hasCancel;
 
+    /// The exits of a dialogue record that keeps its own cancel exit and says whether it can be cancelled.
+    template <class Dialogue>
+    static DialogueExits Of(int& next, const Ref<Dialogue>& shown) {
+        return {next, shown->cancelNext, shown->allowCancel};
+    }
+
     int Count() const { return hasCancel ? 2 : 1; }
+    /// `first` names the first exit, "Cancel" the second.
+    std::string Name(int index, const std::string& first) const {
+        if (index == 0) {
+            return first;
+        }
+        return index == 1 && hasCancel ? "Cancel" : std::string();
+    }
     int Get(int index) const {
         if (index == 0) {
             return next;
@@ -139,7 +152,7 @@ int ShowDialogueStep::GetNext(int index) {
     if (option >= 0) {
         return OrDefault(shown->choiceOption[option])->next;
     }
-    return DialogueExits{next, shown->cancelNext, shown->allowCancel}.Get(index);
+    return DialogueExits::Of(next, shown).Get(index);
 }
 
 void ShowDialogueStep::SetNext(int index, int value) {
@@ -148,7 +161,7 @@ void ShowDialogueStep::SetNext(int index, int value) {
     if (option >= 0) {
         OrDefault(shown->choiceOption[option])->next = value;
     } else {
-        DialogueExits{next, shown->cancelNext, shown->allowCancel}.Set(index, value);
+        DialogueExits::Of(next, shown).Set(index, value);
     }
 }
 
@@ -172,10 +185,7 @@ bool TeleportChoiceStep::HasCancelExit() {
 }
 
 std::string TeleportChoiceStep::GetNextName(int index) {
-    if (index == 0) {
-        return "Next (No Teleports)";
-    }
-    return index == 1 && HasCancelExit() ? "Cancel" : std::string();
+    return DialogueExits{next, OrDefault(choice)->cancelNext, HasCancelExit()}.Name(index, "Next (No Teleports)");
 }
 
 int TeleportChoiceStep::GetNextCount() {
@@ -201,25 +211,19 @@ EventStepInfo QuestChoiceStep::Info() {
 }
 
 std::string QuestChoiceStep::GetNextName(int index) {
-    if (index == 0) {
-        return "Accept";
-    }
-    return index == 1 && OrDefault(dialogue)->allowCancel ? "Cancel" : std::string();
+    return DialogueExits::Of(next, OrDefault(dialogue)).Name(index, "Accept");
 }
 
 int QuestChoiceStep::GetNextCount() {
-    auto shown = OrDefault(dialogue);
-    return DialogueExits{next, shown->cancelNext, shown->allowCancel}.Count();
+    return DialogueExits::Of(next, OrDefault(dialogue)).Count();
 }
 
 int QuestChoiceStep::GetNext(int index) {
-    auto shown = OrDefault(dialogue);
-    return DialogueExits{next, shown->cancelNext, shown->allowCancel}.Get(index);
+    return DialogueExits::Of(next, OrDefault(dialogue)).Get(index);
 }
 
 void QuestChoiceStep::SetNext(int index, int value) {
-    auto shown = OrDefault(dialogue);
-    DialogueExits{next, shown->cancelNext, shown->allowCancel}.Set(index, value);
+    DialogueExits::Of(next, OrDefault(dialogue)).Set(index, value);
 }
 
 void SelectedDataChoiceStep::Execute(Ref<BaseEvent> event) {
@@ -239,25 +243,19 @@ EventStepInfo SelectedDataChoiceStep::Info() {
 }
 
 std::string SelectedDataChoiceStep::GetNextName(int index) {
-    if (index == 0) {
-        return "Accept";
-    }
-    return index == 1 && OrDefault(dialogue)->allowCancel ? "Cancel" : std::string();
+    return DialogueExits::Of(next, OrDefault(dialogue)).Name(index, "Accept");
 }
 
 int SelectedDataChoiceStep::GetNextCount() {
-    auto shown = OrDefault(dialogue);
-    return DialogueExits{next, shown->cancelNext, shown->allowCancel}.Count();
+    return DialogueExits::Of(next, OrDefault(dialogue)).Count();
 }
 
 int SelectedDataChoiceStep::GetNext(int index) {
-    auto shown = OrDefault(dialogue);
-    return DialogueExits{next, shown->cancelNext, shown->allowCancel}.Get(index);
+    return DialogueExits::Of(next, OrDefault(dialogue)).Get(index);
 }
 
 void SelectedDataChoiceStep::SetNext(int index, int value) {
-    auto shown = OrDefault(dialogue);
-    DialogueExits{next, shown->cancelNext, shown->allowCancel}.Set(index, value);
+    DialogueExits::Of(next, OrDefault(dialogue)).Set(index, value);
 }
 
 // Value input
@@ -284,25 +282,19 @@ EventStepInfo ValueInputDialogueStep::Info() {
 }
 
 std::string ValueInputDialogueStep::GetNextName(int index) {
-    if (index == 0) {
-        return "Next";
-    }
-    return index == 1 && OrDefault(dialogue)->allowCancel ? "Cancel" : std::string();
+    return DialogueExits::Of(next, OrDefault(dialogue)).Name(index, "Next");
 }
 
 int ValueInputDialogueStep::GetNextCount() {
-    auto shown = OrDefault(dialogue);
-    return DialogueExits{next, shown->cancelNext, shown->allowCancel}.Count();
+    return DialogueExits::Of(next, OrDefault(dialogue)).Count();
 }
 
 int ValueInputDialogueStep::GetNext(int index) {
-    auto shown = OrDefault(dialogue);
-    return DialogueExits{next, shown->cancelNext, shown->allowCancel}.Get(index);
+    return DialogueExits::Of(next, OrDefault(dialogue)).Get(index);
 }
 
 void ValueInputDialogueStep::SetNext(int index, int value) {
-    auto shown = OrDefault(dialogue);
-    DialogueExits{next, shown->cancelNext, shown->allowCancel}.Set(index, value);
+    DialogueExits::Of(next, OrDefault(dialogue)).Set(index, value);
 }
 
 // Combatant selection
