@@ -199,12 +199,8 @@ void BestiaryHUDContent::Tick() {
     if (!box) {
         return;
     }
-    if (updates.checkTick && !markUpdate) {
-        for (int i = 0; i < element.Count(); i++) {
-            if (elementDisplayed[i] != element[i]->CheckRequirementsOrigin(combatant)) {
-                markUpdate = true;
-            }
-        }
+    if (updates.checkTick && !markUpdate && HUDStatus::ShownChanged(element, elementDisplayed, combatant)) {
+        markUpdate = true;
     }
     CheckMarkedUpdate();
     if (IsInterfaceTick()) {

@@ -347,6 +347,15 @@ void HUDStatus::RegisterChanges(const List<Ref<HUDStatus>>& elements, Ref<Combat
     }
 }
 
+bool HUDStatus::ShownChanged(const List<Ref<HUDStatus>>& elements, const List<bool>& shown, Ref<Combatant> combatant) {
+    for (int i = 0; i < elements.Count(); i++) {
+        if (shown[i] != elements[i]->CheckRequirementsOrigin(combatant)) {
+            return true;
+        }
+    }
+    return false;
+}
+
 void HUDStatus::UnregisterChanges(const List<Ref<HUDStatus>>& elements, Ref<Combatant> combatant,
                                   const Notify& notify) {
     for (auto element : elements) {

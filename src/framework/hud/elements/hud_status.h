@@ -168,6 +168,8 @@ public:
     void UnregisterChanges(Ref<Combatant> combatant, const Notify& notify);
     static void RegisterChanges(const List<Ref<HUDStatus>>& elements, Ref<Combatant> combatant, const Notify& notify);
     static void UnregisterChanges(const List<Ref<HUDStatus>>& elements, Ref<Combatant> combatant, const Notify& notify);
+    /// Whether an element's requirements for `combatant` now say otherwise than when it was last shown (`shown`).
+    static bool ShownChanged(const List<Ref<HUDStatus>>& elements, const List<bool>& shown, Ref<Combatant> combatant);
     /// Raises the kinds of update that the elements need.
     static void CheckUpdate(HUDUpdateKinds& kinds, const List<Ref<HUDStatus>>& elements);
 
