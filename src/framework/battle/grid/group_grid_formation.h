@@ -2,6 +2,7 @@
 
 #include "framework/battle/fwd.h"
 #include "framework/core/fwd.h"
+#include "framework/values/variables/variables_enums.h"
 
 namespace QarnFramework {
 
@@ -25,6 +26,14 @@ public:
     /// A negative distance demands the very cells.
     bool PositionsFilled(bool onlyFilled, bool checkRotation, int gridDistance);
     bool IsFormationPossible();
+    /// Whether the leader, or any position considered, is at a passing grid distance from the combatant.
+    bool CheckGridDistance(Ref<Combatant> combatant, int checkFor, int checkFor2, ValueCheckType check,
+                           bool blockDiagonalDistance1, bool ignoreSizeCells, bool onlyFilled, bool onlyOnPosition);
+
+    /// Puts the combatant into the first free position that accepts it.
+    void AssignToFreePosition(Ref<Combatant> combatant);
+    /// Gives the position that the combatant holds to somebody else.
+    void ReassignPosition(Ref<Combatant> combatant);
 
     void UpdatePositionCoords();
     void FindPositionCombatants();

@@ -49,6 +49,7 @@ public:
 
     // Moving
     Vector3 StartPosition() const { return startPosition; }
+    void SetStartPosition(Vector3 value) { startPosition = value; }
     void SetMovePosition(Vector3 position);
     void UpdateTargetPosition(bool force);
     void Stop();

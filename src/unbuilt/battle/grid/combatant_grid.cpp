@@ -144,3 +144,10 @@ int QarnFramework::CombatantGridDistanceSorter::operator()(Foundation::Ref<QarnF
                                                            Foundation::Ref<QarnFramework::Combatant> a1) const {
     return Unbuilt::Result<int>("CombatantGridDistanceSorter.operator()");
 }
+
+auto QarnFramework::CombatantGrid::IsOnCellType(Foundation::List<int> const& a0)
+    -> decltype(std::declval<QarnFramework::CombatantGrid&>().IsOnCellType(
+        std::declval<Foundation::List<int> const&>())) {
+    return Unbuilt::Result<decltype(std::declval<QarnFramework::CombatantGrid&>().IsOnCellType(
+        std::declval<Foundation::List<int> const&>()))>("CombatantGrid.IsOnCellType");
+}

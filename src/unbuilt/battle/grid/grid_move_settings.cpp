@@ -34,3 +34,9 @@ auto QarnFramework::GridMoveSettings::GetMoveAction(
         std::declval<Foundation::Ref<QarnFramework::GridMoveAction>&>(),
         std::declval<Foundation::Ref<QarnFramework::GridMoveShortcut>>()))>("GridMoveSettings.GetMoveAction");
 }
+
+auto QarnFramework::GridMoveSettings::ToString()
+    -> decltype(std::declval<QarnFramework::GridMoveSettings&>().ToString()) {
+    return Unbuilt::Result<decltype(std::declval<QarnFramework::GridMoveSettings&>().ToString())>(
+        "GridMoveSettings.ToString");
+}

@@ -63,3 +63,47 @@ auto QarnFramework::GroupGridFormation::Highlight(Foundation::Ref<QarnFramework:
         std::declval<Foundation::Ref<QarnFramework::Combatant>>(), std::declval<bool>()))>(
         "GroupGridFormation.Highlight");
 }
+
+bool QarnFramework::GroupGridFormation::CheckGridDistance(Foundation::Ref<QarnFramework::Combatant>, int, int,
+                                                          QarnFramework::ValueCheckType, bool, bool, bool, bool) {
+    return Unbuilt::ResultIf<bool>(InFormation(), "GroupGridFormation.CheckGridDistance");
+}
+
+void QarnFramework::GroupGridFormation::AssignToFreePosition(Foundation::Ref<QarnFramework::Combatant>) {
+    Unbuilt::ResultIf<void>(InFormation(), "GroupGridFormation.AssignToFreePosition");
+}
+
+void QarnFramework::GroupGridFormation::ReassignPosition(Foundation::Ref<QarnFramework::Combatant>) {
+    Unbuilt::ResultIf<void>(InFormation(), "GroupGridFormation.ReassignPosition");
+}
+
+auto QarnFramework::GroupGridFormation::FindPositionCombatants()
+    -> decltype(std::declval<QarnFramework::GroupGridFormation&>().FindPositionCombatants()) {
+    return Unbuilt::Result<decltype(std::declval<QarnFramework::GroupGridFormation&>().FindPositionCombatants())>(
+        "GroupGridFormation.FindPositionCombatants");
+}
+
+auto QarnFramework::GroupGridFormation::UpdateHighlight()
+    -> decltype(std::declval<QarnFramework::GroupGridFormation&>().UpdateHighlight()) {
+    return Unbuilt::Result<decltype(std::declval<QarnFramework::GroupGridFormation&>().UpdateHighlight())>(
+        "GroupGridFormation.UpdateHighlight");
+}
+
+auto QarnFramework::GroupGridFormation::UpdatePositionCoords()
+    -> decltype(std::declval<QarnFramework::GroupGridFormation&>().UpdatePositionCoords()) {
+    return Unbuilt::Result<decltype(std::declval<QarnFramework::GroupGridFormation&>().UpdatePositionCoords())>(
+        "GroupGridFormation.UpdatePositionCoords");
+}
+
+auto QarnFramework::GroupGridFormation::UsePositionRotations()
+    -> decltype(std::declval<QarnFramework::GroupGridFormation&>().UsePositionRotations()) {
+    return Unbuilt::Result<decltype(std::declval<QarnFramework::GroupGridFormation&>().UsePositionRotations())>(
+        "GroupGridFormation.UsePositionRotations");
+}
+
+auto QarnFramework::GroupGridFormation::UsePositionRotations(Foundation::Ref<QarnFramework::Combatant> a0)
+    -> decltype(std::declval<QarnFramework::GroupGridFormation&>().UsePositionRotations(
+        std::declval<Foundation::Ref<QarnFramework::Combatant>>())) {
+    return Unbuilt::Result<decltype(std::declval<QarnFramework::GroupGridFormation&>().UsePositionRotations(
+        std::declval<Foundation::Ref<QarnFramework::Combatant>>()))>("GroupGridFormation.UsePositionRotations");
+}

@@ -112,3 +112,40 @@ auto QarnFramework::MoveAIComponent::SetActionTarget(Foundation::Ref<QarnFramewo
     return Unbuilt::Result<decltype(std::declval<QarnFramework::MoveAIComponent&>().SetActionTarget(
         std::declval<Foundation::Ref<QarnFramework::BaseAction>>()))>("MoveAIComponent.SetActionTarget");
 }
+
+auto QarnFramework::MoveAIComponent::SetUseMode(QarnFramework::MoveAIUseMode a0)
+    -> decltype(std::declval<QarnFramework::MoveAIComponent&>().SetUseMode(
+        std::declval<QarnFramework::MoveAIUseMode>())) {
+    return Unbuilt::Result<decltype(std::declval<QarnFramework::MoveAIComponent&>().SetUseMode(
+        std::declval<QarnFramework::MoveAIUseMode>()))>("MoveAIComponent.SetUseMode");
+}
+
+auto QarnFramework::MoveAIComponent::ClearWaypoints()
+    -> decltype(std::declval<QarnFramework::MoveAIComponent&>().ClearWaypoints()) {
+    return Unbuilt::Result<decltype(std::declval<QarnFramework::MoveAIComponent&>().ClearWaypoints())>(
+        "MoveAIComponent.ClearWaypoints");
+}
+
+auto QarnFramework::MoveAIComponent::SetPointOfInterest(Foundation::Ref<QarnFramework::PointOfInterest> a0)
+    -> decltype(std::declval<QarnFramework::MoveAIComponent&>().SetPointOfInterest(
+        std::declval<Foundation::Ref<QarnFramework::PointOfInterest>>())) {
+    return Unbuilt::Result<decltype(std::declval<QarnFramework::MoveAIComponent&>().SetPointOfInterest(
+        std::declval<Foundation::Ref<QarnFramework::PointOfInterest>>()))>("MoveAIComponent.SetPointOfInterest");
+}
+
+auto QarnFramework::MoveAIComponent::SetTarget(Foundation::Ref<Engine::WorldObject> a0, QarnFramework::MoveAIMode a1)
+    -> decltype(std::declval<QarnFramework::MoveAIComponent&>().SetTarget(
+        std::declval<Foundation::Ref<Engine::WorldObject>>(), std::declval<QarnFramework::MoveAIMode>())) {
+    return Unbuilt::Result<decltype(std::declval<QarnFramework::MoveAIComponent&>().SetTarget(
+        std::declval<Foundation::Ref<Engine::WorldObject>>(), std::declval<QarnFramework::MoveAIMode>()))>(
+        "MoveAIComponent.SetTarget");
+}
+
+auto QarnFramework::MoveAIComponent::SetTarget(Foundation::Ref<QarnFramework::Combatant> a0,
+                                               QarnFramework::MoveAIMode a1)
+    -> decltype(std::declval<QarnFramework::MoveAIComponent&>().SetTarget(
+        std::declval<Foundation::Ref<QarnFramework::Combatant>>(), std::declval<QarnFramework::MoveAIMode>())) {
+    return Unbuilt::Result<decltype(std::declval<QarnFramework::MoveAIComponent&>().SetTarget(
+        std::declval<Foundation::Ref<QarnFramework::Combatant>>(), std::declval<QarnFramework::MoveAIMode>()))>(
+        "MoveAIComponent.SetTarget");
+}

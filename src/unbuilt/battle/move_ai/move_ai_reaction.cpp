@@ -73,3 +73,33 @@ auto QarnFramework::MoveAIProtection::Use(Foundation::Ref<QarnFramework::MoveAIC
     return Unbuilt::Result<decltype(std::declval<QarnFramework::MoveAIProtection&>().Use(
         std::declval<Foundation::Ref<QarnFramework::MoveAIComponent>>()))>("MoveAIProtection.Use");
 }
+
+auto QarnFramework::MoveAICaution::IsCautious(Foundation::Ref<QarnFramework::Combatant> a0,
+                                              Foundation::Ref<QarnFramework::Combatant> a1)
+    -> decltype(std::declval<QarnFramework::MoveAICaution&>().IsCautious(
+        std::declval<Foundation::Ref<QarnFramework::Combatant>>(),
+        std::declval<Foundation::Ref<QarnFramework::Combatant>>())) {
+    return Unbuilt::Result<decltype(std::declval<QarnFramework::MoveAICaution&>().IsCautious(
+        std::declval<Foundation::Ref<QarnFramework::Combatant>>(),
+        std::declval<Foundation::Ref<QarnFramework::Combatant>>()))>("MoveAICaution.IsCautious");
+}
+
+auto QarnFramework::MoveAIFlee::IsFlee(Foundation::Ref<QarnFramework::Combatant> a0,
+                                       Foundation::Ref<QarnFramework::Combatant> a1)
+    -> decltype(std::declval<QarnFramework::MoveAIFlee&>().IsFlee(
+        std::declval<Foundation::Ref<QarnFramework::Combatant>>(),
+        std::declval<Foundation::Ref<QarnFramework::Combatant>>())) {
+    return Unbuilt::Result<decltype(std::declval<QarnFramework::MoveAIFlee&>().IsFlee(
+        std::declval<Foundation::Ref<QarnFramework::Combatant>>(),
+        std::declval<Foundation::Ref<QarnFramework::Combatant>>()))>("MoveAIFlee.IsFlee");
+}
+
+auto QarnFramework::MoveAIHunting::IsHunting(Foundation::Ref<QarnFramework::Combatant> a0,
+                                             Foundation::Ref<QarnFramework::Combatant> a1)
+    -> decltype(std::declval<QarnFramework::MoveAIHunting&>().IsHunting(
+        std::declval<Foundation::Ref<QarnFramework::Combatant>>(),
+        std::declval<Foundation::Ref<QarnFramework::Combatant>>())) {
+    return Unbuilt::Result<decltype(std::declval<QarnFramework::MoveAIHunting&>().IsHunting(
+        std::declval<Foundation::Ref<QarnFramework::Combatant>>(),
+        std::declval<Foundation::Ref<QarnFramework::Combatant>>()))>("MoveAIHunting.IsHunting");
+}

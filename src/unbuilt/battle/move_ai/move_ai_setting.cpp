@@ -20,3 +20,13 @@ auto QarnFramework::MoveAISetting::AddAIMover(Foundation::Ref<QarnFramework::Com
     return Unbuilt::Result<decltype(std::declval<QarnFramework::MoveAISetting&>().AddAIMover(
         std::declval<Foundation::Ref<QarnFramework::Combatant>>()))>("MoveAISetting.AddAIMover");
 }
+
+auto QarnFramework::MoveAISetting::Detect(Foundation::Ref<QarnFramework::Combatant> a0,
+                                          Foundation::Ref<QarnFramework::Combatant> a1)
+    -> decltype(std::declval<QarnFramework::MoveAISetting&>().Detect(
+        std::declval<Foundation::Ref<QarnFramework::Combatant>>(),
+        std::declval<Foundation::Ref<QarnFramework::Combatant>>())) {
+    return Unbuilt::Result<decltype(std::declval<QarnFramework::MoveAISetting&>().Detect(
+        std::declval<Foundation::Ref<QarnFramework::Combatant>>(),
+        std::declval<Foundation::Ref<QarnFramework::Combatant>>()))>("MoveAISetting.Detect");
+}

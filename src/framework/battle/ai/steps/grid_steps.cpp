@@ -1,0 +1,487 @@
+#include "framework/battle/ai/steps/grid_steps.h"
+
+#include "engine/scene/transform.h"
+#include "engine/scene/world_object.h"
+#include "framework/battle/ai/ai_values.h"
+#include "framework/battle/ai/battle_ai.h"
+#include "framework/battle/ai/battle_ai_call.h"
+#include "framework/battle/core/battle.h"
+#include "framework/battle/grid/battle_grid_cell_component.h"
+#include "framework/battle/grid/battle_grid_cell_type.h"
+#include "framework/battle/grid/battle_grid_formation.h"
+#include "framework/battle/grid/battle_grid_helper.h"
+#include "framework/battle/grid/battle_grid_settings.h"
+#include "framework/battle/grid/combatant_grid.h"
+#include "framework/battle/grid/cube_coord.h"
+#include "framework/battle/grid/grid_move_action.h"
+#include "framework/battle/grid/grid_move_settings.h"
+#include "framework/battle/grid/group_grid_formation.h"
+#include "framework/battle/systems/active_time_battle.h"
+#include "framework/battle/systems/battle_system_settings.h"
+#include "framework/battle/turns/combatant_battle.h"
+#include "framework/combatants/core/combatant.h"
+#include "framework/combatants/group/formations_settings.h"
+#include "framework/combatants/group/group.h"
+#include "framework/combatants/scene/combatant_object.h"
+#include "framework/core/data/data_object.h"
+#include "framework/core/data_type.h"
+#include "framework/core/helpers/transform_helper.h"
+#include "framework/core/qarn.h"
+
+namespace QarnFramework::AI::Steps {
+
+QARN_CLASS(CheckGridCellTypeStep, BaseAITargetCheckStep) {
+    QARN_STORED(ignoreSizeCells);
+    QARN_STORED_WITH(gridCellTypeID, Id(QarnDataType::BattleGridCellType));
+}
+
+QARN_CLASS(CheckGridDistanceStep, BaseAITargetCheckStep) {
+    QARN_STORED(blockDiagonalDistance1, ignoreSizeCells, checkFormation, formationOnlyFilled, formationOnlyOnPosition,
+                check);
+}
+
+QARN_CLASS(GridFormationFinishedStep, BaseAITargetCheckStep) {
+    QARN_STORED(onlyFilled, checkRotation, checkGridDistance, distance);
+}
+
+QARN_CLASS(GridFormationPossibleStep, BaseAITargetCheckStep) {
+    QARN_STORED(useCurrentFormation);
+    QARN_STORED_WITH(formationID, Id(QarnDataType::BattleGridFormation));
+}
+
+QARN_CLASS(InGridFormationStep, BaseAITargetCheckStep) {
+    QARN_STORED(checkCombatant, anyFormation);
+    QARN_STORED_WITH(formationID, Id(QarnDataType::BattleGridFormation));
+}
+
+QARN_CLASS(InGridFormationPositionStep, BaseAITargetCheckStep) {}
+QARN_CLASS(IsGridFormationLeaderStep, BaseAITargetCheckStep) {}
+
+QARN_CLASS(IsGridCellDiagonalStep, BaseAITargetCheckStep) {
+    QARN_STORED(ignoreSizeCells);
+}
+
+QARN_CLASS(InFormationStep, BaseAITargetCheckStep) {
+    QARN_STORED(checkCombatant, anyFormation);
+    QARN_STORED_WITH(formationID, Id(QarnDataType::Formation));
+}
+
+QARN_CLASS(UseGridFormationStep, BaseAIStep) {
+    QARN_STORED_WITH(formationID, Id(QarnDataType::BattleGridFormation));
+    QARN_STORED(useOnTarget);
+}
+
+QARN_CLASS(BreakGridFormationStep, BaseAIStep) {
+    QARN_STORED(any);
+    QARN_STORED_WITH(formationID, Id(QarnDataType::BattleGridFormation));
+}
+
+QARN_CLASS(UpdateGridFormationStep, BaseAIStep) {
+    QARN_STORED(updatePositions, fillPositions);
+}
+
+QARN_CLASS(UseGridFormationRotationStep, BaseAIStep) {
+    QARN_STORED(wholeFormation);
+}
+
+QARN_CLASS(ReassignGridFormationPositionStep, BaseAIStep) {}
+
+QARN_CLASS(ChangeFormationStep, BaseAIStep) {
+    QARN_STORED(stopFormation);
+    QARN_STORED_WITH(formationID, Id(QarnDataType::Formation));
+}
+
+QARN_CLASS(GridRotateToTargetStep, BaseAIStep) {
+    QARN_STORED(useCenter, blockDiagonalRotation);
+}
+
+QARN_CLASS(GridMoveStep, BaseAIActionStep) {
+    QARN_STORED(gridMove, endPhase, blockBattleCamera, nextReachable);
+}
+
+namespace {
+
+bool GridStepHasGrid() {
+    return static_cast<bool>(Qarn::Battle()->Grid());
+}
+
+Ref<BattleGridCellComponent> GridStepCell(Ref<Combatant> combatant) {
+    return combatant ? combatant->Grid()->Cell() : nullptr;
+}
+
+/// The grid formation of the combatant's group, when it is in one.
+Ref<GroupGridFormation> GridStepFormation(Ref<Combatant> combatant) {
+    if (!combatant || !combatant->Group() || !combatant->Group()->InGridFormation()) {
+        return {};
+    }
+    return combatant->Group()->GridFormation();
+}
+
+std::string GridStepFormationName(int formationID) {
+    return Qarn::BattleGridFormations()->GetName(formationID);
+}
+
+}  // namespace
+
+// Where combatants stand on the grid
+
+Ref<BaseAction> CheckGridCellTypeStep::Execute(int& currentStep, Ref<BattleAICall> call) {
+    if (!GridStepHasGrid() || !GridStepCell(call->User())) {
+        currentStep = nextFail;
+        return {};
+    }
+    CheckTargets(currentStep, call, [&](Ref<Combatant> target) {
+        auto cell = GridStepCell(target);
+        if (!cell) {
+            return false;
+        }
+        return ignoreSizeCells ? BattleGridHelper::IsCellType(cell, gridCellTypeID)
+                               : target->Grid()->IsOnCellType(gridCellTypeID);
+    });
+    return {};
+}
+
+std::string CheckGridCellTypeStep::GetNodeDetails() {
+    std::string text;
+    for (int id : gridCellTypeID) {
+        text += (text.empty() ? "" : ", ") + Qarn::BattleGridCellTypes()->GetName(id);
+    }
+    return text;
+}
+
+void CheckGridDistanceStep::SetData(Ref<DataObject> data) {
+    BaseAITargetCheckStep::SetData(data);
+    check->UpgradeAIFloat(data, "check", "value", "value2");
+}
+
+Ref<BaseAction> CheckGridDistanceStep::Execute(int& currentStep, Ref<BattleAICall> call) {
+    auto user = call->User();
+    auto userCell = GridStepCell(user);
+    if (!GridStepHasGrid() || !userCell) {
+        currentStep = nextFail;
+        return {};
+    }
+    auto formation = checkFormation ? GridStepFormation(user) : nullptr;
+    CheckTargets(currentStep, call, [&](Ref<Combatant> target) {
+        auto targetCell = GridStepCell(target);
+        if (!targetCell) {
+            return false;
+        }
+        const int value = ToInt(check->value->GetValue(call, user, target));
+        const int value2 = check->value2 ? ToInt(check->value2->GetValue(call, user, target)) : 0;
+        if (formation) {
+            return formation->CheckGridDistance(target, value, value2, check->type, blockDiagonalDistance1,
+                                                ignoreSizeCells, formationOnlyFilled, formationOnlyOnPosition);
+        }
+        if (ignoreSizeCells) {
+            const int distance = userCell->CubeCoord().Distance(targetCell->CubeCoord(), blockDiagonalDistance1);
+            return check->Check(distance, call, user, target);
+        }
+        return user->Grid()->CheckDistance(target, blockDiagonalDistance1, value, value2, check->type, {});
+    });
+    return {};
+}
+
+std::string CheckGridDistanceStep::GetNodeDetails() {
+    return check->GetInfoText();
+}
+
+Ref<BaseAction> IsGridCellDiagonalStep::Execute(int& currentStep, Ref<BattleAICall> call) {
+    auto user = call->User();
+    auto userCell = GridStepCell(user);
+    if (!GridStepHasGrid() || !Qarn::BattleSystem()->gridSettings->IsSquare() || !userCell) {
+        currentStep = nextFail;
+        return {};
+    }
+    CheckTargets(currentStep, call, [&](Ref<Combatant> target) {
+        auto targetCell = GridStepCell(target);
+        if (!targetCell) {
+            return false;
+        }
+        return ignoreSizeCells ? CubeCoord::IsSquareDiagonal(userCell->CubeCoord(), targetCell->CubeCoord())
+                               : user->Grid()->CheckDiagonal(target);
+    });
+    return {};
+}
+
+// Grid formations
+
+Ref<BaseAction> GridFormationFinishedStep::Execute(int& currentStep, Ref<BattleAICall> call) {
+    if (!GridStepHasGrid()) {
+        currentStep = nextFail;
+        return {};
+    }
+    CheckTargets(currentStep, call, [&](Ref<Combatant> target) {
+        auto formation = GridStepFormation(target);
+        if (!formation) {
+            return false;
+        }
+        // A step that checks the distance without saying which one demands the very cells.
+        const int gridDistance = checkGridDistance && distance ? ToInt(distance->GetValue(call, target, target)) : -1;
+        return formation->PositionsFilled(onlyFilled, checkRotation, gridDistance);
+    });
+    return {};
+}
+
+Ref<BaseAction> GridFormationPossibleStep::Execute(int& currentStep, Ref<BattleAICall> call) {
+    if (!GridStepHasGrid()) {
+        currentStep = nextFail;
+        return {};
+    }
+    CheckTargets(currentStep, call, [&](Ref<Combatant> target) {
+        if (useCurrentFormation) {
+            auto formation = GridStepFormation(target);
+            return formation && formation->IsFormationPossible();
+        }
+        return Qarn::BattleGridFormations()->Get(formationID)->IsFormationPossible(target);
+    });
+    return {};
+}
+
+std::string GridFormationPossibleStep::GetNodeDetails() {
+    return BaseAITargetCheckStep::GetNodeDetails() + ": " +
+           (useCurrentFormation ? std::string("Current") : GridStepFormationName(formationID));
+}
+
+Ref<BaseAction> InGridFormationStep::Execute(int& currentStep, Ref<BattleAICall> call) {
+    if (!GridStepHasGrid()) {
+        currentStep = nextFail;
+        return {};
+    }
+    if (checkCombatant) {
+        CheckTargets(currentStep, call, [&](Ref<Combatant> target) {
+            auto formation = GridStepFormation(target);
+            return formation && (formation->Leader() == target || formation->IsInFormation(target));
+        });
+        return {};
+    }
+    auto formation = GridStepFormation(call->User());
+    const bool holds = formation && (anyFormation || formation->IsFormation(formationID));
+    currentStep = holds ? next : nextFail;
+    return {};
+}
+
+std::string InGridFormationStep::GetNodeDetails() {
+    if (checkCombatant) {
+        return BaseAITargetCheckStep::GetNodeDetails();
+    }
+    return anyFormation ? "Any" : GridStepFormationName(formationID);
+}
+
+Ref<BaseAction> InGridFormationPositionStep::Execute(int& currentStep, Ref<BattleAICall> call) {
+    if (!GridStepHasGrid()) {
+        currentStep = nextFail;
+        return {};
+    }
+    CheckTargets(currentStep, call, [&](Ref<Combatant> target) {
+        auto formation = GridStepFormation(target);
+        return formation && formation->IsInPosition(target);
+    });
+    return {};
+}
+
+Ref<BaseAction> IsGridFormationLeaderStep::Execute(int& currentStep, Ref<BattleAICall> call) {
+    if (!GridStepHasGrid()) {
+        currentStep = nextFail;
+        return {};
+    }
+    CheckTargets(currentStep, call, [&](Ref<Combatant> target) {
+        auto formation = GridStepFormation(target);
+        return formation && formation->Leader() == target;
+    });
+    return {};
+}
+
+Ref<BaseAction> UseGridFormationStep::Execute(int& currentStep, Ref<BattleAICall> call) {
+    currentStep = next;
+    if (!GridStepHasGrid()) {
+        return {};
+    }
+    if (!useOnTarget) {
+        call->User()->Group()->GridFormation()->InitFormation(formationID, call->User());
+        return {};
+    }
+    for (auto target : List<Ref<Combatant>>(call->FoundTargets())) {
+        if (target) {
+            target->Group()->GridFormation()->InitFormation(formationID, target);
+        }
+    }
+    return {};
+}
+
+std::string UseGridFormationStep::GetNodeDetails() {
+    return GridStepFormationName(formationID) + (useOnTarget ? " on targets" : " on user");
+}
+
+Ref<BaseAction> BreakGridFormationStep::Execute(int& currentStep, Ref<BattleAICall> call) {
+    currentStep = next;
+    if (GridStepHasGrid()) {
+        if (auto formation = GridStepFormation(call->User())) {
+            formation->EndFormation(any ? -1 : formationID);
+        }
+    }
+    return {};
+}
+
+std::string BreakGridFormationStep::GetNodeDetails() {
+    return any ? "Any" : GridStepFormationName(formationID);
+}
+
+Ref<BaseAction> UpdateGridFormationStep::Execute(int& currentStep, Ref<BattleAICall> call) {
+    currentStep = next;
+    if (!GridStepHasGrid()) {
+        return {};
+    }
+    if (auto formation = GridStepFormation(call->User())) {
+        if (updatePositions) {
+            formation->UpdatePositionCoords();
+        }
+        if (fillPositions) {
+            formation->FindPositionCombatants();
+        }
+        formation->UpdateHighlight();
+    }
+    return {};
+}
+
+std::string UpdateGridFormationStep::GetNodeDetails() {
+    if (updatePositions && fillPositions) {
+        return "Update and fill positions";
+    }
+    return updatePositions ? "Update positions" : fillPositions ? "Fill positions" : "";
+}
+
+Ref<BaseAction> UseGridFormationRotationStep::Execute(int& currentStep, Ref<BattleAICall> call) {
+    currentStep = next;
+    if (!GridStepHasGrid()) {
+        return {};
+    }
+    if (auto formation = GridStepFormation(call->User())) {
+        if (wholeFormation) {
+            formation->UsePositionRotations();
+        } else {
+            formation->UsePositionRotations(call->User());
+        }
+    }
+    return {};
+}
+
+Ref<BaseAction> ReassignGridFormationPositionStep::Execute(int& currentStep, Ref<BattleAICall> call) {
+    currentStep = next;
+    if (!GridStepHasGrid()) {
+        return {};
+    }
+    if (auto formation = GridStepFormation(call->User())) {
+        formation->ReassignPosition(call->User());
+        formation->AssignToFreePosition(call->User());
+    }
+    return {};
+}
+
+// Field formations
+
+Ref<BaseAction> InFormationStep::Execute(int& currentStep, Ref<BattleAICall> call) {
+    if (checkCombatant) {
+        CheckTargets(currentStep, call, [&](Ref<Combatant> target) {
+            return target->Group() && target->Group()->InFormation() && target->Group()->IsInFormation(target);
+        });
+        return {};
+    }
+    auto group = call->User()->Group();
+    const bool holds = group && group->InFormation() && (anyFormation || group->IsFormation(formationID));
+    currentStep = holds ? next : nextFail;
+    return {};
+}
+
+std::string InFormationStep::GetNodeDetails() {
+    if (checkCombatant) {
+        return BaseAITargetCheckStep::GetNodeDetails();
+    }
+    return anyFormation ? "Any" : Qarn::Formations()->GetName(formationID);
+}
+
+Ref<BaseAction> ChangeFormationStep::Execute(int& currentStep, Ref<BattleAICall> call) {
+    currentStep = next;
+    call->User()->Group()->SetFormation(stopFormation ? -1 : formationID);
+    return {};
+}
+
+std::string ChangeFormationStep::GetNodeDetails() {
+    return stopFormation ? "Stop" : Qarn::Formations()->GetName(formationID);
+}
+
+// Turning and moving on the grid
+
+Ref<BaseAction> GridRotateToTargetStep::Execute(int& currentStep, Ref<BattleAICall> call) {
+    currentStep = next;
+    auto user = call->User();
+    if (!GridStepHasGrid() || !GridStepCell(user)) {
+        return {};
+    }
+    const auto targets = BattleAI::GetPreferredTargets(user, call->FoundTargets());
+    if (targets.IsEmpty()) {
+        return {};
+    }
+    if (useCenter) {
+        BattleGridHelper::RotateToPosition(user, TransformHelper::GetCenterPosition(targets), !blockDiagonalRotation);
+    } else if (auto first = targets.Find(
+                   [](const Ref<Combatant>& target) { return target && target->Object()->WorldObject(); })) {
+        BattleGridHelper::RotateToPosition(user, first->Object()->WorldObject()->GetTransform()->Position(),
+                                           !blockDiagonalRotation);
+    }
+    return {};
+}
+
+// Older data kept the grid move's own settings in the step.
+void GridMoveStep::SetData(Ref<DataObject> data) {
+    BaseAIActionStep::SetData(data);
+    if (data->Contains<int>("stopDistance")) {
+        gridMove->SetData(data);
+    }
+}
+
+Ref<BaseAction> GridMoveStep::Execute(int& currentStep, Ref<BattleAICall> call) {
+    currentStep = next;
+    auto user = call->User();
+    const auto targets = BattleAI::GetPreferredTargets(user, call->FoundTargets());
+    Ref<GridMoveAction> move;
+    gridMove->GetMoveAction(user, targets, call->Allies(), call->Enemies(), move, nullptr);
+    Ref<BaseAction> action = move;
+    if (action && Qarn::Battle()->IsActiveTime() &&
+        user->Battle()->UsedActionBar() + action->ActionCost() > Qarn::BattleSystem()->activeTime->maxTimebar) {
+        action = nullptr;
+    }
+    if (action) {
+        action->endPhaseFlag = endPhase;
+        action->blockBattleCamera = blockBattleCamera;
+    }
+    return IsCanUseCheck(action, currentStep);
+}
+
+std::string GridMoveStep::GetNodeDetails() {
+    return gridMove->ToString() + (endPhase ? ", Ends Phase" : "");
+}
+
+std::string GridMoveStep::GetNextName(int index) {
+    if (canUseCheckOnly) {
+        return index == 0 ? "Useable" : index == 1 ? "Not Useable" : "Next";
+    }
+    return index == 1 ? "Reachable" : "Next";
+}
+
+int GridMoveStep::GetNext(int index) {
+    if (canUseCheckOnly) {
+        return index == 0 ? next : index == 1 ? nextFail : -1;
+    }
+    return index == 1 ? nextReachable : next;
+}
+
+void GridMoveStep::SetNext(int index, int value) {
+    if (index == 1) {
+        (canUseCheckOnly ? nextFail : nextReachable) = value;
+    } else if (index == 0 || !canUseCheckOnly) {
+        next = value;
+    }
+}
+
+}  // namespace QarnFramework::AI::Steps
