@@ -1,8 +1,8 @@
 #pragma once
 
+#include "framework/battle/fwd.h"
 #include "framework/events/kit/step_kinds.h"
 #include "framework/events/values/event_values.h"
-#include "framework/battle/fwd.h"
 #include "framework/gui/fwd.h"
 #include "framework/values/text/per_language.h"
 
