@@ -2,6 +2,8 @@
 
 namespace QarnFramework {
 
+QARN_CLASS(BattleGridCellTypeSingle, BaseData) {}
+
 QARN_CLASS(BattleGridCellType, BaseLanguageData) {}
 
 QARN_CLASS(BattleGridCellTypesSettings, LanguageRegistry<BattleGridCellType>) {}

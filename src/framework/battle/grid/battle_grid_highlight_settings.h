@@ -16,6 +16,13 @@ public:
 
     GridHighlight() = default;
     explicit GridHighlight(BaseGridHighlightType baseType) : baseType(baseType) {}
+
+    /// Whether its look draws on the cells themselves, not only as a line.
+    bool EnabledNonLine();
+    void AddLineCell(Ref<BattleGridCellComponent> cell, GridHighlightType type);
+    void AddLineCells(const List<Ref<BattleGridCellComponent>>& cells, GridHighlightType type);
+    void RemoveLineCell(Ref<BattleGridCellComponent> cell, GridHighlightType type);
+    void RemoveLineCells(const List<Ref<BattleGridCellComponent>>& cells, GridHighlightType type);
 };
 
 /// Which highlights the grid shows, and when.
@@ -52,6 +59,8 @@ public:
 
     void Tick();
     bool IsEnabled(GridHighlightType type);
+    /// The settings of that kind; none for None.
+    Ref<GridHighlight> GetHighlight(GridHighlightType type);
     /// The highlight for the cell that a combatant stands on, if those are shown.
     GridHighlightType GetCombatantCellHighlight(Ref<Combatant> combatant);
     bool HideGridHighlights() const { return hideGridHighlights; }

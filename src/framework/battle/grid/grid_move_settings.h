@@ -1,6 +1,7 @@
 #pragma once
 
 #include "framework/battle/fwd.h"
+#include "framework/battle/grid/grid_checks.h"
 #include "framework/battle/grid/grid_enums.h"
 #include "framework/core/records/base_data.h"
 #include "framework/items/fwd.h"
@@ -70,10 +71,49 @@ public:
     void SetData(Ref<DataObject> data) override;
 
     /// True when the goal can be reached, or has been; `action` is set only when there is a move to make.
-    bool GetMoveAction(Ref<Combatant> user, const List<Ref<Combatant>>& targets, const List<Ref<Combatant>>& allies,
-                       const List<Ref<Combatant>>& enemies, Ref<GridMoveAction>& action,
+    /// Without allies or enemies, those of the battle are taken where they are needed.
+    bool GetMoveAction(Ref<Combatant> user, const List<Ref<Combatant>>& targets,
+                       const std::optional<List<Ref<Combatant>>>& allies,
+                       const std::optional<List<Ref<Combatant>>>& enemies, Ref<GridMoveAction>& action,
                        Ref<GridMoveShortcut> shortcut);
     std::string ToString();
+
+private:
+    using Cells = List<Ref<BattleGridCellComponent>>;
+    using OptionalCells = std::optional<Cells>;
+
+    bool MoveTowardTarget(Ref<GridPathFinder> finder, Ref<Combatant> user, const List<Ref<Combatant>>& targets,
+                          const OptionalCells& avoided, Ref<GridMoveAction>& action, Ref<GridMoveShortcut> shortcut,
+                          GridCellCheck enemyCheck);
+    bool MoveByCellType(Ref<GridPathFinder> finder, Ref<Combatant> user, const List<Ref<Combatant>>& targets,
+                        const OptionalCells& avoided, Ref<GridMoveAction>& action, Ref<GridMoveShortcut> shortcut,
+                        GridCellCheck enemyCheck);
+    bool DoMoveToTarget(Ref<GridPathFinder> finder, bool ignoreCombatants, Ref<Combatant> user,
+                        const List<Ref<Combatant>>& targets, const OptionalCells& ignoreCells,
+                        Ref<GridMoveAction>& action, Ref<GridMoveShortcut> shortcut, GridCellCheck enemyCheck);
+    bool DoFleeFromTarget(Ref<GridPathFinder> finder, Ref<Combatant> user, const List<Ref<Combatant>>& targets,
+                          const OptionalCells& ignoreCells, Ref<GridMoveAction>& action, Ref<GridMoveShortcut> shortcut,
+                          GridCellCheck enemyCheck);
+    bool DoMoveRandom(Ref<GridPathFinder> finder, Ref<Combatant> user, const OptionalCells& ignoreCells,
+                      Ref<GridMoveAction>& action, Ref<GridMoveShortcut> shortcut,
+                      Ref<BattleGridCellComponent> facingCell, GridCellCheck enemyCheck);
+    bool DoGridFormation(Ref<GridPathFinder> finder, Ref<BattleGridCellComponent> goal, Ref<Combatant> user,
+                         const OptionalCells& ignoreCells, Ref<GridMoveAction>& action, Ref<GridMoveShortcut> shortcut,
+                         GridCellCheck enemyCheck);
+    bool DoGridCellType(Ref<GridPathFinder> finder, Ref<Combatant> user, const Cells& candidates,
+                        const OptionalCells& ignoreCells, Ref<BattleGridCellComponent> facingCell,
+                        Ref<GridMoveAction>& action, Ref<GridMoveShortcut> shortcut, GridCellCheck enemyCheck);
+    OptionalCells GetIgnoreCells(Ref<Combatant> user, const std::optional<List<Ref<Combatant>>>& allies,
+                                 const std::optional<List<Ref<Combatant>>>& enemies);
+
+    Ref<GridPathFinder> NewFinder();
+    MoveRangeType RangeType() const { return inMoveRange ? MoveRangeType::Current : MoveRangeType::All; }
+    void ConsiderFormation(Ref<GridPathFinder> finder, Ref<Combatant> user);
+    /// Makes the move towards the reachable cell and marks the goal.
+    void MoveTo(Ref<GridPathFinder> finder, Ref<Combatant> user, Ref<BattleGridCellComponent> goal,
+                Ref<BattleGridCellComponent> reached, Ref<Combatant> target, Ref<GridMoveAction>& action,
+                Ref<GridMoveShortcut> shortcut);
+    bool PassesEnemyDistance(const List<Ref<Combatant>>& enemies, Ref<BattleGridCellComponent> cell);
 };
 
 }  // namespace QarnFramework

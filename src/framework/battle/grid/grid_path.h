@@ -13,6 +13,9 @@ public:
     GridPath(Ref<Combatant> user, const List<Ref<BattleGridCellComponent>>& path, float moveCost);
 
     Ref<Combatant> User() const { return user; }
+    bool IsNotUser(Ref<Combatant> combatant) { return combatant != user; }
+    Ref<BattleGridCellComponent> TargetCell() const { return targetCell; }
+    float MoveCost() const { return moveCost; }
     int GetRemainingPathLength() const { return path.Count(); }
     /// Drops cells from the front until one is next to the user; false when none is left.
     bool CheckValidStart();

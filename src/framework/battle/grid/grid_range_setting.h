@@ -1,6 +1,7 @@
 #pragma once
 
 #include "framework/battle/fwd.h"
+#include "framework/battle/grid/cube_coord.h"
 #include "framework/battle/grid/grid_checks.h"
 #include "framework/battle/grid/grid_enums.h"
 #include "framework/core/enums.h"
@@ -34,15 +35,38 @@ class GridShapeCell : public BaseData {
 public:
     bool selected = false;
     Ref<CubeCoordData> coord;
+
+    GridShapeCell() = default;
+    explicit GridShapeCell(CubeCoord offset) : coord(Make<CubeCoordData>(offset)) {}
 };
 
-/// A freely drawn shape of cells around an origin.
+/// A freely drawn shape of cells around an origin, which may turn with a facing.
 class GridShapeMask : public BaseData {
     QARN_DECLARE(GridShapeMask);
 
 public:
     int range = 1;
     List<Ref<GridShapeCell>> cell;
+
+    GridShapeMask() : GridShapeMask(1) {}
+    explicit GridShapeMask(int range) { Create(range); }
+
+    /// Every offset of that range, none selected, in the project's kind of grid.
+    void Create(int newRange);
+    /// The selected offsets are taken once, on the first call; ask this before the others.
+    int CoordCount();
+    CubeCoord GetRotatedCoord(int index, int turns);
+    bool Contains(CubeCoord offset);
+    bool Contains(CubeCoord offset, int turns);
+    void SelectAll(bool state);
+
+private:
+    const List<CubeCoord>& Rotated(int turns);
+
+    bool coordsTaken = false;
+    List<CubeCoord> coords;
+    OrderedMap<CubeCoord, bool> coordSet;
+    OrderedMap<int, List<CubeCoord>> rotatedCoords;
 };
 
 /// A shape of cells around a combatant or a cell. Direction -1 means the way the combatant faces.
@@ -73,6 +97,13 @@ public:
     void SetData(Ref<DataObject> data) override;
 
     bool InLocalSpace() const { return gridShapeType == GridShapeType::Mask && shapeLocalSpace; }
+    /// Whether the height, sight and variable conditions that are switched on pass.
+    bool Check(Ref<Combatant> user, Ref<BattleGridCellComponent> origin, Ref<BattleGridCellComponent> cell);
+    bool CheckNegated(Ref<Combatant> user, Ref<BattleGridCellComponent> origin, Ref<BattleGridCellComponent> cell) {
+        return !Check(user, origin, cell);
+    }
+    /// Whether every cell of the shape around the origin exists and passes.
+    bool CheckSizeCells(Ref<Combatant> user, Ref<BattleGridCellComponent> origin, int direction, GridCellCheck check);
     bool InRange(Ref<Combatant> user, int direction, Ref<BattleGridCellComponent> target);
     bool InRange(Ref<Combatant> user, int direction, Ref<Combatant> target);
     void GetCells(Ref<Combatant> user, Ref<BattleGridCellComponent> origin, int direction,

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "framework/battle/fwd.h"
+#include "framework/battle/grid/grid_enums.h"
 #include "framework/core/fwd.h"
 #include "framework/values/variables/variables_enums.h"
 
@@ -34,6 +35,14 @@ public:
     void AssignToFreePosition(Ref<Combatant> combatant);
     /// Gives the position that the combatant holds to somebody else.
     void ReassignPosition(Ref<Combatant> combatant);
+    /// Whether the formation fits with its leader on that cell, turned by so many turns.
+    bool CheckFormationPossible(Ref<BattleGridCellComponent> cell, ConsiderFormationCombatants checkCombatants,
+                                int rotations, bool checkReachable, bool keepBlockedCells, bool sameCellType,
+                                const std::optional<List<Ref<BattleGridCellComponent>>>& ignoreCells,
+                                const std::optional<List<Ref<BattleGridCellComponent>>>& allowCells);
+    /// The cell of the position that the combatant should move to, if it is not there yet.
+    Ref<BattleGridCellComponent> GetMoveToPositionCell(Ref<Combatant> combatant);
+    void CombatantCellChanged(Ref<Combatant> combatant);
 
     void UpdatePositionCoords();
     void FindPositionCombatants();

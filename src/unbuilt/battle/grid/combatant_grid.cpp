@@ -140,9 +140,14 @@ auto QarnFramework::CombatantGrid::StopHighlightCells(QarnFramework::GridHighlig
         std::declval<QarnFramework::GridHighlightType>()))>("CombatantGrid.StopHighlightCells");
 }
 
-int QarnFramework::CombatantGridDistanceSorter::operator()(Foundation::Ref<QarnFramework::Combatant> a0,
-                                                           Foundation::Ref<QarnFramework::Combatant> a1) const {
-    return Unbuilt::Result<int>("CombatantGridDistanceSorter.operator()");
+auto QarnFramework::CombatantGridDistanceSorter::Compare(Foundation::Ref<QarnFramework::Combatant> a0,
+                                                         Foundation::Ref<QarnFramework::Combatant> a1) const
+    -> decltype(std::declval<const QarnFramework::CombatantGridDistanceSorter&>().Compare(
+        std::declval<Foundation::Ref<QarnFramework::Combatant>>(),
+        std::declval<Foundation::Ref<QarnFramework::Combatant>>())) {
+    return Unbuilt::Result<decltype(std::declval<const QarnFramework::CombatantGridDistanceSorter&>().Compare(
+        std::declval<Foundation::Ref<QarnFramework::Combatant>>(),
+        std::declval<Foundation::Ref<QarnFramework::Combatant>>()))>("CombatantGridDistanceSorter.Compare");
 }
 
 auto QarnFramework::CombatantGrid::IsOnCellType(Foundation::List<int> const& a0)

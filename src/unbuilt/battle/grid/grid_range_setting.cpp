@@ -88,3 +88,9 @@ auto QarnFramework::GridRangeSetting::InRange(Foundation::Ref<QarnFramework::Com
         std::declval<Foundation::Ref<QarnFramework::Combatant>>(), std::declval<int>(),
         std::declval<Foundation::Ref<QarnFramework::Combatant>>()))>("GridRangeSetting.InRange");
 }
+
+auto QarnFramework::GridShapeMask::Create(int a0)
+    -> decltype(std::declval<QarnFramework::GridShapeMask&>().Create(std::declval<int>())) {
+    return Unbuilt::Result<decltype(std::declval<QarnFramework::GridShapeMask&>().Create(std::declval<int>()))>(
+        "GridShapeMask.Create");
+}
