@@ -13,10 +13,12 @@ QARN_CLASS(EventEndingStep, BaseEventStep) {}
 
 QARN_CLASS(ForkStep, BaseEventStep) {}
 
-QARN_CLASS(ObjectWalkStep, BaseEventStep) {
+QARN_CLASS(WalkStep, BaseEventStep) {
     QARN_STORED(timeBetween, waitBetween);
-    QARN_HOLDS(objects);
+    QARN_HOLDS(entries);
 }
+
+QARN_CLASS(ObjectWalkStep, WalkStep) {}
 
 EventStepInfo InFamily(BaseEventStep& step, std::string family, List<const ClassInfo*> kinds) {
     auto info = step.BaseEventStep::Info();
@@ -98,10 +100,10 @@ int ForkStep::FirstExit(FunctionRef<bool(int branch)> matches) {
 
 // Walks over objects
 
-void ObjectWalkStep::Execute(Ref<BaseEvent> event) {
-    objects = ObjectsToWalk(event);
+void WalkStep::Execute(Ref<BaseEvent> event) {
+    entries = EntriesToWalk(event);
     position = 0;
-    if (objects.IsEmpty()) {
+    if (entries.IsEmpty()) {
         event->StepFinished(next);
         return;
     }
@@ -113,13 +115,13 @@ void ObjectWalkStep::Execute(Ref<BaseEvent> event) {
     }
 }
 
-void ObjectWalkStep::Continue(Ref<BaseEvent> event) {
+void WalkStep::Continue(Ref<BaseEvent> event) {
     while (true) {
-        if (auto object = objects.GetOr(position)) {
-            Handle(event, object);
+        if (auto entry = entries.GetOr(position)) {
+            HandleEntry(event, entry);
         }
         ++position;
-        if (position >= objects.Count()) {
+        if (position >= entries.Count()) {
             break;
         }
         if (timeBetween > 0) {
@@ -128,7 +130,7 @@ void ObjectWalkStep::Continue(Ref<BaseEvent> event) {
         }
     }
     const bool wait = waitBetween;
-    objects.Clear();
+    entries.Clear();
     position = 0;
     EndWalk(event);
     if (wait) {
@@ -136,12 +138,24 @@ void ObjectWalkStep::Continue(Ref<BaseEvent> event) {
     }
 }
 
-void ObjectWalkStep::PrepareWalk(Ref<BaseEvent> /*event*/) {}
+void WalkStep::PrepareWalk(Ref<BaseEvent> /*event*/) {}
 
-void ObjectWalkStep::EndWalk(Ref<BaseEvent> /*event*/) {}
+void WalkStep::EndWalk(Ref<BaseEvent> /*event*/) {}
 
-void ObjectWalkStep::FinishWalk(Ref<BaseEvent> event) {
+void WalkStep::FinishWalk(Ref<BaseEvent> event) {
     event->StepFinished(next);
+}
+
+List<Ref<Managed>> ObjectWalkStep::EntriesToWalk(Ref<BaseEvent> event) {
+    List<Ref<Managed>> entries;
+    for (auto object : ObjectsToWalk(event)) {
+        entries.Add(object);
+    }
+    return entries;
+}
+
+void ObjectWalkStep::HandleEntry(Ref<BaseEvent> event, Ref<Managed> entry) {
+    Handle(event, As<WorldObject>(entry));
 }
 
 }  // namespace QarnFramework::Events::Steps

@@ -64,39 +64,52 @@ protected:
     int FirstExit(FunctionRef<bool(int branch)> matches);
 };
 
-/// A step that handles a list of objects one after the other, `timeBetween` seconds apart. Without `waitBetween` the
-/// event goes on after the first object, and the others are handled in its background.
-class ObjectWalkStep : public BaseEventStep {
-    QARN_DECLARE(ObjectWalkStep);
+/// A step that handles a list of entries one after the other, `timeBetween` seconds apart. Without `waitBetween` the
+/// event goes on after the first entry, and the others are handled in its background.
+class WalkStep : public BaseEventStep {
+    QARN_DECLARE(WalkStep);
 
 public:
     float timeBetween = 0;
-    /// Whether the event waits for the last object, or goes on after the first.
+    /// Whether the event waits for the last entry, or goes on after the first.
     bool waitBetween = true;
 
     void Execute(Ref<BaseEvent> event) override;
     void Continue(Ref<BaseEvent> event) override;
 
 protected:
-    virtual List<Ref<WorldObject>> ObjectsToWalk(Ref<BaseEvent> event) = 0;
-    /// Called once the objects are known and before the first is handled, when there are any.
+    virtual List<Ref<Managed>> EntriesToWalk(Ref<BaseEvent> event) = 0;
+    /// Called once the entries are known and before the first is handled, when there are any.
     virtual void PrepareWalk(Ref<BaseEvent> event);
-    /// Called for each object that still exists when its turn comes.
-    virtual void Handle(Ref<BaseEvent> event, Ref<WorldObject> object) = 0;
-    /// Ends the step after the last object, when the event has waited for it: by default at `next`, at once. The
-    /// walk has forgotten its objects by then, and a member forgets what it prepared before it goes on, since the
+    /// Called for each entry that still exists when its turn comes.
+    virtual void HandleEntry(Ref<BaseEvent> event, Ref<Managed> entry) = 0;
+    /// Ends the step after the last entry, when the event has waited for it: by default at `next`, at once. The
+    /// walk has forgotten its entries by then, and a member forgets what it prepared before it goes on, since the
     /// following steps run inside that call.
     virtual void FinishWalk(Ref<BaseEvent> event);
-    /// Called after the last object, whether the event waited for it or went on long before, and ahead of
+    /// Called after the last entry, whether the event waited for it or went on long before, and ahead of
     /// `FinishWalk`: a member lets go of what it prepared for the walk. By default nothing.
     virtual void EndWalk(Ref<BaseEvent> event);
 
-    bool IsLastObject() const { return position == objects.Count() - 1; }
+    bool IsLastObject() const { return position == entries.Count() - 1; }
     int Position() const { return position; }
 
 private:
-    List<Ref<WorldObject>> objects;
+    List<Ref<Managed>> entries;
     int position = 0;
+};
+
+/// A walk over scene objects.
+class ObjectWalkStep : public WalkStep {
+    QARN_DECLARE(ObjectWalkStep);
+
+protected:
+    virtual List<Ref<WorldObject>> ObjectsToWalk(Ref<BaseEvent> event) = 0;
+    virtual void Handle(Ref<BaseEvent> event, Ref<WorldObject> object) = 0;
+
+private:
+    List<Ref<Managed>> EntriesToWalk(Ref<BaseEvent> event) final;
+    void HandleEntry(Ref<BaseEvent> event, Ref<Managed> entry) final;
 };
 
 }  // namespace QarnFramework::Events::Steps
