@@ -41,12 +41,12 @@ public:
     void ClampToRange(Vector3& position) override;
     bool CanUse() override;
     void CreateStatusChangeInfos() override;
+    /// Nothing for an ability without an active level.
+    virtual Ref<TargetSettings> GetTargetSettings() = 0;
 
 protected:
     using BaseAction::BaseAction;
 
-    /// Nothing for an ability without an active level.
-    virtual Ref<TargetSettings> GetTargetSettings() = 0;
     /// Targets the combatant that a group or the user remembers for the shortcut.
     bool SetRememberedTarget(Ref<SelectedTargets> remembered);
 

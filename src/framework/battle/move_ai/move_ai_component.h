@@ -4,6 +4,7 @@
 #include "framework/battle/fwd.h"
 #include "framework/battle/move_ai/move_ai_enums.h"
 #include "framework/battle/move_ai/move_ai_reaction.h"
+#include "framework/battle/move_ai/point_of_interest.h"
 #include "framework/combatants/fwd.h"
 #include "framework/core/fwd.h"
 #include "framework/events/core/event_starter.h"
@@ -143,7 +144,7 @@ private:
     List<Ref<QarnFramework::PointOfInterest>> detectedPOIs;
     Ref<QarnFramework::PointOfInterest> pointOfInterest;
     List<Ref<QarnFramework::PointOfInterest>> visitedPOIs;
-    OrderedMap<Ref<QarnFramework::PointOfInterest>, float> revisitPOIs;  ///< Seconds until each may be visited again.
+    List<QarnFramework::PointOfInterest::Revisit> revisitPOIs;
 
     // Remembered while it may not run
     Ref<Engine::WorldObject> lastTarget;
@@ -158,6 +159,45 @@ private:
     Ref<IRange> actionUseRange;
     bool actionUseStopAngle = false;
     FleeSteering steering;
+
+    // Waiting for an event that it started
+    Ref<QarnFramework::Combatant> pendingTarget;
+    MoveAIMode pendingMode = MoveAIMode::Idle;
+
+    // The frame, step by step
+    void TickRevisits(float delta);
+    void TickDetection(float delta);
+    /// Dead, held by a status effect, or busy with an action that does not let it walk.
+    bool HoldsStill();
+    void CheckAutoStop();
+    void ChooseReaction();
+    void SetDetectedTarget(Ref<QarnFramework::Combatant> target, MoveAIMode newMode, Ref<QarnGameEvent> gameEvent,
+                           bool wait);
+    void DetectionEventEnded();
+    void HandleTarget(float delta);
+    void ApproachPointOfInterest();
+    void PointEventEnded();
+    void ReturnHome();
+
+    // Moving
+    void InitMoveComponent();
+    Ref<MoveSpeed> SpeedOf(MoveAIMode newMode);
+    /// The reaction whose settings rule the mode, if any.
+    Ref<MoveAIReaction> ReactionOf(MoveAIMode newMode);
+    HorizontalPlaneType Plane();
+    Vector3 Position();
+    /// Within 0.1 of the position, ignoring the height by the range's rule.
+    bool StandsAt(Vector3 position, Ref<IRange> range);
+    float AngleToTarget();
+
+    // The group, waypoints and idling
+    bool CheckFollowLeader();
+    bool MayTakeWaypoints();
+    void PerformIdle();
+    void StopIdle();
+    void CheckNextWaypoint();
+    void NextWaypoint();
+    void RandomWaypoint();
 };
 
 }  // namespace QarnFramework

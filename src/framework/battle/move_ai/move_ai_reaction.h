@@ -26,6 +26,20 @@ public:
     bool IsOutOfRange(Vector3 startPosition, Ref<Combatant> combatant);
     /// One frame of the reaction.
     virtual void Use(Ref<MoveAIComponent> component) = 0;
+
+protected:
+    /// No conditions hold for everyone; otherwise they combine by `needed`.
+    static bool ConditionsHold(Needed needed, const List<Ref<MoveCondition>>& conditions, Ref<Combatant> combatant,
+                               Ref<Combatant> target);
+    /// The first detected combatant nearer than the current target that `accepts`.
+    static Ref<Combatant> NearerTarget(Ref<MoveAIComponent> component, FunctionRef<bool(Ref<Combatant>)> accepts);
+    /// The point on the way from `from` to `towards` at the distance, but not past `towards`.
+    static Vector3 PointTowards(Vector3 from, Vector3 towards, float distance);
+    /// Where the component closes in on its target with the stop range, perhaps at the stop angle.
+    static Vector3 ApproachPosition(Ref<MoveAIComponent> component, Ref<IRange> stopRange, bool useAngle, float angle,
+                                    bool angleLocal);
+    /// Out of the range around the start position, the component goes home.
+    bool SentHome(Ref<MoveAIComponent> component);
 };
 
 /// A reaction that closes in on its target, up to a distance and perhaps at an angle.
@@ -80,6 +94,10 @@ public:
     Vector3 GetTargetPosition(Ref<MoveAIComponent> component) override;
     bool ReachedTarget(Ref<MoveAIComponent> component) override;
     void Use(Ref<MoveAIComponent> component) override;
+
+private:
+    /// Backs away: stops casting if it should, and lets go of the battle action.
+    void CriticalReaction(Ref<MoveAIComponent> component);
 };
 
 /// Runs away from the target.

@@ -122,6 +122,13 @@ public:
     Ref<PointOfInterest> GetNearestPointOfInterest(Ref<Combatant> combatant, List<Ref<PointOfInterest>>& scratch,
                                                    const List<Ref<PointOfInterest>>& visited);
     bool DetectPOI(Ref<Combatant> combatant, Ref<WorldObject> target);
+
+private:
+    /// The selected targets that this move AI takes as detected: all of them for index -1, else the one at the index.
+    void AddSelectedTargets(Ref<Combatant> combatant, Ref<SelectedTargets> selected, int index, bool inRange,
+                            List<Ref<Combatant>>& targets);
+    bool IsSelected(Ref<Combatant> combatant, Ref<SelectedTargets> selected, int index, bool inRange,
+                    Ref<Combatant> target);
 };
 
 }  // namespace QarnFramework

@@ -33,6 +33,13 @@ public:
 
     bool DetectedCombatant(Ref<Combatant> owner, Ref<Combatant> target);
     bool DetectedPOI(Ref<Combatant> owner, Ref<WorldObject> target);
+
+private:
+    /// The named child of the object, or the object itself.
+    Ref<WorldObject> LookOrigin(Ref<WorldObject> object);
+    bool InView(Ref<WorldObject> origin, Vector3 position);
+    /// Seen, or heard moving fast enough.
+    bool Noticed(Ref<WorldObject> ownerObject, Ref<WorldObject> targetObject);
 };
 
 /// A condition that a detected combatant must meet for a reaction.
@@ -52,6 +59,9 @@ public:
     void SetData(Ref<DataObject> data) override;
 
     bool IsValid(Ref<Combatant> combatant, Ref<Combatant> target);
+
+private:
+    int TargetLevel(Ref<Combatant> target, bool classLevel);
 };
 
 /// How often to aim anew at a target that is at least so far away.
@@ -81,6 +91,10 @@ public:
 
     float GetTargetCheckInterval(Ref<Combatant> combatant, Ref<Combatant> target, HorizontalPlaneType plane);
     float GetTargetCheckInterval(Ref<WorldObject> object, Ref<WorldObject> target, HorizontalPlaneType plane);
+
+private:
+    /// The interval of the farthest entry that the distance reaches; 0 when it reaches none.
+    float IntervalAt(float distance);
 };
 
 }  // namespace QarnFramework

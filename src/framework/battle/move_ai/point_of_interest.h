@@ -33,8 +33,18 @@ class PointOfInterest : public Component, public virtual IStorageHooks {
     QARN_DECLARE(PointOfInterest);
 
 public:
+    /// A point that a combatant has visited, and the seconds until it may visit it again.
+    struct Revisit {
+        Ref<PointOfInterest> poi;
+        float time = -1;
+
+        QARN_TRACED(poi);
+    };
+
     Ref<PointOfInterestSettings> settings = MakeDefault();
     Ref<QarnDataFile> serialize_settings;
+
+    Revisit CreateRevisit();
 
     void OnBeforeStore() override;
     void OnLoaded() override;

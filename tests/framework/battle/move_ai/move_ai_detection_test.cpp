@@ -1,0 +1,185 @@
+#include "engine/physics/rigidbody.h"
+#include "framework/battle/move_ai/move_ai_test.h"
+#include "framework/battle/targeting/range_value.h"
+
+namespace QarnFramework {
+namespace {
+
+using MoveAIDetectionTest = MoveAITest;
+
+TEST_F(MoveAIDetectionTest, ItSeesWhatIsInFrontAndHearsWhatMovesBehind) {
+    auto guard = Walker("Guard");
+    Watches(guard, 90, /*hears=*/true);
+    guard->hunting->enabled = true;
+    StartField({guard});
+    auto monster = Monster({0, 0, 0});
+    auto hero = Hero({0, 0, 6});
+    auto body = hero->WorldObject()->AddComponent<Rigidbody>();
+    body->useGravity = false;
+    Step();
+    struct Case {
+        Vector3 position;
+        float speed;
+        bool detected;
+    };
+    for (auto [position, speed, detected] : {
+             Case{{0, 0, 6}, 0, true},       // in front
+             Case{{5.6f, 0, 6}, 0, true},    // 43 degrees to the side
+             Case{{6.4f, 0, 6}, 0, false},   // 47 degrees
+             Case{{0, 0, -6}, 0, false},     // behind, standing still
+             Case{{0, 0, -6}, 2, true},      // behind, walking
+             Case{{0, 0, -6}, 0.5f, false},  // creeping
+             Case{{0, 0, 19}, 0, true},      // far in front
+             Case{{0, 0, 21}, 0, false},     // out of the entry's range
+         }) {
+        MoveTo(hero, position);
+        body->SetVelocity({speed, 0, 0});
+        EXPECT_EQ(guard->Detect(monster, hero), detected) << position.x << ", " << position.z << " at " << speed;
+    }
+}
+
+TEST_F(MoveAIDetectionTest, EntriesCombineByWhatIsNeeded) {
+    auto guard = Walker("Guard");
+    Watches(guard, 360, /*hears=*/true);
+    StartField({guard});
+    auto monster = Monster({0, 0, 0});
+    auto hero = Hero({0, 0, 6});
+    Step();
+    guard->detectionNeeded = Needed::All;
+    EXPECT_FALSE(guard->Detect(monster, hero)) << "seen but not heard";
+    guard->detection.Clear();
+    EXPECT_TRUE(guard->Detect(monster, hero)) << "no entries under All detect everything";
+    guard->detectionNeeded = Needed::One;
+    EXPECT_FALSE(guard->Detect(monster, hero)) << "and under One nothing";
+    EXPECT_FALSE(guard->IsDetectionEnabled());
+}
+
+TEST_F(MoveAIDetectionTest, AFieldOfViewTurnedBehindCoversBothSidesOfTheBack) {
+    auto guard = Walker("Guard");
+    Watches(guard, 90);
+    guard->detection[0]->angleOffset = 180;
+    StartField({guard});
+    auto monster = Monster({0, 0, 0});
+    auto hero = Hero({0, 0, 6});
+    Step();
+    EXPECT_FALSE(guard->Detect(monster, hero));
+    for (float x : {-2.0f, 2.0f}) {
+        MoveTo(hero, {x, 0, -6});
+        EXPECT_TRUE(guard->Detect(monster, hero)) << "behind, at x " << x;
+    }
+}
+
+TEST_F(MoveAIDetectionTest, AHunterChasesWhatItSeesAndGivesUpASecondAfterLosingIt) {
+    auto guard = Walker("Guard");
+    Watches(guard, 360);
+    guard->hunting->enabled = true;
+    StartField({guard});
+    auto monster = Monster({0, 0, 0});
+    auto hero = Hero({0, 0, 10});
+    StepSeconds(0.5f);
+    auto moveAI = MoveAI(monster);
+    ASSERT_TRUE(moveAI);
+    EXPECT_EQ(moveAI->Mode(), MoveAIMode::Hunt);
+    EXPECT_EQ(moveAI->TargetCombatant(), hero);
+    StepSeconds(0.5f);
+    EXPECT_GT(PositionOf(monster).z, 1) << "it walks towards the hero";
+
+    MoveTo(hero, {0, 0, 40});
+    StepSeconds(0.8f);
+    EXPECT_EQ(moveAI->Mode(), MoveAIMode::Hunt) << "a lost target is followed for a second";
+    StepSeconds(0.4f);
+    EXPECT_EQ(moveAI->Mode(), MoveAIMode::Idle);
+    EXPECT_FALSE(moveAI->TargetCombatant());
+}
+
+TEST_F(MoveAIDetectionTest, AHunterThatLeavesItsRangeTurnsBackHome) {
+    auto guard = Walker("Guard");
+    Watches(guard, 360);
+    guard->hunting->enabled = true;
+    guard->hunting->useRange = true;
+    guard->hunting->range = Make<RangeValue>(6.0f, /*ignoreHeightDistance=*/true, /*ignoreRadius=*/true, 0.5f);
+    StartField({guard});
+    auto monster = Monster({0, 0, 0});
+    Hero({0, 0, 15});
+    auto moveAI = MoveAI(monster);
+    bool turnedBack = false;
+    float farthest = 0;
+    for (int frame = 0; frame < 240; ++frame) {
+        Step();
+        turnedBack = turnedBack || moveAI->Mode() == MoveAIMode::Waypoint;
+        farthest = std::max(farthest, PositionOf(monster).z);
+    }
+    EXPECT_TRUE(turnedBack);
+    EXPECT_GT(farthest, 5.5f);
+    EXPECT_LT(farthest, 6.8f) << "it does not go far past the edge of its range";
+}
+
+TEST_F(MoveAIDetectionTest, ACautiousCombatantKeepsItsDistanceAndBacksAwayFromACloseTarget) {
+    auto guard = Walker("Guard");
+    Watches(guard, 360);
+    guard->caution->enabled = true;
+    StartField({guard});
+    auto monster = Monster({0, 0, 0});
+    auto hero = Hero({0, 0, 12});
+    StepSeconds(3);
+    auto moveAI = MoveAI(monster);
+    EXPECT_EQ(moveAI->Mode(), MoveAIMode::CautionHunt);
+    EXPECT_NEAR(PositionOf(monster).z, 12 - 5 - 2 * monster->Object()->BoxRadius(), 0.5f)
+        << "it waits at its stop distance";
+
+    MoveTo(hero, PositionOf(monster) + Vector3(0, 0, 2));
+    StepSeconds(0.2f);
+    EXPECT_EQ(moveAI->Mode(), MoveAIMode::CautionFlee);
+    const float backed = PositionOf(monster).z;
+    StepSeconds(0.5f);
+    EXPECT_LT(PositionOf(monster).z, backed) << "it backs away";
+
+    MoveTo(hero, PositionOf(monster) + Vector3(0, 0, 10));
+    StepSeconds(0.3f);
+    EXPECT_EQ(moveAI->Mode(), MoveAIMode::CautionHunt) << "beyond the stop range it comes closer again";
+}
+
+TEST_F(MoveAIDetectionTest, AFlightLastsItsTimeAfterTheThreatWasLastSeen) {
+    auto guard = Walker("Guard");
+    Watches(guard, 360);
+    guard->flee->enabled = true;
+    guard->targetPositionCheck->targetLostInterval = 0;
+    StartField({guard});
+    auto monster = Monster({0, 0, 0});
+    auto hero = Hero({0, 0, 5});
+    StepSeconds(0.5f);
+    auto moveAI = MoveAI(monster);
+    EXPECT_EQ(moveAI->Mode(), MoveAIMode::Flee);
+    StepSeconds(1);
+    EXPECT_LT(PositionOf(monster).z, -2) << "it runs away from the hero";
+    StepSeconds(1.5f);
+    EXPECT_EQ(moveAI->Mode(), MoveAIMode::Flee) << "the hero is still in sight";
+
+    MoveTo(hero, {0, 0, 60});
+    StepSeconds(1.6f);
+    EXPECT_EQ(moveAI->Mode(), MoveAIMode::Flee);
+    StepSeconds(0.6f);
+    EXPECT_EQ(moveAI->Mode(), MoveAIMode::Idle) << "two seconds after the hero was last seen";
+}
+
+TEST_F(MoveAIDetectionTest, UseModeIdleStartsNoReactionButDamageStillStartsAHunt) {
+    auto guard = Walker("Guard");
+    Watches(guard, 360);
+    guard->hunting->enabled = true;
+    guard->detectOnDamage = true;
+    guard->useMode = MoveAIUseMode::Idle;
+    StartField({guard});
+    auto monster = Monster({0, 0, 0});
+    auto hero = Hero({0, 0, 8});
+    StepSeconds(0.5f);
+    auto moveAI = MoveAI(monster);
+    EXPECT_EQ(moveAI->UseMode(), MoveAIUseMode::Idle);
+    EXPECT_EQ(moveAI->Mode(), MoveAIMode::Idle);
+    EXPECT_TRUE(moveAI->DetectedTargets().Contains(hero));
+    moveAI->DamagedBy(hero);
+    EXPECT_EQ(moveAI->Mode(), MoveAIMode::Hunt);
+    EXPECT_EQ(moveAI->TargetCombatant(), hero);
+}
+
+}  // namespace
+}  // namespace QarnFramework

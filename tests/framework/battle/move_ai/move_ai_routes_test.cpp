@@ -1,0 +1,147 @@
+#include "engine/physics/collider.h"
+#include "framework/battle/move_ai/move_ai_test.h"
+#include "framework/battle/move_ai/move_ai_zones.h"
+#include "framework/battle/move_ai/point_of_interest.h"
+
+namespace QarnFramework {
+namespace {
+
+using MoveAIRoutesTest = MoveAITest;
+
+/// Where the hero stands out of sight, near enough for move AIs to run.
+constexpr Vector3 kAway = {-40, 0, -40};
+
+/// The waypoints that the combatant comes within half a unit of, in the order it reaches them, over the time.
+List<int> Reached(MoveAIRoutesTest& test, Ref<Combatant> walker, const List<Vector3>& points, float seconds,
+                  FunctionRef<void()> step) {
+    List<int> order;
+    for (float time = 0; time < seconds; time += 1.0f / 60) {
+        step();
+        for (int i = 0; i < points.Count(); ++i) {
+            if (Vector3::Distance(walker->WorldObject()->GetTransform()->Position(), points[i]) < 0.5f &&
+                (order.IsEmpty() || order.Last() != i)) {
+                order.Add(i);
+            }
+        }
+    }
+    return order;
+}
+
+TEST_F(MoveAIRoutesTest, WaypointsAreWalkedInTurnAndOverAgain) {
+    StartField({Walker()});
+    Hero(kAway);
+    auto monster = Monster({0, 0, 0});
+    Step();
+    const List<Vector3> points = {{4, 0, 0}, {4, 0, 4}, {0, 0, 4}};
+    List<Ref<WorldObject>> markers = {nullptr};
+    for (auto point : points) {
+        markers.Add(NewObject("Waypoint", point));
+    }
+    MoveAI(monster)->SetWaypoints(markers, /*randomOrder=*/false);
+    EXPECT_EQ(MoveAI(monster)->Mode(), MoveAIMode::Waypoint);
+    const auto order = Reached(*this, monster, points, 6, [this] { Step(); });
+    ASSERT_GE(order.Count(), 6);
+    EXPECT_EQ(order.Slice(0, 6), (List<int>{0, 1, 2, 0, 1, 2})) << "the empty marker is passed over";
+}
+
+TEST_F(MoveAIRoutesTest, WithoutWaypointsARandomPatrolStaysAroundHomeAndOutOfNoPatrolZones) {
+    auto patrol = Walker();
+    patrol->randomPatrol = true;
+    patrol->patrolRadius = 5;
+    StartField({patrol});
+    auto zone = NewObject("No patrol", {0, 0, 0});
+    zone->AddComponent<BoxCollider>()->size = {100, 10, 100};
+    zone->GetTransform()->SetPosition({0, 0, -51});
+    zone->AddComponent<NoRandomPatrol>();
+    Hero(kAway);
+    // The first point drawn, at the square's corner behind, lies in the zone; the next, ahead, is taken.
+    Draws({0, 0, 1, 1});
+    auto monster = Monster({0, 0, 0});
+    StepSeconds(1.2f);
+    EXPECT_GT(PositionOf(monster).x, 2);
+    EXPECT_GT(PositionOf(monster).z, 2);
+    float farthest = 0;
+    for (int frame = 0; frame < 600; ++frame) {
+        Step();
+        const Vector3 position = PositionOf(monster);
+        farthest = std::max({farthest, std::abs(position.x), std::abs(position.z)});
+    }
+    EXPECT_LT(farthest, 6.5f) << "within the square around home, and what it overshoots turning";
+}
+
+TEST_F(MoveAIRoutesTest, AnAllowingAreaHoldsAHunterInside) {
+    auto guard = Walker("Guard");
+    Watches(guard, 360);
+    guard->hunting->enabled = true;
+    StartField({guard});
+    auto area = NewObject("Yard", {0, 0, 0});
+    area->AddComponent<BoxCollider>()->size = {6, 10, 6};
+    area->AddComponent<MoveAIArea>()->allowMoveAI = true;
+    auto monster = Monster({0, 0, 0});
+    Hero({0, 0, 12});
+    float farthest = 0;
+    for (int frame = 0; frame < 180; ++frame) {
+        Step();
+        farthest = std::max(farthest, PositionOf(monster).z);
+    }
+    EXPECT_EQ(MoveAI(monster)->Mode(), MoveAIMode::Hunt);
+    EXPECT_GT(farthest, 2.5f) << "it goes as far as the area's edge";
+    EXPECT_LT(farthest, 3.5f) << "and no farther";
+
+    area->GetComponent<MoveAIArea>()->usedInField = false;
+    StepSeconds(1);
+    EXPECT_GT(PositionOf(monster).z, 4) << "an area for battles only lets it go in the field";
+}
+
+TEST_F(MoveAIRoutesTest, APatrolVisitsAPointOfInterestOnceAndAnotherAgainAfterItsTime) {
+    auto patrol = Walker();
+    Watches(patrol, 360);
+    patrol->hunting->enabled = true;
+    patrol->pointOfInterestTag = {"well"};
+    StartField({patrol});
+    auto wellObject = NewObject("Well", {4, 0, 0});
+    auto well = wellObject->AddComponent<PointOfInterest>();
+    well->settings->detectionTag = "well";
+    well->settings->visitOnce = false;
+    well->settings->revisitAfter = 3;
+    auto tree = NewObject("Tree", {-4, 0, 0})->AddComponent<PointOfInterest>();
+    tree->settings->detectionTag = "tree";
+    Hero(kAway);
+    auto monster = Monster({0, 0, 0});
+    Step();
+    auto moveAI = MoveAI(monster);
+    MoveAI(monster)->SetWaypoints({NewObject("Far", {0, 0, 15}), NewObject("Back", {0, 0, 0})},
+                                  /*randomOrder=*/false);
+    StepSeconds(0.3f);
+    EXPECT_EQ(moveAI->PointOfInterest(), well) << "the tree is not one of the tags it looks for";
+    EXPECT_EQ(moveAI->TargetObject(), wellObject);
+    int visits = 0;
+    bool near = false;
+    for (int frame = 0; frame < 600; ++frame) {
+        Step();
+        const bool now = Distance(monster, {4, 0, 0}) < monster->Object()->BoxRadius() + 0.2f;
+        visits += now && !near ? 1 : 0;
+        near = now;
+        EXPECT_NE(moveAI->PointOfInterest(), tree);
+    }
+    EXPECT_GE(visits, 2) << "it comes back to the well after three seconds";
+    EXPECT_LE(visits, 4);
+}
+
+TEST_F(MoveAIRoutesTest, CheckTagAcceptsEveryPointForAnEmptyList) {
+    auto settings = Make<PointOfInterestSettings>();
+    struct Case {
+        std::string tag;
+        List<std::string> accepted;
+        bool holds;
+    };
+    for (const auto& [tag, accepted, holds] :
+         {Case{"well", {}, true}, Case{"well", {"tree", "well"}, true}, Case{"well", {"Well"}, false},
+          Case{"", {"tree"}, false}, Case{"", {""}, true}}) {
+        settings->detectionTag = tag;
+        EXPECT_EQ(settings->CheckTag(accepted), holds) << tag;
+    }
+}
+
+}  // namespace
+}  // namespace QarnFramework
