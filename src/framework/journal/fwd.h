@@ -33,13 +33,24 @@ class QuestTaskChangeNotification;
 class QuestTaskNotification;
 class QuestTaskRequirements;
 class QuestTaskSetting;
+class AbilityResearchItem;
+class BaseResearchItem;
+class ItemResearchItem;
+class NoneResearchItem;
+class QuestResearchItem;
 class ResearchEventSettings;
 class ResearchHandler;
 class ResearchItem;
+class ResearchItemDisplay;
 class ResearchItemNotification;
+class ResearchItemQuestionChoice;
 class ResearchItemSetting;
 class ResearchTree;
 class ResearchTreeNotification;
 class ResearchTreeSetting;
+class ResearchTreesSettings;
+class ResearchType;
+class ResearchTypesSettings;
+class StatusValueResearchItem;
 
 }  // namespace QarnFramework

@@ -152,17 +152,8 @@ void LearnCost::GetCostPreview(Ref<Combatant> combatant, Ref<StatusPreview> prev
 
 void DevelopmentLeaf::SetData(Ref<DataObject> data) {
     BaseData::SetData(data);
-    List<Ref<DataObject>> older;
-    if (data->Contains(DataKind::Int, "needed") && data->Get("learnRequirement", older)) {
-        learnRequirements = Make<SimpleCombatantRequirement>();
-        learnRequirements->needed = static_cast<Needed>(data->GetOr("needed", 0));
-        for (auto entry : older) {
-            if (entry) {
-                auto requirement = Make<StatusRequirement>();
-                requirement->SetData(entry);
-                learnRequirements->req.Add(requirement);
-            }
-        }
+    if (data->Contains(DataKind::Int, "needed") && data->ContainsArray<DataObject>("learnRequirement")) {
+        learnRequirements = SimpleCombatantRequirement::FromFlatData(data);
     }
     if (data->GetOr("finishUserVariables", false)) {
         finishVariableOrigin = UserVariableOrigin::Object;

@@ -184,13 +184,7 @@ bool CombatantHUDWrapper::CheckClick(Vector2 position, float releasedAfter, bool
     if (!laidOutOnce) {
         return false;
     }
-    for (int i = hudContent.Count() - 1; i >= 0; i--) {
-        auto content = hudContent[i];
-        if (content->HasLabels() && content->bounds.Contains(position) &&
-            content->setting->CheckClick(combatant, position, releasedAfter, clickConsumed)) {
-            break;
-        }
-    }
+    MultiHUDContent::PassClick(hudContent, combatant, position, releasedAfter, clickConsumed);
     return true;
 }
 

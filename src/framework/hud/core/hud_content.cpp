@@ -198,13 +198,7 @@ bool HUDContent::CheckClick(Vector2 position, float releasedAfter, bool& clickCo
         return true;
     }
     GetInBoxPosition(position);
-    for (int i = laidOut.Count() - 1; i >= 0; i--) {
-        auto content = laidOut[i];
-        if (content->HasLabels() && content->bounds.Contains(position) &&
-            content->setting->CheckClick(ElementUser(), position, releasedAfter, clickConsumed)) {
-            break;
-        }
-    }
+    MultiHUDContent::PassClick(laidOut, ElementUser(), position, releasedAfter, clickConsumed);
     return true;
 }
 

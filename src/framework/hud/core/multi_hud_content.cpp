@@ -68,6 +68,17 @@ void MultiHUDContent::UpdateObject(Ref<GUIBox> box, Ref<WorldObject> object, Ref
     Lay(box, HUDSubject::Of(object, content), contentBounds, previousBounds);
 }
 
+void MultiHUDContent::PassClick(const List<Ref<MultiHUDContent>>& contents, Ref<Combatant> user, Vector2 position,
+                                float releasedAfter, bool& clickConsumed) {
+    for (int i = contents.Count() - 1; i >= 0; i--) {
+        auto content = contents[i];
+        if (content->HasLabels() && content->bounds.Contains(position) &&
+            content->setting->CheckClick(user, position, releasedAfter, clickConsumed)) {
+            return;
+        }
+    }
+}
+
 bool MultiHUDContent::LabelsInContent() const {
     return setting->outsideBounds || Qarn::GUI()->IsNewUI();
 }

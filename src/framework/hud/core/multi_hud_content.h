@@ -53,6 +53,10 @@ public:
                                              const HUDSubject& subject, Rect& bounds, bool adjustWidth,
                                              bool adjustHeight);
 
+    /// Offers a click to the contents from the topmost down, until one that shows something there takes it.
+    static void PassClick(const List<Ref<MultiHUDContent>>& contents, Ref<Combatant> user, Vector2 position,
+                          float releasedAfter, bool& clickConsumed);
+
     void Show();
     void CreateObjects(Ref<GUIBox> box, Ref<WorldObject> parent);
     Ref<IContentSimple> GetTooltip(Vector2 position);

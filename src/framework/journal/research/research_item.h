@@ -20,6 +20,7 @@ class ResearchItem : public Managed,
 
 public:
     ResearchItem(int index, Ref<QarnFramework::ResearchTree> researchTree, Ref<ResearchItemSetting> setting);
+    void OnConstructed() override;
 
     Ref<ResearchItemSetting> Setting() const { return setting; }
     Ref<QarnFramework::ResearchTree> ResearchTree() const { return researchTree; }
@@ -32,6 +33,9 @@ public:
     ResearchDisplayType GetResearchDisplayType() const;
     void StartResearch();
     void CancelResearch();
+    void ResearchFinished();
+    /// Recomputes the duration; with `checkFinished`, a research that has come that far already finishes.
+    void UpdateDuration(bool checkFinished);
 
     void Progress(float add);
     void ResetProgress();
@@ -59,10 +63,16 @@ public:
     void LoadGame(Ref<DataObject> data) override;
 
 private:
+    Ref<Combatant> Owner() const;
+    Ref<ResearchEventSettings> Events() const;
+    /// Runs a start or cancel event of the research.
+    void StartEvent(Ref<QarnGameEvent> eventAsset);
+    void MarkEachChange();
+
     int index;
     Ref<QarnFramework::ResearchTree> researchTree;
     Ref<ResearchItemSetting> setting;
-    List<bool> costsConsumed;
+    std::optional<List<bool>> costsConsumed;  ///< Which costs the running research took; none when nothing is owed.
     float progress = 0;
     float duration = 0;
     int researchCount = 0;

@@ -4,6 +4,7 @@
 #include "framework/core/save_data.h"
 #include "framework/items/shortcuts/shortcut_interfaces.h"
 #include "framework/journal/fwd.h"
+#include "framework/journal/research/research_handler.h"
 
 namespace QarnFramework {
 
@@ -13,6 +14,7 @@ class ResearchTree : public Managed, public virtual ISaveData, public virtual IC
 
 public:
     ResearchTree(Ref<ResearchHandler> handler, int researchTreeID);
+    ResearchTree(Ref<ResearchHandler> handler, Ref<DataObject> data);
 
     Ref<ResearchTreeSetting> Setting() const { return setting; }
     Ref<ResearchHandler> Handler() const { return handler; }
@@ -21,6 +23,17 @@ public:
     int ItemCount() const { return items.Count(); }
     Ref<ResearchItem> GetItem(int index) const { return items.GetOr(index); }
     List<Ref<ResearchItem>> GetItems() const { return items; }
+    void GetItems(List<Ref<ResearchItem>>& list, ResearchStateFilter filter) const;
+    bool ContainsItemState(ResearchStateFilter filter) const;
+    bool CanResearch() const;
+
+    // What the items report.
+    void ResearchStarted(bool count);
+    void ResearchCanceled(bool count);
+    void ResearchFinished(bool count);
+    void CheckComplete();
+    void UpdateDuration();
+    void MarkAllItemsNew();
 
     void Progress(float add);
     void ResetProgress();
@@ -46,6 +59,10 @@ public:
     void LoadGame(Ref<DataObject> data) override;
 
 private:
+    void Init(int researchTreeID);
+    /// What a save holds beyond the definition: the counts, marks and items.
+    void LoadState(Ref<DataObject> data);
+
     Ref<ResearchHandler> handler;
     Ref<ResearchTreeSetting> setting;
     List<Ref<ResearchItem>> items;

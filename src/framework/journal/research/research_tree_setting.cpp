@@ -1,20 +1,16 @@
 #include "framework/journal/research/research_tree_setting.h"
 
-#include "framework/battle/actions/base_action.h"
-#include "framework/battle/targeting/targeting_enums.h"
-#include "framework/combatants/core/type_tree_data.h"
-#include "framework/combatants/status/preview_selection.h"
-#include "framework/combatants/status/status_preview.h"
-#include "framework/core/enums.h"
-#include "framework/core/notify.h"
-#include "framework/core/project/project_asset.h"
+#include "framework/core/data/data_object.h"
+#include "framework/core/qarn.h"
+#include "framework/gui/contents/type_image_portrait.h"
+#include "framework/gui/messages/console_settings.h"
 #include "framework/gui/messages/console_texts.h"
-#include "framework/hud/core/hud_wrapper.h"
-#include "framework/items/slots/shortcut_hud_wrapper.h"
-#include "framework/menu/core/base_menu_part.h"
-#include "framework/settings/base_language_data.h"
-#include "framework/settings/language_registry.h"
-#include "framework/values/variables/selected_data_handler.h"
+#include "framework/items/inventory/inventory_notification_settings.h"
+#include "framework/items/inventory/inventory_settings.h"
+#include "framework/journal/research/research_item.h"
+#include "framework/journal/research/research_item_setting.h"
+#include "framework/journal/research/research_notifications.h"
+#include "framework/journal/research/research_tree.h"
 
 namespace QarnFramework {
 
@@ -39,6 +35,170 @@ QARN_CLASS(ResearchTreeSetting, BaseLanguageData) {
                 eventSettings, portrait, ownNotifications, researchTreeAdded, researchTreeRemoved, researchStarted,
                 researchCanceled, researchFinished, ownConsoleTexts, consoleAddTree, consoleRemoveTree,
                 consoleStartResearch, consoleCancelResearch, consoleFinishResearch, item);
+}
+
+std::string ResearchType::GetIconTextCode() {
+    return "#researchtype.icon" + ToString(RealID()) + "#";
+}
+
+// The tree's own content.
+
+void ResearchTreeSetting::SetData(Ref<DataObject> data) {
+    BaseLanguageData::SetData(data);
+    if (data->Contains(DataKind::Bool, "usePortrait")) {
+        portrait = TypeImagePortrait::UpgradeData(data, "usePortrait", "portrait");
+    }
+}
+
+std::string ResearchTreeSetting::GetIconTextCode() {
+    return "#researchtree.icon" + ToString(RealID()) + "#";
+}
+
+Ref<IContentSimple> ResearchTreeSetting::GetTypeContent() {
+    return Qarn::ResearchTypes()->Get(researchTypeID);
+}
+
+Ref<IPortrait> ResearchTreeSetting::GetPortrait(int typeID) {
+    return TypeImagePortrait::GetPortrait(typeID, portrait);
+}
+
+// The texts of its items.
+
+std::string ResearchTreeSetting::GetName(int index) {
+    return HasItem(index) ? item[index]->GetName() : std::string();
+}
+
+std::string ResearchTreeSetting::GetShortName(int index) {
+    return HasItem(index) ? item[index]->GetShortName() : std::string();
+}
+
+std::string ResearchTreeSetting::GetDescription(int index) {
+    return HasItem(index) ? item[index]->GetDescription() : std::string();
+}
+
+std::string ResearchTreeSetting::GetIconTextCode(int index) {
+    return HasItem(index) ? item[index]->GetIconTextCode(RealID(), index) : std::string();
+}
+
+Ref<Texture> ResearchTreeSetting::GetIcon(int index) {
+    return HasItem(index) ? item[index]->GetIcon() : Ref<Texture>();
+}
+
+Ref<DisplayContent> ResearchTreeSetting::GetContent(int index) {
+    return HasItem(index) ? item[index]->GetContent() : Ref<DisplayContent>();
+}
+
+// Announcements.
+
+void ResearchTreeSetting::ShowTreeAdded(Ref<Combatant> user, Ref<ResearchTree> tree, bool showNotification,
+                                        bool showConsole) {
+    auto defaults = Qarn::InventorySettings()->notifications;
+    ShowTreeChange(user, tree, showNotification, showConsole,
+                   ownNotifications ? researchTreeAdded : defaults->researchTreeAdded,
+                   ownConsoleTexts ? consoleAddTree : Qarn::ConsoleSettings()->addResearchTree);
+}
+
+void ResearchTreeSetting::ShowTreeRemoved(Ref<Combatant> user, Ref<ResearchTree> tree, bool showNotification,
+                                          bool showConsole) {
+    auto defaults = Qarn::InventorySettings()->notifications;
+    ShowTreeChange(user, tree, showNotification, showConsole,
+                   ownNotifications ? researchTreeRemoved : defaults->researchTreeRemoved,
+                   ownConsoleTexts ? consoleRemoveTree : Qarn::ConsoleSettings()->removeResearchTree);
+}
+
+void ResearchTreeSetting::ShowTreeChange(Ref<Combatant> user, Ref<ResearchTree> tree, bool showNotification,
+                                         bool showConsole, Ref<ResearchTreeNotification> notification,
+                                         Ref<ConsoleTextLearning> consoleText) {
+    if (showNotification && notification) {
+        notification->Show(user, tree);
+    }
+    if (showConsole && consoleText && Qarn::ConsoleSettings()->displayResearch) {
+        consoleText->PrintLearnRange(user, Ref<IContentSimple>(this));
+    }
+}
+
+void ResearchTreeSetting::ShowResearchStarted(Ref<Combatant> user, Ref<ResearchItem> researchItem) {
+    ShowItemChange(user, researchItem,
+                   ownNotifications ? researchStarted : Qarn::InventorySettings()->notifications->researchStarted,
+                   ownConsoleTexts ? consoleStartResearch : Qarn::ConsoleSettings()->startResearch);
+}
+
+void ResearchTreeSetting::ShowResearchCanceled(Ref<Combatant> user, Ref<ResearchItem> researchItem) {
+    ShowItemChange(user, researchItem,
+                   ownNotifications ? researchCanceled : Qarn::InventorySettings()->notifications->researchCanceled,
+                   ownConsoleTexts ? consoleCancelResearch : Qarn::ConsoleSettings()->cancelResearch);
+}
+
+void ResearchTreeSetting::ShowResearchFinished(Ref<Combatant> user, Ref<ResearchItem> researchItem) {
+    ShowItemChange(user, researchItem,
+                   ownNotifications ? researchFinished : Qarn::InventorySettings()->notifications->researchFinished,
+                   ownConsoleTexts ? consoleFinishResearch : Qarn::ConsoleSettings()->finishResearch);
+}
+
+void ResearchTreeSetting::ShowItemChange(Ref<Combatant> user, Ref<ResearchItem> researchItem,
+                                         Ref<ResearchItemNotification> notification,
+                                         Ref<ConsoleTextResearchItem> consoleText) {
+    if (notification) {
+        notification->Show(user, researchItem);
+    }
+    if (consoleText && Qarn::ConsoleSettings()->displayResearch) {
+        consoleText->Print(user, researchItem);
+    }
+}
+
+// The registry's texts of items.
+
+namespace {
+
+std::string MissingResearchItem(int index, int index2) {
+    return "ResearchTree " + ToString(index) + ", ResearchItem " + ToString(index2) + " not found";
+}
+
+template <class Text>
+std::string ResearchItemTextOrMissing(Ref<ResearchTreeSetting> tree, int index, int index2, Text text) {
+    return tree && tree->HasItem(index2) ? text(*tree) : MissingResearchItem(index, index2);
+}
+
+}  // namespace
+
+std::string ResearchTreesSettings::GetName(int index, int index2) {
+    if (Count() == 0) {
+        return "ResearchTree " + ToString(index) + " not found";
+    }
+    return ResearchItemTextOrMissing(Get(index), index, index2,
+                                     [index2](ResearchTreeSetting& tree) { return tree.GetName(index2); });
+}
+
+std::string ResearchTreesSettings::GetShortName(int index, int index2) {
+    if (Count() == 0) {
+        return "ResearchTree " + ToString(index) + " not found";
+    }
+    return ResearchItemTextOrMissing(Get(index), index, index2,
+                                     [index2](ResearchTreeSetting& tree) { return tree.GetShortName(index2); });
+}
+
+std::string ResearchTreesSettings::GetDescription(int index, int index2) {
+    return ResearchItemTextOrMissing(Get(index), index, index2,
+                                     [index2](ResearchTreeSetting& tree) { return tree.GetDescription(index2); });
+}
+
+Ref<Texture> ResearchTreesSettings::GetIcon(int index, int index2) {
+    return Count() == 0 ? Ref<Texture>() : Get(index)->GetIcon(index2);
+}
+
+List<std::string> ResearchTreesSettings::GetSubNames(int index, bool addIndex) {
+    List<std::string> names;
+    if (Count() == 0) {
+        return names;
+    }
+    for (int i = 0; i < Get(index)->item.Count(); i++) {
+        names.Add((addIndex ? ToString(i) + ": " : std::string()) + GetName(index, i));
+    }
+    return names;
+}
+
+int ResearchTreesSettings::ItemCount(int index) {
+    return Count() == 0 ? 0 : Get(index)->item.Count();
 }
 
 }  // namespace QarnFramework

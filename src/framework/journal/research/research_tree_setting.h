@@ -57,12 +57,41 @@ public:
     List<Ref<ResearchItemSetting>> item;
 
     using BaseLanguageData::BaseLanguageData;
+    using BaseLanguageData::GetContent;
+    using BaseLanguageData::GetDescription;
+    using BaseLanguageData::GetIcon;
+    using BaseLanguageData::GetIconTextCode;
+    using BaseLanguageData::GetName;
+    using BaseLanguageData::GetShortName;
+
     void SetData(Ref<DataObject> data) override;
     std::string GetIconTextCode() override;
     int TypeID() override { return researchTypeID; }
     Ref<IContentSimple> GetTypeContent() override;
     std::string GetInfo(Ref<Combatant>) override { return {}; }
     Ref<IPortrait> GetPortrait(int typeID) override;
+
+    // The texts of the item at `index`: empty, or none, out of range.
+    bool HasItem(int index) const { return index >= 0 && index < item.Count(); }
+    std::string GetName(int index);
+    std::string GetShortName(int index);
+    std::string GetDescription(int index);
+    std::string GetIconTextCode(int index);
+    Ref<Texture> GetIcon(int index);
+    Ref<DisplayContent> GetContent(int index);
+
+    // Announcing what happens to the research of `user`.
+    void ShowTreeAdded(Ref<Combatant> user, Ref<ResearchTree> tree, bool showNotification, bool showConsole);
+    void ShowTreeRemoved(Ref<Combatant> user, Ref<ResearchTree> tree, bool showNotification, bool showConsole);
+    void ShowResearchStarted(Ref<Combatant> user, Ref<ResearchItem> researchItem);
+    void ShowResearchCanceled(Ref<Combatant> user, Ref<ResearchItem> researchItem);
+    void ShowResearchFinished(Ref<Combatant> user, Ref<ResearchItem> researchItem);
+
+private:
+    void ShowTreeChange(Ref<Combatant> user, Ref<ResearchTree> tree, bool showNotification, bool showConsole,
+                        Ref<ResearchTreeNotification> notification, Ref<ConsoleTextLearning> consoleText);
+    void ShowItemChange(Ref<Combatant> user, Ref<ResearchItem> researchItem, Ref<ResearchItemNotification> notification,
+                        Ref<ConsoleTextResearchItem> consoleText);
 };
 
 /// The project's research types.
@@ -91,8 +120,9 @@ public:
     std::string GetDescription(int index, int index2);
     Ref<Texture> GetIcon(int index, int index2);
 
+    /// The names of the items of tree `index`.
     List<std::string> GetSubNames(int index, bool addIndex) override;
-    int ItemCount(int index) const;
+    int ItemCount(int index);
 };
 
 }  // namespace QarnFramework

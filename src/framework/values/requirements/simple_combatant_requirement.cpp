@@ -1,6 +1,7 @@
 #include "framework/values/requirements/simple_combatant_requirement.h"
 
 #include "framework/combatants/core/combatant.h"
+#include "framework/core/data/data_object.h"
 #include "framework/core/qarn.h"
 #include "framework/game/state/game_handler.h"
 #include "framework/values/requirements/status_requirement.h"
@@ -11,6 +12,21 @@ namespace QarnFramework {
 
 QARN_CLASS(SimpleCombatantRequirement, BaseData) {
     QARN_STORED(needed, req, useObjectVariable, condition);
+}
+
+Ref<SimpleCombatantRequirement> SimpleCombatantRequirement::FromFlatData(Ref<DataObject> data) {
+    auto requirements = Make<SimpleCombatantRequirement>();
+    requirements->needed = static_cast<Needed>(data->GetOr("needed", 0));
+    List<Ref<DataObject>> older;
+    data->Get("learnRequirement", older);
+    for (auto entry : older) {
+        if (entry) {
+            auto requirement = Make<StatusRequirement>();
+            requirement->SetData(entry);
+            requirements->req.Add(requirement);
+        }
+    }
+    return requirements;
 }
 
 bool SimpleCombatantRequirement::Check(Ref<Combatant> combatant, Ref<VariableHandler> handler) {

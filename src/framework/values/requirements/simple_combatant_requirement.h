@@ -17,6 +17,8 @@ public:
     bool useObjectVariable = false;
     Ref<VariableCondition> condition = MakeDefault();
 
+    /// From older data that kept the requirements flat, as "needed" and a "learnRequirement" list.
+    static Ref<SimpleCombatantRequirement> FromFlatData(Ref<DataObject> data);
     /// Without a handler the game's variables are tested, unless the combatant's own are asked for.
     bool Check(Ref<Combatant> combatant, Ref<VariableHandler> handler = {});
     bool CheckStatus(Ref<Combatant> combatant);

@@ -1,0 +1,162 @@
+#include "framework/combatants/abilities/combatant_abilities.h"
+#include "framework/core/data/data_file.h"
+#include "framework/journal/research/research_test.h"
+
+namespace QarnFramework {
+namespace {
+
+TEST_F(ResearchTest, AnItemThatNeedsAnotherWaitsForItAndBothCostTheirPoints) {
+    auto lenses = Topic("Lenses", /*seconds=*/5, /*cost=*/10);
+    auto telescope = Topic("Telescope", 0, /*cost=*/3);
+    Needs(telescope, 0, 0);
+    AddTree("Optics", kOptics, {lenses, telescope});
+    StartResearchProject();
+    auto hero = Researcher({0});
+    auto first = ItemOf(hero, 0, 0);
+    auto second = ItemOf(hero, 0, 1);
+    EXPECT_EQ(first->GetResearchDisplayType(), ResearchDisplayType::Researchable);
+    EXPECT_EQ(second->GetResearchDisplayType(), ResearchDisplayType::RequirementsFail);
+
+    second->StartResearch();
+    EXPECT_EQ(second->State(), ResearchItemState::Unresearched);
+    EXPECT_EQ(Experience(hero), 15);
+
+    first->StartResearch();
+    EXPECT_EQ(first->State(), ResearchItemState::InResearch);
+    EXPECT_EQ(Experience(hero), 5);
+    EXPECT_EQ(hero->Research()->InResearch(), 1);
+    for (float progress : {2.0f, 4.0f}) {
+        hero->Research()->Tick(2);
+        EXPECT_FLOAT_EQ(first->ProgressValue(), progress);
+        EXPECT_EQ(first->State(), ResearchItemState::InResearch);
+    }
+    hero->Research()->Tick(2);
+    EXPECT_EQ(first->State(), ResearchItemState::Complete);
+    EXPECT_FLOAT_EQ(first->ProgressValue(), 5);
+    EXPECT_EQ(hero->Research()->InResearch(), 0);
+
+    EXPECT_EQ(second->GetResearchDisplayType(), ResearchDisplayType::Researchable);
+    second->StartResearch();
+    EXPECT_EQ(second->State(), ResearchItemState::Complete);
+    EXPECT_EQ(second->ResearchCount(), 1);
+    EXPECT_EQ(Experience(hero), 2);
+    EXPECT_TRUE(hero->Research()->IsTreeComplete(0));
+    EXPECT_TRUE(hero->Research()->CheckTreeState(0, ResearchTreeStateCheck::Complete));
+}
+
+TEST_F(ResearchTest, ASaveTakenDuringResearchGoesOnFromTheSameProgress) {
+    auto lenses = Topic("Lenses", /*seconds=*/5, /*cost=*/10);
+    lenses->cancelable = true;
+    lenses->cancelRefundCosts = true;
+    AddTree("Optics", kOptics, {lenses, Topic("Mirrors")});
+    AddTree("Mechanics", kPhysics, {Topic("Levers")});
+    StartResearchProject();
+    auto hero = Researcher({0, 1});
+    hero->Research()->RemoveTree(1, /*removeAll=*/true, /*showNotification=*/false, /*showConsole=*/false);
+    ItemOf(hero, 0, 1)->StartResearch();
+    ItemOf(hero, 0, 0)->StartResearch();
+    hero->Research()->Tick(2);
+
+    // Through the text of a save game, as it is written and read.
+    auto saved = hero->Research()->SaveGame()->GetDataFile("research")->ToDataObject();
+    auto other = Hero();
+    other->Research()->LoadGame(saved);
+    auto research = other->Research();
+    ASSERT_EQ(research->GetAllTrees().Count(), 1);
+    auto lensesAgain = ItemOf(other, 0, 0);
+    EXPECT_EQ(lensesAgain->State(), ResearchItemState::InResearch);
+    EXPECT_FLOAT_EQ(lensesAgain->ProgressValue(), 2);
+    EXPECT_FLOAT_EQ(lensesAgain->DurationValue(), 5);
+    EXPECT_EQ(ItemOf(other, 0, 1)->State(), ResearchItemState::Complete);
+    EXPECT_EQ(research->InResearch(), 1);
+    EXPECT_TRUE(research->SaveGame()->GetOr("addedTrees", List<int>()) == (List<int>{0, 1}));
+
+    // What was paid is still owed back after loading.
+    const int before = Experience(other);
+    lensesAgain->CancelResearch();
+    EXPECT_EQ(Experience(other), before + 10);
+    EXPECT_EQ(lensesAgain->State(), ResearchItemState::Unresearched);
+    EXPECT_EQ(research->InResearch(), 0);
+}
+
+TEST_F(ResearchTest, ASavedTreeThatTheProjectNoLongerHasIsLeftOut) {
+    AddTree("Optics", kOptics, {Topic("Lenses")});
+    StartResearchProject();
+    auto hero = Researcher({0});
+    auto saved = hero->Research()->SaveGame();
+    List<Ref<DataObject>> trees;
+    saved->Get("trees", trees);
+    auto missing = Make<DataObject>();
+    missing->Set("id", 7);
+    auto edited = Make<DataObject>();
+    edited->Set("trees", List<Ref<DataObject>>{missing, trees[0]});
+    auto other = Hero();
+    other->Research()->LoadGame(edited);
+    EXPECT_EQ(other->Research()->GetAllTrees().Count(), 1);
+}
+
+TEST_F(ResearchTest, TheResearchLimitCountsTheCombatantOrTheTree) {
+    AddTree("Optics", kOptics, {Topic("A", 9), Topic("B", 9), Topic("C", 9)});
+    AddTree("Mechanics", kPhysics, {Topic("Levers", 9)});
+    StartResearchProject();
+    struct Case {
+        bool globalLimit;
+        int limit;
+        ResearchDisplayType thirdInTree, otherTree;
+    };
+    for (auto [globalLimit, limit, thirdInTree, otherTree] :
+         {Case{true, 1, ResearchDisplayType::LimitFail, ResearchDisplayType::LimitFail},
+          Case{false, 2, ResearchDisplayType::LimitFail, ResearchDisplayType::LimitFail},
+          Case{true, 3, ResearchDisplayType::Researchable, ResearchDisplayType::LimitFail}}) {
+        auto tree = Qarn::ResearchTrees()->Get(0);
+        tree->globalLimit = globalLimit;
+        tree->researchLimit = limit;
+        auto hero = Researcher({0, 1});
+        ItemOf(hero, 0, 0)->StartResearch();
+        ItemOf(hero, 0, 1)->StartResearch();
+        EXPECT_EQ(ItemOf(hero, 0, 2)->GetResearchDisplayType(), thirdInTree) << globalLimit << " " << limit;
+        // The other tree keeps the defaults: one research at a time over the combatant.
+        EXPECT_EQ(ItemOf(hero, 1, 0)->GetResearchDisplayType(), otherTree) << globalLimit << " " << limit;
+        ItemOf(hero, 0, 2)->StartResearch();
+        EXPECT_EQ(ItemOf(hero, 0, 2)->State() == ResearchItemState::InResearch,
+                  thirdInTree == ResearchDisplayType::Researchable);
+        EXPECT_EQ(ItemOf(hero, 0, 1)->State(),
+                  limit > 1 ? ResearchItemState::InResearch : ResearchItemState::Unresearched);
+    }
+}
+
+TEST_F(ResearchTest, ATreeRemovedWithResearchStopsCountingItWithoutCancelling) {
+    auto lenses = Topic("Lenses", 9, /*cost=*/10);
+    lenses->cancelRefundCosts = true;
+    AddTree("Optics", kOptics, {lenses});
+    AddTree("Mechanics", kPhysics, {Topic("Levers", 9)});
+    StartResearchProject();
+    auto hero = Researcher({0, 1});
+    ItemOf(hero, 0, 0)->StartResearch();
+    EXPECT_EQ(ItemOf(hero, 1, 0)->GetResearchDisplayType(), ResearchDisplayType::LimitFail);
+    hero->Research()->RemoveTree(0, /*removeAll=*/false, /*showNotification=*/false, /*showConsole=*/false);
+    EXPECT_EQ(hero->Research()->InResearch(), 0);
+    EXPECT_EQ(Experience(hero), 5);
+    EXPECT_EQ(ItemOf(hero, 0, 0)->GetResearchDisplayType(), ResearchDisplayType::Researchable);
+    EXPECT_FALSE(hero->Research()->HasTree(0));
+}
+
+TEST_F(ResearchTest, ACompletedTreeThatRemovesItselfLeavesTheNextOneItsTime) {
+    auto done = AddTree("Optics", kOptics, {Topic("Lenses", 2)});
+    done->autoRemove = true;
+    done->limitResearch = false;
+    auto next = AddTree("Mechanics", kPhysics, {Topic("Levers", 5)});
+    next->limitResearch = false;
+    StartResearchProject();
+    auto hero = Researcher({0, 1});
+    auto levers = ItemOf(hero, 1, 0);
+    ItemOf(hero, 0, 0)->StartResearch();
+    levers->StartResearch();
+    hero->Research()->Tick(3);
+    EXPECT_FALSE(hero->Research()->HasTree(0));
+    EXPECT_FLOAT_EQ(levers->ProgressValue(), 3);
+    EXPECT_EQ(hero->Research()->InResearch(), 1);
+}
+
+}  // namespace
+}  // namespace QarnFramework
