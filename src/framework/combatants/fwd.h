@@ -128,6 +128,7 @@ class StatusValueSetting;
 class StealChance;
 class TargetStatusChange;
 class TypeModelViewPortrait;
+class TypeTreeData;
 class UseCostDisplay;
 class UseRangeSettings;
 class ValueChange;

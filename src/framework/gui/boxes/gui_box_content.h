@@ -38,6 +38,7 @@ public:
     void SetNewContent(bool value);
     bool NewName() const { return newName; }
     void SetNewName(bool value) { newName = value; }
+    const std::string& Name() const { return name; }
     void SetName(const std::string& value);
     virtual bool IsTooltip() { return false; }
     virtual int Selection() { return selection; }

@@ -1,0 +1,213 @@
+#include "framework/menu/parts/log_menu_part.h"
+
+#include "engine/gui/display_content.h"
+#include "framework/core/data/data_object.h"
+#include "framework/core/qarn.h"
+#include "framework/game/state/game_handler.h"
+#include "framework/gui/boxes/gui_box.h"
+#include "framework/gui/choices/choice_content.h"
+#include "framework/gui/contents/dialogue_content.h"
+#include "framework/gui/contents/mark_new_content.h"
+#include "framework/hud/tooltip/tooltip_hud_wrapper.h"
+#include "framework/journal/logs/log.h"
+#include "framework/journal/logs/log_handler.h"
+#include "framework/settings/registries/log_registries.h"
+
+namespace QarnFramework::Menu::Parts {
+
+QARN_CLASS(LogMenuPart, JournalMenuPart) {
+    QARN_STORED(allTypes, mergeSubTypes, enableTypeTooltip, typeSorter, setStartParentType);
+    QARN_STORED_WITH(startParentTypeID, Id(QarnDataType::LogType));
+    QARN_STORED(addAllTypeChoice, allTypeChoiceFirst, allTypeButton);
+    QARN_STORED_WITH(availableTypeID, Id(QarnDataType::LogType));
+    QARN_STORED(useTypeKeys);
+    QARN_STORED_WITH(nextTypeKey, Id(QarnDataType::InputKey));
+    QARN_STORED_WITH(prevTypeKey, Id(QarnDataType::InputKey));
+    QARN_STORED(typeKeysAudioType, typeDisplay, showEmptyTypes, activeEmptyTypes, display);
+    QARN_STORED_WITH(guiBoxID, Id(QarnDataType::GUIBox));
+    QARN_STORED(typeBackButton, useTypeTitle);
+    QARN_STORED_WITH(typeTitle, Per(QarnDataType::Language));
+    QARN_STORED(useNewTypeContentLayout, typeContentLayout, newTypeContentLayout, typeHeaderTexts, displayText,
+                enableLogTooltip);
+    QARN_STORED_WITH(guiBoxID2, Id(QarnDataType::GUIBox));
+    QARN_STORED(showLogPortraits);
+    QARN_STORED_WITH(logPortraitTypeID, Id(QarnDataType::PortraitType));
+    QARN_STORED(contentSorter, backButton, useTitle);
+    QARN_STORED_WITH(title, Per(QarnDataType::Language));
+    QARN_STORED(useNewLogsContentLayout, contentLayout, newLogContentLayout, headerTexts);
+    QARN_STORED_WITH(guiBoxID3, Id(QarnDataType::GUIBox));
+    QARN_STORED(closeTypeBox, showInfoPortrait);
+    QARN_STORED_WITH(infoPortraitTypeID, Id(QarnDataType::PortraitType));
+    QARN_STORED(useTextTitle);
+    QARN_STORED_WITH(textTitle, Per(QarnDataType::Language));
+    QARN_HOLDS(logChoice, logs, infoPortrait);
+}
+
+void LogMenuPart::SetData(Ref<DataObject> data) {
+    JournalMenuPart::SetData(data);
+    UpgradeTypeDisplay(data, typeDisplay);
+    if (data->Contains<bool>("addBackType")) {
+        typeBackButton->DataUpgrade(data, "addBackType", "backFirstType");
+        backButton->DataUpgrade(data, "addBack", "backFirst");
+    }
+    if (addAllTypeChoice) {
+        UpgradeButton(data, "allTypeButton", allTypeButton);
+    }
+}
+
+JournalMenuPart::TypeOptions LogMenuPart::Types() {
+    return {allTypes,
+            mergeSubTypes,
+            enableTypeTooltip,
+            typeSorter,
+            setStartParentType,
+            startParentTypeID,
+            addAllTypeChoice,
+            allTypeChoiceFirst,
+            allTypeButton,
+            availableTypeID,
+            useTypeKeys,
+            nextTypeKey,
+            prevTypeKey,
+            typeKeysAudioType,
+            typeDisplay,
+            showEmptyTypes,
+            activeEmptyTypes,
+            typeBackButton,
+            useTypeTitle,
+            typeTitle,
+            useNewTypeContentLayout,
+            typeContentLayout,
+            newTypeContentLayout,
+            typeHeaderTexts};
+}
+
+int& LogMenuPart::BoxSetting(int level) {
+    return level == 0 ? guiBoxID : level == 1 ? guiBoxID2 : guiBoxID3;
+}
+
+Ref<LogHandler> LogMenuPart::Handler() const {
+    return Qarn::Game()->Logs();
+}
+
+// The types
+
+Ref<TypeTreeData> LogMenuPart::TypeAt(int id) {
+    return Qarn::LogTypes()->Get(id);
+}
+
+int LogMenuPart::TypeCount() {
+    return Qarn::LogTypes()->Count();
+}
+
+List<int> LogMenuPart::KnownTypes(int parent) {
+    return Handler()->GetTypes(parent);
+}
+
+bool LogMenuPart::HoldsType(bool checkParent, int id, bool onlyNew) {
+    return Handler()->HasType(checkParent, id, onlyNew);
+}
+
+bool LogMenuPart::HoldsNewTypes(const List<int>& types) {
+    return Handler()->HasNewTypes(/*checkParent=*/true, types);
+}
+
+bool LogMenuPart::HoldsAnything() {
+    return !Handler()->IsEmpty();
+}
+
+Ref<JournalHandler> LogMenuPart::Journal() {
+    return Handler();
+}
+
+// The logs
+
+void LogMenuPart::BuildList(int /*level*/) {
+    logs.Clear();
+    logChoice.Clear();
+    if (typeDisplay == MenuTypeDisplay::Tabs) {
+        CreateTypeChoices();
+    }
+    auto handler = Handler();
+    for (int type : GatheredTypes()) {
+        handler->GetLogsByType(mergeSubTypes, type, logs);
+    }
+    if (!logs.IsEmpty()) {
+        contentSorter->Sort(logs);
+        for (auto log : logs) {
+            auto layout = useNewLogsContentLayout && log->IsNewContent() ? newLogContentLayout : contentLayout;
+            auto entry = layout->GetChoiceContentForContent(log, MenuUser());
+            if (showLogPortraits) {
+                entry->portrait = handler->GetLogPortrait(log->ID(), logPortraitTypeID);
+            }
+            if (enableLogTooltip) {
+                entry->isTooltip = true;
+                entry->SetData(Make<TooltipHUDWrapper>(log, MenuUser()));
+            }
+            logChoice.Add(entry);
+        }
+    }
+    backButton->AddButton<Ref<LogEntry>>(contentLayout, logChoice, logs);
+}
+
+bool LogMenuPart::HoldsEntry(int /*level*/, int index) {
+    return logs.HasIndex(index) && logs[index];
+}
+
+Ref<IContentSimple> LogMenuPart::EntryContent(int /*level*/, int index) {
+    return HoldsEntry(1, index) ? Ref<IContentSimple>(logs[index]) : Ref<IContentSimple>();
+}
+
+std::string LogMenuPart::Title(int /*level*/) {
+    return TypeNamedTitle(useTitle, title);
+}
+
+Ref<HeaderContent> LogMenuPart::Header(int level) {
+    return level == 1 ? headerTexts->GetContent() : Ref<HeaderContent>();
+}
+
+// The texts
+
+void LogMenuPart::CreateText() {
+    logTextTitle.clear();
+    logTextContent.clear();
+    infoPortrait = {};
+    if (!HoldsEntry(1, current2)) {
+        return;
+    }
+    const int logID = logs[current2]->ID();
+    Handler()->GetLogContent(logID, logTextTitle, logTextContent);
+    if (showInfoPortrait) {
+        infoPortrait = Handler()->GetLogPortrait(logID, infoPortraitTypeID);
+    }
+}
+
+void LogMenuPart::ShowDetailsIn(Ref<GUIBox> textBox) {
+    CreateText();
+    auto shown = As<DialogueContent>(textBox->Content());
+    const int selection = shown ? shown->Selection() : 0;
+    const std::string name = useTextTitle ? Text::Replace(InLanguage(textTitle), "%n", logTextTitle) : std::string();
+    SetListContent(textBox, logTextContent, name, std::nullopt, selection, infoPortrait);
+}
+
+// New marks
+
+void LogMenuPart::UnmarkView() {
+    auto rule = MarkNewContent::Logs();
+    if (!rule->IsUnmarkView()) {
+        return;
+    }
+    for (auto log : logs) {
+        if (log && log->IsNewContent()) {
+            rule->UnmarkView(log, -1);
+        }
+    }
+}
+
+void LogMenuPart::UnmarkSelection() {
+    if (HoldsEntry(1, current2) && MarkNewContent::Logs()->UnmarkSelection(logs[current2], -1)) {
+        Handler()->MarkDataChanged(/*fireChanged=*/true);
+    }
+}
+
+}  // namespace QarnFramework::Menu::Parts
