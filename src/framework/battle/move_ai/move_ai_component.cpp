@@ -449,9 +449,9 @@ Ref<MoveSpeed> MoveAIComponent::SpeedOf(MoveAIMode newMode) {
 void MoveAIComponent::SetMode(MoveAIMode value) {
     StopIdle();
     if ((value == MoveAIMode::Flee || value == MoveAIMode::CautionFlee) && mode != value) {
-        steering.locked = false;
-        steering.angle = 0;
-        steering.side = EngineWrapper::Range(0, 2) == 1;
+        steering.lockFleeDirection = false;
+        steering.fleeAngle = 0;
+        steering.fleeAngleSide = EngineWrapper::Range(0, 2) == 1;
         steering.stuckTime = 1;
         steering.lastStuckAngle = targetObject ? AngleToTarget() : 0;
         steering.lastPosition = Position();
@@ -579,7 +579,7 @@ void MoveAIComponent::SetMovePosition(Vector3 position) {
     const Vector3 current = Position();
     Vector3 destination = position;
     if (IsAwayMode(mode)) {
-        const Vector3 away = steering.locked ? steering.direction : (current - position).Normalized();
+        const Vector3 away = steering.lockFleeDirection ? steering.fleeDirection : (current - position).Normalized();
         destination = current + away * speedValue;
     }
     Qarn::Game()->Scene()->GetPointWithinMoveAIArea(combatant, destination, current);
@@ -656,8 +656,8 @@ void MoveAIComponent::CheckStuck() {
     steering.stuckTime = 0.2f;
     const Vector3 current = Position();
     if (Vector3::Distance(current, steering.lastPosition) < 0.05f && targetObject) {
-        float& angle = steering.angle;
-        if (steering.side) {
+        float& angle = steering.fleeAngle;
+        if (steering.fleeAngleSide) {
             angle = angle < 90 ? 90 : angle + 5;
         } else {
             angle = angle > -90 ? -90 : angle - 5;
@@ -670,12 +670,12 @@ void MoveAIComponent::CheckStuck() {
         const bool xy = Plane() == HorizontalPlaneType::XY;
         const Quaternion turn =
             xy ? Quaternion::AngleAxis(-angle, Vector3(0, 0, 1)) : Quaternion::AngleAxis(angle, Vector3(0, 1, 0));
-        steering.direction = turn * away;
-        steering.locked = true;
+        steering.fleeDirection = turn * away;
+        steering.lockFleeDirection = true;
     } else if (targetObject && std::abs(AngleToTarget() - steering.lastStuckAngle) > 90) {
-        steering.angle = 0;
-        steering.locked = false;
-        steering.side = EngineWrapper::Range(0, 2) == 1;
+        steering.fleeAngle = 0;
+        steering.lockFleeDirection = false;
+        steering.fleeAngleSide = EngineWrapper::Range(0, 2) == 1;
     }
     steering.lastPosition = current;
 }

@@ -105,10 +105,10 @@ private:
         Vector3 lastPosition;
         float stuckTime = 1;
         float lastStuckAngle = 0;
-        bool side = false;
-        float angle = 0;
-        bool locked = false;
-        Vector3 direction;
+        bool fleeAngleSide = false;
+        float fleeAngle = 0;
+        bool lockFleeDirection = false;
+        Vector3 fleeDirection;
     };
 
     Ref<QarnFramework::Combatant> combatant;

@@ -261,8 +261,8 @@ Ref<BaseAction> InCombatantTriggerStep::Execute(int& currentStep, Ref<BattleAICa
 }
 
 std::string InCombatantTriggerStep::GetNodeDetails() {
-    return BaseAITargetCheckStep::GetNodeDetails() +
-           (inTargetTrigger ? ": In target's trigger" : ": In user's trigger");
+    return EnumName(targetType) + ", " + EnumName(foundType) +
+           (inTargetTrigger ? " found: In target's trigger" : " found: In user's trigger");
 }
 
 // The move AI
