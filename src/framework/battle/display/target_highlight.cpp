@@ -9,7 +9,7 @@
 #include "framework/battle/grid/battle_grid_highlight_settings.h"
 #include "framework/battle/grid/battle_grid_settings.h"
 #include "framework/battle/grid/combatant_grid.h"
-#include "framework/battle/grid/grid_commands.h"
+#include "framework/battle/grid/commands/grid_examine_settings.h"
 #include "framework/battle/grid/grid_enums.h"
 #include "framework/battle/menu/active_battle_menu.h"
 #include "framework/battle/menu/battle_menu.h"

@@ -4,8 +4,9 @@ namespace QarnFramework {
 
 QARN_CLASS(BattleGridSettings, BaseData) {
     QARN_STORED(type, squareDiagonalDistanceOne, hexagonalType, cellSize, cellOffset, horizontalPlane, rayLayerMask,
-                rayDistance, orientationSelection, combatantPlacement, moveCommand, targetCellSelection, examine);
-    QARN_HOLDS(selectedCell);
+                rayDistance, cellSelection, orientationSelection, combatantPlacement, moveCommand, targetCellSelection,
+                examine);
+    QARN_HOLDS(selectingCombatant, selectedCell);
 }
 
 }  // namespace QarnFramework

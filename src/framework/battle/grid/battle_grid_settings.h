@@ -19,7 +19,7 @@ public:
     Ref<HorizontalPlaneOverride> horizontalPlane = MakeDefault();
     LayerMask rayLayerMask = -1;
     float rayDistance = 100;
-
+    Ref<GridCellSelectionSettings> cellSelection = MakeDefault();
     Ref<GridOrientationSelectionSettings> orientationSelection = MakeDefault();
     Ref<GridCombatantPlacementSettings> combatantPlacement = MakeDefault();
     Ref<GridMoveCommandSettings> moveCommand = MakeDefault();
@@ -29,20 +29,39 @@ public:
     bool IsSquare() const { return type == BattleGridType::Square; }
     float CellRadius();
 
+    // The one grid command that runs, who runs it, and the cell it chose last, which outlives it.
+
+    /// Runs the command of the current mode; always-active examining starts itself here.
     void Tick();
+    /// Closes what runs on the grid when a battle ends, except a placement.
     void EndBattle();
     GridSelectionType SelectionType() const { return selectionType; }
     void SetSelectionType(GridSelectionType value) { selectionType = value; }
+    /// The player group's battle leader while nobody is stored.
+    Ref<Combatant> SelectingCombatant();
+    void SetSelectingCombatant(Ref<Combatant> value) { selectingCombatant = value; }
     Ref<BattleGridCellComponent> SelectedCell() const { return selectedCell; }
     void SetSelectedCell(Ref<BattleGridCellComponent> value) { selectedCell = value; }
+    /// Ends the running command silently and enters `type`.
+    void InitSelection(GridSelectionType type, Ref<Combatant> combatant);
+    /// Back to no command; the selected cell stays.
+    void ClearCellSelection();
     /// Closes that combatant's command, or anybody's when none is given.
     void CloseSelections(Ref<Combatant> combatant);
     void CloseAlwaysActiveExamineTarget();
+    void RotateToSelectedCell(bool gridRotation);
     void TargetCellSelectionCursor(Ref<BattleGridCellComponent> cell);
 
 private:
+    Ref<Combatant> selectingCombatant;
     Ref<BattleGridCellComponent> selectedCell;
     GridSelectionType selectionType = GridSelectionType::None;
+
+    void TickNone();
+    void TickExamine();
+    /// Whether always-active examining may run now for the combatant.
+    bool AlwaysActiveExamineAllowed(Ref<Combatant> combatant);
+    void ClearCommand(GridSelectionType type);
 };
 
 }  // namespace QarnFramework

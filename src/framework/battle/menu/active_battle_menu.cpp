@@ -6,7 +6,6 @@
 #include "framework/battle/display/highlight_world_object_setting.h"
 #include "framework/battle/display/target_highlight.h"
 #include "framework/battle/grid/battle_grid_settings.h"
-#include "framework/battle/grid/grid_commands.h"
 #include "framework/battle/menu/battle_menu.h"
 #include "framework/battle/menu/bm_item.h"
 #include "framework/battle/menu/type_target_bm_items.h"

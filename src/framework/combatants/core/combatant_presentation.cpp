@@ -6,7 +6,7 @@
 #include "framework/battle/core/battle_animation.h"
 #include "framework/battle/core/battle_settings.h"
 #include "framework/battle/grid/battle_grid_settings.h"
-#include "framework/battle/grid/grid_commands.h"
+#include "framework/battle/grid/commands/grid_move_command_settings.h"
 #include "framework/battle/move_ai/move_ai_component.h"
 #include "framework/battle/systems/battle_system_settings.h"
 #include "framework/combatants/core/class.h"

@@ -8,7 +8,7 @@
 #include "framework/battle/grid/battle_grid_helper.h"
 #include "framework/battle/grid/battle_grid_settings.h"
 #include "framework/battle/grid/combatant_grid.h"
-#include "framework/battle/grid/grid_commands.h"
+#include "framework/battle/grid/commands/grid_orientation_selection_settings.h"
 #include "framework/battle/grid/grid_move_action.h"
 #include "framework/battle/grid/grid_move_settings.h"
 #include "framework/battle/menu/active_battle_menu.h"

@@ -79,3 +79,40 @@ auto QarnFramework::BattleGridHelper::GetCell(Foundation::Ref<Engine::WorldObjec
     return Unbuilt::Result<decltype(std::declval<QarnFramework::BattleGridHelper&>().GetCell(
         std::declval<Foundation::Ref<Engine::WorldObject>>()))>("BattleGridHelper.GetCell");
 }
+
+auto QarnFramework::BattleGridHelper::AngleToDirection(float a0, bool a1)
+    -> decltype(std::declval<QarnFramework::BattleGridHelper&>().AngleToDirection(std::declval<float>(),
+                                                                                  std::declval<bool>())) {
+    return Unbuilt::Result<decltype(std::declval<QarnFramework::BattleGridHelper&>().AngleToDirection(
+        std::declval<float>(), std::declval<bool>()))>("BattleGridHelper.AngleToDirection");
+}
+
+auto QarnFramework::BattleGridHelper::GetNeighbourAngleOffset()
+    -> decltype(std::declval<QarnFramework::BattleGridHelper&>().GetNeighbourAngleOffset()) {
+    return Unbuilt::Result<decltype(std::declval<QarnFramework::BattleGridHelper&>().GetNeighbourAngleOffset())>(
+        "BattleGridHelper.GetNeighbourAngleOffset");
+}
+
+auto QarnFramework::BattleGridHelper::GetNeighbourCell(Foundation::Ref<QarnFramework::BattleGridCellComponent> a0,
+                                                       int a1)
+    -> decltype(std::declval<QarnFramework::BattleGridHelper&>().GetNeighbourCell(
+        std::declval<Foundation::Ref<QarnFramework::BattleGridCellComponent>>(), std::declval<int>())) {
+    return Unbuilt::Result<decltype(std::declval<QarnFramework::BattleGridHelper&>().GetNeighbourCell(
+        std::declval<Foundation::Ref<QarnFramework::BattleGridCellComponent>>(), std::declval<int>()))>(
+        "BattleGridHelper.GetNeighbourCell");
+}
+
+auto QarnFramework::BattleGridHelper::IsNeighbourCell(
+    Foundation::Ref<QarnFramework::BattleGridCellComponent> a0,
+    Foundation::Ref<QarnFramework::BattleGridCellComponent> a1, bool a2,
+    Foundation::Callback<bool(Foundation::Ref<QarnFramework::BattleGridCellComponent>)> a3)
+    -> decltype(std::declval<QarnFramework::BattleGridHelper&>().IsNeighbourCell(
+        std::declval<Foundation::Ref<QarnFramework::BattleGridCellComponent>>(),
+        std::declval<Foundation::Ref<QarnFramework::BattleGridCellComponent>>(), std::declval<bool>(),
+        std::declval<Foundation::Callback<bool(Foundation::Ref<QarnFramework::BattleGridCellComponent>)>>())) {
+    return Unbuilt::Result<decltype(std::declval<QarnFramework::BattleGridHelper&>().IsNeighbourCell(
+        std::declval<Foundation::Ref<QarnFramework::BattleGridCellComponent>>(),
+        std::declval<Foundation::Ref<QarnFramework::BattleGridCellComponent>>(), std::declval<bool>(),
+        std::declval<Foundation::Callback<bool(Foundation::Ref<QarnFramework::BattleGridCellComponent>)>>()))>(
+        "BattleGridHelper.IsNeighbourCell");
+}
