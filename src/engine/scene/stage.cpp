@@ -11,10 +11,17 @@ struct Destruction {
     double due = 0;
 };
 
+/// An enabled component. Whether it is past its first frame is kept here as well, so that a walk reads the component
+/// itself only to call it.
+struct Enlisted {
+    Ref<Component> component;
+    bool started = false;
+};
+
 struct State {
     List<Ref<Transform>> roots;
     /// A disabled component leaves a gap until the frame is over, so the list can change while it is walked.
-    List<Ref<Component>> enabled;
+    List<Enlisted> enabled;
     bool hasGaps = false;
     List<Ref<Component>> awaitingFirstFrame;
     /// Set while wakes are held back.
@@ -23,6 +30,25 @@ struct State {
 };
 
 State state;
+
+/// The component in that place, if it is there and past its first frame.
+Component* StartedAt(int slot) {
+    const Enlisted& entry = state.enabled[slot];
+    return entry.started ? entry.component.Get() : nullptr;
+}
+
+/// How far ahead a walk asks for the components that it is going to call, so that their memory is there in time.
+constexpr int kCallsAhead = 4;
+
+void PrefetchAhead(int slot) {
+    if (!state.enabled.HasIndex(slot)) {
+        return;
+    }
+    if (const auto* component = reinterpret_cast<const char*>(state.enabled[slot].component.Get())) {
+        __builtin_prefetch(component);
+        __builtin_prefetch(component + 64);
+    }
+}
 
 bool IsBuiltIn(const Ref<Component>& component) {
     return component->GetClassInfo().Namespace() == "Engine";
@@ -57,14 +83,14 @@ void Stage::WakeTogether(FunctionRef<void()> build) {
 
 void Stage::Enlist(Component& component) {
     component.stageSlot = state.enabled.Count();
-    state.enabled.Add(&component);
+    state.enabled.Add({&component, component.lifeStage == Component::LifeStage::Started});
     if (component.lifeStage == Component::LifeStage::Awake) {
         state.awaitingFirstFrame.Add(&component);
     }
 }
 
 void Stage::Delist(Component& component) {
-    state.enabled[std::exchange(component.stageSlot, -1)].Reset();
+    state.enabled[std::exchange(component.stageSlot, -1)] = {};
     state.hasGaps = true;
 }
 
@@ -72,6 +98,7 @@ void Stage::RunFirstFrames() {
     for (auto component : state.awaitingFirstFrame) {
         if (component->IsActiveAndEnabled() && component->lifeStage == Component::LifeStage::Awake) {
             component->lifeStage = Component::LifeStage::Started;
+            state.enabled[component->stageSlot].started = true;
             Guarded(component.Get(), [&] { component->OnFirstFrame(); });
         }
     }
@@ -82,8 +109,8 @@ void Stage::CallEach(void (Component::*callback)()) {
     // One that is enabled again meanwhile moves past `count`, and so is not called twice.
     const int count = state.enabled.Count();
     for (int i = 0; i < count; ++i) {
-        Component* component = state.enabled[i].Get();
-        if (component && component->lifeStage == Component::LifeStage::Started) {
+        PrefetchAhead(i + kCallsAhead);
+        if (Component* component = StartedAt(i)) {
             try {
                 (component->*callback)();
             } catch (...) {
@@ -114,9 +141,9 @@ void Stage::DestroyDue() {
 
 void Stage::Compact() {
     if (std::exchange(state.hasGaps, false)) {
-        state.enabled.RemoveIf([](const Ref<Component>& component) { return component.IsNull(); });
+        state.enabled.RemoveIf([](const Enlisted& entry) { return entry.component.IsNull(); });
         for (int i = 0; i < state.enabled.Count(); ++i) {
-            state.enabled[i]->stageSlot = i;
+            state.enabled[i].component->stageSlot = i;
         }
     }
 }

@@ -165,6 +165,9 @@ private:
     void LoadCollection(Ref<DataObject> data);
     void LoadOlderCollection(Ref<DataObject> data);
 
+    // What every frame reads comes first.
+    bool abilitiesChanged = false;
+    std::optional<float> attackTimeout;  ///< Until the chain falls back to its first attack.
     Ref<Combatant> owner;
     GUIDCollection<AbilityShortcut> abilityList;
     List<Ref<AbilityShortcut>> attack;
@@ -176,12 +179,10 @@ private:
     List<Ref<AbilityShortcut>> both;
     List<Ref<AbilityShortcut>> field;
     List<Ref<AbilityShortcut>> battle;
-    bool abilitiesChanged = false;
     List<int> addedAbilities;
     List<int> newAbilityTypes;
     List<int> addedAbilityTrees;
     List<int> newAbilityTrees;
-    std::optional<float> attackTimeout;  ///< Until the chain falls back to its first attack.
 
     NotifyCombatant abilitiesChangedHandler;
     NotifyCombatantAbilityShortcut addedHandler;

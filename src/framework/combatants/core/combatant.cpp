@@ -393,7 +393,7 @@ bool Combatant::IsEnemy(Ref<Combatant> combatant) {
 
 void Combatant::Tick(float time, float battleTime) {
     const Ref<Combatant> self = this;
-    Inventory()->FireChanged();
+    FireInventoryChangeOfFrame();
     abilities->CheckAbilityChanges();
     status->Tick(Qarn::Core()->GUITimeDelta());
     if (console) {
@@ -417,6 +417,15 @@ void Combatant::Tick(float time, float battleTime) {
     if (const auto origin = group ? group->SpawnOrigin() : Ref<QarnFramework::SpawnOrigin>();
         origin && group->Leader() == self) {
         origin->DespawnTick(time);
+    }
+}
+
+void Combatant::FireInventoryChangeOfFrame() {
+    // Most frames no inventory has a change to raise. Then the look-up matters only where it would found the group or
+    // the individual inventory that the combatant still lacks.
+    const bool holderMissing = Qarn::InventorySettings()->IsIndividual() ? inventory.IsNull() : group.IsNull();
+    if (QarnFramework::Inventory::AnyChangeToFire() || holderMissing) {
+        Inventory()->FireChanged();
     }
 }
 

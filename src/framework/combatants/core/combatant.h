@@ -164,6 +164,7 @@ private:
     void AddStartInventory();
     /// What runs only while the combatant may act: alive, the game running and control free or a battle on.
     void TickActive(float time, float battleTime);
+    void FireInventoryChangeOfFrame();
     List<Ref<ControlMap>> CollectControlMaps();
     void LoadOwnHelpers(Ref<DataObject> data);
     void LoadDeathState(Ref<DataObject> data);
@@ -176,13 +177,14 @@ private:
     Ref<BattleAnimationOverride> FindAnimationOverride(BattleAnimationType type);
     static Ref<BattleAnimationSetting> DefaultBattleAnimation(BattleAnimationType type);
 
-    // What every frame reads comes first, so that a tick touches few cache lines of a combatant.
+    // What every frame reads comes first, so that a tick touches few cache lines of a combatant. The setting leads,
+    // since the model's frame reads it alone.
+    Ref<CombatantSetting> setting;
     Ref<CombatantStatus> status;
     Ref<CombatantUI> ui;
     Ref<CombatantObject> objectHandler;
     Ref<QarnFramework::Group> group;
     Ref<CombatantBattle> battle;
-    Ref<CombatantSetting> setting;
     Ref<CombatantAbilities> abilities;
     Ref<CombatantEquipment> equipment;
     Ref<CombatantAnimations> animations;

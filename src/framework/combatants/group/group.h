@@ -248,6 +248,8 @@ private:
     void PlaceMember(Ref<Combatant> combatant, const Vector3& position);
     void LoadPositions(Ref<DataObject> data, std::string_view key, List<Ref<Combatant>>& list);
 
+    // Every member's frame asks for it, so it comes first.
+    Ref<QarnFramework::SpawnOrigin> spawnOrigin;
     /// What the loading constructor leaves for `OnConstructed`.
     Ref<DataObject> pendingLoad;
 
@@ -264,7 +266,6 @@ private:
 
     int factionID = 0;
     BattleSystemType battleType = BattleSystemType::TurnBased;
-    Ref<QarnFramework::SpawnOrigin> spawnOrigin;
     Ref<GroupAbilities> abilities;
     Ref<GroupShortcuts> shortcuts;
     List<Ref<IShortcut>> loot;

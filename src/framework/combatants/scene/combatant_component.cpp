@@ -35,7 +35,8 @@
 namespace QarnFramework {
 
 QARN_CLASS(CombatantComponent, Component) {
-    QARN_HOLDS(controllerComp, rigidbodyComp, rigidbody2DComp, navMeshAgent, combatant, addCombatantComponent);
+    QARN_HOLDS(controllerComp, rigidbodyComp, rigidbody2DComp, navMeshAgent, combatant, modelTransform,
+               addCombatantComponent);
 }
 
 namespace {
@@ -63,7 +64,8 @@ void CombatantComponent::OnFirstFrame() {
     controllerComp = CombatantMovementSource<CharacterController>(object);
     rigidbodyComp = CombatantMovementSource<Rigidbody>(object);
     rigidbody2DComp = CombatantMovementSource<Rigidbody2D>(object);
-    lastPosition = CombatantObjectPosition(object);
+    modelTransform = object->GetTransform();
+    lastPosition = ModelPosition();
     if (combatant) {
         for (auto dealer : object->GetComponentsInChildren<DamageBase>()) {
             dealer->SetCombatant(combatant);
@@ -190,13 +192,17 @@ void CombatantComponent::OnFrameEnd() {
 
 void CombatantComponent::UpdateMovementDelta() {
     const auto settings = combatant->Setting()->moveSettings;
-    const Vector3 position = CombatantObjectPosition(Object());
+    const Vector3 position = ModelPosition();
     SetVelocity(MeasuredVelocity(settings->usePositionChange, position));
     FindGround(settings->FindGround());
     if (position != lastPosition) {
         lastPosition = position;
         lastMoveTime = Engine::Time::Now();
     }
+}
+
+Vector3 CombatantComponent::ModelPosition() {
+    return modelTransform.IsNull() ? CombatantObjectPosition(Object()) : modelTransform->Position();
 }
 
 Vector3 CombatantComponent::MeasuredVelocity(bool usePositionChange, const Vector3& position) {

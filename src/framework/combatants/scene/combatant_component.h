@@ -56,11 +56,14 @@ private:
     Ref<BattleComponent> BattleArena(const Vector3& position, const Vector3& rotation,
                                      Ref<AutoStartBattleSettings> autoStart);
     Vector3 MeasuredVelocity(bool usePositionChange, const Vector3& position);
+    Vector3 ModelPosition();
 
     // What every frame reads comes first.
     Ref<QarnFramework::Combatant> combatant;
     bool registered = false;
     bool inAir = false;
+    /// The object's transform, which it keeps for life, so that a frame reads the position without the object.
+    Ref<Transform> modelTransform;
     Vector3 lastPosition;
     float horizontalSpeed = 0.0f;
     float verticalSpeed = 0.0f;

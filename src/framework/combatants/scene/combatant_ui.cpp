@@ -129,10 +129,12 @@ void CombatantUI::ReplaceRenderer() {
 void CombatantUI::Tick() {
     DoFade();
     NextEffect();
-    if (!owner->WorldObject()) {
+    // Without a check due or a display to update, the model is not looked at.
+    const bool checkDue = lastCheckTime == 0 || lastCheckTime <= Engine::Time::RealNow();
+    if ((!checkDue && hudInstances.IsEmpty()) || !owner->WorldObject()) {
         return;
     }
-    if (lastCheckTime == 0 || lastCheckTime <= Engine::Time::RealNow()) {
+    if (checkDue) {
         Check();
     }
     const auto renderer = owner->Object()->Renderer();

@@ -796,8 +796,18 @@ bool Inventory::HasEquippedEquipment() {
 
 // Changes
 
+Inventory::~Inventory() {
+    SetMarkFireChanged(false);
+}
+
+void Inventory::SetMarkFireChanged(bool value) {
+    if (std::exchange(markFireChanged, value) != value) {
+        withChangesToFire += value ? 1 : -1;
+    }
+}
+
 void Inventory::MarkFireChanged() {
-    markFireChanged = true;
+    SetMarkFireChanged(true);
     if (!HasOwners()) {
         FireChanged();
     }
@@ -807,7 +817,7 @@ void Inventory::FireChanged() {
     if (!markFireChanged) {
         return;
     }
-    markFireChanged = false;
+    SetMarkFireChanged(false);
     changedHandler();
     if (owner) {
         owner->FireInventoryChanged();

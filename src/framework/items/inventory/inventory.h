@@ -22,6 +22,7 @@ public:
     explicit Inventory(Ref<IItemBoxInventory> itemBox) : itemBox(itemBox) {}
     explicit Inventory(Ref<Combatant> owner) : owner(owner) {}
     explicit Inventory(Ref<QarnFramework::Group> group) : group(group) {}
+    ~Inventory() override;
 
     void Clear();
     /// The number of entries, not of units.
@@ -128,6 +129,8 @@ public:
     InventoryChanged& ContentChanged() { return contentChangedHandler; }
     void MarkFireChanged();
     void FireChanged();
+    /// Whether some inventory holds changes that it has not raised yet; until one does, `FireChanged` does nothing.
+    static bool AnyChangeToFire() { return withChangesToFire > 0; }
     void FireChanged(ItemDropType type, int id, int level, int quantity, Ref<IShortcut> shortcut, bool showNotification,
                      bool showConsole);
     void CheckDataChanged(ContentKinds kinds) override;
@@ -143,6 +146,7 @@ protected:
     void OnConstructed() override;
 
 private:
+    void SetMarkFireChanged(bool value);
     enum class MoneyConsole { Add, Remove, Set };
 
     Ref<BaseInventoryCollection> ExistingCollection(ItemDropType type);
@@ -177,6 +181,8 @@ private:
     float totalSpace = 0;
     bool showNotifications = false;
     bool markFireChanged = false;
+    /// The inventories whose `markFireChanged` is set, so that a frame without changes need not look at each.
+    static inline int withChangesToFire = 0;
     Notify changedHandler;
     InventoryChanged contentChangedHandler;
 };

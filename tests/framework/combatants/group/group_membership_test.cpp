@@ -7,6 +7,7 @@
 #include "framework/core/data/data_object.h"
 #include "framework/core/qarn.h"
 #include "framework/game/state/game_handler.h"
+#include "framework/items/inventory/inventory.h"
 #include "framework/settings/registries/combatant_registries.h"
 #include "framework/values/variables/variable_handler.h"
 #include "support/framework_test.h"
@@ -333,6 +334,31 @@ TEST_F(GroupMembershipTest, ARegisteredCombatantSentAwayFromItsGroupIsCollected)
             EXPECT_EQ(LiveCount<Combatant>(), combatants);
             EXPECT_EQ(LiveCount<Group>(), groups);
         }
+    }
+}
+
+TEST_F(GroupMembershipTest, EachGroupsInventoryRaisesItsChangesToItsMembersOnceInTheNextFrame) {
+    const auto registry = Qarn::Game()->Combatants();
+    const auto first = Make<Group>(1);
+    const auto second = Make<Group>(1);
+    const List<Ref<Combatant>> members = {Member(first), Member(first), Member(second)};
+    OrderedMap<Ref<Combatant>, int> notices;
+    for (auto member : members) {
+        member->Init();
+        registry->Add(member, /*isJoiningBattle=*/false);
+        member->InventoryChanged() += Bind(member, [&notices](Ref<Combatant> combatant) { ++notices[combatant]; });
+    }
+    Step();
+    notices.Clear();
+
+    // The second group's change is still to be raised after the first group's members have had theirs.
+    first->Inventory()->MarkFireChanged();
+    second->Inventory()->MarkFireChanged();
+    EXPECT_TRUE(notices.IsEmpty()) << "a group's inventory raises its changes in the frame";
+    Step();
+    Step();
+    for (auto member : members) {
+        EXPECT_EQ(notices[member], 1) << members.IndexOf(member);
     }
 }
 
