@@ -3,6 +3,25 @@
 #include "framework/battle/targeting/range_value.h"
 
 namespace QarnFramework {
+
+/// A mover of the game's own that goes nowhere and remembers where it was sent.
+class CorneredMover : public Component {
+    QARN_DECLARE(CorneredMover);
+
+public:
+    float speed = 0;
+    Vector3 destination;
+    int stops = 0;
+
+    void Speed(float value) { speed = value; }
+    void Destination(Vector3 value) { destination = value; }
+    void Halt() { ++stops; }
+};
+
+QARN_CLASS(CorneredMover, Component) {
+    QARN_METHODS(Speed, Destination, Halt);
+}
+
 namespace {
 
 using MoveAIDetectionTest = MoveAITest;
@@ -179,6 +198,53 @@ TEST_F(MoveAIDetectionTest, UseModeIdleStartsNoReactionButDamageStillStartsAHunt
     moveAI->DamagedBy(hero);
     EXPECT_EQ(moveAI->Mode(), MoveAIMode::Hunt);
     EXPECT_EQ(moveAI->TargetCombatant(), hero);
+}
+
+TEST_F(MoveAIDetectionTest, AFleeingCombatantThatMakesNoHeadwayTurnsFartherAndFartherAside) {
+    auto guard = Walker("Guard");
+    Watches(guard, 360);
+    guard->flee->enabled = true;
+    guard->flee->preventCornered = true;
+    guard->compType = MoveComponentType::Custom;
+    guard->compName = "QarnFramework.CorneredMover";
+    guard->compSpeedMethod = "Speed";
+    guard->compPositionMethod = "Destination";
+    guard->compStopMethod = "Halt";
+    StartField({guard});
+    auto monster = Monster({0, 0, 0});
+    Hero({0, 0, 2});
+    StepSeconds(0.5f);
+    auto mover = monster->WorldObject()->GetComponent<CorneredMover>();
+    ASSERT_TRUE(mover) << "the custom mover is added by its name";
+    EXPECT_EQ(mover->speed, 5);
+    const auto aside = [&] {
+        const Vector3 way = mover->destination - PositionOf(monster);
+        return std::abs(std::atan2(way.x, -way.z)) * 180 / 3.14159265f;
+    };
+    EXPECT_NEAR(aside(), 0, 0.5f) << "straight away from the hero at first";
+    ASSERT_TRUE(StepUntil([&] { return aside() > 45; }, 1.5f)) << "a second into the flight it turns aside";
+    EXPECT_NEAR(aside(), 90, 0.5f);
+    for (auto [seconds, angle] : {std::pair{0.1f, 90.0f}, {0.2f, 95.0f}, {0.2f, 100.0f}}) {
+        StepSeconds(seconds);
+        EXPECT_NEAR(aside(), angle, 0.5f) << "every fifth of a second that it stays stuck";
+    }
+}
+
+TEST_F(MoveAIDetectionTest, AProtectorStepsBetweenTheThreatAndTheMemberItGuards) {
+    auto protector = Walker("Protector");
+    Watches(protector, 360);
+    protector->protection->enabled = true;
+    StartField({Walker("Ward"), protector});
+    auto group = Make<Group>(1);
+    auto ward = Monster({0, 0, 0}, 0, group);
+    auto guard = Monster({3, 0, 0}, 1, group);
+    Hero({0, 0, 10});
+    StepSeconds(0.5f);
+    auto moveAI = MoveAI(guard);
+    EXPECT_EQ(moveAI->Mode(), MoveAIMode::Protect);
+    EXPECT_EQ(moveAI->ProtectedCombatant(), ward);
+    StepSeconds(2);
+    EXPECT_LT(Distance(guard, {0, 0, 7}), 0.6f) << "three units from the hero, towards the ward";
 }
 
 }  // namespace
