@@ -139,5 +139,37 @@ TEST_F(MoveAIRecordsTest, AFollowerCatchesUpWithItsLeaderAndStopsNearIt) {
     EXPECT_GT(distance, 4) << "and stops at its distance";
 }
 
+TEST_F(MoveAIRecordsTest, AfterABattleActionTheNearestEnemyTargetIsTakenByTheUseMode) {
+    auto hunter = Walker();
+    hunter->flee->enabled = true;
+    StartField({hunter});
+    auto hero = Hero({0, 0, 8});
+    auto monster = Monster({0, 0, 0});
+    auto ally = Monster({3, 0, 0}, std::nullopt, monster->Group());
+    Step();
+    auto moveAI = MoveAI(monster);
+    EXPECT_FALSE(moveAI->SetActionTarget(nullptr));
+    EXPECT_TRUE(moveAI->ReachedActionTarget());
+    struct Case {
+        MoveAIUseMode useMode;
+        List<Ref<Combatant>> targets;
+        MoveAIMode mode;
+    };
+    for (const auto& [useMode, targets, mode] : {
+             Case{MoveAIUseMode::Hunt, {ally, hero}, MoveAIMode::Hunt},
+             Case{MoveAIUseMode::Auto, {hero}, MoveAIMode::Flee},
+             Case{MoveAIUseMode::Caution, {hero}, MoveAIMode::CautionHunt},
+             Case{MoveAIUseMode::Protect, {hero}, MoveAIMode::Hunt},
+             Case{MoveAIUseMode::Idle, {hero}, MoveAIMode::Idle},
+             Case{MoveAIUseMode::Hunt, {ally}, MoveAIMode::Idle},
+         }) {
+        moveAI->SetUseMode(useMode);
+        moveAI->ActionFinished(targets);
+        EXPECT_EQ(moveAI->Mode(), mode) << int(useMode) << " over " << targets.Count();
+        EXPECT_EQ(moveAI->TargetCombatant(), mode == MoveAIMode::Idle ? Ref<Combatant>() : hero);
+        moveAI->ClearTarget(/*remember=*/false);
+    }
+}
+
 }  // namespace
 }  // namespace QarnFramework
