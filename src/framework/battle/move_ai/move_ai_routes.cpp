@@ -95,6 +95,7 @@ bool MoveAIComponent::MayTakeWaypoints() {
     return !settings->followLeader || !settings->leaderNoWaypoint || combatant->IsLeader();
 }
 
+// Waypoints that are all missing leave a random patrol to go on, rather than a combatant that never moves again.
 void MoveAIComponent::SetWaypoints(const List<Ref<Engine::WorldObject>>& objects, bool randomOrder) {
     waypoint.Clear();
     for (auto object : objects) {
@@ -102,7 +103,7 @@ void MoveAIComponent::SetWaypoints(const List<Ref<Engine::WorldObject>>& objects
             waypoint.Add(object->GetTransform()->Position());
         }
     }
-    useRandomWaypoints = false;
+    useRandomWaypoints = waypoint.IsEmpty();
     waypointIndex = -1;
     waypointRandomOrder = randomOrder;
     NextWaypoint();

@@ -69,6 +69,21 @@ TEST_F(MoveAIRoutesTest, WithoutWaypointsARandomPatrolStaysAroundHomeAndOutOfNoP
     EXPECT_LT(farthest, 6.5f) << "within the square around home, and what it overshoots turning";
 }
 
+TEST_F(MoveAIRoutesTest, WaypointsThatAreAllMissingLeaveTheRandomPatrolOn) {
+    for (const bool randomPatrol : {false, true}) {
+        auto patrol = Walker();
+        patrol->randomPatrol = randomPatrol;
+        StartField({patrol});
+        Hero(kAway);
+        auto monster = Monster({0, 0, 0});
+        // As a spawner hands over its waypoints before the first frame.
+        MoveAI(monster)->SetWaypoints({nullptr, nullptr}, /*randomOrder=*/true);
+        StepSeconds(1);
+        EXPECT_EQ(Distance(monster, {0, 0, 0}) > 0.5f, randomPatrol) << randomPatrol;
+        RestartEngine();
+    }
+}
+
 TEST_F(MoveAIRoutesTest, AnAllowingAreaHoldsAHunterInside) {
     auto guard = Walker("Guard");
     Watches(guard, 360);
