@@ -1,0 +1,379 @@
+#include "framework/events/steps/camera/camera_steps.h"
+
+#include "engine/render/camera.h"
+#include "engine/scene/transform.h"
+#include "engine/scene/world_object.h"
+#include "framework/core/data/data_object.h"
+#include "framework/core/engine_wrapper.h"
+#include "framework/core/qarn.h"
+#include "framework/events/core/base_event.h"
+#include "framework/events/kit/step_selection.h"
+#include "framework/events/kit/step_upgrades.h"
+#include "framework/events/movers/scene_movers.h"
+#include "framework/game/cameras/base_camera_control.h"
+#include "framework/game/cameras/camera_position.h"
+#include "framework/game/cameras/collision_camera.h"
+#include "framework/game/control/control_handler.h"
+#include "framework/game/scenes/mount_settings.h"
+#include "framework/settings/registries/world_registries.h"
+
+namespace QarnFramework::Events::Steps {
+
+QARN_CLASS(CameraWalkStep, BaseEventStep) {
+    QARN_STORED(onObject, useCenter, useAll, timeBetween, waitBetween, time, wait);
+    QARN_HOLDS(camera, list, center);
+}
+
+QARN_CLASS(ChangeCameraPositionStep, CameraWalkStep) {
+    QARN_STORED(useObject, setPosition, localSpace, pOffset, setRotation, rOffset, setFoV, fov, id, fade,
+                interpolation);
+}
+
+QARN_CLASS(RotateCameraAroundStep, CameraWalkStep) {
+    QARN_STORED(speed, angles);
+}
+
+QARN_CLASS(InitialCameraPositionStep, BaseEventStep) {
+    QARN_STORED(fade, time, wait, interpolation);
+}
+
+QARN_CLASS(ShakeCameraStep, BaseEventStep) {
+    QARN_STORED(time, wait, xShake, intensity, yShake, yIntensity, zShake, zIntensity, speed);
+}
+
+QARN_CLASS(MountCameraStep, InstantStep) {
+    QARN_STORED(mount, targetObject, mountSettings);
+}
+
+QARN_CLASS(OrthographicCameraStep, InstantStep) {
+    QARN_STORED(orthographic, orthographicSize);
+}
+
+QARN_CLASS(IsCameraOrthographicStep, ConditionStep) {}
+
+QARN_CLASS(ChangeCameraOptionsStep, InstantStep) {
+    QARN_STORED(changeBGColor, bgColor, changeClearFlags, clearFlags, changeCullingMask, cullingMask,
+                changeDepthTextureMode, depthTextureMode, changeEventMask, eventMask, changeRenderingPath,
+                renderingPath, changeTransparencySortMode, transparencySortMode);
+}
+
+QARN_CLASS(CollisionCameraStep, InstantStep) {
+    QARN_STORED(enable);
+}
+
+QARN_CLASS(CameraControlTargetStep, InstantStep) {
+    QARN_STORED(type, onObject, ownControlTargetTransition, controlTargetTransition);
+}
+
+QARN_CLASS(InCameraTransitionStep, ConditionStep) {}
+
+namespace {
+
+float CameraStepValue(Ref<EventFloat> value, Ref<BaseEvent> event) {
+    return value ? value->GetValue(event) : 0.0F;
+}
+
+Ref<Engine::Camera> CameraComponent(Ref<Transform> camera) {
+    return camera ? camera->Object()->GetComponent<Engine::Camera>() : nullptr;
+}
+
+/// The event's camera when the event may move it now.
+Ref<Transform> MovableCamera(Ref<BaseEvent> event) {
+    return event->PerformCamera() ? event->GetCamera() : nullptr;
+}
+
+/// Ends at `next`, after `seconds` when the event waits.
+void CameraStepFinish(Ref<BaseEvent> event, bool waits, float seconds, int next) {
+    if (waits) {
+        event->StartTime(seconds, next);
+    } else {
+        event->StepFinished(next);
+    }
+}
+
+/// Where the engine's camera stands for a stored clear-flags number: the sky, a plain colour, or what was drawn before.
+Engine::CameraBackground CameraStepBackground(int clearFlags) {
+    switch (clearFlags) {
+        case 1:
+            return Engine::CameraBackground::Sky;
+        case 2:
+            return Engine::CameraBackground::Color;
+        default:
+            return Engine::CameraBackground::Keep;
+    }
+}
+
+}  // namespace
+
+// Aiming at objects
+
+void CameraWalkStep::SetData(Ref<DataObject> data) {
+    BaseEventStep::SetData(data);
+    UpgradeConstant(data, "time", time);
+}
+
+float CameraWalkStep::TimeValue(Ref<BaseEvent> event) {
+    return CameraStepValue(time, event);
+}
+
+void CameraWalkStep::Execute(Ref<BaseEvent> event) {
+    if (!event->PerformCamera()) {
+        CameraStepFinish(event, WaitsForTime(), TimeValue(event), next);
+        return;
+    }
+    camera = event->GetCamera();
+    list = SelectedObjects(event, onObject);
+    index = 0;
+    if (!camera || list.IsEmpty()) {
+        camera = nullptr;
+        list.Clear();
+        event->StepFinished(next);
+        return;
+    }
+    stepTime = StepTime(event);
+    if (useCenter && list.Count() > 1) {
+        center = Make<WorldObject>("_CenterObj");
+        center->AddComponent<CenterEventMover>()->SetCenter(list, /*localSpace=*/false, Vector3(), stepTime);
+        list = {center};
+    }
+    const bool waits = waitBetween;
+    Continue(event);
+    if (!waits) {
+        event->StepFinished(next);
+    }
+}
+
+void CameraWalkStep::Continue(Ref<BaseEvent> event) {
+    while (true) {
+        if (auto object = list.GetOr(index)) {
+            Aim(camera, object, stepTime);
+        }
+        ++index;
+        if (!useAll || useCenter || index >= list.Count()) {
+            break;
+        }
+        if (timeBetween > 0 || stepTime > 0) {
+            event->StartContinue(timeBetween + stepTime, this);
+            return;
+        }
+    }
+    Finish(event);
+}
+
+void CameraWalkStep::Finish(Ref<BaseEvent> event) {
+    const bool waitsAtEnd = waitBetween && WaitsForTime();
+    if (waitBetween && center) {
+        EngineWrapper::Destroy(center, waitsAtEnd ? stepTime : 0.0F);
+    }
+    const float seconds = stepTime;
+    const bool finishes = waitBetween;
+    camera = nullptr;
+    list.Clear();
+    index = 0;
+    center = nullptr;
+    stepTime = 0;
+    if (finishes) {
+        CameraStepFinish(event, waitsAtEnd, seconds, next);
+    }
+}
+
+void ChangeCameraPositionStep::SetData(Ref<DataObject> data) {
+    CameraWalkStep::SetData(data);
+    localSpace->Upgrade(data, "localSpace");
+}
+
+float ChangeCameraPositionStep::StepTime(Ref<BaseEvent> event) {
+    return fade ? TimeValue(event) : 0.0F;
+}
+
+void ChangeCameraPositionStep::Aim(Ref<Transform> camera, Ref<WorldObject> object, float seconds) {
+    if (useObject) {
+        fade ? FadeRelative(camera, object, seconds) : PlaceRelative(camera, object);
+    } else if (fade) {
+        camera->Object()->GetOrAddComponent<CameraEventMover>()->SetTargetData(
+            Qarn::CameraPositions()->Get(id), camera, object->GetTransform(), interpolation, seconds);
+    } else {
+        Qarn::CameraPositions()->Get(id)->Use(camera, object->GetTransform());
+    }
+}
+
+void ChangeCameraPositionStep::FadeRelative(Ref<Transform> camera, Ref<WorldObject> object, float seconds) {
+    auto target = object->GetTransform();
+    const Vector3 position = setPosition ? localSpace->GetOffsetPosition(target, pOffset) : camera->Position();
+    const Quaternion rotation = setRotation ? Quaternion::Euler(target->EulerAngles() + rOffset) : camera->Rotation();
+    auto component = CameraComponent(camera);
+    const float fieldOfView = setFoV ? fov : component ? component->fieldOfView : 40.0F;
+    camera->Object()->GetOrAddComponent<CameraEventMover>()->SetTargetData(position, rotation, fieldOfView, camera,
+                                                                           interpolation, seconds);
+}
+
+void ChangeCameraPositionStep::PlaceRelative(Ref<Transform> camera, Ref<WorldObject> object) {
+    auto target = object->GetTransform();
+    if (setPosition) {
+        const Vector3 position = localSpace->GetOffsetPosition(target, pOffset);
+        if (setRotation) {
+            camera->SetPositionAndRotation(position, Quaternion::Euler(target->EulerAngles() + rOffset));
+        } else {
+            camera->SetPosition(position);
+        }
+    } else if (setRotation) {
+        camera->SetEulerAngles(target->EulerAngles() + rOffset);
+    }
+    if (auto component = setFoV ? CameraComponent(camera) : nullptr) {
+        component->fieldOfView = fov;
+    }
+}
+
+RotateCameraAroundStep::RotateCameraAroundStep() {
+    time = Make<EventFloat>(1.0F);
+}
+
+void RotateCameraAroundStep::Aim(Ref<Transform> camera, Ref<WorldObject> object, float seconds) {
+    camera->Object()->GetOrAddComponent<CameraEventMover>()->CameraRotate(camera, object->GetTransform(), angles,
+                                                                          seconds, speed);
+}
+
+// Restoring and shaking
+
+void InitialCameraPositionStep::SetData(Ref<DataObject> data) {
+    BaseEventStep::SetData(data);
+    UpgradeConstant(data, "time", time);
+}
+
+void InitialCameraPositionStep::Execute(Ref<BaseEvent> event) {
+    const float seconds = CameraStepValue(time, event);
+    if (auto camera = MovableCamera(event)) {
+        if (fade) {
+            camera->SetParent(event->InitialCamParent());
+            camera->Object()->GetOrAddComponent<CameraEventMover>()->SetTargetData(
+                event->InitialCamPosition(), event->InitialCamRotation(), event->InitialFieldOfView(), camera,
+                interpolation, seconds);
+        } else {
+            event->ResetCameraPosition();
+        }
+    }
+    CameraStepFinish(event, fade && wait, seconds, next);
+}
+
+void ShakeCameraStep::SetData(Ref<DataObject> data) {
+    BaseEventStep::SetData(data);
+    UpgradeConstant(data, "time", time);
+}
+
+void ShakeCameraStep::Execute(Ref<BaseEvent> event) {
+    const float seconds = CameraStepValue(time, event);
+    if (auto camera = MovableCamera(event)) {
+        camera->Object()->GetOrAddComponent<ShakeEventMover>()->StartShake(
+            camera, seconds, xShake ? intensity : 0.0F, yShake ? yIntensity : 0.0F, zShake ? zIntensity : 0.0F, speed);
+    }
+    CameraStepFinish(event, wait, seconds, next);
+}
+
+// Mounting, projection and options
+
+void MountCameraStep::Apply(Ref<BaseEvent> event) {
+    auto camera = MovableCamera(event);
+    if (!camera) {
+        return;
+    }
+    if (!mount) {
+        camera->SetParent(nullptr);
+        return;
+    }
+    if (!targetObject || !mountSettings) {
+        return;
+    }
+    for (auto object : SelectedObjects(event, targetObject)) {
+        if (object) {
+            mountSettings->MountTo(object->GetTransform(), camera);
+            return;
+        }
+    }
+}
+
+void OrthographicCameraStep::Apply(Ref<BaseEvent> event) {
+    if (auto component = CameraComponent(MovableCamera(event))) {
+        component->orthographic = orthographic;
+        if (orthographic) {
+            component->orthographicSize = orthographicSize->GetValue(event);
+        }
+    }
+}
+
+bool IsCameraOrthographicStep::Holds(Ref<BaseEvent> event) {
+    auto component = CameraComponent(event->GetCamera());
+    return component && component->orthographic;
+}
+
+void ChangeCameraOptionsStep::Apply(Ref<BaseEvent> event) {
+    auto component = CameraComponent(event->GetCamera());
+    if (!component) {
+        return;
+    }
+    if (changeBGColor) {
+        component->backgroundColor = bgColor;
+    }
+    if (changeClearFlags) {
+        component->background = CameraStepBackground(clearFlags);
+    }
+    if (changeCullingMask) {
+        component->visibleLayers = Engine::LayerMask(cullingMask);
+    }
+    // The renderer draws one way only: it has no depth textures of its own, no other rendering paths or orders of
+    // transparent objects, and no events that a camera's mask would filter.
+    if (changeDepthTextureMode) {
+        WarnNotSupported("a camera's depth texture mode");
+    }
+    if (changeEventMask) {
+        WarnNotSupported("a camera's event mask");
+    }
+    if (changeRenderingPath) {
+        WarnNotSupported("a camera's rendering path");
+    }
+    if (changeTransparencySortMode) {
+        WarnNotSupported("a camera's transparency sort mode");
+    }
+}
+
+void CollisionCameraStep::Apply(Ref<BaseEvent> event) {
+    auto camera = event->GetCamera();
+    if (auto collision = camera ? camera->Object()->GetComponentInChildren<CollisionCamera>() : nullptr) {
+        collision->SetEnabled(enable);
+    }
+}
+
+// Camera control targets
+
+void CameraControlTargetStep::SetData(Ref<DataObject> data) {
+    InstantStep::SetData(data);
+    if (auto reset = data->Find<bool>("reset")) {
+        type = *reset ? TargetType::ResetToPlayer : TargetType::WorldObject;
+    }
+}
+
+void CameraControlTargetStep::Apply(Ref<BaseEvent> event) {
+    auto transition = ownControlTargetTransition ? controlTargetTransition : nullptr;
+    auto control = Qarn::Control();
+    switch (type) {
+        case TargetType::WorldObject:
+            for (auto object : SelectedObjects(event, onObject)) {
+                if (object) {
+                    control->SetCameraControlTarget(object, transition);
+                    return;
+                }
+            }
+            break;
+        case TargetType::ResetCurrent:
+            control->ResetCameraControlTarget(transition);
+            break;
+        case TargetType::ResetToPlayer:
+            control->SetCameraControlTarget(nullptr, transition);
+            break;
+    }
+}
+
+bool InCameraTransitionStep::Holds(Ref<BaseEvent> /*event*/) {
+    return Qarn::Control()->IsCameraTargetTransition();
+}
+
+}  // namespace QarnFramework::Events::Steps
