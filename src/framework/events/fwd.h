@@ -3,6 +3,8 @@
 namespace QarnFramework {
 
 class StatusRequirementNextNode;
+class CheckQuestStatusNextNode;
+class CheckQuestTaskStatusNextNode;
 class CheckVariableNextNode;
 class FormulaGetFieldValue;
 class ActorEventMover;

@@ -1,0 +1,72 @@
+#include "framework/events/steps/journal/log_steps.h"
+
+#include "framework/core/data/data_object.h"
+#include "framework/core/qarn.h"
+#include "framework/game/state/game_handler.h"
+#include "framework/journal/logs/log_handler.h"
+
+namespace QarnFramework::Events::Steps {
+
+QARN_CLASS(LogTextStep, InstantStep) {
+    QARN_STORED(completeLog, logText, log, showConsole);
+}
+
+QARN_CLASS(LearnLogTextStep, LogTextStep) {}
+
+QARN_CLASS(ForgetLogTextStep, LogTextStep) {
+    QARN_STORED(all);
+}
+
+QARN_CLASS(KnowsLogTextStep, ConditionStep) {
+    QARN_STORED(any, completeLog, logText, log);
+}
+
+namespace {
+
+/// Older data named the log text under "id" and the log under "id2".
+void UpgradeLogIDs(Ref<DataObject> data, int& logText, int& log) {
+    data->Get("id", logText);
+    data->Get("id2", log);
+}
+
+}  // namespace
+
+void LogTextStep::SetData(Ref<DataObject> data) {
+    InstantStep::SetData(data);
+    UpgradeLogIDs(data, logText, log);
+}
+
+void LearnLogTextStep::Apply(Ref<BaseEvent> /*event*/) {
+    auto logs = Qarn::Game()->Logs();
+    if (completeLog) {
+        logs->Learn(log, showConsole);
+    } else {
+        logs->LearnText(logText, showConsole);
+    }
+}
+
+void ForgetLogTextStep::Apply(Ref<BaseEvent> /*event*/) {
+    auto logs = Qarn::Game()->Logs();
+    if (all) {
+        logs->ForgetAllTexts();
+    } else if (completeLog) {
+        logs->Forget(log, showConsole);
+    } else {
+        logs->ForgetText(logText, showConsole);
+    }
+}
+
+void KnowsLogTextStep::SetData(Ref<DataObject> data) {
+    ConditionStep::SetData(data);
+    UpgradeLogIDs(data, logText, log);
+}
+
+bool KnowsLogTextStep::Holds(Ref<BaseEvent> /*event*/) {
+    auto logs = Qarn::Game()->Logs();
+    if (any) {
+        return logs->HasLogs();
+    }
+    return completeLog ? logs->Knows(log, /*complete=*/true) : logs->KnowsText(logText);
+}
+
+}  // namespace QarnFramework::Events::Steps
