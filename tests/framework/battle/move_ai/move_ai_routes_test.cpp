@@ -2,6 +2,12 @@
 #include "framework/battle/move_ai/move_ai_test.h"
 #include "framework/battle/move_ai/move_ai_zones.h"
 #include "framework/battle/move_ai/point_of_interest.h"
+#include "framework/core/data/data_file.h"
+#include "framework/core/data/data_object.h"
+#include "framework/core/data/event_asset.h"
+#include "framework/core/data/xml_writer.h"
+#include "framework/events/core/move_event.h"
+#include "framework/events/steps/movement/movement_steps.h"
 
 namespace QarnFramework {
 namespace {
@@ -82,6 +88,34 @@ TEST_F(MoveAIRoutesTest, WaypointsThatAreAllMissingLeaveTheRandomPatrolOn) {
         EXPECT_EQ(Distance(monster, {0, 0, 0}) > 0.5f, randomPatrol) << randomPatrol;
         RestartEngine();
     }
+}
+
+/// A move event, as the editor stores it, that puts the moving object at the place.
+Ref<QarnMoveEvent> PlacingEvent(Vector3 position) {
+    auto place = Make<Events::Steps::ChangePositionStep>();
+    place->position = Make<EventVector3>(position);
+    auto event = Make<MoveEvent>();
+    event->step = {place};
+    event->startIndex = 0;
+    auto file = Make<QarnDataFile>("event", /*encrypted=*/false);
+    file->SetXML(XMLWriter::Write(*event->GetData(), "event", file->LookUp().Get()));
+    auto asset = Make<QarnMoveEvent>();
+    asset->SetData(file);
+    return asset;
+}
+
+TEST_F(MoveAIRoutesTest, AnIdleCombatantRunsItsIdleMoveEvents) {
+    auto idler = Walker();
+    idler->useIdle = true;
+    auto behaviour = Make<IdleBehaviour>();
+    behaviour->eventAsset->Set(PlacingEvent({7, 0, 0}));
+    idler->idleBehaviour = {behaviour};
+    StartField({idler});
+    Hero(kAway);
+    auto monster = Monster({0, 0, 0});
+    Step(2);
+    EXPECT_EQ(PositionOf(monster), Vector3(7, 0, 0));
+    EXPECT_EQ(MoveAI(monster)->Mode(), MoveAIMode::Idle);
 }
 
 TEST_F(MoveAIRoutesTest, AnAllowingAreaHoldsAHunterInside) {
