@@ -2,8 +2,12 @@
 #include "framework/battle/ai/battle_ai_test.h"
 #include "framework/battle/ai/steps/grid_steps.h"
 #include "framework/battle/ai/steps/position_steps.h"
+#include "framework/battle/core/battle.h"
+#include "framework/battle/grid/battle_grid_component.h"
 #include "framework/combatants/group/formations_settings.h"
 #include "framework/combatants/group/group.h"
+#include "framework/combatants/scene/combatant_trigger.h"
+#include "support/test_log.h"
 
 namespace QarnFramework {
 namespace {
@@ -137,6 +141,39 @@ TEST_F(AIPositionStepsTest, MoveAIAndTriggerStepsFailWhereThereIsNothingToAsk) {
     auto inRange = Make<InUseRangeStep>();
     EXPECT_EQ(inRange->GetNextName(0), "In Range");
     EXPECT_EQ(inRange->GetNextName(1), "Out Of Range");
+}
+
+TEST_F(AIPositionStepsTest, OnAGridTriggersTellWhoIsInsideAndForHowLong) {
+    StartAround();
+    auto trigger = user->WorldObject()->AddComponent<CombatantTriggerComponent>();
+    trigger->SetOwner(user);
+    trigger->tags = {"aura"};
+    user->Object()->SearchCombatantTriggers();
+    trigger->AddCombatant(ahead);
+    trigger->AddCombatant(right);
+    auto grid = NewObject("Grid")->AddComponent<BattleGridComponent>();
+    Qarn::Battle()->SetGrid(grid);
+    TestLog::TakeWarnings();
+
+    auto inside = Make<InCombatantTriggerStep>();
+    EXPECT_EQ(Run(inside).second, (List<Ref<Combatant>>{ahead, right}));
+    inside->tags = {"smoke"};
+    EXPECT_EQ(Run(inside).first, 2) << "a trigger without the tags asked for does not count";
+    inside->tags = {"aura"};
+    inside->inTargetTrigger = true;
+    EXPECT_EQ(Run(inside).first, 2) << "nobody has the user in a trigger of theirs";
+
+    auto time = Make<CombatantTriggerTimeStep>();
+    time->check = Make<AIValueCheck>(0.0f);
+    time->check->type = ValueCheckType::IsGreater;
+    EXPECT_EQ(Run(time).first, 2) << "no time has passed inside";
+    time->check->type = ValueCheckType::IsEqual;
+    EXPECT_EQ(Run(time).second, (List<Ref<Combatant>>{ahead, right}));
+
+    auto has = Make<HasCombatantTriggerStep>();
+    has->targetType = BattleAITargetType::Self;
+    EXPECT_EQ(Run(has).second, List<Ref<Combatant>>{user});
+    Qarn::Battle()->SetGrid(nullptr);
 }
 
 TEST_F(AIPositionStepsTest, WithoutAGridOnlyTheFieldFormationStepsDoAnything) {
