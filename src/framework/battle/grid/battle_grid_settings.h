@@ -27,6 +27,19 @@ public:
     Ref<GridExamineSettings> examine = MakeDefault();
 
     bool IsSquare() const { return type == BattleGridType::Square; }
+    /// Flat-topped, shifting every other column.
+    bool IsVerticalHex() const;
+    /// Pointy-topped, shifting every other row.
+    bool IsHorizontalHex() const;
+    /// Width and height of one cell.
+    Vector2 CellSize() const;
+    /// The step between cell centres: from column to column, and from row to row.
+    Vector2 CellDistance() const;
+    /// The same with the extra spacing.
+    Vector2 CellOffset() const;
+    /// A point on the outline of the cell around `center`, toward the side or corner of that direction; a distance of 1
+    /// reaches the cell's edge.
+    Vector3 GetCorner(Vector3 center, int direction, float distanceToCenter);
     float CellRadius();
 
     // The one grid command that runs, who runs it, and the cell it chose last, which outlives it.

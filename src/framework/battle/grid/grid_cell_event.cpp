@@ -9,8 +9,16 @@ QARN_CLASS(GridCellEvent, BaseData) {
     QARN_STORED(type, startType, ability, animateAbility, combatantSetting, statusEffect, gameEvent);
 }
 
-QARN_CLASS(TemporaryGridCellEvent, GridCellEvent) {}
+QARN_CLASS(TemporaryGridCellEvent, GridCellEvent) {
+    QARN_HOLDS(cell);
+}
 
-QARN_CLASS(GridCellEventHandler, Managed) {}
+QARN_CLASS(GridCellEventCall, Managed) {
+    QARN_HOLDS(cell, settings);
+}
+
+QARN_CLASS(GridCellEventHandler, Managed) {
+    QARN_HOLDS(cellEvents, targets, finishedCallback);
+}
 
 }  // namespace QarnFramework

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "framework/battle/fwd.h"
 #include "framework/battle/grid/grid_enums.h"
 #include "framework/combatants/fwd.h"
 #include "framework/core/assets/asset_source.h"
@@ -25,7 +26,15 @@ public:
 
     void SetData(Ref<DataObject> data) override;
 
+    /// Whether a run for that occasion includes this event.
+    bool Matches(GridCellEventStartType kind) const;
+    /// Calls `finished` once when it is over, whatever happened.
     void StartEvent(Ref<BattleGridCellComponent> cell, const List<Ref<Combatant>>& targets, Notify finished);
+
+private:
+    void StartAbility(Ref<BattleGridCellComponent> cell, const List<Ref<Combatant>>& targets, Notify finished);
+    void CastStatusEffect(const List<Ref<Combatant>>& targets);
+    void StartGameEvent(const List<Ref<Combatant>>& targets, Notify finished);
 };
 
 /// A copy of a cell event that lasts for some turns or seconds, or until the battle ends.
@@ -37,14 +46,38 @@ public:
                            float removeAfter);
 
     const std::string& EventKey() const { return eventKey; }
+    EndAfter RemoveType() const { return removeType; }
+    float RemoveAfter() const { return removeAfter; }
+
+    /// Starts the countdown on that cell.
+    void AddedTo(Ref<BattleGridCellComponent> addedTo);
+    /// Stops the countdown.
+    void Clear();
+    void TimeCheck(float time);
+    void TurnCheck();
 
 private:
     std::string eventKey;
     EndAfter removeType = EndAfter::None;
     float removeAfter = -1;
+    Ref<BattleGridCellComponent> cell;
 };
 
-/// Collects the events that some cells have for one occasion, and runs them one after another.
+/// One event waiting to run on its cell.
+class GridCellEventCall : public Managed {
+    QARN_DECLARE(GridCellEventCall);
+
+public:
+    Ref<BattleGridCellComponent> cell;
+    Ref<GridCellEvent> settings;
+
+    GridCellEventCall(Ref<BattleGridCellComponent> cell, Ref<GridCellEvent> settings)
+        : cell(cell), settings(settings) {}
+
+    void Start(const List<Ref<Combatant>>& targets, Notify finished);
+};
+
+/// Collects the events that some cells have for one occasion, and runs them one after another on the same targets.
 class GridCellEventHandler : public Managed {
     QARN_DECLARE(GridCellEventHandler);
 
@@ -52,9 +85,18 @@ public:
     GridCellEventHandler(Ref<BattleGridCellComponent> cell, GridCellEventStartType startType);
     GridCellEventHandler(const List<Ref<BattleGridCellComponent>>& cells, GridCellEventStartType startType);
 
-    bool HasEvents();
+    bool HasEvents() const { return !cellEvents.IsEmpty(); }
+    /// Without events it never calls `finished`: ask `HasEvents` first.
     void Start(Ref<Combatant> target, Notify finished);
     void Start(const List<Ref<Combatant>>& targets, Notify finished);
+    void NextEvent();
+    void EventFinished();
+
+private:
+    int index = 0;
+    List<Ref<GridCellEventCall>> cellEvents;
+    List<Ref<Combatant>> targets;
+    Notify finishedCallback;
 };
 
 }  // namespace QarnFramework

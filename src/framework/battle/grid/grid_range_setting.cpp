@@ -10,11 +10,6 @@ QARN_CLASS(GridLineOfSight, BaseData) {
                 losEnemyCombatants, losEnemyIgnoreDistance, losCheckCellTypes);
 }
 
-QARN_CLASS(GridCellAreaSettings, BaseData) {
-    QARN_STORED_WITH(templateID, Id(QarnDataType::BattleRangeTemplate));
-    QARN_STORED(type, minDistance, maxDistance, gridRange);
-}
-
 QARN_CLASS(GridShapeCell, BaseData) {
     QARN_STORED(selected, coord);
 }

@@ -118,24 +118,4 @@ public:
                            GridCellCheck check, Consider isEnemy, Consider isDead, Consider inBattle);
 };
 
-/// An area of cells, given by distances, by a range template or by a shape of its own.
-class GridCellAreaSettings : public BaseData {
-    QARN_DECLARE(GridCellAreaSettings);
-
-public:
-    AIGridMoveRangeType type = AIGridMoveRangeType::Distance;
-    int minDistance = 0;
-    int maxDistance = 0;
-    int templateID = 0;
-    Ref<GridRangeSetting> gridRange;
-
-    void SetData(Ref<DataObject> data) override;
-
-    bool InLocalSpace();
-    void GetCells(Ref<Combatant> user, Ref<BattleGridCellComponent> origin, int direction, GridCellCheck check,
-                  bool allowSquareDiagonal, List<Ref<BattleGridCellComponent>>& list);
-    void GetCells(Ref<Combatant> user, int direction, GridCellCheck check, bool allowSquareDiagonal,
-                  List<Ref<BattleGridCellComponent>>& list);
-};
-
 }  // namespace QarnFramework
