@@ -1,6 +1,21 @@
 #include "framework/battle/grid/battle_grid_cell_type.h"
 
+#include "engine/gui/display_content.h"
+#include "engine/scene/transform.h"
+#include "engine/scene/world_object.h"
+#include "foundation/format.h"
+#include "foundation/text.h"
+#include "framework/battle/grid/battle_grid_cell_component.h"
+#include "framework/combatants/group/group.h"
+#include "framework/core/data/data_object.h"
 #include "framework/core/data_type.h"
+#include "framework/core/engine_wrapper.h"
+#include "framework/core/helpers/local_space.h"
+#include "framework/core/qarn.h"
+#include "framework/events/movers/color_fader.h"
+#include "framework/game/state/game_handler.h"
+#include "framework/settings/game_settings.h"
+#include "framework/values/variables/selected_data_helper.h"
 
 namespace QarnFramework {
 
@@ -36,5 +51,263 @@ QARN_CLASS(BattleGridCellType, BaseLanguageData) {
 }
 
 QARN_CLASS(BattleGridCellTypesSettings, LanguageRegistry<BattleGridCellType>) {}
+
+namespace {
+
+Ref<BattleGridCellType> RegisteredCellTypeAt(int index) {
+    return Qarn::BattleGridCellTypes()->Get(index);
+}
+
+/// Random types may draw each other; a project that makes them draw in a circle gets the last one drawn.
+constexpr int kMaxRandomCellTypeDepth = 32;
+int randomCellTypeDepth = 0;
+
+}  // namespace
+
+// Cell models
+
+void GridCellModel::SetData(Ref<DataObject> data) {
+    BaseData::SetData(data);
+    localPosition->Upgrade(data, "localPosition");
+    model->Upgrade(data, "model");
+}
+
+Ref<WorldObject> GridCellModel::CreateModelInstance(Ref<BattleGridCellComponent> cell, bool isHighlight) {
+    return CreateModelInstance(cell, AssetOf(model), isHighlight);
+}
+
+Ref<WorldObject> GridCellModel::CreateModelInstance(Ref<BattleGridCellComponent> cell, Ref<WorldObject> prefab,
+                                                    bool isHighlight) {
+    if (!cell || !prefab) {
+        return {};
+    }
+    const auto typeSettings = cell->Settings();
+    Vector3 position = positionOffset;
+    Vector3 rotation = rotationOffset;
+    if (isHighlight && typeSettings) {
+        position += typeSettings->highlightPositionOffset;
+        rotation += typeSettings->highlightRotationOffset;
+    }
+    if (useOriginalPosition && cell->IsPositionOffset() && typeSettings) {
+        position -= typeSettings->positionOffset;
+    }
+    const auto transform = cell->GetTransform();
+    auto instance = EngineWrapper::Instantiate(prefab, localPosition->GetOffsetPosition(transform, position),
+                                               transform->Rotation());
+    if (!instance) {
+        return instance;
+    }
+    instance->GetTransform()->SetParent(transform);
+    instance->GetTransform()->SetLocalEulerAngles(useModelRotation ? prefab->GetTransform()->EulerAngles() + rotation
+                                                                   : rotation);
+    if (setScale) {
+        instance->GetTransform()->SetLocalScale(scale);
+    }
+    if (autoAddBlinker) {
+        auto blinker = instance->AddComponent<TargetBlinker>();
+        blinker->OneTimeInit();
+        blinker->SetEnabled(false);
+    }
+    return instance;
+}
+
+// Single types
+
+void BattleGridCellTypeSingle::SetData(Ref<DataObject> data) {
+    BaseData::SetData(data);
+    localPosition->Upgrade(data, "localPosition");
+}
+
+Ref<WorldObject> BattleGridCellTypeSingle::CreateModelInstance(Ref<BattleGridCellComponent> cell) {
+    auto chosen = model;
+    if (!randomModel.IsEmpty()) {
+        const int index = EngineWrapper::Range(0, randomModel.Count() + 1);
+        if (index < randomModel.Count()) {
+            chosen = randomModel[index];
+        }
+    }
+    return chosen ? chosen->CreateModelInstance(cell, /*isHighlight=*/false) : Ref<WorldObject>();
+}
+
+Ref<GridCellTypeCost> BattleGridCellTypeSingle::GetCosts(int typeID) {
+    if (!costLookup) {
+        costLookup.emplace();
+        for (auto entry : cellTypeCost) {
+            if (!entry) {
+                continue;
+            }
+            for (int id : entry->cellTypeID) {
+                if (!costLookup->Contains(id)) {
+                    costLookup->Set(id, entry);
+                }
+            }
+        }
+    }
+    return costLookup->GetOr(typeID);
+}
+
+namespace {
+
+Ref<GridCellTypeCost> CellTypeCostsFrom(BattleGridCellTypeSingle& settings, Ref<BattleGridCellComponent> from) {
+    if (!from) {
+        return {};
+    }
+    const auto fromType = from->CellType();
+    return fromType ? settings.GetCosts(fromType->RealID()) : Ref<GridCellTypeCost>();
+}
+
+}  // namespace
+
+bool BattleGridCellTypeSingle::CanMoveFrom(Ref<BattleGridCellComponent> from) {
+    const auto entry = CellTypeCostsFrom(*this, from);
+    return !entry || !entry->blockMovement;
+}
+
+float BattleGridCellTypeSingle::CostOf(Ref<FloatValue> own, Ref<FloatValue> GridCellTypeCost::*entryCost,
+                                       Ref<Combatant> user, Ref<BattleGridCellComponent> cell,
+                                       Ref<BattleGridCellComponent> from) {
+    auto value = own;
+    if (const auto entry = CellTypeCostsFrom(*this, from)) {
+        value = (*entry).*entryCost;
+    }
+    if (!value) {
+        return 0;
+    }
+    Ref<SelectedDataHandler> selectedData;
+    if (cell && value->IsFormula()) {
+        selectedData = SelectedDataHelper::CreateSelectedData(SelectedDataHelper::Action, cell->Object());
+    }
+    return value->GetValue(user, user, {}, selectedData);
+}
+
+float BattleGridCellTypeSingle::GetMoveCost(Ref<Combatant> user, Ref<BattleGridCellComponent> cell,
+                                            Ref<BattleGridCellComponent> from) {
+    return CostOf(moveCost, &GridCellTypeCost::moveCost, user, cell, from);
+}
+
+float BattleGridCellTypeSingle::GetActionCost(Ref<Combatant> user, Ref<BattleGridCellComponent> cell,
+                                              Ref<BattleGridCellComponent> from) {
+    return CostOf(actionCost, &GridCellTypeCost::actionCost, user, cell, from);
+}
+
+// Random types
+
+Ref<BattleGridCellType> BattleGridCellTypeRandom::GetCellType() {
+    const float draw = Qarn::GameSettings()->GetRandom();
+    int chosen = fallbackCellType;
+    float sum = 0;
+    for (auto entry : randomCellType) {
+        if (!entry) {
+            continue;
+        }
+        if (sum <= draw && draw <= sum + entry->chance) {
+            chosen = entry->cellType;
+            break;
+        }
+        sum += entry->chance;
+    }
+    return RegisteredCellTypeAt(chosen)->GetCellType();
+}
+
+// Cell types
+
+void BattleGridCellType::SetData(Ref<DataObject> data) {
+    BaseLanguageData::SetData(data);
+    std::string name;
+    if (data->Get("name", name)) {
+        SetLanguageName(name);
+    }
+    if (!isRandomCellType && data->Contains<bool>("blocked")) {
+        singleCellType = Make<BattleGridCellTypeSingle>();
+        singleCellType->SetData(data);
+    }
+}
+
+Ref<BattleGridCellType> BattleGridCellType::GetCellType() {
+    if (!isRandomCellType || !randomCellType || randomCellTypeDepth >= kMaxRandomCellTypeDepth) {
+        return this;
+    }
+    ++randomCellTypeDepth;
+    auto drawn = randomCellType->GetCellType();
+    --randomCellTypeDepth;
+    return drawn;
+}
+
+Ref<WorldObject> BattleGridCellType::CreateModelInstance(Ref<BattleGridCellComponent> cell, bool isEditor) {
+    if (!isEditor) {
+        return isRandomCellType || !singleCellType ? Ref<WorldObject>() : singleCellType->CreateModelInstance(cell);
+    }
+    if (isRandomCellType) {
+        return randomCellType ? randomCellType->model->CreateModelInstance(cell, /*isHighlight=*/false)
+                              : Ref<WorldObject>();
+    }
+    if (const auto editor = AssetOf(singleCellType->editorModel)) {
+        return singleCellType->model->CreateModelInstance(cell, editor, /*isHighlight=*/false);
+    }
+    return singleCellType->model->CreateModelInstance(cell, /*isHighlight=*/false);
+}
+
+bool BattleGridCellType::CanMoveFrom(Ref<BattleGridCellComponent> from) {
+    return isRandomCellType || !singleCellType || singleCellType->CanMoveFrom(from);
+}
+
+std::string BattleGridCellType::ReplaceMoveCosts(std::string text, Ref<Combatant> user) {
+    const float cost =
+        isRandomCellType || !singleCellType ? 0.0f : singleCellType->GetMoveCost(user, /*cell=*/{}, /*from=*/{});
+    text = Text::Replace(std::move(text), "%2", FormatNumber(cost, "0.00"));
+    text = Text::Replace(std::move(text), "%1", FormatNumber(cost, "0.0"));
+    return Text::Replace(std::move(text), "%", FormatNumber(cost, "0"));
+}
+
+namespace {
+
+Ref<Combatant> CellTypeTextUser(Ref<Combatant> user) {
+    if (user) {
+        return user;
+    }
+    const auto group = Qarn::Game()->ActiveGroup();
+    return group ? group->Leader() : Ref<Combatant>();
+}
+
+}  // namespace
+
+std::string BattleGridCellType::GetName() {
+    return GetName(Ref<Combatant>());
+}
+
+std::string BattleGridCellType::GetShortName() {
+    return GetShortName(Ref<Combatant>());
+}
+
+std::string BattleGridCellType::GetDescription() {
+    return GetDescription(Ref<Combatant>());
+}
+
+Ref<DisplayContent> BattleGridCellType::GetContent() {
+    return GetContent(Ref<Combatant>());
+}
+
+std::string BattleGridCellType::GetName(Ref<Combatant> user) {
+    return ReplaceMoveCosts(BaseLanguageData::GetName(), CellTypeTextUser(user));
+}
+
+std::string BattleGridCellType::GetShortName(Ref<Combatant> user) {
+    return ReplaceMoveCosts(BaseLanguageData::GetShortName(), CellTypeTextUser(user));
+}
+
+std::string BattleGridCellType::GetDescription(Ref<Combatant> user) {
+    return ReplaceMoveCosts(BaseLanguageData::GetDescription(), CellTypeTextUser(user));
+}
+
+Ref<DisplayContent> BattleGridCellType::GetContent(Ref<Combatant> user) {
+    auto content = BaseLanguageData::GetContent()->Clone();
+    content->text = ReplaceMoveCosts(content->text, CellTypeTextUser(user));
+    content->tooltip = ReplaceMoveCosts(content->tooltip, CellTypeTextUser(user));
+    return content;
+}
+
+std::string BattleGridCellType::GetIconTextCode() {
+    return "#gridcell.icon" + std::to_string(RealID()) + "#";
+}
 
 }  // namespace QarnFramework

@@ -1,5 +1,23 @@
 #include "framework/battle/grid/battle_grid_component.h"
 
+#include "engine/scene/transform.h"
+#include "engine/scene/world_object.h"
+#include "framework/battle/arena/battle_component.h"
+#include "framework/battle/core/battle.h"
+#include "framework/battle/grid/battle_grid_cell_component.h"
+#include "framework/battle/grid/battle_grid_helper.h"
+#include "framework/battle/grid/battle_grid_highlight_settings.h"
+#include "framework/battle/grid/battle_grid_settings.h"
+#include "framework/battle/grid/grid_deployment_cell.h"
+#include "framework/battle/grid/line_grid_highlight.h"
+#include "framework/battle/systems/battle_system_settings.h"
+#include "framework/combatants/core/combatant.h"
+#include "framework/combatants/group/group.h"
+#include "framework/combatants/scene/combatant_object.h"
+#include "framework/core/data/data_object.h"
+#include "framework/core/engine_wrapper.h"
+#include "framework/core/qarn.h"
+
 namespace QarnFramework {
 
 QARN_CLASS(BattleGridCellRow, BaseData) {
@@ -13,6 +31,331 @@ QARN_CLASS(BattleGridComponent, Component) {
                 showEditorGrid, showEditorModels, showEditorUnselected, autoShowGrid, cellRow, connectionsInitialized,
                 noBlockedConnections);
     QARN_HOLDS(gridChangedHandler, cellLookup, deploymentCells, lineHighlight);
+}
+
+void BattleGridComponent::OnFirstFrame() {
+    CreateLookup();
+    if (autoShowGrid) {
+        ShowGridModels();
+    }
+}
+
+void BattleGridComponent::OnFrame() {
+    if (markFireChanged) {
+        FireGridChanged();
+    }
+}
+
+void BattleGridComponent::FireGridChanged() {
+    markFireChanged = false;
+    gridChangedHandler();
+}
+
+void BattleGridComponent::Init() {
+    CreateLookup();
+    if (const auto arena = Qarn::Battle()->BattleArena()) {
+        JoinDeploymentCombatants(arena->battleType);
+    }
+    if (!connectionsInitialized) {
+        InitConnections();
+    }
+}
+
+void BattleGridComponent::BattleEnd() {
+    for (auto cell : AllCells()) {
+        cell->ClearTemporaryCellEvents();
+    }
+}
+
+// Finding cells
+
+void BattleGridComponent::CreateLookup() {
+    if (cellLookup) {
+        return;
+    }
+    cellLookup.emplace();
+    for (auto cell : AllCells()) {
+        cellLookup->Set(cell->CubeCoord(), cell);
+    }
+}
+
+void BattleGridComponent::ClearLookup() {
+    cellLookup.reset();
+}
+
+List<Ref<BattleGridCellComponent>> BattleGridComponent::AllCells() {
+    List<Ref<BattleGridCellComponent>> list;
+    GetCells(list, {});
+    return list;
+}
+
+Ref<BattleGridCellComponent> BattleGridComponent::GetCell(CubeCoord coord) {
+    return cellLookup ? cellLookup->GetOr(coord) : Ref<BattleGridCellComponent>();
+}
+
+Ref<BattleGridCellComponent> BattleGridComponent::GetCell(int row, int column) {
+    if (row < 0 || column < 0 || row >= cellRow.Count() || !cellRow[row] || column >= cellRow[row]->cell.Count()) {
+        return {};
+    }
+    return cellRow[row]->cell[column];
+}
+
+void BattleGridComponent::GetCells(List<Ref<BattleGridCellComponent>>& list, GridCellCheck check) {
+    for (auto cells : cellRow) {
+        if (!cells) {
+            continue;
+        }
+        for (auto cell : cells->cell) {
+            if (cell && (check.IsEmpty() || check(cell))) {
+                list.Add(cell);
+            }
+        }
+    }
+}
+
+void BattleGridComponent::InitConnections() {
+    CreateLookup();
+    const bool square = Qarn::BattleSystem()->gridSettings->IsSquare();
+    for (auto cell : AllCells()) {
+        if (square) {
+            cell->InitConnectionsSquare();
+        } else {
+            cell->InitConnectionsHexagonal();
+        }
+    }
+    connectionsInitialized = true;
+}
+
+void BattleGridComponent::RemoveBlockedConnections() {
+    CreateLookup();
+    if (!connectionsInitialized) {
+        InitConnections();
+    }
+    for (auto cell : AllCells()) {
+        cell->RemoveBlockedConnections();
+    }
+}
+
+// The nearest cells
+
+bool BattleGridComponent::IsUsable(Ref<BattleGridCellComponent> cell) const {
+    return cell && cell->IsEnabled() && cell->Object() && cell->Object()->IsActiveInHierarchy();
+}
+
+Ref<BattleGridCellComponent> BattleGridComponent::NearestInWindow(Vector3 position, float maxDistance,
+                                                                  GridCellCheck check, int fromRow, int toRow,
+                                                                  int fromColumn, int toColumn) {
+    Ref<BattleGridCellComponent> best;
+    float bestDistance = Math::kInfinity;
+    for (int r = std::max(fromRow, 0); r <= toRow && r < cellRow.Count(); r++) {
+        if (!cellRow[r]) {
+            continue;
+        }
+        const auto& cells = cellRow[r]->cell;
+        for (int c = std::max(fromColumn, 0); c <= toColumn && c < cells.Count(); c++) {
+            auto cell = cells[c];
+            if (!IsUsable(cell) || (!check.IsEmpty() && !check(cell))) {
+                continue;
+            }
+            const float distance = Vector3::Distance(position, cell->GetTransform()->Position());
+            if (distance <= maxDistance && distance < bestDistance) {
+                best = cell;
+                bestDistance = distance;
+            }
+        }
+    }
+    return best;
+}
+
+Ref<BattleGridCellComponent> BattleGridComponent::NearestCell(Vector3 position, float maxDistance,
+                                                              GridCellCheck check) {
+    const int rowCount = cellRow.Count();
+    const int columnCount = cellRow[0] ? cellRow[0]->cell.Count() : 0;
+    int row = -1;
+    int column = -1;
+    int rowStep = rowCount / 2 - 1;
+    int columnStep = columnCount / 2 - 1;
+    BattleGridHelper::GetRoughArea(this, position, 0, 0, rowCount, columnCount, row, column, rowStep, columnStep);
+    Ref<BattleGridCellComponent> best;
+    if (row >= 1 && column >= 1) {
+        best = NearestInWindow(position, maxDistance, check, row - rowStep, row + rowStep - 1, column - columnStep,
+                               column + columnStep - 1);
+    }
+    if (!best) {
+        best = NearestInWindow(position, maxDistance, check, 0, std::numeric_limits<int>::max(), 0,
+                               std::numeric_limits<int>::max());
+    }
+    return best;
+}
+
+Ref<BattleGridCellComponent> BattleGridComponent::GetNearestCell(Vector3 position, float maxDistance,
+                                                                 GridCellCheck check) {
+    return cellRow.IsEmpty() ? Ref<BattleGridCellComponent>() : NearestCell(position, maxDistance, check);
+}
+
+Vector3 BattleGridComponent::CombatantPosition(Ref<Combatant> combatant) {
+    if (auto object = combatant->WorldObject()) {
+        return object->GetTransform()->Position();
+    }
+    if (auto spot = combatant->Object()->BattleSpot()) {
+        return spot->GetTransform()->Position();
+    }
+    return GetTransform()->Position();
+}
+
+Ref<BattleGridCellComponent> BattleGridComponent::GetNearestFreeCell(Ref<Combatant> combatant) {
+    if (!combatant || cellRow.IsEmpty()) {
+        return {};
+    }
+    GridCellCheck free =
+        Bind(this, [](Ref<BattleGridCellComponent> cell) { return !cell->IsBlocked() && cell->IsEmpty(); });
+    return NearestCell(CombatantPosition(combatant), Math::kInfinity, free);
+}
+
+Ref<BattleGridCellComponent> BattleGridComponent::NearestDeploymentCell(Ref<Combatant> combatant, Vector3 position,
+                                                                        int memberIndex, bool checkMemberIndex) {
+    Ref<BattleGridCellComponent> best;
+    float bestDistance = Math::kInfinity;
+    for (auto cell : *deploymentCells) {
+        if (!IsUsable(cell) || !cell->CanDeploy(combatant) ||
+            (checkMemberIndex && cell->Deployment()->preferredMemberIndex != memberIndex)) {
+            continue;
+        }
+        const float distance = Vector3::Distance(position, cell->GetTransform()->Position());
+        if (distance < bestDistance) {
+            best = cell;
+            bestDistance = distance;
+        }
+    }
+    return best;
+}
+
+Ref<BattleGridCellComponent> BattleGridComponent::GetNearestDeploymentCell(Ref<Combatant> combatant,
+                                                                           bool checkMemberIndex) {
+    if (!combatant || cellRow.IsEmpty()) {
+        return {};
+    }
+    FindDeploymentCells();
+    const auto position = CombatantPosition(combatant);
+    int memberIndex = -1;
+    if (checkMemberIndex) {
+        const auto group = combatant->Group();
+        memberIndex = group ? group->GetBattleMemberIndex(combatant) : -1;
+        if (auto cell = NearestDeploymentCell(combatant, position, memberIndex, /*checkMemberIndex=*/true)) {
+            return cell;
+        }
+    }
+    return NearestDeploymentCell(combatant, position, memberIndex, /*checkMemberIndex=*/false);
+}
+
+// Deployment
+
+void BattleGridComponent::FindDeploymentCells() {
+    if (deploymentCells) {
+        return;
+    }
+    deploymentCells.emplace();
+    GetCells(*deploymentCells, Bind(this, [](Ref<BattleGridCellComponent> cell) { return cell->IsDeployment(); }));
+}
+
+void BattleGridComponent::JoinDeploymentCombatants(BattleSystemType battleType) {
+    FindDeploymentCells();
+    for (auto cell : *deploymentCells) {
+        if (!IsUsable(cell) || cell->Deployment()->type != GridDeploymentType::Combatant) {
+            continue;
+        }
+        if (auto combatant = cell->Deployment()->GetDeploymentCombatant(battleType, cell)) {
+            cell->SetCombatant(combatant, /*isSizeCombatant=*/false);
+            Qarn::Battle()->Join(combatant);
+        }
+    }
+}
+
+// Models
+
+void BattleGridComponent::ShowGridModels() {
+    for (auto cell : AllCells()) {
+        cell->ShowModel();
+    }
+}
+
+void BattleGridComponent::HideGridModels() {
+    for (auto cell : AllCells()) {
+        cell->HideModel();
+    }
+}
+
+void BattleGridComponent::RemoveGridModels() {
+    for (auto cell : AllCells()) {
+        cell->DestroyModel();
+    }
+}
+
+void BattleGridComponent::RemoveGrid() {
+    for (auto cell : AllCells()) {
+        EngineWrapper::Destroy(cell->Object());
+    }
+    cellRow = {};
+    ClearLookup();
+}
+
+// Highlights
+
+void BattleGridComponent::SetHighlightsHiddenByUI(bool value) {
+    if (value == highlightsHiddenByUI) {
+        return;
+    }
+    highlightsHiddenByUI = value;
+    UpdateHighlightHideState();
+}
+
+void BattleGridComponent::UpdateHighlightHideState() {
+    const auto settings = Qarn::BattleSystem()->gridHighlights;
+    const bool hiddenBySystem = settings->HideGridHighlights();
+    for (auto cell : AllCells()) {
+        cell->HideHighlights(highlightsHiddenByUI, hiddenBySystem);
+    }
+    for (auto [type, line] : lineHighlight) {
+        line->SetHidden(hiddenBySystem || settings->IsHidden(type));
+    }
+}
+
+Ref<RuntimeLineGridHighlight> BattleGridComponent::LineHighlightOf(GridHighlightType type,
+                                                                   Ref<LineGridHighlight> settings) {
+    auto line = lineHighlight.GetOr(type);
+    if (!line) {
+        line = Make<RuntimeLineGridHighlight>(settings, type);
+        lineHighlight.Set(type, line);
+    }
+    return line;
+}
+
+Ref<RuntimeLineGridHighlight> BattleGridComponent::GetLineHighlight(GridHighlightType type) const {
+    return lineHighlight.GetOr(type);
+}
+
+void BattleGridComponent::LineHighlight(GridHighlightType type, Ref<LineGridHighlight> settings,
+                                        Ref<BattleGridCellComponent> cell) {
+    LineHighlightOf(type, settings)->Highlight(cell);
+}
+
+void BattleGridComponent::LineHighlight(GridHighlightType type, Ref<LineGridHighlight> settings,
+                                        const List<Ref<BattleGridCellComponent>>& cells) {
+    LineHighlightOf(type, settings)->Highlight(cells);
+}
+
+void BattleGridComponent::StopLineHighlight(GridHighlightType type, Ref<LineGridHighlight>,
+                                            Ref<BattleGridCellComponent> cell) {
+    if (auto line = lineHighlight.GetOr(type)) {
+        line->StopHighlight(cell);
+    }
+}
+
+void BattleGridComponent::StopLineHighlight(GridHighlightType type, Ref<LineGridHighlight>,
+                                            const List<Ref<BattleGridCellComponent>>& cells) {
+    if (auto line = lineHighlight.GetOr(type)) {
+        line->StopHighlight(cells);
+    }
 }
 
 }  // namespace QarnFramework

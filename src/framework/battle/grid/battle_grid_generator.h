@@ -1,6 +1,7 @@
 #pragma once
 
 #include "framework/battle/fwd.h"
+#include "framework/core/fwd.h"
 
 namespace QarnFramework {
 

@@ -1,5 +1,24 @@
 #include "framework/battle/grid/battle_grid_highlight_settings.h"
 
+#include "engine/scene/transform.h"
+#include "engine/scene/world_object.h"
+#include "framework/battle/core/battle.h"
+#include "framework/battle/grid/battle_grid_cell_component.h"
+#include "framework/battle/grid/battle_grid_cell_type.h"
+#include "framework/battle/grid/battle_grid_component.h"
+#include "framework/battle/grid/line_grid_highlight.h"
+#include "framework/battle/systems/battle_system_settings.h"
+#include "framework/battle/turns/combatant_battle.h"
+#include "framework/combatants/core/combatant.h"
+#include "framework/combatants/group/group.h"
+#include "framework/core/data/data_object.h"
+#include "framework/core/helpers/component_helper.h"
+#include "framework/core/qarn.h"
+#include "framework/events/movers/color_fader.h"
+#include "framework/game/state/game_handler.h"
+#include "framework/gui/boxes/fade_color_settings.h"
+#include "framework/gui/boxes/gui_handler.h"
+
 namespace QarnFramework {
 
 QARN_CLASS(BaseGridHighlight, BaseData) {
@@ -32,6 +51,612 @@ QARN_CLASS(BattleGridHighlightSettings, BaseData) {
                 selectingPriority, selectingCombatantActionSelection, selectingCombatantTargetSelection,
                 selectingCombatantTooltip, selectingPlayerHighlight, selectingAllyHighlight, selectingEnemyHighlight,
                 uiHidesGridFormation, gridFormationHighlight, gridFormationPositionHighlight, hideGridHighlights);
+}
+
+namespace {
+
+Ref<BattleGridHighlightSettings> HighlightLookSettings() {
+    return Qarn::BattleSystem()->gridHighlights;
+}
+
+bool HighlightObjectExists(Ref<WorldObject> object) {
+    return static_cast<bool>(object);
+}
+
+}  // namespace
+
+// One look
+
+bool BaseGridHighlight::DrawsLine() const {
+    return useLineRenderer && line && line->model && line->model->Get();
+}
+
+bool BaseGridHighlight::CellModelBlinks(Ref<BattleGridCellComponent> cell) const {
+    return HighlightObjectExists(cell->ModelInstance()) && !(useModel && replaceCellModel) &&
+           !(blinkHighlightModel && blinkOnlyModel);
+}
+
+void BaseGridHighlight::ShowModel(Ref<BattleGridCellComponent> cell, bool hideUnusedModels) {
+    auto cellModel = cell->ModelInstance();
+    if (replaceCellModel && cellModel) {
+        if (hideUnusedModels) {
+            ComponentHelper::SetVisible(cellModel, false);
+        } else {
+            cellModel->SetActive(false);
+        }
+    }
+    auto shown = cell->HighlightModelInstance();
+    if (!shown) {
+        cell->SetHighlightModelInstance(model->CreateModelInstance(cell, /*isHighlight=*/true));
+    } else if (hideUnusedModels) {
+        ComponentHelper::SetVisible(shown, true);
+    } else {
+        shown->SetActive(true);
+    }
+}
+
+void BaseGridHighlight::HideModel(Ref<BattleGridCellComponent> cell, bool hideUnusedModels) {
+    auto cellModel = cell->ModelInstance();
+    if (replaceCellModel && cellModel) {
+        if (hideUnusedModels) {
+            ComponentHelper::SetVisible(cellModel, true);
+        } else {
+            cellModel->SetActive(true);
+        }
+    }
+    if (auto shown = cell->HighlightModelInstance()) {
+        if (hideUnusedModels) {
+            ComponentHelper::SetVisible(shown, false);
+        } else {
+            shown->SetActive(false);
+        }
+    }
+}
+
+void BaseGridHighlight::StartBlink(Ref<WorldObject> object) {
+    auto blinker = object->GetComponent<TargetBlinker>();
+    if (!blinker) {
+        blinker = object->AddComponent<TargetBlinker>();
+        blinker->OneTimeInit();
+    }
+    blinker->SetLinkedTime(QARN_BIND(this, GetColorFade));
+    blinker->Blink(blink, blinkChildren);
+    if (!blink->fromCurrent) {
+        blinker->StoreCurrentColors();
+    }
+}
+
+void BaseGridHighlight::EndBlink(Ref<WorldObject> object) {
+    if (auto blinker = object->GetComponent<TargetBlinker>()) {
+        blinker->StopBlink();
+        blinker->SetLinkedTime({});
+        blinker->RestoreCurrentColors();
+    }
+}
+
+void BaseGridHighlight::Highlight(Ref<BattleGridCellComponent> cell) {
+    if (!cell) {
+        return;
+    }
+    const bool hideUnused = HighlightLookSettings()->hideUnusedModels;
+    if (useModel && model && model->model->Get()) {
+        ShowModel(cell, hideUnused);
+    }
+    if (useBlink && blink) {
+        if (CellModelBlinks(cell)) {
+            StartBlink(cell->ModelInstance());
+        }
+        if (blinkHighlightModel && cell->HighlightModelInstance()) {
+            StartBlink(cell->HighlightModelInstance());
+        }
+    }
+}
+
+void BaseGridHighlight::StopHighlight(Ref<BattleGridCellComponent> cell) {
+    if (!cell) {
+        return;
+    }
+    const bool hideUnused = HighlightLookSettings()->hideUnusedModels;
+    if (useModel && model && model->model->Get()) {
+        HideModel(cell, hideUnused);
+    }
+    if (useBlink && blink) {
+        if (CellModelBlinks(cell)) {
+            EndBlink(cell->ModelInstance());
+        }
+        if (blinkHighlightModel && cell->HighlightModelInstance()) {
+            EndBlink(cell->HighlightModelInstance());
+        }
+    }
+}
+
+void BaseGridHighlight::AddLineCell(Ref<BattleGridCellComponent> cell, GridHighlightType type) {
+    if (DrawsLine() && Qarn::Battle()->Grid()) {
+        Qarn::Battle()->Grid()->LineHighlight(type, line, cell);
+    }
+}
+
+void BaseGridHighlight::AddLineCells(const List<Ref<BattleGridCellComponent>>& cells, GridHighlightType type) {
+    if (DrawsLine() && Qarn::Battle()->Grid()) {
+        Qarn::Battle()->Grid()->LineHighlight(type, line, cells);
+    }
+}
+
+void BaseGridHighlight::RemoveLineCell(Ref<BattleGridCellComponent> cell, GridHighlightType type) {
+    if (DrawsLine() && Qarn::Battle()->Grid()) {
+        Qarn::Battle()->Grid()->StopLineHighlight(type, line, cell);
+    }
+}
+
+void BaseGridHighlight::RemoveLineCells(const List<Ref<BattleGridCellComponent>>& cells, GridHighlightType type) {
+    if (DrawsLine() && Qarn::Battle()->Grid()) {
+        Qarn::Battle()->Grid()->StopLineHighlight(type, line, cells);
+    }
+}
+
+void BaseGridHighlight::Tick(float time) {
+    if (!useBlink || !blink) {
+        return;
+    }
+    if (linkedTime >= blink->time) {
+        linkedTime = 0;
+        linkedReverting = !linkedReverting;
+    }
+    linkedTime += time;
+}
+
+void BaseGridHighlight::GetColorFade(float& time, bool& reverting) {
+    time = linkedTime;
+    reverting = linkedReverting;
+}
+
+// One kind's choice of look
+
+Ref<BaseGridHighlight> GridHighlight::HighlightSetting() {
+    if (ownHighlight) {
+        return highlight;
+    }
+    return HighlightLookSettings()->BaseHighlight(baseType);
+}
+
+Ref<BaseGridHighlight> GridHighlight::EnabledSetting() {
+    return enable ? HighlightSetting() : Ref<BaseGridHighlight>();
+}
+
+void GridHighlight::Highlight(Ref<BattleGridCellComponent> cell) {
+    if (auto look = EnabledSetting(); look && cell) {
+        look->Highlight(cell);
+    }
+}
+
+void GridHighlight::StopHighlight(Ref<BattleGridCellComponent> cell) {
+    if (auto look = EnabledSetting(); look && cell) {
+        look->StopHighlight(cell);
+    }
+}
+
+void GridHighlight::AddLineCell(Ref<BattleGridCellComponent> cell, GridHighlightType type) {
+    if (auto look = EnabledSetting()) {
+        look->AddLineCell(cell, type);
+    }
+}
+
+void GridHighlight::AddLineCells(const List<Ref<BattleGridCellComponent>>& cells, GridHighlightType type) {
+    if (auto look = EnabledSetting()) {
+        look->AddLineCells(cells, type);
+    }
+}
+
+void GridHighlight::RemoveLineCell(Ref<BattleGridCellComponent> cell, GridHighlightType type) {
+    if (auto look = EnabledSetting()) {
+        look->RemoveLineCell(cell, type);
+    }
+}
+
+void GridHighlight::RemoveLineCells(const List<Ref<BattleGridCellComponent>>& cells, GridHighlightType type) {
+    if (auto look = EnabledSetting()) {
+        look->RemoveLineCells(cells, type);
+    }
+}
+
+void GridHighlight::Tick(float time) {
+    if (enable && ownHighlight && highlight) {
+        highlight->Tick(time);
+    }
+}
+
+void GridHighlight::GetColorFade(float& time, bool& reverting) {
+    if (auto look = HighlightSetting()) {
+        look->GetColorFade(time, reverting);
+    }
+}
+
+// The settings
+
+void BattleGridHighlightSettings::SetData(Ref<DataObject> data) {
+    BaseData::SetData(data);
+    // Each kind's base look is the owner's to say, whatever the data holds.
+    using enum BaseGridHighlightType;
+    const std::pair<Ref<GridHighlight>*, BaseGridHighlightType> owned[] = {
+        {&placementHighlight, Area},
+        {&placementSelectionHighlight, Selection},
+        {&noPlacementSelectionHighlight, NoSelection},
+        {&moveRangeHighlight, Area},
+        {&moveRangeBlockedHighlight, Area},
+        {&moveRangePassableHighlight, Area},
+        {&moveSelectionHighlight, Selection},
+        {&noMoveSelectionHighlight, NoSelection},
+        {&movePathHighlight, Area},
+        {&availableTargetPlayerHighlight, Selection},
+        {&availableTargetAllyHighlight, Selection},
+        {&availableTargetEnemyHighlight, Selection},
+        {&targetCellSelectionHighlight, Selection},
+        {&noTargetCellSelectionHighlight, NoSelection},
+        {&orientationSelectionHighlight, Selection},
+        {&markedCellHighlight, Area},
+        {&useRangeHighlight, Area},
+        {&affectRangeHighlight, Area},
+        {&examineHighlight, Selection},
+        {&examineBlockedHighlight, Selection},
+        {&selectingPlayerHighlight, Selection},
+        {&selectingAllyHighlight, Selection},
+        {&selectingEnemyHighlight, Selection},
+        {&gridFormationHighlight, Area},
+        {&gridFormationPositionHighlight, Selection},
+    };
+    for (auto [field, base] : owned) {
+        if (*field) {
+            (*field)->baseType = base;
+        }
+    }
+}
+
+Ref<BaseGridHighlight> BattleGridHighlightSettings::BaseHighlight(BaseGridHighlightType type) {
+    switch (type) {
+        case BaseGridHighlightType::Area:
+            return areaHighlight;
+        case BaseGridHighlightType::Selection:
+            return selectionHighlight;
+        case BaseGridHighlightType::NoSelection:
+            return noSelectionHighlight;
+    }
+    return {};
+}
+
+Ref<GridHighlight> BattleGridHighlightSettings::GetHighlight(GridHighlightType type) {
+    using enum GridHighlightType;
+    switch (type) {
+        case None:
+            return {};
+        case Placement:
+            return placementHighlight;
+        case PlacementSelection:
+            return placementSelectionHighlight;
+        case NoPlacementSelection:
+            return noPlacementSelectionHighlight;
+        case PlacementSelectionPlayer:
+        case MoveSelectionPlayer:
+        case OrientationSelectionPlayer:
+        case TargetCellSelectionPlayer:
+        case ExamineSelectionPlayer:
+            return combatantSelectionPlayer;
+        case PlacementSelectionAlly:
+        case MoveSelectionAlly:
+        case OrientationSelectionAlly:
+        case TargetCellSelectionAlly:
+        case ExamineSelectionAlly:
+            return combatantSelectionAlly;
+        case PlacementSelectionEnemy:
+        case MoveSelectionEnemy:
+        case OrientationSelectionEnemy:
+        case TargetCellSelectionEnemy:
+        case ExamineSelectionEnemy:
+            return combatantSelectionEnemy;
+        case MoveRange:
+        case ExamineMoveRange:
+            return moveRangeHighlight;
+        case MoveRangeBlocked:
+        case ExamineMoveRangeBlocked:
+            return moveRangeBlockedHighlight;
+        case MoveRangePassable:
+        case ExamineMoveRangePassable:
+            return moveRangePassableHighlight;
+        case MoveSelection:
+            return moveSelectionHighlight;
+        case NoMoveSelection:
+            return noMoveSelectionHighlight;
+        case MovePath:
+            return movePathHighlight;
+        case OrientationSelection:
+            return orientationSelectionHighlight;
+        case MarkedCell:
+            return markedCellHighlight;
+        case UseRange:
+        case ExamineUseRange:
+            return useRangeHighlight;
+        case AffectRange:
+            return affectRangeHighlight;
+        case AvailableTargetPlayer:
+            return availableTargetPlayerHighlight;
+        case AvailableTargetAlly:
+            return availableTargetAllyHighlight;
+        case AvailableTargetEnemy:
+            return availableTargetEnemyHighlight;
+        case TargetCellSelection:
+            return targetCellSelectionHighlight;
+        case NoTargetCellSelection:
+            return noTargetCellSelectionHighlight;
+        case ExamineSelection:
+            return examineHighlight;
+        case ExamineSelectionBlocked:
+            return examineBlockedHighlight;
+        case SelectingPlayer:
+            return selectingPlayerHighlight;
+        case SelectingAlly:
+            return selectingAllyHighlight;
+        case SelectingEnemy:
+            return selectingEnemyHighlight;
+        case CellPlayer:
+            return combatantCellPlayer;
+        case CellPlayerTurnEnded:
+            return combatantCellPlayerTurnEnded;
+        case CellAlly:
+            return combatantCellAlly;
+        case CellAllyTurnEnded:
+            return combatantCellAllyTurnEnded;
+        case CellEnemy:
+            return combatantCellEnemy;
+        case CellEnemyTurnEnded:
+            return combatantCellEnemyTurnEnded;
+        case GridFormation:
+            return gridFormationHighlight;
+        case GridFormationPosition:
+            return gridFormationPositionHighlight;
+    }
+    return {};
+}
+
+bool BattleGridHighlightSettings::IsEnabled(GridHighlightType type) {
+    const auto highlight = GetHighlight(type);
+    return highlight && highlight->enable;
+}
+
+bool BattleGridHighlightSettings::IsCombatantSelectionHighlight(GridHighlightType type) {
+    using enum GridHighlightType;
+    switch (type) {
+        case PlacementSelectionPlayer:
+        case PlacementSelectionAlly:
+        case PlacementSelectionEnemy:
+        case MoveSelectionPlayer:
+        case MoveSelectionAlly:
+        case MoveSelectionEnemy:
+        case OrientationSelectionPlayer:
+        case OrientationSelectionAlly:
+        case OrientationSelectionEnemy:
+        case TargetCellSelectionPlayer:
+        case TargetCellSelectionAlly:
+        case TargetCellSelectionEnemy:
+        case ExamineSelectionPlayer:
+        case ExamineSelectionAlly:
+        case ExamineSelectionEnemy:
+            return true;
+        default:
+            return false;
+    }
+}
+
+bool BattleGridHighlightSettings::UIHides(GridHighlightType type) {
+    if (IsCombatantSelectionHighlight(type)) {
+        return uiHidesCombatantSelections;
+    }
+    using enum GridHighlightType;
+    switch (type) {
+        case Placement:
+        case PlacementSelection:
+        case NoPlacementSelection:
+            return uiHidesPlacement;
+        case MoveRange:
+        case MoveRangeBlocked:
+        case MoveRangePassable:
+        case MoveSelection:
+        case NoMoveSelection:
+        case MovePath:
+            return uiHidesMoveCommand;
+        case OrientationSelection:
+            return uiHidesOrientation;
+        case MarkedCell:
+            return uiHidesMarkedCell;
+        case UseRange:
+            return uiHidesUseRange;
+        case AffectRange:
+            return uiHidesAffectRange;
+        case AvailableTargetPlayer:
+        case AvailableTargetAlly:
+        case AvailableTargetEnemy:
+            return uiHidesAvailableTarget;
+        case TargetCellSelection:
+        case NoTargetCellSelection:
+            return uiHidesTargetCell;
+        case ExamineSelection:
+        case ExamineSelectionBlocked:
+        case ExamineMoveRange:
+        case ExamineMoveRangeBlocked:
+        case ExamineMoveRangePassable:
+        case ExamineUseRange:
+            return uiHidesExamine;
+        case SelectingPlayer:
+        case SelectingAlly:
+        case SelectingEnemy:
+            return uiHidesSelectingCombatant;
+        case CellPlayer:
+        case CellAlly:
+        case CellEnemy:
+            return uiHidesCombatantCells;
+        case GridFormation:
+        case GridFormationPosition:
+            return uiHidesGridFormation;
+        default:
+            return false;
+    }
+}
+
+bool BattleGridHighlightSettings::IsHidden(GridHighlightType type) {
+    return Qarn::GUI()->IsCursorOver() && UIHides(type);
+}
+
+bool BattleGridHighlightSettings::AnyUIHides() const {
+    return uiHidesCombatantCells || uiHidesCombatantSelections || uiHidesPlacement || uiHidesMoveCommand ||
+           uiHidesAvailableTarget || uiHidesTargetCell || uiHidesOrientation || uiHidesMarkedCell || uiHidesUseRange ||
+           uiHidesAffectRange || uiHidesExamine || uiHidesSelectingCombatant || uiHidesGridFormation;
+}
+
+namespace {
+
+enum class CellHighlightSide { Player, Ally, Enemy };
+
+CellHighlightSide CellHighlightSideOf(Ref<Combatant> combatant) {
+    if (combatant->IsPlayerControlled()) {
+        return CellHighlightSide::Player;
+    }
+    const auto group = Qarn::Game()->ActiveGroup();
+    const auto leader = group ? group->Leader() : Ref<Combatant>();
+    return leader && combatant->IsEnemy(leader) ? CellHighlightSide::Enemy : CellHighlightSide::Ally;
+}
+
+GridHighlightType HighlightKindForSide(CellHighlightSide side, GridHighlightType player, GridHighlightType ally,
+                                       GridHighlightType enemy) {
+    switch (side) {
+        case CellHighlightSide::Player:
+            return player;
+        case CellHighlightSide::Ally:
+            return ally;
+        case CellHighlightSide::Enemy:
+            return enemy;
+    }
+    return player;
+}
+
+}  // namespace
+
+GridHighlightType BattleGridHighlightSettings::GetSelectionHighlight(GridHighlightType type,
+                                                                     Ref<BattleGridCellComponent> cell) {
+    if (!useCombatantSelections || !cell || !cell->Combatant()) {
+        return type;
+    }
+    const auto side = CellHighlightSideOf(cell->Combatant());
+    const auto sideHighlight =
+        HighlightKindForSide(side, GridHighlightType::PlacementSelectionPlayer,
+                             GridHighlightType::PlacementSelectionAlly, GridHighlightType::PlacementSelectionEnemy);
+    if (!IsEnabled(sideHighlight)) {
+        return type;
+    }
+    using enum GridHighlightType;
+    switch (type) {
+        case PlacementSelection:
+        case NoPlacementSelection:
+            return sideHighlight;
+        case MoveSelection:
+        case NoMoveSelection:
+            return HighlightKindForSide(side, MoveSelectionPlayer, MoveSelectionAlly, MoveSelectionEnemy);
+        case OrientationSelection:
+            return HighlightKindForSide(side, OrientationSelectionPlayer, OrientationSelectionAlly,
+                                        OrientationSelectionEnemy);
+        case TargetCellSelection:
+        case NoTargetCellSelection:
+            return HighlightKindForSide(side, TargetCellSelectionPlayer, TargetCellSelectionAlly,
+                                        TargetCellSelectionEnemy);
+        case ExamineSelection:
+        case ExamineSelectionBlocked:
+            return HighlightKindForSide(side, ExamineSelectionPlayer, ExamineSelectionAlly, ExamineSelectionEnemy);
+        default:
+            return type;
+    }
+}
+
+GridHighlightType BattleGridHighlightSettings::GetCombatantCellHighlight(Ref<Combatant> combatant) {
+    if (!combatant || !useCombatantCells) {
+        return GridHighlightType::None;
+    }
+    using enum GridHighlightType;
+    const auto side = CellHighlightSideOf(combatant);
+    if (combatant->Battle()->TurnState() == CombatantTurnState::AfterTurn && useTurnEndedCombatantCells) {
+        const auto ended = HighlightKindForSide(side, CellPlayerTurnEnded, CellAllyTurnEnded, CellEnemyTurnEnded);
+        if (IsEnabled(ended)) {
+            return ended;
+        }
+    }
+    const auto cell = HighlightKindForSide(side, CellPlayer, CellAlly, CellEnemy);
+    return IsEnabled(cell) ? cell : None;
+}
+
+void BattleGridHighlightSettings::Tick() {
+    const float time = Qarn::Game()->DeltaTime();
+    areaHighlight->Tick(time);
+    selectionHighlight->Tick(time);
+    noSelectionHighlight->Tick(time);
+    const Ref<GridHighlight> kinds[] = {
+        placementHighlight,
+        placementSelectionHighlight,
+        noPlacementSelectionHighlight,
+        moveRangeHighlight,
+        moveRangeBlockedHighlight,
+        moveRangePassableHighlight,
+        moveSelectionHighlight,
+        noMoveSelectionHighlight,
+        movePathHighlight,
+        targetCellSelectionHighlight,
+        noTargetCellSelectionHighlight,
+        orientationSelectionHighlight,
+        markedCellHighlight,
+        useRangeHighlight,
+        affectRangeHighlight,
+        examineHighlight,
+        examineBlockedHighlight,
+        availableTargetPlayerHighlight,
+        availableTargetAllyHighlight,
+        availableTargetEnemyHighlight,
+        selectingPlayerHighlight,
+        selectingAllyHighlight,
+        selectingEnemyHighlight,
+        gridFormationHighlight,
+        gridFormationPositionHighlight,
+    };
+    for (const auto& kind : kinds) {
+        if (kind) {
+            kind->Tick(time);
+        }
+    }
+    auto tickAll = [time](std::initializer_list<Ref<GridHighlight>> highlights) {
+        for (const auto& highlight : highlights) {
+            if (highlight) {
+                highlight->Tick(time);
+            }
+        }
+    };
+    if (useCombatantCells) {
+        tickAll({combatantCellPlayer, combatantCellAlly, combatantCellEnemy});
+        if (useTurnEndedCombatantCells) {
+            tickAll({combatantCellPlayerTurnEnded, combatantCellAllyTurnEnded, combatantCellEnemyTurnEnded});
+        }
+    }
+    if (useCombatantSelections) {
+        tickAll({combatantSelectionPlayer, combatantSelectionAlly, combatantSelectionEnemy});
+    }
+    if (AnyUIHides()) {
+        if (auto grid = Qarn::Battle()->Grid()) {
+            grid->SetHighlightsHiddenByUI(Qarn::GUI()->IsCursorOver());
+        }
+    }
+}
+
+void BattleGridHighlightSettings::SetHideGridHighlights(bool value) {
+    if (value == hideGridHighlights) {
+        return;
+    }
+    hideGridHighlights = value;
+    if (auto grid = Qarn::Battle()->Grid()) {
+        grid->UpdateHighlightHideState();
+    }
 }
 
 }  // namespace QarnFramework

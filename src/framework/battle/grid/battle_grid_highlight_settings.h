@@ -174,6 +174,8 @@ public:
 
     void SetData(Ref<DataObject> data) override;
 
+    /// One of the fifteen kinds that a selection takes on a combatant's cell.
+    static bool IsCombatantSelectionHighlight(GridHighlightType type);
     Ref<GridHighlight> GetHighlight(GridHighlightType type);
     Ref<BaseGridHighlight> BaseHighlight(BaseGridHighlightType type);
     bool IsEnabled(GridHighlightType type);

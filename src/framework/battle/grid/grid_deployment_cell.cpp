@@ -1,6 +1,19 @@
 #include "framework/battle/grid/grid_deployment_cell.h"
 
+#include "engine/scene/transform.h"
+#include "engine/scene/world_object.h"
+#include "framework/battle/grid/battle_grid_cell_component.h"
+#include "framework/combatants/core/combatant.h"
+#include "framework/combatants/core/combatant_init.h"
+#include "framework/combatants/group/group.h"
+#include "framework/core/access/access_handler.h"
+#include "framework/core/access/combatant_access_handler.h"
+#include "framework/core/data/data_file.h"
+#include "framework/core/data/data_object.h"
 #include "framework/core/data_type.h"
+#include "framework/core/qarn.h"
+#include "framework/game/state/game_handler.h"
+#include "framework/values/requirements/simple_combatant_requirement.h"
 
 namespace QarnFramework {
 
@@ -8,6 +21,74 @@ QARN_CLASS(GridDeploymentCell, BaseData) {
     QARN_STORED_WITH(factionID, Id(QarnDataType::Faction));
     QARN_STORED(type, combatant, preferredMemberIndex, useRequirements, requirement, serialize_combatant,
                 serialize_requirement);
+}
+
+// A scene keeps the two records as data files of their own.
+
+void GridDeploymentCell::OnBeforeStore() {
+    if (type == GridDeploymentType::Combatant && combatant) {
+        serialize_combatant = combatant->GetData()->GetDataFile("combatant", /*encrypt=*/false);
+    }
+    if (useRequirements && requirement) {
+        serialize_requirement = requirement->GetData()->GetDataFile("requirement", /*encrypt=*/false);
+    }
+}
+
+void GridDeploymentCell::OnLoaded() {
+    combatant = {};
+    if (type == GridDeploymentType::Combatant) {
+        combatant = Make<CombatantInit>();
+        if (serialize_combatant) {
+            combatant->SetData(serialize_combatant->ToDataObject());
+        }
+    }
+    requirement = {};
+    if (useRequirements) {
+        requirement = Make<SimpleCombatantRequirement>();
+        if (serialize_requirement) {
+            requirement->SetData(serialize_requirement->ToDataObject());
+        }
+    }
+    serialize_combatant = {};
+    serialize_requirement = {};
+}
+
+bool GridDeploymentCell::CanDeploy(Ref<Combatant> candidate) {
+    if (!candidate || (useRequirements && requirement && !requirement->Check(candidate))) {
+        return false;
+    }
+    switch (type) {
+        case GridDeploymentType::Player:
+            return candidate->IsPlayerControlled();
+        case GridDeploymentType::Ally:
+        case GridDeploymentType::Enemy: {
+            const auto group = Qarn::Game()->ActiveGroup();
+            const auto leader = group ? group->Leader() : Ref<Combatant>();
+            const bool enemy = leader && candidate->Group() && candidate->Group()->IsEnemy(leader);
+            return type == GridDeploymentType::Enemy ? enemy : !enemy;
+        }
+        case GridDeploymentType::All:
+            return true;
+        case GridDeploymentType::Faction:
+            return candidate->Group() && candidate->Group()->FactionID() == factionID;
+        default:
+            return false;
+    }
+}
+
+Ref<Combatant> GridDeploymentCell::GetDeploymentCombatant(BattleSystemType battleType,
+                                                          Ref<BattleGridCellComponent> cell) {
+    if (type != GridDeploymentType::Combatant || !combatant || !cell ||
+        !Qarn::Access()->Combatant()->HasSpawnCreationAuthority()) {
+        return {};
+    }
+    auto group = Make<Group>(factionID);
+    group->SetBattleType(battleType);
+    auto created = combatant->Create(group, /*allowLevelZone=*/true, cell->GetTransform()->Position());
+    if (created && useRequirements && requirement && !requirement->Check(created)) {
+        return {};
+    }
+    return created;
 }
 
 }  // namespace QarnFramework

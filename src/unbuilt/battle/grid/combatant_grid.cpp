@@ -156,3 +156,25 @@ auto QarnFramework::CombatantGrid::IsOnCellType(Foundation::List<int> const& a0)
     return Unbuilt::Result<decltype(std::declval<QarnFramework::CombatantGrid&>().IsOnCellType(
         std::declval<Foundation::List<int> const&>()))>("CombatantGrid.IsOnCellType");
 }
+
+auto QarnFramework::CombatantGrid::AddGuestCell(Foundation::Ref<QarnFramework::BattleGridCellComponent> a0)
+    -> decltype(std::declval<QarnFramework::CombatantGrid&>().AddGuestCell(
+        std::declval<Foundation::Ref<QarnFramework::BattleGridCellComponent>>())) {
+    return Unbuilt::Result<decltype(std::declval<QarnFramework::CombatantGrid&>().AddGuestCell(
+        std::declval<Foundation::Ref<QarnFramework::BattleGridCellComponent>>()))>("CombatantGrid.AddGuestCell");
+}
+
+auto QarnFramework::CombatantGrid::CanPlaceOn(Foundation::Ref<QarnFramework::BattleGridCellComponent> a0, int a1)
+    -> decltype(std::declval<QarnFramework::CombatantGrid&>().CanPlaceOn(
+        std::declval<Foundation::Ref<QarnFramework::BattleGridCellComponent>>(), std::declval<int>())) {
+    return Unbuilt::Result<decltype(std::declval<QarnFramework::CombatantGrid&>().CanPlaceOn(
+        std::declval<Foundation::Ref<QarnFramework::BattleGridCellComponent>>(), std::declval<int>()))>(
+        "CombatantGrid.CanPlaceOn");
+}
+
+auto QarnFramework::CombatantGrid::RemoveGuestCell(Foundation::Ref<QarnFramework::BattleGridCellComponent> a0)
+    -> decltype(std::declval<QarnFramework::CombatantGrid&>().RemoveGuestCell(
+        std::declval<Foundation::Ref<QarnFramework::BattleGridCellComponent>>())) {
+    return Unbuilt::Result<decltype(std::declval<QarnFramework::CombatantGrid&>().RemoveGuestCell(
+        std::declval<Foundation::Ref<QarnFramework::BattleGridCellComponent>>()))>("CombatantGrid.RemoveGuestCell");
+}

@@ -88,3 +88,17 @@ auto QarnFramework::GridShapeMask::Create(int a0)
     return Unbuilt::Result<decltype(std::declval<QarnFramework::GridShapeMask&>().Create(std::declval<int>()))>(
         "GridShapeMask.Create");
 }
+
+auto QarnFramework::GridRangeSetting::CheckSizeCells(
+    Foundation::Ref<QarnFramework::Combatant> a0, Foundation::Ref<QarnFramework::BattleGridCellComponent> a1, int a2,
+    Foundation::Callback<bool(Foundation::Ref<QarnFramework::BattleGridCellComponent>)> a3)
+    -> decltype(std::declval<QarnFramework::GridRangeSetting&>().CheckSizeCells(
+        std::declval<Foundation::Ref<QarnFramework::Combatant>>(),
+        std::declval<Foundation::Ref<QarnFramework::BattleGridCellComponent>>(), std::declval<int>(),
+        std::declval<Foundation::Callback<bool(Foundation::Ref<QarnFramework::BattleGridCellComponent>)>>())) {
+    return Unbuilt::Result<decltype(std::declval<QarnFramework::GridRangeSetting&>().CheckSizeCells(
+        std::declval<Foundation::Ref<QarnFramework::Combatant>>(),
+        std::declval<Foundation::Ref<QarnFramework::BattleGridCellComponent>>(), std::declval<int>(),
+        std::declval<Foundation::Callback<bool(Foundation::Ref<QarnFramework::BattleGridCellComponent>)>>()))>(
+        "GridRangeSetting.CheckSizeCells");
+}

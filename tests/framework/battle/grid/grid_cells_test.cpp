@@ -1,0 +1,188 @@
+#include "framework/battle/grid/grid_cell_event.h"
+#include "framework/battle/grid/grid_test.h"
+#include "framework/core/helpers/local_space.h"
+#include "framework/settings/game_settings.h"
+#include "support/near.h"
+
+namespace QarnFramework {
+
+using GridCellsTest = GridTest;
+
+TEST_F(GridCellsTest, BlockedPassableAndDiagonalRulesComeFromTheTypeUnlessTheCellHasItsOwn) {
+    auto grid = NewGrid(1, 1);
+    auto cell = grid->GetCell(0, 0);
+    struct Case {
+        int type;
+        bool own, blocked, passable, diagonal;
+    };
+    for (auto [type, own, blocked, passable, diagonal] :
+         {Case{kPlain, false, false, true, false}, Case{kWall, false, true, false, true},
+          Case{kLedge, false, true, true, true}, Case{kLedge, true, false, true, false}}) {
+        cell->cellTypeID = type;
+        cell->ownBlockedSettings = own;
+        cell->ClearSettings();
+        EXPECT_EQ(cell->IsBlocked(), blocked) << type << own;
+        EXPECT_EQ(cell->IsPassable(), passable) << type << own;
+        EXPECT_EQ(cell->BlockDiagonalMove(), diagonal) << type << own;
+    }
+}
+
+TEST_F(GridCellsTest, ARandomTypeIsDrawnOnceAndBothBoundsOfAChanceCount) {
+    auto random = Make<BattleGridCellType>();
+    random->isRandomCellType = true;
+    random->randomCellType = Make<BattleGridCellTypeRandom>();
+    random->randomCellType->fallbackCellType = kLedge;
+    for (auto [type, chance] : {std::pair{kWall, 30.0f}, std::pair{kMarsh, 70.0f}}) {
+        auto entry = Make<GridCellTypeChance>();
+        entry->cellType = type;
+        entry->chance = chance;
+        random->randomCellType->randomCellType.Add(entry);
+    }
+    Qarn::BattleGridCellTypes()->data.Add(random);
+    const int randomID = Qarn::BattleGridCellTypes()->data.Count() - 1;
+    auto game = Qarn::GameSettings();
+    struct Case {
+        float draw;
+        int drawn;
+    };
+    for (auto [draw, drawn] : {Case{0, kWall}, Case{30, kWall}, Case{30.5f, kMarsh}, Case{100, kMarsh}}) {
+        game->minRandomRange = draw;
+        game->maxRandomRange = draw;
+        EXPECT_EQ(random->GetCellType(), CellTypeOf(drawn)) << draw;
+    }
+    game->minRandomRange = 101;
+    game->maxRandomRange = 101;
+    EXPECT_EQ(random->GetCellType(), CellTypeOf(kLedge)) << "past every chance: the fallback";
+
+    auto cell = NewGrid(1, 1)->GetCell(0, 0);
+    cell->cellTypeID = randomID;
+    cell->ClearSettings();
+    game->minRandomRange = 10;
+    game->maxRandomRange = 10;
+    EXPECT_EQ(cell->CellType(), CellTypeOf(kWall));
+    game->minRandomRange = 50;
+    game->maxRandomRange = 50;
+    EXPECT_EQ(cell->CellType(), CellTypeOf(kWall)) << "drawn once";
+    cell->ClearSettings();
+    EXPECT_EQ(cell->CellType(), CellTypeOf(kMarsh)) << "drawn again after the settings were cleared";
+}
+
+TEST_F(GridCellsTest, MoveCostsComeFromTheEntryForTheTypeMovedFrom) {
+    auto grid = NewGrid(1, 2);
+    auto from = grid->GetCell(0, 0);
+    from->cellTypeID = kLedge;
+    from->ClearSettings();
+    auto marsh = CellTypeOf(kMarsh)->singleCellType;
+    auto entry = Make<GridCellTypeCost>();
+    entry->cellTypeID = {kLedge};
+    entry->moveCost = Make<FloatValue>(5.0f);
+    entry->actionCost = Make<FloatValue>(1.0f);
+    entry->blockMovement = true;
+    marsh->cellTypeCost.Add(entry);
+    auto plainCell = grid->GetCell(0, 1);
+    EXPECT_FLOAT_EQ(marsh->GetMoveCost(heroes[0], plainCell, from), 5);
+    EXPECT_FLOAT_EQ(marsh->GetActionCost(heroes[0], plainCell, from), 1);
+    EXPECT_FLOAT_EQ(marsh->GetMoveCost(heroes[0], plainCell, {}), 2) << "without a cell moved from: its own cost";
+    EXPECT_FLOAT_EQ(marsh->GetActionCost(heroes[0], plainCell, {}), 0);
+    EXPECT_FALSE(marsh->CanMoveFrom(from));
+    EXPECT_TRUE(marsh->CanMoveFrom(plainCell));
+    EXPECT_TRUE(marsh->CanMoveFrom({}));
+}
+
+TEST_F(GridCellsTest, MoveCostsFillTheTextsOfACellType) {
+    struct Case {
+        float cost;
+        std::string text, filled;
+    };
+    for (const auto& [cost, text, filled] :
+         {Case{2, "costs %", "costs 2"}, Case{2, "%2", "2.00"}, Case{1.5f, "%1 (%2)", "1.5 (1.50)"}}) {
+        CellTypeOf(kMarsh)->singleCellType->moveCost = Make<FloatValue>(cost);
+        EXPECT_EQ(CellTypeOf(kMarsh)->ReplaceMoveCosts(text, heroes[0]), filled);
+    }
+    CellTypeOf(kMarsh)->SetLanguageName("Marsh %1");
+    EXPECT_EQ(CellTypeOf(kMarsh)->GetName(), "Marsh 1.5") << "for the leader of the player's group";
+    EXPECT_EQ(CellTypeOf(kMarsh)->GetIconTextCode(), "#gridcell.icon2#");
+}
+
+TEST_F(GridCellsTest, ATypeThatMovesItsCellsMovesThemOnceAndBackBeforeTheNextResolution) {
+    auto cell = NewGrid(1, 1)->GetCell(0, 0);
+    auto marsh = CellTypeOf(kMarsh)->singleCellType;
+    marsh->usePositionOffset = true;
+    marsh->positionOffset = {0, -0.5f, 0};
+    marsh->localPosition->localSpace = false;
+    cell->cellTypeID = kMarsh;
+    cell->ClearSettings();
+    cell->CellType();
+    cell->CellType();
+    EXPECT_TRUE(IsNear(PositionOf(cell), {0, -0.5f, 0}));
+    EXPECT_TRUE(cell->IsPositionOffset());
+    cell->ClearSettings();
+    cell->cellTypeID = kPlain;
+    cell->CellType();
+    EXPECT_TRUE(IsNear(PositionOf(cell), {0, 0, 0}));
+    EXPECT_FALSE(cell->IsPositionOffset());
+}
+
+TEST_F(GridCellsTest, ACellKeepsItsEventsInOrderWhenItIsStoredAndLoaded) {
+    auto model = WorldObject::CreateModel("Cell");
+    auto cell = model->AddComponent<BattleGridCellComponent>();
+    for (auto kind : {GridCellEventStartType::StartTurn, GridCellEventStartType::MoveTo}) {
+        auto event = Make<GridCellEvent>();
+        event->type = GridCellEventType::StatusEffect;
+        event->startType = kind;
+        cell->cellEvent.Add(event);
+    }
+    auto copy = Engine::Instantiate(model)->GetComponent<BattleGridCellComponent>();
+    ASSERT_EQ(copy->cellEvent.Count(), 2);
+    EXPECT_NE(copy->cellEvent[0], cell->cellEvent[0]);
+    EXPECT_EQ(copy->cellEvent[0]->startType, GridCellEventStartType::StartTurn);
+    EXPECT_EQ(copy->cellEvent[1]->startType, GridCellEventStartType::MoveTo);
+    EXPECT_EQ(copy->cellEvent[1]->type, GridCellEventType::StatusEffect);
+    EXPECT_TRUE(copy->serialize_cellEvent.IsNull());
+}
+
+TEST_F(GridCellsTest, HiddenModelsStayHiddenAndRemovedOnesAreMadeAnew) {
+    auto look = WorldObject::CreateModel("Tile");
+    CellTypeOf(kPlain)->singleCellType->model->model->Set(look);
+    auto grid = NewGrid(2, 2);
+    grid->ShowGridModels();
+    auto first = grid->GetCell(1, 1)->ModelInstance();
+    ASSERT_TRUE(first);
+    EXPECT_EQ(first->GetTransform()->Parent(), grid->GetCell(1, 1)->GetTransform());
+    EXPECT_TRUE(IsNear(first->GetTransform()->Position(), PositionOf(grid->GetCell(1, 1))));
+    grid->HideGridModels();
+    grid->ShowGridModels();
+    EXPECT_EQ(grid->GetCell(1, 1)->ModelInstance(), first);
+    EXPECT_FALSE(first->IsActiveSelf()) << "showing does not wake a hidden model";
+    grid->RemoveGridModels();
+    grid->ShowGridModels();
+    EXPECT_NE(grid->GetCell(1, 1)->ModelInstance(), first);
+    EXPECT_TRUE(grid->GetCell(1, 1)->ModelInstance()->IsActiveSelf());
+}
+
+TEST_F(GridCellsTest, AHighlightModelTakesTheTypesRotationAndAPlainModelDoesNot) {
+    auto look = WorldObject::CreateModel("Marker");
+    auto record = Make<GridCellModel>();
+    record->model->Set(look);
+    CellTypeOf(kPlain)->singleCellType->highlightRotationOffset = {0, 90, 0};
+    auto cell = NewGrid(1, 1)->GetCell(0, 0);
+    auto highlight = record->CreateModelInstance(cell, /*isHighlight=*/true);
+    auto plain = record->CreateModelInstance(cell, /*isHighlight=*/false);
+    EXPECT_TRUE(IsNear(highlight->GetTransform()->LocalEulerAngles(), {0, 90, 0}));
+    EXPECT_TRUE(IsNear(plain->GetTransform()->LocalEulerAngles(), {0, 0, 0}));
+    EXPECT_TRUE(Make<GridCellModel>()->CreateModelInstance(cell, /*isHighlight=*/false).IsNull())
+        << "no model, nothing spawned";
+}
+
+TEST_F(GridCellsTest, TheGridSettingsGiveTheShapeOfACell) {
+    EXPECT_NEAR(GridSettings()->CellRadius(), 0.7071f, 1e-4f);
+    EXPECT_TRUE(IsNear(GridSettings()->GetCorner({}, 8, 1), GridSettings()->GetCorner({}, 0, 1)));
+    EXPECT_TRUE(IsNear(GridSettings()->GetCorner({}, 0, 1), {-0.5f, 0, 0.5f}));
+    EXPECT_TRUE(IsNear(GridSettings()->GetCorner({1, 2, 3}, 16, 1), {1, 2, 3})) << "still outside: the centre";
+    EXPECT_TRUE(IsNear(GridSettings()->GetCorner({}, 3, 0.5f), {0.25f, 0, -0.25f}));
+    UseGrid(BattleGridType::Hexagonal);
+    EXPECT_NEAR(GridSettings()->CellRadius(), 0.8660254f, 1e-6f);
+    EXPECT_TRUE(IsNear(GridSettings()->GetCorner({}, 0, 1), {-0.4330127f, 0, 0.25f}));
+}
+
+}  // namespace QarnFramework
