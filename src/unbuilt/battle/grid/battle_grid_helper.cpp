@@ -116,3 +116,108 @@ auto QarnFramework::BattleGridHelper::IsNeighbourCell(
         std::declval<Foundation::Callback<bool(Foundation::Ref<QarnFramework::BattleGridCellComponent>)>>()))>(
         "BattleGridHelper.IsNeighbourCell");
 }
+
+auto QarnFramework::BattleGridHelper::CheckRange(
+    Foundation::Ref<QarnFramework::BattleGridCellComponent> a0, int a1, int a2, bool a3, bool a4, bool a5, bool a6,
+    Foundation::Callback<bool(Foundation::Ref<QarnFramework::BattleGridCellComponent>)> a7)
+    -> decltype(std::declval<QarnFramework::BattleGridHelper&>().CheckRange(
+        std::declval<Foundation::Ref<QarnFramework::BattleGridCellComponent>>(), std::declval<int>(),
+        std::declval<int>(), std::declval<bool>(), std::declval<bool>(), std::declval<bool>(), std::declval<bool>(),
+        std::declval<Foundation::Callback<bool(Foundation::Ref<QarnFramework::BattleGridCellComponent>)>>())) {
+    return Unbuilt::Result<decltype(std::declval<QarnFramework::BattleGridHelper&>().CheckRange(
+        std::declval<Foundation::Ref<QarnFramework::BattleGridCellComponent>>(), std::declval<int>(),
+        std::declval<int>(), std::declval<bool>(), std::declval<bool>(), std::declval<bool>(), std::declval<bool>(),
+        std::declval<Foundation::Callback<bool(Foundation::Ref<QarnFramework::BattleGridCellComponent>)>>()))>(
+        "BattleGridHelper.CheckRange");
+}
+
+auto QarnFramework::BattleGridHelper::GetRange(
+    Foundation::Ref<QarnFramework::BattleGridCellComponent> a0, int a1, int a2,
+    Foundation::List<Foundation::Ref<QarnFramework::BattleGridCellComponent>>& a3,
+    Foundation::OrderedMap<Foundation::Ref<QarnFramework::BattleGridCellComponent>, bool>& a4, bool a5, bool a6,
+    bool a7, bool a8, Foundation::Callback<bool(Foundation::Ref<QarnFramework::BattleGridCellComponent>)> a9)
+    -> decltype(std::declval<QarnFramework::BattleGridHelper&>().GetRange(
+        std::declval<Foundation::Ref<QarnFramework::BattleGridCellComponent>>(), std::declval<int>(),
+        std::declval<int>(), std::declval<Foundation::List<Foundation::Ref<QarnFramework::BattleGridCellComponent>>&>(),
+        std::declval<Foundation::OrderedMap<Foundation::Ref<QarnFramework::BattleGridCellComponent>, bool>&>(),
+        std::declval<bool>(), std::declval<bool>(), std::declval<bool>(), std::declval<bool>(),
+        std::declval<Foundation::Callback<bool(Foundation::Ref<QarnFramework::BattleGridCellComponent>)>>())) {
+    return Unbuilt::Result<decltype(std::declval<QarnFramework::BattleGridHelper&>().GetRange(
+        std::declval<Foundation::Ref<QarnFramework::BattleGridCellComponent>>(), std::declval<int>(),
+        std::declval<int>(), std::declval<Foundation::List<Foundation::Ref<QarnFramework::BattleGridCellComponent>>&>(),
+        std::declval<Foundation::OrderedMap<Foundation::Ref<QarnFramework::BattleGridCellComponent>, bool>&>(),
+        std::declval<bool>(), std::declval<bool>(), std::declval<bool>(), std::declval<bool>(),
+        std::declval<Foundation::Callback<bool(Foundation::Ref<QarnFramework::BattleGridCellComponent>)>>()))>(
+        "BattleGridHelper.GetRange");
+}
+
+auto QarnFramework::BattleGridHelper::GetRange(
+    Foundation::Ref<QarnFramework::Combatant> a0, int a1, int a2,
+    Foundation::List<Foundation::Ref<QarnFramework::BattleGridCellComponent>>& a3,
+    Foundation::OrderedMap<Foundation::Ref<QarnFramework::BattleGridCellComponent>, bool>& a4, bool a5,
+    Foundation::Callback<bool(Foundation::Ref<QarnFramework::Combatant>,
+                              Foundation::Ref<QarnFramework::BattleGridCellComponent>,
+                              Foundation::Ref<QarnFramework::BattleGridCellComponent>)>
+        a6)
+    -> decltype(std::declval<QarnFramework::BattleGridHelper&>().GetRange(
+        std::declval<Foundation::Ref<QarnFramework::Combatant>>(), std::declval<int>(), std::declval<int>(),
+        std::declval<Foundation::List<Foundation::Ref<QarnFramework::BattleGridCellComponent>>&>(),
+        std::declval<Foundation::OrderedMap<Foundation::Ref<QarnFramework::BattleGridCellComponent>, bool>&>(),
+        std::declval<bool>(),
+        std::declval<Foundation::Callback<bool(Foundation::Ref<QarnFramework::Combatant>,
+                                               Foundation::Ref<QarnFramework::BattleGridCellComponent>,
+                                               Foundation::Ref<QarnFramework::BattleGridCellComponent>)>>())) {
+    return Unbuilt::Result<decltype(std::declval<QarnFramework::BattleGridHelper&>().GetRange(
+        std::declval<Foundation::Ref<QarnFramework::Combatant>>(), std::declval<int>(), std::declval<int>(),
+        std::declval<Foundation::List<Foundation::Ref<QarnFramework::BattleGridCellComponent>>&>(),
+        std::declval<Foundation::OrderedMap<Foundation::Ref<QarnFramework::BattleGridCellComponent>, bool>&>(),
+        std::declval<bool>(),
+        std::declval<Foundation::Callback<bool(
+            Foundation::Ref<QarnFramework::Combatant>, Foundation::Ref<QarnFramework::BattleGridCellComponent>,
+            Foundation::Ref<QarnFramework::BattleGridCellComponent>)>>()))>("BattleGridHelper.GetRange");
+}
+
+auto QarnFramework::BattleGridHelper::GetRoughArea(Foundation::Ref<QarnFramework::BattleGridComponent> a0,
+                                                   Engine::Vector3 a1, int a2, int a3, int a4, int a5, int& a6, int& a7,
+                                                   int& a8, int& a9)
+    -> decltype(std::declval<QarnFramework::BattleGridHelper&>().GetRoughArea(
+        std::declval<Foundation::Ref<QarnFramework::BattleGridComponent>>(), std::declval<Engine::Vector3>(),
+        std::declval<int>(), std::declval<int>(), std::declval<int>(), std::declval<int>(), std::declval<int&>(),
+        std::declval<int&>(), std::declval<int&>(), std::declval<int&>())) {
+    return Unbuilt::Result<decltype(std::declval<QarnFramework::BattleGridHelper&>().GetRoughArea(
+        std::declval<Foundation::Ref<QarnFramework::BattleGridComponent>>(), std::declval<Engine::Vector3>(),
+        std::declval<int>(), std::declval<int>(), std::declval<int>(), std::declval<int>(), std::declval<int&>(),
+        std::declval<int&>(), std::declval<int&>(), std::declval<int&>()))>("BattleGridHelper.GetRoughArea");
+}
+
+auto QarnFramework::BattleGridHelper::HexagonalDirections()
+    -> decltype(std::declval<QarnFramework::BattleGridHelper&>().HexagonalDirections()) {
+    return Unbuilt::Result<decltype(std::declval<QarnFramework::BattleGridHelper&>().HexagonalDirections())>(
+        "BattleGridHelper.HexagonalDirections");
+}
+
+auto QarnFramework::BattleGridHelper::Highlight(Foundation::Ref<QarnFramework::BattleGridCellComponent> a0,
+                                                QarnFramework::GridHighlightType a1)
+    -> decltype(std::declval<QarnFramework::BattleGridHelper&>().Highlight(
+        std::declval<Foundation::Ref<QarnFramework::BattleGridCellComponent>>(),
+        std::declval<QarnFramework::GridHighlightType>())) {
+    return Unbuilt::Result<decltype(std::declval<QarnFramework::BattleGridHelper&>().Highlight(
+        std::declval<Foundation::Ref<QarnFramework::BattleGridCellComponent>>(),
+        std::declval<QarnFramework::GridHighlightType>()))>("BattleGridHelper.Highlight");
+}
+
+auto QarnFramework::BattleGridHelper::SquareDirectionsDiagonal()
+    -> decltype(std::declval<QarnFramework::BattleGridHelper&>().SquareDirectionsDiagonal()) {
+    return Unbuilt::Result<decltype(std::declval<QarnFramework::BattleGridHelper&>().SquareDirectionsDiagonal())>(
+        "BattleGridHelper.SquareDirectionsDiagonal");
+}
+
+auto QarnFramework::BattleGridHelper::StopHighlight(Foundation::Ref<QarnFramework::BattleGridCellComponent> a0,
+                                                    QarnFramework::GridHighlightType a1)
+    -> decltype(std::declval<QarnFramework::BattleGridHelper&>().StopHighlight(
+        std::declval<Foundation::Ref<QarnFramework::BattleGridCellComponent>>(),
+        std::declval<QarnFramework::GridHighlightType>())) {
+    return Unbuilt::Result<decltype(std::declval<QarnFramework::BattleGridHelper&>().StopHighlight(
+        std::declval<Foundation::Ref<QarnFramework::BattleGridCellComponent>>(),
+        std::declval<QarnFramework::GridHighlightType>()))>("BattleGridHelper.StopHighlight");
+}
