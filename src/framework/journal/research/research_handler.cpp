@@ -12,7 +12,7 @@
 namespace QarnFramework {
 
 QARN_CLASS(ResearchHandler, Managed) {
-    QARN_HOLDS(owner, trees, changed, stateChanged);
+    QARN_HOLDS(owner, trees, changedHandler, stateChangedHandler);
 }
 
 bool ResearchStateFilter::Passes(ResearchDisplayType type) const {
@@ -64,10 +64,10 @@ void ResearchHandler::CheckDataChanged() {
 
 void ResearchHandler::FireChanged() {
     if (std::exchange(markFireChanged, false)) {
-        changed(owner);
+        changedHandler(owner);
     }
     if (std::exchange(markFireStateChanged, false)) {
-        stateChanged();
+        stateChangedHandler();
     }
 }
 

@@ -34,8 +34,8 @@ public:
     Ref<Combatant> Owner() const { return owner; }
     bool HasResearch() const { return !trees.IsEmpty(); }
     int InResearch() const { return inResearchCount; }
-    NotifyCombatant& Changed() { return changed; }
-    Notify& StateChanged() { return stateChanged; }
+    NotifyCombatant& Changed() { return changedHandler; }
+    Notify& StateChanged() { return stateChangedHandler; }
 
     // Notices.
     /// Assigns both marks, so a pending one can be taken back.
@@ -97,8 +97,8 @@ private:
     bool dataChanged = false;
     bool markFireChanged = false;
     bool markFireStateChanged = false;
-    NotifyCombatant changed;
-    Notify stateChanged;
+    NotifyCombatant changedHandler;
+    Notify stateChangedHandler;
 };
 
 }  // namespace QarnFramework

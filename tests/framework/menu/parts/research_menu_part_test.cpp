@@ -1,0 +1,178 @@
+#include "framework/menu/parts/research_menu_part.h"
+
+#include "engine/gui/display_content.h"
+#include "framework/gui/boxes/gui_box.h"
+#include "framework/gui/choices/choice_content.h"
+#include "framework/gui/choices/content_button.h"
+#include "framework/gui/contents/dialogue_content.h"
+#include "framework/journal/research/research_question.h"
+#include "framework/journal/research/research_test.h"
+#include "framework/menu/core/menu_screen.h"
+
+namespace QarnFramework {
+namespace {
+
+using Menu::Parts::ResearchMenuPart;
+
+/// The research menu of a hero who studies optics (lenses, then a telescope) and physics (levers).
+class ResearchMenuPartTest : public ResearchTest {
+protected:
+    Ref<MenuScreen> screen = Make<MenuScreen>();
+    Ref<ResearchMenuPart> part = Make<ResearchMenuPart>();
+    Ref<Combatant> hero;
+
+    void SetUp() override {
+        auto lenses = Topic("Lenses", /*seconds=*/4, /*cost=*/10);
+        lenses->cancelable = true;
+        auto telescope = Topic("Telescope");
+        Needs(telescope, 0, 0);
+        AddTree("Lens making", kOptics, {lenses, telescope});
+        AddTree("Mechanics", kPhysics, {Topic("Levers", 2)});
+        StartResearchProject();
+        hero = Researcher({0, 1});
+        part->startResearchButton = Make<ContentButton>("Start");
+        part->cancelResearchButton = Make<ContentButton>("Stop");
+        part->detailsBackButton->type = AddButtonType::Last;
+        part->detailsText = {"%n: %p1 of %pm1 for %"};
+    }
+
+    /// Shows the part on its own, or with `asScreen` the whole screen, as its key would.
+    void Open(bool asScreen = false) {
+        screen->SetCombatant(hero);
+        screen->part = {part};
+        part->SetScreen(screen);
+        if (asScreen) {
+            screen->Show();
+            screen->SetCombatant(hero);
+        } else {
+            part->Show(screen);
+        }
+        Settle();
+    }
+
+    /// Lets boxes open and close, and the research tell the part what changed.
+    void Settle() {
+        for (int frame = 0; frame < 30; ++frame) {
+            hero->Research()->FireChanged();
+            Step();
+            if (part->ShouldRefresh()) {
+                part->Refresh();
+            }
+        }
+        TestLog::TakeWarnings();
+    }
+
+    /// The texts of a box's choices, inactive ones in brackets.
+    static List<std::string> Shown(Ref<GUIBox> box) {
+        List<std::string> texts;
+        auto content = box ? As<DialogueContent>(box->Content()) : Ref<DialogueContent>();
+        if (content && content->Choice()) {
+            for (auto choice : *content->Choice()) {
+                auto shown = choice->Content();
+                const std::string text = shown ? shown->text : std::string();
+                texts.Add(choice->Active() ? text : "(" + text + ")");
+            }
+        }
+        return texts;
+    }
+
+    static std::string Message(Ref<GUIBox> box) {
+        auto content = box ? As<DialogueContent>(box->Content()) : Ref<DialogueContent>();
+        return content ? content->Message() : std::string();
+    }
+
+    Ref<ResearchItem> Lenses() { return ItemOf(hero, 0, 0); }
+};
+
+TEST_F(ResearchMenuPartTest, KeysLeadDownTheTypesToAnItemAndStartItsResearch) {
+    part->detailsBoxMode = MenuDetailsBoxMode::Use;
+    Open();
+    EXPECT_EQ(Shown(part->TypeBox()), List<std::string>{"Science"});
+    PlayInput("0 press Return\n+0.3s press Return");
+    Settle();
+    EXPECT_EQ(part->CurrentParentType(), kPhysics);
+    EXPECT_EQ(Shown(part->TypeBox()), (List<std::string>{"Optics", "Physics"}));
+    EXPECT_EQ(Shown(part->TreeBox()), List<std::string>{"Lens making"});
+    // The telescope waits for the lenses, so the default filters leave it out.
+    EXPECT_EQ(Shown(part->ItemBox()), List<std::string>{"Lenses"});
+    EXPECT_EQ(Message(part->DetailsBox()), "Lenses: 0.0 of 4.0 for Experience 10");
+    EXPECT_EQ(Shown(part->DetailsBox()), (List<std::string>{"Start", "Back"}));
+
+    PlayInput("0 press Return\n+0.3s press Return\n+0.3s press Return\n+0.3s press Return");
+    Settle();
+    ASSERT_EQ(Lenses()->State(), ResearchItemState::InResearch);
+    EXPECT_EQ(Experience(hero), 5);
+    EXPECT_EQ(Shown(part->DetailsBox()), (List<std::string>{"Stop", "Back"}));
+
+    // The progress shows in the details as it is made.
+    hero->Research()->Tick(1);
+    EXPECT_EQ(Message(part->DetailsBox()), "Lenses: 1.0 of 4.0 for Experience 10");
+
+    PlayInput("0 press RightControl\n+0.3s press RightControl\n+0.3s press RightControl\n+0.3s press RightControl");
+    Settle();
+    EXPECT_EQ(part->CurrentParentType(), kScience);
+}
+
+TEST_F(ResearchMenuPartTest, TheDetailsModeDecidesWhatTheEntriesDo) {
+    struct Case {
+        MenuDetailsBoxMode mode;
+        bool showAll, cancelFirst;
+        List<std::string> items, details;
+        ResearchItemState afterAccept;
+    };
+    for (auto [mode, showAll, cancelFirst, items, details, afterAccept] : {
+             Case{MenuDetailsBoxMode::None, false, false, {"Lenses"}, {}, ResearchItemState::InResearch},
+             Case{MenuDetailsBoxMode::HUD, false, false, {"Lenses"}, {}, ResearchItemState::InResearch},
+             Case{MenuDetailsBoxMode::Info, false, false, {"Lenses"}, {"Back"}, ResearchItemState::Unresearched},
+             Case{MenuDetailsBoxMode::Use,
+                  true,
+                  true,
+                  {"Lenses"},
+                  {"(Stop)", "Start", "Back"},
+                  ResearchItemState::Unresearched},
+         }) {
+        hero = Researcher({0, 1});
+        part = Make<ResearchMenuPart>();
+        part->typeDisplay = MenuTypeDisplay::None;
+        part->detailsBoxMode = mode;
+        part->detailsShowAllButtons = showAll;
+        part->detailsCancelFirst = cancelFirst;
+        part->startResearchButton = Make<ContentButton>("Start");
+        part->cancelResearchButton = Make<ContentButton>("Stop");
+        part->detailsBackButton->type = AddButtonType::Last;
+        Open();
+        const int mode_ = static_cast<int>(mode);
+        EXPECT_EQ(Shown(part->ItemBox()), items) << mode_;
+        EXPECT_EQ(Shown(part->DetailsBox()), details) << mode_;
+        EXPECT_EQ(!part->DetailsBox().IsNull(), mode != MenuDetailsBoxMode::None) << mode_;
+        if (part->DetailsBox()) {
+            EXPECT_EQ(part->DetailsBox()->controlable, mode != MenuDetailsBoxMode::HUD) << mode_;
+        }
+        part->ChoiceSelected(0, part->ItemBox());
+        EXPECT_EQ(Lenses()->State(), afterAccept) << mode_;
+        part->Close(/*closeImmediately=*/true);
+        Settle();
+    }
+}
+
+TEST_F(ResearchMenuPartTest, AnItemInResearchIsCancelledByItsEntryAfterTheQuestion) {
+    part->typeDisplay = MenuTypeDisplay::None;
+    part->showCancelQuestion = true;
+    part->cancelQuestion = Make<ResearchItemQuestionChoice>();
+    part->cancelQuestion->message = {"Stop %n?"};
+    part->closeAfterStop = true;
+    Lenses()->StartResearch();
+    Open(/*asScreen=*/true);
+    EXPECT_EQ(Shown(part->ItemBox()), List<std::string>{"Lenses"});
+    part->ChoiceSelected(0, part->ItemBox());
+    Settle();
+    EXPECT_EQ(Lenses()->State(), ResearchItemState::InResearch) << "the question is open";
+    PlayInput("0 press Return\n+3 move 0 0");
+    Settle();
+    EXPECT_EQ(Lenses()->State(), ResearchItemState::Unresearched);
+    EXPECT_EQ(screen->Status(), MenuStatus::Closed) << "the screen closes after the research stopped";
+    EXPECT_TRUE(part->IsClosed());
+}
+
+}  // namespace
+}  // namespace QarnFramework
