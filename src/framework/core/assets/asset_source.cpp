@@ -68,7 +68,7 @@ std::string NameOf(const Ref<EngineObject>& asset) {
 
 }  // namespace
 
-std::string AssetSourceKind::GetGenericTypeName() {
+const std::string& AssetSourceKind::GetGenericTypeName() {
     return ReflectionTypeHandler::GetGenericTypeName(GetClassInfo());
 }
 

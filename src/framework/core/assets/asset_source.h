@@ -15,7 +15,7 @@ public:
     virtual bool HasAsset() { return false; }
 
     /// The class's name without its asset type.
-    std::string GetGenericTypeName();
+    const std::string& GetGenericTypeName();
     bool IsType(const std::string& type) override { return GetGenericTypeName() == type; }
 
     // For an editor, which shows the asset and derives the stored fields from the one that is picked.

@@ -144,6 +144,11 @@ bool DataObject::Get(const DataKey& key, std::string& value) const {
     return entry != nullptr;
 }
 
+std::string_view DataObject::GetText(const DataKey& key) const {
+    const auto* entry = table.Find(DataKind::String, key);
+    return entry ? table.Bytes(entry->value) : std::string_view();
+}
+
 bool DataObject::Get(const DataKey& key, Ref<DataObject>& value) const {
     const auto* entry = table.Find(DataKind::Object, key);
     if (entry) {

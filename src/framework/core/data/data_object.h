@@ -170,6 +170,9 @@ public:
         return Get(key, value) ? std::optional<T>(std::move(value)) : std::nullopt;
     }
 
+    /// The stored text itself, which lasts until the object next changes; empty when the key is absent.
+    std::string_view GetText(const DataKey& key) const;
+
     /// The sub object, or none.
     Ref<DataObject> GetFile(std::string_view key) const;
     /// The sub objects, which may hold gaps; empty when the key is absent.

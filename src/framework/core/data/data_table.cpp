@@ -20,7 +20,8 @@ std::size_t IndexSizeFor(std::size_t entries) {
 
 const DataTable::Entry* DataTable::FindHashed(DataKind kind, std::string_view key, std::uint32_t hash) const {
     const auto matches = [&](const Entry& entry) {
-        return entry.hash == hash && entry.kind == kind && Bytes(entry.key) == key;
+        return entry.hash == hash && entry.kind == kind && entry.key.length == key.size() &&
+               Detail::SameBytes(buffer.data() + entry.key.start, key.data(), key.size());
     };
     if (index.empty()) {
         for (const Entry& entry : entries) {
@@ -38,6 +39,15 @@ const DataTable::Entry* DataTable::FindHashed(DataKind kind, std::string_view ke
         }
     }
     return nullptr;
+}
+
+const DataTable::Entry* DataTable::FindElsewhere(DataKind kind, const DataKey& key) const {
+    const std::uint32_t hash = key.Hash(kind);
+    const Entry* found = MayHold(hash) ? FindHashed(kind, key.Text(), hash) : nullptr;
+    if (found) {
+        key.lastPosition = static_cast<std::uint32_t>(found - entries.data());
+    }
+    return found;
 }
 
 void DataTable::Add(DataKind kind, std::string_view key, Range value) {
@@ -71,6 +81,13 @@ bool DataTable::Remove(DataKind kind, std::string_view key) {
         RebuildIndex();
     }
     return true;
+}
+
+void DataTable::CopyFrom(const DataTable& other) {
+    entries.Assign(other.entries.data(), other.entries.size());
+    buffer.Assign(other.buffer.data(), other.buffer.size());
+    index = other.index;
+    hashFilter = other.hashFilter;
 }
 
 void DataTable::Clear() {

@@ -61,10 +61,44 @@ inline std::uint64_t LoadTail(const char* at, std::size_t left) {
     return word;
 }
 
+/// Whether two runs of `length` bytes are equal, without a library call: keys are short and compared very often.
+inline bool SameBytes(const char* a, const char* b, std::size_t length) {
+    if (length >= 8) {
+        std::size_t at = 0;
+        for (; at + 8 < length; at += 8) {
+            if (LoadWord(a + at) != LoadWord(b + at)) {
+                return false;
+            }
+        }
+        return LoadWord(a + length - 8) == LoadWord(b + length - 8);
+    }
+    return length == 0 || LoadTail(a, length) == LoadTail(b, length);
+}
+
+/// Most copies are of a key, a few bytes long, where a library call costs more than the copy.
+inline void CopyBytes(char* to, const char* from, std::size_t length) {
+    if (length >= 8 && length <= 16) {
+        const std::uint64_t head = LoadWord(from);
+        const std::uint64_t tail = LoadWord(from + length - 8);
+        std::memcpy(to, &head, 8);
+        std::memcpy(to + length - 8, &tail, 8);
+    } else if (length >= 4 && length < 8) {
+        std::uint32_t head = 0;
+        std::uint32_t tail = 0;
+        std::memcpy(&head, from, 4);
+        std::memcpy(&tail, from + length - 4, 4);
+        std::memcpy(to, &head, 4);
+        std::memcpy(to + length - 4, &tail, 4);
+    } else if (length > 0) {
+        std::memcpy(to, from, length);
+    }
+}
+
 }  // namespace Detail
 
 /// A key whose bytes are hashed once, so that it can be looked up in many objects, under any kind, without reading
-/// them again.
+/// them again. It also remembers where it was found last: objects written from records of one class hold their keys in
+/// the same places, so that is where the next object has it too.
 class DataKey {
 public:
     /// Keys are read eight bytes at a time: hashing them is a good part of reading a project. The length is mixed in
@@ -93,8 +127,14 @@ public:
     }
 
 private:
+    friend class DataTable;
+
+    static constexpr std::uint32_t kNowhere = std::numeric_limits<std::uint32_t>::max();
+
     std::string_view text;
     std::uint64_t words = 0;
+    /// Only a guess, checked at each look-up.
+    mutable std::uint32_t lastPosition = kNowhere;
 };
 
 /// A growing array of plain values whose first `N` live inside it, so that a small object needs no memory of its own.
@@ -130,10 +170,25 @@ public:
     /// The caller keeps the total below 4 G items.
     void Append(const T* from, std::size_t added) {
         Reserve(count + added);
-        if (added > 0) {
-            std::memcpy(items + count, from, added * sizeof(T));
-        }
+        Detail::CopyBytes(reinterpret_cast<char*>(items + count), reinterpret_cast<const char*>(from),
+                          added * sizeof(T));
         count += static_cast<std::uint32_t>(added);
+    }
+
+    /// Replaces the items, in no more room than they need unless there is more already.
+    void Assign(const T* from, std::size_t added) {
+        if (added > capacity) {
+            T* room = new T[added];
+            if (items != local) {
+                delete[] items;
+            }
+            items = room;
+            capacity = static_cast<std::uint32_t>(added);
+        }
+        if (added > 0) {
+            std::memcpy(items, from, added * sizeof(T));
+        }
+        count = static_cast<std::uint32_t>(added);
     }
 
     void Erase(std::size_t at) {
@@ -186,14 +241,22 @@ public:
 
     std::span<const Entry> Entries() const { return {entries.data(), entries.size()}; }
     const Entry* Find(DataKind kind, std::string_view key) const { return Find(kind, DataKey(key)); }
-    /// Most reads miss, and most misses are settled by the filter without a call.
-    const Entry* Find(DataKind kind, const DataKey& key) const {
-        const std::uint32_t hash = key.Hash(kind);
-        return MayHold(hash) ? FindHashed(kind, key.Text(), hash) : nullptr;
+    /// Most reads find the key where it was last time, and most misses are settled by the filter without a call.
+    [[gnu::always_inline]] const Entry* Find(DataKind kind, const DataKey& key) const {
+        if (key.lastPosition < entries.size()) {
+            const Entry& guessed = entries[key.lastPosition];
+            if (guessed.kind == kind && guessed.key.length == key.Text().size() &&
+                Detail::SameBytes(buffer.data() + guessed.key.start, key.Text().data(), guessed.key.length)) {
+                return &guessed;
+            }
+        }
+        return FindElsewhere(kind, key);
     }
     /// Throws when the kind already has the key.
     void Add(DataKind kind, std::string_view key, Range value);
     bool Remove(DataKind kind, std::string_view key);
+    /// Into an empty table, with no more memory than the entries need.
+    void CopyFrom(const DataTable& other);
     /// Keeps the memory, for the next object.
     void Clear();
 
@@ -215,6 +278,7 @@ private:
     static std::uint64_t FilterBit(std::uint32_t hash) { return std::uint64_t{1} << (hash >> 26); }
     bool MayHold(std::uint32_t hash) const { return (hashFilter & FilterBit(hash)) != 0; }
     const Entry* FindHashed(DataKind kind, std::string_view key, std::uint32_t hash) const;
+    const Entry* FindElsewhere(DataKind kind, const DataKey& key) const;
     void AddToIndex(std::uint32_t position);
     void RebuildIndex();
 

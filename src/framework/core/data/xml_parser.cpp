@@ -43,6 +43,10 @@ int ParsedInt(std::string_view text) {
 }
 
 float ParsedFloat(std::string_view text) {
+    // Most stored floats are whole numbers, which convert exactly; only a negative zero needs the general parser.
+    if (auto whole = PlainInt(text); whole && (*whole != 0 || !text.starts_with('-'))) {
+        return static_cast<float>(*whole);
+    }
     if (auto value = ParseFloat(text)) {
         return *value;
     }
@@ -77,33 +81,57 @@ public:
     bool complete = true;
 
     Ref<DataObject> DoParse(int depth) {
-        auto data = Make<DataObject>();
         if (depth > kMaxDepth) {
             Fail(ParseFailure("Objects are nested more than " + ToString(kMaxDepth) + " deep"));
             stopped = true;
-            return data;
+            return Make<DataObject>();
         }
+        DataObject& draft = DraftAt(depth);
+        ReadObject(draft, depth);
+        return Finished(draft);
+    }
+
+private:
+    /// An object is read into the draft of its depth, whose memory has grown to what objects there need, and then
+    /// copied into one that has just the memory it needs: growing each object's storage cost more than reading it.
+    DataObject& DraftAt(int depth) {
+        while (drafts.size() <= static_cast<std::size_t>(depth)) {
+            drafts.push_back(Make<DataObject>());
+        }
+        return *drafts[static_cast<std::size_t>(depth)];
+    }
+
+    static Ref<DataObject> Finished(DataObject& draft) {
+        auto data = Make<DataObject>();
+        data->table.CopyFrom(draft.table);
+        data->children = draft.children;
+        data->assets = draft.assets;
+        draft.table.Clear();
+        draft.children.Clear();
+        draft.assets.Clear();
+        return data;
+    }
+
+    void ReadObject(DataObject& data, int depth) {
         try {
             if (!NextNode()) {
                 complete = complete && !stopped && depth == 0 && IsBlank(text);
-                return data;
+                return;
             }
             if (ReadName(); space != kNone) {
-                ReadAttributes([&](std::string_view key, std::string_view value) { data->Set(key, ParsedInt(value)); });
+                ReadAttributes([&](std::string_view key, std::string_view value) { data.Set(key, ParsedInt(value)); });
             }
             while (NextNode()) {
-                if (!ReadMember(*data, depth)) {
-                    return data;
+                if (!ReadMember(data, depth)) {
+                    return;
                 }
             }
             complete = false;
         } catch (const std::exception& failure) {
             Fail(failure);
         }
-        return data;
     }
 
-private:
     void Fail(const std::exception& failure) {
         complete = false;
         LogError("Error while parsing XML data: " + std::string(failure.what()));
@@ -453,6 +481,7 @@ private:
     bool stopped = false;
     std::string joined;
     std::vector<DataTable::Range> textRanges;
+    std::vector<Ref<DataObject>> drafts;
 };
 
 Ref<DataObject> XMLParser::Parse() {

@@ -3,6 +3,7 @@
 #include "framework/core/data/data_object.h"
 #include "framework/core/records/base_data.h"
 #include "framework/core/records/field_codec.h"
+#include "framework/core/records/recent_slot.h"
 #include "framework/core/records/record_refill.h"
 
 namespace QarnFramework {
@@ -25,7 +26,7 @@ struct Plan {
     bool sampled = false;
 };
 
-Plan& PlanFor(const ClassInfo& type) {
+Plan& MakePlanFor(const ClassInfo& type) {
     static std::unordered_map<const ClassInfo*, Plan> plans;
     auto [plan, isNew] = plans.try_emplace(&type);
     if (isNew) {
@@ -34,6 +35,20 @@ Plan& PlanFor(const ClassInfo& type) {
         }
     }
     return plan->second;
+}
+
+/// Every record read or written asks for its class's plan, so the plans of recent classes are kept at hand.
+Plan& PlanFor(const ClassInfo& type) {
+    struct Recent {
+        const ClassInfo* type = nullptr;
+        Plan* plan = nullptr;
+    };
+    static std::array<Recent, 256> recent;
+    Recent& slot = RecentSlot(recent, &type);
+    if (slot.type != &type) {
+        slot = {&type, &MakePlanFor(type)};
+    }
+    return *slot.plan;
 }
 
 /// No object at all: an empty reference, or an empty list or optional of references.

@@ -2,6 +2,7 @@
 #include "framework/core/records/data_serializer.h"
 #include "framework/core/records/field_codec.h"
 #include "framework/core/records/markers.h"
+#include "framework/core/records/recent_slot.h"
 #include "framework/core/records/record_refill.h"
 #include "framework/core/records/reflection_type_handler.h"
 
@@ -52,13 +53,20 @@ const ClassInfo* FindGenericClass(const std::string& name, const ClassInfo& decl
     return nullptr;
 }
 
-/// The class that `data` asks for in a field of class `declared`, or null. Throws when it is of another family.
-const ClassInfo* ChooseClass(const DataObject& data, const ClassInfo& declared) {
-    static const DataKey kTypeKey(DataSerializer::TYPE);
+/// The class that the last record of a field's declared class asked for. A project names a few classes many times,
+/// and the registry never changes its answer for a name.
+struct ChosenClass {
+    const ClassInfo* declared = nullptr;
     std::string name;
-    if (!data.Get(kTypeKey, name) || name.empty()) {
-        return &declared;
-    }
+    const ClassInfo* chosen = nullptr;
+};
+
+ChosenClass& RecentChoiceFor(const ClassInfo& declared) {
+    static std::array<ChosenClass, 256> recent;
+    return RecentSlot(recent, &declared);
+}
+
+const ClassInfo* LookUpClass(const std::string& name, const ClassInfo& declared) {
     const ClassInfo* marker = MarkerOf(declared);
     const ClassInfo* chosen =
         declared.GenericArguments().empty()
@@ -70,6 +78,24 @@ const ClassInfo* ChooseClass(const DataObject& data, const ClassInfo& declared) 
         const std::string message = "The class " + name + " is not a " + declared.SimpleName();
         LogWarning(message);
         throw Error(message);
+    }
+    return chosen;
+}
+
+/// The class that `data` asks for in a field of class `declared`, or null. Throws when it is of another family.
+const ClassInfo* ChooseClass(const DataObject& data, const ClassInfo& declared) {
+    static const DataKey kTypeKey(DataSerializer::TYPE);
+    const std::string_view name = data.GetText(kTypeKey);
+    if (name.empty()) {
+        return &declared;
+    }
+    ChosenClass& recent = RecentChoiceFor(declared);
+    if (recent.declared == &declared && recent.name == name) {
+        return recent.chosen;
+    }
+    const ClassInfo* chosen = LookUpClass(std::string(name), declared);
+    if (chosen) {
+        recent = {&declared, std::string(name), chosen};
     }
     return chosen;
 }

@@ -138,6 +138,43 @@ TEST(DataObjectTest, AKeyHashedBeforehandFindsWhatItsTextFinds) {
     }
 }
 
+TEST(DataObjectTest, AKeyReadFromManyObjectsFindsItWhereverItStands) {
+    // Where the key stood in the object before is only a first guess: each of these puts something else there.
+    const std::string name = "hitPointsMax";
+    auto ahead = Make<DataObject>();
+    ahead->Set("speed", 1);
+    ahead->Set(name, 1);
+    auto otherKind = Make<DataObject>();
+    otherKind->Set("speed", 1);
+    otherKind->Set(name, 2.5F);
+    otherKind->Set(name, 2);
+    auto alike = Make<DataObject>();
+    alike->Set("speed", 1);
+    alike->Set("hitPointsMin", 0);
+    alike->Set(name, 3);
+    auto shifted = Make<DataObject>();
+    shifted->Set("speed", 1);
+    shifted->Set(name, 4);
+    shifted->Remove<int>("speed");
+    auto without = Make<DataObject>();
+    without->Set("speed", 1);
+    without->Set("hitPoints", 0);
+
+    const DataKey key(name);
+    struct Case {
+        Ref<DataObject> data;
+        int value;
+    };
+    for (const int round : {0, 1}) {
+        for (auto [data, value] : {Case{ahead, 1}, Case{otherKind, 2}, Case{alike, 3}, Case{shifted, 4},
+                                   Case{without, -1}, Case{ahead, 1}}) {
+            int read = -1;
+            data->Get(key, read);
+            EXPECT_EQ(read, value) << round;
+        }
+    }
+}
+
 TEST(DataObjectTest, AssetsAreReadAsTheirClass) {
     auto data = Make<DataObject>();
     auto texture = Make<Texture>();

@@ -150,6 +150,13 @@ TEST(XMLTextTest, FloatsAreWrittenWithSevenDigits) {
     }
 }
 
+TEST(XMLTextTest, WholeNumberFloatsReadToTheSameBitsAsAnyOther) {
+    for (const std::string text : {"0", "-0", "7", "-60", "0012", "16777217", "-999999999", "1234567890"}) {
+        const float read = Read("<x>\n\t<_float v=\"" + text + "\" />\n</x>\n")->GetOr("v", 1.0F);
+        EXPECT_EQ(std::bit_cast<std::uint32_t>(read), std::bit_cast<std::uint32_t>(ParseFloat(text).value())) << text;
+    }
+}
+
 TEST(XMLTextTest, TheReaderAcceptsWhatTheLayoutAllows) {
     auto data = Read(
         "<x>\n<_bool a=\"true\" b=\"FALSE\" />\n<_float f=\"1.5E-05\" />\n<_stringarrays>\n<list>\n"
