@@ -198,7 +198,10 @@ void BattleGridSettings::EndBattle() {
     orientationSelection->Clear();
     targetCellSelection->Clear();
     examine->Clear();
-    ClearCellSelection();
+    // A placement before the battle proper keeps its mode, so that it goes on being ticked.
+    if (selectionType != GridSelectionType::Placement) {
+        ClearCellSelection();
+    }
 }
 
 }  // namespace QarnFramework

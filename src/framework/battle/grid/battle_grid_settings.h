@@ -53,6 +53,8 @@ public:
     /// The player group's battle leader while nobody is stored.
     Ref<Combatant> SelectingCombatant();
     void SetSelectingCombatant(Ref<Combatant> value) { selectingCombatant = value; }
+    /// Only the one stored, without the fallback.
+    Ref<Combatant> StoredSelectingCombatant() const { return selectingCombatant; }
     Ref<BattleGridCellComponent> SelectedCell() const { return selectedCell; }
     void SetSelectedCell(Ref<BattleGridCellComponent> value) { selectedCell = value; }
     /// Ends the running command silently and enters `type`.

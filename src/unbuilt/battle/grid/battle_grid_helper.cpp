@@ -221,3 +221,31 @@ auto QarnFramework::BattleGridHelper::StopHighlight(Foundation::Ref<QarnFramewor
         std::declval<Foundation::Ref<QarnFramework::BattleGridCellComponent>>(),
         std::declval<QarnFramework::GridHighlightType>()))>("BattleGridHelper.StopHighlight");
 }
+
+auto QarnFramework::BattleGridHelper::GetCellDirection(Foundation::Ref<QarnFramework::BattleGridCellComponent> a0,
+                                                       Foundation::Ref<QarnFramework::BattleGridCellComponent> a1,
+                                                       bool a2)
+    -> decltype(std::declval<QarnFramework::BattleGridHelper&>().GetCellDirection(
+        std::declval<Foundation::Ref<QarnFramework::BattleGridCellComponent>>(),
+        std::declval<Foundation::Ref<QarnFramework::BattleGridCellComponent>>(), std::declval<bool>())) {
+    return Unbuilt::Result<decltype(std::declval<QarnFramework::BattleGridHelper&>().GetCellDirection(
+        std::declval<Foundation::Ref<QarnFramework::BattleGridCellComponent>>(),
+        std::declval<Foundation::Ref<QarnFramework::BattleGridCellComponent>>(), std::declval<bool>()))>(
+        "BattleGridHelper.GetCellDirection");
+}
+
+auto QarnFramework::BattleGridHelper::GetCombatantDirection(Foundation::Ref<QarnFramework::Combatant> a0, bool a1)
+    -> decltype(std::declval<QarnFramework::BattleGridHelper&>().GetCombatantDirection(
+        std::declval<Foundation::Ref<QarnFramework::Combatant>>(), std::declval<bool>())) {
+    return Unbuilt::Result<decltype(std::declval<QarnFramework::BattleGridHelper&>().GetCombatantDirection(
+        std::declval<Foundation::Ref<QarnFramework::Combatant>>(), std::declval<bool>()))>(
+        "BattleGridHelper.GetCombatantDirection");
+}
+
+auto QarnFramework::BattleGridHelper::RotateToDirection(Foundation::Ref<QarnFramework::Combatant> a0, int a1, bool a2)
+    -> decltype(std::declval<QarnFramework::BattleGridHelper&>().RotateToDirection(
+        std::declval<Foundation::Ref<QarnFramework::Combatant>>(), std::declval<int>(), std::declval<bool>())) {
+    return Unbuilt::Result<decltype(std::declval<QarnFramework::BattleGridHelper&>().RotateToDirection(
+        std::declval<Foundation::Ref<QarnFramework::Combatant>>(), std::declval<int>(), std::declval<bool>()))>(
+        "BattleGridHelper.RotateToDirection");
+}

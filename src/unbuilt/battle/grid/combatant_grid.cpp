@@ -178,3 +178,50 @@ auto QarnFramework::CombatantGrid::RemoveGuestCell(Foundation::Ref<QarnFramework
     return Unbuilt::Result<decltype(std::declval<QarnFramework::CombatantGrid&>().RemoveGuestCell(
         std::declval<Foundation::Ref<QarnFramework::BattleGridCellComponent>>()))>("CombatantGrid.RemoveGuestCell");
 }
+
+auto QarnFramework::CombatantGrid::CanRotateTo(int a0)
+    -> decltype(std::declval<QarnFramework::CombatantGrid&>().CanRotateTo(std::declval<int>())) {
+    return Unbuilt::Result<decltype(std::declval<QarnFramework::CombatantGrid&>().CanRotateTo(std::declval<int>()))>(
+        "CombatantGrid.CanRotateTo");
+}
+
+auto QarnFramework::CombatantGrid::CheckDistance(
+    Foundation::Ref<QarnFramework::BattleGridCellComponent> a0, bool a1, int a2, int a3,
+    QarnFramework::ValueCheckType a4,
+    Foundation::Callback<bool(Foundation::Ref<QarnFramework::Combatant>,
+                              Foundation::Ref<QarnFramework::BattleGridCellComponent>,
+                              Foundation::Ref<QarnFramework::BattleGridCellComponent>)>
+        a5)
+    -> decltype(std::declval<QarnFramework::CombatantGrid&>().CheckDistance(
+        std::declval<Foundation::Ref<QarnFramework::BattleGridCellComponent>>(), std::declval<bool>(),
+        std::declval<int>(), std::declval<int>(), std::declval<QarnFramework::ValueCheckType>(),
+        std::declval<Foundation::Callback<bool(Foundation::Ref<QarnFramework::Combatant>,
+                                               Foundation::Ref<QarnFramework::BattleGridCellComponent>,
+                                               Foundation::Ref<QarnFramework::BattleGridCellComponent>)>>())) {
+    return Unbuilt::Result<decltype(std::declval<QarnFramework::CombatantGrid&>().CheckDistance(
+        std::declval<Foundation::Ref<QarnFramework::BattleGridCellComponent>>(), std::declval<bool>(),
+        std::declval<int>(), std::declval<int>(), std::declval<QarnFramework::ValueCheckType>(),
+        std::declval<Foundation::Callback<bool(
+            Foundation::Ref<QarnFramework::Combatant>, Foundation::Ref<QarnFramework::BattleGridCellComponent>,
+            Foundation::Ref<QarnFramework::BattleGridCellComponent>)>>()))>("CombatantGrid.CheckDistance");
+}
+
+auto QarnFramework::CombatantGrid::HighlightCells(Foundation::Ref<QarnFramework::BattleGridCellComponent> a0, int a1,
+                                                  QarnFramework::GridHighlightType a2)
+    -> decltype(std::declval<QarnFramework::CombatantGrid&>().HighlightCells(
+        std::declval<Foundation::Ref<QarnFramework::BattleGridCellComponent>>(), std::declval<int>(),
+        std::declval<QarnFramework::GridHighlightType>())) {
+    return Unbuilt::Result<decltype(std::declval<QarnFramework::CombatantGrid&>().HighlightCells(
+        std::declval<Foundation::Ref<QarnFramework::BattleGridCellComponent>>(), std::declval<int>(),
+        std::declval<QarnFramework::GridHighlightType>()))>("CombatantGrid.HighlightCells");
+}
+
+auto QarnFramework::CombatantGrid::StopHighlightCells(Foundation::Ref<QarnFramework::BattleGridCellComponent> a0,
+                                                      int a1, QarnFramework::GridHighlightType a2)
+    -> decltype(std::declval<QarnFramework::CombatantGrid&>().StopHighlightCells(
+        std::declval<Foundation::Ref<QarnFramework::BattleGridCellComponent>>(), std::declval<int>(),
+        std::declval<QarnFramework::GridHighlightType>())) {
+    return Unbuilt::Result<decltype(std::declval<QarnFramework::CombatantGrid&>().StopHighlightCells(
+        std::declval<Foundation::Ref<QarnFramework::BattleGridCellComponent>>(), std::declval<int>(),
+        std::declval<QarnFramework::GridHighlightType>()))>("CombatantGrid.StopHighlightCells");
+}

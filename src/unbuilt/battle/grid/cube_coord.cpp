@@ -18,3 +18,9 @@ auto QarnFramework::CubeCoord::FromOffset(int a0, int a1)
 auto QarnFramework::CubeCoord::Hash() const -> decltype(std::declval<const QarnFramework::CubeCoord&>().Hash()) {
     return Unbuilt::Result<decltype(std::declval<const QarnFramework::CubeCoord&>().Hash())>("CubeCoord.Hash");
 }
+
+auto QarnFramework::CubeCoord::Rotate(int a0) const
+    -> decltype(std::declval<const QarnFramework::CubeCoord&>().Rotate(std::declval<int>())) {
+    return Unbuilt::Result<decltype(std::declval<const QarnFramework::CubeCoord&>().Rotate(std::declval<int>()))>(
+        "CubeCoord.Rotate");
+}

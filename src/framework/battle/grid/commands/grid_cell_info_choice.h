@@ -34,6 +34,7 @@ public:
     void Show(Ref<Combatant> user, Ref<BattleGridCellComponent> cell);
     void Show() override;
     void Close();
+    Ref<GUIBox> Box() const { return box; }
     void TickToggle();
     /// Fills in the cell's codes; every code is emptied when the cell or the user is missing.
     static std::string CellInfoReplace(std::string text, Ref<BattleGridCellComponent> cell, Ref<Combatant> user);

@@ -85,7 +85,9 @@ private:
     void AddNonPlacedCombatants(const List<Ref<Combatant>>& list, List<Ref<Combatant>>& target);
     void SetBattleGroup(const List<Ref<Combatant>>& members);
     void StartCombatantSelection();
-    bool CanCancelSelection();
+    /// More than one combatant to choose from, or a selection that asks even for one.
+    bool SelectionOffersChoice();
+    bool MayCancelPlacement();
     bool CanCancelCell();
     void StartCellSelection();
     void StopSelectionHighlight(Ref<BattleGridCellComponent> cell);

@@ -2,10 +2,18 @@
 
 #include "framework/battle/core/battle.h"
 #include "framework/battle/grid/battle_grid_cell_component.h"
+#include "framework/battle/grid/battle_grid_helper.h"
+#include "framework/battle/grid/battle_grid_highlight_settings.h"
 #include "framework/battle/grid/battle_grid_settings.h"
+#include "framework/battle/grid/grid_path_finder.h"
+#include "framework/battle/grid/line_grid_highlight.h"
 #include "framework/battle/systems/battle_system_settings.h"
+#include "framework/core/assets/asset_source.h"
 #include "framework/core/qarn.h"
 #include "framework/game/control/control_handler.h"
+#include "framework/game/control/game_controls_settings.h"
+#include "framework/game/control/input_key.h"
+#include "framework/gui/boxes/menu_controls.h"
 #include "framework/gui/contents/info_box_choice.h"
 #include "framework/settings/base_language_data.h"
 
@@ -63,6 +71,48 @@ void GridCommand::ShowInfo(const std::function<std::string(const std::string&)>&
 void GridCommand::CloseInfo() {
     if (showInfo && info) {
         info->Close();
+    }
+}
+
+bool GridCommand::CancelPressed() {
+    auto cancel = Qarn::GameControls()->menuControls->CancelKey();
+    return cancel && cancel->GetButton();
+}
+
+bool GridCommand::EnclosesMoveRange(GridHighlightType type) {
+    auto highlight = Qarn::BattleSystem()->gridHighlights->GetHighlight(type);
+    if (!highlight || !highlight->enable) {
+        return false;
+    }
+    auto setting = highlight->HighlightSetting();
+    return setting && setting->useLineRenderer && setting->line && AssetOf(setting->line->model) &&
+           setting->line->enclosedCells;
+}
+
+void GridCommand::HighlightRange(Ref<GridPathFinder> finder, bool start, bool enclosing, GridHighlightType range,
+                                 GridHighlightType blocked, GridHighlightType passable) {
+    if (!finder || finder->availableTargets.IsEmpty()) {
+        return;
+    }
+    auto highlights = Qarn::BattleSystem()->gridHighlights;
+    auto show = [start](const List<Ref<BattleGridCellComponent>>& cells, GridHighlightType type) {
+        start ? BattleGridHelper::Highlight(cells, type) : BattleGridHelper::StopHighlight(cells, type);
+    };
+    if (highlights->IsEnabled(range)) {
+        if (enclosing) {
+            auto outline = finder->availableTargets;
+            outline.AddRange(finder->blockedCells);
+            outline.AddRange(finder->passableCells);
+            auto line = highlights->GetHighlight(range);
+            start ? line->AddLineCells(outline, range) : line->RemoveLineCells(outline, range);
+        }
+        show(finder->availableTargets, range);
+    }
+    if (highlights->IsEnabled(blocked)) {
+        show(finder->blockedCells, blocked);
+    }
+    if (highlights->IsEnabled(passable)) {
+        show(finder->passableCells, passable);
     }
 }
 

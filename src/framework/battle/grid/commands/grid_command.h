@@ -2,6 +2,7 @@
 
 #include "engine/scene/fwd.h"
 #include "framework/battle/fwd.h"
+#include "framework/battle/grid/grid_enums.h"
 #include "framework/core/records/base_data.h"
 #include "framework/game/fwd.h"
 #include "framework/gui/fwd.h"
@@ -35,6 +36,13 @@ protected:
     Ref<CameraControlTargetTransition> Transition();
     void ShowInfo(const std::function<std::string(const std::string&)>& replace);
     void CloseInfo();
+
+    static bool CancelPressed();
+    /// Whether the highlight of that move range kind outlines its cells with a line model and fills holes.
+    static bool EnclosesMoveRange(GridHighlightType type);
+    /// Shows or hides a searched move range: the reachable cells, those that stopped it and those only passed.
+    static void HighlightRange(Ref<GridPathFinder> finder, bool start, bool enclosing, GridHighlightType range,
+                               GridHighlightType blocked, GridHighlightType passable);
 
 private:
     Ref<WorldObject> previousCameraControlTarget;

@@ -80,7 +80,8 @@ private:
     List<Ref<BattleGridCellComponent>> useRangeCells;
 
     void CreatePathFinder();
-    void Enter(Ref<Combatant> combatant, Ref<BattleGridCellComponent> selectedCell, bool alwaysActive);
+    void Enter(Ref<BattleGridCellComponent> selectedCell);
+    /// Whom the combatant boxes compare with: the examining combatant, or a player-controlled one choosing now.
     Ref<Combatant> CombatantUser();
     Ref<Combatant> SelectedCellCombatant();
     void StopSelectionHighlights(Ref<BattleGridCellComponent> cell);
@@ -88,13 +89,16 @@ private:
     void ShowCellInfo(Ref<BattleGridCellComponent> cell);
     void CloseCellInfo();
     void ShowCombatantInfoBox(bool autoShow, Ref<Combatant> combatant, NotifyBool callback);
+    void ShowCombatantBox(Ref<GridExamineBestiaryChoice> entry, Ref<Combatant> examined, bool cancellable,
+                          NotifyBool callback);
     void CombatantInfoClosed(bool accepted);
     bool CombatantInfoTick();
     void UpdateCombatantInfoCalled();
     void CheckCombatantInfoCall();
-    bool CancelPressed();
-    bool ToggleRangeKeys(bool attackRangeToo);
-    bool MoveRangeShown();
+    bool CancelEndsExamine();
+    /// The range keys; true when the key was pressed and the range toggled.
+    bool MoveRangeKey();
+    bool AttackRangeKey();
     void ToggleMoveRange();
     void HighlightMoveRange(bool start);
     void RemoveMoveRange();

@@ -64,7 +64,6 @@ private:
     bool subscribed = false;
     List<Ref<BattleGridCellComponent>> path;
 
-    void CreatePathFinder();
     Ref<BattleGridCellComponent> StartCell();
     bool Reachable(Ref<BattleGridCellComponent> cell);
     void UseSelectedCell();
