@@ -43,6 +43,7 @@ class GameEvent;
 class GameEventTicker;
 class GlobalEvent;
 class IEventStarter;
+class InputKeyNextNode;
 class KeyEventSetting;
 class KeyFactionEventSetting;
 class MoveEvent;

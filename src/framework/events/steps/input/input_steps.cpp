@@ -1,0 +1,254 @@
+#include "framework/events/steps/input/input_steps.h"
+
+#include "engine/input/input.h"
+#include "engine/scene/time.h"
+#include "framework/core/data/data_object.h"
+#include "framework/core/qarn.h"
+#include "framework/events/core/base_event.h"
+#include "framework/events/core/next_nodes.h"
+#include "framework/events/kit/step_upgrades.h"
+#include "framework/events/values/event_origins.h"
+#include "framework/events/values/event_values.h"
+#include "framework/game/control/control_handler.h"
+#include "framework/game/control/control_map.h"
+#include "framework/game/control/input_key.h"
+#include "framework/settings/registries/input_keys_settings.h"
+#include "framework/settings/registries/world_registries.h"
+
+namespace QarnFramework::Events::Steps {
+
+QARN_CLASS(BlockPlayerControlStep, InstantStep) {
+    QARN_STORED(block);
+}
+
+QARN_CLASS(BlockCameraControlStep, InstantStep) {
+    QARN_STORED(block);
+}
+
+QARN_CLASS(BlockControlMapStep, InstantStep) {
+    QARN_STORED(block, all, controlMap);
+}
+
+QARN_CLASS(BlockControlMapsStep, InstantStep) {
+    QARN_STORED(block);
+}
+
+QARN_CLASS(BlockInputKeyStep, InstantStep) {
+    QARN_STORED(block, all, id);
+}
+
+QARN_CLASS(SetInputKeyAxisStep, InstantStep) {
+    QARN_STORED(id, value);
+}
+
+QARN_CLASS(WaitForInputStep, BaseEventStep) {
+    QARN_STORED(any, id, wait, time, nextFail, storeInputTime, variableOrigin, key, floatOperator);
+}
+
+QARN_CLASS(WaitForInputForkStep, ForkStep) {
+    QARN_STORED(wait, time, storeInputTime, variableOrigin, key, floatOperator, inputKey);
+}
+
+namespace {
+
+int BlockChange(bool block) {
+    return block ? 1 : -1;
+}
+
+/// With `wait`, older data kept the time-out as a plain number.
+void UpgradeInputTime(Ref<DataObject> data, bool wait, Ref<EventFloat>& time) {
+    if (wait) {
+        UpgradeConstant(data, "time", time);
+    }
+}
+
+void ChangeInputTime(Ref<BaseEvent> event, Ref<EventVariableOrigin> origin, Ref<EventString> key, float seconds,
+                     FormulaOperator op) {
+    const std::string name = key->GetValue(event);
+    origin->ChangeFloat(event, name, seconds, op);
+}
+
+}  // namespace
+
+// Blocks
+
+void BlockPlayerControlStep::Apply(Ref<BaseEvent> event) {
+    event->DoPlayerBlock(BlockChange(block));
+}
+
+void BlockCameraControlStep::Apply(Ref<BaseEvent> event) {
+    event->DoCameraBlock(BlockChange(block));
+}
+
+void BlockControlMapStep::SetData(Ref<DataObject> data) {
+    InstantStep::SetData(data);
+    data->Get("id", controlMap);
+}
+
+void BlockControlMapStep::Apply(Ref<BaseEvent> /*event*/) {
+    auto maps = Qarn::ControlMaps();
+    if (all) {
+        for (auto map : maps->data) {
+            map->SetBlocked(block);
+        }
+    } else if (auto map = maps->Get(controlMap)) {
+        map->SetBlocked(block);
+    }
+}
+
+void BlockControlMapsStep::Apply(Ref<BaseEvent> /*event*/) {
+    Qarn::Control()->SetBlockControlMaps(BlockChange(block));
+}
+
+void BlockInputKeyStep::Apply(Ref<BaseEvent> /*event*/) {
+    auto keys = Qarn::InputKeys();
+    if (all) {
+        for (auto inputKey : keys->data) {
+            inputKey->SetBlocked(block);
+        }
+    } else if (auto inputKey = keys->Get(id)) {
+        inputKey->SetBlocked(block);
+    }
+}
+
+void SetInputKeyAxisStep::Apply(Ref<BaseEvent> event) {
+    if (auto inputKey = Qarn::InputKeys()->Get(id)) {
+        inputKey->SetAxis(value->GetValue(event));
+    }
+}
+
+// Waiting for keys
+
+void InputWait::StartWait(Ref<BaseEvent> event, Ref<IStepUpdate> self, bool wait, Ref<EventFloat> time,
+                          int timeoutExit) {
+    timestamp = Engine::Time::RealNow();
+    const float seconds = wait && time ? time->GetValue(event) : -1.0F;
+    event->WaitForStep(self, seconds, timeoutExit);
+}
+
+bool InputWait::Tick(float /*delta*/, Ref<BaseEvent> event, int& nextStep) {
+    const auto exit = PressedExit();
+    if (!exit) {
+        return false;
+    }
+    nextStep = *exit;
+    StoreInputTime(event, Engine::Time::RealNow() - timestamp);
+    return true;
+}
+
+void WaitForInputStep::SetData(Ref<DataObject> data) {
+    BaseEventStep::SetData(data);
+    UpgradeInputTime(data, wait, time);
+}
+
+void WaitForInputStep::Execute(Ref<BaseEvent> event) {
+    StartWait(event, Ref<IStepUpdate>(this), wait, time, nextFail);
+}
+
+std::optional<int> WaitForInputStep::PressedExit() {
+    const bool pressed = any ? Engine::Input::AnyKeyPressed() : Qarn::InputKeys()->Get(id)->GetButton();
+    return pressed ? std::optional<int>(next) : std::nullopt;
+}
+
+void WaitForInputStep::StoreInputTime(Ref<BaseEvent> event, float seconds) {
+    if (storeInputTime) {
+        ChangeInputTime(event, variableOrigin, key, seconds, floatOperator);
+    }
+}
+
+std::string WaitForInputStep::GetNextName(int index) {
+    if (!wait) {
+        return BaseEventStep::GetNextName(index);
+    }
+    switch (index) {
+        case 0:
+            return "Success";
+        case 1:
+            return "Failed";
+        default:
+            return {};
+    }
+}
+
+int WaitForInputStep::GetNextCount() {
+    return wait ? 2 : 1;
+}
+
+int WaitForInputStep::GetNext(int index) {
+    return index == 1 && wait ? nextFail : BaseEventStep::GetNext(index);
+}
+
+void WaitForInputStep::SetNext(int index, int value) {
+    if (index == 1 && wait) {
+        nextFail = value;
+    } else {
+        BaseEventStep::SetNext(index, value);
+    }
+}
+
+void WaitForInputForkStep::SetData(Ref<DataObject> data) {
+    ForkStep::SetData(data);
+    UpgradeInputTime(data, wait, time);
+}
+
+void WaitForInputForkStep::Execute(Ref<BaseEvent> event) {
+    StartWait(event, Ref<IStepUpdate>(this), wait, time, next);
+}
+
+std::optional<int> WaitForInputForkStep::PressedExit() {
+    auto keys = Qarn::InputKeys();
+    for (auto node : inputKey) {
+        if (keys->Get(node->inputKeyID)->GetButton()) {
+            return node->next;
+        }
+    }
+    return std::nullopt;
+}
+
+void WaitForInputForkStep::StoreInputTime(Ref<BaseEvent> event, float seconds) {
+    if (storeInputTime) {
+        ChangeInputTime(event, variableOrigin, key, seconds, floatOperator);
+    }
+}
+
+int WaitForInputForkStep::BranchCount() {
+    return inputKey.Count();
+}
+
+int& WaitForInputForkStep::BranchExit(int branch) {
+    return inputKey[branch]->next;
+}
+
+std::string WaitForInputForkStep::BranchText(int branch) {
+    return Qarn::InputKeys()->Get(inputKey[branch]->inputKeyID)->name;
+}
+
+// Without a time-out the fork has no failure exit: its exits are the keys'.
+
+std::string WaitForInputForkStep::GetNextName(int index) {
+    if (wait) {
+        return ForkStep::GetNextName(index);
+    }
+    return index >= 0 && index < BranchCount() ? ToString(index) + ": " + BranchText(index) : std::string();
+}
+
+int WaitForInputForkStep::GetNextCount() {
+    return wait ? ForkStep::GetNextCount() : BranchCount();
+}
+
+int WaitForInputForkStep::GetNext(int index) {
+    if (wait) {
+        return ForkStep::GetNext(index);
+    }
+    return index >= 0 && index < BranchCount() ? BranchExit(index) : -1;
+}
+
+void WaitForInputForkStep::SetNext(int index, int value) {
+    if (wait) {
+        ForkStep::SetNext(index, value);
+    } else if (index >= 0 && index < BranchCount()) {
+        BranchExit(index) = value;
+    }
+}
+
+}  // namespace QarnFramework::Events::Steps

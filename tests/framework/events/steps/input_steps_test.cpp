@@ -1,0 +1,122 @@
+#include "framework/events/steps/input/input_steps.h"
+
+#include "engine/scene/time.h"
+#include "framework/core/qarn.h"
+#include "framework/events/core/game_event.h"
+#include "framework/events/core/game_event_ticker.h"
+#include "framework/events/core/next_nodes.h"
+#include "framework/events/steps/step_test.h"
+#include "framework/events/values/event_values.h"
+#include "framework/game/control/control_handler.h"
+#include "framework/game/control/input_key.h"
+#include "framework/game/state/game_handler.h"
+#include "framework/settings/registries/input_keys_settings.h"
+#include "framework/values/variables/variable_handler.h"
+
+namespace QarnFramework {
+namespace {
+
+using namespace Events::Steps;
+
+/// Input key 1 is A, key 2 is B.
+class InputStepsTest : public StepTest {
+protected:
+    void SetUp() override {
+        auto keys = Make<InputKeysSettings>();
+        keys->data = {Make<InputKey>("None"), Make<InputKey>("A", KeyCode::A, KeyCode::None, InputHandling::Down),
+                      Make<InputKey>("B", KeyCode::B, KeyCode::None, InputHandling::Down)};
+        SetData(SettingsKind::InputKeysSettings, keys);
+        StartGame();
+    }
+
+    /// Runs the step with a counting step at each of its exits.
+    List<Ref<ProbeCountStep>> RunCounting(StepRef step) {
+        List<StepRef> graph{step};
+        List<Ref<ProbeCountStep>> exits;
+        for (int exit = 0; exit < step->GetNextCount(); ++exit) {
+            exits.Add(Next<ProbeCountStep>(-1));
+            step->SetNext(exit, exit + 1);
+            graph.Add(exits.Last());
+        }
+        event = Run(graph);
+        Qarn::GameEventTicker()->Adopt(event);
+        return exits;
+    }
+
+    Ref<GameEvent> event;
+};
+
+TEST_F(InputStepsTest, AWaitForAKeyLastsUntilItIsPressedOrItsTimeRunsOut) {
+    auto endless = Make<WaitForInputStep>();
+    endless->id = 1;
+    EXPECT_EQ(endless->GetNextCount(), 1);
+    auto exits = RunCounting(endless);
+    StepSeconds(5);
+    EXPECT_EQ(exits[0]->runs, 0);
+    PlayInput("0 down A\n1 up A");
+    EXPECT_EQ(exits[0]->runs, 1);
+
+    auto timed = Make<WaitForInputStep>();
+    timed->id = 1;
+    timed->wait = true;
+    timed->time = Make<EventFloat>(2.0F);
+    exits = RunCounting(timed);
+    ASSERT_EQ(exits.Count(), 2);
+    StepSeconds(1.9F);
+    EXPECT_EQ(exits[1]->runs, 0);
+    StepSeconds(0.2F);
+    EXPECT_EQ(exits[1]->runs, 1) << "the time-out takes the failure exit";
+}
+
+TEST_F(InputStepsTest, AForkOfKeysTakesTheFirstListedAndOnlyATimedOneHasAFailureExit) {
+    auto fork = Make<WaitForInputForkStep>();
+    fork->inputKey = {Make<InputKeyNextNode>(), Make<InputKeyNextNode>()};
+    fork->inputKey[0]->inputKeyID = 2;
+    fork->inputKey[1]->inputKeyID = 1;
+    EXPECT_EQ(fork->GetNextCount(), 2);
+    auto exits = RunCounting(fork);
+    PlayInput("0 down A\n0 down B\n1 up A\n1 up B");
+    EXPECT_EQ(exits[0]->runs, 1) << "B is listed first";
+    EXPECT_EQ(exits[1]->runs, 0);
+
+    fork->wait = true;
+    fork->time = Make<EventFloat>(1.0F);
+    ASSERT_EQ(fork->GetNextCount(), 3);
+    EXPECT_EQ(fork->GetNextName(0), "Failed");
+    exits = RunCounting(fork);
+    PlayInput("0 down A\n1 up A");
+    EXPECT_EQ(exits[2]->runs, 1) << "exit 2 is the second key's";
+}
+
+TEST_F(InputStepsTest, TheReactionTimeIsKeptInRealSeconds) {
+    auto wait = Make<WaitForInputStep>();
+    wait->id = 1;
+    wait->storeInputTime = true;
+    wait->key = Make<EventString>("reaction");
+    RunCounting(wait);
+    Engine::Time::SetScale(0.5F);
+    StepSeconds(1);
+    PlayInput("0 down A\n1 up A");
+    EXPECT_NEAR(Qarn::Game()->Variables()->GetFloat("reaction"), 1, 0.1F);
+}
+
+TEST_F(InputStepsTest, BlocksOfControlMapsCountAndAxesAreClamped) {
+    auto maps = Make<BlockControlMapsStep>();
+    Run({maps});
+    Run({maps});
+    maps->block = true;
+    Run({maps});
+    EXPECT_TRUE(Qarn::Control()->ControlMapsBlocked()) << "unblocking at nothing stays at nothing";
+    maps->block = false;
+    Run({maps});
+    EXPECT_FALSE(Qarn::Control()->ControlMapsBlocked());
+
+    auto axis = Make<SetInputKeyAxisStep>();
+    axis->id = 1;
+    axis->value = Make<EventFloat>(2.5F);
+    Run({axis});
+    EXPECT_EQ(Qarn::InputKeys()->Get(1)->GetAxis(), 1);
+}
+
+}  // namespace
+}  // namespace QarnFramework
