@@ -82,13 +82,16 @@ Ref<MoveAIComponent> MoveAISetting::AddAIMover(Ref<Combatant> combatant) {
         return {};
     }
     auto component = object->GetComponent<MoveAIComponent>();
-    if (!component) {
+    const bool added = !component;
+    if (added) {
         component = object->AddComponent<MoveAIComponent>();
-        component->SetOriginalMoveID(RealID());
-        component->SetUseMode(useMode);
     }
     component->SetSettings(this);
     component->SetCombatant(combatant);
+    if (added) {
+        component->SetOriginalMoveID(RealID());
+        component->SetUseMode(useMode);
+    }
     return component;
 }
 
