@@ -22,6 +22,12 @@ public:
     static const List<CubeCoord>& SquareDirections();
     static const List<CubeCoord>& HexagonalDirections();
 
+    /// Those of the project's battle system; none before the framework is up.
+    static Ref<BattleGridSettings> GridSettings();
+    static Ref<BattleGridSettings> GridSettingsOf(Ref<BattleSystemSettings> settings);
+    /// The rules of all movement on the grid.
+    static Ref<GridMoveCommandSettings> MoveCommand();
+
     /// Chooses square or hexagonal geometry.
     static void SetInstance(Ref<BattleSystemSettings> settings);
     /// None before the first battle system settings are applied.

@@ -72,6 +72,11 @@ class GridHelperBase : public Managed, public virtual IGridHelper {
     QARN_DECLARE(GridHelperBase);
 
 public:
+    void UsePathNeighbourCells(Ref<BattleGridCellComponent> origin, UsePathCell useCell, bool allowSquareDiagonal,
+                               GridCellCheck check, GridCellCheck checkDiagonal) override;
+    void UsePathNeighbourCells(Ref<BattleGridCellComponent> origin, UsePathCell useCell,
+                               List<Ref<BattleGridCellComponent>>& blocked, bool allowSquareDiagonal,
+                               bool blockedOccupied, GridCellCheck check, GridCellCheck checkDiagonal) override;
     void GetRange(Ref<BattleGridCellComponent> origin, int minDistance, int maxDistance,
                   List<Ref<BattleGridCellComponent>>& list, GridCellSet& set, bool addOrigin, bool addBlocked,
                   bool addNotPassable, bool allowSquareDiagonal, GridCellCheck check) override;
@@ -106,6 +111,24 @@ public:
     using LineVisitor = FunctionRef<bool(Ref<BattleGridCellComponent> cell)>;
     virtual void WalkLine(Ref<BattleGridCellComponent> origin, Ref<BattleGridCellComponent> target,
                           LineVisitor visit) = 0;
+    virtual bool IsSquare() = 0;
+    /// Every neighbour that a path may step to, with the direction of the step.
+    using NeighbourVisitor = FunctionRef<void(Ref<BattleGridCellComponent> neighbour, int direction)>;
+    virtual void ForPathNeighbours(Ref<BattleGridCellComponent> origin, bool allowSquareDiagonal,
+                                   const GridCellCheck& checkDiagonal, NeighbourVisitor visit) = 0;
+
+protected:
+    /// The cells of the band around the origin in scan order, or none where the grid has no cell.
+    void ForBandCells(Ref<BattleGridCellComponent> origin, int minDistance, int maxDistance, bool allowSquareDiagonal,
+                      FunctionRef<bool(Ref<BattleGridCellComponent> cell)> visit);
+    /// The cells around any of the user's cells that its grid part finds in range.
+    void ForUserRangeCells(Ref<Combatant> user, int minDistance, int maxDistance, bool allowSquareDiagonal,
+                           const GridCellOriginCheck& originCheck,
+                           FunctionRef<void(Ref<BattleGridCellComponent> cell)> visit);
+    /// Whether a cell on the line, other than its ends, blocks the sight.
+    static bool LineBlocks(Ref<Combatant> user, Ref<BattleGridCellComponent> origin,
+                           Ref<BattleGridCellComponent> target, Ref<BattleGridCellComponent> cell,
+                           const GridCellOriginCheck& blockLOS);
 };
 
 /// Square grids: four directions, or eight with diagonals.
@@ -127,11 +150,6 @@ public:
     Ref<BattleGridCellComponent> GetNeighbourCell(Ref<BattleGridCellComponent> cell, int index) override;
     bool IsNeighbourCell(Ref<BattleGridCellComponent> origin, Ref<BattleGridCellComponent> cell,
                          bool allowSquareDiagonal, GridCellCheck check) override;
-    void UsePathNeighbourCells(Ref<BattleGridCellComponent> origin, UsePathCell useCell, bool allowSquareDiagonal,
-                               GridCellCheck check, GridCellCheck checkDiagonal) override;
-    void UsePathNeighbourCells(Ref<BattleGridCellComponent> origin, UsePathCell useCell,
-                               List<Ref<BattleGridCellComponent>>& blocked, bool allowSquareDiagonal,
-                               bool blockedOccupied, GridCellCheck check, GridCellCheck checkDiagonal) override;
 
     bool CheckLineOfSight(Ref<Combatant> user, Ref<BattleGridCellComponent> origin, Ref<BattleGridCellComponent> target,
                           GridCellOriginCheck blockLOS, float cellArea) override;
@@ -148,6 +166,13 @@ public:
     int BandDistance(CubeCoord offset, bool allowSquareDiagonal) override;
     void WalkRing(CubeCoord center, int radius, bool allowSquareDiagonal, OffsetVisitor visit) override;
     void WalkLine(Ref<BattleGridCellComponent> origin, Ref<BattleGridCellComponent> target, LineVisitor visit) override;
+    bool IsSquare() override { return true; }
+    void ForPathNeighbours(Ref<BattleGridCellComponent> origin, bool allowSquareDiagonal,
+                           const GridCellCheck& checkDiagonal, NeighbourVisitor visit) override;
+
+private:
+    /// A side cell of the step blocks it.
+    bool DiagonalStepBlocked(Ref<BattleGridCellComponent> origin, int index, const GridCellCheck& checkDiagonal);
 };
 
 /// Hexagonal grids: six directions, in either layout.
@@ -168,11 +193,6 @@ public:
     Ref<BattleGridCellComponent> GetNeighbourCell(Ref<BattleGridCellComponent> cell, int index) override;
     bool IsNeighbourCell(Ref<BattleGridCellComponent> origin, Ref<BattleGridCellComponent> cell,
                          bool allowSquareDiagonal, GridCellCheck check) override;
-    void UsePathNeighbourCells(Ref<BattleGridCellComponent> origin, UsePathCell useCell, bool allowSquareDiagonal,
-                               GridCellCheck check, GridCellCheck checkDiagonal) override;
-    void UsePathNeighbourCells(Ref<BattleGridCellComponent> origin, UsePathCell useCell,
-                               List<Ref<BattleGridCellComponent>>& blocked, bool allowSquareDiagonal,
-                               bool blockedOccupied, GridCellCheck check, GridCellCheck checkDiagonal) override;
 
     bool CheckLineOfSight(Ref<Combatant> user, Ref<BattleGridCellComponent> origin, Ref<BattleGridCellComponent> target,
                           GridCellOriginCheck blockLOS, float cellArea) override;
@@ -188,6 +208,14 @@ public:
     int BandDistance(CubeCoord offset, bool allowSquareDiagonal) override;
     void WalkRing(CubeCoord center, int radius, bool allowSquareDiagonal, OffsetVisitor visit) override;
     void WalkLine(Ref<BattleGridCellComponent> origin, Ref<BattleGridCellComponent> target, LineVisitor visit) override;
+    bool IsSquare() override { return false; }
+    void ForPathNeighbours(Ref<BattleGridCellComponent> origin, bool allowSquareDiagonal,
+                           const GridCellCheck& checkDiagonal, NeighbourVisitor visit) override;
+
+private:
+    /// Rounds points along the line from the origin towards the end, one for each step to the target.
+    void SampleLine(Ref<BattleGridCellComponent> origin, Ref<BattleGridCellComponent> target, Vector3 end,
+                    LineVisitor visit);
 };
 
 }  // namespace QarnFramework

@@ -3,6 +3,7 @@
 #include "framework/battle/actions/action_callbacks.h"
 #include "framework/battle/actions/actions_enums.h"
 #include "framework/battle/actions/base_action.h"
+#include "framework/battle/core/battle_enums.h"
 #include "framework/items/fwd.h"
 
 namespace QarnFramework {
@@ -24,10 +25,14 @@ public:
                    Ref<Engine::WorldObject> flyingTextTargetObject, const ActionCalculationFinished& notify) override;
 
 protected:
+    void OnConstructed() override;
     void ActionStartSetup() override;
     void ActionEndSetup() override;
 
 private:
+    /// Whether it may move again this turn.
+    GridMoveState StateAfterMove();
+
     Ref<GridMoveShortcut> gridMoveShortcut;
 };
 

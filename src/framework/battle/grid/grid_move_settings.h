@@ -106,13 +106,18 @@ private:
     OptionalCells GetIgnoreCells(Ref<Combatant> user, const std::optional<List<Ref<Combatant>>>& allies,
                                  const std::optional<List<Ref<Combatant>>>& enemies);
 
+    /// Tries a kind of move with the avoided cells and, when that finds nothing, without them; when a goal could be
+    /// reached and no move came of it, once more without passing over anybody.
+    bool TryAvoidingFirst(Ref<GridPathFinder> finder, const OptionalCells& avoided, Ref<GridMoveAction>& action,
+                          FunctionRef<bool(const OptionalCells& used)> tryMove);
     Ref<GridPathFinder> NewFinder();
     MoveRangeType RangeType() const { return inMoveRange ? MoveRangeType::Current : MoveRangeType::All; }
     void ConsiderFormation(Ref<GridPathFinder> finder, Ref<Combatant> user);
-    /// Makes the move towards the reachable cell and marks the goal.
-    void MoveTo(Ref<GridPathFinder> finder, Ref<Combatant> user, Ref<BattleGridCellComponent> goal,
-                Ref<BattleGridCellComponent> reached, Ref<Combatant> target, Ref<GridMoveAction>& action,
-                Ref<GridMoveShortcut> shortcut);
+    /// Makes the move towards the cell it can reach on the way to the goal, and marks the goal for its AI.
+    bool MoveTowards(Ref<GridPathFinder> finder, Ref<Combatant> user, Ref<BattleGridCellComponent> goal,
+                     Ref<BattleGridCellComponent> facingCell, const OptionalCells& ignoreCells,
+                     const OptionalCells& allowCells, Ref<Combatant> target, bool& reachable,
+                     Ref<GridMoveAction>& action, Ref<GridMoveShortcut> shortcut, GridCellCheck enemyCheck);
     bool PassesEnemyDistance(const List<Ref<Combatant>>& enemies, Ref<BattleGridCellComponent> cell);
 };
 

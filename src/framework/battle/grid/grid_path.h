@@ -34,6 +34,8 @@ public:
     void RemoveCell(GridPathCellSelection selection);
 
 private:
+    List<Ref<Combatant>> CombatantsOn(const List<Ref<BattleGridCellComponent>>& cells, bool ignoreUser);
+
     Ref<Combatant> user;
     List<Ref<BattleGridCellComponent>> path;
     Ref<BattleGridCellComponent> targetCell;

@@ -96,6 +96,28 @@ protected:
     void OnConstructed() override;
 
 private:
+    using OptionalCells = std::optional<List<Ref<BattleGridCellComponent>>>;
+
+    void StartSearch(Ref<Combatant> searchUser);
+    /// The next cell of the frontier becomes the current one.
+    bool TakeFrontier();
+    void SetBudgets(MoveRangeType rangeType);
+    void CollectAvailableTargets(bool blockedOccupied);
+    /// The tests and costs of a step from the current cell.
+    bool EnterCell(Ref<BattleGridCellComponent> cell, int direction, bool checkUse, float& totalMove,
+                   float& totalAction, float& stepMove, float& stepAction);
+    /// Whether a new way to a cell replaces the one recorded.
+    bool Improves(Ref<BattleGridCellComponent> cell, const PathCell& record, float totalMove, float totalAction,
+                  float stepMove, float stepAction);
+    void Record(Ref<BattleGridCellComponent> cell, int direction, float totalMove, float totalAction);
+    /// The goal is better reached from a cell that the user can stand on.
+    bool ApproachesGoalBetter(const PathCell& goalRecord);
+    bool IsStandable(Ref<BattleGridCellComponent> cell);
+    bool PassesOnPath(Ref<BattleGridCellComponent> cell);
+    bool TooFar(Ref<BattleGridCellComponent> cell, const GridCellCheck& check);
+    /// Back to the last cell before it that the user can stand on; false when it may not go back.
+    bool StepBack(Ref<BattleGridCellComponent>& cell, bool directMoveOnly);
+
     Ref<Combatant> user;
     bool checkMarkedForAI = false;
     bool blockTargetDiagonalDistance1 = false;

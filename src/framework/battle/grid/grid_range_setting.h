@@ -116,6 +116,22 @@ public:
     /// Around the user's own cells.
     void GetCellCombatants(Ref<Combatant> user, Ref<Combatant> userSpace, int direction, List<Ref<Combatant>>& list,
                            GridCellCheck check, Consider isEnemy, Consider isDead, Consider inBattle);
+
+private:
+    bool HasConditions() const;
+    bool AllowsOccupancy(Ref<BattleGridCellComponent> cell) const;
+    bool PassesBlockFilters(Ref<BattleGridCellComponent> cell) const;
+    bool HasMask();
+    /// The turns of the mask for that combatant's facing, or for the direction given.
+    int Turns(Ref<Combatant> spaceCombatant, int direction);
+    /// The caller's check, with the empty and occupied filters and the conditions where they are in use.
+    GridCellCheck EffectiveCheck(Ref<Combatant> user, Ref<BattleGridCellComponent> origin, GridCellCheck check);
+    GridCellOriginCheck TargetCellCheck(GridCellCheck check);
+    GridCellOriginCheck ConditionCheck();
+    void CollectCombatants(Ref<Combatant> user, Ref<Combatant> userSpace, Ref<BattleGridCellComponent> origin,
+                           int direction, List<Ref<Combatant>>& list, GridCellCheck check, Consider isEnemy,
+                           Consider isDead, Consider inBattle);
+    bool MaskHolds(Ref<Combatant> user, Ref<Combatant> other, bool mainCellsOnly, int turns);
 };
 
 }  // namespace QarnFramework

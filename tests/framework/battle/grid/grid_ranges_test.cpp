@@ -1,0 +1,196 @@
+#include "framework/battle/grid/grid_helper.h"
+#include "framework/battle/grid/grid_path_test.h"
+#include "framework/battle/grid/grid_range_setting.h"
+
+namespace QarnFramework {
+namespace {
+
+class GridRangesTest : public GridPathTest {
+protected:
+    /// The offsets of the cells from the origin.
+    static std::string CubeOffsets(Cell origin, const List<Cell>& cells) {
+        std::string text;
+        for (const auto& cell : cells) {
+            const auto offset = cell->CubeCoord() - origin->CubeCoord();
+            text += (text.empty() ? "" : " ") + std::to_string(offset.x) + "," + std::to_string(offset.y) + "," +
+                    std::to_string(offset.z);
+        }
+        return text;
+    }
+
+    static List<Cell> Ring(Cell center, int radius, bool allowSquareDiagonal) {
+        List<Cell> cells;
+        GridCellSet set;
+        BattleGridHelper::GetRing(center, radius, cells, set, false, true, true, allowSquareDiagonal, {});
+        return cells;
+    }
+
+    static List<Cell> Band(Cell origin, int minDistance, int maxDistance, bool addOrigin) {
+        List<Cell> cells;
+        GridCellSet set;
+        BattleGridHelper::GetRange(origin, minDistance, maxDistance, cells, set, addOrigin, true, true, false, {});
+        return cells;
+    }
+};
+
+TEST_F(GridRangesTest, RingsAndBandsListTheirCellsInWalkingAndScanOrder) {
+    Field(5, 5);
+    EXPECT_EQ(CubeOffsets(At(2, 2), Band(At(2, 2), 0, 1, true)), "-1,0,0 0,-1,0 0,0,0 0,1,0 1,0,0");
+    EXPECT_EQ(CubeOffsets(At(2, 2), Ring(At(2, 2), 1, true)), "0,-1,0 -1,0,0 0,1,0 1,0,0");
+    GridSettings()->squareDiagonalDistanceOne = true;
+    UseGrid(BattleGridType::Square);
+    EXPECT_EQ(CubeOffsets(At(2, 2), Ring(At(2, 2), 1, true)), "1,-1,0 0,-1,0 -1,-1,0 -1,0,0 -1,1,0 0,1,0 1,1,0 1,0,0");
+    Make(2, 2, kWall);
+    EXPECT_EQ(Ring(At(2, 2), 0, true), (List<Cell>{At(2, 2)})) << "a ring of radius 0 is its blocked center";
+}
+
+TEST_F(GridRangesTest, HexagonalRingsAndBandsGoRoundTheSixDirections) {
+    UseGrid(BattleGridType::Hexagonal);
+    Field(5, 5);
+    EXPECT_EQ(CubeOffsets(At(2, 2), Ring(At(2, 2), 1, false)), "-1,0,1 -1,1,0 0,1,-1 1,0,-1 1,-1,0 0,-1,1");
+    EXPECT_EQ(CubeOffsets(At(2, 2), Band(At(2, 2), 1, 1, false)), "-1,0,1 -1,1,0 0,-1,1 0,1,-1 1,-1,0 1,0,-1");
+}
+
+TEST_F(GridRangesTest, ALineStopsBeforeABlockedCellAndTiesStepAlongTheColumn) {
+    Field(3, 5);
+    List<Cell> line;
+    GridCellSet set;
+    BattleGridHelper::GetLine(At(0, 0), At(1, 1), line, set, /*ignoreBlocked=*/false);
+    EXPECT_EQ(Offsets(line), "0,0 0,1 1,1");
+    Make(0, 3, kWall);
+    line.Clear();
+    BattleGridHelper::GetLine(At(0, 0), At(0, 4), line, set, /*ignoreBlocked=*/false);
+    EXPECT_EQ(Offsets(line), "0,0 0,1 0,2");
+    line.Clear();
+    set.Add(At(0, 1), true);
+    BattleGridHelper::GetLine(At(0, 0), At(0, 4), line, set, /*ignoreBlocked=*/true);
+    EXPECT_EQ(Offsets(line), "0,0 0,2 0,3 0,4");
+    EXPECT_EQ(set.Count(), 1) << "the line reads the set and leaves it";
+}
+
+TEST_F(GridRangesTest, ATurnedMaskReachesTheCellsTheUserFacesAndTheCombatantsOnThem) {
+    Field(5, 5);
+    Stand(heroes[0], 2, 2);
+    heroes[0]->WorldObject()->GetTransform()->SetEulerAngles({0, BattleGridHelper::DirectionToAngle(1, false), 0});
+    wolves[0]->Grid()->SetCell(At(2, 4));
+    wolves[1]->Grid()->SetCell(At(1, 2));
+    auto range = Foundation::Make<GridRangeSetting>();
+    range->gridShapeType = GridShapeType::Mask;
+    range->shapeLocalSpace = true;
+    range->gridShapeMask = Foundation::Make<GridShapeMask>(2);
+    for (const auto& cell : range->gridShapeMask->cell) {
+        const auto offset = cell->coord->Coord();
+        cell->selected = offset == CubeCoord{-1, 0, 0} || offset == CubeCoord{-2, 0, 0};
+    }
+    List<Cell> cells;
+    range->GetCells(heroes[0], At(2, 2), -1, cells, {});
+    EXPECT_EQ(Offsets(cells), "2,4 2,3") << "in the order of the mask";
+    for (int row = 0; row < 5; ++row) {
+        for (int column = 0; column < 5; ++column) {
+            EXPECT_EQ(range->InRange(heroes[0], -1, At(row, column)), cells.Contains(At(row, column)))
+                << row << "," << column;
+        }
+    }
+    List<Ref<Combatant>> found;
+    range->GetCellCombatants(heroes[0], heroes[0], -1, found, {}, Consider::Ignore, Consider::Ignore, Consider::Ignore);
+    EXPECT_EQ(found, (List<Ref<Combatant>>{wolves[0]}));
+    range->addOccupiedCells = false;
+    EXPECT_FALSE(range->InRange(heroes[0], -1, wolves[0]));
+}
+
+TEST_F(GridRangesTest, WallsAndCombatantsHideCellsFromARangeThatNeedsSight) {
+    Field(3, 5);
+    Stand(heroes[0], 0, 0);
+    Make(0, 2, kLedge);
+    Make(2, 2, kWall);
+    heroes[1]->Grid()->SetCell(At(1, 0));
+    auto range = Foundation::Make<GridRangeSetting>();
+    range->gridShapeType = GridShapeType::Range;
+    range->gridRange = 6;
+    range->addOriginCell = false;
+    range->useLineOfSight = true;
+    struct Case {
+        int row, column;
+        bool seen;
+        const char* why;
+    };
+    List<Cell> cells;
+    range->GetCells(heroes[0], At(0, 0), -1, cells, {});
+    for (const auto& [row, column, seen, why] : {
+             Case{0, 3, true, "past the passable ledge"},
+             Case{2, 3, false, "behind the wall"},
+             Case{1, 0, true, "the ally itself"},
+             Case{2, 0, false, "behind the ally"},
+             Case{0, 2, false, "blocked cells are left out"},
+         }) {
+        EXPECT_EQ(cells.Contains(At(row, column)), seen) << row << "," << column << ": " << why;
+        EXPECT_EQ(range->InRange(heroes[0], -1, At(row, column)), seen) << row << "," << column << ": " << why;
+    }
+    range->lineOfSight->losAlliedCombatants = false;
+    cells.Clear();
+    range->GetCells(heroes[0], At(0, 0), -1, cells, {});
+    EXPECT_TRUE(cells.Contains(At(2, 0)));
+}
+
+TEST_F(GridRangesTest, OldRangeDataKeepsItsSightAndVariableSettings) {
+    auto data = Foundation::Make<DataObject>();
+    data->Set("losBlockedCells", false);
+    data->Set("losEnemyIgnoreDistance", 2);
+    data->Set("checkObjectVariables", true);
+    auto range = Foundation::Make<GridRangeSetting>();
+    range->SetData(data);
+    EXPECT_FALSE(range->lineOfSight->losBlockedCells);
+    EXPECT_EQ(range->lineOfSight->losEnemyIgnoreDistance, 2);
+    EXPECT_TRUE(range->checkVariables);
+}
+
+TEST_F(GridRangesTest, ANewMaskHoldsEveryOffsetOfItsRangeUnselected) {
+    auto square = Foundation::Make<GridShapeMask>(1);
+    EXPECT_EQ(square->cell.Count(), 9);
+    EXPECT_EQ(square->cell[0]->coord->Coord(), (CubeCoord{-1, -1, 0}));
+    EXPECT_EQ(square->CoordCount(), 0);
+    UseGrid(BattleGridType::Hexagonal);
+    auto hexagon = Foundation::Make<GridShapeMask>(1);
+    EXPECT_EQ(hexagon->cell.Count(), 7);
+    EXPECT_EQ(hexagon->cell[0]->coord->Coord(), (CubeCoord{-1, 0, 1}));
+    EXPECT_EQ(hexagon->cell[1]->coord->Coord(), (CubeCoord{-1, 1, 0}));
+}
+
+TEST_F(GridRangesTest, SteppingThroughTheCellsWrapsAroundTheRows) {
+    Field(3, 4);
+    EXPECT_EQ(BattleGridHelper::GetNextCell(At(2, 3)), At(0, 0));
+    EXPECT_EQ(BattleGridHelper::GetPreviousCell(At(0, 0)), At(2, 3));
+    EXPECT_EQ(BattleGridHelper::GetNextCell(At(0, 3)), At(1, 0));
+    EXPECT_EQ(BattleGridHelper::GetPreviousCell(At(1, 0)), At(0, 3));
+    EXPECT_FALSE(BattleGridHelper::GetNextCell({}));
+}
+
+TEST_F(GridRangesTest, TheNearestFreeCellLiesOnTheRingsBetweenTheTwoCells) {
+    Field(1, 6);
+    EXPECT_FALSE(BattleGridHelper::GetNearestFreeCell(At(0, 0), At(0, 1), false, {})) << "neighbours have none between";
+    EXPECT_EQ(BattleGridHelper::GetNearestFreeCell(At(0, 0), At(0, 4), false, {}), At(0, 1));
+    heroes[1]->Grid()->SetCell(At(0, 1));
+    EXPECT_EQ(BattleGridHelper::GetNearestFreeCell(At(0, 0), At(0, 4), false, {}), At(0, 2));
+    EXPECT_FALSE(BattleGridHelper::GetNearestFreeCell(At(0, 0), At(0, 2), false, {}))
+        << "only the rings closer than the other cell are searched";
+}
+
+TEST_F(GridRangesTest, SortersPutWhatStandsOnNoCellLast) {
+    Field(1, 6);
+    Stand(heroes[0], 0, 0);
+    wolves[0]->Grid()->SetCell(At(0, 4));
+    heroes[1]->Grid()->SetCell(At(0, 2));
+    List<Ref<Combatant>> combatants = {wolves[1], wolves[0], heroes[1]};
+    combatants.Sort(CombatantGridDistanceSorter{heroes[0], false, false, false});
+    EXPECT_EQ(combatants, (List<Ref<Combatant>>{heroes[1], wolves[0], wolves[1]}));
+    combatants.Sort(CombatantGridDistanceSorter{heroes[0], false, false, /*inverse=*/true});
+    EXPECT_EQ(combatants, (List<Ref<Combatant>>{wolves[1], wolves[0], heroes[1]}));
+    List<Cell> cells = {At(0, 5), Cell{}, At(0, 1), At(0, 3)};
+    cells.Sort(GridDistanceSorter(At(0, 0), /*inverse=*/false));
+    EXPECT_EQ(cells, (List<Cell>{At(0, 1), At(0, 3), At(0, 5), Cell{}}));
+    cells.Sort(GridDistanceSorter(At(0, 0), /*inverse=*/true));
+    EXPECT_EQ(cells, (List<Cell>{At(0, 5), At(0, 3), At(0, 1), Cell{}}));
+}
+
+}  // namespace
+}  // namespace QarnFramework
