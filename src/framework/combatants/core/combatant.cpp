@@ -429,11 +429,19 @@ void Combatant::FireInventoryChangeOfFrame() {
     }
 }
 
-void Combatant::PrefetchTick() const {
-    const std::initializer_list<const RefBase*> parts = {&status,    &ui,        &objectHandler, &group,   &battle,
-                                                         &abilities, &equipment, &animations,    &actions, &ai};
-    for (const RefBase* part : parts) {
-        __builtin_prefetch(part->Owner());
+void Combatant::PrefetchTick(int step) const {
+    if (step == 0) {
+        // Its first lines hold the parts that the tick reads.
+        for (int offset : {0, 64, 128, 192}) {
+            __builtin_prefetch(reinterpret_cast<const char*>(this) + offset);
+        }
+    } else if (step == 1) {
+        for (const auto* part : {status.Owner(), ui.Owner(), group.Owner(), battle.Owner(), abilities.Owner(),
+                                 equipment.Owner(), animations.Owner(), actions.Owner(), ai.Owner()}) {
+            __builtin_prefetch(part);
+        }
+    } else if (const auto* ownStatus = status.Get()) {
+        ownStatus->PrefetchEffects(step - 2);
     }
 }
 

@@ -44,8 +44,11 @@ public:
               bool useStartEquipment, bool useInitEvent, bool useStatusEffects);
 
     void Tick(float time, float battleTime);
-    /// Asks the processor for what `Tick` reads first of the parts, ahead of the tick; it changes nothing.
-    void PrefetchTick() const;
+    /// The steps of `PrefetchTick`, from the combatant's own lines to its effects.
+    static constexpr int kPrefetchSteps = 5;
+    /// Asks the processor for one step of what `Tick` reads, ahead of the tick; it changes nothing. Each step finds its
+    /// addresses in the lines that the step before asked for, so a caller runs them on combatants further ahead first.
+    void PrefetchTick(int step) const;
     bool ControlMapTick();
     void ClearControlMaps();
     Ref<DataObject> SaveGame() override;

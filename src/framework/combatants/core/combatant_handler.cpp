@@ -188,16 +188,16 @@ void CombatantHandler::Tick() {
 }
 
 void CombatantHandler::PrefetchAhead(int index) {
-    // Read through the plain list: a copied reference would write to the combatant and so wait for its memory.
-    const List<Ref<Combatant>>& ticked = combatants.Values();
-    if (const auto* afterNext = ticked.HasIndex(index + 2) ? ticked[index + 2].Get() : nullptr) {
-        // Its first lines hold the parts that the tick reads.
-        for (int offset : {0, 64, 128, 192}) {
-            __builtin_prefetch(reinterpret_cast<const char*>(afterNext) + offset);
+    // Read through the plain list: a copied reference would write to the combatant and so wait for its memory. The
+    // first step goes to the combatant furthest ahead, the last to the next one.
+    const auto ticked = combatants.Values().Span();
+    const int count = static_cast<int>(ticked.size());
+    for (int step = 0; step < Combatant::kPrefetchSteps; ++step) {
+        if (const int ahead = index + Combatant::kPrefetchSteps - step; ahead < count) {
+            if (const auto* combatant = ticked[ahead].Get()) {
+                combatant->PrefetchTick(step);
+            }
         }
-    }
-    if (const auto* next = ticked.HasIndex(index + 1) ? ticked[index + 1].Get() : nullptr) {
-        next->PrefetchTick();
     }
 }
 

@@ -446,6 +446,19 @@ void CombatantEffects::CheckTime(float time) {
     }
 }
 
+void CombatantEffects::PrefetchTick(int step) const {
+    const auto instances = effect.Values().Span();
+    if (step == 0) {
+        __builtin_prefetch(this);
+    } else if (step == 1) {
+        __builtin_prefetch(instances.data());
+    } else {
+        for (const auto& instance : instances) {
+            __builtin_prefetch(instance.Owner());
+        }
+    }
+}
+
 void CombatantEffects::CheckTurn(bool turnStart) {
     bool checkBounds = false;
     List<Ref<StatusEffect>> ended;

@@ -230,6 +230,12 @@ void CombatantStatus::Tick(float time) {
     }
 }
 
+void CombatantStatus::PrefetchEffects(int step) const {
+    if (const auto* applied = effects.Get()) {
+        applied->PrefetchTick(step);
+    }
+}
+
 void CombatantStatus::TickFadingDisplays(float time) {
     // Most frames count nothing: only while a display fades are the values walked, in their order.
     displayFading = false;

@@ -20,6 +20,8 @@ public:
     void Init(int level);
     void SetConsumableStartValues();
     void Tick(float time);
+    /// One step of asking the processor for the effects that the tick reads; it changes nothing.
+    void PrefetchEffects(int step) const;
     Ref<DataObject> SaveGame() override;
     void LoadGame(Ref<DataObject> data) override;
 
