@@ -1,0 +1,235 @@
+#include "framework/battle/grid/grid_commands_test.h"
+
+#include "engine/scene/transform.h"
+#include "engine/scene/world_object.h"
+#include "framework/battle/grid/battle_grid_formation.h"
+#include "framework/battle/grid/battle_grid_helper.h"
+#include "framework/battle/grid/combatant_grid.h"
+#include "framework/battle/grid/grid_deployment_cell.h"
+#include "framework/battle/grid/grid_range_setting.h"
+#include "framework/battle/grid/group_grid_formation.h"
+#include "framework/battle/targeting/target_range_settings.h"
+#include "framework/battle/targeting/target_settings.h"
+#include "framework/battle/targeting/use_range.h"
+#include "framework/battle/turns/combatant_actions.h"
+#include "framework/battle/turns/combatant_battle.h"
+#include "framework/combatants/abilities/ability.h"
+#include "framework/combatants/abilities/use_range_settings.h"
+#include "framework/combatants/group/group.h"
+#include "framework/combatants/status/attribute_settings.h"
+#include "framework/combatants/status/combatant_status.h"
+#include "framework/game/control/control_handler.h"
+#include "framework/items/shortcuts/ability_shortcut.h"
+#include "framework/settings/registries/attribute_registries.h"
+#include "framework/settings/registries/battle_registries.h"
+#include "framework/settings/registries/status_registries.h"
+
+namespace QarnFramework {
+namespace {
+
+/// Commands on the grid of a real-time battle, in which chosen actions are performed at once.
+class GridPlayerCommandTest : public GridCommandTest {
+protected:
+    void SetUp() override {
+        GridCommandTest::SetUp();
+        TheBattle()->SetType(BattleSystemType::RealTime);
+        // The arrows would walk the player's leader about as well.
+        Qarn::Control()->SetBlockPlayer(1, /*notify=*/false);
+    }
+
+    void Stand(Ref<Combatant> combatant, int row, int column, float moveRange = 3) {
+        combatant->Grid()->SetCell(Cell(row, column));
+        combatant->Battle()->SetGridMoveRangeMax(moveRange);
+        combatant->Battle()->SetGridMoveRange(moveRange);
+    }
+
+    /// One press of a key, and time enough for the next key step.
+    void Press(const std::string& key) { PlayInput("0 down " + key + "\n1 up " + key + "\n+0.3s move 0 0"); }
+
+    static float Yaw(Ref<Combatant> combatant) { return combatant->WorldObject()->GetTransform()->EulerAngles().y; }
+};
+
+TEST_F(GridPlayerCommandTest, AMoveChosenByKeysWalksThePathToTheAcceptedCell) {
+    auto hero = heroes[0];
+    Stand(hero, 0, 0);
+    auto move = GridSettings()->moveCommand;
+    move->Start(hero, {}, /*canCancel=*/true, QARN_BIND(probe, Ended));
+    EXPECT_EQ(GridSettings()->SelectedCell(), Cell(0, 0)) << "browsing starts on the hero";
+    Press("Right");
+    Press("Down");
+    EXPECT_EQ(GridSettings()->SelectedCell(), Cell(1, 1));
+    Press("Return");
+    EXPECT_EQ(probe->ends, (List<bool>{true}));
+    EXPECT_EQ(GridSettings()->SelectionType(), GridSelectionType::None);
+    for (int frame = 0; frame < 300 && hero->Grid()->Cell() != Cell(1, 1); ++frame) {
+        Step();
+    }
+    EXPECT_EQ(hero->Grid()->Cell(), Cell(1, 1));
+    EXPECT_FLOAT_EQ(hero->Battle()->GridMoveRange(), 1);
+}
+
+TEST_F(GridPlayerCommandTest, CancellingTheMoveLeavesTheHeroWhereItStood) {
+    auto hero = heroes[0];
+    Stand(hero, 0, 0);
+    auto move = GridSettings()->moveCommand;
+    move->allowCancel = true;
+    move->Start(hero, {}, /*canCancel=*/false, QARN_BIND(probe, Ended));
+    Press("Right");
+    Press("Escape");
+    EXPECT_TRUE(probe->ends.IsEmpty()) << "the opener forbade cancelling";
+    move->Close(false);
+    move->Start(hero, {}, /*canCancel=*/true, QARN_BIND(probe, Ended));
+    Press("Right");
+    Press("Escape");
+    EXPECT_EQ(probe->ends, (List<bool>{false, false}));
+    Step(30);
+    EXPECT_EQ(hero->Grid()->Cell(), Cell(0, 0));
+    EXPECT_FLOAT_EQ(hero->Battle()->GridMoveRange(), 3);
+}
+
+TEST_F(GridPlayerCommandTest, TheOrientationTurnsLiveAndCancellingPutsTheFacingBack) {
+    auto hero = heroes[0];
+    Stand(hero, 1, 1);
+    auto orientation = GridSettings()->orientationSelection;
+    const float start = Yaw(hero);
+    orientation->Start(hero, {}, QARN_BIND(probe, Ended), /*canCancel=*/true);
+    Step();
+    Press("Right");
+    EXPECT_EQ(GridSettings()->SelectedCell(), Cell(1, 2));
+    EXPECT_EQ(BattleGridHelper::GetCombatantDirection(hero, false), 1) << "turned while browsing";
+    Press("Escape");
+    EXPECT_EQ(probe->ends, (List<bool>{false}));
+    EXPECT_FLOAT_EQ(Yaw(hero), start);
+
+    orientation->Start(hero, {}, QARN_BIND(probe, Ended), /*canCancel=*/true);
+    Step();
+    Press("Down");
+    Press("Return");
+    EXPECT_EQ(probe->ends, (List<bool>{false, true}));
+    EXPECT_EQ(BattleGridHelper::GetCombatantDirection(hero, false), 2);
+}
+
+TEST_F(GridPlayerCommandTest, AFormationKeepsItsPositionsAroundTheLeaderAsItMoves) {
+    auto leader = heroes[0];
+    auto follower = heroes[1];
+    Stand(leader, 1, 1);
+    Stand(follower, 0, 0);
+    auto behind = Make<BattleGridFormationPosition>();
+    behind->coord->x = 1;  // a row behind, as long as the formation does not turn with the leader
+    auto formation = Make<BattleGridFormation>("Line");
+    formation->leader->isLocalSpace = false;
+    formation->position = {behind};
+    Qarn::BattleGridFormations()->data = {formation};
+    StartFight(BattleSystemType::RealTime);
+    auto running = leader->Group()->GridFormation();
+    running->InitFormation(0, leader);
+    ASSERT_TRUE(running->InFormation());
+    EXPECT_EQ(running->Leader(), leader);
+    EXPECT_TRUE(running->IsInFormation(follower));
+    EXPECT_FALSE(running->IsInPosition(follower));
+    EXPECT_EQ(running->GetMoveToPositionCell(follower), Cell(2, 1));
+
+    leader->Grid()->SetCell(Cell(1, 2));
+    EXPECT_EQ(running->GetMoveToPositionCell(follower), Cell(2, 2)) << "the position moved with the leader";
+    follower->Grid()->SetCell(Cell(2, 2));
+    EXPECT_TRUE(running->IsInPosition(follower));
+    EXPECT_TRUE(running->PositionsFilled(false, false, -1));
+    EXPECT_TRUE(running->GetMoveToPositionCell(follower).IsNull());
+
+    running->CombatantRemoved(leader);
+    EXPECT_FALSE(running->InFormation()) << "losing a kept leader ends the formation";
+}
+
+TEST_F(GridPlayerCommandTest, ThePlacementPutsThePartyOnTheDeploymentCellsOneAfterTheOther) {
+    for (int column = 0; column < 3; ++column) {
+        auto cell = Cell(2, column);
+        cell->ownDeployment = true;
+        cell->deployment->type = GridDeploymentType::Player;
+    }
+    auto placement = GridSettings()->combatantPlacement;
+    placement->Start(QARN_BIND(probe, Ended), /*canCancel=*/false, /*cancelReset=*/true, /*needsOnePlaced=*/true);
+    Step();
+    EXPECT_EQ(GridSettings()->SelectionType(), GridSelectionType::Placement);
+    Press("Right");
+    Press("Return");
+    Step();
+    Press("Return");
+    EXPECT_EQ(probe->ends, (List<bool>{true}));
+    auto first = heroes[0]->Grid()->Cell();
+    auto second = heroes[1]->Grid()->Cell();
+    ASSERT_TRUE(first && second);
+    EXPECT_EQ(first->row, 2);
+    EXPECT_EQ(second->row, 2);
+    EXPECT_NE(first, second) << "a cell that holds a hero takes nobody else";
+    EXPECT_EQ(PositionOf(heroes[1]), PositionOf(second));
+}
+
+/// A grid range of one cell around its origin.
+Ref<UseRangeSettings> OneCellAround() {
+    auto range = Make<UseRangeSettings>();
+    range->rangeDefault->type = BattleRangeType::Custom;
+    range->rangeDefault->custom = Make<BattleRangeSetting>();
+    range->rangeDefault->custom->gridSettings->gridShapeType = GridShapeType::Range;
+    range->rangeDefault->custom->gridSettings->gridRange = 1;
+    return range;
+}
+
+/// The heroes know Fire, which aims at a cell.
+class GridTargetCellTest : public GridPlayerCommandTest {
+protected:
+    void SetUp() override {
+        auto abilities = Make<AbilitiesSettings>();
+        abilities->data = {Make<Ability>("Fire")};
+        SetData(SettingsKind::AbilitiesSettings, abilities);
+        // The preview of the ability reads the attributes.
+        auto element = Make<AttackAttributeSetting>("Element");
+        element->attribute = {Make<AttackSubAttribute>("Fire")};
+        auto attack = Make<AttackAttributesSettings>();
+        attack->data = {element};
+        SetData(SettingsKind::AttackAttributesSettings, attack);
+        auto hide = Make<DefenceAttributeSetting>("Hide");
+        hide->attribute = {Make<DefenceSubAttribute>("Thick")};
+        auto defence = Make<DefenceAttributesSettings>();
+        defence->data = {hide};
+        SetData(SettingsKind::DefenceAttributesSettings, defence);
+        GridPlayerCommandTest::SetUp();
+    }
+};
+
+TEST_F(GridTargetCellTest, AnAbilityAimedAtACellShowsItsUseRangeAndTheAreaItWouldHit) {
+    auto hero = heroes[0];
+    hero->Status()->Init(1);
+    Stand(hero, 1, 1);
+    Stand(wolves[0], 0, 2);
+    auto fire = Make<AbilityShortcut>(0, 1, AbilityState::Learned);
+    auto aim = TargetSettings::Get(fire);
+    ASSERT_TRUE(aim);
+    aim->targetType = TargetType::Enemy;
+    aim->targetRange = TargetRange::None;
+    aim->noneSelectGridCell = true;
+    aim->useRange->ownUseRange = true;
+    aim->useRange->range = OneCellAround();
+    aim->affectRange->type = AffectRangeType::Calculation;
+    aim->affectRange->range = OneCellAround();
+    Highlights()->useRangeHighlight->enable = true;
+    Highlights()->affectRangeHighlight->enable = true;
+    Highlights()->areaHighlight->useBlink = true;
+
+    auto target = GridSettings()->targetCellSelection;
+    target->Start(hero, fire, QARN_BIND(probe, Ended), /*blockBattleCamera=*/false);
+    EXPECT_EQ(GridSettings()->SelectedCell(), Cell(1, 1));
+    EXPECT_EQ(Cell(1, 0)->GetLastHighlightType(), GridHighlightType::AffectRange) << "around the hero's own cell";
+    EXPECT_EQ(Cell(0, 0)->GetLastHighlightType(), GridHighlightType::None) << "two steps away";
+    Press("Right");
+    EXPECT_EQ(GridSettings()->SelectedCell(), Cell(1, 2));
+    EXPECT_EQ(Cell(1, 0)->GetLastHighlightType(), GridHighlightType::UseRange) << "out of the area, still in reach";
+    EXPECT_EQ(Cell(0, 2)->GetLastHighlightType(), GridHighlightType::AffectRange);
+    EXPECT_EQ(Cell(2, 2)->GetLastHighlightType(), GridHighlightType::AffectRange);
+    Press("Return");
+    EXPECT_EQ(probe->ends, (List<bool>{true}));
+    EXPECT_EQ(GridSettings()->SelectionType(), GridSelectionType::None);
+    EXPECT_EQ(Cell(1, 0)->GetLastHighlightType(), GridHighlightType::None) << "the ranges are let go";
+}
+
+}  // namespace
+}  // namespace QarnFramework
