@@ -1,0 +1,328 @@
+#include "framework/events/steps/abilities/ability_steps.h"
+
+#include "framework/battle/actions/ability_action.h"
+#include "framework/battle/turns/combatant_actions.h"
+#include "framework/combatants/abilities/ability.h"
+#include "framework/combatants/abilities/ability_selection.h"
+#include "framework/combatants/abilities/combatant_abilities.h"
+#include "framework/combatants/core/combatant.h"
+#include "framework/core/access/access_handler.h"
+#include "framework/core/access/combatant_access_handler.h"
+#include "framework/core/data/data_object.h"
+#include "framework/core/qarn.h"
+#include "framework/events/core/base_event.h"
+#include "framework/events/kit/step_selection.h"
+#include "framework/events/kit/step_upgrades.h"
+#include "framework/events/values/event_origins.h"
+#include "framework/events/values/event_values.h"
+#include "framework/items/shortcuts/ability_shortcut.h"
+#include "framework/settings/registries/status_registries.h"
+#include "framework/values/variables/selected_data_helper.h"
+
+namespace QarnFramework::Events::Steps {
+
+QARN_CLASS(SelectedAbilitiesStep, InstantStep) {
+    QARN_STORED(useSelectedData, selectedData);
+}
+
+QARN_CLASS(LearnAbilityStep, SelectedAbilitiesStep) {
+    QARN_STORED(usedObject, ability, isGroupAbility, showNotification, showConsole);
+}
+
+QARN_CLASS(ForgetAbilityStep, SelectedAbilitiesStep) {
+    QARN_STORED(usedObject, abilityID, isGroupAbility, showNotification, showConsole);
+}
+
+QARN_CLASS(AbilityTreeStep, InstantStep) {
+    QARN_STORED(usedObject, abilityTreeID, showConsole);
+}
+
+QARN_CLASS(LearnAbilityTreeStep, AbilityTreeStep) {}
+
+QARN_CLASS(ForgetAbilityTreeStep, AbilityTreeStep) {}
+
+QARN_CLASS(AddTemporaryAbilityStep, SelectedAbilitiesStep) {
+    QARN_STORED(ability, removeType, removeAfter, useObject);
+}
+
+QARN_CLASS(RemoveTemporaryAbilityStep, SelectedAbilitiesStep) {
+    QARN_STORED(all, abilityID, useObject);
+}
+
+QARN_CLASS(ChangeAbilityUseCountStep, SelectedAbilitiesStep) {
+    QARN_STORED(reset, resetType, changeValue, floatOperator, onObject);
+}
+
+QARN_CLASS(CheckAbilityUseCountStep, ConditionStep) {
+    QARN_STORED(selectedData, needed, check);
+}
+
+QARN_CLASS(ChangeAbilityUseLevelStep, SelectedAbilitiesStep) {
+    QARN_STORED(useLevel, add, loop, abilityID, usedObject);
+}
+
+QARN_CLASS(IsCastingAbilityStep, ConditionStep) {
+    QARN_STORED(checkScope, abilityID, abilityTypeID, needed, onObject);
+}
+
+QARN_CLASS(CancelAbilityCastStep, InstantStep) {
+    QARN_STORED(onObject);
+}
+
+namespace {
+
+List<Ref<Combatant>> AbilityStepCombatants(Ref<BaseEvent> event, Ref<EventObjectSetting> selection) {
+    return SelectedCombatants(event, selection).Filter([](const Ref<Combatant>& combatant) {
+        return static_cast<bool>(combatant);
+    });
+}
+
+List<Ref<AbilityShortcut>> AbilitiesOfSelectedData(Ref<BaseEvent> event, Ref<EventSelectedData> selectedData) {
+    return selectedData ? SelectedDataHelper::GetAbilities(SelectedEntries(event, selectedData))
+                        : List<Ref<AbilityShortcut>>();
+}
+
+/// Older data named the actor under "id" and the step's own number under "id2".
+void UpgradeActorAndID(Ref<DataObject> data, Ref<EventObjectSetting>& selection, int& id) {
+    UpgradeActorID(data, selection);
+    data->Get("id2", id);
+}
+
+}  // namespace
+
+void SelectedAbilitiesStep::SetData(Ref<DataObject> data) {
+    InstantStep::SetData(data);
+    if (useSelectedData) {
+        UpgradeSelectedKey(data, selectedData);
+    }
+}
+
+List<Ref<AbilityShortcut>> SelectedAbilitiesStep::SelectedAbilities(Ref<BaseEvent> event) {
+    return AbilitiesOfSelectedData(event, selectedData);
+}
+
+// Learning and forgetting
+
+void LearnAbilityStep::SetData(Ref<DataObject> data) {
+    SelectedAbilitiesStep::SetData(data);
+    UpgradeActorAndID(data, usedObject, ability->abilityID);
+    if (data->Contains<int>("abilityID")) {
+        data->Get("abilityID", ability->abilityID);
+        data->Get("lvl", ability->level);
+    }
+}
+
+void LearnAbilityStep::Apply(Ref<BaseEvent> event) {
+    const auto combatants = AbilityStepCombatants(event, usedObject);
+    if (!useSelectedData) {
+        for (auto combatant : combatants) {
+            ability->Learn(combatant, isGroupAbility, showNotification, showConsole);
+        }
+        return;
+    }
+    const auto learned = SelectedAbilities(event);
+    auto access = Qarn::Access()->Combatant();
+    for (auto combatant : combatants) {
+        for (auto shortcut : learned) {
+            access->LearnAbility(combatant, isGroupAbility, shortcut, showNotification, showConsole);
+        }
+    }
+}
+
+void ForgetAbilityStep::SetData(Ref<DataObject> data) {
+    SelectedAbilitiesStep::SetData(data);
+    UpgradeActorAndID(data, usedObject, abilityID);
+}
+
+void ForgetAbilityStep::Apply(Ref<BaseEvent> event) {
+    List<int> ids{abilityID};
+    if (useSelectedData) {
+        ids = SelectedAbilities(event).Map([](const Ref<AbilityShortcut>& shortcut) { return shortcut->ID(); });
+    }
+    auto access = Qarn::Access()->Combatant();
+    for (auto combatant : AbilityStepCombatants(event, usedObject)) {
+        for (const int id : ids) {
+            access->ForgetAbility(combatant, isGroupAbility, id, showNotification, showConsole);
+        }
+    }
+}
+
+void AbilityTreeStep::SetData(Ref<DataObject> data) {
+    InstantStep::SetData(data);
+    UpgradeActorAndID(data, usedObject, abilityTreeID);
+}
+
+void LearnAbilityTreeStep::Apply(Ref<BaseEvent> event) {
+    for (auto combatant : AbilityStepCombatants(event, usedObject)) {
+        combatant->Abilities()->LearnTreeAccess(abilityTreeID, showConsole);
+    }
+}
+
+void ForgetAbilityTreeStep::Apply(Ref<BaseEvent> event) {
+    for (auto combatant : AbilityStepCombatants(event, usedObject)) {
+        combatant->Abilities()->ForgetTreeAccess(abilityTreeID, showConsole);
+    }
+}
+
+// Temporary abilities
+
+void AddTemporaryAbilityStep::SetData(Ref<DataObject> data) {
+    SelectedAbilitiesStep::SetData(data);
+    if (data->Contains<int>("abilityID")) {
+        ability->SetData(data);
+    }
+}
+
+float AddTemporaryAbilityStep::RemoveTime(Ref<BaseEvent> event) {
+    return removeType != EndAfter::None && removeAfter ? removeAfter->GetValue(event) : -1.0F;
+}
+
+void AddTemporaryAbilityStep::Apply(Ref<BaseEvent> event) {
+    const auto combatants = AbilityStepCombatants(event, useObject);
+    if (!useSelectedData) {
+        for (auto combatant : combatants) {
+            auto added = Make<AbilityShortcut>(ability->abilityID, ability->level, AbilityState::Temporary);
+            combatant->Abilities()->AddTemporaryAbility(added, removeType, RemoveTime(event));
+        }
+        return;
+    }
+    const auto collected = SelectedAbilities(event);
+    for (auto combatant : combatants) {
+        for (auto shortcut : collected) {
+            // The combatant gets a copy: the selected data keeps its own instance.
+            auto added = As<AbilityShortcut>(shortcut->GetCopy(0));
+            combatant->Abilities()->AddTemporaryAbility(added, removeType, RemoveTime(event));
+        }
+    }
+}
+
+void RemoveTemporaryAbilityStep::Apply(Ref<BaseEvent> event) {
+    const auto combatants = AbilityStepCombatants(event, useObject);
+    const auto collected = !all && useSelectedData ? SelectedAbilities(event) : List<Ref<AbilityShortcut>>();
+    for (auto combatant : combatants) {
+        auto abilities = combatant->Abilities();
+        if (all) {
+            abilities->ClearTemporaryAbilities();
+        } else if (useSelectedData) {
+            for (auto shortcut : collected) {
+                abilities->RemoveTemporaryAbility(shortcut->ID());
+            }
+        } else {
+            abilities->RemoveTemporaryAbility(abilityID);
+        }
+    }
+}
+
+// Use counts and use levels
+
+void ChangeAbilityUseCountStep::Apply(Ref<BaseEvent> event) {
+    if (!useSelectedData) {
+        const int change = reset ? 0 : changeValue->GetValue(event);
+        for (auto combatant : AbilityStepCombatants(event, onObject)) {
+            if (reset) {
+                combatant->Abilities()->ResetUseCounts(resetType);
+            } else {
+                combatant->Abilities()->ChangeUseCounts(change, floatOperator);
+            }
+        }
+        return;
+    }
+    const auto collected = SelectedAbilities(event);
+    if (collected.IsEmpty()) {
+        return;
+    }
+    if (reset) {
+        auto user = AbilityStepCombatants(event, onObject).GetOr(0);
+        for (auto shortcut : collected) {
+            shortcut->ResetUseCount(user, resetType);
+        }
+        return;
+    }
+    const int change = changeValue->GetValue(event);
+    for (auto shortcut : collected) {
+        shortcut->ChangeUseCount(change, floatOperator);
+    }
+}
+
+void CheckAbilityUseCountStep::SetData(Ref<DataObject> data) {
+    ConditionStep::SetData(data);
+    check->UpgradeEventInteger(data, "check", "value", "value2");
+    UpgradeSelectedKey(data, selectedData);
+}
+
+bool CheckAbilityUseCountStep::Holds(Ref<BaseEvent> event) {
+    const auto abilities = AbilitiesOfSelectedData(event, selectedData);
+    return Satisfies(needed, abilities, /*whenEmpty=*/false,
+                     [&](const Ref<AbilityShortcut>& shortcut) { return check->Check(shortcut->UseCount(), event); });
+}
+
+void ChangeAbilityUseLevelStep::Apply(Ref<BaseEvent> event) {
+    List<Ref<AbilityShortcut>> changed;
+    if (useSelectedData) {
+        changed = SelectedAbilities(event);
+    } else {
+        for (auto combatant : AbilityStepCombatants(event, usedObject)) {
+            if (auto shortcut = combatant->Abilities()->Get(abilityID)) {
+                changed.Add(shortcut);
+            }
+        }
+    }
+    for (auto shortcut : changed) {
+        if (add) {
+            shortcut->ChangeUseLevel(useLevel, loop);
+        } else {
+            shortcut->SetUseLevel(useLevel);
+        }
+    }
+}
+
+// Casting
+
+std::string IsCastingAbilityStep::GetNextName(int index) {
+    switch (index) {
+        case 0:
+            return "Casting";
+        case 1:
+            return "Not Casting";
+        default:
+            return {};
+    }
+}
+
+bool IsCastingAbilityStep::Holds(Ref<BaseEvent> event) {
+    const auto combatants = SelectedCombatants(event, onObject);
+    if (combatants.IsEmpty()) {
+        return false;
+    }
+    // Entries without a combatant are passed over; a list of nothing else holds for all and fails for one.
+    const auto present =
+        combatants.Filter([](const Ref<Combatant>& combatant) { return static_cast<bool>(combatant); });
+    return needed == Needed::One ? present.Any([&](const Ref<Combatant>& combatant) { return IsCasting(combatant); })
+                                 : present.All([&](const Ref<Combatant>& combatant) { return IsCasting(combatant); });
+}
+
+bool IsCastingAbilityStep::IsCasting(Ref<Combatant> combatant) {
+    auto action = As<AbilityAction>(combatant->Actions()->GetCastingAction());
+    auto cast = action ? action->Ability() : nullptr;
+    if (!cast) {
+        return false;
+    }
+    switch (checkScope) {
+        case UseBlockScope::Single:
+            return cast->ID() == abilityID;
+        case UseBlockScope::Type:
+            return cast->TypeID() == abilityTypeID;
+        case UseBlockScope::RootType:
+            return Qarn::AbilityTypes()->Get(cast->TypeID())->RootType() == abilityTypeID;
+        default:
+            return true;
+    }
+}
+
+void CancelAbilityCastStep::Apply(Ref<BaseEvent> event) {
+    for (auto combatant : AbilityStepCombatants(event, onObject)) {
+        combatant->Actions()->CancelCast();
+    }
+}
+
+}  // namespace QarnFramework::Events::Steps
