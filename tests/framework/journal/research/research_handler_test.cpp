@@ -1,5 +1,7 @@
 #include "framework/combatants/abilities/combatant_abilities.h"
 #include "framework/core/data/data_file.h"
+#include "framework/gui/contents/mark_new_content.h"
+#include "framework/items/inventory/inventory_settings.h"
 #include "framework/journal/research/research_test.h"
 
 namespace QarnFramework {
@@ -156,6 +158,76 @@ TEST_F(ResearchTest, ACompletedTreeThatRemovesItselfLeavesTheNextOneItsTime) {
     EXPECT_FALSE(hero->Research()->HasTree(0));
     EXPECT_FLOAT_EQ(levers->ProgressValue(), 3);
     EXPECT_EQ(hero->Research()->InResearch(), 1);
+}
+
+}  // namespace
+}  // namespace QarnFramework
+
+namespace QarnFramework {
+namespace {
+
+TEST_F(ResearchTest, AddingATreeAgainMarksItByTheEachAddRuleAndTypesFindItsAncestors) {
+    AddTree("Optics", kOptics, {Topic("Lenses")});
+    AddTree("Mechanics", kPhysics, {Topic("Levers")});
+    StartResearchProject();
+    auto rule = Make<MarkNewContent>();
+    rule->markType = MarkNewContentType::EachAdd;
+    Qarn::InventorySettings()->markNewContent->markNewContent = rule;
+    auto hero = Hero();
+    auto research = hero->Research();
+    research->AddTree(0, /*multiAdd=*/false, /*showNotification=*/false, /*showConsole=*/false);
+    research->AddTree(0, /*multiAdd=*/false, /*showNotification=*/false, /*showConsole=*/false);
+    ASSERT_EQ(research->GetAllTrees().Count(), 1) << "without multi-add a tree comes once";
+    EXPECT_TRUE(research->GetAllTrees()[0]->IsNewContent());
+    EXPECT_TRUE(ItemOf(hero, 0, 0)->IsNewContent());
+    EXPECT_TRUE(research->IsNewType(/*checkParent=*/true, kScience)) << "the optics are two levels below science";
+    EXPECT_FALSE(research->IsNewType(/*checkParent=*/false, kScience));
+
+    // Each add marks the tree, whose first add was before: also after it was removed.
+    research->RemoveTree(0, /*removeAll=*/true, /*showNotification=*/false, /*showConsole=*/false);
+    rule->markType = MarkNewContentType::None;
+    research->AddTree(0, /*multiAdd=*/true, /*showNotification=*/false, /*showConsole=*/false);
+    EXPECT_FALSE(research->GetAllTrees()[0]->IsNewContent());
+    rule->markType = MarkNewContentType::EachAdd;
+    research->AddTree(0, /*multiAdd=*/true, /*showNotification=*/false, /*showConsole=*/false);
+    EXPECT_TRUE(research->GetAllTrees()[1]->IsNewContent());
+
+    research->AddType(kPhysics, /*checkParent=*/false, /*multiAdd=*/false, /*showNotification=*/false,
+                      /*showConsole=*/false);
+    const auto all = ResearchStateFilter::All();
+    struct Case {
+        int parent;
+        List<int> types;
+    };
+    for (auto [parent, types] : {Case{-2, {kOptics, kPhysics}}, Case{-1, {kScience}}, Case{kScience, {kPhysics}},
+                                 Case{kPhysics, {kOptics, kPhysics}}}) {
+        EXPECT_EQ(research->GetTypes(parent, all), types) << parent;
+    }
+    EXPECT_TRUE(research->HasType(/*checkParent=*/true, kScience, all));
+    EXPECT_FALSE(research->HasType(/*checkParent=*/false, kScience, all));
+    EXPECT_EQ(research->GetTreesByType(kPhysics, /*checkParent=*/true).Count(), 3);
+}
+
+TEST_F(ResearchTest, OlderItemDataChoosesItsKindByNumber) {
+    StartResearchProject();
+    auto stored = Make<DataObject>();
+    stored->Set("type", 2);
+    auto kind = Make<DataObject>();
+    kind->Set("statusID", kHealthMax);
+    kind->Set("change", 7);
+    kind->Set("showNotification", false);
+    stored->Set("statusValue", kind);
+    stored->Set("needed", 1);
+    stored->Set("finishUserVariables", true);
+    auto item = Make<ResearchItemSetting>();
+    item->SetData(stored);
+    auto raise = As<StatusValueResearchItem>(item->settings);
+    ASSERT_TRUE(raise);
+    EXPECT_EQ(item->type, "QarnFramework.StatusValueResearchItem");
+    EXPECT_EQ(raise->change, 7);
+    EXPECT_FALSE(raise->showFlyingText);
+    EXPECT_EQ(item->learnRequirements->needed, Needed::One);
+    EXPECT_EQ(item->finishVariableOrigin, UserVariableOrigin::Object);
 }
 
 }  // namespace
