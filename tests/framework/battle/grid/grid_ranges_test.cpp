@@ -192,5 +192,49 @@ TEST_F(GridRangesTest, SortersPutWhatStandsOnNoCellLast) {
     EXPECT_EQ(cells, (List<Cell>{At(0, 5), At(0, 3), At(0, 1), Cell{}}));
 }
 
+TEST_F(GridRangesTest, TheRoughSearchHalvesItsStepsWhileTheyAreFourOrMore) {
+    auto grid = Field(10, 10);
+    struct Case {
+        int step, finalStep;
+    };
+    for (const auto [step, finalStep] : {Case{4, 2}, Case{3, 3}, Case{9, 2}}) {
+        int row = -1, column = -1, rowStep = step, columnStep = step;
+        BattleGridHelper::GetRoughArea(grid, PositionOf(At(7, 6)), 0, 0, 10, 10, row, column, rowStep, columnStep);
+        EXPECT_EQ(rowStep, finalStep) << step;
+        EXPECT_EQ(columnStep, finalStep) << step;
+        EXPECT_LE(std::abs(row - 7), finalStep) << step;
+        EXPECT_LE(std::abs(column - 6), finalStep) << step;
+    }
+}
+
+TEST_F(GridRangesTest, AHexagonalPathTakesOneStepForEachCellOfDistance) {
+    UseGrid(BattleGridType::Hexagonal, HexagonalGridType::VerticalOdd);
+    Field(5, 5);
+    Stand(heroes[0], 0, 0);
+    for (const auto& [row, column] : {std::pair{4, 4}, std::pair{2, 3}, std::pair{4, 0}}) {
+        const auto goal = At(row, column);
+        const auto path = RangeOf(heroes[0])->GetPath(goal);
+        EXPECT_EQ(path.Count(), At(0, 0)->CubeCoord().Distance(goal->CubeCoord())) << row << "," << column;
+        EXPECT_EQ(path.Last(), goal);
+        for (int i = 1; i < path.Count(); ++i) {
+            EXPECT_TRUE(BattleGridHelper::IsNeighbourCell(path[i - 1], path[i], false, {})) << i;
+        }
+    }
+}
+
+TEST_F(GridRangesTest, DirectionsTurnWithTheGrid) {
+    auto grid = Field(3, 3);
+    grid->GetTransform()->SetEulerAngles({0, 90, 0});
+    EXPECT_FLOAT_EQ(BattleGridHelper::DirectionToAngle(0, false), 90);
+    EXPECT_EQ(BattleGridHelper::AngleToDirection(90, false), 0);
+    Stand(heroes[0], 1, 1);
+    heroes[0]->WorldObject()->GetTransform()->SetEulerAngles({0, 90, 0});
+    EXPECT_FLOAT_EQ(
+        BattleGridHelper::GetDirectionRotation(heroes[0]->WorldObject(), GridDirectionRotationType::Left, false),
+        270 + 90);
+    EXPECT_FLOAT_EQ(
+        BattleGridHelper::GetDirectionRotation(heroes[0]->WorldObject(), GridDirectionRotationType::Target, false), 0);
+}
+
 }  // namespace
 }  // namespace QarnFramework
