@@ -136,6 +136,18 @@ TEST_F(GridPlayerCommandTest, AFormationKeepsItsPositionsAroundTheLeaderAsItMove
     EXPECT_TRUE(running->PositionsFilled(false, false, -1));
     EXPECT_TRUE(running->GetMoveToPositionCell(follower).IsNull());
 
+    // A grid distance looks only at holders near their positions.
+    struct Case {
+        int row, column;
+        bool exact, withinOne;
+    };
+    for (auto [row, column, exact, withinOne] :
+         {Case{2, 2, true, true}, Case{2, 1, false, false}, Case{0, 0, false, true}}) {
+        follower->Grid()->SetCell(Cell(row, column));
+        EXPECT_EQ(running->PositionsFilled(false, false, -1), exact) << row << "," << column;
+        EXPECT_EQ(running->PositionsFilled(false, false, 1), withinOne) << row << "," << column;
+    }
+
     running->CombatantRemoved(leader);
     EXPECT_FALSE(running->InFormation()) << "losing a kept leader ends the formation";
 }
@@ -162,6 +174,40 @@ TEST_F(GridPlayerCommandTest, ThePlacementPutsThePartyOnTheDeploymentCellsOneAft
     EXPECT_EQ(second->row, 2);
     EXPECT_NE(first, second) << "a cell that holds a hero takes nobody else";
     EXPECT_EQ(PositionOf(heroes[1]), PositionOf(second));
+}
+
+TEST_F(GridPlayerCommandTest, TheRangeKeyShowsAndHidesTheExaminedCombatantsMoveRange) {
+    Stand(heroes[0], 1, 1);
+    Stand(wolves[0], 0, 0, 1);
+    auto examine = GridSettings()->examine;
+    examine->showMoveRange = true;
+    examine->moveRangeKeyID = 5;
+    Highlights()->moveRangeHighlight->enable = true;
+    Highlights()->areaHighlight->useBlink = true;
+    examine->Start(heroes[0], Cell(0, 0), {});
+    auto shown = [this] {
+        std::string text;
+        for (int row = 0; row < 3; ++row) {
+            for (int column = 0; column < 3; ++column) {
+                text += Cell(row, column)->GetLastHighlightType() == GridHighlightType::ExamineMoveRange ? "o" : ".";
+            }
+        }
+        return text;
+    };
+    EXPECT_EQ(shown(), ".........");
+    Press("M");
+    EXPECT_EQ(shown(), ".o.o.....") << "the wolf's one step, without its own cell";
+    Press("M");
+    EXPECT_EQ(shown(), ".........");
+    Press("M");
+    Press("Right");
+    EXPECT_EQ(GridSettings()->SelectedCell(), Cell(0, 1));
+    EXPECT_EQ(shown(), ".........") << "another cell takes the range away";
+    examine->moveRangeAuto = true;
+    examine->SelectCell(Cell(0, 0), /*isHover=*/false);
+    EXPECT_EQ(shown(), ".o.o.....") << "shown by itself on a combatant's cell";
+    Press("M");
+    EXPECT_EQ(shown(), ".o.o.....") << "the key does nothing then";
 }
 
 /// A grid range of one cell around its origin.
