@@ -107,8 +107,8 @@ Codes KindCodes(Ref<IContentSimple> tooltip, Ref<Combatant> combatant, const std
     codes.Add({"%rt", effect ? effect->RemainingTimeHUD(0, noEffectTimeText) : ""});
     AddDecimals(codes, "%pm", !research.IsNull(), research ? research->DurationValue() : 0);
     AddDecimals(codes, "%p", !research.IsNull(), research ? research->ProgressValue() : 0);
-    const bool limited = research && research->Setting()->limitResearchTimes;
-    codes.Add({"%cm", limited ? IntText(research->Setting()->researchTimes) : ""});
+    const bool limited = research && research->Setting()->IsResearchTimeLimited();
+    codes.Add({"%cm", limited ? IntText(research->Setting()->ResearchTimes()) : ""});
     codes.Add({"%c", research ? IntText(research->ResearchCount()) : ""});
     return codes;
 }
@@ -287,8 +287,8 @@ void DurabilityTooltipHUD::CreateLabels(Ref<GUIBox> /*box*/, List<Ref<BaseLabel>
         }
     } else if (auto research = As<ResearchItem>(tooltip)) {
         const auto count = static_cast<float>(research->ResearchCount());
-        const bool limited = research->Setting()->limitResearchTimes;
-        const float maximum = limited ? static_cast<float>(research->Setting()->researchTimes) : count;
+        const bool limited = research->Setting()->IsResearchTimeLimited();
+        const float maximum = limited ? static_cast<float>(research->Setting()->ResearchTimes()) : count;
         bar->Create(labels, bounds, count, count, 0, maximum);
     }
 }

@@ -3,9 +3,13 @@
 #include "framework/gui/boxes/gui_box.h"
 #include "framework/gui/choices/content_button.h"
 #include "framework/gui/contents/dialogue_content.h"
+#include "framework/gui/text/labels.h"
+#include "framework/hud/core/text_hud.h"
+#include "framework/hud/tooltip/tooltip_displays.h"
 #include "framework/items/inventory/item_inventory.h"
 #include "framework/journal/research/research_question.h"
 #include "framework/journal/research/research_test.h"
+#include "framework/values/text/per_language.h"
 #include "framework/values/variables/language.h"
 
 namespace QarnFramework {
@@ -115,6 +119,32 @@ TEST_F(ResearchKindsTest, FinishingAResearchGrantsWhatItsKindSays) {
     auto second = Researcher({0});
     EXPECT_EQ(ItemOf(second, 0, 3)->State(), ResearchItemState::Complete);
     EXPECT_EQ(ItemOf(second, 0, 1)->State(), ResearchItemState::Unresearched);
+}
+
+TEST_F(ResearchKindsTest, ATooltipCountsAnAbilityAsResearchedOnceWhateverItsLimitSays) {
+    auto spell = Make<AbilityResearchItem>();
+    spell->ability->abilityID = kSpell;
+    auto unlimited = Granting(spell);
+    unlimited->limitResearchTimes = false;
+    auto twice = Topic("Lenses");
+    twice->researchTimes = 2;
+    AddTree("Crafts", kScience, {unlimited, twice, Topic("Mirrors")});
+    StartResearchProject();
+    Qarn::ResearchTrees()->Get(0)->item[2]->limitResearchTimes = false;
+    auto hero = Researcher({0});
+    for (auto [item, shown] : {std::pair{0, "0/1"}, std::pair{1, "0/2"}, std::pair{2, "0/"}}) {
+        auto display = Make<InformationTooltipHUD>();
+        display->infoText->text = PerLanguage("%c/%cm");
+        List<Ref<BaseLabel>> labels;
+        display->CreateLabels({}, labels, ItemOf(hero, 0, item), hero, Rect(0, 0, 400, 40));
+        std::string laid;
+        for (auto label : labels) {
+            if (auto line = As<TextLabel>(label)) {
+                laid += line->text;
+            }
+        }
+        EXPECT_EQ(laid, shown) << item;
+    }
 }
 
 TEST_F(ResearchKindsTest, AnItemWithoutAnIconOfItsOwnIsShownByItsResearchCode) {
