@@ -37,6 +37,7 @@ class ConsoleTextStatusValue;
 class ConsoleType;
 class ContentButton;
 class ContentLayout;
+class ContentQuestionChoice;
 class CursorChange;
 class CursorInput;
 class CursorSettings;

@@ -403,7 +403,11 @@ Ref<IContentSimple> JournalMenuPart::TypeContent(int index) {
 
 // Older data
 
-void JournalMenuPart::UpgradeTypeDisplay(Ref<DataObject> data, MenuTypeDisplay& typeDisplay) {
+void JournalMenuPart::UpgradeTypeKeys(Ref<DataObject> data, MenuTypeDisplay& typeDisplay, bool addAllTypeChoice,
+                                      Ref<ContentButton>& allTypeButton) {
+    if (addAllTypeChoice) {
+        UpgradeButton(data, "allTypeButton", allTypeButton);
+    }
     bool showTypeBox = false;
     if (!data->Get("showTypeBox", showTypeBox)) {
         return;

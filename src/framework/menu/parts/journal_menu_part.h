@@ -84,6 +84,35 @@ protected:
         Ref<HeaderTexts> typeHeaderTexts;
     };
 
+    /// The type settings of a part that stores all of them under the common keys.
+    template <class Part>
+    static TypeOptions TypeOptionsOf(const Part& part) {
+        return {part.allTypes,
+                part.mergeSubTypes,
+                part.enableTypeTooltip,
+                part.typeSorter,
+                part.setStartParentType,
+                part.startParentTypeID,
+                part.addAllTypeChoice,
+                part.allTypeChoiceFirst,
+                part.allTypeButton,
+                part.availableTypeID,
+                part.useTypeKeys,
+                part.nextTypeKey,
+                part.prevTypeKey,
+                part.typeKeysAudioType,
+                part.typeDisplay,
+                part.showEmptyTypes,
+                part.activeEmptyTypes,
+                part.typeBackButton,
+                part.useTypeTitle,
+                part.typeTitle,
+                part.useNewTypeContentLayout,
+                part.typeContentLayout,
+                part.newTypeContentLayout,
+                part.typeHeaderTexts};
+    }
+
     // The levels.
     virtual TypeOptions Types() = 0;
     /// The number of levels, the types counted.
@@ -150,8 +179,10 @@ protected:
     void ShowLevel(int level, bool openFocused);
     /// The types whose entries the list below the types gathers, one after the other; -1 stands for all of them.
     List<int> GatheredTypes();
-    /// Reads the older flags that said how the types are shown.
-    static void UpgradeTypeDisplay(Ref<DataObject> data, MenuTypeDisplay& typeDisplay);
+    /// Reads the older keys of the type settings: the flags that said how the types are shown, and the entry for all
+    /// types as a bare array.
+    static void UpgradeTypeKeys(Ref<DataObject> data, MenuTypeDisplay& typeDisplay, bool addAllTypeChoice,
+                                Ref<ContentButton>& allTypeButton);
     /// Reads a button of the older form, a bare array of language entries under `key`.
     static void UpgradeButton(Ref<DataObject> data, const std::string& key, Ref<ContentButton>& button);
     /// The title of the level below the types, with "%n" as the name of the type it shows.
@@ -172,6 +203,8 @@ protected:
     /// Closes the active boxes of `level` and the ones below it.
     void CloseFrom(int level, GUIBoxClosingBehaviour behaviour);
     void CancelIn(int level);
+    /// Shows the description of what the box of `level` has selected.
+    void ShowDescription(int level);
 
     Ref<GUIBox> box;
     Ref<GUIBox> box2;
@@ -197,7 +230,6 @@ private:
     void OpenBox(int level, bool openFocused);
     void CloseShowingUpper(int level);
     void FocusAndSelect(int level);
-    void ShowDescription(int level);
     void FollowSelection(int level);
     void ChooseType(int index);
     void HandOver(int level);

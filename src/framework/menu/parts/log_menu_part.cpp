@@ -45,41 +45,11 @@ QARN_CLASS(LogMenuPart, JournalMenuPart) {
 
 void LogMenuPart::SetData(Ref<DataObject> data) {
     JournalMenuPart::SetData(data);
-    UpgradeTypeDisplay(data, typeDisplay);
+    UpgradeTypeKeys(data, typeDisplay, addAllTypeChoice, allTypeButton);
     if (data->Contains<bool>("addBackType")) {
         typeBackButton->DataUpgrade(data, "addBackType", "backFirstType");
         backButton->DataUpgrade(data, "addBack", "backFirst");
     }
-    if (addAllTypeChoice) {
-        UpgradeButton(data, "allTypeButton", allTypeButton);
-    }
-}
-
-JournalMenuPart::TypeOptions LogMenuPart::Types() {
-    return {allTypes,
-            mergeSubTypes,
-            enableTypeTooltip,
-            typeSorter,
-            setStartParentType,
-            startParentTypeID,
-            addAllTypeChoice,
-            allTypeChoiceFirst,
-            allTypeButton,
-            availableTypeID,
-            useTypeKeys,
-            nextTypeKey,
-            prevTypeKey,
-            typeKeysAudioType,
-            typeDisplay,
-            showEmptyTypes,
-            activeEmptyTypes,
-            typeBackButton,
-            useTypeTitle,
-            typeTitle,
-            useNewTypeContentLayout,
-            typeContentLayout,
-            newTypeContentLayout,
-            typeHeaderTexts};
 }
 
 int& LogMenuPart::BoxSetting(int level) {
@@ -123,6 +93,10 @@ Ref<JournalHandler> LogMenuPart::Journal() {
 // The logs
 
 void LogMenuPart::BuildList(int /*level*/) {
+    CreateLogChoices();
+}
+
+void LogMenuPart::CreateLogChoices() {
     logs.Clear();
     logChoice.Clear();
     if (typeDisplay == MenuTypeDisplay::Tabs) {
@@ -186,8 +160,11 @@ void LogMenuPart::ShowDetailsIn(Ref<GUIBox> textBox) {
     CreateText();
     auto shown = As<DialogueContent>(textBox->Content());
     const int selection = shown ? shown->Selection() : 0;
-    const std::string name = useTextTitle ? Text::Replace(InLanguage(textTitle), "%n", logTextTitle) : std::string();
-    SetListContent(textBox, logTextContent, name, std::nullopt, selection, infoPortrait);
+    SetListContent(textBox, logTextContent, GetTextTitle(), std::nullopt, selection, infoPortrait);
+}
+
+std::string LogMenuPart::GetTextTitle() {
+    return useTextTitle ? Text::Replace(InLanguage(textTitle), "%n", logTextTitle) : std::string();
 }
 
 // New marks

@@ -77,7 +77,7 @@ public:
     const std::string& TextContent() const { return logTextContent; }
 
 protected:
-    TypeOptions Types() override;
+    TypeOptions Types() override { return TypeOptionsOf(*this); }
     int LevelCount() override { return 3; }
     MenuBoxDisplay Display(int level) override { return level == 0 ? display : displayText; }
     int& BoxSetting(int level) override;
@@ -104,8 +104,10 @@ protected:
     void UnmarkSelection() override;
 
 private:
+    void CreateLogChoices();
     Ref<LogHandler> Handler() const;
     void CreateText();
+    std::string GetTextTitle();
 
     List<Ref<ChoiceContent>> logChoice;
     List<Ref<LogEntry>> logs;

@@ -1,0 +1,219 @@
+#include "framework/menu/parts/bestiary_area_menu_part.h"
+
+#include "engine/gui/display_content.h"
+#include "framework/core/data/data_object.h"
+#include "framework/core/qarn.h"
+#include "framework/game/scenes/area.h"
+#include "framework/gui/choices/choice_content.h"
+#include "framework/gui/contents/mark_new_content.h"
+#include "framework/hud/tooltip/tooltip_hud_wrapper.h"
+#include "framework/journal/bestiary/bestiary_entry.h"
+#include "framework/journal/bestiary/bestiary_handler.h"
+#include "framework/settings/registries/world_registries.h"
+
+namespace QarnFramework::Menu::Parts {
+
+QARN_CLASS(BestiaryAreaMenuPart, BestiaryMenuPart) {
+    QARN_STORED(allTypes, mergeSubTypes, enableTypeTooltip, typeSorter, setStartParentType);
+    QARN_STORED_WITH(startParentTypeID, Id(QarnDataType::AreaType));
+    QARN_STORED(addAllTypeChoice, allTypeChoiceFirst, allTypeButton);
+    QARN_STORED_WITH(availableTypeID, Id(QarnDataType::AreaType));
+    QARN_STORED(useTypeKeys);
+    QARN_STORED_WITH(nextTypeKey, Id(QarnDataType::InputKey));
+    QARN_STORED_WITH(prevTypeKey, Id(QarnDataType::InputKey));
+    QARN_STORED(typeKeysAudioType, typeDisplay, showEmptyTypes, activeEmptyTypes, displayArea);
+    QARN_STORED_WITH(guiBoxID, Id(QarnDataType::GUIBox));
+    QARN_STORED(typeBackButton, useTypeTitle);
+    QARN_STORED_WITH(typeTitle, Per(QarnDataType::Language));
+    QARN_STORED(useNewTypeContentLayout, typeContentLayout, newTypeContentLayout, typeHeaderTexts, displayBestiary);
+    QARN_STORED_WITH(guiBoxID2, Id(QarnDataType::GUIBox));
+    QARN_STORED(enableAreaTooltip, showAreaPortraits);
+    QARN_STORED_WITH(areaPortraitTypeID, Id(QarnDataType::PortraitType));
+    QARN_STORED(areaSorter, areaBackButton, useTitleArea);
+    QARN_STORED_WITH(titleArea, Per(QarnDataType::Language));
+    QARN_STORED(useNewAreaContentLayout, areaContentLayout, newAreaContentLayout, areaHeaderTexts, displayEntry);
+    QARN_STORED_WITH(guiBoxID3, Id(QarnDataType::GUIBox));
+    QARN_STORED(bestiaryCloseTypeBox, bestiaryBackButton, useTitleBestiary);
+    QARN_STORED_WITH(titleBestiary, Per(QarnDataType::Language));
+    QARN_STORED(entryContentLayout);
+    QARN_STORED_WITH(guiBoxID4, Id(QarnDataType::GUIBox));
+    QARN_STORED(entryCloseTypeBox, entryCloseAreaBox);
+    QARN_HOLDS(areaChoice, areas);
+}
+
+void BestiaryAreaMenuPart::SetData(Ref<DataObject> data) {
+    BestiaryMenuPart::SetData(data);
+    UpgradeTypeKeys(data, typeDisplay, addAllTypeChoice, allTypeButton);
+    if (data->Contains<bool>("addBackType")) {
+        areaBackButton->DataUpgrade(data, "addBackArea", "backFirstArea");
+        typeBackButton->DataUpgrade(data, "addBackType", "backFirstType");
+        bestiaryBackButton->DataUpgrade(data, "addBackBestiary", "backFirstBestiary");
+    }
+}
+
+MenuBoxDisplay BestiaryAreaMenuPart::Display(int level) {
+    return level == 0 ? displayArea : level == 1 ? displayBestiary : displayEntry;
+}
+
+int& BestiaryAreaMenuPart::BoxSetting(int level) {
+    switch (level) {
+        case 0:
+            return guiBoxID;
+        case 1:
+            return guiBoxID2;
+        case 2:
+            return guiBoxID3;
+        default:
+            return guiBoxID4;
+    }
+}
+
+bool BestiaryAreaMenuPart::ShowingCloses(int shown, int upper) {
+    if (shown == 2) {
+        return upper == 0 && bestiaryCloseTypeBox;
+    }
+    return shown == 3 && ((upper == 0 && entryCloseTypeBox) || (upper == 1 && entryCloseAreaBox));
+}
+
+// The types
+
+Ref<TypeTreeData> BestiaryAreaMenuPart::TypeAt(int id) {
+    return Qarn::AreaTypes()->Get(id);
+}
+
+int BestiaryAreaMenuPart::TypeCount() {
+    return Qarn::AreaTypes()->Count();
+}
+
+List<int> BestiaryAreaMenuPart::KnownTypes(int parent) {
+    return Handler()->GetAreaTypes(parent);
+}
+
+bool BestiaryAreaMenuPart::HoldsType(bool checkParent, int id, bool onlyNew) {
+    return Handler()->HasAreaType(checkParent, id, onlyNew);
+}
+
+bool BestiaryAreaMenuPart::HoldsNewTypes(const List<int>& types) {
+    return Handler()->HasNewAreaTypes(/*checkParent=*/true, types);
+}
+
+bool BestiaryAreaMenuPart::HoldsAnything() {
+    return !Handler()->IsEmpty();
+}
+
+// The areas and their entries
+
+void BestiaryAreaMenuPart::BuildList(int level) {
+    if (level == 1) {
+        CreateAreaChoices();
+    } else {
+        CreateBestiaryChoices();
+    }
+}
+
+void BestiaryAreaMenuPart::CreateAreaChoices() {
+    areas.Clear();
+    areaChoice.Clear();
+    if (typeDisplay == MenuTypeDisplay::Tabs) {
+        CreateTypeChoices();
+    }
+    auto handler = Handler();
+    for (int type : GatheredTypes()) {
+        handler->GetAreasByType(mergeSubTypes, type, areas);
+    }
+    if (!areas.IsEmpty()) {
+        areaSorter->Sort(areas);
+        for (auto area : areas) {
+            auto layout = useNewAreaContentLayout && handler->HasNewArea(area->RealID()) ? newAreaContentLayout
+                                                                                         : areaContentLayout;
+            auto choice = layout->GetChoiceContentForContent(area, MenuUser());
+            if (showAreaPortraits) {
+                choice->portrait = area->GetPortrait(areaPortraitTypeID);
+            }
+            if (enableAreaTooltip) {
+                choice->isTooltip = true;
+                choice->SetData(Make<TooltipHUDWrapper>(area, MenuUser()));
+            }
+            areaChoice.Add(choice);
+        }
+    }
+    areaBackButton->AddButton<Ref<Area>>(areaContentLayout, areaChoice, areas);
+}
+
+int BestiaryAreaMenuPart::SelectedArea() const {
+    return areas.HasIndex(current2) && areas[current2] ? areas[current2]->RealID() : -1;
+}
+
+void BestiaryAreaMenuPart::CreateBestiaryChoices() {
+    entries.Clear();
+    entryChoice.Clear();
+    const int area = SelectedArea();
+    if (area >= 0) {
+        Handler()->GetEntriesByArea(area, entries);
+    }
+    CreateEntryChoices(entryContentLayout, bestiaryBackButton, [area](Ref<BestiaryEntry> entry) {
+        return entry->IsNewContent() && entry->NewAreaIDs().Contains(area);
+    });
+}
+
+List<Ref<ChoiceContent>>& BestiaryAreaMenuPart::ChoicesOf(int level) {
+    return level == 1 ? areaChoice : BestiaryMenuPart::ChoicesOf(level);
+}
+
+bool BestiaryAreaMenuPart::HoldsEntry(int level, int index) {
+    return level == 1 ? areas.HasIndex(index) && areas[index] : BestiaryMenuPart::HoldsEntry(level, index);
+}
+
+Ref<IContentSimple> BestiaryAreaMenuPart::EntryContent(int level, int index) {
+    if (level != 1) {
+        return BestiaryMenuPart::EntryContent(level, index);
+    }
+    return HoldsEntry(1, index) ? Ref<IContentSimple>(areas[index]) : Ref<IContentSimple>();
+}
+
+// The bestiary's title names the selected area choice, which for the back entry is that entry's text.
+std::string BestiaryAreaMenuPart::Title(int level) {
+    if (level == 1) {
+        return TypeNamedTitle(useTitleArea, titleArea);
+    }
+    if (!useTitleBestiary) {
+        return {};
+    }
+    std::string name;
+    if (areaChoice.HasIndex(current2)) {
+        auto shown = areaChoice[current2]->Content();
+        name = shown ? shown->text : std::string();
+    }
+    return Text::Replace(InLanguage(titleBestiary), "%n", name);
+}
+
+Ref<HeaderContent> BestiaryAreaMenuPart::Header(int level) {
+    return level == 1 ? areaHeaderTexts->GetContent() : BestiaryMenuPart::Header(level);
+}
+
+// New marks are kept for each area in which the entry is new.
+
+void BestiaryAreaMenuPart::UnmarkView() {
+    auto rule = MarkNewContent::Bestiary();
+    if (!rule->IsUnmarkView()) {
+        return;
+    }
+    const int area = SelectedArea();
+    for (auto entry : entries) {
+        if (entry && entry->IsNewContent()) {
+            rule->UnmarkView(entry, area);
+        }
+    }
+}
+
+void BestiaryAreaMenuPart::UnmarkSelection() {
+    const int area = SelectedArea();
+    if (!HoldsBestiaryEntry(current3) || area < 0 || !entries[current3]->NewAreaIDs().Contains(area)) {
+        return;
+    }
+    if (MarkNewContent::Bestiary()->UnmarkSelection(entries[current3], area)) {
+        Handler()->MarkDataChanged(/*fireChanged=*/true);
+    }
+}
+
+}  // namespace QarnFramework::Menu::Parts

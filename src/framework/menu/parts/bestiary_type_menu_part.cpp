@@ -1,0 +1,114 @@
+#include "framework/menu/parts/bestiary_type_menu_part.h"
+
+#include "framework/combatants/core/combatant_type.h"
+#include "framework/combatants/core/type_registries.h"
+#include "framework/core/data/data_object.h"
+#include "framework/core/qarn.h"
+#include "framework/gui/contents/mark_new_content.h"
+#include "framework/journal/bestiary/bestiary_entry.h"
+#include "framework/journal/bestiary/bestiary_handler.h"
+
+namespace QarnFramework::Menu::Parts {
+
+QARN_CLASS(BestiaryTypeMenuPart, BestiaryMenuPart) {
+    QARN_STORED(allTypes, mergeSubTypes, enableTypeTooltip, typeSorter, setStartParentType);
+    QARN_STORED_WITH(startParentTypeID, Id(QarnDataType::CombatantType));
+    QARN_STORED(addAllTypeChoice, allTypeChoiceFirst, allTypeButton);
+    QARN_STORED_WITH(availableTypeID, Id(QarnDataType::CombatantType));
+    QARN_STORED(useTypeKeys);
+    QARN_STORED_WITH(nextTypeKey, Id(QarnDataType::InputKey));
+    QARN_STORED_WITH(prevTypeKey, Id(QarnDataType::InputKey));
+    QARN_STORED(typeKeysAudioType, typeDisplay, showEmptyTypes, activeEmptyTypes, display);
+    QARN_STORED_WITH(guiBoxID, Id(QarnDataType::GUIBox));
+    QARN_STORED(typeBackButton, useTypeTitle);
+    QARN_STORED_WITH(typeTitle, Per(QarnDataType::Language));
+    QARN_STORED(useNewTypeContentLayout, typeContentLayout, newTypeContentLayout, typeHeaderTexts, displayText);
+    QARN_STORED_WITH(guiBoxID2, Id(QarnDataType::GUIBox));
+    QARN_STORED(backButton, useTitle);
+    QARN_STORED_WITH(title, Per(QarnDataType::Language));
+    QARN_STORED(bestiaryContentLayout);
+    QARN_STORED_WITH(guiBoxID3, Id(QarnDataType::GUIBox));
+    QARN_STORED(closeTypeBox);
+}
+
+void BestiaryTypeMenuPart::SetData(Ref<DataObject> data) {
+    BestiaryMenuPart::SetData(data);
+    UpgradeTypeKeys(data, typeDisplay, addAllTypeChoice, allTypeButton);
+    if (data->Contains<bool>("addBackType")) {
+        typeBackButton->DataUpgrade(data, "addBackType", "backFirstType");
+        backButton->DataUpgrade(data, "addBack", "backFirst");
+    }
+}
+
+int& BestiaryTypeMenuPart::BoxSetting(int level) {
+    return level == 0 ? guiBoxID : level == 1 ? guiBoxID2 : guiBoxID3;
+}
+
+// The types
+
+Ref<TypeTreeData> BestiaryTypeMenuPart::TypeAt(int id) {
+    return Qarn::CombatantTypes()->Get(id);
+}
+
+int BestiaryTypeMenuPart::TypeCount() {
+    return Qarn::CombatantTypes()->Count();
+}
+
+List<int> BestiaryTypeMenuPart::KnownTypes(int parent) {
+    return Handler()->GetCombatantTypes(parent);
+}
+
+bool BestiaryTypeMenuPart::HoldsType(bool checkParent, int id, bool onlyNew) {
+    return Handler()->HasCombatantType(checkParent, id, onlyNew);
+}
+
+bool BestiaryTypeMenuPart::HoldsNewTypes(const List<int>& types) {
+    return Handler()->HasNewCombatantTypes(/*checkParent=*/true, types);
+}
+
+bool BestiaryTypeMenuPart::HoldsAnything() {
+    return !Handler()->IsEmpty();
+}
+
+// The entries
+
+void BestiaryTypeMenuPart::BuildList(int /*level*/) {
+    CreateBestiaryChoices();
+}
+
+void BestiaryTypeMenuPart::CreateBestiaryChoices() {
+    entries.Clear();
+    entryChoice.Clear();
+    if (typeDisplay == MenuTypeDisplay::Tabs) {
+        CreateTypeChoices();
+    }
+    auto handler = Handler();
+    for (int type : GatheredTypes()) {
+        handler->GetEntriesByType(mergeSubTypes, type, entries);
+    }
+    // An entry that is new only for an area it was met in is no news about its type.
+    CreateEntryChoices(bestiaryContentLayout, backButton,
+                       [](Ref<BestiaryEntry> entry) { return entry->IsNewContent() && entry->StatusChanged(); });
+}
+
+// New marks: an entry whose status changed loses them for all its areas at once.
+
+void BestiaryTypeMenuPart::UnmarkView() {
+    auto rule = MarkNewContent::Bestiary();
+    if (!rule->IsUnmarkView()) {
+        return;
+    }
+    for (auto entry : entries) {
+        if (entry && entry->IsNewContent() && entry->StatusChanged()) {
+            rule->UnmarkView(entry, -1);
+        }
+    }
+}
+
+void BestiaryTypeMenuPart::UnmarkSelection() {
+    if (HoldsBestiaryEntry(current2) && MarkNewContent::Bestiary()->UnmarkSelection(entries[current2], -1)) {
+        Handler()->MarkDataChanged(/*fireChanged=*/true);
+    }
+}
+
+}  // namespace QarnFramework::Menu::Parts

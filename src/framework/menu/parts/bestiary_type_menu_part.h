@@ -1,0 +1,82 @@
+#pragma once
+
+#include "framework/menu/parts/bestiary_menu_part.h"
+
+namespace QarnFramework::Menu::Parts {
+
+/// Shows the bestiary by combatant type: the types, the entries known of a type and the pages about one entry.
+class BestiaryTypeMenuPart : public BestiaryMenuPart {
+    QARN_DECLARE(BestiaryTypeMenuPart);
+
+public:
+    // The types
+    bool allTypes = true;
+    bool mergeSubTypes = false;
+    bool enableTypeTooltip = false;
+    Ref<TypeSorter> typeSorter = MakeDefault();
+    bool setStartParentType = false;
+    int startParentTypeID = 0;
+    bool addAllTypeChoice = false;
+    bool allTypeChoiceFirst = true;
+    Ref<ContentButton> allTypeButton;
+    List<int> availableTypeID;
+    bool useTypeKeys = false;
+    int nextTypeKey = 0;
+    int prevTypeKey = 0;
+    GUIBoxAudioType typeKeysAudioType = GUIBoxAudioType::Cursor;
+    MenuTypeDisplay typeDisplay = MenuTypeDisplay::GUIBox;
+    bool showEmptyTypes = false;
+    bool activeEmptyTypes = false;
+    MenuBoxDisplay display = MenuBoxDisplay::Multi;
+    int guiBoxID = 0;
+    Ref<AddBackButton> typeBackButton = MakeDefault();
+    bool useTypeTitle = false;
+    List<std::string> typeTitle;
+    bool useNewTypeContentLayout = false;
+    Ref<ContentLayout> typeContentLayout = Make<ContentLayout>(ContentLayoutType::Both, ContentLayoutInfoType::None);
+    Ref<ContentLayout> newTypeContentLayout = Make<ContentLayout>(ContentLayoutType::Both, ContentLayoutInfoType::None);
+    Ref<HeaderTexts> typeHeaderTexts = MakeDefault();
+
+    // The entries of a type
+    MenuBoxDisplay displayText = MenuBoxDisplay::Multi;
+    int guiBoxID2 = 0;
+    Ref<AddBackButton> backButton = MakeDefault();
+    bool useTitle = false;
+    List<std::string> title;
+    Ref<ContentLayout> bestiaryContentLayout =
+        Make<ContentLayout>(ContentLayoutType::Both, ContentLayoutInfoType::None);
+
+    // The pages
+    int guiBoxID3 = 0;
+    bool closeTypeBox = false;
+
+    void SetData(Ref<DataObject> data) override;
+    QarnDataType TypeDataType() override { return QarnDataType::CombatantType; }
+    /// The pages always offer their OK button, and never a cancel button.
+    bool ShowOKButton(Ref<GUIBox> origin) override { return !origin.IsNull() && origin == box3; }
+
+protected:
+    TypeOptions Types() override { return TypeOptionsOf(*this); }
+    int LevelCount() override { return 3; }
+    MenuBoxDisplay Display(int level) override { return level == 0 ? display : displayText; }
+    int& BoxSetting(int level) override;
+    void BuildList(int level) override;
+    std::string Title(int /*level*/) override { return TypeNamedTitle(useTitle, title); }
+    bool ShowingCloses(int shown, int upper) override { return closeTypeBox && shown == 2 && upper == 0; }
+
+    QarnDataType TypeKind() override { return QarnDataType::CombatantType; }
+    Ref<TypeTreeData> TypeAt(int id) override;
+    int TypeCount() override;
+    List<int> KnownTypes(int parent) override;
+    bool HoldsType(bool checkParent, int id, bool onlyNew) override;
+    bool HoldsNewTypes(const List<int>& types) override;
+    bool HoldsAnything() override;
+    bool TypesNeedUser() override { return true; }
+    void UnmarkView() override;
+    void UnmarkSelection() override;
+
+private:
+    void CreateBestiaryChoices();
+};
+
+}  // namespace QarnFramework::Menu::Parts

@@ -1,0 +1,270 @@
+#include "framework/menu/parts/quest_menu_part.h"
+
+#include "engine/gui/display_content.h"
+#include "framework/core/data/data_object.h"
+#include "framework/core/qarn.h"
+#include "framework/game/state/game_handler.h"
+#include "framework/gui/boxes/gui_box.h"
+#include "framework/gui/choices/choice_content.h"
+#include "framework/gui/contents/dialogue_content.h"
+#include "framework/gui/contents/mark_new_content.h"
+#include "framework/journal/quests/quest_handler.h"
+#include "framework/journal/quests/quest_layout.h"
+#include "framework/journal/quests/quest_setting.h"
+#include "framework/journal/quests/quest_settings.h"
+
+namespace QarnFramework::Menu::Parts {
+
+QARN_CLASS(QuestMenuPart, JournalMenuPart) {
+    QARN_STORED(allTypes, mergeSubTypes, enableTypeTooltip, typeSorter, setStartParentType);
+    QARN_STORED_WITH(startParentTypeID, Id(QarnDataType::QuestType));
+    QARN_STORED(addAllTypeChoice, allTypeChoiceFirst, allTypeButton);
+    QARN_STORED_WITH(availableTypeID, Id(QarnDataType::QuestType));
+    QARN_STORED(useTypeKeys);
+    QARN_STORED_WITH(nextTypeKey, Id(QarnDataType::InputKey));
+    QARN_STORED_WITH(prevTypeKey, Id(QarnDataType::InputKey));
+    QARN_STORED(typeKeysAudioType, typeDisplay, showEmptyTypes, activeEmptyTypes, display);
+    QARN_STORED_WITH(guiBoxID, Id(QarnDataType::GUIBox));
+    QARN_STORED(typeBackButton, useTypeTitle);
+    QARN_STORED_WITH(typeTitle, Per(QarnDataType::Language));
+    QARN_STORED(useNewTypeContentLayout, typeContentLayout, newTypeContentLayout, typeHeaderTexts, displayText);
+    QARN_STORED_WITH(guiBoxID2, Id(QarnDataType::GUIBox));
+    QARN_STORED(showQuestPortraits);
+    QARN_STORED_WITH(questPortraitTypeID, Id(QarnDataType::PortraitType));
+    QARN_STORED(contentSorter, addInactive, addActive, addFinished, addFailed, backButton, useTitle);
+    QARN_STORED_WITH(title, Per(QarnDataType::Language));
+    QARN_STORED(useNewQuestContentLayout, headerTexts, contentLayout, newQuestContentLayout, useInactiveLayout,
+                inactiveContentLayout, newInactiveContentLayout, useActiveLayout, activeContentLayout,
+                newActiveContentLayout, useFinishedLayout, finishedContentLayout, newFinishedContentLayout,
+                useFailedLayout, failedContentLayout, newFailedContentLayout);
+    QARN_STORED_WITH(guiBoxID3, Id(QarnDataType::GUIBox));
+    QARN_STORED(closeTypeBox, showInfoPortrait);
+    QARN_STORED_WITH(infoPortraitTypeID, Id(QarnDataType::PortraitType));
+    QARN_STORED(textBackButton, useChoice, activateButton, inactivateButton, textContentLayout, infoAcceptCloses,
+                infoShowOkButton, infoShowCancelButton, ownLayout, layout);
+    QARN_HOLDS(questChoice, quests, infoPortrait, infoChoice);
+}
+
+void QuestMenuPart::SetData(Ref<DataObject> data) {
+    JournalMenuPart::SetData(data);
+    UpgradeTypeKeys(data, typeDisplay, addAllTypeChoice, allTypeButton);
+    if (data->Contains<bool>("addBackType")) {
+        typeBackButton->DataUpgrade(data, "addBackType", "backFirstType");
+        backButton->DataUpgrade(data, "addBack", "backFirst");
+        textBackButton->DataUpgrade(data, "addBackText", "backFirstText");
+    }
+    if (useChoice && data->ContainsArray<Ref<DataObject>>("activateButton")) {
+        UpgradeButton(data, "activateButton", activateButton);
+        inactivateButton = Make<ContentButton>();
+        UpgradeButton(data, "inactivateButton", inactivateButton);
+    }
+}
+
+int& QuestMenuPart::BoxSetting(int level) {
+    return level == 0 ? guiBoxID : level == 1 ? guiBoxID2 : guiBoxID3;
+}
+
+Ref<QuestHandler> QuestMenuPart::Handler() const {
+    return Qarn::Game()->Quests();
+}
+
+Ref<JournalHandler> QuestMenuPart::Journal() {
+    return Handler();
+}
+
+// The types
+
+Ref<TypeTreeData> QuestMenuPart::TypeAt(int id) {
+    return Qarn::QuestTypes()->Get(id);
+}
+
+int QuestMenuPart::TypeCount() {
+    return Qarn::QuestTypes()->Count();
+}
+
+List<int> QuestMenuPart::KnownTypes(int parent) {
+    return Handler()->GetTypes(parent, Filter());
+}
+
+bool QuestMenuPart::HoldsType(bool checkParent, int id, bool onlyNew) {
+    return onlyNew ? Handler()->HasNewQuests(checkParent, id) : Handler()->HasType(checkParent, id, Filter());
+}
+
+bool QuestMenuPart::HoldsNewTypes(const List<int>& types) {
+    return Handler()->HasNewTypes(/*checkParent=*/true, types);
+}
+
+bool QuestMenuPart::HoldsAnything() {
+    return Handler()->HasQuests();
+}
+
+// The quests
+
+void QuestMenuPart::BuildList(int /*level*/) {
+    CreateQuestChoices();
+}
+
+void QuestMenuPart::CreateQuestChoices() {
+    quests.Clear();
+    questChoice.Clear();
+    auto user = MenuUser();
+    if (!user) {
+        return;
+    }
+    if (typeDisplay == MenuTypeDisplay::Tabs) {
+        CreateTypeChoices();
+    }
+    auto handler = Handler();
+    for (int type : GatheredTypes()) {
+        handler->GetQuestsByType(mergeSubTypes, type, Filter(), quests);
+    }
+    if (!quests.IsEmpty()) {
+        contentSorter->Sort(quests);
+        for (auto quest : quests) {
+            auto entry = LayoutOf(quest)->GetChoiceContentForContent(quest, user);
+            if (showQuestPortraits) {
+                entry->portrait = quest->Setting()->GetPortrait(questPortraitTypeID);
+            }
+            questChoice.Add(entry);
+        }
+    }
+    backButton->AddButton<Ref<Quest>>(contentLayout, questChoice, quests);
+}
+
+// The first status whose own layouts are used decides; a missing layout falls back to the common one.
+Ref<ContentLayout> QuestMenuPart::LayoutOf(Ref<Quest> quest) {
+    const bool isNew = useNewQuestContentLayout && quest->IsNewContent();
+    struct StatusLayouts {
+        QuestStatusType status;
+        bool listed;
+        bool own;
+        Ref<ContentLayout> plain;
+        Ref<ContentLayout> marked;
+    };
+    const StatusLayouts layouts[] = {
+        {QuestStatusType::Inactive, addInactive, useInactiveLayout, inactiveContentLayout, newInactiveContentLayout},
+        {QuestStatusType::Active, addActive, useActiveLayout, activeContentLayout, newActiveContentLayout},
+        {QuestStatusType::Finished, addFinished, useFinishedLayout, finishedContentLayout, newFinishedContentLayout},
+        {QuestStatusType::Failed, addFailed, useFailedLayout, failedContentLayout, newFailedContentLayout},
+    };
+    for (const auto& own : layouts) {
+        if (quest->IsStatus(own.status) && own.listed && own.own) {
+            auto chosen = isNew ? own.marked : own.plain;
+            if (chosen) {
+                return chosen;
+            }
+            break;
+        }
+    }
+    return isNew ? newQuestContentLayout : contentLayout;
+}
+
+bool QuestMenuPart::HoldsEntry(int /*level*/, int index) {
+    return quests.HasIndex(index) && quests[index];
+}
+
+Ref<IContentSimple> QuestMenuPart::EntryContent(int /*level*/, int index) {
+    return HoldsEntry(1, index) ? Ref<IContentSimple>(quests[index]) : Ref<IContentSimple>();
+}
+
+Ref<HeaderContent> QuestMenuPart::Header(int level) {
+    return level == 1 ? headerTexts->GetContent() : Ref<HeaderContent>();
+}
+
+int QuestMenuPart::EmptySelection(int /*level*/) {
+    return MenuUser() ? -1 : 0;
+}
+
+// The information
+
+Ref<QuestLayout> QuestMenuPart::InfoLayout(Ref<Quest> quest) {
+    if (ownLayout && layout) {
+        return layout;
+    }
+    auto setting = quest->Setting();
+    if (setting->ownLayout && setting->layout) {
+        return setting->layout;
+    }
+    return Qarn::QuestSettings()->questLayout;
+}
+
+void QuestMenuPart::CreateText() {
+    infoAction.Clear();
+    infoChoice.Clear();
+    infoPortrait = {};
+    infoTitle.clear();
+    infoContent.clear();
+    if (!HoldsEntry(1, current2)) {
+        return;
+    }
+    auto quest = quests[current2];
+    InfoLayout(quest)->GetContent(MenuUser(), quest, infoTitle, infoContent);
+    if (showInfoPortrait) {
+        infoPortrait = quest->Setting()->GetPortrait(infoPortraitTypeID);
+    }
+    if (useChoice) {
+        auto button = quest->IsActive()     ? inactivateButton
+                      : quest->IsInactive() ? activateButton
+                                            : Ref<ContentButton>();
+        if (quest->IsActive() || quest->IsInactive()) {
+            infoChoice.Add(textContentLayout->GetChoiceContentForButton(button ? button : Make<ContentButton>()));
+            infoAction.Add(quest->IsActive() ? 0 : 1);
+        }
+    }
+    textBackButton->AddButton(textContentLayout, infoChoice, infoAction);
+}
+
+void QuestMenuPart::ShowDetailsIn(Ref<GUIBox> infoBox) {
+    CreateText();
+    std::optional<List<Ref<ChoiceContent>>> choices;
+    if (!infoChoice.IsEmpty()) {
+        choices = infoChoice;
+    }
+    SetListContent(infoBox, infoContent, infoTitle, choices, current3, infoPortrait);
+}
+
+void QuestMenuPart::DetailsChosen(int index) {
+    if (!HoldsEntry(1, current2)) {
+        return;
+    }
+    current3 = index;
+    const bool back = infoAction.HasIndex(index) && infoAction[index] == -1;
+    if (back || (!useChoice && infoAcceptCloses)) {
+        CancelIn(2);
+        return;
+    }
+    if (!useChoice) {
+        return;
+    }
+    auto quest = quests[current2];
+    if (quest->IsActive()) {
+        quest->SetInactive(MenuUser(), /*showNotification=*/true, /*showConsole=*/true);
+    } else if (quest->IsInactive()) {
+        quest->SetActive(MenuUser(), /*showNotification=*/true, /*showConsole=*/true);
+    } else {
+        return;
+    }
+    MarkRefresh();
+}
+
+// New marks
+
+void QuestMenuPart::UnmarkView() {
+    auto rule = MarkNewContent::Quests();
+    if (!rule->IsUnmarkView()) {
+        return;
+    }
+    for (auto quest : quests) {
+        if (quest && quest->IsNewContent()) {
+            rule->UnmarkView(quest, -1);
+        }
+    }
+}
+
+void QuestMenuPart::UnmarkSelection() {
+    if (HoldsEntry(1, current2) && MarkNewContent::Quests()->UnmarkSelection(quests[current2], -1)) {
+        Handler()->MarkDataChanged(/*fireChanged=*/true);
+    }
+}
+
+}  // namespace QarnFramework::Menu::Parts

@@ -1,0 +1,235 @@
+#include "framework/menu/parts/teleport_menu_part.h"
+
+#include "framework/combatants/core/combatant.h"
+#include "framework/combatants/scene/combatant_ui.h"
+#include "framework/core/qarn.h"
+#include "framework/game/scenes/area.h"
+#include "framework/game/scenes/teleport.h"
+#include "framework/gui/boxes/gui_box.h"
+#include "framework/gui/boxes/gui_handler.h"
+#include "framework/gui/boxes/tooltip_handler.h"
+#include "framework/gui/choices/choice_content.h"
+#include "framework/gui/contents/question_choice.h"
+#include "framework/menu/core/menu_handler.h"
+#include "framework/menu/core/menu_screen.h"
+#include "framework/settings/registries/world_registries.h"
+
+namespace QarnFramework::Menu::Parts {
+
+QARN_CLASS(TeleportMenuPart, JournalMenuPart) {
+    QARN_STORED(closeAfter, closeAfterNoReturn, closeAfterAll, allTypes, mergeSubTypes, enableTypeTooltip, typeSorter,
+                setStartParentType);
+    QARN_STORED_WITH(startParentTypeID, Id(QarnDataType::AreaType));
+    QARN_STORED(addAllTypeChoice, allTypeChoiceFirst, allTypeButton);
+    QARN_STORED_WITH(availableTypeID, Id(QarnDataType::AreaType));
+    QARN_STORED(useTypeKeys);
+    QARN_STORED_WITH(nextTypeKey, Id(QarnDataType::InputKey));
+    QARN_STORED_WITH(prevTypeKey, Id(QarnDataType::InputKey));
+    QARN_STORED(typeKeysAudioType, typeDisplay, showEmptyTypes, activeEmptyTypes, display);
+    QARN_STORED_WITH(guiBoxID, Id(QarnDataType::GUIBox));
+    QARN_STORED(typeBackButton, useTypeTitle);
+    QARN_STORED_WITH(typeTitle, Per(QarnDataType::Language));
+    QARN_STORED(typeContentLayout, typeHeaderTexts);
+    QARN_STORED_WITH(guiBoxID2, Id(QarnDataType::GUIBox));
+    QARN_STORED(startFocused, showTeleportPortraits);
+    QARN_STORED_WITH(teleportPortraitTypeID, Id(QarnDataType::PortraitType));
+    QARN_STORED(showUnavailableTeleports, contentSorter, backButton, useTitle);
+    QARN_STORED_WITH(title, Per(QarnDataType::Language));
+    QARN_STORED(contentLayout, headerTexts, useConfirmation, confirmation);
+    QARN_HOLDS(teleportChoice, teleports);
+}
+
+JournalMenuPart::TypeOptions TeleportMenuPart::Types() {
+    return {allTypes,
+            mergeSubTypes,
+            enableTypeTooltip,
+            typeSorter,
+            setStartParentType,
+            startParentTypeID,
+            addAllTypeChoice,
+            allTypeChoiceFirst,
+            allTypeButton,
+            availableTypeID,
+            useTypeKeys,
+            nextTypeKey,
+            prevTypeKey,
+            typeKeysAudioType,
+            typeDisplay,
+            showEmptyTypes,
+            activeEmptyTypes,
+            typeBackButton,
+            useTypeTitle,
+            typeTitle,
+            /*useNewTypeContentLayout=*/false,
+            typeContentLayout,
+            typeContentLayout,
+            typeHeaderTexts};
+}
+
+// The types: a type counts when it leads to a teleport that can be used, or to any while unusable ones are listed.
+
+Ref<TypeTreeData> TeleportMenuPart::TypeAt(int id) {
+    return Qarn::AreaTypes()->Get(id);
+}
+
+int TeleportMenuPart::TypeCount() {
+    return Qarn::AreaTypes()->Count();
+}
+
+List<int> TeleportMenuPart::KnownTypes(int parent) {
+    return Qarn::Teleports()->GetAreaTypes(parent, showUnavailableTeleports);
+}
+
+bool TeleportMenuPart::HoldsType(bool checkParent, int id, bool onlyNew) {
+    return !onlyNew && Qarn::Teleports()->HasAreaType(checkParent, id, showUnavailableTeleports);
+}
+
+bool TeleportMenuPart::HoldsAnything() {
+    return Qarn::Teleports()->HasAreaType(/*checkParent=*/false, TeleportsSettings::kAnyAreaType,
+                                          showUnavailableTeleports);
+}
+
+// The teleports
+
+void TeleportMenuPart::BuildList(int /*level*/) {
+    CreateTeleportChoices();
+}
+
+void TeleportMenuPart::CreateTeleportChoices() {
+    teleports.Clear();
+    teleportChoice.Clear();
+    auto user = MenuUser();
+    if (!user) {
+        return;
+    }
+    if (typeDisplay == MenuTypeDisplay::Tabs) {
+        CreateTypeChoices();
+    }
+    for (int type : GatheredTypes()) {
+        Qarn::Teleports()->GetTeleports(mergeSubTypes, type, showUnavailableTeleports, teleports);
+    }
+    if (!teleports.IsEmpty()) {
+        contentSorter->Sort(teleports);
+        for (auto teleport : teleports) {
+            auto choice = contentLayout->GetChoiceContentForContent(teleport, user);
+            if (showUnavailableTeleports) {
+                choice->SetActive(teleport->Available());
+            }
+            if (showTeleportPortraits) {
+                choice->portrait = teleport->GetPortrait(teleportPortraitTypeID);
+            }
+            teleportChoice.Add(choice);
+        }
+    }
+    backButton->AddButton<Ref<Teleport>>(contentLayout, teleportChoice, teleports);
+}
+
+bool TeleportMenuPart::HoldsEntry(int /*level*/, int index) {
+    return teleports.HasIndex(index) && teleports[index];
+}
+
+Ref<IContentSimple> TeleportMenuPart::EntryContent(int /*level*/, int index) {
+    return HoldsEntry(1, index) ? Ref<IContentSimple>(teleports[index]) : Ref<IContentSimple>();
+}
+
+void TeleportMenuPart::ChooseEntry(int /*level*/, int index) {
+    if (!teleports[index]->Available()) {
+        return;
+    }
+    if (useConfirmation && confirmation) {
+        confirmation->Show(teleports[index], QARN_BIND(this, QuestionClosed), MenuUser());
+    } else {
+        UseTeleport();
+    }
+}
+
+void TeleportMenuPart::QuestionClosed(bool accepted) {
+    if (box2) {
+        box2->SetFocus();
+    }
+    if (accepted && HoldsEntry(1, current2)) {
+        UseTeleport();
+    }
+}
+
+void TeleportMenuPart::UseTeleport() {
+    teleports[current2]->Use();
+    if (closeAfter) {
+        CloseAfterUse();
+    } else {
+        MarkRefresh();
+    }
+}
+
+void TeleportMenuPart::CloseAfterUse() {
+    if (!closeAfter || !screen) {
+        return;
+    }
+    if (closeAfterNoReturn && closeAfterAll) {
+        Qarn::Menu()->CloseAllMenus(/*clear=*/true);
+        return;
+    }
+    if (closeAfterNoReturn) {
+        screen->Clear();
+    }
+    screen->Close();
+}
+
+// The boxes
+
+void TeleportMenuPart::FocusGained(Ref<GUIBox> origin) {
+    const int level = LevelOf(origin);
+    if (level < 0) {
+        return;
+    }
+    const auto& choices = level == 0 ? typeChoice : teleportChoice;
+    if (choices.HasIndex(SelectionAt(level))) {
+        ShowDescription(level);
+    }
+}
+
+// A teleport box that opened on demand closes again when the player leaves it.
+void TeleportMenuPart::FocusLost(Ref<GUIBox> origin) {
+    if (origin.IsNull() || origin != box2) {
+        return;
+    }
+    Qarn::GUI()->Tooltip()->SetPreview({});
+    if (Active(1) && typeDisplay == MenuTypeDisplay::GUIBox && display == MenuBoxDisplay::Sequence) {
+        box2->InitOut();
+    }
+}
+
+// Following the user
+
+void TeleportMenuPart::Follow(bool on) {
+    if (auto user = MenuUser()) {
+        FollowUser(user, on);
+        if (!on) {
+            user->UI()->ReuseTimeChanged() -= QARN_BIND(this, MarkRefresh);
+        }
+    }
+}
+
+void TeleportMenuPart::FollowUser(Ref<Combatant> user, bool on) {
+    user->Changed() -= QARN_BIND(this, CombatantChanged);
+    if (on) {
+        user->Changed() += QARN_BIND(this, CombatantChanged);
+    }
+}
+
+void TeleportMenuPart::ChangeCombatant(Ref<Combatant> old) {
+    if (old) {
+        FollowUser(old, /*on=*/false);
+        old->UI()->ReuseTimeChanged() -= QARN_BIND(this, MarkRefresh);
+    }
+    if (auto user = MenuUser()) {
+        FollowUser(user, /*on=*/true);
+    }
+    MarkRefresh();
+}
+
+void TeleportMenuPart::CombatantChanged(Ref<Combatant> /*combatant*/) {
+    MarkRefresh();
+}
+
+}  // namespace QarnFramework::Menu::Parts

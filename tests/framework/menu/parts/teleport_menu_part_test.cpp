@@ -1,0 +1,89 @@
+#include "framework/menu/parts/teleport_menu_part.h"
+
+#include "framework/game/state/game_handler.h"
+#include "framework/gui/contents/question_choice.h"
+#include "framework/menu/parts/journal_parts_test.h"
+#include "framework/values/variables/variable_handler.h"
+
+namespace QarnFramework {
+namespace {
+
+using Menu::Parts::TeleportMenuPart;
+
+class TeleportMenuPartTest : public JournalPartsTest {
+protected:
+    void SetUp() override {
+        Engine::Scenes::Define("Town");
+        StartJournal();
+        Engine::Scenes::LoadNow("Town");
+        Settle();
+    }
+
+    /// Steps until the scene changes, or a while.
+    void SettleScene() {
+        for (int frame = 0; frame < 200 && Engine::Scenes::Active().name == "Town"; ++frame) {
+            Step();
+        }
+        Settle();
+    }
+
+    static std::string SceneName() { return Engine::Scenes::Active().name; }
+};
+
+TEST_F(TeleportMenuPartTest, KeysChooseTheFerryAndTheScreenClosesBehindThePlayer) {
+    auto part = Make<TeleportMenuPart>();
+    part->closeAfter = true;
+    OpenByKey(part);
+    EXPECT_EQ(Shown(part->BoxOf(0)), List<std::string>{"Wilds"}) << "the tower needs the key";
+    EXPECT_EQ(Shown(part->BoxOf(1)), (List<std::string>{"Ferry", "Harbour"}));
+    Keys("0 press Return\n+0.3s press Return");
+    SettleScene();
+    EXPECT_EQ(SceneName(), "Ferry");
+    EXPECT_EQ(Screen()->Status(), MenuStatus::Closed);
+}
+
+TEST_F(TeleportMenuPartTest, AnUnavailableTeleportIsListedInactiveAndChoosingItDoesNothing) {
+    auto part = Make<TeleportMenuPart>();
+    part->showUnavailableTeleports = true;
+    OpenByKey(part);
+    ASSERT_EQ(Shown(part->BoxOf(0)), (List<std::string>{"Graves", "Wilds"}));
+    Keys("0 press Return");
+    ASSERT_EQ(Shown(part->BoxOf(1)), List<std::string>{"(Tower)"});
+    Keys("0 press Return");
+    SettleScene();
+    EXPECT_EQ(SceneName(), "Town");
+    EXPECT_EQ(Screen()->Status(), MenuStatus::Opened);
+
+    Qarn::Game()->Variables()->Set("key", true);
+    part->MarkRefresh();
+    Settle();
+    EXPECT_EQ(Shown(part->BoxOf(1)), List<std::string>{"Tower"});
+    Keys("0 press Return");
+    SettleScene();
+    EXPECT_EQ(SceneName(), "Tower");
+    EXPECT_EQ(Screen()->Status(), MenuStatus::Opened) << "the screen stays without closeAfter";
+}
+
+TEST_F(TeleportMenuPartTest, ADeclinedQuestionChangesNothingAndAnAcceptedOneTeleports) {
+    auto part = Make<TeleportMenuPart>();
+    part->typeDisplay = MenuTypeDisplay::None;
+    part->useConfirmation = true;
+    part->confirmation = Make<ContentQuestionChoice>();
+    part->closeAfter = part->closeAfterNoReturn = true;
+    OpenByKey(part);
+    ASSERT_EQ(Shown(part->BoxOf(1)), (List<std::string>{"Ferry", "Harbour"}));
+    Keys("0 press Return");
+    ASSERT_TRUE(part->confirmation->IsOpen());
+    Keys("0 press RightControl");
+    EXPECT_FALSE(part->confirmation->IsOpen());
+    EXPECT_TRUE(part->BoxOf(1)->Focused());
+    EXPECT_EQ(SceneName(), "Town");
+    Keys("0 press Return");
+    Keys("0 press Return");
+    SettleScene();
+    EXPECT_EQ(SceneName(), "Ferry");
+    EXPECT_EQ(Screen()->Status(), MenuStatus::Closed);
+}
+
+}  // namespace
+}  // namespace QarnFramework
