@@ -36,7 +36,7 @@ QARN_CLASS(TeleportMenuPart, JournalMenuPart) {
     QARN_STORED(showUnavailableTeleports, contentSorter, backButton, useTitle);
     QARN_STORED_WITH(title, Per(QarnDataType::Language));
     QARN_STORED(contentLayout, headerTexts, useConfirmation, confirmation);
-    QARN_HOLDS(teleportChoice, teleports);
+    QARN_HOLDS(teleportChoice, teleports, asked);
 }
 
 JournalMenuPart::TypeOptions TeleportMenuPart::Types() {
@@ -137,23 +137,27 @@ void TeleportMenuPart::ChooseEntry(int /*level*/, int index) {
         return;
     }
     if (useConfirmation && confirmation) {
-        confirmation->Show(teleports[index], QARN_BIND(this, QuestionClosed), MenuUser());
+        asked = teleports[index];
+        confirmation->Show(asked, QARN_BIND(this, QuestionClosed), MenuUser());
     } else {
-        UseTeleport();
+        UseTeleport(teleports[index]);
     }
 }
 
+// The list may have been rebuilt while the question was open, so the answer goes to the teleport that was asked
+// about rather than to whatever now stands at the selection.
 void TeleportMenuPart::QuestionClosed(bool accepted) {
+    auto teleport = std::exchange(asked, {});
     if (box2) {
         box2->SetFocus();
     }
-    if (accepted && HoldsEntry(1, current2)) {
-        UseTeleport();
+    if (accepted && teleport) {
+        UseTeleport(teleport);
     }
 }
 
-void TeleportMenuPart::UseTeleport() {
-    teleports[current2]->Use();
+void TeleportMenuPart::UseTeleport(Ref<Teleport> teleport) {
+    teleport->Use();
     if (closeAfter) {
         CloseAfterUse();
     } else {

@@ -105,12 +105,14 @@ protected:
 
 private:
     void CreateTeleportChoices();
-    void UseTeleport();
+    void UseTeleport(Ref<Teleport> teleport);
     /// Follows the changes of `user`, or stops following them.
     void FollowUser(Ref<Combatant> user, bool on);
 
     List<Ref<ChoiceContent>> teleportChoice;
     List<Ref<Teleport>> teleports;
+    /// The teleport that the open question is about.
+    Ref<Teleport> asked;
 };
 
 }  // namespace QarnFramework::Menu::Parts

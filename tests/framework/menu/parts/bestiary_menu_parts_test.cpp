@@ -1,7 +1,9 @@
 #include "framework/gui/choices/add_buttons.h"
+#include "framework/gui/choices/page_keys.h"
 #include "framework/gui/contents/mark_new_content.h"
 #include "framework/hud/bestiary/bestiary_hud_content.h"
 #include "framework/items/inventory/inventory_settings.h"
+#include "framework/menu/core/combatant_information_display.h"
 #include "framework/menu/parts/bestiary_area_menu_part.h"
 #include "framework/menu/parts/bestiary_type_menu_part.h"
 #include "framework/menu/parts/journal_parts_test.h"
@@ -131,6 +133,38 @@ TEST_F(BestiaryMenuPartsTest, TheTypePartListsKnownEntriesByCombatantTypeWithAnO
     EXPECT_EQ(PageOf(part->BoxOf(2)), "Bat");
     Keys("0 press RightControl\n+0.3s press RightControl\n+0.3s press RightControl");
     EXPECT_EQ(Screen()->Status(), MenuStatus::Closed);
+}
+
+TEST_F(BestiaryMenuPartsTest, PageKeysAndTheAcceptKeyTurnAnEntrysPagesAround) {
+    auto keys = Qarn::InputKeys();
+    keys->data.Add(Make<InputKey>("Next page", KeyCode::E, KeyCode::None, InputHandling::Down));
+    keys->data.Add(Make<InputKey>("Previous page", KeyCode::Q, KeyCode::None, InputHandling::Down));
+    auto part = Make<BestiaryTypeMenuPart>();
+    auto page = [](const std::string& title) {
+        auto shown = Make<CombatantPage>();
+        shown->useTitle = true;
+        shown->title = {title};
+        return shown;
+    };
+    part->entryInfo->page = {page("Looks of %n"), page("Habits of %n")};
+    auto turns = part->entryInfo->pageKeys;
+    turns->usePageKeys = turns->acceptNext = true;
+    turns->nextPageKey = keys->data.Count() - 2;
+    turns->prevPageKey = keys->data.Count() - 1;
+    OpenByKey(part);
+    Keys("0 press Return\n+0.3s press Return\n+0.3s press Return");
+    ASSERT_TRUE(part->BoxOf(2)->Focused());
+    EXPECT_EQ(Name(part->BoxOf(2)), "Looks of Wolf");
+    Keys("0 press E");
+    EXPECT_EQ(part->SelectionOf(2), 1);
+    EXPECT_EQ(Name(part->BoxOf(2)), "Habits of Wolf");
+    Keys("0 press E");
+    EXPECT_EQ(part->SelectionOf(2), 0) << "after the last page comes the first";
+    Keys("0 press Q");
+    EXPECT_EQ(part->SelectionOf(2), 1);
+    Keys("0 press Return");
+    EXPECT_EQ(part->SelectionOf(2), 0) << "accept turns to the next page";
+    EXPECT_EQ(Name(part->BoxOf(2)), "Looks of Wolf");
 }
 
 TEST_F(BestiaryMenuPartsTest, WithoutAUserTheTypeBoxOpensEmpty) {

@@ -85,5 +85,31 @@ TEST_F(TeleportMenuPartTest, ADeclinedQuestionChangesNothingAndAnAcceptedOneTele
     EXPECT_EQ(Screen()->Status(), MenuStatus::Closed);
 }
 
+// A list rebuilt while the question is open moves the harbour down; the answer still goes to the harbour.
+TEST_F(TeleportMenuPartTest, TheAnswerGoesToTheTeleportAskedAboutThoughTheListChanged) {
+    auto bay = Make<Teleport>();
+    bay->SetLanguageName("Bay");
+    bay->target[0]->sceneName = "Bay";
+    bay->useFadeOut = bay->useFadeIn = false;
+    bay->variables->gameVariable = {WhileSet("bay")};
+    Qarn::Teleports()->data.Add(bay);
+    Qarn::Teleports()->SetRealIDs();
+    Engine::Scenes::Define("Bay");
+    auto part = Make<TeleportMenuPart>();
+    part->typeDisplay = MenuTypeDisplay::None;
+    part->useConfirmation = true;
+    part->confirmation = Make<ContentQuestionChoice>();
+    OpenByKey(part);
+    Keys("0 press Down\n+0.3s press Return");
+    ASSERT_TRUE(part->confirmation->IsOpen());
+    Qarn::Game()->Variables()->Set("bay", true);
+    part->MarkRefresh();
+    Settle();
+    ASSERT_EQ(Shown(part->BoxOf(1)), (List<std::string>{"Bay", "Ferry", "Harbour"}));
+    Keys("0 press Return");
+    SettleScene();
+    EXPECT_EQ(SceneName(), "Harbour");
+}
+
 }  // namespace
 }  // namespace QarnFramework
