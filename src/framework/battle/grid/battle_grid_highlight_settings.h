@@ -62,8 +62,6 @@ public:
     explicit GridHighlight(BaseGridHighlightType baseType) : baseType(baseType) {}
 
     Ref<BaseGridHighlight> HighlightSetting();
-    /// Whether its look draws on the cells themselves, not only as a line.
-    bool EnabledNonLine();
     void Highlight(Ref<BattleGridCellComponent> cell);
     void StopHighlight(Ref<BattleGridCellComponent> cell);
     void AddLineCell(Ref<BattleGridCellComponent> cell, GridHighlightType type);
