@@ -19,14 +19,9 @@ Ref<WorldObject> RootOf(Ref<WorldObject> object) {
     return object->GetTransform()->Root()->Object();
 }
 
-/// Calls a custom mover's method by name, when it has one that takes these arguments.
-void CallMover(Ref<Component> component, const std::string& method, const List<Value>& arguments) {
-    if (!component || method.empty()) {
-        return;
-    }
-    if (const MethodInfo* found = component->GetClassInfo().FindMethod(method, arguments)) {
-        found->invoke(component.Get(), arguments);
-    }
+/// The method of that name that takes these arguments, if the name is given.
+const MethodInfo* MoverMethod(Ref<Component> component, const std::string& name, const List<Value>& arguments) {
+    return name.empty() ? nullptr : component->GetClassInfo().FindMethod(name, arguments);
 }
 
 }  // namespace
@@ -64,6 +59,7 @@ void MoveDriver::Prepare(const MoverChoice& choice, Ref<WorldObject> object) {
                     if (!customComponent && choice.compAdd) {
                         customComponent = object->AddComponentOfClass(*type);
                     }
+                    FindCustomMethods(choice);
                 }
             }
             break;
@@ -87,10 +83,9 @@ bool MoveDriver::MoveTo(const MoverChoice& choice, float speed, Vector3 destinat
             }
             return false;
         case MoveComponentType::Custom:
-            CallMover(customComponent, choice.compSpeedMethod, {Value(speed)});
-            if (customComponent && !choice.compPositionMethod.empty() &&
-                customComponent->GetClassInfo().FindMethod(choice.compPositionMethod, {Value(destination)})) {
-                CallMover(customComponent, choice.compPositionMethod, {Value(destination)});
+            CallCustom(customSpeedMethod, {Value(speed)});
+            if (customComponent && customPositionMethod) {
+                CallCustom(customPositionMethod, {Value(destination)});
                 return true;
             }
             return false;
@@ -111,8 +106,23 @@ void MoveDriver::Stop(const MoverChoice& choice) {
             }
             break;
         case MoveComponentType::Custom:
-            CallMover(customComponent, choice.compStopMethod, {});
+            CallCustom(customStopMethod, {});
             break;
+    }
+}
+
+void MoveDriver::FindCustomMethods(const MoverChoice& choice) {
+    if (!customComponent) {
+        return;
+    }
+    customSpeedMethod = MoverMethod(customComponent, choice.compSpeedMethod, {Value(0.0f)});
+    customPositionMethod = MoverMethod(customComponent, choice.compPositionMethod, {Value(Vector3())});
+    customStopMethod = MoverMethod(customComponent, choice.compStopMethod, {});
+}
+
+void MoveDriver::CallCustom(const MethodInfo* method, const List<Value>& arguments) {
+    if (customComponent && method) {
+        method->invoke(customComponent.Get(), arguments);
     }
 }
 

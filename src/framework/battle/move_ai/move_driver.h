@@ -30,9 +30,16 @@ public:
     void Stop(const MoverChoice& choice);
 
 private:
+    /// The custom component's methods, looked up once it is found; a name that is empty or unknown finds none.
+    void FindCustomMethods(const MoverChoice& choice);
+    void CallCustom(const MethodInfo* method, const List<Value>& arguments);
+
     Ref<SimpleMove> simpleMove;
     Ref<NavMeshAgent> navMeshAgent;
     Ref<Component> customComponent;
+    const MethodInfo* customSpeedMethod = nullptr;
+    const MethodInfo* customPositionMethod = nullptr;
+    const MethodInfo* customStopMethod = nullptr;
 };
 
 }  // namespace QarnFramework
