@@ -31,7 +31,7 @@ QARN_CLASS(GridCellEvent, BaseData) {
 }
 
 QARN_CLASS(TemporaryGridCellEvent, GridCellEvent) {
-    QARN_HOLDS(cell);
+    QARN_HOLDS(cell, original);
 }
 
 QARN_CLASS(GridCellEventCall, Managed) {
@@ -142,11 +142,12 @@ void GridCellEvent::StartGameEvent(const List<Ref<Combatant>>& targets, Notify f
 
 // Events that last a while
 
-TemporaryGridCellEvent::TemporaryGridCellEvent(const std::string& eventKey, Ref<GridCellEvent> original,
-                                               EndAfter removeType, float removeAfter)
-    : eventKey(eventKey), removeType(removeType), removeAfter(removeAfter) {
+void TemporaryGridCellEvent::OnConstructed() {
+    GridCellEvent::OnConstructed();
+    // A copy of the template's settings, so that later changes to the template do not reach it.
     if (original) {
         SetData(original->GetData());
+        original = {};
     }
 }
 

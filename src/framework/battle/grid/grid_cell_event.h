@@ -43,7 +43,8 @@ class TemporaryGridCellEvent : public GridCellEvent {
 
 public:
     TemporaryGridCellEvent(const std::string& eventKey, Ref<GridCellEvent> original, EndAfter removeType,
-                           float removeAfter);
+                           float removeAfter)
+        : eventKey(eventKey), removeType(removeType), removeAfter(removeAfter), original(original) {}
 
     const std::string& EventKey() const { return eventKey; }
     EndAfter RemoveType() const { return removeType; }
@@ -61,6 +62,10 @@ private:
     EndAfter removeType = EndAfter::None;
     float removeAfter = -1;
     Ref<BattleGridCellComponent> cell;
+    /// Copied once the event is made, and let go.
+    Ref<GridCellEvent> original;
+
+    void OnConstructed() override;
 };
 
 /// One event waiting to run on its cell.
