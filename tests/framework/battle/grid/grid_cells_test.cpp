@@ -185,4 +185,56 @@ TEST_F(GridCellsTest, TheGridSettingsGiveTheShapeOfACell) {
     EXPECT_TRUE(IsNear(GridSettings()->GetCorner({}, 0, 1), {-0.4330127f, 0, 0.25f}));
 }
 
+TEST_F(GridCellsTest, EveryCellIsFoundByItsCoordinateAndNothingOutside) {
+    auto grid = NewGrid(10, 10);
+    for (auto cell : grid->AllCells()) {
+        EXPECT_EQ(grid->GetCell(cell->CubeCoord()), cell) << cell->row << ", " << cell->column;
+        EXPECT_EQ(grid->GetCell(cell->row, cell->column), cell);
+    }
+    EXPECT_TRUE(grid->GetCell(CubeCoord{-1, 0, 0}).IsNull());
+    EXPECT_TRUE(grid->GetCell(CubeCoord{0, 10, 0}).IsNull());
+    EXPECT_TRUE(grid->GetCell(-1, 0).IsNull());
+    EXPECT_TRUE(grid->GetCell(0, 10).IsNull());
+    grid->ClearLookup();
+    EXPECT_TRUE(grid->GetCell(CubeCoord{0, 0, 0}).IsNull()) << "no lookup, no cell";
+}
+
+TEST_F(GridCellsTest, CellsLinkToTheirNeighboursAndBlockedOnesCanBeLeftOut) {
+    struct Case {
+        BattleGridType type;
+        bool noBlockedConnections;
+    };
+    for (auto [type, noBlocked] : {Case{BattleGridType::Square, false}, Case{BattleGridType::Square, true},
+                                   Case{BattleGridType::Hexagonal, false}, Case{BattleGridType::Hexagonal, true}}) {
+        UseGrid(type);
+        auto grid = NewGrid(5, 5);
+        auto wall = grid->GetCell(2, 2);
+        wall->cellTypeID = kWall;
+        wall->ClearSettings();
+        grid->noBlockedConnections = noBlocked;
+        grid->InitConnections();
+        const int directions = type == BattleGridType::Square ? 8 : 6;
+        ASSERT_EQ(wall->connections.Count(), directions);
+        int links = 0;
+        for (auto neighbour : wall->connections) {
+            links += neighbour ? 1 : 0;
+        }
+        EXPECT_EQ(links, noBlocked ? 0 : directions) << static_cast<int>(type);
+        int linkedToWall = 0;
+        for (auto cell : grid->AllCells()) {
+            linkedToWall += cell->connections.Contains(wall) ? 1 : 0;
+        }
+        EXPECT_EQ(linkedToWall, noBlocked ? 0 : directions) << static_cast<int>(type);
+        auto corner = grid->GetCell(0, 0);
+        for (int direction = 0; direction < directions; direction++) {
+            auto neighbour = corner->connections[direction];
+            const auto expected =
+                grid->GetCell(corner->CubeCoord() + (type == BattleGridType::Square
+                                                         ? BattleGridHelper::SquareDirectionsDiagonal()
+                                                         : BattleGridHelper::HexagonalDirections())[direction]);
+            EXPECT_EQ(neighbour, expected) << static_cast<int>(type) << " direction " << direction;
+        }
+    }
+}
+
 }  // namespace QarnFramework

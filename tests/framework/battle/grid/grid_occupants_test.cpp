@@ -98,4 +98,90 @@ TEST_F(GridOccupantsTest, ACellThatBringsItsOwnCombatantPlacesAndJoinsItUnlessTh
     EXPECT_FALSE(grid->GetCell(0, 0)->CanDeploy(wolves[0])) << "such a cell takes nobody else";
 }
 
+TEST_F(GridOccupantsTest, AnOccupantTakesTheCellFromTheAIMarkAndTheGridHearsOnceAFrame) {
+    auto grid = NewGrid(2, 2);
+    int changes = 0;
+    grid->GridChanged() += Bind(grid, [&changes]() { changes++; });
+    auto cell = grid->GetCell(0, 0);
+    auto hero = heroes[0];
+    auto wolf = wolves[0];
+    cell->SetMarkedForAI(wolf);
+    EXPECT_EQ(wolf->Grid()->CellMarkedForAI(), cell);
+    cell->SetCombatant(hero, /*isSizeCombatant=*/false);
+    EXPECT_TRUE(cell->MarkedForAI().IsNull());
+    EXPECT_TRUE(wolf->Grid()->CellMarkedForAI().IsNull());
+    EXPECT_EQ(hero->Grid()->Cell(), cell);
+    EXPECT_EQ(changes, 0) << "announced in the next frame";
+    Step();
+    EXPECT_EQ(changes, 1);
+    Step();
+    EXPECT_EQ(changes, 1);
+
+    auto big = grid->GetCell(1, 1);
+    big->SetCombatant(wolf, /*isSizeCombatant=*/true);
+    EXPECT_EQ(big->Combatant(), wolf);
+    EXPECT_TRUE(wolf->Grid()->Cell().IsNull()) << "a size occupant keeps its own cell";
+}
+
+TEST_F(GridOccupantsTest, SwappingMovesBothOccupantsButNotOntoABlockedCell) {
+    auto grid = NewGrid(1, 3);
+    auto a = grid->GetCell(0, 0);
+    auto b = grid->GetCell(0, 1);
+    auto wall = grid->GetCell(0, 2);
+    wall->cellTypeID = kWall;
+    wall->ClearSettings();
+    a->SetCombatant(heroes[0], /*isSizeCombatant=*/false);
+    b->SetCombatant(wolves[0], /*isSizeCombatant=*/false);
+    wall->SetCombatant(heroes[1], /*isSizeCombatant=*/false);
+    a->SwapCombatants(wall, /*placeAtCell=*/true);
+    EXPECT_EQ(a->Combatant(), heroes[0]);
+    EXPECT_EQ(wall->Combatant(), heroes[1]);
+
+    a->SwapCombatants(b, /*placeAtCell=*/true);
+    EXPECT_EQ(a->Combatant(), wolves[0]);
+    EXPECT_EQ(b->Combatant(), heroes[0]);
+    EXPECT_EQ(heroes[0]->Grid()->Cell(), b);
+    EXPECT_EQ(wolves[0]->Grid()->Cell(), a);
+    EXPECT_TRUE(IsNear(PositionOf(heroes[0]), PositionOf(b)));
+    EXPECT_TRUE(IsNear(PositionOf(wolves[0]), PositionOf(a)));
+}
+
+TEST_F(GridOccupantsTest, TheNearestCellIsTheFirstOfEqualOnesWithinTheDistance) {
+    auto grid = NewGrid(10, 10);
+    EXPECT_EQ(grid->GetNearestCell({4.5f, 0, -6}, 10, {}), grid->GetCell(6, 4)) << "a tie goes to the lower column";
+    EXPECT_EQ(grid->GetNearestCell({4, 0, -6.5f}, 10, {}), grid->GetCell(6, 4)) << "a tie goes to the lower row";
+    EXPECT_EQ(grid->GetNearestCell({0.2f, 0, -0.1f}, 10, {}), grid->GetCell(0, 0));
+    EXPECT_TRUE(grid->GetNearestCell({4, 20, -6}, 5, {}).IsNull()) << "all too far";
+    GridCellCheck evenRows = Bind(grid, [](Ref<BattleGridCellComponent> cell) { return cell->row % 2 == 0; });
+    EXPECT_EQ(grid->GetNearestCell({4, 0, -7}, 10, evenRows)->row, 6);
+
+    auto hero = heroes[1];  // at (1, 0, 0), on cell 0, 1
+    EXPECT_EQ(grid->GetNearestFreeCell(hero), grid->GetCell(0, 1));
+    grid->GetCell(0, 1)->SetCombatant(wolves[1], /*isSizeCombatant=*/false);
+    EXPECT_EQ(grid->GetNearestFreeCell(hero), grid->GetCell(0, 0)) << "the first of three as near";
+}
+
+TEST_F(GridOccupantsTest, TheNearestDeploymentCellPrefersTheCombatantsMemberIndex) {
+    auto grid = NewGrid(1, 6);
+    auto mark = [&](int column, int preferred) {
+        auto cell = grid->GetCell(0, column);
+        cell->ownDeployment = true;
+        cell->deployment = Make<GridDeploymentCell>();
+        cell->deployment->type = GridDeploymentType::Player;
+        cell->deployment->preferredMemberIndex = preferred;
+    };
+    mark(5, 0);
+    mark(3, -1);
+    mark(1, 1);
+    auto leader = heroes[0];  // stands at the origin, by column 0
+    auto group = leader->Group();
+    ASSERT_EQ(group->GetBattleMemberIndex(leader), 0);
+    EXPECT_EQ(grid->GetNearestDeploymentCell(leader, /*checkMemberIndex=*/true), grid->GetCell(0, 5));
+    EXPECT_EQ(grid->GetNearestDeploymentCell(leader, /*checkMemberIndex=*/false), grid->GetCell(0, 1));
+    grid->GetCell(0, 5)->SetCombatant(wolves[0], /*isSizeCombatant=*/false);
+    EXPECT_EQ(grid->GetNearestDeploymentCell(leader, /*checkMemberIndex=*/true), grid->GetCell(0, 1))
+        << "none for its index takes it: the nearest of any";
+    EXPECT_TRUE(grid->GetNearestDeploymentCell(wolves[1], /*checkMemberIndex=*/true).IsNull());
+}
+
 }  // namespace QarnFramework
