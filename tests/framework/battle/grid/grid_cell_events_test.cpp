@@ -1,5 +1,10 @@
 #include "framework/battle/grid/grid_cell_event.h"
 #include "framework/battle/grid/grid_test.h"
+#include "framework/core/data/data_file.h"
+#include "framework/core/data/event_asset.h"
+#include "framework/events/core/game_event.h"
+#include "framework/events/event_probes.h"
+#include "framework/values/variables/variable_handler.h"
 
 namespace QarnFramework {
 
@@ -9,6 +14,21 @@ protected:
         auto event = Make<GridCellEvent>();
         event->type = GridCellEventType::GameEvent;  // without an asset: over at once
         event->startType = startType;
+        return event;
+    }
+
+    /// A game event that adds 1 to the game variable `key`.
+    static Ref<GridCellEvent> Counting(GridCellEventStartType startType, const std::string& key) {
+        auto steps = Make<GameEvent>();
+        auto add = Make<Events::Steps::ProbeAddStep>();
+        add->key = key;
+        steps->step = {add};
+        steps->startIndex = 0;
+        auto asset = Make<QarnGameEvent>();
+        asset->SetData(steps->GetData()->GetDataFile("event"));
+        auto event = Event(startType);
+        event->gameEvent = Make<AssetSource<QarnGameEvent>>();
+        event->gameEvent->Set(asset);
         return event;
     }
 
@@ -106,6 +126,27 @@ TEST_F(GridCellEventsTest, ATemporaryEventIsACopyOfItsTemplate) {
     EXPECT_EQ(copy->startType, GridCellEventStartType::MoveTo);
     EXPECT_EQ(copy->type, GridCellEventType::GameEvent);
     EXPECT_EQ(copy->EventKey(), "key");
+}
+
+TEST_F(GridCellEventsTest, CellEventsFireWhenACombatantEntersOneCellAndLeavesAnother) {
+    using enum GridCellEventStartType;
+    auto grid = NewGrid(1, 2);
+    auto from = grid->GetCell(0, 0);
+    auto to = grid->GetCell(0, 1);
+    from->cellEvent = {Counting(MoveFrom, "left")};
+    to->cellEvent = {Counting(MoveTo, "entered")};
+    int finished = 0;
+    Notify done = Bind(grid, [&finished]() { finished++; });
+    for (auto [cell, kind] : {std::pair{from, MoveFrom}, std::pair{to, MoveTo}, std::pair{from, MoveTo}}) {
+        auto handler = Make<GridCellEventHandler>(cell, kind);
+        if (handler->HasEvents()) {
+            handler->Start(heroes[0], done);
+        }
+    }
+    ASSERT_TRUE(StepUntil([&] { return finished == 2; }));
+    const auto variables = Qarn::Game()->Variables();
+    EXPECT_FLOAT_EQ(variables->GetFloat("left"), 1);
+    EXPECT_FLOAT_EQ(variables->GetFloat("entered"), 1) << "the cell left has no event for entering";
 }
 
 }  // namespace QarnFramework
