@@ -210,6 +210,26 @@ TEST_F(GridPlayerCommandTest, TheRangeKeyShowsAndHidesTheExaminedCombatantsMoveR
     EXPECT_EQ(shown(), ".o.o.....") << "the key does nothing then";
 }
 
+TEST_F(GridPlayerCommandTest, AlwaysActiveExaminingStartsByItselfAndGivesWayToACommand) {
+    Stand(heroes[0], 1, 1);
+    Stand(heroes[1], 0, 0);
+    auto examine = GridSettings()->examine;
+    examine->alwaysActive = true;
+    StartFight(BattleSystemType::RealTime);
+    Step(2);
+    EXPECT_EQ(GridSettings()->SelectionType(), GridSelectionType::Examine);
+    EXPECT_TRUE(examine->IsAlwaysActiveOn());
+    GridSettings()->CloseSelections(GridSettings()->SelectingCombatant());
+    EXPECT_TRUE(examine->IsAlwaysActiveOn()) << "a turn's end leaves it be";
+
+    GridSettings()->moveCommand->Start(heroes[0], {}, /*canCancel=*/true, QARN_BIND(probe, Ended));
+    EXPECT_EQ(GridSettings()->SelectionType(), GridSelectionType::Move);
+    EXPECT_FALSE(examine->IsAlwaysActiveOn());
+    GridSettings()->moveCommand->Close(false);
+    Step(2);
+    EXPECT_TRUE(examine->IsAlwaysActiveOn()) << "back once the command is over";
+}
+
 /// A grid range of one cell around its origin.
 Ref<UseRangeSettings> OneCellAround() {
     auto range = Make<UseRangeSettings>();
