@@ -171,11 +171,16 @@ Ref<IContentSimple> BestiaryAreaMenuPart::EntryContent(int level, int index) {
     return HoldsEntry(1, index) ? Ref<IContentSimple>(areas[index]) : Ref<IContentSimple>();
 }
 
-// The bestiary's title names the selected area choice, which for the back entry is that entry's text.
 std::string BestiaryAreaMenuPart::Title(int level) {
-    if (level == 1) {
-        return TypeNamedTitle(useTitleArea, titleArea);
-    }
+    return level == 1 ? GetTitleArea() : GetTitleBestiary();
+}
+
+std::string BestiaryAreaMenuPart::GetTitleArea() {
+    return TypeNamedTitle(useTitleArea, titleArea);
+}
+
+// The bestiary's title names the selected area choice, which for the back entry is that entry's text.
+std::string BestiaryAreaMenuPart::GetTitleBestiary() {
     if (!useTitleBestiary) {
         return {};
     }

@@ -103,6 +103,8 @@ protected:
 private:
     void CreateAreaChoices();
     void CreateBestiaryChoices();
+    std::string GetTitleArea();
+    std::string GetTitleBestiary();
     /// The ID of the selected area; -1 for none.
     int SelectedArea() const;
     bool IsPageBox(Ref<GUIBox> origin) const { return !origin.IsNull() && origin == box4; }
