@@ -45,6 +45,7 @@ class BattleAnimationOverride;
 class BattleAnimationSetting;
 class BattleBonuses;
 class BattleCameraSettings;
+class BattleCombatant;
 class BattleComponent;
 class BattleEndEvent;
 class BattleEvent;

@@ -1,0 +1,383 @@
+#include "framework/events/steps/combatants/combatant_steps.h"
+
+#include "engine/scene/transform.h"
+#include "engine/scene/world_object.h"
+#include "framework/battle/arena/battle_combatant.h"
+#include "framework/battle/turns/combatant_battle.h"
+#include "framework/combatants/core/combatant.h"
+#include "framework/combatants/core/combatant_init.h"
+#include "framework/combatants/core/combatant_links.h"
+#include "framework/combatants/core/combatant_search.h"
+#include "framework/combatants/group/group.h"
+#include "framework/combatants/scene/combatant_component.h"
+#include "framework/combatants/scene/combatant_object.h"
+#include "framework/combatants/scene/combatant_ui.h"
+#include "framework/combatants/scene/spawn_origin.h"
+#include "framework/core/access/access_handler.h"
+#include "framework/core/access/combatant_access_handler.h"
+#include "framework/core/access/group_access_handler.h"
+#include "framework/core/data/data_object.h"
+#include "framework/core/qarn.h"
+#include "framework/events/actors/event_object_setting.h"
+#include "framework/events/core/base_event.h"
+#include "framework/events/kit/step_selection.h"
+#include "framework/events/kit/step_upgrades.h"
+#include "framework/events/values/event_origins.h"
+#include "framework/events/values/event_values.h"
+#include "framework/game/state/game_handler.h"
+#include "framework/values/variables/range.h"
+#include "framework/values/variables/selected_data_helper.h"
+
+namespace QarnFramework::Events::Steps {
+
+QARN_CLASS(SpawnCombatantStep, InstantStep) {
+    QARN_STORED(atLastPosition, position, setRotation, rotation, setScale, scale, battleType, useSelectedData,
+                selectedData, combatantSetting, spawnAll, despawn, despawnTime, useStoreSelectedData, storeSelectedData,
+                changeType);
+}
+
+QARN_CLASS(AddCombatantStep, InstantStep) {
+    QARN_STORED(usedObject, battleType, factionID, combatantSetting);
+}
+
+QARN_CLASS(RespawnCombatantStep, InstantStep) {
+    QARN_STORED(force, usedObject);
+}
+
+QARN_CLASS(CombatantSearchStep, InstantStep) {
+    QARN_STORED(userObject, checkRange, checkPosition, range, position, search);
+}
+
+QARN_CLASS(SearchCombatantsStep, CombatantSearchStep) {
+    QARN_STORED(foundObject, userNeeded);
+}
+
+QARN_CLASS(StoreCombatantCountStep, CombatantSearchStep) {
+    QARN_STORED(variableOrigin, key, floatOperator);
+}
+
+QARN_CLASS(CheckCombatantStep, ConditionStep) {
+    QARN_STORED(combatant, useObject);
+}
+
+QARN_CLASS(SetCombatantNameStep, InstantStep) {
+    QARN_STORED(actor, usedObject, combatant, value);
+}
+
+QARN_CLASS(CombatantPortraitSetStep, InstantStep) {
+    QARN_STORED(usedObject, random, value);
+}
+
+QARN_CLASS(BlockConditionalModelsStep, InstantStep) {
+    QARN_STORED(block, usedObject);
+}
+
+QARN_CLASS(ChangeFormationStep, InstantStep) {
+    QARN_STORED(stopFormation, formationID, usedObject);
+}
+
+QARN_CLASS(InFormationStep, ConditionStep) {
+    QARN_STORED(checkCombatant, anyFormation, formationID, usedObject, needed);
+}
+
+QARN_CLASS(LinkCombatantsStep, InstantStep) {
+    QARN_STORED(changeType, clearAll, linkedKey, usedObject, linkedObject);
+}
+
+QARN_CLASS(IsLinkedCombatantStep, ConditionStep) {
+    QARN_STORED(linkedKey, usedObject, needed, linkedObject, linkedNeeded);
+}
+
+QARN_CLASS(LinkedCombatantCountStep, ConditionStep) {
+    QARN_STORED(linkedKey, usedObject, needed, check);
+}
+
+namespace {
+
+List<Ref<Combatant>> CombatantStepCombatants(Ref<BaseEvent> event, Ref<EventObjectSetting> selection) {
+    return SelectedCombatants(event, selection).Filter([](const Ref<Combatant>& combatant) {
+        return static_cast<bool>(combatant);
+    });
+}
+
+float CombatantStepValue(Ref<EventFloat> value, Ref<BaseEvent> event) {
+    return value ? value->GetValue(event) : 0.0F;
+}
+
+Ref<CombatantLinks> LinksOf(Ref<Combatant> combatant) {
+    return combatant->Battle()->CombatantLinks();
+}
+
+}  // namespace
+
+// Bringing combatants in
+
+void SpawnCombatantStep::SetData(Ref<DataObject> data) {
+    InstantStep::SetData(data);
+    if (useSelectedData) {
+        UpgradeSelectedKey(data, selectedData);
+    }
+}
+
+void SpawnCombatantStep::Apply(Ref<BaseEvent> event) {
+    List<Ref<Combatant>> stored;
+    const Vector3 at = position->GetValue(event);
+    if (useSelectedData) {
+        List<Ref<Group>> spawned;
+        const auto entries = selectedData ? SelectedEntries(event, selectedData) : List<Ref<Managed>>();
+        for (auto combatant : SelectedDataHelper::GetCombatants(entries)) {
+            auto group = combatant->Group();
+            if (group && !spawned.Contains(group)) {
+                spawned.Add(group);
+                Spawn(event, group, at, stored);
+            }
+        }
+    } else if (Qarn::Access()->Combatant()->HasSpawnCreationAuthority()) {
+        Spawn(event, combatantSetting->GetGroup(/*allowLevelZone=*/true, at), at, stored);
+    }
+    Store(event, stored);
+}
+
+void SpawnCombatantStep::Spawn(Ref<BaseEvent> event, Ref<Group> group, Vector3 at, List<Ref<Combatant>>& stored) {
+    if (!group) {
+        return;
+    }
+    group->SetBattleType(battleType);
+    if (despawn) {
+        group->SetSpawnOrigin(Make<SpawnOrigin>(group, CombatantStepValue(despawnTime, event)));
+    }
+    auto leader = group->Leader();
+    if (leader) {
+        if (atLastPosition) {
+            leader->Object()->SpawnAtLastPositionAccess();
+        } else {
+            const float yRotation = setRotation ? CombatantStepValue(rotation, event) : 0.0F;
+            const Vector3 size = setScale && scale ? scale->GetValue(event) : Vector3();
+            leader->Object()->SpawnAccess(at, setRotation, yRotation, setScale, size);
+        }
+    }
+    if (spawnAll) {
+        Qarn::Access()->Group()->SpawnGroup(group, /*onlyBattle=*/true, /*onlyNonCreated=*/true);
+        group->GetBattle(stored);
+    } else if (leader) {
+        stored.Add(leader);
+    }
+}
+
+void SpawnCombatantStep::Store(Ref<BaseEvent> event, const List<Ref<Combatant>>& stored) {
+    if (!useStoreSelectedData || !storeSelectedData || stored.IsEmpty()) {
+        return;
+    }
+    if (changeType == ListChangeType::Clear) {
+        storeSelectedData->Change(event, List<Ref<Managed>>(), ListChangeType::Clear);
+    } else if (stored.Count() == 1) {
+        storeSelectedData->Change(event, Ref<Managed>(stored[0]), changeType);
+    } else {
+        storeSelectedData->Change(event, stored.Map([](const Ref<Combatant>& c) { return Ref<Managed>(c); }),
+                                  changeType);
+    }
+}
+
+void AddCombatantStep::Apply(Ref<BaseEvent> event) {
+    if (!Qarn::Access()->Combatant()->HasSpawnCreationAuthority()) {
+        return;
+    }
+    for (auto object : SelectedObjects(event, usedObject)) {
+        if (!object || object->GetComponent<CombatantComponent>()) {
+            continue;
+        }
+        auto group = Make<Group>(factionID);
+        auto added = combatantSetting->Create(group, /*allowLevelZone=*/true, object->GetTransform()->Position());
+        added->SetWorldObject(object);
+        added->Group()->SetBattleType(battleType);
+    }
+}
+
+void RespawnCombatantStep::Apply(Ref<BaseEvent> event) {
+    List<Ref<Group>> treated;
+    for (auto combatant : CombatantStepCombatants(event, usedObject)) {
+        auto group = combatant->Group();
+        if (!group || treated.Contains(group)) {
+            continue;
+        }
+        treated.Add(group);
+        if (auto origin = group->SpawnOrigin()) {
+            origin->CheckRespawn(force);
+        }
+    }
+}
+
+// Searching and counting
+
+List<Ref<Combatant>> CombatantSearchStep::Search(Ref<BaseEvent> event, const List<Ref<Combatant>>& users) {
+    const bool aroundPosition = checkRange && checkPosition;
+    const Vector3 at = aroundPosition && position ? position->GetValue(event) : Vector3();
+    const Ref<IRange> within = checkRange ? Ref<IRange>(OrDefault(range)) : nullptr;
+    List<Ref<Combatant>> found;
+    for (auto user : users) {
+        if (!user) {
+            continue;
+        }
+        found.AddRange(aroundPosition ? search->Search(at, user, within) : search->Search(user, within));
+    }
+    return found;
+}
+
+void SearchCombatantsStep::SetData(Ref<DataObject> data) {
+    CombatantSearchStep::SetData(data);
+    UpgradeFlatFoundObjects(data, foundObject);
+    if (data->Contains<bool>("addPlayerGroup")) {
+        search->SetData(data);
+    }
+}
+
+void SearchCombatantsStep::Apply(Ref<BaseEvent> event) {
+    if (foundObject->IsClear(event)) {
+        return;
+    }
+    List<Ref<Combatant>> users = CombatantStepCombatants(event, userObject);
+    if (userNeeded == Needed::One && users.Count() > 1) {
+        users = {users[0]};
+    }
+    List<Ref<WorldObject>> objects;
+    for (auto combatant : Search(event, users)) {
+        auto object = combatant ? combatant->WorldObject() : nullptr;
+        if (object && !objects.Contains(object)) {
+            objects.Add(object);
+        }
+    }
+    foundObject->Store(event, objects);
+}
+
+void StoreCombatantCountStep::Apply(Ref<BaseEvent> event) {
+    auto user = CombatantStepCombatants(event, userObject).GetOr(0);
+    if (!user) {
+        return;
+    }
+    const int count = Search(event, {user}).Count();
+    const std::string name = key->GetValue(event);
+    variableOrigin->ChangeFloat(event, name, static_cast<float>(count), floatOperator);
+}
+
+// Names, portraits and models
+
+void CheckCombatantStep::SetData(Ref<DataObject> data) {
+    ConditionStep::SetData(data);
+    data->Get("id", combatant);
+}
+
+bool CheckCombatantStep::Holds(Ref<BaseEvent> event) {
+    return CombatantStepCombatants(event, useObject).Any([&](const Ref<Combatant>& found) {
+        return found->RealID() == combatant;
+    });
+}
+
+void SetCombatantNameStep::SetData(Ref<DataObject> data) {
+    InstantStep::SetData(data);
+    UpgradeActorID(data, usedObject, "id2");
+    data->Get("id", combatant);
+}
+
+void SetCombatantNameStep::Apply(Ref<BaseEvent> event) {
+    auto named =
+        actor ? CombatantStepCombatants(event, usedObject).GetOr(0) : Qarn::Game()->ActiveGroup()->GetMember(combatant);
+    if (named) {
+        named->SetRenameableName(value->GetValue(event));
+    }
+}
+
+void CombatantPortraitSetStep::Apply(Ref<BaseEvent> event) {
+    for (auto combatant : CombatantStepCombatants(event, usedObject)) {
+        if (random) {
+            combatant->UI()->RandomPortraitIndex();
+        } else {
+            combatant->UI()->SetPortraitIndex(value->GetValue(event));
+        }
+    }
+}
+
+void BlockConditionalModelsStep::Apply(Ref<BaseEvent> event) {
+    for (auto combatant : CombatantStepCombatants(event, usedObject)) {
+        combatant->Object()->SetBlockConditionalModels(block);
+    }
+}
+
+// Formations
+
+void ChangeFormationStep::Apply(Ref<BaseEvent> event) {
+    for (auto combatant : CombatantStepCombatants(event, usedObject)) {
+        combatant->Group()->SetFormation(stopFormation ? -1 : formationID);
+    }
+}
+
+bool InFormationStep::Holds(Ref<BaseEvent> event) {
+    // Nobody to test fails for all as for one.
+    const auto combatants = CombatantStepCombatants(event, usedObject);
+    return Satisfies(needed, combatants, /*whenEmpty=*/false,
+                     [&](const Ref<Combatant>& combatant) { return Passes(combatant); });
+}
+
+bool InFormationStep::Passes(Ref<Combatant> combatant) {
+    auto group = combatant->Group();
+    if (!group->InFormation()) {
+        return false;
+    }
+    if (checkCombatant) {
+        return group->IsInFormation(combatant);
+    }
+    return anyFormation || group->IsFormation(formationID);
+}
+
+// Links
+
+void LinkCombatantsStep::Apply(Ref<BaseEvent> event) {
+    const std::string key = linkedKey->GetValue(event);
+    const auto linked = SelectedCombatants(event, linkedObject);
+    for (auto combatant : CombatantStepCombatants(event, usedObject)) {
+        auto links = LinksOf(combatant);
+        switch (changeType) {
+            case ListChangeType::Clear:
+                if (clearAll) {
+                    links->Clear();
+                } else {
+                    links->Change(key, nullptr, ListChangeType::Clear);
+                }
+                break;
+            case ListChangeType::Set:
+                links->Set(key, linked);
+                break;
+            default:
+                for (auto entry : linked) {
+                    links->Change(key, entry, changeType);
+                }
+                break;
+        }
+    }
+}
+
+bool IsLinkedCombatantStep::Holds(Ref<BaseEvent> event) {
+    const std::string key = linkedKey->GetValue(event);
+    const auto linked = CombatantStepCombatants(event, linkedObject);
+    return Satisfies(needed, CombatantStepCombatants(event, usedObject), /*whenEmpty=*/needed == Needed::All,
+                     [&](const Ref<Combatant>& combatant) {
+                         auto links = LinksOf(combatant);
+                         return Satisfies(linkedNeeded, linked, /*whenEmpty=*/linkedNeeded == Needed::All,
+                                          [&](const Ref<Combatant>& other) { return links->Contains(key, other); });
+                     });
+}
+
+void LinkedCombatantCountStep::SetData(Ref<DataObject> data) {
+    ConditionStep::SetData(data);
+    if (data->Contains<int>("check")) {
+        check->UpgradeEventFloat(data, "check", "checkValue", "checkValue2");
+    }
+}
+
+bool LinkedCombatantCountStep::Holds(Ref<BaseEvent> event) {
+    const std::string key = linkedKey->GetValue(event);
+    return Satisfies(
+        needed, CombatantStepCombatants(event, usedObject), /*whenEmpty=*/needed == Needed::All,
+        [&](const Ref<Combatant>& combatant) { return check->Check(LinksOf(combatant)->Count(key), event); });
+}
+
+}  // namespace QarnFramework::Events::Steps
