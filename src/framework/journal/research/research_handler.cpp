@@ -401,7 +401,6 @@ void ResearchHandler::LoadGame(Ref<DataObject> data) {
             continue;
         }
         trees.Add(Make<ResearchTree>(Ref<ResearchHandler>(this), entry));
-        addedTrees.AddUnique(id);
     }
 }
 

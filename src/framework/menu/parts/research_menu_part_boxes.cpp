@@ -27,12 +27,16 @@ bool IsBox(Ref<GUIBox> origin, Ref<GUIBox> box) {
     return origin && box && origin == box;
 }
 
+/// Before the first entry comes the last, and at or past the end the first: a selection left beyond a list that has
+/// since shrunk starts again at the top.
 int WrappedTypeIndex(int index, int count) {
     if (count <= 0) {
         return 0;
     }
-    index = Remainder(index, count);
-    return index < 0 ? index + count : index;
+    if (index < 0) {
+        return count - 1;
+    }
+    return index >= count ? 0 : index;
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
 #include "framework/menu/parts/research_menu_part.h"
 
 #include "engine/gui/display_content.h"
+#include "framework/game/control/input_key.h"
 #include "framework/gui/boxes/gui_box.h"
 #include "framework/gui/choices/choice_content.h"
 #include "framework/gui/choices/content_button.h"
@@ -8,6 +9,7 @@
 #include "framework/journal/research/research_question.h"
 #include "framework/journal/research/research_test.h"
 #include "framework/menu/core/menu_screen.h"
+#include "framework/settings/registries/input_keys_settings.h"
 
 namespace QarnFramework {
 namespace {
@@ -172,6 +174,31 @@ TEST_F(ResearchMenuPartTest, AnItemInResearchIsCancelledByItsEntryAfterTheQuesti
     EXPECT_EQ(Lenses()->State(), ResearchItemState::Unresearched);
     EXPECT_EQ(screen->Status(), MenuStatus::Closed) << "the screen closes after the research stopped";
     EXPECT_TRUE(part->IsClosed());
+}
+
+// A tab left beyond the types after some of them went away starts again at the first one.
+TEST_F(ResearchMenuPartTest, TheNextTypeKeyWrapsToTheFirstTabFromBeyondTheTypes) {
+    Qarn::InputKeys()->data.Add(Make<InputKey>("Next type", KeyCode::E, KeyCode::None, InputHandling::Down));
+    auto astronomy = Make<ResearchTreeSetting>("Astronomy");
+    astronomy->researchTypeID = kScience;
+    astronomy->item = {Topic("Stars")};
+    astronomy->SetRealID(2);
+    Qarn::ResearchTrees()->data.Add(astronomy);
+    hero->Research()->AddTree(2, /*multiAdd=*/false, /*showNotification=*/false, /*showConsole=*/false);
+    part->typeDisplay = MenuTypeDisplay::Tabs;
+    part->typeSorter->sorting = TypeSorter::Type::ID;
+    part->useTypeKeys = true;
+    part->nextTypeKey = Qarn::InputKeys()->data.Count() - 1;
+    part->prevTypeKey = part->nextTypeKey;
+    Open();
+    EXPECT_EQ(part->ResearchTypes(), (List<int>{kScience, kPhysics, kOptics}));
+    part->TabChanged(2, part->TreeBox());
+    EXPECT_EQ(Shown(part->TreeBox()), List<std::string>{"Lens making"});
+    hero->Research()->RemoveTree(0, /*removeAll=*/true, /*showNotification=*/false, /*showConsole=*/false);
+    PlayInput("0 press E\n+3 move 0 0");
+    EXPECT_EQ(part->ResearchTypes(), (List<int>{kScience, kPhysics}));
+    EXPECT_EQ(Shown(part->TreeBox()), List<std::string>{"Astronomy"});
+    TestLog::TakeWarnings();
 }
 
 }  // namespace
