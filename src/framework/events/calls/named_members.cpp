@@ -123,7 +123,8 @@ bool Equals(Managed* instance, const ClassInfo& type, const Member& member, cons
         }
         return !current.IsNone() && current == expected;
     } catch (const std::exception& error) {
-        LogWarning(NamedMemberFailure(NamedMemberKind(member) + " check failed", type, member.name, error));
+        // A member that cannot be read for a check is reported as a failed change, as a failed write is.
+        LogWarning(NamedMemberFailure(NamedMemberKind(member) + " change failed", type, member.name, error));
         return false;
     }
 }

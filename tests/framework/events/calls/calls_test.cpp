@@ -176,7 +176,7 @@ TEST_F(CallsTest, AMemberMatchesOnlyAValueOfItsOwnKind) {
     EXPECT_TRUE(element->Check(probe, type, event));
     element->arrayIndex = Make<EventInteger>(5);
     EXPECT_FALSE(element->Check(probe, type, event));
-    EXPECT_TRUE(TestLog::TakeWarning("Field check failed (QarnFramework.CallsProbe): counts"));
+    EXPECT_TRUE(TestLog::TakeWarning("Field change failed (QarnFramework.CallsProbe): counts"));
 }
 
 TEST_F(CallsTest, AListOfChecksStopsAsSoonAsItIsDecidedAndAnEmptyOnePasses) {
