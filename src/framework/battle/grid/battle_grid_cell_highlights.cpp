@@ -117,10 +117,10 @@ void BattleGridCellComponent::RemoveHighlightType(GridHighlightType type) {
 }
 
 void BattleGridCellComponent::StopAllHighlights() {
-    if (currentHighlight == GridHighlightType::None) {
-        return;
+    // The stack empties even while nothing shows (all hidden), or the stopped kinds would return when hiding ends.
+    if (currentHighlight != GridHighlightType::None) {
+        DoStopHighlight(currentHighlight);
     }
-    DoStopHighlight(currentHighlight);
     if (highlightStack) {
         highlightStack->Clear();
     }

@@ -93,6 +93,11 @@ TEST_F(GridHighlightTest, HidingAllHighlightsShowsNothingUntilItEnds) {
     EXPECT_EQ(Shown(), None);
     Highlights()->SetHideGridHighlights(false);
     EXPECT_EQ(Shown(), AffectRange);
+
+    Highlights()->SetHideGridHighlights(true);
+    cell->StopAllHighlights();
+    Highlights()->SetHideGridHighlights(false);
+    EXPECT_EQ(Shown(), None) << "what was stopped while hidden stays stopped";
 }
 
 TEST_F(GridHighlightTest, SelectionsOnACombatantsCellUseThatSidesVariant) {

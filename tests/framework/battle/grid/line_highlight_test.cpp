@@ -115,4 +115,26 @@ TEST_F(LineHighlightTest, PointsCloserThanTheMergeDistanceBecomeTheirMidpoint) {
     EXPECT_TRUE(IsNear(points[0], {0.025f, 0, 0}));
 }
 
+TEST_F(LineHighlightTest, AHexagonalOutlineGoesRoundOneCellAndRoundARingWithItsHoleUnlessItIsFilled) {
+    UseGrid(BattleGridType::Hexagonal);
+    grid = NewGrid(5, 5);
+    Qarn::Battle()->SetGrid(grid);
+    auto single = Lines();
+    single->Highlight(grid->GetCell(2, 2));
+    ASSERT_EQ(single->CurrentCount(), 1);
+    EXPECT_EQ(Points(single, 0).Count(), 6) << "one point at each corner";
+
+    List<Ref<BattleGridCellComponent>> ring;
+    for (auto neighbour : grid->GetCell(2, 2)->connections) {
+        ASSERT_TRUE(neighbour);
+        ring.Add(neighbour);
+    }
+    for (bool enclosed : {false, true}) {
+        settings->enclosedCells = enclosed;
+        auto lines = Lines();
+        lines->Highlight(ring);
+        EXPECT_EQ(lines->CurrentCount(), enclosed ? 1 : 2) << "filled " << enclosed;
+    }
+}
+
 }  // namespace QarnFramework
