@@ -127,9 +127,9 @@ void MoveAIComponent::OnFrame() {
     TickRevisits(delta);
     if (settings->IsDetectionEnabled()) {
         TickDetection(delta);
-    }
-    if (settings->caution->enabled && settings->caution->criticalAlwaysCheck) {
-        settings->caution->CheckCritical(this);
+        if (settings->caution->enabled && settings->caution->criticalAlwaysCheck) {
+            settings->caution->CheckCritical(this);
+        }
     }
     if (HoldsStill()) {
         return;
@@ -171,7 +171,8 @@ void MoveAIComponent::TickRevisits(float delta) {
     }
 }
 
-// The first run only sets the timer, to a random part of it, so that combatants spawned together spread their runs.
+// After the first run the timer waits a random part of its time, so that combatants spawned together spread their
+// later runs.
 void MoveAIComponent::TickDetection(float delta) {
     if (detectionTimeout > 0) {
         detectionTimeout -= delta;
@@ -180,9 +181,9 @@ void MoveAIComponent::TickDetection(float delta) {
     if (firstDetection) {
         firstDetection = false;
         detectionTimeout = EngineWrapper::Range(0.0f, settings->detectionTimeout);
-        return;
+    } else {
+        detectionTimeout = settings->detectionTimeout;
     }
-    detectionTimeout = settings->detectionTimeout;
     detectedTargets.Clear();
     settings->DetectTargets(combatant, detectedTargets, detectableCombatants);
     settings->UseGroupDetection(combatant, detectedTargets, detectableCombatants);

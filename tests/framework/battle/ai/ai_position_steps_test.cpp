@@ -173,6 +173,10 @@ TEST_F(AIPositionStepsTest, OnAGridTriggersTellWhoIsInsideAndForHowLong) {
     auto has = Make<HasCombatantTriggerStep>();
     has->targetType = BattleAITargetType::Self;
     EXPECT_EQ(Run(has).second, List<Ref<Combatant>>{user});
+    trigger->SetEnabled(false);
+    EXPECT_EQ(Run(has).first, 1) << "without tags any trigger will do";
+    has->tags = {"aura"};
+    EXPECT_EQ(Run(has).first, 2) << "with tags only an active trigger that has them counts";
     Qarn::Battle()->SetGrid(nullptr);
 }
 

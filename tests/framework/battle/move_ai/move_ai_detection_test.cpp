@@ -247,5 +247,40 @@ TEST_F(MoveAIDetectionTest, AProtectorStepsBetweenTheThreatAndTheMemberItGuards)
     EXPECT_LT(Distance(guard, {0, 0, 7}), 0.6f) << "three units from the hero, towards the ward";
 }
 
+TEST_F(MoveAIDetectionTest, TheFirstDetectionRunsAtOnceAndOnlyTheNextWaitsARandomTime) {
+    auto guard = Walker("Guard");
+    Watches(guard, 360);
+    guard->detectionTimeout = 100;
+    guard->hunting->enabled = true;
+    StartField({guard});
+    auto hero = Hero({0, 0, 6});
+    Step();
+    auto monster = Monster({0, 0, 0});
+    Step(2);
+    auto moveAI = MoveAI(monster);
+    EXPECT_EQ(moveAI->DetectedTargets(), List<Ref<Combatant>>{hero});
+    EXPECT_EQ(moveAI->Mode(), MoveAIMode::Hunt);
+}
+
+TEST_F(MoveAIDetectionTest, TheAlwaysOnCriticalCheckBelongsToDetection) {
+    auto guard = Walker("Guard");
+    guard->useDetection = true;
+    guard->detectOnDamage = true;
+    guard->caution->enabled = true;
+    guard->caution->criticalAlwaysCheck = true;
+    StartField({guard});
+    auto monster = Monster({0, 0, 0});
+    auto hero = Hero({0, 0, 2});
+    Step();
+    auto moveAI = MoveAI(monster);
+    moveAI->DamagedBy(hero);
+    Step(3);
+    EXPECT_EQ(moveAI->Mode(), MoveAIMode::Hunt) << "without detection entries nothing is checked every frame";
+
+    Watches(moveAI->Settings(), 360);
+    Step(3);
+    EXPECT_EQ(moveAI->Mode(), MoveAIMode::CautionFlee) << "with them a close target makes it back away in any mode";
+}
+
 }  // namespace
 }  // namespace QarnFramework

@@ -245,7 +245,13 @@ std::string CombatantTriggerTimeStep::GetNodeDetails() {
 }
 
 Ref<BaseAction> HasCombatantTriggerStep::Execute(int& currentStep, Ref<BattleAICall> call) {
-    CheckOnGrid(currentStep, call, [&](Ref<Combatant> target) { return !CountingTriggers(target).IsEmpty(); });
+    CheckOnGrid(currentStep, call, [&](Ref<Combatant> target) {
+        if (tags.IsEmpty()) {
+            return target->Object()->Triggers().Any(
+                [](const Ref<CombatantTriggerComponent>& trigger) { return trigger; });
+        }
+        return !CountingTriggers(target).IsEmpty();
+    });
     return {};
 }
 
