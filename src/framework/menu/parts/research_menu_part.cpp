@@ -91,6 +91,18 @@ int LimitedResearchSelection(int selection, const std::optional<List<Ref<ChoiceC
     return std::min(selection, choices->Count() - 1);
 }
 
+/// Marks a refresh for as long as it runs, also when a step of it throws.
+class ResearchRefreshScope {
+public:
+    explicit ResearchRefreshScope(bool& flag) : flag(flag) { flag = true; }
+    ~ResearchRefreshScope() { flag = false; }
+    ResearchRefreshScope(const ResearchRefreshScope&) = delete;
+    ResearchRefreshScope& operator=(const ResearchRefreshScope&) = delete;
+
+private:
+    bool& flag;
+};
+
 std::string ResearchTitleText(const List<std::string>& texts) {
     return texts.GetOr(Qarn::Game()->Language(), std::string());
 }
@@ -526,7 +538,7 @@ void ResearchMenuPart::CloseWith(Ref<GUIBox> target, GUIBoxClosingBehaviour beha
 
 void ResearchMenuPart::ShowTypes() {
     CreateTypeChoices();
-    if (GUIBox::IsActive(box2)) {
+    if (GUIBox::IsActive(box2) && !refreshing) {
         if (displayTree == MenuBoxDisplay::Same) {
             box = box2;
             box2 = {};
@@ -545,11 +557,11 @@ void ResearchMenuPart::ShowTypes() {
 
 void ResearchMenuPart::ShowTrees(bool openFocused) {
     CreateTreeChoices();
-    if (typeDisplay == MenuTypeDisplay::GUIBox && !GUIBox::IsActive(box) &&
+    if (typeDisplay == MenuTypeDisplay::GUIBox && !GUIBox::IsActive(box) && !refreshing &&
         (displayTree == MenuBoxDisplay::Multi || displayTree == MenuBoxDisplay::Sequence)) {
         ShowTypes();
     }
-    if (GUIBox::IsActive(box3)) {
+    if (GUIBox::IsActive(box3) && !refreshing) {
         if (displayItems == MenuBoxDisplay::Same) {
             box2 = box3;
             box3 = {};
@@ -577,7 +589,7 @@ void ResearchMenuPart::ShowTrees(bool openFocused) {
 
 void ResearchMenuPart::ShowItems(bool openFocused) {
     CreateItemChoices();
-    if (!GUIBox::IsActive(box2) &&
+    if (!GUIBox::IsActive(box2) && !refreshing &&
         (displayItems == MenuBoxDisplay::Multi || displayItems == MenuBoxDisplay::Sequence)) {
         ShowTrees(/*openFocused=*/false);
     }
@@ -725,8 +737,11 @@ void ResearchMenuPart::ResetSelection() {
     current4 = 0;
 }
 
+// Only the boxes that are open are shown again: re-showing the types or the trees would otherwise close the box
+// below them that a sequence opened beside them, or reopen an upper box that the items or details closed.
 void ResearchMenuPart::Refresh() {
     markRefresh = false;
+    const ResearchRefreshScope scope(refreshing);
     if (GUIBox::IsActive(box)) {
         ShowTypes();
     } else {

@@ -257,6 +257,8 @@ private:
     List<Ref<ResearchItem>> items;
     std::optional<List<Ref<ChoiceContent>>> detailsChoice;
     List<int> detailsAction;
+    /// While a refresh re-shows the open boxes, showing one neither opens nor closes its neighbours.
+    bool refreshing = false;
 };
 
 }  // namespace QarnFramework::Menu::Parts

@@ -84,6 +84,24 @@ protected:
     }
 
     Ref<ResearchItem> Lenses() { return ItemOf(hero, 0, 0); }
+
+    /// The type, tree, item and details box, each as "-" when missing, "o" when open and "F" when focused.
+    std::string Boxes() const {
+        std::string shown;
+        for (auto each : {part->TypeBox(), part->TreeBox(), part->ItemBox(), part->DetailsBox()}) {
+            shown += each ? (each->Focused() ? "F" : "o") : "-";
+        }
+        return shown;
+    }
+
+    Ref<GUIBox> FocusedBox() const {
+        for (auto each : {part->TypeBox(), part->TreeBox(), part->ItemBox(), part->DetailsBox()}) {
+            if (each && each->Focused()) {
+                return each;
+            }
+        }
+        return {};
+    }
 };
 
 TEST_F(ResearchMenuPartTest, KeysLeadDownTheTypesToAnItemAndStartItsResearch) {
@@ -199,6 +217,58 @@ TEST_F(ResearchMenuPartTest, TheNextTypeKeyWrapsToTheFirstTabFromBeyondTheTypes)
     EXPECT_EQ(part->ResearchTypes(), (List<int>{kScience, kPhysics}));
     EXPECT_EQ(Shown(part->TreeBox()), List<std::string>{"Astronomy"});
     TestLog::TakeWarnings();
+}
+
+// Each step tells the research that something may have changed, so the part refreshes after it; a refresh shows the
+// open boxes again without closing the ones that a sequence opened beside them.
+TEST_F(ResearchMenuPartTest, WalkingDownToTheDetailsAndBackKeepsTheBoxesThatEachHandOverOpened) {
+    struct Case {
+        MenuBoxDisplay tree, items, details;
+        List<std::string> down, up;
+    };
+    // Type, tree, item and details box: "-" none, "o" open, "F" open and focused.
+    for (const auto& [tree, items, details, down, up] : {
+             Case{MenuBoxDisplay::Same,
+                  MenuBoxDisplay::Sequence,
+                  MenuBoxDisplay::Multi,
+                  {"-F--", "-oFo", "-ooF"},
+                  {"-oFo", "-F--", "F---"}},
+             Case{MenuBoxDisplay::Multi,
+                  MenuBoxDisplay::Sequence,
+                  MenuBoxDisplay::One,
+                  {"oF--", "ooF-", "oo-F"},
+                  {"ooF-", "oF--", "Fo--"}},
+             Case{MenuBoxDisplay::Sequence,
+                  MenuBoxDisplay::Sequence,
+                  MenuBoxDisplay::Sequence,
+                  {"oF--", "ooF-", "oooF"},
+                  {"ooF-", "oF--", "F---"}},
+         }) {
+        part = Make<ResearchMenuPart>();
+        part->mergeSubTypes = true;
+        part->displayTree = tree;
+        part->displayItems = items;
+        part->displayDetails = details;
+        part->detailsBoxMode = MenuDetailsBoxMode::Use;
+        Open();
+        const std::string name =
+            ToString(static_cast<int>(tree)) + ToString(static_cast<int>(items)) + ToString(static_cast<int>(details));
+        List<std::string> walked, back;
+        for (auto level : {&ResearchMenuPart::TypeBox, &ResearchMenuPart::TreeBox, &ResearchMenuPart::ItemBox}) {
+            part->ChoiceSelected(0, ((*part).*level)());
+            Settle();
+            walked.Add(Boxes());
+        }
+        for (int step = 0; step < 3; ++step) {
+            part->Canceled(FocusedBox());
+            Settle();
+            back.Add(Boxes());
+        }
+        EXPECT_EQ(walked, down) << name;
+        EXPECT_EQ(back, up) << name;
+        part->Close(/*closeImmediately=*/true);
+        Settle();
+    }
 }
 
 }  // namespace
