@@ -27,6 +27,11 @@ EventStepInfo InFamily(BaseEventStep& step, std::string family, List<const Class
     return info;
 }
 
+EventStepInfo Titled(EventStepInfo info, std::string title) {
+    info.name = std::move(title);
+    return info;
+}
+
 void InstantStep::Execute(Ref<BaseEvent> event) {
     Apply(event);
     event->StepFinished(next);

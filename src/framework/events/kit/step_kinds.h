@@ -7,6 +7,9 @@ namespace QarnFramework::Events::Steps {
 /// The step's name in words, offered under `family` in the kinds of event given, or in all of them.
 EventStepInfo InFamily(BaseEventStep& step, std::string family, List<const ClassInfo*> kinds = {});
 
+/// A step's editor entry under a title that its class name does not spell.
+EventStepInfo Titled(EventStepInfo info, std::string title);
+
 /// A step that does its work at once and goes on at `next`.
 class InstantStep : public BaseEventStep {
     QARN_DECLARE(InstantStep);

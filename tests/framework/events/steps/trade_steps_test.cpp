@@ -122,5 +122,23 @@ TEST_F(TradeStepsTest, KnowingAnyRecipeNeedsALearnedOneAndSomebodyToKnowIt) {
     EXPECT_FALSE(Passes(use)) << "nobody to use it";
 }
 
+TEST_F(TradeStepsTest, RecipeStepsCarryTheEditorTitlesThatTheirClassNamesDoNotSpell) {
+    struct Case {
+        StepRef step;
+        const char* title;
+    };
+    for (const auto& [step, title] : {
+             Case{Make<LearnRecipeStep>(), "Add Recipe"},
+             Case{Make<ForgetRecipeStep>(), "Remove Recipe"},
+             Case{Make<KnowsRecipeStep>(), "Has Recipe"},
+             Case{Make<CanUseRecipeStep>(), "Can Use Recipe"},
+             Case{Make<AddRecipeOutcomeStep>(), "Add Recipe Outcome"},
+         }) {
+        const auto info = step->Info();
+        EXPECT_EQ(info.name, title);
+        EXPECT_EQ(info.subMenu, List<std::string>{"Game/Crafting"}) << title;
+    }
+}
+
 }  // namespace
 }  // namespace QarnFramework

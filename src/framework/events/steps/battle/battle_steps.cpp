@@ -67,11 +67,6 @@ List<const ClassInfo*> BattleFlowEventKinds() {
             &PhaseChangeEvent::classInfo};
 }
 
-EventStepInfo Titled(EventStepInfo info, std::string title) {
-    info.name = std::move(title);
-    return info;
-}
-
 Ref<BaseAction> BattleEventAction(Ref<BaseEvent> event) {
     auto battleEvent = As<BattleEvent>(event);
     return battleEvent ? battleEvent->Action() : Ref<BaseAction>();

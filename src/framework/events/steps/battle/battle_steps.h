@@ -163,8 +163,6 @@ protected:
 /// The kinds of event that run beside a battle: its start, its actions, its end and its phase changes.
 List<const ClassInfo*> BattleFlowEventKinds();
 
-/// A step's editor entry under a title that its class name does not spell.
-EventStepInfo Titled(EventStepInfo info, std::string title);
 /// The action of a battle event, or none in any other event.
 Ref<BaseAction> BattleEventAction(Ref<BaseEvent> event);
 

@@ -35,6 +35,7 @@ public:
     bool showConsole = true;
 
     LearnRecipeStep();
+    EventStepInfo Info() override { return Titled(InFamily(*this, "Game/Crafting"), "Add Recipe"); }
 
 protected:
     void Apply(Ref<BaseEvent> event) override;
@@ -53,6 +54,7 @@ public:
     bool showConsole = true;
 
     ForgetRecipeStep();
+    EventStepInfo Info() override { return Titled(InFamily(*this, "Game/Crafting"), "Remove Recipe"); }
 
 protected:
     void Apply(Ref<BaseEvent> event) override;
@@ -112,6 +114,7 @@ public:
     Ref<EventFloat> quantityValue;
 
     KnowsRecipeStep();
+    EventStepInfo Info() override { return Titled(InFamily(*this, "Game/Crafting"), "Has Recipe"); }
 
 protected:
     bool Holds(Ref<BaseEvent> event) override;
