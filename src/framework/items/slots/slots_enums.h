@@ -22,4 +22,7 @@ enum class ShortcutType : int {
 
 enum class ShortcutRequirementType : int { None, Ability, Item, Weapon, Armor, Currency };
 
+/// Which shortcut list becomes the current one.
+enum class ShortcutListChange : int { Next, Previous, DefinedIndex };
+
 }  // namespace QarnFramework

@@ -1,0 +1,155 @@
+#include "framework/events/steps/triggers/trigger_steps.h"
+
+#include "engine/scene/world_object.h"
+#include "framework/combatants/scene/combatant_trigger.h"
+#include "framework/core/data/data_object.h"
+#include "framework/events/core/base_event.h"
+#include "framework/events/kit/step_selection.h"
+#include "framework/events/kit/step_upgrades.h"
+#include "framework/events/values/event_origins.h"
+#include "framework/events/values/event_values.h"
+#include "framework/values/variables/selected_data_handler.h"
+
+namespace QarnFramework::Events::Steps {
+
+QARN_CLASS(CombatantTriggerStep, ConditionStep) {
+    QARN_STORED(triggerObject, neededTags, tags);
+}
+
+QARN_CLASS(InCombatantTriggerStep, CombatantTriggerStep) {
+    QARN_STORED(usedObject, needed);
+}
+
+QARN_CLASS(CombatantTriggerTimeStep, CombatantTriggerStep) {
+    QARN_STORED(usedObject, needed, check);
+}
+
+QARN_CLASS(HasCombatantTriggerStep, CombatantTriggerStep) {
+    QARN_STORED(needed);
+}
+
+QARN_CLASS(SelectCombatantTriggerStep, InstantStep) {
+    QARN_STORED(selectedData, changeType, triggerObject, checkTime, check, neededTags, tags);
+}
+
+namespace {
+
+List<Ref<CombatantTriggerComponent>> TriggersBelow(Ref<WorldObject> object) {
+    return object->GetComponentsInChildren<CombatantTriggerComponent>(/*includeInactive=*/true);
+}
+
+/// The triggers of the objects that count: present, active, and with the tags when any are wanted.
+List<Ref<CombatantTriggerComponent>> CountedTriggers(Ref<BaseEvent> event, Ref<EventObjectSetting> objects,
+                                                     const List<std::string>& tags, Needed neededTags) {
+    List<Ref<CombatantTriggerComponent>> counted;
+    for (auto object : SelectedObjects(event, objects)) {
+        if (!object) {
+            continue;
+        }
+        for (auto trigger : TriggersBelow(object)) {
+            if (trigger && trigger->IsActive() && (tags.IsEmpty() || trigger->CheckTags(tags, neededTags))) {
+                counted.Add(trigger);
+            }
+        }
+    }
+    return counted;
+}
+
+/// The needed-loop of trigger tests: an empty list fails, and all needs one pass at least.
+template <class T, class Test>
+bool TriggerTestPasses(Needed needed, const List<T>& items, Test test) {
+    return Satisfies(needed, items, /*whenEmpty=*/false, test);
+}
+
+List<Ref<Combatant>> PresentOf(const List<Ref<Combatant>>& combatants) {
+    return combatants.Filter([](const Ref<Combatant>& combatant) { return static_cast<bool>(combatant); });
+}
+
+}  // namespace
+
+List<Ref<CombatantTriggerComponent>> CombatantTriggerStep::Triggers(Ref<BaseEvent> event) {
+    return CountedTriggers(event, triggerObject, tags, neededTags);
+}
+
+bool InCombatantTriggerStep::Holds(Ref<BaseEvent> event) {
+    const auto triggers = Triggers(event);
+    return TriggerTestPasses(
+        needed, PresentOf(SelectedCombatants(event, usedObject)), [&](const Ref<Combatant>& combatant) {
+            return triggers.Any(
+                [&](const Ref<CombatantTriggerComponent>& trigger) { return trigger->Contains(combatant); });
+        });
+}
+
+void CombatantTriggerTimeStep::SetData(Ref<DataObject> data) {
+    CombatantTriggerStep::SetData(data);
+    check->UpgradeEventFloat(data, "check", "value", "value2");
+}
+
+bool CombatantTriggerTimeStep::Holds(Ref<BaseEvent> event) {
+    const auto triggers = Triggers(event);
+    return TriggerTestPasses(needed, PresentOf(SelectedCombatants(event, usedObject)),
+                             [&](const Ref<Combatant>& combatant) {
+                                 return triggers.Any([&](const Ref<CombatantTriggerComponent>& trigger) {
+                                     const float inside = trigger->GetTime(combatant);
+                                     return inside >= 0 && check->Check(inside, event);
+                                 });
+                             });
+}
+
+bool HasCombatantTriggerStep::Holds(Ref<BaseEvent> event) {
+    const auto objects = SelectedObjects(event, triggerObject).Filter([](const Ref<WorldObject>& object) {
+        return static_cast<bool>(object);
+    });
+    return TriggerTestPasses(needed, objects, [&](const Ref<WorldObject>& object) {
+        const auto triggers = TriggersBelow(object);
+        if (tags.IsEmpty()) {
+            return !triggers.IsEmpty();
+        }
+        return triggers.Any([&](const Ref<CombatantTriggerComponent>& trigger) {
+            return trigger && trigger->IsActive() && trigger->CheckTags(tags, neededTags);
+        });
+    });
+}
+
+void SelectCombatantTriggerStep::SetData(Ref<DataObject> data) {
+    InstantStep::SetData(data);
+    check->UpgradeEventFloat(data, "check", "value", "value2");
+    UpgradeSelectedKey(data, selectedData);
+}
+
+void SelectCombatantTriggerStep::Apply(Ref<BaseEvent> event) {
+    if (changeType == ListChangeType::Clear) {
+        selectedData->Change(event, List<Ref<Managed>>(), ListChangeType::Clear);
+        return;
+    }
+    const auto triggers = CountedTriggers(event, triggerObject, tags, neededTags);
+    if (triggers.IsEmpty()) {
+        return;
+    }
+    const float bound = checkTime ? check->value->GetValue(event) : 0.0F;
+    const float bound2 = checkTime && check->value2 ? check->value2->GetValue(event) : 0.0F;
+    List<Ref<Combatant>> inside;
+    for (auto trigger : triggers) {
+        if (checkTime) {
+            trigger->GetInTrigger(inside, bound, bound2, check->type);
+        } else {
+            trigger->GetInTrigger(inside);
+        }
+    }
+    if (inside.IsEmpty()) {
+        return;
+    }
+    const std::string key = selectedData->key->GetValue(event);
+    for (auto store : selectedData->Get(event)) {
+        if (!store) {
+            continue;
+        }
+        if (inside.Count() == 1) {
+            store->Change(key, Ref<Managed>(inside[0]), changeType);
+        } else {
+            store->Change(key, inside, changeType);
+        }
+    }
+}
+
+}  // namespace QarnFramework::Events::Steps
