@@ -2,6 +2,7 @@
 
 namespace QarnFramework {
 
+class AISlotSetting;
 class BaseGridHighlight;
 class Battle;
 class AIBehaviour;

@@ -2,6 +2,7 @@
 
 namespace QarnFramework {
 
+class AIInventory;
 class IKeyEventStarter;
 class InventoryAccessSettings;
 class AIBehaviourInventory;
