@@ -328,13 +328,14 @@ List<Ref<BattleGridCellComponent>> RuntimeLineGridHighlight::SideNeighbours(Ref<
     return sides;
 }
 
-void RuntimeLineGridHighlight::Flood(Ref<BattleGridCellComponent> from, EnclosureCandidates& candidates, bool square) {
+void RuntimeLineGridHighlight::CheckEnclosedNeighbours(Ref<BattleGridCellComponent> from,
+                                                       EnclosureCandidates& candidates, bool square) {
     candidates.visited.Set(from, true);
     for (auto side : SideNeighbours(from, square)) {
         bool leaks = !side || candidates.leaking.Contains(side) ||
                      (!cellHash.Contains(side) && !candidates.counts.Contains(side));
         if (!leaks && candidates.counts.Contains(side) && !candidates.visited.Contains(side)) {
-            Flood(side, candidates, square);
+            CheckEnclosedNeighbours(side, candidates, square);
             leaks = candidates.leaking.Contains(side);
         }
         if (leaks) {
@@ -350,7 +351,7 @@ bool RuntimeLineGridHighlight::CheckEnclosed(EnclosureCandidates& candidates,
     auto sidesOf = [&](Ref<BattleGridCellComponent> cell) { return square ? 4 : cell->connections.Count(); };
     for (auto [cell, count] : candidates.counts) {
         if (count != sidesOf(cell) && !candidates.leaking.Contains(cell) && !candidates.visited.Contains(cell)) {
-            Flood(cell, candidates, square);
+            CheckEnclosedNeighbours(cell, candidates, square);
         }
     }
     bool added = false;

@@ -101,7 +101,7 @@ private:
     /// The neighbours across a cell's sides, by direction.
     static List<Ref<BattleGridCellComponent>> SideNeighbours(Ref<BattleGridCellComponent> cell, bool square);
     /// Marks the candidates from which an opening can be reached.
-    void Flood(Ref<BattleGridCellComponent> from, EnclosureCandidates& candidates, bool square);
+    void CheckEnclosedNeighbours(Ref<BattleGridCellComponent> from, EnclosureCandidates& candidates, bool square);
     /// Adds the enclosed candidates to the working cells, and tells whether there were any.
     bool CheckEnclosed(EnclosureCandidates& candidates, List<Ref<BattleGridCellComponent>>& workCells,
                        GridCellSet& workSet, bool square);

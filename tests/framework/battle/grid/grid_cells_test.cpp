@@ -1,5 +1,8 @@
+#include "framework/battle/grid/grid_cell_area_settings.h"
 #include "framework/battle/grid/grid_cell_event.h"
 #include "framework/battle/grid/grid_test.h"
+#include "framework/combatants/abilities/ability_selection.h"
+#include "framework/core/data/data_object.h"
 #include "framework/core/helpers/local_space.h"
 #include "framework/settings/game_settings.h"
 #include "support/near.h"
@@ -235,6 +238,40 @@ TEST_F(GridCellsTest, CellsLinkToTheirNeighboursAndBlockedOnesCanBeLeftOut) {
             EXPECT_EQ(neighbour, expected) << static_cast<int>(type) << " direction " << direction;
         }
     }
+}
+
+TEST_F(GridCellsTest, OlderProjectDataIsStillRead) {
+    auto flat = Make<DataObject>();
+    flat->Set("name", std::string_view("Old rock"));
+    flat->Set("blocked", true);
+    flat->Set("passable", true);
+    flat->Set("localPosition", false);
+    auto type = Make<BattleGridCellType>();
+    type->SetData(flat);
+    EXPECT_EQ(type->GetName(), "Old rock");
+    EXPECT_TRUE(type->singleCellType->blocked) << "a flat single type";
+    EXPECT_TRUE(type->singleCellType->passable);
+    EXPECT_FALSE(type->singleCellType->localPosition->localSpace);
+
+    flat->Set("isRandomCellType", true);
+    auto random = Make<BattleGridCellType>();
+    random->SetData(flat);
+    EXPECT_FALSE(random->singleCellType->blocked) << "a random type is never flat";
+
+    auto area = Make<DataObject>();
+    area->Set("distance", 3);
+    auto settings = Make<GridCellAreaSettings>();
+    settings->SetData(area);
+    EXPECT_EQ(settings->maxDistance, 3);
+    EXPECT_EQ(settings->minDistance, 0);
+
+    auto event = Make<DataObject>();
+    event->Set("abilityID", 4);
+    event->Set("level", 2);
+    auto cellEvent = Make<GridCellEvent>();
+    cellEvent->SetData(event);
+    EXPECT_EQ(cellEvent->ability->abilityID, 4) << "the ability's keys at the event's level";
+    EXPECT_EQ(cellEvent->ability->level, 2);
 }
 
 }  // namespace QarnFramework
