@@ -1,5 +1,7 @@
 #include "framework/battle/grid/grid_commands_test.h"
 
+#include "engine/render/camera.h"
+#include "engine/render/screen.h"
 #include "engine/scene/transform.h"
 #include "engine/scene/world_object.h"
 #include "framework/battle/grid/battle_grid_formation.h"
@@ -19,6 +21,7 @@
 #include "framework/combatants/status/attribute_settings.h"
 #include "framework/combatants/status/combatant_status.h"
 #include "framework/game/control/control_handler.h"
+#include "framework/game/control/mouse_touch_control.h"
 #include "framework/items/shortcuts/ability_shortcut.h"
 #include "framework/settings/registries/attribute_registries.h"
 #include "framework/settings/registries/battle_registries.h"
@@ -228,6 +231,70 @@ TEST_F(GridPlayerCommandTest, AlwaysActiveExaminingStartsByItselfAndGivesWayToAC
     GridSettings()->moveCommand->Close(false);
     Step(2);
     EXPECT_TRUE(examine->IsAlwaysActiveOn()) << "back once the command is over";
+}
+
+/// A camera straight above the grid and ground under it, so that the pointer finds the cells.
+class GridPointerTest : public GridPlayerCommandTest {
+protected:
+    void SetUp() override {
+        GridPlayerCommandTest::SetUp();
+        const auto centre = PositionOf(Cell(1, 1));
+        AddBox(centre - Engine::Vector3(0, 1, 0), {3, 0.2f, 3});
+        auto eye = NewObject("Camera", centre + Engine::Vector3(0, 10, 0));
+        eye->SetTag("MainCamera");
+        eye->GetTransform()->SetEulerAngles({90, 0, 0});
+        camera = eye->AddComponent<Engine::Camera>();
+        GridSettings()->cellSelection->mouseTouch = Make<MouseTouchControl>(true);
+    }
+
+    /// Where the cell shows, from the screen's top left as the input script counts.
+    std::string ScreenPointOf(int row, int column) {
+        const auto point = camera->WorldToScreen(PositionOf(Cell(row, column)));
+        return std::to_string(point.x) + " " + std::to_string(Engine::Screen::Size().y - point.y);
+    }
+
+    Ref<Engine::Camera> camera;
+};
+
+TEST_F(GridPointerTest, AClickAcceptsAtOnceOrOnlyTheCellThatIsAlreadySelected) {
+    Stand(heroes[0], 1, 1);
+    // The examining hero's own cell ends examining when accepted; an empty cell is refused.
+    struct Click {
+        int row, column;
+        bool examining;
+    };
+    struct Case {
+        bool acceptOnlySelected;
+        List<Click> clicks;
+    };
+    for (const auto& [acceptOnlySelected, clicks] : {
+             Case{true, {{0, 2, true}, {0, 2, true}, {1, 1, true}, {1, 1, false}}},
+             Case{false, {{0, 2, true}, {1, 1, false}}},
+         }) {
+        GridSettings()->cellSelection->mouseAcceptOnlySelected = acceptOnlySelected;
+        GridSettings()->examine->Start(heroes[0], Cell(1, 1), {});
+        for (auto [row, column, examining] : clicks) {
+            // Apart enough not to count as a double click.
+            PlayInput("0 click " + ScreenPointOf(row, column) + "\n+1s move 0 0");
+            EXPECT_EQ(GridSettings()->SelectedCell(), Cell(row, column))
+                << "a refused click still selects, an accepted one keeps its cell";
+            EXPECT_EQ(GridSettings()->SelectionType() == GridSelectionType::Examine, examining)
+                << acceptOnlySelected << " " << row << "," << column;
+        }
+        EXPECT_EQ(GridSettings()->SelectionType(), GridSelectionType::None);
+    }
+}
+
+TEST_F(GridPointerTest, TheHoverSelectsUnlessAKeyStepsInTheSameFrame) {
+    Stand(heroes[0], 1, 1);
+    GridSettings()->cellSelection->mouseHoverSelect = true;
+    GridSettings()->examine->Start(heroes[0], Cell(1, 1), {});
+    PlayInput("0 move " + ScreenPointOf(0, 0));
+    EXPECT_EQ(GridSettings()->SelectedCell(), Cell(0, 0));
+    PlayInput("0 move " + ScreenPointOf(2, 2) + "\n0 down Right");
+    EXPECT_EQ(GridSettings()->SelectedCell(), Cell(0, 1)) << "the key step, not the hover";
+    PlayInput("1 up Right");
+    EXPECT_EQ(GridSettings()->SelectedCell(), Cell(2, 2)) << "the hover once the keys rest";
 }
 
 /// A grid range of one cell around its origin.

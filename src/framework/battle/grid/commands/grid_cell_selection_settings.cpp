@@ -1,5 +1,6 @@
 #include "framework/battle/grid/commands/grid_cell_selection_settings.h"
 
+#include "engine/input/input.h"
 #include "engine/render/camera.h"
 #include "engine/scene/time.h"
 #include "engine/scene/transform.h"
@@ -190,8 +191,8 @@ void GridCellSelectionSettings::SelectByHover(Ref<BattleGridCellComponent> start
         (mouseHoverUIBlock && Qarn::GUI()->IsCursorOver())) {
         return;
     }
-    const Vector2 mouse = Qarn::Control()->MousePosition();
-    auto cell = CellAt(Vector3(mouse.x, mouse.y, 0), startCell, neighbourMode, blockDiagonalDistance1);
+    // The ray needs screen coordinates; the control handler keeps the pointer in interface coordinates.
+    auto cell = CellAt(Engine::Input::MousePosition(), startCell, neighbourMode, blockDiagonalDistance1);
     if (cell && cell != currentCell) {
         if (playHoverSelectAudio) {
             PlaySelectAudio();
