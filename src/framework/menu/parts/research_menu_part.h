@@ -217,6 +217,8 @@ private:
     void CloseWith(Ref<GUIBox> target, GUIBoxClosingBehaviour behaviour);
     void ShowDescription(Ref<GUIBox> origin);
     void Cancel(Ref<GUIBox> origin);
+    void FocusTypesAgain();
+    void FocusTreesAgain();
     void Descend(int typeID);
     void ChangeTypeKey(int change, Ref<GUIBox> origin);
     void SetFocusBlocked(bool blocked);

@@ -255,15 +255,11 @@ void ResearchMenuPart::Cancel(Ref<GUIBox> origin) {
                 CloseWith(box3, GUIBoxClosingBehaviour::None);
                 break;
             case MenuBoxDisplay::Multi:
-                if (box) {
-                    box->SetFocus();
-                }
+                FocusTypesAgain();
                 break;
             case MenuBoxDisplay::Sequence:
                 CloseWith(box2, GUIBoxClosingBehaviour::None);
-                if (box) {
-                    box->SetFocus();
-                }
+                FocusTypesAgain();
                 break;
         }
     } else if (IsBox(origin, box3)) {
@@ -278,15 +274,11 @@ void ResearchMenuPart::Cancel(Ref<GUIBox> origin) {
                 CloseWith(box4, GUIBoxClosingBehaviour::None);
                 break;
             case MenuBoxDisplay::Multi:
-                if (box2) {
-                    box2->SetFocus();
-                }
+                FocusTreesAgain();
                 break;
             case MenuBoxDisplay::Sequence:
                 CloseWith(box3, GUIBoxClosingBehaviour::None);
-                if (box2) {
-                    box2->SetFocus();
-                }
+                FocusTreesAgain();
                 break;
         }
     } else if (IsBox(origin, box4)) {
@@ -312,6 +304,21 @@ void ResearchMenuPart::Cancel(Ref<GUIBox> origin) {
                 break;
         }
     }
+}
+
+// Going back to a box that the items or the details closed opens it again, or nothing would be left to focus.
+void ResearchMenuPart::FocusTypesAgain() {
+    if (!GUIBox::IsActive(box)) {
+        ShowTypes();
+    }
+    box->SetFocus();
+}
+
+void ResearchMenuPart::FocusTreesAgain() {
+    if (!GUIBox::IsActive(box2)) {
+        ShowTrees(/*openFocused=*/true);
+    }
+    box2->SetFocus();
 }
 
 // A box has closed.

@@ -220,35 +220,59 @@ TEST_F(ResearchMenuPartTest, TheNextTypeKeyWrapsToTheFirstTabFromBeyondTheTypes)
 }
 
 // Each step tells the research that something may have changed, so the part refreshes after it; a refresh shows the
-// open boxes again without closing the ones that a sequence opened beside them.
+// open boxes again without closing the ones that a sequence opened beside them. Going back to a box that the items or
+// the details closed opens it again.
 TEST_F(ResearchMenuPartTest, WalkingDownToTheDetailsAndBackKeepsTheBoxesThatEachHandOverOpened) {
     struct Case {
         MenuBoxDisplay tree, items, details;
+        bool itemCloseTypeBox, detailsCloseTreeBox;
         List<std::string> down, up;
     };
     // Type, tree, item and details box: "-" none, "o" open, "F" open and focused.
-    for (const auto& [tree, items, details, down, up] : {
+    for (const auto& [tree, items, details, itemCloseTypeBox, detailsCloseTreeBox, down, up] : {
              Case{MenuBoxDisplay::Same,
                   MenuBoxDisplay::Sequence,
                   MenuBoxDisplay::Multi,
+                  false,
+                  false,
                   {"-F--", "-oFo", "-ooF"},
                   {"-oFo", "-F--", "F---"}},
              Case{MenuBoxDisplay::Multi,
                   MenuBoxDisplay::Sequence,
                   MenuBoxDisplay::One,
+                  false,
+                  false,
                   {"oF--", "ooF-", "oo-F"},
                   {"ooF-", "oF--", "Fo--"}},
              Case{MenuBoxDisplay::Sequence,
                   MenuBoxDisplay::Sequence,
                   MenuBoxDisplay::Sequence,
+                  false,
+                  false,
                   {"oF--", "ooF-", "oooF"},
                   {"ooF-", "oF--", "F---"}},
+             Case{MenuBoxDisplay::Sequence,
+                  MenuBoxDisplay::Sequence,
+                  MenuBoxDisplay::Same,
+                  true,
+                  false,
+                  {"oF--", "-oF-", "-o-F"},
+                  {"-oF-", "-F--", "F---"}},
+             Case{MenuBoxDisplay::Multi,
+                  MenuBoxDisplay::Sequence,
+                  MenuBoxDisplay::Sequence,
+                  false,
+                  true,
+                  {"oF--", "ooF-", "o-oF"},
+                  {"o-F-", "oF--", "Fo--"}},
          }) {
         part = Make<ResearchMenuPart>();
         part->mergeSubTypes = true;
         part->displayTree = tree;
         part->displayItems = items;
         part->displayDetails = details;
+        part->itemCloseTypeBox = itemCloseTypeBox;
+        part->detailsCloseTreeBox = detailsCloseTreeBox;
         part->detailsBoxMode = MenuDetailsBoxMode::Use;
         Open();
         const std::string name =
