@@ -89,6 +89,7 @@ protected:
     Ref<HeaderContent> Header(int level) override;
     bool ShowingCloses(int shown, int upper) override;
     int DescribedBy(int level) override { return level == 3 ? 2 : level; }
+    bool AnyTypeBoxCloseHandsOver() override { return true; }
 
     QarnDataType TypeKind() override { return QarnDataType::AreaType; }
     Ref<TypeTreeData> TypeAt(int id) override;

@@ -38,12 +38,16 @@ int WrappedJournalIndex(int index, int count) {
     return index < 0 ? index + count : index;
 }
 
-/// Limits a selection to a list of `count` choices: below 0 gives 0, past the end the last index.
+/// Limits a selection to a list of `count` choices: below 0 gives 0, else past the end the last index. An empty list
+/// gives `empty` unless the selection lies below 0.
 int LimitedJournalSelection(int selection, int count, int empty) {
+    if (selection < 0) {
+        return 0;
+    }
     if (count <= 0) {
         return empty;
     }
-    return std::clamp(selection, 0, count - 1);
+    return std::min(selection, count - 1);
 }
 
 }  // namespace
@@ -714,7 +718,10 @@ void JournalMenuPart::GoBack(int level) {
             if (upper > 0) {
                 FocusAndSelect(upper);
             }
-            CloseFrom(level + 1, GUIBoxClosingBehaviour::None);
+            // Only the first list takes the levels beside it down with it; deeper ones leave them open.
+            if (level == 1) {
+                CloseFrom(level + 1, GUIBoxClosingBehaviour::None);
+            }
             break;
         case MenuBoxDisplay::One:
             if (Active(level)) {
@@ -749,8 +756,8 @@ void JournalMenuPart::Closed(Ref<GUIBox> origin) {
     if (behaviour == GUIBoxClosingBehaviour::Exit) {
         return;
     }
-    if (behaviour == GUIBoxClosingBehaviour::Default && level + 1 < LevelCount() &&
-        Display(level) == MenuBoxDisplay::One) {
+    const bool handsOver = behaviour == GUIBoxClosingBehaviour::Default || (level == 0 && AnyTypeBoxCloseHandsOver());
+    if (handsOver && level + 1 < LevelCount() && Display(level) == MenuBoxDisplay::One) {
         ShowLevel(level + 1, /*openFocused=*/true);
         if (level == 0) {
             FocusAndSelect(1);
@@ -807,7 +814,11 @@ void JournalMenuPart::FocusGained(Ref<GUIBox> origin) {
                     box3->InitOut(GUIBoxClosingBehaviour::None);
                     break;
             }
-            CloseFrom(3, GUIBoxClosingBehaviour::None);
+            // The pages below that level go for good: they are not waited for.
+            if (LevelCount() > 3 && Active(3)) {
+                box4->InitOut(GUIBoxClosingBehaviour::None);
+                box4 = {};
+            }
         }
         for (int lower = 3; lower < LevelCount(); ++lower) {
             if (Display(lower - 1) == MenuBoxDisplay::Sequence) {

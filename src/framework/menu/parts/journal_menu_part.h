@@ -143,6 +143,9 @@ protected:
     virtual bool ShowingCloses(int /*shown*/, int /*upper*/) { return false; }
     /// The list level whose selection describes what the box of `level` shows; -1 for none.
     virtual int DescribedBy(int level);
+    /// Whether the type box hands over to the level below it under `One` whatever it was closed with, not only after
+    /// a plain close.
+    virtual bool AnyTypeBoxCloseHandsOver() { return false; }
     /// Whether the first focus goes to the box below the types.
     virtual bool StartFocused() { return false; }
     /// An entry of a list level was accepted; by default the next level takes over.
@@ -202,7 +205,7 @@ protected:
                         std::optional<List<Ref<ChoiceContent>>> choices, int selection, Ref<IPortrait> portrait);
     /// Closes the active boxes of `level` and the ones below it.
     void CloseFrom(int level, GUIBoxClosingBehaviour behaviour);
-    void CancelIn(int level);
+    virtual void CancelIn(int level);
     /// Shows the description of what the box of `level` has selected.
     void ShowDescription(int level);
 

@@ -192,6 +192,37 @@ void TeleportMenuPart::FocusGained(Ref<GUIBox> origin) {
     }
 }
 
+// The teleport box that opened for the chosen type goes the plain way; the types come back as the display says.
+void TeleportMenuPart::CancelIn(int level) {
+    const bool closesList = level == 1 && IsTypeBox() && Active(1) &&
+                            (display == MenuBoxDisplay::One || display == MenuBoxDisplay::Sequence);
+    if (!closesList) {
+        JournalMenuPart::CancelIn(level);
+        return;
+    }
+    box2->InitOut(GUIBoxClosingBehaviour::Default);
+    if (display == MenuBoxDisplay::Sequence && box) {
+        box->SetFocus();
+    }
+}
+
+// With one box at a time, whichever box has gone hands over to the other, however it was closed.
+void TeleportMenuPart::Closed(Ref<GUIBox> origin) {
+    const int level = LevelOf(origin);
+    if (level < 0) {
+        return;
+    }
+    BoxAt(level) = {};
+    if (origin->closingBehaviour == GUIBoxClosingBehaviour::Exit || display != MenuBoxDisplay::One) {
+        return;
+    }
+    if (level == 0) {
+        ShowLevel(1, /*openFocused=*/true);
+    } else if (IsTypeBox()) {
+        ShowLevel(0, /*openFocused=*/true);
+    }
+}
+
 // A teleport box that opened on demand closes again when the player leaves it.
 void TeleportMenuPart::FocusLost(Ref<GUIBox> origin) {
     if (origin.IsNull() || origin != box2) {

@@ -67,6 +67,7 @@ public:
     void CombatantChoiceClosed(bool /*canceled*/) override { MarkRefresh(); }
     void FocusGained(Ref<GUIBox> origin) override;
     void FocusLost(Ref<GUIBox> origin) override;
+    void Closed(Ref<GUIBox> origin) override;
     /// The change notice of the screen's user.
     void CombatantChanged(Ref<Combatant> combatant);
     /// The answer to the question before a teleport.
@@ -102,6 +103,7 @@ protected:
     bool HoldsNewTypes(const List<int>& /*types*/) override { return false; }
     bool HoldsAnything() override;
     bool TypesNeedUser() override { return true; }
+    void CancelIn(int level) override;
 
 private:
     void CreateTeleportChoices();

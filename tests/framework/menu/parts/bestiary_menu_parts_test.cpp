@@ -84,6 +84,56 @@ TEST_F(BestiaryMenuPartsTest, AnEntryTurnsTheListIntoItsPageAndBackWithOneBoxAtA
     EXPECT_FALSE(part->BoxOf(2));
 }
 
+TEST_F(BestiaryMenuPartsTest, ATypeBoxClosedAnyWayHandsOverToTheAreasOneBoxAtATime) {
+    auto part = Make<BestiaryAreaMenuPart>();
+    part->displayArea = MenuBoxDisplay::One;
+    OpenByKey(part);
+    ASSERT_TRUE(part->BoxOf(0));
+    ASSERT_FALSE(part->BoxOf(1));
+    part->BoxOf(0)->InitOut(GUIBoxClosingBehaviour::None);
+    Settle();
+    EXPECT_FALSE(part->BoxOf(0));
+    ASSERT_TRUE(part->BoxOf(1));
+    EXPECT_TRUE(part->BoxOf(1)->Focused());
+    EXPECT_EQ(Shown(part->BoxOf(1)), (List<std::string>{"Cave", "Forest"}));
+}
+
+TEST_F(BestiaryMenuPartsTest, FocusOnTheTypesSendsTheEntriesAwayAndTheirPageForGood) {
+    auto part = Make<BestiaryAreaMenuPart>();
+    part->displayBestiary = MenuBoxDisplay::One;
+    OpenByKey(part);
+    Keys("0 press Return\n+0.3s press Return");
+    ASSERT_FALSE(part->BoxOf(1));
+    ASSERT_TRUE(part->BoxOf(2) && part->BoxOf(2)->Focused());
+    ASSERT_TRUE(part->BoxOf(3));
+    auto entries = part->BoxOf(2);
+    part->BoxOf(0)->SetFocus();
+    EXPECT_EQ(entries->closingBehaviour, GUIBoxClosingBehaviour::Root);
+    EXPECT_FALSE(part->BoxOf(3)) << "the page is let go at once";
+    Settle();
+    EXPECT_FALSE(part->BoxOf(2));
+    ASSERT_TRUE(part->BoxOf(1)) << "the areas come back beside the types";
+    EXPECT_FALSE(part->BoxOf(1)->Focused());
+    EXPECT_TRUE(part->BoxOf(0)->Focused());
+}
+
+TEST_F(BestiaryMenuPartsTest, EntriesTurningBackIntoAreasLeaveThePageBesideThem) {
+    auto part = Make<BestiaryAreaMenuPart>();
+    part->displayBestiary = MenuBoxDisplay::Same;
+    OpenByKey(part);
+    Keys("0 press Return\n+0.3s press Return");
+    auto window = part->BoxOf(2);
+    ASSERT_TRUE(window && window->Focused());
+    ASSERT_TRUE(part->BoxOf(3));
+    EXPECT_EQ(PageOf(part->BoxOf(3)), "Bat");
+    Keys("0 press RightControl");
+    EXPECT_EQ(part->BoxOf(1), window);
+    EXPECT_TRUE(window->Focused());
+    ASSERT_TRUE(part->BoxOf(3));
+    EXPECT_TRUE(part->BoxOf(3)->IsOpened());
+    EXPECT_EQ(PageOf(part->BoxOf(3)), "Bat");
+}
+
 TEST_F(BestiaryMenuPartsTest, EntryKeysStepOverTheBackEntry) {
     auto part = Make<BestiaryAreaMenuPart>();
     part->bestiaryBackButton->type = AddButtonType::Last;

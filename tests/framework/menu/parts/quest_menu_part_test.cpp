@@ -50,6 +50,18 @@ TEST_F(QuestMenuPartTest, KeysOpenAnErrandAndTakeItUpFromItsInformation) {
     EXPECT_EQ(Screen()->Status(), MenuStatus::Closed);
 }
 
+TEST_F(QuestMenuPartTest, ASelectionBelowTheFirstEntryComesToTheFirstEvenInAnEmptyList) {
+    auto part = Make<QuestMenuPart>();
+    part->typeDisplay = MenuTypeDisplay::Merged;
+    part->addActive = part->addInactive = false;
+    OpenByKey(part);
+    ASSERT_EQ(Shown(part->BoxOf(1)), List<std::string>());
+    EXPECT_EQ(part->SelectionOf(1), -1) << "past the end of an empty list";
+    part->SelectionChanged(-1, part->BoxOf(1));
+    part->Refresh();
+    EXPECT_EQ(part->SelectionOf(1), 0) << "below the first entry";
+}
+
 TEST_F(QuestMenuPartTest, StatusFiltersAndTheirLayoutsDecideWhatIsListedAndHow) {
     struct Case {
         const char* what;

@@ -111,5 +111,39 @@ TEST_F(TeleportMenuPartTest, TheAnswerGoesToTheTeleportAskedAboutThoughTheListCh
     EXPECT_EQ(SceneName(), "Harbour");
 }
 
+TEST_F(TeleportMenuPartTest, TheTeleportBoxGoesThePlainWayBackToTheTypes) {
+    for (auto display : {MenuBoxDisplay::One, MenuBoxDisplay::Sequence}) {
+        SCOPED_TRACE(static_cast<int>(display));
+        auto part = Make<TeleportMenuPart>();
+        part->display = display;
+        OpenByKey(part);
+        ASSERT_FALSE(part->BoxOf(1));
+        Keys("0 press Return");
+        auto teleports = part->BoxOf(1);
+        ASSERT_TRUE(teleports && teleports->Focused());
+        part->Canceled(teleports);
+        EXPECT_EQ(teleports->closingBehaviour, GUIBoxClosingBehaviour::Default);
+        Settle();
+        EXPECT_FALSE(part->BoxOf(1));
+        ASSERT_TRUE(part->BoxOf(0));
+        EXPECT_TRUE(part->BoxOf(0)->Focused());
+        Screen()->Close();
+        Settle();
+    }
+}
+
+TEST_F(TeleportMenuPartTest, OneBoxAtATimeHandsOverHoweverTheTeleportBoxWasClosed) {
+    auto part = Make<TeleportMenuPart>();
+    part->display = MenuBoxDisplay::One;
+    OpenByKey(part);
+    Keys("0 press Return");
+    ASSERT_FALSE(part->BoxOf(0));
+    ASSERT_TRUE(part->BoxOf(1));
+    part->BoxOf(1)->InitOut(GUIBoxClosingBehaviour::None);
+    Settle();
+    EXPECT_FALSE(part->BoxOf(1));
+    EXPECT_EQ(Shown(part->BoxOf(0)), List<std::string>{"Wilds"});
+}
+
 }  // namespace
 }  // namespace QarnFramework
