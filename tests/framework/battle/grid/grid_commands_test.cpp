@@ -297,6 +297,14 @@ TEST_F(GridPointerTest, TheHoverSelectsUnlessAKeyStepsInTheSameFrame) {
     EXPECT_EQ(GridSettings()->SelectedCell(), Cell(2, 2)) << "the hover once the keys rest";
 }
 
+TEST_F(GridPointerTest, InNeighbourModeAClickTakesTheNeighbourNearestToIt) {
+    Stand(heroes[0], 0, 0);
+    GridSettings()->orientationSelection->Start(heroes[0], {}, QARN_BIND(probe, Ended), /*canCancel=*/true);
+    PlayInput("0 click " + ScreenPointOf(2, 1) + "\n+1s move 0 0");
+    EXPECT_EQ(probe->ends, (List<bool>{true}));
+    EXPECT_EQ(GridSettings()->SelectedCell(), Cell(1, 0)) << "not the clicked cell, which is no neighbour";
+}
+
 /// A grid range of one cell around its origin.
 Ref<UseRangeSettings> OneCellAround() {
     auto range = Make<UseRangeSettings>();
