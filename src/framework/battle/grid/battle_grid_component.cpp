@@ -316,8 +316,13 @@ void BattleGridComponent::UpdateHighlightHideState() {
         cell->HideHighlights(highlightsHiddenByUI, hiddenBySystem);
     }
     for (auto [type, line] : lineHighlight) {
-        line->SetHidden(hiddenBySystem || settings->IsHidden(type));
+        line->SetHidden(LineHiddenNow(type));
     }
+}
+
+bool BattleGridComponent::LineHiddenNow(GridHighlightType type) {
+    const auto settings = Qarn::BattleSystem()->gridHighlights;
+    return settings->HideGridHighlights() || settings->IsHidden(type);
 }
 
 Ref<RuntimeLineGridHighlight> BattleGridComponent::LineHighlightOf(GridHighlightType type,
@@ -325,6 +330,8 @@ Ref<RuntimeLineGridHighlight> BattleGridComponent::LineHighlightOf(GridHighlight
     auto line = lineHighlight.GetOr(type);
     if (!line) {
         line = Make<RuntimeLineGridHighlight>(settings, type);
+        // A kind that starts drawing while highlights are hidden draws hidden too.
+        line->SetHidden(LineHiddenNow(type));
         lineHighlight.Set(type, line);
     }
     return line;

@@ -118,6 +118,8 @@ private:
     Ref<BattleGridCellComponent> NearestDeploymentCell(Ref<Combatant> combatant, Vector3 position, int memberIndex,
                                                        bool checkMemberIndex);
     Ref<RuntimeLineGridHighlight> LineHighlightOf(GridHighlightType type, Ref<LineGridHighlight> settings);
+    /// Whether the lines of a kind are to be hidden now.
+    static bool LineHiddenNow(GridHighlightType type);
 
     Notify gridChangedHandler;
     bool highlightsHiddenByUI = false;

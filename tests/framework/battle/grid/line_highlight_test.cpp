@@ -137,4 +137,14 @@ TEST_F(LineHighlightTest, AHexagonalOutlineGoesRoundOneCellAndRoundARingWithItsH
     }
 }
 
+TEST_F(LineHighlightTest, AKindThatStartsDrawingWhileHighlightsAreHiddenDrawsHidden) {
+    Highlights()->SetHideGridHighlights(true);
+    grid->LineHighlight(GridHighlightType::MoveRange, settings, grid->GetCell(1, 1));
+    auto lines = grid->GetLineHighlight(GridHighlightType::MoveRange);
+    ASSERT_EQ(lines->SpawnedModels().Count(), 1);
+    EXPECT_FALSE(lines->SpawnedModels()[0]->IsActiveSelf());
+    Highlights()->SetHideGridHighlights(false);
+    EXPECT_TRUE(lines->SpawnedModels()[0]->IsActiveSelf());
+}
+
 }  // namespace QarnFramework
