@@ -268,6 +268,8 @@ void ResearchMenuPart::Cancel(Ref<GUIBox> origin) {
                 box2 = box3;
                 box3 = {};
                 ShowTrees(/*openFocused=*/true);
+                // The details of an item that is no longer listed go with it.
+                CloseWith(box4, GUIBoxClosingBehaviour::None);
                 break;
             case MenuBoxDisplay::One:
                 box3->InitOut(GUIBoxClosingBehaviour::Cancel);

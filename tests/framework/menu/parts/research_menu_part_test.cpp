@@ -221,7 +221,7 @@ TEST_F(ResearchMenuPartTest, TheNextTypeKeyWrapsToTheFirstTabFromBeyondTheTypes)
 
 // Each step tells the research that something may have changed, so the part refreshes after it; a refresh shows the
 // open boxes again without closing the ones that a sequence opened beside them. Going back to a box that the items or
-// the details closed opens it again.
+// the details closed opens it again, and going back from items that took the trees' box closes their details.
 TEST_F(ResearchMenuPartTest, WalkingDownToTheDetailsAndBackKeepsTheBoxesThatEachHandOverOpened) {
     struct Case {
         MenuBoxDisplay tree, items, details;
@@ -265,6 +265,13 @@ TEST_F(ResearchMenuPartTest, WalkingDownToTheDetailsAndBackKeepsTheBoxesThatEach
                   true,
                   {"oF--", "ooF-", "o-oF"},
                   {"o-F-", "oF--", "Fo--"}},
+             Case{MenuBoxDisplay::Multi,
+                  MenuBoxDisplay::Same,
+                  MenuBoxDisplay::Multi,
+                  false,
+                  false,
+                  {"oF--", "o-Fo", "o-oF"},
+                  {"o-Fo", "oF--", "Fo--"}},
          }) {
         part = Make<ResearchMenuPart>();
         part->mergeSubTypes = true;
