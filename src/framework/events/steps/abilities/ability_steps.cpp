@@ -71,12 +71,6 @@ QARN_CLASS(CancelAbilityCastStep, InstantStep) {
 
 namespace {
 
-List<Ref<Combatant>> AbilityStepCombatants(Ref<BaseEvent> event, Ref<EventObjectSetting> selection) {
-    return SelectedCombatants(event, selection).Filter([](const Ref<Combatant>& combatant) {
-        return static_cast<bool>(combatant);
-    });
-}
-
 List<Ref<AbilityShortcut>> AbilitiesOfSelectedData(Ref<BaseEvent> event, Ref<EventSelectedData> selectedData) {
     return selectedData ? SelectedDataHelper::GetAbilities(SelectedEntries(event, selectedData))
                         : List<Ref<AbilityShortcut>>();
@@ -113,7 +107,7 @@ void LearnAbilityStep::SetData(Ref<DataObject> data) {
 }
 
 void LearnAbilityStep::Apply(Ref<BaseEvent> event) {
-    const auto combatants = AbilityStepCombatants(event, usedObject);
+    const auto combatants = SelectedCombatants(event, usedObject);
     if (!useSelectedData) {
         for (auto combatant : combatants) {
             ability->Learn(combatant, isGroupAbility, showNotification, showConsole);
@@ -140,7 +134,7 @@ void ForgetAbilityStep::Apply(Ref<BaseEvent> event) {
         ids = SelectedAbilities(event).Map([](const Ref<AbilityShortcut>& shortcut) { return shortcut->ID(); });
     }
     auto access = Qarn::Access()->Combatant();
-    for (auto combatant : AbilityStepCombatants(event, usedObject)) {
+    for (auto combatant : SelectedCombatants(event, usedObject)) {
         for (const int id : ids) {
             access->ForgetAbility(combatant, isGroupAbility, id, showNotification, showConsole);
         }
@@ -153,13 +147,13 @@ void AbilityTreeStep::SetData(Ref<DataObject> data) {
 }
 
 void LearnAbilityTreeStep::Apply(Ref<BaseEvent> event) {
-    for (auto combatant : AbilityStepCombatants(event, usedObject)) {
+    for (auto combatant : SelectedCombatants(event, usedObject)) {
         combatant->Abilities()->LearnTreeAccess(abilityTreeID, showConsole);
     }
 }
 
 void ForgetAbilityTreeStep::Apply(Ref<BaseEvent> event) {
-    for (auto combatant : AbilityStepCombatants(event, usedObject)) {
+    for (auto combatant : SelectedCombatants(event, usedObject)) {
         combatant->Abilities()->ForgetTreeAccess(abilityTreeID, showConsole);
     }
 }
@@ -178,7 +172,7 @@ float AddTemporaryAbilityStep::RemoveTime(Ref<BaseEvent> event) {
 }
 
 void AddTemporaryAbilityStep::Apply(Ref<BaseEvent> event) {
-    const auto combatants = AbilityStepCombatants(event, useObject);
+    const auto combatants = SelectedCombatants(event, useObject);
     if (!useSelectedData) {
         for (auto combatant : combatants) {
             auto added = Make<AbilityShortcut>(ability->abilityID, ability->level, AbilityState::Temporary);
@@ -197,7 +191,7 @@ void AddTemporaryAbilityStep::Apply(Ref<BaseEvent> event) {
 }
 
 void RemoveTemporaryAbilityStep::Apply(Ref<BaseEvent> event) {
-    const auto combatants = AbilityStepCombatants(event, useObject);
+    const auto combatants = SelectedCombatants(event, useObject);
     const auto collected = !all && useSelectedData ? SelectedAbilities(event) : List<Ref<AbilityShortcut>>();
     for (auto combatant : combatants) {
         auto abilities = combatant->Abilities();
@@ -218,7 +212,7 @@ void RemoveTemporaryAbilityStep::Apply(Ref<BaseEvent> event) {
 void ChangeAbilityUseCountStep::Apply(Ref<BaseEvent> event) {
     if (!useSelectedData) {
         const int change = reset ? 0 : changeValue->GetValue(event);
-        for (auto combatant : AbilityStepCombatants(event, onObject)) {
+        for (auto combatant : SelectedCombatants(event, onObject)) {
             if (reset) {
                 combatant->Abilities()->ResetUseCounts(resetType);
             } else {
@@ -232,7 +226,7 @@ void ChangeAbilityUseCountStep::Apply(Ref<BaseEvent> event) {
         return;
     }
     if (reset) {
-        auto user = AbilityStepCombatants(event, onObject).GetOr(0);
+        auto user = SelectedCombatants(event, onObject).GetOr(0);
         for (auto shortcut : collected) {
             shortcut->ResetUseCount(user, resetType);
         }
@@ -261,7 +255,7 @@ void ChangeAbilityUseLevelStep::Apply(Ref<BaseEvent> event) {
     if (useSelectedData) {
         changed = SelectedAbilities(event);
     } else {
-        for (auto combatant : AbilityStepCombatants(event, usedObject)) {
+        for (auto combatant : SelectedCombatants(event, usedObject)) {
             if (auto shortcut = combatant->Abilities()->Get(abilityID)) {
                 changed.Add(shortcut);
             }
@@ -290,15 +284,8 @@ std::string IsCastingAbilityStep::GetNextName(int index) {
 }
 
 bool IsCastingAbilityStep::Holds(Ref<BaseEvent> event) {
-    const auto combatants = SelectedCombatants(event, onObject);
-    if (combatants.IsEmpty()) {
-        return false;
-    }
-    // Entries without a combatant are passed over; a list of nothing else holds for all and fails for one.
-    const auto present =
-        combatants.Filter([](const Ref<Combatant>& combatant) { return static_cast<bool>(combatant); });
-    return needed == Needed::One ? present.Any([&](const Ref<Combatant>& combatant) { return IsCasting(combatant); })
-                                 : present.All([&](const Ref<Combatant>& combatant) { return IsCasting(combatant); });
+    return Satisfies(needed, SelectedCombatants(event, onObject), /*whenEmpty=*/false,
+                     [&](const Ref<Combatant>& combatant) { return IsCasting(combatant); });
 }
 
 bool IsCastingAbilityStep::IsCasting(Ref<Combatant> combatant) {
@@ -320,7 +307,7 @@ bool IsCastingAbilityStep::IsCasting(Ref<Combatant> combatant) {
 }
 
 void CancelAbilityCastStep::Apply(Ref<BaseEvent> event) {
-    for (auto combatant : AbilityStepCombatants(event, onObject)) {
+    for (auto combatant : SelectedCombatants(event, onObject)) {
         combatant->Actions()->CancelCast();
     }
 }

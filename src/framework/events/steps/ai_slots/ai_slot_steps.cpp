@@ -130,9 +130,7 @@ const AIKind& AIKind::Rulesets() {
 }
 
 List<Ref<Combatant>> AIKindStep::Combatants(Ref<BaseEvent> event) {
-    return SelectedCombatants(event, usedObject).Filter([](const Ref<Combatant>& combatant) {
-        return static_cast<bool>(combatant);
-    });
+    return SelectedCombatants(event, usedObject);
 }
 
 // Slots

@@ -38,12 +38,6 @@ QARN_CLASS(HasActionComboStep, ConditionStep) {
 
 namespace {
 
-List<Ref<Combatant>> StatisticStepCombatants(Ref<BaseEvent> event, Ref<EventObjectSetting> selection) {
-    return SelectedCombatants(event, selection).Filter([](const Ref<Combatant>& combatant) {
-        return static_cast<bool>(combatant);
-    });
-}
-
 Ref<BattleStatisticSettings> Statistics() {
     return Qarn::BattleSettings()->battleStatistics;
 }
@@ -57,13 +51,13 @@ void ChangeBattleStatisticStep::Apply(Ref<BaseEvent> event) {
     if (!settings->useStatictics || !(useTotalChange || settings->usePerCombatant)) {
         return;
     }
-    for (auto combatant : StatisticStepCombatants(event, usedObject)) {
+    for (auto combatant : SelectedCombatants(event, usedObject)) {
         auto values = combatant->Battle()->Statistic()->Get(statisticKey);
         if (useTotalChange) {
             Change(event, values->Total());
             continue;
         }
-        for (auto opponent : StatisticStepCombatants(event, otherObject)) {
+        for (auto opponent : SelectedCombatants(event, otherObject)) {
             Change(event, values->PerCombatant(opponent));
         }
     }
@@ -82,7 +76,7 @@ void ClearBattleStatisticStep::Apply(Ref<BaseEvent> event) {
     if (!Statistics()->useStatictics) {
         return;
     }
-    for (auto combatant : StatisticStepCombatants(event, usedObject)) {
+    for (auto combatant : SelectedCombatants(event, usedObject)) {
         auto statistic = combatant->Battle()->Statistic();
         if (clearAll) {
             statistic->Clear();
@@ -95,25 +89,25 @@ void ClearBattleStatisticStep::Apply(Ref<BaseEvent> event) {
 // Action combos
 
 void AddActionComboStep::Apply(Ref<BaseEvent> event) {
-    for (auto combatant : StatisticStepCombatants(event, usedObject)) {
+    for (auto combatant : SelectedCombatants(event, usedObject)) {
         combatant->Actions()->AddActionCombo(comboID);
     }
 }
 
 void RemoveActionComboStep::Apply(Ref<BaseEvent> event) {
-    for (auto combatant : StatisticStepCombatants(event, usedObject)) {
+    for (auto combatant : SelectedCombatants(event, usedObject)) {
         combatant->Actions()->RemoveActionCombo(comboID);
     }
 }
 
 void ResetActionCombosStep::Apply(Ref<BaseEvent> event) {
-    for (auto combatant : StatisticStepCombatants(event, usedObject)) {
+    for (auto combatant : SelectedCombatants(event, usedObject)) {
         combatant->Actions()->ResetActionCombos();
     }
 }
 
 bool HasActionComboStep::Holds(Ref<BaseEvent> event) {
-    return Satisfies(needed, StatisticStepCombatants(event, usedObject), /*whenEmpty=*/false,
+    return Satisfies(needed, SelectedCombatants(event, usedObject), /*whenEmpty=*/false,
                      [&](const Ref<Combatant>& combatant) { return combatant->Actions()->HasActionCombo(comboID); });
 }
 

@@ -94,12 +94,6 @@ QARN_CLASS(LinkedCombatantCountStep, ConditionStep) {
 
 namespace {
 
-List<Ref<Combatant>> CombatantStepCombatants(Ref<BaseEvent> event, Ref<EventObjectSetting> selection) {
-    return SelectedCombatants(event, selection).Filter([](const Ref<Combatant>& combatant) {
-        return static_cast<bool>(combatant);
-    });
-}
-
 float CombatantStepValue(Ref<EventFloat> value, Ref<BaseEvent> event) {
     return value ? value->GetValue(event) : 0.0F;
 }
@@ -195,7 +189,7 @@ void AddCombatantStep::Apply(Ref<BaseEvent> event) {
 
 void RespawnCombatantStep::Apply(Ref<BaseEvent> event) {
     List<Ref<Group>> treated;
-    for (auto combatant : CombatantStepCombatants(event, usedObject)) {
+    for (auto combatant : SelectedCombatants(event, usedObject)) {
         auto group = combatant->Group();
         if (!group || treated.Contains(group)) {
             continue;
@@ -235,7 +229,7 @@ void SearchCombatantsStep::Apply(Ref<BaseEvent> event) {
     if (foundObject->IsClear(event)) {
         return;
     }
-    List<Ref<Combatant>> users = CombatantStepCombatants(event, userObject);
+    List<Ref<Combatant>> users = SelectedCombatants(event, userObject);
     if (userNeeded == Needed::One && users.Count() > 1) {
         users = {users[0]};
     }
@@ -250,7 +244,7 @@ void SearchCombatantsStep::Apply(Ref<BaseEvent> event) {
 }
 
 void StoreCombatantCountStep::Apply(Ref<BaseEvent> event) {
-    auto user = CombatantStepCombatants(event, userObject).GetOr(0);
+    auto user = SelectedCombatants(event, userObject).GetOr(0);
     if (!user) {
         return;
     }
@@ -267,7 +261,7 @@ void CheckCombatantStep::SetData(Ref<DataObject> data) {
 }
 
 bool CheckCombatantStep::Holds(Ref<BaseEvent> event) {
-    return CombatantStepCombatants(event, useObject).Any([&](const Ref<Combatant>& found) {
+    return SelectedCombatants(event, useObject).Any([&](const Ref<Combatant>& found) {
         return found->RealID() == combatant;
     });
 }
@@ -280,14 +274,14 @@ void SetCombatantNameStep::SetData(Ref<DataObject> data) {
 
 void SetCombatantNameStep::Apply(Ref<BaseEvent> event) {
     auto named =
-        actor ? CombatantStepCombatants(event, usedObject).GetOr(0) : Qarn::Game()->ActiveGroup()->GetMember(combatant);
+        actor ? SelectedCombatants(event, usedObject).GetOr(0) : Qarn::Game()->ActiveGroup()->GetMember(combatant);
     if (named) {
         named->SetRenameableName(value->GetValue(event));
     }
 }
 
 void CombatantPortraitSetStep::Apply(Ref<BaseEvent> event) {
-    for (auto combatant : CombatantStepCombatants(event, usedObject)) {
+    for (auto combatant : SelectedCombatants(event, usedObject)) {
         if (random) {
             combatant->UI()->RandomPortraitIndex();
         } else {
@@ -297,7 +291,7 @@ void CombatantPortraitSetStep::Apply(Ref<BaseEvent> event) {
 }
 
 void BlockConditionalModelsStep::Apply(Ref<BaseEvent> event) {
-    for (auto combatant : CombatantStepCombatants(event, usedObject)) {
+    for (auto combatant : SelectedCombatants(event, usedObject)) {
         combatant->Object()->SetBlockConditionalModels(block);
     }
 }
@@ -305,14 +299,14 @@ void BlockConditionalModelsStep::Apply(Ref<BaseEvent> event) {
 // Formations
 
 void ChangeFormationStep::Apply(Ref<BaseEvent> event) {
-    for (auto combatant : CombatantStepCombatants(event, usedObject)) {
+    for (auto combatant : SelectedCombatants(event, usedObject)) {
         combatant->Group()->SetFormation(stopFormation ? -1 : formationID);
     }
 }
 
 bool InFormationStep::Holds(Ref<BaseEvent> event) {
     // Nobody to test fails for all as for one.
-    const auto combatants = CombatantStepCombatants(event, usedObject);
+    const auto combatants = SelectedCombatants(event, usedObject);
     return Satisfies(needed, combatants, /*whenEmpty=*/false,
                      [&](const Ref<Combatant>& combatant) { return Passes(combatant); });
 }
@@ -333,7 +327,7 @@ bool InFormationStep::Passes(Ref<Combatant> combatant) {
 void LinkCombatantsStep::Apply(Ref<BaseEvent> event) {
     const std::string key = linkedKey->GetValue(event);
     const auto linked = SelectedCombatants(event, linkedObject);
-    for (auto combatant : CombatantStepCombatants(event, usedObject)) {
+    for (auto combatant : SelectedCombatants(event, usedObject)) {
         auto links = LinksOf(combatant);
         switch (changeType) {
             case ListChangeType::Clear:
@@ -357,8 +351,8 @@ void LinkCombatantsStep::Apply(Ref<BaseEvent> event) {
 
 bool IsLinkedCombatantStep::Holds(Ref<BaseEvent> event) {
     const std::string key = linkedKey->GetValue(event);
-    const auto linked = CombatantStepCombatants(event, linkedObject);
-    return Satisfies(needed, CombatantStepCombatants(event, usedObject), /*whenEmpty=*/needed == Needed::All,
+    const auto linked = SelectedCombatants(event, linkedObject);
+    return Satisfies(needed, SelectedCombatants(event, usedObject), /*whenEmpty=*/needed == Needed::All,
                      [&](const Ref<Combatant>& combatant) {
                          auto links = LinksOf(combatant);
                          return Satisfies(linkedNeeded, linked, /*whenEmpty=*/linkedNeeded == Needed::All,
@@ -376,7 +370,7 @@ void LinkedCombatantCountStep::SetData(Ref<DataObject> data) {
 bool LinkedCombatantCountStep::Holds(Ref<BaseEvent> event) {
     const std::string key = linkedKey->GetValue(event);
     return Satisfies(
-        needed, CombatantStepCombatants(event, usedObject), /*whenEmpty=*/needed == Needed::All,
+        needed, SelectedCombatants(event, usedObject), /*whenEmpty=*/needed == Needed::All,
         [&](const Ref<Combatant>& combatant) { return check->Check(LinksOf(combatant)->Count(key), event); });
 }
 

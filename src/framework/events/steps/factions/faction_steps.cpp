@@ -35,22 +35,16 @@ QARN_CLASS(IsEnemyStep, ConditionStep) {
 
 namespace {
 
-List<Ref<Combatant>> FactionStepCombatants(Ref<BaseEvent> event, Ref<EventObjectSetting> selection) {
-    return SelectedCombatants(event, selection).Filter([](const Ref<Combatant>& combatant) {
-        return static_cast<bool>(combatant);
-    });
-}
-
 /// The faction of the first selected combatant's group; -1 without one.
 int FirstFaction(Ref<BaseEvent> event, Ref<EventObjectSetting> selection) {
-    auto first = FactionStepCombatants(event, selection).GetOr(0);
+    auto first = SelectedCombatants(event, selection).GetOr(0);
     return first ? first->Group()->FactionID() : -1;
 }
 
 /// The distinct factions of the selected combatants' groups, in order.
 List<int> GroupFactions(Ref<BaseEvent> event, Ref<EventObjectSetting> selection) {
     List<int> factions;
-    for (auto combatant : FactionStepCombatants(event, selection)) {
+    for (auto combatant : SelectedCombatants(event, selection)) {
         const int faction = combatant->Group()->FactionID();
         if (faction >= 0) {
             factions.AddUnique(faction);
@@ -83,7 +77,7 @@ void ChangeFactionStep::SetData(Ref<DataObject> data) {
 }
 
 void ChangeFactionStep::Apply(Ref<BaseEvent> event) {
-    for (auto combatant : FactionStepCombatants(event, usedObject)) {
+    for (auto combatant : SelectedCombatants(event, usedObject)) {
         auto group = combatant->Group();
         if (group->FactionID() >= 0) {
             group->SetFactionID(factionID);
@@ -97,7 +91,7 @@ void CheckFactionStep::SetData(Ref<DataObject> data) {
 }
 
 bool CheckFactionStep::Holds(Ref<BaseEvent> event) {
-    auto first = FactionStepCombatants(event, usedObject).GetOr(0);
+    auto first = SelectedCombatants(event, usedObject).GetOr(0);
     return first && first->Group()->FactionID() == factionID;
 }
 
@@ -141,8 +135,8 @@ std::string IsEnemyStep::GetNextName(int index) {
 }
 
 bool IsEnemyStep::Holds(Ref<BaseEvent> event) {
-    const auto users = FactionStepCombatants(event, userObject);
-    const auto targets = FactionStepCombatants(event, targetObject);
+    const auto users = SelectedCombatants(event, userObject);
+    const auto targets = SelectedCombatants(event, targetObject);
     for (auto user : users) {
         for (auto target : targets) {
             const bool enemy = user->IsEnemy(target);

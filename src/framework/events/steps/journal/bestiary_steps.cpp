@@ -45,11 +45,6 @@ Ref<BestiaryHandler> Bestiary() {
 }
 
 /// The combatants that a selection finds, each present one.
-List<Ref<Combatant>> BestiaryStepCombatants(Ref<BaseEvent> event, Ref<EventObjectSetting> selection) {
-    return SelectedCombatants(event, selection).Filter([](const Ref<Combatant>& combatant) {
-        return static_cast<bool>(combatant);
-    });
-}
 
 }  // namespace
 
@@ -60,7 +55,7 @@ void AddToBestiaryStep::Apply(Ref<BaseEvent> event) {
         return;
     }
     auto bestiary = Bestiary();
-    for (auto combatant : BestiaryStepCombatants(event, usedObject)) {
+    for (auto combatant : SelectedCombatants(event, usedObject)) {
         if (complete) {
             bestiary->SetComplete(combatant, areas, ignoreNotScanable, ignoreNoEntry);
         } else {
@@ -75,7 +70,7 @@ void RemoveFromBestiaryStep::Apply(Ref<BaseEvent> event) {
         return;
     }
     auto bestiary = Bestiary();
-    for (auto combatant : BestiaryStepCombatants(event, usedObject)) {
+    for (auto combatant : SelectedCombatants(event, usedObject)) {
         bestiary->Remove(combatant);
     }
 }
@@ -85,7 +80,7 @@ bool CheckBestiaryStep::Holds(Ref<BaseEvent> event) {
         return isComplete ? entry->IsComplete() : entry->IsKnown();
     }
     auto bestiary = Bestiary();
-    const auto combatants = BestiaryStepCombatants(event, usedObject);
+    const auto combatants = SelectedCombatants(event, usedObject);
     return Satisfies(allCombatants ? Needed::All : Needed::One, combatants, /*whenEmpty=*/false,
                      [&](const Ref<Combatant>& combatant) {
                          return isComplete ? bestiary->IsComplete(combatant) : bestiary->IsKnown(combatant);

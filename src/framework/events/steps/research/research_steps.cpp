@@ -32,18 +32,8 @@ QARN_CLASS(ProgressResearchStep, InstantStep) {
                 usedObject);
 }
 
-namespace {
-
-List<Ref<Combatant>> ResearchStepCombatants(Ref<BaseEvent> event, Ref<EventObjectSetting> selection) {
-    return SelectedCombatants(event, selection).Filter([](const Ref<Combatant>& combatant) {
-        return static_cast<bool>(combatant);
-    });
-}
-
-}  // namespace
-
 void AddResearchTreeStep::Apply(Ref<BaseEvent> event) {
-    for (auto combatant : ResearchStepCombatants(event, usedObject)) {
+    for (auto combatant : SelectedCombatants(event, usedObject)) {
         auto research = combatant->Research();
         if (useType) {
             research->AddType(researchTypeID, useSubTypes, multiAdd, showNotification, showConsole);
@@ -54,7 +44,7 @@ void AddResearchTreeStep::Apply(Ref<BaseEvent> event) {
 }
 
 void RemoveResearchTreeStep::Apply(Ref<BaseEvent> event) {
-    for (auto combatant : ResearchStepCombatants(event, usedObject)) {
+    for (auto combatant : SelectedCombatants(event, usedObject)) {
         auto research = combatant->Research();
         if (useType) {
             research->RemoveType(researchTypeID, useSubTypes, removeAll, showNotification, showConsole);
@@ -82,7 +72,7 @@ bool HasResearchStep::Holds(Ref<BaseEvent> event) {
 }
 
 void ProgressResearchStep::Apply(Ref<BaseEvent> event) {
-    for (auto combatant : ResearchStepCombatants(event, usedObject)) {
+    for (auto combatant : SelectedCombatants(event, usedObject)) {
         const float add = progress->GetValue(event);
         auto research = combatant->Research();
         switch (scope) {

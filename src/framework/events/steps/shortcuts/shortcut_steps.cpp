@@ -34,12 +34,6 @@ QARN_CLASS(AutoArrangeShortcutsStep, InstantStep) {
 
 namespace {
 
-List<Ref<Combatant>> ShortcutStepCombatants(Ref<BaseEvent> event, Ref<EventObjectSetting> selection) {
-    return SelectedCombatants(event, selection).Filter([](const Ref<Combatant>& combatant) {
-        return static_cast<bool>(combatant);
-    });
-}
-
 /// The first shortcut, or that of the first battle action, that a store of the selected data holds.
 Ref<IShortcut> FirstSelectedShortcut(Ref<BaseEvent> event, Ref<EventSelectedData> selectedData) {
     if (!selectedData) {
@@ -74,7 +68,7 @@ void ChangeShortcutStep::SetData(Ref<DataObject> data) {
 }
 
 void ChangeShortcutStep::Apply(Ref<BaseEvent> event) {
-    const auto combatants = ShortcutStepCombatants(event, usedObject);
+    const auto combatants = SelectedCombatants(event, usedObject);
     if (!useSelectedData) {
         for (auto combatant : combatants) {
             for (auto assignment : shortcut) {
@@ -96,7 +90,7 @@ void CheckShortcutStep::SetData(Ref<DataObject> data) {
 }
 
 bool CheckShortcutStep::Holds(Ref<BaseEvent> event) {
-    const auto combatants = ShortcutStepCombatants(event, usedObject);
+    const auto combatants = SelectedCombatants(event, usedObject);
     if (!useSelectedData) {
         return combatants.Any([&](const Ref<Combatant>& combatant) { return shortcut->Check(combatant); });
     }
@@ -111,7 +105,7 @@ void ChangeShortcutListStep::SetData(Ref<DataObject> data) {
 }
 
 void ChangeShortcutListStep::Apply(Ref<BaseEvent> event) {
-    for (auto combatant : ShortcutStepCombatants(event, usedObject)) {
+    for (auto combatant : SelectedCombatants(event, usedObject)) {
         auto changeList = [&](auto lists) {
             switch (change) {
                 case ShortcutListChange::Next:
@@ -139,7 +133,7 @@ void AutoArrangeShortcutsStep::SetData(Ref<DataObject> data) {
 }
 
 void AutoArrangeShortcutsStep::Apply(Ref<BaseEvent> event) {
-    for (auto combatant : ShortcutStepCombatants(event, usedObject)) {
+    for (auto combatant : SelectedCombatants(event, usedObject)) {
         if (groupShortcuts) {
             combatant->Group()->Shortcuts()->AutoArrange();
         } else {

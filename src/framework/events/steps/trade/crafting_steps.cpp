@@ -65,12 +65,6 @@ void UpgradeRecipeIDs(Ref<DataObject> data, Ref<EventObjectSetting>& usedObject,
     data->Get("id2", recipeID);
 }
 
-List<Ref<Combatant>> PresentCombatants(Ref<BaseEvent> event, Ref<EventObjectSetting> selection) {
-    return SelectedCombatants(event, selection).Filter([](const Ref<Combatant>& combatant) {
-        return static_cast<bool>(combatant);
-    });
-}
-
 Ref<CraftingRecipe> Recipe(int recipeID) {
     return Qarn::CraftingRecipes()->Get(recipeID);
 }
@@ -87,7 +81,7 @@ void RecipeStep::SetData(Ref<DataObject> data) {
 }
 
 List<Ref<Combatant>> RecipeStep::Combatants(Ref<BaseEvent> event) {
-    return PresentCombatants(event, usedObject);
+    return SelectedCombatants(event, usedObject);
 }
 
 // Learning and forgetting
@@ -162,7 +156,7 @@ void RecipeCheckStep::SetData(Ref<DataObject> data) {
 KnowsRecipeStep::KnowsRecipeStep() : quantityValue(Make<EventFloat>(1.0F)) {}
 
 bool KnowsRecipeStep::Holds(Ref<BaseEvent> event) {
-    const auto combatants = PresentCombatants(event, usedObject);
+    const auto combatants = SelectedCombatants(event, usedObject);
     const int quantity = all ? 0 : Quantity(quantityValue, event);
     return Satisfies(Needed::All, combatants, /*whenEmpty=*/false, [&](const Ref<Combatant>& combatant) {
         auto crafting = combatant->Inventory()->Crafting();
@@ -172,7 +166,7 @@ bool KnowsRecipeStep::Holds(Ref<BaseEvent> event) {
 
 bool CanUseRecipeStep::Holds(Ref<BaseEvent> event) {
     auto recipe = Recipe(recipeID);
-    return PresentCombatants(event, usedObject).Any([&](const Ref<Combatant>& combatant) {
+    return SelectedCombatants(event, usedObject).Any([&](const Ref<Combatant>& combatant) {
         return recipe->CanCreate(combatant);
     });
 }
@@ -185,7 +179,7 @@ void UseRecipeStep::SetData(Ref<DataObject> data) {
 }
 
 void UseRecipeStep::Execute(Ref<BaseEvent> event) {
-    const auto combatants = PresentCombatants(event, usedObject);
+    const auto combatants = SelectedCombatants(event, usedObject);
     if (combatants.IsEmpty()) {
         event->StepFinished(nextFail);
         return;

@@ -61,10 +61,6 @@ bool TriggerTestPasses(Needed needed, const List<T>& items, Test test) {
     return Satisfies(needed, items, /*whenEmpty=*/false, test);
 }
 
-List<Ref<Combatant>> PresentOf(const List<Ref<Combatant>>& combatants) {
-    return combatants.Filter([](const Ref<Combatant>& combatant) { return static_cast<bool>(combatant); });
-}
-
 }  // namespace
 
 List<Ref<CombatantTriggerComponent>> CombatantTriggerStep::Triggers(Ref<BaseEvent> event) {
@@ -73,11 +69,10 @@ List<Ref<CombatantTriggerComponent>> CombatantTriggerStep::Triggers(Ref<BaseEven
 
 bool InCombatantTriggerStep::Holds(Ref<BaseEvent> event) {
     const auto triggers = Triggers(event);
-    return TriggerTestPasses(
-        needed, PresentOf(SelectedCombatants(event, usedObject)), [&](const Ref<Combatant>& combatant) {
-            return triggers.Any(
-                [&](const Ref<CombatantTriggerComponent>& trigger) { return trigger->Contains(combatant); });
-        });
+    return TriggerTestPasses(needed, SelectedCombatants(event, usedObject), [&](const Ref<Combatant>& combatant) {
+        return triggers.Any(
+            [&](const Ref<CombatantTriggerComponent>& trigger) { return trigger->Contains(combatant); });
+    });
 }
 
 void CombatantTriggerTimeStep::SetData(Ref<DataObject> data) {
@@ -87,13 +82,12 @@ void CombatantTriggerTimeStep::SetData(Ref<DataObject> data) {
 
 bool CombatantTriggerTimeStep::Holds(Ref<BaseEvent> event) {
     const auto triggers = Triggers(event);
-    return TriggerTestPasses(needed, PresentOf(SelectedCombatants(event, usedObject)),
-                             [&](const Ref<Combatant>& combatant) {
-                                 return triggers.Any([&](const Ref<CombatantTriggerComponent>& trigger) {
-                                     const float inside = trigger->GetTime(combatant);
-                                     return inside >= 0 && check->Check(inside, event);
-                                 });
-                             });
+    return TriggerTestPasses(needed, SelectedCombatants(event, usedObject), [&](const Ref<Combatant>& combatant) {
+        return triggers.Any([&](const Ref<CombatantTriggerComponent>& trigger) {
+            const float inside = trigger->GetTime(combatant);
+            return inside >= 0 && check->Check(inside, event);
+        });
+    });
 }
 
 bool HasCombatantTriggerStep::Holds(Ref<BaseEvent> event) {
