@@ -648,7 +648,7 @@ void JournalMenuPart::HandOver(int level) {
             BoxAt(lower) = BoxAt(level);
             BoxAt(level) = {};
             ShowLevel(lower, /*openFocused=*/true);
-            if (level == 0) {
+            if (level == 0 && SelectsAfterTypeChoice()) {
                 FocusAndSelect(lower);
             }
             break;
@@ -659,7 +659,7 @@ void JournalMenuPart::HandOver(int level) {
             CloseShowingUpper(lower);
             break;
         case MenuBoxDisplay::Multi:
-            if (level == 0) {
+            if (level == 0 && SelectsAfterTypeChoice()) {
                 FocusAndSelect(lower);
             } else if (BoxAt(lower)) {
                 BoxAt(lower)->SetFocus();
@@ -667,7 +667,7 @@ void JournalMenuPart::HandOver(int level) {
             break;
         case MenuBoxDisplay::Sequence:
             ShowLevel(lower, /*openFocused=*/true);
-            if (level == 0) {
+            if (level == 0 && SelectsAfterTypeChoice()) {
                 FocusAndSelect(lower);
             }
             break;

@@ -146,6 +146,8 @@ protected:
     /// Whether the type box hands over to the level below it under `One` whatever it was closed with, not only after
     /// a plain close.
     virtual bool AnyTypeBoxCloseHandsOver() { return false; }
+    /// Whether the box below the types reports its selection when a chosen type hands the focus over to it.
+    virtual bool SelectsAfterTypeChoice() { return true; }
     /// Whether the first focus goes to the box below the types.
     virtual bool StartFocused() { return false; }
     /// An entry of a list level was accepted; by default the next level takes over.

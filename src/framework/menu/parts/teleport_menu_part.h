@@ -92,6 +92,7 @@ protected:
     Ref<HeaderContent> Header(int /*level*/) override { return headerTexts->GetContent(); }
     int EmptySelection(int /*level*/) override { return 0; }
     bool StartFocused() override { return startFocused; }
+    bool SelectsAfterTypeChoice() override { return false; }
     void ChooseEntry(int level, int index) override;
     void Follow(bool on) override;
 

@@ -2,6 +2,7 @@
 
 #include "framework/game/state/game_handler.h"
 #include "framework/gui/contents/question_choice.h"
+#include "framework/menu/parts/description_menu_part.h"
 #include "framework/menu/parts/journal_parts_test.h"
 #include "framework/values/variables/variable_handler.h"
 
@@ -130,6 +131,22 @@ TEST_F(TeleportMenuPartTest, TheTeleportBoxGoesThePlainWayBackToTheTypes) {
         Screen()->Close();
         Settle();
     }
+}
+
+TEST_F(TeleportMenuPartTest, ATypeChosenBesideAnEmptyTeleportListKeepsItsDescription) {
+    auto graves = Qarn::AreaTypes()->Get(kGraves);
+    graves->languageInfo[0]->description = "Old stones";
+    auto part = Make<TeleportMenuPart>();
+    part->showEmptyTypes = part->activeEmptyTypes = true;
+    auto description = Make<Menu::Parts::DescriptionMenuPart>();
+    Screen()->part = {part, description};
+    Keys("0 press M");
+    ASSERT_EQ(Shown(part->BoxOf(0)), (List<std::string>{"Graves", "Wilds"}));
+    EXPECT_FALSE(description->IsClosed());
+    Keys("0 press Return");
+    ASSERT_TRUE(part->BoxOf(1)->Focused());
+    EXPECT_EQ(Shown(part->BoxOf(1)), List<std::string>()) << "the tower needs the key";
+    EXPECT_FALSE(description->IsClosed()) << "the graves are still described";
 }
 
 TEST_F(TeleportMenuPartTest, OneBoxAtATimeHandsOverHoweverTheTeleportBoxWasClosed) {
