@@ -237,14 +237,18 @@ void AddAIKnowledgeStep::Change(Ref<BaseEvent> event, Ref<Inventory> inventory) 
 
 void RemoveAIKnowledgeStep::Change(Ref<BaseEvent> event, Ref<Inventory> inventory) {
     if (removeAll) {
-        Kind().inventory(inventory)->Clear();
+        auto held = Kind().inventory(inventory);
+        held->Clear();
+        held->MarkDataChanged(/*fireChanged=*/true);
         return;
     }
     const int quantity = removeAllQuantity ? -1 : Quantity(event);
     if (useType) {
         Kind().inventory(inventory)->RemoveAIType(typeID, useSubTypes, quantity, showNotification, showConsole);
     } else {
-        inventory->RemoveAccess(Kind().shortcut(ID(), quantity), quantity, showNotification, showConsole);
+        // Removing -1 takes the shortcut's own quantity, so to take every unit the shortcut carries what is held.
+        const int units = removeAllQuantity ? Kind().inventory(inventory)->GetCount(ID()) : quantity;
+        inventory->RemoveAccess(Kind().shortcut(ID(), units), quantity, showNotification, showConsole);
     }
 }
 

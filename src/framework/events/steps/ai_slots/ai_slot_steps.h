@@ -143,7 +143,7 @@ class AddAIBehaviourSlot : public AddAISlotsStep {
 public:
     List<Ref<AIBehaviourSlotSetting>> aiBehaviourSlot;
 
-    EventStepInfo Info() override { return InFamily(*this, "Combatant/AI Behaviour"); }
+    EventStepInfo Info() override { return Titled(InFamily(*this, "Combatant/AI Behaviour"), "Add AI Behaviour Slot"); }
 
 protected:
     const AIKind& Kind() override { return AIKind::Behaviours(); }
@@ -156,7 +156,9 @@ class ChangeAIBehaviourSlot : public ChangeAISlotStep {
 public:
     Ref<AIBehaviourSlotSetting> aiBehaviourSlot = MakeDefault();
 
-    EventStepInfo Info() override { return InFamily(*this, "Combatant/AI Behaviour"); }
+    EventStepInfo Info() override {
+        return Titled(InFamily(*this, "Combatant/AI Behaviour"), "Change AI Behaviour Slot");
+    }
 
 protected:
     const AIKind& Kind() override { return AIKind::Behaviours(); }
@@ -167,7 +169,9 @@ class BlockAIBehaviourSlot : public BlockAISlotStep {
     QARN_DECLARE(BlockAIBehaviourSlot);
 
 public:
-    EventStepInfo Info() override { return InFamily(*this, "Combatant/AI Behaviour"); }
+    EventStepInfo Info() override {
+        return Titled(InFamily(*this, "Combatant/AI Behaviour"), "Block AI Behaviour Slot");
+    }
 
 protected:
     const AIKind& Kind() override { return AIKind::Behaviours(); }
@@ -177,7 +181,9 @@ class RemoveAIBehaviourSlot : public RemoveAISlotStep {
     QARN_DECLARE(RemoveAIBehaviourSlot);
 
 public:
-    EventStepInfo Info() override { return InFamily(*this, "Combatant/AI Behaviour"); }
+    EventStepInfo Info() override {
+        return Titled(InFamily(*this, "Combatant/AI Behaviour"), "Remove AI Behaviour Slot");
+    }
 
 protected:
     const AIKind& Kind() override { return AIKind::Behaviours(); }
@@ -189,7 +195,7 @@ class AddAIBehaviourStep : public AddAIKnowledgeStep {
 public:
     int aiBehaviourID = 0;
 
-    EventStepInfo Info() override { return InFamily(*this, "Combatant/AI Behaviour"); }
+    EventStepInfo Info() override { return Titled(InFamily(*this, "Combatant/AI Behaviour"), "Add AI Behaviour"); }
 
 protected:
     const AIKind& Kind() override { return AIKind::Behaviours(); }
@@ -202,7 +208,7 @@ class RemoveAIBehaviourStep : public RemoveAIKnowledgeStep {
 public:
     int aiBehaviourID = 0;
 
-    EventStepInfo Info() override { return InFamily(*this, "Combatant/AI Behaviour"); }
+    EventStepInfo Info() override { return Titled(InFamily(*this, "Combatant/AI Behaviour"), "Remove AI Behaviour"); }
 
 protected:
     const AIKind& Kind() override { return AIKind::Behaviours(); }
@@ -215,7 +221,7 @@ class UnequipAIBehaviourStep : public UnequipAIKnowledgeStep {
 public:
     int aiBehaviourID = 0;
 
-    EventStepInfo Info() override { return InFamily(*this, "Combatant/AI Behaviour"); }
+    EventStepInfo Info() override { return Titled(InFamily(*this, "Combatant/AI Behaviour"), "Unequip AI Behaviour"); }
 
 protected:
     const AIKind& Kind() override { return AIKind::Behaviours(); }
@@ -230,7 +236,7 @@ class AddAIRulesetSlot : public AddAISlotsStep {
 public:
     List<Ref<AIRulesetSlotSetting>> aiRulesetSlot;
 
-    EventStepInfo Info() override { return InFamily(*this, "Combatant/AI Ruleset"); }
+    EventStepInfo Info() override { return Titled(InFamily(*this, "Combatant/AI Ruleset"), "Add AI Ruleset Slot"); }
 
 protected:
     const AIKind& Kind() override { return AIKind::Rulesets(); }
@@ -243,7 +249,7 @@ class ChangeAIRulesetSlot : public ChangeAISlotStep {
 public:
     Ref<AIRulesetSlotSetting> aiRulesetSlot = MakeDefault();
 
-    EventStepInfo Info() override { return InFamily(*this, "Combatant/AI Ruleset"); }
+    EventStepInfo Info() override { return Titled(InFamily(*this, "Combatant/AI Ruleset"), "Change AI Ruleset Slot"); }
 
 protected:
     const AIKind& Kind() override { return AIKind::Rulesets(); }
@@ -254,7 +260,7 @@ class BlockAIRulesetSlot : public BlockAISlotStep {
     QARN_DECLARE(BlockAIRulesetSlot);
 
 public:
-    EventStepInfo Info() override { return InFamily(*this, "Combatant/AI Ruleset"); }
+    EventStepInfo Info() override { return Titled(InFamily(*this, "Combatant/AI Ruleset"), "Block AI Ruleset Slot"); }
 
 protected:
     const AIKind& Kind() override { return AIKind::Rulesets(); }
@@ -264,7 +270,7 @@ class RemoveAIRulesetSlot : public RemoveAISlotStep {
     QARN_DECLARE(RemoveAIRulesetSlot);
 
 public:
-    EventStepInfo Info() override { return InFamily(*this, "Combatant/AI Ruleset"); }
+    EventStepInfo Info() override { return Titled(InFamily(*this, "Combatant/AI Ruleset"), "Remove AI Ruleset Slot"); }
 
 protected:
     const AIKind& Kind() override { return AIKind::Rulesets(); }
@@ -276,7 +282,7 @@ class AddAIRulesetStep : public AddAIKnowledgeStep {
 public:
     int aiRulesetID = 0;
 
-    EventStepInfo Info() override { return InFamily(*this, "Combatant/AI Ruleset"); }
+    EventStepInfo Info() override { return Titled(InFamily(*this, "Combatant/AI Ruleset"), "Add AI Ruleset"); }
 
 protected:
     const AIKind& Kind() override { return AIKind::Rulesets(); }
@@ -289,7 +295,7 @@ class RemoveAIRulesetStep : public RemoveAIKnowledgeStep {
 public:
     int aiRulesetID = 0;
 
-    EventStepInfo Info() override { return InFamily(*this, "Combatant/AI Ruleset"); }
+    EventStepInfo Info() override { return Titled(InFamily(*this, "Combatant/AI Ruleset"), "Remove AI Ruleset"); }
 
 protected:
     const AIKind& Kind() override { return AIKind::Rulesets(); }
@@ -302,7 +308,7 @@ class UnequipAIRulesetStep : public UnequipAIKnowledgeStep {
 public:
     int aiRulesetID = 0;
 
-    EventStepInfo Info() override { return InFamily(*this, "Combatant/AI Ruleset"); }
+    EventStepInfo Info() override { return Titled(InFamily(*this, "Combatant/AI Ruleset"), "Unequip AI Ruleset"); }
 
 protected:
     const AIKind& Kind() override { return AIKind::Rulesets(); }
