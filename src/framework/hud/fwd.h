@@ -44,6 +44,7 @@ class HUDWrapper;
 class InformationHUDContent;
 class InformationTooltipHUD;
 class InventorySpaceHUD;
+class LatestTurnHUDInstance;
 class LevelPointsTooltipHUD;
 class MultiHUDContent;
 class NavHUDElementComponent;
@@ -62,6 +63,7 @@ class TimebarHUD;
 class TooltipHUDContent;
 class TooltipHUDWrapper;
 class TooltipLabel;
+class TurnOrderHUDInstance;
 class ValueBar;
 class ValueStatusPart;
 struct HUDUpdateKinds;
@@ -72,6 +74,8 @@ namespace QarnFramework::UI {
 
 class CombatantHUDSetting;
 class InformationHUDSetting;
+class LatestTurnHUDSetting;
 class TooltipHUDSetting;
+class TurnOrderHUDSetting;
 
 }  // namespace QarnFramework::UI

@@ -36,22 +36,6 @@ Ref<TurnBasedBattle> TurnOrderSource() {
 
 namespace {
 
-CombatantHUDContent::Options OptionsOf(Ref<UI::CombatantHUDSetting> setting) {
-    CombatantHUDContent::Options options;
-    options.element = setting->element;
-    options.emptyElements = setting->emptyElements;
-    options.hideEmptyHUD = setting->HideEmptyHUD();
-    options.minUpdateTimeout = setting->minUpdateTimeout;
-    options.noFlash = setting->noFlash;
-    options.enableDrop = setting->enableDrop;
-    options.image = setting->image;
-    options.showPortrait = setting->showPortrait;
-    options.portraitTypeID = setting->portraitTypeID;
-    options.ownPortraitPosition = setting->ownPortraitPosition;
-    options.portraitPosition = setting->portraitPosition;
-    return options;
-}
-
 void Change(Notify& event, const Notify& callback, bool add) {
     if (add) {
         event += callback;
@@ -63,7 +47,7 @@ void Change(Notify& event, const Notify& callback, bool add) {
 }  // namespace
 
 CombatantHUDContent::CombatantHUDContent(Ref<HUDSetting> hudSetting, Ref<UI::CombatantHUDSetting> setting)
-    : CombatantHUDContent(hudSetting, OptionsOf(setting)) {}
+    : CombatantHUDContent(hudSetting, Options::Of(*setting)) {}
 
 CombatantHUDContent::CombatantHUDContent(Ref<HUDSetting> hudSetting, const Options& options)
     : HUDContent(hudSetting),

@@ -31,6 +31,24 @@ public:
         bool keepOnClose = false;
 
         QARN_TRACED(element, image, portraitPosition);
+
+        /// The options of any kind record that has the content's fields.
+        template <class Kind>
+        static Options Of(Kind& setting) {
+            Options options;
+            options.element = setting.element;
+            options.emptyElements = setting.emptyElements;
+            options.hideEmptyHUD = setting.HideEmptyHUD();
+            options.minUpdateTimeout = setting.minUpdateTimeout;
+            options.noFlash = setting.noFlash;
+            options.enableDrop = setting.enableDrop;
+            options.image = setting.image;
+            options.showPortrait = setting.showPortrait;
+            options.portraitTypeID = setting.portraitTypeID;
+            options.ownPortraitPosition = setting.ownPortraitPosition;
+            options.portraitPosition = setting.portraitPosition;
+            return options;
+        }
     };
 
     CombatantHUDContent(Ref<HUDSetting> hudSetting, Ref<UI::CombatantHUDSetting> setting);

@@ -42,6 +42,11 @@ void CombatantHUDSetting::SetData(Ref<DataObject> data) {
     if (useTitle && data->GetOr("titleName", false)) {
         title = PerLanguage("%n");
     }
+    ReadOlderRowKeys(data, image, element, layout);
+}
+
+void CombatantHUDSetting::ReadOlderRowKeys(Ref<DataObject> data, Ref<HUDImageSettings> image,
+                                           List<Ref<HUDStatus>>& element, Ref<HUDLayoutSettings> layout) {
     if (data->Contains<bool>("showBackground")) {
         image->SetData(data);
     }
@@ -66,6 +71,11 @@ void CombatantHUDSetting::SetData(Ref<DataObject> data) {
 }
 
 std::string CombatantHUDSetting::GetTitle(Ref<IContentSimple> content) {
+    return CombatantTitle(useTitle, title, content);
+}
+
+std::string CombatantHUDSetting::CombatantTitle(bool useTitle, const List<std::string>& title,
+                                                Ref<IContentSimple> content) {
     if (!useTitle) {
         return {};
     }
@@ -124,6 +134,10 @@ bool CombatantHUDSetting::CheckTargetState(Ref<Combatant> combatant) const {
 }
 
 bool CombatantHUDSetting::CheckFaction(int factionID) const {
+    return FactionShown(factionID, player, ally, enemy);
+}
+
+bool CombatantHUDSetting::FactionShown(int factionID, bool player, bool ally, bool enemy) {
     auto group = Qarn::Game()->ActiveGroup();
     const int playerFaction = group ? group->FactionID() : 0;
     if (factionID == playerFaction) {

@@ -81,6 +81,14 @@ public:
     bool CheckTargetState(Ref<Combatant> combatant) const;
     bool CheckFaction(int factionID) const;
     void CheckPlayerRangeStatus(Ref<Combatant> combatant, bool& inRange) const;
+
+    // Shared with the battle's combatant HUD kinds.
+    static std::string CombatantTitle(bool useTitle, const List<std::string>& title, Ref<IContentSimple> content);
+    /// Whether a combatant of the faction is shown, by its standing towards the player's faction.
+    static bool FactionShown(int factionID, bool player, bool ally, bool enemy);
+    /// Reads the images, elements and row offset that older projects kept under other keys.
+    static void ReadOlderRowKeys(Ref<DataObject> data, Ref<HUDImageSettings> image, List<Ref<HUDStatus>>& element,
+                                 Ref<HUDLayoutSettings> layout);
 };
 
 }  // namespace QarnFramework::UI

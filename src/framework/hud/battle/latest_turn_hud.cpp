@@ -1,0 +1,113 @@
+#include "framework/hud/battle/latest_turn_hud.h"
+
+#include "framework/battle/core/battle.h"
+#include "framework/combatants/core/combatant.h"
+#include "framework/combatants/group/group.h"
+#include "framework/core/data_type.h"
+#include "framework/core/qarn.h"
+#include "framework/game/state/game_handler.h"
+#include "framework/gui/boxes/gui_box.h"
+#include "framework/gui/layouts/gui_layout_selection.h"
+#include "framework/hud/combatant/combatant_hud_content.h"
+#include "framework/hud/combatant/combatant_hud_setting.h"
+#include "framework/hud/core/hud_images.h"
+#include "framework/hud/elements/hud_status.h"
+#include "framework/values/requirements/status_requirement.h"
+#include "framework/values/variables/variable_condition.h"
+
+namespace QarnFramework::UI {
+
+QARN_CLASS(LatestTurnHUDSetting, BaseHUDSetting) {
+    QARN_STORED_WITH(portraitTypeID, Id(QarnDataType::PortraitType));
+    QARN_STORED_WITH(title, Per(QarnDataType::Language));
+    QARN_STORED(emptyElements, hideEmptyHUD, noFlash, enableDrop, minUpdateTimeout, useLayout, layout, player, ally,
+                enemy, keepLastMatch, showPortrait, ownPortraitPosition, portraitPosition, useTitle, needed,
+                statusRequirement, variableCondition, image, element);
+}
+
+std::string LatestTurnHUDSetting::GetTitle(Ref<IContentSimple> content) {
+    return CombatantHUDSetting::CombatantTitle(useTitle, title, content);
+}
+
+bool LatestTurnHUDSetting::IsVisible(Ref<HUDInstance> /*instance*/) {
+    return Qarn::Game()->Running() && Qarn::Battle()->IsBattleRunning() && variableCondition->CheckVariables();
+}
+
+Ref<GUIBaseLayout> LatestTurnHUDSetting::GetLayout() {
+    return useLayout && layout ? layout->GetScreen() : Ref<GUIBaseLayout>();
+}
+
+Ref<GUIBoxContent> LatestTurnHUDSetting::CreateContent(Ref<HUDSetting> hud) {
+    return Make<CombatantHUDContent>(hud, CombatantHUDContent::Options::Of(*this));
+}
+
+Ref<HUDInstance> LatestTurnHUDSetting::CreateInstance(Ref<HUDSetting> hud) {
+    return Make<LatestTurnHUDInstance>(hud, Ref<LatestTurnHUDSetting>(this));
+}
+
+bool LatestTurnHUDSetting::CheckCombatant(Ref<Combatant> combatant) const {
+    return combatant && CheckFaction(combatant->Group()->FactionID()) &&
+           StatusRequirement::Check(combatant, statusRequirement, needed);
+}
+
+bool LatestTurnHUDSetting::CheckFaction(int factionID) const {
+    return CombatantHUDSetting::FactionShown(factionID, player, ally, enemy);
+}
+
+}  // namespace QarnFramework::UI
+
+namespace QarnFramework {
+
+QARN_CLASS(LatestTurnHUDInstance, HUDInstance) {
+    QARN_HOLDS(hudSettings);
+}
+
+LatestTurnHUDInstance::LatestTurnHUDInstance(Ref<HUDSetting> hud, Ref<UI::LatestTurnHUDSetting> hudSettings)
+    : hudSettings(hudSettings) {
+    settings = hud;
+    layout = hudSettings->GetLayout();
+    auto battle = Qarn::Battle();
+    battle->BattleStarted() += QARN_BIND(this, BattleStarted);
+    battle->LatestTurn() += QARN_BIND(this, UpdateLatestTurn);
+}
+
+void LatestTurnHUDInstance::CloseAndUnregister() {
+    auto battle = Qarn::Battle();
+    battle->BattleStarted() -= QARN_BIND(this, BattleStarted);
+    battle->LatestTurn() -= QARN_BIND(this, UpdateLatestTurn);
+    HUDInstance::CloseAndUnregister();
+}
+
+void LatestTurnHUDInstance::UpdateLatestTurn(Ref<Combatant> combatant) {
+    if (hudSettings->CheckCombatant(combatant)) {
+        if (!box) {
+            box = CreateBox();
+        }
+        if (auto content = As<CombatantHUDContent>(box->Content())) {
+            content->SetCombatant(combatant);
+            content->SetName(hudSettings->GetTitle(combatant));
+        }
+    } else if (!hudSettings->keepLastMatch) {
+        DropBox();
+    }
+}
+
+void LatestTurnHUDInstance::BattleStarted() {
+    DropBox();
+}
+
+void LatestTurnHUDInstance::DropBox() {
+    if (!box) {
+        return;
+    }
+    // A box that is shown closes with its effect; one that the HUD has closed is already gone from the screen.
+    if (box->Registered()) {
+        box->InitOut();
+    }
+    if (auto content = box->Content()) {
+        content->UnregisterChanges();
+    }
+    box = Ref<GUIBox>();
+}
+
+}  // namespace QarnFramework

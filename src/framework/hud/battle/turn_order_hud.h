@@ -1,0 +1,83 @@
+#pragma once
+
+#include "framework/battle/fwd.h"
+#include "framework/combatants/fwd.h"
+#include "framework/gui/fwd.h"
+#include "framework/hud/core/hud_instance.h"
+#include "framework/hud/core/hud_setting.h"
+#include "framework/hud/fwd.h"
+#include "framework/values/fwd.h"
+
+namespace QarnFramework::UI {
+
+/// The kind of HUD that shows a row of boxes for the coming turns of a turn-based battle.
+class TurnOrderHUDSetting : public BaseHUDSetting {
+    QARN_DECLARE(TurnOrderHUDSetting);
+
+public:
+    bool emptyElements = false;
+    bool hideEmptyHUD = false;
+    bool noFlash = false;
+    bool enableDrop = false;
+    bool allowPreview = false;
+    float minUpdateTimeout = 0;
+    bool invertGroup = false;
+    bool addSelectingCombatant = true;
+    int startOffset = 0;
+    bool limitTurnOrder = false;
+    int turnOrderLimit = 10;
+    Ref<HUDLayoutSettings> layout = MakeDefault();
+
+    bool showPortrait = false;
+    int portraitTypeID = 0;
+    bool ownPortraitPosition = false;
+    Ref<PortraitPosition> portraitPosition;
+    bool useTitle = false;
+    List<std::string> title;
+
+    Ref<VariableCondition> variableCondition = MakeDefault();
+    Ref<HUDImageSettings> image = MakeDefault();
+    List<Ref<HUDStatus>> element;
+
+    void SetData(Ref<DataObject> data) override;
+    bool IsType(HUDType type) override { return type == HUDType::TurnOrder; }
+    bool HideEmptyHUD() override { return hideEmptyHUD; }
+    std::string GetTitle(Ref<IContentSimple> content) override;
+    bool IsVisible(Ref<HUDInstance> instance) override;
+    Ref<GUIBaseLayout> GetLayout() override;
+    Ref<GUIBoxContent> CreateContent(Ref<HUDSetting> hud) override;
+    Ref<HUDInstance> CreateInstance(Ref<HUDSetting> hud) override;
+};
+
+}  // namespace QarnFramework::UI
+
+namespace QarnFramework {
+
+/// A row of boxes in the order of the coming turns. Each combatant keeps its box while the order scrolls.
+class TurnOrderHUDInstance : public HUDInstance {
+    QARN_DECLARE(TurnOrderHUDInstance);
+
+public:
+    TurnOrderHUDInstance(Ref<HUDSetting> hud, Ref<UI::TurnOrderHUDSetting> hudSettings);
+
+    /// The boxes in the order that they are shown.
+    List<Ref<GUIBox>> BoxList() const { return boxList; }
+    void CloseAndUnregister() override;
+    void OpenHUD() override;
+    void CloseHUD() override;
+    virtual void UpdateTurnOrder();
+    virtual void SetCombatants(const List<Ref<Combatant>>& shown);
+
+protected:
+    void UpdateHUDObjects() override;
+
+private:
+    /// Closes the box at `index` and takes it out of the row.
+    void ReleaseBox(int index);
+
+    Ref<UI::TurnOrderHUDSetting> hudSettings;
+    Ref<TurnBasedBattle> turnBased;
+    List<Ref<GUIBox>> boxList;
+};
+
+}  // namespace QarnFramework
