@@ -126,8 +126,8 @@ TEST_F(TurnHUDTest, TheLatestTurnChecksTheFactionOfTheCombatant) {
     };
     auto friends = Make<Group>(2);
     auto friendly = Fighter("F", 0, friends);
-    for (auto [player, ally, enemy, shown] : {Case{true, false, false, "A - -"}, Case{false, true, false, "- F -"},
-                                              Case{false, false, true, "- - X"}}) {
+    for (auto [player, ally, enemy, shown] :
+         {Case{true, false, false, "A - -"}, Case{false, true, false, "- F -"}, Case{false, false, true, "- - X"}}) {
         auto kind = Make<UI::LatestTurnHUDSetting>();
         kind->player = player;
         kind->ally = ally;
@@ -157,7 +157,7 @@ protected:
 
     List<Ref<Combatant>> Order(int maximum) {
         return Qarn::Battle()->SystemSettings()->turnBased->GetTurnOrder(/*addSelecting=*/true, maximum,
-                                                                        /*usePreview=*/false);
+                                                                         /*usePreview=*/false);
     }
 
     void TearDown() override {
