@@ -177,6 +177,34 @@ TEST_F(AISlotStepsTest, MembersSharingTheGroupInventoryAddToItOnce) {
     EXPECT_EQ(held->GetCount(1), 2);
 }
 
+TEST_F(AISlotStepsTest, TheRulesetTwinsWorkOnTheRulesetSlotsOnly) {
+    ThreeSlots();
+    auto add = Make<AddAIRulesetSlot>();
+    add->usedObject = Actor(0);
+    add->aiRulesetSlot = {Make<AIRulesetSlotSetting>(), Make<AIRulesetSlotSetting>()};
+    for (auto slot : add->aiRulesetSlot) {
+        slot->unequip = true;
+    }
+    Run({add});
+    const auto& rulesets = hero->AI()->AIRulesetSlot();
+    ASSERT_EQ(rulesets.Count(), 2);
+
+    auto block = Make<BlockAIRulesetSlot>();
+    block->usedObject = Actor(0);
+    block->block = true;
+    block->slotIndex = Make<EventFloat>(0.0F);
+    Run({block});
+    EXPECT_TRUE(rulesets[0]->Blocked());
+    EXPECT_FALSE(rulesets[1]->Blocked());
+
+    auto remove = Make<RemoveAIRulesetSlot>();
+    remove->usedObject = Actor(0);
+    remove->allSlots = true;
+    Run({remove});
+    EXPECT_TRUE(hero->AI()->AIRulesetSlot().IsEmpty());
+    EXPECT_EQ(hero->AI()->AIBehaviourSlot().Count(), 3) << "the behaviour slots stay";
+}
+
 TEST_F(AISlotStepsTest, TheStepsAreNamedInTheirFamilies) {
     struct Case {
         StepRef step;
