@@ -492,5 +492,56 @@ TEST_F(GridStepsTest, FormationStepsStartTestAndBreakTheGroupsFormation) {
     EXPECT_FALSE(group->InGridFormation());
 }
 
+TEST_F(GridStepsTest, AFormationIsFinishedWhenEveryHolderWithinTheDistanceStandsOnItsPosition) {
+    auto formation = New<BattleGridFormation>("Pair");
+    formation->leader->isLocalSpace = false;
+    auto position = New<BattleGridFormationPosition>();
+    position->coord->x = 1;
+    formation->position.Add(position);
+    Qarn::BattleGridFormations()->data = {formation};
+    Stand(heroes[1], 0, 3);
+    StartFight(BattleSystemType::RealTime);
+    heroes[0]->Group()->GridFormation()->InitFormation(0, heroes[0]);
+    ASSERT_EQ(heroes[0]->Group()->GridFormation()->Positions()[0]->Combatant(), heroes[1]);
+    const std::map<std::string, Objects> party = {{"party", ObjectsOf({heroes[0], heroes[1]})}};
+
+    auto finished = [](bool checkGridDistance, float distance) {
+        auto step = New<GridFormationFinishedStep>();
+        step->usedObject = Found("party");
+        step->checkGridDistance = checkGridDistance;
+        step->distance = New<EventFloat>(distance);
+        return step;
+    };
+    auto onPosition = [](Needed needed) {
+        auto step = New<InGridFormationPositionStep>();
+        step->usedObject = Found("party");
+        step->needed = needed;
+        return step;
+    };
+    auto possible = New<GridFormationPossibleStep>();
+    possible->usedObject = Found("party");
+    struct Case {
+        StepRef check;
+        bool away;
+        bool passes;
+    };
+    // The distance counts only when asked for, and a holder farther away than it does not count.
+    const List<Case> cases = {
+        {finished(false, 2), true, false},      {finished(true, 9.7f), true, false},    {finished(true, 2), true, true},
+        {onPosition(Needed::All), true, false}, {onPosition(Needed::One), true, true},  {possible, true, true},
+        {finished(false, 0), false, true},      {onPosition(Needed::All), false, true},
+    };
+    for (int index = 0; index < cases.Count(); ++index) {
+        const auto& [check, away, passes] = cases[index];
+        heroes[1]->Grid()->SetCell(away ? At(0, 3) : At(1, 0));
+        const int before = passed->runs;
+        Play({check}, party);
+        EXPECT_EQ(passed->runs - before, passes ? 1 : 0) << index;
+    }
+    Make(1, 0, kWall);
+    Play({possible}, party);
+    EXPECT_EQ(failed->runs, 4) << "a walled position cell rules the formation out";
+}
+
 }  // namespace
 }  // namespace QarnFramework
