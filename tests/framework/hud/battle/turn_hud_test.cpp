@@ -1,5 +1,7 @@
 #include "framework/battle/systems/battle_system_test.h"
 #include "framework/gui/boxes/gui_box.h"
+#include "framework/gui/boxes/gui_handler.h"
+#include "framework/gui/boxes/tooltip_handler.h"
 #include "framework/hud/battle/latest_turn_hud.h"
 #include "framework/hud/battle/turn_order_hud.h"
 #include "framework/hud/combatant/combatant_hud_content.h"
@@ -215,6 +217,39 @@ TEST_F(TurnOrderHUDTest, TheRowSkipsItsOffsetWithinItsLimitAndCanBeReversed) {
         }
         EXPECT_EQ(Names(instance->BoxList()), Names(expected)) << offset << " " << turns;
         instance->CloseAndUnregister();
+        instance = {};
+        Qarn::Battle()->ClearBattle();
+        Step(60);
+    }
+}
+
+TEST_F(TurnOrderHUDTest, AHeadThatComesAgainLeavesAndReturnsInANewBox) {
+    Show();
+    instance->SetCombatants({a, x, b, y});
+    const auto before = instance->BoxList();
+    Step(30);
+    instance->SetCombatants({x, b, y, a});
+    const auto after = instance->BoxList();
+    ASSERT_EQ(Names(after), "X B Y A");
+    EXPECT_EQ(after[0], before[1]);
+    EXPECT_EQ(after[2], before[3]);
+    EXPECT_NE(after[3], before[0]) << "the passed turn's box closes rather than moving to the end";
+    Step(60);
+    EXPECT_FALSE(before[0]->Registered());
+    EXPECT_TRUE(after[3]->Registered());
+}
+
+TEST_F(TurnOrderHUDTest, WithPreviewsTheRowIsRedoneWhenThePreviewChanges) {
+    for (bool allowPreview : {false, true}) {
+        kind->allowPreview = allowPreview;
+        Show();
+        instance->SetCombatants({});
+        Qarn::GUI()->Tooltip()->PreviewChanged()();
+        EXPECT_EQ(Names(instance->BoxList()), allowPreview ? Names(Order(-1)) : "") << allowPreview;
+        instance->CloseAndUnregister();
+        instance->SetCombatants({});
+        Qarn::GUI()->Tooltip()->PreviewChanged()();
+        EXPECT_TRUE(instance->BoxList().IsEmpty()) << "an unregistered row no longer listens";
         instance = {};
         Qarn::Battle()->ClearBattle();
         Step(60);
