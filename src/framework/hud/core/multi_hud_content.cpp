@@ -165,11 +165,13 @@ List<Ref<MultiHUDContent>> MultiHUDContent::LayOut(Ref<GUIBox> box, const List<R
             continue;
         }
         shown.Add(content);
-        if (adjustWidth && content->bounds.XMax() > bounds.XMax()) {
-            bounds.width = content->bounds.XMax() - bounds.x;
+        // The grown size is the contents' right and bottom edge in the coordinates the rectangle was laid out in,
+        // as a laid-out text measures itself, so that a block placed below a text makes its owner taller.
+        if (adjustWidth && content->bounds.XMax() > bounds.width) {
+            bounds.width = content->bounds.XMax();
         }
-        if (adjustHeight && content->bounds.YMax() > bounds.YMax()) {
-            bounds.height = content->bounds.YMax() - bounds.y;
+        if (adjustHeight && content->bounds.YMax() > bounds.height) {
+            bounds.height = content->bounds.YMax();
         }
     }
     return shown;

@@ -139,32 +139,8 @@ void ShortcutHUDWrapper::CreateHUDContent(Ref<GUIBox> box, bool adjustWidth, boo
     if (shortcut.IsNull() || !user || Elements().IsEmpty()) {
         return;
     }
-    Rect area = bounds;
-    Rect previous = area;
-    float bottom = 0;
-    List<Ref<MultiHUDContent>> laidOut;
-    for (auto element : Elements()) {
-        auto content = Make<MultiHUDContent>(element);
-        content->UpdateShortcut(box, shortcut, user, area, previous);
-        if (!content->label.IsEmpty()) {
-            previous = content->bounds;
-            bottom = std::max(bottom, content->bounds.YMax());
-            laidOut.Add(content);
-        }
-    }
-    area.height = bottom;
-    previous = area;
-    for (auto content : laidOut) {
-        content->RecalculateSize(area, previous);
-        previous = content->bounds;
-        if (adjustWidth && content->bounds.XMax() > bounds.XMax()) {
-            bounds.width = content->bounds.XMax() - bounds.x;
-        }
-        if (adjustHeight && content->bounds.YMax() > bounds.YMax()) {
-            bounds.height = content->bounds.YMax() - bounds.y;
-        }
-    }
-    hudContent = laidOut;
+    hudContent =
+        MultiHUDContent::LayOut(box, Elements(), HUDSubject::Of(shortcut, user), bounds, adjustWidth, adjustHeight);
 }
 
 bool ShortcutHUDWrapper::CheckClick(Vector2 position, float releasedAfter, bool& clickConsumed) {

@@ -321,6 +321,20 @@ TEST_F(StatusElementTest, AWrapperWhoseElementsShowNothingKeepsItsBoundsAndStill
     EXPECT_TRUE(wrapper->CheckDrop({}, {15, 25}));
 }
 
+TEST_F(StatusElementTest, AWrapperGrowsToItsElementsEdgesInTheCoordinatesItWasLaidOutIn) {
+    auto wrapper = Make<CombatantHUDWrapper>(hero, List<Ref<HUDStatus>>{ValueElement("%n")});
+    // Laid out below a line of text, as a choice or dialogue places a block below its content.
+    Rect bounds(10, 40, 0, 0);
+    wrapper->CreateHUDContent({}, /*adjustWidth=*/true, /*adjustHeight=*/true, bounds);
+    ASSERT_EQ(wrapper->hudContent.Count(), 1);
+    const Rect element = wrapper->hudContent[0]->bounds;
+    EXPECT_EQ(element.y, 40);
+    EXPECT_GT(element.height, 0);
+    EXPECT_EQ(bounds.height, element.YMax())
+        << "the bottom edge, so that the owner grows past the text above the block";
+    EXPECT_EQ(bounds.width, element.XMax());
+}
+
 TEST_F(StatusElementTest, ADropIsOfferedToTheElementUnderThePointer) {
     auto first = Make<TakingStatus>();
     auto second = Make<TakingStatus>();
