@@ -53,9 +53,9 @@ namespace QarnFramework {
 
 QARN_CLASS(CombatantBattle, Managed) {
     QARN_HOLDS(owner, battleMenu, combatantLinks, reuseBlock, removeTemporaryAbility, battleStateChangedHandler,
-               battleStatistic, turnStateChangedHandler, turnValueChangedHandler, actionBarChangedHandler,
-               simpleActionBarChangedHandler, actionTimeChangedHandler, delayTimeChangedHandler, lastTargets,
-               attackedByCombatant, killedByCombatant, gridMoveRangeChangedHandler, simpleGridMoveRangeChangedHandler);
+               battleStatistic, turnStateChangeHandler, turnValueChangeHandler, actionBarChangeHandler,
+               simpleActionBarChangeHandler, actionTimeChangeHandler, delayTimeChangeHandler, lastTargets,
+               attackedByCombatant, killedByCombatant, gridMoveRangeChangeHandler, simpleGridMoveRangeChangeHandler);
 }
 
 CombatantBattle::CombatantBattle(Ref<Combatant> owner) : owner(owner) {
@@ -116,7 +116,7 @@ bool CombatantBattle::Tick(float battleTime) {
             delayTime = 0;
             delayTimeMax = 0;
         }
-        delayTimeChangedHandler();
+        delayTimeChangeHandler();
     }
     TickActionTime();
     return blockEnded;
@@ -153,14 +153,14 @@ void CombatantBattle::EndBattle() {
 void CombatantBattle::ResetBattleValues() {
     if (turnValue != 0) {
         turnValue = 0;
-        turnValueChangedHandler();
+        turnValueChangeHandler();
     }
     SetActionBar(0);
     SetUsedActionBar(0);
     if (delayTime != 0) {
         delayTime = 0;
         delayTimeMax = 0;
-        delayTimeChangedHandler();
+        delayTimeChangeHandler();
     }
     gridMoveState = QarnFramework::GridMoveState::Available;
 }
@@ -432,7 +432,7 @@ void CombatantBattle::SetTurnState(CombatantTurnState value) {
     const bool onCell = !CombatantBattleGridCell(owner).IsNull();
     const auto before = onCell ? highlights->GetCombatantCellHighlight(owner) : GridHighlightType::None;
     turnState = value;
-    turnStateChangedHandler(owner);
+    turnStateChangeHandler(owner);
     if (onCell && CombatantBattleGridCell(owner)) {
         const auto after = highlights->GetCombatantCellHighlight(owner);
         if (after != before) {
@@ -445,7 +445,7 @@ void CombatantBattle::SetTurnState(CombatantTurnState value) {
 void CombatantBattle::SetTurnValue(float value) {
     if (value != turnValue) {
         turnValue = value;
-        turnValueChangedHandler();
+        turnValueChangeHandler();
     }
 }
 
@@ -456,8 +456,8 @@ void CombatantBattle::ChangeBar(float& field, float value) {
         return;
     }
     field = value <= 0 ? 0.0f : value;
-    actionBarChangedHandler(owner);
-    simpleActionBarChangedHandler();
+    actionBarChangeHandler(owner);
+    simpleActionBarChangeHandler();
 }
 
 void CombatantBattle::SetActionBar(float value) {
@@ -491,7 +491,7 @@ void CombatantBattle::InitActionTime(float time, bool keepUnusedTime) {
     }
     actionTime = time <= 0 ? 0.0f : time;
     actionTimeMax = time < 0 ? 0.0f : time;
-    actionTimeChangedHandler();
+    actionTimeChangeHandler();
 }
 
 void CombatantBattle::TickActionTime() {
@@ -507,7 +507,7 @@ void CombatantBattle::TickActionTime() {
             EndTurnCommand(/*isSilent=*/true);
         }
     }
-    actionTimeChangedHandler();
+    actionTimeChangeHandler();
 }
 
 void CombatantBattle::SetActionTime(float value) {
@@ -515,7 +515,7 @@ void CombatantBattle::SetActionTime(float value) {
     if (actionTime > actionTimeMax) {
         actionTimeMax = actionTime;
     }
-    actionTimeChangedHandler();
+    actionTimeChangeHandler();
 }
 
 void CombatantBattle::SetDelayTime(float value) {
@@ -524,7 +524,7 @@ void CombatantBattle::SetDelayTime(float value) {
     }
     delayTime = value <= 0 ? 0.0f : value;
     delayTimeMax = delayTime;
-    delayTimeChangedHandler();
+    delayTimeChangeHandler();
 }
 
 // The battle menu
@@ -642,8 +642,8 @@ void CombatantBattle::InitGridMoveRange() {
     const float range = (base ? base->GetValue(owner, owner) : 0.0f) + owner->Status()->GetGridMoveRangeBonus();
     gridMoveRange = range;
     gridMoveRangeMax = range;
-    gridMoveRangeChangedHandler(owner);
-    simpleGridMoveRangeChangedHandler();
+    gridMoveRangeChangeHandler(owner);
+    simpleGridMoveRangeChangeHandler();
 }
 
 void CombatantBattle::SetGridMoveRange(float value) {
@@ -651,8 +651,8 @@ void CombatantBattle::SetGridMoveRange(float value) {
         return;
     }
     gridMoveRange = std::min(value, gridMoveRangeMax);
-    gridMoveRangeChangedHandler(owner);
-    simpleGridMoveRangeChangedHandler();
+    gridMoveRangeChangeHandler(owner);
+    simpleGridMoveRangeChangeHandler();
 }
 
 void CombatantBattle::SetGridMoveRangeMax(float value) {
@@ -660,8 +660,8 @@ void CombatantBattle::SetGridMoveRangeMax(float value) {
         return;
     }
     gridMoveRangeMax = value;
-    gridMoveRangeChangedHandler(owner);
-    simpleGridMoveRangeChangedHandler();
+    gridMoveRangeChangeHandler(owner);
+    simpleGridMoveRangeChangeHandler();
 }
 
 void CombatantBattle::ChooseGridOrientation(const Notify& callback, bool canCancel) {

@@ -53,10 +53,10 @@ public:
     int Turn() const { return currentTurn; }
     CombatantTurnState TurnState() const { return turnState; }
     void SetTurnState(CombatantTurnState value);
-    NotifyCombatant& TurnStateChanged() { return turnStateChangedHandler; }
+    NotifyCombatant& TurnStateChanged() { return turnStateChangeHandler; }
     float TurnValue() const { return turnValue; }
     void SetTurnValue(float value);
-    Notify& TurnValueChanged() { return turnValueChangedHandler; }
+    Notify& TurnValueChanged() { return turnValueChangeHandler; }
     /// Scratch space for forecasts of the turn order.
     float TurnValueDummy() const { return turnValueDummy; }
     void SetTurnValueDummy(float value) { turnValueDummy = value; }
@@ -79,8 +79,8 @@ public:
     void SetReceiveActionsPerTurn(bool value) { receiveActionsPerTurn = value; }
     bool TimeBarRunning() const { return timeBarRunning; }
     void SetTimeBarRunning(bool value) { timeBarRunning = value; }
-    NotifyCombatant& ActionBarChanged() { return actionBarChangedHandler; }
-    Notify& SimpleActionBarChanged() { return simpleActionBarChangedHandler; }
+    NotifyCombatant& ActionBarChanged() { return actionBarChangeHandler; }
+    Notify& SimpleActionBarChanged() { return simpleActionBarChangeHandler; }
 
     // The time limit of the turn, which runs in real time
     void InitActionTime(float time, bool keepUnusedTime);
@@ -90,13 +90,13 @@ public:
     float ActionTimeMax() const { return actionTimeMax; }
     bool ActionTimeRunning() const { return actionTimeRunning; }
     void SetActionTimeRunning(bool value) { actionTimeRunning = value; }
-    Notify& ActionTimeChanged() { return actionTimeChangedHandler; }
+    Notify& ActionTimeChanged() { return actionTimeChangeHandler; }
 
     // The delay after a use
     float DelayTime() const { return delayTime; }
     void SetDelayTime(float value);
     float DelayTimeMax() const { return delayTimeMax; }
-    Notify& DelayTimeChanged() { return delayTimeChangedHandler; }
+    Notify& DelayTimeChanged() { return delayTimeChangeHandler; }
 
     // The battle menu, which only the player's combatants have
     Ref<ActiveBattleMenu> BattleMenu();
@@ -124,8 +124,8 @@ public:
     void SetGridMoveRange(float value);
     float GridMoveRangeMax() const { return gridMoveRangeMax; }
     void SetGridMoveRangeMax(float value);
-    NotifyCombatant& GridMoveRangeChanged() { return gridMoveRangeChangedHandler; }
-    Notify& SimpleGridMoveRangeChanged() { return simpleGridMoveRangeChangedHandler; }
+    NotifyCombatant& GridMoveRangeChanged() { return gridMoveRangeChangeHandler; }
+    Notify& SimpleGridMoveRangeChanged() { return simpleGridMoveRangeChangeHandler; }
     void ChooseGridOrientation(const Notify& callback, bool canCancel);
 
     // Reuse blocks and temporary abilities
@@ -165,9 +165,9 @@ private:
     Ref<BattleStatistic> battleStatistic;
     int currentTurn = 0;
     CombatantTurnState turnState = CombatantTurnState::BeforeTurn;
-    NotifyCombatant turnStateChangedHandler;
+    NotifyCombatant turnStateChangeHandler;
     float turnValue = 0.0f;
-    Notify turnValueChangedHandler;
+    Notify turnValueChangeHandler;
     float turnValueDummy = 0.0f;
     int lastTurnIndex = -1;
     AllowTurnControl turnControlAllowed = AllowTurnControl::None;
@@ -177,23 +177,23 @@ private:
     float maxActionBar = 0.0f;
     bool receiveActionsPerTurn = false;
     bool timeBarRunning = true;
-    NotifyCombatant actionBarChangedHandler;
-    Notify simpleActionBarChangedHandler;
+    NotifyCombatant actionBarChangeHandler;
+    Notify simpleActionBarChangeHandler;
     float actionTime = 0.0f;
     float actionTimeMax = 0.0f;
     bool actionTimeRunning = false;
-    Notify actionTimeChangedHandler;
+    Notify actionTimeChangeHandler;
     float delayTime = 0.0f;
     float delayTimeMax = 0.0f;
-    Notify delayTimeChangedHandler;
+    Notify delayTimeChangeHandler;
     List<Ref<Combatant>> lastTargets;
     List<Ref<Combatant>> attackedByCombatant;
     Ref<Combatant> killedByCombatant;
     QarnFramework::GridMoveState gridMoveState = QarnFramework::GridMoveState::Available;
     float gridMoveRange = 0.0f;
     float gridMoveRangeMax = 0.0f;
-    NotifyCombatant gridMoveRangeChangedHandler;
-    Notify simpleGridMoveRangeChangedHandler;
+    NotifyCombatant gridMoveRangeChangeHandler;
+    Notify simpleGridMoveRangeChangeHandler;
 };
 
 }  // namespace QarnFramework
