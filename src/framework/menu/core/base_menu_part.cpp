@@ -1,6 +1,9 @@
 #include "framework/menu/core/base_menu_part.h"
 
+#include "framework/core/qarn.h"
 #include "framework/gui/boxes/gui_box.h"
+#include "framework/menu/core/menu_handler.h"
+#include "framework/menu/core/menu_screen.h"
 
 namespace QarnFramework {
 
@@ -18,6 +21,20 @@ void BaseMenuPart::CloseBox(Ref<GUIBox>& box, bool closeImmediately) {
     } else {
         box->InitOut();
     }
+}
+
+void BaseMenuPart::CloseAfterUse(bool closeAfter, bool noReturn, bool all) {
+    if (!closeAfter || !screen) {
+        return;
+    }
+    if (noReturn && all) {
+        Qarn::Menu()->CloseAllMenus(/*clear=*/true);
+        return;
+    }
+    if (noReturn) {
+        screen->Clear();
+    }
+    screen->Close();
 }
 
 void BaseMenuPart::ForgetClosedBox(Ref<GUIBox>& box, Ref<GUIBox> origin) {

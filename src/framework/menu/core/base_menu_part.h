@@ -54,6 +54,9 @@ public:
 protected:
     /// Finishes an open box at once and forgets it, or starts its closing; a box that is not open is left alone.
     static void CloseBox(Ref<GUIBox>& box, bool closeImmediately);
+    /// After a successful use: with `closeAfter`, closes the screen, first forgetting what it returns to with
+    /// `noReturn`, or every menu with `noReturn` and `all`.
+    void CloseAfterUse(bool closeAfter, bool noReturn, bool all);
     /// Forgets the part's box when it is the one that reports its closing.
     static void ForgetClosedBox(Ref<GUIBox>& box, Ref<GUIBox> origin);
 

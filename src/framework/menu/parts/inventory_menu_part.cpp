@@ -56,7 +56,7 @@ QARN_CLASS(InventoryMenuPart, TypeBrowserMenuPart) {
     QARN_STORED(useNewContentLayout, contentLayout, newContentLayout, enableDrag, enableClick, clickCount,
                 enableTooltip, dragInactive, dropGive, giveQuantity, dropToWorld, dropRemove, dropQuantity, headerTexts,
                 useSubMenu, subMenu, displayLevelPoints, hudPlacement, levelPointsElement);
-    QARN_HOLDS(items, subscribedInventory, reuseTimeUser, overrideDefaultAction, overrideBackPart);
+    QARN_HOLDS(items, subscribedInventory);
 }
 
 // Older data
@@ -64,17 +64,7 @@ QARN_CLASS(InventoryMenuPart, TypeBrowserMenuPart) {
 void InventoryMenuPart::SetData(Ref<DataObject> data) {
     TypeBrowserMenuPart::SetData(data);
     data->Get("enableDoubleClick", enableClick);
-    bool showTypeBox = false;
-    if (data->Get("showTypeBox", showTypeBox)) {
-        bool merged = false;
-        bool tabs = false;
-        data->Get("mergeTypes", merged);
-        data->Get("typeTabs", tabs);
-        typeDisplay = showTypeBox ? MenuTypeDisplay::GUIBox
-                      : merged    ? MenuTypeDisplay::Merged
-                      : tabs      ? MenuTypeDisplay::Tabs
-                                  : MenuTypeDisplay::None;
-    }
+    UpgradeTypeDisplay(data, typeDisplay);
     if (data->Contains<bool>("addBackType")) {
         typeBackButton->DataUpgrade(data, "addBackType", "backFirstType");
         backButton->DataUpgrade(data, "addBack", "backFirst");
@@ -118,19 +108,6 @@ void InventoryMenuPart::SubscribeInventory(Ref<Inventory> inventory) {
     }
 }
 
-void InventoryMenuPart::SubscribeReuseTime(Ref<Combatant> user) {
-    if (reuseTimeUser == user) {
-        return;
-    }
-    if (reuseTimeUser) {
-        reuseTimeUser->UI()->ReuseTimeChanged() -= QARN_BIND(this, MarkRefresh);
-    }
-    reuseTimeUser = user;
-    if (user) {
-        user->UI()->ReuseTimeChanged() += QARN_BIND(this, MarkRefresh);
-    }
-}
-
 void InventoryMenuPart::Show(Ref<MenuScreen> owner) {
     screen = owner;
     CreateTypeList();
@@ -157,36 +134,16 @@ void InventoryMenuPart::Close(bool closeImmediately) {
 // Overrides
 
 void InventoryMenuPart::ClearOverrides(bool refresh) {
-    overrideDefaultAction = {};
-    overrideTypes.reset();
-    overrideBackPart = {};
-    overrideBackAfterUse = false;
-    if (refresh) {
-        MarkRefresh();
-    }
+    ClearUseOverrides(refresh);
 }
 
 bool InventoryMenuPart::SetOverrideType(Ref<BaseMenuPart> backPart, const List<int>& types, bool focus) {
-    overrideTypes = types;
-    overrideBackPart = backPart;
-    overrideBackAfterUse = false;
-    MarkRefresh();
-    if (focus) {
-        FocusFirst();
-    }
-    return true;
+    return SetUseOverrideType(backPart, types, focus);
 }
 
 bool InventoryMenuPart::SetOverrideDefaultAction(Ref<BaseMenuPart> backPart, bool backAfterUse,
                                                  Ref<MenuActionSetting> action, bool focus) {
-    overrideBackPart = backPart;
-    overrideDefaultAction = action;
-    overrideBackAfterUse = backAfterUse;
-    MarkRefresh();
-    if (focus) {
-        FocusFirst();
-    }
-    return true;
+    return SetUseOverrideAction(backPart, backAfterUse, action, focus);
 }
 
 // The type list
@@ -322,19 +279,6 @@ void InventoryMenuPart::CollectContent(List<Ref<IShortcut>>& list) {
             collectMerged();
             break;
     }
-}
-
-bool InventoryMenuPart::EntryActive(Ref<IShortcut> shortcut, Ref<MenuActionSetting> action) {
-    if (AcceptCallsSubMenu() && subMenu->CanUseSubMenu(shortcut, this)) {
-        return true;
-    }
-    if (action->type == MenuActionType::Use) {
-        auto targets = TargetSettings::Get(shortcut);
-        auto user = MenuUser();
-        return shortcut->IsUseable(UseableIn::Field) && !(targets && targets->TargetEnemy()) &&
-               user->Actions()->ActionState() == CombatantActionState::Available;
-    }
-    return action->CanUse(shortcut, this);
 }
 
 void InventoryMenuPart::CreateContentChoices() {
@@ -554,7 +498,7 @@ void InventoryMenuPart::ChooseContent(int index) {
 }
 
 void InventoryMenuPart::UsedOnce() {
-    if (overrideDefaultAction && overrideBackAfterUse && overrideBackPart) {
+    if (BacksToOverridePart()) {
         overrideBackPart->FocusFirst();
     } else if (closeAfter) {
         CloseAfterUse();
@@ -566,7 +510,7 @@ void InventoryMenuPart::UsedOnce() {
 void InventoryMenuPart::CombatantChoiceClosed(bool canceled) {
     MarkRefresh();
     if (!canceled) {
-        if (overrideDefaultAction && overrideBackAfterUse && overrideBackPart) {
+        if (BacksToOverridePart()) {
             overrideBackPart->FocusFirst();
             return;
         }
@@ -578,20 +522,6 @@ void InventoryMenuPart::CombatantChoiceClosed(bool canceled) {
     if (contentBox) {
         contentBox->SetFocus();
     }
-}
-
-void InventoryMenuPart::CloseAfterUse() {
-    if (!closeAfter || !screen) {
-        return;
-    }
-    if (closeAfterNoReturn && closeAfterAll) {
-        Qarn::Menu()->CloseAllMenus(/*clear=*/true);
-        return;
-    }
-    if (closeAfterNoReturn) {
-        screen->Clear();
-    }
-    screen->Close();
 }
 
 void InventoryMenuPart::Cancel(Ref<GUIBox> origin) {
@@ -619,22 +549,9 @@ void InventoryMenuPart::Cancel(Ref<GUIBox> origin) {
 // Keys
 
 bool InventoryMenuPart::Tick(Ref<GUIBox> origin) {
-    if (auto user = MenuUser()) {
-        const bool acting = user->Actions()->ActionState() != CombatantActionState::Available;
-        if (acting != inActionRefresh) {
-            inActionRefresh = acting;
-            MarkRefresh();
-        }
-    }
-    if (useTypeKeys) {
-        if (Qarn::InputKeys()->Get(nextTypeKey)->GetButton()) {
-            ChangeTypeKey(1, origin);
-            return true;
-        }
-        if (Qarn::InputKeys()->Get(prevTypeKey)->GetButton()) {
-            ChangeTypeKey(-1, origin);
-            return true;
-        }
+    WatchActionState();
+    if (TickTypeKeys(origin, useTypeKeys, nextTypeKey, prevTypeKey)) {
+        return true;
     }
     return TickSubMenuKeys(origin, items.GetOr(current2), animateUse);
 }

@@ -135,37 +135,26 @@ protected:
     GUIBoxAudioType TypeKeysAudio() override { return typeKeysAudioType; }
     Ref<SubMenu> ContentSubMenu() override { return useSubMenu ? subMenu : Ref<SubMenu>(); }
     void SubMenuKeyUsed() override { CloseAfterUse(); }
+    void CloseAfterUse() { BaseMenuPart::CloseAfterUse(closeAfter, closeAfterNoReturn, closeAfterAll); }
 
 private:
     int StartParentType() const { return setStartParentType ? startParentTypeID : -1; }
     /// Whether a type lists the content of its sub types too.
     bool SubTypeFlag() const { return typeDisplay == MenuTypeDisplay::GUIBox || mergeSubTypes; }
-    Ref<MenuActionSetting> CurrentAction() const {
-        return overrideDefaultAction ? overrideDefaultAction : defaultAction;
-    }
-    bool EntryActive(Ref<IShortcut> shortcut, Ref<MenuActionSetting> action);
+    Ref<MenuActionSetting> CurrentAction() const { return EntryAction(defaultAction); }
     void CollectContent(List<Ref<IShortcut>>& list);
     void ChooseType(int index) override;
     void ChooseContent(int index) override;
     /// After a use that worked: back to the overriding part, close, or refresh.
     void UsedOnce();
-    void CloseAfterUse();
     void SetSelectionPreview() override;
     void CheckContentMarks() override;
     void SubscribeInventory(Ref<Inventory> inventory);
-    void SubscribeReuseTime(Ref<Combatant> user);
 
     List<Ref<IShortcut>> items;
     int currentParentType = -1;
     OrderedMap<int, int> lastTypeSelection;
-    bool inActionRefresh = false;
     Ref<Inventory> subscribedInventory;
-    Ref<Combatant> reuseTimeUser;
-
-    Ref<MenuActionSetting> overrideDefaultAction;
-    std::optional<List<int>> overrideTypes;
-    Ref<BaseMenuPart> overrideBackPart;
-    bool overrideBackAfterUse = false;
 };
 
 }  // namespace QarnFramework::Menu::Parts

@@ -1,9 +1,13 @@
 #include "framework/menu/parts/type_browser_menu_part.h"
 
 #include "engine/gui/display_content.h"
+#include "framework/battle/targeting/target_settings.h"
+#include "framework/battle/turns/combatant_actions.h"
 #include "framework/combatants/core/combatant.h"
+#include "framework/combatants/scene/combatant_ui.h"
 #include "framework/combatants/status/combatant_equipment.h"
 #include "framework/combatants/status/equip_part_slot.h"
+#include "framework/core/data/data_object.h"
 #include "framework/core/qarn.h"
 #include "framework/game/control/game_controls_settings.h"
 #include "framework/game/control/input_key.h"
@@ -27,7 +31,7 @@
 namespace QarnFramework::Menu::Parts {
 
 QARN_CLASS(TypeBrowserMenuPart, BaseMenuPart) {
-    QARN_HOLDS(typeBox, contentBox, typeChoice, contentChoice);
+    QARN_HOLDS(typeBox, contentBox, typeChoice, contentChoice, overrideDefaultAction, overrideBackPart, reuseTimeUser);
 }
 
 namespace {
@@ -396,11 +400,115 @@ void TypeBrowserMenuPart::ChangeTypeKey(int change, Ref<GUIBox> origin) {
     ShowContents(/*openFocused=*/false);
 }
 
+bool TypeBrowserMenuPart::TickTypeKeys(Ref<GUIBox> origin, bool useKeys, int nextKey, int prevKey) {
+    if (!useKeys) {
+        return false;
+    }
+    if (Qarn::InputKeys()->Get(nextKey)->GetButton()) {
+        ChangeTypeKey(1, origin);
+        return true;
+    }
+    if (Qarn::InputKeys()->Get(prevKey)->GetButton()) {
+        ChangeTypeKey(-1, origin);
+        return true;
+    }
+    return false;
+}
+
 void TypeBrowserMenuPart::KeepShownType() {
     if (tmpTypeID >= 0 && typeList.Contains(tmpTypeID)) {
         return;
     }
     tmpTypeID = typeList.IsEmpty() ? -1 : typeList[0];
+}
+
+// Using the listed shortcuts
+
+void TypeBrowserMenuPart::UpgradeTypeDisplay(Ref<DataObject> data, MenuTypeDisplay& typeDisplay) {
+    bool showTypeBox = false;
+    if (!data->Get("showTypeBox", showTypeBox)) {
+        return;
+    }
+    bool merged = false;
+    bool tabs = false;
+    data->Get("mergeTypes", merged);
+    data->Get("typeTabs", tabs);
+    typeDisplay = showTypeBox ? MenuTypeDisplay::GUIBox
+                  : merged    ? MenuTypeDisplay::Merged
+                  : tabs      ? MenuTypeDisplay::Tabs
+                              : MenuTypeDisplay::None;
+}
+
+bool TypeBrowserMenuPart::EntryActive(Ref<IShortcut> shortcut, Ref<MenuActionSetting> action) {
+    auto subMenu = ContentSubMenu();
+    if (AcceptCallsSubMenu() && subMenu->CanUseSubMenu(shortcut, this)) {
+        return true;
+    }
+    if (action->type == MenuActionType::Use) {
+        auto targets = TargetSettings::Get(shortcut);
+        auto user = MenuUser();
+        return shortcut->IsUseable(UseableIn::Field) && !(targets && targets->TargetEnemy()) &&
+               user->Actions()->ActionState() == CombatantActionState::Available;
+    }
+    return action->CanUse(shortcut, this);
+}
+
+void TypeBrowserMenuPart::WatchActionState() {
+    auto user = MenuUser();
+    if (!user) {
+        return;
+    }
+    const bool acting = user->Actions()->ActionState() != CombatantActionState::Available;
+    if (acting != inActionRefresh) {
+        inActionRefresh = acting;
+        MarkRefresh();
+    }
+}
+
+void TypeBrowserMenuPart::SubscribeReuseTime(Ref<Combatant> user) {
+    if (reuseTimeUser == user) {
+        return;
+    }
+    if (reuseTimeUser) {
+        reuseTimeUser->UI()->ReuseTimeChanged() -= QARN_BIND(this, MarkRefresh);
+    }
+    reuseTimeUser = user;
+    if (user) {
+        user->UI()->ReuseTimeChanged() += QARN_BIND(this, MarkRefresh);
+    }
+}
+
+void TypeBrowserMenuPart::ClearUseOverrides(bool refresh) {
+    overrideDefaultAction = {};
+    overrideTypes.reset();
+    overrideBackPart = {};
+    overrideBackAfterUse = false;
+    if (refresh) {
+        MarkRefresh();
+    }
+}
+
+bool TypeBrowserMenuPart::SetUseOverrideType(Ref<BaseMenuPart> backPart, const List<int>& types, bool focus) {
+    overrideTypes = types;
+    overrideBackPart = backPart;
+    overrideBackAfterUse = false;
+    MarkRefresh();
+    if (focus) {
+        FocusFirst();
+    }
+    return true;
+}
+
+bool TypeBrowserMenuPart::SetUseOverrideAction(Ref<BaseMenuPart> backPart, bool backAfterUse,
+                                               Ref<MenuActionSetting> action, bool focus) {
+    overrideBackPart = backPart;
+    overrideDefaultAction = action;
+    overrideBackAfterUse = backAfterUse;
+    MarkRefresh();
+    if (focus) {
+        FocusFirst();
+    }
+    return true;
 }
 
 // Transfers

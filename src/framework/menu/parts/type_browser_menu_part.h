@@ -108,10 +108,31 @@ protected:
 
     /// Moves the type by `change` with wrap-around, as the type keys do.
     void ChangeTypeKey(int change, Ref<GUIBox> origin);
+    /// Moves the type when the next or the previous type key is down; true when one was.
+    bool TickTypeKeys(Ref<GUIBox> origin, bool useKeys, int nextKey, int prevKey);
     /// The type shown where there is no type entry; -1 for none.
     int ShownTypeID() const { return tmpTypeID; }
     /// Keeps `tmpTypeID` while it is a real type of the list, else takes the list's first.
     void KeepShownType();
+
+    // Using the listed shortcuts.
+    /// Reads how older data chose the type display.
+    static void UpgradeTypeDisplay(Ref<DataObject> data, MenuTypeDisplay& typeDisplay);
+    /// Whether accepting an entry does something: its sub menu opens, or the action can be used on it. A use needs
+    /// something usable in the field, aimed at no enemy, by a user who is not in an action.
+    bool EntryActive(Ref<IShortcut> shortcut, Ref<MenuActionSetting> action);
+    /// Marks for refresh once whenever the user's action state leaves or comes back to available.
+    void WatchActionState();
+    /// Marks for refresh when the reuse times of `user` change; none stops listening.
+    void SubscribeReuseTime(Ref<Combatant> user);
+    /// The action that accepting an entry runs: the override one when set.
+    Ref<MenuActionSetting> EntryAction(Ref<MenuActionSetting> own) const {
+        return overrideDefaultAction ? overrideDefaultAction : own;
+    }
+    bool BacksToOverridePart() const { return overrideDefaultAction && overrideBackAfterUse && overrideBackPart; }
+    void ClearUseOverrides(bool refresh);
+    bool SetUseOverrideType(Ref<BaseMenuPart> backPart, const List<int>& types, bool focus);
+    bool SetUseOverrideAction(Ref<BaseMenuPart> backPart, bool backAfterUse, Ref<MenuActionSetting> action, bool focus);
 
     // Transfers that a drop starts.
     /// Starts the quantity selection of `call`, or the one of its mode from the GUI settings without one.
@@ -135,7 +156,16 @@ protected:
     int current2 = 0;
     int tmpTypeID = -1;
 
+    // Another part's redirection of this one.
+    Ref<MenuActionSetting> overrideDefaultAction;
+    std::optional<List<int>> overrideTypes;
+    Ref<BaseMenuPart> overrideBackPart;
+    bool overrideBackAfterUse = false;
+
 private:
+    bool inActionRefresh = false;
+    Ref<Combatant> reuseTimeUser;
+
     /// Creates the box from its setting when it is missing, closing or closed, and opens it.
     void OpenBox(Ref<GUIBox>& box, int setting, bool openFocused);
     void SetBoxContent(Ref<GUIBox> box, const std::string& name, const List<Ref<ChoiceContent>>& choices,

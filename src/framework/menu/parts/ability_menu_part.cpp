@@ -1,0 +1,575 @@
+#include "framework/menu/parts/ability_menu_part.h"
+
+#include "engine/gui/display_content.h"
+#include "framework/combatants/abilities/ability.h"
+#include "framework/combatants/abilities/combatant_abilities.h"
+#include "framework/combatants/core/combatant.h"
+#include "framework/combatants/status/preview_selection.h"
+#include "framework/core/data/data_object.h"
+#include "framework/core/qarn.h"
+#include "framework/game/control/input_key.h"
+#include "framework/game/state/game_handler.h"
+#include "framework/gui/boxes/gui_box.h"
+#include "framework/gui/boxes/gui_handler.h"
+#include "framework/gui/boxes/menu_audio_clips.h"
+#include "framework/gui/boxes/tooltip_handler.h"
+#include "framework/gui/choices/choice_content.h"
+#include "framework/gui/contents/mark_new_content.h"
+#include "framework/gui/pointer/drag_info.h"
+#include "framework/hud/tooltip/level_points.h"
+#include "framework/hud/tooltip/tooltip_hud_wrapper.h"
+#include "framework/items/shortcuts/ability_shortcut.h"
+#include "framework/items/slots/shortcut_hud_wrapper.h"
+#include "framework/menu/core/menu_screen.h"
+#include "framework/menu/dialogues/sub_menu.h"
+#include "framework/settings/registries/input_keys_settings.h"
+#include "framework/settings/registries/status_registries.h"
+
+namespace QarnFramework::Menu::Parts {
+
+QARN_CLASS(AbilityMenuPart, TypeBrowserMenuPart) {
+    QARN_STORED(closeAfter, closeAfterNoReturn, closeAfterAll, useScreenCom, animateUse, defaultAction, allTypes,
+                mergeSubTypes, enableTypeTooltip, typeSorter, setStartParentType);
+    QARN_STORED_WITH(startParentTypeID, Id(QarnDataType::AbilityType));
+    QARN_STORED(addAllTypeChoice, allTypeChoiceFirst, allTypeButton);
+    QARN_STORED_WITH(availableTypeID, Id(QarnDataType::AbilityType));
+    QARN_STORED(useTypeKeys);
+    QARN_STORED_WITH(nextTypeKey, Id(QarnDataType::InputKey));
+    QARN_STORED_WITH(prevTypeKey, Id(QarnDataType::InputKey));
+    QARN_STORED(typeKeysAudioType, typeDisplay, showEmptyTypes, activeEmptyTypes, onlyCombatantTypes, display);
+    QARN_STORED_WITH(guiBoxID, Id(QarnDataType::GUIBox));
+    QARN_STORED(typeBackButton, useTypeTitle);
+    QARN_STORED_WITH(typeTitle, Per(QarnDataType::Language));
+    QARN_STORED(useNewTypeContentLayout, typeContentLayout, newTypeContentLayout, typeHeaderTexts);
+    QARN_STORED_WITH(guiBoxID2, Id(QarnDataType::GUIBox));
+    QARN_STORED(startFocused, showAbilityPortraits);
+    QARN_STORED_WITH(abilityPortraitTypeID, Id(QarnDataType::PortraitType));
+    QARN_STORED(contentSorter, addAttacks, addCounter, addClass, addActive, addPassive, addTemporary, backButton,
+                useTitle);
+    QARN_STORED_WITH(title, Per(QarnDataType::Language));
+    QARN_STORED(enableDrag, enableClick, clickCount, enableTooltip, dragInactive, useNewContentLayout, contentLayout,
+                newContentLayout, headerTexts, allowLvlChange);
+    QARN_STORED_WITH(increaseKey, Id(QarnDataType::InputKey));
+    QARN_STORED_WITH(decreaseKey, Id(QarnDataType::InputKey));
+    QARN_STORED(loopLevels, useSubMenu, subMenu, displayLevelPoints, hudPlacement, levelPointsElement);
+    QARN_HOLDS(abilities, subscribedUser);
+}
+
+// Older data
+
+void AbilityMenuPart::SetData(Ref<DataObject> data) {
+    TypeBrowserMenuPart::SetData(data);
+    data->Get("enableDoubleClick", enableClick);
+    UpgradeTypeDisplay(data, typeDisplay);
+    if (data->Contains<bool>("addBackType")) {
+        typeBackButton->DataUpgrade(data, "addBackType", "backFirstType");
+        backButton->DataUpgrade(data, "addBack", "backFirst");
+    }
+    if (addAllTypeChoice && data->ContainsArray<Ref<DataObject>>("allTypeButton")) {
+        allTypeButton = Make<ContentButton>();
+        allTypeButton->DataUpgrade(data->GetFileArray("allTypeButton"));
+    }
+    int actionType = 0;
+    if (data->Get("defaultAction", actionType)) {
+        defaultAction = Make<MenuActionSetting>();
+        defaultAction->SetData(data);
+        defaultAction->type = static_cast<MenuActionType>(actionType);
+    }
+}
+
+// What the screen asks
+
+void AbilityMenuPart::ResetSelection() {
+    TypeBrowserMenuPart::ResetSelection();
+    lastTypeSelection.Clear();
+}
+
+void AbilityMenuPart::SubscribeUser(Ref<Combatant> user) {
+    if (subscribedUser == user) {
+        return;
+    }
+    if (subscribedUser) {
+        subscribedUser->Changed() -= QARN_BIND(this, CombatantChanged);
+    }
+    subscribedUser = user;
+    if (user) {
+        user->Changed() += QARN_BIND(this, CombatantChanged);
+    }
+}
+
+void AbilityMenuPart::CombatantChanged(Ref<Combatant> /*combatant*/) {
+    MarkRefresh();
+}
+
+void AbilityMenuPart::Show(Ref<MenuScreen> owner) {
+    screen = owner;
+    CreateTypeList();
+    currentParentType = StartParentType();
+    if (typeDisplay == MenuTypeDisplay::GUIBox && display == MenuBoxDisplay::Same) {
+        guiBoxID = guiBoxID2;
+    }
+    SubscribeUser(MenuUser());
+    TypeBrowserMenuPart::Show();
+}
+
+void AbilityMenuPart::ChangeCombatant(Ref<Combatant> /*old*/) {
+    SubscribeUser(MenuUser());
+    SubscribeReuseTime({});
+    MarkRefresh();
+}
+
+void AbilityMenuPart::Close(bool closeImmediately) {
+    SubscribeUser({});
+    SubscribeReuseTime({});
+    CloseBoxes(closeImmediately);
+}
+
+// The type list
+
+bool AbilityMenuPart::HasType(int type, bool subTypes, bool onlyNew) {
+    auto user = MenuUser();
+    return user && user->Abilities()->HasType(subTypes, type, addAttacks, addCounter, addClass, addActive, addPassive,
+                                              addTemporary, onlyNew);
+}
+
+void AbilityMenuPart::CreateTypeList() {
+    typeList.Clear();
+    auto user = MenuUser();
+    if (user) {
+        const bool subTypes = SubTypeFlag();
+        if (overrideTypes) {
+            for (int type : *overrideTypes) {
+                if (HasType(type, subTypes, /*onlyNew=*/false)) {
+                    typeList.Add(type);
+                }
+            }
+        } else if (allTypes) {
+            if (showEmptyTypes && !onlyCombatantTypes) {
+                for (int type = 0; type < Qarn::AbilityTypes()->Count(); ++type) {
+                    typeList.Add(type);
+                }
+            } else {
+                typeList = user->Abilities()->GetTypes(subTypes ? currentParentType : -2, showEmptyTypes, addAttacks,
+                                                       addCounter, addClass, addActive, addPassive, addTemporary);
+            }
+        } else {
+            for (int type : availableTypeID) {
+                if (showEmptyTypes || HasType(type, subTypes, /*onlyNew=*/false)) {
+                    typeList.Add(type);
+                }
+            }
+        }
+        if (subTypes) {
+            typeList.RemoveIf([&](int type) {
+                if (type == currentParentType) {
+                    return !HasType(type, /*subTypes=*/false, /*onlyNew=*/false);
+                }
+                auto abilityType = Qarn::AbilityTypes()->Get(type);
+                return !abilityType || abilityType->ParentType() != currentParentType;
+            });
+        }
+        typeSorter->Sort(typeList, QarnDataType::AbilityType);
+    }
+    if (allTypes && addAllTypeChoice && currentParentType == StartParentType()) {
+        if (allTypeChoiceFirst) {
+            typeList.Insert(0, -2);
+        } else {
+            typeList.Add(-2);
+        }
+    }
+    KeepShownType();
+}
+
+void AbilityMenuPart::CreateTypeChoices() {
+    typeChoice.Clear();
+    typeAction.Clear();
+    auto user = MenuUser();
+    if (!user) {
+        return;
+    }
+    CreateTypeList();
+    const bool subTypes = SubTypeFlag();
+    const bool inactiveEmpty = showEmptyTypes && !activeEmptyTypes;
+    for (int type : typeList) {
+        Ref<ChoiceContent> entry;
+        if (type == -2) {
+            const bool anyNew = useNewTypeContentLayout &&
+                                user->Abilities()->HasNewTypes(subTypes, typeList, addAttacks, addCounter, addClass,
+                                                               addActive, addPassive, addTemporary);
+            entry = (anyNew ? newTypeContentLayout : typeContentLayout)
+                        ->GetChoiceContentForButton(allTypeButton ? allTypeButton : Make<ContentButton>());
+            if (inactiveEmpty) {
+                entry->SetActive(
+                    !user->Abilities()
+                         ->GetByType(false, -1, addAttacks, addCounter, addClass, addActive, addPassive, addTemporary)
+                         .IsEmpty());
+            }
+        } else {
+            auto abilityType = Qarn::AbilityTypes()->Get(type);
+            const bool isNew = useNewTypeContentLayout && HasType(type, subTypes, /*onlyNew=*/true);
+            entry = (isNew ? newTypeContentLayout : typeContentLayout)->GetChoiceContentForSimple(abilityType);
+            if (inactiveEmpty) {
+                entry->SetActive(HasType(type, subTypes, /*onlyNew=*/false));
+            }
+            if (enableTypeTooltip) {
+                entry->isTooltip = true;
+                entry->SetData(Make<TooltipHUDWrapper>(abilityType, user));
+            }
+        }
+        typeChoice.Add(entry);
+        typeAction.Add(type);
+    }
+    if (typeDisplay == MenuTypeDisplay::GUIBox) {
+        typeBackButton->AddButton(typeContentLayout, typeChoice, typeAction);
+    }
+}
+
+// The ability list
+
+void AbilityMenuPart::CollectContent(List<Ref<AbilityShortcut>>& list) {
+    auto abilitiesOf = MenuUser()->Abilities();
+    auto collect = [&](int type) {
+        abilitiesOf->GetByType(list, mergeSubTypes, type, addAttacks, addCounter, addClass, addActive, addPassive,
+                               addTemporary);
+    };
+    switch (typeDisplay) {
+        case MenuTypeDisplay::None:
+            if (tmpTypeID != -1) {
+                collect(tmpTypeID);
+            }
+            break;
+        case MenuTypeDisplay::GUIBox:
+        case MenuTypeDisplay::Tabs:
+            if (typeAction.HasIndex(current)) {
+                const int action = typeAction[current];
+                if (action >= 0 || action == -2) {
+                    collect(action);
+                }
+            } else if (tmpTypeID != -1) {
+                collect(tmpTypeID);
+            }
+            break;
+        case MenuTypeDisplay::Merged:
+            if (allTypes) {
+                collect(-1);
+            } else {
+                for (int type : typeList) {
+                    if (type >= 0) {
+                        collect(type);
+                    }
+                }
+            }
+            break;
+    }
+}
+
+void AbilityMenuPart::CreateContentChoices() {
+    abilities.Clear();
+    contentChoice.Clear();
+    auto user = MenuUser();
+    if (!user) {
+        return;
+    }
+    if (typeDisplay == MenuTypeDisplay::Tabs) {
+        CreateTypeChoices();
+    }
+    List<Ref<AbilityShortcut>> list;
+    CollectContent(list);
+    if (!list.IsEmpty()) {
+        List<Ref<IShortcut>> sorted = list.Map([](Ref<AbilityShortcut> ability) { return Ref<IShortcut>(ability); });
+        SortingFor(contentSorter)->Sort(user, sorted);
+        const bool information = levelPointsElement.Any(
+            [](const Ref<HUDLevelPoints>& element) { return element->type == HUDShortcutValueType::Information; });
+        const bool watchReuse =
+            contentLayout->ContainsReuseTime() || (useNewContentLayout && newContentLayout->ContainsReuseTime());
+        if (watchReuse) {
+            SubscribeReuseTime({});
+        }
+        bool reuseTimes = false;
+        auto action = EntryAction(defaultAction);
+        for (auto shortcut : sorted) {
+            auto ability = As<AbilityShortcut>(shortcut);
+            if (!ability || (ability->Setting() && ability->Setting()->hidden)) {
+                continue;
+            }
+            reuseTimes = reuseTimes || (watchReuse && !ability->IsReuseTime(EndAfter::None));
+            AddChoice(ability, action, information);
+        }
+        if (reuseTimes) {
+            SubscribeReuseTime(user);
+        }
+    }
+    backButton->AddButton<Ref<AbilityShortcut>>(contentLayout, contentChoice, abilities);
+}
+
+void AbilityMenuPart::AddChoice(Ref<AbilityShortcut> ability, Ref<MenuActionSetting> action, bool information) {
+    auto user = MenuUser();
+    const bool isNew = useNewContentLayout && ability->IsNewContent();
+    auto entry = (isNew ? newContentLayout : contentLayout)->GetChoiceContentForShortcut(ability, user);
+    entry->SetActive(EntryActive(ability, action));
+    if (showAbilityPortraits) {
+        entry->portrait = ability->GetPortrait(abilityPortraitTypeID);
+    }
+    entry->isDragable = enableDrag;
+    entry->clickCount = enableClick ? clickCount : 0;
+    entry->isTooltip = enableTooltip;
+    entry->dragInactive = dragInactive;
+    const bool showHUD = displayLevelPoints && (information || ability->CanLevelUp());
+    if (enableDrag || enableTooltip || entry->clickCount > 0 || showHUD) {
+        auto wrapper = ability->GetDrag(user);
+        entry->SetData(wrapper);
+        if (wrapper && showHUD) {
+            wrapper->placement = hudPlacement;
+            wrapper->SetElements(List<Ref<HUDElement>>(levelPointsElement));
+        }
+    }
+    abilities.Add(ability);
+    contentChoice.Add(entry);
+}
+
+// Titles, headers and descriptions
+
+std::string AbilityMenuPart::TypeTitle() {
+    return useTypeTitle ? typeTitle.GetOr(Qarn::Game()->Language()) : std::string();
+}
+
+std::string AbilityMenuPart::ContentTitle() {
+    if (!useTitle) {
+        return {};
+    }
+    std::string name;
+    if (typeDisplay == MenuTypeDisplay::None) {
+        if (tmpTypeID == -2 && addAllTypeChoice && allTypeButton) {
+            auto choice = allTypeButton->GetChoiceContent();
+            auto content = choice ? choice->Content() : Ref<DisplayContent>();
+            name = content ? content->text : std::string();
+        } else if (tmpTypeID >= 0) {
+            name = Qarn::AbilityTypes()->GetName(tmpTypeID);
+        }
+    } else if ((typeDisplay == MenuTypeDisplay::GUIBox || typeDisplay == MenuTypeDisplay::Tabs) &&
+               typeChoice.HasIndex(current) && typeAction[current] != -1) {
+        auto content = typeChoice[current]->Content();
+        name = content ? content->text : std::string();
+    }
+    return Text::Replace(title.GetOr(Qarn::Game()->Language()), "%n", name);
+}
+
+Ref<HeaderContent> AbilityMenuPart::TypeHeader() {
+    return typeHeaderTexts->GetContent();
+}
+
+Ref<HeaderContent> AbilityMenuPart::ContentHeader() {
+    return headerTexts->GetContent();
+}
+
+Ref<IContentSimple> AbilityMenuPart::TypeEntryContent(int index) {
+    const int type = typeAction.GetOr(index, -1);
+    return type >= 0 ? Ref<IContentSimple>(Qarn::AbilityTypes()->Get(type)) : Ref<IContentSimple>();
+}
+
+Ref<IContentSimple> AbilityMenuPart::ContentEntryContent(int index) {
+    return abilities.GetOr(index);
+}
+
+// New marks and the preview
+
+void AbilityMenuPart::UnmarkView() {
+    auto user = MenuUser();
+    auto rule = MarkNewContent::Ability();
+    if (!user || !rule->IsUnmarkView()) {
+        return;
+    }
+    bool unmarked = false;
+    for (auto ability : abilities) {
+        if (ability && rule->UnmarkView(ability, -1)) {
+            unmarked = true;
+        }
+    }
+    if (unmarked) {
+        user->Abilities()->SetDataChanged(true);
+    }
+}
+
+void AbilityMenuPart::UnmarkSelection() {
+    auto user = MenuUser();
+    auto ability = abilities.GetOr(current2);
+    if (user && ability && MarkNewContent::Ability()->UnmarkSelection(ability, -1)) {
+        user->Abilities()->SetDataChanged(true);
+        MarkRefresh();
+    }
+}
+
+void AbilityMenuPart::CheckContentMarks() {
+    auto user = MenuUser();
+    if (user && user->Abilities()->DataChanged()) {
+        user->Abilities()->SetDataChanged(false);
+        MarkRefresh();
+    }
+}
+
+void AbilityMenuPart::SetSelectionPreview() {
+    auto tooltip = Qarn::GUI()->Tooltip();
+    auto ability = abilities.GetOr(current2);
+    if (contentChoice.HasIndex(current2) && ability) {
+        tooltip->SetPreview(
+            Make<PreviewSelection>(MenuUser(), std::nullopt, Ref<IPreviewable>(ability), enableTooltip, contentBox));
+    } else {
+        tooltip->SetPreview({});
+    }
+}
+
+// The boxes' reports
+
+void AbilityMenuPart::SelectionChanged(int index, Ref<GUIBox> origin) {
+    if (origin.IsNull()) {
+        return;
+    }
+    if (origin == typeBox) {
+        current = index;
+        ShowDescription(typeBox);
+        lastTypeSelection.Set(currentParentType, current);
+        if (ContentsFollowTypes()) {
+            ShowContents(/*openFocused=*/false);
+        }
+    } else if (origin == contentBox) {
+        current2 = index;
+        ShowDescription(contentBox);
+        if (contentBox->Focused()) {
+            UnmarkSelection();
+        }
+        SetSelectionPreview();
+    }
+}
+
+void AbilityMenuPart::TabChanged(int index, Ref<GUIBox> box) {
+    if (box != contentBox) {
+        return;
+    }
+    current = index;
+    ShowContents(/*openFocused=*/false);
+}
+
+void AbilityMenuPart::ChooseType(int index) {
+    if (index != current) {
+        SelectionChanged(index, typeBox);
+    }
+    current = index;
+    const int action = typeAction[index];
+    if (action == -1) {
+        Cancel(typeBox);
+        return;
+    }
+    if (action != -2 && !mergeSubTypes && action != currentParentType) {
+        auto abilityType = Qarn::AbilityTypes()->Get(action);
+        if (abilityType && abilityType->HasSubTypes()) {
+            currentParentType = action;
+            current = lastTypeSelection.GetOr(action, 0);
+            ShowTypes();
+            return;
+        }
+    }
+    TypeChosen();
+}
+
+void AbilityMenuPart::ChooseContent(int index) {
+    current2 = index;
+    auto ability = abilities[index];
+    if (!ability) {
+        Cancel(contentBox);
+        return;
+    }
+    if (AcceptCallsSubMenu() && subMenu->CanUseSubMenu(ability, this)) {
+        subMenu->Show(ability, this, animateUse);
+        return;
+    }
+    if (EntryAction(defaultAction)->Use(ability, this, {}, animateUse)) {
+        UsedOnce();
+    }
+}
+
+void AbilityMenuPart::UsedOnce() {
+    if (BacksToOverridePart()) {
+        overrideBackPart->FocusFirst();
+    } else if (closeAfter) {
+        CloseAfterUse();
+    } else {
+        MarkRefresh();
+    }
+}
+
+void AbilityMenuPart::CombatantChoiceClosed(bool canceled) {
+    MarkRefresh();
+    if (!canceled) {
+        if (BacksToOverridePart()) {
+            overrideBackPart->FocusFirst();
+            return;
+        }
+        if (closeAfter) {
+            CloseAfterUse();
+            return;
+        }
+    }
+    if (contentBox) {
+        contentBox->SetFocus();
+    }
+}
+
+void AbilityMenuPart::Cancel(Ref<GUIBox> origin) {
+    CheckContentMarks();
+    if (origin == typeBox && currentParentType != StartParentType()) {
+        auto parent = Qarn::AbilityTypes()->Get(currentParentType);
+        currentParentType = parent ? parent->ParentType() : -1;
+        current = lastTypeSelection.GetOr(currentParentType, 0);
+        ShowTypes();
+        return;
+    }
+    if (origin == contentBox && typeDisplay == MenuTypeDisplay::GUIBox) {
+        ContentCanceled();
+        return;
+    }
+    if (overrideBackPart) {
+        overrideBackPart->FocusFirst();
+    } else if (screen) {
+        screen->Close();
+    }
+}
+
+// Dragging an ability onto a combatant uses it on them.
+bool AbilityMenuPart::DroppedOnCombatant(Ref<Combatant> combatant, Ref<DragInfo> drag) {
+    Ref<ShortcutHUDWrapper> wrapper;
+    if (!combatant || !drag || !drag->IsShortcut(wrapper) || !wrapper->UseOn(combatant, animateUse)) {
+        return false;
+    }
+    MarkRefresh();
+    CloseAfterUse();
+    return true;
+}
+
+// Keys
+
+bool AbilityMenuPart::TickLevelKeys(Ref<GUIBox> origin) {
+    auto ability = abilities.GetOr(current2);
+    if (!allowLvlChange || origin != contentBox || !ability) {
+        return false;
+    }
+    int change = 0;
+    if (Qarn::InputKeys()->Get(increaseKey)->GetButton()) {
+        change = 1;
+    } else if (Qarn::InputKeys()->Get(decreaseKey)->GetButton()) {
+        change = -1;
+    }
+    if (change == 0 || !ability->ChangeUseLevel(change, loopLevels)) {
+        return false;
+    }
+    origin->Audio()->PlayAbilityLevel();
+    ShowContents(/*openFocused=*/false);
+    return true;
+}
+
+bool AbilityMenuPart::Tick(Ref<GUIBox> origin) {
+    WatchActionState();
+    return TickLevelKeys(origin) || TickSubMenuKeys(origin, abilities.GetOr(current2), animateUse) ||
+           TickTypeKeys(origin, useTypeKeys, nextTypeKey, prevTypeKey);
+}
+
+}  // namespace QarnFramework::Menu::Parts
