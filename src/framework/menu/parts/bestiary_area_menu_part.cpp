@@ -14,18 +14,10 @@
 namespace QarnFramework::Menu::Parts {
 
 QARN_CLASS(BestiaryAreaMenuPart, BestiaryMenuPart) {
-    QARN_STORED(allTypes, mergeSubTypes, enableTypeTooltip, typeSorter, setStartParentType);
-    QARN_STORED_WITH(startParentTypeID, Id(QarnDataType::AreaType));
-    QARN_STORED(addAllTypeChoice, allTypeChoiceFirst, allTypeButton);
-    QARN_STORED_WITH(availableTypeID, Id(QarnDataType::AreaType));
-    QARN_STORED(useTypeKeys);
-    QARN_STORED_WITH(nextTypeKey, Id(QarnDataType::InputKey));
-    QARN_STORED_WITH(prevTypeKey, Id(QarnDataType::InputKey));
-    QARN_STORED(typeKeysAudioType, typeDisplay, showEmptyTypes, activeEmptyTypes, displayArea);
+    TypeBrowsingOptions::Store<Self>(builder, QarnDataType::AreaType);
+    QARN_STORED(displayArea);
     QARN_STORED_WITH(guiBoxID, Id(QarnDataType::GUIBox));
-    QARN_STORED(typeBackButton, useTypeTitle);
-    QARN_STORED_WITH(typeTitle, Per(QarnDataType::Language));
-    QARN_STORED(useNewTypeContentLayout, typeContentLayout, newTypeContentLayout, typeHeaderTexts, displayBestiary);
+    QARN_STORED(displayBestiary);
     QARN_STORED_WITH(guiBoxID2, Id(QarnDataType::GUIBox));
     QARN_STORED(enableAreaTooltip, showAreaPortraits);
     QARN_STORED_WITH(areaPortraitTypeID, Id(QarnDataType::PortraitType));
@@ -43,7 +35,7 @@ QARN_CLASS(BestiaryAreaMenuPart, BestiaryMenuPart) {
 
 void BestiaryAreaMenuPart::SetData(Ref<DataObject> data) {
     BestiaryMenuPart::SetData(data);
-    UpgradeTypeKeys(data, typeDisplay, addAllTypeChoice, allTypeButton);
+    UpgradeTypeKeys(data);
     if (data->Contains<bool>("addBackType")) {
         areaBackButton->DataUpgrade(data, "addBackArea", "backFirstArea");
         typeBackButton->DataUpgrade(data, "addBackType", "backFirstType");

@@ -2,42 +2,19 @@
 
 #include "framework/game/fwd.h"
 #include "framework/menu/parts/bestiary_menu_part.h"
+#include "framework/menu/parts/type_browsing_options.h"
 
 namespace QarnFramework::Menu::Parts {
 
 /// Shows the bestiary by where the combatants were met: area types, the areas of a type, the entries known in an area
 /// and the pages about one entry.
-class BestiaryAreaMenuPart : public BestiaryMenuPart {
+class BestiaryAreaMenuPart : public BestiaryMenuPart, public TypeBrowsingOptions {
     QARN_DECLARE(BestiaryAreaMenuPart);
 
 public:
     // The types
-    bool allTypes = true;
-    bool mergeSubTypes = false;
-    bool enableTypeTooltip = false;
-    Ref<TypeSorter> typeSorter = MakeDefault();
-    bool setStartParentType = false;
-    int startParentTypeID = 0;
-    bool addAllTypeChoice = false;
-    bool allTypeChoiceFirst = true;
-    Ref<ContentButton> allTypeButton;
-    List<int> availableTypeID;
-    bool useTypeKeys = false;
-    int nextTypeKey = 0;
-    int prevTypeKey = 0;
-    GUIBoxAudioType typeKeysAudioType = GUIBoxAudioType::Cursor;
-    MenuTypeDisplay typeDisplay = MenuTypeDisplay::GUIBox;
-    bool showEmptyTypes = false;
-    bool activeEmptyTypes = false;
     MenuBoxDisplay displayArea = MenuBoxDisplay::Multi;
     int guiBoxID = 0;
-    Ref<AddBackButton> typeBackButton = MakeDefault();
-    bool useTypeTitle = false;
-    List<std::string> typeTitle;
-    bool useNewTypeContentLayout = false;
-    Ref<ContentLayout> typeContentLayout = Make<ContentLayout>(ContentLayoutType::Both, ContentLayoutInfoType::None);
-    Ref<ContentLayout> newTypeContentLayout = Make<ContentLayout>(ContentLayoutType::Both, ContentLayoutInfoType::None);
-    Ref<HeaderTexts> typeHeaderTexts = MakeDefault();
 
     // The areas
     MenuBoxDisplay displayBestiary = MenuBoxDisplay::Multi;
@@ -77,7 +54,7 @@ public:
     const List<Ref<Area>>& Areas() const { return areas; }
 
 protected:
-    TypeOptions Types() override { return TypeOptionsOf(*this); }
+    TypeBrowsingOptions Types() override { return *this; }
     int LevelCount() override { return 4; }
     MenuBoxDisplay Display(int level) override;
     int& BoxSetting(int level) override;

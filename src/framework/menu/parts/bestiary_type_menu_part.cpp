@@ -11,18 +11,10 @@
 namespace QarnFramework::Menu::Parts {
 
 QARN_CLASS(BestiaryTypeMenuPart, BestiaryMenuPart) {
-    QARN_STORED(allTypes, mergeSubTypes, enableTypeTooltip, typeSorter, setStartParentType);
-    QARN_STORED_WITH(startParentTypeID, Id(QarnDataType::CombatantType));
-    QARN_STORED(addAllTypeChoice, allTypeChoiceFirst, allTypeButton);
-    QARN_STORED_WITH(availableTypeID, Id(QarnDataType::CombatantType));
-    QARN_STORED(useTypeKeys);
-    QARN_STORED_WITH(nextTypeKey, Id(QarnDataType::InputKey));
-    QARN_STORED_WITH(prevTypeKey, Id(QarnDataType::InputKey));
-    QARN_STORED(typeKeysAudioType, typeDisplay, showEmptyTypes, activeEmptyTypes, display);
+    TypeBrowsingOptions::Store<Self>(builder, QarnDataType::CombatantType);
+    QARN_STORED(display);
     QARN_STORED_WITH(guiBoxID, Id(QarnDataType::GUIBox));
-    QARN_STORED(typeBackButton, useTypeTitle);
-    QARN_STORED_WITH(typeTitle, Per(QarnDataType::Language));
-    QARN_STORED(useNewTypeContentLayout, typeContentLayout, newTypeContentLayout, typeHeaderTexts, displayText);
+    QARN_STORED(displayText);
     QARN_STORED_WITH(guiBoxID2, Id(QarnDataType::GUIBox));
     QARN_STORED(backButton, useTitle);
     QARN_STORED_WITH(title, Per(QarnDataType::Language));
@@ -33,7 +25,7 @@ QARN_CLASS(BestiaryTypeMenuPart, BestiaryMenuPart) {
 
 void BestiaryTypeMenuPart::SetData(Ref<DataObject> data) {
     BestiaryMenuPart::SetData(data);
-    UpgradeTypeKeys(data, typeDisplay, addAllTypeChoice, allTypeButton);
+    UpgradeTypeKeys(data);
     if (data->Contains<bool>("addBackType")) {
         typeBackButton->DataUpgrade(data, "addBackType", "backFirstType");
         backButton->DataUpgrade(data, "addBack", "backFirst");

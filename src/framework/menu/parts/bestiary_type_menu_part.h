@@ -1,41 +1,18 @@
 #pragma once
 
 #include "framework/menu/parts/bestiary_menu_part.h"
+#include "framework/menu/parts/type_browsing_options.h"
 
 namespace QarnFramework::Menu::Parts {
 
 /// Shows the bestiary by combatant type: the types, the entries known of a type and the pages about one entry.
-class BestiaryTypeMenuPart : public BestiaryMenuPart {
+class BestiaryTypeMenuPart : public BestiaryMenuPart, public TypeBrowsingOptions {
     QARN_DECLARE(BestiaryTypeMenuPart);
 
 public:
     // The types
-    bool allTypes = true;
-    bool mergeSubTypes = false;
-    bool enableTypeTooltip = false;
-    Ref<TypeSorter> typeSorter = MakeDefault();
-    bool setStartParentType = false;
-    int startParentTypeID = 0;
-    bool addAllTypeChoice = false;
-    bool allTypeChoiceFirst = true;
-    Ref<ContentButton> allTypeButton;
-    List<int> availableTypeID;
-    bool useTypeKeys = false;
-    int nextTypeKey = 0;
-    int prevTypeKey = 0;
-    GUIBoxAudioType typeKeysAudioType = GUIBoxAudioType::Cursor;
-    MenuTypeDisplay typeDisplay = MenuTypeDisplay::GUIBox;
-    bool showEmptyTypes = false;
-    bool activeEmptyTypes = false;
     MenuBoxDisplay display = MenuBoxDisplay::Multi;
     int guiBoxID = 0;
-    Ref<AddBackButton> typeBackButton = MakeDefault();
-    bool useTypeTitle = false;
-    List<std::string> typeTitle;
-    bool useNewTypeContentLayout = false;
-    Ref<ContentLayout> typeContentLayout = Make<ContentLayout>(ContentLayoutType::Both, ContentLayoutInfoType::None);
-    Ref<ContentLayout> newTypeContentLayout = Make<ContentLayout>(ContentLayoutType::Both, ContentLayoutInfoType::None);
-    Ref<HeaderTexts> typeHeaderTexts = MakeDefault();
 
     // The entries of a type
     MenuBoxDisplay displayText = MenuBoxDisplay::Multi;
@@ -56,7 +33,7 @@ public:
     bool ShowOKButton(Ref<GUIBox> origin) override { return !origin.IsNull() && origin == box3; }
 
 protected:
-    TypeOptions Types() override { return TypeOptionsOf(*this); }
+    TypeBrowsingOptions Types() override { return *this; }
     int LevelCount() override { return 3; }
     MenuBoxDisplay Display(int level) override { return level == 0 ? display : displayText; }
     int& BoxSetting(int level) override;

@@ -35,19 +35,10 @@
 namespace QarnFramework::Menu::Parts {
 
 QARN_CLASS(InventoryMenuPart, TypeBrowserMenuPart) {
-    QARN_STORED(closeAfter, closeAfterNoReturn, closeAfterAll, useScreenCom, animateUse, defaultAction, allTypes,
-                mergeSubTypes, enableTypeTooltip, typeSorter, setStartParentType);
-    QARN_STORED_WITH(startParentTypeID, Id(QarnDataType::ItemType));
-    QARN_STORED(addAllTypeChoice, allTypeChoiceFirst, allTypeButton);
-    QARN_STORED_WITH(availableTypeID, Id(QarnDataType::ItemType));
-    QARN_STORED(useTypeKeys);
-    QARN_STORED_WITH(nextTypeKey, Id(QarnDataType::InputKey));
-    QARN_STORED_WITH(prevTypeKey, Id(QarnDataType::InputKey));
-    QARN_STORED(typeKeysAudioType, typeDisplay, showEmptyTypes, activeEmptyTypes, display);
+    QARN_STORED(closeAfter, closeAfterNoReturn, closeAfterAll, useScreenCom, animateUse, defaultAction);
+    TypeBrowsingOptions::Store<Self>(builder, QarnDataType::ItemType);
+    QARN_STORED(display);
     QARN_STORED_WITH(guiBoxID, Id(QarnDataType::GUIBox));
-    QARN_STORED(typeBackButton, useTypeTitle);
-    QARN_STORED_WITH(typeTitle, Per(QarnDataType::Language));
-    QARN_STORED(useNewTypeContentLayout, typeContentLayout, newTypeContentLayout, typeHeaderTexts);
     QARN_STORED_WITH(guiBoxID2, Id(QarnDataType::GUIBox));
     QARN_STORED(startFocused, showItemPortraits);
     QARN_STORED_WITH(itemPortraitTypeID, Id(QarnDataType::PortraitType));
@@ -64,14 +55,10 @@ QARN_CLASS(InventoryMenuPart, TypeBrowserMenuPart) {
 void InventoryMenuPart::SetData(Ref<DataObject> data) {
     TypeBrowserMenuPart::SetData(data);
     data->Get("enableDoubleClick", enableClick);
-    UpgradeTypeDisplay(data, typeDisplay);
+    UpgradeTypeKeys(data);
     if (data->Contains<bool>("addBackType")) {
         typeBackButton->DataUpgrade(data, "addBackType", "backFirstType");
         backButton->DataUpgrade(data, "addBack", "backFirst");
-    }
-    if (addAllTypeChoice && data->ContainsArray<Ref<DataObject>>("allTypeButton")) {
-        allTypeButton = Make<ContentButton>();
-        allTypeButton->DataUpgrade(data->GetFileArray("allTypeButton"));
     }
     if (data->Contains<bool>("addMoney")) {
         inventoryAccess->SetData(data);

@@ -110,7 +110,7 @@ Ref<Combatant> JournalMenuPart::MenuUser() const {
 }
 
 int JournalMenuPart::StartParent() {
-    auto types = Types();
+    const auto types = Types();
     return types.setStartParentType ? types.startParentTypeID : -1;
 }
 
@@ -264,7 +264,7 @@ void JournalMenuPart::Follow(bool on) {
 // The type list
 
 void JournalMenuPart::CreateTypeList() {
-    auto types = Types();
+    const auto types = Types();
     const bool grouped = types.typeDisplay == MenuTypeDisplay::GUIBox || types.mergeSubTypes;
     typeList.Clear();
     if (types.allTypes && types.showEmptyTypes) {
@@ -317,7 +317,7 @@ void JournalMenuPart::CreateTypeChoices() {
         return;
     }
     CreateTypeList();
-    auto types = Types();
+    const auto types = Types();
     const bool grouped = types.typeDisplay == MenuTypeDisplay::GUIBox || types.mergeSubTypes;
     const bool inactiveEmpty = types.showEmptyTypes && !types.activeEmptyTypes;
     auto layoutFor = [&](bool holdsNew) {
@@ -354,7 +354,7 @@ void JournalMenuPart::CreateTypeChoices() {
 }
 
 List<int> JournalMenuPart::GatheredTypes() {
-    auto types = Types();
+    const auto types = Types();
     const bool allListed =
         types.typeDisplay == MenuTypeDisplay::Merged || (types.typeDisplay == MenuTypeDisplay::None && tmpTypeID == -2);
     if (allListed) {
@@ -375,7 +375,7 @@ std::string JournalMenuPart::TypeNamedTitle(bool useTitle, const List<std::strin
     if (!useTitle) {
         return {};
     }
-    auto types = Types();
+    const auto types = Types();
     std::string name;
     switch (types.typeDisplay) {
         case MenuTypeDisplay::None:
@@ -406,25 +406,6 @@ Ref<IContentSimple> JournalMenuPart::TypeContent(int index) {
 }
 
 // Older data
-
-void JournalMenuPart::UpgradeTypeKeys(Ref<DataObject> data, MenuTypeDisplay& typeDisplay, bool addAllTypeChoice,
-                                      Ref<ContentButton>& allTypeButton) {
-    if (addAllTypeChoice) {
-        UpgradeButton(data, "allTypeButton", allTypeButton);
-    }
-    bool showTypeBox = false;
-    if (!data->Get("showTypeBox", showTypeBox)) {
-        return;
-    }
-    bool merged = false;
-    bool tabs = false;
-    data->Get("mergeTypes", merged);
-    data->Get("typeTabs", tabs);
-    typeDisplay = showTypeBox ? MenuTypeDisplay::GUIBox
-                  : merged    ? MenuTypeDisplay::Merged
-                  : tabs      ? MenuTypeDisplay::Tabs
-                              : MenuTypeDisplay::None;
-}
 
 void JournalMenuPart::UpgradeButton(Ref<DataObject> data, const std::string& key, Ref<ContentButton>& button) {
     if (data->ContainsArray<Ref<DataObject>>(key)) {
@@ -470,7 +451,7 @@ void JournalMenuPart::ShowTypes() {
     CreateTypeChoices();
     OpenBox(0, /*openFocused=*/true);
     current = LimitedJournalSelection(current, typeChoice.Count(), EmptySelection(0));
-    auto types = Types();
+    const auto types = Types();
     SetListContent(box, "", types.useTypeTitle ? InLanguage(types.typeTitle) : std::string(), typeChoice, current, {});
     if (auto content = As<DialogueContent>(box->Content()); content && types.typeHeaderTexts) {
         content->SetHeader(types.typeHeaderTexts->GetContent());
@@ -849,7 +830,7 @@ void JournalMenuPart::TabChanged(int index, Ref<GUIBox> tabBox) {
 // The keys
 
 bool JournalMenuPart::Tick(Ref<GUIBox> origin) {
-    auto types = Types();
+    const auto types = Types();
     if (types.useTypeKeys) {
         if (Qarn::InputKeys()->Get(types.nextTypeKey)->GetButton()) {
             ChangeTypeKey(1, origin);

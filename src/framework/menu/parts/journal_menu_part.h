@@ -7,6 +7,7 @@
 #include "framework/journal/fwd.h"
 #include "framework/menu/core/base_menu_part.h"
 #include "framework/menu/core/menu_enums.h"
+#include "framework/menu/parts/type_browsing_options.h"
 
 namespace QarnFramework::Menu::Parts {
 
@@ -56,65 +57,9 @@ public:
     int ShownType() const { return tmpTypeID; }
 
 protected:
-    /// The settings of the type level, which each part stores under its own keys.
-    struct TypeOptions {
-        bool allTypes = true;
-        bool mergeSubTypes = false;
-        bool enableTypeTooltip = false;
-        Ref<TypeSorter> typeSorter;
-        bool setStartParentType = false;
-        int startParentTypeID = 0;
-        bool addAllTypeChoice = false;
-        bool allTypeChoiceFirst = true;
-        Ref<ContentButton> allTypeButton;
-        List<int> availableTypeID;
-        bool useTypeKeys = false;
-        int nextTypeKey = 0;
-        int prevTypeKey = 0;
-        GUIBoxAudioType typeKeysAudioType = GUIBoxAudioType::Cursor;
-        MenuTypeDisplay typeDisplay = MenuTypeDisplay::GUIBox;
-        bool showEmptyTypes = false;
-        bool activeEmptyTypes = false;
-        Ref<AddBackButton> typeBackButton;
-        bool useTypeTitle = false;
-        List<std::string> typeTitle;
-        bool useNewTypeContentLayout = false;
-        Ref<ContentLayout> typeContentLayout;
-        Ref<ContentLayout> newTypeContentLayout;
-        Ref<HeaderTexts> typeHeaderTexts;
-    };
-
-    /// The type settings of a part that stores all of them under the common keys.
-    template <class Part>
-    static TypeOptions TypeOptionsOf(const Part& part) {
-        return {part.allTypes,
-                part.mergeSubTypes,
-                part.enableTypeTooltip,
-                part.typeSorter,
-                part.setStartParentType,
-                part.startParentTypeID,
-                part.addAllTypeChoice,
-                part.allTypeChoiceFirst,
-                part.allTypeButton,
-                part.availableTypeID,
-                part.useTypeKeys,
-                part.nextTypeKey,
-                part.prevTypeKey,
-                part.typeKeysAudioType,
-                part.typeDisplay,
-                part.showEmptyTypes,
-                part.activeEmptyTypes,
-                part.typeBackButton,
-                part.useTypeTitle,
-                part.typeTitle,
-                part.useNewTypeContentLayout,
-                part.typeContentLayout,
-                part.newTypeContentLayout,
-                part.typeHeaderTexts};
-    }
-
     // The levels.
-    virtual TypeOptions Types() = 0;
+    /// The settings of the type level.
+    virtual TypeBrowsingOptions Types() = 0;
     /// The number of levels, the types counted.
     virtual int LevelCount() = 0;
     /// Whether the last level shows one entry's details rather than a list.
@@ -184,10 +129,6 @@ protected:
     void ShowLevel(int level, bool openFocused);
     /// The types whose entries the list below the types gathers, one after the other; -1 stands for all of them.
     List<int> GatheredTypes();
-    /// Reads the older keys of the type settings: the flags that said how the types are shown, and the entry for all
-    /// types as a bare array.
-    static void UpgradeTypeKeys(Ref<DataObject> data, MenuTypeDisplay& typeDisplay, bool addAllTypeChoice,
-                                Ref<ContentButton>& allTypeButton);
     /// Reads a button of the older form, a bare array of language entries under `key`.
     static void UpgradeButton(Ref<DataObject> data, const std::string& key, Ref<ContentButton>& button);
     /// The title of the level below the types, with "%n" as the name of the type it shows.

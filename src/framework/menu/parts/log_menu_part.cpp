@@ -16,19 +16,10 @@
 namespace QarnFramework::Menu::Parts {
 
 QARN_CLASS(LogMenuPart, JournalMenuPart) {
-    QARN_STORED(allTypes, mergeSubTypes, enableTypeTooltip, typeSorter, setStartParentType);
-    QARN_STORED_WITH(startParentTypeID, Id(QarnDataType::LogType));
-    QARN_STORED(addAllTypeChoice, allTypeChoiceFirst, allTypeButton);
-    QARN_STORED_WITH(availableTypeID, Id(QarnDataType::LogType));
-    QARN_STORED(useTypeKeys);
-    QARN_STORED_WITH(nextTypeKey, Id(QarnDataType::InputKey));
-    QARN_STORED_WITH(prevTypeKey, Id(QarnDataType::InputKey));
-    QARN_STORED(typeKeysAudioType, typeDisplay, showEmptyTypes, activeEmptyTypes, display);
+    TypeBrowsingOptions::Store<Self>(builder, QarnDataType::LogType);
+    QARN_STORED(display);
     QARN_STORED_WITH(guiBoxID, Id(QarnDataType::GUIBox));
-    QARN_STORED(typeBackButton, useTypeTitle);
-    QARN_STORED_WITH(typeTitle, Per(QarnDataType::Language));
-    QARN_STORED(useNewTypeContentLayout, typeContentLayout, newTypeContentLayout, typeHeaderTexts, displayText,
-                enableLogTooltip);
+    QARN_STORED(displayText, enableLogTooltip);
     QARN_STORED_WITH(guiBoxID2, Id(QarnDataType::GUIBox));
     QARN_STORED(showLogPortraits);
     QARN_STORED_WITH(logPortraitTypeID, Id(QarnDataType::PortraitType));
@@ -45,7 +36,7 @@ QARN_CLASS(LogMenuPart, JournalMenuPart) {
 
 void LogMenuPart::SetData(Ref<DataObject> data) {
     JournalMenuPart::SetData(data);
-    UpgradeTypeKeys(data, typeDisplay, addAllTypeChoice, allTypeButton);
+    UpgradeTypeKeys(data);
     if (data->Contains<bool>("addBackType")) {
         typeBackButton->DataUpgrade(data, "addBackType", "backFirstType");
         backButton->DataUpgrade(data, "addBack", "backFirst");

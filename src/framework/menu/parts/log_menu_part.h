@@ -6,42 +6,19 @@
 #include "framework/gui/text/header_texts.h"
 #include "framework/menu/core/content_sorters.h"
 #include "framework/menu/parts/journal_menu_part.h"
+#include "framework/menu/parts/type_browsing_options.h"
 
 namespace QarnFramework::Menu::Parts {
 
 /// Shows the learned logs by log type: the types, the logs of the chosen type, and the learned texts of the chosen
 /// log.
-class LogMenuPart : public JournalMenuPart {
+class LogMenuPart : public JournalMenuPart, public TypeBrowsingOptions {
     QARN_DECLARE(LogMenuPart);
 
 public:
     // The types
-    bool allTypes = true;
-    bool mergeSubTypes = false;
-    bool enableTypeTooltip = false;
-    Ref<TypeSorter> typeSorter = MakeDefault();
-    bool setStartParentType = false;
-    int startParentTypeID = 0;
-    bool addAllTypeChoice = false;
-    bool allTypeChoiceFirst = true;
-    Ref<ContentButton> allTypeButton;
-    List<int> availableTypeID;
-    bool useTypeKeys = false;
-    int nextTypeKey = 0;
-    int prevTypeKey = 0;
-    GUIBoxAudioType typeKeysAudioType = GUIBoxAudioType::Cursor;
-    MenuTypeDisplay typeDisplay = MenuTypeDisplay::GUIBox;
-    bool showEmptyTypes = false;
-    bool activeEmptyTypes = false;
     MenuBoxDisplay display = MenuBoxDisplay::Multi;
     int guiBoxID = 0;
-    Ref<AddBackButton> typeBackButton = MakeDefault();
-    bool useTypeTitle = false;
-    List<std::string> typeTitle;
-    bool useNewTypeContentLayout = false;
-    Ref<ContentLayout> typeContentLayout = Make<ContentLayout>(ContentLayoutType::Both, ContentLayoutInfoType::None);
-    Ref<ContentLayout> newTypeContentLayout = Make<ContentLayout>(ContentLayoutType::Both, ContentLayoutInfoType::None);
-    Ref<HeaderTexts> typeHeaderTexts = MakeDefault();
 
     // The logs
     MenuBoxDisplay displayText = MenuBoxDisplay::Multi;
@@ -77,7 +54,7 @@ public:
     const std::string& TextContent() const { return logTextContent; }
 
 protected:
-    TypeOptions Types() override { return TypeOptionsOf(*this); }
+    TypeBrowsingOptions Types() override { return *this; }
     int LevelCount() override { return 3; }
     MenuBoxDisplay Display(int level) override { return level == 0 ? display : displayText; }
     int& BoxSetting(int level) override;

@@ -16,18 +16,10 @@
 namespace QarnFramework::Menu::Parts {
 
 QARN_CLASS(QuestMenuPart, JournalMenuPart) {
-    QARN_STORED(allTypes, mergeSubTypes, enableTypeTooltip, typeSorter, setStartParentType);
-    QARN_STORED_WITH(startParentTypeID, Id(QarnDataType::QuestType));
-    QARN_STORED(addAllTypeChoice, allTypeChoiceFirst, allTypeButton);
-    QARN_STORED_WITH(availableTypeID, Id(QarnDataType::QuestType));
-    QARN_STORED(useTypeKeys);
-    QARN_STORED_WITH(nextTypeKey, Id(QarnDataType::InputKey));
-    QARN_STORED_WITH(prevTypeKey, Id(QarnDataType::InputKey));
-    QARN_STORED(typeKeysAudioType, typeDisplay, showEmptyTypes, activeEmptyTypes, display);
+    TypeBrowsingOptions::Store<Self>(builder, QarnDataType::QuestType);
+    QARN_STORED(display);
     QARN_STORED_WITH(guiBoxID, Id(QarnDataType::GUIBox));
-    QARN_STORED(typeBackButton, useTypeTitle);
-    QARN_STORED_WITH(typeTitle, Per(QarnDataType::Language));
-    QARN_STORED(useNewTypeContentLayout, typeContentLayout, newTypeContentLayout, typeHeaderTexts, displayText);
+    QARN_STORED(displayText);
     QARN_STORED_WITH(guiBoxID2, Id(QarnDataType::GUIBox));
     QARN_STORED(showQuestPortraits);
     QARN_STORED_WITH(questPortraitTypeID, Id(QarnDataType::PortraitType));
@@ -47,7 +39,7 @@ QARN_CLASS(QuestMenuPart, JournalMenuPart) {
 
 void QuestMenuPart::SetData(Ref<DataObject> data) {
     JournalMenuPart::SetData(data);
-    UpgradeTypeKeys(data, typeDisplay, addAllTypeChoice, allTypeButton);
+    UpgradeTypeKeys(data);
     if (data->Contains<bool>("addBackType")) {
         typeBackButton->DataUpgrade(data, "addBackType", "backFirstType");
         backButton->DataUpgrade(data, "addBack", "backFirst");

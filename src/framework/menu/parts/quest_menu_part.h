@@ -7,42 +7,19 @@
 #include "framework/journal/quests/quest.h"
 #include "framework/menu/core/content_sorters.h"
 #include "framework/menu/parts/journal_menu_part.h"
+#include "framework/menu/parts/type_browsing_options.h"
 
 namespace QarnFramework::Menu::Parts {
 
 /// Shows the quest log by quest type: the types, the quests of the chosen type, and the chosen quest's information,
 /// from which an inactive quest can be taken up and an active one put aside.
-class QuestMenuPart : public JournalMenuPart {
+class QuestMenuPart : public JournalMenuPart, public TypeBrowsingOptions {
     QARN_DECLARE(QuestMenuPart);
 
 public:
     // The types
-    bool allTypes = true;
-    bool mergeSubTypes = false;
-    bool enableTypeTooltip = false;
-    Ref<TypeSorter> typeSorter = MakeDefault();
-    bool setStartParentType = false;
-    int startParentTypeID = 0;
-    bool addAllTypeChoice = false;
-    bool allTypeChoiceFirst = true;
-    Ref<ContentButton> allTypeButton;
-    List<int> availableTypeID;
-    bool useTypeKeys = false;
-    int nextTypeKey = 0;
-    int prevTypeKey = 0;
-    GUIBoxAudioType typeKeysAudioType = GUIBoxAudioType::Cursor;
-    MenuTypeDisplay typeDisplay = MenuTypeDisplay::GUIBox;
-    bool showEmptyTypes = false;
-    bool activeEmptyTypes = false;
     MenuBoxDisplay display = MenuBoxDisplay::Multi;
     int guiBoxID = 0;
-    Ref<AddBackButton> typeBackButton = MakeDefault();
-    bool useTypeTitle = false;
-    List<std::string> typeTitle;
-    bool useNewTypeContentLayout = false;
-    Ref<ContentLayout> typeContentLayout = Make<ContentLayout>(ContentLayoutType::Both, ContentLayoutInfoType::None);
-    Ref<ContentLayout> newTypeContentLayout = Make<ContentLayout>(ContentLayoutType::Both, ContentLayoutInfoType::None);
-    Ref<HeaderTexts> typeHeaderTexts = MakeDefault();
 
     // The quests
     MenuBoxDisplay displayText = MenuBoxDisplay::Multi;
@@ -104,7 +81,7 @@ public:
     const List<Ref<Quest>>& Quests() const { return quests; }
 
 protected:
-    TypeOptions Types() override { return TypeOptionsOf(*this); }
+    TypeBrowsingOptions Types() override { return *this; }
     int LevelCount() override { return 3; }
     MenuBoxDisplay Display(int level) override { return level == 0 ? display : displayText; }
     int& BoxSetting(int level) override;

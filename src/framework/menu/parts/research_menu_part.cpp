@@ -30,19 +30,11 @@
 namespace QarnFramework::Menu::Parts {
 
 QARN_CLASS(ResearchMenuPart, BaseMenuPart) {
-    QARN_STORED(closeAfterStart, closeAfterStop, closeAfterNoReturn, closeAfterAll, allTypes, mergeSubTypes,
-                enableTypeTooltip, typeSorter, setStartParentType);
-    QARN_STORED_WITH(startParentTypeID, Id(QarnDataType::ResearchType));
-    QARN_STORED(addAllTypeChoice, allTypeChoiceFirst, allTypeButton);
-    QARN_STORED_WITH(availableTypeID, Id(QarnDataType::ResearchType));
-    QARN_STORED(useTypeKeys);
-    QARN_STORED_WITH(nextTypeKey, Id(QarnDataType::InputKey));
-    QARN_STORED_WITH(prevTypeKey, Id(QarnDataType::InputKey));
-    QARN_STORED(typeKeysAudioType, typeDisplay, showEmptyTypes, activeEmptyTypes, displayTree);
+    QARN_STORED(closeAfterStart, closeAfterStop, closeAfterNoReturn, closeAfterAll);
+    TypeBrowsingOptions::Store<Self>(builder, QarnDataType::ResearchType);
+    QARN_STORED(displayTree);
     QARN_STORED_WITH(guiBoxID, Id(QarnDataType::GUIBox));
-    QARN_STORED(typeBackButton, useTypeTitle);
-    QARN_STORED_WITH(typeTitle, Per(QarnDataType::Language));
-    QARN_STORED(useNewTypeContentLayout, typeContentLayout, newTypeContentLayout, typeHeaderTexts, displayItems);
+    QARN_STORED(displayItems);
     QARN_STORED_WITH(guiBoxID2, Id(QarnDataType::GUIBox));
     QARN_STORED(enableTreeTooltip, showTreePortraits);
     QARN_STORED_WITH(treePortraitTypeID, Id(QarnDataType::PortraitType));
@@ -128,11 +120,8 @@ void ResearchMenuPart::SetData(Ref<DataObject> data) {
         itemBackButton->DataUpgrade(data, "addBackItem", "backFirstItem");
         detailsBackButton->DataUpgrade(data, "addBackDetails", "backFirstDetails");
     }
+    UpgradeAllTypeButton(data);
     List<Ref<DataObject>> entries;
-    if (addAllTypeChoice && data->Get("allTypeButton", entries)) {
-        allTypeButton = Make<ContentButton>();
-        allTypeButton->DataUpgrade(entries);
-    }
     if (data->GetOr("showDetails", false)) {
         detailsBoxMode = MenuDetailsBoxMode::Use;
     }

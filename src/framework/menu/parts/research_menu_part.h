@@ -10,12 +10,16 @@
 #include "framework/menu/core/base_menu_part.h"
 #include "framework/menu/core/content_sorters.h"
 #include "framework/menu/core/menu_enums.h"
+#include "framework/menu/parts/type_browsing_options.h"
 
 namespace QarnFramework::Menu::Parts {
 
 /// Shows the research of the screen's user in up to four boxes, of types, trees, items and the selected item's
 /// details, and starts and cancels research.
-class ResearchMenuPart : public BaseMenuPart, public virtual IChoiceSimple, public virtual ITabChoice {
+class ResearchMenuPart : public BaseMenuPart,
+                         public TypeBrowsingOptions,
+                         public virtual IChoiceSimple,
+                         public virtual ITabChoice {
     QARN_DECLARE(ResearchMenuPart);
 
 public:
@@ -26,32 +30,8 @@ public:
     bool closeAfterAll = false;
 
     // The types
-    bool allTypes = true;
-    bool mergeSubTypes = false;
-    bool enableTypeTooltip = false;
-    Ref<TypeSorter> typeSorter = MakeDefault();
-    bool setStartParentType = false;
-    int startParentTypeID = 0;
-    bool addAllTypeChoice = false;
-    bool allTypeChoiceFirst = true;
-    Ref<ContentButton> allTypeButton;
-    List<int> availableTypeID;
-    bool useTypeKeys = false;
-    int nextTypeKey = 0;
-    int prevTypeKey = 0;
-    GUIBoxAudioType typeKeysAudioType = GUIBoxAudioType::Cursor;
-    MenuTypeDisplay typeDisplay = MenuTypeDisplay::GUIBox;
-    bool showEmptyTypes = false;
-    bool activeEmptyTypes = false;
     MenuBoxDisplay displayTree = MenuBoxDisplay::Multi;
     int guiBoxID = 0;
-    Ref<AddBackButton> typeBackButton = MakeDefault();
-    bool useTypeTitle = false;
-    List<std::string> typeTitle;
-    bool useNewTypeContentLayout = false;
-    Ref<ContentLayout> typeContentLayout = Make<ContentLayout>(ContentLayoutType::Both, ContentLayoutInfoType::None);
-    Ref<ContentLayout> newTypeContentLayout = Make<ContentLayout>(ContentLayoutType::Both, ContentLayoutInfoType::None);
-    Ref<HeaderTexts> typeHeaderTexts = MakeDefault();
 
     // The trees
     MenuBoxDisplay displayItems = MenuBoxDisplay::Multi;

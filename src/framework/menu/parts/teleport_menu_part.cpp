@@ -17,19 +17,10 @@
 namespace QarnFramework::Menu::Parts {
 
 QARN_CLASS(TeleportMenuPart, JournalMenuPart) {
-    QARN_STORED(closeAfter, closeAfterNoReturn, closeAfterAll, allTypes, mergeSubTypes, enableTypeTooltip, typeSorter,
-                setStartParentType);
-    QARN_STORED_WITH(startParentTypeID, Id(QarnDataType::AreaType));
-    QARN_STORED(addAllTypeChoice, allTypeChoiceFirst, allTypeButton);
-    QARN_STORED_WITH(availableTypeID, Id(QarnDataType::AreaType));
-    QARN_STORED(useTypeKeys);
-    QARN_STORED_WITH(nextTypeKey, Id(QarnDataType::InputKey));
-    QARN_STORED_WITH(prevTypeKey, Id(QarnDataType::InputKey));
-    QARN_STORED(typeKeysAudioType, typeDisplay, showEmptyTypes, activeEmptyTypes, display);
+    QARN_STORED(closeAfter, closeAfterNoReturn, closeAfterAll);
+    TypeBrowsingOptions::Store<Self>(builder, QarnDataType::AreaType, {.newTypeLayout = true});
+    QARN_STORED(display);
     QARN_STORED_WITH(guiBoxID, Id(QarnDataType::GUIBox));
-    QARN_STORED(typeBackButton, useTypeTitle);
-    QARN_STORED_WITH(typeTitle, Per(QarnDataType::Language));
-    QARN_STORED(typeContentLayout, typeHeaderTexts);
     QARN_STORED_WITH(guiBoxID2, Id(QarnDataType::GUIBox));
     QARN_STORED(startFocused, showTeleportPortraits);
     QARN_STORED_WITH(teleportPortraitTypeID, Id(QarnDataType::PortraitType));
@@ -37,33 +28,6 @@ QARN_CLASS(TeleportMenuPart, JournalMenuPart) {
     QARN_STORED_WITH(title, Per(QarnDataType::Language));
     QARN_STORED(contentLayout, headerTexts, useConfirmation, confirmation);
     QARN_HOLDS(teleportChoice, teleports, asked);
-}
-
-JournalMenuPart::TypeOptions TeleportMenuPart::Types() {
-    return {allTypes,
-            mergeSubTypes,
-            enableTypeTooltip,
-            typeSorter,
-            setStartParentType,
-            startParentTypeID,
-            addAllTypeChoice,
-            allTypeChoiceFirst,
-            allTypeButton,
-            availableTypeID,
-            useTypeKeys,
-            nextTypeKey,
-            prevTypeKey,
-            typeKeysAudioType,
-            typeDisplay,
-            showEmptyTypes,
-            activeEmptyTypes,
-            typeBackButton,
-            useTypeTitle,
-            typeTitle,
-            /*useNewTypeContentLayout=*/false,
-            typeContentLayout,
-            typeContentLayout,
-            typeHeaderTexts};
 }
 
 // The types: a type counts when it leads to a teleport that can be used, or to any while unusable ones are listed.

@@ -7,12 +7,13 @@
 #include "framework/gui/text/header_texts.h"
 #include "framework/menu/core/content_sorters.h"
 #include "framework/menu/parts/journal_menu_part.h"
+#include "framework/menu/parts/type_browsing_options.h"
 
 namespace QarnFramework::Menu::Parts {
 
 /// Lists the project's teleports by area type and takes the player to the chosen one, after a question when the part
 /// asks one, and can close the screen afterwards.
-class TeleportMenuPart : public JournalMenuPart {
+class TeleportMenuPart : public JournalMenuPart, public TypeBrowsingOptions {
     QARN_DECLARE(TeleportMenuPart);
 
 public:
@@ -22,30 +23,8 @@ public:
     bool closeAfterAll = false;
 
     // The types
-    bool allTypes = true;
-    bool mergeSubTypes = false;
-    bool enableTypeTooltip = false;
-    Ref<TypeSorter> typeSorter = MakeDefault();
-    bool setStartParentType = false;
-    int startParentTypeID = 0;
-    bool addAllTypeChoice = false;
-    bool allTypeChoiceFirst = true;
-    Ref<ContentButton> allTypeButton;
-    List<int> availableTypeID;
-    bool useTypeKeys = false;
-    int nextTypeKey = 0;
-    int prevTypeKey = 0;
-    GUIBoxAudioType typeKeysAudioType = GUIBoxAudioType::Cursor;
-    MenuTypeDisplay typeDisplay = MenuTypeDisplay::GUIBox;
-    bool showEmptyTypes = false;
-    bool activeEmptyTypes = false;
     MenuBoxDisplay display = MenuBoxDisplay::Multi;
     int guiBoxID = 0;
-    Ref<AddBackButton> typeBackButton = MakeDefault();
-    bool useTypeTitle = false;
-    List<std::string> typeTitle;
-    Ref<ContentLayout> typeContentLayout = Make<ContentLayout>(ContentLayoutType::Both, ContentLayoutInfoType::None);
-    Ref<HeaderTexts> typeHeaderTexts = MakeDefault();
 
     // The teleports
     int guiBoxID2 = 0;
@@ -79,7 +58,7 @@ public:
     const List<Ref<Teleport>>& Teleports() const { return teleports; }
 
 protected:
-    TypeOptions Types() override;
+    TypeBrowsingOptions Types() override { return *this; }
     int LevelCount() override { return 2; }
     bool HasDetails() override { return false; }
     MenuBoxDisplay Display(int /*level*/) override { return display; }

@@ -1,0 +1,86 @@
+#pragma once
+
+#include "framework/core/data_type.h"
+#include "framework/gui/boxes/boxes_enums.h"
+#include "framework/gui/choices/add_buttons.h"
+#include "framework/gui/choices/content_button.h"
+#include "framework/gui/choices/content_layout.h"
+#include "framework/gui/text/header_texts.h"
+#include "framework/menu/core/content_sorters.h"
+#include "framework/menu/core/menu_enums.h"
+
+namespace QarnFramework::Menu::Parts {
+
+/// How a part that browses its contents by type offers, sorts, shows and steps through the types, and how the type
+/// entries look. A part takes these settings as a base and stores them among its own fields, under the same keys as
+/// every other such part.
+struct TypeBrowsingOptions {
+    bool allTypes = true;
+    bool mergeSubTypes = false;
+    bool enableTypeTooltip = false;
+    Ref<TypeSorter> typeSorter = MakeDefault();
+    bool setStartParentType = false;
+    int startParentTypeID = 0;
+    bool addAllTypeChoice = false;
+    bool allTypeChoiceFirst = true;
+    Ref<ContentButton> allTypeButton;
+    List<int> availableTypeID;
+    bool useTypeKeys = false;
+    int nextTypeKey = 0;
+    int prevTypeKey = 0;
+    GUIBoxAudioType typeKeysAudioType = GUIBoxAudioType::Cursor;
+    MenuTypeDisplay typeDisplay = MenuTypeDisplay::GUIBox;
+    bool showEmptyTypes = false;
+    bool activeEmptyTypes = false;
+    Ref<AddBackButton> typeBackButton = MakeDefault();
+    bool useTypeTitle = false;
+    List<std::string> typeTitle;
+    bool useNewTypeContentLayout = false;
+    Ref<ContentLayout> typeContentLayout = Make<ContentLayout>(ContentLayoutType::Both, ContentLayoutInfoType::None);
+    Ref<ContentLayout> newTypeContentLayout = Make<ContentLayout>(ContentLayoutType::Both, ContentLayoutInfoType::None);
+    Ref<HeaderTexts> typeHeaderTexts = MakeDefault();
+
+    /// The settings that a part does without: it keeps their defaults, and neither reads nor writes them.
+    struct Unstored {
+        bool activeEmptyTypes = false;
+        /// `useNewTypeContentLayout` and `newTypeContentLayout`.
+        bool newTypeLayout = false;
+    };
+
+    /// Lists these settings among the stored fields of `Part`, whose base they are; they come before the part's own
+    /// fields. The type IDs refer to the registry `typeKind`.
+    template <class Part>
+    static void Store(ClassBuilder& builder, QarnDataType typeKind, Unstored unstored = {});
+
+    /// Reads the older keys: the flags that said how the types are shown, and the all-types entry as a bare array.
+    void UpgradeTypeKeys(Ref<DataObject> data);
+    /// Reads the all-types entry of the older form, a bare array of language entries, when the part offers one.
+    void UpgradeAllTypeButton(Ref<DataObject> data);
+};
+
+template <class Part>
+void TypeBrowsingOptions::Store(ClassBuilder& builder, QarnDataType typeKind, Unstored unstored) {
+    static_assert(std::is_base_of_v<TypeBrowsingOptions, Part>);
+    using Self = Part;
+    QARN_STORED(allTypes, mergeSubTypes, enableTypeTooltip, typeSorter, setStartParentType);
+    QARN_STORED_WITH(startParentTypeID, Id(typeKind));
+    QARN_STORED(addAllTypeChoice, allTypeChoiceFirst, allTypeButton);
+    QARN_STORED_WITH(availableTypeID, Id(typeKind));
+    QARN_STORED(useTypeKeys);
+    QARN_STORED_WITH(nextTypeKey, Id(QarnDataType::InputKey));
+    QARN_STORED_WITH(prevTypeKey, Id(QarnDataType::InputKey));
+    QARN_STORED(typeKeysAudioType, typeDisplay, showEmptyTypes);
+    if (!unstored.activeEmptyTypes) {
+        QARN_STORED(activeEmptyTypes);
+    }
+    QARN_STORED(typeBackButton, useTypeTitle);
+    QARN_STORED_WITH(typeTitle, Per(QarnDataType::Language));
+    QARN_STORED(typeContentLayout, typeHeaderTexts);
+    if (unstored.newTypeLayout) {
+        QARN_HOLDS(newTypeContentLayout);
+    } else {
+        QARN_STORED(useNewTypeContentLayout, newTypeContentLayout);
+    }
+}
+
+}  // namespace QarnFramework::Menu::Parts

@@ -1,0 +1,160 @@
+#include "framework/menu/parts/type_browsing_options.h"
+
+#include "framework/core/data/data_object.h"
+#include "framework/menu/parts/bestiary_area_menu_part.h"
+#include "framework/menu/parts/bestiary_type_menu_part.h"
+#include "framework/menu/parts/inventory_menu_part.h"
+#include "framework/menu/parts/log_menu_part.h"
+#include "framework/menu/parts/quest_menu_part.h"
+#include "framework/menu/parts/research_menu_part.h"
+#include "framework/menu/parts/teleport_menu_part.h"
+#include "support/framework_test.h"
+
+namespace QarnFramework {
+namespace {
+
+using namespace Menu::Parts;
+
+/// Which older type keys a part reads.
+enum class OlderTypeKeys { None, AllTypesEntry, AllTypesEntryAndDisplay };
+
+/// A part that browses types, made new, and its type settings.
+struct TypedPart {
+    std::string name;
+    /// The key under which the part stores how its type box hands over to the next box.
+    std::string displayKey;
+    OlderTypeKeys olderKeys = OlderTypeKeys::AllTypesEntryAndDisplay;
+    /// Whether types with new content can have a layout of their own.
+    bool storesNewTypeLayout = true;
+    Ref<BaseMenuPart> (*make)() = nullptr;
+    TypeBrowsingOptions& (*options)(Ref<BaseMenuPart>) = nullptr;
+};
+
+template <class Part>
+TypedPart Typed(std::string name, std::string displayKey,
+                OlderTypeKeys olderKeys = OlderTypeKeys::AllTypesEntryAndDisplay, bool storesNewTypeLayout = true) {
+    return {std::move(name),
+            std::move(displayKey),
+            olderKeys,
+            storesNewTypeLayout,
+            [] { return Ref<BaseMenuPart>(Make<Part>()); },
+            [](Ref<BaseMenuPart> part) -> TypeBrowsingOptions& { return *As<Part>(part); }};
+}
+
+List<TypedPart> TypedParts() {
+    return {Typed<ResearchMenuPart>("research", "displayTree", OlderTypeKeys::AllTypesEntry),
+            Typed<QuestMenuPart>("quest", "display"),
+            Typed<LogMenuPart>("log", "display"),
+            Typed<BestiaryAreaMenuPart>("bestiary area", "displayArea"),
+            Typed<BestiaryTypeMenuPart>("bestiary type", "display"),
+            Typed<InventoryMenuPart>("inventory", "display"),
+            Typed<TeleportMenuPart>("teleport", "display", OlderTypeKeys::None, /*storesNewTypeLayout=*/false)};
+}
+
+/// The type settings of a project, none of them at its default.
+Ref<DataObject> TypeSettingsData(const std::string& displayKey) {
+    auto data = Make<DataObject>();
+    for (const char* key :
+         {"mergeSubTypes", "enableTypeTooltip", "setStartParentType", "addAllTypeChoice", "useTypeKeys",
+          "showEmptyTypes", "activeEmptyTypes", "useTypeTitle", "useNewTypeContentLayout"}) {
+        data->Set(key, true);
+    }
+    data->Set("allTypes", false);
+    data->Set("allTypeChoiceFirst", false);
+    data->Set("startParentTypeID", 3);
+    data->Set("nextTypeKey", 4);
+    data->Set("prevTypeKey", 5);
+    data->Set("typeKeysAudioType", GUIBoxAudioType::Accept);
+    data->Set("typeDisplay", MenuTypeDisplay::Tabs);
+    data->Set(displayKey, MenuBoxDisplay::Sequence);
+    data->Set("guiBoxID", 6);
+    data->Set("availableTypeID", List<int>{1, 2});
+    data->Set("typeTitle", List<std::string>{"Kinds"});
+    auto button = Make<ContentButton>("All of them")->GetData();
+    data->Set("allTypeButton", button);
+    auto back = Make<AddBackButton>();
+    back->type = AddButtonType::First;
+    data->Set("typeBackButton", back->GetData());
+    return data;
+}
+
+class TypeBrowsingOptionsTest : public FrameworkTest {
+protected:
+    void SetUp() override { Start(); }
+};
+
+TEST_F(TypeBrowsingOptionsTest, EveryPartReadsAndWritesTheTypeSettingsUnderTheirKeys) {
+    for (const TypedPart& typed : TypedParts()) {
+        auto data = TypeSettingsData(typed.displayKey);
+        auto part = typed.make();
+        part->SetData(data);
+        const TypeBrowsingOptions& options = typed.options(part);
+        EXPECT_FALSE(options.allTypes) << typed.name;
+        EXPECT_TRUE(options.mergeSubTypes && options.enableTypeTooltip && options.setStartParentType &&
+                    options.addAllTypeChoice && options.useTypeKeys && options.showEmptyTypes &&
+                    options.activeEmptyTypes && options.useTypeTitle)
+            << typed.name;
+        EXPECT_EQ(options.useNewTypeContentLayout, typed.storesNewTypeLayout) << typed.name;
+        EXPECT_FALSE(options.allTypeChoiceFirst) << typed.name;
+        EXPECT_EQ(options.startParentTypeID, 3) << typed.name;
+        EXPECT_EQ(options.nextTypeKey, 4) << typed.name;
+        EXPECT_EQ(options.prevTypeKey, 5) << typed.name;
+        EXPECT_EQ(options.typeKeysAudioType, GUIBoxAudioType::Accept) << typed.name;
+        EXPECT_EQ(options.typeDisplay, MenuTypeDisplay::Tabs) << typed.name;
+        EXPECT_EQ(options.availableTypeID, (List<int>{1, 2})) << typed.name;
+        EXPECT_EQ(options.typeTitle, (List<std::string>{"Kinds"})) << typed.name;
+        ASSERT_TRUE(options.allTypeButton) << typed.name;
+        EXPECT_EQ(options.allTypeButton->GetData()->ToXML("b"), data->GetFile("allTypeButton")->ToXML("b"));
+        EXPECT_TRUE(options.typeBackButton->First()) << typed.name;
+
+        auto written = part->GetData();
+        for (const char* key : {"startParentTypeID", "nextTypeKey", "prevTypeKey", "typeKeysAudioType", "typeDisplay",
+                                typed.displayKey.c_str(), "guiBoxID"}) {
+            EXPECT_EQ(written->GetOr(key, -1), data->GetOr(key, -2)) << typed.name << " " << key;
+        }
+        for (const std::string& key : data->Keys(DataKind::Bool)) {
+            if (key != "useNewTypeContentLayout") {
+                EXPECT_EQ(written->GetOr(key, false), data->GetOr(key, false)) << typed.name << " " << key;
+            }
+        }
+        for (const char* key :
+             {"allTypeButton", "typeBackButton", "typeSorter", "typeContentLayout", "typeHeaderTexts"}) {
+            EXPECT_TRUE(written->GetFile(key)) << typed.name << " " << key;
+        }
+        EXPECT_EQ(written->Contains<bool>("useNewTypeContentLayout"), typed.storesNewTypeLayout) << typed.name;
+        EXPECT_EQ(written->Contains<Ref<DataObject>>("newTypeContentLayout"), typed.storesNewTypeLayout) << typed.name;
+        // Read again, what was written stays as it is.
+        auto again = typed.make();
+        again->SetData(written);
+        EXPECT_EQ(again->GetData()->ToXML("part"), written->ToXML("part")) << typed.name;
+    }
+}
+
+TEST_F(TypeBrowsingOptionsTest, OlderDataUpgradesTheAllTypesEntryAndTheTypeDisplayWhereThePartReadsIt) {
+    for (const TypedPart& typed : TypedParts()) {
+        auto entry = Make<DataObject>();
+        entry->Set("text", std::string_view("All"));
+        auto data = Make<DataObject>();
+        data->Set("addAllTypeChoice", true);
+        data->Set("allTypeButton", List<Ref<DataObject>>{entry});
+        data->Set("showTypeBox", false);
+        data->Set("mergeTypes", true);
+        auto part = typed.make();
+        part->SetData(data);
+        const TypeBrowsingOptions& options = typed.options(part);
+        EXPECT_EQ(!options.allTypeButton.IsNull(), typed.olderKeys != OlderTypeKeys::None) << typed.name;
+        EXPECT_EQ(options.typeDisplay, typed.olderKeys == OlderTypeKeys::AllTypesEntryAndDisplay
+                                           ? MenuTypeDisplay::Merged
+                                           : MenuTypeDisplay::GUIBox)
+            << typed.name;
+
+        auto unoffered = typed.make();
+        data = Make<DataObject>();
+        data->Set("allTypeButton", List<Ref<DataObject>>{entry});
+        unoffered->SetData(data);
+        EXPECT_FALSE(typed.options(unoffered).allTypeButton) << typed.name << ": no all-types entry is offered";
+    }
+}
+
+}  // namespace
+}  // namespace QarnFramework
