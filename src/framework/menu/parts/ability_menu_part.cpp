@@ -28,19 +28,10 @@
 namespace QarnFramework::Menu::Parts {
 
 QARN_CLASS(AbilityMenuPart, TypeBrowserMenuPart) {
-    QARN_STORED(closeAfter, closeAfterNoReturn, closeAfterAll, useScreenCom, animateUse, defaultAction, allTypes,
-                mergeSubTypes, enableTypeTooltip, typeSorter, setStartParentType);
-    QARN_STORED_WITH(startParentTypeID, Id(QarnDataType::AbilityType));
-    QARN_STORED(addAllTypeChoice, allTypeChoiceFirst, allTypeButton);
-    QARN_STORED_WITH(availableTypeID, Id(QarnDataType::AbilityType));
-    QARN_STORED(useTypeKeys);
-    QARN_STORED_WITH(nextTypeKey, Id(QarnDataType::InputKey));
-    QARN_STORED_WITH(prevTypeKey, Id(QarnDataType::InputKey));
-    QARN_STORED(typeKeysAudioType, typeDisplay, showEmptyTypes, activeEmptyTypes, onlyCombatantTypes, display);
+    QARN_STORED(closeAfter, closeAfterNoReturn, closeAfterAll, useScreenCom, animateUse, defaultAction);
+    TypeBrowsingOptions::Store<Self>(builder, QarnDataType::AbilityType);
+    QARN_STORED(onlyCombatantTypes, display);
     QARN_STORED_WITH(guiBoxID, Id(QarnDataType::GUIBox));
-    QARN_STORED(typeBackButton, useTypeTitle);
-    QARN_STORED_WITH(typeTitle, Per(QarnDataType::Language));
-    QARN_STORED(useNewTypeContentLayout, typeContentLayout, newTypeContentLayout, typeHeaderTexts);
     QARN_STORED_WITH(guiBoxID2, Id(QarnDataType::GUIBox));
     QARN_STORED(startFocused, showAbilityPortraits);
     QARN_STORED_WITH(abilityPortraitTypeID, Id(QarnDataType::PortraitType));
@@ -60,14 +51,10 @@ QARN_CLASS(AbilityMenuPart, TypeBrowserMenuPart) {
 void AbilityMenuPart::SetData(Ref<DataObject> data) {
     TypeBrowserMenuPart::SetData(data);
     data->Get("enableDoubleClick", enableClick);
-    UpgradeTypeDisplay(data, typeDisplay);
+    UpgradeTypeKeys(data);
     if (data->Contains<bool>("addBackType")) {
         typeBackButton->DataUpgrade(data, "addBackType", "backFirstType");
         backButton->DataUpgrade(data, "addBack", "backFirst");
-    }
-    if (addAllTypeChoice && data->ContainsArray<Ref<DataObject>>("allTypeButton")) {
-        allTypeButton = Make<ContentButton>();
-        allTypeButton->DataUpgrade(data->GetFileArray("allTypeButton"));
     }
     int actionType = 0;
     if (data->Get("defaultAction", actionType)) {

@@ -11,12 +11,13 @@
 #include "framework/menu/core/content_sorters.h"
 #include "framework/menu/dialogues/menu_action_setting.h"
 #include "framework/menu/parts/type_browser_menu_part.h"
+#include "framework/menu/parts/type_browsing_options.h"
 
 namespace QarnFramework::Menu::Parts {
 
 /// Shows the abilities of the screen's user by ability type, and uses them, or runs another action on them. The use
 /// level of the selected ability can be changed by keys, and an ability can be dragged onto a combatant.
-class AbilityMenuPart : public TypeBrowserMenuPart, public virtual ITabChoice {
+class AbilityMenuPart : public TypeBrowserMenuPart, public TypeBrowsingOptions, public virtual ITabChoice {
     QARN_DECLARE(AbilityMenuPart);
 
 public:
@@ -29,33 +30,9 @@ public:
     Ref<MenuActionSetting> defaultAction = MakeDefault();
 
     // The types
-    bool allTypes = true;
-    bool mergeSubTypes = false;
-    bool enableTypeTooltip = false;
-    Ref<TypeSorter> typeSorter = MakeDefault();
-    bool setStartParentType = false;
-    int startParentTypeID = 0;
-    bool addAllTypeChoice = false;
-    bool allTypeChoiceFirst = true;
-    Ref<ContentButton> allTypeButton;
-    List<int> availableTypeID;
-    bool useTypeKeys = false;
-    int nextTypeKey = 0;
-    int prevTypeKey = 0;
-    GUIBoxAudioType typeKeysAudioType = GUIBoxAudioType::Cursor;
-    MenuTypeDisplay typeDisplay = MenuTypeDisplay::GUIBox;
-    bool showEmptyTypes = false;
-    bool activeEmptyTypes = false;
     bool onlyCombatantTypes = false;
     MenuBoxDisplay display = MenuBoxDisplay::Multi;
     int guiBoxID = 0;
-    Ref<AddBackButton> typeBackButton = MakeDefault();
-    bool useTypeTitle = false;
-    List<std::string> typeTitle;
-    bool useNewTypeContentLayout = false;
-    Ref<ContentLayout> typeContentLayout = Make<ContentLayout>(ContentLayoutType::Both, ContentLayoutInfoType::None);
-    Ref<ContentLayout> newTypeContentLayout = Make<ContentLayout>(ContentLayoutType::Both, ContentLayoutInfoType::None);
-    Ref<HeaderTexts> typeHeaderTexts = MakeDefault();
 
     // The abilities
     int guiBoxID2 = 0;

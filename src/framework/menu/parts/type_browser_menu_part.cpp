@@ -424,21 +424,6 @@ void TypeBrowserMenuPart::KeepShownType() {
 
 // Using the listed shortcuts
 
-void TypeBrowserMenuPart::UpgradeTypeDisplay(Ref<DataObject> data, MenuTypeDisplay& typeDisplay) {
-    bool showTypeBox = false;
-    if (!data->Get("showTypeBox", showTypeBox)) {
-        return;
-    }
-    bool merged = false;
-    bool tabs = false;
-    data->Get("mergeTypes", merged);
-    data->Get("typeTabs", tabs);
-    typeDisplay = showTypeBox ? MenuTypeDisplay::GUIBox
-                  : merged    ? MenuTypeDisplay::Merged
-                  : tabs      ? MenuTypeDisplay::Tabs
-                              : MenuTypeDisplay::None;
-}
-
 bool TypeBrowserMenuPart::EntryActive(Ref<IShortcut> shortcut, Ref<MenuActionSetting> action) {
     auto subMenu = ContentSubMenu();
     if (AcceptCallsSubMenu() && subMenu->CanUseSubMenu(shortcut, this)) {

@@ -116,8 +116,6 @@ protected:
     void KeepShownType();
 
     // Using the listed shortcuts.
-    /// Reads how older data chose the type display.
-    static void UpgradeTypeDisplay(Ref<DataObject> data, MenuTypeDisplay& typeDisplay);
     /// Whether accepting an entry does something: its sub menu opens, or the action can be used on it. A use needs
     /// something usable in the field, aimed at no enemy, by a user who is not in an action.
     bool EntryActive(Ref<IShortcut> shortcut, Ref<MenuActionSetting> action);

@@ -1,6 +1,7 @@
 #include "framework/menu/parts/type_browsing_options.h"
 
 #include "framework/core/data/data_object.h"
+#include "framework/menu/parts/ability_menu_part.h"
 #include "framework/menu/parts/bestiary_area_menu_part.h"
 #include "framework/menu/parts/bestiary_type_menu_part.h"
 #include "framework/menu/parts/inventory_menu_part.h"
@@ -48,6 +49,7 @@ List<TypedPart> TypedParts() {
             Typed<BestiaryAreaMenuPart>("bestiary area", "displayArea"),
             Typed<BestiaryTypeMenuPart>("bestiary type", "display"),
             Typed<InventoryMenuPart>("inventory", "display"),
+            Typed<AbilityMenuPart>("ability", "display"),
             Typed<TeleportMenuPart>("teleport", "display", OlderTypeKeys::None, /*storesNewTypeLayout=*/false)};
 }
 
