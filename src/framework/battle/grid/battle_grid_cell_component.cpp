@@ -261,6 +261,9 @@ void BattleGridCellComponent::SetCombatant(Ref<QarnFramework::Combatant> value, 
         combatant = {};
         previous->Grid()->SetCell({});
     }
+    // A big combatant that covers this cell keeps covering it when another takes it, and stays on it as a guest, as
+    // it would had the other stood here first.
+    auto coveringBefore = combatant && isSizeCombatant && value && value != combatant ? combatant : nullptr;
     combatant = value;
     isSizeCombatant = sizeCombatant;
     SetMarkedForAI({});
@@ -269,6 +272,9 @@ void BattleGridCellComponent::SetCombatant(Ref<QarnFramework::Combatant> value, 
         StopMarkedCellHighlight();
     }
     RemoveGuest(value);
+    if (coveringBefore) {
+        AddGuest(coveringBefore);
+    }
     if (value && !sizeCombatant) {
         value->Grid()->SetCell(this);
     }

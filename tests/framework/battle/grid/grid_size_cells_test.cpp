@@ -51,5 +51,21 @@ TEST_F(GridSizeCellsTest, DistancesAreTakenFromEveryCellTheCombatantCovers) {
     EXPECT_EQ(wolves[0]->Grid()->GetAverageDistance(heroes[0], false), 1) << "(1 + 2 + 0) / 2";
 }
 
+TEST_F(GridSizeCellsTest, ACombatantPutOnABigCombatantsSizeCellLeavesItThereAsAGuest) {
+    At(0, 1)->SetCombatant(wolves[1], /*isSizeCombatant=*/false);
+    EXPECT_EQ(At(0, 1)->Combatant(), wolves[1]);
+    EXPECT_EQ(wolves[1]->Grid()->Cell(), At(0, 1));
+    EXPECT_TRUE(heroes[0]->Grid()->IsOnCell(At(0, 1))) << "the hero still covers the cell";
+    EXPECT_TRUE(At(0, 1)->IsGuest(heroes[0])) << "and the cell still knows it";
+    List<Ref<Combatant>> onCell;
+    At(0, 1)->GetCombatants(onCell, {});
+    EXPECT_EQ(onCell, (List<Ref<Combatant>>{wolves[1], heroes[0]}));
+
+    heroes[0]->Grid()->SetCell(At(0, 5));
+    EXPECT_EQ(At(0, 1)->Combatant(), wolves[1]) << "leaving keeps the other's cell";
+    EXPECT_FALSE(At(0, 1)->HasGuests());
+    EXPECT_FALSE(heroes[0]->Grid()->HasGuestCells());
+}
+
 }  // namespace
 }  // namespace QarnFramework

@@ -5,7 +5,6 @@
 #include "framework/battle/grid/battle_grid_formation.h"
 #include "framework/battle/grid/grid_cell_event.h"
 #include "framework/battle/grid/grid_path.h"
-#include "framework/battle/grid/grid_path_test.h"
 #include "framework/battle/grid/grid_range_setting.h"
 #include "framework/battle/grid/group_grid_formation.h"
 #include "framework/battle/targeting/use_range.h"
@@ -16,6 +15,7 @@
 #include "framework/events/actors/event_object_setting.h"
 #include "framework/events/core/game_event.h"
 #include "framework/events/steps/grid/grid_cell_event_steps.h"
+#include "framework/events/steps/grid_event_test.h"
 #include "framework/events/values/event_values.h"
 #include "framework/values/variables/variable_handler.h"
 
@@ -29,48 +29,8 @@ using Objects = List<Ref<WorldObject>>;
 /// Runs steps one after another in the battle event of an action of the first hero, on a three by four grid on which
 /// the first hero stands at 0,0. A check that fails goes to `failed`, the last step on to `passed`; the event then
 /// holds, so that the action keeps its grid path.
-class GridStepsTest : public GridPathTest {
+class GridStepsTest : public GridEventTest {
 protected:
-    void SetUp() override {
-        GridPathTest::SetUp();
-        Field(3, 4);
-        Stand(heroes[0], 0, 0);
-    }
-
-    static Ref<EventObjectSetting> Found(const std::string& key) {
-        auto selection = New<EventObjectSetting>();
-        selection->type = EventObjectType::FoundObjects;
-        selection->objectKey = New<EventString>(key);
-        return selection;
-    }
-
-    static Ref<FoundObjectSetting> StoreAs(const std::string& key) {
-        auto store = New<FoundObjectSetting>();
-        store->objectKey = New<EventString>(key);
-        return store;
-    }
-
-    static Objects ObjectsOf(const List<Cell>& cells) {
-        Objects objects;
-        for (auto cell : cells) {
-            objects.Add(cell->Object());
-        }
-        return objects;
-    }
-
-    static Objects ObjectsOf(const List<Ref<Combatant>>& combatants) {
-        Objects objects;
-        for (auto combatant : combatants) {
-            objects.Add(combatant->WorldObject());
-        }
-        return objects;
-    }
-
-    template <class T, class... Args>
-    static Ref<T> New(Args&&... args) {
-        return Foundation::Make<T>(std::forward<Args>(args)...);
-    }
-
     /// Plays the steps with the found objects given and the action's path set beforehand.
     Ref<ProbeAction> Play(const List<StepRef>& steps, const std::map<std::string, Objects>& found = {},
                           Ref<GridPath> path = nullptr) {
