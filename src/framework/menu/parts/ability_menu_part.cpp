@@ -147,23 +147,11 @@ void AbilityMenuPart::CreateTypeList() {
             }
         }
         if (subTypes) {
-            typeList.RemoveIf([&](int type) {
-                if (type == currentParentType) {
-                    return !HasType(type, /*subTypes=*/false, /*onlyNew=*/false);
-                }
-                auto abilityType = Qarn::AbilityTypes()->Get(type);
-                return !abilityType || abilityType->ParentType() != currentParentType;
-            });
+            KeepTypeLevel([&](int type) { return HasType(type, /*subTypes=*/false, /*onlyNew=*/false); });
         }
         typeSorter->Sort(typeList, QarnDataType::AbilityType);
     }
-    if (allTypes && addAllTypeChoice && currentParentType == StartParentType()) {
-        if (allTypeChoiceFirst) {
-            typeList.Insert(0, -2);
-        } else {
-            typeList.Add(-2);
-        }
-    }
+    AddAllTypesEntry(allTypes && addAllTypeChoice, allTypeChoiceFirst, StartParentType());
     KeepShownType();
 }
 
@@ -321,24 +309,7 @@ std::string AbilityMenuPart::TypeTitle() {
 }
 
 std::string AbilityMenuPart::ContentTitle() {
-    if (!useTitle) {
-        return {};
-    }
-    std::string name;
-    if (typeDisplay == MenuTypeDisplay::None) {
-        if (tmpTypeID == -2 && addAllTypeChoice && allTypeButton) {
-            auto choice = allTypeButton->GetChoiceContent();
-            auto content = choice ? choice->Content() : Ref<DisplayContent>();
-            name = content ? content->text : std::string();
-        } else if (tmpTypeID >= 0) {
-            name = Qarn::AbilityTypes()->GetName(tmpTypeID);
-        }
-    } else if ((typeDisplay == MenuTypeDisplay::GUIBox || typeDisplay == MenuTypeDisplay::Tabs) &&
-               typeChoice.HasIndex(current) && typeAction[current] != -1) {
-        auto content = typeChoice[current]->Content();
-        name = content ? content->text : std::string();
-    }
-    return Text::Replace(title.GetOr(Qarn::Game()->Language()), "%n", name);
+    return useTitle ? TitleWithType(title, addAllTypeChoice, allTypeButton) : std::string();
 }
 
 Ref<HeaderContent> AbilityMenuPart::TypeHeader() {
@@ -349,9 +320,8 @@ Ref<HeaderContent> AbilityMenuPart::ContentHeader() {
     return headerTexts->GetContent();
 }
 
-Ref<IContentSimple> AbilityMenuPart::TypeEntryContent(int index) {
-    const int type = typeAction.GetOr(index, -1);
-    return type >= 0 ? Ref<IContentSimple>(Qarn::AbilityTypes()->Get(type)) : Ref<IContentSimple>();
+Ref<TypeTreeData> AbilityMenuPart::TypeEntry(int type) {
+    return Qarn::AbilityTypes()->Get(type);
 }
 
 Ref<IContentSimple> AbilityMenuPart::ContentEntryContent(int index) {
@@ -395,130 +365,27 @@ void AbilityMenuPart::CheckContentMarks() {
 }
 
 void AbilityMenuPart::SetSelectionPreview() {
-    auto tooltip = Qarn::GUI()->Tooltip();
-    auto ability = abilities.GetOr(current2);
-    if (contentChoice.HasIndex(current2) && ability) {
-        tooltip->SetPreview(
-            Make<PreviewSelection>(MenuUser(), std::nullopt, Ref<IPreviewable>(ability), enableTooltip, contentBox));
-    } else {
-        tooltip->SetPreview({});
-    }
+    ShowUsePreview(abilities.GetOr(current2), enableTooltip);
 }
 
 // The boxes' reports
 
-void AbilityMenuPart::SelectionChanged(int index, Ref<GUIBox> origin) {
-    if (origin.IsNull()) {
-        return;
-    }
-    if (origin == typeBox) {
-        current = index;
-        ShowDescription(typeBox);
-        lastTypeSelection.Set(currentParentType, current);
-        if (ContentsFollowTypes()) {
-            ShowContents(/*openFocused=*/false);
-        }
-    } else if (origin == contentBox) {
-        current2 = index;
-        ShowDescription(contentBox);
-        if (contentBox->Focused()) {
-            UnmarkSelection();
-        }
-        SetSelectionPreview();
-    }
-}
-
 void AbilityMenuPart::TabChanged(int index, Ref<GUIBox> box) {
-    if (box != contentBox) {
-        return;
-    }
-    current = index;
-    ShowContents(/*openFocused=*/false);
+    ShowTab(index, box);
 }
 
 void AbilityMenuPart::ChooseType(int index) {
-    if (index != current) {
-        SelectionChanged(index, typeBox);
-    }
-    current = index;
-    const int action = typeAction[index];
-    if (action == -1) {
-        Cancel(typeBox);
-        return;
-    }
-    if (action != -2 && !mergeSubTypes && action != currentParentType) {
-        auto abilityType = Qarn::AbilityTypes()->Get(action);
-        if (abilityType && abilityType->HasSubTypes()) {
-            currentParentType = action;
-            current = lastTypeSelection.GetOr(action, 0);
-            ShowTypes();
-            return;
-        }
-    }
-    TypeChosen();
+    AcceptType(index, mergeSubTypes);
 }
 
 void AbilityMenuPart::ChooseContent(int index) {
     current2 = index;
-    auto ability = abilities[index];
-    if (!ability) {
-        Cancel(contentBox);
-        return;
-    }
-    if (AcceptCallsSubMenu() && subMenu->CanUseSubMenu(ability, this)) {
-        subMenu->Show(ability, this, animateUse);
-        return;
-    }
-    if (EntryAction(defaultAction)->Use(ability, this, {}, animateUse)) {
-        UsedOnce();
-    }
-}
-
-void AbilityMenuPart::UsedOnce() {
-    if (BacksToOverridePart()) {
-        overrideBackPart->FocusFirst();
-    } else if (closeAfter) {
-        CloseAfterUse();
-    } else {
-        MarkRefresh();
-    }
-}
-
-void AbilityMenuPart::CombatantChoiceClosed(bool canceled) {
-    MarkRefresh();
-    if (!canceled) {
-        if (BacksToOverridePart()) {
-            overrideBackPart->FocusFirst();
-            return;
-        }
-        if (closeAfter) {
-            CloseAfterUse();
-            return;
-        }
-    }
-    if (contentBox) {
-        contentBox->SetFocus();
-    }
+    AcceptContent(abilities[index], EntryAction(defaultAction), animateUse);
 }
 
 void AbilityMenuPart::Cancel(Ref<GUIBox> origin) {
     CheckContentMarks();
-    if (origin == typeBox && currentParentType != StartParentType()) {
-        auto parent = Qarn::AbilityTypes()->Get(currentParentType);
-        currentParentType = parent ? parent->ParentType() : -1;
-        current = lastTypeSelection.GetOr(currentParentType, 0);
-        ShowTypes();
-        return;
-    }
-    if (origin == contentBox && typeDisplay == MenuTypeDisplay::GUIBox) {
-        ContentCanceled();
-        return;
-    }
-    if (overrideBackPart) {
-        overrideBackPart->FocusFirst();
-    } else if (screen) {
-        screen->Close();
-    }
+    CancelBrowsing(origin, StartParentType());
 }
 
 // Dragging an ability onto a combatant uses it on them.

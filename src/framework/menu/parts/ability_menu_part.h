@@ -81,7 +81,6 @@ public:
     void Show(Ref<MenuScreen> owner) override;
     void ChangeCombatant(Ref<Combatant> old) override;
     void Close(bool closeImmediately) override;
-    void CombatantChoiceClosed(bool canceled) override;
     QarnDataType TypeDataType() override { return QarnDataType::AbilityType; }
     void ClearOverrides(bool refresh) override { ClearUseOverrides(refresh); }
     bool SetOverrideType(Ref<BaseMenuPart> backPart, const List<int>& types, bool focus) override {
@@ -93,7 +92,6 @@ public:
     }
 
     bool Tick(Ref<GUIBox> origin) override;
-    void SelectionChanged(int index, Ref<GUIBox> origin) override;
     void ChoiceDropped(int /*index*/, Ref<GUIBox> /*origin*/, Ref<DragInfo> /*drag*/,
                        GUIBoxAudioType& /*playDropAudio*/) override {}
     void TabChanged(int index, Ref<GUIBox> box) override;
@@ -118,14 +116,15 @@ protected:
     std::string ContentTitle() override;
     Ref<HeaderContent> TypeHeader() override;
     Ref<HeaderContent> ContentHeader() override;
-    Ref<IContentSimple> TypeEntryContent(int index) override;
+    Ref<TypeTreeData> TypeEntry(int type) override;
     Ref<IContentSimple> ContentEntryContent(int index) override;
     void UnmarkView() override;
     void UnmarkSelection() override;
     void Cancel(Ref<GUIBox> origin) override;
     GUIBoxAudioType TypeKeysAudio() override { return typeKeysAudioType; }
     Ref<SubMenu> ContentSubMenu() override { return useSubMenu ? subMenu : Ref<SubMenu>(); }
-    void SubMenuKeyUsed() override { CloseAfterUse(); }
+    bool ClosesAfterUse() override { return closeAfter; }
+    void CloseAfterUse() override { BaseMenuPart::CloseAfterUse(closeAfter, closeAfterNoReturn, closeAfterAll); }
 
 private:
     int StartParentType() const { return setStartParentType ? startParentTypeID : -1; }
@@ -136,9 +135,6 @@ private:
     void AddChoice(Ref<AbilityShortcut> ability, Ref<MenuActionSetting> action, bool information);
     void ChooseType(int index) override;
     void ChooseContent(int index) override;
-    /// After a use that worked: back to the overriding part, close, or refresh.
-    void UsedOnce();
-    void CloseAfterUse() { BaseMenuPart::CloseAfterUse(closeAfter, closeAfterNoReturn, closeAfterAll); }
     void SetSelectionPreview() override;
     void CheckContentMarks() override;
     void CombatantChanged(Ref<Combatant> combatant);
@@ -146,8 +142,6 @@ private:
     bool TickLevelKeys(Ref<GUIBox> origin);
 
     List<Ref<AbilityShortcut>> abilities;
-    int currentParentType = -1;
-    OrderedMap<int, int> lastTypeSelection;
     Ref<Combatant> subscribedUser;
 };
 

@@ -164,23 +164,11 @@ void InventoryMenuPart::CreateTypeList() {
             }
         }
         if (typeDisplay == MenuTypeDisplay::GUIBox || mergeSubTypes) {
-            typeList.RemoveIf([&](int type) {
-                if (type == currentParentType) {
-                    return !inventoryAccess->HasItemType(inventory, false, type, false, false);
-                }
-                auto itemType = Qarn::ItemTypes()->Get(type);
-                return !itemType || itemType->ParentType() != currentParentType;
-            });
+            KeepTypeLevel([&](int type) { return inventoryAccess->HasItemType(inventory, false, type, false, false); });
         }
         typeSorter->Sort(typeList, QarnDataType::ItemType);
     }
-    if (allTypes && addAllTypeChoice && currentParentType == StartParentType()) {
-        if (allTypeChoiceFirst) {
-            typeList.Insert(0, -2);
-        } else {
-            typeList.Add(-2);
-        }
-    }
+    AddAllTypesEntry(allTypes && addAllTypeChoice, allTypeChoiceFirst, StartParentType());
     KeepShownType();
 }
 
@@ -341,24 +329,7 @@ std::string InventoryMenuPart::TypeTitle() {
 }
 
 std::string InventoryMenuPart::ContentTitle() {
-    if (!useTitle) {
-        return {};
-    }
-    std::string name;
-    if (typeDisplay == MenuTypeDisplay::None) {
-        if (tmpTypeID == -2 && addAllTypeChoice && allTypeButton) {
-            auto choice = allTypeButton->GetChoiceContent();
-            auto content = choice ? choice->Content() : Ref<DisplayContent>();
-            name = content ? content->text : std::string();
-        } else if (tmpTypeID >= 0) {
-            name = Qarn::ItemTypes()->GetName(tmpTypeID);
-        }
-    } else if ((typeDisplay == MenuTypeDisplay::GUIBox || typeDisplay == MenuTypeDisplay::Tabs) &&
-               typeChoice.HasIndex(current) && typeAction[current] != -1) {
-        auto content = typeChoice[current]->Content();
-        name = content ? content->text : std::string();
-    }
-    return Text::Replace(title.GetOr(Qarn::Game()->Language()), "%n", name);
+    return useTitle ? TitleWithType(title, addAllTypeChoice, allTypeButton) : std::string();
 }
 
 Ref<HeaderContent> InventoryMenuPart::TypeHeader() {
@@ -369,9 +340,8 @@ Ref<HeaderContent> InventoryMenuPart::ContentHeader() {
     return headerTexts->GetContent();
 }
 
-Ref<IContentSimple> InventoryMenuPart::TypeEntryContent(int index) {
-    const int type = typeAction.GetOr(index, -1);
-    return type >= 0 ? Ref<IContentSimple>(Qarn::ItemTypes()->Get(type)) : Ref<IContentSimple>();
+Ref<TypeTreeData> InventoryMenuPart::TypeEntry(int type) {
+    return Qarn::ItemTypes()->Get(type);
 }
 
 Ref<IContentSimple> InventoryMenuPart::ContentEntryContent(int index) {
@@ -407,130 +377,27 @@ void InventoryMenuPart::CheckContentMarks() {
 }
 
 void InventoryMenuPart::SetSelectionPreview() {
-    auto tooltip = Qarn::GUI()->Tooltip();
-    auto shortcut = items.GetOr(current2);
-    if (contentChoice.HasIndex(current2) && shortcut) {
-        tooltip->SetPreview(
-            Make<PreviewSelection>(MenuUser(), std::nullopt, As<IPreviewable>(shortcut), enableTooltip, contentBox));
-    } else {
-        tooltip->SetPreview({});
-    }
-}
-
-void InventoryMenuPart::SelectionChanged(int index, Ref<GUIBox> origin) {
-    if (origin.IsNull()) {
-        return;
-    }
-    if (origin == typeBox) {
-        current = index;
-        ShowDescription(typeBox);
-        lastTypeSelection.Set(currentParentType, current);
-        if (ContentsFollowTypes()) {
-            ShowContents(/*openFocused=*/false);
-        }
-    } else if (origin == contentBox) {
-        current2 = index;
-        ShowDescription(contentBox);
-        if (contentBox->Focused()) {
-            UnmarkSelection();
-        }
-        SetSelectionPreview();
-    }
+    ShowUsePreview(items.GetOr(current2), enableTooltip);
 }
 
 void InventoryMenuPart::TabChanged(int index, Ref<GUIBox> box) {
-    if (box != contentBox) {
-        return;
-    }
-    current = index;
-    ShowContents(/*openFocused=*/false);
+    ShowTab(index, box);
 }
 
 void InventoryMenuPart::ChooseType(int index) {
-    if (index != current) {
-        SelectionChanged(index, typeBox);
-    }
-    current = index;
-    const int action = typeAction[index];
-    if (action == -1) {
-        Cancel(typeBox);
-        return;
-    }
-    if (action != -2 && !mergeSubTypes && action != currentParentType) {
-        auto itemType = Qarn::ItemTypes()->Get(action);
-        if (itemType && itemType->HasSubTypes()) {
-            currentParentType = action;
-            current = lastTypeSelection.GetOr(action, 0);
-            ShowTypes();
-            return;
-        }
-    }
-    TypeChosen();
+    AcceptType(index, mergeSubTypes);
 }
 
 void InventoryMenuPart::ChooseContent(int index) {
     current2 = index;
-    auto shortcut = items[index];
-    if (!shortcut) {
-        Cancel(contentBox);
-        return;
-    }
-    if (AcceptCallsSubMenu() && subMenu->CanUseSubMenu(shortcut, this)) {
-        subMenu->Show(shortcut, this, animateUse);
-        return;
-    }
-    if (CurrentAction()->Use(shortcut, this, {}, animateUse)) {
-        UsedOnce();
-    }
-}
-
-void InventoryMenuPart::UsedOnce() {
-    if (BacksToOverridePart()) {
-        overrideBackPart->FocusFirst();
-    } else if (closeAfter) {
-        CloseAfterUse();
-    } else {
-        MarkRefresh();
-    }
-}
-
-void InventoryMenuPart::CombatantChoiceClosed(bool canceled) {
-    MarkRefresh();
-    if (!canceled) {
-        if (BacksToOverridePart()) {
-            overrideBackPart->FocusFirst();
-            return;
-        }
-        if (closeAfter) {
-            CloseAfterUse();
-            return;
-        }
-    }
-    if (contentBox) {
-        contentBox->SetFocus();
-    }
+    AcceptContent(items[index], EntryAction(defaultAction), animateUse);
 }
 
 void InventoryMenuPart::Cancel(Ref<GUIBox> origin) {
     if (auto inventory = UserInventory()) {
         inventoryAccess->CheckDataChanged(inventory);
     }
-    if (origin == typeBox && currentParentType != StartParentType()) {
-        auto parent = Qarn::ItemTypes()->Get(currentParentType);
-        currentParentType = parent ? parent->ParentType() : -1;
-        current = lastTypeSelection.GetOr(currentParentType, 0);
-        ShowTypes();
-        return;
-    }
-    if (origin == contentBox && typeDisplay == MenuTypeDisplay::GUIBox) {
-        ContentCanceled();
-        return;
-    }
-    if (overrideBackPart) {
-        overrideBackPart->FocusFirst();
-    } else if (screen) {
-        screen->Close();
-    }
+    CancelBrowsing(origin, StartParentType());
 }
 
 // Keys

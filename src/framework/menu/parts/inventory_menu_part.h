@@ -72,7 +72,6 @@ public:
     void Show(Ref<MenuScreen> owner) override;
     void ChangeCombatant(Ref<Combatant> old) override;
     void Close(bool closeImmediately) override;
-    void CombatantChoiceClosed(bool canceled) override;
     QarnDataType TypeDataType() override;
     void ClearOverrides(bool refresh) override;
     bool SetOverrideType(Ref<BaseMenuPart> backPart, const List<int>& types, bool focus) override;
@@ -80,7 +79,6 @@ public:
                                   bool focus) override;
 
     bool Tick(Ref<GUIBox> origin) override;
-    void SelectionChanged(int index, Ref<GUIBox> origin) override;
     void ChoiceDropped(int index, Ref<GUIBox> origin, Ref<DragInfo> drag, GUIBoxAudioType& playDropAudio) override;
     void TabChanged(int index, Ref<GUIBox> box) override;
     bool DroppedOnCombatant(Ref<Combatant> combatant, Ref<DragInfo> drag) override;
@@ -104,15 +102,15 @@ protected:
     std::string ContentTitle() override;
     Ref<HeaderContent> TypeHeader() override;
     Ref<HeaderContent> ContentHeader() override;
-    Ref<IContentSimple> TypeEntryContent(int index) override;
+    Ref<TypeTreeData> TypeEntry(int type) override;
     Ref<IContentSimple> ContentEntryContent(int index) override;
     void UnmarkView() override;
     void UnmarkSelection() override;
     void Cancel(Ref<GUIBox> origin) override;
     GUIBoxAudioType TypeKeysAudio() override { return typeKeysAudioType; }
     Ref<SubMenu> ContentSubMenu() override { return useSubMenu ? subMenu : Ref<SubMenu>(); }
-    void SubMenuKeyUsed() override { CloseAfterUse(); }
-    void CloseAfterUse() { BaseMenuPart::CloseAfterUse(closeAfter, closeAfterNoReturn, closeAfterAll); }
+    bool ClosesAfterUse() override { return closeAfter; }
+    void CloseAfterUse() override { BaseMenuPart::CloseAfterUse(closeAfter, closeAfterNoReturn, closeAfterAll); }
 
 private:
     int StartParentType() const { return setStartParentType ? startParentTypeID : -1; }
@@ -122,15 +120,11 @@ private:
     void CollectContent(List<Ref<IShortcut>>& list);
     void ChooseType(int index) override;
     void ChooseContent(int index) override;
-    /// After a use that worked: back to the overriding part, close, or refresh.
-    void UsedOnce();
     void SetSelectionPreview() override;
     void CheckContentMarks() override;
     void SubscribeInventory(Ref<Inventory> inventory);
 
     List<Ref<IShortcut>> items;
-    int currentParentType = -1;
-    OrderedMap<int, int> lastTypeSelection;
     Ref<Inventory> subscribedInventory;
 };
 

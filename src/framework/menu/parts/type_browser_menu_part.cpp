@@ -4,20 +4,25 @@
 #include "framework/battle/targeting/target_settings.h"
 #include "framework/battle/turns/combatant_actions.h"
 #include "framework/combatants/core/combatant.h"
+#include "framework/combatants/core/type_tree_data.h"
 #include "framework/combatants/scene/combatant_ui.h"
 #include "framework/combatants/status/combatant_equipment.h"
 #include "framework/combatants/status/equip_part_slot.h"
+#include "framework/combatants/status/preview_selection.h"
 #include "framework/core/data/data_object.h"
 #include "framework/core/qarn.h"
 #include "framework/game/control/game_controls_settings.h"
 #include "framework/game/control/input_key.h"
+#include "framework/game/state/game_handler.h"
 #include "framework/gui/boxes/gui_box.h"
 #include "framework/gui/boxes/gui_box_setting.h"
 #include "framework/gui/boxes/gui_handler.h"
 #include "framework/gui/boxes/menu_audio_clips.h"
 #include "framework/gui/boxes/menu_controls.h"
 #include "framework/gui/boxes/tooltip_handler.h"
+#include "framework/gui/choices/add_buttons.h"
 #include "framework/gui/choices/choice_content.h"
+#include "framework/gui/choices/content_button.h"
 #include "framework/gui/contents/dialogue_content.h"
 #include "framework/items/inventory/inventory.h"
 #include "framework/items/shortcuts/shortcut_interfaces.h"
@@ -332,6 +337,22 @@ void TypeBrowserMenuPart::ChoiceSelected(int index, Ref<GUIBox> origin) {
     }
 }
 
+void TypeBrowserMenuPart::SelectionChanged(int index, Ref<GUIBox> origin) {
+    if (origin.IsNull()) {
+        return;
+    }
+    if (origin == typeBox) {
+        TypeSelectionChanged(index);
+    } else if (origin == contentBox) {
+        current2 = index;
+        ShowDescription(contentBox);
+        if (contentBox->Focused()) {
+            UnmarkSelection();
+        }
+        SetSelectionPreview();
+    }
+}
+
 void TypeBrowserMenuPart::ContentFocusLost() {
     if (TypeDisplay() == MenuTypeDisplay::GUIBox && BoxDisplay() == MenuBoxDisplay::Sequence &&
         GUIBox::IsActive(contentBox)) {
@@ -422,6 +443,112 @@ void TypeBrowserMenuPart::KeepShownType() {
     tmpTypeID = typeList.IsEmpty() ? -1 : typeList[0];
 }
 
+// Types in levels
+
+Ref<IContentSimple> TypeBrowserMenuPart::TypeEntryContent(int index) {
+    const int type = typeAction.GetOr(index, -1);
+    return type >= 0 ? Ref<IContentSimple>(TypeEntry(type)) : Ref<IContentSimple>();
+}
+
+void TypeBrowserMenuPart::KeepTypeLevel(FunctionRef<bool(int)> hasExactly) {
+    typeList.RemoveIf([&](int type) {
+        if (type == currentParentType) {
+            return !hasExactly(type);
+        }
+        auto entry = TypeEntry(type);
+        return !entry || entry->ParentType() != currentParentType;
+    });
+}
+
+void TypeBrowserMenuPart::AddAllTypesEntry(bool add, bool first, int startParent) {
+    if (!add || currentParentType != startParent) {
+        return;
+    }
+    if (first) {
+        typeList.Insert(0, -2);
+    } else {
+        typeList.Add(-2);
+    }
+}
+
+void TypeBrowserMenuPart::TypeSelectionChanged(int index) {
+    current = index;
+    ShowDescription(typeBox);
+    lastTypeSelection.Set(currentParentType, current);
+    if (ContentsFollowTypes()) {
+        ShowContents(/*openFocused=*/false);
+    }
+}
+
+void TypeBrowserMenuPart::AcceptType(int index, bool mergeSubTypes) {
+    if (index != current) {
+        SelectionChanged(index, typeBox);
+    }
+    current = index;
+    const int action = typeAction[index];
+    if (action == -1) {
+        Cancel(typeBox);
+        return;
+    }
+    if (action >= 0 && !mergeSubTypes && action != currentParentType) {
+        auto entry = TypeEntry(action);
+        if (entry && entry->HasSubTypes()) {
+            currentParentType = action;
+            current = lastTypeSelection.GetOr(action, 0);
+            ShowTypes();
+            return;
+        }
+    }
+    TypeChosen();
+}
+
+void TypeBrowserMenuPart::CancelBrowsing(Ref<GUIBox> origin, int startParent) {
+    if (origin == typeBox && currentParentType != startParent) {
+        auto parent = TypeEntry(currentParentType);
+        currentParentType = parent ? parent->ParentType() : -1;
+        current = lastTypeSelection.GetOr(currentParentType, 0);
+        ShowTypes();
+        return;
+    }
+    if (origin == contentBox && TypeDisplay() == MenuTypeDisplay::GUIBox) {
+        ContentCanceled();
+        return;
+    }
+    if (overrideBackPart) {
+        overrideBackPart->FocusFirst();
+    } else if (screen) {
+        screen->Close();
+    }
+}
+
+std::string TypeBrowserMenuPart::TitleWithType(const List<std::string>& title, bool allTypesShown,
+                                               Ref<ContentButton> allTypeButton) {
+    std::string name;
+    const auto display = TypeDisplay();
+    if (display == MenuTypeDisplay::None) {
+        if (tmpTypeID == -2 && allTypesShown && allTypeButton) {
+            auto choice = allTypeButton->GetChoiceContent();
+            auto content = choice ? choice->Content() : Ref<DisplayContent>();
+            name = content ? content->text : std::string();
+        } else if (auto entry = tmpTypeID >= 0 ? TypeEntry(tmpTypeID) : Ref<TypeTreeData>()) {
+            name = entry->GetName();
+        }
+    } else if ((display == MenuTypeDisplay::GUIBox || display == MenuTypeDisplay::Tabs) &&
+               typeChoice.HasIndex(current) && typeAction[current] != -1) {
+        auto content = typeChoice[current]->Content();
+        name = content ? content->text : std::string();
+    }
+    return Text::Replace(title.GetOr(Qarn::Game()->Language()), "%n", name);
+}
+
+void TypeBrowserMenuPart::ShowTab(int index, Ref<GUIBox> box) {
+    if (box != contentBox) {
+        return;
+    }
+    current = index;
+    ShowContents(/*openFocused=*/false);
+}
+
 // Using the listed shortcuts
 
 bool TypeBrowserMenuPart::EntryActive(Ref<IShortcut> shortcut, Ref<MenuActionSetting> action) {
@@ -436,6 +563,58 @@ bool TypeBrowserMenuPart::EntryActive(Ref<IShortcut> shortcut, Ref<MenuActionSet
                user->Actions()->ActionState() == CombatantActionState::Available;
     }
     return action->CanUse(shortcut, this);
+}
+
+void TypeBrowserMenuPart::AcceptContent(Ref<IShortcut> shortcut, Ref<MenuActionSetting> action, bool animate) {
+    if (!shortcut) {
+        Cancel(contentBox);
+        return;
+    }
+    auto subMenu = ContentSubMenu();
+    if (AcceptCallsSubMenu() && subMenu->CanUseSubMenu(shortcut, this)) {
+        subMenu->Show(shortcut, this, animate);
+        return;
+    }
+    if (action->Use(shortcut, this, {}, animate)) {
+        UsedOnce();
+    }
+}
+
+void TypeBrowserMenuPart::UsedOnce() {
+    if (BacksToOverridePart()) {
+        overrideBackPart->FocusFirst();
+    } else if (ClosesAfterUse()) {
+        CloseAfterUse();
+    } else {
+        MarkRefresh();
+    }
+}
+
+void TypeBrowserMenuPart::CombatantChoiceClosed(bool canceled) {
+    MarkRefresh();
+    if (!canceled) {
+        if (BacksToOverridePart()) {
+            overrideBackPart->FocusFirst();
+            return;
+        }
+        if (ClosesAfterUse()) {
+            CloseAfterUse();
+            return;
+        }
+    }
+    if (contentBox) {
+        contentBox->SetFocus();
+    }
+}
+
+void TypeBrowserMenuPart::ShowUsePreview(Ref<IShortcut> selected, bool asTooltip) {
+    auto tooltip = Qarn::GUI()->Tooltip();
+    if (contentChoice.HasIndex(current2) && selected) {
+        tooltip->SetPreview(
+            Make<PreviewSelection>(MenuUser(), std::nullopt, As<IPreviewable>(selected), asTooltip, contentBox));
+    } else {
+        tooltip->SetPreview({});
+    }
 }
 
 void TypeBrowserMenuPart::WatchActionState() {
@@ -574,7 +753,7 @@ bool TypeBrowserMenuPart::TickSubMenuKeys(Ref<GUIBox> origin, Ref<IShortcut> sel
     }
     if (usable && pressed->action->Use(selected, this, {}, asAction)) {
         origin->Audio()->PlayAccept();
-        SubMenuKeyUsed();
+        CloseAfterUse();
     } else {
         origin->Audio()->PlayFail();
     }

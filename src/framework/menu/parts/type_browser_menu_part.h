@@ -1,5 +1,6 @@
 #pragma once
 
+#include "framework/combatants/fwd.h"
 #include "framework/gui/boxes/boxes_enums.h"
 #include "framework/gui/boxes/choice_interfaces.h"
 #include "framework/gui/pointer/drag_info.h"
@@ -38,6 +39,8 @@ public:
     void FocusGained(Ref<GUIBox> origin) override;
     void FocusLost(Ref<GUIBox> origin) override;
     void ChoiceSelected(int index, Ref<GUIBox> origin) override;
+    void SelectionChanged(int index, Ref<GUIBox> origin) override;
+    void CombatantChoiceClosed(bool canceled) override;
 
     Ref<GUIBox> TypeBox() const { return typeBox; }
     Ref<GUIBox> ContentBox() const { return contentBox; }
@@ -60,7 +63,7 @@ protected:
     virtual Ref<HeaderContent> TypeHeader() = 0;
     virtual Ref<HeaderContent> ContentHeader() = 0;
     /// What the description of an entry shows; none for back and all-types entries.
-    virtual Ref<IContentSimple> TypeEntryContent(int index) = 0;
+    virtual Ref<IContentSimple> TypeEntryContent(int index);
     virtual Ref<IContentSimple> ContentEntryContent(int index) = 0;
     virtual void UnmarkView() {}
     virtual void UnmarkSelection() {}
@@ -74,8 +77,9 @@ protected:
     virtual GUIBoxAudioType TypeKeysAudio() { return GUIBoxAudioType::Cursor; }
     /// The sub menu that the content entries call; none when they call none.
     virtual Ref<SubMenu> ContentSubMenu() { return {}; }
-    /// After the key of a sub menu entry used the selected content.
-    virtual void SubMenuKeyUsed() {}
+    /// Whether the part closes after a successful use, and the closing itself.
+    virtual bool ClosesAfterUse() { return false; }
+    virtual void CloseAfterUse() {}
 
     // The boxes.
     void ShowTypes();
@@ -115,6 +119,25 @@ protected:
     /// Keeps `tmpTypeID` while it is a real type of the list, else takes the list's first.
     void KeepShownType();
 
+    // Types in levels: a type with sub types is entered, and cancelling goes back up.
+    /// The registry entry of a type; none where the types have no levels.
+    virtual Ref<TypeTreeData> TypeEntry(int /*type*/) { return {}; }
+    /// Keeps of the type list only the level below the current parent, where the parent itself stays when the user
+    /// has content of exactly that type.
+    void KeepTypeLevel(FunctionRef<bool(int)> hasExactly);
+    /// Adds the all-types entry to the type list, on the start level only.
+    void AddAllTypesEntry(bool add, bool first, int startParent);
+    /// A new selection in the type box: its description, its memory on this level, and the contents that follow it.
+    void TypeSelectionChanged(int index);
+    /// Accepting a type: the back entry cancels, a type with sub types is entered, any other goes on to its contents.
+    void AcceptType(int index, bool mergeSubTypes);
+    /// Cancelling: the type box goes up one level while it can; the content box hands back to the type box; anything
+    /// else returns to the overriding part or closes the screen.
+    void CancelBrowsing(Ref<GUIBox> origin, int startParent);
+    /// The content title with "%n" replaced by the shown type's name.
+    std::string TitleWithType(const List<std::string>& title, bool allTypesShown, Ref<ContentButton> allTypeButton);
+    /// A new tab of the content box.
+    void ShowTab(int index, Ref<GUIBox> box);
     // Using the listed shortcuts.
     /// Whether accepting an entry does something: its sub menu opens, or the action can be used on it. A use needs
     /// something usable in the field, aimed at no enemy, by a user who is not in an action.
@@ -127,6 +150,12 @@ protected:
     Ref<MenuActionSetting> EntryAction(Ref<MenuActionSetting> own) const {
         return overrideDefaultAction ? overrideDefaultAction : own;
     }
+    /// Accepting a content entry: the back entry cancels, else the sub menu opens or the action runs on it.
+    void AcceptContent(Ref<IShortcut> shortcut, Ref<MenuActionSetting> action, bool animate);
+    /// After a use that worked: back to the overriding part, close, or refresh.
+    void UsedOnce();
+    /// Shows what using the selected content would change; none removes the preview.
+    void ShowUsePreview(Ref<IShortcut> selected, bool asTooltip);
     bool BacksToOverridePart() const { return overrideDefaultAction && overrideBackAfterUse && overrideBackPart; }
     void ClearUseOverrides(bool refresh);
     bool SetUseOverrideType(Ref<BaseMenuPart> backPart, const List<int>& types, bool focus);
@@ -153,6 +182,9 @@ protected:
     int current = 0;
     int current2 = 0;
     int tmpTypeID = -1;
+
+    int currentParentType = -1;
+    OrderedMap<int, int> lastTypeSelection;
 
     // Another part's redirection of this one.
     Ref<MenuActionSetting> overrideDefaultAction;
