@@ -59,17 +59,9 @@ Ref<HUDInstance> TurnOrderHUDSetting::CreateInstance(Ref<HUDSetting> hud) {
 
 namespace QarnFramework {
 
-QARN_CLASS(TurnOrderHUDInstance, HUDInstance) {
-    QARN_HOLDS(hudSettings, turnBased, boxList);
+QARN_CLASS(TurnOrderHUDInstance, CombatantRowHUDInstance) {
+    QARN_HOLDS(hudSettings, turnBased);
 }
-
-namespace {
-
-Ref<CombatantHUDContent> TurnOrderContentOf(Ref<GUIBox> box) {
-    return box ? As<CombatantHUDContent>(box->Content()) : Ref<CombatantHUDContent>();
-}
-
-}  // namespace
 
 TurnOrderHUDInstance::TurnOrderHUDInstance(Ref<HUDSetting> hud, Ref<UI::TurnOrderHUDSetting> hudSettings)
     : hudSettings(hudSettings), turnBased(Qarn::Battle()->SystemSettings()->turnBased) {
@@ -86,12 +78,7 @@ void TurnOrderHUDInstance::CloseAndUnregister() {
     if (hudSettings->allowPreview) {
         Qarn::GUI()->Tooltip()->PreviewChanged() -= QARN_BIND(this, UpdateTurnOrder);
     }
-    for (auto shown : boxList) {
-        if (auto content = shown->Content()) {
-            content->UnregisterChanges();
-        }
-    }
-    HUDInstance::CloseAndUnregister();
+    CombatantRowHUDInstance::CloseAndUnregister();
 }
 
 void TurnOrderHUDInstance::UpdateTurnOrder() {
@@ -115,81 +102,12 @@ void TurnOrderHUDInstance::SetCombatants(const List<Ref<Combatant>>& shown) {
     }
     // The combatant whose turn has passed leaves with its closing effect, and the others move up.
     if (!boxList.IsEmpty()) {
-        auto head = TurnOrderContentOf(boxList[0]);
+        auto head = ContentOf(boxList[0]);
         if (!head || head->Combatant() != shown[0]) {
             ReleaseBox(0);
         }
     }
-    for (int i = 0; i < shown.Count(); i++) {
-        Ref<GUIBox> found;
-        for (int j = i; j < boxList.Count(); j++) {
-            auto content = TurnOrderContentOf(boxList[j]);
-            if (content && content->Combatant() == shown[i]) {
-                found = boxList[j];
-                boxList.RemoveAt(j);
-                break;
-            }
-        }
-        if (!found) {
-            found = CreateBox();
-        }
-        boxList.Insert(i, found);
-        if (layout) {
-            layout->Reorder(found, i);
-        }
-        auto content = TurnOrderContentOf(found);
-        if (content && content->Combatant() != shown[i]) {
-            content->SetCombatant(shown[i]);
-            content->SetName(hudSettings->GetTitle(shown[i]));
-        }
-        if (!layout) {
-            hudSettings->layout->SetBoxOffset(i, found, i > 0 ? boxList[i - 1] : Ref<GUIBox>());
-        }
-    }
-    while (boxList.Count() > shown.Count()) {
-        ReleaseBox(boxList.Count() - 1);
-    }
-    if (layout) {
-        layout->ContentChanged();
-    }
-}
-
-void TurnOrderHUDInstance::ReleaseBox(int index) {
-    auto released = boxList[index];
-    released->SetLayout(Ref<GUIBaseLayout>());
-    if (displaying) {
-        released->InitOut();
-    }
-    if (auto content = released->Content()) {
-        content->UnregisterChanges();
-    }
-    boxList.RemoveAt(index);
-}
-
-void TurnOrderHUDInstance::OpenHUD() {
-    displaying = true;
-    for (auto shown : boxList) {
-        OpenBox(shown);
-    }
-}
-
-void TurnOrderHUDInstance::CloseHUD() {
-    HUDInstance::CloseHUD();
-    for (auto shown : boxList) {
-        shown->InitOut();
-    }
-}
-
-void TurnOrderHUDInstance::UpdateHUDObjects() {
-    if (layout) {
-        return;
-    }
-    for (auto shown : boxList) {
-        if (shown->AtObject() != displayObject) {
-            shown->SetBaseOffset(Vector2(displayOffset.x, displayOffset.y));
-            shown->SetAtObject(displayObject);
-        }
-    }
+    ArrangeRow(shown, hudSettings, hudSettings->layout);
 }
 
 }  // namespace QarnFramework

@@ -3,7 +3,7 @@
 #include "framework/battle/fwd.h"
 #include "framework/combatants/fwd.h"
 #include "framework/gui/fwd.h"
-#include "framework/hud/core/hud_instance.h"
+#include "framework/hud/combatant/combatant_row_hud_instance.h"
 #include "framework/hud/core/hud_setting.h"
 #include "framework/hud/fwd.h"
 #include "framework/values/fwd.h"
@@ -54,30 +54,19 @@ public:
 namespace QarnFramework {
 
 /// A row of boxes in the order of the coming turns. Each combatant keeps its box while the order scrolls.
-class TurnOrderHUDInstance : public HUDInstance {
+class TurnOrderHUDInstance : public CombatantRowHUDInstance {
     QARN_DECLARE(TurnOrderHUDInstance);
 
 public:
     TurnOrderHUDInstance(Ref<HUDSetting> hud, Ref<UI::TurnOrderHUDSetting> hudSettings);
 
-    /// The boxes in the order that they are shown.
-    List<Ref<GUIBox>> BoxList() const { return boxList; }
     void CloseAndUnregister() override;
-    void OpenHUD() override;
-    void CloseHUD() override;
     virtual void UpdateTurnOrder();
     virtual void SetCombatants(const List<Ref<Combatant>>& shown);
 
-protected:
-    void UpdateHUDObjects() override;
-
 private:
-    /// Closes the box at `index` and takes it out of the row.
-    void ReleaseBox(int index);
-
     Ref<UI::TurnOrderHUDSetting> hudSettings;
     Ref<TurnBasedBattle> turnBased;
-    List<Ref<GUIBox>> boxList;
 };
 
 }  // namespace QarnFramework

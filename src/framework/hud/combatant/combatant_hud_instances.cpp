@@ -26,8 +26,8 @@ QARN_CLASS(CombatantSingleHUDInstance, HUDInstance) {
     QARN_HOLDS(hudSettings, individualCombatant);
 }
 
-QARN_CLASS(CombatantMultiHUDInstance, HUDInstance) {
-    QARN_HOLDS(hudSettings, boxList, combatants);
+QARN_CLASS(CombatantMultiHUDInstance, CombatantRowHUDInstance) {
+    QARN_HOLDS(hudSettings, combatants);
 }
 
 namespace {
@@ -151,12 +151,7 @@ void CombatantMultiHUDInstance::CloseAndUnregister() {
     players->Changed() -= QARN_BIND(this, PlayerChanged);
     players->GroupChanged() -= QARN_BIND(this, CombatantsChanged);
     Qarn::Game()->Combatants()->Changed() -= QARN_BIND(this, CombatantsChanged);
-    for (auto shown : boxList) {
-        if (auto content = shown->Content()) {
-            content->UnregisterChanges();
-        }
-    }
-    HUDInstance::CloseAndUnregister();
+    CombatantRowHUDInstance::CloseAndUnregister();
 }
 
 void CombatantMultiHUDInstance::PlayerChanged(Ref<Combatant> /*newPlayer*/, Ref<Combatant> /*oldPlayer*/) {
@@ -227,78 +222,7 @@ void CombatantMultiHUDInstance::AddOthers(const List<Ref<Combatant>>& registered
 }
 
 void CombatantMultiHUDInstance::SetCombatants(const List<Ref<Combatant>>& shown) {
-    for (int i = 0; i < shown.Count(); i++) {
-        Ref<GUIBox> found;
-        for (int j = i; j < boxList.Count(); j++) {
-            auto content = ContentOf(boxList[j]);
-            if (content && content->Combatant() == shown[i]) {
-                found = boxList[j];
-                boxList.RemoveAt(j);
-                break;
-            }
-        }
-        if (!found) {
-            found = CreateBox();
-        }
-        boxList.Insert(i, found);
-        if (layout) {
-            layout->Reorder(found, i);
-        }
-        auto content = ContentOf(found);
-        if (content && content->Combatant() != shown[i]) {
-            content->SetCombatant(shown[i]);
-            content->SetName(hudSettings->GetTitle(shown[i]));
-        }
-        if (!layout) {
-            hudSettings->layout->SetBoxOffset(i, found, i > 0 ? boxList[i - 1] : Ref<GUIBox>());
-        }
-    }
-    while (boxList.Count() > shown.Count()) {
-        ReleaseBox(boxList.Count() - 1);
-    }
-    if (layout) {
-        layout->ContentChanged();
-    }
-}
-
-void CombatantMultiHUDInstance::ReleaseBox(int index) {
-    auto released = boxList[index];
-    released->SetLayout(Ref<GUIBaseLayout>());
-    if (displaying) {
-        released->InitOut();
-    }
-    if (auto content = released->Content()) {
-        content->UnregisterChanges();
-    }
-    boxList.RemoveAt(index);
-}
-
-void CombatantMultiHUDInstance::OpenHUD() {
-    displaying = true;
-    for (auto shown : boxList) {
-        shown->Reset();
-        shown->UpdateAtObjectPosition();
-        shown->InitIn();
-    }
-}
-
-void CombatantMultiHUDInstance::CloseHUD() {
-    HUDInstance::CloseHUD();
-    for (auto shown : boxList) {
-        shown->InitOut();
-    }
-}
-
-void CombatantMultiHUDInstance::UpdateHUDObjects() {
-    if (layout) {
-        return;
-    }
-    for (auto shown : boxList) {
-        if (shown->AtObject() != displayObject) {
-            shown->SetBaseOffset(Vector2(displayOffset.x, displayOffset.y));
-            shown->SetAtObject(displayObject);
-        }
-    }
+    ArrangeRow(shown, hudSettings, hudSettings->layout);
 }
 
 }  // namespace QarnFramework

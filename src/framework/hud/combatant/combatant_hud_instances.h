@@ -2,6 +2,7 @@
 
 #include "framework/core/fwd.h"
 #include "framework/gui/fwd.h"
+#include "framework/hud/combatant/combatant_row_hud_instance.h"
 #include "framework/hud/core/hud_instance.h"
 #include "framework/hud/fwd.h"
 
@@ -39,14 +40,12 @@ private:
 };
 
 /// A row of boxes that follows a changing list of combatants. Each keeps its box when the list is reordered.
-class CombatantMultiHUDInstance : public HUDInstance {
+class CombatantMultiHUDInstance : public CombatantRowHUDInstance {
     QARN_DECLARE(CombatantMultiHUDInstance);
 
 public:
     CombatantMultiHUDInstance(Ref<HUDSetting> hud, Ref<UI::CombatantHUDSetting> hudSettings);
 
-    void OpenHUD() override;
-    void CloseHUD() override;
     void CloseAndUnregister() override;
     void PlayerChanged(Ref<Combatant> newPlayer, Ref<Combatant> oldPlayer);
     void CombatantsChanged() { combatantsChanged = true; }
@@ -54,17 +53,12 @@ public:
 
 protected:
     void UpdateFromTick() override;
-    void UpdateHUDObjects() override;
 
 private:
     /// The combatants that the settings ask for, before the tick's filters.
     void CollectCombatants();
     void AddOthers(const List<Ref<Combatant>>& registered, Ref<Combatant> leader, bool enemies, bool wanted);
-    /// Closes the box at `index`, stops it listening and takes it out of the row.
-    void ReleaseBox(int index);
-
     Ref<UI::CombatantHUDSetting> hudSettings;
-    List<Ref<GUIBox>> boxList;
     List<Ref<Combatant>> combatants;
     bool combatantsChanged = true;
 };
