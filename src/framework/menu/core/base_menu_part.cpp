@@ -1,5 +1,6 @@
 #include "framework/menu/core/base_menu_part.h"
 
+#include "framework/combatants/core/combatant.h"
 #include "framework/core/qarn.h"
 #include "framework/gui/boxes/gui_box.h"
 #include "framework/menu/core/menu_handler.h"
@@ -8,7 +9,7 @@
 namespace QarnFramework {
 
 QARN_CLASS(BaseMenuPart, Menu::Parts::CoreMenuPart) {
-    QARN_HOLDS(screen);
+    QARN_HOLDS(screen, watchedUser);
 }
 
 void BaseMenuPart::CloseBox(Ref<GUIBox>& box, bool closeImmediately) {
@@ -35,6 +36,23 @@ void BaseMenuPart::CloseAfterUse(bool closeAfter, bool noReturn, bool all) {
         screen->Clear();
     }
     screen->Close();
+}
+
+void BaseMenuPart::WatchUser(Ref<Combatant> user) {
+    if (watchedUser == user) {
+        return;
+    }
+    if (watchedUser) {
+        watchedUser->Changed() -= QARN_BIND(this, UserChanged);
+    }
+    watchedUser = user;
+    if (user) {
+        user->Changed() += QARN_BIND(this, UserChanged);
+    }
+}
+
+void BaseMenuPart::UserChanged(Ref<Combatant> /*user*/) {
+    MarkRefresh();
 }
 
 void BaseMenuPart::ForgetClosedBox(Ref<GUIBox>& box, Ref<GUIBox> origin) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "framework/combatants/fwd.h"
 #include "framework/core/data_type.h"
 #include "framework/core/records/base_data.h"
 #include "framework/core/records/markers.h"
@@ -57,11 +58,18 @@ protected:
     /// After a successful use: with `closeAfter`, closes the screen, first forgetting what it returns to with
     /// `noReturn`, or every menu with `noReturn` and `all`.
     void CloseAfterUse(bool closeAfter, bool noReturn, bool all);
+    /// Marks for refresh whenever `user` changes; none stops listening.
+    void WatchUser(Ref<Combatant> user);
     /// Forgets the part's box when it is the one that reports its closing.
     static void ForgetClosedBox(Ref<GUIBox>& box, Ref<GUIBox> origin);
 
     Ref<MenuScreen> screen;
     bool markRefresh = false;
+
+private:
+    void UserChanged(Ref<Combatant> user);
+
+    Ref<Combatant> watchedUser;
 };
 
 }  // namespace QarnFramework

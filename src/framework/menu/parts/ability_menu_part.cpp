@@ -43,7 +43,7 @@ QARN_CLASS(AbilityMenuPart, TypeBrowserMenuPart) {
     QARN_STORED_WITH(increaseKey, Id(QarnDataType::InputKey));
     QARN_STORED_WITH(decreaseKey, Id(QarnDataType::InputKey));
     QARN_STORED(loopLevels, useSubMenu, subMenu, displayLevelPoints, hudPlacement, levelPointsElement);
-    QARN_HOLDS(abilities, subscribedUser);
+    QARN_HOLDS(abilities);
 }
 
 // Older data
@@ -52,10 +52,7 @@ void AbilityMenuPart::SetData(Ref<DataObject> data) {
     TypeBrowserMenuPart::SetData(data);
     data->Get("enableDoubleClick", enableClick);
     UpgradeTypeKeys(data);
-    if (data->Contains<bool>("addBackType")) {
-        typeBackButton->DataUpgrade(data, "addBackType", "backFirstType");
-        backButton->DataUpgrade(data, "addBack", "backFirst");
-    }
+    UpgradeBackButtons(data, backButton);
     int actionType = 0;
     if (data->Get("defaultAction", actionType)) {
         defaultAction = Make<MenuActionSetting>();
@@ -66,47 +63,20 @@ void AbilityMenuPart::SetData(Ref<DataObject> data) {
 
 // What the screen asks
 
-void AbilityMenuPart::ResetSelection() {
-    TypeBrowserMenuPart::ResetSelection();
-    lastTypeSelection.Clear();
-}
-
-void AbilityMenuPart::SubscribeUser(Ref<Combatant> user) {
-    if (subscribedUser == user) {
-        return;
-    }
-    if (subscribedUser) {
-        subscribedUser->Changed() -= QARN_BIND(this, CombatantChanged);
-    }
-    subscribedUser = user;
-    if (user) {
-        user->Changed() += QARN_BIND(this, CombatantChanged);
-    }
-}
-
-void AbilityMenuPart::CombatantChanged(Ref<Combatant> /*combatant*/) {
-    MarkRefresh();
-}
-
 void AbilityMenuPart::Show(Ref<MenuScreen> owner) {
-    screen = owner;
-    CreateTypeList();
-    currentParentType = StartParentType();
-    if (typeDisplay == MenuTypeDisplay::GUIBox && display == MenuBoxDisplay::Same) {
-        guiBoxID = guiBoxID2;
-    }
-    SubscribeUser(MenuUser());
+    BeginShow(owner, StartParentType(), guiBoxID, guiBoxID2);
+    WatchUser(MenuUser());
     TypeBrowserMenuPart::Show();
 }
 
 void AbilityMenuPart::ChangeCombatant(Ref<Combatant> /*old*/) {
-    SubscribeUser(MenuUser());
+    WatchUser(MenuUser());
     SubscribeReuseTime({});
     MarkRefresh();
 }
 
 void AbilityMenuPart::Close(bool closeImmediately) {
-    SubscribeUser({});
+    WatchUser({});
     SubscribeReuseTime({});
     CloseBoxes(closeImmediately);
 }

@@ -77,7 +77,6 @@ public:
     void SetData(Ref<DataObject> data) override;
 
     bool OnScreenCombatant() override { return useScreenCom; }
-    void ResetSelection() override;
     void Show(Ref<MenuScreen> owner) override;
     void ChangeCombatant(Ref<Combatant> old) override;
     void Close(bool closeImmediately) override;
@@ -137,12 +136,9 @@ private:
     void ChooseContent(int index) override;
     void SetSelectionPreview() override;
     void CheckContentMarks() override;
-    void CombatantChanged(Ref<Combatant> combatant);
-    void SubscribeUser(Ref<Combatant> user);
     bool TickLevelKeys(Ref<GUIBox> origin);
 
     List<Ref<AbilityShortcut>> abilities;
-    Ref<Combatant> subscribedUser;
 };
 
 }  // namespace QarnFramework::Menu::Parts

@@ -56,10 +56,7 @@ void InventoryMenuPart::SetData(Ref<DataObject> data) {
     TypeBrowserMenuPart::SetData(data);
     data->Get("enableDoubleClick", enableClick);
     UpgradeTypeKeys(data);
-    if (data->Contains<bool>("addBackType")) {
-        typeBackButton->DataUpgrade(data, "addBackType", "backFirstType");
-        backButton->DataUpgrade(data, "addBack", "backFirst");
-    }
+    UpgradeBackButtons(data, backButton);
     if (data->Contains<bool>("addMoney")) {
         inventoryAccess->SetData(data);
     }
@@ -77,11 +74,6 @@ QarnDataType InventoryMenuPart::TypeDataType() {
     return QarnDataType::ItemType;
 }
 
-void InventoryMenuPart::ResetSelection() {
-    TypeBrowserMenuPart::ResetSelection();
-    lastTypeSelection.Clear();
-}
-
 void InventoryMenuPart::SubscribeInventory(Ref<Inventory> inventory) {
     if (subscribedInventory == inventory) {
         return;
@@ -96,12 +88,7 @@ void InventoryMenuPart::SubscribeInventory(Ref<Inventory> inventory) {
 }
 
 void InventoryMenuPart::Show(Ref<MenuScreen> owner) {
-    screen = owner;
-    CreateTypeList();
-    currentParentType = StartParentType();
-    if (typeDisplay == MenuTypeDisplay::GUIBox && display == MenuBoxDisplay::Same) {
-        guiBoxID = guiBoxID2;
-    }
+    BeginShow(owner, StartParentType(), guiBoxID, guiBoxID2);
     SubscribeInventory(UserInventory());
     TypeBrowserMenuPart::Show();
 }

@@ -68,7 +68,6 @@ public:
     void SetData(Ref<DataObject> data) override;
 
     bool OnScreenCombatant() override { return useScreenCom; }
-    void ResetSelection() override;
     void Show(Ref<MenuScreen> owner) override;
     void ChangeCombatant(Ref<Combatant> old) override;
     void Close(bool closeImmediately) override;

@@ -40,9 +40,7 @@ QARN_CLASS(QuestMenuPart, JournalMenuPart) {
 void QuestMenuPart::SetData(Ref<DataObject> data) {
     JournalMenuPart::SetData(data);
     UpgradeTypeKeys(data);
-    if (data->Contains<bool>("addBackType")) {
-        typeBackButton->DataUpgrade(data, "addBackType", "backFirstType");
-        backButton->DataUpgrade(data, "addBack", "backFirst");
+    if (UpgradeBackButtons(data, backButton)) {
         textBackButton->DataUpgrade(data, "addBackText", "backFirstText");
     }
     if (useChoice && data->ContainsArray<Ref<DataObject>>("activateButton")) {

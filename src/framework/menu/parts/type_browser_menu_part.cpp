@@ -111,6 +111,7 @@ void TypeBrowserMenuPart::Refresh() {
 void TypeBrowserMenuPart::ResetSelection() {
     current = 0;
     current2 = 0;
+    lastTypeSelection.Clear();
 }
 
 Ref<Combatant> TypeBrowserMenuPart::MenuUser() const {
@@ -138,7 +139,7 @@ void TypeBrowserMenuPart::Show() {
         ResetSelection();
     }
     if (TypeDisplay() != MenuTypeDisplay::GUIBox) {
-        ShowContents(/*openFocused=*/true);
+        ShowContents(ContentsOpenFocused());
         return;
     }
     ShowTypes();
@@ -179,6 +180,7 @@ void TypeBrowserMenuPart::ShowTypes() {
         content->SetHeader(TypeHeader());
     }
     if (typeBox->Focused()) {
+        UnmarkTypesView();
         SelectionChanged(current, typeBox);
     }
 }
@@ -309,6 +311,8 @@ void TypeBrowserMenuPart::FocusGained(Ref<GUIBox> origin) {
     }
     if (origin == typeBox && GUIBox::IsActive(typeBox) && typeChoice.HasIndex(current)) {
         ShowDescription(typeBox);
+        UnmarkTypesView();
+        UnmarkTypeSelection();
         TypeFocusGained();
     } else if (origin == contentBox && GUIBox::IsActive(contentBox) && contentChoice.HasIndex(current2)) {
         ShowDescription(contentBox);
@@ -343,6 +347,9 @@ void TypeBrowserMenuPart::SelectionChanged(int index, Ref<GUIBox> origin) {
     }
     if (origin == typeBox) {
         TypeSelectionChanged(index);
+        if (typeBox->Focused()) {
+            UnmarkTypeSelection();
+        }
     } else if (origin == contentBox) {
         current2 = index;
         ShowDescription(contentBox);
@@ -448,6 +455,15 @@ void TypeBrowserMenuPart::KeepShownType() {
 Ref<IContentSimple> TypeBrowserMenuPart::TypeEntryContent(int index) {
     const int type = typeAction.GetOr(index, -1);
     return type >= 0 ? Ref<IContentSimple>(TypeEntry(type)) : Ref<IContentSimple>();
+}
+
+void TypeBrowserMenuPart::BeginShow(Ref<MenuScreen> owner, int startParent, int& typeBoxID, int contentBoxID) {
+    screen = owner;
+    CreateTypeList();
+    currentParentType = startParent;
+    if (TypeDisplay() == MenuTypeDisplay::GUIBox && BoxDisplay() == MenuBoxDisplay::Same) {
+        typeBoxID = contentBoxID;
+    }
 }
 
 void TypeBrowserMenuPart::KeepTypeLevel(FunctionRef<bool(int)> hasExactly) {

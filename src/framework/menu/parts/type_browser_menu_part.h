@@ -67,6 +67,11 @@ protected:
     virtual Ref<IContentSimple> ContentEntryContent(int index) = 0;
     virtual void UnmarkView() {}
     virtual void UnmarkSelection() {}
+    /// The same for marks that belong to the types, when the type box shows them or one is selected there.
+    virtual void UnmarkTypesView() {}
+    virtual void UnmarkTypeSelection() {}
+    /// Whether the content box opens focused where there is no type box.
+    virtual bool ContentsOpenFocused() { return true; }
     virtual void Cancel(Ref<GUIBox> origin) = 0;
     virtual void ChooseType(int index) = 0;
     virtual void ChooseContent(int index) = 0;
@@ -122,6 +127,9 @@ protected:
     // Types in levels: a type with sub types is entered, and cancelling goes back up.
     /// The registry entry of a type; none where the types have no levels.
     virtual Ref<TypeTreeData> TypeEntry(int /*type*/) { return {}; }
+    /// Takes the screen and starts on the start level; with one box for both, the type box takes the content box's
+    /// settings.
+    void BeginShow(Ref<MenuScreen> owner, int startParent, int& typeBoxID, int contentBoxID);
     /// Keeps of the type list only the level below the current parent, where the parent itself stays when the user
     /// has content of exactly that type.
     void KeepTypeLevel(FunctionRef<bool(int)> hasExactly);

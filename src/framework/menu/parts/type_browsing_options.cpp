@@ -20,6 +20,15 @@ void TypeBrowsingOptions::UpgradeTypeKeys(Ref<DataObject> data) {
                               : MenuTypeDisplay::None;
 }
 
+bool TypeBrowsingOptions::UpgradeBackButtons(Ref<DataObject> data, Ref<AddBackButton> backButton) {
+    if (!data->Contains<bool>("addBackType")) {
+        return false;
+    }
+    typeBackButton->DataUpgrade(data, "addBackType", "backFirstType");
+    backButton->DataUpgrade(data, "addBack", "backFirst");
+    return true;
+}
+
 void TypeBrowsingOptions::UpgradeAllTypeButton(Ref<DataObject> data) {
     if (addAllTypeChoice && data->ContainsArray<Ref<DataObject>>("allTypeButton")) {
         allTypeButton = Make<ContentButton>();

@@ -43,6 +43,7 @@ struct TypeBrowsingOptions {
     /// The settings that a part does without: it keeps their defaults, and neither reads nor writes them.
     struct Unstored {
         bool activeEmptyTypes = false;
+        bool mergeSubTypes = false;
         /// `useNewTypeContentLayout` and `newTypeContentLayout`.
         bool newTypeLayout = false;
     };
@@ -54,6 +55,9 @@ struct TypeBrowsingOptions {
 
     /// Reads the older keys: the flags that said how the types are shown, and the all-types entry as a bare array.
     void UpgradeTypeKeys(Ref<DataObject> data);
+    /// Reads the older flags of the type box's back entry and of `backButton`, the content box's; true when the data
+    /// has them.
+    bool UpgradeBackButtons(Ref<DataObject> data, Ref<AddBackButton> backButton);
     /// Reads the all-types entry of the older form, a bare array of language entries, when the part offers one.
     void UpgradeAllTypeButton(Ref<DataObject> data);
 };
@@ -62,7 +66,11 @@ template <class Part>
 void TypeBrowsingOptions::Store(ClassBuilder& builder, QarnDataType typeKind, Unstored unstored) {
     static_assert(std::is_base_of_v<TypeBrowsingOptions, Part>);
     using Self = Part;
-    QARN_STORED(allTypes, mergeSubTypes, enableTypeTooltip, typeSorter, setStartParentType);
+    QARN_STORED(allTypes);
+    if (!unstored.mergeSubTypes) {
+        QARN_STORED(mergeSubTypes);
+    }
+    QARN_STORED(enableTypeTooltip, typeSorter, setStartParentType);
     QARN_STORED_WITH(startParentTypeID, Id(typeKind));
     QARN_STORED(addAllTypeChoice, allTypeChoiceFirst, allTypeButton);
     QARN_STORED_WITH(availableTypeID, Id(typeKind));

@@ -65,6 +65,12 @@ protected:
         Settle();
     }
 
+    /// Plays keys and lets the boxes settle after them.
+    void Keys(const std::string& script) {
+        PlayInput(script + "\n+0.3s move 0 0");
+        Settle();
+    }
+
     /// The names of listed shortcuts; an empty one is the back entry.
     template <typename T>
     static List<std::string> Names(const List<T>& list) {
