@@ -93,7 +93,7 @@ void AbilityMenuPart::CreateTypeList() {
     typeList.Clear();
     auto user = MenuUser();
     if (user) {
-        const bool subTypes = SubTypeFlag();
+        const bool subTypes = ListsTypesByParent();
         if (overrideTypes) {
             for (int type : *overrideTypes) {
                 if (HasType(type, subTypes, /*onlyNew=*/false)) {
@@ -133,40 +133,26 @@ void AbilityMenuPart::CreateTypeChoices() {
         return;
     }
     CreateTypeList();
-    const bool subTypes = SubTypeFlag();
-    const bool inactiveEmpty = showEmptyTypes && !activeEmptyTypes;
+    const bool subTypes = ListsTypesByParent();
+    auto abilitiesOf = user->Abilities();
     for (int type : typeList) {
-        Ref<ChoiceContent> entry;
-        if (type == -2) {
-            const bool anyNew = useNewTypeContentLayout &&
-                                user->Abilities()->HasNewTypes(subTypes, typeList, addAttacks, addCounter, addClass,
-                                                               addActive, addPassive, addTemporary);
-            entry = (anyNew ? newTypeContentLayout : typeContentLayout)
-                        ->GetChoiceContentForButton(allTypeButton ? allTypeButton : Make<ContentButton>());
-            if (inactiveEmpty) {
-                entry->SetActive(
-                    !user->Abilities()
-                         ->GetByType(false, -1, addAttacks, addCounter, addClass, addActive, addPassive, addTemporary)
-                         .IsEmpty());
-            }
-        } else {
-            auto abilityType = Qarn::AbilityTypes()->Get(type);
-            const bool isNew = useNewTypeContentLayout && HasType(type, subTypes, /*onlyNew=*/true);
-            entry = (isNew ? newTypeContentLayout : typeContentLayout)->GetChoiceContentForSimple(abilityType);
-            if (inactiveEmpty) {
-                entry->SetActive(HasType(type, subTypes, /*onlyNew=*/false));
-            }
-            if (enableTypeTooltip) {
-                entry->isTooltip = true;
-                entry->SetData(Make<TooltipHUDWrapper>(abilityType, user));
-            }
-        }
-        typeChoice.Add(entry);
+        const auto holdsAny = [&] {
+            return type == -2 ? !abilitiesOf
+                                     ->GetByType(false, -1, addAttacks, addCounter, addClass, addActive, addPassive,
+                                                 addTemporary)
+                                     .IsEmpty()
+                              : HasType(type, subTypes, /*onlyNew=*/false);
+        };
+        const auto holdsNew = [&] {
+            return type == -2 ? abilitiesOf->HasNewTypes(subTypes, typeList, addAttacks, addCounter, addClass,
+                                                         addActive, addPassive, addTemporary)
+                              : HasType(type, subTypes, /*onlyNew=*/true);
+        };
+        typeChoice.Add(type == -2 ? AllTypesChoice(holdsNew, holdsAny)
+                                  : TypeChoice(Qarn::AbilityTypes()->Get(type), user, holdsNew, holdsAny));
         typeAction.Add(type);
     }
-    if (typeDisplay == MenuTypeDisplay::GUIBox) {
-        typeBackButton->AddButton(typeContentLayout, typeChoice, typeAction);
-    }
+    AddTypeBackEntry(typeChoice, typeAction);
 }
 
 // The ability list

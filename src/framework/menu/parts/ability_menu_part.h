@@ -126,9 +126,7 @@ protected:
     void CloseAfterUse() override { BaseMenuPart::CloseAfterUse(closeAfter, closeAfterNoReturn, closeAfterAll); }
 
 private:
-    int StartParentType() const { return setStartParentType ? startParentTypeID : -1; }
-    /// Whether a type lists the abilities of its sub types too.
-    bool SubTypeFlag() const { return typeDisplay == MenuTypeDisplay::GUIBox || mergeSubTypes; }
+    /// Whether the user holds abilities of a type that the part lists, or new ones.
     bool HasType(int type, bool subTypes, bool onlyNew);
     void CollectContent(List<Ref<AbilityShortcut>>& list);
     void AddChoice(Ref<AbilityShortcut> ability, Ref<MenuActionSetting> action, bool information);

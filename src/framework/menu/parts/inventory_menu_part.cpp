@@ -126,7 +126,7 @@ void InventoryMenuPart::CreateTypeList() {
     typeList.Clear();
     auto inventory = UserInventory();
     if (inventory) {
-        const bool subTypes = SubTypeFlag();
+        const bool subTypes = ListsTypesByParent();
         auto held = [&](int type) { return inventoryAccess->HasItemType(inventory, subTypes, type, false, false); };
         if (overrideTypes) {
             for (int type : *overrideTypes) {
@@ -168,78 +168,29 @@ void InventoryMenuPart::CreateTypeChoices() {
     }
     auto inventory = user->Inventory();
     CreateTypeList();
-    const bool subTypes = SubTypeFlag();
-    const bool anyNew = inventoryAccess->HasNewItemTypes(inventory, /*checkParent=*/true, typeList, false);
-    const bool inactiveEmpty = showEmptyTypes && !activeEmptyTypes;
+    const bool subTypes = ListsTypesByParent();
     for (int type : typeList) {
-        Ref<ChoiceContent> entry;
-        if (type == -2) {
-            auto layout = anyNew && useNewTypeContentLayout ? newTypeContentLayout : typeContentLayout;
-            entry = layout->GetChoiceContentForButton(allTypeButton ? allTypeButton : Make<ContentButton>());
-            if (inactiveEmpty) {
-                entry->SetActive(!inventory->IsEmpty());
-            }
-        } else {
-            auto itemType = Qarn::ItemTypes()->Get(type);
-            const bool isNew =
-                useNewTypeContentLayout && inventoryAccess->HasItemType(inventory, subTypes, type, false, true);
-            entry = (isNew ? newTypeContentLayout : typeContentLayout)->GetChoiceContentForSimple(itemType);
-            if (inactiveEmpty) {
-                entry->SetActive(inventoryAccess->HasItemType(inventory, subTypes, type, false, false));
-            }
-            if (enableTypeTooltip) {
-                entry->isTooltip = true;
-                entry->SetData(Make<TooltipHUDWrapper>(itemType, user));
-            }
-        }
-        typeChoice.Add(entry);
+        const auto holdsAny = [&] {
+            return type == -2 ? !inventory->IsEmpty()
+                              : inventoryAccess->HasItemType(inventory, subTypes, type, false, false);
+        };
+        const auto holdsNew = [&] {
+            return type == -2 ? inventoryAccess->HasNewItemTypes(inventory, /*checkParent=*/true, typeList, false)
+                              : inventoryAccess->HasItemType(inventory, subTypes, type, false, true);
+        };
+        typeChoice.Add(type == -2 ? AllTypesChoice(holdsNew, holdsAny)
+                                  : TypeChoice(Qarn::ItemTypes()->Get(type), user, holdsNew, holdsAny));
         typeAction.Add(type);
     }
-    if (typeDisplay == MenuTypeDisplay::GUIBox) {
-        typeBackButton->AddButton(typeContentLayout, typeChoice, typeAction);
-    }
+    AddTypeBackEntry(typeChoice, typeAction);
 }
 
 // The content list
 
 void InventoryMenuPart::CollectContent(List<Ref<IShortcut>>& list) {
     auto inventory = UserInventory();
-    auto collect = [&](int type) { inventoryAccess->GetAll(inventory, type, mergeSubTypes, list); };
-    auto collectMerged = [&] {
-        if (allTypes) {
-            collect(-1);
-        } else {
-            for (int type : typeList) {
-                if (type >= 0) {
-                    collect(type);
-                }
-            }
-        }
-    };
-    switch (typeDisplay) {
-        case MenuTypeDisplay::None:
-            if (tmpTypeID == -2) {
-                collectMerged();
-            } else if (tmpTypeID != -1) {
-                collect(tmpTypeID);
-            }
-            break;
-        case MenuTypeDisplay::GUIBox:
-        case MenuTypeDisplay::Tabs:
-            if (typeAction.HasIndex(current)) {
-                const int action = typeAction[current];
-                if (action >= 0) {
-                    collect(action);
-                } else if (action == -2) {
-                    collect(-1);
-                }
-            } else if (tmpTypeID != -1) {
-                collect(tmpTypeID);
-            }
-            break;
-        case MenuTypeDisplay::Merged:
-            collectMerged();
-            break;
+    for (int type : TypesToGather(typeList, typeAction, current, tmpTypeID)) {
+        inventoryAccess->GetAll(inventory, type, mergeSubTypes, list);
     }
 }
 

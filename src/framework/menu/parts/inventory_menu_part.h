@@ -112,9 +112,6 @@ protected:
     void CloseAfterUse() override { BaseMenuPart::CloseAfterUse(closeAfter, closeAfterNoReturn, closeAfterAll); }
 
 private:
-    int StartParentType() const { return setStartParentType ? startParentTypeID : -1; }
-    /// Whether a type lists the content of its sub types too.
-    bool SubTypeFlag() const { return typeDisplay == MenuTypeDisplay::GUIBox || mergeSubTypes; }
     Ref<MenuActionSetting> CurrentAction() const { return EntryAction(defaultAction); }
     void CollectContent(List<Ref<IShortcut>>& list);
     void ChooseType(int index) override;

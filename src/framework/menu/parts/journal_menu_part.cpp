@@ -110,8 +110,7 @@ Ref<Combatant> JournalMenuPart::MenuUser() const {
 }
 
 int JournalMenuPart::StartParent() {
-    const auto types = Types();
-    return types.setStartParentType ? types.startParentTypeID : -1;
+    return Types().StartParentType();
 }
 
 int JournalMenuPart::DescribedBy(int level) {
@@ -265,7 +264,7 @@ void JournalMenuPart::Follow(bool on) {
 
 void JournalMenuPart::CreateTypeList() {
     const auto types = Types();
-    const bool grouped = types.typeDisplay == MenuTypeDisplay::GUIBox || types.mergeSubTypes;
+    const bool grouped = types.ListsTypesByParent();
     typeList.Clear();
     if (types.allTypes && types.showEmptyTypes) {
         for (int id = 0; id < TypeCount(); ++id) {
@@ -318,57 +317,21 @@ void JournalMenuPart::CreateTypeChoices() {
     }
     CreateTypeList();
     const auto types = Types();
-    const bool grouped = types.typeDisplay == MenuTypeDisplay::GUIBox || types.mergeSubTypes;
-    const bool inactiveEmpty = types.showEmptyTypes && !types.activeEmptyTypes;
-    auto layoutFor = [&](bool holdsNew) {
-        return types.useNewTypeContentLayout && holdsNew ? types.newTypeContentLayout : types.typeContentLayout;
-    };
+    const bool grouped = types.ListsTypesByParent();
     for (int id : typeList) {
-        Ref<ChoiceContent> entry;
-        if (id == -2) {
-            auto layout = layoutFor(types.useNewTypeContentLayout && HoldsNewTypes(typeList));
-            entry =
-                layout->GetChoiceContentForButton(types.allTypeButton ? types.allTypeButton : Make<ContentButton>());
-            if (inactiveEmpty) {
-                entry->SetActive(HoldsAnything());
-            }
-        } else {
-            auto type = TypeAt(id);
-            auto layout =
-                layoutFor(types.useNewTypeContentLayout && HoldsType(/*checkParent=*/true, id, /*onlyNew=*/true));
-            entry = layout->GetChoiceContentForSimple(type);
-            if (inactiveEmpty) {
-                entry->SetActive(HoldsType(grouped, id, /*onlyNew=*/false));
-            }
-            if (types.enableTypeTooltip) {
-                entry->isTooltip = true;
-                entry->SetData(Make<TooltipHUDWrapper>(type, MenuUser()));
-            }
-        }
-        typeChoice.Add(entry);
+        const auto holdsAny = [&] { return id == -2 ? HoldsAnything() : HoldsType(grouped, id, /*onlyNew=*/false); };
+        const auto holdsNew = [&] {
+            return id == -2 ? HoldsNewTypes(typeList) : HoldsType(/*checkParent=*/true, id, /*onlyNew=*/true);
+        };
+        typeChoice.Add(id == -2 ? types.AllTypesChoice(holdsNew, holdsAny)
+                                : types.TypeChoice(TypeAt(id), MenuUser(), holdsNew, holdsAny));
         typeAction.Add(id);
     }
-    if (types.typeDisplay == MenuTypeDisplay::GUIBox && types.typeBackButton) {
-        types.typeBackButton->AddButton(types.typeContentLayout, typeChoice, typeAction);
-    }
+    types.AddTypeBackEntry(typeChoice, typeAction);
 }
 
 List<int> JournalMenuPart::GatheredTypes() {
-    const auto types = Types();
-    const bool allListed =
-        types.typeDisplay == MenuTypeDisplay::Merged || (types.typeDisplay == MenuTypeDisplay::None && tmpTypeID == -2);
-    if (allListed) {
-        return types.allTypes ? List<int>{-1} : typeList.Filter([](int id) { return id >= 0; });
-    }
-    int id = tmpTypeID;
-    if ((types.typeDisplay == MenuTypeDisplay::GUIBox || types.typeDisplay == MenuTypeDisplay::Tabs) &&
-        typeAction.HasIndex(current)) {
-        id = typeAction[current];
-        if (id == -2) {
-            return {-1};
-        }
-    }
-    return id == -1 ? List<int>() : List<int>{id};
+    return Types().TypesToGather(typeList, typeAction, current, tmpTypeID);
 }
 
 std::string JournalMenuPart::TypeNamedTitle(bool useTitle, const List<std::string>& title) {

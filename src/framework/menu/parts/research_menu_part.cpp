@@ -155,14 +155,6 @@ Ref<ResearchHandler> ResearchMenuPart::UserResearch() const {
     return user ? user->Research() : Ref<ResearchHandler>();
 }
 
-int ResearchMenuPart::StartParent() const {
-    return setStartParentType ? startParentTypeID : -1;
-}
-
-bool ResearchMenuPart::TypesByParent() const {
-    return typeDisplay == MenuTypeDisplay::GUIBox || mergeSubTypes;
-}
-
 bool ResearchMenuPart::HasDetailsBox() const {
     return detailsBoxMode == MenuDetailsBoxMode::Use || detailsBoxMode == MenuDetailsBoxMode::Info;
 }
@@ -191,14 +183,14 @@ void ResearchMenuPart::CreateTypeList() {
                 researchTypes.Add(type);
             }
         } else if (allTypes) {
-            researchTypes = research->GetTypes(TypesByParent() ? currentParentType : -2, filter);
+            researchTypes = research->GetTypes(ListsTypesByParent() ? currentParentType : -2, filter);
         } else if (showEmptyTypes) {
             researchTypes = availableTypeID;
         } else {
             researchTypes =
-                availableTypeID.Filter([&](int type) { return research->HasType(TypesByParent(), type, filter); });
+                availableTypeID.Filter([&](int type) { return research->HasType(ListsTypesByParent(), type, filter); });
         }
-        if (TypesByParent()) {
+        if (ListsTypesByParent()) {
             researchTypes.RemoveIf([&](int type) {
                 if (type == currentParentType) {
                     return !research->HasType(/*checkParent=*/false, type, filter);
@@ -208,7 +200,7 @@ void ResearchMenuPart::CreateTypeList() {
         }
         typeSorter->Sort(researchTypes, QarnDataType::ResearchType);
     }
-    if (allTypes && addAllTypeChoice && currentParentType == StartParent()) {
+    if (allTypes && addAllTypeChoice && currentParentType == StartParentType()) {
         if (allTypeChoiceFirst) {
             researchTypes.Insert(0, -2);
         } else {
@@ -229,34 +221,19 @@ void ResearchMenuPart::CreateTypeChoices() {
     if (!research) {
         return;
     }
-    const bool inactiveEmpty = showEmptyTypes && !activeEmptyTypes;
     for (int type : researchTypes) {
-        Ref<ChoiceContent> entry;
-        if (type == -2) {
-            const bool anyNew = useNewTypeContentLayout && research->HasNewTypes(/*checkParent=*/true, researchTypes);
-            entry = (anyNew ? newTypeContentLayout : typeContentLayout)
-                        ->GetChoiceContentForButton(allTypeButton ? allTypeButton : Make<ContentButton>());
-            if (inactiveEmpty) {
-                entry->SetActive(research->HasResearch());
-            }
-        } else {
-            auto researchType = Qarn::ResearchTypes()->Get(type);
-            const bool isNew = useNewTypeContentLayout && research->IsNewType(/*checkParent=*/true, type);
-            entry = (isNew ? newTypeContentLayout : typeContentLayout)->GetChoiceContentForSimple(researchType);
-            if (inactiveEmpty) {
-                entry->SetActive(research->HasType(TypesByParent(), type, Filter()));
-            }
-            if (enableTypeTooltip) {
-                entry->isTooltip = true;
-                entry->SetData(Make<TooltipHUDWrapper>(researchType, user));
-            }
-        }
-        typeChoice->Add(entry);
+        const auto holdsAny = [&] {
+            return type == -2 ? research->HasResearch() : research->HasType(ListsTypesByParent(), type, Filter());
+        };
+        const auto holdsNew = [&] {
+            return type == -2 ? research->HasNewTypes(/*checkParent=*/true, researchTypes)
+                              : research->IsNewType(/*checkParent=*/true, type);
+        };
+        typeChoice->Add(type == -2 ? AllTypesChoice(holdsNew, holdsAny)
+                                   : TypeChoice(Qarn::ResearchTypes()->Get(type), user, holdsNew, holdsAny));
         typeAction.Add(type);
     }
-    if (typeDisplay == MenuTypeDisplay::GUIBox) {
-        typeBackButton->AddButton(typeContentLayout, *typeChoice, typeAction);
-    }
+    AddTypeBackEntry(*typeChoice, typeAction);
 }
 
 // The trees.
@@ -272,42 +249,8 @@ void ResearchMenuPart::CreateTreeChoices() {
     if (!research) {
         return;
     }
-    const auto gather = [&](int type) { research->GetTreesByType(type, mergeSubTypes, Filter(), trees); };
-    const auto gatherMerged = [&] {
-        if (allTypes) {
-            gather(-1);
-            return;
-        }
-        for (int type : researchTypes) {
-            if (type >= 0) {
-                gather(type);
-            }
-        }
-    };
-    switch (typeDisplay) {
-        case MenuTypeDisplay::None:
-            if (tmpTypeID == -2) {
-                gatherMerged();
-            } else if (tmpTypeID != -1) {
-                gather(tmpTypeID);
-            }
-            break;
-        case MenuTypeDisplay::GUIBox:
-        case MenuTypeDisplay::Tabs:
-            if (typeAction.HasIndex(current)) {
-                const int action = typeAction[current];
-                if (action >= 0) {
-                    gather(action);
-                } else if (action == -2) {
-                    gather(-1);
-                }
-            } else if (tmpTypeID != -1) {
-                gather(tmpTypeID);
-            }
-            break;
-        case MenuTypeDisplay::Merged:
-            gatherMerged();
-            break;
+    for (int type : TypesToGather(researchTypes, typeAction, current, tmpTypeID)) {
+        research->GetTreesByType(type, mergeSubTypes, Filter(), trees);
     }
     if (!trees.IsEmpty()) {
         treeSorter->Sort(trees);
@@ -690,7 +633,7 @@ void ResearchMenuPart::Register(Ref<Combatant> user, bool add) {
 void ResearchMenuPart::Show(Ref<MenuScreen> owner) {
     screen = owner;
     CreateTypeList();
-    currentParentType = StartParent();
+    currentParentType = StartParentType();
     if (HasDetailsBox() && displayDetails == MenuBoxDisplay::Same) {
         guiBoxID3 = guiBoxID4;
     }

@@ -168,8 +168,6 @@ private:
     ResearchStateFilter Filter() const;
     Ref<Combatant> User() const;
     Ref<ResearchHandler> UserResearch() const;
-    int StartParent() const;
-    bool TypesByParent() const;
     bool HasDetailsBox() const;
 
     // The lists and their entries.

@@ -231,7 +231,7 @@ void ResearchMenuPart::Cancel(Ref<GUIBox> origin) {
         research->CheckDataChanged();
     }
     if (IsBox(origin, box)) {
-        if (currentParentType != StartParent()) {
+        if (currentParentType != StartParentType()) {
             currentParentType = Qarn::ResearchTypes()->Get(currentParentType)->ParentType();
             current = lastTypeSelection.GetOr(currentParentType, 0);
             ShowTypes();

@@ -1,8 +1,60 @@
 #include "framework/menu/parts/type_browsing_options.h"
 
+#include "framework/combatants/core/type_tree_data.h"
 #include "framework/core/data/data_object.h"
+#include "framework/gui/choices/choice_content.h"
+#include "framework/hud/tooltip/tooltip_hud_wrapper.h"
 
 namespace QarnFramework::Menu::Parts {
+
+Ref<ChoiceContent> TypeBrowsingOptions::AllTypesChoice(FunctionRef<bool()> holdsNew,
+                                                       FunctionRef<bool()> holdsAny) const {
+    const bool isNew = useNewTypeContentLayout && holdsNew();
+    auto entry = (isNew ? newTypeContentLayout : typeContentLayout)
+                     ->GetChoiceContentForButton(allTypeButton ? allTypeButton : Make<ContentButton>());
+    if (showEmptyTypes && !activeEmptyTypes) {
+        entry->SetActive(holdsAny());
+    }
+    return entry;
+}
+
+Ref<ChoiceContent> TypeBrowsingOptions::TypeChoice(Ref<TypeTreeData> type, Ref<Combatant> user,
+                                                   FunctionRef<bool()> holdsNew, FunctionRef<bool()> holdsAny) const {
+    const bool isNew = useNewTypeContentLayout && holdsNew();
+    auto entry = (isNew ? newTypeContentLayout : typeContentLayout)->GetChoiceContentForSimple(type);
+    if (showEmptyTypes && !activeEmptyTypes) {
+        entry->SetActive(holdsAny());
+    }
+    if (enableTypeTooltip) {
+        entry->isTooltip = true;
+        entry->SetData(Make<TooltipHUDWrapper>(type, user));
+    }
+    return entry;
+}
+
+void TypeBrowsingOptions::AddTypeBackEntry(List<Ref<ChoiceContent>>& choices, List<int>& actions) const {
+    if (typeDisplay == MenuTypeDisplay::GUIBox && typeBackButton) {
+        typeBackButton->AddButton(typeContentLayout, choices, actions);
+    }
+}
+
+List<int> TypeBrowsingOptions::TypesToGather(const List<int>& typeList, const List<int>& typeAction, int current,
+                                             int shownType) const {
+    const bool allListed =
+        typeDisplay == MenuTypeDisplay::Merged || (typeDisplay == MenuTypeDisplay::None && shownType == -2);
+    if (allListed) {
+        return allTypes ? List<int>{-1} : typeList.Filter([](int id) { return id >= 0; });
+    }
+    int id = shownType;
+    if ((typeDisplay == MenuTypeDisplay::GUIBox || typeDisplay == MenuTypeDisplay::Tabs) &&
+        typeAction.HasIndex(current)) {
+        id = typeAction[current];
+        if (id == -2) {
+            return {-1};
+        }
+    }
+    return id == -1 ? List<int>() : List<int>{id};
+}
 
 void TypeBrowsingOptions::UpgradeTypeKeys(Ref<DataObject> data) {
     UpgradeAllTypeButton(data);

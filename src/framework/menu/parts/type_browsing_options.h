@@ -1,10 +1,12 @@
 #pragma once
 
+#include "framework/combatants/fwd.h"
 #include "framework/core/data_type.h"
 #include "framework/gui/boxes/boxes_enums.h"
 #include "framework/gui/choices/add_buttons.h"
 #include "framework/gui/choices/content_button.h"
 #include "framework/gui/choices/content_layout.h"
+#include "framework/gui/fwd.h"
 #include "framework/gui/text/header_texts.h"
 #include "framework/menu/core/content_sorters.h"
 #include "framework/menu/core/menu_enums.h"
@@ -52,6 +54,23 @@ struct TypeBrowsingOptions {
     /// fields. The type IDs refer to the registry `typeKind`.
     template <class Part>
     static void Store(ClassBuilder& builder, QarnDataType typeKind, Unstored unstored = {});
+
+    /// The type whose sub types the list starts with; -1 for the root types.
+    int StartParentType() const { return setStartParentType ? startParentTypeID : -1; }
+    /// Whether the types are listed level by level below a parent, each type counting its sub types.
+    bool ListsTypesByParent() const { return typeDisplay == MenuTypeDisplay::GUIBox || mergeSubTypes; }
+
+    /// The entry for all types. `holdsNew` is asked only where new content has a layout of its own, `holdsAny` only
+    /// where an empty type is listed inactive.
+    Ref<ChoiceContent> AllTypesChoice(FunctionRef<bool()> holdsNew, FunctionRef<bool()> holdsAny) const;
+    /// The entry of a type, asked the same way; with type tooltips it carries the type and `user`.
+    Ref<ChoiceContent> TypeChoice(Ref<TypeTreeData> type, Ref<Combatant> user, FunctionRef<bool()> holdsNew,
+                                  FunctionRef<bool()> holdsAny) const;
+    /// Adds the back entry of the type box, where the types have a box of their own.
+    void AddTypeBackEntry(List<Ref<ChoiceContent>>& choices, List<int>& actions) const;
+    /// The types whose contents the list below the types gathers, one after the other; -1 stands for all of them.
+    /// `current` is the selected type entry, `shownType` the type shown where types have no box of their own.
+    List<int> TypesToGather(const List<int>& typeList, const List<int>& typeAction, int current, int shownType) const;
 
     /// Reads the older keys: the flags that said how the types are shown, and the all-types entry as a bare array.
     void UpgradeTypeKeys(Ref<DataObject> data);

@@ -1,6 +1,9 @@
 #include "framework/menu/parts/type_browsing_options.h"
 
+#include "engine/gui/display_content.h"
 #include "framework/core/data/data_object.h"
+#include "framework/gui/choices/choice_content.h"
+#include "framework/journal/logs/log.h"
 #include "framework/menu/parts/ability_menu_part.h"
 #include "framework/menu/parts/bestiary_area_menu_part.h"
 #include "framework/menu/parts/bestiary_type_menu_part.h"
@@ -155,6 +158,64 @@ TEST_F(TypeBrowsingOptionsTest, OlderDataUpgradesTheAllTypesEntryAndTheTypeDispl
         data->Set("allTypeButton", List<Ref<DataObject>>{entry});
         unoffered->SetData(data);
         EXPECT_FALSE(typed.options(unoffered).allTypeButton) << typed.name << ": no all-types entry is offered";
+    }
+}
+
+TEST_F(TypeBrowsingOptionsTest, TypeEntriesTakeTheNewLayoutAndGoInactiveOnlyWhereTheSettingsSay) {
+    struct Case {
+        bool useNew, holdsNew, showEmpty, activeEmpty, holdsAny;
+        std::string text;
+        bool active;
+    };
+    auto type = Make<LogType>("Herbs");
+    for (auto [useNew, holdsNew, showEmpty, activeEmpty, holdsAny, text, active] :
+         {Case{false, true, false, false, false, "Herbs", true},
+          Case{true, true, false, false, false, "New Herbs", true},
+          Case{true, false, true, false, false, "Herbs", false}, Case{false, false, true, true, false, "Herbs", true},
+          Case{false, false, true, false, true, "Herbs", true}}) {
+        TypeBrowsingOptions options;
+        options.useNewTypeContentLayout = useNew;
+        options.newTypeContentLayout->type = ContentLayoutType::Custom;
+        options.newTypeContentLayout->text = {"New %n"};
+        options.showEmptyTypes = showEmpty;
+        options.activeEmptyTypes = activeEmpty;
+        options.allTypeButton = Make<ContentButton>("Herbs");
+        for (auto entry : {options.TypeChoice(
+                               type, {}, [&] { return holdsNew; }, [&] { return holdsAny; }),
+                           options.AllTypesChoice([&] { return holdsNew; }, [&] { return holdsAny; })}) {
+            EXPECT_EQ(entry->Content()->text, text) << useNew << holdsNew << showEmpty << activeEmpty << holdsAny;
+            EXPECT_EQ(entry->Active(), active) << useNew << holdsNew << showEmpty << activeEmpty << holdsAny;
+            EXPECT_FALSE(entry->isTooltip);
+        }
+    }
+    TypeBrowsingOptions options;
+    options.enableTypeTooltip = true;
+    auto entry = options.TypeChoice(
+        type, {}, [] { return false; }, [] { return false; });
+    EXPECT_TRUE(entry->isTooltip);
+    EXPECT_TRUE(entry->Data());
+}
+
+TEST_F(TypeBrowsingOptionsTest, TheListBelowTheTypesGathersWhatTheTypeDisplayShows) {
+    struct Case {
+        MenuTypeDisplay display;
+        bool allTypes;
+        int current, shown;
+        List<int> gathered;
+    };
+    const List<int> typeList = {-2, 3, 5};
+    const List<int> typeAction = {-2, 3, 5, -1};
+    for (auto [display, allTypes, current, shown, gathered] :
+         {Case{MenuTypeDisplay::Merged, true, 1, 3, {-1}}, Case{MenuTypeDisplay::Merged, false, 1, 3, {3, 5}},
+          Case{MenuTypeDisplay::None, false, 0, -2, {3, 5}}, Case{MenuTypeDisplay::None, true, 0, 5, {5}},
+          Case{MenuTypeDisplay::None, true, 0, -1, {}}, Case{MenuTypeDisplay::GUIBox, true, 2, 3, {5}},
+          Case{MenuTypeDisplay::Tabs, true, 0, 3, {-1}}, Case{MenuTypeDisplay::GUIBox, true, 3, 3, {}},
+          Case{MenuTypeDisplay::GUIBox, true, 9, 3, {3}}}) {
+        TypeBrowsingOptions options;
+        options.typeDisplay = display;
+        options.allTypes = allTypes;
+        EXPECT_EQ(options.TypesToGather(typeList, typeAction, current, shown), gathered)
+            << static_cast<int>(display) << " " << allTypes << " " << current << " " << shown;
     }
 }
 
