@@ -425,21 +425,33 @@ void ShopScreen::StartSale(Ref<ShopWrapperShortcut> entry) {
 // The add steps of purchases that do not go into an inventory
 
 bool ShopScreen::BuyAbility(Ref<IShortcut> entry, bool showNotification, bool showConsole, bool /*markNewContent*/) {
+    return LearnOffer(combatant, entry, showNotification, showConsole);
+}
+
+bool ShopScreen::BuyCombatant(Ref<IShortcut> entry, bool showNotification, bool showConsole, bool /*markNewContent*/) {
+    return HireOffer(combatant, entry, showNotification, showConsole);
+}
+
+bool ShopScreen::BuyQuest(Ref<IShortcut> entry, bool showNotification, bool showConsole, bool /*markNewContent*/) {
+    return TakeQuestOffer(entry, showNotification, showConsole);
+}
+
+bool ShopScreen::LearnOffer(Ref<Combatant> buyer, Ref<IShortcut> entry, bool showNotification, bool showConsole) {
     auto offer = As<ShopWrapperShortcut>(entry);
     auto ability = offer ? As<ShopAbilityShortcut>(offer->Shortcut()) : Ref<ShopAbilityShortcut>();
-    if (!ability || !combatant) {
+    if (!ability || !buyer) {
         return false;
     }
-    Qarn::Access()->Combatant()->LearnAbility(combatant, ability->IsGroupAbility(), ability->ID(), ability->Level(),
+    Qarn::Access()->Combatant()->LearnAbility(buyer, ability->IsGroupAbility(), ability->ID(), ability->Level(),
                                               showNotification, showConsole);
     return true;
 }
 
 // Every hired combatant is a combatant of its own: copies of one offer must not share its GUID.
-bool ShopScreen::BuyCombatant(Ref<IShortcut> entry, bool showNotification, bool showConsole, bool /*markNewContent*/) {
+bool ShopScreen::HireOffer(Ref<Combatant> buyer, Ref<IShortcut> entry, bool showNotification, bool showConsole) {
     auto offer = As<ShopWrapperShortcut>(entry);
     auto hired = offer ? As<CombatantShortcut>(offer->Shortcut()) : Ref<CombatantShortcut>();
-    if (!hired || !hired->Combatant() || !combatant) {
+    if (!hired || !hired->Combatant() || !buyer) {
         return false;
     }
     auto saved = hired->Combatant()->SaveGame();
@@ -447,12 +459,12 @@ bool ShopScreen::BuyCombatant(Ref<IShortcut> entry, bool showNotification, bool 
     for (int i = 0; i < hired->Quantity(); ++i) {
         auto recruit = Make<Combatant>(saved, /*loadPosition=*/false, Make<Group>());
         recruit->SetGUID(handler->CreateGUID());
-        Qarn::Access()->Group()->Join(combatant->Group(), recruit, showNotification, showConsole);
+        Qarn::Access()->Group()->Join(buyer->Group(), recruit, showNotification, showConsole);
     }
     return true;
 }
 
-bool ShopScreen::BuyQuest(Ref<IShortcut> entry, bool showNotification, bool showConsole, bool /*markNewContent*/) {
+bool ShopScreen::TakeQuestOffer(Ref<IShortcut> entry, bool showNotification, bool showConsole) {
     auto offer = As<ShopWrapperShortcut>(entry);
     auto quest = offer ? As<QuestShortcut>(offer->Shortcut()) : Ref<QuestShortcut>();
     if (!quest) {

@@ -60,6 +60,10 @@ public:
     bool BuyAbility(Ref<IShortcut> entry, bool showNotification, bool showConsole, bool markNewContent);
     bool BuyCombatant(Ref<IShortcut> entry, bool showNotification, bool showConsole, bool markNewContent);
     bool BuyQuest(Ref<IShortcut> entry, bool showNotification, bool showConsole, bool markNewContent);
+    /// The same for any buyer; false for an offer of another kind.
+    static bool LearnOffer(Ref<Combatant> buyer, Ref<IShortcut> entry, bool showNotification, bool showConsole);
+    static bool HireOffer(Ref<Combatant> buyer, Ref<IShortcut> entry, bool showNotification, bool showConsole);
+    static bool TakeQuestOffer(Ref<IShortcut> entry, bool showNotification, bool showConsole);
     void QuantityCallback(Ref<IShortcut> shortcut, int quantity, QuantitySelectionMode selectionMode) override;
 
     // As one side of an exchange

@@ -3,8 +3,10 @@
 #include "framework/combatants/core/combatant.h"
 #include "framework/core/qarn.h"
 #include "framework/gui/boxes/gui_box.h"
+#include "framework/gui/contents/dialogue_content.h"
 #include "framework/menu/core/menu_handler.h"
 #include "framework/menu/core/menu_screen.h"
+#include "framework/settings/registries/interface_registries.h"
 
 namespace QarnFramework {
 
@@ -59,6 +61,37 @@ void BaseMenuPart::ForgetClosedBox(Ref<GUIBox>& box, Ref<GUIBox> origin) {
     if (box && origin == box) {
         box = {};
     }
+}
+
+void BaseMenuPart::OpenBox(Ref<GUIBox>& box, int setting, bool inPause, bool openFocused) {
+    if (!box.IsNull() && !box->IsClosing() && !box->IsClosed()) {
+        return;
+    }
+    box = Qarn::GUIBoxes()->Create(setting);
+    box->inPause = inPause;
+    box->openFocused = openFocused;
+    box->InitIn();
+}
+
+Ref<DialogueContent> BaseMenuPart::ShowChoices(Ref<GUIBox> box, Ref<IChoice> controller, const std::string& text,
+                                               const std::string& name, const List<Ref<ChoiceContent>>& choices,
+                                               int selection) {
+    auto content = As<DialogueContent>(box->Content());
+    if (content) {
+        content->Update(text, name, choices, selection, {}, /*resetScroll=*/false);
+    } else {
+        content = Make<DialogueContent>(text, name, choices, controller, selection);
+        box->SetContent(content);
+    }
+    return content;
+}
+
+int BaseMenuPart::WrappedIndex(int index, int count) {
+    if (count <= 0) {
+        return 0;
+    }
+    index = Remainder(index, count);
+    return index < 0 ? index + count : index;
 }
 
 }  // namespace QarnFramework

@@ -52,6 +52,17 @@ public:
         return false;
     }
 
+    // Box helpers of parts and of the records that show boxes for them.
+    /// Creates the box from its setting when it is missing, closing or closed, and opens it.
+    static void OpenBox(Ref<GUIBox>& box, int setting, bool inPause, bool openFocused);
+    /// Gives the box its text, name and choices: in place where it shows choices already, so that the scroll position
+    /// stays, else in a new content controlled by `controller`.
+    static Ref<DialogueContent> ShowChoices(Ref<GUIBox> box, Ref<IChoice> controller, const std::string& text,
+                                            const std::string& name, const List<Ref<ChoiceContent>>& choices,
+                                            int selection);
+    /// Wraps `index` into 0 .. count - 1, as the type keys step; 0 for no entries.
+    static int WrappedIndex(int index, int count);
+
 protected:
     /// Finishes an open box at once and forgets it, or starts its closing; a box that is not open is left alone.
     static void CloseBox(Ref<GUIBox>& box, bool closeImmediately);

@@ -292,12 +292,7 @@ std::string InventoryExchangeItemBox::ReplaceCodes(const std::string& text) {
 
 void InventoryExchangeItemBox::ShowItems(bool openFocused) {
     CreateItemChoices();
-    if (box.IsNull() || box->IsClosing() || box->IsClosed()) {
-        box = Qarn::GUIBoxes()->Create(guiBoxID);
-        box->inPause = parent->PauseGame();
-        box->openFocused = openFocused;
-        box->InitIn();
-    }
+    BaseMenuPart::OpenBox(box, guiBoxID, parent->PauseGame(), openFocused);
     if (itemChoice.IsEmpty() && !inventory) {
         current = 0;
     } else {
@@ -307,13 +302,7 @@ void InventoryExchangeItemBox::ShowItems(bool openFocused) {
     const std::string name = useTitle ? ReplaceCodes(title.GetOr(language)) : std::string();
     const bool empty = useEmptyMessage && items.IsEmpty();
     const std::string text = ReplaceCodes((empty ? emptyMessage : message).GetOr(language));
-    auto content = As<DialogueContent>(box->Content());
-    if (content) {
-        content->Update(text, name, itemChoice, current, {}, /*resetScroll=*/false);
-    } else {
-        content = Make<DialogueContent>(text, name, itemChoice, Ref<IChoice>(parent), current);
-        box->SetContent(content);
-    }
+    auto content = BaseMenuPart::ShowChoices(box, Ref<IChoice>(parent), text, name, itemChoice, current);
     content->SetHeader(headerTexts->GetContent());
     if (parent->typeDisplay == MenuTypeDisplay::Tabs &&
         (parent->itemBox == this ? parent->tabsBox1 : parent->tabsBox2)) {

@@ -198,6 +198,8 @@ private:
     int currentParentType = -1;
     int fallbackTypeID = -1;
     OrderedMap<int, int> lastTypeSelection;
+    /// The partners that hear of `MarkRefresh`, one entry for each subscription.
+    List<Ref<IInventoryExchange>> subscribed;
 };
 
 }  // namespace QarnFramework::Menu::Parts

@@ -49,15 +49,6 @@ bool BoxFocused(const Ref<GUIBox>& box) {
     return !box.IsNull() && box->Focused();
 }
 
-/// Wraps `index` into 0 .. count - 1.
-int Wrapped(int index, int count) {
-    if (count <= 0) {
-        return 0;
-    }
-    index = Remainder(index, count);
-    return index < 0 ? index + count : index;
-}
-
 }  // namespace
 
 // What the screen asks
@@ -151,31 +142,11 @@ void TypeBrowserMenuPart::Show() {
     SelectionChanged(current, typeBox);
 }
 
-void TypeBrowserMenuPart::OpenBox(Ref<GUIBox>& box, int setting, bool openFocused) {
-    if (!box.IsNull() && !box->IsClosing() && !box->IsClosed()) {
-        return;
-    }
-    box = Qarn::GUIBoxes()->Create(setting);
-    box->inPause = PauseGame();
-    box->openFocused = openFocused;
-    box->InitIn();
-}
-
-// The content is changed in place where it can be, so that the scroll position stays.
-void TypeBrowserMenuPart::SetBoxContent(Ref<GUIBox> box, const std::string& name,
-                                        const List<Ref<ChoiceContent>>& choices, int selection) {
-    if (auto content = As<DialogueContent>(box->Content())) {
-        content->Update("", name, choices, selection, {}, /*resetScroll=*/false);
-    } else {
-        box->SetContent(Make<DialogueContent>("", name, choices, Ref<IChoice>(this), selection));
-    }
-}
-
 void TypeBrowserMenuPart::ShowTypes() {
     CreateTypeChoices();
-    OpenBox(typeBox, TypeBoxSetting(), /*openFocused=*/true);
+    OpenBox(typeBox, TypeBoxSetting(), PauseGame(), /*openFocused=*/true);
     current = std::clamp(current, 0, std::max(typeChoice.Count() - 1, 0));
-    SetBoxContent(typeBox, TypeTitle(), typeChoice, current);
+    ShowChoices(typeBox, Ref<IChoice>(this), "", TypeTitle(), typeChoice, current);
     if (auto content = As<DialogueContent>(typeBox->Content())) {
         content->SetHeader(TypeHeader());
     }
@@ -187,9 +158,9 @@ void TypeBrowserMenuPart::ShowTypes() {
 
 void TypeBrowserMenuPart::ShowContents(bool openFocused) {
     CreateContentChoices();
-    OpenBox(contentBox, ContentBoxSetting(), openFocused);
+    OpenBox(contentBox, ContentBoxSetting(), PauseGame(), openFocused);
     current2 = std::clamp(current2, 0, std::max(contentChoice.Count() - 1, 0));
-    SetBoxContent(contentBox, ContentTitle(), contentChoice, current2);
+    ShowChoices(contentBox, Ref<IChoice>(this), "", ContentTitle(), contentChoice, current2);
     auto content = As<DialogueContent>(contentBox->Content());
     if (content) {
         content->SetHeader(ContentHeader());
@@ -406,7 +377,7 @@ void TypeBrowserMenuPart::ChangeTypeKey(int change, Ref<GUIBox> origin) {
     if (TypeDisplay() == MenuTypeDisplay::GUIBox) {
         if (typeBox) {
             if (auto content = typeBox->Content()) {
-                content->SetSelection(Wrapped(content->Selection() + change, typeChoice.Count()));
+                content->SetSelection(WrappedIndex(content->Selection() + change, typeChoice.Count()));
             }
         }
         if (fromContents) {
@@ -419,10 +390,10 @@ void TypeBrowserMenuPart::ChangeTypeKey(int change, Ref<GUIBox> origin) {
     }
     CreateTypeList();
     if (TypeDisplay() == MenuTypeDisplay::Tabs) {
-        current = Wrapped(current + change, typeList.Count());
+        current = WrappedIndex(current + change, typeList.Count());
     } else {
         const int at = typeList.IndexOf(tmpTypeID);
-        const int index = Wrapped(at < 0 ? change : at + change, typeList.Count());
+        const int index = WrappedIndex(at < 0 ? change : at + change, typeList.Count());
         tmpTypeID = typeList.HasIndex(index) ? typeList[index] : -1;
     }
     ShowContents(/*openFocused=*/false);

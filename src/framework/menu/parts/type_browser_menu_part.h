@@ -203,11 +203,6 @@ protected:
 private:
     bool inActionRefresh = false;
     Ref<Combatant> reuseTimeUser;
-
-    /// Creates the box from its setting when it is missing, closing or closed, and opens it.
-    void OpenBox(Ref<GUIBox>& box, int setting, bool openFocused);
-    void SetBoxContent(Ref<GUIBox> box, const std::string& name, const List<Ref<ChoiceContent>>& choices,
-                       int selection);
 };
 
 }  // namespace QarnFramework::Menu::Parts

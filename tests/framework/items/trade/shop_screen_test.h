@@ -26,6 +26,17 @@
 
 namespace QarnFramework {
 
+/// An offer of `quantity` of item `id`, -1 for no limit, at its own price or at `price`.
+inline Ref<ShopItem> ShopOffer(int id, int quantity, int price = -1) {
+    auto offer = Make<ShopItem>();
+    offer->itemID = id;
+    offer->limitQuantity = quantity >= 0;
+    offer->quantityValue = Make<FloatValue>(static_cast<float>(quantity));
+    offer->overridePrice = price >= 0;
+    offer->priceValue = Make<FloatValue>(static_cast<float>(price));
+    return offer;
+}
+
 /// A leader with 100 coins in a running game, a potion that costs 30 and sells for 15, an ether of 80 and a stone
 /// of 10, and one shop with one layout that a test shapes before `StartShop`.
 class ShopTest : public ItemsTest {
@@ -58,16 +69,7 @@ protected:
         TestLog::TakeWarnings();
     }
 
-    /// An offer of `quantity` of item `id`, -1 for no limit, at its own price or at `price`.
-    static Ref<ShopItem> Offer(int id, int quantity, int price = -1) {
-        auto offer = Make<ShopItem>();
-        offer->itemID = id;
-        offer->limitQuantity = quantity >= 0;
-        offer->quantityValue = Make<FloatValue>(static_cast<float>(quantity));
-        offer->overridePrice = price >= 0;
-        offer->priceValue = Make<FloatValue>(static_cast<float>(price));
-        return offer;
-    }
+    static Ref<ShopItem> Offer(int id, int quantity, int price = -1) { return ShopOffer(id, quantity, price); }
 
     void StartShop() {
         auto types = Make<ItemTypesSettings>();

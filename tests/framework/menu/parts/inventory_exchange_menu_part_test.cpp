@@ -1,0 +1,329 @@
+#include "framework/core/data/data_object.h"
+#include "framework/game/control/input_key.h"
+#include "framework/gui/boxes/gui_handler.h"
+#include "framework/gui/boxes/tooltip_handler.h"
+#include "framework/menu/parts/inventory_exchange_test.h"
+#include "framework/settings/registries/input_keys_settings.h"
+
+namespace QarnFramework {
+namespace {
+
+using InventoryExchangeMenuPartTest = InventoryExchangeTest;
+
+TEST_F(InventoryExchangeMenuPartTest, AChosenStackGoesToTheOtherInventory) {
+    part->typeDisplay = MenuTypeDisplay::Merged;
+    Exchange(ann->Inventory(), ben->Inventory());
+    ASSERT_EQ(Trade()->Status(), MenuStatus::Opened);
+    EXPECT_EQ(Listed(part->itemBox), (List<std::string>{"Dagger 1", "Potion 3"}));
+    EXPECT_EQ(Listed(part->itemBox2), (List<std::string>{"Ether 2"}));
+
+    part->ChoiceSelected(1, part->itemBox->Box());
+    Settle();
+    EXPECT_EQ(Items(ann, kPotion), 0);
+    EXPECT_EQ(Items(ben, kPotion), 3);
+    EXPECT_EQ(Listed(part->itemBox2), (List<std::string>{"Ether 2", "Potion 3"})) << "the side follows its partner";
+    EXPECT_EQ(part->LastFocus(), 1);
+    part->ChoiceSelected(0, part->itemBox2->Box());
+    Settle();
+    EXPECT_EQ(Items(ann, kEther), 2);
+    EXPECT_EQ(part->LastFocus(), 2);
+    CloseAll();
+}
+
+// A screen opened as usual shows its user's inventory on both sides, and the partners of the last exchange stay.
+TEST_F(InventoryExchangeMenuPartTest, SidesWithoutAPartnerShowTheUsersInventory) {
+    part->typeDisplay = MenuTypeDisplay::Merged;
+    Trade()->SetCombatant(ben);
+    Trade()->Show(Ref<IEventStarter>(starter));
+    Settle();
+    EXPECT_EQ(Listed(part->itemBox), List<std::string>{"Ether 2"});
+    EXPECT_EQ(Listed(part->itemBox2), List<std::string>{"Ether 2"});
+    CloseAll();
+
+    Exchange(ann->Inventory(), ben->Inventory());
+    CloseAll();
+    Trade()->SetCombatant(ben);
+    Trade()->Show(Ref<IEventStarter>(starter));
+    Settle();
+    EXPECT_EQ(Listed(part->itemBox), (List<std::string>{"Dagger 1", "Potion 3"}));
+    CloseAll();
+}
+
+/// The price info of a side's entries.
+List<std::string> Prices(Ref<Menu::Parts::InventoryExchangeItemBox> side) {
+    return side->ItemChoice().Map([](Ref<ChoiceContent> choice) { return choice->Info(); });
+}
+
+// The shop's side opens focused; a buy is limited by the buyer's money, a sale pays the sell price of each.
+TEST_F(InventoryExchangeMenuPartTest, TheShopSellsWhatTheMoneyPaysForAndBuysAtItsSellPrice) {
+    part->typeDisplay = MenuTypeDisplay::Merged;
+    ann->Inventory()->Clear();
+    ann->Inventory()->AddMoney(0, 100, false, false);
+    Give(ann, Make<ItemShortcut>(kPotion, 3));
+    shop->item = {ShopOffer(kPotion, 3), ShopOffer(kEther, 1, 150)};
+    auto open = OpenShop();
+    ASSERT_EQ(Trade()->Status(), MenuStatus::Opened);
+    EXPECT_TRUE(part->IsShop());
+    EXPECT_EQ(Boxes(), "box1 box2*");
+    EXPECT_EQ(Shown(part->itemBox2->Box()), (List<std::string>{"(Ether)", "Potion"})) << "150 is more than Ann has";
+    EXPECT_EQ(Prices(part->itemBox2), (List<std::string>{"150", "90"})) << "buying all prices the whole stock";
+    EXPECT_EQ(Prices(part->itemBox), List<std::string>{"45"});
+
+    part->ChoiceSelected(1, part->itemBox2->Box());
+    Settle();
+    EXPECT_EQ(Items(ann, kPotion), 6);
+    EXPECT_EQ(ann->Inventory()->GetMoney(0), 10);
+    part->ChoiceSelected(0, part->itemBox->Box());
+    Settle();
+    EXPECT_EQ(Items(ann, kPotion), 0);
+    EXPECT_EQ(ann->Inventory()->GetMoney(0), 100);
+    open->Close();
+    Settle();
+}
+
+// The shop's own buy hands a free offer without a stock limit over once; so does the exchange, where taking all of
+// it would otherwise give as many as an int holds.
+TEST_F(InventoryExchangeMenuPartTest, AFreeOfferWithoutAStockLimitIsBoughtOnce) {
+    part->typeDisplay = MenuTypeDisplay::Merged;
+    shop->item = {ShopOffer(kEther, -1, 0)};
+    auto open = OpenShop();
+    part->ChoiceSelected(0, part->itemBox2->Box());
+    Settle();
+    EXPECT_EQ(Items(ann, kEther), 1);
+    EXPECT_EQ(ann->Inventory()->GetMoney(0), 100);
+    open->Close();
+    Settle();
+}
+
+// Unsellable content is listed inactive only with `addUnsellable`, and transfer-all skips it either way.
+TEST_F(InventoryExchangeMenuPartTest, TransferAllToTheShopSellsEachSellableStackWhole) {
+    Qarn::Items()->Get(kEther)->price->sellable = false;
+    ann->Inventory()->Clear();
+    ann->Inventory()->AddMoney(0, 100, false, false);
+    Give(ann, Make<ItemShortcut>(kPotion, 3));
+    Give(ann, Make<ItemShortcut>(kEther, 1));
+    part->typeDisplay = MenuTypeDisplay::Merged;
+    part->itemBox->showTransferAll = true;
+    part->itemBox->transferAllButton = Make<ContentButton>("Sell all");
+    for (bool unsellable : {false, true}) {
+        part->itemBox->addUnsellable = unsellable;
+        auto open = OpenShop();
+        const List<std::string> shown =
+            unsellable ? List<std::string>{"(Ether)", "Potion", "Sell all"} : List<std::string>{"Potion", "Sell all"};
+        EXPECT_EQ(Shown(part->itemBox->Box()), shown) << "unsellable " << unsellable;
+        if (unsellable) {
+            part->ChoiceSelected(2, part->itemBox->Box());
+            Settle();
+            EXPECT_EQ(Items(ann, kPotion), 0);
+            EXPECT_EQ(Items(ann, kEther), 1);
+            EXPECT_EQ(ann->Inventory()->GetMoney(0), 145);
+            EXPECT_EQ(Shown(part->itemBox->Box()), (List<std::string>{"(Ether)", "Sell all"}))
+                << "what is listed can be sold all at once, if nothing of it sells";
+        }
+        open->Close();
+        Settle();
+    }
+}
+
+// The boxes that exist after opening, choosing Arms and cancelling in item box 1; a star marks the focus.
+TEST_F(InventoryExchangeMenuPartTest, TheBoxDisplaysHandOverBetweenTheTypesAndBothSides) {
+    struct Case {
+        MenuBoxDisplay display;
+        std::string opened, chosen, canceled;
+    };
+    for (auto [display, opened, chosen, canceled] :
+         {Case{MenuBoxDisplay::Same, "types*", "box1* box2", "types* box2"},
+          Case{MenuBoxDisplay::One, "types*", "box1* box2", "types*"},
+          Case{MenuBoxDisplay::Multi, "types* box1 box2", "types box1* box2", "types* box1 box2"},
+          Case{MenuBoxDisplay::Sequence, "types*", "types box1* box2", "types*"}}) {
+        part->display = display;
+        Exchange(ann->Inventory(), ben->Inventory());
+        EXPECT_EQ(Boxes(), opened) << static_cast<int>(display);
+        EXPECT_EQ(Shown(part->TypeBox()), (List<std::string>{"Potions", "Arms"}));
+        part->ChoiceSelected(1, part->TypeBox());
+        Settle();
+        EXPECT_EQ(Boxes(), chosen) << static_cast<int>(display);
+        EXPECT_EQ(Listed(part->itemBox), List<std::string>{"Dagger 1"}) << static_cast<int>(display);
+        part->Canceled(part->itemBox->Box());
+        Settle();
+        EXPECT_EQ(Boxes(), canceled) << static_cast<int>(display);
+        EXPECT_EQ(part->SelectedIndex(), 1);
+        CloseAll();
+    }
+}
+
+// Types with sub types are entered and left one level at a time; the all-types entry belongs to the start level,
+// and the type box's transfer-all entry moves what item box 2 lists.
+TEST_F(InventoryExchangeMenuPartTest, TheTypeBoxDescendsIntoSubTypesAndTransfersAll) {
+    part->addAllTypeChoice = true;
+    part->allTypeButton = Make<ContentButton>("All");
+    part->showTransferAll = true;
+    part->transferAllButton = Make<ContentButton>("Take all");
+    part->typeBackButton->type = AddButtonType::Last;
+    Exchange(ann->Inventory(), ben->Inventory());
+    EXPECT_EQ(Shown(part->TypeBox()), (List<std::string>{"All", "Potions", "Arms", "Take all", "Back"}));
+    EXPECT_EQ(Listed(part->itemBox2), List<std::string>{"Ether 2"}) << "all types";
+
+    part->ChoiceSelected(1, part->TypeBox());
+    EXPECT_EQ(part->CurrentParentType(), kPotions);
+    EXPECT_EQ(Shown(part->TypeBox()), (List<std::string>{"Potions", "Herbs", "Take all", "Back"}));
+    part->SelectionChanged(1, part->TypeBox());
+    EXPECT_EQ(Listed(part->itemBox2), List<std::string>{"Ether 2"});
+    EXPECT_TRUE(Listed(part->itemBox).IsEmpty());
+    part->ChoiceSelected(2, part->TypeBox());
+    Settle();
+    EXPECT_EQ(Items(ann, kEther), 2);
+    EXPECT_EQ(Items(ben, kEther), 0);
+
+    part->Canceled(part->TypeBox());
+    EXPECT_EQ(part->CurrentParentType(), -1);
+    EXPECT_EQ(part->SelectedIndex(), 1) << "the entry last chosen on the start level";
+    part->Canceled(part->TypeBox());
+    Settle();
+    EXPECT_EQ(Trade()->Status(), MenuStatus::Closed);
+}
+
+// Without a type box the keys step the shown type round the list; the switch key moves the focus and leaves the
+// input to the box.
+TEST_F(InventoryExchangeMenuPartTest, TypeKeysAndTheSwitchKeyWorkWithoutATypeBox) {
+    Qarn::InputKeys()->data.Add(Make<InputKey>("Next type", KeyCode::E, KeyCode::None, InputHandling::Down));
+    Qarn::InputKeys()->data.Add(Make<InputKey>("Switch", KeyCode::Tab, KeyCode::None, InputHandling::Down));
+    part->typeDisplay = MenuTypeDisplay::None;
+    part->useTypeKeys = true;
+    part->nextTypeKey = part->prevTypeKey = Qarn::InputKeys()->data.Count() - 2;
+    part->useBoxSwitchKey = true;
+    part->boxSwitchKeyID = Qarn::InputKeys()->data.Count() - 1;
+    Exchange(ann->Inventory(), ben->Inventory());
+    EXPECT_EQ(Boxes(), "box1* box2");
+    EXPECT_EQ(part->ItemTypes(), (List<int>{kPotions, kArms, kHerbs}));
+    EXPECT_EQ(Listed(part->itemBox), List<std::string>{"Potion 3"});
+    PlayInput("0 press E\n+3 move 0 0");
+    EXPECT_EQ(part->FallbackItemTypeID(), kArms);
+    EXPECT_EQ(Listed(part->itemBox), List<std::string>{"Dagger 1"});
+    PlayInput("0 press Tab\n+3 move 0 0");
+    EXPECT_EQ(Boxes(), "box1 box2*");
+    EXPECT_EQ(part->LastFocus(), 2);
+    PlayInput("0 press E\n+3 move 0 0");
+    PlayInput("0 press E\n+3 move 0 0");
+    EXPECT_EQ(part->FallbackItemTypeID(), kPotions) << "past the last type comes the first";
+    CloseAll();
+}
+
+// A drop from the other side transfers with that side's sound; an inactive entry only sounds the failure.
+TEST_F(InventoryExchangeMenuPartTest, DroppingFromTheOtherSideTransfers) {
+    part->typeDisplay = MenuTypeDisplay::Merged;
+    part->itemBox->dragTransferAudio = GUIBoxAudioType::Cursor;
+    part->itemBox2->enableDrag = true;
+    Exchange(ann->Inventory(), ben->Inventory());
+    auto dragOf = [&](Ref<Menu::Parts::InventoryExchangeItemBox> side, int index) {
+        return Make<DragInfo>(Ref<IDragOrigin>(part), side->ItemChoice()[index], side->Box(), index);
+    };
+    auto audio = GUIBoxAudioType::None;
+    part->itemBox2->ItemChoice()[0]->SetActive(false);
+    part->ChoiceDropped(0, part->itemBox->Box(), dragOf(part->itemBox2, 0), audio);
+    EXPECT_EQ(audio, GUIBoxAudioType::Fail);
+    EXPECT_EQ(Items(ann, kEther), 0);
+
+    part->itemBox2->ItemChoice()[0]->SetActive(true);
+    audio = GUIBoxAudioType::None;
+    part->ChoiceDropped(0, part->itemBox2->Box(), dragOf(part->itemBox2, 0), audio);
+    EXPECT_EQ(audio, GUIBoxAudioType::None) << "a drop on its own side does nothing";
+    part->ChoiceDropped(0, part->itemBox->Box(), dragOf(part->itemBox2, 0), audio);
+    Settle();
+    EXPECT_EQ(audio, GUIBoxAudioType::Cursor);
+    EXPECT_EQ(Items(ann, kEther), 2);
+    CloseAll();
+}
+
+TEST_F(InventoryExchangeMenuPartTest, ContentDroppedIntoTheWorldIsRemovedWithDropRemove) {
+    part->typeDisplay = MenuTypeDisplay::Merged;
+    part->itemBox->enableDrag = true;
+    part->dropToWorld = true;
+    part->dropRemove = true;
+    part->dropQuantity = Make<QuantityCall>();
+    part->dropQuantity->type = QuantityType::All;
+    Qarn::Items()->Get(kPotion)->dropable = true;
+    Exchange(ann->Inventory(), ben->Inventory());
+    auto drag = Make<DragInfo>(Ref<IDragOrigin>(part), part->itemBox->ItemChoice()[1], part->itemBox->Box(), 1);
+    EXPECT_TRUE(part->DroppedToWorld(Vector3(), drag));
+    Settle();
+    EXPECT_EQ(Items(ann, kPotion), 0);
+    EXPECT_FALSE(part->DroppedOnCombatant(ben, drag));
+    CloseAll();
+}
+
+// A change of user rebinds the side that showed the old user; closing stops every subscription, also the second one
+// of a partner shown on both sides.
+TEST_F(InventoryExchangeMenuPartTest, ItFollowsItsPartnersUntilItCloses) {
+    auto change = [](Ref<Combatant> member) {
+        member->Inventory()->MarkFireChanged();
+        member->Inventory()->FireChanged();
+    };
+    part->typeDisplay = MenuTypeDisplay::Merged;
+    Trade()->SetCombatant(ann);
+    Trade()->Show(Ref<IEventStarter>(starter));
+    Settle();
+    change(ann);
+    EXPECT_TRUE(part->ShouldRefresh());
+    part->Refresh();
+
+    Trade()->SetCombatant(ben);
+    Settle();
+    EXPECT_EQ(Listed(part->itemBox), List<std::string>{"Ether 2"});
+    EXPECT_EQ(Listed(part->itemBox2), (List<std::string>{"Dagger 1", "Potion 3"}));
+    change(ann);
+    EXPECT_TRUE(part->ShouldRefresh()) << "side 2 still shows Ann";
+    part->Refresh();
+
+    part->Close(/*closeImmediately=*/true);
+    EXPECT_TRUE(part->IsClosed());
+    for (auto member : {ann, ben}) {
+        change(member);
+    }
+    EXPECT_FALSE(part->ShouldRefresh());
+    CloseAll();
+}
+
+// A normal close lets the boxes fade as an exit, after which they are only forgotten, even where one box at a time
+// would bring the types back.
+TEST_F(InventoryExchangeMenuPartTest, ClosingForgetsTheBoxesWithoutReopeningAny) {
+    part->display = MenuBoxDisplay::One;
+    Exchange(ann->Inventory(), ben->Inventory());
+    part->ChoiceSelected(1, part->TypeBox());
+    Settle();
+    ASSERT_EQ(Boxes(), "box1* box2");
+    part->Close(/*closeImmediately=*/false);
+    EXPECT_FALSE(part->IsClosed());
+    Settle();
+    EXPECT_TRUE(part->IsClosed());
+    EXPECT_EQ(Boxes(), "");
+    CloseAll();
+}
+
+TEST_F(InventoryExchangeMenuPartTest, TheTextsOfASideFillInItsTypeAndSpace) {
+    part->display = MenuBoxDisplay::Multi;
+    part->itemBox->useTitle = true;
+    part->itemBox->title = {"%itn of %n"};
+    part->itemBox->message = {"%os of %ts: %ps"};
+    part->itemBox2->useEmptyMessage = true;
+    part->itemBox2->emptyMessage = {"Nothing"};
+    Exchange(ann->Inventory(), ben->Inventory());
+    auto content = As<DialogueContent>(part->itemBox->Box()->Content());
+    EXPECT_EQ(content->Name(), "Potions of Ann");
+    EXPECT_EQ(content->Message(), "4 of 0: 0.0") << "three potions and a dagger, without a limit";
+    EXPECT_EQ(As<DialogueContent>(part->itemBox2->Box()->Content())->Message(), "Nothing");
+    CloseAll();
+}
+
+TEST_F(InventoryExchangeMenuPartTest, TheListingFlagsOfOlderItemBoxDataAreRead) {
+    auto data = Make<DataObject>();
+    data->Set("addMoney", true);
+    data->Set("addItems", false);
+    auto side = Make<Menu::Parts::InventoryExchangeItemBox>();
+    side->SetData(data);
+    EXPECT_TRUE(side->inventoryAccess->addMoney);
+    EXPECT_FALSE(side->inventoryAccess->addItems);
+}
+
+}  // namespace
+}  // namespace QarnFramework
