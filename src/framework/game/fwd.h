@@ -31,6 +31,7 @@ class FollowCameraSettings;
 class GameHandler;
 class GameStatistic;
 class InputKey;
+class InteractionCheck;
 class InteractionController;
 class InteractionHandler;
 class InteractionSettings;

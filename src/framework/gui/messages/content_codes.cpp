@@ -24,6 +24,11 @@ std::string ReplaceContentCodes(std::string text, std::string_view prefix, Ref<I
     return Text::Replace(std::move(text), code("i"), content ? content->GetIconTextCode() : std::string());
 }
 
+std::string ReplaceTypedContentCodes(std::string text, Ref<IContent> content) {
+    text = ReplaceContentCodes(std::move(text), "", content);
+    return ReplaceContentCodes(std::move(text), "t", content ? content->GetTypeContent() : Ref<IContentSimple>());
+}
+
 std::string ReplaceCombatantCodes(std::string text, Ref<Combatant> combatant) {
     text = ReplaceContentCodes(std::move(text), "", combatant);
     text = ReplaceContentCodes(std::move(text), "t", combatant->GetTypeContent());

@@ -14,6 +14,9 @@ std::string CurrentText(const List<std::string>& texts);
 std::string ReplaceContentCodes(std::string text, std::string_view prefix, Ref<IContentSimple> content,
                                 bool withShortName = true);
 
+/// The codes of a content, then those of its type with the prefix "t"; all of them empty without a content.
+std::string ReplaceTypedContentCodes(std::string text, Ref<IContent> content);
+
 /// The codes of a combatant, its type and its current class ("%n", "%tn", "%cn" and their kin), then "%lvl" and
 /// "%clvl".
 std::string ReplaceCombatantCodes(std::string text, Ref<Combatant> combatant);

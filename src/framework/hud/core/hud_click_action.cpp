@@ -172,4 +172,18 @@ void HUDCombatantClickAction::Perform(Ref<Combatant> combatant) {
     }
 }
 
+bool HUDClickAction::CheckClicks(const List<Ref<HUDClickAction>>& actions, Ref<Combatant> owner, float releasedAfter,
+                                 bool& clickConsumed) {
+    bool any = false;
+    for (auto action : actions) {
+        if (action->CheckClick(owner, releasedAfter, clickConsumed)) {
+            if (clickConsumed) {
+                return true;
+            }
+            any = true;
+        }
+    }
+    return any;
+}
+
 }  // namespace QarnFramework

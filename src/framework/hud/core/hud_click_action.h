@@ -46,6 +46,11 @@ class HUDClickAction : public BaseHUDClickAction {
 public:
     HUDInfoClickType clickType = HUDInfoClickType::GlobalEvent;
 
+    /// Offers a click to the actions of an element in order, until one handles it and consumes it; true when any
+    /// handled it.
+    static bool CheckClicks(const List<Ref<HUDClickAction>>& actions, Ref<Combatant> owner, float releasedAfter,
+                            bool& clickConsumed);
+
 private:
     void Perform(Ref<Combatant> combatant) override;
 };

@@ -38,16 +38,7 @@ void HUDText::CreateLabels(Ref<GUIBox> owner, List<Ref<BaseLabel>>& labels, Rect
 }
 
 bool HUDText::CheckClick(Ref<Combatant> owner, Vector2 /*position*/, float releasedAfter, bool& clickConsumed) {
-    bool any = false;
-    for (auto action : clickAction) {
-        if (action->CheckClick(owner, releasedAfter, clickConsumed)) {
-            if (clickConsumed) {
-                return true;
-            }
-            any = true;
-        }
-    }
-    return any;
+    return HUDClickAction::CheckClicks(clickAction, owner, releasedAfter, clickConsumed);
 }
 
 void HUDText::CheckTextCodeUpdates(bool& tooltip) const {

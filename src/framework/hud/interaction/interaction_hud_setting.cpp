@@ -1,0 +1,75 @@
+#include "framework/hud/interaction/interaction_hud_setting.h"
+
+#include "framework/core/data/data_object.h"
+#include "framework/core/data_type.h"
+#include "framework/core/qarn.h"
+#include "framework/game/control/control_handler.h"
+#include "framework/game/interactions/interaction_check.h"
+#include "framework/game/state/game_handler.h"
+#include "framework/gui/layouts/gui_layout_selection.h"
+#include "framework/gui/messages/content_codes.h"
+#include "framework/hud/combatant/status_part_entry.h"
+#include "framework/hud/core/hud_images.h"
+#include "framework/hud/interaction/hud_interaction.h"
+#include "framework/hud/interaction/interaction_hud.h"
+#include "framework/values/variables/variable_condition.h"
+
+namespace QarnFramework::UI {
+
+QARN_CLASS(InteractionHUDSetting, BaseHUDSetting) {
+    QARN_STORED(emptyElements, hideEmptyHUD, interactClick, placement, layout, interactionChildName,
+                interactionPositionOffset, interactionSource, interaction, useTitle);
+    QARN_STORED_WITH(title, Per(QarnDataType::Language));
+    QARN_STORED(variableCondition, image, element);
+}
+
+void InteractionHUDSetting::SetData(Ref<DataObject> data) {
+    BaseHUDSetting::SetData(data);
+    // Older projects kept the images flat, named the elements differently and placed the box by two switches.
+    if (data->Contains<bool>("showBackground")) {
+        image->SetData(data);
+    }
+    if (data->ContainsArray<DataObject>("interactionElement")) {
+        List<Ref<DataObject>> entries;
+        data->Get("interactionElement", entries);
+        element = List<Ref<HUDInteraction>>();
+        for (auto entry : entries) {
+            auto added = Make<HUDInteraction>();
+            added->SetData(entry);
+            element.Add(added);
+        }
+    }
+    if (data->Contains<bool>("useLayout") || data->Contains<bool>("interactionAtPosition")) {
+        if (data->GetOr("useLayout", false)) {
+            placement = InteractionHUDPlacement::GUILayout;
+        } else if (data->GetOr("interactionAtPosition", false)) {
+            placement = InteractionHUDPlacement::Interaction;
+        }
+    }
+}
+
+std::string InteractionHUDSetting::GetTitle(Ref<IContentSimple> content) {
+    return useTitle ? ReplaceContentCodes(StatusPartEntry::InLanguage(title), "", content) : std::string();
+}
+
+bool InteractionHUDSetting::IsVisible(Ref<HUDInstance> /*instance*/) {
+    return Qarn::Game()->Running() && !Qarn::Control()->Blocked() && variableCondition->CheckVariables();
+}
+
+Ref<GUIBaseLayout> InteractionHUDSetting::GetLayout() {
+    return placement == InteractionHUDPlacement::GUILayout && layout ? layout->GetScreen() : Ref<GUIBaseLayout>();
+}
+
+Ref<GUIBoxContent> InteractionHUDSetting::CreateContent(Ref<HUDSetting> hud) {
+    return Make<InteractionHUDContent>(hud, Ref<InteractionHUDSetting>(this));
+}
+
+Ref<HUDInstance> InteractionHUDSetting::CreateInstance(Ref<HUDSetting> hud) {
+    return Make<InteractionHUDInstance>(hud, Ref<InteractionHUDSetting>(this));
+}
+
+Ref<BaseInteraction> InteractionHUDSetting::CurrentInteraction() {
+    return interaction ? interaction->GetFirst(interactionSource) : Ref<BaseInteraction>();
+}
+
+}  // namespace QarnFramework::UI

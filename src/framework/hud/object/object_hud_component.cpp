@@ -1,0 +1,69 @@
+#include "framework/hud/object/object_hud_component.h"
+
+#include "framework/core/data/data_file.h"
+#include "framework/core/data/data_object.h"
+
+namespace QarnFramework {
+
+QARN_CLASS(ObjectHUDComponent, Component) {
+    QARN_STORED(settings, serialize_settings);
+}
+
+QARN_CLASS(ObjectHUDComponent::Settings, BaseData) {
+    QARN_STORED(hud);
+}
+
+void ObjectHUDComponent::OnBeforeStore() {
+    serialize_settings = settings->GetData()->GetDataFile("settings", /*encrypt=*/false);
+}
+
+void ObjectHUDComponent::OnLoaded() {
+    if (serialize_settings) {
+        settings = Make<Settings>();
+        settings->SetData(serialize_settings->ToDataObject());
+        serialize_settings = {};
+    }
+}
+
+void ObjectHUDComponent::OnFirstFrame() {
+    initialized = true;
+    Register();
+}
+
+void ObjectHUDComponent::OnEnabled() {
+    if (initialized) {
+        Register();
+    }
+}
+
+void ObjectHUDComponent::OnDisabled() {
+    Unregister();
+}
+
+void ObjectHUDComponent::OnFrame() {
+    for (auto selection : settings->hud) {
+        selection->Tick(Object());
+    }
+}
+
+void ObjectHUDComponent::Register() {
+    if (registered) {
+        return;
+    }
+    registered = true;
+    for (auto selection : settings->hud) {
+        selection->Register(Object());
+    }
+}
+
+void ObjectHUDComponent::Unregister() {
+    if (!registered) {
+        return;
+    }
+    registered = false;
+    for (auto selection : settings->hud) {
+        selection->Unregister(Object());
+    }
+}
+
+}  // namespace QarnFramework

@@ -1,0 +1,144 @@
+#include "framework/hud/object/object_hud_setting.h"
+
+#include "engine/render/camera.h"
+#include "engine/runtime/application.h"
+#include "engine/scene/transform.h"
+#include "engine/scene/world_object.h"
+#include "framework/combatants/core/combatant.h"
+#include "framework/combatants/group/group.h"
+#include "framework/core/content.h"
+#include "framework/core/data/data_object.h"
+#include "framework/core/data_type.h"
+#include "framework/core/qarn.h"
+#include "framework/game/scenes/scene_object.h"
+#include "framework/game/state/game_handler.h"
+#include "framework/gui/messages/content_codes.h"
+#include "framework/gui/text/text_format_setting.h"
+#include "framework/hud/combatant/status_part_entry.h"
+#include "framework/hud/core/hud_click_action.h"
+#include "framework/hud/core/hud_images.h"
+#include "framework/hud/object/object_hud.h"
+#include "framework/settings/registries/world_registries.h"
+#include "framework/values/requirements/object_requirement.h"
+#include "framework/values/text/text_helper.h"
+#include "framework/values/variables/range.h"
+#include "framework/values/variables/variable_condition.h"
+
+namespace QarnFramework {
+
+QARN_CLASS(HUDObject, HUDElement) {
+    QARN_STORED_WITH(text, Per(QarnDataType::Language));
+    QARN_STORED(lineSpacing, alignment, vAlignment, textFormat, useRequirements, hasSceneObject, requirements,
+                clickAction);
+}
+
+void HUDObject::CreateLabelsFor(Ref<GUIBox> owner, List<Ref<BaseLabel>>& labels, Rect displayBounds,
+                                const HUDSubject& subject) {
+    if (subject.kind != HUDSubjectKind::Object) {
+        HUDElement::CreateLabelsFor(owner, labels, displayBounds, subject);
+    } else if (Engine::Application::IsPlaying()) {
+        CreateLabels(owner, labels, displayBounds, subject.object, subject.content);
+    } else {
+        CreateLabelsEditor(owner, labels, displayBounds);
+    }
+}
+
+std::string HUDObject::GetText(Ref<IContent> content) {
+    return ReplaceTypedContentCodes(StatusPartEntry::InLanguage(text), content);
+}
+
+bool HUDObject::CheckRequirements(Ref<WorldObject> object, Ref<IContent> content) {
+    if (!useRequirements) {
+        return true;
+    }
+    if ((hasSceneObject == Consider::Yes && !content) || (hasSceneObject == Consider::No && content)) {
+        return false;
+    }
+    return !requirements || requirements->Check(object);
+}
+
+void HUDObject::CreateLabels(Ref<GUIBox> owner, List<Ref<BaseLabel>>& labels, Rect displayBounds,
+                             Ref<WorldObject> object, Ref<IContent> content) {
+    labels = List<Ref<BaseLabel>>();
+    if (CheckRequirements(object, content)) {
+        LayOut(owner, labels, displayBounds, GetText(content));
+    }
+}
+
+void HUDObject::CreateLabelsEditor(Ref<GUIBox> owner, List<Ref<BaseLabel>>& labels, Rect displayBounds) {
+    auto standIn = Qarn::SceneObjects()->Count() > 0 ? Qarn::SceneObjects()->Get(0) : Ref<SceneObject>();
+    LayOut(owner, labels, displayBounds, GetText(standIn));
+}
+
+void HUDObject::LayOut(Ref<GUIBox> owner, List<Ref<BaseLabel>>& labels, Rect displayBounds, const std::string& shown) {
+    labels = StatusPartEntry::LayOut(owner, TextHelper::ReplaceSpecials(shown), displayBounds, lineSpacing, alignment,
+                                     vAlignment, textFormat);
+}
+
+bool HUDObject::CheckClick(Ref<Combatant> owner, Vector2 /*position*/, float releasedAfter, bool& clickConsumed) {
+    return HUDClickAction::CheckClicks(clickAction, owner, releasedAfter, clickConsumed);
+}
+
+}  // namespace QarnFramework
+
+namespace QarnFramework::UI {
+
+QARN_CLASS(ObjectHUDSetting, BaseHUDSetting) {
+    QARN_STORED(emptyElements, hideEmptyHUD, curOver, cursorOverReverse, cursorOverUIBlocks, cursorOverHUD, childName,
+                offset, useRangeLimit, invertRange, rangeToCamera, rangeLimit, useTitle);
+    QARN_STORED_WITH(title, Per(QarnDataType::Language));
+    QARN_STORED(gameState, variableCondition, image, element);
+}
+
+void ObjectHUDSetting::SetData(Ref<DataObject> data) {
+    BaseHUDSetting::SetData(data);
+    // Older projects kept the images flat in the kind's data.
+    if (data->Contains<bool>("showBackground")) {
+        image->SetData(data);
+    }
+}
+
+std::string ObjectHUDSetting::GetTitle(Ref<IContentSimple> content) {
+    return useTitle ? ReplaceTypedContentCodes(StatusPartEntry::InLanguage(title), As<IContent>(content))
+                    : std::string();
+}
+
+bool ObjectHUDSetting::IsVisible(Ref<HUDInstance> /*instance*/) {
+    return gameState->Check() && variableCondition->CheckVariables();
+}
+
+Ref<GUIBoxContent> ObjectHUDSetting::CreateContent(Ref<HUDSetting> hud) {
+    return Make<ObjectHUDContent>(hud, Ref<ObjectHUDSetting>(this));
+}
+
+bool ObjectHUDSetting::CheckPlayerRangeStatus(Ref<WorldObject> object) {
+    if (!useRangeLimit) {
+        return true;
+    }
+    if (!object) {
+        return false;
+    }
+    // A range that the project left out limits nothing.
+    if (!rangeLimit) {
+        return true;
+    }
+    const Vector3 position = object->GetTransform()->Position();
+    bool status = true;
+    if (rangeToCamera) {
+        auto camera = Qarn::Game()->Camera();
+        if (!camera) {
+            return false;
+        }
+        rangeLimit->CheckInRangeStatus(position, camera->Object()->GetTransform()->Position(), invertRange, status);
+    } else {
+        auto group = Qarn::Game()->ActiveGroup();
+        auto leader = group ? group->Leader() : Ref<Combatant>();
+        if (!leader) {
+            return false;
+        }
+        rangeLimit->CheckInRangeStatus(position, leader, invertRange, status);
+    }
+    return status;
+}
+
+}  // namespace QarnFramework::UI
