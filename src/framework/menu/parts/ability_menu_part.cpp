@@ -121,7 +121,7 @@ void AbilityMenuPart::CreateTypeList() {
         }
         typeSorter->Sort(typeList, QarnDataType::AbilityType);
     }
-    AddAllTypesEntry(allTypes && addAllTypeChoice, allTypeChoiceFirst, StartParentType());
+    AddAllTypesEntry(typeList, currentParentType);
     KeepShownType();
 }
 

@@ -118,7 +118,7 @@ void AbilityTreeMenuPart::CreateTypeList() {
         }
         typeSorter->Sort(typeList, QarnDataType::AbilityTree);
     }
-    AddAllTypesEntry(allTypes && addAllTypeChoice, allTypeChoiceFirst, StartParentType());
+    AddAllTypesEntry(typeList, currentParentType);
     KeepShownType();
 }
 
@@ -131,32 +131,17 @@ void AbilityTreeMenuPart::CreateTypeChoices() {
     }
     CreateTypeList();
     const bool levels = typeDisplay == MenuTypeDisplay::GUIBox;
-    const bool inactiveEmpty = showEmptyTypes && !activeEmptyTypes;
     for (int tree : typeList) {
-        Ref<ChoiceContent> entry;
-        if (tree == -2) {
-            entry = typeContentLayout->GetChoiceContentForButton(allTypeButton ? allTypeButton : Make<ContentButton>());
-            if (inactiveEmpty) {
-                entry->SetActive(user->Abilities()->HasTrees());
-            }
-        } else {
-            auto setting = Qarn::AbilityTrees()->Get(tree);
-            const bool isNew = useNewTypeContentLayout && HasTree(tree, /*subTrees=*/true, /*onlyNew=*/true);
-            entry = (isNew ? newTypeContentLayout : typeContentLayout)->GetChoiceContentForSimple(setting);
-            if (inactiveEmpty) {
-                entry->SetActive(HasTree(tree, levels, /*onlyNew=*/false));
-            }
-            if (enableTypeTooltip) {
-                entry->isTooltip = true;
-                entry->SetData(Make<TooltipHUDWrapper>(setting, user));
-            }
-        }
-        typeChoice.Add(entry);
+        const auto holdsAny = [&] {
+            return tree == -2 ? user->Abilities()->HasTrees() : HasTree(tree, levels, /*onlyNew=*/false);
+        };
+        // The entry for all trees has no layout for new content.
+        const auto holdsNew = [&] { return tree != -2 && HasTree(tree, /*subTrees=*/true, /*onlyNew=*/true); };
+        typeChoice.Add(tree == -2 ? AllTypesChoice(holdsNew, holdsAny)
+                                  : TypeChoice(Qarn::AbilityTrees()->Get(tree), user, holdsNew, holdsAny));
         typeAction.Add(tree);
     }
-    if (levels) {
-        typeBackButton->AddButton(typeContentLayout, typeChoice, typeAction);
-    }
+    AddTypeBackEntry(typeChoice, typeAction);
 }
 
 // The entries

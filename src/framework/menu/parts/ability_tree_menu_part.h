@@ -103,7 +103,6 @@ protected:
     void CloseAfterUse() override { BaseMenuPart::CloseAfterUse(closeAfter, closeAfterNoReturn, closeAfterAll); }
 
 private:
-    int StartParentType() const { return setStartParentType ? startParentTypeID : -1; }
     bool HasTree(int tree, bool subTrees, bool onlyNew);
     void CollectTree(List<Ref<IShortcut>>& list, int tree);
     void CollectAllTrees(List<Ref<IShortcut>>& list);

@@ -155,7 +155,7 @@ void InventoryMenuPart::CreateTypeList() {
         }
         typeSorter->Sort(typeList, QarnDataType::ItemType);
     }
-    AddAllTypesEntry(allTypes && addAllTypeChoice, allTypeChoiceFirst, StartParentType());
+    AddAllTypesEntry(typeList, currentParentType);
     KeepShownType();
 }
 

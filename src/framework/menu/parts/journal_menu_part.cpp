@@ -280,24 +280,14 @@ void JournalMenuPart::CreateTypeList() {
         }
     }
     if (grouped) {
-        typeList.RemoveIf([&](int id) {
-            if (id == currentParentType) {
-                return !HoldsType(/*checkParent=*/false, id, /*onlyNew=*/false);
-            }
-            auto type = TypeAt(id);
-            return !type || type->ParentType() != currentParentType;
-        });
+        TypeBrowsingOptions::KeepTypeLevelOf(
+            typeList, currentParentType, [&](int id) { return TypeAt(id); },
+            [&](int id) { return HoldsType(/*checkParent=*/false, id, /*onlyNew=*/false); });
     }
     if (types.typeSorter) {
         types.typeSorter->Sort(typeList, TypeKind());
     }
-    if (types.allTypes && types.addAllTypeChoice && currentParentType == StartParent()) {
-        if (types.allTypeChoiceFirst) {
-            typeList.Insert(0, -2);
-        } else {
-            typeList.Add(-2);
-        }
-    }
+    types.AddAllTypesEntry(typeList, currentParentType);
     KeepShownType();
 }
 

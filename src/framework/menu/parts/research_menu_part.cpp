@@ -191,22 +191,13 @@ void ResearchMenuPart::CreateTypeList() {
                 availableTypeID.Filter([&](int type) { return research->HasType(ListsTypesByParent(), type, filter); });
         }
         if (ListsTypesByParent()) {
-            researchTypes.RemoveIf([&](int type) {
-                if (type == currentParentType) {
-                    return !research->HasType(/*checkParent=*/false, type, filter);
-                }
-                return Qarn::ResearchTypes()->Get(type)->ParentType() != currentParentType;
-            });
+            KeepTypeLevelOf(
+                researchTypes, currentParentType, [](int type) { return Qarn::ResearchTypes()->Get(type); },
+                [&](int type) { return research->HasType(/*checkParent=*/false, type, filter); });
         }
         typeSorter->Sort(researchTypes, QarnDataType::ResearchType);
     }
-    if (allTypes && addAllTypeChoice && currentParentType == StartParentType()) {
-        if (allTypeChoiceFirst) {
-            researchTypes.Insert(0, -2);
-        } else {
-            researchTypes.Add(-2);
-        }
-    }
+    AddAllTypesEntry(researchTypes, currentParentType);
     if (tmpTypeID < 0 || !researchTypes.Contains(tmpTypeID)) {
         tmpTypeID = researchTypes.IsEmpty() ? -1 : researchTypes[0];
     }

@@ -30,6 +30,7 @@
 #include "framework/menu/dialogues/menu_action_setting.h"
 #include "framework/menu/dialogues/quantity_selection.h"
 #include "framework/menu/dialogues/sub_menu.h"
+#include "framework/menu/parts/type_browsing_options.h"
 #include "framework/settings/registries/input_keys_settings.h"
 #include "framework/settings/registries/interface_registries.h"
 
@@ -438,24 +439,8 @@ void TypeBrowserMenuPart::BeginShow(Ref<MenuScreen> owner, int startParent, int&
 }
 
 void TypeBrowserMenuPart::KeepTypeLevel(FunctionRef<bool(int)> hasExactly) {
-    typeList.RemoveIf([&](int type) {
-        if (type == currentParentType) {
-            return !hasExactly(type);
-        }
-        auto entry = TypeEntry(type);
-        return !entry || entry->ParentType() != currentParentType;
-    });
-}
-
-void TypeBrowserMenuPart::AddAllTypesEntry(bool add, bool first, int startParent) {
-    if (!add || currentParentType != startParent) {
-        return;
-    }
-    if (first) {
-        typeList.Insert(0, -2);
-    } else {
-        typeList.Add(-2);
-    }
+    TypeBrowsingOptions::KeepTypeLevelOf(
+        typeList, currentParentType, [&](int type) { return TypeEntry(type); }, hasExactly);
 }
 
 void TypeBrowserMenuPart::TypeSelectionChanged(int index) {

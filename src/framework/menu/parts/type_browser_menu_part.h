@@ -133,8 +133,6 @@ protected:
     /// Keeps of the type list only the level below the current parent, where the parent itself stays when the user
     /// has content of exactly that type.
     void KeepTypeLevel(FunctionRef<bool(int)> hasExactly);
-    /// Adds the all-types entry to the type list, on the start level only.
-    void AddAllTypesEntry(bool add, bool first, int startParent);
     /// A new selection in the type box: its description, its memory on this level, and the contents that follow it.
     void TypeSelectionChanged(int index);
     /// Accepting a type: the back entry cancels, a type with sub types is entered, any other goes on to its contents.

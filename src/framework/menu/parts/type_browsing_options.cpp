@@ -7,6 +7,28 @@
 
 namespace QarnFramework::Menu::Parts {
 
+void TypeBrowsingOptions::KeepTypeLevelOf(List<int>& types, int parent, FunctionRef<Ref<TypeTreeData>(int)> typeAt,
+                                          FunctionRef<bool(int)> holdsExactly) {
+    types.RemoveIf([&](int type) {
+        if (type == parent) {
+            return !holdsExactly(type);
+        }
+        auto entry = typeAt(type);
+        return !entry || entry->ParentType() != parent;
+    });
+}
+
+void TypeBrowsingOptions::AddAllTypesEntry(List<int>& types, int parent, bool add, bool first, int startParent) {
+    if (!add || parent != startParent) {
+        return;
+    }
+    if (first) {
+        types.Insert(0, -2);
+    } else {
+        types.Add(-2);
+    }
+}
+
 Ref<ChoiceContent> TypeBrowsingOptions::AllTypesChoice(FunctionRef<bool()> holdsNew,
                                                        FunctionRef<bool()> holdsAny) const {
     const bool isNew = useNewTypeContentLayout && holdsNew();

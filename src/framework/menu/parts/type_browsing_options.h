@@ -60,6 +60,17 @@ struct TypeBrowsingOptions {
     /// Whether the types are listed level by level below a parent, each type counting its sub types.
     bool ListsTypesByParent() const { return typeDisplay == MenuTypeDisplay::GUIBox || mergeSubTypes; }
 
+    /// Keeps of `types` only the level right below `parent`; the parent itself stays while `holdsExactly` says that
+    /// there is content of exactly that type.
+    static void KeepTypeLevelOf(List<int>& types, int parent, FunctionRef<Ref<TypeTreeData>(int)> typeAt,
+                                FunctionRef<bool(int)> holdsExactly);
+    /// Adds the entry for all types, -2, to the types of the start level `startParent`, first or last.
+    static void AddAllTypesEntry(List<int>& types, int parent, bool add, bool first, int startParent);
+    /// The same, where these settings ask for the entry.
+    void AddAllTypesEntry(List<int>& types, int parent) const {
+        AddAllTypesEntry(types, parent, allTypes && addAllTypeChoice, allTypeChoiceFirst, StartParentType());
+    }
+
     /// The entry for all types. `holdsNew` is asked only where new content has a layout of its own, `holdsAny` only
     /// where an empty type is listed inactive.
     Ref<ChoiceContent> AllTypesChoice(FunctionRef<bool()> holdsNew, FunctionRef<bool()> holdsAny) const;

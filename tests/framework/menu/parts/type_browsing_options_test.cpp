@@ -196,6 +196,45 @@ TEST_F(TypeBrowsingOptionsTest, TypeEntriesTakeTheNewLayoutAndGoInactiveOnlyWher
     EXPECT_TRUE(entry->Data());
 }
 
+// Letters and memos lie below books; notes are a root of their own.
+TEST_F(TypeBrowsingOptionsTest, ALevelKeepsTheTypesBelowItsParentAndTheAllTypesEntryStaysOnTheStartLevel) {
+    const List<Ref<TypeTreeData>> types = {Make<LogType>("Books"), Make<LogType>("Letters"), Make<LogType>("Memos"),
+                                           Make<LogType>("Notes")};
+    for (int id = 0; id < types.Count(); ++id) {
+        types[id]->SetRealID(id);
+    }
+    As<LogType>(types[1])->isSubType = true;
+    As<LogType>(types[2])->isSubType = true;
+    struct Case {
+        int parent;
+        bool holdsParentItself;
+        List<int> kept;
+    };
+    for (auto [parent, holdsParentItself, kept] :
+         {Case{-1, false, {0, 3}}, Case{0, false, {1, 2}}, Case{0, true, {0, 1, 2}}, Case{3, true, {3}}}) {
+        List<int> list = {0, 1, 2, 3};
+        TypeBrowsingOptions::KeepTypeLevelOf(
+            list, parent, [&](int id) { return types[id]; }, [&](int) { return holdsParentItself; });
+        EXPECT_EQ(list, kept) << parent << " " << holdsParentItself;
+    }
+
+    TypeBrowsingOptions options;
+    options.addAllTypeChoice = true;
+    options.setStartParentType = true;
+    options.startParentTypeID = 0;
+    List<int> list = {1, 2};
+    options.AddAllTypesEntry(list, /*parent=*/-1);
+    EXPECT_EQ(list, (List<int>{1, 2})) << "not the start level";
+    options.AddAllTypesEntry(list, /*parent=*/0);
+    EXPECT_EQ(list, (List<int>{-2, 1, 2}));
+    options.allTypeChoiceFirst = false;
+    options.AddAllTypesEntry(list, /*parent=*/0);
+    EXPECT_EQ(list, (List<int>{-2, 1, 2, -2}));
+    options.allTypes = false;
+    options.AddAllTypesEntry(list, /*parent=*/0);
+    EXPECT_EQ(list.Count(), 4) << "only with all types";
+}
+
 TEST_F(TypeBrowsingOptionsTest, TheListBelowTheTypesGathersWhatTheTypeDisplayShows) {
     struct Case {
         MenuTypeDisplay display;
