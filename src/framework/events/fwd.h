@@ -15,6 +15,7 @@ class ChoiceLanguageContent;
 class ChoiceOption;
 class ChangeFields;
 class DialogueChoice;
+class EquipmentConditionNextNode;
 class EventActor;
 class EventAudio;
 class EventCallMethod;

@@ -36,6 +36,7 @@ class EquipmentAbility;
 class EquipmentLevel;
 class EquipmentModelSettings;
 class EquipmentPart;
+class EquipmentViewer;
 class EscapeShortcut;
 class GoodsDefinition;
 class GridExamineShortcut;
@@ -103,6 +104,7 @@ class ShortcutSlotOrigin;
 class ShortcutVariableChanges;
 class StartEquipment;
 class StatusValueLeafShortcut;
+class SwitchEquipment;
 class Weapon;
 class WeaponInventory;
 

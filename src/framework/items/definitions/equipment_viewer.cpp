@@ -104,6 +104,12 @@ Ref<EquipPartSlot> EquipmentViewer::ShownSlot() {
     return slot->Equipped() ? slot : nullptr;
 }
 
+void EquipmentViewer::FindCombatant() {
+    if (!combatant) {
+        SetCombatant(ComponentHelper::GetCombatant(Object()));
+    }
+}
+
 void EquipmentViewer::CheckEquipment() {
     if (!combatant) {
         if (combatantLookedUp) {

@@ -50,6 +50,8 @@ public:
     bool IgnoreConditions() const { return ignoreConditions; }
     void SetIgnoreConditions(bool value);
 
+    /// Without a combatant, takes that of its own scene object.
+    void FindCombatant();
     void CheckEquipment();
     void CheckVisible();
     void EquipmentChanged(Ref<QarnFramework::Combatant> changed);
