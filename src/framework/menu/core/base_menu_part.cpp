@@ -14,6 +14,14 @@ QARN_CLASS(BaseMenuPart, Menu::Parts::CoreMenuPart) {
     QARN_HOLDS(screen, watchedUser);
 }
 
+Ref<Combatant> BaseMenuPart::MenuUser() const {
+    return screen ? screen->Combatant() : Ref<Combatant>();
+}
+
+bool BaseMenuPart::PauseGame() const {
+    return screen && screen->pauseGame;
+}
+
 void BaseMenuPart::CloseBox(Ref<GUIBox>& box, bool closeImmediately) {
     if (!GUIBox::IsActive(box)) {
         return;

@@ -64,6 +64,9 @@ public:
     static int WrappedIndex(int index, int count);
 
 protected:
+    /// The screen's user, or none.
+    Ref<Combatant> MenuUser() const;
+    bool PauseGame() const;
     /// Finishes an open box at once and forgets it, or starts its closing; a box that is not open is left alone.
     static void CloseBox(Ref<GUIBox>& box, bool closeImmediately);
     /// After a successful use: with `closeAfter`, closes the screen, first forgetting what it returns to with

@@ -106,17 +106,9 @@ void TypeBrowserMenuPart::ResetSelection() {
     lastTypeSelection.Clear();
 }
 
-Ref<Combatant> TypeBrowserMenuPart::MenuUser() const {
-    return screen ? screen->Combatant() : Ref<Combatant>();
-}
-
 Ref<Inventory> TypeBrowserMenuPart::UserInventory() const {
     auto user = MenuUser();
     return user ? user->Inventory() : Ref<Inventory>();
-}
-
-bool TypeBrowserMenuPart::PauseGame() const {
-    return screen && screen->pauseGame;
 }
 
 Ref<AdvancedContentSorter> TypeBrowserMenuPart::SortingFor(Ref<AdvancedContentSorter> own) const {

@@ -92,11 +92,8 @@ protected:
     /// Finishes both boxes at once, or starts closing them as an exit.
     void CloseBoxes(bool closeImmediately);
     void ShowDescription(Ref<GUIBox> origin);
-    /// The screen's user, or none.
-    Ref<Combatant> MenuUser() const;
     /// The inventory of the screen's user, or none.
     Ref<Inventory> UserInventory() const;
-    bool PauseGame() const;
     /// The screen's current sorting for this part's list, else its own.
     Ref<AdvancedContentSorter> SortingFor(Ref<AdvancedContentSorter> own) const;
 

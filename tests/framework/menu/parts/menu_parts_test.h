@@ -53,6 +53,7 @@ protected:
     Ref<Item> potion = AddItem(InventoryAddType::AutoStack);
     Ref<Item> ether = AddItem(InventoryAddType::AutoStack);
     Ref<MenuScreen> screen = Make<MenuScreen>();
+    List<Ref<StatusValueSetting>> moreValues;  ///< After strength.
 
     void StartParts() {
         inventorySettings->type = CombatantScope::Individual;
@@ -70,6 +71,7 @@ protected:
         SetData(SettingsKind::ItemTypesSettings, types);
         auto values = Make<StatusValuesSettings>();
         values->data = {Make<StatusValueSetting>("Strength")};
+        values->data.AddRange(moreValues);
         SetData(SettingsKind::StatusValuesSettings, values);
         auto parts = Make<EquipmentPartsSettings>();
         parts->data = {Make<EquipmentPart>(), Make<EquipmentPart>(), Make<EquipmentPart>()};
