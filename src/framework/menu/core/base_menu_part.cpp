@@ -65,6 +65,18 @@ void BaseMenuPart::UserChanged(Ref<Combatant> /*user*/) {
     MarkRefresh();
 }
 
+void BaseMenuPart::ExitBox(Ref<GUIBox>& box, bool closeImmediately) {
+    if (!GUIBox::IsActive(box)) {
+        return;
+    }
+    if (closeImmediately) {
+        box->SetOutDone();
+        box = {};
+    } else {
+        box->InitOut(GUIBoxClosingBehaviour::Exit);
+    }
+}
+
 void BaseMenuPart::ForgetClosedBox(Ref<GUIBox>& box, Ref<GUIBox> origin) {
     if (box && origin == box) {
         box = {};

@@ -74,6 +74,8 @@ protected:
     void CloseAfterUse(bool closeAfter, bool noReturn, bool all);
     /// Marks for refresh whenever `user` changes; none stops listening.
     void WatchUser(Ref<Combatant> user);
+    /// Finishes an open box at once and forgets it, or lets it close as an exit, after which it is only forgotten.
+    static void ExitBox(Ref<GUIBox>& box, bool closeImmediately);
     /// Forgets the part's box when it is the one that reports its closing.
     static void ForgetClosedBox(Ref<GUIBox>& box, Ref<GUIBox> origin);
 

@@ -214,18 +214,11 @@ void InventoryExchangeMenuPart::ChangeCombatant(Ref<Combatant> old) {
 
 void InventoryExchangeMenuPart::Close(bool closeImmediately) {
     Subscribe(false);
-    CloseBox(box, closeImmediately);
+    ExitBox(box, closeImmediately);
     for (auto side : {itemBox, itemBox2}) {
         auto sideBox = side->Box();
-        if (!GUIBox::IsActive(sideBox)) {
-            continue;
-        }
-        if (closeImmediately) {
-            sideBox->SetOutDone();
-            side->SetBox({});
-        } else {
-            sideBox->InitOut(GUIBoxClosingBehaviour::Exit);
-        }
+        ExitBox(sideBox, closeImmediately);
+        side->SetBox(sideBox);
     }
     if (showBuyQuestion && buyQuestion) {
         buyQuestion->Close();

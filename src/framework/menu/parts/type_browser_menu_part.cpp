@@ -168,17 +168,8 @@ void TypeBrowserMenuPart::ShowContents(bool openFocused) {
 }
 
 void TypeBrowserMenuPart::CloseBoxes(bool closeImmediately) {
-    for (auto* box : {&typeBox, &contentBox}) {
-        if (!GUIBox::IsActive(*box)) {
-            continue;
-        }
-        if (closeImmediately) {
-            (*box)->SetOutDone();
-            *box = {};
-        } else {
-            (*box)->InitOut(GUIBoxClosingBehaviour::Exit);
-        }
-    }
+    ExitBox(typeBox, closeImmediately);
+    ExitBox(contentBox, closeImmediately);
 }
 
 void TypeBrowserMenuPart::ShowDescription(Ref<GUIBox> origin) {

@@ -152,6 +152,39 @@ TEST_F(InventoryExchangeMenuPartTest, TheBoxDisplaysHandOverBetweenTheTypesAndBo
     }
 }
 
+// With a type box, a start-focused side takes the focus from the types when the screen opens, item box 1 first.
+TEST_F(InventoryExchangeMenuPartTest, AStartFocusedSideTakesTheFocusFromTheTypes) {
+    struct Case {
+        bool first, second;
+        std::string boxes;
+        int lastFocus;
+    };
+    for (auto [first, second, boxes, lastFocus] :
+         {Case{false, false, "types* box1 box2", 1}, Case{false, true, "types box1 box2*", 2},
+          Case{true, true, "types box1* box2", 1}}) {
+        part->itemBox->startFocused = first;
+        part->itemBox2->startFocused = second;
+        Exchange(ann->Inventory(), ben->Inventory());
+        EXPECT_EQ(Boxes(), boxes) << first << second;
+        EXPECT_EQ(part->LastFocus(), lastFocus) << first << second;
+        CloseAll();
+    }
+}
+
+TEST_F(InventoryExchangeMenuPartTest, ATabOfEitherSideSwitchesTheTypeOfBoth) {
+    part->typeDisplay = MenuTypeDisplay::Tabs;
+    Give(ben, Arm(kSword));
+    Exchange(ann->Inventory(), ben->Inventory());
+    EXPECT_EQ(Shown(part->TypeBox()), List<std::string>{});
+    EXPECT_EQ(Listed(part->itemBox), List<std::string>{"Potion 3"});
+    part->TabChanged(1, part->itemBox2->Box());
+    EXPECT_EQ(Listed(part->itemBox), List<std::string>{"Dagger 1"});
+    EXPECT_EQ(Listed(part->itemBox2), List<std::string>{"Sword 1"});
+    part->Canceled(part->itemBox->Box());
+    Settle();
+    EXPECT_EQ(Trade()->Status(), MenuStatus::Closed) << "without a type box, cancelling leaves the screen";
+}
+
 // Types with sub types are entered and left one level at a time; the all-types entry belongs to the start level,
 // and the type box's transfer-all entry moves what item box 2 lists.
 TEST_F(InventoryExchangeMenuPartTest, TheTypeBoxDescendsIntoSubTypesAndTransfersAll) {
@@ -285,19 +318,23 @@ TEST_F(InventoryExchangeMenuPartTest, ItFollowsItsPartnersUntilItCloses) {
 }
 
 // A normal close lets the boxes fade as an exit, after which they are only forgotten, even where one box at a time
-// would bring the types back.
+// would bring the other level back.
 TEST_F(InventoryExchangeMenuPartTest, ClosingForgetsTheBoxesWithoutReopeningAny) {
     part->display = MenuBoxDisplay::One;
-    Exchange(ann->Inventory(), ben->Inventory());
-    part->ChoiceSelected(1, part->TypeBox());
-    Settle();
-    ASSERT_EQ(Boxes(), "box1* box2");
-    part->Close(/*closeImmediately=*/false);
-    EXPECT_FALSE(part->IsClosed());
-    Settle();
-    EXPECT_TRUE(part->IsClosed());
-    EXPECT_EQ(Boxes(), "");
-    CloseAll();
+    for (bool chosen : {false, true}) {
+        Exchange(ann->Inventory(), ben->Inventory());
+        if (chosen) {
+            part->ChoiceSelected(1, part->TypeBox());
+            Settle();
+        }
+        ASSERT_EQ(Boxes(), chosen ? "box1* box2" : "types*");
+        part->Close(/*closeImmediately=*/false);
+        EXPECT_FALSE(part->IsClosed());
+        Settle();
+        EXPECT_TRUE(part->IsClosed()) << "chosen " << chosen;
+        EXPECT_EQ(Boxes(), "") << "chosen " << chosen;
+        CloseAll();
+    }
 }
 
 TEST_F(InventoryExchangeMenuPartTest, TheTextsOfASideFillInItsTypeAndSpace) {
