@@ -391,6 +391,11 @@ TEST_F(EquipmentStepsTest, PartsAreLockedAddedAndBlockedForEachCombatant) {
     lock->lockPart = false;
     Play({lock});
     EXPECT_FALSE(second->Equipment()->IsPartLocked(kTop));
+    lock->all = false;
+    lock->partID = 7;
+    locked->partID = 7;
+    Play({lock});
+    EXPECT_FALSE(Passes(locked, both)) << "a part that does not exist is left alone";
 
     PutOn(first, EquipSet::Armor, kHelmet, kTop);
     auto block = Make<ChangeBlockedPartStep>();
@@ -506,6 +511,9 @@ TEST_F(EquipmentStepsTest, DurabilityChecksLeaveOutPiecesWithoutDurability) {
     };
     const std::map<std::string, List<Ref<Managed>>> both = {{"both", BothMembers()}};
     EXPECT_FALSE(Passes(check(false, Needed::One), both)) << "nobody counts";
+    auto nowhere = check(false, Needed::One);
+    nowhere->partID = 7;
+    EXPECT_FALSE(Passes(nowhere, both));
     EXPECT_TRUE(Passes(check(true, Needed::All), both)) << "no piece tested passes under All";
 
     auto helmet = PutOn(second, EquipSet::Armor, kHelmet, kTop);

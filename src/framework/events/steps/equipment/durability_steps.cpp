@@ -59,7 +59,8 @@ List<Ref<EquipShortcut>> DurabilityStepWornPieces(Ref<Combatant> combatant) {
     List<Ref<EquipShortcut>> pieces;
     const int parts = Qarn::EquipmentParts()->Count();
     for (int part = 0; part < parts; ++part) {
-        if (auto piece = combatant->Equipment()->Item(part)->Equipment()) {
+        auto slot = EquipmentSlotOf(combatant, part);
+        if (auto piece = slot ? slot->Equipment() : nullptr) {
             pieces.Add(piece);
         }
     }
@@ -96,8 +97,8 @@ void ChangeEquipDurabilityStep::Apply(Ref<BaseEvent> event) {
             for (auto piece : DurabilityStepWornPieces(combatant)) {
                 ChangePiece(event, piece, combatant);
             }
-        } else if (auto piece = combatant->Equipment()->Item(partID)->Equipment()) {
-            ChangePiece(event, piece, combatant);
+        } else if (auto slot = EquipmentSlotOf(combatant, partID); slot && slot->Equipment()) {
+            ChangePiece(event, slot->Equipment(), combatant);
         }
     }
 }
@@ -192,7 +193,8 @@ std::optional<bool> CheckEquipDurabilityStep::CombatantPasses(Ref<BaseEvent> eve
     if (allParts) {
         return PiecesPass(event, DurabilityStepWornPieces(combatant));
     }
-    auto piece = combatant->Equipment()->Item(partID)->Equipment();
+    auto slot = EquipmentSlotOf(combatant, partID);
+    auto piece = slot ? slot->Equipment() : nullptr;
     if (!piece || !piece->UseDurability()) {
         return std::nullopt;
     }

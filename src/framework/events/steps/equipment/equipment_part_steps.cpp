@@ -56,8 +56,8 @@ void LockEquipmentPartStep::Apply(Ref<BaseEvent> event) {
         }
         if (all) {
             combatant->Equipment()->LockAll(lockPart);
-        } else {
-            combatant->Equipment()->Item(partID)->SetLocked(lockPart);
+        } else if (auto slot = EquipmentSlotOf(combatant, partID)) {
+            slot->SetLocked(lockPart);
         }
     }
 }
@@ -73,7 +73,8 @@ EventStepInfo EquipmentPartCheckStep::Info() {
 
 bool EquipmentPartCheckStep::Holds(Ref<BaseEvent> event) {
     return SelectedCombatants(event, usedObject).Any([this](const Ref<Combatant>& combatant) {
-        return combatant && SlotPasses(combatant->Equipment()->Item(partID));
+        auto slot = combatant ? EquipmentSlotOf(combatant, partID) : nullptr;
+        return slot && SlotPasses(slot);
     });
 }
 

@@ -65,9 +65,14 @@ List<Ref<EquipShortcut>> SelectedEquipment(Ref<BaseEvent> event, Ref<EventSelect
     return pieces;
 }
 
+Ref<EquipPartSlot> EquipmentSlotOf(Ref<Combatant> combatant, int partID) {
+    const auto& slots = combatant->Equipment()->Parts();
+    return slots.HasIndex(partID) ? slots[partID] : nullptr;
+}
+
 int TestedEquipmentPart(Ref<Combatant> combatant, int partID, bool checkBlockingPart) {
-    auto slot = combatant->Equipment()->Item(partID);
-    if (slot->IsLinked() || (checkBlockingPart && slot->IsBlocked())) {
+    auto slot = EquipmentSlotOf(combatant, partID);
+    if (slot && (slot->IsLinked() || (checkBlockingPart && slot->IsBlocked()))) {
         slot->GetRealPartID(partID);
     }
     return partID;
@@ -169,7 +174,10 @@ void EquipmentForkStep::Execute(Ref<BaseEvent> event) {
         if (!combatant) {
             continue;
         }
-        auto slot = combatant->Equipment()->Item(TestedEquipmentPart(combatant, partID, checkBlockingPart));
+        auto slot = EquipmentSlotOf(combatant, TestedEquipmentPart(combatant, partID, checkBlockingPart));
+        if (!slot) {
+            continue;
+        }
         auto held = condition.Find(
             [&](const Ref<EquipmentConditionNextNode>& branch) { return BranchHolds(event, branch, slot); });
         if (held) {
@@ -264,10 +272,13 @@ void SwapEquipmentStep::Apply(Ref<BaseEvent> event) {
         if (!combatant) {
             continue;
         }
-        auto equipment = combatant->Equipment();
+        auto pieceOn = [&](int part) {
+            auto slot = EquipmentSlotOf(combatant, part);
+            return slot ? slot->Equipment() : nullptr;
+        };
         List<std::pair<Ref<EquipShortcut>, Ref<EquipShortcut>>> worn;
         for (auto pair : equipPart) {
-            worn.Add({equipment->Item(pair->partID)->Equipment(), equipment->Item(pair->partID2)->Equipment()});
+            worn.Add({pieceOn(pair->partID), pieceOn(pair->partID2)});
         }
         for (auto pair : equipPart) {
             pair->Unequip(combatant);

@@ -21,6 +21,9 @@ void UpgradeEquipmentSelectedKey(Ref<DataObject> data, Ref<EventSelectedData> se
 /// The selected pieces of every store of the selection, themselves and not copies.
 List<Ref<EquipShortcut>> SelectedEquipment(Ref<BaseEvent> event, Ref<EventSelectedData> selectedData);
 
+/// The combatant's slot of the part; none for an ID that names none of its parts.
+Ref<EquipPartSlot> EquipmentSlotOf(Ref<Combatant> combatant, int partID);
+
 /// The part that a test looks at: the part whose piece covers a linked part, or with `checkBlockingPart` the part
 /// whose piece blocks it.
 int TestedEquipmentPart(Ref<Combatant> combatant, int partID, bool checkBlockingPart);
