@@ -95,6 +95,33 @@ TEST_F(InventoryExchangeMenuPartTest, AFreeOfferWithoutAStockLimitIsBoughtOnce) 
     Settle();
 }
 
+// Hired combatants join the buyer's group, as many as the money pays for, each a combatant of its own.
+TEST_F(InventoryExchangeMenuPartTest, HiredCombatantsJoinTheBuyersGroup) {
+    part->typeDisplay = MenuTypeDisplay::Merged;
+    auto hire = Make<ShopCombatant>();
+    hire->limitQuantity = true;
+    hire->quantityValue = Make<FloatValue>(3.0f);
+    hire->overridePrice = true;
+    hire->priceValue = Make<FloatValue>(40.0f);
+    shop->combatant = {hire};
+    part->buyQuantity->type = QuantityType::Select;
+    part->buyQuantity->selection = Make<QuantityDefault>();
+    auto open = OpenShop();
+    ASSERT_EQ(part->itemBox2->Items().Count(), 1);
+    part->ChoiceSelected(0, part->itemBox2->Box());
+    Settle();
+    auto selection = Qarn::QuantitySelections()->Get(0);
+    ASSERT_TRUE(selection->Box()) << "a quantity is chosen";
+    selection->ChangeQuantity(5, /*loop=*/false);
+    selection->ChoiceSelected(0, selection->Box());
+    Settle();
+    EXPECT_EQ(Qarn::Game()->ActiveGroup()->Size(), 4) << "100 pays for two of three";
+    EXPECT_EQ(ann->Inventory()->GetMoney(0), 20);
+    EXPECT_EQ(Boxes(), "box1 box2*") << "the focus comes back to the shop's side";
+    open->Close();
+    Settle();
+}
+
 // Unsellable content is listed inactive only with `addUnsellable`, and transfer-all skips it either way.
 TEST_F(InventoryExchangeMenuPartTest, TransferAllToTheShopSellsEachSellableStackWhole) {
     Qarn::Items()->Get(kEther)->price->sellable = false;
