@@ -20,10 +20,8 @@
 #include "framework/core/data/event_asset.h"
 #include "framework/core/data_type.h"
 #include "framework/core/qarn.h"
-#include "framework/game/control/game_controls_settings.h"
 #include "framework/game/control/input_key.h"
 #include "framework/game/state/game_handler.h"
-#include "framework/gui/boxes/menu_controls.h"
 #include "framework/journal/factions/faction_setting.h"
 #include "framework/menu/core/content_sorters.h"
 #include "framework/settings/registries/combatant_registries.h"
@@ -48,16 +46,6 @@ namespace {
 
 bool PhaseIsAlive(Ref<Combatant> combatant) {
     return combatant && !combatant->Status()->IsDead();
-}
-
-bool PhasePlayerChooses(Ref<Combatant> combatant) {
-    return PhaseIsAlive(combatant) && combatant->Actions()->IsChoosing() && combatant->IsPlayerControlled() &&
-           !combatant->IsAIControlled();
-}
-
-bool PhaseMenuOpen(Ref<Combatant> combatant) {
-    auto menu = combatant->Battle()->BattleMenu();
-    return menu && menu->IsOpen();
 }
 
 bool PhaseKeyPressed(int keyID) {
@@ -524,20 +512,7 @@ bool PhaseBattle::CombatantClicked(Ref<Combatant> combatant) {
 }
 
 void PhaseBattle::Tick() {
-    if (!autoCallBattleMenu && selectingCombatant) {
-        auto combatant = selectingCombatant;
-        if (PhaseKeyPressed(battleMenuKey) && PhasePlayerChooses(combatant)) {
-            if (!PhaseMenuOpen(combatant)) {
-                combatant->Actions()->ChooseAccess(/*newTurn=*/false, /*autoCallMenu=*/true);
-            } else if (battleMenuKeyCloses) {
-                combatant->Battle()->EndBattleMenu(battleMenuKeyBack);
-            }
-        } else if (battleMenuCancelCloses && Qarn::GameControls()->menuControls->CancelKey()->GetButton() &&
-                   PhasePlayerChooses(combatant) && PhaseMenuOpen(combatant) &&
-                   combatant->Battle()->BattleMenu()->Mode() == BattleMenuMode::List) {
-            combatant->Battle()->EndBattleMenu(battleMenuKeyBack);
-        }
-    }
+    TickBattleMenuKeys(battleMenuKeyBack);
     ChoiceKeys();
     if (phaseEvent && phaseEvent->Executing()) {
         phaseEvent->Tick(Qarn::Game()->DeltaTime());

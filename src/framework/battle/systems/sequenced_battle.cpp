@@ -2,10 +2,17 @@
 
 #include "framework/battle/actions/action_cost.h"
 #include "framework/battle/actions/base_action.h"
+#include "framework/battle/menu/active_battle_menu.h"
 #include "framework/battle/systems/system_records.h"
+#include "framework/battle/turns/combatant_actions.h"
 #include "framework/battle/turns/combatant_battle.h"
 #include "framework/combatants/core/combatant.h"
+#include "framework/combatants/status/combatant_status.h"
 #include "framework/core/qarn.h"
+#include "framework/game/control/game_controls_settings.h"
+#include "framework/game/control/input_key.h"
+#include "framework/gui/boxes/menu_controls.h"
+#include "framework/settings/registries/input_keys_settings.h"
 
 namespace QarnFramework {
 
@@ -18,6 +25,16 @@ QARN_CLASS(ActionPointBattle, SequencedBattle) {
     QARN_STORED(actionsPerTurn);
     QARN_HOLDS(selectingCombatant, performedOrder);
 }
+
+namespace {
+
+/// Alive, choosing, and chosen for by the player at the keys.
+bool PlayerChoosesAtKeys(Ref<Combatant> combatant) {
+    return !combatant->Status()->IsDead() && combatant->Actions()->IsChoosing() && combatant->IsPlayerControlled() &&
+           !combatant->IsAIControlled();
+}
+
+}  // namespace
 
 bool SequencedBattle::CanDecreaseActionTime(Ref<Combatant> combatant) {
     return actionTime->CanDecrease(combatant);
@@ -95,6 +112,25 @@ float ActionPointBattle::GetChangeMemberActionCost(Ref<Combatant> user) {
 float ActionPointBattle::GetGridMoveActionCost(Ref<Combatant> user) {
     return SequencedCost(actionsPerTurn->ownGridMoveCost, actionsPerTurn->gridMoveCostSetting,
                          actionsPerTurn->defaultActionCostSetting, user);
+}
+
+void ActionPointBattle::TickBattleMenuKeys(bool closeCancels) {
+    auto combatant = selectingCombatant;
+    if (autoCallBattleMenu || !combatant) {
+        return;
+    }
+    auto menu = combatant->Battle()->BattleMenu();
+    const bool menuOpen = menu && menu->IsOpen();
+    if (Qarn::InputKeys()->Get(battleMenuKey)->GetButton() && PlayerChoosesAtKeys(combatant)) {
+        if (!menuOpen) {
+            combatant->Actions()->ChooseAccess(/*newTurn=*/false, /*autoCallMenu=*/true);
+        } else if (battleMenuKeyCloses) {
+            combatant->Battle()->EndBattleMenu(closeCancels);
+        }
+    } else if (battleMenuCancelCloses && Qarn::GameControls()->menuControls->CancelKey()->GetButton() &&
+               PlayerChoosesAtKeys(combatant) && menuOpen && menu->Mode() == BattleMenuMode::List) {
+        combatant->Battle()->EndBattleMenu(closeCancels);
+    }
 }
 
 }  // namespace QarnFramework

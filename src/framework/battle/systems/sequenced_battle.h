@@ -45,6 +45,11 @@ public:
     void SetSelectingCombatant(Ref<Combatant> combatant) override { selectingCombatant = combatant; }
 
 protected:
+    /// With the battle menu called by key: the battle menu key opens the menu of the player combatant that chooses,
+    /// and closes it again where the settings say, as does the menu's cancel key on its list. A close ends the menu
+    /// as cancelled when `closeCancels` is set.
+    void TickBattleMenuKeys(bool closeCancels);
+
     Ref<Combatant> selectingCombatant;
     List<Ref<Combatant>> performedOrder;  ///< Those whose turn the system still has to start or to end.
     bool performingActions = false;

@@ -18,11 +18,7 @@
 #include "framework/core/data/data_object.h"
 #include "framework/core/data_type.h"
 #include "framework/core/qarn.h"
-#include "framework/game/control/game_controls_settings.h"
-#include "framework/game/control/input_key.h"
 #include "framework/game/state/game_handler.h"
-#include "framework/gui/boxes/menu_controls.h"
-#include "framework/settings/registries/input_keys_settings.h"
 #include "framework/values/variables/float_value.h"
 
 namespace QarnFramework {
@@ -41,12 +37,6 @@ namespace {
 
 bool TurnBasedIsAlive(Ref<Combatant> combatant) {
     return combatant && !combatant->Status()->IsDead();
-}
-
-/// Alive, choosing, and chosen for by the player at the keys.
-bool TurnBasedPlayerChooses(Ref<Combatant> combatant) {
-    return TurnBasedIsAlive(combatant) && combatant->Actions()->IsChoosing() && combatant->IsPlayerControlled() &&
-           !combatant->IsAIControlled();
 }
 
 void TurnBasedReadCost(Ref<DataObject> data, std::string_view key, bool own, Ref<ActionCost>& cost) {
@@ -303,23 +293,7 @@ void TurnBasedBattle::BattleMenuCanceled(Ref<Combatant> combatant) {
 }
 
 void TurnBasedBattle::Tick() {
-    auto combatant = selectingCombatant;
-    if (autoCallBattleMenu || !combatant) {
-        return;
-    }
-    auto menu = combatant->Battle()->BattleMenu();
-    const bool menuOpen = menu && menu->IsOpen();
-    auto key = Qarn::InputKeys()->Get(battleMenuKey);
-    if (key->GetButton() && TurnBasedPlayerChooses(combatant)) {
-        if (!menuOpen) {
-            combatant->Actions()->ChooseAccess(/*newTurn=*/false, /*autoCallMenu=*/true);
-        } else if (battleMenuKeyCloses) {
-            combatant->Battle()->EndBattleMenu(battleMenuKeyEndsTurn);
-        }
-    } else if (battleMenuCancelCloses && Qarn::GameControls()->menuControls->CancelKey()->GetButton() &&
-               TurnBasedPlayerChooses(combatant) && menuOpen && menu->Mode() == BattleMenuMode::List) {
-        combatant->Battle()->EndBattleMenu(battleMenuKeyEndsTurn);
-    }
+    TickBattleMenuKeys(battleMenuKeyEndsTurn);
 }
 
 // Performing

@@ -71,6 +71,57 @@ protected:
     Ref<TurnBasedBattle> TurnBased() {
         return Qarn::Battle() ? Qarn::Battle()->SystemSettings()->turnBased : systems->turnBased;
     }
+
+    Ref<ActionPointBattle> Sequenced(BattleSystemType type) {
+        auto settings = Qarn::Battle() ? Qarn::Battle()->SystemSettings() : systems;
+        return type == BattleSystemType::Phase ? Ref<ActionPointBattle>(settings->phase) : settings->turnBased;
+    }
+
+    /// The battle menu key opens the menu of the combatant that chooses, and closes it where the system says so.
+    void CheckBattleMenuKey(BattleSystemType type) {
+        // The menu's own accept and cancel keys (3 and 4) differ from the battle menu key, as in a project.
+        auto keys = Make<InputKeysSettings>();
+        keys->data = {Make<InputKey>("Menu", KeyCode::Space, KeyCode::None, InputHandling::Down)};
+        for (const char* name : {"H", "V", "Accept", "Cancel"}) {
+            keys->data.Add(Make<InputKey>(name, KeyCode::None, KeyCode::None, InputHandling::Down));
+        }
+        // In a phase the player picks who chooses, by the key for the next combatant (5).
+        keys->data.Add(Make<InputKey>("Next", KeyCode::N, KeyCode::None, InputHandling::Down));
+        SetData(SettingsKind::InputKeysSettings, keys);
+        auto choice = systems->phase->combatantChoice;
+        choice->showSelectionBox = false;
+        choice->useKeys = true;
+        choice->endPhaseKeyID = 1;
+        choice->nextCombatantKeyID = 5;
+        choice->previousCombatantKeyID = 5;
+        Sequenced(type)->autoCallBattleMenu = false;
+        speeds = {30, 11, 19, 5};
+        StartProject();
+        Line();
+        StartBattle(type);
+        if (type == BattleSystemType::Phase) {
+            Step();
+            PlayInput("0 down N\n1 up N");
+        }
+        for (int frame = 0; frame < 30 && !a->Actions()->IsChoosing(); ++frame) {
+            Step();
+        }
+        ASSERT_TRUE(a->Actions()->IsChoosing());
+        auto menu = a->Battle()->BattleMenu();
+        ASSERT_TRUE(menu);
+        EXPECT_FALSE(menu->IsOpen()) << "no menu of its own accord";
+        PlayInput("0 down Space\n2 up Space");
+        Step();
+        EXPECT_TRUE(menu->IsOpen());
+        EXPECT_TRUE(a->Actions()->IsChoosing());
+        // A second press closes the open menu where the system says so, and the chooser goes on choosing.
+        Sequenced(type)->battleMenuKeyCloses = true;
+        PlayInput("0 down Space\n2 up Space");
+        Step();
+        EXPECT_FALSE(menu->IsOpen());
+        EXPECT_TRUE(a->Actions()->IsChoosing());
+        EXPECT_EQ(Qarn::Battle()->System()->SelectingCombatant(), a);
+    }
 };
 
 TEST_F(BattleSystemFlowTest, ActiveTimeActsWhenTheTimebarsFill) {
@@ -353,36 +404,11 @@ TEST_F(BattleSystemFlowTest, TheRealTimeChooserIsAlwaysThePlayersLeader) {
 }
 
 TEST_F(BattleSystemFlowTest, TheBattleMenuKeyOpensTheChoosersMenu) {
-    // The menu's own accept and cancel keys (3 and 4) differ from the battle menu key, as in a project.
-    auto keys = Make<InputKeysSettings>();
-    keys->data = {Make<InputKey>("Menu", KeyCode::Space, KeyCode::None, InputHandling::Down)};
-    for (const char* name : {"H", "V", "Accept", "Cancel"}) {
-        keys->data.Add(Make<InputKey>(name, KeyCode::None, KeyCode::None, InputHandling::Down));
-    }
-    SetData(SettingsKind::InputKeysSettings, keys);
-    TurnBased()->autoCallBattleMenu = false;
-    speeds = {30, 11, 19, 5};
-    StartProject();
-    Line();
-    StartBattle(BattleSystemType::TurnBased);
-    for (int frame = 0; frame < 30 && !a->Actions()->IsChoosing(); ++frame) {
-        Step();
-    }
-    ASSERT_TRUE(a->Actions()->IsChoosing());
-    auto menu = a->Battle()->BattleMenu();
-    ASSERT_TRUE(menu);
-    EXPECT_FALSE(menu->IsOpen()) << "no menu of its own accord";
-    PlayInput("0 down Space\n2 up Space");
-    Step();
-    EXPECT_TRUE(menu->IsOpen());
-    EXPECT_TRUE(a->Actions()->IsChoosing());
-    // A second press closes the open menu where the system says so, and the chooser goes on choosing.
-    TurnBased()->battleMenuKeyCloses = true;
-    PlayInput("0 down Space\n2 up Space");
-    Step();
-    EXPECT_FALSE(menu->IsOpen());
-    EXPECT_TRUE(a->Actions()->IsChoosing());
-    EXPECT_EQ(Qarn::Battle()->System()->SelectingCombatant(), a);
+    CheckBattleMenuKey(BattleSystemType::TurnBased);
+}
+
+TEST_F(BattleSystemFlowTest, TheBattleMenuKeyOpensTheChoosersMenuInAPhase) {
+    CheckBattleMenuKey(BattleSystemType::Phase);
 }
 
 TEST_F(BattleSystemFlowTest, PhaseKeysEndThePlayersPhaseAndPickWhoActs) {
