@@ -52,6 +52,8 @@ public:
     bool CanEscape() const { return canEscape; }
     void SetCanEscape(bool value) { canEscape = value; }
     GroupAdvantageType Advantage() const { return battleAdvantage; }
+    /// The settings of the advantage that the battle started with; none without one.
+    Ref<BattleAdvantage> AdvantageSettings() const;
     Ref<BattleComponent> BattleArena() const { return battleArena; }
     Ref<BattleGridComponent> Grid() const { return grid; }
     void SetGrid(Ref<BattleGridComponent> value);

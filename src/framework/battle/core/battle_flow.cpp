@@ -92,12 +92,7 @@ void Battle::StartBattle(bool allowEscape) {
     if (IsRealTimeArea()) {
         battleAdvantage = GroupAdvantageType::None;
     }
-    Ref<BattleAdvantage> advantage;
-    if (battleAdvantage == GroupAdvantageType::Player) {
-        advantage = settings->playerAdvantage;
-    } else if (battleAdvantage == GroupAdvantageType::Enemy) {
-        advantage = settings->enemyAdvantage;
-    }
+    auto advantage = AdvantageSettings();
     if (advantage && advantage->blockEscape) {
         canEscape = false;
     }

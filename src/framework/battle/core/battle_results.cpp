@@ -185,6 +185,17 @@ void Battle::CheckAdvantage(Ref<Combatant> enemyLeader) {
     }
 }
 
+Ref<BattleAdvantage> Battle::AdvantageSettings() const {
+    switch (battleAdvantage) {
+        case GroupAdvantageType::Player:
+            return settings->playerAdvantage;
+        case GroupAdvantageType::Enemy:
+            return settings->enemyAdvantage;
+        default:
+            return {};
+    }
+}
+
 void Battle::SetBattleArena(Ref<BattleComponent> arena) {
     battleArena = arena;
     battleAdvantage = GroupAdvantageType::None;

@@ -82,14 +82,7 @@ void PhaseBattle::StartBattle(bool changed) {
     selectingCombatant = {};
     if (!changed) {
         firstPhaseRounds = 0;
-        auto battle = Qarn::Battle();
-        Ref<BattleAdvantage> advantage;
-        if (battle->Advantage() == GroupAdvantageType::Player) {
-            advantage = battle->Settings()->playerAdvantage;
-        } else if (battle->Advantage() == GroupAdvantageType::Enemy) {
-            advantage = battle->Settings()->enemyAdvantage;
-        }
-        if (advantage) {
+        if (auto advantage = Qarn::Battle()->AdvantageSettings()) {
             if (advantage->playerGroupCondition->firstPhase) {
                 firstPhaseRounds = advantage->playerGroupCondition->firstPhaseRounds;
             } else if (advantage->enemyGroupCondition->firstPhase) {

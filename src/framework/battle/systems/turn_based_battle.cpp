@@ -90,14 +90,7 @@ void TurnBasedBattle::StartBattle(bool changed) {
     if (!changed) {
         firstMoveRounds = 0;
         isFirstTurn = true;
-        auto battle = Qarn::Battle();
-        Ref<BattleAdvantage> advantage;
-        if (battle->Advantage() == GroupAdvantageType::Player) {
-            advantage = battle->Settings()->playerAdvantage;
-        } else if (battle->Advantage() == GroupAdvantageType::Enemy) {
-            advantage = battle->Settings()->enemyAdvantage;
-        }
-        if (advantage) {
+        if (auto advantage = Qarn::Battle()->AdvantageSettings()) {
             if (advantage->playerGroupCondition->firstMove) {
                 firstMoveRounds = advantage->playerGroupCondition->firstMoveRounds;
             } else if (advantage->enemyGroupCondition->firstMove) {

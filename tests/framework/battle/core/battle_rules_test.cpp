@@ -53,6 +53,10 @@ TEST_F(BattleCoreTest, TheAdvantageRollsLowForThePlayerAndHighForTheEnemies) {
         Draws({roll});
         battle->CheckAdvantage(wolves[0]);
         EXPECT_EQ(battle->Advantage(), expected) << player << " " << enemy << " at " << roll;
+        const auto side = expected == Player  ? settings->playerAdvantage
+                          : expected == Enemy ? settings->enemyAdvantage
+                                              : Ref<BattleAdvantage>();
+        EXPECT_EQ(battle->AdvantageSettings(), side) << player << " " << enemy << " at " << roll;
     }
 }
 
