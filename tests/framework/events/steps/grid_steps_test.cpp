@@ -1,8 +1,12 @@
 #include "engine/scene/transform.h"
 #include "framework/battle/grid/commands/grid_combatant_placement_settings.h"
 #include "framework/battle/grid/commands/grid_orientation_selection_settings.h"
+#include "framework/battle/grid/grid_deployment_cell.h"
 #include "framework/battle/grid/grid_range_setting.h"
+#include "framework/battle/targeting/battle_range_template.h"
+#include "framework/battle/targeting/use_range.h"
 #include "framework/core/data/data_object.h"
+#include "framework/core/qarn.h"
 #include "framework/events/actors/event_object_setting.h"
 #include "framework/events/core/game_event.h"
 #include "framework/events/event_probes.h"
@@ -324,6 +328,24 @@ TEST_F(GridEventStepsTest, TheCellsOfARangeAreStoredNearestFirstAndAPathNeedsAUs
     EXPECT_FALSE(stored.Contains(At(2, 3)->Object())) << "too far";
     EXPECT_TRUE(stored.Contains(At(2, 1)->Object()));
 
+    // Older steps kept the found-object settings on the step; the range here is that of a template.
+    auto older = New<StoreGridCellsStep>();
+    auto data = older->GetData();
+    data->Set("changeType", static_cast<int>(ListChangeType::Set));
+    data->Set("objectKey", New<EventString>("old")->GetData());
+    older->SetData(data);
+    older->usedObject = Found("origin");
+    auto template0 = Qarn::BattleRangeTemplates()->Get(0)->range->gridSettings;
+    template0->gridShapeType = GridShapeType::Range;
+    template0->gridRange = 1;
+    Play({older}, {{"origin", origin}});
+    const auto near = Stored("old");
+    ASSERT_EQ(near.Count(), 4);
+    EXPECT_EQ(near[0], At(0, 1)->Object());
+    for (auto cell : ObjectsOf({At(0, 0), At(0, 2), At(1, 1)})) {
+        EXPECT_TRUE(near.Contains(cell));
+    }
+
     const Objects hero = ObjectsOf({At(0, 0)});
     Stand(wolves[1], 2, 3);
     Play({cells(StoreGridCellType::Custom, true)}, {{"origin", hero}});
@@ -525,6 +547,13 @@ TEST_F(GridEventStepsTest, TheOrientationOfEachCombatantIsChosenInTurnAndThePlac
     auto placement = New<PlayerGridPlacementStep>();
     Play({placement});
     EXPECT_EQ(passed->runs, 1) << "every member stands on the grid already";
+    heroes[1]->Grid()->SetCell(nullptr);
+    At(2, 3)->ownDeployment = true;
+    At(2, 3)->deployment->type = GridDeploymentType::Player;
+    Play({placement});
+    EXPECT_EQ(passed->runs + failed->runs, 0) << "the player places the second hero";
+    GridSettings()->combatantPlacement->CombatantSelected(nullptr);
+    EXPECT_EQ(failed->runs, 1) << "a placement given up";
     TheBattle()->SetGrid(nullptr);
     Play({placement});
     EXPECT_EQ(failed->runs, 1) << "no grid";
