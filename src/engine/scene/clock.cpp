@@ -35,6 +35,16 @@ double LocalSeconds() {
     return now + static_cast<double>(simulation ? simulation->zoneOffset : DeviceZoneOffset(now));
 }
 
+double Seconds(bool universal) {
+    return universal ? UniversalSeconds() : LocalSeconds();
+}
+
+double LocalSecondsOfDay() {
+    constexpr double kSecondsPerDay = 24.0 * 60.0 * 60.0;
+    const double local = LocalSeconds();
+    return local - std::floor(local / kSecondsPerDay) * kSecondsPerDay;
+}
+
 void Simulate(double universalSeconds, int zoneOffsetSeconds) {
     simulation = {universalSeconds - Time::RealNow(), zoneOffsetSeconds};
 }

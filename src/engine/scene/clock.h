@@ -6,6 +6,10 @@ namespace Engine::Clock {
 double UniversalSeconds();
 /// What the device's clock shows, so the offset of its time zone is included.
 double LocalSeconds();
+/// The universal seconds, or the local ones.
+double Seconds(bool universal);
+/// The local seconds since midnight.
+double LocalSecondsOfDay();
 
 /// Makes runs repeatable: from now on the clock starts at this time and moves with the frames alone.
 void Simulate(double universalSeconds, int zoneOffsetSeconds = 0);

@@ -62,6 +62,22 @@ TEST_F(TimeTest, ASimulatedClockMovesWithTheFrames) {
     EXPECT_NEAR(Clock::LocalSeconds(), 4602, 1e-3);
 }
 
+TEST_F(TimeTest, TheTimeOfDayIsReadOnTheLocalClock) {
+    struct Case {
+        double universal;
+        int zoneOffset;
+        double ofDay;
+    };
+    // The second day at 01:00 universal time; an hour ahead, and five hours behind, across midnight.
+    for (auto [universal, zoneOffset, ofDay] :
+         {Case{90000, 0, 3600}, Case{90000, 3600, 7200}, Case{90000, -18000, 72000}, Case{-3600, 0, 82800}}) {
+        Clock::Simulate(universal, zoneOffset);
+        EXPECT_NEAR(Clock::LocalSecondsOfDay(), ofDay, 1e-3) << universal << " " << zoneOffset;
+        EXPECT_NEAR(Clock::Seconds(/*universal=*/true), universal, 1e-3);
+        EXPECT_NEAR(Clock::Seconds(/*universal=*/false), universal + zoneOffset, 1e-3);
+    }
+}
+
 TEST_F(TimeTest, ARoutineOutlivesDisablingButNotDeactivationOrItsHost) {
     const auto counter = Spawn<Counter>();
     counter->CountEvery(0);

@@ -58,8 +58,6 @@ QARN_CLASS(AISelectedData, AISelectedDataOrigin) {
 
 namespace {
 
-constexpr double kAIValueSecondsPerDay = 24.0 * 60.0 * 60.0;
-
 std::string AIValueTargetName(bool onFound, BattleAITargetType targetType) {
     return onFound ? "Found Targets" : EnumName(targetType);
 }
@@ -168,12 +166,10 @@ float AIFloat::GetValue(Ref<BattleAICall> call, Ref<Combatant> user, Ref<Combata
                 FormulaCall(initialValue, user, target, call->Variables(), call->SelectedData())));
         case NumberValueType::GameTime:
             return rounded(Qarn::Game()->GameTime() + offset);
-        case NumberValueType::TimeOfDay: {
-            const double now = Engine::Clock::LocalSeconds();
-            return rounded(now - std::floor(now / kAIValueSecondsPerDay) * kAIValueSecondsPerDay + offset);
-        }
+        case NumberValueType::TimeOfDay:
+            return rounded(Engine::Clock::LocalSecondsOfDay() + offset);
         case NumberValueType::DateAndTime:
-            return rounded((isUTC ? Engine::Clock::UniversalSeconds() : Engine::Clock::LocalSeconds()) + offset);
+            return rounded(Engine::Clock::Seconds(isUTC) + offset);
         case NumberValueType::Random:
             return rounded(EngineWrapper::Range(value, value2));
         case NumberValueType::DeltaTime:

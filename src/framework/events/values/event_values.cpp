@@ -55,17 +55,6 @@ QARN_CLASS(EventValueCheck, BaseData) {
 
 namespace {
 
-constexpr double kSecondsPerDay = 86400.0;
-
-float TimeOfDay() {
-    const double local = Engine::Clock::LocalSeconds();
-    return static_cast<float>(local - std::floor(local / kSecondsPerDay) * kSecondsPerDay);
-}
-
-float SecondsSince1970(bool utc) {
-    return static_cast<float>(utc ? Engine::Clock::UniversalSeconds() : Engine::Clock::LocalSeconds());
-}
-
 Ref<EventObjectSetting> ActorSelection(Ref<DataObject> data, std::string_view key) {
     auto selection = Make<EventObjectSetting>();
     data->Get(key, selection->aID);
@@ -107,9 +96,9 @@ float EventNumber::Read(Ref<BaseEvent> event) {
         case NumberValueType::GameTime:
             return Qarn::Game()->GameTime() + offset;
         case NumberValueType::TimeOfDay:
-            return TimeOfDay() + offset;
+            return static_cast<float>(Engine::Clock::LocalSecondsOfDay()) + offset;
         case NumberValueType::DateAndTime:
-            return SecondsSince1970(isUTC) + offset;
+            return static_cast<float>(Engine::Clock::Seconds(isUTC)) + offset;
         case NumberValueType::DeltaTime:
             return Engine::Time::Delta() + offset;
         default:

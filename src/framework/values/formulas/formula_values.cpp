@@ -39,21 +39,6 @@ QARN_CLASS(FormulaValueCheck, BaseData) {
     QARN_STORED(type, value, value2);
 }
 
-namespace {
-
-constexpr double kSecondsPerDay = 86400.0;
-
-float SecondsSinceMidnight() {
-    const double local = Engine::Clock::LocalSeconds();
-    return static_cast<float>(local - std::floor(local / kSecondsPerDay) * kSecondsPerDay);
-}
-
-float SecondsSinceEpoch(bool utc) {
-    return static_cast<float>(utc ? Engine::Clock::UniversalSeconds() : Engine::Clock::LocalSeconds());
-}
-
-}  // namespace
-
 // FormulaFloat
 
 void FormulaFloat::SetData(Ref<DataObject> data) {
@@ -84,9 +69,9 @@ float FormulaFloat::GetSourceValue(FormulaCall& call) {
         case FormulaFloatType::GameTime:
             return Qarn::Game()->GameTime() + offset;
         case FormulaFloatType::TimeOfDay:
-            return SecondsSinceMidnight() + offset;
+            return static_cast<float>(Engine::Clock::LocalSecondsOfDay()) + offset;
         case FormulaFloatType::DateAndTime:
-            return SecondsSinceEpoch(isUTC) + offset;
+            return static_cast<float>(Engine::Clock::Seconds(isUTC)) + offset;
         case FormulaFloatType::Random:
             return EngineWrapper::Range(value, value2);
         case FormulaFloatType::CurrentValue:

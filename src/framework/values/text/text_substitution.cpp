@@ -77,7 +77,7 @@ void ReplaceDates(std::string& text) {
             if (pattern[0].empty()) {
                 return std::optional<std::string>();
             }
-            const double now = universal ? Engine::Clock::UniversalSeconds() : Engine::Clock::LocalSeconds();
+            const double now = Engine::Clock::Seconds(universal);
             return std::optional<std::string>(FormatDate(CalendarTime::FromSeconds(now), pattern[0]));
         });
     };

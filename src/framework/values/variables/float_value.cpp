@@ -25,15 +25,8 @@ QARN_CLASS(FloatValue, BaseData) {
 
 namespace {
 
-constexpr double kSecondsPerDay = 24.0 * 60.0 * 60.0;
-
 float PreferenceNumber(const std::string& key, bool isInt) {
     return isInt ? static_cast<float>(Engine::Preferences::GetInt(key)) : Engine::Preferences::GetFloat(key);
-}
-
-/// Seconds since 1970, from the universal clock or from what the device's clock shows.
-double CalendarSeconds(bool universal) {
-    return universal ? Engine::Clock::UniversalSeconds() : Engine::Clock::LocalSeconds();
 }
 
 }  // namespace
@@ -63,12 +56,10 @@ float FloatValue::GetValue(Ref<Combatant> user, Ref<Combatant> target, Ref<Varia
                 FormulaCall(initialValue, user, target, localVariables, selectedData)));
         case NumberValueType::GameTime:
             return rounded(Qarn::Game()->GameTime() + offset);
-        case NumberValueType::TimeOfDay: {
-            const double now = Engine::Clock::LocalSeconds();
-            return rounded(now - std::floor(now / kSecondsPerDay) * kSecondsPerDay + offset);
-        }
+        case NumberValueType::TimeOfDay:
+            return rounded(Engine::Clock::LocalSecondsOfDay() + offset);
         case NumberValueType::DateAndTime:
-            return rounded(CalendarSeconds(isUTC) + offset);
+            return rounded(Engine::Clock::Seconds(isUTC) + offset);
         case NumberValueType::Random:
             return rounded(EngineWrapper::Range(value, value2));
         case NumberValueType::DeltaTime:

@@ -1,3 +1,4 @@
+#include "engine/scene/clock.h"
 #include "engine/storage/preferences.h"
 #include "framework/core/qarn.h"
 #include "framework/game/state/game_handler.h"
@@ -33,6 +34,18 @@ TEST_F(ValueRecordsTest, FixedValuesAreNeverRoundedButTimesAreOffsetAndRounded) 
     EXPECT_EQ(Number(NumberValueType::GameTime, 10, Rounding::Floor)->GetValue({}), 13.0f);
     EXPECT_EQ(Number(static_cast<NumberValueType>(40), 10, Rounding::None)->GetValue({}), 0.0f);
     EXPECT_EQ(Number(NumberValueType::GameTime, 10, Rounding::None)->GetInfoText(), "Game time + 10");
+}
+
+TEST_F(ValueRecordsTest, ClockTimesAreReadOnTheLocalOrTheUniversalClock) {
+    Start();
+    // 01:00 universal time on the second day, two hours ahead on the local clock.
+    Engine::Clock::Simulate(90000, 7200);
+    EXPECT_EQ(Number(NumberValueType::TimeOfDay, 10, Rounding::Floor)->GetValue({}), 10810.0f);
+    auto date = Number(NumberValueType::DateAndTime, 100, Rounding::Floor);
+    EXPECT_EQ(date->GetValue({}), 97300.0f);
+    date->isUTC = true;
+    EXPECT_EQ(date->GetValue({}), 90100.0f);
+    Engine::Clock::Reset();
 }
 
 TEST_F(ValueRecordsTest, PreferencesAreReadByKind) {
