@@ -258,7 +258,7 @@ List<std::string> DataObject::Keys(DataKind kind) const {
     List<std::string> keys;
     for (const DataTable::Entry& entry : table.Entries()) {
         if (entry.kind == kind) {
-            keys.Add(std::string(table.Bytes(entry.key)));
+            keys.Add(std::string(entry.Key()));
         }
     }
     return keys;

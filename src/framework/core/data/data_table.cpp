@@ -1,9 +1,46 @@
 #include "framework/core/data/data_table.h"
 
 #include <cstring>
+#include <deque>
 
 namespace QarnFramework {
 namespace {
+
+/// An open-addressed table of the pooled keys, by their hash, and the storage that keeps each of them in place.
+struct PooledKeys {
+    std::deque<std::string> texts;
+    std::deque<PooledKey> keys;
+    std::vector<const PooledKey*> slots = std::vector<const PooledKey*>(1024, nullptr);
+
+    std::size_t SlotOf(std::string_view text, std::uint64_t words) const {
+        const std::size_t mask = slots.size() - 1;
+        std::size_t slot = words & mask;
+        for (; slots[slot]; slot = (slot + 1) & mask) {
+            const PooledKey& key = *slots[slot];
+            if (key.words == words && key.text.size() == text.size() &&
+                Detail::SameBytes(key.text.data(), text.data(), text.size())) {
+                break;
+            }
+        }
+        return slot;
+    }
+
+    void Grow() {
+        std::vector<const PooledKey*> old(slots.size() * 2, nullptr);
+        old.swap(slots);
+        for (const PooledKey* key : old) {
+            if (key) {
+                slots[SlotOf(key->text, key->words)] = key;
+            }
+        }
+    }
+};
+
+/// Made once and never freed: tables that outlive the others at exit may still point into it.
+PooledKeys& ThePooledKeys() {
+    static PooledKeys& pool = *new PooledKeys;
+    return pool;
+}
 
 /// Objects with more entries than this find keys through an index; smaller ones look at each entry.
 constexpr std::size_t kIndexedFrom = 24;
@@ -18,11 +55,30 @@ std::size_t IndexSizeFor(std::size_t entries) {
 
 }  // namespace
 
-const DataTable::Entry* DataTable::FindHashed(DataKind kind, std::string_view key, std::uint32_t hash) const {
-    const auto matches = [&](const Entry& entry) {
-        return entry.hash == hash && entry.kind == kind && entry.key.length == key.size() &&
-               Detail::SameBytes(buffer.data() + entry.key.start, key.data(), key.size());
-    };
+const PooledKey* KeyPool::Find(std::string_view text, std::uint64_t words) {
+    const PooledKeys& pool = ThePooledKeys();
+    return pool.slots[pool.SlotOf(text, words)];
+}
+
+const PooledKey* KeyPool::InternElsewhere(std::string_view text, std::uint64_t words) {
+    PooledKeys& pool = ThePooledKeys();
+    std::size_t slot = pool.SlotOf(text, words);
+    if (!pool.slots[slot]) {
+        if (pool.keys.size() * 2 >= pool.slots.size()) {
+            pool.Grow();
+            slot = pool.SlotOf(text, words);
+        }
+        const std::string& kept = pool.texts.emplace_back(text);
+        pool.slots[slot] = &pool.keys.emplace_back(PooledKey{kept, words});
+    }
+    // What the inline look-up reads, which growing moves.
+    slots = pool.slots.data();
+    mask = pool.slots.size() - 1;
+    return pool.slots[slot];
+}
+
+const DataTable::Entry* DataTable::FindHashed(DataKind kind, const PooledKey* key, std::uint32_t hash) const {
+    const auto matches = [&](const Entry& entry) { return entry.key == key && entry.kind == kind; };
     if (index.empty()) {
         for (const Entry& entry : entries) {
             if (matches(entry)) {
@@ -41,9 +97,9 @@ const DataTable::Entry* DataTable::FindHashed(DataKind kind, std::string_view ke
     return nullptr;
 }
 
-const DataTable::Entry* DataTable::FindElsewhere(DataKind kind, const DataKey& key) const {
+const DataTable::Entry* DataTable::FindElsewhere(DataKind kind, const DataKey& key, const PooledKey* pooled) const {
     const std::uint32_t hash = key.Hash(kind);
-    const Entry* found = MayHold(hash) ? FindHashed(kind, key.Text(), hash) : nullptr;
+    const Entry* found = MayHold(hash) ? FindHashed(kind, pooled, hash) : nullptr;
     if (found) {
         key.lastPosition = static_cast<std::uint32_t>(found - entries.data());
     }
@@ -51,12 +107,13 @@ const DataTable::Entry* DataTable::FindElsewhere(DataKind kind, const DataKey& k
 }
 
 void DataTable::Add(DataKind kind, std::string_view key, Range value) {
-    const std::uint32_t hash = DataKey(key).Hash(kind);
-    if (MayHold(hash) && FindHashed(kind, key, hash)) {
+    const std::uint64_t words = KeyPool::Words(key);
+    const std::uint32_t hash = DataKey::HashOf(words, kind);
+    const PooledKey* pooled = KeyPool::Intern(key, words);
+    if (MayHold(hash) && FindHashed(kind, pooled, hash)) {
         throw Error("An item with the same key has already been added. Key: " + std::string(key));
     }
-    const Range keyRange = Keep(key);
-    entries.push_back({hash, kind, keyRange, value});
+    entries.push_back({hash, kind, pooled, value});
     hashFilter |= FilterBit(entries.back().hash);
     if (!index.empty() && index.size() < entries.size() * 2) {
         RebuildIndex();

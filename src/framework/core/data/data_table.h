@@ -96,15 +96,37 @@ inline void CopyBytes(char* to, const char* from, std::size_t length) {
 
 }  // namespace Detail
 
-/// A key whose bytes are hashed once, so that it can be looked up in many objects, under any kind, without reading
-/// them again. It also remembers where it was found last: objects written from records of one class hold their keys in
-/// the same places, so that is where the next object has it too.
-class DataKey {
+/// The one copy of a key's text that all tables share. Each distinct key is kept once, for as long as the program runs:
+/// a project has a few thousand of them, held by a million entries, so a table holds a pointer in place of its own
+/// copy, and two keys are the same exactly when their pointers are.
+struct PooledKey {
+    std::string_view text;
+    std::uint64_t words;
+};
+
+/// Where the pooled keys are kept. Like the heap, it is used by one thread at a time.
+class KeyPool {
 public:
+    KeyPool() = delete;
+
+    /// The pooled copy of a key hashed to `words`, or null when no table has ever held it.
+    static const PooledKey* Find(std::string_view text, std::uint64_t words);
+
+    /// The pooled copy, made on the first call for a text. Most keys are found in the first slot that they hash to.
+    [[gnu::always_inline]] static const PooledKey* Intern(std::string_view text, std::uint64_t words) {
+        if (slots) [[likely]] {
+            const PooledKey* first = slots[words & mask];
+            if (first && first->words == words && first->text.size() == text.size() &&
+                Detail::SameBytes(first->text.data(), text.data(), text.size())) {
+                return first;
+            }
+        }
+        return InternElsewhere(text, words);
+    }
+
     /// Keys are read eight bytes at a time: hashing them is a good part of reading a project. The length is mixed in
-    /// first, so the overlapping reads of a short tail cannot make two keys of different lengths alike. The kind is
-    /// mixed in last, by `Hash`, so that one key's bytes are read once for all kinds.
-    [[gnu::always_inline]] explicit DataKey(std::string_view text) : text(text) {
+    /// first, so the overlapping reads of a short tail cannot make two keys of different lengths alike.
+    [[gnu::always_inline]] static std::uint64_t Words(std::string_view text) {
         std::uint64_t hash = 0x9E3779B97F4A7C15ULL ^ text.size();
         const char* at = text.data();
         std::size_t left = text.size();
@@ -116,14 +138,41 @@ public:
         } else if (left > 0) {
             hash = Detail::MixWord(hash, Detail::LoadTail(at, left));
         }
-        words = hash;
+        return hash;
     }
+
+private:
+    static const PooledKey* InternElsewhere(std::string_view text, std::uint64_t words);
+
+    /// The open-addressed table of all pooled keys, by their words; its size is a power of two. None before the
+    /// first key.
+    static inline const PooledKey* const* slots = nullptr;
+    static inline std::size_t mask = 0;
+};
+
+/// A key whose bytes are hashed once, so that it can be looked up in many objects, under any kind, without reading
+/// them again. It also remembers where it was found last: objects written from records of one class hold their keys in
+/// the same places, so that is where the next object has it too.
+class DataKey {
+public:
+    [[gnu::always_inline]] explicit DataKey(std::string_view text) : text(text), words(KeyPool::Words(text)) {}
 
     std::string_view Text() const { return text; }
 
-    std::uint32_t Hash(DataKind kind) const {
+    /// The kind is mixed in last, so that one key's bytes are read once for all kinds.
+    std::uint32_t Hash(DataKind kind) const { return HashOf(words, kind); }
+
+    static std::uint32_t HashOf(std::uint64_t words, DataKind kind) {
         std::uint64_t hash = (words ^ (static_cast<std::uint64_t>(kind) << 48)) * 0xC4CEB9FE1A85EC53ULL;
         return static_cast<std::uint32_t>(hash ^ (hash >> 29));
+    }
+
+    /// The pooled copy of the key, or null while no table has held it. Once found it is kept: pooled keys never go.
+    const PooledKey* Pooled() const {
+        if (!pooled) [[unlikely]] {
+            pooled = KeyPool::Find(text, words);
+        }
+        return pooled;
     }
 
 private:
@@ -133,6 +182,7 @@ private:
 
     std::string_view text;
     std::uint64_t words = 0;
+    mutable const PooledKey* pooled = nullptr;
     /// Only a guess, checked at each look-up.
     mutable std::uint32_t lastPosition = kNowhere;
 };
@@ -223,7 +273,8 @@ private:
 };
 
 /// The storage behind a `DataObject`: one run of entries for all kinds, in the order they were added, and one buffer
-/// for their keys, texts and arrays. A project is some hundred thousand small objects, so allocations are what counts.
+/// for their texts and arrays. The keys are pooled. A project is some hundred thousand small objects, so allocations
+/// are what counts.
 class DataTable {
 public:
     /// A stretch of the buffer, or of a list that the owner keeps. A number is held in `start` itself.
@@ -235,22 +286,27 @@ public:
     struct Entry {
         std::uint32_t hash;
         DataKind kind;
-        Range key;
+        const PooledKey* key;
         Range value;
+
+        std::string_view Key() const { return key->text; }
     };
 
     std::span<const Entry> Entries() const { return {entries.data(), entries.size()}; }
     const Entry* Find(DataKind kind, std::string_view key) const { return Find(kind, DataKey(key)); }
     /// Most reads find the key where it was last time, and most misses are settled by the filter without a call.
     [[gnu::always_inline]] const Entry* Find(DataKind kind, const DataKey& key) const {
+        const PooledKey* pooled = key.Pooled();
+        if (!pooled) {
+            return nullptr;
+        }
         if (key.lastPosition < entries.size()) {
             const Entry& guessed = entries[key.lastPosition];
-            if (guessed.kind == kind && guessed.key.length == key.Text().size() &&
-                Detail::SameBytes(buffer.data() + guessed.key.start, key.Text().data(), guessed.key.length)) {
+            if (guessed.key == pooled && guessed.kind == kind) {
                 return &guessed;
             }
         }
-        return FindElsewhere(kind, key);
+        return FindElsewhere(kind, key, pooled);
     }
     /// Throws when the kind already has the key.
     void Add(DataKind kind, std::string_view key, Range value);
@@ -277,8 +333,8 @@ private:
     [[noreturn, gnu::cold]] static void ThrowTooLarge();
     static std::uint64_t FilterBit(std::uint32_t hash) { return std::uint64_t{1} << (hash >> 26); }
     bool MayHold(std::uint32_t hash) const { return (hashFilter & FilterBit(hash)) != 0; }
-    const Entry* FindHashed(DataKind kind, std::string_view key, std::uint32_t hash) const;
-    const Entry* FindElsewhere(DataKind kind, const DataKey& key) const;
+    const Entry* FindHashed(DataKind kind, const PooledKey* key, std::uint32_t hash) const;
+    const Entry* FindElsewhere(DataKind kind, const DataKey& key, const PooledKey* pooled) const;
     void AddToIndex(std::uint32_t position);
     void RebuildIndex();
 

@@ -79,8 +79,6 @@ private:
         return ForEach(data, kind, [](const Entry&) {});
     }
 
-    std::string_view Key(const DataObject& data, const Entry& entry) const { return data.table.Bytes(entry.key); }
-
     void Scalar(const DataObject& data, const Entry& entry) {
         const std::uint32_t bits = entry.value.start;
         switch (entry.kind) {
@@ -97,7 +95,7 @@ private:
     }
 
     void Attribute(const DataObject& data, const Entry& entry) {
-        Append(Key(data, entry), XMLName::EQUALS, XMLName::QUOTE);
+        Append(entry.Key(), XMLName::EQUALS, XMLName::QUOTE);
         Scalar(data, entry);
         Append(XMLName::QUOTE, XMLName::SPACE);
     }
@@ -151,7 +149,7 @@ private:
         OpenSection(tag, depth);
         ForEach(data, kind, [&](const Entry& entry) {
             Indent(depth + 2);
-            Append(XMLName::OPEN, Key(data, entry));
+            Append(XMLName::OPEN, entry.Key());
             if (kind == DataKind::IntArray) {
                 NumberElements<int>(data, entry);
             } else if (kind == DataKind::FloatArray) {
@@ -188,7 +186,7 @@ private:
         }
         OpenSection(XMLName::STRING, depth);
         ForEach(data, DataKind::String,
-                [&](const Entry& entry) { TextElement(Key(data, entry), data.table.Bytes(entry.value), depth + 2); });
+                [&](const Entry& entry) { TextElement(entry.Key(), data.table.Bytes(entry.value), depth + 2); });
         CloseSection(XMLName::STRING, depth);
     }
 
@@ -199,7 +197,7 @@ private:
         OpenSection(XMLName::STRING_ARRAYS, depth);
         ForEach(data, DataKind::StringArray, [&](const Entry& entry) {
             Indent(depth + 2);
-            Append(XMLName::OPEN, Key(data, entry), XMLName::CLOSE, XMLName::NEW_LINE);
+            Append(XMLName::OPEN, entry.Key(), XMLName::CLOSE, XMLName::NEW_LINE);
             const char* ranges = data.table.Bytes({entry.value.start, 0}).data();
             for (std::uint32_t i = 0; i < entry.value.length; ++i) {
                 DataTable::Range item;
@@ -207,7 +205,7 @@ private:
                 TextElement(ToString(static_cast<int>(i)), data.table.Bytes(item), depth + 3);
             }
             Indent(depth + 2);
-            Append(XMLName::OPEN_CLOSE, Key(data, entry), XMLName::CLOSE, XMLName::NEW_LINE);
+            Append(XMLName::OPEN_CLOSE, entry.Key(), XMLName::CLOSE, XMLName::NEW_LINE);
         });
         CloseSection(XMLName::STRING_ARRAYS, depth);
     }
@@ -219,7 +217,7 @@ private:
         Indent(depth + 1);
         Append(XMLName::OPEN, tag);
         ForEach(data, kind, [&](const Entry& entry) {
-            Append(XMLName::SPACE, Key(data, entry), XMLName::EQUALS, XMLName::QUOTE);
+            Append(XMLName::SPACE, entry.Key(), XMLName::EQUALS, XMLName::QUOTE);
             Number(lookUp->Add(kind, data.assets[static_cast<int>(entry.value.start)]));
             text += XMLName::QUOTE;
         });
@@ -229,7 +227,7 @@ private:
     void SubObjects(const DataObject& data, int depth) {
         ForEach(data, DataKind::Object, [&](const Entry& entry) {
             if (auto child = data.children[static_cast<int>(entry.value.start)]) {
-                Write(*child, Key(data, entry), depth + 1);
+                Write(*child, entry.Key(), depth + 1);
             }
         });
     }
@@ -241,7 +239,7 @@ private:
         OpenSection(XMLName::SUB_ARRAYS, depth);
         ForEach(data, DataKind::ObjectArray, [&](const Entry& entry) {
             Indent(depth + 2);
-            Append(XMLName::OPEN, Key(data, entry), XMLName::CLOSE, XMLName::NEW_LINE);
+            Append(XMLName::OPEN, entry.Key(), XMLName::CLOSE, XMLName::NEW_LINE);
             for (std::uint32_t i = 0; i < entry.value.length; ++i) {
                 const std::string index = ToString(static_cast<int>(i));
                 if (auto element = data.children[static_cast<int>(entry.value.start + i)]) {
@@ -253,7 +251,7 @@ private:
                 }
             }
             Indent(depth + 2);
-            Append(XMLName::OPEN_CLOSE, Key(data, entry), XMLName::CLOSE, XMLName::NEW_LINE);
+            Append(XMLName::OPEN_CLOSE, entry.Key(), XMLName::CLOSE, XMLName::NEW_LINE);
         });
         CloseSection(XMLName::SUB_ARRAYS, depth);
     }

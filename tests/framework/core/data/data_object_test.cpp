@@ -175,6 +175,28 @@ TEST(DataObjectTest, AKeyReadFromManyObjectsFindsItWhereverItStands) {
     }
 }
 
+TEST(DataObjectTest, AKeyHashedBeforeAnyObjectHeldItFindsItLater) {
+    // Keys that no object has held yet are not remembered as missing, and thousands of new keys move none of the old.
+    const DataKey early("a key that nothing holds yet, 1");
+    auto before = Make<DataObject>();
+    int read = -1;
+    EXPECT_FALSE(before->Get(early, read));
+
+    auto data = Make<DataObject>();
+    const std::string prefix = "a key that nothing holds yet, ";
+    for (int i = 0; i < 5000; ++i) {
+        data->Set(prefix + ToString(i), i);
+    }
+    EXPECT_TRUE(data->Get(early, read));
+    EXPECT_EQ(read, 1);
+    EXPECT_FALSE(before->Get(early, read)) << "found in one object, it is still absent from another";
+    for (const int i : {0, 7, 255, 4999}) {
+        EXPECT_EQ(data->GetOr(prefix + ToString(i), -1), i);
+    }
+    EXPECT_EQ(data->GetOr(prefix + "5000", -1), -1);
+    EXPECT_EQ(data->Keys(DataKind::Int)[4321], prefix + "4321");
+}
+
 TEST(DataObjectTest, AssetsAreReadAsTheirClass) {
     auto data = Make<DataObject>();
     auto texture = Make<Texture>();
