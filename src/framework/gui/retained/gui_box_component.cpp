@@ -20,6 +20,7 @@
 #include "framework/gui/boxes/gui_layer.h"
 #include "framework/gui/retained/new_ui_pool.h"
 #include "framework/gui/retained/ui_choice_button_component.h"
+#include "framework/hud/shortcuts/shortcut_label.h"
 
 namespace QarnFramework {
 
@@ -112,6 +113,14 @@ void GUIBoxComponent::CollectRenderers() {
 }
 
 void GUIBoxComponent::UpdateColors() {
+    ApplyBoxColors();
+    // Shortcut slots tint their parts by their own state, over the box's colour.
+    for (auto shortcut : shortcuts) {
+        shortcut->NewUIUpdateColor(lastColor);
+    }
+}
+
+void GUIBoxComponent::ApplyBoxColors() {
     if (canvasRenderer.IsEmpty()) {
         CollectRenderers();
     }

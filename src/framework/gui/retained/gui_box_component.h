@@ -46,6 +46,7 @@ public:
 private:
     bool Interactable() const;
     void CollectRenderers();
+    void ApplyBoxColors();
     void DestroyPlainObjects();
 
     Ref<QarnFramework::GUIBox> box;

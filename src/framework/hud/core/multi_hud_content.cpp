@@ -112,13 +112,17 @@ void MultiHUDContent::UpdateSize() {
     }
 }
 
-void MultiHUDContent::RecalculateSize(Rect contentBounds, Rect previousBounds) {
+void MultiHUDContent::MoveLabelsBack() {
     if (!label.IsEmpty() && LabelsInContent()) {
         for (auto each : label) {
             each->ChangeX(-bounds.x);
             each->ChangeY(-bounds.y);
         }
     }
+}
+
+void MultiHUDContent::RecalculateSize(Rect contentBounds, Rect previousBounds) {
+    MoveLabelsBack();
     bounds = setting->bounds->GetBounds(contentBounds, previousBounds);
     if (setting->bounds->isPercentHeight) {
         for (auto each : label) {

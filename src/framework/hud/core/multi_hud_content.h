@@ -39,7 +39,7 @@ public:
     void UpdateObject(Ref<GUIBox> box, Ref<WorldObject> object, Ref<IContent> content, Rect contentBounds,
                       Rect previousBounds);
     /// Places the same labels again, once the height of the whole content is known.
-    void RecalculateSize(Rect contentBounds, Rect previousBounds);
+    virtual void RecalculateSize(Rect contentBounds, Rect previousBounds);
 
     /// Lays out every content with `layOut` (which gets the content, the area and the previous element's bounds),
     /// then places them all again in the area cut to the height that they use, so that percent heights and elements
@@ -60,13 +60,16 @@ public:
     void Show();
     void CreateObjects(Ref<GUIBox> box, Ref<WorldObject> parent);
     Ref<IContentSimple> GetTooltip(Vector2 position);
-    Ref<DragInfo> GetDragOnPosition(Ref<GUIBox> box, Ref<Combatant> combatant, Vector2 position);
+    virtual Ref<DragInfo> GetDragOnPosition(Ref<GUIBox> box, Ref<Combatant> combatant, Vector2 position);
     bool CheckDrop(Ref<Combatant> combatant, Ref<DragInfo> drag, Vector2 position);
 
-private:
-    void UpdateSize();
+protected:
+    /// Sizes the element to its labels and background, applies its anchor, and moves the labels where they are drawn.
+    virtual void UpdateSize();
     /// Whether the labels stand in content coordinates rather than the element's own.
     bool LabelsInContent() const;
+    /// Makes labels that stand in content coordinates element-relative again.
+    void MoveLabelsBack();
     /// The position made element-relative where the labels are.
     bool ToLabelPosition(Vector2& position) const;
 };

@@ -1,5 +1,30 @@
 #include "framework/hud/shortcuts/shortcut_slot_layout.h"
 
+#include "foundation/text.h"
+#include "framework/combatants/core/combatant.h"
+#include "framework/combatants/scene/combatant_ui.h"
+#include "framework/core/data/data_object.h"
+#include "framework/core/helpers/gui_helper.h"
+#include "framework/core/qarn.h"
+#include "framework/game/state/game_handler.h"
+#include "framework/gui/boxes/gui_box.h"
+#include "framework/gui/contents/base_image.h"
+#include "framework/gui/messages/content_codes.h"
+#include "framework/gui/text/labels.h"
+#include "framework/gui/text/multi_content.h"
+#include "framework/hud/core/text_hud.h"
+#include "framework/hud/core/value_bar.h"
+#include "framework/hud/shortcuts/shortcut_label.h"
+#include "framework/items/shortcuts/ability_shortcut.h"
+#include "framework/items/shortcuts/equip_shortcut.h"
+#include "framework/items/shortcuts/item_shortcut.h"
+#include "framework/items/shortcuts/money_shortcut.h"
+#include "framework/items/shortcuts/shortcut_interfaces.h"
+#include "framework/items/slots/shortcut_requirement.h"
+#include "framework/values/text/text_helper.h"
+#include "framework/values/text/text_settings.h"
+#include "framework/values/variables/number_format_settings.h"
+
 namespace QarnFramework {
 
 QARN_CLASS(ShortcutSlotLabel, BaseData) {
@@ -16,6 +41,270 @@ QARN_CLASS(ShortcutSlotDisplay, BaseData) {
 
 QARN_CLASS(ShortcutSlotLayout, BaseData) {
     QARN_STORED(empty, assigned, useAbility, ability, useItem, item, useEquipment, equipment, useCurrency, currency);
+}
+
+namespace {
+
+using SlotCodes = List<std::pair<std::string, std::string>>;
+
+std::string SlotNumber(int value) {
+    return Qarn::TextDisplaySettings()->numberFormatting->FormatInt(value);
+}
+
+std::string SlotDecimals(float value, int decimals) {
+    static const char* const kPatterns[] = {"0", "0.0", "0.00"};
+    return FormatNumber(value, kPatterns[decimals]);
+}
+
+/// "%lvl" and the level point codes of a shortcut that has levels, or empty ones.
+template <class Levelled>
+void AddSlotLevelCodes(SlotCodes& codes, Levelled* shortcut) {
+    const bool levels = shortcut && shortcut->CanLevelUp();
+    const int points = levels ? shortcut->LevelPoints() : 0;
+    const int minimum = levels ? shortcut->MinLevelPoints() : 0;
+    const int maximum = levels ? shortcut->MaxLevelPoints() : 0;
+    auto format = [&](int value) { return levels ? shortcut->FormatLevelPoints(value) : std::string(); };
+    codes.Add({"%ml2", format(minimum)});
+    codes.Add({"%ml", format(maximum)});
+    codes.Add({"%rl2", format(points - minimum)});
+    codes.Add({"%rl", format(maximum - points)});
+    codes.Add({"%lvl", shortcut ? shortcut->LevelFormatted() : std::string()});
+    codes.Add({"%l", format(points)});
+}
+
+void AddSlotDecimals(SlotCodes& codes, const std::string& code, bool has, float value) {
+    for (int decimals : {2, 1}) {
+        codes.Add({code + std::to_string(decimals), has ? SlotDecimals(value, decimals) : ""});
+    }
+    codes.Add({code, has ? SlotDecimals(value, 0) : ""});
+}
+
+bool HasReuseTime(Ref<IReuseTime> reuse) {
+    return reuse && !reuse->IsReuseTime(EndAfter::None);
+}
+
+}  // namespace
+
+// One part of a slot.
+
+void ShortcutSlotLabel::SetData(Ref<DataObject> data) {
+    BaseData::SetData(data);
+    // Older projects marked an icon part with a flag.
+    bool useIcon = false;
+    data->Get("useIcon", useIcon);
+    if (useIcon) {
+        type = Type::Icon;
+    }
+}
+
+bool ShortcutSlotLabel::CheckRequirements(Ref<IShortcut> shortcut) {
+    return !useRequirements || !requirement || requirement->Check(shortcut);
+}
+
+std::string ShortcutSlotLabel::GetText(Ref<Combatant> combatant, Ref<IShortcut> shortcut, std::string shown,
+                                       int index) {
+    auto content = As<IContentSimple>(shortcut);
+    auto ability = As<AbilityShortcut>(shortcut);
+    auto equipment = ability ? Ref<EquipShortcut>() : As<EquipShortcut>(shortcut);
+    auto reuse = As<IReuseTime>(shortcut);
+    const bool reused = HasReuseTime(reuse);
+    const bool useCount = ability && ability->HasUseCount();
+    const bool durable = equipment && equipment->UseDurability();
+
+    SlotCodes codes;
+    if (ability) {
+        AddSlotLevelCodes(codes, ability.Get());
+    } else {
+        AddSlotLevelCodes(codes, equipment.Get());
+    }
+    codes.Add({"%muc", useCount ? SlotNumber(ability->MaxUseCount()) : ""});
+    codes.Add({"%uc", useCount ? SlotNumber(ability->UseCount()) : ""});
+    AddSlotDecimals(codes, "%md", durable, durable ? equipment->MaxDurability() : 0);
+    AddSlotDecimals(codes, "%ed", durable, durable ? equipment->Durability() : 0);
+    for (int decimals : {2, 1}) {
+        codes.Add({"%r" + std::to_string(decimals), reused ? reuse->GetReuseTimeText(combatant, decimals) : ""});
+    }
+    codes.Add({"%r", reused ? reuse->GetReuseTimeText(combatant, 0) : ""});
+
+    // The content codes come first, so that "%sn" is gone before "%s" takes the slot's number.
+    shown = ReplaceContentCodes(shown, "", content);
+    shown = Text::Replace(shown, "%s", SlotNumber(index));
+    for (const auto& [code, value] : codes) {
+        shown = Text::Replace(shown, code, value);
+    }
+    return Text::Replace(shown, "%", shortcut ? shortcut->GetInfo(combatant) : std::string());
+}
+
+void ShortcutSlotLabel::Place(List<Ref<BaseLabel>>& added, Rect bounds, Vector2 partSize) const {
+    Rect placed(position.x, position.y, partSize.x, partSize.y);
+    const Vector2 reference = GUIHelper::GetRectAnchor(Rect(0, 0, bounds.width, bounds.height), relativeTo);
+    placed.x += reference.x;
+    placed.y += reference.y;
+    GUIHelper::GetRectAnchor(placed, -placed.width, -placed.height, anchor);
+    for (auto each : added) {
+        each->ChangeX(placed.x);
+        each->ChangeY(placed.y);
+    }
+}
+
+void ShortcutSlotLabel::CreateText(Ref<GUIBox> box, List<Ref<BaseLabel>>& labels, Ref<Combatant> combatant,
+                                   Ref<IShortcut> shortcut, Rect bounds, int index) {
+    const std::string current = text->Current();
+    if (current.empty()) {
+        return;
+    }
+    Ref<VariableHandler> variables = Qarn::Game()->Variables();
+    if (useShortcutVariables) {
+        auto source = As<IVariableSource>(shortcut);
+        variables = source && source->HasVariables() ? source->Variables() : Ref<VariableHandler>();
+    }
+    const std::string replaced = TextHelper::ReplaceSpecials(GetText(combatant, shortcut, current, index), variables);
+    const Rect area = setSize ? Rect(bounds.x, bounds.y, size.x, size.y) : bounds;
+    auto layout = Make<MultiContent>(
+        replaced, Ref<MultiContentIcon>(), Ref<Texture>(), area, text->lineSpacing, text->alignment, text->vAlignment,
+        setSize ? BoxHeightAdjustment::None : BoxHeightAdjustment::Auto,
+        /*oneline=*/false, TextFormat(text->textFormat), box ? box->IconSize() : Ref<IconSizeSetting>());
+    // The layout's bounds reach from the origin to the right and bottom edges of its labels.
+    auto added = layout->label;
+    Place(added, bounds, Vector2(layout->bounds.width - bounds.x, layout->bounds.height - bounds.y));
+    labels.AddRange(added);
+}
+
+void ShortcutSlotLabel::CreateIcon(List<Ref<BaseLabel>>& labels, Ref<IShortcut> shortcut, Rect bounds) {
+    auto icon = shortcut ? shortcut->GetIcon() : Ref<Texture>();
+    if (!icon) {
+        return;
+    }
+    const Rect area = setSize ? Rect(bounds.x, bounds.y, size.x, size.y) : bounds;
+    List<Ref<BaseLabel>> added{Make<ImageLabel>(icon, area, scaleMode, alphaBlend, imageAspect)};
+    Place(added, bounds, area.Size());
+    labels.AddRange(added);
+}
+
+void ShortcutSlotLabel::CreateBar(List<Ref<BaseLabel>>& labels, Ref<Combatant> combatant, Ref<IShortcut> shortcut,
+                                  Rect bounds) {
+    auto reuse = As<IReuseTime>(shortcut);
+    if (!bar || !HasReuseTime(reuse)) {
+        return;
+    }
+    const float left = reuse->GetReuseTime(combatant);
+    if (left <= 0) {
+        return;
+    }
+    bar->Create(labels, Rect(bounds.x + barBounds.x, bounds.y + barBounds.y, barBounds.width, barBounds.height), left,
+                left, 0, reuse->GetMaxReuseTime(combatant));
+}
+
+void ShortcutSlotLabel::Create(Ref<GUIBox> box, List<Ref<BaseLabel>>& labels, Ref<Combatant> combatant,
+                               Ref<IShortcut> shortcut, Rect bounds, int index) {
+    switch (type) {
+        case Type::Text:
+            CreateText(box, labels, combatant, shortcut, bounds, index);
+            break;
+        case Type::Icon:
+            CreateIcon(labels, shortcut, bounds);
+            break;
+        case Type::Bar:
+            CreateBar(labels, combatant, shortcut, bounds);
+            break;
+    }
+}
+
+bool ShortcutSlotLabel::FollowsReuseTime() {
+    if (type == Type::Bar) {
+        return true;
+    }
+    const std::string current = text ? text->Current() : std::string();
+    return type == Type::Text && current.find("%r") != std::string::npos && current.find("%rl") == std::string::npos;
+}
+
+void ShortcutSlotLabel::RegisterChanges(Ref<Combatant> combatant, const Notify& notify) {
+    if (combatant && FollowsReuseTime()) {
+        combatant->UI()->ReuseTimeChanged() += notify;
+    }
+}
+
+void ShortcutSlotLabel::UnregisterChanges(Ref<Combatant> combatant, const Notify& notify) {
+    if (combatant && FollowsReuseTime()) {
+        combatant->UI()->ReuseTimeChanged() -= notify;
+    }
+}
+
+// A slot's display.
+
+Ref<ShortcutLabel> ShortcutSlotDisplay::Create(Ref<ShortcutHUD> settings, Ref<GUIBox> box, Ref<Combatant> combatant,
+                                               Ref<IShortcut> shortcut, Rect bounds, int index,
+                                               Ref<IContentSimple> tooltip) {
+    List<Ref<BaseLabel>> labels;
+    for (auto part : content) {
+        if (part->CheckRequirements(shortcut)) {
+            part->Create(box, labels, combatant, shortcut, bounds, index);
+        }
+    }
+    return Make<ShortcutLabel>(settings, Ref<ShortcutSlotDisplay>(this), combatant, shortcut, labels, bounds, tooltip);
+}
+
+void ShortcutSlotDisplay::RegisterChanges(Ref<Combatant> combatant, const Notify& notify) {
+    for (auto part : content) {
+        part->RegisterChanges(combatant, notify);
+    }
+}
+
+void ShortcutSlotDisplay::UnregisterChanges(Ref<Combatant> combatant, const Notify& notify) {
+    for (auto part : content) {
+        part->UnregisterChanges(combatant, notify);
+    }
+}
+
+// The layout of the slots.
+
+Ref<ShortcutSlotDisplay> ShortcutSlotLayout::DisplayFor(Ref<IShortcut> shortcut) {
+    if (!shortcut) {
+        return empty;
+    }
+    if (Is<AbilityShortcut>(shortcut)) {
+        return useAbility && ability ? ability : assigned;
+    }
+    if (Is<ItemShortcut>(shortcut)) {
+        return useItem && item ? item : assigned;
+    }
+    if (Is<EquipShortcut>(shortcut)) {
+        return useEquipment && equipment ? equipment : assigned;
+    }
+    if (Is<MoneyShortcut>(shortcut)) {
+        return useCurrency && currency ? currency : assigned;
+    }
+    return assigned;
+}
+
+Ref<ShortcutLabel> ShortcutSlotLayout::Create(Ref<ShortcutHUD> settings, Ref<GUIBox> box, Ref<Combatant> combatant,
+                                              Ref<IShortcut> shortcut, Rect bounds, int index,
+                                              Ref<IContentSimple> tooltip) {
+    return DisplayFor(shortcut)->Create(settings, box, combatant, shortcut, bounds, index, tooltip);
+}
+
+List<Ref<ShortcutSlotDisplay>> ShortcutSlotLayout::UsedDisplays() {
+    List<Ref<ShortcutSlotDisplay>> used{empty};
+    for (auto [use, display] : {std::pair{useAbility, ability}, std::pair{useItem, item},
+                                std::pair{useEquipment, equipment}, std::pair{useCurrency, currency}}) {
+        if (use && display) {
+            used.Add(display);
+        }
+    }
+    used.Add(assigned);
+    return used;
+}
+
+void ShortcutSlotLayout::RegisterChanges(Ref<Combatant> combatant, const Notify& notify) {
+    for (auto display : UsedDisplays()) {
+        display->RegisterChanges(combatant, notify);
+    }
+}
+
+void ShortcutSlotLayout::UnregisterChanges(Ref<Combatant> combatant, const Notify& notify) {
+    for (auto display : UsedDisplays()) {
+        display->UnregisterChanges(combatant, notify);
+    }
 }
 
 }  // namespace QarnFramework

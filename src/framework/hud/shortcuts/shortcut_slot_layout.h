@@ -1,7 +1,9 @@
 #pragma once
 
 #include "engine/gui/gui_enums.h"
+#include "framework/combatants/fwd.h"
 #include "framework/core/enums.h"
+#include "framework/core/notify.h"
 #include "framework/core/records/base_data.h"
 #include "framework/gui/fwd.h"
 #include "framework/hud/fwd.h"
@@ -33,6 +35,25 @@ public:
     Ref<ShortcutRequirement> requirement;
 
     void SetData(Ref<DataObject> data) override;
+    /// Whether the part is shown for the slot's shortcut.
+    bool CheckRequirements(Ref<IShortcut> shortcut);
+    /// Adds the part's labels for a slot at `bounds`.
+    void Create(Ref<GUIBox> box, List<Ref<BaseLabel>>& labels, Ref<Combatant> combatant, Ref<IShortcut> shortcut,
+                Rect bounds, int index);
+    /// The text with the slot's own codes replaced.
+    std::string GetText(Ref<Combatant> combatant, Ref<IShortcut> shortcut, std::string text, int index);
+    void RegisterChanges(Ref<Combatant> combatant, const Notify& notify);
+    void UnregisterChanges(Ref<Combatant> combatant, const Notify& notify);
+
+private:
+    /// Whether the part follows the reuse times of the combatant's shortcuts.
+    bool FollowsReuseTime();
+    /// Moves labels made at the slot's corner to the part's place in the slot.
+    void Place(List<Ref<BaseLabel>>& added, Rect bounds, Vector2 partSize) const;
+    void CreateText(Ref<GUIBox> box, List<Ref<BaseLabel>>& labels, Ref<Combatant> combatant, Ref<IShortcut> shortcut,
+                    Rect bounds, int index);
+    void CreateIcon(List<Ref<BaseLabel>>& labels, Ref<IShortcut> shortcut, Rect bounds);
+    void CreateBar(List<Ref<BaseLabel>>& labels, Ref<Combatant> combatant, Ref<IShortcut> shortcut, Rect bounds);
 };
 
 /// The look of a shortcut slot in each of its states.
@@ -58,6 +79,12 @@ public:
     bool useActiveHighlightedImage = false;
     Ref<BaseImage> activeHighlightedImage;
     List<Ref<ShortcutSlotLabel>> content;
+
+    /// The label of a slot at `bounds`, with the parts that its shortcut shows.
+    Ref<ShortcutLabel> Create(Ref<ShortcutHUD> settings, Ref<GUIBox> box, Ref<Combatant> combatant,
+                              Ref<IShortcut> shortcut, Rect bounds, int index, Ref<IContentSimple> tooltip);
+    void RegisterChanges(Ref<Combatant> combatant, const Notify& notify);
+    void UnregisterChanges(Ref<Combatant> combatant, const Notify& notify);
 };
 
 /// Picks a slot's display by the kind of shortcut in it.
@@ -75,6 +102,17 @@ public:
     Ref<ShortcutSlotDisplay> equipment;
     bool useCurrency = false;
     Ref<ShortcutSlotDisplay> currency;
+
+    Ref<ShortcutLabel> Create(Ref<ShortcutHUD> settings, Ref<GUIBox> box, Ref<Combatant> combatant,
+                              Ref<IShortcut> shortcut, Rect bounds, int index, Ref<IContentSimple> tooltip);
+    void RegisterChanges(Ref<Combatant> combatant, const Notify& notify);
+    void UnregisterChanges(Ref<Combatant> combatant, const Notify& notify);
+
+private:
+    /// The display for the kind of shortcut in a slot.
+    Ref<ShortcutSlotDisplay> DisplayFor(Ref<IShortcut> shortcut);
+    /// The displays that a slot may use, in the order that they follow changes.
+    List<Ref<ShortcutSlotDisplay>> UsedDisplays();
 };
 
 }  // namespace QarnFramework

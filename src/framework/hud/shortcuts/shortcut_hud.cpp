@@ -1,0 +1,485 @@
+#include "framework/hud/shortcuts/shortcut_hud.h"
+
+#include "engine/gui/display_content.h"
+#include "framework/battle/targeting/selected_targets.h"
+#include "framework/battle/targeting/target_settings.h"
+#include "framework/battle/turns/combatant_actions.h"
+#include "framework/combatants/abilities/active_ability.h"
+#include "framework/combatants/core/combatant.h"
+#include "framework/combatants/group/group.h"
+#include "framework/combatants/scene/combatant_ui.h"
+#include "framework/combatants/status/preview_selection.h"
+#include "framework/core/data/data_object.h"
+#include "framework/core/data_type.h"
+#include "framework/core/helpers/gui_helper.h"
+#include "framework/core/qarn.h"
+#include "framework/game/audio/audio_channel.h"
+#include "framework/game/audio/audio_handler.h"
+#include "framework/gui/boxes/gui_box.h"
+#include "framework/gui/boxes/menu_audio_clips.h"
+#include "framework/gui/boxes/menu_settings.h"
+#include "framework/gui/choices/choice_content.h"
+#include "framework/hud/shortcuts/shortcut_label.h"
+#include "framework/hud/shortcuts/shortcut_slot_layout.h"
+#include "framework/items/definitions/item.h"
+#include "framework/items/shortcuts/ability_shortcut.h"
+#include "framework/items/shortcuts/item_shortcut.h"
+#include "framework/items/shortcuts/shortcut_interfaces.h"
+#include "framework/items/slots/combatant_shortcuts.h"
+#include "framework/items/slots/group_shortcuts.h"
+#include "framework/items/slots/shortcut_hud_wrapper.h"
+#include "framework/items/slots/shortcut_settings.h"
+#include "framework/items/slots/shortcut_slot.h"
+#include "framework/items/slots/shortcut_slot_origin.h"
+
+namespace QarnFramework {
+
+QARN_CLASS(ShortcutHUD, HUDStatusPart) {
+    QARN_STORED(isGroupShortcut, listIndex, startIndex, hideEmptySlots, keepPosition, enableTooltip, enableDrag,
+                noOuterAssign, innerAssign, removeOnWorldDrop, removeClip, channel, removeVolume, clickUseType,
+                clickCount, useGroupTarget, useIndividualTarget, useAutoTarget, autoTargetOnly, useClickUse, assignSlot,
+                assignSlotSwap, cellMode, rows, columns, columnFill, spacing, setCellSize, circleRadius, circleDegree,
+                circleFirstOffset, circleInverse, circleSlotAnchor, circlePosition, circleSlotCount, cellPosition,
+                cellSize, ownSlotLayouts, slotLayout);
+}
+
+namespace {
+
+/// A cell of `size` whose `anchor` point lies at `point`.
+Rect CellAt(Vector2 point, Vector2 size, AnchorPoint anchor) {
+    Rect cell(point.x, point.y, size.x, size.y);
+    GUIHelper::GetRectAnchor(cell, -size.x, -size.y, anchor);
+    return cell;
+}
+
+Ref<GroupShortcutList> GroupListOf(Ref<Combatant> combatant, int index) {
+    return combatant && combatant->HasGroup() ? combatant->Group()->Shortcuts()->GetList(index)
+                                              : Ref<GroupShortcutList>();
+}
+
+Ref<CombatantShortcutList> CombatantListOf(Ref<Combatant> combatant, int index) {
+    return combatant ? combatant->Shortcuts()->GetList(index) : Ref<CombatantShortcutList>();
+}
+
+Ref<MenuAudioClips> ShortcutClickAudio(Ref<GUIBox> boxOrigin) {
+    return boxOrigin ? boxOrigin->Audio() : Qarn::MenuSettings()->audio;
+}
+
+}  // namespace
+
+// Reading.
+
+void ShortcutHUD::SetData(Ref<DataObject> data) {
+    HUDStatusPart::SetData(data);
+    // Older projects switched these with flags of their own, and kept the slots' looks flat in the HUD.
+    bool flag = false;
+    if (data->Get("noInnerAssign", flag), flag) {
+        innerAssign = ShortcutInnerAssignType::None;
+    }
+    if (auto emptySlot = data->GetFile("emptySlot")) {
+        ownSlotLayouts = true;
+        slotLayout = Make<ShortcutSlotLayout>();
+        slotLayout->empty->SetData(emptySlot);
+        if (auto assignedSlot = data->GetFile("assignedSlot")) {
+            slotLayout->assigned->SetData(assignedSlot);
+        }
+        List<float> color;
+        data->Get("inactiveColor", color);
+        if (color.Count() >= 4) {
+            const Color inactive(color[0], color[1], color[2], color[3]);
+            slotLayout->empty->inactiveColor = inactive;
+            slotLayout->assigned->inactiveColor = inactive;
+        }
+    }
+    bool doubleClick = false;
+    bool click = false;
+    data->Get("enableDoubleClick", doubleClick);
+    data->Get("enableClick", click);
+    if (doubleClick || click) {
+        clickUseType = ShortcutHUDClickUseType::Use;
+    }
+    if (removeOnWorldDrop) {
+        auto upgraded = Make<AssetSource<AudioClip>>();
+        upgraded->Upgrade(data, "removeClip");
+        if (upgraded->Get()) {
+            removeClip = upgraded;
+        }
+    }
+}
+
+Ref<ShortcutSlotLayout> ShortcutHUD::Layout() const {
+    return ownSlotLayouts && slotLayout ? slotLayout : Qarn::ShortcutSettings()->defaultSlotLayouts;
+}
+
+// Changes.
+
+void ShortcutHUD::RegisterChanges(Ref<Combatant> combatant, const Notify& notify) {
+    combatant->UI()->ShortcutsChanged() += notify;
+    Layout()->RegisterChanges(combatant, notify);
+}
+
+void ShortcutHUD::UnregisterChanges(Ref<Combatant> combatant, const Notify& notify) {
+    combatant->UI()->ShortcutsChanged() -= notify;
+    Layout()->UnregisterChanges(combatant, notify);
+}
+
+// The cells.
+
+Vector2 ShortcutHUD::GetCellSize(float width, float height) const {
+    if (cellMode != ChoiceButtonMode::List || setCellSize) {
+        return cellSize;
+    }
+    const int columnCount = std::max(columns, 1);
+    const int rowCount = std::max(rows, 1);
+    return Vector2((width - spacing.x * static_cast<float>(columnCount - 1)) / static_cast<float>(columnCount),
+                   (height - spacing.y * static_cast<float>(rowCount - 1)) / static_cast<float>(rowCount));
+}
+
+void ShortcutHUD::CreateLabels(Ref<GUIBox> box, List<Ref<BaseLabel>>& labels, Ref<Combatant> combatant,
+                               bool /*isBestiary*/, Rect bounds) {
+    CreateLabels(box, labels, combatant, bounds);
+}
+
+void ShortcutHUD::CreateLabels(Ref<GUIBox> box, List<Ref<BaseLabel>>& labels, Ref<Combatant> combatant, Rect bounds) {
+    labels = List<Ref<BaseLabel>>();
+    switch (cellMode) {
+        case ChoiceButtonMode::List:
+            CreateListCells(box, labels, combatant, bounds);
+            break;
+        case ChoiceButtonMode::Circle:
+            CreateCircleCells(box, labels, combatant);
+            break;
+        case ChoiceButtonMode::Position:
+            CreatePositionCells(box, labels, combatant);
+            break;
+    }
+}
+
+void ShortcutHUD::CreateListCells(Ref<GUIBox> box, List<Ref<BaseLabel>>& labels, Ref<Combatant> combatant,
+                                  Rect bounds) {
+    const Vector2 cell = GetCellSize(bounds.width, bounds.height);
+    int column = 0;
+    int row = 0;
+    for (int number = 0; number < rows * columns; number++) {
+        const Rect area(static_cast<float>(column) * (cell.x + spacing.x),
+                        static_cast<float>(row) * (cell.y + spacing.y), cell.x, cell.y);
+        auto created = GetLabel(box, combatant, area, startIndex + number);
+        if (created) {
+            labels.Add(created);
+        }
+        if (!created && !keepPosition) {
+            continue;
+        }
+        if (columnFill == ColumnFill::Vertical) {
+            if (++column >= columns) {
+                column = 0;
+                row++;
+            }
+        } else if (++row >= rows) {
+            row = 0;
+            column++;
+        }
+    }
+}
+
+void ShortcutHUD::CreateCircleCells(Ref<GUIBox> box, List<Ref<BaseLabel>>& labels, Ref<Combatant> combatant) {
+    if (circleSlotCount < 1) {
+        return;
+    }
+    const float arc = std::min(circleDegree, 360.0f);
+    // A single slot sits at the start, whatever the arc.
+    const int steps = circleDegree < 360 ? circleSlotCount - 1 : circleSlotCount;
+    const float step = steps > 0 ? arc / static_cast<float>(steps) : 0.0f;
+    int placed = 0;
+    for (int number = 0; number < circleSlotCount; number++) {
+        const float turn = static_cast<float>(placed) * step;
+        const float angle = (180 - circleFirstOffset + (circleInverse ? turn : -turn)) * Math::kDegreesToRadians;
+        const Vector2 point(circlePosition.x + std::sin(angle) * circleRadius,
+                            circlePosition.y + std::cos(angle) * circleRadius);
+        auto created = GetLabel(box, combatant, CellAt(point, cellSize, circleSlotAnchor), startIndex + number);
+        if (created) {
+            labels.Add(created);
+        }
+        if (created || keepPosition) {
+            placed++;
+        }
+    }
+}
+
+void ShortcutHUD::CreatePositionCells(Ref<GUIBox> box, List<Ref<BaseLabel>>& labels, Ref<Combatant> combatant) {
+    for (int number = 0; number < cellPosition.Count(); number++) {
+        const auto& entry = *cellPosition[number];
+        const int index = entry.setSlotIndex ? entry.slotIndex : startIndex + number;
+        const Vector2 size = entry.setSize ? entry.size : cellSize;
+        if (auto created = GetLabel(box, combatant, CellAt(entry.position, size, entry.anchor), index)) {
+            labels.Add(created);
+        }
+    }
+}
+
+// A slot.
+
+ShortcutHUD::SlotContent ShortcutHUD::GetSlotContent(Ref<Combatant> combatant, int index) {
+    auto settings = Qarn::ShortcutSettings();
+    const bool showUnavailable = settings->keepUnavailableShortcuts && settings->showUnavailableShortcuts;
+    if (isGroupShortcut) {
+        if (auto list = GroupListOf(combatant, listIndex)) {
+            const bool available = list->HasShortcut(index);
+            if (auto slot = list->GetCurrentShortcut(index); slot && (available || showUnavailable)) {
+                return {slot->Shortcut(), slot->Owner(), available};
+            }
+        }
+    } else if (auto list = CombatantListOf(combatant, listIndex)) {
+        if (list->HasShortcut(index)) {
+            return {list->Get(index), combatant, true};
+        }
+        if (auto stored = list->GetCurrentShortcut(index); stored && showUnavailable) {
+            return {stored, combatant, false};
+        }
+    }
+    return {{}, combatant, true};
+}
+
+Ref<IContentSimple> ShortcutHUD::GetShortcut(Ref<Combatant> combatant, int index) {
+    const auto content = GetSlotContent(combatant, index);
+    if (!content.shortcut) {
+        return {};
+    }
+    return Make<PreviewSelection>(content.user, std::nullopt, As<IPreviewable>(content.shortcut), enableTooltip);
+}
+
+Ref<ShortcutLabel> ShortcutHUD::GetLabel(Ref<GUIBox> box, Ref<Combatant> combatant, Rect bounds, int index) {
+    const auto content = GetSlotContent(combatant, index);
+    if (!content.shortcut && hideEmptySlots) {
+        return {};
+    }
+    auto preview = GetShortcut(combatant, index);
+    auto created = Layout()->Create(this, box, content.user, content.shortcut, bounds, index, preview);
+    if (isGroupShortcut) {
+        created->Origin()->Set(index, GroupListOf(combatant, listIndex), content.available);
+    } else {
+        created->Origin()->Set(index, CombatantListOf(combatant, listIndex), content.available);
+    }
+    return created;
+}
+
+// Drags and clicks.
+
+bool ShortcutHUD::UsesAutoTarget(Ref<IShortcut> shortcut) const {
+    if (!autoTargetOnly) {
+        return true;
+    }
+    if (auto ability = As<AbilityShortcut>(shortcut)) {
+        auto active = ability->GetActiveLevel();
+        return active && active->targetSettings->autoTarget->useAutoTarget;
+    }
+    if (auto item = As<ItemShortcut>(shortcut)) {
+        auto definition = item->Setting();
+        return definition && definition->targetSettings->autoTarget->useAutoTarget;
+    }
+    return false;
+}
+
+Ref<DragInfo> ShortcutHUD::GetDrag(Ref<GUIBox> box, Ref<Combatant> owner, Ref<IShortcut> shortcut, int index,
+                                   bool isAvailable) {
+    if (!shortcut) {
+        return {};
+    }
+    auto choice = Make<ChoiceContent>(shortcut->GetContent());
+    choice->isDragable = enableDrag;
+    choice->isTooltip = enableTooltip;
+    bool clickUse = false;
+    bool autoTarget = false;
+    if (clickUseType == ShortcutHUDClickUseType::Assign) {
+        choice->clickCount = clickCount;
+        clickUse = true;
+    } else if (clickUseType == ShortcutHUDClickUseType::Use) {
+        choice->clickCount = clickCount;
+        clickUse = useClickUse;
+        autoTarget = useAutoTarget && UsesAutoTarget(shortcut);
+    }
+    if (clickUse || autoTarget || enableDrag || choice->clickCount > 0 || useGroupTarget || useIndividualTarget) {
+        if (auto wrapper = shortcut->GetDrag(owner)) {
+            wrapper->SetIsGroupShortcut(isGroupShortcut);
+            wrapper->SetClickAutoTarget(autoTarget);
+            wrapper->SetShortcutListIndex(listIndex);
+            wrapper->SetShortcutSlot(index);
+            wrapper->ClickCheck() += QARN_BIND(this, CheckShortcutClick);
+            wrapper->SetIsAvailable(isAvailable);
+            choice->SetData(wrapper);
+        }
+    }
+    auto drag = Make<DragInfo>(Ref<IDragOrigin>(this), choice, box, -1);
+    drag->noChoiceLayout = true;
+    return drag;
+}
+
+bool ShortcutHUD::ClickUse(Ref<ShortcutHUDWrapper> wrapper, Ref<GUIBox> boxOrigin) {
+    auto user = wrapper->User();
+    auto shortcut = wrapper->Shortcut();
+    Ref<Combatant> target;
+    if (useGroupTarget) {
+        target =
+            user->HasGroup() ? user->Group()->SelectedTargets()->GetShortcutTarget(user, shortcut) : Ref<Combatant>();
+    } else if (useIndividualTarget) {
+        target = user->SelectedTargets()->GetShortcutTarget(user, shortcut);
+    }
+    auto audio = ShortcutClickAudio(boxOrigin);
+    bool result = false;
+    if (target) {
+        result = wrapper->UseOn(target, /*animate=*/true);
+    } else {
+        auto actions = user->Actions();
+        const bool choosing = actions->CanChoose() || actions->IsChoosing();
+        if (wrapper->ClickAutoTarget() && choosing && wrapper->AutoUse()) {
+            audio->PlayAccept();
+            return true;
+        }
+        if (!useClickUse) {
+            return false;
+        }
+        if (!choosing) {
+            audio->PlayFail();
+            return true;
+        }
+        result = wrapper->ClickUse(boxOrigin);
+    }
+    if (result) {
+        audio->PlayAccept();
+    } else {
+        audio->PlayFail();
+    }
+    return true;
+}
+
+bool ShortcutHUD::CheckShortcutClick(Ref<ShortcutHUDWrapper> wrapper, Ref<GUIBox> boxOrigin) {
+    if (!wrapper || !wrapper->User() || !wrapper->Shortcut()) {
+        return false;
+    }
+    switch (clickUseType) {
+        case ShortcutHUDClickUseType::Assign: {
+            if (!assignSlot) {
+                return false;
+            }
+            ShortcutClickAudio(boxOrigin)->PlayAccept();
+            auto user = wrapper->User();
+            if (assignSlotSwap) {
+                Ref<Combatant> owner;
+                auto former = assignSlot->GetShortcut(user, owner);
+                wrapper->SetShortcutSlot(owner ? owner : user, former);
+            }
+            assignSlot->SetShortcut(user, wrapper->Shortcut());
+            return true;
+        }
+        case ShortcutHUDClickUseType::Use:
+            return ClickUse(wrapper, boxOrigin);
+        case ShortcutHUDClickUseType::None:
+            return false;
+    }
+    return false;
+}
+
+// Drops.
+
+void ShortcutHUD::ClearOrigin(Ref<ShortcutHUDWrapper> wrapper) {
+    if (wrapper->ShortcutSlot() >= 0) {
+        wrapper->SetShortcutSlot(wrapper->User(), Ref<IShortcut>());
+    }
+}
+
+void ShortcutHUD::SwapIntoOrigin(Ref<ShortcutHUDWrapper> wrapper, Ref<GroupShortcutSlot> formerGroupSlot,
+                                 Ref<IShortcut> formerShortcut, Ref<Combatant> formerOwner) {
+    auto user = wrapper->User();
+    if (wrapper->ShortcutSlot() < 0) {
+        return;
+    }
+    if (isGroupShortcut) {
+        if (wrapper->IsGroupShortcut()) {
+            if (auto origin = GroupListOf(user, wrapper->ShortcutListIndex())) {
+                origin->Set(wrapper->ShortcutSlot(), formerGroupSlot);
+            }
+        } else if (formerGroupSlot && formerOwner == user) {
+            wrapper->SetShortcutSlot(user, formerShortcut);
+        }
+        return;
+    }
+    // In a group list the former shortcut becomes the user's slot; in a combatant list it may be none.
+    wrapper->SetShortcutSlot(user, formerShortcut);
+}
+
+void ShortcutHUD::DropCell(Ref<Combatant> owner, Ref<DragInfo> drag, int index) {
+    Ref<ShortcutHUDWrapper> wrapper;
+    if (!owner || !drag || !drag->IsShortcut(wrapper)) {
+        return;
+    }
+    if (noOuterAssign && drag->Origin() != Ref<IDragOrigin>(this)) {
+        return;
+    }
+    auto user = wrapper->User();
+    const bool sameGroup =
+        isGroupShortcut && user && user->HasGroup() && owner->HasGroup() && user->Group() == owner->Group();
+    if (!user || (user != owner && !sameGroup)) {
+        return;
+    }
+    auto shortcut = wrapper->Shortcut();
+    if (!shortcut || (wrapper->ShortcutListIndex() == listIndex && wrapper->ShortcutSlot() == index)) {
+        return;
+    }
+    auto groupList = isGroupShortcut ? GroupListOf(owner, listIndex) : Ref<GroupShortcutList>();
+    auto combatantList = isGroupShortcut ? Ref<CombatantShortcutList>() : CombatantListOf(owner, listIndex);
+    if (!groupList && !combatantList) {
+        return;
+    }
+    if (innerAssign == ShortcutInnerAssignType::None) {
+        return;
+    }
+    Ref<GroupShortcutSlot> formerGroupSlot;
+    Ref<IShortcut> formerShortcut;
+    Ref<Combatant> formerOwner;
+    if (groupList) {
+        formerGroupSlot = groupList->Get(index);
+        formerShortcut = formerGroupSlot ? formerGroupSlot->Shortcut() : Ref<IShortcut>();
+        formerOwner = formerGroupSlot ? formerGroupSlot->Owner() : Ref<Combatant>();
+        groupList->Set(index, Make<GroupShortcutSlot>(user, shortcut));
+    } else {
+        formerShortcut = combatantList->Get(index);
+        combatantList->Set(index, shortcut);
+    }
+    if (innerAssign == ShortcutInnerAssignType::Remove) {
+        ClearOrigin(wrapper);
+    } else if (innerAssign == ShortcutInnerAssignType::Swap) {
+        SwapIntoOrigin(wrapper, formerGroupSlot, formerShortcut, formerOwner);
+    }
+}
+
+bool ShortcutHUD::DroppedOnCombatant(Ref<Combatant> combatant, Ref<DragInfo> drag) {
+    Ref<ShortcutHUDWrapper> wrapper;
+    if (!combatant || !drag || !drag->IsShortcut(wrapper)) {
+        return false;
+    }
+    return wrapper->UseOn(combatant, /*animate=*/true);
+}
+
+bool ShortcutHUD::DroppedToWorld(Vector3 /*position*/, Ref<DragInfo> drag) {
+    Ref<ShortcutHUDWrapper> wrapper;
+    if (!removeOnWorldDrop || !drag || !drag->IsShortcut(wrapper) || !wrapper->User() ||
+        drag->Origin() != Ref<IDragOrigin>(this)) {
+        return false;
+    }
+    if (auto clip = AssetOf(removeClip); clip && Qarn::Audio()) {
+        Qarn::Audio()->GetSoundChannel(channel)->PlayOneShot(clip, removeVolume);
+    }
+    auto user = wrapper->User();
+    if (wrapper->IsGroupShortcut()) {
+        if (auto list = GroupListOf(user, wrapper->ShortcutListIndex())) {
+            list->Set(wrapper->ShortcutSlot(), Ref<GroupShortcutSlot>());
+            user->Group()->Shortcuts()->AutoArrange();
+        }
+    } else if (auto list = CombatantListOf(user, wrapper->ShortcutListIndex())) {
+        list->Set(wrapper->ShortcutSlot(), Ref<IShortcut>());
+        user->Shortcuts()->AutoArrange();
+    }
+    return true;
+}
+
+}  // namespace QarnFramework
