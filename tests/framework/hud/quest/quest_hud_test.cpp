@@ -300,7 +300,7 @@ TEST_P(QuestHUDPictureTest, TheQuestsAndTheirTasksAreDrawnInTheBox) {
     Add(1);
     Step(3);
     const auto listed = Picture(prefix + "quest-hud");
-    EXPECT_GT(DifferingPixels(empty, listed), 100) << "the box with its texts appears";
+    EXPECT_GT(DifferingPixels(empty, listed, 1), 100) << "the box with its texts appears";
     auto box = Content()->Box();
     EXPECT_FALSE(box->Hidden());
     if (GetParam() == GUISystemType::LegacyGUI) {
