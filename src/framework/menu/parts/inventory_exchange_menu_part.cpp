@@ -386,8 +386,6 @@ bool InventoryExchangeMenuPart::ShowFirstDescription() {
     return false;
 }
 
-// Without a start focus or a type box the side that opened focused keeps the focus: after an exchange with a shop,
-// that is the shop's side.
 bool InventoryExchangeMenuPart::FocusFirst() {
     for (auto side : {itemBox, itemBox2}) {
         if (side->startFocused && side->Box()) {
@@ -400,13 +398,10 @@ bool InventoryExchangeMenuPart::FocusFirst() {
         box->SetFocus();
         return true;
     }
-    auto last = lastFocus == 2 ? itemBox2 : itemBox;
-    for (auto side : {last, Other(last)}) {
-        if (side->Box()) {
-            lastFocus = SideNumber(side);
-            side->Box()->SetFocus();
-            return true;
-        }
+    if (itemBox->Box()) {
+        lastFocus = 1;
+        itemBox->Box()->SetFocus();
+        return true;
     }
     return false;
 }

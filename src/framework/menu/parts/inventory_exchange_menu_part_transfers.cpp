@@ -60,7 +60,8 @@ Ref<QuantityData> InventoryExchangeMenuPart::BuyRecord(Ref<InventoryExchangeItem
             add = QARN_BIND(this, BuyQuest);
         }
     } else {
-        const int wanted = stock == -1 ? (all ? 1 : limit) : std::min(stock, limit);
+        // Taking all at once takes one of an unlimited stock; a single choice may take what the money pays for.
+        const int wanted = std::min(stock != -1 ? stock : all ? 1 : kUnlimited, limit);
         if (offer->IsCombatant()) {
             maxQuantity = wanted;
             add = QARN_BIND(this, BuyCombatant);

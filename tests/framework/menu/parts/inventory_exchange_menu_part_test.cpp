@@ -54,7 +54,7 @@ List<std::string> Prices(Ref<Menu::Parts::InventoryExchangeItemBox> side) {
     return side->ItemChoice().Map([](Ref<ChoiceContent> choice) { return choice->Info(); });
 }
 
-// The shop's side opens focused; a buy is limited by the buyer's money, a sale pays the sell price of each.
+// A buy is limited by the buyer's money, a sale pays the sell price of each.
 TEST_F(InventoryExchangeMenuPartTest, TheShopSellsWhatTheMoneyPaysForAndBuysAtItsSellPrice) {
     part->typeDisplay = MenuTypeDisplay::Merged;
     ann->Inventory()->Clear();
@@ -64,7 +64,6 @@ TEST_F(InventoryExchangeMenuPartTest, TheShopSellsWhatTheMoneyPaysForAndBuysAtIt
     auto open = OpenShop();
     ASSERT_EQ(Trade()->Status(), MenuStatus::Opened);
     EXPECT_TRUE(part->IsShop());
-    EXPECT_EQ(Boxes(), "box1 box2*");
     EXPECT_EQ(Shown(part->itemBox2->Box()), (List<std::string>{"(Ether)", "Potion"})) << "150 is more than Ann has";
     EXPECT_EQ(Prices(part->itemBox2), (List<std::string>{"150", "90"})) << "buying all prices the whole stock";
     EXPECT_EQ(Prices(part->itemBox), List<std::string>{"45"});
@@ -95,6 +94,52 @@ TEST_F(InventoryExchangeMenuPartTest, AFreeOfferWithoutAStockLimitIsBoughtOnce) 
     Settle();
 }
 
+// Taking all from a shop takes one of an unlimited stock, and only when the money pays for it.
+TEST_F(InventoryExchangeMenuPartTest, TransferAllFromTheShopKeepsToTheMoneyForUnlimitedStocks) {
+    part->typeDisplay = MenuTypeDisplay::Merged;
+    auto hire = Make<ShopCombatant>();
+    hire->overridePrice = true;
+    hire->priceValue = Make<FloatValue>(200.0f);
+    shop->combatant = {hire};
+    shop->item = {ShopOffer(kPotion, -1), ShopOffer(kEther, -1, 150)};
+    auto open = OpenShop();
+    ASSERT_EQ(part->itemBox2->Items().Count(), 3);
+    part->TransferAll(part->itemBox2, List<Ref<IInventoryShortcut>>(part->itemBox2->Items()));
+    Settle();
+    EXPECT_EQ(Items(ann, kPotion), 4) << "one of the unlimited potions";
+    EXPECT_EQ(Items(ann, kEther), 0) << "150 is more than Ann has";
+    EXPECT_EQ(Qarn::Game()->ActiveGroup()->Size(), 2) << "200 is more than Ann has";
+    EXPECT_EQ(ann->Inventory()->GetMoney(0), 70);
+    open->Close();
+    Settle();
+}
+
+// Without a start-focused side or a type box the first focus goes to item box 1, also beside a shop.
+TEST_F(InventoryExchangeMenuPartTest, TheFirstFocusGoesToAStartFocusedSideElseToItemBoxOne) {
+    struct Case {
+        bool withShop, secondStartFocused;
+        std::string boxes;
+        int lastFocus;
+    };
+    part->typeDisplay = MenuTypeDisplay::Merged;
+    for (auto [withShop, secondStartFocused, boxes, lastFocus] :
+         {Case{false, false, "box1* box2", 1}, Case{true, false, "box1* box2", 1}, Case{true, true, "box1 box2*", 2}}) {
+        part->itemBox2->startFocused = secondStartFocused;
+        if (withShop) {
+            auto open = OpenShop();
+            EXPECT_EQ(Boxes(), boxes) << withShop << secondStartFocused;
+            EXPECT_EQ(part->LastFocus(), lastFocus) << withShop << secondStartFocused;
+            open->Close();
+        } else {
+            Exchange(ann->Inventory(), ben->Inventory());
+            EXPECT_EQ(Boxes(), boxes) << withShop << secondStartFocused;
+            EXPECT_EQ(part->LastFocus(), lastFocus) << withShop << secondStartFocused;
+            CloseAll();
+        }
+        Settle();
+    }
+}
+
 // Hired combatants join the buyer's group, as many as the money pays for, each a combatant of its own.
 TEST_F(InventoryExchangeMenuPartTest, HiredCombatantsJoinTheBuyersGroup) {
     part->typeDisplay = MenuTypeDisplay::Merged;
@@ -108,6 +153,7 @@ TEST_F(InventoryExchangeMenuPartTest, HiredCombatantsJoinTheBuyersGroup) {
     part->buyQuantity->selection = Make<QuantityDefault>();
     auto open = OpenShop();
     ASSERT_EQ(part->itemBox2->Items().Count(), 1);
+    part->itemBox2->Box()->SetFocus();
     part->ChoiceSelected(0, part->itemBox2->Box());
     Settle();
     auto selection = Qarn::QuantitySelections()->Get(0);
