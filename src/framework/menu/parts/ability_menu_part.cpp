@@ -91,35 +91,20 @@ bool AbilityMenuPart::HasType(int type, bool subTypes, bool onlyNew) {
 
 void AbilityMenuPart::CreateTypeList() {
     typeList.Clear();
-    auto user = MenuUser();
-    if (user) {
-        const bool subTypes = ListsTypesByParent();
-        if (overrideTypes) {
-            for (int type : *overrideTypes) {
-                if (HasType(type, subTypes, /*onlyNew=*/false)) {
-                    typeList.Add(type);
-                }
-            }
-        } else if (allTypes) {
-            if (showEmptyTypes && !onlyCombatantTypes) {
-                for (int type = 0; type < Qarn::AbilityTypes()->Count(); ++type) {
-                    typeList.Add(type);
-                }
-            } else {
-                typeList = user->Abilities()->GetTypes(subTypes ? currentParentType : -2, showEmptyTypes, addAttacks,
-                                                       addCounter, addClass, addActive, addPassive, addTemporary);
-            }
-        } else {
-            for (int type : availableTypeID) {
-                if (showEmptyTypes || HasType(type, subTypes, /*onlyNew=*/false)) {
-                    typeList.Add(type);
-                }
-            }
-        }
-        if (subTypes) {
-            KeepTypeLevel([&](int type) { return HasType(type, /*subTypes=*/false, /*onlyNew=*/false); });
-        }
-        typeSorter->Sort(typeList, QarnDataType::AbilityType);
+    if (auto user = MenuUser()) {
+        typeList = TypesOfLevel(
+            currentParentType, ListsTypesByParent(),
+            {.kind = QarnDataType::AbilityType,
+             .count = Qarn::AbilityTypes()->Count(),
+             .known =
+                 [&](int parent) {
+                     return user->Abilities()->GetTypes(parent, showEmptyTypes, addAttacks, addCounter, addClass,
+                                                        addActive, addPassive, addTemporary);
+                 },
+             .holds = [&](int type, bool withSubTypes) { return HasType(type, withSubTypes, /*onlyNew=*/false); },
+             .typeAt = [&](int type) { return TypeEntry(type); },
+             .only = &overrideTypes,
+             .everyTypeWhenEmptyShown = !onlyCombatantTypes});
     }
     AddAllTypesEntry(typeList, currentParentType);
     KeepShownType();

@@ -97,26 +97,14 @@ bool AbilityTreeMenuPart::HasTree(int tree, bool subTrees, bool onlyNew) {
 
 void AbilityTreeMenuPart::CreateTypeList() {
     typeList.Clear();
-    auto user = MenuUser();
-    const bool levels = typeDisplay == MenuTypeDisplay::GUIBox;
-    if (user) {
-        if (allTypes && showEmptyTypes) {
-            for (int tree = 0; tree < Qarn::AbilityTrees()->Count(); ++tree) {
-                typeList.Add(tree);
-            }
-        } else if (allTypes) {
-            typeList = user->Abilities()->GetTrees(levels ? currentParentType : -2);
-        } else {
-            for (int tree : availableTypeID) {
-                if (showEmptyTypes || HasTree(tree, levels, /*onlyNew=*/false)) {
-                    typeList.Add(tree);
-                }
-            }
-        }
-        if (levels) {
-            KeepTypeLevel([&](int tree) { return HasTree(tree, /*subTrees=*/false, /*onlyNew=*/false); });
-        }
-        typeSorter->Sort(typeList, QarnDataType::AbilityTree);
+    if (auto user = MenuUser()) {
+        typeList = TypesOfLevel(
+            currentParentType, /*grouped=*/typeDisplay == MenuTypeDisplay::GUIBox,
+            {.kind = QarnDataType::AbilityTree,
+             .count = Qarn::AbilityTrees()->Count(),
+             .known = [&](int parent) { return user->Abilities()->GetTrees(parent); },
+             .holds = [&](int tree, bool withSubTrees) { return HasTree(tree, withSubTrees, /*onlyNew=*/false); },
+             .typeAt = [&](int tree) { return TypeEntry(tree); }});
     }
     AddAllTypesEntry(typeList, currentParentType);
     KeepShownType();

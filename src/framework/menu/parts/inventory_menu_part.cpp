@@ -124,36 +124,23 @@ bool InventoryMenuPart::SetOverrideDefaultAction(Ref<BaseMenuPart> backPart, boo
 
 void InventoryMenuPart::CreateTypeList() {
     typeList.Clear();
-    auto inventory = UserInventory();
-    if (inventory) {
-        const bool subTypes = ListsTypesByParent();
-        auto held = [&](int type) { return inventoryAccess->HasItemType(inventory, subTypes, type, false, false); };
-        if (overrideTypes) {
-            for (int type : *overrideTypes) {
-                if (held(type)) {
-                    typeList.Add(type);
-                }
-            }
-        } else if (allTypes) {
-            if (showEmptyTypes) {
-                for (int type = 0; type < Qarn::ItemTypes()->Count(); ++type) {
-                    typeList.Add(type);
-                }
-            } else {
-                const int parent = typeDisplay == MenuTypeDisplay::GUIBox || mergeSubTypes ? currentParentType : -2;
-                inventoryAccess->GetItemTypes(inventory, parent, typeList, false);
-            }
-        } else {
-            for (int type : availableTypeID) {
-                if (showEmptyTypes || held(type)) {
-                    typeList.Add(type);
-                }
-            }
-        }
-        if (typeDisplay == MenuTypeDisplay::GUIBox || mergeSubTypes) {
-            KeepTypeLevel([&](int type) { return inventoryAccess->HasItemType(inventory, false, type, false, false); });
-        }
-        typeSorter->Sort(typeList, QarnDataType::ItemType);
+    if (auto inventory = UserInventory()) {
+        typeList =
+            TypesOfLevel(currentParentType, ListsTypesByParent(),
+                         {.kind = QarnDataType::ItemType,
+                          .count = Qarn::ItemTypes()->Count(),
+                          .known =
+                              [&](int parent) {
+                                  List<int> types;
+                                  inventoryAccess->GetItemTypes(inventory, parent, types, false);
+                                  return types;
+                              },
+                          .holds =
+                              [&](int type, bool withSubTypes) {
+                                  return inventoryAccess->HasItemType(inventory, withSubTypes, type, false, false);
+                              },
+                          .typeAt = [&](int type) { return TypeEntry(type); },
+                          .only = &overrideTypes});
     }
     AddAllTypesEntry(typeList, currentParentType);
     KeepShownType();

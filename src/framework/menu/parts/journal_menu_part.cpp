@@ -264,29 +264,13 @@ void JournalMenuPart::Follow(bool on) {
 
 void JournalMenuPart::CreateTypeList() {
     const auto types = Types();
-    const bool grouped = types.ListsTypesByParent();
-    typeList.Clear();
-    if (types.allTypes && types.showEmptyTypes) {
-        for (int id = 0; id < TypeCount(); ++id) {
-            typeList.Add(id);
-        }
-    } else if (types.allTypes) {
-        typeList = KnownTypes(grouped ? currentParentType : TypeTreeData::kAnyLevel);
-    } else {
-        for (int id : types.availableTypeID) {
-            if (types.showEmptyTypes || HoldsType(grouped, id, /*onlyNew=*/false)) {
-                typeList.Add(id);
-            }
-        }
-    }
-    if (grouped) {
-        TypeBrowsingOptions::KeepTypeLevelOf(
-            typeList, currentParentType, [&](int id) { return TypeAt(id); },
-            [&](int id) { return HoldsType(/*checkParent=*/false, id, /*onlyNew=*/false); });
-    }
-    if (types.typeSorter) {
-        types.typeSorter->Sort(typeList, TypeKind());
-    }
+    typeList = types.TypesOfLevel(
+        currentParentType, types.ListsTypesByParent(),
+        {.kind = TypeKind(),
+         .count = TypeCount(),
+         .known = [&](int parent) { return KnownTypes(parent); },
+         .holds = [&](int id, bool withSubTypes) { return HoldsType(withSubTypes, id, /*onlyNew=*/false); },
+         .typeAt = [&](int id) { return TypeAt(id); }});
     types.AddAllTypesEntry(typeList, currentParentType);
     KeepShownType();
 }

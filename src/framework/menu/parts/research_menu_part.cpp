@@ -175,27 +175,15 @@ Ref<ResearchItem> ResearchMenuPart::SelectedItem() const {
 
 void ResearchMenuPart::CreateTypeList() {
     researchTypes.Clear();
-    auto research = UserResearch();
-    if (research) {
+    if (auto research = UserResearch()) {
         const auto filter = Filter();
-        if (allTypes && showEmptyTypes) {
-            for (int type = 0; type < Qarn::ResearchTypes()->Count(); type++) {
-                researchTypes.Add(type);
-            }
-        } else if (allTypes) {
-            researchTypes = research->GetTypes(ListsTypesByParent() ? currentParentType : -2, filter);
-        } else if (showEmptyTypes) {
-            researchTypes = availableTypeID;
-        } else {
-            researchTypes =
-                availableTypeID.Filter([&](int type) { return research->HasType(ListsTypesByParent(), type, filter); });
-        }
-        if (ListsTypesByParent()) {
-            KeepTypeLevelOf(
-                researchTypes, currentParentType, [](int type) { return Qarn::ResearchTypes()->Get(type); },
-                [&](int type) { return research->HasType(/*checkParent=*/false, type, filter); });
-        }
-        typeSorter->Sort(researchTypes, QarnDataType::ResearchType);
+        researchTypes = TypesOfLevel(
+            currentParentType, ListsTypesByParent(),
+            {.kind = QarnDataType::ResearchType,
+             .count = Qarn::ResearchTypes()->Count(),
+             .known = [&](int parent) { return research->GetTypes(parent, filter); },
+             .holds = [&](int type, bool withSubTypes) { return research->HasType(withSubTypes, type, filter); },
+             .typeAt = [](int type) { return Ref<TypeTreeData>(Qarn::ResearchTypes()->Get(type)); }});
     }
     AddAllTypesEntry(researchTypes, currentParentType);
     if (tmpTypeID < 0 || !researchTypes.Contains(tmpTypeID)) {

@@ -7,6 +7,28 @@
 
 namespace QarnFramework::Menu::Parts {
 
+List<int> TypeBrowsingOptions::TypesOfLevel(int parent, bool grouped, const TypeSource& source) const {
+    List<int> types;
+    if (source.only && *source.only) {
+        types = (*source.only)->Filter([&](int type) { return source.holds(type, grouped); });
+    } else if (allTypes && showEmptyTypes && source.everyTypeWhenEmptyShown) {
+        for (int type = 0; type < source.count; ++type) {
+            types.Add(type);
+        }
+    } else if (allTypes) {
+        types = source.known(grouped ? parent : TypeTreeData::kAnyLevel);
+    } else {
+        types = availableTypeID.Filter([&](int type) { return showEmptyTypes || source.holds(type, grouped); });
+    }
+    if (grouped) {
+        KeepTypeLevelOf(types, parent, source.typeAt, [&](int type) { return source.holds(type, false); });
+    }
+    if (typeSorter) {
+        typeSorter->Sort(types, source.kind);
+    }
+    return types;
+}
+
 void TypeBrowsingOptions::KeepTypeLevelOf(List<int>& types, int parent, FunctionRef<Ref<TypeTreeData>(int)> typeAt,
                                           FunctionRef<bool(int)> holdsExactly) {
     types.RemoveIf([&](int type) {

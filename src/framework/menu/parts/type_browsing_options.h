@@ -60,6 +60,25 @@ struct TypeBrowsingOptions {
     /// Whether the types are listed level by level below a parent, each type counting its sub types.
     bool ListsTypesByParent() const { return typeDisplay == MenuTypeDisplay::GUIBox || mergeSubTypes; }
 
+    /// Where a part's types come from.
+    struct TypeSource {
+        QarnDataType kind = QarnDataType::None;
+        /// The number of types of the registry.
+        int count = 0;
+        /// The types right below a parent that hold something; for -2 every type that holds something.
+        FunctionRef<List<int>(int parent)> known;
+        /// Whether a type holds something, its sub types counted where `withSubTypes` is set.
+        FunctionRef<bool(int type, bool withSubTypes)> holds;
+        FunctionRef<Ref<TypeTreeData>(int type)> typeAt;
+        /// Where set, the only types that may be listed.
+        const std::optional<List<int>>* only = nullptr;
+        /// Whether all types and the empty ones listed means every type of the registry.
+        bool everyTypeWhenEmptyShown = true;
+    };
+
+    /// The types listed on the level below `parent`, sorted, without the all-types entry. `grouped` lists them level
+    /// by level, each type counting its sub types.
+    List<int> TypesOfLevel(int parent, bool grouped, const TypeSource& source) const;
     /// Keeps of `types` only the level right below `parent`; the parent itself stays while `holdsExactly` says that
     /// there is content of exactly that type.
     static void KeepTypeLevelOf(List<int>& types, int parent, FunctionRef<Ref<TypeTreeData>(int)> typeAt,

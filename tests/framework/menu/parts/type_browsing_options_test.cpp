@@ -235,6 +235,44 @@ TEST_F(TypeBrowsingOptionsTest, ALevelKeepsTheTypesBelowItsParentAndTheAllTypesE
     EXPECT_EQ(list.Count(), 4) << "only with all types";
 }
 
+// Letters (1) lie below books (0), notes (2) are a root; the user holds letters and notes only.
+TEST_F(TypeBrowsingOptionsTest, TheTypeListComesFromTheRegistryTheUsersTypesOrTheAvailableOnes) {
+    const List<Ref<TypeTreeData>> types = {Make<LogType>("Books"), Make<LogType>("Letters"), Make<LogType>("Notes")};
+    for (int id = 0; id < types.Count(); ++id) {
+        types[id]->SetRealID(id);
+    }
+    As<LogType>(types[1])->isSubType = true;
+    struct Case {
+        bool allTypes, showEmpty, grouped, everyType;
+        std::optional<List<int>> only;
+        int parent;
+        List<int> listed;
+    };
+    for (auto [allTypes, showEmpty, grouped, everyType, only, parent, listed] :
+         {Case{true, true, false, true, {}, -1, {0, 1, 2}}, Case{true, true, false, false, {}, -1, {1, 2}},
+          Case{true, false, false, true, {}, -1, {1, 2}}, Case{true, false, true, true, {}, -1, {0, 2}},
+          Case{true, false, true, true, {}, 0, {1}}, Case{false, false, false, true, {}, -1, {2}},
+          Case{false, true, false, true, {}, -1, {0, 2}}, Case{true, true, false, true, List<int>{0, 1}, -1, {1}}}) {
+        TypeBrowsingOptions options;
+        options.allTypes = allTypes;
+        options.showEmptyTypes = showEmpty;
+        options.availableTypeID = {2, 0};
+        const auto holds = [&](int type, bool withSubTypes) { return type != 0 || withSubTypes; };
+        const auto known = [&](int below) {
+            return below == TypeTreeData::kAnyLevel ? List<int>{1, 2} : below == 0 ? List<int>{1} : List<int>{0, 2};
+        };
+        const auto listedNow = options.TypesOfLevel(parent, grouped,
+                                                    {.kind = QarnDataType::LogType,
+                                                     .count = types.Count(),
+                                                     .known = known,
+                                                     .holds = holds,
+                                                     .typeAt = [&](int type) { return types[type]; },
+                                                     .only = &only,
+                                                     .everyTypeWhenEmptyShown = everyType});
+        EXPECT_EQ(listedNow, listed) << allTypes << showEmpty << grouped << everyType << " below " << parent;
+    }
+}
+
 TEST_F(TypeBrowsingOptionsTest, TheListBelowTheTypesGathersWhatTheTypeDisplayShows) {
     struct Case {
         MenuTypeDisplay display;
