@@ -1,0 +1,171 @@
+#include "framework/menu/parts/group_menu_part.h"
+
+#include "framework/battle/core/battle.h"
+#include "framework/combatants/group/group.h"
+#include "framework/core/access/access_handler.h"
+#include "framework/core/access/group_access_handler.h"
+#include "framework/game/state/player_handler.h"
+#include "framework/items/shortcuts/display_shortcut.h"
+#include "framework/items/slots/shortcut_hud_wrapper.h"
+#include "framework/menu/parts/menu_parts_test.h"
+#include "framework/settings/registries/interface_registries.h"
+#include "framework/values/variables/float_value.h"
+#include "framework/values/variables/text_image_content.h"
+
+namespace QarnFramework {
+namespace {
+
+using Menu::Parts::GroupMenuPart;
+
+/// Ann and Ben fight, Cy and Dee wait; the battle group takes four.
+class GroupMenuPartTest : public MenuPartsTest {
+protected:
+    Ref<GroupMenuPart> part = Make<GroupMenuPart>();
+    Ref<Combatant> ann, ben, cy, dee;
+    Ref<Group> group;
+
+    void SetUp() override {
+        StartParts();
+        Qarn::Battle()->SetPlayerMaxBattleGroupSize(4);
+        ann = Member("Ann");
+        ben = Member("Ben");
+        cy = Member("Cy");
+        dee = Member("Dee");
+        group = ann->Group();
+        group->SetBattleGroup({ann, ben}, /*enterBattle=*/false);
+        TestLog::TakeWarnings();
+    }
+
+    void Open() {
+        screen = Qarn::MenuScreens()->Get(0);
+        screen->part = {part};
+        screen->SetCombatant(ann);
+        screen->Show(Ref<IEventStarter>());
+        Settle();
+    }
+
+    static List<std::string> Names(const List<Ref<Combatant>>& list) {
+        return list.Map([](Ref<Combatant> member) { return member ? member->GetName() : std::string("-"); });
+    }
+
+    /// A drag of a member's entry in a list, as the box would start it.
+    Ref<DragInfo> Drag(Ref<GUIBox> from, Ref<Combatant> member) {
+        auto wrapper = Make<ShortcutHUDWrapper>(Make<CombatantShortcut>(member, 1), ann);
+        return Make<DragInfo>(Ref<IDragOrigin>(part), wrapper, from, 0);
+    }
+
+    void Drop(int index, Ref<GUIBox> into, Ref<DragInfo> drag) {
+        auto audio = GUIBoxAudioType::None;
+        part->ChoiceDropped(index, into, drag, audio);
+        Settle();
+    }
+};
+
+TEST_F(GroupMenuPartTest, TheFirstListHoldsTheBattleGroupAndItsFreeSlots) {
+    Open();
+    EXPECT_EQ(Names(part->Group1Members()), (List<std::string>{"Ann", "Ben", "-", "-"}));
+    EXPECT_EQ(Shown(part->FirstList()), (List<std::string>{"Ann", "Ben", "Empty", "Empty"}));
+    EXPECT_EQ(Names(part->Group2Members()), (List<std::string>{"Cy", "Dee"}));
+
+    part->SelectionChanged(1, part->ActionBox());  // remove
+    EXPECT_EQ(Shown(part->FirstList()), (List<std::string>{"Ann", "Ben", "(Empty)", "(Empty)"}));
+    part->ChoiceSelected(1, part->FirstList());
+    Settle();
+    EXPECT_EQ(Names(group->GetBattle()), List<std::string>{"Ann"});
+    EXPECT_EQ(Shown(part->FirstList()), (List<std::string>{"(Ann)", "(Empty)", "(Empty)", "(Empty)"}))
+        << "the last battle member cannot be removed";
+}
+
+TEST_F(GroupMenuPartTest, ChoosingASecondListMemberChangesOrFillsTheChosenPlace) {
+    Open();
+    part->ChoiceSelected(0, part->ActionBox());
+    part->ChoiceSelected(1, part->FirstList());
+    ASSERT_TRUE(part->SecondList()->Focused());
+    part->ChoiceSelected(0, part->SecondList());
+    Settle();
+    EXPECT_EQ(Names(group->GetBattle()), (List<std::string>{"Ann", "Cy"}));
+    EXPECT_TRUE(part->FirstList()->Focused()) << "choosing acts as a cancel in the second list";
+    part->ChoiceSelected(2, part->FirstList());
+    ASSERT_EQ(Names(part->Group2Members()), (List<std::string>{"Ben", "Dee"}));
+    part->ChoiceSelected(0, part->SecondList());  // Ben, now waiting, takes the free slot
+    Settle();
+    EXPECT_EQ(Names(group->GetBattle()), (List<std::string>{"Ann", "Cy", "Ben"}));
+}
+
+TEST_F(GroupMenuPartTest, DroppingMembersMovesThemInAndOutOfTheBattleGroup) {
+    Open();
+    Drop(3, part->FirstList(), Drag(part->SecondList(), dee));
+    EXPECT_EQ(Names(group->GetBattle()), (List<std::string>{"Ann", "Ben", "Dee"}));
+    auto content = As<DialogueContent>(part->FirstList()->Content());
+    EXPECT_EQ(content->Selection(), 2) << "the dropped member is selected in the rebuilt list";
+
+    Drop(-1, part->SecondList(), Drag(part->FirstList(), ben));
+    Drop(-1, part->SecondList(), Drag(part->FirstList(), dee));
+    EXPECT_EQ(Names(group->GetBattle()), List<std::string>{"Ann"});
+    Drop(-1, part->SecondList(), Drag(part->FirstList(), ann));
+    EXPECT_EQ(Names(group->GetBattle()), List<std::string>{"Ann"}) << "the only battle member stays";
+    Drop(-1, part->FirstList(), Drag(part->FirstList(), cy));
+    EXPECT_EQ(Names(group->GetBattle()), List<std::string>{"Ann"}) << "a drop back into its own list is ignored";
+}
+
+TEST_F(GroupMenuPartTest, ASortPickIsClearedByCancelWithoutLeavingTheList) {
+    part->menuItem = {Make<GroupMenuItem>(GroupMenuAction::Sort)};
+    Open();
+    part->ChoiceSelected(0, part->ActionBox());
+    part->ChoiceSelected(0, part->FirstList());
+    EXPECT_EQ(part->SortPick(), 0);
+    part->Canceled(part->FirstList());
+    EXPECT_EQ(part->SortPick(), -1);
+    EXPECT_TRUE(part->FirstList()->Focused());
+    part->ChoiceSelected(0, part->FirstList());
+    part->ChoiceSelected(1, part->FirstList());
+    Settle();
+    EXPECT_EQ(Names(group->GetBattle()), (List<std::string>{"Ben", "Ann"}));
+    EXPECT_EQ(screen->Status(), MenuStatus::Opened);
+}
+
+TEST_F(GroupMenuPartTest, TransferSlotsFollowTheSizeLimitAndTheOtherGroup) {
+    auto transfer = Make<GroupMenuItem>(GroupMenuAction::Transfer);
+    transfer->groupID = Make<FloatValue>(1.0f);
+    part->menuItem = {transfer};
+    struct Case {
+        int limit;
+        List<std::string> shown;
+    };
+    for (auto [limit, shown] :
+         {Case{0, {"Ann", "Ben", "Cy", "Dee"}}, Case{6, {"Ann", "Ben", "Cy", "Dee", "(Empty)", "(Empty)"}}}) {
+        group->SetSizeLimit(limit);
+        Open();
+        EXPECT_EQ(Shown(part->FirstList()), shown) << limit;
+        screen->Close();
+        Settle();
+    }
+}
+
+TEST_F(GroupMenuPartTest, TheTitleNamesTheChosenActionAndNothingForBackOrCancel) {
+    part->useTitle = true;
+    part->title = {"Do: %n"};
+    part->menuItem[0]->button = {Make<TextImageDescriptionContent>("Swap")};
+    part->menuItem.Add(Make<GroupMenuItem>(GroupMenuAction::Cancel));
+    Open();
+    EXPECT_EQ(As<DialogueContent>(part->FirstList()->Content())->Name(), "Do: Swap");
+    part->SelectionChanged(2, part->ActionBox());
+    EXPECT_EQ(As<DialogueContent>(part->FirstList()->Content())->Name(), "Do: ");
+}
+
+TEST_F(GroupMenuPartTest, OneBoxServesTheActionsAndTheFirstListWithTheSameDisplay) {
+    part->display = MenuBoxDisplay::Same;
+    Open();
+    auto shared = part->ActionBox();
+    part->ChoiceSelected(0, shared);
+    EXPECT_FALSE(part->ActionBox());
+    EXPECT_EQ(part->FirstList(), shared);
+    EXPECT_EQ(Shown(shared), (List<std::string>{"Ann", "Ben", "Empty", "Empty"}));
+    part->Canceled(shared);
+    EXPECT_EQ(part->ActionBox(), shared);
+    EXPECT_FALSE(part->FirstList());
+    EXPECT_EQ(Shown(shared).Count(), 2) << "the actions are back in it";
+}
+
+}  // namespace
+}  // namespace QarnFramework
