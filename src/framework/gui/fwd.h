@@ -76,6 +76,7 @@ class ImageLabel;
 class InactiveColor;
 class InfoBoxChoice;
 class IntValueInput;
+class MarkNewContent;
 class MarkNewContentSettings;
 class MenuAudioClips;
 class MenuControls;

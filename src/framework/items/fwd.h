@@ -71,6 +71,7 @@ class ItemModelSettings;
 class ItemShortcut;
 class ItemType;
 class KnowledgeDefinition;
+class KnowledgeInventory;
 class KnowledgeShortcut;
 class Loot;
 class MoneyShortcut;

@@ -47,7 +47,7 @@ QARN_CLASS(InventoryMenuPart, TypeBrowserMenuPart) {
     QARN_STORED(useNewContentLayout, contentLayout, newContentLayout, enableDrag, enableClick, clickCount,
                 enableTooltip, dragInactive, dropGive, giveQuantity, dropToWorld, dropRemove, dropQuantity, headerTexts,
                 useSubMenu, subMenu, displayLevelPoints, hudPlacement, levelPointsElement);
-    QARN_HOLDS(items, subscribedInventory);
+    QARN_HOLDS(items);
 }
 
 // Older data
@@ -72,19 +72,6 @@ void InventoryMenuPart::SetData(Ref<DataObject> data) {
 
 QarnDataType InventoryMenuPart::TypeDataType() {
     return QarnDataType::ItemType;
-}
-
-void InventoryMenuPart::SubscribeInventory(Ref<Inventory> inventory) {
-    if (subscribedInventory == inventory) {
-        return;
-    }
-    if (subscribedInventory) {
-        subscribedInventory->Changed() -= QARN_BIND(this, MarkRefresh);
-    }
-    subscribedInventory = inventory;
-    if (inventory) {
-        inventory->Changed() += QARN_BIND(this, MarkRefresh);
-    }
 }
 
 void InventoryMenuPart::Show(Ref<MenuScreen> owner) {

@@ -118,10 +118,8 @@ private:
     void ChooseContent(int index) override;
     void SetSelectionPreview() override;
     void CheckContentMarks() override;
-    void SubscribeInventory(Ref<Inventory> inventory);
 
     List<Ref<IShortcut>> items;
-    Ref<Inventory> subscribedInventory;
 };
 
 }  // namespace QarnFramework::Menu::Parts

@@ -37,7 +37,8 @@
 namespace QarnFramework::Menu::Parts {
 
 QARN_CLASS(TypeBrowserMenuPart, BaseMenuPart) {
-    QARN_HOLDS(typeBox, contentBox, typeChoice, contentChoice, overrideDefaultAction, overrideBackPart, reuseTimeUser);
+    QARN_HOLDS(typeBox, contentBox, typeChoice, contentChoice, overrideDefaultAction, overrideBackPart, reuseTimeUser,
+               subscribedInventory);
 }
 
 namespace {
@@ -135,9 +136,9 @@ void TypeBrowserMenuPart::Show() {
     SelectionChanged(current, typeBox);
 }
 
-void TypeBrowserMenuPart::ShowTypes() {
+void TypeBrowserMenuPart::ShowTypes(bool openFocused) {
     CreateTypeChoices();
-    OpenBox(typeBox, TypeBoxSetting(), PauseGame(), /*openFocused=*/true);
+    OpenBox(typeBox, TypeBoxSetting(), PauseGame(), openFocused);
     current = std::clamp(current, 0, std::max(typeChoice.Count() - 1, 0));
     ShowChoices(typeBox, Ref<IChoice>(this), "", TypeTitle(), typeChoice, current);
     if (auto content = As<DialogueContent>(typeBox->Content())) {
@@ -150,6 +151,7 @@ void TypeBrowserMenuPart::ShowTypes() {
 }
 
 void TypeBrowserMenuPart::ShowContents(bool openFocused) {
+    BeforeContentsShown();
     CreateContentChoices();
     OpenBox(contentBox, ContentBoxSetting(), PauseGame(), openFocused);
     current2 = std::clamp(current2, 0, std::max(contentChoice.Count() - 1, 0));
@@ -161,6 +163,7 @@ void TypeBrowserMenuPart::ShowContents(bool openFocused) {
             content->SetTabs(typeChoice, current);
         }
     }
+    ContentsShown();
     if (contentBox->Focused()) {
         UnmarkView();
         SelectionChanged(current2, contentBox);
@@ -342,7 +345,7 @@ void TypeBrowserMenuPart::Closed(Ref<GUIBox> origin) {
 }
 
 void TypeBrowserMenuPart::Canceled(Ref<GUIBox> origin) {
-    if (origin != typeBox && origin != contentBox) {
+    if (!IsOwnBox(origin)) {
         return;
     }
     origin->Audio()->PlayCancel();
@@ -457,12 +460,57 @@ void TypeBrowserMenuPart::AcceptType(int index, bool mergeSubTypes) {
     TypeChosen();
 }
 
+bool TypeBrowserMenuPart::LeaveTypeLevel(int startParent) {
+    if (currentParentType == startParent) {
+        return false;
+    }
+    auto parent = TypeEntry(currentParentType);
+    currentParentType = parent ? parent->ParentType() : -1;
+    current = lastTypeSelection.GetOr(currentParentType, 0);
+    ShowTypes();
+    return true;
+}
+
+void TypeBrowserMenuPart::StepBack(Ref<GUIBox>& from, Ref<GUIBox>& to, MenuBoxDisplay display,
+                                   FunctionRef<void()> showTo) {
+    switch (display) {
+        case MenuBoxDisplay::Same:
+            to = from;
+            from = {};
+            showTo();
+            break;
+        case MenuBoxDisplay::One:
+            from->InitOut(GUIBoxClosingBehaviour::Cancel);
+            break;
+        case MenuBoxDisplay::Multi:
+            if (to) {
+                to->SetFocus();
+            }
+            break;
+        case MenuBoxDisplay::Sequence:
+            from->InitOut(GUIBoxClosingBehaviour::None);
+            if (to) {
+                to->SetFocus();
+            }
+            break;
+    }
+}
+
+void TypeBrowserMenuPart::SubscribeInventory(Ref<Inventory> inventory) {
+    if (subscribedInventory == inventory) {
+        return;
+    }
+    if (subscribedInventory) {
+        subscribedInventory->Changed() -= QARN_BIND(this, MarkRefresh);
+    }
+    subscribedInventory = inventory;
+    if (inventory) {
+        inventory->Changed() += QARN_BIND(this, MarkRefresh);
+    }
+}
+
 void TypeBrowserMenuPart::CancelBrowsing(Ref<GUIBox> origin, int startParent) {
-    if (origin == typeBox && currentParentType != startParent) {
-        auto parent = TypeEntry(currentParentType);
-        currentParentType = parent ? parent->ParentType() : -1;
-        current = lastTypeSelection.GetOr(currentParentType, 0);
-        ShowTypes();
+    if (origin == typeBox && LeaveTypeLevel(startParent)) {
         return;
     }
     if (origin == contentBox && TypeDisplay() == MenuTypeDisplay::GUIBox) {

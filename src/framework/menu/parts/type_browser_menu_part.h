@@ -87,7 +87,7 @@ protected:
     virtual void CloseAfterUse() {}
 
     // The boxes.
-    void ShowTypes();
+    void ShowTypes(bool openFocused = true);
     void ShowContents(bool openFocused);
     /// Finishes both boxes at once, or starts closing them as an exit.
     void CloseBoxes(bool closeImmediately);
@@ -98,7 +98,8 @@ protected:
     Ref<AdvancedContentSorter> SortingFor(Ref<AdvancedContentSorter> own) const;
 
     // How the two boxes hand over to each other.
-    void TypeChosen();
+    /// After a type entry without sub types to enter was accepted: on to its contents.
+    virtual void TypeChosen();
     void ContentCanceled();
     void TypeFocusGained();
     void ContentFocusLost();
@@ -134,6 +135,19 @@ protected:
     void TypeSelectionChanged(int index);
     /// Accepting a type: the back entry cancels, a type with sub types is entered, any other goes on to its contents.
     void AcceptType(int index, bool mergeSubTypes);
+    /// Goes up one level of types and shows them; false on the start level.
+    bool LeaveTypeLevel(int startParent);
+    /// Goes back from box `from` to box `to` as `display` shares them, showing `to` anew by `showTo` where `from`
+    /// becomes it.
+    void StepBack(Ref<GUIBox>& from, Ref<GUIBox>& to, MenuBoxDisplay display, FunctionRef<void()> showTo);
+    /// Whether a box reports to this part as one of its own.
+    virtual bool IsOwnBox(Ref<GUIBox> box) { return !box.IsNull() && (box == typeBox || box == contentBox); }
+    /// Follows the changes of `inventory` with `MarkRefresh`, and no longer those of the one followed before.
+    void SubscribeInventory(Ref<Inventory> inventory);
+    /// Before the content box is built, for boxes that must stand beside it first.
+    virtual void BeforeContentsShown() {}
+    /// After the content box has its entries, before it reacts to having the focus.
+    virtual void ContentsShown() {}
     /// Cancelling: the type box goes up one level while it can; the content box hands back to the type box; anything
     /// else returns to the overriding part or closes the screen.
     void CancelBrowsing(Ref<GUIBox> origin, int startParent);
@@ -196,6 +210,7 @@ protected:
     bool overrideBackAfterUse = false;
 
 private:
+    Ref<Inventory> subscribedInventory;
     bool inActionRefresh = false;
     Ref<Combatant> reuseTimeUser;
 };

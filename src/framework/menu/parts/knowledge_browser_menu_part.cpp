@@ -1,0 +1,136 @@
+#include "framework/menu/parts/knowledge_browser_menu_part.h"
+
+#include "framework/combatants/core/combatant.h"
+#include "framework/combatants/core/type_tree_data.h"
+#include "framework/core/data_type.h"
+#include "framework/core/qarn.h"
+#include "framework/game/state/game_handler.h"
+#include "framework/gui/choices/choice_content.h"
+#include "framework/gui/contents/mark_new_content.h"
+#include "framework/items/inventory/knowledge_inventory.h"
+#include "framework/items/shortcuts/knowledge_shortcut.h"
+
+namespace QarnFramework::Menu::Parts {
+
+QARN_CLASS(KnowledgeBrowserMenuPart, TypeBrowserMenuPart) {
+    QARN_STORED(contentSorter, useTitle);
+    QARN_STORED_WITH(title, Per(QarnDataType::Language));
+    QARN_STORED(useNewContentLayout, contentLayout, newContentLayout);
+    QARN_HOLDS(entries);
+}
+
+// The types
+
+void KnowledgeBrowserMenuPart::CreateTypeList() {
+    typeList.Clear();
+    if (auto owned = Owned()) {
+        const bool subTypes = ListsTypesByParent();
+        if (allTypes && showEmptyTypes) {
+            for (int type = 0; type < TypeCount(); ++type) {
+                typeList.Add(type);
+            }
+        } else if (allTypes) {
+            typeList = owned->GetTypes(subTypes ? currentParentType : TypeTreeData::kAnyLevel);
+        } else if (showEmptyTypes) {
+            typeList = availableTypeID;
+        } else {
+            typeList = availableTypeID.Filter(
+                [&](int type) { return owned->HasType(subTypes, type, /*checkNewContent=*/false); });
+        }
+        if (subTypes) {
+            KeepTypeLevel([&](int type) { return owned->HasType(/*checkParent=*/false, type, false); });
+        }
+        typeSorter->Sort(typeList, TypeDataType());
+    }
+    AddAllTypesEntry(typeList, currentParentType);
+    KeepShownType();
+}
+
+void KnowledgeBrowserMenuPart::CreateTypeChoices() {
+    typeChoice.Clear();
+    typeAction.Clear();
+    auto user = MenuUser();
+    if (!user) {
+        return;
+    }
+    CreateTypeList();
+    auto owned = Owned();
+    const bool subTypes = ListsTypesByParent();
+    for (int type : typeList) {
+        const auto holdsAny = [&] { return type == -2 ? HoldsAnything() : owned->HasType(subTypes, type, false); };
+        const auto holdsNew = [&] {
+            return type == -2 ? owned->HasNewTypes(/*checkParent=*/true, typeList)
+                              : owned->HasType(/*checkParent=*/true, type, /*checkNewContent=*/true);
+        };
+        typeChoice.Add(type == -2 ? AllTypesChoice(holdsNew, holdsAny)
+                                  : TypeChoice(TypeEntry(type), user, holdsNew, holdsAny));
+        typeAction.Add(type);
+    }
+    AddTypeBackEntry(typeChoice, typeAction);
+}
+
+// The entries
+
+List<Ref<IInventoryShortcut>> KnowledgeBrowserMenuPart::CollectEntries() {
+    List<Ref<IInventoryShortcut>> list;
+    auto owned = Owned();
+    if (!owned) {
+        return list;
+    }
+    for (int type : TypesToGather(typeList, typeAction, current, tmpTypeID)) {
+        list.AddRange(owned->GetByType(type, mergeSubTypes));
+    }
+    if (!list.IsEmpty()) {
+        SortingFor(contentSorter)->Sort(MenuUser(), list);
+    }
+    return list;
+}
+
+Ref<ContentLayout> KnowledgeBrowserMenuPart::EntryLayout(Ref<IInventoryShortcut> entry) {
+    return useNewContentLayout && entry->IsNewContent() ? newContentLayout : contentLayout;
+}
+
+// Titles and descriptions
+
+std::string KnowledgeBrowserMenuPart::TypeTitle() {
+    return useTypeTitle ? typeTitle.GetOr(Qarn::Game()->Language()) : std::string();
+}
+
+std::string KnowledgeBrowserMenuPart::ContentTitle() {
+    return useTitle ? TitleWithType(title, addAllTypeChoice, allTypeButton) : std::string();
+}
+
+Ref<IContentSimple> KnowledgeBrowserMenuPart::ContentEntryContent(int index) {
+    return entries.GetOr(index);
+}
+
+// New-content marks
+
+void KnowledgeBrowserMenuPart::UnmarkView() {
+    auto rule = MarkRule();
+    auto owned = Owned();
+    if (!owned || !rule->IsUnmarkView()) {
+        return;
+    }
+    for (auto entry : entries) {
+        if (entry && rule->UnmarkView(entry, -1)) {
+            owned->MarkDataChanged(/*fireChanged=*/false);
+        }
+    }
+}
+
+void KnowledgeBrowserMenuPart::UnmarkSelection() {
+    auto owned = Owned();
+    auto entry = entries.GetOr(current2);
+    if (owned && entry && MarkRule()->UnmarkSelection(entry, -1)) {
+        owned->MarkDataChanged(/*fireChanged=*/true);
+    }
+}
+
+void KnowledgeBrowserMenuPart::CheckContentMarks() {
+    if (auto owned = Owned()) {
+        owned->CheckDataChanged();
+    }
+}
+
+}  // namespace QarnFramework::Menu::Parts
