@@ -504,6 +504,56 @@ TEST_F(GridEventStepsTest, WithoutWaitingTheEventGoesOnAndTheOtherObjectsTurnLat
     EXPECT_FLOAT_EQ(yaw(2), 90);
 }
 
+TEST_F(GridEventStepsTest, AFadingTurnTakesItsTimeAndATargetTurnFacesTheTarget) {
+    auto transform = heroes[1]->WorldObject()->GetTransform();
+    transform->SetEulerAngles({0, 10, 0});
+    auto fade = New<GridDirectionRotationStep>();
+    fade->type = GridDirectionRotationType::Right;
+    fade->blockDiagonalRotation = true;
+    fade->rotateObject = Found("turned");
+    fade->fade = true;
+    fade->wait = true;
+    fade->time = New<EventFloat>(1.0F);
+    Play({fade}, {{"turned", ObjectsOf({heroes[1]})}});
+    auto run = [&](int ticks) {
+        for (int tick = 0; tick < ticks; ++tick) {
+            event->Tick(0.105F);
+            StepSeconds(0.105F);
+        }
+    };
+    run(5);
+    EXPECT_EQ(passed->runs, 0) << "the event waits for the turn";
+    EXPECT_GT(transform->EulerAngles().y, 10);
+    EXPECT_LT(transform->EulerAngles().y, 90);
+    run(10);
+    EXPECT_EQ(passed->runs, 1);
+    EXPECT_FLOAT_EQ(transform->EulerAngles().y, 90) << "from the nearest direction, 0, one to the right";
+
+    // From the first direction one to the left is the last.
+    transform->SetEulerAngles({0, 0, 0});
+    fade->type = GridDirectionRotationType::Left;
+    fade->fade = false;
+    Play({fade}, {{"turned", ObjectsOf({heroes[1]})}});
+    EXPECT_FLOAT_EQ(transform->EulerAngles().y, 270);
+
+    Stand(heroes[1], 1, 1);
+    transform->SetPosition(PositionOf(At(1, 1)));
+    Stand(wolves[0], 1, 3);
+    wolves[0]->WorldObject()->GetTransform()->SetPosition(PositionOf(At(1, 3)));
+    auto target = New<GridDirectionRotationStep>();
+    target->type = GridDirectionRotationType::Target;
+    target->blockDiagonalRotation = true;
+    target->rotateObject = Found("turned");
+    target->targetObject = Found("target");
+    const float towards = BattleGridHelper::GetPositionRotation(heroes[1], PositionOf(At(1, 3)), false);
+    ASSERT_NE(towards, 270);
+    Play({target}, {{"turned", ObjectsOf({heroes[1]})}, {"target", ObjectsOf({wolves[0]})}});
+    EXPECT_FLOAT_EQ(transform->EulerAngles().y, towards);
+    transform->SetEulerAngles({0, 45, 0});
+    Play({target}, {{"turned", ObjectsOf({heroes[1]})}, {"target", {}}});
+    EXPECT_FLOAT_EQ(transform->EulerAngles().y, 45) << "without a target the object keeps its facing";
+}
+
 TEST_F(GridEventStepsTest, CombatantsOnTheGridTurnTowardsTheirNearestTargetOrTheCenter) {
     Stand(heroes[0], 1, 1);
     Stand(wolves[0], 1, 3);
