@@ -198,6 +198,36 @@ TEST_F(InventoryExchangeMenuPartTest, TransferAllToTheShopSellsEachSellableStack
     }
 }
 
+// The transfer-all entry of a side is found beside the back entry, whichever end each takes.
+TEST_F(InventoryExchangeMenuPartTest, ASidesTransferAllEntryGivesEverythingItLists) {
+    struct Case {
+        AddButtonType back;
+        bool transferAllFirst;
+        List<std::string> shown;
+        int transferAll;
+    };
+    part->typeDisplay = MenuTypeDisplay::Merged;
+    part->itemBox->showTransferAll = true;
+    part->itemBox->transferAllButton = Make<ContentButton>("Give all");
+    for (auto [back, transferAllFirst, shown, transferAll] :
+         {Case{AddButtonType::First, true, {"Back", "Give all", "Dagger", "Potion"}, 1},
+          Case{AddButtonType::First, false, {"Back", "Dagger", "Potion", "Give all"}, 3},
+          Case{AddButtonType::Last, true, {"Give all", "Dagger", "Potion", "Back"}, 0},
+          Case{AddButtonType::Last, false, {"Dagger", "Potion", "Give all", "Back"}, 2}}) {
+        ben->Inventory()->Clear();
+        part->itemBox->backButton->type = back;
+        part->itemBox->transferAllFirst = transferAllFirst;
+        Exchange(ann->Inventory(), ben->Inventory());
+        EXPECT_EQ(Shown(part->itemBox->Box()), shown);
+        part->ChoiceSelected(transferAll, part->itemBox->Box());
+        Settle();
+        EXPECT_EQ(Listed(part->itemBox2), (List<std::string>{"Dagger 1", "Potion 3"})) << shown[transferAll];
+        CloseAll();
+        Give(ann, Make<ItemShortcut>(kPotion, 3));
+        Give(ann, Arm(kDagger));
+    }
+}
+
 // The boxes that exist after opening, choosing Arms and cancelling in item box 1; a star marks the focus.
 TEST_F(InventoryExchangeMenuPartTest, TheBoxDisplaysHandOverBetweenTheTypesAndBothSides) {
     struct Case {
