@@ -3,6 +3,7 @@
 #include "engine/gui/immediate/immediate_gui.h"
 #include "engine/scene/time.h"
 #include "framework/core/qarn.h"
+#include "framework/core/qarn_core.h"
 #include "framework/gui/boxes/gui_box.h"
 #include "framework/gui/boxes/gui_box_setting.h"
 #include "framework/gui/boxes/gui_handler.h"
@@ -44,6 +45,28 @@ void HUDContent::CheckMarkedUpdate() {
         SetNewContent(true);
         markUpdate = false;
     }
+}
+
+void HUDContent::SetAutoUpdate(float interval) {
+    updateInterval = interval;
+    updateTime = interval;
+    autoUpdate = interval > 0;
+}
+
+void HUDContent::Tick() {
+    GUIBoxContent::Tick();
+    if (!box) {
+        return;
+    }
+    if (autoUpdate) {
+        updateTime -= Qarn::Core()->GUITimeDelta();
+        if (updateTime <= 0) {
+            markUpdate = true;
+            updateTime = updateInterval;
+        }
+    }
+    CheckMarkedUpdate();
+    IsInterfaceTick();
 }
 
 void HUDContent::CalculateContent() {

@@ -24,7 +24,11 @@ public:
     const List<Ref<MultiHUDContent>>& LaidOut() const { return laidOut; }
     /// Lays the content out anew at the next tick that the minimum update time allows.
     void Recalculate() { markUpdate = true; }
+    /// Lays the content out anew every `interval` seconds of interface time; none below 0.
+    void SetAutoUpdate(float interval);
 
+    /// Counts down the periodic update, then lays out what is marked.
+    void Tick() override;
     void Clear() override;
     void ShowBefore() override;
     void ShowWindow() override;
@@ -71,6 +75,9 @@ protected:
     float minUpdateTimeout = 0;
     float lastUpdateTimestamp = -1;
     bool markUpdate = false;
+    bool autoUpdate = false;
+    float updateInterval = -1;
+    float updateTime = -1;
 };
 
 }  // namespace QarnFramework

@@ -36,9 +36,7 @@ InformationHUDContent::InformationHUDContent(Ref<HUDSetting> hudSetting, Ref<UI:
     : HUDContent(hudSetting), setting(setting), element(setting->element) {
     emptyElements = setting->emptyElements;
     hideEmptyHUD = setting->hideEmptyHUD;
-    updateInterval = setting->autoUpdate ? setting->updateInterval : -1;
-    updateTime = updateInterval;
-    autoUpdate = updateInterval > 0;
+    SetAutoUpdate(setting->autoUpdate ? setting->updateInterval : -1);
     minUpdateTimeout = setting->minUpdateTimeout;
     updateByInventory = setting->updateByInventory;
     updateByVariables = setting->updateByVariables;
@@ -58,9 +56,7 @@ void InformationHUDContent::SetUpdate(float interval, bool byInventory, bool byV
     if (registered) {
         UnregisterChanges();
     }
-    updateInterval = interval;
-    updateTime = interval;
-    autoUpdate = interval > 0;
+    SetAutoUpdate(interval);
     updateByInventory = byInventory;
     updateByVariables = byVariables;
     updateByGroup = byGroup;
@@ -160,22 +156,6 @@ void InformationHUDContent::GroupChanged(Ref<Group> /*group*/) {
 }
 
 // The life cycle.
-
-void InformationHUDContent::Tick() {
-    GUIBoxContent::Tick();
-    if (!box) {
-        return;
-    }
-    if (autoUpdate) {
-        updateTime -= Qarn::Core()->GUITimeDelta();
-        if (updateTime <= 0) {
-            markUpdate = true;
-            updateTime = updateInterval;
-        }
-    }
-    CheckMarkedUpdate();
-    IsInterfaceTick();
-}
 
 void InformationHUDContent::Init(Ref<GUIBox> owner) {
     if (!NewContent()) {

@@ -23,7 +23,6 @@ public:
 
     void RegisterChanges() override;
     void UnregisterChanges() override;
-    void Tick() override;
     void Closed() override;
     void Init(Ref<GUIBox> owner) override;
     bool CheckDrop(Ref<DragInfo> drag, Vector2 position, GUIBoxAudioType& playDropAudio) override;
@@ -37,9 +36,6 @@ private:
     Ref<UI::InformationHUDSetting> setting;
     List<Ref<HUDText>> element;
     List<Ref<MultiHUDContent>> content;
-    bool autoUpdate = false;
-    float updateInterval = -1;
-    float updateTime = -1;
     bool updateByInventory = false;
     bool updateByVariables = false;
     bool updateByGroup = false;

@@ -159,34 +159,12 @@ void QuestHUDContent::UnregisterChanges() {
     }
 }
 
-void QuestHUDContent::SetAutoUpdate(float interval) {
-    updateInterval = interval;
-    autoUpdate = interval > 0;
-    updateTime = interval;
-}
-
 void QuestHUDContent::Init(Ref<GUIBox> owner) {
     if (!NewContent()) {
         return;
     }
     BeginNewContent(owner);
     CalculateContent();
-}
-
-void QuestHUDContent::Tick() {
-    GUIBoxContent::Tick();
-    if (!box) {
-        return;
-    }
-    if (autoUpdate) {
-        updateTime -= Qarn::Core()->GUITimeDelta();
-        if (updateTime <= 0) {
-            markUpdate = true;
-            updateTime = updateInterval;
-        }
-    }
-    CheckMarkedUpdate();
-    IsInterfaceTick();
 }
 
 float QuestHUDContent::LayOutContent(Rect frame, bool& shown) {

@@ -69,9 +69,6 @@ class QuestHUDContent : public HUDContent {
 public:
     QuestHUDContent(Ref<HUDSetting> hudSetting, Ref<UI::QuestHUDSetting> setting);
 
-    void SetAutoUpdate(float interval);
-
-    void Tick() override;
     void Init(Ref<GUIBox> owner) override;
     void UnregisterChanges() override;
     bool CheckDrop(Ref<DragInfo> drag, Vector2 position, GUIBoxAudioType& playDropAudio) override;
@@ -85,9 +82,6 @@ private:
     Ref<UI::QuestHUDSetting> setting;
     List<Ref<MultiHUDContent>> content;
     Ref<QuestHandler> questHandler;
-    bool autoUpdate = false;
-    float updateInterval = 0;
-    float updateTime = 0;
 };
 
 }  // namespace QarnFramework

@@ -230,6 +230,27 @@ TEST_F(QuestHUDTest, AClickOnATaskSwitchesItsMarker) {
     EXPECT_FALSE(quest->GetDragOnPosition({}, quest->Header()->bounds.Center())) << "the header does nothing";
 }
 
+TEST_F(QuestHUDTest, FoldingAQuestLeavesAnAnchoredElementWhereItWas) {
+    Add(0);
+    auto element = Make<HUDQuest>();
+    element->questClickType = HUDQuestClickType::ToggleTasks;
+    element->bounds->position = Vector2(400, 0);
+    element->bounds->anchor = AnchorPoint::UpperRight;
+    element->bounds->isPercentWidth = false;
+    element->bounds->width = 200;
+    auto laid = Make<MultiQuestHUDContent>(element);
+    const Rect area(0, 0, 600, 300);
+    laid->Lay({}, hero, area, area);
+    ASSERT_TRUE(laid->HasLabels());
+    EXPECT_NEAR(laid->bounds.XMax(), 400, 0.01f) << "its right edge lies on the position";
+    const float unfolded = laid->bounds.height;
+    auto quest = As<QuestLabel>(laid->label[0]);
+    const Vector2 onHeader = laid->bounds.Position() + quest->Header()->bounds.Center();
+    EXPECT_TRUE(laid->GetDragOnPosition({}, hero, onHeader));
+    EXPECT_LT(laid->bounds.height, unfolded) << "the element shrinks to the folded quest";
+    EXPECT_NEAR(laid->bounds.XMax(), 400, 0.01f) << "and stays at its anchor";
+}
+
 /// The same quests shown by a quest HUD of one element while the game runs.
 class QuestHUDBoxTest : public QuestHUDTest {
 protected:

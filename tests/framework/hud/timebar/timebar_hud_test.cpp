@@ -43,6 +43,7 @@ protected:
         huds->data = {TimebarHUD(), NameHUD()};
         huds->data[0]->noDisplay = true;
         SetData(SettingsKind::HUDsSettings, huds);
+        BeforeStart();
         StartProject();
         Qarn::Game()->SetRunning(true);
         a = Fighter("A", 0);
@@ -52,6 +53,8 @@ protected:
         y = Fighter("Y", 3, monsters);
         instance = As<TimebarHUDInstance>(kind->CreateInstance(Qarn::HUDs()->Get(0)));
     }
+
+    virtual void BeforeStart() {}
 
     void TearDown() override {
         instance->CloseAndUnregister();
@@ -198,6 +201,36 @@ TEST_F(TimebarHUDTest, ASideWhoseHUDIsNoCombatantHUDGetsNoBoxes) {
     EXPECT_EQ(kind->GetHUDFor(a, offset), Qarn::HUDs()->Get(1));
     EXPECT_EQ(offset, Vector2(3, 4));
 }
+
+/// The bar and the heroes' boxes drawn for real, off screen, on either interface.
+class TimebarHUDPictureTest : public PictureTest<TimebarHUDTest>, public testing::WithParamInterface<GUISystemType> {
+protected:
+    void BeforeStart() override { DrawOn(GetParam()); }
+};
+
+TEST_P(TimebarHUDPictureTest, TheBoxesMoveAlongTheBarAsTheActionBarsFill) {
+    OpenWindow("Timebar HUD");
+    kind->enemyCombatants->enabled = false;
+    const std::string prefix = GetParam() == GUISystemType::NewUI ? "retained-" : "immediate-";
+    StartBattle(BattleSystemType::ActiveTime);
+    auto place = [&](float first, float second) {
+        a->Battle()->SetActionBar(first);
+        b->Battle()->SetActionBar(second);
+        instance->Tick();
+        instance->UpdateTimebar();
+    };
+    place(0, 0);
+    Step(30);
+    const auto start = Picture(prefix + "timebar-start");
+    place(500, 900);
+    const auto moved = Picture(prefix + "timebar-moved");
+    EXPECT_GT(DifferingPixels(start, moved, 1), 20) << "the boxes have moved";
+    ASSERT_EQ(instance->BoxList().Count(), 2);
+    EXPECT_NEAR(instance->BoxList()[1]->bounds.x - instance->BoxList()[0]->bounds.x, 400, 0.01f);
+}
+
+INSTANTIATE_TEST_SUITE_P(BothInterfaces, TimebarHUDPictureTest,
+                         testing::Values(GUISystemType::LegacyGUI, GUISystemType::NewUI));
 
 }  // namespace
 }  // namespace QarnFramework
