@@ -312,29 +312,8 @@ std::string JournalMenuPart::TypeNamedTitle(bool useTitle, const List<std::strin
     if (!useTitle) {
         return {};
     }
-    const auto types = Types();
-    std::string name;
-    switch (types.typeDisplay) {
-        case MenuTypeDisplay::None:
-            if (tmpTypeID == -2 && types.addAllTypeChoice) {
-                auto choice = types.allTypeButton ? types.allTypeButton->GetChoiceContent() : Ref<ChoiceContent>();
-                auto shown = choice ? choice->Content() : Ref<DisplayContent>();
-                name = shown ? shown->text : std::string();
-            } else if (tmpTypeID >= 0) {
-                name = TypeAt(tmpTypeID)->GetName();
-            }
-            break;
-        case MenuTypeDisplay::GUIBox:
-        case MenuTypeDisplay::Tabs:
-            if (typeChoice.HasIndex(current) && typeAction[current] != -1) {
-                auto shown = typeChoice[current]->Content();
-                name = shown ? shown->text : std::string();
-            }
-            break;
-        default:
-            break;
-    }
-    return Text::Replace(InLanguage(title), "%n", name);
+    return Types().TitleOfType(
+        title, tmpTypeID, [&](int id) { return TypeAt(id); }, typeChoice, typeAction, current);
 }
 
 Ref<IContentSimple> JournalMenuPart::TypeContent(int index) {

@@ -388,19 +388,9 @@ std::string ResearchMenuPart::GetTitleTree() {
     if (!useTitleTree) {
         return {};
     }
-    std::string name;
-    if (typeDisplay == MenuTypeDisplay::None) {
-        if (tmpTypeID == -2 && addAllTypeChoice && allTypeButton) {
-            auto choice = allTypeButton->GetChoiceContent();
-            auto content = choice ? choice->Content() : Ref<DisplayContent>();
-            name = content ? content->text : std::string();
-        } else if (tmpTypeID >= 0) {
-            name = Qarn::ResearchTypes()->Get(tmpTypeID)->GetName();
-        }
-    } else if (typeDisplay != MenuTypeDisplay::Merged && typeAction.HasIndex(current) && typeAction[current] != -1) {
-        name = ResearchEntryText(typeChoice, current);
-    }
-    return Text::Replace(ResearchTitleText(titleTree), "%n", name);
+    return TitleOfType(
+        titleTree, tmpTypeID, [](int type) { return Ref<TypeTreeData>(Qarn::ResearchTypes()->Get(type)); },
+        typeChoice ? *typeChoice : List<Ref<ChoiceContent>>(), typeAction, current);
 }
 
 std::string ResearchMenuPart::GetTitleItem() {

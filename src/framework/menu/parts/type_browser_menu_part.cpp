@@ -526,21 +526,9 @@ void TypeBrowserMenuPart::CancelBrowsing(Ref<GUIBox> origin, int startParent) {
 
 std::string TypeBrowserMenuPart::TitleWithType(const List<std::string>& title, bool allTypesShown,
                                                Ref<ContentButton> allTypeButton) {
-    std::string name;
-    const auto display = TypeDisplay();
-    if (display == MenuTypeDisplay::None) {
-        if (tmpTypeID == -2 && allTypesShown && allTypeButton) {
-            auto choice = allTypeButton->GetChoiceContent();
-            auto content = choice ? choice->Content() : Ref<DisplayContent>();
-            name = content ? content->text : std::string();
-        } else if (auto entry = tmpTypeID >= 0 ? TypeEntry(tmpTypeID) : Ref<TypeTreeData>()) {
-            name = entry->GetName();
-        }
-    } else if ((display == MenuTypeDisplay::GUIBox || display == MenuTypeDisplay::Tabs) &&
-               typeChoice.HasIndex(current) && typeAction[current] != -1) {
-        auto content = typeChoice[current]->Content();
-        name = content ? content->text : std::string();
-    }
+    const auto name = TypeBrowsingOptions::ShownTypeName(
+        TypeDisplay(), allTypesShown, allTypeButton, tmpTypeID, [&](int type) { return TypeEntry(type); }, typeChoice,
+        typeAction, current);
     return Text::Replace(title.GetOr(Qarn::Game()->Language()), "%n", name);
 }
 

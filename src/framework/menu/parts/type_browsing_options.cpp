@@ -1,7 +1,10 @@
 #include "framework/menu/parts/type_browsing_options.h"
 
+#include "engine/gui/display_content.h"
 #include "framework/combatants/core/type_tree_data.h"
 #include "framework/core/data/data_object.h"
+#include "framework/core/qarn.h"
+#include "framework/game/state/game_handler.h"
 #include "framework/gui/choices/choice_content.h"
 #include "framework/hud/tooltip/tooltip_hud_wrapper.h"
 
@@ -98,6 +101,49 @@ List<int> TypeBrowsingOptions::TypesToGather(const List<int>& typeList, const Li
         }
     }
     return id == -1 ? List<int>() : List<int>{id};
+}
+
+std::string TypeBrowsingOptions::TitleOfType(const List<std::string>& title, int shownType,
+                                             FunctionRef<Ref<TypeTreeData>(int)> typeAt,
+                                             const List<Ref<ChoiceContent>>& typeChoice, const List<int>& typeAction,
+                                             int current) const {
+    const auto name =
+        ShownTypeName(typeDisplay, addAllTypeChoice, allTypeButton, shownType, typeAt, typeChoice, typeAction, current);
+    return Text::Replace(title.GetOr(Qarn::Game()->Language()), "%n", name);
+}
+
+namespace {
+
+std::string ShownText(Ref<ChoiceContent> choice) {
+    auto content = choice ? choice->Content() : Ref<DisplayContent>();
+    return content ? content->text : std::string();
+}
+
+}  // namespace
+
+std::string TypeBrowsingOptions::ShownTypeName(MenuTypeDisplay display, bool allTypesEntry,
+                                               Ref<ContentButton> allTypeButton, int shownType,
+                                               FunctionRef<Ref<TypeTreeData>(int)> typeAt,
+                                               const List<Ref<ChoiceContent>>& typeChoice, const List<int>& typeAction,
+                                               int current) {
+    switch (display) {
+        case MenuTypeDisplay::None:
+            if (shownType == -2 && allTypesEntry && allTypeButton) {
+                return ShownText(allTypeButton->GetChoiceContent());
+            }
+            if (auto type = shownType >= 0 ? typeAt(shownType) : Ref<TypeTreeData>()) {
+                return type->GetName();
+            }
+            return {};
+        case MenuTypeDisplay::GUIBox:
+        case MenuTypeDisplay::Tabs:
+            if (typeAction.HasIndex(current) && typeAction[current] != -1 && typeChoice.HasIndex(current)) {
+                return ShownText(typeChoice[current]);
+            }
+            return {};
+        default:
+            return {};
+    }
 }
 
 void TypeBrowsingOptions::UpgradeTypeKeys(Ref<DataObject> data) {

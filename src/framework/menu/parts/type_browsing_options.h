@@ -102,6 +102,16 @@ struct TypeBrowsingOptions {
     /// `current` is the selected type entry, `shownType` the type shown where types have no box of their own.
     List<int> TypesToGather(const List<int>& typeList, const List<int>& typeAction, int current, int shownType) const;
 
+    /// `title` in the current language with "%n" as the name of the type shown: the selected type entry where the
+    /// types have a box or tabs, else the all-types entry or `shownType` itself.
+    std::string TitleOfType(const List<std::string>& title, int shownType, FunctionRef<Ref<TypeTreeData>(int)> typeAt,
+                            const List<Ref<ChoiceContent>>& typeChoice, const List<int>& typeAction, int current) const;
+    /// The name in such a title, for the type display `display`; the all-types entry is named where `allTypesEntry`.
+    static std::string ShownTypeName(MenuTypeDisplay display, bool allTypesEntry, Ref<ContentButton> allTypeButton,
+                                     int shownType, FunctionRef<Ref<TypeTreeData>(int)> typeAt,
+                                     const List<Ref<ChoiceContent>>& typeChoice, const List<int>& typeAction,
+                                     int current);
+
     /// Reads the older keys: the flags that said how the types are shown, and the all-types entry as a bare array.
     void UpgradeTypeKeys(Ref<DataObject> data);
     /// Reads the older flags of the type box's back entry and of `backButton`, the content box's; true when the data

@@ -273,6 +273,34 @@ TEST_F(TypeBrowsingOptionsTest, TheTypeListComesFromTheRegistryTheUsersTypesOrTh
     }
 }
 
+TEST_F(TypeBrowsingOptionsTest, ATitleNamesTheTypeThatIsShown) {
+    auto books = Make<LogType>("Books");
+    TypeBrowsingOptions options;
+    options.addAllTypeChoice = true;
+    options.allTypeButton = Make<ContentButton>("Everything");
+    const List<Ref<ChoiceContent>> choices = {options.AllTypesChoice([] { return false; }, [] { return false; }),
+                                              options.TypeChoice(
+                                                  books, {}, [] { return false; }, [] { return false; }),
+                                              options.AllTypesChoice([] { return false; }, [] { return false; })};
+    const List<int> actions = {-2, 0, -1};
+    struct Case {
+        MenuTypeDisplay display;
+        int shown, current;
+        std::string title;
+    };
+    for (auto [display, shown, current, title] :
+         {Case{MenuTypeDisplay::None, -2, 0, "All of Everything"}, Case{MenuTypeDisplay::None, 0, 2, "All of Books"},
+          Case{MenuTypeDisplay::None, -1, 1, "All of "}, Case{MenuTypeDisplay::GUIBox, -1, 1, "All of Books"},
+          Case{MenuTypeDisplay::Tabs, 0, 0, "All of Everything"}, Case{MenuTypeDisplay::GUIBox, 0, 2, "All of "},
+          Case{MenuTypeDisplay::Merged, 0, 1, "All of "}}) {
+        options.typeDisplay = display;
+        EXPECT_EQ(options.TitleOfType(
+                      {"All of %n"}, shown, [&](int) { return Ref<TypeTreeData>(books); }, choices, actions, current),
+                  title)
+            << static_cast<int>(display) << " " << shown << " " << current;
+    }
+}
+
 TEST_F(TypeBrowsingOptionsTest, TheListBelowTheTypesGathersWhatTheTypeDisplayShows) {
     struct Case {
         MenuTypeDisplay display;
