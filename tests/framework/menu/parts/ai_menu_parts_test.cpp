@@ -110,6 +110,39 @@ TEST_F(AIMenuPartsTest, DraggingABehaviourBetweenSlotsMovesItAndOntoTheListTakes
     EXPECT_EQ(Owned(kBrave), 2);
 }
 
+// How the slot box hands over to the type box, with the behaviours beside the types: the boxes after opening,
+// choosing a slot and cancelling in the type box.
+TEST_F(AIMenuPartsTest, TheSlotBoxHandsOverToTheTypesAsItsDisplaySays) {
+    struct Case {
+        MenuBoxDisplay display;
+        std::string opened, chosen, canceled;
+    };
+    for (auto [display, opened, chosen, canceled] :
+         {Case{MenuBoxDisplay::One, "slots*", "types* behaviours", "slots*"},
+          Case{MenuBoxDisplay::Multi, "slots* types behaviours", "slots types* behaviours", "slots* types behaviours"},
+          Case{MenuBoxDisplay::Sequence, "slots*", "slots types* behaviours", "slots*"}}) {
+        part = Make<AIBehaviourMenuPart>();
+        part->slotBoxID = 0;
+        part->typeBoxID = 1;
+        part->behaviourBoxID = 2;
+        part->displayType = display;
+        auto boxes = [this] {
+            return Boxes({{part->SlotBox(), "slots"}, {part->TypeBox(), "types"}, {part->ContentBox(), "behaviours"}});
+        };
+        OpenByKey(part);
+        EXPECT_EQ(boxes(), opened) << static_cast<int>(display);
+        part->ChoiceSelected(0, part->SlotBox());
+        Settle();
+        EXPECT_EQ(boxes(), chosen) << static_cast<int>(display);
+        part->Canceled(part->TypeBox());
+        Settle();
+        EXPECT_EQ(boxes(), canceled) << static_cast<int>(display);
+        EXPECT_EQ(Screen()->Status(), MenuStatus::Opened);
+        Screen()->Close();
+        Settle();
+    }
+}
+
 // With every display set to one box, the slot box's GUI box travels from slots to types to behaviours and, after
 // equipping, back to the slots.
 TEST_F(AIMenuPartsTest, OneBoxTravelsFromSlotsToTypesToBehavioursAndBack) {

@@ -88,6 +88,39 @@ TEST_F(CraftingMenuPartTest, OneBoxTravelsFromTypesToRecipesToTheCreateBoxAndBac
     EXPECT_EQ(Screen()->Status(), MenuStatus::Opened);
 }
 
+// How the recipe box and the create box hand over: the boxes after opening, choosing the hammer and cancelling in
+// the create box.
+TEST_F(CraftingMenuPartTest, TheRecipeAndCreateBoxesHandOverAsTheirDisplaySays) {
+    struct Case {
+        MenuBoxDisplay display;
+        std::string opened, chosen, canceled;
+    };
+    for (auto [display, opened, chosen, canceled] :
+         {Case{MenuBoxDisplay::Same, "recipes*", "create*", "recipes*"},
+          Case{MenuBoxDisplay::One, "recipes*", "create*", "recipes*"},
+          Case{MenuBoxDisplay::Multi, "recipes* create", "recipes create*", "recipes* create"},
+          Case{MenuBoxDisplay::Sequence, "recipes*", "recipes create*", "recipes*"}}) {
+        part = Make<CraftingMenuPart>();
+        part->typeDisplay = MenuTypeDisplay::Merged;
+        part->guiBoxID2 = 1;
+        part->guiBoxID3 = 2;
+        part->displayText = display;
+        auto boxes = [this] { return Boxes({{part->ContentBox(), "recipes"}, {part->CreateBox(), "create"}}); };
+        OpenByKey(part);
+        EXPECT_EQ(boxes(), opened) << static_cast<int>(display);
+        part->ChoiceSelected(0, part->ContentBox());
+        Settle();
+        EXPECT_EQ(boxes(), chosen) << static_cast<int>(display);
+        EXPECT_NE(Message(part->CreateBox()).find("Potion (5)"), std::string::npos) << static_cast<int>(display);
+        part->Canceled(part->CreateBox());
+        Settle();
+        EXPECT_EQ(boxes(), canceled) << static_cast<int>(display);
+        EXPECT_EQ(Screen()->Status(), MenuStatus::Opened);
+        Screen()->Close();
+        Settle();
+    }
+}
+
 // The create choice stays inactive until the ingredients are there; a recipe used up by crafting leaves the create
 // box through its cancel path, back to the recipes.
 TEST_F(CraftingMenuPartTest, TheCreateChoiceCraftsOnceAndARecipeUsedUpSendsTheCreateBoxBack) {

@@ -50,6 +50,17 @@ protected:
         ASSERT_EQ(Screen()->Status(), MenuStatus::Opened);
     }
 
+    /// The boxes that exist, by name; a star marks the focus.
+    static std::string Boxes(const List<std::pair<Ref<GUIBox>, std::string>>& boxes) {
+        std::string shown;
+        for (const auto& [box, name] : boxes) {
+            if (box) {
+                shown += (shown.empty() ? "" : " ") + name + (box->Focused() ? "*" : "");
+            }
+        }
+        return shown;
+    }
+
     /// The text that a box shows besides its choices.
     static std::string Message(Ref<GUIBox> box) {
         auto content = box ? As<DialogueContent>(box->Content()) : Ref<DialogueContent>();
