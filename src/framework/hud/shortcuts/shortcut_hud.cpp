@@ -72,8 +72,9 @@ Ref<MenuAudioClips> ShortcutClickAudio(Ref<GUIBox> boxOrigin) {
 void ShortcutHUD::SetData(Ref<DataObject> data) {
     HUDStatusPart::SetData(data);
     // Older projects switched these with flags of their own, and kept the slots' looks flat in the HUD.
-    bool flag = false;
-    if (data->Get("noInnerAssign", flag), flag) {
+    bool noInnerAssign = false;
+    data->Get("noInnerAssign", noInnerAssign);
+    if (noInnerAssign) {
         innerAssign = ShortcutInnerAssignType::None;
     }
     if (auto emptySlot = data->GetFile("emptySlot")) {

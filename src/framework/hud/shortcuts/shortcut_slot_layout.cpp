@@ -12,6 +12,7 @@
 #include "framework/gui/messages/content_codes.h"
 #include "framework/gui/text/labels.h"
 #include "framework/gui/text/multi_content.h"
+#include "framework/hud/core/shortcut_codes.h"
 #include "framework/hud/core/text_hud.h"
 #include "framework/hud/core/value_bar.h"
 #include "framework/hud/shortcuts/shortcut_label.h"
@@ -45,38 +46,8 @@ QARN_CLASS(ShortcutSlotLayout, BaseData) {
 
 namespace {
 
-using SlotCodes = List<std::pair<std::string, std::string>>;
-
 std::string SlotNumber(int value) {
     return Qarn::TextDisplaySettings()->numberFormatting->FormatInt(value);
-}
-
-std::string SlotDecimals(float value, int decimals) {
-    static const char* const kPatterns[] = {"0", "0.0", "0.00"};
-    return FormatNumber(value, kPatterns[decimals]);
-}
-
-/// "%lvl" and the level point codes of a shortcut that has levels, or empty ones.
-template <class Levelled>
-void AddSlotLevelCodes(SlotCodes& codes, Levelled* shortcut) {
-    const bool levels = shortcut && shortcut->CanLevelUp();
-    const int points = levels ? shortcut->LevelPoints() : 0;
-    const int minimum = levels ? shortcut->MinLevelPoints() : 0;
-    const int maximum = levels ? shortcut->MaxLevelPoints() : 0;
-    auto format = [&](int value) { return levels ? shortcut->FormatLevelPoints(value) : std::string(); };
-    codes.Add({"%ml2", format(minimum)});
-    codes.Add({"%ml", format(maximum)});
-    codes.Add({"%rl2", format(points - minimum)});
-    codes.Add({"%rl", format(maximum - points)});
-    codes.Add({"%lvl", shortcut ? shortcut->LevelFormatted() : std::string()});
-    codes.Add({"%l", format(points)});
-}
-
-void AddSlotDecimals(SlotCodes& codes, const std::string& code, bool has, float value) {
-    for (int decimals : {2, 1}) {
-        codes.Add({code + std::to_string(decimals), has ? SlotDecimals(value, decimals) : ""});
-    }
-    codes.Add({code, has ? SlotDecimals(value, 0) : ""});
 }
 
 bool HasReuseTime(Ref<IReuseTime> reuse) {
@@ -111,16 +82,17 @@ std::string ShortcutSlotLabel::GetText(Ref<Combatant> combatant, Ref<IShortcut> 
     const bool useCount = ability && ability->HasUseCount();
     const bool durable = equipment && equipment->UseDurability();
 
-    SlotCodes codes;
+    ReplacedCodes codes;
+    codes.Add({"%lvl", ability ? ability->LevelFormatted() : equipment ? equipment->LevelFormatted() : ""});
     if (ability) {
-        AddSlotLevelCodes(codes, ability.Get());
+        AddLevelPointCodes(codes, ability.Get());
     } else {
-        AddSlotLevelCodes(codes, equipment.Get());
+        AddLevelPointCodes(codes, equipment.Get());
     }
     codes.Add({"%muc", useCount ? SlotNumber(ability->MaxUseCount()) : ""});
     codes.Add({"%uc", useCount ? SlotNumber(ability->UseCount()) : ""});
-    AddSlotDecimals(codes, "%md", durable, durable ? equipment->MaxDurability() : 0);
-    AddSlotDecimals(codes, "%ed", durable, durable ? equipment->Durability() : 0);
+    AddDecimalCodes(codes, "%md", durable, durable ? equipment->MaxDurability() : 0);
+    AddDecimalCodes(codes, "%ed", durable, durable ? equipment->Durability() : 0);
     for (int decimals : {2, 1}) {
         codes.Add({"%r" + std::to_string(decimals), reused ? reuse->GetReuseTimeText(combatant, decimals) : ""});
     }
@@ -129,9 +101,7 @@ std::string ShortcutSlotLabel::GetText(Ref<Combatant> combatant, Ref<IShortcut> 
     // The content codes come first, so that "%sn" is gone before "%s" takes the slot's number.
     shown = ReplaceContentCodes(shown, "", content);
     shown = Text::Replace(shown, "%s", SlotNumber(index));
-    for (const auto& [code, value] : codes) {
-        shown = Text::Replace(shown, code, value);
-    }
+    ApplyCodes(shown, codes);
     return Text::Replace(shown, "%", shortcut ? shortcut->GetInfo(combatant) : std::string());
 }
 

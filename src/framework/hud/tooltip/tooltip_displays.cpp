@@ -10,6 +10,7 @@
 #include "framework/gui/boxes/gui_box.h"
 #include "framework/gui/text/multi_content.h"
 #include "framework/hud/combatant/status_part_entry.h"
+#include "framework/hud/core/shortcut_codes.h"
 #include "framework/hud/core/text_hud.h"
 #include "framework/hud/core/value_bar.h"
 #include "framework/items/definitions/currency.h"
@@ -49,35 +50,7 @@ Ref<Combatant> ActiveLeader() {
     return group ? group->Leader() : Ref<Combatant>();
 }
 
-using Codes = List<std::pair<std::string, std::string>>;
-
-/// Three codes that differ by their last character: 2 decimals, 1 decimal, none.
-void AddDecimals(Codes& codes, const std::string& code, bool has, float value) {
-    codes.Add({code + "2", has ? FormatNumber(value, kDecimals[2]) : ""});
-    codes.Add({code + "1", has ? FormatNumber(value, kDecimals[1]) : ""});
-    codes.Add({code, has ? FormatNumber(value, kDecimals[0]) : ""});
-}
-
-void ApplyCodes(std::string& text, const Codes& codes) {
-    for (const auto& [code, value] : codes) {
-        text = Text::Replace(text, code, value);
-    }
-}
-
-/// The level codes of a content that collects level points, or empty ones.
-template <class Shortcut>
-void AddLevelCodes(Codes& codes, Shortcut* shortcut) {
-    const bool levels = shortcut && shortcut->CanLevelUp();
-    const int points = levels ? shortcut->LevelPoints() : 0;
-    const int minimum = levels ? shortcut->MinLevelPoints() : 0;
-    const int maximum = levels ? shortcut->MaxLevelPoints() : 0;
-    auto format = [&](int value) { return levels ? shortcut->FormatLevelPoints(value) : std::string(); };
-    codes.Add({"%ml2", format(minimum)});
-    codes.Add({"%ml", format(maximum)});
-    codes.Add({"%rl2", format(points - minimum)});
-    codes.Add({"%rl", format(maximum - points)});
-    codes.Add({"%l", format(points)});
-}
+using Codes = ReplacedCodes;
 
 /// The codes of the kind of content, in the order in which they are replaced.
 Codes KindCodes(Ref<IContentSimple> tooltip, Ref<Combatant> combatant, const std::string& noEffectTimeText) {
@@ -92,21 +65,21 @@ Codes KindCodes(Ref<IContentSimple> tooltip, Ref<Combatant> combatant, const std
     codes.Add({"%uc2", useCount ? IntText(ability->UseCount()) : ""});
     codes.Add({"%uc", ability ? ability->GetUseCostText(ActiveLeader()) : ""});
     if (ability) {
-        AddLevelCodes(codes, ability.Get());
+        AddLevelPointCodes(codes, ability.Get());
     } else {
-        AddLevelCodes(codes, equipment.Get());
+        AddLevelPointCodes(codes, equipment.Get());
     }
     const bool durable = equipment && equipment->UseDurability();
-    AddDecimals(codes, "%md", durable, durable ? equipment->GetMaxDurability(combatant) : 0);
-    AddDecimals(codes, "%ed", durable, durable ? equipment->Durability() : 0);
+    AddDecimalCodes(codes, "%md", durable, durable ? equipment->GetMaxDurability(combatant) : 0);
+    AddDecimalCodes(codes, "%ed", durable, durable ? equipment->Durability() : 0);
     const int stacked = effect ? effect->GetStackedCount() : 0;
     codes.Add({"%sc2", effect && stacked >= 2 ? IntText(stacked) : ""});
     codes.Add({"%sc", effect ? IntText(stacked) : ""});
     codes.Add({"%rt2", effect ? effect->RemainingTimeHUD(2, noEffectTimeText) : ""});
     codes.Add({"%rt1", effect ? effect->RemainingTimeHUD(1, noEffectTimeText) : ""});
     codes.Add({"%rt", effect ? effect->RemainingTimeHUD(0, noEffectTimeText) : ""});
-    AddDecimals(codes, "%pm", !research.IsNull(), research ? research->DurationValue() : 0);
-    AddDecimals(codes, "%p", !research.IsNull(), research ? research->ProgressValue() : 0);
+    AddDecimalCodes(codes, "%pm", !research.IsNull(), research ? research->DurationValue() : 0);
+    AddDecimalCodes(codes, "%p", !research.IsNull(), research ? research->ProgressValue() : 0);
     const bool limited = research && research->Setting()->IsResearchTimeLimited();
     codes.Add({"%cm", limited ? IntText(research->Setting()->ResearchTimes()) : ""});
     codes.Add({"%c", research ? IntText(research->ResearchCount()) : ""});
