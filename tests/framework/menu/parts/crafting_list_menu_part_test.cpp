@@ -110,6 +110,32 @@ TEST_F(CraftingListMenuPartTest, LeavingThePartGivesTheListBackToItsOwner) {
     EXPECT_TRUE(part->IsClosed());
 }
 
+// The keys of the entries act as accepting them would; a list entry's key does nothing.
+TEST_F(CraftingListMenuPartTest, AnEntrysKeyCreatesOrClearsFromTheBox) {
+    auto key = [](const std::string& name, KeyCode code) {
+        Qarn::InputKeys()->data.Add(Make<InputKey>(name, code, KeyCode::None, InputHandling::Down));
+        return Qarn::InputKeys()->data.Count() - 1;
+    };
+    const int create = key("Create", KeyCode::C);
+    const int clear = key("Clear", KeyCode::X);
+    part->button[1]->useKey = true;
+    part->button[1]->keyID = create;
+    part->button[2]->useKey = true;
+    part->button[2]->keyID = clear;
+    OpenByKey(part);
+    PutOnList(ann, kPotion, 2);
+    PlayInput("0 press C\n+0.3s move 0 0");
+    Settle();
+    EXPECT_EQ(Items(ann, kEther), 1);
+    EXPECT_EQ(Items(ann, kPotion), 3);
+    PutOnList(ann, kPotion, 3);
+    PlayInput("0 press X\n+0.3s move 0 0");
+    Settle();
+    EXPECT_EQ(OnList(ann, kPotion), 0);
+    EXPECT_EQ(Items(ann, kPotion), 3);
+    EXPECT_EQ(Screen()->Status(), MenuStatus::Opened);
+}
+
 TEST_F(CraftingListMenuPartTest, CreatingClosesTheScreenWhenToldTo) {
     part->closeAfter = true;
     OpenByKey(part);
