@@ -245,16 +245,8 @@ void AbilityMenuPart::AddChoice(Ref<AbilityShortcut> ability, Ref<MenuActionSett
 
 // Titles, headers and descriptions
 
-std::string AbilityMenuPart::TypeTitle() {
-    return useTypeTitle ? typeTitle.GetOr(Qarn::Game()->Language()) : std::string();
-}
-
 std::string AbilityMenuPart::ContentTitle() {
     return useTitle ? TitleWithType(title, addAllTypeChoice, allTypeButton) : std::string();
-}
-
-Ref<HeaderContent> AbilityMenuPart::TypeHeader() {
-    return typeHeaderTexts->GetContent();
 }
 
 Ref<HeaderContent> AbilityMenuPart::ContentHeader() {

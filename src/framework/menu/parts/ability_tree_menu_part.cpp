@@ -232,10 +232,6 @@ void AbilityTreeMenuPart::AddChoice(Ref<IShortcut> shortcut, bool information) {
 
 // Titles and descriptions
 
-std::string AbilityTreeMenuPart::TypeTitle() {
-    return useTypeTitle ? typeTitle.GetOr(Qarn::Game()->Language()) : std::string();
-}
-
 std::string AbilityTreeMenuPart::ContentTitle() {
     return useTitle ? TitleWithType(title, addAllTypeChoice, allTypeButton) : std::string();
 }

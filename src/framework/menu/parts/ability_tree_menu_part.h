@@ -89,7 +89,7 @@ protected:
     void CreateTypeList() override;
     void CreateTypeChoices() override;
     void CreateContentChoices() override;
-    std::string TypeTitle() override;
+    std::string TypeTitle() override { return TypeBoxTitle(); }
     std::string ContentTitle() override;
     Ref<HeaderContent> TypeHeader() override { return typeHeaderTexts->GetContent(); }
     Ref<HeaderContent> ContentHeader() override { return headerTexts->GetContent(); }

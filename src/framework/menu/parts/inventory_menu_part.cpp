@@ -236,16 +236,8 @@ void InventoryMenuPart::CreateContentChoices() {
 
 // Titles, headers and descriptions
 
-std::string InventoryMenuPart::TypeTitle() {
-    return useTypeTitle ? typeTitle.GetOr(Qarn::Game()->Language()) : std::string();
-}
-
 std::string InventoryMenuPart::ContentTitle() {
     return useTitle ? TitleWithType(title, addAllTypeChoice, allTypeButton) : std::string();
-}
-
-Ref<HeaderContent> InventoryMenuPart::TypeHeader() {
-    return typeHeaderTexts->GetContent();
 }
 
 Ref<HeaderContent> InventoryMenuPart::ContentHeader() {

@@ -97,9 +97,9 @@ protected:
     void CreateTypeList() override;
     void CreateTypeChoices() override;
     void CreateContentChoices() override;
-    std::string TypeTitle() override;
+    std::string TypeTitle() override { return TypeBoxTitle(); }
     std::string ContentTitle() override;
-    Ref<HeaderContent> TypeHeader() override;
+    Ref<HeaderContent> TypeHeader() override { return typeHeaderTexts->GetContent(); }
     Ref<HeaderContent> ContentHeader() override;
     Ref<TypeTreeData> TypeEntry(int type) override;
     Ref<IContentSimple> ContentEntryContent(int index) override;

@@ -368,7 +368,7 @@ void JournalMenuPart::ShowTypes() {
     OpenBox(0, /*openFocused=*/true);
     current = LimitedJournalSelection(current, typeChoice.Count(), EmptySelection(0));
     const auto types = Types();
-    SetListContent(box, "", types.useTypeTitle ? InLanguage(types.typeTitle) : std::string(), typeChoice, current, {});
+    SetListContent(box, "", types.TypeBoxTitle(), typeChoice, current, {});
     if (auto content = As<DialogueContent>(box->Content()); content && types.typeHeaderTexts) {
         content->SetHeader(types.typeHeaderTexts->GetContent());
     }

@@ -92,10 +92,6 @@ Ref<ContentLayout> KnowledgeBrowserMenuPart::EntryLayout(Ref<IInventoryShortcut>
 
 // Titles and descriptions
 
-std::string KnowledgeBrowserMenuPart::TypeTitle() {
-    return useTypeTitle ? typeTitle.GetOr(Qarn::Game()->Language()) : std::string();
-}
-
 std::string KnowledgeBrowserMenuPart::ContentTitle() {
     return useTitle ? TitleWithType(title, addAllTypeChoice, allTypeButton) : std::string();
 }

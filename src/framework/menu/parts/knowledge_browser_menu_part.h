@@ -46,7 +46,7 @@ protected:
     MenuTypeDisplay TypeDisplay() override { return typeDisplay; }
     void CreateTypeList() override;
     void CreateTypeChoices() override;
-    std::string TypeTitle() override;
+    std::string TypeTitle() override { return TypeBoxTitle(); }
     std::string ContentTitle() override;
     Ref<HeaderContent> TypeHeader() override { return typeHeaderTexts->GetContent(); }
     Ref<IContentSimple> ContentEntryContent(int index) override;

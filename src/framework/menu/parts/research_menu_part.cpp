@@ -449,7 +449,7 @@ void ResearchMenuPart::ShowTypes() {
     }
     OpenBox(box, guiBoxID, /*openFocused=*/true);
     current = LimitedResearchSelection(current, typeChoice);
-    Fill(box, "", useTypeTitle ? ResearchTitleText(typeTitle) : std::string(), typeChoice, current);
+    Fill(box, "", TypeBoxTitle(), typeChoice, current);
     As<DialogueContent>(box->Content())->SetHeader(typeHeaderTexts->GetContent());
     if (box->Focused()) {
         SelectionChanged(current, box);

@@ -103,6 +103,10 @@ List<int> TypeBrowsingOptions::TypesToGather(const List<int>& typeList, const Li
     return id == -1 ? List<int>() : List<int>{id};
 }
 
+std::string TypeBrowsingOptions::TypeBoxTitle() const {
+    return useTypeTitle ? typeTitle.GetOr(Qarn::Game()->Language()) : std::string();
+}
+
 std::string TypeBrowsingOptions::TitleOfType(const List<std::string>& title, int shownType,
                                              FunctionRef<Ref<TypeTreeData>(int)> typeAt,
                                              const List<Ref<ChoiceContent>>& typeChoice, const List<int>& typeAction,

@@ -102,6 +102,8 @@ struct TypeBrowsingOptions {
     /// `current` is the selected type entry, `shownType` the type shown where types have no box of their own.
     List<int> TypesToGather(const List<int>& typeList, const List<int>& typeAction, int current, int shownType) const;
 
+    /// The title of the type box, in the current language; empty where it has none.
+    std::string TypeBoxTitle() const;
     /// `title` in the current language with "%n" as the name of the type shown: the selected type entry where the
     /// types have a box or tabs, else the all-types entry or `shownType` itself.
     std::string TitleOfType(const List<std::string>& title, int shownType, FunctionRef<Ref<TypeTreeData>(int)> typeAt,
