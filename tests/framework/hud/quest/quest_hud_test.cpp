@@ -2,6 +2,7 @@
 
 #include "framework/combatants/core/combatant.h"
 #include "framework/combatants/group/group.h"
+#include "framework/core/data/data_object.h"
 #include "framework/core/qarn.h"
 #include "framework/game/state/game_handler.h"
 #include "framework/gui/boxes/gui_box.h"
@@ -249,6 +250,19 @@ TEST_F(QuestHUDTest, FoldingAQuestLeavesAnAnchoredElementWhereItWas) {
     EXPECT_TRUE(laid->GetDragOnPosition({}, hero, onHeader));
     EXPECT_LT(laid->bounds.height, unfolded) << "the element shrinks to the folded quest";
     EXPECT_NEAR(laid->bounds.XMax(), 400, 0.01f) << "and stays at its anchor";
+}
+
+TEST_F(QuestHUDTest, OlderDataKeptTheElementsAndImagesFlat) {
+    auto entry = Make<DataObject>();
+    entry->Set("addFailed", true);
+    auto data = Make<DataObject>();
+    data->Set("questElement", List<Ref<DataObject>>{entry, Make<DataObject>()});
+    data->Set("showBackground", false);
+    auto read = Make<UI::QuestHUDSetting>();
+    read->SetData(data);
+    ASSERT_EQ(read->element.Count(), 2);
+    EXPECT_TRUE(read->element[0]->addFailed);
+    EXPECT_FALSE(read->element[1]->addFailed);
 }
 
 /// The same quests shown by a quest HUD of one element while the game runs.

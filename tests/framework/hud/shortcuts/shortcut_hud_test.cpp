@@ -1,5 +1,6 @@
 #include "framework/hud/shortcuts/shortcut_hud.h"
 
+#include "framework/core/data/data_object.h"
 #include "framework/gui/boxes/gui_handler.h"
 #include "framework/gui/boxes/tooltip_handler.h"
 #include "framework/gui/pointer/drag_info.h"
@@ -218,6 +219,31 @@ TEST_F(ShortcutHUDTest, TheSlotUnderThePointerIsHighlightedAndAnUnavailableOneIs
     EXPECT_TRUE(slots[1]->Useable()) << "an empty slot is useable";
     slots[2]->Origin()->Set(2, Slots(hero), /*available=*/false);
     EXPECT_FALSE(slots[2]->Useable());
+}
+
+TEST_F(ShortcutHUDTest, OlderDataIsReadIntoTheCurrentSettings) {
+    auto emptySlot = Make<DataObject>();
+    emptySlot->Set("useImage", true);
+    auto data = Make<DataObject>();
+    data->Set("noInnerAssign", true);
+    data->Set("enableClick", true);
+    data->Set("emptySlot", emptySlot);
+    data->Set("assignedSlot", Make<DataObject>());
+    data->Set("inactiveColor", List<float>{0.5f, 0.25f, 0, 1});
+    auto read = Make<ShortcutHUD>();
+    read->SetData(data);
+    EXPECT_EQ(read->innerAssign, ShortcutInnerAssignType::None);
+    EXPECT_EQ(read->clickUseType, ShortcutHUDClickUseType::Use);
+    ASSERT_TRUE(read->ownSlotLayouts && read->slotLayout);
+    EXPECT_TRUE(read->slotLayout->empty->useImage);
+    EXPECT_EQ(read->slotLayout->assigned->inactiveColor, Color(0.5f, 0.25f, 0, 1));
+    EXPECT_EQ(read->Layout(), read->slotLayout);
+
+    auto part = Make<DataObject>();
+    part->Set("useIcon", true);
+    auto icon = Make<ShortcutSlotLabel>();
+    icon->SetData(part);
+    EXPECT_EQ(icon->type, ShortcutSlotLabel::Type::Icon);
 }
 
 }  // namespace
