@@ -231,14 +231,8 @@ void AbilityMenuPart::AddChoice(Ref<AbilityShortcut> ability, Ref<MenuActionSett
     entry->isTooltip = enableTooltip;
     entry->dragInactive = dragInactive;
     const bool showHUD = displayLevelPoints && (information || ability->CanLevelUp());
-    if (enableDrag || enableTooltip || entry->clickCount > 0 || showHUD) {
-        auto wrapper = ability->GetDrag(user);
-        entry->SetData(wrapper);
-        if (wrapper && showHUD) {
-            wrapper->placement = hudPlacement;
-            wrapper->SetElements(List<Ref<HUDElement>>(levelPointsElement));
-        }
-    }
+    SetEntryDrag(entry, ability, enableDrag || enableTooltip || entry->clickCount > 0, showHUD, hudPlacement,
+                 levelPointsElement);
     abilities.Add(ability);
     contentChoice.Add(entry);
 }

@@ -218,14 +218,7 @@ void AbilityTreeMenuPart::AddChoice(Ref<IShortcut> shortcut, bool information) {
     }
     choice->isTooltip = enableTooltip;
     const bool showHUD = displayLevelPoints && entry.learned && (information || entry.learned->CanLevelUp());
-    if (enableTooltip || showHUD) {
-        auto wrapper = shortcut->GetDrag(user);
-        choice->SetData(wrapper);
-        if (wrapper && showHUD) {
-            wrapper->placement = hudPlacement;
-            wrapper->SetElements(List<Ref<HUDElement>>(levelPointsElement));
-        }
-    }
+    SetEntryDrag(choice, shortcut, enableTooltip, showHUD, hudPlacement, levelPointsElement);
     abilities.Add(shortcut);
     contentChoice.Add(choice);
 }

@@ -216,14 +216,8 @@ void InventoryMenuPart::CreateContentChoices() {
             auto equip = As<EquipShortcut>(shortcut);
             const bool showHUD =
                 displayLevelPoints && equip && (information || equip->CanLevelUp() || equip->Durability() != -1);
-            if (enableDrag || enableTooltip || entry->clickCount > 0 || showHUD) {
-                auto wrapper = shortcut->GetDrag(user);
-                entry->SetData(wrapper);
-                if (wrapper && showHUD) {
-                    wrapper->placement = hudPlacement;
-                    wrapper->SetElements(List<Ref<HUDElement>>(levelPointsElement));
-                }
-            }
+            SetEntryDrag(entry, shortcut, enableDrag || enableTooltip || entry->clickCount > 0, showHUD, hudPlacement,
+                         levelPointsElement);
             items.Add(shortcut);
             contentChoice.Add(entry);
         }

@@ -24,8 +24,10 @@
 #include "framework/gui/choices/choice_content.h"
 #include "framework/gui/choices/content_button.h"
 #include "framework/gui/contents/dialogue_content.h"
+#include "framework/hud/tooltip/level_points.h"
 #include "framework/items/inventory/inventory.h"
 #include "framework/items/shortcuts/shortcut_interfaces.h"
+#include "framework/items/slots/shortcut_hud_wrapper.h"
 #include "framework/menu/core/menu_screen.h"
 #include "framework/menu/dialogues/menu_action_setting.h"
 #include "framework/menu/dialogues/quantity_selection.h"
@@ -595,6 +597,19 @@ void TypeBrowserMenuPart::CombatantChoiceClosed(bool canceled) {
     }
     if (contentBox) {
         contentBox->SetFocus();
+    }
+}
+
+void TypeBrowserMenuPart::SetEntryDrag(Ref<ChoiceContent> entry, Ref<IShortcut> shortcut, bool wanted, bool levelPoints,
+                                       HUDWrapperPlacement placement, const List<Ref<HUDLevelPoints>>& elements) {
+    if (!wanted && !levelPoints) {
+        return;
+    }
+    auto wrapper = shortcut->GetDrag(MenuUser());
+    entry->SetData(wrapper);
+    if (wrapper && levelPoints) {
+        wrapper->placement = placement;
+        wrapper->SetElements(List<Ref<HUDElement>>(elements));
     }
 }
 

@@ -4,6 +4,8 @@
 #include "framework/gui/boxes/boxes_enums.h"
 #include "framework/gui/boxes/choice_interfaces.h"
 #include "framework/gui/pointer/drag_info.h"
+#include "framework/hud/core/hud_enums.h"
+#include "framework/hud/fwd.h"
 #include "framework/items/fwd.h"
 #include "framework/menu/core/base_menu_part.h"
 #include "framework/menu/core/menu_enums.h"
@@ -171,6 +173,10 @@ protected:
     void AcceptContent(Ref<IShortcut> shortcut, Ref<MenuActionSetting> action, bool animate);
     /// After a use that worked: back to the overriding part, close, or refresh.
     void UsedOnce();
+    /// Gives the entry the shortcut's drag wrapper when it is wanted, with the level points elements on it when
+    /// `levelPoints` is set.
+    void SetEntryDrag(Ref<ChoiceContent> entry, Ref<IShortcut> shortcut, bool wanted, bool levelPoints,
+                      HUDWrapperPlacement placement, const List<Ref<HUDLevelPoints>>& elements);
     /// Shows what using the selected content would change; none removes the preview.
     void ShowUsePreview(Ref<IShortcut> selected, bool asTooltip);
     bool BacksToOverridePart() const { return overrideDefaultAction && overrideBackAfterUse && overrideBackPart; }

@@ -4,6 +4,7 @@
 #include "framework/combatants/group/group.h"
 #include "framework/core/access/access_handler.h"
 #include "framework/core/access/group_access_handler.h"
+#include "framework/core/data/data_object.h"
 #include "framework/game/state/player_handler.h"
 #include "framework/items/shortcuts/display_shortcut.h"
 #include "framework/items/slots/shortcut_hud_wrapper.h"
@@ -165,6 +166,55 @@ TEST_F(GroupMenuPartTest, OneBoxServesTheActionsAndTheFirstListWithTheSameDispla
     EXPECT_EQ(part->ActionBox(), shared);
     EXPECT_FALSE(part->FirstList());
     EXPECT_EQ(Shown(shared).Count(), 2) << "the actions are back in it";
+}
+
+// One box at a time: each step waits for the box before it to close, and cancelling goes back the same way.
+TEST_F(GroupMenuPartTest, OneBoxAtATimeHandsOverWhenTheBoxBeforeHasClosed) {
+    part->display = MenuBoxDisplay::One;
+    part->displayText = MenuBoxDisplay::One;
+    Open();
+    auto boxes = [this] {
+        std::string shown;
+        for (auto [target, name] : {std::pair{part->ActionBox(), "actions"}, std::pair{part->FirstList(), "first"},
+                                    std::pair{part->SecondList(), "second"}}) {
+            if (target) {
+                shown += std::string(shown.empty() ? "" : " ") + name + (target->Focused() ? "*" : "");
+            }
+        }
+        return shown;
+    };
+    EXPECT_EQ(boxes(), "actions*");
+    part->ChoiceSelected(0, part->ActionBox());
+    Settle();
+    EXPECT_EQ(boxes(), "first*");
+    part->ChoiceSelected(0, part->FirstList());
+    Settle();
+    EXPECT_EQ(boxes(), "second*");
+    part->Canceled(part->SecondList());
+    Settle();
+    EXPECT_EQ(boxes(), "first*");
+    part->Canceled(part->FirstList());
+    Settle();
+    EXPECT_EQ(boxes(), "actions*");
+}
+
+TEST_F(GroupMenuPartTest, OlderKeysFillBothListsSettings) {
+    auto data = Make<DataObject>();
+    data->Set("addBack", true);
+    data->Set("backFirst", true);
+    data->Set("addBackNon", true);
+    data->Set("backFirstNon", false);
+    data->Set("allowDragSortBattle", true);
+    data->Set("allowDragSortNonBattle", false);
+    data->Set("useTitleNon", true);
+    data->Set("titleNon", List<std::string>{"Waiting"});
+    part->SetData(data);
+    EXPECT_EQ(part->backButtonGroup1->type, AddButtonType::First);
+    EXPECT_EQ(part->backButtonGroup2->type, AddButtonType::Last);
+    EXPECT_TRUE(part->allowDragSortGroup1);
+    EXPECT_FALSE(part->allowDragSortGroup2);
+    EXPECT_TRUE(part->useTitleGroup2);
+    EXPECT_EQ(part->titleGroup2, List<std::string>{"Waiting"});
 }
 
 }  // namespace
