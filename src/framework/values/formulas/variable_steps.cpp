@@ -65,8 +65,8 @@ void CheckGameVariableStep::SetData(Ref<DataObject> data) {
 
 int CheckGameVariableStep::Calculate(FormulaCall& call) {
     if (variableOrigin->IsSingle()) {
-        auto handler = variableOrigin->GetSingle(call);
-        return Branch(!handler.IsNull() && condition->CheckVariables(handler));
+        // Without a store only an empty condition holds.
+        return Branch(condition->CheckVariables(variableOrigin->GetSingle(call)));
     }
     auto handlers = variableOrigin->GetMulti(call);
     if (handlers.IsEmpty()) {

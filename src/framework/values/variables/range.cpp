@@ -161,8 +161,9 @@ bool Range::OutOfRange(const Vector3& position, Ref<Combatant> combatant) {
     return SceneObjectOf(combatant) && DistanceTo(combatant, position) - Radius(combatant) >= range + threshold;
 }
 
-bool Range::OutOfRange(const Vector3& position, Ref<Combatant> combatant, float distance) {
-    return SceneObjectOf(combatant) && DistanceTo(combatant, position) - Radius(combatant) >= distance;
+// Unlike its in-range twin, a fixed range keeps its own limit here and does not use the one it is given.
+bool Range::OutOfRange(const Vector3& position, Ref<Combatant> combatant, float) {
+    return OutOfRange(position, combatant);
 }
 
 bool Range::OutOfRange(const Vector3& position, const Vector3& position2) {

@@ -61,8 +61,9 @@ TEST_F(RangesTest, ARangeValueMeasuresPositionsWithOneRadiusOrAnExplicitLimit) {
     EXPECT_TRUE(range->OutOfRange(Vector3(2, 0, 0), user, 1.5f)) << "2 less the radius reaches 1.5";
     EXPECT_FALSE(range->OutOfRange(Vector3(1.9f, 0, 0), user, 1.5f));
     auto fixed = Make<Range>(5.0f);
-    EXPECT_TRUE(fixed->OutOfRange(Vector3(2, 0, 0), user, 1.5f)) << "a fixed range takes the explicit limit too";
-    EXPECT_FALSE(fixed->OutOfRange(Vector3(1.9f, 0, 0), user, 1.5f));
+    EXPECT_FALSE(fixed->OutOfRange(Vector3(2, 0, 0), user, 1.5f)) << "a fixed range keeps its own limit";
+    EXPECT_TRUE(fixed->OutOfRange(Vector3(5.5f, 0, 0), user, 1.5f)) << "5.5 less the radius reaches 5";
+    EXPECT_FALSE(fixed->OutOfRange(Vector3(5.4f, 0, 0), user, 9.0f));
     EXPECT_TRUE(range->InRange(Vector3(0, 0, 0), Vector3(4.5f, 0, 0)));
     EXPECT_FALSE(range->InRange(Vector3(0, 0, 0), Vector3(4.6f, 0, 0)));
     EXPECT_FLOAT_EQ(range->GetInRangeDistance(user), 5.0f);

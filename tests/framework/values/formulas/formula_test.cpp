@@ -10,6 +10,8 @@
 #include "framework/values/formulas/formula_values.h"
 #include "framework/values/formulas/value_steps.h"
 #include "framework/values/formulas/variable_steps.h"
+#include "framework/values/variables/variable_check.h"
+#include "framework/values/variables/variable_condition.h"
 #include "framework/values/variables/variable_handler.h"
 #include "support/framework_test.h"
 
@@ -171,6 +173,18 @@ TEST_F(FormulaTest, LimitAbsoluteAndRandomStepsShapeTheResult) {
     random->max = Fixed(2);
     Draws({0});
     EXPECT_EQ(Run(Graph({random})), 2);
+}
+
+TEST_F(FormulaTest, AVariableCheckWithoutAStoreHoldsOnlyForAnEmptyCondition) {
+    // An object origin without its combatant names no store.
+    auto check = Make<CheckGameVariableStep>();
+    check->variableOrigin->variableOrigin = VariableOrigin::Object;
+    check->next = 1;
+    check->nextFail = 2;
+    auto formula = Graph({check, Value(FormulaOperator::Set, Fixed(1)), Value(FormulaOperator::Set, Fixed(2))});
+    EXPECT_EQ(Run(formula), 1) << "an empty condition holds even without a store";
+    check->condition->gameVariable.Add(Make<CheckGameVariable>());
+    EXPECT_EQ(Run(formula), 2);
 }
 
 TEST_F(FormulaTest, AGraphThatNeverLeavesEndsWithAnErrorAndTheCurrentValue) {
