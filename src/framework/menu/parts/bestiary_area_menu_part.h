@@ -54,7 +54,7 @@ public:
     const List<Ref<Area>>& Areas() const { return areas; }
 
 protected:
-    TypeBrowsingOptions Types() override { return *this; }
+    const TypeBrowsingOptions& Types() override { return *this; }
     int LevelCount() override { return 4; }
     MenuBoxDisplay Display(int level) override;
     int& BoxSetting(int level) override;

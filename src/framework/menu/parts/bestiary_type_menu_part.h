@@ -33,7 +33,7 @@ public:
     bool ShowOKButton(Ref<GUIBox> origin) override { return !origin.IsNull() && origin == box3; }
 
 protected:
-    TypeBrowsingOptions Types() override { return *this; }
+    const TypeBrowsingOptions& Types() override { return *this; }
     int LevelCount() override { return 3; }
     MenuBoxDisplay Display(int level) override { return level == 0 ? display : displayText; }
     int& BoxSetting(int level) override;

@@ -263,7 +263,7 @@ void JournalMenuPart::Follow(bool on) {
 // The type list
 
 void JournalMenuPart::CreateTypeList() {
-    const auto types = Types();
+    const auto& types = Types();
     typeList = types.TypesOfLevel(
         currentParentType, types.ListsTypesByParent(),
         {.kind = TypeKind(),
@@ -290,7 +290,7 @@ void JournalMenuPart::CreateTypeChoices() {
         return;
     }
     CreateTypeList();
-    const auto types = Types();
+    const auto& types = Types();
     const bool grouped = types.ListsTypesByParent();
     for (int id : typeList) {
         const auto holdsAny = [&] { return id == -2 ? HoldsAnything() : HoldsType(grouped, id, /*onlyNew=*/false); };
@@ -367,7 +367,7 @@ void JournalMenuPart::ShowTypes() {
     CreateTypeChoices();
     OpenBox(0, /*openFocused=*/true);
     current = LimitedJournalSelection(current, typeChoice.Count(), EmptySelection(0));
-    const auto types = Types();
+    const auto& types = Types();
     SetListContent(box, "", types.TypeBoxTitle(), typeChoice, current, {});
     if (auto content = As<DialogueContent>(box->Content()); content && types.typeHeaderTexts) {
         content->SetHeader(types.typeHeaderTexts->GetContent());
@@ -746,7 +746,7 @@ void JournalMenuPart::TabChanged(int index, Ref<GUIBox> tabBox) {
 // The keys
 
 bool JournalMenuPart::Tick(Ref<GUIBox> origin) {
-    const auto types = Types();
+    const auto& types = Types();
     if (types.useTypeKeys) {
         if (Qarn::InputKeys()->Get(types.nextTypeKey)->GetButton()) {
             ChangeTypeKey(1, origin);

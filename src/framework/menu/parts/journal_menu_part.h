@@ -59,7 +59,7 @@ public:
 protected:
     // The levels.
     /// The settings of the type level.
-    virtual TypeBrowsingOptions Types() = 0;
+    virtual const TypeBrowsingOptions& Types() = 0;
     /// The number of levels, the types counted.
     virtual int LevelCount() = 0;
     /// Whether the last level shows one entry's details rather than a list.

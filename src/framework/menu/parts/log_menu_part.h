@@ -54,7 +54,7 @@ public:
     const std::string& TextContent() const { return logTextContent; }
 
 protected:
-    TypeBrowsingOptions Types() override { return *this; }
+    const TypeBrowsingOptions& Types() override { return *this; }
     int LevelCount() override { return 3; }
     MenuBoxDisplay Display(int level) override { return level == 0 ? display : displayText; }
     int& BoxSetting(int level) override;

@@ -58,7 +58,7 @@ public:
     const List<Ref<Teleport>>& Teleports() const { return teleports; }
 
 protected:
-    TypeBrowsingOptions Types() override { return *this; }
+    const TypeBrowsingOptions& Types() override { return *this; }
     int LevelCount() override { return 2; }
     bool HasDetails() override { return false; }
     MenuBoxDisplay Display(int /*level*/) override { return display; }
