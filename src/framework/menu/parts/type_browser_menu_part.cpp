@@ -552,8 +552,10 @@ bool TypeBrowserMenuPart::EntryActive(Ref<IShortcut> shortcut, Ref<MenuActionSet
     if (action->type == MenuActionType::Use) {
         auto targets = TargetSettings::Get(shortcut);
         auto user = MenuUser();
-        return shortcut->IsUseable(UseableIn::Field) && !(targets && targets->TargetEnemy()) &&
-               user->Actions()->ActionState() == CombatantActionState::Available;
+        if (!shortcut->IsUseable(UseableIn::Field) || (targets && targets->TargetEnemy()) ||
+            user->Actions()->ActionState() != CombatantActionState::Available) {
+            return false;
+        }
     }
     return action->CanUse(shortcut, this);
 }

@@ -159,7 +159,7 @@ protected:
     void ShowTab(int index, Ref<GUIBox> box);
     // Using the listed shortcuts.
     /// Whether accepting an entry does something: its sub menu opens, or the action can be used on it. A use needs
-    /// something usable in the field, aimed at no enemy, by a user who is not in an action.
+    /// besides something usable in the field, aimed at no enemy, by a user who is not in an action.
     bool EntryActive(Ref<IShortcut> shortcut, Ref<MenuActionSetting> action);
     /// Marks for refresh once whenever the user's action state leaves or comes back to available.
     void WatchActionState();

@@ -85,6 +85,11 @@ TEST_F(AbilityMenuPartTest, UseEntriesFollowTargetsAndTheUsersActionState) {
     ann->Actions()->SetActionState(CombatantActionState::Available);
     Settle();
     EXPECT_EQ(Shown(part->ContentBox()), (List<std::string>{"(Fire)", "Heal", "Slash"}));
+
+    ann->Abilities()->Get(kSlash)->SetUseCount(0, 1);
+    part->Refresh();
+    EXPECT_EQ(Shown(part->ContentBox()), (List<std::string>{"(Fire)", "Heal", "(Slash)"}))
+        << "an ability that the user cannot use now is inactive too";
 }
 
 // Without shown types the keys step through the type list, the all-types entry included; a refresh keeps it.
