@@ -1,6 +1,8 @@
 #include "framework/values/variables/object_variables.h"
 
 #include "engine/scene/world_object.h"
+#include "framework/core/qarn.h"
+#include "framework/game/saves/save_game_menu_settings.h"
 #include "framework/values/variables/float_value.h"
 #include "framework/values/variables/string_value.h"
 #include "framework/values/variables/variable_handler.h"
@@ -52,6 +54,41 @@ TEST_F(ObjectVariablesTest, ALocalSettingMakesANewStoreAtEveryCall) {
     EXPECT_EQ(component->GetHandler()->GetFloat("count"), 1.0f);
     EXPECT_EQ(setting->AddComponent(object), component);
     EXPECT_EQ(component->GetHandler()->GetFloat("count"), 1.0f);
+}
+
+TEST_F(ObjectVariablesTest, ComponentsOfOneObjectIDShareAStoreThatIsInitialisedOnce) {
+    Start();
+    auto shared = [&](const std::string& name, const std::string& id) {
+        auto component = NewObject(name)->AddComponent<ObjectVariablesComponent>();
+        component->objectID = id;
+        component->initialVariables = AddOne("opened");
+        return component;
+    };
+    auto first = shared("left door", "doors");
+    auto second = shared("right door", "doors");
+    Step(2);
+    EXPECT_EQ(first->GetHandler(), second->GetHandler());
+    EXPECT_EQ(second->GetHandler()->GetFloat("opened"), 1.0f) << "the second start found the store made";
+    second->alwaysInitialize = true;
+    second->OnFirstFrame();
+    EXPECT_EQ(first->GetHandler()->GetFloat("opened"), 2.0f);
+
+    // A setting of another ID does not take over the component on the object.
+    auto object = NewObject("gate");
+    auto gate = object->AddComponent<ObjectVariablesComponent>();
+    gate->objectID = "gate";
+    auto setting = Make<ObjectVariableSetting>();
+    setting->objectVariablesID = "doors";
+    auto added = setting->AddComponent(object);
+    EXPECT_NE(added, gate);
+    EXPECT_EQ(added->GetHandler(), first->GetHandler());
+
+    // Kept nowhere, a shared store is new and freshly initialised at every request.
+    Qarn::SaveGameMenu()->objectVariableOption = SaveOption::None;
+    auto unkept = shared("hatch", "hatch");
+    EXPECT_NE(unkept->GetHandler(), unkept->GetHandler());
+    EXPECT_EQ(unkept->GetHandler()->GetFloat("opened"), 1.0f);
+    EXPECT_FALSE(unkept->HandlerExists());
 }
 
 }  // namespace

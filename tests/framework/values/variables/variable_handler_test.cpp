@@ -1,5 +1,7 @@
 #include "framework/values/variables/variable_handler.h"
 
+#include "framework/values/variables/variable_source.h"
+
 namespace QarnFramework {
 namespace {
 
@@ -25,6 +27,28 @@ public:
 };
 
 QARN_CLASS(ChangeLog, Managed) {}
+
+/// Something that may carry a store, with one number in it.
+class NumberSource : public Managed, public virtual IVariableSource {
+    QARN_DECLARE(NumberSource);
+
+public:
+    std::string name;
+    Ref<VariableHandler> store;
+
+    NumberSource(const std::string& name, std::optional<float> x) : name(name) {
+        if (x) {
+            store = Make<VariableHandler>();
+            store->Set("x", *x);
+        }
+    }
+    bool HasVariables() override { return !store.IsNull(); }
+    Ref<VariableHandler> Variables() override { return store; }
+};
+
+QARN_CLASS(NumberSource, Managed) {
+    QARN_HOLDS(store);
+}
 
 TEST(VariableHandlerTest, SettingRaisesCallbacksEvenWithoutChangeButNeverForTheEmptyKey) {
     auto store = Make<VariableHandler>();
@@ -116,6 +140,31 @@ TEST(VariableHandlerTest, VectorsChangeByOperatorNormalizeSafelyAndCheckTheirDis
     EXPECT_NEAR(store->GetVector3("w").y, 0.6f, 1e-6f);
     EXPECT_TRUE(store->CheckVector3("w", Vector3(0, 0.6f, 3.8f), 3.0f, 0.0f, ValueCheckType::IsEqual));
     EXPECT_FALSE(store->CheckVector3("w", Vector3(), 0.5f, 0.0f, ValueCheckType::IsLess));
+}
+
+TEST(VariableHandlerTest, SourcesSortByANumberAndThoseWithoutVariablesComeLastEitherWay) {
+    const auto a = Make<NumberSource>("a", std::nullopt);
+    const auto b = Make<NumberSource>("b", 1.0f);
+    const auto c = Make<NumberSource>("c", 3.0f);
+    const auto nan = Make<NumberSource>("nan", std::numeric_limits<float>::quiet_NaN());
+    struct Case {
+        bool invert;
+        List<std::string> order;
+    };
+    for (const auto& [invert, order] : {Case{false, {"nan", "b", "c", "a"}}, Case{true, {"c", "b", "nan", "a"}}}) {
+        const FloatVariableSorter sorter{.variableKey = "x", .invert = invert};
+        List<Ref<NumberSource>> sources{a, c, nan, b};
+        sources.Sort([&](Ref<NumberSource> x, Ref<NumberSource> y) { return sorter.Compare(x, y); });
+        List<std::string> names;
+        for (auto source : sources) {
+            names.Add(source->name);
+        }
+        EXPECT_EQ(names, order) << invert;
+    }
+    const FloatVariableSorter sorter{.variableKey = "x"};
+    EXPECT_EQ(sorter.Compare(Ref<IVariableSource>(), b), 1);
+    EXPECT_EQ(sorter.Compare(b, Ref<IVariableSource>()), -1);
+    EXPECT_EQ(sorter.Compare(a, Ref<IVariableSource>()), 0);
 }
 
 }  // namespace
