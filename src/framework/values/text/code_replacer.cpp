@@ -60,7 +60,9 @@ void CodeReplacer::ReplaceIndices(std::string& text, std::string_view code, int 
     ReplaceArguments(text, code, count, [&](const List<std::string>& arguments) -> std::optional<std::string> {
         int indices[2] = {0, 0};
         for (int i = 0; i < arguments.Count(); i++) {
-            auto index = ReadIndex(arguments[i], code);
+            // A second index belongs to the code with its first index.
+            const std::string read = i == 0 ? std::string(code) : std::string(code) + arguments[0] + "#";
+            auto index = ReadIndex(arguments[i], read);
             // Only the plain decimal form is the code; a sign, blanks or leading zeros leave it as typed.
             if (!index || *index == TextHelper::kNoCode || ToString(*index) != arguments[i]) {
                 return std::nullopt;

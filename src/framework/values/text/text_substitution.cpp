@@ -407,19 +407,22 @@ void TextHelper::ReplaceSpecialsIn(std::string& text) {
 }
 
 void TextHelper::ReplaceSpecialsIn(std::string& text, Ref<VariableHandler> variables) {
-    if (Text::Contains(text, "#")) {
-        ReplacePlain(text, Codes::GameTime, [] { return Qarn::Game()->GetTimeString(); });
-        ReplaceDates(text);
-        ReplaceVariables(text, variables);
-        ReplacePreviewCodes(text);
-        ReplaceSorting(text);
-        ReplaceBattle(text);
-        ReplacePlayerGroup(text);
-        ReplaceDataCodes(text);
-        ReplaceJournalAndMisc(text);
-        if (Text::Contains(text, "#*")) {
-            Qarn::Statistic()->GetStatisticText(text);
-        }
+    // A text without codes gets only the project's own, and what they put in stays as it is.
+    if (!Text::Contains(text, "#")) {
+        Qarn::TextCodes()->ReplaceCustomTextCodes(text);
+        return;
+    }
+    ReplacePlain(text, Codes::GameTime, [] { return Qarn::Game()->GetTimeString(); });
+    ReplaceDates(text);
+    ReplaceVariables(text, variables);
+    ReplacePreviewCodes(text);
+    ReplaceSorting(text);
+    ReplaceBattle(text);
+    ReplacePlayerGroup(text);
+    ReplaceDataCodes(text);
+    ReplaceJournalAndMisc(text);
+    if (Text::Contains(text, "#*")) {
+        Qarn::Statistic()->GetStatisticText(text);
     }
     Qarn::TextCodes()->ReplaceCustomTextCodes(text);
     ReplacePlain(text, Codes::Percent, [] { return std::string("%"); });

@@ -47,6 +47,13 @@ TEST(CodeReplacerTest, TwoIndexCodesNeedBothArguments) {
     EXPECT_TRUE(TestLog::TakeWarning("Wrong use of text code"));
 }
 
+TEST(CodeReplacerTest, ABadSecondIndexIsReportedWithTheFirst) {
+    std::string text = "#s3#x# #s4#5#";
+    CodeReplacer::ReplaceIndex2(text, "#s", [](int a, int b) { return ToString(a * 10 + b); });
+    EXPECT_EQ(text, "#s3#x# 45");
+    EXPECT_TRUE(TestLog::TakeWarning("Wrong use of text code: #s3#"));
+}
+
 TEST(TextHelperTest, ScannersReadTheFirstArgument) {
     EXPECT_EQ(TextHelper::NextSpecial("a #text.color3# b", "#text.color", 0), 3);
     EXPECT_EQ(TextHelper::NextSpecial("a #text.color 3 # b", "#text.color", 0), 3);

@@ -94,6 +94,16 @@ TEST_F(TextSubstitutionTest, TextsWithoutCodesStillGetCustomCodes) {
     EXPECT_EQ(TextHelper::ReplaceSpecials("#varfloatmissing# #varstringmissing#|", variables), "0 |");
 }
 
+TEST_F(TextSubstitutionTest, ATextWithoutCodesGetsOnlyTheCustomCodes) {
+    StartProject();
+    auto share = Make<CustomTextCode>();
+    share->textCode = "[share]";
+    share->value = {"50#percent", "50#percent"};
+    Qarn::TextCodes()->textCode.Add(share);
+    EXPECT_EQ(TextHelper::ReplaceSpecials("a [share] cut", variables), "a 50#percent cut");
+    EXPECT_EQ(TextHelper::ReplaceSpecials("#item.name0#: a [share] cut", variables), "Potion: a 50% cut");
+}
+
 TEST_F(TextSubstitutionTest, NumberedCountersUseTheIntegerFormat) {
     StartProject();
     EXPECT_EQ(TextHelper::GetCounter(EnemyCounting::Numbers, 4), "5");
