@@ -1,10 +1,13 @@
 #include "framework/core/data/data_object.h"
 #include "framework/core/project/data_handler.h"
 #include "framework/core/qarn.h"
+#include "framework/game/scenes/area.h"
 #include "framework/game/state/game_handler.h"
 #include "framework/items/definitions/item.h"
+#include "framework/items/definitions/item_type.h"
 #include "framework/settings/registries/item_registries.h"
 #include "framework/settings/registries/languages_settings.h"
+#include "framework/settings/registries/world_registries.h"
 #include "framework/values/text/custom_text_code.h"
 #include "framework/values/text/text_helper.h"
 #include "framework/values/text/text_settings.h"
@@ -23,7 +26,17 @@ Ref<Entry> Named(const std::string& english, const std::string& german) {
     return entry;
 }
 
-/// A project in English and German with two items and a custom code, and the factions of a new project, which are foes.
+/// An entry with an English short name and description, in a project of two languages.
+template <class Entry>
+Ref<Entry> Described(const std::string& name, const std::string& shortName, const std::string& description) {
+    auto entry = Named<Entry>(name, name);
+    entry->languageInfo[0]->shortName = shortName;
+    entry->languageInfo[0]->description = description;
+    return entry;
+}
+
+/// A project in English and German with two items of two types, two areas of two types and a custom code, and the
+/// factions of a new project, which are foes.
 class TextSubstitutionTest : public FrameworkTest {
 protected:
     void StartProject() {
@@ -31,9 +44,22 @@ protected:
         languages->data = {Make<Language>("English"), Make<Language>("Deutsch")};
         SetData(SettingsKind::LanguagesSettings, languages);
 
+        auto itemTypes = Make<ItemTypesSettings>();
+        itemTypes->data = {Described<ItemType>("Misc", "M", "Odds and ends"),
+                           Described<ItemType>("Potions", "P", "Things to drink")};
+        SetData(SettingsKind::ItemTypesSettings, itemTypes);
         auto items = Make<ItemsSettings>();
         items->data = {Named<Item>("Potion", "Trank"), Named<Item>("Ether", "Äther")};
+        items->data[1]->itemType = 1;
         SetData(SettingsKind::ItemsSettings, items);
+
+        auto areaTypes = Make<AreaTypesSettings>();
+        areaTypes->data = {Described<AreaType>("Wilds", "W", "Untamed"), Described<AreaType>("Town", "T", "Walled")};
+        SetData(SettingsKind::AreaTypesSettings, areaTypes);
+        auto areas = Make<AreasSettings>();
+        areas->data = {Described<Area>("Moor", "Mo", "Wet"), Described<Area>("Oakvale", "Oak", "Quiet")};
+        areas->data[1]->typeID = 1;
+        SetData(SettingsKind::AreasSettings, areas);
 
         auto codes = Make<TextCodeSettings>();
         auto hero = Make<CustomTextCode>();
@@ -61,6 +87,24 @@ TEST_F(TextSubstitutionTest, ReplacesVariableItemFactionAndCustomCodes) {
     EXPECT_EQ(TextHelper::ReplaceSpecials(text, variables),
               "Ann of Player (-1000) brings Ether to Oakvale for 12 coins (12.75, True, (0.0, 0.0, 0.0)), 50% off " +
                   Qarn::Items()->GetName(7));
+}
+
+TEST_F(TextSubstitutionTest, LongerPartWordsAreReplacedBeforeTheirBeginnings) {
+    StartProject();
+    Qarn::Game()->SetArea(1, /*show=*/false);
+    struct Case {
+        std::string text, expected;
+    };
+    for (const auto& [text, expected] : {
+             Case{"#item.typedesc1#|#item.shorttype1#|#item.type1#|#item.shortname1#",
+                  "Things to drink|P|Potions|Ether"},
+             Case{"#item.name-1#|#item.desc9#|#item.type-1#|#item.typedesc9#",
+                  "Item -1 not found|Item 9 not found|Misc|Odds and ends"},
+             Case{"#area.currenttypedesc|#area.currenttype|#area.currentshorttype", "Walled|Town|T"},
+             Case{"#area.currentdesc|#area.shortcurrent|#area.current|#area.name0#", "Quiet|Oak|Oakvale|Moor"},
+         }) {
+        EXPECT_EQ(TextHelper::ReplaceSpecials(text, variables), expected) << text;
+    }
 }
 
 TEST_F(TextSubstitutionTest, LeavesBrokenCodesAsTyped) {
