@@ -5,10 +5,12 @@
 #include "framework/core/access/access_handler.h"
 #include "framework/core/access/group_access_handler.h"
 #include "framework/core/data/data_object.h"
+#include "framework/game/control/input_key.h"
 #include "framework/game/state/player_handler.h"
 #include "framework/items/shortcuts/display_shortcut.h"
 #include "framework/items/slots/shortcut_hud_wrapper.h"
 #include "framework/menu/parts/menu_parts_test.h"
+#include "framework/settings/registries/input_keys_settings.h"
 #include "framework/settings/registries/interface_registries.h"
 #include "framework/values/variables/float_value.h"
 #include "framework/values/variables/text_image_content.h"
@@ -196,6 +198,24 @@ TEST_F(GroupMenuPartTest, OneBoxAtATimeHandsOverWhenTheBoxBeforeHasClosed) {
     part->Canceled(part->FirstList());
     Settle();
     EXPECT_EQ(boxes(), "actions*");
+}
+
+// An item's key in the first list uses the item on the selected member, as if it had been chosen first.
+TEST_F(GroupMenuPartTest, AnItemKeyInTheFirstListActsOnTheSelectedMember) {
+    Qarn::InputKeys()->data.Add(Make<InputKey>("Remove", KeyCode::R, KeyCode::None, InputHandling::Down));
+    part->menuItem[1]->useKey = true;
+    part->menuItem[1]->keyID = Qarn::InputKeys()->data.Count() - 1;
+    Open();
+    part->ChoiceSelected(0, part->ActionBox());
+    part->SelectionChanged(1, part->FirstList());
+    PlayInput("0 press R\n+3 move 0 0");
+    Settle();
+    EXPECT_EQ(Names(group->GetBattle()), List<std::string>{"Ann"});
+    EXPECT_EQ(As<DialogueContent>(part->ActionBox()->Content())->Selection(), 1) << "the item is now the chosen one";
+    part->SelectionChanged(0, part->FirstList());
+    PlayInput("0 press R\n+3 move 0 0");
+    Settle();
+    EXPECT_EQ(Names(group->GetBattle()), List<std::string>{"Ann"}) << "the last battle member stays";
 }
 
 TEST_F(GroupMenuPartTest, OlderKeysFillBothListsSettings) {

@@ -2,6 +2,7 @@
 
 #include "framework/combatants/abilities/development_leaf.h"
 #include "framework/combatants/status/status_development.h"
+#include "framework/core/data/data_object.h"
 #include "framework/gui/contents/question_choice.h"
 #include "framework/items/shortcuts/status_value_leaf_shortcut.h"
 #include "framework/menu/parts/menu_parts_test.h"
@@ -141,6 +142,23 @@ TEST_F(StatusValueUpgradeMenuPartTest, AcceptingPaysAndRaisesAtOnceOrAfterTheQue
     EXPECT_EQ(Base(kMagic), magic);
     part->QuestionClosed(/*accepted=*/true);
     EXPECT_EQ(Base(kMagic), magic + 1);
+}
+
+TEST_F(StatusValueUpgradeMenuPartTest, TheOlderBackKeysPlaceTheBackEntry) {
+    struct Case {
+        bool addBack, backFirst;
+        AddButtonType type;
+    };
+    for (auto [addBack, backFirst, type] :
+         {Case{true, true, AddButtonType::First}, Case{true, false, AddButtonType::Last},
+          Case{false, true, AddButtonType::None}}) {
+        auto data = Make<DataObject>();
+        data->Set("addBack", addBack);
+        data->Set("backFirst", backFirst);
+        auto read = Make<StatusValueUpgradeMenuPart>();
+        read->SetData(data);
+        EXPECT_EQ(read->backButton->type, type) << addBack << backFirst;
+    }
 }
 
 }  // namespace
