@@ -55,12 +55,17 @@ std::size_t IndexSizeFor(std::size_t entries) {
 
 }  // namespace
 
-const PooledKey* KeyPool::Find(std::string_view text, std::uint64_t words) {
+std::uint32_t KeyPool::Find(std::string_view text, std::uint64_t words) {
     const PooledKeys& pool = ThePooledKeys();
-    return pool.slots[pool.SlotOf(text, words)];
+    const PooledKey* found = pool.slots[pool.SlotOf(text, words)];
+    return found ? found->number : kNone;
 }
 
-const PooledKey* KeyPool::InternElsewhere(std::string_view text, std::uint64_t words) {
+const PooledKey& KeyPool::Get(std::uint32_t number) {
+    return ThePooledKeys().keys.at(number);
+}
+
+std::uint32_t KeyPool::InternElsewhere(std::string_view text, std::uint64_t words) {
     PooledKeys& pool = ThePooledKeys();
     std::size_t slot = pool.SlotOf(text, words);
     if (!pool.slots[slot]) {
@@ -68,16 +73,20 @@ const PooledKey* KeyPool::InternElsewhere(std::string_view text, std::uint64_t w
             pool.Grow();
             slot = pool.SlotOf(text, words);
         }
+        if (pool.keys.size() >= kNone) [[unlikely]] {
+            throw Error("Too many different keys");
+        }
         const std::string& kept = pool.texts.emplace_back(text);
-        pool.slots[slot] = &pool.keys.emplace_back(PooledKey{kept, words});
+        const auto number = static_cast<std::uint32_t>(pool.keys.size());
+        pool.slots[slot] = &pool.keys.emplace_back(PooledKey{kept, words, number});
     }
     // What the inline look-up reads, which growing moves.
     slots = pool.slots.data();
     mask = pool.slots.size() - 1;
-    return pool.slots[slot];
+    return pool.slots[slot]->number;
 }
 
-const DataTable::Entry* DataTable::FindHashed(DataKind kind, const PooledKey* key, std::uint32_t hash) const {
+const DataTable::Entry* DataTable::FindHashed(DataKind kind, std::uint32_t key, std::uint32_t hash) const {
     const auto matches = [&](const Entry& entry) { return entry.key == key && entry.kind == kind; };
     if (index.empty()) {
         for (const Entry& entry : entries) {
@@ -97,7 +106,7 @@ const DataTable::Entry* DataTable::FindHashed(DataKind kind, const PooledKey* ke
     return nullptr;
 }
 
-const DataTable::Entry* DataTable::FindElsewhere(DataKind kind, const DataKey& key, const PooledKey* pooled) const {
+const DataTable::Entry* DataTable::FindElsewhere(DataKind kind, const DataKey& key, std::uint32_t pooled) const {
     const std::uint32_t hash = key.Hash(kind);
     const Entry* found = MayHold(hash) ? FindHashed(kind, pooled, hash) : nullptr;
     if (found) {
@@ -109,16 +118,16 @@ const DataTable::Entry* DataTable::FindElsewhere(DataKind kind, const DataKey& k
 void DataTable::Add(DataKind kind, std::string_view key, Range value) {
     const std::uint64_t words = KeyPool::Words(key);
     const std::uint32_t hash = DataKey::HashOf(words, kind);
-    const PooledKey* pooled = KeyPool::Intern(key, words);
+    const std::uint32_t pooled = KeyPool::Intern(key, words);
     if (MayHold(hash) && FindHashed(kind, pooled, hash)) {
         throw Error("An item with the same key has already been added. Key: " + std::string(key));
     }
-    entries.push_back({hash, kind, pooled, value});
-    hashFilter |= FilterBit(entries.back().hash);
+    entries.push_back({pooled, kind, value});
+    hashFilter |= FilterBit(hash);
     if (!index.empty() && index.size() < entries.size() * 2) {
         RebuildIndex();
     } else if (!index.empty()) {
-        AddToIndex(static_cast<std::uint32_t>(entries.size() - 1));
+        AddToIndex(static_cast<std::uint32_t>(entries.size() - 1), hash);
     } else if (entries.size() > kIndexedFrom) {
         RebuildIndex();
     }
@@ -132,7 +141,7 @@ bool DataTable::Remove(DataKind kind, std::string_view key) {
     entries.Erase(static_cast<std::size_t>(found - entries.data()));
     hashFilter = 0;
     for (const Entry& entry : entries) {
-        hashFilter |= FilterBit(entry.hash);
+        hashFilter |= FilterBit(entry.Hash());
     }
     if (!index.empty()) {
         RebuildIndex();
@@ -158,9 +167,9 @@ void DataTable::ThrowTooLarge() {
     throw Error("A data object cannot hold more than 4 GB");
 }
 
-void DataTable::AddToIndex(std::uint32_t position) {
+void DataTable::AddToIndex(std::uint32_t position, std::uint32_t hash) {
     const std::size_t mask = index.size() - 1;
-    std::size_t slot = entries[position].hash & mask;
+    std::size_t slot = hash & mask;
     while (index[slot] != 0) {
         slot = (slot + 1) & mask;
     }
@@ -170,7 +179,7 @@ void DataTable::AddToIndex(std::uint32_t position) {
 void DataTable::RebuildIndex() {
     index.assign(IndexSizeFor(entries.size()), 0);
     for (std::uint32_t position = 0; position < entries.size(); ++position) {
-        AddToIndex(position);
+        AddToIndex(position, entries[position].Hash());
     }
 }
 

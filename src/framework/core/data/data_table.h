@@ -97,11 +97,12 @@ inline void CopyBytes(char* to, const char* from, std::size_t length) {
 }  // namespace Detail
 
 /// The one copy of a key's text that all tables share. Each distinct key is kept once, for as long as the program runs:
-/// a project has a few thousand of them, held by a million entries, so a table holds a pointer in place of its own
-/// copy, and two keys are the same exactly when their pointers are.
+/// a project has a few thousand of them, held by a million entries, so a table holds the key's number in place of its
+/// own copy, and two keys are the same exactly when their numbers are.
 struct PooledKey {
     std::string_view text;
     std::uint64_t words;
+    std::uint32_t number;
 };
 
 /// Where the pooled keys are kept. Like the heap, it is used by one thread at a time.
@@ -109,16 +110,19 @@ class KeyPool {
 public:
     KeyPool() = delete;
 
-    /// The pooled copy of a key hashed to `words`, or null when no table has ever held it.
-    static const PooledKey* Find(std::string_view text, std::uint64_t words);
+    static constexpr std::uint32_t kNone = std::numeric_limits<std::uint32_t>::max();
 
-    /// The pooled copy, made on the first call for a text. Most keys are found in the first slot that they hash to.
-    [[gnu::always_inline]] static const PooledKey* Intern(std::string_view text, std::uint64_t words) {
+    /// The number of a key hashed to `words`, or `kNone` when no table has ever held it.
+    static std::uint32_t Find(std::string_view text, std::uint64_t words);
+    static const PooledKey& Get(std::uint32_t number);
+
+    /// The key's number, given on the first call for a text. Most keys are found in the first slot they hash to.
+    [[gnu::always_inline]] static std::uint32_t Intern(std::string_view text, std::uint64_t words) {
         if (slots) [[likely]] {
             const PooledKey* first = slots[words & mask];
             if (first && first->words == words && first->text.size() == text.size() &&
                 Detail::SameBytes(first->text.data(), text.data(), text.size())) {
-                return first;
+                return first->number;
             }
         }
         return InternElsewhere(text, words);
@@ -142,7 +146,7 @@ public:
     }
 
 private:
-    static const PooledKey* InternElsewhere(std::string_view text, std::uint64_t words);
+    static std::uint32_t InternElsewhere(std::string_view text, std::uint64_t words);
 
     /// The open-addressed table of all pooled keys, by their words; its size is a power of two. None before the
     /// first key.
@@ -167,9 +171,10 @@ public:
         return static_cast<std::uint32_t>(hash ^ (hash >> 29));
     }
 
-    /// The pooled copy of the key, or null while no table has held it. Once found it is kept: pooled keys never go.
-    const PooledKey* Pooled() const {
-        if (!pooled) [[unlikely]] {
+    /// The key's number in the pool, or `KeyPool::kNone` while no table has held it. Once found it is kept: pooled
+    /// keys never go.
+    std::uint32_t Pooled() const {
+        if (pooled == KeyPool::kNone) [[unlikely]] {
             pooled = KeyPool::Find(text, words);
         }
         return pooled;
@@ -182,7 +187,7 @@ private:
 
     std::string_view text;
     std::uint64_t words = 0;
-    mutable const PooledKey* pooled = nullptr;
+    mutable std::uint32_t pooled = KeyPool::kNone;
     /// Only a guess, checked at each look-up.
     mutable std::uint32_t lastPosition = kNowhere;
 };
@@ -283,21 +288,23 @@ public:
         std::uint32_t length = 0;
     };
 
+    /// Sixteen bytes: a project holds a million of them.
     struct Entry {
-        std::uint32_t hash;
+        /// In the key pool.
+        std::uint32_t key;
         DataKind kind;
-        const PooledKey* key;
         Range value;
 
-        std::string_view Key() const { return key->text; }
+        std::string_view Key() const { return KeyPool::Get(key).text; }
+        std::uint32_t Hash() const { return DataKey::HashOf(KeyPool::Get(key).words, kind); }
     };
 
     std::span<const Entry> Entries() const { return {entries.data(), entries.size()}; }
     const Entry* Find(DataKind kind, std::string_view key) const { return Find(kind, DataKey(key)); }
     /// Most reads find the key where it was last time, and most misses are settled by the filter without a call.
     [[gnu::always_inline]] const Entry* Find(DataKind kind, const DataKey& key) const {
-        const PooledKey* pooled = key.Pooled();
-        if (!pooled) {
+        const std::uint32_t pooled = key.Pooled();
+        if (pooled == KeyPool::kNone) {
             return nullptr;
         }
         if (key.lastPosition < entries.size()) {
@@ -333,13 +340,13 @@ private:
     [[noreturn, gnu::cold]] static void ThrowTooLarge();
     static std::uint64_t FilterBit(std::uint32_t hash) { return std::uint64_t{1} << (hash >> 26); }
     bool MayHold(std::uint32_t hash) const { return (hashFilter & FilterBit(hash)) != 0; }
-    const Entry* FindHashed(DataKind kind, const PooledKey* key, std::uint32_t hash) const;
-    const Entry* FindElsewhere(DataKind kind, const DataKey& key, const PooledKey* pooled) const;
-    void AddToIndex(std::uint32_t position);
+    const Entry* FindHashed(DataKind kind, std::uint32_t key, std::uint32_t hash) const;
+    const Entry* FindElsewhere(DataKind kind, const DataKey& key, std::uint32_t pooled) const;
+    void AddToIndex(std::uint32_t position, std::uint32_t hash);
     void RebuildIndex();
 
     InlineVector<Entry, 4> entries;
-    InlineVector<char, 96> buffer;
+    InlineVector<char, 40> buffer;
     /// An open-addressed table of positions plus one. Only large objects have it.
     std::vector<std::uint32_t> index;
     /// One bit for each hash present, so that most misses need no search.
