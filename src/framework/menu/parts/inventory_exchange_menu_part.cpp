@@ -30,18 +30,10 @@
 namespace QarnFramework::Menu::Parts {
 
 QARN_CLASS(InventoryExchangeMenuPart, BaseMenuPart) {
-    QARN_STORED(allTypes, mergeSubTypes, enableTypeTooltip, typeSorter, setStartParentType);
-    QARN_STORED_WITH(startParentTypeID, Id(QarnDataType::ItemType));
-    QARN_STORED(addAllTypeChoice, allTypeChoiceFirst, allTypeButton);
-    QARN_STORED_WITH(availableTypeID, Id(QarnDataType::ItemType));
-    QARN_STORED(useTypeKeys);
-    QARN_STORED_WITH(nextTypeKey, Id(QarnDataType::InputKey));
-    QARN_STORED_WITH(prevTypeKey, Id(QarnDataType::InputKey));
-    QARN_STORED(typeKeysAudioType, typeDisplay, showEmptyTypes, activeEmptyTypes, tabsBox1, tabsBox2, display);
+    TypeBrowsingOptions::Store<Self>(builder, QarnDataType::ItemType);
+    QARN_STORED(tabsBox1, tabsBox2, display);
     QARN_STORED_WITH(guiBoxID, Id(QarnDataType::GUIBox));
-    QARN_STORED(typeBackButton, showTransferAll, transferFromBox2, transferAllFirst, transferAllButton, useTypeTitle);
-    QARN_STORED_WITH(typeTitle, Per(QarnDataType::Language));
-    QARN_STORED(useNewTypeContentLayout, typeContentLayout, newTypeContentLayout, typeHeaderTexts, itemBox, itemBox2,
+    QARN_STORED(showTransferAll, transferFromBox2, transferAllFirst, transferAllButton, itemBox, itemBox2,
                 useBoxSwitchKey);
     QARN_STORED_WITH(boxSwitchKeyID, Id(QarnDataType::InputKey));
     QARN_STORED(boxSwitchKeyAudioType, exchangeQuantity, buyQuantity, sellQuantity, dropToWorld, dropRemove,
@@ -267,13 +259,7 @@ void InventoryExchangeMenuPart::CreateTypeList() {
         }
     }
     typeSorter->Sort(itemTypes, QarnDataType::ItemType);
-    if (allTypes && addAllTypeChoice && currentParentType == StartParentType()) {
-        if (allTypeChoiceFirst) {
-            itemTypes.Insert(0, -2);
-        } else {
-            itemTypes.Add(-2);
-        }
-    }
+    AddAllTypesEntry(itemTypes, currentParentType);
     if (fallbackTypeID < 0 || !itemTypes.Contains(fallbackTypeID)) {
         fallbackTypeID = itemTypes.IsEmpty() ? -1 : itemTypes[0];
     }
@@ -288,32 +274,20 @@ void InventoryExchangeMenuPart::CreateTypeChoices() {
         return;
     }
     CreateTypeList();
-    const bool anyNew = itemBox->HasNewItemTypes(itemTypes) || itemBox2->HasNewItemTypes(itemTypes);
     auto empty = [](Ref<IInventoryExchange> partner) { return !partner || partner->IsEmpty(); };
-    const bool hasContent = !(empty(itemBox->Inventory()) && empty(itemBox2->Inventory()));
-    const bool inactiveEmpty = showEmptyTypes && !activeEmptyTypes;
     for (int type : itemTypes) {
-        Ref<ChoiceContent> entry;
-        if (type == -2) {
-            auto layout = useNewTypeContentLayout && anyNew ? newTypeContentLayout : typeContentLayout;
-            entry = layout->GetChoiceContentForButton(allTypeButton ? allTypeButton : Make<ContentButton>());
-            if (inactiveEmpty) {
-                entry->SetActive(hasContent);
-            }
-        } else {
-            auto itemType = Qarn::ItemTypes()->Get(type);
-            const bool isNew = useNewTypeContentLayout && (itemBox->HasItemType(type, /*checkNewContent=*/true) ||
-                                                           itemBox2->HasItemType(type, /*checkNewContent=*/true));
-            entry = (isNew ? newTypeContentLayout : typeContentLayout)->GetChoiceContentForSimple(itemType);
-            if (inactiveEmpty) {
-                entry->SetActive(itemBox->HasItemType(type, false) || itemBox2->HasItemType(type, false));
-            }
-            if (enableTypeTooltip) {
-                entry->isTooltip = true;
-                entry->SetData(Make<TooltipHUDWrapper>(itemType, user));
-            }
-        }
-        typeChoice.Add(entry);
+        const auto holdsAny = [&] {
+            return type == -2 ? !(empty(itemBox->Inventory()) && empty(itemBox2->Inventory()))
+                              : itemBox->HasItemType(type, false) || itemBox2->HasItemType(type, false);
+        };
+        const auto holdsNew = [&] {
+            return type == -2 ? itemBox->HasNewItemTypes(itemTypes) || itemBox2->HasNewItemTypes(itemTypes)
+                              : itemBox->HasItemType(type, /*checkNewContent=*/true) ||
+                                    itemBox2->HasItemType(type, /*checkNewContent=*/true);
+        };
+        typeChoice.Add(type == -2
+                           ? AllTypesChoice(holdsNew, holdsAny)
+                           : TypeBrowsingOptions::TypeChoice(Qarn::ItemTypes()->Get(type), user, holdsNew, holdsAny));
         typeAction.Add(type);
     }
     if (typeDisplay != MenuTypeDisplay::GUIBox) {
@@ -330,7 +304,7 @@ void InventoryExchangeMenuPart::CreateTypeChoices() {
             typeAction.Add(-2);
         }
     }
-    typeBackButton->AddButton(typeContentLayout, typeChoice, typeAction);
+    AddTypeBackEntry(typeChoice, typeAction);
 }
 
 // Showing

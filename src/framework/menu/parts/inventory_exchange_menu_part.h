@@ -15,12 +15,14 @@
 #include "framework/menu/core/menu_enums.h"
 #include "framework/menu/dialogues/quantity_selection.h"
 #include "framework/menu/parts/inventory_exchange_item_box.h"
+#include "framework/menu/parts/type_browsing_options.h"
 
 namespace QarnFramework::Menu::Parts {
 
 /// Shows two inventories side by side and moves content between them: given between two inventories, bought from
 /// and sold to a shop. The item types are chosen in a type box of the part's own, as tabs, with keys, or not at all.
 class InventoryExchangeMenuPart : public BaseMenuPart,
+                                  public TypeBrowsingOptions,
                                   public virtual IChoiceSimple,
                                   public virtual IChoiceDrop,
                                   public virtual ITabChoice,
@@ -30,38 +32,14 @@ class InventoryExchangeMenuPart : public BaseMenuPart,
 
 public:
     // The types
-    bool allTypes = true;
-    bool mergeSubTypes = false;
-    bool enableTypeTooltip = false;
-    Ref<TypeSorter> typeSorter = MakeDefault();
-    bool setStartParentType = false;
-    int startParentTypeID = 0;
-    bool addAllTypeChoice = false;
-    bool allTypeChoiceFirst = true;
-    Ref<ContentButton> allTypeButton;
-    List<int> availableTypeID;
-    bool useTypeKeys = false;
-    int nextTypeKey = 0;
-    int prevTypeKey = 0;
-    GUIBoxAudioType typeKeysAudioType = GUIBoxAudioType::Cursor;
-    MenuTypeDisplay typeDisplay = MenuTypeDisplay::GUIBox;
-    bool showEmptyTypes = false;
-    bool activeEmptyTypes = false;
     bool tabsBox1 = true;
     bool tabsBox2 = true;
     MenuBoxDisplay display = MenuBoxDisplay::Multi;
     int guiBoxID = 0;
-    Ref<AddBackButton> typeBackButton = MakeDefault();
     bool showTransferAll = false;
     bool transferFromBox2 = true;
     bool transferAllFirst = false;
     Ref<ContentButton> transferAllButton;
-    bool useTypeTitle = false;
-    List<std::string> typeTitle;
-    bool useNewTypeContentLayout = false;
-    Ref<ContentLayout> typeContentLayout = Make<ContentLayout>(ContentLayoutType::Both, ContentLayoutInfoType::None);
-    Ref<ContentLayout> newTypeContentLayout = Make<ContentLayout>(ContentLayoutType::Both, ContentLayoutInfoType::None);
-    Ref<HeaderTexts> typeHeaderTexts = MakeDefault();
 
     // The two sides
     Ref<InventoryExchangeItemBox> itemBox = MakeDefault();
@@ -157,7 +135,6 @@ public:
     void QuantityCallback(Ref<IShortcut> shortcut, int quantity, QuantitySelectionMode mode) override;
 
 private:
-    int StartParentType() const { return setStartParentType ? startParentTypeID : -1; }
     void CreateTypeList();
     void ShowTypes();
     void ShowItems(bool openFocused);

@@ -7,6 +7,7 @@
 #include "framework/menu/parts/ability_menu_part.h"
 #include "framework/menu/parts/bestiary_area_menu_part.h"
 #include "framework/menu/parts/bestiary_type_menu_part.h"
+#include "framework/menu/parts/inventory_exchange_menu_part.h"
 #include "framework/menu/parts/inventory_menu_part.h"
 #include "framework/menu/parts/log_menu_part.h"
 #include "framework/menu/parts/quest_menu_part.h"
@@ -53,6 +54,7 @@ List<TypedPart> TypedParts() {
             Typed<BestiaryTypeMenuPart>("bestiary type", "display"),
             Typed<InventoryMenuPart>("inventory", "display"),
             Typed<AbilityMenuPart>("ability", "display"),
+            Typed<InventoryExchangeMenuPart>("inventory exchange", "display", OlderTypeKeys::None),
             Typed<TeleportMenuPart>("teleport", "display", OlderTypeKeys::None, /*storesNewTypeLayout=*/false)};
 }
 
