@@ -182,7 +182,7 @@ float QuestHUDContent::LayOutContent(Rect frame, bool& shown) {
     laidOut = content;
     shown = false;
     for (auto laid : content) {
-        shown = shown || laid->HasLabels();
+        shown = shown || TakesPart(laid);
     }
     return height;
 }

@@ -75,6 +75,13 @@ void ShortcutLabel::Update(Ref<ShortcutHUD> newSettings, Ref<ShortcutSlotDisplay
     activeBGLabel = SlotBackground(display.useActiveImage, display.activeImage, bounds);
     activeHighlightedBGLabel =
         SlotBackground(display.useActiveHighlightedImage, display.activeHighlightedImage, bounds);
+    // The slot covers whatever its parts and backgrounds reach beyond its cell.
+    for (auto background : Backgrounds()) {
+        CheckLabelBounds(background);
+    }
+    for (auto each : label) {
+        CheckLabelBounds(each);
+    }
 }
 
 List<Ref<ImageLabel>> ShortcutLabel::Backgrounds() const {

@@ -317,6 +317,23 @@ TEST_F(QuestHUDBoxTest, TheBoxIsHiddenWhileNoQuestIsListedAndGrowsWithTheQuests)
     EXPECT_EQ(content->LaidOut().Count(), 1);
 }
 
+/// The same box, keeping its element while the element lists no quest.
+class QuestHUDEmptyElementTest : public QuestHUDBoxTest {
+protected:
+    void SetUpProject() override {
+        kind->emptyElements = true;
+        QuestHUDBoxTest::SetUpProject();
+    }
+};
+
+TEST_F(QuestHUDEmptyElementTest, AnElementKeptWithoutQuestsKeepsTheBoxShown) {
+    Qarn::Game()->SetRunning(true);
+    Step(3);
+    auto content = Content();
+    ASSERT_TRUE(content);
+    EXPECT_FALSE(content->Box()->Hidden()) << "the empty element still takes its place";
+}
+
 /// The quest HUD drawn for real, off screen, on either interface.
 class QuestHUDPictureTest : public PictureTest<QuestHUDBoxTest>, public testing::WithParamInterface<GUISystemType> {
 protected:

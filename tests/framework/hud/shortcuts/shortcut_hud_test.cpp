@@ -117,6 +117,20 @@ TEST_F(ShortcutHUDTest, TheCodesOfASlotTextGiveWayToTheirLongerKin) {
     }
 }
 
+TEST_F(ShortcutHUDTest, ASlotCoversThePartsPlacedBeyondItsCell) {
+    auto part = TextPart("%n");
+    part->position = Vector2(50, 4);
+    hud->slotLayout->assigned->content = {part};
+    auto slot = Cells()[0];
+    ASSERT_FALSE(slot->Labels().IsEmpty());
+    const Rect text = slot->Labels().Last()->bounds;
+    EXPECT_GE(text.x, 50) << "the part stands right of its 40 wide cell";
+    EXPECT_EQ(slot->bounds.Position(), Vector2(0, 0));
+    EXPECT_GE(slot->bounds.XMax(), text.XMax()) << "the slot grows over it";
+    EXPECT_GE(slot->bounds.YMax(), text.YMax());
+    EXPECT_TRUE(slot->GetTooltip(text.Center())) << "pointing at the part points at the slot";
+}
+
 TEST_F(ShortcutHUDTest, ACircleRunsClockwiseFromTheTopOverItsArc) {
     struct Case {
         float degree;
@@ -133,6 +147,9 @@ TEST_F(ShortcutHUDTest, ACircleRunsClockwiseFromTheTopOverItsArc) {
     };
     hud->cellMode = ChoiceButtonMode::Circle;
     hud->cellSize = Vector2(10, 10);
+    // Without parts, whose texts would reach beyond the small cells, a slot is just its cell.
+    hud->slotLayout->empty->content.Clear();
+    hud->slotLayout->assigned->content.Clear();
     hud->circlePosition = Vector2(200, 200);
     for (const auto& [degree, count, inverse, points] : cases) {
         hud->circleDegree = degree;
@@ -159,11 +176,14 @@ TEST_F(ShortcutHUDTest, PlacedCellsTakeTheirOwnSizeAndSlot) {
     second->setSlotIndex = true;
     second->slotIndex = 2;
     hud->cellPosition = {first, second};
+    // Texts that fit the cells, which a slot would otherwise grow over.
+    hud->slotLayout->assigned->content = {TextPart("%s")};
+    hud->cellSize = Vector2(40, 30);
     const auto slots = Cells();
     ASSERT_EQ(slots.Count(), 2);
-    EXPECT_EQ(TextOf(slots[0]), "0:Potion");
-    EXPECT_EQ(slots[0]->bounds, Rect(80, 90, 40, 20)) << "its centre lies on the position";
-    EXPECT_EQ(TextOf(slots[1]), "2:Ether");
+    EXPECT_EQ(TextOf(slots[0]), "0");
+    EXPECT_EQ(slots[0]->bounds, Rect(80, 85, 40, 30)) << "its centre lies on the position";
+    EXPECT_EQ(TextOf(slots[1]), "2");
     EXPECT_EQ(slots[1]->bounds, Rect(0, 0, 30, 30));
 }
 
