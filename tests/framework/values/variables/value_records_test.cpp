@@ -10,6 +10,7 @@
 #include "framework/values/variables/variable_check.h"
 #include "framework/values/variables/variable_condition.h"
 #include "framework/values/variables/variable_handler.h"
+#include "framework/values/variables/variable_setter.h"
 #include "support/framework_test.h"
 
 namespace QarnFramework {
@@ -24,6 +25,18 @@ Ref<FloatValue> Number(NumberValueType type, float offset, Rounding rounding) {
     value->rounding = rounding;
     return value;
 }
+
+/// Counts the changes of one kind of variable.
+class Counter : public Managed {
+    QARN_DECLARE(Counter);
+
+public:
+    int count = 0;
+
+    void OnKey(Ref<VariableHandler>, const std::string&) { ++count; }
+};
+
+QARN_CLASS(Counter, Managed) {}
 
 TEST_F(ValueRecordsTest, FixedValuesAreNeverRoundedButTimesAreOffsetAndRounded) {
     Start();
@@ -101,6 +114,40 @@ TEST_F(ValueRecordsTest, ATemplateThatNamesItselfFailsWithAnError) {
 
     EXPECT_FALSE(entry->Check(Make<VariableHandler>()));
     EXPECT_TRUE(TestLog::TakeError("(Loop)"));
+}
+
+TEST_F(ValueRecordsTest, ASetterAppliesItsChangesInOrderAndALaterOneSeesAnEarlier) {
+    Start();
+    auto change = [](const std::string& key, FormulaOperator op, Ref<FloatValue> value) {
+        auto entry = Make<ChangeGameVariable>();
+        entry->key = Make<StringValue>(key);
+        entry->type = GameVariableType::Float;
+        entry->floatOperator = op;
+        entry->floatValue = value;
+        return entry;
+    };
+    auto fromA = Make<FloatValue>();
+    fromA->type = NumberValueType::GameVariable;
+    fromA->name = "a";
+    auto gone = Make<ChangeGameVariable>();
+    gone->key = Make<StringValue>("text");
+    gone->remove = true;
+    auto setter = Make<VariableSetter>();
+    setter->gameVariable = {change("a", FormulaOperator::Set, Make<FloatValue>(2.0f)),
+                            change("b", FormulaOperator::Set, fromA),
+                            change("c", FormulaOperator::Divide, Make<FloatValue>(0.0f)), gone};
+    auto variables = Qarn::Game()->Variables();
+    variables->Set("text", std::string("kept until removed"));
+    auto counter = Make<Counter>();
+    variables->FloatChanged() += QARN_BIND(counter, OnKey);
+    setter->SetVariables();
+    EXPECT_EQ(variables->GetFloat("b"), 2.0f);
+    EXPECT_TRUE(variables->ContainsFloat("c")) << "a division by 0 still makes the number";
+    EXPECT_EQ(variables->GetFloat("c"), 0.0f);
+    EXPECT_EQ(counter->count, 3);
+    EXPECT_FALSE(variables->ContainsString("text"));
+    setter->SetVariables({});  // Without a store nothing happens.
+    EXPECT_EQ(counter->count, 3);
 }
 
 }  // namespace
