@@ -17,6 +17,9 @@ class CombatantConsoletHUD;
 class CombatantHUDContent;
 class CombatantHUDWrapper;
 class CombatantSingleHUDInstance;
+class ControlHUDContent;
+class ControlHUDElementComponent;
+class ControlHUDInstance;
 class DefAttrHUD;
 class DefIDHUD;
 class DelayTimeHUD;
@@ -28,6 +31,7 @@ class GridMoveRangeHUD;
 class HUDClickAction;
 class HUDCombatantClickAction;
 class HUDContent;
+class HUDControl;
 class HUDElement;
 class HUDImageSettings;
 class HUDInteraction;
@@ -93,6 +97,7 @@ struct HUDUpdateKinds;
 namespace QarnFramework::UI {
 
 class CombatantHUDSetting;
+class ControlHUDSetting;
 class InformationHUDSetting;
 class InteractionHUDSetting;
 class LatestTurnHUDSetting;
