@@ -94,6 +94,10 @@ void HUDContent::CalculateContent(float baseWidth, bool recalced) {
     }
     contentBounds = Rect(padding.x, padding.y, box->bounds.width - padding.x - padding.z,
                          box->bounds.height - padding.y - padding.w);
+    if (fitOnly) {
+        box->ContentUpdated();
+        return;
+    }
     if (!recalced && height > contentBounds.height && settings->heightAdjustment == BoxHeightAdjustment::Scroll) {
         CalculateContent(baseWidth - (ScrollbarWidth() + settings->scrollPadding), /*recalced=*/true);
         return;

@@ -78,6 +78,8 @@ protected:
     bool autoUpdate = false;
     float updateInterval = -1;
     float updateTime = -1;
+    /// Only fits the box around the content: no second layout for a scroll bar and no vertical alignment.
+    bool fitOnly = false;
 };
 
 }  // namespace QarnFramework
