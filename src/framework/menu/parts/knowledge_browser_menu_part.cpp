@@ -24,23 +24,13 @@ QARN_CLASS(KnowledgeBrowserMenuPart, TypeBrowserMenuPart) {
 void KnowledgeBrowserMenuPart::CreateTypeList() {
     typeList.Clear();
     if (auto owned = Owned()) {
-        const bool subTypes = ListsTypesByParent();
-        if (allTypes && showEmptyTypes) {
-            for (int type = 0; type < TypeCount(); ++type) {
-                typeList.Add(type);
-            }
-        } else if (allTypes) {
-            typeList = owned->GetTypes(subTypes ? currentParentType : TypeTreeData::kAnyLevel);
-        } else if (showEmptyTypes) {
-            typeList = availableTypeID;
-        } else {
-            typeList = availableTypeID.Filter(
-                [&](int type) { return owned->HasType(subTypes, type, /*checkNewContent=*/false); });
-        }
-        if (subTypes) {
-            KeepTypeLevel([&](int type) { return owned->HasType(/*checkParent=*/false, type, false); });
-        }
-        typeSorter->Sort(typeList, TypeDataType());
+        typeList = TypesOfLevel(
+            currentParentType, ListsTypesByParent(),
+            {.kind = TypeDataType(),
+             .count = TypeCount(),
+             .known = [&](int parent) { return owned->GetTypes(parent); },
+             .holds = [&](int type, bool withSubTypes) { return owned->HasType(withSubTypes, type, false); },
+             .typeAt = [&](int type) { return TypeEntry(type); }});
     }
     AddAllTypesEntry(typeList, currentParentType);
     KeepShownType();
