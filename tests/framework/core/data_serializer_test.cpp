@@ -260,6 +260,71 @@ TEST(DataSerializerTest, ANestedRecordReadsAsANewOneWhetherOrNotItsObjectIsKept)
     }
 }
 
+class Wardrobe : public BaseData {
+    QARN_DECLARE(Wardrobe);
+
+public:
+    List<Ref<Pocket>> pockets{Make<Pocket>(), Make<Pocket>(), Make<Pocket>()};
+    List<Ref<SerializedRecord>> records{Make<SerializedRecord>()};
+};
+
+QARN_CLASS(Wardrobe, BaseData) {
+    QARN_STORED(pockets, records);
+}
+
+Ref<DataObject> PocketData(int coins, bool withLabel) {
+    auto data = Make<DataObject>();
+    data->Set("coins", coins);
+    if (withLabel) {
+        data->Set("label", "stored");
+    }
+    data->Set("parts", List<Ref<DataObject>>());
+    return data;
+}
+
+// Each listed record that the owner made is read into only where that cannot show, as a nested one is.
+TEST(DataSerializerTest, ListedRecordsReadAsNewOnesWhetherOrNotTheirObjectsAreKept) {
+    auto wardrobe = Make<Wardrobe>();
+    std::vector<Pocket*> before;  // Not references, which would hold them.
+    for (auto pocket : wardrobe->pockets) {
+        pocket->coins = 9;
+        pocket->label = "owner's";
+        before.push_back(pocket.Get());
+    }
+    const Ref<Pocket> heldElsewhere = wardrobe->pockets[2];
+    auto data = Make<DataObject>();
+    data->Set("pockets", List<Ref<DataObject>>{PocketData(1, true), PocketData(2, false), PocketData(3, true), nullptr,
+                                               PocketData(5, true)});
+    wardrobe->SetData(data);
+
+    const auto& pockets = wardrobe->pockets;
+    ASSERT_EQ(pockets.Count(), 5);
+    EXPECT_EQ(pockets.Map([](auto pocket) { return pocket ? pocket->coins : -1; }), List<int>({1, 2, 3, -1, 5}));
+    EXPECT_EQ(pockets.Map([](auto pocket) { return pocket ? pocket->label : "none"; }),
+              List<std::string>({"stored", "", "stored", "none", "stored"}));
+    EXPECT_EQ(pockets[0].Get(), before[0]) << "every field in the data";
+    EXPECT_NE(pockets[1].Get(), before[1]) << "a field missing";
+    EXPECT_NE(pockets[2].Get(), before[2]) << "someone else holds it";
+    EXPECT_EQ(heldElsewhere->coins, 9);
+}
+
+TEST(DataSerializerTest, AListWithAClassOfAnotherFamilyIsLeftAsItWas) {
+    auto wardrobe = Make<Wardrobe>();
+    SerializedRecord* const before = wardrobe->records[0].Get();
+    auto stored = Make<DataObject>();
+    stored->Set("title", "stored");
+    auto data = Make<DataObject>();
+    data->Set("records", List<Ref<DataObject>>{stored, Typed("Intruder")});
+    Intruder::built = 0;
+    wardrobe->SetData(data);
+
+    ASSERT_EQ(wardrobe->records.Count(), 1);
+    EXPECT_EQ(wardrobe->records[0].Get(), before);
+    EXPECT_EQ(before->title, "default") << "nothing is read before every class is known";
+    EXPECT_EQ(Intruder::built, 0);
+    EXPECT_TRUE(TestLog::TakeWarning("Intruder"));
+}
+
 TEST(DataSerializerTest, FindsVariableNamesAndMembersThroughNestedRecords) {
     auto host = Make<Host>();
     As<SerializedPart>(host->guest->part)->variable = "gold";

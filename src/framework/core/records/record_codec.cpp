@@ -119,11 +119,18 @@ bool CanRefill(const RefBase& field, const ClassInfo* chosen) {
     return chosen && held && held->ReferenceCount() == 1 && !held->IsDestroyed() && &held->GetClassInfo() == chosen;
 }
 
-/// Reads the data into the record that the field holds, and says whether it came out as a new record would.
-bool Refilled(const RefBase& field, Ref<DataObject> data) {
-    const RecordRefill refill(field.Owner());
-    Filled(Ref<Managed>(field), data);
-    return refill.Whole();
+/// The record that `held` is, with the data read into it, where that comes out as a new record of the chosen class
+/// would; otherwise a new one.
+Ref<Managed> Reread(const RefBase& held, const ClassInfo* chosen, Ref<DataObject> data) {
+    if (CanRefill(held, chosen)) {
+        Ref<Managed> record(held);
+        const RecordRefill refill(record.Get());
+        Filled(record, data);
+        if (refill.Whole()) {
+            return record;
+        }
+    }
+    return Filled(ReflectionTypeHandler::CreateInstance(chosen), data);
 }
 
 bool ReadNestedRecord(const FieldSlot& slot) {
@@ -138,8 +145,8 @@ bool ReadNestedRecord(const FieldSlot& slot) {
     auto& field = slot.Field<RefBase>();
     if (fillsInPlace) {
         field = Filled(Ref<Managed>(field), data);
-    } else if (!CanRefill(field, chosen) || !Refilled(field, data)) {
-        field = Filled(ReflectionTypeHandler::CreateInstance(chosen), data);
+    } else {
+        field = Reread(field, chosen, data);
     }
     return true;
 }
@@ -157,9 +164,21 @@ bool ReadRecordList(const FieldSlot& slot) {
     if (entries.IsEmpty() || !declared || !IsRecordClass(*declared)) {
         return false;
     }
-    slot.Field<List<Ref<Managed>>>() = entries.Map([&](const Ref<DataObject>& data) {
-        return data ? Filled(ReflectionTypeHandler::CreateInstance(ChooseClass(*data, *declared)), data) : nullptr;
-    });
+    // All classes are chosen first: one of another family leaves the field as it was.
+    std::vector<const ClassInfo*> chosen;
+    for (const Ref<DataObject>& data : entries) {
+        chosen.push_back(data ? ChooseClass(*data, *declared) : nullptr);
+    }
+    auto& field = slot.Field<List<Ref<Managed>>>();
+    const RefBase none;
+    List<Ref<Managed>> records;
+    for (int index = 0; index < entries.Count(); ++index) {
+        // Not a copy: a record that only the list holds can be read again in place.
+        const RefBase& held = field.HasIndex(index) ? static_cast<const RefBase&>(field[index]) : none;
+        const Ref<DataObject> data = entries[index];
+        records.Add(data ? Reread(held, chosen[index], data) : nullptr);
+    }
+    field = records;
     return true;
 }
 
