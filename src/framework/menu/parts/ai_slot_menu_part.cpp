@@ -162,7 +162,7 @@ void AISlotMenuPart::ResetSelection() {
 
 void AISlotMenuPart::Refresh() {
     if (GUIBox::IsActive(slotBox)) {
-        ShowSlots();
+        ShowSlots(/*closeFollowing=*/false);
     }
     TypeBrowserMenuPart::Refresh();
 }
@@ -249,7 +249,7 @@ void AISlotMenuPart::CloseAfterSlots() {
     }
 }
 
-void AISlotMenuPart::ShowSlots() {
+void AISlotMenuPart::ShowSlots(bool closeFollowing) {
     CreateSlotChoices();
     OpenBox(slotBox, slotBoxID, PauseGame(), /*openFocused=*/true);
     currentSlot = std::clamp(currentSlot, 0, std::max(slotChoice.Count() - 1, 0));
@@ -257,7 +257,9 @@ void AISlotMenuPart::ShowSlots() {
     if (auto content = ShowChoices(slotBox, Ref<IChoice>(this), "", name, slotChoice, currentSlot)) {
         content->SetHeader(slotHeaderTexts->GetContent());
     }
-    CloseAfterSlots();
+    if (closeFollowing) {
+        CloseAfterSlots();
+    }
     if (slotBox->Focused()) {
         SelectionChanged(currentSlot, slotBox);
     }

@@ -119,7 +119,9 @@ private:
     void CreateSlotChoices();
     Ref<ChoiceContent> SlotChoice(Ref<AISlot> slot, int index, Ref<Combatant> user);
     void AddEntryButtons();
-    void ShowSlots();
+    /// Shows the slot choices. On the way back to the slots the boxes that follow them in a sequence close; a refresh
+    /// (`closeFollowing` off) leaves them open for the player to go on.
+    void ShowSlots(bool closeFollowing = true);
     void ShowSlotDescription();
     /// The boxes that a shown slot box closes.
     void CloseAfterSlots();

@@ -143,6 +143,40 @@ TEST_F(AIMenuPartsTest, TheSlotBoxHandsOverToTheTypesAsItsDisplaySays) {
     }
 }
 
+// A change to the user's inventory rebuilds the boxes in place: the boxes that a sequence opened after the slots stay
+// open for the player to go on in.
+TEST_F(AIMenuPartsTest, ARefreshLeavesTheBoxesOpenedAfterTheSlots) {
+    for (auto displayType : {MenuBoxDisplay::Multi, MenuBoxDisplay::Sequence}) {
+        part = Make<AIBehaviourMenuPart>();
+        part->typeSorter->sorting = TypeSorter::Type::ID;
+        part->typeBoxID = 1;
+        part->behaviourBoxID = 2;
+        part->displayType = displayType;
+        part->displayBehaviour = MenuBoxDisplay::Sequence;
+        auto boxes = [this] {
+            return Boxes({{part->SlotBox(), "slots"}, {part->TypeBox(), "types"}, {part->ContentBox(), "behaviours"}});
+        };
+        OpenByKey(part);
+        part->ChoiceSelected(0, part->SlotBox());
+        Settle();
+        part->ChoiceSelected(0, part->TypeBox());
+        Settle();
+        ASSERT_EQ(boxes(), "slots types behaviours*") << static_cast<int>(displayType);
+        Give(ann, Make<AIBehaviourShortcut>(kBrave, 1));
+        Settle();
+        EXPECT_EQ(boxes(), "slots types behaviours*") << static_cast<int>(displayType);
+        EXPECT_EQ(Shown(part->ContentBox()), List<std::string>{"Brave"}) << static_cast<int>(displayType);
+        part->ChoiceSelected(0, part->ContentBox());
+        Settle();
+        EXPECT_EQ(Equipped(), (List<int>{kBrave, -1})) << static_cast<int>(displayType);
+        EXPECT_EQ(boxes(), displayType == MenuBoxDisplay::Multi ? "slots* types" : "slots*")
+            << "equipping still goes back to the slots";
+        Screen()->Close();
+        Settle();
+        ann->AI()->UnequipAIBehaviour(0, /*toInventory=*/true, /*notifyChange=*/true);
+    }
+}
+
 // With every display set to one box, the slot box's GUI box travels from slots to types to behaviours and, after
 // equipping, back to the slots.
 TEST_F(AIMenuPartsTest, OneBoxTravelsFromSlotsToTypesToBehavioursAndBack) {
