@@ -1,6 +1,7 @@
 #include "framework/hud/navigation/navigation_hud.h"
 
 #include "engine/physics/collider.h"
+#include "engine/scene/engine_object.h"
 #include "engine/scene/transform.h"
 #include "engine/scene/world_object.h"
 #include "framework/combatants/core/combatant.h"
@@ -14,8 +15,10 @@
 #include "framework/gui/boxes/gui_box.h"
 #include "framework/gui/boxes/gui_box_setting.h"
 #include "framework/gui/boxes/gui_handler.h"
+#include "framework/gui/boxes/menu_settings.h"
 #include "framework/hud/core/hud_instance.h"
 #include "framework/hud/core/hud_setting.h"
+#include "framework/hud/navigation/nav_hud_element_component.h"
 #include "framework/hud/navigation/navigation_hud_setting.h"
 #include "framework/settings/registries/combatant_registries.h"
 #include "framework/settings/registries/interface_registries.h"
@@ -85,7 +88,11 @@ TEST(NavigationWindowTest, SeparationsDivideTheQuartersBetweenTheCardinalPoints)
 /// A running game whose leader stands at the origin, facing along z, under a navigation bar 300 wide.
 class NavigationHUDTest : public FrameworkTest {
 protected:
-    Ref<NavigationHUDContent> StartWith(const List<Ref<HUDNavigation>>& elements) {
+    Ref<NavigationHUDContent> StartWith(const List<Ref<HUDNavigation>>& elements,
+                                        GUISystemType drawnOn = GUISystemType::LegacyGUI) {
+        auto menu = Make<MenuSettings>();
+        menu->guiSystemType = drawnOn;
+        SetData(SettingsKind::MenuSettings, menu);
         auto boxes = Make<GUIBoxesSettings>();
         auto box = Make<GUIBoxSetting>();
         box->boxBounds = Rect(0, 0, 300, 100);
@@ -136,6 +143,19 @@ protected:
         return placed;
     }
 
+    /// The marker widgets of the retained interface that still stand, and how many of them show.
+    static std::pair<int, int> Widgets() {
+        int standing = 0;
+        int showing = 0;
+        for (auto object : Heap::LiveObjects()) {
+            if (auto widget = As<NavHUDElementComponent>(object); widget && widget->Object()) {
+                standing++;
+                showing += widget->IsVisible() ? 1 : 0;
+            }
+        }
+        return {standing, showing};
+    }
+
     Ref<Combatant> leader;
 };
 
@@ -164,6 +184,24 @@ TEST_F(NavigationHUDTest, TheOwnGroupShowsItsMembersButTheLeader) {
     Member({0, 0, 5});
     Step(2);
     EXPECT_EQ(Placed(content), (List<float>{150}));
+}
+
+TEST_F(NavigationHUDTest, OnTheRetainedInterfaceAnInteractionOutOfRangeKeepsItsWidgetHidden) {
+    auto interactions = Element(HUDNavigationType::Interaction);
+    interactions->interaction = Make<InteractionCheck>();
+    StartWith({interactions}, GUISystemType::NewUI);
+    auto sign = NewObject("Sign", {5, 0, 8.66f})->AddComponent<Signpost>();
+    Step(3);
+    EXPECT_EQ(Widgets(), std::pair(1, 1));
+    sign->Object()->GetTransform()->SetPosition(Vector3(0, 0, 40));
+    Step(3);
+    EXPECT_EQ(Widgets(), std::pair(1, 0)) << "out of range: kept, hidden";
+    sign->Object()->GetTransform()->SetPosition(Vector3(0, 0, 10));
+    Step(3);
+    EXPECT_EQ(Widgets(), std::pair(1, 1)) << "back in range: the same widget shows";
+    Engine::Destroy(sign->Object());
+    Step(3);
+    EXPECT_EQ(Widgets().first, 0) << "no longer reported: the widget goes";
 }
 
 }  // namespace
