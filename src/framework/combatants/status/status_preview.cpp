@@ -117,7 +117,7 @@ StatusChangeInformation::StatusChangeInformation(Ref<IShortcut> shortcut, Ref<Co
     if (!active) {
         return;
     }
-    ReadChances(active, user, user, selectedData);
+    ReadChances(active, active->useUserHitChance, user, user, selectedData);
     CollectChange(active->useCost, user, user, selectedData);
     CollectChange(active->userChange, user, user, selectedData);
     if (active->hasCritical) {
@@ -152,7 +152,7 @@ StatusChangeInformation::StatusChangeInformation(Ref<IShortcut> shortcut, Ref<Co
     if (!active) {
         return;
     }
-    ReadChances(active, user, target, selectedData);
+    ReadChances(active, /*appliesHere=*/true, user, target, selectedData);
     collectAllowed(active->targetChange, /*critical=*/false);
     if (active->hasCritical) {
         collectAllowed(active->targetCriticalChange, /*critical=*/true);
@@ -164,10 +164,11 @@ void StatusChangeInformation::CollectChange(Ref<StatusChange> change, Ref<Combat
     GetStatusChange(change, statusValue, applyStatusEffects, removeStatusEffects, user, target, selectedData);
 }
 
-// The hit chance is taken when the level uses one; a critical cannot be likelier than a hit that never lands.
-void StatusChangeInformation::ReadChances(Ref<ActiveAbility> active, Ref<Combatant> user, Ref<Combatant> target,
-                                          Ref<SelectedDataHandler> selectedData) {
-    if (active->useHitChance) {
+// The hit chance is taken when the level uses one and it applies to this combatant (the user is rolled against only
+// when the level says so); a critical cannot be likelier than a hit that never lands.
+void StatusChangeInformation::ReadChances(Ref<ActiveAbility> active, bool appliesHere, Ref<Combatant> user,
+                                          Ref<Combatant> target, Ref<SelectedDataHandler> selectedData) {
+    if (active->useHitChance && appliesHere) {
         useHitChance = true;
         hitChance = active->hitChance ? active->hitChance->GetValue(user, target, {}, selectedData) : 0;
     }

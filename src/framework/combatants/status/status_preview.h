@@ -81,7 +81,7 @@ public:
 private:
     void CollectChange(Ref<StatusChange> change, Ref<Combatant> user, Ref<Combatant> target,
                        Ref<SelectedDataHandler> selectedData);
-    void ReadChances(Ref<ActiveAbility> active, Ref<Combatant> user, Ref<Combatant> target,
+    void ReadChances(Ref<ActiveAbility> active, bool appliesHere, Ref<Combatant> user, Ref<Combatant> target,
                      Ref<SelectedDataHandler> selectedData);
 };
 

@@ -96,6 +96,34 @@ TEST_F(AbilityUseTest, TheChangesOfAUseOnATargetListItsValuesBehindTheShieldAndI
     EXPECT_FALSE(Make<StatusChangeInformation>(Ref<IShortcut>(), mage)->statusValue);
 }
 
+TEST_F(AbilityUseTest, TheChangesOfAUseOnItsUserTakeTheHitChanceOnlyWhenTheUserIsRolledAgainstToo) {
+    auto active = abilities->data[kFire]->level[0]->active;
+    active->useHitChance = true;
+    active->hitChance = Make<FloatValue>(80.0f);
+    active->hasCritical = true;
+    active->criticalChance = Make<FloatValue>(25.0f);
+    StartProject();
+    auto mage = Hero();
+    auto target = Hero();
+    auto fire = Make<AbilityShortcut>(kFire, 1, AbilityState::Learned);
+
+    struct Case {
+        bool userRolled;
+        bool userHasChance;
+    };
+    for (auto [userRolled, userHasChance] : {Case{false, false}, Case{true, true}}) {
+        fire->GetActiveLevel()->useUserHitChance = userRolled;
+        auto onUser = Make<StatusChangeInformation>(fire, mage);
+        EXPECT_EQ(onUser->useHitChance, userHasChance) << "user rolled: " << userRolled;
+        EXPECT_EQ(onUser->hitChance, userHasChance ? 80.0f : 100.0f) << "user rolled: " << userRolled;
+        EXPECT_TRUE(onUser->hasCritical);
+        EXPECT_EQ(onUser->criticalChance, 25.0f);
+        auto onTarget = Make<StatusChangeInformation>(fire, mage, target);
+        EXPECT_TRUE(onTarget->useHitChance) << "targets are always rolled against";
+        EXPECT_EQ(onTarget->hitChance, 80.0f);
+    }
+}
+
 TEST_F(AbilityUseTest, ADeadTargetCountsAsHitButIsPassedByUnlessTheAbilityRevives) {
     auto active = abilities->data[kFire]->level[0]->active;
     active->userChangeTargetHitOnly = true;
