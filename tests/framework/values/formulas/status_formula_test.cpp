@@ -6,6 +6,7 @@
 #include "framework/core/access/access_handler.h"
 #include "framework/core/data/data_object.h"
 #include "framework/core/qarn.h"
+#include "framework/events/core/next_nodes.h"
 #include "framework/game/state/game_handler.h"
 #include "framework/items/definitions/currency.h"
 #include "framework/items/definitions/item.h"
@@ -321,6 +322,71 @@ TEST_F(StatusFormulaTest, NodeTextsNameTheStatusValueTheItemAndTheCheck) {
     count->useAsValue = true;
     count->formulaOperator = FormulaOperator::Add;
     EXPECT_EQ(count->GetNodeDetails(), "Add found(Local)");
+}
+
+TEST_F(StatusFormulaTest, DebugTextsNameBothCombatantsAndForksTakeTheFirstHoldingEntry) {
+    StartProject();
+    auto user = Spawn();
+    auto target = Spawn();
+    user->SetRenameableName("Hero");
+    target->SetRenameableName("Wolf");
+    auto set = [](float value) {
+        auto step = Make<ValueStep>();
+        step->value = Make<FormulaFloat>(value);
+        return step;
+    };
+    auto run = [&](Ref<Formulas::Steps::BaseFormulaStep> first, float initial) {
+        auto formula = Make<Formula>("Fork");
+        formula->step = {first, set(1), set(2)};
+        formula->startIndex = 0;
+        return formula->Calculate(FormulaCall(initial, user, target));
+    };
+
+    // The names go in before the bare percent sign takes the result.
+    auto debug = Make<DebugStep>();
+    debug->text = "%un hits %tn for % (100%)";
+    EXPECT_EQ(run(debug, 12.5f), 12.5f);
+    EXPECT_EQ(TestLog::TakeInfos(), List<std::string>{"Hero hits Wolf for 12.50 (10012.50)"});
+    debug->type = DebugType::Warning;
+    debug->text = "%un";
+    run(debug, 0);
+    EXPECT_TRUE(TestLog::TakeWarning("Hero"));
+
+    // A draw of 45 lies in both ranges; the first decides.
+    auto chances = Make<ChanceForkStep>();
+    chances->range = {Make<ChanceFormulaNextNode>(), Make<ChanceFormulaNextNode>()};
+    chances->range[0]->maximum = Make<FormulaFloat>(50.0f);
+    chances->range[0]->next = 1;
+    chances->range[1]->minimum = Make<FormulaFloat>(40.0f);
+    chances->range[1]->maximum = Make<FormulaFloat>(100.0f);
+    chances->range[1]->next = 2;
+    struct Draw {
+        float fraction, result;
+    };
+    for (auto [fraction, result] : {Draw{0.45f, 1}, Draw{0.7f, 2}}) {
+        Draws({fraction});
+        EXPECT_EQ(run(chances, 0), result) << fraction;
+    }
+
+    // The first condition that holds for the variable gives the exit; none leaves at "Failed".
+    auto above = [](float limit, int next) {
+        auto condition = Make<CheckVariableNextNode>();
+        condition->type = GameVariableType::Float;
+        condition->check = Make<ValueCheck>(limit);
+        condition->check->type = ValueCheckType::IsGreater;
+        condition->next = next;
+        return condition;
+    };
+    auto fork = Make<GameVariableForkStep>();
+    fork->key = Make<FormulaString>("x");
+    fork->condition = {above(10, 1), above(0, 2)};
+    struct Case {
+        float x, result;
+    };
+    for (auto [x, result] : {Case{20, 1}, Case{5, 2}, Case{0, 7}}) {
+        Qarn::Game()->Variables()->Set("x", x);
+        EXPECT_EQ(run(fork, 7), result) << x;
+    }
 }
 
 }  // namespace
