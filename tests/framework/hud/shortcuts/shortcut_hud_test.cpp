@@ -3,12 +3,14 @@
 #include "framework/core/data/data_object.h"
 #include "framework/gui/boxes/gui_handler.h"
 #include "framework/gui/boxes/tooltip_handler.h"
+#include "framework/gui/choices/choice_content.h"
 #include "framework/gui/pointer/drag_info.h"
 #include "framework/gui/text/labels.h"
 #include "framework/hud/core/text_hud.h"
 #include "framework/hud/shortcuts/shortcut_label.h"
 #include "framework/hud/shortcuts/shortcut_slot_layout.h"
 #include "framework/items/slots/shortcut_hud_wrapper.h"
+#include "framework/items/slots/shortcut_slot.h"
 #include "framework/items/slots/shortcut_slot_origin.h"
 #include "framework/items/slots/slots_test.h"
 #include "framework/values/text/per_language.h"
@@ -207,6 +209,26 @@ TEST_F(ShortcutHUDTest, DropsOnTheSlotsKeepRemoveOrSwapWhatTheyReplace) {
         Drop(from, to);
         EXPECT_EQ(Held(), held) << static_cast<int>(assign) << " " << from << " to " << to;
     }
+}
+
+TEST_F(ShortcutHUDTest, AClickAssignsTheClickedShortcutToTheConfiguredSlot) {
+    hud->clickUseType = ShortcutHUDClickUseType::Assign;
+    hud->assignSlot = Make<ShortcutSlot>();
+    hud->assignSlot->index = 3;
+    auto click = [&](int index) {
+        auto drag = hud->GetDrag({}, hero, Slots(hero)->Get(index), index, /*isAvailable=*/true);
+        Ref<ShortcutHUDWrapper> wrapper;
+        EXPECT_EQ(As<ChoiceContent>(drag->Content())->clickCount, 2);
+        return drag->IsShortcut(wrapper) && hud->CheckShortcutClick(wrapper, {});
+    };
+    EXPECT_TRUE(click(0));
+    EXPECT_EQ(Held(), "Potion - Ether Potion") << "the clicked slot keeps its shortcut";
+    hud->assignSlotSwap = true;
+    EXPECT_TRUE(click(2));
+    EXPECT_EQ(Held(), "Potion - Potion Ether") << "the former content moves to the clicked slot";
+    hud->clickUseType = ShortcutHUDClickUseType::None;
+    Ref<ShortcutHUDWrapper> wrapper;
+    EXPECT_FALSE(hud->GetDrag({}, hero, Slots(hero)->Get(0), 0, true)->IsShortcut(wrapper)) << "nothing to click";
 }
 
 TEST_F(ShortcutHUDTest, OnlyDragsThatCarryTheShortcutCanBeUsedOrDropped) {
