@@ -191,29 +191,30 @@ void AbilityMenuPart::CreateContentChoices() {
     }
     List<Ref<AbilityShortcut>> list;
     CollectContent(list);
-    if (!list.IsEmpty()) {
-        List<Ref<IShortcut>> sorted = list.Map([](Ref<AbilityShortcut> ability) { return Ref<IShortcut>(ability); });
+    List<Ref<IShortcut>> sorted = list.Map([](Ref<AbilityShortcut> ability) { return Ref<IShortcut>(ability); });
+    if (!sorted.IsEmpty()) {
         SortingFor(contentSorter)->Sort(user, sorted);
-        const bool information = levelPointsElement.Any(
-            [](const Ref<HUDLevelPoints>& element) { return element->type == HUDShortcutValueType::Information; });
-        const bool watchReuse =
-            contentLayout->ContainsReuseTime() || (useNewContentLayout && newContentLayout->ContainsReuseTime());
-        if (watchReuse) {
-            SubscribeReuseTime({});
+    }
+    const bool information = levelPointsElement.Any(
+        [](const Ref<HUDLevelPoints>& element) { return element->type == HUDShortcutValueType::Information; });
+    // Reuse times are followed only while a listed ability has one, so an empty list stops following them too.
+    const bool watchReuse =
+        contentLayout->ContainsReuseTime() || (useNewContentLayout && newContentLayout->ContainsReuseTime());
+    if (watchReuse) {
+        SubscribeReuseTime({});
+    }
+    bool reuseTimes = false;
+    auto action = EntryAction(defaultAction);
+    for (auto shortcut : sorted) {
+        auto ability = As<AbilityShortcut>(shortcut);
+        if (!ability || (ability->Setting() && ability->Setting()->hidden)) {
+            continue;
         }
-        bool reuseTimes = false;
-        auto action = EntryAction(defaultAction);
-        for (auto shortcut : sorted) {
-            auto ability = As<AbilityShortcut>(shortcut);
-            if (!ability || (ability->Setting() && ability->Setting()->hidden)) {
-                continue;
-            }
-            reuseTimes = reuseTimes || (watchReuse && !ability->IsReuseTime(EndAfter::None));
-            AddChoice(ability, action, information);
-        }
-        if (reuseTimes) {
-            SubscribeReuseTime(user);
-        }
+        reuseTimes = reuseTimes || (watchReuse && !ability->IsReuseTime(EndAfter::None));
+        AddChoice(ability, action, information);
+    }
+    if (reuseTimes) {
+        SubscribeReuseTime(user);
     }
     backButton->AddButton<Ref<AbilityShortcut>>(contentLayout, contentChoice, abilities);
 }

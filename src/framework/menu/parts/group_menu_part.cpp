@@ -97,15 +97,21 @@ bool GroupMenuPart::IsFocused() {
     return GroupBoxFocused(box) || GroupBoxFocused(box2) || GroupBoxFocused(box3);
 }
 
+// A list that takes the focus here also shows its selected member in the screen's member displays.
 bool GroupMenuPart::FocusFirst() {
-    for (auto target : {box, box2, box3}) {
-        if (target) {
-            target->SetFocus();
-            if (target != box) {
-                Describe(target);
-            }
-            return true;
-        }
+    if (box) {
+        box->SetFocus();
+        return true;
+    }
+    if (box2) {
+        box2->SetFocus();
+        ReportMember(group1Members.GetOr(current2), GroupMenuCombatantScope::Battle, /*changeUser=*/false);
+        return true;
+    }
+    if (box3) {
+        box3->SetFocus();
+        ReportMember(group2Members.GetOr(current3), GroupMenuCombatantScope::NonBattle, /*changeUser=*/false);
+        return true;
     }
     return false;
 }

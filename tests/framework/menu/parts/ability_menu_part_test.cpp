@@ -1,6 +1,7 @@
 #include "framework/menu/parts/ability_menu_part.h"
 
 #include "framework/battle/turns/combatant_actions.h"
+#include "framework/combatants/scene/combatant_ui.h"
 #include "framework/core/data/data_object.h"
 #include "framework/game/control/input_key.h"
 #include "framework/menu/parts/ability_parts_test.h"
@@ -180,6 +181,104 @@ TEST_F(AbilityMenuPartTest, UsingAnAbilityOnTheScreensUserClosesOnlyWithCloseAft
         screen->Close();
         Settle();
     }
+}
+
+// How the type box and the ability box follow each other under each box display.
+TEST_F(AbilityMenuPartTest, TheBoxDisplayDecidesHowTheAbilityBoxFollowsTheTypes) {
+    struct Case {
+        MenuBoxDisplay display;
+        bool typesAfterAccept, abilitiesBeforeAccept, typesAfterCancel, abilitiesAfterCancel;
+    };
+    for (auto [display, typesAfterAccept, abilitiesBeforeAccept, typesAfterCancel, abilitiesAfterCancel] :
+         {Case{MenuBoxDisplay::Same, false, false, true, false}, Case{MenuBoxDisplay::One, false, false, true, false},
+          Case{MenuBoxDisplay::Multi, true, true, true, true},
+          Case{MenuBoxDisplay::Sequence, true, false, true, false}}) {
+        SCOPED_TRACE(static_cast<int>(display));
+        part = Make<AbilityMenuPart>();
+        part->typeSorter->sorting = TypeSorter::Type::ID;
+        part->display = display;
+        OpenScreen(part, ann);
+        ASSERT_TRUE(part->TypeBox());
+        EXPECT_EQ(!part->ContentBox().IsNull(), abilitiesBeforeAccept);
+        part->SelectionChanged(1, part->TypeBox());
+        EXPECT_EQ(!part->ContentBox().IsNull(), abilitiesBeforeAccept)
+            << "the ability box follows the cursor only while it is shown";
+
+        part->ChoiceSelected(1, part->TypeBox());
+        Settle();
+        EXPECT_EQ(!part->TypeBox().IsNull(), typesAfterAccept);
+        ASSERT_TRUE(part->ContentBox());
+        EXPECT_TRUE(part->ContentBox()->Focused());
+        EXPECT_EQ(Listed(), List<std::string>{"Slash"});
+
+        part->Canceled(part->ContentBox());
+        Settle();
+        ASSERT_TRUE(part->TypeBox());
+        EXPECT_EQ(!part->ContentBox().IsNull(), abilitiesAfterCancel);
+        EXPECT_TRUE(part->TypeBox()->Focused());
+        EXPECT_EQ(Shown(part->TypeBox()), (List<std::string>{"Magic", "Skills"}));
+        EXPECT_EQ(part->CurrentType(), 1);
+        EXPECT_EQ(screen->Status(), MenuStatus::Opened);
+        screen->Close();
+        Settle();
+    }
+}
+
+// From the ability box the type keys move the type box's cursor, or the tab, with wrap-around at both ends.
+TEST_F(AbilityMenuPartTest, TypeKeysInTheAbilityBoxStepThroughTheTypeBoxOrTheTabs) {
+    struct Case {
+        MenuTypeDisplay display;
+        List<std::string> titles;
+    };
+    for (auto [display, titles] : {Case{MenuTypeDisplay::GUIBox, {"Skills", "Magic", "Skills"}},
+                                   Case{MenuTypeDisplay::Tabs, {"Skills", "Magic", "White"}}}) {
+        SCOPED_TRACE(static_cast<int>(display));
+        part = Make<AbilityMenuPart>();
+        part->typeSorter->sorting = TypeSorter::Type::ID;
+        part->typeDisplay = display;
+        part->startFocused = true;
+        part->useTypeKeys = true;
+        part->nextTypeKey = Key("Next type", KeyCode::E);
+        part->prevTypeKey = Key("Previous type", KeyCode::Q);
+        part->useTitle = true;
+        part->title = {"%n"};
+        OpenScreen(part, ann);
+        ASSERT_TRUE(part->ContentBox()->Focused());
+        List<std::string> shown;
+        for (const char* key : {"Q", "E", "E"}) {
+            Press(key);
+            shown.Add(As<DialogueContent>(part->ContentBox()->Content())->Name());
+        }
+        EXPECT_EQ(shown, titles) << "below the first type the keys wrap to the last";
+        EXPECT_EQ(Listed(), List<std::string>{display == MenuTypeDisplay::GUIBox ? "Slash" : "Heal"});
+        screen->Close();
+        Settle();
+    }
+}
+
+// Reuse times shown in the entries are followed while a listed ability has one, and no longer once none is listed.
+TEST_F(AbilityMenuPartTest, ReuseTimesAreFollowedOnlyWhileAListedAbilityHasOne) {
+    part->typeDisplay = MenuTypeDisplay::Merged;
+    part->contentLayout->type = ContentLayoutType::Custom;
+    part->contentLayout->text = {"%n %r"};
+    Open(part, ann);
+    ASSERT_EQ(Listed(), (List<std::string>{"Fire", "Heal", "Slash"}));
+    ann->UI()->ReuseTimeChanged()();
+    EXPECT_FALSE(part->ShouldRefresh()) << "no listed ability has a reuse time";
+
+    Qarn::Abilities()->Get(kSlash)->level[0]->active->reuseType = EndAfter::Turn;
+    part->Refresh();
+    ann->UI()->ReuseTimeChanged()();
+    EXPECT_TRUE(part->ShouldRefresh());
+
+    for (int ability : {kFire, kHeal, kSlash, kSecret}) {
+        ann->Abilities()->Forget(ability, /*showNotification=*/false, /*showConsole=*/false);
+    }
+    Settle();
+    ASSERT_TRUE(Listed().IsEmpty());
+    ASSERT_FALSE(part->ShouldRefresh());
+    ann->UI()->ReuseTimeChanged()();
+    EXPECT_FALSE(part->ShouldRefresh()) << "an empty list follows no reuse times";
 }
 
 }  // namespace

@@ -9,6 +9,7 @@
 #include "framework/game/state/player_handler.h"
 #include "framework/items/shortcuts/display_shortcut.h"
 #include "framework/items/slots/shortcut_hud_wrapper.h"
+#include "framework/menu/core/group_combatant_menu_part.h"
 #include "framework/menu/parts/menu_parts_test.h"
 #include "framework/settings/registries/input_keys_settings.h"
 #include "framework/settings/registries/interface_registries.h"
@@ -235,6 +236,71 @@ TEST_F(GroupMenuPartTest, OlderKeysFillBothListsSettings) {
     EXPECT_FALSE(part->allowDragSortGroup2);
     EXPECT_TRUE(part->useTitleGroup2);
     EXPECT_EQ(part->titleGroup2, List<std::string>{"Waiting"});
+}
+
+// Boxes shown together: Multi keeps all three open and moves the focus, Sequence opens each list when it is needed
+// and closes the lists after the focus again.
+TEST_F(GroupMenuPartTest, BoxesShownTogetherMoveTheFocusOrOpenInTurn) {
+    struct Case {
+        MenuBoxDisplay display;
+        List<std::string> steps;
+    };
+    for (auto [display, steps] :
+         {Case{MenuBoxDisplay::Multi,
+               {"actions* first second", "actions first* second", "actions first second*", "actions first* second",
+                "actions* first second", "actions* first second"}},
+          Case{MenuBoxDisplay::Sequence,
+               {"actions*", "actions first*", "actions first second*", "actions first*", "actions*", "actions*"}}}) {
+        SCOPED_TRACE(static_cast<int>(display));
+        part = Make<GroupMenuPart>();
+        part->display = display;
+        part->displayText = display;
+        Open();
+        List<std::string> shown;
+        auto look = [&] {
+            Settle();
+            std::string boxes;
+            for (auto [target, name] : {std::pair{part->ActionBox(), "actions"}, std::pair{part->FirstList(), "first"},
+                                        std::pair{part->SecondList(), "second"}}) {
+                if (target) {
+                    boxes += std::string(boxes.empty() ? "" : " ") + name + (target->Focused() ? "*" : "");
+                }
+            }
+            shown.Add(boxes);
+        };
+        look();
+        part->ChoiceSelected(0, part->ActionBox());
+        look();
+        part->ChoiceSelected(0, part->FirstList());
+        look();
+        part->Canceled(part->SecondList());
+        look();
+        part->Canceled(part->FirstList());
+        look();
+        part->ChoiceSelected(0, part->ActionBox());
+        Settle();
+        part->ChoiceSelected(0, part->FirstList());
+        Settle();
+        part->ActionBox()->SetFocus();
+        look();
+        EXPECT_EQ(shown, steps);
+        screen->Close();
+        Settle();
+    }
+}
+
+// A list that takes the first focus shows its selected member in the member displays of its scope.
+TEST_F(GroupMenuPartTest, FocusingAListFirstShowsItsMember) {
+    part->showActionBox = false;
+    Open();
+    part->SelectionChanged(1, part->FirstList());
+    auto shown = Make<Menu::Parts::GroupCombatantMenuPart>();
+    shown->scope = GroupMenuCombatantScope::Battle;
+    screen->part.Add(shown);
+    ASSERT_FALSE(shown->Combatant());
+    EXPECT_TRUE(part->FocusFirst());
+    EXPECT_EQ(shown->Combatant(), ben);
+    EXPECT_EQ(screen->Combatant(), ann) << "the screen's user stays";
 }
 
 }  // namespace
