@@ -115,6 +115,34 @@ TEST_F(DeathAndLevelTest, ExperienceForThreeLevelsRaisesThemOneAtATime) {
     EXPECT_EQ(announced.Count(), 3);
 }
 
+TEST_F(DeathAndLevelTest, ExperienceCountedFromItsMinimumCountsThroughTheOldLevelIntoTheNewOne) {
+    values->data[kExperience]->expFromMinimum = true;
+    values->data[kExperience]->countToValue = true;
+    values->data[kExperience]->countTime = 1.0f;
+    StartProject();
+    auto hero = Spawn();
+    auto experience = hero->Status()->Get(kExperience);
+    ASSERT_EQ(experience->GetDisplayValue(), 0);
+
+    experience->AddValueAccess(150, /*isCritical=*/false, /*checkDeath=*/false, /*checkLevelUp=*/true,
+                               /*ignoreBarrier=*/false, /*showFlyingText=*/false, /*showConsole=*/false, {});
+    EXPECT_EQ(hero->Status()->Level(), 2);
+    EXPECT_EQ(experience->RealValue(), 50) << "the threshold of level 2 is taken off";
+
+    // The count runs on to the old maximum of 100 and then from the new level's minimum to 50.
+    struct Step {
+        float seconds;
+        int shown, shownMaximum;
+    };
+    for (auto [seconds, shown, shownMaximum] : {Step{0.5f, 75, 100}, Step{0.25f, 112, 200}, Step{0.25f, 50, 200}}) {
+        hero->Status()->Tick(seconds);
+        EXPECT_EQ(experience->GetDisplayValue(), shown) << "after " << seconds;
+        EXPECT_EQ(experience->GetDisplayMaxValue(), shownMaximum) << "after " << seconds;
+        EXPECT_EQ(experience->GetDisplayMinValue(), 0);
+    }
+    EXPECT_FALSE(experience->DisplayFading());
+}
+
 TEST_F(DeathAndLevelTest, LevelUpsStopAtTheLastLevel) {
     StartProject();
     auto hero = Spawn();
@@ -174,6 +202,27 @@ TEST_F(DeathAndLevelTest, FallingToTheMinimumStartsDyingOnce) {
     hero->Status()->HasDied();
     EXPECT_EQ(hero->Status()->DeathState(), CombatantDeathState::Dead);
     EXPECT_EQ(changes.Count(), 2);
+}
+
+TEST_F(DeathAndLevelTest, ACountedHealthThatTheGameReadsKillsWhenTheCountReachesTheMinimum) {
+    values->data[kHealth]->countToValue = true;
+    values->data[kHealth]->realValueCount = true;
+    values->data[kHealth]->countTime = 1.0f;
+    StartProject();
+    auto hero = Spawn();
+    auto health = hero->Status()->Get(kHealth);
+    ASSERT_EQ(Value(hero, kHealth), 100);
+
+    health->AddValueAccess(-100, /*isCritical=*/false, /*checkDeath=*/true, /*checkLevelUp=*/false,
+                           /*ignoreBarrier=*/false, /*showFlyingText=*/false, /*showConsole=*/false, {});
+    EXPECT_EQ(health->RealValue(), 0);
+    EXPECT_EQ(Value(hero, kHealth), 100) << "the game reads the count";
+    hero->Status()->Tick(0.5f);
+    EXPECT_EQ(Value(hero, kHealth), 50);
+    EXPECT_EQ(hero->Status()->DeathState(), CombatantDeathState::Alive);
+    hero->Status()->Tick(0.6f);
+    EXPECT_EQ(Value(hero, kHealth), 0);
+    EXPECT_NE(hero->Status()->DeathState(), CombatantDeathState::Alive) << "the count reached the minimum";
 }
 
 TEST_F(DeathAndLevelTest, AClassChangeTakesAndGivesTheClassBonus) {
