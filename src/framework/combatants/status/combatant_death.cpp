@@ -246,7 +246,7 @@ std::string CombatantStatus::LevelUp() {
     if (!current->useClassLevel) {
         const std::string classAbilities = current->abilityDevelopment->Learn(owner);
         if (!classAbilities.empty()) {
-            abilityText += classAbilities;
+            abilityText += abilityText.empty() ? classAbilities : "\n" + classAbilities;
         }
     }
     const std::string text = texts->GetLevelText(owner, levelText, statusText, abilityText);

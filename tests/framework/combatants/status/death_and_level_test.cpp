@@ -1,3 +1,6 @@
+#include "framework/combatants/abilities/ability.h"
+#include "framework/combatants/abilities/ability_selection.h"
+#include "framework/combatants/abilities/learn_ability.h"
 #include "framework/combatants/core/class.h"
 #include "framework/combatants/core/combatant.h"
 #include "framework/combatants/core/combatant_handler.h"
@@ -153,6 +156,28 @@ TEST_F(DeathAndLevelTest, LevelUpsStopAtTheLastLevel) {
     EXPECT_EQ(hero->Status()->LevelUp(), "");
     EXPECT_EQ(hero->Status()->Level(), 5);
     EXPECT_EQ(Value(hero, kStrength), 18);
+}
+
+// The combatant's own lessons and those of its class come as one list of lines.
+TEST_F(DeathAndLevelTest, ALevelUpListsTheAbilitiesOfTheCombatantAndItsClassLineByLine) {
+    auto abilities = Make<AbilitiesSettings>();
+    abilities->data = {Make<Ability>("Fire"), Make<Ability>("Ice")};
+    SetData(SettingsKind::AbilitiesSettings, abilities);
+    StartProject();
+    auto lesson = [](int abilityID) {
+        auto entry = Make<LearnAbility>();
+        entry->atLevel = 2;
+        entry->ability->abilityID = abilityID;
+        entry->showNotification = false;
+        entry->showConsole = false;
+        return entry;
+    };
+    auto hero = Spawn();
+    hero->Setting()->abilityDevelopment->atLevel = {lesson(0)};
+    hero->Class()->Current()->abilityDevelopment->atLevel = {lesson(1)};
+
+    const std::string text = hero->Status()->LevelUp();
+    EXPECT_NE(text.find("Fire learned!\nIce learned!"), std::string::npos) << text;
 }
 
 TEST_F(DeathAndLevelTest, ForcingALevelUpRaisesTheExperienceToTheNextLevel) {
