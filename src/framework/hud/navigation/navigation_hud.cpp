@@ -79,19 +79,9 @@ float Heading(Ref<Transform> transform, HorizontalPlaneType plane) {
 MultiNavigationHUDContent::MultiNavigationHUDContent(Ref<GUIBox> box, Ref<HUDNavigation> setting,
                                                      List<Ref<BaseLabel>> label, Rect bounds)
     : setting(setting), label(std::move(label)), bounds(bounds), templateBox(box) {
-    // The set starts at the element's place, takes the size of its labels and never grows beyond the element.
-    Rect grown(bounds.x, bounds.y, 0, 0);
-    for (auto each : this->label) {
-        grown.width = std::max(grown.width, each->bounds.XMax());
-        grown.height = std::max(grown.height, each->bounds.YMax());
-    }
-    if (setting->forceSize) {
-        grown.SetSize(bounds.Size());
-    } else {
-        grown.width = std::min(grown.width, bounds.width);
-        grown.height = std::min(grown.height, bounds.height);
-    }
-    this->bounds = grown;
+    // The set takes the element's place and size: labels that reach beyond it grow it only up to that size, which
+    // it already has, and a forced size is that size too.
+    const Rect grown = bounds;
     const bool newUI = Qarn::GUI()->IsNewUI();
     if (setting->outsideBounds || newUI) {
         for (auto each : this->label) {

@@ -16,6 +16,7 @@
 #include "framework/gui/boxes/gui_box_setting.h"
 #include "framework/gui/boxes/gui_handler.h"
 #include "framework/gui/boxes/menu_settings.h"
+#include "framework/gui/text/labels.h"
 #include "framework/hud/core/hud_instance.h"
 #include "framework/hud/core/hud_setting.h"
 #include "framework/hud/navigation/nav_hud_element_component.h"
@@ -184,6 +185,57 @@ TEST_F(NavigationHUDTest, TheOwnGroupShowsItsMembersButTheLeader) {
     Member({0, 0, 5});
     Step(2);
     EXPECT_EQ(Placed(content), (List<float>{150}));
+}
+
+/// A north marker in `bounds` with one text label 20 wide and high, placed by its two anchor points.
+Ref<HUDNavigation> NorthWithLabel(Rect bounds, AnchorPoint relativeTo = AnchorPoint::UpperLeft,
+                                  AnchorPoint anchor = AnchorPoint::UpperLeft) {
+    auto element = Make<HUDNavigation>();
+    element->type = HUDNavigationType::North;
+    element->bounds = bounds;
+    auto label = Make<NavigationLabelHUD>();
+    label->bounds = Rect(0, 0, 20, 20);
+    label->relativeTo = relativeTo;
+    label->anchor = anchor;
+    label->text->text = PerLanguage("N");
+    element->content = {label};
+    return element;
+}
+
+TEST_F(NavigationHUDTest, AMarkersLabelSetTakesTheElementsPlaceAndSizeWhateverItsLabelsMeasure) {
+    auto forced = NorthWithLabel(Rect(5, 8, 40, 30));
+    forced->forceSize = true;
+    auto content = StartWith({NorthWithLabel(Rect(5, 8, 40, 30)), forced, NorthWithLabel(Rect(0, 0, 10, 5))});
+    ASSERT_EQ(content->Content().Count(), 3);
+    EXPECT_EQ(content->Content()[0].second->bounds, Rect(5, 8, 40, 30)) << "larger than its label";
+    EXPECT_EQ(content->Content()[1].second->bounds, Rect(5, 8, 40, 30)) << "forced";
+    EXPECT_EQ(content->Content()[2].second->bounds, Rect(0, 0, 10, 5)) << "a label beyond it is cut to it";
+}
+
+TEST_F(NavigationHUDTest, ALabelPutsItsAnchorOnTheReferencePointOfTheMarkersArea) {
+    struct Case {
+        AnchorPoint relativeTo;
+        AnchorPoint anchor;
+        Vector2 shift;
+    };
+    // The marker's area is 40 by 30, the label 20 by 20.
+    const List<Case> cases{
+        {AnchorPoint::MiddleCenter, AnchorPoint::MiddleCenter, {10, 5}},
+        {AnchorPoint::LowerRight, AnchorPoint::LowerRight, {20, 10}},
+        {AnchorPoint::UpperRight, AnchorPoint::UpperLeft, {40, 0}},
+        {AnchorPoint::UpperLeft, AnchorPoint::LowerRight, {-20, -20}},
+    };
+    List<Ref<HUDNavigation>> elements{NorthWithLabel(Rect(0, 0, 40, 30))};
+    for (const auto& each : cases) {
+        elements.Add(NorthWithLabel(Rect(0, 0, 40, 30), each.relativeTo, each.anchor));
+    }
+    auto content = StartWith(elements);
+    ASSERT_EQ(content->Content().Count(), cases.Count() + 1);
+    const Rect plain = content->Content()[0].second->label[0]->bounds;
+    for (int i = 0; i < cases.Count(); i++) {
+        const Rect placed = content->Content()[i + 1].second->label[0]->bounds;
+        EXPECT_EQ(Vector2(placed.x - plain.x, placed.y - plain.y), cases[i].shift) << i;
+    }
 }
 
 TEST_F(NavigationHUDTest, OnTheRetainedInterfaceAnInteractionOutOfRangeKeepsItsWidgetHidden) {
