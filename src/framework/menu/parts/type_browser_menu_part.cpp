@@ -364,10 +364,14 @@ void TypeBrowserMenuPart::ChangeTypeKey(int change, Ref<GUIBox> origin) {
     origin->Audio()->Play(TypeKeysAudio());
     const bool fromContents = origin == contentBox;
     if (TypeDisplay() == MenuTypeDisplay::GUIBox) {
-        if (typeBox) {
-            if (auto content = typeBox->Content()) {
-                content->SetSelection(WrappedIndex(content->Selection() + change, typeChoice.Count()));
-            }
+        const int next = WrappedIndex(current + change, typeChoice.Count());
+        auto content = typeBox ? typeBox->Content() : Ref<GUIBoxContent>();
+        if (content) {
+            content->SetSelection(next);
+        } else {
+            // The types share their box with the contents, which hold it now: the type moves all the same.
+            current = next;
+            lastTypeSelection.Set(currentParentType, current);
         }
         if (fromContents) {
             ShowContents(/*openFocused=*/false);

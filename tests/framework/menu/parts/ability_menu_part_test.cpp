@@ -281,5 +281,22 @@ TEST_F(AbilityMenuPartTest, ReuseTimesAreFollowedOnlyWhileAListedAbilityHasOne) 
     EXPECT_FALSE(part->ShouldRefresh()) << "an empty list follows no reuse times";
 }
 
+// Where the abilities have taken over the one box of the types, the type keys still move to the next type.
+TEST_F(AbilityMenuPartTest, TypeKeysMoveTheTypeWhileTheSharedBoxShowsTheAbilities) {
+    part->display = MenuBoxDisplay::Same;
+    part->useTypeKeys = true;
+    part->nextTypeKey = Key("Next type", KeyCode::E);
+    OpenScreen(part, ann);
+    part->ChoiceSelected(1, part->TypeBox());
+    Settle();
+    ASSERT_FALSE(part->TypeBox());
+    ASSERT_EQ(Listed(), List<std::string>{"Slash"});
+    Press("E");
+    EXPECT_EQ(part->CurrentType(), 0) << "past the last type the keys wrap to the first";
+    EXPECT_EQ(Listed(), List<std::string>{"Fire"});
+    part->Canceled(part->ContentBox());
+    EXPECT_EQ(As<DialogueContent>(part->TypeBox()->Content())->Selection(), 0) << "the types come back at that type";
+}
+
 }  // namespace
 }  // namespace QarnFramework
