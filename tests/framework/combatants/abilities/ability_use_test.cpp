@@ -1,5 +1,9 @@
 #include "engine/math/random.h"
+#include "framework/battle/actions/ability_action.h"
 #include "framework/battle/actions/action_results.h"
+#include "framework/battle/core/use_block.h"
+#include "framework/battle/systems/active_time_battle.h"
+#include "framework/battle/systems/battle_system_settings.h"
 #include "framework/battle/targeting/target_settings.h"
 #include "framework/battle/targeting/use_range.h"
 #include "framework/battle/turns/combatant_battle.h"
@@ -10,6 +14,11 @@
 #include "framework/combatants/status/preview_selection.h"
 #include "framework/combatants/status/status_preview.h"
 #include "framework/core/qarn.h"
+#include "framework/items/definitions/item.h"
+#include "framework/items/definitions/item_gain.h"
+#include "framework/items/inventory/inventory.h"
+#include "framework/items/inventory/item_inventory.h"
+#include "framework/items/shortcuts/item_shortcut.h"
 
 namespace QarnFramework {
 namespace {
@@ -296,6 +305,133 @@ TEST_F(AbilityUseTest, OutsideABattleTheFieldRangeOrElseTheDefaultApplies) {
     ASSERT_TRUE(loaded->rangeTurnBased && loaded->rangeTurnBased->custom);
     EXPECT_TRUE(loaded->rangeTurnBased->custom->useMin);
     EXPECT_TRUE(loaded->rangeField->custom->useMax);
+}
+
+TEST_F(AbilityUseTest, ItemCostsArePaidInOrderUntilOneIsMissing) {
+    auto items = Make<ItemsSettings>();
+    items->data = {Make<Item>(), Make<Item>()};
+    SetData(SettingsKind::ItemsSettings, items);
+    StartProject();
+    auto active = Qarn::Abilities()->Get(kFire)->level[0]->active;
+    for (int id : {0, 1}) {
+        auto cost = Make<ItemCost>();
+        cost->id = id;
+        active->itemConsume.Add(cost);
+    }
+    auto mage = Hero();
+    const auto count = [&](int id) { return mage->Inventory()->Items()->GetCount(id); };
+    mage->Inventory()->Items()->Add(Make<ItemShortcut>(0, 1), false, false, false);
+    EXPECT_FALSE(active->CheckItems(mage));
+    EXPECT_FALSE(active->ConsumeItems(mage));
+    EXPECT_EQ(count(0), 0) << "what stands before the missing cost stays paid";
+
+    mage->Inventory()->Items()->Add(Make<ItemShortcut>(0, 1), false, false, false);
+    mage->Inventory()->Items()->Add(Make<ItemShortcut>(1, 2), false, false, false);
+    EXPECT_TRUE(active->CheckItems(mage));
+    EXPECT_TRUE(active->ConsumeItems(mage));
+    EXPECT_EQ(count(0), 0);
+    EXPECT_EQ(count(1), 1);
+}
+
+TEST_F(AbilityUseTest, PredeterminedResultsDecideTheUseWithoutAnotherRoll) {
+    StartProject();
+    auto active = Qarn::Abilities()->Get(kFire)->level[0]->active;
+    active->useHitChance = true;
+    active->hitChance = Make<FloatValue>(0.0f);  // every roll misses
+    auto mage = Hero();
+    auto target = Hero();
+    auto fallen = Hero();
+    fallen->Status()->SetDeathState(CombatantDeathState::Dead);
+    auto fire = Make<AbilityShortcut>(kFire, 1, AbilityState::Learned);
+
+    auto rolled = active->PredetermineResults(fire, mage, {target, fallen}, {}, {});
+    EXPECT_EQ(rolled->GetResult(target), CombatantBattleActionResult::Miss);
+    active->useHitChance = false;
+    rolled = active->PredetermineResults(fire, mage, {target, fallen}, {}, {});
+    EXPECT_EQ(rolled->GetResult(target), CombatantBattleActionResult::Hit);
+    EXPECT_FALSE(rolled->HasResult(fallen)) << "a dead target that cannot be revived gets no entry";
+    active->revive = true;
+    EXPECT_EQ(active->PredetermineResults(fire, mage, {fallen}, {}, {})->GetResult(fallen),
+              CombatantBattleActionResult::Hit);
+    active->revive = false;
+
+    // A Hit decided before is neither rolled again nor missed, and the results go once used.
+    active->useHitChance = true;
+    auto action = Make<AbilityAction>(mage, fire);
+    auto decided = Make<ActionResultsPredetermined>();
+    decided->Add(target, CombatantBattleActionResult::Hit);
+    action->SetPredeterminedResults(decided);
+    Ref<ActionResults> results;
+    List<Ref<Combatant>> targets{target};
+    active->Use(fire, mage, targets, {}, /*fromAction=*/true, /*animate=*/false, /*doCounter=*/false,
+                /*doUseCosts=*/false, 1, 1, {}, {}, Bind(mage, [&results](Ref<ActionResults> r) { results = r; }),
+                action);
+    EXPECT_EQ(Value(target, kShield), 0);
+    ASSERT_TRUE(results);
+    EXPECT_EQ(results->miss, 0);
+    EXPECT_TRUE(action->PredeterminedResults().IsNull());
+}
+
+TEST_F(AbilityUseTest, AUseBlocksReuseAndSetsTheDelayInsteadOfAddingIt) {
+    StartProject();
+    auto active = Qarn::Abilities()->Get(kFire)->level[0]->active;
+    auto mage = Hero();
+    auto fire = Make<AbilityShortcut>(kFire, 1, AbilityState::Learned);
+    active->reuseAfter = Make<FloatValue>(2.0f);
+    active->SetReuseAfter(mage, kFire, {});
+    EXPECT_FALSE(mage->Battle()->IsReuseBlocked(UseBlockType::Ability, kFire)) << "no reuse type";
+    active->reuseType = EndAfter::Turn;
+    active->SetReuseAfter(mage, kFire, {});
+    EXPECT_TRUE(mage->Battle()->IsReuseBlocked(UseBlockType::Ability, kFire));
+    EXPECT_FALSE(active->CanUse(mage, false, false, fire, {}, {}));
+
+    auto other = Hero();
+    active->reuseType = EndAfter::None;
+    active->useDelay = true;
+    active->delayTime = Make<FloatValue>(3.0f);
+    active->SetReuseAfter(other, kFire, {});
+    active->SetReuseAfter(other, kFire, {});
+    EXPECT_FLOAT_EQ(other->Battle()->DelayTime(), 3.0f);
+    EXPECT_FALSE(active->CanUse(other, false, false, fire, {}, {}));
+}
+
+TEST_F(AbilityUseTest, TheActionCostFollowsTheBattleSystem) {
+    StartProject();
+    auto active = Qarn::Abilities()->Get(kFire)->level[0]->active;
+    auto mage = Hero();
+    ASSERT_TRUE(Qarn::BattleSystem());
+    Qarn::BattleSystem()->activeTime->actionBorder = 800;
+    active->timebarUse = 250;
+    struct Case {
+        BattleSystemType type;
+        bool endTurn;
+        float cost;
+    };
+    for (auto [type, endTurn, cost] :
+         {Case{BattleSystemType::RealTime, true, 0}, Case{BattleSystemType::ActiveTime, true, 800},
+          Case{BattleSystemType::ActiveTime, false, 250}}) {
+        active->endTurn = endTurn;
+        EXPECT_FLOAT_EQ(active->GetActionCost(mage, type, {}, {}), cost) << static_cast<int>(type) << " " << endTurn;
+    }
+    EXPECT_FLOAT_EQ(active->GetActionCost(mage, {}, {}), 0) << "no battle runs";
+}
+
+TEST_F(AbilityUseTest, LevelNumbersInNamesAndBuyPrices) {
+    StartProject();
+    auto fire = Qarn::Abilities()->Get(kFire);
+    EXPECT_EQ(fire->GetName(3), "Fire 3");
+    fire->ownNumberFormat = true;
+    fire->levelFormat = "00";
+    EXPECT_EQ(fire->GetName(3), "Fire 03");
+    struct Case {
+        float value;
+        int price;
+    };
+    auto level = fire->level[0];
+    for (auto [value, price] : {Case{-5, 0}, Case{12.9f, 12}, Case{std::numeric_limits<float>::quiet_NaN(), 0}}) {
+        level->buyPriceValue = Make<FloatValue>(value);
+        EXPECT_EQ(level->GetBuyPrice({}, {}, {}), price) << value;
+    }
 }
 
 }  // namespace
