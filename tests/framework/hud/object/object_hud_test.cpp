@@ -1,6 +1,8 @@
 #include "framework/hud/object/object_hud.h"
 
+#include "engine/physics/collider.h"
 #include "engine/render/camera.h"
+#include "engine/render/screen.h"
 #include "engine/scene/world_object.h"
 #include "framework/core/qarn.h"
 #include "framework/game/scenes/scene_object.h"
@@ -133,6 +135,31 @@ TEST_F(ObjectHUDTest, AHiddenEmptyBoxReappearsWhenAWatchedVariableLetsAnElementS
     Step(3);
     EXPECT_FALSE(instance->Box()->Hidden());
     EXPECT_EQ(Shown(instance), "open");
+}
+
+TEST_F(ObjectHUDTest, UnderTheCursorRuleTheBoxShowsOverItsObjectOrAwayFromItWhenReversed) {
+    struct Case {
+        bool reverse;
+        bool pointerOnChest;
+        bool shown;
+    };
+    const List<Case> cases{{false, true, true}, {false, false, false}, {true, true, false}, {true, false, true}};
+    auto setting = Make<UI::ObjectHUDSetting>();
+    setting->curOver = true;
+    setting->element = {Text("%n")};
+    StartWith(setting);
+    auto chest = Chest(1);
+    chest->Object()->AddComponent<BoxCollider>();
+    auto instance = chest->settings->hud[0]->Instance();
+    ASSERT_TRUE(instance);
+    const std::string centre = ToString(Engine::Screen::Width() / 2) + " " + ToString(Engine::Screen::Height() / 2);
+    auto running = As<UI::ObjectHUDSetting>(Qarn::HUDs()->Get(1)->settings);
+    for (const auto& [reverse, pointerOnChest, shown] : cases) {
+        running->cursorOverReverse = reverse;
+        PlayInput("0 move " + (pointerOnChest ? centre : std::string("2 2")));
+        Step(2);
+        EXPECT_EQ(instance->Displaying(), shown) << reverse << " " << pointerOnChest;
+    }
 }
 
 TEST_F(ObjectHUDTest, ARangeToTheCameraWithoutACameraHidesTheBox) {
