@@ -1,6 +1,16 @@
 #include "framework/items/inventory/inventory.h"
 
+#include "framework/combatants/core/combatant.h"
+#include "framework/combatants/core/combatant_handler.h"
+#include "framework/combatants/effects/combatant_effects.h"
+#include "framework/combatants/effects/status_effect_setting.h"
+#include "framework/combatants/group/group.h"
+#include "framework/combatants/status/combatant_status.h"
 #include "framework/core/data/data_object.h"
+#include "framework/core/qarn.h"
+#include "framework/game/state/game_handler.h"
+#include "framework/items/definitions/crafting_recipe.h"
+#include "framework/items/definitions/item_type.h"
 #include "framework/items/inventory/crafting_inventory.h"
 #include "framework/items/inventory/inventory_access_settings.h"
 #include "framework/items/inventory/inventory_exchange.h"
@@ -8,8 +18,12 @@
 #include "framework/items/inventory/item_inventory.h"
 #include "framework/items/items_project.h"
 #include "framework/items/shortcuts/item_shortcut.h"
+#include "framework/items/shortcuts/knowledge_shortcut.h"
 #include "framework/items/shortcuts/money_shortcut.h"
 #include "framework/items/shortcuts/shortcut_helper.h"
+#include "framework/settings/registries/combatant_registries.h"
+#include "framework/settings/registries/status_registries.h"
+#include "framework/values/variables/float_value.h"
 
 namespace QarnFramework {
 namespace {
@@ -342,6 +356,198 @@ TEST_F(InventoryTest, WhatLiesOnTheCraftingListIsSavedAsInventoryContent) {
     auto entries = loaded->Items()->GetAll();
     ASSERT_EQ(entries.Count(), 3);
     EXPECT_GT(entries[2]->Timestamp(), entries[1]->Timestamp());
+}
+
+}  // namespace
+}  // namespace QarnFramework
+
+namespace QarnFramework {
+namespace {
+
+constexpr int kHalfFull = 0;
+constexpr int kNearlyFull = 1;
+
+/// Combatants that each have room for ten units, and effects for an inventory half and nearly full.
+class InventorySpaceTest : public ItemsTest {
+protected:
+    void StartSpace(CombatantScope scope) {
+        AddItem(InventoryAddType::AutoStack);
+        inventorySettings->type = scope;
+        inventorySettings->limit = true;
+        inventorySettings->limitValue = Make<FloatValue>(10.0f);
+        for (float percent : {50.0f, 90.0f}) {
+            auto cast = Make<InventoryFullCast>();
+            cast->percent = percent;
+            cast->effectID = inventorySettings->fullCast.Count();
+            inventorySettings->fullCast.Add(cast);
+        }
+        auto effects = Make<StatusEffectsSettings>();
+        effects->data = {Make<StatusEffectSetting>("Burdened"), Make<StatusEffectSetting>("Overloaded")};
+        SetData(SettingsKind::StatusEffectsSettings, effects);
+        StartItems();
+        if (!Qarn::Game()->Combatants()) {
+            Qarn::Game()->SetCombatants(Make<CombatantHandler>());
+        }
+        TestLog::TakeWarnings();
+    }
+
+    static Ref<Combatant> Join(Ref<Group> group) { return Qarn::Combatants()->Create(0, group, false, false); }
+
+    /// Adds or removes units until the inventory holds `quantity`.
+    static void Hold(Ref<Inventory> inventory, int quantity) {
+        int change = quantity - inventory->GetCount(Make<ItemShortcut>(0, 1));
+        if (change > 0) {
+            inventory->Add(Make<ItemShortcut>(0, change), false, false, false);
+        } else if (change < 0) {
+            inventory->Remove(Make<ItemShortcut>(0, 1), -change, false, false);
+        }
+    }
+
+    static List<bool> Casts(Ref<Combatant> combatant) {
+        auto effects = combatant->Status()->Effects();
+        return {effects->IsApplied(kHalfFull), effects->IsApplied(kNearlyFull)};
+    }
+};
+
+TEST_F(InventorySpaceTest, TheHighestFullCastReachedAppliesToEveryMemberAndTheOthersAreTakenAway) {
+    StartSpace(CombatantScope::Group);
+    auto group = Make<Group>();
+    auto first = Join(group);
+    auto second = Join(group);
+    auto inventory = group->Inventory();
+    struct Case {
+        int held;
+        List<bool> casts;  // half full, nearly full
+    };
+    for (const auto& [held, casts] : {Case{19, {false, true}}, Case{12, {true, false}}, Case{9, {false, false}},
+                                      Case{10, {true, false}}, Case{18, {false, true}}}) {
+        Hold(inventory, held);
+        EXPECT_FLOAT_EQ(inventory->TotalSpace(), 20) << held;
+        EXPECT_EQ(Casts(first), casts) << held;
+        EXPECT_EQ(Casts(second), casts) << held;
+    }
+}
+
+TEST_F(InventorySpaceTest, AnOverflowIsHeldUnlessAddsAreBlockedAndAGroupCountsItsLeaderAloneWhenAsked) {
+    StartSpace(CombatantScope::Individual);
+    auto hero = Join(Make<Group>());
+    auto own = hero->Inventory();
+    EXPECT_TRUE(own->Add(Make<ItemShortcut>(0, 14), false, false, false));
+    EXPECT_EQ(own->GetCount(Make<ItemShortcut>(0, 1)), 14);
+    EXPECT_FLOAT_EQ(own->Space(), 14);
+    EXPECT_FLOAT_EQ(own->TotalSpace(), 10);
+    EXPECT_TRUE(own->Full());
+
+    auto settings = Qarn::InventorySettings();  // The project's own, read from its data.
+    settings->blockAdd = true;
+    own->Remove(Make<ItemShortcut>(0, 1), 8, false, false);
+    auto offered = Make<ItemShortcut>(0, 7);
+    EXPECT_TRUE(own->Add(offered, false, false, false));
+    EXPECT_EQ(own->GetCount(offered), 10);
+    EXPECT_EQ(offered->Quantity(), 4);  // Cut down to what fits before anything went in.
+    EXPECT_FALSE(own->Add(Make<ItemShortcut>(0, 1), false, false, false));
+
+    struct Case {
+        bool onlyLeader;
+        int members;
+        float total;
+    };
+    for (auto [onlyLeader, members, total] :
+         {Case{false, 2, 20}, Case{true, 2, 10}, Case{true, 0, 0}, Case{false, 0, 0}}) {
+        settings->limitOnlyLeader = onlyLeader;
+        auto group = Make<Group>();
+        for (int i = 0; i < members; ++i) {
+            Join(group);
+        }
+        EXPECT_FLOAT_EQ(Make<Inventory>(group)->TotalSpace(), total) << onlyLeader << " " << members;
+    }
+}
+
+}  // namespace
+}  // namespace QarnFramework
+
+namespace QarnFramework {
+namespace {
+
+constexpr int kScroll = 0;  // used up by crafting, so learned in copies
+constexpr int kManual = 1;
+constexpr int kSketch = 2;  // of the sub-type
+
+/// Recipes of a type and its sub-type, in an inventory without owner.
+class CraftingInventoryTest : public ItemsTest {
+protected:
+    Ref<Inventory> inventory;
+    List<int> changes;  ///< What each `ContentChanged` reported.
+
+    void StartRecipes() {
+        auto types = Make<CraftingTypesSettings>();
+        auto sub = Make<CraftingType>();
+        sub->isSubType = true;
+        sub->parentTypeID = 0;
+        types->data = {Make<CraftingType>(), sub};
+        SetData(SettingsKind::CraftingTypesSettings, types);
+        auto recipes = Make<CraftingRecipesSettings>();
+        for (int id : {kScroll, kManual, kSketch}) {
+            auto recipe = Make<CraftingRecipe>();
+            recipe->consume = id == kScroll;
+            recipe->typeID = id == kSketch ? 1 : 0;
+            recipes->data.Add(recipe);
+        }
+        SetData(SettingsKind::CraftingRecipesSettings, recipes);
+        StartItems();
+        inventory = Make<Inventory>();
+        inventory->ContentChanged() += Bind(inventory, [this](Ref<Inventory>, ItemDropType, int, int, int quantity,
+                                                              Ref<IShortcut>, bool, bool) { changes.Add(quantity); });
+    }
+
+    bool Learn(int id, int quantity) {
+        return inventory->Add(Make<CraftingRecipeShortcut>(id, quantity), false, false, false);
+    }
+    Ref<CraftingInventory> Known() { return inventory->Crafting(); }
+};
+
+TEST_F(CraftingInventoryTest, CopiesOfAUsedUpRecipeAddUpWhileAnyOtherIsKnownOnce) {
+    StartRecipes();
+    Learn(kScroll, 2);
+    Learn(kScroll, 3);
+    EXPECT_EQ(Known()->Count(), 1);
+    EXPECT_EQ(Known()->GetCount(kScroll), 5);
+    EXPECT_TRUE(Known()->Contains(kScroll, 5));
+    EXPECT_FALSE(Known()->Contains(kScroll, 6));
+
+    EXPECT_TRUE(Learn(kManual, 4));
+    EXPECT_EQ(Known()->GetCount(kManual), 1);
+    EXPECT_TRUE(Known()->Contains(kManual, 9));  // Known is known, whatever the quantity asked.
+    changes.Clear();
+    EXPECT_FALSE(Known()->Add(Make<CraftingRecipeShortcut>(kManual, 1), false, false, false));
+    EXPECT_TRUE(Learn(kManual, 1));  // The inventory takes any recipe as taken.
+    EXPECT_TRUE(changes.IsEmpty());
+
+    inventory->Remove(Make<CraftingRecipeShortcut>(kScroll, 1), 2, false, false);
+    inventory->Remove(Make<CraftingRecipeShortcut>(kScroll, 1), 7, false, false);
+    inventory->Remove(Make<CraftingRecipeShortcut>(kSketch, 1), 1, false, false);  // Not known: nothing.
+    EXPECT_EQ(changes, (List<int>{-2, -3}));
+    EXPECT_FALSE(Known()->Contains(kScroll));
+}
+
+TEST_F(CraftingInventoryTest, RecipesAreFoundAndForgottenByTypeAndItsSubTypes) {
+    StartRecipes();
+    EXPECT_FALSE(Known()->CheckCraftingType(false, -1, {}));
+    EXPECT_TRUE(Known()->CheckCraftingType(false, -1, {1}));
+    Known()->AddCraftingType(0, /*checkParent=*/true, 1, false, false);
+    EXPECT_EQ(Known()->Count(), 3);
+    EXPECT_EQ(Known()->GetByCraftingType(1, false).Count(), 1);
+    EXPECT_EQ(Known()->GetByCraftingType(0, false).Count(), 2);
+    EXPECT_EQ(Known()->GetByCraftingType(0, true).Count(), 3);
+    EXPECT_EQ(Known()->GetByCraftingType(-2, false).Count(), 3);
+    EXPECT_EQ(Known()->GetCraftingTypes(-1), List<int>{0});
+    EXPECT_EQ(Known()->GetCraftingTypes(-2), (List<int>{0, 1}));
+    EXPECT_EQ(Known()->GetCraftingTypes(0), (List<int>{0, 1}));  // The type itself stands at its own level too.
+    EXPECT_TRUE(Known()->HasCraftingType(true, 0, false));
+    EXPECT_FALSE(Known()->HasCraftingType(false, 2, false));
+
+    Known()->RemoveCraftingType(0, /*checkParent=*/true, -1, false, false);
+    EXPECT_TRUE(Known()->IsEmpty());
 }
 
 }  // namespace
