@@ -300,7 +300,8 @@ void ItemBoxChoice::SelectionChanged(int index, Ref<GUIBox> origin) {
     }
     current = index;
     auto tooltip = Qarn::GUI()->Tooltip();
-    auto shortcut = itemList[index];
+    // Without content buttons the contents do not stand at the places of the choices: the action tells the kind.
+    auto shortcut = choiceActions[index] >= 0 ? itemList[index] : Ref<IShortcut>();
     if (!shortcut) {
         tooltip->SetPreview({});
         ShowDescription(choices[index], nullptr);

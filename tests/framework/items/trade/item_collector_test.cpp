@@ -7,6 +7,7 @@
 #include "framework/combatants/group/group.h"
 #include "framework/combatants/scene/combatant_object.h"
 #include "framework/combatants/scene/combatant_sounds.h"
+#include "framework/combatants/status/preview_selection.h"
 #include "framework/core/data/data_object.h"
 #include "framework/core/helpers/component_helper.h"
 #include "framework/core/qarn.h"
@@ -16,6 +17,7 @@
 #include "framework/game/state/game_handler.h"
 #include "framework/gui/boxes/gui_box.h"
 #include "framework/gui/boxes/gui_handler.h"
+#include "framework/gui/boxes/tooltip_handler.h"
 #include "framework/gui/choices/content_button.h"
 #include "framework/gui/pointer/drag_info.h"
 #include "framework/items/definitions/drop_info.h"
@@ -481,6 +483,28 @@ TEST_P(ItemBoxPlainButtonsTest, WithoutContentButtonsTheFirstChoiceIsTheExitWher
 INSTANTIATE_TEST_SUITE_P(Switches, ItemBoxPlainButtonsTest,
                          testing::Values(ItemBoxPlainButtons{true, false, 0}, ItemBoxPlainButtons{false, true, 0},
                                          ItemBoxPlainButtons{false, false, 4}));
+
+// Without content buttons the contents do not stand at the places of the choices, so a button must not preview the
+// content that happens to stand at its index.
+TEST_F(ItemBoxDialogueTest, WithoutContentButtonsSelectingAButtonPreviewsNoContent) {
+    StartInTown();
+    auto dialogue = Qarn::InventorySettings()->itemBoxCollection;
+    dialogue->useItemButtons = false;
+    dialogue->useChoice = true;
+    dialogue->takeAllButton = Make<ContentButton>("Take all");
+    dialogue->exitButton = Make<ContentButton>("Leave");
+    OpenBox({Gain(0, 4), Gain(1, 1)});
+    auto tooltip = Qarn::GUI()->Tooltip();
+    for (int index : {0, 1}) {
+        tooltip->SetPreview(
+            Make<PreviewSelection>(leader, std::nullopt, As<IPreviewable>(Make<ItemShortcut>(0, 1)), false, shown));
+        dialogue->SelectionChanged(index, shown);
+        EXPECT_FALSE(tooltip->Preview()) << "button " << index;
+    }
+    dialogue->Close();
+    dialogue->Closed(shown);
+    Step(30);
+}
 
 // Older data kept the collection sound's switches beside the animation's.
 TEST_F(ItemCollectorTest, AnOlderCollectionAnimationReadsItsSoundFromTheSameRecordOnlyWhenItPlaysOne) {
