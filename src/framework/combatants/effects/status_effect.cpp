@@ -188,8 +188,11 @@ bool StatusEffect::ApplyEffect(Ref<Combatant> caster, Ref<Combatant> carrier, Re
     castLocalVariables = localVariables;
     castSelectedData = selectedData;
     if (!displayOnly) {
-        StartConditions();
+        const bool changed = StartConditions();
         StartEvents();
+        if (changed) {
+            target->Status()->CheckStatusBounds();
+        }
     }
     if (setting->endAfter != EndAfterType::None) {
         ResetDuration();
@@ -197,7 +200,7 @@ bool StatusEffect::ApplyEffect(Ref<Combatant> caster, Ref<Combatant> carrier, Re
     return true;
 }
 
-void StatusEffect::StartConditions() {
+bool StatusEffect::StartConditions() {
     bool changed = false;
     for (auto entry : condition) {
         if (!entry->IsChangeStatus()) {
@@ -210,9 +213,7 @@ void StatusEffect::StartConditions() {
             changed = true;
         }
     }
-    if (changed) {
-        target->Status()->CheckStatusBounds();
-    }
+    return changed;
 }
 
 void StatusEffect::StartEvents() {

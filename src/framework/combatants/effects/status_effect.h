@@ -98,7 +98,8 @@ private:
                    Ref<VariableHandler> localVariables, Ref<SelectedDataHandler> selectedData);
     bool DefinitionHits(Ref<Combatant> caster, Ref<Combatant> carrier, Ref<VariableHandler> localVariables,
                         Ref<SelectedDataHandler> selectedData);
-    void StartConditions();
+    /// Whether a condition changed a status value.
+    bool StartConditions();
     void StartEvents();
     float NewDuration();
     void ResetDuration();

@@ -74,6 +74,40 @@ TEST_F(DevelopmentTest, WithOneCostNeededOnlyTheFirstAffordableIsPaid) {
     EXPECT_TRUE(Is<AbilityLeafShortcut>(one[0]));  // the leaf to go on replaces what is learned
 }
 
+// With one entry per ability, a later leaf takes a kept leaf's place by what can be learned and by level.
+TEST_F(DevelopmentTest, OneEntryPerAbilityKeepsTheLeafThatTheRulesPrefer) {
+    struct Leaf {
+        int level;
+        bool learnable;
+    };
+    struct Case {
+        Leaf first, second;
+        int keptLevel;
+    };
+    StartProject();
+    auto hero = Hero();
+    for (auto [first, second, keptLevel] : {
+             Case{{1, true}, {2, true}, 2},    // a higher learnable leaf goes on from a learnable one
+             Case{{2, true}, {1, true}, 2},    // a lower one does not
+             Case{{1, true}, {2, false}, 1},   // nothing that cannot be learned replaces what can
+             Case{{2, false}, {1, true}, 1},   // what can be learned replaces what cannot
+             Case{{2, false}, {1, false}, 1},  // of two that cannot, the lower level stays
+             Case{{1, false}, {2, false}, 1},
+         }) {
+        auto tree = Make<AbilityTree>();
+        for (auto [level, learnable] : {first, second}) {
+            tree->ability.Add(SpellLeaf(level, {Points(learnable ? 1 : 99)}));
+        }
+        auto listed = tree->GetAbilities(hero, /*onePerAbility=*/true, /*addLearned=*/true, /*addLevelUp=*/true,
+                                         /*addLearnable=*/true, /*addNotLearnable=*/true);
+        ASSERT_EQ(listed.Count(), 1);
+        auto kept = As<AbilityLeafShortcut>(listed[0]);
+        ASSERT_TRUE(kept);
+        EXPECT_EQ(kept->Setting()->ability->level, keptLevel)
+            << first.level << first.learnable << " then " << second.level << second.learnable;
+    }
+}
+
 TEST_F(DevelopmentTest, AStatusValueLeafRaisesTheValueForGood) {
     StartProject();
     auto hero = Hero();

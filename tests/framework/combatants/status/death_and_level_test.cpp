@@ -5,6 +5,9 @@
 #include "framework/combatants/core/combatant.h"
 #include "framework/combatants/core/combatant_handler.h"
 #include "framework/combatants/core/combatant_setting.h"
+#include "framework/combatants/effects/combatant_effects.h"
+#include "framework/combatants/effects/status_effect_records.h"
+#include "framework/combatants/effects/status_effect_setting.h"
 #include "framework/combatants/group/group.h"
 #include "framework/combatants/status/combatant_class.h"
 #include "framework/combatants/status/combatant_status.h"
@@ -13,11 +16,19 @@
 #include "framework/combatants/status/status_value_setting.h"
 #include "framework/combatants/status_combatant_test.h"
 #include "framework/core/access/access_handler.h"
+#include "framework/core/assets/asset_source.h"
 #include "framework/core/data/data_object.h"
+#include "framework/core/data/event_asset.h"
 #include "framework/core/qarn.h"
+#include "framework/events/actors/event_actor.h"
+#include "framework/events/core/game_event.h"
+#include "framework/events/steps/status/status_value_steps.h"
+#include "framework/events/values/event_values.h"
 #include "framework/game/state/game_handler.h"
 #include "framework/settings/registries/combatant_registries.h"
 #include "framework/settings/registries/status_registries.h"
+#include "framework/values/variables/float_value.h"
+#include "framework/values/variables/variable_handler.h"
 #include "support/framework_test.h"
 
 namespace QarnFramework {
@@ -178,6 +189,43 @@ TEST_F(DeathAndLevelTest, ALevelUpListsTheAbilitiesOfTheCombatantAndItsClassLine
 
     const std::string text = hero->Status()->LevelUp();
     EXPECT_NE(text.find("Fire learned!\nIce learned!"), std::string::npos) << text;
+}
+
+// An effect's events on applying start before the bounds check that its changes on applying call for, as they do
+// on removal: here the event still sees the strength of the level before.
+TEST_F(DeathAndLevelTest, AnEffectsApplyEventStartsBeforeItsChangesRaiseTheLevel) {
+    auto steps = Make<GameEvent>();
+    steps->actor = {Make<EventActor>(ActorType::Object)};
+    auto store = Make<Events::Steps::StatusValueToVariableStep>();
+    store->statusValueID = kStrength;
+    store->key = Make<EventString>("seen");
+    steps->step = {store};
+    steps->startIndex = 0;
+    auto asset = Make<QarnGameEvent>();
+    asset->SetData(steps->GetData()->GetDataFile("event"));
+    auto event = Make<StatusEffectEvent>();
+    event->gameEvent = Make<AssetSource<QarnGameEvent>>();
+    event->gameEvent->Set(asset);
+
+    auto training = Make<StatusConditionSetting>();
+    training->statusID = kExperience;
+    training->setter = ValueSetter::Value;
+    training->value = Make<FloatValue>(100.0f);
+    training->showText = false;
+    training->showConsole = false;
+    auto effect = Make<StatusEffectSetting>("Training");
+    effect->condition = {training};
+    effect->effectEvent = {event};
+    auto effects = Make<StatusEffectsSettings>();
+    effects->data = {effect};
+    SetData(SettingsKind::StatusEffectsSettings, effects);
+    StartProject();
+
+    auto hero = Spawn();
+    hero->Status()->Effects()->Add(0, hero, {}, /*force=*/false, /*isAuto=*/false, {}, {}, {});
+    EXPECT_EQ(hero->Status()->Level(), 2);
+    EXPECT_EQ(Value(hero, kStrength), 12);
+    EXPECT_FLOAT_EQ(Qarn::Game()->Variables()->GetFloat("seen"), 10.0f);
 }
 
 TEST_F(DeathAndLevelTest, ForcingALevelUpRaisesTheExperienceToTheNextLevel) {
