@@ -115,5 +115,38 @@ TEST_F(EquipAbilityShortcutTest, ALentAbilityGoesWithThePieceAndIsNeverSaved) {
     EXPECT_FALSE(hero->Abilities()->HasLearned(kFire, 1));
 }
 
+TEST_F(EquipAbilityShortcutTest, AWeaponWithItsOwnAttacksStandsInForTheWearersWhileWorn) {
+    const auto selection = [](int id) {
+        auto chosen = Make<ActiveAbilitySelection>();
+        chosen->abilityID = id;
+        return chosen;
+    };
+    kind->Set("baseAttack", List<Ref<DataObject>>{selection(kAttack)->GetData(), selection(kSpell)->GetData()});
+    staff->ownAttack = true;
+    staff->baseAttack = {selection(kFire), selection(kAttack), selection(kSpell)};
+    staff->ownCounter = true;
+    staff->counterAttack = selection(kFire);
+    StartWithStaff();
+    auto hero = Hero();
+    auto abilities = hero->Abilities();
+    auto ownCounter = abilities->GetCounterAttack();
+    ASSERT_TRUE(ownCounter);
+    hero->Equipment()->CheckAvailableParts(/*reset=*/false);
+    ASSERT_TRUE(hero->Equipment()->EquipAccess(0, Make<EquipShortcut>(EquipSet::Weapon, 0, 1, 1), {}, hero,
+                                               /*reset=*/true));
+    ASSERT_TRUE(abilities->GetBaseAttack(0));
+    EXPECT_EQ(abilities->GetBaseAttack(0)->ID(), kFire);
+    abilities->SetAttackIndex(2);
+    EXPECT_EQ(abilities->GetCurrentBaseAttack()->ID(), kSpell);
+    ASSERT_TRUE(abilities->GetCounterAttack());
+    EXPECT_EQ(abilities->GetCounterAttack()->ID(), kFire) << "the weapon's counter attack wins";
+    EXPECT_FALSE(abilities->GetAll().Contains(abilities->GetCurrentBaseAttack())) << "weapon attacks are not held";
+
+    hero->Equipment()->UnequipAccess(hero->Equipment()->Item(0)->Equipment(), hero);
+    EXPECT_EQ(abilities->GetCurrentBaseAttack()->ID(), kAttack) << "a stale index falls back to the first attack";
+    EXPECT_EQ(abilities->AttackIndex(), 0);
+    EXPECT_EQ(abilities->GetCounterAttack(), ownCounter);
+}
+
 }  // namespace
 }  // namespace QarnFramework
