@@ -1,6 +1,7 @@
 #include "engine/math/random.h"
 #include "framework/battle/actions/ability_action.h"
 #include "framework/battle/actions/action_results.h"
+#include "framework/battle/core/battle_settings.h"
 #include "framework/battle/core/use_block.h"
 #include "framework/battle/systems/active_time_battle.h"
 #include "framework/battle/systems/battle_system_settings.h"
@@ -431,6 +432,36 @@ TEST_F(AbilityUseTest, LevelNumbersInNamesAndBuyPrices) {
     for (auto [value, price] : {Case{-5, 0}, Case{12.9f, 12}, Case{std::numeric_limits<float>::quiet_NaN(), 0}}) {
         level->buyPriceValue = Make<FloatValue>(value);
         EXPECT_EQ(level->GetBuyPrice({}, {}, {}), price) << value;
+    }
+}
+
+TEST_F(AbilityUseTest, EveryLivingTargetButTheUserRollsItsCounter) {
+    StartProject();
+    auto active = Qarn::Abilities()->Get(kFire)->level[0]->active;
+    active->counterable = true;
+    Qarn::BattleSettings()->counterChance = Make<FloatValue>(100.0f);
+    auto mage = Hero();
+    auto target = Hero();
+    auto fallen = Hero();
+    fallen->Status()->SetDeathState(CombatantDeathState::Dead);
+    auto fire = Make<AbilityShortcut>(kFire, 1, AbilityState::Learned);
+    struct Case {
+        bool counterable, doCounter;
+        int counters;
+    };
+    for (auto [counterable, doCounter, counters] : {Case{true, true, 1}, Case{true, false, 0}, Case{false, true, 0}}) {
+        active->counterable = counterable;
+        Ref<ActionResults> results;
+        List<Ref<Combatant>> targets{mage, target, fallen};
+        active->Use(fire, mage, targets, {}, /*fromAction=*/true, /*animate=*/false, doCounter, /*doUseCosts=*/false, 1,
+                    1, {}, {}, Bind(mage, [&results](Ref<ActionResults> r) { results = r; }), {});
+        ASSERT_TRUE(results);
+        List<Ref<Combatant>> counter;
+        results->GetCounter(counter);
+        EXPECT_EQ(counter.Count(), counters) << counterable << doCounter;
+        if (counters > 0) {
+            EXPECT_EQ(counter[0], target);
+        }
     }
 }
 
