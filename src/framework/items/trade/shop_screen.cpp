@@ -255,6 +255,8 @@ bool ShopScreen::AddToList(Ref<ShopWrapperShortcut> entry) {
     }
     entry->SetShop(this);
     ShortcutHelper::Add(itemList, entry, setting->useInventoryAddType);
+    // An offer that splits into units stands in the stock as copies, which sell at the shop's prices as well.
+    SetItemShop(itemList);
     itemListSorted = false;
     return true;
 }

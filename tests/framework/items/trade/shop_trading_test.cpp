@@ -50,6 +50,24 @@ TEST_F(ShopTradingTest, PricesPassThroughTheModifierTheExchangeRateAndTheRoundin
     }
 }
 
+// An offer that splits into single units used to leave the units outside the shop, priced as if no shop sold them.
+TEST_F(ShopTradingTest, UnitsSplitFromAnOfferAreOffersOfTheShopAtItsPrices) {
+    StartShop();
+    Qarn::Items()->Get(0)->inventoryAddType = InventoryAddType::AutoSplit;
+    auto setting = Qarn::Shops()->Get(0);
+    setting->useInventoryAddType = true;
+    setting->useBuyPriceModifier = true;
+    setting->buyPriceModifier = Make<FloatValue>(2.0f);
+    setting->item = {Offer(0, 3)};
+    auto open = Open();
+    ASSERT_EQ(Quantities(open), (List<int>{1, 1, 1}));
+    for (auto entry : open->Stock()) {
+        EXPECT_EQ(entry->BuyPrice(leader), 60);
+    }
+    open->Close();
+    Step(30);
+}
+
 TEST_F(ShopTradingTest, TheShopsFactionPricesByItsSympathyTowardsTheGroup) {
     auto factions = Make<FactionsSettings>();
     factions->data = {Make<FactionSetting>("Village"), Make<FactionSetting>("Guild")};
