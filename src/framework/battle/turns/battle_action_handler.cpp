@@ -135,7 +135,7 @@ Ref<BaseAction> BattleActionHandler::NextPerformable() {
 }
 
 void BattleActionHandler::ChangeOrderFromUser(Ref<Combatant> combatant, int change) {
-    if (!Qarn::Battle()->IsBattleRunning()) {
+    if (!IsRunning()) {
         return;
     }
     List<Ref<BaseAction>> moved;
@@ -153,7 +153,7 @@ void BattleActionHandler::ChangeOrderFromUser(Ref<Combatant> combatant, int chan
 }
 
 void BattleActionHandler::RemoveFromUser(Ref<Combatant> combatant) {
-    if (!Qarn::Battle()->IsBattleRunning()) {
+    if (!IsRunning()) {
         return;
     }
     actionList.RemoveIf([&](const Ref<BaseAction>& action) {
@@ -164,7 +164,7 @@ void BattleActionHandler::RemoveFromUser(Ref<Combatant> combatant) {
 }
 
 void BattleActionHandler::RemoveTarget(Ref<Combatant> target) {
-    if (!Qarn::Battle()->IsBattleRunning()) {
+    if (!IsRunning()) {
         return;
     }
     for (int i = 0; i < actionList.Count();) {

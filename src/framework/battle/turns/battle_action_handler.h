@@ -53,6 +53,7 @@ public:
 private:
     /// Natural deaths that the system wants at once, and joins: they run beside the order and are not reported.
     bool IsSpecial(Ref<BaseAction> action);
+    /// A system is set and the battle's end has not begun.
     bool IsRunning();
 
     List<Ref<BaseAction>> actionList;

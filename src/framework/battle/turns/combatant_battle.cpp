@@ -499,7 +499,8 @@ void CombatantBattle::TickActionTime() {
         return;
     }
     actionTime -= Qarn::Core()->GUITimeDelta();
-    if (actionTime < 0) {
+    // Time that runs out exactly is out too: no later tick would count it down any further.
+    if (actionTime <= 0) {
         actionTime = 0;
         actionTimeRunning = false;
         receiveActionsPerTurn = true;

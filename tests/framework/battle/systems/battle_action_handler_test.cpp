@@ -82,5 +82,31 @@ TEST_F(BattleActionHandlerTest, ClearLeavesTheCastsToTheirUsers) {
     EXPECT_TRUE(handler->HasCasting());
 }
 
+/// The queue once the battle has its system, before the battle itself has begun.
+class BattleActionHandlerBeforeStartTest : public BattleActionHandlerTest {
+protected:
+    void SetUp() override {
+        StartProject();
+        a = Fighter("A", 0);
+        b = Fighter("B", 1);
+        x = Fighter("X", 2, Enemies());
+        Qarn::Battle()->SetType(BattleSystemType::TurnBased);
+        handler = Qarn::Battle()->Actions();
+    }
+};
+
+TEST_F(BattleActionHandlerBeforeStartTest, TheQueueIsReorderedAndPrunedOnceTheSystemIsSet) {
+    Queue(a, "A1");
+    Queue(a, "A2");
+    auto aimed = Queue(b, "B1");
+    aimed->target = {x};
+    Queue(b, "B2");
+    handler->ChangeOrderFromUser(a, 1);
+    handler->RemoveTarget(x);
+    EXPECT_TRUE(aimed->target.IsEmpty());
+    handler->RemoveFromUser(b);
+    EXPECT_EQ(Drain(), "A2 A1");
+}
+
 }  // namespace
 }  // namespace QarnFramework

@@ -1,6 +1,8 @@
 #include "framework/battle/core/use_block.h"
 #include "framework/battle/systems/battle_system_test.h"
+#include "framework/battle/systems/system_records.h"
 #include "framework/core/enums.h"
+#include "framework/core/qarn_core.h"
 
 namespace QarnFramework {
 
@@ -118,6 +120,29 @@ TEST_F(CombatantPartsTest, ActionTimeKeepsWhatWasLeftOnlyWhenAsked) {
     battle->SetActionTime(-3);
     EXPECT_EQ(battle->ActionTime(), 0);
     EXPECT_EQ(battle->ActionTimeMax(), 9);
+}
+
+TEST_F(CombatantPartsTest, ActionTimeRunsInRealTimeAndEndsTheChoiceOnceItIsUsedUp) {
+    systems->turnBased->actionTime->useActionTime = true;
+    auto hero = Hero();
+    Fighter("X", 2, Enemies());
+    StartBattle(BattleSystemType::TurnBased);
+    for (int frame = 0; frame < 30 && !hero->Actions()->IsChoosing(); ++frame) {
+        Step();
+    }
+    ASSERT_TRUE(hero->Actions()->IsChoosing());
+    auto battle = hero->Battle();
+    battle->InitActionTime(1, /*keepUnusedTime=*/false);
+    Qarn::Core()->SetGUITimeDelta(0.25f);
+    battle->Tick(/*battleTime=*/100);
+    EXPECT_EQ(battle->ActionTime(), 0.75f) << "the real time between core ticks counts, not the battle time";
+    battle->TickActionTime();
+    battle->TickActionTime();
+    EXPECT_TRUE(hero->Actions()->IsChoosing());
+    battle->TickActionTime();
+    EXPECT_EQ(battle->ActionTime(), 0);
+    EXPECT_FALSE(hero->Actions()->IsChoosing()) << "time used up to the last moment is out";
+    EXPECT_TRUE(battle->ReceiveActionsPerTurn());
 }
 
 TEST_F(CombatantPartsTest, DelayRunsOutToNothingWithOneNotice) {
