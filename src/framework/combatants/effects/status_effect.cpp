@@ -409,9 +409,10 @@ void StatusEffect::ResetChange(Ref<Combatant> carrier, bool combined) {
     }
 }
 
+// A display-only instance holds no conditions, so it neither blocks nor absorbs.
 bool StatusEffect::CanChangeStatusValue(int statusID, int change) {
-    for (auto entry : setting->condition) {
-        if (!entry->CanChange(statusID, change)) {
+    for (auto entry : condition) {
+        if (!entry->Setting()->CanChange(statusID, change)) {
             return false;
         }
     }
@@ -419,9 +420,9 @@ bool StatusEffect::CanChangeStatusValue(int statusID, int change) {
 }
 
 Ref<AbsorbStatusValue> StatusEffect::GetEffectAbsorb(int statusID, int change) {
-    for (auto entry : setting->condition) {
-        if (entry->Absorbs(statusID, change)) {
-            return entry->absorbSettings;
+    for (auto entry : condition) {
+        if (entry->Setting()->Absorbs(statusID, change)) {
+            return entry->Setting()->absorbSettings;
         }
     }
     return {};

@@ -549,6 +549,22 @@ TEST_F(StatusEffectsTest, RecastingOnStackRenewsTheOtherInstances) {
     EXPECT_NE(Effects(target)->At(0)->Timestamp(), Effects(target)->At(1)->Timestamp());
 }
 
+TEST_F(StatusEffectsTest, OnlyAnInstanceThatDecidesStatusBlocksAChange) {
+    auto block = Condition(kHealth, SimpleOperator::Add, 0.0f, StatusConditionSetOn::Apply);
+    block->changeBlock = ChangeBlock::Negative;
+    effects->data[kSilence]->condition = {block};
+    StartProject();
+    auto target = Spawn();
+    struct Case {
+        bool displayOnly, blocks;
+    };
+    for (auto [displayOnly, blocks] : {Case{false, true}, Case{true, false}}) {
+        auto instance = Make<StatusEffect>(kSilence, target, "silence", displayOnly, 0.0f, 0.0f);
+        EXPECT_EQ(instance->CanChangeStatusValue(kHealth, -5), !blocks) << displayOnly;
+        EXPECT_TRUE(instance->CanChangeStatusValue(kHealth, 5)) << displayOnly;
+    }
+}
+
 TEST_F(StatusEffectsTest, TheSaveListsTheSavedEffectsOnlyWhenAnyIsApplied) {
     effects->data[kCurse]->saveGame = false;
     StartProject();
