@@ -3,6 +3,7 @@
 #include "framework/core/qarn.h"
 #include "framework/game/state/game_handler.h"
 #include "framework/gui/boxes/gui_box.h"
+#include "framework/gui/boxes/gui_box_setting.h"
 #include "framework/gui/boxes/gui_handler.h"
 #include "framework/gui/messages/console_handler.h"
 #include "framework/gui/messages/console_settings.h"
@@ -92,6 +93,41 @@ TEST_F(ConsoleHUDTest, TheAllTabComesFirstAndEachTypesTabShowsOnlyItsLines) {
     EXPECT_TRUE(content->NewContent());
     Step(2);
     EXPECT_EQ(Shown(content), "hit|missed|");
+}
+
+TEST_F(ConsoleHUDTest, ANewLineScrollsToTheEndWhenTheViewWasThereOrAlways) {
+    struct Case {
+        bool always;
+        bool atEndBefore;
+        bool toEnd;
+    };
+    const List<Case> cases{{false, true, true}, {false, false, false}, {true, false, true}};
+    // A box 50 high that scrolls, and more lines than it holds.
+    auto boxes = Make<GUIBoxesSettings>();
+    auto box = Make<GUIBoxSetting>();
+    box->boxBounds = Rect(0, 0, 300, 50);
+    box->boxPadding = Vector4();
+    box->heightAdjustment = BoxHeightAdjustment::Scroll;
+    boxes->data = {box};
+    SetData(SettingsKind::GUIBoxesSettings, boxes);
+    auto setting = Make<UI::ConsoleHUDSetting>();
+    setting->consoleInvert = true;
+    setting->consoleAutoScrollDown = true;
+    auto content = StartWith(setting);
+    for (int i = 0; i < 4; i++) {
+        AddLines();
+    }
+    Step(3);
+    auto running = As<UI::ConsoleHUDSetting>(Qarn::HUDs()->Get(0)->settings);
+    for (const auto& [always, atEndBefore, toEnd] : cases) {
+        running->alwaysAutoScrollDown = always;
+        content->SetScroll(Vector2(0, atEndBefore ? 10000.0f : 0.0f));
+        Qarn::Game()->Console()->AddLine("more", 0);
+        Step(3);
+        const float end = content->Text()->bounds.height - 50;
+        ASSERT_GT(end, 0) << "the lines overflow the box";
+        EXPECT_NEAR(content->Scroll().y, toEnd ? end : 0, 1e-3f) << always << " " << atEndBefore;
+    }
 }
 
 TEST_F(ConsoleHUDTest, AContentThatIsDroppedNoLongerFollowsTheConsole) {
