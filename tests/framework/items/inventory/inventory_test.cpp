@@ -1,5 +1,8 @@
 #include "framework/items/inventory/inventory.h"
 
+#include "framework/battle/ai/ai_definition.h"
+#include "framework/battle/ai/ai_settings.h"
+#include "framework/battle/ai/ai_type.h"
 #include "framework/combatants/core/combatant.h"
 #include "framework/combatants/core/combatant_handler.h"
 #include "framework/combatants/effects/combatant_effects.h"
@@ -548,6 +551,62 @@ TEST_F(CraftingInventoryTest, RecipesAreFoundAndForgottenByTypeAndItsSubTypes) {
 
     Known()->RemoveCraftingType(0, /*checkParent=*/true, -1, false, false);
     EXPECT_TRUE(Known()->IsEmpty());
+}
+
+}  // namespace
+}  // namespace QarnFramework
+
+namespace QarnFramework {
+namespace {
+
+constexpr int kCounted = 0;
+constexpr int kOnce = 1;
+
+/// A behaviour held in copies and one held once, of the first AI type.
+class AIInventoryTest : public ItemsTest {
+protected:
+    void StartBehaviours() {
+        auto types = Make<AITypesSettings>();
+        types->data = {Make<AIType>()};
+        SetData(SettingsKind::AITypesSettings, types);
+        auto behaviours = Make<AIBehavioursSettings>();
+        for (bool counted : {true, false}) {
+            auto behaviour = Make<AIBehaviour>();
+            behaviour->useQuantity = counted;
+            behaviours->data.Add(behaviour);
+        }
+        SetData(SettingsKind::AIBehavioursSettings, behaviours);
+        StartItems();
+        inventory = Make<Inventory>();
+        inventory->Add(Make<AIBehaviourShortcut>(kCounted, 2), false, false, false);
+        inventory->Add(Make<AIBehaviourShortcut>(kOnce, 1), false, false, false);
+    }
+
+    Ref<AIBehaviourInventory> Held() { return inventory->AIBehaviours(); }
+
+    Ref<Inventory> inventory;
+};
+
+TEST_F(AIInventoryTest, EquippingTakesACopyOnlyOfWhatIsHeldInCopies) {
+    StartBehaviours();
+    EXPECT_TRUE(Held()->GetEquip(kOnce));
+    EXPECT_EQ(Held()->GetCount(kOnce), 1);
+    EXPECT_TRUE(Held()->GetEquip(kCounted));
+    EXPECT_EQ(Held()->GetCount(kCounted), 1);
+    EXPECT_TRUE(Held()->GetEquip(kCounted));
+    EXPECT_FALSE(Held()->Contains(kCounted));
+    EXPECT_FALSE(Held()->GetEquip(kCounted));
+}
+
+TEST_F(AIInventoryTest, OnlyMinusOneListsEveryTypeAndOnlyAListedTypeMatches) {
+    StartBehaviours();
+    EXPECT_EQ(Held()->GetByAIType(-1, false).Count(), 2);
+    EXPECT_EQ(Held()->GetByAIType(-2, false).Count(), 0);
+    EXPECT_EQ(Held()->GetByAIType(0, false).Count(), 2);
+    EXPECT_FALSE(Held()->CheckAIType(false, -1, {0}));
+    EXPECT_TRUE(Held()->CheckAIType(false, 0, {0}));
+    Held()->RemoveAIType(0, /*checkParent=*/false, -1, false, false);
+    EXPECT_TRUE(Held()->IsEmpty());
 }
 
 }  // namespace
