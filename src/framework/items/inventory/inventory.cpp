@@ -367,7 +367,8 @@ int Inventory::GetAllowedCount(Ref<IShortcut> shortcut) {
     }
     int spaceCount = -1;
     if (HasLimit() && Settings()->blockAdd) {
-        spaceCount = goods->GetQuantityForSpace(totalSpace - occupiedSpace);
+        // An inventory over its limit (a lowered limit, a load) has no room left, not an unlimited one.
+        spaceCount = goods->GetQuantityForSpace(std::max(totalSpace - occupiedSpace, 0.0f));
     }
     int countAllowed = collection->GetAllowedCount(goods->ID(), goods->Definition()->QuantityLimit());
     if (spaceCount < 0) {

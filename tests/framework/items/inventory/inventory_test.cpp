@@ -443,6 +443,7 @@ TEST_F(InventorySpaceTest, AnOverflowIsHeldUnlessAddsAreBlockedAndAGroupCountsIt
 
     auto settings = Qarn::InventorySettings();  // The project's own, read from its data.
     settings->blockAdd = true;
+    EXPECT_EQ(own->GetAllowedCount(Make<ItemShortcut>(0, 1)), 0);  // Over a blocking limit nothing more fits.
     own->Remove(Make<ItemShortcut>(0, 1), 8, false, false);
     auto offered = Make<ItemShortcut>(0, 7);
     EXPECT_TRUE(own->Add(offered, false, false, false));
