@@ -320,7 +320,8 @@ void ItemBoxChoice::ShowDescription(Ref<ChoiceContent> choice, Ref<IShortcut> sh
 }
 
 void ItemBoxChoice::FocusGained(Ref<GUIBox> origin) {
-    if (origin == box && itemList.HasIndex(current) && itemList[current]) {
+    if (origin == box && itemList.HasIndex(current) && choiceActions.HasIndex(current) && choiceActions[current] >= 0 &&
+        itemList[current]) {
         Qarn::GUI()->Tooltip()->SetPreview(Make<PreviewSelection>(
             ItemBoxLeader(), std::nullopt, As<IPreviewable>(itemList[current]), enableTooltip, box));
     }

@@ -486,7 +486,7 @@ INSTANTIATE_TEST_SUITE_P(Switches, ItemBoxPlainButtonsTest,
 
 // Without content buttons the contents do not stand at the places of the choices, so a button must not preview the
 // content that happens to stand at its index.
-TEST_F(ItemBoxDialogueTest, WithoutContentButtonsSelectingAButtonPreviewsNoContent) {
+TEST_F(ItemBoxDialogueTest, WithoutContentButtonsASelectedButtonPreviewsNoContent) {
     StartInTown();
     auto dialogue = Qarn::InventorySettings()->itemBoxCollection;
     dialogue->useItemButtons = false;
@@ -500,6 +500,8 @@ TEST_F(ItemBoxDialogueTest, WithoutContentButtonsSelectingAButtonPreviewsNoConte
             Make<PreviewSelection>(leader, std::nullopt, As<IPreviewable>(Make<ItemShortcut>(0, 1)), false, shown));
         dialogue->SelectionChanged(index, shown);
         EXPECT_FALSE(tooltip->Preview()) << "button " << index;
+        dialogue->FocusGained(shown);
+        EXPECT_FALSE(tooltip->Preview()) << "button " << index << " regaining the focus";
     }
     dialogue->Close();
     dialogue->Closed(shown);
