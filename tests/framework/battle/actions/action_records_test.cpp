@@ -1,8 +1,10 @@
 #include "framework/battle/actions/action_combo.h"
+#include "framework/battle/actions/action_cost.h"
 #include "framework/battle/actions/action_registries.h"
 #include "framework/battle/actions/action_results.h"
 #include "framework/battle/actions/action_selection.h"
 #include "framework/battle/actions/actions_test.h"
+#include "framework/battle/turns/combatant_battle.h"
 #include "framework/core/data/data_object.h"
 #include "framework/core/qarn_core.h"
 
@@ -24,6 +26,23 @@ TEST(ActionResultsTest, TheMostFrequentResultWinsAndTiesGoToCriticalMissBlockHit
         results->miss = miss;
         results->block = block;
         EXPECT_EQ(results->GetResult(), result) << hit << critical << miss << block;
+    }
+}
+
+// With 3 of 10 bar points used, a cost that asks for the rest of the bar takes at least the 7 that remain.
+TEST_F(ActionsTest, ACostThatUsesTheRestOfTheBarTakesAtLeastWhatRemains) {
+    struct Case {
+        bool useRemaining;
+        float cost, expected;
+    };
+    auto part = heroes[0]->Battle();
+    part->SetActionBar(10);
+    part->SetUsedActionBar(3);
+    for (auto [useRemaining, cost, expected] : {Case{true, 2, 7}, Case{true, 9, 9}, Case{false, 2, 2}}) {
+        auto actionCost = Make<ActionCost>();
+        actionCost->useRemaining = useRemaining;
+        actionCost->cost = Make<FloatValue>(cost);
+        EXPECT_EQ(actionCost->GetCost(heroes[0]), expected) << useRemaining << " " << cost;
     }
 }
 

@@ -17,11 +17,16 @@ public:
     List<float> factors;
     int endSetups = 0;
     int finished = 0;
+    List<Ref<Combatant>> outOfReach;  ///< Those that the action cannot reach from where its user stands.
+    int randomTargetings = 0;
 
     explicit ProbeAction(Ref<Combatant> user) : BaseAction(user) { target = {user}; }
 
     bool IsType(ActionType type) override { return type == kind; }
     bool CanTarget(Ref<Combatant>) override { return true; }
+    using BaseAction::InRange;
+    bool InRange(Ref<Combatant> combatant) override { return !outOfReach.Contains(combatant); }
+    void SetRandomTarget() override { ++randomTargetings; }
     void Calculate(const List<Ref<Combatant>>&, float damageFactor, bool, Ref<Engine::WorldObject>,
                    const ActionCalculationFinished& notify) override {
         factors.Add(damageFactor);
@@ -32,6 +37,7 @@ public:
         actionCost = cost;
         originalActionCost = cost;
     }
+    void SetTargetDead(Consider rule) { targetDead = rule; }
     /// Counts the finish notices in place of the battle system.
     void CountFinishes() {
         finishedCallback = Bind(this, [this](Ref<BaseAction>) { ++finished; });

@@ -193,6 +193,54 @@ TEST_F(ActionsTest, ThoseWhoCounterAreQueuedAtTheFrontWhenTheActionEndsExceptInR
     }
 }
 
+// A target that leaves the range and one that comes back swap places in one pass; before performing, the targets that
+// the dead-target rule rules out are dropped, and only an action left with nobody and no ray target picks anew.
+TEST_F(ActionsTest, TargetsLeaveAndReturnToRangeAndPerformingDropsThoseRuledOut) {
+    using Targets = List<Ref<Combatant>>;
+    auto action = Probe(heroes[0]);
+    action->target = {wolves[0], wolves[1]};
+    action->outOfRange = {heroes[1]};
+    action->outOfReach = {wolves[0]};
+    action->UpdateTargets();
+    EXPECT_EQ(action->target, (Targets{wolves[1], heroes[1]}));
+    EXPECT_EQ(action->outOfRange, Targets{wolves[0]});
+    EXPECT_TRUE(action->HasOutOfRangeTargets());
+
+    action->target = {};
+    EXPECT_EQ(action->GetNearestTarget(), wolves[0]) << "with nobody in range the nearest out of range answers";
+
+    wolves[1]->Status()->SetDeathState(CombatantDeathState::Dead);
+    struct Case {
+        Targets targets;
+        Consider dead;
+        bool hasTargets;
+    };
+    for (const auto& c :
+         {Case{{}, Consider::No, true}, Case{{wolves[1]}, Consider::No, false},
+          Case{{wolves[1], wolves[0]}, Consider::No, true}, Case{{wolves[1]}, Consider::Yes, true},
+          Case{{wolves[0]}, Consider::Yes, false}, Case{{wolves[1], wolves[0]}, Consider::Ignore, true}}) {
+        action->SetTargetDead(c.dead);
+        EXPECT_EQ(action->HasTargets(c.targets), c.hasTargets) << c.targets.Count() << static_cast<int>(c.dead);
+    }
+
+    action->SetTargetDead(Consider::No);
+    action->outOfReach = {};
+    action->outOfRange = {};
+    action->target = {nullptr, wolves[1], heroes[1]};
+    action->PerformCheckTargets();
+    EXPECT_EQ(action->target, Targets{heroes[1]});
+    EXPECT_EQ(action->randomTargetings, 0);
+    for (bool rayTarget : {false, true}) {
+        action->randomTargetings = 0;
+        action->rayTargetSet = rayTarget;
+        action->target = {wolves[1]};
+        action->PerformCheckTargets();
+        EXPECT_TRUE(action->target.IsEmpty());
+        EXPECT_EQ(action->randomTargetings, rayTarget ? 0 : 1) << rayTarget;
+    }
+    wolves[1]->Status()->SetDeathState(CombatantDeathState::Alive);
+}
+
 }  // namespace
 
 }  // namespace QarnFramework
