@@ -38,7 +38,7 @@ namespace QarnFramework {
 QARN_CLASS(BaseAction, Managed) {
     QARN_HOLDS(target, outOfRange, counter, finishedCallback, subActionFinishedCallback, targetRaycast, rayObject, user,
                gridPath, statusChangesTarget, predeterminedResults, events, activeEvent, variableHandler, selectedData,
-               foundObjects, subAction);
+               foundObjects, subAction, turnControlUser);
 }
 
 void BaseAction::OnConstructed() {
@@ -152,7 +152,10 @@ void BaseAction::PerformAction() {
     ended = false;
     RaiseBlocks();
     auto battle = Qarn::Battle();
-    battle->AllowPlayerTurnControl(-1, user, AllowTurnControl::WhileInAction);
+    // A member exchange hands the action to the member who comes in; the end gives the control back for the one it
+    // was lifted for.
+    turnControlUser = user;
+    battle->AllowPlayerTurnControl(-1, turnControlUser, AllowTurnControl::WhileInAction);
     battle->Actions()->AddActive(this);
     PerformCheckTargets();
     CheckActionAffiliation();
@@ -248,7 +251,8 @@ void BaseAction::EventEnded() {
     ended = true;
     LowerBlocks();
     auto battle = Qarn::Battle();
-    battle->AllowPlayerTurnControl(1, user, AllowTurnControl::WhileInAction);
+    battle->AllowPlayerTurnControl(1, turnControlUser, AllowTurnControl::WhileInAction);
+    turnControlUser = nullptr;
     DestroyRayObject();
     if (endPhaseFlag && battle->IsPhase()) {
         if (auto phase = As<PhaseBattle>(battle->System())) {

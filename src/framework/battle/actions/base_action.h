@@ -207,6 +207,7 @@ private:
 
     bool ended = false;                 ///< The end has run since the action was last performed.
     bool playerActionsBlocked = false;  ///< The player-actions block that performing raised.
+    Ref<Combatant> turnControlUser;     ///< Whom performing lifted the turn control for.
 };
 
 }  // namespace QarnFramework

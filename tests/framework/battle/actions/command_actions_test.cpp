@@ -4,9 +4,13 @@
 #include "framework/battle/actions/action_selection.h"
 #include "framework/battle/actions/actions_test.h"
 #include "framework/battle/core/battle_settings.h"
+#include "framework/battle/systems/battle_system_settings.h"
+#include "framework/battle/systems/turn_based_battle.h"
 #include "framework/battle/targeting/control_map_targeting.h"
+#include "framework/battle/turns/combatant_battle.h"
 #include "framework/combatants/group/group.h"
 #include "framework/combatants/status/combatant_status.h"
+#include "framework/game/control/control_handler.h"
 #include "framework/values/variables/float_value.h"
 
 namespace QarnFramework {
@@ -67,6 +71,25 @@ TEST_F(ActionsTest, AMemberExchangeTargetsOnlyMembersOfTheUsersGroupAndTakesTheL
     change->SetTarget(reserve);
     EXPECT_EQ(change->NewUser(), reserve);
     EXPECT_EQ(change->target, List<Ref<Combatant>>{reserve});
+}
+
+// The fault: an exchange hands its action to the member who comes in, and its end gave the turn control back for that
+// member, for whom nothing had been lifted, so the player kept control through the turns of others.
+TEST_F(ActionsTest, AMemberExchangePutsBackTheTurnControlItLiftedForTheMemberWhoLeft) {
+    auto system = Qarn::BattleSystem()->turnBased;
+    system->playerControl = BattleControlBlock::Battle;
+    system->playerControlAllowTurn = AllowTurnControl::WhileInAction;
+    auto reserve = At(Qarn::Game()->PlayerHandler()->ActiveGroup(), {2, 0, 0});
+    StartFight(BattleSystemType::TurnBased);
+    TheBattle()->DoBattleBlock(1);
+    auto control = Qarn::Control();
+    control->SetControlledPlayer(heroes[0]->WorldObject());
+    ASSERT_TRUE(control->Blocked());
+    auto change = Make<ChangeMemberAction>(heroes[0], reserve);
+    change->PerformAction();
+    ASSERT_EQ(change->User(), reserve) << "the exchange took place";
+    EXPECT_TRUE(control->Blocked());
+    TheBattle()->DoBattleBlock(-1);
 }
 
 TEST_F(ActionsTest, ASelectedDeathIgnoresTheCursorUnlessTheUseIsChecked) {
