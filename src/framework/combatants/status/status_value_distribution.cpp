@@ -11,6 +11,7 @@
 #include "framework/gui/inputs/number_value_inputs.h"
 #include "framework/gui/inputs/simple_value_inputs.h"
 #include "framework/items/inventory/inventory.h"
+#include "framework/items/inventory/item_inventory.h"
 #include "framework/items/shortcuts/shortcut_helper.h"
 
 namespace QarnFramework {
@@ -44,6 +45,12 @@ int StatusValueDistributionPoints::GetAvailablePoints(Ref<Combatant> combatant) 
             auto inventory = combatant->Inventory();
             if (itemType == ItemDropType::Currency) {
                 return inventory->GetMoney(itemID);
+            }
+            if (itemType == ItemDropType::Weapon) {
+                return inventory->Weapons()->GetCount(itemID, itemLevel);
+            }
+            if (itemType == ItemDropType::Armor) {
+                return inventory->Armors()->GetCount(itemID, itemLevel);
             }
             auto counted = ShortcutHelper::Create(itemType, itemID, itemLevel, 1);
             return counted.IsNull() ? 0 : inventory->GetCount(counted);

@@ -1,9 +1,15 @@
 #include "framework/combatants/status/status_value_distribution.h"
 
+#include "framework/combatants/core/combatant.h"
 #include "framework/combatants/status/status_value_setting.h"
 #include "framework/combatants/status_combatant_test.h"
 #include "framework/gui/inputs/number_value_inputs.h"
 #include "framework/gui/inputs/simple_value_inputs.h"
+#include "framework/items/definitions/equipment.h"
+#include "framework/items/definitions/equipment_level.h"
+#include "framework/items/inventory/inventory.h"
+#include "framework/items/shortcuts/equip_shortcut.h"
+#include "framework/settings/registries/item_registries.h"
 #include "framework/settings/registries/status_registries.h"
 
 namespace QarnFramework {
@@ -11,7 +17,7 @@ namespace {
 
 constexpr int kStrength = 0;
 
-/// Points spent on strength, two strength a point, as the distribution menu spends them.
+/// Points spent on strength, two strength a point, as the distribution menu spends them; a sword of two levels.
 class StatusValueDistributionTest : public StatusCombatantTest {
 protected:
     StatusValueDistributionTest() {
@@ -20,6 +26,11 @@ protected:
         strength->maxValue = 99;
         values->data = {strength};
         SetData(SettingsKind::StatusValuesSettings, values);
+        auto sword = Make<Weapon>();
+        sword->level = {Make<EquipmentLevel>(), Make<EquipmentLevel>()};
+        auto weapons = Make<WeaponsSettings>();
+        weapons->data = {sword};
+        SetData(SettingsKind::WeaponsSettings, weapons);
         Start();
         hero = Spawn();
         hero->Status()->Get(kStrength)->Set(10, 10);
@@ -74,6 +85,17 @@ TEST_F(StatusValueDistributionTest, PointsAreSpentOnAStatusValueAndGivingBackRet
     line->SetNewValue(input, hero);
     EXPECT_EQ(hero->Status()->Get(kStrength)->GetBaseValue(), 12);
     EXPECT_EQ(left, 2);
+}
+
+TEST_F(StatusValueDistributionTest, WeaponPointsAreTheWeaponsOfTheGivenLevel) {
+    hero->Inventory()->Add(Make<EquipShortcut>(EquipSet::Weapon, 0, 1, 2), false, false, false);
+    hero->Inventory()->Add(Make<EquipShortcut>(EquipSet::Weapon, 0, 2, 3), false, false, false);
+    points->type = StatusValueDistributionPointsType::Item;
+    points->itemType = ItemDropType::Weapon;
+    for (int level : {1, 2}) {
+        points->itemLevel = level;
+        EXPECT_EQ(points->GetAvailablePoints(hero), level == 1 ? 2 : 3) << level;
+    }
 }
 
 TEST_F(StatusValueDistributionTest, TheButtonsFollowWhatTheMenuAllows) {
