@@ -148,6 +148,30 @@ TEST_F(ControlHUDTest, AButtonActsInThePhaseThatItsKeyHandles) {
     }
 }
 
+TEST_F(ControlHUDTest, AButtonLetsGoOfAFingerThatSlidesOffItOnlyWhenToldTo) {
+    auto controls = StartWith({Control(HUDControlType::PositiveButton, 4, Rect(0, 0, 100, 100)),
+                               Control(HUDControlType::PositiveButton, 4, Rect(0, 0, 100, 100))});
+    for (bool release : {false, true}) {
+        controls[0]->autoRelB = release;
+        PlayInput("0 touch 1 " + At(Vector2(50, 50)) + "\n1 drag 1 " + At(Vector2(50, 50)) + "\n2 drag 1 " +
+                  At(Vector2(200, 50)));
+        EXPECT_EQ(Key(4)->AxisHUD(), release ? 0 : 1) << release;
+        EXPECT_FALSE(controls[1]->IsPressed()) << "a finger let go is taken by no other control while held";
+        PlayInput("0 lift 1 " + At(Vector2(200, 50)));
+        Step(2);
+    }
+}
+
+TEST_F(ControlHUDTest, APressedControlKeepsShowingSoForItsPressedTime) {
+    auto button = StartWith({Control(HUDControlType::PositiveButton, 1, Rect(0, 0, 100, 100))})[0];
+    button->pTime = 0.5f;
+    PlayInput("0 touch 1 " + At(Vector2(50, 50)) + "\n1 lift 1 " + At(Vector2(50, 50)));
+    StepSeconds(0.4f);
+    EXPECT_TRUE(button->IsPressed());
+    StepSeconds(0.2f);
+    EXPECT_FALSE(button->IsPressed());
+}
+
 TEST_F(ControlHUDTest, OfTwoOverlappingControlsTheEarlierTakesTheTouch) {
     auto controls = StartWith({Control(HUDControlType::PositiveButton, 4, Rect(0, 0, 200, 100)),
                                Control(HUDControlType::NegativeButton, 4, Rect(100, 0, 200, 100))});
