@@ -432,6 +432,41 @@ TEST_F(EquipShortcutTest, TheStatusValueSorterPutsEquipmentFirstByItsBonus) {
     EXPECT_GT(descending(weak, twin), 0);
 }
 
+TEST_F(EquipShortcutTest, RandomBonusesRollByTheirKindAndCount) {
+    struct Case {
+        AddRandomBonus type;
+        int count;
+        List<int> statusIDs;  // an ID outside the values never adds
+        List<int> values;
+    };
+    StartProject();
+    // Each bonus adds 1 to its status value.
+    const auto roll = [](AddRandomBonus type, int count, const List<int>& statusIDs) {
+        auto level = Make<EquipmentLevel>();
+        level->svBonusType = type;
+        level->svBonusCount = count;
+        for (int id : statusIDs) {
+            auto bonus = Make<RandomStatusValueBonus>();
+            bonus->statusID = id;
+            bonus->bonus->min = 1;
+            bonus->bonus->max = 1;
+            level->randomSVBonus.Add(bonus);
+        }
+        List<int> rolled = {0, 0, 0};
+        level->GetRandomStatusValueBonus(rolled);
+        return rolled;
+    };
+    for (const auto& [type, count, statusIDs, values] :
+         {Case{AddRandomBonus::All, 1, {0, 1, 2}, {1, 1, 1}}, Case{AddRandomBonus::Random, 3, {0, 1}, {1, 1, 0}},
+          Case{AddRandomBonus::Random, 0, {0, 1}, {0, 0, 0}}, Case{AddRandomBonus::Random, 2, {}, {0, 0, 0}},
+          Case{AddRandomBonus::First, 1, {9, 1, 2}, {0, 1, 0}}, Case{AddRandomBonus::First, 0, {9, 1, 2}, {0, 1, 0}},
+          Case{AddRandomBonus::First, 5, {9, 1, 2}, {0, 1, 1}}}) {
+        EXPECT_EQ(roll(type, count, statusIDs), values) << static_cast<int>(type) << " with count " << count;
+    }
+    const auto one = roll(AddRandomBonus::Random, 1, {0, 1, 2});
+    EXPECT_EQ(one[0] + one[1] + one[2], 1) << "one random entry of three";
+}
+
 TEST(EquipableOnTest, PartSetsAcceptTheirParts) {
     auto multi = Make<EquipableOn>();
     multi->equipType = EquipType::Multi;
