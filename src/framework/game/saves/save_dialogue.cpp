@@ -116,23 +116,36 @@ void BlockFocus(bool block) {
 SaveDialogue::SaveDialogue() : title(PerLanguage()), message(PerLanguage()) {}
 
 void SaveDialogue::OpenMenu() {
-    if (menuOpen) {
-        return;
+    if (!menuBlocked) {
+        menuBlocked = true;
+        Qarn::Control()->SetMenuBlock(1);
     }
-    menuOpen = true;
-    Qarn::Control()->SetMenuBlock(1);
-    Qarn::SaveGameMenu()->SaveMenuPause(true);
+    if (!paused) {
+        paused = true;
+        Qarn::SaveGameMenu()->SaveMenuPause(true);
+    }
 }
 
+// A dialogue that the player never saw, as when a load from the main menu's continue passes through, took neither
+// the pause nor the block.
+
 void SaveDialogue::CloseMenu() {
-    // A dialogue that the player never saw, as when a load from the main menu's continue passes through, took
-    // neither the pause nor the block.
-    if (!menuOpen) {
-        return;
+    EndPause();
+    LowerMenuBlock();
+}
+
+void SaveDialogue::EndPause() {
+    if (paused) {
+        paused = false;
+        Qarn::SaveGameMenu()->SaveMenuPause(false);
     }
-    menuOpen = false;
-    Qarn::SaveGameMenu()->SaveMenuPause(false);
-    Qarn::Control()->SetMenuBlock(-1);
+}
+
+void SaveDialogue::LowerMenuBlock() {
+    if (menuBlocked) {
+        menuBlocked = false;
+        Qarn::Control()->SetMenuBlock(-1);
+    }
 }
 
 void SaveDialogue::ShowBackground() {
@@ -394,14 +407,16 @@ void SaveGameChoice::Closed(Ref<GUIBox> origin) {
 }
 
 void SaveGameChoice::EndStep() {
+    // What comes next runs while the menu block still holds, so that control does not come free in between.
     const auto next = savedFlag ? savedOption : backOption;
-    CloseMenu();
+    EndPause();
     if (next) {
         next->Show();
     } else {
         EndStarter();
     }
     ReleaseGeneralBackground();
+    LowerMenuBlock();
     CloseBackground();
 }
 
@@ -504,13 +519,14 @@ void LoadGameChoice::StartChanger() {
 
 void LoadGameChoice::EndStep() {
     const auto back = backOption;
-    CloseMenu();
+    EndPause();
     if (back) {
         back->Show();
     } else {
         EndStarter();
     }
     ReleaseGeneralBackground();
+    LowerMenuBlock();
     CloseBackground();
 }
 

@@ -32,6 +32,8 @@ protected:
     void OpenMenu();
     /// Lifts what `OpenMenu` raised, and nothing when it raised nothing.
     void CloseMenu();
+    void EndPause();
+    void LowerMenuBlock();
     void ShowBackground();
     void CloseBackground();
     Ref<GUIBox> OpenBox(int boxID, const std::string& text, const std::string& name, Choices choices, int selection,
@@ -44,7 +46,8 @@ protected:
     Ref<IEventStarter> starter;
 
 private:
-    bool menuOpen = false;
+    bool paused = false;
+    bool menuBlocked = false;
 };
 
 /// Asks at a save point whether to save or to load.

@@ -460,6 +460,10 @@ bool SaveGameHandler::HasContinue() {
 }
 
 void SaveGameHandler::Continue() {
+    // The newest save is known only as of the last rebuild; a save since then may be newer.
+    if (filesChanged) {
+        CreateInfos();
+    }
     Load(latestSaveIndex);
 }
 

@@ -40,10 +40,11 @@ void SavePoint::StartEvent(Ref<Engine::WorldObject> startingObject) {
 
 void SavePoint::AutoSave() {
     const auto saves = Qarn::SaveGame();
-    saves->Save(SaveGameHandler::AUTOSAVE_INDEX - Qarn::Game()->AutoSaveSlot());
+    const bool saved = saves->Save(SaveGameHandler::AUTOSAVE_INDEX - Qarn::Game()->AutoSaveSlot());
     saves->CreateInfos();
     const auto settings = Qarn::SaveGameMenu();
-    if (settings->showAutoSaveMessage) {
+    // The notice tells the player that the game is safe; after a failed save it would tell a lie.
+    if (saved && settings->showAutoSaveMessage) {
         settings->ShowAutoSaveMessage();
     }
 }

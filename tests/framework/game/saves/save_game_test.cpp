@@ -13,6 +13,7 @@
 #include "framework/core/data/data_object.h"
 #include "framework/core/qarn.h"
 #include "framework/core/save_data.h"
+#include "framework/events/core/event_starter.h"
 #include "framework/game/control/control_handler.h"
 #include "framework/game/control/input_key.h"
 #include "framework/game/saves/save_dialogue.h"
@@ -21,6 +22,7 @@
 #include "framework/game/saves/save_point.h"
 #include "framework/game/state/game_handler.h"
 #include "framework/gui/boxes/gui_box.h"
+#include "framework/gui/boxes/gui_box_content.h"
 #include "framework/gui/boxes/gui_handler.h"
 #include "framework/gui/choices/add_buttons.h"
 #include "framework/gui/choices/choice_content.h"
@@ -107,6 +109,24 @@ private:
     rlimit old{};
     void (*previous)(int) = nullptr;
 };
+
+/// Notes what the game was like when the dialogue handed back.
+class EndWatcher : public Managed, public virtual IEventStarter {
+    QARN_DECLARE(EndWatcher);
+
+public:
+    int ended = 0;
+    bool pausedAtEnd = false;
+    bool inMenuAtEnd = false;
+
+    void EventEnded() override {
+        ++ended;
+        pausedAtEnd = Qarn::Game()->Paused();
+        inMenuAtEnd = Qarn::Control()->InMenu();
+    }
+};
+
+QARN_CLASS(EndWatcher, Managed) {}
 
 class SaveGameTest : public FrameworkTest {
 protected:
@@ -457,6 +477,29 @@ TEST_F(SaveGameTest, AFailedSaveReturnsToTheListAndASavedOneEndsTheDialogue) {
     EXPECT_FALSE(Qarn::Game()->Paused());
 }
 
+TEST_F(SaveGameTest, ASlotListCanceledEndsTheStartersEventUnpausedWhileTheMenuStillHoldsControl) {
+    StartWith(SaveGameType::FilePersistentDataPath, false, PausingDialogues());
+    const auto menus = Qarn::SaveGameMenu();
+    for (const bool load : {false, true}) {
+        const auto starter = Make<EndWatcher>();
+        if (load) {
+            menus->loadMenu->Show(nullptr, starter);
+        } else {
+            menus->saveMenu->Show(nullptr, nullptr, starter);
+        }
+        Step(30);
+        const auto list = Qarn::GUI()->Focus();
+        ASSERT_TRUE(list) << load;
+        list->Content()->ControlInterface()->Canceled(list);
+        StepSeconds(1);
+        EXPECT_EQ(starter->ended, 1) << load;
+        EXPECT_FALSE(starter->pausedAtEnd) << load;
+        EXPECT_TRUE(starter->inMenuAtEnd) << load;
+        EXPECT_FALSE(Qarn::Control()->InMenu()) << load;
+        EXPECT_FALSE(Qarn::Game()->Paused()) << load;
+    }
+}
+
 TEST_F(SaveGameTest, TheDeleteKeyDeletesTheSlotShownAsSelectedAndNothingOnTheCancelButton) {
     auto settings = PausingDialogues();
     settings->saveMenu->useDeleteKey = true;
@@ -525,6 +568,28 @@ TEST_F(SaveGameTest, AutoSaveAndRetryPointsSaveWithoutTouchingTheControlBlock) {
     EXPECT_EQ(savedCount, 2);
 }
 
+TEST_F(SaveGameTest, TheAutoSaveNoticeShowsOnlyASaveThatWasMade) {
+    auto settings = Make<SaveGameMenuSettings>();
+    settings->showAutoSaveMessage = true;
+    StartWith(SaveGameType::FilePersistentDataPath, false, settings);
+    for (const bool failing : {true, false}) {
+        const auto point = Spawn<SavePoint>();
+        point->savePointType = SavePointType::AutoSave;
+        const int before = LiveCount<GUIBox>();
+        {
+            std::optional<FileSizeLimit> limit;
+            if (failing) {
+                limit.emplace();
+            }
+            point->StartEvent(nullptr);
+        }
+        Step();
+        EXPECT_EQ(failing, TestLog::TakeError("could not be saved"));
+        EXPECT_EQ(LiveCount<GUIBox>() > before, !failing) << failing;
+        EXPECT_EQ(saves->FileExists(SaveGameHandler::AUTOSAVE_INDEX), !failing);
+    }
+}
+
 TEST_F(SaveGameTest, TheLoadListShowsUsedAutoSavesFirstThenEverySlot) {
     StartWith(SaveGameType::FilePersistentDataPath);
     const auto list = [&](bool isLoad, bool allAutoSlots) {
@@ -556,6 +621,22 @@ TEST_F(SaveGameTest, TheLoadListShowsUsedAutoSavesFirstThenEverySlot) {
     EXPECT_FALSE(saves->HasContinue());
 }
 
+TEST_F(SaveGameTest, ContinueLoadsTheNewestSaveAlsoOneMadeSinceTheSlotsWereLastShown) {
+    StartWith(SaveGameType::FilePersistentDataPath);
+    SetGold(1);
+    ASSERT_TRUE(saves->Save(0));
+    ASSERT_TRUE(saves->HasContinue());
+    StepSeconds(2);
+    SetGold(2);
+    ASSERT_TRUE(saves->Save(SaveGameHandler::AUTOSAVE_INDEX));
+    SetGold(0);
+    saves->Continue();
+    EXPECT_EQ(saves->LastIndex(), SaveGameHandler::AUTOSAVE_INDEX);
+    EXPECT_EQ(Gold(), 2);
+    StepSeconds(3);
+    TestLog::TakeWarnings();
+}
+
 TEST_F(SaveGameTest, ALoadEndsWithTheSceneChangeAndTheGameRunsAgain) {
     StartWith(SaveGameType::FilePersistentDataPath, false, PausingDialogues());
     static int loaded = 0;
@@ -573,6 +654,29 @@ TEST_F(SaveGameTest, ALoadEndsWithTheSceneChangeAndTheGameRunsAgain) {
     EXPECT_EQ(loaded, 1);
     EXPECT_TRUE(Qarn::Game()->Running());
     EXPECT_FALSE(Qarn::Game()->Paused());
+}
+
+TEST_F(SaveGameTest, ALoadFromASavePointGivesThePlayerControlBack) {
+    StartWith(SaveGameType::FilePersistentDataPath, false, PausingDialogues());
+    ASSERT_TRUE(saves->Save(0));
+    const auto point = Spawn<SavePoint>();
+    point->StartEvent(nullptr);
+    Step(30);
+    EXPECT_TRUE(Qarn::Control()->Blocked());
+    const auto question = Qarn::GUI()->Focus();
+    ASSERT_TRUE(question);
+    Qarn::SaveGameMenu()->savePoint->ChoiceSelected(1, question);
+    StepSeconds(1);
+    const auto list = Qarn::GUI()->Focus();
+    ASSERT_TRUE(list);
+    ASSERT_NE(list, question);
+    Qarn::SaveGameMenu()->loadMenu->ChoiceSelected(0, list);
+    StepSeconds(3);
+    TestLog::TakeWarnings();
+    EXPECT_TRUE(Qarn::Game()->Running());
+    EXPECT_FALSE(saves->IsLoading());
+    EXPECT_FALSE(Qarn::Control()->InMenu());
+    EXPECT_FALSE(Qarn::Control()->Blocked());
 }
 
 }  // namespace
