@@ -1,5 +1,6 @@
 #include "framework/hud/navigation/navigation_hud.h"
 
+#include "engine/gui/retained/rectangle_transform.h"
 #include "engine/physics/collider.h"
 #include "engine/scene/engine_object.h"
 #include "engine/scene/transform.h"
@@ -8,6 +9,7 @@
 #include "framework/combatants/core/combatant_handler.h"
 #include "framework/combatants/group/group.h"
 #include "framework/combatants/scene/combatant_object.h"
+#include "framework/core/helpers/transform_helper.h"
 #include "framework/core/qarn.h"
 #include "framework/game/interactions/base_interaction.h"
 #include "framework/game/interactions/interaction_check.h"
@@ -235,6 +237,37 @@ TEST_F(NavigationHUDTest, ALabelPutsItsAnchorOnTheReferencePointOfTheMarkersArea
     for (int i = 0; i < cases.Count(); i++) {
         const Rect placed = content->Content()[i + 1].second->label[0]->bounds;
         EXPECT_EQ(Vector2(placed.x - plain.x, placed.y - plain.y), cases[i].shift) << i;
+    }
+}
+
+TEST_F(NavigationHUDTest, OnTheRetainedInterfaceAMarkerWidgetMovesAlongTheBarAndShowsOnlyInTheWindow) {
+    struct Case {
+        float heading;
+        float x;
+        bool shown;
+    };
+    const float degree = 300.0f / 90;
+    const List<Case> cases{
+        {0, 150, true},
+        {350, 10 * degree + 150, true},
+        {40, -40 * degree + 150, true},
+        {90, -90 * degree + 150, false},
+    };
+    StartWith({Element(HUDNavigationType::North)}, GUISystemType::NewUI);
+    Ref<NavHUDElementComponent> north;
+    for (auto object : Heap::LiveObjects()) {
+        if (auto widget = As<NavHUDElementComponent>(object); widget && widget->Object()) {
+            north = widget;
+        }
+    }
+    ASSERT_TRUE(north);
+    auto shownPart = TransformHelper::GetChild("Content", north->Object()->GetTransform());
+    ASSERT_TRUE(shownPart);
+    for (const auto& [heading, x, shown] : cases) {
+        leader->WorldObject()->GetTransform()->SetEulerAngles(Vector3(0, heading, 0));
+        Step(2);
+        EXPECT_NEAR(RectangleTransform::Of(north->Object())->anchoredPosition.x, x, 1e-2f) << heading;
+        EXPECT_EQ(shownPart->Object()->IsActiveSelf(), shown) << heading;
     }
 }
 
