@@ -114,7 +114,15 @@ bool MoveToInteractionComponent::SetDestination(Vector3 position, bool force) {
 }
 
 void MoveToInteractionComponent::OnFrame() {
-    if (Qarn::Game()->Paused() || !isMoving || !interaction || !combatant) {
+    if (Qarn::Game()->Paused() || !isMoving) {
+        return;
+    }
+    // A target that went away cannot be reached: the walk ends, and with it its blocks.
+    if (!interaction) {
+        Stop();
+        return;
+    }
+    if (!combatant) {
         return;
     }
     auto settings = WalkSettings();

@@ -233,6 +233,20 @@ TEST_F(InteractionTest, APlayerThatGoesAwayMidWalkLeavesNoBlock) {
     EXPECT_EQ(interaction->started, 0);
 }
 
+TEST_F(InteractionTest, AnInteractionThatGoesAwayMidWalkLeavesNoBlock) {
+    StartGame(/*walk=*/true);
+    auto interaction = Interaction({0, 0, 0});
+    Settle();
+    PlayInput("0 press Return");
+    ASSERT_TRUE(Qarn::Control()->Blocked());
+    Engine::Destroy(interaction->Object());
+    Step(2);
+    EXPECT_FALSE(Qarn::Control()->Blocked()) << "the walk ends with its target";
+    Vector3 stopped = player->GetTransform()->Position();
+    Step(5);
+    EXPECT_EQ(player->GetTransform()->Position(), stopped) << "the player no longer walks there";
+}
+
 TEST_F(InteractionTest, NoWalkIsNeededWhenThePlayerIsCloseEnough) {
     StartGame(/*walk=*/true);
     auto interaction = Interaction({0, 0, 3.5f});
