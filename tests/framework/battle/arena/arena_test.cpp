@@ -147,6 +147,36 @@ TEST_F(ArenaTest, WeightedChoiceTakesTheFirstEntryWhoseRangeHoldsTheRoll) {
     EXPECT_EQ(enemies[0]->Group()->FactionID(), kWolves) << "the bounds are inclusive, and the first match wins";
 }
 
+// Faction groups gather the entries of one faction into one group, made where the faction first appears.
+TEST_F(ArenaTest, FactionGroupsGatherTheEntriesOfOneFactionInOrderOfFirstAppearance) {
+    auto arena = Arena();
+    arena->allGroups = true;
+    arena->useFactionGroups = true;
+    arena->battleType = BattleSystemType::ActiveTime;
+    arena->combatant = {};
+    for (int faction : {kWolves, kStrangers, kWolves}) {
+        auto entry = Make<BattleCombatant>();
+        entry->useGroup = false;
+        entry->factionID = faction;
+        arena->combatant.Add(entry);
+    }
+    arena->StartEvent(Ref<IEventStarter>());
+    List<Ref<Group>> groups;
+    for (auto fighter : Qarn::Game()->Combatants()->GetInBattle()) {
+        if (fighter->Group() != Qarn::Game()->ActiveGroup() && !groups.Contains(fighter->Group())) {
+            groups.Add(fighter->Group());
+        }
+    }
+    ASSERT_EQ(groups.Count(), 2);
+    EXPECT_EQ(groups[0]->FactionID(), kWolves);
+    EXPECT_EQ(groups[0]->GetBattle().Count(), 2);
+    EXPECT_EQ(groups[1]->FactionID(), kStrangers);
+    EXPECT_EQ(groups[1]->GetBattle().Count(), 1);
+    for (auto group : groups) {
+        EXPECT_EQ(group->BattleType(), BattleSystemType::ActiveTime);
+    }
+}
+
 TEST_F(ArenaTest, SpotsAreHandedOutFromTheSceneThenMadeByIndexAndFreedSpotsComeBackLastFirst) {
     auto arena = Arena();
     arena->ownSpots = true;
@@ -167,6 +197,44 @@ TEST_F(ArenaTest, SpotsAreHandedOutFromTheSceneThenMadeByIndexAndFreedSpotsComeB
     auto late = At(players, {4, 0, 0});
     arena->SetNextPlayerSpot(late, GroupAdvantageType::None);
     EXPECT_EQ(spotName(late), "_PlayerSpot3") << "the free spot added last";
+}
+
+// The scene's spots of an advantage take the place of the normal ones by index; an empty one leaves the normal spot.
+TEST_F(ArenaTest, AnAdvantageTakesItsOwnSceneSpotsAndFallsBackToTheNormalOnes) {
+    struct Case {
+        GroupAdvantageType advantage;
+        int joiners;
+        std::string expected;
+    };
+    for (auto [kind, joiners, expected] :
+         {Case{GroupAdvantageType::None, 1, "Normal 0"}, Case{GroupAdvantageType::Player, 1, "Player 0"},
+          Case{GroupAdvantageType::Enemy, 1, "Enemy 0"}, Case{GroupAdvantageType::Player, 2, "Normal 1"},
+          Case{GroupAdvantageType::Enemy, 2, "Enemy 1"}}) {
+        auto arena = Arena();
+        arena->ownSpots = true;
+        arena->playerSpot = {NewObject("Normal 0"), NewObject("Normal 1")};
+        arena->playerSpotPA = {NewObject("Player 0"), Ref<Engine::WorldObject>()};
+        arena->playerSpotEA = {NewObject("Enemy 0"), NewObject("Enemy 1")};
+        for (int index = 0; index < joiners; index++) {
+            arena->SetNextPlayerSpot(heroes[index], kind);
+        }
+        EXPECT_EQ(heroes[joiners - 1]->Object()->BattleSpot()->Name(), expected)
+            << static_cast<int>(kind) << " " << joiners;
+    }
+}
+
+// A combatant that fights where it stands gets a spot of its own there, which no spot list counts.
+TEST_F(ArenaTest, AnOwnPositionSpotStandsAtTheCombatantAndLeavesTheSpotListAlone) {
+    auto arena = Arena();
+    heroes[1]->Object()->SetOwnPositionSpot(true);
+    arena->SetNextPlayerSpot(heroes[1], GroupAdvantageType::None);
+    auto own = heroes[1]->Object()->BattleSpot();
+    ASSERT_TRUE(own);
+    EXPECT_EQ(own->Name(), "_PlayerSpot " + heroes[1]->GetName());
+    EXPECT_EQ(own->GetTransform()->Position(), heroes[1]->WorldObject()->GetTransform()->Position());
+    EXPECT_EQ(own->GetTransform()->Parent(), arena->GetTransform());
+    arena->SetNextPlayerSpot(heroes[0], GroupAdvantageType::None);
+    EXPECT_EQ(heroes[0]->Object()->BattleSpot()->Name(), "_PlayerSpot0");
 }
 
 TEST_F(ArenaTest, DefaultSpotsSitRelativeToTheArenaAndTheExtraOneTakesTheRest) {
