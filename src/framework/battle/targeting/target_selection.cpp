@@ -23,6 +23,7 @@
 #include "framework/core/helpers/raycast_helper.h"
 #include "framework/core/helpers/vector_helper.h"
 #include "framework/core/qarn.h"
+#include "framework/core/qarn_core.h"
 #include "framework/game/control/control_handler.h"
 #include "framework/game/control/input_key.h"
 #include "framework/game/control/key_controls.h"
@@ -73,6 +74,19 @@ Vector2 SelectionScreenOf(Ref<Combatant> combatant) {
     const Vector3 point =
         VectorHelper::WorldToScreenPosition(combatant->WorldObject()->GetTransform()->Position(), /*fullScreen=*/true);
     return {point.x, point.y};
+}
+
+// Combatants are placed in full-screen interface coordinates, so the middle and the edges of the view are measured in
+// them too; in screen pixels they would miss whatever stands past the pixel width of the screen.
+Vector2 SelectionScreenSize() {
+    const Vector2 pixels = Engine::Screen::Size();
+    return Qarn::Core()->FullScreenRevertMatrix().MultiplyPoint(pixels);
+}
+
+Vector2 SelectionScreenCenter() {
+    const Vector3 center = VectorHelper::GetScreenCenter();
+    const Vector2 topLeft{center.x, static_cast<float>(Engine::Screen::Height()) - center.y};
+    return Qarn::Core()->FullScreenRevertMatrix().MultiplyPoint(topLeft);
 }
 
 }  // namespace
@@ -318,24 +332,19 @@ bool DirectionalTargetSelection::Select(Ref<Combatant> current, const List<Ref<C
     if (h == 0 && v == 0) {
         return false;
     }
-    Vector2 start;
-    if (current) {
-        start = SelectionScreenOf(current);
-    } else {
-        const Vector3 center = VectorHelper::GetScreenCenter();
-        start = {center.x, center.y};
-    }
+    Vector2 start = current ? SelectionScreenOf(current) : SelectionScreenCenter();
     bool result = Find(h, v, start, current, available, found);
     if (!result && loop) {
+        const Vector2 size = SelectionScreenSize();
         if (h < 0) {
-            start.x = static_cast<float>(Engine::Screen::Width());
+            start.x = size.x;
         } else if (h > 0) {
             start.x = 0;
         }
         if (v < 0) {
             start.y = 0;
         } else if (v > 0) {
-            start.y = static_cast<float>(Engine::Screen::Height());
+            start.y = size.y;
         }
         result = Find(h, v, start, current, available, found);
     }

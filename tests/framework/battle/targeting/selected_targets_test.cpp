@@ -15,6 +15,7 @@
 #include "framework/game/cameras/camera_control_settings.h"
 #include "framework/game/control/game_controls_settings.h"
 #include "framework/game/control/input_key.h"
+#include "framework/game/control/key_controls.h"
 #include "framework/game/interactions/raycast_use_settings.h"
 #include "framework/game/player/player_control_settings.h"
 #include "framework/game/state/game_handler.h"
@@ -220,6 +221,28 @@ TEST_F(SelectedTargetsTest, DirectionsOnTheScreenPickTheNearestCandidateThatWay)
         << "with both axes, it must lie in both directions";
     directions->allowBoth = false;
     EXPECT_TRUE(directions->Find(1, 1, {start.x, start.y}, {}, {wolves[1]}, found));
+}
+
+TEST_F(SelectedTargetsTest, ADirectionStartsFromTheMiddleAndWithNothingThatWayFromTheFarEdge) {
+    auto eye = Make<WorldObject>("Camera");
+    eye->SetTag("MainCamera");
+    eye->AddComponent<Engine::Camera>();
+    eye->GetTransform()->SetPosition({5, 0, -10});
+    wolves[1]->WorldObject()->GetTransform()->SetPosition({6, 0, 0});
+    wolves[2]->WorldObject()->GetTransform()->SetPosition({12, 0, 0});  // in the right third of the view
+    auto selection = Make<TargetSelection>();
+    selection->field = true;
+    selection->inMenus = true;
+    selection->useDirectionalSelection = true;
+    selection->directionalSelection = Make<DirectionalTargetSelection>();
+    selection->directionalSelection->horizontalInput->plusKey = kNextKey;
+    selection->directionalSelection->horizontalInput->minusKey = kPreviousKey;
+    Qarn::TargetSettings()->individualTargetSelection = {selection};
+    Step();
+    Press("Left");
+    EXPECT_EQ(Slot(), wolves[0]) << "the only wolf left of the middle of the view";
+    Press("Left");
+    EXPECT_EQ(Slot(), wolves[2]) << "nothing further left: from the right edge, the rightmost wolf";
 }
 
 TEST_F(SelectedTargetsTest, ARayMustRestOnACombatantForItsDelayBeforeItSelectsIt) {
