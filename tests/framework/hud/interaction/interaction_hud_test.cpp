@@ -8,6 +8,7 @@
 #include "framework/combatants/core/combatant.h"
 #include "framework/combatants/core/combatant_handler.h"
 #include "framework/combatants/scene/combatant_object.h"
+#include "framework/core/data/data_object.h"
 #include "framework/core/qarn.h"
 #include "framework/game/control/control_handler.h"
 #include "framework/game/interactions/base_interaction.h"
@@ -127,6 +128,39 @@ protected:
 
     Ref<WorldObject> player;
 };
+
+TEST_F(InteractionHUDTest, OlderSwitchesPlaceTheBoxAndOlderElementsReplaceTheList) {
+    struct Case {
+        std::optional<bool> useLayout;
+        std::optional<bool> atPosition;
+        InteractionHUDPlacement placement;
+    };
+    const List<Case> cases{
+        {true, true, InteractionHUDPlacement::GUILayout}, {false, true, InteractionHUDPlacement::Interaction},
+        {{}, true, InteractionHUDPlacement::Interaction}, {false, false, InteractionHUDPlacement::Player},
+        {{}, {}, InteractionHUDPlacement::Player},
+    };
+    auto older = Make<HUDInteraction>();
+    older->lineSpacing = 3;
+    for (const auto& [useLayout, atPosition, placement] : cases) {
+        auto stored = Make<UI::InteractionHUDSetting>();
+        stored->placement = InteractionHUDPlacement::Player;
+        stored->element = {Make<HUDInteraction>(), Make<HUDInteraction>()};
+        auto data = stored->GetData();
+        if (useLayout) {
+            data->Set("useLayout", *useLayout);
+        }
+        if (atPosition) {
+            data->Set("interactionAtPosition", *atPosition);
+        }
+        data->Set("interactionElement", List<Ref<DataObject>>{older->GetData()});
+        auto read = Make<UI::InteractionHUDSetting>();
+        read->SetData(data);
+        EXPECT_EQ(read->placement, placement) << useLayout.value_or(false) << " " << atPosition.value_or(false);
+        ASSERT_EQ(read->element.Count(), 1);
+        EXPECT_EQ(read->element[0]->lineSpacing, 3);
+    }
+}
 
 TEST_F(InteractionHUDTest, TheBoxFollowsTheInteractionInReachAndClosesWhileControlIsBlocked) {
     auto setting = NewKind("Open %n (%tn)");
