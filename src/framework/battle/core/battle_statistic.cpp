@@ -1,5 +1,6 @@
 #include "framework/battle/core/battle_statistic.h"
 
+#include "foundation/numbers.h"
 #include "framework/battle/core/battle_settings.h"
 #include "framework/battle/turns/combatant_battle.h"
 #include "framework/combatants/core/combatant.h"
@@ -196,12 +197,13 @@ void StatusValueStatisticSettings::Collect(Ref<Combatant> user, Ref<Combatant> t
 
 namespace {
 
+// A counter that reaches the largest number stays there rather than wrapping round to 0.
 void CountChange(Ref<ValueStatistic> statistic, int change, bool countDecrease, ValueStatistic::Source decrease,
                  bool countIncrease, ValueStatistic::Source increase) {
     if (change < 0 && countDecrease) {
-        statistic->SetValue(decrease, statistic->GetValue(decrease) + std::abs(change));
+        statistic->SetValue(decrease, Saturate(std::int64_t{statistic->GetValue(decrease)} - change));
     } else if (change > 0 && countIncrease) {
-        statistic->SetValue(increase, statistic->GetValue(increase) + change);
+        statistic->SetValue(increase, SaturatingAdd(statistic->GetValue(increase), change));
     }
 }
 

@@ -109,5 +109,29 @@ TEST_F(DamageDealerTest, ADealerNeverHitsItsOwnCombatantAndDestroysItselfOnAnyMa
     EXPECT_FALSE(blade->Object());
 }
 
+TEST_F(DamageDealerTest, DamageEveryWaitsInBattleTimeBetweenHitsOfOneCombatant) {
+    blade->damageEvery = 0.5f;
+    Hit(0);
+    Hit(0);
+    Hit(1);
+    EXPECT_EQ(action->factors.Count(), 2) << "the wait is kept for each combatant";
+    StepSeconds(0.3f);
+    Hit(0);
+    EXPECT_EQ(action->factors.Count(), 2);
+    StepSeconds(0.3f);
+    Hit(0);
+    Hit(0);
+    EXPECT_EQ(action->factors.Count(), 3);
+}
+
+TEST_F(DamageDealerTest, ParticlesHitForACollisionEnterDealer) {
+    blade->type = DamageDealerType::CollisionEnter;
+    blade->OnParticleCollision(wolves[0]->WorldObject());
+    EXPECT_EQ(action->factors.Count(), 1);
+    blade->type = DamageDealerType::TriggerEnter;
+    blade->OnParticleCollision(wolves[1]->WorldObject());
+    EXPECT_EQ(action->factors.Count(), 1);
+}
+
 }  // namespace
 }  // namespace QarnFramework

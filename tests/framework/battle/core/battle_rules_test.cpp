@@ -17,11 +17,13 @@
 #include "framework/battle/targeting/range_value.h"
 #include "framework/battle/turns/combatant_actions.h"
 #include "framework/battle/turns/combatant_battle.h"
+#include "framework/combatants/abilities/ability.h"
 #include "framework/combatants/core/combatant_handler.h"
 #include "framework/combatants/status/combatant_status.h"
 #include "framework/core/data/data_object.h"
 #include "framework/core/data/event_asset.h"
 #include "framework/game/control/control_handler.h"
+#include "framework/settings/registries/status_registries.h"
 #include "framework/values/variables/float_value.h"
 
 namespace QarnFramework {
@@ -222,6 +224,23 @@ TEST_F(BattleCoreTest, StatisticsCountWhatWasTakenAndGivenAndSaveOnlyTheTotals) 
     EXPECT_TRUE(Make<BattleStatistic>()->Get("hurt")->PerCombatant(hero).IsNull());
 }
 
+TEST_F(BattleCoreTest, AStatisticCounterStopsAtTheLargestNumber) {
+    auto entry = Make<StatusValueStatisticSettings>();
+    struct Case {
+        int before;
+        int change;
+        ValueStatistic::Source source;
+    };
+    for (auto [before, change, source] : {Case{kMaxInt - 5, -12, ValueStatistic::Source::DecreaseReceived},
+                                          Case{0, kMinInt, ValueStatistic::Source::DecreaseReceived},
+                                          Case{kMaxInt, 1, ValueStatistic::Source::IncreaseReceived}}) {
+        auto counters = Make<ValueStatistic>();
+        counters->SetValue(source, before);
+        entry->Received(counters, change);
+        EXPECT_EQ(counters->GetValue(source), kMaxInt) << before << " " << change;
+    }
+}
+
 TEST_F(BattleCoreTest, UseBlocksForbidByScopeAndRunOutByTurnsOrTime) {
     auto all = Make<UseBlock>(UseBlockType::Ability, UseBlockScope::All, 0, 1.0f, EndAfter::None);
     EXPECT_TRUE(all->IsBlocked(UseBlockType::Ability, 7));
@@ -245,6 +264,47 @@ TEST_F(BattleCoreTest, UseBlocksForbidByScopeAndRunOutByTurnsOrTime) {
     EXPECT_TRUE(timed->ReduceTime(0.456f, hero));
     EXPECT_FALSE(timed->IsRemoveOnBattleEnd());
     EXPECT_EQ(Make<UseBlock>(UseBlockType::Item, UseBlockScope::All, 0, 1.0f, EndAfter::None)->GetReuseTimeText(2), "");
+}
+
+TEST_F(BattleCoreTest, UseBlocksByTypeReachTheEntriesOfTheTypeOrOfItsWholeTree) {
+    // Two sub types below one root, and a root of their own; one ability of each sub type and one of the root.
+    auto types = Qarn::AbilityTypes();
+    const int magic = types->Count();
+    auto type = [types](int parent) {
+        auto made = Make<AbilityType>();
+        made->isSubType = parent >= 0;
+        made->parentTypeID = std::max(parent, 0);
+        types->data.Add(made);
+        return types->Count() - 1;
+    };
+    type(-1);
+    const int fire = type(magic);
+    const int ice = type(magic);
+    const int skill = type(-1);
+    auto abilities = Qarn::Abilities();
+    auto ability = [abilities](int typeID) {
+        auto made = Make<Ability>();
+        made->abilityType = typeID;
+        abilities->data.Add(made);
+        return abilities->Count() - 1;
+    };
+    const int flame = ability(fire);
+    const int blaze = ability(fire);
+    const int frost = ability(ice);
+    const int kick = ability(skill);
+
+    auto byType = Make<UseBlock>(UseBlockType::Ability, UseBlockScope::Type, flame, 1.0f, EndAfter::None);
+    auto byRoot = Make<UseBlock>(UseBlockType::Ability, UseBlockScope::RootType, flame, 1.0f, EndAfter::None);
+    struct Case {
+        int id;
+        bool type;
+        bool root;
+    };
+    for (auto [id, type, root] : {Case{blaze, true, true}, Case{frost, false, true}, Case{kick, false, false}}) {
+        EXPECT_EQ(byType->IsBlocked(UseBlockType::Ability, id), type) << id;
+        EXPECT_EQ(byRoot->IsBlocked(UseBlockType::Ability, id), root) << id;
+        EXPECT_FALSE(byRoot->IsBlocked(UseBlockType::Item, id)) << "an ability block never blocks an item";
+    }
 }
 
 TEST_F(BattleCoreTest, ABattleAnimationPlaysOutsideBattleOnlyForTheFieldAndOnlyForItsSide) {
