@@ -10,6 +10,7 @@
 #include "framework/combatants/core/combatant.h"
 #include "framework/combatants/core/combatant_handler.h"
 #include "framework/combatants/scene/combatant_object.h"
+#include "framework/core/data/data_object.h"
 #include "framework/core/qarn.h"
 #include "framework/game/control/control_handler.h"
 #include "framework/game/control/game_controls_settings.h"
@@ -340,6 +341,15 @@ TEST_F(InteractionTest, ASideThatIsNotUsedRefusesAPlayerStandingThere) {
             << position.x << " " << position.z;
     }
     EXPECT_TRUE(interaction->CanInteract(EventStartType::Interact, {})) << "nobody stands anywhere";
+
+    interaction->useBack = true;
+    interaction->useRight = interaction->useLeft = false;
+    for (auto [position, starts] : {Case{{3, 0, 3}, true}, Case{{-3, 0, 3}, true}, Case{{3, 0, 2.9f}, false},
+                                    Case{{-3, 0, -3}, false}, Case{{-3, 0, -3.1f}, true}}) {
+        player->GetTransform()->SetPosition(position);
+        EXPECT_EQ(interaction->CanInteract(EventStartType::Interact, player), starts)
+            << "on a border the first side wins: " << position.x << " " << position.z;
+    }
 }
 
 TEST_F(InteractionTest, ACheckFindsTheFirstOfItsKindsInReachOrUnderTheCursor) {
@@ -382,6 +392,26 @@ TEST_F(InteractionTest, TheSettingsMountAControllerModelOnAPlayerWithoutOne) {
     settings->RemoveInteractionController(other);
     Step();
     EXPECT_FALSE(other->GetComponentInChildren<InteractionController>());
+}
+
+TEST_F(InteractionTest, TheSettingsReadAMissingKeyAndOlderKeys) {
+    auto data = Make<DataObject>();
+    data->Set("keyStartClick", true);
+    auto settings = Make<InteractionSettings>();
+    settings->SetData(data);
+    EXPECT_EQ(settings->interactKey, -1) << "no interaction key in the data";
+    EXPECT_TRUE(settings->keyStartClick);
+    data->Set("interactKey", 2);
+    settings->SetData(data);
+    EXPECT_EQ(settings->interactKey, 2);
+
+    auto walk = Make<MoveToInteractionSettings>();
+    walk->SetData(Make<DataObject>());
+    EXPECT_TRUE(walk->ignoreHeightDistance) << "kept without either key";
+    auto older = Make<DataObject>();
+    older->Set("ignoreYDistance", false);
+    walk->SetData(older);
+    EXPECT_FALSE(walk->ignoreHeightDistance);
 }
 
 TEST_F(InteractionTest, TheHandlerKnowsInteractionsByKind) {
