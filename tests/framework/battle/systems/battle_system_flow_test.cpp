@@ -72,9 +72,16 @@ protected:
         return Qarn::Battle() ? Qarn::Battle()->SystemSettings()->turnBased : systems->turnBased;
     }
 
-    Ref<ActionPointBattle> Sequenced(BattleSystemType type) {
+    Ref<SequencedBattle> Sequenced(BattleSystemType type) {
         auto settings = Qarn::Battle() ? Qarn::Battle()->SystemSettings() : systems;
-        return type == BattleSystemType::Phase ? Ref<ActionPointBattle>(settings->phase) : settings->turnBased;
+        switch (type) {
+            case BattleSystemType::Phase:
+                return settings->phase;
+            case BattleSystemType::ActiveTime:
+                return settings->activeTime;
+            default:
+                return settings->turnBased;
+        }
     }
 
     /// The battle menu key opens the menu of the combatant that chooses, and closes it where the system says so.
@@ -95,6 +102,11 @@ protected:
         choice->nextCombatantKeyID = 5;
         choice->previousCombatantKeyID = 5;
         Sequenced(type)->autoCallBattleMenu = false;
+        // In active time A's bar is full after four time ticks.
+        systems->activeTime->timeFormulaID = 0;
+        systems->activeTime->startFormulaID = 1;
+        systems->activeTime->menuBorder = 100;
+        systems->activeTime->maxTimebar = 100;
         speeds = {30, 11, 19, 5};
         StartProject();
         Line();
@@ -164,6 +176,99 @@ TEST_F(BattleSystemFlowTest, ATimeSkipThatNeverReachesABorderStopsWithinTheFrame
     EXPECT_EQ(a->Battle()->ActionBar(), 0.0f);
     EXPECT_TRUE(order->names.IsEmpty());
 }
+
+TEST_F(BattleSystemFlowTest, ActiveTimeChoosersTakeTheirBordersAndTheBarStopsAtItsMaximum) {
+    speeds = {20, 11, 10, 5};
+    auto activeTime = systems->activeTime;
+    activeTime->timeFormulaID = 0;
+    activeTime->startFormulaID = 1;
+    activeTime->actionBorder = 800;
+    activeTime->actionTime->useActionTime = true;
+    activeTime->actionTime->actionTime = Make<FloatValue>(5.0f);
+    StartProject();
+    Line();
+    StartBattle(BattleSystemType::ActiveTime);
+    auto system = Qarn::Battle()->SystemSettings()->activeTime;
+    a->Battle()->SetActionBar(990);
+    system->TickGroup({a});
+    // The player's combatant passes its border of 1000 and is held there; its action time starts once.
+    EXPECT_EQ(a->Battle()->ActionBar(), 1000.0f);
+    EXPECT_EQ(a->Battle()->ActionTime(), 5.0f);
+    EXPECT_TRUE(a->Actions()->IsChoosing());
+    EXPECT_EQ(system->SelectingCombatant(), a);
+    system->TickGroup({a});
+    EXPECT_EQ(a->Battle()->ActionTime(), 5.0f) << "a full bar starts no second action time";
+    // The computer's combatant chooses at the action border, below the menu border (without a time limit, which
+    // would only start at the menu border).
+    system->actionTime->useActionTime = false;
+    x->Battle()->SetActionBar(795);
+    system->TickGroup({x});
+    EXPECT_EQ(x->Battle()->ActionBar(), 805.0f);
+    EXPECT_TRUE(x->Actions()->IsChoosing() || x->Actions()->FinishedChoosing());
+    EXPECT_EQ(system->SelectingCombatant(), a) << "only the player's combatants wait for the player";
+    // Commands that end the turn cost the action border, the others their own use.
+    EXPECT_EQ(system->GetDefendActionCost(a), 800.0f);
+    system->defendEndTurn = false;
+    system->defendTimebarUse = 250;
+    EXPECT_EQ(system->GetDefendActionCost(a), 250.0f);
+}
+
+TEST_F(BattleSystemFlowTest, ATimeSkipRunsPassesUntilSomebodyMayChoose) {
+    auto activeTime = systems->activeTime;
+    activeTime->timeFormulaID = 0;
+    activeTime->startFormulaID = 1;
+    activeTime->timeSkip = true;
+    StartProject();
+    Line();
+    StartBattle(BattleSystemType::ActiveTime);
+    auto system = Qarn::Battle()->SystemSettings()->activeTime;
+    system->TimeTick();
+    // A gains 30 a pass and reaches 1000 in the 34th, which the others finish too.
+    EXPECT_EQ(a->Battle()->ActionBar(), 1000.0f);
+    EXPECT_EQ(b->Battle()->ActionBar(), 11.0f * 34);
+    EXPECT_EQ(y->Battle()->ActionBar(), 5.0f * 34);
+    EXPECT_EQ(system->SelectingCombatant(), a);
+    // While somebody waits for the player, a tick is a single pass.
+    system->TimeTick();
+    EXPECT_EQ(b->Battle()->ActionBar(), 11.0f * 35);
+}
+
+struct TickIntervalCase {
+    bool separateTicks;
+    List<float> bars;  ///< A's bar after each frame of the fixed series below.
+};
+
+class ActiveTimeTickIntervalTest : public BattleSystemFlowTest, public testing::WithParamInterface<TickIntervalCase> {};
+
+TEST_P(ActiveTimeTickIntervalTest, AFrameTakesAtMostOneIntervalAndKeepsTheRest) {
+    auto activeTime = systems->activeTime;
+    activeTime->timeFormulaID = 0;
+    activeTime->startFormulaID = 1;
+    activeTime->separateTicks = GetParam().separateTicks;
+    StartProject();
+    Line();
+    Qarn::Game()->SetTimeScale(0.0f);
+    StartBattle(BattleSystemType::ActiveTime);
+    Step();
+    auto system = Qarn::Battle()->SystemSettings()->activeTime;
+    Qarn::Game()->SetTimeScale(1.0f);
+    // The interval is exactly one frame's step: a frame's step alone reaches it but does not pass it.
+    system->tickInterval = Qarn::Game()->DeltaBattleTime();
+    List<float> bars;
+    for (float scale : {1.0f, 3.0f, 0.0f, 0.0f}) {
+        Qarn::Game()->SetTimeScale(scale);
+        system->Tick();
+        bars.Add(a->Battle()->ActionBar());
+    }
+    EXPECT_EQ(bars, GetParam().bars);
+}
+
+// A gains 30 a time tick. The step of three frames (4 steps gathered) ticks once and leaves three intervals, two of
+// which the frames without time then use one at a time.
+INSTANTIATE_TEST_SUITE_P(Ticks, ActiveTimeTickIntervalTest,
+                         testing::Values(TickIntervalCase{false, {0, 30, 60, 90}},
+                                         // Time ticks and action ticks take turns.
+                                         TickIntervalCase{true, {0, 30, 30, 60}}));
 
 struct PhaseCase {
     bool activeCommand;
@@ -405,6 +510,21 @@ TEST_F(BattleSystemFlowTest, TheRealTimeChooserIsAlwaysThePlayersLeader) {
 
 TEST_F(BattleSystemFlowTest, TheBattleMenuKeyOpensTheChoosersMenu) {
     CheckBattleMenuKey(BattleSystemType::TurnBased);
+}
+
+TEST_F(BattleSystemFlowTest, TheBattleMenuKeyOpensTheChoosersMenuInActiveTime) {
+    CheckBattleMenuKey(BattleSystemType::ActiveTime);
+    // Where closing by key ends the turn, the chooser stops choosing and no longer waits for the player.
+    auto system = Qarn::Battle()->SystemSettings()->activeTime;
+    system->battleMenuKeyEndsTurn = true;
+    PlayInput("0 down Space\n2 up Space");
+    Step();
+    ASSERT_TRUE(a->Battle()->BattleMenu()->IsOpen());
+    PlayInput("0 down Space\n2 up Space");
+    Step();
+    EXPECT_FALSE(a->Battle()->BattleMenu()->IsOpen());
+    EXPECT_FALSE(a->Actions()->IsChoosing());
+    EXPECT_NE(system->SelectingCombatant(), a);
 }
 
 TEST_F(BattleSystemFlowTest, TheBattleMenuKeyOpensTheChoosersMenuInAPhase) {
