@@ -495,6 +495,49 @@ TEST_F(BattleSystemFlowTest, AnOpenBattleMenuStopsActiveTimeAndItsCastsOnlyWhere
     EXPECT_GT(a->Battle()->ActionBar(), before);
 }
 
+TEST_F(BattleSystemFlowTest, EachActiveTimePauseStopsTimeAndItsCastsOnlyWhereAsked) {
+    StartProject();
+    Line();
+    StartBattle(BattleSystemType::ActiveTime);
+    auto battle = Qarn::Battle();
+    auto system = battle->SystemSettings()->activeTime;
+    auto action = Make<PlainAction>(a);
+    enum class Pause { Menu, Choosing, Action };
+    struct Case {
+        Pause pause;
+        bool paused;
+        bool castsPaused;
+        bool canTick;
+        bool castTick;
+    };
+    const Case cases[] = {
+        {Pause::Menu, false, true, true, true},      {Pause::Menu, true, false, false, true},
+        {Pause::Menu, true, true, false, false},     {Pause::Choosing, false, true, true, true},
+        {Pause::Choosing, true, false, false, true}, {Pause::Choosing, true, true, false, false},
+        {Pause::Action, false, true, true, true},    {Pause::Action, true, false, false, true},
+        {Pause::Action, true, true, false, false},
+    };
+    for (const auto& c : cases) {
+        system->menuPause = c.pause == Pause::Menu && c.paused;
+        system->menuPauseCastTime = c.pause == Pause::Menu && c.castsPaused;
+        system->choosingPause = c.pause == Pause::Choosing && c.paused;
+        system->choosingPauseCastTime = c.pause == Pause::Choosing && c.castsPaused;
+        system->actionPause = c.pause == Pause::Action && c.paused;
+        system->actionPauseCastTime = c.pause == Pause::Action && c.castsPaused;
+        // Each pause's cause holds in every case: only the settings differ.
+        battle->AddMenuUser(a);
+        battle->AddChoosingCombatant(b);
+        battle->Actions()->AddActive(action);
+        EXPECT_EQ(system->CanTick(), c.canTick) << static_cast<int>(c.pause) << c.paused << c.castsPaused;
+        EXPECT_EQ(system->IsCastTimeTick(), c.castTick) << static_cast<int>(c.pause) << c.paused << c.castsPaused;
+        battle->RemoveMenuUser(a);
+        battle->RemoveChoosingCombatant(b);
+        battle->Actions()->RemoveActive(action);
+        EXPECT_TRUE(system->CanTick());
+        EXPECT_TRUE(system->IsCastTimeTick());
+    }
+}
+
 TEST_F(BattleSystemFlowTest, TheRealTimeChooserIsAlwaysThePlayersLeader) {
     StartProject();
     Line();

@@ -5,6 +5,7 @@
 #include "framework/battle/systems/battle_sorters.h"
 #include "framework/battle/systems/battle_system_test.h"
 #include "framework/battle/systems/system_records.h"
+#include "framework/combatants/core/combatant_setting.h"
 #include "framework/combatants/status/direct_changes.h"
 #include "framework/values/variables/float_value.h"
 
@@ -72,6 +73,93 @@ TEST_F(BattleSystemRecordsTest, ActionPointsReplaceTheBarOrAddToIt) {
         EXPECT_FLOAT_EQ(hero->Battle()->MaxActionBar(), expected) << add;
         EXPECT_FLOAT_EQ(hero->Battle()->UsedActionBar(), 0.0f) << add;
         EXPECT_FALSE(hero->Battle()->ReceiveActionsPerTurn()) << add;
+    }
+}
+
+TEST_F(BattleSystemRecordsTest, AnActionTimeStartsFromItsSourceAndRunsDownWhereItsKindAllows) {
+    StartProject();
+    auto hero = Fighter("A", 0);
+    auto battle = hero->Battle();
+    auto limit = Make<ActionTimeSettings>();
+    limit->actionTime = Make<FloatValue>(4.0f);
+    limit->SetActionTime(hero);
+    EXPECT_EQ(battle->ActionTime(), 0.0f) << "no time limit where it is not used";
+    limit->useActionTime = true;
+    limit->SetActionTime(hero);
+    EXPECT_EQ(battle->ActionTime(), 4.0f);
+    limit->keepUnusedTime = true;
+    limit->SetActionTime(hero);
+    EXPECT_EQ(battle->ActionTime(), 8.0f) << "the unused time is kept";
+    limit->keepUnusedTime = false;
+    hero->Setting()->ownActionTime = true;
+    hero->Setting()->actionTime = Make<FloatValue>(6.0f);
+    limit->SetActionTime(hero);
+    EXPECT_EQ(battle->ActionTime(), 6.0f) << "the combatant's own time";
+    hero->Setting()->ownActionTime = false;
+    limit->SetActionTime({});
+    EXPECT_FALSE(limit->CanDecrease({}));
+
+    struct Case {
+        ActionTimeDecreaseType type;
+        bool running;
+        float time;
+        bool choosing;
+        bool inAction;
+        bool expected;
+    };
+    const Case cases[] = {
+        {ActionTimeDecreaseType::Always, true, 1, false, false, true},
+        {ActionTimeDecreaseType::Always, false, 1, false, false, false},
+        {ActionTimeDecreaseType::Always, true, 0, false, false, false},
+        {ActionTimeDecreaseType::WhileChoosing, true, 1, true, false, true},
+        {ActionTimeDecreaseType::WhileChoosing, true, 1, false, true, false},
+        {ActionTimeDecreaseType::WhileInAction, true, 1, false, true, true},
+        {ActionTimeDecreaseType::WhileInAction, true, 1, true, false, false},
+    };
+    for (const auto& c : cases) {
+        limit->decreaseType = c.type;
+        battle->InitActionTime(c.time, /*keepUnusedTime=*/false);
+        battle->SetActionTimeRunning(c.running);
+        hero->Actions()->SetIsChoosing(c.choosing);
+        hero->Actions()->SetActionState(c.inAction ? CombatantActionState::InAction : CombatantActionState::Available);
+        EXPECT_EQ(limit->CanDecrease(hero), c.expected)
+            << static_cast<int>(c.type) << " " << c.running << " " << c.time << " " << c.choosing;
+    }
+    hero->Actions()->SetIsChoosing(false);
+    hero->Actions()->SetActionState(CombatantActionState::Available);
+}
+
+TEST_F(BattleSystemRecordsTest, AnActiveTimeCombatantMayChooseWhileItsTurnHasRoom) {
+    StartProject();
+    auto hero = Fighter("A", 0);
+    auto system = systems->activeTime;
+    struct Case {
+        bool waiting;
+        bool multiChoice;
+        bool finishQueue;
+        float used;
+        bool useActionTime;
+        float time;
+        bool expected;
+    };
+    const Case cases[] = {
+        {false, false, false, 999, false, 0, true},
+        {false, false, false, 1000, false, 0, false},  // the turn's costs fill the bar
+        {true, false, false, 0, false, 0, false},
+        {true, true, false, 0, false, 0, true},
+        {false, false, true, 0, false, 0, false},
+        {false, false, false, 0, true, 0, false},  // its time is up
+        {false, false, false, 0, true, 0.5f, true},
+    };
+    for (const auto& c : cases) {
+        hero->Actions()->SetIsWaiting(c.waiting);
+        system->multiChoice = c.multiChoice;
+        hero->Actions()->SetFinishAttackQueue(c.finishQueue);
+        hero->Battle()->SetUsedActionBar(c.used);
+        system->actionTime->useActionTime = c.useActionTime;
+        hero->Battle()->InitActionTime(c.time, /*keepUnusedTime=*/false);
+        EXPECT_EQ(system->CanChoose(hero), c.expected)
+            << c.waiting << c.multiChoice << c.finishQueue << " " << c.used << " " << c.useActionTime << c.time;
     }
 }
 
