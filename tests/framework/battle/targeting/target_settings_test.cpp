@@ -10,6 +10,11 @@
 #include "framework/combatants/status/combatant_status.h"
 #include "framework/core/helpers/local_space.h"
 #include "framework/settings/registries/status_registries.h"
+#include "framework/values/requirements/requirement_types.h"
+#include "framework/values/requirements/status_requirement.h"
+#include "framework/values/variables/string_value.h"
+#include "framework/values/variables/variable_check.h"
+#include "framework/values/variables/variable_condition.h"
 
 namespace QarnFramework {
 namespace {
@@ -202,6 +207,44 @@ TEST_F(TargetSettingsTest, AnAffectRangeAddsWhomItReachesAroundEachTargetOnce) {
     EXPECT_EQ(settings->GetInAffectRange(user, {}, {}), List<Ref<Combatant>>()) << "no enemy within 2 of the user";
     EXPECT_EQ(settings->GetInAffectRange(user, {friend_}, {}), List<Ref<Combatant>>({user, friend_, stranger}))
         << "an ally as first target makes it gather non-enemies";
+}
+
+TEST_F(TargetSettingsTest, TheFirstConditionalUseRangeThatHoldsReplacesTheOwnRange) {
+    const auto reaching = [](int templateID) {
+        auto range = Make<UseRangeSettings>();
+        range->rangeDefault->type = BattleRangeType::Template;
+        range->rangeDefault->templateID = templateID;
+        return range;
+    };
+    const auto conditional = [&](int templateID) {
+        auto entry = Make<ConditionalUseRange>();
+        entry->range = reaching(templateID);
+        return entry;
+    };
+    auto flagged = conditional(5);
+    flagged->variableOrigin = UseRangeVariableOrigin::Local;
+    auto flag = Make<CheckGameVariable>();
+    flag->key = Make<StringValue>("charged");
+    flag->variable->type = GameVariableType::Bool;
+    flag->variable->isValid = true;
+    flagged->variableCondition->gameVariable = {flag};
+    auto dead = conditional(5);
+    auto requirement = Make<StatusRequirement>();
+    requirement->status = Make<Requirements::StatusRequirementSelection>();
+    requirement->status->settings = Make<Requirements::DeathRequirementType>();
+    dead->statusRequirement = {requirement};
+
+    auto settings = Targeting(TargetType::Enemy)->useRange;
+    settings->ownUseRange = true;
+    settings->range = reaching(1);
+    EXPECT_FALSE(settings->InRange(user, wolf, {})) << "the wolf is 3 away, past range 1";
+    settings->conditionalRange = {flagged, dead, conditional(3), conditional(1)};
+    EXPECT_TRUE(settings->InRange(user, wolf, {}))
+        << "without a shortcut's variables and with a living user the first two fail; the third holds, unconditioned";
+    settings->conditionalRange = {flagged, dead, conditional(1), conditional(3)};
+    EXPECT_FALSE(settings->InRange(user, wolf, {})) << "only the first that holds counts";
+    settings->ownUseRange = false;
+    EXPECT_TRUE(settings->InRange(user, wolf, {})) << "the battle's default use range has no limit";
 }
 
 TEST_F(TargetSettingsTest, TheNearestAndRandomChoicesKeepListOrder) {
