@@ -1,5 +1,6 @@
 #include "framework/game/control/input_key.h"
 
+#include "framework/core/data/data_object.h"
 #include "framework/core/qarn.h"
 #include "framework/core/qarn_core.h"
 #include "framework/game/no_blocks.h"
@@ -212,6 +213,33 @@ TEST_F(InputKeyTest, GivenAxesAreBoundedAndABlockClearsThem) {
     Record(1, "0 down A\n2 up A");
     EXPECT_EQ(frames, List<int>({0, 1})) << "a blocked combined key still passes its keys' input";
     EXPECT_EQ(axes, List<float>({0, 0})) << "but gives no axis";
+}
+
+TEST_F(InputKeyTest, AClickCountedOnReleaseStartsTheCountAfresh) {
+    auto key = MouseKey(1, 0.2f);
+    key->handling = InputHandling::Up;
+    StartWith({key});
+    Record(0, "0 click 10 10\n6 click 10 10\n40 click 10 10");
+    EXPECT_EQ(frames.Count(), 3) << "a second click within the click timeout is a single click again";
+}
+
+TEST_F(InputKeyTest, TheOlderListOfIdsBecomesCombinedKeys) {
+    auto data = Make<DataObject>();
+    data->Set("type", InputKeyType::QarnInputKey);
+    data->Set("inputKeyID", List<int>({2, 0}));
+    auto key = Make<InputKey>();
+    key->SetData(data);
+    ASSERT_EQ(key->input.Count(), 2);
+    EXPECT_EQ(key->input[0]->inputKeyID, 2);
+    EXPECT_EQ(key->input[1]->inputKeyID, 0);
+    EXPECT_FALSE(key->input[0]->negate);
+
+    auto pairData = Make<DataObject>();
+    pairData->Set("type", InputKeyType::KeyCode);
+    pairData->Set("inputKeyID", List<int>({2, 0}));
+    auto pair = Make<InputKey>();
+    pair->SetData(pairData);
+    EXPECT_TRUE(pair->input.IsEmpty()) << "only combined keys read the older list";
 }
 
 }  // namespace
