@@ -6,6 +6,7 @@
 #include "framework/core/qarn.h"
 #include "framework/settings/base_language_data.h"
 #include "framework/settings/registries/combatant_registries.h"
+#include "framework/values/text/text_helper.h"
 #include "framework/values/variables/language.h"
 
 namespace QarnFramework {
@@ -26,14 +27,6 @@ QARN_CLASS(FactionSympathy, BaseData) {
 QARN_CLASS(FactionBenefit, BaseLanguageData) {
     QARN_STORED(min, max, buyMod, sellMod);
 }
-
-namespace {
-
-bool IsDigit(char c) {
-    return c >= '0' && c <= '9';
-}
-
-}  // namespace
 
 FactionSetting::FactionSetting() = default;
 
@@ -75,23 +68,44 @@ std::string FactionSetting::ReplaceFactionTextsEmpty(const std::string& text) {
     return ReplaceCodes(text, [](int) { return std::string(); });
 }
 
-// The codes are replaced from left to right, and what replaces one is not searched again: a faction text that holds
+// The codes are read from left to right up to the first one whose number does not read, and every occurrence of a
+// code read is replaced, also after that one. What replaces a code is not searched again: a faction text that holds
 // its own code would otherwise be replaced for ever.
 std::string FactionSetting::ReplaceCodes(const std::string& text, FunctionRef<std::string(int)> replacement) {
     if (text.find("%ft") == std::string::npos) {
         return text;
     }
-    std::string result;
-    std::size_t from = 0;
-    for (std::size_t at = text.find("%ft"); at != std::string::npos; at = text.find("%ft", from)) {
-        const std::size_t end = text.find('%', at + 3);
-        const std::string number = end == std::string::npos ? std::string() : text.substr(at + 3, end - at - 3);
-        if (number.empty() || number.size() > 9 || !std::all_of(number.begin(), number.end(), IsDigit)) {
-            LogWarning("Wrong use of text code: %ft");
+    struct FoundCode {
+        std::string typed;
+        int index;
+    };
+    List<FoundCode> found;
+    for (int search = 0;;) {
+        const int position = Text::IndexOf(text, "%ft", search);
+        const int index = position < 0 ? TextHelper::kNoCode : TextHelper::NextSpecial(text, "%ft", position, "%");
+        if (index == TextHelper::kNoCode) {
             break;
         }
-        result += text.substr(from, at - from) + replacement(std::stoi(number));
-        from = end + 1;
+        const int end = Text::IndexOf(text, "%", position + 3);
+        found.Add({text.substr(position, end - position + 1), index});
+        search = end + 1;
+    }
+    std::string result;
+    std::size_t from = 0;
+    for (std::size_t at = text.find("%ft"); at != std::string::npos; at = text.find("%ft", at)) {
+        const FoundCode* code = nullptr;
+        for (const auto& candidate : found) {
+            if (text.compare(at, candidate.typed.size(), candidate.typed) == 0) {
+                code = &candidate;
+                break;
+            }
+        }
+        if (!code) {
+            at += 3;
+            continue;
+        }
+        result += text.substr(from, at - from) + replacement(code->index);
+        from = at = at + code->typed.size();
     }
     return result + text.substr(from);
 }

@@ -32,10 +32,23 @@ TEST_F(FactionTextTest, ATextThatHoldsItsOwnCodeIsReplacedOnce) {
     EXPECT_EQ(faction->ReplaceFactionTexts("<%ft0%>"), "<again %ft0%>");
 }
 
-TEST_F(FactionTextTest, AWrongCodeStopsTheReplacingWithAWarning) {
-    const auto faction = FactionWith({"x"});
-    EXPECT_EQ(faction->ReplaceFactionTexts("%ft0% %ftz% %ft0%"), "x %ftz% %ft0%");
-    EXPECT_TRUE(TestLog::TakeWarning("Wrong use of text code: %ft"));
+TEST_F(FactionTextTest, AWrongCodeStopsTheReadingButCodesReadBeforeAreReplacedEverywhere) {
+    const auto faction = FactionWith({"x", "y"});
+    const struct {
+        const char* text;
+        const char* replaced;
+        bool warned;
+    } cases[] = {
+        {"%ft0% %ftz% %ft0%", "x %ftz% x", true},
+        {"%ft0% %ftz% %ft1%", "x %ftz% %ft1%", true},
+        {"%ft-1%|%ft1%", "|y", false},
+        {"%ft 1%+%ft1%", "y+y", false},
+        {"%ft1", "%ft1", false},
+    };
+    for (const auto& each : cases) {
+        EXPECT_EQ(faction->ReplaceFactionTexts(each.text), each.replaced) << each.text;
+        EXPECT_EQ(TestLog::TakeWarning("Wrong use of text code: %ft"), each.warned) << each.text;
+    }
 }
 
 }  // namespace
