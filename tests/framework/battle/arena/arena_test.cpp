@@ -1,3 +1,4 @@
+#include "engine/physics/collider.h"
 #include "engine/scene/transform.h"
 #include "framework/battle/arena/battle_areas.h"
 #include "framework/battle/arena/battle_component.h"
@@ -310,6 +311,58 @@ TEST_F(ArenaTest, AnAreaDisabledBeforeItCountedLeavesTheCountAlone) {
     early->Object()->SetActive(false);
     EXPECT_EQ(battle->RealTimeAreaCount(), 1);
     EXPECT_TRUE(battle->IsBattleRunning());
+}
+
+// Entries and exits take effect two frames later, and only the last one pending counts.
+TEST_F(ArenaTest, RealTimeAreasCountThePlayerInsideAfterTwoFrames) {
+    auto battle = TheBattle();
+    auto player = Qarn::Game()->GetPlayer();
+    ASSERT_TRUE(player);
+    auto body = player->AddComponent<SphereCollider>();
+    auto hand = NewObject("Hand");
+    hand->GetTransform()->SetParent(player->GetTransform());
+    auto handCollider = hand->AddComponent<SphereCollider>();
+    auto stranger = NewObject("Stranger")->AddComponent<SphereCollider>();
+    auto NewArea = [&] {
+        auto area = Spawn<RealTimeBattleArea>();
+        area->Object()->AddComponent<BoxCollider>()->isTrigger = true;
+        return area;
+    };
+    auto first = NewArea();
+    auto second = NewArea();
+    Step();
+    ASSERT_EQ(battle->RealTimeAreaCount(), 0) << "areas with colliders do not count by themselves";
+
+    first->OnTriggerEnter(stranger);
+    Step(3);
+    EXPECT_EQ(battle->RealTimeAreaCount(), 0) << "only the player counts";
+
+    first->OnTriggerEnter(body);
+    Step();
+    first->OnTriggerExit(body);
+    Step(3);
+    EXPECT_EQ(battle->RealTimeAreaCount(), 0) << "a quick entry and exit cancel out";
+    EXPECT_FALSE(battle->InBattle());
+
+    first->OnTriggerEnter(body);
+    Step();
+    EXPECT_EQ(battle->RealTimeAreaCount(), 0) << "one frame is not enough";
+    Step();
+    EXPECT_EQ(battle->RealTimeAreaCount(), 1);
+    EXPECT_TRUE(battle->IsBattleRunning());
+    EXPECT_EQ(battle->Type(), BattleSystemType::RealTime);
+
+    second->OnTriggerEnter(handCollider);
+    Step(3);
+    EXPECT_EQ(battle->RealTimeAreaCount(), 2) << "a part of the player's object is the player";
+    first->OnTriggerExit(body);
+    Step(3);
+    EXPECT_EQ(battle->RealTimeAreaCount(), 1);
+    EXPECT_TRUE(battle->IsBattleRunning()) << "still inside the other area";
+    second->OnTriggerExit(handCollider);
+    Step(3);
+    EXPECT_EQ(battle->RealTimeAreaCount(), 0);
+    EXPECT_FALSE(battle->InBattle());
 }
 
 }  // namespace QarnFramework

@@ -551,6 +551,43 @@ TEST_F(BattleSystemFlowTest, TheRealTimeChooserIsAlwaysThePlayersLeader) {
     EXPECT_EQ(system->SelectingCombatant(), a);
 }
 
+// In real time the key opens the leader's menu, closes it again only where the system says so, and does nothing for a
+// dead leader.
+TEST_F(BattleSystemFlowTest, TheRealTimeBattleMenuKeyServesOnlyALivingLeader) {
+    auto keys = Make<InputKeysSettings>();
+    keys->data = {Make<InputKey>("Menu", KeyCode::Space, KeyCode::None, InputHandling::Down)};
+    for (const char* name : {"H", "V", "Accept", "Cancel"}) {
+        keys->data.Add(Make<InputKey>(name, KeyCode::None, KeyCode::None, InputHandling::Down));
+    }
+    SetData(SettingsKind::InputKeysSettings, keys);
+    StartProject();
+    Line();
+    StartBattle(BattleSystemType::RealTime);
+    auto system = Qarn::Battle()->SystemSettings()->realTime;
+    auto menu = a->Battle()->BattleMenu();
+    ASSERT_TRUE(menu);
+    auto Press = [&] {
+        PlayInput("0 down Space\n2 up Space");
+        Step();
+    };
+    Step();
+    ASSERT_FALSE(a->Actions()->IsChoosing());
+    Press();
+    ASSERT_TRUE(a->Actions()->IsChoosing());
+    EXPECT_TRUE(menu->IsOpen());
+    Press();
+    EXPECT_TRUE(menu->IsOpen()) << "a second press changes nothing unless the key closes";
+    EXPECT_TRUE(a->Actions()->IsChoosing());
+    system->keyCloses = true;
+    a->Status()->SetDeathState(CombatantDeathState::Dead);
+    Press();
+    EXPECT_TRUE(menu->IsOpen()) << "the key does nothing for a dead leader";
+    a->Status()->SetDeathState(CombatantDeathState::Alive);
+    Press();
+    EXPECT_FALSE(menu->IsOpen());
+    EXPECT_FALSE(a->Actions()->IsChoosing()) << "the choice is given up";
+}
+
 TEST_F(BattleSystemFlowTest, TheBattleMenuKeyOpensTheChoosersMenu) {
     CheckBattleMenuKey(BattleSystemType::TurnBased);
 }
