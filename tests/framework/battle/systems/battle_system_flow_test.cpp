@@ -538,6 +538,29 @@ TEST_F(BattleSystemFlowTest, EachActiveTimePauseStopsTimeAndItsCastsOnlyWhereAsk
     }
 }
 
+TEST_F(BattleSystemFlowTest, DynamicActiveTimeGoesOnAFixedTimeAfterAnActionStarts) {
+    systems->activeTime->minTimeBetween = 0.5f;
+    StartProject();
+    Line();
+    StartBattle(BattleSystemType::ActiveTime);
+    auto system = Qarn::Battle()->SystemSettings()->activeTime;
+    auto still = Make<PlainAction>(x);
+    system->PerformingAction(still);
+    EXPECT_FALSE(still->isPerforming) << "only dynamic combat follows a started action";
+    system->dynamicCombat = true;
+    auto action = Make<PlainAction>(x);
+    system->PerformingAction(action);
+    EXPECT_TRUE(action->isPerforming);
+    StepSeconds(0.4f);
+    EXPECT_FALSE(action->notifiedFinished);
+    StepSeconds(0.2f);
+    EXPECT_TRUE(action->notifiedFinished);
+    system->minTimeBetween = 0;
+    auto next = Make<PlainAction>(y);
+    system->PerformingAction(next);
+    EXPECT_TRUE(next->notifiedFinished) << "without a delay at once";
+}
+
 TEST_F(BattleSystemFlowTest, TheRealTimeChooserIsAlwaysThePlayersLeader) {
     StartProject();
     Line();
