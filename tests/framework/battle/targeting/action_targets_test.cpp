@@ -13,7 +13,11 @@
 #include "framework/combatants/abilities/combatant_abilities.h"
 #include "framework/combatants/abilities/use_range_settings.h"
 #include "framework/combatants/status/combatant_status.h"
+#include "framework/items/definitions/item.h"
+#include "framework/items/inventory/inventory.h"
 #include "framework/items/shortcuts/ability_shortcut.h"
+#include "framework/items/shortcuts/item_shortcut.h"
+#include "framework/settings/registries/item_registries.h"
 #include "framework/settings/registries/status_registries.h"
 #include "framework/values/requirements/requirement_types.h"
 #include "framework/values/requirements/simple_combatant_requirement.h"
@@ -29,6 +33,10 @@ protected:
         auto abilities = Make<AbilitiesSettings>();
         abilities->data = {Make<Ability>("Bite")};
         SetData(SettingsKind::AbilitiesSettings, abilities);
+        auto items = Make<ItemsSettings>();
+        items->data = {Make<Item>()};
+        items->data[0]->SetLanguageName("Relic");
+        SetData(SettingsKind::ItemsSettings, items);
         StartScene();
         heroes = NewGroup(kHeroes);
         user = At(heroes, {0, 0, 0});
@@ -173,6 +181,27 @@ TEST_F(ActionTargetsTest, AUseRangeCheckMeasuresWithTheAbilityEvenUnlearned) {
     check->type = UseRangeOriginType::Custom;
     EXPECT_FALSE(check->Check(user, near)) << "a custom check without its range reaches nobody";
     EXPECT_EQ(check->GetInfoText(), "Custom");
+}
+
+TEST_F(ActionTargetsTest, AUseRangeCheckOfAnItemMeasuresWithTheDefinitionOnlyWhenItIsUsableSomewhere) {
+    auto relic = Qarn::Items()->Get(0);
+    relic->targetSettings->useRange->ownUseRange = true;
+    relic->targetSettings->useRange->range = Make<UseRangeSettings>();
+    relic->targetSettings->useRange->range->rangeDefault->type = BattleRangeType::Template;
+    relic->targetSettings->useRange->range->rangeDefault->templateID = 2;
+    auto check = Make<UseRangeCheck>();
+    check->type = UseRangeOriginType::Item;
+    EXPECT_TRUE(check->Check(user, near)) << "not carried, but the definition reaches the wolf";
+    EXPECT_FALSE(check->Check(user, far));
+    EXPECT_EQ(check->GetInfoText(), "Relic");
+
+    relic->useableIn = UseableIn::None;
+    EXPECT_FALSE(check->Check(user, near)) << "a definition usable nowhere is not measured";
+    List<Ref<Combatant>> out;
+    EXPECT_FALSE(check->CheckGetUsers({user}, near->WorldObject(), out, /*filterInRange=*/false));
+    EXPECT_EQ(out, List<Ref<Combatant>>({user})) << "an item without target settings counts as out of range";
+    user->Inventory()->Add(Make<ItemShortcut>(0, 1), false, false, false);
+    EXPECT_TRUE(check->Check(user, near)) << "a carried item is measured even when it is usable nowhere";
 }
 
 }  // namespace
