@@ -663,6 +663,98 @@ TEST_F(BattleSystemFlowTest, PhaseKeysEndThePlayersPhaseAndPickWhoActs) {
     EXPECT_EQ(Joined(Perform(4)), "X Y A B");
 }
 
+TEST_F(BattleSystemFlowTest, TheCombatantKeysStepThroughThePhaseAndWrapAtItsEnds) {
+    auto keys = Make<InputKeysSettings>();
+    keys->data = {Make<InputKey>("End", KeyCode::E, KeyCode::None, InputHandling::Down),
+                  Make<InputKey>("Next", KeyCode::N, KeyCode::None, InputHandling::Down),
+                  Make<InputKey>("Previous", KeyCode::P, KeyCode::None, InputHandling::Down)};
+    SetData(SettingsKind::InputKeysSettings, keys);
+    auto choice = systems->phase->combatantChoice;
+    choice->showSelectionBox = false;
+    choice->useKeys = true;
+    choice->endPhaseKeyID = 0;
+    choice->nextCombatantKeyID = 1;
+    choice->previousCombatantKeyID = 2;
+    StartProject();
+    Line();
+    // The player leads three heroes.
+    auto c = Fighter("C", 0);
+    for (auto hero : {b, c}) {
+        hero->AI()->SetAIControlled(false);
+    }
+    StartBattle(BattleSystemType::Phase);
+    Step();
+    // Nobody chooses yet: the next key picks the first. After that the one picked leaves the heroes' list and the
+    // keys count from where it stood; the previous key before the first and the next key past the last wrap round.
+    std::string picked;
+    for (char key : std::string("NPPNN")) {
+        PlayInput(std::string("0 down ") + key + "\n1 up " + key);
+        Step();
+        Step();
+        auto selecting = Qarn::Battle()->System()->SelectingCombatant();
+        picked += selecting ? selecting->GetName() : "-";
+    }
+    EXPECT_EQ(picked, "ACBCA");
+    EXPECT_TRUE(order->names.IsEmpty());
+}
+
+struct PhaseTurnStartCase {
+    PhaseTurnStartType autoStartTurn;
+    std::string expected;  ///< Whose turns and actions start, in order.
+};
+
+class PhaseTurnStartTest : public BattleSystemFlowTest, public testing::WithParamInterface<PhaseTurnStartCase> {};
+
+TEST_P(PhaseTurnStartTest, TurnsStartWhenThePhaseStartsOrWhenEachChooses) {
+    // Each action is performed as soon as it is chosen, so that the turns that start early show.
+    auto phase = systems->phase;
+    phase->activeCommand = true;
+    phase->autoStartTurn = GetParam().autoStartTurn;
+    phase->combatantChoice->useCombatantChoice = false;
+    StartProject();
+    Line();
+    StartBattle(BattleSystemType::Phase);
+    Perform(4);
+    EXPECT_EQ(Joined(order->turnsAndActions), GetParam().expected);
+}
+
+INSTANTIATE_TEST_SUITE_P(Phases, PhaseTurnStartTest,
+                         testing::Values(PhaseTurnStartCase{PhaseTurnStartType::PhaseEnd, "+A A +B B +X X +Y Y"},
+                                         PhaseTurnStartCase{PhaseTurnStartType::None, "+A A +B B +X X +Y Y"},
+                                         PhaseTurnStartCase{PhaseTurnStartType::PhaseStart, "+A +B A B +X +Y X Y"}));
+
+class PhaseEndKeyTest : public BattleSystemFlowTest, public testing::WithParamInterface<PhaseTurnStartCase> {};
+
+TEST_P(PhaseEndKeyTest, EndingThePhaseEndsTheTurnsOfThoseWhoHaveNotChosenWhereAsked) {
+    auto keys = Make<InputKeysSettings>();
+    keys->data = {Make<InputKey>("End", KeyCode::E, KeyCode::None, InputHandling::Down),
+                  Make<InputKey>("Next", KeyCode::N, KeyCode::None, InputHandling::Down)};
+    SetData(SettingsKind::InputKeysSettings, keys);
+    auto choice = systems->phase->combatantChoice;
+    choice->showSelectionBox = false;
+    choice->useKeys = true;
+    choice->endPhaseKeyID = 0;
+    choice->nextCombatantKeyID = 1;
+    choice->previousCombatantKeyID = 1;
+    systems->phase->autoStartTurn = GetParam().autoStartTurn;
+    StartProject();
+    Line();
+    StartBattle(BattleSystemType::Phase);
+    Perform(2, 10);
+    ASSERT_TRUE(order->turnsAndActions.IsEmpty()) << Joined(order->turnsAndActions);
+    PlayInput("0 down E\n1 up E");
+    Perform(2);
+    EXPECT_EQ(Joined(order->turnsAndActions), GetParam().expected);
+    // A turn that is started and ended at once never lets its combatant act, so only its state tells.
+    EXPECT_EQ(a->Battle()->TurnState(), GetParam().autoStartTurn == PhaseTurnStartType::PhaseEnd
+                                            ? CombatantTurnState::AfterTurn
+                                            : CombatantTurnState::BeforeTurn);
+}
+
+INSTANTIATE_TEST_SUITE_P(Phases, PhaseEndKeyTest,
+                         testing::Values(PhaseTurnStartCase{PhaseTurnStartType::PhaseEnd, "+X +Y X Y"},
+                                         PhaseTurnStartCase{PhaseTurnStartType::None, "+X +Y X Y"}));
+
 TEST_F(BattleSystemFlowTest, AForecastOfAllTurnsEndsWhenSomebodyNeverActs) {
     TurnBased()->mode = TurnBasedMode::MultiTurns;
     speeds = {30, 11, 19, 0};
