@@ -189,7 +189,7 @@ void ActiveTimeBattle::ActionTick() {
     }
     battle->Actions()->StartCasting();
     if (dynamicCombat || !performingActions) {
-        PerformNextActionNow();
+        PerformNextAction3();
     }
 }
 
@@ -301,7 +301,7 @@ void ActiveTimeBattle::CombatantLeftBattleGroup(Ref<Combatant> combatant) {
 
 // Performing
 
-void ActiveTimeBattle::PerformNextActionNow() {
+void ActiveTimeBattle::PerformNextAction3() {
     auto battle = Qarn::Battle();
     if (battle->BattleEnd()) {
         return;

@@ -68,7 +68,7 @@ public:
     void SetSelectingCombatant(Ref<Combatant> combatant) override;
     void CombatantLeftBattleGroup(Ref<Combatant> combatant) override;
     void ActionFinished(Ref<BaseAction> action) override;
-    void PerformNextActionNow() override;
+    void PerformNextAction3() override;
 
     bool CanTick();
     bool BlockTick() const { return blockTickCount > 0; }

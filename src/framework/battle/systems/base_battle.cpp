@@ -88,12 +88,12 @@ void BaseBattle::PerformAction(Ref<BaseAction> action) {
 }
 
 void BaseBattle::PerformNextAction() {
-    Qarn::StartRoutine(PerformNextActionNextFrame());
+    Qarn::StartRoutine(PerformNextAction2());
 }
 
-Routine BaseBattle::PerformNextActionNextFrame() {
+Routine BaseBattle::PerformNextAction2() {
     co_await NextFrame();
-    PerformNextActionNow();
+    PerformNextAction3();
 }
 
 }  // namespace QarnFramework

@@ -120,15 +120,15 @@ public:
     virtual void PerformingAction(Ref<BaseAction>) {}
     virtual void ActionFinished(Ref<BaseAction>) {}
     void PerformAction(Ref<BaseAction> action);
-    /// Calls `PerformNextActionNow` on the next frame.
+    /// Calls `PerformNextAction3` on the next frame.
     void PerformNextAction();
-    virtual void PerformNextActionNow() = 0;
+    virtual void PerformNextAction3() = 0;
 
 protected:
     List<Ref<Combatant>> groupAuto;
 
 private:
-    Routine PerformNextActionNextFrame();
+    Routine PerformNextAction2();
 };
 
 }  // namespace QarnFramework

@@ -553,7 +553,7 @@ void PhaseBattle::ActionAdded(Ref<BaseAction> action) {
     PerformNextAction();
 }
 
-void PhaseBattle::PerformNextActionNow() {
+void PhaseBattle::PerformNextAction3() {
     auto battle = Qarn::Battle();
     if (battle->BattleEnd()) {
         return;

@@ -34,14 +34,14 @@ void RealTimeBattle::Tick() {
             leader->Battle()->EndBattleMenu(/*cancel=*/true);
         }
     }
-    PerformNextActionNow();
+    PerformNextAction3();
 }
 
 bool RealTimeBattle::DoCombatantTick() {
     return !(menuPause && Qarn::Battle()->MenuActive());
 }
 
-void RealTimeBattle::PerformNextActionNow() {
+void RealTimeBattle::PerformNextAction3() {
     auto battle = Qarn::Battle();
     if (battle->BattleEnd() || !battle->Actions()->Has()) {
         return;

@@ -22,9 +22,9 @@ public:
     void Tick() override;
     bool DoCombatantTick() override;
     Ref<Combatant> SelectingCombatant() override;
-    void ActionAdded(Ref<BaseAction>) override { PerformNextActionNow(); }
-    void ActionUnshifted(Ref<BaseAction>) override { PerformNextActionNow(); }
-    void PerformNextActionNow() override;
+    void ActionAdded(Ref<BaseAction>) override { PerformNextAction3(); }
+    void ActionUnshifted(Ref<BaseAction>) override { PerformNextAction3(); }
+    void PerformNextAction3() override;
 };
 
 }  // namespace QarnFramework

@@ -57,13 +57,13 @@ void SequencedBattle::PerformingAction(Ref<BaseAction> action) {
     }
     action->isPerforming = true;
     if (minTimeBetween > 0.0f) {
-        Qarn::StartRoutine(ActionFinishedLater(action));
+        Qarn::StartRoutine(ActionFinished2(action));
     } else {
         ActionFinished(action);
     }
 }
 
-Routine SequencedBattle::ActionFinishedLater(Ref<BaseAction> action) {
+Routine SequencedBattle::ActionFinished2(Ref<BaseAction> action) {
     const float wait = minTimeBetween;
     co_await Seconds(wait);
     ActionFinished(action);

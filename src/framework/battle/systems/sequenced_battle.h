@@ -24,7 +24,7 @@ public:
     void PerformingAction(Ref<BaseAction> action) override;
 
 private:
-    Routine ActionFinishedLater(Ref<BaseAction> action);
+    Routine ActionFinished2(Ref<BaseAction> action);
 };
 
 /// The systems that give each combatant a number of action points for its turn.

@@ -304,7 +304,7 @@ void TurnBasedBattle::ActionAdded(Ref<BaseAction> /*action*/) {
     PerformNextAction();
 }
 
-void TurnBasedBattle::PerformNextActionNow() {
+void TurnBasedBattle::PerformNextAction3() {
     auto battle = Qarn::Battle();
     if (battle->BattleEnd()) {
         return;

@@ -48,7 +48,7 @@ public:
     void CombatantChanged(Ref<Combatant> oldCombatant, Ref<Combatant> newCombatant) override;
     void ActionAdded(Ref<BaseAction> action) override;
     void ActionFinished(Ref<BaseAction> action) override;
-    void PerformNextActionNow() override;
+    void PerformNextAction3() override;
 
     float GetTurnCalculation(Ref<Combatant> combatant);
     void TurnValuesUpdated();

@@ -148,7 +148,7 @@ TEST_F(BattleSystemFlowTest, ActiveTimeGoesOnWhenItsQueueRunsOutBeforeTheNextAct
     auto running = battle->SystemSettings()->activeTime;
     // At the start no bar allows an action: the chain finds none to take and tries again one frame later.
     battle->Actions()->Add(Make<PlainAction>(x));
-    running->PerformNextActionNow();
+    running->PerformNextAction3();
     ASSERT_TRUE(battle->Actions()->Has());
     // X's action goes before that frame, as when its user falls.
     battle->Actions()->RemoveFromUser(x);
