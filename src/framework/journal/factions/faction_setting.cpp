@@ -93,19 +93,21 @@ std::string FactionSetting::ReplaceCodes(const std::string& text, FunctionRef<st
     std::string result;
     std::size_t from = 0;
     for (std::size_t at = text.find("%ft"); at != std::string::npos; at = text.find("%ft", at)) {
-        const FoundCode* code = nullptr;
+        int index = TextHelper::kNoCode;
+        std::size_t length = 0;
         for (const auto& candidate : found) {
             if (text.compare(at, candidate.typed.size(), candidate.typed) == 0) {
-                code = &candidate;
+                index = candidate.index;
+                length = candidate.typed.size();
                 break;
             }
         }
-        if (!code) {
+        if (length == 0) {
             at += 3;
             continue;
         }
-        result += text.substr(from, at - from) + replacement(code->index);
-        from = at = at + code->typed.size();
+        result += text.substr(from, at - from) + replacement(index);
+        from = at = at + length;
     }
     return result + text.substr(from);
 }
