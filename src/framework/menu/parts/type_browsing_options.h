@@ -53,7 +53,12 @@ struct TypeBrowsingOptions {
     /// Lists these settings among the stored fields of `Part`, whose base they are; they come before the part's own
     /// fields. The type IDs refer to the registry `typeKind`.
     template <class Part>
-    static void Store(ClassBuilder& builder, QarnDataType typeKind, Unstored unstored = {});
+    static void Store(ClassBuilder& builder, QarnDataType typeKind, Unstored unstored);
+    /// The same, every setting stored.
+    template <class Part>
+    static void Store(ClassBuilder& builder, QarnDataType typeKind) {
+        Store<Part>(builder, typeKind, Unstored{});
+    }
 
     /// The type whose sub types the list starts with; -1 for the root types.
     int StartParentType() const { return setStartParentType ? startParentTypeID : -1; }
