@@ -20,9 +20,9 @@ fail() {
     exit 1
 }
 
-# The save without what differs from run to run.
+# The save without what differs from run to run, and its checksum, which covers that too.
 steady() {
-    sed -E -e 's/(savetimestamp|timestamp)="[0-9]+"/\1=""/g' -e 's/<!\[CDATA\[[0-9a-f]{32}\]\]>/GUID/g' "$1"
+    sed -E -e 's/(savetimestamp|timestamp|checksum)="-?[0-9]+"/\1=""/g' -e 's/<!\[CDATA\[[0-9a-f]{32}\]\]>/GUID/g' "$1"
 }
 
 # Plays with the language that the player's preferences name, 0 for English and 1 for German.

@@ -18,6 +18,7 @@
 #include "framework/game/audio/music_channel.h"
 #include "framework/game/cameras/camera_control_settings.h"
 #include "framework/game/control/game_controls_settings.h"
+#include "framework/game/saves/save_checksum.h"
 #include "framework/game/saves/save_dialogue.h"
 #include "framework/game/saves/save_game_menu_settings.h"
 #include "framework/game/saves/save_store.h"
@@ -122,7 +123,7 @@ void SaveGameHandler::UnregisterCustomData(const std::string& name, bool beforeS
 bool SaveGameHandler::Save(int index) {
     filesChanged = true;
     ++saveCount;
-    const std::string text = GetSaveData()->ToXML(GetFileName(index));
+    const std::string text = SaveChecksum::Seal(GetSaveData()->ToXML(GetFileName(index)));
     if (!SaveFile(index, text)) {
         --saveCount;
         return false;
@@ -302,12 +303,17 @@ Ref<DataObject> SaveGameHandler::Decode(const std::string& text, bool decipher, 
     if (!plain) {
         return nullptr;
     }
+    if (SaveChecksum::Check(*plain) == SaveChecksum::State::Damaged) {
+        error = "the save game is damaged: its text is not the one that was saved";
+        return nullptr;
+    }
     XMLParser parser(*plain);
     auto data = parser.Parse();
     if (!data || !parser.IsComplete()) {
         error = "the save game is damaged";
         return nullptr;
     }
+    data->Remove<int>(SaveChecksum::kKey);
     return data;
 }
 

@@ -275,6 +275,92 @@ TEST_F(SaveGameTest, ADamagedOrMissingSaveChangesNothingAndHidesNoOtherSlot) {
     TestLog::TakeWarnings();
 }
 
+TEST_F(SaveGameTest, ASaveChangedInAnyOneBitIsRefusedWithItsSlotNamed) {
+    // The preference store keeps its texts in memory until it is saved, which makes a few thousand reads quick.
+    StartWith(SaveGameType::PreferenceStore);
+    SetGold(5);
+    ASSERT_TRUE(saves->Save(1));
+    const std::string whole = Engine::Preferences::GetString("savegame1");
+    ASSERT_TRUE(whole.starts_with("<savegame1 ")) << whole.substr(0, 80);
+    // Every byte in turn, each with another of its bits flipped: every one of them is a save that was never written.
+    for (std::size_t at = 0; at < whole.size(); ++at) {
+        std::string damaged = whole;
+        damaged[at] = static_cast<char>(damaged[at] ^ (1 << (at % 8)));
+        Engine::Preferences::SetString("savegame1", damaged);
+        std::string error;
+        EXPECT_FALSE(saves->ReadSave(1, error)) << "byte " << at << " of " << whole.size();
+        TestLog::TakeErrors();
+    }
+
+    SetGold(7);
+    EXPECT_FALSE(saves->Load(1));
+    EXPECT_TRUE(TestLog::TakeWarning("The game in slot 2 cannot be loaded: the save game is damaged"));
+    EXPECT_EQ(Gold(), 7);
+    Engine::Preferences::SetString("savegame1", whole);
+    ASSERT_TRUE(saves->Load(1));
+    EXPECT_EQ(Gold(), 5);
+}
+
+TEST_F(SaveGameTest, AnEndMarkTypedIntoASavedTextOrAChangedLetterOfAnEncipheredSaveIsRefused) {
+    StartWith(SaveGameType::FilePersistentDataPath);
+    Qarn::Game()->Variables()->Set("motto", std::string("a ]]> b"));
+    SetGold(5);
+    ASSERT_TRUE(saves->Save(0));
+    Qarn::SaveGameMenu()->encryptData = true;
+    ASSERT_TRUE(saves->Save(1));
+    const std::string plain = Engine::Files::Read(SlotFile(0));
+    const std::string enciphered = Engine::Files::Read(SlotFile(1));
+
+    // A text that holds the end mark is written so that it reads back whole.
+    SetGold(0);
+    ASSERT_TRUE(saves->Load(0));
+    EXPECT_EQ(Qarn::Game()->Variables()->GetString("motto"), "a ]]> b");
+
+    const auto info = plain.find("<fileInfo><![CDATA[");
+    ASSERT_NE(info, std::string::npos);
+    std::string typed = plain;
+    typed.insert(info + 20, "]]>");
+    std::string letter = enciphered;
+    letter[letter.size() / 2] = letter[letter.size() / 2] == 'A' ? 'B' : 'A';
+    for (const auto& [slot, text] : {std::pair(0, typed), std::pair(1, letter)}) {
+        Engine::Files::Write(SlotFile(slot), text);
+        SetGold(9);
+        EXPECT_FALSE(saves->Load(slot)) << slot;
+        EXPECT_TRUE(TestLog::TakeWarning("The game in slot " + ToString(slot + 1) + " cannot be loaded")) << slot;
+        EXPECT_EQ(Gold(), 9) << slot;
+    }
+}
+
+TEST_F(SaveGameTest, ASaveFromBeforeChecksumsLoadsButNotOneWhoseChecksumWasDamaged) {
+    StartWith(SaveGameType::FilePersistentDataPath);
+    SetGold(5);
+    ASSERT_TRUE(saves->Save(0));
+    const std::string sealed = Engine::Files::Read(SlotFile(0));
+    const std::string head = sealed.substr(0, sealed.find('>'));
+    const auto sum = head.find(" checksum=\"");
+    ASSERT_NE(sum, std::string::npos) << head;
+    // As saves were written before: the root's ints end with a space.
+    const std::string older = sealed.substr(0, sum + 1) + sealed.substr(head.size());
+    ASSERT_TRUE(older.starts_with("<savegame0 savetimestamp=\"")) << older.substr(0, 80);
+    std::string renamed = sealed;
+    renamed[sum + 1] = 'k';
+
+    struct Case {
+        std::string text;
+        bool loads;
+    };
+    for (const auto& [text, loads] : {Case{older, true}, Case{renamed, false}}) {
+        Engine::Files::Write(SlotFile(0), text);
+        SetGold(1);
+        EXPECT_EQ(saves->Load(0), loads) << text.substr(0, 80);
+        EXPECT_EQ(Gold(), loads ? 5 : 1) << text.substr(0, 80);
+        EXPECT_EQ(TestLog::TakeWarning("cannot be loaded"), !loads);
+    }
+    // What a load gives back is what the game saved, without the checksum.
+    Engine::Files::Write(SlotFile(0), sealed);
+    EXPECT_FALSE(saves->LoadFile(0)->Contains<int>("checksum"));
+}
+
 void SaveGameTest::ExpectAFailedWriteKeepsTheOldSave(SaveGameType type) {
     StartWith(type);
     SetGold(1);
