@@ -18,6 +18,15 @@ Ref<ISecurityHandler> Cipher() {
     return handler;
 }
 
+/// Line and column, each from 1, of a byte offset; a column counts characters, a tab as one.
+std::string LineAndColumn(std::string_view text, std::ptrdiff_t offset) {
+    const std::string_view before = text.substr(0, std::clamp<std::size_t>(offset, 0, text.size()));
+    const auto lineStart = before.rfind('\n');
+    const std::string_view line = lineStart == std::string_view::npos ? before : before.substr(lineStart + 1);
+    const auto lines = std::ranges::count(before, '\n');
+    return ToString(static_cast<int>(lines) + 1) + ":" + ToString(Utf8::Length(line) + 1);
+}
+
 }  // namespace
 
 QARN_CLASS(QarnDataFile, Managed) {
@@ -42,10 +51,21 @@ Ref<DataObject> QarnDataFile::ToDataObject() {
             const std::string deciphered = encrypted ? GetXML() : std::string();
             XMLParser parser(encrypted ? std::string_view(deciphered) : std::string_view(xmlData), lookUp);
             dataObject = parser.Parse();
-            damaged = !parser.IsComplete();
+            damage = parser.Damage();
+            WarnOfMismatches(parser.Mismatches());
         }
     }
     return dataObject;
+}
+
+Ref<DataObject> QarnDataFile::ToDataObjectNamed(const std::string& label) {
+    const bool unread = dataObject.IsNull();
+    auto data = ToDataObject();
+    if (unread && damage) {
+        LogError("The data file '" + label + "' is damaged; only what comes before the damage is used. (" +
+                 DamagePlace() + ")");
+    }
+    return data;
 }
 
 Ref<QarnDataFile> DataObject::GetDataFile(const std::string& name, bool encrypt) const {
@@ -54,8 +74,35 @@ Ref<QarnDataFile> DataObject::GetDataFile(const std::string& name, bool encrypt)
     return file;
 }
 
+std::string QarnDataFile::Place(std::ptrdiff_t offset) const {
+    std::string deciphered;
+    if (encrypted) {
+        try {
+            deciphered = GetXML();
+        } catch (const std::exception&) {
+            return Origin();
+        }
+    }
+    return Origin() + ":" + LineAndColumn(encrypted ? deciphered : xmlData, offset);
+}
+
+std::string QarnDataFile::DamagePlace() const {
+    return damage ? Place(damage->offset) + ": " + damage->cause : Origin();
+}
+
+/// Once for each cause: a misspelt name is often closed the same way many times.
+void QarnDataFile::WarnOfMismatches(const std::vector<XMLFault>& mismatches) const {
+    List<std::string> told;
+    for (const XMLFault& mismatch : mismatches) {
+        if (told.AddUnique(mismatch.cause)) {
+            LogWarning(Place(mismatch.offset) + ": " + mismatch.cause);
+        }
+    }
+}
+
 void QarnDataFile::ReadFile(const Engine::AssetFile& file) {
     name = file.Name();
+    origin = file.Path();
     xmlData = file.Bytes();
     file.ReadOptions(this);
 }

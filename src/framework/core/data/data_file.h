@@ -2,6 +2,7 @@
 
 #include "engine/assets/storage_hooks.h"
 #include "framework/core/data/data_table.h"
+#include "framework/core/data/xml_parser.h"
 #include "framework/core/fwd.h"
 
 namespace QarnFramework {
@@ -71,16 +72,29 @@ public:
 
     /// Reads the text on the first call; all callers share the result. A damaged text gives what could be read.
     Ref<DataObject> ToDataObject();
+    /// The same; the read that meets a cut or damaged text logs it, with `label` as the file's name.
+    Ref<DataObject> ToDataObjectNamed(const std::string& label);
     /// Whether `ToDataObject` met a cut or damaged text.
-    bool IsDamaged() const { return damaged; }
+    bool IsDamaged() const { return damage.has_value(); }
+    /// After `ToDataObject` of a damaged text: where the damage is and what it is, as `Place` gives it.
+    std::string DamagePlace() const;
+
+    /// How messages name the file: its path in the game folder, or its name when it was not read from a folder.
+    const std::string& Origin() const { return origin.empty() ? name : origin; }
+    void SetOrigin(std::string path) { origin = std::move(path); }
+    /// "data/items.xml:112:9" for a byte offset into the plain text.
+    std::string Place(std::ptrdiff_t offset) const;
 
     bool CompareTo(Ref<QarnDataFile> other) const;
 
     void ReadFile(const Engine::AssetFile& file) override;
 
 private:
+    void WarnOfMismatches(const std::vector<XMLFault>& mismatches) const;
+
     Ref<DataObject> dataObject;
-    bool damaged = false;
+    std::optional<XMLFault> damage;
+    std::string origin;
 };
 
 }  // namespace QarnFramework

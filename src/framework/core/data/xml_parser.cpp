@@ -79,6 +79,8 @@ public:
     Scanner(std::string_view text, AssetLookUp* lookUp) : text(text), lookUp(lookUp) {}
 
     bool complete = true;
+    std::optional<XMLFault> damage;
+    std::vector<XMLFault> mismatches;
 
     Ref<DataObject> DoParse(int depth) {
         if (depth > kMaxDepth) {
@@ -116,17 +118,26 @@ private:
         try {
             if (!NextNode()) {
                 complete = complete && !stopped && depth == 0 && IsBlank(text);
+                if (!complete) {
+                    NoteDamage(0, "the text holds no tag");
+                }
                 return;
             }
-            if (ReadName(); space != kNone) {
+            const Index head = tagStart;
+            const std::string_view opened = ReadName();
+            if (space != kNone) {
                 ReadAttributes([&](std::string_view key, std::string_view value) { data.Set(key, ParsedInt(value)); });
             }
             while (NextNode()) {
                 if (!ReadMember(data, depth)) {
+                    if (name.size() != opened.size() + 1 || name.substr(1) != opened) [[unlikely]] {
+                        NoteMismatch(opened, head);
+                    }
                     return;
                 }
             }
             complete = false;
+            NoteUnended(opened, head);
         } catch (const std::exception& failure) {
             Fail(failure);
         }
@@ -135,6 +146,36 @@ private:
     void Fail(const std::exception& failure) {
         complete = false;
         LogError("Error while parsing XML data: " + std::string(failure.what()));
+        NoteDamage(tagStart, failure.what());
+    }
+
+    /// Only the first damage counts: what follows it is read out of step.
+    [[gnu::cold, gnu::noinline]] void NoteDamage(Index offset, std::string cause) {
+        if (!damage) {
+            damage = XMLFault{offset, std::move(cause)};
+        }
+    }
+
+    /// The text ended inside the object opened at `head`: at a '<' without its '>', or after its last tag.
+    [[gnu::cold, gnu::noinline]] void NoteUnended(std::string_view opened, Index head) {
+        if (end == kNone && start != kNone) {
+            NoteDamage(start, "a tag has no '>'");
+        } else {
+            NoteDamage(head, "<" + Shown(opened) + "> is not closed before the text ends");
+        }
+    }
+
+    /// A name that holds a '<' is a tag that lost its '>' and ran on into the next one.
+    [[gnu::cold, gnu::noinline]] void NoteMismatch(std::string_view opened, Index head) {
+        if (const auto cut = opened.find_first_of("<\t\r\n"); cut != std::string_view::npos) {
+            mismatches.push_back({head, "the tag <" + std::string(opened.substr(0, cut)) + " has no '>'"});
+        } else {
+            mismatches.push_back({tagStart, "the closing tag <" + Shown(name) + "> ends <" + Shown(opened) + ">"});
+        }
+    }
+
+    static std::string Shown(std::string_view name) {
+        return std::string(name.substr(0, std::min(name.find_first_of("<\t\r\n"), std::size_t{80})));
     }
 
     static bool IsBlank(std::string_view text) { return text.find_first_not_of(" \t\r\n") == std::string_view::npos; }
@@ -428,6 +469,9 @@ private:
             const std::string_view item = ReadName();
             const bool ends = item.starts_with('/');
             if (!closes(item)) {
+                if (ends) [[unlikely]] {
+                    NoteMismatch(key, tagStart);
+                }
                 readItem();
             }
             if (ends) {
@@ -488,6 +532,11 @@ Ref<DataObject> XMLParser::Parse() {
     Scanner scanner(text, lookUp.Get());
     auto data = scanner.DoParse(0);
     complete = scanner.complete;
+    damage = std::move(scanner.damage);
+    mismatches = std::move(scanner.mismatches);
+    if (!complete && !damage) {
+        damage = XMLFault{0, "the text is damaged"};
+    }
     return data;
 }
 

@@ -4,6 +4,12 @@
 
 namespace QarnFramework {
 
+/// A place in a text, by its byte offset, and what is wrong there.
+struct XMLFault {
+    std::ptrdiff_t offset = 0;
+    std::string cause;
+};
+
 /// Reads the text form of a `DataObject`. It only looks like XML: see docs/data-format.md.
 class XMLParser {
 public:
@@ -17,6 +23,12 @@ public:
     Ref<DataObject> Parse();
     /// After `Parse`: false when there was an error, or the text ended inside an object.
     bool IsComplete() const { return complete; }
+    /// After `Parse`: where the first error is, or where an object that the text does not close was opened. Present
+    /// whenever the text is not complete.
+    const std::optional<XMLFault>& Damage() const { return damage; }
+    /// After `Parse`: each closing tag whose name is not its opening's, in text order. They change nothing of what is
+    /// read, since any closing tag ends its object.
+    const std::vector<XMLFault>& Mismatches() const { return mismatches; }
 
 private:
     class Scanner;
@@ -24,6 +36,8 @@ private:
     std::string_view text;
     Ref<AssetLookUp> lookUp;
     bool complete = false;
+    std::optional<XMLFault> damage;
+    std::vector<XMLFault> mismatches;
 };
 
 }  // namespace QarnFramework

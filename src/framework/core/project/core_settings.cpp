@@ -11,15 +11,10 @@ QARN_CLASS(CoreSettings, BaseData) {}
 
 namespace {
 
-/// What a data file holds. A file that cannot be read whole is named in the log, and whatever came before the damage
-/// is kept, so that the rest of the project still starts.
+/// What a data file holds. Whatever came before damage is kept, so that the rest of the project still starts.
 Ref<DataObject> ReadSettingsFile(Ref<QarnDataFile> file, const std::string& key) {
     try {
-        auto data = file->ToDataObject();
-        if (file->IsDamaged()) {
-            LogError("The data file '" + key + "' is damaged; only what comes before the damage is used.");
-        }
-        return data;
+        return file->ToDataObjectNamed(key);
     } catch (const std::exception& error) {
         LogError("The data file '" + key + "' can't be read and is left out: " + error.what());
         return Make<DataObject>();

@@ -46,7 +46,8 @@ Ref<T> SlotAt(const List<Ref<T>>& slots, int index) {
 }  // namespace
 
 void BaseEvent::Load(Ref<QarnEventAsset> asset) {
-    SetData(asset->GetData()->ToDataObject());
+    const auto file = asset->GetData();
+    SetData(file->ToDataObjectNamed(asset->Name().empty() ? file->name : asset->Name()));
 }
 
 // The event as the start node of its graph.

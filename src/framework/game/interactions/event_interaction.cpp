@@ -86,7 +86,7 @@ void EventInteraction::LoadEvent() {
     gameEvent = {};
     if (eventAsset) {
         gameEvent = Make<GameEvent>();
-        gameEvent->SetData(eventAsset->GetData()->ToDataObject());
+        gameEvent->Load(eventAsset);
     }
 }
 

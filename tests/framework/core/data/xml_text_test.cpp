@@ -216,6 +216,64 @@ TEST(XMLTextTest, ACutTextGivesWhatCameBeforeTheCutAndSaysSo) {
     EXPECT_TRUE(whole_parser.IsComplete());
 }
 
+TEST(XMLTextTest, TheFirstDamageIsKeptWithItsPlaceAndCause) {
+    struct Case {
+        std::string_view text;
+        std::string_view at;
+        std::string_view cause;
+    };
+    for (auto [text, at, cause] : {
+             Case{"<x a=\"1\" >\n<_bool c=\"yes\" />\n<_bool d=\"no\" />\n</x>\n", "<_bool c", "\"yes\""},
+             Case{"<x>\n<_string>\n<t><![CDATA[open\n</_string>\n</x>\n", "<![CDATA", "A text has no end"},
+             Case{"<x>\n<inner a=\"1\" >\n<_float b=\"2\" />\n", "<inner", "<inner> is not closed"},
+             Case{"<x>\n<inner a=\"1\" >\n<_float b=\"2\"", "<_float", "a tag has no '>'"},
+             Case{"not a tag at all", "not", "the text holds no tag"},
+         }) {
+        XMLParser parser(text);
+        parser.Parse();
+        TestLog::TakeErrors();
+        EXPECT_FALSE(parser.IsComplete()) << text;
+        ASSERT_TRUE(parser.Damage()) << text;
+        EXPECT_EQ(parser.Damage()->offset, static_cast<std::ptrdiff_t>(text.find(at))) << text;
+        EXPECT_THAT(parser.Damage()->cause, testing::HasSubstr(cause)) << text;
+    }
+    XMLParser whole("<x a=\"1\" >\n</x>\n");
+    whole.Parse();
+    EXPECT_FALSE(whole.Damage());
+}
+
+TEST(XMLTextTest, AClosingTagOfAnotherNameIsToldAndReadAsAnyClosingTag) {
+    struct Case {
+        std::string_view text;
+        std::string_view same;
+        std::string_view at;
+        std::string_view cause;
+    };
+    for (auto [text, same, at, cause] : {
+             Case{"<x>\n<b v=\"1\" >\n</c>\n<d w=\"2\" >\n</d>\n</x>\n",
+                  "<x>\n<b v=\"1\" >\n</b>\n<d w=\"2\" >\n</d>\n</x>\n", "</c>", "the closing tag </c> ends <b>"},
+             Case{"<x>\n<b>\n<_float v=\"1\" />\n</d>\n</x>\n", "<x>\n<b>\n<_float v=\"1\" />\n</b>\n</x>\n", "</d>",
+                  "the closing tag </d> ends <b>"},
+             Case{"<x>\n<b\n<_float v=\"1\" />\n</b>\n</x>\n", "", "<b", "the tag <b has no '>'"},
+             Case{"<x>\n<_subarrays>\n<l>\n<0>\n</0>\n</k>\n</_subarrays>\n</x>\n", "", "</k>",
+                  "the closing tag </k> ends <l>"},
+         }) {
+        XMLParser parser(text);
+        const auto data = parser.Parse();
+        TestLog::TakeErrors();
+        ASSERT_FALSE(parser.Mismatches().empty()) << text;
+        EXPECT_EQ(parser.Mismatches()[0].offset, static_cast<std::ptrdiff_t>(text.find(at))) << text;
+        EXPECT_EQ(parser.Mismatches()[0].cause, cause) << text;
+        if (!same.empty()) {
+            EXPECT_TRUE(parser.IsComplete()) << text;
+            EXPECT_EQ(data->ToXML("x"), Read(same)->ToXML("x")) << text;
+        }
+    }
+    XMLParser matched(kExample);
+    matched.Parse();
+    EXPECT_TRUE(matched.Mismatches().empty());
+}
+
 TEST(XMLTextTest, TextsHoldingTheEndMarkReadBackUnchanged) {
     const List<std::string> texts{"a]]>b", "]]>", "x]]]]>>y]]>", "]]", "plain <![CDATA[ text"};
     auto data = Make<DataObject>();
