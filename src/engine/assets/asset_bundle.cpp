@@ -13,13 +13,13 @@ QARN_CLASS(AssetBundle, EngineObject) {
 AssetBundle::AssetBundle(Ref<AssetLibrary> library) : library(library) {}
 
 Ref<AssetBundle> AssetBundle::LoadFromFile(const std::string& path) {
-    std::string bytes = Files::Read(Folders::Confine(path));
+    std::string bytes = Files::Read(Folders::Confine(path, "asset bundle"));
     try {
         const Ref<AssetBundle> bundle = LoadFromMemory(std::move(bytes));
         bundle->SetName(path.substr(path.rfind('/') + 1));
         return bundle;
     } catch (const Error& error) {
-        throw Error(path + ": " + error.what());
+        throw Error(Files::Shown(path) + ": " + error.what());
     }
 }
 

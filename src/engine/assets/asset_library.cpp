@@ -1,6 +1,7 @@
 #include "engine/assets/asset_library.h"
 
 #include "engine/scene/world_object.h"
+#include "engine/storage/files.h"
 
 namespace Engine {
 namespace {
@@ -61,14 +62,15 @@ List<Ref<EngineObject>> AssetLibrary::LoadAll(const std::string& folder, Functio
 void AssetLibrary::Open(const std::string& path, FunctionRef<void(const AssetFile&)> use) {
     const std::string key = TidyPath(path);
     if (IsOpen(key) || openFiles.Count() >= kMaxOpenFiles) {
-        throw Error(key + (IsOpen(key) ? ": the file includes itself" : ": the chain of references is too long"));
+        throw Error(Files::Shown(key) +
+                    (IsOpen(key) ? ": the file includes itself" : ": the chain of references is too long"));
     }
     openFiles.Add(key);
     try {
         use(AssetFile(*this, key, source->Read(key)));
     } catch (const std::exception& error) {
         openFiles.TakeLast();
-        throw Error(key + ": " + error.what());
+        throw Error(Files::Shown(key) + ": " + error.what());
     }
     openFiles.TakeLast();
 }

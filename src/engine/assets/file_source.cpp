@@ -120,7 +120,7 @@ std::unique_ptr<FileSource> FileSource::OfArchive(std::string bytes) {
 std::string TidyPath(const std::string& path) {
     const fs::path tidy = fs::path(path).lexically_normal();
     if (tidy.is_absolute() || (!tidy.empty() && *tidy.begin() == "..")) {
-        throw Error(path + ": " + kLeadsOutside);
+        throw Error(Files::Shown(path) + ": " + kLeadsOutside);
     }
     return tidy;
 }

@@ -5,6 +5,7 @@
 #include "engine/assets/json_values.h"
 #include "engine/scene/model_copier.h"
 #include "engine/scene/world_object.h"
+#include "engine/storage/files.h"
 #include "engine/storage/json.h"
 
 namespace Engine {
@@ -54,10 +55,10 @@ private:
         Ref<WorldObject> copy;
         json.Blame([&] {
             if (library.IsOpen(path)) {
-                throw Error(path + ": the model includes itself");
+                throw Error(Files::Shown(path) + ": the model includes itself");
             }
             const auto model = As<WorldObject>(library.Load(path));
-            copy = model ? CopyAsModel(model) : throw Error(path + ": not a model");
+            copy = model ? CopyAsModel(model) : throw Error(Files::Shown(path) + ": not a model");
         });
         return copy;
     }

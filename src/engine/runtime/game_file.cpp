@@ -8,6 +8,7 @@
 #include "engine/render/texture.h"
 #include "engine/runtime/application.h"
 #include "engine/scene/scenes.h"
+#include "engine/storage/files.h"
 #include "engine/storage/json.h"
 
 namespace Engine {
@@ -97,7 +98,7 @@ void ApplyScenes(const Json& json, const AssetLibrary& library) {
         const std::string name = fileName.substr(0, fileName.rfind('.'));
         entry.Blame([&] {
             if (!library.Contains(path)) {
-                throw Error(path + ": there is no such file");
+                throw Error(Files::Shown(path) + ": there is no such file");
             }
             if (Scenes::Exists(name)) {
                 throw Error("two scenes are called \"" + name + "\"");

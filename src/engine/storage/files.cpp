@@ -14,8 +14,11 @@ namespace {
 
 namespace fs = std::filesystem;
 
+/// What `Write` puts beside the file while it writes; mkostemp puts letters and digits in place of the X's.
+constexpr std::string_view kTemporarySuffix = ".XXXXXX";
+
 [[noreturn]] void Fail(const std::string& path, const std::string& reason) {
-    throw Error(path + ": " + reason);
+    throw Error(Shown(path) + ": " + reason);
 }
 
 /// Passes on the result of a system call, unless it failed.
@@ -28,9 +31,13 @@ T Checked(T result, const std::string& path) {
 }
 
 /// The system would cut the path short there.
+bool HoldsZeroByte(std::string_view path) {
+    return path.find('\0') != std::string_view::npos;
+}
+
 void RefuseZeroBytes(const std::string& path) {
-    if (path.find('\0') != std::string::npos) {
-        Fail(path.c_str(), "the path holds a zero byte");
+    if (HoldsZeroByte(path)) {
+        Fail(path, "the path holds a zero byte");
     }
 }
 
@@ -60,9 +67,22 @@ fs::path Resolved(const std::string& path) {
     return resolved.has_filename() ? resolved : resolved.parent_path();
 }
 
+bool IsTemporaryOf(std::string_view entry, std::string_view name) {
+    if (entry.size() != name.size() + kTemporarySuffix.size() || !entry.starts_with(name) ||
+        entry[name.size()] != '.') {
+        return false;
+    }
+    return std::ranges::all_of(entry.substr(name.size() + 1), [](char c) {
+        return (c >= '0' && c <= '9') || (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z');
+    });
+}
+
 }  // namespace
 
 bool Exists(const std::string& path) {
+    if (HoldsZeroByte(path)) {
+        return false;
+    }
     std::error_code ignored;
     return fs::is_regular_file(path, ignored);
 }
@@ -87,12 +107,13 @@ std::string Read(const std::string& path) {
 
 void Write(const std::string& path, std::string_view content) {
     RefuseZeroBytes(path);
+    RemoveTemporaries(path);
     const fs::path folder = Resolved(path).parent_path();
     std::error_code error;
     if (fs::create_directories(folder, error); error) {
         Fail(path, error.message());
     }
-    std::string temporary = path + ".XXXXXX";
+    std::string temporary = path + std::string(kTemporarySuffix);
     const Descriptor file(mkostemp(temporary.data(), O_CLOEXEC), path);
     try {
         WriteAndSync(file, content, path);
@@ -103,6 +124,22 @@ void Write(const std::string& path, std::string_view content) {
     }
     // The new name is safe only once the folder is on disk too. Not every file system can do that.
     fsync(Descriptor(open(folder.c_str(), O_RDONLY | O_CLOEXEC), path).number);
+}
+
+void RemoveTemporaries(const std::string& path) {
+    RefuseZeroBytes(path);
+    const fs::path file(path);
+    const std::string name = file.filename();
+    std::error_code error;
+    fs::directory_iterator entry(file.has_parent_path() ? file.parent_path() : fs::path("."), error);
+    for (; !error && entry != fs::directory_iterator(); entry.increment(error)) {
+        std::error_code ignored;
+        // Only plain files: a link of that name is no temporary of ours.
+        if (IsTemporaryOf(entry->path().filename().native(), name) &&
+            entry->symlink_status(ignored).type() == fs::file_type::regular) {
+            unlink(entry->path().c_str());
+        }
+    }
 }
 
 void Delete(const std::string& path) {
@@ -124,12 +161,41 @@ bool IsInside(const std::string& folder, const std::string& path) {
     return std::mismatch(outer.begin(), outer.end(), inner.begin(), inner.end()).first == outer.end();
 }
 
-std::string JoinInside(const std::string& folder, const std::string& path) {
+std::string JoinInside(const std::string& folder, const std::string& path, std::string_view setting) {
+    const auto refuse = [&](std::string_view reason) {
+        throw Error(std::string(setting) + " \"" + Shown(path) + "\": " + std::string(reason));
+    };
+    if (HoldsZeroByte(path)) {
+        refuse("the path holds a zero byte");
+    }
+    const bool climbs = std::ranges::any_of(fs::path(path), [](const fs::path& part) { return part == ".."; });
+    if (path.starts_with('/') || climbs) {
+        refuse("the path leads out of its folder");
+    }
     const std::string joined = Join(folder, path);
-    if (path.starts_with('/') || !IsInside(folder, joined)) {
-        Fail(path, "the path leads out of its folder");
+    if (!IsInside(folder, joined)) {
+        refuse("the path leads out of its folder");
     }
     return joined;
+}
+
+std::string Shown(std::string_view path) {
+    std::string shown;
+    shown.reserve(path.size());
+    for (const char c : path) {
+        const auto byte = static_cast<unsigned char>(c);
+        if (c == '\\') {
+            shown += "\\\\";
+        } else if (byte < 0x20 || byte == 0x7f) {
+            constexpr std::string_view kDigits = "0123456789abcdef";
+            shown += "\\x";
+            shown += kDigits[byte >> 4];
+            shown += kDigits[byte & 15];
+        } else {
+            shown += c;
+        }
+    }
+    return shown;
 }
 
 }  // namespace Engine::Files

@@ -3,11 +3,14 @@
 /// Whole files. A failure throws an error that names the file and the reason.
 namespace Engine::Files {
 
-/// True for a file, not for a folder.
+/// True for a file, not for a folder. A path that holds a zero byte names no file.
 bool Exists(const std::string& path);
 std::string Read(const std::string& path);
-/// Creates the folders on the way. Whatever happens, the file holds either its old or its new content.
+/// Creates the folders on the way. Whatever happens, the file holds either its old or its new content. What earlier
+/// writes of the same file left behind when they were cut short is removed first.
 void Write(const std::string& path, std::string_view content);
+/// Removes the temporary copies that writes of this file, cut short by a kill, left beside it. Nothing else is touched.
+void RemoveTemporaries(const std::string& path);
 /// A file that is not there is no failure.
 void Delete(const std::string& path);
 
@@ -15,7 +18,12 @@ void Delete(const std::string& path);
 std::string Join(const std::string& folder, const std::string& path);
 /// Whether the path, with all links followed, is the folder or lies below it.
 bool IsInside(const std::string& folder, const std::string& path);
-/// Joins a path that came from outside. Throws when it leads out of the folder: by its root, by ".." or by a link.
-std::string JoinInside(const std::string& folder, const std::string& path);
+/// Where a path that game data or the player's folder gave leads below `folder`. Every such path is resolved here. It
+/// is refused, with an error that names `setting` and the path, when it is rooted, climbs with "..", holds a zero byte
+/// or leads out of the folder by a link.
+std::string JoinInside(const std::string& folder, const std::string& path, std::string_view setting);
+
+/// A path as a message shows it: whole, with control characters and backslashes escaped.
+std::string Shown(std::string_view path);
 
 }  // namespace Engine::Files

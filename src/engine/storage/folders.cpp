@@ -52,12 +52,19 @@ std::string TemporaryCache() {
     return Files::Join(PersistentData(), "cache");
 }
 
-std::string Confine(const std::string& path) {
-    const std::string joined = Files::Join(Data(), path);
-    if (!Files::IsInside(Data(), joined) && !Files::IsInside(PersistentData(), joined)) {
-        throw Error(path + ": the path leads out of the game's folders");
+std::string Confine(const std::string& path, std::string_view setting) {
+    if (path.starts_with('/')) {
+        for (const std::string* base : {&Data(), &PersistentData()}) {
+            if (path == *base) {
+                return path;
+            }
+            if (path.starts_with(*base + "/")) {
+                return Files::JoinInside(*base, path.substr(base->size() + 1), setting);
+            }
+        }
     }
-    return joined;
+    // Whatever is rooted elsewhere is refused here.
+    return Files::JoinInside(Data(), path, setting);
 }
 
 void Set(const std::string& gameFolder, const std::string& userFolder) {

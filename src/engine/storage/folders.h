@@ -12,9 +12,10 @@ const std::string& PersistentData();
 /// "cache" in the player's folder.
 std::string TemporaryCache();
 
-/// The absolute form of a path from game data; a relative one starts at the game folder. Throws unless it lies in one
-/// of the folders above.
-std::string Confine(const std::string& path);
+/// The absolute form of a path from game data; a relative one starts at the game folder, a rooted one must name the
+/// game folder or the player's. Refused as `Files::JoinInside` refuses, naming `setting`, unless it stays in that
+/// folder.
+std::string Confine(const std::string& path, std::string_view setting);
 
 void Set(const std::string& gameFolder, const std::string& userFolder);
 /// Where the system keeps a player's files for the game of that title.

@@ -24,6 +24,7 @@ class Difficulty;
 class DifficultyCheck;
 class EventInteraction;
 class FileSaveSettings;
+class SaveStore;
 class FindGroundSettings;
 class FindObjectSetting;
 class FirstPersonCameraSettings;

@@ -46,6 +46,8 @@ TEST_F(GameFolderTest, AGameThatCannotStartSaysWhy) {
         {R"("scenes": [])", "a game needs a scene"},
         {R"("scenes": ["none.scene"])", "game.json: scenes[0]: none.scene: there is no such file"},
         {R"("scenes": ["../town.scene"])", "leads out"},
+        // The system would find the file before the zero byte; the message shows the path whole.
+        {R"("scenes": ["scenes/town.scene\u0000x"])", "scenes[0]: scenes/town.scene\\x00x: there is no such file"},
         {R"("scenes": ["scenes/town.scene", "./scenes/town.scene"])", "two scenes are called \"town\""},
         {scenes + R"("axis": [])", "axis: unknown key"},
         {scenes + R"("axes": [{"name": "A", "positive": ["Any"]}])", "axes[0].positive[0]: there is no key \"Any\""},

@@ -1,4 +1,5 @@
 #include <filesystem>
+#include <fstream>
 
 #include "engine/storage/files.h"
 #include "engine/storage/folders.h"
@@ -34,11 +35,71 @@ TEST_F(StorageTest, PathsFromDataStayInTheirFolders) {
         "../other",      "/etc/passwd",           "a/../../other", "link/etc", "missing/../link/etc",
         "../game2/file", std::string("..\0/a", 5)};
     for (auto path : outside) {
-        EXPECT_NE(ErrorOf([&] { Files::JoinInside(GameFolder(), path); }), "") << path;
-        EXPECT_NE(ErrorOf([&] { Folders::Confine(path); }), "") << path;
+        EXPECT_NE(ErrorOf([&] { Files::JoinInside(GameFolder(), path, "folder"); }), "") << path;
+        EXPECT_NE(ErrorOf([&] { Folders::Confine(path, "bundle"); }), "") << path;
     }
-    EXPECT_EQ(Folders::Confine("new/file"), GameFolder() + "/new/file");
-    EXPECT_EQ(Folders::Confine(Folders::TemporaryCache()), UserFolder() + "/cache");
+    EXPECT_EQ(Folders::Confine("new/file", "bundle"), GameFolder() + "/new/file");
+    EXPECT_EQ(Folders::Confine(Folders::TemporaryCache(), "bundle"), UserFolder() + "/cache");
+    EXPECT_EQ(Files::JoinInside(GameFolder(), "new/file", "folder"), GameFolder() + "/new/file");
+}
+
+TEST_F(StorageTest, ARefusedPathNamesItsSettingAndThePathWhole) {
+    fs::create_directory(GameFolder() + "/a");
+    struct Case {
+        std::string path, message;
+    };
+    for (const auto& [path, message] : {
+             // Even a climb that comes back in is refused: no setting needs one.
+             Case{"a/../b", R"(saveFolder "a/../b": the path leads out of its folder)"},
+             Case{"/tmp", R"(saveFolder "/tmp": the path leads out of its folder)"},
+             Case{std::string("a\0/../x\n", 8), R"(saveFolder "a\x00/../x\x0a": the path holds a zero byte)"},
+         }) {
+        EXPECT_EQ(ErrorOf([&] { Files::JoinInside(GameFolder(), path, "saveFolder"); }), message) << path;
+    }
+    const std::string zero(GameFolder() + std::string("/a\0b", 4));
+    EXPECT_THAT(ErrorOf([&] { Files::Read(zero); }), HasSubstr("/a\\x00b: the path holds a zero byte"));
+    // The system would look at "b", which is there.
+    Files::Write(GameFolder() + "/b", "");
+    EXPECT_FALSE(Files::Exists(GameFolder() + std::string("/b\0x", 4)));
+    EXPECT_EQ(Files::Shown("tab\tback\\slash"), "tab\\x09back\\\\slash");
+}
+
+TEST_F(StorageTest, WhatAWriteCutShortLeftIsRemovedWhenTheFileIsNextWrittenOrTidied) {
+    const std::string folder = UserFolder() + "/saves";
+    const std::string file = folder + "/slot.save";
+    Files::Write(file, "whole");
+    const List<std::string> stale = {"slot.save.Ab12Cd", "slot.save.000000"};
+    // Near misses of the writer's pattern, and a link and a folder of its very form.
+    const List<std::string> others = {"slot.save.Ab12C", "slot.save.Ab12Cd7", "slot.save.Ab-2Cd", "other.save.Ab12Cd",
+                                      "xslot.save.Ab12Cd"};
+    const auto names = [&] {
+        List<std::string> found;
+        for (const auto& entry : fs::directory_iterator(folder)) {
+            found.Add(entry.path().filename());
+        }
+        found.Sort();
+        return found;
+    };
+    for (const bool byWrite : {false, true}) {
+        List<std::string> planted = stale;
+        planted.AddRange(others);
+        for (const auto& name : planted) {
+            std::ofstream(folder + "/" + name) << "part";
+        }
+        std::error_code exists;
+        fs::create_symlink(preferences, folder + "/slot.save.linked", exists);
+        fs::create_directory(folder + "/slot.save.folder");
+        if (byWrite) {
+            Files::Write(file, "again");
+        } else {
+            Files::RemoveTemporaries(file);
+        }
+        List<std::string> kept = others;
+        kept.AddRange({"slot.save", "slot.save.linked", "slot.save.folder"});
+        kept.Sort();
+        EXPECT_EQ(names(), kept) << byWrite;
+    }
+    EXPECT_EQ(Files::Read(file), "again");
 }
 
 TEST_F(StorageTest, PreferencesOutlastTheRunExactly) {

@@ -3,6 +3,7 @@
 #include <mutex>
 
 #include "engine/storage/files.h"
+#include "engine/storage/folders.h"
 #include "framework/core/reset_hook.h"
 
 namespace QarnFramework {
@@ -20,7 +21,7 @@ const ResetHook kResetAssetSourceCache([] { assetSourceCache = {}; });
 Ref<AssetBundle> ReadBundle(const std::string& bundlePath, AssetBundleLoadType loadType) {
     switch (loadType) {
         case AssetBundleLoadType::LoadFromMemory:
-            return AssetBundle::LoadFromMemory(Files::Read(bundlePath));
+            return AssetBundle::LoadFromMemory(Files::Read(Folders::Confine(bundlePath, "asset bundle")));
         case AssetBundleLoadType::LoadFromFile:
             return AssetBundle::LoadFromFile(bundlePath);
         default:

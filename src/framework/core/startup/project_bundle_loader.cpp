@@ -2,6 +2,7 @@
 
 #include "engine/assets/asset_bundle.h"
 #include "engine/storage/files.h"
+#include "engine/storage/folders.h"
 #include "framework/core/assets/asset_source_cache.h"
 #include "framework/core/project/project_asset.h"
 
@@ -26,7 +27,7 @@ Ref<BundleRequest> QarnProjectAssetBundleLoader::RequestBundle() const {
         return AssetBundle::LoadFromFileAsync(bundlePath);
     }
     if (loadType == AssetBundleLoadType::LoadFromMemory && Files::Exists(bundlePath)) {
-        std::string bytes = Files::Read(bundlePath);
+        std::string bytes = Files::Read(Folders::Confine(bundlePath, "asset bundle"));
         if (!bytes.empty()) {
             return AssetBundle::LoadFromMemoryAsync(std::move(bytes));
         }

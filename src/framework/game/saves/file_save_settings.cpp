@@ -1,5 +1,6 @@
 #include "framework/game/saves/file_save_settings.h"
 
+#include "engine/storage/files.h"
 #include "framework/game/saves/save_store.h"
 
 namespace QarnFramework {
@@ -13,7 +14,7 @@ namespace {
 
 /// A platform without files keeps these texts in the preference store too.
 SaveStore StoreOf(SaveGameType type, const std::string& folder) {
-    return SaveStore(SaveStore::Effective(type), folder);
+    return SaveStore(SaveStore::Effective(type), folder, "fileSettings.saveFolder", "fileName");
 }
 
 }  // namespace
@@ -33,7 +34,7 @@ std::string FileSaveSettings::GetInfoText() {
 }
 
 std::string FileSaveSettings::GetSavePath() {
-    return SaveStore::FolderPath(type, saveFolder);
+    return SaveStore::FolderPath(type, saveFolder, "fileSettings.saveFolder");
 }
 
 void FileSaveSettings::LoadCustomFunctions() {
@@ -55,8 +56,9 @@ bool FileSaveSettings::Save(const std::string& fileName, const std::string& data
         }
         return true;
     } catch (const std::exception& error) {
-        LogWarning(std::string(IsCustom() ? "Error occured calling custom save function: "
-                                          : "The text could not be stored as '" + fileName + "': ") +
+        LogWarning(std::string(IsCustom()
+                                   ? "Error occured calling custom save function: "
+                                   : "The text could not be stored as '" + Engine::Files::Shown(fileName) + "': ") +
                    error.what());
         return false;
     }
@@ -72,8 +74,9 @@ std::string FileSaveSettings::Load(const std::string& fileName) {
         }
         return StoreOf(type, saveFolder).Read(fileName);
     } catch (const std::exception& error) {
-        LogWarning(std::string(IsCustom() ? "Error occured while calling custom load function: "
-                                          : "The text stored as '" + fileName + "' cannot be read: ") +
+        LogWarning(std::string(IsCustom()
+                                   ? "Error occured while calling custom load function: "
+                                   : "The text stored as '" + Engine::Files::Shown(fileName) + "' cannot be read: ") +
                    error.what());
         return "";
     }
@@ -88,7 +91,7 @@ bool FileSaveSettings::Exists(const std::string& fileName) {
         return StoreOf(type, saveFolder).Exists(fileName);
     } catch (const std::exception& error) {
         LogWarning(std::string(IsCustom() ? "Error occured while calling custom file exists function: "
-                                          : "No text can be stored as '" + fileName + "': ") +
+                                          : "No text can be stored as '" + Engine::Files::Shown(fileName) + "': ") +
                    error.what());
         return false;
     }
@@ -106,7 +109,8 @@ void FileSaveSettings::Delete(const std::string& fileName) {
         }
     } catch (const std::exception& error) {
         LogWarning(std::string(IsCustom() ? "Error occured while calling custom delete function: "
-                                          : "The text stored as '" + fileName + "' cannot be deleted: ") +
+                                          : "The text stored as '" + Engine::Files::Shown(fileName) +
+                                                "' cannot be deleted: ") +
                    error.what());
     }
 }

@@ -150,7 +150,7 @@ bool SaveGameHandler::SaveFile(int index, const std::string& data) {
             LoadCustomFunctions();
             custom.Save(Value(index), text);
         } else {
-            SaveStore(kind, settings->saveFolder).Write(StorageName(index), text);
+            Store(kind).Write(StorageName(index), text);
         }
         lastIndex = index;
         return true;
@@ -281,7 +281,7 @@ Ref<DataObject> SaveGameHandler::ReadSave(int index, std::string& error) {
             }
             text = *loaded;
         } else {
-            text = SaveStore(kind, settings->saveFolder).Read(StorageName(index));
+            text = Store(kind).Read(StorageName(index));
         }
     } catch (const std::exception& exception) {
         error = exception.what();
@@ -503,13 +503,15 @@ bool SaveGameHandler::FileExists(int index) {
             LoadCustomFunctions();
             return custom.Exists(Value(index));
         }
-        return SaveStore(kind, settings->saveFolder).Exists(StorageName(index));
+        return Store(kind).Exists(StorageName(index));
     } catch (const std::exception& error) {
         if (kind == SaveGameType::Custom) {
             LogWarning(std::string("Error occured while calling custom file exists function: ") + error.what());
-            return false;
+        } else {
+            // A slot that leads out of its folder is refused; the others stay usable.
+            LogWarning("The save game in " + SlotName(index) + " is refused: " + error.what());
         }
-        throw;
+        return false;
     }
 }
 
@@ -525,7 +527,7 @@ void SaveGameHandler::DeleteFile(int index) {
                 LoadCustomFunctions();
                 custom.Delete(Value(index));
             } else {
-                SaveStore(kind, settings->saveFolder).Delete(StorageName(index));
+                Store(kind).Delete(StorageName(index));
             }
         } catch (const std::exception& error) {
             if (kind != SaveGameType::Custom) {
@@ -543,6 +545,18 @@ std::string SaveGameHandler::GetFileName(int index) {
     }
     const int slot = AutoSlot(index);
     return slot == 0 ? "savegameAUTO" : "savegameAUTO" + std::to_string(slot);
+}
+
+SaveStore SaveGameHandler::Store(SaveGameType kind) {
+    return SaveStore(kind, Settings()->saveFolder, "saveGameMenu.saveFolder", "save file");
+}
+
+void SaveGameHandler::RemoveTemporaries(int index) {
+    try {
+        Store(SaveStore::Effective(Settings()->saveGameType)).RemoveTemporaries(StorageName(index));
+    } catch (const std::exception&) {
+        // A slot whose path is refused is reported when it is asked for.
+    }
 }
 
 std::string SaveGameHandler::StorageName(int index) {

@@ -1,7 +1,9 @@
 #pragma once
 
 #include "framework/core/notify.h"
+#include "framework/game/fwd.h"
 #include "framework/game/saves/custom_storage.h"
+#include "framework/game/saves/saves_enums.h"
 #include "framework/gui/fwd.h"
 
 namespace QarnFramework {
@@ -72,6 +74,10 @@ private:
 
     /// The slot's name in the preference store, or the name of its file.
     std::string StorageName(int index);
+    /// Where the slots of a kind other than the game's own storage are kept.
+    SaveStore Store(SaveGameType kind);
+    /// Removes what saves to the slot that were cut short left behind.
+    void RemoveTemporaries(int index);
     /// Parses a stored text in full, deciphering and unpacking it as far as it needs.
     Ref<DataObject> Decode(const std::string& text, bool decipher, std::string& error);
     std::optional<std::string> Unpack(const std::string& text, bool decipher, std::string& error);

@@ -77,7 +77,7 @@ SaveGameType SaveGameMenuSettings::StorageKind() const {
 }
 
 std::string SaveGameMenuSettings::GetSavePath() {
-    return SaveStore::FolderPath(saveGameType, saveFolder);
+    return SaveStore::FolderPath(saveGameType, saveFolder, "saveGameMenu.saveFolder");
 }
 
 Ref<DisplayContent> SaveGameMenuSettings::GetFileInfo() {

@@ -25,10 +25,12 @@ void SaveGameHandler::CreateInfos() {
     latestTimestamp = -1;
     fileInfos = List<Ref<DisplayContent>>();
     for (int index = 0; index < settings->saveSlots; ++index) {
+        RemoveTemporaries(index);
         fileInfos.Add(CreateFileInfo(index));
     }
     autoInfo = List<Ref<DisplayContent>>();
     for (int slot = 0; slot < settings->autoSaveSlots; ++slot) {
+        RemoveTemporaries(AutoSaveIndex(slot));
         autoInfo.Add(CreateFileInfo(AutoSaveIndex(slot)));
     }
 }

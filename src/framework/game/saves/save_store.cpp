@@ -7,7 +7,10 @@
 
 namespace QarnFramework {
 
-std::string SaveStore::FolderPath(SaveGameType kind, const std::string& folder) {
+SaveStore::SaveStore(SaveGameType kind, const std::string& folder, std::string folderSetting, std::string nameSetting)
+    : kind(kind), folder(FolderPath(kind, folder, folderSetting)), nameSetting(std::move(nameSetting)) {}
+
+std::string SaveStore::FolderPath(SaveGameType kind, const std::string& folder, std::string_view setting) {
     std::string base;
     if (kind == SaveGameType::FilePersistentDataPath) {
         base = Engine::Folders::PersistentData();
@@ -16,7 +19,7 @@ std::string SaveStore::FolderPath(SaveGameType kind, const std::string& folder) 
     } else {
         return "";
     }
-    return folder.empty() ? base + "/" : base + "/" + folder + "/";
+    return Engine::Files::JoinInside(base, folder, setting) + "/";
 }
 
 SaveGameType SaveStore::Effective(SaveGameType kind) {
@@ -28,7 +31,7 @@ bool SaveStore::IsFile() const {
 }
 
 std::string SaveStore::PathOf(const std::string& name) const {
-    return Engine::Files::JoinInside(folder, name);
+    return Engine::Files::JoinInside(folder, name, nameSetting);
 }
 
 bool SaveStore::Exists(const std::string& name) {
@@ -68,6 +71,12 @@ void SaveStore::WritePreference(const std::string& name, const std::string& text
             Engine::Preferences::DeleteKey(name);
         }
         throw;
+    }
+}
+
+void SaveStore::RemoveTemporaries(const std::string& name) {
+    if (IsFile()) {
+        Engine::Files::RemoveTemporaries(PathOf(name));
     }
 }
 

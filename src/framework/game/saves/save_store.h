@@ -9,10 +9,12 @@ namespace QarnFramework {
 class SaveStore {
 public:
     /// `kind` is the preference store or one of the two file kinds; `folder` lies below the kind's base folder.
-    SaveStore(SaveGameType kind, const std::string& folder) : kind(kind), folder(FolderPath(kind, folder)) {}
+    /// `folderSetting` and `nameSetting` say where the folder and the names came from, for a path that is refused.
+    SaveStore(SaveGameType kind, const std::string& folder, std::string folderSetting, std::string nameSetting);
 
-    /// The base folder of a file kind and the folder below it, with a closing slash; "" for the other kinds.
-    static std::string FolderPath(SaveGameType kind, const std::string& folder);
+    /// The base folder of a file kind and the folder below it, with a closing slash; "" for the other kinds. A folder
+    /// that leads out of the base is refused with an error that names the setting.
+    static std::string FolderPath(SaveGameType kind, const std::string& folder, std::string_view setting);
     /// On a platform without files everything goes to the preference store.
     static SaveGameType Effective(SaveGameType kind);
 
@@ -22,6 +24,8 @@ public:
     void Write(const std::string& name, const std::string& text);
     /// The preference store keeps the deletion in memory until it is next saved.
     void Delete(const std::string& name);
+    /// Removes what writes of the name that were cut short left in the folder; a write does so too.
+    void RemoveTemporaries(const std::string& name);
 
 private:
     bool IsFile() const;
@@ -30,6 +34,7 @@ private:
 
     SaveGameType kind;
     std::string folder;
+    std::string nameSetting;
 };
 
 }  // namespace QarnFramework

@@ -1,5 +1,7 @@
 #include "framework/game/saves/file_save_settings.h"
 
+#include <filesystem>
+
 #include "engine/storage/files.h"
 #include "engine/storage/preferences.h"
 #include "support/framework_test.h"
@@ -51,6 +53,23 @@ TEST_F(FileSaveSettingsTest, ANameThatLeavesTheFolderIsRefusedForEveryUse) {
     EXPECT_FALSE(Engine::Files::Exists("/tmp/elsewhere.txt"));
     EXPECT_TRUE(storage->Save("chest", "kept"));
     EXPECT_EQ(storage->Load("chest"), "kept");
+}
+
+TEST_F(FileSaveSettingsTest, AFolderThatLeavesItsBaseIsRefusedForEveryUse) {
+    const std::string planted = GameFolder() + "/planted.txt";
+    Engine::Files::Write(planted, "<variables />");
+    for (const std::string& folder : List<std::string>{"../game", "boxes/../../game", GameFolder(), "../escape"}) {
+        const auto storage = Storage(SaveGameType::FilePersistentDataPath, folder);
+        EXPECT_FALSE(storage->Save("planted.txt", "overwritten")) << folder;
+        EXPECT_FALSE(storage->Exists("planted.txt")) << folder;
+        EXPECT_EQ(storage->Load("planted.txt"), "") << folder;
+        storage->Delete("planted.txt");
+        const auto warnings = TestLog::TakeWarnings();
+        ASSERT_FALSE(warnings.IsEmpty()) << folder;
+        EXPECT_THAT(warnings[0], testing::HasSubstr("fileSettings.saveFolder \"" + folder + "\": the path leads out"));
+    }
+    EXPECT_EQ(Engine::Files::Read(planted), "<variables />");
+    EXPECT_FALSE(std::filesystem::exists(UserFolder() + "/../escape"));
 }
 
 }  // namespace

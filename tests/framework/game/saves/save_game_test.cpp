@@ -4,6 +4,7 @@
 
 #include <chrono>
 #include <csignal>
+#include <filesystem>
 #include <random>
 
 #include "engine/gui/display_content.h"
@@ -239,6 +240,70 @@ TEST_F(SaveGameTest, ThePreferenceStoreKeepsSavesUnderTheirNames) {
     EXPECT_FALSE(Engine::Files::Exists(UserFolder() + "/savegameAUTO.save"));
     saves->DeleteFile(-2);
     EXPECT_FALSE(Engine::Preferences::HasKey("savegameAUTO"));
+}
+
+TEST_F(SaveGameTest, ASaveFolderThatLeadsOutOfItsBaseIsRefusedAndNothingIsWrittenThere) {
+    StartWith(SaveGameType::FilePersistentDataPath);
+    const std::string outside = GameFolder() + "/../elsewhere";
+    for (const std::string& folder : List<std::string>{"../elsewhere", "saves/../../elsewhere", outside}) {
+        Qarn::SaveGameMenu()->saveFolder = folder;
+        EXPECT_FALSE(saves->Save(0)) << folder;
+        EXPECT_TRUE(TestLog::TakeError("saveGameMenu.saveFolder \"" + folder + "\": the path leads out")) << folder;
+        EXPECT_FALSE(saves->FileExists(0)) << folder;
+        saves->CreateInfos();
+        EXPECT_EQ(saves->GetFileInfo(0)->text, "Empty 1") << folder;
+        EXPECT_FALSE(saves->HasContinue()) << folder;
+        EXPECT_FALSE(TestLog::TakeWarnings().IsEmpty()) << folder;
+        EXPECT_FALSE(std::filesystem::exists(outside)) << folder;
+    }
+}
+
+TEST_F(SaveGameTest, ASlotThatIsALinkOutOfTheFolderIsRefusedAndTheOthersStayUsable) {
+    StartWith(SaveGameType::FilePersistentDataPath);
+    const std::string outside = GameFolder() + "/passwords";
+    Engine::Files::Write(outside, "the player's own file");
+    std::filesystem::create_directories(UserFolder());
+    std::filesystem::create_symlink(outside, SlotFile(0));
+    SetGold(3);
+
+    saves->CreateInfos();
+    EXPECT_TRUE(TestLog::TakeWarning("The save game in slot 1 is refused: save file \"savegame0.save\""));
+    EXPECT_EQ(saves->GetFileInfo(0)->text, "Empty 1");
+    EXPECT_FALSE(saves->Save(0));
+    EXPECT_TRUE(TestLog::TakeError("could not be saved in slot 1"));
+    EXPECT_FALSE(saves->Load(0));
+    TestLog::TakeWarnings();
+    EXPECT_EQ(Engine::Files::Read(outside), "the player's own file");
+
+    ASSERT_TRUE(saves->Save(1));
+    SetGold(8);
+    ASSERT_TRUE(saves->Load(1));
+    EXPECT_EQ(Gold(), 3);
+    EXPECT_TRUE(saves->HasContinue());
+    TestLog::TakeWarnings();
+}
+
+TEST_F(SaveGameTest, WhatSavesCutShortLeftIsRemovedWhenTheSlotsAreListedOrWritten) {
+    StartWith(SaveGameType::FilePersistentDataPath);
+    ASSERT_TRUE(saves->Save(0));
+    const List<std::string> stale = {SlotFile(0) + ".aB3xYz", SlotFile(1) + ".Qw12Er", SlotFile(-2) + ".000abc"};
+    for (const auto& file : stale) {
+        Engine::Files::Write(UserFolder() + "/planted", "half a save");
+        std::filesystem::rename(UserFolder() + "/planted", file);
+    }
+    const std::string foreign = UserFolder() + "/notes.txt.aB3xYz";
+    Engine::Files::Write(foreign, "not a save");
+    saves->CreateInfos();
+    for (const auto& file : stale) {
+        EXPECT_FALSE(std::filesystem::exists(file)) << file;
+    }
+    EXPECT_TRUE(Engine::Files::Exists(foreign));
+    EXPECT_EQ(saves->GetFileInfo(0)->text, "File 1");
+
+    Engine::Files::Write(UserFolder() + "/planted", "half a save");
+    std::filesystem::rename(UserFolder() + "/planted", stale[0]);
+    ASSERT_TRUE(saves->Save(0));
+    EXPECT_FALSE(std::filesystem::exists(stale[0]));
 }
 
 TEST_F(SaveGameTest, ADamagedOrMissingSaveChangesNothingAndHidesNoOtherSlot) {
