@@ -48,10 +48,10 @@ protected:
     static int LiveCount() {
         return LiveCount([](Managed* object) { return Is<T>(object); });
     }
-
-private:
+    /// The same for the live objects that `matches`.
     static int LiveCount(FunctionRef<bool(Managed*)> matches);
 
+private:
     OrderedMap<std::string, Ref<QarnFramework::QarnDataFile>> files;
     Ref<QarnFramework::QarnProjectAsset> project;
 };

@@ -49,7 +49,7 @@ QARN_CLASS(SlotDialogue, SaveDialogue) {
     QARN_STORED_WITH(iMessage, Per(QarnDataType::Language));
     QARN_STORED(useDeleteKey, oneBox, fileCustomSkin, emptyCustomSkin, useQuestion, useQTitle, choiceSettings, useInfo,
                 useITitle);
-    QARN_HOLDS(qBox, iBox, backOption);
+    QARN_HOLDS(qBox, iBox, failureBox, backOption);
 }
 
 QARN_CLASS(DeleteSaveFileSetting, BaseData) {
@@ -261,7 +261,7 @@ void SlotDialogue::CloseList() {
 }
 
 bool SlotDialogue::ShowOKButton(Ref<GUIBox> origin) {
-    return origin == qBox || origin == iBox;
+    return origin == qBox || origin == iBox || origin == failureBox;
 }
 
 bool SlotDialogue::ShowCancelButton(Ref<GUIBox> origin) {
@@ -304,6 +304,8 @@ void SlotDialogue::ChoiceSelected(int index, Ref<GUIBox> origin) {
         Close(qBox);
     } else if (origin == iBox) {
         InfoChosen();
+    } else if (origin == failureBox) {
+        Close(failureBox);
     }
 }
 
@@ -320,6 +322,8 @@ void SlotDialogue::Canceled(Ref<GUIBox> origin) {
     } else if (origin == qBox) {
         backFlag = true;
         Close(qBox);
+    } else if (origin == failureBox) {
+        Close(failureBox);
     }
 }
 
@@ -333,9 +337,40 @@ void SlotDialogue::QuestionClosedBack() {
     }
 }
 
-void SlotDialogue::SlotFailed() {
-    // The player chooses again, from the list as it is now.
+void SlotDialogue::UseSlotOrReturn(bool (*use)(int file)) {
+    usingSlot = true;
+    failure.clear();
+    const bool used = use(file);
+    usingSlot = false;
+    if (used) {
+        return;
+    }
+    // The player chooses again, from the list as it is now, once the failure has been read.
     ShowList();
+    if (!failure.empty()) {
+        failureBox = OpenBox(iGuiBoxID, std::exchange(failure, ""), "", std::nullopt, 0, BoxesInPause());
+        BlockFocus(true);
+    }
+}
+
+bool SlotDialogue::TakeFailure(const std::string& text) {
+    if (!usingSlot) {
+        return false;
+    }
+    failure = text;
+    return true;
+}
+
+bool SlotDialogue::FailureClosed(Ref<GUIBox> origin) {
+    if (origin.IsNull() || origin != failureBox) {
+        return false;
+    }
+    failureBox = nullptr;
+    BlockFocus(false);
+    if (box) {
+        box->SetFocus();
+    }
+    return true;
 }
 
 // Saving
@@ -350,9 +385,7 @@ void SaveGameChoice::Show(Ref<IChoiceSimple> back, Ref<IChoiceSimple> saved, Ref
 }
 
 void SaveGameChoice::UseSlot() {
-    if (!Qarn::SaveGame()->Save(file)) {
-        SlotFailed();
-    }
+    UseSlotOrReturn([](int slot) { return Qarn::SaveGame()->Save(slot); });
 }
 
 void SaveGameChoice::SavedGame() {
@@ -370,6 +403,9 @@ void SaveGameChoice::SavedGame() {
 }
 
 void SaveGameChoice::Closed(Ref<GUIBox> origin) {
+    if (FailureClosed(origin)) {
+        return;
+    }
     if (backFlag) {
         backFlag = false;
         if (origin == box) {
@@ -454,9 +490,7 @@ bool LoadGameChoice::BoxesInPause() {
 }
 
 void LoadGameChoice::UseSlot() {
-    if (!Qarn::SaveGame()->Load(file)) {
-        SlotFailed();
-    }
+    UseSlotOrReturn([](int slot) { return Qarn::SaveGame()->Load(slot); });
 }
 
 void LoadGameChoice::LoadSaveGame(Ref<SceneChanger> sceneChanger) {
@@ -477,6 +511,9 @@ void LoadGameChoice::InfoChosen() {
 }
 
 void LoadGameChoice::Closed(Ref<GUIBox> origin) {
+    if (FailureClosed(origin)) {
+        return;
+    }
     if (backFlag) {
         backFlag = false;
         if (origin == box) {

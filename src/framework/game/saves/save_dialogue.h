@@ -112,6 +112,9 @@ public:
     void ChoiceSelected(int index, Ref<GUIBox> origin) override;
     void SelectionChanged(int index, Ref<GUIBox> origin) override;
     void Canceled(Ref<GUIBox> origin) override;
+    /// While this dialogue saves or loads, it takes over telling the player that doing so failed: the text comes up
+    /// in its information box over the list, once the list is shown again. False at any other time.
+    bool TakeFailure(const std::string& text);
 
 protected:
     SlotDialogue();
@@ -130,11 +133,14 @@ protected:
     void ShowInfo();
     void CloseList();
     void QuestionClosedBack();
-    /// After a save or load that did not happen, back to the list.
-    void SlotFailed();
+    /// Saves to or loads from the chosen slot, and goes back to the list when that did not happen.
+    void UseSlotOrReturn(bool (*use)(int file));
+    /// Closes what `TakeFailure` showed; false for any other box.
+    bool FailureClosed(Ref<GUIBox> origin);
 
     Ref<GUIBox> qBox;
     Ref<GUIBox> iBox;
+    Ref<GUIBox> failureBox;
     bool backFlag = false;  ///< The box that is closing goes back rather than on.
     List<int> action;       ///< The slot of each choice.
     int file = -2;
@@ -142,6 +148,9 @@ protected:
 
 private:
     void UpgradeQuestionButtons(Ref<DataObject> data);
+
+    bool usingSlot = false;
+    std::string failure;
 };
 
 /// The dialogue for saving.

@@ -126,6 +126,7 @@ bool SaveGameHandler::Save(int index) {
     const std::string text = SaveChecksum::Seal(GetSaveData()->ToXML(GetFileName(index)));
     if (!SaveFile(index, text)) {
         --saveCount;
+        Settings()->ShowFailure(Settings()->saveFailedMessage, index);
         return false;
     }
     if (index >= 0) {
@@ -232,6 +233,11 @@ bool SaveGameHandler::Load(int index) {
     const auto data = ReadSave(index, error);
     if (!data) {
         LogWarning("The game in " + SlotName(index) + " cannot be loaded: " + error);
+        // Loading from a slot that holds nothing does nothing, as ever; a save that is there and cannot be read is
+        // shown to the player, who chose it.
+        if (IsRetry(index) ? RetryAvailable() : FileExists(index)) {
+            Settings()->ShowFailure(Settings()->loadFailedMessage, index);
+        }
         return false;
     }
     Qarn::Clear(/*control=*/false, /*initVariables=*/false);

@@ -4,6 +4,7 @@
 #include "framework/core/data_type.h"
 #include "framework/core/qarn.h"
 #include "framework/game/saves/save_dialogue.h"
+#include "framework/game/saves/save_game_handler.h"
 #include "framework/game/saves/save_store.h"
 #include "framework/game/state/game_handler.h"
 #include "framework/gui/boxes/gui_box.h"
@@ -38,6 +39,9 @@ QARN_CLASS(SaveGameMenuSettings, BaseSettings) {
     QARN_STORED_WITH(autoBoxID, Id(QarnDataType::GUIBox));
     QARN_STORED(autoVisibilityTime);
     QARN_STORED_WITH(autoSaveMessage, Per(QarnDataType::Language));
+    QARN_STORED_WITH(damagedInfo, Per(QarnDataType::Language));
+    QARN_STORED_WITH(saveFailedMessage, Per(QarnDataType::Language));
+    QARN_STORED_WITH(loadFailedMessage, Per(QarnDataType::Language));
     QARN_STORED(pauseGame, pauseTime, freezePause, setTimeScale, setQarnScale, timeScale, saveMenu, loadMenu,
                 deleteFile, showSPChoice, savePoint);
 }
@@ -70,7 +74,10 @@ SaveGameMenuSettings::SaveGameMenuSettings()
       fileInfo(TextsPerLanguage("File %")),
       emptyInfo(TextsPerLanguage("Empty %")),
       autoFileName(PerLanguage("AUTO %")),
-      autoSaveMessage(PerLanguage("Autosave")) {}
+      autoSaveMessage(PerLanguage("Autosave")),
+      damagedInfo(TextsPerLanguage("Damaged %")),
+      saveFailedMessage(PerLanguage("The game could not be saved.")),
+      loadFailedMessage(PerLanguage("This saved game cannot be loaded.")) {}
 
 SaveGameType SaveGameMenuSettings::StorageKind() const {
     return SaveStore::Effective(saveGameType);
@@ -86,6 +93,10 @@ Ref<DisplayContent> SaveGameMenuSettings::GetFileInfo() {
 
 Ref<DisplayContent> SaveGameMenuSettings::GetEmptyInfo() {
     return CurrentContent(emptyInfo);
+}
+
+Ref<DisplayContent> SaveGameMenuSettings::GetDamagedInfo() {
+    return CurrentContent(damagedInfo);
 }
 
 std::string SaveGameMenuSettings::GetSaveName(int index) {
@@ -123,6 +134,22 @@ void SaveGameMenuSettings::ShowAutoSaveMessage() {
     const auto box = Qarn::GUI()->CreateInfoBox(autoSaveMessage.GetOr(CurrentLanguage()), "", autoBoxID,
                                                 autoVisibilityTime, nullptr, nullptr, Vector2());
     if (box) {
+        box->InitIn();
+    }
+}
+
+void SaveGameMenuSettings::ShowFailure(const List<std::string>& message, int index) {
+    const std::string text =
+        Text::Replace(message.GetOr(CurrentLanguage()), "%", Qarn::SaveGame()->GetFileNumberText(index));
+    if (saveMenu->TakeFailure(text) || loadMenu->TakeFailure(text)) {
+        return;
+    }
+    const auto gui = Qarn::GUI();
+    const auto box =
+        gui ? gui->CreateInfoBox(text, "", autoBoxID, autoVisibilityTime, nullptr, nullptr, Vector2()) : Ref<GUIBox>();
+    if (box) {
+        // A failure may come while the game is paused, as in a menu.
+        box->inPause = true;
         box->InitIn();
     }
 }

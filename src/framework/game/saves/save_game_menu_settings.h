@@ -94,6 +94,9 @@ public:
     int autoBoxID = 0;
     float autoVisibilityTime = 3;
     List<std::string> autoSaveMessage;
+    List<Ref<TextImageContent>> damagedInfo;  ///< The text of a slot whose save cannot be read.
+    List<std::string> saveFailedMessage;      ///< What the player is shown when a save fails.
+    List<std::string> loadFailedMessage;      ///< Likewise when a slot's save cannot be loaded.
 
     // Dialogues
     bool pauseGame = false;
@@ -121,12 +124,17 @@ public:
     std::string GetSavePath();
     Ref<DisplayContent> GetFileInfo();
     Ref<DisplayContent> GetEmptyInfo();
+    Ref<DisplayContent> GetDamagedInfo();
     std::string GetSaveName(int index);
     std::string GetAutoName(int index);
     bool CanSaveGameVariable(const std::string& key);
     bool BlockAutoRemoveSceneData(const std::string& sceneName);
     void SaveMenuPause(bool pause);
     void ShowAutoSaveMessage();
+    /// Tells the player that saving to the slot, or loading from it, failed; "%" in the text is the slot's number. The
+    /// dialogue that was saving or loading shows it in its information box, and otherwise the auto-save notice's box
+    /// does for a while.
+    void ShowFailure(const List<std::string>& message, int index);
 };
 
 }  // namespace QarnFramework

@@ -40,13 +40,18 @@ Ref<DisplayContent> SaveGameHandler::CreateFileInfo(int index) {
     Ref<DisplayContent> content;
     if (FileExists(index)) {
         const auto data = LoadFile(index);
-        content = settings->GetFileInfo();
-        content->text = data->GetOr("fileInfo", "");
-        // Ties keep the first slot found. A slot that cannot be read is nothing to continue from.
-        const int timestamp = data->GetOr("savetimestamp", 0);
-        if (!data->IsEmpty() && timestamp > latestTimestamp) {
-            latestSaveIndex = index;
-            latestTimestamp = timestamp;
+        if (data->IsEmpty()) {
+            // No save is empty: this is what a slot gives whose save cannot be read, nothing to continue from.
+            content = settings->GetDamagedInfo();
+        } else {
+            content = settings->GetFileInfo();
+            content->text = data->GetOr("fileInfo", "");
+            // Ties keep the first slot found.
+            const int timestamp = data->GetOr("savetimestamp", 0);
+            if (timestamp > latestTimestamp) {
+                latestSaveIndex = index;
+                latestTimestamp = timestamp;
+            }
         }
     } else {
         content = settings->GetEmptyInfo();

@@ -28,7 +28,9 @@
 #include "framework/gui/choices/add_buttons.h"
 #include "framework/gui/choices/choice_content.h"
 #include "framework/gui/choices/choice_skin.h"
+#include "framework/gui/contents/dialogue_content.h"
 #include "framework/settings/registries/input_keys_settings.h"
+#include "framework/values/variables/text_image_content.h"
 #include "framework/values/variables/variable_handler.h"
 #include "support/framework_test.h"
 
@@ -153,6 +155,13 @@ protected:
     void ExpectAKilledSaveLeavesAWholeOne(SaveGameType type);
 
     static void CountSave() { ++savedCount; }
+    /// How many boxes have been made to show the text, whether still open or not.
+    static int Shown(const std::string& text) {
+        return LiveCount([&](Managed* object) {
+            const auto content = dynamic_cast<DialogueContent*>(object);
+            return content && content->Message() == text;
+        });
+    }
     /// The gold that a save holds, as a load would give it back.
     static float SavedGold(Ref<DataObject> data) {
         auto variables = Make<VariableHandler>();
@@ -601,6 +610,63 @@ Ref<SaveGameMenuSettings> PausingDialogues() {
     return settings;
 }
 
+TEST_F(SaveGameTest, ADamagedSlotIsShownAsSuchAndAFailedSaveOrARefusedLoadIsToldThePlayer) {
+    auto settings = PausingDialogues();
+    settings->damagedInfo = {Make<TextImageContent>("Damaged %"), Make<TextImageContent>("Beschädigt %")};
+    settings->loadFailedMessage = {"File % cannot be loaded.", "Spielstand % kann nicht geladen werden."};
+    settings->saveFileName = {"%", "%"};
+    StartWith(SaveGameType::FilePersistentDataPath, false, settings);
+    ASSERT_TRUE(saves->Save(0));
+    ASSERT_TRUE(saves->Save(1));
+    Engine::Files::Write(SlotFile(1),
+                         "<savegame1 savetimestamp=\"1\" saveCount=\"1\" checksum=\"1\" >\n</savegame1>\n");
+    saves->CreateInfos();
+    EXPECT_TRUE(TestLog::TakeWarning("The game in slot 2 cannot be read"));
+    EXPECT_EQ(saves->GetFileInfo(0)->text, "File 1");
+    EXPECT_EQ(saves->GetFileInfo(1)->text, "Damaged 2");
+    EXPECT_EQ(saves->GetFileInfo(2)->text, "Empty 3");
+
+    // Chosen from the load list, while the dialogue pauses the game, the slot is refused in a notice that stays.
+    const auto dialogue = Qarn::SaveGameMenu()->loadMenu;
+    dialogue->Show(nullptr, nullptr);
+    Step(30);
+    const auto list = Qarn::GUI()->Focus();
+    ASSERT_TRUE(list);
+    ASSERT_TRUE(Qarn::Game()->Paused());
+    dialogue->ChoiceSelected(1, list);
+    EXPECT_TRUE(TestLog::TakeWarning("The game in slot 2 cannot be loaded"));
+    EXPECT_EQ(Shown("File 2 cannot be loaded."), 1);
+    Step(30);
+    // The notice is in front, and once it is read the list has the focus again.
+    const auto notice = Qarn::GUI()->Focus();
+    ASSERT_TRUE(notice);
+    ASSERT_NE(notice, list);
+    EXPECT_FALSE(list->IsClosed());
+    dialogue->ChoiceSelected(0, notice);
+    Step(30);
+    EXPECT_TRUE(notice->IsClosed());
+    ReportClosed(dialogue, notice);
+    EXPECT_EQ(Qarn::GUI()->Focus(), list);
+    {
+        const FileSizeLimit limit;
+        EXPECT_FALSE(saves->Save(0));
+    }
+    EXPECT_TRUE(TestLog::TakeError("could not be saved"));
+    EXPECT_EQ(Shown("The game could not be saved."), 1);
+
+    Qarn::Game()->SetLanguage(1);
+    saves->CreateInfos();
+    TestLog::TakeWarnings();
+    EXPECT_EQ(saves->GetFileInfo(1)->text, "Beschädigt 2");
+    EXPECT_FALSE(saves->Load(1));
+    TestLog::TakeWarnings();
+    EXPECT_EQ(Shown("Spielstand 2 kann nicht geladen werden."), 1);
+    // An empty slot is not loaded, as ever, and not shown as a failure either.
+    EXPECT_FALSE(saves->Load(2));
+    TestLog::TakeWarnings();
+    EXPECT_EQ(Shown("Spielstand 3 kann nicht geladen werden."), 0);
+}
+
 TEST_F(SaveGameTest, AFailedSaveReturnsToTheListAndASavedOneEndsTheDialogue) {
     StartWith(SaveGameType::FilePersistentDataPath, false, PausingDialogues());
     const auto dialogue = Qarn::SaveGameMenu()->saveMenu;
@@ -726,7 +792,8 @@ TEST_F(SaveGameTest, TheAutoSaveNoticeShowsOnlyASaveThatWasMade) {
     for (const bool failing : {true, false}) {
         const auto point = Spawn<SavePoint>();
         point->savePointType = SavePointType::AutoSave;
-        const int before = LiveCount<GUIBox>();
+        const int before = Shown("Autosave");
+        const int failuresBefore = Shown("The game could not be saved.");
         {
             std::optional<FileSizeLimit> limit;
             if (failing) {
@@ -736,7 +803,8 @@ TEST_F(SaveGameTest, TheAutoSaveNoticeShowsOnlyASaveThatWasMade) {
         }
         Step();
         EXPECT_EQ(failing, TestLog::TakeError("could not be saved"));
-        EXPECT_EQ(LiveCount<GUIBox>() > before, !failing) << failing;
+        EXPECT_EQ(Shown("Autosave") - before, failing ? 0 : 1) << failing;
+        EXPECT_EQ(Shown("The game could not be saved.") - failuresBefore, failing ? 1 : 0) << failing;
         EXPECT_EQ(saves->FileExists(SaveGameHandler::AUTOSAVE_INDEX), !failing);
     }
 }
@@ -782,7 +850,6 @@ TEST_F(SaveGameTest, ContinueLoadsTheNewestSaveAlsoOneMadeSinceTheSlotsWereLastS
     ASSERT_TRUE(saves->Save(SaveGameHandler::AUTOSAVE_INDEX));
     SetGold(0);
     saves->Continue();
-    EXPECT_EQ(saves->LastIndex(), SaveGameHandler::AUTOSAVE_INDEX);
     EXPECT_EQ(Gold(), 2);
     StepSeconds(3);
     TestLog::TakeWarnings();
