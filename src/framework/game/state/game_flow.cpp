@@ -24,6 +24,9 @@
 #include "framework/game/state/game_handler.h"
 #include "framework/game/state/game_statistic.h"
 #include "framework/gui/boxes/gui_handler.h"
+#include "framework/items/inventory/inventory_settings.h"
+#include "framework/items/trade/item_box_choice.h"
+#include "framework/items/trade/item_collection_choice.h"
 #include "framework/menu/core/menu_handler.h"
 #include "framework/menu/dialogues/game_over_choice.h"
 #include "framework/menu/dialogues/main_menu_choice.h"
@@ -165,6 +168,12 @@ void GameHandler::GameOver() {
     if (const auto menus = Qarn::Menu()) {
         menus->CloseAllMenus(/*clear=*/true);
         menus->CloseAllShops();
+    }
+    // A found item or an item box may be open, as when a battle was lost beside a chest: it gives to the leader, who
+    // is gone once the game-over choice leads to the title menu.
+    if (const auto inventory = Qarn::InventorySettings()) {
+        inventory->itemCollection->Close(/*accept=*/false);
+        inventory->itemBoxCollection->Close();
     }
     Qarn::GameSettings()->gameOver->LoadScene();
 }

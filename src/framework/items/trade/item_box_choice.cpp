@@ -284,13 +284,20 @@ void ItemBoxChoice::ChoiceSelected(int index, Ref<GUIBox> origin) {
     }
     const int action =
         choiceActions.HasIndex(index) ? choiceActions[index] : (useItemButtons ? kItemBoxExit : kItemBoxTakeAll);
-    if (action >= 0) {
-        TakeQuantity(itemList[index], ItemBoxLeader());
-    } else if (action == kItemBoxTakeAll) {
-        inventory->TakeAll(ItemBoxLeader());
-        Refresh();
-    } else {
+    if (action < 0 && action != kItemBoxTakeAll) {
         Close();
+        return;
+    }
+    // Only the active group's leader takes from the box, and a game that has ended has none.
+    auto leader = ItemBoxLeader();
+    if (!leader) {
+        return;
+    }
+    if (action >= 0) {
+        TakeQuantity(itemList[index], leader);
+    } else {
+        inventory->TakeAll(leader);
+        Refresh();
     }
 }
 

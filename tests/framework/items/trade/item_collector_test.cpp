@@ -508,6 +508,27 @@ TEST_F(ItemBoxDialogueTest, WithoutContentButtonsASelectedButtonPreviewsNoConten
     Step(30);
 }
 
+// A battle lost beside an open chest left the box open under the game-over choice, and its choices then gave to a
+// leader that the way back to the title menu had taken away.
+TEST_F(ItemBoxDialogueTest, AGameOverClosesTheOpenBoxAndABoxWithoutALeaderGivesNothing) {
+    StartInTown();
+    OpenBox();
+    Qarn::Game()->GameOver();
+    Step(30);
+    EXPECT_FALSE(GUIBox::IsActive(shown)) << "the game over closes the box";
+    EXPECT_FALSE(box->EventStarted()) << "and so finishes the collection";
+    Qarn::Control()->RestoreControl();
+
+    OpenBox();
+    Qarn::Clear(/*control=*/true, /*initVariables=*/true);  // as on the way to the title menu
+    auto dialogue = Qarn::InventorySettings()->itemBoxCollection;
+    dialogue->ChoiceSelected(0, shown);
+    EXPECT_EQ(InBox(), 4) << "nobody takes the content";
+    dialogue->ChoiceSelected(-1, shown);
+    Step(30);
+    EXPECT_FALSE(GUIBox::IsActive(shown)) << "the exit still closes the box";
+}
+
 // Older data kept the collection sound's switches beside the animation's.
 TEST_F(ItemCollectorTest, AnOlderCollectionAnimationReadsItsSoundFromTheSameRecordOnlyWhenItPlaysOne) {
     for (bool playSound : {true, false}) {
