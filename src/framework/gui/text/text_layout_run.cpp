@@ -36,6 +36,27 @@ bool IsColorID(int id) {
     return id >= 0 && id < Qarn::Colors()->Count();
 }
 
+/// Sizes and places come from data and from text codes. One that is no number, or is infinite, counts as 0, so that
+/// the pen's comparisons hold and every line ends.
+float Finite(float value) {
+    return std::isfinite(value) ? value : 0;
+}
+
+Rect Finite(const Rect& rect) {
+    return Rect(Finite(rect.x), Finite(rect.y), Finite(rect.width), Finite(rect.height));
+}
+
+TextLayoutRun::Options FiniteOptions(TextLayoutRun::Options options) {
+    options.textBounds = Finite(options.textBounds);
+    options.lineSpacing = Finite(options.lineSpacing);
+    options.columnSpacing = Finite(options.columnSpacing);
+    return options;
+}
+
+/// A segment that does not move the start on ends a line, and the next line places something or nothing fits at all.
+/// Sums that overflow could still undo that; this many such segments in a row end the layout.
+constexpr int kMostSegmentsInPlace = 8;
+
 }  // namespace
 
 TextLayoutRun::TextLayoutRun(MultiContent& content, TextMeasure& measure, const std::string& utf8,
@@ -46,8 +67,8 @@ TextLayoutRun::TextLayoutRun(MultiContent& content, TextMeasure& measure, const 
       length(static_cast<int>(text.size())),
       working(textFormat),
       format(textFormat, options.alignment, options.vAlignment),
-      options(options),
-      bounds(options.textBounds),
+      options(FiniteOptions(options)),
+      bounds(this->options.textBounds),
       pen(bounds.x, bounds.y),
       alignment(options.alignment),
       vAlignment(options.vAlignment) {}
@@ -58,8 +79,15 @@ void TextLayoutRun::Run(Ref<MultiContentIcon> startIcon, Ref<Texture> contentIco
     content.label.Clear();
     code.contentIcon = contentIcon;
     PlaceStartIcon(startIcon);
+    int furthest = start;
+    int inPlace = 0;
     while (!code.finished) {
         Segment();
+        inPlace = start > furthest ? 0 : inPlace + 1;
+        furthest = Math::Max(furthest, start);
+        if (inPlace >= kMostSegmentsInPlace) {
+            code.finished = true;
+        }
     }
     SetRemainingText();
     SetBounds();
@@ -154,6 +182,8 @@ void TextLayoutRun::ApplyPendingFormat() {
 }
 
 void TextLayoutRun::ApplyPositionRequests() {
+    code.nextX = Finite(code.nextX);
+    code.nextY = Finite(code.nextY);
     if (code.setNextX) {
         pen.x = code.nextX;
         xFixed = true;

@@ -63,10 +63,13 @@ float TextMeasure::Advance(char32_t character) {
     return entry->second;
 }
 
+// A size that is no number or infinite, from a style's padding or a font's size, measures as 0.
 Vector2 TextMeasure::Boxed(float width) const {
     const float boxedWidth = width + box.padding.x + box.padding.z;
     const float boxedHeight = lineHeight + box.padding.y + box.padding.w;
-    return {box.fixedWidth > 0 ? box.fixedWidth : boxedWidth, box.fixedHeight > 0 ? box.fixedHeight : boxedHeight};
+    const Vector2 size(box.fixedWidth > 0 ? box.fixedWidth : boxedWidth,
+                       box.fixedHeight > 0 ? box.fixedHeight : boxedHeight);
+    return {std::isfinite(size.x) ? size.x : 0, std::isfinite(size.y) ? size.y : 0};
 }
 
 }  // namespace QarnFramework

@@ -1,5 +1,7 @@
 #include "framework/gui/text/multi_content.h"
 
+#include <unistd.h>
+
 #include "engine/assets/assets.h"
 #include "engine/gui/text/typeface.h"
 #include "framework/combatants/core/type_registries.h"
@@ -341,6 +343,40 @@ TEST_F(MultiContentTest, ACharacterWiderThanTheBoundsEndsTheLayout) {
     auto content = Lay({.text = "abc", .bounds = Rect(0, 0, 5, 100)});
     EXPECT_EQ(Described(content), "[@0,0]");
     EXPECT_TRUE(content->remainingText.ends_with("#text.topabc")) << content->remainingText;
+}
+
+// A padding of "NaN" in a button's settings made the pen's comparisons fail for ever, and the layout placed empty
+// labels until the memory ran out. The layout runs in a child process first, which an alarm ends should it not end
+// itself.
+TEST_F(MultiContentTest, ASizeOrPlaceThatIsNoNumberLaysOutAsZero) {
+    constexpr float nan = std::numeric_limits<float>::quiet_NaN();
+    constexpr float inf = std::numeric_limits<float>::infinity();
+    struct Case {
+        Layout given;
+        Layout asZero;
+    };
+    const std::string text = "one two three";
+    for (const auto& [given, asZero] : {
+             Case{{.text = text, .bounds = Rect(nan, 0, 200, 100)}, {.text = text, .bounds = Rect(0, 0, 200, 100)}},
+             Case{{.text = text, .bounds = Rect(0, nan, nan, 100)}, {.text = text, .bounds = Rect(0, 0, 0, 100)}},
+             Case{{.text = text, .bounds = Rect(-inf, 0, inf, 100)}, {.text = text, .bounds = Rect(0, 0, 0, 100)}},
+             Case{{.text = text,
+             .bounds = Rect(0, 0, 50, nan),
+             .heightAdjustment = BoxHeightAdjustment::None,
+             .columns = 2},
+                  {.text = text,
+                  .bounds = Rect(0, 0, 50, 0),
+                  .heightAdjustment = BoxHeightAdjustment::None,
+                  .columns = 2}},
+             Case{{.text = "a\nb", .lineSpacing = nan, .columnSpacing = inf}, {.text = "a\nb", .columnSpacing = 0}},
+             Case{{.text = "#xnan#ab cd"}, {.text = "#x0#ab cd"}},
+             Case{{.text = "#+xinf#ab\n#+ynan#cd", .bounds = Rect(5, 0, 200, 100)},
+                  {.text = "#+x0#ab\n#+y0#cd", .bounds = Rect(5, 0, 200, 100)}},
+         }) {
+        const auto laid = [&] { return Lay(given); };
+        ASSERT_EXIT((alarm(2), laid(), std::_Exit(0)), testing::ExitedWithCode(0), "") << given.text;
+        EXPECT_EQ(Described(laid()), Described(Lay(asZero))) << given.text;
+    }
 }
 
 TEST_F(MultiContentTest, TooHighTextGoesOnInTheNextColumnOrPage) {
