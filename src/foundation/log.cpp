@@ -4,20 +4,34 @@
 #include <set>
 #include <unordered_set>
 
+#include "foundation/repeat_folding.h"
+
 namespace Foundation {
 namespace {
 
 LogSink currentSink;
 std::array<int, 3> loggedCounts;
 
-void WriteLog(LogLevel level, std::string_view message) {
+void WriteToStandardError(LogLevel level, std::string_view message) {
     static constexpr std::array kLabels{"info", "warning", "error"};
-    const auto index = static_cast<size_t>(level);
-    ++loggedCounts[index];
+    std::fprintf(stderr, "[%s] %.*s\n", kLabels[static_cast<size_t>(level)], static_cast<int>(message.size()),
+                 message.data());
+}
+
+/// Standard error says a message that comes again and again once, and how often it came once another message follows,
+/// a sink is set or the program ends: an error that a frame's callback throws comes again in every frame. A sink is
+/// given every message, and the counts count every message.
+RepeatFolding& StandardError() {
+    static RepeatFolding folding(WriteToStandardError);
+    return folding;
+}
+
+void WriteLog(LogLevel level, std::string_view message) {
+    ++loggedCounts[static_cast<size_t>(level)];
     if (currentSink) {
         currentSink(level, message);
     } else {
-        std::fprintf(stderr, "[%s] %.*s\n", kLabels[index], static_cast<int>(message.size()), message.data());
+        StandardError().Write(level, message);
     }
 }
 
@@ -50,7 +64,28 @@ void WarnNotSupported(std::string_view feature) {
 }
 
 LogSink SetLogSink(LogSink sink) {
+    StandardError().Flush();
     return std::exchange(currentSink, std::move(sink));
+}
+
+void RepeatFolding::Write(LogLevel level, std::string_view message) {
+    if (any && level == lastLevel && message == last) {
+        ++repeats;
+        return;
+    }
+    Flush();
+    any = true;
+    lastLevel = level;
+    last = message;
+    out(level, message);
+}
+
+void RepeatFolding::Flush() {
+    if (repeats > 0) {
+        out(lastLevel, "(repeated " + std::to_string(repeats) + (repeats == 1 ? " time)" : " times)"));
+    }
+    repeats = 0;
+    any = false;
 }
 
 int LoggedCount(LogLevel level) {
