@@ -2,13 +2,19 @@
 # Drives examples/village with random keys and clicks, headless, for some frames under each seed. The player fails on a
 # crash, on a logged error, and on a block that outlasts a pause in the input; each error names its frame and seed.
 # The same seed presses the same keys, so a failure can be played again with the command that this prints.
+# Without seeds it plays twelve short runs whose seeds come from the commit's hash, so that every commit tries new paths.
 # Usage: tests/games/village_random.sh PLAYER [FRAMES [SEED...]]
 set -euo pipefail
 
 player=${1:?usage: $0 PLAYER [FRAMES [SEED...]]}
-frames=${2:-14400}
+frames=${2:-3600}
 seeds=("${@:3}")
-[[ ${#seeds[@]} -gt 0 ]] || seeds=(1 2 3)
+if [[ ${#seeds[@]} -eq 0 ]]; then
+    commit=$(git -C "$(dirname "$0")" rev-parse HEAD 2>/dev/null || echo none)
+    for i in {1..12}; do
+        seeds+=($((0x$(printf '%s %d' "$commit" "$i" | sha256sum | cut -c1-8))))
+    done
+fi
 game=$(dirname "$0")/../../examples/village
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
@@ -21,4 +27,4 @@ for seed in "${seeds[@]}"; do
         exit 1
     fi
 done
-echo "village random: passed ${#seeds[@]} seeds of $frames frames"
+echo "village random: passed ${#seeds[@]} seeds of $frames frames: ${seeds[*]}"
