@@ -73,7 +73,7 @@ Ref<QarnProjectAsset> CombatantProject() {
     return project;
 }
 
-Ref<Combatant> SpawnWithEffects(int index) {
+Ref<Combatant> Spawn(int index, const List<int>& effects) {
     auto combatant = Make<Combatant>();
     combatant->BaseInit(Qarn::Combatants()->Get(0), 0, Make<Group>(0), /*showNotification=*/false,
                         /*showConsole=*/false, /*loadGame=*/true);
@@ -81,7 +81,7 @@ Ref<Combatant> SpawnWithEffects(int index) {
     status->Init(1);
     status->ResetStatus(/*checkDeath=*/false);
     status->SetConsumableStartValues();
-    for (int effect : {0, 1}) {
+    for (int effect : effects) {
         status->Effects()->Add(effect, combatant, {}, /*force=*/false, /*isAuto=*/false, {}, {}, {});
     }
     const Vector3 position(static_cast<float>(index % 50) * 2, 0, static_cast<float>(index / 50) * 2);
@@ -94,9 +94,9 @@ Ref<Combatant> SpawnWithEffects(int index) {
     runtime.Step(kFrameTime);
 }
 
-/// One engine frame with that many spawned combatants: their models' components, and the framework's tick of every
-/// combatant in play with its effects' timers.
-void CombatantFrame(benchmark::State& state) {
+/// Frames with that many spawned combatants, each with the given effects: their models' components, and the
+/// framework's tick of every combatant in play.
+void MeasureFrames(benchmark::State& state, const List<int>& effects) {
     Engine::Runtime runtime;
     Qarn::Reset();
     Qarn::Initialize(CombatantProject());
@@ -104,7 +104,7 @@ void CombatantFrame(benchmark::State& state) {
     Qarn::Combatants()->Get(0)->model->model->Set(WorldObject::CreateModel("Body"));
     List<Ref<Combatant>> combatants;
     for (int index = 0; index < state.range(0); ++index) {
-        combatants.Add(SpawnWithEffects(index));
+        combatants.Add(Spawn(index, effects));
     }
     runtime.Step(kFrameTime);
     for (auto _ : state) {
@@ -115,7 +115,18 @@ void CombatantFrame(benchmark::State& state) {
     combatants.Clear();
     Qarn::Reset();
 }
+
+/// Each combatant regenerates every second and is hasted for a long time.
+void CombatantFrame(benchmark::State& state) {
+    MeasureFrames(state, {0, 1});
+}
 BENCHMARK(CombatantFrame)->Arg(200)->Arg(2000)->Unit(benchmark::kMillisecond);
+
+/// No combatant has anything timed to do: a frame should cost what changes, not what exists.
+void CombatantFrameIdle(benchmark::State& state) {
+    MeasureFrames(state, {});
+}
+BENCHMARK(CombatantFrameIdle)->Name("CombatantFrame/Idle")->Arg(20000)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 }  // namespace Benchmarks
