@@ -136,6 +136,22 @@ bool PassesAsInt(Ref<FormulaValueCheck> check, FormulaCall& call, Reading number
     return number && check->Check(ToInt(*number), call);
 }
 
+/// The call's own user or target where the origin names it directly, so that a step can read it in place; none where
+/// the origin has to look its combatant up.
+const Ref<Combatant>* OwnCombatant(const FormulaStatusOrigin& origin, const FormulaCall& call) {
+    if (origin.groupLeader) {
+        return nullptr;
+    }
+    switch (origin.origin) {
+        case StatusOrigin::User:
+            return &call.user;
+        case StatusOrigin::Target:
+            return &call.target;
+        default:
+            return nullptr;
+    }
+}
+
 Ref<Combatant> CombatantOf(Ref<FormulaStatusOrigin> origin, FormulaCall& call) {
     return origin.IsNull() ? call.user : origin->GetCombatant(call);
 }
@@ -355,7 +371,16 @@ int StatusValueStep::Run(FormulaCall& call, bool preview) {
         Combine(call, formulaOperator, preview ? GetGroupValuePreview(list) : GetGroupValue(list));
         return next;
     }
-    // The common case, a combatant's own value, reads without building lists.
+    // The common case, a combatant's own value, reads without building lists; the call's user or target is read where
+    // it stands, since a reading never replaces it.
+    if (!wholeGroup) {
+        if (const Ref<Combatant>* own = OwnCombatant(*origin, call)) {
+            if (!own->IsNull()) {
+                Combine(call, formulaOperator, StatusReading(**own, status, svOrigin, preview).value_or(0.0f));
+            }
+            return next;
+        }
+    }
     auto combatant = origin->GetCombatant(call);
     if (combatant.IsNull()) {
         return next;

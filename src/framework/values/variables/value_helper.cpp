@@ -109,16 +109,13 @@ int DirectionSector(float rotation, float sectorWidth, int sectors) {
 
 }  // namespace
 
-void ValueHelper::UseOperator(float& result, float value, FormulaOperator op) {
+void ValueHelper::UseOtherOperator(float& result, float value, FormulaOperator op) {
     switch (op) {
         case FormulaOperator::Add:
-            result += value;
-            break;
         case FormulaOperator::Sub:
-            result -= value;
-            break;
         case FormulaOperator::Multiply:
-            result *= value;
+        case FormulaOperator::Set:
+            UseOperator(result, value, op);
             break;
         case FormulaOperator::Divide:
             if (value != 0.0f) {
@@ -133,9 +130,6 @@ void ValueHelper::UseOperator(float& result, float value, FormulaOperator op) {
             break;
         case FormulaOperator::Log:
             result = LogarithmOf(result, value);
-            break;
-        case FormulaOperator::Set:
-            result = value;
             break;
     }
 }

@@ -11,7 +11,25 @@ class ValueHelper {
 public:
     /// What an editor shows of a text value: the text, or the text with where it comes from.
     static std::string StringInfoText(StringValueType type, const std::string& value, VariableOrigin origin);
-    static void UseOperator(float& result, float value, FormulaOperator op);
+    [[gnu::always_inline]] static void UseOperator(float& result, float value, FormulaOperator op) {
+        // The four that formulas use most are worked here, where the step that applies them is compiled.
+        switch (op) {
+            case FormulaOperator::Add:
+                result += value;
+                return;
+            case FormulaOperator::Sub:
+                result -= value;
+                return;
+            case FormulaOperator::Multiply:
+                result *= value;
+                return;
+            case FormulaOperator::Set:
+                result = value;
+                return;
+            default:
+                UseOtherOperator(result, value, op);
+        }
+    }
     static void UseOperator(int& result, int value, FormulaOperator op);
     static void UseSimpleOperator(float& result, float value, SimpleOperator op);
     static void UseSimpleOperator(int& result, int value, SimpleOperator op);
@@ -40,6 +58,9 @@ public:
     static void RectAddPadding(Rect& rect, const Vector4& padding);
     static void RectRemovePadding(Rect& rect, const Vector4& padding);
     static void RectCombine(Rect& rect, const Rect& other);
+
+private:
+    static void UseOtherOperator(float& result, float value, FormulaOperator op);
 };
 
 }  // namespace QarnFramework

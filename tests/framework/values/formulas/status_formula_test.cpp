@@ -146,6 +146,39 @@ TEST_F(StatusFormulaTest, StatusValuesOfUserAndTargetFeedTheFormula) {
     EXPECT_EQ(formula->Calculate(FormulaCall(0, user, target)), -10);
 }
 
+TEST_F(StatusFormulaTest, AStatusValueStepReadsTheCombatantOfItsOriginOrTheLeaderOfItsGroup) {
+    StartProject();
+    auto leader = Spawn();
+    auto user = Spawn();
+    auto target = Spawn();
+    auto party = Make<Group>(0);
+    party->Join(leader, /*showNotification=*/false, /*showConsole=*/false);
+    party->Join(user, /*showNotification=*/false, /*showConsole=*/false);
+    ASSERT_EQ(user->Group()->Leader(), leader);
+    leader->Status()->Get(kStrength)->SetBaseValue(20);
+    user->Status()->Get(kStrength)->SetBaseValue(30);
+    target->Status()->Get(kStrength)->SetBaseValue(40);
+
+    struct Case {
+        StatusOrigin whose;
+        bool groupLeader;
+        float read;
+    };
+    for (auto [whose, groupLeader, read] : {Case{StatusOrigin::User, false, 30}, Case{StatusOrigin::Target, false, 40},
+                                            Case{StatusOrigin::User, true, 20}, Case{StatusOrigin::Target, true, 40}}) {
+        auto step = Read(FormulaOperator::Add, whose, kStrength, -1);
+        step->origin->groupLeader = groupLeader;
+        step->svOrigin = StatusValueOrigin::Base;
+        auto formula = Make<Formula>("Reading");
+        formula->step = {step};
+        formula->startIndex = 0;
+        EXPECT_EQ(formula->Calculate(FormulaCall(1, user, target)), 1 + read)
+            << EnumName(whose) << (groupLeader ? ", the leader" : "");
+        step->formulaOperator = FormulaOperator::Divide;
+        EXPECT_EQ(formula->Calculate(FormulaCall(60, user, target)), 60 / read) << "divided by " << read;
+    }
+}
+
 TEST_F(StatusFormulaTest, AFormulaReadFromTextLoopsCallsAnotherAndReadsStatusValues) {
     // Formula 1 takes a tenth of the target's health and stores it locally.
     auto tenth = Make<ValueStep>();
