@@ -148,6 +148,13 @@ void EventVariableOrigin::Clear(Ref<BaseEvent> event) {
 }
 
 void EventVariableOrigin::ChangeFloat(Ref<BaseEvent> event, const std::string& key, float value, FormulaOperator op) {
+    // Counting in one store is what loops do at every turn; it goes without listing the store.
+    if (IsSingle()) {
+        if (auto single = GetSingle(event)) {
+            single->ChangeFloat(key, value, op);
+        }
+        return;
+    }
     for (auto store : ChangedStores(event)) {
         store->ChangeFloat(key, value, op);
     }
