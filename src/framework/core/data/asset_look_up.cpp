@@ -91,6 +91,29 @@ Ref<Managed> AssetLookUp::Get(DataKind kind, int index) {
     }
 }
 
+int AssetLookUp::Count(DataKind kind) const {
+    switch (kind) {
+        case DataKind::Texture:
+            return textures.Count();
+        case DataKind::AudioClip:
+            return audioClips.Count();
+        case DataKind::WorldObject:
+            return worldObjects.Count();
+        case DataKind::GUISkin:
+            return guiSkins.Count();
+        case DataKind::Material:
+            return materials.Count();
+        case DataKind::Font:
+            return fonts.Count();
+        case DataKind::EventAsset:
+            return eventAssets.Count();
+        case DataKind::GeneralAsset:
+            return generalAssets.Count();
+        default:
+            return 0;
+    }
+}
+
 int AssetLookUp::AddTexture(Ref<Texture> asset) {
     return Add(DataKind::Texture, asset);
 }

@@ -25,6 +25,8 @@ public:
     int Add(DataKind kind, Ref<Managed> asset);
     /// None for an index that the list does not have.
     Ref<Managed> Get(DataKind kind, int index);
+    /// How many entries the list of that kind has, null ones included.
+    int Count(DataKind kind) const;
 
     int AddTexture(Ref<Texture> asset);
     int AddAudioClip(Ref<AudioClip> asset);

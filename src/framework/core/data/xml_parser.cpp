@@ -366,11 +366,24 @@ private:
     }
 
     void Assets(DataObject& data, DataKind kind) {
+        const std::string_view section = name;
         ReadAttributes([&](std::string_view key, std::string_view value) {
             if (lookUp) {
-                data.SetAsset(kind, key, lookUp->Get(kind, ParsedInt(value)));
+                const int index = ParsedInt(value);
+                if (index < 0 || index >= lookUp->Count(kind)) [[unlikely]] {
+                    NoteMissingAsset(section, key, index, kind);
+                }
+                data.SetAsset(kind, key, lookUp->Get(kind, index));
             }
         });
+    }
+
+    /// The asset stays none, as the look-up gives it; the file's list of assets does not go as far as its text.
+    [[gnu::cold, gnu::noinline]] void NoteMissingAsset(std::string_view section, std::string_view key, int index,
+                                                       DataKind kind) {
+        mismatches.push_back({start, "<" + std::string(section) + " " + std::string(key) + "=\"" + ToString(index) +
+                                         "\"> names no asset: the file's look-up holds " +
+                                         ToString(lookUp->Count(kind)) + " of that kind"});
     }
 
     /// Reads the current tag again, as the head of an object of its own.

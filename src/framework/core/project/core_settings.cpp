@@ -21,11 +21,24 @@ Ref<DataObject> ReadSettingsFile(Ref<QarnDataFile> file, const std::string& key)
     }
 }
 
+/// A file that the project lists and that holds no data at all, as one cut to nothing: its settings are the defaults.
+void WarnIfBlank(Ref<QarnProjectAsset> project, Ref<QarnDataFile> file, const std::string& key) {
+    if (!project->keys.Contains(key)) {
+        return;
+    }
+    // Enciphered text is Base64, which has no tags to look for.
+    if (file->encrypted ? file->xmlData.empty() : file->xmlData.find('<') == std::string::npos) {
+        LogWarning(file->Origin() + ": the file is empty, so the " + key + " settings are the defaults");
+    }
+}
+
 }  // namespace
 
 void CoreSettings::LoadProject(Ref<QarnProjectAsset> project) {
     const std::string key = FILENAME();
-    SetData(ReadSettingsFile(project->GetData(key), key));
+    const auto file = project->GetData(key);
+    WarnIfBlank(project, file, key);
+    SetData(ReadSettingsFile(file, key));
 }
 
 void CoreSettings::GetSaveData(OrderedMap<std::string, Ref<QarnDataFile>>& files, bool encrypt) {

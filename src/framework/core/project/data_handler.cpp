@@ -6,6 +6,7 @@
 #include "framework/core/data/data_file.h"
 #include "framework/core/project/core_settings.h"
 #include "framework/core/reset_hook.h"
+#include "framework/settings/editing/data_helper.h"
 
 namespace QarnFramework {
 
@@ -84,6 +85,11 @@ void DataHandler::LoadProject(Ref<QarnProjectAsset> project) {
             if (object) {
                 object->DataLoaded();
             }
+        }
+    }
+    for (auto object : settings) {
+        if (object) {
+            DataHelper::CheckReferences(object, project->GetData(object->FILENAME())->Origin());
         }
     }
 }

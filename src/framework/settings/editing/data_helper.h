@@ -22,6 +22,10 @@ public:
     /// `down` swaps with the next entry, else with the previous one.
     static void Moved(QarnDataType type, bool down, int index, int index2 = -1);
 
+    /// Warns of each index that the settings store and that refers to no entry, naming the file and the entry that
+    /// holds it. A running game reads such an index as entry 0, so that it would otherwise pass unseen.
+    static void CheckReferences(Ref<CoreSettings> settings, const std::string& file);
+
     // What each settings object does with a notice, to itself and its nested records.
     static void DataLoaded(Ref<Managed> object);
     static void DataAdded(Ref<Managed> object, QarnDataType type, int index);

@@ -6,6 +6,7 @@
 #include "framework/items/definitions/item_gain.h"
 #include "framework/settings/editing/data_helper.h"
 #include "framework/settings/editing/erased_list.h"
+#include "framework/settings/registry.h"
 
 // Every settings object walks its own stored fields, and those of the records it holds, and fixes what their marks say
 // refers to the registry that changed. The registry has already changed when the walk runs.
@@ -131,6 +132,12 @@ bool HasRecordsOf(const ErasedList& list, const ClassInfo& type) {
     return list.Element().kind == TypeKind::Reference && list.Element().TargetClass() == &type;
 }
 
+/// Both kinds of record count, also those that store their own class name.
+bool IsRecordType(const TypeInfo& type) {
+    const ClassInfo* target = type.TargetClass();
+    return target && (target->IsA<BaseData>() || target->IsA<BaseTypeData>());
+}
+
 class ReferenceWalk {
 public:
     explicit ReferenceWalk(const EntryNotice& notice) : notice_(notice) {}
@@ -168,12 +175,6 @@ private:
             default:
                 break;
         }
-    }
-
-    /// Both kinds of record count, also those that store their own class name.
-    static bool IsRecordType(const TypeInfo& type) {
-        const ClassInfo* target = type.TargetClass();
-        return target && (target->IsA<BaseData>() || target->IsA<BaseTypeData>());
     }
 
     void WalkRecordsOf(const ErasedList& list) {
@@ -439,7 +440,161 @@ private:
     const EntryNotice& notice_;
 };
 
+/// "StatusValue" as "status value", "GUIBox" as "GUI box".
+std::string KindWords(QarnDataType kind) {
+    const std::string name = DataTypeName(kind);
+    std::string words;
+    for (std::size_t i = 0; i < name.size(); ++i) {
+        const bool upper = std::isupper(static_cast<unsigned char>(name[i])) != 0;
+        const bool afterLower = i > 0 && std::islower(static_cast<unsigned char>(name[i - 1])) != 0;
+        const bool endsAcronym = i > 0 && i + 1 < name.size() &&
+                                 std::isupper(static_cast<unsigned char>(name[i - 1])) &&
+                                 std::islower(static_cast<unsigned char>(name[i + 1]));
+        if (upper && (afterLower || endsAcronym)) {
+            words += ' ';
+        }
+        words += name[i];
+    }
+    // Words stay as they are when they are acronyms.
+    for (std::size_t start = 0; start < words.size();) {
+        const auto end = std::min(words.find(' ', start), words.size());
+        if (end - start < 2 || std::islower(static_cast<unsigned char>(words[start + 1]))) {
+            words[start] = static_cast<char>(std::tolower(static_cast<unsigned char>(words[start])));
+        }
+        start = end + 1;
+    }
+    return words;
+}
+
+std::string Counted(int count, QarnDataType kind) {
+    std::string words = KindWords(kind);
+    if (count != 1) {
+        if (words.ends_with('y') && words.size() > 1 &&
+            std::string_view("aeiou").find(words[words.size() - 2]) == std::string_view::npos) {
+            words.replace(words.size() - 1, 1, "ies");
+        } else {
+            const bool hisses =
+                words.ends_with('s') || words.ends_with('x') || words.ends_with("ch") || words.ends_with("sh");
+            words += hisses ? "es" : "s";
+        }
+    }
+    return ToString(count) + " " + words;
+}
+
+/// Warns of each stored index that refers to no entry of its registry. An int that keeps the value that its class
+/// gives it is left alone, so that a field whose "none" is -1 is not taken for damage.
+class ReferenceCheck {
+public:
+    /// The objects of each class that hold the values it starts with, made as they are needed.
+    using Defaults = OrderedMap<const ClassInfo*, Ref<Managed>>;
+
+    /// `place` names what is walked; it is asked only for a warning.
+    ReferenceCheck(std::function<std::string()> place, Defaults& defaults)
+        : place_(std::move(place)), defaults_(defaults) {}
+
+    void Walk(Managed* object, const std::string& path, int depth = 0) {
+        if (!object || depth > kMaxDepth) {
+            return;
+        }
+        for (const FieldInfo& field : ReflectionTypeHandler::GetFields(object->GetClassInfo())) {
+            const std::string at = path.empty() ? std::string(field.name) : path + "." + std::string(field.name);
+            const TypeInfo& type = *field.type;
+            if (type.kind == TypeKind::Int) {
+                CheckInt(field, *object, at);
+            } else if (type.kind == TypeKind::List) {
+                ErasedList list(type, field.AddressIn(*object));
+                CheckList(field, list, at, depth);
+            } else if (type.kind == TypeKind::Reference && IsRecordType(type)) {
+                Walk(field.In<RefBase>(*object).Owner(), at, depth + 1);
+            }
+        }
+    }
+
+private:
+    static constexpr int kMaxDepth = 64;
+
+    void CheckInt(const FieldInfo& field, Managed& object, const std::string& at) {
+        const auto reference = ReferenceOf(field, object);
+        if (!reference || !reference->entryField.empty()) {
+            return;
+        }
+        const int value = field.In<int>(object);
+        if (!OutOfRange(reference->kind, value)) {
+            return;
+        }
+        Managed* defaults = DefaultOf(object.GetClassInfo());
+        if (defaults ? value == field.In<int>(*defaults) : value == -1) {
+            return;
+        }
+        Warn(reference->kind, value, at);
+    }
+
+    void CheckList(const FieldInfo& field, const ErasedList& list, const std::string& at, int depth) {
+        const FieldMark* mark = field.FindMark(FieldMark::Kind::Id);
+        if (mark && list.Element().kind == TypeKind::Int) {
+            for (int i = 0; i < list.Count(); ++i) {
+                const int value = *static_cast<int*>(list.At(i));
+                if (OutOfRange(KindOf(mark->dataType), value)) {
+                    Warn(KindOf(mark->dataType), value, at + "[" + ToString(i) + "]");
+                }
+            }
+        }
+        if (list.Element().kind == TypeKind::Reference && IsRecordType(list.Element())) {
+            for (int i = 0; i < list.Count(); ++i) {
+                Walk(static_cast<RefBase*>(list.At(i))->Owner(), at + "[" + ToString(i) + "]", depth + 1);
+            }
+        }
+    }
+
+    static bool OutOfRange(QarnDataType kind, int value) {
+        return kind != QarnDataType::None && Qarn::RegistryOf(kind) && (value < 0 || value >= Qarn::Count(kind));
+    }
+
+    void Warn(QarnDataType kind, int value, const std::string& at) const {
+        LogWarning(place_() + ": " + at + " " + ToString(value) + " is out of range (" +
+                   Counted(Qarn::Count(kind), kind) + ")");
+    }
+
+    /// Made only for an index out of range, which is rare; none for a class that cannot be made yet.
+    Managed* DefaultOf(const ClassInfo& type) {
+        if (!defaults_.Contains(&type)) {
+            Ref<Managed> made;
+            try {
+                made = type.CanCreate() ? type.Create() : Ref<Managed>();
+            } catch (const std::exception&) {
+                // A record that looks at the running game as it is made has no defaults to compare with yet.
+            }
+            defaults_[&type] = made;
+        }
+        return defaults_[&type].Get();
+    }
+
+    std::function<std::string()> place_;
+    Defaults& defaults_;
+};
+
 }  // namespace
+
+void DataHelper::CheckReferences(Ref<CoreSettings> settings, const std::string& file) {
+    ReferenceCheck::Defaults defaults;
+    const auto registry = As<BaseRegistry>(settings);
+    if (!registry) {
+        ReferenceCheck([&] { return file; }, defaults).Walk(settings.Get(), "");
+        return;
+    }
+    for (int index = 0; index < registry->Count(); ++index) {
+        const auto place = [&] {
+            std::string entry = file + ", " + KindWords(registry->DataType()) + " " + ToString(index);
+            try {
+                entry += " (" + registry->GetName(index) + ")";
+            } catch (const std::exception&) {
+                // A name in the game's language needs the running game, which a project loads before.
+            }
+            return entry;
+        };
+        ReferenceCheck(place, defaults).Walk(registry->GetEntry(index).Get(), "");
+    }
+}
 
 void DataHelper::DataLoaded(Ref<Managed> object) {
     ReferenceWalk({.change = EntryChange::Loaded}).Walk(object.Owner());

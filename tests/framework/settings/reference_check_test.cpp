@@ -1,0 +1,95 @@
+#include "framework/core/qarn.h"
+#include "support/framework_test.h"
+#include "support/test_log.h"
+
+namespace QarnFramework {
+namespace {
+
+/// A game's data that refers to what is not there is named as it loads: the file, the record and the field.
+class ReferenceCheckTest : public FrameworkTest {
+protected:
+    /// Opens a game whose project lists these files under their keys.
+    void OpenGame(const List<std::pair<std::string, std::string>>& files) {
+        WriteGameFile("game.json", R"({"title": "Test", "scenes": ["scenes/first.scene"]})");
+        WriteGameFile("scenes/first.scene", R"({"objects": [{"name": "Game", "components": [
+            {"class": "GameStarter", "project": "data/project.asset"}]}]})");
+        std::string keys;
+        std::string paths;
+        for (const auto& [key, text] : files) {
+            keys += (keys.empty() ? "\"" : ", \"") + key + "\"";
+            paths += (paths.empty() ? "\"data/" : ", \"data/") + key + ".xml\"";
+            WriteGameFile("data/" + key + ".xml", text);
+        }
+        WriteGameFile("data/project.asset",
+                      R"({"class": "QarnProjectAsset", "keys": [)" + keys + R"(], "data": [)" + paths + "]}");
+        runtime.Reset();
+        runtime.OpenGame(GameFolder(), UserFolder());
+        runtime.Start();
+        Step();
+    }
+};
+
+/// A shop of three offers, and a potion that heals the status value `statusID`.
+const std::string kShops =
+    "<shops>\n\t<_subarrays>\n\t\t<data>\n\t\t\t<0>\n\t\t\t\t<_subarrays>\n\t\t\t\t\t<item>\n"
+    "\t\t\t\t\t\t<0 itemID=\"99999\" >\n\t\t\t\t\t\t</0>\n\t\t\t\t\t\t<1 itemID=\"-1\" >\n\t\t\t\t\t\t</1>\n"
+    "\t\t\t\t\t\t<2 itemID=\"0\" >\n\t\t\t\t\t\t</2>\n\t\t\t\t\t</item>\n"
+    "\t\t\t\t\t<languageInfo>\n\t\t\t\t\t\t<0>\n\t\t\t\t\t\t\t<_string>\n"
+    "\t\t\t\t\t\t\t\t<name><![CDATA[General store]]></name>\n\t\t\t\t\t\t\t</_string>\n\t\t\t\t\t\t</0>\n"
+    "\t\t\t\t\t</languageInfo>\n\t\t\t\t</_subarrays>\n\t\t\t</0>\n\t\t</data>\n\t</_subarrays>\n</shops>\n";
+
+std::string Items(int statusID) {
+    return "<items>\n\t<_subarrays>\n\t\t<data>\n\t\t\t<0>\n\t\t\t\t<_subarrays>\n\t\t\t\t\t<targetChange>\n"
+           "\t\t\t\t\t\t<0>\n\t\t\t\t\t\t\t<_subarrays>\n\t\t\t\t\t\t\t\t<consume>\n"
+           "\t\t\t\t\t\t\t\t\t<0 statusID=\"" +
+           ToString(statusID) +
+           "\" >\n\t\t\t\t\t\t\t\t\t</0>\n\t\t\t\t\t\t\t\t</consume>\n\t\t\t\t\t\t\t</_subarrays>\n"
+           "\t\t\t\t\t\t</0>\n\t\t\t\t\t</targetChange>\n\t\t\t\t\t<languageInfo>\n\t\t\t\t\t\t<0>\n"
+           "\t\t\t\t\t\t\t<_string>\n\t\t\t\t\t\t\t\t<name><![CDATA[Potion]]></name>\n\t\t\t\t\t\t\t</_string>\n"
+           "\t\t\t\t\t\t</0>\n\t\t\t\t\t</languageInfo>\n\t\t\t\t</_subarrays>\n\t\t\t</0>\n\t\t</data>\n"
+           "\t</_subarrays>\n</items>\n";
+}
+
+TEST_F(ReferenceCheckTest, AnIndexOfNoEntryIsNamedWithItsFileItsRecordAndItsField) {
+    OpenGame({{"items", Items(99999)}, {"shops", kShops}});
+    ASSERT_TRUE(Qarn::Initialized());
+    EXPECT_EQ(
+        TestLog::TakeWarnings(),
+        List<std::string>({"data/items.xml, item 0 (Potion): targetChange[0].consume[0].statusID 99999 is out of "
+                           "range (1 status value)",
+                           "data/shops.xml, shop 0 (General store): item[0].itemID 99999 is out of range (1 item)",
+                           "data/shops.xml, shop 0 (General store): item[1].itemID -1 is out of range (1 item)"}));
+}
+
+TEST_F(ReferenceCheckTest, IndexesOfEntriesThatAreThereAreNotWarnedOf) {
+    OpenGame({{"items", Items(0)}});
+    ASSERT_TRUE(Qarn::Initialized());
+    EXPECT_TRUE(TestLog::TakeWarnings().IsEmpty());
+}
+
+TEST_F(ReferenceCheckTest, AListedFileWithNothingInItIsNamed) {
+    OpenGame({{"items", Items(0)}, {"currencies", ""}, {"shops", "  \n"}});
+    ASSERT_TRUE(Qarn::Initialized());
+    List<std::string> warnings = TestLog::TakeWarnings();
+    warnings.Sort([](const std::string& a, const std::string& b) { return a < b; });
+    EXPECT_EQ(warnings,
+              List<std::string>({"data/currencies.xml: the file is empty, so the currencies settings are the "
+                                 "defaults",
+                                 "data/shops.xml: the file is empty, so the shops settings are the defaults"}));
+}
+
+TEST_F(ReferenceCheckTest, AnAssetIndexThatTheFilesLookUpDoesNotHaveIsNamedWithItsPlace) {
+    WriteGameFile("models/hero.model", "{}");
+    WriteGameFile("data/items.xml.json", R"({"lookUp": {"worldObjects": ["models/hero.model"]}})");
+    OpenGame(
+        {{"items",
+          "<items>\n\t<_subarrays>\n\t\t<data>\n\t\t\t<0>\n\t\t\t\t<_worldobject prefab=\"0\" />\n\t\t\t</0>\n"
+          "\t\t\t<1>\n\t\t\t\t<_worldobject prefab=\"99\" />\n\t\t\t</1>\n\t\t</data>\n\t</_subarrays>\n</items>\n"}});
+    ASSERT_TRUE(Qarn::Initialized());
+    EXPECT_EQ(TestLog::TakeWarnings(),
+              List<std::string>{"data/items.xml:8:19: <_worldobject prefab=\"99\"> names no asset: the file's look-up "
+                                "holds 1 of that kind"});
+}
+
+}  // namespace
+}  // namespace QarnFramework
