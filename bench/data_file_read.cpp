@@ -1,6 +1,9 @@
 #include <benchmark/benchmark.h>
+#include <expat.h>
+#include <malloc.h>
 
 #include <nlohmann/json.hpp>
+#include <pugixml.hpp>
 
 #include "framework/core/data/data_object.h"
 #include "framework/core/data/xml_parser.h"
@@ -96,8 +99,24 @@ nlohmann::json ToJson(const DataObject& data) {
     return json;
 }
 
+/// The bytes that the program holds from the heap now.
+std::size_t HeapInUse() {
+    const auto info = mallinfo2();
+    return info.uordblks + info.hblkhd;
+}
+
 void ReadDataFile(benchmark::State& state) {
     const std::string text = Items(static_cast<int>(state.range(0)))->ToXML("items");
+    {
+        // One read outside the timing, for what the tree that it leaves holds.
+        const std::size_t before = HeapInUse();
+        auto data = XMLParser(text).Parse();
+        const std::size_t held = HeapInUse() - before;
+        state.counters["tree_MB"] = static_cast<double>(held) / 1e6;
+        state.counters["tree_per_text"] = static_cast<double>(held) / static_cast<double>(text.size());
+        data = nullptr;
+        Heap::FreeUnreferenced();
+    }
     for (auto _ : state) {
         auto data = XMLParser(text).Parse();
         benchmark::DoNotOptimize(data);
@@ -106,6 +125,125 @@ void ReadDataFile(benchmark::State& state) {
         Heap::FreeUnreferenced();
     }
     state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations() * text.size()));
+    state.SetComplexityN(state.range(0));
+}
+
+/// The same text made well-formed XML, for the general parsers, which refuse two things that the data format writes:
+/// names that begin with a digit (the items of a list: `<0>` becomes `<i0>`) and values without a key (the numbers
+/// of an array: `<ids 1 2 3 />` becomes `<ids v="1 2 3" />`). Texts are copied as they stand.
+std::string WellFormed(std::string_view text) {
+    constexpr std::string_view kOpen = "<![CDATA[";
+    constexpr std::string_view kClose = "]]>";
+    std::string xml;
+    xml.reserve(text.size() + text.size() / 8);
+    std::size_t at = 0;
+    while (at < text.size()) {
+        const std::size_t tag = text.find('<', at);
+        if (tag == std::string_view::npos) {
+            xml += text.substr(at);
+            break;
+        }
+        xml += text.substr(at, tag - at);
+        if (text.substr(tag).starts_with(kOpen)) {
+            const std::size_t end = text.find(kClose, tag) + kClose.size();
+            xml += text.substr(tag, end - tag);
+            at = end;
+            continue;
+        }
+        const std::size_t end = text.find('>', tag);
+        std::string_view inside = text.substr(tag + 1, end - tag - 1);
+        xml += '<';
+        if (inside.starts_with('/')) {
+            xml += '/';
+            inside.remove_prefix(1);
+        }
+        if (!inside.empty() && inside[0] >= '0' && inside[0] <= '9') {
+            xml += 'i';
+        }
+        const std::size_t space = inside.find(' ');
+        const std::string_view rest = space == std::string_view::npos ? "" : inside.substr(space + 1);
+        if (!rest.empty() && rest != "/" && rest.substr(0, rest.find(' ')).find('=') == std::string_view::npos) {
+            // " 1 2 3 /": the numbers, each followed by a space, and the slash.
+            xml += inside.substr(0, space);
+            xml += " v=\"";
+            xml += rest.substr(0, rest.size() - 2);
+            xml += "\" /";
+        } else {
+            xml += inside;
+        }
+        xml += '>';
+        at = end + 1;
+    }
+    return xml;
+}
+
+/// Elements that a general parser meets in the well-formed text: one for each object and each value section.
+struct ElementCount {
+    std::int64_t elements = 0;
+
+    static void XMLCALL Start(void* user, const XML_Char*, const XML_Char**) {
+        ++static_cast<ElementCount*>(user)->elements;
+    }
+    static void XMLCALL End(void*, const XML_Char*) {}
+};
+
+/// A scan that builds nothing: what a reader costs before it keeps anything.
+std::int64_t ScanWithExpat(const std::string& xml) {
+    ElementCount count;
+    XML_Parser parser = XML_ParserCreate(nullptr);
+    XML_SetUserData(parser, &count);
+    XML_SetElementHandler(parser, &ElementCount::Start, &ElementCount::End);
+    const bool parsed = XML_Parse(parser, xml.data(), static_cast<int>(xml.size()), /*isFinal=*/1) == XML_STATUS_OK;
+    XML_ParserFree(parser);
+    return parsed ? count.elements : -1;
+}
+
+std::int64_t CountElements(const pugi::xml_node& node) {
+    std::int64_t count = node.type() == pugi::node_element ? 1 : 0;
+    for (const pugi::xml_node& child : node.children()) {
+        count += CountElements(child);
+    }
+    return count;
+}
+
+void ReadExpat(benchmark::State& state) {
+    const std::string xml = WellFormed(Items(static_cast<int>(state.range(0)))->ToXML("items"));
+    const std::int64_t elements = ScanWithExpat(xml);
+    if (elements < 0) {
+        state.SkipWithError("expat refused the text");
+        return;
+    }
+    for (auto _ : state) {
+        benchmark::DoNotOptimize(ScanWithExpat(xml));
+    }
+    state.counters["elements"] = static_cast<double>(elements);
+    state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations() * xml.size()));
+    state.SetComplexityN(state.range(0));
+}
+
+/// An untyped tree of the same text, its texts left where they are in the parser's copy.
+void ReadPugixml(benchmark::State& state) {
+    const std::string xml = WellFormed(Items(static_cast<int>(state.range(0)))->ToXML("items"));
+    {
+        pugi::xml_document document;
+        if (!document.load_buffer(xml.data(), xml.size())) {
+            state.SkipWithError("pugixml refused the text");
+            return;
+        }
+        const std::int64_t elements = CountElements(document);
+        if (elements != ScanWithExpat(xml)) {
+            state.SkipWithError("pugixml and expat count different elements");
+            return;
+        }
+        state.counters["elements"] = static_cast<double>(elements);
+    }
+    for (auto _ : state) {
+        pugi::xml_document document;
+        const bool parsed = static_cast<bool>(document.load_buffer(xml.data(), xml.size()));
+        benchmark::DoNotOptimize(parsed);
+        benchmark::DoNotOptimize(document.first_child());
+    }
+    state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations() * xml.size()));
     state.SetComplexityN(state.range(0));
 }
 
@@ -119,17 +257,14 @@ void ReadJsonBaseline(benchmark::State& state) {
     state.SetComplexityN(state.range(0));
 }
 
-BENCHMARK(ReadDataFile)
-    ->RangeMultiplier(2)
-    ->Range(5000, 40000)
-    ->Arg(20000)
-    ->Unit(benchmark::kMillisecond)
-    ->Complexity();
-BENCHMARK(ReadJsonBaseline)
-    ->RangeMultiplier(2)
-    ->Range(5000, 40000)
-    ->Arg(20000)
-    ->Unit(benchmark::kMillisecond)
-    ->Complexity();
+/// 5,000 to 40,000 records, for the chart of time against size in docs/performance.md.
+void Sizes(benchmark::internal::Benchmark* bench) {
+    bench->DenseRange(5000, 40000, 5000)->Unit(benchmark::kMillisecond)->Complexity();
+}
+
+BENCHMARK(ReadDataFile)->Apply(Sizes);
+BENCHMARK(ReadExpat)->Apply(Sizes);
+BENCHMARK(ReadPugixml)->Apply(Sizes);
+BENCHMARK(ReadJsonBaseline)->Apply(Sizes);
 
 }  // namespace Benchmarks
