@@ -25,6 +25,12 @@ struct PooledKeys {
         return slot;
     }
 
+    void Clear() {
+        texts.clear();
+        keys.clear();
+        slots.assign(1024, nullptr);
+    }
+
     void Grow() {
         std::vector<const PooledKey*> old(slots.size() * 2, nullptr);
         old.swap(slots);
@@ -41,6 +47,9 @@ PooledKeys& ThePooledKeys() {
     static PooledKeys& pool = *new PooledKeys;
     return pool;
 }
+
+/// A pool of no more keys than this is kept when no table holds them, as a project's are between two loads.
+constexpr std::size_t kKeptUnheld = 4096;
 
 /// Objects with more entries than this find keys through an index; smaller ones look at each entry.
 constexpr std::size_t kIndexedFrom = 24;
@@ -63,6 +72,21 @@ std::uint32_t KeyPool::Find(std::string_view text, std::uint64_t words) {
 
 const PooledKey& KeyPool::Get(std::uint32_t number) {
     return ThePooledKeys().keys.at(number);
+}
+
+std::size_t KeyPool::Count() {
+    return ThePooledKeys().keys.size();
+}
+
+void KeyPool::EmptyIfLarge() {
+    PooledKeys& pool = ThePooledKeys();
+    if (pool.keys.size() <= kKeptUnheld) {
+        return;
+    }
+    pool.Clear();
+    slots = pool.slots.data();
+    mask = pool.slots.size() - 1;
+    ++generation;
 }
 
 std::uint32_t KeyPool::InternElsewhere(std::string_view text, std::uint64_t words) {

@@ -96,8 +96,8 @@ inline void CopyBytes(char* to, const char* from, std::size_t length) {
 
 }  // namespace Detail
 
-/// The one copy of a key's text that all tables share. Each distinct key is kept once, for as long as the program runs:
-/// a project has a few thousand of them, held by a million entries, so a table holds the key's number in place of its
+/// The one copy of a key's text that all tables share. Each distinct key is kept once while any table is alive: a
+/// project has a few thousand of them, held by a million entries, so a table holds the key's number in place of its
 /// own copy, and two keys are the same exactly when their numbers are.
 struct PooledKey {
     std::string_view text;
@@ -115,6 +115,18 @@ public:
     /// The number of a key hashed to `words`, or `kNone` when no table has ever held it.
     static std::uint32_t Find(std::string_view text, std::uint64_t words);
     static const PooledKey& Get(std::uint32_t number);
+    /// The number of keys pooled.
+    static std::size_t Count();
+
+    /// What a number found before is worth: the pool forgets all its keys, and gives their numbers to others, once no
+    /// table holds any and there are many of them. Texts of every kind read one after another would otherwise pile up.
+    static std::uint32_t Generation() { return generation; }
+    static void TableMade() { ++tables; }
+    static void TableGone() {
+        if (--tables == 0) [[unlikely]] {
+            EmptyIfLarge();
+        }
+    }
 
     /// The key's number, given on the first call for a text. Most keys are found in the first slot they hash to.
     [[gnu::always_inline]] static std::uint32_t Intern(std::string_view text, std::uint64_t words) {
@@ -147,11 +159,14 @@ public:
 
 private:
     static std::uint32_t InternElsewhere(std::string_view text, std::uint64_t words);
+    static void EmptyIfLarge();
 
     /// The open-addressed table of all pooled keys, by their words; its size is a power of two. None before the
     /// first key.
     static inline const PooledKey* const* slots = nullptr;
     static inline std::size_t mask = 0;
+    static inline std::size_t tables = 0;
+    static inline std::uint32_t generation = 0;
 };
 
 /// A key whose bytes are hashed once, so that it can be looked up in many objects, under any kind, without reading
@@ -171,11 +186,12 @@ public:
         return static_cast<std::uint32_t>(hash ^ (hash >> 29));
     }
 
-    /// The key's number in the pool, or `KeyPool::kNone` while no table has held it. Once found it is kept: pooled
-    /// keys never go.
+    /// The key's number in the pool, or `KeyPool::kNone` while no table holds it. Once found it is kept until the
+    /// pool is emptied.
     std::uint32_t Pooled() const {
-        if (pooled == KeyPool::kNone) [[unlikely]] {
+        if (pooled == KeyPool::kNone || pooledIn != KeyPool::Generation()) [[unlikely]] {
             pooled = KeyPool::Find(text, words);
+            pooledIn = KeyPool::Generation();
         }
         return pooled;
     }
@@ -188,6 +204,7 @@ private:
     std::string_view text;
     std::uint64_t words = 0;
     mutable std::uint32_t pooled = KeyPool::kNone;
+    mutable std::uint32_t pooledIn = 0;
     /// Only a guess, checked at each look-up.
     mutable std::uint32_t lastPosition = kNowhere;
 };
@@ -282,6 +299,11 @@ private:
 /// are what counts.
 class DataTable {
 public:
+    DataTable() { KeyPool::TableMade(); }
+    DataTable(const DataTable&) = delete;
+    DataTable& operator=(const DataTable&) = delete;
+    ~DataTable() { KeyPool::TableGone(); }
+
     /// A stretch of the buffer, or of a list that the owner keeps. A number is held in `start` itself.
     struct Range {
         std::uint32_t start = 0;

@@ -197,6 +197,35 @@ TEST(DataObjectTest, AKeyHashedBeforeAnyObjectHeldItFindsItLater) {
     EXPECT_EQ(data->Keys(DataKind::Int)[4321], prefix + "4321");
 }
 
+TEST(DataObjectTest, KeysHeldByNoObjectAreForgottenAndAKeyFoundBeforeFindsItsOwnValue) {
+    // Many keys read one text after another are not kept once no object holds them, and the numbers that they had
+    // are given to other keys: a key that was found before must not find the key that now has its number.
+    const DataKey early("a key of the first text");
+    const auto manyKeys = [](Ref<DataObject> data, const std::string& prefix) {
+        for (int i = 0; i < 6000; ++i) {
+            data->Set(prefix + ToString(i), i);
+        }
+    };
+    {
+        auto first = Make<DataObject>();
+        first->Set("a key of the first text", -7);
+        manyKeys(first, "first ");
+        int read = 0;
+        EXPECT_TRUE(first->Get(early, read) && read == -7);
+    }
+    Heap::FreeUnreferenced();
+    ASSERT_LT(KeyPool::Count(), 6000u) << "an object outlived its test";
+
+    auto second = Make<DataObject>();
+    manyKeys(second, "second ");
+    second->Set("a key of the first text", 12);
+    int read = 0;
+    EXPECT_TRUE(second->Get(early, read));
+    EXPECT_EQ(read, 12);
+    EXPECT_EQ(second->GetOr("second 5999", -1), 5999);
+    EXPECT_EQ(second->GetOr("first 5999", -1), -1);
+}
+
 TEST(DataObjectTest, AssetsAreReadAsTheirClass) {
     auto data = Make<DataObject>();
     auto texture = Make<Texture>();
