@@ -13,12 +13,10 @@ DataCache::DataCache() {
     cached.Resize(kSettingsKindCount);
 }
 
-const Ref<CoreSettings>& DataCache::Get(SettingsKind kind) {
+const Ref<CoreSettings>& DataCache::Load(SettingsKind kind) {
     const int index = static_cast<int>(kind);
-    if (!cached[index]) {
-        if (auto data = QarnCore::Data()) {
-            cached[index] = data->Get(kind);
-        }
+    if (auto data = QarnCore::Data()) {
+        cached[index] = data->Get(kind);
     }
     return cached[index];
 }

@@ -13,7 +13,11 @@ public:
     DataCache();
 
     /// None while that kind is not loaded; it is asked for again on the next call.
-    const Ref<CoreSettings>& Get(SettingsKind kind);
+    const Ref<CoreSettings>& Get(SettingsKind kind) {
+        // Every settings accessor comes here, many times a frame; only a miss leaves this header.
+        const Ref<CoreSettings>& known = cached[static_cast<int>(kind)];
+        return known ? known : Load(kind);
+    }
 
     /// Each kind's object is made from that kind's own class, so it is seen as that class without a checked cast.
     template <class T>
@@ -23,6 +27,8 @@ public:
     }
 
 private:
+    const Ref<CoreSettings>& Load(SettingsKind kind);
+
     List<Ref<CoreSettings>> cached;
 };
 

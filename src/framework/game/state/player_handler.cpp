@@ -135,6 +135,10 @@ void PlayerHandler::RemoveGroup(int id) {
 }
 
 Ref<Group> PlayerHandler::GetGroup(int id) {
+    // The active group is asked for many times a frame, and is there but for the first time.
+    if (const Ref<Group>* stored = playerGroup.Find(id)) {
+        return *stored;
+    }
     AddGroup(id);
     return playerGroup[id];
 }
