@@ -16,6 +16,10 @@ int AutoSaveIndex(int slot) {
     return SaveGameHandler::AUTOSAVE_INDEX - slot;
 }
 
+/// A slot's label shows at most this many characters of the text its save keeps, which a game's variables fill in and
+/// a changed save can make as long as it likes.
+constexpr int kMostShownInfo = 200;
+
 }  // namespace
 
 void SaveGameHandler::CreateInfos() {
@@ -45,7 +49,7 @@ Ref<DisplayContent> SaveGameHandler::CreateFileInfo(int index) {
             content = settings->GetDamagedInfo();
         } else {
             content = settings->GetFileInfo();
-            content->text = data->GetOr("fileInfo", "");
+            content->text = Utf8::Substring(data->GetOr("fileInfo", ""), 0, kMostShownInfo);
             // Ties keep the first slot found.
             const int timestamp = data->GetOr("savetimestamp", 0);
             if (timestamp > latestTimestamp) {

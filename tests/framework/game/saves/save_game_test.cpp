@@ -610,6 +610,22 @@ Ref<SaveGameMenuSettings> PausingDialogues() {
     return settings;
 }
 
+// A save whose text was a megabyte long held up the slot list, and loading any slot, for minutes.
+TEST_F(SaveGameTest, ASlotShowsTheFirstTwoHundredCharactersOfItsSavedText) {
+    auto settings = Make<SaveGameMenuSettings>();
+    std::string longText = "File % ";
+    for (int i = 0; i < 20000; ++i) {
+        longText += "äbcd ";
+    }
+    settings->fileInfo = {Make<TextImageContent>(longText), Make<TextImageContent>(longText)};
+    StartWith(SaveGameType::FilePersistentDataPath, false, settings);
+    ASSERT_TRUE(saves->Save(0));
+    saves->CreateInfos();
+    const std::string shown = saves->GetFileInfo(0)->text;
+    EXPECT_EQ(Utf8::Length(shown), 200);
+    EXPECT_EQ(shown, Utf8::Substring("File 1 " + longText.substr(7), 0, 200));
+}
+
 TEST_F(SaveGameTest, ADamagedSlotIsShownAsSuchAndAFailedSaveOrARefusedLoadIsToldThePlayer) {
     auto settings = PausingDialogues();
     settings->damagedInfo = {Make<TextImageContent>("Damaged %"), Make<TextImageContent>("Beschädigt %")};
