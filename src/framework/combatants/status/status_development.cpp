@@ -1,5 +1,6 @@
 #include "framework/combatants/status/status_development.h"
 
+#include "engine/math/random.h"
 #include "framework/battle/end/battle_end_settings.h"
 #include "framework/battle/end/gains_texts.h"
 #include "framework/combatants/abilities/development_leaf.h"
@@ -14,8 +15,14 @@
 #include "framework/items/shortcuts/status_value_leaf_shortcut.h"
 #include "framework/settings/registries/status_registries.h"
 #include "framework/settings/registries/value_registries.h"
+#include "framework/values/formulas/base_steps.h"
+#include "framework/values/formulas/combatant_value_steps.h"
 #include "framework/values/formulas/formula.h"
 #include "framework/values/formulas/formula_call.h"
+#include "framework/values/formulas/formula_values.h"
+#include "framework/values/formulas/selected_data_steps.h"
+#include "framework/values/formulas/value_steps.h"
+#include "framework/values/formulas/variable_steps.h"
 #include "framework/values/variables/value_helper.h"
 
 namespace QarnFramework {
@@ -36,12 +43,73 @@ QARN_CLASS(StatusDevelopmentRecord, Managed) {}
 
 namespace {
 
-/// The sum of a formula's truncated results, once for each level from `from` up to below `to`.
+/// Walks a formula's steps, their values and the formulas that those call, for anything that would make a second call
+/// differ from the first when nothing else happens between them: a step that writes variables or selected data, logs
+/// or calls into the project, or a value that reads the clock. Random draws are seen when the formula runs.
+class RepeatCheck final : public Tracer {
+public:
+    bool Repeats(Ref<Formula> formula) {
+        Check(formula.Owner());
+        return repeats;
+    }
+
+    void Visit(RefBase& reference) override { Check(reference.Owner()); }
+
+private:
+    void Check(Managed* object) {
+        if (!repeats || !object || seen.Contains(object)) {
+            return;
+        }
+        seen.Add(object);
+        if (ChangesSomething(object)) {
+            repeats = false;
+            return;
+        }
+        if (auto* value = dynamic_cast<FormulaFloat*>(object)) {
+            if (value->type == FormulaFloatType::TimeOfDay || value->type == FormulaFloatType::DateAndTime) {
+                repeats = false;
+                return;
+            }
+            if (value->type == FormulaFloatType::Formula) {
+                Check(Qarn::Formulas()->Get(value->id).Owner());
+            }
+        }
+        object->TraceReferences(*this);
+    }
+
+    static bool ChangesSomething(Managed* object) {
+        using namespace Formulas::Steps;
+        return dynamic_cast<ChangeGameVariableStep*>(object) || dynamic_cast<StoreFormulaValueStep*>(object) ||
+               dynamic_cast<StoreCombatantCountStep*>(object) || dynamic_cast<DebugStep*>(object) ||
+               dynamic_cast<FunctionValueStep*>(object) || dynamic_cast<FieldValueStep*>(object) ||
+               dynamic_cast<SelectCombatantStep*>(object) || dynamic_cast<SelectAbilityStep*>(object) ||
+               dynamic_cast<SelectBaseAttackStep*>(object) || dynamic_cast<SelectCounterAttackStep*>(object) ||
+               dynamic_cast<SelectEquipmentStep*>(object) || dynamic_cast<SelectItemStep*>(object) ||
+               dynamic_cast<ClearSelectedDataStep*>(object);
+    }
+
+    List<Managed*> seen;
+    bool repeats = true;
+};
+
+/// The sum of a formula's truncated results, once for each level from `from` up to below `to`. A formula that drew no
+/// random number and can change nothing gives the same result for every level, so the rest of the sum is that result
+/// times the levels left, saturated as the sum of each would be; a level far past the development's last one so
+/// costs no more than the first.
 int FormulaGrowth(int formulaID, float initial, Ref<Combatant> user, int from, int to) {
     int total = 0;
     auto formula = Qarn::Formulas()->Get(formulaID);
+    std::optional<bool> repeats;
     for (int level = from; level < to; ++level) {
-        total = SaturatingAdd(total, ToInt(formula->Calculate(FormulaCall(initial, user, user))));
+        const int drawsBefore = Engine::Random::DrawCount();
+        const int result = ToInt(formula->Calculate(FormulaCall(initial, user, user)));
+        total = SaturatingAdd(total, result);
+        const std::int64_t left = std::int64_t{to} - level - 1;
+        if (left > 0 && Engine::Random::DrawCount() == drawsBefore &&
+            (repeats ? *repeats : *(repeats = RepeatCheck().Repeats(formula)))) {
+            const std::int64_t sum = std::int64_t{total} + std::int64_t{result} * left;
+            return static_cast<int>(std::clamp<std::int64_t>(sum, kMinInt, kMaxInt));
+        }
     }
     return total;
 }

@@ -1,3 +1,6 @@
+#include <unistd.h>
+
+#include "engine/math/random.h"
 #include "framework/combatants/abilities/ability.h"
 #include "framework/combatants/abilities/ability_selection.h"
 #include "framework/combatants/abilities/learn_ability.h"
@@ -27,6 +30,12 @@
 #include "framework/game/state/game_handler.h"
 #include "framework/settings/registries/combatant_registries.h"
 #include "framework/settings/registries/status_registries.h"
+#include "framework/settings/registries/value_registries.h"
+#include "framework/values/formulas/formula.h"
+#include "framework/values/formulas/formula_origins.h"
+#include "framework/values/formulas/formula_values.h"
+#include "framework/values/formulas/value_steps.h"
+#include "framework/values/formulas/variable_steps.h"
 #include "framework/values/variables/float_value.h"
 #include "framework/values/variables/variable_handler.h"
 #include "support/framework_test.h"
@@ -155,6 +164,80 @@ TEST_F(DeathAndLevelTest, ExperienceCountedFromItsMinimumCountsThroughTheOldLeve
         EXPECT_EQ(experience->GetDisplayMinValue(), 0);
     }
     EXPECT_FALSE(experience->DisplayFading());
+}
+
+// A save that gave the hero the level 2147483647 took minutes to load: a formula's growth was worked out once for
+// every level up to it. The development runs a formula again only where another call could give another result.
+TEST_F(DeathAndLevelTest, AFormulaGrowsByOneResultALevelFarPastTheLastAndRunsAgainOnlyWhereTheResultCanDiffer) {
+    using namespace Formulas::Steps;
+    // Formula 0 gives 3, formula 1 a whole number drawn from 0 to 9, formula 2 one more than the global "n", which it
+    // then stores.
+    auto three = Make<ValueStep>();
+    three->value = Make<FormulaFloat>(3.0f);
+    auto drawn = Make<RandomValueStep>();
+    drawn->asInt = true;
+    drawn->max = Make<FormulaFloat>(10.0f);
+    auto read = Make<ValueStep>();
+    read->value = Make<FormulaFloat>();
+    read->value->type = FormulaFloatType::GameVariable;
+    read->value->name = "n";
+    read->value->variableOrigin->variableOrigin = VariableOrigin::Global;
+    read->next = 1;
+    auto addOne = Make<ValueStep>();
+    addOne->formulaOperator = FormulaOperator::Add;
+    addOne->value = Make<FormulaFloat>(1.0f);
+    addOne->next = 2;
+    auto store = Make<StoreFormulaValueStep>();
+    store->variableOrigin->variableOrigin = VariableOrigin::Global;
+    store->key = Make<FormulaString>("n");
+    auto formulas = Make<FormulasSettings>();
+    formulas->data = {Make<Formula>("Three"), Make<Formula>("Drawn"), Make<Formula>("Counted")};
+    formulas->data[0]->step = {three};
+    formulas->data[1]->step = {drawn};
+    formulas->data[2]->step = {read, addOne, store};
+    for (auto formula : formulas->data) {
+        formula->startIndex = 0;
+    }
+    SetData(SettingsKind::FormulasSettings, formulas);
+    auto grown = Make<LearnStatusValue>();
+    grown->type = StatDevType::Formula;
+    grown->startValue = 10;
+    developments->data[0]->statusValue[kStrength] = grown;
+    StartProject();
+    auto hero = Spawn();
+    auto development = Qarn::StatusDevelopments()->Get(0);
+    auto learn = development->statusValue[kStrength];
+    Engine::Random::InjectAlways(0.5f);
+
+    struct Case {
+        int formulaID;
+        int level;
+        int value;
+        int draws;
+    };
+    for (const auto& [formulaID, level, value, draws] : {
+             Case{0, 4, 19, 0},
+             Case{0, 100000000, 10 + 3 * 99999999, 0},
+             Case{0, kMaxInt, kMaxInt, 0},
+             Case{1, 4, 25, 3},
+             Case{1, 1001, 5010, 1000},
+             Case{2, 5, 20, 0},
+         }) {
+        learn->formulaID = formulaID;
+        Qarn::Game()->Variables()->Set("n", 0.0f);
+        const int drawsBefore = Engine::Random::DrawCount();
+        const auto valueAt = [&] { return development->GetValueAtLevel(hero, kStrength, level, true); };
+        if (formulaID == 0) {
+            // Level by level this took minutes; a child process finds out first, stopped by an alarm if it must be.
+            ASSERT_EXIT((alarm(2), valueAt(), std::_Exit(0)), testing::ExitedWithCode(0), "") << level;
+        }
+        EXPECT_EQ(valueAt(), value) << formulaID << " at " << level;
+        EXPECT_EQ(Engine::Random::DrawCount() - drawsBefore, draws) << formulaID << " at " << level;
+    }
+    development->percentFormulaID = 0;
+    development->percentStartValue = 1;
+    EXPECT_EQ(development->GetValueAtLevel(hero, -1, kMaxInt, true), kMaxInt) << "the percent points grow alike";
+    EXPECT_EQ(development->GetValueAtLevel(hero, -1, 3, true), 7);
 }
 
 TEST_F(DeathAndLevelTest, LevelUpsStopAtTheLastLevel) {
