@@ -43,4 +43,31 @@ void TextLayout(benchmark::State& state) {
 }
 BENCHMARK(TextLayout)->Arg(1000)->Arg(10000)->Unit(benchmark::kMillisecond);
 
+/// One layout of a long text that no code or line feed breaks up, as a changed save can give a slot: each of its lines
+/// costs what the line holds, not what is left of the text.
+void UnbrokenTextLayout(benchmark::State& state) {
+    Engine::Runtime runtime;
+    Qarn::Reset();
+    Qarn::Initialize(Make<QarnProjectAsset>());
+    std::string text;
+    while (Utf8::Length(text) < state.range(0)) {
+        text += "lorem ipsum dolor sit amet ";
+    }
+    text = Utf8::Substring(text, 0, ToInt(state.range(0)));
+    TextFormat format(0, 1);
+    format.fontSize = 20;
+    int labels = 0;
+    for (auto _ : state) {
+        auto content = Make<MultiContent>(text, nullptr, nullptr, Rect(0, 0, 600, 200), 2,
+                                          HorizontalTextAlignment::Left, VerticalTextAlignment::Top,
+                                          BoxHeightAdjustment::Auto, /*oneline=*/false, format, nullptr);
+        labels = content->label.Count();
+        benchmark::DoNotOptimize(content);
+        Heap::Tidy();
+    }
+    state.counters["labels"] = labels;
+    Qarn::Reset();
+}
+BENCHMARK(UnbrokenTextLayout)->Arg(10000)->Arg(100000)->Unit(benchmark::kMillisecond);
+
 }  // namespace Benchmarks

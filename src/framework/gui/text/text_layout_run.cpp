@@ -114,7 +114,7 @@ void TextLayoutRun::Segment() {
     ApplyPendingFormat();
     measure.SetFormat(working);
     endsLine = false;
-    segmentEnd = FirstBreakAt(text, start);
+    segmentEnd = NextBreak(start);
     const bool final = start == previousStart || segmentEnd < 0;
     if (final) {
         code.finished = true;
@@ -150,6 +150,31 @@ void TextLayoutRun::Segment() {
         EndLine();
     }
     start = code.skip + segmentEnd;
+}
+
+// The text does not change during a run, so a break found from one place is the first from any place up to it.
+int TextLayoutRun::NextBreak(int from) {
+    from = Math::Max(from, 0);
+    if (!(breakSearchedFrom >= 0 && from >= breakSearchedFrom && (breakFound < 0 || from <= breakFound))) {
+        breakSearchedFrom = from;
+        breakFound = FirstBreakAt(text, from);
+    }
+    return breakFound;
+}
+
+int TextLayoutRun::NextBlank(int from) {
+    from = Math::Max(from, 0);
+    if (!(blankSearchedFrom >= 0 && from >= blankSearchedFrom && (blankFound < 0 || from <= blankFound))) {
+        blankSearchedFrom = from;
+        blankFound = -1;
+        for (int position = from; position < length; position++) {
+            if (text[position] == kBlank) {
+                blankFound = position;
+                break;
+            }
+        }
+    }
+    return blankFound;
 }
 
 void TextLayoutRun::ApplyPendingFormat() {
@@ -209,8 +234,13 @@ bool TextLayoutRun::PlaceText() {
         return true;
     }
     measure.Prepare(text, start, segmentEnd);
-    lastSize = measure.Measure(segmentEnd, blank);
-    if (!Fits(lastSize.x)) {
+    // Where a longer run may be narrower, the segment is tried whole first and the wrap tries on from there.
+    segmentFit = measure.Grows()                              ? measure.LastFitting(segmentEnd, blank, fits)
+                 : Fits(measure.Measure(segmentEnd, blank).x) ? segmentEnd
+                                                              : segmentEnd - 1;
+    if (segmentFit < segmentEnd) {
+        // Only the line's height is read of it before the wrap places a label.
+        lastSize = measure.Measure(start - 1, blank);
         return false;
     }
     PlaceTextLabel(segmentEnd);
@@ -238,30 +268,14 @@ void TextLayoutRun::Wrap() {
     endsLine = true;
 
     int end = segmentEnd;
-    float width = lastSize.x;
-    while (!Fits(width)) {
-        end--;
-        if (end < 0 || end >= length) {
-            end = 0;
-            break;
-        }
-        const int blankAt = LastBlank(text, start, end);
-        if (blankAt <= 0) {
-            break;
-        }
-        end = blankAt;
-        width = measure.Measure(end, blank).x;
-    }
+    const bool fitsAtBlank = measure.Grows() ? WrapAtBlankFound(end) : WrapAtBlankTried(end);
 
     // A line that already holds something gives the whole segment to the next line. The pen has then moved from the
     // line's start.
     const bool lineHoldsContent = pen.x > bounds.x;
-    const bool placesLabel = Fits(width) || !lineHoldsContent || xFixed;
+    const bool placesLabel = fitsAtBlank || !lineHoldsContent || xFixed;
     if (placesLabel) {
-        int fitEnd = Math::Min(end, segmentEnd);
-        while (fitEnd >= start && !Fits(measure.Measure(fitEnd, blank).x)) {
-            fitEnd--;
-        }
+        const int fitEnd = measure.LastFitting(Math::Min(end, segmentEnd), blank, fits);
         int position = fitEnd;
         while (position > start + 1 && text[position] != kBlank) {
             position--;
@@ -281,6 +295,44 @@ void TextLayoutRun::Wrap() {
     if (placesLabel) {
         PlaceTextLabel(end);
     }
+}
+
+// From the segment's end backwards, blank by blank, to the first at which the run fits; a run without such a blank
+// ends one before the last blank tried, or before the segment's end. Whether the run fits there.
+bool TextLayoutRun::WrapAtBlankTried(int& end) {
+    float width = measure.Measure(end, blank).x;
+    while (!Fits(width)) {
+        end--;
+        if (end < 0 || end >= length) {
+            end = 0;
+            break;
+        }
+        const int blankAt = LastBlank(text, start, end);
+        if (blankAt <= 0) {
+            break;
+        }
+        end = blankAt;
+        width = measure.Measure(end, blank).x;
+    }
+    return Fits(width);
+}
+
+// The same where a longer run is never narrower: the run fits up to the segment's fitting part and no further, so the
+// blank sought is the last within that part, and the blanks behind it would only have been tried in vain.
+bool TextLayoutRun::WrapAtBlankFound(int& end) {
+    const int lowest = Math::Max(start, 1);
+    for (int position = Math::Min(segmentFit, segmentEnd - 1); position >= lowest; position--) {
+        if (text[position] == kBlank) {
+            end = position;
+            return true;
+        }
+    }
+    const int firstTried = NextBlank(Math::Max(segmentFit + 1, lowest));
+    end = (firstTried >= 0 && firstTried <= segmentEnd - 1 ? firstTried : segmentEnd) - 1;
+    if (end < 0) {
+        end = 0;
+    }
+    return false;
 }
 
 void TextLayoutRun::PlacePendingIcon() {

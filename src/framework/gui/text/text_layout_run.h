@@ -28,6 +28,10 @@ public:
 private:
     float RightEdge() const { return bounds.x + bounds.width; }
     bool Fits(float width) const { return pen.x + width <= RightEdge(); }
+    int NextBreak(int from);
+    int NextBlank(int from);
+    bool WrapAtBlankTried(int& end);
+    bool WrapAtBlankFound(int& end);
 
     void PlaceStartIcon(Ref<MultiContentIcon> startIcon);
     void Segment();
@@ -68,6 +72,14 @@ private:
     int lineStart = 0;
     int start = 0;
     int segmentEnd = 0;
+    /// The last position of the segment up to which its run fits the line.
+    int segmentFit = 0;
+    int breakSearchedFrom = -1;
+    int breakFound = -1;
+    int blankSearchedFrom = -1;
+    int blankFound = -1;
+    /// `Fits` for the measure's searches.
+    std::function<bool(float)> fits = [this](float width) { return Fits(width); };
     Vector2 lastSize;
 };
 

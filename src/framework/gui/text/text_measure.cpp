@@ -5,6 +5,8 @@ namespace QarnFramework {
 namespace {
 
 constexpr float kUnknownAdvance = -1;
+/// Sums and paddings below this box without overflowing, whatever the order of the additions.
+constexpr float kSafelySummed = 1e30F;
 
 }  // namespace
 
@@ -21,6 +23,7 @@ void TextMeasure::SetFormat(const TextFormat& format) {
         return;
     }
     face = {font, format.fontSize, format.fontStyle};
+    ++faceChanges;
     ascii.fill(kUnknownAdvance);
     others.clear();
     lineHeight = face.LineHeight();
@@ -28,16 +31,61 @@ void TextMeasure::SetFormat(const TextFormat& format) {
 }
 
 void TextMeasure::Prepare(const std::u32string& text, int start, int end) {
+    prepared = &text;
     preparedStart = start;
+    preparedEnd = end;
     sums.assign(1, 0);
-    for (int position = start; position <= end; position++) {
-        sums.push_back(sums.back() + Advance(text[position]));
-    }
+    grows = CheckGrowth();
 }
 
-Vector2 TextMeasure::Measure(int end, bool blank) const {
-    const int count = Math::Clamp(end - preparedStart + 1, 0, static_cast<int>(sums.size()) - 1);
+bool TextMeasure::CheckGrowth() {
+    if (checkedText == prepared && checkedEnd == preparedEnd && checkedFaceChanges == faceChanges &&
+        preparedStart >= checkedFrom) {
+        return checkedGrowth;
+    }
+    checkedText = prepared;
+    checkedFrom = preparedStart;
+    checkedEnd = preparedEnd;
+    checkedFaceChanges = faceChanges;
+    const bool paddingSafe =
+        box.fixedWidth > 0 || (std::abs(box.padding.x) < kSafelySummed && std::abs(box.padding.z) < kSafelySummed);
+    float total = blankWidth;
+    bool rising = paddingSafe && blankWidth >= 0;
+    for (int position = preparedStart; rising && position <= preparedEnd; position++) {
+        const float advance = Advance((*prepared)[position]);
+        rising = advance >= 0;
+        total += advance;
+    }
+    checkedGrowth = rising && total < kSafelySummed;
+    return checkedGrowth;
+}
+
+Vector2 TextMeasure::Measure(int end, bool blank) {
+    const int count = Math::Clamp(end - preparedStart + 1, 0, Math::Max(preparedEnd - preparedStart + 1, 0));
+    for (int summed = static_cast<int>(sums.size()) - 1; summed < count; summed++) {
+        sums.push_back(sums.back() + Advance((*prepared)[preparedStart + summed]));
+    }
     return Boxed(sums[count] + (blank ? blankWidth : 0));
+}
+
+int TextMeasure::LastFitting(int end, bool blank, FunctionRef<bool(float)> fits) {
+    if (!grows) {
+        int last = end;
+        while (last >= preparedStart && !fits(Measure(last, blank).x)) {
+            last--;
+        }
+        return last;
+    }
+    if (end < preparedStart) {
+        return end;
+    }
+    // Past the prepared end the run measures as far as that end.
+    const int searched = Math::Min(end, Math::Max(preparedEnd, preparedStart));
+    int next = preparedStart;
+    while (next <= searched && fits(Measure(next, blank).x)) {
+        next++;
+    }
+    return next > searched ? end : next - 1;
 }
 
 Vector2 TextMeasure::Measure(std::u32string_view text) {
