@@ -1,26 +1,20 @@
 // Loads any text as a save game in a small project. Nothing may crash or hang: a text that is no whole save is
 // refused before anything is changed, and one that parses is restored however odd its values are.
 
-#include "engine/runtime/runtime.h"
 #include "engine/storage/preferences.h"
-#include "engine/storage/temporary_folder.h"
 #include "framework/core/data/data_object.h"
-#include "framework/core/project/project_asset.h"
 #include "framework/core/qarn.h"
 #include "framework/game/saves/save_game_handler.h"
 #include "framework/game/saves/save_game_menu_settings.h"
 #include "framework/game/state/game_handler.h"
 #include "framework/game/state/game_statistic.h"
+#include "framework_start.h"
 
 namespace {
 
 using namespace QarnFramework;
 
 void StartFramework() {
-    static Engine::TemporaryFolder folder;
-    static Engine::Runtime runtime;
-    runtime.OpenFolders(folder.Path(), folder.Path());
-
     auto project = Make<QarnProjectAsset>();
     auto saves = Make<SaveGameMenuSettings>();
     saves->saveGameType = SaveGameType::PreferenceStore;
@@ -28,8 +22,7 @@ void StartFramework() {
     saves->saveBlockStates = true;
     const std::string key = saves->FILENAME();
     project->AddData(key, saves->GetData()->GetDataFile(key));
-    Qarn::Initialize(project);
-    SetLogSink([](LogLevel, std::string_view) {});
+    StartFuzzedFramework(project);
 }
 
 }  // namespace

@@ -2,11 +2,8 @@
 // every code is replaced by a short value at most once per pass, so the result stays within a fixed multiple of the
 // input.
 
-#include "engine/runtime/runtime.h"
-#include "engine/storage/temporary_folder.h"
 #include "framework/core/data/data_file.h"
 #include "framework/core/data/data_object.h"
-#include "framework/core/project/project_asset.h"
 #include "framework/core/qarn.h"
 #include "framework/game/state/game_handler.h"
 #include "framework/items/definitions/item.h"
@@ -17,6 +14,7 @@
 #include "framework/values/text/text_settings.h"
 #include "framework/values/variables/language.h"
 #include "framework/values/variables/variable_handler.h"
+#include "framework_start.h"
 
 namespace {
 
@@ -32,10 +30,6 @@ void Add(Ref<QarnProjectAsset> project, Ref<Settings> settings) {
 }
 
 Ref<VariableHandler> StartFramework() {
-    static Engine::TemporaryFolder folder;
-    static Engine::Runtime runtime;
-    runtime.OpenFolders(folder.Path(), folder.Path());
-
     auto project = Make<QarnProjectAsset>();
     auto languages = Make<LanguagesSettings>();
     languages->data = {Make<Language>("English"), Make<Language>("Deutsch")};
@@ -53,8 +47,7 @@ Ref<VariableHandler> StartFramework() {
         codes->textCode.Add(code);
     }
     Add(project, codes);
-    Qarn::Initialize(project);
-    SetLogSink([](LogLevel, std::string_view) {});
+    StartFuzzedFramework(project);
 
     auto variables = Make<VariableHandler>();
     variables->Set("a", std::string("#varstring a##varstring a#"));

@@ -1,26 +1,16 @@
 // Lays out any text with layout codes in a small box, page after page. Nothing may crash or hang, every page must hand
 // back a true rest of its own text, and the labels may hold no character that the page did not have.
 
-#include "engine/runtime/runtime.h"
-#include "engine/storage/temporary_folder.h"
-#include "framework/core/project/project_asset.h"
 #include "framework/core/qarn.h"
 #include "framework/gui/text/labels.h"
 #include "framework/gui/text/multi_content.h"
+#include "framework_start.h"
 
 namespace {
 
 using namespace QarnFramework;
 
 constexpr int kMostPages = 64;
-
-void StartFramework() {
-    static Engine::TemporaryFolder folder;
-    static Engine::Runtime runtime;
-    runtime.OpenFolders(folder.Path(), folder.Path());
-    Qarn::Initialize(Make<QarnProjectAsset>());
-    SetLogSink([](LogLevel, std::string_view) {});
-}
 
 /// The rest behind the codes that restore the format, which always end with a vertical alignment code.
 std::string_view RestOf(std::string_view remaining) {
@@ -69,7 +59,7 @@ std::string LayPage(const std::string& page, const Rect& bounds, BoxHeightAdjust
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-    static const bool started = (StartFramework(), true);
+    static const bool started = (StartFuzzedFramework(Make<QarnProjectAsset>()), true);
     (void)started;
     if (size < 1) {
         return 0;
