@@ -1,5 +1,6 @@
 #include <cstdlib>
 
+#include "player/game_check.h"
 #include "player/game_run.h"
 
 int main(int argc, char** argv) {
@@ -10,6 +11,9 @@ int main(int argc, char** argv) {
     }
     const auto& options = std::get<Player::Options>(parsed);
     try {
+        if (options.check) {
+            return Player::CheckGame(options.game);
+        }
         Player::GameRun(options, started).Play();
     } catch (const std::exception& error) {
         LogError(error.what());

@@ -26,6 +26,10 @@ std::variant<Options, int> ParseCommandLine(int argc, char** argv) {
     app.add_flag("--stats", options.stats,
                  "Print how soon the first frame was done, how long frames and collections took, and the live objects "
                  "and memory at the end");
+    app.add_flag("--check", options.check,
+                 "Load the project, every scene and every event asset without playing, list what is wrong with them "
+                 "one a line, and exit with 1 if anything is")
+        ->excludes("--headless", "--frames", "--input", "--random-input", "--screenshot", "--stats");
     try {
         app.parse(argc, argv);
     } catch (const CLI::ParseError& error) {

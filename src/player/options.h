@@ -14,6 +14,7 @@ struct Options {
     std::string userFolder;
     bool randomInput = false;
     bool stats = false;
+    bool check = false;
 
     /// Whether every frame has the same length, so that the run can be repeated.
     bool IsRepeatable() const { return headless || !inputFile.empty() || randomInput; }

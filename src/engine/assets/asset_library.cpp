@@ -85,6 +85,15 @@ void AssetLibrary::Announce(const AssetFile& file, Ref<EngineObject> asset) {
     loaded.Set(file.Path(), asset);
 }
 
+std::string AssetLibrary::PathOf(const Ref<EngineObject>& asset) const {
+    for (const auto& [path, loadedAsset] : loaded) {
+        if (loadedAsset == asset) {
+            return path;
+        }
+    }
+    return "";
+}
+
 void AssetLibrary::UnloadUnused() {
     for (auto path : loaded.Keys()) {
         const Ref<EngineObject>& asset = *loaded.Find(path);

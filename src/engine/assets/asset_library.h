@@ -27,6 +27,9 @@ public:
 
     void UnloadUnused();
 
+    /// The path that the asset was loaded from, or "" for one that it did not load.
+    std::string PathOf(const Ref<EngineObject>& asset) const;
+
 private:
     std::unique_ptr<FileSource> source;
     OrderedMap<std::string, Ref<EngineObject>> loaded;

@@ -35,6 +35,10 @@ void UnloadUnused() {
     }
 }
 
+std::string PathOf(const Ref<EngineObject>& asset) {
+    return library ? library->PathOf(asset) : "";
+}
+
 void OpenFolder(const std::string& folder) {
     library = Make<AssetLibrary>(FileSource::OfFolder(folder));
 }

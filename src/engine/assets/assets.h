@@ -23,6 +23,9 @@ void AddResource(const std::string& path, Ref<EngineObject> asset);
 /// Forgets the loaded assets that nothing else refers to.
 void UnloadUnused();
 
+/// The path in the game folder of an asset loaded from it; "" for any other.
+std::string PathOf(const Ref<EngineObject>& asset);
+
 /// Serves the assets from the folder from now on.
 void OpenFolder(const std::string& folder);
 /// Throws while no folder is open.

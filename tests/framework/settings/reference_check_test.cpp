@@ -86,9 +86,12 @@ TEST_F(ReferenceCheckTest, AnAssetIndexThatTheFilesLookUpDoesNotHaveIsNamedWithI
           "<items>\n\t<_subarrays>\n\t\t<data>\n\t\t\t<0>\n\t\t\t\t<_worldobject prefab=\"0\" />\n\t\t\t</0>\n"
           "\t\t\t<1>\n\t\t\t\t<_worldobject prefab=\"99\" />\n\t\t\t</1>\n\t\t</data>\n\t</_subarrays>\n</items>\n"}});
     ASSERT_TRUE(Qarn::Initialized());
+    // No item reads a key of that name, which is told too; the look-up is checked all the same.
     EXPECT_EQ(TestLog::TakeWarnings(),
-              List<std::string>{"data/items.xml:8:19: <_worldobject prefab=\"99\"> names no asset: the file's look-up "
-                                "holds 1 of that kind"});
+              (List<std::string>{"data/items.xml:8:19: <_worldobject prefab=\"99\"> names no asset: the file's look-up "
+                                 "holds 1 of that kind",
+                                 "data/items.xml:5:19: no class reads the key prefab",
+                                 "data/items.xml:8:19: no class reads the key prefab"}));
 }
 
 }  // namespace

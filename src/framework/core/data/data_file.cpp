@@ -74,16 +74,30 @@ Ref<QarnDataFile> DataObject::GetDataFile(const std::string& name, bool encrypt)
     return file;
 }
 
-std::string QarnDataFile::Place(std::ptrdiff_t offset) const {
-    std::string deciphered;
-    if (encrypted) {
-        try {
-            deciphered = GetXML();
-        } catch (const std::exception&) {
-            return Origin();
-        }
+std::string QarnDataFile::PlainText() const {
+    if (!encrypted) {
+        return xmlData;
     }
-    return Origin() + ":" + LineAndColumn(encrypted ? deciphered : xmlData, offset);
+    try {
+        return GetXML();
+    } catch (const std::exception&) {
+        return "";
+    }
+}
+
+std::string QarnDataFile::Place(std::ptrdiff_t offset) const {
+    return Origin() + ":" + LineAndColumn(PlainText(), offset);
+}
+
+std::string QarnDataFile::PlaceOf(std::string_view part) const {
+    const std::string text = PlainText();
+    const auto found = text.find(part);
+    return found == std::string::npos ? Origin()
+                                      : Origin() + ":" + LineAndColumn(text, static_cast<std::ptrdiff_t>(found));
+}
+
+bool QarnDataFile::TellOnce(const std::string& cause) {
+    return told.AddUnique(cause);
 }
 
 std::string QarnDataFile::DamagePlace() const {
@@ -91,10 +105,9 @@ std::string QarnDataFile::DamagePlace() const {
 }
 
 /// Once for each cause: a misspelt name is often closed the same way many times.
-void QarnDataFile::WarnOfMismatches(const std::vector<XMLFault>& mismatches) const {
-    List<std::string> told;
+void QarnDataFile::WarnOfMismatches(const std::vector<XMLFault>& mismatches) {
     for (const XMLFault& mismatch : mismatches) {
-        if (told.AddUnique(mismatch.cause)) {
+        if (TellOnce(mismatch.cause)) {
             LogWarning(Place(mismatch.offset) + ": " + mismatch.cause);
         }
     }

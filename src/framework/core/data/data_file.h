@@ -76,6 +76,8 @@ public:
     Ref<DataObject> ToDataObject();
     /// The same; the read that meets a cut or damaged text logs it, with `label` as the file's name.
     Ref<DataObject> ToDataObjectNamed(const std::string& label);
+    /// Whether `ToDataObject` has read the text.
+    bool IsRead() const { return !dataObject.IsNull(); }
     /// Whether `ToDataObject` met a cut or damaged text.
     bool IsDamaged() const { return damage.has_value(); }
     /// After `ToDataObject` of a damaged text: where the damage is and what it is, as `Place` gives it.
@@ -86,17 +88,24 @@ public:
     void SetOrigin(std::string path) { origin = std::move(path); }
     /// "data/items.xml:112:9" for a byte offset into the plain text.
     std::string Place(std::ptrdiff_t offset) const;
+    /// The place of the first occurrence of `part` in the plain text; the file alone when there is none.
+    std::string PlaceOf(std::string_view part) const;
+    /// The plain text, or "" when it cannot be deciphered.
+    std::string PlainText() const;
+    /// True the first time for each cause, so that a file tells of each of its faults once.
+    bool TellOnce(const std::string& cause);
 
     bool CompareTo(Ref<QarnDataFile> other) const;
 
     void ReadFile(const Engine::AssetFile& file) override;
 
 private:
-    void WarnOfMismatches(const std::vector<XMLFault>& mismatches) const;
+    void WarnOfMismatches(const std::vector<XMLFault>& mismatches);
 
     Ref<DataObject> dataObject;
     std::optional<XMLFault> damage;
     std::string origin;
+    List<std::string> told;
 };
 
 }  // namespace QarnFramework

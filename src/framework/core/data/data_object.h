@@ -239,6 +239,7 @@ public:
 private:
     friend class XMLParser;
     friend class XMLWriter;
+    friend class UnreadKeys;
 
     [[noreturn]] static void ThrowWrongAssetClass(std::string_view key);
 

@@ -135,6 +135,7 @@ const DataTable::Entry* DataTable::FindElsewhere(DataKind kind, const DataKey& k
     const Entry* found = MayHold(hash) ? FindHashed(kind, pooled, hash) : nullptr;
     if (found) {
         key.lastPosition = static_cast<std::uint32_t>(found - entries.data());
+        found->read = true;
     }
     return found;
 }
@@ -146,7 +147,7 @@ void DataTable::Add(DataKind kind, std::string_view key, Range value) {
     if (MayHold(hash) && FindHashed(kind, pooled, hash)) {
         throw Error("An item with the same key has already been added. Key: " + std::string(key));
     }
-    entries.push_back({pooled, kind, value});
+    entries.push_back({pooled, kind, false, value});
     hashFilter |= FilterBit(hash);
     if (!index.empty() && index.size() < entries.size() * 2) {
         RebuildIndex();

@@ -315,6 +315,8 @@ public:
         /// In the key pool.
         std::uint32_t key;
         DataKind kind;
+        /// Whether a look-up has found it: what no class asks for is a key that no class reads.
+        mutable bool read = false;
         Range value;
 
         std::string_view Key() const { return KeyPool::Get(key).text; }
@@ -332,6 +334,7 @@ public:
         if (key.lastPosition < entries.size()) {
             const Entry& guessed = entries[key.lastPosition];
             if (guessed.key == pooled && guessed.kind == kind) {
+                guessed.read = true;
                 return &guessed;
             }
         }
@@ -366,6 +369,8 @@ private:
     const Entry* FindElsewhere(DataKind kind, const DataKey& key, std::uint32_t pooled) const;
     void AddToIndex(std::uint32_t position, std::uint32_t hash);
     void RebuildIndex();
+
+    static_assert(sizeof(Entry) == 16);
 
     InlineVector<Entry, 4> entries;
     InlineVector<char, 40> buffer;

@@ -1,6 +1,7 @@
 #include "framework/core/project/core_settings.h"
 
 #include "framework/core/data/data_file.h"
+#include "framework/core/data/data_file_reading.h"
 #include "framework/core/data/data_object.h"
 #include "framework/core/project/project_asset.h"
 #include "framework/core/records/data_serializer.h"
@@ -38,6 +39,7 @@ void CoreSettings::LoadProject(Ref<QarnProjectAsset> project) {
     const std::string key = FILENAME();
     const auto file = project->GetData(key);
     WarnIfBlank(project, file, key);
+    const DataFileReading reading(file);
     SetData(ReadSettingsFile(file, key));
 }
 

@@ -2,9 +2,11 @@
 
 #include <mutex>
 
+#include "engine/assets/assets.h"
 #include "engine/runtime/application.h"
 #include "framework/core/data/data_file.h"
 #include "framework/core/project/core_settings.h"
+#include "framework/core/project/project_asset.h"
 #include "framework/core/reset_hook.h"
 #include "framework/settings/editing/data_helper.h"
 
@@ -80,6 +82,7 @@ void DataHandler::LoadProject(Ref<QarnProjectAsset> project) {
         }
         settings.Add(object);
     }
+    ReportUnknownKinds(project);
     if (InEditMode()) {
         for (auto object : settings) {
             if (object) {
@@ -90,6 +93,22 @@ void DataHandler::LoadProject(Ref<QarnProjectAsset> project) {
     for (auto object : settings) {
         if (object) {
             DataHelper::CheckReferences(object, project->GetData(object->FILENAME())->Origin());
+        }
+    }
+}
+
+/// A key that no kind of settings has is a misspelt kind, whose file would otherwise be left out without a word.
+void DataHandler::ReportUnknownKinds(Ref<QarnProjectAsset> project) const {
+    const auto isKind = [&](const std::string& key) {
+        return settings.Any([&](const Ref<CoreSettings>& object) { return object && object->FILENAME() == key; });
+    };
+    for (int index = 0; index < project->keys.Count(); ++index) {
+        if (const std::string& key = project->keys[index]; !isKind(key)) {
+            const auto file = project->data.GetOr(index);
+            const std::string path = Engine::Assets::PathOf(project);
+            LogError((path.empty() ? "The project '" + project->Name() + "'" : path) +
+                     ": no kind of settings is called '" + key + "', so " + (file ? file->Origin() : "its file") +
+                     " is not read");
         }
     }
 }

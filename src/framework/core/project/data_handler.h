@@ -85,6 +85,8 @@ public:
     ChangeLog& Changes() { return changes; }
 
 private:
+    void ReportUnknownKinds(Ref<QarnProjectAsset> project) const;
+
     Ref<QarnProjectAsset> projectAsset;
     List<Ref<CoreSettings>> settings;
     ChangeLog changes;

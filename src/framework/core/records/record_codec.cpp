@@ -1,4 +1,7 @@
+#include "framework/core/data/data_file.h"
+#include "framework/core/data/data_file_reading.h"
 #include "framework/core/data/data_object.h"
+#include "framework/core/data/xml_name.h"
 #include "framework/core/records/data_serializer.h"
 #include "framework/core/records/field_codec.h"
 #include "framework/core/records/markers.h"
@@ -66,6 +69,16 @@ ChosenClass& RecentChoiceFor(const ClassInfo& declared) {
     return RecentSlot(recent, &declared);
 }
 
+/// Once for each file and name, with the place of the name, where the data comes from a file.
+void WarnOfUnknownClass(const std::string& message, const std::string& name) {
+    const auto file = DataFileReading::Current();
+    if (file.IsNull()) {
+        LogWarning(message);
+    } else if (file->TellOnce(message)) {
+        LogWarning(message + " (" + file->PlaceOf(std::string(XMLName::CDATA_OPEN) + name + "]]>") + ")");
+    }
+}
+
 const ClassInfo* LookUpClass(const std::string& name, const ClassInfo& declared) {
     const ClassInfo* marker = MarkerOf(declared);
     const ClassInfo* chosen =
@@ -73,7 +86,7 @@ const ClassInfo* LookUpClass(const std::string& name, const ClassInfo& declared)
             ? ReflectionTypeHandler::SerializerGetType((marker ? marker->Namespace() : "QarnFramework") + "." + name)
             : FindGenericClass(name, declared);
     if (!chosen) {
-        LogWarning("No class named " + name + " is known as a " + declared.SimpleName());
+        WarnOfUnknownClass("No class named " + name + " is known as a " + declared.SimpleName(), name);
     } else if (!chosen->IsA(declared)) {
         const std::string message = "The class " + name + " is not a " + declared.SimpleName();
         LogWarning(message);

@@ -5,6 +5,7 @@
 #include "engine/scene/world_object.h"
 #include "framework/battle/actions/battle_event.h"
 #include "framework/core/data/data_file.h"
+#include "framework/core/data/data_file_reading.h"
 #include "framework/core/data/event_asset.h"
 #include "framework/core/qarn.h"
 #include "framework/events/actors/event_slots.h"
@@ -47,6 +48,7 @@ Ref<T> SlotAt(const List<Ref<T>>& slots, int index) {
 
 void BaseEvent::Load(Ref<QarnEventAsset> asset) {
     const auto file = asset->GetData();
+    const DataFileReading reading(file);
     SetData(file->ToDataObjectNamed(asset->Name().empty() ? file->name : asset->Name()));
 }
 

@@ -1,6 +1,7 @@
 #include "engine/assets/assets.h"
 #include "framework/core/data/event_asset.h"
 #include "framework/core/qarn.h"
+#include "framework/core/startup/project_check.h"
 #include "framework/events/core/game_event.h"
 #include "support/framework_test.h"
 #include "support/test_log.h"
@@ -11,13 +12,17 @@ namespace {
 /// Messages about a game's files name the file from the game folder, and the line and column where the text has them.
 class FilePlacesTest : public FrameworkTest {
 protected:
-    void OpenGame(std::string_view items) {
+    void WriteGame(std::string_view items, std::string_view kind = "items") const {
         WriteGameFile("game.json", R"({"title": "Test", "scenes": ["scenes/first.scene"]})");
         WriteGameFile("scenes/first.scene", R"({"objects": [{"name": "Game", "components": [
             {"class": "GameStarter", "project": "data/project.asset"}]}]})");
-        WriteGameFile("data/project.asset", R"({"class": "QarnProjectAsset", "keys": ["items"],
-            "data": ["data/items.xml"]})");
+        WriteGameFile("data/project.asset", R"({"class": "QarnProjectAsset", "keys": [")" + std::string(kind) +
+                                                R"("], "data": ["data/items.xml"]})");
         WriteGameFile("data/items.xml", items);
+    }
+
+    void OpenGame(std::string_view items, std::string_view kind = "items") {
+        WriteGame(items, kind);
         runtime.Reset();
         runtime.OpenGame(GameFolder(), UserFolder());
         runtime.Start();
@@ -25,15 +30,18 @@ protected:
     }
 };
 
-TEST_F(FilePlacesTest, AClosingTagOfAnotherNameIsWarnedOnceForEachCauseWithItsPlace) {
+TEST_F(FilePlacesTest, AClosingTagOfAnotherNameIsWarnedOnceForEachCauseAndAnUnreadKeyAtEachPlace) {
     OpenGame(
         "<items>\n\t<_subarrays>\n\t\t<data>\n"
         "\t\t\t<0>\n\t\t\t\t<buyPriseValue>\n\t\t\t\t</buyPriceValue>\n\t\t\t</0>\n"
         "\t\t\t<1>\n\t\t\t\t<buyPriseValue>\n\t\t\t\t</buyPriceValue>\n\t\t\t</1>\n"
         "\t\t</data>\n\t</_subarrays>\n</items>\n");
     ASSERT_TRUE(Qarn::Initialized());
-    EXPECT_EQ(TestLog::TakeWarnings(),
-              List<std::string>{"data/items.xml:6:5: the closing tag </buyPriceValue> ends <buyPriseValue>"});
+    EXPECT_EQ(TestLog::TakeWarnings(), (List<std::string>{
+                                           "data/items.xml:6:5: the closing tag </buyPriceValue> ends <buyPriseValue>",
+                                           "data/items.xml:5:5: no class reads the key buyPriseValue",
+                                           "data/items.xml:9:5: no class reads the key buyPriseValue",
+                                       }));
 }
 
 TEST_F(FilePlacesTest, ADamagedSettingsFileIsNamedWithTheLineAndTheCause) {
@@ -60,6 +68,45 @@ TEST_F(FilePlacesTest, AnEventAssetCutShortIsDamagedAndNamed) {
                                 "(events/talk.xml:4:4: <0> is not closed before the text ends)"});
     Make<GameEvent>()->Load(asset);
     EXPECT_TRUE(TestLog::TakeErrors().IsEmpty()) << "a file is read once, and said to be damaged once";
+}
+
+TEST_F(FilePlacesTest, AnUnknownStepClassIsNamedWithItsEventFileOnce) {
+    OpenGame("<items>\n</items>\n");
+    WriteGameFile("events/talk.asset", R"({"class": "QarnGameEvent", "data": "events/talk.xml"})");
+    WriteGameFile("events/talk.xml",
+                  "<event startIndex=\"0\" >\n\t<_subarrays>\n\t\t<step>\n\t\t\t<0>\n\t\t\t\t<_string>\n"
+                  "\t\t\t\t\t<_type><![CDATA[TintObjetStep]]></_type>\n\t\t\t\t</_string>\n\t\t\t</0>\n\t\t</step>\n"
+                  "\t</_subarrays>\n</event>\n");
+    const auto asset = As<QarnEventAsset>(Engine::Assets::Load("events/talk.asset"));
+    Make<GameEvent>()->Load(asset);
+    Make<GameEvent>()->Load(asset);
+    EXPECT_EQ(TestLog::TakeWarnings(),
+              List<std::string>{"No class named TintObjetStep is known as a BaseEventStep (events/talk.xml:6:13)"});
+}
+
+TEST_F(FilePlacesTest, AProjectKeyThatIsNoKindOfSettingsIsAnErrorNamingTheKindAndTheFile) {
+    OpenGame("<items>\n</items>\n", "itemz");
+    EXPECT_EQ(
+        TestLog::TakeErrors(),
+        List<std::string>{"data/project.asset: no kind of settings is called 'itemz', so data/items.xml is not read"});
+}
+
+TEST_F(FilePlacesTest, TheCheckListsWhatLoadingTellsOfAndIdsOutsideTheirRegistry) {
+    WriteGame(
+        "<items>\n\t<_subarrays>\n\t\t<data>\n\t\t\t<0>\n\t\t\t\t<_subarrays>\n\t\t\t\t\t<targetChange>\n"
+        "\t\t\t\t\t\t<0>\n\t\t\t\t\t\t\t<_subarrays>\n\t\t\t\t\t\t\t\t<consume>\n"
+        "\t\t\t\t\t\t\t\t\t<0 statusID=\"7\" valu=\"30\" >\n\t\t\t\t\t\t\t\t\t</0>\n"
+        "\t\t\t\t\t\t\t\t</consume>\n\t\t\t\t\t\t\t</_subarrays>\n\t\t\t\t\t\t</0>\n"
+        "\t\t\t\t\t</targetChange>\n\t\t\t\t</_subarrays>\n\t\t\t</0>\n\t\t</data>\n\t</_subarrays>\n</items>\n");
+    runtime.Reset();
+    runtime.OpenGame(GameFolder(), UserFolder());
+    EXPECT_EQ(
+        ProjectCheck::Run(),
+        (List<std::string>{
+            "[warning] data/items.xml:10:26: no class reads the key valu",
+            "[warning] data/items.xml, item 0 (Default): targetChange[0].consume[0].statusID 7 is out of range (1 "
+            "status value)",
+        }));
 }
 
 }  // namespace

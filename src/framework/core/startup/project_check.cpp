@@ -1,0 +1,76 @@
+#include "framework/core/startup/project_check.h"
+
+#include "engine/assets/asset_library.h"
+#include "engine/assets/assets.h"
+#include "engine/scene/scenes.h"
+#include "framework/battle/actions/battle_event.h"
+#include "framework/battle/actions/battle_flow_events.h"
+#include "framework/core/data/event_asset.h"
+#include "framework/events/core/game_event.h"
+#include "framework/events/core/move_event.h"
+
+namespace QarnFramework {
+namespace {
+
+/// The event that plays an asset of each kind.
+Ref<BaseEvent> EventFor(const Ref<QarnEventAsset>& asset) {
+    if (Is<QarnBattleStartEvent>(asset)) {
+        return Make<BattleStartEvent>();
+    }
+    if (Is<QarnBattleEndEvent>(asset)) {
+        return Make<BattleEndEvent>();
+    }
+    if (Is<QarnPhaseChangeEvent>(asset)) {
+        return Make<PhaseChangeEvent>();
+    }
+    if (Is<QarnBattleEvent>(asset)) {
+        return Make<BattleEvent>();
+    }
+    if (Is<QarnMoveEvent>(asset)) {
+        return Make<MoveEvent>();
+    }
+    return Make<GameEvent>();
+}
+
+void LoadScenes(List<std::string>& findings) {
+    for (int index = 0; index < Engine::Scenes::Count(); ++index) {
+        try {
+            Engine::Scenes::LoadNow(Engine::Scenes::NameOf(index));
+        } catch (const std::exception& error) {
+            findings.Add(std::string("[error] ") + error.what());
+        }
+    }
+}
+
+/// Each event asset of the folder, wherever it lies, is read as the event that would play it.
+void LoadEventAssets() {
+    const auto assets = Engine::Assets::Library()->LoadAll(
+        "", [](const std::string& path) { return Text::ToLower(path).ends_with(".asset"); });
+    for (const auto& asset : assets) {
+        if (const auto events = As<QarnEventAsset>(asset)) {
+            Guarded(nullptr, [&] { EventFor(events)->Load(events); });
+        }
+    }
+}
+
+}  // namespace
+
+List<std::string> ProjectCheck::Run() {
+    List<std::string> findings;
+    const LogSink previous = SetLogSink([&](LogLevel level, std::string_view message) {
+        if (level != LogLevel::Info) {
+            findings.Add((level == LogLevel::Error ? "[error] " : "[warning] ") + std::string(message));
+        }
+    });
+    try {
+        LoadScenes(findings);
+        LoadEventAssets();
+    } catch (...) {
+        SetLogSink(previous);
+        throw;
+    }
+    SetLogSink(previous);
+    return findings;
+}
+
+}  // namespace QarnFramework
