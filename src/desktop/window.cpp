@@ -2,6 +2,11 @@
 
 #include <SDL.h>
 
+#if defined(__SANITIZE_ADDRESS__)
+#include <dlfcn.h>
+#include <link.h>
+#endif
+
 #include "desktop/gl_device.h"
 #include "desktop/window_cursor.h"
 #include "desktop/window_input.h"
@@ -55,11 +60,28 @@ SDL_Window* OpenWindow(const std::string& title) {
     return window;
 }
 
+/// The leak checker looks at the end of the run, after the video system has unloaded the graphics driver. What the
+/// driver keeps for the whole run is then reachable from nothing, for the driver's own data has gone, and would count
+/// as lost. So builds with the checker keep every library that is loaded once the context exists.
+void KeepLoadedLibraries() {
+#if defined(__SANITIZE_ADDRESS__)
+    dl_iterate_phdr(
+        [](dl_phdr_info* info, size_t, void*) {
+            if (info->dlpi_name && *info->dlpi_name) {
+                dlopen(info->dlpi_name, RTLD_NOW | RTLD_NOLOAD | RTLD_NODELETE);
+            }
+            return 0;
+        },
+        nullptr);
+#endif
+}
+
 SDL_GLContext CreateContext(SDL_Window* window) {
     const SDL_GLContext context = SDL_GL_CreateContext(window);
     if (!context) {
         Fail("The display offers no OpenGL ES 3");
     }
+    KeepLoadedLibraries();
     return context;
 }
 

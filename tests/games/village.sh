@@ -82,8 +82,18 @@ open(path, "w").write(text)
 PY
 }
 
+# Draws a few frames and saves the last; a player built with the sanitizers then also checks what the graphics driver
+# left at the end.
+drawn() {
+    SDL_VIDEODRIVER=offscreen SDL_AUDIODRIVER=dummy "$player" "$game" --input "$game/playthrough.txt" --seed 1 \
+        --user-data "$work/drawn" --frames "$1" --screenshot "$work/end.png" >"$work/drawn.log" 2>&1 || fail "the drawn run failed"
+    ! grep -q '^\[error\]' "$work/drawn.log" || fail "the drawn run logged an error"
+    ! grep -q '^\[warning\]' "$work/drawn.log" || fail "the drawn run warned"
+}
+
 if [[ $mode == once ]]; then
     play once 0 --headless
+    drawn 60
     echo "village: passed once"
     exit 0
 fi
@@ -97,10 +107,7 @@ cmp -s "$work/first.steady" "$work/second.steady" || fail "two headless runs sav
 play german 1 --headless
 # A drawn run lasts until the game quits; this one is drawn through the first battle only, which is slow without a
 # graphics card.
-SDL_VIDEODRIVER=offscreen SDL_AUDIODRIVER=dummy "$player" "$game" --input "$game/playthrough.txt" --seed 1 \
-    --user-data "$work/drawn" --frames 900 --screenshot "$work/end.png" >"$work/drawn.log" 2>&1 || fail "the drawn run failed"
-! grep -q '^\[error\]' "$work/drawn.log" || fail "the drawn run logged an error"
-! grep -q '^\[warning\]' "$work/drawn.log" || fail "the drawn run warned"
+drawn 900
 [[ $(wc -c <"$work/end.png") -gt 100000 ]] || fail "the screenshot is blank"
 
 echo "village: passed"
