@@ -20,9 +20,37 @@ int AppendAsset(List<Ref<T>>& list, Ref<Managed> asset) {
     return list.Count() - 1;
 }
 
-template <class T>
-Ref<Managed> AssetAt(const List<Ref<T>>& list, int index) {
-    return list.GetOr(index);
+/// Hands `use` the look-up's list of that kind; false for a kind that has none.
+template <class LookUp, class Use>
+bool WithListOf(LookUp& lookUp, DataKind kind, Use use) {
+    switch (kind) {
+        case DataKind::Texture:
+            use(lookUp.textures);
+            return true;
+        case DataKind::AudioClip:
+            use(lookUp.audioClips);
+            return true;
+        case DataKind::WorldObject:
+            use(lookUp.worldObjects);
+            return true;
+        case DataKind::GUISkin:
+            use(lookUp.guiSkins);
+            return true;
+        case DataKind::Material:
+            use(lookUp.materials);
+            return true;
+        case DataKind::Font:
+            use(lookUp.fonts);
+            return true;
+        case DataKind::EventAsset:
+            use(lookUp.eventAssets);
+            return true;
+        case DataKind::GeneralAsset:
+            use(lookUp.generalAssets);
+            return true;
+        default:
+            return false;
+    }
 }
 
 /// Both lists hold the same objects in the same order.
@@ -46,72 +74,23 @@ QARN_CLASS(AssetLookUp, Managed) {
 }
 
 int AssetLookUp::Add(DataKind kind, Ref<Managed> asset) {
-    switch (kind) {
-        case DataKind::Texture:
-            return AppendAsset(textures, asset);
-        case DataKind::AudioClip:
-            return AppendAsset(audioClips, asset);
-        case DataKind::WorldObject:
-            return AppendAsset(worldObjects, asset);
-        case DataKind::GUISkin:
-            return AppendAsset(guiSkins, asset);
-        case DataKind::Material:
-            return AppendAsset(materials, asset);
-        case DataKind::Font:
-            return AppendAsset(fonts, asset);
-        case DataKind::EventAsset:
-            return AppendAsset(eventAssets, asset);
-        case DataKind::GeneralAsset:
-            return AppendAsset(generalAssets, asset);
-        default:
-            throw Error("Only assets can be listed");
+    int index = -1;
+    if (!WithListOf(*this, kind, [&](auto& list) { index = AppendAsset(list, asset); })) {
+        throw Error("Only assets can be listed");
     }
+    return index;
 }
 
 Ref<Managed> AssetLookUp::Get(DataKind kind, int index) {
-    switch (kind) {
-        case DataKind::Texture:
-            return AssetAt(textures, index);
-        case DataKind::AudioClip:
-            return AssetAt(audioClips, index);
-        case DataKind::WorldObject:
-            return AssetAt(worldObjects, index);
-        case DataKind::GUISkin:
-            return AssetAt(guiSkins, index);
-        case DataKind::Material:
-            return AssetAt(materials, index);
-        case DataKind::Font:
-            return AssetAt(fonts, index);
-        case DataKind::EventAsset:
-            return AssetAt(eventAssets, index);
-        case DataKind::GeneralAsset:
-            return AssetAt(generalAssets, index);
-        default:
-            return nullptr;
-    }
+    Ref<Managed> asset;
+    WithListOf(*this, kind, [&](const auto& list) { asset = list.GetOr(index); });
+    return asset;
 }
 
 int AssetLookUp::Count(DataKind kind) const {
-    switch (kind) {
-        case DataKind::Texture:
-            return textures.Count();
-        case DataKind::AudioClip:
-            return audioClips.Count();
-        case DataKind::WorldObject:
-            return worldObjects.Count();
-        case DataKind::GUISkin:
-            return guiSkins.Count();
-        case DataKind::Material:
-            return materials.Count();
-        case DataKind::Font:
-            return fonts.Count();
-        case DataKind::EventAsset:
-            return eventAssets.Count();
-        case DataKind::GeneralAsset:
-            return generalAssets.Count();
-        default:
-            return 0;
-    }
+    int count = 0;
+    WithListOf(*this, kind, [&](const auto& list) { count = list.Count(); });
+    return count;
 }
 
 int AssetLookUp::AddTexture(Ref<Texture> asset) {
