@@ -131,9 +131,15 @@ void SaveGameMenuSettings::SaveMenuPause(bool pause) {
 }
 
 void SaveGameMenuSettings::ShowAutoSaveMessage() {
-    const auto box = Qarn::GUI()->CreateInfoBox(autoSaveMessage.GetOr(CurrentLanguage()), "", autoBoxID,
-                                                autoVisibilityTime, nullptr, nullptr, Vector2());
+    ShowNotice(autoSaveMessage.GetOr(CurrentLanguage()), /*inPause=*/false);
+}
+
+void SaveGameMenuSettings::ShowNotice(const std::string& text, bool inPause) {
+    const auto box = Qarn::GUI()->CreateInfoBox(text, "", autoBoxID, autoVisibilityTime, nullptr, nullptr, Vector2());
     if (box) {
+        if (inPause) {
+            box->inPause = true;
+        }
         box->InitIn();
     }
 }
@@ -144,13 +150,9 @@ void SaveGameMenuSettings::ShowFailure(const List<std::string>& message, int ind
     if (saveMenu->TakeFailure(text) || loadMenu->TakeFailure(text)) {
         return;
     }
-    const auto gui = Qarn::GUI();
-    const auto box =
-        gui ? gui->CreateInfoBox(text, "", autoBoxID, autoVisibilityTime, nullptr, nullptr, Vector2()) : Ref<GUIBox>();
-    if (box) {
+    if (Qarn::GUI()) {
         // A failure may come while the game is paused, as in a menu.
-        box->inPause = true;
-        box->InitIn();
+        ShowNotice(text, /*inPause=*/true);
     }
 }
 

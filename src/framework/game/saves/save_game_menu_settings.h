@@ -135,6 +135,10 @@ public:
     /// dialogue that was saving or loading shows it in its information box, and otherwise the auto-save notice's box
     /// does for a while.
     void ShowFailure(const List<std::string>& message, int index);
+
+private:
+    /// Opens the auto-save notice's box with the text, for as long as that notice shows.
+    void ShowNotice(const std::string& text, bool inPause);
 };
 
 }  // namespace QarnFramework
