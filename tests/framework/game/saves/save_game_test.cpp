@@ -866,6 +866,7 @@ TEST_F(SaveGameTest, ContinueLoadsTheNewestSaveAlsoOneMadeSinceTheSlotsWereLastS
     ASSERT_TRUE(saves->Save(SaveGameHandler::AUTOSAVE_INDEX));
     SetGold(0);
     saves->Continue();
+    EXPECT_EQ(saves->LastIndex(), SaveGameHandler::AUTOSAVE_INDEX);
     EXPECT_EQ(Gold(), 2);
     StepSeconds(3);
     TestLog::TakeWarnings();
