@@ -5,6 +5,7 @@
 #include <type_traits>
 #include <typeinfo>
 
+#include "foundation/enum_name.h"
 #include "foundation/list.h"
 #include "foundation/ref.h"
 
@@ -30,6 +31,8 @@ struct TypeInfo {
     /// Null where no reference can be held.
     TraceFunction trace = nullptr;
 
+    /// For `Enum`: the name of a number from 0 to 63, else the number.
+    std::string (*enumName)(int value) = nullptr;
     ClassHandle* target = nullptr;      // Reference
     const TypeInfo* element = nullptr;  // List, Optional
     ContainerAccess container = {};     // List, Optional
@@ -101,6 +104,11 @@ struct Erased<List<T>> {
 template <class T>
 inline constexpr TraceFunction kTraceOf = &ValueAccess<typename Erased<T>::Type>::Trace;
 
+template <class E>
+std::string EnumNameOfNumber(int value) {
+    return EnumName(static_cast<E>(value));
+}
+
 template <class T>
 struct Described {
     static constexpr TypeInfo Describe() {
@@ -115,6 +123,7 @@ struct Described {
             info.kind = TypeKind::String;
         } else if constexpr (std::is_enum_v<T> && sizeof(T) == sizeof(int)) {
             info.kind = TypeKind::Enum;
+            info.enumName = &EnumNameOfNumber<T>;
         } else if constexpr (std::is_trivially_copyable_v<T>) {
             info.plainSize = sizeof(T);
             if constexpr (requires(const T& value) { value == value; }) {

@@ -1,5 +1,6 @@
 #include <cstdlib>
 
+#include "player/data_reference.h"
 #include "player/game_check.h"
 #include "player/game_run.h"
 
@@ -13,6 +14,10 @@ int main(int argc, char** argv) {
     try {
         if (options.check) {
             return Player::CheckGame(options.game);
+        }
+        if (!options.referenceFolder.empty()) {
+            Player::WriteDataReference(options.referenceFolder);
+            return EXIT_SUCCESS;
         }
         Player::GameRun(options, started).Play();
     } catch (const std::exception& error) {

@@ -15,6 +15,8 @@ struct Options {
     bool randomInput = false;
     bool stats = false;
     bool check = false;
+    /// Where to write the data reference, in place of playing.
+    std::string referenceFolder;
 
     /// Whether every frame has the same length, so that the run can be repeated.
     bool IsRepeatable() const { return headless || !inputFile.empty() || randomInput; }
