@@ -60,7 +60,7 @@ void GameRun::Play() {
     int frame = 0;
     for (; !IsOver(frame); ++frame) {
         const float seconds = AwaitFrame();
-        if (window) {
+        if (window && !options.headless) {
             window->PollEvents(/*takeInput=*/!options.IsRepeatable());
         }
         FeedInput(frame);
@@ -71,8 +71,13 @@ void GameRun::Play() {
         if (figures) {
             figures->FrameEnded();
         }
-        if (window) {
+        if (window && !options.headless) {
             window->Present();
+        }
+        if (script) {
+            for (const std::string& file : script->ScreenshotsAfter(frame)) {
+                Files::WriteReadable(file, TakeScreenshot());
+            }
         }
         if (randomInput && !CheckRandomRun(frame)) {
             break;
@@ -90,7 +95,7 @@ void GameRun::Play() {
         std::fputs(figures->Report().c_str(), stdout);
     }
     if (!options.screenshotFile.empty()) {
-        Files::Write(options.screenshotFile, screenshot);
+        Files::WriteReadable(options.screenshotFile, screenshot);
     }
 }
 
@@ -162,12 +167,14 @@ void GameRun::OpenDevices() {
     }
 }
 
-/// A headless run draws its last frame only, off screen.
+/// A headless run draws off screen, and only the frames that it saves.
 std::string GameRun::TakeScreenshot() {
     if (!window) {
         setenv("SDL_VIDEODRIVER", "offscreen", /*overwrite=*/1);
         window.emplace(Application::Setting("title"));
         Platform::SetAddressOpener({});
+    }
+    if (options.headless) {
         Graphics::Redraw();
     }
     return window->Screenshot();

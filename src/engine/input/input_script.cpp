@@ -12,8 +12,9 @@ namespace {
 /// Turns one line into events. Its positions are pixels from the top left, as an image viewer shows them.
 class LineReader {
 public:
-    LineReader(const std::string& line, float frameTime, std::multimap<int, InputEvent>& due)
-        : words(line), frameTime(frameTime), due(due) {}
+    LineReader(const std::string& line, float frameTime, std::multimap<int, InputEvent>& due,
+               std::multimap<int, std::string>& screenshots)
+        : words(line), frameTime(frameTime), due(due), screenshots(screenshots) {}
 
     void Read(int& previousFrame) {
         if (AtEnd()) {
@@ -57,6 +58,8 @@ private:
             const TouchPhase phase = command == "touch" ? Began : command == "drag" ? Moved : Ended;
             const int finger = ToInt(Number());
             Add(TouchEvent{finger, phase, Position()});
+        } else if (command == "screenshot") {
+            screenshots.emplace(frame, Word("a file"));
         } else {
             throw Error("unknown command \"" + command + "\"");
         }
@@ -119,6 +122,7 @@ private:
     std::istringstream words;
     float frameTime;
     std::multimap<int, InputEvent>& due;
+    std::multimap<int, std::string>& screenshots;
     int frame = 0;
 };
 
@@ -144,7 +148,7 @@ InputScript::InputScript(const std::string& text, const std::string& fileName, f
             line.pop_back();
         }
         try {
-            LineReader(line, frameTime, due).Read(previousFrame);
+            LineReader(line, frameTime, due, screenshots).Read(previousFrame);
         } catch (const Error& error) {
             throw Error(fileName + ":" + ToString(number) + ": " + error.what());
         }
@@ -156,6 +160,15 @@ void InputScript::Feed(int frame) {
         Input::Post(FromBottomLeft(due.begin()->second));
         due.erase(due.begin());
     }
+}
+
+List<std::string> InputScript::ScreenshotsAfter(int frame) {
+    List<std::string> files;
+    while (!screenshots.empty() && screenshots.begin()->first <= frame) {
+        files.Add(screenshots.begin()->second);
+        screenshots.erase(screenshots.begin());
+    }
+    return files;
 }
 
 }  // namespace Engine

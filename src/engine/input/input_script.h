@@ -14,10 +14,13 @@ public:
 
     /// Posts what is due in a frame; the first is 0. Call it before each frame.
     void Feed(int frame);
-    bool IsFinished() const { return due.empty(); }
+    /// The files of the screenshots to be taken once a frame is over, in the order of their lines.
+    List<std::string> ScreenshotsAfter(int frame);
+    bool IsFinished() const { return due.empty() && screenshots.empty(); }
 
 private:
     std::multimap<int, InputEvent> due;
+    std::multimap<int, std::string> screenshots;
 };
 
 }  // namespace Engine

@@ -77,6 +77,28 @@ bool IsTemporaryOf(std::string_view entry, std::string_view name) {
     });
 }
 
+void WriteWithMode(const std::string& path, std::string_view content, mode_t mode) {
+    RefuseZeroBytes(path);
+    RemoveTemporaries(path);
+    const fs::path folder = Resolved(path).parent_path();
+    std::error_code error;
+    if (fs::create_directories(folder, error); error) {
+        Fail(path, error.message());
+    }
+    std::string temporary = path + std::string(kTemporarySuffix);
+    const Descriptor file(mkostemp(temporary.data(), O_CLOEXEC), path);
+    try {
+        Checked(fchmod(file.number, mode), path);
+        WriteAndSync(file, content, path);
+        Checked(rename(temporary.c_str(), path.c_str()), path);
+    } catch (const Error&) {
+        unlink(temporary.c_str());
+        throw;
+    }
+    // The new name is safe only once the folder is on disk too. Not every file system can do that.
+    fsync(Descriptor(open(folder.c_str(), O_RDONLY | O_CLOEXEC), path).number);
+}
+
 }  // namespace
 
 bool Exists(const std::string& path) {
@@ -105,27 +127,6 @@ std::string Read(const std::string& path) {
     return content;
 }
 
-void Write(const std::string& path, std::string_view content) {
-    RefuseZeroBytes(path);
-    RemoveTemporaries(path);
-    const fs::path folder = Resolved(path).parent_path();
-    std::error_code error;
-    if (fs::create_directories(folder, error); error) {
-        Fail(path, error.message());
-    }
-    std::string temporary = path + std::string(kTemporarySuffix);
-    const Descriptor file(mkostemp(temporary.data(), O_CLOEXEC), path);
-    try {
-        WriteAndSync(file, content, path);
-        Checked(rename(temporary.c_str(), path.c_str()), path);
-    } catch (const Error&) {
-        unlink(temporary.c_str());
-        throw;
-    }
-    // The new name is safe only once the folder is on disk too. Not every file system can do that.
-    fsync(Descriptor(open(folder.c_str(), O_RDONLY | O_CLOEXEC), path).number);
-}
-
 void RemoveTemporaries(const std::string& path) {
     RefuseZeroBytes(path);
     const fs::path file(path);
@@ -140,6 +141,14 @@ void RemoveTemporaries(const std::string& path) {
             unlink(entry->path().c_str());
         }
     }
+}
+
+void Write(const std::string& path, std::string_view content) {
+    WriteWithMode(path, content, S_IRUSR | S_IWUSR);
+}
+
+void WriteReadable(const std::string& path, std::string_view content) {
+    WriteWithMode(path, content, S_IRUSR | S_IWUSR | S_IRGRP | S_IROTH);
 }
 
 void Delete(const std::string& path) {

@@ -9,6 +9,8 @@ std::string Read(const std::string& path);
 /// Creates the folders on the way. Whatever happens, the file holds either its old or its new content. What earlier
 /// writes of the same file left behind when they were cut short is removed first.
 void Write(const std::string& path, std::string_view content);
+/// The same for a file that others may read too, as a picture or a page is; `Write` leaves it to its owner alone.
+void WriteReadable(const std::string& path, std::string_view content);
 /// Removes the temporary copies that writes of this file, cut short by a kill, left beside it. Nothing else is touched.
 void RemoveTemporaries(const std::string& path);
 /// A file that is not there is no failure.

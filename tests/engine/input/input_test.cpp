@@ -146,13 +146,26 @@ TEST_F(InputTest, AScriptPostsEachCommandInItsFrame) {
     EXPECT_EQ(Text::Join(frames, " | "), ",,,0 | PH,,,0 | H,,,0 | R,,,0 | ,PH,,0 | ,R,,0 | ,,a # b,0 | ,,,1 | ,,,1");
 }
 
+TEST_F(InputTest, AScriptNamesItsScreenshotsAfterTheirFrames) {
+    InputScript script("2 screenshot a.png\n0.5s press A\n+0 screenshot b.png\n5 screenshot c.png", "shots.input", 0.1f);
+    List<std::string> taken;
+    for (int frame = 0; !script.IsFinished(); ++frame) {
+        script.Feed(frame);
+        for (const std::string& file : script.ScreenshotsAfter(frame)) {
+            taken.Add(ToString(frame) + " " + file);
+        }
+    }
+    EXPECT_EQ(Text::Join(taken, ", "), "2 a.png, 5 b.png, 5 c.png");
+}
+
 TEST_F(InputTest, AFaultyScriptIsRefusedWithItsLine) {
     for (const auto& [line, reason] : {std::pair("5 hop", "unknown command \"hop\""),
                                        {"5 press Banana", "unknown key \"Banana\""},
                                        {"soon press A", "\"soon\" is not a number"},
                                        {"-1 press A", "a time cannot be negative"},
                                        {"5 click 10", "expected a number"},
-                                       {"5 up A B", "unexpected \"B\""}}) {
+                                       {"5 up A B", "unexpected \"B\""},
+                                       {"5 screenshot", "expected a file"}}) {
         try {
             InputScript(std::string("0 press 1\n") + line, "bad.input", 0.1f);
             ADD_FAILURE() << line;
