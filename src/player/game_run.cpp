@@ -60,7 +60,7 @@ void GameRun::Play() {
     int frame = 0;
     for (; !IsOver(frame); ++frame) {
         const float seconds = AwaitFrame();
-        if (window && !options.headless) {
+        if (window) {
             window->PollEvents(/*takeInput=*/!options.IsRepeatable());
         }
         FeedInput(frame);
@@ -71,12 +71,16 @@ void GameRun::Play() {
         if (figures) {
             figures->FrameEnded();
         }
-        if (window && !options.headless) {
+        if (window) {
             window->Present();
         }
         if (script) {
             for (const std::string& file : script->ScreenshotsAfter(frame)) {
                 Files::WriteReadable(file, TakeScreenshot());
+            }
+            // Without a window a headless run draws nothing, and stays quick.
+            if (options.headless) {
+                window.reset();
             }
         }
         if (randomInput && !CheckRandomRun(frame)) {

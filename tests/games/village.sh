@@ -109,5 +109,6 @@ play german 1 --headless
 # graphics card.
 drawn 900
 [[ $(wc -c <"$work/end.png") -gt 100000 ]] || fail "the screenshot is blank"
+[[ $(stat -c %a "$work/end.png") == 644 ]] || fail "the screenshot is not readable by all"
 
 echo "village: passed"

@@ -29,6 +29,19 @@ TEST_F(StorageTest, AFailedWriteIsReportedAndLeavesNothingBehind) {
     EXPECT_EQ(std::distance(fs::recursive_directory_iterator(UserFolder()), {}), 2);
 }
 
+TEST_F(StorageTest, ASaveIsTheOwnersAloneAndAPictureAnyonesToRead) {
+    using enum fs::perms;
+    const std::string save = UserFolder() + "/save";
+    const std::string picture = UserFolder() + "/picture.png";
+    for (int again = 0; again < 2; ++again) {
+        Files::Write(save, "slot");
+        Files::WriteReadable(picture, "pixels");
+        EXPECT_EQ(fs::status(save).permissions() & all, owner_read | owner_write);
+        EXPECT_EQ(fs::status(picture).permissions() & all, owner_read | owner_write | group_read | others_read);
+    }
+    EXPECT_EQ(Files::Read(picture), "pixels");
+}
+
 TEST_F(StorageTest, PathsFromDataStayInTheirFolders) {
     fs::create_directory_symlink("/", GameFolder() + "/link");
     const List<std::string> outside = {
