@@ -31,6 +31,12 @@ namespace IMGUI = Engine::ImmediateGUI;
 
 namespace {
 
+/// A quantity button has no title beside it, so its frame stands where it is placed.
+void PlaceButton(Ref<ChoiceContent> button, Vector2 position) {
+    const Rect bounds = button->buttonBounds;
+    button->SetBounds(Rect(position.x, position.y, bounds.width, bounds.height));
+}
+
 constexpr float kQuantityDeadZone = AxisRepeat::kDeadZone;
 
 float QuantityTextHeight(Ref<MultiContent> text) {
@@ -129,7 +135,7 @@ void QuantityContent::CalculateContent(float baseWidth, bool secondPass) {
         PrepareButtons(vertical, /*isVertical=*/true, area);
         const Rect size = vertical.buttons[0]->buttonBounds;
         for (auto button : vertical.buttons) {
-            button->SetPosition(Vector2((area.width - size.width) / 2, y));
+            PlaceButton(button, Vector2((area.width - size.width) / 2, y));
         }
         verticalHeight = size.height;
         y += verticalHeight + spacing;
@@ -140,13 +146,13 @@ void QuantityContent::CalculateContent(float baseWidth, bool secondPass) {
     if (ShowsHorizontal()) {
         PrepareButtons(horizontal, /*isVertical=*/false, area);
         const Rect size = horizontal.buttons[0]->buttonBounds;
-        horizontal.buttons[0]->SetPosition(Vector2(0, y));
-        horizontal.buttons[1]->SetPosition(Vector2(area.width - size.width, y));
+        PlaceButton(horizontal.buttons[0], Vector2(0, y));
+        PlaceButton(horizontal.buttons[1], Vector2(area.width - size.width, y));
         horizontalHeight = size.height;
     }
     y += std::max(std::max(QuantityTextHeight(quantityContent), 0.0f), horizontalHeight);
     if (ShowsVertical()) {
-        vertical.buttons[1]->SetPosition(Vector2(vertical.buttons[1]->buttonBounds.x, y + spacing));
+        PlaceButton(vertical.buttons[1], Vector2(vertical.buttons[1]->buttonBounds.x, y + spacing));
         y += verticalHeight + spacing;
     }
     if (!bottomText.empty()) {
@@ -328,7 +334,9 @@ void QuantityContent::ShowButtons(bool isVertical) {
                 ButtonClicked(isVertical, i, i == increaseIndex ? 1 : -1);
             }
         }
+        IMGUI::BeginGroup(button->buttonBounds);
         button->ShowContent(box);
+        IMGUI::EndGroup();
         IMGUI::SetSkin(skinBefore);
         IMGUI::SetTint(colorBefore);
     }

@@ -1,5 +1,6 @@
 #include "framework/gui/contents/quantity_content.h"
 
+#include "engine/gui/retained/rectangle_transform.h"
 #include "framework/core/qarn.h"
 #include "framework/gui/boxes/gui_box.h"
 #include "framework/gui/boxes/gui_box_setting.h"
@@ -112,6 +113,30 @@ TEST_P(QuantityContentTest, EachButtonOfBothPairsIsAnObjectNamedByItsPairAndInde
     for (const char* name : {"Vertical0", "Vertical1", "Horizontal0", "Horizontal1"}) {
         EXPECT_TRUE(panel->Find(name)) << name;
     }
+}
+
+// The box is 10 wide in padding on each side; the quantity line comes below the top text.
+TEST_P(QuantityContentTest, TheHorizontalButtonsStandAtTheEndsOfTheQuantityLineBelowTheTopText) {
+    if (GetParam() != GUISystemType::NewUI) {
+        GTEST_SKIP() << "the retained interface shows where the buttons stand";
+    }
+    auto selection = Make<QuantitySelection>();
+    box->SetContent(Make<QuantityContent>("How many?", "3", "", "Potion", selection));
+    Step(2);
+    const float width = box->bounds.width - 20;
+    auto panel = box->worldObject->GetTransform()->Find("Content");
+    ASSERT_TRUE(panel);
+    const auto placeOf = [&](const char* name) {
+        auto button = panel->Find(name);
+        return button ? button->Object()->GetComponent<Engine::RectangleTransform>() : nullptr;
+    };
+    auto decrease = placeOf("Horizontal0");
+    auto increase = placeOf("Horizontal1");
+    ASSERT_TRUE(decrease && increase);
+    EXPECT_EQ(decrease->anchoredPosition.x, 0);
+    EXPECT_EQ(increase->anchoredPosition.x + increase->sizeDelta.x, width) << "inside the box, at its right end";
+    EXPECT_EQ(decrease->anchoredPosition.y, increase->anchoredPosition.y);
+    EXPECT_LE(decrease->anchoredPosition.y, -34) << "below the top text's line and the spacing";
 }
 
 // The cursor time-out is 0.25 s; a held axis steps at once, then after each time-out, and only along the axes that
