@@ -90,12 +90,17 @@ void GameOverChoice::Show() {
     if (showExit) {
         add(exitButton, Action::Exit, true);
     }
+    // The first choice that can be taken is the one chosen at first, so that Return never meets a disabled one.
+    int selection = 0;
+    while (selection + 1 < choices.Count() && !choices[selection]->Active()) {
+        ++selection;
+    }
     const int language = CurrentLanguage();
     current = Action::None;
     box = Qarn::GUIBoxes()->Create(guiBoxID);
     box->SetContent(Make<DialogueContent>(message.GetOr(language, std::string()),
                                           useTitle ? title.GetOr(language, std::string()) : std::string(), choices,
-                                          this, 0));
+                                          this, selection));
     box->InitIn();
     // The handler lifts the block when this box goes while it has the focus.
     Qarn::GUI()->SetFocusBlocked(true);

@@ -444,6 +444,7 @@ TEST_F(MainMenuTest, GameOverWaitsThenOffersRetryLoadAndExit) {
     StepSeconds(1);
     EXPECT_EQ(Dialogue()->Message(), "Lost");
     EXPECT_EQ(Choices(), (List<std::string>{"(Retry)", "(Load)", "Exit"}));
+    EXPECT_EQ(Dialogue()->Selection(), 2) << "the first choice that can be taken";
     CancelBox();
     EXPECT_TRUE(Box()) << "cancelling does nothing";
     Choose(2);
