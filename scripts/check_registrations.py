@@ -267,8 +267,14 @@ def macro_lines(macro, names):
     return "".join(f"    {macro}({', '.join(names[i:i + 30])});\n" for i in range(0, len(names), 30))
 
 
+def described(stored, held):
+    parts = ([f"stores {', '.join(stored)}"] if stored else []) + ([f"holds {', '.join(held)}"] if held else [])
+    return "; ".join(parts)
+
+
 def complete(tree, type_):
-    """Adds what the class's registration lacks, creating the registration and its file if need be."""
+    """Adds what the class's registration lacks, creating the registration and its file if need be. Says what it
+    wrote, or gives None when there was nothing to write."""
     stored, held = unlisted_members(tree, type_)
     lines = macro_lines("QARN_STORED", stored) + macro_lines("QARN_HOLDS", held)
     registration = tree.registration_of(type_)
@@ -279,9 +285,12 @@ def complete(tree, type_):
         block = next(m for m in REGISTRATION.finditer(text) if re.search(rf"\b{type_.name}\b[^,]*,", m[1]))
         body = re.sub(r"    (QARN_STORED|QARN_HOLDS)\((.*?)\);\n", flags=re.S, string=block[2][:-1],
                       repl=lambda m: macro_lines(m[1], [name for name in split_arguments(m[2]) if name in names]))
-        if lines or registration.stored | registration.held > names & (registration.stored | registration.held):
+        gone = sorted((registration.stored | registration.held) - names)
+        if lines or gone:
             file.write_text(text[:block.start(2)] + "\n" + (body + lines).lstrip("\n") + "}" + text[block.end():])
-        return
+            what = described(stored, held) + ("; " if lines and gone else "") + (f"no longer lists {', '.join(gone)}" if gone else "")
+            return f"{file.relative_to(SOURCE.parent)}: {type_.name} now {what}"
+        return None
     parameters = split_arguments(type_.template.strip()[len("template"):].strip()[1:-1]) if type_.template else []
     parameters = [parameter.split("=")[0].strip() for parameter in parameters]
     if not parameters:
@@ -297,6 +306,8 @@ def complete(tree, type_):
     first_body = None if type_.template else re.search(rf"^(?:///.*\n)*(?:[^\s/].*[ >&*])?{type_.name}::", text, re.M)
     position = first_body.start() if first_body and first_body.start() < text.rindex(closing) else text.rindex(closing)
     file.write_text(text[:position] + block + text[position:])
+    what = described(stored, held)
+    return f"{file.relative_to(SOURCE.parent)}: {type_.name} is registered" + (f", and {what}" if what else "")
 
 
 def main():
@@ -312,8 +323,8 @@ def main():
     tree = Tree()
     if options.fix:
         for type_ in chosen(tree.types):
-            if type_.is_declared:
-                complete(tree, type_)
+            if type_.is_declared and (written := complete(tree, type_)):
+                print(f"wrote {written}")
         tree = Tree()
     problems = [(type_, problem) for type_ in chosen(tree.types) for problem in problems_of(tree, type_)]
     problems += [(type_, problem) for type_ in chosen(tree.settings_records()) for problem in unmarked_indices(tree, type_)]

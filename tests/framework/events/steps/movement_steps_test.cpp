@@ -206,6 +206,11 @@ TEST_F(MovementStepsTest, DistanceChecksNeedEveryPairOrOne) {
 TEST_F(MovementStepsTest, GravityIsSetToTheVectorAndToNothingByDefault) {
     RunWith(Make<ChangeGravityStep>(), {});
     EXPECT_EQ(Engine::Physics::Gravity(), Vector3::Zero());
+    auto step = Make<ChangeGravityStep>();
+    step->gravity = Make<EventVector3>(Vector3(0, -4.9F, 0));
+    RunWith(step, {});
+    EXPECT_EQ(Engine::Physics::Gravity(), Vector3(0, -4.9F, 0));
+    EXPECT_EQ(after->runs, 2) << "the event went on after each";
     Engine::Physics::SetGravity(Engine::Physics::kDefaultGravity);
 }
 
