@@ -163,7 +163,8 @@ std::string SectionOf(const TypeInfo& type) {
 
 /// The kinds of entries run past the 64 names that `EnumName` knows.
 std::string DataTypeName(int dataType) {
-    return Foundation::Detail::EnumNameAmong(static_cast<QarnDataType>(dataType), std::make_integer_sequence<int, 128>());
+    return Foundation::Detail::EnumNameAmong(static_cast<QarnDataType>(dataType),
+                                             std::make_integer_sequence<int, 128>());
 }
 
 std::string MarkText(const FieldMark& mark) {
@@ -339,9 +340,10 @@ Reference::Reference() {
         std::string intro = "The project asset names this file under the key `" + key + "`. It holds one [" +
                             ShortName(settingsClass.FullName()) + "](#" + AnchorOf(settingsClass.FullName()) + ")";
         const QarnDataType type = DataTypeOf(static_cast<SettingsKind>(kind));
-        intro += type == QarnDataType::None ? ".\n"
-                                            : ", whose `data` lists the entries; an id of " + DataTypeName(static_cast<int>(type)) + " (" +
-                                                  ToString(static_cast<int>(type)) + ") is an index into that list.\n";
+        intro += type == QarnDataType::None
+                     ? ".\n"
+                     : ", whose `data` lists the entries; an id of " + DataTypeName(static_cast<int>(type)) + " (" +
+                           ToString(static_cast<int>(type)) + ") is an index into that list.\n";
         pages.Set("settings/" + key + ".md", {.title = "`" + key + "`", .intro = intro, .roots = {&settingsClass}});
     }
     List<const ClassInfo*> events{&BaseEvent::classInfo};

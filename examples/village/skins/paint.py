@@ -2,8 +2,9 @@
 """Paints the frames of the village's boxes and buttons as small PNG files, beside this script.
 
 The colours are those of the village: dark oak for the boxes, with a brass edge like the chest's lock, lighter wood for
-the buttons, and the amber of a lamp for the chosen one. The skins stretch each frame but its rounded corners. The
-retained interface tints one pale button frame with the same wood and amber instead.
+the buttons, lighter still with a brass edge for the one under the pointer, and the amber of a lamp for the chosen one.
+The skins stretch each frame but its rounded corners. The retained interface tints one pale button frame with the same
+wood and amber instead.
     python3 examples/village/skins/paint.py
 """
 
@@ -63,4 +64,6 @@ if __name__ == "__main__":
     write_png("button.png", frame(colour("#5e4431"), colour("#4a3526"), colour("#7d5f43")))
     write_png("button_chosen.png",
               frame(colour("#c98a3a"), colour("#a2682a"), colour("#f2d27a"), glow=colour("#e4a850")))
+    # Where the pointer rests: lighter wood with a brass edge, so that it does not look chosen.
+    write_png("button_hover.png", frame(colour("#7d5f43"), colour("#614633"), colour("#c9a45a")))
     write_png("button_pale.png", frame(colour("#ffffff"), colour("#e6e0d8"), colour("#f8eccc")))

@@ -147,7 +147,8 @@ TEST_F(InputTest, AScriptPostsEachCommandInItsFrame) {
 }
 
 TEST_F(InputTest, AScriptNamesItsScreenshotsAfterTheirFrames) {
-    InputScript script("2 screenshot a.png\n0.5s press A\n+0 screenshot b.png\n5 screenshot c.png", "shots.input", 0.1f);
+    InputScript script("2 screenshot a.png\n0.5s press A\n+0 screenshot b.png\n5 screenshot c.png", "shots.input",
+                       0.1f);
     List<std::string> taken;
     for (int frame = 0; !script.IsFinished(); ++frame) {
         script.Feed(frame);
