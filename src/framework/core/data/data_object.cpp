@@ -264,6 +264,25 @@ List<std::string> DataObject::Keys(DataKind kind) const {
     return keys;
 }
 
+Ref<DataObject> DataObject::MakeIn(DataArena& arena) {
+    auto* object = ::new (arena.Allocate(sizeof(DataObject))) DataObject;
+    object->home = &arena;
+    arena.Retain();
+    Ref<DataObject> made(object);
+    made->OnConstructed();
+    return made;
+}
+
+void DataObject::operator delete(DataObject* object, std::destroying_delete_t) {
+    DataArena* home = object->home;
+    object->~DataObject();
+    if (home) {
+        home->Release();
+    } else {
+        Managed::operator delete(object, sizeof(DataObject));
+    }
+}
+
 void DataObject::ThrowWrongAssetClass(std::string_view key) {
     throw Error("The asset under " + std::string(key) + " is of another class");
 }

@@ -236,10 +236,18 @@ public:
     /// The text alone, without asset references.
     std::string ToXML(const std::string& name) const;
 
+    /// An object read from text stands in the arena of that text, which it keeps until it goes.
+    static void operator delete(DataObject* object, std::destroying_delete_t);
+    static void* operator new(std::size_t size) { return Managed::operator new(size); }
+    static void operator delete(void* storage, std::size_t size) { Managed::operator delete(storage, size); }
+
 private:
     friend class XMLParser;
     friend class XMLWriter;
     friend class UnreadKeys;
+
+    /// An empty object in the arena.
+    static Ref<DataObject> MakeIn(DataArena& arena);
 
     [[noreturn]] static void ThrowWrongAssetClass(std::string_view key);
 
@@ -266,6 +274,8 @@ private:
     /// What the table's entries for sub objects and for assets point into.
     List<Ref<DataObject>> children;
     List<Ref<Managed>> assets;
+    /// The arena that the object stands in, if it does.
+    DataArena* home = nullptr;
 };
 
 }  // namespace QarnFramework

@@ -174,10 +174,26 @@ bool DataTable::Remove(DataKind kind, std::string_view key) {
     return true;
 }
 
-void DataTable::CopyFrom(const DataTable& other) {
-    entries.Assign(other.entries.data(), other.entries.size());
-    buffer.Assign(other.buffer.data(), other.buffer.size());
-    index = other.index;
+template <class T, std::size_t N>
+void DataTable::CopyInto(InlineVector<T, N>& to, const InlineVector<T, N>& from, DataArena& into) {
+    if (from.size() <= N) {
+        to.Assign(from.data(), from.size());
+        return;
+    }
+    if (!arena) {
+        arena = &into;
+        arena->Retain();
+    }
+    const std::size_t bytes = from.size() * sizeof(T);
+    T* kept = static_cast<T*>(arena->Allocate(bytes));
+    std::memcpy(kept, from.data(), bytes);
+    to.Borrow(kept, from.size());
+}
+
+void DataTable::CopyFrom(const DataTable& other, DataArena& into) {
+    CopyInto(entries, other.entries, into);
+    CopyInto(buffer, other.buffer, into);
+    CopyInto(index, other.index, into);
     hashFilter = other.hashFilter;
 }
 
@@ -186,6 +202,27 @@ void DataTable::Clear() {
     buffer.clear();
     index.clear();
     hashFilter = 0;
+}
+
+struct DataArena::Block {
+    Block* next;
+};
+
+DataArena::~DataArena() {
+    while (blocks) {
+        ::operator delete(std::exchange(blocks, blocks->next));
+    }
+}
+
+void DataArena::AddBlock(std::size_t bytes) {
+    // Each block is twice the last, up to a few megabytes: a small file keeps little, a project few blocks.
+    const std::size_t size = std::max(bytes + sizeof(Block), nextBlockSize);
+    nextBlockSize = std::min<std::size_t>(nextBlockSize * 2, 4 * 1024 * 1024);
+    auto* block = static_cast<Block*>(::operator new(size));
+    block->next = blocks;
+    blocks = block;
+    next = reinterpret_cast<char*>(block) + sizeof(Block);
+    left = size - sizeof(Block);
 }
 
 void DataTable::ThrowTooLarge() {
@@ -202,7 +239,7 @@ void DataTable::AddToIndex(std::uint32_t position, std::uint32_t hash) {
 }
 
 void DataTable::RebuildIndex() {
-    index.assign(IndexSizeFor(entries.size()), 0);
+    index.AssignZeroes(IndexSizeFor(entries.size()));
     for (std::uint32_t position = 0; position < entries.size(); ++position) {
         AddToIndex(position, entries[position].Hash());
     }

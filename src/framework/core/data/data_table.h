@@ -1,5 +1,6 @@
 #pragma once
 
+#include <algorithm>
 #include <cstdint>
 #include <cstring>
 #include <limits>
@@ -218,11 +219,7 @@ public:
     InlineVector() = default;
     InlineVector(const InlineVector&) = delete;
     InlineVector& operator=(const InlineVector&) = delete;
-    ~InlineVector() {
-        if (items != local) {
-            delete[] items;
-        }
-    }
+    ~InlineVector() { Free(); }
 
     std::size_t size() const { return count; }
     bool empty() const { return count == 0; }
@@ -251,9 +248,7 @@ public:
     void Assign(const T* from, std::size_t added) {
         if (added > capacity) {
             T* room = new T[added];
-            if (items != local) {
-                delete[] items;
-            }
+            Free();
             items = room;
             capacity = static_cast<std::uint32_t>(added);
         }
@@ -270,20 +265,43 @@ public:
 
     void clear() { count = 0; }
 
+    /// `length` zero items.
+    void AssignZeroes(std::size_t length) {
+        count = 0;
+        Reserve(length);
+        std::memset(items, 0, length * sizeof(T));
+        count = static_cast<std::uint32_t>(length);
+    }
+
+    /// Takes `length` items that stand in memory that someone else frees, and that only this vector uses: they are
+    /// changed where they are, and copied once they need more room.
+    void Borrow(T* from, std::size_t length) {
+        Free();
+        items = from;
+        count = static_cast<std::uint32_t>(length);
+        capacity = count;
+        borrowed = true;
+    }
+
 private:
+    void Free() {
+        if (items != local && !borrowed) {
+            delete[] items;
+        }
+        borrowed = false;
+    }
+
     void Reserve(std::size_t needed) {
         if (needed <= capacity) {
             return;
         }
-        std::size_t grown = std::size_t{capacity} * 2;
+        std::size_t grown = std::max<std::size_t>(std::size_t{capacity} * 2, 4);
         while (grown < needed) {
             grown *= 2;
         }
         T* moved = new T[grown];
         std::memcpy(moved, items, count * sizeof(T));
-        if (items != local) {
-            delete[] items;
-        }
+        Free();
         items = moved;
         capacity = static_cast<std::uint32_t>(grown);
     }
@@ -292,6 +310,50 @@ private:
     T* items = local;
     std::uint32_t count = 0;
     std::uint32_t capacity = N;
+    bool borrowed = false;
+};
+
+/// The memory of the tables read from one text, in a few large blocks that are freed together when the last table
+/// that uses them goes. Reading a project makes a hundred thousand tables, whose storage one by one cost more than the
+/// reading. Like the heap, it is used by one thread at a time.
+class DataArena {
+public:
+    DataArena() = default;
+    DataArena(const DataArena&) = delete;
+    DataArena& operator=(const DataArena&) = delete;
+
+    /// Aligned for any of the tables' items.
+    void* Allocate(std::size_t bytes) {
+        bytes = (bytes + kAlignment - 1) & ~(kAlignment - 1);
+        if (bytes > left) [[unlikely]] {
+            AddBlock(bytes);
+        }
+        void* at = next;
+        next += bytes;
+        left -= bytes;
+        return at;
+    }
+
+    void Retain() { ++users; }
+    /// Frees the arena with its last user.
+    void Release() {
+        if (--users == 0) {
+            delete this;
+        }
+    }
+
+private:
+    static constexpr std::size_t kAlignment = 8;
+
+    ~DataArena();
+    void AddBlock(std::size_t bytes);
+
+    struct Block;
+    Block* blocks = nullptr;
+    char* next = nullptr;
+    std::size_t left = 0;
+    std::size_t nextBlockSize = 64 * 1024;
+    int users = 0;
 };
 
 /// The storage behind a `DataObject`: one run of entries for all kinds, in the order they were added, and one buffer
@@ -302,7 +364,12 @@ public:
     DataTable() { KeyPool::TableMade(); }
     DataTable(const DataTable&) = delete;
     DataTable& operator=(const DataTable&) = delete;
-    ~DataTable() { KeyPool::TableGone(); }
+    ~DataTable() {
+        if (arena) {
+            arena->Release();
+        }
+        KeyPool::TableGone();
+    }
 
     /// A stretch of the buffer, or of a list that the owner keeps. A number is held in `start` itself.
     struct Range {
@@ -343,8 +410,9 @@ public:
     /// Throws when the kind already has the key.
     void Add(DataKind kind, std::string_view key, Range value);
     bool Remove(DataKind kind, std::string_view key);
-    /// Into an empty table, with no more memory than the entries need.
-    void CopyFrom(const DataTable& other);
+    /// Into an empty table, with no more memory than the entries need: in the table itself when they fit, otherwise in
+    /// the arena, which this table then uses until it goes.
+    void CopyFrom(const DataTable& other, DataArena& arena);
     /// Keeps the memory, for the next object.
     void Clear();
 
@@ -372,12 +440,17 @@ private:
 
     static_assert(sizeof(Entry) == 16);
 
+    template <class T, std::size_t N>
+    void CopyInto(InlineVector<T, N>& to, const InlineVector<T, N>& from, DataArena& arena);
+
     InlineVector<Entry, 4> entries;
     InlineVector<char, 40> buffer;
     /// An open-addressed table of positions plus one. Only large objects have it.
-    std::vector<std::uint32_t> index;
+    InlineVector<std::uint32_t, 1> index;
     /// One bit for each hash present, so that most misses need no search.
     std::uint64_t hashFilter = 0;
+    /// Where the entries, texts or index stand when they did not fit in the table.
+    DataArena* arena = nullptr;
 };
 
 }  // namespace QarnFramework

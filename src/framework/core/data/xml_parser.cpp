@@ -76,7 +76,10 @@ public:
     using Index = std::ptrdiff_t;
     static constexpr Index kNone = -1;
 
-    Scanner(std::string_view text, AssetLookUp* lookUp) : text(text), lookUp(lookUp) {}
+    Scanner(std::string_view text, AssetLookUp* lookUp) : text(text), lookUp(lookUp) { arena->Retain(); }
+    Scanner(const Scanner&) = delete;
+    Scanner& operator=(const Scanner&) = delete;
+    ~Scanner() { arena->Release(); }
 
     bool complete = true;
     std::optional<XMLFault> damage;
@@ -103,9 +106,9 @@ private:
         return *drafts[static_cast<std::size_t>(depth)];
     }
 
-    static Ref<DataObject> Finished(DataObject& draft) {
-        auto data = Make<DataObject>();
-        data->table.CopyFrom(draft.table);
+    Ref<DataObject> Finished(DataObject& draft) {
+        auto data = DataObject::MakeIn(*arena);
+        data->table.CopyFrom(draft.table, *arena);
         data->children = draft.children;
         data->assets = draft.assets;
         draft.table.Clear();
@@ -539,6 +542,8 @@ private:
     std::string joined;
     std::vector<DataTable::Range> textRanges;
     std::vector<Ref<DataObject>> drafts;
+    /// What the objects read keep, together.
+    DataArena* arena = new DataArena;
 };
 
 Ref<DataObject> XMLParser::Parse() {
