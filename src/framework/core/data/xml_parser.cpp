@@ -42,10 +42,39 @@ int ParsedInt(std::string_view text) {
     throw ParseFailure("Input string was not in a correct format: \"" + std::string(text) + "\"");
 }
 
+/// Digits, a point and digits, as the writer puts most fractions, with at most seven digits in all: the digits as a
+/// whole number and a power of ten are then both exact floats, and their one rounded quotient is the value that the
+/// general parser reads.
+std::optional<float> PlainFraction(std::string_view text) {
+    static constexpr float kTens[] = {1, 1e1F, 1e2F, 1e3F, 1e4F, 1e5F, 1e6F, 1e7F};
+    const bool negative = text.starts_with('-');
+    const std::string_view digits = text.substr(negative ? 1 : 0);
+    const auto point = digits.find('.');
+    if (point == 0 || point == std::string_view::npos || point + 1 == digits.size() || digits.size() > 8) {
+        return std::nullopt;
+    }
+    std::int32_t whole = 0;
+    for (std::size_t i = 0; i < digits.size(); ++i) {
+        const char c = digits[i];
+        if (i == point) {
+            continue;
+        }
+        if (c < '0' || c > '9') {
+            return std::nullopt;
+        }
+        whole = whole * 10 + (c - '0');
+    }
+    const float value = static_cast<float>(whole) / kTens[digits.size() - point - 1];
+    return negative ? -value : value;
+}
+
 float ParsedFloat(std::string_view text) {
     // Most stored floats are whole numbers, which convert exactly; only a negative zero needs the general parser.
     if (auto whole = PlainInt(text); whole && (*whole != 0 || !text.starts_with('-'))) {
         return static_cast<float>(*whole);
+    }
+    if (auto fraction = PlainFraction(text)) {
+        return *fraction;
     }
     if (auto value = ParseFloat(text)) {
         return *value;

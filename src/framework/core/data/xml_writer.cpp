@@ -13,24 +13,28 @@ class XMLWriter::Layout {
 public:
     explicit Layout(AssetLookUp* lookUp) : lookUp(lookUp) {}
 
-    std::string Take() { return std::move(text); }
+    std::string Take() {
+        text.resize(used);
+        return std::move(text);
+    }
 
     void Write(const DataObject& data, std::string_view name, int depth) {
-        Head(data, name, depth);
-        Attributes(data, DataKind::Float, XMLName::FLOAT, depth);
-        Attributes(data, DataKind::Bool, XMLName::BOOL, depth);
-        NumberArrays(data, DataKind::IntArray, XMLName::INT_ARRAYS, depth);
-        NumberArrays(data, DataKind::FloatArray, XMLName::FLOAT_ARRAYS, depth);
-        NumberArrays(data, DataKind::BoolArray, XMLName::BOOL_ARRAYS, depth);
-        Strings(data, depth);
-        StringArrays(data, depth);
+        const std::uint32_t kinds = KindsIn(data);
+        Head(data, kinds, name, depth);
+        Attributes(data, kinds, DataKind::Float, XMLName::FLOAT, depth);
+        Attributes(data, kinds, DataKind::Bool, XMLName::BOOL, depth);
+        NumberArrays(data, kinds, DataKind::IntArray, XMLName::INT_ARRAYS, depth);
+        NumberArrays(data, kinds, DataKind::FloatArray, XMLName::FLOAT_ARRAYS, depth);
+        NumberArrays(data, kinds, DataKind::BoolArray, XMLName::BOOL_ARRAYS, depth);
+        Strings(data, kinds, depth);
+        StringArrays(data, kinds, depth);
         if (lookUp) {
             for (const auto& [kind, tag] : kAssetSections) {
-                Assets(data, kind, tag, depth);
+                Assets(data, kinds, kind, tag, depth);
             }
         }
-        SubObjects(data, depth);
-        SubArrays(data, depth);
+        SubObjects(data, kinds, depth);
+        SubArrays(data, kinds, depth);
         Indent(depth);
         Append(XMLName::OPEN_CLOSE, name, XMLName::CLOSE, XMLName::NEW_LINE);
     }
@@ -45,38 +49,64 @@ private:
         {DataKind::EventAsset, XMLName::EVENTASSET},   {DataKind::GeneralAsset, XMLName::GENERALASSET},
     };
 
-    template <class... Pieces>
-    void Append(const Pieces&... pieces) {
-        (text.append(pieces), ...);
+    /// The text is written into one buffer through a cursor; most pieces are a few bytes long, where a call to the
+    /// string's own append cost more than the copy.
+    [[gnu::always_inline]] char* Room(std::size_t bytes) {
+        if (bytes > text.size() - used) [[unlikely]] {
+            Grow(bytes);
+        }
+        char* at = text.data() + used;
+        used += bytes;
+        return at;
     }
 
-    void Indent(int depth) { text.append(static_cast<std::size_t>(depth), '\t'); }
+    [[gnu::noinline]] void Grow(std::size_t bytes) { text.resize(std::max(text.size() * 2, used + bytes + 4096)); }
+
+    void Piece(std::string_view piece) { Detail::CopyBytes(Room(piece.size()), piece.data(), piece.size()); }
+
+    void Piece(char c) { *Room(1) = c; }
+
+    template <class... Pieces>
+    void Append(const Pieces&... pieces) {
+        (Piece(pieces), ...);
+    }
+
+    void Indent(int depth) {
+        const auto tabs = static_cast<std::size_t>(depth);
+        std::memset(Room(tabs), '\t', tabs);
+    }
 
     void Number(int value) {
         char digits[16];
         const auto end = std::to_chars(digits, digits + sizeof digits, value).ptr;
-        text.append(digits, end);
+        Piece(std::string_view(digits, static_cast<std::size_t>(end - digits)));
     }
 
     void Number(std::uint32_t value) { Number(static_cast<int>(value)); }
-    void Number(float value) { text += ToString(value); }
-    void Number(bool value) { text += value ? "True" : "False"; }
+    void Number(float value) { Piece(ToString(value)); }
+    void Number(bool value) { Piece(value ? std::string_view("True") : std::string_view("False")); }
     void Number(std::uint8_t value) { Number(value != 0); }
 
+    static std::uint32_t KindBit(DataKind kind) { return std::uint32_t{1} << static_cast<int>(kind); }
+
+    /// One bit for each kind that the object holds, so that a section it lacks costs no walk over its entries.
+    static std::uint32_t KindsIn(const DataObject& data) {
+        std::uint32_t kinds = 0;
+        for (const Entry& entry : data.table.Entries()) {
+            kinds |= KindBit(entry.kind);
+        }
+        return kinds;
+    }
+
+    static bool Holds(std::uint32_t kinds, DataKind kind) { return (kinds & KindBit(kind)) != 0; }
+
     template <class Visit>
-    static bool ForEach(const DataObject& data, DataKind kind, Visit visit) {
-        bool any = false;
+    static void ForEach(const DataObject& data, DataKind kind, Visit visit) {
         for (const Entry& entry : data.table.Entries()) {
             if (entry.kind == kind) {
                 visit(entry);
-                any = true;
             }
         }
-        return any;
-    }
-
-    static bool Holds(const DataObject& data, DataKind kind) {
-        return ForEach(data, kind, [](const Entry&) {});
     }
 
     void Scalar(const DataObject& data, const Entry& entry) {
@@ -100,18 +130,18 @@ private:
         Append(XMLName::QUOTE, XMLName::SPACE);
     }
 
-    void Head(const DataObject& data, std::string_view name, int depth) {
+    void Head(const DataObject& data, std::uint32_t kinds, std::string_view name, int depth) {
         Indent(depth);
         Append(XMLName::OPEN, name);
-        if (Holds(data, DataKind::Int)) {
-            text += ' ';
+        if (Holds(kinds, DataKind::Int)) {
+            Piece(' ');
             ForEach(data, DataKind::Int, [&](const Entry& entry) { Attribute(data, entry); });
         }
         Append(XMLName::CLOSE, XMLName::NEW_LINE);
     }
 
-    void Attributes(const DataObject& data, DataKind kind, std::string_view tag, int depth) {
-        if (!Holds(data, kind)) {
+    void Attributes(const DataObject& data, std::uint32_t kinds, DataKind kind, std::string_view tag, int depth) {
+        if (!Holds(kinds, kind)) {
             return;
         }
         Indent(depth + 1);
@@ -136,14 +166,14 @@ private:
         for (std::uint32_t i = 0; i < entry.value.length; ++i) {
             T value;
             std::memcpy(&value, bytes + i * sizeof(T), sizeof(T));
-            text += ' ';
+            Piece(' ');
             Number(value);
             static_assert(sizeof(T) == 4 || std::same_as<T, std::uint8_t>);
         }
     }
 
-    void NumberArrays(const DataObject& data, DataKind kind, std::string_view tag, int depth) {
-        if (!Holds(data, kind)) {
+    void NumberArrays(const DataObject& data, std::uint32_t kinds, DataKind kind, std::string_view tag, int depth) {
+        if (!Holds(kinds, kind)) {
             return;
         }
         OpenSection(tag, depth);
@@ -164,7 +194,7 @@ private:
 
     /// A text may hold the section's end mark: it is then split over two sections, which the reader joins again.
     void CData(std::string_view value) {
-        text += XMLName::CDATA_OPEN;
+        Piece(XMLName::CDATA_OPEN);
         for (auto mark = value.find(XMLName::CDATA_CLOSE); mark != std::string_view::npos;
              mark = value.find(XMLName::CDATA_CLOSE)) {
             Append(value.substr(0, mark + 2), XMLName::CDATA_CLOSE, XMLName::CDATA_OPEN);
@@ -180,8 +210,8 @@ private:
         Append(XMLName::OPEN_CLOSE, key, XMLName::CLOSE, XMLName::NEW_LINE);
     }
 
-    void Strings(const DataObject& data, int depth) {
-        if (!Holds(data, DataKind::String)) {
+    void Strings(const DataObject& data, std::uint32_t kinds, int depth) {
+        if (!Holds(kinds, DataKind::String)) {
             return;
         }
         OpenSection(XMLName::STRING, depth);
@@ -190,8 +220,8 @@ private:
         CloseSection(XMLName::STRING, depth);
     }
 
-    void StringArrays(const DataObject& data, int depth) {
-        if (!Holds(data, DataKind::StringArray)) {
+    void StringArrays(const DataObject& data, std::uint32_t kinds, int depth) {
+        if (!Holds(kinds, DataKind::StringArray)) {
             return;
         }
         OpenSection(XMLName::STRING_ARRAYS, depth);
@@ -210,8 +240,8 @@ private:
         CloseSection(XMLName::STRING_ARRAYS, depth);
     }
 
-    void Assets(const DataObject& data, DataKind kind, std::string_view tag, int depth) {
-        if (!Holds(data, kind)) {
+    void Assets(const DataObject& data, std::uint32_t kinds, DataKind kind, std::string_view tag, int depth) {
+        if (!Holds(kinds, kind)) {
             return;
         }
         Indent(depth + 1);
@@ -219,12 +249,15 @@ private:
         ForEach(data, kind, [&](const Entry& entry) {
             Append(XMLName::SPACE, entry.Key(), XMLName::EQUALS, XMLName::QUOTE);
             Number(lookUp->Add(kind, data.assets[static_cast<int>(entry.value.start)]));
-            text += XMLName::QUOTE;
+            Piece(XMLName::QUOTE);
         });
         Append(XMLName::SPACE, XMLName::CLOSE_IMMEDIATE, XMLName::NEW_LINE);
     }
 
-    void SubObjects(const DataObject& data, int depth) {
+    void SubObjects(const DataObject& data, std::uint32_t kinds, int depth) {
+        if (!Holds(kinds, DataKind::Object)) {
+            return;
+        }
         ForEach(data, DataKind::Object, [&](const Entry& entry) {
             if (auto child = data.children[static_cast<int>(entry.value.start)]) {
                 Write(*child, entry.Key(), depth + 1);
@@ -232,8 +265,8 @@ private:
         });
     }
 
-    void SubArrays(const DataObject& data, int depth) {
-        if (!Holds(data, DataKind::ObjectArray)) {
+    void SubArrays(const DataObject& data, std::uint32_t kinds, int depth) {
+        if (!Holds(kinds, DataKind::ObjectArray)) {
             return;
         }
         OpenSection(XMLName::SUB_ARRAYS, depth);
@@ -257,7 +290,9 @@ private:
     }
 
     AssetLookUp* lookUp;
+    /// Written up to `used`; what follows is room.
     std::string text;
+    std::size_t used = 0;
 };
 
 std::string XMLWriter::Write(const DataObject& data, std::string_view name, AssetLookUp* lookUp) {

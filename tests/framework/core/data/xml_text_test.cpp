@@ -157,6 +157,40 @@ TEST(XMLTextTest, WholeNumberFloatsReadToTheSameBitsAsAnyOther) {
     }
 }
 
+TEST(XMLTextTest, FractionsReadToTheSameBitsAsTheGeneralParserGives) {
+    List<std::string> texts{"0.1",      "-0.0",          "0.5",       "-0.25",      "1.5", "0.3333333",
+                            "9999.999", "1234.567",      "0.0000001", "00.50",      "1.",  ".5",
+                            "1.5E-05",  "-1.234568E+07", "12345.678", "0.33333333", "-.5"};
+    // Every fraction of up to four digits, and a spread of seven-digit ones: a rounding that differs shows in some.
+    for (int whole = 0; whole < 10000; ++whole) {
+        const std::string digits = ToString(whole);
+        texts.Add("0." + digits);
+        texts.Add(digits.substr(0, 1) + "." + digits);
+    }
+    for (int whole = 1; whole < 10000000; whole += 9973) {
+        const std::string digits = ToString(whole);
+        texts.Add(digits.substr(0, digits.size() / 2) + "." + digits.substr(digits.size() / 2));
+        texts.Add("-0." + digits);
+    }
+    std::string text = "<x>\n\t<_float ";
+    List<float> expected;
+    for (const std::string& each : texts) {
+        if (const auto value = ParseFloat(each)) {
+            text += "v" + ToString(expected.Count()) + "=\"" + each + "\" ";
+            expected.Add(*value);
+        } else {
+            EXPECT_FALSE(Read("<x>\n\t<_float v=\"" + each + "\" />\n</x>\n")->Contains<float>("v")) << each;
+            EXPECT_TRUE(TestLog::TakeError("Error while parsing XML data: ")) << each;
+        }
+    }
+    text += "/>\n</x>\n";
+    auto read = Read(text);
+    for (int i = 0; i < expected.Count(); ++i) {
+        const float got = read->GetOr("v" + ToString(i), 99.0F);
+        EXPECT_EQ(std::bit_cast<std::uint32_t>(got), std::bit_cast<std::uint32_t>(expected[i])) << i;
+    }
+}
+
 TEST(XMLTextTest, TheReaderAcceptsWhatTheLayoutAllows) {
     auto data = Read(
         "<x>\n<_bool a=\"true\" b=\"FALSE\" />\n<_float f=\"1.5E-05\" />\n<_stringarrays>\n<list>\n"
@@ -290,6 +324,55 @@ TEST(XMLTextTest, TextsHoldingTheEndMarkReadBackUnchanged) {
     auto plain = Make<DataObject>();
     plain->Set("t", "]] > ]>");
     EXPECT_EQ(plain->ToXML("x"), "<x>\n\t<_string>\n\t\t<t><![CDATA[]] > ]>]]></t>\n\t</_string>\n</x>\n");
+}
+
+/// Objects read from one text share its storage; each must still outlive the others and change on its own.
+TEST(XMLTextTest, ObjectsReadFromATextOutliveItAndChangeOnTheirOwn) {
+    struct Case {
+        int ints;
+        int texts;
+    };
+    // Within an object's own room, beyond it, and beyond the size from which keys are indexed.
+    for (auto [ints, texts] : {Case{2, 1}, Case{6, 3}, Case{40, 12}}) {
+        const auto filled = [ints, texts] {
+            auto part = Make<DataObject>();
+            for (int i = 0; i < ints; ++i) {
+                part->Set("n" + ToString(i), i * 7);
+            }
+            for (int i = 0; i < texts; ++i) {
+                part->Set("t" + ToString(i), "a text of some length " + ToString(i));
+            }
+            part->Set("list", List<int>{1, 2, 3});
+            return part;
+        };
+        auto whole = Make<DataObject>();
+        whole->Set("first", filled());
+        whole->Set("second", filled());
+        const std::string text = whole->ToXML("x");
+
+        auto read = Read(text);
+        auto first = read->GetFile("first");
+        auto second = read->GetFile("second");
+        read = nullptr;
+        Heap::FreeUnreferenced();
+        const std::string overwritten(text.size(), 'z');  // Whatever takes the freed memory.
+
+        for (auto part : {first, second}) {
+            EXPECT_EQ(part->ToXML("part"), filled()->ToXML("part")) << ints;
+        }
+        auto expected = filled();
+        for (auto part : {first, expected}) {
+            part->Remove<int>("n1");
+            part->Set("added", 5);
+            part->Set("more", "added after reading");
+            part->Set("list2", List<int>{4, 5});
+        }
+        EXPECT_EQ(first->ToXML("part"), expected->ToXML("part")) << ints;
+        EXPECT_EQ(second->ToXML("part"), filled()->ToXML("part")) << ints;
+        first = nullptr;
+        Heap::FreeUnreferenced();
+        EXPECT_EQ(second->GetOr("n1", -1), 7) << ints;
+    }
 }
 
 TEST(XMLTextTest, NestedObjectsReadBack) {
