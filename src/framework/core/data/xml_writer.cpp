@@ -13,6 +13,9 @@ class XMLWriter::Layout {
 public:
     explicit Layout(AssetLookUp* lookUp) : lookUp(lookUp) {}
 
+    /// Room for about what the object's text will take, so that the buffer seldom grows.
+    void Reserve(const DataObject& data) { text.resize(EstimatedSize(data, 0)); }
+
     std::string Take() {
         text.resize(used);
         return std::move(text);
@@ -62,9 +65,52 @@ private:
 
     [[gnu::noinline]] void Grow(std::size_t bytes) { text.resize(std::max(text.size() * 2, used + bytes + 4096)); }
 
-    void Piece(std::string_view piece) { Detail::CopyBytes(Room(piece.size()), piece.data(), piece.size()); }
+    static std::size_t EstimatedSize(const DataObject& data, int depth) {
+        const auto tabs = static_cast<std::size_t>(depth);
+        std::size_t size = 2 * (tabs + 24);
+        for (const Entry& entry : data.table.Entries()) {
+            size += tabs + 32;
+            switch (entry.kind) {
+                case DataKind::String:
+                    size += entry.value.length;
+                    break;
+                case DataKind::IntArray:
+                case DataKind::FloatArray:
+                case DataKind::BoolArray:
+                    size += entry.value.length * 8;
+                    break;
+                case DataKind::StringArray:
+                    size += entry.value.length * (tabs + 48);
+                    break;
+                default:
+                    break;
+            }
+        }
+        for (const auto& child : data.children) {
+            if (child) {
+                size += EstimatedSize(*child, depth + 3);
+            }
+        }
+        return size;
+    }
 
-    void Piece(char c) { *Room(1) = c; }
+    /// Pieces of up to 16 bytes, most of them constants, are copied in place: a library call would cost more.
+    [[gnu::always_inline]] void Piece(std::string_view piece) {
+        const std::size_t length = piece.size();
+        char* to = Room(length);
+        const char* from = piece.data();
+        if (length > 16) {
+            std::memcpy(to, from, length);
+        } else if (length >= 4) {
+            Detail::CopyBytes(to, from, length);
+        } else if (length > 0) {
+            to[0] = from[0];
+            to[length / 2] = from[length / 2];
+            to[length - 1] = from[length - 1];
+        }
+    }
+
+    [[gnu::always_inline]] void Piece(char c) { *Room(1) = c; }
 
     template <class... Pieces>
     void Append(const Pieces&... pieces) {
@@ -297,6 +343,7 @@ private:
 
 std::string XMLWriter::Write(const DataObject& data, std::string_view name, AssetLookUp* lookUp) {
     Layout layout(lookUp);
+    layout.Reserve(data);
     layout.Write(data, name, 0);
     return layout.Take();
 }
