@@ -20,6 +20,9 @@ Ref<EngineWrapper> Wrapper() {
     return Qarn::GameSettings()->engineWrapper;
 }
 
+/// The calls of the game's own random functions, which the engine's count does not see.
+std::int64_t routedDraws = 0;
+
 /// A static function that a class registers, found by the arguments that it takes.
 const MethodInfo* FindStatic(const ClassInfo* type, const std::string& name, const List<Value>& sample) {
     const MethodInfo* method = type && !name.empty() ? type->FindMethod(name, sample) : nullptr;
@@ -60,6 +63,10 @@ int EngineWrapper::Range(int min, int max) {
 
 float EngineWrapper::Range(float min, float max) {
     return Wrapper()->CallRange(min, max);
+}
+
+std::int64_t EngineWrapper::DrawCount() {
+    return Engine::Random::DrawCount() + routedDraws;
 }
 
 // Resolving
@@ -191,6 +198,7 @@ int EngineWrapper::CallRange(int min, int max) {
             Init();
         }
         if (randomInt) {
+            ++routedDraws;
             const auto result = CallCustom(randomInt, randomNumberClassName, randomNumberIntFunctionName, {min, max});
             if (auto drawn = result ? result->Get<int>() : std::nullopt) {
                 return *drawn;
@@ -206,6 +214,7 @@ float EngineWrapper::CallRange(float min, float max) {
             Init();
         }
         if (randomFloat) {
+            ++routedDraws;
             const auto result =
                 CallCustom(randomFloat, randomNumberClassName, randomNumberFloatFunctionName, {min, max});
             if (auto drawn = result ? result->Get<float>() : std::nullopt) {

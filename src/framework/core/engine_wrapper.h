@@ -44,6 +44,8 @@ public:
     static int Range(int min, int max);
     /// Both ends can be drawn.
     static float Range(float min, float max);
+    /// How many random numbers were drawn so far, by the engine and by the game's own functions alike.
+    static std::int64_t DrawCount();
 
     /// Finds the functions of the groups that are routed. A group whose first function was found is not looked up
     /// again.

@@ -1,6 +1,5 @@
 #include "framework/combatants/status/status_development.h"
 
-#include "engine/math/random.h"
 #include "framework/battle/end/battle_end_settings.h"
 #include "framework/battle/end/gains_texts.h"
 #include "framework/combatants/abilities/development_leaf.h"
@@ -11,6 +10,7 @@
 #include "framework/combatants/status/status_value_setting.h"
 #include "framework/core/data/data_object.h"
 #include "framework/core/data_type.h"
+#include "framework/core/engine_wrapper.h"
 #include "framework/core/qarn.h"
 #include "framework/items/shortcuts/status_value_leaf_shortcut.h"
 #include "framework/settings/registries/status_registries.h"
@@ -101,11 +101,11 @@ int FormulaGrowth(int formulaID, float initial, Ref<Combatant> user, int from, i
     auto formula = Qarn::Formulas()->Get(formulaID);
     std::optional<bool> repeats;
     for (int level = from; level < to; ++level) {
-        const int drawsBefore = Engine::Random::DrawCount();
+        const std::int64_t drawsBefore = EngineWrapper::DrawCount();
         const int result = ToInt(formula->Calculate(FormulaCall(initial, user, user)));
         total = SaturatingAdd(total, result);
         const std::int64_t left = std::int64_t{to} - level - 1;
-        if (left > 0 && Engine::Random::DrawCount() == drawsBefore &&
+        if (left > 0 && EngineWrapper::DrawCount() == drawsBefore &&
             (repeats ? *repeats : *(repeats = RepeatCheck().Repeats(formula)))) {
             const std::int64_t sum = std::int64_t{total} + std::int64_t{result} * left;
             return static_cast<int>(std::clamp<std::int64_t>(sum, kMinInt, kMaxInt));

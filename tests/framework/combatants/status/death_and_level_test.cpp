@@ -22,12 +22,14 @@
 #include "framework/core/assets/asset_source.h"
 #include "framework/core/data/data_object.h"
 #include "framework/core/data/event_asset.h"
+#include "framework/core/engine_wrapper.h"
 #include "framework/core/qarn.h"
 #include "framework/events/actors/event_actor.h"
 #include "framework/events/core/game_event.h"
 #include "framework/events/steps/status/status_value_steps.h"
 #include "framework/events/values/event_values.h"
 #include "framework/game/state/game_handler.h"
+#include "framework/settings/game_settings.h"
 #include "framework/settings/registries/combatant_registries.h"
 #include "framework/settings/registries/status_registries.h"
 #include "framework/settings/registries/value_registries.h"
@@ -41,6 +43,20 @@
 #include "support/framework_test.h"
 
 namespace QarnFramework {
+
+/// A game's own dice, which gives 1, 2, 3 and so on.
+class CountingDice : public Managed {
+    QARN_DECLARE(CountingDice);
+
+public:
+    static inline int rolled = 0;
+    static int Roll(int /*min*/, int /*max*/) { return ++rolled; }
+};
+
+QARN_CLASS(CountingDice, Managed) {
+    QARN_STATICS(Roll);
+}
+
 namespace {
 
 constexpr int kHealthMax = 0;
@@ -238,6 +254,32 @@ TEST_F(DeathAndLevelTest, AFormulaGrowsByOneResultALevelFarPastTheLastAndRunsAga
     development->percentStartValue = 1;
     EXPECT_EQ(development->GetValueAtLevel(hero, -1, kMaxInt, true), kMaxInt) << "the percent points grow alike";
     EXPECT_EQ(development->GetValueAtLevel(hero, -1, 3, true), 7);
+}
+
+// The game's own dice draws past the engine's count; a formula that rolls it is still run once a level.
+TEST_F(DeathAndLevelTest, AFormulaThatRollsTheGamesOwnDiceRollsItOnceALevel) {
+    auto rolled = Make<Formulas::Steps::RandomValueStep>();
+    rolled->asInt = true;
+    rolled->max = Make<FormulaFloat>(10.0f);
+    auto formulas = Make<FormulasSettings>();
+    formulas->data = {Make<Formula>("Rolled")};
+    formulas->data[0]->step = {rolled};
+    formulas->data[0]->startIndex = 0;
+    SetData(SettingsKind::FormulasSettings, formulas);
+    auto grown = Make<LearnStatusValue>();
+    grown->type = StatDevType::Formula;
+    grown->startValue = 10;
+    developments->data[0]->statusValue[kStrength] = grown;
+    StartProject();
+    auto wrapper = Qarn::GameSettings()->engineWrapper;
+    wrapper->useCustomRandomNumber = true;
+    wrapper->randomNumberClassName = "QarnFramework.CountingDice";
+    wrapper->randomNumberIntFunctionName = "Roll";
+    auto hero = Spawn();
+    CountingDice::rolled = 0;
+
+    EXPECT_EQ(Qarn::StatusDevelopments()->Get(0)->GetValueAtLevel(hero, kStrength, 5, true), 10 + 1 + 2 + 3 + 4);
+    EXPECT_EQ(CountingDice::rolled, 4);
 }
 
 TEST_F(DeathAndLevelTest, LevelUpsStopAtTheLastLevel) {
