@@ -21,12 +21,8 @@ std::string DialogueText(int length) {
     return Utf8::Substring(text, 0, length);
 }
 
-/// One layout of a long text into a dialogue box that grows to fit it.
-void TextLayout(benchmark::State& state) {
-    Engine::Runtime runtime;
-    Qarn::Reset();
-    Qarn::Initialize(Make<QarnProjectAsset>());
-    const std::string text = DialogueText(ToInt(state.range(0)));
+/// Lays `text` out into a dialogue box that grows to fit it, once a round, and counts the labels of a layout.
+void LayOutEachRound(benchmark::State& state, const std::string& text) {
     TextFormat format(0, 1);
     format.fontSize = 20;
     int labels = 0;
@@ -39,6 +35,15 @@ void TextLayout(benchmark::State& state) {
         Heap::Tidy();
     }
     state.counters["labels"] = labels;
+}
+
+/// One layout of a long text into a dialogue box that grows to fit it.
+void TextLayout(benchmark::State& state) {
+    Engine::Runtime runtime;
+    Qarn::Reset();
+    Qarn::Initialize(Make<QarnProjectAsset>());
+    const std::string text = DialogueText(ToInt(state.range(0)));
+    LayOutEachRound(state, text);
     Qarn::Reset();
 }
 BENCHMARK(TextLayout)->Arg(1000)->Arg(10000)->Unit(benchmark::kMillisecond);
@@ -54,18 +59,7 @@ void UnbrokenTextLayout(benchmark::State& state) {
         text += "lorem ipsum dolor sit amet ";
     }
     text = Utf8::Substring(text, 0, ToInt(state.range(0)));
-    TextFormat format(0, 1);
-    format.fontSize = 20;
-    int labels = 0;
-    for (auto _ : state) {
-        auto content = Make<MultiContent>(text, nullptr, nullptr, Rect(0, 0, 600, 200), 2,
-                                          HorizontalTextAlignment::Left, VerticalTextAlignment::Top,
-                                          BoxHeightAdjustment::Auto, /*oneline=*/false, format, nullptr);
-        labels = content->label.Count();
-        benchmark::DoNotOptimize(content);
-        Heap::Tidy();
-    }
-    state.counters["labels"] = labels;
+    LayOutEachRound(state, text);
     Qarn::Reset();
 }
 BENCHMARK(UnbrokenTextLayout)->Arg(10000)->Arg(100000)->Unit(benchmark::kMillisecond);

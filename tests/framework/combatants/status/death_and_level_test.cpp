@@ -103,6 +103,15 @@ protected:
         developments->data = {development, training};
     }
 
+    /// The hero's strength is 10 at the first level and grows by the first of `formulas` a level.
+    void GrowStrengthBy(Ref<FormulasSettings> formulas) {
+        SetData(SettingsKind::FormulasSettings, formulas);
+        auto grown = Make<LearnStatusValue>();
+        grown->type = StatDevType::Formula;
+        grown->startValue = 10;
+        developments->data[0]->statusValue[kStrength] = grown;
+    }
+
     /// Two classes that level with the training, which gives 10 strength.
     void TrainedClasses() {
         for (const char* name : {"Knight", "Mage"}) {
@@ -214,11 +223,7 @@ TEST_F(DeathAndLevelTest, AFormulaGrowsByOneResultALevelFarPastTheLastAndRunsAga
     for (auto formula : formulas->data) {
         formula->startIndex = 0;
     }
-    SetData(SettingsKind::FormulasSettings, formulas);
-    auto grown = Make<LearnStatusValue>();
-    grown->type = StatDevType::Formula;
-    grown->startValue = 10;
-    developments->data[0]->statusValue[kStrength] = grown;
+    GrowStrengthBy(formulas);
     StartProject();
     auto hero = Spawn();
     auto development = Qarn::StatusDevelopments()->Get(0);
@@ -265,11 +270,7 @@ TEST_F(DeathAndLevelTest, AFormulaThatRollsTheGamesOwnDiceRollsItOnceALevel) {
     formulas->data = {Make<Formula>("Rolled")};
     formulas->data[0]->step = {rolled};
     formulas->data[0]->startIndex = 0;
-    SetData(SettingsKind::FormulasSettings, formulas);
-    auto grown = Make<LearnStatusValue>();
-    grown->type = StatDevType::Formula;
-    grown->startValue = 10;
-    developments->data[0]->statusValue[kStrength] = grown;
+    GrowStrengthBy(formulas);
     StartProject();
     auto wrapper = Qarn::GameSettings()->engineWrapper;
     wrapper->useCustomRandomNumber = true;
