@@ -128,7 +128,7 @@ void BattleMenuItem::SetData(Ref<DataObject> data) {
 }
 
 void BattleMenuItem::EditorAutoSetup(const std::string&) {
-    if (settings && settings->IsType(type)) {
+    if (settings && settings->IsMenuItemType(type)) {
         return;
     }
     auto current = settings ? settings->GetData() : Make<DataObject>();

@@ -16,7 +16,7 @@ public:
     Ref<PlaceCustomChoiceSkin> customSkin = MakeDefault();
 
     std::string GetTypeNamespace() override { return "UI."; }
-    virtual bool IsType(BMItemType type) = 0;
+    virtual bool IsMenuItemType(BMItemType type) = 0;
     virtual void AddToMenu(List<Ref<BMItem>>& list, Ref<Combatant> owner, Ref<BattleMenu> menu,
                            Ref<BattleMenuItem> parent) = 0;
 };

@@ -33,7 +33,7 @@ class AttackBattleMenuItem : public ButtonBattleMenuItem {
 public:
     bool useAbilityInfo = false;
 
-    bool IsType(BMItemType type) override { return type == BMItemType::Attack; }
+    bool IsMenuItemType(BMItemType type) override { return type == BMItemType::Attack; }
     void AddToMenu(List<Ref<BMItem>>& list, Ref<Combatant> owner, Ref<BattleMenu> menu,
                    Ref<BattleMenuItem> parent) override;
 };
@@ -45,7 +45,7 @@ class ClassAbilityBattleMenuItem : public ButtonBattleMenuItem {
 public:
     bool useAbilityInfo = false;
 
-    bool IsType(BMItemType type) override { return type == BMItemType::ClassAbility; }
+    bool IsMenuItemType(BMItemType type) override { return type == BMItemType::ClassAbility; }
     void AddToMenu(List<Ref<BMItem>>& list, Ref<Combatant> owner, Ref<BattleMenu> menu,
                    Ref<BattleMenuItem> parent) override;
 };
@@ -67,7 +67,7 @@ public:
     Ref<TypeSorter> typeSorter = MakeDefault();
     Ref<AdvancedContentSorter> contentSorter = MakeDefault();
 
-    bool IsType(BMItemType type) override { return type == BMItemType::Ability; }
+    bool IsMenuItemType(BMItemType type) override { return type == BMItemType::Ability; }
     void AddToMenu(List<Ref<BMItem>>& list, Ref<Combatant> owner, Ref<BattleMenu> menu,
                    Ref<BattleMenuItem> parent) override;
 };
@@ -87,7 +87,7 @@ public:
     Ref<TypeSorter> typeSorter = MakeDefault();
     Ref<AdvancedContentSorter> contentSorter = MakeDefault();
 
-    bool IsType(BMItemType type) override { return type == BMItemType::Item; }
+    bool IsMenuItemType(BMItemType type) override { return type == BMItemType::Item; }
     void AddToMenu(List<Ref<BMItem>>& list, Ref<Combatant> owner, Ref<BattleMenu> menu,
                    Ref<BattleMenuItem> parent) override;
 };
@@ -99,7 +99,7 @@ class CommandButtonBattleMenuItem : public ButtonBattleMenuItem {
 public:
     bool useActionInfo = false;
 
-    bool IsType(BMItemType type) override { return type == Command(); }
+    bool IsMenuItemType(BMItemType type) override { return type == Command(); }
     void AddToMenu(List<Ref<BMItem>>& list, Ref<Combatant> owner, Ref<BattleMenu> menu,
                    Ref<BattleMenuItem> parent) override;
 
@@ -153,7 +153,7 @@ public:
     AutoBattleMenuItem();
 
     void SetData(Ref<DataObject> data) override;
-    bool IsType(BMItemType type) override { return type == BMItemType::Auto; }
+    bool IsMenuItemType(BMItemType type) override { return type == BMItemType::Auto; }
     void AddToMenu(List<Ref<BMItem>>& list, Ref<Combatant> owner, Ref<BattleMenu> menu,
                    Ref<BattleMenuItem> parent) override;
 };
@@ -173,7 +173,7 @@ public:
 
     EquipmentBattleMenuItem();
 
-    bool IsType(BMItemType type) override { return type == BMItemType::Equipment; }
+    bool IsMenuItemType(BMItemType type) override { return type == BMItemType::Equipment; }
     void AddToMenu(List<Ref<BMItem>>& list, Ref<Combatant> owner, Ref<BattleMenu> menu,
                    Ref<BattleMenuItem> parent) override;
     /// The entry of one equipment part: what it holds, under the part's own name.
@@ -191,7 +191,7 @@ public:
 
     CommandBattleMenuItem();
 
-    bool IsType(BMItemType type) override { return type == BMItemType::Command; }
+    bool IsMenuItemType(BMItemType type) override { return type == BMItemType::Command; }
     void AddToMenu(List<Ref<BMItem>>& list, Ref<Combatant> owner, Ref<BattleMenu> menu,
                    Ref<BattleMenuItem> parent) override;
 };
@@ -206,7 +206,7 @@ public:
 
     ChangeMemberBattleMenuItem();
 
-    bool IsType(BMItemType type) override { return type == BMItemType::ChangeMember; }
+    bool IsMenuItemType(BMItemType type) override { return type == BMItemType::ChangeMember; }
     void AddToMenu(List<Ref<BMItem>>& list, Ref<Combatant> owner, Ref<BattleMenu> menu,
                    Ref<BattleMenuItem> parent) override;
 };
@@ -243,7 +243,7 @@ class AIBehaviourBattleMenuItem : public AISlotBattleMenuItem {
     QARN_DECLARE(AIBehaviourBattleMenuItem);
 
 public:
-    bool IsType(BMItemType type) override { return type == BMItemType::AIBehaviour; }
+    bool IsMenuItemType(BMItemType type) override { return type == BMItemType::AIBehaviour; }
     void AddToMenu(List<Ref<BMItem>>& list, Ref<Combatant> owner, Ref<BattleMenu> menu,
                    Ref<BattleMenuItem> parent) override;
 
@@ -255,7 +255,7 @@ class AIRulesetBattleMenuItem : public AISlotBattleMenuItem {
     QARN_DECLARE(AIRulesetBattleMenuItem);
 
 public:
-    bool IsType(BMItemType type) override { return type == BMItemType::AIRuleset; }
+    bool IsMenuItemType(BMItemType type) override { return type == BMItemType::AIRuleset; }
     void AddToMenu(List<Ref<BMItem>>& list, Ref<Combatant> owner, Ref<BattleMenu> menu,
                    Ref<BattleMenuItem> parent) override;
 
@@ -271,7 +271,7 @@ public:
     Ref<ShortcutSlot> slot = MakeDefault();
     bool useShortcutInfo = true;
 
-    bool IsType(BMItemType type) override { return type == BMItemType::ShortcutSlot; }
+    bool IsMenuItemType(BMItemType type) override { return type == BMItemType::ShortcutSlot; }
     void AddToMenu(List<Ref<BMItem>>& list, Ref<Combatant> owner, Ref<BattleMenu> menu,
                    Ref<BattleMenuItem> parent) override;
 };
@@ -285,7 +285,7 @@ public:
 
     SwitchMenuUserBattleMenuItem();
 
-    bool IsType(BMItemType type) override { return type == BMItemType::SwitchMenuUser; }
+    bool IsMenuItemType(BMItemType type) override { return type == BMItemType::SwitchMenuUser; }
     void AddToMenu(List<Ref<BMItem>>& list, Ref<Combatant> owner, Ref<BattleMenu> menu,
                    Ref<BattleMenuItem> parent) override;
 };
@@ -299,7 +299,7 @@ public:
 
     BattleMenuBattleMenuItem();
 
-    bool IsType(BMItemType type) override { return type == BMItemType::BattleMenu; }
+    bool IsMenuItemType(BMItemType type) override { return type == BMItemType::BattleMenu; }
     void AddToMenu(List<Ref<BMItem>>& list, Ref<Combatant> owner, Ref<BattleMenu> menu,
                    Ref<BattleMenuItem> parent) override;
 };

@@ -758,17 +758,17 @@ bool AISlotBMItem::Accepted(Ref<Combatant> owner) {
     return true;
 }
 
-Ref<KnowledgeShortcut> AIBehaviourBMItem::Shortcut() const {
+Ref<KnowledgeShortcut> AIBehaviourBMItem::ShortcutToEquip() const {
     return behaviour;
 }
 
-Ref<KnowledgeShortcut> AIRulesetBMItem::Shortcut() const {
+Ref<KnowledgeShortcut> AIRulesetBMItem::ShortcutToEquip() const {
     return ruleset;
 }
 
 void AIShortcutBMItem::CreateDrag(Ref<Combatant> owner) {
     auto menu = MenuOf(owner);
-    auto shortcut = Shortcut();
+    auto shortcut = ShortcutToEquip();
     if (!content || !shortcut || content->portrait || !menu) {
         return;
     }
@@ -780,7 +780,7 @@ void AIShortcutBMItem::CreateDrag(Ref<Combatant> owner) {
 }
 
 bool AIShortcutBMItem::ActiveCheck(Ref<Combatant> owner) {
-    if (auto shortcut = Shortcut()) {
+    if (auto shortcut = ShortcutToEquip()) {
         return SetActiveState(content, shortcut->CanUse(owner, /*checkTime=*/false, /*checkUseCosts=*/true));
     }
     auto ai = owner->AI();
@@ -795,7 +795,7 @@ bool AIShortcutBMItem::Accepted(Ref<Combatant> owner) {
         return false;
     }
     auto ai = owner->AI();
-    auto shortcut = Shortcut();
+    auto shortcut = ShortcutToEquip();
     if (shortcut && Rulesets()) {
         ai->EquipAIRulesetAccess(shortcut->ID(), slotIndex, true, true, true);
     } else if (shortcut) {

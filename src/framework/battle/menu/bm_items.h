@@ -216,7 +216,8 @@ public:
     bool Accepted(Ref<Combatant> owner) override;
 
 protected:
-    virtual Ref<KnowledgeShortcut> Shortcut() const = 0;
+    /// The behaviour or ruleset that the entry equips; none for the entry that empties the slot.
+    virtual Ref<KnowledgeShortcut> ShortcutToEquip() const = 0;
     virtual bool Rulesets() const = 0;
 };
 
@@ -230,7 +231,7 @@ public:
         : AIShortcutBMItem(slotIndex, content), behaviour(behaviour) {}
 
 protected:
-    Ref<KnowledgeShortcut> Shortcut() const override;
+    Ref<KnowledgeShortcut> ShortcutToEquip() const override;
     bool Rulesets() const override { return false; }
 };
 
@@ -244,7 +245,7 @@ public:
         : AIShortcutBMItem(slotIndex, content), ruleset(ruleset) {}
 
 protected:
-    Ref<KnowledgeShortcut> Shortcut() const override;
+    Ref<KnowledgeShortcut> ShortcutToEquip() const override;
     bool Rulesets() const override { return true; }
 };
 

@@ -41,7 +41,7 @@ public:
     Ref<HUDImageSettings> image = MakeDefault();
     List<Ref<HUDStatus>> element;
 
-    bool IsType(HUDType type) override { return type == HUDType::LatestTurn; }
+    bool IsHUDType(HUDType type) override { return type == HUDType::LatestTurn; }
     bool HideEmptyHUD() override { return hideEmptyHUD; }
     std::string GetTitle(Ref<IContentSimple> content) override;
     bool IsVisible(Ref<HUDInstance> instance) override;

@@ -40,7 +40,7 @@ public:
     List<Ref<HUDStatus>> element;
 
     void SetData(Ref<DataObject> data) override;
-    bool IsType(HUDType type) override { return type == HUDType::TurnOrder; }
+    bool IsHUDType(HUDType type) override { return type == HUDType::TurnOrder; }
     bool HideEmptyHUD() override { return hideEmptyHUD; }
     std::string GetTitle(Ref<IContentSimple> content) override;
     bool IsVisible(Ref<HUDInstance> instance) override;

@@ -68,7 +68,7 @@ public:
     List<Ref<HUDStatus>> element;
 
     void SetData(Ref<DataObject> data) override;
-    bool IsType(HUDType type) override { return type == HUDType::Combatant; }
+    bool IsHUDType(HUDType type) override { return type == HUDType::Combatant; }
     bool IsIndividual() override { return comScope == CombatantScope::Individual; }
     bool HideEmptyHUD() override { return hideEmptyHUD; }
     std::string GetTitle(Ref<IContentSimple> content) override;

@@ -36,7 +36,7 @@ public:
     Ref<HUDImageSettings> image = MakeDefault();
 
     void SetData(Ref<DataObject> data) override;
-    bool IsType(HUDType type) override { return type == HUDType::Console; }
+    bool IsHUDType(HUDType type) override { return type == HUDType::Console; }
     std::string GetTitle(Ref<IContentSimple> content) override;
     bool IsVisible(Ref<HUDInstance> instance) override;
     Ref<GUIBaseLayout> GetLayout() override;

@@ -92,7 +92,7 @@ public:
     List<Ref<HUDControl>> element;
 
     void SetData(Ref<DataObject> data) override;
-    bool IsType(HUDType type) override { return type == HUDType::Control; }
+    bool IsHUDType(HUDType type) override { return type == HUDType::Control; }
     std::string GetTitle(Ref<IContentSimple> content) override;
     bool IsVisible(Ref<HUDInstance> instance) override;
     Ref<GUIBaseLayout> GetLayout() override;

@@ -75,7 +75,7 @@ void HUDSetting::SetData(Ref<DataObject> data) {
         if (settings) {
             settings->SetData(data);
         }
-    } else if (!settings || !settings->IsType(type)) {
+    } else if (!settings || !settings->IsHUDType(type)) {
         // A kind record written by hand without its class is the kind that the type names.
         if (auto kind = CreateKind(type)) {
             kind->SetData(stored);
@@ -89,7 +89,7 @@ void HUDSetting::SetData(Ref<DataObject> data) {
 
 void HUDSetting::EditorAutoSetup(const std::string& fieldName) {
     BaseIndexData::EditorAutoSetup(fieldName);
-    if (settings && settings->IsType(type)) {
+    if (settings && settings->IsHUDType(type)) {
         return;
     }
     auto kind = CreateKind(type);

@@ -45,7 +45,7 @@ class BaseHUDSetting : public BaseTypeData {
 
 public:
     std::string GetTypeNamespace() override { return "UI."; }
-    virtual bool IsType(HUDType type) = 0;
+    virtual bool IsHUDType(HUDType type) = 0;
     virtual std::string GetTitle(Ref<IContentSimple> content) = 0;
     /// Whether each combatant or object makes an instance of its own.
     virtual bool IsIndividual() { return false; }

@@ -369,12 +369,12 @@ void HUDStatus::CreateLabelsFor(Ref<GUIBox> owner, List<Ref<BaseLabel>>& labels,
                                 const HUDSubject& subject) {
     if (subject.kind == HUDSubjectKind::Combatant && subject.bestiaryGiven) {
         if (Engine::Application::IsPlaying()) {
-            CreateLabels(owner, labels, displayBounds, subject.combatant, subject.isBestiary);
+            CreateCombatantLabels(owner, labels, displayBounds, subject.combatant, subject.isBestiary);
         } else {
-            CreateLabelsEditor(owner, labels, displayBounds, subject.combatant, subject.isBestiary);
+            CreateCombatantPreviewLabels(owner, labels, displayBounds, subject.combatant, subject.isBestiary);
         }
     } else if (subject.kind == HUDSubjectKind::Shortcut) {
-        CreateLabels(owner, labels, displayBounds, subject.combatant, /*isBestiary=*/false);
+        CreateCombatantLabels(owner, labels, displayBounds, subject.combatant, /*isBestiary=*/false);
     } else {
         HUDElement::CreateLabelsFor(owner, labels, displayBounds, subject);
     }
@@ -382,12 +382,12 @@ void HUDStatus::CreateLabelsFor(Ref<GUIBox> owner, List<Ref<BaseLabel>>& labels,
 
 void HUDStatus::CreateLabels(Ref<GUIBox> owner, List<Ref<BaseLabel>>& labels, Rect displayBounds,
                              Ref<Combatant> combatant) {
-    CreateLabels(owner, labels, displayBounds, combatant, /*isBestiary=*/false);
+    CreateCombatantLabels(owner, labels, displayBounds, combatant, /*isBestiary=*/false);
 }
 
-void HUDStatus::CreateLabelsEditor(Ref<GUIBox> owner, List<Ref<BaseLabel>>& labels, Rect displayBounds,
-                                   Ref<Combatant> combatant, bool isBestiary) {
-    CreateLabels(owner, labels, displayBounds, combatant, isBestiary);
+void HUDStatus::CreateCombatantPreviewLabels(Ref<GUIBox> owner, List<Ref<BaseLabel>>& labels, Rect displayBounds,
+                                             Ref<Combatant> combatant, bool isBestiary) {
+    CreateCombatantLabels(owner, labels, displayBounds, combatant, isBestiary);
 }
 
 std::string HUDStatus::InformationText(Ref<Combatant> combatant) const {
@@ -407,8 +407,8 @@ std::string HUDStatus::InformationText(Ref<Combatant> combatant) const {
     return information->ReplaceSpecials(text, combatant);
 }
 
-void HUDStatus::CreateLabels(Ref<GUIBox> owner, List<Ref<BaseLabel>>& labels, Rect displayBounds,
-                             Ref<Combatant> combatant, bool isBestiary) {
+void HUDStatus::CreateCombatantLabels(Ref<GUIBox> owner, List<Ref<BaseLabel>>& labels, Rect displayBounds,
+                                      Ref<Combatant> combatant, bool isBestiary) {
     labels.Clear();
     GetCombatantOrigin(combatant);
     if (!combatant || !CheckRequirements(combatant)) {
@@ -445,7 +445,7 @@ void HUDStatus::CreateLabels(Ref<GUIBox> owner, List<Ref<BaseLabel>>& labels, Re
             if (owner && owner->Content()) {
                 owner->Content()->InitializePortrait(shown);
             }
-            portrait->CreateLabels(labels, displayBounds, shown);
+            portrait->CreatePortraitLabels(labels, displayBounds, shown);
             return;
         }
         default:

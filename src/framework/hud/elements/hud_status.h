@@ -147,10 +147,10 @@ public:
     void CreateLabels(Ref<GUIBox> owner, List<Ref<BaseLabel>>& labels, Rect displayBounds,
                       Ref<Combatant> combatant) override;
     /// With `isBestiary`, only what the combatant's bestiary entry has learned is shown.
-    void CreateLabels(Ref<GUIBox> owner, List<Ref<BaseLabel>>& labels, Rect displayBounds, Ref<Combatant> combatant,
-                      bool isBestiary);
-    void CreateLabelsEditor(Ref<GUIBox> owner, List<Ref<BaseLabel>>& labels, Rect displayBounds,
-                            Ref<Combatant> combatant, bool isBestiary);
+    void CreateCombatantLabels(Ref<GUIBox> owner, List<Ref<BaseLabel>>& labels, Rect displayBounds,
+                               Ref<Combatant> combatant, bool isBestiary);
+    void CreateCombatantPreviewLabels(Ref<GUIBox> owner, List<Ref<BaseLabel>>& labels, Rect displayBounds,
+                                      Ref<Combatant> combatant, bool isBestiary);
     bool CheckClick(Ref<Combatant> owner, Vector2 position, float releasedAfter, bool& clickConsumed) override;
     /// Replaces `combatant` by the one that is shown, which may be none.
     void GetCombatantOrigin(Ref<Combatant>& combatant) const;

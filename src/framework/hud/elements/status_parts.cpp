@@ -122,7 +122,7 @@ void PortraitHUD::SetData(Ref<DataObject> data) {
     }
 }
 
-void PortraitHUD::CreateLabels(List<Ref<BaseLabel>>& labels, Rect bounds, Ref<IPortrait> shown) {
+void PortraitHUD::CreatePortraitLabels(List<Ref<BaseLabel>>& labels, Rect bounds, Ref<IPortrait> shown) {
     labels.Clear();
     auto image = shown->Image();
     if (!image) {

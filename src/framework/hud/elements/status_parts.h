@@ -54,7 +54,7 @@ public:
     Vector2 imageSize{100, 100};
 
     void SetData(Ref<DataObject> data) override;
-    void CreateLabels(List<Ref<BaseLabel>>& labels, Rect bounds, Ref<IPortrait> shown);
+    void CreatePortraitLabels(List<Ref<BaseLabel>>& labels, Rect bounds, Ref<IPortrait> shown);
 };
 
 /// How far a combatant can still move on the battle grid.

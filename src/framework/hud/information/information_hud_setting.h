@@ -17,7 +17,7 @@ public:
     List<Ref<HUDText>> element;
 
     void SetData(Ref<DataObject> data) override;
-    bool IsType(HUDType type) override { return type == HUDType::Information; }
+    bool IsHUDType(HUDType type) override { return type == HUDType::Information; }
     Ref<GUIBoxContent> CreateContent(Ref<HUDSetting> hud) override;
 };
 

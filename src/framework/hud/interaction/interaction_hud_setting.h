@@ -36,7 +36,7 @@ public:
     List<Ref<HUDInteraction>> element;
 
     void SetData(Ref<DataObject> data) override;
-    bool IsType(HUDType type) override { return type == HUDType::Interaction; }
+    bool IsHUDType(HUDType type) override { return type == HUDType::Interaction; }
     std::string GetTitle(Ref<IContentSimple> content) override;
     bool IsVisible(Ref<HUDInstance> instance) override;
     Ref<GUIBaseLayout> GetLayout() override;

@@ -134,7 +134,7 @@ public:
     NavigationHUDSetting();
 
     void SetData(Ref<DataObject> data) override;
-    bool IsType(HUDType type) override { return type == HUDType::Navigation; }
+    bool IsHUDType(HUDType type) override { return type == HUDType::Navigation; }
     std::string GetTitle(Ref<IContentSimple> content) override;
     bool IsVisible(Ref<HUDInstance> instance) override;
     Ref<GUIBaseLayout> GetLayout() override;

@@ -72,7 +72,7 @@ public:
     List<Ref<HUDObject>> element;
 
     void SetData(Ref<DataObject> data) override;
-    bool IsType(HUDType type) override { return type == HUDType::Object; }
+    bool IsHUDType(HUDType type) override { return type == HUDType::Object; }
     std::string GetTitle(Ref<IContentSimple> content) override;
     bool IsIndividual() override { return true; }
     bool IsVisible(Ref<HUDInstance> instance) override;

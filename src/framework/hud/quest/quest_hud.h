@@ -27,7 +27,7 @@ public:
     List<Ref<HUDQuest>> element;
 
     void SetData(Ref<DataObject> data) override;
-    bool IsType(HUDType type) override { return type == HUDType::Quest; }
+    bool IsHUDType(HUDType type) override { return type == HUDType::Quest; }
     std::string GetTitle(Ref<IContentSimple> content) override;
     bool IsVisible(Ref<HUDInstance> instance) override;
     Ref<GUIBaseLayout> GetLayout() override;

@@ -48,7 +48,7 @@ public:
     Ref<TimebarCombatantSettings> enemyCombatants = MakeDefault();
 
     void SetData(Ref<DataObject> data) override;
-    bool IsType(HUDType type) override { return type == HUDType::Timebar; }
+    bool IsHUDType(HUDType type) override { return type == HUDType::Timebar; }
     std::string GetTitle(Ref<IContentSimple> content) override;
     bool IsVisible(Ref<HUDInstance> instance) override;
     Ref<GUIBaseLayout> GetLayout() override;

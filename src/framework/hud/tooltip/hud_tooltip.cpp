@@ -55,7 +55,7 @@ void HUDTooltip::CreateLabelsFor(Ref<GUIBox> owner, List<Ref<BaseLabel>>& labels
     if (subject.kind != HUDSubjectKind::Tooltip) {
         HUDElement::CreateLabelsFor(owner, labels, displayBounds, subject);
     } else if (Engine::Application::IsPlaying()) {
-        CreateLabels(owner, labels, displayBounds, subject.tooltip, subject.combatant);
+        CreateTooltipLabels(owner, labels, displayBounds, subject.tooltip, subject.combatant);
     } else {
         CreateLabelsEditor(owner, labels, displayBounds, subject.combatant);
     }
@@ -67,8 +67,8 @@ void HUDTooltip::CheckTimeUpdate(bool& statusEffect, bool& reuseTime) const {
     }
 }
 
-void HUDTooltip::CreateLabels(Ref<GUIBox> owner, List<Ref<BaseLabel>>& labels, Rect displayBounds,
-                              Ref<IContentSimple> tooltip, Ref<Combatant> combatant) {
+void HUDTooltip::CreateTooltipLabels(Ref<GUIBox> owner, List<Ref<BaseLabel>>& labels, Rect displayBounds,
+                                     Ref<IContentSimple> tooltip, Ref<Combatant> combatant) {
     labels = List<Ref<BaseLabel>>();
     if (!tooltip || (useRequirements && requirement && !requirement->Check(tooltip))) {
         return;
@@ -134,7 +134,7 @@ void HUDTooltip::ShowPortrait(Ref<GUIBox> owner, List<Ref<BaseLabel>>& labels, R
         owner->Content()->InitializePortrait(shown);
     }
     if (shown->Image()) {
-        portrait->CreateLabels(labels, displayBounds, shown);
+        portrait->CreatePortraitLabels(labels, displayBounds, shown);
     }
 }
 

@@ -28,8 +28,8 @@ public:
                          const HUDSubject& subject) override;
     void CreateLabelsEditor(Ref<GUIBox> owner, List<Ref<BaseLabel>>& labels, Rect displayBounds,
                             Ref<Combatant> combatant) override;
-    void CreateLabels(Ref<GUIBox> owner, List<Ref<BaseLabel>>& labels, Rect displayBounds, Ref<IContentSimple> tooltip,
-                      Ref<Combatant> combatant);
+    void CreateTooltipLabels(Ref<GUIBox> owner, List<Ref<BaseLabel>>& labels, Rect displayBounds,
+                             Ref<IContentSimple> tooltip, Ref<Combatant> combatant);
     void CheckTimeUpdate(bool& statusEffect, bool& reuseTime) const;
 
 private:

@@ -58,7 +58,7 @@ public:
     List<Ref<HUDTooltip>> element;
 
     void SetData(Ref<DataObject> data) override;
-    bool IsType(HUDType type) override { return type == HUDType::Tooltip; }
+    bool IsHUDType(HUDType type) override { return type == HUDType::Tooltip; }
     std::string GetTitle(Ref<IContentSimple> content) override;
     bool IsVisible(Ref<HUDInstance> instance) override;
     Ref<GUIBoxContent> CreateContent(Ref<HUDSetting> hud) override;

@@ -162,7 +162,7 @@ void ShopListPart::SetData(Ref<DataObject> data) {
     backButton->DataUpgrade(data, "addBack", "backFirst");
 }
 
-Ref<GUIBoxContent> ShopBuyCombatantInfo::GetPage(Ref<ShopScreen> shop, Ref<Combatant> combatant, int index) {
+Ref<GUIBoxContent> ShopBuyCombatantInfo::GetOfferPage(Ref<ShopScreen> shop, Ref<Combatant> combatant, int index) {
     if (!page.HasIndex(index)) {
         return {};
     }
@@ -170,7 +170,7 @@ Ref<GUIBoxContent> ShopBuyCombatantInfo::GetPage(Ref<ShopScreen> shop, Ref<Comba
     return page[index]->GetCombatantPage(Ref<IChoice>(shop), combatant, portrait);
 }
 
-void ShopBuyCombatantInfo::UpdatePage(Ref<GUIBoxContent> content, Ref<Combatant> combatant, int index) {
+void ShopBuyCombatantInfo::UpdateOfferPage(Ref<GUIBoxContent> content, Ref<Combatant> combatant, int index) {
     auto dialogue = As<DialogueContent>(content);
     if (!dialogue || !page.HasIndex(index)) {
         return;

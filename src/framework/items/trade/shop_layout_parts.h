@@ -129,8 +129,8 @@ public:
     bool showPortrait = false;
     int portraitType = 0;
 
-    Ref<GUIBoxContent> GetPage(Ref<ShopScreen> shop, Ref<Combatant> combatant, int index);
-    void UpdatePage(Ref<GUIBoxContent> content, Ref<Combatant> combatant, int index);
+    Ref<GUIBoxContent> GetOfferPage(Ref<ShopScreen> shop, Ref<Combatant> combatant, int index);
+    void UpdateOfferPage(Ref<GUIBoxContent> content, Ref<Combatant> combatant, int index);
 };
 
 }  // namespace QarnFramework

@@ -461,9 +461,9 @@ void ShopScreen::ShowBuyCombatantInfo() {
         buyCombatantInfoBox = OpenBox(display->guiBoxID, /*controllable=*/display->asDialogue);
     }
     if (auto content = buyCombatantInfoBox->Content()) {
-        display->UpdatePage(content, hired->Combatant(), buyCombatantInfoPage);
+        display->UpdateOfferPage(content, hired->Combatant(), buyCombatantInfoPage);
     } else {
-        buyCombatantInfoBox->SetContent(display->GetPage(this, hired->Combatant(), buyCombatantInfoPage));
+        buyCombatantInfoBox->SetContent(display->GetOfferPage(this, hired->Combatant(), buyCombatantInfoPage));
     }
     if (opening) {
         buyCombatantInfoBox->InitIn();

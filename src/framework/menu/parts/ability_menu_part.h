@@ -77,6 +77,7 @@ public:
     void SetData(Ref<DataObject> data) override;
 
     bool OnScreenCombatant() override { return useScreenCom; }
+    using TypeBrowserMenuPart::Show;
     void Show(Ref<MenuScreen> owner) override;
     void ChangeCombatant(Ref<Combatant> old) override;
     void Close(bool closeImmediately) override;

@@ -60,6 +60,7 @@ public:
 
     void SetData(Ref<DataObject> data) override;
 
+    using TypeBrowserMenuPart::Show;
     void Show(Ref<MenuScreen> owner) override;
     void ChangeCombatant(Ref<Combatant> old) override;
     void Close(bool closeImmediately) override;

@@ -424,7 +424,7 @@ TEST_F(BattleSystemFlowTest, OrderChangesMoveACombatantWithinTheOrderToBe) {
     StartProject();
     Line();
     StartBattle(BattleSystemType::TurnBased);
-    auto names = [this](const List<Ref<Combatant>>& list) {
+    auto names = [](const List<Ref<Combatant>>& list) {
         List<std::string> result;
         for (auto combatant : list) {
             result.Add(combatant->GetName());

@@ -84,7 +84,7 @@ public:
     static inline bool on = true;
     bool listening = false;
 
-    bool IsType(HUDType type) override { return type == HUDType::Information; }
+    bool IsHUDType(HUDType type) override { return type == HUDType::Information; }
     std::string GetTitle(Ref<IContentSimple>) override { return "Switch"; }
     bool IsVisible(Ref<HUDInstance>) override { return on; }
     Ref<GUIBoxContent> CreateContent(Ref<HUDSetting>) override { return Make<QuietContent>(); }

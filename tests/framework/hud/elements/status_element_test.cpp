@@ -77,7 +77,6 @@ constexpr int kHealthMax = 0;
 constexpr int kHealth = 1;
 constexpr int kMagicMax = 2;
 constexpr int kMagic = 3;
-constexpr int kSecret = 4;
 
 /// An element of `type` whose part, put in `slot`, shows the preview from `origin`.
 template <class Part>

@@ -19,7 +19,6 @@ using Menu::Parts::StatusValueUpgradeMenuPart;
 /// points, the class's raises magic and speed.
 class StatusValueUpgradeMenuPartTest : public MenuPartsTest {
 protected:
-    static constexpr int kHealth = 1;
     static constexpr int kMagic = 2;
     static constexpr int kSpeed = 3;
 
