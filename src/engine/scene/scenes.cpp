@@ -96,8 +96,16 @@ bool Continue(PendingLoad& load) {
 void Add(const std::string& name, const std::string& path) {
     state.definitions.Add({name, path, {}});
 }
-void Define(const std::string& name, std::function<void()> build) {
-    state.definitions.Add({name, "", build});
+void Detail::DefineBuilt(const std::string& name, std::function<void()> build) {
+    Definition definition{name, "", std::move(build)};
+    if (const int index = IndexOf(name); index >= 0) {
+        state.definitions[index] = std::move(definition);
+    } else {
+        state.definitions.Add(std::move(definition));
+    }
+}
+void Define(const std::string& name) {
+    Detail::DefineBuilt(name, {});
 }
 int Count() {
     return state.definitions.Count();

@@ -18,8 +18,29 @@ namespace Scenes {
 
 /// Appends a scene to the game's list. Its file is read whenever it is loaded.
 void Add(const std::string& name, const std::string& path);
-/// Appends a scene made by code. The objects that `build` makes wake together when it has returned.
-void Define(const std::string& name, std::function<void()> build = {});
+
+namespace Detail {
+/// A pointer to anything but a function, or a reference in a wrapper.
+template <class T>
+constexpr bool kRefersElsewhere = std::is_pointer_v<T> && !std::is_function_v<std::remove_pointer_t<T>>;
+template <class T>
+constexpr bool kRefersElsewhere<std::reference_wrapper<T>> = true;
+
+void DefineBuilt(const std::string& name, std::function<void()> build);
+}  // namespace Detail
+
+/// Appends a scene made by code, or replaces the one of that name in its place. Each time the scene is loaded,
+/// `build(values...)` makes its objects, which wake together when it has returned. The scene keeps its own copies of
+/// `values`, and `build` is a plain function (a lambda given for it captures nothing), so that nothing the scene uses
+/// can end before it does.
+template <class... Values>
+void Define(const std::string& name, std::type_identity_t<void (*)(const Values&...)> build, Values... values) {
+    static_assert((!Detail::kRefersElsewhere<Values> && ...),
+                  "a scene keeps copies of its values, not what they point to");
+    Detail::DefineBuilt(name, [build, ... values = std::move(values)] { build(values...); });
+}
+/// An empty scene.
+void Define(const std::string& name);
 int Count();
 /// Throws outside the list.
 std::string NameOf(int index);

@@ -8,7 +8,9 @@ class ScenesTest : public ProbeTest {
 protected:
     ScenesTest() {
         for (const std::string name : {"a", "b"}) {
-            Scenes::Define(name, [name] { NewObject("unnamed")->AddComponent<Probe>()->SetName(name); });
+            Scenes::Define(
+                name, [](const std::string& name) { NewObject("unnamed")->AddComponent<Probe>()->SetName(name); },
+                name);
         }
         Scenes::Loaded() +=
             [](const SceneInfo& scene, SceneLoadMode) { Probe::journal += "loaded:" + scene.name + " "; };
@@ -26,6 +28,17 @@ TEST_F(ScenesTest, ASingleLoadReplacesAllButKeptObjectsBeforeTheNextFrame) {
     EXPECT_EQ(Probe::TakeJournal(), "a:off a:gone b:wake b:on loaded:b b:first b:frame b:end");
     EXPECT_TRUE(kept && keptChild);
     EXPECT_EQ(Scenes::Active().index, 1);
+}
+
+TEST_F(ScenesTest, ASceneDefinedAgainIsBuiltTheNewWayInItsOldPlace) {
+    Scenes::Define(
+        "a", [](const std::string& name) { NewObject("unnamed")->AddComponent<Probe>()->SetName(name); },
+        std::string("c"));
+    Scenes::Load("a");
+    Step();
+    EXPECT_EQ(Probe::TakeJournal(), "a:off a:gone c:wake c:on loaded:a c:first c:frame c:end");
+    EXPECT_EQ(Scenes::Count(), 2);
+    EXPECT_EQ(Scenes::Active().index, 0);
 }
 
 TEST_F(ScenesTest, AnAdditiveLoadOverFramesKeepsTheActiveScene) {

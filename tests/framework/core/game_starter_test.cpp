@@ -13,15 +13,20 @@ namespace {
 
 class GameStarterTest : public FrameworkTest {
 protected:
-    /// A first scene that holds nothing but a starter.
-    Ref<GameStarter> OpenScene(const std::string& name, FunctionRef<void(GameStarter&)> configure) {
-        Ref<GameStarter> starter;
-        Scenes::Define(name, [&] {
-            starter = NewObject("Starter")->AddComponent<GameStarter>();
-            configure(*starter);
-        });
+    /// A first scene that holds nothing but a starter, set up by `configure(starter, values...)`.
+    template <class... Values>
+    static Ref<GameStarter> OpenScene(const std::string& name,
+                                      std::type_identity_t<void (*)(GameStarter&, Values...)> configure,
+                                      Values... values) {
+        using Configure = void (*)(GameStarter&, Values...);
+        Scenes::Define(
+            name,
+            [](const Configure& configure, const Values&... values) {
+                configure(*NewObject("Starter")->AddComponent<GameStarter>(), values...);
+            },
+            configure, values...);
         Scenes::LoadNow(name);
-        return starter;
+        return Scenes::FindComponent<GameStarter>();
     }
 
     /// The project of the bundle, whose game settings are enciphered and set the reference screen to 1280 by 720.
@@ -30,6 +35,8 @@ protected:
         Application::SetSetting("cipher.projectIV", std::string(64, '2'));
         WriteGameFile("streaming/project.zip", Files::Read(SourcePath("tests/framework/core/project_bundle.zip")));
     }
+
+    static void UseProject(GameStarter& starter, Ref<QarnProjectAsset> project) { starter.project = project; }
 
     static void FromBundle(GameStarter& starter, bool async) {
         starter.useAssetBundle = true;
@@ -42,7 +49,7 @@ protected:
 
 TEST_F(GameStarterTest, AnEncipheredProjectInABundleStartsOverSeveralFrames) {
     PutBundle();
-    const auto starter = OpenScene("First", [](GameStarter& it) { FromBundle(it, /*async=*/true); });
+    const auto starter = OpenScene("First", FromBundle, /*async=*/true);
     EXPECT_FALSE(Qarn::Initialized());
 
     float lastProgress = 0;
@@ -58,7 +65,7 @@ TEST_F(GameStarterTest, AnEncipheredProjectInABundleStartsOverSeveralFrames) {
 
 TEST_F(GameStarterTest, ABundleCanAlsoBeReadAtOnce) {
     PutBundle();
-    OpenScene("First", [](GameStarter& it) { FromBundle(it, /*async=*/false); });
+    OpenScene("First", FromBundle, /*async=*/false);
     EXPECT_TRUE(Qarn::Initialized());
     EXPECT_EQ(Qarn::GameSettings()->defaultScreen, Vector2(1280, 720));
 }
@@ -68,11 +75,14 @@ TEST_F(GameStarterTest, WithoutAProjectNothingStarts) {
         bool useBundle, async;
     };
     for (auto [useBundle, async] : {Case{false, false}, Case{true, false}, Case{true, true}}) {
-        const auto starter = OpenScene("First", [&](GameStarter& it) {
-            it.useAssetBundle = useBundle;
-            it.assetBundle->assetBundleName = "missing.zip";
-            it.assetBundle->loadAsync = async;
-        });
+        const auto starter = OpenScene(
+            "First",
+            [](GameStarter& it, bool useBundle, bool async) {
+                it.useAssetBundle = useBundle;
+                it.assetBundle->assetBundleName = "missing.zip";
+                it.assetBundle->loadAsync = async;
+            },
+            useBundle, async);
         Step(3);
         EXPECT_TRUE(TestLog::TakeError("Qarn Project Asset not found!")) << useBundle << async;
         EXPECT_FALSE(Qarn::Initialized());
@@ -87,12 +97,12 @@ TEST_F(GameStarterTest, WithoutAProjectNothingStarts) {
 TEST_F(GameStarterTest, AStarterInALaterSceneLeavesTheRunningProjectAlone) {
     auto first = Make<QarnProjectAsset>();
     first->version = "1";
-    OpenScene("First", [&](GameStarter& it) { it.project = first; });
+    OpenScene("First", UseProject, first);
     ASSERT_EQ(Qarn::LoadedVersion(), "1");
 
     auto second = Make<QarnProjectAsset>();
     second->version = "2";
-    OpenScene("Second", [&](GameStarter& it) { it.project = second; });
+    OpenScene("Second", UseProject, second);
     EXPECT_EQ(Qarn::LoadedVersion(), "1");
 }
 
