@@ -184,8 +184,13 @@ void MusicAudioSource::SwitchSources(Ref<MusicClip> clip) {
 MusicChannel::MusicChannel(Ref<WorldObject> parent, int index)
     : worldObject(Make<WorldObject>("Music Channel " + std::to_string(index))) {
     worldObject->GetTransform()->SetParent(parent ? parent->GetTransform() : Ref<Transform>(), /*keepWorldPose=*/false);
-    sourceA = Make<MusicAudioSource>(AddAudioSource(worldObject), AddAudioSource(worldObject));
-    sourceB = Make<MusicAudioSource>(AddAudioSource(worldObject), AddAudioSource(worldObject));
+    // Each pair's first source is added before its second, pair A's before pair B's.
+    const auto a1 = AddAudioSource(worldObject);
+    const auto a2 = AddAudioSource(worldObject);
+    sourceA = Make<MusicAudioSource>(a1, a2);
+    const auto b1 = AddAudioSource(worldObject);
+    const auto b2 = AddAudioSource(worldObject);
+    sourceB = Make<MusicAudioSource>(b1, b2);
 }
 
 Ref<MusicAudioSource> MusicChannel::CurrentPair() {
