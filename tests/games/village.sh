@@ -4,12 +4,14 @@
 # fight, a game over and a continued game, in which the party menu uses a potion and equips a sword, that saves again:
 # twice headless, whose saves must agree but for their time stamps and GUIDs, and once in German; and drawn through the
 # first battle. The village draws its boxes through the immediate-mode interface; a copy that asks for the retained one
-# is played headless too. `once` plays a single headless run, as for a player built with the sanitizers.
-# Usage: tests/games/village.sh PLAYER [once]
+# is played headless too. `once` plays a single headless run, as for a player built with the sanitizers; `against`
+# plays one headless run with each of two players, built by different compilers, whose saves must agree.
+# Usage: tests/games/village.sh PLAYER [once | against OTHER_PLAYER]
 set -euo pipefail
 
-player=${1:?usage: $0 PLAYER [once]}
+player=${1:?usage: $0 PLAYER [once | against OTHER_PLAYER]}
 mode=${2:-all}
+[[ $mode != against ]] || other=${3:?usage: $0 PLAYER against OTHER_PLAYER}
 game=$(dirname "$0")/../../examples/village
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
@@ -90,6 +92,17 @@ drawn() {
     ! grep -q '^\[error\]' "$work/drawn.log" || fail "the drawn run logged an error"
     ! grep -q '^\[warning\]' "$work/drawn.log" || fail "the drawn run warned"
 }
+
+if [[ $mode == against ]]; then
+    play first 0 --headless
+    player=$other play other 0 --headless
+    if ! cmp -s "$work/first.steady" "$work/other.steady"; then
+        diff "$work/first.steady" "$work/other.steady" | head -n 40 >&2 || true
+        fail "the two players saved differently"
+    fi
+    echo "village: both players saved the same game"
+    exit 0
+fi
 
 if [[ $mode == once ]]; then
     play once 0 --headless
