@@ -9,13 +9,11 @@
 #include "engine/assets/file_source.h"
 #include "engine/assets/scene_reader.h"
 #include "engine/scene/world_object.h"
-#include "framework/battle/actions/battle_event.h"
-#include "framework/battle/actions/battle_flow_events.h"
 #include "framework/core/data/data_object.h"
 #include "framework/core/data/event_asset.h"
 #include "framework/core/qarn.h"
-#include "framework/events/core/game_event.h"
-#include "framework/events/core/move_event.h"
+#include "framework/core/startup/project_check.h"
+#include "framework/events/core/base_event.h"
 #include "framework_start.h"
 
 namespace {
@@ -70,36 +68,16 @@ private:
     std::string first;
 };
 
-/// The event of the asset's kind, as the game builds it.
-Ref<BaseEvent> EventFor(Ref<QarnEventAsset> asset) {
-    if (Is<QarnBattleEvent>(asset)) {
-        return Make<BattleEvent>();
-    }
-    if (Is<QarnBattleStartEvent>(asset)) {
-        return Make<BattleStartEvent>();
-    }
-    if (Is<QarnBattleEndEvent>(asset)) {
-        return Make<BattleEndEvent>();
-    }
-    if (Is<QarnPhaseChangeEvent>(asset)) {
-        return Make<PhaseChangeEvent>();
-    }
-    if (Is<QarnMoveEvent>(asset)) {
-        return Make<MoveEvent>();
-    }
-    return Make<GameEvent>();
-}
-
 /// Builds the event, and then twice more from what the one before wrote. A nested record that is none is written as
 /// absent and read back as its class's default, so the first rebuild may add such records; after that, what an event
 /// writes must stay the same.
 void BuildEvent(Ref<QarnEventAsset> asset) {
     const auto rebuilt = [&](Ref<DataObject> data) {
-        auto event = EventFor(asset);
+        auto event = ProjectCheck::EventFor(asset);
         event->SetData(data);
         return event->GetData();
     };
-    auto event = EventFor(asset);
+    auto event = ProjectCheck::EventFor(asset);
     event->Load(asset);
     const auto once = rebuilt(event->GetData());
     if (rebuilt(once)->ToXML("event") != once->ToXML("event")) {

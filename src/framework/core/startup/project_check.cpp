@@ -12,26 +12,6 @@
 namespace QarnFramework {
 namespace {
 
-/// The event that plays an asset of each kind.
-Ref<BaseEvent> EventFor(const Ref<QarnEventAsset>& asset) {
-    if (Is<QarnBattleStartEvent>(asset)) {
-        return Make<BattleStartEvent>();
-    }
-    if (Is<QarnBattleEndEvent>(asset)) {
-        return Make<BattleEndEvent>();
-    }
-    if (Is<QarnPhaseChangeEvent>(asset)) {
-        return Make<PhaseChangeEvent>();
-    }
-    if (Is<QarnBattleEvent>(asset)) {
-        return Make<BattleEvent>();
-    }
-    if (Is<QarnMoveEvent>(asset)) {
-        return Make<MoveEvent>();
-    }
-    return Make<GameEvent>();
-}
-
 void LoadScenes(List<std::string>& findings) {
     for (int index = 0; index < Engine::Scenes::Count(); ++index) {
         try {
@@ -48,7 +28,7 @@ void LoadEventAssets() {
         "", [](const std::string& path) { return Text::ToLower(path).ends_with(".asset"); });
     for (const auto& asset : assets) {
         if (const auto events = As<QarnEventAsset>(asset)) {
-            Guarded(nullptr, [&] { EventFor(events)->Load(events); });
+            Guarded(nullptr, [&] { ProjectCheck::EventFor(events)->Load(events); });
         }
     }
 }
@@ -71,6 +51,25 @@ List<std::string> ProjectCheck::Run() {
     }
     SetLogSink(previous);
     return findings;
+}
+
+Ref<BaseEvent> ProjectCheck::EventFor(const Ref<QarnEventAsset>& asset) {
+    if (Is<QarnBattleStartEvent>(asset)) {
+        return Make<BattleStartEvent>();
+    }
+    if (Is<QarnBattleEndEvent>(asset)) {
+        return Make<BattleEndEvent>();
+    }
+    if (Is<QarnPhaseChangeEvent>(asset)) {
+        return Make<PhaseChangeEvent>();
+    }
+    if (Is<QarnBattleEvent>(asset)) {
+        return Make<BattleEvent>();
+    }
+    if (Is<QarnMoveEvent>(asset)) {
+        return Make<MoveEvent>();
+    }
+    return Make<GameEvent>();
 }
 
 }  // namespace QarnFramework

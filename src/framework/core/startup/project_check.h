@@ -1,6 +1,7 @@
 #pragma once
 
 #include "framework/core/fwd.h"
+#include "framework/events/fwd.h"
 
 namespace QarnFramework {
 
@@ -11,6 +12,8 @@ class ProjectCheck {
 public:
     /// The game folder must be open. Each scene of the game's list is loaded and woken, and no frame runs.
     static List<std::string> Run();
+    /// The event that plays an asset of that asset's kind, as the game builds it.
+    static Ref<BaseEvent> EventFor(const Ref<QarnEventAsset>& asset);
 };
 
 }  // namespace QarnFramework
