@@ -103,6 +103,7 @@ bool ParsedBool(std::string_view text) {
 class XMLParser::Scanner {
 public:
     using Index = std::ptrdiff_t;
+    using Bytes16 = char __attribute__((vector_size(16)));
     static constexpr Index kNone = -1;
 
     Scanner(std::string_view text, AssetLookUp* lookUp) : text(text), lookUp(lookUp) { arena->Retain(); }
@@ -148,7 +149,7 @@ private:
 
     void ReadObject(DataObject& data, int depth) {
         try {
-            if (!NextNode()) {
+            if (!NextTag()) {
                 complete = complete && !stopped && depth == 0 && IsBlank(text);
                 if (!complete) {
                     NoteDamage(0, "the text holds no tag");
@@ -156,11 +157,11 @@ private:
                 return;
             }
             const Index head = tagStart;
-            const std::string_view opened = ReadName();
+            const std::string_view opened = name;
             if (space != kNone) {
                 ReadAttributes([&](std::string_view key, std::string_view value) { data.Set(key, ParsedInt(value)); });
             }
-            while (NextNode()) {
+            while (NextTag()) {
                 if (!ReadMember(data, depth)) {
                     if (name.size() != opened.size() + 1 || name.substr(1) != opened) [[unlikely]] {
                         NoteMismatch(opened, head);
@@ -212,38 +213,42 @@ private:
 
     static bool IsBlank(std::string_view text) { return text.find_first_not_of(" \t\r\n") == std::string_view::npos; }
 
-    /// What is searched for is a few characters away, where reading eight of them at a time beats a library call.
-    Index Find(char c, Index from, Index before) const {
+    /// The first of the characters `Wanted` from `from` to before `before`. What is searched for is a few characters
+    /// away, where comparing sixteen of them at a time beats a library call.
+    template <char... Wanted>
+    [[gnu::always_inline]] Index FindAny(Index from, Index before) const {
         Index at = from;
-        for (; at + 8 <= before; at += 8) {
-            if (const std::uint64_t found = Matches(Word(at), c)) {
-                return at + std::countr_zero(found) / 8;
+        for (; at + 16 <= before; at += 16) {
+            Bytes16 block;
+            std::memcpy(&block, text.data() + at, sizeof block);
+            const Bytes16 hits = ((block == Wanted) | ...);
+            std::uint64_t halves[2];
+            std::memcpy(halves, &hits, sizeof halves);
+            if (halves[0] != 0) {
+                return at + std::countr_zero(halves[0]) / 8;
+            }
+            if (halves[1] != 0) {
+                return at + 8 + std::countr_zero(halves[1]) / 8;
             }
         }
         for (; at < before; ++at) {
-            if (text[static_cast<std::size_t>(at)] == c) {
+            const char c = text[static_cast<std::size_t>(at)];
+            if (((c == Wanted) || ...)) {
                 return at;
             }
         }
         return kNone;
     }
 
-    std::uint64_t Word(Index at) const {
-        std::uint64_t word = 0;
-        std::memcpy(&word, text.data() + at, sizeof word);
-        return word;
+    template <char Wanted>
+    Index Find(Index from, Index before) const {
+        return FindAny<Wanted>(from, before);
     }
 
-    /// The high bit of each byte of `word` that is `c`. Bytes after the first match may be marked wrongly, so only the
-    /// lowest mark counts.
-    static std::uint64_t Matches(std::uint64_t word, char c) {
-        constexpr std::uint64_t kLow = 0x0101010101010101ULL;
-        constexpr std::uint64_t kHigh = 0x8080808080808080ULL;
-        const std::uint64_t differs = word ^ (kLow * static_cast<unsigned char>(c));
-        return (differs - kLow) & ~differs & kHigh;
+    template <char Wanted>
+    Index Find(Index from) const {
+        return FindAny<Wanted>(from, Length());
     }
-
-    Index Find(char c, Index from) const { return Find(c, from, Length()); }
 
     Index Find(std::string_view part, Index from) const {
         const auto found = text.find(part, static_cast<std::size_t>(from));
@@ -266,26 +271,66 @@ private:
 
     /// Finds the next tag: `start` at its '<', `end` at its '>'.
     bool NextNode() {
-        if (stopped || end < 0 || end >= Length()) {
+        const Index open = NextOpening();
+        if (open == kNone) {
             return false;
         }
-        start = Find('<', end);
-        const auto close = text.find('>', static_cast<std::size_t>(end + 1));
-        end = close == std::string_view::npos ? kNone : static_cast<Index>(close);
-        tagStart = start;
-        return start != kNone && start < end;
+        start = tagStart = open;
+        end = Find<'>'>(open + 1);
+        return end != kNone;
     }
 
-    /// The tag's name; `space` is the space after it, if there is one.
-    std::string_view ReadName() {
+    /// Finds the next tag and reads its name in the same walk: `name` and `space` as `ReadName` leaves them. The name
+    /// ends at the first space or '>', and only a tag with a space needs a search for its '>' after that.
+    bool NextTag() {
+        const Index open = NextOpening();
+        if (open == kNone) {
+            return false;
+        }
+        start = tagStart = open;
+        const Index stop = FindAny<' ', '>'>(open + 1, Length());
+        if (stop == kNone) {
+            end = kNone;
+            return false;
+        }
+        if (text[static_cast<std::size_t>(stop)] == '>') {
+            end = stop;
+            space = kNone;
+        } else {
+            end = Find<'>'>(stop + 1);
+            if (end == kNone) {
+                return false;
+            }
+            space = stop;
+        }
         ++start;
-        space = NextSpace();
-        name = Cut(start, space == kNone ? end : space);
-        return name;
+        name = {text.data() + start, static_cast<std::size_t>(stop - start)};
+        return true;
+    }
+
+    /// The '<' of the next tag, which is where `end` stands once a tag has been stepped back to. None when the text has
+    /// no further tag, or when a '>' comes before the next '<': a '>' after the last tag ends no tag, so there is none.
+    Index NextOpening() {
+        if (stopped || end < 0 || end >= Length()) {
+            return kNone;
+        }
+        const Index at = text[static_cast<std::size_t>(end)] == '<' ? end : FindAny<'<', '>'>(end + 1, Length());
+        if (at != kNone && text[static_cast<std::size_t>(at)] == '<') [[likely]] {
+            return at;
+        }
+        NoOpening(at);
+        return kNone;
+    }
+
+    /// Leaves `end` at the stray '>', if there is one, and `start` at the '<' after it.
+    [[gnu::cold, gnu::noinline]] void NoOpening(Index strayClose) {
+        end = strayClose;
+        start = strayClose == kNone ? kNone : Find<'<'>(strayClose + 1);
+        tagStart = start;
     }
 
     /// Within the current tag only: most tags have no space, and the text after them has few.
-    Index NextSpace() const { return Find(' ', start, end); }
+    Index NextSpace() const { return Find<' '>(start, end); }
 
     /// `key="value" ` pairs up to the end of the tag. The quotes are skipped by position, not looked at.
     template <class Store>
@@ -293,9 +338,9 @@ private:
         for (;;) {
             start = space + 1;
             // Each character is looked at once: the key up to its '=', then the value up to the space after it.
-            pos = FindEither('=', ' ', start, end);
+            pos = FindAny<'=', ' '>(start, end);
             if (pos != kNone && text[static_cast<std::size_t>(pos)] == '=') {
-                space = Find(' ', pos + 1, end);
+                space = Find<' '>(pos + 1, end);
             } else {
                 space = pos;
                 pos = kNone;
@@ -311,26 +356,9 @@ private:
         }
     }
 
-    Index FindEither(char a, char b, Index from, Index before) const {
-        Index at = from;
-        for (; at + 8 <= before; at += 8) {
-            const std::uint64_t word = Word(at);
-            if (const std::uint64_t found = Matches(word, a) | Matches(word, b)) {
-                return at + std::countr_zero(found) / 8;
-            }
-        }
-        for (; at < before; ++at) {
-            const char c = text[static_cast<std::size_t>(at)];
-            if (c == a || c == b) {
-                return at;
-            }
-        }
-        return kNone;
-    }
-
     /// Reads what the current tag opens. False when it closes the object.
     bool ReadMember(DataObject& data, int depth) {
-        const std::string_view member = ReadName();
+        const std::string_view member = name;
         if (member.empty()) {
             throw ParseFailure("A tag has no name");
         }
@@ -433,8 +461,8 @@ private:
     template <class T>
     void NumberArrays(DataObject& data, T (*parse)(std::string_view)) {
         DataTable& table = data.table;
-        while (NextNode()) {
-            const std::string_view key = ReadName();
+        while (NextTag()) {
+            const std::string_view key = name;
             if (key.starts_with('/')) {
                 return;
             }
@@ -462,11 +490,19 @@ private:
     /// The text of the CDATA section that follows the current tag, and of any that follow it at once: a text that
     /// held the end mark was written in two. The view lasts until the next call.
     std::optional<std::string_view> ReadCData() {
-        if (!NextNode()) {
+        const Index open = NextOpening();
+        if (open == kNone) {
             return std::nullopt;
         }
-        Index from = start + static_cast<Index>(XMLName::CDATA_OPEN.size());
-        std::string_view value = CDataUpToItsEnd(from);
+        start = tagStart = open;
+        // The search for the end mark finds the tag's '>' too; only a text without one needs to look for it.
+        Index from = open + static_cast<Index>(XMLName::CDATA_OPEN.size());
+        const Index close = Find(XMLName::CDATA_CLOSE, from);
+        if (close == kNone) {
+            return UnendedCData(open);
+        }
+        end = close;
+        std::string_view value = CDataEndingAt(from);
         if (Continues()) {
             joined = value;
             while (Continues()) {
@@ -479,12 +515,27 @@ private:
         return value;
     }
 
+    /// A tag without the end mark after it is a text that has no end; without a '>' after it, it is no tag.
+    [[gnu::cold, gnu::noinline]] std::optional<std::string_view> UnendedCData(Index open) {
+        const bool tagged = Find<'>'>(open + 1) != kNone;
+        end = kNone;
+        if (!tagged) {
+            return std::nullopt;
+        }
+        throw ParseFailure("A text has no end");
+    }
+
     /// Leaves `end` after the section's end mark.
     std::string_view CDataUpToItsEnd(Index from) {
         end = Find(XMLName::CDATA_CLOSE, from);
         if (end == kNone) {
             throw ParseFailure("A text has no end");
         }
+        return CDataEndingAt(from);
+    }
+
+    /// The text from `from` up to the end mark at `end`, which is left after the mark.
+    std::string_view CDataEndingAt(Index from) {
         const std::string_view value = Cut(from, end);
         end += static_cast<Index>(XMLName::CDATA_CLOSE.size());
         return value;
@@ -493,8 +544,8 @@ private:
     bool Continues() const { return text.substr(static_cast<std::size_t>(end)).starts_with(XMLName::CDATA_OPEN); }
 
     void Strings(DataObject& data) {
-        while (NextNode()) {
-            const std::string_view key = ReadName();
+        while (NextTag()) {
+            const std::string_view key = name;
             if (key.starts_with('/')) {
                 return;
             }
@@ -510,8 +561,8 @@ private:
         const auto closes = [key](std::string_view item) {
             return item.size() == key.size() + 1 && item[0] == '/' && item.substr(1) == key;
         };
-        while (NextNode()) {
-            const std::string_view item = ReadName();
+        while (NextTag()) {
+            const std::string_view item = name;
             const bool ends = item.starts_with('/');
             if (!closes(item)) {
                 if (ends) [[unlikely]] {
@@ -526,8 +577,8 @@ private:
     }
 
     void StringArrays(DataObject& data) {
-        while (NextNode()) {
-            const std::string_view key = ReadName();
+        while (NextTag()) {
+            const std::string_view key = name;
             if (key == XMLName::STRING_ARRAYS_CL) {
                 return;
             }
@@ -545,8 +596,8 @@ private:
 
     /// The items go straight into the object's list of children, which nothing else adds to meanwhile.
     void SubArrays(DataObject& data, int depth) {
-        while (NextNode()) {
-            const std::string_view key = ReadName();
+        while (NextTag()) {
+            const std::string_view key = name;
             if (key == XMLName::SUB_ARRAYS_CL) {
                 return;
             }

@@ -262,6 +262,9 @@ TEST(XMLTextTest, TheFirstDamageIsKeptWithItsPlaceAndCause) {
              Case{"<x>\n<inner a=\"1\" >\n<_float b=\"2\" />\n", "<inner", "<inner> is not closed"},
              Case{"<x>\n<inner a=\"1\" >\n<_float b=\"2\"", "<_float", "a tag has no '>'"},
              Case{"not a tag at all", "not", "the text holds no tag"},
+             Case{"<x a=\"1\" >\n> <_bool c=\"True\" />\n</x>\n", "<x", "<x> is not closed"},
+             Case{"<x>\n<_string>\n<t><![CDATA[open>", "<![CDATA", "A text has no end"},
+             Case{"<x>\n<_string>\n<t><![CDATA[open", "<![CDATA", "a tag has no '>'"},
          }) {
         XMLParser parser(text);
         parser.Parse();
