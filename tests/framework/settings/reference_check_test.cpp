@@ -61,6 +61,28 @@ TEST_F(ReferenceCheckTest, AnIndexOfNoEntryIsNamedWithItsFileItsRecordAndItsFiel
                            "data/shops.xml, shop 0 (General store): item[1].itemID -1 is out of range (1 item)"}));
 }
 
+/// Loot of one table whose drops name an entry of the registry that each drop's type selects.
+std::string Loot(const List<std::pair<int, int>>& drops) {
+    std::string items;
+    for (int i = 0; i < drops.Count(); ++i) {
+        items += "<" + ToString(i) + " type=\"" + ToString(drops[i].first) + "\" id=\"" + ToString(drops[i].second) +
+                 "\" >\n</" + ToString(i) + ">\n";
+    }
+    return "<loot>\n<_subarrays>\n<data>\n<0>\n<_subarrays>\n<table>\n<0>\n<_subarrays>\n<itemDrop>\n" + items +
+           "</itemDrop>\n</_subarrays>\n</0>\n</table>\n</_subarrays>\n<_string>\n<name><![CDATA[Rats]]></name>\n"
+           "</_string>\n</0>\n</data>\n</_subarrays>\n</loot>\n";
+}
+
+TEST_F(ReferenceCheckTest, AnIndexIsCheckedAgainstTheRegistryThatItsRecordsTypeSelects) {
+    // An item, a weapon, an item beyond the one there is, a currency, a weapon beyond the one there is.
+    OpenGame({{"items", Items(0)}, {"loot", Loot({{0, 0}, {1, 0}, {0, 1}, {3, 0}, {1, 4}})}});
+    ASSERT_TRUE(Qarn::Initialized());
+    EXPECT_EQ(
+        TestLog::TakeWarnings(),
+        List<std::string>({"data/loot.xml, loot 0 (Rats): table[0].itemDrop[2].id 1 is out of range (1 item)",
+                           "data/loot.xml, loot 0 (Rats): table[0].itemDrop[4].id 4 is out of range (1 weapon)"}));
+}
+
 TEST_F(ReferenceCheckTest, IndexesOfEntriesThatAreThereAreNotWarnedOf) {
     OpenGame({{"items", Items(0)}});
     ASSERT_TRUE(Qarn::Initialized());

@@ -7,16 +7,15 @@ namespace QarnFramework {
 
 List<UnreadKey> UnreadKeys::In(const DataObject& root) {
     List<UnreadKey> found;
-    List<DataPathStep> path;
+    std::vector<Step> path;
     Collect(root, path, found);
     return found;
 }
 
-void UnreadKeys::Collect(const DataObject& data, List<DataPathStep>& path, List<UnreadKey>& found) {
+void UnreadKeys::Collect(const DataObject& data, std::vector<Step>& path, List<UnreadKey>& found) {
     for (const DataTable::Entry& entry : data.table.Entries()) {
-        const std::string key(entry.Key());
         if (!entry.read) {
-            found.Add({path, key});
+            found.Add({PathOf(path), std::string(entry.Key())});
             continue;
         }
         if (entry.kind != DataKind::Object && entry.kind != DataKind::ObjectArray) {
@@ -26,12 +25,20 @@ void UnreadKeys::Collect(const DataObject& data, List<DataPathStep>& path, List<
         for (std::uint32_t item = 0; item < entry.value.length; ++item) {
             const auto child = data.children.GetOr(static_cast<int>(entry.value.start + item));
             if (!child.IsNull()) {
-                path.Add({key, single ? -1 : static_cast<int>(item)});
+                path.push_back({entry.Key(), single ? -1 : static_cast<int>(item)});
                 Collect(*child, path, found);
-                path.TakeLast();
+                path.pop_back();
             }
         }
     }
+}
+
+List<DataPathStep> UnreadKeys::PathOf(const std::vector<Step>& path) {
+    List<DataPathStep> steps;
+    for (const Step& step : path) {
+        steps.Add({std::string(step.key), step.index});
+    }
+    return steps;
 }
 
 TextLocator::TextLocator(std::string_view text) {

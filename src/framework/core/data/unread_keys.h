@@ -24,7 +24,14 @@ public:
     static List<UnreadKey> In(const DataObject& root);
 
 private:
-    static void Collect(const DataObject& data, List<DataPathStep>& path, List<UnreadKey>& found);
+    /// A step as the walk takes it: the key stands in the pool as long as the tree does.
+    struct Step {
+        std::string_view key;
+        int index = -1;
+    };
+
+    static void Collect(const DataObject& data, std::vector<Step>& path, List<UnreadKey>& found);
+    static List<DataPathStep> PathOf(const std::vector<Step>& path);
 };
 
 /// The byte offset in a text of the data format at which a key stands, found from its path. Written for messages:

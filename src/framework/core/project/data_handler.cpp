@@ -123,16 +123,35 @@ QarnDataType DataHandler::DataTypeOf(const ClassInfo& settingsClass) {
     return QarnDataType::None;
 }
 
+namespace {
+
+constexpr int kDataTypeCount = static_cast<int>(QarnDataType::GUILayout) + 1;
+
+/// The first kind of settings of each data type, or -1: a project's check asks for a registry once for each index.
+int FirstKindOf(QarnDataType type) {
+    static const std::array<int, kDataTypeCount> kinds = [] {
+        std::array<int, kDataTypeCount> first{};
+        first.fill(-1);
+        for (int index = kSettingsKindCount - 1; index >= 0; --index) {
+            const int number = static_cast<int>(QarnFramework::DataTypeOf(static_cast<SettingsKind>(index)));
+            if (number >= 0 && number < kDataTypeCount) {
+                first[static_cast<std::size_t>(number)] = index;
+            }
+        }
+        return first;
+    }();
+    const int number = static_cast<int>(type);
+    return number >= 0 && number < kDataTypeCount ? kinds[static_cast<std::size_t>(number)] : -1;
+}
+
+}  // namespace
+
 Ref<CoreSettings> DataHandler::Get(QarnDataType type) const {
     if (type == QarnDataType::None || type == QarnDataType::Locked) {
         return {};
     }
-    for (int index = 0; index < kSettingsKindCount; ++index) {
-        if (QarnFramework::DataTypeOf(static_cast<SettingsKind>(index)) == type) {
-            return settings.GetOr(index);
-        }
-    }
-    return {};
+    const int kind = FirstKindOf(type);
+    return kind >= 0 ? settings.GetOr(kind) : Ref<CoreSettings>();
 }
 
 DataFileMap DataHandler::GetSaveData(bool encrypt) const {

@@ -481,6 +481,67 @@ std::string Counted(int count, QarnDataType kind) {
     return ToString(count) + " " + words;
 }
 
+/// What the check looks at in the fields of one class, in their order: each index into a registry, list of indices
+/// and record. A project has many records of few classes, so the marks are read once for each class.
+struct CheckedField {
+    enum class Kind : std::uint8_t { Index, IndexBy, List, Record };
+
+    const FieldInfo* field = nullptr;
+    Kind kind = Kind::Index;
+    /// `Index`, or a list of indices: the registry.
+    QarnDataType registry = QarnDataType::None;
+    bool indexList = false;
+    bool recordList = false;
+    /// `IndexBy`: the field that selects the registry, if the class has it.
+    const FieldInfo* selector = nullptr;
+};
+
+std::optional<CheckedField> CheckedFieldOf(const FieldInfo& field, const ClassInfo& owner) {
+    const TypeInfo& type = *field.type;
+    if (type.kind == TypeKind::Int) {
+        if (const FieldMark* mark = field.FindMark(FieldMark::Kind::Id)) {
+            return CheckedField{.field = &field, .kind = CheckedField::Kind::Index, .registry = KindOf(mark->dataType)};
+        }
+        if (const FieldMark* mark = field.FindMark(FieldMark::Kind::IdBy)) {
+            return CheckedField{
+                .field = &field, .kind = CheckedField::Kind::IndexBy, .selector = owner.FindField(mark->field)};
+        }
+        // A sub-entry's index is not checked.
+        if (const FieldMark* mark = field.FindMark(FieldMark::Kind::SubId); mark && mark->field.empty()) {
+            return CheckedField{.field = &field, .kind = CheckedField::Kind::Index, .registry = KindOf(mark->dataType)};
+        }
+        return std::nullopt;
+    }
+    if (type.kind == TypeKind::List) {
+        const FieldMark* mark = field.FindMark(FieldMark::Kind::Id);
+        CheckedField checked{.field = &field, .kind = CheckedField::Kind::List};
+        checked.indexList = mark && type.element->kind == TypeKind::Int;
+        checked.registry = checked.indexList ? KindOf(mark->dataType) : QarnDataType::None;
+        checked.recordList = type.element->kind == TypeKind::Reference && IsRecordType(*type.element);
+        if (checked.indexList || checked.recordList) {
+            return checked;
+        }
+        return std::nullopt;
+    }
+    if (type.kind == TypeKind::Reference && IsRecordType(type)) {
+        return CheckedField{.field = &field, .kind = CheckedField::Kind::Record};
+    }
+    return std::nullopt;
+}
+
+const std::vector<CheckedField>& CheckedFieldsOf(const ClassInfo& type) {
+    static std::unordered_map<const ClassInfo*, std::vector<CheckedField>> known;
+    auto [found, isNew] = known.try_emplace(&type);
+    if (isNew) {
+        for (const FieldInfo& field : ReflectionTypeHandler::GetFields(type)) {
+            if (auto checked = CheckedFieldOf(field, type)) {
+                found->second.push_back(*checked);
+            }
+        }
+    }
+    return found->second;
+}
+
 /// Warns of each stored index that refers to no entry of its registry. An int that keeps the value that its class
 /// gives it is left alone, so that a field whose "none" is -1 is not taken for damage.
 class ReferenceCheck {
@@ -492,66 +553,106 @@ public:
     ReferenceCheck(std::function<std::string()> place, Defaults& defaults)
         : place_(std::move(place)), defaults_(defaults) {}
 
-    void Walk(Managed* object, const std::string& path, int depth = 0) {
-        if (!object || depth > kMaxDepth) {
-            return;
-        }
-        for (const FieldInfo& field : ReflectionTypeHandler::GetFields(object->GetClassInfo())) {
-            const std::string at = path.empty() ? std::string(field.name) : path + "." + std::string(field.name);
-            const TypeInfo& type = *field.type;
-            if (type.kind == TypeKind::Int) {
-                CheckInt(field, *object, at);
-            } else if (type.kind == TypeKind::List) {
-                ErasedList list(type, field.AddressIn(*object));
-                CheckList(field, list, at, depth);
-            } else if (type.kind == TypeKind::Reference && IsRecordType(type)) {
-                Walk(field.In<RefBase>(*object).Owner(), at, depth + 1);
-            }
-        }
-    }
+    void Walk(Managed* object) { Walk(object, 0); }
 
 private:
     static constexpr int kMaxDepth = 64;
 
-    void CheckInt(const FieldInfo& field, Managed& object, const std::string& at) {
-        const auto reference = ReferenceOf(field, object);
-        if (!reference || !reference->entryField.empty()) {
+    /// A field on the way from the walked object, and the item of it for a list. Written out only for a warning.
+    struct Step {
+        std::string_view field;
+        int item = -1;
+    };
+
+    void Walk(Managed* object, int depth) {
+        if (!object || depth > kMaxDepth) {
             return;
         }
-        const int value = field.In<int>(object);
-        if (!OutOfRange(reference->kind, value)) {
+        const ClassInfo* type = &object->GetClassInfo();
+        if (type != lastType_) {
+            lastType_ = type;
+            lastFields_ = &CheckedFieldsOf(*type);
+        }
+        // The walk below may look at other classes.
+        const std::vector<CheckedField>& fields = *lastFields_;
+        for (const CheckedField& checked : fields) {
+            path_.push_back({checked.field->name});
+            switch (checked.kind) {
+                case CheckedField::Kind::Index:
+                    CheckInt(checked, checked.registry, *object);
+                    break;
+                case CheckedField::Kind::IndexBy:
+                    CheckInt(checked, checked.selector ? KindOfValue(*checked.selector, *object) : QarnDataType::None,
+                             *object);
+                    break;
+                case CheckedField::Kind::List:
+                    CheckList(checked, *object, depth);
+                    break;
+                case CheckedField::Kind::Record:
+                    Walk(checked.field->In<RefBase>(*object).Owner(), depth + 1);
+                    break;
+            }
+            path_.pop_back();
+        }
+    }
+
+    void CheckInt(const CheckedField& checked, QarnDataType kind, Managed& object) {
+        const int value = checked.field->In<int>(object);
+        if (!OutOfRange(kind, value)) {
             return;
         }
         Managed* defaults = DefaultOf(object.GetClassInfo());
-        if (defaults ? value == field.In<int>(*defaults) : value == -1) {
+        if (defaults ? value == checked.field->In<int>(*defaults) : value == -1) {
             return;
         }
-        Warn(reference->kind, value, at);
+        Warn(kind, value);
     }
 
-    void CheckList(const FieldInfo& field, const ErasedList& list, const std::string& at, int depth) {
-        const FieldMark* mark = field.FindMark(FieldMark::Kind::Id);
-        if (mark && list.Element().kind == TypeKind::Int) {
+    void CheckList(const CheckedField& checked, Managed& object, int depth) {
+        const ErasedList list(*checked.field->type, checked.field->AddressIn(object));
+        if (checked.indexList) {
             for (int i = 0; i < list.Count(); ++i) {
                 const int value = *static_cast<int*>(list.At(i));
-                if (OutOfRange(KindOf(mark->dataType), value)) {
-                    Warn(KindOf(mark->dataType), value, at + "[" + ToString(i) + "]");
+                if (OutOfRange(checked.registry, value)) {
+                    path_.back().item = i;
+                    Warn(checked.registry, value);
                 }
             }
         }
-        if (list.Element().kind == TypeKind::Reference && IsRecordType(list.Element())) {
+        if (checked.recordList) {
             for (int i = 0; i < list.Count(); ++i) {
-                Walk(static_cast<RefBase*>(list.At(i))->Owner(), at + "[" + ToString(i) + "]", depth + 1);
+                path_.back().item = i;
+                Walk(static_cast<RefBase*>(list.At(i))->Owner(), depth + 1);
             }
         }
+        path_.back().item = -1;
     }
 
     static bool OutOfRange(QarnDataType kind, int value) {
-        return kind != QarnDataType::None && Qarn::RegistryOf(kind) && (value < 0 || value >= Qarn::Count(kind));
+        if (kind == QarnDataType::None) {
+            return false;
+        }
+        const auto registry = Qarn::RegistryOf(kind);
+        return registry && (value < 0 || value >= registry->Count());
     }
 
-    void Warn(QarnDataType kind, int value, const std::string& at) const {
-        LogWarning(place_() + ": " + at + " " + ToString(value) + " is out of range (" +
+    /// "targetChange[0].consume[0].statusID".
+    std::string PathText() const {
+        std::string text;
+        for (const Step& step : path_) {
+            if (!text.empty()) {
+                text += '.';
+            }
+            text += step.field;
+            if (step.item >= 0) {
+                text += "[" + ToString(step.item) + "]";
+            }
+        }
+        return text;
+    }
+
+    void Warn(QarnDataType kind, int value) const {
+        LogWarning(place_() + ": " + PathText() + " " + ToString(value) + " is out of range (" +
                    Counted(Qarn::Count(kind), kind) + ")");
     }
 
@@ -571,6 +672,9 @@ private:
 
     std::function<std::string()> place_;
     Defaults& defaults_;
+    std::vector<Step> path_;
+    const ClassInfo* lastType_ = nullptr;
+    const std::vector<CheckedField>* lastFields_ = nullptr;
 };
 
 }  // namespace
@@ -579,7 +683,7 @@ void DataHelper::CheckReferences(Ref<CoreSettings> settings, const std::string& 
     ReferenceCheck::Defaults defaults;
     const auto registry = As<BaseRegistry>(settings);
     if (!registry) {
-        ReferenceCheck([&] { return file; }, defaults).Walk(settings.Get(), "");
+        ReferenceCheck([&] { return file; }, defaults).Walk(settings.Get());
         return;
     }
     for (int index = 0; index < registry->Count(); ++index) {
@@ -592,7 +696,7 @@ void DataHelper::CheckReferences(Ref<CoreSettings> settings, const std::string& 
             }
             return entry;
         };
-        ReferenceCheck(place, defaults).Walk(registry->GetEntry(index).Get(), "");
+        ReferenceCheck(place, defaults).Walk(registry->GetEntry(index).Get());
     }
 }
 
