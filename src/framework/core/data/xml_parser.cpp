@@ -159,7 +159,7 @@ private:
             const Index head = tagStart;
             const std::string_view opened = name;
             if (space != kNone) {
-                ReadAttributes([&](std::string_view key, std::string_view value) { data.Set(key, ParsedInt(value)); });
+                ReadInts(data);
             }
             while (NextTag()) {
                 if (!ReadMember(data, depth)) {
@@ -214,22 +214,26 @@ private:
     static bool IsBlank(std::string_view text) { return text.find_first_not_of(" \t\r\n") == std::string_view::npos; }
 
     /// The first of the characters `Wanted` from `from` to before `before`. What is searched for is a few characters
-    /// away, where comparing sixteen of them at a time beats a library call.
+    /// away, where comparing sixteen of them at a time beats a library call. The sixteen may reach past `before`,
+    /// within the text, so that a short stretch takes one step too.
     template <char... Wanted>
     [[gnu::always_inline]] Index FindAny(Index from, Index before) const {
         Index at = from;
-        for (; at + 16 <= before; at += 16) {
+        for (; at < before && at + 16 <= Length(); at += 16) {
             Bytes16 block;
             std::memcpy(&block, text.data() + at, sizeof block);
             const Bytes16 hits = ((block == Wanted) | ...);
             std::uint64_t halves[2];
             std::memcpy(halves, &hits, sizeof halves);
+            Index found = kNone;
             if (halves[0] != 0) {
-                return at + std::countr_zero(halves[0]) / 8;
+                found = at + std::countr_zero(halves[0]) / 8;
+            } else if (halves[1] != 0) {
+                found = at + 8 + std::countr_zero(halves[1]) / 8;
+            } else {
+                continue;
             }
-            if (halves[1] != 0) {
-                return at + 8 + std::countr_zero(halves[1]) / 8;
-            }
+            return found < before ? found : kNone;
         }
         for (; at < before; ++at) {
             const char c = text[static_cast<std::size_t>(at)];
@@ -354,6 +358,58 @@ private:
             pos2 = pos + 2;
             store(Cut(start, pos), Cut(pos2, space - 1));
         }
+    }
+
+    /// The ints of an object's head. Most are written as the writer writes them, which is read in the walk that finds
+    /// the space after them; any other form is read as `ReadAttributes` reads it.
+    void ReadInts(DataObject& data) {
+        for (;;) {
+            start = space + 1;
+            pos = FindAny<'=', ' '>(start, end);
+            if (pos == kNone || text[static_cast<std::size_t>(pos)] != '=') {
+                space = pos;
+                break;
+            }
+            const auto quick = PlainIntAfter(pos);
+            if (!quick) {
+                space = Find<' '>(pos + 1, end);
+                break;
+            }
+            pos2 = pos + 2;
+            data.Set(Cut(start, pos), *quick);
+        }
+        if (space == kNone) {
+            return;
+        }
+        // The rest of the head, from the attribute that `start` stands at, the general way.
+        space = start - 1;
+        ReadAttributes([&](std::string_view key, std::string_view value) { data.Set(key, ParsedInt(value)); });
+    }
+
+    /// The value after the '=' at `equals` when it is up to nine digits, a minus sign before them or not, followed by
+    /// one character and a space within the tag: what `ParsedInt` would read from it, with `space` left at that space.
+    std::optional<int> PlainIntAfter(Index equals) {
+        if (equals + 1 >= end || text[static_cast<std::size_t>(equals + 1)] == ' ') {
+            return std::nullopt;
+        }
+        Index at = equals + 2;
+        const bool negative = at < end && text[static_cast<std::size_t>(at)] == '-';
+        at += negative ? 1 : 0;
+        const Index digits = at;
+        int value = 0;
+        for (; at < end && at - digits < 9; ++at) {
+            const char c = text[static_cast<std::size_t>(at)];
+            if (c < '0' || c > '9') {
+                break;
+            }
+            value = value * 10 + (c - '0');
+        }
+        if (at == digits || at + 1 >= end || text[static_cast<std::size_t>(at)] == ' ' ||
+            text[static_cast<std::size_t>(at + 1)] != ' ') {
+            return std::nullopt;
+        }
+        space = at + 1;
+        return negative ? -value : value;
     }
 
     /// Reads what the current tag opens. False when it closes the object.

@@ -208,6 +208,10 @@ TEST(XMLTextTest, TheReaderAcceptsWhatTheLayoutAllows) {
     EXPECT_TRUE(empty->IsEmpty());
 
     EXPECT_FALSE(Read("<x a=\"1\">\n</x>\n")->Contains<int>("a")) << "a value must be followed by a space";
+
+    // The character before the space is skipped by position, whatever it is; longer numbers and signs are read too.
+    auto head = Read("<x a=\"-20\" b=\"1234567890\" c=\"7x d=\"+5\" e=\"-0\" >\n</x>\n");
+    EXPECT_EQ(head->ToXML("x"), "<x a=\"-20\" b=\"1234567890\" c=\"7\" d=\"5\" e=\"0\" >\n</x>\n");
 }
 
 TEST(XMLTextTest, AnErrorEndsOnlyTheObjectItOccursIn) {
