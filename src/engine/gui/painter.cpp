@@ -11,16 +11,6 @@ Vector2 Rounded(Vector2 point) {
     return {Math::Floor(point.x + 0.5f), Math::Floor(point.y + 0.5f)};
 }
 
-Rect BoundsOf(const std::array<Vector2, 4>& corners) {
-    Vector2 min = corners[0];
-    Vector2 max = corners[0];
-    for (Vector2 corner : corners) {
-        min = Vector2::Min(min, corner);
-        max = Vector2::Max(max, corner);
-    }
-    return Rect::FromMinMax(min, max);
-}
-
 std::array<Vector2, 4> CornersOf(const Rect& area, const Matrix4& matrix) {
     return {matrix.MultiplyPoint(area.Position()), matrix.MultiplyPoint(Vector2(area.XMax(), area.y)),
             matrix.MultiplyPoint(area.Max()), matrix.MultiplyPoint(Vector2(area.x, area.YMax()))};
@@ -186,9 +176,7 @@ void Painter::Emit(const DrawQuad& quad) const {
     const Rect bounds = BoundsOf(quad.corners);
     for (const Rect& piece : *region) {
         if (piece.Overlaps(bounds)) {
-            list->PushClip(piece);
-            list->Add(quad);
-            list->PopClip();
+            list->AddClipped(quad, bounds, piece);
         }
     }
 }

@@ -1,24 +1,31 @@
 #include "engine/render/draw_list.h"
 
 namespace Engine {
-namespace {
 
-Rect Around(const std::array<Vector2, 4>& corners) {
-    Vector2 min = corners[0], max = corners[0];
+Rect BoundsOf(const std::array<Vector2, 4>& corners) {
+    // Component by component, for this runs for every glyph of every frame.
+    Vector2 min = corners[0];
+    Vector2 max = corners[0];
     for (const Vector2& corner : corners) {
-        min = Vector2::Min(min, corner);
-        max = Vector2::Max(max, corner);
+        min = {Math::Min(min.x, corner.x), Math::Min(min.y, corner.y)};
+        max = {Math::Max(max.x, corner.x), Math::Max(max.y, corner.y)};
     }
     return Rect::FromMinMax(min, max);
 }
 
-}  // namespace
+void DrawList::Add(const DrawQuad& quad) {
+    AddShown(quad, BoundsOf(quad.corners), clips.empty() ? std::nullopt : std::optional(clips.back()));
+}
 
-void DrawList::Add(DrawQuad quad) {
-    quad.clip = clips.empty() ? std::nullopt : std::optional(clips.back());
-    const Rect shown = quad.clip ? Rect::Intersection(*quad.clip, Around(quad.corners)) : Around(quad.corners);
+void DrawList::AddClipped(const DrawQuad& quad, const Rect& bounds, const Rect& area) {
+    AddShown(quad, bounds, clips.empty() ? area : Rect::Intersection(clips.back(), area));
+}
+
+void DrawList::AddShown(const DrawQuad& quad, const Rect& bounds, std::optional<Rect> clip) {
+    const Rect shown = clip ? Rect::Intersection(*clip, bounds) : bounds;
     if (quad.color.a > 0 && shown.width > 0 && shown.height > 0) {
-        quads.push_back(std::move(quad));
+        quads.push_back(quad);
+        quads.back().clip = clip;
     }
 }
 
@@ -28,7 +35,7 @@ void DrawList::AddRect(const Rect& area, const Color& color, Ref<Texture> textur
     quad.texCoords = texCoords;
     quad.color = color;
     quad.texture = texture;
-    Add(std::move(quad));
+    Add(quad);
 }
 
 void DrawList::PushClip(const Rect& area) {

@@ -23,11 +23,16 @@ struct DrawQuad {
     QARN_TRACED(texture, material);
 };
 
+/// The smallest upright rectangle that holds the corners.
+Rect BoundsOf(const std::array<Vector2, 4>& corners);
+
 /// The quads that are drawn over the cameras' picture, back to front. Coordinates are screen pixels from the top left.
 class DrawList {
 public:
     /// Quads that are invisible or wholly clipped are dropped.
-    void Add(DrawQuad quad);
+    void Add(const DrawQuad& quad);
+    /// `Add` for a quad whose corners span `bounds`, limited also to `area` as if that were pushed as a clip.
+    void AddClipped(const DrawQuad& quad, const Rect& bounds, const Rect& area);
     void AddRect(const Rect& area, const Color& color, Ref<Texture> texture = {},
                  const Rect& texCoords = Rect(0, 0, 1, 1));
 
@@ -39,6 +44,8 @@ public:
     void Clear();
 
 private:
+    void AddShown(const DrawQuad& quad, const Rect& bounds, std::optional<Rect> clip);
+
     std::vector<DrawQuad> quads;
     std::vector<Rect> clips;
 };
