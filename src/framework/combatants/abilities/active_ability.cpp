@@ -77,6 +77,14 @@ QARN_CLASS(UseCountSettings, BaseData) {
 
 // Use counts
 
+bool UseCountSettings::ResetsOn(UseCountResetType resetType) const {
+    return use && (resetType == UseCountResetType::All ||
+                   (resetType == UseCountResetType::BattleStart && resetOnBattleStart) ||
+                   (resetType == UseCountResetType::BattleEnd && resetOnBattleEnd) ||
+                   (resetType == UseCountResetType::TurnStart && resetOnTurnStart) ||
+                   (resetType == UseCountResetType::TurnEnd && resetOnTurnEnd));
+}
+
 void UseCountSettings::ResetUseCount(Ref<Combatant> user, UseCountResetType resetType, int& useCount, int& maxUseCount,
                                      Ref<VariableHandler> localVariables, Ref<SelectedDataHandler> selectedData) {
     if (!use) {
@@ -84,12 +92,7 @@ void UseCountSettings::ResetUseCount(Ref<Combatant> user, UseCountResetType rese
         maxUseCount = -1;
         return;
     }
-    const bool occasion = resetType == UseCountResetType::All ||
-                          (resetType == UseCountResetType::BattleStart && resetOnBattleStart) ||
-                          (resetType == UseCountResetType::BattleEnd && resetOnBattleEnd) ||
-                          (resetType == UseCountResetType::TurnStart && resetOnTurnStart) ||
-                          (resetType == UseCountResetType::TurnEnd && resetOnTurnEnd);
-    if (!occasion) {
+    if (!ResetsOn(resetType)) {
         return;
     }
     maxUseCount = maxUses ? ToInt(maxUses->GetValue(user, user, localVariables, selectedData)) : 0;

@@ -37,6 +37,8 @@ public:
     bool resetOnTurnStart = false;
     bool resetOnTurnEnd = false;
 
+    /// Whether `ResetUseCount` counts the uses anew on this occasion.
+    bool ResetsOn(UseCountResetType resetType) const;
     void ResetUseCount(Ref<Combatant> user, UseCountResetType resetType, int& useCount, int& maxUseCount,
                        Ref<VariableHandler> localVariables, Ref<SelectedDataHandler> selectedData);
 };

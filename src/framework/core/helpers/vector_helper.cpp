@@ -226,7 +226,8 @@ float VectorHelper::Distance(Vector3 a, Vector3 b, bool ignoreHeightDistance, Ho
 }
 
 float VectorHelper::Distance(Vector3 a, Vector3 b, bool ignoreHeightDistance) {
-    return Distance(a, b, ignoreHeightDistance, GamePlane());
+    // Only the height that is ignored depends on the game's plane.
+    return ignoreHeightDistance ? Distance(a, b, ignoreHeightDistance, GamePlane()) : Vector3::Distance(a, b);
 }
 
 float VectorHelper::Distance(Ref<WorldObject> user, Ref<WorldObject> target, bool ignoreHeightDistance) {

@@ -126,7 +126,12 @@ Ref<AbilityLevel> AbilityLevelOf(Ref<Ability> setting, int index) {
 }  // namespace
 
 Ref<ActiveAbility> AbilityShortcut::GetActiveLevel() {
-    auto levelSettings = IsPassive() ? Ref<AbilityLevel>() : AbilityLevelOf(Setting(), GetLevel());
+    // `IsPassive` and `GetLevel` in one look at the setting, for battles ask this all the time.
+    auto setting = Setting();
+    if (!setting || setting->useableIn == UseableIn::None) {
+        return {};
+    }
+    auto levelSettings = setting->GetLevel(useLevel - 1);
     return levelSettings ? levelSettings->active : Ref<ActiveAbility>();
 }
 
@@ -456,7 +461,10 @@ void AbilityShortcut::SetUseCount(int newUseCount, int newMaxUseCount) {
 
 void AbilityShortcut::ResetUseCount(Ref<Combatant> user, UseCountResetType resetType) {
     if (auto active = GetActiveLevel()) {
-        active->useCount->ResetUseCount(user, resetType, useCount, maxUseCount, {}, GetSelectedData());
+        auto settings = active->useCount;
+        // Turns start and end all the time, and seldom reset anything: only a reset reads the selected data.
+        auto selectedData = settings->ResetsOn(resetType) ? GetSelectedData() : Ref<SelectedDataHandler>();
+        settings->ResetUseCount(user, resetType, useCount, maxUseCount, {}, selectedData);
     }
 }
 

@@ -126,7 +126,8 @@ bool Range::InRange(Ref<Combatant> combatant, Ref<Combatant> target) {
     if (!object || !targetObject) {
         return false;
     }
-    return DistanceTo(combatant, PositionOf(targetObject)) - (Radius(combatant) + Radius(target)) <= range - threshold;
+    const float distance = VectorHelper::Distance(PositionOf(object), PositionOf(targetObject), ignoreHeightDistance);
+    return distance - (Radius(combatant) + Radius(target)) <= range - threshold;
 }
 
 bool Range::InRange(const Vector3& position, Ref<Combatant> combatant) {
