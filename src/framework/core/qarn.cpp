@@ -220,15 +220,18 @@ void Reload(Framework& state, Ref<QarnProjectAsset> project) {
     state.accessHandler = {};
 }
 
-Framework& Instance() {
+[[gnu::cold]] Framework& MakeInstance() {
+    const std::lock_guard lock(frameworkLock);
     if (!framework) {
-        const std::lock_guard lock(frameworkLock);
-        if (!framework) {
-            framework.emplace();
-            LoadCore(Make<QarnProjectAsset>());
-        }
+        framework.emplace();
+        LoadCore(Make<QarnProjectAsset>());
     }
     return *framework;
+}
+
+// Apart from its making, so that every accessor can take it inline: the rules ask for handlers all the time.
+Framework& Instance() {
+    return framework ? *framework : MakeInstance();
 }
 
 }  // namespace

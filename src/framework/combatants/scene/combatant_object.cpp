@@ -79,8 +79,9 @@ Vector3 SavedVectorOf(const List<float>& values) {
 // The model
 
 Ref<CombatantModel> CombatantObject::ModelSetting() {
-    const auto& conditional = owner->Setting()->conditionalModel;
-    return conditional.HasIndex(modelIndex) ? conditional[modelIndex]->model : owner->Setting()->model;
+    const auto setting = owner->Setting();
+    const auto& conditional = setting->conditionalModel;
+    return conditional.HasIndex(modelIndex) ? conditional[modelIndex]->model : setting->model;
 }
 
 std::string CombatantObject::ModelRoot() {

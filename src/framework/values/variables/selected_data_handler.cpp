@@ -18,8 +18,10 @@ List<Ref<Managed>> ElementsOf(Ref<Managed> object) {
 
 }  // namespace
 
-SelectedDataHandler::SelectedDataHandler(const std::string& key, Ref<Managed> object) {
-    Change(key, object, ListChangeType::Add);
+// What adding to a store without keys comes to, without looking for the key: a handler is made for each use of a
+// shortcut.
+SelectedDataHandler::SelectedDataHandler(const std::string& key, Ref<Managed> object) : made(true) {
+    selectedData.Set(key, Make<SharedList<Ref<Managed>>>(ElementsOf(object)));
 }
 
 void SelectedDataHandler::Change(const std::string& key, Ref<Managed> object, ListChangeType type) {
