@@ -122,6 +122,46 @@ TEST_F(RenderAssetsTest, ClipsNestAndHiddenQuadsAreDropped) {
     EXPECT_THROW(list.PopClip(), Error);
 }
 
+TEST_F(RenderAssetsTest, AQuadAddedWithAnAreaLandsAsIfTheAreaWerePushedAsAClip) {
+    struct Case {
+        std::optional<Rect> outer;
+        Rect quad;
+        float alpha;
+    };
+    const Rect area(0, 0, 50, 50);
+    const Case cases[] = {
+        {std::nullopt, {10, 10, 20, 20}, 1},            // inside
+        {std::nullopt, {40, 40, 20, 20}, 1},            // across the area's edge
+        {std::nullopt, {60, 60, 20, 20}, 1},            // outside, dropped
+        {std::nullopt, {10, 10, 20, 20}, 0},            // invisible, dropped
+        {Rect(20, 20, 100, 100), {10, 10, 20, 20}, 1},  // within a clip already pushed
+        {Rect(55, 55, 10, 10), {10, 10, 20, 20}, 1},    // the two clips do not meet
+    };
+    for (const Case& c : cases) {
+        DrawList pushed;
+        DrawList direct;
+        if (c.outer) {
+            pushed.PushClip(*c.outer);
+            direct.PushClip(*c.outer);
+        }
+        DrawList corners;
+        corners.AddRect(c.quad, Color::White());
+        DrawQuad quad = corners.Quads().at(0);
+        quad.color = Color(1, 1, 1, c.alpha);
+        pushed.PushClip(area);
+        pushed.Add(quad);
+        pushed.PopClip();
+        direct.AddClipped(quad, BoundsOf(quad.corners), area);
+
+        ASSERT_EQ(direct.Quads().size(), pushed.Quads().size()) << c.quad.x << " " << c.alpha;
+        if (!pushed.Quads().empty()) {
+            EXPECT_EQ(direct.Quads()[0].clip, pushed.Quads()[0].clip) << c.quad.x;
+            EXPECT_EQ(direct.Quads()[0].corners, pushed.Quads()[0].corners) << c.quad.x;
+        }
+    }
+    EXPECT_EQ(BoundsOf({Vector2(3, 1), Vector2(-2, 4), Vector2(0, -5), Vector2(1, 1)}), Rect(-2, -5, 5, 9));
+}
+
 TEST_F(RenderAssetsTest, ChoosingAQualityLevelUndoesSingleChanges) {
     Quality::SetLevels({{.name = "Fast", .antiAliasing = 0}, {.name = "Fine", .antiAliasing = 8}});
     Quality::Current().antiAliasing = 2;

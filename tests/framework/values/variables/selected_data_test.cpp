@@ -29,6 +29,27 @@ TEST(SelectedDataTest, ListsStandForTheirElementsAndRemovalTakesOneOccurrence) {
     EXPECT_EQ(fresh->Count(), 0);
 }
 
+TEST(SelectedDataTest, AStoreMadeForAnObjectHoldsWhatAddingItWouldAndListsOfItsOwn) {
+    auto a = Make<VariableHandler>();
+    auto b = Make<VariableHandler>();
+    auto shared = Make<SharedList<Ref<Managed>>>(List<Ref<Managed>>{a, b});
+    for (const Ref<Managed>& object : {Ref<Managed>(a), Ref<Managed>(shared), Ref<Managed>()}) {
+        auto made = Make<SelectedDataHandler>("key", object);
+        auto added = Make<SelectedDataHandler>();
+        added->Change("key", object, ListChangeType::Add);
+        EXPECT_EQ(made->Get("key")->Items(), added->Get("key")->Items());
+        EXPECT_EQ(made->Count(), 1);
+        // Having been added to, the store keeps a key that a removal names.
+        made->Change("other", Ref<Managed>(a), ListChangeType::Remove);
+        EXPECT_TRUE(made->ContainsKey("other"));
+    }
+
+    auto made = Make<SelectedDataHandler>("key", Ref<Managed>(shared));
+    made->Change("key", Ref<Managed>(a), ListChangeType::Remove);
+    EXPECT_EQ(made->Get("key")->Items(), (List<Ref<Managed>>{b}));
+    EXPECT_EQ(shared->Count(), 2);
+}
+
 TEST(SelectedDataTest, FiltersPickVariableStoresAndSkipNone) {
     auto store = Make<VariableHandler>();
     List<Ref<Managed>> data = {Ref<Managed>(), store, Make<SelectedDataHandler>()};
