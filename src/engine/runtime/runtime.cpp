@@ -34,7 +34,7 @@ void ReadInput() {
 
 void SimulatePhysics() {
     while (Time::NextFixedStep()) {
-        Stage::CallEach(&Component::OnPhysicsStep);
+        Stage::CallEach(FrameCall::PhysicsStep);
         Guarded(nullptr, [] { Physics::Step(Time::FixedDelta()); });
         Stage::RunFirstFrames();
     }
@@ -43,16 +43,16 @@ void SimulatePhysics() {
 void RunGameCode() {
     Guarded(nullptr, [] { GUISystems::ProcessInput(); });
     Stage::RunFirstFrames();
-    Stage::CallEach(&Component::OnFrame);
+    Stage::CallEach(FrameCall::Frame);
     DelayedCalls::Advance();
     Routines::Advance();
     Stage::RunFirstFrames();
-    Stage::CallEach(&Component::OnFrameEnd);
+    Stage::CallEach(FrameCall::FrameEnd);
 }
 
 void Draw() {
     Guarded(nullptr, [] { Graphics::RenderCameras(); });
-    Guarded(nullptr, [] { GUISystems::Draw([] { Stage::CallEach(&Component::OnDrawGUI); }); });
+    Guarded(nullptr, [] { GUISystems::Draw([] { Stage::CallEach(FrameCall::DrawGUI); }); });
     TouchControls::Draw();
     Graphics::RenderOverlay();
 }

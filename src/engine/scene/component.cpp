@@ -53,6 +53,19 @@ void Component::CancelCalls() {
     DelayedCalls::CancelAll(*this);
 }
 
+void Component::OnPhysicsStep() {
+    Stage::Skip(*this, FrameCall::PhysicsStep);
+}
+void Component::OnFrame() {
+    Stage::Skip(*this, FrameCall::Frame);
+}
+void Component::OnFrameEnd() {
+    Stage::Skip(*this, FrameCall::FrameEnd);
+}
+void Component::OnDrawGUI() {
+    Stage::Skip(*this, FrameCall::DrawGUI);
+}
+
 // Every callback may change anything, so each step reads the state afresh.
 void Component::SyncWithObject() {
     if (lifeStage == LifeStage::Asleep && ownerObject->activeInHierarchy && !ownerObject->ending) {

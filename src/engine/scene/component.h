@@ -42,11 +42,13 @@ public:
     virtual void OnEnabled() {}
     /// Once, before the first `OnFrame`.
     virtual void OnFirstFrame() {}
-    virtual void OnPhysicsStep() {}
-    virtual void OnFrame() {}
+    // The stage leaves a component out of a per-frame call once it reaches one of these bodies, since its class has
+    // no override of its own; so an override never calls them.
+    virtual void OnPhysicsStep();
+    virtual void OnFrame();
     /// After every `OnFrame`, the delayed calls and the routines.
-    virtual void OnFrameEnd() {}
-    virtual void OnDrawGUI() {}
+    virtual void OnFrameEnd();
+    virtual void OnDrawGUI();
     /// The object, or one of its ancestors, has a new parent.
     virtual void OnParentChanged() {}
     virtual void OnQuit() {}
@@ -85,6 +87,10 @@ private:
     Ref<WorldObject> ownerObject;
     /// The place among the enabled components, or -1.
     int stageSlot = -1;
+    /// The place in the list of each per-frame call, or -1.
+    std::array<int, 4> callSlots{-1, -1, -1, -1};
+    /// The per-frame calls that the class does not override, one bit each.
+    std::uint8_t skippedCalls = 0;
     LifeStage lifeStage = LifeStage::Asleep;
     bool enabledFlag = true;
 };

@@ -7,6 +7,7 @@ class EngineObject;
 class Stage;
 class Transform;
 class WorldObject;
+enum class FrameCall : int;
 enum class SceneLoadMode : int;
 enum class Space : int;
 struct SceneInfo;

@@ -18,10 +18,18 @@ struct Enlisted {
     bool started = false;
 };
 
+/// A component in the list of one per-frame call; the list of the enabled ones keeps it alive.
+struct Called {
+    Component* component = nullptr;
+    bool started = false;
+};
+
 struct State {
     List<Ref<Transform>> roots;
     /// A disabled component leaves a gap until the frame is over, so the list can change while it is walked.
     List<Enlisted> enabled;
+    /// For each per-frame call, the enabled components whose class has it, in the same order and with gaps alike.
+    std::array<List<Called>, kFrameCallCount> calls;
     bool hasGaps = false;
     List<Ref<Component>> awaitingFirstFrame;
     /// Set while wakes are held back.
@@ -31,20 +39,27 @@ struct State {
 
 State state;
 
-/// The component in that place, if it is there and past its first frame.
-Component* StartedAt(int slot) {
-    const Enlisted& entry = state.enabled[slot];
-    return entry.started ? entry.component.Get() : nullptr;
+constexpr std::array<void (Component::*)(), kFrameCallCount> kCallbacks{&Component::OnPhysicsStep, &Component::OnFrame,
+                                                                        &Component::OnFrameEnd, &Component::OnDrawGUI};
+
+List<Called>& CallList(FrameCall call) {
+    return state.calls[static_cast<int>(call)];
+}
+
+/// The component in that place of the call's list, if it is there and past its first frame.
+Component* StartedAt(const List<Called>& called, int slot) {
+    const Called& entry = called[slot];
+    return entry.started ? entry.component : nullptr;
 }
 
 /// How far ahead a walk asks for the components that it is going to call, so that their memory is there in time.
 constexpr int kCallsAhead = 4;
 
-void PrefetchAhead(int slot) {
-    if (!state.enabled.HasIndex(slot)) {
+void PrefetchAhead(const List<Called>& called, int slot) {
+    if (!called.HasIndex(slot)) {
         return;
     }
-    if (const auto* component = reinterpret_cast<const char*>(state.enabled[slot].component.Get())) {
+    if (const auto* component = reinterpret_cast<const char*>(called[slot].component)) {
         __builtin_prefetch(component);
         __builtin_prefetch(component + 64);
     }
@@ -82,8 +97,16 @@ void Stage::WakeTogether(FunctionRef<void()> build) {
 }
 
 void Stage::Enlist(Component& component) {
+    static_assert(std::tuple_size_v<decltype(component.callSlots)> == kFrameCallCount);
+    const bool started = component.lifeStage == Component::LifeStage::Started;
     component.stageSlot = state.enabled.Count();
-    state.enabled.Add({&component, component.lifeStage == Component::LifeStage::Started});
+    state.enabled.Add({&component, started});
+    for (int call = 0; call < kFrameCallCount; ++call) {
+        if ((component.skippedCalls & (1 << call)) == 0) {
+            component.callSlots[call] = state.calls[call].Count();
+            state.calls[call].Add({&component, started});
+        }
+    }
     if (component.lifeStage == Component::LifeStage::Awake) {
         state.awaitingFirstFrame.Add(&component);
     }
@@ -91,7 +114,21 @@ void Stage::Enlist(Component& component) {
 
 void Stage::Delist(Component& component) {
     state.enabled[std::exchange(component.stageSlot, -1)] = {};
+    for (int call = 0; call < kFrameCallCount; ++call) {
+        if (const int slot = std::exchange(component.callSlots[call], -1); slot >= 0) {
+            state.calls[call][slot] = {};
+        }
+    }
     state.hasGaps = true;
+}
+
+void Stage::Skip(Component& component, FrameCall call) {
+    const int index = static_cast<int>(call);
+    component.skippedCalls |= 1 << index;
+    if (const int slot = std::exchange(component.callSlots[index], -1); slot >= 0) {
+        state.calls[index][slot] = {};
+        state.hasGaps = true;
+    }
 }
 
 void Stage::RunFirstFrames() {
@@ -99,18 +136,25 @@ void Stage::RunFirstFrames() {
         if (component->IsActiveAndEnabled() && component->lifeStage == Component::LifeStage::Awake) {
             component->lifeStage = Component::LifeStage::Started;
             state.enabled[component->stageSlot].started = true;
+            for (int call = 0; call < kFrameCallCount; ++call) {
+                if (const int slot = component->callSlots[call]; slot >= 0) {
+                    state.calls[call][slot].started = true;
+                }
+            }
             Guarded(component.Get(), [&] { component->OnFirstFrame(); });
         }
     }
     state.awaitingFirstFrame.Clear();
 }
 
-void Stage::CallEach(void (Component::*callback)()) {
+void Stage::CallEach(FrameCall call) {
+    const auto callback = kCallbacks[static_cast<int>(call)];
+    const List<Called>& called = CallList(call);
     // One that is enabled again meanwhile moves past `count`, and so is not called twice.
-    const int count = state.enabled.Count();
+    const int count = called.Count();
     for (int i = 0; i < count; ++i) {
-        PrefetchAhead(i + kCallsAhead);
-        if (Component* component = StartedAt(i)) {
+        PrefetchAhead(called, i + kCallsAhead);
+        if (Component* component = StartedAt(called, i)) {
             try {
                 (component->*callback)();
             } catch (...) {
@@ -144,6 +188,13 @@ void Stage::Compact() {
         state.enabled.RemoveIf([](const Enlisted& entry) { return entry.component.IsNull(); });
         for (int i = 0; i < state.enabled.Count(); ++i) {
             state.enabled[i].component->stageSlot = i;
+        }
+        for (int call = 0; call < kFrameCallCount; ++call) {
+            List<Called>& called = state.calls[call];
+            called.RemoveIf([](const Called& entry) { return entry.component == nullptr; });
+            for (int i = 0; i < called.Count(); ++i) {
+                called[i].component->callSlots[call] = i;
+            }
         }
     }
 }

@@ -4,6 +4,10 @@
 
 namespace Engine {
 
+/// The callbacks that the stage makes to every enabled component, frame after frame.
+enum class FrameCall : int { PhysicsStep, Frame, FrameEnd, DrawGUI };
+inline constexpr int kFrameCallCount = 4;
+
 /// The bookkeeping behind the open scenes: their roots, the components that get frame callbacks, and what is waiting to
 /// be woken or destroyed. For the scene graph and the frame loop, not for game code.
 class Stage {
@@ -21,7 +25,10 @@ public:
     /// Gives the newly enabled components their first frame, and those that they enable in turn.
     static void RunFirstFrames();
     /// Calls the components that are enabled and past their first frame, in the order in which they were enabled.
-    static void CallEach(void (Component::*callback)());
+    /// Those whose class has no such callback of its own are left out.
+    static void CallEach(FrameCall call);
+    /// Leaves the component out of that call from now on: its class does not override it.
+    static void Skip(Component& component, FrameCall call);
 
     static void ScheduleDestruction(Ref<EngineObject> object, float delay);
     static void Dispose(Ref<EngineObject> object);

@@ -79,6 +79,30 @@ TEST_F(LifecycleTest, CallbacksMayChangeWhatIsBeingWalked) {
     EXPECT_TRUE(TestLog::TakeError("broken"));
 }
 
+TEST_F(LifecycleTest, EachPerFrameCallReachesTheClassesThatHaveItInTheOrderOfEnabling) {
+    const auto a = NewProbe(NewObject("a"));
+    const auto b = NewObject("b")->AddComponent<FrameProbe>();
+    const auto c = NewProbe(NewObject("c"));
+    const auto plain = NewObject("plain")->AddComponent<Component>();
+    Probe::TakeJournal();
+    Step();
+    EXPECT_EQ(Probe::TakeJournal(), "a:first c:first a:frame b:frame c:frame a:end c:end");
+    // Enabled again, a component goes to the end of every call that its class has, and of none other.
+    for (Ref<Component> component : List<Ref<Component>>{a, plain, b}) {
+        component->SetEnabled(false);
+        component->SetEnabled(true);
+    }
+    Probe::TakeJournal();
+    Step(2);
+    EXPECT_EQ(Probe::TakeJournal(), "c:frame a:frame b:frame c:end a:end c:frame a:frame b:frame c:end a:end");
+    b->Object()->SetActive(false);
+    a->On("frame", [&] { b->Object()->SetActive(true); });
+    Step();
+    EXPECT_EQ(Probe::TakeJournal(), "c:frame a:frame c:end a:end");
+    Step();
+    EXPECT_EQ(Probe::TakeJournal(), "c:frame a:frame b:frame c:end a:end");
+}
+
 TEST_F(LifecycleTest, NothingOutlivesAnObjectByJoiningItWhileItIsDestroyed) {
     const auto parent = NewObject("p");
     const auto probe = NewProbe(NewChild(parent, "c"));

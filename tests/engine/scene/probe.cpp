@@ -6,6 +6,7 @@ QARN_CLASS(Probe, Component) {
     QARN_METHODS(Ping, Hit);
 }
 QARN_CLASS(MarkedProbe, Probe) {}
+QARN_CLASS(FrameProbe, Component) {}
 
 void Probe::Note(const std::string& callback) {
     journal += Name() + ":" + callback + " ";

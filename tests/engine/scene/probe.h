@@ -44,6 +44,14 @@ class MarkedProbe : public Probe, public virtual IMarked {
     QARN_DECLARE(MarkedProbe);
 };
 
+/// Has a frame callback and no other per-frame callback; writes into the probes' journal.
+class FrameProbe : public Component {
+    QARN_DECLARE(FrameProbe);
+
+public:
+    void OnFrame() override { Probe::journal += Name() + ":frame "; }
+};
+
 class ProbeTest : public EngineTest {
 protected:
     /// Leaves the journal empty.
