@@ -11,9 +11,17 @@ Vector2 Rounded(Vector2 point) {
     return {Math::Floor(point.x + 0.5f), Math::Floor(point.y + 0.5f)};
 }
 
-std::array<Vector2, 4> CornersOf(const Rect& area, const Matrix4& matrix) {
-    return {matrix.MultiplyPoint(area.Position()), matrix.MultiplyPoint(Vector2(area.XMax(), area.y)),
-            matrix.MultiplyPoint(area.Max()), matrix.MultiplyPoint(Vector2(area.x, area.YMax()))};
+/// What the matrix's own product with a point gives, to the bit: the same sums in the same order, but in line, since
+/// every glyph of every text drawn in a frame takes four of them.
+inline Vector2 PointOf(const Matrix4& matrix, Vector2 point) {
+    const Vector4 result =
+        matrix.columns[0] * point.x + matrix.columns[1] * point.y + matrix.columns[2] * 0.0f + matrix.columns[3] * 1.0f;
+    return result.w == 0 ? result.XY() : (result.XYZ() / result.w).XY();
+}
+
+inline std::array<Vector2, 4> CornersOf(const Rect& area, const Matrix4& matrix) {
+    return {PointOf(matrix, area.Position()), PointOf(matrix, Vector2(area.XMax(), area.y)),
+            PointOf(matrix, area.Max()), PointOf(matrix, Vector2(area.x, area.YMax()))};
 }
 
 /// The four cuts through a length that has two borders, which shrink where they would not fit.
@@ -121,6 +129,21 @@ void Painter::DrawFrame(const Rect& area, DrawQuad quad, const Vector4& border) 
 }
 
 void Painter::DrawText(const TextBlock& text, const Color& color, Vector2 offset) const {
+    LayGlyphs(text, color, offset, [this](const DrawQuad& quad) { Emit(quad); });
+}
+
+void Painter::TextQuads(const TextBlock& text, const Color& color, Vector2 offset, std::vector<DrawQuad>& quads) const {
+    LayGlyphs(text, color, offset, [&quads](const DrawQuad& quad) { quads.push_back(quad); });
+}
+
+void Painter::DrawQuads(std::span<const DrawQuad> quads) const {
+    for (const DrawQuad& quad : quads) {
+        Emit(quad);
+    }
+}
+
+template <class Sink>
+void Painter::LayGlyphs(const TextBlock& text, const Color& color, Vector2 offset, Sink&& sink) const {
     const Typeface& face = text.Face();
     const float pixels = face.PixelSize() * toScreen.MultiplyVector(Vector3::Up()).Length();
     if (color.a <= 0 || !(pixels >= 1)) {
@@ -146,7 +169,7 @@ void Painter::DrawText(const TextBlock& text, const Color& color, Vector2 offset
                 for (Vector2& corner : quad.corners) {
                     corner += shift;
                 }
-                Emit(quad);
+                sink(quad);
             }
             pen.x += face.Advance(character);
         }

@@ -33,12 +33,17 @@ public:
     /// Stretches only the middle; `border` is (left, top, right, bottom) in texture pixels.
     void DrawFrame(const Rect& area, DrawQuad quad, const Vector4& border) const;
     void DrawText(const TextBlock& text, const Color& color, Vector2 offset = {}) const;
+    /// Adds to `quads` what `DrawText` draws, unclipped, for `DrawQuads` to draw as often as the text stays the same.
+    void TextQuads(const TextBlock& text, const Color& color, Vector2 offset, std::vector<DrawQuad>& quads) const;
+    void DrawQuads(std::span<const DrawQuad> quads) const;
     void Fill(const Rect& area, const Color& color) const;
 
 private:
     Rect ScreenBounds(const Rect& area) const;
     bool IsUpright() const;
     void Emit(const DrawQuad& quad) const;
+    template <class Sink>
+    void LayGlyphs(const TextBlock& text, const Color& color, Vector2 offset, Sink&& sink) const;
 
     DrawList* list;
     Matrix4 toScreen;

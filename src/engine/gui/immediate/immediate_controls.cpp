@@ -1,6 +1,11 @@
+#include <cstring>
+
 #include "engine/gui/immediate/control_style.h"
 #include "engine/gui/immediate/gui_context.h"
 #include "engine/gui/immediate/gui_skin.h"
+#include "engine/gui/text/font.h"
+#include "engine/gui/text/font_face.h"
+#include "engine/gui/text/glyph_atlas.h"
 #include "engine/gui/text/text_block.h"
 
 namespace Engine::ImmediateGUI {
@@ -54,10 +59,109 @@ TextBlock LayOut(const Rect& area, std::string_view text, const ControlStyle& st
     return {text, style.Face(), Inset(area, style.padding), style.alignment, style.wordWrap};
 }
 
-void DrawText(const Rect& area, std::string_view text, const ControlStyle& style) {
-    if (IsRepaint() && !text.empty()) {
-        Context().CurrentPainter().DrawText(LayOut(area, text, style), TextColor(style));
+/// Whether two values of plain floats hold the same bits, so that a zero's sign counts as well.
+template <class T>
+bool SameBits(const T& first, const T& second) {
+    static_assert(std::is_trivially_copyable_v<T>);
+    return std::memcmp(&first, &second, sizeof(T)) == 0;
+}
+
+/// Everything that the glyphs of a text drawn in a control follow from.
+struct TextLook {
+    /// The font's own face, which fixes both its measures and the characters it lacks; 0 for the default font.
+    int faceSerial = 0;
+    int size = 0;
+    FontStyle style = FontStyle::Normal;
+    Rect area;
+    TextAnchor alignment = TextAnchor::UpperLeft;
+    bool wrap = false;
+    Color color;
+    Matrix4 toScreen;
+    std::optional<Vector2> fixedPitch;
+    int atlasGeneration = 0;
+
+    bool operator==(const TextLook& other) const {
+        return faceSerial == other.faceSerial && size == other.size && style == other.style &&
+               SameBits(area, other.area) && alignment == other.alignment && wrap == other.wrap &&
+               SameBits(color, other.color) && SameBits(toScreen, other.toScreen) &&
+               fixedPitch.has_value() == other.fixedPitch.has_value() &&
+               (!fixedPitch || SameBits(*fixedPitch, *other.fixedPitch)) && atlasGeneration == other.atlasGeneration;
     }
+};
+
+/// The glyphs of the texts drawn lately, by their characters and their look. Most controls show the same text frame
+/// after frame, and laying it out and placing each glyph on the screen again is most of what drawing it costs.
+struct DrawnTexts {
+    static constexpr std::size_t kMostTexts = 512;
+    static constexpr std::size_t kMostLooks = 8;
+
+    struct Drawn {
+        TextLook look;
+        std::vector<DrawQuad> quads;
+    };
+    struct Hash {
+        using is_transparent = void;
+        std::size_t operator()(std::string_view text) const { return std::hash<std::string_view>()(text); }
+    };
+
+    std::unordered_map<std::string, std::vector<Drawn>, Hash, std::equal_to<>> texts;
+    std::size_t count = 0;
+};
+
+DrawnTexts& Drawn() {
+    static DrawnTexts drawn;
+    return drawn;
+}
+
+void DrawText(const Rect& area, std::string_view text, const ControlStyle& style) {
+    if (!IsRepaint() || text.empty()) {
+        return;
+    }
+    const Painter painter = Context().CurrentPainter();
+    const Typeface face = style.Face();
+    TextLook look;
+    look.faceSerial = face.font ? face.font->Face().Serial() : 0;
+    look.size = face.size;
+    look.style = face.style;
+    look.area = Inset(area, style.padding);
+    look.alignment = style.alignment;
+    look.wrap = style.wordWrap;
+    look.color = TextColor(style);
+    look.toScreen = painter.ToScreen();
+    look.fixedPitch = FixedPitch();
+    look.atlasGeneration = GlyphAtlas::Generation();
+
+    DrawnTexts& drawn = Drawn();
+    auto known = drawn.texts.find(text);
+    if (known != drawn.texts.end()) {
+        for (const DrawnTexts::Drawn& same : known->second) {
+            if (same.look == look) {
+                painter.DrawQuads(same.quads);
+                return;
+            }
+        }
+    }
+    std::vector<DrawQuad> quads;
+    painter.TextQuads(TextBlock(text, face, look.area, look.alignment, look.wrap), look.color, {}, quads);
+    painter.DrawQuads(quads);
+    // A glyph that filled the atlas started it afresh, and the glyphs before it would be got anew next time.
+    if (GlyphAtlas::Generation() != look.atlasGeneration) {
+        return;
+    }
+    if (drawn.count == DrawnTexts::kMostTexts) {
+        drawn.texts.clear();
+        drawn.count = 0;
+        known = drawn.texts.end();
+    }
+    if (known == drawn.texts.end()) {
+        known = drawn.texts.try_emplace(std::string(text)).first;
+    } else if (known->second.size() == DrawnTexts::kMostLooks) {
+        // A text that moves or changes its colour all the time keeps only its latest looks.
+        known->second.erase(known->second.begin());
+        --drawn.count;
+    }
+    known->second.push_back({look, std::move(quads)});
+    ++drawn.count;
 }
 
 bool WasClicked(ControlID control, const Rect& area) {

@@ -25,6 +25,7 @@ struct Atlas {
 };
 
 Atlas atlas;
+int generation = 0;
 
 void StartPage() {
     if (atlas.pageCount == kMaxPages) {
@@ -94,6 +95,11 @@ const AtlasGlyph& Get(FontFace& face, char32_t character, int pixelSize, FontSty
 
 void Reset() {
     atlas = Atlas();
+    ++generation;
+}
+
+int Generation() {
+    return generation;
 }
 
 }  // namespace Engine::GlyphAtlas

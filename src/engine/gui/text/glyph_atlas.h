@@ -22,6 +22,8 @@ int RenderedSize(float pixels);
 /// Valid until the next call.
 const AtlasGlyph& Get(FontFace& face, char32_t character, int pixelSize, FontStyle style);
 void Reset();
+/// How often the atlas has started afresh. While it stays the same, every glyph once got is where it was.
+int Generation();
 
 }  // namespace GlyphAtlas
 }  // namespace Engine

@@ -21,6 +21,10 @@ void SetFixedPitch(std::optional<Vector2> cell) {
     fixedPitch = cell;
 }
 
+std::optional<Vector2> FixedPitch() {
+    return fixedPitch;
+}
+
 Vector2 Typeface::Measure(std::string_view text) const {
     float widest = 0;
     float width = 0;

@@ -32,5 +32,6 @@ struct Typeface {
 /// Makes every character measure `cell` at size 20, and in proportion at other sizes, whatever the font and style.
 /// None goes back to the fonts' own measures.
 void SetFixedPitch(std::optional<Vector2> cell);
+std::optional<Vector2> FixedPitch();
 
 }  // namespace Engine
