@@ -8,7 +8,8 @@ set(CMAKE_RUNTIME_OUTPUT_DIRECTORY "${PROJECT_BINARY_DIR}")
 # Line tables give stack traces at a fraction of the cost of full debug information.
 set(QARN_DEBUG_INFO "-g1" CACHE STRING "Debug information of the debug build; -g shows variables too")
 set(CMAKE_CXX_FLAGS_DEBUG "${QARN_DEBUG_INFO}")
-set(CMAKE_CXX_FLAGS_RELEASE "-O2 -DNDEBUG")
+set(QARN_OPTIMISATION "-O2" CACHE STRING "Optimisation of the release build")
+set(CMAKE_CXX_FLAGS_RELEASE "${QARN_OPTIMISATION} -DNDEBUG")
 
 add_compile_options(
     -fwrapv -ffp-contract=off -fno-strict-aliasing
