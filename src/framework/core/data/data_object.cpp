@@ -37,6 +37,7 @@ void DataObject::Set(std::string_view key, std::string_view value) {
 
 void DataObject::Set(std::string_view key, Ref<DataObject> value) {
     table.Add(DataKind::Object, key, {static_cast<std::uint32_t>(children.Count()), 1});
+    Adopt(value);
     children.Add(value);
 }
 
@@ -97,6 +98,7 @@ void DataObject::Set(std::string_view key, const List<Ref<DataObject>>& values) 
     table.Add(DataKind::ObjectArray, key,
               {static_cast<std::uint32_t>(children.Count()), static_cast<std::uint32_t>(values.Count())});
     for (auto value : values) {
+        Adopt(value);
         children.Add(value);
     }
 }
@@ -264,10 +266,18 @@ List<std::string> DataObject::Keys(DataKind kind) const {
     return keys;
 }
 
+void DataObject::Adopt(const Ref<DataObject>& child) {
+    DataArena* arena = table.Arena();
+    if (arena && !child.IsNull() && child->table.Arena() != arena) {
+        arena->HoldsOthers();
+    }
+}
+
 Ref<DataObject> DataObject::MakeIn(DataArena& arena) {
     auto* object = ::new (arena.Allocate(sizeof(DataObject))) DataObject;
     object->home = &arena;
     arena.Retain();
+    object->table.JoinArena(arena);
     Ref<DataObject> made(object);
     made->OnConstructed();
     return made;

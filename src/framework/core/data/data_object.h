@@ -250,6 +250,8 @@ private:
     static Ref<DataObject> MakeIn(DataArena& arena);
 
     [[noreturn]] static void ThrowWrongAssetClass(std::string_view key);
+    /// An object of a tree read from text that is given an object from elsewhere tells its arena so.
+    void Adopt(const Ref<DataObject>& child);
 
     template <class T>
     OrderedMap<std::string, T> GetAll(DataKind kind) const {

@@ -11,6 +11,7 @@ struct PooledKeys {
     std::deque<std::string> texts;
     std::deque<PooledKey> keys;
     std::vector<const PooledKey*> slots = std::vector<const PooledKey*>(1024, nullptr);
+    std::vector<const PooledKey*> byNumber;
 
     std::size_t SlotOf(std::string_view text, std::uint64_t words) const {
         const std::size_t mask = slots.size() - 1;
@@ -28,6 +29,7 @@ struct PooledKeys {
     void Clear() {
         texts.clear();
         keys.clear();
+        byNumber.clear();
         slots.assign(1024, nullptr);
     }
 
@@ -70,8 +72,14 @@ std::uint32_t KeyPool::Find(std::string_view text, std::uint64_t words) {
     return found ? found->number : kNone;
 }
 
-const PooledKey& KeyPool::Get(std::uint32_t number) {
+const PooledKey& KeyPool::GetMissing(std::uint32_t number) {
     return ThePooledKeys().keys.at(number);
+}
+
+void KeyPool::KeepNumbered() {
+    const PooledKeys& pool = ThePooledKeys();
+    numbered = pool.byNumber.data();
+    numberedCount = pool.byNumber.size();
 }
 
 std::size_t KeyPool::Count() {
@@ -86,6 +94,7 @@ void KeyPool::EmptyIfLarge() {
     pool.Clear();
     slots = pool.slots.data();
     mask = pool.slots.size() - 1;
+    KeepNumbered();
     ++generation;
 }
 
@@ -103,6 +112,9 @@ std::uint32_t KeyPool::InternElsewhere(std::string_view text, std::uint64_t word
         const std::string& kept = pool.texts.emplace_back(text);
         const auto number = static_cast<std::uint32_t>(pool.keys.size());
         pool.slots[slot] = &pool.keys.emplace_back(PooledKey{kept, words, number});
+        pool.byNumber.push_back(pool.slots[slot]);
+        KeepNumbered();
+        ++added;
     }
     // What the inline look-up reads, which growing moves.
     slots = pool.slots.data();
@@ -135,7 +147,7 @@ const DataTable::Entry* DataTable::FindElsewhere(DataKind kind, const DataKey& k
     const Entry* found = MayHold(hash) ? FindHashed(kind, pooled, hash) : nullptr;
     if (found) {
         key.lastPosition = static_cast<std::uint32_t>(found - entries.data());
-        found->read = true;
+        MarkRead(*found);
     }
     return found;
 }
@@ -148,6 +160,9 @@ void DataTable::Add(DataKind kind, std::string_view key, Range value) {
         throw Error("An item with the same key has already been added. Key: " + std::string(key));
     }
     entries.push_back({pooled, kind, false, value});
+    if (arena) {
+        arena->AddUnread(1);
+    }
     hashFilter |= FilterBit(hash);
     if (!index.empty() && index.size() < entries.size() * 2) {
         RebuildIndex();
@@ -180,10 +195,7 @@ void DataTable::CopyInto(InlineVector<T, N>& to, const InlineVector<T, N>& from,
         to.Assign(from.data(), from.size());
         return;
     }
-    if (!arena) {
-        arena = &into;
-        arena->Retain();
-    }
+    JoinArena(into);
     const std::size_t bytes = from.size() * sizeof(T);
     T* kept = static_cast<T*>(arena->Allocate(bytes));
     std::memcpy(kept, from.data(), bytes);
@@ -191,13 +203,33 @@ void DataTable::CopyInto(InlineVector<T, N>& to, const InlineVector<T, N>& from,
 }
 
 void DataTable::CopyFrom(const DataTable& other, DataArena& into) {
+    JoinArena(into);
     CopyInto(entries, other.entries, into);
     CopyInto(buffer, other.buffer, into);
     CopyInto(index, other.index, into);
     hashFilter = other.hashFilter;
+    arena->AddUnread(UnreadCount());
+}
+
+void DataTable::JoinArena(DataArena& into) {
+    if (!arena) {
+        arena = &into;
+        arena->Retain();
+    }
+}
+
+std::size_t DataTable::UnreadCount() const {
+    std::size_t count = 0;
+    for (const Entry& entry : entries) {
+        count += entry.read ? 0 : 1;
+    }
+    return count;
 }
 
 void DataTable::Clear() {
+    if (arena) {
+        arena->TakeUnread(UnreadCount());
+    }
     entries.clear();
     buffer.clear();
     index.clear();

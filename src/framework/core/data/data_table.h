@@ -115,13 +115,21 @@ public:
 
     /// The number of a key hashed to `words`, or `kNone` when no table has ever held it.
     static std::uint32_t Find(std::string_view text, std::uint64_t words);
-    static const PooledKey& Get(std::uint32_t number);
+    /// Tables name their keys by number, and the walks that need the text ask for it for every entry.
+    [[gnu::always_inline]] static const PooledKey& Get(std::uint32_t number) {
+        if (number < numberedCount) [[likely]] {
+            return *numbered[number];
+        }
+        return GetMissing(number);
+    }
     /// The number of keys pooled.
     static std::size_t Count();
 
     /// What a number found before is worth: the pool forgets all its keys, and gives their numbers to others, once no
     /// table holds any and there are many of them. Texts of every kind read one after another would otherwise pile up.
     static std::uint32_t Generation() { return generation; }
+    /// How many keys have been pooled in all: a key that was not found stays absent until this changes.
+    static std::uint64_t Added() { return added; }
     static void TableMade() { ++tables; }
     static void TableGone() {
         if (--tables == 0) [[unlikely]] {
@@ -161,6 +169,8 @@ public:
 private:
     static std::uint32_t InternElsewhere(std::string_view text, std::uint64_t words);
     static void EmptyIfLarge();
+    [[gnu::cold]] static const PooledKey& GetMissing(std::uint32_t number);
+    static void KeepNumbered();
 
     /// The open-addressed table of all pooled keys, by their words; its size is a power of two. None before the
     /// first key.
@@ -168,6 +178,10 @@ private:
     static inline std::size_t mask = 0;
     static inline std::size_t tables = 0;
     static inline std::uint32_t generation = 0;
+    static inline std::uint64_t added = 0;
+    /// Each pooled key by its number.
+    static inline const PooledKey* const* numbered = nullptr;
+    static inline std::size_t numberedCount = 0;
 };
 
 /// A key whose bytes are hashed once, so that it can be looked up in many objects, under any kind, without reading
@@ -188,11 +202,13 @@ public:
     }
 
     /// The key's number in the pool, or `KeyPool::kNone` while no table holds it. Once found it is kept until the
-    /// pool is emptied.
+    /// pool is emptied, and a key that is not there is looked for again only once the pool has more keys.
     std::uint32_t Pooled() const {
-        if (pooled == KeyPool::kNone || pooledIn != KeyPool::Generation()) [[unlikely]] {
+        if (pooledIn != KeyPool::Generation() || (pooled == KeyPool::kNone && missedAt != KeyPool::Added()))
+            [[unlikely]] {
             pooled = KeyPool::Find(text, words);
             pooledIn = KeyPool::Generation();
+            missedAt = KeyPool::Added();
         }
         return pooled;
     }
@@ -206,6 +222,7 @@ private:
     std::uint64_t words = 0;
     mutable std::uint32_t pooled = KeyPool::kNone;
     mutable std::uint32_t pooledIn = 0;
+    mutable std::uint64_t missedAt = std::numeric_limits<std::uint64_t>::max();
     /// Only a guess, checked at each look-up.
     mutable std::uint32_t lastPosition = kNowhere;
 };
@@ -342,6 +359,15 @@ public:
         }
     }
 
+    /// The tables in the arena count their entries that no look-up has found yet, or more where some went unread with
+    /// their table. Once none is left and no object from elsewhere was put into one of them, a tree read from the text
+    /// has no unread key, and need not be walked to find that out.
+    void AddUnread(std::size_t count) { unread += count; }
+    void ReadOne() { --unread; }
+    void TakeUnread(std::size_t count) { unread -= count; }
+    void HoldsOthers() { holdsOthers = true; }
+    bool AllRead() const { return unread == 0 && !holdsOthers; }
+
 private:
     static constexpr std::size_t kAlignment = 8;
 
@@ -354,6 +380,8 @@ private:
     std::size_t left = 0;
     std::size_t nextBlockSize = 64 * 1024;
     int users = 0;
+    std::size_t unread = 0;
+    bool holdsOthers = false;
 };
 
 /// The storage behind a `DataObject`: one run of entries for all kinds, in the order they were added, and one buffer
@@ -401,7 +429,7 @@ public:
         if (key.lastPosition < entries.size()) {
             const Entry& guessed = entries[key.lastPosition];
             if (guessed.key == pooled && guessed.kind == kind) {
-                guessed.read = true;
+                MarkRead(guessed);
                 return &guessed;
             }
         }
@@ -410,9 +438,13 @@ public:
     /// Throws when the kind already has the key.
     void Add(DataKind kind, std::string_view key, Range value);
     bool Remove(DataKind kind, std::string_view key);
-    /// Into an empty table, with no more memory than the entries need: in the table itself when they fit, otherwise in
-    /// the arena, which this table then uses until it goes.
+    /// Into an empty table of the arena, with no more memory than the entries need: in the table itself when they fit,
+    /// otherwise in the arena.
     void CopyFrom(const DataTable& other, DataArena& arena);
+    /// The table stands in the arena and counts its unread entries there; it uses the arena until it goes.
+    void JoinArena(DataArena& into);
+    /// The arena that the table stands in, if any.
+    DataArena* Arena() const { return arena; }
     /// Keeps the memory, for the next object.
     void Clear();
 
@@ -431,6 +463,15 @@ private:
     static constexpr std::size_t kMaxBytes = std::numeric_limits<std::uint32_t>::max();
 
     [[noreturn, gnu::cold]] static void ThrowTooLarge();
+    [[gnu::always_inline]] void MarkRead(const Entry& entry) const {
+        if (!entry.read) {
+            entry.read = true;
+            if (arena) {
+                arena->ReadOne();
+            }
+        }
+    }
+    std::size_t UnreadCount() const;
     static std::uint64_t FilterBit(std::uint32_t hash) { return std::uint64_t{1} << (hash >> 26); }
     bool MayHold(std::uint32_t hash) const { return (hashFilter & FilterBit(hash)) != 0; }
     const Entry* FindHashed(DataKind kind, std::uint32_t key, std::uint32_t hash) const;
@@ -449,7 +490,7 @@ private:
     InlineVector<std::uint32_t, 1> index;
     /// One bit for each hash present, so that most misses need no search.
     std::uint64_t hashFilter = 0;
-    /// Where the entries, texts or index stand when they did not fit in the table.
+    /// Where the entries, texts or index stand when they did not fit in the table, for a table read from text.
     DataArena* arena = nullptr;
 };
 

@@ -7,6 +7,9 @@ namespace QarnFramework {
 
 List<UnreadKey> UnreadKeys::In(const DataObject& root) {
     List<UnreadKey> found;
+    if (const DataArena* arena = root.table.Arena(); arena && arena->AllRead()) {
+        return found;
+    }
     std::vector<Step> path;
     Collect(root, path, found);
     return found;

@@ -119,7 +119,7 @@ public:
         if (depth > kMaxDepth) {
             Fail(ParseFailure("Objects are nested more than " + ToString(kMaxDepth) + " deep"));
             stopped = true;
-            return Make<DataObject>();
+            return DataObject::MakeIn(*arena);
         }
         DataObject& draft = DraftAt(depth);
         ReadObject(draft, depth);

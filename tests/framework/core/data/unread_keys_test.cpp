@@ -1,0 +1,103 @@
+#include "framework/core/data/unread_keys.h"
+
+#include "framework/core/data/data_object.h"
+#include "framework/core/data/xml_parser.h"
+
+namespace QarnFramework {
+namespace {
+
+constexpr std::string_view kText =
+    "<root level=\"3\" >\n"
+    "\t<stats hp=\"10\" >\n"
+    "\t\t<_float regen=\"0.25\" />\n"
+    "\t</stats>\n"
+    "\t<_subarrays>\n"
+    "\t\t<parts>\n"
+    "\t\t\t<0 id=\"1\" >\n\t\t\t</0>\n"
+    "\t\t\t<1 id=\"2\" >\n\t\t\t</1>\n"
+    "\t\t</parts>\n"
+    "\t</_subarrays>\n"
+    "</root>\n";
+
+/// Each key as "parts[1].id".
+List<std::string> Named(const List<UnreadKey>& keys) {
+    List<std::string> names;
+    for (const UnreadKey& unread : keys) {
+        std::string name;
+        for (const DataPathStep& step : unread.path) {
+            name += step.key + (step.index >= 0 ? "[" + ToString(step.index) + "]" : "") + ".";
+        }
+        names.Add(name + unread.key);
+    }
+    return names;
+}
+
+/// Reads every key of the text, as records would.
+void ReadAll(const DataObject& root) {
+    root.GetOr("level", 0);
+    const auto stats = root.GetFile("stats");
+    stats->GetOr("hp", 0);
+    stats->GetOr("regen", 0.0F);
+    for (const auto& part : root.GetFileArray("parts")) {
+        part->GetOr("id", 0);
+    }
+}
+
+Ref<DataObject> Holding(std::string_view key) {
+    auto other = Make<DataObject>();
+    other->Set(key, 1);
+    return other;
+}
+
+TEST(UnreadKeysTest, WhatNoLookUpFoundIsNamedWithItsPathAlsoWhenItCameAfterTheText) {
+    struct Case {
+        std::string_view what;
+        void (*change)(DataObject& root);
+        List<std::string> unread;
+    };
+    const Case cases[] = {
+        {"all read", [](DataObject&) {}, {}},
+        {"a key added to a read object", [](DataObject& root) { root.GetFile("stats")->Set("mp", 5); }, {"stats.mp"}},
+        {"an object from elsewhere, looked at but not into",
+         [](DataObject& root) {
+             root.Set("extra", Holding("x"));
+             root.GetFile("extra");
+         },
+         {"extra.x"}},
+        {"objects from elsewhere in a list",
+         [](DataObject& root) {
+             root.GetFileArray("parts")[0]->Set("more", List<Ref<DataObject>>{Holding("y"), Holding("z")});
+             root.GetFileArray("parts")[0]->GetFileArray("more");
+         },
+         {"parts[0].more[0].y", "parts[0].more[1].z"}},
+        {"an object of another text",
+         [](DataObject& root) {
+             root.Set("copy", XMLParser("<copy late=\"1\" />").Parse());
+             root.GetFile("copy");
+         },
+         {"copy.late"}},
+    };
+    for (const Case& c : cases) {
+        const auto root = XMLParser(kText).Parse();
+        ReadAll(*root);
+        c.change(*root);
+        EXPECT_EQ(Named(UnreadKeys::In(*root)), c.unread) << c.what;
+    }
+}
+
+TEST(UnreadKeysTest, AKeyLeftUnreadIsFoundWhereverItStands) {
+    const auto root = XMLParser(kText).Parse();
+    EXPECT_EQ(Named(UnreadKeys::In(*root)), (List<std::string>{"level", "stats", "parts"}));
+
+    root->GetOr("level", 0);
+    root->GetFile("stats");
+    const auto parts = root->GetFileArray("parts");
+    parts[0]->GetOr("id", 0);
+    EXPECT_EQ(Named(UnreadKeys::In(*root)), (List<std::string>{"stats.hp", "stats.regen", "parts[1].id"}));
+
+    ReadAll(*root);
+    EXPECT_TRUE(UnreadKeys::In(*root).IsEmpty());
+}
+
+}  // namespace
+}  // namespace QarnFramework
