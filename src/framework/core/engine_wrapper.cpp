@@ -16,8 +16,9 @@ QARN_CLASS(EngineWrapper, BaseData) {
 
 namespace {
 
-Ref<EngineWrapper> Wrapper() {
-    return Qarn::GameSettings()->engineWrapper;
+// Nothing is freed during a frame, so the wrapper is used in place for the one call that looks it up.
+EngineWrapper& Wrapper() {
+    return *Qarn::GameSettings()->engineWrapper;
 }
 
 /// The calls of the game's own random functions, which the engine's count does not see.
@@ -34,35 +35,35 @@ const MethodInfo* FindStatic(const ClassInfo* type, const std::string& name, con
 // The statics that the framework calls.
 
 Ref<WorldObject> EngineWrapper::Instantiate(Ref<WorldObject> model) {
-    return Wrapper()->InstantiateWorldObject(model);
+    return Wrapper().InstantiateWorldObject(model);
 }
 
 Ref<WorldObject> EngineWrapper::Instantiate(Ref<WorldObject> model, Vector3 position, Quaternion rotation) {
-    return Wrapper()->InstantiateWorldObject(model, position, rotation);
+    return Wrapper().InstantiateWorldObject(model, position, rotation);
 }
 
 void EngineWrapper::Destroy(Ref<WorldObject> object) {
-    Wrapper()->DestroyWorldObject(object);
+    Wrapper().DestroyWorldObject(object);
 }
 
 void EngineWrapper::Destroy(Ref<WorldObject> object, float time) {
-    Wrapper()->DestroyWorldObject(object, time);
+    Wrapper().DestroyWorldObject(object, time);
 }
 
 void EngineWrapper::LoadScene(const std::string& sceneName, SceneLoadMode mode) {
-    Wrapper()->CallLoadScene(sceneName, mode);
+    Wrapper().CallLoadScene(sceneName, mode);
 }
 
 void EngineWrapper::LoadSceneAsync(const std::string& sceneName, SceneLoadMode mode) {
-    Wrapper()->CallLoadSceneAsync(sceneName, mode);
+    Wrapper().CallLoadSceneAsync(sceneName, mode);
 }
 
 int EngineWrapper::Range(int min, int max) {
-    return Wrapper()->CallRange(min, max);
+    return Wrapper().CallRange(min, max);
 }
 
 float EngineWrapper::Range(float min, float max) {
-    return Wrapper()->CallRange(min, max);
+    return Wrapper().CallRange(min, max);
 }
 
 std::int64_t EngineWrapper::DrawCount() {

@@ -357,7 +357,7 @@ Routine Qarn::StartRoutine(Routine routine) {
     return Core()->Handler()->StartRoutine(std::move(routine));
 }
 
-Ref<DataCache> Qarn::Cache() {
+const Ref<DataCache>& Qarn::Cache() {
     return Instance().dataCache;
 }
 

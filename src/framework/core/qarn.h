@@ -71,7 +71,8 @@ public:
     static List<std::string> GetTypedNames(QarnDataType type, bool addIndex);
 
 private:
-    static Ref<DataCache> Cache();
+    // The cache is replaced only when a project is loaded, so the accessors read it in place.
+    static const Ref<DataCache>& Cache();
 };
 
 }  // namespace QarnFramework

@@ -66,7 +66,8 @@ public:
 
     // Parts
     Ref<CombatantClass> Class() const { return classHandler; }
-    Ref<CombatantStatus> Status() const { return status; }
+    // Made once with the combatant and never replaced, so it is read in place.
+    const Ref<CombatantStatus>& Status() const { return status; }
     Ref<CombatantAbilities> Abilities() const { return abilities; }
     Ref<CombatantEquipment> Equipment() const { return equipment; }
     Ref<CombatantBattle> Battle() const { return battle; }

@@ -34,7 +34,8 @@ public:
     NotifyCombatant& Recalculated() { return recalculatedHandler; }
 
     // Values and attributes
-    Ref<StatusValue> Get(int statusID) const { return values[statusID]; }
+    // The values are only ever added to, once, when the status is made, so a value is read in place.
+    const Ref<StatusValue>& Get(int statusID) const { return values[statusID]; }
     Ref<CombatantEffects> Effects() const { return effects; }
     Ref<AttackAttribute> GetAttackAttribute(int index) const { return attackAttribute[index]; }
     Ref<DefenceAttribute> GetDefenceAttribute(int index) const { return defenceAttribute[index]; }

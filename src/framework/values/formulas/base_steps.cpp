@@ -10,6 +10,7 @@
 #include "framework/values/formulas/formula_origins.h"
 #include "framework/values/formulas/formula_values.h"
 #include "framework/values/formulas/step_kit.h"
+#include "framework/values/formulas/step_work.h"
 #include "framework/values/formulas/variable_steps.h"
 #include "framework/values/text/text_helper.h"
 
@@ -74,8 +75,7 @@ std::string NameOf(Ref<Combatant> combatant) {
 }  // namespace
 
 int RoundingStep::Calculate(FormulaCall& call) {
-    call.result = StepKit::Round(call.result, rounding, doSum);
-    return next;
+    return RoundingWork(*this, call);
 }
 
 std::string RoundingStep::GetNodeDetails() {
@@ -93,13 +93,7 @@ void LimitValueStep::SetData(Ref<DataObject> data) {
 }
 
 int LimitValueStep::Calculate(FormulaCall& call) {
-    if (useMin) {
-        call.result = std::max(call.result, minValue->GetValue(call));
-    }
-    if (useMax) {
-        call.result = std::min(call.result, maxValue->GetValue(call));
-    }
-    return next;
+    return LimitWork(*this, call);
 }
 
 std::string LimitValueStep::GetNodeDetails() {
@@ -107,8 +101,7 @@ std::string LimitValueStep::GetNodeDetails() {
 }
 
 int AbsoluteValueStep::Calculate(FormulaCall& call) {
-    call.result = std::abs(call.result);
-    return next;
+    return AbsoluteWork(call, next);
 }
 
 int RandomStep::Calculate(FormulaCall& call) {

@@ -24,6 +24,7 @@
 #include "framework/values/formulas/formula_origins.h"
 #include "framework/values/formulas/formula_values.h"
 #include "framework/values/formulas/step_kit.h"
+#include "framework/values/formulas/step_work.h"
 #include "framework/values/variables/range.h"
 #include "framework/values/variables/selected_data_helper.h"
 #include "framework/values/variables/value_helper.h"
@@ -119,37 +120,12 @@ QARN_CLASS(StoreCombatantCountStep, BaseFormulaStep) {
 
 namespace {
 
-/// A number read from a combatant, or none when it cannot be read.
-using Reading = std::optional<float>;
-
-void Combine(FormulaCall& call, FormulaOperator op, Reading number) {
-    if (number) {
-        ValueHelper::UseOperator(call.result, *number, op);
-    }
-}
-
 bool Passes(Ref<FormulaValueCheck> check, FormulaCall& call, Reading number) {
     return number && check->Check(*number, call);
 }
 
 bool PassesAsInt(Ref<FormulaValueCheck> check, FormulaCall& call, Reading number) {
     return number && check->Check(ToInt(*number), call);
-}
-
-/// The call's own user or target where the origin names it directly, so that a step can read it in place; none where
-/// the origin has to look its combatant up.
-const Ref<Combatant>* OwnCombatant(const FormulaStatusOrigin& origin, const FormulaCall& call) {
-    if (origin.groupLeader) {
-        return nullptr;
-    }
-    switch (origin.origin) {
-        case StatusOrigin::User:
-            return &call.user;
-        case StatusOrigin::Target:
-            return &call.target;
-        default:
-            return nullptr;
-    }
 }
 
 Ref<Combatant> CombatantOf(Ref<FormulaStatusOrigin> origin, FormulaCall& call) {
@@ -162,19 +138,6 @@ List<Ref<Combatant>> MembersOf(Ref<Combatant> combatant, bool onlyBattle) {
     }
     auto group = combatant->Group();
     return onlyBattle ? group->GetBattle() : group->GetGroup();
-}
-
-Reading StatusReading(Combatant& combatant, int status, StatusValueOrigin origin, bool preview) {
-    auto value = combatant.Status()->Get(status);
-    switch (origin) {
-        case StatusValueOrigin::Base:
-            return static_cast<float>(value->GetBaseValue());
-        case StatusValueOrigin::Current:
-            return static_cast<float>(preview ? value->GetPreviewValue(/*display=*/false) : value->GetValue());
-        case StatusValueOrigin::Maximum:
-            return static_cast<float>(preview ? value->GetPreviewMaxValue() : value->GetMaxValue());
-    }
-    return std::nullopt;
 }
 
 void AddStatusReading(List<float>& values, Ref<Combatant> combatant, int status, StatusValueOrigin origin,
@@ -345,14 +308,14 @@ void StatusValueStep::SetData(Ref<DataObject> data) {
 }
 
 int StatusValueStep::Calculate(FormulaCall& call) {
-    return Run(call, /*preview=*/false);
+    return StatusValueWork(*this, call, /*preview=*/false);
 }
 
 int StatusValueStep::CalculatePreview(FormulaCall& call) {
-    return Run(call, /*preview=*/true);
+    return StatusValueWork(*this, call, /*preview=*/true);
 }
 
-int StatusValueStep::Run(FormulaCall& call, bool preview) {
+int StatusValueStep::RunLookedUp(FormulaCall& call, bool preview) {
     if (origin->origin == StatusOrigin::Selected && fromAllSelectedData) {
         List<Ref<Combatant>> list;
         auto selected = origin->selectedData.IsNull()
@@ -370,16 +333,6 @@ int StatusValueStep::Run(FormulaCall& call, bool preview) {
         }
         Combine(call, formulaOperator, preview ? GetGroupValuePreview(list) : GetGroupValue(list));
         return next;
-    }
-    // The common case, a combatant's own value, reads without building lists; the call's user or target is read where
-    // it stands, since a reading never replaces it.
-    if (!wholeGroup) {
-        if (const Ref<Combatant>* own = OwnCombatant(*origin, call)) {
-            if (!own->IsNull()) {
-                Combine(call, formulaOperator, StatusReading(**own, status, svOrigin, preview).value_or(0.0f));
-            }
-            return next;
-        }
     }
     auto combatant = origin->GetCombatant(call);
     if (combatant.IsNull()) {

@@ -29,9 +29,8 @@ public:
     float GetGroupValue(const List<Ref<Combatant>>& list);
     float GetGroupValuePreview(const List<Ref<Combatant>>& list);
     std::string GetNodeDetails() override;
-
-private:
-    int Run(FormulaCall& call, bool preview);
+    /// A reading of the selected data, of a group, or of a combatant that the origin has to find.
+    int RunLookedUp(FormulaCall& call, bool preview);
 };
 
 /// A number drawn between two status values.

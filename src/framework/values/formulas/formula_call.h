@@ -15,9 +15,13 @@ struct FormulaCall {
 
     FormulaCall(float result, Ref<Combatant> user, Ref<Combatant> target, Ref<VariableHandler> localVariables = {},
                 Ref<SelectedDataHandler> selectedData = {})
-        : result(result), user(user), target(target), localVariables(localVariables), selectedData(selectedData) {}
+        : result(result),
+          user(std::move(user)),
+          target(std::move(target)),
+          localVariables(std::move(localVariables)),
+          selectedData(std::move(selectedData)) {}
     FormulaCall(float result, Ref<Combatant> user, Ref<Combatant> target, Ref<SelectedDataHandler> selectedData)
-        : FormulaCall(result, user, target, {}, selectedData) {}
+        : FormulaCall(result, std::move(user), std::move(target), {}, std::move(selectedData)) {}
 
     QARN_TRACED(user, target, localVariables, selectedData);
 

@@ -29,7 +29,9 @@ public:
 
     void SetData(Ref<DataObject> data) override;
     /// A fixed number, the common case, needs no look-up.
-    float GetValue(FormulaCall& call) { return type == FormulaFloatType::Value ? value : GetSourceValue(call); }
+    [[gnu::always_inline]] float GetValue(FormulaCall& call) {
+        return type == FormulaFloatType::Value ? value : GetSourceValue(call);
+    }
     std::string GetInfoText();
 
 private:

@@ -10,6 +10,7 @@
 #include "framework/values/formulas/formula_origins.h"
 #include "framework/values/formulas/formula_values.h"
 #include "framework/values/formulas/step_kit.h"
+#include "framework/values/formulas/step_work.h"
 #include "framework/values/variables/selected_data_helper.h"
 #include "framework/values/variables/value_helper.h"
 
@@ -96,8 +97,7 @@ std::string ReflectionDetails(FormulaOperator op, const std::string& className, 
 }  // namespace
 
 int ValueStep::Calculate(FormulaCall& call) {
-    ValueHelper::UseOperator(call.result, value->GetValue(call), formulaOperator);
-    return next;
+    return ValueWork(*this, call);
 }
 
 std::string ValueStep::GetNodeDetails() {
@@ -105,10 +105,7 @@ std::string ValueStep::GetNodeDetails() {
 }
 
 int RandomValueStep::Calculate(FormulaCall& call) {
-    const float a = min->GetValue(call);
-    const float b = max->GetValue(call);
-    ValueHelper::UseOperator(call.result, StepKit::RandomBetween(a, b, asInt), formulaOperator);
-    return next;
+    return RandomValueWork(*this, call);
 }
 
 std::string RandomValueStep::GetNodeDetails() {
@@ -116,10 +113,7 @@ std::string RandomValueStep::GetNodeDetails() {
 }
 
 int MinimumValueStep::Calculate(FormulaCall& call) {
-    const float a = min->GetValue(call);
-    const float b = max->GetValue(call);
-    ValueHelper::UseOperator(call.result, std::min(a, b), formulaOperator);
-    return next;
+    return MinimumWork(*this, call);
 }
 
 std::string MinimumValueStep::GetNodeDetails() {
@@ -127,10 +121,7 @@ std::string MinimumValueStep::GetNodeDetails() {
 }
 
 int MaximumValueStep::Calculate(FormulaCall& call) {
-    const float a = min->GetValue(call);
-    const float b = max->GetValue(call);
-    ValueHelper::UseOperator(call.result, std::max(a, b), formulaOperator);
-    return next;
+    return MaximumWork(*this, call);
 }
 
 std::string MaximumValueStep::GetNodeDetails() {
@@ -143,7 +134,7 @@ void CheckFormulaValueStep::SetData(Ref<DataObject> data) {
 }
 
 int CheckFormulaValueStep::Calculate(FormulaCall& call) {
-    return Branch(check->Check(call.result, call));
+    return CheckValueWork(*this, call);
 }
 
 std::string CheckFormulaValueStep::GetNodeDetails() {

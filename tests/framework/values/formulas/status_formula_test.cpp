@@ -1,3 +1,4 @@
+#include "engine/math/random.h"
 #include "framework/combatants/core/combatant.h"
 #include "framework/combatants/group/group.h"
 #include "framework/combatants/status/combatant_status.h"
@@ -113,7 +114,72 @@ protected:
         step->next = next;
         return step;
     }
+
+    static Ref<ValueStep> Apply(FormulaOperator op, float value, int next) {
+        auto step = Make<ValueStep>();
+        step->formulaOperator = op;
+        step->value = Make<FormulaFloat>(value);
+        step->next = next;
+        return step;
+    }
+
+    static Ref<RandomValueStep> Draw(FormulaOperator op, float min, float max, bool asInt, int next) {
+        auto step = Make<RandomValueStep>();
+        step->formulaOperator = op;
+        step->min = Make<FormulaFloat>(min);
+        step->max = Make<FormulaFloat>(max);
+        step->asInt = asInt;
+        step->next = next;
+        return step;
+    }
+
+    static Ref<CheckFormulaValueStep> Check(ValueCheckType type, float value, int next, int nextFail) {
+        auto step = Make<CheckFormulaValueStep>();
+        step->check = Make<FormulaValueCheck>(value);
+        step->check->type = type;
+        step->next = next;
+        step->nextFail = nextFail;
+        return step;
+    }
+
+    static Ref<RoundingStep> Round(Rounding rounding, bool doSum, int next) {
+        auto step = Make<RoundingStep>();
+        step->rounding = rounding;
+        step->doSum = doSum;
+        step->next = next;
+        return step;
+    }
+
+    static Ref<LimitValueStep> Limit(std::optional<float> min, std::optional<float> max, int next) {
+        auto step = Make<LimitValueStep>();
+        step->useMin = min.has_value();
+        step->minValue = Make<FormulaFloat>(min.value_or(0.0f));
+        step->useMax = max.has_value();
+        step->maxValue = Make<FormulaFloat>(max.value_or(0.0f));
+        step->next = next;
+        return step;
+    }
+
+    static Ref<Formula> Graph(List<Ref<BaseFormulaStep>> steps) {
+        auto formula = Make<Formula>("Graph");
+        formula->step = steps;
+        formula->startIndex = 0;
+        return formula;
+    }
 };
+
+/// A value step that doubles the result whatever its operator says.
+class DoublingStep : public ValueStep {
+    QARN_DECLARE(DoublingStep);
+
+public:
+    int Calculate(FormulaCall& call) override {
+        call.result *= 2;
+        return next;
+    }
+};
+
+QARN_CLASS(DoublingStep, ValueStep) {}
 
 TEST_F(StatusFormulaTest, StatusValuesOfUserAndTargetFeedTheFormula) {
     StartProject();
@@ -423,3 +489,158 @@ TEST_F(StatusFormulaTest, DebugTextsNameBothCombatantsAndForksTakeTheFirstHoldin
 }
 
 }  // namespace
+
+TEST_F(StatusFormulaTest, EveryKindOfStepGivesTheResultsAndDrawsItAlwaysGave) {
+    StartProject();
+    auto user = Spawn();
+    auto target = Spawn();
+    auto party = Make<Group>(0);
+    party->Join(user, /*showNotification=*/false, /*showConsole=*/false);
+    party->Join(Spawn(), /*showNotification=*/false, /*showConsole=*/false);
+    user->Status()->Get(kStrength)->SetBaseValue(17);
+    target->Status()->Get(kHealth)->SetValue(61, /*isCritical=*/false, /*ignoreBarrier=*/true,
+                                             /*showFlyingText=*/false, /*showConsole=*/false, {});
+
+    auto disabled = Apply(FormulaOperator::Add, 1000.0f, 2);
+    disabled->active = false;
+    auto group = Read(FormulaOperator::Add, StatusOrigin::User, kStrength, -1);
+    group->wholeGroup = true;
+    group->onlyBattle = false;
+    group->multiValueType = MultiFloatValueUse::Average;
+    group->svOrigin = StatusValueOrigin::Base;
+    auto base = Read(FormulaOperator::Add, StatusOrigin::Target, kHealth, 1);
+    base->svOrigin = StatusValueOrigin::Base;
+    auto maximum = Read(FormulaOperator::Multiply, StatusOrigin::Target, kHealth, -1);
+    maximum->svOrigin = StatusValueOrigin::Maximum;
+    auto minimum = Make<MinimumValueStep>();
+    minimum->formulaOperator = FormulaOperator::Add;
+    minimum->min = Make<FormulaFloat>(10.0f);
+    minimum->max = Make<FormulaFloat>(3.5f);
+    minimum->next = 3;
+    auto largest = Make<MaximumValueStep>();
+    largest->formulaOperator = FormulaOperator::Multiply;
+    largest->min = Make<FormulaFloat>(0.5f);
+    largest->max = Make<FormulaFloat>(-2.0f);
+    largest->next = 4;
+    auto drawnValue = Make<FormulaFloat>();
+    drawnValue->type = FormulaFloatType::Random;
+    drawnValue->value = 3.0f;
+    drawnValue->value2 = 4.0f;
+    auto drawnApply = Apply(FormulaOperator::PowerOf, 0.0f, 1);
+    drawnApply->value = drawnValue;
+    auto fork = Make<RandomStep>();
+    fork->random = {1, 2, 3};
+    auto chance = Make<CheckChanceStep>();
+    chance->chance = Make<FormulaFloat>(40.0f);
+    chance->next = 4;
+    chance->nextFail = 3;
+    auto comment = Make<CommentStep>();
+    comment->next = 5;
+
+    auto bench = Graph({Read(FormulaOperator::Set, StatusOrigin::User, kStrength, 1),
+                        Read(FormulaOperator::Add, StatusOrigin::User, kHealth, 2),
+                        Read(FormulaOperator::Sub, StatusOrigin::Target, kHealth, 3),
+                        Draw(FormulaOperator::Multiply, 0.9f, 1.1f, /*asInt=*/false, 4), Limit(1.0f, 9999.0f, 5),
+                        Round(Rounding::Floor, /*doSum=*/false, 6), Check(ValueCheckType::IsGreater, 50.0f, 7, -1),
+                        Apply(FormulaOperator::Multiply, 0.5f, -1)});
+    auto shaping = Graph({Apply(FormulaOperator::Set, -7.25f, 1), Make<AbsoluteValueStep>(), minimum, largest,
+                          Round(Rounding::Round, /*doSum=*/false, 5), Apply(FormulaOperator::Divide, 0.0f, 6),
+                          Apply(FormulaOperator::Modulo, 3.0f, 7), Round(Rounding::Ceil, /*doSum=*/true, -1)});
+    shaping->step[1]->next = 2;
+    struct Case {
+        const char* name;
+        Ref<Formula> formula;
+        float initial;
+        List<float> results;
+        int draws;
+    };
+    auto loop = Graph({Read(FormulaOperator::Add, StatusOrigin::User, kStrength, 1),
+                       Check(ValueCheckType::IsLess, 100.0f, 0, 2), Limit(std::nullopt, 95.5f, 3), disabled,
+                       Apply(FormulaOperator::Sub, 0.25f, -1)});
+    loop->step[3]->next = 4;
+    auto limited =
+        Graph({Draw(FormulaOperator::Add, 1.0f, 7.0f, /*asInt=*/true, 1),
+               Draw(FormulaOperator::Multiply, 2.0f, 1.0f, /*asInt=*/false, 2), Limit(4.0f, std::nullopt, -1)});
+    limited->startValue = Make<FormulaFloat>(3.0f);
+    limited->formulaOperator = FormulaOperator::Multiply;
+    limited->useMaxValue = true;
+    limited->maxValue = Make<FormulaFloat>(12.5f);
+    auto readings = Graph({base, maximum});
+    auto grouped = Graph({group});
+    auto drawn = Graph({drawnApply, Round(Rounding::None, /*doSum=*/true, -1)});
+    auto fallback =
+        Graph({fork, Apply(FormulaOperator::Add, 1.0f, 4), chance, Apply(FormulaOperator::Add, 2.0f, 4), comment});
+    fallback->step.Add(Apply(FormulaOperator::Multiply, 3.0f, -1));
+
+    const std::vector<Case> cases = {
+        {"the damage of the benchmark", bench, 0, {47, 26.5f, 49, 26.5f, 46, 48, 27.5f, 26}, 8},
+        {"absolute, minimum, maximum, rounding, a divisor of 0, modulo and a sum",
+         shaping,
+         0,
+         {3, 3, 3, 3, 3, 3, 3, 3},
+         0},
+        {"a loop through a check, a limit and a disabled step",
+         loop,
+         2,
+         {95.25f, 95.25f, 95.25f, 95.25f, 95.25f, 95.25f, 95.25f, 95.25f},
+         0},
+        {"int and reversed float draws, limits of the step and of the formula",
+         limited,
+         1,
+         {7.09370327f, 10.1917686f, 5.1359396f, 12.5f, 12.5f, 5.49302578f, 12.5f, 6.5796752f},
+         16},
+        {"base and maximum readings", readings, 2, {10200, 10200, 10200, 10200, 10200, 10200, 10200, 10200}, 0},
+        {"a reading of the whole group", grouped, 0, {14.5f, 14.5f, 14.5f, 14.5f, 14.5f, 14.5f, 14.5f, 14.5f}, 0},
+        {"a drawn operand and a sum without rounding",
+         drawn,
+         2,
+         {8.97376251f, 13.6745911f, 10.3964949f, 12.9836864f, 8.33226585f, 9.74042606f, 14.8677702f, 12.7320137f},
+         8},
+        {"random exits, a chance, a comment and an added step", fallback, 0, {3, 6, 6, 3, 3, 6, 6, 6}, 10},
+    };
+    // Each formula runs four times in each interpreter from the same seed; the results and the number of draws are
+    // those that the steps gave when each ran through its own class alone.
+    for (const Case& test : cases) {
+        Engine::Random::Seed(11);
+        List<float> results;
+        for (int round = 0; round < 4; ++round) {
+            results.Add(test.formula->Calculate(FormulaCall(test.initial, user, target)));
+            results.Add(test.formula->CalculatePreview(FormulaCall(test.initial, user, target)));
+        }
+        EXPECT_EQ(results, test.results) << test.name;
+        EXPECT_EQ(Engine::Random::DrawCount(), test.draws) << test.name;
+    }
+}
+
+TEST_F(StatusFormulaTest, AChangedStepIsRunAsItNowStands) {
+    StartProject();
+    auto user = Spawn();
+    auto target = Spawn();
+    auto add = Apply(FormulaOperator::Add, 5.0f, 1);
+    auto formula = Graph({add, Apply(FormulaOperator::Multiply, 2.0f, -1)});
+    auto run = [&] { return formula->Calculate(FormulaCall(1, user, target)); };
+    ASSERT_EQ(run(), 12);
+
+    add->value->value = 6;
+    EXPECT_EQ(run(), 14) << "a changed operand";
+    add->formulaOperator = FormulaOperator::Sub;
+    EXPECT_EQ(run(), -10) << "a changed operator";
+    add->active = false;
+    EXPECT_EQ(run(), 2) << "a disabled step";
+    add->active = true;
+    add->next = -1;
+    EXPECT_EQ(run(), -5) << "a changed exit";
+    formula->step[0] = Round(Rounding::Ceil, /*doSum=*/true, 1);
+    EXPECT_EQ(run(), 2) << "a step replaced by another kind";
+    formula->step[0] = Make<DoublingStep>();
+    formula->step[0]->next = 1;
+    EXPECT_EQ(run(), 4) << "a class derived from a value step does its own work";
+    formula->step.RemoveAt(1);
+    EXPECT_EQ(run(), 2) << "a step removed";
+    formula->step[0]->next = 1;
+    formula->step.Add(Read(FormulaOperator::Add, StatusOrigin::Target, kStrength, -1));
+    EXPECT_EQ(run(), 14) << "a step added";
+    formula->step.Insert(0, Apply(FormulaOperator::Set, 3.0f, 1));
+    formula->step[1]->next = 2;
+    EXPECT_EQ(run(), 18) << "a step inserted before the others";
+}
