@@ -1,5 +1,6 @@
 #include <charconv>
 
+#include "foundation/float_text.h"
 #include "foundation/format.h"
 
 namespace Foundation {
@@ -160,22 +161,89 @@ std::string ToString(std::int64_t value) {
     return std::to_string(value);
 }
 
-std::string ToString(float value) {
+namespace {
+
+char* Copy(std::string_view text, char* out) {
+    return std::copy(text.begin(), text.end(), out);
+}
+
+/// The digits of a magnitude that is not a whole number below 1e7, rounded to seven significant ones as `Decimal` does:
+/// from seventeen, a half away from zero, without trailing zeros.
+struct ShortDecimal {
+    char digits[kFloatDigits];
+    int size = 0;
+    int point = 0;
+
+    explicit ShortDecimal(double magnitude) {
+        char buffer[64];
+        char* end = std::to_chars(buffer, buffer + sizeof buffer, magnitude, std::chars_format::scientific, 16).ptr;
+        const char* exponent = std::find(buffer, end, 'e');
+        point = *ParseInt({exponent + 1, static_cast<std::size_t>(end - exponent - 1)}) + 1;
+        // The digits stand at 0 and from 2 on, around the point.
+        const auto digit = [&](int index) { return buffer[index == 0 ? 0 : index + 1]; };
+        const bool up = digit(kFloatDigits) >= '5';
+        size = kFloatDigits;
+        while (size > 0 && digit(size - 1) == (up ? '9' : '0')) {
+            --size;
+        }
+        for (int i = 0; i < size; ++i) {
+            digits[i] = digit(i);
+        }
+        if (up && size == 0) {
+            digits[size++] = '1';
+            ++point;
+        } else if (up) {
+            ++digits[size - 1];
+        } else if (size == 0) {
+            point = 0;
+        }
+    }
+
+    char At(int index) const { return index >= 0 && index < size ? digits[index] : '0'; }
+
+    char* Range(int from, int to, char* out) const {
+        for (int i = from; i < to; ++i) {
+            *out++ = At(i);
+        }
+        return out;
+    }
+};
+
+}  // namespace
+
+char* ToChars(float value, char* out) {
     if (!std::isfinite(value)) {
-        return std::isnan(value) ? "NaN" : value > 0 ? "Infinity" : "-Infinity";
+        return Copy(std::isnan(value) ? "NaN" : value > 0 ? "Infinity" : "-Infinity", out);
     }
     if (std::abs(value) < 1e7F && value == std::trunc(value)) {
-        return ToString(ToInt(value));
+        return std::to_chars(out, out + kFloatTextSize, ToInt(value)).ptr;
     }
-    const Decimal number = Decimal::Of(std::abs(value), kFloatDigits);
+    const ShortDecimal number(std::abs(value));
     const int exponent = number.point - 1;
     const bool scientific = exponent >= kFloatDigits || exponent < -4;
     const int point = scientific ? 1 : number.point;
-    std::string text = (value < 0 ? "-" : "") + (point > 0 ? number.Range(0, point) : "0");
-    if (number.Size() > point) {
-        text += '.' + number.Range(point, number.Size());
+    if (value < 0) {
+        *out++ = '-';
     }
-    return scientific ? text + (exponent < 0 ? "E-" : "E+") + FormatNumber(std::abs(exponent), "00") : text;
+    out = point > 0 ? number.Range(0, point, out) : Copy("0", out);
+    if (number.size > point) {
+        *out++ = '.';
+        out = number.Range(point, number.size, out);
+    }
+    if (scientific) {
+        out = Copy(exponent < 0 ? "E-" : "E+", out);
+        const int shown = std::abs(exponent);
+        if (shown < 10) {
+            *out++ = '0';
+        }
+        out = std::to_chars(out, out + 4, shown).ptr;
+    }
+    return out;
+}
+
+std::string ToString(float value) {
+    char text[kFloatTextSize];
+    return std::string(text, ToChars(value, text));
 }
 
 std::string FormatNumber(float value, std::string_view pattern) {

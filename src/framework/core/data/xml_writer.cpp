@@ -3,6 +3,7 @@
 #include <charconv>
 #include <cstring>
 
+#include "foundation/float_text.h"
 #include "framework/core/data/data_file.h"
 #include "framework/core/data/data_object.h"
 #include "framework/core/data/xml_name.h"
@@ -13,8 +14,8 @@ class XMLWriter::Layout {
 public:
     explicit Layout(AssetLookUp* lookUp) : lookUp(lookUp) {}
 
-    /// Room for about what the object's text will take, so that the buffer seldom grows.
-    void Reserve(const DataObject& data) { text.resize(EstimatedSize(data, 0)); }
+    /// Room for about what the object's text will take, so that the buffer seldom moves.
+    void Reserve(const DataObject& data) { text.reserve(EstimatedSize(data, 0)); }
 
     std::string Take() {
         text.resize(used);
@@ -45,6 +46,18 @@ public:
 private:
     using Entry = DataTable::Entry;
 
+    /// An element of a list is named for its place in it.
+    class IndexName {
+    public:
+        explicit IndexName(std::uint32_t index)
+            : end(std::to_chars(digits, digits + sizeof digits, static_cast<int>(index)).ptr) {}
+        std::string_view Text() const { return {digits, static_cast<std::size_t>(end - digits)}; }
+
+    private:
+        char digits[16];
+        const char* end;
+    };
+
     static constexpr std::pair<DataKind, std::string_view> kAssetSections[] = {
         {DataKind::Texture, XMLName::TEXTURE2D},       {DataKind::AudioClip, XMLName::AUDIOCLIP},
         {DataKind::WorldObject, XMLName::WORLDOBJECT}, {DataKind::GUISkin, XMLName::GUISKIN},
@@ -53,7 +66,9 @@ private:
     };
 
     /// The text is written into one buffer through a cursor; most pieces are a few bytes long, where a call to the
-    /// string's own append cost more than the copy.
+    /// string's own append cost more than the copy. The buffer's length runs a little ahead of the cursor: a string
+    /// fills what it is lengthened by, so lengthening it to its whole room at once would write the text twice over and
+    /// touch all its memory before it is needed.
     [[gnu::always_inline]] char* Room(std::size_t bytes) {
         if (bytes > text.size() - used) [[unlikely]] {
             Grow(bytes);
@@ -63,7 +78,9 @@ private:
         return at;
     }
 
-    [[gnu::noinline]] void Grow(std::size_t bytes) { text.resize(std::max(text.size() * 2, used + bytes + 4096)); }
+    [[gnu::noinline]] void Grow(std::size_t bytes) { text.resize(used + std::max(bytes, kStep)); }
+
+    static constexpr std::size_t kStep = 64 * 1024;
 
     static std::size_t EstimatedSize(const DataObject& data, int depth) {
         const auto tabs = static_cast<std::size_t>(depth);
@@ -94,10 +111,12 @@ private:
         return size;
     }
 
+    static std::size_t Length(std::string_view piece) { return piece.size(); }
+    static std::size_t Length(char) { return 1; }
+
     /// Pieces of up to 16 bytes, most of them constants, are copied in place: a library call would cost more.
-    [[gnu::always_inline]] void Piece(std::string_view piece) {
+    [[gnu::always_inline]] static char* Put(char* to, std::string_view piece) {
         const std::size_t length = piece.size();
-        char* to = Room(length);
         const char* from = piece.data();
         if (length > 16) {
             std::memcpy(to, from, length);
@@ -108,29 +127,44 @@ private:
             to[length / 2] = from[length / 2];
             to[length - 1] = from[length - 1];
         }
+        return to + length;
     }
 
-    [[gnu::always_inline]] void Piece(char c) { *Room(1) = c; }
+    [[gnu::always_inline]] static char* Put(char* to, char c) {
+        *to = c;
+        return to + 1;
+    }
 
+    /// All pieces in the room taken for them together.
     template <class... Pieces>
-    void Append(const Pieces&... pieces) {
-        (Piece(pieces), ...);
+    [[gnu::always_inline]] void Append(const Pieces&... pieces) {
+        char* to = Room((Length(pieces) + ...));
+        ((to = Put(to, pieces)), ...);
     }
 
     void Indent(int depth) {
+        static constexpr std::string_view kTabs = "\t\t\t\t\t\t\t\t\t\t\t\t\t\t\t\t\t\t\t\t\t\t\t\t\t\t\t\t\t\t\t\t";
         const auto tabs = static_cast<std::size_t>(depth);
-        std::memset(Room(tabs), '\t', tabs);
+        if (tabs <= kTabs.size()) [[likely]] {
+            Append(kTabs.substr(0, tabs));
+        } else {
+            std::memset(Room(tabs), '\t', tabs);
+        }
     }
 
     void Number(int value) {
         char digits[16];
         const auto end = std::to_chars(digits, digits + sizeof digits, value).ptr;
-        Piece(std::string_view(digits, static_cast<std::size_t>(end - digits)));
+        Append(std::string_view(digits, static_cast<std::size_t>(end - digits)));
     }
 
     void Number(std::uint32_t value) { Number(static_cast<int>(value)); }
-    void Number(float value) { Piece(ToString(value)); }
-    void Number(bool value) { Piece(value ? std::string_view("True") : std::string_view("False")); }
+    void Number(float value) {
+        char digits[kFloatTextSize];
+        const char* end = ToChars(value, digits);
+        Append(std::string_view(digits, static_cast<std::size_t>(end - digits)));
+    }
+    void Number(bool value) { Append(value ? std::string_view("True") : std::string_view("False")); }
     void Number(std::uint8_t value) { Number(value != 0); }
 
     static std::uint32_t KindBit(DataKind kind) { return std::uint32_t{1} << static_cast<int>(kind); }
@@ -180,7 +214,7 @@ private:
         Indent(depth);
         Append(XMLName::OPEN, name);
         if (Holds(kinds, DataKind::Int)) {
-            Piece(' ');
+            Append(' ');
             ForEach(data, DataKind::Int, [&](const Entry& entry) { Attribute(data, entry); });
         }
         Append(XMLName::CLOSE, XMLName::NEW_LINE);
@@ -212,7 +246,7 @@ private:
         for (std::uint32_t i = 0; i < entry.value.length; ++i) {
             T value;
             std::memcpy(&value, bytes + i * sizeof(T), sizeof(T));
-            Piece(' ');
+            Append(' ');
             Number(value);
             static_assert(sizeof(T) == 4 || std::same_as<T, std::uint8_t>);
         }
@@ -240,7 +274,7 @@ private:
 
     /// A text may hold the section's end mark: it is then split over two sections, which the reader joins again.
     void CData(std::string_view value) {
-        Piece(XMLName::CDATA_OPEN);
+        Append(XMLName::CDATA_OPEN);
         for (auto mark = value.find(XMLName::CDATA_CLOSE); mark != std::string_view::npos;
              mark = value.find(XMLName::CDATA_CLOSE)) {
             Append(value.substr(0, mark + 2), XMLName::CDATA_CLOSE, XMLName::CDATA_OPEN);
@@ -278,7 +312,8 @@ private:
             for (std::uint32_t i = 0; i < entry.value.length; ++i) {
                 DataTable::Range item;
                 std::memcpy(&item, ranges + i * sizeof item, sizeof item);
-                TextElement(ToString(static_cast<int>(i)), data.table.Bytes(item), depth + 3);
+                const IndexName index(i);
+                TextElement(index.Text(), data.table.Bytes(item), depth + 3);
             }
             Indent(depth + 2);
             Append(XMLName::OPEN_CLOSE, entry.Key(), XMLName::CLOSE, XMLName::NEW_LINE);
@@ -295,7 +330,7 @@ private:
         ForEach(data, kind, [&](const Entry& entry) {
             Append(XMLName::SPACE, entry.Key(), XMLName::EQUALS, XMLName::QUOTE);
             Number(lookUp->Add(kind, data.assets[static_cast<int>(entry.value.start)]));
-            Piece(XMLName::QUOTE);
+            Append(XMLName::QUOTE);
         });
         Append(XMLName::SPACE, XMLName::CLOSE_IMMEDIATE, XMLName::NEW_LINE);
     }
@@ -320,7 +355,8 @@ private:
             Indent(depth + 2);
             Append(XMLName::OPEN, entry.Key(), XMLName::CLOSE, XMLName::NEW_LINE);
             for (std::uint32_t i = 0; i < entry.value.length; ++i) {
-                const std::string index = ToString(static_cast<int>(i));
+                const IndexName name(i);
+                const std::string_view index = name.Text();
                 if (auto element = data.children[static_cast<int>(entry.value.start + i)]) {
                     Write(*element, index, depth + 3);
                 } else {
