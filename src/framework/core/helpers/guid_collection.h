@@ -120,10 +120,13 @@ private:
     }
 
     void Register(Ref<T> content) {
-        if (content->GUID().empty() || Contains(content)) {
+        // A GUID is given out as a copy, so it is asked for once.
+        std::string guid = content->GUID();
+        if (guid.empty() || Contains(guid)) {
             content->SetGUID(CreateGUID());
+            guid = content->GUID();
         }
-        dictionary.Set(content->GUID(), content);
+        dictionary.Set(guid, content);
     }
 
     OrderedMap<std::string, Ref<T>> dictionary;

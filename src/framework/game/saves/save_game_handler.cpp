@@ -305,15 +305,20 @@ Ref<DataObject> SaveGameHandler::ReadSave(int index, std::string& error) {
 }
 
 Ref<DataObject> SaveGameHandler::Decode(const std::string& text, bool decipher, std::string& error) {
-    const auto plain = Unpack(text, decipher, error);
-    if (!plain) {
-        return nullptr;
+    // A plain save is read where it stands, not from a copy.
+    std::optional<std::string> unpacked;
+    if (!IsSaveText(text)) {
+        unpacked = Unpack(text, decipher, error);
+        if (!unpacked) {
+            return nullptr;
+        }
     }
-    if (SaveChecksum::Check(*plain) == SaveChecksum::State::Damaged) {
+    const std::string_view plain = unpacked ? std::string_view(*unpacked) : std::string_view(text);
+    if (SaveChecksum::Check(plain) == SaveChecksum::State::Damaged) {
         error = "the save game is damaged: its text is not the one that was saved";
         return nullptr;
     }
-    XMLParser parser(*plain);
+    XMLParser parser(plain);
     auto data = parser.Parse();
     if (!data || !parser.IsComplete()) {
         error = "the save game is damaged";

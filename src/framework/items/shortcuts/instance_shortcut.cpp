@@ -106,13 +106,21 @@ bool StackShortcut::LoadStack(Ref<DataObject> data) {
     if (!data) {
         return false;
     }
-    data->Get("guid", guid);
-    data->Get("id", id);
-    data->Get("quantity", quantity);
-    data->Get("isNewContent", isNewContent);
-    data->Get("name", name);
-    data->Get("description", description);
-    data->Get("timestamp", timestamp);
+    // An inventory reads thousands of these, all with the same keys.
+    static const DataKey kGUID("guid");
+    static const DataKey kID("id");
+    static const DataKey kQuantity("quantity");
+    static const DataKey kIsNewContent("isNewContent");
+    static const DataKey kName("name");
+    static const DataKey kDescription("description");
+    static const DataKey kTimestamp("timestamp");
+    data->Get(kGUID, guid);
+    data->Get(kID, id);
+    data->Get(kQuantity, quantity);
+    data->Get(kIsNewContent, isNewContent);
+    data->Get(kName, name);
+    data->Get(kDescription, description);
+    data->Get(kTimestamp, timestamp);
     return true;
 }
 

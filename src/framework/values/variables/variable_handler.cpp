@@ -64,10 +64,16 @@ void WriteKind(Ref<DataObject> data, const char* name, const OrderedMap<std::str
 
 template <class T>
 void ReadKind(Ref<DataObject> data, const char* name, OrderedMap<std::string, T>& variables) {
+    static const DataKey kKey("key");
+    static const DataKey kValue("value");
     if (data->ContainsArray<DataObject>(name)) {
         for (auto entry : data->GetFileArray(name)) {
             if (entry) {
-                variables.Set(entry->GetOr("key", std::string()), entry->GetOr("value", T{}));
+                std::string key;
+                T value{};
+                entry->Get(kKey, key);
+                entry->Get(kValue, value);
+                variables.Set(key, std::move(value));
             }
         }
     } else {
