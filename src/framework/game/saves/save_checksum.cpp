@@ -6,7 +6,8 @@ namespace {
 /// The ints that a save's root held before saves had a checksum.
 constexpr std::string_view kOlderKeys[] = {"savetimestamp", "saveCount", "musicID"};
 
-/// CRC-32 as zip and PNG compute it: every change of up to 32 bits in a row is found.
+/// CRC-32 as zip and PNG compute it: every change of up to 32 bits in a row is found. A save is megabytes long, so
+/// eight bytes are taken at a time, each through a table of its own that carries it over the bytes after it.
 class Crc32 {
 public:
     Crc32() {
@@ -15,21 +16,44 @@ public:
             for (int bit = 0; bit < 8; ++bit) {
                 crc = (crc & 1) != 0 ? 0xEDB88320U ^ (crc >> 1) : crc >> 1;
             }
-            table[byte] = crc;
+            tables[0][byte] = crc;
+        }
+        for (std::size_t later = 1; later < kTables; ++later) {
+            for (std::size_t byte = 0; byte < 256; ++byte) {
+                const std::uint32_t before = tables[later - 1][byte];
+                tables[later][byte] = (before >> 8) ^ tables[0][before & 0xFFU];
+            }
         }
     }
 
     /// Goes on from `crc`, the sum of what came before, so that a text can be summed in pieces.
     std::uint32_t Add(std::uint32_t crc, std::string_view text) const {
         crc = ~crc;
-        for (const char c : text) {
-            crc = table[(crc ^ static_cast<unsigned char>(c)) & 0xFFU] ^ (crc >> 8);
+        const char* at = text.data();
+        std::size_t left = text.size();
+        for (; left >= kTables; at += kTables, left -= kTables) {
+            const std::uint32_t low = Word(at) ^ crc;
+            const std::uint32_t high = Word(at + 4);
+            crc = tables[7][low & 0xFFU] ^ tables[6][(low >> 8) & 0xFFU] ^ tables[5][(low >> 16) & 0xFFU] ^
+                  tables[4][low >> 24] ^ tables[3][high & 0xFFU] ^ tables[2][(high >> 8) & 0xFFU] ^
+                  tables[1][(high >> 16) & 0xFFU] ^ tables[0][high >> 24];
+        }
+        for (; left > 0; ++at, --left) {
+            crc = tables[0][(crc ^ static_cast<unsigned char>(*at)) & 0xFFU] ^ (crc >> 8);
         }
         return ~crc;
     }
 
 private:
-    std::array<std::uint32_t, 256> table{};
+    static constexpr std::size_t kTables = 8;
+
+    /// Four bytes, the first lowest, whatever the machine's order.
+    static std::uint32_t Word(const char* at) {
+        const auto byte = [at](int i) { return std::uint32_t{static_cast<unsigned char>(at[i])}; };
+        return byte(0) | byte(1) << 8 | byte(2) << 16 | byte(3) << 24;
+    }
+
+    std::array<std::array<std::uint32_t, 256>, kTables> tables{};
 };
 
 const Crc32& Crc() {
