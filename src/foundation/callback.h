@@ -144,6 +144,9 @@ public:
 
     /// Calls the entries that are there now, in order, and gives the last result; an empty result if there are none.
     R operator()(Args... args) const {
+        if (IsEmpty()) {
+            return R();
+        }
         const Callback snapshot = *this;
         const int last = snapshot.Count() - 1;
         for (int i = 0; i < last; ++i) {

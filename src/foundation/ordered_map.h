@@ -1,6 +1,8 @@
 #pragma once
 
 #include <cstddef>
+#include <cstdint>
+#include <cstring>
 #include <functional>
 #include <string>
 #include <string_view>
@@ -46,9 +48,40 @@ private:
     int live_ = 0;
 };
 
+/// A hash of a text that reads it eight bytes at a time; short names, the common keys, take a few instructions.
+inline std::size_t HashText(std::string_view text) {
+    constexpr std::uint64_t kMultiplier = 0xFF51AFD7ED558CCD;
+    const auto mix = [](std::uint64_t hash, std::uint64_t word) {
+        hash = (hash ^ word) * kMultiplier;
+        return hash ^ (hash >> 32);
+    };
+    const char* bytes = text.data();
+    std::size_t left = text.size();
+    std::uint64_t hash = 0x9E3779B97F4A7C15 ^ left;
+    for (; left >= 8; bytes += 8, left -= 8) {
+        std::uint64_t word;
+        std::memcpy(&word, bytes, 8);
+        hash = mix(hash, word);
+    }
+    std::uint64_t tail = 0;
+    if (left >= 4) {
+        std::uint32_t low;
+        std::uint32_t high;
+        std::memcpy(&low, bytes, 4);
+        std::memcpy(&high, bytes + left - 4, 4);
+        tail = std::uint64_t{high} << 32 | low;
+    } else if (left > 0) {
+        const auto byte = [&](std::size_t at) { return std::uint64_t{static_cast<unsigned char>(bytes[at])}; };
+        tail = byte(0) << 16 | byte(left / 2) << 8 | byte(left - 1);
+    }
+    return mix(hash, tail);
+}
+
 template <class K>
 std::size_t HashOf(const K& key) {
-    if constexpr (kIsRef<K>) {
+    if constexpr (std::is_convertible_v<const K&, std::string_view>) {
+        return HashText(key);
+    } else if constexpr (kIsRef<K>) {
         return reinterpret_cast<std::size_t>(key.Owner());
     } else if constexpr (requires { key.Hash(); }) {
         return key.Hash();

@@ -110,6 +110,13 @@ public:
     /// For code that already knows both pointers.
     Ref(Managed* owner, T* object) : RefBase(owner, object) {}
 
+    // Declared so that the destructor can be forced inline, which the base's alone does not achieve.
+    Ref(const Ref&) = default;
+    Ref(Ref&&) noexcept = default;
+    Ref& operator=(const Ref&) = default;
+    Ref& operator=(Ref&&) = default;
+    [[gnu::always_inline]] ~Ref() {}
+
     /// Throws when empty.
     [[gnu::always_inline]] T* operator->() const { return static_cast<T*>(Checked(typeid(T*))); }
     [[gnu::always_inline]] T& operator*() const { return *operator->(); }
@@ -137,6 +144,12 @@ public:
     Ref(Managed* object) : RefBase(object, object) {}
     Ref(const RefBase& other) : RefBase(other.Owner(), other.Owner()) {}
     Ref(Managed* owner, Managed* object) : RefBase(owner, object) {}
+
+    Ref(const Ref&) = default;
+    Ref(Ref&&) noexcept = default;
+    Ref& operator=(const Ref&) = default;
+    Ref& operator=(Ref&&) = default;
+    [[gnu::always_inline]] ~Ref() {}
 
     Managed* operator->() const { return static_cast<Managed*>(Checked(typeid(Managed*))); }
     Managed& operator*() const { return *operator->(); }

@@ -71,6 +71,29 @@ TEST(OrderedMapTest, KeepsInsertionOrderThroughRandomChanges) {
     EXPECT_THROW(map.Get("absent"), Error);
 }
 
+TEST(OrderedMapTest, FindsTextKeysOfEveryLengthThatDifferInOneByte) {
+    OrderedMap<std::string, int> map;
+    List<std::string> keys;
+    for (int length = 0; length <= 40; ++length) {
+        const std::string base(static_cast<std::size_t>(length), 'k');
+        keys.AddUnique(base);
+        for (int at = 0; at < length; ++at) {
+            std::string changed = base;
+            changed[static_cast<std::size_t>(at)] = '\xE9';
+            keys.AddUnique(changed);
+        }
+    }
+    for (int i = 0; i < keys.Count(); ++i) {
+        map.Set(keys[i], i);
+    }
+    ASSERT_EQ(map.Count(), keys.Count());
+    for (int i = 0; i < keys.Count(); ++i) {
+        const std::string copy = keys[i];
+        EXPECT_EQ(map.GetOr(std::string_view(copy), -1), i) << copy;
+    }
+    EXPECT_FALSE(map.Contains(std::string(41, 'k')));
+}
+
 class IListener {
 public:
     virtual ~IListener() = default;
@@ -96,6 +119,7 @@ struct CallbackTest : testing::Test {
     Ref<Listener> a = Make<Listener>(&heard, 'a');
     Ref<Listener> b = Make<Listener>(&heard, 'b');
     Callback<void(int)> changed;
+    Callback<void(int)> changing;
 };
 
 TEST_F(CallbackTest, RemovesTheLastEqualEntryWhicheverTypeItWasBoundThrough) {
@@ -120,6 +144,35 @@ TEST_F(CallbackTest, ACallAndACopyKeepTheEntriesThatTheyBeganWith) {
     changed(0);
     copy(0);
     EXPECT_EQ(heard, "aba");
+}
+
+TEST_F(CallbackTest, AReceiverThatChangesTheListDuringACallChangesOnlyLaterCalls) {
+    struct Case {
+        char change;
+        const char* first;
+        const char* second;
+    };
+    // 's' takes the changing entry itself out, 'o' another, and 'j' lets one more join.
+    for (auto [change, first, second] : {Case{'s', "xab", "ab"}, Case{'o', "xab", "xb"}, Case{'j', "xab", "xabb"}}) {
+        changed.Clear();
+        heard.clear();
+        changing = Bind(nullptr, [this, change](int) {
+            heard += 'x';
+            if (change == 's') {
+                changed -= changing;
+            } else if (change == 'o') {
+                changed -= QARN_BIND(a, OnChanged);
+            } else {
+                changed += QARN_BIND(b, OnChanged);
+            }
+        });
+        ((changed += changing) += QARN_BIND(a, OnChanged)) += QARN_BIND(b, OnChanged);
+        changed(0);
+        EXPECT_EQ(heard, first) << change;
+        heard.clear();
+        changed(0);
+        EXPECT_EQ(heard, second) << change;
+    }
 }
 
 TEST_F(CallbackTest, GivesTheLastResultOrAnEmptyOne) {
