@@ -126,7 +126,7 @@ void BaseEvent::StartEvent() {
     cameraBlocks = 0;
     stopList.Clear();
     SaveCamera();
-    ExecuteNextStep();
+    RunSteps();
 }
 
 void BaseEvent::SetInitialCamera(Ref<Transform> parent, const Vector3& position, const Quaternion& rotation,
@@ -172,8 +172,19 @@ void BaseEvent::ExecuteNextStep() {
     }
 }
 
-void BaseEvent::ExecuteStep(Ref<Events::Steps::BaseEventStep> current) {
+/// Counts a step's `Execute`, also when it throws.
+struct BaseEvent::ExecuteNesting {
+    explicit ExecuteNesting(BaseEvent& event) : event(event) { ++event.executeDepth; }
+    ExecuteNesting(const ExecuteNesting&) = delete;
+    ExecuteNesting& operator=(const ExecuteNesting&) = delete;
+    ~ExecuteNesting() { --event.executeDepth; }
+
+    BaseEvent& event;
+};
+
+void BaseEvent::ExecuteStep(const Ref<Events::Steps::BaseEventStep>& current) {
     try {
+        const ExecuteNesting nesting(*this);
         current->Execute(this);
     } catch (const std::exception& failure) {
         EndAfterFailure(current->GetClassInfo(), failure);
@@ -216,13 +227,101 @@ int BaseEvent::MaxSteps() {
     return Qarn::GameControls()->interaction->maxSteps;
 }
 
+int BaseEvent::StepBudget() {
+    if (!budgetKnown) {
+        stepBudget = MaxSteps();
+        budgetKnown = runDepth > 0;
+    }
+    return stepBudget;
+}
+
 void BaseEvent::StepFinished(int next) {
     currentStep = next;
-    if (stepCounter <= MaxSteps()) {
+    if (stepCounter <= StepBudget()) {
         ++stepCounter;
-        ExecuteNextStep();
+        RunSteps();
         return;
     }
+    DeferStep();
+}
+
+void BaseEvent::StepFinishedLast(Events::Steps::BaseEventStep& finished, int next) {
+    if (&finished != runStep || executeDepth != runStepDepth) {
+        StepFinished(next);
+        return;
+    }
+    runStep = nullptr;
+    currentStep = next;
+    if (stepCounter <= StepBudget()) {
+        ++stepCounter;
+        runGoesOn = true;
+        return;
+    }
+    DeferStep();
+}
+
+/// Keeps what the enclosing run knows while a run is nested in it, and forgets the budget when the outermost ends.
+struct BaseEvent::RunNesting {
+    explicit RunNesting(BaseEvent& event)
+        : event(event),
+          step(event.runStep),
+          depth(event.runStepDepth),
+          goesOn(event.runGoesOn),
+          first(event.handedBack.Count()) {
+        ++event.runDepth;
+    }
+    RunNesting(const RunNesting&) = delete;
+    RunNesting& operator=(const RunNesting&) = delete;
+    ~RunNesting() {
+        event.runStep = step;
+        event.runStepDepth = depth;
+        event.runGoesOn = goesOn;
+        event.handedBack.Resize(first);
+        if (--event.runDepth == 0) {
+            event.budgetKnown = false;
+        }
+    }
+
+    BaseEvent& event;
+    const Events::Steps::BaseEventStep* step;
+    int depth;
+    bool goesOn;
+    int first;
+};
+
+void BaseEvent::RunSteps() {
+    const RunNesting nesting(*this);
+    for (;;) {
+        const Events::Steps::BaseEventStep* executed = HasStep(currentStep) ? step[currentStep].Get() : nullptr;
+        runStep = executed;
+        runStepDepth = executeDepth + 1;
+        runGoesOn = false;
+        try {
+            ExecuteNextStep();
+        } catch (const std::exception& failure) {
+            FailInHandedBack(nesting.first, failure);
+            return;
+        }
+        if (!runGoesOn) {
+            return;
+        }
+        handedBack.Add(executed);
+    }
+}
+
+void BaseEvent::FailInHandedBack(int first, const std::exception& failure) {
+    if (handedBack.Count() <= first) {
+        throw;
+    }
+    const auto* latest = handedBack.TakeLast();
+    try {
+        EndAfterFailure(latest->GetClassInfo(), failure);
+    } catch (const std::exception& again) {
+        FailInHandedBack(first, again);
+    }
+}
+
+void BaseEvent::DeferStep() {
     // The budget of this frame is spent: the step runs on the next tick.
     stepCounter = 0;
     time = 0;
@@ -287,7 +386,7 @@ void BaseEvent::TickWait(float delta) {
     noTimeDecrease = false;
     waitStep = nullptr;
     if (deferred) {
-        ExecuteNextStep();
+        RunSteps();
     } else {
         StepFinished(currentStep);
     }
@@ -381,11 +480,8 @@ void BaseEvent::Share(Ref<BaseEvent> event, EventSharing sharing) {
 
 // Local data.
 
-Ref<VariableHandler> BaseEvent::Variables() {
-    if (!variableHandler) {
-        variableHandler = Make<VariableHandler>(/*notifyNavigation=*/false);
-    }
-    return variableHandler;
+void BaseEvent::MakeVariables() {
+    variableHandler = Make<VariableHandler>(/*notifyNavigation=*/false);
 }
 
 Ref<SelectedDataHandler> BaseEvent::SelectedData() {

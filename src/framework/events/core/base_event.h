@@ -65,6 +65,10 @@ public:
 
     // Every step ends with exactly one of these. `StepFinished` runs the following steps before it returns.
     void StepFinished(int next);
+    /// `StepFinished` as the very last act of `finished`'s `Execute`. When the event's own run of steps executed
+    /// `finished`, the following steps run once that `Execute` has returned, so that a long chain of them does not
+    /// nest; what happens, and in what order, is the same.
+    void StepFinishedLast(Events::Steps::BaseEventStep& finished, int next);
     void StartTime(float seconds, int next);
     /// Polls `polled` each tick. After `seconds`, unless that is -1, the event goes on at `nextFail`.
     void WaitForStep(Ref<IStepUpdate> polled, float seconds, int nextFail);
@@ -82,7 +86,12 @@ public:
     /// Passes over the current step, along its first exit.
     virtual void ExecuteNextStepStop();
 
-    Ref<VariableHandler> Variables();
+    Ref<VariableHandler> Variables() {
+        if (!variableHandler) [[unlikely]] {
+            MakeVariables();
+        }
+        return variableHandler;
+    }
     void SetVariables(Ref<VariableHandler> handler) { variableHandler = handler; }
     Ref<SelectedDataHandler> SelectedData();
     void SetSelectedData(Ref<SelectedDataHandler> handler) { selectedData = handler; }
@@ -166,7 +175,17 @@ private:
         QARN_TRACED(step);
     };
 
+    void MakeVariables();
     static int MaxSteps();
+    /// The settings' budget, read once for a run of steps and its nested runs.
+    int StepBudget();
+    /// Executes the current step and, while each one ends with `StepFinishedLast`, the steps after it.
+    void RunSteps();
+    /// Handles a failure that escaped the steps after those that handed their exits back to this run from `first`
+    /// on, as the latest of them would have, had it still been running around the failed one; then the one before.
+    void FailInHandedBack(int first, const std::exception& failure);
+    /// The frame's budget is spent: the current step runs on the next tick.
+    void DeferStep();
     bool HasStep(int index) const;
     void SaveCamera();
     void Share(Ref<BaseEvent> event, EventSharing sharing);
@@ -176,12 +195,27 @@ private:
     void TickContinuations(float delta);
     /// Runs the step. One that throws is logged and ends the event, so that the blocks it holds are lifted; a step
     /// that throws has no exit that could be trusted.
-    void ExecuteStep(Ref<Events::Steps::BaseEventStep> current);
+    void ExecuteStep(const Ref<Events::Steps::BaseEventStep>& current);
     void EndAfterFailure(const ClassInfo& type, const std::exception& failure);
     void Call(Ref<BaseEvent> event, Ref<QarnEventAsset> asset, Ref<Managed> startingObject, int next,
               EventSharing sharing);
 
     std::int64_t stepCounter = 0;
+    struct RunNesting;
+    struct ExecuteNesting;
+    int stepBudget = 0;
+    bool budgetKnown = false;
+    /// How many runs of steps of this event are in progress, one inside the other.
+    int runDepth = 0;
+    /// How many steps are inside their `Execute` through `ExecuteStep`, one inside the other.
+    int executeDepth = 0;
+    /// The step that the innermost run executes, and the `executeDepth` at which it does so.
+    const Events::Steps::BaseEventStep* runStep = nullptr;
+    int runStepDepth = 0;
+    /// Whether `runStep` handed its exit back to the run.
+    bool runGoesOn = false;
+    /// The steps that handed their exits back to the runs in progress, in order.
+    List<const Events::Steps::BaseEventStep*> handedBack;
     /// How many callers stand above this event.
     int callDepth = 0;
     List<int> stopList;

@@ -34,11 +34,11 @@ EventStepInfo Titled(EventStepInfo info, std::string title) {
 
 void InstantStep::Execute(Ref<BaseEvent> event) {
     Apply(event);
-    event->StepFinished(next);
+    event->StepFinishedLast(*this, next);
 }
 
 void ConditionStep::Execute(Ref<BaseEvent> event) {
-    event->StepFinished(Exit(Holds(event)));
+    event->StepFinishedLast(*this, Exit(Holds(event)));
 }
 
 // Steps that end their event

@@ -116,7 +116,7 @@ bool SameKind(const OrderedMap<std::string, T>& mine, const OrderedMap<std::stri
 }
 
 template <class T>
-T GetOrDefault(const OrderedMap<std::string, T>& variables, const std::string& key) {
+[[gnu::always_inline]] inline T GetOrDefault(const OrderedMap<std::string, T>& variables, const std::string& key) {
     const T* value = variables.Find(key);
     return value ? *value : T{};
 }
@@ -246,9 +246,20 @@ void VariableHandler::SetSilent(const std::string& key, const Vector3& value) {
 }
 
 void VariableHandler::ChangeFloat(const std::string& key, float value, FormulaOperator op) {
-    float result = GetFloat(key);
+    // One look-up serves the reading and the writing: counting in a loop does this at every turn.
+    float* stored = floatVars.Find(key);
+    float result = stored ? *stored : 0.0F;
     ValueHelper::UseOperator(result, value, op);
-    Set(key, result);
+    if (key.empty()) {
+        return;
+    }
+    if (stored) {
+        *stored = result;
+    } else {
+        floatVars.Set(key, result);
+    }
+    floatChangedHandler(this, key);
+    FireChanged();
 }
 
 void VariableHandler::ChangeVector3(const std::string& key, const Vector3& value, Vector3Operator op, bool normalize) {

@@ -13,11 +13,133 @@
 #include "framework/settings/registries/global_events_settings.h"
 #include "framework/values/variables/variable_handler.h"
 
+namespace QarnFramework::Events::Steps {
+
+/// Writes its name in a journal, as an instant step does its work.
+class ProbeNoteStep : public InstantStep {
+    QARN_DECLARE(ProbeNoteStep);
+
+public:
+    List<std::string>* journal = nullptr;
+    std::string name;
+
+protected:
+    void Apply(Ref<BaseEvent> /*event*/) override { journal->Add(name); }
+};
+
+/// Writes its name in a journal and answers `holds`.
+class ProbeNoteCheckStep : public ConditionStep {
+    QARN_DECLARE(ProbeNoteCheckStep);
+
+public:
+    List<std::string>* journal = nullptr;
+    std::string name;
+    bool holds = true;
+
+protected:
+    bool Holds(Ref<BaseEvent> /*event*/) override {
+        journal->Add(name);
+        return holds;
+    }
+};
+
+/// Writes its name, finishes, and writes again once the steps after it have run.
+class ProbeNoteAroundStep : public BaseEventStep {
+    QARN_DECLARE(ProbeNoteAroundStep);
+
+public:
+    List<std::string>* journal = nullptr;
+    std::string name;
+
+    void Execute(Ref<BaseEvent> event) override {
+        journal->Add(name);
+        event->StepFinished(next);
+        journal->Add(name + " after");
+    }
+};
+
+QARN_CLASS(ProbeNoteStep, InstantStep) {}
+
+QARN_CLASS(ProbeNoteCheckStep, ConditionStep) {}
+
+QARN_CLASS(ProbeNoteAroundStep, BaseEventStep) {}
+
+}  // namespace QarnFramework::Events::Steps
+
 namespace QarnFramework {
 namespace {
 
 using namespace Events::Steps;
-using EventInterpreterTest = EventTest;
+
+/// Throws whenever it hears of an end. With `restarted`, it first starts that event again at the first end, with
+/// `check` holding.
+class ProbeFailingStarter : public Managed, public virtual IEventStarter {
+    QARN_DECLARE(ProbeFailingStarter);
+
+public:
+    int ended = 0;
+    Ref<GameEvent> restarted;
+    Ref<ProbeNoteCheckStep> check;
+
+    void EventEnded() override {
+        if (++ended == 1 && restarted) {
+            check->holds = true;
+            restarted->StartEvent(this, nullptr);
+        }
+        throw Error("The starter failed at end " + ToString(ended));
+    }
+};
+
+QARN_CLASS(ProbeFailingStarter, Managed) {
+    QARN_HOLDS(restarted, check);
+}
+
+class EventInterpreterTest : public EventTest {
+protected:
+    List<std::string> journal;
+
+    /// Steps that write in the journal: "i" an instant step, "c" a check that holds, "x" one that does not, and "a" a
+    /// step that writes again after those that follow it. Each goes on at the next step; a check that fails ends.
+    List<StepRef> Noting(const std::string& kinds, const std::string& prefix = "") {
+        List<StepRef> steps;
+        for (std::size_t i = 0; i < kinds.size(); ++i) {
+            const int next = static_cast<int>(i) + 1;
+            const std::string name = prefix + ToString(static_cast<int>(i));
+            if (kinds[i] == 'i') {
+                auto note = Next<ProbeNoteStep>(next);
+                note->journal = &journal;
+                note->name = name;
+                steps.Add(note);
+            } else if (kinds[i] == 'a') {
+                auto note = Next<ProbeNoteAroundStep>(next);
+                note->journal = &journal;
+                note->name = name;
+                steps.Add(note);
+            } else {
+                auto check = Next<ProbeNoteCheckStep>(next);
+                check->journal = &journal;
+                check->name = name;
+                check->holds = kinds[i] == 'c';
+                steps.Add(check);
+            }
+        }
+        return steps;
+    }
+
+    /// The journal's entries less those written after a chain.
+    int StepsRun() const {
+        return journal.Count() - static_cast<int>(std::count_if(journal.begin(), journal.end(), [](std::string entry) {
+                   return entry.ends_with(" after");
+               }));
+    }
+
+    /// The steps, with the last going back to the first.
+    List<StepRef> Looping(const std::string& kinds) {
+        auto steps = Noting(kinds);
+        steps.Last()->next = 0;
+        return steps;
+    }
+};
 
 TEST_F(EventInterpreterTest, AChainOfStepsRunsWithinTheFrameUntilItsBudgetIsSpent) {
     struct Case {
@@ -34,6 +156,110 @@ TEST_F(EventInterpreterTest, AChainOfStepsRunsWithinTheFrameUntilItsBudgetIsSpen
         EXPECT_EQ(loop->runs, afterTick) << maxSteps;
         EXPECT_TRUE(event->Executing());
     }
+}
+
+TEST_F(EventInterpreterTest, StepsThatFinishAsTheirLastActKeepTheBudgetOfAnyChain) {
+    struct Case {
+        const char* kinds;
+        int maxSteps, afterStart, afterTick;
+    };
+    Start();
+    for (auto [kinds, maxSteps, afterStart, afterTick] :
+         {Case{"ic", 100, 102, 204}, Case{"ic", 0, 2, 4}, Case{"ic", -1, 1, 2}, Case{"iiaci", 100, 102, 204},
+          Case{"aicii", 3, 5, 10}, Case{"c", 7, 9, 18}}) {
+        Qarn::GameControls()->interaction->maxSteps = maxSteps;
+        journal.Clear();
+        auto event = Graph(Looping(kinds));
+        event->StartEvent(nullptr, nullptr);
+        EXPECT_EQ(StepsRun(), afterStart) << kinds << " " << maxSteps;
+        event->Tick(0.1F);
+        EXPECT_EQ(StepsRun(), afterTick) << kinds << " " << maxSteps;
+        EXPECT_TRUE(event->Executing());
+    }
+}
+
+TEST_F(EventInterpreterTest, TheStepsAfterOneRunInsideItsFinishingCall) {
+    struct Case {
+        const char* kinds;
+        List<std::string> order;
+    };
+    Start();
+    for (const auto& [kinds, order] :
+         {Case{"aici", {"0", "1", "2", "3", "0 after"}}, Case{"iaic", {"0", "1", "2", "3", "1 after"}},
+          Case{"iaxi", {"0", "1", "2", "1 after"}}, Case{"aia", {"0", "1", "2", "2 after", "0 after"}}}) {
+        journal.Clear();
+        auto starter = Make<ProbeStarter>();
+        auto event = Graph(Noting(kinds));
+        event->StartEvent(starter, nullptr);
+        EXPECT_EQ(journal, order) << kinds;
+        EXPECT_FALSE(event->Executing()) << kinds;
+        EXPECT_EQ(starter->ended, 1) << kinds;
+    }
+}
+
+TEST_F(EventInterpreterTest, TheBudgetFollowsItsSettingFromOneFrameToTheNext) {
+    Start();
+    auto event = Graph(Looping("ic"));
+    event->StartEvent(nullptr, nullptr);
+    EXPECT_EQ(journal.Count(), 102);
+    for (auto [maxSteps, added] : {std::pair{10, 12}, std::pair{0, 2}, std::pair{100, 102}}) {
+        Qarn::GameControls()->interaction->maxSteps = maxSteps;
+        const int before = journal.Count();
+        event->Tick(0.1F);
+        EXPECT_EQ(journal.Count() - before, added) << maxSteps;
+    }
+}
+
+TEST_F(EventInterpreterTest, AFailureAfterAChainEndsTheEventAndNamesTheFailedStep) {
+    Start();
+    auto steps = Noting("ic");
+    steps.Add(Next<ProbeFailStep>(3));
+    steps.AddRange(Noting("i", "late "));
+    auto starter = Make<ProbeStarter>();
+    auto event = Graph(steps);
+    event->StartEvent(starter, nullptr);
+    EXPECT_EQ(journal, (List<std::string>{"0", "1"}));
+    EXPECT_FALSE(event->Executing());
+    EXPECT_EQ(starter->ended, 1);
+    const auto errors = TestLog::TakeErrors();
+    ASSERT_EQ(errors.Count(), 1);
+    EXPECT_NE(errors[0].find("ProbeFailStep failed"), std::string::npos) << errors[0];
+}
+
+TEST_F(EventInterpreterTest, AnEndThatFailsIsBlamedOnTheStepsThatLedThereTheLatestFirst) {
+    Start();
+    // The end of a chain that fails to tell its starter counts as a failure of the last step.
+    auto starter = Make<ProbeFailingStarter>();
+    auto event = Graph(Noting("iix"));
+    event->StartEvent(starter, nullptr);
+    auto errors = TestLog::TakeErrors();
+    ASSERT_EQ(errors.Count(), 1);
+    EXPECT_NE(errors[0].find("ProbeNoteCheckStep failed, and its event ends: The starter failed at end 1"),
+              std::string::npos)
+        << errors[0];
+    EXPECT_FALSE(event->Executing());
+
+    // A starter that starts the event again and fails: the check's handling of the failure ends that run, which fails
+    // once more, and the step before the check is blamed for that.
+    journal.Clear();
+    auto steps = Noting("iix");
+    steps.Add(Next<ProbePollStep>(-1));
+    auto again = Graph(steps);
+    auto restarting = Make<ProbeFailingStarter>();
+    restarting->restarted = again;
+    restarting->check = As<ProbeNoteCheckStep>(steps[2]);
+    again->StartEvent(restarting, nullptr);
+    EXPECT_EQ(journal, (List<std::string>{"0", "1", "2", "0", "1", "2"}));
+    errors = TestLog::TakeErrors();
+    ASSERT_EQ(errors.Count(), 2);
+    EXPECT_NE(errors[0].find("ProbeNoteCheckStep failed, and its event ends: The starter failed at end 1"),
+              std::string::npos)
+        << errors[0];
+    EXPECT_NE(errors[1].find("ProbeNoteStep failed, and its event ends: The starter failed at end 2"),
+              std::string::npos)
+        << errors[1];
+    EXPECT_FALSE(again->Executing());
+    EXPECT_EQ(restarting->ended, 2);
 }
 
 TEST_F(EventInterpreterTest, AnEventWithoutStepsTellsItsStarterAtOnceAndAnEndIndexEndsIt) {

@@ -106,6 +106,20 @@ TEST(VariableHandlerTest, ChangingAMissingNumberStartsFromZero) {
     EXPECT_EQ(log->calls.Count(), 4);
 }
 
+TEST(VariableHandlerTest, ChangingANumberKeepsItsPlaceAndTellsOfItOnce) {
+    auto store = Make<VariableHandler>();
+    store->Set("a", 1.0f);
+    store->Set("b", 2.0f);
+    auto log = Make<ChangeLog>();
+    log->Watch(store);
+    store->ChangeFloat("a", 3.0f, FormulaOperator::Multiply);
+    store->ChangeFloat("", 3.0f, FormulaOperator::Add);
+    EXPECT_EQ(store->GetFloatKeys(), (List<std::string>{"a", "b"}));
+    EXPECT_EQ(store->GetFloat("a"), 3.0f);
+    EXPECT_FALSE(store->ContainsFloat(""));
+    EXPECT_EQ(log->calls, (List<std::string>{"float a", "changed"}));
+}
+
 TEST(VariableHandlerTest, NumbersCombineOnlyOverTheStoresThatHoldThem) {
     List<Ref<VariableHandler>> stores = {Make<VariableHandler>(), Make<VariableHandler>(), Make<VariableHandler>(),
                                          Ref<VariableHandler>()};
