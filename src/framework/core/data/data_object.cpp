@@ -201,21 +201,15 @@ bool DataObject::Get(const DataKey& key, List<Ref<DataObject>>& values) const {
 
 template <FloatTuple T>
 bool DataObject::Get(const DataKey& key, T& value) const {
-    List<float> floats;
-    if (!Get(key, floats)) {
+    const auto* entry = table.Find(DataKind::FloatArray, key);
+    if (!entry) {
         return false;
     }
-    if constexpr (std::same_as<T, Vector2>) {
-        value = ArrayHelper::GetVector2(floats);
-    } else if constexpr (std::same_as<T, Vector3>) {
-        value = ArrayHelper::GetVector3(floats);
-    } else if constexpr (std::same_as<T, Vector4>) {
-        value = ArrayHelper::GetVector4(floats);
-    } else if constexpr (std::same_as<T, Rect>) {
-        value = ArrayHelper::GetRect(floats);
-    } else {
-        value = ArrayHelper::GetColor(floats);
-    }
+    // Read where they lie: a list of floats for each value cost more than all the rest of reading it.
+    std::array<float, 4> floats{};
+    const std::size_t count = std::min<std::size_t>(entry->value.length, floats.size());
+    std::memcpy(floats.data(), table.Bytes({entry->value.start, 0}).data(), count * sizeof(float));
+    value = ArrayHelper::GetFirst<T>(std::span<const float>(floats.data(), count));
     return true;
 }
 

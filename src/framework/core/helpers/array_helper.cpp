@@ -40,8 +40,8 @@ List<float> Flattened(const List<T>& values) {
 
 /// The value whose floats begin at `at`, read by the same layout as `Put` writes.
 template <class T>
-T ValueAt(const List<float>& floats, int at) {
-    const auto f = [&](int i) { return floats[at + i]; };
+T ValueAt(std::span<const float> floats, int at) {
+    const auto f = [&](int i) { return floats[static_cast<std::size_t>(at + i)]; };
     if constexpr (std::same_as<T, Vector2>) {
         return {f(0), f(1)};
     } else if constexpr (std::same_as<T, Vector3>) {
@@ -56,15 +56,15 @@ T ValueAt(const List<float>& floats, int at) {
 }
 
 template <class T, int Width>
-T Single(const List<float>& floats) {
-    return floats.Count() < Width ? T() : ValueAt<T>(floats, 0);
+T Single(std::span<const float> floats) {
+    return floats.size() < Width ? T() : ValueAt<T>(floats, 0);
 }
 
 template <class T, int Width>
 List<T> Several(const List<float>& floats) {
     List<T> values;
     for (int at = 0; at + Width <= floats.Count(); at += Width) {
-        values.Add(ValueAt<T>(floats, at));
+        values.Add(ValueAt<T>(floats.Span(), at));
     }
     return values;
 }
@@ -120,24 +120,41 @@ List<float> ArrayHelper::ToArray(const List<Color>& values) {
 }
 
 Vector2 ArrayHelper::GetVector2(const List<float>& floats) {
-    return Single<Vector2, 2>(floats);
+    return Single<Vector2, 2>(floats.Span());
 }
 
 Vector3 ArrayHelper::GetVector3(const List<float>& floats) {
-    return Single<Vector3, 3>(floats);
+    return Single<Vector3, 3>(floats.Span());
 }
 
 Vector4 ArrayHelper::GetVector4(const List<float>& floats) {
-    return Single<Vector4, 4>(floats);
+    return Single<Vector4, 4>(floats.Span());
 }
 
 Rect ArrayHelper::GetRect(const List<float>& floats) {
-    return Single<Rect, 4>(floats);
+    return Single<Rect, 4>(floats.Span());
 }
 
 Color ArrayHelper::GetColor(const List<float>& floats) {
-    return Single<Color, 4>(floats);
+    return Single<Color, 4>(floats.Span());
 }
+
+template <class T>
+T ArrayHelper::GetFirst(std::span<const float> floats) {
+    if constexpr (std::same_as<T, Vector2>) {
+        return Single<T, 2>(floats);
+    } else if constexpr (std::same_as<T, Vector3>) {
+        return Single<T, 3>(floats);
+    } else {
+        return Single<T, 4>(floats);
+    }
+}
+
+template Vector2 ArrayHelper::GetFirst(std::span<const float>);
+template Vector3 ArrayHelper::GetFirst(std::span<const float>);
+template Vector4 ArrayHelper::GetFirst(std::span<const float>);
+template Rect ArrayHelper::GetFirst(std::span<const float>);
+template Color ArrayHelper::GetFirst(std::span<const float>);
 
 AnimationCurve ArrayHelper::GetAnimationCurve(const List<float>& floats) {
     List<CurveKey> keys;

@@ -82,6 +82,9 @@ public:
     static Vector4 GetVector4(const List<float>& floats);
     static Rect GetRect(const List<float>& floats);
     static Color GetColor(const List<float>& floats);
+    /// One of those five from floats where they lie.
+    template <class T>
+    static T GetFirst(std::span<const float> floats);
 
     /// As many whole values as the floats hold.
     static AnimationCurve GetAnimationCurve(const List<float>& floats);

@@ -191,7 +191,7 @@ bool ReadRecordList(const FieldSlot& slot) {
         const Ref<DataObject> data = entries[index];
         records.Add(data ? Reread(held, chosen[index], data) : nullptr);
     }
-    field = records;
+    field = std::move(records);
     return true;
 }
 

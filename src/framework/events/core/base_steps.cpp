@@ -168,7 +168,7 @@ EventStepInfo CheckChanceStep::Info() {
 // Notes and logs
 
 void CommentStep::Execute(Ref<BaseEvent> event) {
-    event->StepFinished(next);
+    event->StepFinishedLast(*this, next);
 }
 
 std::string CommentStep::GetNodeDetails() {

@@ -76,7 +76,7 @@ class CommentStep : public BaseEventStep {
 public:
     std::string comment;
 
-    void Execute(Ref<BaseEvent> event) override;
+    void Execute(Ref<BaseEvent> event) final;
     std::string GetNodeDetails() override;
     EventStepInfo Info() override;
 };

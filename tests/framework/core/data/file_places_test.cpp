@@ -84,6 +84,20 @@ TEST_F(FilePlacesTest, AnUnknownStepClassIsNamedWithItsEventFileOnce) {
               List<std::string>{"No class named TintObjetStep is known as a BaseEventStep (events/talk.xml:6:13)"});
 }
 
+TEST_F(FilePlacesTest, AKeyThatNoStepReadsIsNamedWithItsEventFileOnceHoweverOftenTheEventIsBuilt) {
+    OpenGame("<items>\n</items>\n");
+    WriteGameFile("events/talk.asset", R"({"class": "QarnGameEvent", "data": "events/talk.xml"})");
+    WriteGameFile("events/talk.xml",
+                  "<event startIndex=\"0\" >\n\t<_subarrays>\n\t\t<step>\n\t\t\t<0 tyme=\"1\" >\n\t\t\t\t<_string>\n"
+                  "\t\t\t\t\t<_type><![CDATA[WaitStep]]></_type>\n\t\t\t\t</_string>\n\t\t\t</0>\n\t\t</step>\n"
+                  "\t</_subarrays>\n</event>\n");
+    const auto asset = As<QarnEventAsset>(Engine::Assets::Load("events/talk.asset"));
+    for (int built = 0; built < 3; ++built) {
+        Make<GameEvent>()->Load(asset);
+    }
+    EXPECT_EQ(TestLog::TakeWarnings(), List<std::string>{"events/talk.xml:4:7: no class reads the key tyme"});
+}
+
 TEST_F(FilePlacesTest, AProjectKeyThatIsNoKindOfSettingsIsAnErrorNamingTheKindAndTheFile) {
     OpenGame("<items>\n</items>\n", "itemz");
     EXPECT_EQ(
