@@ -209,6 +209,40 @@ struct ShortDecimal {
     }
 };
 
+/// The digits of a magnitude that is exactly a decimal of at most seven digits, and how many of them stand after the
+/// point: rounding such a one to seven significant digits leaves it as it is, with no need for the long way round.
+/// Each product below is exact, since a float's 24 bits times a power of ten below 1e8 fit in a double.
+bool ShortExact(float magnitude, std::uint32_t& digits, int& places) {
+    double scaled = magnitude;
+    for (places = 1; places <= kFloatDigits; ++places) {
+        scaled *= 10;
+        if (scaled >= 1e7) {
+            return false;
+        }
+        if (scaled == std::trunc(scaled)) {
+            digits = static_cast<std::uint32_t>(scaled);
+            return true;
+        }
+    }
+    return false;
+}
+
+/// The text of a magnitude from such digits, as `ShortDecimal` gives it: the whole part, then the places.
+char* WriteShortExact(std::uint32_t digits, int places, char* out) {
+    std::uint32_t scale = 1;
+    for (int i = 0; i < places; ++i) {
+        scale *= 10;
+    }
+    out = std::to_chars(out, out + kFloatTextSize, digits / scale).ptr;
+    *out++ = '.';
+    std::uint32_t fraction = digits % scale;
+    for (int i = places - 1; i >= 0; --i) {
+        out[i] = static_cast<char>('0' + fraction % 10);
+        fraction /= 10;
+    }
+    return out + places;
+}
+
 }  // namespace
 
 char* ToChars(float value, char* out) {
@@ -217,6 +251,14 @@ char* ToChars(float value, char* out) {
     }
     if (std::abs(value) < 1e7F && value == std::trunc(value)) {
         return std::to_chars(out, out + kFloatTextSize, ToInt(value)).ptr;
+    }
+    std::uint32_t digits = 0;
+    int places = 0;
+    if (ShortExact(std::abs(value), digits, places)) {
+        if (value < 0) {
+            *out++ = '-';
+        }
+        return WriteShortExact(digits, places, out);
     }
     const ShortDecimal number(std::abs(value));
     const int exponent = number.point - 1;

@@ -28,7 +28,13 @@ TEST(FormatTest, FloatsKeepSevenDigits) {
                                                    {-0.0F, "0"},
                                                    {-kInfinite, "-Infinity"},
                                                    {100.25F, "100.25"},
-                                                   {9.9999999e-5F, "0.0001"}};
+                                                   {9.9999999e-5F, "0.0001"},
+                                                   // Exact decimals of up to seven digits, and the first beyond.
+                                                   {0.0078125F, "0.0078125"},
+                                                   {-2.5F, "-2.5"},
+                                                   {999999.5F, "999999.5"},
+                                                   {1999999.5F, "2000000"},
+                                                   {4194303.5F, "4194304"}};
     for (auto [value, text] : cases) {
         EXPECT_EQ(ToString(value), text);
     }
