@@ -66,6 +66,14 @@ public:
     }
     ~SavedGame() { Qarn::Reset(); }
 
+    /// What a save or a load dropped is freed between two frames of a game, which the bench's loop never reaches: left
+    /// in place, it would pile up to a gigabyte and give every save and load fresh memory to fault in.
+    static void BetweenFrames(benchmark::State& state) {
+        state.PauseTiming();
+        Heap::Tidy();
+        state.ResumeTiming();
+    }
+
     std::string Text() { return Qarn::SaveGame()->GetSaveData()->ToXML(Qarn::SaveGame()->GetFileName(0)); }
 
 private:
@@ -80,6 +88,7 @@ void SaveGame(benchmark::State& state) {
     for (auto _ : state) {
         size = game.Text().size();
         benchmark::DoNotOptimize(size);
+        SavedGame::BetweenFrames(state);
     }
     state.counters["kB"] = static_cast<double>(size) / 1000;
 }
@@ -95,6 +104,7 @@ void LoadGame(benchmark::State& state) {
         const auto data = Qarn::SaveGame()->ReadSave(0, error);
         Qarn::Game()->LoadGame(data->GetFile("game"));
         Qarn::Game()->PlayerHandler()->LoadGame(data->GetFile("groups"));
+        SavedGame::BetweenFrames(state);
     }
     state.counters["members"] = Qarn::Game()->ActiveGroup()->Size();
 }
