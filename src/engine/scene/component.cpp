@@ -53,6 +53,21 @@ void Component::CancelCalls() {
     DelayedCalls::CancelAll(*this);
 }
 
+bool Component::InCall(FrameCall call) const {
+    const int bit = 1 << static_cast<int>(call);
+    return callSlots[static_cast<int>(call)] >= 0 || (joiningCalls & bit) != 0;
+}
+void Component::LeaveCall(FrameCall call) {
+    Stage::Leave(*this, call);
+}
+void Component::RejoinCall(FrameCall call) {
+    Stage::Rejoin(*this, call);
+}
+
+void Component::WatchCall(FrameCall call, void (*watch)()) {
+    Stage::SetWatch(call, watch);
+}
+
 void Component::OnPhysicsStep() {
     Stage::Skip(*this, FrameCall::PhysicsStep);
 }

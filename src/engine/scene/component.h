@@ -3,6 +3,7 @@
 #include "engine/physics/fwd.h"
 #include "engine/scene/component_search.h"
 #include "engine/scene/engine_object.h"
+#include "engine/scene/frame_call.h"
 
 namespace Engine {
 
@@ -70,8 +71,20 @@ public:
     virtual void OnCollisionExit2D(const Collision2D&) {}
     virtual void OnParticleCollision(Ref<WorldObject>) {}
 
+    /// Whether the stage makes that per-frame call to the component now.
+    bool InCall(FrameCall call) const;
+
 protected:
     void Dispose() override;
+    /// Takes the component out of a per-frame call while it has nothing to do there, until `RejoinCall` or until it
+    /// is enabled again. A walk of that call under way, its own included, does not call it again.
+    void LeaveCall(FrameCall call);
+    /// Back into the call in its place by the order of enabling; a walk under way reaches it unless it has passed it.
+    /// Nothing happens while the component is disabled or its class has no such callback.
+    void RejoinCall(FrameCall call);
+    /// Runs `watch` before each walk of that call and after each component that it calls, until it is set to none;
+    /// for a class whose components leave a call until a state of its own changes.
+    static void WatchCall(FrameCall call, void (*watch)());
 
 private:
     friend class Stage;
@@ -91,6 +104,8 @@ private:
     std::array<int, 4> callSlots{-1, -1, -1, -1};
     /// The per-frame calls that the class does not override, one bit each.
     std::uint8_t skippedCalls = 0;
+    /// The per-frame calls that the component has rejoined since the lists were last tidied, one bit each.
+    std::uint8_t joiningCalls = 0;
     LifeStage lifeStage = LifeStage::Asleep;
     bool enabledFlag = true;
 };

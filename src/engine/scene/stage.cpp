@@ -18,19 +18,41 @@ struct Enlisted {
     bool started = false;
 };
 
-/// A component in the list of one per-frame call; the list of the enabled ones keeps it alive.
+/// A component in the list of one per-frame call; the list of the enabled ones keeps it alive. `order` is the
+/// component's place among the enabled ones, which a gap keeps as well, so that the list stays sorted by it.
 struct Called {
     Component* component = nullptr;
+    int order = 0;
     bool started = false;
+};
+
+/// Where a walk of one per-frame call is.
+struct Walk {
+    bool active = false;
+    /// The place of the enabled component that the walk reached last.
+    int order = -1;
+    /// The first entry of the call's rejoined components that the walk has not reached.
+    int nextJoining = 0;
+};
+
+/// The enabled components whose class has one per-frame call, in the order in which they were enabled. Those that
+/// rejoined it since the lists were last tidied wait in a short list of their own, also in that order, and a walk
+/// takes from both by their places.
+struct CallList {
+    List<Called> called;
+    List<Called> joining;
+    Walk walk;
+    void (*watch)() = nullptr;
+    bool joiningUnsorted = false;
+    bool changed = false;
 };
 
 struct State {
     List<Ref<Transform>> roots;
     /// A disabled component leaves a gap until the frame is over, so the list can change while it is walked.
     List<Enlisted> enabled;
-    /// For each per-frame call, the enabled components whose class has it, in the same order and with gaps alike.
-    std::array<List<Called>, kFrameCallCount> calls;
-    bool hasGaps = false;
+    bool enabledHasGaps = false;
+    std::array<CallList, kFrameCallCount> calls;
     List<Ref<Component>> awaitingFirstFrame;
     /// Set while wakes are held back.
     std::optional<List<Ref<Component>>> held;
@@ -42,14 +64,12 @@ State state;
 constexpr std::array<void (Component::*)(), kFrameCallCount> kCallbacks{&Component::OnPhysicsStep, &Component::OnFrame,
                                                                         &Component::OnFrameEnd, &Component::OnDrawGUI};
 
-List<Called>& CallList(FrameCall call) {
+CallList& CallListOf(FrameCall call) {
     return state.calls[static_cast<int>(call)];
 }
 
-/// The component in that place of the call's list, if it is there and past its first frame.
-Component* StartedAt(const List<Called>& called, int slot) {
-    const Called& entry = called[slot];
-    return entry.started ? entry.component : nullptr;
+int Bit(int call) {
+    return 1 << call;
 }
 
 /// How far ahead a walk asks for the components that it is going to call, so that their memory is there in time.
@@ -63,6 +83,81 @@ void PrefetchAhead(const List<Called>& called, int slot) {
         __builtin_prefetch(component);
         __builtin_prefetch(component + 64);
     }
+}
+
+int JoiningIndexOf(const List<Called>& joining, const Component& component) {
+    for (int i = 0; i < joining.Count(); ++i) {
+        if (joining[i].component == &component) {
+            return i;
+        }
+    }
+    return -1;
+}
+
+/// The first entry placed after `order`.
+int JoiningPlaceAfter(const List<Called>& joining, int order) {
+    int low = 0;
+    int high = joining.Count();
+    while (low < high) {
+        const int middle = low + (high - low) / 2;
+        if (joining[middle].order <= order) {
+            low = middle + 1;
+        } else {
+            high = middle;
+        }
+    }
+    return low;
+}
+
+/// Puts the rejoined components in their order; a walk under way goes on after the place that it reached.
+void SortJoining(CallList& list) {
+    if (std::exchange(list.joiningUnsorted, false)) {
+        list.joining.SortBy([](const Called& entry) { return entry.order; });
+        if (list.walk.active) {
+            list.walk.nextJoining = JoiningPlaceAfter(list.joining, list.walk.order);
+        }
+    }
+}
+
+void RunWatch(CallList& list) {
+    if (list.watch != nullptr) {
+        Guarded(nullptr, list.watch);
+    }
+}
+
+/// The entry that a walk reaches next, from either list by its place, or none once both are done. `count` ends the
+/// walk where the call's list ended when it began, and `orderEnd` where the enabled ones did.
+std::optional<Called> NextCalled(CallList& list, int& next, int count, int orderEnd) {
+    if (list.joiningUnsorted) {
+        SortJoining(list);
+    }
+    const bool joiningLeft = list.walk.nextJoining < list.joining.Count();
+    if (joiningLeft && (next >= count || list.joining[list.walk.nextJoining].order < list.called[next].order)) {
+        const Called entry = list.joining[list.walk.nextJoining++];
+        return entry.order < orderEnd ? std::optional(entry) : std::nullopt;
+    }
+    if (next >= count) {
+        return std::nullopt;
+    }
+    PrefetchAhead(list.called, next + kCallsAhead);
+    return list.called[next++];
+}
+
+/// Both lists in one, by their places.
+List<Called> Merged(const List<Called>& called, const List<Called>& joining) {
+    List<Called> merged;
+    merged.Reserve(called.Count() + joining.Count());
+    int joined = 0;
+    for (const Called& entry : called) {
+        for (; joined < joining.Count() && joining[joined].order < entry.order; ++joined) {
+            merged.Add(joining[joined]);
+        }
+        merged.Add(entry);
+    }
+    for (; joined < joining.Count(); ++joined) {
+        merged.Add(joining[joined]);
+    }
+    return merged;
 }
 
 bool IsBuiltIn(const Ref<Component>& component) {
@@ -96,15 +191,45 @@ void Stage::WakeTogether(FunctionRef<void()> build) {
     Sync(*std::exchange(state.held, std::move(outer)));
 }
 
+void Stage::TakeOut(Component& component, int call) {
+    CallList& list = state.calls[call];
+    if (const int slot = std::exchange(component.callSlots[call], -1); slot >= 0) {
+        list.called[slot].component = nullptr;
+        list.changed = true;
+    }
+    if ((component.joiningCalls & Bit(call)) != 0) {
+        component.joiningCalls &= ~Bit(call);
+        list.joining[JoiningIndexOf(list.joining, component)].component = nullptr;
+    }
+}
+
+void Stage::TidyCallList(int call) {
+    CallList& list = state.calls[call];
+    SortJoining(list);
+    List<Called> merged = list.joining.IsEmpty() ? std::move(list.called) : Merged(list.called, list.joining);
+    merged.RemoveIf([](const Called& entry) { return entry.component == nullptr; });
+    for (int i = 0; i < merged.Count(); ++i) {
+        Component& component = *merged[i].component;
+        component.callSlots[call] = i;
+        component.joiningCalls &= ~Bit(call);
+        merged[i].order = component.stageSlot;
+        merged[i].started = component.lifeStage == Component::LifeStage::Started;
+    }
+    list.called = std::move(merged);
+    list.joining.Clear();
+    list.changed = false;
+}
+
 void Stage::Enlist(Component& component) {
     static_assert(std::tuple_size_v<decltype(component.callSlots)> == kFrameCallCount);
     const bool started = component.lifeStage == Component::LifeStage::Started;
     component.stageSlot = state.enabled.Count();
     state.enabled.Add({&component, started});
     for (int call = 0; call < kFrameCallCount; ++call) {
-        if ((component.skippedCalls & (1 << call)) == 0) {
-            component.callSlots[call] = state.calls[call].Count();
-            state.calls[call].Add({&component, started});
+        if ((component.skippedCalls & Bit(call)) == 0) {
+            List<Called>& called = state.calls[call].called;
+            component.callSlots[call] = called.Count();
+            called.Add({&component, component.stageSlot, started});
         }
     }
     if (component.lifeStage == Component::LifeStage::Awake) {
@@ -114,21 +239,39 @@ void Stage::Enlist(Component& component) {
 
 void Stage::Delist(Component& component) {
     state.enabled[std::exchange(component.stageSlot, -1)] = {};
+    state.enabledHasGaps = true;
     for (int call = 0; call < kFrameCallCount; ++call) {
-        if (const int slot = std::exchange(component.callSlots[call], -1); slot >= 0) {
-            state.calls[call][slot] = {};
-        }
+        TakeOut(component, call);
     }
-    state.hasGaps = true;
 }
 
 void Stage::Skip(Component& component, FrameCall call) {
+    component.skippedCalls |= Bit(static_cast<int>(call));
+    TakeOut(component, static_cast<int>(call));
+}
+
+void Stage::Leave(Component& component, FrameCall call) {
+    TakeOut(component, static_cast<int>(call));
+}
+
+void Stage::Rejoin(Component& component, FrameCall call) {
     const int index = static_cast<int>(call);
-    component.skippedCalls |= 1 << index;
-    if (const int slot = std::exchange(component.callSlots[index], -1); slot >= 0) {
-        state.calls[index][slot] = {};
-        state.hasGaps = true;
+    if (component.stageSlot < 0 || (component.skippedCalls & Bit(index)) != 0 || component.InCall(call)) {
+        return;
     }
+    CallList& list = state.calls[index];
+    const int order = component.stageSlot;
+    // One that comes back behind the walk must go before its next entry; the list is put in order where it is next
+    // read, so that many coming back at once cost one sort.
+    list.joiningUnsorted |= (!list.joining.IsEmpty() && order < list.joining.Last().order) ||
+                            (list.walk.active && order <= list.walk.order);
+    list.joining.Add({&component, order, component.lifeStage == Component::LifeStage::Started});
+    component.joiningCalls |= Bit(index);
+    list.changed = true;
+}
+
+void Stage::SetWatch(FrameCall call, void (*watch)()) {
+    CallListOf(call).watch = watch;
 }
 
 void Stage::RunFirstFrames() {
@@ -137,8 +280,12 @@ void Stage::RunFirstFrames() {
             component->lifeStage = Component::LifeStage::Started;
             state.enabled[component->stageSlot].started = true;
             for (int call = 0; call < kFrameCallCount; ++call) {
+                CallList& list = state.calls[call];
                 if (const int slot = component->callSlots[call]; slot >= 0) {
-                    state.calls[call][slot].started = true;
+                    list.called[slot].started = true;
+                }
+                if ((component->joiningCalls & Bit(call)) != 0) {
+                    list.joining[JoiningIndexOf(list.joining, *component)].started = true;
                 }
             }
             Guarded(component.Get(), [&] { component->OnFirstFrame(); });
@@ -149,18 +296,28 @@ void Stage::RunFirstFrames() {
 
 void Stage::CallEach(FrameCall call) {
     const auto callback = kCallbacks[static_cast<int>(call)];
-    const List<Called>& called = CallList(call);
-    // One that is enabled again meanwhile moves past `count`, and so is not called twice.
-    const int count = called.Count();
-    for (int i = 0; i < count; ++i) {
-        PrefetchAhead(called, i + kCallsAhead);
-        if (Component* component = StartedAt(called, i)) {
-            try {
-                (component->*callback)();
-            } catch (...) {
-                LogCurrentException(component);
-            }
+    CallList& list = CallListOf(call);
+    // One that is enabled again meanwhile moves past both ends, and so is not called twice.
+    const int count = list.called.Count();
+    const int orderEnd = state.enabled.Count();
+    const Walk outer = std::exchange(list.walk, {.active = true});
+    RunWatch(list);
+    int next = 0;
+    while (const std::optional<Called> entry = NextCalled(list, next, count, orderEnd)) {
+        list.walk.order = entry->order;
+        if (entry->component == nullptr || !entry->started) {
+            continue;
         }
+        try {
+            (entry->component->*callback)();
+        } catch (...) {
+            LogCurrentException(entry->component);
+        }
+        RunWatch(list);
+    }
+    list.walk = outer;
+    if (outer.active) {
+        list.walk.nextJoining = JoiningPlaceAfter(list.joining, outer.order);
     }
 }
 
@@ -184,17 +341,16 @@ void Stage::DestroyDue() {
 }
 
 void Stage::Compact() {
-    if (std::exchange(state.hasGaps, false)) {
+    const bool renumber = std::exchange(state.enabledHasGaps, false);
+    if (renumber) {
         state.enabled.RemoveIf([](const Enlisted& entry) { return entry.component.IsNull(); });
         for (int i = 0; i < state.enabled.Count(); ++i) {
             state.enabled[i].component->stageSlot = i;
         }
-        for (int call = 0; call < kFrameCallCount; ++call) {
-            List<Called>& called = state.calls[call];
-            called.RemoveIf([](const Called& entry) { return entry.component == nullptr; });
-            for (int i = 0; i < called.Count(); ++i) {
-                called[i].component->callSlots[call] = i;
-            }
+    }
+    for (int call = 0; call < kFrameCallCount; ++call) {
+        if (renumber || state.calls[call].changed) {
+            TidyCallList(call);
         }
     }
 }

@@ -1,12 +1,9 @@
 #pragma once
 
+#include "engine/scene/frame_call.h"
 #include "engine/scene/fwd.h"
 
 namespace Engine {
-
-/// The callbacks that the stage makes to every enabled component, frame after frame.
-enum class FrameCall : int { PhysicsStep, Frame, FrameEnd, DrawGUI };
-inline constexpr int kFrameCallCount = 4;
 
 /// The bookkeeping behind the open scenes: their roots, the components that get frame callbacks, and what is waiting to
 /// be woken or destroyed. For the scene graph and the frame loop, not for game code.
@@ -29,6 +26,13 @@ public:
     static void CallEach(FrameCall call);
     /// Leaves the component out of that call from now on: its class does not override it.
     static void Skip(Component& component, FrameCall call);
+    /// Leaves the component out of that call until it rejoins it or is enabled again.
+    static void Leave(Component& component, FrameCall call);
+    /// Brings an enabled component back into that call, in its place among the others by the order of enabling. A
+    /// walk of that call under way reaches it if it has not passed that place yet.
+    static void Rejoin(Component& component, FrameCall call);
+    /// See `Component::WatchCall`.
+    static void SetWatch(FrameCall call, void (*watch)());
 
     static void ScheduleDestruction(Ref<EngineObject> object, float delay);
     static void Dispose(Ref<EngineObject> object);
@@ -38,6 +42,12 @@ public:
     static void Compact();
     /// Destroys every object.
     static void Reset();
+
+private:
+    /// Takes the component out of the call's list, or out of those that rejoined it, leaving a gap.
+    static void TakeOut(Component& component, int call);
+    /// Drops the gaps of a call's list and takes in the components that rejoined it, each in its place.
+    static void TidyCallList(int call);
 };
 
 }  // namespace Engine

@@ -21,7 +21,7 @@ bool Identical(const Vector3& a, const Vector3& b) {
 }  // namespace
 
 QARN_CLASS(Transform, Component) {
-    QARN_HOLDS(parent, children);
+    QARN_HOLDS(parent, children, moveWatches);
     QARN_PROPERTIES(Position, LocalPosition, EulerAngles, LocalEulerAngles, LocalScale, Forward);
 }
 
@@ -111,6 +111,17 @@ Matrix4 Transform::WorldToLocal() const {
 std::uint64_t Transform::Revision() const {
     Pose();
     return revision;
+}
+
+void Transform::RejoinOnMove(Ref<Component> component, FrameCall call) {
+    // Only a pose that is up to date becomes stale again, and so tells of the next change.
+    Pose();
+    for (const auto& watch : moveWatches) {
+        if (watch.component == component && watch.call == call) {
+            return;
+        }
+    }
+    moveWatches.Add({component, call});
 }
 
 Vector3 Transform::TransformPoint(const Vector3& local) const {
@@ -246,9 +257,18 @@ const Transform::WorldPose& Transform::Pose() const {
 
 void Transform::InvalidatePose() {
     if (!std::exchange(poseIsStale, true)) {
+        if (!moveWatches.IsEmpty()) {
+            RejoinWatchers();
+        }
         for (const auto& child : children.Span()) {
             child->InvalidatePose();
         }
+    }
+}
+
+void Transform::RejoinWatchers() {
+    for (const auto& [component, call] : std::exchange(moveWatches, {})) {
+        Stage::Rejoin(*component, call);
     }
 }
 

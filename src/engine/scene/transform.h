@@ -39,6 +39,9 @@ public:
     Matrix4 WorldToLocal() const;
     /// Differs from every earlier reading once the world pose may have changed, through an ancestor too.
     std::uint64_t Revision() const;
+    /// Brings the component back into that per-frame call the first time after this that the world pose may change,
+    /// through an ancestor too.
+    void RejoinOnMove(Ref<Component> component, FrameCall call);
 
     Vector3 TransformPoint(const Vector3& local) const;
     Vector3 InverseTransformPoint(const Vector3& world) const;
@@ -80,6 +83,12 @@ protected:
 private:
     friend class WorldObject;
 
+    struct MoveWatch {
+        Ref<Component> component;
+        FrameCall call = FrameCall::Frame;
+        QARN_TRACED(component);
+    };
+
     struct WorldPose {
         Matrix4 matrix;
         Vector3 position;
@@ -89,6 +98,7 @@ private:
 
     const WorldPose& Pose() const;
     void InvalidatePose();
+    void RejoinWatchers();
     /// The list that holds this transform; none for the root of a model.
     List<Ref<Transform>>* Siblings();
     void Detach();
@@ -103,6 +113,7 @@ private:
     /// While this is set, it is set in all descendants too.
     mutable bool poseIsStale = true;
     mutable std::uint64_t revision = 0;
+    List<MoveWatch> moveWatches;
 };
 
 }  // namespace Engine

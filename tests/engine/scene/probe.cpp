@@ -7,6 +7,7 @@ QARN_CLASS(Probe, Component) {
 }
 QARN_CLASS(MarkedProbe, Probe) {}
 QARN_CLASS(FrameProbe, Component) {}
+QARN_CLASS(RestingProbe, Probe) {}
 
 void Probe::Note(const std::string& callback) {
     journal += Name() + ":" + callback + " ";

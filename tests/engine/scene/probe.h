@@ -50,6 +50,17 @@ class FrameProbe : public Component {
 
 public:
     void OnFrame() override { Probe::journal += Name() + ":frame "; }
+    void Rejoin(FrameCall call) { RejoinCall(call); }
+};
+
+/// A probe that can leave its per-frame calls and rejoin them.
+class RestingProbe : public Probe {
+    QARN_DECLARE(RestingProbe);
+
+public:
+    void Leave(FrameCall call) { LeaveCall(call); }
+    void Rejoin(FrameCall call) { RejoinCall(call); }
+    static void Watch(FrameCall call, void (*watch)()) { WatchCall(call, watch); }
 };
 
 class ProbeTest : public EngineTest {
