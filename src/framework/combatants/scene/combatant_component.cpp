@@ -54,7 +54,44 @@ Vector3 CombatantObjectPosition(Ref<WorldObject> object) {
     return object->GetTransform()->Position();
 }
 
+/// The player's leader in the scene while a battle may start by meeting it.
+Ref<Combatant> LeaderToMeet() {
+    const auto activeGroup = Qarn::Game()->ActiveGroup();
+    if (!Qarn::Control()->CanInteract() || !activeGroup || activeGroup->AllDeadBattle()) {
+        return {};
+    }
+    const auto leader = activeGroup->Leader();
+    return leader && leader->WorldObject() ? leader : Ref<Combatant>();
+}
+
+/// Whether the frame of every registered combatant does nothing now. Where that cannot be told, it may not.
+bool FramesHaveNothingToDo() {
+    try {
+        const auto game = Qarn::Game();
+        return game && (game->Paused() || (!Qarn::Control()->InBattle() && !LeaderToMeet()));
+    } catch (...) {
+        return false;
+    }
+}
+
+/// The components resting out of the frame, in the order in which they began to rest, with a gap for each that has
+/// stopped since; the stage keeps them alive while they are enabled, and they leave this list when disabled.
+List<CombatantComponent*> restingInFrame;
+int restingCount = 0;
+
+template <class T>
+bool SameBits(T a, T b) {
+    return std::memcmp(&a, &b, sizeof(T)) == 0;
+}
+
 }  // namespace
+
+void CombatantComponent::SetCombatant(Ref<QarnFramework::Combatant> value) {
+    combatant = value;
+    StopRestingInFrame();
+    RejoinCall(FrameCall::Frame);
+    RejoinCall(FrameCall::FrameEnd);
+}
 
 // Registration
 
@@ -85,6 +122,7 @@ void CombatantComponent::Register() {
 }
 
 void CombatantComponent::OnDisabled() {
+    StopRestingInFrame();
     if (preventDestroyReset || !combatant || !registered) {
         return;
     }
@@ -112,7 +150,12 @@ void CombatantComponent::OnDestroyed() {
 void CombatantComponent::OnFrame() {
     // A combatant is no engine object and is never destroyed, so testing for none is enough, and the frame stays off
     // the combatant's own memory until it needs it.
-    if (combatant.IsNull() || Qarn::Game()->Paused()) {
+    if (combatant.IsNull()) {
+        LeaveCall(FrameCall::Frame);
+        return;
+    }
+    if (Qarn::Game()->Paused()) {
+        RestInFrame();
         return;
     }
     Register();
@@ -122,8 +165,56 @@ void CombatantComponent::OnFrame() {
         if (CanAct()) {
             RemoveIfLeftArena();
         }
-    } else if (const auto leader = AutoStartLeader(); leader && CanAct()) {
-        CheckAutoStartBattle(leader);
+    } else if (const auto leader = LeaderToMeet()) {
+        if (CanAct()) {
+            CheckAutoStartBattle(leader);
+        }
+    } else {
+        RestInFrame();
+    }
+}
+
+void CombatantComponent::RestInFrame() {
+    if (restingIndex >= 0 || !registered || !IsActiveAndEnabled()) {
+        return;
+    }
+    if (restingCount == 0) {
+        restingInFrame.Clear();
+        WatchCall(FrameCall::Frame, &CombatantComponent::WakeRestingOnceTheyMayMeet);
+    } else if (restingInFrame.Count() > 2 * restingCount + 64) {
+        restingInFrame.RemoveIf([](CombatantComponent* component) { return component == nullptr; });
+        for (int i = 0; i < restingInFrame.Count(); ++i) {
+            restingInFrame[i]->restingIndex = i;
+        }
+    }
+    restingIndex = restingInFrame.Count();
+    restingInFrame.Add(this);
+    ++restingCount;
+    LeaveCall(FrameCall::Frame);
+}
+
+void CombatantComponent::StopRestingInFrame() {
+    if (restingIndex < 0) {
+        return;
+    }
+    restingInFrame[std::exchange(restingIndex, -1)] = nullptr;
+    if (--restingCount == 0) {
+        restingInFrame.Clear();
+        WatchCall(FrameCall::Frame, nullptr);
+    }
+}
+
+void CombatantComponent::WakeRestingOnceTheyMayMeet() {
+    if (FramesHaveNothingToDo()) {
+        return;
+    }
+    WatchCall(FrameCall::Frame, nullptr);
+    restingCount = 0;
+    for (CombatantComponent* component : std::exchange(restingInFrame, {})) {
+        if (component != nullptr) {
+            component->restingIndex = -1;
+            component->RejoinCall(FrameCall::Frame);
+        }
     }
 }
 
@@ -136,15 +227,6 @@ void CombatantComponent::RemoveIfLeftArena() {
     if (battle->LeftBattleArena(combatant)) {
         battle->RemoveCombatant(combatant, /*died=*/false, battle->System()->leaveArenaDestroyNonPlayer);
     }
-}
-
-Ref<QarnFramework::Combatant> CombatantComponent::AutoStartLeader() {
-    const auto activeGroup = Qarn::Game()->ActiveGroup();
-    if (!Qarn::Control()->CanInteract() || !activeGroup || activeGroup->AllDeadBattle()) {
-        return {};
-    }
-    const auto leader = activeGroup->Leader();
-    return leader && leader->WorldObject() ? leader : Ref<QarnFramework::Combatant>();
 }
 
 void CombatantComponent::CheckAutoStartBattle(Ref<QarnFramework::Combatant> leader) {
@@ -185,9 +267,33 @@ Ref<BattleComponent> CombatantComponent::BattleArena(const Vector3& position, co
 // Movement
 
 void CombatantComponent::OnFrameEnd() {
-    if (combatant && !Qarn::Game()->Paused()) {
+    if (combatant.IsNull()) {
+        LeaveCall(FrameCall::FrameEnd);
+    } else if (!Qarn::Game()->Paused()) {
         UpdateMovementDelta();
+        RestInFrameEndIfStill();
     }
+}
+
+void CombatantComponent::RestInFrameEndIfStill() {
+    // A model that stands where the last frame end measured it, with no speed, measures the same until it moves;
+    // bit for bit, since a zero's sign would show in a speed measured again.
+    const Vector3 position = ModelPosition();
+    if (SameBits(horizontalSpeed, 0.0f) && SameBits(verticalSpeed, 0.0f) && SameBits(position, lastPosition) &&
+        OnlyPositionMeasured(combatant->Setting()->moveSettings)) {
+        LeaveCall(FrameCall::FrameEnd);
+        ModelTransform()->RejoinOnMove(this, FrameCall::FrameEnd);
+    }
+}
+
+bool CombatantComponent::OnlyPositionMeasured(Ref<MovementSettings> settings) {
+    // The movement sources are found once, at the first frame, and one that is destroyed stays so.
+    if (!settings->usePositionChange && (navMeshAgent || controllerComp || rigidbodyComp || rigidbody2DComp)) {
+        return false;
+    }
+    const auto ground = settings->FindGround();
+    return !ground || ground->type == FindGroundType::None ||
+           (ground->type == FindGroundType::CharacterController && !controllerComp);
 }
 
 void CombatantComponent::UpdateMovementDelta() {
@@ -203,6 +309,10 @@ void CombatantComponent::UpdateMovementDelta() {
 
 Vector3 CombatantComponent::ModelPosition() {
     return modelTransform.IsNull() ? CombatantObjectPosition(Object()) : modelTransform->Position();
+}
+
+Ref<Transform> CombatantComponent::ModelTransform() {
+    return modelTransform.IsNull() ? Object()->GetTransform() : modelTransform;
 }
 
 Vector3 CombatantComponent::MeasuredVelocity(bool usePositionChange, const Vector3& position) {
@@ -225,6 +335,8 @@ Vector3 CombatantComponent::MeasuredVelocity(bool usePositionChange, const Vecto
 }
 
 void CombatantComponent::SetVelocity(const Vector3& velocity) {
+    // The next frame end measures it anew.
+    RejoinCall(FrameCall::FrameEnd);
     Vector3 horizontal = velocity;
     if (Qarn::GameSettings()->horizontalPlane == HorizontalPlaneType::XY) {
         verticalSpeed = horizontal.z;

@@ -17,7 +17,7 @@ class CombatantComponent : public Component {
 
 public:
     Ref<QarnFramework::Combatant> Combatant() const { return combatant; }
-    void SetCombatant(Ref<QarnFramework::Combatant> value) { combatant = value; }
+    void SetCombatant(Ref<QarnFramework::Combatant> value);
     Ref<AddCombatant> AddCombatantComponent() const { return addCombatantComponent; }
     void SetAddCombatantComponent(Ref<AddCombatant> value) { addCombatantComponent = value; }
     /// Set before the model is replaced, so that losing this one does not count as leaving play.
@@ -46,17 +46,25 @@ public:
     virtual bool DropInteract(Ref<DragInfo> drag);
 
 private:
+    /// Out of the frame while a frame would do nothing: none of them does anything while no battle is under way and
+    /// there is no leader to meet, so they all come back at once when that changes.
+    void RestInFrame();
+    void StopRestingInFrame();
+    static void WakeRestingOnceTheyMayMeet();
+    /// Out of the frame end while a frame end would find the same still model, until its transform moves.
+    void RestInFrameEndIfStill();
+    /// The velocity comes from the position alone and nothing looks for the ground.
+    bool OnlyPositionMeasured(Ref<MovementSettings> settings);
     void Register();
     void RemoveIfLeftArena();
     /// Alive and in the scene.
     bool CanAct();
-    /// The player's leader in the scene while a battle may start by meeting it.
-    Ref<QarnFramework::Combatant> AutoStartLeader();
     void CheckAutoStartBattle(Ref<QarnFramework::Combatant> leader);
     Ref<BattleComponent> BattleArena(const Vector3& position, const Vector3& rotation,
                                      Ref<AutoStartBattleSettings> autoStart);
     Vector3 MeasuredVelocity(bool usePositionChange, const Vector3& position);
     Vector3 ModelPosition();
+    Ref<Transform> ModelTransform();
 
     // What every frame reads comes first.
     Ref<QarnFramework::Combatant> combatant;
@@ -76,6 +84,8 @@ private:
 
     Ref<AddCombatant> addCombatantComponent;
     bool preventDestroyReset = false;
+    /// The place among the components resting out of the frame, or -1.
+    int restingIndex = -1;
 };
 
 }  // namespace QarnFramework

@@ -1,0 +1,260 @@
+#include "engine/scene/time.h"
+#include "framework/battle/targeting/targeting_test.h"
+#include "framework/combatants/scene/combatant_component.h"
+#include "framework/game/control/control_handler.h"
+#include "framework/game/state/game_handler.h"
+#include "framework/game/state/player_handler.h"
+
+namespace QarnFramework {
+
+/// The combatant's component as it ran before it could rest: back in both of its per-frame calls after each.
+class EveryFrameCombatantComponent : public CombatantComponent {
+    QARN_DECLARE(EveryFrameCombatantComponent);
+
+public:
+    void OnFrame() override {
+        CombatantComponent::OnFrame();
+        RejoinCall(FrameCall::Frame);
+    }
+    void OnFrameEnd() override {
+        CombatantComponent::OnFrameEnd();
+        RejoinCall(FrameCall::FrameEnd);
+    }
+};
+
+/// Runs an action in its next frame, and another in its next frame end.
+class FrameAction : public Component {
+    QARN_DECLARE(FrameAction);
+
+public:
+    std::function<void()> action;
+    std::function<void()> endAction;
+
+    void OnFrame() override { RunOnce(action); }
+    void OnFrameEnd() override { RunOnce(endAction); }
+
+private:
+    static void RunOnce(std::function<void()>& work) {
+        if (work) {
+            std::exchange(work, {})();
+        }
+    }
+};
+
+QARN_CLASS(EveryFrameCombatantComponent, CombatantComponent) {}
+QARN_CLASS(FrameAction, Component) {}
+
+namespace {
+
+using Acts = std::vector<std::function<void()>>;
+
+/// A wolf one step from the origin, where the player's leader appears, with a component in the frame ahead of the
+/// wolf's and one behind it. The wolf's model has the combatant's own component, or the one that runs every frame:
+/// each case must measure the same under both.
+class CombatantFrameTest : public TargetingTest {
+public:
+    void SpawnHero() { hero->Object()->Spawn({}, false, 0, false, Vector3(1, 1, 1)); }
+    void MoveWolf(Vector3 offset) { wolf->WorldObject()->GetTransform()->Translate(offset); }
+    static void Pause(bool pause) { Qarn::Game()->PauseGame(pause, false, false); }
+    static void Block(int add) { Qarn::Control()->SetEventBlock(add); }
+
+    Ref<CombatantComponent> component;
+    Ref<FrameAction> before;
+    Ref<FrameAction> after;
+
+protected:
+    virtual bool EveryFrame() const = 0;
+
+    void SetUp() override {
+        StartScene();
+        Qarn::Game()->SetRunning(true);
+        hero = Member(Qarn::Game()->PlayerHandler()->ActiveGroup());
+        before = NewObject("Before")->AddComponent<FrameAction>();
+        wolf = At(NewGroup(kWolves), {1, 0, 0});
+        component = WolfComponent();
+        after = NewObject("After")->AddComponent<FrameAction>();
+        Step();
+    }
+
+    Ref<CombatantComponent> WolfComponent() {
+        const auto model = wolf->WorldObject();
+        auto own = model->GetComponent<CombatantComponent>();
+        if (!EveryFrame()) {
+            return own;
+        }
+        own->SetPreventDestroyReset(true);
+        DestroyNow(own);
+        auto everyFrame = model->AddComponent<EveryFrameCombatantComponent>();
+        everyFrame->SetCombatant(wolf);
+        return everyFrame;
+    }
+
+    /// Each frame's speeds, a star where it moved and "battle" while one is under way.
+    std::string Frames(const Acts& beforeEach) {
+        std::string trace;
+        for (const auto& act : beforeEach) {
+            if (act) {
+                act();
+            }
+            Step();
+            const bool moved = component->LastMoveTime() == Engine::Time::Now();
+            trace += ToString(component->HorizontalSpeed()) + "/" + ToString(component->VerticalSpeed()) +
+                     (moved ? "*" : "") + (Qarn::Control()->InBattle() ? " battle" : "") + " | ";
+        }
+        return trace.substr(0, trace.size() - 3);
+    }
+
+    Ref<Combatant> hero;
+    Ref<Combatant> wolf;
+};
+
+class CombatantMoveTest : public CombatantFrameTest, public testing::WithParamInterface<bool> {
+protected:
+    bool EveryFrame() const override { return GetParam(); }
+};
+
+TEST_P(CombatantMoveTest, TheModelsSpeedFollowsEachMoveAndFallsToZeroTheFrameAfter) {
+    struct Case {
+        const char* what;
+        std::function<Acts(CombatantMoveTest&)> acts;
+        const char* frames;
+    };
+    const Case cases[] = {
+        {"standing",
+         [](auto&) {
+             return Acts{{}, {}, {}};
+         },
+         "0/0 | 0/0 | 0/0"},
+        {"moved once",
+         [](auto& t) {
+             return Acts{[&] { t.MoveWolf({1, 0, 0}); }, {}, {}};
+         },
+         "60/0* | 0/0 | 0/0"},
+        {"raised, then moved again later",
+         [](auto& t) {
+             return Acts{[&] { t.MoveWolf({0, 0.5f, 0}); }, {}, {}, [&] { t.MoveWolf({0, 0, -1}); }, {}};
+         },
+         "0/30* | 0/0 | 0/0 | 60/0* | 0/0"},
+        {"moved two frames running",
+         [](auto& t) {
+             return Acts{[&] { t.MoveWolf({1, 0, 0}); }, [&] { t.MoveWolf({-1, 0, 0}); }, {}};
+         },
+         "60/0* | 60/0* | 0/0"},
+        {"moved in other components' frames",
+         [](auto& t) {
+             return Acts{[&] { t.before->action = [&] {
+                                   t.MoveWolf({1, 0, 0});
+                               }; },
+                         [&] { t.after->action = [&] {
+                                   t.MoveWolf({1, 0, 0});
+                               }; },
+                         {}};
+         },
+         "60/0* | 60/0* | 0/0"},
+        {"moved in a frame end ahead of its own",
+         [](auto& t) {
+             return Acts{[&] { t.before->endAction = [&] { t.MoveWolf({1, 0, 0}); }; }, {}};
+         },
+         "60/0* | 0/0"},
+        {"moved in a frame end behind its own",
+         [](auto& t) {
+             return Acts{[&] { t.after->endAction = [&] { t.MoveWolf({1, 0, 0}); }; }, {}, {}};
+         },
+         "0/0 | 60/0* | 0/0"},
+        {"moved while the game is paused",
+         [](auto& t) {
+             return Acts{[&] { Pause(true), t.MoveWolf({0, 0, 2}); }, [] { Pause(false); }, {}};
+         },
+         "0/0 | 120/0* | 0/0"},
+        {"paused while moving",
+         [](auto& t) {
+             return Acts{[&] { t.MoveWolf({1, 0, 0}); }, [] { Pause(true); }, [] { Pause(false); }, {}};
+         },
+         "60/0* | 60/0 | 0/0 | 0/0"},
+        {"moved while disabled",
+         [](auto& t) {
+             return Acts{[&] {
+                             t.component->SetEnabled(false), t.MoveWolf({1, 0, 0});
+                         },
+                         [&] { t.component->SetEnabled(true); },
+                         {}};
+         },
+         "0/0 | 60/0* | 0/0"},
+        {"moved where it stood",
+         [](auto& t) {
+             return Acts{[&] { t.MoveWolf({}); }, {}};
+         },
+         "0/0 | 0/0"},
+    };
+    for (const Case& test : cases) {
+        SCOPED_TRACE(test.what);
+        EXPECT_EQ(Frames(test.acts(*this)), test.frames);
+        EXPECT_EQ(component->InCall(FrameCall::Frame), EveryFrame()) << "with no leader to meet";
+        EXPECT_EQ(component->InCall(FrameCall::FrameEnd), EveryFrame()) << "standing";
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(RestingAndEveryFrame, CombatantMoveTest, testing::Bool());
+
+/// Each case in a game of its own, since a battle changes the game.
+struct BattleCase {
+    const char* what;
+    std::function<Acts(CombatantFrameTest&)> acts;
+    const char* frames;
+};
+
+class CombatantBattleStartTest : public CombatantFrameTest, public testing::WithParamInterface<std::tuple<int, bool>> {
+protected:
+    bool EveryFrame() const override { return std::get<1>(GetParam()); }
+};
+
+const BattleCase kBattleCases[] = {
+    {"the leader appears",
+     [](auto& t) {
+         return Acts{{}, [&] { t.SpawnHero(); }, {}};
+     },
+     "0/0 | 0/0 battle | 0/0 battle"},
+    {"the leader appears in a frame ahead of the wolf's",
+     [](auto& t) {
+         return Acts{[&] { t.before->action = [&] { t.SpawnHero(); }; }, {}};
+     },
+     "0/0 battle | 0/0 battle"},
+    {"the leader appears in a frame behind the wolf's",
+     [](auto& t) {
+         return Acts{[&] { t.after->action = [&] { t.SpawnHero(); }; }, {}};
+     },
+     "0/0 | 0/0 battle"},
+    {"while paused",
+     [](auto& t) {
+         return Acts{[&] { t.Pause(true), t.SpawnHero(); }, {}, [&] { t.Pause(false); }, {}};
+     },
+     "0/0 | 0/0 | 0/0 battle | 0/0 battle"},
+    {"while an event blocks the controls",
+     [](auto& t) {
+         return Acts{[&] { t.Block(1), t.SpawnHero(); }, {}, [&] { t.Block(-1); }, {}};
+     },
+     "0/0 | 0/0 | 0/0 battle | 0/0 battle"},
+    {"the block ends in a frame ahead of the wolf's",
+     [](auto& t) {
+         return Acts{[&] { t.Block(1), t.SpawnHero(); }, [&] { t.before->action = [&] { t.Block(-1); }; }, {}};
+     },
+     "0/0 | 0/0 battle | 0/0 battle"},
+    {"the block ends in a frame behind the wolf's",
+     [](auto& t) {
+         return Acts{[&] { t.Block(1), t.SpawnHero(); }, [&] { t.after->action = [&] { t.Block(-1); }; }, {}};
+     },
+     "0/0 | 0/0 | 0/0 battle"},
+};
+
+TEST_P(CombatantBattleStartTest, ABattleStartsInTheFrameInWhichTheLeaderCanFirstBeMet) {
+    const BattleCase& test = kBattleCases[std::get<0>(GetParam())];
+    SCOPED_TRACE(test.what);
+    EXPECT_EQ(Frames(test.acts(*this)), test.frames);
+}
+
+INSTANTIATE_TEST_SUITE_P(RestingAndEveryFrame, CombatantBattleStartTest,
+                         testing::Combine(testing::Range(0, static_cast<int>(std::size(kBattleCases))),
+                                          testing::Bool()));
+
+}  // namespace
+}  // namespace QarnFramework
