@@ -121,9 +121,12 @@ public:
             stopped = true;
             return DataObject::MakeIn(*arena);
         }
+        // Made before its members, so that a tree's objects stand in the order that they are read in.
+        auto data = DataObject::MakeIn(*arena);
         DataObject& draft = DraftAt(depth);
         ReadObject(draft, depth);
-        return Finished(draft);
+        Finish(draft, *data);
+        return data;
     }
 
 private:
@@ -136,15 +139,15 @@ private:
         return *drafts[static_cast<std::size_t>(depth)];
     }
 
-    Ref<DataObject> Finished(DataObject& draft) {
-        auto data = DataObject::MakeIn(*arena);
-        data->table.CopyFrom(draft.table, *arena);
-        data->children = draft.children;
-        data->assets = draft.assets;
-        draft.table.Clear();
+    void Finish(DataObject& draft, DataObject& data) {
+        data.table.CopyFrom(draft.table, *arena);
+        // The lists go with the object; the next draft at this depth starts its own.
+        data.children = std::move(draft.children);
         draft.children.Clear();
-        draft.assets.Clear();
-        return data;
+        if (!draft.assets.IsEmpty()) {
+            data.assets = std::move(draft.assets);
+        }
+        draft.table.Clear();
     }
 
     void ReadObject(DataObject& data, int depth) {
