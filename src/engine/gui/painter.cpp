@@ -137,6 +137,11 @@ void Painter::TextQuads(const TextBlock& text, const Color& color, Vector2 offse
 }
 
 void Painter::DrawQuads(std::span<const DrawQuad> quads) const {
+    // With one area, quad after quad is the same order as `Emit` gives, and the area's limit holds for the whole run.
+    if (region && region->size() == 1) {
+        list->AddClipped(quads, region->front());
+        return;
+    }
     for (const DrawQuad& quad : quads) {
         Emit(quad);
     }

@@ -21,6 +21,16 @@ void DrawList::AddClipped(const DrawQuad& quad, const Rect& bounds, const Rect& 
     AddShown(quad, bounds, clips.empty() ? area : Rect::Intersection(clips.back(), area));
 }
 
+void DrawList::AddClipped(std::span<const DrawQuad> run, const Rect& area) {
+    const Rect limit = clips.empty() ? area : Rect::Intersection(clips.back(), area);
+    for (const DrawQuad& quad : run) {
+        const Rect bounds = BoundsOf(quad.corners);
+        if (area.Overlaps(bounds)) {
+            AddShown(quad, bounds, limit);
+        }
+    }
+}
+
 void DrawList::AddShown(const DrawQuad& quad, const Rect& bounds, std::optional<Rect> clip) {
     const Rect shown = clip ? Rect::Intersection(*clip, bounds) : bounds;
     if (quad.color.a > 0 && shown.width > 0 && shown.height > 0) {

@@ -33,6 +33,8 @@ public:
     void Add(const DrawQuad& quad);
     /// `Add` for a quad whose corners span `bounds`, limited also to `area` as if that were pushed as a clip.
     void AddClipped(const DrawQuad& quad, const Rect& bounds, const Rect& area);
+    /// `AddClipped` for each quad of a run whose bounds overlap `area`, in order; the limit is worked out once.
+    void AddClipped(std::span<const DrawQuad> run, const Rect& area);
     void AddRect(const Rect& area, const Color& color, Ref<Texture> texture = {},
                  const Rect& texCoords = Rect(0, 0, 1, 1));
 

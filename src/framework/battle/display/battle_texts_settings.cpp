@@ -49,6 +49,23 @@ QARN_CLASS(BattleTextsSettings, BaseSettings) {
 
 namespace {
 
+/// A code of an info text and what stands for it.
+struct InfoCode {
+    std::string_view code;
+    FunctionRef<std::string()> text;
+};
+
+/// Replaces the codes in order, as one replacement after the other would, and asks for a code's text only while the
+/// code is still in the text.
+std::string ReplaceInfoCodes(std::string shown, std::initializer_list<InfoCode> codes) {
+    for (const auto& [code, text] : codes) {
+        if (Text::Contains(shown, code)) {
+            shown = Text::Replace(std::move(shown), code, text());
+        }
+    }
+    return shown;
+}
+
 /// The settings of the first entry that shows for the combatant's side.
 void ShowGroupFlyingText(const List<Ref<FlyingTextGroup<FlyingTextSettings>>>& list, const std::string& info,
                          Ref<Combatant> combatant, Ref<WorldObject> targetObject, Ref<IContentSimple> content) {
@@ -228,14 +245,14 @@ void BattleInfo::Show(Ref<Combatant> user, const std::string& info, Ref<IContent
     shown = Text::Replace(shown, "%u", user->GetName());
     auto typed = As<IContent>(content);
     auto type = typed ? typed->GetTypeContent() : Ref<IContentSimple>();
-    shown = Text::Replace(shown, {{"%n", content ? content->GetName() : ""},
-                                  {"%sn", content ? content->GetShortName() : ""},
-                                  {"%d", content ? content->GetDescription() : ""},
-                                  {"%i", content ? content->GetIconTextCode() : ""},
-                                  {"%tn", type ? type->GetName() : ""},
-                                  {"%tsn", type ? type->GetShortName() : ""},
-                                  {"%td", type ? type->GetDescription() : ""},
-                                  {"%ti", type ? type->GetIconTextCode() : ""}});
+    shown = ReplaceInfoCodes(std::move(shown), {{"%n", [&] { return content ? content->GetName() : ""; }},
+                                                {"%sn", [&] { return content ? content->GetShortName() : ""; }},
+                                                {"%d", [&] { return content ? content->GetDescription() : ""; }},
+                                                {"%i", [&] { return content ? content->GetIconTextCode() : ""; }},
+                                                {"%tn", [&] { return type ? type->GetName() : ""; }},
+                                                {"%tsn", [&] { return type ? type->GetShortName() : ""; }},
+                                                {"%td", [&] { return type ? type->GetDescription() : ""; }},
+                                                {"%ti", [&] { return type ? type->GetIconTextCode() : ""; }}});
     shown = Text::Replace(shown, "%", info);
 
     auto gui = Qarn::GUI();

@@ -131,9 +131,11 @@ Ref<WorldObject> TargetHelper::GetNearestTargetObject(Ref<Combatant> origin, con
 }
 
 List<Ref<Combatant>> TargetHelper::GetCombatantsInRange(Ref<Combatant> origin, const List<Ref<Combatant>>& candidates) {
+    auto range = Range::Battle();
     List<Ref<Combatant>> inRange;
+    inRange.Reserve(candidates.Count());
     for (auto candidate : candidates) {
-        if (candidate && Range::Battle()->InRange(origin, candidate)) {
+        if (candidate && range->InRange(origin, candidate)) {
             inRange.Add(candidate);
         }
     }

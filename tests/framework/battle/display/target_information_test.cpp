@@ -1,5 +1,6 @@
 #include "framework/battle/actions/ability_action.h"
 #include "framework/battle/core/battle.h"
+#include "framework/battle/display/battle_texts_settings.h"
 #include "framework/battle/display/look_at_settings.h"
 #include "framework/battle/display/target_information_choice.h"
 #include "framework/battle/display/target_information_display.h"
@@ -8,6 +9,7 @@
 #include "framework/game/state/game_handler.h"
 #include "framework/game/state/player_handler.h"
 #include "framework/gui/boxes/gui_box.h"
+#include "framework/gui/contents/dialogue_content.h"
 #include "framework/items/shortcuts/ability_shortcut.h"
 #include "framework/settings/registries/status_registries.h"
 
@@ -48,6 +50,29 @@ TEST_F(TargetInformationTest, TextsReplaceTheLongerCodesFirst) {
     EXPECT_EQ(display->GetTitle(wolves[0], {}, bite), "") << "no title without useTitle";
     display->useTitle = true;
     EXPECT_EQ(display->GetTitle(wolves[0], {}, bite), "Bite by " + wolves[0]->GetName());
+}
+
+TEST_F(TargetInformationTest, AnInfoTextPutsInEachCodeItHas) {
+    const std::string user = hero->GetName();
+    const std::string type = bite->GetTypeContent()->GetName();
+    const struct {
+        std::string text;
+        std::string shown;
+    } cases[] = {
+        {"%u: %n", user + ": Bite"},
+        {"%tn %i %sn|%", type + " " + bite->GetIconTextCode() + " " + bite->GetShortName() + "|strikes"},
+        {"%n%n %ti%td",
+         "BiteBite " + bite->GetTypeContent()->GetIconTextCode() + bite->GetTypeContent()->GetDescription()},
+        {"no codes", "no codes"},
+    };
+    for (const auto& [text, shown] : cases) {
+        Make<BattleInfo>(text)->Show(hero, "strikes", bite);
+        const int boxes = LiveCount([&](Managed* object) {
+            auto content = As<DialogueContent>(Ref<Managed>(object));
+            return content && content->Message() == shown;
+        });
+        EXPECT_EQ(boxes, 1) << text;
+    }
 }
 
 TEST_F(TargetInformationTest, BoxesFollowTheSelectionAndCloseTogether) {
