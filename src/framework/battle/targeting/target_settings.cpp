@@ -460,6 +460,9 @@ bool TargetRequirementSettings::Check(Ref<Combatant> target) const {
 }
 
 bool TargetOrientationSettings::CheckOrientation(Ref<Combatant> user, Ref<Combatant> target) const {
+    if (!checkUserOrientation && !checkTargetOrientation) {
+        return true;
+    }
     auto userObject = user ? user->WorldObject() : Ref<WorldObject>();
     auto targetObject = target ? target->WorldObject() : Ref<WorldObject>();
     if (!userObject || !targetObject) {

@@ -632,8 +632,8 @@ void GUIHandler::UpdateHUDRay() {
 }
 
 void GUIHandler::TickBoxes(float t) {
-    for (const auto& layer : layers) {
-        for (auto fader : layer.images.Values()) {
+    for (int l = 0; l < layers.Count(); l++) {
+        for (auto fader : layers[l].images.Values()) {
             fader->Tick(t);
         }
     }
