@@ -64,6 +64,7 @@ void CombatantActions::SetActionState(CombatantActionState value) {
         return;
     }
     actionState = value;
+    owner->WakeTick();
     if (value == CombatantActionState::Available || value == CombatantActionState::EndingAction) {
         if (autoAttacking) {
             autoAttacking = false;
@@ -518,6 +519,7 @@ float CombatantActions::CastTimeMax() {
 
 void CombatantActions::CastAction(Ref<BaseAction> action) {
     castingAction = action;
+    owner->WakeTick();
     if (actionState != CombatantActionState::Casting) {
         actionState = CombatantActionState::Casting;
         actionStateChangedHandler(owner);
@@ -614,6 +616,7 @@ void CombatantActions::CheckActionCombos(Ref<BaseAction> performedAction) {
     for (auto combo : List<Ref<ActionCombo>>(actionCombos)) {
         combo->CheckStageIncrease(performedAction);
     }
+    owner->WakeTick();
 }
 
 void CombatantActions::ResetActionCombos() {
@@ -623,6 +626,11 @@ void CombatantActions::ResetActionCombos() {
 }
 
 // Per frame and life cycle
+
+bool CombatantActions::HasTimedWork() const {
+    return actionState == CombatantActionState::Casting ||
+           actionCombos.Any([](const Ref<ActionCombo>& combo) { return combo->HasTimedWork(); });
+}
 
 void CombatantActions::Tick(float battleTime) {
     for (auto combo : List<Ref<ActionCombo>>(actionCombos)) {

@@ -15,6 +15,8 @@ public:
     explicit CombatantActions(Ref<Combatant> owner) : owner(owner) {}
 
     void Tick(float battleTime);
+    /// Whether a tick has a cast to advance or a combo whose time runs.
+    bool HasTimedWork() const;
     /// Resets the part at the start of a battle, at its end and on death.
     void Clear(bool start);
     Ref<DataObject> SaveGame() override;

@@ -186,6 +186,7 @@ void CombatantBattle::ClearBattle(bool start) {
         battleStatistic->Clear();
     }
     inBattle = start;
+    owner->WakeTick();
     owner->Status()->MarkResetStatus();
 
     auto object = owner->Object();
@@ -353,6 +354,7 @@ void CombatantBattle::EndTurnCommand(bool isSilent) {
 void CombatantBattle::InitTurnEnd(bool stopActionTime) {
     owner->Actions()->SetIsChoosing(false);
     actionTimeRunning = stopActionTime;
+    owner->WakeTick();
     auto battle = Qarn::Battle();
     if (battle->IsTurnBased() || battle->IsPhase() || battle->IsActiveTime()) {
         owner->Actions()->SetFinishedChoosing(true);
@@ -491,6 +493,7 @@ void CombatantBattle::InitActionTime(float time, bool keepUnusedTime) {
     }
     actionTime = time <= 0 ? 0.0f : time;
     actionTimeMax = time < 0 ? 0.0f : time;
+    owner->WakeTick();
     actionTimeChangeHandler();
 }
 
@@ -511,8 +514,14 @@ void CombatantBattle::TickActionTime() {
     actionTimeChangeHandler();
 }
 
+void CombatantBattle::SetActionTimeRunning(bool value) {
+    actionTimeRunning = value;
+    owner->WakeTick();
+}
+
 void CombatantBattle::SetActionTime(float value) {
     actionTime = value <= 0 ? 0.0f : value;
+    owner->WakeTick();
     if (actionTime > actionTimeMax) {
         actionTimeMax = actionTime;
     }
@@ -525,6 +534,7 @@ void CombatantBattle::SetDelayTime(float value) {
     }
     delayTime = value <= 0 ? 0.0f : value;
     delayTimeMax = delayTime;
+    owner->WakeTick();
     delayTimeChangeHandler();
 }
 
@@ -565,6 +575,7 @@ Ref<ActiveBattleMenu> CombatantBattle::BattleMenu() {
     const int menuID = BattleMenuID();
     if (!battleMenu || battleMenu->MenuID() != menuID) {
         battleMenu = Make<ActiveBattleMenu>(owner, menuID);
+        owner->WakeTick();
     }
     return battleMenu;
 }
@@ -725,6 +736,7 @@ Ref<Combatant> CombatantBattle::GridOrientationTarget() {
 
 void CombatantBattle::AddUseBlock(Ref<UseBlock> block) {
     reuseBlock.Add(block);
+    owner->WakeTick();
 }
 
 void CombatantBattle::RemoveUseBlockWhere(FunctionRef<bool(Ref<UseBlock>)> leaves) {
@@ -777,6 +789,7 @@ std::string CombatantBattle::GetReuseTimeText(UseBlockType type, int id, int dec
 
 void CombatantBattle::AddAutoRemoveTemporaryAbility(Ref<RemoveTemporaryAbility> remove) {
     removeTemporaryAbility.Add(remove);
+    owner->WakeTick();
 }
 
 void CombatantBattle::ClearAutoRemoveTemporaryAbility() {

@@ -22,6 +22,12 @@ public:
 
     // Taking part
     bool InBattle() const { return inBattle; }
+    /// Whether a tick has anything to count down or look at: a battle, a battle menu, a use block, a temporary
+    /// ability, a delay or running action time.
+    bool HasTimedWork() const {
+        return inBattle || !battleMenu.IsNull() || !reuseBlock.IsEmpty() || !removeTemporaryAbility.IsEmpty() ||
+               delayTime > 0 || (actionTimeRunning && actionTime > 0);
+    }
     void StartBattle();
     void EndBattle();
     void ClearBattle(bool start);
@@ -89,7 +95,7 @@ public:
     void SetActionTime(float value);
     float ActionTimeMax() const { return actionTimeMax; }
     bool ActionTimeRunning() const { return actionTimeRunning; }
-    void SetActionTimeRunning(bool value) { actionTimeRunning = value; }
+    void SetActionTimeRunning(bool value);
     Notify& ActionTimeChanged() { return actionTimeChangeHandler; }
 
     // The delay after a use

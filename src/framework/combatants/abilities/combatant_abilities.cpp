@@ -85,6 +85,11 @@ bool AbilityTypeMatches(Ref<AbilityShortcut> ability, int typeID, bool checkPare
 
 // Derived lists
 
+void CombatantAbilities::MarkAbilitiesChanged() {
+    abilitiesChanged = true;
+    owner->WakeTick();
+}
+
 void CombatantAbilities::CheckAbilityChanges() {
     if (!abilitiesChanged) {
         return;
@@ -129,7 +134,7 @@ void CombatantAbilities::Collect(List<Ref<AbilityShortcut>>& list, UseableIn use
 
 void CombatantAbilities::GroupAbilitiesChanged(Ref<Group> group) {
     if (owner->HasGroup() && owner->Group() == group) {
-        abilitiesChanged = true;
+        MarkAbilitiesChanged();
     } else if (group) {
         group->Abilities()->Changed() -= QARN_BIND(this, GroupAbilitiesChanged);
     }
@@ -517,7 +522,7 @@ void CombatantAbilities::MarkNew(Ref<AbilityShortcut> ability) {
 }
 
 void CombatantAbilities::MarkChanged() {
-    abilitiesChanged = true;
+    MarkAbilitiesChanged();
     owner->Status()->MarkResetStatus();
 }
 
@@ -743,7 +748,7 @@ void CombatantAbilities::ResetEquipmentAbilities() {
             slot->Equipment()->CheckAbilities(owner);
         }
     }
-    abilitiesChanged = true;
+    MarkAbilitiesChanged();
 }
 
 // Class abilities

@@ -28,7 +28,9 @@ public:
     Ref<DataObject> SaveGame() override;
     void LoadGame(Ref<DataObject> data) override;
     void CheckAbilityChanges();
-    void MarkAbilitiesChanged() { abilitiesChanged = true; }
+    void MarkAbilitiesChanged();
+    /// Whether the lists wait to be collected again, or the base attacks' combo runs out in time.
+    bool HasTimedWork() const { return abilitiesChanged || attackTimeout.has_value(); }
     void GroupAbilitiesChanged(Ref<Group> group);
     NotifyCombatant& AbilitiesChanged() { return abilitiesChangedHandler; }
     NotifyCombatantAbilityShortcut& Added() { return addedHandler; }

@@ -99,7 +99,7 @@ void CombatantAbilities::LoadGame(Ref<DataObject> data) {
     const int treeCount = Qarn::AbilityTrees()->Count();
     abilityTree = trees.Filter([treeCount](int id) { return id >= 0 && id < treeCount; });
     dataChanged = true;
-    abilitiesChanged = true;
+    MarkAbilitiesChanged();
 }
 
 void CombatantAbilities::Take(Ref<AbilityShortcut> ability, bool registerChanges) {

@@ -99,6 +99,7 @@ void CombatantAbilities::NextBaseAttack() {
     auto next = GetCurrentBaseAttack();
     const float available = next ? next->GetAvailableTime() : 0;
     attackTimeout = available > 0 ? std::optional<float>(available) : std::nullopt;
+    owner->WakeTick();
 }
 
 void CombatantAbilities::ResetBaseAttack() {

@@ -1,5 +1,6 @@
 #include "framework/combatants/core/combatant.h"
 
+#include "engine/scene/time.h"
 #include "engine/scene/transform.h"
 #include "engine/scene/world_object.h"
 #include "framework/battle/ai/combatant_ai.h"
@@ -207,6 +208,7 @@ void Combatant::SetGUID(const std::string& value) {
 Ref<ResearchHandler> Combatant::Research() {
     if (research.IsNull()) {
         research = Make<ResearchHandler>(Ref<Combatant>(this));
+        WakeTick();
     }
     return research;
 }
@@ -234,6 +236,7 @@ void Combatant::ClearTargets() {
 Ref<ConsoleHandler> Combatant::Console() {
     if (console.IsNull() && Qarn::ConsoleSettings()->useCombatantConsoles) {
         console = Make<ConsoleHandler>(/*isCombatantConsole=*/true);
+        WakeTick();
     }
     return console;
 }
@@ -332,6 +335,7 @@ void Combatant::SetGroup(Ref<QarnFramework::Group> value) {
     }
     MoveGroupRegistration(group, value);
     group = value;
+    WakeTick();
     if (group && group->IsPlayerControlled() && Qarn::InventorySettings()->IsGroup() && inventory) {
         group->Inventory()->Add(inventory);
         inventory = {};
@@ -392,8 +396,19 @@ bool Combatant::IsEnemy(Ref<Combatant> combatant) {
 // Per frame
 
 void Combatant::Tick(float time, float battleTime) {
-    const Ref<Combatant> self = this;
     FireInventoryChangeOfFrame();
+    TickParts(time, battleTime);
+}
+
+void Combatant::TickInventoryChange(float time, float battleTime) {
+    FireInventoryChangeOfFrame();
+    if (isTicked) {
+        TickParts(time, battleTime);
+    }
+}
+
+void Combatant::TickParts(float time, float battleTime) {
+    const Ref<Combatant> self = this;
     abilities->CheckAbilityChanges();
     status->Tick(Qarn::Core()->GUITimeDelta());
     if (console) {
@@ -418,6 +433,35 @@ void Combatant::Tick(float time, float battleTime) {
         origin && group->Leader() == self) {
         origin->DespawnTick(time);
     }
+}
+
+void Combatant::WakeTick() {
+    if (!isTicked && tickOrder >= 0) {
+        Qarn::Game()->Combatants()->Wake(this);
+    }
+}
+
+std::optional<float> Combatant::IdleUntil() {
+    if (!PartsIdle()) {
+        return std::nullopt;
+    }
+    const std::optional<float> due = ui->IdleUntil();
+    if (due && *due <= Engine::Time::RealNow()) {
+        return std::nullopt;
+    }
+    return due;
+}
+
+// Each condition is one under which a part's tick does nothing, whatever the game's state; see `TickParts`. The most
+// common work is looked at first.
+bool Combatant::PartsIdle() {
+    if (status->Effects()->HasTimedWork() || status->HasTimedWork() || battle->HasTimedWork() || console || research ||
+        !abilities || abilities->HasTimedWork() || equipment->HasTimedWork() || actions->HasTimedWork() ||
+        animations->HasTimedWork() || !setting->fieldStatusChange.IsEmpty() || !setting->battleStatusChange.IsEmpty() ||
+        (group && group->SpawnOrigin())) {
+        return false;
+    }
+    return Qarn::InventorySettings()->IsIndividual() ? !inventory.IsNull() : !group.IsNull();
 }
 
 void Combatant::FireInventoryChangeOfFrame() {

@@ -44,6 +44,17 @@ public:
               bool useStartEquipment, bool useInitEvent, bool useStatusEffects);
 
     void Tick(float time, float battleTime);
+    /// For a combatant that is not ticked: raises the change of its inventory that is due, and ticks its parts if that
+    /// gave it work.
+    void TickInventoryChange(float time, float battleTime);
+    /// Whether the handler ticks it each frame: it is registered, and has or may have timed work.
+    bool IsTicked() const { return isTicked; }
+    /// Puts a registered combatant back among those that are ticked, in its place in the order of registration. Its
+    /// parts call it through the methods that start their timed work.
+    void WakeTick();
+    /// While nothing of the combatant's own can change from one frame to the next, the real time at which its
+    /// interface's periodic check falls due (infinity when none does); nothing while it has timed work.
+    std::optional<float> IdleUntil();
     /// The steps of `PrefetchTick`, from the combatant's own lines to its effects.
     static constexpr int kPrefetchSteps = 5;
     /// Asks the processor for one step of what `Tick` reads, ahead of the tick; it changes nothing. Each step finds its
@@ -168,6 +179,8 @@ private:
     void AddStartInventory();
     /// What runs only while the combatant may act: alive, the game running and control free or a battle on.
     void TickActive(float time, float battleTime);
+    void TickParts(float time, float battleTime);
+    bool PartsIdle();
     void FireInventoryChangeOfFrame();
     List<Ref<ControlMap>> CollectControlMaps();
     void LoadOwnHelpers(Ref<DataObject> data);
@@ -220,6 +233,10 @@ private:
     bool isAggressive = false;
     std::string nameCount;
     bool lootCollected = false;
+    /// Kept by the combatants' handler.
+    bool isTicked = false;
+    int tickOrder = -1;
+    friend class CombatantHandler;
     NotifyCombatant changedHandler;
     NotifyCombatant groupChangedHandler;
     NotifyCombatant inventoryChangedHandler;

@@ -1,5 +1,9 @@
 #include "framework/combatants/core/combatant_handler.h"
 
+#include <algorithm>
+#include <cmath>
+
+#include "engine/scene/time.h"
 #include "engine/scene/transform.h"
 #include "engine/scene/world_object.h"
 #include "framework/battle/arena/battle_spots.h"
@@ -14,6 +18,7 @@
 #include "framework/core/access/group_access_handler.h"
 #include "framework/core/qarn.h"
 #include "framework/game/state/game_handler.h"
+#include "framework/items/inventory/inventory.h"
 #include "framework/values/variables/variable_handler.h"
 
 namespace QarnFramework {
@@ -34,6 +39,7 @@ void CombatantHandler::Add(Ref<Combatant> combatant, bool isJoiningBattle) {
         return;
     }
     combatants.Add(combatant);
+    RegisterTick(combatant);
     AddGroup(combatant->Group());
     if (combatant->Battle()->InBattle()) {
         AddInBattle(combatant);
@@ -52,7 +58,14 @@ void CombatantHandler::Remove(Ref<Combatant> combatant) {
         return;
     }
     RemoveInBattle(combatant);
+    const int index = IndexOfTickOrder(combatant->tickOrder);
     combatants.Remove(combatant);
+    if (index >= 0) {
+        tickOrders.erase(tickOrders.begin() + index);
+        ticked.erase(ticked.begin() + index);
+    }
+    combatant->tickOrder = -1;
+    combatant->isTicked = false;
     // Asking a combatant without a group for its group would make one.
     if (combatant->HasGroup()) {
         RemoveGroup(combatant->Group());
@@ -150,8 +163,13 @@ void CombatantHandler::Clear(bool clearLocked) {
     // Whoever is dropped stops listening to the game's variables, or it would stay alive and react for ever.
     for (auto combatant : combatants) {
         StopListeningToGameVariables(combatant);
+        combatant->tickOrder = -1;
+        combatant->isTicked = false;
     }
     combatants.Clear();
+    tickOrders.clear();
+    ticked.clear();
+    dueChecks.clear();
     inBattleCombatants.Clear();
     groups.Clear();
     groupCount.Clear();
@@ -160,6 +178,7 @@ void CombatantHandler::Clear(bool clearLocked) {
     } else {
         for (auto combatant : locked) {
             combatants.Add(combatant);
+            RegisterTick(combatant);
             AddGroup(combatant->Group());
             if (combatant->Battle()->InBattle()) {
                 inBattleCombatants.Add(combatant);
@@ -177,13 +196,80 @@ void CombatantHandler::Tick() {
     const Ref<GameHandler> game = Qarn::Game();
     const float time = game->DeltaTime();
     const float battleTime = game->DeltaBattleTime();
-    // A combatant registered during the loop is ticked in the same frame.
+    WakeDue();
+    // A combatant registered during the loop is ticked in the same frame. One that sleeps has nothing to do but raise
+    // the change of its inventory, if one is due; while none is, the loop goes straight to the next that is ticked.
     for (int i = 0; i < combatants.Count(); ++i) {
-        PrefetchAhead(i);
-        combatants[i]->Tick(time, battleTime);
+        if (ticked[i]) {
+            PrefetchAhead(i);
+            combatants[i]->Tick(time, battleTime);
+        } else if (QarnFramework::Inventory::AnyChangeToFire()) {
+            combatants[i]->TickInventoryChange(time, battleTime);
+        } else {
+            i = NextTicked(i) - 1;
+        }
     }
+    LetIdleSleep();
     if (const auto active = game->ActiveGroup()) {
         active->Tick(time, battleTime);
+    }
+}
+
+void CombatantHandler::Wake(Ref<Combatant> combatant) {
+    if (combatant.IsNull() || combatant->isTicked) {
+        return;
+    }
+    const int index = IndexOfTickOrder(combatant->tickOrder);
+    if (index >= 0 && combatants[index] == combatant) {
+        SetTicked(index, true);
+    }
+}
+
+int CombatantHandler::NextTicked(int from) const {
+    return static_cast<int>(std::find(ticked.begin() + from, ticked.end(), 1) - ticked.begin());
+}
+
+int CombatantHandler::IndexOfTickOrder(int order) const {
+    const auto found = std::lower_bound(tickOrders.begin(), tickOrders.end(), order);
+    return found != tickOrders.end() && *found == order ? static_cast<int>(found - tickOrders.begin()) : -1;
+}
+
+// A newcomer is ticked at least once, and so shows in its first tick whatever it has to do.
+void CombatantHandler::RegisterTick(Ref<Combatant> combatant) {
+    combatant->tickOrder = nextTickOrder++;
+    combatant->isTicked = true;
+    tickOrders.push_back(combatant->tickOrder);
+    ticked.push_back(1);
+}
+
+void CombatantHandler::SetTicked(int index, bool value) {
+    ticked[index] = value ? 1 : 0;
+    combatants[index]->isTicked = value;
+}
+
+void CombatantHandler::WakeDue() {
+    const float now = Engine::Time::RealNow();
+    while (!dueChecks.empty() && dueChecks.front().at <= now) {
+        std::pop_heap(dueChecks.begin(), dueChecks.end());
+        const int index = IndexOfTickOrder(dueChecks.back().order);
+        dueChecks.pop_back();
+        if (index >= 0) {
+            SetTicked(index, true);
+        }
+    }
+}
+
+void CombatantHandler::LetIdleSleep() {
+    for (int i = NextTicked(0); i < combatants.Count(); i = NextTicked(i + 1)) {
+        const std::optional<float> until = combatants[i]->IdleUntil();
+        if (!until) {
+            continue;
+        }
+        SetTicked(i, false);
+        if (std::isfinite(*until)) {
+            dueChecks.push_back({*until, tickOrders[i]});
+            std::push_heap(dueChecks.begin(), dueChecks.end());
+        }
     }
 }
 
@@ -193,7 +279,7 @@ void CombatantHandler::PrefetchAhead(int index) {
     const auto ticked = combatants.Values().Span();
     const int count = static_cast<int>(ticked.size());
     for (int step = 0; step < Combatant::kPrefetchSteps; ++step) {
-        if (const int ahead = index + Combatant::kPrefetchSteps - step; ahead < count) {
+        if (const int ahead = index + Combatant::kPrefetchSteps - step; ahead < count && ticked[ahead]) {
             if (const auto* combatant = ticked[ahead].Get()) {
                 combatant->PrefetchTick(step);
             }

@@ -38,6 +38,9 @@ public:
     // Registration
     virtual void Add(Ref<Combatant> combatant, bool isJoiningBattle);
     virtual void Remove(Ref<Combatant> combatant);
+    /// Ticks a registered combatant again from this frame on, if it comes later in the order than the one that is
+    /// being ticked. `Combatant::WakeTick` calls it.
+    void Wake(Ref<Combatant> combatant);
     virtual std::string CreateGUID();
     virtual Ref<Combatant> Get(const std::string& guid);
     virtual Ref<Combatant> Get(int id);
@@ -105,6 +108,16 @@ private:
     /// Once the combatants outgrow the caches, their tick waits on memory: while one ticks, the processor fetches the
     /// combatant after next and the parts of the next.
     void PrefetchAhead(int index);
+    /// The place of a registered combatant in the order of registration, or -1.
+    int IndexOfTickOrder(int order) const;
+    /// The first combatant from that place on that is ticked, or the count.
+    int NextTicked(int from) const;
+    void RegisterTick(Ref<Combatant> combatant);
+    void SetTicked(int index, bool ticked);
+    /// Ticks those whose interface's periodic check has fallen due.
+    void WakeDue();
+    /// Those with nothing timed left are ticked no more until a part of theirs wakes them.
+    void LetIdleSleep();
     void ListenToGameVariables(Ref<Combatant> combatant);
     void StopListeningToGameVariables(Ref<Combatant> combatant);
     bool JoinsRealTimeBattle(Ref<Combatant> combatant);
@@ -122,6 +135,19 @@ private:
     NotifyCombatant removedHandler;
 
     List<Ref<Combatant>> inBattleCombatants;
+
+    // Beside each registered combatant, in the same order: the count of its registration, which only grows along the
+    // list, and whether it is ticked.
+    std::vector<int> tickOrders;
+    std::vector<char> ticked;
+    int nextTickOrder = 0;
+    /// A heap, the soonest first, of the real times at which sleeping combatants have a check to make.
+    struct DueCheck {
+        float at;
+        int order;
+        bool operator<(const DueCheck& other) const { return at > other.at; }
+    };
+    std::vector<DueCheck> dueChecks;
 };
 
 }  // namespace QarnFramework

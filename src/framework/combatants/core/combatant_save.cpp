@@ -99,6 +99,7 @@ void Combatant::LoadGame(Ref<DataObject> data) {
     Qarn::StatusEffects()->RegisterStatusChanges(this);
     status->Effects()->SetStartEffects();
     status->ResetStatus(true);
+    WakeTick();
 }
 
 void Combatant::LoadOwnHelpers(Ref<DataObject> data) {

@@ -80,6 +80,7 @@ void CombatantEffects::LoadGame(Ref<DataObject> data) {
         ChangeCounters(instance, 1);
     }
     data->Get("lastTimestamp", lastTimestamp);
+    owner->WakeTick();
 }
 
 // Queries
@@ -99,6 +100,7 @@ const List<Ref<StatusEffect>>& CombatantEffects::GetEffects() {
 void CombatantEffects::SetEffects(const List<Ref<StatusEffect>>& list) {
     effect.Clear();
     effect.AddRange(list);
+    owner->WakeTick();
 }
 
 Ref<StatusEffect> CombatantEffects::Get(const std::string& guid) {
@@ -266,6 +268,7 @@ void CombatantEffects::SetTimestamp(Ref<StatusEffect> instance) {
 
 void CombatantEffects::Insert(Ref<StatusEffect> instance) {
     effect.Add(instance);
+    owner->WakeTick();
     SortEffects();
     instance->ShowAddText(owner, /*showFlyingText=*/true, /*showConsole=*/true);
     instance->AddModels(owner);
@@ -521,6 +524,16 @@ void CombatantEffects::CheckEndItem(int itemID, int typeID) {
 }
 
 // Automatic effects
+
+void CombatantEffects::MarkStartEffectCheck() {
+    markStartEffectCheck = true;
+    owner->WakeTick();
+}
+
+void CombatantEffects::MarkAutoEffectCheck() {
+    markAutoEffectCheck = true;
+    owner->WakeTick();
+}
 
 void CombatantEffects::FireChecks() {
     if (markStartEffectCheck) {

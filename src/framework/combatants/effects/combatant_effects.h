@@ -65,8 +65,10 @@ public:
     void CheckEndItem(int itemID, int typeID);
 
     // Automatic effects. Marks are answered once, by `FireChecks` at the end of the owner's tick.
-    void MarkStartEffectCheck() { markStartEffectCheck = true; }
-    void MarkAutoEffectCheck() { markAutoEffectCheck = true; }
+    void MarkStartEffectCheck();
+    void MarkAutoEffectCheck();
+    /// Whether an effect is applied, which a tick counts down and shows in turn, or a mark waits for the tick's end.
+    bool HasTimedWork() const { return effect.Count() > 0 || markStartEffectCheck || markAutoEffectCheck; }
     void FireChecks();
     void SetStartEffects();
     void UseAttackEffects(Ref<Combatant> target);

@@ -534,6 +534,13 @@ void Group::FireAfterTargetChange() {
 
 // Per frame
 
+void Group::SetSpawnOrigin(Ref<QarnFramework::SpawnOrigin> value) {
+    spawnOrigin = value;
+    for (auto member : members) {
+        member->WakeTick();
+    }
+}
+
 void Group::Tick(float time, float battleTime) {
     // The registry ticks those it holds; ticking them here too would run their frame twice.
     const Ref<CombatantHandler> registry = Qarn::Game()->Combatants();

@@ -34,7 +34,8 @@ public:
     BattleSystemType BattleType() const { return battleType; }
     void SetBattleType(BattleSystemType value) { battleType = value; }
     Ref<QarnFramework::SpawnOrigin> SpawnOrigin() const { return spawnOrigin; }
-    void SetSpawnOrigin(Ref<QarnFramework::SpawnOrigin> value) { spawnOrigin = value; }
+    /// Its members tick while they have one, since the leader counts down to their despawning.
+    void SetSpawnOrigin(Ref<QarnFramework::SpawnOrigin> value);
     bool IsPlayerGroup();
     bool IsPlayerControlled();
     bool IsEnemy(Ref<Combatant> combatant);

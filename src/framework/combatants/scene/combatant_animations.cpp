@@ -61,6 +61,7 @@ CombatantAnimations::CombatantAnimations(Ref<Combatant> owner) : owner(owner) {
 // The model and the settings
 
 void CombatantAnimations::UpdateWorldObject() {
+    owner->WakeTick();
     animation = {};
     animator = {};
     custom = {};
@@ -288,6 +289,10 @@ int CombatantAnimations::MoveDirection(const Vector3& direction) {
 }
 
 // Every frame
+
+bool CombatantAnimations::HasTimedWork() const {
+    return animation || animator || custom;
+}
 
 void CombatantAnimations::Tick() {
     // A model without an animation system has nothing to feed, so its combatant's parts are not looked at.

@@ -17,6 +17,8 @@ class CombatantAnimations : public Managed {
 public:
     explicit CombatantAnimations(Ref<Combatant> owner);
 
+    /// Whether the model has an animation system to feed.
+    bool HasTimedWork() const;
     void Tick();
     void UpdateWorldObject();
     /// Collects the animation settings of effects, weapons and the combatant, in that order of precedence.

@@ -58,6 +58,20 @@ void CombatantUI::OnConstructed() {
 
 // Change events
 
+void CombatantUI::Mark(int& mark) {
+    ++mark;
+    owner->WakeTick();
+}
+
+std::optional<float> CombatantUI::IdleUntil() const {
+    // Without a model the check waits for one, and so does the tick.
+    if (colorState != FadeState::None || !hudInstances.IsEmpty() || !owner->WorldObject() ||
+        markChange + markChangeInventory + markChangeShortcuts + markChangeReuseTime + markChangeEffectTime > 0) {
+        return std::nullopt;
+    }
+    return lastCheckTime;
+}
+
 void CombatantUI::FireChanged() {
     FireCombatantMark(markChange, changedHandler);
     FireCombatantMark(markChangeInventory, inventoryChangedHandler);
@@ -79,6 +93,7 @@ void CombatantUI::FireAfterTargetChange() {
 void CombatantUI::Open() {
     lastFaction = owner->Group()->FactionID();
     hudInstances = Qarn::HUDs()->CreateIndividualCombatantHUDs(lastFaction);
+    owner->WakeTick();
     for (auto instance : hudInstances) {
         instance->SetCombatant(owner);
     }
@@ -155,6 +170,7 @@ void CombatantUI::Tick() {
 void CombatantUI::StartFade(Ref<FadeColorSettings> fadeSettings, bool blink) {
     fade = fadeSettings;
     isBlinking = blink;
+    owner->WakeTick();
     color = Engine::Color(1, 1, 1, 1);
     colorStart = color;
     colorState = FadeState::None;

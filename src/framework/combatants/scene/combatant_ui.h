@@ -23,11 +23,13 @@ public:
     void Tick();
 
     // However often a frame marks a change, its event is raised once, when the combatant's tick ends.
-    void MarkChange() { ++markChange; }
-    void MarkChangeInventory() { ++markChangeInventory; }
-    void MarkChangeShortcuts() { ++markChangeShortcuts; }
-    void MarkChangeReuseTime() { ++markChangeReuseTime; }
-    void MarkChangeEffectTime() { ++markChangeEffectTime; }
+    void MarkChange() { Mark(markChange); }
+    void MarkChangeInventory() { Mark(markChangeInventory); }
+    void MarkChangeShortcuts() { Mark(markChangeShortcuts); }
+    void MarkChangeReuseTime() { Mark(markChangeReuseTime); }
+    void MarkChangeEffectTime() { Mark(markChangeEffectTime); }
+    /// While a tick has nothing to do but the periodic check, the real time at which that falls due.
+    std::optional<float> IdleUntil() const;
     void FireChanged();
     void FireBeforeTargetChange();
     void FireAfterTargetChange();
@@ -65,6 +67,7 @@ public:
 private:
     enum class FadeState : int { None = 0, Fading = 1, Reverting = 2 };
 
+    void Mark(int& mark);
     void DoFade();
     /// Takes the next renderer of the model that can be seen, when the current one cannot.
     void ReplaceRenderer();

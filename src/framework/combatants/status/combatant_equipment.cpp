@@ -260,7 +260,7 @@ void CombatantEquipment::TakeOff(int real, Ref<Combatant> toInventory, bool forc
                                             /*markNewContent=*/false);
     }
     CheckViewerBlocks(/*notify=*/false);
-    hasCollectedChange = true;
+    SetHasCollectedChange(true);
     changedHandler(owner);
     ResetEquipmentAttacks();
     equipmentChangedHandler(owner, real, {});
@@ -448,7 +448,7 @@ void CombatantEquipment::ChangeList(List<int>& list, int partID, bool add, bool 
 }
 
 void CombatantEquipment::ListChanged(bool viewers) {
-    hasCollectedChange = true;
+    SetHasCollectedChange(true);
     if (viewers) {
         CheckViewerBlocks(/*notify=*/true);
     } else {
@@ -692,9 +692,16 @@ List<Ref<EquipPartSlot>> CombatantEquipment::GetFakeEquip(int partID, Ref<EquipS
 // Notification and saving
 
 void CombatantEquipment::FireChanged() {
-    hasCollectedChange = true;
+    SetHasCollectedChange(true);
     changedHandler(owner);
     owner->FireChanged(/*markUIChanged=*/false);
+}
+
+void CombatantEquipment::SetHasCollectedChange(bool value) {
+    hasCollectedChange = value;
+    if (value) {
+        owner->WakeTick();
+    }
 }
 
 void CombatantEquipment::FireCollectedChange() {

@@ -88,7 +88,8 @@ public:
     EquipmentChangeNotice& EquipmentChanged() { return equipmentChangedHandler; }
     // At most once a frame
     bool HasCollectedChange() const { return hasCollectedChange; }
-    void SetHasCollectedChange(bool value) { hasCollectedChange = value; }
+    void SetHasCollectedChange(bool value);
+    bool HasTimedWork() const { return hasCollectedChange; }
     void FireCollectedChange();
     NotifyCombatant& CollectedChange() { return collectedChangeHandler; }
     Notify& SimpleChanged() { return simpleChangedHandler; }

@@ -217,6 +217,21 @@ void CombatantStatus::AddRecord(RecordsByLevel& records, int lvl, int percentPoi
 
 // Ticking
 
+void CombatantStatus::MarkResetStatus() {
+    markReset = true;
+    owner->WakeTick();
+}
+
+void CombatantStatus::MarkStatusBoundsCheck() {
+    markBoundsCheck = true;
+    owner->WakeTick();
+}
+
+void CombatantStatus::MarkDisplayFading() {
+    displayFading = true;
+    owner->WakeTick();
+}
+
 void CombatantStatus::Tick(float time) {
     if (markBoundsCheck) {
         CheckStatusBounds();

@@ -25,10 +25,12 @@ public:
     Ref<DataObject> SaveGame() override;
     void LoadGame(Ref<DataObject> data) override;
 
-    void MarkResetStatus() { markReset = true; }
-    void MarkStatusBoundsCheck() { markBoundsCheck = true; }
+    void MarkResetStatus();
+    void MarkStatusBoundsCheck();
     // A value started counting its display towards a new value; until then a tick has no display to move.
-    void MarkDisplayFading() { displayFading = true; }
+    void MarkDisplayFading();
+    /// Whether the next tick has a reset, a bounds check or a fading display to do.
+    bool HasTimedWork() const { return markReset || markBoundsCheck || displayFading; }
     void ResetStatus(bool checkDeath);
     void CheckStatusBounds();
     NotifyCombatant& Recalculated() { return recalculatedHandler; }

@@ -1,0 +1,196 @@
+#include <functional>
+
+#include "engine/scene/world_object.h"
+#include "framework/combatants/core/combatant.h"
+#include "framework/combatants/core/combatant_handler.h"
+#include "framework/combatants/core/combatant_model.h"
+#include "framework/combatants/core/combatant_setting.h"
+#include "framework/combatants/effects/combatant_effects.h"
+#include "framework/combatants/effects/status_effect.h"
+#include "framework/combatants/effects/status_effect_records.h"
+#include "framework/combatants/effects/status_effect_setting.h"
+#include "framework/combatants/group/group.h"
+#include "framework/combatants/scene/combatant_object.h"
+#include "framework/combatants/scene/combatant_ui.h"
+#include "framework/combatants/status/combatant_equipment.h"
+#include "framework/combatants/status/combatant_status.h"
+#include "framework/combatants/status/status_value.h"
+#include "framework/combatants/status/status_value_setting.h"
+#include "framework/core/access/access_handler.h"
+#include "framework/core/data/data_object.h"
+#include "framework/core/qarn.h"
+#include "framework/game/state/game_handler.h"
+#include "framework/items/inventory/inventory.h"
+#include "framework/settings/registries/combatant_registries.h"
+#include "framework/settings/registries/status_registries.h"
+#include "framework/values/variables/float_value.h"
+#include "support/framework_test.h"
+
+namespace QarnFramework {
+namespace {
+
+constexpr int kHealth = 1;
+constexpr int kBleeding = 0;
+constexpr int kShortHaste = 1;
+
+/// Health and its maximum, a bleeding that takes 1 every second and a haste that ends after one second.
+class CombatantTickTest : public FrameworkTest {
+protected:
+    void SetUp() override {
+        auto values = Make<StatusValuesSettings>();
+        auto healthMax = Make<StatusValueSetting>("Health max");
+        healthMax->maxValue = 9999;
+        auto health = Make<StatusValueSetting>("Health");
+        health->type = StatusValueType::Consumable;
+        health->maxStatusID = 0;
+        values->data = {healthMax, health};
+
+        auto bleed = Make<StatusConditionSetting>();
+        bleed->statusID = kHealth;
+        bleed->setter = ValueSetter::Value;
+        bleed->value = Make<FloatValue>(-1.0f);
+        bleed->setOn = StatusConditionSetOn::Time;
+        bleed->setEvery = Make<FloatValue>(1.0f);
+        bleed->showText = bleed->showConsole = false;
+        auto bleeding = Make<StatusEffectSetting>("Bleeding");
+        bleeding->condition = {bleed};
+        auto haste = Make<StatusEffectSetting>("Haste");
+        haste->endAfter = EndAfterType::Time;
+        haste->endAfterDuration = Make<FloatValue>(1.0f);
+        auto effects = Make<StatusEffectsSettings>();
+        effects->data = {bleeding, haste};
+
+        auto kind = Make<DataObject>();
+        kind->Set("noStatusDevelopment", true);
+        kind->Set("startValue", List<int>{500, 250});
+        auto data = Make<DataObject>();
+        data->Set("data", List<Ref<DataObject>>{kind});
+        SetFile(FileKey(SettingsKind::CombatantsSettings),
+                data->GetDataFile(FileKey(SettingsKind::CombatantsSettings)));
+        SetData(SettingsKind::StatusValuesSettings, values);
+        SetData(SettingsKind::StatusEffectsSettings, effects);
+        Start();
+        if (!Qarn::Game()->Combatants()) {
+            Qarn::Game()->SetCombatants(Qarn::Access()->CreateCombatantHandler());
+        }
+        Qarn::Game()->SetRunning(true);
+        Qarn::Combatants()->Get(0)->model->model->Set(WorldObject::CreateModel("Body"));
+    }
+
+    /// A member of a new group, in play: it is registered and so ticked by the handler while it has work.
+    static Ref<Combatant> InPlay() {
+        auto combatant = TickedByHand();
+        combatant->Object()->Spawn({}, /*setRotation=*/false, 0, /*setScale=*/false, Vector3(1, 1, 1));
+        return combatant;
+    }
+
+    /// One of the same kind, with its start values, that no handler holds; `StepBoth` ticks it every frame, as every
+    /// combatant was ticked.
+    static Ref<Combatant> TickedByHand() {
+        auto combatant = Qarn::Combatants()->Create(0, Make<Group>(0), /*showNotification=*/false,
+                                                    /*showConsole=*/false);
+        auto status = combatant->Status();
+        status->Init(1);
+        status->ResetStatus(/*checkDeath=*/false);
+        status->SetConsumableStartValues();
+        return combatant;
+    }
+
+    void StepBoth(Ref<Combatant> byHand, int frames) {
+        for (int frame = 0; frame < frames; ++frame) {
+            Step();
+            byHand->Tick(Qarn::Game()->DeltaTime(), Qarn::Game()->DeltaBattleTime());
+        }
+    }
+
+    static int Health(Ref<Combatant> combatant) { return combatant->Status()->Get(kHealth)->GetValue(); }
+    static Ref<CombatantEffects> Effects(Ref<Combatant> combatant) { return combatant->Status()->Effects(); }
+    static void AddEffect(Ref<Combatant> combatant, int effectID) {
+        Effects(combatant)->Add(effectID, combatant, {}, /*force=*/false, /*isAuto=*/false, {}, {}, {});
+    }
+
+    /// Change notices counted for the combatant in play and the one ticked by hand.
+    int notices[2] = {0, 0};
+};
+
+TEST_F(CombatantTickTest, ASleepingCombatantWokenByItsPartsTicksAsIfEveryoneWereTicked) {
+    struct Case {
+        const char* path;
+        std::function<void(Ref<Combatant>)> start;
+        bool tickedAfter;
+    };
+    const Case cases[] = {
+        {"an effect with a timer", [](Ref<Combatant> c) { AddEffect(c, kBleeding); }, true},
+        {"an effect that ends", [](Ref<Combatant> c) { AddEffect(c, kShortHaste); }, false},
+        {"a load of effects",
+         [](Ref<Combatant> c) {
+             auto saved = TickedByHand();
+             AddEffect(saved, kBleeding);
+             c->Status()->Effects()->LoadGame(saved->Status()->Effects()->SaveGame());
+         },
+         true},
+        {"a change of equipment", [](Ref<Combatant> c) { c->Equipment()->FireChanged(); }, false},
+        {"a status reset", [](Ref<Combatant> c) { c->Status()->MarkResetStatus(); }, false},
+    };
+    for (const auto& [path, start, tickedAfter] : cases) {
+        const auto inPlay = InPlay();
+        const auto byHand = TickedByHand();
+        StepBoth(byHand, 3);
+        ASSERT_FALSE(inPlay->IsTicked()) << path;
+
+        notices[0] = notices[1] = 0;
+        inPlay->Equipment()->CollectedChange() += Bind(inPlay, [this](Ref<Combatant>) { ++notices[0]; });
+        byHand->Equipment()->CollectedChange() += Bind(byHand, [this](Ref<Combatant>) { ++notices[1]; });
+        start(inPlay);
+        start(byHand);
+        EXPECT_TRUE(inPlay->IsTicked()) << path;
+        StepBoth(byHand, static_cast<int>(2.5f / kFrameTime));
+
+        ASSERT_GT(Health(byHand), 0) << path;
+        EXPECT_EQ(Health(inPlay), Health(byHand)) << path;
+        EXPECT_EQ(Effects(inPlay)->Count(), Effects(byHand)->Count()) << path;
+        if (Effects(byHand)->Count() > 0) {
+            EXPECT_FLOAT_EQ(Effects(inPlay)->At(0)->RemainingTime(), Effects(byHand)->At(0)->RemainingTime()) << path;
+        }
+        EXPECT_EQ(notices[0], notices[1]) << path;
+        EXPECT_EQ(inPlay->IsTicked(), tickedAfter) << path;
+    }
+}
+
+TEST_F(CombatantTickTest, ASleepingMemberRaisesItsGroupsInventoryChangeInTheFrame) {
+    const auto inPlay = InPlay();
+    Step(3);
+    ASSERT_FALSE(inPlay->IsTicked());
+    inPlay->InventoryChanged() += Bind(inPlay, [this](Ref<Combatant>) { ++notices[0]; });
+    inPlay->Inventory()->MarkFireChanged();
+    EXPECT_EQ(notices[0], 0);
+    Step();
+    EXPECT_EQ(notices[0], 1);
+    EXPECT_FALSE(inPlay->IsTicked());
+}
+
+TEST_F(CombatantTickTest, RegistrationChangesKeepEachCombatantInItsPlace) {
+    const auto first = InPlay();
+    const auto second = InPlay();
+    const auto third = InPlay();
+    Step(3);
+    AddEffect(third, kBleeding);
+    Qarn::Game()->Combatants()->Remove(first);
+    EXPECT_FALSE(first->IsTicked());
+    first->WakeTick();
+    EXPECT_FALSE(first->IsTicked());
+    StepSeconds(1.5f);
+    EXPECT_EQ(Health(third), 498);
+    EXPECT_FALSE(second->IsTicked());
+
+    Qarn::Game()->Combatants()->Add(first, /*isJoiningBattle=*/false);
+    EXPECT_TRUE(first->IsTicked());
+    AddEffect(second, kBleeding);
+    StepSeconds(1.0f);
+    EXPECT_EQ(Health(second), 499);
+    EXPECT_EQ(Health(third), 497);
+    EXPECT_FALSE(first->IsTicked());
+}
+
+}  // namespace
+}  // namespace QarnFramework
