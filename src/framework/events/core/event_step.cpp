@@ -72,10 +72,6 @@ void BaseEventStep::SetNext(int /*index*/, int value) {
     next = value;
 }
 
-bool BaseEventStep::IsEnabled() {
-    return active;
-}
-
 std::string BaseEventCheckStep::GetNextName(int index) {
     switch (index) {
         case 0:

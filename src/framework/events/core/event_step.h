@@ -42,7 +42,8 @@ public:
     int GetNextCount() override;
     int GetNext(int index) override;
     void SetNext(int index, int value) override;
-    bool IsEnabled() override;
+    /// Steps do not differ here, so that the event's loop reads the flag without a virtual call.
+    bool IsEnabled() final { return active; }
 };
 
 /// A step with the exits "Success" and "Failed".

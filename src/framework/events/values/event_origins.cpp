@@ -70,6 +70,10 @@ Ref<VariableHandler> EventVariableOrigin::GetSingle(Ref<BaseEvent> event) {
     }
 }
 
+Ref<VariableHandler> EventVariableOrigin::SingleStore(const Ref<BaseEvent>& event) {
+    return origin == VariableOrigin::Local ? event->Variables() : GetSingle(event);
+}
+
 List<Ref<VariableHandler>> EventVariableOrigin::GetMulti(Ref<BaseEvent> event) {
     List<Ref<VariableHandler>> stores;
     if (origin == VariableOrigin::Selected) {
@@ -107,7 +111,7 @@ List<Ref<VariableHandler>> EventVariableOrigin::GetAll(Ref<BaseEvent> event) {
 
 Ref<VariableHandler> EventVariableOrigin::GetFirst(Ref<BaseEvent> event) {
     if (IsSingle()) {
-        return GetSingle(event);
+        return SingleStore(event);
     }
     if (origin == VariableOrigin::Object) {
         for (auto object : OrDefault(fromObject)->GetObject(event)) {
@@ -150,7 +154,7 @@ void EventVariableOrigin::Clear(Ref<BaseEvent> event) {
 void EventVariableOrigin::ChangeFloat(Ref<BaseEvent> event, const std::string& key, float value, FormulaOperator op) {
     // Counting in one store is what loops do at every turn; it goes without listing the store.
     if (IsSingle()) {
-        if (auto single = GetSingle(event)) {
+        if (auto single = SingleStore(event)) {
             single->ChangeFloat(key, value, op);
         }
         return;

@@ -38,6 +38,8 @@ public:
     std::string GetInfoText();
 
 private:
+    /// `GetSingle`, with the event's own store found in line: loops count there at every turn.
+    Ref<VariableHandler> SingleStore(const Ref<BaseEvent>& event);
     List<Ref<VariableHandler>> ChangedStores(Ref<BaseEvent> event);
     /// Appends the variable stores that the entries of the selected-data lists carry.
     void CollectSelected(Ref<BaseEvent> event, List<Ref<VariableHandler>>& stores);

@@ -121,6 +121,14 @@ template <class T>
     return value ? *value : T{};
 }
 
+/// Calls the receivers of a change with the store, where there are any: a counting loop changes a store at every
+/// turn, mostly with nobody listening.
+void Tell(const NotifyVariableChanged& changed, VariableHandler* store, const std::string& key) {
+    if (!changed.IsEmpty()) {
+        changed(store, key);
+    }
+}
+
 }  // namespace
 
 std::string VariableHandler::GetString(const std::string& key) {
@@ -192,7 +200,7 @@ bool VariableHandler::IsEqual(Ref<VariableHandler> other) {
 void VariableHandler::Set(const std::string& key, const std::string& value) {
     if (!key.empty()) {
         stringVars.Set(key, value);
-        stringChangedHandler(this, key);
+        Tell(stringChangedHandler, this, key);
         FireChanged();
     }
 }
@@ -200,7 +208,7 @@ void VariableHandler::Set(const std::string& key, const std::string& value) {
 void VariableHandler::SetBool(const std::string& key, bool value) {
     if (!key.empty()) {
         boolVars.Set(key, value);
-        boolChangedHandler(this, key);
+        Tell(boolChangedHandler, this, key);
         FireChanged();
     }
 }
@@ -208,7 +216,7 @@ void VariableHandler::SetBool(const std::string& key, bool value) {
 void VariableHandler::Set(const std::string& key, float value) {
     if (!key.empty()) {
         floatVars.Set(key, value);
-        floatChangedHandler(this, key);
+        Tell(floatChangedHandler, this, key);
         FireChanged();
     }
 }
@@ -216,7 +224,7 @@ void VariableHandler::Set(const std::string& key, float value) {
 void VariableHandler::Set(const std::string& key, const Vector3& value) {
     if (!key.empty()) {
         vector3Vars.Set(key, value);
-        vector3ChangedHandler(this, key);
+        Tell(vector3ChangedHandler, this, key);
         FireChanged();
     }
 }
@@ -258,7 +266,7 @@ void VariableHandler::ChangeFloat(const std::string& key, float value, FormulaOp
     } else {
         floatVars.Set(key, result);
     }
-    floatChangedHandler(this, key);
+    Tell(floatChangedHandler, this, key);
     FireChanged();
 }
 
@@ -274,16 +282,16 @@ void VariableHandler::ChangeVector3(const std::string& key, const Vector3& value
 
 void VariableHandler::Remove(const std::string& key) {
     if (stringVars.Remove(key)) {
-        stringChangedHandler(this, key);
+        Tell(stringChangedHandler, this, key);
     }
     if (boolVars.Remove(key)) {
-        boolChangedHandler(this, key);
+        Tell(boolChangedHandler, this, key);
     }
     if (floatVars.Remove(key)) {
-        floatChangedHandler(this, key);
+        Tell(floatChangedHandler, this, key);
     }
     if (vector3Vars.Remove(key)) {
-        vector3ChangedHandler(this, key);
+        Tell(vector3ChangedHandler, this, key);
     }
     FireChanged();
 }
@@ -332,7 +340,9 @@ bool VariableHandler::CheckVector3(const std::string& key, const Vector3& value,
 }
 
 void VariableHandler::FireChanged() {
-    changedHandler();
+    if (!changedHandler.IsEmpty()) {
+        changedHandler();
+    }
     if (notifyNavigation) {
         auto game = Qarn::Game();
         if (game && game->Running()) {
