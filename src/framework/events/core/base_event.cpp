@@ -155,23 +155,6 @@ bool BaseEvent::HasStep(int index) const {
     return index >= 0 && index < step.Count();
 }
 
-void BaseEvent::ExecuteNextStep() {
-    if (!executing) {
-        return;
-    }
-    stepFinished = false;
-    if (!HasStep(currentStep)) {
-        EndEvent();
-        return;
-    }
-    auto current = step[currentStep];
-    if (current && current->IsEnabled() && (!stopFlag || current->ExecuteOnStop())) {
-        ExecuteStep(current);
-    } else {
-        ExecuteNextStepStop();
-    }
-}
-
 /// Counts a step's `Execute`, also when it throws.
 struct BaseEvent::ExecuteNesting {
     explicit ExecuteNesting(BaseEvent& event) : event(event) { ++event.executeDepth; }
@@ -182,7 +165,22 @@ struct BaseEvent::ExecuteNesting {
     BaseEvent& event;
 };
 
-void BaseEvent::ExecuteStep(const Ref<Events::Steps::BaseEventStep>& current) {
+void BaseEvent::ExecuteNextStep() {
+    if (!executing) {
+        return;
+    }
+    stepFinished = false;
+    if (!HasStep(currentStep)) {
+        EndEvent();
+        return;
+    }
+    auto current = step[currentStep];
+    if (!current || !current->IsEnabled() || (stopFlag && !current->ExecuteOnStop())) {
+        ExecuteNextStepStop();
+        return;
+    }
+    // A step that throws is logged and ends the event, so that the blocks it holds are lifted; a step that throws has
+    // no exit that could be trusted.
     try {
         const ExecuteNesting nesting(*this);
         current->Execute(this);
@@ -227,34 +225,11 @@ int BaseEvent::MaxSteps() {
     return Qarn::GameControls()->interaction->maxSteps;
 }
 
-int BaseEvent::StepBudget() {
-    if (!budgetKnown) {
-        stepBudget = MaxSteps();
-        budgetKnown = runDepth > 0;
-    }
-    return stepBudget;
-}
-
 void BaseEvent::StepFinished(int next) {
     currentStep = next;
     if (stepCounter <= StepBudget()) {
         ++stepCounter;
         RunSteps();
-        return;
-    }
-    DeferStep();
-}
-
-void BaseEvent::StepFinishedLast(Events::Steps::BaseEventStep& finished, int next) {
-    if (&finished != runStep || executeDepth != runStepDepth) {
-        StepFinished(next);
-        return;
-    }
-    runStep = nullptr;
-    currentStep = next;
-    if (stepCounter <= StepBudget()) {
-        ++stepCounter;
-        runGoesOn = true;
         return;
     }
     DeferStep();
@@ -291,6 +266,8 @@ struct BaseEvent::RunNesting {
 
 void BaseEvent::RunSteps() {
     const RunNesting nesting(*this);
+    // A chain through every step hands back as many exits: room for them is taken at once.
+    handedBack.Reserve(nesting.first + step.Count());
     for (;;) {
         const Events::Steps::BaseEventStep* executed = HasStep(currentStep) ? step[currentStep].Get() : nullptr;
         runStep = executed;

@@ -68,7 +68,20 @@ public:
     /// `StepFinished` as the very last act of `finished`'s `Execute`. When the event's own run of steps executed
     /// `finished`, the following steps run once that `Execute` has returned, so that a long chain of them does not
     /// nest; what happens, and in what order, is the same.
-    void StepFinishedLast(Events::Steps::BaseEventStep& finished, int next);
+    void StepFinishedLast(Events::Steps::BaseEventStep& finished, int next) {
+        if (&finished != runStep || executeDepth != runStepDepth) {
+            StepFinished(next);
+            return;
+        }
+        runStep = nullptr;
+        currentStep = next;
+        if (stepCounter <= StepBudget()) {
+            ++stepCounter;
+            runGoesOn = true;
+            return;
+        }
+        DeferStep();
+    }
     void StartTime(float seconds, int next);
     /// Polls `polled` each tick. After `seconds`, unless that is -1, the event goes on at `nextFail`.
     void WaitForStep(Ref<IStepUpdate> polled, float seconds, int nextFail);
@@ -178,7 +191,13 @@ private:
     void MakeVariables();
     static int MaxSteps();
     /// The settings' budget, read once for a run of steps and its nested runs.
-    int StepBudget();
+    int StepBudget() {
+        if (!budgetKnown) [[unlikely]] {
+            stepBudget = MaxSteps();
+            budgetKnown = runDepth > 0;
+        }
+        return stepBudget;
+    }
     /// Executes the current step and, while each one ends with `StepFinishedLast`, the steps after it.
     void RunSteps();
     /// Handles a failure that escaped the steps after those that handed their exits back to this run from `first`
@@ -190,12 +209,9 @@ private:
     void SaveCamera();
     void Share(Ref<BaseEvent> event, EventSharing sharing);
     void TickWait(float delta);
-    /// Whether the polled step says it is done. A step that fails ends the event, as `ExecuteStep` does.
+    /// Whether the polled step says it is done. A step that fails ends the event, as a failure in `Execute` does.
     bool PollWaitStep(float delta);
     void TickContinuations(float delta);
-    /// Runs the step. One that throws is logged and ends the event, so that the blocks it holds are lifted; a step
-    /// that throws has no exit that could be trusted.
-    void ExecuteStep(const Ref<Events::Steps::BaseEventStep>& current);
     void EndAfterFailure(const ClassInfo& type, const std::exception& failure);
     void Call(Ref<BaseEvent> event, Ref<QarnEventAsset> asset, Ref<Managed> startingObject, int next,
               EventSharing sharing);
@@ -207,7 +223,7 @@ private:
     bool budgetKnown = false;
     /// How many runs of steps of this event are in progress, one inside the other.
     int runDepth = 0;
-    /// How many steps are inside their `Execute` through `ExecuteStep`, one inside the other.
+    /// How many steps are inside their `Execute` through `ExecuteNextStep`, one inside the other.
     int executeDepth = 0;
     /// The step that the innermost run executes, and the `executeDepth` at which it does so.
     const Events::Steps::BaseEventStep* runStep = nullptr;
