@@ -140,7 +140,8 @@ bool DataObject::Get(const DataKey& key, bool& value) const {
 
 bool DataObject::Get(const DataKey& key, std::string& value) const {
     const auto* entry = table.Find(DataKind::String, key);
-    if (entry) {
+    // The field of a new record often holds the stored text already, an empty one most of all, and is left as it is.
+    if (entry && value != table.Bytes(entry->value)) {
         value = table.Bytes(entry->value);
     }
     return entry != nullptr;

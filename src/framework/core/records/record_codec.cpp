@@ -179,12 +179,14 @@ bool ReadRecordList(const FieldSlot& slot) {
     }
     // All classes are chosen first: one of another family leaves the field as it was.
     std::vector<const ClassInfo*> chosen;
+    chosen.reserve(static_cast<std::size_t>(entries.Count()));
     for (const Ref<DataObject>& data : entries) {
         chosen.push_back(data ? ChooseClass(*data, *declared) : nullptr);
     }
     auto& field = slot.Field<List<Ref<Managed>>>();
     const RefBase none;
     List<Ref<Managed>> records;
+    records.Reserve(entries.Count());
     for (int index = 0; index < entries.Count(); ++index) {
         // Not a copy: a record that only the list holds can be read again in place.
         const RefBase& held = field.HasIndex(index) ? static_cast<const RefBase&>(field[index]) : none;
