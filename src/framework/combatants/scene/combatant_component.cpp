@@ -151,7 +151,9 @@ void CombatantComponent::OnFrame() {
     // A combatant is no engine object and is never destroyed, so testing for none is enough, and the frame stays off
     // the combatant's own memory until it needs it.
     if (combatant.IsNull()) {
-        LeaveCall(FrameCall::Frame);
+        if (MayRest()) {
+            LeaveCall(FrameCall::Frame);
+        }
         return;
     }
     if (Qarn::Game()->Paused()) {
@@ -175,7 +177,7 @@ void CombatantComponent::OnFrame() {
 }
 
 void CombatantComponent::RestInFrame() {
-    if (restingIndex >= 0 || !registered || !IsActiveAndEnabled()) {
+    if (restingIndex >= 0 || !MayRest() || !registered || !IsActiveAndEnabled()) {
         return;
     }
     if (restingCount == 0) {
@@ -268,7 +270,9 @@ Ref<BattleComponent> CombatantComponent::BattleArena(const Vector3& position, co
 
 void CombatantComponent::OnFrameEnd() {
     if (combatant.IsNull()) {
-        LeaveCall(FrameCall::FrameEnd);
+        if (MayRest()) {
+            LeaveCall(FrameCall::FrameEnd);
+        }
     } else if (!Qarn::Game()->Paused()) {
         UpdateMovementDelta();
         RestInFrameEndIfStill();
@@ -279,8 +283,8 @@ void CombatantComponent::RestInFrameEndIfStill() {
     // A model that stands where the last frame end measured it, with no speed, measures the same until it moves;
     // bit for bit, since a zero's sign would show in a speed measured again.
     const Vector3 position = ModelPosition();
-    if (SameBits(horizontalSpeed, 0.0f) && SameBits(verticalSpeed, 0.0f) && SameBits(position, lastPosition) &&
-        OnlyPositionMeasured(combatant->Setting()->moveSettings)) {
+    if (MayRest() && SameBits(horizontalSpeed, 0.0f) && SameBits(verticalSpeed, 0.0f) &&
+        SameBits(position, lastPosition) && OnlyPositionMeasured(combatant->Setting()->moveSettings)) {
         LeaveCall(FrameCall::FrameEnd);
         ModelTransform()->RejoinOnMove(this, FrameCall::FrameEnd);
     }
@@ -309,6 +313,10 @@ void CombatantComponent::UpdateMovementDelta() {
 
 Vector3 CombatantComponent::ModelPosition() {
     return modelTransform.IsNull() ? CombatantObjectPosition(Object()) : modelTransform->Position();
+}
+
+bool CombatantComponent::MayRest() const {
+    return &GetClassInfo() == &classInfo;
 }
 
 Ref<Transform> CombatantComponent::ModelTransform() {

@@ -55,6 +55,9 @@ private:
     void RestInFrameEndIfStill();
     /// The velocity comes from the position alone and nothing looks for the ground.
     bool OnlyPositionMeasured(Ref<MovementSettings> settings);
+    /// A class made from this one may do more in its frame and frame end, or measure and look for the ground its own
+    /// way, so only components of this very class leave those calls.
+    bool MayRest() const;
     void Register();
     void RemoveIfLeftArena();
     /// Alive and in the scene.

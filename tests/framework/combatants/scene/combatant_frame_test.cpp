@@ -41,7 +41,31 @@ private:
     }
 };
 
+/// A class made from the combatant's component that adds to its frame and frame end and looks for the ground its way.
+class CountingCombatantComponent : public CombatantComponent {
+    QARN_DECLARE(CountingCombatantComponent);
+
+public:
+    int frames = 0;
+    int frameEnds = 0;
+    int groundTests = 0;
+
+    void OnFrame() override {
+        ++frames;
+        CombatantComponent::OnFrame();
+    }
+    void OnFrameEnd() override {
+        ++frameEnds;
+        CombatantComponent::OnFrameEnd();
+    }
+    void FindGround(Ref<FindGroundSettings> settings) override {
+        ++groundTests;
+        CombatantComponent::FindGround(settings);
+    }
+};
+
 QARN_CLASS(EveryFrameCombatantComponent, CombatantComponent) {}
+QARN_CLASS(CountingCombatantComponent, CombatantComponent) {}
 QARN_CLASS(FrameAction, Component) {}
 
 namespace {
@@ -195,6 +219,27 @@ TEST_P(CombatantMoveTest, TheModelsSpeedFollowsEachMoveAndFallsToZeroTheFrameAft
 }
 
 INSTANTIATE_TEST_SUITE_P(RestingAndEveryFrame, CombatantMoveTest, testing::Bool());
+
+class CombatantSubclassFrameTest : public CombatantFrameTest {
+protected:
+    bool EveryFrame() const override { return false; }
+};
+
+TEST_F(CombatantSubclassFrameTest, AClassMadeFromItGetsEveryFrameAndFrameEndOfAStillModel) {
+    const auto model = wolf->WorldObject();
+    model->GetComponent<CombatantComponent>()->SetPreventDestroyReset(true);
+    DestroyNow(model->GetComponent<CombatantComponent>());
+    const auto counting = model->AddComponent<CountingCombatantComponent>();
+    counting->SetCombatant(wolf);
+    Step();
+    const int frames = counting->frames;
+    const int frameEnds = counting->frameEnds;
+    const int groundTests = counting->groundTests;
+    Step(3);
+    EXPECT_EQ(counting->frames, frames + 3);
+    EXPECT_EQ(counting->frameEnds, frameEnds + 3);
+    EXPECT_EQ(counting->groundTests, groundTests + 3);
+}
 
 /// Each case in a game of its own, since a battle changes the game.
 struct BattleCase {
