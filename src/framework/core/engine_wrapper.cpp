@@ -193,34 +193,36 @@ void EngineWrapper::CallLoadSceneAsync(const std::string& sceneName, SceneLoadMo
     }
 }
 
+// The rules draw many times a frame, so a draw that is not routed returns before anything else is made ready.
 int EngineWrapper::CallRange(int min, int max) {
-    if (useCustomRandomNumber) {
-        if (!randomInt) {
-            Init();
-        }
-        if (randomInt) {
-            ++routedDraws;
-            const auto result = CallCustom(randomInt, randomNumberClassName, randomNumberIntFunctionName, {min, max});
-            if (auto drawn = result ? result->Get<int>() : std::nullopt) {
-                return *drawn;
-            }
+    if (!useCustomRandomNumber) [[likely]] {
+        return Engine::Random::Range(min, max);
+    }
+    if (!randomInt) {
+        Init();
+    }
+    if (randomInt) {
+        ++routedDraws;
+        const auto result = CallCustom(randomInt, randomNumberClassName, randomNumberIntFunctionName, {min, max});
+        if (auto drawn = result ? result->Get<int>() : std::nullopt) {
+            return *drawn;
         }
     }
     return Engine::Random::Range(min, max);
 }
 
 float EngineWrapper::CallRange(float min, float max) {
-    if (useCustomRandomNumber) {
-        if (!randomFloat) {
-            Init();
-        }
-        if (randomFloat) {
-            ++routedDraws;
-            const auto result =
-                CallCustom(randomFloat, randomNumberClassName, randomNumberFloatFunctionName, {min, max});
-            if (auto drawn = result ? result->Get<float>() : std::nullopt) {
-                return *drawn;
-            }
+    if (!useCustomRandomNumber) [[likely]] {
+        return Engine::Random::Range(min, max);
+    }
+    if (!randomFloat) {
+        Init();
+    }
+    if (randomFloat) {
+        ++routedDraws;
+        const auto result = CallCustom(randomFloat, randomNumberClassName, randomNumberFloatFunctionName, {min, max});
+        if (auto drawn = result ? result->Get<float>() : std::nullopt) {
+            return *drawn;
         }
     }
     return Engine::Random::Range(min, max);

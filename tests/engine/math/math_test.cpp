@@ -1,3 +1,5 @@
+#include <random>
+
 #include "support/near.h"
 
 namespace Engine {
@@ -91,6 +93,26 @@ TEST(RandomTest, OnlyFloatRangesIncludeTheirMaximum) {
         Random::InjectAlways(draw);
         EXPECT_EQ(Random::Range(min, max), whole);
         EXPECT_EQ(Random::Range(static_cast<float>(min), static_cast<float>(max)), real);
+    }
+    Random::Seed(0);
+}
+
+TEST(RandomTest, TheStreamIsThatOfTheStandard64BitMersenneTwister) {
+    // Over several refills of the generator's state, from seeds of every width.
+    for (std::uint64_t seed : {std::uint64_t{0}, std::uint64_t{11}, ~std::uint64_t{0}}) {
+        std::mt19937_64 standard(seed);
+        Random::Seed(seed);
+        auto fraction = [&] { return static_cast<double>(standard() >> 11) / (0x1p53 - 1); };
+        for (int draw = 0; draw < 1000; ++draw) {
+            ASSERT_EQ(Random::Value(), static_cast<float>(fraction())) << "seed " << seed << ", draw " << draw;
+            // Thirty-two bits of the next draw.
+            const std::int64_t choices = (std::int64_t{1} << 32) - 1;
+            const auto step =
+                std::min(static_cast<std::int64_t>(fraction() * static_cast<double>(choices)), choices - 1);
+            ASSERT_EQ(Random::Range(std::numeric_limits<int>::min(), std::numeric_limits<int>::max()),
+                      static_cast<int>(std::numeric_limits<int>::min() + step))
+                << "seed " << seed << ", draw " << draw;
+        }
     }
     Random::Seed(0);
 }

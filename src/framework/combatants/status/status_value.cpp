@@ -151,10 +151,6 @@ void StatusValue::FinalValue(float modifier) {
 
 // Reading
 
-int StatusValue::GetValue() {
-    return setting->realValueCount ? displayValue : currentValue;
-}
-
 int StatusValue::GetTypeValue(StatusValueGetValue type) {
     switch (type) {
         case StatusValueGetValue::CurrentValue:

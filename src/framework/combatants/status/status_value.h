@@ -2,6 +2,7 @@
 
 #include "framework/combatants/fwd.h"
 #include "framework/combatants/status/status_enums.h"
+#include "framework/combatants/status/status_value_setting.h"
 #include "framework/core/enums.h"
 #include "framework/core/notify.h"
 #include "framework/core/save_data.h"
@@ -37,8 +38,14 @@ public:
     bool IsNoneLevel();
     bool IsCombined();
 
-    /// The current value, or the counting one where the definition makes that the real one.
-    int GetValue();
+    /// The current value, or the counting one where the definition makes that the real one. In line, since the rules
+    /// read it many times a frame; as a branch, so that reading the current value need not wait for the definition.
+    int GetValue() {
+        if (setting->realValueCount) [[unlikely]] {
+            return displayValue;
+        }
+        return currentValue;
+    }
     int RealValue() const { return currentValue; }
     int GetBaseValue() const { return baseValue; }
     int GetMinValue();

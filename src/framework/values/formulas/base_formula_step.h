@@ -5,6 +5,21 @@
 
 namespace QarnFramework::Formulas::Steps {
 
+/// The kinds of step that a formula runs in its own loop; every other kind runs through its virtual functions.
+enum class FormulaLoopKind : std::uint8_t {
+    Other,
+    Value,
+    RandomValue,
+    Minimum,
+    Maximum,
+    CheckValue,
+    StatusValue,
+    Rounding,
+    Limit,
+    Absolute,
+    Comment,
+};
+
 /// A step of a formula with one exit.
 class BaseFormulaStep : public CoreFormulaStep {
     QARN_DECLARE(BaseFormulaStep);
@@ -12,6 +27,11 @@ class BaseFormulaStep : public CoreFormulaStep {
 public:
     bool active = true;
     int next = -1;
+
+    /// Finds the step's loop kind, once its class is known.
+    void OnConstructed() override;
+    /// A step's class never changes, and the loop reads its fields where they stand.
+    FormulaLoopKind LoopKind() const { return loopKind; }
 
     /// Returns the index of the step to go on with.
     virtual int Calculate(FormulaCall& call) = 0;
@@ -24,6 +44,9 @@ public:
     int GetNext(int) override { return next; }
     void SetNext(int, int target) override { next = target; }
     bool IsEnabled() override { return active; }
+
+private:
+    FormulaLoopKind loopKind = FormulaLoopKind::Other;
 
 protected:
     // Fork steps: exit 0 is `next`, named "Failed"; exit i is the `next` of entry i - 1.

@@ -75,7 +75,8 @@ std::string NameOf(Ref<Combatant> combatant) {
 }  // namespace
 
 int RoundingStep::Calculate(FormulaCall& call) {
-    return RoundingWork(*this, call);
+    RunningResult result(call);
+    return RoundingWork(*this, result);
 }
 
 std::string RoundingStep::GetNodeDetails() {
@@ -93,7 +94,8 @@ void LimitValueStep::SetData(Ref<DataObject> data) {
 }
 
 int LimitValueStep::Calculate(FormulaCall& call) {
-    return LimitWork(*this, call);
+    RunningResult result(call);
+    return LimitWork(*this, result);
 }
 
 std::string LimitValueStep::GetNodeDetails() {
@@ -101,7 +103,8 @@ std::string LimitValueStep::GetNodeDetails() {
 }
 
 int AbsoluteValueStep::Calculate(FormulaCall& call) {
-    return AbsoluteWork(call, next);
+    RunningResult result(call);
+    return AbsoluteWork(result, next);
 }
 
 int RandomStep::Calculate(FormulaCall& call) {

@@ -308,11 +308,13 @@ void StatusValueStep::SetData(Ref<DataObject> data) {
 }
 
 int StatusValueStep::Calculate(FormulaCall& call) {
-    return StatusValueWork(*this, call, /*preview=*/false);
+    RunningResult result(call);
+    return StatusValueWork(*this, result, /*preview=*/false);
 }
 
 int StatusValueStep::CalculatePreview(FormulaCall& call) {
-    return StatusValueWork(*this, call, /*preview=*/true);
+    RunningResult result(call);
+    return StatusValueWork(*this, result, /*preview=*/true);
 }
 
 int StatusValueStep::RunLookedUp(FormulaCall& call, bool preview) {

@@ -17,7 +17,6 @@ QARN_CLASS(Formula, BaseNode) {
     QARN_STORED(name);
     QARN_STORED_WITH(typeID, Id(QarnDataType::FormulaType));
     QARN_STORED(useMinValue, minValue, useMaxValue, maxValue, startValue, formulaOperator, startIndex, step);
-    QARN_HOLDS(recognised);
 }
 
 QARN_CLASS(FormulaType, BaseIndexData) {
@@ -86,22 +85,17 @@ void Formula::Run(FormulaCall& call, bool preview) {
 void Formula::RunSteps(FormulaCall& call, bool preview) {
     using namespace Formulas::Steps;
     int budget = kMaxStepsPerCalculation;
+    RunningResult result(call);
     for (int i = startIndex; i >= 0 && i < step.Count();) {
         if (--budget < 0) [[unlikely]] {
             ReportEndlessGraph();
             return;
         }
         // The list is read again for each step, since a step may change it; nothing is freed during a frame, so the
-        // step outlives its turn even then.
-        const std::size_t at = static_cast<std::size_t>(i);
-        const Managed* owner = step.Span()[at].Owner();
-        const RecognisedStep* known = at < recognisedKinds.size() ? &recognisedKinds[at] : nullptr;
-        if (!known || known->owner != owner || !owner) [[unlikely]] {
-            Recognise(i);
-            known = &recognisedKinds[at];
-        }
-        BaseFormulaStep& current = *known->step;
-        if (known->kind == StepKind::Other) {
+        // step outlives its turn even then. An empty step throws here, as it would when it is run.
+        BaseFormulaStep& current = *step.Span()[static_cast<std::size_t>(i)];
+        const FormulaLoopKind kind = current.LoopKind();
+        if (kind == FormulaLoopKind::Other) {
             if (!current.IsEnabled()) {
                 i = current.GetNext(0);
             } else if (preview) {
@@ -109,6 +103,7 @@ void Formula::RunSteps(FormulaCall& call, bool preview) {
             } else {
                 i = current.Calculate(call);
             }
+            result.ReadBack();
             continue;
         }
         // The kinds below neither change how they are enabled nor where a disabled one goes, and their work is done
@@ -117,38 +112,38 @@ void Formula::RunSteps(FormulaCall& call, bool preview) {
             i = current.next;
             continue;
         }
-        switch (known->kind) {
-            case StepKind::Value:
-                i = ValueWork(static_cast<ValueStep&>(current), call);
+        switch (kind) {
+            case FormulaLoopKind::Value:
+                i = ValueWork(static_cast<ValueStep&>(current), result);
                 break;
-            case StepKind::RandomValue:
-                i = RandomValueWork(static_cast<RandomValueStep&>(current), call);
+            case FormulaLoopKind::RandomValue:
+                i = RandomValueWork(static_cast<RandomValueStep&>(current), result);
                 break;
-            case StepKind::Minimum:
-                i = MinimumWork(static_cast<MinimumValueStep&>(current), call);
+            case FormulaLoopKind::Minimum:
+                i = MinimumWork(static_cast<MinimumValueStep&>(current), result);
                 break;
-            case StepKind::Maximum:
-                i = MaximumWork(static_cast<MaximumValueStep&>(current), call);
+            case FormulaLoopKind::Maximum:
+                i = MaximumWork(static_cast<MaximumValueStep&>(current), result);
                 break;
-            case StepKind::CheckValue:
-                i = CheckValueWork(static_cast<CheckFormulaValueStep&>(current), call);
+            case FormulaLoopKind::CheckValue:
+                i = CheckValueWork(static_cast<CheckFormulaValueStep&>(current), result);
                 break;
-            case StepKind::StatusValue:
-                i = StatusValueWork(static_cast<StatusValueStep&>(current), call, preview);
+            case FormulaLoopKind::StatusValue:
+                i = StatusValueWork(static_cast<StatusValueStep&>(current), result, preview);
                 break;
-            case StepKind::Rounding:
-                i = RoundingWork(static_cast<RoundingStep&>(current), call);
+            case FormulaLoopKind::Rounding:
+                i = RoundingWork(static_cast<RoundingStep&>(current), result);
                 break;
-            case StepKind::Limit:
-                i = LimitWork(static_cast<LimitValueStep&>(current), call);
+            case FormulaLoopKind::Limit:
+                i = LimitWork(static_cast<LimitValueStep&>(current), result);
                 break;
-            case StepKind::Absolute:
-                i = AbsoluteWork(call, current.next);
+            case FormulaLoopKind::Absolute:
+                i = AbsoluteWork(result, current.next);
                 break;
-            case StepKind::Comment:
+            case FormulaLoopKind::Comment:
                 i = current.next;
                 break;
-            case StepKind::Other:
+            case FormulaLoopKind::Other:
                 break;
         }
     }
@@ -157,43 +152,6 @@ void Formula::RunSteps(FormulaCall& call, bool preview) {
 void Formula::ReportEndlessGraph() {
     LogError(Describe() + " ran more than " + ToString(kMaxStepsPerCalculation) +
              " steps without leaving its graph. It ends with the current value.");
-}
-
-void Formula::Recognise(int index) {
-    using namespace Formulas::Steps;
-    const Ref<BaseFormulaStep>& entry = step[index];
-    // An empty or unusable step throws here, as it would when it is run.
-    BaseFormulaStep& current = *entry;
-    if (recognised.Count() != step.Count()) {
-        recognised.Resize(step.Count());
-        recognisedKinds.resize(static_cast<std::size_t>(step.Count()));
-    }
-    // Only the class itself: a class derived from one of these may do its work differently.
-    const ClassInfo& type = current.GetClassInfo();
-    StepKind kind = StepKind::Other;
-    if (&type == &ValueStep::classInfo) {
-        kind = StepKind::Value;
-    } else if (&type == &RandomValueStep::classInfo) {
-        kind = StepKind::RandomValue;
-    } else if (&type == &MinimumValueStep::classInfo) {
-        kind = StepKind::Minimum;
-    } else if (&type == &MaximumValueStep::classInfo) {
-        kind = StepKind::Maximum;
-    } else if (&type == &CheckFormulaValueStep::classInfo) {
-        kind = StepKind::CheckValue;
-    } else if (&type == &StatusValueStep::classInfo) {
-        kind = StepKind::StatusValue;
-    } else if (&type == &RoundingStep::classInfo) {
-        kind = StepKind::Rounding;
-    } else if (&type == &LimitValueStep::classInfo) {
-        kind = StepKind::Limit;
-    } else if (&type == &AbsoluteValueStep::classInfo) {
-        kind = StepKind::Absolute;
-    } else if (&type == &CommentStep::classInfo) {
-        kind = StepKind::Comment;
-    }
-    recognised[index] = entry;
-    recognisedKinds[static_cast<std::size_t>(index)] = {entry.Owner(), &current, kind};
 }
 
 // The preview limits the result just as the calculation does: a preview that went past the maximum would promise a

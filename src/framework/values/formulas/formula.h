@@ -42,39 +42,12 @@ public:
     void SetNext(int, int next) override { startIndex = next; }
 
 private:
-    /// The kinds of step that the calculation runs directly; any other runs through its virtual functions.
-    enum class StepKind : std::uint8_t {
-        Other,
-        Value,
-        RandomValue,
-        Minimum,
-        Maximum,
-        CheckValue,
-        StatusValue,
-        Rounding,
-        Limit,
-        Absolute,
-        Comment,
-    };
-
     void UpgradeFixedLimits(Ref<DataObject> data);
     std::string Describe();
     void Run(FormulaCall& call, bool preview);
     void RunSteps(FormulaCall& call, bool preview);
     [[gnu::noinline]] void ReportEndlessGraph();
     void ApplyLimits(FormulaCall& call);
-    void Recognise(int index);
-
-    /// What the step at an index was found to be. A step's class never changes, and its fields are read where they
-    /// stand, so only a step added, removed or replaced calls for this to be found again.
-    struct RecognisedStep {
-        const Managed* owner = nullptr;
-        Formulas::Steps::BaseFormulaStep* step = nullptr;
-        StepKind kind = StepKind::Other;
-    };
-    std::vector<RecognisedStep> recognisedKinds;
-    // The steps that were recognised, held so that no new step can take one of their addresses meanwhile.
-    List<Ref<Formulas::Steps::BaseFormulaStep>> recognised;
 };
 
 /// A heading under which formulas are listed.

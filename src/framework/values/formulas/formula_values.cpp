@@ -174,12 +174,6 @@ bool FormulaValueCheck::Check(int checkValue, FormulaCall& call) {
     return ValueHelper::CheckValue(checkValue, first, second, type);
 }
 
-bool FormulaValueCheck::Check(float checkValue, FormulaCall& call) {
-    const float first = value->GetValue(call);
-    const float second = value2.IsNull() ? 0.0f : value2->GetValue(call);
-    return ValueHelper::CheckValue(checkValue, first, second, type);
-}
-
 bool FormulaValueCheck::IsRange() const {
     return type == ValueCheckType::RangeInclusive || type == ValueCheckType::RangeExclusive;
 }

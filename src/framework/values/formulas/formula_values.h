@@ -3,6 +3,7 @@
 #include "framework/core/records/base_data.h"
 #include "framework/values/formulas/formulas_enums.h"
 #include "framework/values/fwd.h"
+#include "framework/values/variables/value_helper.h"
 #include "framework/values/variables/variables_enums.h"
 
 namespace QarnFramework {
@@ -78,7 +79,12 @@ public:
     explicit FormulaValueCheck(float fixedValue);
 
     bool Check(int checkValue, FormulaCall& call);
-    bool Check(float checkValue, FormulaCall& call);
+    /// In line, since a formula checks its value many times a frame.
+    [[gnu::always_inline]] bool Check(float checkValue, FormulaCall& call) {
+        const float first = value->GetValue(call);
+        const float second = value2.IsNull() ? 0.0f : value2->GetValue(call);
+        return ValueHelper::CheckValue(checkValue, first, second, type);
+    }
     bool IsRange() const;
     std::string GetInfoText();
     void UpgradeFormulaFloat(Ref<DataObject> data, const std::string& typeName, const std::string& valueName,

@@ -28,6 +28,33 @@ using Reading = std::optional<float>;
     }
 }
 
+/// The result of a calculation while its steps run. The formula's loop keeps it in a register rather than go through
+/// memory for each step; every change is written to the call at once, so whatever reads the call meanwhile sees it,
+/// and work that changes the call's result itself is read back.
+class RunningResult {
+public:
+    explicit RunningResult(FormulaCall& call) : call(call), value(call.result) {}
+
+    FormulaCall& Call() const { return call; }
+    float Get() const { return value; }
+    void Set(float number) {
+        value = number;
+        call.result = number;
+    }
+    /// After work that changed the call's result in place.
+    void ReadBack() { value = call.result; }
+
+private:
+    FormulaCall& call;
+    float value;
+};
+
+[[gnu::always_inline]] inline void Combine(RunningResult& result, FormulaOperator op, float number) {
+    float combined = result.Get();
+    ValueHelper::UseOperator(combined, number, op);
+    result.Set(combined);
+}
+
 /// The call's own user or target where the origin names it directly, so that a step can read it in place; none where
 /// the origin has to look its combatant up.
 [[gnu::always_inline]] inline const Ref<Combatant>* OwnCombatant(const FormulaStatusOrigin& origin,
@@ -60,69 +87,74 @@ using Reading = std::optional<float>;
     return std::nullopt;
 }
 
-[[gnu::always_inline]] inline int StatusValueWork(StatusValueStep& step, FormulaCall& call, bool preview) {
+[[gnu::always_inline]] inline int StatusValueWork(StatusValueStep& step, RunningResult& result, bool preview) {
     // The common case, a combatant's own value, reads without building lists; the call's user or target is read where
     // it stands, since a reading never replaces it.
+    FormulaCall& call = result.Call();
     const FormulaStatusOrigin& whose = *step.origin;
     if (!step.wholeGroup && !(whose.origin == StatusOrigin::Selected && step.fromAllSelectedData)) {
         if (const Ref<Combatant>* own = OwnCombatant(whose, call)) {
             if (!own->IsNull()) {
-                Combine(call, step.formulaOperator,
+                Combine(result, step.formulaOperator,
                         StatusReading(**own, step.status, step.svOrigin, preview).value_or(0.0f));
             }
             return step.next;
         }
     }
-    return step.RunLookedUp(call, preview);
+    const int next = step.RunLookedUp(call, preview);
+    result.ReadBack();
+    return next;
 }
 
-[[gnu::always_inline]] inline int ValueWork(ValueStep& step, FormulaCall& call) {
-    ValueHelper::UseOperator(call.result, step.value->GetValue(call), step.formulaOperator);
+[[gnu::always_inline]] inline int ValueWork(ValueStep& step, RunningResult& result) {
+    Combine(result, step.formulaOperator, step.value->GetValue(result.Call()));
     return step.next;
 }
 
-[[gnu::always_inline]] inline int RandomValueWork(RandomValueStep& step, FormulaCall& call) {
-    const float a = step.min->GetValue(call);
-    const float b = step.max->GetValue(call);
-    ValueHelper::UseOperator(call.result, StepKit::RandomBetween(a, b, step.asInt), step.formulaOperator);
+[[gnu::always_inline]] inline int RandomValueWork(RandomValueStep& step, RunningResult& result) {
+    const float a = step.min->GetValue(result.Call());
+    const float b = step.max->GetValue(result.Call());
+    Combine(result, step.formulaOperator, StepKit::RandomBetween(a, b, step.asInt));
     return step.next;
 }
 
-[[gnu::always_inline]] inline int MinimumWork(MinimumValueStep& step, FormulaCall& call) {
-    const float a = step.min->GetValue(call);
-    const float b = step.max->GetValue(call);
-    ValueHelper::UseOperator(call.result, std::min(a, b), step.formulaOperator);
+[[gnu::always_inline]] inline int MinimumWork(MinimumValueStep& step, RunningResult& result) {
+    const float a = step.min->GetValue(result.Call());
+    const float b = step.max->GetValue(result.Call());
+    Combine(result, step.formulaOperator, std::min(a, b));
     return step.next;
 }
 
-[[gnu::always_inline]] inline int MaximumWork(MaximumValueStep& step, FormulaCall& call) {
-    const float a = step.min->GetValue(call);
-    const float b = step.max->GetValue(call);
-    ValueHelper::UseOperator(call.result, std::max(a, b), step.formulaOperator);
+[[gnu::always_inline]] inline int MaximumWork(MaximumValueStep& step, RunningResult& result) {
+    const float a = step.min->GetValue(result.Call());
+    const float b = step.max->GetValue(result.Call());
+    Combine(result, step.formulaOperator, std::max(a, b));
     return step.next;
 }
 
-[[gnu::always_inline]] inline int CheckValueWork(CheckFormulaValueStep& step, FormulaCall& call) {
-    return step.check->Check(call.result, call) ? step.next : step.nextFail;
+[[gnu::always_inline]] inline int CheckValueWork(CheckFormulaValueStep& step, RunningResult& result) {
+    return step.check->Check(result.Get(), result.Call()) ? step.next : step.nextFail;
 }
 
-[[gnu::always_inline]] inline int RoundingWork(RoundingStep& step, FormulaCall& call) {
-    call.result = StepKit::Round(call.result, step.rounding, step.doSum);
+[[gnu::always_inline]] inline int RoundingWork(RoundingStep& step, RunningResult& result) {
+    result.Set(StepKit::Round(result.Get(), step.rounding, step.doSum));
     return step.next;
 }
 
-[[gnu::always_inline]] inline int LimitWork(LimitValueStep& step, FormulaCall& call) {
+[[gnu::always_inline]] inline int LimitWork(LimitValueStep& step, RunningResult& result) {
     if (step.useMin) {
-        call.result = std::max(call.result, step.minValue->GetValue(call));
+        const float min = step.minValue->GetValue(result.Call());
+        result.Set(std::max(result.Get(), min));
     }
     if (step.useMax) {
-        call.result = std::min(call.result, step.maxValue->GetValue(call));
+        const float max = step.maxValue->GetValue(result.Call());
+        result.Set(std::min(result.Get(), max));
     }
     return step.next;
 }
 
-[[gnu::always_inline]] inline int AbsoluteWork(FormulaCall& call, int next) {
-    call.result = std::abs(call.result);
+[[gnu::always_inline]] inline int AbsoluteWork(RunningResult& result, int next) {
+    result.Set(std::abs(result.Get()));
     return next;
 }
 

@@ -97,7 +97,8 @@ std::string ReflectionDetails(FormulaOperator op, const std::string& className, 
 }  // namespace
 
 int ValueStep::Calculate(FormulaCall& call) {
-    return ValueWork(*this, call);
+    RunningResult result(call);
+    return ValueWork(*this, result);
 }
 
 std::string ValueStep::GetNodeDetails() {
@@ -105,7 +106,8 @@ std::string ValueStep::GetNodeDetails() {
 }
 
 int RandomValueStep::Calculate(FormulaCall& call) {
-    return RandomValueWork(*this, call);
+    RunningResult result(call);
+    return RandomValueWork(*this, result);
 }
 
 std::string RandomValueStep::GetNodeDetails() {
@@ -113,7 +115,8 @@ std::string RandomValueStep::GetNodeDetails() {
 }
 
 int MinimumValueStep::Calculate(FormulaCall& call) {
-    return MinimumWork(*this, call);
+    RunningResult result(call);
+    return MinimumWork(*this, result);
 }
 
 std::string MinimumValueStep::GetNodeDetails() {
@@ -121,7 +124,8 @@ std::string MinimumValueStep::GetNodeDetails() {
 }
 
 int MaximumValueStep::Calculate(FormulaCall& call) {
-    return MaximumWork(*this, call);
+    RunningResult result(call);
+    return MaximumWork(*this, result);
 }
 
 std::string MaximumValueStep::GetNodeDetails() {
@@ -134,7 +138,8 @@ void CheckFormulaValueStep::SetData(Ref<DataObject> data) {
 }
 
 int CheckFormulaValueStep::Calculate(FormulaCall& call) {
-    return CheckValueWork(*this, call);
+    RunningResult result(call);
+    return CheckValueWork(*this, result);
 }
 
 std::string CheckFormulaValueStep::GetNodeDetails() {

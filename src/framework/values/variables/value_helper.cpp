@@ -32,40 +32,6 @@ float LogarithmOf(float value, float base) {
     return static_cast<float>(std::log(static_cast<double>(value)) / std::log(static_cast<double>(base)));
 }
 
-/// The smallest difference that counts as a difference at the scale of the two numbers.
-bool Approximately(float a, float b) {
-    const float scale = std::max(std::fabs(a), std::fabs(b));
-    const float tolerance = std::max(0.000001f * scale, 8.0f * std::numeric_limits<float>::denorm_min());
-    return std::fabs(b - a) < tolerance;
-}
-
-template <class T>
-bool CheckNumbers(T value, T checkFor, T checkFor2, ValueCheckType check) {
-    switch (check) {
-        case ValueCheckType::IsEqual:
-            return value == checkFor;
-        case ValueCheckType::NotEqual:
-            return value != checkFor;
-        case ValueCheckType::IsLess:
-            return value < checkFor;
-        case ValueCheckType::IsLessEqual:
-            return value <= checkFor;
-        case ValueCheckType::IsGreater:
-            return value > checkFor;
-        case ValueCheckType::IsGreaterEqual:
-            return value >= checkFor;
-        case ValueCheckType::RangeInclusive:
-            return checkFor <= value && value <= checkFor2;
-        case ValueCheckType::RangeExclusive:
-            return checkFor < value && value < checkFor2;
-        case ValueCheckType::Approximately:
-            return Approximately(static_cast<float>(value), static_cast<float>(checkFor));
-        case ValueCheckType::NotApproximately:
-            return !Approximately(static_cast<float>(value), static_cast<float>(checkFor));
-    }
-    return false;
-}
-
 template <class T>
 void Clamp(T& value, T min, T max) {
     if (value < min) {
@@ -175,12 +141,10 @@ void ValueHelper::UseSimpleOperator(int& result, int value, SimpleOperator op) {
     ApplySimple(result, value, op);
 }
 
-bool ValueHelper::CheckValue(int value, int checkFor, int checkFor2, ValueCheckType check) {
-    return CheckNumbers(value, checkFor, checkFor2, check);
-}
-
-bool ValueHelper::CheckValue(float value, float checkFor, float checkFor2, ValueCheckType check) {
-    return CheckNumbers(value, checkFor, checkFor2, check);
+bool ValueHelper::Approximately(float a, float b) {
+    const float scale = std::max(std::fabs(a), std::fabs(b));
+    const float tolerance = std::max(0.000001f * scale, 8.0f * std::numeric_limits<float>::denorm_min());
+    return std::fabs(b - a) < tolerance;
 }
 
 float ValueHelper::GetRounded(float value, Rounding rounding) {

@@ -26,15 +26,23 @@ public:
             case FormulaOperator::Set:
                 result = value;
                 return;
-            default:
-                UseOtherOperator(result, value, op);
+            default: {
+                // Through a copy, so that a result kept in a register stays there on the common paths.
+                float other = result;
+                UseOtherOperator(other, value, op);
+                result = other;
+            }
         }
     }
     static void UseOperator(int& result, int value, FormulaOperator op);
     static void UseSimpleOperator(float& result, float value, SimpleOperator op);
     static void UseSimpleOperator(int& result, int value, SimpleOperator op);
-    static bool CheckValue(int value, int checkFor, int checkFor2, ValueCheckType check);
-    static bool CheckValue(float value, float checkFor, float checkFor2, ValueCheckType check);
+    static bool CheckValue(int value, int checkFor, int checkFor2, ValueCheckType check) {
+        return CheckNumbers(value, checkFor, checkFor2, check);
+    }
+    [[gnu::always_inline]] static bool CheckValue(float value, float checkFor, float checkFor2, ValueCheckType check) {
+        return CheckNumbers(value, checkFor, checkFor2, check);
+    }
     static float GetRounded(float value, Rounding rounding);
     /// The lower bound wins where the two cross.
     static void Limit(float& value, float min, float max);
@@ -61,6 +69,35 @@ public:
 
 private:
     static void UseOtherOperator(float& result, float value, FormulaOperator op);
+    // In line, so that a check is worked where it is compiled: formulas check their value many times a frame.
+    template <class T>
+    [[gnu::always_inline]] static bool CheckNumbers(T value, T checkFor, T checkFor2, ValueCheckType check) {
+        switch (check) {
+            case ValueCheckType::IsEqual:
+                return value == checkFor;
+            case ValueCheckType::NotEqual:
+                return value != checkFor;
+            case ValueCheckType::IsLess:
+                return value < checkFor;
+            case ValueCheckType::IsLessEqual:
+                return value <= checkFor;
+            case ValueCheckType::IsGreater:
+                return value > checkFor;
+            case ValueCheckType::IsGreaterEqual:
+                return value >= checkFor;
+            case ValueCheckType::RangeInclusive:
+                return checkFor <= value && value <= checkFor2;
+            case ValueCheckType::RangeExclusive:
+                return checkFor < value && value < checkFor2;
+            case ValueCheckType::Approximately:
+                return Approximately(static_cast<float>(value), static_cast<float>(checkFor));
+            case ValueCheckType::NotApproximately:
+                return !Approximately(static_cast<float>(value), static_cast<float>(checkFor));
+        }
+        return false;
+    }
+    /// The smallest difference that counts as a difference at the scale of the two numbers.
+    static bool Approximately(float a, float b);
 };
 
 }  // namespace QarnFramework

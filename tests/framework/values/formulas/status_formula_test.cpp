@@ -644,3 +644,44 @@ TEST_F(StatusFormulaTest, AChangedStepIsRunAsItNowStands) {
     formula->step[1]->next = 2;
     EXPECT_EQ(run(), 18) << "a step inserted before the others";
 }
+
+TEST_F(StatusFormulaTest, EachStepSeesTheResultThatTheStepsBeforeItLeft) {
+    StartProject();
+    auto leader = Spawn();
+    auto user = Spawn();
+    auto party = Make<Group>(0);
+    party->Join(leader, /*showNotification=*/false, /*showConsole=*/false);
+    party->Join(user, /*showNotification=*/false, /*showConsole=*/false);
+    leader->Status()->Get(kStrength)->SetBaseValue(20);
+    auto currentResult = [] {
+        auto value = Make<FormulaFloat>();
+        value->type = FormulaFloatType::CurrentValue;
+        return value;
+    };
+
+    auto addResult = Apply(FormulaOperator::Add, 0.0f, -1);
+    addResult->value = currentResult();
+    auto capped = Limit(5.0f, 0.0f, -1);
+    capped->maxValue = currentResult();
+    auto fromLeader = Read(FormulaOperator::Add, StatusOrigin::User, kStrength, 1);
+    fromLeader->origin->groupLeader = true;
+    fromLeader->svOrigin = StatusValueOrigin::Base;
+    auto doubling = Make<DoublingStep>();
+    doubling->next = 1;
+    struct Case {
+        const char* name;
+        Ref<Formula> formula;
+        float initial, result;
+    };
+    const std::vector<Case> cases = {
+        {"a value that is the result so far", Graph({Apply(FormulaOperator::Add, 3.0f, 1), addResult}), 1, 8},
+        {"a limit whose maximum is what its minimum left", Graph({capped}), 2, 5},
+        {"a reading of the leader, then a value", Graph({fromLeader, Apply(FormulaOperator::Multiply, 2.0f, -1)}), 1,
+         42},
+        {"a step of a derived class, then a value", Graph({doubling, Apply(FormulaOperator::Add, 1.0f, -1)}), 3, 7},
+    };
+    for (const Case& test : cases) {
+        EXPECT_EQ(test.formula->Calculate(FormulaCall(test.initial, user, user)), test.result) << test.name;
+        EXPECT_EQ(test.formula->CalculatePreview(FormulaCall(test.initial, user, user)), test.result) << test.name;
+    }
+}
