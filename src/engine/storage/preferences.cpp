@@ -120,6 +120,9 @@ float GetFloat(const std::string& key, float fallback) {
 std::string GetString(const std::string& key, const std::string& fallback) {
     return Get(key, fallback);
 }
+const std::string* FindString(const std::string& key) {
+    return std::get_if<std::string>(store.entries.Find(key));
+}
 
 void SetInt(const std::string& key, int value) {
     Set(key, value);

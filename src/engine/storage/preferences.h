@@ -7,6 +7,8 @@ bool HasKey(const std::string& key);
 int GetInt(const std::string& key, int fallback = 0);
 float GetFloat(const std::string& key, float fallback = 0);
 std::string GetString(const std::string& key, const std::string& fallback = "");
+/// The text in the store itself, which lasts until the store next changes; null when the key holds no text.
+const std::string* FindString(const std::string& key);
 
 void SetInt(const std::string& key, int value);
 void SetFloat(const std::string& key, float value);

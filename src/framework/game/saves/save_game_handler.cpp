@@ -276,7 +276,9 @@ Ref<DataObject> SaveGameHandler::ReadSave(int index, std::string& error) {
     }
     const auto settings = Settings();
     const SaveGameType kind = SaveStore::Effective(settings->saveGameType);
-    std::string text;
+    // A save in the preference store is read where it stands, not from a copy.
+    std::string buffer;
+    std::string_view text;
     try {
         if (kind == SaveGameType::Custom) {
             LoadCustomFunctions();
@@ -285,9 +287,10 @@ Ref<DataObject> SaveGameHandler::ReadSave(int index, std::string& error) {
                 error = "the custom load function gave no text";
                 return nullptr;
             }
-            text = *loaded;
+            buffer = *loaded;
+            text = buffer;
         } else {
-            text = Store(kind).Read(StorageName(index));
+            text = Store(kind).View(StorageName(index), buffer);
         }
     } catch (const std::exception& exception) {
         error = exception.what();
@@ -304,11 +307,11 @@ Ref<DataObject> SaveGameHandler::ReadSave(int index, std::string& error) {
     return data;
 }
 
-Ref<DataObject> SaveGameHandler::Decode(const std::string& text, bool decipher, std::string& error) {
+Ref<DataObject> SaveGameHandler::Decode(std::string_view text, bool decipher, std::string& error) {
     // A plain save is read where it stands, not from a copy.
     std::optional<std::string> unpacked;
     if (!IsSaveText(text)) {
-        unpacked = Unpack(text, decipher, error);
+        unpacked = Unpack(std::string(text), decipher, error);
         if (!unpacked) {
             return nullptr;
         }

@@ -79,7 +79,7 @@ private:
     /// Removes what saves to the slot that were cut short left behind.
     void RemoveTemporaries(int index);
     /// Parses a stored text in full, deciphering and unpacking it as far as it needs.
-    Ref<DataObject> Decode(const std::string& text, bool decipher, std::string& error);
+    Ref<DataObject> Decode(std::string_view text, bool decipher, std::string& error);
     std::optional<std::string> Unpack(const std::string& text, bool decipher, std::string& error);
     /// Nothing without a compressor, or for a text that it did not pack.
     std::optional<std::string> Decompress(const std::string& text);

@@ -48,6 +48,15 @@ std::string SaveStore::Read(const std::string& name) {
     return kind == SaveGameType::PreferenceStore ? Engine::Preferences::GetString(name) : "";
 }
 
+std::string_view SaveStore::View(const std::string& name, std::string& buffer) {
+    if (kind == SaveGameType::PreferenceStore) {
+        const std::string* stored = Engine::Preferences::FindString(name);
+        return stored ? std::string_view(*stored) : std::string_view();
+    }
+    buffer = Read(name);
+    return buffer;
+}
+
 void SaveStore::Write(const std::string& name, const std::string& text) {
     if (IsFile()) {
         Engine::Files::Write(PathOf(name), text);

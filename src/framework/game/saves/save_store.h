@@ -21,6 +21,9 @@ public:
     // A name that would lead out of the folder throws.
     bool Exists(const std::string& name);
     std::string Read(const std::string& name);
+    /// What `Read` gives, without copying a text that the preference store holds: a file is read into `buffer`. The
+    /// view lasts until the store or the buffer next changes.
+    std::string_view View(const std::string& name, std::string& buffer);
     void Write(const std::string& name, const std::string& text);
     /// The preference store keeps the deletion in memory until it is next saved.
     void Delete(const std::string& name);

@@ -449,8 +449,11 @@ void ItemShortcut::LoadGame(Ref<DataObject> data) {
         return;
     }
     item = {};
+    // An inventory loads thousands of these, all with the same key.
+    static const DataKey kVariables("variables");
     auto settings = VariableSettings();
-    auto saved = data->GetFile("variables");
+    Ref<DataObject> saved;
+    data->Get(kVariables, saved);
     if (settings && settings->variableSave && saved) {
         variableHandler = Make<VariableHandler>();
         variableHandler->LoadGame(saved);

@@ -69,11 +69,10 @@ void ReadKind(Ref<DataObject> data, const char* name, OrderedMap<std::string, T>
     if (data->ContainsArray<DataObject>(name)) {
         for (auto entry : data->GetFileArray(name)) {
             if (entry) {
-                std::string key;
+                // The key is copied once, into the map.
                 T value{};
-                entry->Get(kKey, key);
                 entry->Get(kValue, value);
-                variables.Set(key, std::move(value));
+                variables.Set(entry->GetText(kKey), std::move(value));
             }
         }
     } else {

@@ -35,6 +35,8 @@ TEST(GUIDCollectionTest, ContentsAreFoundByGuidInTheOrderAdded) {
     EXPECT_NE(clash->GUID(), "a") << "a newcomer with a taken GUID gets its own";
     EXPECT_EQ(collection.Values(), (List<Ref<Tagged>>{first, unnamed, clash}));
     EXPECT_EQ(collection.Get("a"), first);
+    EXPECT_EQ(collection.Get(unnamed->GUID()), unnamed) << "a new GUID is filed too";
+    EXPECT_EQ(collection.Get(clash->GUID()), clash);
     EXPECT_EQ(collection.IndexOf(clash), 2);
 
     const std::string old = first->GUID();
