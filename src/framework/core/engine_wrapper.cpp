@@ -16,11 +16,6 @@ QARN_CLASS(EngineWrapper, BaseData) {
 
 namespace {
 
-// Nothing is freed during a frame, so the wrapper is used in place for the one call that looks it up.
-EngineWrapper& Wrapper() {
-    return *Qarn::GameSettings()->engineWrapper;
-}
-
 /// The calls of the game's own random functions, which the engine's count does not see.
 std::int64_t routedDraws = 0;
 
@@ -35,35 +30,38 @@ const MethodInfo* FindStatic(const ClassInfo* type, const std::string& name, con
 // The statics that the framework calls.
 
 Ref<WorldObject> EngineWrapper::Instantiate(Ref<WorldObject> model) {
-    return Wrapper().InstantiateWorldObject(model);
+    return Qarn::Wrapper().InstantiateWorldObject(model);
 }
 
 Ref<WorldObject> EngineWrapper::Instantiate(Ref<WorldObject> model, Vector3 position, Quaternion rotation) {
-    return Wrapper().InstantiateWorldObject(model, position, rotation);
+    return Qarn::Wrapper().InstantiateWorldObject(model, position, rotation);
 }
 
 void EngineWrapper::Destroy(Ref<WorldObject> object) {
-    Wrapper().DestroyWorldObject(object);
+    Qarn::Wrapper().DestroyWorldObject(object);
 }
 
 void EngineWrapper::Destroy(Ref<WorldObject> object, float time) {
-    Wrapper().DestroyWorldObject(object, time);
+    Qarn::Wrapper().DestroyWorldObject(object, time);
 }
 
 void EngineWrapper::LoadScene(const std::string& sceneName, SceneLoadMode mode) {
-    Wrapper().CallLoadScene(sceneName, mode);
+    Qarn::Wrapper().CallLoadScene(sceneName, mode);
 }
 
 void EngineWrapper::LoadSceneAsync(const std::string& sceneName, SceneLoadMode mode) {
-    Wrapper().CallLoadSceneAsync(sceneName, mode);
+    Qarn::Wrapper().CallLoadSceneAsync(sceneName, mode);
 }
 
+// A draw that is not routed goes straight to the engine.
 int EngineWrapper::Range(int min, int max) {
-    return Wrapper().CallRange(min, max);
+    EngineWrapper& wrapper = Qarn::Wrapper();
+    return wrapper.useCustomRandomNumber ? wrapper.CallRange(min, max) : Engine::Random::Range(min, max);
 }
 
 float EngineWrapper::Range(float min, float max) {
-    return Wrapper().CallRange(min, max);
+    EngineWrapper& wrapper = Qarn::Wrapper();
+    return wrapper.useCustomRandomNumber ? wrapper.CallRange(min, max) : Engine::Random::Range(min, max);
 }
 
 std::int64_t EngineWrapper::DrawCount() {

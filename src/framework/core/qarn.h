@@ -59,6 +59,10 @@ public:
     QARN_SETTINGS_KINDS(QARN_ACCESSOR)
 #undef QARN_ACCESSOR
 
+    /// The game settings' engine wrapper, seen in place without counting a reference: the rules draw random numbers
+    /// many times a frame. Nothing is freed during a frame, so it stays valid for the call that asked for it.
+    static EngineWrapper& Wrapper();
+
     // For code that knows only a data type. One without a registry has no entries and no names.
     static Ref<BaseRegistry> RegistryOf(QarnDataType type);
     static Ref<BaseData> Get(QarnDataType type, int index);

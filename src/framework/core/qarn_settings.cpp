@@ -76,4 +76,14 @@ QarnDataType DataTypeOf(SettingsKind kind) {
 QARN_SETTINGS_KINDS(QARN_KIND_ACCESSOR)
 #undef QARN_KIND_ACCESSOR
 
+EngineWrapper& Qarn::Wrapper() {
+    using Settings = QarnFramework::GameSettings;
+    const Ref<CoreSettings>& settings = Cache()->Get(SettingsKind::GameSettings);
+    if (!settings) [[unlikely]] {
+        // Through the settings' own class, which reports an unusable one as their accessor does.
+        return *Ref<Settings>(settings.Owner(), static_cast<Settings*>(settings.Get()))->engineWrapper;
+    }
+    return *static_cast<Settings*>(settings.Get())->engineWrapper;
+}
+
 }  // namespace QarnFramework
