@@ -125,14 +125,9 @@ bool Battle::IsPlayerDefeated() {
 }
 
 bool Battle::IsAllEnemiesDefeated() {
-    auto enemies = Qarn::Game()->Combatants()->Get(ResultsPlayerLeader(), /*addPlayerGroup=*/false, {}, Consider::Yes,
-                                                   Consider::Ignore, Consider::Yes, {});
-    for (auto enemy : enemies) {
-        if (TakesPart(enemy)) {
-            return false;
-        }
-    }
-    return true;
+    return !Qarn::Game()->Combatants()->Any(ResultsPlayerLeader(), /*addPlayerGroup=*/false, {}, Consider::Yes,
+                                            Consider::Ignore, Consider::Yes,
+                                            [](Ref<Combatant> enemy) { return TakesPart(enemy); });
 }
 
 // Bonuses.

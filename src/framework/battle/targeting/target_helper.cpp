@@ -132,10 +132,11 @@ Ref<WorldObject> TargetHelper::GetNearestTargetObject(Ref<Combatant> origin, con
 
 List<Ref<Combatant>> TargetHelper::GetCombatantsInRange(Ref<Combatant> origin, const List<Ref<Combatant>>& candidates) {
     auto range = Range::Battle();
+    const Range::Origin from = range->OriginOf(origin);
     List<Ref<Combatant>> inRange;
     inRange.Reserve(candidates.Count());
     for (auto candidate : candidates) {
-        if (candidate && range->InRange(origin, candidate)) {
+        if (candidate && range->InRange(from, candidate)) {
             inRange.Add(candidate);
         }
     }

@@ -75,6 +75,9 @@ public:
     virtual void Get(List<Ref<Combatant>>& allies, List<Ref<Combatant>>& enemies, Ref<Combatant> user,
                      bool addPlayerGroup, Ref<IRange> range, Consider isDead, Consider inBattle,
                      const CheckCombatant2& check);
+    /// Whether one of those that `Get` would list passes `test`, asked in the same order and up to the first that does.
+    virtual bool Any(Ref<Combatant> user, bool addPlayerGroup, Ref<IRange> range, Consider isEnemy, Consider isDead,
+                     Consider inBattle, FunctionRef<bool(Ref<Combatant>)> test);
     virtual List<Ref<Combatant>> Get(const Vector3& position, Ref<Combatant> user, bool addPlayerGroup,
                                      Ref<IRange> range, Consider isEnemy, Consider isDead, Consider inBattle,
                                      const CheckCombatant2& check);

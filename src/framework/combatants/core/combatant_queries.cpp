@@ -28,6 +28,8 @@ struct CandidateFilter {
     CheckCombatant2 check;
     std::optional<Vector3> position;
     Ref<Group> activeGroup = Qarn::Game()->ActiveGroup();
+    mutable Ref<Range> plainRange;
+    mutable std::optional<Range::Origin> userOrigin;
 
     bool PassesEnemy(Ref<Combatant> candidate, Consider isEnemy) const {
         return isEnemy == Consider::Ignore || user->IsEnemy(candidate) == (isEnemy == Consider::Yes);
@@ -40,12 +42,27 @@ struct CandidateFilter {
 
     bool PassesRangeAndCheck(Ref<Combatant> candidate) const {
         if (range && !range->IsInfinity()) {
-            const bool inside = position ? range->InRange(*position, candidate) : range->InRange(user, candidate);
+            const bool inside = position ? range->InRange(*position, candidate) : InRangeOfUser(candidate);
             if (!inside) {
                 return false;
             }
         }
         return !check || check(user, candidate);
+    }
+
+    /// A plain distance finds the user's side of the test once for all candidates; a check may move the user, so
+    /// where there is one, each test finds it anew.
+    bool InRangeOfUser(Ref<Combatant> candidate) const {
+        if (!check) {
+            if (!userOrigin) {
+                plainRange = Range::Plain(range);
+                userOrigin = plainRange ? plainRange->OriginOf(user) : Range::Origin{};
+            }
+            if (plainRange) {
+                return plainRange->InRange(*userOrigin, candidate);
+            }
+        }
+        return range->InRange(user, candidate);
     }
 
     /// Every test but the enemy test.
@@ -104,6 +121,20 @@ void CombatantHandler::Get(List<Ref<Combatant>>& list, Ref<Combatant> user, bool
     }
 }
 
+bool CombatantHandler::Any(Ref<Combatant> user, bool addPlayerGroup, Ref<IRange> range, Consider isEnemy,
+                           Consider isDead, Consider inBattle, FunctionRef<bool(Ref<Combatant>)> test) {
+    if (user.IsNull() && isEnemy != Consider::Ignore) {
+        return false;
+    }
+    const CandidateFilter filter{user, addPlayerGroup, range, isDead, inBattle, {}};
+    for (auto candidate : Source(inBattle)) {
+        if (filter.Passes(candidate, isEnemy) && test(candidate)) {
+            return true;
+        }
+    }
+    return false;
+}
+
 void CombatantHandler::Get(List<Ref<Combatant>>& allies, List<Ref<Combatant>>& enemies, Ref<Combatant> user,
                            bool addPlayerGroup, Ref<IRange> range, Consider isDead, Consider inBattle,
                            const CheckCombatant2& check) {
@@ -111,7 +142,11 @@ void CombatantHandler::Get(List<Ref<Combatant>>& allies, List<Ref<Combatant>>& e
         return;
     }
     const CandidateFilter filter{user, addPlayerGroup, range, isDead, inBattle, check};
-    for (auto candidate : Source(inBattle)) {
+    const auto& source = Source(inBattle);
+    // Room for every candidate on either side at once, rather than growing each list a few times per search.
+    allies.Reserve(allies.Count() + source.Count());
+    enemies.Reserve(enemies.Count() + source.Count());
+    for (auto candidate : source) {
         if (filter.PassesAllButEnemy(candidate)) {
             (user->IsEnemy(candidate) ? enemies : allies).Add(candidate);
         }

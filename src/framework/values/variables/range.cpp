@@ -31,6 +31,11 @@ float BoxRadiusOf(Ref<Combatant> combatant) {
 
 }  // namespace
 
+Ref<Range> Range::Plain(Ref<IRange> range) {
+    auto plain = As<Range>(range);
+    return plain && &plain->GetClassInfo() == &Range::classInfo ? plain : Ref<Range>();
+}
+
 Ref<Range> Range::Infinity() {
     static Ref<Range> shared = Make<Range>(kUnlimited);
     return shared;
@@ -121,13 +126,24 @@ Vector3 Range::GetAngledPosition(Ref<Combatant> combatant, float angle, bool loc
 }
 
 bool Range::InRange(Ref<Combatant> combatant, Ref<Combatant> target) {
-    auto object = SceneObjectOf(combatant);
-    auto targetObject = SceneObjectOf(target);
-    if (!object || !targetObject) {
+    return InRange(OriginOf(combatant), target);
+}
+
+Range::Origin Range::OriginOf(Ref<Combatant> combatant) {
+    const auto object = SceneObjectOf(combatant);
+    if (!object) {
+        return {};
+    }
+    return {.spawned = true, .position = PositionOf(object), .radius = Radius(combatant)};
+}
+
+bool Range::InRange(const Origin& origin, Ref<Combatant> target) {
+    const auto targetObject = SceneObjectOf(target);
+    if (!origin.spawned || !targetObject) {
         return false;
     }
-    const float distance = VectorHelper::Distance(PositionOf(object), PositionOf(targetObject), ignoreHeightDistance);
-    return distance - (Radius(combatant) + Radius(target)) <= range - threshold;
+    const float distance = VectorHelper::Distance(origin.position, PositionOf(targetObject), ignoreHeightDistance);
+    return distance - (origin.radius + Radius(target)) <= range - threshold;
 }
 
 bool Range::InRange(const Vector3& position, Ref<Combatant> combatant) {

@@ -49,6 +49,17 @@ public:
     Range(float range, bool ignoreHeightDistance, bool ignoreRadius, float threshold)
         : range(range), threshold(threshold), ignoreHeightDistance(ignoreHeightDistance), ignoreRadius(ignoreRadius) {}
 
+    /// A combatant's side of `InRange(combatant, target)`, found once for the test against many targets.
+    struct Origin {
+        bool spawned = false;
+        Vector3 position;
+        float radius = 0.0f;
+    };
+
+    /// The range itself where it is a plain distance of this class, whose side of a combatant can be kept; otherwise
+    /// nothing.
+    static Ref<Range> Plain(Ref<IRange> range);
+
     /// Shared ranges without limit, for everything and for battles.
     static Ref<Range> Infinity();
     static Ref<Range> Battle();
@@ -64,6 +75,8 @@ public:
     Vector3 GetAngledPosition(Ref<Combatant> combatant, float angle, bool localSpace,
                               HorizontalPlaneType plane) override;
     bool InRange(Ref<Combatant> combatant, Ref<Combatant> target) override;
+    Origin OriginOf(Ref<Combatant> combatant);
+    bool InRange(const Origin& origin, Ref<Combatant> target);
     bool InRange(const Vector3& position, Ref<Combatant> combatant) override;
     bool InRange(const Vector3& position, Ref<Combatant> combatant, float distance) override;
     bool InRange(const Vector3& position, Ref<Combatant> combatant, bool withoutRadius, float distance) override;

@@ -3,7 +3,7 @@
 namespace QarnFramework {
 
 QARN_CLASS(SelectedDataHandler, Managed) {
-    QARN_HOLDS(selectedData);
+    QARN_HOLDS(first, selectedData);
 }
 
 namespace {
@@ -20,8 +20,14 @@ List<Ref<Managed>> ElementsOf(Ref<Managed> object) {
 
 // What adding to a store without keys comes to, without looking for the key: a handler is made for each use of a
 // shortcut.
-SelectedDataHandler::SelectedDataHandler(const std::string& key, Ref<Managed> object) : made(true) {
-    selectedData.Set(key, Make<SharedList<Ref<Managed>>>(ElementsOf(object)));
+SelectedDataHandler::SelectedDataHandler(const std::string& key, Ref<Managed> object)
+    : firstKey(key), first(Make<SharedList<Ref<Managed>>>(ElementsOf(object))), made(true) {}
+
+void SelectedDataHandler::KeepFirstInMap() {
+    if (first) {
+        selectedData.Set(firstKey, std::exchange(first, {}));
+        firstKey.clear();
+    }
 }
 
 void SelectedDataHandler::Change(const std::string& key, Ref<Managed> object, ListChangeType type) {
@@ -29,6 +35,7 @@ void SelectedDataHandler::Change(const std::string& key, Ref<Managed> object, Li
 }
 
 void SelectedDataHandler::Change(const std::string& key, const List<Ref<Managed>>& objects, ListChangeType type) {
+    KeepFirstInMap();
     if (type == ListChangeType::Clear) {
         selectedData.Remove(key);
         return;
@@ -62,10 +69,15 @@ void SelectedDataHandler::Change(const std::string& key, const List<Ref<Managed>
 }
 
 void SelectedDataHandler::Clear() {
+    first = {};
+    firstKey.clear();
     selectedData.Clear();
 }
 
 Ref<SharedList<Ref<Managed>>> SelectedDataHandler::Get(const std::string& key) {
+    if (first) {
+        return key == firstKey ? first : Ref<SharedList<Ref<Managed>>>();
+    }
     return selectedData.GetOr(key);
 }
 
@@ -81,6 +93,9 @@ int SelectedDataHandler::GetCount(const std::string& key) {
 }
 
 bool SelectedDataHandler::ContainsKey(const std::string& key) {
+    if (first) {
+        return key == firstKey;
+    }
     return selectedData.Contains(key);
 }
 

@@ -80,6 +80,73 @@ TEST_F(RangesTest, ARangeValueMeasuresPositionsWithOneRadiusOrAnExplicitLimit) {
     EXPECT_NEAR(flat.y, 0, 0.001f);
 }
 
+TEST_F(RangesTest, TheFightersSearchMeasuresFromTheUserWhateverKindOfRangeItIsGiven) {
+    const auto heroes = NewGroup(kHeroes);
+    const auto user = At(heroes, {0, 0, 0});
+    const auto ally = At(heroes, {-2, 0, 0});
+    const auto nearWolf = At(NewGroup(kWolves), {3.8f, 5, 0});
+    const auto farWolf = At(NewGroup(kWolves), {5, 0, 0});
+    const auto unspawned = Member(NewGroup(kWolves));
+    Step();
+    auto combatants = Qarn::Game()->Combatants();
+    // Without height and less both radii, the near wolf stands 2.8 away, the far one 4, the ally 1.
+    auto plain = Make<Range>(3.0f, /*ignoreHeightDistance=*/true, /*ignoreRadius=*/false, 0.0f);
+    auto value = Make<RangeValue>(3.0f, /*ignoreHeightDistance=*/true, /*ignoreRadius=*/false, 0.0f);
+    const CheckCombatant2 everyone = [](Ref<Combatant>, Ref<Combatant>) { return true; };
+    struct Case {
+        const char* name;
+        Ref<IRange> range;
+        CheckCombatant2 check;
+    };
+    for (const auto& [name, range, check] :
+         {Case{"a plain range", plain, {}}, Case{"a plain range with a check", plain, everyone},
+          Case{"a range of values", value, {}}}) {
+        List<Ref<Combatant>> allies;
+        List<Ref<Combatant>> enemies;
+        combatants->Get(allies, enemies, user, /*addPlayerGroup=*/true, range, Consider::Ignore, Consider::Ignore,
+                        check);
+        EXPECT_EQ(allies, List<Ref<Combatant>>({user, ally})) << name;
+        EXPECT_EQ(enemies, List<Ref<Combatant>>({nearWolf})) << name;
+        EXPECT_EQ(combatants->Get(user, true, range, Consider::Yes, Consider::Ignore, Consider::Ignore, check),
+                  List<Ref<Combatant>>({nearWolf}))
+            << name;
+
+        List<Ref<Combatant>> none;
+        combatants->Get(none, none, unspawned, true, range, Consider::Ignore, Consider::Ignore, check);
+        EXPECT_TRUE(none.IsEmpty()) << name << ": a user without a scene object reaches nobody";
+    }
+    farWolf->Object()->WorldObject()->GetTransform()->SetPosition({2, 0, 0});
+    EXPECT_EQ(combatants->Get(user, true, plain, Consider::Yes, Consider::Ignore, Consider::Ignore, {}),
+              List<Ref<Combatant>>({nearWolf, farWolf}))
+        << "each search finds the positions anew";
+    EXPECT_FALSE(Range::Plain(value));
+    EXPECT_EQ(Range::Plain(plain), plain);
+}
+
+TEST_F(RangesTest, AskingWhetherAnyFighterPassesStopsAtTheFirstThatDoes) {
+    const auto user = At(NewGroup(kHeroes), {0, 0, 0});
+    List<Ref<Combatant>> wolves;
+    for (float x : {1.0f, 2.0f, 3.0f}) {
+        wolves.Add(At(NewGroup(kWolves), {x, 0, 0}));
+    }
+    At(NewGroup(kStrangers), {1, 0, 0});
+    Step();
+    auto combatants = Qarn::Game()->Combatants();
+    for (int wanted = 0; wanted <= wolves.Count(); ++wanted) {
+        List<Ref<Combatant>> asked;
+        const bool found = combatants->Any(user, /*addPlayerGroup=*/true, {}, Consider::Yes, Consider::Ignore,
+                                           Consider::Ignore, [&](Ref<Combatant> candidate) {
+                                               asked.Add(candidate);
+                                               return wanted < wolves.Count() && candidate == wolves[wanted];
+                                           });
+        EXPECT_EQ(found, wanted < wolves.Count()) << wanted;
+        EXPECT_EQ(asked, wolves.Slice(0, std::min(wanted + 1, wolves.Count()))) << wanted;
+    }
+    EXPECT_FALSE(combatants->Any({}, true, {}, Consider::Yes, Consider::Ignore, Consider::Ignore, [](Ref<Combatant>) {
+        return true;
+    })) << "nobody is the enemy of no one";
+}
+
 TEST_F(RangesTest, OlderRangeValuesAndBattleRangesReadTheirFlatKeys) {
     auto data = Make<DataObject>();
     data->Set("range", 3.0f);

@@ -50,6 +50,37 @@ TEST(SelectedDataTest, AStoreMadeForAnObjectHoldsWhatAddingItWouldAndListsOfItsO
     EXPECT_EQ(shared->Count(), 2);
 }
 
+TEST(SelectedDataTest, AStoreMadeForAnObjectKeepsItsListThroughLaterChangesAndClears) {
+    auto a = Make<VariableHandler>();
+    auto b = Make<VariableHandler>();
+    auto made = Make<SelectedDataHandler>("key", Ref<Managed>(a));
+    const auto list = made->Get("key");
+    EXPECT_TRUE(made->Get("other").IsNull());
+    EXPECT_FALSE(made->ContainsKey("other"));
+    EXPECT_EQ(made->GetCount("other"), 0);
+
+    // A change under another key keeps the first key's list, which the next change of that key then grows.
+    made->Change("other", Ref<Managed>(b), ListChangeType::Add);
+    EXPECT_EQ(made->Count(), 2);
+    made->Change("key", Ref<Managed>(b), ListChangeType::Add);
+    EXPECT_EQ(made->Get("key"), list);
+    EXPECT_EQ(list->Items(), (List<Ref<Managed>>{a, b}));
+    made->Change("key", Ref<Managed>(), ListChangeType::Clear);
+    EXPECT_FALSE(made->ContainsKey("key"));
+    EXPECT_TRUE(made->ContainsKey("other"));
+    EXPECT_EQ(made->Count(), 1);
+
+    // Clearing a store that was never changed leaves it empty; what is set afterwards is a list of its own.
+    auto cleared = Make<SelectedDataHandler>("key", Ref<Managed>(a));
+    const auto before = cleared->Get("key");
+    cleared->Clear();
+    EXPECT_EQ(cleared->Count(), 0);
+    EXPECT_FALSE(cleared->ContainsKey("key"));
+    cleared->Change("key", Ref<Managed>(b), ListChangeType::Add);
+    EXPECT_EQ(cleared->Get("key")->Items(), (List<Ref<Managed>>{b}));
+    EXPECT_EQ(before->Items(), (List<Ref<Managed>>{a}));
+}
+
 TEST(SelectedDataTest, FiltersPickVariableStoresAndSkipNone) {
     auto store = Make<VariableHandler>();
     List<Ref<Managed>> data = {Ref<Managed>(), store, Make<SelectedDataHandler>()};
