@@ -2,22 +2,33 @@
 
 #include <cstring>
 #include <deque>
+#include <memory>
 
 namespace QarnFramework {
 namespace {
 
-/// An open-addressed table of the pooled keys, by their hash, and the storage that keeps each of them in place.
+constexpr std::size_t kFirstSlots = 4096;
+
+/// An open-addressed table of the numbers of the pooled keys, by their hash, and the blocks that keep the keys in
+/// place.
 struct PooledKeys {
-    std::deque<std::string> texts;
-    std::deque<PooledKey> keys;
-    std::vector<const PooledKey*> slots = std::vector<const PooledKey*>(1024, nullptr);
-    std::vector<const PooledKey*> byNumber;
+    std::vector<std::unique_ptr<PooledKey[]>> blocks;
+    std::vector<const PooledKey*> blockStarts;
+    /// The texts of keys too long to stand in their pooled key.
+    std::deque<std::string> longTexts;
+    /// A quarter full at most, so that nearly every key is found in the slot it hashes to.
+    std::vector<std::uint32_t> slots = std::vector<std::uint32_t>(kFirstSlots, KeyPool::kNone);
+    std::uint32_t count = 0;
+
+    PooledKey& At(std::uint32_t number) const {
+        return blocks[number >> KeyPool::kBlockBits][number & (KeyPool::kBlockSize - 1)];
+    }
 
     std::size_t SlotOf(std::string_view text, std::uint64_t words) const {
         const std::size_t mask = slots.size() - 1;
         std::size_t slot = words & mask;
-        for (; slots[slot]; slot = (slot + 1) & mask) {
-            const PooledKey& key = *slots[slot];
+        for (; slots[slot] != KeyPool::kNone; slot = (slot + 1) & mask) {
+            const PooledKey& key = At(slots[slot]);
             if (key.words == words && key.text.size() == text.size() &&
                 Detail::SameBytes(key.text.data(), text.data(), text.size())) {
                 break;
@@ -26,21 +37,41 @@ struct PooledKeys {
         return slot;
     }
 
+    /// The blocks stay for the next keys.
     void Clear() {
-        texts.clear();
-        keys.clear();
-        byNumber.clear();
-        slots.assign(1024, nullptr);
+        longTexts.clear();
+        count = 0;
+        slots.assign(kFirstSlots, KeyPool::kNone);
     }
 
     void Grow() {
-        std::vector<const PooledKey*> old(slots.size() * 2, nullptr);
+        std::vector<std::uint32_t> old(slots.size() * 2, KeyPool::kNone);
         old.swap(slots);
-        for (const PooledKey* key : old) {
-            if (key) {
-                slots[SlotOf(key->text, key->words)] = key;
+        for (const std::uint32_t number : old) {
+            if (number != KeyPool::kNone) {
+                const PooledKey& key = At(number);
+                slots[SlotOf(key.text, key.words)] = number;
             }
         }
+    }
+
+    PooledKey& Add(std::string_view text, std::uint64_t words) {
+        const std::uint32_t number = count;
+        if ((number >> KeyPool::kBlockBits) == blocks.size()) {
+            blocks.push_back(std::make_unique<PooledKey[]>(KeyPool::kBlockSize));
+            blockStarts.push_back(blocks.back().get());
+        }
+        PooledKey& key = At(number);
+        if (text.size() <= PooledKey::kInlineText) {
+            Detail::CopyBytes(key.inlineText, text.data(), text.size());
+            key.text = {key.inlineText, text.size()};
+        } else {
+            key.text = longTexts.emplace_back(text);
+        }
+        key.words = words;
+        key.number = number;
+        ++count;
+        return key;
     }
 };
 
@@ -68,27 +99,30 @@ std::size_t IndexSizeFor(std::size_t entries) {
 
 std::uint32_t KeyPool::Find(std::string_view text, std::uint64_t words) {
     const PooledKeys& pool = ThePooledKeys();
-    const PooledKey* found = pool.slots[pool.SlotOf(text, words)];
-    return found ? found->number : kNone;
+    return pool.slots[pool.SlotOf(text, words)];
 }
 
 const PooledKey& KeyPool::GetMissing(std::uint32_t number) {
-    return ThePooledKeys().keys.at(number);
+    const PooledKeys& pool = ThePooledKeys();
+    if (number >= pool.count) {
+        throw Error("No pooled key has that number");
+    }
+    return pool.At(number);
 }
 
 void KeyPool::KeepNumbered() {
     const PooledKeys& pool = ThePooledKeys();
-    numbered = pool.byNumber.data();
-    numberedCount = pool.byNumber.size();
+    blocks = pool.blockStarts.data();
+    numberedCount = pool.count;
 }
 
 std::size_t KeyPool::Count() {
-    return ThePooledKeys().keys.size();
+    return ThePooledKeys().count;
 }
 
 void KeyPool::EmptyIfLarge() {
     PooledKeys& pool = ThePooledKeys();
-    if (pool.keys.size() <= kKeptUnheld) {
+    if (pool.count <= kKeptUnheld) {
         return;
     }
     pool.Clear();
@@ -101,25 +135,22 @@ void KeyPool::EmptyIfLarge() {
 std::uint32_t KeyPool::InternElsewhere(std::string_view text, std::uint64_t words) {
     PooledKeys& pool = ThePooledKeys();
     std::size_t slot = pool.SlotOf(text, words);
-    if (!pool.slots[slot]) {
-        if (pool.keys.size() * 2 >= pool.slots.size()) {
+    if (pool.slots[slot] == kNone) {
+        if (std::size_t{pool.count} * 4 >= pool.slots.size()) {
             pool.Grow();
             slot = pool.SlotOf(text, words);
         }
-        if (pool.keys.size() >= kNone) [[unlikely]] {
+        if (pool.count >= kNone) [[unlikely]] {
             throw Error("Too many different keys");
         }
-        const std::string& kept = pool.texts.emplace_back(text);
-        const auto number = static_cast<std::uint32_t>(pool.keys.size());
-        pool.slots[slot] = &pool.keys.emplace_back(PooledKey{kept, words, number});
-        pool.byNumber.push_back(pool.slots[slot]);
+        pool.slots[slot] = pool.Add(text, words).number;
         KeepNumbered();
         ++added;
     }
     // What the inline look-up reads, which growing moves.
     slots = pool.slots.data();
     mask = pool.slots.size() - 1;
-    return pool.slots[slot]->number;
+    return pool.slots[slot];
 }
 
 const DataTable::Entry* DataTable::FindHashed(DataKind kind, std::uint32_t key, std::uint32_t hash) const {
@@ -143,8 +174,7 @@ const DataTable::Entry* DataTable::FindHashed(DataKind kind, std::uint32_t key, 
 }
 
 const DataTable::Entry* DataTable::FindElsewhere(DataKind kind, const DataKey& key, std::uint32_t pooled) const {
-    const std::uint32_t hash = key.Hash(kind);
-    const Entry* found = MayHold(hash) ? FindHashed(kind, pooled, hash) : nullptr;
+    const Entry* found = MayHold(pooled, kind) ? FindHashed(kind, pooled, HashOf(pooled, kind)) : nullptr;
     if (found) {
         key.lastPosition = static_cast<std::uint32_t>(found - entries.data());
         MarkRead(*found);
@@ -153,17 +183,16 @@ const DataTable::Entry* DataTable::FindElsewhere(DataKind kind, const DataKey& k
 }
 
 void DataTable::Add(DataKind kind, std::string_view key, Range value) {
-    const std::uint64_t words = KeyPool::Words(key);
-    const std::uint32_t hash = DataKey::HashOf(words, kind);
-    const std::uint32_t pooled = KeyPool::Intern(key, words);
-    if (MayHold(hash) && FindHashed(kind, pooled, hash)) {
+    const std::uint32_t pooled = KeyPool::Intern(key, KeyPool::Words(key));
+    const std::uint32_t hash = HashOf(pooled, kind);
+    if (MayHold(pooled, kind) && FindHashed(kind, pooled, hash)) {
         throw Error("An item with the same key has already been added. Key: " + std::string(key));
     }
     entries.push_back({pooled, kind, false, value});
     if (arena) {
         arena->AddUnread(1);
     }
-    hashFilter |= FilterBit(hash);
+    hashFilter |= FilterBit(pooled, kind);
     if (!index.empty() && index.size() < entries.size() * 2) {
         RebuildIndex();
     } else if (!index.empty()) {
@@ -181,7 +210,7 @@ bool DataTable::Remove(DataKind kind, std::string_view key) {
     entries.Erase(static_cast<std::size_t>(found - entries.data()));
     hashFilter = 0;
     for (const Entry& entry : entries) {
-        hashFilter |= FilterBit(entry.Hash());
+        hashFilter |= FilterBit(entry.key, entry.kind);
     }
     if (!index.empty()) {
         RebuildIndex();

@@ -99,12 +99,22 @@ inline void CopyBytes(char* to, const char* from, std::size_t length) {
 
 /// The one copy of a key's text that all tables share. Each distinct key is kept once while any table is alive: a
 /// project has a few thousand of them, held by a million entries, so a table holds the key's number in place of its
-/// own copy, and two keys are the same exactly when their numbers are.
-struct PooledKey {
+/// own copy, and two keys are the same exactly when their numbers are. A short key's text stands in the pooled key
+/// itself, beside its words, so that finding a key reads one line of memory rather than three places.
+struct alignas(64) PooledKey {
+    static constexpr std::size_t kInlineText = 36;
+
+    PooledKey() = default;
+    PooledKey(const PooledKey&) = delete;
+    PooledKey& operator=(const PooledKey&) = delete;
+
     std::string_view text;
-    std::uint64_t words;
-    std::uint32_t number;
+    std::uint64_t words = 0;
+    std::uint32_t number = 0;
+    char inlineText[kInlineText];
 };
+
+static_assert(sizeof(PooledKey) == 64);
 
 /// Where the pooled keys are kept. Like the heap, it is used by one thread at a time.
 class KeyPool {
@@ -112,13 +122,16 @@ public:
     KeyPool() = delete;
 
     static constexpr std::uint32_t kNone = std::numeric_limits<std::uint32_t>::max();
+    /// Keys stand in blocks of this many, which never move: a key's text lasts as long as the pool keeps it.
+    static constexpr std::uint32_t kBlockBits = 10;
+    static constexpr std::uint32_t kBlockSize = 1U << kBlockBits;
 
     /// The number of a key hashed to `words`, or `kNone` when no table has ever held it.
     static std::uint32_t Find(std::string_view text, std::uint64_t words);
     /// Tables name their keys by number, and the walks that need the text ask for it for every entry.
     [[gnu::always_inline]] static const PooledKey& Get(std::uint32_t number) {
         if (number < numberedCount) [[likely]] {
-            return *numbered[number];
+            return At(number);
         }
         return GetMissing(number);
     }
@@ -140,10 +153,13 @@ public:
     /// The key's number, given on the first call for a text. Most keys are found in the first slot they hash to.
     [[gnu::always_inline]] static std::uint32_t Intern(std::string_view text, std::uint64_t words) {
         if (slots) [[likely]] {
-            const PooledKey* first = slots[words & mask];
-            if (first && first->words == words && first->text.size() == text.size() &&
-                Detail::SameBytes(first->text.data(), text.data(), text.size())) {
-                return first->number;
+            const std::uint32_t number = slots[words & mask];
+            if (number != kNone) {
+                const PooledKey& first = At(number);
+                if (first.words == words && first.text.size() == text.size() &&
+                    Detail::SameBytes(first.text.data(), text.data(), text.size())) {
+                    return number;
+                }
             }
         }
         return InternElsewhere(text, words);
@@ -167,20 +183,23 @@ public:
     }
 
 private:
+    [[gnu::always_inline]] static const PooledKey& At(std::uint32_t number) {
+        return blocks[number >> kBlockBits][number & (kBlockSize - 1)];
+    }
     static std::uint32_t InternElsewhere(std::string_view text, std::uint64_t words);
     static void EmptyIfLarge();
     [[gnu::cold]] static const PooledKey& GetMissing(std::uint32_t number);
     static void KeepNumbered();
 
-    /// The open-addressed table of all pooled keys, by their words; its size is a power of two. None before the
-    /// first key.
-    static inline const PooledKey* const* slots = nullptr;
+    /// The open-addressed table of the numbers of all pooled keys, by their words, `kNone` where empty; its size is a
+    /// power of two. None before the first key.
+    static inline const std::uint32_t* slots = nullptr;
     static inline std::size_t mask = 0;
     static inline std::size_t tables = 0;
     static inline std::uint32_t generation = 0;
     static inline std::uint64_t added = 0;
-    /// Each pooled key by its number.
-    static inline const PooledKey* const* numbered = nullptr;
+    /// The blocks of pooled keys, in the order of their numbers.
+    static inline const PooledKey* const* blocks = nullptr;
     static inline std::size_t numberedCount = 0;
 };
 
@@ -192,14 +211,6 @@ public:
     [[gnu::always_inline]] explicit DataKey(std::string_view text) : text(text), words(KeyPool::Words(text)) {}
 
     std::string_view Text() const { return text; }
-
-    /// The kind is mixed in last, so that one key's bytes are read once for all kinds.
-    std::uint32_t Hash(DataKind kind) const { return HashOf(words, kind); }
-
-    static std::uint32_t HashOf(std::uint64_t words, DataKind kind) {
-        std::uint64_t hash = (words ^ (static_cast<std::uint64_t>(kind) << 48)) * 0xC4CEB9FE1A85EC53ULL;
-        return static_cast<std::uint32_t>(hash ^ (hash >> 29));
-    }
 
     /// The key's number in the pool, or `KeyPool::kNone` while no table holds it. Once found it is kept until the
     /// pool is emptied, and a key that is not there is looked for again only once the pool has more keys.
@@ -405,6 +416,12 @@ public:
         std::uint32_t length = 0;
     };
 
+    /// Where a key of a kind is looked for in an index. Keys are numbered in the order they were first pooled, and the
+    /// keys of one object mostly come together, so an odd multiple of the number spreads them over the slots.
+    static std::uint32_t HashOf(std::uint32_t key, DataKind kind) {
+        return (key ^ (std::uint32_t{static_cast<std::uint8_t>(kind)} << 27)) * 0x9E3779B1U;
+    }
+
     /// Sixteen bytes: a project holds a million of them.
     struct Entry {
         /// In the key pool.
@@ -415,7 +432,7 @@ public:
         Range value;
 
         std::string_view Key() const { return KeyPool::Get(key).text; }
-        std::uint32_t Hash() const { return DataKey::HashOf(KeyPool::Get(key).words, kind); }
+        std::uint32_t Hash() const { return HashOf(key, kind); }
     };
 
     std::span<const Entry> Entries() const { return {entries.data(), entries.size()}; }
@@ -472,8 +489,12 @@ private:
         }
     }
     std::size_t UnreadCount() const;
-    static std::uint64_t FilterBit(std::uint32_t hash) { return std::uint64_t{1} << (hash >> 26); }
-    bool MayHold(std::uint32_t hash) const { return (hashFilter & FilterBit(hash)) != 0; }
+    /// The keys that an object's writer adds together were mostly pooled together, so their numbers follow each other
+    /// and take bits of their own.
+    static std::uint64_t FilterBit(std::uint32_t key, DataKind kind) {
+        return std::uint64_t{1} << ((key + std::uint32_t{static_cast<std::uint8_t>(kind)} * 23U) & 63U);
+    }
+    bool MayHold(std::uint32_t key, DataKind kind) const { return (hashFilter & FilterBit(key, kind)) != 0; }
     const Entry* FindHashed(DataKind kind, std::uint32_t key, std::uint32_t hash) const;
     const Entry* FindElsewhere(DataKind kind, const DataKey& key, std::uint32_t pooled) const;
     void AddToIndex(std::uint32_t position, std::uint32_t hash);
@@ -488,7 +509,7 @@ private:
     InlineVector<char, 40> buffer;
     /// An open-addressed table of positions plus one. Only large objects have it.
     InlineVector<std::uint32_t, 1> index;
-    /// One bit for each hash present, so that most misses need no search.
+    /// One bit for each key and kind present, so that most misses need no search.
     std::uint64_t hashFilter = 0;
     /// Where the entries, texts or index stand when they did not fit in the table, for a table read from text.
     DataArena* arena = nullptr;

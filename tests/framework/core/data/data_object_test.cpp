@@ -105,6 +105,30 @@ TEST(DataObjectTest, ManyKeysKeepTheirOrderAndAreFound) {
     EXPECT_THROW(data->Set("key14", 0), Error);
 }
 
+TEST(DataObjectTest, KeysOfEveryLengthKeepTheirTextWhileThePoolGrows) {
+    // Short keys stand beside their hash and long ones apart; keys that differ in their last byte alone are distinct,
+    // and the texts that an object gives back stay whole while thousands of other keys are pooled after them.
+    auto data = Make<DataObject>();
+    List<std::string> keys;
+    for (const std::size_t length : {1, 7, 8, 9, 35, 36, 37, 64, 200}) {
+        for (const char last : {'a', 'b'}) {
+            keys.Add(std::string(length - 1, 'k') + last);
+            data->Set(keys.Last(), keys.Count());
+        }
+    }
+    EXPECT_EQ(data->Keys(DataKind::Int), keys);
+    auto others = Make<DataObject>();
+    for (int i = 0; i < 5000; ++i) {
+        others->Set("other key " + ToString(i), i);
+    }
+    EXPECT_EQ(data->Keys(DataKind::Int), keys);
+    for (int i = 0; i < keys.Count(); ++i) {
+        EXPECT_EQ(data->GetOr(keys[i], -1), i + 1) << keys[i].size();
+    }
+    EXPECT_THROW(data->Set(keys[12], 0), Error);
+    EXPECT_EQ(others->GetOr("other key 4999", -1), 4999);
+}
+
 TEST(DataObjectTest, AKeyHashedBeforehandFindsWhatItsTextFinds) {
     // Small objects are searched entry by entry, large ones through their index.
     for (const int padding : {0, 40}) {
