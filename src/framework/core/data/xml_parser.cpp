@@ -141,9 +141,12 @@ private:
 
     void Finish(DataObject& draft, DataObject& data) {
         data.table.CopyFrom(draft.table, *arena);
-        // The lists go with the object; the next draft at this depth starts its own.
-        data.children = std::move(draft.children);
-        draft.children.Clear();
+        // The object's children are copied into a list of just their number, and the draft keeps its room for the next
+        // object at this depth: growing each object's list one child at a time cost an allocation for every few.
+        if (!draft.children.IsEmpty()) {
+            data.children.AddRange(draft.children);
+            draft.children.Clear();
+        }
         if (!draft.assets.IsEmpty()) {
             data.assets = std::move(draft.assets);
         }
@@ -317,7 +320,7 @@ private:
 
     /// The '<' of the next tag, which is where `end` stands once a tag has been stepped back to. None when the text has
     /// no further tag, or when a '>' comes before the next '<': a '>' after the last tag ends no tag, so there is none.
-    Index NextOpening() {
+    [[gnu::always_inline]] Index NextOpening() {
         if (stopped || end < 0 || end >= Length()) {
             return kNone;
         }
@@ -415,6 +418,50 @@ private:
         return negative ? -value : value;
     }
 
+    /// The bools of a section. Most are written as the writer writes them, which is known from its letters without a
+    /// search for the space after it; any other form is read as `ReadAttributes` reads it.
+    void ReadBools(DataObject& data) {
+        for (;;) {
+            start = space + 1;
+            pos = FindAny<'=', ' '>(start, end);
+            if (pos == kNone || text[static_cast<std::size_t>(pos)] != '=') {
+                space = pos;
+                break;
+            }
+            const auto quick = WrittenBoolAfter(pos);
+            if (!quick) {
+                space = Find<' '>(pos + 1, end);
+                break;
+            }
+            pos2 = pos + 2;
+            data.Set(Cut(start, pos), *quick);
+        }
+        if (space == kNone) {
+            return;
+        }
+        space = start - 1;
+        ReadAttributes([&](std::string_view key, std::string_view value) { data.Set(key, ParsedBool(value)); });
+    }
+
+    /// The value after the '=' at `equals` when it is True or False between two characters other than a space, followed
+    /// by a space within the tag: what `ParsedBool` would read from it, with `space` left at that space.
+    std::optional<bool> WrittenBoolAfter(Index equals) {
+        const auto at = [&](Index offset) { return text[static_cast<std::size_t>(equals + offset)]; };
+        if (equals + 8 >= end || at(1) == ' ') {
+            return std::nullopt;
+        }
+        const char* value = text.data() + equals + 2;
+        if (std::memcmp(value, "True", 4) == 0 && at(6) != ' ' && at(7) == ' ') {
+            space = equals + 7;
+            return true;
+        }
+        if (std::memcmp(value, "False", 5) == 0 && at(7) != ' ' && at(8) == ' ') {
+            space = equals + 8;
+            return false;
+        }
+        return std::nullopt;
+    }
+
     /// Reads what the current tag opens. False when it closes the object.
     bool ReadMember(DataObject& data, int depth) {
         const std::string_view member = name;
@@ -439,7 +486,7 @@ private:
     void AttributeSection(DataObject& data, std::string_view member, int depth) {
         switch (member[1]) {
             case 'b':
-                return ReadAttributes([&](auto key, auto value) { data.Set(key, ParsedBool(value)); });
+                return ReadBools(data);
             case 'f':
                 if (member.size() == XMLName::FLOAT.size()) {
                     return ReadAttributes([&](auto key, auto value) { data.Set(key, ParsedFloat(value)); });
