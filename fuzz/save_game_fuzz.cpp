@@ -43,7 +43,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         } catch (const std::exception&) {
         }
     }
-    // What the engine does between frames, so that nothing dropped piles up.
-    Heap::Tidy();
+    // The frame that follows a load in the game: what the load left waiting for it runs and ends, and what was
+    // dropped is freed. Without it every load would leave its waiting routine behind, and the process would slow down
+    // with each input.
+    FuzzedRuntime().Step();
     return 0;
 }
