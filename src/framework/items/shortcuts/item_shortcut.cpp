@@ -42,6 +42,7 @@
 #include "framework/values/text/text_settings.h"
 #include "framework/values/variables/range.h"
 #include "framework/values/variables/variable_handler.h"
+#include "framework/values/variables/variable_setter.h"
 
 namespace QarnFramework {
 
@@ -453,8 +454,10 @@ void ItemShortcut::LoadGame(Ref<DataObject> data) {
     static const DataKey kVariables("variables");
     auto settings = VariableSettings();
     Ref<DataObject> saved;
-    data->Get(kVariables, saved);
-    if (settings && settings->variableSave && saved) {
+    if (settings && settings->variableSave) {
+        data->Get(kVariables, saved);
+    }
+    if (saved) {
         variableHandler = Make<VariableHandler>();
         variableHandler->LoadGame(saved);
         if (!settings->variableUseWhenLoading) {
@@ -462,8 +465,12 @@ void ItemShortcut::LoadGame(Ref<DataObject> data) {
             return;
         }
     }
-    InitVariables();
-    RegisterUpdateVariables();
+    // Most items set no variables up: their stacks then have nothing to initialise or to listen to.
+    const bool setsVariables = settings && settings->variableChanges && settings->variableChanges->HasChanges();
+    if (setsVariables || (settings && settings->HasUpdateChanges())) {
+        InitVariables();
+        RegisterUpdateVariables();
+    }
 }
 
 }  // namespace QarnFramework

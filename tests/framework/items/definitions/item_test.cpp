@@ -14,13 +14,16 @@
 #include "framework/items/inventory/item_inventory.h"
 #include "framework/items/items_project.h"
 #include "framework/items/shortcuts/item_shortcut.h"
+#include "framework/items/shortcuts/shortcut_variable_changes.h"
 #include "framework/settings/registries/combatant_registries.h"
 #include "framework/values/text/text_settings.h"
+#include "framework/values/variables/float_value.h"
 #include "framework/values/variables/number_format_settings.h"
 #include "framework/values/variables/string_value.h"
 #include "framework/values/variables/variable_check.h"
 #include "framework/values/variables/variable_condition.h"
 #include "framework/values/variables/variable_handler.h"
+#include "framework/values/variables/variable_setter.h"
 
 namespace QarnFramework {
 namespace {
@@ -153,6 +156,56 @@ TEST_F(ItemDefinitionTest, TheFirstConditionalModelThatHoldsIsChosen) {
     EXPECT_EQ(models->GetModelIndex({}), -1);  // no variables to test
     torch->Variables()->Set("lit", true);
     EXPECT_EQ(models->GetModelIndex(torch), 0);
+}
+
+// A loaded stack keeps its saved variables, runs its item's set-up changes on them unless the item says not to, and
+// listens for its update changes; a stack of an item that sets nothing up stays without variables.
+TEST_F(ItemDefinitionTest, ALoadedStackSetsItsVariablesUpOnlyAsItsItemSays) {
+    auto add = [](const std::string& key) {
+        auto change = Make<ChangeGameVariable>();
+        change->key = Make<StringValue>(key);
+        change->type = GameVariableType::Float;
+        change->floatOperator = FormulaOperator::Add;
+        change->floatValue = Make<FloatValue>(1.0f);
+        auto setter = Make<VariableSetter>();
+        setter->gameVariable = {change};
+        return setter;
+    };
+    auto plain = AddItem(InventoryAddType::Add);
+    auto charged = AddItem(InventoryAddType::Add);
+    charged->variableSettings->variableChanges = add("charges");
+    auto kept = AddItem(InventoryAddType::Add);
+    kept->variableSettings->variableChanges = add("charges");
+    kept->variableSettings->variableUseWhenLoading = false;
+    auto counting = AddItem(InventoryAddType::Add);
+    counting->variableSettings->useUpdateVariables = true;
+    counting->variableSettings->updateVariableChanges = add("updates");
+    StartItems();
+
+    auto reload = [](Ref<ItemShortcut> stack) {
+        auto back = Make<ItemShortcut>();
+        back->LoadGame(stack->SaveGame());
+        return back;
+    };
+    EXPECT_FALSE(reload(Make<ItemShortcut>(0, 1))->HasVariables());
+
+    struct Case {
+        int id;
+        float loadedCharges;
+    };
+    for (auto [id, loadedCharges] : List<Case>{{1, 6.0f}, {2, 5.0f}}) {
+        auto stack = Make<ItemShortcut>(id, 1);
+        EXPECT_EQ(stack->Variables()->GetFloat("charges"), 1.0f) << id;
+        stack->Variables()->Set("charges", 5.0f);
+        EXPECT_EQ(reload(stack)->Variables()->GetFloat("charges"), loadedCharges) << id;
+    }
+
+    auto stack = Make<ItemShortcut>(3, 1);
+    const float before = stack->Variables()->GetFloat("updates");
+    auto back = reload(stack);
+    EXPECT_EQ(back->Variables()->GetFloat("updates"), before + 1.0f);
+    back->Variables()->Set("other", 1.0f);
+    EXPECT_EQ(back->Variables()->GetFloat("updates"), before + 2.0f);
 }
 
 }  // namespace
