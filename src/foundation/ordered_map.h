@@ -77,6 +77,41 @@ inline std::size_t HashText(std::string_view text) {
     return mix(hash, tail);
 }
 
+/// Whether two texts are the same, read eight bytes at a time in line; a call to the library costs more than the
+/// comparison of a short name.
+inline bool SameText(std::string_view a, std::string_view b) {
+    const std::size_t size = a.size();
+    if (size != b.size()) {
+        return false;
+    }
+    const char* x = a.data();
+    const char* y = b.data();
+    const auto word = [](const char* at) {
+        std::uint64_t value;
+        std::memcpy(&value, at, 8);
+        return value;
+    };
+    const auto half = [](const char* at) {
+        std::uint32_t value;
+        std::memcpy(&value, at, 4);
+        return value;
+    };
+    if (size >= 8) {
+        // Whole words, then the last eight bytes, which may overlap the word before them.
+        for (std::size_t at = 0; at + 8 < size; at += 8) {
+            if (word(x + at) != word(y + at)) {
+                return false;
+            }
+        }
+        return word(x + size - 8) == word(y + size - 8);
+    }
+    if (size >= 4) {
+        return ((half(x) ^ half(y)) | (half(x + size - 4) ^ half(y + size - 4))) == 0;
+    }
+    // The first, middle and last bytes cover every text of one to three.
+    return size == 0 || (x[0] == y[0] && x[size / 2] == y[size / 2] && x[size - 1] == y[size - 1]);
+}
+
 template <class K>
 std::size_t HashOf(const K& key) {
     if constexpr (std::is_convertible_v<const K&, std::string_view>) {
@@ -191,9 +226,17 @@ public:
     void Trace(Tracer& tracer) { tracer(keys_, values_); }
 
 private:
+    static bool SameKey(const K& stored, Lookup key) {
+        if constexpr (std::is_same_v<K, std::string>) {
+            return Detail::SameText(stored, key);
+        } else {
+            return stored == key;
+        }
+    }
+
     int SlotOf(Lookup key) const {
         int slot = index_.First(Detail::HashOf(key));
-        while (slot >= 0 && !(keys_[slot] == key)) {
+        while (slot >= 0 && !SameKey(keys_[slot], key)) {
             slot = index_.Next(slot);
         }
         return slot;

@@ -1,5 +1,6 @@
 #include <map>
 #include <random>
+#include <vector>
 
 namespace {
 
@@ -92,6 +93,36 @@ TEST(OrderedMapTest, FindsTextKeysOfEveryLengthThatDifferInOneByte) {
         EXPECT_EQ(map.GetOr(std::string_view(copy), -1), i) << copy;
     }
     EXPECT_FALSE(map.Contains(std::string(41, 'k')));
+}
+
+TEST(OrderedMapTest, TextKeysAreTheSameOnlyWhenEveryByteIs) {
+    // Each text has a block of its own size, so that a sanitizer sees a read past its end.
+    const auto text = [](const std::vector<char>& bytes) { return std::string_view(bytes.data(), bytes.size()); };
+    for (std::size_t length = 0; length <= 40; ++length) {
+        std::vector<char> base(length);
+        for (std::size_t i = 0; i < length; ++i) {
+            base[i] = static_cast<char>('a' + i % 26);
+        }
+        const std::vector<char> copy = base;
+        EXPECT_TRUE(Detail::SameText(text(base), text(copy))) << length;
+        for (std::size_t at = 0; at < length; ++at) {
+            for (const char other : {'\0', 'Z', '\xE9'}) {
+                std::vector<char> changed = base;
+                changed[at] = other;
+                EXPECT_FALSE(Detail::SameText(text(base), text(changed))) << length << " at " << at;
+                EXPECT_FALSE(Detail::SameText(text(changed), text(base))) << length << " at " << at;
+            }
+        }
+        std::vector<char> longer = base;
+        longer.push_back(base.empty() ? 'a' : base.back());
+        EXPECT_FALSE(Detail::SameText(text(base), text(longer))) << length;
+        // Only the given length counts, whatever follows it.
+        longer.back() = 'Y';
+        std::vector<char> longer2 = base;
+        longer2.push_back('Z');
+        EXPECT_TRUE(
+            Detail::SameText(std::string_view(longer.data(), length), std::string_view(longer2.data(), length)));
+    }
 }
 
 class IListener {
