@@ -21,9 +21,16 @@ public:
     }
 
     std::uint64_t operator()() {
-        if (index >= kSize) [[unlikely]] {
+        if (Spent()) [[unlikely]] {
             Twist();
         }
+        return Next();
+    }
+
+    /// Whether the next word needs a refill first.
+    bool Spent() const { return index >= kSize; }
+    /// The next word of a state that is not spent.
+    std::uint64_t Next() {
         std::uint64_t z = state[index++];
         z ^= (z >> 29) & 0x5555555555555555u;
         z ^= (z << 17) & 0x71d67fffeda60000u;
@@ -35,12 +42,25 @@ private:
     static constexpr std::size_t kSize = 312;
     static constexpr std::size_t kShift = 156;
 
+    static constexpr std::uint64_t kUpper = ~std::uint64_t{0} << 31;
+
+    /// The renewed word at one place, from the word there, the one after it and the one half the state away.
+    static std::uint64_t Renewed(std::uint64_t word, std::uint64_t following, std::uint64_t across) {
+        const std::uint64_t y = (word & kUpper) | (following & ~kUpper);
+        return across ^ (y >> 1) ^ ((y & 1) != 0 ? 0xb5026f5aa96619e9u : 0);
+    }
+
+    // In the standard's three runs, which need no remainder: the words of the second half read those that the first
+    // has already renewed, as they do in one run with remainders.
     [[gnu::noinline]] void Twist() {
-        constexpr std::uint64_t kUpper = ~std::uint64_t{0} << 31;
-        for (std::size_t k = 0; k < kSize; ++k) {
-            const std::uint64_t y = (state[k] & kUpper) | (state[(k + 1) % kSize] & ~kUpper);
-            state[k] = state[(k + kShift) % kSize] ^ (y >> 1) ^ ((y & 1) != 0 ? 0xb5026f5aa96619e9u : 0);
+        std::size_t k = 0;
+        for (; k < kSize - kShift; ++k) {
+            state[k] = Renewed(state[k], state[k + 1], state[k + kShift]);
         }
+        for (; k < kSize - 1; ++k) {
+            state[k] = Renewed(state[k], state[k + 1], state[k + kShift - kSize]);
+        }
+        state[kSize - 1] = Renewed(state[kSize - 1], state[0], state[kShift - 1]);
         index = 0;
     }
 
@@ -52,12 +72,25 @@ struct Stream {
     Twister generator{0};
     std::deque<float> injected;
     std::optional<float> always;
+    /// Whether a test decides the next draw: one flag for the draw to look at, kept with the two above.
+    bool decided = false;
     int drawCount = 0;
+
+    /// Whether the next draw is the generator's next word, without a refill.
+    bool Plain() const { return !decided && !generator.Spent(); }
 };
 
-Stream& TheStream() {
+/// Where the stream stands once it is made; the draws read it without the guard of a local static.
+constinit Stream* madeStream = nullptr;
+
+[[gnu::noinline, gnu::cold]] Stream& MakeStream() {
     static Stream stream;
+    madeStream = &stream;
     return stream;
+}
+
+[[gnu::always_inline]] inline Stream& TheStream() {
+    return madeStream ? *madeStream : MakeStream();
 }
 
 /// A fraction that a test decided, in 0..1.
@@ -65,6 +98,7 @@ Stream& TheStream() {
     if (!stream.injected.empty()) {
         float fraction = stream.injected.front();
         stream.injected.pop_front();
+        stream.decided = !stream.injected.empty() || stream.always;
         return Math::Clamp01(fraction);
     }
     return Math::Clamp01(*stream.always);
@@ -72,14 +106,26 @@ Stream& TheStream() {
 
 /// A fraction in 0..1. The standard distributions differ between platforms; the generator does not. The rules draw
 /// many times a frame, so a draw that no test decided is taken in line.
+[[gnu::always_inline]] inline double Fraction(std::uint64_t word) {
+    constexpr double kLargest53Bits = 0x1p53 - 1;
+    return static_cast<double>(word >> 11) / kLargest53Bits;
+}
+
 [[gnu::always_inline]] inline double Draw() {
     Stream& stream = TheStream();
     ++stream.drawCount;
-    if (!stream.injected.empty() || stream.always) [[unlikely]] {
+    if (stream.decided) [[unlikely]] {
         return DecidedDraw(stream);
     }
-    constexpr double kLargest53Bits = 0x1p53 - 1;
-    return static_cast<double>(stream.generator() >> 11) / kLargest53Bits;
+    return Fraction(stream.generator());
+}
+
+[[gnu::always_inline]] inline float Scaled(float min, float max, double fraction) {
+    return static_cast<float>(min + (double{max} - min) * fraction);
+}
+
+[[gnu::noinline]] float RangeThroughDraw(float min, float max) {
+    return Scaled(min, max, Draw());
 }
 
 Vector2 OnUnitCircle() {
@@ -103,8 +149,14 @@ int Range(int min, int max) {
     return static_cast<int>(min < max ? min + step : min - step);
 }
 
+// The common draw needs no call, so that this needs no frame of its own; a decided draw or a refill is made in one.
 float Range(float min, float max) {
-    return static_cast<float>(min + (double{max} - min) * Draw());
+    Stream* stream = madeStream;
+    if (!stream || !stream->Plain()) [[unlikely]] {
+        return RangeThroughDraw(min, max);
+    }
+    ++stream->drawCount;
+    return Scaled(min, max, Fraction(stream->generator.Next()));
 }
 
 float Value() {
@@ -127,11 +179,14 @@ Vector3 OnUnitSphere() {
 }
 
 void Inject(std::initializer_list<float> fractions) {
-    TheStream().injected.insert(TheStream().injected.end(), fractions);
+    Stream& stream = TheStream();
+    stream.injected.insert(stream.injected.end(), fractions);
+    stream.decided = !stream.injected.empty() || stream.always;
 }
 
 void InjectAlways(float fraction) {
     TheStream().always = fraction;
+    TheStream().decided = true;
 }
 
 int DrawCount() {

@@ -76,14 +76,22 @@ QarnDataType DataTypeOf(SettingsKind kind) {
 QARN_SETTINGS_KINDS(QARN_KIND_ACCESSOR)
 #undef QARN_KIND_ACCESSOR
 
-EngineWrapper& Qarn::Wrapper() {
+namespace {
+
+// Through the settings' own class, which reports unusable ones as their accessor does.
+[[gnu::noinline, gnu::cold]] EngineWrapper& WrapperOfUnusable(const Ref<CoreSettings>& settings) {
     using Settings = QarnFramework::GameSettings;
+    return *Ref<Settings>(settings.Owner(), static_cast<Settings*>(settings.Get()))->engineWrapper;
+}
+
+}  // namespace
+
+EngineWrapper& Qarn::Wrapper() {
     const Ref<CoreSettings>& settings = Cache()->Get(SettingsKind::GameSettings);
     if (!settings) [[unlikely]] {
-        // Through the settings' own class, which reports an unusable one as their accessor does.
-        return *Ref<Settings>(settings.Owner(), static_cast<Settings*>(settings.Get()))->engineWrapper;
+        return WrapperOfUnusable(settings);
     }
-    return *static_cast<Settings*>(settings.Get())->engineWrapper;
+    return *static_cast<QarnFramework::GameSettings*>(settings.Get())->engineWrapper;
 }
 
 }  // namespace QarnFramework

@@ -59,34 +59,35 @@ std::string Formula::Describe() {
 }
 
 float Formula::Calculate(FormulaCall& call) {
-    Run(call, /*preview=*/false);
+    Run</*preview=*/false>(call);
     return call.result;
 }
 
 float Formula::CalculatePreview(FormulaCall& call) {
-    Run(call, /*preview=*/true);
+    Run</*preview=*/true>(call);
     return call.result;
 }
 
-void Formula::Run(FormulaCall& call, bool preview) {
-    if (nestedFormulas >= kMaxNestedFormulas) {
-        LogError(Describe() + " is nested more than " + ToString(kMaxNestedFormulas) +
-                 " deep; it refers to itself. It ends with the current value.");
+template <bool preview>
+void Formula::Run(FormulaCall& call) {
+    if (nestedFormulas >= kMaxNestedFormulas) [[unlikely]] {
+        ReportNesting();
         return;
     }
     NestingGuard guard;
     if (!call.user.IsNull() && !call.target.IsNull()) {
         ValueHelper::UseOperator(call.result, startValue->GetValue(call), formulaOperator);
-        RunSteps(call, preview);
+        RunSteps<preview>(call);
     }
     ApplyLimits(call);
 }
 
-void Formula::RunSteps(FormulaCall& call, bool preview) {
+template <bool preview>
+[[gnu::always_inline]] inline void Formula::RunSteps(FormulaCall& call) {
     using namespace Formulas::Steps;
     int budget = kMaxStepsPerCalculation;
     RunningResult result(call);
-    for (int i = startIndex; i >= 0 && i < step.Count();) {
+    for (int i = startIndex; static_cast<unsigned>(i) < static_cast<unsigned>(step.Count());) {
         if (--budget < 0) [[unlikely]] {
             ReportEndlessGraph();
             return;
@@ -149,6 +150,11 @@ void Formula::RunSteps(FormulaCall& call, bool preview) {
     }
 }
 
+void Formula::ReportNesting() {
+    LogError(Describe() + " is nested more than " + ToString(kMaxNestedFormulas) +
+             " deep; it refers to itself. It ends with the current value.");
+}
+
 void Formula::ReportEndlessGraph() {
     LogError(Describe() + " ran more than " + ToString(kMaxStepsPerCalculation) +
              " steps without leaving its graph. It ends with the current value.");
@@ -156,7 +162,7 @@ void Formula::ReportEndlessGraph() {
 
 // The preview limits the result just as the calculation does: a preview that went past the maximum would promise a
 // value that the calculation never gives.
-void Formula::ApplyLimits(FormulaCall& call) {
+inline void Formula::ApplyLimits(FormulaCall& call) {
     if (useMinValue) {
         const float min = minValue->GetValue(call);
         if (call.result < min) {

@@ -44,9 +44,12 @@ public:
 private:
     void UpgradeFixedLimits(Ref<DataObject> data);
     std::string Describe();
-    void Run(FormulaCall& call, bool preview);
-    void RunSteps(FormulaCall& call, bool preview);
-    [[gnu::noinline]] void ReportEndlessGraph();
+    template <bool preview>
+    void Run(FormulaCall& call);
+    template <bool preview>
+    void RunSteps(FormulaCall& call);
+    [[gnu::noinline, gnu::cold]] void ReportNesting();
+    [[gnu::noinline, gnu::cold]] void ReportEndlessGraph();
     void ApplyLimits(FormulaCall& call);
 };
 

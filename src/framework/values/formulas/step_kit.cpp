@@ -1,7 +1,6 @@
 #include "framework/values/formulas/step_kit.h"
 
 #include "framework/core/engine_wrapper.h"
-#include "framework/values/variables/value_helper.h"
 
 namespace QarnFramework {
 
@@ -17,11 +16,7 @@ float StepKit::RandomBetween(float first, float second, bool asInt) {
     return first < second ? EngineWrapper::Range(first, second) : EngineWrapper::Range(second, first);
 }
 
-float StepKit::Round(float value, Rounding rounding, bool doSum) {
-    const float rounded = ValueHelper::GetRounded(value, rounding);
-    if (rounding == Rounding::None || !doSum) {
-        return rounded;
-    }
+float StepKit::SumUpTo(float rounded) {
     // In 32-bit integers, which wrap.
     const int n = ToInt(rounded);
     return static_cast<float>(n * (n + 1) / 2);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "framework/core/enums.h"
+#include "framework/values/variables/value_helper.h"
 
 namespace QarnFramework {
 
@@ -11,9 +12,18 @@ public:
     /// inclusive and the second exclusive; as floats the lower bound comes first. Equal bounds give the bound.
     static float RandomBetween(float first, float second, bool asInt);
     /// The value rounded; with `doSum` and a rounding, then n (n + 1) / 2 of its integer part.
-    static float Round(float value, Rounding rounding, bool doSum);
+    [[gnu::always_inline]] static float Round(float value, Rounding rounding, bool doSum) {
+        const float rounded = ValueHelper::GetRounded(value, rounding);
+        if (rounding == Rounding::None || !doSum) [[likely]] {
+            return rounded;
+        }
+        return SumUpTo(rounded);
+    }
     /// Whether the chance lies within both bounds, each inclusive.
     static bool Contains(float minimum, float maximum, float chance) { return minimum <= chance && chance <= maximum; }
+
+private:
+    static float SumUpTo(float rounded);
 };
 
 }  // namespace QarnFramework

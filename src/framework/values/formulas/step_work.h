@@ -76,6 +76,10 @@ private:
                                                     bool preview) {
     // Reading a value changes neither the combatant's status nor its list of values.
     const Ref<StatusValue>& value = combatant.Status()->Get(status);
+    // The current value, the common reading, is tested for first.
+    if (origin == StatusValueOrigin::Current) [[likely]] {
+        return static_cast<float>(preview ? value->GetPreviewValue(/*display=*/false) : value->GetValue());
+    }
     switch (origin) {
         case StatusValueOrigin::Base:
             return static_cast<float>(value->GetBaseValue());
@@ -89,10 +93,11 @@ private:
 
 [[gnu::always_inline]] inline int StatusValueWork(StatusValueStep& step, RunningResult& result, bool preview) {
     // The common case, a combatant's own value, reads without building lists; the call's user or target is read where
-    // it stands, since a reading never replaces it.
+    // it stands, since a reading never replaces it. A user or target is never the selected data, whose readings are
+    // looked up.
     FormulaCall& call = result.Call();
     const FormulaStatusOrigin& whose = *step.origin;
-    if (!step.wholeGroup && !(whose.origin == StatusOrigin::Selected && step.fromAllSelectedData)) {
+    if (!step.wholeGroup) {
         if (const Ref<Combatant>* own = OwnCombatant(whose, call)) {
             if (!own->IsNull()) {
                 Combine(result, step.formulaOperator,

@@ -147,21 +147,6 @@ bool ValueHelper::Approximately(float a, float b) {
     return std::fabs(b - a) < tolerance;
 }
 
-float ValueHelper::GetRounded(float value, Rounding rounding) {
-    switch (rounding) {
-        case Rounding::None:
-            return value;
-        case Rounding::Ceil:
-            return std::ceil(value);
-        case Rounding::Floor:
-            return std::floor(value);
-        // The default rounding mode takes halves to the even neighbour.
-        case Rounding::Round:
-            return std::nearbyint(value);
-    }
-    return value;
-}
-
 void ValueHelper::Limit(float& value, float min, float max) {
     Clamp(value, min, max);
 }

@@ -43,7 +43,30 @@ public:
     [[gnu::always_inline]] static bool CheckValue(float value, float checkFor, float checkFor2, ValueCheckType check) {
         return CheckNumbers(value, checkFor, checkFor2, check);
     }
-    static float GetRounded(float value, Rounding rounding);
+    [[gnu::always_inline]] static float GetRounded(float value, Rounding rounding) {
+        switch (rounding) {
+            case Rounding::None:
+                return value;
+            case Rounding::Ceil:
+                return std::ceil(value);
+            case Rounding::Floor:
+                return Floor(value);
+            // The default rounding mode takes halves to the even neighbour.
+            case Rounding::Round:
+                return std::nearbyint(value);
+        }
+        return value;
+    }
+    /// Rounded down just as `std::floor` rounds, -0 included, without its call into the maths library: the rules
+    /// floor many times a frame.
+    [[gnu::always_inline]] static float Floor(float value) {
+        // From 2^23 on every float is whole; the infinities and NaN stay as they are, too.
+        if (!(std::abs(value) < 0x1p23f)) {
+            return value;
+        }
+        const float truncated = static_cast<float>(static_cast<int>(value));
+        return std::copysign(truncated > value ? truncated - 1.0f : truncated, value);
+    }
     /// The lower bound wins where the two cross.
     static void Limit(float& value, float min, float max);
     static void Limit(int& value, int min, int max);

@@ -99,6 +99,45 @@ TEST(ValueHelperTest, RoundingTakesHalvesToTheEvenNeighbour) {
     EXPECT_EQ(ValueHelper::GetRounded(2.7f, Rounding::None), 2.7f);
 }
 
+TEST(ValueHelperTest, FloorIsTheStandardFloorBitForBit) {
+    auto same = [](float value) {
+        const float floored = ValueHelper::Floor(value);
+        return std::isnan(value)
+                   ? std::isnan(floored)
+                   : std::bit_cast<std::uint32_t>(floored) == std::bit_cast<std::uint32_t>(std::floor(value));
+    };
+    const float edges[] = {0.0f,
+                           -0.0f,
+                           0.5f,
+                           -0.5f,
+                           1.0f,
+                           -1.0f,
+                           2.7f,
+                           -2.7f,
+                           0x1p23f,
+                           -0x1p23f,
+                           0x1p23f - 0.5f,
+                           -(0x1p23f - 0.5f),
+                           0x1p24f + 2.0f,
+                           -0x1p31f,
+                           0x1p31f,
+                           1e-45f,
+                           -1e-45f,
+                           kInfinity,
+                           -kInfinity,
+                           kNaN,
+                           std::numeric_limits<float>::max(),
+                           std::numeric_limits<float>::lowest()};
+    for (float value : edges) {
+        EXPECT_TRUE(same(value)) << value;
+    }
+    // A sweep over the bit patterns, each sign and exponent many times.
+    for (std::uint64_t bits = 0; bits <= 0xffffffffu; bits += 4093) {
+        const float value = std::bit_cast<float>(static_cast<std::uint32_t>(bits));
+        ASSERT_TRUE(same(value)) << value << " of bits " << bits;
+    }
+}
+
 TEST(ValueHelperTest, MultipleValuesCombineByUse) {
     struct Case {
         List<float> values;
