@@ -3,7 +3,7 @@
 namespace QarnFramework {
 
 QARN_CLASS(SelectedDataHandler, Managed) {
-    QARN_HOLDS(first, selectedData);
+    QARN_HOLDS(firstObjects, first, selectedData);
 }
 
 namespace {
@@ -21,12 +21,21 @@ List<Ref<Managed>> ElementsOf(Ref<Managed> object) {
 // What adding to a store without keys comes to, without looking for the key: a handler is made for each use of a
 // shortcut.
 SelectedDataHandler::SelectedDataHandler(const std::string& key, Ref<Managed> object)
-    : firstKey(key), first(Make<SharedList<Ref<Managed>>>(ElementsOf(object))), made(true) {}
+    : hasFirst(true), firstKey(key), firstObjects(ElementsOf(object)), made(true) {}
+
+Ref<SharedList<Ref<Managed>>> SelectedDataHandler::FirstList() {
+    if (!first) {
+        first = Make<SharedList<Ref<Managed>>>(std::exchange(firstObjects, {}));
+    }
+    return first;
+}
 
 void SelectedDataHandler::KeepFirstInMap() {
-    if (first) {
-        selectedData.Set(firstKey, std::exchange(first, {}));
+    if (hasFirst) {
+        selectedData.Set(firstKey, FirstList());
+        hasFirst = false;
         firstKey.clear();
+        first = {};
     }
 }
 
@@ -69,31 +78,40 @@ void SelectedDataHandler::Change(const std::string& key, const List<Ref<Managed>
 }
 
 void SelectedDataHandler::Clear() {
-    first = {};
+    hasFirst = false;
     firstKey.clear();
+    firstObjects.Clear();
+    first = {};
     selectedData.Clear();
 }
 
 Ref<SharedList<Ref<Managed>>> SelectedDataHandler::Get(const std::string& key) {
-    if (first) {
-        return key == firstKey ? first : Ref<SharedList<Ref<Managed>>>();
+    if (hasFirst) {
+        return key == firstKey ? FirstList() : Ref<SharedList<Ref<Managed>>>();
     }
     return selectedData.GetOr(key);
 }
 
 void SelectedDataHandler::Get(const std::string& key, List<Ref<Managed>>& list) {
-    if (auto stored = Get(key)) {
+    if (hasFirst && !first) {
+        if (key == firstKey) {
+            list.AddRange(firstObjects);
+        }
+    } else if (auto stored = Get(key)) {
         list.AddRange(stored->Items());
     }
 }
 
 int SelectedDataHandler::GetCount(const std::string& key) {
+    if (hasFirst && !first) {
+        return key == firstKey ? firstObjects.Count() : 0;
+    }
     auto stored = Get(key);
     return stored ? stored->Count() : 0;
 }
 
 bool SelectedDataHandler::ContainsKey(const std::string& key) {
-    if (first) {
+    if (hasFirst) {
         return key == firstKey;
     }
     return selectedData.Contains(key);

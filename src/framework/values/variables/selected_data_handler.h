@@ -26,15 +26,20 @@ public:
     void Get(const std::string& key, List<Ref<Managed>>& list);
     int GetCount(const std::string& key);
     bool ContainsKey(const std::string& key);
-    int Count() const { return first ? 1 : selectedData.Count(); }
+    int Count() const { return hasFirst ? 1 : selectedData.Count(); }
 
 private:
+    /// The shared list of the entry that the store was made with, made when it is first asked for.
+    Ref<SharedList<Ref<Managed>>> FirstList();
     /// Moves the entry that the store was made with into the map, ahead of any that a change adds.
     void KeepFirstInMap();
 
     /// A store made with one entry keeps it here until its first change or clear, and the map stays empty until then:
-    /// most such stores are only read before they are dropped.
+    /// most such stores are only read, if at all, before they are dropped. Its objects stay in `firstObjects` until
+    /// someone asks for the stored list itself.
+    bool hasFirst = false;
     std::string firstKey;
+    List<Ref<Managed>> firstObjects;
     Ref<SharedList<Ref<Managed>>> first;
     OrderedMap<std::string, Ref<SharedList<Ref<Managed>>>> selectedData;
     /// Removing from a store that was never added to or set leaves it without keys.
