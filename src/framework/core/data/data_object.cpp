@@ -23,7 +23,33 @@ QARN_CLASS(DataObject, Managed) {
     QARN_HOLDS(children, assets);
 }
 
+DataObject::Batch::Batch() : arena(new DataArena), outer(std::exchange(batch, arena)) {
+    arena->Retain();
+}
+
+DataObject::Batch::~Batch() {
+    batch = outer;
+    arena->Release();
+}
+
+DataObject::DataObject() {
+    if (batch) {
+        home = batch;
+        home->Retain();
+        table.JoinArena(*batch);
+    }
+}
+
+DataObject::DataObject(DataArena& arena) : home(&arena) {
+    arena.Retain();
+    table.JoinArena(arena);
+}
+
 void DataObject::Set(std::string_view key, int value) {
+    table.Add(DataKind::Int, key, {NumberBits(value), 0});
+}
+
+void DataObject::Set(const DataKey& key, int value) {
     table.Add(DataKind::Int, key, {NumberBits(value), 0});
 }
 
@@ -31,14 +57,31 @@ void DataObject::Set(std::string_view key, float value) {
     table.Add(DataKind::Float, key, {NumberBits(value), 0});
 }
 
+void DataObject::Set(const DataKey& key, float value) {
+    table.Add(DataKind::Float, key, {NumberBits(value), 0});
+}
+
 void DataObject::Set(std::string_view key, std::string_view value) {
+    table.Add(DataKind::String, key, table.Keep(value));
+}
+
+void DataObject::Set(const DataKey& key, std::string_view value) {
     table.Add(DataKind::String, key, table.Keep(value));
 }
 
 void DataObject::Set(std::string_view key, Ref<DataObject> value) {
     table.Add(DataKind::Object, key, {static_cast<std::uint32_t>(children.Count()), 1});
-    Adopt(value);
-    children.Add(value);
+    AddChild(value);
+}
+
+void DataObject::Set(const DataKey& key, Ref<DataObject> value) {
+    table.Add(DataKind::Object, key, {static_cast<std::uint32_t>(children.Count()), 1});
+    AddChild(value);
+}
+
+void DataObject::AddChild(const Ref<DataObject>& child) {
+    Adopt(child);
+    children.Add(child);
 }
 
 namespace {
@@ -98,8 +141,15 @@ void DataObject::Set(std::string_view key, const List<Ref<DataObject>>& values) 
     table.Add(DataKind::ObjectArray, key,
               {static_cast<std::uint32_t>(children.Count()), static_cast<std::uint32_t>(values.Count())});
     for (auto value : values) {
-        Adopt(value);
-        children.Add(value);
+        AddChild(value);
+    }
+}
+
+void DataObject::Set(const DataKey& key, const List<Ref<DataObject>>& values) {
+    table.Add(DataKind::ObjectArray, key,
+              {static_cast<std::uint32_t>(children.Count()), static_cast<std::uint32_t>(values.Count())});
+    for (auto value : values) {
+        AddChild(value);
     }
 }
 
@@ -269,10 +319,7 @@ void DataObject::Adopt(const Ref<DataObject>& child) {
 }
 
 Ref<DataObject> DataObject::MakeIn(DataArena& arena) {
-    auto* object = ::new (arena.Allocate(sizeof(DataObject))) DataObject;
-    object->home = &arena;
-    arena.Retain();
-    object->table.JoinArena(arena);
+    auto* object = ::new (arena.Allocate(sizeof(DataObject))) DataObject(arena);
     Ref<DataObject> made(object);
     made->OnConstructed();
     return made;

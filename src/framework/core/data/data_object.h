@@ -76,6 +76,23 @@ class DataObject : public Managed {
     QARN_DECLARE(DataObject);
 
 public:
+    /// While one stands, the objects made with `Make<DataObject>()` stand in one arena, which goes with the last of
+    /// them: a save gathers some ten thousand objects that are written once and dropped together. An object that is
+    /// kept after that keeps the whole arena.
+    class Batch {
+    public:
+        Batch();
+        Batch(const Batch&) = delete;
+        Batch& operator=(const Batch&) = delete;
+        ~Batch();
+
+    private:
+        DataArena* arena;
+        DataArena* outer;
+    };
+
+    DataObject();
+
     void Set(std::string_view key, int value);
     void Set(std::string_view key, float value);
     void Set(std::string_view key, std::same_as<bool> auto value) { table.Add(DataKind::Bool, key, {value, 0}); }
@@ -97,6 +114,23 @@ public:
     template <class T>
     void Set(std::string_view key, Ref<T> asset) {
         SetAsset(DataKindOf<T>(), key, asset);
+    }
+
+    /// The same with keys hashed beforehand, for objects written from many records of one class.
+    void Set(const DataKey& key, int value);
+    void Set(const DataKey& key, float value);
+    void Set(const DataKey& key, std::same_as<bool> auto value) { table.Add(DataKind::Bool, key, {value, 0}); }
+    void Set(const DataKey& key, std::string_view value);
+    void Set(const DataKey& key, Ref<DataObject> value);
+    void Set(const DataKey& key, const List<Ref<DataObject>>& values);
+
+    template <class T>
+    requires std::is_enum_v<T>
+    void Set(const DataKey& key, T value) { Set(key, static_cast<int>(value)); }
+
+    template <FloatTuple T>
+    void Set(const DataKey& key, T value) {
+        Set(key.Text(), value);
     }
 
     /// Each `Get` tells whether the key is there, and takes the key as text or, where it is read from many objects,
@@ -238,7 +272,7 @@ public:
 
     /// An object read from text stands in the arena of that text, which it keeps until it goes.
     static void operator delete(DataObject* object, std::destroying_delete_t);
-    static void* operator new(std::size_t size) { return Managed::operator new(size); }
+    static void* operator new(std::size_t size) { return batch ? batch->Allocate(size) : Managed::operator new(size); }
     static void operator delete(void* storage, std::size_t size) { Managed::operator delete(storage, size); }
 
 private:
@@ -248,6 +282,9 @@ private:
 
     /// An empty object in the arena.
     static Ref<DataObject> MakeIn(DataArena& arena);
+    explicit DataObject(DataArena& arena);
+
+    void AddChild(const Ref<DataObject>& child);
 
     [[noreturn]] static void ThrowWrongAssetClass(std::string_view key);
     /// An object of a tree read from text that is given an object from elsewhere tells its arena so.
@@ -278,6 +315,8 @@ private:
     List<Ref<Managed>> assets;
     /// The arena that the object stands in, if it does.
     DataArena* home = nullptr;
+    /// That of the innermost batch, if one stands.
+    static inline DataArena* batch = nullptr;
 };
 
 }  // namespace QarnFramework

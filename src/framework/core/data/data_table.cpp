@@ -183,12 +183,23 @@ const DataTable::Entry* DataTable::FindElsewhere(DataKind kind, const DataKey& k
 }
 
 void DataTable::Add(DataKind kind, std::string_view key, Range value) {
-    const std::uint32_t pooled = KeyPool::Intern(key, KeyPool::Words(key));
+    AddPooled(kind, KeyPool::Intern(key, KeyPool::Words(key)), key, value);
+}
+
+void DataTable::Add(DataKind kind, const DataKey& key, Range value) {
+    std::uint32_t pooled = key.Pooled();
+    if (pooled == KeyPool::kNone) [[unlikely]] {
+        pooled = KeyPool::Intern(key.text, key.words);
+    }
+    AddPooled(kind, pooled, key.text, value);
+}
+
+void DataTable::AddPooled(DataKind kind, std::uint32_t pooled, std::string_view key, Range value) {
     const std::uint32_t hash = HashOf(pooled, kind);
     if (MayHold(pooled, kind) && FindHashed(kind, pooled, hash)) {
         throw Error("An item with the same key has already been added. Key: " + std::string(key));
     }
-    entries.push_back({pooled, kind, false, value});
+    entries.push_back({pooled, kind, false, value}, arena);
     if (arena) {
         arena->AddUnread(1);
     }
@@ -300,7 +311,7 @@ void DataTable::AddToIndex(std::uint32_t position, std::uint32_t hash) {
 }
 
 void DataTable::RebuildIndex() {
-    index.AssignZeroes(IndexSizeFor(entries.size()));
+    index.AssignZeroes(IndexSizeFor(entries.size()), arena);
     for (std::uint32_t position = 0; position < entries.size(); ++position) {
         AddToIndex(position, entries[position].Hash());
     }

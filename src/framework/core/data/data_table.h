@@ -238,112 +238,10 @@ private:
     mutable std::uint32_t lastPosition = kNowhere;
 };
 
-/// A growing array of plain values whose first `N` live inside it, so that a small object needs no memory of its own.
-template <class T, std::size_t N>
-class InlineVector {
-    static_assert(std::is_trivially_copyable_v<T>);
-
-public:
-    InlineVector() = default;
-    InlineVector(const InlineVector&) = delete;
-    InlineVector& operator=(const InlineVector&) = delete;
-    ~InlineVector() { Free(); }
-
-    std::size_t size() const { return count; }
-    bool empty() const { return count == 0; }
-    T* data() { return items; }
-    const T* data() const { return items; }
-    T& operator[](std::size_t i) { return items[i]; }
-    const T& operator[](std::size_t i) const { return items[i]; }
-    T& back() { return items[count - 1]; }
-    const T* begin() const { return items; }
-    const T* end() const { return items + count; }
-
-    void push_back(const T& item) {
-        Reserve(std::size_t{count} + 1);
-        items[count++] = item;
-    }
-
-    /// The caller keeps the total below 4 G items.
-    void Append(const T* from, std::size_t added) {
-        Reserve(count + added);
-        Detail::CopyBytes(reinterpret_cast<char*>(items + count), reinterpret_cast<const char*>(from),
-                          added * sizeof(T));
-        count += static_cast<std::uint32_t>(added);
-    }
-
-    /// Replaces the items, in no more room than they need unless there is more already.
-    void Assign(const T* from, std::size_t added) {
-        if (added > capacity) {
-            T* room = new T[added];
-            Free();
-            items = room;
-            capacity = static_cast<std::uint32_t>(added);
-        }
-        if (added > 0) {
-            std::memcpy(items, from, added * sizeof(T));
-        }
-        count = static_cast<std::uint32_t>(added);
-    }
-
-    void Erase(std::size_t at) {
-        std::memmove(items + at, items + at + 1, (count - at - 1) * sizeof(T));
-        --count;
-    }
-
-    void clear() { count = 0; }
-
-    /// `length` zero items.
-    void AssignZeroes(std::size_t length) {
-        count = 0;
-        Reserve(length);
-        std::memset(items, 0, length * sizeof(T));
-        count = static_cast<std::uint32_t>(length);
-    }
-
-    /// Takes `length` items that stand in memory that someone else frees, and that only this vector uses: they are
-    /// changed where they are, and copied once they need more room.
-    void Borrow(T* from, std::size_t length) {
-        Free();
-        items = from;
-        count = static_cast<std::uint32_t>(length);
-        capacity = count;
-        borrowed = true;
-    }
-
-private:
-    void Free() {
-        if (items != local && !borrowed) {
-            delete[] items;
-        }
-        borrowed = false;
-    }
-
-    void Reserve(std::size_t needed) {
-        if (needed <= capacity) {
-            return;
-        }
-        std::size_t grown = std::max<std::size_t>(std::size_t{capacity} * 2, 4);
-        while (grown < needed) {
-            grown *= 2;
-        }
-        T* moved = new T[grown];
-        std::memcpy(moved, items, count * sizeof(T));
-        Free();
-        items = moved;
-        capacity = static_cast<std::uint32_t>(grown);
-    }
-
-    T local[N];
-    T* items = local;
-    std::uint32_t count = 0;
-    std::uint32_t capacity = N;
-    bool borrowed = false;
-};
-
-/// The memory of the tables read from one text, in a few large blocks that are freed together when the last table
-/// that uses them goes. Reading a project makes a hundred thousand tables, whose storage one by one cost more than the
-/// reading. Like the heap, it is used by one thread at a time.
+/// The memory of the tables read from one text, or gathered for one save, in a few large blocks that are freed together
+/// when the last table that uses them goes. Reading a project makes a hundred thousand tables, and a save some ten
+/// thousand, whose storage one by one cost more than the reading or the writing. Like the heap, it is used by one
+/// thread at a time.
 class DataArena {
 public:
     DataArena() = default;
@@ -393,6 +291,111 @@ private:
     int users = 0;
     std::size_t unread = 0;
     bool holdsOthers = false;
+};
+
+/// A growing array of plain values whose first `N` live inside it, so that a small object needs no memory of its own.
+/// Given an arena, it grows there, and leaves what it outgrew to be freed with the arena.
+template <class T, std::size_t N>
+class InlineVector {
+    static_assert(std::is_trivially_copyable_v<T>);
+
+public:
+    InlineVector() = default;
+    InlineVector(const InlineVector&) = delete;
+    InlineVector& operator=(const InlineVector&) = delete;
+    ~InlineVector() { Free(); }
+
+    std::size_t size() const { return count; }
+    bool empty() const { return count == 0; }
+    T* data() { return items; }
+    const T* data() const { return items; }
+    T& operator[](std::size_t i) { return items[i]; }
+    const T& operator[](std::size_t i) const { return items[i]; }
+    T& back() { return items[count - 1]; }
+    const T* begin() const { return items; }
+    const T* end() const { return items + count; }
+
+    void push_back(const T& item, DataArena* arena = nullptr) {
+        Reserve(std::size_t{count} + 1, arena);
+        items[count++] = item;
+    }
+
+    /// The caller keeps the total below 4 G items.
+    void Append(const T* from, std::size_t added, DataArena* arena = nullptr) {
+        Reserve(count + added, arena);
+        Detail::CopyBytes(reinterpret_cast<char*>(items + count), reinterpret_cast<const char*>(from),
+                          added * sizeof(T));
+        count += static_cast<std::uint32_t>(added);
+    }
+
+    /// Replaces the items, in no more room than they need unless there is more already.
+    void Assign(const T* from, std::size_t added) {
+        if (added > capacity) {
+            T* room = new T[added];
+            Free();
+            items = room;
+            capacity = static_cast<std::uint32_t>(added);
+        }
+        if (added > 0) {
+            std::memcpy(items, from, added * sizeof(T));
+        }
+        count = static_cast<std::uint32_t>(added);
+    }
+
+    void Erase(std::size_t at) {
+        std::memmove(items + at, items + at + 1, (count - at - 1) * sizeof(T));
+        --count;
+    }
+
+    void clear() { count = 0; }
+
+    /// `length` zero items.
+    void AssignZeroes(std::size_t length, DataArena* arena = nullptr) {
+        count = 0;
+        Reserve(length, arena);
+        std::memset(items, 0, length * sizeof(T));
+        count = static_cast<std::uint32_t>(length);
+    }
+
+    /// Takes `length` items that stand in memory that someone else frees, and that only this vector uses: they are
+    /// changed where they are, and copied once they need more room.
+    void Borrow(T* from, std::size_t length) {
+        Free();
+        items = from;
+        count = static_cast<std::uint32_t>(length);
+        capacity = count;
+        borrowed = true;
+    }
+
+private:
+    void Free() {
+        if (items != local && !borrowed) {
+            delete[] items;
+        }
+        borrowed = false;
+    }
+
+    void Reserve(std::size_t needed, DataArena* arena) {
+        if (needed <= capacity) {
+            return;
+        }
+        std::size_t grown = std::max<std::size_t>(std::size_t{capacity} * 2, 4);
+        while (grown < needed) {
+            grown *= 2;
+        }
+        T* moved = arena ? static_cast<T*>(arena->Allocate(grown * sizeof(T))) : new T[grown];
+        std::memcpy(moved, items, count * sizeof(T));
+        Free();
+        items = moved;
+        capacity = static_cast<std::uint32_t>(grown);
+        borrowed = arena != nullptr;
+    }
+
+    T local[N];
+    T* items = local;
+    std::uint32_t count = 0;
+    std::uint32_t capacity = N;
+    bool borrowed = false;
 };
 
 /// The storage behind a `DataObject`: one run of entries for all kinds, in the order they were added, and one buffer
@@ -454,6 +457,8 @@ public:
     }
     /// Throws when the kind already has the key.
     void Add(DataKind kind, std::string_view key, Range value);
+    /// The same with a key hashed beforehand, as objects written from records of one class use.
+    void Add(DataKind kind, const DataKey& key, Range value);
     bool Remove(DataKind kind, std::string_view key);
     /// Into an empty table of the arena, with no more memory than the entries need: in the table itself when they fit,
     /// otherwise in the arena.
@@ -471,7 +476,7 @@ public:
             ThrowTooLarge();
         }
         const Range range{static_cast<std::uint32_t>(buffer.size()), static_cast<std::uint32_t>(bytes.size())};
-        buffer.Append(bytes.data(), bytes.size());
+        buffer.Append(bytes.data(), bytes.size(), arena);
         return range;
     }
     std::string_view Bytes(Range range) const { return {buffer.data() + range.start, range.length}; }
@@ -497,6 +502,7 @@ private:
     bool MayHold(std::uint32_t key, DataKind kind) const { return (hashFilter & FilterBit(key, kind)) != 0; }
     const Entry* FindHashed(DataKind kind, std::uint32_t key, std::uint32_t hash) const;
     const Entry* FindElsewhere(DataKind kind, const DataKey& key, std::uint32_t pooled) const;
+    void AddPooled(DataKind kind, std::uint32_t pooled, std::string_view key, Range value);
     void AddToIndex(std::uint32_t position, std::uint32_t hash);
     void RebuildIndex();
 

@@ -166,6 +166,7 @@ bool SaveGameHandler::SaveFile(int index, const std::string& data) {
 }
 
 Ref<DataObject> SaveGameHandler::GetSaveData() {
+    const DataObject::Batch batch;
     const auto settings = Settings();
     const auto game = Qarn::Game();
     auto data = Make<DataObject>();

@@ -2,6 +2,7 @@
 
 #include "engine/render/texture.h"
 #include "framework/core/data/event_asset.h"
+#include "framework/core/data/xml_parser.h"
 
 namespace QarnFramework {
 namespace {
@@ -278,6 +279,82 @@ TEST(DataObjectTest, AWholeKindIsCopiedOutAndReplaced) {
     money.Set("2", 5);
     data->SetData(money);
     EXPECT_EQ(data->Keys(DataKind::Int), (List<std::string>{"0", "1", "2"}));
+}
+
+/// A tree of every kind, whose tables outgrow their own room and index their keys, with its keys added as text or
+/// hashed beforehand. The stats are made in a batch of their own when `nested`.
+Ref<DataObject> Gathered(bool hashedKeys, bool nested) {
+    auto data = Make<DataObject>();
+    const auto set = [&](std::string_view key, auto value) {
+        if (hashedKeys) {
+            data->Set(DataKey(key), value);
+        } else {
+            data->Set(key, value);
+        }
+    };
+    for (int i = 0; i < 40; ++i) {
+        set("key" + ToString(i), i);
+    }
+    set("speed", 1.5F);
+    set("active", true);
+    set("mood", Mood::Calm);
+    set("long", std::string_view(std::string(100, 'x')));
+    data->Set("ids", List<int>{1, 2, 3});
+    data->Set("names", List<std::string>{"a", std::string(60, 'n')});
+    Ref<DataObject> stats;
+    {
+        std::optional<DataObject::Batch> own;
+        if (nested) {
+            own.emplace();
+        }
+        stats = Make<DataObject>();
+        stats->Set("hp", 10);
+    }
+    set("stats", stats);
+    set("slots", List<Ref<DataObject>>{stats, nullptr, Make<DataObject>()});
+    return data;
+}
+
+TEST(DataObjectTest, ObjectsMadeInABatchHoldAndWriteWhatOthersDo) {
+    const auto elsewhere = Make<DataObject>();
+    elsewhere->Set("gold", 5);
+    Ref<DataObject> batched;
+    {
+        const DataObject::Batch batch;
+        batched = Gathered(/*hashedKeys=*/true, /*nested=*/true);
+        batched->Set("kept", elsewhere);
+    }
+    const auto plain = Gathered(/*hashedKeys=*/false, /*nested=*/false);
+    plain->Set("kept", elsewhere);
+    // The batch is gone, and what was dropped with it freed; what is held stands.
+    Heap::Tidy();
+    const std::string text = plain->ToXML("save");
+    EXPECT_EQ(batched->ToXML("save"), text);
+    EXPECT_EQ(batched->GetOr("key39", -1), 39);
+    EXPECT_EQ(batched->GetOr("long", ""), std::string(100, 'x'));
+    EXPECT_EQ(batched->GetFile("stats")->GetOr("hp", 0), 10);
+    EXPECT_EQ(batched->GetFile("kept")->GetOr("gold", 0), 5);
+
+    // It grows on after the batch, and text read in a batch is read as anywhere.
+    batched->Set("later", std::string(200, 'y'));
+    EXPECT_EQ(batched->GetOr("later", ""), std::string(200, 'y'));
+    const std::string again = XMLParser(text).Parse()->ToXML("save");
+    const DataObject::Batch batch;
+    EXPECT_EQ(XMLParser(text).Parse()->ToXML("save"), again);
+}
+
+TEST(DataObjectTest, AKeyHashedBeforehandIsStoredAsItsText) {
+    auto data = Make<DataObject>();
+    const DataKey fresh("a key that no object has held before");
+    data->Set(fresh, 3);
+    EXPECT_EQ(data->GetOr("a key that no object has held before", 0), 3);
+    EXPECT_THROW(data->Set("a key that no object has held before", 4), Error);
+    data->Set("hp", 1);
+    EXPECT_THROW(data->Set(DataKey("hp"), 2), Error);
+    EXPECT_EQ(data->GetOr("hp", 0), 1);
+    data->Set(DataKey("hp"), "full");
+    EXPECT_EQ(data->Keys(DataKind::Int), (List<std::string>{"a key that no object has held before", "hp"}));
+    EXPECT_EQ(data->GetOr("hp", ""), "full");
 }
 
 }  // namespace
