@@ -142,11 +142,14 @@ private:
         ((to = Put(to, pieces)), ...);
     }
 
+    /// Every line starts so. Within the room a whole run of tabs is copied and only the line's own taken: the rest is
+    /// written over by what follows.
     void Indent(int depth) {
         static constexpr std::string_view kTabs = "\t\t\t\t\t\t\t\t\t\t\t\t\t\t\t\t\t\t\t\t\t\t\t\t\t\t\t\t\t\t\t\t";
         const auto tabs = static_cast<std::size_t>(depth);
-        if (tabs <= kTabs.size()) [[likely]] {
-            Append(kTabs.substr(0, tabs));
+        if (tabs <= kTabs.size() && kTabs.size() <= text.size() - used) [[likely]] {
+            std::memcpy(text.data() + used, kTabs.data(), kTabs.size());
+            used += tabs;
         } else {
             std::memset(Room(tabs), '\t', tabs);
         }

@@ -35,7 +35,8 @@ Ref<DataObject> BaseShortcut::SaveGame() {
 void BaseShortcut::LoadGame(Ref<DataObject> /*data*/) {}
 
 void BaseShortcut::WriteTypeName(Ref<DataObject> data) {
-    data->Set(DataSerializer::TYPE, GetClassInfo().SimpleName());
+    static const DataKey kType(DataSerializer::TYPE);
+    data->Set(kType, GetClassInfo().SimpleName());
 }
 
 int ForwardingShortcut::ID() {

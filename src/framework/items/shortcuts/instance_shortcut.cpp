@@ -89,15 +89,30 @@ void StackShortcut::SetQuantity(int value) {
 }
 
 // A copy is this one saved and loaded again, so it keeps the GUID and everything else that is saved.
+namespace {
+
+/// An inventory writes and reads thousands of stacks, all with the same keys.
+const struct StackKeys {
+    DataKey guid{"guid"};
+    DataKey id{"id"};
+    DataKey quantity{"quantity"};
+    DataKey isNewContent{"isNewContent"};
+    DataKey name{"name"};
+    DataKey description{"description"};
+    DataKey timestamp{"timestamp"};
+} kStackKeys;
+
+}  // namespace
+
 Ref<DataObject> StackShortcut::SaveStack() {
     auto data = Make<DataObject>();
-    data->Set("guid", guid);
-    data->Set("id", id);
-    data->Set("quantity", quantity);
-    data->Set("isNewContent", isNewContent);
-    data->Set("name", name);
-    data->Set("description", description);
-    data->Set("timestamp", timestamp);
+    data->Set(kStackKeys.guid, guid);
+    data->Set(kStackKeys.id, id);
+    data->Set(kStackKeys.quantity, quantity);
+    data->Set(kStackKeys.isNewContent, isNewContent);
+    data->Set(kStackKeys.name, name);
+    data->Set(kStackKeys.description, description);
+    data->Set(kStackKeys.timestamp, timestamp);
     WriteTypeName(data);
     return data;
 }
@@ -106,21 +121,13 @@ bool StackShortcut::LoadStack(Ref<DataObject> data) {
     if (!data) {
         return false;
     }
-    // An inventory reads thousands of these, all with the same keys.
-    static const DataKey kGUID("guid");
-    static const DataKey kID("id");
-    static const DataKey kQuantity("quantity");
-    static const DataKey kIsNewContent("isNewContent");
-    static const DataKey kName("name");
-    static const DataKey kDescription("description");
-    static const DataKey kTimestamp("timestamp");
-    data->Get(kGUID, guid);
-    data->Get(kID, id);
-    data->Get(kQuantity, quantity);
-    data->Get(kIsNewContent, isNewContent);
-    data->Get(kName, name);
-    data->Get(kDescription, description);
-    data->Get(kTimestamp, timestamp);
+    data->Get(kStackKeys.guid, guid);
+    data->Get(kStackKeys.id, id);
+    data->Get(kStackKeys.quantity, quantity);
+    data->Get(kStackKeys.isNewContent, isNewContent);
+    data->Get(kStackKeys.name, name);
+    data->Get(kStackKeys.description, description);
+    data->Get(kStackKeys.timestamp, timestamp);
     return true;
 }
 

@@ -45,6 +45,10 @@ int CompareFloats(float a, float b) {
     return CompareValues(a, b);
 }
 
+/// Each variable is an object of its own: a save holds thousands of them.
+const DataKey kVariableKey("key");
+const DataKey kVariableValue("value");
+
 template <class T>
 void WriteKind(Ref<DataObject> data, const char* name, const OrderedMap<std::string, T>& variables, KeyFilter keep) {
     if (variables.IsEmpty()) {
@@ -54,8 +58,8 @@ void WriteKind(Ref<DataObject> data, const char* name, const OrderedMap<std::str
     for (auto [key, value] : variables) {
         if (keep(key)) {
             auto entry = Make<DataObject>();
-            entry->Set("key", key);
-            entry->Set("value", value);
+            entry->Set(kVariableKey, key);
+            entry->Set(kVariableValue, value);
             entries.Add(entry);
         }
     }
@@ -64,15 +68,13 @@ void WriteKind(Ref<DataObject> data, const char* name, const OrderedMap<std::str
 
 template <class T>
 void ReadKind(Ref<DataObject> data, const char* name, OrderedMap<std::string, T>& variables) {
-    static const DataKey kKey("key");
-    static const DataKey kValue("value");
     if (data->ContainsArray<DataObject>(name)) {
         for (auto entry : data->GetFileArray(name)) {
             if (entry) {
                 // The key is copied once, into the map.
                 T value{};
-                entry->Get(kValue, value);
-                variables.Set(entry->GetText(kKey), std::move(value));
+                entry->Get(kVariableValue, value);
+                variables.Set(entry->GetText(kVariableKey), std::move(value));
             }
         }
     } else {
