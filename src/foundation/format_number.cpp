@@ -167,6 +167,50 @@ char* Copy(std::string_view text, char* out) {
     return std::copy(text.begin(), text.end(), out);
 }
 
+/// The seventeen significant digits of a magnitude from 1e-4 up to 1e7, rounded half to even as `std::to_chars` rounds
+/// them, and how many of them stand before the point; false outside that range. A float there is a whole number of
+/// 24 bits over a power of two of at most 2^37, so its value times any power of ten that can be needed is exact in 128
+/// bits, and needs no general conversion.
+bool SeventeenDigits(float magnitude, char* digits, int& point) {
+    if (!(magnitude >= 1e-4F && magnitude < 1e7F)) {
+        return false;
+    }
+    using Wide = unsigned __int128;
+    static constexpr auto kPowers = [] {
+        std::array<Wide, 22> powers{};
+        powers[0] = 1;
+        for (std::size_t i = 1; i < powers.size(); ++i) {
+            powers[i] = powers[i - 1] * 10;
+        }
+        return powers;
+    }();
+    const auto bits = std::bit_cast<std::uint32_t>(magnitude);
+    const Wide mantissa = (bits & 0x7FFFFFU) | 0x800000U;
+    const int shift = 150 - static_cast<int>(bits >> 23);
+    const Wide one = Wide{1} << shift;
+    // The magnitude stands from 10^(point - 1) up to 10^point.
+    point = -4;
+    while (point < 7 && (point >= 0 ? mantissa >= kPowers[point] * one : mantissa * kPowers[-point] >= one)) {
+        ++point;
+    }
+    const Wide scaled = mantissa * kPowers[17 - point];
+    auto whole = static_cast<std::uint64_t>(scaled >> shift);
+    const Wide rest = scaled & (one - 1);
+    const Wide half = one >> 1;
+    if (shift > 0 && (rest > half || (rest == half && whole % 2 == 1))) {
+        ++whole;
+    }
+    if (whole >= 100000000000000000ULL) {
+        whole /= 10;
+        ++point;
+    }
+    for (int i = 16; i >= 0; --i) {
+        digits[i] = static_cast<char>('0' + whole % 10);
+        whole /= 10;
+    }
+    return true;
+}
+
 /// The digits of a magnitude that is not a whole number below 1e7, rounded to seven significant ones as `Decimal` does:
 /// from seventeen, a half away from zero, without trailing zeros.
 struct ShortDecimal {
@@ -174,13 +218,20 @@ struct ShortDecimal {
     int size = 0;
     int point = 0;
 
-    explicit ShortDecimal(double magnitude) {
-        char buffer[64];
-        char* end = std::to_chars(buffer, buffer + sizeof buffer, magnitude, std::chars_format::scientific, 16).ptr;
-        const char* exponent = std::find(buffer, end, 'e');
-        point = *ParseInt({exponent + 1, static_cast<std::size_t>(end - exponent - 1)}) + 1;
-        // The digits stand at 0 and from 2 on, around the point.
-        const auto digit = [&](int index) { return buffer[index == 0 ? 0 : index + 1]; };
+    explicit ShortDecimal(float magnitude) {
+        char all[17];
+        if (!SeventeenDigits(magnitude, all, point)) {
+            char buffer[64];
+            char* end = std::to_chars(buffer, buffer + sizeof buffer, static_cast<double>(magnitude),
+                                      std::chars_format::scientific, 16)
+                            .ptr;
+            const char* exponent = std::find(buffer, end, 'e');
+            point = *ParseInt({exponent + 1, static_cast<std::size_t>(end - exponent - 1)}) + 1;
+            // The digits stand at 0 and from 2 on, around the point.
+            all[0] = buffer[0];
+            std::copy(buffer + 2, buffer + 18, all + 1);
+        }
+        const auto digit = [&](int index) { return all[index]; };
         const bool up = digit(kFloatDigits) >= '5';
         size = kFloatDigits;
         while (size > 0 && digit(size - 1) == (up ? '9' : '0')) {

@@ -34,7 +34,12 @@ TEST(FormatTest, FloatsKeepSevenDigits) {
                                                    {-2.5F, "-2.5"},
                                                    {999999.5F, "999999.5"},
                                                    {1999999.5F, "2000000"},
-                                                   {4194303.5F, "4194304"}};
+                                                   {4194303.5F, "4194304"},
+                                                   // Rounded from seventeen digits worked out exactly.
+                                                   {9.990133F, "9.990133"},
+                                                   {0.00012345678F, "0.0001234568"},
+                                                   {-7654.3215F, "-7654.321"},
+                                                   {999999.94F, "999999.9"}};
     for (auto [value, text] : cases) {
         EXPECT_EQ(ToString(value), text);
     }
