@@ -174,8 +174,14 @@ void BaseEvent::ExecuteNextStep() {
         EndEvent();
         return;
     }
-    auto current = step[currentStep];
-    if (!current || !current->IsEnabled() || (stopFlag && !current->ExecuteOnStop())) {
+    // The list alone holds the step: nothing is freed while steps run, even if one takes it out of the list.
+    const auto& listed = step[currentStep];
+    if (!listed) {
+        ExecuteNextStepStop();
+        return;
+    }
+    auto& current = *listed;
+    if (!current.IsEnabled() || (stopFlag && !current.ExecuteOnStop())) {
         ExecuteNextStepStop();
         return;
     }
@@ -183,9 +189,9 @@ void BaseEvent::ExecuteNextStep() {
     // no exit that could be trusted.
     try {
         const ExecuteNesting nesting(*this);
-        current->Execute(this);
+        current.Execute(this);
     } catch (const std::exception& failure) {
-        EndAfterFailure(current->GetClassInfo(), failure);
+        EndAfterFailure(current.GetClassInfo(), failure);
     }
 }
 

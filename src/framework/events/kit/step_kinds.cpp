@@ -32,13 +32,17 @@ EventStepInfo Titled(EventStepInfo info, std::string title) {
     return info;
 }
 
+// The event is handed on without counting it again; nothing is freed while a step runs, so it stays valid after.
 void InstantStep::Execute(Ref<BaseEvent> event) {
-    Apply(event);
-    event->StepFinishedLast(*this, next);
+    auto& running = *event;
+    Apply(std::move(event));
+    running.StepFinishedLast(*this, next);
 }
 
 void ConditionStep::Execute(Ref<BaseEvent> event) {
-    event->StepFinishedLast(*this, Exit(Holds(event)));
+    auto& running = *event;
+    const bool holds = Holds(std::move(event));
+    running.StepFinishedLast(*this, Exit(holds));
 }
 
 // Steps that end their event

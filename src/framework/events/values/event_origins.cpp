@@ -109,7 +109,9 @@ List<Ref<VariableHandler>> EventVariableOrigin::GetAll(Ref<BaseEvent> event) {
     return single ? List<Ref<VariableHandler>>{single} : List<Ref<VariableHandler>>();
 }
 
-Ref<VariableHandler> EventVariableOrigin::GetFirst(Ref<BaseEvent> event) {
+// The event is counted only where it is handed on; it is read here before anything could clear the caller's reference,
+// and a branch that hands it on twice holds it first.
+Ref<VariableHandler> EventVariableOrigin::GetFirst(const Ref<BaseEvent>& event) {
     if (IsSingle()) {
         return SingleStore(event);
     }
@@ -122,8 +124,9 @@ Ref<VariableHandler> EventVariableOrigin::GetFirst(Ref<BaseEvent> event) {
         return nullptr;
     }
     if (origin == VariableOrigin::Selected) {
+        const Ref<BaseEvent> held = event;
         auto list = OrDefault(selectedData);
-        return list->GetFirstVariables(event, list->key->GetValue(event));
+        return list->GetFirstVariables(held, list->key->GetValue(held));
     }
     return nullptr;
 }
@@ -151,7 +154,8 @@ void EventVariableOrigin::Clear(Ref<BaseEvent> event) {
     }
 }
 
-void EventVariableOrigin::ChangeFloat(Ref<BaseEvent> event, const std::string& key, float value, FormulaOperator op) {
+void EventVariableOrigin::ChangeFloat(const Ref<BaseEvent>& event, const std::string& key, float value,
+                                      FormulaOperator op) {
     // Counting in one store is what loops do at every turn; it goes without listing the store.
     if (IsSingle()) {
         if (auto single = SingleStore(event)) {

@@ -28,10 +28,10 @@ public:
     List<Ref<VariableHandler>> GetMulti(Ref<BaseEvent> event);
     /// The one or the other.
     List<Ref<VariableHandler>> GetAll(Ref<BaseEvent> event);
-    Ref<VariableHandler> GetFirst(Ref<BaseEvent> event);
+    Ref<VariableHandler> GetFirst(const Ref<BaseEvent>& event);
 
     void Clear(Ref<BaseEvent> event);
-    void ChangeFloat(Ref<BaseEvent> event, const std::string& key, float value, FormulaOperator op);
+    void ChangeFloat(const Ref<BaseEvent>& event, const std::string& key, float value, FormulaOperator op);
     void ChangeVector3(Ref<BaseEvent> event, const std::string& key, Vector3 value, Vector3Operator op, bool normalize);
     void SetString(Ref<BaseEvent> event, const std::string& key, const std::string& value);
 

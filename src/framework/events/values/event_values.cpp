@@ -158,7 +158,7 @@ void EventFloat::UpgradeFromEventInteger(Ref<DataObject> data) {
     }
 }
 
-float EventFloat::GetValue(Ref<BaseEvent> event) {
+float EventFloat::GetValue(const Ref<BaseEvent>& event) {
     switch (type) {
         case NumberValueType::Value:
             return value;
@@ -321,13 +321,14 @@ std::string EventVector3::GetInfoText() {
 
 // Checks
 
-bool EventValueCheck::Check(int tested, Ref<BaseEvent> event) {
+// Callers hand over their own event, which the values cannot clear.
+bool EventValueCheck::Check(int tested, const Ref<BaseEvent>& event) {
     const int first = ToInt(value->GetValue(event));
     const int second = value2 ? ToInt(value2->GetValue(event)) : 0;
     return ValueHelper::CheckValue(tested, first, second, type);
 }
 
-bool EventValueCheck::Check(float tested, Ref<BaseEvent> event) {
+bool EventValueCheck::Check(float tested, const Ref<BaseEvent>& event) {
     const float first = value->GetValue(event);
     const float second = value2 ? value2->GetValue(event) : 0.0F;
     return ValueHelper::CheckValue(tested, first, second, type);

@@ -54,7 +54,8 @@ public:
     /// Reads a record that was stored as an `EventInteger`.
     void UpgradeFromEventInteger(Ref<DataObject> data);
 
-    float GetValue(Ref<BaseEvent> event);
+    /// The event is only handed on, so it is not counted again for a constant.
+    float GetValue(const Ref<BaseEvent>& event);
     std::string GetInfoText();
 };
 
@@ -148,8 +149,8 @@ public:
     Ref<EventFloat> value = MakeDefault();
     Ref<EventFloat> value2;
 
-    bool Check(int tested, Ref<BaseEvent> event);
-    bool Check(float tested, Ref<BaseEvent> event);
+    bool Check(int tested, const Ref<BaseEvent>& event);
+    bool Check(float tested, const Ref<BaseEvent>& event);
     std::string GetInfoText();
 
     /// These read the older layout of a step: a check's number under `typeName`, and one or two value records.
