@@ -1,3 +1,5 @@
+#include <typeinfo>
+
 #include "engine/scene/transform.h"
 #include "engine/scene/world_object.h"
 #include "framework/battle/grid/combatant_grid.h"
@@ -123,6 +125,16 @@ void CombatantHandler::Get(List<Ref<Combatant>>& list, Ref<Combatant> user, bool
 
 bool CombatantHandler::Any(Ref<Combatant> user, bool addPlayerGroup, Ref<IRange> range, Consider isEnemy,
                            Consider isDead, Consider inBattle, FunctionRef<bool(Ref<Combatant>)> test) {
+    // A registry of a game's own class may override the searches, so it is asked through them; only this class's own
+    // search stops at the first candidate that passes.
+    if (typeid(*this) != typeid(CombatantHandler)) {
+        for (auto candidate : Get(user, addPlayerGroup, range, isEnemy, isDead, inBattle, {})) {
+            if (test(candidate)) {
+                return true;
+            }
+        }
+        return false;
+    }
     if (user.IsNull() && isEnemy != Consider::Ignore) {
         return false;
     }

@@ -147,6 +147,26 @@ TEST_F(RangesTest, AskingWhetherAnyFighterPassesStopsAtTheFirstThatDoes) {
     })) << "nobody is the enemy of no one";
 }
 
+/// A game's own registry, whose searches by a user find nobody.
+class HidingCombatantHandler : public CombatantHandler {
+public:
+    using CombatantHandler::Get;
+    void Get(List<Ref<Combatant>>&, Ref<Combatant>, bool, Ref<IRange>, Consider, Consider, Consider,
+             const CheckCombatant2&) override {}
+};
+
+TEST_F(RangesTest, AskingWhetherAnyFighterPassesGoesThroughTheSearchesOfAGamesOwnRegistry) {
+    Qarn::Game()->SetCombatants(Make<HidingCombatantHandler>());
+    const auto user = At(NewGroup(kHeroes), {0, 0, 0});
+    At(NewGroup(kWolves), {1, 0, 0});
+    Step();
+    auto combatants = Qarn::Game()->Combatants();
+    ASSERT_EQ(combatants->GetAll().Count(), 2);
+    EXPECT_FALSE(combatants->Any(user, /*addPlayerGroup=*/true, {}, Consider::Yes, Consider::Ignore, Consider::Ignore,
+                                 [](Ref<Combatant>) { return true; }))
+        << "the registry's own search lists no enemy";
+}
+
 TEST_F(RangesTest, OlderRangeValuesAndBattleRangesReadTheirFlatKeys) {
     auto data = Make<DataObject>();
     data->Set("range", 3.0f);
