@@ -106,6 +106,10 @@ void MeasureFrames(benchmark::State& state, const List<int>& effects) {
     for (int index = 0; index < state.range(0); ++index) {
         combatants.Add(Spawn(index, effects));
     }
+    // The combatants join the tick in the first frame and have their first tick in the second, which does what the
+    // set-up left for it: the recalculation after the effects were added, and the heal that the regeneration gives at
+    // once. Both are set-up; the measured frames are the steady ones after.
+    runtime.Step(kFrameTime);
     runtime.Step(kFrameTime);
     for (auto _ : state) {
         SteadyFrame(runtime);

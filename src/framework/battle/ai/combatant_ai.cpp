@@ -600,7 +600,8 @@ bool CombatantAI::CanTick() {
 }
 
 void CombatantAI::Tick(float battleTime) {
-    if (!Qarn::Access()->Combatant()->HasBattleAIAuthority() || !CanTick()) {
+    // Outside a battle, as most combatants are most frames, nothing is looked up.
+    if (!owner->Battle()->InBattle() || !Qarn::Access()->Combatant()->HasBattleAIAuthority() || !CanTick()) {
         return;
     }
     TickDecisionTime(battleTime, /*checkConditions=*/false);

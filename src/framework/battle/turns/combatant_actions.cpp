@@ -633,13 +633,14 @@ bool CombatantActions::HasTimedWork() const {
 }
 
 void CombatantActions::Tick(float battleTime) {
-    for (auto combo : List<Ref<ActionCombo>>(actionCombos)) {
-        combo->Tick(owner);
+    if (!actionCombos.IsEmpty()) {
+        for (auto combo : List<Ref<ActionCombo>>(actionCombos)) {
+            combo->Tick(owner);
+        }
     }
-    auto battle = Qarn::Battle();
     // A cast waits while an automatic attack is under way, unless the cast is that attack's own.
     if (actionState == CombatantActionState::Casting && castingAction &&
-        (!autoAttacking || castingAction->autoAttackFlag) && battle->IsCastTimeTick()) {
+        (!autoAttacking || castingAction->autoAttackFlag) && Qarn::Battle()->IsCastTimeTick()) {
         TickCast(battleTime);
     }
     TickAutoAttack(battleTime);
@@ -667,6 +668,10 @@ void CombatantActions::TickCast(float battleTime) {
 }
 
 void CombatantActions::TickAutoAttack(float battleTime) {
+    // Only a fighter attacks by itself; the rest look nothing up.
+    if (!owner->Battle()->InBattle()) {
+        return;
+    }
     auto battle = Qarn::Battle();
     auto battlePart = owner->Battle();
     auto autoAttack = owner->Setting()->autoAttack;

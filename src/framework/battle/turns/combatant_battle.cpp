@@ -98,16 +98,20 @@ void CombatantBattleCall(const Notify& callback) {
 
 bool CombatantBattle::Tick(float battleTime) {
     bool blockEnded = false;
-    for (auto block : List<Ref<UseBlock>>(reuseBlock)) {
-        if (block->ReduceTime(battleTime, owner)) {
-            reuseBlock.Remove(block);
-            blockEnded = true;
+    if (!reuseBlock.IsEmpty()) {
+        for (auto block : List<Ref<UseBlock>>(reuseBlock)) {
+            if (block->ReduceTime(battleTime, owner)) {
+                reuseBlock.Remove(block);
+                blockEnded = true;
+            }
         }
     }
-    for (auto remove : List<Ref<RemoveTemporaryAbility>>(removeTemporaryAbility)) {
-        if (remove->ReduceTime(battleTime)) {
-            remove->Remove(owner);
-            removeTemporaryAbility.Remove(remove);
+    if (!removeTemporaryAbility.IsEmpty()) {
+        for (auto remove : List<Ref<RemoveTemporaryAbility>>(removeTemporaryAbility)) {
+            if (remove->ReduceTime(battleTime)) {
+                remove->Remove(owner);
+                removeTemporaryAbility.Remove(remove);
+            }
         }
     }
     if (delayTime > 0) {

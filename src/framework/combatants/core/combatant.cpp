@@ -408,7 +408,6 @@ void Combatant::TickInventoryChange(float time, float battleTime) {
 }
 
 void Combatant::TickParts(float time, float battleTime) {
-    const Ref<Combatant> self = this;
     abilities->CheckAbilityChanges();
     status->Tick(Qarn::Core()->GUITimeDelta());
     if (console) {
@@ -430,15 +429,13 @@ void Combatant::TickParts(float time, float battleTime) {
     status->Effects()->FireChecks();
     equipment->FireCollectedChange();
     if (const auto origin = group ? group->SpawnOrigin() : Ref<QarnFramework::SpawnOrigin>();
-        origin && group->Leader() == self) {
+        origin && group->Leader().Get() == this) {
         origin->DespawnTick(time);
     }
 }
 
-void Combatant::WakeTick() {
-    if (!isTicked && tickOrder >= 0) {
-        Qarn::Game()->Combatants()->Wake(this);
-    }
+void Combatant::Wake() {
+    Qarn::Game()->Combatants()->Wake(this);
 }
 
 std::optional<float> Combatant::IdleUntil() {
@@ -489,8 +486,19 @@ void Combatant::PrefetchTick(int step) const {
     }
 }
 
+void Combatant::PrefetchIdleCheck(int step) const {
+    if (step == 0) {
+        __builtin_prefetch(&status);
+    } else if (const auto* ownStatus = status.Get()) {
+        if (step == 1) {
+            __builtin_prefetch(ownStatus);
+        } else {
+            ownStatus->PrefetchEffects(0);
+        }
+    }
+}
+
 void Combatant::TickActive(float time, float battleTime) {
-    const Ref<Combatant> self = this;
     if (!Qarn::Battle()->DoCombatantTick()) {
         battle->TickActionTime();
         actions->Tick(battleTime);
@@ -499,11 +507,11 @@ void Combatant::TickActive(float time, float battleTime) {
     }
     if (battle->InBattle()) {
         for (auto change : setting->battleStatusChange) {
-            change->Tick(battleTime, self);
+            change->Tick(battleTime, Ref<Combatant>(this));
         }
     } else {
         for (auto change : setting->fieldStatusChange) {
-            change->Tick(time, self);
+            change->Tick(time, Ref<Combatant>(this));
         }
     }
     status->Effects()->CheckTime(battleTime);

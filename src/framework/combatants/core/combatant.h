@@ -51,7 +51,11 @@ public:
     bool IsTicked() const { return isTicked; }
     /// Puts a registered combatant back among those that are ticked, in its place in the order of registration. Its
     /// parts call it through the methods that start their timed work.
-    void WakeTick();
+    void WakeTick() {
+        if (!isTicked && tickOrder >= 0) {
+            Wake();
+        }
+    }
     /// While nothing of the combatant's own can change from one frame to the next, the real time at which its
     /// interface's periodic check falls due (infinity when none does); nothing while it has timed work.
     std::optional<float> IdleUntil();
@@ -60,6 +64,10 @@ public:
     /// Asks the processor for one step of what `Tick` reads, ahead of the tick; it changes nothing. Each step finds its
     /// addresses in the lines that the step before asked for, so a caller runs them on combatants further ahead first.
     void PrefetchTick(int step) const;
+    /// The steps of `PrefetchIdleCheck`: the combatant, its status, its effects.
+    static constexpr int kIdleCheckPrefetchSteps = 3;
+    /// Asks the processor for one step of what `IdleUntil` reads first; it changes nothing.
+    void PrefetchIdleCheck(int step) const;
     bool ControlMapTick();
     void ClearControlMaps();
     Ref<DataObject> SaveGame() override;
@@ -81,13 +89,14 @@ public:
     const Ref<CombatantStatus>& Status() const { return status; }
     Ref<CombatantAbilities> Abilities() const { return abilities; }
     Ref<CombatantEquipment> Equipment() const { return equipment; }
-    Ref<CombatantBattle> Battle() const { return battle; }
+    // Made once with the combatant and never replaced, as the status is.
+    const Ref<CombatantBattle>& Battle() const { return battle; }
     Ref<CombatantActions> Actions() const { return actions; }
     Ref<CombatantAI> AI() const { return ai; }
     Ref<CombatantAnimations> Animations() const { return animations; }
     Ref<CombatantObject> Object() const { return objectHandler; }
     Ref<CombatantShortcuts> Shortcuts() const { return shortcuts; }
-    Ref<CombatantUI> UI() const { return ui; }
+    const Ref<CombatantUI>& UI() const { return ui; }
     Ref<ResearchHandler> Research();
     Ref<CombatantGrid> Grid();
     Ref<QarnFramework::SelectedTargets> SelectedTargets();
@@ -180,6 +189,7 @@ private:
     /// What runs only while the combatant may act: alive, the game running and control free or a battle on.
     void TickActive(float time, float battleTime);
     void TickParts(float time, float battleTime);
+    void Wake();
     bool PartsIdle();
     void FireInventoryChangeOfFrame();
     List<Ref<ControlMap>> CollectControlMaps();
@@ -210,6 +220,9 @@ private:
     Ref<ResearchHandler> research;
     Ref<ConsoleHandler> console;
     Ref<QarnFramework::Inventory> inventory;
+    /// Kept by the combatants' handler; a part that starts timed work reads them.
+    bool isTicked = false;
+    int tickOrder = -1;
 
     /// What the loading constructor leaves for `OnConstructed`.
     Ref<DataObject> pendingLoad;
@@ -233,9 +246,6 @@ private:
     bool isAggressive = false;
     std::string nameCount;
     bool lootCollected = false;
-    /// Kept by the combatants' handler.
-    bool isTicked = false;
-    int tickOrder = -1;
     friend class CombatantHandler;
     NotifyCombatant changedHandler;
     NotifyCombatant groupChangedHandler;

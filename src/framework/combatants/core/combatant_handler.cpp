@@ -261,6 +261,7 @@ void CombatantHandler::WakeDue() {
 
 void CombatantHandler::LetIdleSleep() {
     for (int i = NextTicked(0); i < combatants.Count(); i = NextTicked(i + 1)) {
+        PrefetchIdleCheckAhead(i);
         const std::optional<float> until = combatants[i]->IdleUntil();
         if (!until) {
             continue;
@@ -282,6 +283,18 @@ void CombatantHandler::PrefetchAhead(int index) {
         if (const int ahead = index + Combatant::kPrefetchSteps - step; ahead < count && ticked[ahead]) {
             if (const auto* combatant = ticked[ahead].Get()) {
                 combatant->PrefetchTick(step);
+            }
+        }
+    }
+}
+
+void CombatantHandler::PrefetchIdleCheckAhead(int index) {
+    const auto listed = combatants.Values().Span();
+    const int count = static_cast<int>(listed.size());
+    for (int step = 0; step < Combatant::kIdleCheckPrefetchSteps; ++step) {
+        if (const int ahead = index + Combatant::kIdleCheckPrefetchSteps - step; ahead < count) {
+            if (const auto* combatant = listed[ahead].Get()) {
+                combatant->PrefetchIdleCheck(step);
             }
         }
     }

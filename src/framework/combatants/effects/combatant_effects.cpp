@@ -438,12 +438,17 @@ bool CombatantEffects::Permits(int effectID, bool apply) {
 void CombatantEffects::CheckTime(float time) {
     bool checkBounds = false;
     List<Ref<StatusEffect>> ended;
-    for (auto instance : effect) {
+    // Over the live length, as a change that a condition makes may add or end effects; an instance is read in place,
+    // since nothing is freed during a frame.
+    for (int index = 0; index < effect.Count(); ++index) {
+        StatusEffect* instance = effect.Values()[index].Get();
         if (instance->TimeCheck(time, checkBounds)) {
-            ended.Add(instance);
+            ended.Add(Ref<StatusEffect>(instance));
         }
     }
-    EndByDuration(ended);
+    if (!ended.IsEmpty()) {
+        EndByDuration(ended);
+    }
     if (checkBounds) {
         owner->Status()->MarkStatusBoundsCheck();
     }

@@ -284,8 +284,11 @@ void StatusEffect::RunEvents(StatusConditionSetOn moment) {
 }
 
 void StatusEffect::MarkTimeDisplay() {
-    if (target && target->UI()) {
-        target->UI()->MarkChangeEffectTime();
+    if (!target) {
+        return;
+    }
+    if (const auto& ui = target->UI()) {
+        ui->MarkChangeEffectTime();
     }
 }
 
@@ -311,7 +314,9 @@ bool StatusEffect::TimeCheck(float time, bool& checkStatusBounds) {
         return false;
     }
     if (!displayOnly) {
-        for (auto entry : condition) {
+        // Each frame of each combatant comes here: conditions are read in place, over the live length.
+        for (int index = 0; index < condition.Count(); ++index) {
+            StatusCondition* entry = condition[index].Get();
             if (!entry->IsChangeStatus() || !entry->OnTime() || entry->SetAfter() < 0.0f) {
                 continue;
             }
@@ -321,17 +326,27 @@ bool StatusEffect::TimeCheck(float time, bool& checkStatusBounds) {
                 checkStatusBounds = true;
             }
         }
-        TimeEvents(time);
+        if (!setting->effectEvent.IsEmpty()) {
+            TimeEvents(time);
+        }
     }
     if (setting->endAfter != EndAfterType::Time) {
         return false;
     }
-    const bool inBattle = target && target->Battle() && target->Battle()->InBattle();
-    if (endAfter > 0.0f && (inBattle ? setting->endAfterTimeInBattle : setting->endAfterTimeInField)) {
+    if (endAfter > 0.0f && CountsTimeNow()) {
         endAfter -= time;
         MarkTimeDisplay();
     }
     return endAfter <= 0.0f;
+}
+
+bool StatusEffect::CountsTimeNow() {
+    const Combatant* carrier = target.Get();
+    if (!carrier) {
+        return setting->endAfterTimeInField;
+    }
+    const auto& battle = carrier->Battle();
+    return battle && battle->InBattle() ? setting->endAfterTimeInBattle : setting->endAfterTimeInField;
 }
 
 void StatusEffect::TimeEvents(float time) {

@@ -106,6 +106,8 @@ private:
     void RunConditions(StatusConditionSetOn moment, bool& checkStatusBounds);
     void RunEvents(StatusConditionSetOn moment);
     void TimeEvents(float time);
+    /// Whether a timed end counts down where the carrier is now, in a battle or in the field.
+    bool CountsTimeNow();
     void MarkTimeDisplay();
     void EndChanges(Ref<Combatant> carrier);
     void ShowNotice(Notice notice, Ref<Combatant> combatant, bool showFlyingText, bool showConsole);

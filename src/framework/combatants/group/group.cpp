@@ -87,7 +87,7 @@ bool Group::IsPlayerGroup() {
 }
 
 bool Group::IsPlayerControlled() {
-    return Qarn::Game()->ActiveGroup() == Ref<Group>(this);
+    return Qarn::Game()->ActiveGroup().Get() == this;
 }
 
 bool Group::IsEnemy(Ref<Combatant> combatant) {

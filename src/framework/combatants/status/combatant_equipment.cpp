@@ -704,10 +704,7 @@ void CombatantEquipment::SetHasCollectedChange(bool value) {
     }
 }
 
-void CombatantEquipment::FireCollectedChange() {
-    if (!hasCollectedChange) {
-        return;
-    }
+void CombatantEquipment::FireCollected() {
     hasCollectedChange = false;
     collectedChangeHandler(owner);
     simpleChangedHandler();

@@ -90,7 +90,11 @@ public:
     bool HasCollectedChange() const { return hasCollectedChange; }
     void SetHasCollectedChange(bool value);
     bool HasTimedWork() const { return hasCollectedChange; }
-    void FireCollectedChange();
+    void FireCollectedChange() {
+        if (hasCollectedChange) {
+            FireCollected();
+        }
+    }
     NotifyCombatant& CollectedChange() { return collectedChangeHandler; }
     Notify& SimpleChanged() { return simpleChangedHandler; }
 
@@ -98,6 +102,7 @@ public:
     bool PassesLocks(Ref<EquipableOn> set, int partID);
 
 private:
+    void FireCollected();
     bool IsPart(int partID) const;
     /// Available and not locked.
     bool Usable(int partID);
@@ -122,6 +127,8 @@ private:
     void UseCasts(Ref<Combatant> target, bool attack);
     void LoadParts(Ref<DataObject> data, const char* key, List<int>& list);
 
+    // Every tick reads the mark, so it shares the owner's line.
+    bool hasCollectedChange = false;
     Ref<Combatant> owner;
 
     List<Ref<EquipPartSlot>> equipment;
@@ -131,7 +138,6 @@ private:
     bool updateAnimations = false;
     NotifyCombatant changedHandler;
     EquipmentChangeNotice equipmentChangedHandler;
-    bool hasCollectedChange = false;
     NotifyCombatant collectedChangeHandler;
     Notify simpleChangedHandler;
 };

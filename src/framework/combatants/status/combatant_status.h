@@ -38,7 +38,8 @@ public:
     // Values and attributes
     // The values are only ever added to, once, when the status is made, so a value is read in place.
     const Ref<StatusValue>& Get(int statusID) const { return values[statusID]; }
-    Ref<CombatantEffects> Effects() const { return effects; }
+    // Made once with the status and never replaced, so it is read in place.
+    const Ref<CombatantEffects>& Effects() const { return effects; }
     Ref<AttackAttribute> GetAttackAttribute(int index) const { return attackAttribute[index]; }
     Ref<DefenceAttribute> GetDefenceAttribute(int index) const { return defenceAttribute[index]; }
     Ref<DefAttrID> GetDefenceAttributeID(int index) const { return defAttrID[index]; }

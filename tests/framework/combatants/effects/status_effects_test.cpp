@@ -1,3 +1,4 @@
+#include "framework/battle/turns/combatant_battle.h"
 #include "framework/combatants/core/combatant.h"
 #include "framework/combatants/core/combatant_handler.h"
 #include "framework/combatants/core/combatant_setting.h"
@@ -575,6 +576,36 @@ TEST_F(StatusEffectsTest, TheSaveListsTheSavedEffectsOnlyWhenAnyIsApplied) {
     EXPECT_TRUE(saved->GetFileArray("effect").IsEmpty());
     EXPECT_TRUE(saved->ContainsArray<Ref<DataObject>>("effect"));
     EXPECT_TRUE(saved->Contains<float>("lastTimestamp"));
+}
+
+TEST_F(StatusEffectsTest, ATimedEndCountsDownOnlyWhereItIsSetToCountAndEndsThere) {
+    struct Case {
+        bool inBattle;
+        bool countsInBattle;
+        bool countsInField;
+        float remaining;
+    };
+    StartProject();
+    auto silence = Qarn::StatusEffects()->Get(kSilence);
+    silence->endAfter = EndAfterType::Time;
+    silence->endAfterDuration = Make<FloatValue>(1.5f);
+    for (const auto& [inBattle, countsInBattle, countsInField, remaining] :
+         {Case{false, false, true, 0.5f}, Case{false, true, false, 1.5f}, Case{true, true, false, 0.5f},
+          Case{true, false, true, 1.5f}, Case{true, false, false, 1.5f}}) {
+        silence->endAfterTimeInBattle = countsInBattle;
+        silence->endAfterTimeInField = countsInField;
+        auto target = Spawn();
+        if (inBattle) {
+            target->Battle()->StartBattle();
+        }
+        Effects(target)->Add(kSilence, target, {}, false, false, {}, {}, {});
+        Effects(target)->CheckTime(1.0f);
+        ASSERT_TRUE(Effects(target)->IsApplied(kSilence)) << inBattle << countsInBattle << countsInField;
+        EXPECT_FLOAT_EQ(Effects(target)->At(0)->RemainingTime(), remaining) << inBattle << countsInBattle;
+        // Where it counts, the next second ends it; elsewhere it stays.
+        Effects(target)->CheckTime(1.0f);
+        EXPECT_EQ(Effects(target)->IsApplied(kSilence), remaining == 1.5f) << inBattle << countsInBattle;
+    }
 }
 
 TEST_F(StatusEffectsTest, TheRemainingTimeShowsInTurnsOrSeconds) {
