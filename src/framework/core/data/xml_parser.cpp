@@ -369,6 +369,14 @@ private:
     /// The ints of an object's head. Most are written as the writer writes them, which is read in the walk that finds
     /// the space after them; any other form is read as `ReadAttributes` reads it.
     void ReadInts(DataObject& data) {
+        ReadWritten(data, [this](Index equals) { return PlainIntAfter(equals); }, &ParsedInt);
+    }
+
+    /// The attributes of a head that hold one kind of value: each is read by `written`, which knows the value's usual
+    /// written form from the '=' before it and leaves `space` at the space after it, until one is not in that form;
+    /// from that attribute on, the rest of the head is read the general way, by `parsed`.
+    template <class Written, class Parsed>
+    void ReadWritten(DataObject& data, Written written, Parsed parsed) {
         for (;;) {
             start = space + 1;
             pos = FindAny<'=', ' '>(start, end);
@@ -376,7 +384,7 @@ private:
                 space = pos;
                 break;
             }
-            const auto quick = PlainIntAfter(pos);
+            const auto quick = written(pos);
             if (!quick) {
                 space = Find<' '>(pos + 1, end);
                 break;
@@ -389,7 +397,7 @@ private:
         }
         // The rest of the head, from the attribute that `start` stands at, the general way.
         space = start - 1;
-        ReadAttributes([&](std::string_view key, std::string_view value) { data.Set(key, ParsedInt(value)); });
+        ReadAttributes([&](std::string_view key, std::string_view value) { data.Set(key, parsed(value)); });
     }
 
     /// The value after the '=' at `equals` when it is up to nine digits, a minus sign before them or not, followed by
@@ -421,26 +429,7 @@ private:
     /// The bools of a section. Most are written as the writer writes them, which is known from its letters without a
     /// search for the space after it; any other form is read as `ReadAttributes` reads it.
     void ReadBools(DataObject& data) {
-        for (;;) {
-            start = space + 1;
-            pos = FindAny<'=', ' '>(start, end);
-            if (pos == kNone || text[static_cast<std::size_t>(pos)] != '=') {
-                space = pos;
-                break;
-            }
-            const auto quick = WrittenBoolAfter(pos);
-            if (!quick) {
-                space = Find<' '>(pos + 1, end);
-                break;
-            }
-            pos2 = pos + 2;
-            data.Set(Cut(start, pos), *quick);
-        }
-        if (space == kNone) {
-            return;
-        }
-        space = start - 1;
-        ReadAttributes([&](std::string_view key, std::string_view value) { data.Set(key, ParsedBool(value)); });
+        ReadWritten(data, [this](Index equals) { return WrittenBoolAfter(equals); }, &ParsedBool);
     }
 
     /// The value after the '=' at `equals` when it is True or False between two characters other than a space, followed
