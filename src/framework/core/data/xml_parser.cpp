@@ -369,14 +369,14 @@ private:
     /// The ints of an object's head. Most are written as the writer writes them, which is read in the walk that finds
     /// the space after them; any other form is read as `ReadAttributes` reads it.
     void ReadInts(DataObject& data) {
-        ReadWritten(data, [this](Index equals) { return PlainIntAfter(equals); }, &ParsedInt);
+        ReadWritten(data, &ParsedInt, [this](Index equals) { return PlainIntAfter(equals); });
     }
 
     /// The attributes of a head that hold one kind of value: each is read by `written`, which knows the value's usual
     /// written form from the '=' before it and leaves `space` at the space after it, until one is not in that form;
     /// from that attribute on, the rest of the head is read the general way, by `parsed`.
-    template <class Written, class Parsed>
-    void ReadWritten(DataObject& data, Written written, Parsed parsed) {
+    template <class Parsed, class Written>
+    void ReadWritten(DataObject& data, Parsed parsed, Written written) {
         for (;;) {
             start = space + 1;
             pos = FindAny<'=', ' '>(start, end);
@@ -429,7 +429,7 @@ private:
     /// The bools of a section. Most are written as the writer writes them, which is known from its letters without a
     /// search for the space after it; any other form is read as `ReadAttributes` reads it.
     void ReadBools(DataObject& data) {
-        ReadWritten(data, [this](Index equals) { return WrittenBoolAfter(equals); }, &ParsedBool);
+        ReadWritten(data, &ParsedBool, [this](Index equals) { return WrittenBoolAfter(equals); });
     }
 
     /// The value after the '=' at `equals` when it is True or False between two characters other than a space, followed
