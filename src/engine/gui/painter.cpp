@@ -82,7 +82,8 @@ bool Painter::Reaches(Vector2 screenPoint) const {
     return !region || std::ranges::any_of(*region, [&](const Rect& piece) { return piece.Contains(screenPoint); });
 }
 
-void Painter::DrawPicture(const Rect& area, DrawQuad quad) const {
+template <class Sink>
+void Painter::PlacePicture(const Rect& area, DrawQuad quad, Sink&& sink) const {
     if (area.width == 0 || area.height == 0) {
         return;
     }
@@ -90,7 +91,11 @@ void Painter::DrawPicture(const Rect& area, DrawQuad quad) const {
     if (snap && IsUpright()) {
         std::ranges::transform(quad.corners, quad.corners.begin(), Rounded);
     }
-    Emit(quad);
+    sink(quad);
+}
+
+void Painter::DrawPicture(const Rect& area, DrawQuad quad) const {
+    PlacePicture(area, std::move(quad), [this](const DrawQuad& placed) { Emit(placed); });
 }
 
 void Painter::DrawFitted(const Rect& area, DrawQuad quad, ImageScaleMode mode, float aspect) const {
@@ -110,8 +115,17 @@ void Painter::DrawFitted(const Rect& area, DrawQuad quad, ImageScaleMode mode, f
 }
 
 void Painter::DrawFrame(const Rect& area, DrawQuad quad, const Vector4& border) const {
+    PlaceFrame(area, std::move(quad), border, [this](const DrawQuad& placed) { Emit(placed); });
+}
+
+void Painter::FrameQuads(const Rect& area, DrawQuad quad, const Vector4& border, std::vector<DrawQuad>& quads) const {
+    PlaceFrame(area, std::move(quad), border, [&quads](const DrawQuad& placed) { quads.push_back(placed); });
+}
+
+template <class Sink>
+void Painter::PlaceFrame(const Rect& area, DrawQuad quad, const Vector4& border, Sink&& sink) const {
     if (!quad.texture || border == Vector4::Zero()) {
-        DrawPicture(area, quad);
+        PlacePicture(area, quad, sink);
         return;
     }
     const Vector2 size = quad.texture->Size();
@@ -123,7 +137,7 @@ void Painter::DrawFrame(const Rect& area, DrawQuad quad, const Vector4& border) 
     for (std::size_t row = 0; row < 3; ++row) {
         for (std::size_t column = 0; column < 3; ++column) {
             quad.texCoords = Rect::FromMinMax({u[column], v[2 - row]}, {u[column + 1], v[3 - row]});
-            DrawPicture(Rect::FromMinMax({x[column], y[row]}, {x[column + 1], y[row + 1]}), quad);
+            PlacePicture(Rect::FromMinMax({x[column], y[row]}, {x[column + 1], y[row + 1]}), quad, sink);
         }
     }
 }
@@ -140,6 +154,16 @@ void Painter::DrawQuads(std::span<const DrawQuad> quads) const {
     // With one area, quad after quad is the same order as `Emit` gives, and the area's limit holds for the whole run.
     if (region && region->size() == 1) {
         list->AddClipped(quads, region->front());
+        return;
+    }
+    for (const DrawQuad& quad : quads) {
+        Emit(quad);
+    }
+}
+
+void Painter::DrawQuads(std::span<const DrawQuad> quads, std::span<const Rect> bounds) const {
+    if (region && region->size() == 1) {
+        list->AddClipped(quads, bounds, region->front());
         return;
     }
     for (const DrawQuad& quad : quads) {

@@ -36,12 +36,21 @@ public:
     /// Adds to `quads` what `DrawText` draws, unclipped, for `DrawQuads` to draw as often as the text stays the same.
     void TextQuads(const TextBlock& text, const Color& color, Vector2 offset, std::vector<DrawQuad>& quads) const;
     void DrawQuads(std::span<const DrawQuad> quads) const;
+    /// The same, given the bounds of each quad's corners.
+    void DrawQuads(std::span<const DrawQuad> quads, std::span<const Rect> bounds) const;
+    /// Adds to `quads` what `DrawFrame` draws, unclipped, for `DrawQuads` to draw as often as the frame stays the same.
+    void FrameQuads(const Rect& area, DrawQuad quad, const Vector4& border, std::vector<DrawQuad>& quads) const;
+    bool IsSnapped() const { return snap; }
     void Fill(const Rect& area, const Color& color) const;
 
 private:
     Rect ScreenBounds(const Rect& area) const;
     bool IsUpright() const;
     void Emit(const DrawQuad& quad) const;
+    template <class Sink>
+    void PlacePicture(const Rect& area, DrawQuad quad, Sink&& sink) const;
+    template <class Sink>
+    void PlaceFrame(const Rect& area, DrawQuad quad, const Vector4& border, Sink&& sink) const;
     template <class Sink>
     void LayGlyphs(const TextBlock& text, const Color& color, Vector2 offset, Sink&& sink) const;
 

@@ -31,6 +31,15 @@ void DrawList::AddClipped(std::span<const DrawQuad> run, const Rect& area) {
     }
 }
 
+void DrawList::AddClipped(std::span<const DrawQuad> run, std::span<const Rect> bounds, const Rect& area) {
+    const Rect limit = clips.empty() ? area : Rect::Intersection(clips.back(), area);
+    for (std::size_t i = 0; i < run.size(); ++i) {
+        if (area.Overlaps(bounds[i])) {
+            AddShown(run[i], bounds[i], limit);
+        }
+    }
+}
+
 void DrawList::AddShown(const DrawQuad& quad, const Rect& bounds, std::optional<Rect> clip) {
     const Rect shown = clip ? Rect::Intersection(*clip, bounds) : bounds;
     if (quad.color.a > 0 && shown.width > 0 && shown.height > 0) {

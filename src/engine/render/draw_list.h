@@ -35,6 +35,8 @@ public:
     void AddClipped(const DrawQuad& quad, const Rect& bounds, const Rect& area);
     /// `AddClipped` for each quad of a run whose bounds overlap `area`, in order; the limit is worked out once.
     void AddClipped(std::span<const DrawQuad> run, const Rect& area);
+    /// The same, given the bounds of each quad's corners.
+    void AddClipped(std::span<const DrawQuad> run, std::span<const Rect> bounds, const Rect& area);
     void AddRect(const Rect& area, const Color& color, Ref<Texture> texture = {},
                  const Rect& texCoords = Rect(0, 0, 1, 1));
 

@@ -234,6 +234,15 @@ Framework& Instance() {
     return framework ? *framework : MakeInstance();
 }
 
+// Made when first asked for, out of line, so that the accessors asked for many times a frame stay small.
+[[gnu::cold]] [[gnu::noinline]] void FirstAccessHandler(Framework& state) {
+    state.accessHandler = Qarn::GameSettings()->accessHandler;
+}
+
+[[gnu::cold]] [[gnu::noinline]] void FirstControlHandler(Framework& state) {
+    state.controlHandler = Qarn::Access()->CreateControlHandler();
+}
+
 }  // namespace
 
 void Qarn::Initialize(Ref<QarnProjectAsset> project) {
@@ -299,8 +308,8 @@ Ref<DataHandler> Qarn::Data() {
 
 Ref<AccessHandler> Qarn::Access() {
     auto& state = Instance();
-    if (!state.accessHandler) {
-        state.accessHandler = GameSettings()->accessHandler;
+    if (!state.accessHandler) [[unlikely]] {
+        FirstAccessHandler(state);
     }
     return state.accessHandler;
 }
@@ -319,8 +328,8 @@ Ref<GUIHandler> Qarn::GUI() {
 
 Ref<ControlHandler> Qarn::Control() {
     auto& state = Instance();
-    if (!state.controlHandler) {
-        state.controlHandler = Access()->CreateControlHandler();
+    if (!state.controlHandler) [[unlikely]] {
+        FirstControlHandler(state);
     }
     return state.controlHandler;
 }

@@ -7,6 +7,7 @@
 #include "engine/gui/text/glyph_atlas.h"
 #include "engine/gui/text/text_block.h"
 #include "engine/render/graphics.h"
+#include "engine/render/texture.h"
 #include "support/engine_test.h"
 
 namespace Engine {
@@ -26,6 +27,65 @@ struct Shown {
     Vector2 scroll;
 };
 
+/// What a box's frame is drawn from; a test changes one of them between two frames.
+struct Framed {
+    Ref<Texture> picture = Make<Texture>(24, 24);
+    Rect area = Rect(10, 20, 300, 80);
+    Vector4 border = Vector4(6, 8, 6, 8);
+    float fixedHeight = 0;
+    Color background = Color(1, 0.5f, 0.25f, 0.75f);
+    Color tint = Color::White();
+    Matrix4 matrix = Matrix4::Scale(Vector3(1.5f, 1.5f, 1));
+    Vector2 scroll;
+};
+
+/// The overlay's quads after a frame that draws in a group scrolled by `scroll`, with the matrix.
+std::vector<DrawQuad> FrameInGroup(const Matrix4& matrix, Vector2 scroll, FunctionRef<void()> draw) {
+    Graphics::Overlay().Clear();
+    GUIContext::Get().RunFrame([&] {
+        ImmediateGUI::SetMatrix(matrix);
+        GUIContext::Get().PushGroup(Rect(0, 0, 400, 300), scroll);
+        draw();
+        GUIContext::Get().PopGroup();
+    });
+    return Graphics::Overlay().Quads();
+}
+
+/// What the painter itself draws into `list` within such a group.
+Painter PainterInGroup(DrawList& list, const Matrix4& matrix, Vector2 scroll) {
+    const Painter clipped = Painter(list, matrix).Clipped(Rect(0, 0, 400, 300));
+    return clipped.WithMatrix(matrix * Matrix4::Translate(Vector3(-scroll)));
+}
+
+void ExpectSame(const std::vector<DrawQuad>& drawn, const std::vector<DrawQuad>& expected) {
+    ASSERT_EQ(drawn.size(), expected.size());
+    for (std::size_t i = 0; i < drawn.size(); ++i) {
+        EXPECT_EQ(std::memcmp(&drawn[i].corners, &expected[i].corners, sizeof(drawn[i].corners)), 0) << i;
+        EXPECT_EQ(drawn[i].texCoords, expected[i].texCoords) << i;
+        EXPECT_EQ(drawn[i].color, expected[i].color) << i;
+        EXPECT_EQ(drawn[i].texture, expected[i].texture) << i;
+        EXPECT_EQ(drawn[i].clip, expected[i].clip) << i;
+    }
+}
+
+/// Each change, drawn after two frames of the default look, draws as the painter does; and so does the default look
+/// drawn again after it.
+template <class Look>
+void ExpectEachChangeFollowed(const std::vector<std::pair<const char*, void (*)(Look&)>>& changes,
+                              std::vector<DrawQuad> (*frame)(const Look&),
+                              std::vector<DrawQuad> (*expected)(const Look&)) {
+    for (const auto& [name, change] : changes) {
+        SCOPED_TRACE(name);
+        const Look before;
+        frame(before);
+        frame(before);
+        Look after = before;
+        change(after);
+        ExpectSame(frame(after), expected(after));
+        ExpectSame(frame(before), expected(before));
+    }
+}
+
 /// Labels drawn each frame come out as the painter draws their text laid out afresh, whatever changed since the frame
 /// before and however often they were drawn unchanged.
 class LabelTextTest : public EngineTest {
@@ -41,40 +101,20 @@ protected:
         return style;
     }
 
-    /// The overlay's quads after a frame that shows the label in a group scrolled by `shown.scroll`.
     static std::vector<DrawQuad> Frame(const Shown& shown) {
-        Graphics::Overlay().Clear();
         const auto style = StyleOf(shown);
-        GUIContext::Get().RunFrame([&] {
-            ImmediateGUI::SetMatrix(shown.matrix);
-            GUIContext::Get().PushGroup(Rect(0, 0, 400, 300), shown.scroll);
-            ImmediateGUI::Label(shown.area, shown.text, style);
-            GUIContext::Get().PopGroup();
-        });
-        return Graphics::Overlay().Quads();
+        return FrameInGroup(shown.matrix, shown.scroll, [&] { ImmediateGUI::Label(shown.area, shown.text, style); });
     }
 
     /// The same text laid out and drawn by the painter itself, clipped to the scroll view as the frame clips it.
     static std::vector<DrawQuad> Expected(const Shown& shown) {
         DrawList list;
         const auto style = StyleOf(shown);
-        const Painter clipped = Painter(list, shown.matrix).Clipped(Rect(0, 0, 400, 300));
-        const Painter inside = clipped.WithMatrix(shown.matrix * Matrix4::Translate(Vector3(-shown.scroll)));
-        inside.DrawText(
-            TextBlock(shown.text, style->Face(), Inset(shown.area, shown.padding), shown.alignment, shown.wrap),
-            shown.color);
+        PainterInGroup(list, shown.matrix, shown.scroll)
+            .DrawText(
+                TextBlock(shown.text, style->Face(), Inset(shown.area, shown.padding), shown.alignment, shown.wrap),
+                shown.color);
         return list.Quads();
-    }
-
-    static void ExpectSame(const std::vector<DrawQuad>& drawn, const std::vector<DrawQuad>& expected) {
-        ASSERT_EQ(drawn.size(), expected.size());
-        for (std::size_t i = 0; i < drawn.size(); ++i) {
-            EXPECT_EQ(std::memcmp(&drawn[i].corners, &expected[i].corners, sizeof(drawn[i].corners)), 0) << i;
-            EXPECT_EQ(drawn[i].texCoords, expected[i].texCoords) << i;
-            EXPECT_EQ(drawn[i].color, expected[i].color) << i;
-            EXPECT_EQ(drawn[i].texture, expected[i].texture) << i;
-            EXPECT_EQ(drawn[i].clip, expected[i].clip) << i;
-        }
     }
 };
 
@@ -106,17 +146,7 @@ TEST_F(LabelTextTest, ALabelThatChangesInAnyWayIsLaidOutAnew) {
         {"matrix", [](Shown& s) { s.matrix = Matrix4::Scale(Vector3(2, 2, 1)); }},
         {"scroll", [](Shown& s) { s.scroll = Vector2(0, 7); }},
     };
-    for (const auto& [name, change] : changes) {
-        SCOPED_TRACE(name);
-        const Shown before;
-        Frame(before);
-        Frame(before);
-        Shown after = before;
-        change(after);
-        ExpectSame(Frame(after), Expected(after));
-        // And back: the first look is still drawn as it was.
-        ExpectSame(Frame(before), Expected(before));
-    }
+    ExpectEachChangeFollowed(changes, &Frame, &Expected);
 }
 
 TEST_F(LabelTextTest, AFixedPitchAndAFreshAtlasAreFollowed) {
@@ -134,6 +164,65 @@ TEST_F(LabelTextTest, AFixedPitchAndAFreshAtlasAreFollowed) {
     ASSERT_FALSE(after.empty());
     // The glyphs are on the new atlas's page, not the one that was dropped.
     EXPECT_NE(after[0].texture, before[0].texture);
+}
+
+/// Frames of nine parts drawn each frame come out as the painter draws them placed afresh, whatever changed since the
+/// frame before and however often they were drawn unchanged.
+class ControlFrameTest : public EngineTest {
+protected:
+    static std::vector<DrawQuad> Frame(const Framed& framed) {
+        auto style = Make<ControlStyle>();
+        style->background = framed.picture;
+        style->border = framed.border;
+        style->fixedHeight = framed.fixedHeight;
+        return FrameInGroup(framed.matrix, framed.scroll, [&] {
+            ImmediateGUI::SetBackgroundColor(framed.background);
+            ImmediateGUI::SetTint(framed.tint);
+            ImmediateGUI::Box(framed.area, style);
+        });
+    }
+
+    /// The same frame placed and drawn by the painter itself, clipped to the scroll view as the frame clips it.
+    static std::vector<DrawQuad> Expected(const Framed& framed) {
+        DrawList list;
+        DrawQuad quad;
+        quad.texture = framed.picture;
+        quad.color = framed.background * framed.tint;
+        Rect area = framed.area;
+        if (framed.fixedHeight > 0) {
+            area = Rect(area.x, area.y + (area.height - framed.fixedHeight) / 2, area.width, framed.fixedHeight);
+        }
+        PainterInGroup(list, framed.matrix, framed.scroll).DrawFrame(area, quad, framed.border);
+        return list.Quads();
+    }
+};
+
+TEST_F(ControlFrameTest, AnUnchangedFrameDrawsTheSameQuadsFrameAfterFrame) {
+    const Framed framed;
+    const auto expected = Expected(framed);
+    ASSERT_EQ(expected.size(), 9u);
+    for (int frame = 0; frame < 3; ++frame) {
+        ExpectSame(Frame(framed), expected);
+    }
+}
+
+TEST_F(ControlFrameTest, AFrameThatChangesInAnyWayIsPlacedAnew) {
+    const std::vector<std::pair<const char*, void (*)(Framed&)>> changes = {
+        {"picture", [](Framed& f) { f.picture = Make<Texture>(24, 24); }},
+        {"picture's size", [](Framed& f) { f.picture = Make<Texture>(32, 16); }},
+        {"area", [](Framed& f) { f.area.x += 0.5f; }},
+        {"too small for its borders", [](Framed& f) { f.area.height = 10; }},
+        {"border", [](Framed& f) { f.border.y = 2; }},
+        {"no border", [](Framed& f) { f.border = Vector4::Zero(); }},
+        {"fixed height", [](Framed& f) { f.fixedHeight = 30; }},
+        {"background colour", [](Framed& f) { f.background = Color(0.2f, 1, 0.2f, 1); }},
+        {"tint", [](Framed& f) { f.tint = Color(1, 1, 1, 0.5f); }},
+        {"matrix", [](Framed& f) { f.matrix = Matrix4::Scale(Vector3(2, 2, 1)); }},
+        {"turned", [](Framed& f) { f.matrix = Matrix4::Rotate(Quaternion::Euler(Vector3(0, 0, 30))); }},
+        {"scroll", [](Framed& f) { f.scroll = Vector2(0, 7.25f); }},
+        {"scrolled out of view", [](Framed& f) { f.scroll = Vector2(0, 500); }},
+    };
+    ExpectEachChangeFollowed(changes, &Frame, &Expected);
 }
 
 }  // namespace

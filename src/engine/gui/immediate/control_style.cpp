@@ -1,5 +1,7 @@
 #include "engine/gui/immediate/control_style.h"
 
+#include <cstring>
+
 #include "engine/gui/immediate/gui_skin.h"
 #include "engine/gui/immediate/immediate_gui.h"
 
@@ -16,6 +18,26 @@ Ref<ControlStyle> ControlStyle::Clone() {
         field.type->assign(field.AddressIn(*copy), field.AddressIn(*this));
     }
     return copy;
+}
+
+namespace {
+
+template <class T>
+bool SameStyleBits(const T& first, const T& second) {
+    static_assert(std::is_trivially_copyable_v<T>);
+    return std::memcmp(&first, &second, sizeof(T)) == 0;
+}
+
+}  // namespace
+
+bool ControlStyle::SameAs(const ControlStyle& other) const {
+    // Every stored field, as `Clone` copies them.
+    return name == other.name && background == other.background && hoverBackground == other.hoverBackground &&
+           activeBackground == other.activeBackground && onBackground == other.onBackground &&
+           SameStyleBits(border, other.border) && SameStyleBits(padding, other.padding) &&
+           SameStyleBits(fixedWidth, other.fixedWidth) && SameStyleBits(fixedHeight, other.fixedHeight) &&
+           SameStyleBits(textColor, other.textColor) && font == other.font && fontSize == other.fontSize &&
+           fontStyle == other.fontStyle && alignment == other.alignment && wordWrap == other.wordWrap;
 }
 
 Typeface ControlStyle::Face() const {

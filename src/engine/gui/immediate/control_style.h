@@ -35,6 +35,8 @@ public:
     bool wordWrap = false;
 
     Ref<ControlStyle> Clone();
+    /// Whether every field holds the same as in `other`; floats and colours by their bits.
+    bool SameAs(const ControlStyle& other) const;
 
     /// With the current skin's font where the style has none.
     Typeface Face() const;

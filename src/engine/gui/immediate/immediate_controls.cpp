@@ -7,6 +7,7 @@
 #include "engine/gui/text/font_face.h"
 #include "engine/gui/text/glyph_atlas.h"
 #include "engine/gui/text/text_block.h"
+#include "engine/render/texture.h"
 
 namespace Engine::ImmediateGUI {
 namespace {
@@ -38,14 +39,125 @@ Rect FrameArea(const Rect& area, const ControlStyle& style) {
     return {area.x, area.y + (area.height - height) / 2, style.fixedWidth > 0 ? style.fixedWidth : area.width, height};
 }
 
+/// Whether two values of plain floats hold the same bits, so that a zero's sign counts as well.
+template <class T>
+bool SameBits(const T& first, const T& second) {
+    static_assert(std::is_trivially_copyable_v<T>);
+    return std::memcmp(&first, &second, sizeof(T)) == 0;
+}
+
+std::vector<Rect> BoundsOfEach(const std::vector<DrawQuad>& quads) {
+    std::vector<Rect> bounds;
+    bounds.reserve(quads.size());
+    for (const DrawQuad& quad : quads) {
+        bounds.push_back(BoundsOf(quad.corners));
+    }
+    return bounds;
+}
+
+/// The quads drawn lately for each key, in a few of its latest looks, with the bounds of each quad. Most controls show
+/// the same text or frame frame after frame, and placing each quad on the screen again is most of what drawing one
+/// costs.
+template <class Key, class Look, class Hash = std::hash<Key>>
+class RecentQuads {
+public:
+    struct Drawn {
+        Look look;
+        std::vector<DrawQuad> quads;
+        std::vector<Rect> bounds;
+    };
+
+    RecentQuads(std::size_t mostDrawn, std::size_t mostLooks) : mostDrawn(mostDrawn), mostLooks(mostLooks) {}
+
+    template <class Lookup>
+    const Drawn* Find(const Lookup& key, const Look& look) const {
+        const auto known = entries.find(key);
+        if (known != entries.end()) {
+            for (const Drawn& same : known->second) {
+                if (same.look == look) {
+                    return &same;
+                }
+            }
+        }
+        return nullptr;
+    }
+
+    template <class Lookup>
+    void Keep(const Lookup& key, Look look, std::vector<DrawQuad> quads, std::vector<Rect> bounds) {
+        if (count == mostDrawn) {
+            entries.clear();
+            count = 0;
+        }
+        auto known = entries.find(key);
+        if (known == entries.end()) {
+            known = entries.try_emplace(Key(key)).first;
+        } else if (known->second.size() == mostLooks) {
+            // What moves or changes its colour all the time keeps only its latest looks.
+            known->second.erase(known->second.begin());
+            --count;
+        }
+        known->second.push_back({std::move(look), std::move(quads), std::move(bounds)});
+        ++count;
+    }
+
+private:
+    std::unordered_map<Key, std::vector<Drawn>, Hash, std::equal_to<>> entries;
+    std::size_t count = 0;
+    std::size_t mostDrawn;
+    std::size_t mostLooks;
+};
+
+/// Everything that the quads of a control's frame follow from, and its picture, which the kept quads hold.
+struct FrameLook {
+    Rect area;
+    Color color;
+    Vector4 border;
+    Vector2 pictureSize;
+    Matrix4 toScreen;
+    bool snap = false;
+    /// Kept with the look, so that no other picture can take its address while its quads are kept.
+    Ref<Texture> picture;
+
+    bool operator==(const FrameLook& other) const {
+        return SameBits(area, other.area) && SameBits(color, other.color) && SameBits(border, other.border) &&
+               SameBits(pictureSize, other.pictureSize) && SameBits(toScreen, other.toScreen) && snap == other.snap;
+    }
+};
+
+/// The frames of nine parts drawn lately, by the address of their picture.
+RecentQuads<const Texture*, FrameLook>& DrawnFrames() {
+    static RecentQuads<const Texture*, FrameLook> drawn(/*mostDrawn=*/64, /*mostLooks=*/16);
+    return drawn;
+}
+
 void DrawFrame(const Rect& area, const ControlStyle& style, Ref<Texture> special = {}) {
     const Ref<Texture> background = special ? special : style.background;
-    if (IsRepaint() && background) {
-        DrawQuad quad;
-        quad.texture = background;
-        quad.color = BackgroundColor() * Tint();
-        Context().CurrentPainter().DrawFrame(FrameArea(area, style), quad, style.border);
+    if (!IsRepaint() || !background) {
+        return;
     }
+    const Painter painter = Context().CurrentPainter();
+    FrameLook look;
+    look.area = FrameArea(area, style);
+    look.color = BackgroundColor() * Tint();
+    look.border = style.border;
+    look.pictureSize = background->Size();
+    look.toScreen = painter.ToScreen();
+    look.snap = painter.IsSnapped();
+
+    auto& drawn = DrawnFrames();
+    if (const auto* same = drawn.Find(background.Get(), look)) {
+        painter.DrawQuads(same->quads, same->bounds);
+        return;
+    }
+    DrawQuad quad;
+    quad.texture = background;
+    quad.color = look.color;
+    std::vector<DrawQuad> quads;
+    painter.FrameQuads(look.area, quad, look.border, quads);
+    std::vector<Rect> bounds = BoundsOfEach(quads);
+    painter.DrawQuads(quads, bounds);
+    look.picture = background;
+    drawn.Keep(background.Get(), std::move(look), std::move(quads), std::move(bounds));
 }
 
 Ref<Texture> PointerLook(ControlID control, const Rect& area, const ControlStyle& style) {
@@ -57,13 +169,6 @@ Ref<Texture> PointerLook(ControlID control, const Rect& area, const ControlStyle
 
 TextBlock LayOut(const Rect& area, std::string_view text, const ControlStyle& style) {
     return {text, style.Face(), Inset(area, style.padding), style.alignment, style.wordWrap};
-}
-
-/// Whether two values of plain floats hold the same bits, so that a zero's sign counts as well.
-template <class T>
-bool SameBits(const T& first, const T& second) {
-    static_assert(std::is_trivially_copyable_v<T>);
-    return std::memcmp(&first, &second, sizeof(T)) == 0;
 }
 
 /// Everything that the glyphs of a text drawn in a control follow from.
@@ -89,27 +194,15 @@ struct TextLook {
     }
 };
 
-/// The glyphs of the texts drawn lately, by their characters and their look. Most controls show the same text frame
-/// after frame, and laying it out and placing each glyph on the screen again is most of what drawing it costs.
-struct DrawnTexts {
-    static constexpr std::size_t kMostTexts = 512;
-    static constexpr std::size_t kMostLooks = 8;
-
-    struct Drawn {
-        TextLook look;
-        std::vector<DrawQuad> quads;
-    };
-    struct Hash {
-        using is_transparent = void;
-        std::size_t operator()(std::string_view text) const { return std::hash<std::string_view>()(text); }
-    };
-
-    std::unordered_map<std::string, std::vector<Drawn>, Hash, std::equal_to<>> texts;
-    std::size_t count = 0;
+/// A text's hash seen through a view of its characters, so that finding one makes no copy.
+struct TextHash {
+    using is_transparent = void;
+    std::size_t operator()(std::string_view text) const { return std::hash<std::string_view>()(text); }
 };
 
-DrawnTexts& Drawn() {
-    static DrawnTexts drawn;
+/// The glyphs of the texts drawn lately, by their characters.
+RecentQuads<std::string, TextLook, TextHash>& DrawnTexts() {
+    static RecentQuads<std::string, TextLook, TextHash> drawn(/*mostDrawn=*/512, /*mostLooks=*/8);
     return drawn;
 }
 
@@ -131,37 +224,20 @@ void DrawText(const Rect& area, std::string_view text, const ControlStyle& style
     look.fixedPitch = FixedPitch();
     look.atlasGeneration = GlyphAtlas::Generation();
 
-    DrawnTexts& drawn = Drawn();
-    auto known = drawn.texts.find(text);
-    if (known != drawn.texts.end()) {
-        for (const DrawnTexts::Drawn& same : known->second) {
-            if (same.look == look) {
-                painter.DrawQuads(same.quads);
-                return;
-            }
-        }
+    auto& drawn = DrawnTexts();
+    if (const auto* same = drawn.Find(text, look)) {
+        painter.DrawQuads(same->quads, same->bounds);
+        return;
     }
     std::vector<DrawQuad> quads;
     painter.TextQuads(TextBlock(text, face, look.area, look.alignment, look.wrap), look.color, {}, quads);
-    painter.DrawQuads(quads);
+    std::vector<Rect> bounds = BoundsOfEach(quads);
+    painter.DrawQuads(quads, bounds);
     // A glyph that filled the atlas started it afresh, and the glyphs before it would be got anew next time.
     if (GlyphAtlas::Generation() != look.atlasGeneration) {
         return;
     }
-    if (drawn.count == DrawnTexts::kMostTexts) {
-        drawn.texts.clear();
-        drawn.count = 0;
-        known = drawn.texts.end();
-    }
-    if (known == drawn.texts.end()) {
-        known = drawn.texts.try_emplace(std::string(text)).first;
-    } else if (known->second.size() == DrawnTexts::kMostLooks) {
-        // A text that moves or changes its colour all the time keeps only its latest looks.
-        known->second.erase(known->second.begin());
-        --drawn.count;
-    }
-    known->second.push_back({look, std::move(quads)});
-    ++drawn.count;
+    drawn.Keep(text, look, std::move(quads), std::move(bounds));
 }
 
 bool WasClicked(ControlID control, const Rect& area) {

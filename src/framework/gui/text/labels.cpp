@@ -15,7 +15,7 @@
 namespace QarnFramework {
 
 QARN_CLASS(TextLabel, BaseLabel) {
-    QARN_HOLDS(textFormat, textStyle, shadowStyle);
+    QARN_HOLDS(textFormat, textStyle, shadowStyle, keptStyle, keptShadowStyle, keptSkinLabel, keptSkinLabelCopy);
 }
 
 QARN_CLASS(ImageLabel, BaseLabel) {
@@ -28,7 +28,7 @@ namespace {
 
 Ref<ControlStyle> LabelStyleOf(const TextFormat& format, Color color) {
     const auto skin = ImmediateGUI::Skin();
-    auto style = (skin->label ? skin->label : Make<ControlStyle>())->Clone();
+    auto style = skin->label ? skin->label->Clone() : Make<ControlStyle>();
     if (format.font) {
         style->font = format.font;
     }
@@ -65,6 +65,8 @@ void TextLabel::Update(const std::string& newText, Rect area, const TextFormat& 
     textFormat = format;
     textStyle = nullptr;
     shadowStyle = nullptr;
+    keptStyle = nullptr;
+    keptShadowStyle = nullptr;
     shadowBounds = Rect(area.x + format.shadowOffset.x, area.y + format.shadowOffset.y, area.width, area.height);
 }
 
@@ -86,6 +88,37 @@ void TextLabel::BuildStyles(std::optional<AnchorPoint> alignment) {
     }
 }
 
+void TextLabel::BuildOrReuseStyles() {
+    if (textStyle) {
+        return;
+    }
+    // The format is a public copy that may change between draws, so it counts as well as the skin.
+    const Ref<ControlStyle> skinLabel = ImmediateGUI::Skin()->label;
+    const Color textColor = textFormat.GetTextColor();
+    const Color shadowColor = textFormat.showShadow ? textFormat.GetShadowColor() : Color();
+    const bool same = keptStyle && skinLabel == keptSkinLabel &&
+                      (!skinLabel || skinLabel->SameAs(*keptSkinLabelCopy)) &&
+                      keptStyle->font == (textFormat.font ? textFormat.font
+                                          : skinLabel     ? skinLabel->font
+                                                          : Ref<Font>()) &&
+                      keptStyle->fontSize == textFormat.fontSize && keptStyle->fontStyle == textFormat.fontStyle &&
+                      std::memcmp(&keptTextColor, &textColor, sizeof(Color)) == 0 &&
+                      textFormat.showShadow == !keptShadowStyle.IsNull() &&
+                      std::memcmp(&keptShadowColor, &shadowColor, sizeof(Color)) == 0;
+    if (!same) {
+        BuildStyles(std::nullopt);
+        keptStyle = textStyle;
+        keptShadowStyle = shadowStyle;
+        keptSkinLabel = skinLabel;
+        keptSkinLabelCopy = skinLabel ? skinLabel->Clone() : Ref<ControlStyle>();
+        keptTextColor = textColor;
+        keptShadowColor = shadowColor;
+        return;
+    }
+    textStyle = keptStyle;
+    shadowStyle = keptShadowStyle;
+}
+
 void TextLabel::Draw() {
     if (textFormat.showShadow && shadowStyle) {
         ImmediateGUI::Label(shadowBounds, text, shadowStyle);
@@ -94,7 +127,7 @@ void TextLabel::Draw() {
 }
 
 void TextLabel::Show() {
-    BuildStyles(std::nullopt);
+    BuildOrReuseStyles();
     Draw();
     // Built again next time, from the skin that is current then.
     textStyle = nullptr;

@@ -37,7 +37,19 @@ public:
 
 private:
     void BuildStyles(std::optional<AnchorPoint> alignment);
+    /// `BuildStyles` without an alignment, or the styles it built last time when the skin's label style and the
+    /// format would build the same again.
+    void BuildOrReuseStyles();
     void Draw();
+
+    /// The styles that `Show` built last, and what they were built from: the skin's label style, with a copy of it
+    /// as it was then, and the colours of the format.
+    Ref<ControlStyle> keptStyle;
+    Ref<ControlStyle> keptShadowStyle;
+    Ref<ControlStyle> keptSkinLabel;
+    Ref<ControlStyle> keptSkinLabelCopy;
+    Color keptTextColor;
+    Color keptShadowColor;
 };
 
 /// A picture, or a part of one.

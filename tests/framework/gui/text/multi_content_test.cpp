@@ -3,7 +3,13 @@
 #include <unistd.h>
 
 #include "engine/assets/assets.h"
+#include "engine/gui/immediate/control_style.h"
+#include "engine/gui/immediate/gui_context.h"
+#include "engine/gui/immediate/gui_skin.h"
+#include "engine/gui/immediate/immediate_gui.h"
+#include "engine/gui/text/font.h"
 #include "engine/gui/text/typeface.h"
+#include "engine/render/graphics.h"
 #include "framework/combatants/core/type_registries.h"
 #include "framework/combatants/status/status_value_setting.h"
 #include "framework/core/assets/asset_source.h"
@@ -452,6 +458,74 @@ TEST_F(MultiContentTest, LabelsKeepTheirShadowBesideThemAndGrowToCoverOthers) {
     EXPECT_EQ(cover->bounds, Rect(0, 5, 30, 25));
     EXPECT_EQ(Make<WaitLabel>(0.5f)->Length(), 0);
     EXPECT_EQ(Make<TextLabel>("äöü", Rect(), format)->Length(), 3);
+}
+
+TEST_F(MultiContentTest, ALabelShownAgainDrawsWhatANewLabelWouldDrawNow) {
+    using Engine::DrawQuad;
+    // The overlay's quads after a frame that shows the label with the skin.
+    auto frame = [](Ref<TextLabel> label, Ref<GUISkin> skin) {
+        Engine::Graphics::Overlay().Clear();
+        Engine::GUIContext::Get().RunFrame([&] {
+            ImmediateGUI::SetSkin(skin);
+            label->Show();
+        });
+        EXPECT_TRUE(label->textStyle.IsNull());
+        EXPECT_TRUE(label->shadowStyle.IsNull());
+        return Engine::Graphics::Overlay().Quads();
+    };
+    const std::vector<std::pair<const char*, void (*)(Ref<TextLabel>, Ref<GUISkin>)>> changes = {
+        {"nothing", [](Ref<TextLabel>, Ref<GUISkin>) {}},
+        {"skin's label padding", [](Ref<TextLabel>, Ref<GUISkin> skin) { skin->label->padding.x = 6; }},
+        {"skin's label alignment",
+         [](Ref<TextLabel>, Ref<GUISkin> skin) { skin->label->alignment = TextAnchor::MiddleRight; }},
+        {"skin's label font", [](Ref<TextLabel>, Ref<GUISkin> skin) { skin->label->font = Make<Engine::Font>(); }},
+        {"skin's label background",
+         [](Ref<TextLabel>, Ref<GUISkin> skin) { skin->label->background = Make<Texture>(4, 4); }},
+        {"another label style in the skin",
+         [](Ref<TextLabel>, Ref<GUISkin> skin) {
+             skin->label = skin->label->Clone();
+             skin->label->padding.y = 5;
+         }},
+        {"no label style in the skin", [](Ref<TextLabel>, Ref<GUISkin> skin) { skin->label = nullptr; }},
+        {"format's font size", [](Ref<TextLabel> label, Ref<GUISkin>) { label->textFormat.fontSize = 30; }},
+        {"format's font style",
+         [](Ref<TextLabel> label, Ref<GUISkin>) { label->textFormat.fontStyle = FontStyle::Bold; }},
+        {"format's font", [](Ref<TextLabel> label, Ref<GUISkin>) { label->textFormat.font = Make<Engine::Font>(); }},
+        {"format's colour", [](Ref<TextLabel> label, Ref<GUISkin>) { label->textFormat.colorID = 2; }},
+        {"registered colour", [](Ref<TextLabel>, Ref<GUISkin>) { Qarn::Colors()->Get(0)->color = Color::Red(); }},
+        {"shadow's colour", [](Ref<TextLabel>, Ref<GUISkin>) { Qarn::Colors()->Get(1)->color = Color(0, 0, 1, 0.5f); }},
+        {"no shadow", [](Ref<TextLabel> label, Ref<GUISkin>) { label->textFormat.showShadow = false; }},
+        {"updated",
+         [](Ref<TextLabel> label, Ref<GUISkin>) {
+             TextFormat format = label->textFormat;
+             format.colorID = 3;
+             label->Update("abc", Rect(15, 25, 60, 18), format);
+         }},
+    };
+    for (const auto& [name, change] : changes) {
+        SCOPED_TRACE(name);
+        Qarn::Colors()->Get(0)->color = Color(0.25f, 0.5f, 0.75f, 1);
+        Qarn::Colors()->Get(1)->color = Color::Black();
+        auto skin = Make<GUISkin>();
+        skin->label = Make<ControlStyle>();
+        skin->label->padding = Vector4(1, 2, 3, 4);
+        TextFormat format = Format();
+        format.shadowOffset = Vector2(2, 3);
+        auto label = Make<TextLabel>("abcdefghij", Rect(10, 20, 150, 18), format);
+        frame(label, skin);
+        frame(label, skin);
+        change(label, skin);
+        const std::vector<DrawQuad> drawn = frame(label, skin);
+        const std::vector<DrawQuad> fresh = frame(Make<TextLabel>(label->text, label->bounds, label->textFormat), skin);
+        ASSERT_EQ(drawn.size(), fresh.size());
+        ASSERT_FALSE(drawn.empty());
+        for (std::size_t i = 0; i < drawn.size(); ++i) {
+            EXPECT_EQ(drawn[i].corners, fresh[i].corners) << i;
+            EXPECT_EQ(drawn[i].color, fresh[i].color) << i;
+            EXPECT_EQ(drawn[i].texture, fresh[i].texture) << i;
+            EXPECT_EQ(drawn[i].clip, fresh[i].clip) << i;
+        }
+    }
 }
 
 /// A text paged to its end: the visible characters of every page in turn, and the colour of each.
