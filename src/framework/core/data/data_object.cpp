@@ -33,9 +33,9 @@ DataObject::Batch::~Batch() {
 }
 
 DataObject::DataObject() {
+    // The storage came from the batch and holds it already.
     if (batch) {
         home = batch;
-        home->Retain();
         table.JoinArena(*batch);
     }
 }
@@ -323,6 +323,26 @@ Ref<DataObject> DataObject::MakeIn(DataArena& arena) {
     Ref<DataObject> made(object);
     made->OnConstructed();
     return made;
+}
+
+void* DataObject::operator new(std::size_t size) {
+    if (!batch) {
+        return Managed::operator new(size);
+    }
+    // Held by the storage rather than by the object, so that a construction that throws, wherever it throws, gives
+    // back exactly what it took.
+    void* storage = batch->Allocate(size);
+    batch->Retain();
+    return storage;
+}
+
+void DataObject::operator delete(void* storage, std::size_t size) {
+    // The batch that gave the storage still stands, since no construction opens or closes one. Its memory goes with it.
+    if (batch) {
+        batch->Release();
+    } else {
+        Managed::operator delete(storage, size);
+    }
 }
 
 void DataObject::operator delete(DataObject* object, std::destroying_delete_t) {

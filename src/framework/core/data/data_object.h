@@ -270,10 +270,11 @@ public:
     /// The text alone, without asset references.
     std::string ToXML(const std::string& name) const;
 
-    /// An object read from text stands in the arena of that text, which it keeps until it goes.
+    /// An object read from text or made in a batch stands in an arena, which its storage keeps until it goes.
     static void operator delete(DataObject* object, std::destroying_delete_t);
-    static void* operator new(std::size_t size) { return batch ? batch->Allocate(size) : Managed::operator new(size); }
-    static void operator delete(void* storage, std::size_t size) { Managed::operator delete(storage, size); }
+    static void* operator new(std::size_t size);
+    /// Only for a construction that threw.
+    static void operator delete(void* storage, std::size_t size);
 
 private:
     friend class XMLParser;

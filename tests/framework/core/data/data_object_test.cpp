@@ -343,6 +343,27 @@ TEST(DataObjectTest, ObjectsMadeInABatchHoldAndWriteWhatOthersDo) {
     EXPECT_EQ(XMLParser(text).Parse()->ToXML("save"), again);
 }
 
+/// Fails as a construction does when memory runs out, after the object's own part stood.
+class FailingObject : public DataObject {
+public:
+    FailingObject() { throw Error("no memory"); }
+};
+
+TEST(DataObjectTest, AnObjectThatFailsInABatchLeavesItsStorageToTheBatch) {
+    Ref<DataObject> kept;
+    {
+        const DataObject::Batch batch;
+        const auto before = Make<DataObject>();
+        EXPECT_THROW(Make<FailingObject>(), Error);
+        kept = Make<DataObject>();
+        kept->Set("gold", 5);
+        kept->Set("before", before);
+    }
+    Heap::Tidy();
+    EXPECT_EQ(kept->GetOr("gold", 0), 5);
+    EXPECT_TRUE(kept->GetFile("before"));
+}
+
 TEST(DataObjectTest, AKeyHashedBeforehandIsStoredAsItsText) {
     auto data = Make<DataObject>();
     const DataKey fresh("a key that no object has held before");

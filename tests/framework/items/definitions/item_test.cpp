@@ -17,13 +17,13 @@
 #include "framework/items/shortcuts/shortcut_variable_changes.h"
 #include "framework/settings/registries/combatant_registries.h"
 #include "framework/values/text/text_settings.h"
+#include "framework/values/variables/adding_setter.h"
 #include "framework/values/variables/float_value.h"
 #include "framework/values/variables/number_format_settings.h"
 #include "framework/values/variables/string_value.h"
 #include "framework/values/variables/variable_check.h"
 #include "framework/values/variables/variable_condition.h"
 #include "framework/values/variables/variable_handler.h"
-#include "framework/values/variables/variable_setter.h"
 
 namespace QarnFramework {
 namespace {
@@ -161,25 +161,15 @@ TEST_F(ItemDefinitionTest, TheFirstConditionalModelThatHoldsIsChosen) {
 // A loaded stack keeps its saved variables, runs its item's set-up changes on them unless the item says not to, and
 // listens for its update changes; a stack of an item that sets nothing up stays without variables.
 TEST_F(ItemDefinitionTest, ALoadedStackSetsItsVariablesUpOnlyAsItsItemSays) {
-    auto add = [](const std::string& key) {
-        auto change = Make<ChangeGameVariable>();
-        change->key = Make<StringValue>(key);
-        change->type = GameVariableType::Float;
-        change->floatOperator = FormulaOperator::Add;
-        change->floatValue = Make<FloatValue>(1.0f);
-        auto setter = Make<VariableSetter>();
-        setter->gameVariable = {change};
-        return setter;
-    };
     auto plain = AddItem(InventoryAddType::Add);
     auto charged = AddItem(InventoryAddType::Add);
-    charged->variableSettings->variableChanges = add("charges");
+    charged->variableSettings->variableChanges = AddOne("charges");
     auto kept = AddItem(InventoryAddType::Add);
-    kept->variableSettings->variableChanges = add("charges");
+    kept->variableSettings->variableChanges = AddOne("charges");
     kept->variableSettings->variableUseWhenLoading = false;
     auto counting = AddItem(InventoryAddType::Add);
     counting->variableSettings->useUpdateVariables = true;
-    counting->variableSettings->updateVariableChanges = add("updates");
+    counting->variableSettings->updateVariableChanges = AddOne("updates");
     StartItems();
 
     auto reload = [](Ref<ItemShortcut> stack) {

@@ -3,27 +3,14 @@
 #include "engine/scene/world_object.h"
 #include "framework/core/qarn.h"
 #include "framework/game/saves/save_game_menu_settings.h"
-#include "framework/values/variables/float_value.h"
-#include "framework/values/variables/string_value.h"
+#include "framework/values/variables/adding_setter.h"
 #include "framework/values/variables/variable_handler.h"
-#include "framework/values/variables/variable_setter.h"
 #include "support/framework_test.h"
 
 namespace QarnFramework {
 namespace {
 
 using ObjectVariablesTest = FrameworkTest;
-
-Ref<VariableSetter> AddOne(const std::string& key) {
-    auto change = Make<ChangeGameVariable>();
-    change->key = Make<StringValue>(key);
-    change->type = GameVariableType::Float;
-    change->floatOperator = FormulaOperator::Add;
-    change->floatValue = Make<FloatValue>(1.0f);
-    auto setter = Make<VariableSetter>();
-    setter->gameVariable = {change};
-    return setter;
-}
 
 TEST_F(ObjectVariablesTest, ALocalStoreIsInitialisedOnceWhenItsComponentStarts) {
     Start();
