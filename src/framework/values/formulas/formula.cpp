@@ -96,55 +96,49 @@ template <bool preview>
         // step outlives its turn even then. An empty step throws here, as it would when it is run.
         BaseFormulaStep& current = *step.Span()[static_cast<std::size_t>(i)];
         const FormulaLoopKind kind = current.LoopKind();
-        if (kind == FormulaLoopKind::Other) {
-            if (!current.IsEnabled()) {
-                i = current.GetNext(0);
-            } else if (preview) {
-                i = current.CalculatePreview(call);
-            } else {
-                i = current.Calculate(call);
-            }
-            result.ReadBack();
-            continue;
-        }
-        // The kinds below neither change how they are enabled nor where a disabled one goes, and their work is done
-        // here, through the same functions as their own `Calculate`.
-        if (!current.active) {
-            i = current.next;
-            continue;
-        }
+        // One dispatch over the kind. The kinds that the loop works itself neither change how they are enabled nor
+        // where a disabled one goes, so each reads its own flag; every other kind asks its virtual functions.
         switch (kind) {
+            case FormulaLoopKind::Other:
+                if (!current.IsEnabled()) {
+                    i = current.GetNext(0);
+                } else if (preview) {
+                    i = current.CalculatePreview(call);
+                } else {
+                    i = current.Calculate(call);
+                }
+                break;
             case FormulaLoopKind::Value:
-                i = ValueWork(static_cast<ValueStep&>(current), result);
+                i = current.active ? ValueWork(static_cast<ValueStep&>(current), result) : current.next;
                 break;
             case FormulaLoopKind::RandomValue:
-                i = RandomValueWork(static_cast<RandomValueStep&>(current), result);
+                i = current.active ? RandomValueWork(static_cast<RandomValueStep&>(current), result) : current.next;
                 break;
             case FormulaLoopKind::Minimum:
-                i = MinimumWork(static_cast<MinimumValueStep&>(current), result);
+                i = current.active ? MinimumWork(static_cast<MinimumValueStep&>(current), result) : current.next;
                 break;
             case FormulaLoopKind::Maximum:
-                i = MaximumWork(static_cast<MaximumValueStep&>(current), result);
+                i = current.active ? MaximumWork(static_cast<MaximumValueStep&>(current), result) : current.next;
                 break;
             case FormulaLoopKind::CheckValue:
-                i = CheckValueWork(static_cast<CheckFormulaValueStep&>(current), result);
+                i = current.active ? CheckValueWork(static_cast<CheckFormulaValueStep&>(current), result)
+                                   : current.next;
                 break;
             case FormulaLoopKind::StatusValue:
-                i = StatusValueWork(static_cast<StatusValueStep&>(current), result, preview);
+                i = current.active ? StatusValueWork(static_cast<StatusValueStep&>(current), result, preview)
+                                   : current.next;
                 break;
             case FormulaLoopKind::Rounding:
-                i = RoundingWork(static_cast<RoundingStep&>(current), result);
+                i = current.active ? RoundingWork(static_cast<RoundingStep&>(current), result) : current.next;
                 break;
             case FormulaLoopKind::Limit:
-                i = LimitWork(static_cast<LimitValueStep&>(current), result);
+                i = current.active ? LimitWork(static_cast<LimitValueStep&>(current), result) : current.next;
                 break;
             case FormulaLoopKind::Absolute:
-                i = AbsoluteWork(result, current.next);
+                i = current.active ? AbsoluteWork(result, current.next) : current.next;
                 break;
             case FormulaLoopKind::Comment:
                 i = current.next;
-                break;
-            case FormulaLoopKind::Other:
                 break;
         }
     }

@@ -28,25 +28,19 @@ using Reading = std::optional<float>;
     }
 }
 
-/// The result of a calculation while its steps run. The formula's loop keeps it in a register rather than go through
-/// memory for each step; every change is written to the call at once, so whatever reads the call meanwhile sees it,
-/// and work that changes the call's result itself is read back.
+/// The result of a calculation while its steps run: the call's own, so that whatever reads the call meanwhile sees
+/// it, and work that changes it in place needs nothing more. A copy beside it would have to be kept across every call
+/// that a step may make, which holds it in memory all through the loop and adds a store to each change.
 class RunningResult {
 public:
-    explicit RunningResult(FormulaCall& call) : call(call), value(call.result) {}
+    explicit RunningResult(FormulaCall& call) : call(call) {}
 
     FormulaCall& Call() const { return call; }
-    float Get() const { return value; }
-    void Set(float number) {
-        value = number;
-        call.result = number;
-    }
-    /// After work that changed the call's result in place.
-    void ReadBack() { value = call.result; }
+    float Get() const { return call.result; }
+    void Set(float number) { call.result = number; }
 
 private:
     FormulaCall& call;
-    float value;
 };
 
 [[gnu::always_inline]] inline void Combine(RunningResult& result, FormulaOperator op, float number) {
@@ -106,9 +100,7 @@ private:
             return step.next;
         }
     }
-    const int next = step.RunLookedUp(call, preview);
-    result.ReadBack();
-    return next;
+    return step.RunLookedUp(call, preview);
 }
 
 [[gnu::always_inline]] inline int ValueWork(ValueStep& step, RunningResult& result) {

@@ -141,12 +141,6 @@ void ValueHelper::UseSimpleOperator(int& result, int value, SimpleOperator op) {
     ApplySimple(result, value, op);
 }
 
-bool ValueHelper::Approximately(float a, float b) {
-    const float scale = std::max(std::fabs(a), std::fabs(b));
-    const float tolerance = std::max(0.000001f * scale, 8.0f * std::numeric_limits<float>::denorm_min());
-    return std::fabs(b - a) < tolerance;
-}
-
 void ValueHelper::Limit(float& value, float min, float max) {
     Clamp(value, min, max);
 }

@@ -1,5 +1,9 @@
 #pragma once
 
+#include <algorithm>
+#include <cmath>
+#include <limits>
+
 #include "framework/core/enums.h"
 #include "framework/core/fwd.h"
 #include "framework/values/variables/variables_enums.h"
@@ -119,8 +123,13 @@ private:
         }
         return false;
     }
-    /// The smallest difference that counts as a difference at the scale of the two numbers.
-    static bool Approximately(float a, float b);
+    /// The smallest difference that counts as a difference at the scale of the two numbers. In line, so that a check
+    /// in a formula's loop makes no call.
+    [[gnu::always_inline]] static bool Approximately(float a, float b) {
+        const float scale = std::max(std::fabs(a), std::fabs(b));
+        const float tolerance = std::max(0.000001f * scale, 8.0f * std::numeric_limits<float>::denorm_min());
+        return std::fabs(b - a) < tolerance;
+    }
 };
 
 }  // namespace QarnFramework
