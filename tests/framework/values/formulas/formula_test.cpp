@@ -5,6 +5,7 @@
 #include "framework/core/qarn.h"
 #include "framework/settings/registries/value_registries.h"
 #include "framework/values/formulas/base_steps.h"
+#include "framework/values/formulas/combatant_value_steps.h"
 #include "framework/values/formulas/formula_call.h"
 #include "framework/values/formulas/formula_origins.h"
 #include "framework/values/formulas/formula_values.h"
@@ -114,6 +115,45 @@ TEST_F(FormulaTest, DisabledStepsPassOnAtTheirFirstExit) {
     // The check would fail and lead to 2; disabled, it takes "Success" to 1, then 4, whose first entry is 2.
     skipped->active = false;
     EXPECT_EQ(Run(formula, 0), 1);
+}
+
+TEST_F(FormulaTest, EachKindOfStepDisabledPassesOnWithoutItsWork) {
+    // Each that works on the result would change -2.5 if it ran; a status reading needs combatants with values, which
+    // these have not.
+    auto random = Make<RandomValueStep>();
+    random->formulaOperator = FormulaOperator::Set;
+    random->min = Fixed(50);
+    random->max = Fixed(50);
+    auto minimum = Make<MinimumValueStep>();
+    minimum->formulaOperator = FormulaOperator::Set;
+    minimum->min = Fixed(7);
+    minimum->max = Fixed(8);
+    auto maximum = Make<MaximumValueStep>();
+    maximum->formulaOperator = FormulaOperator::Set;
+    maximum->min = Fixed(7);
+    maximum->max = Fixed(8);
+    auto rounding = Make<RoundingStep>();
+    rounding->rounding = Rounding::Floor;
+    auto limit = Make<LimitValueStep>();
+    limit->useMin = true;
+    limit->minValue = Fixed(0);
+    struct Case {
+        Ref<BaseFormulaStep> step;
+        bool changesWhenEnabled;
+    };
+    for (auto [step, changes] :
+         {Case{Value(FormulaOperator::Set, Fixed(99)), true}, Case{random, true}, Case{minimum, true},
+          Case{maximum, true}, Case{Make<StatusValueStep>(), false}, Case{rounding, true}, Case{limit, true},
+          Case{Make<AbsoluteValueStep>(), true}, Case{Make<CommentStep>(), false}}) {
+        const std::string& kind = step->GetClassInfo().SimpleName();
+        step->next = 1;
+        step->active = false;
+        EXPECT_EQ(Run(Graph({step, Value(FormulaOperator::Add, Fixed(1))}), -2.5f), -1.5f) << kind;
+        if (changes) {
+            step->active = true;
+            EXPECT_NE(Run(Graph({step, Value(FormulaOperator::Add, Fixed(1))}), -2.5f), -1.5f) << kind;
+        }
+    }
 }
 
 TEST_F(FormulaTest, OperatorsCombineNumbersAndDivisionByZeroChangesNothing) {
