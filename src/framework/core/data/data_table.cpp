@@ -81,6 +81,49 @@ PooledKeys& ThePooledKeys() {
     return pool;
 }
 
+/// Objects read from the text of records of one class name their keys in the same order, so the key named after
+/// another is mostly the one named after it the last time: it is found by comparing its text, without hashing it. Only
+/// a guess, forgotten whenever the pool gives its numbers to other keys.
+struct KeyFollowers {
+    /// By pooled number, the key named after that one the last time, if any.
+    std::vector<const PooledKey*> after;
+    std::uint32_t last = KeyPool::kNone;
+
+    void Forget() {
+        after.clear();
+        last = KeyPool::kNone;
+    }
+
+    std::uint32_t Intern(std::string_view text) {
+        if (last < after.size()) {
+            const PooledKey* guess = after[last];
+            if (guess && guess->text.size() == text.size() &&
+                Detail::SameBytes(guess->text.data(), text.data(), text.size())) {
+                last = guess->number;
+                return last;
+            }
+        }
+        const std::uint32_t number = KeyPool::Intern(text, KeyPool::Words(text));
+        Follow(number);
+        return number;
+    }
+
+    void Follow(std::uint32_t number) {
+        if (last != KeyPool::kNone) {
+            if (last >= after.size()) {
+                after.resize(std::max<std::size_t>(ThePooledKeys().count, std::size_t{last} + 1), nullptr);
+            }
+            after[last] = &ThePooledKeys().At(number);
+        }
+        last = number;
+    }
+};
+
+KeyFollowers& TheKeyFollowers() {
+    static KeyFollowers& followers = *new KeyFollowers;
+    return followers;
+}
+
 /// A pool of no more keys than this is kept when no table holds them, as a project's are between two loads.
 constexpr std::size_t kKeptUnheld = 4096;
 
@@ -126,6 +169,7 @@ void KeyPool::EmptyIfLarge() {
         return;
     }
     pool.Clear();
+    TheKeyFollowers().Forget();
     slots = pool.slots.data();
     mask = pool.slots.size() - 1;
     KeepNumbered();
@@ -182,8 +226,9 @@ const DataTable::Entry* DataTable::FindElsewhere(DataKind kind, const DataKey& k
     return found;
 }
 
-void DataTable::Add(DataKind kind, std::string_view key, Range value) {
-    AddPooled(kind, KeyPool::Intern(key, KeyPool::Words(key)), key, value);
+// The reader adds every value through here, so what it calls is worked into it.
+[[gnu::flatten]] void DataTable::Add(DataKind kind, std::string_view key, Range value) {
+    AddPooled(kind, TheKeyFollowers().Intern(key), key, value);
 }
 
 void DataTable::Add(DataKind kind, const DataKey& key, Range value) {

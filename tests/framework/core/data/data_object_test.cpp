@@ -251,6 +251,32 @@ TEST(DataObjectTest, KeysHeldByNoObjectAreForgottenAndAKeyFoundBeforeFindsItsOwn
     EXPECT_EQ(second->GetOr("first 5999", -1), -1);
 }
 
+TEST(DataObjectTest, KeysNamedInTheSameOrderAfterThePoolForgotThemGetNumbersOfTheirOwn) {
+    // Keys named in the order of an earlier text are guessed from it; once the pool has forgotten that text's keys,
+    // their old places must not be taken for keys it holds.
+    const auto named = [](Ref<DataObject> data, int count) {
+        for (int i = 0; i < count; ++i) {
+            data->Set("named " + ToString(i), i);
+        }
+    };
+    {
+        auto first = Make<DataObject>();
+        named(first, 6000);
+    }
+    Heap::FreeUnreferenced();
+    ASSERT_LT(KeyPool::Count(), 6000u) << "an object outlived its test";
+
+    auto second = Make<DataObject>();
+    named(second, 2);
+    second->Set("another", 7);
+    second->Set("named 2", 2);
+    for (const auto& [key, value] :
+         std::vector<std::pair<std::string, int>>{{"named 0", 0}, {"named 1", 1}, {"another", 7}, {"named 2", 2}}) {
+        EXPECT_EQ(second->GetOr(key, -1), value) << key;
+    }
+    EXPECT_EQ(second->Keys(DataKind::Int), (List<std::string>{"named 0", "named 1", "another", "named 2"}));
+}
+
 TEST(DataObjectTest, AssetsAreReadAsTheirClass) {
     auto data = Make<DataObject>();
     auto texture = Make<Texture>();
