@@ -6,8 +6,17 @@
 namespace Engine::Random {
 namespace {
 
+/// The fraction in 0..1 that a word of the generator stands for. The standard distributions differ between platforms;
+/// the generator does not.
+[[gnu::always_inline]] inline double Fraction(std::uint64_t word) {
+    constexpr double kLargest53Bits = 0x1p53 - 1;
+    return static_cast<double>(word >> 11) / kLargest53Bits;
+}
+
 /// The standard 64-bit Mersenne twister, word for word, with a draw small enough to be taken in line; the standard
-/// library's own draw is a call.
+/// library's own draw is a call. Every word is drawn as its fraction, so a refill works out the fractions of the whole
+/// state at once: a draw then only reads one, and the tempering and the division, which a rule would otherwise wait
+/// for at each draw, run in one loop per 312 draws.
 class Twister {
 public:
     explicit Twister(std::uint64_t seed) { Seed(seed); }
@@ -20,7 +29,8 @@ public:
         index = kSize;
     }
 
-    std::uint64_t operator()() {
+    /// The fraction of the next word.
+    double operator()() {
         if (Spent()) [[unlikely]] {
             Twist();
         }
@@ -29,20 +39,21 @@ public:
 
     /// Whether the next word needs a refill first.
     bool Spent() const { return index >= kSize; }
-    /// The next word of a state that is not spent.
-    std::uint64_t Next() {
-        std::uint64_t z = state[index++];
-        z ^= (z >> 29) & 0x5555555555555555u;
-        z ^= (z << 17) & 0x71d67fffeda60000u;
-        z ^= (z << 37) & 0xfff7eee000000000u;
-        return z ^ (z >> 43);
-    }
+    /// The fraction of the next word of a state that is not spent.
+    double Next() { return fractions[index++]; }
 
 private:
     static constexpr std::size_t kSize = 312;
     static constexpr std::size_t kShift = 156;
 
     static constexpr std::uint64_t kUpper = ~std::uint64_t{0} << 31;
+
+    static std::uint64_t Tempered(std::uint64_t z) {
+        z ^= (z >> 29) & 0x5555555555555555u;
+        z ^= (z << 17) & 0x71d67fffeda60000u;
+        z ^= (z << 37) & 0xfff7eee000000000u;
+        return z ^ (z >> 43);
+    }
 
     /// The renewed word at one place, from the word there, the one after it and the one half the state away.
     static std::uint64_t Renewed(std::uint64_t word, std::uint64_t following, std::uint64_t across) {
@@ -61,10 +72,14 @@ private:
             state[k] = Renewed(state[k], state[k + 1], state[k + kShift - kSize]);
         }
         state[kSize - 1] = Renewed(state[kSize - 1], state[0], state[kShift - 1]);
+        for (k = 0; k < kSize; ++k) {
+            fractions[k] = Fraction(Tempered(state[k]));
+        }
         index = 0;
     }
 
     std::array<std::uint64_t, kSize> state{};
+    std::array<double, kSize> fractions{};
     std::size_t index = kSize;
 };
 
@@ -104,20 +119,14 @@ constinit Stream* madeStream = nullptr;
     return Math::Clamp01(*stream.always);
 }
 
-/// A fraction in 0..1. The standard distributions differ between platforms; the generator does not. The rules draw
-/// many times a frame, so a draw that no test decided is taken in line.
-[[gnu::always_inline]] inline double Fraction(std::uint64_t word) {
-    constexpr double kLargest53Bits = 0x1p53 - 1;
-    return static_cast<double>(word >> 11) / kLargest53Bits;
-}
-
+/// A fraction in 0..1. The rules draw many times a frame, so a draw that no test decided is taken in line.
 [[gnu::always_inline]] inline double Draw() {
     Stream& stream = TheStream();
     ++stream.drawCount;
     if (stream.decided) [[unlikely]] {
         return DecidedDraw(stream);
     }
-    return Fraction(stream.generator());
+    return stream.generator();
 }
 
 [[gnu::always_inline]] inline float Scaled(float min, float max, double fraction) {
@@ -156,7 +165,7 @@ float Range(float min, float max) {
         return RangeThroughDraw(min, max);
     }
     ++stream->drawCount;
-    return Scaled(min, max, Fraction(stream->generator.Next()));
+    return Scaled(min, max, stream->generator.Next());
 }
 
 float Value() {

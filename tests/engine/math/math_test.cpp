@@ -112,6 +112,9 @@ TEST(RandomTest, TheStreamIsThatOfTheStandard64BitMersenneTwister) {
             ASSERT_EQ(Random::Range(std::numeric_limits<int>::min(), std::numeric_limits<int>::max()),
                       static_cast<int>(std::numeric_limits<int>::min() + step))
                 << "seed " << seed << ", draw " << draw;
+            // And a number between two floats, scaled in double precision.
+            ASSERT_EQ(Random::Range(-3.5f, 10.25f), static_cast<float>(-3.5 + (10.25 - -3.5) * fraction()))
+                << "seed " << seed << ", draw " << draw;
         }
     }
     Random::Seed(0);
