@@ -140,6 +140,7 @@ void DataObject::Set(std::string_view key, const List<std::string>& values) {
 void DataObject::Set(std::string_view key, const List<Ref<DataObject>>& values) {
     table.Add(DataKind::ObjectArray, key,
               {static_cast<std::uint32_t>(children.Count()), static_cast<std::uint32_t>(values.Count())});
+    children.Reserve(children.Count() + values.Count());
     for (auto value : values) {
         AddChild(value);
     }
@@ -148,6 +149,7 @@ void DataObject::Set(std::string_view key, const List<Ref<DataObject>>& values) 
 void DataObject::Set(const DataKey& key, const List<Ref<DataObject>>& values) {
     table.Add(DataKind::ObjectArray, key,
               {static_cast<std::uint32_t>(children.Count()), static_cast<std::uint32_t>(values.Count())});
+    children.Reserve(children.Count() + values.Count());
     for (auto value : values) {
         AddChild(value);
     }

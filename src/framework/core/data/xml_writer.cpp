@@ -10,17 +10,43 @@
 
 namespace QarnFramework {
 
+namespace {
+
+/// The buffer that the last text was written into, kept for the next unless it is large: a game writes a save of some
+/// megabytes again and again, and memory taken afresh for each lay wherever the C library's heap then had room, so that
+/// what ran before made the writing slower or faster.
+struct KeptBuffer {
+    static constexpr std::size_t kLargestKept = 8 * 1024 * 1024;
+
+    static inline char* data = nullptr;
+    static inline std::size_t capacity = 0;
+};
+
+}  // namespace
+
 class XMLWriter::Layout {
 public:
-    explicit Layout(AssetLookUp* lookUp) : lookUp(lookUp) {}
-
-    /// Room for about what the object's text will take, so that the buffer seldom moves.
-    void Reserve(const DataObject& data) { text.reserve(EstimatedSize(data, 0)); }
-
-    std::string Take() {
-        text.resize(used);
-        return std::move(text);
+    explicit Layout(AssetLookUp* lookUp)
+        : lookUp(lookUp),
+          buffer(std::exchange(KeptBuffer::data, nullptr)),
+          capacity(std::exchange(KeptBuffer::capacity, 0)) {
+        if (!buffer) {
+            buffer = new char[kFirstRoom];
+            capacity = kFirstRoom;
+        }
     }
+    Layout(const Layout&) = delete;
+    Layout& operator=(const Layout&) = delete;
+
+    ~Layout() {
+        if (capacity <= KeptBuffer::kLargestKept && capacity > KeptBuffer::capacity) {
+            std::swap(buffer, KeptBuffer::data);
+            std::swap(capacity, KeptBuffer::capacity);
+        }
+        delete[] buffer;
+    }
+
+    std::string Take() const { return std::string(buffer, used); }
 
     void Write(const DataObject& data, std::string_view name, int depth) {
         const std::uint32_t kinds = KindsIn(data);
@@ -66,50 +92,29 @@ private:
     };
 
     /// The text is written into one buffer through a cursor; most pieces are a few bytes long, where a call to the
-    /// string's own append cost more than the copy. The buffer's length runs a little ahead of the cursor: a string
-    /// fills what it is lengthened by, so lengthening it to its whole room at once would write the text twice over and
-    /// touch all its memory before it is needed.
+    /// string's own append cost more than the copy. The buffer doubles when it is full, and the text is copied out
+    /// once at the end: cheaper than a walk of the whole tree beforehand for its size, and than a string's filling of
+    /// all its room with zeroes.
     [[gnu::always_inline]] char* Room(std::size_t bytes) {
-        if (bytes > text.size() - used) [[unlikely]] {
+        if (bytes > capacity - used) [[unlikely]] {
             Grow(bytes);
         }
-        char* at = text.data() + used;
+        char* at = buffer + used;
         used += bytes;
         return at;
     }
 
-    [[gnu::noinline]] void Grow(std::size_t bytes) { text.resize(used + std::max(bytes, kStep)); }
-
-    static constexpr std::size_t kStep = 64 * 1024;
-
-    static std::size_t EstimatedSize(const DataObject& data, int depth) {
-        const auto tabs = static_cast<std::size_t>(depth);
-        std::size_t size = 2 * (tabs + 24);
-        for (const Entry& entry : data.table.Entries()) {
-            size += tabs + 32;
-            switch (entry.kind) {
-                case DataKind::String:
-                    size += entry.value.length;
-                    break;
-                case DataKind::IntArray:
-                case DataKind::FloatArray:
-                case DataKind::BoolArray:
-                    size += entry.value.length * 8;
-                    break;
-                case DataKind::StringArray:
-                    size += entry.value.length * (tabs + 48);
-                    break;
-                default:
-                    break;
-            }
+    [[gnu::noinline]] void Grow(std::size_t bytes) {
+        const std::size_t grown = std::max(2 * capacity, used + bytes);
+        char* moved = new char[grown];
+        if (used > 0) {
+            std::memcpy(moved, buffer, used);
         }
-        for (const auto& child : data.children) {
-            if (child) {
-                size += EstimatedSize(*child, depth + 3);
-            }
-        }
-        return size;
+        delete[] std::exchange(buffer, moved);
+        capacity = grown;
     }
+
+    static constexpr std::size_t kFirstRoom = 64 * 1024;
 
     static std::size_t Length(std::string_view piece) { return piece.size(); }
     static std::size_t Length(char) { return 1; }
@@ -147,8 +152,8 @@ private:
     void Indent(int depth) {
         static constexpr std::string_view kTabs = "\t\t\t\t\t\t\t\t\t\t\t\t\t\t\t\t\t\t\t\t\t\t\t\t\t\t\t\t\t\t\t\t";
         const auto tabs = static_cast<std::size_t>(depth);
-        if (tabs <= kTabs.size() && kTabs.size() <= text.size() - used) [[likely]] {
-            std::memcpy(text.data() + used, kTabs.data(), kTabs.size());
+        if (tabs <= kTabs.size() && kTabs.size() <= capacity - used) [[likely]] {
+            std::memcpy(buffer + used, kTabs.data(), kTabs.size());
             used += tabs;
         } else {
             std::memset(Room(tabs), '\t', tabs);
@@ -376,13 +381,13 @@ private:
 
     AssetLookUp* lookUp;
     /// Written up to `used`; what follows is room.
-    std::string text;
+    char* buffer;
+    std::size_t capacity;
     std::size_t used = 0;
 };
 
 std::string XMLWriter::Write(const DataObject& data, std::string_view name, AssetLookUp* lookUp) {
     Layout layout(lookUp);
-    layout.Reserve(data);
     layout.Write(data, name, 0);
     return layout.Take();
 }

@@ -55,6 +55,7 @@ void WriteKind(Ref<DataObject> data, const char* name, const OrderedMap<std::str
         return;
     }
     List<Ref<DataObject>> entries;
+    entries.Reserve(variables.Count());
     for (auto [key, value] : variables) {
         if (keep(key)) {
             auto entry = Make<DataObject>();
