@@ -149,6 +149,30 @@ TEST_F(LabelTextTest, ALabelThatChangesInAnyWayIsLaidOutAnew) {
     ExpectEachChangeFollowed(changes, &Frame, &Expected);
 }
 
+TEST_F(LabelTextTest, LabelsFollowAMatrixChangedWithinTheirGroup) {
+    const Shown first;
+    Shown second = first;
+    second.matrix = Matrix4::Scale(Vector3(2, 2, 1));
+    const auto style = StyleOf(first);
+    const auto drawn = FrameInGroup(first.matrix, first.scroll, [&] {
+        ImmediateGUI::Label(first.area, first.text, style);
+        ImmediateGUI::SetMatrix(second.matrix);
+        ImmediateGUI::Label(second.area, second.text, style);
+        ImmediateGUI::SetMatrix(first.matrix);
+        ImmediateGUI::Label(first.area, first.text, style);
+    });
+    // The group's clip stays where the first matrix put it.
+    DrawList list;
+    const Painter clipped = Painter(list, first.matrix).Clipped(Rect(0, 0, 400, 300));
+    for (const Matrix4& matrix : {first.matrix, second.matrix, first.matrix}) {
+        clipped.WithMatrix(matrix * Matrix4::Translate(Vector3(-first.scroll)))
+            .DrawText(
+                TextBlock(first.text, style->Face(), Inset(first.area, first.padding), first.alignment, first.wrap),
+                first.color);
+    }
+    ExpectSame(drawn, list.Quads());
+}
+
 TEST_F(LabelTextTest, AFixedPitchAndAFreshAtlasAreFollowed) {
     const Shown shown;
     Frame(shown);

@@ -1,5 +1,7 @@
 #include "engine/gui/immediate/gui_context.h"
 
+#include <cstring>
+
 #include "engine/gui/immediate/gui_skin.h"
 #include "engine/input/input.h"
 #include "engine/render/graphics.h"
@@ -141,7 +143,12 @@ Painter GUIContext::CurrentPainter() const {
     if (groups.empty()) {
         return Painter(Graphics::Overlay(), look.matrix);
     }
-    return groups.back().clip.WithMatrix(look.matrix * Matrix4::Translate(Vector3(groups.back().origin)));
+    const Group& group = groups.back();
+    if (!group.drawnWith || std::memcmp(&*group.drawnWith, &look.matrix, sizeof(Matrix4)) != 0) {
+        group.drawnWith = look.matrix;
+        group.toScreen = look.matrix * Matrix4::Translate(Vector3(group.origin));
+    }
+    return group.clip.WithMatrix(group.toScreen);
 }
 
 Vector2 GUIContext::Pointer() const {

@@ -77,6 +77,10 @@ private:
     struct Group {
         Vector2 origin;
         Painter clip;
+        /// The matrix that the group's controls were last drawn with, and that matrix moved to the group's origin;
+        /// controls mostly share one.
+        mutable std::optional<Matrix4> drawnWith;
+        mutable Matrix4 toScreen;
     };
 
     std::optional<GUIEvent> Translate(const InputEvent& input);
