@@ -1,5 +1,6 @@
 #pragma once
 
+#include <concepts>
 #include <cstddef>
 #include <cstdint>
 #include <cstring>
@@ -177,24 +178,38 @@ public:
     }
     V GetOr(Lookup key, V fallback = {}) const { return values_.GetOr(SlotOf(key), std::move(fallback)); }
 
-    /// Adds an empty value when the key is absent.
+    /// Adds an empty value when the key is absent. A new key is hashed once, for both the look-up and its place.
     V& operator[](Lookup key) & {
-        const int slot = SlotOf(key);
-        return values_[slot >= 0 ? slot : Append(K(key), V())];
+        const std::size_t hash = Detail::HashOf(key);
+        const int slot = SlotOf(key, hash);
+        return values_[slot >= 0 ? slot : Append(K(key), V(), hash)];
     }
     /// A key that is already there keeps its place.
     void Set(Lookup key, V value) & {
-        if (V* stored = Find(key)) {
-            *stored = std::move(value);
+        const std::size_t hash = Detail::HashOf(key);
+        if (const int slot = SlotOf(key, hash); slot >= 0) {
+            values_[slot] = std::move(value);
         } else {
-            Append(K(key), std::move(value));
+            Append(K(key), std::move(value), hash);
         }
     }
     bool TryAdd(Lookup key, V value) & {
-        if (Contains(key)) {
+        const std::size_t hash = Detail::HashOf(key);
+        if (SlotOf(key, hash) >= 0) {
             return false;
         }
-        Append(K(key), std::move(value));
+        Append(K(key), std::move(value), hash);
+        return true;
+    }
+    /// A key of the map's own type, given up by the caller, is moved in rather than copied; it is left as it was when
+    /// it is already there.
+    template <std::same_as<K> Key>
+    bool TryAdd(Key&& key, V value) & {
+        const std::size_t hash = Detail::HashOf(key);
+        if (SlotOf(key, hash) >= 0) {
+            return false;
+        }
+        Append(std::move(key), std::move(value), hash);
         return true;
     }
     /// Throws when the key is already there.
@@ -234,15 +249,18 @@ private:
         }
     }
 
-    int SlotOf(Lookup key) const {
-        int slot = index_.First(Detail::HashOf(key));
+    int SlotOf(Lookup key) const { return SlotOf(key, Detail::HashOf(key)); }
+
+    int SlotOf(Lookup key, std::size_t hash) const {
+        int slot = index_.First(hash);
         while (slot >= 0 && !SameKey(keys_[slot], key)) {
             slot = index_.Next(slot);
         }
         return slot;
     }
 
-    int Append(K key, V value) {
+    /// `hash` is the key's `Detail::HashOf`.
+    int Append(K key, V value, std::size_t hash) {
         if (index_.IsSparse()) {
             index_.Compact([this](int from, int to) {
                 keys_.Swap(from, to);
@@ -251,7 +269,7 @@ private:
             keys_.RemoveRange(Count(), keys_.Count() - Count());
             values_.RemoveRange(Count(), values_.Count() - Count());
         }
-        index_.Append(Detail::HashOf(key));
+        index_.Append(hash);
         keys_.Add(std::move(key));
         values_.Add(std::move(value));
         return keys_.Count() - 1;

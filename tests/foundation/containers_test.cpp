@@ -57,9 +57,27 @@ TEST(OrderedMapTest, KeepsInsertionOrderThroughRandomChanges) {
     std::minstd_rand random;
     for (int step = 0; step < 5000; ++step) {
         const std::string key = std::to_string(random() % 60);
-        if (random() % 2 == 0) {
+        const auto change = random() % 4;
+        if (change == 0) {
             map.Set(key, values[key] = step);
             order.AddUnique(key);
+        } else if (change == 1) {
+            // A key that is already there is neither replaced nor taken from the caller.
+            std::string given = key;
+            const bool absent = !order.Contains(key);
+            ASSERT_EQ(map.TryAdd(std::move(given), step), absent) << key;
+            if (absent) {
+                values[key] = step;
+                order.Add(key);
+            } else {
+                ASSERT_EQ(given, key);
+            }
+        } else if (change == 2) {
+            if (!order.Contains(key)) {
+                values[key] = 0;
+                order.Add(key);
+            }
+            ASSERT_EQ(map[key], values[key]) << key;
         } else {
             ASSERT_EQ(map.Remove(key), order.Remove(key));
         }

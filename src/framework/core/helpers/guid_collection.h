@@ -120,13 +120,12 @@ private:
     }
 
     void Register(Ref<T> content) {
-        // A GUID is given out as a copy, so it is asked for once.
+        // A GUID is given out as a copy, so it is asked for once; a free one is filed by the look-up that found it.
         std::string guid = content->GUID();
-        if (guid.empty() || Contains(guid)) {
+        if (guid.empty() || !dictionary.TryAdd(std::move(guid), content)) {
             content->SetGUID(CreateGUID());
-            guid = content->GUID();
+            dictionary.Set(content->GUID(), content);
         }
-        dictionary.Set(guid, content);
     }
 
     OrderedMap<std::string, Ref<T>> dictionary;
