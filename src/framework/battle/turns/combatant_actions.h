@@ -102,15 +102,16 @@ private:
     void TickCast(float battleTime);
     void TickAutoAttack(float battleTime);
 
+    // What every frame reads comes first.
     Ref<Combatant> owner;
+    List<Ref<ActionCombo>> actionCombos;
+    CombatantActionState actionState = CombatantActionState::Available;
     List<Ref<BaseAction>> actionQueue;
     List<Ref<BaseAction>> nextAction;
     Ref<BaseAction> castingAction;
     List<int> knownActionCombos;
-    List<Ref<ActionCombo>> actionCombos;
     float autoAttackTime = 0.0f;
 
-    CombatantActionState actionState = CombatantActionState::Available;
     NotifyCombatant actionStateChangedHandler;
     bool blockActionUse = false;
     bool waitForAction = false;

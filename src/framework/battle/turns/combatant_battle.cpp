@@ -573,7 +573,10 @@ int CombatantBattle::BattleMenuID() {
 
 Ref<ActiveBattleMenu> CombatantBattle::BattleMenu() {
     if (!owner->Group()->IsPlayerControlled()) {
-        battleMenu = {};
+        // Asked every frame: a part without a menu is left unwritten.
+        if (!battleMenu.IsNull()) {
+            battleMenu = {};
+        }
         return {};
     }
     const int menuID = BattleMenuID();

@@ -155,14 +155,18 @@ private:
     void RemoveUseBlockWhere(FunctionRef<bool(Ref<UseBlock>)> leaves);
     Ref<UseBlock> FindUseBlock(UseBlockType type, int id);
 
+    // What every frame reads comes first.
     Ref<Combatant> owner;
+    bool inBattle = false;
+    bool actionTimeRunning = false;
+    float delayTime = 0.0f;
+    float actionTime = 0.0f;
     Ref<ActiveBattleMenu> battleMenu;
-    Ref<QarnFramework::CombatantLinks> combatantLinks;
-    List<int> attackedByFaction;
     List<Ref<UseBlock>> reuseBlock;
     List<Ref<RemoveTemporaryAbility>> removeTemporaryAbility;
 
-    bool inBattle = false;
+    Ref<QarnFramework::CombatantLinks> combatantLinks;
+    List<int> attackedByFaction;
     NotifyCombatant battleStateChangedHandler;
     bool isDefending = false;
     bool enableAutoAttack = true;
@@ -185,11 +189,8 @@ private:
     bool timeBarRunning = true;
     NotifyCombatant actionBarChangeHandler;
     Notify simpleActionBarChangeHandler;
-    float actionTime = 0.0f;
     float actionTimeMax = 0.0f;
-    bool actionTimeRunning = false;
     Notify actionTimeChangeHandler;
-    float delayTime = 0.0f;
     float delayTimeMax = 0.0f;
     Notify delayTimeChangeHandler;
     List<Ref<Combatant>> lastTargets;

@@ -486,18 +486,6 @@ void Combatant::PrefetchTick(int step) const {
     }
 }
 
-void Combatant::PrefetchIdleCheck(int step) const {
-    if (step == 0) {
-        __builtin_prefetch(&status);
-    } else if (const auto* ownStatus = status.Get()) {
-        if (step == 1) {
-            __builtin_prefetch(ownStatus);
-        } else {
-            ownStatus->PrefetchEffects(0);
-        }
-    }
-}
-
 void Combatant::TickActive(float time, float battleTime) {
     if (!Qarn::Battle()->DoCombatantTick()) {
         battle->TickActionTime();

@@ -64,10 +64,6 @@ public:
     /// Asks the processor for one step of what `Tick` reads, ahead of the tick; it changes nothing. Each step finds its
     /// addresses in the lines that the step before asked for, so a caller runs them on combatants further ahead first.
     void PrefetchTick(int step) const;
-    /// The steps of `PrefetchIdleCheck`: the combatant, its status, its effects.
-    static constexpr int kIdleCheckPrefetchSteps = 3;
-    /// Asks the processor for one step of what `IdleUntil` reads first; it changes nothing.
-    void PrefetchIdleCheck(int step) const;
     bool ControlMapTick();
     void ClearControlMaps();
     Ref<DataObject> SaveGame() override;

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 
 #include "engine/scene/time.h"
 #include "engine/scene/transform.h"
@@ -200,6 +201,7 @@ void CombatantHandler::Tick() {
     // A combatant registered during the loop is ticked in the same frame. One that sleeps has nothing to do but raise
     // the change of its inventory, if one is due; while none is, the loop goes straight to the next that is ticked.
     for (int i = 0; i < combatants.Count(); ++i) {
+        const Combatant* visited = combatants.Values().Span()[i].Get();
         if (ticked[i]) {
             PrefetchAhead(i);
             combatants[i]->Tick(time, battleTime);
@@ -207,9 +209,10 @@ void CombatantHandler::Tick() {
             combatants[i]->TickInventoryChange(time, battleTime);
         } else {
             i = NextTicked(i) - 1;
+            continue;
         }
+        LetSleepIfIdle(i, visited);
     }
-    LetIdleSleep();
     if (const auto active = game->ActiveGroup()) {
         active->Tick(time, battleTime);
     }
@@ -226,7 +229,8 @@ void CombatantHandler::Wake(Ref<Combatant> combatant) {
 }
 
 int CombatantHandler::NextTicked(int from) const {
-    return static_cast<int>(std::find(ticked.begin() + from, ticked.end(), 1) - ticked.begin());
+    const void* found = std::memchr(ticked.data() + from, 1, ticked.size() - from);
+    return found ? static_cast<int>(static_cast<const char*>(found) - ticked.data()) : static_cast<int>(ticked.size());
 }
 
 int CombatantHandler::IndexOfTickOrder(int order) const {
@@ -259,18 +263,21 @@ void CombatantHandler::WakeDue() {
     }
 }
 
-void CombatantHandler::LetIdleSleep() {
-    for (int i = NextTicked(0); i < combatants.Count(); i = NextTicked(i + 1)) {
-        PrefetchIdleCheckAhead(i);
-        const std::optional<float> until = combatants[i]->IdleUntil();
-        if (!until) {
-            continue;
-        }
-        SetTicked(i, false);
-        if (std::isfinite(*until)) {
-            dueChecks.push_back({*until, tickOrders[i]});
-            std::push_heap(dueChecks.begin(), dueChecks.end());
-        }
+// Right after its tick, while its lines are still at hand. A later combatant that gives it work wakes it through the
+// part that starts the work; one that ends its work leaves it awake until its next tick, which then does nothing.
+void CombatantHandler::LetSleepIfIdle(int index, const Combatant* visited) {
+    // A combatant registered or removed during the tick may have moved the one ticked; it is looked at next frame.
+    if (index >= combatants.Count() || combatants.Values().Span()[index].Get() != visited || !ticked[index]) {
+        return;
+    }
+    const std::optional<float> until = combatants[index]->IdleUntil();
+    if (!until) {
+        return;
+    }
+    SetTicked(index, false);
+    if (std::isfinite(*until)) {
+        dueChecks.push_back({*until, tickOrders[index]});
+        std::push_heap(dueChecks.begin(), dueChecks.end());
     }
 }
 
@@ -283,18 +290,6 @@ void CombatantHandler::PrefetchAhead(int index) {
         if (const int ahead = index + Combatant::kPrefetchSteps - step; ahead < count && ticked[ahead]) {
             if (const auto* combatant = ticked[ahead].Get()) {
                 combatant->PrefetchTick(step);
-            }
-        }
-    }
-}
-
-void CombatantHandler::PrefetchIdleCheckAhead(int index) {
-    const auto listed = combatants.Values().Span();
-    const int count = static_cast<int>(listed.size());
-    for (int step = 0; step < Combatant::kIdleCheckPrefetchSteps; ++step) {
-        if (const int ahead = index + Combatant::kIdleCheckPrefetchSteps - step; ahead < count) {
-            if (const auto* combatant = listed[ahead].Get()) {
-                combatant->PrefetchIdleCheck(step);
             }
         }
     }

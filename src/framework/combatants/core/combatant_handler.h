@@ -111,8 +111,6 @@ private:
     /// Once the combatants outgrow the caches, their tick waits on memory: while one ticks, the processor fetches the
     /// combatant after next and the parts of the next.
     void PrefetchAhead(int index);
-    /// The same for the check after the tick, which comes back to the combatants that the tick has left behind.
-    void PrefetchIdleCheckAhead(int index);
     /// The place of a registered combatant in the order of registration, or -1.
     int IndexOfTickOrder(int order) const;
     /// The first combatant from that place on that is ticked, or the count.
@@ -121,8 +119,8 @@ private:
     void SetTicked(int index, bool ticked);
     /// Ticks those whose interface's periodic check has fallen due.
     void WakeDue();
-    /// Those with nothing timed left are ticked no more until a part of theirs wakes them.
-    void LetIdleSleep();
+    /// One with nothing timed left is ticked no more until a part of its wakes it, or its interface's check falls due.
+    void LetSleepIfIdle(int index, const Combatant* visited);
     void ListenToGameVariables(Ref<Combatant> combatant);
     void StopListeningToGameVariables(Ref<Combatant> combatant);
     bool JoinsRealTimeBattle(Ref<Combatant> combatant);

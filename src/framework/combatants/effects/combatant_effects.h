@@ -131,11 +131,12 @@ private:
     bool Permits(int effectID, bool apply);
     bool AnyDefinition(const std::function<bool(Ref<StatusEffectSetting>)>& check);
 
+    // What every frame reads comes first.
     Ref<Combatant> owner;
-    GUIDCollection<StatusEffect> effect;
-    float lastTimestamp = -1.0f;
     bool markStartEffectCheck = false;
     bool markAutoEffectCheck = false;
+    float lastTimestamp = -1.0f;
+    GUIDCollection<StatusEffect> effect;
 
     // How many applied instances set each flag
     int blockAllActions = 0;

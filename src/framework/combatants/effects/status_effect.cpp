@@ -42,17 +42,17 @@ StatusEffect::StatusEffect(int id) : displayOnly(!DecidesStatus()), realID(id) {
 }
 
 StatusEffect::StatusEffect(Ref<DataObject> data, Ref<Combatant> carrier)
-    : target(carrier), user(carrier), displayOnly(!DecidesStatus()) {
+    : displayOnly(!DecidesStatus()), target(carrier), user(carrier) {
     Load(data);
 }
 
 StatusEffect::StatusEffect(int id, Ref<Combatant> carrier, const std::string& guid, bool displayOnly, float duration,
                            float timestamp)
-    : target(carrier),
-      user(carrier),
-      displayOnly(displayOnly),
+    : displayOnly(displayOnly),
       endAfter(duration),
       endAfterMax(duration),
+      target(carrier),
+      user(carrier),
       realID(id),
       guid(guid),
       timestamp(timestamp) {

@@ -115,12 +115,12 @@ private:
 
     // What every frame reads comes first.
     Ref<StatusEffectSetting> setting;
-    Ref<Combatant> target;
-    Ref<Combatant> user;
     bool displayOnly = false;
     float endAfter = 0.0f;
     float endAfterMax = 0.0f;
     List<Ref<StatusCondition>> condition;
+    Ref<Combatant> target;
+    Ref<Combatant> user;
     List<float> eventTime;
     Ref<VariableHandler> castLocalVariables;
     Ref<SelectedDataHandler> castSelectedData;

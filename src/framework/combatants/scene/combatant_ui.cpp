@@ -217,7 +217,7 @@ bool CombatantUI::IsFading() const {
 // Status effects shown in HUDs
 
 void CombatantUI::NextEffect() {
-    const auto effects = owner->Status()->Effects();
+    const auto& effects = owner->Status()->Effects();
     if (effects->Count() < 2) {
         return;
     }

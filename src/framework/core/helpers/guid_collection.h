@@ -128,8 +128,9 @@ private:
         }
     }
 
-    OrderedMap<std::string, Ref<T>> dictionary;
+    // The list first, so that a walk over the values finds it beside the holder's fields that come before it.
     List<Ref<T>> list;
+    OrderedMap<std::string, Ref<T>> dictionary;
 };
 
 }  // namespace QarnFramework

@@ -111,6 +111,8 @@ protected:
 
     /// Change notices counted for the combatant in play and the one ticked by hand.
     int notices[2] = {0, 0};
+    /// The one that a callback gives an effect.
+    Ref<Combatant> given;
 };
 
 TEST_F(CombatantTickTest, ASleepingCombatantWokenByItsPartsTicksAsIfEveryoneWereTicked) {
@@ -155,6 +157,29 @@ TEST_F(CombatantTickTest, ASleepingCombatantWokenByItsPartsTicksAsIfEveryoneWere
         EXPECT_EQ(notices[0], notices[1]) << path;
         EXPECT_EQ(inPlay->IsTicked(), tickedAfter) << path;
     }
+}
+
+// Whether one may sleep is asked right after its own tick: work that a later combatant gives it in the same frame must
+// wake it again.
+TEST_F(CombatantTickTest, ACombatantGivenWorkByALaterOnesTickInTheSameFrameDoesIt) {
+    const auto first = InPlay();
+    const auto second = InPlay();
+    Step(3);
+    ASSERT_FALSE(first->IsTicked());
+    given = first;
+    second->Changed() += Bind(second, [this](Ref<Combatant>) {
+        if (Effects(given)->Count() == 0) {
+            AddEffect(given, kBleeding);
+        }
+    });
+    AddEffect(second, kBleeding);
+    StepSeconds(1.5f);
+    ASSERT_EQ(Effects(first)->Count(), 1);
+    EXPECT_TRUE(first->IsTicked());
+    const int health = Health(first);
+    StepSeconds(2.0f);
+    EXPECT_EQ(Health(first), health - 2);
+    EXPECT_TRUE(first->IsTicked());
 }
 
 TEST_F(CombatantTickTest, ASleepingMemberRaisesItsGroupsInventoryChangeInTheFrame) {
