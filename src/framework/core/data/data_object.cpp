@@ -17,6 +17,12 @@ std::uint32_t NumberBits(auto number) {
     return std::bit_cast<std::uint32_t>(number);
 }
 
+// Room for a list of `added` children after `count`: at least twice the children there are, so that an object given
+// many lists one after another does not move all its children for each.
+int RoomForChildren(int count, int added) {
+    return std::max(count + added, 2 * count);
+}
+
 }  // namespace
 
 QARN_CLASS(DataObject, Managed) {
@@ -140,7 +146,7 @@ void DataObject::Set(std::string_view key, const List<std::string>& values) {
 void DataObject::Set(std::string_view key, const List<Ref<DataObject>>& values) {
     table.Add(DataKind::ObjectArray, key,
               {static_cast<std::uint32_t>(children.Count()), static_cast<std::uint32_t>(values.Count())});
-    children.Reserve(children.Count() + values.Count());
+    children.Reserve(RoomForChildren(children.Count(), values.Count()));
     for (auto value : values) {
         AddChild(value);
     }
@@ -149,7 +155,7 @@ void DataObject::Set(std::string_view key, const List<Ref<DataObject>>& values) 
 void DataObject::Set(const DataKey& key, const List<Ref<DataObject>>& values) {
     table.Add(DataKind::ObjectArray, key,
               {static_cast<std::uint32_t>(children.Count()), static_cast<std::uint32_t>(values.Count())});
-    children.Reserve(children.Count() + values.Count());
+    children.Reserve(RoomForChildren(children.Count(), values.Count()));
     for (auto value : values) {
         AddChild(value);
     }
