@@ -61,6 +61,16 @@ struct State {
 
 State state;
 
+/// Numbers the component calls of the walks, so that a component can tell whether the call before its own came right
+/// before it. `previous` is none once anything but a walk's calls may have run since that call ended.
+struct CallChain {
+    std::uint64_t count = 0;
+    std::uint64_t current = 0;
+    std::uint64_t previous = 0;
+};
+
+CallChain chain;
+
 constexpr std::array<void (Component::*)(), kFrameCallCount> kCallbacks{&Component::OnPhysicsStep, &Component::OnFrame,
                                                                         &Component::OnFrameEnd, &Component::OnDrawGUI};
 
@@ -122,7 +132,18 @@ void SortJoining(CallList& list) {
 void RunWatch(CallList& list) {
     if (list.watch != nullptr) {
         Guarded(nullptr, list.watch);
+        chain.previous = 0;
     }
+}
+
+void CallComponent(Component& component, void (Component::*callback)()) {
+    const std::uint64_t outer = std::exchange(chain.current, ++chain.count);
+    try {
+        (component.*callback)();
+    } catch (...) {
+        LogCurrentException(&component);
+    }
+    chain.previous = std::exchange(chain.current, outer);
 }
 
 /// The entry that a walk reaches next, from either list by its place, or none once both are done. `count` ends the
@@ -301,6 +322,7 @@ void Stage::CallEach(FrameCall call) {
     const int count = list.called.Count();
     const int orderEnd = state.enabled.Count();
     const Walk outer = std::exchange(list.walk, {.active = true});
+    chain.previous = 0;
     RunWatch(list);
     int next = 0;
     while (const std::optional<Called> entry = NextCalled(list, next, count, orderEnd)) {
@@ -308,17 +330,22 @@ void Stage::CallEach(FrameCall call) {
         if (entry->component == nullptr || !entry->started) {
             continue;
         }
-        try {
-            (entry->component->*callback)();
-        } catch (...) {
-            LogCurrentException(entry->component);
-        }
+        CallComponent(*entry->component, callback);
         RunWatch(list);
     }
+    chain.previous = 0;
     list.walk = outer;
     if (outer.active) {
         list.walk.nextJoining = JoiningPlaceAfter(list.joining, outer.order);
     }
+}
+
+std::uint64_t Stage::CallUnderWay() {
+    return chain.current;
+}
+
+bool Stage::FollowsDirectly(std::uint64_t call) {
+    return chain.current != 0 && call != 0 && chain.previous == call;
 }
 
 void Stage::ScheduleDestruction(Ref<EngineObject> object, float delay) {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <cstdint>
+
 #include "engine/scene/frame_call.h"
 #include "engine/scene/fwd.h"
 
@@ -33,6 +35,11 @@ public:
     static void Rejoin(Component& component, FrameCall call);
     /// See `Component::WatchCall`.
     static void SetWatch(FrameCall call, void (*watch)());
+    /// The number of the per-frame call that a walk is making to a component now, or 0 outside a walk's calls.
+    static std::uint64_t CallUnderWay();
+    /// Whether the call under way came right after the call of that number in the same walk, with nothing run since
+    /// that call ended but the walk itself; so that the components of a class can share what one of them just found.
+    static bool FollowsDirectly(std::uint64_t call);
 
     static void ScheduleDestruction(Ref<EngineObject> object, float delay);
     static void Dispose(Ref<EngineObject> object);

@@ -1,4 +1,5 @@
 #include "engine/scene/probe.h"
+#include "engine/scene/stage.h"
 #include "engine/scene/transform.h"
 #include "engine/scene/world_object.h"
 
@@ -166,6 +167,35 @@ TEST_F(FrameCallsTest, AWatchLooksBeforeTheWalkAndAfterEachCall) {
         EXPECT_EQ(Probe::TakeJournal(), "a:frame b:frame c:frame a:end b:end c:end");
     }
     watched = {};
+}
+
+void WatchNothing() {}
+
+TEST_F(FrameCallsTest, ACallFollowsTheOneBeforeItOnlyInTheSameWalkWithNothingRunBetween) {
+    const Trio trio = NewTrio();
+    std::uint64_t aFrame = 0;
+    std::uint64_t cFrame = 0;
+    std::uint64_t cEnd = 0;
+    std::string seen;
+    const auto see = [&](std::uint64_t call) { seen += Stage::FollowsDirectly(call) ? "y" : "n"; };
+    trio.a->On("frame", [&] { aFrame = Stage::CallUnderWay(); });
+    trio.b->On("frame", [&] { see(aFrame); });
+    trio.c->On("frame", [&] { see(aFrame), cFrame = Stage::CallUnderWay(); });
+    trio.c->On("end", [&] { cEnd = Stage::CallUnderWay(); });
+    Step();
+    EXPECT_EQ(seen, "yn") << "b follows a, c does not";
+    EXPECT_NE(aFrame, 0u);
+    EXPECT_NE(cFrame, cEnd);
+    EXPECT_EQ(Stage::CallUnderWay(), 0u) << "outside the walks";
+    EXPECT_FALSE(Stage::FollowsDirectly(cEnd)) << "outside the walks";
+
+    seen.clear();
+    trio.a->On("frame", [&] { see(cEnd), see(cFrame), aFrame = Stage::CallUnderWay(); });
+    trio.b->On("frame", [&] { see(aFrame); });
+    RestingProbe::Watch(FrameCall::Frame, &WatchNothing);
+    Step();
+    RestingProbe::Watch(FrameCall::Frame, nullptr);
+    EXPECT_EQ(seen, "nnn") << "the first of a walk follows no one, and a watch runs between a and b";
 }
 
 TEST_F(FrameCallsTest, AMoveOfTheTransformOrAnAncestorBringsTheComponentBack) {

@@ -130,9 +130,16 @@ std::string ActiveBattleMenu::GetTitle() const {
         return "";
     }
     std::string text = settings->title.GetOr(Qarn::Game()->Language(), "");
-    text = Text::Replace(text, "%n", owner->GetName());
-    text = Text::Replace(text, "%d", owner->GetDescription());
-    text = Text::Replace(text, "%i", owner->GetIconTextCode());
+    // A menu's title is made again each time the menu is cleared; the owner's texts are asked for only while their
+    // code is still in it, in the same order as the codes are replaced.
+    const auto replace = [&text](std::string_view code, auto&& replacement) {
+        if (Text::Contains(text, code)) {
+            text = Text::Replace(std::move(text), code, replacement());
+        }
+    };
+    replace("%n", [this] { return owner->GetName(); });
+    replace("%d", [this] { return owner->GetDescription(); });
+    replace("%i", [this] { return owner->GetIconTextCode(); });
     auto faction = owner->Faction();
     return faction ? faction->ReplaceFactionTexts(text) : FactionSetting::ReplaceFactionTextsEmpty(text);
 }

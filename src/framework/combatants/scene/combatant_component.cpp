@@ -4,6 +4,7 @@
 #include "engine/physics/character_controller.h"
 #include "engine/physics/rigidbody.h"
 #include "engine/physics/rigidbody_2d.h"
+#include "engine/scene/stage.h"
 #include "engine/scene/time.h"
 #include "engine/scene/transform.h"
 #include "engine/scene/world_object.h"
@@ -73,6 +74,15 @@ bool FramesHaveNothingToDo() {
         return false;
     }
 }
+
+/// The leader that a combatant's frame met, by the number of that frame's call, kept while the frame changed nothing
+/// after finding it. The stage frees nothing while a walk is under way, so the leader is alive while it is good.
+struct LeaderMet {
+    std::uint64_t call = 0;
+    Combatant* leader = nullptr;
+};
+
+LeaderMet leaderMet;
 
 /// The components resting out of the frame, in the order in which they began to rest, with a gap for each that has
 /// stopped since; the stage keeps them alive while they are enabled, and they leave this list when disabled.
@@ -160,6 +170,7 @@ void CombatantComponent::OnFrame() {
         RestInFrame();
         return;
     }
+    const bool wasRegistered = registered;
     Register();
     // The game-wide conditions come before the combatant's own, so that a frame without a battle or a leader to meet
     // does not look at the combatant at all.
@@ -167,13 +178,27 @@ void CombatantComponent::OnFrame() {
         if (CanAct()) {
             RemoveIfLeftArena();
         }
-    } else if (const auto leader = LeaderToMeet()) {
-        if (CanAct()) {
-            CheckAutoStartBattle(leader);
+    } else if (const auto leader = LeaderToMeetNow(/*mayReuse=*/registered == wasRegistered)) {
+        if (!CanAct() || !CheckAutoStartBattle(leader)) {
+            KeepLeaderMet(leader);
         }
     } else {
         RestInFrame();
     }
+}
+
+Ref<QarnFramework::Combatant> CombatantComponent::LeaderToMeetNow(bool mayReuse) {
+    // Nothing can have changed the leader since the frame called right before found it, when that frame changed
+    // nothing after it and nothing but the stage ran in between. A class made from this one may change anything
+    // around this frame, so its frames neither take nor give the leader.
+    if (mayReuse && MayRest() && Engine::Stage::FollowsDirectly(leaderMet.call)) {
+        return Ref<QarnFramework::Combatant>(leaderMet.leader);
+    }
+    return LeaderToMeet();
+}
+
+void CombatantComponent::KeepLeaderMet(Ref<QarnFramework::Combatant> leader) {
+    leaderMet = MayRest() ? LeaderMet{Engine::Stage::CallUnderWay(), leader.Get()} : LeaderMet{};
 }
 
 void CombatantComponent::RestInFrame() {
@@ -231,13 +256,13 @@ void CombatantComponent::RemoveIfLeftArena() {
     }
 }
 
-void CombatantComponent::CheckAutoStartBattle(Ref<QarnFramework::Combatant> leader) {
+bool CombatantComponent::CheckAutoStartBattle(Ref<QarnFramework::Combatant> leader) {
     if (!combatant->IsEnemy(leader)) {
-        return;
+        return false;
     }
     const auto autoStart = combatant->Setting()->AutoStartBattles();
     if (!autoStart || !autoStart->Check(combatant, leader)) {
-        return;
+        return false;
     }
     const auto leaderObject = leader->WorldObject();
     const Vector3 position =
@@ -246,6 +271,7 @@ void CombatantComponent::CheckAutoStartBattle(Ref<QarnFramework::Combatant> lead
     if (const auto arena = BattleArena(position, rotation, autoStart)) {
         arena->StartGroup(combatant->Group(), {});
     }
+    return true;
 }
 
 Ref<BattleComponent> CombatantComponent::BattleArena(const Vector3& position, const Vector3& rotation,

@@ -62,7 +62,11 @@ private:
     void RemoveIfLeftArena();
     /// Alive and in the scene.
     bool CanAct();
-    void CheckAutoStartBattle(Ref<QarnFramework::Combatant> leader);
+    /// The player's leader while a battle may start by meeting it.
+    Ref<QarnFramework::Combatant> LeaderToMeetNow(bool mayReuse);
+    void KeepLeaderMet(Ref<QarnFramework::Combatant> leader);
+    /// Whether the check found the leader in reach, and so may have started a battle.
+    bool CheckAutoStartBattle(Ref<QarnFramework::Combatant> leader);
     Ref<BattleComponent> BattleArena(const Vector3& position, const Vector3& rotation,
                                      Ref<AutoStartBattleSettings> autoStart);
     Vector3 MeasuredVelocity(bool usePositionChange, const Vector3& position);

@@ -216,5 +216,24 @@ TEST_F(BattleMenuSettingsTest, AllTargetsButtonsAndFlyingTextCodes) {
     EXPECT_EQ(flying->GetText("12", {}), " of : 12") << "codes without a content are empty";
 }
 
+TEST_F(BattleMenuSettingsTest, TheTitleFillsInTheOwnersTextsOneCodeAfterAnother) {
+    StartMenuBattle();
+    ann->SetRenameableName("Ann %d");
+    ann->SetRenameableDescription("the brave");
+    const std::string icon = ann->GetIconTextCode();
+    auto menu = Qarn::BattleMenus()->Get(0);
+    struct Case {
+        std::string title;
+        std::string shown;
+    };
+    for (const auto& [title, shown] : {Case{"%n", "Ann the brave"}, Case{"%i: %n", icon + ": Ann the brave"},
+                                       Case{"%d, %d", "the brave, the brave"}, Case{"Turn", "Turn"}}) {
+        menu->title = PerLanguage(title);
+        EXPECT_EQ(Menu()->GetTitle(), shown) << title;
+    }
+    menu->showTitle = false;
+    EXPECT_EQ(Menu()->GetTitle(), "");
+}
+
 }  // namespace
 }  // namespace QarnFramework

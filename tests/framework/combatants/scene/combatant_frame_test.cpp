@@ -1,6 +1,7 @@
 #include "engine/scene/time.h"
 #include "framework/battle/targeting/targeting_test.h"
 #include "framework/combatants/scene/combatant_component.h"
+#include "framework/combatants/status/combatant_status.h"
 #include "framework/game/control/control_handler.h"
 #include "framework/game/state/game_handler.h"
 #include "framework/game/state/player_handler.h"
@@ -300,6 +301,91 @@ TEST_P(CombatantBattleStartTest, ABattleStartsInTheFrameInWhichTheLeaderCanFirst
 INSTANTIATE_TEST_SUITE_P(RestingAndEveryFrame, CombatantBattleStartTest,
                          testing::Combine(testing::Range(0, static_cast<int>(std::size(kBattleCases))),
                                           testing::Bool()));
+
+/// Two wolves, one out of the reach of the player's leader and then one within it, with a component's frame between
+/// theirs that may change who can be met. The second wolf starts a battle in that frame only where the leader that it
+/// meets is still there to meet.
+class CombatantLeaderMetTest : public TargetingTest {
+protected:
+    virtual bool WithFrameBetween() const { return true; }
+
+    void SetUp() override {
+        StartScene();
+        Qarn::Game()->SetRunning(true);
+        heroes = Qarn::Game()->PlayerHandler()->ActiveGroup();
+        hero = Member(heroes);
+        farHero = Member(heroes);
+        At(NewGroup(kWolves), {10, 0, 0});
+        if (WithFrameBetween()) {
+            between = NewObject("Between")->AddComponent<FrameAction>();
+        }
+        At(NewGroup(kWolves), {1, 0, 0});
+        Step();
+        farHero->Object()->Spawn({40, 0, 0}, false, 0, false, Vector3(1, 1, 1));
+        Step();
+    }
+
+    /// Whether a battle is under way after each frame, with the hero at hand from the first.
+    std::string Battles(std::function<void()> inBetween, int frames) {
+        if (inBetween) {
+            between->action = inBetween;
+        }
+        hero->Object()->Spawn({}, false, 0, false, Vector3(1, 1, 1));
+        std::string trace;
+        for (int i = 0; i < frames; ++i) {
+            Step();
+            trace += Qarn::Control()->InBattle() ? "b" : "-";
+        }
+        return trace;
+    }
+
+public:
+    Ref<Group> heroes;
+    Ref<Combatant> hero;
+    Ref<Combatant> farHero;
+    Ref<FrameAction> between;
+};
+
+/// The wolves' frames come right after one another.
+class CombatantLeaderMetNextTest : public CombatantLeaderMetTest {
+protected:
+    bool WithFrameBetween() const override { return false; }
+};
+
+TEST_F(CombatantLeaderMetNextTest, TheSecondWolfMeetsTheLeaderThatTheFirstFound) {
+    EXPECT_EQ(Battles({}, 1), "b");
+}
+
+/// Each case in a game of its own, since a battle changes the game.
+struct LeaderMetCase {
+    const char* what;
+    std::function<void(CombatantLeaderMetTest&)> change;
+    const char* battles;
+};
+
+const LeaderMetCase kLeaderMetCases[] = {
+    {"nothing", [](auto&) {}, "b"},
+    {"a leader out of reach is set", [](auto& t) { t.heroes->SetLeader(t.farHero, /*moveOldBack=*/false); }, "--"},
+    {"the party dies",
+     [](auto& t) {
+         for (const auto& member : {t.hero, t.farHero}) {
+             member->Status()->SetDeathState(CombatantDeathState::Dead);
+         }
+     },
+     "--"},
+};
+
+class CombatantLeaderChangeTest : public CombatantLeaderMetTest, public testing::WithParamInterface<int> {};
+
+TEST_P(CombatantLeaderChangeTest, WhatTheFrameBetweenTheWolvesChangesCountsForTheSecond) {
+    const LeaderMetCase& test = kLeaderMetCases[GetParam()];
+    SCOPED_TRACE(test.what);
+    const std::string battles = test.battles;
+    EXPECT_EQ(Battles([&] { test.change(*this); }, static_cast<int>(battles.size())), battles);
+}
+
+INSTANTIATE_TEST_SUITE_P(EachChange, CombatantLeaderChangeTest,
+                         testing::Range(0, static_cast<int>(std::size(kLeaderMetCases))));
 
 }  // namespace
 }  // namespace QarnFramework
