@@ -226,24 +226,56 @@ private:
     [[gnu::always_inline]] Index FindAny(Index from, Index before) const {
         Index at = from;
         for (; at < before && at + 16 <= Length(); at += 16) {
-            Bytes16 block;
-            std::memcpy(&block, text.data() + at, sizeof block);
-            const Bytes16 hits = ((block == Wanted) | ...);
-            std::uint64_t halves[2];
-            std::memcpy(halves, &hits, sizeof halves);
-            Index found = kNone;
-            if (halves[0] != 0) {
-                found = at + std::countr_zero(halves[0]) / 8;
-            } else if (halves[1] != 0) {
-                found = at + 8 + std::countr_zero(halves[1]) / 8;
-            } else {
+            const Bytes16 block = Block(at);
+            const Index hit = FirstHit(((block == Wanted) | ...));
+            if (hit == kNone) {
                 continue;
             }
-            return found < before ? found : kNone;
+            return at + hit < before ? at + hit : kNone;
         }
         for (; at < before; ++at) {
             const char c = text[static_cast<std::size_t>(at)];
             if (((c == Wanted) || ...)) {
+                return at;
+            }
+        }
+        return kNone;
+    }
+
+    /// The sixteen characters from `at`, which the text must hold.
+    [[gnu::always_inline]] Bytes16 Block(Index at) const {
+        Bytes16 block;
+        std::memcpy(&block, text.data() + at, sizeof block);
+        return block;
+    }
+
+    /// The place of the first of sixteen comparisons that held, or none.
+    [[gnu::always_inline]] static Index FirstHit(Bytes16 hits) {
+        std::uint64_t halves[2];
+        std::memcpy(halves, &hits, sizeof halves);
+        if (halves[0] != 0) {
+            return std::countr_zero(halves[0]) / 8;
+        }
+        if (halves[1] != 0) {
+            return 8 + std::countr_zero(halves[1]) / 8;
+        }
+        return kNone;
+    }
+
+    /// The first end mark of a text at or after `from`, as a search of the text for it would give it. Most texts are
+    /// short, and the places where the mark starts are found sixteen at a time from the three characters at each.
+    Index FindCDataClose(Index from) const {
+        static_assert(XMLName::CDATA_CLOSE == "]]>");
+        Index at = from;
+        for (; at + 18 <= Length(); at += 16) {
+            const Index hit = FirstHit((Block(at) == ']') & (Block(at + 1) == ']') & (Block(at + 2) == '>'));
+            if (hit != kNone) {
+                return at + hit;
+            }
+        }
+        for (; at + 3 <= Length(); ++at) {
+            const char* mark = text.data() + at;
+            if (mark[0] == ']' && mark[1] == ']' && mark[2] == '>') {
                 return at;
             }
         }
@@ -258,11 +290,6 @@ private:
     template <char Wanted>
     Index Find(Index from) const {
         return FindAny<Wanted>(from, Length());
-    }
-
-    Index Find(std::string_view part, Index from) const {
-        const auto found = text.find(part, static_cast<std::size_t>(from));
-        return found == std::string_view::npos ? kNone : static_cast<Index>(found);
     }
 
     Index Length() const { return static_cast<Index>(text.size()); }
@@ -592,7 +619,7 @@ private:
         start = tagStart = open;
         // The search for the end mark finds the tag's '>' too; only a text without one needs to look for it.
         Index from = open + static_cast<Index>(XMLName::CDATA_OPEN.size());
-        const Index close = Find(XMLName::CDATA_CLOSE, from);
+        const Index close = FindCDataClose(from);
         if (close == kNone) {
             return UnendedCData(open);
         }
@@ -622,7 +649,7 @@ private:
 
     /// Leaves `end` after the section's end mark.
     std::string_view CDataUpToItsEnd(Index from) {
-        end = Find(XMLName::CDATA_CLOSE, from);
+        end = FindCDataClose(from);
         if (end == kNone) {
             throw ParseFailure("A text has no end");
         }
@@ -636,7 +663,13 @@ private:
         return value;
     }
 
-    bool Continues() const { return text.substr(static_cast<std::size_t>(end)).starts_with(XMLName::CDATA_OPEN); }
+    /// Whether another section opens right where the last one ended, at `end`. The mark's length is known, so the
+    /// comparison is made in line.
+    bool Continues() const {
+        constexpr auto kOpen = XMLName::CDATA_OPEN;
+        return Length() - end >= static_cast<Index>(kOpen.size()) &&
+               std::memcmp(text.data() + end, kOpen.data(), kOpen.size()) == 0;
+    }
 
     void Strings(DataObject& data) {
         while (NextTag()) {

@@ -333,6 +333,35 @@ TEST(XMLTextTest, TextsHoldingTheEndMarkReadBackUnchanged) {
     EXPECT_EQ(plain->ToXML("x"), "<x>\n\t<_string>\n\t\t<t><![CDATA[]] > ]>]]></t>\n\t</_string>\n</x>\n");
 }
 
+/// The end mark is looked for sixteen places at a time: texts of every length around that, ending in the mark or in a
+/// near miss of it, read back whole, whether more text follows them or the file ends right after them.
+TEST(XMLTextTest, TheEndMarkIsFoundWhereverItFalls) {
+    for (int length = 0; length < 40; ++length) {
+        for (const std::string_view ending : {"", "]", "]]", "]>", "]]]", "] ]>", "]]>", "]]]>", "]]>]]>"}) {
+            const std::string value = std::string(static_cast<std::size_t>(length), '.') + std::string(ending);
+            const std::string shown = ToString(length) + " + " + std::string(ending);
+            auto data = Make<DataObject>();
+            data->Set("t", value);
+            data->Set("all", List<std::string>{value, value});
+            const std::string written = data->ToXML("x");
+            XMLParser whole(written);
+            const auto read = whole.Parse();
+            EXPECT_TRUE(whole.IsComplete()) << shown;
+            EXPECT_EQ(read->GetOr("t", ""), value) << shown;
+            EXPECT_EQ(read->GetOr("all", List<std::string>()), (List<std::string>{value, value})) << shown;
+            if (value.find("]]>") != std::string::npos) {
+                continue;
+            }
+            const std::string ended = "<x>\n<_string>\n<t><![CDATA[" + value + "]]>";
+            XMLParser last(ended);
+            const auto cut = last.Parse();
+            TestLog::TakeErrors();
+            EXPECT_FALSE(last.IsComplete()) << shown;
+            EXPECT_EQ(cut->GetOr("t", "none"), value) << shown;
+        }
+    }
+}
+
 /// Objects read from one text share its storage; each must still outlive the others and change on its own.
 TEST(XMLTextTest, ObjectsReadFromATextOutliveItAndChangeOnTheirOwn) {
     struct Case {
