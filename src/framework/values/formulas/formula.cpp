@@ -140,6 +140,9 @@ template <bool preview>
             case FormulaLoopKind::Comment:
                 i = current.next;
                 break;
+            default:
+                // A step's kind is one of the above, found once from its class; the dispatch need not test its range.
+                __builtin_unreachable();
         }
     }
 }
