@@ -78,20 +78,21 @@ QARN_SETTINGS_KINDS(QARN_KIND_ACCESSOR)
 
 namespace {
 
-// Through the settings' own class, which reports unusable ones as their accessor does.
-[[gnu::noinline, gnu::cold]] EngineWrapper& WrapperOfUnusable(const Ref<CoreSettings>& settings) {
+// Asks for the settings, and reaches an unusable one through its own class, which reports it as its accessor does.
+[[gnu::noinline, gnu::cold]] EngineWrapper& WrapperOfNotLoaded(DataCache& cache) {
     using Settings = QarnFramework::GameSettings;
+    const Ref<CoreSettings>& settings = cache.Get(SettingsKind::GameSettings);
     return *Ref<Settings>(settings.Owner(), static_cast<Settings*>(settings.Get()))->engineWrapper;
 }
 
 }  // namespace
 
 EngineWrapper& Qarn::Wrapper() {
-    const Ref<CoreSettings>& settings = Cache()->Get(SettingsKind::GameSettings);
-    if (!settings) [[unlikely]] {
-        return WrapperOfUnusable(settings);
+    DataCache& cache = *Cache();
+    if (const Ref<CoreSettings>* loaded = cache.Loaded(SettingsKind::GameSettings)) [[likely]] {
+        return *static_cast<QarnFramework::GameSettings*>(loaded->Get())->engineWrapper;
     }
-    return *static_cast<QarnFramework::GameSettings*>(settings.Get())->engineWrapper;
+    return WrapperOfNotLoaded(cache);
 }
 
 }  // namespace QarnFramework

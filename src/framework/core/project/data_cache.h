@@ -19,6 +19,12 @@ public:
         return known ? known : Load(kind);
     }
 
+    /// The kind's object when it is loaded and usable, without asking for it; none otherwise.
+    const Ref<CoreSettings>* Loaded(SettingsKind kind) const {
+        const Ref<CoreSettings>& known = cached[static_cast<int>(kind)];
+        return known ? &known : nullptr;
+    }
+
     /// Each kind's object is made from that kind's own class, so it is seen as that class without a checked cast.
     template <class T>
     Ref<T> Get(SettingsKind kind) {
