@@ -96,6 +96,25 @@ bool ParsedBool(std::string_view text) {
     throw ParseFailure("String was not recognized as a valid Boolean: \"" + std::string(text) + "\"");
 }
 
+/// The place of the first of sixteen bytes that is set, where each is all set or all clear, or -1.
+[[gnu::always_inline]] inline std::ptrdiff_t FirstSet(char __attribute__((vector_size(16))) bytes) {
+#if defined(__SSE2__)
+    // One bit for each byte.
+    const auto mask = static_cast<unsigned>(__builtin_ia32_pmovmskb128(bytes));
+    return mask == 0 ? -1 : std::countr_zero(mask);
+#else
+    std::uint64_t halves[2];
+    std::memcpy(halves, &bytes, sizeof halves);
+    if (halves[0] != 0) {
+        return std::countr_zero(halves[0]) / 8;
+    }
+    if (halves[1] != 0) {
+        return 8 + std::countr_zero(halves[1]) / 8;
+    }
+    return -1;
+#endif
+}
+
 }  // namespace
 
 /// One forward pass over the text. Tags are found by '<' and '>' alone and split at spaces, so this reads the writer's
@@ -225,7 +244,9 @@ private:
     template <char... Wanted>
     [[gnu::always_inline]] Index FindAny(Index from, Index before) const {
         Index at = from;
-        for (; at < before && at + 16 <= Length(); at += 16) {
+        // A block is looked at where it starts before `before` and ends within the text.
+        const Index blocksBefore = std::min(before, Length() - 15);
+        for (; at < blocksBefore; at += 16) {
             const Bytes16 block = Block(at);
             const Index hit = FirstHit(((block == Wanted) | ...));
             if (hit == kNone) {
@@ -250,17 +271,7 @@ private:
     }
 
     /// The place of the first of sixteen comparisons that held, or none.
-    [[gnu::always_inline]] static Index FirstHit(Bytes16 hits) {
-        std::uint64_t halves[2];
-        std::memcpy(halves, &hits, sizeof halves);
-        if (halves[0] != 0) {
-            return std::countr_zero(halves[0]) / 8;
-        }
-        if (halves[1] != 0) {
-            return 8 + std::countr_zero(halves[1]) / 8;
-        }
-        return kNone;
-    }
+    [[gnu::always_inline]] static Index FirstHit(Bytes16 hits) { return FirstSet(hits); }
 
     /// The first end mark of a text at or after `from`, as a search of the text for it would give it. Most texts are
     /// short, and the places where the mark starts are found sixteen at a time from the three characters at each.
