@@ -94,7 +94,7 @@ struct KeyFollowers {
         last = KeyPool::kNone;
     }
 
-    std::uint32_t Intern(std::string_view text) {
+    [[gnu::always_inline]] std::uint32_t Intern(std::string_view text) {
         if (last < after.size()) {
             const PooledKey* guess = after[last];
             if (guess && guess->text.size() == text.size() &&
@@ -103,6 +103,11 @@ struct KeyFollowers {
                 return last;
             }
         }
+        return InternHashed(text);
+    }
+
+    /// A wrong guess, apart from the right ones, which are most.
+    [[gnu::noinline]] std::uint32_t InternHashed(std::string_view text) {
         const std::uint32_t number = KeyPool::Intern(text, KeyPool::Words(text));
         Follow(number);
         return number;
@@ -129,6 +134,10 @@ constexpr std::size_t kKeptUnheld = 4096;
 
 /// Objects with more entries than this find keys through an index; smaller ones look at each entry.
 constexpr std::size_t kIndexedFrom = 24;
+
+[[noreturn, gnu::cold, gnu::noinline]] void ThrowDuplicate(std::string_view key) {
+    throw Error("An item with the same key has already been added. Key: " + std::string(key));
+}
 
 std::size_t IndexSizeFor(std::size_t entries) {
     std::size_t size = 64;
@@ -197,7 +206,8 @@ std::uint32_t KeyPool::InternElsewhere(std::string_view text, std::uint64_t word
     return pool.slots[slot];
 }
 
-const DataTable::Entry* DataTable::FindHashed(DataKind kind, std::uint32_t key, std::uint32_t hash) const {
+[[gnu::noinline]] const DataTable::Entry* DataTable::FindHashed(DataKind kind, std::uint32_t key,
+                                                                std::uint32_t hash) const {
     const auto matches = [&](const Entry& entry) { return entry.key == key && entry.kind == kind; };
     if (index.empty()) {
         for (const Entry& entry : entries) {
@@ -226,8 +236,8 @@ const DataTable::Entry* DataTable::FindElsewhere(DataKind kind, const DataKey& k
     return found;
 }
 
-// The reader adds every value through here, so what it calls is worked into it.
-[[gnu::flatten]] void DataTable::Add(DataKind kind, std::string_view key, Range value) {
+// The reader adds every value through here: what most values need is worked into it, the rest is called.
+void DataTable::Add(DataKind kind, std::string_view key, Range value) {
     AddPooled(kind, TheKeyFollowers().Intern(key), key, value);
 }
 
@@ -239,22 +249,23 @@ void DataTable::Add(DataKind kind, const DataKey& key, Range value) {
     AddPooled(kind, pooled, key.text, value);
 }
 
-void DataTable::AddPooled(DataKind kind, std::uint32_t pooled, std::string_view key, Range value) {
+[[gnu::always_inline]] inline void DataTable::AddPooled(DataKind kind, std::uint32_t pooled, std::string_view key,
+                                                        Range value) {
     const std::uint32_t hash = HashOf(pooled, kind);
     if (MayHold(pooled, kind) && FindHashed(kind, pooled, hash)) {
-        throw Error("An item with the same key has already been added. Key: " + std::string(key));
+        ThrowDuplicate(key);
     }
     entries.push_back({pooled, kind, false, value}, arena);
     if (arena) {
         arena->AddUnread(1);
     }
     hashFilter |= FilterBit(pooled, kind);
-    if (!index.empty() && index.size() < entries.size() * 2) {
-        RebuildIndex();
-    } else if (!index.empty()) {
-        AddToIndex(static_cast<std::uint32_t>(entries.size() - 1), hash);
-    } else if (entries.size() > kIndexedFrom) {
-        RebuildIndex();
+    if (!index.empty() || entries.size() > kIndexedFrom) [[unlikely]] {
+        if (!index.empty() && index.size() >= entries.size() * 2) {
+            AddToIndex(static_cast<std::uint32_t>(entries.size() - 1), hash);
+        } else {
+            RebuildIndex();
+        }
     }
 }
 
@@ -355,7 +366,7 @@ void DataTable::AddToIndex(std::uint32_t position, std::uint32_t hash) {
     index[slot] = position + 1;
 }
 
-void DataTable::RebuildIndex() {
+[[gnu::noinline]] void DataTable::RebuildIndex() {
     index.AssignZeroes(IndexSizeFor(entries.size()), arena);
     for (std::uint32_t position = 0; position < entries.size(); ++position) {
         AddToIndex(position, entries[position].Hash());
