@@ -418,6 +418,26 @@ TEST(XMLTextTest, NestedObjectsReadBack) {
     EXPECT_EQ(data->ToXML("a0"), "<a0>\n\t<a1>\n\t\t<a2 x=\"1\" >\n\t\t</a2>\n\t</a1>\n</a0>\n");
 }
 
+// The reader looks at sixteen characters at a time: names and indents of every length put each character that it looks
+// for at each place of its steps, and the text's end at each distance from the last whole step.
+TEST(XMLTextTest, WhatIsReadDoesNotDependOnWhereItsCharactersFall) {
+    for (std::size_t length = 1; length <= 40; ++length) {
+        const std::string key(length, 'k');
+        const std::string indent(length, '\t');
+        const std::string text = "<x " + key + "=\"7\" >\n" + indent + "<_bool " + key + "=\"True\" b=\"False\" />\n" +
+                                 indent + "<" + key + ">\n" + indent + "<_float f=\"2.5\" />\n" + indent + "</" + key +
+                                 ">\n</x>";
+        XMLParser parser(text);
+        auto data = parser.Parse();
+        EXPECT_TRUE(parser.IsComplete()) << text;
+        EXPECT_EQ(data->GetOr(key, 0), 7) << text;
+        EXPECT_EQ(data->GetOr(key, false), true) << text;
+        EXPECT_EQ(data->GetOr("b", true), false) << text;
+        ASSERT_TRUE(data->GetFile(key)) << text;
+        EXPECT_EQ(data->GetFile(key)->GetOr("f", 0.0F), 2.5F) << text;
+    }
+}
+
 TEST(XMLTextTest, NestingDeeperThanTheCapIsAParseError) {
     std::string text;
     const int depth = XMLParser::kMaxDepth + 50;
