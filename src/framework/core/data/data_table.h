@@ -375,10 +375,14 @@ private:
         borrowed = false;
     }
 
-    void Reserve(std::size_t needed, DataArena* arena) {
-        if (needed <= capacity) {
-            return;
+    /// Called for every item added, so only the rare growth is a call.
+    [[gnu::always_inline]] void Reserve(std::size_t needed, DataArena* arena) {
+        if (needed > capacity) [[unlikely]] {
+            Grow(needed, arena);
         }
+    }
+
+    [[gnu::noinline]] void Grow(std::size_t needed, DataArena* arena) {
         std::size_t grown = std::max<std::size_t>(std::size_t{capacity} * 2, 4);
         while (grown < needed) {
             grown *= 2;
