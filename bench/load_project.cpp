@@ -58,6 +58,11 @@ void LoadProject(benchmark::State& state) {
         Qarn::Data()->SetProject(project);
     }
     state.counters["items"] = Qarn::Items()->Count();
+    double bytes = 0;
+    for (const auto& [key, text] : texts) {
+        bytes += static_cast<double>(text.size());
+    }
+    state.counters["text bytes"] = bytes;
     Qarn::Reset();
 }
 
