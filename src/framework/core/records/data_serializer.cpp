@@ -120,8 +120,10 @@ void CollectVariables(const Value& value, bool namesVariables, List<std::string>
 Ref<DataObject> DataSerializer::GetDataObject(Ref<Managed> record) {
     auto data = Make<DataObject>();
     if (!record.IsNull()) {
-        for (const PlannedField& planned : PlanFor(record->GetClassInfo()).fields) {
-            planned.codec.write({*data, planned.key, *planned.field->type, planned.field->AddressIn(*record)});
+        DataObject& written = *data;
+        Managed& source = *record;
+        for (const PlannedField& planned : PlanFor(source.GetClassInfo()).fields) {
+            planned.codec.write({written, planned.key, *planned.field->type, planned.field->AddressIn(source)});
         }
     }
     return data;
@@ -131,18 +133,21 @@ void DataSerializer::SetDataObject(Ref<DataObject> data, Ref<Managed> record) {
     if (data.IsNull() || record.IsNull()) {
         return;
     }
-    const ClassInfo& type = record->GetClassInfo();
+    // Both stay alive through their references above, so they are checked once rather than for every field.
+    DataObject& source = *data;
+    Managed& target = *record;
+    const ClassInfo& type = target.GetClassInfo();
     Plan& plan = PlanFor(type);
-    RecordRefill* refill = RecordRefill::For(record.Owner());
+    RecordRefill* refill = RecordRefill::For(&target);
     for (PlannedField& planned : plan.fields) {
         bool assigned = false;
         try {
             assigned =
-                planned.codec.read({*data, planned.key, *planned.field->type, planned.field->AddressIn(*record)});
+                planned.codec.read({source, planned.key, *planned.field->type, planned.field->AddressIn(target)});
         } catch (const std::exception&) {
             // One unusable value must not cost the rest of the record.
         }
-        if (refill && !assigned && !KeepsWhatANewRecordHas(type, plan, planned, *record)) {
+        if (refill && !assigned && !KeepsWhatANewRecordHas(type, plan, planned, target)) {
             refill->FieldDiffers();
         }
     }

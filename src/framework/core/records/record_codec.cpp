@@ -113,7 +113,8 @@ const ClassInfo* ChooseClass(const DataObject& data, const ClassInfo& declared) 
     return chosen;
 }
 
-Ref<Managed> Filled(Ref<Managed> object, Ref<DataObject> data) {
+/// The data is the caller's own, which nothing else can clear while the record reads it.
+Ref<Managed> Filled(Ref<Managed> object, const Ref<DataObject>& data) {
     if (!object.IsNull()) {
         As<IBaseData>(object)->SetData(data);
     }
@@ -134,7 +135,7 @@ bool CanRefill(const RefBase& field, const ClassInfo* chosen) {
 
 /// The record that `held` is, with the data read into it, where that comes out as a new record of the chosen class
 /// would; otherwise a new one.
-Ref<Managed> Reread(const RefBase& held, const ClassInfo* chosen, Ref<DataObject> data) {
+Ref<Managed> Reread(const RefBase& held, const ClassInfo* chosen, const Ref<DataObject>& data) {
     if (CanRefill(held, chosen)) {
         Ref<Managed> record(held);
         const RecordRefill refill(record.Get());

@@ -542,6 +542,35 @@ const std::vector<CheckedField>& CheckedFieldsOf(const ClassInfo& type) {
     return found->second;
 }
 
+/// The number of entries of each registry that a check asks for. The registry is looked up once for each kind: a
+/// project checks a great many indices against a few registries, which stay the same while it is checked.
+class RegistryCounts {
+public:
+    /// None when the project has no registry of that kind.
+    std::optional<int> Of(QarnDataType kind) {
+        const auto at = static_cast<std::size_t>(kind);
+        if (at >= kKept) {
+            return CountIn(Qarn::RegistryOf(kind));
+        }
+        if (!known[at]) {
+            known[at] = true;
+            registries[at] = Qarn::RegistryOf(kind);
+        }
+        return CountIn(registries[at]);
+    }
+
+private:
+    /// Every kind that the project has.
+    static constexpr std::size_t kKept = 128;
+
+    static std::optional<int> CountIn(const Ref<BaseRegistry>& registry) {
+        return registry ? std::optional<int>(registry->Count()) : std::nullopt;
+    }
+
+    std::array<Ref<BaseRegistry>, kKept> registries;
+    std::array<bool, kKept> known{};
+};
+
 /// Warns of each stored index that refers to no entry of its registry. An int that keeps the value that its class
 /// gives it is left alone, so that a field whose "none" is -1 is not taken for damage.
 class ReferenceCheck {
@@ -550,8 +579,8 @@ public:
     using Defaults = OrderedMap<const ClassInfo*, Ref<Managed>>;
 
     /// `place` names what is walked; it is asked only for a warning.
-    ReferenceCheck(std::function<std::string()> place, Defaults& defaults)
-        : place_(std::move(place)), defaults_(defaults) {}
+    ReferenceCheck(std::function<std::string()> place, Defaults& defaults, RegistryCounts& counts)
+        : place_(std::move(place)), defaults_(defaults), counts_(counts) {}
 
     void Walk(Managed* object) { Walk(object, 0); }
 
@@ -628,12 +657,12 @@ private:
         path_.back().item = -1;
     }
 
-    static bool OutOfRange(QarnDataType kind, int value) {
+    bool OutOfRange(QarnDataType kind, int value) {
         if (kind == QarnDataType::None) {
             return false;
         }
-        const auto registry = Qarn::RegistryOf(kind);
-        return registry && (value < 0 || value >= registry->Count());
+        const std::optional<int> count = counts_.Of(kind);
+        return count && (value < 0 || value >= *count);
     }
 
     /// "targetChange[0].consume[0].statusID".
@@ -672,6 +701,7 @@ private:
 
     std::function<std::string()> place_;
     Defaults& defaults_;
+    RegistryCounts& counts_;
     std::vector<Step> path_;
     const ClassInfo* lastType_ = nullptr;
     const std::vector<CheckedField>* lastFields_ = nullptr;
@@ -681,9 +711,10 @@ private:
 
 void DataHelper::CheckReferences(Ref<CoreSettings> settings, const std::string& file) {
     ReferenceCheck::Defaults defaults;
+    RegistryCounts counts;
     const auto registry = As<BaseRegistry>(settings);
     if (!registry) {
-        ReferenceCheck([&] { return file; }, defaults).Walk(settings.Get());
+        ReferenceCheck([&] { return file; }, defaults, counts).Walk(settings.Get());
         return;
     }
     for (int index = 0; index < registry->Count(); ++index) {
@@ -696,7 +727,7 @@ void DataHelper::CheckReferences(Ref<CoreSettings> settings, const std::string& 
             }
             return entry;
         };
-        ReferenceCheck(place, defaults).Walk(registry->GetEntry(index).Get());
+        ReferenceCheck(place, defaults, counts).Walk(registry->GetEntry(index).Get());
     }
 }
 
