@@ -92,7 +92,9 @@ Ref<T> AssetSource<T>::Get() const {
 template <class T>
 void AssetSource<T>::Set(Ref<T> asset) {
     settings = Make<ReferenceAssetSource<T>>(asset);
-    type = settings->GetGenericTypeName();
+    // Every record that refers to an asset makes its source with one, so the kind's name is looked up once.
+    static const std::string& kReferenceKind = settings->GetGenericTypeName();
+    type = kReferenceKind;
 }
 
 template <class T>

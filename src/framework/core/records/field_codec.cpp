@@ -153,7 +153,7 @@ FieldCodec ListCodecFor(const TypeInfo& type) {
         case TypeKind::String:
             return kPlainListCodec<std::string>;
         case TypeKind::Reference:
-            return IsEngineReference(*type.element) ? kUnsupportedCodec : FieldCodec::ForRecordList();
+            return IsEngineReference(*type.element) ? kUnsupportedCodec : FieldCodec::ForRecordList(type);
         default:
             return GeometryCodecFor(type);
     }
@@ -177,7 +177,7 @@ FieldCodec FieldCodec::For(const TypeInfo& type) {
         case TypeKind::String:
             return kSingleCodec<std::string>;
         case TypeKind::Reference:
-            return IsEngineReference(type) ? kAssetCodec : ForRecord();
+            return IsEngineReference(type) ? kAssetCodec : ForRecord(type);
         case TypeKind::List:
             return ListCodecFor(type);
         case TypeKind::Optional:

@@ -30,8 +30,9 @@ struct FieldCodec {
     /// A type that the data format has no form for is written as a warning and never read.
     static FieldCodec For(const TypeInfo& type);
 
-    static FieldCodec ForRecord();
-    static FieldCodec ForRecordList();
+    /// A field of any class but a record's is written by its value's class and never read.
+    static FieldCodec ForRecord(const TypeInfo& type);
+    static FieldCodec ForRecordList(const TypeInfo& type);
 };
 
 }  // namespace QarnFramework

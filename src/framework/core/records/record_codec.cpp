@@ -114,11 +114,15 @@ const ClassInfo* ChooseClass(const DataObject& data, const ClassInfo& declared) 
 }
 
 /// The data is the caller's own, which nothing else can clear while the record reads it.
-Ref<Managed> Filled(Ref<Managed> object, const Ref<DataObject>& data) {
-    if (!object.IsNull()) {
-        As<IBaseData>(object)->SetData(data);
+void Fill(const Ref<Managed>& record, const Ref<DataObject>& data) {
+    if (!record.IsNull()) {
+        As<IBaseData>(record)->SetData(data);
     }
-    return object;
+}
+
+Ref<Managed> Filled(Ref<Managed> record, const Ref<DataObject>& data) {
+    Fill(record, data);
+    return record;
 }
 
 void WriteNestedRecord(const FieldSlot& slot) {
@@ -137,9 +141,9 @@ bool CanRefill(const RefBase& field, const ClassInfo* chosen) {
 /// would; otherwise a new one.
 Ref<Managed> Reread(const RefBase& held, const ClassInfo* chosen, const Ref<DataObject>& data) {
     if (CanRefill(held, chosen)) {
-        Ref<Managed> record(held);
+        const Ref<Managed> record(held);
         const RecordRefill refill(record.Get());
-        Filled(record, data);
+        Fill(record, data);
         if (refill.Whole()) {
             return record;
         }
@@ -147,11 +151,12 @@ Ref<Managed> Reread(const RefBase& held, const ClassInfo* chosen, const Ref<Data
     return Filled(ReflectionTypeHandler::CreateInstance(chosen), data);
 }
 
+/// The field's class is a record class, as its codec was chosen for.
 bool ReadNestedRecord(const FieldSlot& slot) {
     const ClassInfo* declared = slot.type.TargetClass();
     Ref<DataObject> data;
     slot.data.Get(slot.key, data);
-    if (!data || !declared || !IsRecordClass(*declared)) {
+    if (!data || !declared) {
         return false;
     }
     const ClassInfo* chosen = ChooseClass(*data, *declared);
@@ -170,12 +175,13 @@ void WriteRecordList(const FieldSlot& slot) {
     slot.data.Set(slot.key.Text(), records.Map([&](const RefBase& record) { return WriteRecord(slot, record); }));
 }
 
-/// An empty stored list leaves the field as it is: stored files rely on that for their default entries.
+/// An empty stored list leaves the field as it is: stored files rely on that for their default entries. The elements'
+/// class is a record class, as the field's codec was chosen for.
 bool ReadRecordList(const FieldSlot& slot) {
     const ClassInfo* declared = slot.type.element->TargetClass();
     List<Ref<DataObject>> entries;
     slot.data.Get(slot.key, entries);
-    if (entries.IsEmpty() || !declared || !IsRecordClass(*declared)) {
+    if (entries.IsEmpty() || !declared) {
         return false;
     }
     // All classes are chosen first: one of another family leaves the field as it was.
@@ -198,14 +204,29 @@ bool ReadRecordList(const FieldSlot& slot) {
     return true;
 }
 
-}  // namespace
-
-FieldCodec FieldCodec::ForRecord() {
-    return {&WriteNestedRecord, &ReadNestedRecord};
+/// A field that cannot take a record keeps its value; its key still counts as one that a class reads.
+template <class Stored>
+bool KeepsItsValue(const FieldSlot& slot) {
+    Stored stored;
+    slot.data.Get(slot.key, stored);
+    return false;
 }
 
-FieldCodec FieldCodec::ForRecordList() {
-    return {&WriteRecordList, &ReadRecordList};
+/// Whether reading the field can give it a record. The class is known when the plan for its owner is made, and a
+/// project reads many fields of few classes.
+bool ReadsRecords(const TypeInfo& type) {
+    const ClassInfo* declared = type.TargetClass();
+    return declared && IsRecordClass(*declared);
+}
+
+}  // namespace
+
+FieldCodec FieldCodec::ForRecord(const TypeInfo& type) {
+    return {&WriteNestedRecord, ReadsRecords(type) ? &ReadNestedRecord : &KeepsItsValue<Ref<DataObject>>};
+}
+
+FieldCodec FieldCodec::ForRecordList(const TypeInfo& type) {
+    return {&WriteRecordList, ReadsRecords(*type.element) ? &ReadRecordList : &KeepsItsValue<List<Ref<DataObject>>>};
 }
 
 }  // namespace QarnFramework
