@@ -2,6 +2,7 @@
 #include "framework/combatants/status/bonus_settings.h"
 #include "framework/core/qarn.h"
 #include "framework/core/records/enum_converter.h"
+#include "framework/core/records/recent_slot.h"
 #include "framework/core/records/reflection_type_handler.h"
 #include "framework/items/definitions/item_gain.h"
 #include "framework/settings/editing/data_helper.h"
@@ -542,6 +543,20 @@ const std::vector<CheckedField>& CheckedFieldsOf(const ClassInfo& type) {
     return found->second;
 }
 
+/// Records of a few classes follow one another in any order, so the fields of recent classes are kept at hand.
+const std::vector<CheckedField>& RecentCheckedFieldsOf(const ClassInfo& type) {
+    struct Recent {
+        const ClassInfo* type = nullptr;
+        const std::vector<CheckedField>* fields = nullptr;
+    };
+    static std::array<Recent, 256> recent;
+    Recent& slot = RecentSlot(recent, &type);
+    if (slot.type != &type) {
+        slot = {&type, &CheckedFieldsOf(type)};
+    }
+    return *slot.fields;
+}
+
 /// The number of entries of each registry that a check asks for. The registry is looked up once for each kind: a
 /// project checks a great many indices against a few registries, which stay the same while it is checked.
 class RegistryCounts {
@@ -597,14 +612,7 @@ private:
         if (!object || depth > kMaxDepth) {
             return;
         }
-        const ClassInfo* type = &object->GetClassInfo();
-        if (type != lastType_) {
-            lastType_ = type;
-            lastFields_ = &CheckedFieldsOf(*type);
-        }
-        // The walk below may look at other classes.
-        const std::vector<CheckedField>& fields = *lastFields_;
-        for (const CheckedField& checked : fields) {
+        for (const CheckedField& checked : RecentCheckedFieldsOf(object->GetClassInfo())) {
             path_.push_back({checked.field->name});
             switch (checked.kind) {
                 case CheckedField::Kind::Index:
@@ -703,8 +711,6 @@ private:
     Defaults& defaults_;
     RegistryCounts& counts_;
     std::vector<Step> path_;
-    const ClassInfo* lastType_ = nullptr;
-    const std::vector<CheckedField>* lastFields_ = nullptr;
 };
 
 }  // namespace
