@@ -4,6 +4,7 @@
 #include "framework/core/data/data_file.h"
 #include "framework/core/data/data_object.h"
 #include "framework/core/data/event_asset.h"
+#include "framework/core/data/unread_keys.h"
 #include "framework/core/records/markers.h"
 #include "framework/core/records/reflection_type_handler.h"
 #include "support/test_log.h"
@@ -189,6 +190,22 @@ TEST(DataSerializerTest, AFieldOfAClassThatIsNoRecordIsWrittenButNeverRead) {
     read->SetData(data);
     EXPECT_EQ(read->anything, held);
     EXPECT_EQ(read->others, List<Ref<Managed>>{held});
+
+    // Their keys count as read all the same, though what their objects hold does not: the file is not said to hold
+    // two fields that no class reads.
+    const auto parsed = data->GetDataFile("loose")->ToDataObject();
+    const auto unreadFields = [&] {
+        List<std::string> fields;
+        for (const UnreadKey& key : UnreadKeys::In(*parsed)) {
+            if (key.path.IsEmpty()) {
+                fields.Add(key.key);
+            }
+        }
+        return fields;
+    };
+    ASSERT_EQ(unreadFields(), (List<std::string>{"anything", "others"}));
+    Make<LooseHolder>()->SetData(parsed);
+    EXPECT_EQ(unreadFields(), List<std::string>{});
 }
 
 class Pocket : public BaseData {
