@@ -150,15 +150,19 @@ void Painter::TextQuads(const TextBlock& text, const Color& color, Vector2 offse
     LayGlyphs(text, color, offset, [&quads](const DrawQuad& quad) { quads.push_back(quad); });
 }
 
+void Painter::EmitEach(std::span<const DrawQuad> quads) const {
+    for (const DrawQuad& quad : quads) {
+        Emit(quad);
+    }
+}
+
 void Painter::DrawQuads(std::span<const DrawQuad> quads) const {
     // With one area, quad after quad is the same order as `Emit` gives, and the area's limit holds for the whole run.
     if (region && region->size() == 1) {
         list->AddClipped(quads, region->front());
         return;
     }
-    for (const DrawQuad& quad : quads) {
-        Emit(quad);
-    }
+    EmitEach(quads);
 }
 
 void Painter::DrawQuads(std::span<const DrawQuad> quads, std::span<const Rect> bounds) const {
@@ -166,9 +170,16 @@ void Painter::DrawQuads(std::span<const DrawQuad> quads, std::span<const Rect> b
         list->AddClipped(quads, bounds, region->front());
         return;
     }
-    for (const DrawQuad& quad : quads) {
-        Emit(quad);
+    EmitEach(quads);
+}
+
+void Painter::DrawQuads(std::span<const DrawQuad> quads, std::span<const Rect> bounds,
+                        DrawList::ClippedRun& last) const {
+    if (region && region->size() == 1) {
+        list->AddClipped(quads, bounds, region->front(), last);
+        return;
     }
+    EmitEach(quads);
 }
 
 template <class Sink>

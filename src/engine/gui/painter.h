@@ -38,6 +38,8 @@ public:
     void DrawQuads(std::span<const DrawQuad> quads) const;
     /// The same, given the bounds of each quad's corners.
     void DrawQuads(std::span<const DrawQuad> quads, std::span<const Rect> bounds) const;
+    /// The same for quads that are drawn as they are time after time, whose clipping `last` follows.
+    void DrawQuads(std::span<const DrawQuad> quads, std::span<const Rect> bounds, DrawList::ClippedRun& last) const;
     /// Adds to `quads` what `DrawFrame` draws, unclipped, for `DrawQuads` to draw as often as the frame stays the same.
     void FrameQuads(const Rect& area, DrawQuad quad, const Vector4& border, std::vector<DrawQuad>& quads) const;
     bool IsSnapped() const { return snap; }
@@ -47,6 +49,7 @@ private:
     Rect ScreenBounds(const Rect& area) const;
     bool IsUpright() const;
     void Emit(const DrawQuad& quad) const;
+    void EmitEach(std::span<const DrawQuad> quads) const;
     template <class Sink>
     void PlacePicture(const Rect& area, DrawQuad quad, Sink&& sink) const;
     template <class Sink>

@@ -1,6 +1,15 @@
 #include "engine/render/draw_list.h"
 
+#include <cstring>
+
 namespace Engine {
+namespace {
+
+bool SameBits(const Rect& first, const Rect& second) {
+    return std::memcmp(&first, &second, sizeof(Rect)) == 0;
+}
+
+}  // namespace
 
 Rect BoundsOf(const std::array<Vector2, 4>& corners) {
     // Component by component, for this runs for every glyph of every frame.
@@ -18,11 +27,11 @@ void DrawList::Add(const DrawQuad& quad) {
 }
 
 void DrawList::AddClipped(const DrawQuad& quad, const Rect& bounds, const Rect& area) {
-    AddShown(quad, bounds, clips.empty() ? area : Rect::Intersection(clips.back(), area));
+    AddShown(quad, bounds, LimitOf(area));
 }
 
 void DrawList::AddClipped(std::span<const DrawQuad> run, const Rect& area) {
-    const Rect limit = clips.empty() ? area : Rect::Intersection(clips.back(), area);
+    const Rect limit = LimitOf(area);
     for (const DrawQuad& quad : run) {
         const Rect bounds = BoundsOf(quad.corners);
         if (area.Overlaps(bounds)) {
@@ -32,20 +41,52 @@ void DrawList::AddClipped(std::span<const DrawQuad> run, const Rect& area) {
 }
 
 void DrawList::AddClipped(std::span<const DrawQuad> run, std::span<const Rect> bounds, const Rect& area) {
-    const Rect limit = clips.empty() ? area : Rect::Intersection(clips.back(), area);
+    AddEachShown(run, bounds, area, LimitOf(area), [](std::size_t) {});
+}
+
+void DrawList::AddClipped(std::span<const DrawQuad> run, std::span<const Rect> bounds, const Rect& area,
+                          ClippedRun& last) {
+    const Rect limit = LimitOf(area);
+    if (last.known && SameBits(last.area, area) && SameBits(last.limit, limit)) {
+        for (const std::uint32_t i : last.shown) {
+            quads.push_back(run[i]);
+            quads.back().clip = limit;
+        }
+        return;
+    }
+    last.known = true;
+    last.area = area;
+    last.limit = limit;
+    last.shown.clear();
+    AddEachShown(run, bounds, area, limit,
+                 [&last](std::size_t i) { last.shown.push_back(static_cast<std::uint32_t>(i)); });
+}
+
+template <class Note>
+void DrawList::AddEachShown(std::span<const DrawQuad> run, std::span<const Rect> bounds, const Rect& area,
+                            const Rect& limit, Note&& note) {
     for (std::size_t i = 0; i < run.size(); ++i) {
-        if (area.Overlaps(bounds[i])) {
-            AddShown(run[i], bounds[i], limit);
+        if (area.Overlaps(bounds[i]) && Shows(run[i], Rect::Intersection(limit, bounds[i]))) {
+            quads.push_back(run[i]);
+            quads.back().clip = limit;
+            note(i);
         }
     }
 }
 
+Rect DrawList::LimitOf(const Rect& area) const {
+    return clips.empty() ? area : Rect::Intersection(clips.back(), area);
+}
+
 void DrawList::AddShown(const DrawQuad& quad, const Rect& bounds, std::optional<Rect> clip) {
-    const Rect shown = clip ? Rect::Intersection(*clip, bounds) : bounds;
-    if (quad.color.a > 0 && shown.width > 0 && shown.height > 0) {
+    if (Shows(quad, clip ? Rect::Intersection(*clip, bounds) : bounds)) {
         quads.push_back(quad);
         quads.back().clip = clip;
     }
+}
+
+bool DrawList::Shows(const DrawQuad& quad, const Rect& shown) {
+    return quad.color.a > 0 && shown.width > 0 && shown.height > 0;
 }
 
 void DrawList::AddRect(const Rect& area, const Color& color, Ref<Texture> texture, const Rect& texCoords) {

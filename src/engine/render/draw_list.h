@@ -29,6 +29,15 @@ Rect BoundsOf(const std::array<Vector2, 4>& corners);
 /// The quads that are drawn over the cameras' picture, back to front. Coordinates are screen pixels from the top left.
 class DrawList {
 public:
+    /// Which quads of a run that stays the same the last clip let through, and that clip: the same area under the
+    /// same limit lets the same quads through again.
+    struct ClippedRun {
+        bool known = false;
+        Rect area;
+        Rect limit;
+        std::vector<std::uint32_t> shown;
+    };
+
     /// Quads that are invisible or wholly clipped are dropped.
     void Add(const DrawQuad& quad);
     /// `Add` for a quad whose corners span `bounds`, limited also to `area` as if that were pushed as a clip.
@@ -37,6 +46,8 @@ public:
     void AddClipped(std::span<const DrawQuad> run, const Rect& area);
     /// The same, given the bounds of each quad's corners.
     void AddClipped(std::span<const DrawQuad> run, std::span<const Rect> bounds, const Rect& area);
+    /// The same for a run that does not change, which `last` follows from one time to the next.
+    void AddClipped(std::span<const DrawQuad> run, std::span<const Rect> bounds, const Rect& area, ClippedRun& last);
     void AddRect(const Rect& area, const Color& color, Ref<Texture> texture = {},
                  const Rect& texCoords = Rect(0, 0, 1, 1));
 
@@ -49,6 +60,14 @@ public:
 
 private:
     void AddShown(const DrawQuad& quad, const Rect& bounds, std::optional<Rect> clip);
+    static bool Shows(const DrawQuad& quad, const Rect& shown);
+    /// Each quad of the run whose bounds overlap `area` and that `limit` leaves visible, in order; `note` hears of
+    /// the index of each.
+    template <class Note>
+    void AddEachShown(std::span<const DrawQuad> run, std::span<const Rect> bounds, const Rect& area, const Rect& limit,
+                      Note&& note);
+    /// The current limit, with `area` pushed on it.
+    Rect LimitOf(const Rect& area) const;
 
     std::vector<DrawQuad> quads;
     std::vector<Rect> clips;

@@ -162,6 +162,53 @@ TEST_F(RenderAssetsTest, AQuadAddedWithAnAreaLandsAsIfTheAreaWerePushedAsAClip) 
     EXPECT_EQ(BoundsOf({Vector2(3, 1), Vector2(-2, 4), Vector2(0, -5), Vector2(1, 1)}), Rect(-2, -5, 5, 9));
 }
 
+/// The quads that a list holds, by their left edges and clips.
+std::string Drawn(const DrawList& list) {
+    std::string text;
+    for (const DrawQuad& quad : list.Quads()) {
+        text += ToString(quad.corners[0].x) + (quad.clip ? "/" + ToString(quad.clip->width) : "") + " ";
+    }
+    return text;
+}
+
+TEST_F(RenderAssetsTest, ARunThatRemembersItsClipDrawsWhatTheRunDrawsUnderEachClipInTurn) {
+    std::vector<DrawQuad> run;
+    for (const float x : {0.0f, 30.0f, 60.0f, 90.0f}) {
+        DrawList corners;
+        corners.AddRect({x, 0, 20, 20}, Color::White());
+        run.push_back(corners.Quads().at(0));
+    }
+    run[2].color.a = 0;
+    std::vector<Rect> bounds;
+    for (const DrawQuad& quad : run) {
+        bounds.push_back(BoundsOf(quad.corners));
+    }
+    struct Draw {
+        std::optional<Rect> outer;
+        Rect area;
+    };
+    // The same clip twice, then another outer clip, another area, and back to the first.
+    const Draw draws[] = {{std::nullopt, {0, 0, 100, 50}},         {std::nullopt, {0, 0, 100, 50}},
+                          {Rect(25, 0, 100, 50), {0, 0, 100, 50}}, {Rect(25, 0, 100, 50), {0, 0, 100, 50}},
+                          {std::nullopt, {0, 0, 40, 50}},          {std::nullopt, {0, 0, 100, 50}}};
+    DrawList::ClippedRun last;
+    for (const Draw& draw : draws) {
+        DrawList remembering;
+        DrawList plain;
+        for (DrawList* list : {&remembering, &plain}) {
+            if (draw.outer) {
+                list->PushClip(*draw.outer);
+            }
+        }
+        remembering.AddClipped(run, bounds, draw.area, last);
+        plain.AddClipped(run, bounds, draw.area);
+        EXPECT_EQ(Drawn(remembering), Drawn(plain)) << (draw.outer ? "clipped " : "") << draw.area.width;
+    }
+    DrawList first;
+    first.AddClipped(run, bounds, {0, 0, 100, 50});
+    EXPECT_EQ(Drawn(first), "0/100 30/100 90/100 ") << "an invisible quad is dropped";
+}
+
 TEST_F(RenderAssetsTest, ChoosingAQualityLevelUndoesSingleChanges) {
     Quality::SetLevels({{.name = "Fast", .antiAliasing = 0}, {.name = "Fine", .antiAliasing = 8}});
     Quality::Current().antiAliasing = 2;

@@ -65,6 +65,8 @@ public:
         Look look;
         std::vector<DrawQuad> quads;
         std::vector<Rect> bounds;
+        /// What the clip let through when they were last drawn.
+        mutable DrawList::ClippedRun clipped;
     };
 
     RecentQuads(std::size_t mostDrawn, std::size_t mostLooks) : mostDrawn(mostDrawn), mostLooks(mostLooks) {}
@@ -96,7 +98,7 @@ public:
             known->second.erase(known->second.begin());
             --count;
         }
-        known->second.push_back({std::move(look), std::move(quads), std::move(bounds)});
+        known->second.push_back({std::move(look), std::move(quads), std::move(bounds), {}});
         ++count;
     }
 
@@ -146,7 +148,7 @@ void DrawFrame(const Rect& area, const ControlStyle& style, Ref<Texture> special
 
     auto& drawn = DrawnFrames();
     if (const auto* same = drawn.Find(background.Get(), look)) {
-        painter.DrawQuads(same->quads, same->bounds);
+        painter.DrawQuads(same->quads, same->bounds, same->clipped);
         return;
     }
     DrawQuad quad;
@@ -226,7 +228,7 @@ void DrawText(const Rect& area, std::string_view text, const ControlStyle& style
 
     auto& drawn = DrawnTexts();
     if (const auto* same = drawn.Find(text, look)) {
-        painter.DrawQuads(same->quads, same->bounds);
+        painter.DrawQuads(same->quads, same->bounds, same->clipped);
         return;
     }
     std::vector<DrawQuad> quads;
