@@ -21,7 +21,7 @@
 namespace QarnFramework {
 
 QARN_CLASS(PlayerHandler, Managed) {
-    QARN_HOLDS(playerGroup, changedHandler, groupChangedHandler);
+    QARN_HOLDS(playerGroup, activeGroup, changedHandler, groupChangedHandler);
 }
 
 namespace {
@@ -80,12 +80,17 @@ void PlayerHandler::Init() {
     activeID = 0;
     playerGroup = OrderedMap<int, Ref<Group>>();
     playerGroup[0] = NewPlayerGroup();
+    activeGroup = {};
 }
 
 // Groups
 
 Ref<Group> PlayerHandler::ActiveGroup() {
-    return GetGroup(activeID);
+    // Asked for many times a frame, so kept until the groups or the active one change.
+    if (activeGroup.IsNull()) {
+        activeGroup = GetGroup(activeID);
+    }
+    return activeGroup;
 }
 
 void PlayerHandler::SetActiveGroup(int id) {
@@ -95,6 +100,7 @@ void PlayerHandler::SetActiveGroup(int id) {
     const auto old = ActiveGroup();
     AddGroup(id);
     activeID = id;
+    activeGroup = {};
     SwitchActiveGroup(old, ActiveGroup());
 }
 
@@ -115,6 +121,7 @@ void PlayerHandler::SwitchActiveGroup(Ref<Group> old, Ref<Group> active) {
 void PlayerHandler::AddGroup(int id) {
     if (!playerGroup.Contains(id)) {
         playerGroup[id] = NewPlayerGroup();
+        activeGroup = {};
     }
 }
 
@@ -126,6 +133,7 @@ void PlayerHandler::RemoveGroup(int id) {
     // its leader stood.
     const auto removed = playerGroup[id];
     playerGroup.Remove(id);
+    activeGroup = {};
     if (id == activeID) {
         activeID = 0;
         SwitchActiveGroup(removed, ActiveGroup());
@@ -154,6 +162,7 @@ int PlayerHandler::GetGroupID(Ref<Group> group) {
 
 void PlayerHandler::ReplaceGroup(int id, Ref<Group> group) {
     playerGroup[id] = group;
+    activeGroup = {};
 }
 
 bool PlayerHandler::GroupExists(int id) {
@@ -337,6 +346,7 @@ void PlayerHandler::LoadGame(Ref<DataObject> data) {
     }
     playerGroup = OrderedMap<int, Ref<Group>>();
     activeID = data->GetOr("activeID", 0);
+    activeGroup = {};
     // Members are loaded once every group exists, so that they can refer to the other groups.
     const List<std::string> keys = data->Keys(DataKind::Object);
     List<std::pair<int, Ref<DataObject>>> saved;
@@ -347,6 +357,7 @@ void PlayerHandler::LoadGame(Ref<DataObject> data) {
         }
         const auto groupData = data->GetFile(key);
         playerGroup[*id] = Make<Group>(groupData);
+        activeGroup = {};
         saved.Add({*id, groupData});
     }
     const bool positions = Qarn::SaveGameMenu()->saveGroupPosition;

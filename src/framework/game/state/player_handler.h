@@ -72,6 +72,8 @@ private:
 
     int activeID = 0;
     OrderedMap<int, Ref<Group>> playerGroup;
+    /// `playerGroup`'s entry for `activeID` once asked for; none again whenever either changes.
+    Ref<Group> activeGroup;
     bool forceFieldLeader = false;
     PlayerChanged changedHandler;
     Notify groupChangedHandler;

@@ -71,6 +71,26 @@ TEST_F(PlayerHandlerTest, SavedGroupsComeBackWithTheirMembersAndTheActiveOne) {
     EXPECT_EQ(players->GetGroup(3)->Size(), 1);
 }
 
+TEST_F(PlayerHandlerTest, TheActiveGroupIsTheOneStoredForTheActiveIDAfterEveryChange) {
+    const auto first = players->ActiveGroup();
+    EXPECT_EQ(first, players->GetGroup(0));
+    players->SetActiveGroup(3);
+    EXPECT_EQ(players->ActiveGroup(), players->GetGroup(3)) << "another active group";
+    const auto replacement = Make<Group>();
+    players->ReplaceGroup(3, replacement);
+    EXPECT_EQ(players->ActiveGroup(), replacement) << "the active group replaced";
+    Member(replacement);
+    const auto data = players->SaveGame();
+    players->RemoveGroup(3);
+    EXPECT_EQ(players->ActiveGroup(), players->GetGroup(0)) << "the active group removed";
+    players->Init();
+    EXPECT_NE(players->ActiveGroup(), first) << "started afresh";
+    EXPECT_EQ(players->ActiveGroup(), players->GetGroup(0));
+    players->LoadGame(data);
+    EXPECT_EQ(players->ActiveGroup(), players->GetGroup(3)) << "loaded";
+    EXPECT_EQ(players->ActiveGroup()->Size(), 1);
+}
+
 TEST_F(PlayerHandlerTest, SpawningWithoutAPlayerWarnsAndTheFieldLeaderIsForcedOnce) {
     players->SpawnPlayer(Vector3(), false, 0, false, Vector3(1, 1, 1));
     EXPECT_TRUE(TestLog::TakeWarning("Set a player before spawning it!"));
