@@ -285,10 +285,14 @@ bool DataTable::Remove(DataKind kind, std::string_view key) {
     return true;
 }
 
+// Once for each of an object's three stores, for every object read.
 template <class T, std::size_t N>
-void DataTable::CopyInto(InlineVector<T, N>& to, const InlineVector<T, N>& from, DataArena& into) {
+[[gnu::always_inline]] inline void DataTable::CopyInto(InlineVector<T, N>& to, const InlineVector<T, N>& from,
+                                                       DataArena& into) {
     if (from.size() <= N) {
-        to.Assign(from.data(), from.size());
+        // The table's own room holds them: a few bytes, copied without a library call where they can be.
+        to.clear();
+        to.Append(from.data(), from.size());
         return;
     }
     JoinArena(into);
