@@ -6,6 +6,7 @@
 #include <pugixml.hpp>
 
 #include "framework/core/data/data_object.h"
+#include "framework/core/data/spare_data_blocks.h"
 #include "framework/core/data/xml_parser.h"
 
 namespace Benchmarks {
@@ -108,7 +109,9 @@ std::size_t HeapInUse() {
 void ReadDataFile(benchmark::State& state) {
     const std::string text = Items(static_cast<int>(state.range(0)))->ToXML("items");
     {
-        // One read outside the timing, for what the tree that it leaves holds.
+        // One read outside the timing, for what the tree that it leaves holds: in blocks of its own, not in those that
+        // trees before it left.
+        FreeSpareDataBlocks();
         const std::size_t before = HeapInUse();
         auto data = XMLParser(text).Parse();
         const std::size_t held = HeapInUse() - before;

@@ -4,6 +4,19 @@
 #include <deque>
 #include <memory>
 
+#include "framework/core/data/spare_data_blocks.h"
+
+#if defined(__SANITIZE_ADDRESS__)
+#define QARN_SPARE_BLOCKS_POISONED 1
+#elif defined(__has_feature)
+#if __has_feature(address_sanitizer)
+#define QARN_SPARE_BLOCKS_POISONED 1
+#endif
+#endif
+#ifdef QARN_SPARE_BLOCKS_POISONED
+#include <sanitizer/asan_interface.h>
+#endif
+
 namespace QarnFramework {
 namespace {
 
@@ -146,6 +159,73 @@ std::size_t IndexSizeFor(std::size_t entries) {
     }
     return size;
 }
+
+/// A block of an arena's memory, and of the spare ones: what follows its header is the arena's.
+struct BlockHeader {
+    BlockHeader* next;
+    std::size_t size;
+};
+
+/// The blocks of arenas that went, kept up to a few megabytes for the arenas that follow: a game writes and reads a
+/// save of some megabytes again and again, and blocks taken afresh for each lay wherever the C library's heap then had
+/// room, so that what ran before made the next save slower or faster.
+struct SpareBlocks {
+    static constexpr std::size_t kMostBytes = 8 * 1024 * 1024;
+
+    static inline BlockHeader* first = nullptr;
+    static inline std::size_t bytes = 0;
+
+    /// What a spare block holds past its header is no one's, and the address sanitizer is told so: a reference kept
+    /// into a tree that went is reported as it was when the block went back to the C library.
+    static void Mark(BlockHeader* block, bool spare) {
+#ifdef QARN_SPARE_BLOCKS_POISONED
+        if (spare) {
+            ASAN_POISON_MEMORY_REGION(block + 1, block->size - sizeof(BlockHeader));
+        } else {
+            ASAN_UNPOISON_MEMORY_REGION(block + 1, block->size - sizeof(BlockHeader));
+        }
+#else
+        (void)block;
+        (void)spare;
+#endif
+    }
+
+    /// The smallest spare block of at least `size` bytes, if any.
+    static BlockHeader* Take(std::size_t size) {
+        BlockHeader** best = nullptr;
+        for (BlockHeader** at = &first; *at; at = &(*at)->next) {
+            if ((*at)->size >= size && (!best || (*at)->size < (*best)->size)) {
+                best = at;
+            }
+        }
+        if (!best) {
+            return nullptr;
+        }
+        BlockHeader* block = std::exchange(*best, (*best)->next);
+        bytes -= block->size;
+        Mark(block, /*spare=*/false);
+        return block;
+    }
+
+    static void KeepOrFree(BlockHeader* block) {
+        if (block->size > kMostBytes - bytes) {
+            ::operator delete(block);
+            return;
+        }
+        block->next = std::exchange(first, block);
+        bytes += block->size;
+        Mark(block, /*spare=*/true);
+    }
+
+    static void FreeAll() {
+        while (first) {
+            BlockHeader* block = std::exchange(first, first->next);
+            Mark(block, /*spare=*/false);
+            ::operator delete(block);
+        }
+        bytes = 0;
+    }
+};
 
 }  // namespace
 
@@ -336,13 +416,11 @@ void DataTable::Clear() {
     hashFilter = 0;
 }
 
-struct DataArena::Block {
-    Block* next;
-};
+struct DataArena::Block : BlockHeader {};
 
 DataArena::~DataArena() {
     while (blocks) {
-        ::operator delete(std::exchange(blocks, blocks->next));
+        SpareBlocks::KeepOrFree(std::exchange(blocks, static_cast<Block*>(blocks->next)));
     }
 }
 
@@ -350,11 +428,19 @@ void DataArena::AddBlock(std::size_t bytes) {
     // Each block is twice the last, up to a few megabytes: a small file keeps little, a project few blocks.
     const std::size_t size = std::max(bytes + sizeof(Block), nextBlockSize);
     nextBlockSize = std::min<std::size_t>(nextBlockSize * 2, 4 * 1024 * 1024);
-    auto* block = static_cast<Block*>(::operator new(size));
+    auto* block = static_cast<Block*>(SpareBlocks::Take(size));
+    if (!block) {
+        block = static_cast<Block*>(::operator new(size));
+        block->size = size;
+    }
     block->next = blocks;
     blocks = block;
     next = reinterpret_cast<char*>(block) + sizeof(Block);
-    left = size - sizeof(Block);
+    left = block->size - sizeof(Block);
+}
+
+void FreeSpareDataBlocks() {
+    SpareBlocks::FreeAll();
 }
 
 void DataTable::ThrowTooLarge() {

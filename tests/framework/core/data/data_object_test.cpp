@@ -2,6 +2,7 @@
 
 #include "engine/render/texture.h"
 #include "framework/core/data/event_asset.h"
+#include "framework/core/data/spare_data_blocks.h"
 #include "framework/core/data/xml_parser.h"
 
 namespace QarnFramework {
@@ -388,6 +389,52 @@ TEST(DataObjectTest, AnObjectThatFailsInABatchLeavesItsStorageToTheBatch) {
     Heap::Tidy();
     EXPECT_EQ(kept->GetOr("gold", 0), 5);
     EXPECT_TRUE(kept->GetFile("before"));
+}
+
+/// A batch of `objects` objects, each with a text of `textBytes`, and its text written at once.
+std::pair<Ref<DataObject>, std::string> GatheredAndWritten(int objects, std::size_t textBytes, char fill) {
+    const DataObject::Batch batch;
+    auto root = Make<DataObject>();
+    List<Ref<DataObject>> elements;
+    for (int i = 0; i < objects; ++i) {
+        auto element = Make<DataObject>();
+        element->Set("id", i);
+        element->Set("text", std::string(textBytes, fill));
+        elements.Add(element);
+    }
+    root->Set("elements", elements);
+    std::string text = root->ToXML("batch");
+    return {root, std::move(text)};
+}
+
+TEST(DataObjectTest, TreesThatFollowOthersThatWentKeepWhatTheyHold) {
+    // Trees of every size, some kept while those after them take the memory of those that went: small ones, one that
+    // needs several blocks, one whose text is larger than any block, and read ones among them.
+    struct Case {
+        int objects;
+        std::size_t textBytes;
+        bool kept;
+    };
+    List<std::pair<Ref<DataObject>, std::string>> kept;
+    char fill = 'a';
+    for (const auto [objects, textBytes, keep] :
+         {Case{20000, 40, false}, Case{10, 8, true}, Case{30000, 100, true}, Case{1, 9 * 1024 * 1024, true},
+          Case{20000, 40, false}, Case{5000, 300, true}}) {
+        auto gathered = GatheredAndWritten(objects, textBytes, fill++);
+        auto read = std::pair(XMLParser(gathered.second).Parse(), gathered.second);
+        if (keep) {
+            kept.Add(gathered);
+            kept.Add(read);
+        }
+        gathered = {};
+        read = {};
+        Heap::Tidy();
+    }
+    for (const auto& [tree, text] : kept) {
+        EXPECT_EQ(tree->ToXML("batch"), text);
+    }
+    FreeSpareDataBlocks();
+    EXPECT_EQ(kept[0].first->ToXML("batch"), kept[0].second);
 }
 
 TEST(DataObjectTest, AKeyHashedBeforehandIsStoredAsItsText) {
