@@ -372,7 +372,7 @@ void CombatantAI::FireChanged() {
 // Deciding
 
 Ref<BaseAction> CombatantAI::GetAction(const List<Ref<Combatant>>& allies, const List<Ref<Combatant>>& enemies,
-                                       bool checkTime, bool checkUseCosts) {
+                                       bool checkTime, bool checkUseCosts, bool inBattleRange) {
     auto battle = Qarn::Battle();
     Ref<BaseAction> action;
     if (!AIPartInPlayerRange(owner)) {
@@ -389,7 +389,7 @@ Ref<BaseAction> CombatantAI::GetAction(const List<Ref<Combatant>>& allies, const
     } else if (blocked) {
         action = Make<NoneAction>(owner, /*isSilent=*/false);
     } else {
-        action = DecideByAI(allies, enemies, checkTime, checkUseCosts);
+        action = DecideByAI(allies, enemies, checkTime, checkUseCosts, inBattleRange);
     }
     if (action) {
         action = CheckActionRange(action);
@@ -410,9 +410,19 @@ Ref<BaseAction> CombatantAI::GetAction(const List<Ref<Combatant>>& allies, const
 }
 
 Ref<BaseAction> CombatantAI::DecideByAI(const List<Ref<Combatant>>& allies, const List<Ref<Combatant>>& enemies,
-                                        bool checkTime, bool checkUseCosts) {
-    auto allyList = TargetHelper::GetCombatantsInRange(owner, allies);
-    auto enemyList = TargetHelper::GetCombatantsInRange(owner, enemies);
+                                        bool checkTime, bool checkUseCosts, bool inBattleRange) {
+    // A search that kept only those within a limited battle range leaves nothing for the same test to drop: nothing
+    // has moved since. An unlimited range is not tested by the search, which then keeps combatants without a scene
+    // object that the test here drops.
+    const bool tested = inBattleRange && !Range::Battle()->IsInfinity();
+    List<Ref<Combatant>> allyInRange;
+    List<Ref<Combatant>> enemyInRange;
+    if (!tested) {
+        allyInRange = TargetHelper::GetCombatantsInRange(owner, allies);
+        enemyInRange = TargetHelper::GetCombatantsInRange(owner, enemies);
+    }
+    const auto& allyList = tested ? allies : allyInRange;
+    const auto& enemyList = tested ? enemies : enemyInRange;
     auto action = GetBattleAIOutcome(allyList, enemyList, checkTime, checkUseCosts);
     if (action) {
         return action;

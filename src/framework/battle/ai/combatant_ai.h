@@ -33,8 +33,9 @@ public:
 
     // Deciding
     /// Falls back to the base attack or to doing nothing. Empty only when it has ended the turn instead.
+    /// `inBattleRange` says that a search has already kept only the combatants within the battle range of the owner.
     Ref<BaseAction> GetAction(const List<Ref<Combatant>>& allies, const List<Ref<Combatant>>& enemies, bool checkTime,
-                              bool checkUseCosts);
+                              bool checkUseCosts, bool inBattleRange = false);
     Ref<BaseAction> GetBattleAIOutcome(const List<Ref<Combatant>>& allies, const List<Ref<Combatant>>& enemies,
                                        bool checkTime, bool checkUseCosts);
     bool SetActionTargets(Ref<BaseAction> action, const List<Ref<Combatant>>& preferredTargets,
@@ -87,7 +88,7 @@ public:
 
 private:
     Ref<BaseAction> DecideByAI(const List<Ref<Combatant>>& allies, const List<Ref<Combatant>>& enemies, bool checkTime,
-                               bool checkUseCosts);
+                               bool checkUseCosts, bool inBattleRange);
     Ref<BaseAction> CheckActionRange(Ref<BaseAction> action);
     /// What the battle system cannot pay for becomes doing nothing.
     Ref<BaseAction> CheckActionCost(Ref<BaseAction> action);

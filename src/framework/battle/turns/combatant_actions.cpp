@@ -1,5 +1,7 @@
 #include "framework/battle/turns/combatant_actions.h"
 
+#include <typeinfo>
+
 #include "engine/scene/world_object.h"
 #include "framework/battle/actions/ability_action.h"
 #include "framework/battle/actions/action_combo.h"
@@ -53,6 +55,12 @@ namespace {
 
 Ref<CombatantEffects> CombatantActionsEffects(Ref<Combatant> combatant) {
     return combatant->Status()->Effects();
+}
+
+/// Whether a search of the registry with the battle range keeps only those within it, as the registry's own class
+/// does; a game's own class may search its own way.
+bool SearchKeepsBattleRange(const CombatantHandler& combatants) {
+    return typeid(combatants) == typeid(CombatantHandler);
 }
 
 }  // namespace
@@ -221,7 +229,8 @@ void CombatantActions::Choose(bool newTurn, bool autoCallMenu) {
     }
     Ref<BaseAction> action;
     if (Qarn::Access()->Combatant()->HasBattleAIAuthority()) {
-        action = owner->AI()->GetAction(allies, enemies, /*checkTime=*/true, /*checkUseCosts=*/true);
+        action = owner->AI()->GetAction(allies, enemies, /*checkTime=*/true, /*checkUseCosts=*/true,
+                                        SearchKeepsBattleRange(*combatants));
     }
     AddAccess(action, /*newTurn=*/false);
 }
@@ -287,9 +296,11 @@ void CombatantActions::ChooseAuto(bool newTurn) {
     SetIsChoosing(true);
     List<Ref<Combatant>> allies;
     List<Ref<Combatant>> enemies;
-    Qarn::Game()->Combatants()->Get(allies, enemies, owner, /*addPlayerGroup=*/true, Range::Battle(), Consider::Ignore,
-                                    Consider::Ignore, CheckCombatant2());
-    AddAccess(owner->AI()->GetAction(allies, enemies, /*checkTime=*/true, /*checkUseCosts=*/true),
+    auto combatants = Qarn::Game()->Combatants();
+    combatants->Get(allies, enemies, owner, /*addPlayerGroup=*/true, Range::Battle(), Consider::Ignore,
+                    Consider::Ignore, CheckCombatant2());
+    AddAccess(owner->AI()->GetAction(allies, enemies, /*checkTime=*/true, /*checkUseCosts=*/true,
+                                     SearchKeepsBattleRange(*combatants)),
               /*newTurn=*/false);
 }
 
