@@ -1,3 +1,5 @@
+#include <limits>
+
 #include "engine/gui/display_content.h"
 #include "framework/battle/actions/ability_action.h"
 #include "framework/battle/actions/command_actions.h"
@@ -18,6 +20,7 @@
 #include "framework/values/requirements/requirement_types.h"
 #include "framework/values/requirements/simple_combatant_requirement.h"
 #include "framework/values/requirements/status_requirement.h"
+#include "framework/values/variables/range.h"
 
 namespace QarnFramework {
 namespace {
@@ -127,6 +130,48 @@ TEST_F(CombatantAITest, TheDecisionDoesNothingOutOfRangeOrBlockedAndElseFallsBac
     action = decide({});
     ASSERT_TRUE(action);
     EXPECT_TRUE(action->IsType(ActionType::None)) << "no enemy to attack";
+}
+
+TEST_F(CombatantAITest, TheDecisionAttacksOnlyThoseWithinTheBattleRangeWhereverItsListsComeFrom) {
+    StartAI();
+    Qarn::Battle()->Settings()->useAIRange = false;
+    auto fighter = Fighter({}, Vector3{0, 0, 0});
+    auto near = Foe(Vector3{1, 0, 0});
+    auto far = Foe(Vector3{20, 0, 0});
+    auto unplaced = Foe();
+    auto battleRange = Range::Battle();
+    constexpr float unlimited = std::numeric_limits<float>::infinity();
+    struct Restore {
+        Ref<Range> range;
+        float value;
+        ~Restore() { range->range = value; }
+    } restore{battleRange, battleRange->range};
+
+    struct Case {
+        float range;
+        Ref<Combatant> enemy;
+        bool inBattleRange;
+        bool attacks;
+        const char* why;
+    };
+    const Case cases[] = {
+        {5.0f, near, false, true, "within the range"},
+        {5.0f, near, true, true, "within the range, as a search found"},
+        {5.0f, far, false, false, "a list not searched is tested here"},
+        {unlimited, unplaced, false, false, "no scene object"},
+        {unlimited, unplaced, true, false,
+         "an unlimited range keeps the unplaced in a search, the decision drops them"},
+    };
+    for (const auto& c : cases) {
+        battleRange->range = c.range;
+        auto action = fighter->AI()->GetAction({fighter}, {c.enemy}, /*checkTime=*/false, /*checkUseCosts=*/false,
+                                               c.inBattleRange);
+        ASSERT_TRUE(action) << c.why;
+        EXPECT_EQ(action->IsType(ActionType::Attack), c.attacks) << c.why;
+        if (c.attacks) {
+            EXPECT_EQ(action->target, List<Ref<Combatant>>{c.enemy}) << c.why;
+        }
+    }
 }
 
 TEST_F(CombatantAITest, RulesetsDecideBeforeBehavioursAndBehavioursBeforeTheCombatantsOwnGraphs) {
