@@ -240,6 +240,7 @@ bool DataObject::Get(const DataKey& key, List<std::string>& values) const {
     const auto* entry = table.Find(DataKind::StringArray, key);
     values = {};
     if (entry) {
+        values.Reserve(static_cast<int>(entry->value.length));
         for (const Range text : ReadNumbers<Range>(table, entry->value)) {
             values.Add(std::string(table.Bytes(text)));
         }
@@ -251,6 +252,8 @@ bool DataObject::Get(const DataKey& key, List<Ref<DataObject>>& values) const {
     const auto* entry = table.Find(DataKind::ObjectArray, key);
     values = {};
     if (entry) {
+        // Room for the whole list at once: a save's lists of stacks and variables hold thousands.
+        values.Reserve(static_cast<int>(entry->value.length));
         for (std::uint32_t i = 0; i < entry->value.length; ++i) {
             values.Add(children[static_cast<int>(entry->value.start + i)]);
         }
