@@ -823,21 +823,41 @@ void AbilityShortcut::PreviewTargetChanges(Ref<ActiveAbility> active, Ref<Status
 
 // Save data
 
+namespace {
+
+/// Every combatant writes and reads its abilities, all with the same keys.
+const struct AbilityKeys {
+    DataKey guid{"guid"};
+    DataKey state{"state"};
+    DataKey id{"id"};
+    DataKey level{"level"};
+    DataKey useLevel{"useLevel"};
+    DataKey lvlPoints{"lvlPoints"};
+    DataKey timestamp{"timestamp"};
+    DataKey isNewContent{"isNewContent"};
+    DataKey name{"name"};
+    DataKey description{"description"};
+    DataKey useCount{"useCount"};
+    DataKey maxUseCount{"maxUseCount"};
+} kAbilityKeys;
+
+}  // namespace
+
 Ref<DataObject> AbilityShortcut::SaveGame() {
     auto data = Make<DataObject>();
-    data->Set("guid", guid);
-    data->Set("state", state);
-    data->Set("id", id);
-    data->Set("level", level);
-    data->Set("useLevel", useLevel);
-    data->Set("lvlPoints", lvlPoints);
-    data->Set("timestamp", timestamp);
-    data->Set("isNewContent", isNewContent);
-    data->Set("name", name);
-    data->Set("description", description);
+    data->Set(kAbilityKeys.guid, guid);
+    data->Set(kAbilityKeys.state, state);
+    data->Set(kAbilityKeys.id, id);
+    data->Set(kAbilityKeys.level, level);
+    data->Set(kAbilityKeys.useLevel, useLevel);
+    data->Set(kAbilityKeys.lvlPoints, lvlPoints);
+    data->Set(kAbilityKeys.timestamp, timestamp);
+    data->Set(kAbilityKeys.isNewContent, isNewContent);
+    data->Set(kAbilityKeys.name, name);
+    data->Set(kAbilityKeys.description, description);
     if (maxUseCount >= 0) {
-        data->Set("useCount", useCount);
-        data->Set("maxUseCount", maxUseCount);
+        data->Set(kAbilityKeys.useCount, useCount);
+        data->Set(kAbilityKeys.maxUseCount, maxUseCount);
     }
     WriteTypeName(data);
     auto settings = VariableSettings();
@@ -867,21 +887,23 @@ void AbilityShortcut::LoadGame(Ref<DataObject> data) {
     if (!data) {
         return;
     }
-    data->Get("guid", guid);
+    data->Get(kAbilityKeys.guid, guid);
     if (auto older = data->Find<int>("type")) {
         state = AbilityStateOfOlderType(*older);
     }
-    data->Get("state", state);
-    data->Get("id", id);
-    data->Get("level", level);
-    data->Get("useLevel", useLevel);
-    data->Get("lvlPoints", lvlPoints);
-    data->Get("timestamp", timestamp);
-    data->Get("isNewContent", isNewContent);
-    data->Get("name", name);
-    data->Get("description", description);
-    data->Get("useCount", useCount);
-    data->Get("maxUseCount", maxUseCount);
+    if (int saved = static_cast<int>(state); data->Get(kAbilityKeys.state, saved)) {
+        state = static_cast<AbilityState>(saved);
+    }
+    data->Get(kAbilityKeys.id, id);
+    data->Get(kAbilityKeys.level, level);
+    data->Get(kAbilityKeys.useLevel, useLevel);
+    data->Get(kAbilityKeys.lvlPoints, lvlPoints);
+    data->Get(kAbilityKeys.timestamp, timestamp);
+    data->Get(kAbilityKeys.isNewContent, isNewContent);
+    data->Get(kAbilityKeys.name, name);
+    data->Get(kAbilityKeys.description, description);
+    data->Get(kAbilityKeys.useCount, useCount);
+    data->Get(kAbilityKeys.maxUseCount, maxUseCount);
     ability = {};
     if (!AbilityLevelOf(Setting(), GetLevel())) {
         return;
