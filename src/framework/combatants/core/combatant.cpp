@@ -17,6 +17,7 @@
 #include "framework/combatants/core/combatant_event_settings.h"
 #include "framework/combatants/core/combatant_handler.h"
 #include "framework/combatants/core/combatant_setting.h"
+#include "framework/combatants/core/prefetch_lines.h"
 #include "framework/combatants/effects/combatant_effects.h"
 #include "framework/combatants/group/group.h"
 #include "framework/combatants/scene/combatant_animations.h"
@@ -57,6 +58,15 @@ QARN_CLASS(Combatant, Managed) {
                objectHandler, shortcuts, ui, bestiaryEntry, changedHandler, groupChangedHandler,
                inventoryChangedHandler, variablesChangedHandler, aggressionStateChangedHandler);
 }
+
+namespace {
+
+template <class Part>
+void PrefetchPart(const Ref<Part>& part) {
+    PrefetchLines<kTickBytes<Part>>(part.Get());
+}
+
+}  // namespace
 
 Combatant::Combatant(Ref<DataObject> data, bool loadPosition, Ref<QarnFramework::Group> group)
     : group(group), pendingLoad(data), pendingLoadPosition(loadPosition) {}
@@ -472,17 +482,19 @@ void Combatant::FireInventoryChangeOfFrame() {
 
 void Combatant::PrefetchTick(int step) const {
     if (step == 0) {
-        // Its first lines hold the parts that the tick reads.
-        for (int offset : {0, 64, 128, 192}) {
-            __builtin_prefetch(reinterpret_cast<const char*>(this) + offset);
-        }
+        static_assert(offsetof(Combatant, tickOrder) + sizeof(tickOrder) <= kTickBytes<Combatant>);
+        PrefetchLines<kTickBytes<Combatant>>(this);
     } else if (step == 1) {
-        for (const auto* part : {status.Owner(), ui.Owner(), group.Owner(), battle.Owner(), abilities.Owner(),
-                                 equipment.Owner(), animations.Owner(), actions.Owner(), ai.Owner()}) {
-            __builtin_prefetch(part);
-        }
+        PrefetchPart(status);
+        PrefetchPart(ui);
+        PrefetchPart(group);
+        PrefetchPart(battle);
+        PrefetchPart(abilities);
+        PrefetchPart(equipment);
+        PrefetchPart(animations);
+        PrefetchPart(actions);
     } else if (const auto* ownStatus = status.Get()) {
-        ownStatus->PrefetchEffects(step - 2);
+        ownStatus->PrefetchTick(step - 2);
     }
 }
 

@@ -7,6 +7,7 @@
 #include "framework/combatants/core/class.h"
 #include "framework/combatants/core/combatant.h"
 #include "framework/combatants/core/combatant_setting.h"
+#include "framework/combatants/core/prefetch_lines.h"
 #include "framework/combatants/effects/status_effect.h"
 #include "framework/combatants/effects/status_effect_cast.h"
 #include "framework/combatants/effects/status_effect_setting.h"
@@ -436,6 +437,8 @@ bool CombatantEffects::Permits(int effectID, bool apply) {
 // Occasions on which effects end
 
 void CombatantEffects::CheckTime(float time) {
+    // The collection keeps its list first.
+    static_assert(offsetof(CombatantEffects, effect) + sizeof(effect.Values()) <= kTickBytes<CombatantEffects>);
     bool checkBounds = false;
     List<Ref<StatusEffect>> ended;
     // Over the live length, as a change that a condition makes may add or end effects; an instance is read in place,
@@ -457,12 +460,12 @@ void CombatantEffects::CheckTime(float time) {
 void CombatantEffects::PrefetchTick(int step) const {
     const auto instances = effect.Values().Span();
     if (step == 0) {
-        __builtin_prefetch(this);
+        PrefetchLines<kTickBytes<CombatantEffects>>(this);
     } else if (step == 1) {
-        __builtin_prefetch(instances.data());
+        PrefetchLines(instances.data(), instances.size_bytes());
     } else {
         for (const auto& instance : instances) {
-            __builtin_prefetch(instance.Owner());
+            PrefetchLines<kTickBytes<StatusEffect>>(instance.Get());
         }
     }
 }

@@ -11,6 +11,7 @@
 #include "framework/combatants/core/combatant.h"
 #include "framework/combatants/core/combatant_handler.h"
 #include "framework/combatants/core/combatant_setting.h"
+#include "framework/combatants/core/prefetch_lines.h"
 #include "framework/combatants/group/player_group_settings.h"
 #include "framework/combatants/scene/combatant_object.h"
 #include "framework/combatants/scene/combatant_ui.h"
@@ -535,6 +536,7 @@ void Group::FireAfterTargetChange() {
 // Per frame
 
 void Group::SetSpawnOrigin(Ref<QarnFramework::SpawnOrigin> value) {
+    static_assert(offsetof(Group, spawnOrigin) + sizeof(spawnOrigin) <= kTickBytes<Group>);
     spawnOrigin = value;
     for (auto member : members) {
         member->WakeTick();

@@ -5,6 +5,7 @@
 #include "framework/combatants/core/class.h"
 #include "framework/combatants/core/combatant.h"
 #include "framework/combatants/core/combatant_setting.h"
+#include "framework/combatants/core/prefetch_lines.h"
 #include "framework/combatants/effects/combatant_effects.h"
 #include "framework/combatants/effects/status_effect_cast.h"
 #include "framework/combatants/group/group.h"
@@ -233,6 +234,7 @@ void CombatantStatus::MarkDisplayFading() {
 }
 
 void CombatantStatus::Tick(float time) {
+    static_assert(offsetof(CombatantStatus, values) + sizeof(values) <= kTickBytes<CombatantStatus>);
     if (markBoundsCheck) {
         CheckStatusBounds();
     }
@@ -245,7 +247,18 @@ void CombatantStatus::Tick(float time) {
     }
 }
 
-void CombatantStatus::PrefetchEffects(int step) const {
+void CombatantStatus::PrefetchTick(int step) const {
+    // A bounds check walks every value, which no other frame reads.
+    if (markBoundsCheck && step < 2) {
+        const auto list = values.Span();
+        if (step == 0) {
+            PrefetchLines(list.data(), list.size_bytes());
+        } else {
+            for (const auto& value : list) {
+                PrefetchLines<kTickBytes<StatusValue>>(value.Get());
+            }
+        }
+    }
     if (const auto* applied = effects.Get()) {
         applied->PrefetchTick(step);
     }

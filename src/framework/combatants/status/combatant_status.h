@@ -20,8 +20,9 @@ public:
     void Init(int level);
     void SetConsumableStartValues();
     void Tick(float time);
-    /// One step of asking the processor for the effects that the tick reads; it changes nothing.
-    void PrefetchEffects(int step) const;
+    /// One step of asking the processor for what the tick reads: the effects, and the values that a bounds check
+    /// walks. It changes nothing.
+    void PrefetchTick(int step) const;
     Ref<DataObject> SaveGame() override;
     void LoadGame(Ref<DataObject> data) override;
 

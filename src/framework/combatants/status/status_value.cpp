@@ -5,6 +5,7 @@
 #include "framework/battle/core/battle_statistic.h"
 #include "framework/combatants/core/class.h"
 #include "framework/combatants/core/combatant.h"
+#include "framework/combatants/core/prefetch_lines.h"
 #include "framework/combatants/effects/combatant_effects.h"
 #include "framework/combatants/status/combatant_class.h"
 #include "framework/combatants/status/combatant_status.h"
@@ -292,6 +293,7 @@ bool StatusValue::BelowMaxLevel() {
 }
 
 void StatusValue::CheckBounds(bool checkDeath, bool checkLevelUp) {
+    static_assert(offsetof(StatusValue, baseValue) + sizeof(baseValue) <= kTickBytes<StatusValue>);
     const int minimum = GetMinValue();
     // Experience may pass the next level's threshold; the level-up check then raises the level.
     const int maximum = BelowMaxLevel() ? setting->maxValue : GetMaxValue();
