@@ -517,7 +517,10 @@ void Combatant::TickActive(float time, float battleTime) {
     status->Effects()->CheckTime(battleTime);
     const bool changed = battle->Tick(battleTime);
     actions->Tick(battleTime);
-    ai->Tick(battleTime);
+    // The AI's tick does nothing outside a battle: its part is not read then.
+    if (battle->InBattle()) {
+        ai->Tick(battleTime);
+    }
     abilities->TickBaseAttackTimeout(battleTime);
     if (changed) {
         FireChanged(true);
