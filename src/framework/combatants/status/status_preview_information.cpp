@@ -88,20 +88,32 @@ void StatusPreviewInformation::ResetDefenceIDs() {
     }
 }
 
+namespace {
+
+/// Every value set back in place: a sheet is cleared each time its combatant's status is worked out anew.
+template <class T>
+void Refill(List<T>& values, T value) {
+    for (int index = 0; index < values.Count(); ++index) {
+        values[index] = value;
+    }
+}
+
+}  // namespace
+
 void StatusPreviewInformation::Clear() {
     for (auto attribute : atkAttr) {
-        attribute->bonus = List<float>::Filled(attribute->bonus.Count(), 0.0f);
+        Refill(attribute->bonus, 0.0f);
     }
     for (auto attribute : defAttr) {
-        attribute->bonus = List<float>::Filled(attribute->bonus.Count(), 0.0f);
+        Refill(attribute->bonus, 0.0f);
     }
     ResetDefenceIDs();
-    chanceBonus = List<float>::Filled(chanceBonus.Count(), 0.0f);
-    statusValue = List<int>::Filled(statusValue.Count(), 0);
-    statusValuePercentAdd = List<float>::Filled(statusValuePercentAdd.Count(), 0.0f);
-    statusValuePercentMultiply = List<float>::Filled(statusValuePercentMultiply.Count(), 1.0f);
-    positiveChange = List<float>::Filled(positiveChange.Count(), 100.0f);
-    negativeChange = List<float>::Filled(negativeChange.Count(), 100.0f);
+    Refill(chanceBonus, 0.0f);
+    Refill(statusValue, 0);
+    Refill(statusValuePercentAdd, 0.0f);
+    Refill(statusValuePercentMultiply, 1.0f);
+    Refill(positiveChange, 100.0f);
+    Refill(negativeChange, 100.0f);
 }
 
 float StatusPreviewInformation::GetTotalStatusValueModifier(int index) {
