@@ -160,20 +160,27 @@ private:
         }
     }
 
-    void Number(int value) {
-        char digits[16];
-        const auto end = std::to_chars(digits, digits + sizeof digits, value).ptr;
-        Append(std::string_view(digits, static_cast<std::size_t>(end - digits)));
+    /// A number's text, written into `digits`.
+    static std::string_view NumberText(int value, char* digits) {
+        const auto end = std::to_chars(digits, digits + kFloatTextSize, value).ptr;
+        return {digits, static_cast<std::size_t>(end - digits)};
     }
+    static std::string_view NumberText(std::uint32_t value, char* digits) {
+        return NumberText(static_cast<int>(value), digits);
+    }
+    static std::string_view NumberText(float value, char* digits) {
+        return {digits, static_cast<std::size_t>(ToChars(value, digits) - digits)};
+    }
+    static std::string_view NumberText(bool value, char* /*digits*/) {
+        return value ? std::string_view("True") : std::string_view("False");
+    }
+    static std::string_view NumberText(std::uint8_t value, char* digits) { return NumberText(value != 0, digits); }
 
-    void Number(std::uint32_t value) { Number(static_cast<int>(value)); }
-    void Number(float value) {
+    template <class T>
+    void Number(T value) {
         char digits[kFloatTextSize];
-        const char* end = ToChars(value, digits);
-        Append(std::string_view(digits, static_cast<std::size_t>(end - digits)));
+        Append(NumberText(value, digits));
     }
-    void Number(bool value) { Append(value ? std::string_view("True") : std::string_view("False")); }
-    void Number(std::uint8_t value) { Number(value != 0); }
 
     static std::uint32_t KindBit(DataKind kind) { return std::uint32_t{1} << static_cast<int>(kind); }
 
@@ -197,25 +204,22 @@ private:
         }
     }
 
-    void Scalar(const DataObject& data, const Entry& entry) {
+    static std::string_view ScalarText(const Entry& entry, char* digits) {
         const std::uint32_t bits = entry.value.start;
         switch (entry.kind) {
             case DataKind::Float:
-                Number(std::bit_cast<float>(bits));
-                break;
+                return NumberText(std::bit_cast<float>(bits), digits);
             case DataKind::Bool:
-                Number(bits != 0);
-                break;
+                return NumberText(bits != 0, digits);
             default:
-                Number(std::bit_cast<int>(bits));
+                return NumberText(std::bit_cast<int>(bits), digits);
         }
-        (void)data;
     }
 
-    void Attribute(const DataObject& data, const Entry& entry) {
-        Append(entry.Key(), XMLName::EQUALS, XMLName::QUOTE);
-        Scalar(data, entry);
-        Append(XMLName::QUOTE, XMLName::SPACE);
+    /// In the room taken for it at once, with its value's text written beforehand.
+    void Attribute(const Entry& entry) {
+        char digits[kFloatTextSize];
+        Append(entry.Key(), XMLName::EQUALS, XMLName::QUOTE, ScalarText(entry, digits), XMLName::QUOTE, XMLName::SPACE);
     }
 
     void Head(const DataObject& data, std::uint32_t kinds, std::string_view name, int depth) {
@@ -223,7 +227,7 @@ private:
         Append(XMLName::OPEN, name);
         if (Holds(kinds, DataKind::Int)) {
             Append(' ');
-            ForEach(data, DataKind::Int, [&](const Entry& entry) { Attribute(data, entry); });
+            ForEach(data, DataKind::Int, [&](const Entry& entry) { Attribute(entry); });
         }
         Append(XMLName::CLOSE, XMLName::NEW_LINE);
     }
@@ -234,7 +238,7 @@ private:
         }
         Indent(depth + 1);
         Append(XMLName::OPEN, tag, XMLName::SPACE);
-        ForEach(data, kind, [&](const Entry& entry) { Attribute(data, entry); });
+        ForEach(data, kind, [&](const Entry& entry) { Attribute(entry); });
         Append(XMLName::CLOSE_IMMEDIATE, XMLName::NEW_LINE);
     }
 
@@ -293,9 +297,14 @@ private:
 
     void TextElement(std::string_view key, std::string_view value, int depth) {
         Indent(depth);
-        Append(XMLName::OPEN, key, XMLName::CLOSE);
-        CData(value);
-        Append(XMLName::OPEN_CLOSE, key, XMLName::CLOSE, XMLName::NEW_LINE);
+        if (value.find(XMLName::CDATA_CLOSE) != std::string_view::npos) [[unlikely]] {
+            Append(XMLName::OPEN, key, XMLName::CLOSE);
+            CData(value);
+            Append(XMLName::OPEN_CLOSE, key, XMLName::CLOSE, XMLName::NEW_LINE);
+            return;
+        }
+        Append(XMLName::OPEN, key, XMLName::CLOSE, XMLName::CDATA_OPEN, value, XMLName::CDATA_CLOSE,
+               XMLName::OPEN_CLOSE, key, XMLName::CLOSE, XMLName::NEW_LINE);
     }
 
     void Strings(const DataObject& data, std::uint32_t kinds, int depth) {

@@ -316,7 +316,16 @@ TEST(XMLTextTest, AClosingTagOfAnotherNameIsToldAndReadAsAnyClosingTag) {
 }
 
 TEST(XMLTextTest, TextsHoldingTheEndMarkReadBackUnchanged) {
-    const List<std::string> texts{"a]]>b", "]]>", "x]]]]>>y]]>", "]]", "plain <![CDATA[ text"};
+    // The mark at the head, the middle and the end of texts short and long, and a text that ends just short of it.
+    const List<std::string> texts{"a]]>b",
+                                  "]]>",
+                                  "x]]]]>>y]]>",
+                                  "]]",
+                                  "plain <![CDATA[ text",
+                                  std::string(29, 'p') + "]]>",
+                                  std::string(30, 'p') + "]]>",
+                                  "]]>" + std::string(40, 'q'),
+                                  std::string(40, 'q') + "]]"};
     auto data = Make<DataObject>();
     for (int i = 0; i < texts.Count(); ++i) {
         data->Set("t" + ToString(i), texts[i]);
