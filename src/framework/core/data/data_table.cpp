@@ -18,7 +18,20 @@
 #endif
 
 namespace QarnFramework {
+namespace Detail {
+
+/// A block of an arena's memory, and of the spare ones: what follows its header is the arena's. The arena's own block,
+/// which its header names, is one, so this has a name outside this file too.
+struct BlockHeader {
+    BlockHeader* next;
+    std::size_t size;
+};
+
+}  // namespace Detail
+
 namespace {
+
+using Detail::BlockHeader;
 
 constexpr std::size_t kFirstSlots = 4096;
 
@@ -159,12 +172,6 @@ std::size_t IndexSizeFor(std::size_t entries) {
     }
     return size;
 }
-
-/// A block of an arena's memory, and of the spare ones: what follows its header is the arena's.
-struct BlockHeader {
-    BlockHeader* next;
-    std::size_t size;
-};
 
 /// The blocks of arenas that went, kept up to a few megabytes for the arenas that follow: a game writes and reads a
 /// save of some megabytes again and again, and blocks taken afresh for each lay wherever the C library's heap then had
