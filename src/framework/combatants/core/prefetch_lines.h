@@ -2,6 +2,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <type_traits>
 
 #include "framework/battle/fwd.h"
 #include "framework/combatants/fwd.h"
@@ -9,35 +10,35 @@
 
 namespace QarnFramework {
 
+/// How many bytes from its start a combatant's frame reads of one part.
+template <class Part, std::size_t kBytes>
+struct TickSize {
+    using Of = Part;
+    static constexpr std::size_t bytes = kBytes;
+};
+
+template <class... Sizes>
+struct TickSizes {};
+
 /// The bytes from its start that a combatant's frame reads of the combatant and of each of its parts, which the
 /// combatants' handler asks the processor for ahead of the tick. Each class checks its own against its fields where
 /// it reads them.
+using CombatantTickSizes =
+    TickSizes<TickSize<Combatant, 248>, TickSize<CombatantStatus, 72>, TickSize<StatusValue, 96>,
+              TickSize<CombatantEffects, 56>, TickSize<StatusEffect, 80>, TickSize<CombatantUI, 112>,
+              TickSize<Group, 32>, TickSize<CombatantBattle, 96>, TickSize<CombatantAbilities, 28>,
+              TickSize<CombatantEquipment, 17>, TickSize<CombatantAnimations, 64>, TickSize<CombatantActions, 52>>;
+
+/// The bytes of `Part` in the list, or 0 for a part that it does not name.
+template <class Part, class... Sizes>
+constexpr std::size_t TickBytesOf(TickSizes<Sizes...> /*sizes*/) {
+    std::size_t bytes = 0;
+    ((bytes = std::is_same_v<Part, typename Sizes::Of> ? Sizes::bytes : bytes), ...);
+    return bytes;
+}
+
 template <class Part>
-inline constexpr std::size_t kTickBytes = 0;
-template <>
-inline constexpr std::size_t kTickBytes<Combatant> = 248;
-template <>
-inline constexpr std::size_t kTickBytes<CombatantStatus> = 72;
-template <>
-inline constexpr std::size_t kTickBytes<StatusValue> = 96;
-template <>
-inline constexpr std::size_t kTickBytes<CombatantEffects> = 56;
-template <>
-inline constexpr std::size_t kTickBytes<StatusEffect> = 80;
-template <>
-inline constexpr std::size_t kTickBytes<CombatantUI> = 112;
-template <>
-inline constexpr std::size_t kTickBytes<Group> = 32;
-template <>
-inline constexpr std::size_t kTickBytes<CombatantBattle> = 96;
-template <>
-inline constexpr std::size_t kTickBytes<CombatantAbilities> = 28;
-template <>
-inline constexpr std::size_t kTickBytes<CombatantEquipment> = 17;
-template <>
-inline constexpr std::size_t kTickBytes<CombatantAnimations> = 64;
-template <>
-inline constexpr std::size_t kTickBytes<CombatantActions> = 52;
+inline constexpr std::size_t kTickBytes = TickBytesOf<Part>(CombatantTickSizes{});
 
 inline constexpr std::size_t kCacheLine = 64;
 
