@@ -66,6 +66,18 @@ void CombatantAbilities::SaveCollection(Ref<DataObject> data) {
 
 namespace {
 
+/// Every combatant saves its abilities with these keys.
+const struct AbilitiesSaveKeys {
+    DataKey addedAbilities{"addedAbilities"};
+    DataKey addedAbilityTrees{"addedAbilityTrees"};
+    DataKey newAbilityTrees{"newAbilityTrees"};
+    DataKey abilityList{"abilityList"};
+    DataKey abilityTree{"abilityTree"};
+    DataKey attackGUIDs{"attackGUIDs"};
+    DataKey counterGUID{"counterGUID"};
+    DataKey classAbilities{"classAbilities"};
+} kAbilitiesSaveKeys;
+
 /// An instance of the saved data, when its ability is still in the project.
 Ref<AbilityShortcut> LoadAbility(Ref<DataObject> data, std::optional<AbilityState> state) {
     if (!data) {
@@ -86,16 +98,17 @@ void CombatantAbilities::LoadGame(Ref<DataObject> data) {
     if (!data) {
         return;
     }
-    data->Get("addedAbilities", addedAbilities);
-    data->Get("addedAbilityTrees", addedAbilityTrees);
-    data->Get("newAbilityTrees", newAbilityTrees);
+    const auto& keys = kAbilitiesSaveKeys;
+    data->Get(keys.addedAbilities, addedAbilities);
+    data->Get(keys.addedAbilityTrees, addedAbilityTrees);
+    data->Get(keys.newAbilityTrees, newAbilityTrees);
     if (data->ContainsArray<Ref<DataObject>>("abilityList")) {
         LoadCollection(data);
     } else {
         LoadOlderCollection(data);
     }
     List<int> trees;
-    data->Get("abilityTree", trees);
+    data->Get(keys.abilityTree, trees);
     const int treeCount = Qarn::AbilityTrees()->Count();
     abilityTree = trees.Filter([treeCount](int id) { return id >= 0 && id < treeCount; });
     dataChanged = true;
@@ -112,19 +125,23 @@ void CombatantAbilities::Take(Ref<AbilityShortcut> ability, bool registerChanges
 }
 
 void CombatantAbilities::LoadCollection(Ref<DataObject> data) {
-    for (auto entry : data->GetFileArray("abilityList")) {
+    const auto& keys = kAbilitiesSaveKeys;
+    List<Ref<DataObject>> entries;
+    data->Get(keys.abilityList, entries);
+    for (auto entry : entries) {
         Take(LoadAbility(entry, std::nullopt), /*registerChanges=*/true);
     }
     List<std::string> attackGUIDs;
-    data->Get("attackGUIDs", attackGUIDs);
+    data->Get(keys.attackGUIDs, attackGUIDs);
     attack.Clear();
     for (const auto& guid : attackGUIDs) {
         attack.Add(abilityList.Get(guid));
     }
     std::string counterGUID;
-    counter = data->Get("counterGUID", counterGUID) ? abilityList.Get(counterGUID) : Ref<AbilityShortcut>();
+    counter = data->Get(keys.counterGUID, counterGUID) ? abilityList.Get(counterGUID) : Ref<AbilityShortcut>();
     const int classCount = Qarn::Classes()->Count();
-    for (auto entry : data->GetFileArray("classAbilities")) {
+    data->Get(keys.classAbilities, entries);
+    for (auto entry : entries) {
         if (!entry) {
             continue;
         }

@@ -81,6 +81,10 @@ void Combatant::OnConstructed() {
     pendingLoad = {};
     group = {};
     const int id = data ? data->GetOr("realID", 0) : 0;
+    // A loaded combatant keeps its saved GUID, so none is drawn for it that would be thrown away at once.
+    if (data) {
+        data->Get("guid", guid);
+    }
     BaseInit(Qarn::Combatants()->Get(id), id, loadingGroup, /*showNotification=*/false, /*showConsole=*/false,
              /*loadGame=*/true);
     LoadGame(data);
@@ -93,7 +97,9 @@ void Combatant::BaseInit(Ref<CombatantSetting> setting, int id, Ref<QarnFramewor
                          bool showConsole, bool loadGame) {
     this->setting = setting;
     realID = id;
-    guid = Qarn::Game()->Combatants()->CreateGUID();
+    if (!loadGame || guid.empty()) {
+        guid = Qarn::Game()->Combatants()->CreateGUID();
+    }
 
     const Ref<Combatant> self = this;
     classHandler = Make<CombatantClass>(self);

@@ -62,37 +62,75 @@ Ref<DataObject> Combatant::SaveGame() {
     return data;
 }
 
+namespace {
+
+/// A group's members are read one after another, all with the same keys.
+const struct CombatantSaveKeys {
+    DataKey guid{"guid"};
+    DataKey inventory{"inventory"};
+    DataKey autoMoveAnimation{"autoMoveAnimation"};
+    DataKey isTemporary{"isTemporary"};
+    DataKey classPart{"class"};
+    DataKey status{"status"};
+    DataKey equipment{"equipment"};
+    DataKey abilities{"abilities"};
+    DataKey ai{"ai"};
+    DataKey actions{"actions"};
+    DataKey battle{"battle"};
+    DataKey shortcuts{"shortcuts"};
+    DataKey variables{"variables"};
+    DataKey newName{"newName"};
+    DataKey newDescription{"newDescription"};
+    DataKey nameCount{"nameCount"};
+    DataKey portraitIndex{"portraitIndex"};
+    DataKey research{"research"};
+    DataKey storedCell{"storedCell"};
+    DataKey isDead{"isDead"};
+    DataKey deathState{"deathState"};
+    DataKey currentLevel{"currentLevel"};
+} kCombatantSaveKeys;
+
+/// The saved part under that key, or none.
+Ref<DataObject> SavedCombatantPart(const Ref<DataObject>& data, const DataKey& key) {
+    Ref<DataObject> part;
+    data->Get(key, part);
+    return part;
+}
+
+}  // namespace
+
 void Combatant::LoadGame(Ref<DataObject> data) {
     shortcuts->Clear();
     if (data.IsNull()) {
         return;
     }
-    data->Get("guid", guid);
+    const auto& keys = kCombatantSaveKeys;
+    data->Get(keys.guid, guid);
     objectHandler->LoadData(data);
     if (Qarn::InventorySettings()->IsIndividual()) {
-        if (const auto saved = data->GetFile("inventory")) {
+        if (const auto saved = SavedCombatantPart(data, keys.inventory)) {
             inventory = Make<QarnFramework::Inventory>(Ref<Combatant>(this));
             inventory->LoadGame(saved);
         }
     }
     LoadDeathState(data);
     bool autoMoveAnimation = animations->AutoMoveAnimation();
-    if (data->Get("autoMoveAnimation", autoMoveAnimation)) {
+    if (data->Get(keys.autoMoveAnimation, autoMoveAnimation)) {
         animations->SetAutoMoveAnimation(autoMoveAnimation);
     }
-    data->Get("isTemporary", isTemporary);
-    classHandler->LoadGame(data->Contains<int>("currentClassID") ? data : data->GetFile("class"));
+    data->Get(keys.isTemporary, isTemporary);
+    classHandler->LoadGame(data->Contains<int>("currentClassID") ? data : SavedCombatantPart(data, keys.classPart));
     Init(LoadedLevel(data), classHandler->Level(), classHandler->ID(), /*loadGame=*/true, /*learnAbilities=*/false,
          /*useStartInventory=*/false, /*useStartEquipment=*/false, /*useInitEvent=*/false,
          /*useStatusEffects=*/false);
-    status->LoadGame(data->GetFile("status"));
-    equipment->LoadGame(data->GetFile("equipment"));
-    abilities->LoadGame(data->GetFile("abilities"));
-    ai->LoadGame(data->GetFile("ai"));
+    status->LoadGame(SavedCombatantPart(data, keys.status));
+    equipment->LoadGame(SavedCombatantPart(data, keys.equipment));
+    abilities->LoadGame(SavedCombatantPart(data, keys.abilities));
+    ai->LoadGame(SavedCombatantPart(data, keys.ai));
     abilities->ResetEquipmentAttacks();
-    actions->LoadGame(data->GetFile("actions"));
-    battle->LoadGame(data->GetFile("battle"));
-    shortcuts->LoadGame(HoldsFlatShortcuts(data) ? data : data->GetFile("shortcuts"));
+    actions->LoadGame(SavedCombatantPart(data, keys.actions));
+    battle->LoadGame(SavedCombatantPart(data, keys.battle));
+    shortcuts->LoadGame(HoldsFlatShortcuts(data) ? data : SavedCombatantPart(data, keys.shortcuts));
     LoadOwnHelpers(data);
     abilities->ResetEquipmentAbilities();
     Qarn::StatusEffects()->CheckAuto(this);
@@ -103,20 +141,23 @@ void Combatant::LoadGame(Ref<DataObject> data) {
 }
 
 void Combatant::LoadOwnHelpers(Ref<DataObject> data) {
-    if (const auto saved = data->GetFile("variables")) {
+    const auto& keys = kCombatantSaveKeys;
+    if (const auto saved = SavedCombatantPart(data, keys.variables)) {
         auto store = Make<VariableHandler>(/*notifyNavigation=*/false);
         store->LoadGame(saved);
         SetVariables(store);
     }
-    data->Get("newName", newName);
-    data->Get("newDescription", newDescription);
-    data->Get("nameCount", nameCount);
-    ui->SetPortraitIndex(data->GetOr("portraitIndex", 0));
-    if (const auto saved = data->GetFile("research")) {
+    data->Get(keys.newName, newName);
+    data->Get(keys.newDescription, newDescription);
+    data->Get(keys.nameCount, nameCount);
+    int portraitIndex = 0;
+    data->Get(keys.portraitIndex, portraitIndex);
+    ui->SetPortraitIndex(portraitIndex);
+    if (const auto saved = SavedCombatantPart(data, keys.research)) {
         research = Make<ResearchHandler>(Ref<Combatant>(this));
         research->LoadGame(saved);
     }
-    if (const auto saved = data->GetFile("storedCell")) {
+    if (const auto saved = SavedCombatantPart(data, keys.storedCell)) {
         Grid()->Stored()->LoadGame(saved);
     }
 }
@@ -125,14 +166,14 @@ void Combatant::LoadOwnHelpers(Ref<DataObject> data) {
 
 void Combatant::LoadDeathState(Ref<DataObject> data) {
     bool isDead = false;
-    if (data->Get("isDead", isDead)) {
+    if (data->Get(kCombatantSaveKeys.isDead, isDead)) {
         if (isDead) {
             status->SetDeathState(CombatantDeathState::Dead);
         }
         return;
     }
     int deathState = 0;
-    if (data->Get("deathState", deathState)) {
+    if (data->Get(kCombatantSaveKeys.deathState, deathState)) {
         status->SetDeathState(static_cast<CombatantDeathState>(deathState));
     }
 }
@@ -143,9 +184,9 @@ bool Combatant::HoldsFlatShortcuts(Ref<DataObject> data) {
 
 int Combatant::LoadedLevel(Ref<DataObject> data) {
     int level = 1;
-    if (!data->Get("currentLevel", level)) {
-        if (const auto saved = data->GetFile("status")) {
-            saved->Get("currentLevel", level);
+    if (!data->Get(kCombatantSaveKeys.currentLevel, level)) {
+        if (const auto saved = SavedCombatantPart(data, kCombatantSaveKeys.status)) {
+            saved->Get(kCombatantSaveKeys.currentLevel, level);
         }
     }
     return level;

@@ -278,9 +278,17 @@ void CombatantClass::LoadGame(Ref<DataObject> data) {
     if (!data) {
         return;
     }
-    data->Get("currentClassID", currentClassID);
-    LoadMap(data->GetFile("clvl"), currentClassLevel);
-    LoadMap(data->GetFile("clvlexp"), classLevelExp);
+    // Every combatant saves its classes with these keys.
+    static const DataKey kCurrentClassID("currentClassID");
+    static const DataKey kLevels("clvl");
+    static const DataKey kExperience("clvlexp");
+    data->Get(kCurrentClassID, currentClassID);
+    Ref<DataObject> levels;
+    data->Get(kLevels, levels);
+    LoadMap(levels, currentClassLevel);
+    Ref<DataObject> experience;
+    data->Get(kExperience, experience);
+    LoadMap(experience, classLevelExp);
 }
 
 void CombatantClass::LoadMap(Ref<DataObject> data, OrderedMap<int, int>& map) {

@@ -589,8 +589,22 @@ List<Ref<DataObject>> SaveAll(const List<Ref<T>>& list) {
     return saved;
 }
 
+/// The members of a group are read one after another, all with the same keys.
+const struct StatusSaveKeys {
+    DataKey currentLevel{"currentLevel"};
+    DataKey deathState{"deathState"};
+    DataKey value{"value"};
+    DataKey baseDevSV{"baseDevSV"};
+    DataKey classDevSV{"classDevSV"};
+    DataKey attackAttribute{"attackAttribute"};
+    DataKey defenceAttribute{"defenceAttribute"};
+    DataKey defAttrID{"defAttrID"};
+    DataKey effect{"effect"};
+    DataKey effects{"effects"};
+} kStatusSaveKeys;
+
 template <class T>
-void LoadAll(Ref<DataObject> data, std::string_view key, const List<Ref<T>>& list) {
+void LoadAll(Ref<DataObject> data, const DataKey& key, const List<Ref<T>>& list) {
     List<Ref<DataObject>> saved;
     if (!data->Get(key, saved)) {
         return;
@@ -656,27 +670,28 @@ void CombatantStatus::LoadGame(Ref<DataObject> data) {
     if (data.IsNull()) {
         return;
     }
-    data->Get("currentLevel", currentLevel);
-    if (auto state = data->Find<int>("deathState")) {
-        SetDeathState(static_cast<CombatantDeathState>(*state));
+    const auto& keys = kStatusSaveKeys;
+    data->Get(keys.currentLevel, currentLevel);
+    if (int state = 0; data->Get(keys.deathState, state)) {
+        SetDeathState(static_cast<CombatantDeathState>(state));
     }
-    LoadAll(data, "value", values);
+    LoadAll(data, keys.value, values);
     Ref<DataObject> records;
-    if (data->Get("baseDevSV", records)) {
+    if (data->Get(keys.baseDevSV, records)) {
         baseDevSV = LoadRecords(records);
     }
-    if (data->Get("classDevSV", records)) {
+    if (data->Get(keys.classDevSV, records)) {
         LoadClassRecords(records);
     }
-    LoadAll(data, "attackAttribute", attackAttribute);
-    LoadAll(data, "defenceAttribute", defenceAttribute);
-    LoadAll(data, "defAttrID", defAttrID);
+    LoadAll(data, keys.attackAttribute, attackAttribute);
+    LoadAll(data, keys.defenceAttribute, defenceAttribute);
+    LoadAll(data, keys.defAttrID, defAttrID);
     List<Ref<DataObject>> olderEffects;
-    if (data->Get("effect", olderEffects)) {
+    if (data->Get(keys.effect, olderEffects)) {
         effects->LoadGame(data);
     } else {
         Ref<DataObject> effectData;
-        data->Get("effects", effectData);
+        data->Get(keys.effects, effectData);
         effects->LoadGame(effectData);
     }
 }

@@ -64,9 +64,13 @@ void DefAttrID::LoadGame(Ref<DataObject> data) {
     if (data.IsNull()) {
         return;
     }
-    data->Get("b", baseID);
-    data->Get("c", currentID);
-    data->Get("l", lastCurrentID);
+    // Every combatant saves one of these for each defence attribute.
+    static const DataKey kBase("b");
+    static const DataKey kCurrent("c");
+    static const DataKey kLastCurrent("l");
+    data->Get(kBase, baseID);
+    data->Get(kCurrent, currentID);
+    data->Get(kLastCurrent, lastCurrentID);
 }
 
 }  // namespace QarnFramework

@@ -155,17 +155,34 @@ Ref<DataObject> EquipPartSlot::SaveGame() {
     return data;
 }
 
+namespace {
+
+/// Every combatant saves one of these for each equipment part.
+const struct PartSlotSaveKeys {
+    DataKey blocked{"blocked"};
+    DataKey linked{"linked"};
+    DataKey available{"available"};
+    DataKey locked{"locked"};
+    DataKey partSetIndex{"partSetIndex"};
+    DataKey equipment{"equipment"};
+} kPartSlotSaveKeys;
+
+}  // namespace
+
 void EquipPartSlot::LoadGame(Ref<DataObject> data) {
     equipment = {};
     if (!data) {
         return;
     }
-    data->Get("blocked", blocked);
-    data->Get("linked", linked);
-    data->Get("available", available);
-    data->Get("locked", locked);
-    data->Get("partSetIndex", partSetIndex);
-    if (auto saved = data->GetFile("equipment")) {
+    const auto& keys = kPartSlotSaveKeys;
+    data->Get(keys.blocked, blocked);
+    data->Get(keys.linked, linked);
+    data->Get(keys.available, available);
+    data->Get(keys.locked, locked);
+    data->Get(keys.partSetIndex, partSetIndex);
+    Ref<DataObject> saved;
+    data->Get(keys.equipment, saved);
+    if (saved) {
         auto loaded = Make<EquipShortcut>();
         loaded->LoadGame(saved);
         if (KnownEquipment(loaded)) {

@@ -634,16 +634,29 @@ Ref<DataObject> StatusValue::SaveGame() {
     return data;
 }
 
+namespace {
+
+/// Every combatant saves each of its status values with these keys.
+const struct StatusValueSaveKeys {
+    DataKey realID{"realID"};
+    DataKey base{"b"};
+    DataKey current{"c"};
+    DataKey lastCurrent{"l"};
+} kStatusValueSaveKeys;
+
+}  // namespace
+
 void StatusValue::LoadGame(Ref<DataObject> data) {
     if (data.IsNull()) {
         return;
     }
-    if (data->Get("realID", realID)) {
+    const auto& keys = kStatusValueSaveKeys;
+    if (data->Get(keys.realID, realID)) {
         setting = Qarn::StatusValues()->Get(realID);
     }
-    data->Get("b", baseValue);
-    data->Get("c", currentValue);
-    data->Get("l", lastCurrentValue);
+    data->Get(keys.base, baseValue);
+    data->Get(keys.current, currentValue);
+    data->Get(keys.lastCurrent, lastCurrentValue);
     ShowAtOnce();
 }
 

@@ -67,15 +67,25 @@ void WriteKind(Ref<DataObject> data, const char* name, const OrderedMap<std::str
     data->Set(name, entries);
 }
 
+/// A text is made once, from the stored one, rather than filled in after it was made empty.
+template <class T>
+T SavedVariable(const Ref<DataObject>& entry) {
+    if constexpr (std::same_as<T, std::string>) {
+        return std::string(entry->GetText(kVariableValue));
+    } else {
+        T value{};
+        entry->Get(kVariableValue, value);
+        return value;
+    }
+}
+
 template <class T>
 void ReadKind(Ref<DataObject> data, const char* name, OrderedMap<std::string, T>& variables) {
     if (data->ContainsArray<DataObject>(name)) {
         for (auto entry : data->GetFileArray(name)) {
             if (entry) {
                 // The key is copied once, into the map.
-                T value{};
-                entry->Get(kVariableValue, value);
-                variables.Set(entry->GetText(kVariableKey), std::move(value));
+                variables.Set(entry->GetText(kVariableKey), SavedVariable<T>(entry));
             }
         }
     } else {
