@@ -43,6 +43,19 @@ TEST_F(CombatantSaveTest, NamesTheGUIDAndTheTemporaryMarkSurviveASave) {
     EXPECT_EQ(loaded->RealID(), 0);
 }
 
+TEST_F(CombatantSaveTest, ASavedGUIDIsKeptAndAMissingOneIsMadeAnew) {
+    const auto hero = Create(Make<Group>());
+    const auto saved = hero->SaveGame();
+    EXPECT_EQ(Make<Combatant>(saved, /*loadPosition=*/false, Make<Group>())->GUID(), hero->GUID());
+
+    saved->Remove<std::string>("guid");
+    const auto first = Make<Combatant>(saved, /*loadPosition=*/false, Make<Group>());
+    const auto second = Make<Combatant>(saved, /*loadPosition=*/false, Make<Group>());
+    EXPECT_EQ(first->GUID().size(), hero->GUID().size());
+    EXPECT_NE(first->GUID(), hero->GUID());
+    EXPECT_NE(first->GUID(), second->GUID());
+}
+
 TEST_F(CombatantSaveTest, EmptyNamesAreNotWritten) {
     const auto saved = Create(Make<Group>())->SaveGame();
     for (const char* key : {"newName", "newDescription", "nameCount"}) {
