@@ -679,11 +679,16 @@ void CombatantAI::LoadGame(Ref<DataObject> data) {
     if (!data) {
         return;
     }
-    data->Get("aiControlled", aiControlled);
-    data->Get("blocked", blocked);
+    // Every combatant saves its AI with these keys.
+    static const DataKey kAIControlled("aiControlled");
+    static const DataKey kBlocked("blocked");
+    static const DataKey kBehaviourSlots("aiBehaviourSlot");
+    static const DataKey kRulesetSlots("aiRulesetSlot");
+    data->Get(kAIControlled, aiControlled);
+    data->Get(kBlocked, blocked);
     auto settings = Qarn::SaveGameMenu();
     List<Ref<DataObject>> stored;
-    if (settings->aiBehaviours && data->Get("aiBehaviourSlot", stored)) {
+    if (settings->aiBehaviours && data->Get(kBehaviourSlots, stored)) {
         WatchSlots(/*behaviours=*/true, /*watch=*/false);
         aiBehaviourSlot = {};
         for (auto entry : stored) {
@@ -693,7 +698,7 @@ void CombatantAI::LoadGame(Ref<DataObject> data) {
         }
         WatchSlots(/*behaviours=*/true, /*watch=*/true);
     }
-    if (settings->aiRulesets && data->Get("aiRulesetSlot", stored)) {
+    if (settings->aiRulesets && data->Get(kRulesetSlots, stored)) {
         WatchSlots(/*behaviours=*/false, /*watch=*/false);
         aiRulesetSlot = {};
         for (auto entry : stored) {

@@ -746,11 +746,14 @@ Ref<DataObject> CombatantActions::SaveGame() {
 }
 
 void CombatantActions::LoadGame(Ref<DataObject> data) {
-    if (!data || !data->Contains(DataKind::ObjectArray, "actionCombos")) {
+    // Every combatant saves its combos with this key.
+    static const DataKey kCombos("actionCombos");
+    List<Ref<DataObject>> entries;
+    if (!data || !data->Get(kCombos, entries)) {
         return;
     }
     const int count = Qarn::ActionCombos()->Count();
-    for (auto entry : data->GetFileArray("actionCombos")) {
+    for (auto entry : entries) {
         auto combo = Make<ActionCombo>(entry);
         if (combo->ID() < 0 || combo->ID() >= count) {
             continue;

@@ -827,11 +827,16 @@ void CombatantBattle::LoadGame(Ref<DataObject> data) {
     if (!data) {
         return;
     }
+    // Every combatant saves its battle part with these keys.
+    static const DataKey kStatistic("battleStatistic");
+    static const DataKey kRemovals("removeTemporaryAbility");
     if (battleStatistic) {
-        battleStatistic->LoadGame(data->GetFile("battleStatistic"));
+        Ref<DataObject> statistic;
+        data->Get(kStatistic, statistic);
+        battleStatistic->LoadGame(statistic);
     }
-    if (data->Contains(DataKind::ObjectArray, "removeTemporaryAbility")) {
-        for (auto entry : data->GetFileArray("removeTemporaryAbility")) {
+    if (List<Ref<DataObject>> removals; data->Get(kRemovals, removals)) {
+        for (auto entry : removals) {
             auto remove = Make<RemoveTemporaryAbility>(owner, entry);
             if (remove->HasAbility()) {
                 removeTemporaryAbility.Add(remove);

@@ -64,15 +64,21 @@ Ref<DataObject> CombatantEffects::SaveGame() {
 
 void CombatantEffects::LoadGame(Ref<DataObject> data) {
     effect.Clear();
-    if (!data || !data->ContainsArray<Ref<DataObject>>("effect")) {
+    // Every combatant saves its effects with these keys.
+    static const DataKey kEffects("effect");
+    static const DataKey kRealID("realID");
+    static const DataKey kLastTimestamp("lastTimestamp");
+    List<Ref<DataObject>> entries;
+    if (!data || !data->Get(kEffects, entries)) {
         return;
     }
     auto registry = Qarn::StatusEffects();
-    for (auto entry : data->GetFileArray("effect")) {
+    for (auto entry : entries) {
         if (!entry) {
             continue;
         }
-        const int id = entry->GetOr("realID", -1);
+        int id = -1;
+        entry->Get(kRealID, id);
         if (id < 0 || id >= registry->Count() || !registry->Get(id)->saveGame) {
             continue;
         }
@@ -80,7 +86,7 @@ void CombatantEffects::LoadGame(Ref<DataObject> data) {
         effect.Add(instance);
         ChangeCounters(instance, 1);
     }
-    data->Get("lastTimestamp", lastTimestamp);
+    data->Get(kLastTimestamp, lastTimestamp);
     owner->WakeTick();
 }
 

@@ -474,7 +474,9 @@ void CombatantObject::LoadData(Ref<DataObject> data) {
         return;
     }
     componentData = {};
-    data->Get("componentData", componentData);
+    // Every combatant saves its components' data with this key.
+    static const DataKey kComponentData("componentData");
+    data->Get(kComponentData, componentData);
     LoadComponentData();
 }
 

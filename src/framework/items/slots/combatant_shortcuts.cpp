@@ -467,20 +467,27 @@ void CombatantShortcuts::LoadGame(Ref<DataObject> data) {
     if (!data) {
         return;
     }
-    if (auto single = data->GetFile("shortcuts")) {
+    // Every combatant saves its shortcuts with these keys.
+    static const DataKey kSingle("shortcuts");
+    static const DataKey kLists("shortcutList");
+    static const DataKey kPerClass("cshortcutList");
+    Ref<DataObject> single;
+    data->Get(kSingle, single);
+    if (single) {
         // The oldest layout held one list.
         if (!shortcutList.IsEmpty()) {
             shortcutList[0]->LoadGame(single);
         }
         return;
     }
-    if (data->ContainsArray<Ref<DataObject>>("shortcutList")) {
-        auto saved = data->GetFileArray("shortcutList");
+    if (List<Ref<DataObject>> saved; data->Get(kLists, saved)) {
         for (int i = 0; i < saved.Count() && i < shortcutList.Count(); i++) {
             shortcutList[i]->LoadGame(saved[i]);
         }
     }
-    if (auto perClass = data->GetFile("cshortcutList")) {
+    Ref<DataObject> perClass;
+    data->Get(kPerClass, perClass);
+    if (perClass) {
         for (auto [key, saved] : perClass->GetArrayData<Ref<DataObject>>()) {
             auto classID = ParseInt(key);
             if (!classID) {
