@@ -134,7 +134,10 @@ public:
     std::optional<XMLFault> damage;
     std::vector<XMLFault> mismatches;
 
-    Ref<DataObject> DoParse(int depth) {
+    /// Where an object's head is: the next tag, or the tag just found, whose name told that it opens an object.
+    enum class Head { Next, Current };
+
+    Ref<DataObject> DoParse(int depth, Head where = Head::Next) {
         if (depth > kMaxDepth) {
             Fail(ParseFailure("Objects are nested more than " + ToString(kMaxDepth) + " deep"));
             stopped = true;
@@ -143,7 +146,7 @@ public:
         // Made before its members, so that a tree's objects stand in the order that they are read in.
         auto data = DataObject::MakeIn(*arena);
         DataObject& draft = DraftAt(depth);
-        ReadObject(draft, depth);
+        ReadObject(draft, depth, where);
         Finish(draft, *data);
         return data;
     }
@@ -172,9 +175,9 @@ private:
         draft.table.Clear();
     }
 
-    void ReadObject(DataObject& data, int depth) {
+    void ReadObject(DataObject& data, int depth, Head where) {
         try {
-            if (!NextTag()) {
+            if (where == Head::Next && !NextTag()) {
                 complete = complete && !stopped && depth == 0 && IsBlank(text);
                 if (!complete) {
                     NoteDamage(0, "the text holds no tag");
@@ -356,8 +359,9 @@ private:
         return true;
     }
 
-    /// The '<' of the next tag, which is where `end` stands once a tag has been stepped back to. None when the text has
-    /// no further tag, or when a '>' comes before the next '<': a '>' after the last tag ends no tag, so there is none.
+    /// The '<' of the next tag, which is where `end` stands after a text's end mark that a closing tag follows. None
+    /// when the text has no further tag, or when a '>' comes before the next '<': a '>' after the last tag ends no tag,
+    /// so there is none.
     [[gnu::always_inline]] Index NextOpening() {
         if (stopped || end < 0 || end >= Length()) {
             return kNone;
@@ -440,16 +444,17 @@ private:
 
     /// The value after the '=' at `equals` when it is up to nine digits, a minus sign before them or not, followed by
     /// one character and a space within the tag: what `ParsedInt` would read from it, with `space` left at that space.
+    /// The tag's '>' at `end` is neither a digit nor a sign, so the walk over them stops there at the latest.
     std::optional<int> PlainIntAfter(Index equals) {
         if (equals + 1 >= end || text[static_cast<std::size_t>(equals + 1)] == ' ') {
             return std::nullopt;
         }
         Index at = equals + 2;
-        const bool negative = at < end && text[static_cast<std::size_t>(at)] == '-';
+        const bool negative = text[static_cast<std::size_t>(at)] == '-';
         at += negative ? 1 : 0;
         const Index digits = at;
         int value = 0;
-        for (; at < end && at - digits < 9; ++at) {
+        for (; at - digits < 9; ++at) {
             const char c = text[static_cast<std::size_t>(at)];
             if (c < '0' || c > '9') {
                 break;
@@ -579,14 +584,12 @@ private:
                                          ToString(lookUp->Count(kind)) + " of that kind"});
     }
 
-    /// Reads the current tag again, as the head of an object of its own.
-    Ref<DataObject> StepBackAndParse(int depth) {
-        start = end = tagStart;
-        return DoParse(depth + 1);
-    }
+    /// Reads the current tag as the head of an object of its own. Its name, its space and its end stand as they would
+    /// if it were found again.
+    Ref<DataObject> ParseAsHead(int depth) { return DoParse(depth + 1, Head::Current); }
 
     void SubObject(DataObject& data, std::string_view member, int depth) {
-        auto child = StepBackAndParse(depth);
+        auto child = ParseAsHead(depth);
         data.Set(member, child);
     }
 
@@ -741,7 +744,7 @@ private:
                 return;
             }
             const int first = data.children.Count();
-            Items(key, [&] { data.children.Add(StepBackAndParse(depth)); });
+            Items(key, [&] { data.children.Add(ParseAsHead(depth)); });
             data.table.Add(
                 DataKind::ObjectArray, key,
                 {static_cast<std::uint32_t>(first), static_cast<std::uint32_t>(data.children.Count() - first)});

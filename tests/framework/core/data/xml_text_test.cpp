@@ -447,6 +447,58 @@ TEST(XMLTextTest, WhatIsReadDoesNotDependOnWhereItsCharactersFall) {
     }
 }
 
+// An object's head is the tag whose name told its parent that an object opens there: its ints, and where its '>' is,
+// are read from that tag once. Each text is read whole and cut at every length; a head counts only once its '>' is in.
+TEST(XMLTextTest, HeadsOfObjectsReadTheirIntsWholeAndCutAtEveryLength) {
+    struct Case {
+        std::string_view text;
+        std::string_view whole;  // the whole text read back, as the writer puts it
+    };
+    for (auto [text, whole] : {
+             Case{"<x>\n<a n=\"1\" >\n<b m=\"-23\" k=\"123456789\" >\n</b>\n</a>\n</x>\n",
+                  "<x>\n\t<a n=\"1\" >\n\t\t<b m=\"-23\" k=\"123456789\" >\n\t\t</b>\n\t</a>\n</x>\n"},
+             // A section's name that names no section opens an object; an int that runs into the '>' is not read.
+             Case{"<x>\n<_z n=\"4\" >\n<a n=\"12\">\n</a>\n</_z>\n</x>\n",
+                  "<x>\n\t<_z n=\"4\" >\n\t\t<a>\n\t\t</a>\n\t</_z>\n</x>\n"},
+             Case{"<x>\n<_subarrays>\n<l>\n<0 n=\"7\" >\n</0>\n<1></1>\n</l>\n</_subarrays>\n</x>\n",
+                  "<x>\n\t<_subarrays>\n\t\t<l>\n\t\t\t<0 n=\"7\" >\n\t\t\t</0>\n\t\t\t<1>\n\t\t\t</1>\n\t\t</l>\n"
+                  "\t</_subarrays>\n</x>\n"},
+         }) {
+        XMLParser parser(text);
+        EXPECT_EQ(parser.Parse()->ToXML("x"), whole) << text;
+        EXPECT_TRUE(parser.IsComplete()) << text;
+        for (std::size_t cut = 1; cut + 1 < text.size(); ++cut) {
+            const std::string_view prefix = text.substr(0, cut);
+            XMLParser cutParser(prefix);
+            const std::string read = cutParser.Parse()->ToXML("x");
+            TestLog::TakeErrors();
+            EXPECT_FALSE(cutParser.IsComplete()) << prefix;
+            EXPECT_TRUE(cutParser.Damage()) << prefix;
+            // Each head whose '>' is within the cut is read with its ints, and no other.
+            for (const std::string_view head :
+                 {"<a n=\"1\" >", "<b m=\"-23\" k=\"123456789\" >", "<_z n=\"4\" >", "<0 n=\"7\" >"}) {
+                const std::size_t at = text.find(head);
+                if (at == std::string_view::npos) {
+                    continue;
+                }
+                const bool within = at + head.size() <= cut;
+                EXPECT_EQ(read.find(head) != std::string::npos, within) << prefix << "\n---\n" << read;
+            }
+        }
+    }
+}
+
+// A head whose int does not parse ends its object there: the parent goes on after the head's '>' and takes the rest of
+// the object's text as its own, up to the first closing tag.
+TEST(XMLTextTest, AHeadThatFailsLeavesItsParentAfterItsEnd) {
+    XMLParser parser("<x>\n<a n=\"1\" m=\"q\" >\n<_float f=\"1.5\" />\n</a>\n<b k=\"3\" >\n</b>\n</x>\n");
+    const auto data = parser.Parse();
+    EXPECT_TRUE(TestLog::TakeError("Error while parsing XML data: "));
+    EXPECT_EQ(data->ToXML("x"), "<x>\n\t<_float f=\"1.5\" />\n\t<a n=\"1\" >\n\t</a>\n</x>\n");
+    ASSERT_TRUE(parser.Damage());
+    EXPECT_EQ(parser.Damage()->offset, 4);
+}
+
 TEST(XMLTextTest, NestingDeeperThanTheCapIsAParseError) {
     std::string text;
     const int depth = XMLParser::kMaxDepth + 50;
