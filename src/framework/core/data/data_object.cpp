@@ -287,12 +287,6 @@ std::string DataObject::GetOr(std::string_view key, const char* fallback) const 
     return value;
 }
 
-Ref<DataObject> DataObject::GetFile(std::string_view key) const {
-    Ref<DataObject> found;
-    Get(key, found);
-    return found;
-}
-
 List<Ref<DataObject>> DataObject::GetFileArray(std::string_view key) const {
     List<Ref<DataObject>> found;
     Get(key, found);

@@ -167,7 +167,10 @@ public:
 
     template <class T>
     requires std::is_enum_v<T>
-    bool Get(std::string_view key, T& value) const {
+    bool Get(std::string_view key, T& value) const { return Get(DataKey(key), value); }
+    template <class T>
+    requires std::is_enum_v<T>
+    bool Get(const DataKey& key, T& value) const {
         int number = static_cast<int>(value);
         const bool found = Get(key, number);
         value = static_cast<T>(number);
@@ -191,6 +194,10 @@ public:
 
     template <class T>
     T GetOr(std::string_view key, T fallback) const {
+        return GetOr(DataKey(key), std::move(fallback));
+    }
+    template <class T>
+    T GetOr(const DataKey& key, T fallback) const {
         T value = fallback;
         return Get(key, value) ? value : fallback;
     }
@@ -200,6 +207,10 @@ public:
     /// For older keys: `if (auto queued = data->Find<bool>("queue")) ...`.
     template <class T>
     std::optional<T> Find(std::string_view key) const {
+        return Find<T>(DataKey(key));
+    }
+    template <class T>
+    std::optional<T> Find(const DataKey& key) const {
         T value{};
         return Get(key, value) ? std::optional<T>(std::move(value)) : std::nullopt;
     }
@@ -208,7 +219,8 @@ public:
     std::string_view GetText(const DataKey& key) const;
 
     /// The sub object, or none.
-    Ref<DataObject> GetFile(std::string_view key) const;
+    Ref<DataObject> GetFile(std::string_view key) const { return GetFile(DataKey(key)); }
+    Ref<DataObject> GetFile(const DataKey& key) const { return GetOr(key, Ref<DataObject>()); }
     /// The sub objects, which may hold gaps; empty when the key is absent.
     List<Ref<DataObject>> GetFileArray(std::string_view key) const;
 
@@ -218,7 +230,8 @@ public:
     }
     bool GetAsset(DataKind kind, const DataKey& key, Ref<Managed>& asset) const;
 
-    bool Contains(DataKind kind, std::string_view key) const { return table.Find(kind, key) != nullptr; }
+    bool Contains(DataKind kind, std::string_view key) const { return Contains(kind, DataKey(key)); }
+    bool Contains(DataKind kind, const DataKey& key) const { return table.Find(kind, key) != nullptr; }
     bool IsEmpty() const { return table.Entries().empty(); }
     /// In the order they were added.
     List<std::string> Keys(DataKind kind) const;
@@ -227,9 +240,17 @@ public:
     bool Contains(std::string_view key) const {
         return Contains(DataKindOf<T>(), key);
     }
+    template <class T>
+    bool Contains(const DataKey& key) const {
+        return Contains(DataKindOf<T>(), key);
+    }
 
     template <class T>
     bool ContainsArray(std::string_view key) const {
+        return Contains(DataArrayKindOf<T>(), key);
+    }
+    template <class T>
+    bool ContainsArray(const DataKey& key) const {
         return Contains(DataArrayKindOf<T>(), key);
     }
 
