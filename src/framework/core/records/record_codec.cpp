@@ -184,21 +184,23 @@ bool ReadRecordList(const FieldSlot& slot) {
     if (entries.IsEmpty() || !declared) {
         return false;
     }
-    // All classes are chosen first: one of another family leaves the field as it was.
-    std::vector<const ClassInfo*> chosen;
-    chosen.reserve(static_cast<std::size_t>(entries.Count()));
-    for (const Ref<DataObject>& data : entries) {
-        chosen.push_back(data ? ChooseClass(*data, *declared) : nullptr);
+    // All classes are chosen first: one of another family leaves the field as it was. The entries are this function's
+    // own, so they are read where they lie, without counting references to them.
+    const int count = entries.Count();
+    std::vector<const ClassInfo*> chosen(static_cast<std::size_t>(count));
+    for (int index = 0; index < count; ++index) {
+        const Ref<DataObject>& data = entries[index];
+        chosen[static_cast<std::size_t>(index)] = data ? ChooseClass(*data, *declared) : nullptr;
     }
     auto& field = slot.Field<List<Ref<Managed>>>();
     const RefBase none;
     List<Ref<Managed>> records;
-    records.Reserve(entries.Count());
-    for (int index = 0; index < entries.Count(); ++index) {
+    records.Reserve(count);
+    for (int index = 0; index < count; ++index) {
         // Not a copy: a record that only the list holds can be read again in place.
         const RefBase& held = field.HasIndex(index) ? static_cast<const RefBase&>(field[index]) : none;
-        const Ref<DataObject> data = entries[index];
-        records.Add(data ? Reread(held, chosen[index], data) : nullptr);
+        const Ref<DataObject>& data = entries[index];
+        records.Add(data ? Reread(held, chosen[static_cast<std::size_t>(index)], data) : nullptr);
     }
     field = std::move(records);
     return true;
