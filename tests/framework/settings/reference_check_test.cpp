@@ -1,4 +1,9 @@
 #include "framework/core/qarn.h"
+#include "framework/items/definitions/item.h"
+#include "framework/settings/registries/item_registries.h"
+#include "framework/values/requirements/requirement_types.h"
+#include "framework/values/requirements/simple_combatant_requirement.h"
+#include "framework/values/requirements/status_requirement.h"
 #include "support/framework_test.h"
 #include "support/test_log.h"
 
@@ -114,6 +119,28 @@ TEST_F(ReferenceCheckTest, AnAssetIndexThatTheFilesLookUpDoesNotHaveIsNamedWithI
                                  "holds 1 of that kind",
                                  "data/items.xml:5:19: no class reads the key prefab",
                                  "data/items.xml:8:19: no class reads the key prefab"}));
+}
+
+/// A field declared with a class that has no index of its own still holds indices where its record is of a class that
+/// derives from that one: a status requirement's settings are of a type chosen by name.
+TEST_F(ReferenceCheckTest, AnIndexInARecordOfADerivedClassIsChecked) {
+    auto status = Make<Requirements::StatusRequirementSelection>();
+    auto type = As<Requirements::StatusValueRequirementType>(status->settings);
+    ASSERT_TRUE(type);
+    type->statusValueID = 7;
+    auto condition = Make<StatusRequirement>();
+    condition->status = status;
+    auto item = Make<Item>();
+    item->requirement = Make<SimpleCombatantRequirement>();
+    item->requirement->req.Add(condition);
+    auto items = Make<ItemsSettings>();
+    items->data.Add(item);
+    SetData(SettingsKind::ItemsSettings, items);
+    Start();
+    ASSERT_TRUE(Qarn::Initialized());
+    EXPECT_TRUE(
+        TestLog::TakeWarnings().Contains("items, item 0 (Default): requirement.req[0].status.settings.statusValueID 7 "
+                                         "is out of range (1 status value)"));
 }
 
 }  // namespace

@@ -493,8 +493,18 @@ struct CheckedField {
     QarnDataType registry = QarnDataType::None;
     bool indexList = false;
     bool recordList = false;
+    /// A record or a list of records: whether any record that the field can hold has an index to check.
+    bool walked = true;
     /// `IndexBy`: the field that selects the registry, if the class has it.
     const FieldInfo* selector = nullptr;
+
+    /// The declared class of the records that the field holds, if it holds records.
+    const ClassInfo* RecordClass() const {
+        if (kind == Kind::Record) {
+            return field->type->TargetClass();
+        }
+        return recordList ? field->type->element->TargetClass() : nullptr;
+    }
 };
 
 std::optional<CheckedField> CheckedFieldOf(const FieldInfo& field, const ClassInfo& owner) {
@@ -530,17 +540,89 @@ std::optional<CheckedField> CheckedFieldOf(const FieldInfo& field, const ClassIn
     return std::nullopt;
 }
 
-const std::vector<CheckedField>& CheckedFieldsOf(const ClassInfo& type) {
-    static std::unordered_map<const ClassInfo*, std::vector<CheckedField>> known;
-    auto [found, isNew] = known.try_emplace(&type);
-    if (isNew) {
-        for (const FieldInfo& field : ReflectionTypeHandler::GetFields(type)) {
-            if (auto checked = CheckedFieldOf(field, type)) {
-                found->second.push_back(*checked);
+/// Which classes can hold an index to check, in a field of their own or in a record that they hold. Most records that
+/// a project holds are asset sources and texts, which have none, so the check leaves out whatever only such records
+/// can fill. A field can hold a record of any class that derives from the one it is declared with.
+class IndexReach {
+public:
+    /// Whether a record of `declared`, or of a class that derives from it, can hold an index.
+    static bool Of(const ClassInfo& declared) { return Instance().AnyFrom(declared); }
+
+private:
+    /// `Working` stands for a class whose answer is being found: a record that can hold one of its own kind is taken
+    /// to hold an index, which is never wrong, only slower.
+    enum class Answer : std::uint8_t { Working, No, Yes };
+
+    static IndexReach& Instance() {
+        static IndexReach reach;
+        return reach;
+    }
+
+    IndexReach() {
+        for (const ClassInfo* type : ClassRegistry::All()) {
+            if (type->Base()) {
+                subclasses_[type->Base()].push_back(type);
             }
         }
     }
-    return found->second;
+
+    bool AnyFrom(const ClassInfo& declared) {
+        return Remembered(fromClass_, declared, [&] {
+            if (Holds(declared)) {
+                return true;
+            }
+            const auto subclasses = subclasses_.find(&declared);
+            return subclasses != subclasses_.end() &&
+                   std::ranges::any_of(subclasses->second, [&](const ClassInfo* type) { return AnyFrom(*type); });
+        });
+    }
+
+    /// A record of exactly this class.
+    bool Holds(const ClassInfo& type) {
+        return Remembered(ofClass_, type, [&] {
+            return std::ranges::any_of(ReflectionTypeHandler::GetFields(type), [&](const FieldInfo& field) {
+                const auto checked = CheckedFieldOf(field, type);
+                if (!checked) {
+                    return false;
+                }
+                const ClassInfo* records = checked->RecordClass();
+                return checked->kind == CheckedField::Kind::Index || checked->kind == CheckedField::Kind::IndexBy ||
+                       checked->indexList || (records && AnyFrom(*records));
+            });
+        });
+    }
+
+    template <class Find>
+    static bool Remembered(std::unordered_map<const ClassInfo*, Answer>& answers, const ClassInfo& type, Find find) {
+        auto [answer, isNew] = answers.try_emplace(&type, Answer::Working);
+        if (!isNew) {
+            return answer->second != Answer::No;
+        }
+        const bool found = find();
+        // The map may have grown while the answer was found.
+        answers[&type] = found ? Answer::Yes : Answer::No;
+        return found;
+    }
+
+    std::unordered_map<const ClassInfo*, std::vector<const ClassInfo*>> subclasses_;
+    std::unordered_map<const ClassInfo*, Answer> fromClass_;
+    std::unordered_map<const ClassInfo*, Answer> ofClass_;
+};
+
+const std::vector<CheckedField>& CheckedFieldsOf(const ClassInfo& type) {
+    static std::unordered_map<const ClassInfo*, std::vector<CheckedField>> known;
+    if (const auto found = known.find(&type); found != known.end()) {
+        return found->second;
+    }
+    std::vector<CheckedField> fields;
+    for (const FieldInfo& field : ReflectionTypeHandler::GetFields(type)) {
+        if (auto checked = CheckedFieldOf(field, type)) {
+            const ClassInfo* records = checked->RecordClass();
+            checked->walked = !records || IndexReach::Of(*records);
+            fields.push_back(*checked);
+        }
+    }
+    return known.try_emplace(&type, std::move(fields)).first->second;
 }
 
 /// Records of a few classes follow one another in any order, so the fields of recent classes are kept at hand.
@@ -613,7 +695,6 @@ private:
             return;
         }
         for (const CheckedField& checked : RecentCheckedFieldsOf(object->GetClassInfo())) {
-            path_.push_back({checked.field->name});
             switch (checked.kind) {
                 case CheckedField::Kind::Index:
                     CheckInt(checked, checked.registry, *object);
@@ -623,14 +704,26 @@ private:
                              *object);
                     break;
                 case CheckedField::Kind::List:
-                    CheckList(checked, *object, depth);
+                    if (checked.indexList || checked.walked) {
+                        Within(checked, [&] { CheckList(checked, *object, depth); });
+                    }
                     break;
                 case CheckedField::Kind::Record:
-                    Walk(checked.field->In<RefBase>(*object).Owner(), depth + 1);
+                    if (Managed* record = checked.field->In<RefBase>(*object).Owner(); record && checked.walked) {
+                        Within(checked, [&] { Walk(record, depth + 1); });
+                    }
                     break;
             }
-            path_.pop_back();
         }
+    }
+
+    /// The path names a field only while something in it is looked at: most indices are in range, so theirs is named
+    /// only for a warning.
+    template <class Look>
+    void Within(const CheckedField& checked, Look look) {
+        path_[pathLength_++] = {checked.field->name};
+        look();
+        --pathLength_;
     }
 
     void CheckInt(const CheckedField& checked, QarnDataType kind, Managed& object) {
@@ -642,7 +735,7 @@ private:
         if (defaults ? value == checked.field->In<int>(*defaults) : value == -1) {
             return;
         }
-        Warn(kind, value);
+        Within(checked, [&] { Warn(kind, value); });
     }
 
     void CheckList(const CheckedField& checked, Managed& object, int depth) {
@@ -651,18 +744,18 @@ private:
             for (int i = 0; i < list.Count(); ++i) {
                 const int value = *static_cast<int*>(list.At(i));
                 if (OutOfRange(checked.registry, value)) {
-                    path_.back().item = i;
+                    path_[pathLength_ - 1].item = i;
                     Warn(checked.registry, value);
                 }
             }
         }
-        if (checked.recordList) {
+        if (checked.recordList && checked.walked) {
             for (int i = 0; i < list.Count(); ++i) {
-                path_.back().item = i;
+                path_[pathLength_ - 1].item = i;
                 Walk(static_cast<RefBase*>(list.At(i))->Owner(), depth + 1);
             }
         }
-        path_.back().item = -1;
+        path_[pathLength_ - 1].item = -1;
     }
 
     bool OutOfRange(QarnDataType kind, int value) {
@@ -676,7 +769,7 @@ private:
     /// "targetChange[0].consume[0].statusID".
     std::string PathText() const {
         std::string text;
-        for (const Step& step : path_) {
+        for (const Step& step : std::span(path_).first(pathLength_)) {
             if (!text.empty()) {
                 text += '.';
             }
@@ -710,7 +803,9 @@ private:
     std::function<std::string()> place_;
     Defaults& defaults_;
     RegistryCounts& counts_;
-    std::vector<Step> path_;
+    /// A field for each record walked into, and the index that is warned of.
+    std::array<Step, kMaxDepth + 2> path_;
+    std::size_t pathLength_ = 0;
 };
 
 }  // namespace
