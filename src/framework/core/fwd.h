@@ -23,6 +23,7 @@ class ControlHandler;
 class CoreSettings;
 class DataCache;
 class DataHandler;
+class DataKey;
 class DataObject;
 class EngineWrapper;
 class GameEventTicker;

@@ -370,7 +370,8 @@ void DamageDealerActivation::UpgradeOlderKeys(Ref<DataObject> data) {
     if (!data) {
         return;
     }
-    if (data->Contains<bool>("animate")) {
+    static const DataKey kAnimate("animate");
+    if (data->Contains<bool>(kAnimate)) {
         battleAnimation->UpgradeSetting(data, "animate", "animation");
     }
     if (addModel) {

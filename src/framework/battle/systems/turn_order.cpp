@@ -220,8 +220,9 @@ void TurnBasedBattle::MultiTurnsOrderForecast(List<Ref<Combatant>>& list, bool u
 
 void TurnBasedOrderChanges::SetData(Ref<DataObject> data) {
     BaseData::SetData(data);
+    static const DataKey kOrderChange("orderChange");
     int older = 0;
-    if (data->Get("orderChange", older) && older != 0) {
+    if (data->Get(kOrderChange, older) && older != 0) {
         changeOrder = true;
         changeValue = Make<FloatValue>(static_cast<float>(older));
     }

@@ -105,7 +105,9 @@ Ref<TargetSettings> TargetSettings::GetForAction(Ref<BaseAction> action) {
 
 void TargetSettings::SetData(Ref<DataObject> data) {
     BaseData::SetData(data);
-    if (data->GetOr<bool>("useAffectRange", false)) {
+    static const DataKey kUseAffectRange("useAffectRange");
+    static const DataKey kUseRequirements("useRequirements");
+    if (data->GetOr<bool>(kUseAffectRange, false)) {
         affectRange->type = AffectRangeType::Calculation;
         if (auto older = data->GetFile("affectRange")) {
             auto maximum = Make<RangeValue>();
@@ -118,7 +120,7 @@ void TargetSettings::SetData(Ref<DataObject> data) {
             affectRange->range->rangeDefault->custom = custom;
         }
     }
-    if (data->Contains<bool>("useRequirements")) {
+    if (data->Contains<bool>(kUseRequirements)) {
         useRange->ownUseRange = data->GetOr<bool>("ownUseRange", useRange->ownUseRange);
         if (useRange->ownUseRange) {
             useRange->range = Make<UseRangeSettings>();

@@ -72,10 +72,12 @@ void PassiveAbility::GetBonus(Ref<StatusPreviewInformation> info) {
 
 void AbilityLevel::SetData(Ref<DataObject> data) {
     BaseData::SetData(data);
-    if (auto price = data->Find<int>("buyPrice")) {
+    static const DataKey kBuyPrice("buyPrice");
+    static const DataKey kVariableSave("variableSave");
+    if (auto price = data->Find<int>(kBuyPrice)) {
         buyPriceValue = Make<FloatValue>(static_cast<float>(*price));
     }
-    if (data->Contains(DataKind::Bool, "variableSave")) {
+    if (data->Contains(DataKind::Bool, kVariableSave)) {
         variableSettings = Make<ShortcutVariableChanges>();
         variableSettings->SetData(data);
     }
@@ -97,7 +99,8 @@ Ref<AbilityLevel> AbilityLevel::GetCopy() {
 
 void Ability::SetData(Ref<DataObject> data) {
     BaseLanguageData::SetData(data);
-    if (data->Contains(DataKind::Bool, "usePortrait")) {
+    static const DataKey kUsePortrait("usePortrait");
+    if (data->Contains(DataKind::Bool, kUsePortrait)) {
         portrait = TypeImagePortrait::UpgradeData(data, "usePortrait", "portrait");
     }
 }

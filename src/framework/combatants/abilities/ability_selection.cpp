@@ -119,7 +119,8 @@ std::string AbilitySelection::GetInfoText() {
 
 void ActiveAbilitySelection::SetData(Ref<DataObject> data) {
     BaseData::SetData(data);
-    if (auto older = data->Find<int>("id")) {
+    static const DataKey kID("id");
+    if (auto older = data->Find<int>(kID)) {
         abilityID = *older;
     }
 }

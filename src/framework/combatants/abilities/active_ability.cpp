@@ -115,7 +115,7 @@ void UpgradeAbilityActionCost(Ref<DataObject> data, bool own, const char* key, R
 }
 
 /// A single change that older data kept where a list is kept now.
-void UpgradeSingleChange(Ref<DataObject> data, const char* key, List<Ref<TargetStatusChange>>& changes) {
+void UpgradeSingleChange(Ref<DataObject> data, const DataKey& key, List<Ref<TargetStatusChange>>& changes) {
     if (auto older = data->GetFile(key)) {
         auto change = Make<TargetStatusChange>();
         change->SetData(older);
@@ -134,7 +134,14 @@ void ActiveAbility::SetData(Ref<DataObject> data) {
         requirement = Make<SimpleCombatantRequirement>();
         requirement->SetData(data);
     }
-    if (auto time = data->Find<float>("reuseTime")) {
+    static const DataKey kReuseTime("reuseTime");
+    static const DataKey kUseCastTime("useCastTime");
+    static const DataKey kCastTime("castTime");
+    static const DataKey kAnimate("animate");
+    static const DataKey kRemoveTurnOrder("removeTurnOrder");
+    static const DataKey kTargetChange("targetChange");
+    static const DataKey kTargetCriticalChange("targetCriticalChange");
+    if (auto time = data->Find<float>(kReuseTime)) {
         const auto turns = data->Find<int>("reuseTurns");
         const float length = reuseType == EndAfter::Turn && turns ? static_cast<float>(*turns) : *time;
         if (reuseType == EndAfter::Time || reuseType == EndAfter::Turn) {
@@ -143,26 +150,26 @@ void ActiveAbility::SetData(Ref<DataObject> data) {
     }
     UpgradeAbilityActionCost(data, ownTurnActionCost, "turnActionCost", turnActionCostSetting);
     UpgradeAbilityActionCost(data, ownPhaseActionCost, "phaseActionCost", phaseActionCostSetting);
-    if (data->Find<bool>("useCastTime").value_or(false)) {
+    if (data->Find<bool>(kUseCastTime).value_or(false)) {
         ownCastTime = true;
         castTime = Make<CastTimeSettings>();
         castTime->SetData(data);
-    } else if (auto fixed = data->Find<float>("castTime"); fixed && *fixed > 0) {
+    } else if (auto fixed = data->Find<float>(kCastTime); fixed && *fixed > 0) {
         ownCastTime = true;
         castTime = Make<CastTimeSettings>();
         castTime->useCastTime = true;
         castTime->castTimeValue = Make<FloatValue>(*fixed);
     }
-    if (data->Contains(DataKind::Bool, "animate")) {
+    if (data->Contains(DataKind::Bool, kAnimate)) {
         battleAnimation->UpgradeSetting(data, "animate", "animation");
     }
-    if (data->Contains(DataKind::Bool, "removeTurnOrder")) {
+    if (data->Contains(DataKind::Bool, kRemoveTurnOrder)) {
         turnBasedOrderChanges = Make<TurnBasedOrderChanges>();
         turnBasedOrderChanges->SetData(data);
     }
-    UpgradeSingleChange(data, "targetChange", targetChange);
+    UpgradeSingleChange(data, kTargetChange, targetChange);
     if (hasCritical) {
-        UpgradeSingleChange(data, "targetCriticalChange", targetCriticalChange);
+        UpgradeSingleChange(data, kTargetCriticalChange, targetCriticalChange);
     }
 }
 

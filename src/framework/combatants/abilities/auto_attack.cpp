@@ -23,15 +23,18 @@ QARN_CLASS(AutoAttack, BaseData) {
 
 void AutoAttack::SetData(Ref<DataObject> data) {
     BaseData::SetData(data);
-    if (auto id = data->Find<int>("abilityID")) {
+    static const DataKey kAbilityID("abilityID");
+    static const DataKey kInterval("interval");
+    static const DataKey kActive("active");
+    if (auto id = data->Find<int>(kAbilityID)) {
         ability = Make<ActiveAbilitySelection>();
         ability->abilityID = *id;
         ability->level = data->GetOr("abilityLevel", 1);
     }
-    if (auto interval = data->Find<float>("interval")) {
+    if (auto interval = data->Find<float>(kInterval)) {
         intervalValue = Make<FloatValue>(*interval);
     }
-    if (auto active = data->Find<bool>("active")) {
+    if (auto active = data->Find<bool>(kActive)) {
         type = !*active                           ? AutoAttackType::None
                : data->GetOr("useAbility", false) ? AutoAttackType::Ability
                                                   : AutoAttackType::BaseAttack;

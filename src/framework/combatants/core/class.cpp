@@ -82,7 +82,8 @@ Ref<StatusDevelopment> Class::Development() {
 
 void ClassChange::SetData(Ref<DataObject> data) {
     BaseData::SetData(data);
-    data->Get("classID", newClass);
+    static const DataKey kClassID("classID");
+    data->Get(kClassID, newClass);
 }
 
 void ClassChange::Change(Ref<Combatant> combatant) {

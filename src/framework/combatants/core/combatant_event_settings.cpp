@@ -60,17 +60,19 @@ void FactionEventSetting::StartEvent(Ref<Combatant> combatant, const Notify& fin
 
 void CombatantEventSettings::SetData(Ref<DataObject> data) {
     BaseData::SetData(data);
-    UpgradeEvents(data, "initGameEvent", ownInitEvents, initEvents);
-    UpgradeEvents(data, "spawnGameEvent", ownSpawnEvents, spawnEvents);
+    static const DataKey kInitGameEvent("initGameEvent");
+    static const DataKey kSpawnGameEvent("spawnGameEvent");
+    UpgradeEvents(data, kInitGameEvent, ownInitEvents, initEvents);
+    UpgradeEvents(data, kSpawnGameEvent, ownSpawnEvents, spawnEvents);
 }
 
-void CombatantEventSettings::UpgradeEvents(Ref<DataObject> data, std::string_view key, bool& own,
+void CombatantEventSettings::UpgradeEvents(Ref<DataObject> data, const DataKey& key, bool& own,
                                            Ref<FactionEventSetting>& events) {
     if (data->Contains<QarnGameEvent>(key)) {
         own = true;
         events = Make<FactionEventSetting>();
         for (auto source : {events->playerEvent, events->allyEvent, events->enemyEvent}) {
-            source->Upgrade(data, key);
+            source->Upgrade(data, key.Text());
         }
     } else if (const auto saved = data->GetFile(key)) {
         own = true;

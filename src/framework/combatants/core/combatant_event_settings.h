@@ -53,7 +53,7 @@ public:
     Ref<KeyFactionEventSetting> GetCustomEvent(const std::string& eventKey);
 
 private:
-    static void UpgradeEvents(Ref<DataObject> data, std::string_view key, bool& own, Ref<FactionEventSetting>& events);
+    static void UpgradeEvents(Ref<DataObject> data, const DataKey& key, bool& own, Ref<FactionEventSetting>& events);
 };
 
 }  // namespace QarnFramework

@@ -26,52 +26,63 @@ void CombatantSetting::SetData(Ref<DataObject> data) {
 }
 
 void CombatantSetting::ReadOlderKeys(Ref<DataObject> data) {
+    static const DataKey kLootInventory("lootInventory");
+    static const DataKey kOwnShortcutListCount("ownShortcutListCount");
+    static const DataKey kShortcutListCount("shortcutListCount");
+    static const DataKey kBuyPrice("buyPrice");
+    static const DataKey kOwnTurnStartEvents("ownTurnStartEvents");
+    static const DataKey kPortrait("portrait");
+    static const DataKey kAutoStartBattles("autoStartBattles");
+    static const DataKey kBoxRadius("boxRadius");
+    static const DataKey kStealItem("stealItem");
+    static const DataKey kMenuID("menuID");
     UpgradeObjectVariables(data);
     bool lootInventory = false;
-    if (data->Get("lootInventory", lootInventory)) {
+    if (data->Get(kLootInventory, lootInventory)) {
         lootOrigin = lootInventory ? CombatantLootOrigin::StartInventory : CombatantLootOrigin::Loot;
     }
     UpgradeAutoAnimation(data);
-    if (!data->Contains<bool>("ownShortcutListCount") && data->Contains<int>("shortcutListCount")) {
+    if (!data->Contains<bool>(kOwnShortcutListCount) && data->Contains<int>(kShortcutListCount)) {
         ownShortcutListCount = true;
     }
     int buyPrice = 0;
-    if (data->Get("buyPrice", buyPrice)) {
+    if (data->Get(kBuyPrice, buyPrice)) {
         buyPriceValue = Make<FloatValue>(static_cast<float>(buyPrice));
     }
     CheckStartEquipment();
     UpgradeOwnChances(data);
     UpgradeBattleAnimations(data);
-    if (data->Contains<bool>("ownTurnStartEvents")) {
+    if (data->Contains<bool>(kOwnTurnStartEvents)) {
         eventSettings->SetData(data);
     }
     UpgradeBlockFlags(data);
-    if (data->ContainsArray<DataObject>("portrait")) {
+    if (data->ContainsArray<DataObject>(kPortrait)) {
         auto set = Make<CombatantPortraitSet>();
         set->SetData(data);
         portraitSet = {set};
     }
-    if (data->Contains<bool>("autoStartBattles")) {
+    if (data->Contains<bool>(kAutoStartBattles)) {
         ownAutoStartBattles = true;
         autoStartBattles = Make<AutoStartBattleSettings>();
         autoStartBattles->SetData(data);
     }
-    if (data->Contains<float>("boxRadius")) {
+    if (data->Contains<float>(kBoxRadius)) {
         model->SetData(data);
     }
-    if (data->Contains<bool>("stealItem")) {
+    if (data->Contains<bool>(kStealItem)) {
         stealContent->SetData(data);
     }
     UpgradeMovement(data);
-    if (ownBM && data->Contains<int>("menuID")) {
+    if (ownBM && data->Contains<int>(kMenuID)) {
         battleMenu = Make<BattleMenuSelection>();
         battleMenu->SetData(data);
     }
 }
 
 void CombatantSetting::UpgradeObjectVariables(Ref<DataObject> data) {
+    static const DataKey kLocal("objectVariablesLocal");
     bool local = false;
-    if (useObjectVariables && data->Get("objectVariablesLocal", local)) {
+    if (useObjectVariables && data->Get(kLocal, local)) {
         objectVariables = Make<ObjectVariableSetting>();
         objectVariables->isLocal = local;
         data->Get("objectVariablesID", objectVariables->objectVariablesID);
@@ -79,8 +90,9 @@ void CombatantSetting::UpgradeObjectVariables(Ref<DataObject> data) {
 }
 
 void CombatantSetting::UpgradeAutoAnimation(Ref<DataObject> data) {
+    static const DataKey kAutoMoveAnimation("autoMoveAnimation");
     bool enabled = false;
-    if (!data->Get("autoMoveAnimation", enabled)) {
+    if (!data->Get(kAutoMoveAnimation, enabled)) {
         return;
     }
     ownAutoAnimation = true;
@@ -108,7 +120,9 @@ void CombatantSetting::CheckStartEquipment() {
 // Older data always carried the three values as sub objects. Data that merely leaves out today's defaults has neither
 // the flag nor the values, and keeps the battle settings' chances and experience factor.
 void CombatantSetting::UpgradeOwnChances(Ref<DataObject> data) {
-    if (data->Contains<bool>("ownCounterChance") || !data->Contains(DataKind::Object, "counterChance")) {
+    static const DataKey kOwnCounterChance("ownCounterChance");
+    static const DataKey kCounterChance("counterChance");
+    if (data->Contains<bool>(kOwnCounterChance) || !data->Contains(DataKind::Object, kCounterChance)) {
         return;
     }
     ownCounterChance = true;
@@ -125,7 +139,8 @@ void CombatantSetting::UpgradeOwnChances(Ref<DataObject> data) {
 }
 
 void CombatantSetting::UpgradeBattleAnimations(Ref<DataObject> data) {
-    if (!data->Contains<bool>("animateDefend")) {
+    static const DataKey kAnimateDefend("animateDefend");
+    if (!data->Contains<bool>(kAnimateDefend)) {
         return;
     }
     struct Older {
@@ -156,7 +171,8 @@ void CombatantSetting::UpgradeBattleAnimations(Ref<DataObject> data) {
 }
 
 void CombatantSetting::UpgradeBlockFlags(Ref<DataObject> data) {
-    if (!data->Get("blockNotificationsAttributeImmunity", blockFlyingTextsAttributeImmunity)) {
+    static const DataKey kAttributeImmunity("blockNotificationsAttributeImmunity");
+    if (!data->Get(kAttributeImmunity, blockFlyingTextsAttributeImmunity)) {
         return;
     }
     data->Get("blockNotificationsBlocking", blockFlyingTextsBlocking);
@@ -168,7 +184,8 @@ void CombatantSetting::UpgradeBlockFlags(Ref<DataObject> data) {
 }
 
 void CombatantSetting::UpgradeMovement(Ref<DataObject> data) {
-    if (!data->Contains<bool>("useMoveAI")) {
+    static const DataKey kUseMoveAI("useMoveAI");
+    if (!data->Contains<bool>(kUseMoveAI)) {
         return;
     }
     moveSettings->SetData(data);

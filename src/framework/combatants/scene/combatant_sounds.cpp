@@ -51,7 +51,8 @@ void Sound::SetData(Ref<DataObject> data) {
 
 void PlayAudioCombatant::SetData(Ref<DataObject> data) {
     BaseData::SetData(data);
-    if (!useSoundType && data->Contains(DataKind::AudioClip, "audioClip")) {
+    static const DataKey kAudioClip("audioClip");
+    if (!useSoundType && data->Contains(DataKind::AudioClip, kAudioClip)) {
         audioClip = Make<AssetSource<AudioClip>>();
         audioClip->Upgrade(data, "audioClip");
     }

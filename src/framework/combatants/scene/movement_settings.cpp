@@ -20,13 +20,15 @@ QARN_CLASS(MovementSettings, BaseData) {
 
 void MovementSettings::SetData(Ref<DataObject> data) {
     BaseData::SetData(data);
+    static const DataKey kUseGroundRaycast("useGroundRaycast");
+    static const DataKey kMoveID("moveID");
     bool useGroundRaycast = false;
-    if (data->Get("useGroundRaycast", useGroundRaycast)) {
+    if (data->Get(kUseGroundRaycast, useGroundRaycast)) {
         ownFindGround = true;
         findGround = Make<FindGroundSettings>();
         findGround->SetData(data);
     }
-    if (data->Get("moveID", moveAI)) {
+    if (data->Get(kMoveID, moveAI)) {
         data->Get("battleMoveID", battleMoveAI);
     }
 }

@@ -34,7 +34,8 @@ QARN_CLASS(TargetStatusChange, StatusChange) {
 
 void StatusChange::SetData(Ref<DataObject> data) {
     BaseData::SetData(data);
-    if (data->Contains(DataKind::Bool, "useSoundType")) {
+    static const DataKey kUseSoundType("useSoundType");
+    if (data->Contains(DataKind::Bool, kUseSoundType)) {
         audioSetting->SetData(data);
     }
 }

@@ -23,7 +23,8 @@ QARN_CLASS(GoodsDefinition, BaseLanguageData) {
 // Older data had only a choice between stacking automatically and adding.
 void GoodsDefinition::SetData(Ref<DataObject> data) {
     BaseLanguageData::SetData(data);
-    if (auto overrideAutoStack = data->Find<bool>("overrideAutoStack")) {
+    static const DataKey kOverrideAutoStack("overrideAutoStack");
+    if (auto overrideAutoStack = data->Find<bool>(kOverrideAutoStack)) {
         overrideInventoryAddType = *overrideAutoStack;
         if (*overrideAutoStack && data->GetOr("autoStack", false)) {
             inventoryAddType = InventoryAddType::AutoStack;

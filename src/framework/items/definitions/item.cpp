@@ -102,22 +102,27 @@ void Item::SetData(Ref<DataObject> data) {
     GoodsDefinition::SetData(data);
     UpgradeActionCost(data, ownTurnActionCost, "turnActionCost", turnActionCostSetting);
     UpgradeActionCost(data, ownPhaseActionCost, "phaseActionCost", phaseActionCostSetting);
-    if (data->Contains(DataKind::Bool, "usePortrait")) {
+    static const DataKey kUsePortrait("usePortrait");
+    static const DataKey kAnimate("animate");
+    static const DataKey kVariableSave("variableSave");
+    static const DataKey kRemoveTurnOrder("removeTurnOrder");
+    static const DataKey kTargetChange("targetChange");
+    if (data->Contains(DataKind::Bool, kUsePortrait)) {
         portrait = TypeModelViewPortrait::UpgradeData(data, "usePortrait", "portrait");
     }
-    if (data->Contains(DataKind::Bool, "animate")) {
+    if (data->Contains(DataKind::Bool, kAnimate)) {
         battleAnimation->UpgradeSetting(data, "animate", "animation");
     }
-    if (data->Contains(DataKind::Bool, "variableSave")) {
+    if (data->Contains(DataKind::Bool, kVariableSave)) {
         variableSettings = Make<ShortcutVariableChanges>();
         variableSettings->SetData(data);
     }
     modelSettings->Upgrade(data);
-    if (data->Contains(DataKind::Bool, "removeTurnOrder")) {
+    if (data->Contains(DataKind::Bool, kRemoveTurnOrder)) {
         turnBasedOrderChanges = Make<TurnBasedOrderChanges>();
         turnBasedOrderChanges->SetData(data);
     }
-    if (auto older = data->GetFile("targetChange")) {
+    if (auto older = data->GetFile(kTargetChange)) {
         auto change = Make<TargetStatusChange>();
         change->SetData(older);
         targetChange = {change};

@@ -79,9 +79,11 @@ void ItemModel::Upgrade(Ref<DataObject> data, const std::string& modelKey, const
 }
 
 void ItemModelSettings::Upgrade(Ref<DataObject> ownerData) {
-    if (ownerData->Contains(DataKind::WorldObject, "model")) {
+    static const DataKey kModel("model");
+    static const DataKey kItemModel("itemModel");
+    if (ownerData->Contains(DataKind::WorldObject, kModel)) {
         model->Upgrade(ownerData, "model", "spawnOffset");
-    } else if (auto older = ownerData->GetFile("itemModel")) {
+    } else if (auto older = ownerData->GetFile(kItemModel)) {
         model->SetData(older);
     }
 }

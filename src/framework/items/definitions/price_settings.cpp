@@ -12,8 +12,9 @@ QARN_CLASS(PriceSettings, BaseData) {
 // Older data gave both prices as plain numbers.
 void PriceSettings::SetData(Ref<DataObject> data) {
     BaseData::SetData(data);
+    static const DataKey kBuyPrice("buyPrice");
     int buyPrice = 0;
-    if (data->Get("buyPrice", buyPrice)) {
+    if (data->Get(kBuyPrice, buyPrice)) {
         buyPriceValue = Make<FloatValue>(static_cast<float>(buyPrice));
         sellPriceValue = Make<FloatValue>(static_cast<float>(data->GetOr("sellPrice", 50)));
     }

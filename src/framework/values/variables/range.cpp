@@ -59,7 +59,8 @@ float Range::Distance(Ref<Combatant> user, Ref<Combatant> target, bool ignoreHei
 
 void Range::SetData(Ref<DataObject> data) {
     BaseData::SetData(data);
-    if (auto older = data->Find<bool>("ignoreYDistance")) {
+    static const DataKey kIgnoreYDistance("ignoreYDistance");
+    if (auto older = data->Find<bool>(kIgnoreYDistance)) {
         ignoreHeightDistance = *older;
     }
 }
