@@ -88,7 +88,7 @@ bool AbilityTypeMatches(Ref<AbilityShortcut> ability, int typeID, bool checkPare
 
 void CombatantAbilities::MarkAbilitiesChanged() {
     abilitiesChanged = true;
-    owner->WakeTick();
+    owner->WakeTick(TickPart::Abilities);
 }
 
 void CombatantAbilities::CheckAbilityChanges() {

@@ -99,7 +99,7 @@ void CombatantAbilities::NextBaseAttack() {
     auto next = GetCurrentBaseAttack();
     const float available = next ? next->GetAvailableTime() : 0;
     attackTimeout = available > 0 ? std::optional<float>(available) : std::nullopt;
-    owner->WakeTick();
+    owner->WakeTick(TickPart::Abilities);
 }
 
 void CombatantAbilities::ResetBaseAttack() {

@@ -424,13 +424,17 @@ void Combatant::TickInventoryChange(float time, float battleTime) {
 }
 
 void Combatant::TickParts(float time, float battleTime) {
-    abilities->CheckAbilityChanges();
+    if (HasWork(TickPart::Abilities)) {
+        abilities->CheckAbilityChanges();
+    }
     status->Tick(Qarn::Core()->GUITimeDelta());
     if (console) {
         console->Tick();
     }
     ui->Tick();
-    animations->Tick();
+    if (HasWork(TickPart::Animations)) {
+        animations->Tick();
+    }
     const Ref<GameHandler> game = Qarn::Game();
     if (research && !game->Paused()) {
         research->Tick(time);
@@ -443,10 +447,40 @@ void Combatant::TickParts(float time, float battleTime) {
     }
     ui->FireChanged();
     status->Effects()->FireChecks();
-    equipment->FireCollectedChange();
+    if (HasWork(TickPart::Equipment)) {
+        equipment->FireCollectedChange();
+    }
     if (const auto origin = group ? group->SpawnOrigin() : Ref<QarnFramework::SpawnOrigin>();
         origin && group->Leader().Get() == this) {
         origin->DespawnTick(time);
+    }
+    LeaveOutIdleParts();
+}
+
+// A part whose tick does nothing until it is given work, whatever the game's state. A missing part counts as having
+// work, so that the tick reaches it as before.
+bool Combatant::PartHasTimedWork(TickPart part) const {
+    switch (part) {
+        case TickPart::Abilities:
+            return !abilities || abilities->HasTimedWork();
+        case TickPart::Equipment:
+            return !equipment || equipment->HasTimedWork();
+        case TickPart::Animations:
+            return !animations || animations->HasTimedWork();
+    }
+    return true;
+}
+
+bool Combatant::PartBusy(TickPart part) const {
+    return HasWork(part) && PartHasTimedWork(part);
+}
+
+// After the tick, while the parts it reached are at hand. Work given during the tick has named its part already.
+void Combatant::LeaveOutIdleParts() {
+    for (const TickPart part : {TickPart::Abilities, TickPart::Equipment, TickPart::Animations}) {
+        if (HasWork(part) && !PartHasTimedWork(part)) {
+            partsWithWork &= static_cast<std::uint8_t>(~static_cast<std::uint8_t>(part));
+        }
     }
 }
 
@@ -469,9 +503,9 @@ std::optional<float> Combatant::IdleUntil() {
 // common work is looked at first.
 bool Combatant::PartsIdle() {
     if (status->Effects()->HasTimedWork() || status->HasTimedWork() || battle->HasTimedWork() || console || research ||
-        !abilities || abilities->HasTimedWork() || equipment->HasTimedWork() || actions->HasTimedWork() ||
-        animations->HasTimedWork() || !setting->fieldStatusChange.IsEmpty() || !setting->battleStatusChange.IsEmpty() ||
-        (group && group->SpawnOrigin())) {
+        PartBusy(TickPart::Abilities) || PartBusy(TickPart::Equipment) || actions->HasTimedWork() ||
+        PartBusy(TickPart::Animations) || !setting->fieldStatusChange.IsEmpty() ||
+        !setting->battleStatusChange.IsEmpty() || (group && group->SpawnOrigin())) {
         return false;
     }
     return Qarn::InventorySettings()->IsIndividual() ? !inventory.IsNull() : !group.IsNull();
@@ -495,10 +529,16 @@ void Combatant::PrefetchTick(int step) const {
         PrefetchPart(ui);
         PrefetchPart(group);
         PrefetchPart(battle);
-        PrefetchPart(abilities);
-        PrefetchPart(equipment);
-        PrefetchPart(animations);
         PrefetchPart(actions);
+        if (HasWork(TickPart::Abilities)) {
+            PrefetchPart(abilities);
+        }
+        if (HasWork(TickPart::Equipment)) {
+            PrefetchPart(equipment);
+        }
+        if (HasWork(TickPart::Animations)) {
+            PrefetchPart(animations);
+        }
     } else if (const auto* ownStatus = status.Get()) {
         ownStatus->PrefetchTick(step - 2);
     }
@@ -527,7 +567,9 @@ void Combatant::TickActive(float time, float battleTime) {
     if (battle->InBattle()) {
         ai->Tick(battleTime);
     }
-    abilities->TickBaseAttackTimeout(battleTime);
+    if (HasWork(TickPart::Abilities)) {
+        abilities->TickBaseAttackTimeout(battleTime);
+    }
     if (changed) {
         FireChanged(true);
     }

@@ -56,6 +56,11 @@ public:
             Wake();
         }
     }
+    /// The same for work that one of the parts left out of the tick while idle starts: it is ticked again from now.
+    void WakeTick(TickPart part) {
+        partsWithWork |= static_cast<std::uint8_t>(part);
+        WakeTick();
+    }
     /// While nothing of the combatant's own can change from one frame to the next, the real time at which its
     /// interface's periodic check falls due (infinity when none does); nothing while it has timed work.
     std::optional<float> IdleUntil();
@@ -185,6 +190,10 @@ private:
     /// What runs only while the combatant may act: alive, the game running and control free or a battle on.
     void TickActive(float time, float battleTime);
     void TickParts(float time, float battleTime);
+    bool HasWork(TickPart part) const { return (partsWithWork & static_cast<std::uint8_t>(part)) != 0; }
+    bool PartHasTimedWork(TickPart part) const;
+    bool PartBusy(TickPart part) const;
+    void LeaveOutIdleParts();
     void Wake();
     bool PartsIdle();
     void FireInventoryChangeOfFrame();
@@ -208,17 +217,22 @@ private:
     Ref<CombatantObject> objectHandler;
     Ref<QarnFramework::Group> group;
     Ref<CombatantBattle> battle;
-    Ref<CombatantAbilities> abilities;
-    Ref<CombatantEquipment> equipment;
-    Ref<CombatantAnimations> animations;
     Ref<CombatantActions> actions;
-    Ref<CombatantAI> ai;
     Ref<ResearchHandler> research;
     Ref<ConsoleHandler> console;
     Ref<QarnFramework::Inventory> inventory;
     /// Kept by the combatants' handler; a part that starts timed work reads them.
     bool isTicked = false;
+    /// The parts of `TickPart` that may have work: one whose bit is clear exists and has none, so a frame skips it.
+    std::uint8_t partsWithWork = static_cast<std::uint8_t>(TickPart::Abilities) |
+                                 static_cast<std::uint8_t>(TickPart::Equipment) |
+                                 static_cast<std::uint8_t>(TickPart::Animations);
     int tickOrder = -1;
+    // Read by a frame only while they have work, or in a battle.
+    Ref<CombatantAbilities> abilities;
+    Ref<CombatantEquipment> equipment;
+    Ref<CombatantAnimations> animations;
+    Ref<CombatantAI> ai;
 
     /// What the loading constructor leaves for `OnConstructed`.
     Ref<DataObject> pendingLoad;

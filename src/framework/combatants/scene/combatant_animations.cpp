@@ -62,7 +62,7 @@ CombatantAnimations::CombatantAnimations(Ref<Combatant> owner) : owner(owner) {
 // The model and the settings
 
 void CombatantAnimations::UpdateWorldObject() {
-    owner->WakeTick();
+    owner->WakeTick(TickPart::Animations);
     animation = {};
     animator = {};
     custom = {};

@@ -701,7 +701,7 @@ void CombatantEquipment::FireChanged() {
 void CombatantEquipment::SetHasCollectedChange(bool value) {
     hasCollectedChange = value;
     if (value) {
-        owner->WakeTick();
+        owner->WakeTick(TickPart::Equipment);
     }
 }
 

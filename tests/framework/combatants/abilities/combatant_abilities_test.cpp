@@ -4,11 +4,14 @@
 #include "framework/combatants/abilities/group_abilities.h"
 #include "framework/combatants/abilities/learn_ability.h"
 #include "framework/combatants/core/class.h"
+#include "framework/combatants/core/combatant_handler.h"
 #include "framework/combatants/group/group.h"
 #include "framework/combatants/status/combatant_class.h"
 #include "framework/combatants/status/combatant_status.h"
 #include "framework/combatants/status/status_preview_information.h"
+#include "framework/core/access/access_handler.h"
 #include "framework/core/qarn.h"
+#include "framework/game/state/game_handler.h"
 #include "framework/settings/registries/combatant_registries.h"
 
 namespace QarnFramework {
@@ -224,6 +227,31 @@ TEST_F(CombatantAbilitiesTest, TheBaseAttackChainAdvancesAndFallsBackWhenIdle) {
     EXPECT_EQ(Of(hero)->GetCurrentBaseAttack()->ID(), kAttack);  // a stale index is set back
     EXPECT_EQ(Of(hero)->AttackIndex(), 0);
     EXPECT_FALSE(Of(hero)->GetBaseAttack(-1));
+}
+
+// In play, the frames count the time out: the part that had nothing to do is ticked again once the chain advances.
+TEST_F(CombatantAbilitiesTest, TheFramesOfACombatantInPlayBringTheChainBack) {
+    auto chain = [](int id) {
+        auto selection = Make<ActiveAbilitySelection>();
+        selection->abilityID = id;
+        return selection->GetData();
+    };
+    kind->Set("baseAttack", List<Ref<DataObject>>{chain(kAttack), chain(kFire)});
+    abilities->data[kFire]->level[0]->active->availableTime = 1.0f;
+    StartProject();
+    if (!Qarn::Game()->Combatants()) {
+        Qarn::Game()->SetCombatants(Qarn::Access()->CreateCombatantHandler());
+    }
+    Qarn::Game()->SetRunning(true);
+    auto hero = Hero();
+    Qarn::Game()->Combatants()->Add(hero, /*isJoiningBattle=*/false);
+    Step(3);
+    Of(hero)->NextBaseAttack();
+    ASSERT_EQ(Of(hero)->AttackIndex(), 1);
+    StepSeconds(0.5f);
+    EXPECT_EQ(Of(hero)->AttackIndex(), 1);
+    StepSeconds(1.0f);
+    EXPECT_EQ(Of(hero)->AttackIndex(), 0);
 }
 
 TEST_F(CombatantAbilitiesTest, AnAutoAttackMayUseAnAbilityThatWasNeverLearned) {

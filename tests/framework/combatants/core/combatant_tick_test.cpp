@@ -1,6 +1,8 @@
 #include <functional>
 
+#include "engine/animation/animator.h"
 #include "engine/scene/world_object.h"
+#include "framework/combatants/abilities/combatant_abilities.h"
 #include "framework/combatants/core/combatant.h"
 #include "framework/combatants/core/combatant_handler.h"
 #include "framework/combatants/core/combatant_model.h"
@@ -111,8 +113,10 @@ protected:
 
     /// Change notices counted for the combatant in play and the one ticked by hand.
     int notices[2] = {0, 0};
-    /// The one that a callback gives an effect.
+    /// The one that a callback gives an effect, or the work below.
     Ref<Combatant> given;
+    /// What a combatant's change notice gives `given`, once.
+    std::function<void(Ref<Combatant>)> work;
 };
 
 TEST_F(CombatantTickTest, ASleepingCombatantWokenByItsPartsTicksAsIfEveryoneWereTicked) {
@@ -192,6 +196,82 @@ TEST_F(CombatantTickTest, ASleepingMemberRaisesItsGroupsInventoryChangeInTheFram
     Step();
     EXPECT_EQ(notices[0], 1);
     EXPECT_FALSE(inPlay->IsTicked());
+}
+
+// A part that had nothing to do is left out of its combatant's frames until it is given work, whoever gives it: a call
+// between frames, or a combatant ticked ahead of it or after it in the same frame. It does that work once, in the frame
+// it was given or the next, whether its combatant slept or ticked for an effect of its own, and is left out again
+// after.
+TEST_F(CombatantTickTest, APartLeftOutOfTheFrameDoesTheWorkItIsGiven) {
+    struct Work {
+        const char* what;
+        std::function<void(Ref<Combatant>)> give;
+        std::function<NotifyCombatant&(Ref<Combatant>)> done;
+    };
+    const auto abilitiesDone = [](Ref<Combatant> c) -> NotifyCombatant& { return c->Abilities()->AbilitiesChanged(); };
+    const Work works[] = {
+        {"a change of abilities", [](Ref<Combatant> c) { c->Abilities()->MarkAbilitiesChanged(); }, abilitiesDone},
+        {"a load of abilities", [](Ref<Combatant> c) { c->Abilities()->LoadGame(c->Abilities()->SaveGame()); },
+         abilitiesDone},
+        {"a change of equipment", [](Ref<Combatant> c) { c->Equipment()->FireChanged(); },
+         [](Ref<Combatant> c) -> NotifyCombatant& { return c->Equipment()->CollectedChange(); }},
+    };
+    enum class Giver { BetweenFrames, TickedAhead, TickedAfter };
+    for (const auto& [what, give, done] : works) {
+        for (const Giver giver : {Giver::BetweenFrames, Giver::TickedAhead, Giver::TickedAfter}) {
+            for (const bool ownEffect : {false, true}) {
+                const std::string path = std::string(what) + ", giver " + std::to_string(static_cast<int>(giver)) +
+                                         (ownEffect ? ", ticked for its effect" : ", asleep");
+                const auto ahead = InPlay();
+                const auto target = InPlay();
+                const auto after = InPlay();
+                if (ownEffect) {
+                    AddEffect(target, kBleeding);
+                }
+                Step(3);
+                ASSERT_EQ(target->IsTicked(), ownEffect) << path;
+                notices[0] = 0;
+                done(target) += Bind(target, [this](Ref<Combatant>) { ++notices[0]; });
+
+                if (giver == Giver::BetweenFrames) {
+                    give(target);
+                } else {
+                    const auto from = giver == Giver::TickedAhead ? ahead : after;
+                    given = target;
+                    work = give;
+                    from->Equipment()->CollectedChange() += Bind(from, [this](Ref<Combatant>) {
+                        if (work) {
+                            const auto once = work;
+                            work = {};
+                            once(given);
+                        }
+                    });
+                    from->Equipment()->FireChanged();
+                }
+                Step(2);
+                EXPECT_EQ(notices[0], 1) << path;
+                Step(2);
+                EXPECT_EQ(notices[0], 1) << path;
+                EXPECT_EQ(target->IsTicked(), ownEffect) << path;
+                for (const auto& combatant : {ahead, target, after}) {
+                    Qarn::Game()->Combatants()->Remove(combatant);
+                }
+            }
+        }
+    }
+}
+
+// The animations are fed every frame while the model has an animation system, which a new model can bring.
+TEST_F(CombatantTickTest, AModelWithAnAnimationSystemKeepsItsCombatantTicked) {
+    Qarn::Combatants()->Get(0)->animationSystem = AnimationSystem::StateMachine;
+    const auto combatant = InPlay();
+    Step(3);
+    ASSERT_FALSE(combatant->IsTicked());
+    auto model = WorldObject::CreateModel("Animated body");
+    model->AddComponent<Engine::Animator>();
+    combatant->SetWorldObject(model);
+    Step(3);
+    EXPECT_TRUE(combatant->IsTicked());
 }
 
 TEST_F(CombatantTickTest, RegistrationChangesKeepEachCombatantInItsPlace) {
