@@ -24,8 +24,8 @@ struct TickSizes {};
 /// combatants' handler asks the processor for ahead of the tick. Each class checks its own against its fields where
 /// it reads them.
 using CombatantTickSizes =
-    TickSizes<TickSize<Combatant, 184>, TickSize<CombatantStatus, 72>, TickSize<StatusValue, 96>,
-              TickSize<CombatantEffects, 56>, TickSize<StatusEffect, 80>, TickSize<CombatantUI, 112>,
+    TickSizes<TickSize<Combatant, 184>, TickSize<CombatantStatus, 40>, TickSize<StatusValue, 96>,
+              TickSize<CombatantEffects, 40>, TickSize<StatusEffect, 80>, TickSize<CombatantUI, 96>,
               TickSize<Group, 32>, TickSize<CombatantBattle, 96>, TickSize<CombatantAbilities, 28>,
               TickSize<CombatantEquipment, 17>, TickSize<CombatantAnimations, 64>, TickSize<CombatantActions, 52>>;
 

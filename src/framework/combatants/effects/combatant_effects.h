@@ -131,12 +131,12 @@ private:
     bool Permits(int effectID, bool apply);
     bool AnyDefinition(const std::function<bool(Ref<StatusEffectSetting>)>& check);
 
-    // What every frame reads comes first.
-    Ref<Combatant> owner;
+    // What every frame reads comes first; the owner is read only where a check falls due.
     bool markStartEffectCheck = false;
     bool markAutoEffectCheck = false;
     float lastTimestamp = -1.0f;
     GUIDCollection<StatusEffect> effect;
+    Ref<Combatant> owner;
 
     // How many applied instances set each flag
     int blockAllActions = 0;

@@ -82,9 +82,9 @@ private:
     float effectTime = 0.0f;
     float lastCheckTime = 0.0f;
     FadeState colorState = FadeState::None;
-    Ref<FadeColorSettings> fade;
     List<Ref<CombatantSingleHUDInstance>> hudInstances;
     Notify effectTimeChangedHandler;
+    Ref<FadeColorSettings> fade;  // Read only while a colour fades.
 
     int lastFaction = -2;
     bool isEnemyOfPlayer = false;

@@ -52,7 +52,7 @@ QARN_CLASS(CombatantStatus, Managed) {
 }
 
 CombatantStatus::CombatantStatus(Ref<Combatant> owner)
-    : owner(owner), effects(Make<CombatantEffects>(owner)), chanceBonus(List<float>::Filled(kChanceBonusCount, 0.0f)) {
+    : effects(Make<CombatantEffects>(owner)), owner(owner), chanceBonus(List<float>::Filled(kChanceBonusCount, 0.0f)) {
     auto statusValues = Qarn::StatusValues();
     for (int id = 0; id < statusValues->Count(); ++id) {
         values.Add(statusValues->Create(id, owner));
@@ -234,7 +234,7 @@ void CombatantStatus::MarkDisplayFading() {
 }
 
 void CombatantStatus::Tick(float time) {
-    static_assert(offsetof(CombatantStatus, values) + sizeof(values) <= kTickBytes<CombatantStatus>);
+    static_assert(offsetof(CombatantStatus, displayFading) + sizeof(displayFading) <= kTickBytes<CombatantStatus>);
     if (markBoundsCheck) {
         CheckStatusBounds();
     }
@@ -248,13 +248,16 @@ void CombatantStatus::Tick(float time) {
 }
 
 void CombatantStatus::PrefetchTick(int step) const {
-    // A bounds check walks every value, which no other frame reads.
-    if (markBoundsCheck && step < 2) {
-        const auto list = values.Span();
+    // A bounds check walks every value, which no other frame reads: the list, which lies past what every frame reads,
+    // then its items, then each value.
+    if (markBoundsCheck) {
         if (step == 0) {
+            PrefetchLines(&values, sizeof(values));
+        } else if (step == 1) {
+            const auto list = values.Span();
             PrefetchLines(list.data(), list.size_bytes());
         } else {
-            for (const auto& value : list) {
+            for (const auto& value : values.Span()) {
                 PrefetchLines<kTickBytes<StatusValue>>(value.Get());
             }
         }

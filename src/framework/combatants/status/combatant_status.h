@@ -148,13 +148,13 @@ private:
     template <class Attribute>
     void AddBasesToPreview(List<Ref<AttributeChange>>& previewed, const List<Ref<Attribute>>& attributes);
 
-    // What every frame reads comes first.
-    Ref<Combatant> owner;
+    // What every frame reads comes first; the owner and the values only a frame with a bounds check or a reset reads.
     Ref<CombatantEffects> effects;
     CombatantDeathState deathState = CombatantDeathState::Alive;
     bool markReset = false;
     bool markBoundsCheck = false;
     bool displayFading = false;
+    Ref<Combatant> owner;
     List<Ref<StatusValue>> values;
 
     Ref<StatusPreviewInformation> resetInfo;
