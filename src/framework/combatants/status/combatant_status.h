@@ -39,6 +39,9 @@ public:
     // Values and attributes
     // The values are only ever added to, once, when the status is made, so a value is read in place.
     const Ref<StatusValue>& Get(int statusID) const { return values[statusID]; }
+    /// The same value, without testing its reference: each is made with the status, so none is empty or unusable.
+    /// The rules read status values many times a frame.
+    StatusValue& Value(int statusID) const { return *values[statusID].Get(); }
     // Made once with the status and never replaced, so it is read in place.
     const Ref<CombatantEffects>& Effects() const { return effects; }
     Ref<AttackAttribute> GetAttackAttribute(int index) const { return attackAttribute[index]; }

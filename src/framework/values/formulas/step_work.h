@@ -69,18 +69,18 @@ private:
 [[gnu::always_inline]] inline Reading StatusReading(Combatant& combatant, int status, StatusValueOrigin origin,
                                                     bool preview) {
     // Reading a value changes neither the combatant's status nor its list of values.
-    const Ref<StatusValue>& value = combatant.Status()->Get(status);
+    StatusValue& value = combatant.Status()->Value(status);
     // The current value, the common reading, is tested for first.
     if (origin == StatusValueOrigin::Current) [[likely]] {
-        return static_cast<float>(preview ? value->GetPreviewValue(/*display=*/false) : value->GetValue());
+        return static_cast<float>(preview ? value.GetPreviewValue(/*display=*/false) : value.GetValue());
     }
     switch (origin) {
         case StatusValueOrigin::Base:
-            return static_cast<float>(value->GetBaseValue());
+            return static_cast<float>(value.GetBaseValue());
         case StatusValueOrigin::Current:
-            return static_cast<float>(preview ? value->GetPreviewValue(/*display=*/false) : value->GetValue());
+            return static_cast<float>(preview ? value.GetPreviewValue(/*display=*/false) : value.GetValue());
         case StatusValueOrigin::Maximum:
-            return static_cast<float>(preview ? value->GetPreviewMaxValue() : value->GetMaxValue());
+            return static_cast<float>(preview ? value.GetPreviewMaxValue() : value.GetMaxValue());
     }
     return std::nullopt;
 }

@@ -668,6 +668,11 @@ TEST_F(StatusFormulaTest, EachStepSeesTheResultThatTheStepsBeforeItLeft) {
     fromLeader->svOrigin = StatusValueOrigin::Base;
     auto doubling = Make<DoublingStep>();
     doubling->next = 1;
+    auto checkResult = Check(ValueCheckType::IsEqual, 0.0f, 2, -1);
+    checkResult->check->value = currentResult();
+    auto drawResult = Draw(FormulaOperator::Set, 0.0f, 0.0f, /*asInt=*/false, -1);
+    drawResult->min = currentResult();
+    drawResult->max = currentResult();
     struct Case {
         const char* name;
         Ref<Formula> formula;
@@ -679,9 +684,42 @@ TEST_F(StatusFormulaTest, EachStepSeesTheResultThatTheStepsBeforeItLeft) {
         {"a reading of the leader, then a value", Graph({fromLeader, Apply(FormulaOperator::Multiply, 2.0f, -1)}), 1,
          42},
         {"a step of a derived class, then a value", Graph({doubling, Apply(FormulaOperator::Add, 1.0f, -1)}), 3, 7},
+        {"a check against the result so far",
+         Graph({Apply(FormulaOperator::Add, 3.0f, 1), checkResult, Apply(FormulaOperator::Multiply, 2.0f, -1)}), 1, 8},
+        {"a draw between the result so far and itself", Graph({Apply(FormulaOperator::Add, 3.0f, 1), drawResult}), 1,
+         4},
     };
     for (const Case& test : cases) {
         EXPECT_EQ(test.formula->Calculate(FormulaCall(test.initial, user, user)), test.result) << test.name;
         EXPECT_EQ(test.formula->CalculatePreview(FormulaCall(test.initial, user, user)), test.result) << test.name;
+    }
+}
+
+TEST_F(StatusFormulaTest, AStepThatCannotRunThrowsAndLeavesTheCallWithTheResultBeforeIt) {
+    StartProject();
+    auto user = Spawn();
+    auto withoutNumber = Apply(FormulaOperator::Add, 0.0f, -1);
+    withoutNumber->value = nullptr;
+    auto withoutOrigin = Read(FormulaOperator::Add, StatusOrigin::User, kStrength, -1);
+    withoutOrigin->origin = nullptr;
+    struct Case {
+        const char* name;
+        Ref<BaseFormulaStep> broken;
+    };
+    const std::vector<Case> cases = {
+        {"a value step without its number", withoutNumber},
+        {"a reading without its origin", withoutOrigin},
+        {"a reading of a status value that the project lacks",
+         Read(FormulaOperator::Add, StatusOrigin::User, kStrength + 1, -1)},
+        {"an empty step", nullptr},
+    };
+    for (const Case& test : cases) {
+        auto formula =
+            Graph({Apply(FormulaOperator::Add, 3.0f, 1), Apply(FormulaOperator::Multiply, 2.0f, 2), test.broken});
+        for (bool preview : {false, true}) {
+            FormulaCall call(1, user, user);
+            EXPECT_ANY_THROW(preview ? formula->CalculatePreview(call) : formula->Calculate(call)) << test.name;
+            EXPECT_EQ(call.result, 8) << test.name << (preview ? ", previewed" : "");
+        }
     }
 }
