@@ -411,41 +411,45 @@ private:
     /// The ints of an object's head. Most are written as the writer writes them, which is read in the walk that finds
     /// the space after them; any other form is read as `ReadAttributes` reads it.
     void ReadInts(DataObject& data) {
-        ReadWritten(data, &ParsedInt, [this](Index equals) { return PlainIntAfter(equals); });
+        ReadWritten(data, &ParsedInt, [this](Index equals, Index& after) { return PlainIntAfter(equals, after); });
     }
 
     /// The attributes of a head that hold one kind of value: each is read by `written`, which knows the value's usual
-    /// written form from the '=' before it and leaves `space` at the space after it, until one is not in that form;
-    /// from that attribute on, the rest of the head is read the general way, by `parsed`.
+    /// written form from the '=' before it and gives the place of the space after it, until one is not in that form;
+    /// from that attribute on, the rest of the head is read the general way, by `parsed`. The places are kept in
+    /// locals: as members they would be stored and loaded again around each value that the table takes.
     template <class Parsed, class Written>
     void ReadWritten(DataObject& data, Parsed parsed, Written written) {
+        const Index tagEnd = end;
+        Index from = space + 1;
         for (;;) {
-            start = space + 1;
-            pos = FindAny<'=', ' '>(start, end);
-            if (pos == kNone || text[static_cast<std::size_t>(pos)] != '=') {
-                space = pos;
+            const Index equals = FindAny<'=', ' '>(from, tagEnd);
+            if (equals == kNone || text[static_cast<std::size_t>(equals)] != '=') {
+                space = equals;
                 break;
             }
-            const auto quick = written(pos);
+            Index after = kNone;
+            const auto quick = written(equals, after);
             if (!quick) {
-                space = Find<' '>(pos + 1, end);
+                space = Find<' '>(equals + 1, tagEnd);
                 break;
             }
-            pos2 = pos + 2;
-            data.Set(Cut(start, pos), *quick);
+            // The key lies between the last space and the '=' found after it, within the tag.
+            data.Set(std::string_view(text.data() + from, static_cast<std::size_t>(equals - from)), *quick);
+            from = after + 1;
         }
         if (space == kNone) {
             return;
         }
-        // The rest of the head, from the attribute that `start` stands at, the general way.
-        space = start - 1;
+        // The rest of the head, from the attribute that `from` stands at, the general way.
+        space = from - 1;
         ReadAttributes([&](std::string_view key, std::string_view value) { data.Set(key, parsed(value)); });
     }
 
     /// The value after the '=' at `equals` when it is up to nine digits, a minus sign before them or not, followed by
-    /// one character and a space within the tag: what `ParsedInt` would read from it, with `space` left at that space.
+    /// one character and a space within the tag: what `ParsedInt` would read from it, with `after` at that space.
     /// The tag's '>' at `end` is neither a digit nor a sign, so the walk over them stops there at the latest.
-    std::optional<int> PlainIntAfter(Index equals) {
+    std::optional<int> PlainIntAfter(Index equals, Index& after) const {
         if (equals + 1 >= end || text[static_cast<std::size_t>(equals + 1)] == ' ') {
             return std::nullopt;
         }
@@ -465,31 +469,31 @@ private:
             text[static_cast<std::size_t>(at + 1)] != ' ') {
             return std::nullopt;
         }
-        space = at + 1;
+        after = at + 1;
         return negative ? -value : value;
     }
 
     /// The bools of a section. Most are written as the writer writes them, which is known from its letters without a
     /// search for the space after it; any other form is read as `ReadAttributes` reads it.
     void ReadBools(DataObject& data) {
-        ReadWritten(data, &ParsedBool, [this](Index equals) { return WrittenBoolAfter(equals); });
+        ReadWritten(data, &ParsedBool, [this](Index equals, Index& after) { return WrittenBoolAfter(equals, after); });
     }
 
     /// The value after the '=' at `equals` when it is True or False between two characters other than a space, followed
-    /// by a space within the tag: what `ParsedBool` would read from it, with `space` left at that space.
-    std::optional<bool> WrittenBoolAfter(Index equals) {
-        const auto at = [&](Index offset) { return text[static_cast<std::size_t>(equals + offset)]; };
-        if (equals + 8 >= end || at(1) == ' ') {
+    /// by a space within the tag: what `ParsedBool` would read from it, with `after` at that space. Most flags are off,
+    /// so False is looked for first.
+    std::optional<bool> WrittenBoolAfter(Index equals, Index& after) const {
+        const char* value = text.data() + equals;
+        if (equals + 8 >= end || value[1] == ' ') {
             return std::nullopt;
         }
-        const char* value = text.data() + equals + 2;
-        if (std::memcmp(value, "True", 4) == 0 && at(6) != ' ' && at(7) == ' ') {
-            space = equals + 7;
-            return true;
-        }
-        if (std::memcmp(value, "False", 5) == 0 && at(7) != ' ' && at(8) == ' ') {
-            space = equals + 8;
+        if (std::memcmp(value + 2, "False", 5) == 0 && value[7] != ' ' && value[8] == ' ') {
+            after = equals + 8;
             return false;
+        }
+        if (std::memcmp(value + 2, "True", 4) == 0 && value[6] != ' ' && value[7] == ' ') {
+            after = equals + 7;
+            return true;
         }
         return std::nullopt;
     }

@@ -429,6 +429,74 @@ TEST(XMLTextTest, NestedObjectsReadBack) {
 
 // The reader looks at sixteen characters at a time: names and indents of every length put each character that it looks
 // for at each place of its steps, and the text's end at each distance from the last whole step.
+// The writer's True and False are read without the general parser; every other spelling, and every value whose
+// characters do not stand where the writer puts them, goes the general way. Each section is read as it stands, and
+// again after an attribute that only the general way reads, so that the rest of it is read that way too: both must give
+// the same values and the same failure, whole and cut at every length.
+TEST(XMLTextTest, BoolsReadTheSameWhicheverWayTheyAreRead) {
+    struct Case {
+        std::string_view attributes;
+        std::string_view read;  // the section as the writer puts it back
+        bool fails = false;
+    };
+    constexpr std::string_view kGeneral = "g=\"true\" ";
+    for (auto [attributes, read, fails] : {
+             Case{"a=\"True\" b=\"False\" c=\"True\" />", "<_bool a=\"True\" b=\"False\" c=\"True\" />"},
+             Case{"a=\"False\" b=\"True\" >", "<_bool a=\"False\" b=\"True\" />"},
+             Case{"a=\"true\" b=\"FALSE\" c=\"false\" d=\"TRUE\" />",
+                  "<_bool a=\"True\" b=\"False\" c=\"False\" d=\"True\" />"},
+             // The characters around a value are skipped by position, whatever they are; one without a space after it
+             // is not read.
+             Case{"a=xFalsex b=-True- />", "<_bool a=\"False\" b=\"True\" />"},
+             Case{"a=\"True\"/>", ""},
+             Case{"a=\"False\">", ""},
+             Case{"a=\"Truex\" />", "", true},
+             Case{"a=\"False\"x />", "", true},
+             Case{"a=\"Fals\" />", "", true},
+             Case{"a=\"False \" />", "", true},
+             Case{"a=\"True \" />", "", true},
+             Case{"a=\"False  />", "", true},
+             Case{"a=\"True  />", "", true},
+             Case{"a= False\" />", "", true},
+             Case{"a=\"\" />", "", true},
+             Case{"a=\"True\" b />", "<_bool a=\"True\" />", true},
+         }) {
+        const auto section = [](std::string_view head) { return "<x>\n<_bool " + std::string(head) + "\n</x>\n"; };
+        const auto writtenBack = [](const std::string& text) {
+            XMLParser parser(text);
+            std::string written = parser.Parse()->ToXML("x");
+            TestLog::TakeErrors();
+            if (const auto general = written.find("g=\"True\" "); general != std::string::npos) {
+                written.erase(general, 9);
+            }
+            if (const auto empty = written.find("\t<_bool />\n"); empty != std::string::npos) {
+                written.erase(empty, 11);
+            }
+            return std::pair{written, parser.IsComplete()};
+        };
+        const std::string text = section(attributes);
+        const std::string general = section(std::string(kGeneral) + std::string(attributes));
+        XMLParser parser(text);
+        const std::string whole = parser.Parse()->ToXML("x");
+        const bool failed = !TestLog::TakeErrors().IsEmpty();
+        EXPECT_EQ(failed, fails) << text;
+        EXPECT_EQ(whole, read.empty() ? "<x>\n</x>\n" : "<x>\n\t" + std::string(read) + "\n</x>\n") << text;
+        XMLParser generalParser(general);
+        generalParser.Parse();
+        TestLog::TakeErrors();
+        ASSERT_EQ(parser.Damage().has_value(), generalParser.Damage().has_value()) << text;
+        if (parser.Damage()) {
+            EXPECT_EQ(parser.Damage()->cause, generalParser.Damage()->cause) << text;
+            EXPECT_EQ(parser.Damage()->offset, generalParser.Damage()->offset) << text;
+        }
+        for (std::size_t cut = 0; cut <= text.size(); ++cut) {
+            const std::size_t generalCut = cut < 10 ? cut : cut + kGeneral.size();
+            EXPECT_EQ(writtenBack(text.substr(0, cut)), writtenBack(general.substr(0, generalCut)))
+                << text.substr(0, cut);
+        }
+    }
+}
+
 TEST(XMLTextTest, WhatIsReadDoesNotDependOnWhereItsCharactersFall) {
     for (std::size_t length = 1; length <= 40; ++length) {
         const std::string key(length, 'k');
