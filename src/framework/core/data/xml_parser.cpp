@@ -32,31 +32,39 @@ std::optional<int> PlainInt(std::string_view text) {
     return negative ? -value : value;
 }
 
-int ParsedInt(std::string_view text) {
-    if (auto value = PlainInt(text)) {
-        return *value;
-    }
+/// Any other form, such as a sign or more digits, which few stored ints take.
+[[gnu::cold, gnu::noinline]] int GenerallyParsedInt(std::string_view text) {
     if (auto value = ParseInt(text)) {
         return *value;
     }
     throw ParseFailure("Input string was not in a correct format: \"" + std::string(text) + "\"");
 }
 
-/// Digits, a point and digits, as the writer puts most fractions, with at most seven digits in all: the digits as a
-/// whole number and a power of ten are then both exact floats, and their one rounded quotient is the value that the
-/// general parser reads.
-std::optional<float> PlainFraction(std::string_view text) {
+int ParsedInt(std::string_view text) {
+    if (auto value = PlainInt(text)) {
+        return *value;
+    }
+    return GenerallyParsedInt(text);
+}
+
+/// A float as the writer puts most of them, read in one walk over its characters: a whole number of up to nine digits,
+/// which converts exactly (but for a negative zero, which the general parser keeps), or digits, a point and digits with
+/// at most seven digits in all, whose digits as a whole number and power of ten are then both exact floats, and whose
+/// one rounded quotient is the value that the general parser reads.
+std::optional<float> PlainFloat(std::string_view text) {
     static constexpr float kTens[] = {1, 1e1F, 1e2F, 1e3F, 1e4F, 1e5F, 1e6F, 1e7F};
+    static constexpr auto kNoPoint = std::string_view::npos;
     const bool negative = text.starts_with('-');
     const std::string_view digits = text.substr(negative ? 1 : 0);
-    const auto point = digits.find('.');
-    if (point == 0 || point == std::string_view::npos || point + 1 == digits.size() || digits.size() > 8) {
+    if (digits.empty() || digits.size() > 9) {
         return std::nullopt;
     }
+    std::size_t point = kNoPoint;
     std::int32_t whole = 0;
     for (std::size_t i = 0; i < digits.size(); ++i) {
         const char c = digits[i];
-        if (i == point) {
+        if (c == '.' && point == kNoPoint) {
+            point = i;
             continue;
         }
         if (c < '0' || c > '9') {
@@ -64,22 +72,32 @@ std::optional<float> PlainFraction(std::string_view text) {
         }
         whole = whole * 10 + (c - '0');
     }
+    if (point == kNoPoint) {
+        if (whole == 0 && negative) {
+            return std::nullopt;
+        }
+        return static_cast<float>(negative ? -whole : whole);
+    }
+    if (point == 0 || point + 1 == digits.size() || digits.size() > 8) {
+        return std::nullopt;
+    }
     const float value = static_cast<float>(whole) / kTens[digits.size() - point - 1];
     return negative ? -value : value;
 }
 
-float ParsedFloat(std::string_view text) {
-    // Most stored floats are whole numbers, which convert exactly; only a negative zero needs the general parser.
-    if (auto whole = PlainInt(text); whole && (*whole != 0 || !text.starts_with('-'))) {
-        return static_cast<float>(*whole);
-    }
-    if (auto fraction = PlainFraction(text)) {
-        return *fraction;
-    }
+/// Any other form, which few stored floats take.
+[[gnu::cold, gnu::noinline]] float GenerallyParsedFloat(std::string_view text) {
     if (auto value = ParseFloat(text)) {
         return *value;
     }
     throw ParseFailure("Input string was not in a correct format: \"" + std::string(text) + "\"");
+}
+
+float ParsedFloat(std::string_view text) {
+    if (auto plain = PlainFloat(text)) {
+        return *plain;
+    }
+    return GenerallyParsedFloat(text);
 }
 
 bool ParsedBool(std::string_view text) {
