@@ -429,7 +429,10 @@ private:
     /// The ints of an object's head. Most are written as the writer writes them, which is read in the walk that finds
     /// the space after them; any other form is read as `ReadAttributes` reads it.
     void ReadInts(DataObject& data) {
-        ReadWritten(data, &ParsedInt, [this](Index equals, Index& after) { return PlainIntAfter(equals, after); });
+        ReadWritten(
+            data, &ParsedInt, [this](Index equals, Index & after) __attribute__((always_inline)) {
+                return PlainIntAfter(equals, after);
+            });
     }
 
     /// The attributes of a head that hold one kind of value: each is read by `written`, which knows the value's usual
@@ -467,7 +470,7 @@ private:
     /// The value after the '=' at `equals` when it is up to nine digits, a minus sign before them or not, followed by
     /// one character and a space within the tag: what `ParsedInt` would read from it, with `after` at that space.
     /// The tag's '>' at `end` is neither a digit nor a sign, so the walk over them stops there at the latest.
-    std::optional<int> PlainIntAfter(Index equals, Index& after) const {
+    [[gnu::always_inline]] std::optional<int> PlainIntAfter(Index equals, Index& after) const {
         if (equals + 1 >= end || text[static_cast<std::size_t>(equals + 1)] == ' ') {
             return std::nullopt;
         }
