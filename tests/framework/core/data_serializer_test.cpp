@@ -277,6 +277,74 @@ TEST(DataSerializerTest, ANestedRecordReadsAsANewOneWhetherOrNotItsObjectIsKept)
     }
 }
 
+/// A record that cannot be read from data that holds a crack.
+class Brittle : public BaseData {
+    QARN_DECLARE(Brittle);
+
+public:
+    void SetData(Ref<DataObject> data) override {
+        if (data->Contains<int>("crack")) {
+            throw std::runtime_error("unreadable");
+        }
+    }
+};
+
+class Shelf : public BaseData {
+    QARN_DECLARE(Shelf);
+
+public:
+    int before = 0;
+    Ref<Brittle> brittle = Make<Brittle>();
+    int after = 0;
+};
+
+class Cupboard : public BaseData {
+    QARN_DECLARE(Cupboard);
+
+public:
+    Ref<Shelf> shelf = Make<Shelf>();
+};
+
+QARN_CLASS(Brittle, BaseData) {}
+
+QARN_CLASS(Shelf, BaseData) {
+    QARN_STORED(before, brittle, after);
+}
+
+QARN_CLASS(Cupboard, BaseData) {
+    QARN_STORED(shelf);
+}
+
+Ref<DataObject> ShelfData() {
+    auto data = Make<DataObject>();
+    data->Set("before", 1);
+    auto cracked = Make<DataObject>();
+    cracked->Set("crack", 1);
+    data->Set("brittle", cracked);
+    data->Set("after", 2);
+    return data;
+}
+
+// A field that cannot be read costs neither the fields after it nor, in a record read in place, the check that the
+// record came out as a new one would: that field was left alone, so a new record is read instead.
+TEST(DataSerializerTest, AFieldThatCannotBeReadLeavesTheRestRead) {
+    auto shelf = Make<Shelf>();
+    Brittle* const brittle = shelf->brittle.Get();
+    shelf->SetData(ShelfData());
+    EXPECT_EQ(shelf->before, 1);
+    EXPECT_EQ(shelf->after, 2);
+    EXPECT_EQ(shelf->brittle.Get(), brittle);
+
+    auto data = Make<DataObject>();
+    data->Set("shelf", ShelfData());
+    auto cupboard = Make<Cupboard>();
+    Shelf* const held = cupboard->shelf.Get();
+    cupboard->SetData(data);
+    EXPECT_NE(cupboard->shelf.Get(), held);
+    EXPECT_EQ(cupboard->shelf->before, 1);
+    EXPECT_EQ(cupboard->shelf->after, 2);
+}
+
 class Wardrobe : public BaseData {
     QARN_DECLARE(Wardrobe);
 

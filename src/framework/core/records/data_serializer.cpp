@@ -103,6 +103,15 @@ bool KeepsWhatANewRecordHas(const ClassInfo& type, Plan& plan, PlannedField& pla
     return false;
 }
 
+/// Says whether the field was assigned. One unusable value must not cost the rest of the record.
+bool ReadField(const PlannedField& planned, DataObject& source, Managed& target) {
+    try {
+        return planned.codec.read({source, planned.key, *planned.field->type, planned.field->AddressIn(target)});
+    } catch (const std::exception&) {
+        return false;
+    }
+}
+
 void CollectVariables(const Value& value, bool namesVariables, List<std::string>& names) {
     if (const List<Value>* items = value.Items()) {
         for (const Value& item : *items) {
@@ -139,21 +148,19 @@ void DataSerializer::SetDataObject(Ref<DataObject> data, Ref<Managed> record) {
     const ClassInfo& type = target.GetClassInfo();
     Plan& plan = PlanFor(type);
     RecordRefill* refill = RecordRefill::For(&target);
-    for (PlannedField& planned : plan.fields) {
-        bool assigned = false;
-        try {
-            assigned =
-                planned.codec.read({source, planned.key, *planned.field->type, planned.field->AddressIn(target)});
-        } catch (const std::exception&) {
-            // One unusable value must not cost the rest of the record.
+    // Most records are read into new objects, which need no look at what each field was left holding.
+    if (!refill) {
+        for (const PlannedField& planned : plan.fields) {
+            ReadField(planned, source, target);
         }
-        if (refill && !assigned && !KeepsWhatANewRecordHas(type, plan, planned, target)) {
+        return;
+    }
+    for (PlannedField& planned : plan.fields) {
+        if (!ReadField(planned, source, target) && !KeepsWhatANewRecordHas(type, plan, planned, target)) {
             refill->FieldDiffers();
         }
     }
-    if (refill) {
-        refill->FieldsRead();
-    }
+    refill->FieldsRead();
 }
 
 void DataSerializer::GetGameVariables(Ref<Managed> record, List<std::string>& names) {
