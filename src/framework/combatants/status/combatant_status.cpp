@@ -167,9 +167,13 @@ void CombatantStatus::SetBaseDevelopmentAtLevel(int lvl, int percentPoints, cons
 
 void CombatantStatus::SetClassDevelopmentAtLevel(int classID, int lvl, int percentPoints,
                                                  const List<int>& statusValues) {
-    RecordsByLevel records = classDevSV.GetOr(classID, {});
-    AddRecord(records, lvl, percentPoints, statusValues);
-    classDevSV.Set(classID, records);
+    // The class's records gain the level where they stand, rather than being copied out and back.
+    const RecordsByLevel* records = classDevSV.Find(classID);
+    if (records && records->Contains(lvl)) {
+        return;
+    }
+    const auto record = Make<StatusDevelopmentRecord>(percentPoints, statusValues);
+    classDevSV[classID].Set(lvl, record);
 }
 
 bool CombatantStatus::GetBaseDevelopmentAtLevel(int& value, int lvl, int statusID) {

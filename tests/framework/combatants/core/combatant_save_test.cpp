@@ -56,6 +56,30 @@ TEST_F(CombatantSaveTest, ASavedGUIDIsKeptAndAMissingOneIsMadeAnew) {
     EXPECT_NE(first->GUID(), second->GUID());
 }
 
+TEST_F(CombatantSaveTest, AClassGainsADevelopmentLevelOnceAndKeepsTheOrderOfItsClassesAndLevels) {
+    const auto status = Create(Make<Group>())->Status();
+    ASSERT_FALSE(status->SaveGame()->GetFile("classDevSV"));
+
+    status->SetClassDevelopmentAtLevel(0, 1, 0, {1});
+    status->SetClassDevelopmentAtLevel(2, 4, 0, {7});
+    status->SetClassDevelopmentAtLevel(0, 9, 40, {3});
+    status->SetClassDevelopmentAtLevel(0, 9, 60, {8});  // the level is there already and keeps its values
+
+    int value = 0;
+    EXPECT_TRUE(status->GetClassDevelopmentAtLevel(value, 0, 9, 0));
+    EXPECT_EQ(value, 3);
+    EXPECT_TRUE(status->GetClassDevelopmentAtLevel(value, 0, 9, -1));
+    EXPECT_EQ(value, 40);
+    EXPECT_TRUE(status->GetClassDevelopmentAtLevel(value, 2, 4, 0));
+    EXPECT_EQ(value, 7);
+    EXPECT_FALSE(status->GetClassDevelopmentAtLevel(value, 1, 9, 0));
+
+    const auto classes = status->SaveGame()->GetFile("classDevSV");
+    EXPECT_EQ(classes->Keys(DataKind::Object), (List<std::string>{"0", "2"}));
+    EXPECT_EQ(classes->GetFile("0")->Keys(DataKind::Object), (List<std::string>{"1", "9"}));
+    EXPECT_EQ(classes->GetFile("2")->Keys(DataKind::Object), List<std::string>{"4"});
+}
+
 TEST_F(CombatantSaveTest, EmptyNamesAreNotWritten) {
     const auto saved = Create(Make<Group>())->SaveGame();
     for (const char* key : {"newName", "newDescription", "nameCount"}) {
