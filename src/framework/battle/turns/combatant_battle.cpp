@@ -831,9 +831,7 @@ void CombatantBattle::LoadGame(Ref<DataObject> data) {
     static const DataKey kStatistic("battleStatistic");
     static const DataKey kRemovals("removeTemporaryAbility");
     if (battleStatistic) {
-        Ref<DataObject> statistic;
-        data->Get(kStatistic, statistic);
-        battleStatistic->LoadGame(statistic);
+        battleStatistic->LoadGame(data->GetFile(kStatistic));
     }
     if (List<Ref<DataObject>> removals; data->Get(kRemovals, removals)) {
         for (auto entry : removals) {

@@ -76,6 +76,8 @@ const struct AbilitiesSaveKeys {
     DataKey attackGUIDs{"attackGUIDs"};
     DataKey counterGUID{"counterGUID"};
     DataKey classAbilities{"classAbilities"};
+    DataKey classID{"classID"};
+    DataKey abilityGUID{"GUID"};
 } kAbilitiesSaveKeys;
 
 /// An instance of the saved data, when its ability is still in the project.
@@ -102,7 +104,7 @@ void CombatantAbilities::LoadGame(Ref<DataObject> data) {
     data->Get(keys.addedAbilities, addedAbilities);
     data->Get(keys.addedAbilityTrees, addedAbilityTrees);
     data->Get(keys.newAbilityTrees, newAbilityTrees);
-    if (data->ContainsArray<Ref<DataObject>>("abilityList")) {
+    if (data->ContainsArray<Ref<DataObject>>(keys.abilityList)) {
         LoadCollection(data);
     } else {
         LoadOlderCollection(data);
@@ -145,8 +147,8 @@ void CombatantAbilities::LoadCollection(Ref<DataObject> data) {
         if (!entry) {
             continue;
         }
-        const int classID = entry->GetOr("classID", -1);
-        auto ability = abilityList.Get(entry->GetOr("GUID", ""));
+        const int classID = entry->GetOr(keys.classID, -1);
+        auto ability = abilityList.Get(std::string(entry->GetText(keys.abilityGUID)));
         if (classID >= 0 && classID < classCount && ability) {
             classAbility.Set(classID, ability);
         }

@@ -88,14 +88,9 @@ const struct CombatantSaveKeys {
     DataKey isDead{"isDead"};
     DataKey deathState{"deathState"};
     DataKey currentLevel{"currentLevel"};
+    DataKey currentClassID{"currentClassID"};
+    DataKey shortcutList{"shortcutList"};
 } kCombatantSaveKeys;
-
-/// The saved part under that key, or none.
-Ref<DataObject> SavedCombatantPart(const Ref<DataObject>& data, const DataKey& key) {
-    Ref<DataObject> part;
-    data->Get(key, part);
-    return part;
-}
 
 }  // namespace
 
@@ -108,7 +103,7 @@ void Combatant::LoadGame(Ref<DataObject> data) {
     data->Get(keys.guid, guid);
     objectHandler->LoadData(data);
     if (Qarn::InventorySettings()->IsIndividual()) {
-        if (const auto saved = SavedCombatantPart(data, keys.inventory)) {
+        if (const auto saved = data->GetFile(keys.inventory)) {
             inventory = Make<QarnFramework::Inventory>(Ref<Combatant>(this));
             inventory->LoadGame(saved);
         }
@@ -119,18 +114,18 @@ void Combatant::LoadGame(Ref<DataObject> data) {
         animations->SetAutoMoveAnimation(autoMoveAnimation);
     }
     data->Get(keys.isTemporary, isTemporary);
-    classHandler->LoadGame(data->Contains<int>("currentClassID") ? data : SavedCombatantPart(data, keys.classPart));
+    classHandler->LoadGame(data->Contains<int>(keys.currentClassID) ? data : data->GetFile(keys.classPart));
     Init(LoadedLevel(data), classHandler->Level(), classHandler->ID(), /*loadGame=*/true, /*learnAbilities=*/false,
          /*useStartInventory=*/false, /*useStartEquipment=*/false, /*useInitEvent=*/false,
          /*useStatusEffects=*/false);
-    status->LoadGame(SavedCombatantPart(data, keys.status));
-    equipment->LoadGame(SavedCombatantPart(data, keys.equipment));
-    abilities->LoadGame(SavedCombatantPart(data, keys.abilities));
-    ai->LoadGame(SavedCombatantPart(data, keys.ai));
+    status->LoadGame(data->GetFile(keys.status));
+    equipment->LoadGame(data->GetFile(keys.equipment));
+    abilities->LoadGame(data->GetFile(keys.abilities));
+    ai->LoadGame(data->GetFile(keys.ai));
     abilities->ResetEquipmentAttacks();
-    actions->LoadGame(SavedCombatantPart(data, keys.actions));
-    battle->LoadGame(SavedCombatantPart(data, keys.battle));
-    shortcuts->LoadGame(HoldsFlatShortcuts(data) ? data : SavedCombatantPart(data, keys.shortcuts));
+    actions->LoadGame(data->GetFile(keys.actions));
+    battle->LoadGame(data->GetFile(keys.battle));
+    shortcuts->LoadGame(HoldsFlatShortcuts(data) ? data : data->GetFile(keys.shortcuts));
     LoadOwnHelpers(data);
     abilities->ResetEquipmentAbilities();
     Qarn::StatusEffects()->CheckAuto(this);
@@ -142,7 +137,7 @@ void Combatant::LoadGame(Ref<DataObject> data) {
 
 void Combatant::LoadOwnHelpers(Ref<DataObject> data) {
     const auto& keys = kCombatantSaveKeys;
-    if (const auto saved = SavedCombatantPart(data, keys.variables)) {
+    if (const auto saved = data->GetFile(keys.variables)) {
         auto store = Make<VariableHandler>(/*notifyNavigation=*/false);
         store->LoadGame(saved);
         SetVariables(store);
@@ -150,14 +145,12 @@ void Combatant::LoadOwnHelpers(Ref<DataObject> data) {
     data->Get(keys.newName, newName);
     data->Get(keys.newDescription, newDescription);
     data->Get(keys.nameCount, nameCount);
-    int portraitIndex = 0;
-    data->Get(keys.portraitIndex, portraitIndex);
-    ui->SetPortraitIndex(portraitIndex);
-    if (const auto saved = SavedCombatantPart(data, keys.research)) {
+    ui->SetPortraitIndex(data->GetOr(keys.portraitIndex, 0));
+    if (const auto saved = data->GetFile(keys.research)) {
         research = Make<ResearchHandler>(Ref<Combatant>(this));
         research->LoadGame(saved);
     }
-    if (const auto saved = SavedCombatantPart(data, keys.storedCell)) {
+    if (const auto saved = data->GetFile(keys.storedCell)) {
         Grid()->Stored()->LoadGame(saved);
     }
 }
@@ -179,13 +172,14 @@ void Combatant::LoadDeathState(Ref<DataObject> data) {
 }
 
 bool Combatant::HoldsFlatShortcuts(Ref<DataObject> data) {
-    return data->Contains<DataObject>("shortcutList") || data->ContainsArray<DataObject>("shortcutList");
+    const auto& key = kCombatantSaveKeys.shortcutList;
+    return data->Contains<DataObject>(key) || data->ContainsArray<DataObject>(key);
 }
 
 int Combatant::LoadedLevel(Ref<DataObject> data) {
     int level = 1;
     if (!data->Get(kCombatantSaveKeys.currentLevel, level)) {
-        if (const auto saved = SavedCombatantPart(data, kCombatantSaveKeys.status)) {
+        if (const auto saved = data->GetFile(kCombatantSaveKeys.status)) {
             saved->Get(kCombatantSaveKeys.currentLevel, level);
         }
     }

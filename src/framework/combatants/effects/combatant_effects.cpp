@@ -77,8 +77,7 @@ void CombatantEffects::LoadGame(Ref<DataObject> data) {
         if (!entry) {
             continue;
         }
-        int id = -1;
-        entry->Get(kRealID, id);
+        const int id = entry->GetOr(kRealID, -1);
         if (id < 0 || id >= registry->Count() || !registry->Get(id)->saveGame) {
             continue;
         }

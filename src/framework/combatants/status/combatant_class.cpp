@@ -283,12 +283,8 @@ void CombatantClass::LoadGame(Ref<DataObject> data) {
     static const DataKey kLevels("clvl");
     static const DataKey kExperience("clvlexp");
     data->Get(kCurrentClassID, currentClassID);
-    Ref<DataObject> levels;
-    data->Get(kLevels, levels);
-    LoadMap(levels, currentClassLevel);
-    Ref<DataObject> experience;
-    data->Get(kExperience, experience);
-    LoadMap(experience, classLevelExp);
+    LoadMap(data->GetFile(kLevels), currentClassLevel);
+    LoadMap(data->GetFile(kExperience), classLevelExp);
 }
 
 void CombatantClass::LoadMap(Ref<DataObject> data, OrderedMap<int, int>& map) {

@@ -679,8 +679,8 @@ void CombatantStatus::LoadGame(Ref<DataObject> data) {
     }
     const auto& keys = kStatusSaveKeys;
     data->Get(keys.currentLevel, currentLevel);
-    if (int state = 0; data->Get(keys.deathState, state)) {
-        SetDeathState(static_cast<CombatantDeathState>(state));
+    if (auto state = data->Find<int>(keys.deathState)) {
+        SetDeathState(static_cast<CombatantDeathState>(*state));
     }
     LoadAll(data, keys.value, values);
     Ref<DataObject> records;
@@ -697,9 +697,7 @@ void CombatantStatus::LoadGame(Ref<DataObject> data) {
     if (data->Get(keys.effect, olderEffects)) {
         effects->LoadGame(data);
     } else {
-        Ref<DataObject> effectData;
-        data->Get(keys.effects, effectData);
-        effects->LoadGame(effectData);
+        effects->LoadGame(data->GetFile(keys.effects));
     }
 }
 

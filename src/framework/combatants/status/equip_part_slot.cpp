@@ -180,9 +180,7 @@ void EquipPartSlot::LoadGame(Ref<DataObject> data) {
     data->Get(keys.available, available);
     data->Get(keys.locked, locked);
     data->Get(keys.partSetIndex, partSetIndex);
-    Ref<DataObject> saved;
-    data->Get(keys.equipment, saved);
-    if (saved) {
+    if (auto saved = data->GetFile(keys.equipment)) {
         auto loaded = Make<EquipShortcut>();
         loaded->LoadGame(saved);
         if (KnownEquipment(loaded)) {

@@ -471,9 +471,7 @@ void CombatantShortcuts::LoadGame(Ref<DataObject> data) {
     static const DataKey kSingle("shortcuts");
     static const DataKey kLists("shortcutList");
     static const DataKey kPerClass("cshortcutList");
-    Ref<DataObject> single;
-    data->Get(kSingle, single);
-    if (single) {
+    if (auto single = data->GetFile(kSingle)) {
         // The oldest layout held one list.
         if (!shortcutList.IsEmpty()) {
             shortcutList[0]->LoadGame(single);
@@ -485,9 +483,7 @@ void CombatantShortcuts::LoadGame(Ref<DataObject> data) {
             shortcutList[i]->LoadGame(saved[i]);
         }
     }
-    Ref<DataObject> perClass;
-    data->Get(kPerClass, perClass);
-    if (perClass) {
+    if (auto perClass = data->GetFile(kPerClass)) {
         for (auto [key, saved] : perClass->GetArrayData<Ref<DataObject>>()) {
             auto classID = ParseInt(key);
             if (!classID) {
