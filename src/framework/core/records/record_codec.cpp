@@ -151,12 +151,16 @@ Ref<Managed> Reread(const RefBase& held, const ClassInfo* chosen, const Ref<Data
     return Filled(ReflectionTypeHandler::CreateInstance(chosen), data);
 }
 
-/// The field's class is a record class, as its codec was chosen for.
+/// The field's class is a record class, as its codec was chosen for. Most records leave most of their nested fields
+/// out, so the class is resolved only for data that is there.
 bool ReadNestedRecord(const FieldSlot& slot) {
-    const ClassInfo* declared = slot.type.TargetClass();
     Ref<DataObject> data;
     slot.data.Get(slot.key, data);
-    if (!data || !declared) {
+    if (!data) {
+        return false;
+    }
+    const ClassInfo* declared = slot.type.TargetClass();
+    if (!declared) {
         return false;
     }
     const ClassInfo* chosen = ChooseClass(*data, *declared);
