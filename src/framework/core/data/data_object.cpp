@@ -41,13 +41,14 @@ DataObject::Batch::~Batch() {
 DataObject::DataObject() {
     // The storage came from the batch and holds it already.
     if (batch) {
-        home = batch;
+        children.StandIn(*batch);
         table.JoinArena(*batch);
     }
 }
 
-DataObject::DataObject(DataArena& arena) : home(&arena) {
+DataObject::DataObject(DataArena& arena) {
     arena.Retain();
+    children.StandIn(arena);
     table.JoinArena(arena);
 }
 
@@ -351,7 +352,7 @@ void DataObject::operator delete(void* storage, std::size_t size) {
 }
 
 void DataObject::operator delete(DataObject* object, std::destroying_delete_t) {
-    DataArena* home = object->home;
+    DataArena* home = object->children.Arena();
     object->~DataObject();
     if (home) {
         home->Release();

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "framework/core/data/data_children.h"
 #include "framework/core/data/data_table.h"
 #include "framework/core/fwd.h"
 
@@ -332,11 +333,10 @@ private:
     }
 
     DataTable table;
-    /// What the table's entries for sub objects and for assets point into.
-    List<Ref<DataObject>> children;
+    /// What the table's entries for sub objects and for assets point into. The children stand in the arena that the
+    /// object stands in, if it does.
+    DataChildren children;
     List<Ref<Managed>> assets;
-    /// The arena that the object stands in, if it does.
-    DataArena* home = nullptr;
     /// That of the innermost batch, if one stands.
     static inline DataArena* batch = nullptr;
 };

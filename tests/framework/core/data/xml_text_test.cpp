@@ -421,6 +421,77 @@ TEST(XMLTextTest, ObjectsReadFromATextOutliveItAndChangeOnTheirOwn) {
     }
 }
 
+/// An element with a sub object and a list of its own.
+Ref<DataObject> Element(int id) {
+    auto element = Make<DataObject>();
+    element->Set("id", id);
+    auto stats = Make<DataObject>();
+    stats->Set("hp", 10 * id);
+    element->Set("stats", stats);
+    List<Ref<DataObject>> parts;
+    for (int i = 0; i < 3; ++i) {
+        auto part = Make<DataObject>();
+        part->Set("part", id + i);
+        parts.Add(part);
+    }
+    element->Set("parts", parts);
+    return element;
+}
+
+/// What is added to an element after it was made or read: more children than it had room for, and itself.
+void GrowOn(Ref<DataObject> element) {
+    List<Ref<DataObject>> more;
+    for (int i = 0; i < 9; ++i) {
+        more.Add(Element(100 + i));
+    }
+    element->Set("more", more);
+    element->Set("one", Element(200));
+    element->Set("self", element);
+}
+
+TEST(XMLTextTest, ChildrenReadFromATextOutliveTheirTreeAndAreSeenByTheCollector) {
+    Heap::CollectCycles();
+    const int live = Heap::LiveCount();
+    {
+        auto whole = Make<DataObject>();
+        List<Ref<DataObject>> elements;
+        for (int i = 0; i < 5; ++i) {
+            elements.Add(Element(i));
+        }
+        whole->Set("elements", elements);
+        const std::string text = whole->ToXML("x");
+        whole = nullptr;
+
+        // The tree goes but for one element; what is read next, from the same text, stands beside it.
+        auto read = Read(text);
+        auto kept = read->GetFileArray("elements")[2];
+        read = nullptr;
+        Heap::FreeUnreferenced();
+        auto again = Read(text);
+        EXPECT_EQ(kept->ToXML("e"), Element(2)->ToXML("e"));
+        EXPECT_EQ(kept->GetFileArray("parts")[1]->GetOr("part", 0), 3);
+
+        // Grown on, as a made one is; with a reference to itself, which the collector must see through its children.
+        GrowOn(kept);
+        auto expected = Element(2);
+        GrowOn(expected);
+        EXPECT_EQ(kept->GetFileArray("more").Count(), 9);
+        const auto withoutSelf = [](Ref<DataObject> element) {
+            element->Remove<DataObject>("self");
+            return element->ToXML("e");
+        };
+        again = nullptr;
+        Heap::FreeUnreferenced();
+        EXPECT_EQ(kept->GetFile("self"), kept);
+        EXPECT_EQ(withoutSelf(kept), withoutSelf(expected));
+        EXPECT_EQ(Read(text)->ToXML("x"), text);
+        kept->Set("self again", kept);
+        expected->Set("self again", expected);
+    }
+    Heap::CollectCycles();
+    EXPECT_EQ(Heap::LiveCount(), live) << "a cycle through an object's children was not collected";
+}
+
 TEST(XMLTextTest, NestedObjectsReadBack) {
     XMLParser parser("<a0>\n<a1>\n<a2 x=\"1\" >\n</a2>\n</a1>\n</a0>\n");
     auto data = parser.Parse();

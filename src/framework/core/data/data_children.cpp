@@ -1,0 +1,76 @@
+#include "framework/core/data/data_children.h"
+
+#include "framework/core/data/data_object.h"
+
+namespace QarnFramework {
+
+DataChildren::~DataChildren() {
+    Clear();
+    if (!arena) {
+        ::operator delete(items);
+    }
+}
+
+const Ref<DataObject>& DataChildren::operator[](int index) const {
+    if (static_cast<unsigned>(index) >= count) [[unlikely]] {
+        ThrowIndexOutOfRange(index, Count());
+    }
+    return items[index];
+}
+
+Ref<DataObject> DataChildren::GetOr(int index) const {
+    return static_cast<unsigned>(index) < count ? items[index] : Ref<DataObject>();
+}
+
+void DataChildren::Add(Ref<DataObject> child) {
+    if (count == capacity) {
+        MoveTo(std::max<std::uint32_t>(4, 2 * capacity));
+    }
+    ::new (items + count) Ref<DataObject>(std::move(child));
+    ++count;
+}
+
+void DataChildren::AddRange(const DataChildren& other) {
+    const std::uint32_t added = other.count;
+    if (added > capacity - count) {
+        MoveTo(count == 0 ? added : std::max(count + added, 2 * count));
+    }
+    for (std::uint32_t i = 0; i < added; ++i, ++count) {
+        ::new (items + count) Ref<DataObject>(other.items[i]);
+    }
+}
+
+void DataChildren::Reserve(int room) {
+    if (room > 0 && static_cast<std::uint32_t>(room) > capacity) {
+        MoveTo(static_cast<std::uint32_t>(room));
+    }
+}
+
+void DataChildren::Clear() {
+    // The last first, as a list gives its items up.
+    while (count > 0) {
+        items[--count].~Ref<DataObject>();
+    }
+}
+
+void DataChildren::Trace(Tracer& tracer) {
+    for (std::uint32_t i = 0; i < count; ++i) {
+        tracer(items[i]);
+    }
+}
+
+void DataChildren::MoveTo(std::uint32_t room) {
+    const std::size_t bytes = std::size_t{room} * sizeof(Ref<DataObject>);
+    auto* moved = static_cast<Ref<DataObject>*>(arena ? arena->Allocate(bytes) : ::operator new(bytes));
+    for (std::uint32_t i = 0; i < count; ++i) {
+        ::new (moved + i) Ref<DataObject>(std::move(items[i]));
+        items[i].~Ref<DataObject>();
+    }
+    if (!arena) {
+        ::operator delete(items);
+    }
+    items = moved;
+    capacity = room;
+}
+
+}  // namespace QarnFramework

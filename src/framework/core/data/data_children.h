@@ -1,0 +1,48 @@
+#pragma once
+
+#include "framework/core/data/data_table.h"
+#include "framework/core/fwd.h"
+
+namespace QarnFramework {
+
+/// The sub objects that a data object's entries point into, in the order they were added. Those of an object that
+/// stands in an arena stand there too: a tree read from text has one list of children for every few objects, and
+/// taking each from the heap and giving it back cost more than the rest of building and freeing the object.
+class DataChildren {
+public:
+    DataChildren() = default;
+    DataChildren(const DataChildren&) = delete;
+    DataChildren& operator=(const DataChildren&) = delete;
+    ~DataChildren();
+
+    /// For a list that has no room yet: from now on room is taken from the arena, which outlives the list, and what it
+    /// outgrows goes with the arena.
+    void StandIn(DataArena& into) { arena = &into; }
+    DataArena* Arena() const { return arena; }
+
+    int Count() const { return static_cast<int>(count); }
+    bool IsEmpty() const { return count == 0; }
+    /// Throws out of range.
+    const Ref<DataObject>& operator[](int index) const;
+    /// None out of range.
+    Ref<DataObject> GetOr(int index) const;
+
+    void Add(Ref<DataObject> child);
+    /// Takes room for just the children added, where the list had none.
+    void AddRange(const DataChildren& other);
+    void Reserve(int room);
+    /// Keeps the room, for the next object.
+    void Clear();
+
+    void Trace(Tracer& tracer);
+
+private:
+    void MoveTo(std::uint32_t room);
+
+    Ref<DataObject>* items = nullptr;
+    std::uint32_t count = 0;
+    std::uint32_t capacity = 0;
+    DataArena* arena = nullptr;
+};
+
+}  // namespace QarnFramework
