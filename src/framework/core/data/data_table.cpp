@@ -108,11 +108,17 @@ PooledKeys& ThePooledKeys() {
 }
 
 /// Objects read from the text of records of one class name their keys in the same order, so the key named after
-/// another is mostly the one named after it the last time: it is found by comparing its text, without hashing it. Only
-/// a guess, forgotten whenever the pool gives its numbers to other keys.
+/// another is mostly one of the two named after it the last times: it is found by comparing its text, without hashing
+/// it. Two, since a key that opens a sub object is followed by another key in each class that holds one, as a status's
+/// in a cost and in a change. Only a guess, forgotten whenever the pool gives its numbers to other keys.
 struct KeyFollowers {
-    /// By pooled number, the key named after that one the last time, if any.
-    std::vector<const PooledKey*> after;
+    struct Guesses {
+        const PooledKey* latest = nullptr;
+        const PooledKey* earlier = nullptr;
+    };
+
+    /// By pooled number, the last two keys named after that one that were not guessed, if any.
+    std::vector<Guesses> after;
     std::uint32_t last = KeyPool::kNone;
 
     void Forget() {
@@ -120,12 +126,20 @@ struct KeyFollowers {
         last = KeyPool::kNone;
     }
 
+    [[gnu::always_inline]] static bool Names(const PooledKey* guess, std::string_view text) {
+        return guess && guess->text.size() == text.size() &&
+               Detail::SameBytes(guess->text.data(), text.data(), text.size());
+    }
+
     [[gnu::always_inline]] std::uint32_t Intern(std::string_view text) {
         if (last < after.size()) {
-            const PooledKey* guess = after[last];
-            if (guess && guess->text.size() == text.size() &&
-                Detail::SameBytes(guess->text.data(), text.data(), text.size())) {
-                last = guess->number;
+            const Guesses& guesses = after[last];
+            if (Names(guesses.latest, text)) {
+                last = guesses.latest->number;
+                return last;
+            }
+            if (Names(guesses.earlier, text)) {
+                last = guesses.earlier->number;
                 return last;
             }
         }
@@ -142,9 +156,11 @@ struct KeyFollowers {
     void Follow(std::uint32_t number) {
         if (last != KeyPool::kNone) {
             if (last >= after.size()) {
-                after.resize(std::max<std::size_t>(ThePooledKeys().count, std::size_t{last} + 1), nullptr);
+                after.resize(std::max<std::size_t>(ThePooledKeys().count, std::size_t{last} + 1));
             }
-            after[last] = &ThePooledKeys().At(number);
+            Guesses& guesses = after[last];
+            guesses.earlier = guesses.latest;
+            guesses.latest = &ThePooledKeys().At(number);
         }
         last = number;
     }
