@@ -1,12 +1,14 @@
 #pragma once
 
+#include <cstdint>
+
 namespace QarnFramework {
 
-/// What makes a combatant aggressive.
 /// The parts whose tick a combatant leaves out while they have nothing timed to do. Each is given its work only through
 /// methods that name it to the combatant, so a part left out is read again from the frame in which it has work.
 enum class TickPart : std::uint8_t { Abilities = 1, Equipment = 2, Animations = 4 };
 
+/// What makes a combatant aggressive.
 enum class AggressionType : int { Always = 0, OnDamage = 1, OnSelection = 2, OnAction = 3 };
 
 enum class CombatantLootOrigin : int { StartInventory = 0, Loot = 1, Both = 2 };
