@@ -499,8 +499,6 @@ TEST(XMLTextTest, NestedObjectsReadBack) {
     EXPECT_EQ(data->ToXML("a0"), "<a0>\n\t<a1>\n\t\t<a2 x=\"1\" >\n\t\t</a2>\n\t</a1>\n</a0>\n");
 }
 
-// The reader looks at sixteen characters at a time: names and indents of every length put each character that it looks
-// for at each place of its steps, and the text's end at each distance from the last whole step.
 // The writer's True and False are read without the general parser; every other spelling, and every value whose
 // characters do not stand where the writer puts them, goes the general way. Each section is read as it stands, and
 // again after an attribute that only the general way reads, so that the rest of it is read that way too: both must give
@@ -569,6 +567,8 @@ TEST(XMLTextTest, BoolsReadTheSameWhicheverWayTheyAreRead) {
     }
 }
 
+// The reader looks at sixteen characters at a time: names and indents of every length put each character that it looks
+// for at each place of its steps, and the text's end at each distance from the last whole step.
 TEST(XMLTextTest, WhatIsReadDoesNotDependOnWhereItsCharactersFall) {
     for (std::size_t length = 1; length <= 40; ++length) {
         const std::string key(length, 'k');
