@@ -26,7 +26,8 @@ struct Plan {
     bool sampled = false;
 };
 
-Plan& MakePlanFor(const ClassInfo& type) {
+/// Out of line, so that finding a recent class's plan takes no setup of this.
+[[gnu::noinline]] Plan& MakePlanFor(const ClassInfo& type) {
     static std::unordered_map<const ClassInfo*, Plan> plans;
     auto [plan, isNew] = plans.try_emplace(&type);
     if (isNew) {
@@ -38,7 +39,7 @@ Plan& MakePlanFor(const ClassInfo& type) {
 }
 
 /// Every record read or written asks for its class's plan, so the plans of recent classes are kept at hand.
-Plan& PlanFor(const ClassInfo& type) {
+[[gnu::always_inline]] inline Plan& PlanFor(const ClassInfo& type) {
     struct Recent {
         const ClassInfo* type = nullptr;
         Plan* plan = nullptr;

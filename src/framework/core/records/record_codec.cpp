@@ -113,16 +113,44 @@ const ClassInfo* ChooseClass(const DataObject& data, const ClassInfo& declared) 
     return chosen;
 }
 
-/// The data is the caller's own, which nothing else can clear while the record reads it.
-void Fill(const Ref<Managed>& record, const Ref<DataObject>& data) {
-    if (!record.IsNull()) {
-        As<IBaseData>(record)->SetData(data);
+/// Which of the two record bases a class derives from. Every record of a project is filled through one of them, and
+/// its class is known, so the interface is reached without a cast.
+enum class RecordBase : std::uint8_t { Plain, Typed, Neither };
+
+RecordBase RecordBaseOf(const ClassInfo& type) {
+    struct Known {
+        const ClassInfo* type = nullptr;
+        RecordBase base = RecordBase::Neither;
+    };
+    static std::array<Known, 256> known;
+    Known& slot = RecentSlot(known, &type);
+    if (slot.type != &type) {
+        const RecordBase base = type.IsA<BaseData>()       ? RecordBase::Plain
+                                : type.IsA<BaseTypeData>() ? RecordBase::Typed
+                                                           : RecordBase::Neither;
+        slot = {&type, base};
     }
+    return slot.base;
 }
 
-Ref<Managed> Filled(Ref<Managed> record, const Ref<DataObject>& data) {
-    Fill(record, data);
-    return record;
+/// The data is the caller's own, which nothing else can clear while the record reads it. `type` is the record's own
+/// class.
+void Fill(const Ref<Managed>& record, const ClassInfo& type, const Ref<DataObject>& data) {
+    if (record.IsNull()) {
+        return;
+    }
+    Managed& target = *record;
+    switch (RecordBaseOf(type)) {
+        case RecordBase::Plain:
+            static_cast<BaseData&>(target).SetData(data);
+            break;
+        case RecordBase::Typed:
+            static_cast<BaseTypeData&>(target).SetData(data);
+            break;
+        case RecordBase::Neither:
+            As<IBaseData>(record)->SetData(data);
+            break;
+    }
 }
 
 void WriteNestedRecord(const FieldSlot& slot) {
@@ -143,12 +171,24 @@ Ref<Managed> Reread(const RefBase& held, const ClassInfo* chosen, const Ref<Data
     if (CanRefill(held, chosen)) {
         const Ref<Managed> record(held);
         const RecordRefill refill(record.Get());
-        Fill(record, data);
+        Fill(record, *chosen, data);
         if (refill.Whole()) {
             return record;
         }
     }
-    return Filled(ReflectionTypeHandler::CreateInstance(chosen), data);
+    // A class that could not be chosen makes no record.
+    Ref<Managed> record = ReflectionTypeHandler::CreateInstance(chosen);
+    if (chosen) {
+        Fill(record, *chosen, data);
+    }
+    return record;
+}
+
+/// The field keeps its reference where it is handed the record that it holds, as a record read in place is.
+void Assign(RefBase& field, Ref<Managed> record) {
+    if (!(field == record)) {
+        field = record;
+    }
 }
 
 /// The field's class is a record class, as its codec was chosen for. Most records leave most of their nested fields
@@ -167,9 +207,11 @@ bool ReadNestedRecord(const FieldSlot& slot) {
     const bool fillsInPlace = !chosen && !declared->GenericArguments().empty();
     auto& field = slot.Field<RefBase>();
     if (fillsInPlace) {
-        field = Filled(Ref<Managed>(field), data);
+        if (!field.IsNull()) {
+            Fill(Ref<Managed>(field), field.Owner()->GetClassInfo(), data);
+        }
     } else {
-        field = Reread(field, chosen, data);
+        Assign(field, Reread(field, chosen, data));
     }
     return true;
 }
