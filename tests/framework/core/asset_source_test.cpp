@@ -26,6 +26,33 @@ TEST_F(AssetSourceTest, ANewSourceRefersToNothingDirectly) {
     EXPECT_TRUE(Is<ReferenceAssetSource<Texture>>(source->Source()));
 }
 
+TEST_F(AssetSourceTest, OlderDataHandsOverTheAssetUnderTheKeyItNames) {
+    const auto data = Make<DataObject>();
+    const auto icon = Make<Texture>(1, 1);
+    const auto portrait = Make<Texture>(2, 2);
+    data->Set("icon", icon);
+    data->Set("portrait", portrait);
+    data->SetAsset(DataKind::Texture, "sound", Make<AudioClip>());
+
+    // One buffer names each key in turn, as a key put together while loading would.
+    std::string key = "icon";
+    const auto first = Make<AssetSource<Texture>>();
+    first->Upgrade(data, key);
+    key = "portrait";
+    const auto second = Make<AssetSource<Texture>>();
+    second->Upgrade(data, key);
+    key = "banner";
+    const auto third = Make<AssetSource<Texture>>();
+    third->Upgrade(data, key);
+    EXPECT_EQ(first->Get(), icon);
+    EXPECT_EQ(second->Get(), portrait);
+    EXPECT_FALSE(third->Get());
+
+    const auto wrong = Make<AssetSource<Texture>>();
+    EXPECT_THROW(wrong->Upgrade(data, "sound"), Error);
+    EXPECT_FALSE(wrong->Get());
+}
+
 TEST_F(AssetSourceTest, TheKindFollowsItsTypeNameAndSurvivesTheDataFormat) {
     auto source = Make<AssetSource<Texture>>();
     source->SetSettingsType("QarnFramework.ResourcesAssetSource`1");

@@ -10,6 +10,7 @@
 #include "framework/core/assets/asset_source_kinds.h"
 #include "framework/core/data/data_object.h"
 #include "framework/core/data/event_asset.h"
+#include "framework/core/records/recent_slot.h"
 #include "framework/core/records/reflection_type_handler.h"
 
 namespace QarnFramework {
@@ -66,6 +67,23 @@ std::string NameOf(const Ref<EngineObject>& asset) {
     return asset ? asset->Name() : std::string();
 }
 
+/// The key that older data kept an asset under, hashed once: the records of a project ask for the same few keys again
+/// and again, mostly in data that no longer holds them.
+const DataKey& UpgradedKey(std::string_view text) {
+    struct Kept {
+        std::string text;
+        std::optional<DataKey> key;
+    };
+    static std::array<Kept, 64> kept;
+    Kept& slot = RecentSlot(kept, text.data());
+    if (!slot.key || slot.text != text) {
+        slot.key.reset();
+        slot.text = text;
+        slot.key.emplace(slot.text);
+    }
+    return *slot.key;
+}
+
 }  // namespace
 
 const std::string& AssetSourceKind::GetGenericTypeName() {
@@ -99,8 +117,16 @@ void AssetSource<T>::Set(Ref<T> asset) {
 
 template <class T>
 void AssetSource<T>::Upgrade(Ref<DataObject> data, std::string_view key) {
-    Ref<T> asset;
-    if (data && data->Get(key, asset) && asset) {
+    Ref<Managed> stored;
+    if (!data || !data->GetAsset(DataKindOf<T>(), UpgradedKey(key), stored) || stored.IsNull()) {
+        return;
+    }
+    Ref<T> asset = As<T>(stored);
+    if (asset.IsNull()) {
+        // The look-up by text says that the asset is of another class.
+        data->Get(key, asset);
+    }
+    if (asset) {
         Set(asset);
     }
 }
