@@ -95,13 +95,8 @@ const ClassInfo* LookUpClass(const std::string& name, const ClassInfo& declared)
     return chosen;
 }
 
-/// The class that `data` asks for in a field of class `declared`, or null. Throws when it is of another family.
-const ClassInfo* ChooseClass(const DataObject& data, const ClassInfo& declared) {
-    static const DataKey kTypeKey(DataSerializer::TYPE);
-    const std::string_view name = data.GetText(kTypeKey);
-    if (name.empty()) {
-        return &declared;
-    }
+/// Out of line, so that the many records that name no class take no setup of this.
+[[gnu::noinline]] const ClassInfo* ChooseNamedClass(std::string_view name, const ClassInfo& declared) {
     ChosenClass& recent = RecentChoiceFor(declared);
     if (recent.declared == &declared && recent.name == name) {
         return recent.chosen;
@@ -111,6 +106,13 @@ const ClassInfo* ChooseClass(const DataObject& data, const ClassInfo& declared) 
         recent = {&declared, std::string(name), chosen};
     }
     return chosen;
+}
+
+/// The class that `data` asks for in a field of class `declared`, or null. Throws when it is of another family.
+const ClassInfo* ChooseClass(const DataObject& data, const ClassInfo& declared) {
+    static const DataKey kTypeKey(DataSerializer::TYPE);
+    const std::string_view name = data.GetText(kTypeKey);
+    return name.empty() ? &declared : ChooseNamedClass(name, declared);
 }
 
 /// Which of the two record bases a class derives from. Every record of a project is filled through one of them, and
@@ -221,24 +223,17 @@ void WriteRecordList(const FieldSlot& slot) {
     slot.data.Set(slot.key.Text(), records.Map([&](const RefBase& record) { return WriteRecord(slot, record); }));
 }
 
-/// An empty stored list leaves the field as it is: stored files rely on that for their default entries. The elements'
-/// class is a record class, as the field's codec was chosen for.
-bool ReadRecordList(const FieldSlot& slot) {
-    const ClassInfo* declared = slot.type.element->TargetClass();
-    List<Ref<DataObject>> entries;
-    slot.data.Get(slot.key, entries);
-    if (entries.IsEmpty() || !declared) {
-        return false;
-    }
-    // All classes are chosen first: one of another family leaves the field as it was. The entries are this function's
+/// The field's records, read from the entries. Out of line, so that the many lists stored empty take no setup of this.
+[[gnu::noinline]] void ReadRecords(List<Ref<Managed>>& field, const List<Ref<DataObject>>& entries,
+                                   const ClassInfo& declared) {
+    // All classes are chosen first: one of another family leaves the field as it was. The entries are the caller's
     // own, so they are read where they lie, without counting references to them.
     const int count = entries.Count();
     std::vector<const ClassInfo*> chosen(static_cast<std::size_t>(count));
     for (int index = 0; index < count; ++index) {
         const Ref<DataObject>& data = entries[index];
-        chosen[static_cast<std::size_t>(index)] = data ? ChooseClass(*data, *declared) : nullptr;
+        chosen[static_cast<std::size_t>(index)] = data ? ChooseClass(*data, declared) : nullptr;
     }
-    auto& field = slot.Field<List<Ref<Managed>>>();
     const RefBase none;
     List<Ref<Managed>> records;
     records.Reserve(count);
@@ -249,6 +244,18 @@ bool ReadRecordList(const FieldSlot& slot) {
         records.Add(data ? Reread(held, chosen[static_cast<std::size_t>(index)], data) : nullptr);
     }
     field = std::move(records);
+}
+
+/// An empty stored list leaves the field as it is: stored files rely on that for their default entries. The elements'
+/// class is a record class, as the field's codec was chosen for.
+bool ReadRecordList(const FieldSlot& slot) {
+    const ClassInfo* declared = slot.type.element->TargetClass();
+    List<Ref<DataObject>> entries;
+    slot.data.Get(slot.key, entries);
+    if (entries.IsEmpty() || !declared) {
+        return false;
+    }
+    ReadRecords(slot.Field<List<Ref<Managed>>>(), entries, *declared);
     return true;
 }
 
