@@ -114,11 +114,23 @@ bool ParsedBool(std::string_view text) {
     throw ParseFailure("String was not recognized as a valid Boolean: \"" + std::string(text) + "\"");
 }
 
+/// One bit for each of sixteen bytes, the first byte's lowest, set where the byte is: each is all set or all clear.
+[[gnu::always_inline]] inline unsigned BitsSet(char __attribute__((vector_size(16))) bytes) {
+#if defined(__SSE2__)
+    return static_cast<unsigned>(__builtin_ia32_pmovmskb128(bytes));
+#else
+    unsigned bits = 0;
+    for (int i = 0; i < 16; ++i) {
+        bits |= (bytes[i] != 0 ? 1U : 0U) << i;
+    }
+    return bits;
+#endif
+}
+
 /// The place of the first of sixteen bytes that is set, where each is all set or all clear, or -1.
 [[gnu::always_inline]] inline std::ptrdiff_t FirstSet(char __attribute__((vector_size(16))) bytes) {
 #if defined(__SSE2__)
-    // One bit for each byte.
-    const auto mask = static_cast<unsigned>(__builtin_ia32_pmovmskb128(bytes));
+    const unsigned mask = BitsSet(bytes);
     return mask == 0 ? -1 : std::countr_zero(mask);
 #else
     std::uint64_t halves[2];
@@ -350,14 +362,53 @@ private:
     }
 
     /// Finds the next tag and reads its name in the same walk: `name` and `space` as `ReadName` leaves them. The name
-    /// ends at the first space or '>', and only a tag with a space needs a search for its '>' after that.
+    /// ends at the first space or '>', and only a tag with a space needs a search for its '>' after that. Mostly the
+    /// next '<' and the end of its name lie within the sixteen characters after the last tag, which one look finds.
     bool NextTag() {
+        const Index from = end + 1;
+        if (stopped || end < 0 || from > Length() - 16 || text[static_cast<std::size_t>(end)] == '<') [[unlikely]] {
+            return NextTagSearched();
+        }
+        const Bytes16 block = Block(from);
+        const Bytes16 closes = block == '>';
+        const unsigned marks = BitsSet((block == '<') | closes);
+        if (marks == 0) [[unlikely]] {
+            return NextTagSearched();
+        }
+        const unsigned stops = BitsSet((block == ' ') | closes);
+        // The first mark must be a '<': a '>' before it is stray, which the search tells of.
+        const int first = std::countr_zero(marks);
+        if (((stops >> first) & 1U) != 0) [[unlikely]] {
+            return NextTagSearched();
+        }
+        const Index open = from + first;
+        const unsigned after = stops >> (first + 1);
+        if (after != 0) [[likely]] {
+            return ReadTag(open, open + 1 + std::countr_zero(after));
+        }
+        // Deep in a tree the indent leaves little of the sixteen to the name; the next sixteen mostly hold its end.
+        const Index next = from + 16;
+        if (next > Length() - 16) [[unlikely]] {
+            return ReadTag(open, FindAny<' ', '>'>(next, Length()));
+        }
+        const Bytes16 rest = Block(next);
+        const unsigned restStops = BitsSet((rest == ' ') | (rest == '>'));
+        return ReadTag(open,
+                       restStops != 0 ? next + std::countr_zero(restStops) : FindAny<' ', '>'>(next + 16, Length()));
+    }
+
+    /// `NextTag` by a search from the last tag's end, wherever the next tag is.
+    [[gnu::noinline]] bool NextTagSearched() {
         const Index open = NextOpening();
         if (open == kNone) {
             return false;
         }
+        return ReadTag(open, FindAny<' ', '>'>(open + 1, Length()));
+    }
+
+    /// The tag whose '<' is at `open` and whose name ends at `stop`, the first space or '>' after it, or none.
+    [[gnu::always_inline]] bool ReadTag(Index open, Index stop) {
         start = tagStart = open;
-        const Index stop = FindAny<' ', '>'>(open + 1, Length());
         if (stop == kNone) {
             end = kNone;
             return false;

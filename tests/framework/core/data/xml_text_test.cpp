@@ -587,6 +587,34 @@ TEST(XMLTextTest, WhatIsReadDoesNotDependOnWhereItsCharactersFall) {
     }
 }
 
+// Between two tags the reader looks at the characters after the last '>' at once: spaces there are no part of the next
+// name, wherever the name and they fall, and a stray '>' there ends the object, as it does anywhere.
+TEST(XMLTextTest, WhatLiesBetweenTagsIsReadTheSameWhereverItFalls) {
+    for (std::size_t gap = 0; gap <= 20; ++gap) {
+        for (std::size_t length = 1; length <= 20; ++length) {
+            const std::string spaces(gap, ' ');
+            const std::string key(length, 'k');
+            const std::string text = "<x>" + spaces + "<_bool " + key + "=\"True\" />" + spaces + "<" + key + ">" +
+                                     spaces + "</" + key + ">" + spaces + "<_float f=\"2.5\" />" + spaces + "</x>\n";
+            XMLParser parser(text);
+            auto data = parser.Parse();
+            EXPECT_TRUE(parser.IsComplete()) << text;
+            EXPECT_TRUE(parser.Mismatches().empty()) << text;
+            EXPECT_EQ(data->GetOr(key, false), true) << text;
+            EXPECT_TRUE(data->GetFile(key)) << text;
+            EXPECT_EQ(data->GetOr("f", 0.0F), 2.5F) << text;
+
+            const std::string stray =
+                "<x>\n<" + key + ">\n</" + key + ">" + spaces + ">" + spaces + "<_float f=\"2.5\" />\n</x>\n";
+            XMLParser strayParser(stray);
+            auto cut = strayParser.Parse();
+            EXPECT_FALSE(strayParser.IsComplete()) << stray;
+            EXPECT_TRUE(cut->GetFile(key)) << stray;
+            EXPECT_FALSE(cut->Contains<float>("f")) << stray;
+        }
+    }
+}
+
 // An object's head is the tag whose name told its parent that an object opens there: its ints, and where its '>' is,
 // are read from that tag once. Each text is read whole and cut at every length; a head counts only once its '>' is in.
 TEST(XMLTextTest, HeadsOfObjectsReadTheirIntsWholeAndCutAtEveryLength) {
