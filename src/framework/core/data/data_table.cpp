@@ -166,9 +166,18 @@ struct KeyFollowers {
     }
 };
 
+/// Never destroyed, as the pool is not, and made before any code runs, so that the reader's every key is guessed
+/// without a check that it stands.
+union ImmortalKeyFollowers {
+    constexpr ImmortalKeyFollowers() : followers() {}
+    ~ImmortalKeyFollowers() {}
+    KeyFollowers followers;
+};
+
+constinit ImmortalKeyFollowers immortalFollowers;
+
 KeyFollowers& TheKeyFollowers() {
-    static KeyFollowers& followers = *new KeyFollowers;
-    return followers;
+    return immortalFollowers.followers;
 }
 
 /// A pool of no more keys than this is kept when no table holds them, as a project's are between two loads.
@@ -355,6 +364,25 @@ void DataTable::Add(DataKind kind, const DataKey& key, Range value) {
 [[gnu::always_inline]] inline void DataTable::AddPooled(DataKind kind, std::uint32_t pooled, std::string_view key,
                                                         Range value) {
     const std::uint32_t hash = HashOf(pooled, kind);
+    if (!index.empty() && index.size() >= (entries.size() + 1) * 2) [[unlikely]] {
+        // The walk that looks for the key ends at the slot that it then takes: one probe rather than a filter, a search
+        // and an insertion, for the large objects whose filter holds nearly every bit.
+        const std::size_t mask = index.size() - 1;
+        std::size_t slot = hash & mask;
+        for (; index[slot] != 0; slot = (slot + 1) & mask) {
+            const Entry& entry = entries[index[slot] - 1];
+            if (entry.key == pooled && entry.kind == kind) {
+                ThrowDuplicate(key);
+            }
+        }
+        entries.push_back({pooled, kind, false, value}, arena);
+        index[slot] = static_cast<std::uint32_t>(entries.size());
+        if (arena) {
+            arena->AddUnread(1);
+        }
+        hashFilter |= FilterBit(pooled, kind);
+        return;
+    }
     if (MayHold(pooled, kind) && FindHashed(kind, pooled, hash)) {
         ThrowDuplicate(key);
     }
@@ -364,11 +392,7 @@ void DataTable::Add(DataKind kind, const DataKey& key, Range value) {
     }
     hashFilter |= FilterBit(pooled, kind);
     if (!index.empty() || entries.size() > kIndexedFrom) [[unlikely]] {
-        if (!index.empty() && index.size() >= entries.size() * 2) {
-            AddToIndex(static_cast<std::uint32_t>(entries.size() - 1), hash);
-        } else {
-            RebuildIndex();
-        }
+        RebuildIndex();
     }
 }
 
@@ -409,7 +433,15 @@ void DataTable::CopyFrom(const DataTable& other, DataArena& into) {
     JoinArena(into);
     CopyInto(entries, other.entries, into);
     CopyInto(buffer, other.buffer, into);
-    CopyInto(index, other.index, into);
+    // The other's index may be larger than its entries need, as a reader's draft keeps the room of the largest object
+    // it held: the copy has one of its own size, or none where a small object is searched entry by entry.
+    if (entries.size() <= kIndexedFrom) {
+        index.clear();
+    } else if (other.index.size() == IndexSizeFor(entries.size())) {
+        CopyInto(index, other.index, into);
+    } else {
+        RebuildIndex();
+    }
     hashFilter = other.hashFilter;
     arena->AddUnread(UnreadCount());
 }
@@ -433,9 +465,24 @@ void DataTable::Clear() {
     if (arena) {
         arena->TakeUnread(UnreadCount());
     }
+    // The index keeps its size, emptied, so that the next object as large needs no index built anew each time it
+    // outgrows the last. Where it is large against the entries, as after a small object, only their slots are emptied:
+    // a slot is found by the position it holds, which a walk over the slots from the entry's hash meets whatever it
+    // passes on the way.
+    if (!index.empty() && index.size() <= entries.size() * 32) {
+        std::memset(index.data(), 0, index.size() * sizeof(index[0]));
+    } else if (!index.empty()) {
+        const std::size_t mask = index.size() - 1;
+        for (std::uint32_t position = 0; position < entries.size(); ++position) {
+            std::size_t slot = entries[position].Hash() & mask;
+            while (index[slot] != position + 1) {
+                slot = (slot + 1) & mask;
+            }
+            index[slot] = 0;
+        }
+    }
     entries.clear();
     buffer.clear();
-    index.clear();
     hashFilter = 0;
 }
 

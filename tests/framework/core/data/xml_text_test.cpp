@@ -499,6 +499,74 @@ TEST(XMLTextTest, NestedObjectsReadBack) {
     EXPECT_EQ(data->ToXML("a0"), "<a0>\n\t<a1>\n\t\t<a2 x=\"1\" >\n\t\t</a2>\n\t</a1>\n</a0>\n");
 }
 
+// Objects of one list are read one after another into the same room, so each must find its own keys whatever the sizes
+// of those before it: large ones, whose keys are indexed, small ones after them, and one that a twin key ends early.
+TEST(XMLTextTest, ObjectsReadOneAfterAnotherOfAnySizeFindTheirOwnKeys) {
+    const List<int> sizes{300, 30, 5, 100, 26, 24, 300, 1, 70};
+    const auto key = [](int k) { return "n" + ToString(k); };
+    const auto value = [](int element, int k) { return static_cast<float>(element * 1000 + k); };
+    auto whole = Make<DataObject>();
+    List<Ref<DataObject>> elements;
+    for (int element = 0; element < sizes.Count(); ++element) {
+        auto part = Make<DataObject>();
+        for (int k = 0; k < sizes[element]; ++k) {
+            part->Set(key(k), value(element, k));
+        }
+        part->Set("done", true);
+        elements.Add(part);
+    }
+    whole->Set("elements", elements);
+    const std::string text = whole->ToXML("x");
+
+    const auto expectRead = [&](Ref<DataObject> read, int twinIn, int twinAt) {
+        const auto parts = read->GetFileArray("elements");
+        ASSERT_EQ(parts.Count(), sizes.Count());
+        for (int element = 0; element < sizes.Count(); ++element) {
+            const int kept = element == twinIn ? twinAt + 1 : sizes[element];
+            List<std::string> keys;
+            for (int k = 0; k < kept; ++k) {
+                keys.Add(key(k));
+                ASSERT_EQ(parts[element]->GetOr(key(k), -1.0F), value(element, k)) << element << " " << k;
+            }
+            EXPECT_EQ(parts[element]->Keys(DataKind::Float), keys) << element;
+            EXPECT_FALSE(parts[element]->Contains<float>(key(kept))) << element;
+            EXPECT_EQ(parts[element]->Contains<bool>("done"), element != twinIn) << element;
+            EXPECT_THROW(parts[element]->Set(key(kept - 1), 0.0F), Error) << element;
+            parts[element]->Set(key(kept), 1.0F);
+            EXPECT_EQ(parts[element]->GetOr(key(kept), -1.0F), 1.0F) << element;
+        }
+    };
+    XMLParser whole_parser(text);
+    auto read = whole_parser.Parse();
+    EXPECT_TRUE(whole_parser.IsComplete());
+    EXPECT_EQ(read->ToXML("x"), text);
+    expectRead(read, -1, 0);
+
+    // A key given twice in an object read after a larger one is found, wherever it stands.
+    for (auto [size, twinAt] : {std::pair(100, 80), std::pair(100, 0), std::pair(30, 10)}) {
+        auto pair = Make<DataObject>();
+        for (const auto& [name, count] : {std::pair("large", 300), std::pair("twinned", size)}) {
+            auto part = Make<DataObject>();
+            for (int k = 0; k < count; ++k) {
+                part->Set(key(k), static_cast<float>(k));
+            }
+            pair->Set(name, part);
+        }
+        std::string twinned = pair->ToXML("x");
+        const std::string at = " " + key(twinAt) + "=\"" + ToString(twinAt) + "\"";
+        const std::size_t found = twinned.find(at, twinned.find("<twinned"));
+        ASSERT_NE(found, std::string::npos) << at;
+        twinned.insert(found + at.size(), " " + key(twinAt) + "=\"7\"");
+        auto damaged = Read(twinned);
+        EXPECT_TRUE(TestLog::TakeError("An item with the same key has already been added. Key: " + key(twinAt)));
+        EXPECT_EQ(damaged->GetFile("large")->Keys(DataKind::Float).Count(), 300);
+        const auto part = damaged->GetFile("twinned");
+        ASSERT_TRUE(part);
+        EXPECT_EQ(part->Keys(DataKind::Float).Count(), twinAt + 1) << size;
+        EXPECT_EQ(part->GetOr(key(twinAt), -1.0F), static_cast<float>(twinAt)) << size;
+    }
+}
+
 // The writer's True and False are read without the general parser; every other spelling, and every value whose
 // characters do not stand where the writer puts them, goes the general way. Each section is read as it stands, and
 // again after an attribute that only the general way reads, so that the rest of it is read that way too: both must give
