@@ -454,11 +454,11 @@ void DataTable::JoinArena(DataArena& into) {
 }
 
 std::size_t DataTable::UnreadCount() const {
-    std::size_t count = 0;
+    std::uint32_t read = 0;
     for (const Entry& entry : entries) {
-        count += entry.read ? 0 : 1;
+        read += static_cast<std::uint32_t>(entry.read);
     }
-    return count;
+    return entries.size() - read;
 }
 
 void DataTable::Clear() {
