@@ -276,11 +276,20 @@ private:
     /// within the text, so that a short stretch takes one step too.
     template <char... Wanted>
     [[gnu::always_inline]] Index FindAny(Index from, Index before) const {
+        return FindAnyIn<Wanted...>(text.data(), from, before, BlocksBefore(before));
+    }
+
+    /// Where a block may start for a search up to `before`: before it, and so that it ends within the text.
+    [[gnu::always_inline]] Index BlocksBefore(Index before) const { return std::min(before, Length() - 15); }
+
+    /// `FindAny` in the characters at `chars`, the text's, with its bound for blocks given: a walk over one tag's
+    /// values keeps both at hand across the calls that take each value.
+    template <char... Wanted>
+    [[gnu::always_inline]] static Index FindAnyIn(const char* chars, Index from, Index before, Index blocksBefore) {
         Index at = from;
-        // A block is looked at where it starts before `before` and ends within the text.
-        const Index blocksBefore = std::min(before, Length() - 15);
         for (; at < blocksBefore; at += 16) {
-            const Bytes16 block = Block(at);
+            Bytes16 block;
+            std::memcpy(&block, chars + at, sizeof block);
             const Index hit = FirstHit(((block == Wanted) | ...));
             if (hit == kNone) {
                 continue;
@@ -288,7 +297,7 @@ private:
             return at + hit < before ? at + hit : kNone;
         }
         for (; at < before; ++at) {
-            const char c = text[static_cast<std::size_t>(at)];
+            const char c = chars[at];
             if (((c == Wanted) || ...)) {
                 return at;
             }
@@ -493,9 +502,11 @@ private:
     template <class Parsed, class Written>
     void ReadWritten(DataObject& data, Parsed parsed, Written written) {
         const Index tagEnd = end;
+        const char* const chars = text.data();
+        const Index blocksBefore = BlocksBefore(tagEnd);
         Index from = space + 1;
         for (;;) {
-            const Index equals = FindAny<'=', ' '>(from, tagEnd);
+            const Index equals = FindAnyIn<'=', ' '>(chars, from, tagEnd, blocksBefore);
             if (equals == kNone || text[static_cast<std::size_t>(equals)] != '=') {
                 space = equals;
                 break;
