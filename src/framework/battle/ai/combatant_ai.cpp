@@ -611,7 +611,14 @@ bool CombatantAI::CanTick() {
 
 void CombatantAI::Tick(float battleTime) {
     // Outside a battle, as most combatants are most frames, nothing is looked up.
-    if (!owner->Battle()->InBattle() || !Qarn::Access()->Combatant()->HasBattleAIAuthority() || !CanTick()) {
+    if (!owner->Battle()->InBattle()) {
+        return;
+    }
+    // Outside real time only a decision time that runs has anything to do; nothing else is looked up then.
+    if (decisionTime <= 0 && !Qarn::Battle()->IsRealTime()) {
+        return;
+    }
+    if (!Qarn::Access()->Combatant()->HasBattleAIAuthority() || !CanTick()) {
         return;
     }
     TickDecisionTime(battleTime, /*checkConditions=*/false);

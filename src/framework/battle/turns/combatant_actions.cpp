@@ -681,16 +681,19 @@ void CombatantActions::TickCast(float battleTime) {
 }
 
 void CombatantActions::TickAutoAttack(float battleTime) {
-    // Only a fighter attacks by itself; the rest look nothing up.
-    if (!owner->Battle()->InBattle()) {
+    // Only a fighter that is free to act attacks by itself; the rest look nothing up. The part's own flags are
+    // looked at before the battle's and the setting's.
+    auto battlePart = owner->Battle();
+    if (!battlePart->InBattle() || autoAttacking || actionState != CombatantActionState::Available ||
+        !battlePart->EnableAutoAttack() || battlePart->Defending()) {
         return;
     }
     auto battle = Qarn::Battle();
-    auto battlePart = owner->Battle();
+    if (!battle->IsDynamicCombat() || !battle->CanAutoAttack() || (isChoosingAction && battle->MenuBlockAutoAttack())) {
+        return;
+    }
     auto autoAttack = owner->Setting()->autoAttack;
-    if (!battlePart->InBattle() || !battlePart->EnableAutoAttack() || autoAttacking || battlePart->Defending() ||
-        autoAttack->type == AutoAttackType::None || actionState != CombatantActionState::Available ||
-        !battle->IsDynamicCombat() || !battle->CanAutoAttack() || (isChoosingAction && battle->MenuBlockAutoAttack())) {
+    if (autoAttack->type == AutoAttackType::None) {
         return;
     }
     if (autoAttackTime > 0) {

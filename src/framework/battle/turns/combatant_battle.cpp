@@ -505,7 +505,8 @@ void CombatantBattle::InitActionTime(float time, bool keepUnusedTime) {
 }
 
 void CombatantBattle::TickActionTime() {
-    if (!Qarn::Battle()->CanDecreaseActionTime(owner)) {
+    // No system counts down a stopped or spent action time, so the battle is asked only about a running one.
+    if (!actionTimeRunning || actionTime <= 0.0f || !Qarn::Battle()->CanDecreaseActionTime(owner)) {
         return;
     }
     actionTime -= Qarn::Core()->GUITimeDelta();
