@@ -41,6 +41,14 @@ QARN_CLASS(BaseAction, Managed) {
                foundObjects, subAction, turnControlUser);
 }
 
+Ref<QarnFramework::TargetRaycast> BaseAction::TargetRaycast() {
+    // Most actions are never aimed by a ray, so the default one is not made for each of them.
+    if (targetRaycast.IsNull()) {
+        targetRaycast = MakeDefault();
+    }
+    return targetRaycast;
+}
+
 void BaseAction::OnConstructed() {
     Managed::OnConstructed();
     CheckActionAffiliation();

@@ -35,11 +35,12 @@ public:
     bool notifiedFinished = false;
 
     // A point or an object that is aimed at in place of a combatant
-    Ref<TargetRaycast> targetRaycast = MakeDefault();
     bool rayTargetSet = false;
     Vector3 rayPoint;
     bool rayObjectCreated = false;
     Ref<Engine::WorldObject> rayObject;
+    /// The ray that the settings gave, or a default one of the action's own, made when it is first asked for.
+    Ref<QarnFramework::TargetRaycast> TargetRaycast();
 
     /// Nothing when the ability cannot be used. Level -1 stands for the highest that can.
     static Ref<AbilityAction> CreateAbility(Ref<Combatant> user, Ref<AbilityShortcut> ability, int level,
@@ -176,6 +177,7 @@ protected:
     List<Ref<DamageDealer>> UserDamageDealers();
 
     Ref<Combatant> user;
+    Ref<QarnFramework::TargetRaycast> targetRaycast;  ///< Set by a kind whose settings bring a ray.
     CombatantAffiliationType actionAffiliation = CombatantAffiliationType::Player;
     Consider targetDead = Consider::No;
     Ref<QarnFramework::GridPath> gridPath;

@@ -772,12 +772,12 @@ bool ActiveBattleMenu::Tick(Ref<GUIBox> origin) {
         auto controls = box ? box->Controls() : Qarn::GameControls()->menuControls;
         if (controls->CancelKey() && controls->CancelKey()->GetButton()) {
             (box ? box->Audio() : Qarn::GUI()->Settings()->audio)->PlayCancel();
-            rayAction->targetRaycast->Stop(owner);
+            rayAction->TargetRaycast()->Stop(owner);
             rayAction = {};
             Back();
             return true;
         }
-        rayAction->targetRaycast->Tick(owner);
+        rayAction->TargetRaycast()->Tick(owner);
     } else {
         const float now = Engine::Time::RealNow();
         if (lastUpdate <= now) {

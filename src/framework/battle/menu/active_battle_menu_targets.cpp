@@ -96,7 +96,7 @@ bool ActiveBattleMenu::StartTargetSelection(Ref<IShortcut> shortcut, bool blockB
     auto rememberedItems = items;
     items.reset();
     if (rayAction) {
-        rayAction->targetRaycast->Stop(owner);
+        rayAction->TargetRaycast()->Stop(owner);
         rayAction = {};
     }
     Ref<UseBMItem> temporary;
@@ -206,7 +206,7 @@ void ActiveBattleMenu::SetRayAction(Ref<BaseAction> action) {
         TargetingGridSettings()->CloseAlwaysActiveExamineTarget();
     }
     owner->Shortcuts()->SetActive(action->Shortcut());
-    action->targetRaycast->Start(owner);
+    action->TargetRaycast()->Start(owner);
 }
 
 void ActiveBattleMenu::SetRayPoint(Vector3 point) {
@@ -214,7 +214,7 @@ void ActiveBattleMenu::SetRayPoint(Vector3 point) {
     if (!action) {
         return;
     }
-    action->targetRaycast->Stop(owner);
+    action->TargetRaycast()->Stop(owner);
     action->rayTargetSet = true;
     action->rayPoint = point;
     AddAction(action);

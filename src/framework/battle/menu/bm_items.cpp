@@ -341,7 +341,7 @@ bool UseBMItem::AcceptWithoutTarget(Ref<Combatant> owner, Ref<ActiveBattleMenu> 
         return true;
     }
     auto action = NewAction(owner);
-    if (auto raycast = action->targetRaycast) {
+    if (auto raycast = action->TargetRaycast()) {
         if (raycast->NeedInteraction()) {
             menu->SetRayAction(action);
             menu->CloseSilent();

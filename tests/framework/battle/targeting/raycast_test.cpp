@@ -1,5 +1,6 @@
 #include "engine/physics/collider.h"
 #include "framework/battle/actions/ability_action.h"
+#include "framework/battle/actions/command_actions.h"
 #include "framework/battle/display/target_information_choice.h"
 #include "framework/battle/systems/system_records.h"
 #include "framework/battle/targeting/battle_target_settings.h"
@@ -74,7 +75,7 @@ TEST_F(TargetRaycastTest, AComputerAimsAtItsTargetOnlyWithinTheUseRange) {
     const auto far = At(NewGroup(kWolves), {9, 0, 0});
     Step();
     auto action = Make<AbilityAction>(user, Make<AbilityShortcut>(0, 0, AbilityState::Learned));
-    ASSERT_EQ(action->targetRaycast, ray);
+    ASSERT_EQ(action->TargetRaycast(), ray);
     ray->distance = 9;
     ray->GetAIPoint(user, far->WorldObject(), action);
     EXPECT_FALSE(action->rayTargetSet) << "out of range, and a computer does not clamp";
@@ -82,6 +83,24 @@ TEST_F(TargetRaycastTest, AComputerAimsAtItsTargetOnlyWithinTheUseRange) {
     ray->GetAIPoint(user, near->WorldObject(), action);
     EXPECT_TRUE(action->rayTargetSet);
     EXPECT_NEAR(action->rayPoint.x, 2, 0.01f) << "nothing stands in the way, so the ray ends at its length";
+}
+
+TEST_F(TargetRaycastTest, AnActionWithoutARayInItsSettingsAimsWithOneOfItsOwn) {
+    auto settings = Qarn::Abilities()->Get(0)->level[0]->active->targetSettings;
+    settings->targetRaycast = {};
+    const auto user = At(NewGroup(kHeroes), {0, 0, 0});
+    Step();
+    auto first = Make<AbilityAction>(user, Make<AbilityShortcut>(0, 0, AbilityState::Learned));
+    auto second = Make<AbilityAction>(user, Make<AbilityShortcut>(0, 0, AbilityState::Learned));
+    auto defend = Make<DefendAction>(user);
+    for (const auto& action : {Ref<BaseAction>(first), Ref<BaseAction>(second), Ref<BaseAction>(defend)}) {
+        const auto ray = action->TargetRaycast();
+        ASSERT_TRUE(ray);
+        EXPECT_FALSE(ray->active) << "a ray of its own is the default one";
+        EXPECT_EQ(action->TargetRaycast(), ray) << "and stays the same one";
+    }
+    EXPECT_NE(first->TargetRaycast(), second->TargetRaycast()) << "no two actions share a ray that no setting gave";
+    EXPECT_NE(first->TargetRaycast(), defend->TargetRaycast());
 }
 
 TEST_F(TargetRaycastTest, OlderSettingsMoveIntoTheirNewPlaces) {
