@@ -309,7 +309,15 @@ void Battle::DoPlayerActionsBlock(int add) {
 }
 
 void Battle::AllowPlayerTurnControl(int add, Ref<Combatant> combatant, AllowTurnControl state) {
-    if (!combatant || !currentSystem || !combatant->WorldObject()) {
+    if (!combatant || !currentSystem) {
+        return;
+    }
+    // A system that lets the battle block neither control for this moment of the turn has nothing to look up.
+    const bool blocksPlayer =
+        currentSystem->playerControl == BattleControlBlock::Battle && state == currentSystem->playerControlAllowTurn;
+    const bool blocksCamera =
+        currentSystem->cameraControl == BattleControlBlock::Battle && state == currentSystem->cameraControlAllowTurn;
+    if ((!blocksPlayer && !blocksCamera) || !combatant->WorldObject()) {
         return;
     }
     auto control = Qarn::Control();
@@ -318,11 +326,11 @@ void Battle::AllowPlayerTurnControl(int add, Ref<Combatant> combatant, AllowTurn
     // A negative add lifts a battle block for the combatant in its turn and notes why; a positive one puts it back
     // only where it was lifted for the same reason.
     auto applies = [&](AllowTurnControl allowed) { return (add < 0 && controlled) || (add > 0 && allowed == state); };
-    if (currentSystem->playerControl == BattleControlBlock::Battle && state == currentSystem->playerControlAllowTurn &&
-        applies(part->TurnControlAllowed())) {
+    if (blocksPlayer && applies(part->TurnControlAllowed())) {
         control->SetBlockPlayer(add, /*notify=*/true);
         part->SetTurnControlAllowed(add < 0 ? state : AllowTurnControl::None);
     }
+    // The player's block may have been told to someone who changed the system: the camera's is read anew.
     if (currentSystem->cameraControl == BattleControlBlock::Battle && state == currentSystem->cameraControlAllowTurn &&
         applies(part->TurnCameraControlAllowed())) {
         control->SetBlockCamera(add, /*notify=*/true);
