@@ -294,6 +294,22 @@ List<Ref<DataObject>> DataObject::GetFileArray(std::string_view key) const {
     return found;
 }
 
+const Ref<DataObject>* DataObject::PeekFile(const DataKey& key) const {
+    const auto* entry = table.Find(DataKind::Object, key);
+    return entry ? &children[static_cast<int>(entry->value.start)] : nullptr;
+}
+
+std::span<const Ref<DataObject>> DataObject::PeekFileArray(const DataKey& key) const {
+    const auto* entry = table.Find(DataKind::ObjectArray, key);
+    if (!entry || entry->value.length == 0) {
+        return {};
+    }
+    const int first = static_cast<int>(entry->value.start);
+    // Both ends are checked: the children stand in one run.
+    (void)children[first + static_cast<int>(entry->value.length) - 1];
+    return {&children[first], entry->value.length};
+}
+
 void DataObject::SetAsset(DataKind kind, std::string_view key, Ref<Managed> asset) {
     table.Add(kind, key, {static_cast<std::uint32_t>(assets.Count()), 1});
     assets.Add(asset);

@@ -225,6 +225,12 @@ public:
     /// The sub objects, which may hold gaps; empty when the key is absent.
     List<Ref<DataObject>> GetFileArray(std::string_view key) const;
 
+    /// The sub object under the key where it lies, without counting a reference; null when absent. Lasts until the
+    /// object next changes.
+    const Ref<DataObject>* PeekFile(const DataKey& key) const;
+    /// The sub objects under the key where they lie; empty when the key is absent. Lasts until the object next changes.
+    std::span<const Ref<DataObject>> PeekFileArray(const DataKey& key) const;
+
     void SetAsset(DataKind kind, std::string_view key, Ref<Managed> asset);
     bool GetAsset(DataKind kind, std::string_view key, Ref<Managed>& asset) const {
         return GetAsset(kind, DataKey(key), asset);

@@ -49,6 +49,38 @@ Ref<DataObject> Holding(std::string_view key) {
     return other;
 }
 
+TEST(UnreadKeysTest, ObjectsLentWhereTheyLieAreTheStoredOnesAndCountAsRead) {
+    auto root = XMLParser(kText).Parse();
+    EXPECT_EQ(Named(UnreadKeys::In(*root)), (List<std::string>{"level", "stats", "parts"}));
+    const DataKey stats("stats");
+    const DataKey parts("parts");
+    const Ref<DataObject>* lent = root->PeekFile(stats);
+    ASSERT_NE(lent, nullptr);
+    EXPECT_EQ(*lent, root->GetFile("stats"));
+    const auto items = root->PeekFileArray(parts);
+    ASSERT_EQ(items.size(), 2u);
+    EXPECT_EQ(items[1], root->GetFileArray("parts")[1]);
+    EXPECT_EQ(items[1]->GetOr("id", 0), 2);
+
+    // Absent, of another kind, or a list stored empty.
+    EXPECT_EQ(root->PeekFile(DataKey("level")), nullptr);
+    EXPECT_EQ(root->PeekFile(parts), nullptr);
+    EXPECT_TRUE(root->PeekFileArray(stats).empty());
+    EXPECT_TRUE(root->PeekFileArray(DataKey("missing")).empty());
+    root->Set("none", List<Ref<DataObject>>());
+    root->Set("gap", Ref<DataObject>());
+    EXPECT_TRUE(root->PeekFileArray(DataKey("none")).empty());
+    const Ref<DataObject>* gap = root->PeekFile(DataKey("gap"));
+    ASSERT_NE(gap, nullptr);
+    EXPECT_TRUE(gap->IsNull());
+
+    auto fresh = XMLParser(kText).Parse();
+    fresh->PeekFile(stats);
+    fresh->PeekFileArray(parts);
+    EXPECT_EQ(Named(UnreadKeys::In(*fresh)),
+              (List<std::string>{"level", "stats.hp", "stats.regen", "parts[0].id", "parts[1].id"}));
+}
+
 TEST(UnreadKeysTest, WhatNoLookUpFoundIsNamedWithItsPathAlsoWhenItCameAfterTheText) {
     struct Case {
         std::string_view what;
