@@ -196,11 +196,12 @@ void Assign(RefBase& field, Ref<Managed> record) {
 /// The field's class is a record class, as its codec was chosen for. Most records leave most of their nested fields
 /// out, so the class is resolved only for data that is there.
 bool ReadNestedRecord(const FieldSlot& slot) {
-    Ref<DataObject> data;
-    slot.data.Get(slot.key, data);
-    if (!data) {
+    const Ref<DataObject>* stored = slot.data.PeekFile(slot.key);
+    if (!stored || !*stored) {
         return false;
     }
+    // The record's own reference: what it reads may change the object that held it.
+    const Ref<DataObject> data = *stored;
     const ClassInfo* declared = slot.type.TargetClass();
     if (!declared) {
         return false;
@@ -249,6 +250,10 @@ void WriteRecordList(const FieldSlot& slot) {
 /// An empty stored list leaves the field as it is: stored files rely on that for their default entries. The elements'
 /// class is a record class, as the field's codec was chosen for.
 bool ReadRecordList(const FieldSlot& slot) {
+    // Most lists are stored empty, which is settled where they lie.
+    if (slot.data.PeekFileArray(slot.key).empty()) {
+        return false;
+    }
     const ClassInfo* declared = slot.type.element->TargetClass();
     List<Ref<DataObject>> entries;
     slot.data.Get(slot.key, entries);
