@@ -3,6 +3,11 @@
 #include <bit>
 
 namespace Foundation::Detail {
+namespace {
+
+constexpr int kMostReserved = 1 << 29;
+
+}  // namespace
 
 int HashIndex::SkipRemoved(int slot) const {
     while (slot < SlotCount() && !IsLive(slot)) {
@@ -37,6 +42,23 @@ void HashIndex::Clear() {
     live_ = 0;
 }
 
+void HashIndex::Reserve(int count) {
+    if (count <= live_) {
+        return;
+    }
+    // Beyond this the buckets' count, twice the entries' rounded up, is no longer an int.
+    if (count > kMostReserved) {
+        throw Error("A map cannot make room for " + std::to_string(count) + " entries");
+    }
+    const int slots = SlotCount() - live_ + count;
+    links_.Reserve(slots);
+    hashes_.Reserve(slots);
+    // The size that the buckets would have had once `count` slots were added one by one, or more.
+    if (const int buckets = BucketCountFor(count); buckets > buckets_.Count()) {
+        Rebuild(buckets);
+    }
+}
+
 void HashIndex::Compact(FunctionRef<void(int, int)> move) {
     int kept = 0;
     for (int slot = SkipRemoved(0); slot < SlotCount(); slot = SkipRemoved(slot + 1)) {
@@ -52,8 +74,16 @@ void HashIndex::Link(int slot) {
     links_[slot] = std::exchange(buckets_[BucketOf(hashes_[slot])], slot);
 }
 
+int HashIndex::BucketCountFor(int live) {
+    return static_cast<int>(std::bit_ceil(2U * static_cast<unsigned>(live + 1)));
+}
+
 void HashIndex::Rebuild() {
-    buckets_ = List<int>::Filled(static_cast<int>(std::bit_ceil(2U * static_cast<unsigned>(live_ + 1))), -1);
+    Rebuild(BucketCountFor(live_));
+}
+
+void HashIndex::Rebuild(int bucketCount) {
+    buckets_ = List<int>::Filled(bucketCount, -1);
     for (int slot = SkipRemoved(0); slot < SlotCount(); slot = SkipRemoved(slot + 1)) {
         Link(slot);
     }

@@ -30,6 +30,8 @@ public:
     void Append(std::size_t hash);
     void Remove(int slot);
     void Clear();
+    /// Makes room for `count` live slots, so that filling up to them sizes the buckets no more.
+    void Reserve(int count);
 
     bool IsSparse() const { return SlotCount() > 2 * live_ + 8; }
     /// Closes the gaps, telling the owner of the slots' contents about each move.
@@ -41,7 +43,9 @@ private:
     static int Fold(std::size_t hash) { return static_cast<int>(std::uint64_t{hash} * 0x9E3779B97F4A7C15 >> 33); }
     int BucketOf(int folded) const { return folded & (buckets_.Count() - 1); }
     void Link(int slot);
+    static int BucketCountFor(int live);
     void Rebuild();
+    void Rebuild(int bucketCount);
 
     List<int> buckets_;
     List<int> links_;
@@ -231,6 +235,14 @@ public:
         index_.Clear();
         keys_.Clear();
         values_.Clear();
+    }
+    /// Makes room for `count` entries in all, for a map that is about to be filled with a known number of them.
+    void Reserve(int count) & {
+        // Removed slots keep their place until the map closes the gaps.
+        const int slots = index_.SlotCount() - Count() + count;
+        index_.Reserve(count);
+        keys_.Reserve(slots);
+        values_.Reserve(slots);
     }
 
     List<K> Keys() const { return Live(keys_); }

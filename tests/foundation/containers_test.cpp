@@ -90,6 +90,43 @@ TEST(OrderedMapTest, KeepsInsertionOrderThroughRandomChanges) {
     EXPECT_THROW(map.Get("absent"), Error);
 }
 
+TEST(OrderedMapTest, MakingRoomChangesNothingThatCanBeSeen) {
+    // The same changes on two maps, one of which makes room at random times, for more or fewer entries than it has,
+    // between removals that leave gaps to be closed.
+    OrderedMap<int, int> reserved;
+    OrderedMap<int, int> plain;
+    std::minstd_rand random;
+    for (int step = 0; step < 4000; ++step) {
+        const int key = static_cast<int>(random() % 300);
+        switch (random() % 5) {
+            case 0:
+                reserved.Reserve(static_cast<int>(random() % 600));
+                break;
+            case 1:
+                ASSERT_EQ(reserved.Remove(key), plain.Remove(key)) << key;
+                break;
+            default:
+                reserved.Set(key, step);
+                plain.Set(key, step);
+        }
+        ASSERT_EQ(reserved.Keys(), plain.Keys()) << step;
+    }
+    for (int key = 0; key < 300; ++key) {
+        EXPECT_EQ(reserved.GetOr(key, -1), plain.GetOr(key, -1)) << key;
+    }
+    // Room made in an empty map, filled past it.
+    OrderedMap<std::string, int> filled;
+    filled.Reserve(100);
+    for (int i = 0; i < 150; ++i) {
+        filled.Set(std::to_string(i), i);
+    }
+    for (int i = 0; i < 150; ++i) {
+        ASSERT_EQ(filled.Get(std::to_string(i)), i);
+    }
+    EXPECT_THROW(filled.Reserve(kMaxInt), Error);
+    EXPECT_EQ(filled.Count(), 150);
+}
+
 TEST(OrderedMapTest, FindsTextKeysOfEveryLengthThatDifferInOneByte) {
     OrderedMap<std::string, int> map;
     List<std::string> keys;
