@@ -50,6 +50,12 @@ public:
         }
     }
 
+    /// Makes room for `count` members in all, for a collection about to be filled with that many.
+    void Reserve(int count) {
+        list.Reserve(count);
+        dictionary.Reserve(count);
+    }
+
     void AddRange(List<Ref<T>> contents) {
         for (auto content : contents) {
             Add(content);

@@ -525,6 +525,7 @@ void BaseInventoryCollection::LoadGame(Ref<DataObject> data) {
     }
     List<Ref<DataObject>> entries;
     data->Get("itemList", entries);
+    itemList.Reserve(itemList.Count() + entries.Count());
     int max = MaxCount();
     for (auto entryData : entries) {
         auto entry = MakeBlankEntry();
@@ -539,6 +540,7 @@ void BaseInventoryCollection::LoadGame(Ref<DataObject> data) {
 
 void BaseInventoryCollection::UpdateLoadGame(const List<Ref<DataObject>>& entries) {
     Clear();
+    itemList.Reserve(entries.Count());
     int max = MaxCount();
     for (auto entryData : entries) {
         auto entry = MakeBlankEntry();

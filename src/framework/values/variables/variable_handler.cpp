@@ -32,9 +32,7 @@ constexpr const char* kBoolVars = "boolVars";
 constexpr const char* kFloatVars = "floatVars";
 constexpr const char* kVector3Vars = "vector3Vars";
 
-/// Which keys a save keeps.
-using KeyFilter = FunctionRef<bool(const std::string& key)>;
-
+/// Which keys a save keeps: a callable that takes the key.
 constexpr auto KeepAll = [](const std::string&) { return true; };
 
 /// NaN comes before every number.
@@ -49,7 +47,7 @@ int CompareFloats(float a, float b) {
 const DataKey kVariableKey("key");
 const DataKey kVariableValue("value");
 
-template <class T>
+template <class T, class KeyFilter>
 void WriteKind(Ref<DataObject> data, const char* name, const OrderedMap<std::string, T>& variables, KeyFilter keep) {
     if (variables.IsEmpty()) {
         return;
@@ -82,7 +80,10 @@ T SavedVariable(const Ref<DataObject>& entry) {
 template <class T>
 void ReadKind(Ref<DataObject> data, const char* name, OrderedMap<std::string, T>& variables) {
     if (data->ContainsArray<DataObject>(name)) {
-        for (auto entry : data->GetFileArray(name)) {
+        const List<Ref<DataObject>> entries = data->GetFileArray(name);
+        // Room for all of them at once, rather than a map that grows entry by entry.
+        variables.Reserve(variables.Count() + entries.Count());
+        for (auto entry : entries) {
             if (entry) {
                 // The key is copied once, into the map.
                 variables.Set(entry->GetText(kVariableKey), SavedVariable<T>(entry));
@@ -372,11 +373,18 @@ Ref<DataObject> VariableHandler::SaveGame() {
     // With `All` the list names the keys left out, with `Select` those kept.
     const bool listed = settings->gameVariableSelector == Selector::Select;
     const List<std::string>& list = settings->gameVariableList;
-    const auto keep = [&](const std::string& key) { return list.Contains(key) == listed; };
-    WriteKind(data, kStringVars, stringVars, keep);
-    WriteKind(data, kBoolVars, boolVars, keep);
-    WriteKind(data, kFloatVars, floatVars, keep);
-    WriteKind(data, kVector3Vars, vector3Vars, keep);
+    const auto write = [&](auto keep) {
+        WriteKind(data, kStringVars, stringVars, keep);
+        WriteKind(data, kBoolVars, boolVars, keep);
+        WriteKind(data, kFloatVars, floatVars, keep);
+        WriteKind(data, kVector3Vars, vector3Vars, keep);
+    };
+    // Nothing left out is the common case: no key is looked for in the list then.
+    if (!listed && list.IsEmpty()) {
+        write(KeepAll);
+    } else {
+        write([&](const std::string& key) { return list.Contains(key) == listed; });
+    }
     return data;
 }
 

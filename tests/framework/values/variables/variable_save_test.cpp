@@ -42,6 +42,35 @@ TEST_F(VariableSaveTest, SavesWhatTheFilterAllowsAndLoadsItBack) {
     EXPECT_TRUE(store->SaveGame()->ContainsArray<DataObject>("floatVars"));
 }
 
+TEST_F(VariableSaveTest, LeavingNothingOutKeepsEveryVariableInItsOrder) {
+    StartWith(Selector::All, {});
+    auto store = Filled();
+    store->Set("mp", 1.0f);
+    // What the loading store held before is replaced.
+    auto loaded = Filled();
+    loaded->Set("gone", 2.0f);
+    loaded->LoadGame(store->SaveGame());
+    EXPECT_TRUE(loaded->IsEqual(store));
+    EXPECT_EQ(loaded->GetFloatKeys(), (List<std::string>{"hp", "mp"}));
+}
+
+TEST_F(VariableSaveTest, AKeySavedTwiceKeepsItsFirstPlaceAndItsLastValue) {
+    StartWith(Selector::All, {});
+    const auto entry = [](std::string_view key, float value) {
+        auto saved = Make<DataObject>();
+        saved->Set("key", key);
+        saved->Set("value", value);
+        return saved;
+    };
+    auto data = Make<DataObject>();
+    data->Set("floatVars", List<Ref<DataObject>>{entry("hp", 1.0f), entry("mp", 2.0f), entry("hp", 3.0f)});
+    auto loaded = Make<VariableHandler>();
+    loaded->LoadGame(data);
+    EXPECT_EQ(loaded->GetFloatKeys(), (List<std::string>{"hp", "mp"}));
+    EXPECT_EQ(loaded->GetFloat("hp"), 3.0f);
+    EXPECT_EQ(loaded->GetFloat("mp"), 2.0f);
+}
+
 TEST_F(VariableSaveTest, SelectingNoKeysWritesEveryKindEmpty) {
     StartWith(Selector::Select, {});
     auto data = Filled()->SaveGame();
