@@ -24,6 +24,16 @@ TEST_F(AssetSourceTest, ANewSourceRefersToNothingDirectly) {
 
     source->Upgrade(Make<DataObject>(), "icon");
     EXPECT_TRUE(Is<ReferenceAssetSource<Texture>>(source->Source()));
+
+    // One made with an asset, or handed one later, refers to it by the same kind.
+    const auto icon = Make<Texture>(1, 1);
+    auto held = Make<AssetSource<Texture>>(icon);
+    EXPECT_EQ(held->Get(), icon);
+    EXPECT_EQ(held->GetSettingsType(), "QarnFramework.ReferenceAssetSource`1");
+    const auto portrait = Make<Texture>(2, 2);
+    held->Set(portrait);
+    EXPECT_EQ(held->Get(), portrait);
+    EXPECT_EQ(held->GetSettingsType(), "QarnFramework.ReferenceAssetSource`1");
 }
 
 TEST_F(AssetSourceTest, OlderDataHandsOverTheAssetUnderTheKeyItNames) {

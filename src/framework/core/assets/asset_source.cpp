@@ -97,10 +97,20 @@ bool AnyAssetSource::HasAsset() {
 
 // The source
 
+namespace {
+
+/// The name of the kind that refers to an asset directly, looked up once: every source starts with that kind.
 template <class T>
-AssetSource<T>::AssetSource(Ref<T> asset) {
-    Set(asset);
+const std::string& ReferenceKindName() {
+    static const std::string& name = ReflectionTypeHandler::GetGenericTypeName(ReferenceAssetSource<T>::classInfo);
+    return name;
 }
+
+}  // namespace
+
+template <class T>
+AssetSource<T>::AssetSource(Ref<T> asset)
+    : type(ReferenceKindName<T>()), settings(Make<ReferenceAssetSource<T>>(std::move(asset))) {}
 
 template <class T>
 Ref<T> AssetSource<T>::Get() const {
@@ -109,10 +119,8 @@ Ref<T> AssetSource<T>::Get() const {
 
 template <class T>
 void AssetSource<T>::Set(Ref<T> asset) {
-    settings = Make<ReferenceAssetSource<T>>(asset);
-    // Every record that refers to an asset makes its source with one, so the kind's name is looked up once.
-    static const std::string& kReferenceKind = settings->GetGenericTypeName();
-    type = kReferenceKind;
+    settings = Make<ReferenceAssetSource<T>>(std::move(asset));
+    type = ReferenceKindName<T>();
 }
 
 template <class T>
