@@ -83,5 +83,48 @@ TEST_F(AutoAttackCastTest, AnAutomaticAttackWithACastTimeCastsAndActs) {
     EXPECT_TRUE(acted) << "the cast ran out and the attack was performed";
 }
 
+TEST_F(AutoAttackCastTest, AFighterAttacksByItselfOnlyWhileItIsFreeToAct) {
+    StartAI();
+    auto foe = Foe(Vector3(1, 0, 0));
+    auto battle = Qarn::Battle();
+    battle->Join(foe);
+    battle->SetType(BattleSystemType::RealTime);
+    battle->StartBattle(/*allowEscape=*/true);
+    auto system = As<RealTimeBattle>(battle->System());
+    ASSERT_TRUE(system);
+    struct Case {
+        const char* state;
+        bool attacks;
+        std::function<void(Ref<Combatant>)> set;
+    };
+    const Case cases[] = {
+        {"free", true, [](Ref<Combatant>) {}},
+        {"defending", false, [](Ref<Combatant> hero) { hero->Battle()->SetDefending(true); }},
+        {"its automatic attack switched off", false,
+         [](Ref<Combatant> hero) { hero->Battle()->SetEnableAutoAttack(false); }},
+        {"in action", false,
+         [](Ref<Combatant> hero) { hero->Actions()->SetActionState(CombatantActionState::InAction); }},
+        {"choosing, with a menu that lets it attack", true,
+         [](Ref<Combatant> hero) { hero->Actions()->SetIsChoosing(true); }},
+        {"choosing, with a menu that blocks it", false,
+         [&](Ref<Combatant> hero) {
+             system->blockAutoAttackMenu = true;
+             hero->Actions()->SetIsChoosing(true);
+         }},
+        {"not choosing, with a menu that would block it", true,
+         [&](Ref<Combatant>) { system->blockAutoAttackMenu = true; }},
+    };
+    for (const auto& c : cases) {
+        system->blockAutoAttackMenu = false;
+        auto hero = Fighter({}, Vector3(0, 0, 0));
+        battle->Join(hero);
+        hero->SelectedTargets()->Set(0, foe);
+        c.set(hero);
+        hero->Actions()->Tick(0.1f);
+        EXPECT_EQ(hero->Actions()->AutoAttacking(), c.attacks) << c.state;
+        hero->Actions()->Clear(/*start=*/false);
+    }
+}
+
 }  // namespace
 }  // namespace QarnFramework
