@@ -145,6 +145,29 @@ TEST_F(BattleCoreTest, ATurnPutsBackOnlyTheBlockItLifted) {
     EXPECT_FALSE(control->Blocked());
 }
 
+TEST_F(BattleCoreTest, ATurnLiftsTheCameraBlockAloneWhereTheBattleBlocksOnlyTheCamera) {
+    auto battle = TheBattle();
+    auto system = battle->SystemSettings()->turnBased;
+    system->cameraControl = BattleControlBlock::Battle;
+    system->cameraControlAllowTurn = AllowTurnControl::WhileChoosing;
+    auto control = Qarn::Control();
+    battle->SetType(BattleSystemType::TurnBased);
+    battle->DoBattleBlock(1);
+    ASSERT_TRUE(control->CameraBlocked());
+    ASSERT_FALSE(control->Blocked());
+
+    control->SetControlledPlayer(heroes[0]->WorldObject());
+    battle->AllowPlayerTurnControl(-1, heroes[0], AllowTurnControl::Always);
+    EXPECT_TRUE(control->CameraBlocked()) << "not the moment of the turn that the system names";
+    battle->AllowPlayerTurnControl(-1, heroes[0], AllowTurnControl::WhileChoosing);
+    EXPECT_FALSE(control->CameraBlocked()) << "its choice gives the camera back";
+    battle->AllowPlayerTurnControl(1, heroes[0], AllowTurnControl::WhileChoosing);
+    EXPECT_TRUE(control->CameraBlocked());
+    EXPECT_FALSE(control->Blocked()) << "the player's control was never the battle's to block";
+    battle->DoBattleBlock(-1);
+    EXPECT_FALSE(control->CameraBlocked());
+}
+
 TEST_F(BattleCoreTest, GroupCentresStandAtTheAverageAndStayWhereTheyWereForNobody) {
     auto battle = TheBattle();
     EXPECT_TRUE(battle->GetGroupCenter({}).IsNull()) << "never made";
