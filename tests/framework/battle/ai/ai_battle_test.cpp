@@ -46,6 +46,25 @@ TEST_F(AIBattleTest, AnEnemyChoosesAgainOnceItsTimeoutHasRunOutOrAtOnceForACount
     EXPECT_EQ(acted(), 2) << "a counter is chosen at once";
 }
 
+TEST_F(AIBattleTest, AnEnemyThinksForItsDecisionTimeInATurnBasedBattleToo) {
+    StartProject();
+    Fighter("A", 0);
+    auto enemy = Fighter("X", 1, Enemies());
+    StartBattle(BattleSystemType::TurnBased);
+    Qarn::Battle()->Settings()->useAIRange = false;
+    Qarn::Control()->SetInBattle(1);  // as the arena does
+    KeepDefending();
+    enemy->Actions()->SetIsChoosing(true);
+    auto ai = enemy->AI();
+    ai->SetDecisionTime(0.5f);
+    ai->Tick(0.2f);
+    EXPECT_FLOAT_EQ(ai->DecisionTime(), 0.3f) << "the tick counts the time down outside real time";
+    ai->Tick(0.4f);
+    EXPECT_EQ(ai->DecisionTime(), 0.0f) << "and stops it once it has run out";
+    ai->Tick(0.4f);
+    EXPECT_EQ(ai->DecisionTime(), 0.0f) << "a time that has run out is not counted further";
+}
+
 TEST_F(AIBattleTest, AnActionThatTheTurnCannotPayForBecomesDoingNothing) {
     auto graphs = Make<BattleAIsSettings>();
     auto defend = Make<AI::Steps::DefendStep>();
