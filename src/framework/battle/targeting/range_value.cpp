@@ -30,6 +30,13 @@ Vector3 RangeValuePositionOf(Ref<WorldObject> object) {
     return object->GetTransform()->Position();
 }
 
+float RangeValueDistanceBetween(Combatant& user, WorldObject& userObject, Combatant& target, WorldObject& targetObject,
+                                bool ignoreHeightDistance, bool ignoreRadius) {
+    const float distance = VectorHelper::Distance(userObject.GetTransform()->Position(),
+                                                  targetObject.GetTransform()->Position(), ignoreHeightDistance);
+    return ignoreRadius ? distance : distance - (user.Object()->BoxRadius() + target.Object()->BoxRadius());
+}
+
 /// Limits between two plain positions are worked out for the player's leader.
 Ref<Combatant> RangeValuePlayer() {
     auto group = Qarn::Game()->PlayerHandler()->ActiveGroup();
@@ -50,9 +57,7 @@ float RangeValue::Distance(Ref<Combatant> user, Ref<Combatant> target, bool igno
     if (!userObject || !targetObject) {
         return kRangeValueUnlimited;
     }
-    const float distance = VectorHelper::Distance(RangeValuePositionOf(userObject), RangeValuePositionOf(targetObject),
-                                                  ignoreHeightDistance);
-    return ignoreRadius ? distance : distance - (user->Object()->BoxRadius() + target->Object()->BoxRadius());
+    return RangeValueDistanceBetween(*user, *userObject, *target, *targetObject, ignoreHeightDistance, ignoreRadius);
 }
 
 void RangeValue::SetData(Ref<DataObject> data) {
@@ -126,11 +131,15 @@ Vector3 RangeValue::GetAngledPosition(Ref<Combatant> combatant, float angle, boo
 }
 
 bool RangeValue::InRange(Ref<Combatant> combatant, Ref<Combatant> target) {
-    if (!RangeValueObjectOf(combatant) || !RangeValueObjectOf(target)) {
+    // The scene objects are found once for the test; the limits are still worked out before the distance.
+    const auto combatantObject = RangeValueObjectOf(combatant);
+    const auto targetObject = combatantObject ? RangeValueObjectOf(target) : Ref<WorldObject>();
+    if (!targetObject) {
         return false;
     }
     const float limit = Limit(range, combatant, target) - Limit(threshold, combatant, target);
-    return Distance(combatant, target, ignoreHeightDistance, ignoreRadius) <= limit;
+    return RangeValueDistanceBetween(*combatant, *combatantObject, *target, *targetObject, ignoreHeightDistance,
+                                     ignoreRadius) <= limit;
 }
 
 bool RangeValue::InRange(const Vector3& position, Ref<Combatant> combatant) {

@@ -549,17 +549,18 @@ void CombatantBattle::SetDelayTime(float value) {
 // The battle menu
 
 int CombatantBattle::BattleMenuID() {
-    Ref<BattleMenuSelection> selection;
-    auto setting = owner->Setting();
-    auto currentClass = owner->Class()->Current();
+    // Asked every frame for each player fighter: the selection is only looked at, held by its setting.
+    const auto setting = owner->Setting();
+    const auto currentClass = owner->Class()->Current();
+    const BattleMenuSelection* selection = nullptr;
     if (setting->ownBM && setting->battleMenu) {
-        selection = setting->battleMenu;
+        selection = setting->battleMenu.Get();
     } else if (currentClass && currentClass->ownBM && currentClass->battleMenu) {
-        selection = currentClass->battleMenu;
+        selection = currentClass->battleMenu.Get();
     } else {
-        selection = Qarn::BattleSettings()->battleMenu;
+        selection = Qarn::BattleSettings()->battleMenu.Get();
     }
-    auto battle = Qarn::Battle();
+    const QarnFramework::Battle* battle = Qarn::Battle().Get();
     if (selection->useTurnBasedMenu && battle->IsTurnBased()) {
         return selection->turnBasedMenuID;
     }

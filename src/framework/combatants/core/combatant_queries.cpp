@@ -158,9 +158,12 @@ void CombatantHandler::Get(List<Ref<Combatant>>& allies, List<Ref<Combatant>>& e
     // Room for every candidate on either side at once, rather than growing each list a few times per search.
     allies.Reserve(allies.Count() + source.Count());
     enemies.Reserve(enemies.Count() + source.Count());
+    // Without a check nothing in the walk can move the user to another group, so a group it has is found once.
+    const auto userGroup = !check && user->HasGroup() ? user->Group() : Ref<Group>();
     for (auto candidate : source) {
         if (filter.PassesAllButEnemy(candidate)) {
-            (user->IsEnemy(candidate) ? enemies : allies).Add(candidate);
+            const bool enemy = userGroup ? userGroup->IsEnemy(candidate) : user->IsEnemy(candidate);
+            (enemy ? enemies : allies).Add(candidate);
         }
     }
 }

@@ -257,11 +257,18 @@ void CombatantComponent::RemoveIfLeftArena() {
 }
 
 bool CombatantComponent::CheckAutoStartBattle(Ref<QarnFramework::Combatant> leader) {
-    if (!combatant->IsEnemy(leader)) {
+    // The same tests as asking the combatant whether the leader is an enemy, with both groups found once: a group
+    // shares its faction with itself, and a faction is never its own enemy.
+    const auto group = combatant->Group();
+    const auto leaderGroup = leader->Group();
+    if (group == leaderGroup || !group->IsEnemy(leaderGroup->FactionID())) {
         return false;
     }
+    // Settings that notice neither by range nor by movement never start a battle.
     const auto autoStart = combatant->Setting()->AutoStartBattles();
-    if (!autoStart || !autoStart->Check(combatant, leader)) {
+    if (!autoStart ||
+        !((autoStart->useRange && autoStart->range) || (autoStart->useMoveDetection && autoStart->moveDetection)) ||
+        !autoStart->Check(combatant, leader)) {
         return false;
     }
     const auto leaderObject = leader->WorldObject();

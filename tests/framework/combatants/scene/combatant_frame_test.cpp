@@ -1,7 +1,10 @@
 #include "engine/scene/time.h"
+#include "framework/battle/core/battle_settings.h"
+#include "framework/battle/core/battle_start_settings.h"
 #include "framework/battle/targeting/targeting_test.h"
 #include "framework/combatants/scene/combatant_component.h"
 #include "framework/combatants/status/combatant_status.h"
+#include "framework/core/qarn.h"
 #include "framework/game/control/control_handler.h"
 #include "framework/game/state/game_handler.h"
 #include "framework/game/state/player_handler.h"
@@ -386,6 +389,66 @@ TEST_P(CombatantLeaderChangeTest, WhatTheFrameBetweenTheWolvesChangesCountsForTh
 
 INSTANTIATE_TEST_SUITE_P(EachChange, CombatantLeaderChangeTest,
                          testing::Range(0, static_cast<int>(std::size(kLeaderMetCases))));
+
+/// One combatant next to the spot where the player's leader appears: only an enemy of the leader's faction, with
+/// settings that notice by range, starts a battle.
+enum class Neighbour { Wolf, Stranger, HeroOfAnotherGroup, MemberOfTheLeadersGroup };
+
+struct WhoStartsCase {
+    const char* what;
+    Neighbour neighbour;
+    std::function<void(AutoStartBattleSettings&)> settings;
+    bool battle;
+};
+
+const WhoStartsCase kWhoStartsCases[] = {
+    {"a wolf", Neighbour::Wolf, {}, true},
+    {"a stranger", Neighbour::Stranger, {}, false},
+    {"a hero of another group", Neighbour::HeroOfAnotherGroup, {}, false},
+    {"a member of the leader's group", Neighbour::MemberOfTheLeadersGroup, {}, false},
+    {"a wolf whose settings notice nothing", Neighbour::Wolf, [](auto& start) { start.useRange = false; }, false},
+    {"a wolf that notices by movement only, with nothing to detect by", Neighbour::Wolf,
+     [](auto& start) {
+         start.useRange = false;
+         start.useMoveDetection = true;
+         start.moveDetection = Make<BattleStartMoveDetection>();
+     },
+     false},
+};
+
+class CombatantWhoStartsTest : public TargetingTest, public testing::WithParamInterface<int> {
+protected:
+    void SetUp() override {
+        StartScene();
+        Qarn::Game()->SetRunning(true);
+    }
+
+    Ref<Group> NeighboursGroup(Neighbour neighbour) {
+        if (neighbour == Neighbour::MemberOfTheLeadersGroup) {
+            return Qarn::Game()->PlayerHandler()->ActiveGroup();
+        }
+        const int factions[] = {kWolves, kStrangers, kHeroes};
+        return NewGroup(factions[static_cast<int>(neighbour)]);
+    }
+};
+
+TEST_P(CombatantWhoStartsTest, OnlyAnEnemyThatNoticesTheLeaderStartsABattle) {
+    const WhoStartsCase& test = kWhoStartsCases[GetParam()];
+    SCOPED_TRACE(test.what);
+    const auto hero = Member(Qarn::Game()->PlayerHandler()->ActiveGroup());
+    if (test.settings) {
+        test.settings(*Qarn::BattleSettings()->autoStartBattles);
+    }
+    At(NeighboursGroup(test.neighbour), {1, 0, 0});
+    Step();
+    hero->Object()->Spawn({}, false, 0, false, Vector3(1, 1, 1));
+    Step();
+    Step();
+    EXPECT_EQ(Qarn::Control()->InBattle(), test.battle);
+}
+
+INSTANTIATE_TEST_SUITE_P(EachNeighbour, CombatantWhoStartsTest,
+                         testing::Range(0, static_cast<int>(std::size(kWhoStartsCases))));
 
 }  // namespace
 }  // namespace QarnFramework
