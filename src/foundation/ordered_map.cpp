@@ -5,7 +5,7 @@
 namespace Foundation::Detail {
 namespace {
 
-constexpr int kMostReserved = 1 << 29;
+constexpr int kMostReserved = (1 << 29) - 1;
 
 }  // namespace
 

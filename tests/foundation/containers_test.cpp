@@ -124,6 +124,7 @@ TEST(OrderedMapTest, MakingRoomChangesNothingThatCanBeSeen) {
         ASSERT_EQ(filled.Get(std::to_string(i)), i);
     }
     EXPECT_THROW(filled.Reserve(kMaxInt), Error);
+    EXPECT_THROW(filled.Reserve(1 << 29), Error) << "the first count whose buckets an int cannot count";
     EXPECT_EQ(filled.Count(), 150);
 }
 
