@@ -549,17 +549,19 @@ void CombatantBattle::SetDelayTime(float value) {
 // The battle menu
 
 int CombatantBattle::BattleMenuID() {
-    // Asked every frame for each player fighter: the selection is only looked at, held by its setting.
+    // Asked every frame for each player fighter: the selection is only looked at, through the reference that its
+    // setting holds, so that a battle setting left without one still throws rather than being read through null.
     const auto setting = owner->Setting();
     const auto currentClass = owner->Class()->Current();
-    const BattleMenuSelection* selection = nullptr;
+    const Ref<BattleMenuSelection>* held = nullptr;
     if (setting->ownBM && setting->battleMenu) {
-        selection = setting->battleMenu.Get();
+        held = &setting->battleMenu;
     } else if (currentClass && currentClass->ownBM && currentClass->battleMenu) {
-        selection = currentClass->battleMenu.Get();
+        held = &currentClass->battleMenu;
     } else {
-        selection = Qarn::BattleSettings()->battleMenu.Get();
+        held = &Qarn::BattleSettings()->battleMenu;
     }
+    const Ref<BattleMenuSelection>& selection = *held;
     const QarnFramework::Battle* battle = Qarn::Battle().Get();
     if (selection->useTurnBasedMenu && battle->IsTurnBased()) {
         return selection->turnBasedMenuID;

@@ -1,9 +1,12 @@
 #include "framework/battle/menu/battle_menu_test.h"
 
 #include "framework/battle/actions/command_actions.h"
+#include "framework/battle/core/battle_records.h"
+#include "framework/battle/core/battle_settings.h"
 #include "framework/battle/display/target_information_choice.h"
 #include "framework/battle/systems/system_records.h"
 #include "framework/battle/targeting/battle_target_settings.h"
+#include "framework/battle/turns/combatant_battle.h"
 #include "framework/values/requirements/simple_combatant_requirement.h"
 #include "framework/values/variables/float_value.h"
 
@@ -204,6 +207,16 @@ TEST_F(BattleMenuTest, AnotherBattleMenuShowsItsListWithABackEntryToTheFirst) {
     Press("Down Return");
     EXPECT_EQ(Shown(), "Attack, Skills, Defend, More");
     EXPECT_EQ(Menu()->Settings()->name, "Menu");
+}
+
+TEST_F(BattleMenuTest, ABattleSettingLeftWithoutAMenuSelectionIsAMistakeThatThrows) {
+    StartMenuBattle();
+    auto settings = Qarn::BattleSettings();
+    const auto kept = settings->battleMenu;
+    settings->battleMenu = {};
+    EXPECT_THROW(ann->Battle()->BattleMenuID(), Error) << "rather than read through nothing";
+    settings->battleMenu = kept;
+    EXPECT_EQ(ann->Battle()->BattleMenuID(), kept->defaultMenu);
 }
 
 }  // namespace
