@@ -183,7 +183,8 @@ KeyFollowers& TheKeyFollowers() {
 /// A pool of no more keys than this is kept when no table holds them, as a project's are between two loads.
 constexpr std::size_t kKeptUnheld = 4096;
 
-/// Objects with more entries than this find keys through an index; smaller ones look at each entry.
+/// Objects with more entries than this find keys through an index; smaller ones look at each entry, but for those read
+/// into a draft that kept the index of a larger one.
 constexpr std::size_t kIndexedFrom = 24;
 
 [[noreturn, gnu::cold, gnu::noinline]] void ThrowDuplicate(std::string_view key) {

@@ -517,7 +517,8 @@ private:
 
     InlineVector<Entry, 4> entries;
     InlineVector<char, 40> buffer;
-    /// An open-addressed table of positions plus one. Only large objects have it.
+    /// An open-addressed table of positions plus one. Only large objects have it, and a reader's draft that held one,
+    /// which keeps it emptied for the objects after it; while there is an index, every entry stands in it.
     InlineVector<std::uint32_t, 1> index;
     /// One bit for each key and kind present, so that most misses need no search.
     std::uint64_t hashFilter = 0;
