@@ -86,9 +86,19 @@ PY
 
 # Draws a few frames and saves the last; a player built with the sanitizers then also checks what the graphics driver
 # left at the end.
-drawn() {
+draw_frames() {
+    rm -rf "$work/drawn"
     SDL_VIDEODRIVER=offscreen SDL_AUDIODRIVER=dummy "$player" "$game" --input "$game/playthrough.txt" --seed 1 \
-        --user-data "$work/drawn" --frames "$1" --screenshot "$work/end.png" >"$work/drawn.log" 2>&1 || fail "the drawn run failed"
+        --user-data "$work/drawn" --frames "$1" --screenshot "$work/end.png" >"$work/drawn.log" 2>&1
+}
+
+drawn() {
+    if ! draw_frames "$1"; then
+        # The leak checker's own thread, which stops the others to look at their memory, can crash as the graphics
+        # driver's threads end; that says nothing of the game, so such a run is drawn once more. A leak found fails.
+        grep -q 'LeakSanitizer has encountered a fatal error' "$work/drawn.log" && draw_frames "$1" ||
+            fail "the drawn run failed"
+    fi
     ! grep -q '^\[error\]' "$work/drawn.log" || fail "the drawn run logged an error"
     ! grep -q '^\[warning\]' "$work/drawn.log" || fail "the drawn run warned"
 }
