@@ -43,6 +43,7 @@ FormulaLoopKind LoopKindOf(const ClassInfo& type) {
 void BaseFormulaStep::OnConstructed() {
     CoreFormulaStep::OnConstructed();
     loopKind = LoopKindOf(GetClassInfo());
+    loopForm = static_cast<std::uint8_t>(loopKind);
 }
 
 std::string BaseFormulaStep::GetNextName(int) {

@@ -5,6 +5,8 @@
 
 namespace QarnFramework::Formulas::Steps {
 
+class LoopForms;
+
 /// The kinds of step that a formula runs in its own loop; every other kind runs through its virtual functions.
 enum class FormulaLoopKind : std::uint8_t {
     Other,
@@ -32,6 +34,10 @@ public:
     void OnConstructed() override;
     /// A step's class never changes, and the loop reads its fields where they stand.
     FormulaLoopKind LoopKind() const { return loopKind; }
+    /// The form of its kind's work that the loop ran it in last: the kind's own, or one that holds only while some
+    /// fields have particular values. The loop checks those values each time it runs the form, and finds the form
+    /// anew where they no longer hold.
+    std::uint8_t LoopForm() const { return loopForm; }
 
     /// Returns the index of the step to go on with.
     virtual int Calculate(FormulaCall& call) = 0;
@@ -46,7 +52,10 @@ public:
     bool IsEnabled() override { return active; }
 
 private:
+    friend class LoopForms;
+
     FormulaLoopKind loopKind = FormulaLoopKind::Other;
+    std::uint8_t loopForm = 0;
 
 protected:
     // Fork steps: exit 0 is `next`, named "Failed"; exit i is the `next` of entry i - 1.

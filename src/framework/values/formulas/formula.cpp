@@ -82,9 +82,132 @@ void Formula::Run(FormulaCall& call) {
     ApplyLimits(call);
 }
 
+}  // namespace QarnFramework
+
+namespace QarnFramework::Formulas::Steps {
+
+/// Besides its kind's own form, a value, a draw or a reading of the current value of the call's own user or target
+/// that combines its number by one of the four common operators has a form for that operator, and a reading one for
+/// whose value it reads: the loop then has both in its code, where the kind's own form tests them anew at each run.
+/// A step is given its form where it runs in its kind's form. Each run in a form checks the fields that the form
+/// stands for, and a step whose fields no longer fit runs in its kind's form, which gives it its form anew; so a
+/// changed step runs as it now stands.
+class LoopForms {
+public:
+    enum class Work : std::uint8_t { Value, Draw, ReadUser, ReadTarget };
+
+    /// Past every kind, whose own forms are their numbers.
+    static constexpr std::uint8_t kFirst = 16;
+    static constexpr FormulaOperator kOperators[] = {FormulaOperator::Set, FormulaOperator::Add, FormulaOperator::Sub,
+                                                     FormulaOperator::Multiply};
+
+    static constexpr std::uint8_t Code(Work work, int op) {
+        return static_cast<std::uint8_t>(kFirst + 4 * static_cast<int>(work) + op);
+    }
+
+    // A step runs in its kind's form out of the loop's way: kept in line, the kind's tests are merged back into the
+    // forms'.
+
+    [[gnu::noinline]] static int InKindForm(ValueStep& step, RunningResult& result) {
+        step.loopForm = FormOf(step, Work::Value);
+        return ValueWork(step, result);
+    }
+
+    [[gnu::noinline]] static int InKindForm(RandomValueStep& step, RunningResult& result) {
+        step.loopForm = FormOf(step, Work::Draw);
+        return RandomValueWork(step, result);
+    }
+
+    [[gnu::noinline]] static int InKindForm(StatusValueStep& step, RunningResult& result, bool preview) {
+        step.loopForm = FormOf(step);
+        return StatusValueWork(step, result, preview);
+    }
+
+    /// A step in the form `form`, which only a step of the form's kind is given.
+    template <std::uint8_t form, bool preview>
+    [[gnu::always_inline]] static int InForm(BaseFormulaStep& current, RunningResult& result) {
+        constexpr Work work = static_cast<Work>((form - kFirst) / 4);
+        constexpr FormulaOperator op = kOperators[(form - kFirst) % 4];
+        if (!current.active) {
+            return current.next;
+        }
+        if constexpr (work == Work::Value) {
+            auto& step = static_cast<ValueStep&>(current);
+            if (step.formulaOperator != op) [[unlikely]] {
+                return InKindForm(step, result);
+            }
+            Combine(result, op, step.value->GetValue(result.Call()));
+            return step.next;
+        } else if constexpr (work == Work::Draw) {
+            auto& step = static_cast<RandomValueStep&>(current);
+            if (step.formulaOperator != op) [[unlikely]] {
+                return InKindForm(step, result);
+            }
+            const float a = step.min->GetValue(result.Call());
+            const float b = step.max->GetValue(result.Call());
+            Combine(result, op, StepKit::RandomBetween(a, b, step.asInt));
+            return step.next;
+        } else {
+            auto& step = static_cast<StatusValueStep&>(current);
+            constexpr StatusOrigin whose = work == Work::ReadUser ? StatusOrigin::User : StatusOrigin::Target;
+            if (step.formulaOperator != op || !ReadsOwnCurrent(step, whose)) [[unlikely]] {
+                return InKindForm(step, result, preview);
+            }
+            // As the kind's form reads it: the call's own combatant where it stands, and nothing without one.
+            const Ref<Combatant>& own = whose == StatusOrigin::User ? result.Call().user : result.Call().target;
+            if (!own.IsNull()) {
+                Combine(result, op,
+                        StatusReading(*own, step.status, StatusValueOrigin::Current, preview).value_or(0.0f));
+            }
+            return step.next;
+        }
+    }
+
+private:
+    static int OperatorIndex(FormulaOperator op) {
+        for (int i = 0; i < 4; ++i) {
+            if (kOperators[i] == op) {
+                return i;
+            }
+        }
+        return -1;
+    }
+
+    template <class Step>
+    static std::uint8_t FormOf(const Step& step, Work work) {
+        const int op = OperatorIndex(step.formulaOperator);
+        return op < 0 ? static_cast<std::uint8_t>(step.LoopKind()) : Code(work, op);
+    }
+
+    /// Whether a reading is of the current value of the call's user or target, named directly. A reading without
+    /// its origin throws here as its kind's form does.
+    [[gnu::always_inline]] static bool ReadsOwnCurrent(const StatusValueStep& step, StatusOrigin whose) {
+        return !step.wholeGroup && step.svOrigin == StatusValueOrigin::Current && !step.origin->groupLeader &&
+               step.origin->origin == whose;
+    }
+
+    static std::uint8_t FormOf(const StatusValueStep& step) {
+        const int op = OperatorIndex(step.formulaOperator);
+        if (op >= 0 && !step.origin.IsNull()) {
+            if (ReadsOwnCurrent(step, StatusOrigin::User)) {
+                return Code(Work::ReadUser, op);
+            }
+            if (ReadsOwnCurrent(step, StatusOrigin::Target)) {
+                return Code(Work::ReadTarget, op);
+            }
+        }
+        return static_cast<std::uint8_t>(FormulaLoopKind::StatusValue);
+    }
+};
+
+}  // namespace QarnFramework::Formulas::Steps
+
+namespace QarnFramework {
+
 template <bool preview>
 [[gnu::always_inline]] inline void Formula::RunSteps(FormulaCall& call) {
     using namespace Formulas::Steps;
+    using Work = LoopForms::Work;
     int budget = kMaxStepsPerCalculation;
     RunningResult result(call);
     for (int i = startIndex; static_cast<unsigned>(i) < static_cast<unsigned>(step.Count());) {
@@ -95,11 +218,11 @@ template <bool preview>
         // The list is read again for each step, since a step may change it; nothing is freed during a frame, so the
         // step outlives its turn even then. An empty step throws here, as it would when it is run.
         BaseFormulaStep& current = *step.Span()[static_cast<std::size_t>(i)];
-        const FormulaLoopKind kind = current.LoopKind();
-        // One dispatch over the kind. The kinds that the loop works itself neither change how they are enabled nor
-        // where a disabled one goes, so each reads its own flag; every other kind asks its virtual functions.
-        switch (kind) {
-            case FormulaLoopKind::Other:
+        // One dispatch over the step's form. The kinds that the loop works itself neither change how they are
+        // enabled nor where a disabled one goes, so each reads its own flag; every other kind asks its virtual
+        // functions.
+        switch (current.LoopForm()) {
+            case static_cast<std::uint8_t>(FormulaLoopKind::Other):
                 if (!current.IsEnabled()) {
                     i = current.GetNext(0);
                 } else if (preview) {
@@ -108,40 +231,90 @@ template <bool preview>
                     i = current.Calculate(call);
                 }
                 break;
-            case FormulaLoopKind::Value:
-                i = current.active ? ValueWork(static_cast<ValueStep&>(current), result) : current.next;
+            case static_cast<std::uint8_t>(FormulaLoopKind::Value):
+                i = current.active ? LoopForms::InKindForm(static_cast<ValueStep&>(current), result) : current.next;
                 break;
-            case FormulaLoopKind::RandomValue:
-                i = current.active ? RandomValueWork(static_cast<RandomValueStep&>(current), result) : current.next;
+            case static_cast<std::uint8_t>(FormulaLoopKind::RandomValue):
+                i = current.active ? LoopForms::InKindForm(static_cast<RandomValueStep&>(current), result)
+                                   : current.next;
                 break;
-            case FormulaLoopKind::Minimum:
+            case static_cast<std::uint8_t>(FormulaLoopKind::Minimum):
                 i = current.active ? MinimumWork(static_cast<MinimumValueStep&>(current), result) : current.next;
                 break;
-            case FormulaLoopKind::Maximum:
+            case static_cast<std::uint8_t>(FormulaLoopKind::Maximum):
                 i = current.active ? MaximumWork(static_cast<MaximumValueStep&>(current), result) : current.next;
                 break;
-            case FormulaLoopKind::CheckValue:
+            case static_cast<std::uint8_t>(FormulaLoopKind::CheckValue):
                 i = current.active ? CheckValueWork(static_cast<CheckFormulaValueStep&>(current), result)
                                    : current.next;
                 break;
-            case FormulaLoopKind::StatusValue:
-                i = current.active ? StatusValueWork(static_cast<StatusValueStep&>(current), result, preview)
+            case static_cast<std::uint8_t>(FormulaLoopKind::StatusValue):
+                i = current.active ? LoopForms::InKindForm(static_cast<StatusValueStep&>(current), result, preview)
                                    : current.next;
                 break;
-            case FormulaLoopKind::Rounding:
+            case static_cast<std::uint8_t>(FormulaLoopKind::Rounding):
                 i = current.active ? RoundingWork(static_cast<RoundingStep&>(current), result) : current.next;
                 break;
-            case FormulaLoopKind::Limit:
+            case static_cast<std::uint8_t>(FormulaLoopKind::Limit):
                 i = current.active ? LimitWork(static_cast<LimitValueStep&>(current), result) : current.next;
                 break;
-            case FormulaLoopKind::Absolute:
+            case static_cast<std::uint8_t>(FormulaLoopKind::Absolute):
                 i = current.active ? AbsoluteWork(result, current.next) : current.next;
                 break;
-            case FormulaLoopKind::Comment:
+            case static_cast<std::uint8_t>(FormulaLoopKind::Comment):
                 i = current.next;
                 break;
+            case LoopForms::Code(Work::Value, 0):
+                i = LoopForms::InForm<LoopForms::Code(Work::Value, 0), preview>(current, result);
+                break;
+            case LoopForms::Code(Work::Value, 1):
+                i = LoopForms::InForm<LoopForms::Code(Work::Value, 1), preview>(current, result);
+                break;
+            case LoopForms::Code(Work::Value, 2):
+                i = LoopForms::InForm<LoopForms::Code(Work::Value, 2), preview>(current, result);
+                break;
+            case LoopForms::Code(Work::Value, 3):
+                i = LoopForms::InForm<LoopForms::Code(Work::Value, 3), preview>(current, result);
+                break;
+            case LoopForms::Code(Work::Draw, 0):
+                i = LoopForms::InForm<LoopForms::Code(Work::Draw, 0), preview>(current, result);
+                break;
+            case LoopForms::Code(Work::Draw, 1):
+                i = LoopForms::InForm<LoopForms::Code(Work::Draw, 1), preview>(current, result);
+                break;
+            case LoopForms::Code(Work::Draw, 2):
+                i = LoopForms::InForm<LoopForms::Code(Work::Draw, 2), preview>(current, result);
+                break;
+            case LoopForms::Code(Work::Draw, 3):
+                i = LoopForms::InForm<LoopForms::Code(Work::Draw, 3), preview>(current, result);
+                break;
+            case LoopForms::Code(Work::ReadUser, 0):
+                i = LoopForms::InForm<LoopForms::Code(Work::ReadUser, 0), preview>(current, result);
+                break;
+            case LoopForms::Code(Work::ReadUser, 1):
+                i = LoopForms::InForm<LoopForms::Code(Work::ReadUser, 1), preview>(current, result);
+                break;
+            case LoopForms::Code(Work::ReadUser, 2):
+                i = LoopForms::InForm<LoopForms::Code(Work::ReadUser, 2), preview>(current, result);
+                break;
+            case LoopForms::Code(Work::ReadUser, 3):
+                i = LoopForms::InForm<LoopForms::Code(Work::ReadUser, 3), preview>(current, result);
+                break;
+            case LoopForms::Code(Work::ReadTarget, 0):
+                i = LoopForms::InForm<LoopForms::Code(Work::ReadTarget, 0), preview>(current, result);
+                break;
+            case LoopForms::Code(Work::ReadTarget, 1):
+                i = LoopForms::InForm<LoopForms::Code(Work::ReadTarget, 1), preview>(current, result);
+                break;
+            case LoopForms::Code(Work::ReadTarget, 2):
+                i = LoopForms::InForm<LoopForms::Code(Work::ReadTarget, 2), preview>(current, result);
+                break;
+            case LoopForms::Code(Work::ReadTarget, 3):
+                i = LoopForms::InForm<LoopForms::Code(Work::ReadTarget, 3), preview>(current, result);
+                break;
             default:
-                // A step's kind is one of the above, found once from its class; the dispatch need not test its range.
+                // A step's form is its kind, found once from its class, or one of the above, which the loop gave it
+                // for that kind; the dispatch need not test its range.
                 __builtin_unreachable();
         }
     }

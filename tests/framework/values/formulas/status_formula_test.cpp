@@ -645,6 +645,81 @@ TEST_F(StatusFormulaTest, AChangedStepIsRunAsItNowStands) {
     EXPECT_EQ(run(), 18) << "a step inserted before the others";
 }
 
+TEST_F(StatusFormulaTest, AReadingOrDrawChangedAfterItsRunsGivesWhatItGivesOnItsFirstRun) {
+    StartProject();
+    auto user = Spawn();
+    auto target = Spawn();
+    auto party = Make<Group>(0);
+    party->Join(Spawn(), /*showNotification=*/false, /*showConsole=*/false);
+    party->Join(user, /*showNotification=*/false, /*showConsole=*/false);
+    auto setHealth = [](Ref<Combatant> combatant, int health) {
+        combatant->Status()->Get(kHealth)->SetValue(health, /*isCritical=*/false, /*ignoreBarrier=*/true,
+                                                    /*showFlyingText=*/false, /*showConsole=*/false, {});
+    };
+    setHealth(user, 30);
+    setHealth(target, 61);
+    setHealth(party->Leader(), 7);
+    // The user's health added to 2, then drawn between 1 and 3 and multiplied in.
+    auto make = [] {
+        return Graph({Read(FormulaOperator::Add, StatusOrigin::User, kHealth, 1),
+                      Draw(FormulaOperator::Multiply, 1.0f, 3.0f, /*asInt=*/false, -1)});
+    };
+    auto reading = [](Ref<Formula> formula) { return Ref<StatusValueStep>(As<StatusValueStep>(formula->step[0])); };
+    auto draw = [](Ref<Formula> formula) { return Ref<RandomValueStep>(As<RandomValueStep>(formula->step[1])); };
+    struct Case {
+        const char* name;
+        std::function<void(Ref<Formula>)> change;
+    };
+    const std::vector<Case> cases = {
+        {"another of the common operators", [&](auto f) { reading(f)->formulaOperator = FormulaOperator::Sub; }},
+        {"an operator outside them", [&](auto f) { reading(f)->formulaOperator = FormulaOperator::Divide; }},
+        {"the target in place of the user", [&](auto f) { reading(f)->origin->origin = StatusOrigin::Target; }},
+        {"an origin replaced by one of the target",
+         [&](auto f) {
+             auto origin = Make<FormulaStatusOrigin>();
+             origin->origin = StatusOrigin::Target;
+             reading(f)->origin = origin;
+         }},
+        {"the maximum in place of the current value",
+         [&](auto f) { reading(f)->svOrigin = StatusValueOrigin::Maximum; }},
+        {"another status value", [&](auto f) { reading(f)->status = kStrength; }},
+        {"the user's whole group",
+         [&](auto f) {
+             reading(f)->wholeGroup = true;
+             reading(f)->onlyBattle = false;
+         }},
+        {"the leader of the user's group", [&](auto f) { reading(f)->origin->groupLeader = true; }},
+        {"a disabled reading", [&](auto f) { reading(f)->active = false; }},
+        {"a draw added", [&](auto f) { draw(f)->formulaOperator = FormulaOperator::Add; }},
+        {"a draw by an operator outside the common ones",
+         [&](auto f) { draw(f)->formulaOperator = FormulaOperator::PowerOf; }},
+        {"a draw of ints", [&](auto f) { draw(f)->asInt = true; }},
+        {"a draw with other bounds", [&](auto f) { draw(f)->min->value = 5.0f; }},
+    };
+    auto run = [&](Ref<Formula> formula, bool preview) {
+        Engine::Random::Seed(5);
+        FormulaCall call(2, user, target);
+        return preview ? formula->CalculatePreview(call) : formula->Calculate(call);
+    };
+    for (bool preview : {false, true}) {
+        const float unchanged = run(make(), preview);
+        for (const Case& test : cases) {
+            // One formula runs before it is changed, the other only after.
+            auto ran = make();
+            for (int round = 0; round < 3; ++round) {
+                ASSERT_EQ(run(ran, preview), unchanged) << test.name;
+            }
+            test.change(ran);
+            auto fresh = make();
+            test.change(fresh);
+            const float first = run(fresh, preview);
+            EXPECT_NE(first, unchanged) << test.name;
+            EXPECT_EQ(run(ran, preview), first) << test.name << (preview ? ", previewed" : "");
+            EXPECT_EQ(run(ran, preview), first) << test.name << ", again" << (preview ? ", previewed" : "");
+        }
+    }
+}
+
 TEST_F(StatusFormulaTest, EachStepSeesTheResultThatTheStepsBeforeItLeft) {
     StartProject();
     auto leader = Spawn();
