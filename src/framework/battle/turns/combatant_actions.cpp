@@ -73,7 +73,7 @@ void CombatantActions::SetActionState(CombatantActionState value) {
         return;
     }
     actionState = value;
-    owner->WakeTick();
+    owner->WakeTick(TickPart::Battle);
     if (value == CombatantActionState::Available || value == CombatantActionState::EndingAction) {
         if (autoAttacking) {
             autoAttacking = false;
@@ -531,7 +531,7 @@ float CombatantActions::CastTimeMax() {
 
 void CombatantActions::CastAction(Ref<BaseAction> action) {
     castingAction = action;
-    owner->WakeTick();
+    owner->WakeTick(TickPart::Battle);
     if (actionState != CombatantActionState::Casting) {
         actionState = CombatantActionState::Casting;
         actionStateChangedHandler(owner);
@@ -628,7 +628,7 @@ void CombatantActions::CheckActionCombos(Ref<BaseAction> performedAction) {
     for (auto combo : List<Ref<ActionCombo>>(actionCombos)) {
         combo->CheckStageIncrease(performedAction);
     }
-    owner->WakeTick();
+    owner->WakeTick(TickPart::Battle);
 }
 
 void CombatantActions::ResetActionCombos() {
@@ -775,6 +775,8 @@ void CombatantActions::LoadGame(Ref<DataObject> data) {
             }
         }
     }
+    // A saved combo may still be running.
+    owner->WakeTick(TickPart::Battle);
 }
 
 }  // namespace QarnFramework

@@ -193,7 +193,7 @@ void CombatantBattle::ClearBattle(bool start) {
         battleStatistic->Clear();
     }
     inBattle = start;
-    owner->WakeTick();
+    owner->WakeTick(TickPart::Battle);
     owner->Status()->MarkResetStatus();
 
     auto object = owner->Object();
@@ -361,7 +361,7 @@ void CombatantBattle::EndTurnCommand(bool isSilent) {
 void CombatantBattle::InitTurnEnd(bool stopActionTime) {
     owner->Actions()->SetIsChoosing(false);
     actionTimeRunning = stopActionTime;
-    owner->WakeTick();
+    owner->WakeTick(TickPart::Battle);
     auto battle = Qarn::Battle();
     if (battle->IsTurnBased() || battle->IsPhase() || battle->IsActiveTime()) {
         owner->Actions()->SetFinishedChoosing(true);
@@ -500,7 +500,7 @@ void CombatantBattle::InitActionTime(float time, bool keepUnusedTime) {
     }
     actionTime = time <= 0 ? 0.0f : time;
     actionTimeMax = time < 0 ? 0.0f : time;
-    owner->WakeTick();
+    owner->WakeTick(TickPart::Battle);
     actionTimeChangeHandler();
 }
 
@@ -524,12 +524,12 @@ void CombatantBattle::TickActionTime() {
 
 void CombatantBattle::SetActionTimeRunning(bool value) {
     actionTimeRunning = value;
-    owner->WakeTick();
+    owner->WakeTick(TickPart::Battle);
 }
 
 void CombatantBattle::SetActionTime(float value) {
     actionTime = value <= 0 ? 0.0f : value;
-    owner->WakeTick();
+    owner->WakeTick(TickPart::Battle);
     if (actionTime > actionTimeMax) {
         actionTimeMax = actionTime;
     }
@@ -542,7 +542,7 @@ void CombatantBattle::SetDelayTime(float value) {
     }
     delayTime = value <= 0 ? 0.0f : value;
     delayTimeMax = delayTime;
-    owner->WakeTick();
+    owner->WakeTick(TickPart::Battle);
     delayTimeChangeHandler();
 }
 
@@ -589,7 +589,7 @@ Ref<ActiveBattleMenu> CombatantBattle::BattleMenu() {
     const int menuID = BattleMenuID();
     if (!battleMenu || battleMenu->MenuID() != menuID) {
         battleMenu = Make<ActiveBattleMenu>(owner, menuID);
-        owner->WakeTick();
+        owner->WakeTick(TickPart::Battle);
     }
     return battleMenu;
 }
@@ -750,7 +750,7 @@ Ref<Combatant> CombatantBattle::GridOrientationTarget() {
 
 void CombatantBattle::AddUseBlock(Ref<UseBlock> block) {
     reuseBlock.Add(block);
-    owner->WakeTick();
+    owner->WakeTick(TickPart::Battle);
 }
 
 void CombatantBattle::RemoveUseBlockWhere(FunctionRef<bool(Ref<UseBlock>)> leaves) {
@@ -803,7 +803,7 @@ std::string CombatantBattle::GetReuseTimeText(UseBlockType type, int id, int dec
 
 void CombatantBattle::AddAutoRemoveTemporaryAbility(Ref<RemoveTemporaryAbility> remove) {
     removeTemporaryAbility.Add(remove);
-    owner->WakeTick();
+    owner->WakeTick(TickPart::Battle);
 }
 
 void CombatantBattle::ClearAutoRemoveTemporaryAbility() {
@@ -842,6 +842,7 @@ void CombatantBattle::LoadGame(Ref<DataObject> data) {
             auto remove = Make<RemoveTemporaryAbility>(owner, entry);
             if (remove->HasAbility()) {
                 removeTemporaryAbility.Add(remove);
+                owner->WakeTick(TickPart::Battle);
             }
         }
     }

@@ -351,7 +351,9 @@ void Combatant::SetGroup(Ref<QarnFramework::Group> value) {
     }
     MoveGroupRegistration(group, value);
     group = value;
-    WakeTick();
+    // Another group may be the player's, for which the battle part makes a menu, or have a spawn origin.
+    WakeTick(TickPart::Battle);
+    WakeTick(TickPart::Despawn);
     if (group && group->IsPlayerControlled() && Qarn::InventorySettings()->IsGroup() && inventory) {
         group->Inventory()->Add(inventory);
         inventory = {};
@@ -388,6 +390,8 @@ void Combatant::ClearGroup() {
     group->Abilities()->Changed() -= QARN_BIND(abilities, GroupAbilitiesChanged);
     MoveGroupRegistration(group, {});
     group = {};
+    // The battle part's next tick founds a group for the combatant again, as it asks whether the group is the player's.
+    partsWithWork |= static_cast<std::uint8_t>(TickPart::Battle);
     abilities->GroupAbilitiesChanged(group);
     FireChanged(true);
     FireGroupChanged();
@@ -439,20 +443,25 @@ void Combatant::TickParts(float time, float battleTime) {
     if (research && !game->Paused()) {
         research->Tick(time);
     }
-    if (!game->Paused() && !status->IsDead() && (!Qarn::Control()->Blocked() || battle->InBattle())) {
+    if (!game->Paused() && !status->IsDead() && (!Qarn::Control()->Blocked() || InBattle())) {
         TickActive(time, battleTime);
     }
-    if (const auto menu = battle->BattleMenu(); menu && menu->IsSpecialTick()) {
-        menu->Tick(Ref<GUIBox>());
+    // Left out, the battle part has no menu, and one that it would make now starts without a special tick.
+    if (HasWork(TickPart::Battle)) {
+        if (const auto menu = battle->BattleMenu(); menu && menu->IsSpecialTick()) {
+            menu->Tick(Ref<GUIBox>());
+        }
     }
     ui->FireChanged();
     status->Effects()->FireChecks();
     if (HasWork(TickPart::Equipment)) {
         equipment->FireCollectedChange();
     }
-    if (const auto origin = group ? group->SpawnOrigin() : Ref<QarnFramework::SpawnOrigin>();
-        origin && group->Leader().Get() == this) {
-        origin->DespawnTick(time);
+    if (HasWork(TickPart::Despawn)) {
+        if (const auto origin = group ? group->SpawnOrigin() : Ref<QarnFramework::SpawnOrigin>();
+            origin && group->Leader().Get() == this) {
+            origin->DespawnTick(time);
+        }
     }
     LeaveOutIdleParts();
 }
@@ -467,6 +476,10 @@ bool Combatant::PartHasTimedWork(TickPart part) const {
             return !equipment || equipment->HasTimedWork();
         case TickPart::Animations:
             return !animations || animations->HasTimedWork();
+        case TickPart::Battle:
+            return !battle || !actions || battle->HasTimedWork() || actions->HasTimedWork();
+        case TickPart::Despawn:
+            return group && group->SpawnOrigin();
     }
     return true;
 }
@@ -477,11 +490,16 @@ bool Combatant::PartBusy(TickPart part) const {
 
 // After the tick, while the parts it reached are at hand. Work given during the tick has named its part already.
 void Combatant::LeaveOutIdleParts() {
-    for (const TickPart part : {TickPart::Abilities, TickPart::Equipment, TickPart::Animations}) {
+    for (const TickPart part :
+         {TickPart::Abilities, TickPart::Equipment, TickPart::Animations, TickPart::Battle, TickPart::Despawn}) {
         if (HasWork(part) && !PartHasTimedWork(part)) {
             partsWithWork &= static_cast<std::uint8_t>(~static_cast<std::uint8_t>(part));
         }
     }
+}
+
+bool Combatant::InBattle() const {
+    return HasWork(TickPart::Battle) && battle && battle->InBattle();
 }
 
 void Combatant::Wake() {
@@ -502,10 +520,10 @@ std::optional<float> Combatant::IdleUntil() {
 // Each condition is one under which a part's tick does nothing, whatever the game's state; see `TickParts`. The most
 // common work is looked at first.
 bool Combatant::PartsIdle() {
-    if (status->Effects()->HasTimedWork() || status->HasTimedWork() || battle->HasTimedWork() || console || research ||
-        PartBusy(TickPart::Abilities) || PartBusy(TickPart::Equipment) || actions->HasTimedWork() ||
-        PartBusy(TickPart::Animations) || !setting->fieldStatusChange.IsEmpty() ||
-        !setting->battleStatusChange.IsEmpty() || (group && group->SpawnOrigin())) {
+    if (status->Effects()->HasTimedWork() || status->HasTimedWork() || PartBusy(TickPart::Battle) || console ||
+        research || PartBusy(TickPart::Abilities) || PartBusy(TickPart::Equipment) || PartBusy(TickPart::Animations) ||
+        !setting->fieldStatusChange.IsEmpty() || !setting->battleStatusChange.IsEmpty() ||
+        PartBusy(TickPart::Despawn)) {
         return false;
     }
     return Qarn::InventorySettings()->IsIndividual() ? !inventory.IsNull() : !group.IsNull();
@@ -527,9 +545,13 @@ void Combatant::PrefetchTick(int step) const {
     } else if (step == 1) {
         PrefetchPart(status);
         PrefetchPart(ui);
-        PrefetchPart(group);
-        PrefetchPart(battle);
-        PrefetchPart(actions);
+        if (HasWork(TickPart::Despawn)) {
+            PrefetchPart(group);
+        }
+        if (HasWork(TickPart::Battle)) {
+            PrefetchPart(battle);
+            PrefetchPart(actions);
+        }
         if (HasWork(TickPart::Abilities)) {
             PrefetchPart(abilities);
         }
@@ -545,13 +567,16 @@ void Combatant::PrefetchTick(int step) const {
 }
 
 void Combatant::TickActive(float time, float battleTime) {
+    // Left out, the battle and actions parts have nothing to count down, and the AI's checks need a battle.
     if (!Qarn::Battle()->DoCombatantTick()) {
-        battle->TickActionTime();
-        actions->Tick(battleTime);
-        ai->TickDecisionTime(battleTime, /*checkConditions=*/true);
+        if (HasWork(TickPart::Battle)) {
+            battle->TickActionTime();
+            actions->Tick(battleTime);
+            ai->TickDecisionTime(battleTime, /*checkConditions=*/true);
+        }
         return;
     }
-    if (battle->InBattle()) {
+    if (InBattle()) {
         for (auto change : setting->battleStatusChange) {
             change->Tick(battleTime, Ref<Combatant>(this));
         }
@@ -561,10 +586,14 @@ void Combatant::TickActive(float time, float battleTime) {
         }
     }
     status->Effects()->CheckTime(battleTime);
-    const bool changed = battle->Tick(battleTime);
-    actions->Tick(battleTime);
+    // The effects may have given the battle part work just now.
+    const bool ticksBattle = HasWork(TickPart::Battle);
+    const bool changed = ticksBattle && battle->Tick(battleTime);
+    if (ticksBattle) {
+        actions->Tick(battleTime);
+    }
     // The AI's tick does nothing outside a battle: its part is not read then.
-    if (battle->InBattle()) {
+    if (InBattle()) {
         ai->Tick(battleTime);
     }
     if (HasWork(TickPart::Abilities)) {

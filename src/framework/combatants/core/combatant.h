@@ -64,6 +64,9 @@ public:
     /// While nothing of the combatant's own can change from one frame to the next, the real time at which its
     /// interface's periodic check falls due (infinity when none does); nothing while it has timed work.
     std::optional<float> IdleUntil();
+    /// Whether it takes part in a battle, as its battle part says, without reading that part while it is left out of
+    /// the tick.
+    bool InBattle() const;
     /// The steps of `PrefetchTick`, from the combatant's own lines to its effects.
     static constexpr int kPrefetchSteps = 5;
     /// Asks the processor for one step of what `Tick` reads, ahead of the tick; it changes nothing. Each step finds its
@@ -224,9 +227,10 @@ private:
     /// Kept by the combatants' handler; a part that starts timed work reads them.
     bool isTicked = false;
     /// The parts of `TickPart` that may have work: one whose bit is clear exists and has none, so a frame skips it.
-    std::uint8_t partsWithWork = static_cast<std::uint8_t>(TickPart::Abilities) |
-                                 static_cast<std::uint8_t>(TickPart::Equipment) |
-                                 static_cast<std::uint8_t>(TickPart::Animations);
+    std::uint8_t partsWithWork =
+        static_cast<std::uint8_t>(TickPart::Abilities) | static_cast<std::uint8_t>(TickPart::Equipment) |
+        static_cast<std::uint8_t>(TickPart::Animations) | static_cast<std::uint8_t>(TickPart::Battle) |
+        static_cast<std::uint8_t>(TickPart::Despawn);
     int tickOrder = -1;
     // Read by a frame only while they have work, or in a battle.
     Ref<CombatantAbilities> abilities;

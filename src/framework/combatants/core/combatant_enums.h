@@ -6,7 +6,9 @@ namespace QarnFramework {
 
 /// The parts whose tick a combatant leaves out while they have nothing timed to do. Each is given its work only through
 /// methods that name it to the combatant, so a part left out is read again from the frame in which it has work.
-enum class TickPart : std::uint8_t { Abilities = 1, Equipment = 2, Animations = 4 };
+/// `Battle` is the battle and actions parts together, idle while the combatant takes part in no battle, has no battle
+/// menu and counts nothing down; `Despawn` is the despawn check, idle while the group has no spawn origin.
+enum class TickPart : std::uint8_t { Abilities = 1, Equipment = 2, Animations = 4, Battle = 8, Despawn = 16 };
 
 /// What makes a combatant aggressive.
 enum class AggressionType : int { Always = 0, OnDamage = 1, OnSelection = 2, OnAction = 3 };

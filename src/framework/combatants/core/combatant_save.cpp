@@ -132,7 +132,8 @@ void Combatant::LoadGame(Ref<DataObject> data) {
     Qarn::StatusEffects()->RegisterStatusChanges(this);
     status->Effects()->SetStartEffects();
     status->ResetStatus(true);
-    WakeTick();
+    WakeTick(TickPart::Battle);
+    WakeTick(TickPart::Despawn);
 }
 
 void Combatant::LoadOwnHelpers(Ref<DataObject> data) {

@@ -347,8 +347,7 @@ bool StatusEffect::CountsTimeNow() {
     if (!carrier) {
         return setting->endAfterTimeInField;
     }
-    const auto& battle = carrier->Battle();
-    return battle && battle->InBattle() ? setting->endAfterTimeInBattle : setting->endAfterTimeInField;
+    return carrier->InBattle() ? setting->endAfterTimeInBattle : setting->endAfterTimeInField;
 }
 
 void StatusEffect::TimeEvents(float time) {

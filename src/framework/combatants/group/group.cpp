@@ -539,7 +539,7 @@ void Group::SetSpawnOrigin(Ref<QarnFramework::SpawnOrigin> value) {
     static_assert(offsetof(Group, spawnOrigin) + sizeof(spawnOrigin) <= kTickBytes<Group>);
     spawnOrigin = value;
     for (auto member : members) {
-        member->WakeTick();
+        member->WakeTick(TickPart::Despawn);
     }
 }
 

@@ -2,6 +2,8 @@
 
 #include "engine/animation/animator.h"
 #include "engine/scene/world_object.h"
+#include "framework/battle/core/use_block.h"
+#include "framework/battle/turns/combatant_battle.h"
 #include "framework/combatants/abilities/combatant_abilities.h"
 #include "framework/combatants/core/combatant.h"
 #include "framework/combatants/core/combatant_handler.h"
@@ -14,6 +16,7 @@
 #include "framework/combatants/group/group.h"
 #include "framework/combatants/scene/combatant_object.h"
 #include "framework/combatants/scene/combatant_ui.h"
+#include "framework/combatants/scene/spawn_origin.h"
 #include "framework/combatants/status/combatant_equipment.h"
 #include "framework/combatants/status/combatant_status.h"
 #include "framework/combatants/status/status_value.h"
@@ -258,6 +261,99 @@ TEST_F(CombatantTickTest, APartLeftOutOfTheFrameDoesTheWorkItIsGiven) {
                 }
             }
         }
+    }
+}
+
+// The battle and actions parts are left out of the frames of a combatant outside a battle with nothing to count down;
+// a delay or a use block given to it then is counted down as if they had been ticked all along, whether the
+// combatant slept or ticked for an effect of its own, and they are left out again once it has run out.
+TEST_F(CombatantTickTest, ABattlePartLeftOutOfTheFrameCountsDownWhatItIsGiven) {
+    struct Work {
+        const char* what;
+        std::function<void(Ref<Combatant>)> give;
+        std::function<float(Ref<Combatant>)> left;
+    };
+    const Work works[] = {
+        {"a delay", [](Ref<Combatant> c) { c->Battle()->SetDelayTime(0.5f); },
+         [](Ref<Combatant> c) { return c->Battle()->DelayTime(); }},
+        {"a use block",
+         [](Ref<Combatant> c) {
+             c->Battle()->AddUseBlock(
+                 Make<UseBlock>(UseBlockType::Ability, UseBlockScope::Single, 0, 0.5f, EndAfter::Time));
+         },
+         [](Ref<Combatant> c) { return c->Battle()->GetReuseTime(UseBlockType::Ability, 0); }},
+    };
+    for (const auto& [what, give, left] : works) {
+        for (const bool ownEffect : {false, true}) {
+            const std::string path = std::string(what) + (ownEffect ? ", ticked for its effect" : ", asleep");
+            const auto inPlay = InPlay();
+            const auto byHand = TickedByHand();
+            if (ownEffect) {
+                AddEffect(inPlay, kBleeding);
+                AddEffect(byHand, kBleeding);
+            }
+            StepBoth(byHand, 3);
+            ASSERT_EQ(inPlay->IsTicked(), ownEffect) << path;
+            notices[0] = notices[1] = 0;
+            for (int side = 0; side < 2; ++side) {
+                const auto combatant = side == 0 ? inPlay : byHand;
+                combatant->Changed() += Bind(combatant, [this, side](Ref<Combatant>) { ++notices[side]; });
+                combatant->Battle()->DelayTimeChanged() += Bind(combatant, [this, side]() { ++notices[side]; });
+            }
+            give(inPlay);
+            give(byHand);
+            float expected = 0.5f;
+            for (int frame = 0; frame < static_cast<int>(0.25f / kFrameTime); ++frame) {
+                StepBoth(byHand, 1);
+                expected -= Qarn::Game()->DeltaBattleTime();
+                ASSERT_FLOAT_EQ(left(inPlay), expected) << path << ", frame " << frame;
+                ASSERT_FLOAT_EQ(left(byHand), expected) << path << ", frame " << frame;
+            }
+            StepBoth(byHand, static_cast<int>(0.5f / kFrameTime));
+            EXPECT_EQ(left(inPlay), 0.0f) << path;
+            EXPECT_GT(notices[1], 0) << path;
+            EXPECT_EQ(notices[0], notices[1]) << path;
+            EXPECT_EQ(inPlay->IsTicked(), ownEffect) << path;
+            Qarn::Game()->Combatants()->Remove(inPlay);
+        }
+    }
+}
+
+// An effect that counts down in the field only stops while its carrier takes part in a battle, which the carrier's
+// battle part, left out of the frame before, says from the battle's start.
+TEST_F(CombatantTickTest, AFieldTimerStopsInABattleThatAnIdleBattlePartJoins) {
+    Qarn::StatusEffects()->Get(kShortHaste)->endAfterTimeInBattle = false;
+    const auto combatant = InPlay();
+    AddEffect(combatant, kBleeding);
+    AddEffect(combatant, kShortHaste);
+    Step(3);
+    const auto haste = Effects(combatant)->Get(kShortHaste);
+    ASSERT_TRUE(haste);
+    const float before = haste->RemainingTime();
+    combatant->Battle()->StartBattle();
+    Step(10);
+    EXPECT_FLOAT_EQ(haste->RemainingTime(), before);
+    combatant->Battle()->EndBattle();
+    Step(10);
+    EXPECT_LT(haste->RemainingTime(), before);
+}
+
+// The group's despawn check is left out while the group has no spawn origin; one given to the group later counts down
+// from the next frame, in the leader's frames, whether the leader slept or ticked for an effect of its own.
+TEST_F(CombatantTickTest, ASpawnOriginGivenToAnIdleGroupDespawnsItInTime) {
+    for (const bool ownEffect : {false, true}) {
+        const auto leader = InPlay();
+        if (ownEffect) {
+            AddEffect(leader, kBleeding);
+        }
+        Step(3);
+        ASSERT_EQ(leader->IsTicked(), ownEffect);
+        ASSERT_TRUE(leader->IsLeader());
+        leader->Group()->SetSpawnOrigin(Make<SpawnOrigin>(leader->Group(), 0.5f));
+        StepSeconds(0.4f);
+        EXPECT_TRUE(leader->WorldObject()) << ownEffect;
+        StepSeconds(0.2f);
+        EXPECT_FALSE(leader->WorldObject()) << ownEffect;
     }
 }
 
