@@ -1,9 +1,9 @@
 #include "framework/core/records/data_serializer.h"
 
 #include "framework/core/data/data_object.h"
+#include "framework/core/records/address_table.h"
 #include "framework/core/records/base_data.h"
 #include "framework/core/records/field_codec.h"
-#include "framework/core/records/recent_slot.h"
 #include "framework/core/records/record_refill.h"
 
 namespace QarnFramework {
@@ -38,18 +38,11 @@ struct Plan {
     return plan->second;
 }
 
-/// Every record read or written asks for its class's plan, so the plans of recent classes are kept at hand.
+/// Every record read or written asks for its class's plan, so each class's is found by its address.
+constinit AddressTable<Plan*> planOfClass;
+
 [[gnu::always_inline]] inline Plan& PlanFor(const ClassInfo& type) {
-    struct Recent {
-        const ClassInfo* type = nullptr;
-        Plan* plan = nullptr;
-    };
-    static std::array<Recent, 256> recent;
-    Recent& slot = RecentSlot(recent, &type);
-    if (slot.type != &type) {
-        slot = {&type, &MakePlanFor(type)};
-    }
-    return *slot.plan;
+    return *planOfClass.Get(&type, [&] { return &MakePlanFor(type); });
 }
 
 /// No object at all: an empty reference, or an empty list or optional of references.

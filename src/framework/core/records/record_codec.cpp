@@ -2,10 +2,10 @@
 #include "framework/core/data/data_file_reading.h"
 #include "framework/core/data/data_object.h"
 #include "framework/core/data/xml_name.h"
+#include "framework/core/records/address_table.h"
 #include "framework/core/records/data_serializer.h"
 #include "framework/core/records/field_codec.h"
 #include "framework/core/records/markers.h"
-#include "framework/core/records/recent_slot.h"
 #include "framework/core/records/record_refill.h"
 #include "framework/core/records/reflection_type_handler.h"
 
@@ -64,9 +64,10 @@ struct ChosenClass {
     const ClassInfo* chosen = nullptr;
 };
 
+AddressTable<ChosenClass, 1024> choiceOfClass;
+
 ChosenClass& RecentChoiceFor(const ClassInfo& declared) {
-    static std::array<ChosenClass, 256> recent;
-    return RecentSlot(recent, &declared);
+    return choiceOfClass.Get(&declared, [] { return ChosenClass{}; });
 }
 
 /// Once for each file and name, with the place of the name, where the data comes from a file.
@@ -119,20 +120,14 @@ const ClassInfo* ChooseClass(const DataObject& data, const ClassInfo& declared) 
 /// its class is known, so the interface is reached without a cast.
 enum class RecordBase : std::uint8_t { Plain, Typed, Neither };
 
+constinit AddressTable<RecordBase> recordBaseOfClass;
+
 RecordBase RecordBaseOf(const ClassInfo& type) {
-    struct Known {
-        const ClassInfo* type = nullptr;
-        RecordBase base = RecordBase::Neither;
-    };
-    static std::array<Known, 256> known;
-    Known& slot = RecentSlot(known, &type);
-    if (slot.type != &type) {
-        const RecordBase base = type.IsA<BaseData>()       ? RecordBase::Plain
-                                : type.IsA<BaseTypeData>() ? RecordBase::Typed
-                                                           : RecordBase::Neither;
-        slot = {&type, base};
-    }
-    return slot.base;
+    return recordBaseOfClass.Get(&type, [&] {
+        return type.IsA<BaseData>()       ? RecordBase::Plain
+               : type.IsA<BaseTypeData>() ? RecordBase::Typed
+                                          : RecordBase::Neither;
+    });
 }
 
 /// The data is the caller's own, which nothing else can clear while the record reads it. `type` is the record's own
