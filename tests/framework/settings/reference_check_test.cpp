@@ -43,16 +43,21 @@ const std::string kShops =
     "\t\t\t\t\t\t\t\t<name><![CDATA[General store]]></name>\n\t\t\t\t\t\t\t</_string>\n\t\t\t\t\t\t</0>\n"
     "\t\t\t\t\t</languageInfo>\n\t\t\t\t</_subarrays>\n\t\t\t</0>\n\t\t</data>\n\t</_subarrays>\n</shops>\n";
 
+/// Items named "Potion 0", "Potion 1" and so on, each healing the status value that its entry of `statusIDs` names.
+std::string Items(const List<int>& statusIDs) {
+    std::string items;
+    for (int i = 0; i < statusIDs.Count(); ++i) {
+        items += "<" + ToString(i) + ">\n<_subarrays>\n<targetChange>\n<0>\n<_subarrays>\n<consume>\n<0 statusID=\"" +
+                 ToString(statusIDs[i]) +
+                 "\" >\n</0>\n</consume>\n</_subarrays>\n</0>\n</targetChange>\n<languageInfo>\n<0>\n<_string>\n"
+                 "<name><![CDATA[Potion " +
+                 ToString(i) + "]]></name>\n</_string>\n</0>\n</languageInfo>\n</_subarrays>\n</" + ToString(i) + ">\n";
+    }
+    return "<items>\n<_subarrays>\n<data>\n" + items + "</data>\n</_subarrays>\n</items>\n";
+}
+
 std::string Items(int statusID) {
-    return "<items>\n\t<_subarrays>\n\t\t<data>\n\t\t\t<0>\n\t\t\t\t<_subarrays>\n\t\t\t\t\t<targetChange>\n"
-           "\t\t\t\t\t\t<0>\n\t\t\t\t\t\t\t<_subarrays>\n\t\t\t\t\t\t\t\t<consume>\n"
-           "\t\t\t\t\t\t\t\t\t<0 statusID=\"" +
-           ToString(statusID) +
-           "\" >\n\t\t\t\t\t\t\t\t\t</0>\n\t\t\t\t\t\t\t\t</consume>\n\t\t\t\t\t\t\t</_subarrays>\n"
-           "\t\t\t\t\t\t</0>\n\t\t\t\t\t</targetChange>\n\t\t\t\t\t<languageInfo>\n\t\t\t\t\t\t<0>\n"
-           "\t\t\t\t\t\t\t<_string>\n\t\t\t\t\t\t\t\t<name><![CDATA[Potion]]></name>\n\t\t\t\t\t\t\t</_string>\n"
-           "\t\t\t\t\t\t</0>\n\t\t\t\t\t</languageInfo>\n\t\t\t\t</_subarrays>\n\t\t\t</0>\n\t\t</data>\n"
-           "\t</_subarrays>\n</items>\n";
+    return Items(List<int>{statusID});
 }
 
 TEST_F(ReferenceCheckTest, AnIndexOfNoEntryIsNamedWithItsFileItsRecordAndItsField) {
@@ -60,7 +65,7 @@ TEST_F(ReferenceCheckTest, AnIndexOfNoEntryIsNamedWithItsFileItsRecordAndItsFiel
     ASSERT_TRUE(Qarn::Initialized());
     EXPECT_EQ(
         TestLog::TakeWarnings(),
-        List<std::string>({"data/items.xml, item 0 (Potion): targetChange[0].consume[0].statusID 99999 is out of "
+        List<std::string>({"data/items.xml, item 0 (Potion 0): targetChange[0].consume[0].statusID 99999 is out of "
                            "range (1 status value)",
                            "data/shops.xml, shop 0 (General store): item[0].itemID 99999 is out of range (1 item)",
                            "data/shops.xml, shop 0 (General store): item[1].itemID -1 is out of range (1 item)"}));
@@ -86,6 +91,16 @@ TEST_F(ReferenceCheckTest, AnIndexIsCheckedAgainstTheRegistryThatItsRecordsTypeS
         TestLog::TakeWarnings(),
         List<std::string>({"data/loot.xml, loot 0 (Rats): table[0].itemDrop[2].id 1 is out of range (1 item)",
                            "data/loot.xml, loot 0 (Rats): table[0].itemDrop[4].id 4 is out of range (1 weapon)"}));
+}
+
+TEST_F(ReferenceCheckTest, EachEntryOfARegistryIsNamedByItsOwnPlace) {
+    OpenGame({{"items", Items({0, 5, 0, -3})}});
+    ASSERT_TRUE(Qarn::Initialized());
+    EXPECT_EQ(TestLog::TakeWarnings(),
+              List<std::string>({"data/items.xml, item 1 (Potion 1): targetChange[0].consume[0].statusID 5 is out of "
+                                 "range (1 status value)",
+                                 "data/items.xml, item 3 (Potion 3): targetChange[0].consume[0].statusID -3 is out of "
+                                 "range (1 status value)"}));
 }
 
 TEST_F(ReferenceCheckTest, IndexesOfEntriesThatAreThereAreNotWarnedOf) {

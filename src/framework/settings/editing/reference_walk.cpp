@@ -1,8 +1,8 @@
 #include "framework/combatants/status/attribute_selections.h"
 #include "framework/combatants/status/bonus_settings.h"
 #include "framework/core/qarn.h"
+#include "framework/core/records/address_table.h"
 #include "framework/core/records/enum_converter.h"
-#include "framework/core/records/recent_slot.h"
 #include "framework/core/records/reflection_type_handler.h"
 #include "framework/items/definitions/item_gain.h"
 #include "framework/settings/editing/data_helper.h"
@@ -619,53 +619,59 @@ const std::vector<CheckedField>& CheckedFieldsOf(const ClassInfo& type) {
         if (auto checked = CheckedFieldOf(field, type)) {
             const ClassInfo* records = checked->RecordClass();
             checked->walked = !records || IndexReach::Of(*records);
-            fields.push_back(*checked);
+            // A field of records that hold no index, and no indices of its own, has nothing to look at.
+            if (checked->walked || checked->indexList) {
+                fields.push_back(*checked);
+            }
         }
     }
     return known.try_emplace(&type, std::move(fields)).first->second;
 }
 
-/// Records of a few classes follow one another in any order, so the fields of recent classes are kept at hand.
+/// Records of a few classes follow one another in any order, so each class's fields are found by its address.
+constinit AddressTable<const std::vector<CheckedField>*> checkedFieldsOfClass;
+
 const std::vector<CheckedField>& RecentCheckedFieldsOf(const ClassInfo& type) {
-    struct Recent {
-        const ClassInfo* type = nullptr;
-        const std::vector<CheckedField>* fields = nullptr;
-    };
-    static std::array<Recent, 256> recent;
-    Recent& slot = RecentSlot(recent, &type);
-    if (slot.type != &type) {
-        slot = {&type, &CheckedFieldsOf(type)};
-    }
-    return *slot.fields;
+    return *checkedFieldsOfClass.Get(&type, [&] { return &CheckedFieldsOf(type); });
 }
 
-/// The number of entries of each registry that a check asks for. The registry is looked up once for each kind: a
-/// project checks a great many indices against a few registries, which stay the same while it is checked.
+/// The number of entries of each registry that a check asks for. Each kind is counted once: a project checks a great
+/// many indices against a few registries, and a check only reads, so no registry gains or loses an entry meanwhile.
 class RegistryCounts {
 public:
     /// None when the project has no registry of that kind.
-    std::optional<int> Of(QarnDataType kind) {
+    [[gnu::always_inline]] std::optional<int> Of(QarnDataType kind) {
         const auto at = static_cast<std::size_t>(kind);
-        if (at >= kKept) {
-            return CountIn(Qarn::RegistryOf(kind));
+        if (at >= kKept || counts[at] == kUnknown) [[unlikely]] {
+            return Count(kind);
         }
-        if (!known[at]) {
-            known[at] = true;
-            registries[at] = Qarn::RegistryOf(kind);
-        }
-        return CountIn(registries[at]);
+        return counts[at] == kNoRegistry ? std::nullopt : std::optional<int>(counts[at]);
     }
 
 private:
     /// Every kind that the project has.
     static constexpr std::size_t kKept = 128;
+    /// A count is never negative.
+    static constexpr int kUnknown = -1;
+    static constexpr int kNoRegistry = -2;
 
-    static std::optional<int> CountIn(const Ref<BaseRegistry>& registry) {
-        return registry ? std::optional<int>(registry->Count()) : std::nullopt;
+    [[gnu::noinline]] std::optional<int> Count(QarnDataType kind) {
+        const auto at = static_cast<std::size_t>(kind);
+        const Ref<BaseRegistry> registry = Qarn::RegistryOf(kind);
+        const std::optional<int> count = registry ? std::optional<int>(registry->Count()) : std::nullopt;
+        if (at < kKept) {
+            counts[at] = count.value_or(kNoRegistry);
+        }
+        return count;
     }
 
-    std::array<Ref<BaseRegistry>, kKept> registries;
-    std::array<bool, kKept> known{};
+    std::array<int, kKept> counts = MakeUnknown();
+
+    static constexpr std::array<int, kKept> MakeUnknown() {
+        std::array<int, kKept> unknown{};
+        unknown.fill(kUnknown);
+        return unknown;
+    }
 };
 
 /// Warns of each stored index that refers to no entry of its registry. An int that keeps the value that its class
@@ -676,8 +682,8 @@ public:
     using Defaults = OrderedMap<const ClassInfo*, Ref<Managed>>;
 
     /// `place` names what is walked; it is asked only for a warning.
-    ReferenceCheck(std::function<std::string()> place, Defaults& defaults, RegistryCounts& counts)
-        : place_(std::move(place)), defaults_(defaults), counts_(counts) {}
+    ReferenceCheck(FunctionRef<std::string()> place, Defaults& defaults, RegistryCounts& counts)
+        : place_(place), defaults_(defaults), counts_(counts) {}
 
     void Walk(Managed* object) { Walk(object, 0); }
 
@@ -704,8 +710,10 @@ private:
                              *object);
                     break;
                 case CheckedField::Kind::List:
-                    if (checked.indexList || checked.walked) {
-                        Within(checked, [&] { CheckList(checked, *object, depth); });
+                    // Most lists are empty, and an empty one has nothing to look at.
+                    if (const ErasedList list(*checked.field->type, checked.field->AddressIn(*object));
+                        list.Count() > 0) {
+                        Within(checked, [&] { CheckList(checked, list, depth); });
                     }
                     break;
                 case CheckedField::Kind::Record:
@@ -726,11 +734,16 @@ private:
         --pathLength_;
     }
 
-    void CheckInt(const CheckedField& checked, QarnDataType kind, Managed& object) {
+    /// Most indices are in range, so only that is looked at here.
+    [[gnu::always_inline]] void CheckInt(const CheckedField& checked, QarnDataType kind, Managed& object) {
         const int value = checked.field->In<int>(object);
-        if (!OutOfRange(kind, value)) {
-            return;
+        if (OutOfRange(kind, value)) [[unlikely]] {
+            WarnUnlessDefault(checked, kind, value, object);
         }
+    }
+
+    [[gnu::noinline]] void WarnUnlessDefault(const CheckedField& checked, QarnDataType kind, int value,
+                                             Managed& object) {
         Managed* defaults = DefaultOf(object.GetClassInfo());
         if (defaults ? value == checked.field->In<int>(*defaults) : value == -1) {
             return;
@@ -738,8 +751,7 @@ private:
         Within(checked, [&] { Warn(kind, value); });
     }
 
-    void CheckList(const CheckedField& checked, Managed& object, int depth) {
-        const ErasedList list(*checked.field->type, checked.field->AddressIn(object));
+    void CheckList(const CheckedField& checked, const ErasedList& list, int depth) {
         if (checked.indexList) {
             for (int i = 0; i < list.Count(); ++i) {
                 const int value = *static_cast<int*>(list.At(i));
@@ -758,7 +770,7 @@ private:
         path_[pathLength_ - 1].item = -1;
     }
 
-    bool OutOfRange(QarnDataType kind, int value) {
+    [[gnu::always_inline]] bool OutOfRange(QarnDataType kind, int value) {
         if (kind == QarnDataType::None) {
             return false;
         }
@@ -800,7 +812,7 @@ private:
         return defaults_[&type].Get();
     }
 
-    std::function<std::string()> place_;
+    FunctionRef<std::string()> place_;
     Defaults& defaults_;
     RegistryCounts& counts_;
     /// A field for each record walked into, and the index that is warned of.
@@ -818,17 +830,20 @@ void DataHelper::CheckReferences(Ref<CoreSettings> settings, const std::string& 
         ReferenceCheck([&] { return file; }, defaults, counts).Walk(settings.Get());
         return;
     }
-    for (int index = 0; index < registry->Count(); ++index) {
-        const auto place = [&] {
-            std::string entry = file + ", " + KindWords(registry->DataType()) + " " + ToString(index);
-            try {
-                entry += " (" + registry->GetName(index) + ")";
-            } catch (const std::exception&) {
-                // A name in the game's language needs the running game, which a project loads before.
-            }
-            return entry;
-        };
-        ReferenceCheck(place, defaults, counts).Walk(registry->GetEntry(index).Get());
+    int index = 0;
+    const auto place = [&] {
+        std::string entry = file + ", " + KindWords(registry->DataType()) + " " + ToString(index);
+        try {
+            entry += " (" + registry->GetName(index) + ")";
+        } catch (const std::exception&) {
+            // A name in the game's language needs the running game, which a project loads before.
+        }
+        return entry;
+    };
+    // One check for all the entries: each walk leaves its path empty again.
+    ReferenceCheck check(place, defaults, counts);
+    for (; index < registry->Count(); ++index) {
+        check.Walk(registry->GetEntry(index).Get());
     }
 }
 
