@@ -161,6 +161,7 @@ QARN_CLASS(LooseHolder, BaseData) {
 TEST(DataSerializerTest, AnAssetIsStoredAsTheKindOfItsOwnClass) {
     auto written = Make<LooseHolder>();
     written->asset = Make<Texture>(1, 1);
+    written->texture = Make<Texture>(1, 1);
     auto data = written->GetData();
     EXPECT_TRUE(data->Contains<Texture>("asset"));
     EXPECT_FALSE(data->Contains<EngineObject>("asset"));
@@ -168,11 +169,13 @@ TEST(DataSerializerTest, AnAssetIsStoredAsTheKindOfItsOwnClass) {
     auto read = Make<LooseHolder>();
     read->SetData(data);
     EXPECT_EQ(read->asset, written->asset);
+    EXPECT_EQ(read->texture, written->texture);
 
     auto general = Make<DataObject>();
     general->Set("texture", Ref<EngineObject>(Make<Texture>(1, 1)));
-    read->SetData(general);
-    EXPECT_FALSE(read->texture) << "a texture field reads textures only";
+    auto readFromGeneral = Make<LooseHolder>();
+    readFromGeneral->SetData(general);
+    EXPECT_FALSE(readFromGeneral->texture) << "a texture field reads textures only";
 }
 
 TEST(DataSerializerTest, AFieldOfAClassThatIsNoRecordIsWrittenButNeverRead) {

@@ -12,7 +12,10 @@ Ref<DataObject> BaseData::GetData() {
 }
 
 void BaseData::SetData(Ref<DataObject> data) {
-    DataSerializer::SetDataObject(data, this);
+    // The record and its data both stand for the whole call: the data through the argument.
+    if (!data.IsNull()) {
+        DataSerializer::SetDataObject(*data, *this);
+    }
 }
 
 void BaseData::EditorAutoSetup(const std::string&) {}
@@ -77,7 +80,9 @@ Ref<DataObject> BaseTypeData::GetData() {
 }
 
 void BaseTypeData::SetData(Ref<DataObject> data) {
-    DataSerializer::SetDataObject(data, this);
+    if (!data.IsNull()) {
+        DataSerializer::SetDataObject(*data, *this);
+    }
 }
 
 void BaseTypeData::EditorAutoSetup(const std::string&) {}

@@ -137,8 +137,10 @@ void DataSerializer::SetDataObject(Ref<DataObject> data, Ref<Managed> record) {
         return;
     }
     // Both stay alive through their references above, so they are checked once rather than for every field.
-    DataObject& source = *data;
-    Managed& target = *record;
+    SetDataObject(*data, *record);
+}
+
+void DataSerializer::SetDataObject(DataObject& source, Managed& target) {
     const ClassInfo& type = target.GetClassInfo();
     Plan& plan = PlanFor(type);
     RecordRefill* refill = RecordRefill::For(&target);

@@ -14,6 +14,8 @@ public:
 
     /// A field keeps its value when its key is absent or it cannot be read. Nested records are made anew.
     static void SetDataObject(Ref<DataObject> data, Ref<Managed> record);
+    /// The same for a data object and a record that the caller keeps alive while the record reads.
+    static void SetDataObject(DataObject& data, Managed& record);
 
     /// Appends the names of the game variables that the record and its nested records use, each once.
     static void GetGameVariables(Ref<Managed> record, List<std::string>& names);

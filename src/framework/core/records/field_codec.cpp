@@ -104,11 +104,12 @@ void WriteAsset(const FieldSlot& slot) {
 }
 
 /// A field declared with the general asset class also finds the asset that its value's class put under its own kind.
+/// The kind follows the field's declared class, so it is settled when the codec is chosen.
+template <DataKind kind>
 bool ReadAsset(const FieldSlot& slot) {
     Ref<Managed> asset;
-    const DataKind kind = AssetKindOf(*slot.type.TargetClass());
     bool found = slot.data.GetAsset(kind, slot.key, asset);
-    if (kind == DataKind::GeneralAsset) {
+    if constexpr (kind == DataKind::GeneralAsset) {
         for (auto next = std::begin(kAssetKinds); !found && next != std::end(kAssetKinds); ++next) {
             found = slot.data.GetAsset(next->second, slot.key, asset);
         }
@@ -116,7 +117,23 @@ bool ReadAsset(const FieldSlot& slot) {
     return found && slot.type.AssignReference(slot.address, asset);
 }
 
-constexpr FieldCodec kAssetCodec{&WriteAsset, &ReadAsset};
+template <std::size_t... Kind>
+constexpr auto AssetReads(std::index_sequence<Kind...>) {
+    return std::array{std::pair{kAssetKinds[Kind].second, &ReadAsset<kAssetKinds[Kind].second>}...};
+}
+
+/// The read for each kind that an asset class is stored as.
+constexpr auto kAssetReads = AssetReads(std::make_index_sequence<std::size(kAssetKinds)>());
+
+FieldCodec AssetCodecFor(const TypeInfo& type) {
+    const DataKind kind = AssetKindOf(*type.TargetClass());
+    for (auto [stored, read] : kAssetReads) {
+        if (stored == kind) {
+            return {&WriteAsset, read};
+        }
+    }
+    return {&WriteAsset, &ReadAsset<DataKind::GeneralAsset>};
+}
 
 FieldCodec GeometryCodecFor(const TypeInfo& type) {
     const std::pair<const std::type_info*, FieldCodec> kinds[] = {
@@ -177,7 +194,7 @@ FieldCodec FieldCodec::For(const TypeInfo& type) {
         case TypeKind::String:
             return kSingleCodec<std::string>;
         case TypeKind::Reference:
-            return IsEngineReference(type) ? kAssetCodec : ForRecord(type);
+            return IsEngineReference(type) ? AssetCodecFor(type) : ForRecord(type);
         case TypeKind::List:
             return ListCodecFor(type);
         case TypeKind::Optional:
