@@ -126,12 +126,23 @@ struct KeyFollowers {
         last = KeyPool::kNone;
     }
 
+    /// Most keys are eight to sixteen bytes long, whose two words are compared without a loop.
     [[gnu::always_inline]] static bool Names(const PooledKey* guess, std::string_view text) {
-        return guess && guess->text.size() == text.size() &&
-               Detail::SameBytes(guess->text.data(), text.data(), text.size());
+        if (!guess || guess->text.size() != text.size()) {
+            return false;
+        }
+        const char* a = guess->text.data();
+        const char* b = text.data();
+        const std::size_t length = text.size();
+        if (length >= 8 && length <= 16) {
+            return ((Detail::LoadWord(a) ^ Detail::LoadWord(b)) |
+                    (Detail::LoadWord(a + length - 8) ^ Detail::LoadWord(b + length - 8))) == 0;
+        }
+        return Detail::SameBytes(a, b, length);
     }
 
-    [[gnu::always_inline]] std::uint32_t Intern(std::string_view text) {
+    /// The key's number when it is one of the two guessed, otherwise `KeyPool::kNone`, and nothing is learnt.
+    [[gnu::always_inline]] std::uint32_t Guessed(std::string_view text) {
         if (last < after.size()) {
             const Guesses& guesses = after[last];
             if (Names(guesses.latest, text)) {
@@ -143,7 +154,7 @@ struct KeyFollowers {
                 return last;
             }
         }
-        return InternHashed(text);
+        return KeyPool::kNone;
     }
 
     /// A wrong guess, apart from the right ones, which are most.
@@ -349,9 +360,52 @@ const DataTable::Entry* DataTable::FindElsewhere(DataKind kind, const DataKey& k
     return found;
 }
 
-// The reader adds every value through here: what most values need is worked into it, the rest is called.
+/// Adds the value at the end of a table that has room for it, where the key is plainly not there yet: a small table
+/// without an index whose filter does not have the key, or one whose index is roomy and has the key's first slot free,
+/// as a reader's draft has after a large object. False, having changed nothing, otherwise.
+[[gnu::always_inline]] inline bool DataTable::AddedAtEnd(DataKind kind, std::uint32_t pooled, Range value) {
+    const std::size_t count = entries.size();
+    const std::uint64_t bit = FilterBit(pooled, kind);
+    if (!entries.HasRoom()) {
+        return false;
+    }
+    if (index.empty()) {
+        if (count >= kIndexedFrom || (hashFilter & bit) != 0) {
+            return false;
+        }
+    } else {
+        if (index.size() < (count + 1) * 2) {
+            return false;
+        }
+        std::uint32_t& slot = index[HashOf(pooled, kind) & (index.size() - 1)];
+        if (slot != 0) {
+            return false;
+        }
+        slot = static_cast<std::uint32_t>(count + 1);
+    }
+    entries.PushInRoom({pooled, kind, false, value});
+    if (arena) {
+        arena->AddUnread(1);
+    }
+    hashFilter |= bit;
+    return true;
+}
+
+// The reader adds every value through here. Most keys are guessed, and most values go to the end of a small table
+// that has room for them and cannot hold the key yet: that needs no call, and whatever else the value needs is left to
+// the calls after it, so that the usual path keeps what it works with in the registers that it was given.
 void DataTable::Add(DataKind kind, std::string_view key, Range value) {
-    AddPooled(kind, TheKeyFollowers().Intern(key), key, value);
+    const std::uint32_t pooled = TheKeyFollowers().Guessed(key);
+    if (pooled == KeyPool::kNone) [[unlikely]] {
+        return AddUnguessed(kind, key, value);
+    }
+    if (!AddedAtEnd(kind, pooled, value)) [[unlikely]] {
+        return AddPooled(kind, pooled, key, value);
+    }
+}
+
+[[gnu::noinline]] void DataTable::AddUnguessed(DataKind kind, std::string_view key, Range value) {
+    AddPooled(kind, TheKeyFollowers().InternHashed(key), key, value);
 }
 
 void DataTable::Add(DataKind kind, const DataKey& key, Range value) {
@@ -359,11 +413,12 @@ void DataTable::Add(DataKind kind, const DataKey& key, Range value) {
     if (pooled == KeyPool::kNone) [[unlikely]] {
         pooled = KeyPool::Intern(key.text, key.words);
     }
-    AddPooled(kind, pooled, key.text, value);
+    if (!AddedAtEnd(kind, pooled, value)) {
+        AddPooled(kind, pooled, key.text, value);
+    }
 }
 
-[[gnu::always_inline]] inline void DataTable::AddPooled(DataKind kind, std::uint32_t pooled, std::string_view key,
-                                                        Range value) {
+[[gnu::noinline]] void DataTable::AddPooled(DataKind kind, std::uint32_t pooled, std::string_view key, Range value) {
     const std::uint32_t hash = HashOf(pooled, kind);
     if (!index.empty() && index.size() >= (entries.size() + 1) * 2) [[unlikely]] {
         // The walk that looks for the key ends at the slot that it then takes: one probe rather than a filter, a search

@@ -320,6 +320,11 @@ public:
         items[count++] = item;
     }
 
+    /// Whether one more item fits in the room there is.
+    bool HasRoom() const { return count < capacity; }
+    /// `push_back` where `HasRoom` holds.
+    void PushInRoom(const T& item) { items[count++] = item; }
+
     /// The caller keeps the total below 4 G items.
     void Append(const T* from, std::size_t added, DataArena* arena = nullptr) {
         Reserve(count + added, arena);
@@ -506,7 +511,9 @@ private:
     bool MayHold(std::uint32_t key, DataKind kind) const { return (hashFilter & FilterBit(key, kind)) != 0; }
     const Entry* FindHashed(DataKind kind, std::uint32_t key, std::uint32_t hash) const;
     const Entry* FindElsewhere(DataKind kind, const DataKey& key, std::uint32_t pooled) const;
+    bool AddedAtEnd(DataKind kind, std::uint32_t pooled, Range value);
     void AddPooled(DataKind kind, std::uint32_t pooled, std::string_view key, Range value);
+    void AddUnguessed(DataKind kind, std::string_view key, Range value);
     void AddToIndex(std::uint32_t position, std::uint32_t hash);
     void RebuildIndex();
 

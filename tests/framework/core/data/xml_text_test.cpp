@@ -567,6 +567,38 @@ TEST(XMLTextTest, ObjectsReadOneAfterAnotherOfAnySizeFindTheirOwnKeys) {
     }
 }
 
+// A key given again where the objects before it make it the one expected next is still a key given twice: in objects
+// read into room that has an index, after a large one, and in small ones that have none.
+TEST(XMLTextTest, AKeyGivenTwiceWhereItIsExpectedIsFound) {
+    for (const bool afterLarge : {true, false}) {
+        std::string text = "<x>\n<_subarrays>\n<elements>\n";
+        int item = 0;
+        if (afterLarge) {
+            text += "<" + ToString(item++);
+            for (int k = 0; k < 30; ++k) {
+                text += " n" + ToString(k) + "=\"" + ToString(k) + "\"";
+            }
+            text += " >\n</0>\n";
+        }
+        for (int twice = 0; twice < 2; ++twice, ++item) {
+            text += "<" + ToString(item) + " a=\"1\" b=\"2\" >\n</" + ToString(item) + ">\n";
+        }
+        const int twinned = item;
+        text += "<" + ToString(twinned) + " a=\"1\" b=\"2\" a=\"3\" c=\"4\" >\n</" + ToString(twinned) + ">\n";
+        text += "</elements>\n</_subarrays>\n</x>\n";
+
+        XMLParser parser(text);
+        auto read = parser.Parse();
+        EXPECT_TRUE(TestLog::TakeError("An item with the same key has already been added. Key: a")) << afterLarge;
+        EXPECT_FALSE(parser.IsComplete());
+        const auto parts = read->GetFileArray("elements");
+        ASSERT_GT(parts.Count(), twinned) << afterLarge;
+        EXPECT_EQ(parts[twinned]->Keys(DataKind::Int), (List<std::string>{"a", "b"})) << afterLarge;
+        EXPECT_EQ(parts[twinned]->GetOr("a", -1), 1) << afterLarge;
+        EXPECT_EQ(parts[twinned - 1]->Keys(DataKind::Int), (List<std::string>{"a", "b"})) << afterLarge;
+    }
+}
+
 // The writer's True and False are read without the general parser; every other spelling, and every value whose
 // characters do not stand where the writer puts them, goes the general way. Each section is read as it stands, and
 // again after an attribute that only the general way reads, so that the rest of it is read that way too: both must give
