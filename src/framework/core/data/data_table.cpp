@@ -405,7 +405,10 @@ void DataTable::Add(DataKind kind, std::string_view key, Range value) {
 }
 
 [[gnu::noinline]] void DataTable::AddUnguessed(DataKind kind, std::string_view key, Range value) {
-    AddPooled(kind, TheKeyFollowers().InternHashed(key), key, value);
+    const std::uint32_t pooled = TheKeyFollowers().InternHashed(key);
+    if (!AddedAtEnd(kind, pooled, value)) {
+        AddPooled(kind, pooled, key, value);
+    }
 }
 
 void DataTable::Add(DataKind kind, const DataKey& key, Range value) {
@@ -473,9 +476,8 @@ template <class T, std::size_t N>
 [[gnu::always_inline]] inline void DataTable::CopyInto(InlineVector<T, N>& to, const InlineVector<T, N>& from,
                                                        DataArena& into) {
     if (from.size() <= N) {
-        // The table's own room holds them: a few bytes, copied without a library call where they can be.
-        to.clear();
-        to.Append(from.data(), from.size());
+        // The table's own room holds them: a few bytes, copied without a library call.
+        to.AssignFew(from);
         return;
     }
     JoinArena(into);

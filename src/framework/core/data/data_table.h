@@ -333,6 +333,19 @@ public:
         count += static_cast<std::uint32_t>(added);
     }
 
+    /// Replaces the items with those of `other`, of which there are no more than `N`. Where both have room for `N`,
+    /// as all have but one that borrowed fewer, all `N` are copied: a length known here is copied without a library
+    /// call, which most lengths of a few items are not.
+    void AssignFew(const InlineVector& other) {
+        if (capacity >= N && other.capacity >= N) [[likely]] {
+            std::memcpy(items, other.items, N * sizeof(T));
+        } else {
+            Detail::CopyBytes(reinterpret_cast<char*>(items), reinterpret_cast<const char*>(other.items),
+                              other.count * sizeof(T));
+        }
+        count = other.count;
+    }
+
     /// Replaces the items, in no more room than they need unless there is more already.
     void Assign(const T* from, std::size_t added) {
         if (added > capacity) {
