@@ -538,8 +538,11 @@ void Group::FireAfterTargetChange() {
 void Group::SetSpawnOrigin(Ref<QarnFramework::SpawnOrigin> value) {
     static_assert(offsetof(Group, spawnOrigin) + sizeof(spawnOrigin) <= kTickBytes<Group>);
     spawnOrigin = value;
-    for (auto member : members) {
-        member->WakeTick(TickPart::Despawn);
+    // A member that left keeps the group and comes back without changing it, to lead it perhaps.
+    for (const List<Ref<Combatant>>* list : {&members, &inactiveMembers}) {
+        for (auto member : *list) {
+            member->WakeTick(TickPart::Despawn);
+        }
     }
 }
 

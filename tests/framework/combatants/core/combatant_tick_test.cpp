@@ -357,6 +357,31 @@ TEST_F(CombatantTickTest, ASpawnOriginGivenToAnIdleGroupDespawnsItInTime) {
     }
 }
 
+// A member that left keeps its group, so coming back is no change of group; one given while it was away still
+// despawns the group in the frames of that member once it leads it.
+TEST_F(CombatantTickTest, AMemberBackInAGroupGivenASpawnOriginWhileItWasAwayDespawnsItAsItsLeader) {
+    for (const bool ownEffect : {false, true}) {
+        const auto first = InPlay();
+        const auto group = first->Group();
+        const auto member = InPlay();
+        group->Join(member, /*showNotification=*/false, /*showConsole=*/false);
+        group->Leave(member, /*destroyModel=*/false, /*showNotification=*/false, /*showConsole=*/false);
+        if (ownEffect) {
+            AddEffect(member, kBleeding);
+        }
+        Step(3);
+        ASSERT_EQ(member->IsTicked(), ownEffect);
+        group->SetSpawnOrigin(Make<SpawnOrigin>(group, 0.5f));
+        group->Leave(first, /*destroyModel=*/false, /*showNotification=*/false, /*showConsole=*/false);
+        group->Join(member, /*showNotification=*/false, /*showConsole=*/false);
+        ASSERT_TRUE(member->IsLeader());
+        StepSeconds(0.4f);
+        EXPECT_TRUE(member->WorldObject()) << ownEffect;
+        StepSeconds(0.2f);
+        EXPECT_FALSE(member->WorldObject()) << ownEffect;
+    }
+}
+
 // The animations are fed every frame while the model has an animation system, which a new model can bring.
 TEST_F(CombatantTickTest, AModelWithAnAnimationSystemKeepsItsCombatantTicked) {
     Qarn::Combatants()->Get(0)->animationSystem = AnimationSystem::StateMachine;
