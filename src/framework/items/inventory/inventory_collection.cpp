@@ -523,11 +523,12 @@ void BaseInventoryCollection::LoadGame(Ref<DataObject> data) {
     if (data->Get("addedItems", added)) {
         addedItems.AddRange(added);
     }
-    List<Ref<DataObject>> entries;
-    data->Get("itemList", entries);
-    itemList.Reserve(itemList.Count() + entries.Count());
+    // The entries are read where they lie: loading a stack changes nothing in the saved data.
+    static const DataKey kItemList("itemList");
+    const auto entries = data->PeekFileArray(kItemList);
+    itemList.Reserve(itemList.Count() + static_cast<int>(entries.size()));
     int max = MaxCount();
-    for (auto entryData : entries) {
+    for (const auto& entryData : entries) {
         auto entry = MakeBlankEntry();
         entry->LoadGame(entryData);
         if (entry->ID() >= 0 && entry->ID() < max) {

@@ -124,6 +124,9 @@ List<Ref<AttributeChange>> LoadAttributes(Ref<DataObject> data, const char* key,
 
 // Making a piece
 
+// Loaded by the thousand like item stacks, and made here for the same reason (see `ItemShortcut`'s blank stack).
+[[gnu::flatten]] EquipShortcut::EquipShortcut() = default;
+
 EquipShortcut::EquipShortcut(EquipSet type, int id, int level, int quantity)
     : GoodsShortcut(id, quantity), isBlank(false), type(type), level(level) {}
 

@@ -21,7 +21,7 @@ class EquipShortcut : public GoodsShortcut,
 
 public:
     /// A blank piece, to be loaded.
-    EquipShortcut() = default;
+    EquipShortcut();
     /// A new piece: rolls its bonuses, sets its variables up and starts its initial event.
     EquipShortcut(EquipSet type, int id, int level, int quantity);
 

@@ -22,7 +22,7 @@ class ItemShortcut : public GoodsShortcut,
 
 public:
     /// A blank stack, to be loaded.
-    ItemShortcut() = default;
+    ItemShortcut();
     /// A new stack: sets its variables up and starts the item's initial event.
     ItemShortcut(int id, int quantity);
 

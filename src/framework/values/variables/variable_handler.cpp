@@ -79,11 +79,13 @@ T SavedVariable(const Ref<DataObject>& entry) {
 
 template <class T>
 void ReadKind(Ref<DataObject> data, const char* name, OrderedMap<std::string, T>& variables) {
-    if (data->ContainsArray<DataObject>(name)) {
-        const List<Ref<DataObject>> entries = data->GetFileArray(name);
+    const DataKey listKey(name);
+    if (data->ContainsArray<DataObject>(listKey)) {
+        // The entries are read where they lie: nothing changes the saved data while they are.
+        const auto entries = data->PeekFileArray(listKey);
         // Room for all of them at once, rather than a map that grows entry by entry.
-        variables.Reserve(variables.Count() + entries.Count());
-        for (auto entry : entries) {
+        variables.Reserve(variables.Count() + static_cast<int>(entries.size()));
+        for (const auto& entry : entries) {
             if (entry) {
                 // The key is copied once, into the map.
                 variables.Set(entry->GetText(kVariableKey), SavedVariable<T>(entry));
