@@ -1,6 +1,7 @@
 # The distribution's libraries; scripts/packages.txt names their packages.
 
 find_package(PkgConfig REQUIRED)
+find_package(Threads REQUIRED)
 pkg_check_modules(UNICODE REQUIRED IMPORTED_TARGET icu-uc icu-i18n)
 pkg_check_modules(ENGINE REQUIRED IMPORTED_TARGET bullet box2d freetype2 stb libzip)
 pkg_check_modules(DESKTOP REQUIRED IMPORTED_TARGET sdl2 glesv2)

@@ -244,8 +244,8 @@ def problems_of(tree, type_):
             target = tree.resolve(match[1], type_)
             if not type_.template and not (target and tree.registration_of(target)):
                 yield f"makes a default {match[1]}, which is not registered"
-        # A GUID collection holds its elements by reference, as a `Ref` does.
-        by_value = re.sub(r"(Ref|GUIDCollection)<[^<>]*>", "", member.type)
+        # A GUID collection holds its elements by reference, as a `Ref` does; a pointer holds nothing.
+        by_value = "" if member.type.endswith(("*", "&")) else re.sub(r"(Ref|GUIDCollection)<[^<>]*>", "", member.type)
         for name in set(re.findall(r"\w+", by_value)) & tree.holders:
             if (inner := tree.resolve(name, type_)) and untraced_members(tree, inner):
                 yield f"holds a {name}, whose QARN_TRACED lacks {', '.join(untraced_members(tree, inner))}"

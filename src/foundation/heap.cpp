@@ -19,7 +19,6 @@ struct HeapState {
     std::vector<Managed*> live;
     std::vector<Managed*> unreferenced;
     size_t collectAt = kSmallestCollectedHeap;
-    AbandonedObject abandoned;
     int collections = 0;
     double longestCollection = 0;
 };
@@ -33,6 +32,11 @@ union ImmortalHeapState {
 
 constinit ImmortalHeapState immortal;
 constinit HeapState& heap = immortal.state;
+
+/// Between a constructor that threw and the storage's release, which come one right after the other on one thread.
+constinit thread_local AbandonedObject abandoned;
+/// Where this thread's objects go instead of the heap, if anywhere.
+constinit thread_local Heap::Apart* apart = nullptr;
 
 }  // namespace
 
@@ -124,10 +128,14 @@ void Heap::Tidy() {
 }
 
 void Heap::FreeUnreferenced() {
+    FreeQueued(heap.unreferenced);
+}
+
+void Heap::FreeQueued(std::vector<Managed*>& queue) {
     // Deleting only queues what the object held, so a chain of any length needs no stack.
-    while (!heap.unreferenced.empty()) {
-        Managed* object = heap.unreferenced.back();
-        heap.unreferenced.pop_back();
+    while (!queue.empty()) {
+        Managed* object = queue.back();
+        queue.pop_back();
         object->queued_ = false;
         if (object->references_ == 0) {
             delete object;
@@ -172,33 +180,78 @@ List<Ref<Managed>> Heap::LiveObjects() {
 }
 
 void Heap::Enter(Managed& object) {
+    if (apart) [[unlikely]] {
+        apart->made.push_back(&object);
+        return;
+    }
     object.slot_ = static_cast<std::uint32_t>(heap.live.size());
     heap.live.push_back(&object);
 }
 
 void Heap::Leave(Managed& object) {
+    if (apart) [[unlikely]] {
+        LeaveApart(object);
+        return;
+    }
     Managed* last = heap.live.back();
     last->slot_ = object.slot_;
     heap.live[object.slot_] = last;
     heap.live.pop_back();
+    if (object.references_ > 0 || object.queued_) [[unlikely]] {
+        abandoned = {&object, object.references_, object.queued_};
+    }
+}
+
+void Heap::LeaveApart(Managed& object) {
+    // Only a constructor that threw ends an object apart while its list is kept.
+    if (const auto made = std::ranges::find(apart->made, &object); made != apart->made.end()) {
+        apart->made.erase(made);
+    }
     if (object.references_ > 0 || object.queued_) {
-        heap.abandoned = {&object, object.references_, object.queued_};
+        abandoned = {&object, object.references_, object.queued_};
     }
 }
 
 void Heap::Queue(Managed& object) {
     if (!object.queued_) {
         object.queued_ = true;
-        heap.unreferenced.push_back(&object);
+        if (apart) [[unlikely]] {
+            apart->dropped.push_back(&object);
+        } else {
+            heap.unreferenced.push_back(&object);
+        }
     }
 }
 
 void Heap::Deallocate(void* storage, size_t size) {
-    if (storage == heap.abandoned.address) {
-        ::new (storage) Husk(std::exchange(heap.abandoned, {}));
+    if (storage == abandoned.address) [[unlikely]] {
+        ::new (storage) Husk(std::exchange(abandoned, {}));
     } else {
         ::operator delete(storage, size);
     }
+}
+
+Heap::Apart::Scope::Scope(Apart& objects) : outer(std::exchange(apart, &objects)) {}
+
+Heap::Apart::Scope::~Scope() {
+    apart = outer;
+}
+
+void Heap::Apart::Join(FunctionRef<void(Managed&)> each) {
+    for (Managed* object : made) {
+        each(*object);
+        Enter(*object);
+    }
+    // Each is marked as queued already.
+    heap.unreferenced.insert(heap.unreferenced.end(), dropped.begin(), dropped.end());
+    made.clear();
+    dropped.clear();
+}
+
+void Heap::Apart::Free() {
+    const Scope scope(*this);
+    made.clear();
+    FreeQueued(dropped);
 }
 
 Managed::Managed() {

@@ -1,7 +1,9 @@
 #pragma once
 
 #include <cstddef>
+#include <vector>
 
+#include "foundation/function_ref.h"
 #include "foundation/fwd.h"
 
 namespace Foundation {
@@ -28,6 +30,8 @@ public:
     /// Every object that has not been freed yet, for finding leaks.
     static List<Ref<Managed>> LiveObjects();
 
+    class Apart;
+
 private:
     friend class Managed;
     friend class RefBase;
@@ -36,8 +40,49 @@ private:
 
     static void Enter(Managed& object);
     static void Leave(Managed& object);
+    [[gnu::cold, gnu::noinline]] static void LeaveApart(Managed& object);
     static void Queue(Managed& object);
     static void Deallocate(void* storage, std::size_t size);
+    static void FreeQueued(std::vector<Managed*>& queue);
+};
+
+/// The objects that another thread makes for the heap's thread, such as the tree of a file read ahead: while a `Scope`
+/// stands on a thread, what it makes and drops there is noted here, in order, and not in the heap. They join the heap
+/// later on its own thread, as if they had been made there at that moment, or are freed where they were made.
+/// What is dropped apart must have been made apart.
+class Heap::Apart {
+public:
+    Apart() = default;
+    Apart(const Apart&) = delete;
+    Apart& operator=(const Apart&) = delete;
+
+    class Scope {
+    public:
+        explicit Scope(Apart& objects);
+        Scope(const Scope&) = delete;
+        Scope& operator=(const Scope&) = delete;
+        ~Scope();
+
+    private:
+        Apart* outer;
+    };
+
+    /// On the heap's thread: the objects enter the heap in the order they were made, each once `each` has seen it,
+    /// and those that were dropped are queued in the order they were dropped.
+    void Join(FunctionRef<void(Managed&)> each);
+    void Join() {
+        Join([](Managed&) {});
+    }
+    /// On the thread that made them, once nothing else holds them: frees what was dropped, and whatever only that
+    /// held, without the heap.
+    void Free();
+    std::size_t Count() const { return made.size(); }
+
+private:
+    friend class Heap;
+
+    std::vector<Managed*> made;
+    std::vector<Managed*> dropped;
 };
 
 }  // namespace Foundation

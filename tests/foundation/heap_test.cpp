@@ -1,3 +1,5 @@
+#include <thread>
+
 namespace {
 
 class INamed {
@@ -128,6 +130,62 @@ TEST_F(HeapTest, AThrowingConstructorLeavesAHuskUntilItsReferencesAreGone) {
     EXPECT_THROW(witness->Name(), Error);
     witness = nullptr;
     Heap::Tidy();
+    EXPECT_EQ(Alive(), 0);
+}
+
+/// What another thread makes in a scope apart stays out of the heap until it joins, and then stands as if it had been
+/// made at that moment: after what was there, in the order made, with what was dropped freed at the next tidy.
+TEST_F(HeapTest, ObjectsMadeApartJoinTheHeapInTheirOrder) {
+    auto before = Make<HeapNode>();
+    Heap::Apart apart;
+    Ref<HeapNode> kept;
+    Ref<HeapNode> witness;
+    std::thread([&] {
+        const Heap::Apart::Scope scope(apart);
+        kept = Make<HeapNode>();
+        kept->next = Make<HeapNode>();
+        auto dropped = Make<HeapNode>();
+        EXPECT_THROW(Make<Doomed>(&witness), Error);
+    }).join();
+    EXPECT_EQ(Alive(), 1);
+    EXPECT_EQ(apart.Count(), 4);
+    apart.Join();
+    EXPECT_EQ(apart.Count(), 0);
+    // The one made first, the two kept, the dropped one and the husk of the one that threw.
+    EXPECT_EQ(Alive(), 5);
+    {
+        const auto live = Heap::LiveObjects();
+        ASSERT_GE(live.Count(), 5);
+        EXPECT_EQ(live[live.Count() - 5], before);
+        EXPECT_EQ(live[live.Count() - 4], kept);
+        EXPECT_EQ(live[live.Count() - 3], kept->next);
+        EXPECT_EQ(live[live.Count() - 1], witness);
+    }
+    Heap::FreeUnreferenced();
+    EXPECT_EQ(Alive(), 4);
+    witness = nullptr;
+    kept = nullptr;
+    Heap::CollectCycles();
+    EXPECT_EQ(Alive(), 1);
+}
+
+TEST_F(HeapTest, ObjectsMadeApartCanBeFreedWithoutTheHeap) {
+    Heap::Apart apart;
+    std::thread([&] {
+        const Heap::Apart::Scope scope(apart);
+        auto head = Make<HeapNode>();
+        for (int i = 0; i < 1000; ++i) {
+            head->list.Add(Make<HeapNode>());
+        }
+        head->next = Make<HeapNode>();
+        head->next->next = Make<HeapNode>();
+        head = nullptr;
+        apart.Free();
+    }).join();
+    EXPECT_EQ(apart.Count(), 0);
+    EXPECT_EQ(Alive(), 0);
+    apart.Join();
+    Heap::FreeUnreferenced();
     EXPECT_EQ(Alive(), 0);
 }
 

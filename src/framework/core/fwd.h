@@ -55,6 +55,7 @@ class QarnMoveEvent;
 class QarnPhaseChangeEvent;
 class QarnProjectAsset;
 class QarnProjectAssetBundleLoader;
+class ReadAhead;
 class SaveGameHandler;
 class StatusEffect;
 class UIMatrix;

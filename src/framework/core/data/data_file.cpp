@@ -2,6 +2,7 @@
 
 #include "engine/assets/asset_file.h"
 #include "framework/core/data/data_object.h"
+#include "framework/core/data/read_ahead.h"
 #include "framework/core/data/security_handler.h"
 #include "framework/core/data/xml_parser.h"
 #include "framework/core/data/xml_writer.h"
@@ -43,6 +44,9 @@ void QarnDataFile::SetXML(std::string text) {
 }
 
 Ref<DataObject> QarnDataFile::ToDataObject() {
+    if (dataObject.IsNull() && readAhead) {
+        dataObject = std::exchange(readAhead, nullptr)->Take();
+    }
     if (dataObject.IsNull()) {
         if (IsEmpty()) {
             dataObject = Make<DataObject>();

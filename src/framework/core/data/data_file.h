@@ -97,6 +97,10 @@ public:
 
     bool CompareTo(Ref<QarnDataFile> other) const;
 
+    /// A read of the text made ahead, which the next `ToDataObject` takes if the file has no tree by then; none
+    /// forgets it. Its owner keeps it until it is taken or forgotten.
+    void ReadAheadBy(ReadAhead* read) { readAhead = read; }
+
     void ReadFile(const Engine::AssetFile& file) override;
 
 private:
@@ -106,6 +110,7 @@ private:
     std::optional<XMLFault> damage;
     std::string origin;
     List<std::string> told;
+    ReadAhead* readAhead = nullptr;
 };
 
 }  // namespace QarnFramework

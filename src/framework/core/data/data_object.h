@@ -305,6 +305,7 @@ public:
     static void operator delete(void* storage, std::size_t size);
 
 private:
+    friend class ReadAhead;
     friend class XMLParser;
     friend class XMLWriter;
     friend class UnreadKeys;
@@ -343,8 +344,8 @@ private:
     /// object stands in, if it does.
     DataChildren children;
     List<Ref<Managed>> assets;
-    /// That of the innermost batch, if one stands.
-    static inline DataArena* batch = nullptr;
+    /// That of the innermost batch of this thread, if one stands.
+    static constinit inline thread_local DataArena* batch = nullptr;
 };
 
 }  // namespace QarnFramework

@@ -35,6 +35,10 @@ using Detail::BlockHeader;
 
 constexpr std::size_t kFirstSlots = 4096;
 
+}  // namespace
+
+namespace Detail {
+
 /// An open-addressed table of the numbers of the pooled keys, by their hash, and the blocks that keep the keys in
 /// place.
 struct PooledKeys {
@@ -45,6 +49,21 @@ struct PooledKeys {
     /// A quarter full at most, so that nearly every key is found in the slot it hashes to.
     std::vector<std::uint32_t> slots = std::vector<std::uint32_t>(kFirstSlots, KeyPool::kNone);
     std::uint32_t count = 0;
+
+    PooledKeys() = default;
+    PooledKeys(const PooledKeys&) = delete;
+    PooledKeys& operator=(const PooledKeys&) = delete;
+
+    /// The same keys under the same numbers.
+    static std::unique_ptr<PooledKeys> CopyOf(const PooledKeys& other) {
+        auto copy = std::make_unique<PooledKeys>();
+        copy->slots = other.slots;
+        for (std::uint32_t number = 0; number < other.count; ++number) {
+            const PooledKey& key = other.At(number);
+            copy->Add(key.text, key.words);
+        }
+        return copy;
+    }
 
     PooledKey& At(std::uint32_t number) const {
         return blocks[number >> KeyPool::kBlockBits][number & (KeyPool::kBlockSize - 1)];
@@ -81,6 +100,22 @@ struct PooledKeys {
         }
     }
 
+    /// The key's number, given on the first call for a text.
+    std::uint32_t Intern(std::string_view text, std::uint64_t words) {
+        std::size_t slot = SlotOf(text, words);
+        if (slots[slot] == KeyPool::kNone) {
+            if (std::size_t{count} * 4 >= slots.size()) {
+                Grow();
+                slot = SlotOf(text, words);
+            }
+            if (count >= KeyPool::kNone) [[unlikely]] {
+                throw Error("Too many different keys");
+            }
+            slots[slot] = Add(text, words).number;
+        }
+        return slots[slot];
+    }
+
     PooledKey& Add(std::string_view text, std::uint64_t words) {
         const std::uint32_t number = count;
         if ((number >> KeyPool::kBlockBits) == blocks.size()) {
@@ -101,11 +136,21 @@ struct PooledKeys {
     }
 };
 
+}  // namespace Detail
+
+namespace {
+
+using Detail::PooledKeys;
+
 /// Made once and never freed: tables that outlive the others at exit may still point into it.
 PooledKeys& ThePooledKeys() {
     static PooledKeys& pool = *new PooledKeys;
     return pool;
 }
+
+}  // namespace
+
+namespace Detail {
 
 /// Objects read from the text of records of one class name their keys in the same order, so the key named after
 /// another is mostly one of the two named after it the last times: it is found by comparing its text, without hashing
@@ -117,12 +162,19 @@ struct KeyFollowers {
         const PooledKey* earlier = nullptr;
     };
 
-    /// By pooled number, the last two keys named after that one that were not guessed, if any.
-    std::vector<Guesses> after;
+    /// By pooled number, the last two keys named after that one that were not guessed, if any. Held apart from a
+    /// vector, so that each thread's followers stand in the thread's own storage without a destructor to run.
+    Guesses* after = nullptr;
+    std::size_t afterCount = 0;
     std::uint32_t last = KeyPool::kNone;
+    /// The keys of a text read apart, or none for the shared pool.
+    PooledKeys* apart = nullptr;
+
+    const PooledKeys& Keys() const { return apart ? *apart : ThePooledKeys(); }
 
     void Forget() {
-        after.clear();
+        delete[] std::exchange(after, nullptr);
+        afterCount = 0;
         last = KeyPool::kNone;
     }
 
@@ -143,7 +195,7 @@ struct KeyFollowers {
 
     /// The key's number when it is one of the two guessed, otherwise `KeyPool::kNone`, and nothing is learnt.
     [[gnu::always_inline]] std::uint32_t Guessed(std::string_view text) {
-        if (last < after.size()) {
+        if (last < afterCount) {
             const Guesses& guesses = after[last];
             if (Names(guesses.latest, text)) {
                 last = guesses.latest->number;
@@ -159,36 +211,49 @@ struct KeyFollowers {
 
     /// A wrong guess, apart from the right ones, which are most.
     [[gnu::noinline]] std::uint32_t InternHashed(std::string_view text) {
-        const std::uint32_t number = KeyPool::Intern(text, KeyPool::Words(text));
+        const std::uint32_t number =
+            apart ? apart->Intern(text, KeyPool::Words(text)) : KeyPool::Intern(text, KeyPool::Words(text));
         Follow(number);
         return number;
     }
 
+    void Grow(std::size_t count) {
+        auto* grown = new Guesses[count];
+        std::copy_n(after, afterCount, grown);
+        delete[] std::exchange(after, grown);
+        afterCount = count;
+    }
+
     void Follow(std::uint32_t number) {
         if (last != KeyPool::kNone) {
-            if (last >= after.size()) {
-                after.resize(std::max<std::size_t>(ThePooledKeys().count, std::size_t{last} + 1));
+            if (last >= afterCount) {
+                Grow(std::max<std::size_t>(Keys().count, std::size_t{last} + 1));
             }
             Guesses& guesses = after[last];
             guesses.earlier = guesses.latest;
-            guesses.latest = &ThePooledKeys().At(number);
+            guesses.latest = &Keys().At(number);
         }
         last = number;
     }
 };
 
-/// Never destroyed, as the pool is not, and made before any code runs, so that the reader's every key is guessed
-/// without a check that it stands.
-union ImmortalKeyFollowers {
-    constexpr ImmortalKeyFollowers() : followers() {}
-    ~ImmortalKeyFollowers() {}
-    KeyFollowers followers;
-};
+}  // namespace Detail
 
-constinit ImmortalKeyFollowers immortalFollowers;
+namespace {
+
+using Detail::KeyFollowers;
+
+/// Each thread's, made before any code runs, so that the reader's every key is guessed without a check that they
+/// stand; never destroyed, as the pool is not. A thread that reads a text apart holds the followers of its keys here.
+constinit thread_local KeyFollowers threadFollowers;
 
 KeyFollowers& TheKeyFollowers() {
-    return immortalFollowers.followers;
+    return threadFollowers;
+}
+
+/// Whether this thread reads a text apart, whose arenas keep to themselves.
+bool ReadingApart() {
+    return threadFollowers.apart != nullptr;
 }
 
 /// A pool of no more keys than this is kept when no table holds them, as a project's are between two loads.
@@ -311,23 +376,16 @@ void KeyPool::EmptyIfLarge() {
 
 std::uint32_t KeyPool::InternElsewhere(std::string_view text, std::uint64_t words) {
     PooledKeys& pool = ThePooledKeys();
-    std::size_t slot = pool.SlotOf(text, words);
-    if (pool.slots[slot] == kNone) {
-        if (std::size_t{pool.count} * 4 >= pool.slots.size()) {
-            pool.Grow();
-            slot = pool.SlotOf(text, words);
-        }
-        if (pool.count >= kNone) [[unlikely]] {
-            throw Error("Too many different keys");
-        }
-        pool.slots[slot] = pool.Add(text, words).number;
+    const std::uint32_t before = pool.count;
+    const std::uint32_t number = pool.Intern(text, words);
+    if (pool.count != before) {
         KeepNumbered();
         ++added;
     }
     // What the inline look-up reads, which growing moves.
     slots = pool.slots.data();
     mask = pool.slots.size() - 1;
-    return pool.slots[slot];
+    return number;
 }
 
 [[gnu::noinline]] const DataTable::Entry* DataTable::FindHashed(DataKind kind, std::uint32_t key,
@@ -547,8 +605,15 @@ void DataTable::Clear() {
 struct DataArena::Block : BlockHeader {};
 
 DataArena::~DataArena() {
+    // The spare blocks are the shared pool's thread's.
+    const bool apart = ReadingApart();
     while (blocks) {
-        SpareBlocks::KeepOrFree(std::exchange(blocks, static_cast<Block*>(blocks->next)));
+        Block* block = std::exchange(blocks, static_cast<Block*>(blocks->next));
+        if (apart) {
+            ::operator delete(block);
+        } else {
+            SpareBlocks::KeepOrFree(block);
+        }
     }
 }
 
@@ -556,7 +621,7 @@ void DataArena::AddBlock(std::size_t bytes) {
     // Each block is twice the last, up to a few megabytes: a small file keeps little, a project few blocks.
     const std::size_t size = std::max(bytes + sizeof(Block), nextBlockSize);
     nextBlockSize = std::min<std::size_t>(nextBlockSize * 2, 4 * 1024 * 1024);
-    auto* block = static_cast<Block*>(SpareBlocks::Take(size));
+    auto* block = ReadingApart() ? nullptr : static_cast<Block*>(SpareBlocks::Take(size));
     if (!block) {
         block = static_cast<Block*>(::operator new(size));
         block->size = size;
@@ -565,6 +630,66 @@ void DataArena::AddBlock(std::size_t bytes) {
     blocks = block;
     next = reinterpret_cast<char*>(block) + sizeof(Block);
     left = block->size - sizeof(Block);
+}
+
+// The keys pooled so far keep their numbers here, so that a tree whose keys are all among them, or that is taken before
+// any other key is pooled, needs no new numbers when it joins.
+KeysApart::KeysApart() : pooled(PooledKeys::CopyOf(ThePooledKeys())), followers(std::make_unique<KeyFollowers>()) {
+    followers->apart = pooled.get();
+}
+
+KeysApart::~KeysApart() {
+    followers->Forget();
+}
+
+// The thread's followers and the apart ones change places, and back at the end; a scope within one of the same keys
+// leaves them. The thread's count starts at one, so that the tables that go apart never empty the shared pool.
+KeysApart::Scope::Scope(KeysApart& keys) : keys(keys), outerFollowers(nullptr), outerTables(0) {
+    if (threadFollowers.apart == keys.pooled.get()) {
+        return;
+    }
+    std::swap(threadFollowers, *keys.followers);
+    outerFollowers = keys.followers.get();
+    outerTables = std::exchange(KeyPool::tables, 1);
+}
+
+KeysApart::Scope::~Scope() {
+    if (!outerFollowers) {
+        return;
+    }
+    keys.tables += static_cast<std::ptrdiff_t>(KeyPool::tables) - 1;
+    KeyPool::tables = outerTables;
+    std::swap(threadFollowers, *keys.followers);
+}
+
+void KeysApart::Join() {
+    numbers.resize(pooled->count);
+    bool same = true;
+    for (std::uint32_t number = 0; number < pooled->count; ++number) {
+        const PooledKey& key = pooled->At(number);
+        numbers[number] = KeyPool::Intern(key.text, key.words);
+        same = same && numbers[number] == number;
+    }
+    // No table needs new numbers.
+    if (same) {
+        numbers.clear();
+    }
+    KeyPool::tables += static_cast<std::size_t>(std::exchange(tables, 0));
+}
+
+void KeysApart::Renumber(DataTable& table) const {
+    if (numbers.empty() || table.entries.empty()) {
+        return;
+    }
+    table.hashFilter = 0;
+    for (std::size_t at = 0; at < table.entries.size(); ++at) {
+        DataTable::Entry& entry = table.entries[at];
+        entry.key = numbers[entry.key];
+        table.hashFilter |= DataTable::FilterBit(entry.key, entry.kind);
+    }
+    if (!table.index.empty()) {
+        table.RebuildIndex();
+    }
 }
 
 void FreeSpareDataBlocks() {

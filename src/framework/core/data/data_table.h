@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <cstring>
 #include <limits>
+#include <memory>
 #include <span>
 #include <string_view>
 #include <vector>
@@ -116,7 +117,15 @@ struct alignas(64) PooledKey {
 
 static_assert(sizeof(PooledKey) == 64);
 
-/// Where the pooled keys are kept. Like the heap, it is used by one thread at a time.
+class KeysApart;
+
+namespace Detail {
+struct PooledKeys;
+struct KeyFollowers;
+}  // namespace Detail
+
+/// Where the pooled keys are kept. Like the heap, it is used by one thread at a time; a text read on another thread
+/// pools its keys apart, in `KeysApart`.
 class KeyPool {
 public:
     KeyPool() = delete;
@@ -183,6 +192,8 @@ public:
     }
 
 private:
+    friend class KeysApart;
+
     [[gnu::always_inline]] static const PooledKey& At(std::uint32_t number) {
         return blocks[number >> kBlockBits][number & (kBlockSize - 1)];
     }
@@ -195,7 +206,8 @@ private:
     /// power of two. None before the first key.
     static inline const std::uint32_t* slots = nullptr;
     static inline std::size_t mask = 0;
-    static inline std::size_t tables = 0;
+    /// Those of this thread: a thread that reads apart counts its own until they join.
+    static constinit inline thread_local std::size_t tables = 0;
     static inline std::uint32_t generation = 0;
     static inline std::uint64_t added = 0;
     /// The blocks of pooled keys, in the order of their numbers.
@@ -504,6 +516,8 @@ public:
     std::string_view Bytes(Range range) const { return {buffer.data() + range.start, range.length}; }
 
 private:
+    friend class KeysApart;
+
     static constexpr std::size_t kMaxBytes = std::numeric_limits<std::uint32_t>::max();
 
     [[noreturn, gnu::cold]] static void ThrowTooLarge();
@@ -544,6 +558,44 @@ private:
     std::uint64_t hashFilter = 0;
     /// Where the entries, texts or index stand when they did not fit in the table, for a table read from text.
     DataArena* arena = nullptr;
+};
+
+/// The keys of a text read on a thread other than the pool's, such as a file read ahead. While a `Scope` stands on a
+/// thread, the keys that the reader adds there are pooled here, numbered in the order they are first met; the tables
+/// made there are counted here, and arenas there keep to themselves. Once the reading is done, the keys join the pool
+/// on its own thread in that same order, which gives them the numbers that reading the text there would have given.
+class KeysApart {
+public:
+    KeysApart();
+    KeysApart(const KeysApart&) = delete;
+    KeysApart& operator=(const KeysApart&) = delete;
+    ~KeysApart();
+
+    class Scope {
+    public:
+        explicit Scope(KeysApart& keys);
+        Scope(const Scope&) = delete;
+        Scope& operator=(const Scope&) = delete;
+        ~Scope();
+
+    private:
+        KeysApart& keys;
+        Detail::KeyFollowers* outerFollowers;
+        std::size_t outerTables;
+    };
+
+    /// On the pool's thread: pools the keys met, and counts the tables made apart that are left as the pool's.
+    void Join();
+    /// After `Join`, for a table made apart: gives its entries their keys' numbers in the pool.
+    void Renumber(DataTable& table) const;
+
+private:
+    std::unique_ptr<Detail::PooledKeys> pooled;
+    std::unique_ptr<Detail::KeyFollowers> followers;
+    /// The pool's number of each key met, by its number here.
+    std::vector<std::uint32_t> numbers;
+    /// The tables made less those gone, while a scope stood.
+    std::ptrdiff_t tables = 0;
 };
 
 }  // namespace QarnFramework

@@ -155,7 +155,9 @@ public:
     using Bytes16 = char __attribute__((vector_size(16)));
     static constexpr Index kNone = -1;
 
-    Scanner(std::string_view text, AssetLookUp* lookUp) : text(text), lookUp(lookUp) { arena->Retain(); }
+    Scanner(std::string_view text, AssetLookUp* lookUp, bool quiet) : text(text), lookUp(lookUp), quiet(quiet) {
+        arena->Retain();
+    }
     Scanner(const Scanner&) = delete;
     Scanner& operator=(const Scanner&) = delete;
     ~Scanner() { arena->Release(); }
@@ -236,7 +238,9 @@ private:
 
     void Fail(const std::exception& failure) {
         complete = false;
-        LogError("Error while parsing XML data: " + std::string(failure.what()));
+        if (!quiet) {
+            LogError("Error while parsing XML data: " + std::string(failure.what()));
+        }
         NoteDamage(tagStart, failure.what());
     }
 
@@ -840,6 +844,7 @@ private:
 
     std::string_view text;
     AssetLookUp* lookUp;
+    bool quiet;
     std::string_view name;
     Index start = 0;
     Index end = 0;
@@ -856,7 +861,7 @@ private:
 };
 
 Ref<DataObject> XMLParser::Parse() {
-    Scanner scanner(text, lookUp.Get());
+    Scanner scanner(text, lookUp.Get(), quiet);
     auto data = scanner.DoParse(0);
     complete = scanner.complete;
     damage = std::move(scanner.damage);

@@ -21,6 +21,8 @@ public:
 
     /// Never throws: an error is logged and ends the object it occurs in, which keeps what it had.
     Ref<DataObject> Parse();
+    /// For a read that is done again where it is told of, should it meet an error: `Parse` then logs nothing.
+    void Quiet() { quiet = true; }
     /// After `Parse`: false when there was an error, or the text ended inside an object.
     bool IsComplete() const { return complete; }
     /// After `Parse`: where the first error is, or where an object that the text does not close was opened. Present
@@ -36,6 +38,7 @@ private:
     std::string_view text;
     Ref<AssetLookUp> lookUp;
     bool complete = false;
+    bool quiet = false;
     std::optional<XMLFault> damage;
     std::vector<XMLFault> mismatches;
 };

@@ -6,6 +6,7 @@
 #include "engine/runtime/application.h"
 #include "framework/core/data/data_file.h"
 #include "framework/core/project/core_settings.h"
+#include "framework/core/project/files_read_ahead.h"
 #include "framework/core/project/project_asset.h"
 #include "framework/core/reset_hook.h"
 #include "framework/settings/editing/data_helper.h"
@@ -72,6 +73,7 @@ void DataHandler::LoadProject(Ref<QarnProjectAsset> project) {
             "Make sure to add a 'Game Starter' to your scene when you want to start playing in it.");
         return;
     }
+    const FilesReadAhead readAhead(*project);
     // Each kind is complete before the next one is made, and while it loads it finds only the kinds above it.
     settings = {};
     for (int index = 0; index < kSettingsKindCount; ++index) {

@@ -1,0 +1,36 @@
+#pragma once
+
+#include <atomic>
+#include <thread>
+
+#include "framework/core/fwd.h"
+
+namespace QarnFramework {
+
+/// The files of a project that have no tree yet, read on threads of their own while the kinds of settings are made and
+/// read in turn: reading the texts is most of a load, and a project has many files. Each file takes its tree when it
+/// is first asked for it, as if it read its text then, and waits for it if need be; a file whose read has not begun by
+/// then is read where it is asked for. The trees that no one asked for go with this.
+class FilesReadAhead {
+public:
+    static constexpr int kMostThreads = 8;
+    /// The most threads that read besides the calling one; with none, each file is read when it is asked for.
+    static inline int mostThreads = kMostThreads;
+
+    explicit FilesReadAhead(const QarnProjectAsset& project);
+    FilesReadAhead(const FilesReadAhead&) = delete;
+    FilesReadAhead& operator=(const FilesReadAhead&) = delete;
+    /// Waits for the reads that have begun.
+    ~FilesReadAhead();
+
+private:
+    /// On each reading thread: the next read that none has taken, until there are none.
+    void ReadNext();
+
+    List<Ref<QarnDataFile>> files;
+    std::vector<std::unique_ptr<ReadAhead>> reads;
+    std::atomic<std::size_t> next = 0;
+    std::vector<std::thread> threads;
+};
+
+}  // namespace QarnFramework

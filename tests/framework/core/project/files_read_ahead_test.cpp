@@ -1,0 +1,148 @@
+#include "framework/core/project/files_read_ahead.h"
+
+#include "engine/runtime/application.h"
+#include "framework/combatants/abilities/ability.h"
+#include "framework/combatants/core/combatant_setting.h"
+#include "framework/core/data/data_file.h"
+#include "framework/core/data/data_object.h"
+#include "framework/core/data/security_handler.h"
+#include "framework/core/project/core_settings.h"
+#include "framework/core/project/data_handler.h"
+#include "framework/core/project/project_asset.h"
+#include "framework/core/qarn.h"
+#include "framework/items/definitions/item.h"
+#include "framework/settings/game_settings.h"
+#include "framework/settings/registries/combatant_registries.h"
+#include "framework/settings/registries/item_registries.h"
+#include "framework/settings/registries/status_registries.h"
+#include "support/framework_test.h"
+
+namespace QarnFramework {
+namespace {
+
+/// A project's files read side by side give what reading them in turn gives: the same settings, the same messages in
+/// the same order, and the same objects made in the same order.
+class FilesReadAheadTest : public FrameworkTest {
+protected:
+    ~FilesReadAheadTest() override { FilesReadAhead::mostThreads = kThreads; }
+
+    struct Load {
+        List<std::string> messages;
+        List<std::string> texts;
+        List<std::string> madeClasses;
+        List<bool> read;
+    };
+
+    /// Loads a project made anew from `texts`, with that many threads at most reading ahead, and tells what came of it.
+    /// The reads may or may not have begun when the load asks for a file, which must make no difference.
+    Load LoadWith(int threads, const OrderedMap<std::string, std::pair<std::string, bool>>& texts) {
+        auto project = Make<QarnProjectAsset>();
+        for (const auto& [key, text] : texts) {
+            auto file = Make<QarnDataFile>(key, /*encrypted=*/text.second);
+            file->xmlData = text.first;
+            project->AddData(key, file);
+        }
+        // The same file twice, under a key that no kind has.
+        project->AddData("itemsAgain", project->data[0]);
+        Heap::FreeUnreferenced();
+        const int before = Heap::LiveCount();
+        Load load;
+        FilesReadAhead::mostThreads = threads;
+        const auto sink = SetLogSink([&](LogLevel level, std::string_view message) {
+            load.messages.Add(ToString(static_cast<int>(level)) + " " + std::string(message));
+        });
+        Qarn::Data()->SetProject(project);
+        SetLogSink(sink);
+        const auto live = Heap::LiveObjects();
+        for (int index = before; index < live.Count(); ++index) {
+            load.madeClasses.Add(live[index].Owner()->GetClassInfo().FullName());
+        }
+        for (auto settings : Qarn::Data()->All()) {
+            load.texts.Add(settings ? settings->GetData()->ToXML(settings->FILENAME()) : "");
+        }
+        for (auto file : project->data) {
+            load.read.Add(file->IsRead());
+        }
+        return load;
+    }
+
+    /// The second load, since the first makes some objects once for all.
+    Load LoadTwiceInTurn(const OrderedMap<std::string, std::pair<std::string, bool>>& texts) {
+        LoadWith(0, texts);
+        return LoadWith(0, texts);
+    }
+
+    static void ExpectSame(const Load& inTurn, const Load& sideBySide) {
+        EXPECT_EQ(sideBySide.messages, inTurn.messages);
+        EXPECT_EQ(sideBySide.texts, inTurn.texts);
+        EXPECT_EQ(sideBySide.read, inTurn.read);
+        EXPECT_EQ(sideBySide.madeClasses.Count(), inTurn.madeClasses.Count());
+        EXPECT_TRUE(sideBySide.madeClasses == inTurn.madeClasses) << "the objects are made in another order";
+    }
+
+    template <class Registry, class Entry>
+    static std::string RegistryText(int count) {
+        auto registry = Make<Registry>();
+        for (int i = 0; i < count; ++i) {
+            registry->data.Add(Make<Entry>());
+        }
+        return registry->GetData()->ToXML(registry->FILENAME());
+    }
+
+    static constexpr int kThreads = FilesReadAhead::kMostThreads;
+};
+
+TEST_F(FilesReadAheadTest, FilesReadSideBySideGiveWhatReadingInTurnGives) {
+    Engine::Application::SetSetting("cipher.projectKey", std::string(64, '1'));
+    Engine::Application::SetSetting("cipher.projectIV", std::string(64, '2'));
+    Start();
+    std::string items = RegistryText<ItemsSettings, Item>(40);
+    items.insert(items.find('\n') + 1, "\t<strayObject>\n\t</strayObject>\n");
+    const std::string abilities = RegistryText<AbilitiesSettings, Ability>(40);
+    std::string combatants = RegistryText<CombatantsSettings, CombatantSetting>(40);
+    const auto closing = combatants.rfind("</_subarrays>");
+    combatants.replace(closing, 13, "</_subarrayz>");
+    auto game = Make<GameSettings>();
+    game->accessHandlerType = "Enciphered";
+    const std::string enciphered = SecurityHandler::ForGame()->SaveData(game->GetData()->ToXML("gameSettings"));
+    const OrderedMap<std::string, std::pair<std::string, bool>> texts{
+        {FileKey(SettingsKind::ItemsSettings), {items, false}},
+        {FileKey(SettingsKind::AbilitiesSettings), {abilities.substr(0, abilities.size() / 2), false}},
+        {FileKey(SettingsKind::CombatantsSettings), {combatants, false}},
+        {FileKey(SettingsKind::GameSettings), {enciphered, true}},
+        {"itemz", {RegistryText<ItemsSettings, Item>(3), false}},
+    };
+    const Load inTurn = LoadTwiceInTurn(texts);
+    const Load sideBySide = LoadWith(kThreads, texts);
+    ExpectSame(inTurn, sideBySide);
+    // What each case is there for.
+    const auto told = [&](std::string_view part) {
+        return sideBySide.messages.Any(
+            [&](const std::string& message) { return message.find(part) != std::string::npos; });
+    };
+    EXPECT_TRUE(told("no class reads the key strayObject"));
+    EXPECT_TRUE(told("The data file 'abilities' is damaged"));
+    EXPECT_TRUE(told("the closing tag </combatants> ends </_subarrayz>"));
+    EXPECT_TRUE(told("no kind of settings is called 'itemz'"));
+    EXPECT_EQ(Qarn::Data()->Get<GameSettings>()->accessHandlerType, "Enciphered");
+    EXPECT_EQ(Qarn::Items()->Count(), 40);
+    EXPECT_EQ(sideBySide.read, (List<bool>{true, true, true, true, false, true}));
+}
+
+TEST_F(FilesReadAheadTest, AFileThatCannotBeReadIsLeftOutAsEver) {
+    Start();
+    const OrderedMap<std::string, std::pair<std::string, bool>> texts{
+        {FileKey(SettingsKind::ItemsSettings), {RegistryText<ItemsSettings, Item>(5), false}},
+        {FileKey(SettingsKind::AbilitiesSettings), {"not enciphered at all", true}},
+        {FileKey(SettingsKind::CombatantsSettings), {RegistryText<CombatantsSettings, CombatantSetting>(5), false}},
+    };
+    const Load inTurn = LoadTwiceInTurn(texts);
+    const Load sideBySide = LoadWith(kThreads, texts);
+    ExpectSame(inTurn, sideBySide);
+    EXPECT_TRUE(sideBySide.messages.Any(
+        [](const std::string& message) { return message.find("can't be read and is left out") != std::string::npos; }));
+    EXPECT_EQ(Qarn::Combatants()->Count(), 5);
+}
+
+}  // namespace
+}  // namespace QarnFramework
