@@ -347,15 +347,14 @@ public:
 
     /// Replaces the items with those of `other`, of which there are no more than `N`. Where both have room for `N`,
     /// as all have but one that borrowed fewer, all `N` are copied: a length known here is copied without a library
-    /// call, which most lengths of a few items are not.
+    /// call, which most lengths of a few items are not. One that borrowed fewer first takes room of its own.
     void AssignFew(const InlineVector& other) {
         if (capacity >= N && other.capacity >= N) [[likely]] {
             std::memcpy(items, other.items, N * sizeof(T));
+            count = other.count;
         } else {
-            Detail::CopyBytes(reinterpret_cast<char*>(items), reinterpret_cast<const char*>(other.items),
-                              other.count * sizeof(T));
+            AssignFewElsewhere(other);
         }
-        count = other.count;
     }
 
     /// Replaces the items, in no more room than they need unless there is more already.
@@ -398,6 +397,11 @@ public:
     }
 
 private:
+    [[gnu::cold, gnu::noinline]] void AssignFewElsewhere(const InlineVector& other) {
+        count = 0;
+        Append(other.items, other.count);
+    }
+
     void Free() {
         if (items != local && !borrowed) {
             delete[] items;

@@ -451,5 +451,20 @@ TEST(DataObjectTest, AKeyHashedBeforehandIsStoredAsItsText) {
     EXPECT_EQ(data->GetOr("hp", ""), "full");
 }
 
+// A vector that took a few items of someone else's memory and is handed more of them, up to its own room, moves to room
+// of its own rather than writing past what it took.
+TEST(DataObjectTest, AVectorThatBorrowedFewerItemsTakesMoreInRoomOfItsOwn) {
+    std::array<int, 4> lent{1, -1, -1, -1};
+    InlineVector<int, 4> few;
+    few.Borrow(lent.data(), 1);
+    InlineVector<int, 4> more;
+    for (const int item : {5, 6, 7}) {
+        more.push_back(item);
+    }
+    few.AssignFew(more);
+    EXPECT_EQ((std::vector<int>(few.begin(), few.end())), (std::vector<int>{5, 6, 7}));
+    EXPECT_EQ(lent, (std::array<int, 4>{1, -1, -1, -1})) << "what was lent is left as it was";
+}
+
 }  // namespace
 }  // namespace QarnFramework
