@@ -642,22 +642,31 @@ KeysApart::~KeysApart() {
     followers->Forget();
 }
 
+namespace {
+
+/// Where a thread's count of tables stands while a scope apart does: halfway through its range, so that neither the
+/// tables made there nor those made earlier and going there, as a read that nobody took does on the pool's thread,
+/// bring it to zero, which would empty the shared pool.
+constexpr std::size_t kTablesApart = std::numeric_limits<std::size_t>::max() / 2;
+
+}  // namespace
+
 // The thread's followers and the apart ones change places, and back at the end; a scope within one of the same keys
-// leaves them. The thread's count starts at one, so that the tables that go apart never empty the shared pool.
+// leaves them.
 KeysApart::Scope::Scope(KeysApart& keys) : keys(keys), outerFollowers(nullptr), outerTables(0) {
     if (threadFollowers.apart == keys.pooled.get()) {
         return;
     }
     std::swap(threadFollowers, *keys.followers);
     outerFollowers = keys.followers.get();
-    outerTables = std::exchange(KeyPool::tables, 1);
+    outerTables = std::exchange(KeyPool::tables, kTablesApart);
 }
 
 KeysApart::Scope::~Scope() {
     if (!outerFollowers) {
         return;
     }
-    keys.tables += static_cast<std::ptrdiff_t>(KeyPool::tables) - 1;
+    keys.tables += static_cast<std::ptrdiff_t>(KeyPool::tables - kTablesApart);
     KeyPool::tables = outerTables;
     std::swap(threadFollowers, *keys.followers);
 }

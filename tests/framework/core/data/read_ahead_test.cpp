@@ -103,5 +103,22 @@ TEST(ReadAheadTest, ADamagedTextIsLeftToBeReadAndToldOfWhereTheFileIsAskedFor) {
     EXPECT_EQ(KeyPool::Count(), pooled + kWideKeys + 2);
 }
 
+// A pool of more keys than is kept between loads is emptied once no table holds any; a read that nobody took goes,
+// with its tables, while the heap's thread still holds tables of its own.
+TEST(ReadAheadTest, AReadThatIsNotTakenGoesWithoutEmptyingThePoolThatOtherTablesUse) {
+    const std::string prefix = NewKeys("aheadUntaken");
+    auto held = Make<DataObject>();
+    for (int i = 0; i < 5000; ++i) {
+        held->Set(prefix + "held" + ToString(i), i);
+    }
+    auto file = Make<QarnDataFile>("untaken", /*encrypted=*/false);
+    file->xmlData = WideText(prefix);
+    auto read = ReadApart(*file);
+    const std::size_t pooled = KeyPool::Count();
+    read.reset();
+    EXPECT_EQ(KeyPool::Count(), pooled);
+    EXPECT_EQ(held->GetOr(prefix + "held4321", -1), 4321);
+}
+
 }  // namespace
 }  // namespace QarnFramework
