@@ -1,3 +1,4 @@
+#include <cstring>
 #include <random>
 
 #include "support/near.h"
@@ -116,6 +117,59 @@ TEST(RandomTest, TheStreamIsThatOfTheStandard64BitMersenneTwister) {
             ASSERT_EQ(Random::Range(-3.5f, 10.25f), static_cast<float>(-3.5 + (10.25 - -3.5) * fraction()))
                 << "seed " << seed << ", draw " << draw;
         }
+    }
+    Random::Seed(0);
+}
+
+// Every kind of draw, from ranges of every width and direction to directions in space, with decided draws falling
+// on and around the refills of the generator's state: the digest of their bits and the count of draws are those that
+// this stream has always given, which a save made of its draws relies on.
+TEST(RandomTest, ALongRunOfMixedDrawsGivesTheNumbersItAlwaysGave) {
+    struct Run {
+        std::uint64_t seed;
+        std::uint64_t digest;
+        int draws;
+    };
+    const std::pair<int, int> wholeRanges[] = {{0, 100},
+                                               {100, 0},
+                                               {-7, 7},
+                                               {5, 5},
+                                               {0, 1},
+                                               {1, 0},
+                                               {std::numeric_limits<int>::min(), std::numeric_limits<int>::max()}};
+    const std::pair<float, float> realRanges[] = {{0.0f, 1.0f}, {1.0f, 0.0f},   {-3.5f, 10.25f},
+                                                  {2.0f, 2.0f}, {0.0f, 100.0f}, {-1e30f, 1e30f}};
+    for (auto [seed, digest, draws] : {Run{0, 6113600172356653718u, 29800}, Run{12345, 10403646790056694679u, 29800}}) {
+        Random::Seed(seed);
+        std::uint64_t sum = 14695981039346656037u;
+        auto add = [&](auto value) {
+            std::uint64_t bits = 0;
+            std::memcpy(&bits, &value, sizeof value);
+            sum = (sum ^ bits) * 1099511628211u;
+        };
+        auto addFloats = [&](auto vector, auto... fields) { (add(vector.*fields), ...); };
+        for (int round = 0; round < 3000; ++round) {
+            if (round % 97 == 0) {
+                Random::Inject({0.0f, 1.0f, 0.5f});
+            }
+            if (round == 1500) {
+                Random::InjectAlways(0.75f);
+            } else if (round == 1510) {
+                Random::Seed(seed + 1);
+            }
+            for (auto [min, max] : wholeRanges) {
+                add(Random::Range(min, max));
+            }
+            for (auto [min, max] : realRanges) {
+                add(Random::Range(min, max));
+            }
+            add(Random::Value());
+            addFloats(Random::InsideUnitCircle(), &Vector2::x, &Vector2::y);
+            addFloats(Random::InsideUnitSphere(), &Vector3::x, &Vector3::y, &Vector3::z);
+            addFloats(Random::OnUnitSphere(), &Vector3::x, &Vector3::y, &Vector3::z);
+        }
+        EXPECT_EQ(sum, digest) << "seed " << seed;
+        EXPECT_EQ(Random::DrawCount(), draws) << "seed " << seed;
     }
     Random::Seed(0);
 }
