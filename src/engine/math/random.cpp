@@ -19,9 +19,9 @@ namespace {
 /// for at each draw, run in one loop per 312 draws.
 class Twister {
 public:
-    explicit Twister(std::uint64_t seed) { Seed(seed); }
+    constexpr explicit Twister(std::uint64_t seed) { Seed(seed); }
 
-    void Seed(std::uint64_t seed) {
+    constexpr void Seed(std::uint64_t seed) {
         state[0] = seed;
         for (std::size_t i = 1; i < kSize; ++i) {
             state[i] = 6364136223846793005u * (state[i - 1] ^ (state[i - 1] >> 62)) + i;
@@ -31,19 +31,20 @@ public:
 
     /// The fraction of the next word.
     double operator()() {
-        if (Spent()) [[unlikely]] {
+        if (index >= kSize) [[unlikely]] {
             Twist();
         }
         return Next();
     }
 
-    /// Whether the next word needs a refill first.
-    bool Spent() const { return index >= kSize; }
+    /// Where the next word stands in the state: at its size when a refill comes first.
+    std::size_t Index() const { return index; }
     /// The fraction of the next word of a state that is not spent.
     double Next() { return fractions[index++]; }
 
-private:
     static constexpr std::size_t kSize = 312;
+
+private:
     static constexpr std::size_t kShift = 156;
 
     static constexpr std::uint64_t kUpper = ~std::uint64_t{0} << 31;
@@ -83,50 +84,58 @@ private:
     std::size_t index = kSize;
 };
 
-struct Stream {
-    Twister generator{0};
+/// What a test decided of the next draws. Seldom there, so kept apart from what every draw reads.
+struct Decisions {
     std::deque<float> injected;
     std::optional<float> always;
-    /// Whether a test decides the next draw: one flag for the draw to look at, kept with the two above.
-    bool decided = false;
-    int drawCount = 0;
-
-    /// Whether the next draw is the generator's next word, without a refill.
-    bool Plain() const { return !decided && !generator.Spent(); }
 };
 
-/// Where the stream stands once it is made; the draws read it without the guard of a local static.
-constinit Stream* madeStream = nullptr;
-
-[[gnu::noinline, gnu::cold]] Stream& MakeStream() {
-    static Stream stream;
-    madeStream = &stream;
-    return stream;
+[[gnu::cold]] Decisions& TheDecisions() {
+    static Decisions decisions;
+    return decisions;
 }
 
-[[gnu::always_inline]] inline Stream& TheStream() {
-    return madeStream ? *madeStream : MakeStream();
-}
+/// The stream stands ready from the start, so that a draw reads it without asking whether it is made.
+struct Stream {
+    Twister generator{0};
+    /// The generator's next word is the next draw while it stands before this: the end of the state, or its start
+    /// when a test decides the next draw. One comparison tells a draw that it needs neither a refill nor a decision.
+    std::size_t plainEnd = Twister::kSize;
+    int drawCount = 0;
+
+    bool Decided() const { return plainEnd == 0; }
+    void SetDecided(bool decided) { plainEnd = decided ? 0 : Twister::kSize; }
+    /// Whether the next draw is the generator's next word, without a refill.
+    bool Plain() const { return generator.Index() < plainEnd; }
+};
+
+constinit Stream theStream;
 
 /// A fraction that a test decided, in 0..1.
-[[gnu::cold, gnu::noinline]] double DecidedDraw(Stream& stream) {
-    if (!stream.injected.empty()) {
-        float fraction = stream.injected.front();
-        stream.injected.pop_front();
-        stream.decided = !stream.injected.empty() || stream.always;
+[[gnu::cold, gnu::noinline]] double DecidedDraw() {
+    Decisions& decisions = TheDecisions();
+    if (!decisions.injected.empty()) {
+        float fraction = decisions.injected.front();
+        decisions.injected.pop_front();
+        theStream.SetDecided(!decisions.injected.empty() || decisions.always);
         return Math::Clamp01(fraction);
     }
-    return Math::Clamp01(*stream.always);
+    return Math::Clamp01(*decisions.always);
 }
 
-/// A fraction in 0..1. The rules draw many times a frame, so a draw that no test decided is taken in line.
+/// A fraction that a test decided, or the generator's next word after a refill.
+[[gnu::noinline]] double DrawNotPlain() {
+    return theStream.Decided() ? DecidedDraw() : theStream.generator();
+}
+
+/// A fraction in 0..1. The rules draw many times a frame, so a draw that needs neither a refill nor a decision is
+/// taken in line.
 [[gnu::always_inline]] inline double Draw() {
-    Stream& stream = TheStream();
-    ++stream.drawCount;
-    if (stream.decided) [[unlikely]] {
-        return DecidedDraw(stream);
+    ++theStream.drawCount;
+    if (!theStream.Plain()) [[unlikely]] {
+        return DrawNotPlain();
     }
-    return stream.generator();
+    return theStream.generator.Next();
 }
 
 [[gnu::always_inline]] inline float Scaled(float min, float max, double fraction) {
@@ -137,6 +146,22 @@ constinit Stream* madeStream = nullptr;
     return Scaled(min, max, Draw());
 }
 
+/// A whole number from `min` towards `max`, which is never drawn unless it equals `min`; a range of one number draws
+/// nothing.
+template <class DrawFraction>
+[[gnu::always_inline]] inline int Whole(int min, int max, DrawFraction draw) {
+    std::int64_t choices = std::abs(std::int64_t{max} - min);
+    if (choices == 0) {
+        return min;
+    }
+    std::int64_t step = std::min(static_cast<std::int64_t>(draw() * static_cast<double>(choices)), choices - 1);
+    return static_cast<int>(min < max ? min + step : min - step);
+}
+
+[[gnu::noinline]] int RangeThroughDraw(int min, int max) {
+    return Whole(min, max, [] { return Draw(); });
+}
+
 Vector2 OnUnitCircle() {
     float angle = Range(0.0f, 2 * Math::kPi);
     return {Math::Cos(angle), Math::Sin(angle)};
@@ -145,27 +170,29 @@ Vector2 OnUnitCircle() {
 }  // namespace
 
 void Seed(std::uint64_t seed) {
-    TheStream() = {};
-    TheStream().generator.Seed(seed);
+    theStream = {};
+    theStream.generator.Seed(seed);
+    TheDecisions() = {};
 }
 
+// As the float range, a draw that needs neither a refill nor a decision is taken without a frame.
 int Range(int min, int max) {
-    std::int64_t choices = std::abs(std::int64_t{max} - min);
-    if (choices == 0) {
-        return min;
+    if (!theStream.Plain()) [[unlikely]] {
+        return RangeThroughDraw(min, max);
     }
-    std::int64_t step = std::min(static_cast<std::int64_t>(Draw() * static_cast<double>(choices)), choices - 1);
-    return static_cast<int>(min < max ? min + step : min - step);
+    return Whole(min, max, [] {
+        ++theStream.drawCount;
+        return theStream.generator.Next();
+    });
 }
 
 // The common draw needs no call, so that this needs no frame of its own; a decided draw or a refill is made in one.
 float Range(float min, float max) {
-    Stream* stream = madeStream;
-    if (!stream || !stream->Plain()) [[unlikely]] {
+    if (!theStream.Plain()) [[unlikely]] {
         return RangeThroughDraw(min, max);
     }
-    ++stream->drawCount;
-    return Scaled(min, max, stream->generator.Next());
+    ++theStream.drawCount;
+    return Scaled(min, max, theStream.generator.Next());
 }
 
 float Value() {
@@ -188,18 +215,18 @@ Vector3 OnUnitSphere() {
 }
 
 void Inject(std::initializer_list<float> fractions) {
-    Stream& stream = TheStream();
-    stream.injected.insert(stream.injected.end(), fractions);
-    stream.decided = !stream.injected.empty() || stream.always;
+    Decisions& decisions = TheDecisions();
+    decisions.injected.insert(decisions.injected.end(), fractions);
+    theStream.SetDecided(!decisions.injected.empty() || decisions.always);
 }
 
 void InjectAlways(float fraction) {
-    TheStream().always = fraction;
-    TheStream().decided = true;
+    TheDecisions().always = fraction;
+    theStream.SetDecided(true);
 }
 
 int DrawCount() {
-    return TheStream().drawCount;
+    return theStream.drawCount;
 }
 
 }  // namespace Engine::Random
