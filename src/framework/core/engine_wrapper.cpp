@@ -1,6 +1,7 @@
 #include "framework/core/engine_wrapper.h"
 
 #include "engine/math/random.h"
+#include "framework/core/project/data_cache.h"
 #include "framework/core/qarn.h"
 #include "framework/core/records/reflection_type_handler.h"
 #include "framework/settings/game_settings.h"
@@ -25,7 +26,23 @@ const MethodInfo* FindStatic(const ClassInfo* type, const std::string& name, con
     return method && method->isStatic ? method : nullptr;
 }
 
+// Asks for the settings, and reaches an unusable one through its own class, which reports it as its accessor does.
+[[gnu::noinline, gnu::cold]] EngineWrapper& WrapperOfNotLoaded(DataCache& cache) {
+    using Settings = QarnFramework::GameSettings;
+    const Ref<CoreSettings>& settings = cache.Get(SettingsKind::GameSettings);
+    return *Ref<Settings>(settings.Owner(), static_cast<Settings*>(settings.Get()))->engineWrapper;
+}
+
 }  // namespace
+
+// Here, beside the draws, so that each takes the look-up in line.
+EngineWrapper& Qarn::Wrapper() {
+    DataCache& cache = *Cache();
+    if (const Ref<CoreSettings>* loaded = cache.Loaded(SettingsKind::GameSettings)) [[likely]] {
+        return *static_cast<QarnFramework::GameSettings*>(loaded->Get())->engineWrapper;
+    }
+    return WrapperOfNotLoaded(cache);
+}
 
 // The statics that the framework calls.
 
@@ -53,16 +70,27 @@ void EngineWrapper::LoadSceneAsync(const std::string& sceneName, SceneLoadMode m
     Qarn::Wrapper().CallLoadSceneAsync(sceneName, mode);
 }
 
-// A draw that is not routed goes straight to the engine.
+// The rules draw many times a frame: a draw takes the look-up of the wrapper in line where the compiler can be asked
+// to, one call fewer, and one that is not routed goes straight to the engine.
+#if defined(__clang__)
+#define QARN_WRAPPER_IN_LINE [[clang::always_inline]]
+#else
+#define QARN_WRAPPER_IN_LINE
+#endif
+
 int EngineWrapper::Range(int min, int max) {
-    EngineWrapper& wrapper = Qarn::Wrapper();
-    return wrapper.useCustomRandomNumber ? wrapper.CallRange(min, max) : Engine::Random::Range(min, max);
+    EngineWrapper* wrapper;
+    QARN_WRAPPER_IN_LINE wrapper = &Qarn::Wrapper();
+    return wrapper->useCustomRandomNumber ? wrapper->CallRange(min, max) : Engine::Random::Range(min, max);
 }
 
 float EngineWrapper::Range(float min, float max) {
-    EngineWrapper& wrapper = Qarn::Wrapper();
-    return wrapper.useCustomRandomNumber ? wrapper.CallRange(min, max) : Engine::Random::Range(min, max);
+    EngineWrapper* wrapper;
+    QARN_WRAPPER_IN_LINE wrapper = &Qarn::Wrapper();
+    return wrapper->useCustomRandomNumber ? wrapper->CallRange(min, max) : Engine::Random::Range(min, max);
 }
+
+#undef QARN_WRAPPER_IN_LINE
 
 std::int64_t EngineWrapper::DrawCount() {
     return Engine::Random::DrawCount() + routedDraws;

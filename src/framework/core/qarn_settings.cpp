@@ -76,23 +76,4 @@ QarnDataType DataTypeOf(SettingsKind kind) {
 QARN_SETTINGS_KINDS(QARN_KIND_ACCESSOR)
 #undef QARN_KIND_ACCESSOR
 
-namespace {
-
-// Asks for the settings, and reaches an unusable one through its own class, which reports it as its accessor does.
-[[gnu::noinline, gnu::cold]] EngineWrapper& WrapperOfNotLoaded(DataCache& cache) {
-    using Settings = QarnFramework::GameSettings;
-    const Ref<CoreSettings>& settings = cache.Get(SettingsKind::GameSettings);
-    return *Ref<Settings>(settings.Owner(), static_cast<Settings*>(settings.Get()))->engineWrapper;
-}
-
-}  // namespace
-
-EngineWrapper& Qarn::Wrapper() {
-    DataCache& cache = *Cache();
-    if (const Ref<CoreSettings>* loaded = cache.Loaded(SettingsKind::GameSettings)) [[likely]] {
-        return *static_cast<QarnFramework::GameSettings*>(loaded->Get())->engineWrapper;
-    }
-    return WrapperOfNotLoaded(cache);
-}
-
 }  // namespace QarnFramework
