@@ -1,16 +1,22 @@
 #include "engine/math/random.h"
 
 #include <array>
+#include <bit>
 #include <deque>
 
 namespace Engine::Random {
 namespace {
 
 /// The fraction in 0..1 that a word of the generator stands for. The standard distributions differ between platforms;
-/// the generator does not.
+/// the generator does not. The word's 53 bits are made a double from their two halves, each exact, and so is their
+/// sum: the form in which a loop over the words takes two at a time.
 [[gnu::always_inline]] inline double Fraction(std::uint64_t word) {
     constexpr double kLargest53Bits = 0x1p53 - 1;
-    return static_cast<double>(word >> 11) / kLargest53Bits;
+    const std::uint64_t bits = word >> 11;
+    // 2^84 + the upper bits times 2^32, less 2^84 + 2^52; and 2^52 + the lower bits.
+    const double upper = std::bit_cast<double>((bits >> 32) | 0x4530000000000000u) - 0x1.00000001p84;
+    const double lower = std::bit_cast<double>((bits & 0xffffffffu) | 0x4330000000000000u);
+    return (upper + lower) / kLargest53Bits;
 }
 
 /// The standard 64-bit Mersenne twister, word for word, with a draw small enough to be taken in line; the standard
