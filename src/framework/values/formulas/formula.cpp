@@ -108,19 +108,31 @@ public:
     // A step runs in its kind's form out of the loop's way: kept in line, the kind's tests are merged back into the
     // forms'.
 
-    [[gnu::noinline]] static int InKindForm(ValueStep& step, RunningResult& result) {
+    // Each works on the call itself; the loop reads the result again afterwards.
+
+    [[gnu::noinline]] static int InKindForm(ValueStep& step, FormulaCall& call) {
         step.loopForm = FormOf(step, Work::Value);
+        RunningResult result(call);
         return ValueWork(step, result);
     }
 
-    [[gnu::noinline]] static int InKindForm(RandomValueStep& step, RunningResult& result) {
+    [[gnu::noinline]] static int InKindForm(RandomValueStep& step, FormulaCall& call) {
         step.loopForm = FormOf(step, Work::Draw);
+        RunningResult result(call);
         return RandomValueWork(step, result);
     }
 
-    [[gnu::noinline]] static int InKindForm(StatusValueStep& step, RunningResult& result, bool preview) {
+    [[gnu::noinline]] static int InKindForm(StatusValueStep& step, FormulaCall& call, bool preview) {
         step.loopForm = FormOf(step);
+        RunningResult result(call);
         return StatusValueWork(step, result, preview);
+    }
+
+    template <class Step, class... Preview>
+    [[gnu::always_inline]] static int InKindForm(Step& step, RunningResult& result, Preview... preview) {
+        const int next = InKindForm(step, result.Call(), preview...);
+        result.Reread();
+        return next;
     }
 
     /// A step in the form `form`, which only a step of the form's kind is given.
@@ -136,16 +148,14 @@ public:
             if (step.formulaOperator != op) [[unlikely]] {
                 return InKindForm(step, result);
             }
-            Combine(result, op, step.value->GetValue(result.Call()));
+            Combine(result, op, NumberOf(*step.value, result));
             return step.next;
         } else if constexpr (work == Work::Draw) {
             auto& step = static_cast<RandomValueStep&>(current);
             if (step.formulaOperator != op) [[unlikely]] {
                 return InKindForm(step, result);
             }
-            const float a = step.min->GetValue(result.Call());
-            const float b = step.max->GetValue(result.Call());
-            Combine(result, op, StepKit::RandomBetween(a, b, step.asInt));
+            Combine(result, op, DrawnBetween(step, result));
             return step.next;
         } else {
             auto& step = static_cast<StatusValueStep&>(current);
@@ -225,11 +235,10 @@ template <bool preview>
             case static_cast<std::uint8_t>(FormulaLoopKind::Other):
                 if (!current.IsEnabled()) {
                     i = current.GetNext(0);
-                } else if (preview) {
-                    i = current.CalculatePreview(call);
                 } else {
-                    i = current.Calculate(call);
+                    i = preview ? current.CalculatePreview(call) : current.Calculate(call);
                 }
+                result.Reread();
                 break;
             case static_cast<std::uint8_t>(FormulaLoopKind::Value):
                 i = current.active ? LoopForms::InKindForm(static_cast<ValueStep&>(current), result) : current.next;

@@ -28,20 +28,37 @@ using Reading = std::optional<float>;
     }
 }
 
-/// The result of a calculation while its steps run: the call's own, so that whatever reads the call meanwhile sees
-/// it, and work that changes it in place needs nothing more. A copy beside it would have to be kept across every call
-/// that a step may make, which holds it in memory all through the loop and adds a store to each change.
+/// The result of a calculation while its steps run. Every change is written to the call at once, so that whatever
+/// reads the call meanwhile sees it; the work in line takes it from a copy beside the call, which stays in a register
+/// from step to step rather than going through memory at each. Work out of line gets the call alone and may change
+/// its result, so the copy is read again from the call after each such call (`Reread`); nothing else writes it.
 class RunningResult {
 public:
-    explicit RunningResult(FormulaCall& call) : call(call) {}
+    explicit RunningResult(FormulaCall& call) : call(call), number(call.result) {}
 
     FormulaCall& Call() const { return call; }
-    float Get() const { return call.result; }
-    void Set(float number) { call.result = number; }
+    float Get() const { return number; }
+    void Set(float changed) {
+        number = changed;
+        call.result = changed;
+    }
+    /// After work out of line that had the call.
+    void Reread() { number = call.result; }
 
 private:
     FormulaCall& call;
+    float number;
 };
+
+/// A value's number. One that is not fixed is worked out of line with the call, which may change its result.
+[[gnu::always_inline]] inline float NumberOf(FormulaFloat& value, RunningResult& result) {
+    if (value.type == FormulaFloatType::Value) [[likely]] {
+        return value.value;
+    }
+    const float number = value.GetValue(result.Call());
+    result.Reread();
+    return number;
+}
 
 [[gnu::always_inline]] inline void Combine(RunningResult& result, FormulaOperator op, float number) {
     float combined = result.Get();
@@ -100,37 +117,53 @@ private:
             return step.next;
         }
     }
-    return step.RunLookedUp(call, preview);
+    const int next = step.RunLookedUp(call, preview);
+    result.Reread();
+    return next;
 }
 
 [[gnu::always_inline]] inline int ValueWork(ValueStep& step, RunningResult& result) {
-    Combine(result, step.formulaOperator, step.value->GetValue(result.Call()));
+    Combine(result, step.formulaOperator, NumberOf(*step.value, result));
     return step.next;
 }
 
+/// A number drawn between a step's bounds. The result is read again after the draw, so that it need not be kept
+/// across the draw's call.
+template <class Step>
+[[gnu::always_inline]] inline float DrawnBetween(Step& step, RunningResult& result) {
+    const float a = NumberOf(*step.min, result);
+    const float b = NumberOf(*step.max, result);
+    const float drawn = StepKit::RandomBetween(a, b, step.asInt);
+    result.Reread();
+    return drawn;
+}
+
 [[gnu::always_inline]] inline int RandomValueWork(RandomValueStep& step, RunningResult& result) {
-    const float a = step.min->GetValue(result.Call());
-    const float b = step.max->GetValue(result.Call());
-    Combine(result, step.formulaOperator, StepKit::RandomBetween(a, b, step.asInt));
+    Combine(result, step.formulaOperator, DrawnBetween(step, result));
     return step.next;
 }
 
 [[gnu::always_inline]] inline int MinimumWork(MinimumValueStep& step, RunningResult& result) {
-    const float a = step.min->GetValue(result.Call());
-    const float b = step.max->GetValue(result.Call());
+    const float a = NumberOf(*step.min, result);
+    const float b = NumberOf(*step.max, result);
     Combine(result, step.formulaOperator, std::min(a, b));
     return step.next;
 }
 
 [[gnu::always_inline]] inline int MaximumWork(MaximumValueStep& step, RunningResult& result) {
-    const float a = step.min->GetValue(result.Call());
-    const float b = step.max->GetValue(result.Call());
+    const float a = NumberOf(*step.min, result);
+    const float b = NumberOf(*step.max, result);
     Combine(result, step.formulaOperator, std::max(a, b));
     return step.next;
 }
 
 [[gnu::always_inline]] inline int CheckValueWork(CheckFormulaValueStep& step, RunningResult& result) {
-    return step.check->Check(result.Get(), result.Call()) ? step.next : step.nextFail;
+    // As the check's own test. Its operands are taken before the value, which neither can change, so that the value
+    // need not be kept across an operand's work out of line.
+    FormulaValueCheck& check = *step.check;
+    const float first = NumberOf(*check.value, result);
+    const float second = check.value2.IsNull() ? 0.0f : NumberOf(*check.value2, result);
+    return ValueHelper::CheckValue(result.Get(), first, second, check.type) ? step.next : step.nextFail;
 }
 
 [[gnu::always_inline]] inline int RoundingWork(RoundingStep& step, RunningResult& result) {
@@ -140,11 +173,11 @@ private:
 
 [[gnu::always_inline]] inline int LimitWork(LimitValueStep& step, RunningResult& result) {
     if (step.useMin) {
-        const float min = step.minValue->GetValue(result.Call());
+        const float min = NumberOf(*step.minValue, result);
         result.Set(std::max(result.Get(), min));
     }
     if (step.useMax) {
-        const float max = step.maxValue->GetValue(result.Call());
+        const float max = NumberOf(*step.maxValue, result);
         result.Set(std::min(result.Get(), max));
     }
     return step.next;
