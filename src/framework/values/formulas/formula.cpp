@@ -214,6 +214,23 @@ private:
 
 namespace QarnFramework {
 
+namespace {
+
+/// The index of the step to go on with after the one at `at`, which named `next`. Steps mostly follow one another in
+/// the list; where they do, the index is counted on from `at` instead of taken from the step just run, so that finding
+/// the next step need not wait for reading this one's exit. It is the same index either way.
+[[gnu::always_inline]] inline int Following(int at, int next) {
+    if (next == at + 1) [[likely]] {
+        int counted = at;
+        // Hidden from the compiler, which would otherwise use the exit it has just found equal.
+        asm("" : "+r"(counted));
+        return counted + 1;
+    }
+    return next;
+}
+
+}  // namespace
+
 template <bool preview>
 [[gnu::always_inline]] inline void Formula::RunSteps(FormulaCall& call) {
     using namespace Formulas::Steps;
@@ -228,6 +245,7 @@ template <bool preview>
         // The list is read again for each step, since a step may change it; nothing is freed during a frame, so the
         // step outlives its turn even then. An empty step throws here, as it would when it is run.
         BaseFormulaStep& current = *step.Span()[static_cast<std::size_t>(i)];
+        const int at = i;
         // One dispatch over the step's form. The kinds that the loop works itself neither change how they are
         // enabled nor where a disabled one goes, so each reads its own flag; every other kind asks its virtual
         // functions.
@@ -326,6 +344,7 @@ template <bool preview>
                 // for that kind; the dispatch need not test its range.
                 __builtin_unreachable();
         }
+        i = Following(at, i);
     }
 }
 
