@@ -59,20 +59,18 @@ std::string Formula::Describe() {
 }
 
 float Formula::Calculate(FormulaCall& call) {
-    Run</*preview=*/false>(call);
-    return call.result;
+    return Run</*preview=*/false>(call);
 }
 
 float Formula::CalculatePreview(FormulaCall& call) {
-    Run</*preview=*/true>(call);
-    return call.result;
+    return Run</*preview=*/true>(call);
 }
 
 template <bool preview>
-void Formula::Run(FormulaCall& call) {
+float Formula::Run(FormulaCall& call) {
     if (nestedFormulas >= kMaxNestedFormulas) [[unlikely]] {
         ReportNesting();
-        return;
+        return call.result;
     }
     NestingGuard guard;
     if (!call.user.IsNull() && !call.target.IsNull()) {
@@ -80,6 +78,7 @@ void Formula::Run(FormulaCall& call) {
         RunSteps<preview>(call);
     }
     ApplyLimits(call);
+    return call.result;
 }
 
 }  // namespace QarnFramework

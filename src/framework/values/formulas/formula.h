@@ -44,8 +44,9 @@ public:
 private:
     void UpgradeFixedLimits(Ref<DataObject> data);
     std::string Describe();
+    /// Returns the call's result.
     template <bool preview>
-    void Run(FormulaCall& call);
+    float Run(FormulaCall& call);
     template <bool preview>
     void RunSteps(FormulaCall& call);
     [[gnu::noinline, gnu::cold]] void ReportNesting();
