@@ -102,6 +102,17 @@ const struct StackKeys {
     DataKey timestamp{"timestamp"};
 } kStackKeys;
 
+/// As `Get` of a text: a field left as it is when the key is absent. A saved text that the field does not hold yet
+/// (a blank stack's GUID) is made at its own size and moved in, rather than grown into the field's empty buffer.
+void ReadText(const DataObject& data, const DataKey& key, std::string& field) {
+    const std::string_view saved = data.GetText(key);
+    if (saved.empty()) {
+        data.Get(key, field);
+    } else if (saved != field) {
+        field = std::string(saved);
+    }
+}
+
 }  // namespace
 
 Ref<DataObject> StackShortcut::SaveStack() {
@@ -121,7 +132,7 @@ bool StackShortcut::LoadStack(Ref<DataObject> data) {
     if (!data) {
         return false;
     }
-    data->Get(kStackKeys.guid, guid);
+    ReadText(*data, kStackKeys.guid, guid);
     data->Get(kStackKeys.id, id);
     data->Get(kStackKeys.quantity, quantity);
     data->Get(kStackKeys.isNewContent, isNewContent);

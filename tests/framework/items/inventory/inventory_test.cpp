@@ -1,5 +1,7 @@
 #include "framework/items/inventory/inventory.h"
 
+#include <optional>
+
 #include "framework/battle/ai/ai_definition.h"
 #include "framework/battle/ai/ai_settings.h"
 #include "framework/battle/ai/ai_type.h"
@@ -187,6 +189,32 @@ TEST_F(InventoryTest, SavedContentComesBackAndOlderLayoutsAreRead) {
 
 namespace QarnFramework {
 namespace {
+
+TEST_F(InventoryTest, AStackTakesTheSavedGUIDAndKeepsItsOwnWhereNoneIsSaved) {
+    StartWith(Type::Add, -1);
+    const std::string longGUID = "3f2a9c1e-7b44-4d1a-9e0f-5c6b7a8d9e01";
+    struct Case {
+        std::optional<std::string> saved;
+        std::string own, expected;
+    };
+    const List<Case> cases = {
+        {std::nullopt, "mine", "mine"}, {"", "mine", ""},       {longGUID, "", longGUID},
+        {longGUID, "mine", longGUID},   {"short", "", "short"}, {longGUID, longGUID, longGUID},
+    };
+    for (int i = 0; i < cases.Count(); ++i) {
+        const auto& [saved, own, expected] = cases[i];
+        auto data = Potions(3)->SaveGame();
+        data->Remove<std::string>("guid");
+        if (saved) {
+            data->Set("guid", *saved);
+        }
+        auto stack = Potions(1);
+        stack->SetGUID(own);
+        stack->LoadGame(data);
+        EXPECT_EQ(stack->GUID(), expected) << "case " << i;
+        EXPECT_EQ(stack->Quantity(), 3) << "case " << i;
+    }
+}
 
 TEST_F(InventoryTest, AQuantityLimitCutsAdditionsDownToWhatIsAllowed) {
     auto limited = AddItem(Type::AutoStack);
