@@ -1,5 +1,7 @@
 #include "framework/combatants/status/combatant_status.h"
 
+#include <algorithm>
+
 #include "framework/battle/core/battle_settings.h"
 #include "framework/combatants/abilities/combatant_abilities.h"
 #include "framework/combatants/core/class.h"
@@ -324,6 +326,19 @@ void CombatantStatus::ResetStatus(bool checkDeath) {
     recalculatedHandler(owner);
 }
 
+namespace {
+
+/// The collected modifiers, taken into lists that keep their room: every recalculation has as many as the last.
+void CopyModifiers(List<float>& to, const List<float>& from) {
+    if (to.Count() != from.Count()) {
+        to = from;
+        return;
+    }
+    std::ranges::copy(from.Span(), to.Span().begin());
+}
+
+}  // namespace
+
 void CombatantStatus::RecalculateValues(bool checkDeath) {
     if (resetInfo.IsNull()) {
         resetInfo = Make<StatusPreviewInformation>(owner);
@@ -331,9 +346,9 @@ void CombatantStatus::RecalculateValues(bool checkDeath) {
         resetInfo->Clear();
     }
     GetStatusChanges(resetInfo);
-    chanceBonus = resetInfo->chanceBonus;
-    positiveChangeModifier = resetInfo->positiveChange;
-    negativeChangeModifier = resetInfo->negativeChange;
+    CopyModifiers(chanceBonus, resetInfo->chanceBonus);
+    CopyModifiers(positiveChangeModifier, resetInfo->positiveChange);
+    CopyModifiers(negativeChangeModifier, resetInfo->negativeChange);
     for (int id = 0; id < positiveChangeModifier.Count(); ++id) {
         positiveChangeModifier[id] = std::clamp(positiveChangeModifier[id], 0.0f, 100.0f);
         negativeChangeModifier[id] = std::clamp(negativeChangeModifier[id], 0.0f, 100.0f);
