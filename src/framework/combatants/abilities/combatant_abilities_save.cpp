@@ -130,6 +130,8 @@ void CombatantAbilities::LoadCollection(Ref<DataObject> data) {
     const auto& keys = kAbilitiesSaveKeys;
     List<Ref<DataObject>> entries;
     data->Get(keys.abilityList, entries);
+    // Room for all of them at once, rather than a map whose buckets are sized again as each one comes.
+    abilityList.Reserve(abilityList.Count() + entries.Count());
     for (auto entry : entries) {
         Take(LoadAbility(entry, std::nullopt), /*registerChanges=*/true);
     }
