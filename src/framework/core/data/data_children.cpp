@@ -11,13 +11,6 @@ DataChildren::~DataChildren() {
     }
 }
 
-const Ref<DataObject>& DataChildren::operator[](int index) const {
-    if (static_cast<unsigned>(index) >= count) [[unlikely]] {
-        ThrowIndexOutOfRange(index, Count());
-    }
-    return items[index];
-}
-
 Ref<DataObject> DataChildren::GetOr(int index) const {
     return static_cast<unsigned>(index) < count ? items[index] : Ref<DataObject>();
 }

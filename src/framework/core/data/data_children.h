@@ -23,7 +23,12 @@ public:
     int Count() const { return static_cast<int>(count); }
     bool IsEmpty() const { return count == 0; }
     /// Throws out of range.
-    const Ref<DataObject>& operator[](int index) const;
+    const Ref<DataObject>& operator[](int index) const {
+        if (static_cast<unsigned>(index) >= count) [[unlikely]] {
+            ThrowIndexOutOfRange(index, Count());
+        }
+        return items[index];
+    }
     /// None out of range.
     Ref<DataObject> GetOr(int index) const;
 

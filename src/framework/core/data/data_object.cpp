@@ -176,7 +176,7 @@ template void DataObject::Set(std::string_view, Color);
 bool DataObject::Get(const DataKey& key, int& value) const {
     const auto* entry = table.Find(DataKind::Int, key);
     if (entry) {
-        value = std::bit_cast<int>(entry->value.start);
+        value = ValueOf<int>(*entry);
     }
     return entry != nullptr;
 }
@@ -184,7 +184,7 @@ bool DataObject::Get(const DataKey& key, int& value) const {
 bool DataObject::Get(const DataKey& key, float& value) const {
     const auto* entry = table.Find(DataKind::Float, key);
     if (entry) {
-        value = std::bit_cast<float>(entry->value.start);
+        value = ValueOf<float>(*entry);
     }
     return entry != nullptr;
 }
@@ -192,7 +192,7 @@ bool DataObject::Get(const DataKey& key, float& value) const {
 bool DataObject::Get(const DataKey& key, bool& value) const {
     const auto* entry = table.Find(DataKind::Bool, key);
     if (entry) {
-        value = entry->value.start != 0;
+        value = ValueOf<bool>(*entry);
     }
     return entry != nullptr;
 }
@@ -206,7 +206,7 @@ bool DataObject::Get(const DataKey& key, std::string& value) const {
     return entry != nullptr;
 }
 
-std::string_view DataObject::GetText(const DataKey& key) const {
+std::string_view DataObject::GetTextElsewhere(const DataKey& key) const {
     const auto* entry = table.Find(DataKind::String, key);
     return entry ? table.Bytes(entry->value) : std::string_view();
 }
@@ -294,12 +294,12 @@ List<Ref<DataObject>> DataObject::GetFileArray(std::string_view key) const {
     return found;
 }
 
-const Ref<DataObject>* DataObject::PeekFile(const DataKey& key) const {
+const Ref<DataObject>* DataObject::PeekFileElsewhere(const DataKey& key) const {
     const auto* entry = table.Find(DataKind::Object, key);
     return entry ? &children[static_cast<int>(entry->value.start)] : nullptr;
 }
 
-std::span<const Ref<DataObject>> DataObject::PeekFileArray(const DataKey& key) const {
+std::span<const Ref<DataObject>> DataObject::PeekFileArrayElsewhere(const DataKey& key) const {
     const auto* entry = table.Find(DataKind::ObjectArray, key);
     if (!entry || entry->value.length == 0) {
         return {};

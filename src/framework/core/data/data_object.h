@@ -146,6 +146,17 @@ public:
     bool Get(const DataKey& key, std::string& value) const;
     bool Get(std::string_view key, Ref<DataObject>& value) const { return Get(DataKey(key), value); }
     bool Get(const DataKey& key, Ref<DataObject>& value) const;
+    /// The same in line where the key stands where it was found last time, as most of a record's numbers and flags
+    /// do; the rest take the call.
+    template <class T>
+    requires std::same_as<T, int> || std::same_as<T, float> || std::same_as<T, bool>
+    [[gnu::always_inline]] bool GetInline(const DataKey& key, T& value) const {
+        if (const DataTable::Entry* entry = table.FindGuessed(DataKindOf<T>(), key)) {
+            value = ValueOf<T>(*entry);
+            return true;
+        }
+        return Get(key, value);
+    }
     /// ...and a list is emptied.
     bool Get(std::string_view key, List<int>& values) const { return Get(DataKey(key), values); }
     bool Get(const DataKey& key, List<int>& values) const;
@@ -217,7 +228,12 @@ public:
     }
 
     /// The stored text itself, which lasts until the object next changes; empty when the key is absent.
-    std::string_view GetText(const DataKey& key) const;
+    [[gnu::always_inline]] std::string_view GetText(const DataKey& key) const {
+        if (const DataTable::Entry* entry = table.FindGuessed(DataKind::String, key)) {
+            return table.Bytes(entry->value);
+        }
+        return table.SurelyLacks(DataKind::String, key) ? std::string_view() : GetTextElsewhere(key);
+    }
 
     /// The sub object, or none.
     Ref<DataObject> GetFile(std::string_view key) const { return GetFile(DataKey(key)); }
@@ -227,9 +243,21 @@ public:
 
     /// The sub object under the key where it lies, without counting a reference; null when absent. Lasts until the
     /// object next changes.
-    const Ref<DataObject>* PeekFile(const DataKey& key) const;
+    [[gnu::always_inline]] const Ref<DataObject>* PeekFile(const DataKey& key) const {
+        if (const DataTable::Entry* entry = table.FindGuessed(DataKind::Object, key)) {
+            return &children[static_cast<int>(entry->value.start)];
+        }
+        return table.SurelyLacks(DataKind::Object, key) ? nullptr : PeekFileElsewhere(key);
+    }
     /// The sub objects under the key where they lie; empty when the key is absent. Lasts until the object next changes.
-    std::span<const Ref<DataObject>> PeekFileArray(const DataKey& key) const;
+    [[gnu::always_inline]] std::span<const Ref<DataObject>> PeekFileArray(const DataKey& key) const {
+        // Most lists of records are stored empty.
+        if (const DataTable::Entry* entry = table.FindGuessed(DataKind::ObjectArray, key);
+            entry && entry->value.length == 0) {
+            return {};
+        }
+        return PeekFileArrayElsewhere(key);
+    }
 
     void SetAsset(DataKind kind, std::string_view key, Ref<Managed> asset);
     bool GetAsset(DataKind kind, std::string_view key, Ref<Managed>& asset) const {
@@ -315,6 +343,19 @@ private:
     explicit DataObject(DataArena& arena);
 
     void AddChild(const Ref<DataObject>& child);
+
+    const Ref<DataObject>* PeekFileElsewhere(const DataKey& key) const;
+    std::span<const Ref<DataObject>> PeekFileArrayElsewhere(const DataKey& key) const;
+    std::string_view GetTextElsewhere(const DataKey& key) const;
+
+    template <class T>
+    static T ValueOf(const DataTable::Entry& entry) {
+        if constexpr (std::same_as<T, bool>) {
+            return entry.value.start != 0;
+        } else {
+            return std::bit_cast<T>(entry.value.start);
+        }
+    }
 
     [[noreturn]] static void ThrowWrongAssetClass(std::string_view key);
     /// An object of a tree read from text that is given an object from elsewhere tells its arena so.

@@ -493,6 +493,26 @@ public:
         }
         return FindElsewhere(kind, key, pooled);
     }
+    /// The entry where the key was found last time, if it is there; null says nothing, and `Find` settles it. Only a
+    /// number of the pool as it stands can match: an entry's key is never `KeyPool::kNone`.
+    [[gnu::always_inline]] const Entry* FindGuessed(DataKind kind, const DataKey& key) const {
+        if (key.pooledIn == KeyPool::Generation() && key.lastPosition < entries.size()) {
+            const Entry& guessed = entries[key.lastPosition];
+            if (guessed.key == key.pooled && guessed.kind == kind) {
+                MarkRead(guessed);
+                return &guessed;
+            }
+        }
+        return nullptr;
+    }
+    /// Whether it is plain without a call that the table does not hold the key under the kind: no table holds the key,
+    /// or the filter has no bit for it. False says nothing.
+    [[gnu::always_inline]] bool SurelyLacks(DataKind kind, const DataKey& key) const {
+        if (key.pooledIn != KeyPool::Generation()) {
+            return false;
+        }
+        return key.pooled == KeyPool::kNone ? key.missedAt == KeyPool::Added() : !MayHold(key.pooled, kind);
+    }
     /// Throws when the kind already has the key.
     void Add(DataKind kind, std::string_view key, Range value);
     /// The same with a key hashed beforehand, as objects written from records of one class use.

@@ -13,9 +13,19 @@
 namespace QarnFramework {
 namespace {
 
+/// Numbers and flags are most of a record's fields, and are looked up in line.
+template <class T>
+bool ReadSingle(const FieldSlot& slot) {
+    if constexpr (std::same_as<T, int> || std::same_as<T, float> || std::same_as<T, bool>) {
+        return slot.data.GetInline(slot.key, slot.Field<T>());
+    } else {
+        return slot.data.Get(slot.key, slot.Field<T>());
+    }
+}
+
 template <class T>
 constexpr FieldCodec kSingleCodec{[](const FieldSlot& slot) { slot.data.Set(slot.key.Text(), slot.Field<T>()); },
-                                  [](const FieldSlot& slot) { return slot.data.Get(slot.key, slot.Field<T>()); }};
+                                  &ReadSingle<T>};
 
 /// A `T` that is stored as a list of `Element`. Unlike `DataObject::Get`, an absent key leaves the field alone.
 template <class T, class Element, auto ToList, auto FromList>

@@ -188,15 +188,10 @@ void Assign(RefBase& field, Ref<Managed> record) {
     }
 }
 
-/// The field's class is a record class, as its codec was chosen for. Most records leave most of their nested fields
-/// out, so the class is resolved only for data that is there.
-bool ReadNestedRecord(const FieldSlot& slot) {
-    const Ref<DataObject>* stored = slot.data.PeekFile(slot.key);
-    if (!stored || !*stored) {
-        return false;
-    }
+/// Out of line, so that the many nested fields left out of the data take no setup of this.
+[[gnu::noinline]] bool ReadStoredRecord(const FieldSlot& slot, const Ref<DataObject>& stored) {
     // The record's own reference: what it reads may change the object that held it.
-    const Ref<DataObject> data = *stored;
+    const Ref<DataObject> data = stored;
     const ClassInfo* declared = slot.type.TargetClass();
     if (!declared) {
         return false;
@@ -212,6 +207,13 @@ bool ReadNestedRecord(const FieldSlot& slot) {
         Assign(field, Reread(field, chosen, data));
     }
     return true;
+}
+
+/// The field's class is a record class, as its codec was chosen for. Most records leave most of their nested fields
+/// out, so the class is resolved only for data that is there.
+bool ReadNestedRecord(const FieldSlot& slot) {
+    const Ref<DataObject>* stored = slot.data.PeekFile(slot.key);
+    return stored && *stored && ReadStoredRecord(slot, *stored);
 }
 
 void WriteRecordList(const FieldSlot& slot) {

@@ -201,6 +201,100 @@ TEST(DataObjectTest, AKeyReadFromManyObjectsFindsItWhereverItStands) {
     }
 }
 
+TEST(DataObjectTest, LookUpsInLineFindWhatTheCallFinds) {
+    // The in-line look-ups trust the key's last place and the object's filter only where they are sure, and call for
+    // the rest. Each object puts something else where the key stood before, or holds it under some kinds only.
+    const std::string name = "maxHitPoints";
+    const auto make = [&](std::vector<std::string> before, int value, std::vector<DataKind> kinds) {
+        auto data = Make<DataObject>();
+        for (const std::string& key : before) {
+            data->Set(key, 0);
+        }
+        for (const DataKind kind : kinds) {
+            auto child = Make<DataObject>();
+            child->Set("value", value);
+            switch (kind) {
+                case DataKind::Int:
+                    data->Set(name, value);
+                    break;
+                case DataKind::Float:
+                    data->Set(name, value + 0.5F);
+                    break;
+                case DataKind::Bool:
+                    data->Set(name, value % 2 == 1);
+                    break;
+                case DataKind::String:
+                    data->Set(name, ToString(value));
+                    break;
+                case DataKind::Object:
+                    data->Set(name, child);
+                    break;
+                default:
+                    data->Set(name, value > 2 ? List<Ref<DataObject>>{child} : List<Ref<DataObject>>{});
+                    break;
+            }
+        }
+        return data;
+    };
+    const std::vector<DataKind> all{DataKind::Int,    DataKind::Float,  DataKind::Bool,
+                                    DataKind::String, DataKind::Object, DataKind::ObjectArray};
+    std::vector<std::string> many;
+    for (int i = 0; i < 40; ++i) {
+        many.push_back("pad" + ToString(i));
+    }
+    const std::vector<Ref<DataObject>> objects{
+        make({}, 1, all),
+        make({"speed"}, 2, all),
+        make({"speed", "hitPoints"}, 3, {DataKind::ObjectArray, DataKind::Object, DataKind::String, DataKind::Int}),
+        make({"speed"}, 4, {DataKind::Float, DataKind::Bool}),
+        make({"speed", "hitPoints"}, 5, {}),
+        make(many, 6, all),
+        make({}, 7, all),
+    };
+
+    const DataKey key(name);
+    for (const int round : {0, 1}) {
+        for (std::size_t at = 0; at < objects.size(); ++at) {
+            const DataObject& data = *objects[at];
+            const std::string where = ToString(round) + "/" + ToString(static_cast<int>(at));
+            int number = -1;
+            int expectedNumber = -1;
+            EXPECT_EQ(data.GetInline(key, number), data.Get(name, expectedNumber)) << where;
+            EXPECT_EQ(number, expectedNumber) << where;
+            float fraction = -1;
+            float expectedFraction = -1;
+            EXPECT_EQ(data.GetInline(key, fraction), data.Get(name, expectedFraction)) << where;
+            EXPECT_EQ(fraction, expectedFraction) << where;
+            bool flag = false;
+            bool expectedFlag = false;
+            EXPECT_EQ(data.GetInline(key, flag), data.Get(name, expectedFlag)) << where;
+            EXPECT_EQ(flag, expectedFlag) << where;
+            std::string text;
+            data.Get(name, text);
+            EXPECT_EQ(data.GetText(key), text) << where;
+            const Ref<DataObject>* peeked = data.PeekFile(key);
+            const Ref<DataObject> child = data.GetFile(name);
+            EXPECT_EQ(peeked ? peeked->Get() : nullptr, child.Get()) << where;
+            EXPECT_EQ(static_cast<int>(data.PeekFileArray(key).size()), data.GetFileArray(name).Count()) << where;
+        }
+    }
+
+    // A key that no object held yet when it was first looked for is found once one holds it.
+    const DataKey fresh("a key that no object holds before this");
+    int number = -1;
+    EXPECT_FALSE(objects[0]->GetInline(fresh, number));
+    EXPECT_TRUE(objects[0]->GetText(fresh).empty());
+    EXPECT_EQ(objects[0]->PeekFile(fresh), nullptr);
+    auto later = Make<DataObject>();
+    later->Set("a key that no object holds before this", 9);
+    later->Set("a key that no object holds before this", "nine");
+    later->Set("a key that no object holds before this", Make<DataObject>());
+    EXPECT_TRUE(later->GetInline(fresh, number));
+    EXPECT_EQ(number, 9);
+    EXPECT_EQ(later->GetText(fresh), "nine");
+    EXPECT_NE(later->PeekFile(fresh), nullptr);
+}
+
 TEST(DataObjectTest, AKeyHashedBeforeAnyObjectHeldItFindsItLater) {
     // Keys that no object has held yet are not remembered as missing, and thousands of new keys move none of the old.
     const DataKey early("a key that nothing holds yet, 1");
@@ -246,6 +340,9 @@ TEST(DataObjectTest, KeysHeldByNoObjectAreForgottenAndAKeyFoundBeforeFindsItsOwn
     manyKeys(second, "second ");
     second->Set("a key of the first text", 12);
     int read = 0;
+    EXPECT_TRUE(second->GetInline(early, read));
+    EXPECT_EQ(read, 12);
+    read = 0;
     EXPECT_TRUE(second->Get(early, read));
     EXPECT_EQ(read, 12);
     EXPECT_EQ(second->GetOr("second 5999", -1), 5999);
