@@ -109,9 +109,11 @@ const ClassInfo* LookUpClass(const std::string& name, const ClassInfo& declared)
     return chosen;
 }
 
+/// Hashed before any record is read: every record that a project reads is asked for it.
+const DataKey kTypeKey(DataSerializer::TYPE);
+
 /// The class that `data` asks for in a field of class `declared`, or null. Throws when it is of another family.
 const ClassInfo* ChooseClass(const DataObject& data, const ClassInfo& declared) {
-    static const DataKey kTypeKey(DataSerializer::TYPE);
     const std::string_view name = data.GetText(kTypeKey);
     return name.empty() ? &declared : ChooseNamedClass(name, declared);
 }
@@ -162,18 +164,19 @@ bool CanRefill(const RefBase& field, const ClassInfo* chosen) {
     return chosen && held && held->ReferenceCount() == 1 && !held->IsDestroyed() && &held->GetClassInfo() == chosen;
 }
 
-/// The record that `held` is, with the data read into it, where that comes out as a new record of the chosen class
-/// would; otherwise a new one.
-Ref<Managed> Reread(const RefBase& held, const ClassInfo* chosen, const Ref<DataObject>& data) {
-    if (CanRefill(held, chosen)) {
-        const Ref<Managed> record(held);
-        const RecordRefill refill(record.Get());
-        Fill(record, *chosen, data);
-        if (refill.Whole()) {
-            return record;
-        }
+/// Whether the record that `held` is took the data, where that comes out as a new record of the chosen class would.
+bool RefilledInPlace(const RefBase& held, const ClassInfo* chosen, const Ref<DataObject>& data) {
+    if (!CanRefill(held, chosen)) {
+        return false;
     }
-    // A class that could not be chosen makes no record.
+    const Ref<Managed> record(held);
+    const RecordRefill refill(record.Get());
+    Fill(record, *chosen, data);
+    return refill.Whole();
+}
+
+/// A new record of the chosen class with the data read into it. A class that could not be chosen makes no record.
+Ref<Managed> ReadAnew(const ClassInfo* chosen, const Ref<DataObject>& data) {
     Ref<Managed> record = ReflectionTypeHandler::CreateInstance(chosen);
     if (chosen) {
         Fill(record, *chosen, data);
@@ -181,11 +184,10 @@ Ref<Managed> Reread(const RefBase& held, const ClassInfo* chosen, const Ref<Data
     return record;
 }
 
-/// The field keeps its reference where it is handed the record that it holds, as a record read in place is.
-void Assign(RefBase& field, Ref<Managed> record) {
-    if (!(field == record)) {
-        field = record;
-    }
+/// The record that `held` is, with the data read into it, where that comes out as a new record would; otherwise a new
+/// one.
+Ref<Managed> Reread(const RefBase& held, const ClassInfo* chosen, const Ref<DataObject>& data) {
+    return RefilledInPlace(held, chosen, data) ? Ref<Managed>(held) : ReadAnew(chosen, data);
 }
 
 /// Out of line, so that the many nested fields left out of the data take no setup of this.
@@ -203,8 +205,9 @@ void Assign(RefBase& field, Ref<Managed> record) {
         if (!field.IsNull()) {
             Fill(Ref<Managed>(field), field.Owner()->GetClassInfo(), data);
         }
-    } else {
-        Assign(field, Reread(field, chosen, data));
+    } else if (!RefilledInPlace(field, chosen, data)) {
+        // The field keeps its reference where the record it holds took the data.
+        field = ReadAnew(chosen, data);
     }
     return true;
 }
@@ -244,13 +247,8 @@ void WriteRecordList(const FieldSlot& slot) {
     field = std::move(records);
 }
 
-/// An empty stored list leaves the field as it is: stored files rely on that for their default entries. The elements'
-/// class is a record class, as the field's codec was chosen for.
-bool ReadRecordList(const FieldSlot& slot) {
-    // Most lists are stored empty, which is settled where they lie.
-    if (slot.data.PeekFileArray(slot.key).empty()) {
-        return false;
-    }
+/// Out of line, so that the many lists stored empty take no setup of this.
+[[gnu::noinline]] bool ReadStoredRecords(const FieldSlot& slot) {
     const ClassInfo* declared = slot.type.element->TargetClass();
     List<Ref<DataObject>> entries;
     slot.data.Get(slot.key, entries);
@@ -259,6 +257,13 @@ bool ReadRecordList(const FieldSlot& slot) {
     }
     ReadRecords(slot.Field<List<Ref<Managed>>>(), entries, *declared);
     return true;
+}
+
+/// An empty stored list leaves the field as it is: stored files rely on that for their default entries. The elements'
+/// class is a record class, as the field's codec was chosen for.
+bool ReadRecordList(const FieldSlot& slot) {
+    // Most lists are stored empty, which is settled where they lie.
+    return !slot.data.PeekFileArray(slot.key).empty() && ReadStoredRecords(slot);
 }
 
 /// A field that cannot take a record keeps its value; its key still counts as one that a class reads.
