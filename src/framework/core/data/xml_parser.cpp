@@ -782,8 +782,10 @@ private:
             if (key.starts_with('/')) {
                 return;
             }
+            // Kept and added here, as `DataObject::Set` would: through it, each text paid for a call of its own.
             if (const auto value = ReadCData()) {
-                data.Set(key, *value);
+                DataTable& table = data.table;
+                table.Add(DataKind::String, key, table.Keep(*value));
             }
         }
     }
