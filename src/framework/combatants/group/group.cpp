@@ -88,7 +88,7 @@ bool Group::IsPlayerGroup() {
 }
 
 bool Group::IsPlayerControlled() {
-    return Qarn::Game()->ActiveGroup().Get() == this;
+    return Qarn::Game()->PlayerHandler()->IsActive(this);
 }
 
 bool Group::IsEnemy(Ref<Combatant> combatant) {

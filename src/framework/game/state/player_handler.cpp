@@ -93,6 +93,13 @@ Ref<Group> PlayerHandler::ActiveGroup() {
     return activeGroup;
 }
 
+bool PlayerHandler::IsActive(const Group* group) {
+    if (activeGroup.IsNull()) {
+        activeGroup = GetGroup(activeID);
+    }
+    return activeGroup.Get() == group;
+}
+
 void PlayerHandler::SetActiveGroup(int id) {
     if (id == activeID) {
         return;

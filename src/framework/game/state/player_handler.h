@@ -19,6 +19,8 @@ public:
     void Init();
 
     Ref<Group> ActiveGroup();
+    /// Whether the group is the active one; asked for every fighter many times a frame.
+    bool IsActive(const Group* group);
     void SetActiveGroup(int id);
     void AddGroup(int id);
     void RemoveGroup(int id);
