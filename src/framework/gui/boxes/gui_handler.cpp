@@ -194,8 +194,9 @@ void GUIHandler::ToForeground(Ref<GUIBox> box) {
 }
 
 bool GUIHandler::IsControlShown() const {
-    for (const auto& layer : layers) {
-        for (auto box : layer.boxes) {
+    // Asked every frame: each layer is looked at where it is rather than copied with its lists.
+    for (int index = 0; index < layers.Count(); ++index) {
+        for (auto box : layers[index].boxes) {
             if (!box->Hidden() && box->controlable) {
                 return true;
             }
