@@ -34,7 +34,7 @@ constexpr FieldCodec kListCodec{[](const FieldSlot& slot) { slot.data.Set(slot.k
                                     List<Element> stored;
                                     const bool found = slot.data.Get(slot.key, stored);
                                     if (found) {
-                                        slot.Field<T>() = FromList(stored);
+                                        slot.Field<T>() = FromList(std::move(stored));
                                     }
                                     return found;
                                 }};
