@@ -364,7 +364,7 @@ private:
     }
 
     /// Finds the next tag: `start` at its '<', `end` at its '>'.
-    bool NextNode() {
+    [[gnu::always_inline]] bool NextNode() {
         const Index open = NextOpening();
         if (open == kNone) {
             return false;
@@ -715,8 +715,10 @@ private:
     }
 
     /// The text of the CDATA section that follows the current tag, and of any that follow it at once: a text that
-    /// held the end mark was written in two. The view lasts until the next call.
-    std::optional<std::string_view> ReadCData() {
+    /// held the end mark was written in two. The view lasts until the next call. It stands in line in the loops that
+    /// read texts, as does the search for the closing tag after it: a save holds thousands of short texts, each of
+    /// which paid for both calls.
+    [[gnu::always_inline]] std::optional<std::string_view> ReadCData() {
         const Index open = NextOpening();
         if (open == kNone) {
             return std::nullopt;
