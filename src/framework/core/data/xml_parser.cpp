@@ -186,11 +186,19 @@ public:
 private:
     /// An object is read into the draft of its depth, whose memory has grown to what objects there need, and then
     /// copied into one that has just the memory it needs: growing each object's storage cost more than reading it.
-    DataObject& DraftAt(int depth) {
-        while (drafts.size() <= static_cast<std::size_t>(depth)) {
+    [[gnu::always_inline]] DataObject& DraftAt(int depth) {
+        const auto at = static_cast<std::size_t>(depth);
+        if (at >= drafts.size()) [[unlikely]] {
+            AddDraftsTo(at);
+        }
+        return *drafts[at];
+    }
+
+    /// Once for each depth that the text reaches.
+    [[gnu::noinline]] void AddDraftsTo(std::size_t depth) {
+        while (drafts.size() <= depth) {
             drafts.push_back(Make<DataObject>());
         }
-        return *drafts[static_cast<std::size_t>(depth)];
     }
 
     void Finish(DataObject& draft, DataObject& data) {
@@ -223,7 +231,7 @@ private:
             }
             while (NextTag()) {
                 if (!ReadMember(data, depth)) {
-                    if (name.size() != opened.size() + 1 || name.substr(1) != opened) [[unlikely]] {
+                    if (name.size() != opened.size() + 1 || !SameName(name.data() + 1, opened)) [[unlikely]] {
                         NoteMismatch(opened, head);
                     }
                     return;
@@ -271,6 +279,30 @@ private:
 
     static std::string Shown(std::string_view name) {
         return std::string(name.substr(0, std::min(name.find_first_of("<\t\r\n"), std::size_t{80})));
+    }
+
+    /// Whether the `name.size()` characters at `at` are the name. Every object's closing tag is compared with its head,
+    /// and most names are short, so those of 4 to 16 characters are compared as two words that may overlap, without a
+    /// call.
+    [[gnu::always_inline]] static bool SameName(const char* at, std::string_view name) {
+        const std::size_t size = name.size();
+        const char* other = name.data();
+        if (size >= 8 && size <= 16) {
+            return Word<std::uint64_t>(at) == Word<std::uint64_t>(other) &&
+                   Word<std::uint64_t>(at + size - 8) == Word<std::uint64_t>(other + size - 8);
+        }
+        if (size >= 4 && size < 8) {
+            return Word<std::uint32_t>(at) == Word<std::uint32_t>(other) &&
+                   Word<std::uint32_t>(at + size - 4) == Word<std::uint32_t>(other + size - 4);
+        }
+        return std::memcmp(at, other, size) == 0;
+    }
+
+    template <class W>
+    [[gnu::always_inline]] static W Word(const char* at) {
+        W word;
+        std::memcpy(&word, at, sizeof word);
+        return word;
     }
 
     static bool IsBlank(std::string_view text) { return text.find_first_not_of(" \t\r\n") == std::string_view::npos; }

@@ -316,6 +316,25 @@ TEST(XMLTextTest, AClosingTagOfAnotherNameIsToldAndReadAsAnyClosingTag) {
     EXPECT_TRUE(matched.Mismatches().empty());
 }
 
+TEST(XMLTextTest, AClosingTagThatDiffersFromItsHeadInOneCharacterIsTold) {
+    // Names of every length up to twenty, changed at the first, the last and each character between.
+    for (std::size_t length = 1; length <= 20; ++length) {
+        const std::string head = "k" + std::string(length - 1, 'n');
+        for (std::size_t changed = 0; changed <= length; ++changed) {
+            std::string closing = head;
+            if (changed < length) {
+                closing[changed] = 'z';
+            }
+            const std::string text = "<x>\n<" + head + ">\n<_float v=\"1\" />\n</" + closing + ">\n</x>\n";
+            XMLParser parser(text);
+            parser.Parse();
+            TestLog::TakeErrors();
+            EXPECT_EQ(parser.Mismatches().size(), changed < length ? 1U : 0U) << text;
+            EXPECT_TRUE(parser.IsComplete()) << text;
+        }
+    }
+}
+
 TEST(XMLTextTest, TextsHoldingTheEndMarkReadBackUnchanged) {
     // The mark at the head, the middle and the end of texts short and long, and a text that ends just short of it.
     const List<std::string> texts{"a]]>b",
