@@ -617,8 +617,9 @@ private:
         return std::nullopt;
     }
 
-    /// Reads what the current tag opens. False when it closes the object.
-    bool ReadMember(DataObject& data, int depth) {
+    /// Reads what the current tag opens. False when it closes the object. In line in the loop over an object's members,
+    /// which calls it for every member read.
+    [[gnu::always_inline]] bool ReadMember(DataObject& data, int depth) {
         const std::string_view member = name;
         if (member.empty()) {
             throw ParseFailure("A tag has no name");
