@@ -201,7 +201,8 @@ private:
         }
     }
 
-    void Finish(DataObject& draft, DataObject& data) {
+    /// Once for every object read, in line where it is read.
+    [[gnu::always_inline]] void Finish(DataObject& draft, DataObject& data) {
         data.table.CopyFrom(draft.table, *arena);
         // The object's children are copied into a list of just their number, and the draft keeps its room for the next
         // object at this depth: growing each object's list one child at a time cost an allocation for every few.
