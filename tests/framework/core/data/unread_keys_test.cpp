@@ -81,6 +81,51 @@ TEST(UnreadKeysTest, ObjectsLentWhereTheyLieAreTheStoredOnesAndCountAsRead) {
               (List<std::string>{"level", "stats.hp", "stats.regen", "parts[0].id", "parts[1].id"}));
 }
 
+TEST(UnreadKeysTest, KeysFoundInLineWhereTheLastObjectHadThemCountAsRead) {
+    // The second tree is read with keys that know where the first held them, which the in-line look-ups take.
+    auto written = Make<DataObject>();
+    written->Set("level", 3);
+    written->Set("rate", 0.5F);
+    written->Set("open", true);
+    written->Set("name", "north");
+    auto stats = Make<DataObject>();
+    stats->Set("hp", 10);
+    written->Set("stats", stats);
+    written->Set("parts", List<Ref<DataObject>>{stats});
+    written->Set("none", List<Ref<DataObject>>());
+    const std::string text = written->ToXML("root");
+
+    const DataKey level("level");
+    const DataKey rate("rate");
+    const DataKey open("open");
+    const DataKey name("name");
+    const DataKey statsKey("stats");
+    const DataKey hp("hp");
+    const DataKey parts("parts");
+    const DataKey none("none");
+    for (const int round : {0, 1, 2}) {
+        const auto root = XMLParser(text).Parse();
+        int number = 0;
+        float fraction = 0;
+        bool flag = false;
+        EXPECT_TRUE(root->GetInline(level, number));
+        EXPECT_TRUE(root->GetInline(rate, fraction));
+        EXPECT_TRUE(root->GetInline(open, flag));
+        EXPECT_EQ(root->GetText(name), "north");
+        const Ref<DataObject>* held = root->PeekFile(statsKey);
+        ASSERT_NE(held, nullptr);
+        EXPECT_TRUE((*held)->GetInline(hp, number));
+        const auto items = root->PeekFileArray(parts);
+        ASSERT_EQ(items.size(), 1u);
+        EXPECT_TRUE(items[0]->GetInline(hp, number));
+        EXPECT_TRUE(root->PeekFileArray(none).empty());
+        EXPECT_EQ(number, 10);
+        EXPECT_EQ(fraction, 0.5F);
+        EXPECT_TRUE(flag);
+        EXPECT_TRUE(UnreadKeys::In(*root).IsEmpty()) << round << ": " << Named(UnreadKeys::In(*root)).Count();
+    }
+}
+
 TEST(UnreadKeysTest, WhatNoLookUpFoundIsNamedWithItsPathAlsoWhenItCameAfterTheText) {
     struct Case {
         std::string_view what;
