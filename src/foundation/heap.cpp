@@ -1,6 +1,10 @@
 #include "foundation/heap.h"
 
 #include <chrono>
+#include <mutex>
+#include <unordered_map>
+
+#include "foundation/object_pool.h"
 
 namespace Foundation {
 namespace {
@@ -38,6 +42,18 @@ constinit thread_local AbandonedObject abandoned;
 /// Where this thread's objects go instead of the heap, if anywhere.
 constinit thread_local Heap::Apart* apart = nullptr;
 
+/// The sizes of the storage that husks stand in, which they give back by that size. Husks are rare and may go on
+/// another thread than the one they were made on.
+struct HuskSizes {
+    std::mutex lock;
+    std::unordered_map<void*, std::size_t> sizes;
+};
+
+HuskSizes& HuskStorage() {
+    static auto* sizes = new HuskSizes;
+    return *sizes;
+}
+
 }  // namespace
 
 /// Stands in the storage of an abandoned object until the references to it are gone.
@@ -50,8 +66,16 @@ public:
         husk_ = true;
     }
 
-    /// The storage is larger than a husk, so it cannot be returned by size.
-    static void operator delete(void* storage) { ::operator delete(storage); }
+    /// The storage is larger than a husk: it goes back by the size it was taken with.
+    static void operator delete(void* storage) {
+        HuskSizes& husks = HuskStorage();
+        std::size_t size = 0;
+        {
+            const std::lock_guard guard(husks.lock);
+            size = husks.sizes.extract(storage).mapped();
+        }
+        ObjectPool::Free(storage, size);
+    }
 };
 
 /// Trial deletion: an object with more references than listed members account for is held from outside.
@@ -225,9 +249,14 @@ void Heap::Queue(Managed& object) {
 
 void Heap::Deallocate(void* storage, size_t size) {
     if (storage == abandoned.address) [[unlikely]] {
+        {
+            HuskSizes& husks = HuskStorage();
+            const std::lock_guard guard(husks.lock);
+            husks.sizes[storage] = size;
+        }
         ::new (storage) Husk(std::exchange(abandoned, {}));
     } else {
-        ::operator delete(storage, size);
+        ObjectPool::Free(storage, size);
     }
 }
 
@@ -263,7 +292,7 @@ Managed::~Managed() {
 }
 
 void* Managed::operator new(size_t size) {
-    return ::operator new(size);
+    return ObjectPool::Allocate(size);
 }
 
 void Managed::operator delete(void* storage, size_t size) {

@@ -1,5 +1,7 @@
 #include <thread>
 
+#include "foundation/object_pool.h"
+
 namespace {
 
 class INamed {
@@ -237,6 +239,69 @@ TEST(RefTest, ADestroyedObjectTestsFalseAndStaysReadable) {
     EXPECT_FALSE(object.IsNull());
     EXPECT_EQ(As<INamed>(object)->Name(), object->name);
     EXPECT_EQ(map.Get(object), 7);
+}
+
+/// Storage freed goes back to the list of its size and is what the next object of that size gets, wherever the object
+/// that held it was freed.
+TEST_F(HeapTest, FreedStorageIsTakenByTheNextObjectOfItsSize) {
+    if (!ObjectPool::kPooled) {
+        GTEST_SKIP() << "objects come from the C library here";
+    }
+    auto first = Make<HeapNode>();
+    Managed* address = first.Owner();
+    first = nullptr;
+    Heap::Tidy();
+    auto second = Make<Destroyable>();
+    EXPECT_EQ(second.Owner(), address);
+
+    // The husk of a constructor that threw gives back the storage of the object it stood in, not that of a husk.
+    Ref<HeapNode> witness;
+    EXPECT_THROW(Make<Doomed>(&witness), Error);
+    Managed* huskAddress = witness.Owner();
+    witness = nullptr;
+    Heap::Tidy();
+    auto third = Make<Destroyable>();
+    EXPECT_EQ(third.Owner(), huskAddress);
+}
+
+/// A thread's storage outlives the thread: what it made stays whole, is freed on another thread, and serves the next
+/// thread that takes the pool over before any storage anew.
+TEST(ObjectPoolTest, StorageOfAThreadThatEndedStaysSoundAndIsUsedAgain) {
+    if (!ObjectPool::kPooled) {
+        GTEST_SKIP() << "objects come from the C library here";
+    }
+    constexpr int kCount = 2000;
+    constexpr std::size_t kSize = 48;
+    std::vector<unsigned char*> made;
+    std::thread([&] {
+        for (int index = 0; index < kCount; ++index) {
+            made.push_back(static_cast<unsigned char*>(ObjectPool::Allocate(kSize)));
+            std::fill_n(made.back(), kSize, static_cast<unsigned char>(index));
+        }
+    }).join();
+    std::set<void*> freed;
+    for (int index = 0; index < kCount; ++index) {
+        unsigned char* storage = made[static_cast<std::size_t>(index)];
+        ASSERT_EQ(std::count(storage, storage + kSize, static_cast<unsigned char>(index)), static_cast<long>(kSize))
+            << index;
+        ObjectPool::Free(storage, kSize);
+        freed.insert(storage);
+    }
+    std::set<void*> reused;
+    std::thread([&] {
+        std::vector<void*> again;
+        // Less than a block of fresh storage is left in the pool, so twice as many take all that was freed.
+        for (int index = 0; index < 2 * kCount; ++index) {
+            again.push_back(ObjectPool::Allocate(kSize));
+            if (freed.contains(again.back())) {
+                reused.insert(again.back());
+            }
+        }
+        for (void* storage : again) {
+            ObjectPool::Free(storage, kSize);
+        }
+    }).join();
+    EXPECT_EQ(reused.size(), freed.size());
 }
 
 }  // namespace
