@@ -54,6 +54,11 @@ struct Pool {
     std::atomic<Block*> signalled = nullptr;
     char* regionBump = nullptr;
     char* regionEnd = nullptr;
+    /// Regions taken so far. A huge page is taken whole once touched, so a pool asks for them once it has outgrown its
+    /// first region, and the first pool made from the start: that is the thread that runs the game and holds most of
+    /// its objects, while the threads that read files make few that stay.
+    int regions = 0;
+    bool hugeFromStart = false;
     Pool* nextUnowned = nullptr;
 };
 
@@ -95,7 +100,9 @@ struct ThreadPoolRelease {
         }
     }
     if (!pool) {
+        static std::atomic<bool> firstMade = false;
         pool = new Pool;
+        pool->hugeFromStart = !firstMade.exchange(true);
     }
     current = pool;
     // A thread that allocates while its thread-local objects are destroyed keeps what it takes.
@@ -121,7 +128,9 @@ void NewRegion(Pool& pool) {
     if (char* after = region + kRegionSize; after != start + 2 * kRegionSize) {
         munmap(after, static_cast<std::size_t>(start + 2 * kRegionSize - after));
     }
-    madvise(region, kRegionSize, MADV_HUGEPAGE);
+    if (pool.regions++ > 0 || pool.hugeFromStart) {
+        madvise(region, kRegionSize, MADV_HUGEPAGE);
+    }
     pool.regionBump = region;
     pool.regionEnd = region + kRegionSize;
 }
