@@ -15,23 +15,62 @@ bool HoldsAssets(const Ref<AssetLookUp>& lookUp) {
     return !lookUp.IsNull() && std::ranges::any_of(kAssetKinds, [&](DataKind kind) { return lookUp->Count(kind) > 0; });
 }
 
+/// Where the writer puts the head of an item of the root's first list: on a line of its own, three levels in.
+constexpr std::string_view kItemLine = "\n\t\t\t<";
+
+bool IsDigitAt(std::string_view text, std::size_t at) {
+    return at < text.size() && text[at] >= '0' && text[at] <= '9';
+}
+
 }  // namespace
 
 bool ReadAhead::Suits(const QarnDataFile& file) {
     return !file.IsRead() && !file.IsEmpty() && !file.encrypted && !HoldsAssets(file.lookUp);
 }
 
-ReadAhead::ReadAhead(const QarnDataFile& file) : parser(file.xmlData, file.lookUp) {
+ReadAhead::ReadAhead(const QarnDataFile& file, int mostParts) : parser(file.xmlData, file.lookUp) {
     parser.Quiet();
+    const std::string_view text = file.xmlData;
+    const std::size_t parts =
+        std::clamp<std::size_t>(text.size() / std::max<std::size_t>(leastPart, 1), 1, std::max(mostParts, 1));
+    std::ptrdiff_t last = 0;
+    for (std::size_t part = 1; part < parts; ++part) {
+        std::size_t found = text.find(kItemLine, text.size() / parts * part);
+        // An item is named by its index.
+        while (found != std::string_view::npos && !IsDigitAt(text, found + kItemLine.size())) {
+            found = text.find(kItemLine, found + 1);
+        }
+        if (found == std::string_view::npos) {
+            break;
+        }
+        const auto from = static_cast<std::ptrdiff_t>(found + kItemLine.size() - 1);
+        if (from > last) {
+            runs.push_back(std::make_unique<Run>(text, file.lookUp, from));
+            last = from;
+        }
+    }
+    for (std::size_t at = 0; at < runs.size(); ++at) {
+        runs[at]->to = at + 1 < runs.size() ? runs[at + 1]->from : static_cast<std::ptrdiff_t>(text.size());
+    }
+    if (!runs.empty()) {
+        keysAfter = std::make_unique<KeysApart>();
+    }
 }
 
 ReadAhead::~ReadAhead() {
     if (usable) {
         Discard();
     }
+    for (const std::unique_ptr<Run>& run : runs) {
+        Discard(*run);
+    }
 }
 
-void ReadAhead::Read() {
+void ReadAhead::Read(int part) {
+    if (part > 0) {
+        ReadRun(*runs.at(static_cast<std::size_t>(part - 1)));
+        return;
+    }
     State waiting = State::Waiting;
     if (!state.compare_exchange_strong(waiting, State::Reading)) {
         return;
@@ -40,10 +79,18 @@ void ReadAhead::Read() {
         const Heap::Apart::Scope objectsScope(objects);
         const KeysApart::Scope keysScope(keys);
         try {
+            parser.HandOver(runs.empty() ? nullptr : this);
             tree = parser.Parse();
             usable = parser.IsComplete() && !parser.Damage() && parser.Mismatches().empty();
         } catch (const std::exception&) {
             usable = false;
+        }
+        keysAfterScope.reset();
+        objectsAfterScope.reset();
+        // What no one has begun is of no use now.
+        for (const std::unique_ptr<Run>& run : runs) {
+            State unread = State::Waiting;
+            run->state.compare_exchange_strong(unread, State::Done);
         }
         if (!usable) {
             Discard();
@@ -53,34 +100,139 @@ void ReadAhead::Read() {
     state.notify_all();
 }
 
+void ReadAhead::ReadRun(Run& run) {
+    State waiting = State::Waiting;
+    if (!run.state.compare_exchange_strong(waiting, State::Reading)) {
+        return;
+    }
+    {
+        const Heap::Apart::Scope objectsScope(run.objects);
+        const KeysApart::Scope keysScope(run.keys);
+        Heap::Apart scratch;
+        try {
+            run.read = run.parser.ParseItems(run.from, run.to, scratch);
+        } catch (const std::exception&) {
+            run.read.clean = false;
+        }
+        scratch.Free();
+        if (!run.read.clean) {
+            run.read.items.clear();
+            run.objects.Free();
+        }
+    }
+    run.state.store(State::Done);
+    run.state.notify_all();
+}
+
+bool ReadAhead::ReadWaitingRun() {
+    for (const std::unique_ptr<Run>& run : runs) {
+        if (run->state.load() == State::Waiting) {
+            ReadRun(*run);
+            return true;
+        }
+    }
+    return false;
+}
+
+void ReadAhead::AwaitDone(const std::atomic<State>& state) {
+    for (State now = state.load(); now != State::Done; now = state.load()) {
+        state.wait(now);
+    }
+}
+
+std::ptrdiff_t ReadAhead::At() const {
+    return runs.front()->from;
+}
+
+std::ptrdiff_t ReadAhead::Join(std::size_t depths, FunctionRef<void(const Ref<DataObject>&)> add) {
+    std::ptrdiff_t resumed = -1;
+    for (const std::unique_ptr<Run>& run : runs) {
+        // Each run is read where it is needed, unless another thread has begun it.
+        ReadRun(*run);
+        AwaitDone(run->state);
+        // A run that meets a level that the reading has not met would have made that level's draft in its midst.
+        if (!run->read.clean || run->read.depths > depths) {
+            break;
+        }
+        if (!joinedRuns) {
+            objectsAfterScope.emplace(objectsAfter);
+            keysAfterScope.emplace(*keysAfter);
+            joinedRuns = true;
+        }
+        for (const Ref<DataObject>& item : run->read.items) {
+            add(item);
+        }
+        run->joined = true;
+        resumed = run->read.end;
+        // The next run follows on only from right where this one stopped.
+        if (run->read.next != run->to) {
+            break;
+        }
+    }
+    return resumed;
+}
+
 void ReadAhead::Discard() {
     // Dropped, the objects are queued apart, and their tables counted apart.
     const Heap::Apart::Scope objectsScope(objects);
     const KeysApart::Scope keysScope(keys);
     tree = nullptr;
     objects.Free();
+    objectsAfter.Free();
     usable = false;
 }
 
+void ReadAhead::Discard(Run& run) {
+    const Heap::Apart::Scope objectsScope(run.objects);
+    const KeysApart::Scope keysScope(run.keys);
+    run.read.items.clear();
+    run.objects.Free();
+}
+
 Ref<DataObject> ReadAhead::Take() {
-    State waiting = State::Waiting;
-    if (state.compare_exchange_strong(waiting, State::Done)) {
-        return {};
+    if (runs.empty()) {
+        State waiting = State::Waiting;
+        if (state.compare_exchange_strong(waiting, State::Done)) {
+            return {};
+        }
+    } else {
+        if (asked) {
+            asked->Tell(this);
+        }
+        // Read here, unless begun, with the runs that others read meanwhile, and the runs that none has begun.
+        Read();
+        while (state.load() != State::Done && ReadWaitingRun()) {
+        }
     }
-    for (State now = state.load(); now != State::Done; now = state.load()) {
-        state.wait(now);
-    }
+    AwaitDone(state);
     if (!usable) {
         return {};
     }
     usable = false;
+    // The reader makes data objects alone. The root's entries are all added once it has read its list.
+    DataObject* const root = tree.Get();
+    const auto renumbered = [root, this](const KeysApart& by) {
+        return [&by, root, this](Managed& object) {
+            if (&object.GetClassInfo() == &DataObject::classInfo && (&object != root || !joinedRuns)) {
+                by.Renumber(static_cast<DataObject&>(object).table);
+            }
+        };
+    };
     keys.Join();
-    // The reader makes data objects alone.
-    objects.Join([&](Managed& object) {
-        if (&object.GetClassInfo() == &DataObject::classInfo) {
-            keys.Renumber(static_cast<DataObject&>(object).table);
+    objects.Join(renumbered(keys));
+    for (const std::unique_ptr<Run>& run : runs) {
+        if (!run->joined) {
+            break;
         }
-    });
+        run->keys.Join();
+        run->objects.Join(renumbered(run->keys));
+        run->read.items.clear();
+    }
+    if (joinedRuns) {
+        keysAfter->Join();
+        objectsAfter.Join(renumbered(*keysAfter));
+        keysAfter->Renumber(root->table);
+    }
     return std::move(tree);
 }
 

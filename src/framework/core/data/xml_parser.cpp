@@ -165,6 +165,10 @@ public:
     bool complete = true;
     std::optional<XMLFault> damage;
     std::vector<XMLFault> mismatches;
+    /// Who reads on the items of the root's first list, until the reading has passed the place it reads them from.
+    Handover* handover = nullptr;
+    /// Where the drafts are made when the reading makes them only for itself.
+    Heap::Apart* scratch = nullptr;
 
     /// Where an object's head is: the next tag, or the tag just found, whose name told that it opens an object.
     enum class Head { Next, Current };
@@ -183,6 +187,38 @@ public:
         return data;
     }
 
+    /// The items from the head at `from` on, read as the root's first list reads them, up to the first whose head is
+    /// at or after `to` or where anything but an item's head follows.
+    ItemsRead ReadItems(Index from, Index to) {
+        ItemsRead read;
+        Index next = from;
+        try {
+            // The place before a head, which is no '<', as after an item's end.
+            end = from - 1;
+            while (next != kNone && next < to && next + 1 < Length() && text[static_cast<std::size_t>(next)] == '<' &&
+                   text[static_cast<std::size_t>(next + 1)] != '/') {
+                if (!NextTag() || tagStart != next) {
+                    complete = false;
+                    break;
+                }
+                read.items.push_back(ParseAsHead(0));
+                if (!complete || damage || !mismatches.empty()) {
+                    break;
+                }
+                next = end + 1 < Length() ? FindAny<'<', '>'>(end + 1, Length()) : kNone;
+            }
+        } catch (const std::exception&) {
+            complete = false;
+        }
+        read.end = end;
+        read.next = next;
+        read.depths = drafts.size();
+        read.clean = complete && !stopped && !damage && mismatches.empty() && !read.items.empty();
+        const Heap::Apart::Scope scope(*scratch);
+        drafts.clear();
+        return read;
+    }
+
 private:
     /// An object is read into the draft of its depth, whose memory has grown to what objects there need, and then
     /// copied into one that has just the memory it needs: growing each object's storage cost more than reading it.
@@ -197,7 +233,12 @@ private:
     /// Once for each depth that the text reaches.
     [[gnu::noinline]] void AddDraftsTo(std::size_t depth) {
         while (drafts.size() <= depth) {
-            drafts.push_back(Make<DataObject>());
+            if (scratch) [[unlikely]] {
+                const Heap::Apart::Scope scope(*scratch);
+                drafts.push_back(Make<DataObject>());
+            } else {
+                drafts.push_back(Make<DataObject>());
+            }
         }
     }
 
@@ -865,6 +906,27 @@ private:
         }
     }
 
+    /// Hands the items of the root's first list over, once the reading stands right before the first that was read
+    /// elsewhere, to be read on after the last of them; or gives up once it is past it. The root must hold nothing yet,
+    /// whose keys would be numbered apart from what follows.
+    [[gnu::cold, gnu::noinline]] void OfferItems(DataObject& root) {
+        const Index at = handover->At();
+        const Index next = end >= 0 && end + 1 < Length() ? FindAny<'<', '>'>(end + 1, Length()) : kNone;
+        if (next != kNone && next < at) {
+            return;
+        }
+        Handover* const to = std::exchange(handover, nullptr);
+        if (next != at || !root.table.Entries().empty() || !root.assets.IsEmpty() || !complete || damage ||
+            !mismatches.empty()) {
+            return;
+        }
+        const Index resumed = to->Join(drafts.size(), [&](const Ref<DataObject>& item) { root.children.Add(item); });
+        if (resumed != kNone) {
+            end = resumed;
+            arena->HoldsOthers();
+        }
+    }
+
     /// The items go straight into the object's list of children, which nothing else adds to meanwhile.
     void SubArrays(DataObject& data, int depth) {
         while (NextTag()) {
@@ -873,7 +935,12 @@ private:
                 return;
             }
             const int first = data.children.Count();
-            Items(key, [&] { data.children.Add(ParseAsHead(depth)); });
+            Items(key, [&] {
+                data.children.Add(ParseAsHead(depth));
+                if (depth == 0 && handover) [[unlikely]] {
+                    OfferItems(data);
+                }
+            });
             data.table.Add(
                 DataKind::ObjectArray, key,
                 {static_cast<std::uint32_t>(first), static_cast<std::uint32_t>(data.children.Count() - first)});
@@ -900,6 +967,7 @@ private:
 
 Ref<DataObject> XMLParser::Parse() {
     Scanner scanner(text, lookUp.Get(), quiet);
+    scanner.handover = std::exchange(handover, nullptr);
     auto data = scanner.DoParse(0);
     complete = scanner.complete;
     damage = std::move(scanner.damage);
@@ -908,6 +976,16 @@ Ref<DataObject> XMLParser::Parse() {
         damage = XMLFault{0, "the text is damaged"};
     }
     return data;
+}
+
+XMLParser::ItemsRead XMLParser::ParseItems(std::ptrdiff_t from, std::ptrdiff_t to, Heap::Apart& scratch) {
+    Scanner scanner(text, lookUp.Get(), /*quiet=*/true);
+    scanner.scratch = &scratch;
+    if (from < 1 || from >= static_cast<std::ptrdiff_t>(text.size()) ||
+        text[static_cast<std::size_t>(from - 1)] == '<') {
+        return {};
+    }
+    return scanner.ReadItems(from, to);
 }
 
 }  // namespace QarnFramework

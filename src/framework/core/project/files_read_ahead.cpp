@@ -15,11 +15,24 @@ FilesReadAhead::FilesReadAhead(const QarnProjectAsset& project) {
             files.Add(file);
         }
     }
-    const int count = std::min({files.Count(), static_cast<int>(std::thread::hardware_concurrency()), mostThreads});
+    const int most = std::min(static_cast<int>(std::thread::hardware_concurrency()), mostThreads);
     for (const Ref<QarnDataFile>& file : files) {
-        reads.push_back(std::make_unique<ReadAhead>(*file));
+        reads.push_back(std::make_unique<ReadAhead>(*file, most));
+        reads.back()->TellAskedTo(&asked);
         file->ReadAheadBy(reads.back().get());
     }
+    // Each file's first part, which reads on from its other parts and reads those that none has begun, and then the
+    // others file by file, in the project's order. These wait for a file to be asked for, whose parts come first from
+    // then on: before, they would keep the threads from the parts of the file that the load waits for.
+    for (const std::unique_ptr<ReadAhead>& read : reads) {
+        parts.emplace_back(read.get(), 0);
+    }
+    for (const std::unique_ptr<ReadAhead>& read : reads) {
+        for (int part = 1; part < read->Parts(); ++part) {
+            parts.emplace_back(read.get(), part);
+        }
+    }
+    const int count = std::min(static_cast<int>(parts.size()), most);
     try {
         for (int i = 0; i < count; ++i) {
             threads.emplace_back([this] { ReadNext(); });
@@ -30,7 +43,9 @@ FilesReadAhead::FilesReadAhead(const QarnProjectAsset& project) {
 }
 
 FilesReadAhead::~FilesReadAhead() {
-    next = reads.size();
+    next = parts.size();
+    stopping = true;
+    asked.Tell(nullptr);
     for (std::thread& thread : threads) {
         thread.join();
     }
@@ -40,8 +55,26 @@ FilesReadAhead::~FilesReadAhead() {
 }
 
 void FilesReadAhead::ReadNext() {
-    for (std::size_t at = next++; at < reads.size(); at = next++) {
-        reads[at]->Read();
+    for (;;) {
+        if (ReadAhead* wanted = asked.last.load(); wanted && wanted->ReadWaitingRun()) {
+            continue;
+        }
+        const std::size_t at = next++;
+        if (at >= parts.size()) {
+            return;
+        }
+        if (at >= reads.size()) {
+            asked.any.wait(false);
+            while (ReadAhead* wanted = asked.last.load()) {
+                if (!wanted->ReadWaitingRun()) {
+                    break;
+                }
+            }
+            if (stopping) {
+                return;
+            }
+        }
+        parts[at].first->Read(parts[at].second);
     }
 }
 

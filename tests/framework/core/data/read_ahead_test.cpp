@@ -120,5 +120,156 @@ TEST(ReadAheadTest, AReadThatIsNotTakenGoesWithoutEmptyingThePoolThatOtherTables
     EXPECT_EQ(held->GetOr(prefix + "held4321", -1), 4321);
 }
 
+/// A root with one long list of items, as the writer lays out a registry, all of whose keys begin with `prefix`. Some
+/// items hold a text with what looks like the head of an item on a line of its own, where a part may begin; item
+/// `deep`, if any, holds objects nested deeper than any item before it; item `broken`, if any, an int that does not
+/// parse.
+std::string ListText(const std::string& prefix, int count, int deep = -1, int broken = -1) {
+    // Written with keys of their own, so that the text's keys are new to the pool.
+    const std::string written = NewKeys("listWritten");
+    auto root = Make<DataObject>();
+    List<Ref<DataObject>> items;
+    for (int i = 0; i < count; ++i) {
+        auto item = Make<DataObject>();
+        item->Set(written + "id", i);
+        item->Set(written + "k" + ToString(i % 7), i * 3);
+        if (i % 5 == 2) {
+            item->Set(written + "note", "before\n\t\t\t<" + ToString(i + 1) + " " + written + "id=\"9\" >\n]]>after");
+        }
+        auto inner = Make<DataObject>();
+        inner->Set(written + "on", i % 2 == 0);
+        inner->Set(written + "n" + ToString(i % 11), 0.5F * static_cast<float>(i));
+        if (i == deep) {
+            auto deeper = Make<DataObject>();
+            deeper->Set(written + "deepest", Make<DataObject>());
+            inner->Set(written + "deeper", deeper);
+        }
+        item->Set(written + "inner", inner);
+        items.Add(item);
+    }
+    root->Set(written + "data", items);
+    std::string text = root->ToXML(written + "Root");
+    for (std::size_t at = text.find(written); at != std::string::npos; at = text.find(written, at)) {
+        text.replace(at, written.size(), prefix);
+    }
+    if (broken >= 0) {
+        const std::string head = "\n\t\t\t<" + ToString(broken) + " " + prefix + "id=\"";
+        text.replace(text.find(head) + head.size(), 1, "x");
+    }
+    return text;
+}
+
+/// The keys that `ListText` writes, less their prefix, in the order of their numbers in the pool.
+List<std::string> KeysInOrder(const std::string& prefix) {
+    List<std::string> keys{"data", "id", "note", "inner", "on", "deeper", "deepest"};
+    for (int i = 0; i < 11; ++i) {
+        if (i < 7) {
+            keys.Add("k" + ToString(i));
+        }
+        keys.Add("n" + ToString(i));
+    }
+    List<std::pair<std::uint32_t, std::string>> pooled;
+    for (const std::string& key : keys) {
+        if (const std::uint32_t number = Pooled(prefix + key); number != KeyPool::kNone) {
+            pooled.Add({number, key});
+        }
+    }
+    pooled.Sort([](const auto& a, const auto& b) { return a.first < b.first; });
+    List<std::string> ordered;
+    for (const auto& [number, key] : pooled) {
+        ordered.Add(key);
+    }
+    return ordered;
+}
+
+/// The text with its keys' prefix taken out.
+std::string Unprefixed(std::string text, const std::string& prefix) {
+    for (std::size_t at = text.find(prefix); at != std::string::npos; at = text.find(prefix, at)) {
+        text.erase(at, prefix.size());
+    }
+    return text;
+}
+
+struct ListRead {
+    std::string written;
+    List<std::string> keys;
+    int made = 0;
+    int runsTaken = 0;
+    bool damaged = false;
+    List<std::string> errors;
+};
+
+/// Reads the text in turn, or with `parts` in parts on as many threads, each begun at once or `late`, when the file
+/// is asked for.
+ListRead ReadList(const std::string& prefix, const std::string& text, int parts, bool late = false) {
+    auto file = Make<QarnDataFile>("list", /*encrypted=*/false);
+    file->xmlData = text;
+    Heap::FreeUnreferenced();
+    const int live = Heap::LiveCount();
+    ListRead read;
+    std::unique_ptr<ReadAhead> ahead;
+    std::vector<std::thread> threads;
+    if (parts > 0) {
+        ahead = std::make_unique<ReadAhead>(*file, parts);
+        EXPECT_EQ(ahead->Parts(), parts);
+        file->ReadAheadBy(ahead.get());
+        for (int part = late ? 1 : 0; part < ahead->Parts(); ++part) {
+            threads.emplace_back([&ahead, part] { ahead->Read(part); });
+        }
+    }
+    const auto tree = file->ToDataObjectNamed("list");
+    for (std::thread& thread : threads) {
+        thread.join();
+    }
+    read.made = Heap::LiveCount() - live;
+    read.written = Unprefixed(tree->ToXML(prefix + "Root"), prefix);
+    read.keys = KeysInOrder(prefix);
+    read.runsTaken = ahead ? ahead->RunsTaken() : 0;
+    read.damaged = file->IsDamaged();
+    read.errors = TestLog::TakeErrors();
+    file->ReadAheadBy(nullptr);
+    return read;
+}
+
+// The text is cut wherever an item likely begins, which can be within a text, and the parts are joined where each
+// follows on exactly from the one before it; from where one does not, the text is read on in turn.
+TEST(ReadAheadTest, ATextReadInPartsGivesTheTreeTheKeysAndTheObjectsOfAReadInTurn) {
+    struct Case {
+        const char* name;
+        int count;
+        int deep;
+        int broken;
+        int parts;
+        bool late;
+        bool joins;
+    };
+    const Case cases[] = {
+        {"plain", 60, -1, -1, 4, false, true},
+        {"many parts of few items", 9, -1, -1, 8, false, true},
+        {"read where asked for", 60, -1, -1, 3, true, true},
+        {"deeper later", 60, 45, -1, 4, false, true},
+        {"deeper in the first part", 60, 3, -1, 4, false, true},
+        {"damaged later", 60, -1, 50, 5, false, true},
+        {"damaged first", 60, -1, 1, 5, false, false},
+    };
+    const std::size_t least = std::exchange(ReadAhead::leastPart, 1);
+    for (const Case& test : cases) {
+        SCOPED_TRACE(test.name);
+        const std::string inTurnPrefix = NewKeys("listInTurn");
+        const std::string partsPrefix = NewKeys("listParts");
+        const ListRead inTurn = ReadList(inTurnPrefix, ListText(inTurnPrefix, test.count, test.deep, test.broken), 0);
+        const ListRead inParts =
+            ReadList(partsPrefix, ListText(partsPrefix, test.count, test.deep, test.broken), test.parts, test.late);
+        EXPECT_EQ(inParts.written, inTurn.written);
+        EXPECT_EQ(inParts.keys, inTurn.keys);
+        EXPECT_EQ(inParts.made, inTurn.made);
+        EXPECT_EQ(inParts.damaged, inTurn.damaged);
+        EXPECT_EQ(inParts.errors.Count(), inTurn.errors.Count());
+        EXPECT_EQ(inParts.damaged, test.broken >= 0);
+        EXPECT_EQ(inParts.runsTaken > 0, test.joins && test.broken < 0);
+    }
+    ReadAhead::leastPart = least;
+}
+
 }  // namespace
 }  // namespace QarnFramework

@@ -5,6 +5,7 @@
 #include "framework/combatants/core/combatant_setting.h"
 #include "framework/core/data/data_file.h"
 #include "framework/core/data/data_object.h"
+#include "framework/core/data/read_ahead.h"
 #include "framework/core/data/security_handler.h"
 #include "framework/core/project/core_settings.h"
 #include "framework/core/project/data_handler.h"
@@ -24,7 +25,10 @@ namespace {
 /// the same order, and the same objects made in the same order.
 class FilesReadAheadTest : public FrameworkTest {
 protected:
-    ~FilesReadAheadTest() override { FilesReadAhead::mostThreads = kThreads; }
+    ~FilesReadAheadTest() override {
+        FilesReadAhead::mostThreads = kThreads;
+        ReadAhead::leastPart = ReadAhead::kLeastPart;
+    }
 
     struct Load {
         List<std::string> messages;
@@ -127,6 +131,31 @@ TEST_F(FilesReadAheadTest, FilesReadSideBySideGiveWhatReadingInTurnGives) {
     EXPECT_EQ(Qarn::Data()->Get<GameSettings>()->accessHandlerType, "Enciphered");
     EXPECT_EQ(Qarn::Items()->Count(), 40);
     EXPECT_EQ(sideBySide.read, (List<bool>{true, true, true, true, false, true}));
+}
+
+// Every file is read in as many parts as there are threads, cut where an item likely begins: within a text too, and
+// in a file that is damaged further on.
+TEST_F(FilesReadAheadTest, FilesReadInPartsGiveWhatReadingInTurnGives) {
+    Start();
+    ReadAhead::leastPart = 1;
+    std::string items = RegistryText<ItemsSettings, Item>(40);
+    const auto text = items.find("<![CDATA[", items.size() / 3);
+    ASSERT_NE(text, std::string::npos);
+    items.insert(text + 9, "\n\t\t\t<7 >\n\t\t\t</7>\n");
+    const std::string abilities = RegistryText<AbilitiesSettings, Ability>(40);
+    const OrderedMap<std::string, std::pair<std::string, bool>> texts{
+        {FileKey(SettingsKind::ItemsSettings), {items, false}},
+        {FileKey(SettingsKind::AbilitiesSettings), {abilities.substr(0, abilities.size() * 3 / 4), false}},
+        {FileKey(SettingsKind::CombatantsSettings), {RegistryText<CombatantsSettings, CombatantSetting>(40), false}},
+    };
+    const Load inTurn = LoadTwiceInTurn(texts);
+    for (const int threads : {2, kThreads}) {
+        SCOPED_TRACE(threads);
+        ExpectSame(inTurn, LoadWith(threads, texts));
+    }
+    EXPECT_TRUE(inTurn.messages.Any(
+        [](const std::string& message) { return message.find("'abilities' is damaged") != std::string::npos; }));
+    EXPECT_EQ(Qarn::Items()->Count(), 40);
 }
 
 TEST_F(FilesReadAheadTest, AFileThatCannotBeReadIsLeftOutAsEver) {
