@@ -605,6 +605,9 @@ void DataTable::Clear() {
 struct DataArena::Block : BlockHeader {};
 
 DataArena::~DataArena() {
+    for (DataArena* part : parts) {
+        part->Release();
+    }
     // The spare blocks are the shared pool's thread's.
     const bool apart = ReadingApart();
     while (blocks) {

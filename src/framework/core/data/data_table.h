@@ -287,7 +287,15 @@ public:
     void ReadOne() { --unread; }
     void TakeUnread(std::size_t count) { unread -= count; }
     void HoldsOthers() { holdsOthers = true; }
-    bool AllRead() const { return unread == 0 && !holdsOthers; }
+    /// A tree read in parts stands in the arenas of the parts too, which this one keeps and counts with its own.
+    void AddPart(DataArena& part) {
+        part.Retain();
+        parts.push_back(&part);
+    }
+    bool AllRead() const {
+        return unread == 0 && !holdsOthers &&
+               std::ranges::all_of(parts, [](const DataArena* part) { return part->AllRead(); });
+    }
 
 private:
     static constexpr std::size_t kAlignment = 8;
@@ -303,6 +311,7 @@ private:
     int users = 0;
     std::size_t unread = 0;
     bool holdsOthers = false;
+    std::vector<DataArena*> parts;
 };
 
 /// A growing array of plain values whose first `N` live inside it, so that a small object needs no memory of its own.

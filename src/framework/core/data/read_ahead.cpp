@@ -144,7 +144,7 @@ std::ptrdiff_t ReadAhead::At() const {
     return runs.front()->from;
 }
 
-std::ptrdiff_t ReadAhead::Join(std::size_t depths, FunctionRef<void(const Ref<DataObject>&)> add) {
+std::ptrdiff_t ReadAhead::Join(std::size_t depths, FunctionRef<void(const XMLParser::ItemsRead&)> add) {
     std::ptrdiff_t resumed = -1;
     for (const std::unique_ptr<Run>& run : runs) {
         // Each run is read where it is needed, unless another thread has begun it.
@@ -159,9 +159,7 @@ std::ptrdiff_t ReadAhead::Join(std::size_t depths, FunctionRef<void(const Ref<Da
             keysAfterScope.emplace(*keysAfter);
             joinedRuns = true;
         }
-        for (const Ref<DataObject>& item : run->read.items) {
-            add(item);
-        }
+        add(run->read);
         run->joined = true;
         resumed = run->read.end;
         // The next run follows on only from right where this one stopped.

@@ -83,7 +83,7 @@ private:
     };
 
     std::ptrdiff_t At() const override;
-    std::ptrdiff_t Join(std::size_t depths, FunctionRef<void(const Ref<DataObject>&)> add) override;
+    std::ptrdiff_t Join(std::size_t depths, FunctionRef<void(const XMLParser::ItemsRead&)> add) override;
 
     void ReadRun(Run& run);
     static void AwaitDone(const std::atomic<State>& state);

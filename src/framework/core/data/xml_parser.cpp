@@ -213,6 +213,7 @@ public:
         read.end = end;
         read.next = next;
         read.depths = drafts.size();
+        read.arena = arena;
         read.clean = complete && !stopped && !damage && mismatches.empty() && !read.items.empty();
         const Heap::Apart::Scope scope(*scratch);
         drafts.clear();
@@ -920,10 +921,14 @@ private:
             !mismatches.empty()) {
             return;
         }
-        const Index resumed = to->Join(drafts.size(), [&](const Ref<DataObject>& item) { root.children.Add(item); });
+        const Index resumed = to->Join(drafts.size(), [&](const ItemsRead& run) {
+            for (const Ref<DataObject>& item : run.items) {
+                root.children.Add(item);
+            }
+            arena->AddPart(*run.arena);
+        });
         if (resumed != kNone) {
             end = resumed;
-            arena->HoldsOthers();
         }
     }
 

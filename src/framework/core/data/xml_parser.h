@@ -32,23 +32,6 @@ public:
     /// read, since any closing tag ends its object.
     const std::vector<XMLFault>& Mismatches() const { return mismatches; }
 
-    /// Where the items of the root's first list of objects are read on by others: a long list is read faster in
-    /// pieces side by side. `Parse` offers the items once its reading reaches `At()` between two of them.
-    class Handover {
-    public:
-        /// The '<' of the head of the first item read elsewhere.
-        virtual std::ptrdiff_t At() const = 0;
-        /// Adds the items read elsewhere that follow on from there, in order, each by `add`, and gives the '>' at the
-        /// end of the last, from which the reading goes on; or -1, when none follows on and the reading goes on as
-        /// ever. `depths` is how many levels of objects the reading has met so far.
-        virtual std::ptrdiff_t Join(std::size_t depths, FunctionRef<void(const Ref<DataObject>&)> add) = 0;
-
-    protected:
-        ~Handover() = default;
-    };
-    /// For the next `Parse`.
-    void HandOver(Handover* to) { handover = to; }
-
     /// A run of the items of the root's first list, read from the head of one of them.
     struct ItemsRead {
         std::vector<Ref<DataObject>> items;
@@ -57,9 +40,28 @@ public:
         std::ptrdiff_t next = -1;
         /// How many levels of objects the run met, counting the root's.
         std::size_t depths = 0;
+        /// Where the items stand, which the root that takes them counts with its own.
+        DataArena* arena = nullptr;
         /// Whether each item was read without anything to tell of.
         bool clean = false;
     };
+    /// Where the items of the root's first list of objects are read on by others: a long list is read faster in
+    /// pieces side by side. `Parse` offers the items once its reading reaches `At()` between two of them.
+    class Handover {
+    public:
+        /// The '<' of the head of the first item read elsewhere.
+        virtual std::ptrdiff_t At() const = 0;
+        /// Adds the runs of items read elsewhere that follow on from there, in order, each by `add`, and gives the '>'
+        /// at the end of the last, from which the reading goes on; or -1, when none follows on and the reading goes on
+        /// as ever. `depths` is how many levels of objects the reading has met so far.
+        virtual std::ptrdiff_t Join(std::size_t depths, FunctionRef<void(const ItemsRead&)> add) = 0;
+
+    protected:
+        ~Handover() = default;
+    };
+    /// For the next `Parse`.
+    void HandOver(Handover* to) { handover = to; }
+
     /// Reads the items whose heads begin from `from` on, as if the list had reached it, up to the first that begins
     /// at or after `to`, or where something other than an item's head follows. What the reading makes only for
     /// itself is made in `scratch`. Logs nothing.

@@ -142,6 +142,8 @@ TEST_F(FilesReadAheadTest, FilesReadInPartsGiveWhatReadingInTurnGives) {
     const auto text = items.find("<![CDATA[", items.size() / 3);
     ASSERT_NE(text, std::string::npos);
     items.insert(text + 9, "\n\t\t\t<7 >\n\t\t\t</7>\n");
+    // A key that no class reads, in the last item, which a part that the first one takes holds.
+    items.insert(items.rfind("\n\t\t\t</"), "\n\t\t\t\t<strayLate>\n\t\t\t\t</strayLate>");
     const std::string abilities = RegistryText<AbilitiesSettings, Ability>(40);
     const OrderedMap<std::string, std::pair<std::string, bool>> texts{
         {FileKey(SettingsKind::ItemsSettings), {items, false}},
@@ -153,8 +155,11 @@ TEST_F(FilesReadAheadTest, FilesReadInPartsGiveWhatReadingInTurnGives) {
         SCOPED_TRACE(threads);
         ExpectSame(inTurn, LoadWith(threads, texts));
     }
-    EXPECT_TRUE(inTurn.messages.Any(
-        [](const std::string& message) { return message.find("'abilities' is damaged") != std::string::npos; }));
+    for (const char* told : {"'abilities' is damaged", "no class reads the key strayLate"}) {
+        EXPECT_TRUE(inTurn.messages.Any([&](const std::string& message) {
+            return message.find(told) != std::string::npos;
+        })) << told;
+    }
     EXPECT_EQ(Qarn::Items()->Count(), 40);
 }
 
