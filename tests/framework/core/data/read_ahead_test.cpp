@@ -159,9 +159,35 @@ std::string ListText(const std::string& prefix, int count, int deep = -1, int br
     return text;
 }
 
+/// What is odd about a text, or how it is read.
+enum class Oddity { None, SecondList, RootAttribute, CarriageReturns, PoolGrows };
+
+/// The text of `ListText` made odd.
+std::string MadeOdd(std::string text, const std::string& prefix, Oddity odd) {
+    const std::string rootEnd = "\t</_subarrays>\n</" + prefix + "Root>";
+    switch (odd) {
+        case Oddity::SecondList:
+            text.insert(text.rfind(rootEnd), "\t\t<" + prefix + "more>\n\t\t\t<0 " + prefix +
+                                                 "id=\"7\" >\n\t\t\t</0>\n\t\t</" + prefix + "more>\n");
+            break;
+        case Oddity::RootAttribute:
+            text.replace(0, prefix.size() + 6, "<" + prefix + "Root " + prefix + "at=\"3\" >");
+            break;
+        case Oddity::CarriageReturns:
+            for (std::size_t at = text.find('\n'); at != std::string::npos; at = text.find('\n', at + 2)) {
+                text.insert(at, "\r");
+            }
+            break;
+        case Oddity::None:
+        case Oddity::PoolGrows:
+            break;
+    }
+    return text;
+}
+
 /// The keys that `ListText` writes, less their prefix, in the order of their numbers in the pool.
 List<std::string> KeysInOrder(const std::string& prefix) {
-    List<std::string> keys{"data", "id", "note", "inner", "on", "deeper", "deepest"};
+    List<std::string> keys{"data", "more", "at", "id", "note", "inner", "on", "deeper", "deepest"};
     for (int i = 0; i < 11; ++i) {
         if (i < 7) {
             keys.Add("k" + ToString(i));
@@ -201,7 +227,8 @@ struct ListRead {
 
 /// Reads the text in turn, or with `parts` in parts on as many threads, each begun at once or `late`, when the file
 /// is asked for.
-ListRead ReadList(const std::string& prefix, const std::string& text, int parts, bool late = false) {
+ListRead ReadList(const std::string& prefix, const std::string& text, int parts, bool late = false,
+                  Oddity odd = Oddity::None) {
     auto file = Make<QarnDataFile>("list", /*encrypted=*/false);
     file->xmlData = text;
     Heap::FreeUnreferenced();
@@ -216,6 +243,11 @@ ListRead ReadList(const std::string& prefix, const std::string& text, int parts,
         for (int part = late ? 1 : 0; part < ahead->Parts(); ++part) {
             threads.emplace_back([&ahead, part] { ahead->Read(part); });
         }
+    }
+    // A key pooled meanwhile, as another file's that joined first.
+    auto other = Make<DataObject>();
+    if (odd == Oddity::PoolGrows) {
+        other->Set(NewKeys("listOther") + "key", 1);
     }
     const auto tree = file->ToDataObjectNamed("list");
     for (std::thread& thread : threads) {
@@ -242,6 +274,7 @@ TEST(ReadAheadTest, ATextReadInPartsGivesTheTreeTheKeysAndTheObjectsOfAReadInTur
         int parts;
         bool late;
         bool joins;
+        Oddity odd = Oddity::None;
     };
     const Case cases[] = {
         {"plain", 60, -1, -1, 4, false, true},
@@ -249,24 +282,30 @@ TEST(ReadAheadTest, ATextReadInPartsGivesTheTreeTheKeysAndTheObjectsOfAReadInTur
         {"read where asked for", 60, -1, -1, 3, true, true},
         {"deeper later", 60, 45, -1, 4, false, true},
         {"deeper in the first part", 60, 3, -1, 4, false, true},
-        {"damaged later", 60, -1, 50, 5, false, true},
+        {"damaged in a part after those taken", 60, -1, 50, 4, false, true},
+        {"damaged later, first cut within a text", 60, -1, 50, 5, false, false},
         {"damaged first", 60, -1, 1, 5, false, false},
+        {"a second list after the first", 60, -1, -1, 4, false, true, Oddity::SecondList},
+        {"a root with an attribute", 60, -1, -1, 4, false, false, Oddity::RootAttribute},
+        {"lines ended by CRLF", 60, -1, -1, 4, false, true, Oddity::CarriageReturns},
+        {"keys pooled before the tree is taken", 60, -1, -1, 4, false, true, Oddity::PoolGrows},
     };
     const std::size_t least = std::exchange(ReadAhead::leastPart, 1);
     for (const Case& test : cases) {
         SCOPED_TRACE(test.name);
-        const std::string inTurnPrefix = NewKeys("listInTurn");
-        const std::string partsPrefix = NewKeys("listParts");
-        const ListRead inTurn = ReadList(inTurnPrefix, ListText(inTurnPrefix, test.count, test.deep, test.broken), 0);
-        const ListRead inParts =
-            ReadList(partsPrefix, ListText(partsPrefix, test.count, test.deep, test.broken), test.parts, test.late);
+        const auto read = [&](const std::string& prefix, int parts) {
+            return ReadList(prefix, MadeOdd(ListText(prefix, test.count, test.deep, test.broken), prefix, test.odd),
+                            parts, test.late, test.odd);
+        };
+        const ListRead inTurn = read(NewKeys("listInTurn"), 0);
+        const ListRead inParts = read(NewKeys("listParts"), test.parts);
         EXPECT_EQ(inParts.written, inTurn.written);
         EXPECT_EQ(inParts.keys, inTurn.keys);
         EXPECT_EQ(inParts.made, inTurn.made);
         EXPECT_EQ(inParts.damaged, inTurn.damaged);
         EXPECT_EQ(inParts.errors.Count(), inTurn.errors.Count());
         EXPECT_EQ(inParts.damaged, test.broken >= 0);
-        EXPECT_EQ(inParts.runsTaken > 0, test.joins && test.broken < 0);
+        EXPECT_EQ(inParts.runsTaken > 0, test.joins);
     }
     ReadAhead::leastPart = least;
 }
