@@ -4,6 +4,8 @@
 
 namespace QarnFramework {
 
+class DataArena;
+
 /// A place in a text, by its byte offset, and what is wrong there.
 struct XMLFault {
     std::ptrdiff_t offset = 0;
