@@ -173,12 +173,8 @@ public:
     /// Where an object's head is: the next tag, or the tag just found, whose name told that it opens an object.
     enum class Head { Next, Current };
 
+    /// An object at `depth`, which must be within the limit: see `WithinLimit`.
     Ref<DataObject> DoParse(int depth, Head where = Head::Next) {
-        if (depth > kMaxDepth) {
-            Fail(ParseFailure("Objects are nested more than " + ToString(kMaxDepth) + " deep"));
-            stopped = true;
-            return DataObject::MakeIn(*arena);
-        }
         // Made before its members, so that a tree's objects stand in the order that they are read in.
         auto data = DataObject::MakeIn(*arena);
         DataObject& draft = DraftAt(depth);
@@ -755,9 +751,26 @@ private:
     /// if it were found again.
     Ref<DataObject> ParseAsHead(int depth) { return DoParse(depth + 1, Head::Current); }
 
+    /// Whether an object that the current tag opens in one at `depth` stands within the limit. One beyond it is an
+    /// error that stops the reading, and is left out: kept, even empty, it would be written where a reading of the
+    /// written text refuses it.
+    [[gnu::always_inline]] bool WithinLimit(int depth) {
+        if (depth < kMaxDepth) [[likely]] {
+            return true;
+        }
+        RefuseTooDeep();
+        return false;
+    }
+
+    [[gnu::cold, gnu::noinline]] void RefuseTooDeep() {
+        Fail(ParseFailure("Objects are nested more than " + ToString(kMaxDepth) + " deep"));
+        stopped = true;
+    }
+
     void SubObject(DataObject& data, std::string_view member, int depth) {
-        auto child = ParseAsHead(depth);
-        data.Set(member, child);
+        if (WithinLimit(depth)) {
+            data.Set(member, ParseAsHead(depth));
+        }
     }
 
     /// The values go straight into the object's storage, as `DataObject` keeps them.
@@ -941,7 +954,9 @@ private:
             }
             const int first = data.children.Count();
             Items(key, [&] {
-                data.children.Add(ParseAsHead(depth));
+                if (WithinLimit(depth)) {
+                    data.children.Add(ParseAsHead(depth));
+                }
                 if (depth == 0 && handover) [[unlikely]] {
                     OfferItems(data);
                 }

@@ -805,13 +805,35 @@ TEST(XMLTextTest, NestingDeeperThanTheCapIsAParseError) {
         deepest = level;
         ++levels;
     }
-    EXPECT_EQ(levels, XMLParser::kMaxDepth + 2) << "the level beyond the cap is left empty";
+    EXPECT_EQ(levels, XMLParser::kMaxDepth + 1) << "the level beyond the cap is left out";
     EXPECT_TRUE(deepest->IsEmpty());
 
     const std::string allowedText = text.substr(text.find("<a50>"));
     XMLParser allowed(allowedText);
     allowed.Parse();
     EXPECT_TRUE(allowed.IsComplete());
+}
+
+// Heads that the text never closes open one level each, as a sub object or as the item of a list. What is read of a
+// text that goes too deep is written so that it reads back whole, to the same text.
+TEST(XMLTextTest, WhatIsReadOfATextNestedTooDeepReadsBackWhole) {
+    for (const std::string_view opens : {"<a />\n", "<_subarrays>\n<l>\n<0 />\n"}) {
+        SCOPED_TRACE(opens);
+        std::string text = "<r>\n";
+        for (int i = 0; i <= XMLParser::kMaxDepth; ++i) {
+            text += opens;
+        }
+        XMLParser parser(text);
+        const std::string written = parser.Parse()->ToXML("r");
+        EXPECT_TRUE(TestLog::TakeError("nested"));
+        ASSERT_TRUE(parser.Damage());
+        EXPECT_EQ(parser.Damage()->offset, static_cast<std::ptrdiff_t>(text.rfind('<'))) << "at the head too deep";
+
+        XMLParser again(written);
+        EXPECT_EQ(again.Parse()->ToXML("r"), written);
+        EXPECT_TRUE(again.IsComplete()) << (again.Damage() ? again.Damage()->cause : "");
+        EXPECT_FALSE(TestLog::TakeError("nested"));
+    }
 }
 
 TEST(XMLTextTest, DataFilesCompareTheirTextAndAssets) {
