@@ -396,6 +396,184 @@ TEST(DataSerializerTest, ListedRecordsReadAsNewOnesWhetherOrNotTheirObjectsAreKe
     EXPECT_EQ(heldElsewhere->coins, 9);
 }
 
+class Gauge : public BaseData {
+    QARN_DECLARE(Gauge);
+
+public:
+    enum class Mode : int { Off, On, Auto };
+
+    bool lit = true;
+    int level = 4;
+    float ratio = 0.5F;
+    Mode mode = Mode::On;
+    Ref<Pocket> pocket;
+    List<Ref<Pocket>> pockets;
+};
+
+QARN_CLASS(Gauge, BaseData) {
+    QARN_STORED(lit, level, ratio, mode, pocket, pockets);
+}
+
+class Rack : public BaseData {
+    QARN_DECLARE(Rack);
+
+public:
+    Ref<Gauge> gauge = MakeDefault();
+};
+
+QARN_CLASS(Rack, BaseData) {
+    QARN_STORED(gauge);
+}
+
+/// What the general look-ups of the data object find for each field of a gauge, over a new gauge's defaults.
+struct GaugeFound {
+    bool lit = true;
+    int level = 4;
+    float ratio = 0.5F;
+    int mode = static_cast<int>(Gauge::Mode::On);
+    int pocketCoins = -1;
+    int pocketCount = 0;
+    bool everyNumberFound = true;
+
+    explicit GaugeFound(const DataObject& data) {
+        everyNumberFound &= data.Get("lit", lit);
+        everyNumberFound &= data.Get("level", level);
+        everyNumberFound &= data.Get("ratio", ratio);
+        everyNumberFound &= data.Get("mode", mode);
+        if (Ref<DataObject> pocket; data.Get("pocket", pocket) && pocket) {
+            pocketCoins = pocket->GetOr("coins", 0);
+        }
+        List<Ref<DataObject>> pockets;
+        data.Get("pockets", pockets);
+        pocketCount = pockets.Count();
+    }
+
+    void Expect(const Gauge& gauge, const std::string& name) const {
+        EXPECT_EQ(gauge.lit, lit) << name;
+        EXPECT_EQ(gauge.level, level) << name;
+        EXPECT_EQ(gauge.ratio, ratio) << name;
+        EXPECT_EQ(static_cast<int>(gauge.mode), mode) << name;
+        EXPECT_EQ(gauge.pocket ? gauge.pocket->coins : -1, pocketCoins) << name;
+        EXPECT_EQ(gauge.pockets.Count(), pocketCount) << name;
+    }
+};
+
+// Records of one class mostly hold their keys in the same places, and are read where the last one had them; the cases
+// follow one another so that each finds the keys of the one before where it has others, other kinds or none.
+TEST(DataSerializerTest, FieldsReadWhereTheLastRecordHadThemAsTheGeneralLookUpFindsThem) {
+    const auto pockets = [](int count) {
+        List<Ref<DataObject>> list;
+        for (int index = 0; index < count; ++index) {
+            list.Add(PocketData(index + 1, true));
+        }
+        return list;
+    };
+    struct Case {
+        const char* name;
+        std::function<void(DataObject&)> fill;
+    };
+    // Each number left out, or stored as text, while the others stand where they stood: only that one differs.
+    const auto allBut = [](std::string_view left, bool asText) {
+        return [left, asText](DataObject& data) {
+            const std::pair<std::string_view, std::function<void()>> numbers[] = {
+                {"lit", [&] { data.Set("lit", false); }},
+                {"level", [&] { data.Set("level", 6); }},
+                {"ratio", [&] { data.Set("ratio", 3.5F); }},
+                {"mode", [&] { data.Set("mode", 0); }},
+            };
+            for (const auto& [key, set] : numbers) {
+                if (key != left) {
+                    set();
+                } else if (asText) {
+                    data.Set(key, "text");
+                }
+            }
+        };
+    };
+    const auto everyKey = [&](bool lit, int level, float ratio, int mode, int coins, int count) {
+        return [=](DataObject& data) {
+            data.Set("lit", lit);
+            data.Set("level", level);
+            data.Set("ratio", ratio);
+            data.Set("mode", mode);
+            data.Set("pocket", PocketData(coins, coins % 2 == 1));
+            data.Set("pockets", pockets(count));
+        };
+    };
+    std::vector<Case> cases = {
+        {"every key, in the order of the fields", everyKey(false, 7, 2.5F, 2, 3, 2)},
+        {"the same again", everyKey(true, -1, -0.0F, 0, 8, 1)},
+        {"the keys in another order, the records stored empty or null",
+         [&](DataObject& data) {
+             data.Set("pockets", List<Ref<DataObject>>());
+             data.Set("pocket", Ref<DataObject>());
+             data.Set("mode", 1);
+             data.Set("ratio", 1.0F);
+             data.Set("level", 12);
+             data.Set("lit", false);
+         }},
+        {"each key stored as another kind",
+         [&](DataObject& data) {
+             data.Set("lit", 1);
+             data.Set("level", 3.0F);
+             data.Set("ratio", true);
+             data.Set("mode", "Auto");
+             data.Set("pocket", List<Ref<DataObject>>{PocketData(5, true)});
+             data.Set("pockets", PocketData(6, true));
+         }},
+        {"some keys beside others of the same name and another kind",
+         [&](DataObject& data) {
+             data.Set("lit", 0);
+             data.Set("lit", true);
+             data.Set("level", 5.0F);
+             data.Set("level", 5);
+             data.Set("pocket", 1);
+             data.Set("pocket", PocketData(4, true));
+         }},
+        {"no keys at all", [](DataObject&) {}},
+        {"only other keys",
+         [](DataObject& data) {
+             data.Set("coins", 1);
+             data.Set("label", "x");
+         }},
+        {"every key once more", everyKey(false, 9, 4.0F, 2, 2, 3)},
+        {"the flag left out", allBut("lit", false)},
+        {"the flag stored as text", allBut("lit", true)},
+        {"the number left out", allBut("level", false)},
+        {"the number stored as text", allBut("level", true)},
+        {"the fraction left out", allBut("ratio", false)},
+        {"the fraction stored as text", allBut("ratio", true)},
+        {"the mode left out", allBut("mode", false)},
+        {"the mode stored as text", allBut("mode", true)},
+        {"every number, no records", allBut("", false)},
+    };
+    for (int round = 0; round < 2; ++round) {
+        for (const auto& [name, fill] : cases) {
+            auto data = Make<DataObject>();
+            fill(*data);
+            const GaugeFound found(*data);
+
+            auto gauge = Make<Gauge>();
+            gauge->SetData(data);
+            found.Expect(*gauge, std::string(name) + ", a new record");
+
+            // Read into the record that its owner holds, which is kept only where every field was read from the data
+            // or holds what a new one would: the owner's values differ from a new one's in every number.
+            auto rack = Make<Rack>();
+            Gauge* const before = rack->gauge.Get();  // Not a reference, which would hold it.
+            before->lit = !found.lit;
+            before->level = found.level + 1;
+            before->ratio = found.ratio + 1;
+            before->mode = static_cast<Gauge::Mode>(found.mode + 1);
+            auto outer = Make<DataObject>();
+            outer->Set("gauge", data);
+            rack->SetData(outer);
+            found.Expect(*rack->gauge, std::string(name) + ", a record read in place");
+            EXPECT_EQ(rack->gauge.Get() == before, found.everyNumberFound) << name;
+        }
+    }
+}
+
 TEST(DataSerializerTest, AListWithAClassOfAnotherFamilyIsLeftAsItWas) {
     auto wardrobe = Make<Wardrobe>();
     SerializedRecord* const before = wardrobe->records[0].Get();

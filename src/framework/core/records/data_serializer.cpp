@@ -16,6 +16,9 @@ struct PlannedField {
     const FieldInfo* field;
     FieldCodec codec;
     DataKey key;
+    /// The field's, kept here so that the walk reads them from one place.
+    std::size_t offset;
+    const TypeInfo* type;
     Default sampled = Default::Unknown;
     /// For a plain default.
     Value plain;
@@ -32,7 +35,8 @@ struct Plan {
     auto [plan, isNew] = plans.try_emplace(&type);
     if (isNew) {
         for (const FieldInfo& field : type.Fields()) {
-            plan->second.fields.push_back({&field, FieldCodec::For(*field.type), DataKey(field.name)});
+            plan->second.fields.push_back(
+                {&field, FieldCodec::For(*field.type), DataKey(field.name), field.offset, field.type});
         }
     }
     return plan->second;
@@ -97,10 +101,33 @@ bool KeepsWhatANewRecordHas(const ClassInfo& type, Plan& plan, PlannedField& pla
     return false;
 }
 
+/// What the codec's read gives, with the look-ups that settle most numbers, flags, nested records and lists of records
+/// made in line, so that those take no slot and no call.
+[[gnu::always_inline]] inline bool ReadShaped(const PlannedField& planned, DataObject& source, void* address) {
+    switch (planned.codec.shape) {
+        case FieldShape::Bool:
+            return source.GetInline(planned.key, *static_cast<bool*>(address));
+        case FieldShape::Int:
+            return source.GetInline(planned.key, *static_cast<int*>(address));
+        case FieldShape::Float:
+            return source.GetInline(planned.key, *static_cast<float*>(address));
+        case FieldShape::NestedRecord: {
+            const Ref<DataObject>* stored = source.PeekFile(planned.key);
+            return stored && *stored && ReadFoundRecord({source, planned.key, *planned.type, address}, *stored);
+        }
+        case FieldShape::RecordList:
+            return !source.PeekFileArray(planned.key).empty() &&
+                   ReadFoundRecords({source, planned.key, *planned.type, address});
+        case FieldShape::Other:
+            break;
+    }
+    return planned.codec.read({source, planned.key, *planned.type, address});
+}
+
 /// Says whether the field was assigned. One unusable value must not cost the rest of the record.
-bool ReadField(const PlannedField& planned, DataObject& source, Managed& target) {
+[[gnu::always_inline]] inline bool ReadField(const PlannedField& planned, DataObject& source, Managed& target) {
     try {
-        return planned.codec.read({source, planned.key, *planned.field->type, planned.field->AddressIn(target)});
+        return ReadShaped(planned, source, reinterpret_cast<std::byte*>(&target) + planned.offset);
     } catch (const std::exception&) {
         return false;
     }

@@ -24,8 +24,14 @@ bool ReadSingle(const FieldSlot& slot) {
 }
 
 template <class T>
+constexpr FieldShape kShapeOf = std::same_as<T, bool>    ? FieldShape::Bool
+                                : std::same_as<T, int>   ? FieldShape::Int
+                                : std::same_as<T, float> ? FieldShape::Float
+                                                         : FieldShape::Other;
+
+template <class T>
 constexpr FieldCodec kSingleCodec{[](const FieldSlot& slot) { slot.data.Set(slot.key.Text(), slot.Field<T>()); },
-                                  &ReadSingle<T>};
+                                  &ReadSingle<T>, kShapeOf<T>};
 
 /// A `T` that is stored as a list of `Element`. Unlike `DataObject::Get`, an absent key leaves the field alone.
 template <class T, class Element, auto ToList, auto FromList>

@@ -21,11 +21,15 @@ struct FieldSlot {
     void WarnUnsupported() const;
 };
 
+/// The fields that a record's walk reads in line for the most part, each as `read` would.
+enum class FieldShape : std::uint8_t { Other, Bool, Int, Float, NestedRecord, RecordList };
+
 /// How fields of one type are stored.
 struct FieldCodec {
     void (*write)(const FieldSlot& slot);
     /// Says whether the field was assigned.
     bool (*read)(const FieldSlot& slot);
+    FieldShape shape = FieldShape::Other;
 
     /// A type that the data format has no form for is written as a warning and never read.
     static FieldCodec For(const TypeInfo& type);
@@ -34,5 +38,11 @@ struct FieldCodec {
     static FieldCodec ForRecord(const TypeInfo& type);
     static FieldCodec ForRecordList(const TypeInfo& type);
 };
+
+/// What `read` does for a nested record once the look-up has found its data there: the field's shape is
+/// `NestedRecord`, and `stored` is not null.
+bool ReadFoundRecord(const FieldSlot& slot, const Ref<DataObject>& stored);
+/// What `read` does for a list of records once the look-up has found it stored with entries.
+bool ReadFoundRecords(const FieldSlot& slot);
 
 }  // namespace QarnFramework

@@ -284,11 +284,25 @@ bool ReadsRecords(const TypeInfo& type) {
 }  // namespace
 
 FieldCodec FieldCodec::ForRecord(const TypeInfo& type) {
-    return {&WriteNestedRecord, ReadsRecords(type) ? &ReadNestedRecord : &KeepsItsValue<Ref<DataObject>>};
+    if (ReadsRecords(type)) {
+        return {&WriteNestedRecord, &ReadNestedRecord, FieldShape::NestedRecord};
+    }
+    return {&WriteNestedRecord, &KeepsItsValue<Ref<DataObject>>};
 }
 
 FieldCodec FieldCodec::ForRecordList(const TypeInfo& type) {
-    return {&WriteRecordList, ReadsRecords(*type.element) ? &ReadRecordList : &KeepsItsValue<List<Ref<DataObject>>>};
+    if (ReadsRecords(*type.element)) {
+        return {&WriteRecordList, &ReadRecordList, FieldShape::RecordList};
+    }
+    return {&WriteRecordList, &KeepsItsValue<List<Ref<DataObject>>>};
+}
+
+bool ReadFoundRecord(const FieldSlot& slot, const Ref<DataObject>& stored) {
+    return ReadStoredRecord(slot, stored);
+}
+
+bool ReadFoundRecords(const FieldSlot& slot) {
+    return ReadStoredRecords(slot);
 }
 
 }  // namespace QarnFramework
