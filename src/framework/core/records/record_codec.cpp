@@ -113,7 +113,7 @@ const ClassInfo* LookUpClass(const std::string& name, const ClassInfo& declared)
 const DataKey kTypeKey(DataSerializer::TYPE);
 
 /// The class that `data` asks for in a field of class `declared`, or null. Throws when it is of another family.
-const ClassInfo* ChooseClass(const DataObject& data, const ClassInfo& declared) {
+[[gnu::always_inline]] inline const ClassInfo* ChooseClass(const DataObject& data, const ClassInfo& declared) {
     const std::string_view name = data.GetText(kTypeKey);
     return name.empty() ? &declared : ChooseNamedClass(name, declared);
 }
@@ -134,7 +134,8 @@ RecordBase RecordBaseOf(const ClassInfo& type) {
 
 /// The data is the caller's own, which nothing else can clear while the record reads it. `type` is the record's own
 /// class.
-void Fill(const Ref<Managed>& record, const ClassInfo& type, const Ref<DataObject>& data) {
+[[gnu::always_inline]] inline void Fill(const Ref<Managed>& record, const ClassInfo& type,
+                                        const Ref<DataObject>& data) {
     if (record.IsNull()) {
         return;
     }
@@ -165,7 +166,8 @@ bool CanRefill(const RefBase& field, const ClassInfo* chosen) {
 }
 
 /// Whether the record that `held` is took the data, where that comes out as a new record of the chosen class would.
-bool RefilledInPlace(const RefBase& held, const ClassInfo* chosen, const Ref<DataObject>& data) {
+[[gnu::always_inline]] inline bool RefilledInPlace(const RefBase& held, const ClassInfo* chosen,
+                                                   const Ref<DataObject>& data) {
     if (!CanRefill(held, chosen)) {
         return false;
     }
