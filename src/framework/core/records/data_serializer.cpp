@@ -119,9 +119,10 @@ bool KeepsWhatANewRecordHas(const ClassInfo& type, Plan& plan, PlannedField& pla
             return !source.PeekFileArray(planned.key).empty() &&
                    ReadFoundRecords({source, planned.key, *planned.type, address});
         case FieldShape::Other:
-            break;
+            return planned.codec.read({source, planned.key, *planned.type, address});
     }
-    return planned.codec.read({source, planned.key, *planned.type, address});
+    // A plan holds no other shape.
+    __builtin_unreachable();
 }
 
 /// Says whether the field was assigned. One unusable value must not cost the rest of the record.
