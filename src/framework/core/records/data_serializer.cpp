@@ -19,6 +19,8 @@ struct PlannedField {
     /// The field's, kept here so that the walk reads them from one place.
     std::size_t offset;
     const TypeInfo* type;
+    /// The class that a nested record's field names, resolved once: its codec was chosen for a class that is known.
+    const ClassInfo* declared;
     Default sampled = Default::Unknown;
     /// For a plain default.
     Value plain;
@@ -35,8 +37,9 @@ struct Plan {
     auto [plan, isNew] = plans.try_emplace(&type);
     if (isNew) {
         for (const FieldInfo& field : type.Fields()) {
-            plan->second.fields.push_back(
-                {&field, FieldCodec::For(*field.type), DataKey(field.name), field.offset, field.type});
+            const FieldCodec codec = FieldCodec::For(*field.type);
+            const ClassInfo* declared = codec.shape == FieldShape::NestedRecord ? field.type->TargetClass() : nullptr;
+            plan->second.fields.push_back({&field, codec, DataKey(field.name), field.offset, field.type, declared});
         }
     }
     return plan->second;
@@ -113,7 +116,8 @@ bool KeepsWhatANewRecordHas(const ClassInfo& type, Plan& plan, PlannedField& pla
             return source.GetInline(planned.key, *static_cast<float*>(address));
         case FieldShape::NestedRecord: {
             const Ref<DataObject>* stored = source.PeekFile(planned.key);
-            return stored && *stored && ReadFoundRecord({source, planned.key, *planned.type, address}, *stored);
+            return stored && *stored &&
+                   ReadFoundRecord({source, planned.key, *planned.type, address}, *stored, *planned.declared);
         }
         case FieldShape::RecordList:
             return !source.PeekFileArray(planned.key).empty() &&

@@ -40,8 +40,8 @@ struct FieldCodec {
 };
 
 /// What `read` does for a nested record once the look-up has found its data there: the field's shape is
-/// `NestedRecord`, and `stored` is not null.
-bool ReadFoundRecord(const FieldSlot& slot, const Ref<DataObject>& stored);
+/// `NestedRecord`, `stored` is not null and `declared` is the class that the field's type names.
+bool ReadFoundRecord(const FieldSlot& slot, const Ref<DataObject>& stored, const ClassInfo& declared);
 /// What `read` does for a list of records once the look-up has found it stored with entries.
 bool ReadFoundRecords(const FieldSlot& slot);
 

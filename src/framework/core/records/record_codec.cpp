@@ -193,10 +193,10 @@ Ref<Managed> Reread(const RefBase& held, const ClassInfo* chosen, const Ref<Data
 }
 
 /// Out of line, so that the many nested fields left out of the data take no setup of this.
-[[gnu::noinline]] bool ReadStoredRecord(const FieldSlot& slot, const Ref<DataObject>& stored) {
+[[gnu::noinline]] bool ReadStoredRecord(const FieldSlot& slot, const Ref<DataObject>& stored,
+                                        const ClassInfo* declared) {
     // The record's own reference: what it reads may change the object that held it.
     const Ref<DataObject> data = stored;
-    const ClassInfo* declared = slot.type.TargetClass();
     if (!declared) {
         return false;
     }
@@ -218,7 +218,7 @@ Ref<Managed> Reread(const RefBase& held, const ClassInfo* chosen, const Ref<Data
 /// out, so the class is resolved only for data that is there.
 bool ReadNestedRecord(const FieldSlot& slot) {
     const Ref<DataObject>* stored = slot.data.PeekFile(slot.key);
-    return stored && *stored && ReadStoredRecord(slot, *stored);
+    return stored && *stored && ReadStoredRecord(slot, *stored, slot.type.TargetClass());
 }
 
 void WriteRecordList(const FieldSlot& slot) {
@@ -299,8 +299,8 @@ FieldCodec FieldCodec::ForRecordList(const TypeInfo& type) {
     return {&WriteRecordList, &KeepsItsValue<List<Ref<DataObject>>>};
 }
 
-bool ReadFoundRecord(const FieldSlot& slot, const Ref<DataObject>& stored) {
-    return ReadStoredRecord(slot, stored);
+bool ReadFoundRecord(const FieldSlot& slot, const Ref<DataObject>& stored, const ClassInfo& declared) {
+    return ReadStoredRecord(slot, stored, &declared);
 }
 
 bool ReadFoundRecords(const FieldSlot& slot) {
