@@ -16,10 +16,11 @@ FilesReadAhead::FilesReadAhead(const QarnProjectAsset& project) {
         }
     }
     const int most = std::min(static_cast<int>(std::thread::hardware_concurrency()), mostThreads);
+    // All that the reads need is made before any file is pointed at its read or any thread starts: when memory runs
+    // out part way, what was made goes with this and the files are read where they are asked for, as ever.
     for (const Ref<QarnDataFile>& file : files) {
         reads.push_back(std::make_unique<ReadAhead>(*file, most));
         reads.back()->TellAskedTo(&asked);
-        file->ReadAheadBy(reads.back().get());
     }
     // Each file's first part, which reads on from its other parts and reads those that none has begun, and then the
     // others file by file, in the project's order. These wait for a file to be asked for, whose parts come first from
@@ -33,11 +34,15 @@ FilesReadAhead::FilesReadAhead(const QarnProjectAsset& project) {
         }
     }
     const int count = std::min(static_cast<int>(parts.size()), most);
+    threads.reserve(count);
+    for (std::size_t at = 0; at < reads.size(); ++at) {
+        files[static_cast<int>(at)]->ReadAheadBy(reads[at].get());
+    }
     try {
         for (int i = 0; i < count; ++i) {
             threads.emplace_back([this] { ReadNext(); });
         }
-    } catch (const std::system_error&) {
+    } catch (const std::exception&) {
         // Fewer threads read; without any, each file is read where it is asked for.
     }
 }

@@ -1,5 +1,10 @@
 #include "framework/core/project/files_read_ahead.h"
 
+#include <cstdlib>
+#include <functional>
+#include <new>
+#include <optional>
+
 #include "engine/runtime/application.h"
 #include "framework/combatants/abilities/ability.h"
 #include "framework/combatants/core/combatant_setting.h"
@@ -17,6 +22,33 @@
 #include "framework/settings/registries/item_registries.h"
 #include "framework/settings/registries/status_registries.h"
 #include "support/framework_test.h"
+
+namespace {
+
+/// How many more allocations of this thread succeed before one fails; none fails while it is below zero.
+thread_local long allocationsLeft = -1;
+
+}  // namespace
+
+// Allocations of the whole program go through these so that a test can make one of its own thread's fail. They are
+// kept apart from their callers, where the compiler would take the pairing of malloc and delete for a fault.
+[[gnu::noinline]] void* operator new(std::size_t size) {
+    if (allocationsLeft >= 0 && allocationsLeft-- == 0) {
+        throw std::bad_alloc();
+    }
+    if (void* storage = std::malloc(size != 0 ? size : 1)) {
+        return storage;
+    }
+    throw std::bad_alloc();
+}
+
+[[gnu::noinline]] void operator delete(void* storage) noexcept {
+    std::free(storage);
+}
+
+[[gnu::noinline]] void operator delete(void* storage, std::size_t /*size*/) noexcept {
+    std::free(storage);
+}
 
 namespace QarnFramework {
 namespace {
@@ -39,7 +71,8 @@ protected:
 
     /// Loads a project made anew from `texts`, with that many threads at most reading ahead, and tells what came of it.
     /// The reads may or may not have begun when the load asks for a file, which must make no difference.
-    Load LoadWith(int threads, const OrderedMap<std::string, std::pair<std::string, bool>>& texts) {
+    Load LoadWith(int threads, const OrderedMap<std::string, std::pair<std::string, bool>>& texts,
+                  const std::function<void(const QarnProjectAsset&)>& before = {}) {
         auto project = Make<QarnProjectAsset>();
         for (const auto& [key, text] : texts) {
             auto file = Make<QarnDataFile>(key, /*encrypted=*/text.second);
@@ -49,7 +82,10 @@ protected:
         // The same file twice, under a key that no kind has.
         project->AddData("itemsAgain", project->data[0]);
         Heap::FreeUnreferenced();
-        const int before = Heap::LiveCount();
+        if (before) {
+            before(*project);
+        }
+        const int live = Heap::LiveCount();
         Load load;
         FilesReadAhead::mostThreads = threads;
         const auto sink = SetLogSink([&](LogLevel level, std::string_view message) {
@@ -57,9 +93,9 @@ protected:
         });
         Qarn::Data()->SetProject(project);
         SetLogSink(sink);
-        const auto live = Heap::LiveObjects();
-        for (int index = before; index < live.Count(); ++index) {
-            load.madeClasses.Add(live[index].Owner()->GetClassInfo().FullName());
+        const auto objects = Heap::LiveObjects();
+        for (int index = live; index < objects.Count(); ++index) {
+            load.madeClasses.Add(objects[index].Owner()->GetClassInfo().FullName());
         }
         for (auto settings : Qarn::Data()->All()) {
             load.texts.Add(settings ? settings->GetData()->ToXML(settings->FILENAME()) : "");
@@ -176,6 +212,45 @@ TEST_F(FilesReadAheadTest, AFileThatCannotBeReadIsLeftOutAsEver) {
     EXPECT_TRUE(sideBySide.messages.Any(
         [](const std::string& message) { return message.find("can't be read and is left out") != std::string::npos; }));
     EXPECT_EQ(Qarn::Combatants()->Count(), 5);
+}
+
+// Memory that runs out at any point while the reads are made leaves no file pointing at a read that went and no thread
+// reading: the failure goes to the caller, and the files read in turn then give what they always give.
+TEST_F(FilesReadAheadTest, MemoryRunningOutWhileTheReadsAreMadeLeavesTheFilesAsTheyWere) {
+    Start();
+    ReadAhead::leastPart = 1;
+    const OrderedMap<std::string, std::pair<std::string, bool>> texts{
+        {FileKey(SettingsKind::ItemsSettings), {RegistryText<ItemsSettings, Item>(20), false}},
+        {FileKey(SettingsKind::AbilitiesSettings), {RegistryText<AbilitiesSettings, Ability>(20), false}},
+    };
+    const Load inTurn = LoadTwiceInTurn(texts);
+    int failures = 0;
+    for (long allowed = 0;; ++allowed) {
+        SCOPED_TRACE(allowed);
+        bool failed = false;
+        const Load load = LoadWith(0, texts, [&](const QarnProjectAsset& project) {
+            FilesReadAhead::mostThreads = kThreads;
+            allocationsLeft = allowed;
+            std::optional<FilesReadAhead> readAhead;
+            try {
+                readAhead.emplace(project);
+            } catch (const std::bad_alloc&) {
+                EXPECT_LT(allocationsLeft, 0);
+            }
+            // Threads that could not start are no failure of the whole.
+            failed = allocationsLeft < 0;
+            allocationsLeft = -1;
+            readAhead.reset();
+            FilesReadAhead::mostThreads = 0;
+        });
+        ExpectSame(inTurn, load);
+        if (!failed) {
+            break;
+        }
+        ++failures;
+    }
+    // The reads are made in parts, for several threads, at many points of which the memory ran out.
+    EXPECT_GT(failures, 10);
 }
 
 }  // namespace
