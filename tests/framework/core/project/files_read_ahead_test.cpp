@@ -42,6 +42,15 @@ thread_local long allocationsLeft = -1;
     throw std::bad_alloc();
 }
 
+// What the one form makes, the other may free.
+[[gnu::noinline]] void* operator new(std::size_t size, const std::nothrow_t& /*tag*/) noexcept {
+    return std::malloc(size != 0 ? size : 1);
+}
+
+[[gnu::noinline]] void operator delete(void* storage, const std::nothrow_t& /*tag*/) noexcept {
+    std::free(storage);
+}
+
 [[gnu::noinline]] void operator delete(void* storage) noexcept {
     std::free(storage);
 }
