@@ -1,3 +1,4 @@
+#include "framework/core/project/files_read_ahead.h"
 #include "framework/core/qarn.h"
 #include "framework/items/definitions/item.h"
 #include "framework/settings/registries/item_registries.h"
@@ -101,6 +102,27 @@ TEST_F(ReferenceCheckTest, EachEntryOfARegistryIsNamedByItsOwnPlace) {
                                  "range (1 status value)",
                                  "data/items.xml, item 3 (Potion 3): targetChange[0].consume[0].statusID -3 is out of "
                                  "range (1 status value)"}));
+}
+
+// The entries of a long registry are looked at by several threads: each warning still comes once, in the entries'
+// order, as when one thread looks at them all.
+TEST_F(ReferenceCheckTest, EntriesLookedAtSideBySideAreNamedInTheirOrder) {
+    List<int> statusIDs;
+    statusIDs.Resize(400, 0);
+    List<std::string> expected;
+    for (const auto& [entry, statusID] : List<std::pair<int, int>>{{0, 7}, {1, -3}, {17, 1}, {200, 99999}, {399, 2}}) {
+        statusIDs[entry] = statusID;
+        expected.Add("data/items.xml, item " + ToString(entry) + " (Potion " + ToString(entry) +
+                     "): targetChange[0].consume[0].statusID " + ToString(statusID) +
+                     " is out of range (1 status value)");
+    }
+    expected.Add("data/loot.xml, loot 0 (Rats): table[0].itemDrop[1].id 400 is out of range (400 items)");
+    if (FilesReadAhead::Threads() < 1) {
+        GTEST_SKIP() << "the machine has one thread";
+    }
+    OpenGame({{"items", Items(statusIDs)}, {"loot", Loot({{0, 399}, {0, 400}})}});
+    ASSERT_TRUE(Qarn::Initialized());
+    EXPECT_EQ(TestLog::TakeWarnings(), expected);
 }
 
 TEST_F(ReferenceCheckTest, IndexesOfEntriesThatAreThereAreNotWarnedOf) {

@@ -15,7 +15,7 @@ FilesReadAhead::FilesReadAhead(const QarnProjectAsset& project) {
             files.Add(file);
         }
     }
-    const int most = std::min(static_cast<int>(std::thread::hardware_concurrency()), mostThreads);
+    const int most = Threads();
     // All that the reads need is made before any file is pointed at its read or any thread starts: when memory runs
     // out part way, what was made goes with this and the files are read where they are asked for, as ever.
     for (const Ref<QarnDataFile>& file : files) {
@@ -45,6 +45,10 @@ FilesReadAhead::FilesReadAhead(const QarnProjectAsset& project) {
     } catch (const std::exception&) {
         // Fewer threads read; without any, each file is read where it is asked for.
     }
+}
+
+int FilesReadAhead::Threads() {
+    return std::min(static_cast<int>(std::thread::hardware_concurrency()), mostThreads);
 }
 
 FilesReadAhead::~FilesReadAhead() {

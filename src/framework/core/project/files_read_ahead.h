@@ -18,6 +18,8 @@ public:
     static constexpr int kMostThreads = 8;
     /// The most threads that read besides the calling one; with none, each file is read when it is asked for.
     static inline int mostThreads = kMostThreads;
+    /// The most threads that read besides the calling one, as many as the machine has at most.
+    static int Threads();
 
     explicit FilesReadAhead(const QarnProjectAsset& project);
     FilesReadAhead(const FilesReadAhead&) = delete;

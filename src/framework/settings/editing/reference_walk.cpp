@@ -1,3 +1,8 @@
+#include <atomic>
+#include <mutex>
+#include <span>
+#include <thread>
+
 #include "framework/combatants/status/attribute_selections.h"
 #include "framework/combatants/status/bonus_settings.h"
 #include "framework/core/qarn.h"
@@ -639,6 +644,20 @@ const std::vector<CheckedField>& RecentCheckedFieldsOf(const ClassInfo& type) {
 /// many indices against a few registries, and a check only reads, so no registry gains or loses an entry meanwhile.
 class RegistryCounts {
 public:
+    /// Counts every kind that is kept, so that `Knows` answers for each of them.
+    void CountAll() {
+        for (std::size_t at = 0; at < kKept; ++at) {
+            if (counts[at] == kUnknown) {
+                Count(static_cast<QarnDataType>(at));
+            }
+        }
+    }
+    /// Whether `Of` has the kind's count at hand, and asks no registry for it.
+    bool Knows(QarnDataType kind) const {
+        const auto at = static_cast<std::size_t>(kind);
+        return at < kKept && counts[at] != kUnknown;
+    }
+
     /// None when the project has no registry of that kind.
     [[gnu::always_inline]] std::optional<int> Of(QarnDataType kind) {
         const auto at = static_cast<std::size_t>(kind);
@@ -674,6 +693,23 @@ private:
     }
 };
 
+/// Where a check on another thread than the heap's notes that it met something to warn of, or to ask of the heap's
+/// thread, instead of doing so: it reads the objects only, and asks the counts it was given.
+struct CheckAhead {
+    /// The fields that the check looks at in each class, found here first.
+    AddressTable<const std::vector<CheckedField>*, 256> fields;
+    bool found = false;
+
+    const std::vector<CheckedField>& FieldsOf(const ClassInfo& type) {
+        return *fields.Get(&type, [&] {
+            // Found once for each class, for every thread.
+            static std::mutex finding;
+            const std::lock_guard guard(finding);
+            return &CheckedFieldsOf(type);
+        });
+    }
+};
+
 /// Warns of each stored index that refers to no entry of its registry. An int that keeps the value that its class
 /// gives it is left alone, so that a field whose "none" is -1 is not taken for damage.
 class ReferenceCheck {
@@ -684,11 +720,15 @@ public:
     /// `place` names what is walked; it is asked only for a warning.
     ReferenceCheck(FunctionRef<std::string()> place, Defaults& defaults, RegistryCounts& counts)
         : place_(place), defaults_(defaults), counts_(counts) {}
+    /// On any thread, with counts that know every kind: tells `ahead` whether a walk would warn or need more.
+    ReferenceCheck(CheckAhead& ahead, Defaults& defaults, RegistryCounts& counts)
+        : place_(kNoPlace), defaults_(defaults), counts_(counts), ahead_(&ahead) {}
 
     void Walk(Managed* object) { Walk(object, 0); }
 
 private:
     static constexpr int kMaxDepth = 64;
+    static constexpr auto kNoPlace = [] { return std::string(); };
 
     /// A field on the way from the walked object, and the item of it for a list. Written out only for a warning.
     struct Step {
@@ -700,7 +740,8 @@ private:
         if (!object || depth > kMaxDepth) {
             return;
         }
-        for (const CheckedField& checked : RecentCheckedFieldsOf(object->GetClassInfo())) {
+        const ClassInfo& type = object->GetClassInfo();
+        for (const CheckedField& checked : ahead_ ? ahead_->FieldsOf(type) : RecentCheckedFieldsOf(type)) {
             switch (checked.kind) {
                 case CheckedField::Kind::Index:
                     CheckInt(checked, checked.registry, *object);
@@ -744,6 +785,10 @@ private:
 
     [[gnu::noinline]] void WarnUnlessDefault(const CheckedField& checked, QarnDataType kind, int value,
                                              Managed& object) {
+        if (ahead_) {
+            ahead_->found = true;
+            return;
+        }
         Managed* defaults = DefaultOf(object.GetClassInfo());
         if (defaults ? value == checked.field->In<int>(*defaults) : value == -1) {
             return;
@@ -756,6 +801,10 @@ private:
             for (int i = 0; i < list.Count(); ++i) {
                 const int value = *static_cast<int*>(list.At(i));
                 if (OutOfRange(checked.registry, value)) {
+                    if (ahead_) {
+                        ahead_->found = true;
+                        continue;
+                    }
                     path_[pathLength_ - 1].item = i;
                     Warn(checked.registry, value);
                 }
@@ -772,6 +821,10 @@ private:
 
     [[gnu::always_inline]] bool OutOfRange(QarnDataType kind, int value) {
         if (kind == QarnDataType::None) {
+            return false;
+        }
+        if (ahead_ && !counts_.Knows(kind)) [[unlikely]] {
+            ahead_->found = true;
             return false;
         }
         const std::optional<int> count = counts_.Of(kind);
@@ -818,16 +871,90 @@ private:
     /// A field for each record walked into, and the index that is warned of.
     std::array<Step, kMaxDepth + 2> path_;
     std::size_t pathLength_ = 0;
+    CheckAhead* ahead_ = nullptr;
 };
 
-}  // namespace
+/// What a settings object's check walks: the object itself, or each entry of a registry.
+List<Managed*> WalkedBy(const Ref<CoreSettings>& settings) {
+    List<Managed*> walked;
+    if (const auto registry = As<BaseRegistry>(settings)) {
+        walked.Reserve(registry->Count());
+        for (int index = 0; index < registry->Count(); ++index) {
+            walked.Add(registry->GetEntry(index).Owner());
+        }
+    } else {
+        walked.Add(settings.Owner());
+    }
+    return walked;
+}
 
-void DataHelper::CheckReferences(Ref<CoreSettings> settings, const std::string& file) {
+/// Walks the settings' objects on up to that many threads, while nothing else runs, for which of them a check would
+/// warn of something or need the heap's thread. Those are all when the walks could not be shared.
+std::vector<std::uint8_t> CheckedAhead(const List<Ref<CoreSettings>>& settings, int threads) {
+    List<Managed*> walked;
+    for (const Ref<CoreSettings>& object : settings) {
+        if (object) {
+            walked.AddRange(WalkedBy(object));
+        }
+    }
+    std::vector<std::uint8_t> flagged(static_cast<std::size_t>(walked.Count()), 1);
+    if (walked.Count() == 0) {
+        return flagged;
+    }
+    RegistryCounts counts;
+    counts.CountAll();
+    ReferenceCheck::Defaults defaults;
+    // Entries are taken a few at a time; records of one entry lie together.
+    constexpr int kTaken = 16;
+    std::atomic<int> next = 0;
+    std::atomic<bool> failed = false;
+    const auto check = [&] {
+        try {
+            CheckAhead ahead;
+            // Each walk leaves its path empty again.
+            ReferenceCheck check(ahead, defaults, counts);
+            for (int from = next.fetch_add(kTaken); from < walked.Count(); from = next.fetch_add(kTaken)) {
+                for (int at = from; at < std::min(from + kTaken, walked.Count()); ++at) {
+                    ahead.found = false;
+                    check.Walk(walked[at]);
+                    flagged[static_cast<std::size_t>(at)] = ahead.found ? 1 : 0;
+                }
+            }
+        } catch (const std::exception&) {
+            failed = true;
+        }
+    };
+    std::vector<std::thread> helpers;
+    try {
+        for (int i = 1; i < threads && i * kTaken < walked.Count(); ++i) {
+            helpers.emplace_back(check);
+        }
+    } catch (const std::exception&) {
+        // Fewer threads share the walks.
+    }
+    check();
+    for (std::thread& helper : helpers) {
+        helper.join();
+    }
+    if (failed) {
+        std::ranges::fill(flagged, 1);
+    }
+    return flagged;
+}
+
+/// `walked` tells which of the walks to take; all when it is empty.
+void CheckWalks(const Ref<CoreSettings>& settings, const std::string& file, std::span<const std::uint8_t> walked) {
+    const auto walks = [&](int index) {
+        const auto at = static_cast<std::size_t>(index);
+        return at >= walked.size() || walked[at] != 0;
+    };
     ReferenceCheck::Defaults defaults;
     RegistryCounts counts;
     const auto registry = As<BaseRegistry>(settings);
     if (!registry) {
-        ReferenceCheck([&] { return file; }, defaults, counts).Walk(settings.Get());
+        if (walks(0)) {
+            ReferenceCheck([&] { return file; }, defaults, counts).Walk(settings.Get());
+        }
         return;
     }
     int index = 0;
@@ -843,7 +970,31 @@ void DataHelper::CheckReferences(Ref<CoreSettings> settings, const std::string& 
     // One check for all the entries: each walk leaves its path empty again.
     ReferenceCheck check(place, defaults, counts);
     for (; index < registry->Count(); ++index) {
-        check.Walk(registry->GetEntry(index).Get());
+        if (walks(index)) {
+            check.Walk(registry->GetEntry(index).Get());
+        }
+    }
+}
+
+}  // namespace
+
+void DataHelper::CheckReferences(Ref<CoreSettings> settings, const std::string& file) {
+    CheckWalks(settings, file, {});
+}
+
+void DataHelper::CheckReferences(const List<Ref<CoreSettings>>& settings, const List<std::string>& files, int threads) {
+    const std::vector<std::uint8_t> flagged =
+        threads > 1 ? CheckedAhead(settings, threads) : std::vector<std::uint8_t>();
+    std::size_t at = 0;
+    for (int index = 0; index < settings.Count(); ++index) {
+        if (!settings[index]) {
+            continue;
+        }
+        const auto registry = As<BaseRegistry>(settings[index]);
+        const auto walks = static_cast<std::size_t>(registry ? registry->Count() : 1);
+        CheckWalks(settings[index], files[index],
+                   flagged.empty() ? std::span<const std::uint8_t>() : std::span(flagged).subspan(at, walks));
+        at += walks;
     }
 }
 
