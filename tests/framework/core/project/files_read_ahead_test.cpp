@@ -30,6 +30,17 @@ thread_local long allocationsLeft = -1;
 
 }  // namespace
 
+// Under the address checker the program keeps the checker's own new and delete, which look at how every block of every
+// test is made and freed; the test that makes allocations fail is left out there.
+#if defined(__SANITIZE_ADDRESS__)
+#define QARN_CHECKED_ALLOCATIONS 1
+#elif defined(__has_feature)
+#if __has_feature(address_sanitizer)
+#define QARN_CHECKED_ALLOCATIONS 1
+#endif
+#endif
+
+#ifndef QARN_CHECKED_ALLOCATIONS
 // Allocations of the whole program go through these so that a test can make one of its own thread's fail. They are
 // kept apart from their callers, where the compiler would take the pairing of malloc and delete for a fault.
 [[gnu::noinline]] void* operator new(std::size_t size) {
@@ -58,6 +69,7 @@ thread_local long allocationsLeft = -1;
 [[gnu::noinline]] void operator delete(void* storage, std::size_t /*size*/) noexcept {
     std::free(storage);
 }
+#endif
 
 namespace QarnFramework {
 namespace {
@@ -226,6 +238,9 @@ TEST_F(FilesReadAheadTest, AFileThatCannotBeReadIsLeftOutAsEver) {
 // Memory that runs out at any point while the reads are made leaves no file pointing at a read that went and no thread
 // reading: the failure goes to the caller, and the files read in turn then give what they always give.
 TEST_F(FilesReadAheadTest, MemoryRunningOutWhileTheReadsAreMadeLeavesTheFilesAsTheyWere) {
+#ifdef QARN_CHECKED_ALLOCATIONS
+    GTEST_SKIP() << "the address checker's own allocations are kept";
+#endif
     Start();
     ReadAhead::leastPart = 1;
     const OrderedMap<std::string, std::pair<std::string, bool>> texts{
