@@ -6,12 +6,16 @@
 #include <utility>
 
 #include "foundation/error.h"
+#include "foundation/object_pool.h"
 #include "foundation/ref.h"
 #include "foundation/tracer.h"
 
 namespace Foundation::Detail {
 
 /// The storage under `List`. All lists of references share `Sequence<RefBase>`, which is compiled once.
+///
+/// Its elements come from the same pools as the objects, so that a small list lies on the pages of what was made
+/// with it rather than somewhere in the C library's heap; the storage is given back by the size it was taken with.
 template <class E>
 class Sequence {
 public:
@@ -24,7 +28,7 @@ public:
     }
     ~Sequence() {
         Clear();
-        ::operator delete(items_);
+        Release(items_, capacity_);
     }
 
     int Count() const { return count_; }
@@ -40,15 +44,16 @@ public:
     }
 
     void Reserve(int capacity) {
+        static_assert(alignof(E) <= 16, "the pools align storage to 16 bytes");
         if (capacity <= capacity_) {
             return;
         }
-        E* items = static_cast<E*>(::operator new(sizeof(E) * static_cast<std::size_t>(capacity)));
+        E* items = static_cast<E*>(ObjectPool::Allocate(sizeof(E) * static_cast<std::size_t>(capacity)));
         for (int i = 0; i < count_; ++i) {
             ::new (items + i) E(std::move(items_[i]));
             items_[i].~E();
         }
-        ::operator delete(items_);
+        Release(items_, capacity_);
         items_ = items;
         capacity_ = capacity;
     }
@@ -127,6 +132,12 @@ public:
     }
 
 private:
+    static void Release(E* items, int capacity) {
+        if (items) {
+            ObjectPool::Free(items, sizeof(E) * static_cast<std::size_t>(capacity));
+        }
+    }
+
     void MakeRoom(int added) {
         if (count_ + added > capacity_) {
             Reserve(count_ + (added > count_ ? added : count_));

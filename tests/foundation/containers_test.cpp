@@ -1,6 +1,9 @@
 #include <map>
 #include <random>
+#include <thread>
 #include <vector>
+
+#include "foundation/object_pool.h"
 
 namespace {
 
@@ -48,6 +51,55 @@ TEST(ListTest, SortIsStableAndSurvivesAnyComparer) {
     list.Sort([&](int, int) { return list.Clear(), random() % 2 == 0; });
     list.Sort();
     EXPECT_THAT(list, ElementsAre(10, 11, 21, 22, 30, 31, 32));
+}
+
+/// A list's storage is taken from the objects' pools by its size and given back by the size it was taken with, across
+/// the largest size the pools keep and whichever thread lets the list go.
+TEST(ListTest, StorageGoesBackByTheSizeItWasTakenWith) {
+    std::vector<List<std::string>> lists;
+    for (int count : {1, 3, 31, 32, 33, 64, 200}) {
+        List<std::string> list;
+        for (int index = 0; index < count; ++index) {
+            list.Add(std::to_string(index));
+        }
+        List<std::string> copy = list;
+        copy.Resize(count + 31);
+        copy.Reserve(2 * count + 40);
+        list.Swap(0, count - 1);
+        lists.push_back(std::move(list));
+        lists.push_back(copy);
+        lists.push_back(std::move(copy));
+    }
+    List<int> numbers;
+    numbers.Resize(300);
+    numbers.Resize(2);
+    std::thread([lists = std::move(lists), numbers = std::move(numbers)]() mutable {
+        EXPECT_EQ(lists.size(), 21U);
+        EXPECT_EQ(lists[6 * 3].Last(), "0");
+        EXPECT_EQ(lists[6 * 3 + 1].Count(), 231);
+        EXPECT_EQ(lists[6 * 3 + 1][199], "199");
+        EXPECT_EQ(numbers.Count(), 2);
+        lists.clear();
+    }).join();
+
+    if (!ObjectPool::kPooled) {
+        GTEST_SKIP() << "lists take their storage from the C library here";
+    }
+    // Eight numbers are a size that the pools keep: what a list gives back is what the pool hands out next, and
+    // the other way round.
+    constexpr std::size_t kBytes = 8 * sizeof(int);
+    void* given = nullptr;
+    {
+        List<int> list;
+        list.Reserve(8);
+        given = list.Span().data();
+    }
+    void* taken = ObjectPool::Allocate(kBytes);
+    EXPECT_EQ(taken, given);
+    ObjectPool::Free(taken, kBytes);
+    List<int> list;
+    list.Reserve(8);
+    EXPECT_EQ(list.Span().data(), taken);
 }
 
 TEST(OrderedMapTest, KeepsInsertionOrderThroughRandomChanges) {
