@@ -134,6 +134,34 @@ public:
         return next;
     }
 
+    /// A step of the kind `kind` in its kind's own form.
+    template <FormulaLoopKind kind, bool preview>
+    [[gnu::always_inline]] static int InKind(BaseFormulaStep& current, RunningResult& result) {
+        if (!current.active) {
+            return current.next;
+        }
+        if constexpr (kind == FormulaLoopKind::Value) {
+            return InKindForm(static_cast<ValueStep&>(current), result);
+        } else if constexpr (kind == FormulaLoopKind::RandomValue) {
+            return InKindForm(static_cast<RandomValueStep&>(current), result);
+        } else if constexpr (kind == FormulaLoopKind::Minimum) {
+            return MinimumWork(static_cast<MinimumValueStep&>(current), result);
+        } else if constexpr (kind == FormulaLoopKind::Maximum) {
+            return MaximumWork(static_cast<MaximumValueStep&>(current), result);
+        } else if constexpr (kind == FormulaLoopKind::CheckValue) {
+            return CheckValueWork(static_cast<CheckFormulaValueStep&>(current), result);
+        } else if constexpr (kind == FormulaLoopKind::StatusValue) {
+            return InKindForm(static_cast<StatusValueStep&>(current), result, preview);
+        } else if constexpr (kind == FormulaLoopKind::Rounding) {
+            return RoundingWork(static_cast<RoundingStep&>(current), result);
+        } else if constexpr (kind == FormulaLoopKind::Limit) {
+            return LimitWork(static_cast<LimitValueStep&>(current), result);
+        } else {
+            static_assert(kind == FormulaLoopKind::Absolute);
+            return AbsoluteWork(result, current.next);
+        }
+    }
+
     /// A step in the form `form`, which only a step of the form's kind is given.
     template <std::uint8_t form, bool preview>
     [[gnu::always_inline]] static int InForm(BaseFormulaStep& current, RunningResult& result) {
@@ -230,10 +258,39 @@ namespace {
 
 }  // namespace
 
+// The kinds that the loop works in line, in the order of their numbers, and the forms that it gives steps of them, in
+// the order of theirs: a value, a draw, and a reading of the user's or the target's current value, each by one of the
+// four common operators. Each list names each once; the loop's table and its places are made from them.
+// clang-format off
+#define QARN_LOOP_KINDS(KIND) \
+    KIND(Value) KIND(RandomValue) KIND(Minimum) KIND(Maximum) KIND(CheckValue) KIND(StatusValue) KIND(Rounding) \
+    KIND(Limit) KIND(Absolute)
+#define QARN_LOOP_OPERATORS(FORM, work) FORM(work, 0) FORM(work, 1) FORM(work, 2) FORM(work, 3)
+#define QARN_LOOP_FORMS(FORM) \
+    QARN_LOOP_OPERATORS(FORM, Value) QARN_LOOP_OPERATORS(FORM, Draw) QARN_LOOP_OPERATORS(FORM, ReadUser) \
+    QARN_LOOP_OPERATORS(FORM, ReadTarget)
+// clang-format on
+
+// The loop jumps from a table of its own places, which keeps a compiler from taking it in line; it is out of line by
+// design, so that its registers serve the steps alone.
 template <bool preview>
-[[gnu::always_inline]] inline void Formula::RunSteps(FormulaCall& call) {
+[[gnu::noinline]] void Formula::RunSteps(FormulaCall& call) {
     using namespace Formulas::Steps;
     using Work = LoopForms::Work;
+    // Where each form's work begins, by the form's number: the jump needs neither a range test nor an offset added.
+    static_assert(static_cast<int>(FormulaLoopKind::Comment) == 10 && LoopForms::kFirst == 16 &&
+                  LoopForms::Code(Work::ReadTarget, 3) == 31);
+#define QARN_KIND_PLACE(kind) &&kind##Kind,
+#define QARN_FORM_PLACE(work, op) &&work##op,
+    // clang-format off
+    static const void* const kForms[] = {
+        &&otherKind, QARN_LOOP_KINDS(QARN_KIND_PLACE) &&commentKind,
+        // Numbers below the first of the forms that the loop gives.
+        &&unused, &&unused, &&unused, &&unused, &&unused,
+        QARN_LOOP_FORMS(QARN_FORM_PLACE)};
+    // clang-format on
+#undef QARN_KIND_PLACE
+#undef QARN_FORM_PLACE
     int budget = kMaxStepsPerCalculation;
     RunningResult result(call);
     for (int i = startIndex; static_cast<unsigned>(i) < static_cast<unsigned>(step.Count());) {
@@ -245,107 +302,47 @@ template <bool preview>
         // step outlives its turn even then. An empty step throws here, as it would when it is run.
         BaseFormulaStep& current = *step.Span()[static_cast<std::size_t>(i)];
         const int at = i;
-        // One dispatch over the step's form. The kinds that the loop works itself neither change how they are
-        // enabled nor where a disabled one goes, so each reads its own flag; every other kind asks its virtual
-        // functions.
-        switch (current.LoopForm()) {
-            case static_cast<std::uint8_t>(FormulaLoopKind::Other):
-                if (!current.IsEnabled()) {
-                    i = current.GetNext(0);
-                } else {
-                    i = preview ? current.CalculatePreview(call) : current.Calculate(call);
-                }
-                result.Reread();
-                break;
-            case static_cast<std::uint8_t>(FormulaLoopKind::Value):
-                i = current.active ? LoopForms::InKindForm(static_cast<ValueStep&>(current), result) : current.next;
-                break;
-            case static_cast<std::uint8_t>(FormulaLoopKind::RandomValue):
-                i = current.active ? LoopForms::InKindForm(static_cast<RandomValueStep&>(current), result)
-                                   : current.next;
-                break;
-            case static_cast<std::uint8_t>(FormulaLoopKind::Minimum):
-                i = current.active ? MinimumWork(static_cast<MinimumValueStep&>(current), result) : current.next;
-                break;
-            case static_cast<std::uint8_t>(FormulaLoopKind::Maximum):
-                i = current.active ? MaximumWork(static_cast<MaximumValueStep&>(current), result) : current.next;
-                break;
-            case static_cast<std::uint8_t>(FormulaLoopKind::CheckValue):
-                i = current.active ? CheckValueWork(static_cast<CheckFormulaValueStep&>(current), result)
-                                   : current.next;
-                break;
-            case static_cast<std::uint8_t>(FormulaLoopKind::StatusValue):
-                i = current.active ? LoopForms::InKindForm(static_cast<StatusValueStep&>(current), result, preview)
-                                   : current.next;
-                break;
-            case static_cast<std::uint8_t>(FormulaLoopKind::Rounding):
-                i = current.active ? RoundingWork(static_cast<RoundingStep&>(current), result) : current.next;
-                break;
-            case static_cast<std::uint8_t>(FormulaLoopKind::Limit):
-                i = current.active ? LimitWork(static_cast<LimitValueStep&>(current), result) : current.next;
-                break;
-            case static_cast<std::uint8_t>(FormulaLoopKind::Absolute):
-                i = current.active ? AbsoluteWork(result, current.next) : current.next;
-                break;
-            case static_cast<std::uint8_t>(FormulaLoopKind::Comment):
-                i = current.next;
-                break;
-            case LoopForms::Code(Work::Value, 0):
-                i = LoopForms::InForm<LoopForms::Code(Work::Value, 0), preview>(current, result);
-                break;
-            case LoopForms::Code(Work::Value, 1):
-                i = LoopForms::InForm<LoopForms::Code(Work::Value, 1), preview>(current, result);
-                break;
-            case LoopForms::Code(Work::Value, 2):
-                i = LoopForms::InForm<LoopForms::Code(Work::Value, 2), preview>(current, result);
-                break;
-            case LoopForms::Code(Work::Value, 3):
-                i = LoopForms::InForm<LoopForms::Code(Work::Value, 3), preview>(current, result);
-                break;
-            case LoopForms::Code(Work::Draw, 0):
-                i = LoopForms::InForm<LoopForms::Code(Work::Draw, 0), preview>(current, result);
-                break;
-            case LoopForms::Code(Work::Draw, 1):
-                i = LoopForms::InForm<LoopForms::Code(Work::Draw, 1), preview>(current, result);
-                break;
-            case LoopForms::Code(Work::Draw, 2):
-                i = LoopForms::InForm<LoopForms::Code(Work::Draw, 2), preview>(current, result);
-                break;
-            case LoopForms::Code(Work::Draw, 3):
-                i = LoopForms::InForm<LoopForms::Code(Work::Draw, 3), preview>(current, result);
-                break;
-            case LoopForms::Code(Work::ReadUser, 0):
-                i = LoopForms::InForm<LoopForms::Code(Work::ReadUser, 0), preview>(current, result);
-                break;
-            case LoopForms::Code(Work::ReadUser, 1):
-                i = LoopForms::InForm<LoopForms::Code(Work::ReadUser, 1), preview>(current, result);
-                break;
-            case LoopForms::Code(Work::ReadUser, 2):
-                i = LoopForms::InForm<LoopForms::Code(Work::ReadUser, 2), preview>(current, result);
-                break;
-            case LoopForms::Code(Work::ReadUser, 3):
-                i = LoopForms::InForm<LoopForms::Code(Work::ReadUser, 3), preview>(current, result);
-                break;
-            case LoopForms::Code(Work::ReadTarget, 0):
-                i = LoopForms::InForm<LoopForms::Code(Work::ReadTarget, 0), preview>(current, result);
-                break;
-            case LoopForms::Code(Work::ReadTarget, 1):
-                i = LoopForms::InForm<LoopForms::Code(Work::ReadTarget, 1), preview>(current, result);
-                break;
-            case LoopForms::Code(Work::ReadTarget, 2):
-                i = LoopForms::InForm<LoopForms::Code(Work::ReadTarget, 2), preview>(current, result);
-                break;
-            case LoopForms::Code(Work::ReadTarget, 3):
-                i = LoopForms::InForm<LoopForms::Code(Work::ReadTarget, 3), preview>(current, result);
-                break;
-            default:
-                // A step's form is its kind, found once from its class, or one of the above, which the loop gave it
-                // for that kind; the dispatch need not test its range.
-                __builtin_unreachable();
+        // One jump on the step's form, straight from the table. The kinds that the loop works itself neither
+        // change how they are enabled nor where a disabled one goes, so each reads its own flag; every other kind
+        // asks its virtual functions.
+        goto* kForms[current.LoopForm()];
+    otherKind:
+        if (!current.IsEnabled()) {
+            i = current.GetNext(0);
+        } else {
+            i = preview ? current.CalculatePreview(call) : current.Calculate(call);
         }
+        result.Reread();
+        goto ran;
+    commentKind:
+        i = current.next;
+        goto ran;
+        // clang-format off
+#define QARN_RUN_KIND(kind) \
+    kind##Kind: \
+        i = LoopForms::InKind<FormulaLoopKind::kind, preview>(current, result); \
+        goto ran;
+#define QARN_RUN_FORM(work, op) \
+    work##op: \
+        i = LoopForms::InForm<LoopForms::Code(Work::work, op), preview>(current, result); \
+        goto ran;
+        // clang-format on
+        QARN_LOOP_KINDS(QARN_RUN_KIND)
+        QARN_LOOP_FORMS(QARN_RUN_FORM)
+#undef QARN_RUN_KIND
+#undef QARN_RUN_FORM
+    unused:
+        // A step's form is its kind, found once from its class, or one of the above, which the loop gave it for
+        // that kind.
+        __builtin_unreachable();
+    ran:
         i = Following(at, i);
     }
 }
+
+#undef QARN_LOOP_KINDS
+#undef QARN_LOOP_OPERATORS
+#undef QARN_LOOP_FORMS
 
 void Formula::ReportNesting() {
     LogError(Describe() + " is nested more than " + ToString(kMaxNestedFormulas) +

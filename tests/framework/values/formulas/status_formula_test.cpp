@@ -720,6 +720,70 @@ TEST_F(StatusFormulaTest, AReadingOrDrawChangedAfterItsRunsGivesWhatItGivesOnIts
     }
 }
 
+TEST_F(StatusFormulaTest, EachStepRunsInTheFormulaAsThroughItsOwnClass) {
+    StartProject();
+    auto user = Spawn();
+    auto target = Spawn();
+    user->Status()->Get(kStrength)->SetBaseValue(17);
+    target->Status()->Get(kHealth)->SetValue(61, /*isCritical=*/false, /*ignoreBarrier=*/true,
+                                             /*showFlyingText=*/false, /*showConsole=*/false, {});
+    auto pair = [](auto first, auto second) {
+        auto step = first;
+        step->min = Make<FormulaFloat>(second.first);
+        step->max = Make<FormulaFloat>(second.second);
+        step->formulaOperator = FormulaOperator::Add;
+        return step;
+    };
+    auto chance = Make<CheckChanceStep>();
+    chance->chance = Make<FormulaFloat>(40.0f);
+    auto maximum = Read(FormulaOperator::Add, StatusOrigin::Target, kHealth, 1);
+    maximum->svOrigin = StatusValueOrigin::Maximum;
+    List<Ref<BaseFormulaStep>> steps;
+    for (FormulaOperator op : {FormulaOperator::Set, FormulaOperator::Add, FormulaOperator::Sub,
+                               FormulaOperator::Multiply, FormulaOperator::Divide}) {
+        steps.Add(Apply(op, 2.5f, 1));
+        steps.Add(Draw(op, 1.5f, 4.0f, /*asInt=*/false, 1));
+        steps.Add(Read(op, StatusOrigin::User, kStrength, 1));
+        steps.Add(Read(op, StatusOrigin::Target, kHealth, 1));
+    }
+    steps.Add(Draw(FormulaOperator::Add, 1.0f, 9.0f, /*asInt=*/true, 1));
+    steps.Add(maximum);
+    steps.Add(pair(Make<MinimumValueStep>(), std::pair{3.0f, -2.0f}));
+    steps.Add(pair(Make<MaximumValueStep>(), std::pair{3.0f, -2.0f}));
+    steps.Add(Check(ValueCheckType::IsGreater, 5.0f, 1, -1));
+    steps.Add(Check(ValueCheckType::IsLess, 5.0f, 1, -1));
+    steps.Add(Round(Rounding::Floor, /*doSum=*/false, 1));
+    steps.Add(Round(Rounding::Ceil, /*doSum=*/true, 1));
+    steps.Add(Limit(-5.0f, 5.0f, 1));
+    steps.Add(Make<AbsoluteValueStep>());
+    steps.Add(Make<CommentStep>());
+    steps.Add(chance);
+    for (auto step : steps) {
+        step->next = 1;
+    }
+    // Each step runs alone through its class, and then as the first of a formula whose second step shows the exit
+    // taken, three times, so that the later runs take the step in the form that the first gave it.
+    for (bool preview : {false, true}) {
+        for (int index = 0; index < steps.Count(); ++index) {
+            auto step = steps[index];
+            Engine::Random::Seed(3);
+            FormulaCall alone(-7.6f, user, target);
+            const int exit = preview ? step->CalculatePreview(alone) : step->Calculate(alone);
+            const float expected = alone.result + (exit == 1 ? 1000.0f : 0.0f);
+            const int draws = Engine::Random::DrawCount();
+            auto formula = Graph({step, Apply(FormulaOperator::Add, 1000.0f, -1)});
+            for (int round = 0; round < 3; ++round) {
+                Engine::Random::Seed(3);
+                FormulaCall call(-7.6f, user, target);
+                const float result = preview ? formula->CalculatePreview(call) : formula->Calculate(call);
+                EXPECT_EQ(result, expected)
+                    << "step " << index << ", round " << round << (preview ? ", previewed" : "");
+                EXPECT_EQ(Engine::Random::DrawCount(), draws) << "step " << index;
+            }
+        }
+    }
+}
+
 TEST_F(StatusFormulaTest, EachStepSeesTheResultThatTheStepsBeforeItLeft) {
     StartProject();
     auto leader = Spawn();
