@@ -30,12 +30,12 @@ thread_local long allocationsLeft = -1;
 
 }  // namespace
 
-// Under the address checker the program keeps the checker's own new and delete, which look at how every block of every
-// test is made and freed; the test that makes allocations fail is left out there.
-#if defined(__SANITIZE_ADDRESS__)
+// Under the address or thread checker the program keeps the checker's own new and delete, which look at how every
+// block of every test is made, shared and freed; the test that makes allocations fail is left out there.
+#if defined(__SANITIZE_ADDRESS__) || defined(__SANITIZE_THREAD__)
 #define QARN_CHECKED_ALLOCATIONS 1
 #elif defined(__has_feature)
-#if __has_feature(address_sanitizer)
+#if __has_feature(address_sanitizer) || __has_feature(thread_sanitizer)
 #define QARN_CHECKED_ALLOCATIONS 1
 #endif
 #endif
@@ -239,7 +239,7 @@ TEST_F(FilesReadAheadTest, AFileThatCannotBeReadIsLeftOutAsEver) {
 // reading: the failure goes to the caller, and the files read in turn then give what they always give.
 TEST_F(FilesReadAheadTest, MemoryRunningOutWhileTheReadsAreMadeLeavesTheFilesAsTheyWere) {
 #ifdef QARN_CHECKED_ALLOCATIONS
-    GTEST_SKIP() << "the address checker's own allocations are kept";
+    GTEST_SKIP() << "the checker's own allocations are kept";
 #endif
     Start();
     ReadAhead::leastPart = 1;
