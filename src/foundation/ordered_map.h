@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <cstring>
 #include <functional>
+#include <iterator>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -140,6 +141,32 @@ template <class K, class V>
 class OrderedMap {
     using Lookup = std::conditional_t<std::is_same_v<K, std::string>, std::string_view, const K&>;
 
+    /// Yields the entries where they are, as a pair of references. The walk reads the map afresh at each step, as the
+    /// copying iterator does, so it sees the same entries whatever changes on the way.
+    template <class Map, class Value>
+    class PlaceIterator {
+    public:
+        explicit PlaceIterator(Map* map) : map_(map), slot_(map->index_.SkipRemoved(0)) {}
+
+        std::pair<const K&, Value&> operator*() const { return {map_->keys_[slot_], map_->values_[slot_]}; }
+        PlaceIterator& operator++() {
+            slot_ = map_->index_.SkipRemoved(slot_ + 1);
+            return *this;
+        }
+        bool operator==(std::default_sentinel_t) const { return slot_ >= map_->keys_.Count(); }
+
+    private:
+        Map* map_;
+        int slot_;
+    };
+
+    template <class Map, class Value>
+    struct InPlace {
+        Map* map;
+        PlaceIterator<Map, Value> begin() const { return PlaceIterator<Map, Value>(map); }
+        std::default_sentinel_t end() const { return {}; }
+    };
+
 public:
     class Iterator {
     public:
@@ -249,6 +276,14 @@ public:
     List<V> Values() const { return Live(values_); }
     Iterator begin() const { return Iterator(this); }
     Iterator end() const { return Iterator(); }
+    /// The live entries in place, without a copy of each. The map may change during the walk, which goes on from the
+    /// next live slot: an entry added is seen, one removed before it is reached is not, a value changed is seen as it
+    /// is then; an addition to a map with many removed slots closes the gaps first, which moves the entries under this
+    /// walk as under the copying one. The references of a step are good only until the map changes: whatever is needed
+    /// after a call that may add or remove entries is copied out first.
+    InPlace<OrderedMap, V> Entries() & { return {this}; }
+    InPlace<const OrderedMap, const V> Entries() const& { return {this}; }
+    void Entries() && = delete;
 
     void Trace(Tracer& tracer) { tracer(keys_, values_); }
 

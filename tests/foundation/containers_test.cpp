@@ -1,3 +1,4 @@
+#include <functional>
 #include <map>
 #include <random>
 #include <thread>
@@ -178,6 +179,87 @@ TEST(OrderedMapTest, MakingRoomChangesNothingThatCanBeSeen) {
     EXPECT_THROW(filled.Reserve(kMaxInt), Error);
     EXPECT_THROW(filled.Reserve(1 << 29), Error) << "the first count whose buckets an int cannot count";
     EXPECT_EQ(filled.Count(), 150);
+}
+
+TEST(OrderedMapTest, AWalkInPlaceSeesWhatTheCopyingWalkSeesWhateverChangesOnTheWay) {
+    using Map = OrderedMap<std::string, int>;
+    // Each case changes the map once, on reaching one key; both walks note each entry as they reach it.
+    struct Case {
+        const char* name;
+        std::string at;
+        std::function<void(Map&)> change;
+        std::string seen;
+    };
+    const std::vector<Case> cases = {
+        {"an entry added", "b", [](Map& map) { map.Set("e", 5); }, "a1 b2 c3 d4 e5"},
+        {"an entry ahead removed", "b", [](Map& map) { map.Remove("c"); }, "a1 b2 d4"},
+        {"the entry itself removed", "b", [](Map& map) { map.Remove("b"); }, "a1 b2 c3 d4"},
+        {"a value ahead changed", "a", [](Map& map) { map["d"] = 40; }, "a1 b2 c3 d40"},
+        {"an entry behind taken out and put back", "b",
+         [](Map& map) {
+             map.Remove("a");
+             map.Set("a", 10);
+         },
+         "a1 b2 c3 d4 a10"},
+        {"everything cleared", "b", [](Map& map) { map.Clear(); }, "a1 b2"},
+        // Removed slots are many; the next addition closes the gaps and moves the entries down under the walk.
+        {"gaps closed", "c", [](Map& map) { map.Set("e", 5); }, "a1 b2 c3"},
+    };
+    for (const auto& test : cases) {
+        const auto fill = [&] {
+            Map map;
+            map.Set("a", 1);
+            map.Set("b", 2);
+            const bool gaps = test.name == std::string("gaps closed");
+            for (int i = 0; gaps && i < 20; ++i) {
+                map.Set(std::to_string(i), i);
+            }
+            map.Set("c", 3);
+            map.Set("d", 4);
+            for (int i = 0; gaps && i < 20; ++i) {
+                map.Remove(std::to_string(i));
+            }
+            return map;
+        };
+        const auto note = [](std::string& seen, const std::string& key, int value) {
+            seen += (seen.empty() ? "" : " ") + key + std::to_string(value);
+        };
+        Map copied = fill();
+        std::string seenByCopies;
+        bool changed = false;
+        for (auto [key, value] : copied) {
+            note(seenByCopies, key, value);
+            if (key == test.at && !std::exchange(changed, true)) {
+                test.change(copied);
+            }
+        }
+        Map placed = fill();
+        std::string seenInPlace;
+        changed = false;
+        for (auto [key, value] : placed.Entries()) {
+            note(seenInPlace, key, value);
+            if (key == test.at && !std::exchange(changed, true)) {
+                test.change(placed);
+            }
+        }
+        EXPECT_EQ(seenByCopies, test.seen) << test.name;
+        EXPECT_EQ(seenInPlace, test.seen) << test.name;
+        EXPECT_EQ(placed.Keys(), copied.Keys()) << test.name;
+    }
+
+    // The values are the map's own: a change through them stays, and a constant map lends them only to be read.
+    Map map{{"x", 1}, {"y", 2}};
+    for (auto [key, value] : map.Entries()) {
+        value += static_cast<int>(key.size()) * 10;
+    }
+    EXPECT_THAT(map.Values(), ElementsAre(11, 12));
+    const Map& constant = map;
+    static_assert(std::is_same_v<decltype((*constant.Entries().begin()).second), const int&>);
+    int sum = 0;
+    for (auto [key, value] : constant.Entries()) {
+        sum += value;
+    }
+    EXPECT_EQ(sum, 23);
 }
 
 TEST(OrderedMapTest, FindsTextKeysOfEveryLengthThatDifferInOneByte) {
