@@ -152,6 +152,24 @@ void AudioHandler::UpdateMusicVolume() {
     }
 }
 
+namespace {
+
+/// Run every frame, so the channels are read in place. Channels are added but never taken out, so the first ones of
+/// the map are those there when the tick began: a channel added by a tick waits for the next frame.
+template <class Channel>
+void TickAudioChannels(const OrderedMap<int, Ref<Channel>>& channels) {
+    int left = channels.Count();
+    for (auto [index, channel] : channels.Entries()) {
+        if (left-- == 0) {
+            break;
+        }
+        const Ref<Channel> ticked = channel;
+        ticked->Tick();
+    }
+}
+
+}  // namespace
+
 void AudioHandler::Tick() {
     if (StepFade(fadeGlobalVolume, globalVolume)) {
         UpdateSoundVolume();
@@ -163,12 +181,8 @@ void AudioHandler::Tick() {
     if (StepFade(fadeSoundVolume, soundVolume)) {
         UpdateSoundVolume();
     }
-    for (auto channel : soundChannel.Values()) {
-        channel->Tick();
-    }
-    for (auto channel : musicChannel.Values()) {
-        channel->Tick();
-    }
+    TickAudioChannels(soundChannel);
+    TickAudioChannels(musicChannel);
 }
 
 // Channels

@@ -149,7 +149,7 @@ void GUIHandler::RemoveBox(Ref<GUIBox> box) {
         focusedBox = {};
         FocusNewestBox();
     }
-    for (const auto& [key, queue] : notifications) {
+    for (auto [key, queue] : notifications.Entries()) {
         if (queue.Contains(box)) {
             // Advancing may remove the emptied queue, and its key with it.
             const std::string queueKey = key;
@@ -736,9 +736,11 @@ void GUIHandler::ShowLayer(int index) {
     if (onThisLayer(dragBox)) {
         dragBox->ShowGUI();
     }
-    for (const auto& [key, queue] : notifications) {
+    for (auto [key, queue] : notifications.Entries()) {
         if (!queue.IsEmpty() && onThisLayer(queue[0])) {
-            queue[0]->ShowGUI();
+            // Showing the box may change the queues, and move this one.
+            const Ref<GUIBox> shown = queue[0];
+            shown->ShowGUI();
         }
     }
     for (auto box : layer.tooltips) {

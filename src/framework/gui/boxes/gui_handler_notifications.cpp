@@ -48,8 +48,8 @@ void GUIHandler::AddNotification(List<Ref<GUIBox>>& queue, Ref<GUIBox> box, Noti
 
 bool GUIHandler::NotificationContains(Ref<GUIBox> box) const {
     // Asked for every box on every frame: the queues are looked at where they are, not copied.
-    for (const auto& key : notifications.Keys()) {
-        if (notifications.Find(key)->Contains(box)) {
+    for (auto [key, queue] : notifications.Entries()) {
+        if (queue.Contains(box)) {
             return true;
         }
     }
