@@ -60,26 +60,43 @@ Painter Painter::Clipped(const Rect& area) const {
 }
 
 Painter Painter::Clipped(std::span<const Rect> areas) const {
-    std::vector<Rect> pieces;
+    // Most clips are one rectangle within one, so the first piece is kept aside and a list made only for a second.
+    Painter result = *this;
+    result.clipped = true;
+    result.pieceCount = 0;
+    result.pieces = {};
+    std::vector<Rect> more;
+    const auto add = [&](const Rect& found) {
+        if (result.pieceCount++ == 0) {
+            result.piece = found;
+            return;
+        }
+        if (more.empty()) {
+            more.push_back(result.piece);
+        }
+        more.push_back(found);
+    };
+    const std::span<const Rect> region = Region();
     for (const Rect& area : areas) {
         const Rect bounds = area.width > 0 && area.height > 0 ? ScreenBounds(area) : Rect();
-        if (!region) {
-            pieces.push_back(bounds);
+        if (!clipped) {
+            add(bounds);
             continue;
         }
-        for (const Rect& outer : *region) {
+        for (const Rect& outer : region) {
             if (outer.Overlaps(bounds)) {
-                pieces.push_back(Rect::Intersection(outer, bounds));
+                add(Rect::Intersection(outer, bounds));
             }
         }
     }
-    Painter clipped = *this;
-    clipped.region = std::make_shared<const std::vector<Rect>>(std::move(pieces));
-    return clipped;
+    if (!more.empty()) {
+        result.pieces = std::make_shared<const std::vector<Rect>>(std::move(more));
+    }
+    return result;
 }
 
 bool Painter::Reaches(Vector2 screenPoint) const {
-    return !region || std::ranges::any_of(*region, [&](const Rect& piece) { return piece.Contains(screenPoint); });
+    return !clipped || std::ranges::any_of(Region(), [&](const Rect& each) { return each.Contains(screenPoint); });
 }
 
 template <class Sink>
@@ -158,16 +175,16 @@ void Painter::EmitEach(std::span<const DrawQuad> quads) const {
 
 void Painter::DrawQuads(std::span<const DrawQuad> quads) const {
     // With one area, quad after quad is the same order as `Emit` gives, and the area's limit holds for the whole run.
-    if (region && region->size() == 1) {
-        list->AddClipped(quads, region->front());
+    if (clipped && pieceCount == 1) {
+        list->AddClipped(quads, piece);
         return;
     }
     EmitEach(quads);
 }
 
 void Painter::DrawQuads(std::span<const DrawQuad> quads, std::span<const Rect> bounds) const {
-    if (region && region->size() == 1) {
-        list->AddClipped(quads, bounds, region->front());
+    if (clipped && pieceCount == 1) {
+        list->AddClipped(quads, bounds, piece);
         return;
     }
     EmitEach(quads);
@@ -175,8 +192,8 @@ void Painter::DrawQuads(std::span<const DrawQuad> quads, std::span<const Rect> b
 
 void Painter::DrawQuads(std::span<const DrawQuad> quads, std::span<const Rect> bounds,
                         DrawList::ClippedRun& last) const {
-    if (region && region->size() == 1) {
-        list->AddClipped(quads, bounds, region->front(), last);
+    if (clipped && pieceCount == 1) {
+        list->AddClipped(quads, bounds, piece, last);
         return;
     }
     EmitEach(quads);
@@ -232,14 +249,14 @@ bool Painter::IsUpright() const {
 }
 
 void Painter::Emit(const DrawQuad& quad) const {
-    if (!region) {
+    if (!clipped) {
         list->Add(quad);
         return;
     }
     const Rect bounds = BoundsOf(quad.corners);
-    for (const Rect& piece : *region) {
-        if (piece.Overlaps(bounds)) {
-            list->AddClipped(quad, bounds, piece);
+    for (const Rect& each : Region()) {
+        if (each.Overlaps(bounds)) {
+            list->AddClipped(quad, bounds, each);
         }
     }
 }

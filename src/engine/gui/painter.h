@@ -57,10 +57,19 @@ private:
     template <class Sink>
     void LayGlyphs(const TextBlock& text, const Color& color, Vector2 offset, Sink&& sink) const;
 
+    /// The clip's screen rectangles, none when the painter is not clipped.
+    std::span<const Rect> Region() const {
+        return pieces ? std::span<const Rect>(*pieces) : std::span<const Rect>(&piece, pieceCount > 0 ? 1 : 0);
+    }
+
     DrawList* list;
     Matrix4 toScreen;
-    /// Screen rectangles; none means everywhere.
-    std::shared_ptr<const std::vector<Rect>> region;
+    /// Screen rectangles; a painter that is not clipped draws everywhere. The common clip of one rectangle is kept in
+    /// the painter, a clip of more is shared by its copies.
+    bool clipped = false;
+    int pieceCount = 0;
+    Rect piece;
+    std::shared_ptr<const std::vector<Rect>> pieces;
     bool snap = false;
 };
 
