@@ -281,17 +281,31 @@ void GUIHandler::FocusNewestBox() {
 
 // The pointer.
 
-void GUIHandler::ForBoxesUnderPointer(Vector2 point, FunctionRef<bool(Ref<GUIBox>, Vector2)> visit) {
+namespace {
+
+/// Offers the shown boxes to `visit`, front to back, each with the point in its layer, until it takes one. A visitor
+/// that may change the boxes is given those of a copy of each layer's list; one that only looks reads them in place.
+template <class Layers>
+void VisitBoxesUnderPointer(const Layers& layers, Vector2 point, bool copyEach,
+                            FunctionRef<bool(Ref<GUIBox>, Vector2)> visit) {
     auto registry = Qarn::GUILayers();
     for (int l = layers.Count() - 1; l >= 0; l--) {
         const Vector2 inLayer = registry->Get(l)->GetPoint(point);
-        const auto boxes = layers[l].boxes;
+        const auto copy = copyEach ? layers[l].boxes : List<Ref<GUIBox>>();
+        const auto& boxes = copyEach ? copy : layers[l].boxes;
         for (int i = boxes.Count() - 1; i >= 0; i--) {
-            if (Shown(boxes[i]) && visit(boxes[i], inLayer)) {
+            const Ref<GUIBox> box = boxes[i];
+            if (Shown(box) && visit(box, inLayer)) {
                 return;
             }
         }
     }
+}
+
+}  // namespace
+
+void GUIHandler::ForBoxesUnderPointer(Vector2 point, FunctionRef<bool(Ref<GUIBox>, Vector2)> visit) {
+    VisitBoxesUnderPointer(layers, point, /*copyEach=*/true, visit);
 }
 
 void GUIHandler::UpdateCursorOver() {
@@ -306,8 +320,9 @@ void GUIHandler::UpdateCursorOver() {
 }
 
 Ref<GUIBox> GUIHandler::GetCursorOverBox(Vector2 point) {
+    // Asked every frame, and only looks at the boxes.
     Ref<GUIBox> found;
-    ForBoxesUnderPointer(point, [&](Ref<GUIBox> box, Vector2 inLayer) {
+    VisitBoxesUnderPointer(layers, point, /*copyEach=*/false, [&](Ref<GUIBox> box, Vector2 inLayer) {
         if (box->Settings()->cursorOver && box->Content()->InBox(inLayer)) {
             found = box;
             return true;
