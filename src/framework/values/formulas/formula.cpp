@@ -74,7 +74,13 @@ float Formula::Run(FormulaCall& call) {
     }
     NestingGuard guard;
     if (!call.user.IsNull() && !call.target.IsNull()) {
-        ValueHelper::UseOperator(call.result, startValue->GetValue(call), formulaOperator);
+        const float start = startValue->GetValue(call);
+        // Most formulas add their start value, as they do by default.
+        if (formulaOperator == FormulaOperator::Add) [[likely]] {
+            call.result += start;
+        } else {
+            ValueHelper::UseOperator(call.result, start, formulaOperator);
+        }
         RunSteps<preview>(call);
     }
     ApplyLimits(call);
