@@ -201,8 +201,8 @@ bool StatusValue::IsDead() {
     if (!IsConsumable()) {
         return false;
     }
-    return (setting->deathOn == StatusValueDeathType::OnMinimum && GetValue() <= GetMinValue()) ||
-           (setting->deathOn == StatusValueDeathType::OnMaximum && GetValue() >= GetMaxValue());
+    return (setting->deathOn == StatusValueDeathType::OnMinimum && ValueBySetting() <= GetMinValue()) ||
+           (setting->deathOn == StatusValueDeathType::OnMaximum && ValueBySetting() >= GetMaxValue());
 }
 
 // Bounds
@@ -653,6 +653,7 @@ void StatusValue::LoadGame(Ref<DataObject> data) {
     const auto& keys = kStatusValueSaveKeys;
     if (data->Get(keys.realID, realID)) {
         setting = Qarn::StatusValues()->Get(realID);
+        settingRead = false;
     }
     data->Get(keys.base, baseValue);
     data->Get(keys.current, currentValue);

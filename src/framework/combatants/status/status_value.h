@@ -39,12 +39,14 @@ public:
     bool IsCombined();
 
     /// The current value, or the counting one where the definition makes that the real one. In line, since the rules
-    /// read it many times a frame; as a branch, so that reading the current value need not wait for the definition.
+    /// read it many times a frame. While the count stands at the current value, which is most of the time, the two
+    /// are one number and the definition is not read: only whether it could be read at all, which is known from the
+    /// first reading on, since a definition that was whole when it was first read stays so.
     int GetValue() {
-        if (setting->realValueCount) [[unlikely]] {
-            return displayValue;
+        if (displayValue == currentValue && settingRead) [[likely]] {
+            return currentValue;
         }
-        return currentValue;
+        return ValueBySetting();
     }
     int RealValue() const { return currentValue; }
     int GetBaseValue() const { return baseValue; }
@@ -104,6 +106,14 @@ public:
 private:
     enum class ConsoleStatusText { Increase, Decrease, Set };
 
+    /// `GetValue` as the definition says, for where the definition is read anyway. Always in line: as a call, the
+    /// rules that read values would keep their own numbers in memory across it.
+    [[gnu::always_inline]] int ValueBySetting() {
+        const bool counted = setting->realValueCount;
+        settingRead = true;
+        return counted ? displayValue : currentValue;
+    }
+
     void BaseValueChanged();
     int OwnerLevelValue(int levelOffset);
     bool HasClassDevelopment();
@@ -130,7 +140,6 @@ private:
 
     Ref<Combatant> owner;
     int lastCurrentValue = 0;
-    bool consumingBarriers = false;
     float countDelay = -1.0f;
     Ref<StatusValueFader> fader;
 
@@ -140,6 +149,9 @@ private:
     int baseValue = 0;
     int displayValue = 0;
     float displayValueForBar = 0.0f;
+    bool consumingBarriers = false;
+    /// Whether `setting` has been read since it was last set: it is whole then, and stays so.
+    bool settingRead = false;
     NotifyCombatantInt changedHandler;
     NotifyCombatantInt2 valueChangedHandler;
     Notify simpleChangedHandler;

@@ -1,5 +1,7 @@
 #include <unistd.h>
 
+#include <functional>
+
 #include "engine/math/random.h"
 #include "framework/combatants/abilities/ability.h"
 #include "framework/combatants/abilities/ability_selection.h"
@@ -480,6 +482,71 @@ TEST_F(DeathAndLevelTest, ClassLevelsAreSavedAndUnknownClassesDropped) {
     EXPECT_EQ(loaded->ID(), 0);
     EXPECT_EQ(loaded->GetLevel(0), 1);
     EXPECT_EQ(loaded->GetLevel(7), 0);
+}
+
+/// A definition whose construction failed after it had handed itself out: what is left of it is a husk.
+class BrokenStatusValueSetting : public StatusValueSetting {
+public:
+    explicit BrokenStatusValueSetting(Ref<StatusValueSetting>* left) {
+        *left = this;
+        throw Error("broken");
+    }
+};
+
+TEST_F(DeathAndLevelTest, AValueIsReadAsItStandsWhateverChangedSinceItWasLastRead) {
+    values->data[kHealth]->countToValue = true;
+    values->data[kHealth]->countTime = 1.0f;
+    StartProject();
+    Ref<StatusValueSetting> husk;
+    EXPECT_THROW(Make<BrokenStatusValueSetting>(&husk), Error);
+    ASSERT_FALSE(husk.IsNull());
+    auto hero = Spawn();
+    // Entered once the hero has its values, which are made for every entry.
+    Qarn::StatusValues()->data.Add(husk);
+    const int huskID = Qarn::StatusValues()->data.Count() - 1;
+    Ref<StatusValue> value = hero->Status()->Get(kHealth);
+    const Ref<StatusValueSetting> own = value->Setting();
+    auto loaded = [&](int realID, int current) {
+        auto saved = Make<DataObject>();
+        saved->Set("realID", realID);
+        saved->Set("b", 100);
+        saved->Set("c", current);
+        value->LoadGame(saved);
+    };
+    constexpr int kThrows = -1;
+    struct Case {
+        const char* what;
+        std::function<void()> change;
+        int reading;  // `kThrows` where reading it throws
+        bool preview = false;
+    };
+    const Case cases[] = {
+        {"settled", [] {}, 100},
+        {"a loss being counted, the game reading the real value", [&] { Add(hero, kHealth, -50); }, 50},
+        {"the definition now has the game read the count", [&] { own->realValueCount = true; }, 100},
+        {"half the count", [&] { hero->Status()->Tick(0.5f); }, 75},
+        {"the count done", [&] { hero->Status()->Tick(0.6f); }, 50},
+        {"the definition has the game read the real value again", [&] { own->realValueCount = false; }, 50},
+        {"a gain being counted", [&] { Add(hero, kHealth, 30); }, 80},
+        {"loaded with a husk for its definition", [&] { loaded(huskID, 40); }, kThrows},
+        {"a husk read again", [] {}, kThrows},
+        {"a husk's preview, which needs no definition", [] {}, 40, true},
+        {"loaded with its own definition again", [&] { loaded(kHealth, 60); }, 60},
+        {"its count read once more", [&] { own->realValueCount = true; }, 60},
+        {"made without a definition", [&] { value = Make<StatusValue>(kHealth, nullptr, hero); }, kThrows},
+        {"no definition read again", [] {}, kThrows},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        c.change();
+        if (c.preview) {
+            EXPECT_EQ(value->GetPreviewValue(/*display=*/false), c.reading);
+        } else if (c.reading == kThrows) {
+            EXPECT_THROW(value->GetValue(), Error);
+        } else {
+            EXPECT_EQ(value->GetValue(), c.reading);
+        }
+    }
 }
 
 }  // namespace
