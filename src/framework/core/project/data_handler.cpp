@@ -92,11 +92,7 @@ void DataHandler::LoadProject(Ref<QarnProjectAsset> project) {
             }
         }
     }
-    List<std::string> files;
-    for (auto object : settings) {
-        files.Add(object ? project->GetData(object->FILENAME())->Origin() : std::string());
-    }
-    DataHelper::CheckReferences(settings, files, FilesReadAhead::Threads() + 1);
+    DataHelper::CheckReferences(settings, *project, FilesReadAhead::Threads() + 1);
 }
 
 /// A key that no kind of settings has is a misspelt kind, whose file would otherwise be left out without a word.

@@ -25,9 +25,9 @@ public:
     /// Warns of each index that the settings store and that refers to no entry, naming the file and the entry that
     /// holds it. A running game reads such an index as entry 0, so that it would otherwise pass unseen.
     static void CheckReferences(Ref<CoreSettings> settings, const std::string& file);
-    /// Each of the settings in turn, with its file, as above. The walks are shared among up to that many threads
-    /// first, which only read; the heap's thread then walks again only what one of them would warn of.
-    static void CheckReferences(const List<Ref<CoreSettings>>& settings, const List<std::string>& files, int threads);
+    /// Each of the settings in turn, with its file in the project, as above. The walks are shared among up to that many
+    /// threads first, which only read; the heap's thread then walks again only what one of them would warn of.
+    static void CheckReferences(const List<Ref<CoreSettings>>& settings, const QarnProjectAsset& project, int threads);
 
     // What each settings object does with a notice, to itself and its nested records.
     static void DataLoaded(Ref<Managed> object);

@@ -5,6 +5,8 @@
 
 #include "framework/combatants/status/attribute_selections.h"
 #include "framework/combatants/status/bonus_settings.h"
+#include "framework/core/data/data_file.h"
+#include "framework/core/project/project_asset.h"
 #include "framework/core/qarn.h"
 #include "framework/core/records/address_table.h"
 #include "framework/core/records/enum_converter.h"
@@ -982,7 +984,8 @@ void DataHelper::CheckReferences(Ref<CoreSettings> settings, const std::string& 
     CheckWalks(settings, file, {});
 }
 
-void DataHelper::CheckReferences(const List<Ref<CoreSettings>>& settings, const List<std::string>& files, int threads) {
+void DataHelper::CheckReferences(const List<Ref<CoreSettings>>& settings, const QarnProjectAsset& project,
+                                 int threads) {
     const std::vector<std::uint8_t> flagged =
         threads > 1 ? CheckedAhead(settings, threads) : std::vector<std::uint8_t>();
     std::size_t at = 0;
@@ -992,7 +995,9 @@ void DataHelper::CheckReferences(const List<Ref<CoreSettings>>& settings, const 
         }
         const auto registry = As<BaseRegistry>(settings[index]);
         const auto walks = static_cast<std::size_t>(registry ? registry->Count() : 1);
-        CheckWalks(settings[index], files[index],
+        // Each kind's file is asked for as its check begins, and is held until it ends: one that the project lacks is
+        // made there, among the objects that the checks make, as when each kind was checked on its own.
+        CheckWalks(settings[index], project.GetData(settings[index]->FILENAME())->Origin(),
                    flagged.empty() ? std::span<const std::uint8_t>() : std::span(flagged).subspan(at, walks));
         at += walks;
     }

@@ -277,5 +277,35 @@ TEST_F(FilesReadAheadTest, MemoryRunningOutWhileTheReadsAreMadeLeavesTheFilesAsT
     EXPECT_GT(failures, 10);
 }
 
+// A load asks for each kind's file as the references of that kind are checked, so that a file that the project lacks
+// is made among the objects that the checks make, kind by kind, as when each kind was checked on its own.
+TEST_F(FilesReadAheadTest, TheReferenceCheckAsksForEachKindsFileInItsTurn) {
+    Start();
+    // An item that heals a status value that is not there: the check of the items makes a record of the class that
+    // holds the index, to compare the index with what a new one holds.
+    const std::string items =
+        "<items>\n<_subarrays>\n<data>\n<0>\n<_subarrays>\n<targetChange>\n<0>\n<_subarrays>\n<consume>\n"
+        "<0 statusID=\"99\" >\n</0>\n</consume>\n</_subarrays>\n</0>\n</targetChange>\n</_subarrays>\n</0>\n"
+        "</data>\n</_subarrays>\n</items>\n";
+    for (const int threads : {0, kThreads}) {
+        SCOPED_TRACE(threads);
+        const Load load = LoadWith(threads, {{FileKey(SettingsKind::ItemsSettings), {items, false}}});
+        ASSERT_TRUE(
+            load.messages.Contains("1 items, item 0 (Default): targetChange[0].consume[0].statusID 99 is out of "
+                                   "range (1 status value)"));
+        // The last record of that class is the check's; the kinds after the items have no file.
+        int made = -1;
+        for (int index = 0; index < load.madeClasses.Count(); ++index) {
+            if (load.madeClasses[index] == "QarnFramework.ValueChange") {
+                made = index;
+            }
+        }
+        ASSERT_GE(made, 0);
+        const List<std::string> after = load.madeClasses.Slice(made, load.madeClasses.Count() - made);
+        EXPECT_TRUE(after.Contains("QarnFramework.QarnDataFile"))
+            << "the check of the items made its record after every file that the checks asked for";
+    }
+}
+
 }  // namespace
 }  // namespace QarnFramework
