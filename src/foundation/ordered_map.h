@@ -136,7 +136,8 @@ std::size_t HashOf(const K& key) {
 }  // namespace Detail
 
 /// A hash map that is walked in the order of insertion. Keys are numbers, texts, references, pairs of those, or
-/// structs with `==` and `Hash()`. Like `List`, it yields copies and may change while it is walked.
+/// structs with `==` and `Hash()`. Like `List`, its iterator yields copies and it may change while it is walked;
+/// `Entries` lends the entries in place instead.
 template <class K, class V>
 class OrderedMap {
     using Lookup = std::conditional_t<std::is_same_v<K, std::string>, std::string_view, const K&>;
