@@ -2,6 +2,7 @@
 
 #include <chrono>
 #include <mutex>
+#include <span>
 #include <unordered_map>
 
 #include "foundation/object_pool.h"
@@ -79,10 +80,14 @@ public:
 };
 
 /// Trial deletion: an object with more references than listed members account for is held from outside.
+///
+/// The objects are asked for their references once. Nothing changes them until they are dropped, and each is held by
+/// one object alone, so the marking follows that record and the dropping clears the references where they lie, in the
+/// order the objects showed them.
 class Heap::Collector {
 public:
     int Run() {
-        CountOutsideReferences();
+        RecordReferences();
         MarkReachable();
         return BreakUnreachable();
     }
@@ -99,41 +104,54 @@ private:
         F visit;
     };
 
-    void CountOutsideReferences() {
-        Visitor discount([this](RefBase& reference) { --outside_[reference.Owner()->slot_]; });
-        for (Managed* object : heap.live) {
-            outside_[object->slot_] += object->references_;
-            object->TraceReferences(discount);
+    /// The references that the object in `slot` holds.
+    std::span<RefBase* const> HeldBy(size_t slot) const {
+        return std::span(held_).subspan(first_[slot], first_[slot + 1] - first_[slot]);
+    }
+
+    void RecordReferences() {
+        Visitor record([this](RefBase& reference) {
+            --outside_[reference.Owner()->slot_];
+            held_.push_back(&reference);
+        });
+        for (size_t slot = 0; slot < heap.live.size(); ++slot) {
+            Managed* object = heap.live[slot];
+            outside_[slot] += object->references_;
+            first_[slot] = static_cast<std::uint32_t>(held_.size());
+            object->TraceReferences(record);
         }
+        first_.back() = static_cast<std::uint32_t>(held_.size());
     }
 
     void MarkReachable() {
-        std::vector<Managed*> pending;
-        auto reach = [&](Managed* object) {
-            if (!reachable_[object->slot_]) {
-                reachable_[object->slot_] = true;
-                pending.push_back(object);
+        std::vector<std::uint32_t> pending;
+        auto reach = [&](std::uint32_t slot) {
+            if (!reachable_[slot]) {
+                reachable_[slot] = true;
+                pending.push_back(slot);
             }
         };
-        Visitor follow([&](RefBase& reference) { reach(reference.Owner()); });
-        for (Managed* root : heap.live) {
-            if (outside_[root->slot_] != 0) {
+        for (std::uint32_t root = 0; root < heap.live.size(); ++root) {
+            if (outside_[root] != 0) {
                 reach(root);
             }
             while (!pending.empty()) {
-                Managed* object = pending.back();
+                const std::uint32_t slot = pending.back();
                 pending.pop_back();
-                object->TraceReferences(follow);
+                for (RefBase* reference : HeldBy(slot)) {
+                    reach(reference->Owner()->slot_);
+                }
             }
         }
     }
 
     int BreakUnreachable() {
-        Visitor drop([](RefBase& reference) { reference.Reset(); });
         int found = 0;
-        for (Managed* object : heap.live) {
-            if (!reachable_[object->slot_]) {
-                object->TraceReferences(drop);
+        for (size_t slot = 0; slot < heap.live.size(); ++slot) {
+            if (!reachable_[slot]) {
+                for (RefBase* reference : HeldBy(slot)) {
+                    reference->Reset();
+                }
                 ++found;
             }
         }
@@ -142,6 +160,15 @@ private:
 
     std::vector<int> outside_ = std::vector<int>(heap.live.size());
     std::vector<char> reachable_ = std::vector<char>(heap.live.size());
+    std::vector<std::uint32_t> first_ = std::vector<std::uint32_t>(heap.live.size() + 1);
+    std::vector<RefBase*> held_ = Reserved(3 * heap.live.size());
+
+    /// Room for the references of a heap of the usual make-up, so that the record seldom grows.
+    static std::vector<RefBase*> Reserved(size_t count) {
+        std::vector<RefBase*> references;
+        references.reserve(count);
+        return references;
+    }
 };
 
 void Heap::Tidy() {

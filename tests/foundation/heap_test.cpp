@@ -210,6 +210,34 @@ TEST_F(HeapTest, ALongChainOrRingIsFreedWithoutRecursion) {
     }
 }
 
+TEST_F(HeapTest, ACollectionFreesInTheOrderItsHoldersLetGoAndSparesWhatTheyPointAt) {
+    // Each object of a cycle lets go of what it holds in the order the objects were made, and what it held goes in
+    // the order of its members; what is let go last is freed first.
+    struct Logged : HeapNode {
+        explicit Logged(std::string label, std::vector<std::string>& log) : log(log) { name = std::move(label); }
+        ~Logged() override { log.push_back(name); }
+        std::vector<std::string>& log;
+    };
+    std::vector<std::string> freed;
+    auto kept = Make<HeapNode>();
+    auto a = Make<Logged>("a", freed);
+    auto b = Make<Logged>("b", freed);
+    auto c = Make<Logged>("c", freed);
+    auto d = Make<Logged>("d", freed);
+    a->next = b;
+    b->next = a;
+    b->list = {c};
+    c->next = kept;
+    d->next = a;
+    d->named = d;
+    a = b = c = d = nullptr;
+    Heap::FreeUnreferenced();
+    EXPECT_EQ(Heap::CollectCycles(), 4);
+    EXPECT_EQ(freed, (std::vector<std::string>{"d", "a", "c", "b"}));
+    EXPECT_EQ(kept->ReferenceCount(), 1);
+    EXPECT_EQ(Alive(), 1);
+}
+
 TEST_F(HeapTest, GrowthAloneBringsACollection) {
     for (int frame = 0; frame < 50'000; ++frame) {
         auto node = Make<HeapNode>();
