@@ -70,19 +70,23 @@ private:
 
     // In the standard's three runs, which need no remainder: the words of the second half read those that the first
     // has already renewed, as they do in one run with remainders.
+    // Each word's fraction is worked out as soon as the word is renewed, while it is still at hand.
     [[gnu::noinline]] void Twist() {
         std::size_t k = 0;
         for (; k < kSize - kShift; ++k) {
-            state[k] = Renewed(state[k], state[k + 1], state[k + kShift]);
+            Renew(k, state[k + 1], state[k + kShift]);
         }
         for (; k < kSize - 1; ++k) {
-            state[k] = Renewed(state[k], state[k + 1], state[k + kShift - kSize]);
+            Renew(k, state[k + 1], state[k + kShift - kSize]);
         }
-        state[kSize - 1] = Renewed(state[kSize - 1], state[0], state[kShift - 1]);
-        for (k = 0; k < kSize; ++k) {
-            fractions[k] = Fraction(Tempered(state[k]));
-        }
+        Renew(kSize - 1, state[0], state[kShift - 1]);
         index = 0;
+    }
+
+    [[gnu::always_inline]] void Renew(std::size_t k, std::uint64_t following, std::uint64_t across) {
+        const std::uint64_t word = Renewed(state[k], following, across);
+        state[k] = word;
+        fractions[k] = Fraction(Tempered(word));
     }
 
     std::array<std::uint64_t, kSize> state{};
@@ -107,7 +111,11 @@ struct Stream {
     /// The generator's next word is the next draw while it stands before this: the end of the state, or its start
     /// when a test decides the next draw. One comparison tells a draw that it needs neither a refill nor a decision.
     std::size_t plainEnd = Twister::kSize;
-    int drawCount = 0;
+    /// The count of draws less the generator's place in its state, so that a draw of the generator's next word counts
+    /// itself by taking it. A refill and a decided draw add what the place does not show.
+    std::int64_t drawnBefore = -std::int64_t{Twister::kSize};
+
+    int DrawCount() const { return static_cast<int>(drawnBefore + static_cast<std::int64_t>(generator.Index())); }
 
     bool Decided() const { return plainEnd == 0; }
     void SetDecided(bool decided) { plainEnd = decided ? 0 : Twister::kSize; }
@@ -131,13 +139,19 @@ constinit Stream theStream;
 
 /// A fraction that a test decided, or the generator's next word after a refill.
 [[gnu::noinline]] double DrawNotPlain() {
-    return theStream.Decided() ? DecidedDraw() : theStream.generator();
+    if (theStream.Decided()) {
+        ++theStream.drawnBefore;
+        return DecidedDraw();
+    }
+    if (theStream.generator.Index() >= Twister::kSize) {
+        theStream.drawnBefore += Twister::kSize;
+    }
+    return theStream.generator();
 }
 
 /// A fraction in 0..1. The rules draw many times a frame, so a draw that needs neither a refill nor a decision is
 /// taken in line.
 [[gnu::always_inline]] inline double Draw() {
-    ++theStream.drawCount;
     if (!theStream.Plain()) [[unlikely]] {
         return DrawNotPlain();
     }
@@ -186,10 +200,7 @@ int Range(int min, int max) {
     if (!theStream.Plain()) [[unlikely]] {
         return RangeThroughDraw(min, max);
     }
-    return Whole(min, max, [] {
-        ++theStream.drawCount;
-        return theStream.generator.Next();
-    });
+    return Whole(min, max, [] { return theStream.generator.Next(); });
 }
 
 // The common draw needs no call, so that this needs no frame of its own; a decided draw or a refill is made in one.
@@ -197,7 +208,6 @@ float Range(float min, float max) {
     if (!theStream.Plain()) [[unlikely]] {
         return RangeThroughDraw(min, max);
     }
-    ++theStream.drawCount;
     return Scaled(min, max, theStream.generator.Next());
 }
 
@@ -232,7 +242,7 @@ void InjectAlways(float fraction) {
 }
 
 int DrawCount() {
-    return theStream.drawCount;
+    return theStream.DrawCount();
 }
 
 }  // namespace Engine::Random

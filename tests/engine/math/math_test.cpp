@@ -174,6 +174,42 @@ TEST(RandomTest, ALongRunOfMixedDrawsGivesTheNumbersItAlwaysGave) {
     Random::Seed(0);
 }
 
+// Each kind of draw counts once, whether it is the generator's next word, needs a refill first or was decided; a range
+// of one number draws nothing, and a seed starts the count again.
+TEST(RandomTest, EveryDrawCountsOnceAcrossRefillsAndDecidedDraws) {
+    Random::Seed(3);
+    EXPECT_EQ(Random::DrawCount(), 0);
+    EXPECT_EQ(Random::Range(5, 5), 5);
+    EXPECT_EQ(Random::DrawCount(), 0);
+    int expected = 0;
+    for (int draw = 0; draw < 1000; ++draw) {
+        // Decided draws around the first refills, and a stretch of them all alike.
+        if (draw == 310 || draw == 623 || draw == 936) {
+            Random::Inject({0.5f, 0.25f});
+        }
+        if (draw == 700) {
+            Random::InjectAlways(0.5f);
+        }
+        switch (draw % 3) {
+            case 0:
+                Random::Value();
+                break;
+            case 1:
+                Random::Range(0, 10);
+                break;
+            default:
+                Random::Range(-1.0f, 1.0f);
+                break;
+        }
+        ASSERT_EQ(Random::DrawCount(), ++expected) << "draw " << draw;
+        if (draw == 740) {
+            Random::Seed(3);
+            expected = 0;
+        }
+    }
+    Random::Seed(0);
+}
+
 TEST(RandomTest, ASeedRepeatsItsStreamAndInjectedDrawsLeaveItAlone) {
     Random::Seed(7);
     const float first = Random::Value();
