@@ -1,6 +1,8 @@
 #include "foundation/heap.h"
 
+#include <algorithm>
 #include <chrono>
+#include <memory>
 #include <mutex>
 #include <span>
 #include <unordered_map>
@@ -106,39 +108,55 @@ private:
 
     /// The references that the object in `slot` holds.
     std::span<RefBase* const> HeldBy(size_t slot) const {
-        return std::span(held_).subspan(first_[slot], first_[slot + 1] - first_[slot]);
+        return {held_.get() + first_[slot], held_.get() + first_[slot + 1]};
+    }
+
+    void Keep(RefBase& reference) {
+        if (heldCount_ == heldRoom_) [[unlikely]] {
+            MakeRoom();
+        }
+        held_[heldCount_++] = &reference;
+    }
+
+    // Apart, so that keeping a reference stays a store and a count.
+    [[gnu::noinline]] void MakeRoom() {
+        const size_t room = std::max<size_t>(2 * heldRoom_, 3 * heap.live.size() + 64);
+        auto larger = std::make_unique_for_overwrite<RefBase*[]>(room);
+        std::copy_n(held_.get(), heldCount_, larger.get());
+        held_ = std::move(larger);
+        heldRoom_ = room;
     }
 
     void RecordReferences() {
         Visitor record([this](RefBase& reference) {
             --outside_[reference.Owner()->slot_];
-            held_.push_back(&reference);
+            Keep(reference);
         });
         for (size_t slot = 0; slot < heap.live.size(); ++slot) {
             Managed* object = heap.live[slot];
             outside_[slot] += object->references_;
-            first_[slot] = static_cast<std::uint32_t>(held_.size());
+            first_[slot] = static_cast<std::uint32_t>(heldCount_);
             object->TraceReferences(record);
         }
-        first_.back() = static_cast<std::uint32_t>(held_.size());
+        first_.back() = static_cast<std::uint32_t>(heldCount_);
     }
 
     void MarkReachable() {
-        std::vector<std::uint32_t> pending;
+        // Each object is put on it once at most.
+        const auto pending = std::make_unique_for_overwrite<std::uint32_t[]>(heap.live.size());
+        size_t waiting = 0;
         auto reach = [&](std::uint32_t slot) {
             if (!reachable_[slot]) {
                 reachable_[slot] = true;
-                pending.push_back(slot);
+                pending[waiting++] = slot;
             }
         };
         for (std::uint32_t root = 0; root < heap.live.size(); ++root) {
             if (outside_[root] != 0) {
                 reach(root);
             }
-            while (!pending.empty()) {
-                const std::uint32_t slot = pending.back();
-                pending.pop_back();
-                for (RefBase* reference : HeldBy(slot)) {
+            while (waiting != 0) {
+                for (RefBase* reference : HeldBy(pending[--waiting])) {
                     reach(reference->Owner()->slot_);
                 }
             }
@@ -161,14 +179,9 @@ private:
     std::vector<int> outside_ = std::vector<int>(heap.live.size());
     std::vector<char> reachable_ = std::vector<char>(heap.live.size());
     std::vector<std::uint32_t> first_ = std::vector<std::uint32_t>(heap.live.size() + 1);
-    std::vector<RefBase*> held_ = Reserved(3 * heap.live.size());
-
-    /// Room for the references of a heap of the usual make-up, so that the record seldom grows.
-    static std::vector<RefBase*> Reserved(size_t count) {
-        std::vector<RefBase*> references;
-        references.reserve(count);
-        return references;
-    }
+    std::unique_ptr<RefBase*[]> held_;
+    size_t heldCount_ = 0;
+    size_t heldRoom_ = 0;
 };
 
 void Heap::Tidy() {
