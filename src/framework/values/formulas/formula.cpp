@@ -58,16 +58,9 @@ std::string Formula::Describe() {
     return "Formula " + ToString(RealID()) + " \"" + name + "\"";
 }
 
-float Formula::Calculate(FormulaCall& call) {
-    return Run</*preview=*/false>(call);
-}
-
-float Formula::CalculatePreview(FormulaCall& call) {
-    return Run</*preview=*/true>(call);
-}
-
+// Taken in line by both of the entries below, so that a call reaches it without a jump of its own.
 template <bool preview>
-float Formula::Run(FormulaCall& call) {
+[[gnu::always_inline]] inline float Formula::Run(FormulaCall& call) {
     if (nestedFormulas >= kMaxNestedFormulas) [[unlikely]] {
         ReportNesting();
         return call.result;
@@ -85,6 +78,14 @@ float Formula::Run(FormulaCall& call) {
     }
     ApplyLimits(call);
     return call.result;
+}
+
+float Formula::Calculate(FormulaCall& call) {
+    return Run</*preview=*/false>(call);
+}
+
+float Formula::CalculatePreview(FormulaCall& call) {
+    return Run</*preview=*/true>(call);
 }
 
 }  // namespace QarnFramework

@@ -19,4 +19,10 @@ Ref<SelectedDataHandler> FormulaCall::SelectedData() {
     return selectedData;
 }
 
+// In the members' own order of release, the reverse of their order in the call.
+void FormulaCall::DropHandlers() {
+    selectedData.Reset();
+    localVariables.Reset();
+}
+
 }  // namespace QarnFramework
