@@ -1,9 +1,12 @@
 #include "framework/core/engine_wrapper.h"
 
+#include <atomic>
+
 #include "engine/math/random.h"
 #include "framework/core/project/data_cache.h"
 #include "framework/core/qarn.h"
 #include "framework/core/records/reflection_type_handler.h"
+#include "framework/core/reset_hook.h"
 #include "framework/settings/game_settings.h"
 
 namespace QarnFramework {
@@ -20,6 +23,12 @@ namespace {
 /// The calls of the game's own random functions, which the engine's count does not see.
 std::int64_t routedDraws = 0;
 
+/// Where the framework keeps its reference to the data cache, once the wrapper has been looked up. The reference stays
+/// in that place until a reset, and only what it refers to changes when a project is loaded. Through it a draw finds
+/// the wrapper without a path that makes the framework or loads the settings, so that it keeps its bounds in registers.
+std::atomic<const Ref<DataCache>*> knownCache = nullptr;
+const ResetHook kResetKnownCache([] { knownCache.store(nullptr, std::memory_order_relaxed); });
+
 /// A static function that a class registers, found by the arguments that it takes.
 const MethodInfo* FindStatic(const ClassInfo* type, const std::string& name, const List<Value>& sample) {
     const MethodInfo* method = type && !name.empty() ? type->FindMethod(name, sample) : nullptr;
@@ -35,9 +44,11 @@ const MethodInfo* FindStatic(const ClassInfo* type, const std::string& name, con
 
 }  // namespace
 
-// Here, beside the draws, so that each takes the look-up in line.
+// It notes where the cache is kept, for the draws below.
 EngineWrapper& Qarn::Wrapper() {
-    DataCache& cache = *Cache();
+    const Ref<DataCache>& cacheReference = Cache();
+    knownCache.store(&cacheReference, std::memory_order_relaxed);
+    DataCache& cache = *cacheReference;
     if (const Ref<CoreSettings>* loaded = cache.Loaded(SettingsKind::GameSettings)) [[likely]] {
         return *static_cast<QarnFramework::GameSettings*>(loaded->Get())->engineWrapper;
     }
@@ -70,27 +81,40 @@ void EngineWrapper::LoadSceneAsync(const std::string& sceneName, SceneLoadMode m
     Qarn::Wrapper().CallLoadSceneAsync(sceneName, mode);
 }
 
-// The rules draw many times a frame: a draw takes the look-up of the wrapper in line where the compiler can be asked
-// to, one call fewer, and one that is not routed goes straight to the engine.
-#if defined(__clang__)
-#define QARN_WRAPPER_IN_LINE [[clang::always_inline]]
-#else
-#define QARN_WRAPPER_IN_LINE
-#endif
+// The rules draw many times a frame. A draw finds the wrapper in line, with the same checks in the same order as
+// `Qarn::Wrapper`; before the framework has been reached, or while the settings are not loaded, it leaves all to
+// `Qarn::Wrapper` in a call of its own, so that nothing on the common path calls out while the bounds are held.
+namespace {
+
+template <class Number>
+[[gnu::noinline]] Number RangeOfAnyWrapper(Number min, Number max) {
+    EngineWrapper& wrapper = Qarn::Wrapper();
+    return wrapper.useCustomRandomNumber ? wrapper.CallRange(min, max) : Engine::Random::Range(min, max);
+}
+
+template <class Number>
+[[gnu::always_inline]] inline Number RangeOfKnownWrapper(Number min, Number max) {
+    const Ref<DataCache>* cacheReference = knownCache.load(std::memory_order_relaxed);
+    if (!cacheReference) [[unlikely]] {
+        return RangeOfAnyWrapper(min, max);
+    }
+    const Ref<CoreSettings>* loaded = (**cacheReference).Loaded(SettingsKind::GameSettings);
+    if (!loaded) [[unlikely]] {
+        return RangeOfAnyWrapper(min, max);
+    }
+    EngineWrapper& wrapper = *static_cast<QarnFramework::GameSettings*>(loaded->Get())->engineWrapper;
+    return wrapper.useCustomRandomNumber ? wrapper.CallRange(min, max) : Engine::Random::Range(min, max);
+}
+
+}  // namespace
 
 int EngineWrapper::Range(int min, int max) {
-    EngineWrapper* wrapper;
-    QARN_WRAPPER_IN_LINE wrapper = &Qarn::Wrapper();
-    return wrapper->useCustomRandomNumber ? wrapper->CallRange(min, max) : Engine::Random::Range(min, max);
+    return RangeOfKnownWrapper(min, max);
 }
 
 float EngineWrapper::Range(float min, float max) {
-    EngineWrapper* wrapper;
-    QARN_WRAPPER_IN_LINE wrapper = &Qarn::Wrapper();
-    return wrapper->useCustomRandomNumber ? wrapper->CallRange(min, max) : Engine::Random::Range(min, max);
+    return RangeOfKnownWrapper(min, max);
 }
-
-#undef QARN_WRAPPER_IN_LINE
 
 std::int64_t EngineWrapper::DrawCount() {
     return Engine::Random::DrawCount() + routedDraws;

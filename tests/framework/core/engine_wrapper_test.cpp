@@ -92,5 +92,39 @@ TEST_F(EngineWrapperTest, AMissingOrFailingFunctionFallsBackAsEachGroupSays) {
     }
 }
 
+// A draw asks the settings loaded at that moment which wrapper they hold: one given to them, or the settings of
+// another project or of a framework made again after a reset, and not one that an earlier draw found.
+TEST_F(EngineWrapperTest, EachDrawAsksTheWrapperOfTheSettingsLoadedThen) {
+    auto rolling = [] {
+        auto routed = Make<EngineWrapper>();
+        routed->useCustomRandomNumber = true;
+        routed->randomNumberClassName = "QarnFramework.CustomEngine";
+        routed->randomNumberIntFunctionName = "Roll";
+        return routed;
+    };
+    Engine::Random::Inject({1});
+    EXPECT_EQ(EngineWrapper::Range(0, 10), 9);
+
+    Qarn::GameSettings()->engineWrapper = rolling();
+    const std::int64_t before = EngineWrapper::DrawCount();
+    EXPECT_EQ(EngineWrapper::Range(0, 10), 42);
+    EXPECT_EQ(EngineWrapper::DrawCount(), before + 1);
+    // The wrapper that the settings held before is not asked, whatever it says.
+    wrapper->useCustomRandomNumber = false;
+    EXPECT_EQ(EngineWrapper::Range(0, 10), 42);
+
+    Qarn::Initialize(Make<QarnProjectAsset>());
+    Engine::Random::Inject({1});
+    EXPECT_EQ(EngineWrapper::Range(0, 10), 9);
+
+    Qarn::GameSettings()->engineWrapper = rolling();
+    EXPECT_EQ(EngineWrapper::Range(0, 10), 42);
+    Qarn::Reset();
+    EXPECT_FALSE(Qarn::Instantiated());
+    Engine::Random::Inject({1});
+    EXPECT_EQ(EngineWrapper::Range(0, 10), 9);
+    EXPECT_TRUE(Qarn::Instantiated());
+}
+
 }  // namespace
 }  // namespace QarnFramework
