@@ -69,6 +69,17 @@ public:
         husk_ = true;
     }
 
+    /// Puts a husk in the storage of the abandoned object, which is being given back. Apart from the way every other
+    /// object's storage goes back, which then needs no registers of its own.
+    [[gnu::cold, gnu::noinline]] static void StandIn(void* storage, std::size_t size) {
+        {
+            HuskSizes& husks = HuskStorage();
+            const std::lock_guard guard(husks.lock);
+            husks.sizes[storage] = size;
+        }
+        ::new (storage) Husk(std::exchange(abandoned, {}));
+    }
+
     /// The storage is larger than a husk: it goes back by the size it was taken with.
     static void operator delete(void* storage) {
         HuskSizes& husks = HuskStorage();
@@ -289,12 +300,7 @@ void Heap::Queue(Managed& object) {
 
 void Heap::Deallocate(void* storage, size_t size) {
     if (storage == abandoned.address) [[unlikely]] {
-        {
-            HuskSizes& husks = HuskStorage();
-            const std::lock_guard guard(husks.lock);
-            husks.sizes[storage] = size;
-        }
-        ::new (storage) Husk(std::exchange(abandoned, {}));
+        Husk::StandIn(storage, size);
     } else {
         ObjectPool::Free(storage, size);
     }
