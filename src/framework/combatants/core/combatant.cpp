@@ -93,6 +93,11 @@ void Combatant::OnConstructed() {
     }
 }
 
+StatusValue& Combatant::StatusValueMissing(int statusID) const {
+    // The status's own reading raises the error: no status, or no value of that index.
+    return status->Value(statusID);
+}
+
 void Combatant::BaseInit(Ref<CombatantSetting> setting, int id, Ref<QarnFramework::Group> group, bool showNotification,
                          bool showConsole, bool loadGame) {
     this->setting = setting;
@@ -104,6 +109,9 @@ void Combatant::BaseInit(Ref<CombatantSetting> setting, int id, Ref<QarnFramewor
     const Ref<Combatant> self = this;
     classHandler = Make<CombatantClass>(self);
     status = Make<CombatantStatus>(self);
+    const std::span<const Ref<StatusValue>> statusValues = status->Values();
+    statusValueItems = statusValues.data();
+    statusValueCount = static_cast<int>(statusValues.size());
     abilities = Make<CombatantAbilities>(self);
     equipment = Make<CombatantEquipment>(self);
     battle = Make<CombatantBattle>(self);

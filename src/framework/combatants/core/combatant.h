@@ -91,6 +91,14 @@ public:
     Ref<CombatantClass> Class() const { return classHandler; }
     // Made once with the combatant and never replaced, so it is read in place.
     const Ref<CombatantStatus>& Status() const { return status; }
+    /// The same value as `Status()->Value(statusID)`, with the same errors, read from the combatant: the rules read
+    /// status values many times a frame, and this is one load fewer on the way to the value.
+    [[gnu::always_inline]] StatusValue& StatusValueAt(int statusID) const {
+        if (static_cast<unsigned>(statusID) < static_cast<unsigned>(statusValueCount)) [[likely]] {
+            return *statusValueItems[statusID].Get();
+        }
+        return StatusValueMissing(statusID);
+    }
     Ref<CombatantAbilities> Abilities() const { return abilities; }
     Ref<CombatantEquipment> Equipment() const { return equipment; }
     // Made once with the combatant and never replaced, as the status is.
@@ -211,6 +219,8 @@ private:
     void AddLootTables(Ref<Combatant> looter, List<Ref<IShortcut>>& list, bool useAddType);
     Ref<BattleAnimationOverride> FindAnimationOverride(BattleAnimationType type);
     static Ref<BattleAnimationSetting> DefaultBattleAnimation(BattleAnimationType type);
+    /// Out of line: no status, or an index that it has no value for.
+    [[gnu::noinline]] StatusValue& StatusValueMissing(int statusID) const;
 
     // What every frame reads comes first, so that a tick touches few cache lines of a combatant. The setting leads,
     // since the model's frame reads it alone.
@@ -232,6 +242,11 @@ private:
         static_cast<std::uint8_t>(TickPart::Animations) | static_cast<std::uint8_t>(TickPart::Battle) |
         static_cast<std::uint8_t>(TickPart::Despawn);
     int tickOrder = -1;
+    /// The status's values where they stand, which the rules' readings take without going through the status. The
+    /// status is never replaced and adds its values only while it is made, so their storage stays put while the
+    /// combatant holds it. Kept out of the lines that a frame reads.
+    const Ref<StatusValue>* statusValueItems = nullptr;
+    int statusValueCount = 0;
     // Read by a frame only while they have work, or in a battle.
     Ref<CombatantAbilities> abilities;
     Ref<CombatantEquipment> equipment;

@@ -42,6 +42,8 @@ public:
     /// The same value, without testing its reference: each is made with the status, so none is empty or unusable.
     /// The rules read status values many times a frame.
     StatusValue& Value(int statusID) const { return *values[statusID].Get(); }
+    /// All of them, in the storage that they keep while the status lives.
+    std::span<const Ref<StatusValue>> Values() const { return values.Span(); }
     // Made once with the status and never replaced, so it is read in place.
     const Ref<CombatantEffects>& Effects() const { return effects; }
     Ref<AttackAttribute> GetAttackAttribute(int index) const { return attackAttribute[index]; }
@@ -158,6 +160,7 @@ private:
     bool markBoundsCheck = false;
     bool displayFading = false;
     Ref<Combatant> owner;
+    // Added to in the constructor alone: the combatant reads them in their storage.
     List<Ref<StatusValue>> values;
 
     Ref<StatusPreviewInformation> resetInfo;

@@ -189,7 +189,7 @@ float StatusValue::Percent() {
 
 bool StatusValue::MaxReached() {
     if (IsConsumable()) {
-        return currentValue >= owner->Status()->Get(setting->maxStatusID)->GetValue();
+        return currentValue >= owner->StatusValueAt(setting->maxStatusID).GetValue();
     }
     if (IsNormal()) {
         return currentValue >= GetMaxValue();
@@ -234,7 +234,7 @@ int StatusValue::MinValueInChain(int depth) {
         if (depth >= kMaxChainLength) {
             return setting->minValue;
         }
-        return owner->Status()->Get(setting->maxStatusID)->MinValueInChain(depth + 1);
+        return owner->StatusValueAt(setting->maxStatusID).MinValueInChain(depth + 1);
     }
     if (IsBaseLevel()) {
         return setting->expFromMinimum ? setting->minValue : OwnerLevelValue(0);
@@ -246,7 +246,7 @@ int StatusValue::MinValueInChain(int depth) {
         return setting->minValue;
     }
     if (setting->useOtherMinMax) {
-        return owner->Status()->Get(setting->otherMinID)->GetValue();
+        return owner->StatusValueAt(setting->otherMinID).GetValue();
     }
     return setting->minValue;
 }
@@ -270,10 +270,10 @@ int StatusValue::GetMaxValue() {
         return ClassLevelValue(1);
     }
     if (IsConsumable()) {
-        return owner->Status()->Get(setting->maxStatusID)->GetValue();
+        return owner->StatusValueAt(setting->maxStatusID).GetValue();
     }
     if (setting->useOtherMinMax) {
-        return owner->Status()->Get(setting->otherMaxID)->GetValue();
+        return owner->StatusValueAt(setting->otherMaxID).GetValue();
     }
     return setting->maxValue;
 }

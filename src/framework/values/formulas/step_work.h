@@ -86,7 +86,7 @@ private:
 [[gnu::always_inline]] inline Reading StatusReading(Combatant& combatant, int status, StatusValueOrigin origin,
                                                     bool preview) {
     // Reading a value changes neither the combatant's status nor its list of values.
-    StatusValue& value = combatant.Status()->Value(status);
+    StatusValue& value = combatant.StatusValueAt(status);
     // The current value, the common reading, is tested for first.
     if (origin == StatusValueOrigin::Current) [[likely]] {
         return static_cast<float>(preview ? value.GetPreviewValue(/*display=*/false) : value.GetValue());

@@ -16,6 +16,7 @@
 #include "framework/items/shortcuts/item_shortcut.h"
 #include "framework/settings/registries/combatant_registries.h"
 #include "framework/settings/registries/item_registries.h"
+#include "framework/settings/registries/status_registries.h"
 #include "framework/settings/registries/value_registries.h"
 #include "framework/values/formulas/base_steps.h"
 #include "framework/values/formulas/combatant_value_steps.h"
@@ -210,6 +211,87 @@ TEST_F(StatusFormulaTest, StatusValuesOfUserAndTargetFeedTheFormula) {
     EXPECT_EQ(formula->CalculatePreview(FormulaCall(0, user, target)), 1);
     formula->useMinValue = false;
     EXPECT_EQ(formula->Calculate(FormulaCall(0, user, target)), -10);
+}
+
+/// What a reading throws, or an empty text when it gives a number.
+template <class Work>
+std::string ErrorOf(Work work) {
+    try {
+        work();
+    } catch (const Foundation::Error& error) {
+        return error.what();
+    }
+    return {};
+}
+
+TEST_F(StatusFormulaTest, AReadingTakesTheValueOfItsOwnCombatantAsItStandsAndFailsAsTheStatusDoes) {
+    StartProject();
+    auto user = Spawn();
+    auto target = Spawn();
+    target->Status()->Value(kHealth).Set(100, 35);
+    target->Status()->Value(kStrength).Set(20, 20);
+    // Made from the save, the copy reads its own values, which start as the target's.
+    auto loaded = Make<Combatant>(target->SaveGame(), /*loadPosition=*/false, Make<Group>(0));
+    loaded->Status()->Value(kStrength).Set(7, 7);
+
+    struct Case {
+        Ref<Combatant> whose;
+        int status;
+        StatusValueOrigin origin;
+        int expected;
+    };
+    const std::vector<Case> cases = {
+        {user, kHealth, StatusValueOrigin::Current, 100},   {user, kStrength, StatusValueOrigin::Current, 12},
+        {target, kHealth, StatusValueOrigin::Current, 35},  {target, kHealth, StatusValueOrigin::Base, 100},
+        {target, kHealth, StatusValueOrigin::Maximum, 100}, {target, kStrength, StatusValueOrigin::Current, 20},
+        {loaded, kHealth, StatusValueOrigin::Current, 35},  {loaded, kStrength, StatusValueOrigin::Current, 7},
+        {loaded, kStrength, StatusValueOrigin::Base, 7},    {user, kHealthMax, StatusValueOrigin::Current, 100},
+    };
+    for (std::size_t index = 0; index < cases.size(); ++index) {
+        const Case& test = cases[index];
+        auto read = Read(FormulaOperator::Set, StatusOrigin::User, test.status, -1);
+        read->svOrigin = test.origin;
+        auto formula = Graph({read});
+        const std::string name = "case " + std::to_string(index);
+        EXPECT_EQ(formula->Calculate(FormulaCall(0, test.whose, user)), test.expected) << name;
+        // Unchanged, the preview reads what the value holds.
+        EXPECT_EQ(formula->CalculatePreview(FormulaCall(0, test.whose, user)), test.expected) << name;
+    }
+    // A change made between two readings is read by the second.
+    auto health = Graph({Read(FormulaOperator::Set, StatusOrigin::Target, kHealth, -1)});
+    EXPECT_EQ(health->Calculate(FormulaCall(0, user, target)), 35);
+    target->Status()->Value(kHealth).Set(100, 60);
+    EXPECT_EQ(health->Calculate(FormulaCall(0, user, target)), 60);
+
+    // No status, or a value that the status lacks: the reading throws what the status's own reading throws.
+    auto unmade = Make<Combatant>();
+    const std::string noStatus = ErrorOf([&] { unmade->Status()->Value(kHealth); });
+    const std::string noValue = ErrorOf([&] { user->Status()->Value(kStrength + 1); });
+    const std::string belowFirst = ErrorOf([&] { user->Status()->Value(-1); });
+    ASSERT_FALSE(noStatus.empty());
+    ASSERT_FALSE(noValue.empty());
+    ASSERT_FALSE(belowFirst.empty());
+    struct Failure {
+        Ref<Combatant> whose;
+        int status;
+        std::string expected;
+    };
+    for (const Failure& test :
+         std::vector<Failure>{{unmade, kHealth, noStatus}, {user, kStrength + 1, noValue}, {user, -1, belowFirst}}) {
+        auto formula = Graph({Read(FormulaOperator::Set, StatusOrigin::User, test.status, -1)});
+        for (bool preview : {false, true}) {
+            FormulaCall call(0, test.whose, user);
+            EXPECT_EQ(ErrorOf([&] { preview ? formula->CalculatePreview(call) : formula->Calculate(call); }),
+                      test.expected)
+                << test.status << (preview ? ", previewed" : "");
+        }
+    }
+    // A maximum read from another value that the status lacks fails as that value's own reading does.
+    Qarn::StatusValues()->Get(kHealth)->maxStatusID = kStrength + 1;
+    auto maximum = Read(FormulaOperator::Set, StatusOrigin::User, kHealth, -1);
+    maximum->svOrigin = StatusValueOrigin::Maximum;
+    FormulaCall call(0, user, user);
+    EXPECT_EQ(ErrorOf([&] { Graph({maximum})->Calculate(call); }), noValue);
 }
 
 TEST_F(StatusFormulaTest, AStatusValueStepReadsTheCombatantOfItsOriginOrTheLeaderOfItsGroup) {
