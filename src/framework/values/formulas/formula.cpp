@@ -95,9 +95,10 @@ namespace QarnFramework::Formulas::Steps {
 /// Besides its kind's own form, a value, a draw or a reading of the current value of the call's own user or target
 /// that combines its number by one of the four common operators has a form for that operator, and a reading one for
 /// whose value it reads: the loop then has both in its code, where the kind's own form tests them anew at each run.
-/// A step is given its form where it runs in its kind's form. Each run in a form checks the fields that the form
-/// stands for, and a step whose fields no longer fit runs in its kind's form, which gives it its form anew; so a
-/// changed step runs as it now stands.
+/// A rounding by one of the modes without a sum, and a check by one of the six comparisons, have a form for that
+/// mode or comparison. A step is given its form where it runs in its kind's form. Each run in a form checks the fields
+/// that the form stands for, and a step whose fields no longer fit runs in its kind's form, which gives it its form
+/// anew; so a changed step runs as it now stands.
 class LoopForms {
 public:
     enum class Work : std::uint8_t { Value, Draw, ReadUser, ReadTarget };
@@ -110,6 +111,10 @@ public:
     static constexpr std::uint8_t Code(Work work, int op) {
         return static_cast<std::uint8_t>(kFirst + 4 * static_cast<int>(work) + op);
     }
+    /// Past the operators' forms, the roundings' by mode and then the checks' by comparison.
+    static constexpr std::uint8_t kFirstRounding = kFirst + 16;
+    static constexpr std::uint8_t kFirstCheck = kFirstRounding + 4;
+    static constexpr int kComparisons = 6;
 
     // A step runs in its kind's form out of the loop's way: kept in line, the kind's tests are merged back into the
     // forms'.
@@ -134,6 +139,18 @@ public:
         return StatusValueWork(step, result, preview);
     }
 
+    [[gnu::noinline]] static int InKindForm(RoundingStep& step, FormulaCall& call) {
+        step.loopForm = FormOf(step);
+        RunningResult result(call);
+        return RoundingWork(step, result);
+    }
+
+    [[gnu::noinline]] static int InKindForm(CheckFormulaValueStep& step, FormulaCall& call) {
+        step.loopForm = FormOf(step);
+        RunningResult result(call);
+        return CheckValueWork(step, result);
+    }
+
     template <class Step, class... Preview>
     [[gnu::always_inline]] static int InKindForm(Step& step, RunningResult& result, Preview... preview) {
         const int next = InKindForm(step, result.Call(), preview...);
@@ -156,11 +173,11 @@ public:
         } else if constexpr (kind == FormulaLoopKind::Maximum) {
             return MaximumWork(static_cast<MaximumValueStep&>(current), result);
         } else if constexpr (kind == FormulaLoopKind::CheckValue) {
-            return CheckValueWork(static_cast<CheckFormulaValueStep&>(current), result);
+            return InKindForm(static_cast<CheckFormulaValueStep&>(current), result);
         } else if constexpr (kind == FormulaLoopKind::StatusValue) {
             return InKindForm(static_cast<StatusValueStep&>(current), result, preview);
         } else if constexpr (kind == FormulaLoopKind::Rounding) {
-            return RoundingWork(static_cast<RoundingStep&>(current), result);
+            return InKindForm(static_cast<RoundingStep&>(current), result);
         } else if constexpr (kind == FormulaLoopKind::Limit) {
             return LimitWork(static_cast<LimitValueStep&>(current), result);
         } else {
@@ -207,7 +224,49 @@ public:
         }
     }
 
+    /// A rounding without a sum in the form for its mode, or a check in the form for its comparison. The mode that
+    /// rounds nothing sums nothing either; a step without its check throws here as its kind's form does.
+    template <std::uint8_t form>
+    [[gnu::always_inline]] static int InSettingForm(BaseFormulaStep& current, RunningResult& result) {
+        if (!current.active) {
+            return current.next;
+        }
+        if constexpr (form < kFirstCheck) {
+            constexpr Rounding rounding = static_cast<Rounding>(form - kFirstRounding);
+            auto& step = static_cast<RoundingStep&>(current);
+            if (step.rounding != rounding || (rounding != Rounding::None && step.doSum)) [[unlikely]] {
+                return InKindForm(step, result);
+            }
+            result.Set(ValueHelper::GetRounded(result.Get(), rounding));
+            return step.next;
+        } else {
+            constexpr ValueCheckType comparison = static_cast<ValueCheckType>(form - kFirstCheck);
+            auto& step = static_cast<CheckFormulaValueStep&>(current);
+            FormulaValueCheck& check = *step.check;
+            if (check.type != comparison) [[unlikely]] {
+                return InKindForm(step, result);
+            }
+            return CheckHolds(check, result, comparison) ? step.next : step.nextFail;
+        }
+    }
+
 private:
+    static std::uint8_t FormOf(const RoundingStep& step) {
+        const int mode = static_cast<int>(step.rounding);
+        const bool fits = step.rounding == Rounding::None || (mode > 0 && mode < 4 && !step.doSum);
+        return fits ? static_cast<std::uint8_t>(kFirstRounding + mode) : static_cast<std::uint8_t>(step.LoopKind());
+    }
+
+    static std::uint8_t FormOf(const CheckFormulaValueStep& step) {
+        if (!step.check.IsNull()) {
+            const int type = static_cast<int>(step.check->type);
+            if (type >= 0 && type < kComparisons) {
+                return static_cast<std::uint8_t>(kFirstCheck + type);
+            }
+        }
+        return static_cast<std::uint8_t>(step.LoopKind());
+    }
+
     static int OperatorIndex(FormulaOperator op) {
         for (int i = 0; i < 4; ++i) {
             if (kOperators[i] == op) {
@@ -250,17 +309,17 @@ namespace QarnFramework {
 
 namespace {
 
-/// The index of the step to go on with after the one at `at`, which named `next`. Steps mostly follow one another in
-/// the list; where they do, the index is counted on from `at` instead of taken from the step just run, so that finding
-/// the next step need not wait for reading this one's exit. It is the same index either way.
-[[gnu::always_inline]] inline int Following(int at, int next) {
+/// Moves `at` on to the step to go on with after the one there, which named `next`. Steps mostly follow one another
+/// in the list; where they do, the index is counted on from `at` instead of taken from the step just run, so that
+/// finding the next step need not wait for reading this one's exit. It is the same index either way.
+[[gnu::always_inline]] inline void GoOn(int& at, int next) {
     if (next == at + 1) [[likely]] {
-        int counted = at;
         // Hidden from the compiler, which would otherwise use the exit it has just found equal.
-        asm("" : "+r"(counted));
-        return counted + 1;
+        asm("" : "+r"(at));
+        ++at;
+    } else {
+        at = next;
     }
-    return next;
 }
 
 }  // namespace
@@ -276,6 +335,8 @@ namespace {
 #define QARN_LOOP_FORMS(FORM) \
     QARN_LOOP_OPERATORS(FORM, Value) QARN_LOOP_OPERATORS(FORM, Draw) QARN_LOOP_OPERATORS(FORM, ReadUser) \
     QARN_LOOP_OPERATORS(FORM, ReadTarget)
+#define QARN_LOOP_ROUNDINGS(FORM) FORM(Rounding, 0) FORM(Rounding, 1) FORM(Rounding, 2) FORM(Rounding, 3)
+#define QARN_LOOP_CHECKS(FORM) FORM(Check, 0) FORM(Check, 1) FORM(Check, 2) FORM(Check, 3) FORM(Check, 4) FORM(Check, 5)
 // clang-format on
 
 // The loop jumps from a table of its own places, which keeps a compiler from taking it in line; it is out of line by
@@ -286,7 +347,8 @@ template <bool preview>
     using Work = LoopForms::Work;
     // Where each form's work begins, by the form's number: the jump needs neither a range test nor an offset added.
     static_assert(static_cast<int>(FormulaLoopKind::Comment) == 10 && LoopForms::kFirst == 16 &&
-                  LoopForms::Code(Work::ReadTarget, 3) == 31);
+                  LoopForms::Code(Work::ReadTarget, 3) == 31 && LoopForms::kFirstRounding == 32 &&
+                  LoopForms::kFirstCheck == 36 && LoopForms::kComparisons == 6);
 #define QARN_KIND_PLACE(kind) &&kind##Kind,
 #define QARN_FORM_PLACE(work, op) &&work##op,
     // clang-format off
@@ -294,62 +356,83 @@ template <bool preview>
         &&otherKind, QARN_LOOP_KINDS(QARN_KIND_PLACE) &&commentKind,
         // Numbers below the first of the forms that the loop gives.
         &&unused, &&unused, &&unused, &&unused, &&unused,
-        QARN_LOOP_FORMS(QARN_FORM_PLACE)};
+        QARN_LOOP_FORMS(QARN_FORM_PLACE) QARN_LOOP_ROUNDINGS(QARN_FORM_PLACE) QARN_LOOP_CHECKS(QARN_FORM_PLACE)};
     // clang-format on
 #undef QARN_KIND_PLACE
 #undef QARN_FORM_PLACE
     int budget = kMaxStepsPerCalculation;
     RunningResult result(call);
-    for (int i = startIndex; static_cast<unsigned>(i) < static_cast<unsigned>(step.Count());) {
-        if (--budget < 0) [[unlikely]] {
-            ReportEndlessGraph();
-            return;
-        }
-        // The list is read again for each step, since a step may change it; nothing is freed during a frame, so the
-        // step outlives its turn even then. An empty step throws here, as it would when it is run.
-        BaseFormulaStep& current = *step.Span()[static_cast<std::size_t>(i)];
-        const int at = i;
-        // One jump on the step's form, straight from the table. The kinds that the loop works itself neither
-        // change how they are enabled nor where a disabled one goes, so each reads its own flag; every other kind
-        // asks its virtual functions.
-        goto* kForms[current.LoopForm()];
-    otherKind:
-        if (!current.IsEnabled()) {
-            i = current.GetNext(0);
-        } else {
-            i = preview ? current.CalculatePreview(call) : current.Calculate(call);
-        }
-        result.Reread();
-        goto ran;
-    commentKind:
-        i = current.next;
-        goto ran;
-        // clang-format off
+    // The index of the step that runs, and the step.
+    int at = startIndex;
+    BaseFormulaStep* current = nullptr;
+    // Each form ends in its own copy of the way on to the next step, so that its jump predicts from its own place and
+    // a step costs no jump back to a shared one. The list is read again for each step, since a step may change it;
+    // nothing is freed during a frame, so the step outlives its turn even then. An empty step throws here, as it
+    // would when it is run.
+    // clang-format off
+#define QARN_NEXT_STEP \
+    if (static_cast<unsigned>(at) >= static_cast<unsigned>(step.Count())) { \
+        return; \
+    } \
+    if (--budget < 0) [[unlikely]] { \
+        ReportEndlessGraph(); \
+        return; \
+    } \
+    current = &*step.Span()[static_cast<std::size_t>(at)]; \
+    { \
+        std::size_t form = current->LoopForm(); \
+        /* Marked apart in each copy, which keeps a compiler from merging the copies back into one. */ \
+        asm("# %1" : "+r"(form) : "i"(__COUNTER__)); \
+        goto* kForms[form]; \
+    }
+#define QARN_RAN(exit) \
+    GoOn(at, exit); \
+    QARN_NEXT_STEP
+    // clang-format on
+    QARN_NEXT_STEP
+    // The kinds that the loop works itself neither change how they are enabled nor where a disabled one goes, so
+    // each reads its own flag; every other kind asks its virtual functions.
+otherKind:
+    if (!current->IsEnabled()) {
+        GoOn(at, current->GetNext(0));
+    } else {
+        GoOn(at, preview ? current->CalculatePreview(call) : current->Calculate(call));
+    }
+    result.Reread();
+    QARN_NEXT_STEP
+commentKind:
+    QARN_RAN(current->next)
+    // clang-format off
 #define QARN_RUN_KIND(kind) \
-    kind##Kind: \
-        i = LoopForms::InKind<FormulaLoopKind::kind, preview>(current, result); \
-        goto ran;
+kind##Kind: \
+    QARN_RAN((LoopForms::InKind<FormulaLoopKind::kind, preview>(*current, result)))
 #define QARN_RUN_FORM(work, op) \
-    work##op: \
-        i = LoopForms::InForm<LoopForms::Code(Work::work, op), preview>(current, result); \
-        goto ran;
-        // clang-format on
-        QARN_LOOP_KINDS(QARN_RUN_KIND)
-        QARN_LOOP_FORMS(QARN_RUN_FORM)
+work##op: \
+    QARN_RAN((LoopForms::InForm<LoopForms::Code(Work::work, op), preview>(*current, result)))
+#define QARN_RUN_SETTING(work, n) \
+work##n: \
+    QARN_RAN((LoopForms::InSettingForm<LoopForms::kFirst##work + n>(*current, result)))
+    // clang-format on
+    QARN_LOOP_KINDS(QARN_RUN_KIND)
+    QARN_LOOP_FORMS(QARN_RUN_FORM)
+    QARN_LOOP_ROUNDINGS(QARN_RUN_SETTING)
+    QARN_LOOP_CHECKS(QARN_RUN_SETTING)
 #undef QARN_RUN_KIND
 #undef QARN_RUN_FORM
-    unused:
-        // A step's form is its kind, found once from its class, or one of the above, which the loop gave it for
-        // that kind.
-        __builtin_unreachable();
-    ran:
-        i = Following(at, i);
-    }
+#undef QARN_RUN_SETTING
+#undef QARN_RAN
+#undef QARN_NEXT_STEP
+unused:
+    // A step's form is its kind, found once from its class, or one of the above, which the loop gave it for that
+    // kind.
+    __builtin_unreachable();
 }
 
 #undef QARN_LOOP_KINDS
 #undef QARN_LOOP_OPERATORS
 #undef QARN_LOOP_FORMS
+#undef QARN_LOOP_ROUNDINGS
+#undef QARN_LOOP_CHECKS
 
 void Formula::ReportNesting() {
     LogError(Describe() + " is nested more than " + ToString(kMaxNestedFormulas) +

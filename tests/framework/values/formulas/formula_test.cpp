@@ -229,10 +229,47 @@ TEST_F(FormulaTest, AVariableCheckWithoutAStoreHoldsOnlyForAnEmptyCondition) {
 
 TEST_F(FormulaTest, AGraphThatNeverLeavesEndsWithAnErrorAndTheCurrentValue) {
     Start();
-    auto formula = Graph({Value(FormulaOperator::Add, Fixed(1), 0)});
-    formula->name = "Endless";
-    EXPECT_EQ(Run(formula), 1'000'000);
-    EXPECT_TRUE(TestLog::TakeError("\"Endless\""));
+    auto passing = Make<CheckGameVariableStep>();
+    passing->next = 0;
+    auto disabled = Value(FormulaOperator::Add, Fixed(100), 0);
+    disabled->active = false;
+    auto comment = Make<CommentStep>();
+    comment->next = 2;
+    struct Case {
+        const char* name;
+        Ref<Formula> formula;
+        float result;
+        bool endless;
+    };
+    // A graph ends after its millionth step.
+    const std::vector<Case> cases = {
+        {"a step that goes back to itself", Graph({Value(FormulaOperator::Add, Fixed(1), 0)}), 1'000'000, true},
+        {"three steps in a row and back",
+         Graph({Value(FormulaOperator::Add, Fixed(1), 1), Value(FormulaOperator::Add, Fixed(1), 2),
+                Value(FormulaOperator::Add, Fixed(1), 0)}),
+         1'000'000, true},
+        {"a comment and a step run through its class",
+         Graph({Value(FormulaOperator::Add, Fixed(1), 1), comment, passing}), 333'334, true},
+        {"a disabled step", Graph({Value(FormulaOperator::Add, Fixed(1), 1), disabled}), 500'000, true},
+        {"a first step outside the loop",
+         Graph({Value(FormulaOperator::Add, Fixed(1), 1), Value(FormulaOperator::Add, Fixed(10), 0),
+                Value(FormulaOperator::Add, Fixed(1000), 0)},
+               2),
+         5'500'990, true},
+        {"a loop that leaves at its millionth step",
+         Graph({Value(FormulaOperator::Add, Fixed(1), 1), Check(ValueCheckType::IsLess, 500'000, 0, 2)}), 500'000,
+         false},
+        {"a loop that would leave a step later",
+         Graph({Value(FormulaOperator::Add, Fixed(1), 1), Check(ValueCheckType::IsLess, 500'001, 0, 2)}), 500'000,
+         true},
+    };
+    for (const Case& test : cases) {
+        test.formula->name = "Endless";
+        EXPECT_EQ(Run(test.formula), test.result) << test.name;
+        EXPECT_EQ(TestLog::TakeError("\"Endless\""), test.endless) << test.name;
+        EXPECT_EQ(Preview(test.formula), test.result) << test.name;
+        EXPECT_EQ(TestLog::TakeError("\"Endless\""), test.endless) << test.name;
+    }
 }
 
 TEST_F(FormulaTest, AFormulaThatCallsItselfEndsWithAnErrorInsteadOfOverflowing) {

@@ -59,6 +59,34 @@ QARN_CLASS(StatusNotices, Managed) {}
 /// One kind of combatant with 100 health of 100 and 12 strength.
 class StatusFormulaTest : public FrameworkTest {
 protected:
+    struct Change {
+        const char* name;
+        std::function<void(Ref<Formula>)> change;
+    };
+
+    /// Each change, made to a formula that has run three times, gives what it gives on the first run of a formula
+    /// made with it; and it changes what the formula gives.
+    static void ExpectEachChangeAsOnAFirstRun(const std::function<Ref<Formula>()>& make,
+                                              const std::vector<Change>& changes,
+                                              const std::function<float(Ref<Formula>, bool)>& run) {
+        for (bool preview : {false, true}) {
+            const float unchanged = run(make(), preview);
+            for (const Change& test : changes) {
+                auto ran = make();
+                for (int round = 0; round < 3; ++round) {
+                    ASSERT_EQ(run(ran, preview), unchanged) << test.name;
+                }
+                test.change(ran);
+                auto fresh = make();
+                test.change(fresh);
+                const float first = run(fresh, preview);
+                EXPECT_NE(first, unchanged) << test.name;
+                EXPECT_EQ(run(ran, preview), first) << test.name << (preview ? ", previewed" : "");
+                EXPECT_EQ(run(ran, preview), first) << test.name << ", again" << (preview ? ", previewed" : "");
+            }
+        }
+    }
+
     void StartProject(Ref<FormulasSettings> formulas = {}) {
         if (formulas) {
             SetData(SettingsKind::FormulasSettings, formulas);
@@ -748,11 +776,7 @@ TEST_F(StatusFormulaTest, AReadingOrDrawChangedAfterItsRunsGivesWhatItGivesOnIts
     };
     auto reading = [](Ref<Formula> formula) { return Ref<StatusValueStep>(As<StatusValueStep>(formula->step[0])); };
     auto draw = [](Ref<Formula> formula) { return Ref<RandomValueStep>(As<RandomValueStep>(formula->step[1])); };
-    struct Case {
-        const char* name;
-        std::function<void(Ref<Formula>)> change;
-    };
-    const std::vector<Case> cases = {
+    const std::vector<Change> cases = {
         {"another of the common operators", [&](auto f) { reading(f)->formulaOperator = FormulaOperator::Sub; }},
         {"an operator outside them", [&](auto f) { reading(f)->formulaOperator = FormulaOperator::Divide; }},
         {"the target in place of the user", [&](auto f) { reading(f)->origin->origin = StatusOrigin::Target; }},
@@ -778,28 +802,53 @@ TEST_F(StatusFormulaTest, AReadingOrDrawChangedAfterItsRunsGivesWhatItGivesOnIts
         {"a draw of ints", [&](auto f) { draw(f)->asInt = true; }},
         {"a draw with other bounds", [&](auto f) { draw(f)->min->value = 5.0f; }},
     };
-    auto run = [&](Ref<Formula> formula, bool preview) {
+    ExpectEachChangeAsOnAFirstRun(make, cases, [&](Ref<Formula> formula, bool preview) {
         Engine::Random::Seed(5);
         FormulaCall call(2, user, target);
         return preview ? formula->CalculatePreview(call) : formula->Calculate(call);
+    });
+}
+
+TEST_F(StatusFormulaTest, ARoundingOrCheckChangedAfterItsRunsGivesWhatItGivesOnItsFirstRun) {
+    StartProject();
+    auto user = Spawn();
+    // 2.5 floored is below 5, so 100 is added; a failed check adds 1000 instead.
+    auto make = [] {
+        return Graph({Round(Rounding::Floor, /*doSum=*/false, 1), Check(ValueCheckType::IsLess, 5.0f, 2, 3),
+                      Apply(FormulaOperator::Add, 100.0f, -1), Apply(FormulaOperator::Add, 1000.0f, -1)});
     };
-    for (bool preview : {false, true}) {
-        const float unchanged = run(make(), preview);
-        for (const Case& test : cases) {
-            // One formula runs before it is changed, the other only after.
-            auto ran = make();
-            for (int round = 0; round < 3; ++round) {
-                ASSERT_EQ(run(ran, preview), unchanged) << test.name;
-            }
-            test.change(ran);
-            auto fresh = make();
-            test.change(fresh);
-            const float first = run(fresh, preview);
-            EXPECT_NE(first, unchanged) << test.name;
-            EXPECT_EQ(run(ran, preview), first) << test.name << (preview ? ", previewed" : "");
-            EXPECT_EQ(run(ran, preview), first) << test.name << ", again" << (preview ? ", previewed" : "");
-        }
-    }
+    auto rounding = [](Ref<Formula> formula) { return Ref<RoundingStep>(As<RoundingStep>(formula->step[0])); };
+    auto check = [](Ref<Formula> formula) {
+        return Ref<CheckFormulaValueStep>(As<CheckFormulaValueStep>(formula->step[1]));
+    };
+    const std::vector<Change> cases = {
+        {"another mode", [&](auto f) { rounding(f)->rounding = Rounding::Ceil; }},
+        {"a sum", [&](auto f) { rounding(f)->doSum = true; }},
+        {"no rounding", [&](auto f) { rounding(f)->rounding = Rounding::None; }},
+        {"a mode outside the known ones", [&](auto f) { rounding(f)->rounding = static_cast<Rounding>(7); }},
+        {"a disabled rounding", [&](auto f) { rounding(f)->active = false; }},
+        {"another comparison", [&](auto f) { check(f)->check->type = ValueCheckType::IsGreater; }},
+        {"a range",
+         [&](auto f) {
+             check(f)->check->type = ValueCheckType::RangeExclusive;
+             check(f)->check->value2 = Make<FormulaFloat>(9.0f);
+         }},
+        {"a comparison outside the known ones",
+         [&](auto f) { check(f)->check->type = static_cast<ValueCheckType>(12); }},
+        {"a check replaced by one of another comparison",
+         [&](auto f) {
+             auto other = Make<FormulaValueCheck>(5.0f);
+             other->type = ValueCheckType::IsGreaterEqual;
+             check(f)->check = other;
+         }},
+        {"another value to check against", [&](auto f) { check(f)->check->value->value = 1.0f; }},
+    };
+    auto run = [&](Ref<Formula> formula, bool preview) {
+        FormulaCall call(2.5f, user, user);
+        return preview ? formula->CalculatePreview(call) : formula->Calculate(call);
+    };
+    ASSERT_EQ(run(make(), false), 102);
+    ExpectEachChangeAsOnAFirstRun(make, cases, run);
 }
 
 TEST_F(StatusFormulaTest, EachStepRunsInTheFormulaAsThroughItsOwnClass) {
@@ -832,10 +881,19 @@ TEST_F(StatusFormulaTest, EachStepRunsInTheFormulaAsThroughItsOwnClass) {
     steps.Add(maximum);
     steps.Add(pair(Make<MinimumValueStep>(), std::pair{3.0f, -2.0f}));
     steps.Add(pair(Make<MaximumValueStep>(), std::pair{3.0f, -2.0f}));
-    steps.Add(Check(ValueCheckType::IsGreater, 5.0f, 1, -1));
+    // Every comparison, against a value on either side of the result and, for the ranges, a second one.
+    for (int type = 0; type <= static_cast<int>(ValueCheckType::NotApproximately); ++type) {
+        for (float value : {-9.0f, -7.6f, 5.0f}) {
+            auto check = Check(static_cast<ValueCheckType>(type), value, 1, -1);
+            check->check->value2 = Make<FormulaFloat>(-7.0f);
+            steps.Add(check);
+        }
+    }
     steps.Add(Check(ValueCheckType::IsLess, 5.0f, 1, -1));
-    steps.Add(Round(Rounding::Floor, /*doSum=*/false, 1));
-    steps.Add(Round(Rounding::Ceil, /*doSum=*/true, 1));
+    for (Rounding rounding : {Rounding::None, Rounding::Ceil, Rounding::Floor, Rounding::Round}) {
+        steps.Add(Round(rounding, /*doSum=*/false, 1));
+        steps.Add(Round(rounding, /*doSum=*/true, 1));
+    }
     steps.Add(Limit(-5.0f, 5.0f, 1));
     steps.Add(Make<AbsoluteValueStep>());
     steps.Add(Make<CommentStep>());
@@ -933,6 +991,12 @@ TEST_F(StatusFormulaTest, AStepThatCannotRunThrowsAndLeavesTheCallWithTheResultB
         {"a reading of a status value that the project lacks",
          Read(FormulaOperator::Add, StatusOrigin::User, kStrength + 1, -1)},
         {"an empty step", nullptr},
+        {"a check without its comparison",
+         [] {
+             auto check = Check(ValueCheckType::IsGreater, 0.0f, -1, -1);
+             check->check = nullptr;
+             return Ref<BaseFormulaStep>(check);
+         }()},
     };
     for (const Case& test : cases) {
         auto formula =
