@@ -463,10 +463,13 @@ void CombatantEffects::CheckTime(float time) {
 }
 
 void CombatantEffects::PrefetchTick(int step) const {
-    const auto instances = effect.Values().Span();
+    // The first step reads nothing of the collection, whose lines it asks for: a read would wait for them.
     if (step == 0) {
         PrefetchLines<kTickBytes<CombatantEffects>>(this);
-    } else if (step == 1) {
+        return;
+    }
+    const auto instances = effect.Values().Span();
+    if (step == 1) {
         PrefetchLines(instances.data(), instances.size_bytes());
     } else {
         for (const auto& instance : instances) {
