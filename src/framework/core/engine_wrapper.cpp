@@ -92,17 +92,25 @@ template <class Number>
     return wrapper.useCustomRandomNumber ? wrapper.CallRange(min, max) : Engine::Random::Range(min, max);
 }
 
+// Only a destroyed object can be unusable, so a reference that tests true needs no further check. Any other leaves
+// the draw to `Qarn::Wrapper`, which meets the same reference first and follows it or throws, as for any caller: the
+// draw throws nothing itself, and so needs no frame.
 template <class Number>
 [[gnu::always_inline]] inline Number RangeOfKnownWrapper(Number min, Number max) {
     const Ref<DataCache>* cacheReference = knownCache.load(std::memory_order_relaxed);
-    if (!cacheReference) [[unlikely]] {
+    if (!cacheReference || !*cacheReference) [[unlikely]] {
         return RangeOfAnyWrapper(min, max);
     }
-    const Ref<CoreSettings>* loaded = (**cacheReference).Loaded(SettingsKind::GameSettings);
+    const Ref<CoreSettings>* loaded = cacheReference->Get()->Loaded(SettingsKind::GameSettings);
     if (!loaded) [[unlikely]] {
         return RangeOfAnyWrapper(min, max);
     }
-    EngineWrapper& wrapper = *static_cast<QarnFramework::GameSettings*>(loaded->Get())->engineWrapper;
+    const Ref<EngineWrapper>& wrapperReference =
+        static_cast<QarnFramework::GameSettings*>(loaded->Get())->engineWrapper;
+    if (!wrapperReference) [[unlikely]] {
+        return RangeOfAnyWrapper(min, max);
+    }
+    EngineWrapper& wrapper = *wrapperReference.Get();
     return wrapper.useCustomRandomNumber ? wrapper.CallRange(min, max) : Engine::Random::Range(min, max);
 }
 

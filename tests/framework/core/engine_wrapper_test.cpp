@@ -126,5 +126,54 @@ TEST_F(EngineWrapperTest, EachDrawAsksTheWrapperOfTheSettingsLoadedThen) {
     EXPECT_TRUE(Qarn::Instantiated());
 }
 
+/// A wrapper that the game destroyed, which is still followed, and one whose construction failed, which cannot be.
+class DestroyableWrapper : public EngineWrapper {
+public:
+    using Managed::MarkDestroyed;
+};
+
+class BrokenWrapper : public EngineWrapper {
+public:
+    explicit BrokenWrapper(Ref<EngineWrapper>* left) {
+        *left = this;
+        throw Error("broken");
+    }
+};
+
+// Each draw of either kind follows the settings' wrapper as any other caller would, whatever state it is in.
+TEST_F(EngineWrapperTest, ADrawFollowsADestroyedWrapperAndThrowsForAnUnusableOne) {
+    auto destroyed = Make<DestroyableWrapper>();
+    destroyed->useCustomRandomNumber = true;
+    destroyed->randomNumberClassName = "QarnFramework.CustomEngine";
+    destroyed->randomNumberIntFunctionName = "Roll";
+    destroyed->MarkDestroyed();
+    Qarn::GameSettings()->engineWrapper = destroyed;
+    EXPECT_EQ(EngineWrapper::Range(0, 10), 42);
+    Engine::Random::Inject({1});
+    EXPECT_EQ(EngineWrapper::Range(0.0F, 2.0F), 2.0F);
+    EXPECT_EQ(EngineWrapper::Range(0, 10), 42);
+
+    Ref<EngineWrapper> husk;
+    EXPECT_THROW(Make<BrokenWrapper>(&husk), Error);
+    ASSERT_FALSE(husk.IsNull());
+    const struct {
+        Ref<EngineWrapper> held;
+        const char* message;
+    } cases[] = {
+        {husk, "Used a QarnFramework.EngineWrapper whose construction failed"},
+        {nullptr, "Followed an empty reference to QarnFramework.EngineWrapper"},
+    };
+    for (const auto& each : cases) {
+        Qarn::GameSettings()->engineWrapper = each.held;
+        const int drawn = Engine::Random::DrawCount();
+        EXPECT_EQ(ErrorOf([] { EngineWrapper::Range(0, 10); }), each.message);
+        EXPECT_EQ(ErrorOf([] { EngineWrapper::Range(0.0F, 1.0F); }), each.message);
+        EXPECT_EQ(Engine::Random::DrawCount(), drawn);
+    }
+    Qarn::GameSettings()->engineWrapper = wrapper;
+    Engine::Random::Inject({1});
+    EXPECT_EQ(EngineWrapper::Range(0, 10), 9);
+}
+
 }  // namespace
 }  // namespace QarnFramework

@@ -9,9 +9,7 @@ QARN_CLASS(DataCache, Managed) {
     QARN_HOLDS(cached);
 }
 
-DataCache::DataCache() {
-    cached.Resize(kSettingsKindCount);
-}
+DataCache::DataCache() = default;
 
 const Ref<CoreSettings>& DataCache::Load(SettingsKind kind) {
     const int index = static_cast<int>(kind);

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <array>
+
 #include "framework/core/fwd.h"
 #include "framework/core/project/data_handler.h"
 
@@ -35,7 +37,9 @@ public:
 private:
     const Ref<CoreSettings>& Load(SettingsKind kind);
 
-    List<Ref<CoreSettings>> cached;
+    /// One place for each kind, at a fixed offset in the cache: a kind is always within it, so a look-up needs no
+    /// bounds and no load of a list's storage.
+    std::array<Ref<CoreSettings>, kSettingsKindCount> cached;
 };
 
 }  // namespace QarnFramework
