@@ -26,27 +26,34 @@ namespace {
 class Twister {
 public:
     constexpr explicit Twister(std::uint64_t seed) { Seed(seed); }
+    // It points into itself.
+    Twister(const Twister&) = delete;
+    Twister& operator=(const Twister&) = delete;
 
     constexpr void Seed(std::uint64_t seed) {
         state[0] = seed;
         for (std::size_t i = 1; i < kSize; ++i) {
             state[i] = 6364136223846793005u * (state[i - 1] ^ (state[i - 1] >> 62)) + i;
         }
-        index = kSize;
+        next = End();
     }
 
     /// The fraction of the next word.
     double operator()() {
-        if (index >= kSize) [[unlikely]] {
+        if (next >= End()) [[unlikely]] {
             Twist();
         }
         return Next();
     }
 
     /// Where the next word stands in the state: at its size when a refill comes first.
-    std::size_t Index() const { return index; }
+    std::size_t Index() const { return static_cast<std::size_t>(next - fractions.data()); }
+    /// The next word's fraction, or the end of the state's fractions when a refill comes first.
+    const double* NextFraction() const { return next; }
+    constexpr const double* Begin() const { return fractions.data(); }
+    constexpr const double* End() const { return fractions.data() + kSize; }
     /// The fraction of the next word of a state that is not spent.
-    double Next() { return fractions[index++]; }
+    double Next() { return *next++; }
 
     static constexpr std::size_t kSize = 312;
 
@@ -80,7 +87,7 @@ private:
             Renew(k, state[k + 1], state[k + kShift - kSize]);
         }
         Renew(kSize - 1, state[0], state[kShift - 1]);
-        index = 0;
+        next = fractions.data();
     }
 
     [[gnu::always_inline]] void Renew(std::size_t k, std::uint64_t following, std::uint64_t across) {
@@ -91,7 +98,8 @@ private:
 
     std::array<std::uint64_t, kSize> state{};
     std::array<double, kSize> fractions{};
-    std::size_t index = kSize;
+    /// A pointer rather than a place, so that a draw reads its fraction without the address of the state.
+    const double* next = fractions.data() + kSize;
 };
 
 /// What a test decided of the next draws. Seldom there, so kept apart from what every draw reads.
@@ -110,17 +118,17 @@ struct Stream {
     Twister generator{0};
     /// The generator's next word is the next draw while it stands before this: the end of the state, or its start
     /// when a test decides the next draw. One comparison tells a draw that it needs neither a refill nor a decision.
-    std::size_t plainEnd = Twister::kSize;
+    const double* plainEnd = generator.End();
     /// The count of draws less the generator's place in its state, so that a draw of the generator's next word counts
     /// itself by taking it. A refill and a decided draw add what the place does not show.
     std::int64_t drawnBefore = -std::int64_t{Twister::kSize};
 
     int DrawCount() const { return static_cast<int>(drawnBefore + static_cast<std::int64_t>(generator.Index())); }
 
-    bool Decided() const { return plainEnd == 0; }
-    void SetDecided(bool decided) { plainEnd = decided ? 0 : Twister::kSize; }
+    bool Decided() const { return plainEnd == generator.Begin(); }
+    void SetDecided(bool decided) { plainEnd = decided ? generator.Begin() : generator.End(); }
     /// Whether the next draw is the generator's next word, without a refill.
-    bool Plain() const { return generator.Index() < plainEnd; }
+    bool Plain() const { return generator.NextFraction() < plainEnd; }
 };
 
 constinit Stream theStream;
@@ -189,9 +197,11 @@ Vector2 OnUnitCircle() {
 
 }  // namespace
 
+// The stream is set as it stands at the start, but for the seed; its fractions are all made again before one is read.
 void Seed(std::uint64_t seed) {
-    theStream = {};
     theStream.generator.Seed(seed);
+    theStream.SetDecided(false);
+    theStream.drawnBefore = -std::int64_t{Twister::kSize};
     TheDecisions() = {};
 }
 
