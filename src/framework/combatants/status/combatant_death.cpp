@@ -60,8 +60,9 @@ bool CombatantStatus::CheckDeath(Ref<Combatant> killedBy) {
     if (deathState != CombatantDeathState::Alive) {
         return false;
     }
-    for (auto value : values) {
-        if (value->IsDead()) {
+    // Reached in place, as in a bounds check: the values stay in the list, and asking one leaves it unwritten.
+    for (int index = 0; index < values.Count(); ++index) {
+        if (values[index]->IsDead()) {
             if (killedBy) {
                 Qarn::Access()->Combatant()->SetKilledBy(owner, killedBy);
             }
@@ -192,6 +193,12 @@ bool CombatantStatus::CheckLevelUp(std::string& changes) {
     bool levelled = false;
     auto setting = owner->Setting();
     auto classPart = owner->Class();
+    // Only a level-up changes what decides whether another can follow, so a combatant that can level up neither way
+    // has nothing to check, and its values are not walked.
+    const bool baseLevels = setting->canLevelUp && !setting->noStatusDevelopment;
+    if (!baseLevels && !values.IsEmpty() && !(classPart->Current()->Development() && setting->canLevelUpClass)) {
+        return false;
+    }
     for (auto value : List<Ref<StatusValue>>(values)) {
         if (setting->canLevelUp && !setting->noStatusDevelopment && value->IsBaseLevel()) {
             while (currentLevel < Development()->maxLevel &&

@@ -284,8 +284,10 @@ void CombatantStatus::TickFadingDisplays(float time) {
 
 void CombatantStatus::CheckStatusBounds() {
     markBoundsCheck = false;
-    for (auto value : values) {
-        value->CheckBounds(/*checkDeath=*/false, /*checkLevelUp=*/false);
+    // The values are never taken out of the list, so each is reached in place: a copy of its reference would write to
+    // every value that the check only reads.
+    for (int index = 0; index < values.Count(); ++index) {
+        values[index]->CheckBounds(/*checkDeath=*/false, /*checkLevelUp=*/false);
     }
     CheckDeath();
     std::string changes;

@@ -297,8 +297,13 @@ void StatusValue::CheckBounds(bool checkDeath, bool checkLevelUp) {
     const int minimum = GetMinValue();
     // Experience may pass the next level's threshold; the level-up check then raises the level.
     const int maximum = BelowMaxLevel() ? setting->maxValue : GetMaxValue();
-    currentValue = Clamp(currentValue, minimum, maximum);
-    baseValue = Clamp(baseValue, minimum, maximum);
+    // Stored only when a bound moves them: most checks find both inside, and leave the value's memory as it was.
+    if (const int clamped = Clamp(currentValue, minimum, maximum); clamped != currentValue) {
+        currentValue = clamped;
+    }
+    if (const int clamped = Clamp(baseValue, minimum, maximum); clamped != baseValue) {
+        baseValue = clamped;
+    }
     if (currentValue != lastCurrentValue) {
         valueChangedHandler(owner, realID, currentValue - lastCurrentValue);
         simpleChangedHandler();

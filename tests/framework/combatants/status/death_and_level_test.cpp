@@ -1,6 +1,8 @@
 #include <unistd.h>
 
+#include <algorithm>
 #include <functional>
+#include <utility>
 
 #include "engine/math/random.h"
 #include "framework/combatants/abilities/ability.h"
@@ -386,6 +388,79 @@ TEST_F(DeathAndLevelTest, RegenerationRevivesOnlyWhenAskedAndAllowed) {
         EXPECT_EQ(hero->Status()->DeathState(), state) << revive << noRevive;
         EXPECT_EQ(Value(hero, kHealth), health) << revive << noRevive;
         EXPECT_EQ(changes, state == CombatantDeathState::Alive ? 1 : 0);
+    }
+}
+
+// A bounds check brings every value back inside its bounds, with one notice for each that moved, kills at the
+// minimum, and raises only the levels that the kind lets the combatant gain. Without the development the maximum
+// health is 1 and the experience has no room at all.
+TEST_F(DeathAndLevelTest, ABoundsCheckClampsNotifiesKillsAndRaisesTheLevelsTheKindAllows) {
+    struct Case {
+        bool canLevelUp, noDevelopment, canLevelUpClass;
+        int healthSet;
+        List<int> healthAdds;
+        List<std::pair<int, int>> notices;
+        CombatantDeathState state;
+        int health, strength, experience, level, classLevel;
+    };
+    using enum CombatantDeathState;
+    const Case cases[] = {
+        {true, false, true, 5000, {}, {{kHealth, -4899}, {kStrength, 5}, {kStrength, 2}}, Alive, 101, 2, 150, 2, 2},
+        // Twice in one frame: the first change stops at the maximum, the second finds nothing to move, and so does
+        // the check.
+        {true, true, true, 40, {50, 50}, {{kHealth, -39}, {kStrength, 5}, {kExperience, -150}}, Alive, 1, 0, 0, 1, 2},
+        {false, false, false, -30, {}, {{kHealth, 30}, {kStrength, 5}}, Dead, 0, 0, 150, 1, 1},
+        {true,
+         false,
+         false,
+         100,
+         {-100, 20},
+         {{kHealth, -100}, {kHealth, 20}, {kStrength, 5}, {kStrength, 2}},
+         Alive,
+         20,
+         2,
+         150,
+         2,
+         1},
+        {false, true, true, 100, {}, {{kHealth, -99}, {kStrength, 5}, {kExperience, -150}}, Alive, 1, 0, 0, 1, 2},
+    };
+    TrainedClasses();
+    StartProject();
+    for (const auto& test : cases) {
+        auto kind = Qarn::Combatants()->Get(0);
+        kind->canLevelUp = test.canLevelUp;
+        kind->noStatusDevelopment = test.noDevelopment;
+        kind->canLevelUpClass = test.canLevelUpClass;
+        auto hero = Spawn();
+        auto status = hero->Status();
+        status->Get(kExperience)->Set(150, 150);
+        status->Get(kClassExperience)->Set(150, 150);
+        status->Get(kHealth)->Set(test.healthSet, test.healthSet);
+        status->Get(kStrength)->Set(-5, -5);
+        List<std::pair<int, int>> notices;
+        for (int id : {kHealthMax, kHealth, kStrength, kExperience, kClassExperience}) {
+            status->Get(id)->ValueChanged() += Bind(hero, [&notices](Ref<Combatant>, int statusID, int change) {
+                notices.Add({statusID, change});
+            });
+        }
+        for (int add : test.healthAdds) {
+            Add(hero, kHealth, add);
+        }
+
+        status->CheckStatusBounds();
+        const std::string row = std::to_string(test.healthSet) + " " + std::to_string(test.canLevelUp) +
+                                std::to_string(test.noDevelopment) + std::to_string(test.canLevelUpClass);
+        EXPECT_EQ(notices, test.notices) << row;
+        EXPECT_EQ(Value(hero, kHealth), test.health) << row;
+        EXPECT_EQ(Value(hero, kStrength), test.strength) << row;
+        // Base values are held inside the same bounds.
+        EXPECT_EQ(status->Get(kHealth)->GetBaseValue(), std::clamp(test.healthSet, 0, test.noDevelopment ? 1 : 101))
+            << row;
+        EXPECT_EQ(status->Get(kStrength)->GetBaseValue(), test.strength) << row;
+        EXPECT_EQ(Value(hero, kExperience), test.experience) << row;
+        EXPECT_EQ(status->DeathState(), test.state) << row;
+        EXPECT_EQ(status->Level(), test.level) << row;
+        EXPECT_EQ(hero->Class()->Level(), test.classLevel) << row;
     }
 }
 
