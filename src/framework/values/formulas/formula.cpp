@@ -224,8 +224,9 @@ public:
         }
     }
 
-    /// A rounding without a sum in the form for its mode, or a check in the form for its comparison. The mode that
-    /// rounds nothing sums nothing either; a step without its check throws here as its kind's form does.
+    /// A rounding without a sum in the form for its mode, or a check of fixed values in the form for its comparison.
+    /// The mode that rounds nothing sums nothing either; a step without its check or its value throws here as its
+    /// kind's form does.
     template <std::uint8_t form>
     [[gnu::always_inline]] static int InSettingForm(BaseFormulaStep& current, RunningResult& result) {
         if (!current.active) {
@@ -243,10 +244,17 @@ public:
             constexpr ValueCheckType comparison = static_cast<ValueCheckType>(form - kFirstCheck);
             auto& step = static_cast<CheckFormulaValueStep&>(current);
             FormulaValueCheck& check = *step.check;
-            if (check.type != comparison) [[unlikely]] {
+            FormulaFloat& first = *check.value;
+            FormulaFloat* second = check.value2.IsNull() ? nullptr : &*check.value2;
+            // Only fixed operands leave the comparison as it was read: the work of any other may change it, and the
+            // kind's form reads it after them.
+            if (check.type != comparison || first.type != FormulaFloatType::Value ||
+                (second && second->type != FormulaFloatType::Value)) [[unlikely]] {
                 return InKindForm(step, result);
             }
-            return CheckHolds(check, result, comparison) ? step.next : step.nextFail;
+            return ValueHelper::CheckValue(result.Get(), first.value, second ? second->value : 0.0f, comparison)
+                       ? step.next
+                       : step.nextFail;
         }
     }
 

@@ -157,18 +157,14 @@ template <class Step>
     return step.next;
 }
 
-/// Whether the running result passes the check by the test `type`, as the check's own test. Its operands are taken
-/// before the value, which neither can change, so that the value need not be kept across an operand's work out of
-/// line.
-[[gnu::always_inline]] inline bool CheckHolds(FormulaValueCheck& check, RunningResult& result, ValueCheckType type) {
+[[gnu::always_inline]] inline int CheckValueWork(CheckFormulaValueStep& step, RunningResult& result) {
+    // As the check's own test, its comparison is read after its operands, whose work may change it. They are taken
+    // before the value, which neither can change, so that the value need not be kept across an operand's work out of
+    // line.
+    FormulaValueCheck& check = *step.check;
     const float first = NumberOf(*check.value, result);
     const float second = check.value2.IsNull() ? 0.0f : NumberOf(*check.value2, result);
-    return ValueHelper::CheckValue(result.Get(), first, second, type);
-}
-
-[[gnu::always_inline]] inline int CheckValueWork(CheckFormulaValueStep& step, RunningResult& result) {
-    FormulaValueCheck& check = *step.check;
-    return CheckHolds(check, result, check.type) ? step.next : step.nextFail;
+    return ValueHelper::CheckValue(result.Get(), first, second, check.type) ? step.next : step.nextFail;
 }
 
 [[gnu::always_inline]] inline int RoundingWork(RoundingStep& step, RunningResult& result) {

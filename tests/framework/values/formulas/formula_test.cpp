@@ -19,6 +19,28 @@
 using namespace QarnFramework;
 using namespace QarnFramework::Formulas::Steps;
 
+namespace QarnFramework {
+
+/// A function that a game could give its formulas, which turns the comparison of a check while the check takes the
+/// value that it compares with.
+class CheckTurner : public Managed {
+    QARN_DECLARE(CheckTurner);
+
+public:
+    static inline Ref<FormulaValueCheck> turned;
+
+    static float TurnToGreater(FormulaCallArgument /*call*/) {
+        turned->type = ValueCheckType::IsGreater;
+        return 5;
+    }
+};
+
+QARN_CLASS(CheckTurner, Managed) {
+    QARN_STATICS(TurnToGreater);
+}
+
+}  // namespace QarnFramework
+
 namespace {
 
 Ref<FormulaFloat> Fixed(float value) {
@@ -281,6 +303,31 @@ TEST_F(FormulaTest, AFormulaThatCallsItselfEndsWithAnErrorInsteadOfOverflowing) 
     Qarn::Formulas()->data = {formula};
     EXPECT_EQ(Run(formula), 64);
     EXPECT_TRUE(TestLog::TakeError("\"Mirror\""));
+}
+
+TEST_F(FormulaTest, ACheckComparesByTheComparisonThatItHoldsOnceItHasTakenItsValues) {
+    Start();
+    // The check's value comes from formula 1, which turns "less" into "greater": 2.5 is not greater than 5, so the
+    // failed check's 1000 is added.
+    auto turn = Make<FunctionValueStep>();
+    turn->className = "QarnFramework.CheckTurner";
+    turn->functionName = "TurnToGreater";
+    auto check = Check(ValueCheckType::IsLess, 0, 1, 2);
+    check->check->value = Source(FormulaFloatType::Formula);
+    check->check->value->id = 1;
+    auto formula = Graph({check, Value(FormulaOperator::Add, Fixed(100)), Value(FormulaOperator::Add, Fixed(1000))});
+    Qarn::Formulas()->data = {formula, Graph({turn})};
+    CheckTurner::turned = check->check;
+    // Each run after the first goes through the form that the check was given for its comparison.
+    for (int round = 0; round < 3; ++round) {
+        for (bool preview : {false, true}) {
+            check->check->type = ValueCheckType::IsLess;
+            EXPECT_EQ(preview ? Preview(formula, 2.5f) : Run(formula, 2.5f), 1002.5f)
+                << "round " << round << (preview ? ", previewed" : "");
+            EXPECT_EQ(check->check->type, ValueCheckType::IsGreater);
+        }
+    }
+    CheckTurner::turned = nullptr;
 }
 
 TEST_F(FormulaTest, ANestedFormulaSharesTheLocalVariablesOfItsCaller) {
