@@ -88,7 +88,7 @@ void AutoStartBattleSettings::SetData(Ref<DataObject> data) {
 }
 
 bool AutoStartBattleSettings::Check(Ref<Combatant> user, Ref<Combatant> target) {
-    auto notices = [this, user](Ref<Combatant> other) {
+    auto notices = [this, &user](const Ref<Combatant>& other) {
         return (useRange && range && range->InRange(user, other)) ||
                (useMoveDetection && moveDetection && moveDetection->Check(user, other));
     };

@@ -22,7 +22,7 @@ namespace {
 
 constexpr float kRangeValueUnlimited = std::numeric_limits<float>::infinity();
 
-Ref<WorldObject> RangeValueObjectOf(Ref<Combatant> combatant) {
+Ref<WorldObject> RangeValueObjectOf(const Ref<Combatant>& combatant) {
     return combatant ? combatant->Object()->WorldObject() : Ref<WorldObject>();
 }
 
@@ -71,8 +71,15 @@ void RangeValue::SetData(Ref<DataObject> data) {
     }
 }
 
-float RangeValue::Limit(Ref<FloatValue> value, Ref<Combatant> user, Ref<Combatant> target) {
-    return value ? value->GetValue(user, target) : 0.0f;
+float RangeValue::Limit(const Ref<FloatValue>& value, const Ref<Combatant>& user, const Ref<Combatant>& target) {
+    if (!value) {
+        return 0.0f;
+    }
+    // A fixed number is read as it stands, which is all that asking for it would do.
+    if (value->type == NumberValueType::Value) {
+        return value->value;
+    }
+    return value->GetValue(user, target);
 }
 
 float RangeValue::Radius(Ref<Combatant> combatant) {

@@ -45,7 +45,7 @@ public:
     void CheckInRangeStatus(const Vector3& position, const Vector3& position2, bool invert, bool& status) override;
 
 private:
-    static float Limit(Ref<FloatValue> value, Ref<Combatant> user, Ref<Combatant> target);
+    static float Limit(const Ref<FloatValue>& value, const Ref<Combatant>& user, const Ref<Combatant>& target);
     float Radius(Ref<Combatant> combatant);
     float DistanceTo(const Vector3& position, Ref<Combatant> combatant, bool withoutRadius);
 };

@@ -11,6 +11,7 @@
 #include "framework/game/state/player_handler.h"
 #include "framework/values/variables/float_value.h"
 #include "framework/values/variables/range.h"
+#include "framework/values/variables/variable_handler.h"
 
 namespace QarnFramework {
 namespace {
@@ -48,6 +49,31 @@ TEST_F(RangesTest, ARangeValueHasABandBetweenInAndOutOfRange) {
         << "not in the scene";
     EXPECT_FALSE(range->InRange(user, Member(NewGroup(kWolves))));
     EXPECT_FALSE(range->OutOfRange(user, Member(NewGroup(kWolves))));
+}
+
+TEST_F(RangesTest, ARangeValuesLimitsAreReadAtEachTestWhateverTheirSource) {
+    const auto user = At(NewGroup(kHeroes), {0, 0, 0});
+    const auto target = At(NewGroup(kWolves), {4, 0, 0});
+    auto range = Make<RangeValue>(3.0f, /*ignoreHeightDistance=*/true, /*ignoreRadius=*/true, 0.0f);
+    EXPECT_FALSE(range->InRange(user, target)) << "a fixed limit of 3 against a distance of 4";
+    range->range->value = 4.5f;
+    EXPECT_TRUE(range->InRange(user, target)) << "a fixed limit is read as it stands now";
+
+    auto reach = Make<FloatValue>(9.0f);
+    reach->type = NumberValueType::GameVariable;
+    reach->name = "reach";
+    range->range = reach;
+    Qarn::Game()->Variables()->Set("reach", 5.0f);
+    EXPECT_TRUE(range->InRange(user, target)) << "the variable's 5, not the value beside its name";
+    Qarn::Game()->Variables()->Set("reach", 3.5f);
+    EXPECT_FALSE(range->InRange(user, target));
+    EXPECT_TRUE(range->OutOfRange(user, target));
+    range->threshold = reach;
+    Qarn::Game()->Variables()->Set("reach", 2.0f);
+    EXPECT_FALSE(range->InRange(user, target)) << "2 less a threshold of 2 leaves nothing";
+    EXPECT_TRUE(range->OutOfRange(user, target)) << "2 and 2 reach exactly 4";
+    range->threshold = {};
+    EXPECT_FLOAT_EQ(range->GetInRangeDistance(user), 2.0f) << "no threshold counts as none";
 }
 
 TEST_F(RangesTest, ARangeValueMeasuresPositionsWithOneRadiusOrAnExplicitLimit) {
