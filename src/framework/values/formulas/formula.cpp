@@ -321,12 +321,14 @@ namespace {
 /// in the list; where they do, the index is counted on from `at` instead of taken from the step just run, so that
 /// finding the next step need not wait for reading this one's exit. It is the same index either way.
 [[gnu::always_inline]] inline void GoOn(int& at, int next) {
-    if (next == at + 1) [[likely]] {
-        // Hidden from the compiler, which would otherwise use the exit it has just found equal.
-        asm("" : "+r"(at));
-        ++at;
+    ++at;
+    // Each way hides the index from the compiler, which would otherwise take the exit it has just found equal, or
+    // merge the two ways into one that waits for the exit. The marks differ, so that they are not merged either.
+    if (next == at) [[likely]] {
+        asm("# on" : "+r"(at));
     } else {
         at = next;
+        asm("# elsewhere" : "+r"(at));
     }
 }
 
@@ -386,6 +388,7 @@ template <bool preview>
         ReportEndlessGraph(); \
         return; \
     } \
+    result.Anew(); \
     current = &*step.Span()[static_cast<std::size_t>(at)]; \
     { \
         std::size_t form = current->LoopForm(); \

@@ -34,19 +34,22 @@ using Reading = std::optional<float>;
 /// its result, so the copy is read again from the call after each such call (`Reread`); nothing else writes it.
 class RunningResult {
 public:
-    explicit RunningResult(FormulaCall& call) : call(call), number(call.result) {}
+    explicit RunningResult(FormulaCall& call) : call(&call), number(call.result) {}
 
-    FormulaCall& Call() const { return call; }
+    FormulaCall& Call() const { return *call; }
     float Get() const { return number; }
     void Set(float changed) {
         number = changed;
-        call.result = changed;
+        call->result = changed;
     }
     /// After work out of line that had the call.
-    void Reread() { number = call.result; }
+    void Reread() { number = call->result; }
+    /// Hides from the compiler where the call stands, so that it reaches the call's members from the call at each use
+    /// instead of setting their places aside, which would take registers or slots of their own.
+    [[gnu::always_inline]] void Anew() { asm("" : "+r"(call)); }
 
 private:
-    FormulaCall& call;
+    FormulaCall* call;
     float number;
 };
 

@@ -755,6 +755,76 @@ TEST_F(StatusFormulaTest, AChangedStepIsRunAsItNowStands) {
     EXPECT_EQ(run(), 18) << "a step inserted before the others";
 }
 
+/// A step of its own class that changes, while it runs, what the formula that runs it stands on.
+class ChangingStep : public ValueStep {
+    QARN_DECLARE(ChangingStep);
+
+public:
+    /// Made with the step and the call before the step gives its exit.
+    std::function<void(ChangingStep&, FormulaCall&)> change;
+
+    int Calculate(FormulaCall& call) override;
+};
+
+QARN_CLASS(ChangingStep, ValueStep) {}
+
+int ChangingStep::Calculate(FormulaCall& call) {
+    change(*this, call);
+    return next;
+}
+
+TEST_F(StatusFormulaTest, WhatAStepChangesWhileItRunsHoldsForTheStepsAfterIt) {
+    StartProject();
+    auto user = Spawn();
+    auto target = Spawn();
+    auto other = Spawn();
+    other->Status()->Get(kHealth)->SetValue(30, /*isCritical=*/false, /*ignoreBarrier=*/true, /*showFlyingText=*/false,
+                                            /*showConsole=*/false, {});
+    struct Case {
+        const char* name;
+        std::function<void(Ref<Formula>, ChangingStep&, FormulaCall&)> change;
+        float result;
+    };
+    // 1, then the target's health added, then doubled: (1 + 100) * 2 unchanged.
+    const std::vector<Case> cases = {
+        {"nothing", [](Ref<Formula>, ChangingStep&, FormulaCall&) {}, 202},
+        {"the result", [](Ref<Formula>, ChangingStep&, FormulaCall& call) { call.result = 10; }, 220},
+        {"the target replaced", [&](Ref<Formula>, ChangingStep&, FormulaCall& call) { call.target = other; }, 62},
+        {"the target cleared", [](Ref<Formula>, ChangingStep&, FormulaCall& call) { call.target = {}; }, 2},
+        {"its own exit", [](Ref<Formula>, ChangingStep& self, FormulaCall&) { self.next = 2; }, 2},
+        {"its own exit past the end", [](Ref<Formula>, ChangingStep& self, FormulaCall&) { self.next = 3; }, 1},
+        {"the next step's exit", [](Ref<Formula> formula, ChangingStep&, FormulaCall&) { formula->step[1]->next = -1; },
+         101},
+        {"the next step disabled",
+         [](Ref<Formula> formula, ChangingStep&, FormulaCall&) { formula->step[1]->active = false; }, 2},
+        {"the next step replaced",
+         [](Ref<Formula> formula, ChangingStep&, FormulaCall&) {
+             formula->step[1] = Apply(FormulaOperator::Sub, 4.0f, 2);
+         },
+         -6},
+        {"the steps after it removed",
+         [](Ref<Formula> formula, ChangingStep&, FormulaCall&) { formula->step.RemoveRange(1, 2); }, 1},
+        {"a step inserted where the next one stood",
+         [](Ref<Formula> formula, ChangingStep&, FormulaCall&) {
+             formula->step.Insert(1, Apply(FormulaOperator::Add, 1000.0f, -1));
+         },
+         1001},
+    };
+    for (bool preview : {false, true}) {
+        for (const Case& test : cases) {
+            auto changing = Make<ChangingStep>();
+            changing->next = 1;
+            auto formula = Graph({changing, Read(FormulaOperator::Add, StatusOrigin::Target, kHealth, 2),
+                                  Apply(FormulaOperator::Multiply, 2.0f, -1)});
+            Ref<Formula> held = formula;
+            changing->change = [&test, held](ChangingStep& self, FormulaCall& call) { test.change(held, self, call); };
+            FormulaCall call(1, user, target);
+            const float result = preview ? formula->CalculatePreview(call) : formula->Calculate(call);
+            EXPECT_EQ(result, test.result) << test.name << (preview ? ", previewed" : "");
+        }
+    }
+}
+
 TEST_F(StatusFormulaTest, AReadingOrDrawChangedAfterItsRunsGivesWhatItGivesOnItsFirstRun) {
     StartProject();
     auto user = Spawn();
