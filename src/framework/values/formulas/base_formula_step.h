@@ -27,7 +27,6 @@ class BaseFormulaStep : public CoreFormulaStep {
     QARN_DECLARE(BaseFormulaStep);
 
 public:
-    bool active = true;
     int next = -1;
 
     /// Finds the step's loop kind, once its class is known.
@@ -56,6 +55,10 @@ private:
 
     FormulaLoopKind loopKind = FormulaLoopKind::Other;
     std::uint8_t loopForm = 0;
+
+public:
+    // Right after the loop's form, so that the loop reads both in one.
+    bool active = true;
 
 protected:
     // Fork steps: exit 0 is `next`, named "Failed"; exit i is the `next` of entry i - 1.

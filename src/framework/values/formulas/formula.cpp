@@ -158,12 +158,16 @@ public:
         return next;
     }
 
-    /// A step of the kind `kind` in its kind's own form.
+    /// Where the loop jumps for a step: its form, among the enabled steps' places where it is enabled, which stand
+    /// past those of the disabled ones. Both are next to each other in the step, so the loop reads them in one.
+    [[gnu::always_inline]] static std::size_t Place(const BaseFormulaStep& step) {
+        return std::size_t{step.loopForm} | std::size_t{step.active} << 8;
+    }
+    static constexpr std::size_t kFirstEnabled = 256;
+
+    /// An enabled step of the kind `kind` in its kind's own form.
     template <FormulaLoopKind kind, bool preview>
     [[gnu::always_inline]] static int InKind(BaseFormulaStep& current, RunningResult& result) {
-        if (!current.active) {
-            return current.next;
-        }
         if constexpr (kind == FormulaLoopKind::Value) {
             return InKindForm(static_cast<ValueStep&>(current), result);
         } else if constexpr (kind == FormulaLoopKind::RandomValue) {
@@ -186,14 +190,11 @@ public:
         }
     }
 
-    /// A step in the form `form`, which only a step of the form's kind is given.
+    /// An enabled step in the form `form`, which only a step of the form's kind is given.
     template <std::uint8_t form, bool preview>
     [[gnu::always_inline]] static int InForm(BaseFormulaStep& current, RunningResult& result) {
         constexpr Work work = static_cast<Work>((form - kFirst) / 4);
         constexpr FormulaOperator op = kOperators[(form - kFirst) % 4];
-        if (!current.active) {
-            return current.next;
-        }
         if constexpr (work == Work::Value) {
             auto& step = static_cast<ValueStep&>(current);
             if (step.formulaOperator != op) [[unlikely]] {
@@ -224,14 +225,12 @@ public:
         }
     }
 
-    /// A rounding without a sum in the form for its mode, or a check of fixed values in the form for its comparison.
+    /// An enabled rounding without a sum in the form for its mode, or an enabled check of fixed values in the form for
+    /// its comparison.
     /// The mode that rounds nothing sums nothing either; a step without its check or its value throws here as its
     /// kind's form does.
     template <std::uint8_t form>
     [[gnu::always_inline]] static int InSettingForm(BaseFormulaStep& current, RunningResult& result) {
-        if (!current.active) {
-            return current.next;
-        }
         if constexpr (form < kFirstCheck) {
             constexpr Rounding rounding = static_cast<Rounding>(form - kFirstRounding);
             auto& step = static_cast<RoundingStep&>(current);
@@ -361,15 +360,33 @@ template <bool preview>
                   LoopForms::kFirstCheck == 36 && LoopForms::kComparisons == 6);
 #define QARN_KIND_PLACE(kind) &&kind##Kind,
 #define QARN_FORM_PLACE(work, op) &&work##op,
+#define QARN_DISABLED_KIND(kind) &&disabled,
+#define QARN_DISABLED_FORM(work, op) &&disabled,
+#define QARN_UNUSED_4 &&unused, &&unused, &&unused, &&unused,
+#define QARN_UNUSED_16 QARN_UNUSED_4 QARN_UNUSED_4 QARN_UNUSED_4 QARN_UNUSED_4
     // clang-format off
     static const void* const kForms[] = {
+        // A disabled step: the kinds that the loop works go on at its exit; the others ask the step.
+        &&otherKind, QARN_LOOP_KINDS(QARN_DISABLED_KIND) &&commentKind,
+        &&unused, &&unused, &&unused, &&unused, &&unused,
+        QARN_LOOP_FORMS(QARN_DISABLED_FORM) QARN_LOOP_ROUNDINGS(QARN_DISABLED_FORM) QARN_LOOP_CHECKS(QARN_DISABLED_FORM)
+        // Up to the enabled ones.
+        QARN_UNUSED_16 QARN_UNUSED_16 QARN_UNUSED_16 QARN_UNUSED_16 QARN_UNUSED_16 QARN_UNUSED_16 QARN_UNUSED_16
+        QARN_UNUSED_16 QARN_UNUSED_16 QARN_UNUSED_16 QARN_UNUSED_16 QARN_UNUSED_16 QARN_UNUSED_16
+        &&unused, &&unused, &&unused, &&unused, &&unused, &&unused,
+        // An enabled step.
         &&otherKind, QARN_LOOP_KINDS(QARN_KIND_PLACE) &&commentKind,
         // Numbers below the first of the forms that the loop gives.
         &&unused, &&unused, &&unused, &&unused, &&unused,
         QARN_LOOP_FORMS(QARN_FORM_PLACE) QARN_LOOP_ROUNDINGS(QARN_FORM_PLACE) QARN_LOOP_CHECKS(QARN_FORM_PLACE)};
     // clang-format on
+    static_assert(std::size(kForms) == LoopForms::kFirstEnabled + LoopForms::kFirstCheck + LoopForms::kComparisons);
 #undef QARN_KIND_PLACE
 #undef QARN_FORM_PLACE
+#undef QARN_DISABLED_KIND
+#undef QARN_DISABLED_FORM
+#undef QARN_UNUSED_4
+#undef QARN_UNUSED_16
     int budget = kMaxStepsPerCalculation;
     RunningResult result(call);
     // The index of the step that runs, and the step.
@@ -391,7 +408,7 @@ template <bool preview>
     result.Anew(); \
     current = &*step.Span()[static_cast<std::size_t>(at)]; \
     { \
-        std::size_t form = current->LoopForm(); \
+        std::size_t form = LoopForms::Place(*current); \
         /* Marked apart in each copy, which keeps a compiler from merging the copies back into one. */ \
         asm("# %1" : "+r"(form) : "i"(__COUNTER__)); \
         goto* kForms[form]; \
@@ -412,6 +429,8 @@ otherKind:
     result.Reread();
     QARN_NEXT_STEP
 commentKind:
+    QARN_RAN(current->next)
+disabled:
     QARN_RAN(current->next)
     // clang-format off
 #define QARN_RUN_KIND(kind) \
