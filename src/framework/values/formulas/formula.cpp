@@ -392,13 +392,16 @@ template <bool preview>
     // The index of the step that runs, and the step.
     int at = startIndex;
     BaseFormulaStep* current = nullptr;
+    const List<Ref<BaseFormulaStep>>* steps = &step;
     // Each form ends in its own copy of the way on to the next step, so that its jump predicts from its own place and
     // a step costs no jump back to a shared one. The list is read again for each step, since a step may change it;
     // nothing is freed during a frame, so the step outlives its turn even then. An empty step throws here, as it
     // would when it is run.
     // clang-format off
 #define QARN_NEXT_STEP \
-    if (static_cast<unsigned>(at) >= static_cast<unsigned>(step.Count())) { \
+    /* Hidden anew at each step, so that the list's count and storage are reached from where it stands. */ \
+    asm("" : "+r"(steps)); \
+    if (static_cast<unsigned>(at) >= static_cast<unsigned>(steps->Count())) { \
         return; \
     } \
     if (--budget < 0) [[unlikely]] { \
@@ -406,7 +409,7 @@ template <bool preview>
         return; \
     } \
     result.Anew(); \
-    current = &*step.Span()[static_cast<std::size_t>(at)]; \
+    current = &*steps->Span()[static_cast<std::size_t>(at)]; \
     { \
         std::size_t form = LoopForms::Place(*current); \
         /* Marked apart in each copy, which keeps a compiler from merging the copies back into one. */ \
