@@ -55,9 +55,31 @@ struct InfoCode {
     FunctionRef<std::string()> text;
 };
 
+/// Whether any of the codes can be in the text. Every code is a '%' and letters, so a text without a '%' followed by
+/// a code's first letter holds none of them, and asking for each in turn would find nothing to replace.
+bool MayHoldInfoCode(std::string_view shown, std::initializer_list<InfoCode> codes) {
+    for (const auto& each : codes) {
+        if (each.code.size() < 2 || each.code[0] != '%') {
+            return true;
+        }
+    }
+    for (auto at = shown.find('%'); at != std::string_view::npos && at + 1 < shown.size();
+         at = shown.find('%', at + 1)) {
+        for (const auto& each : codes) {
+            if (each.code[1] == shown[at + 1]) {
+                return true;
+            }
+        }
+    }
+    return false;
+}
+
 /// Replaces the codes in order, as one replacement after the other would, and asks for a code's text only while the
 /// code is still in the text.
 std::string ReplaceInfoCodes(std::string shown, std::initializer_list<InfoCode> codes) {
+    if (!MayHoldInfoCode(shown, codes)) {
+        return shown;
+    }
     for (const auto& [code, text] : codes) {
         if (Text::Contains(shown, code)) {
             shown = Text::Replace(std::move(shown), code, text());

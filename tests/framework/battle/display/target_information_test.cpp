@@ -64,6 +64,10 @@ TEST_F(TargetInformationTest, AnInfoTextPutsInEachCodeItHas) {
         {"%n%n %ti%td",
          "BiteBite " + bite->GetTypeContent()->GetIconTextCode() + bite->GetTypeContent()->GetDescription()},
         {"no codes", "no codes"},
+        {"%u uses %", user + " uses strikes"},
+        {"50% or %x, then %sn%", "50strikes or strikesx, then " + bite->GetShortName() + "strikes"},
+        {"%", "strikes"},
+        {"[%%d]", "[strikes" + bite->GetDescription() + "]"},
     };
     for (const auto& [text, shown] : cases) {
         Make<BattleInfo>(text)->Show(hero, "strikes", bite);
