@@ -23,11 +23,14 @@ namespace {
 /// The calls of the game's own random functions, which the engine's count does not see.
 std::int64_t routedDraws = 0;
 
+/// Where a draw looks before the wrapper has been looked up: an empty reference, which sends it the way of an empty
+/// cache, so that the draw need not test the place itself.
+constinit const Ref<DataCache> noKnownCache;
 /// Where the framework keeps its reference to the data cache, once the wrapper has been looked up. The reference stays
 /// in that place until a reset, and only what it refers to changes when a project is loaded. Through it a draw finds
 /// the wrapper without a path that makes the framework or loads the settings, so that it keeps its bounds in registers.
-std::atomic<const Ref<DataCache>*> knownCache = nullptr;
-const ResetHook kResetKnownCache([] { knownCache.store(nullptr, std::memory_order_relaxed); });
+std::atomic<const Ref<DataCache>*> knownCache = &noKnownCache;
+const ResetHook kResetKnownCache([] { knownCache.store(&noKnownCache, std::memory_order_relaxed); });
 
 /// A static function that a class registers, found by the arguments that it takes.
 const MethodInfo* FindStatic(const ClassInfo* type, const std::string& name, const List<Value>& sample) {
@@ -98,7 +101,7 @@ template <class Number>
 template <class Number>
 [[gnu::always_inline]] inline Number RangeOfKnownWrapper(Number min, Number max) {
     const Ref<DataCache>* cacheReference = knownCache.load(std::memory_order_relaxed);
-    if (!cacheReference || !*cacheReference) [[unlikely]] {
+    if (!*cacheReference) [[unlikely]] {
         return RangeOfAnyWrapper(min, max);
     }
     const Ref<CoreSettings>* loaded = cacheReference->Get()->Loaded(SettingsKind::GameSettings);
