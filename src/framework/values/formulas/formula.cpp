@@ -408,7 +408,6 @@ template <bool preview>
         ReportEndlessGraph(); \
         return; \
     } \
-    result.Anew(); \
     current = &*steps->Span()[static_cast<std::size_t>(at)]; \
     { \
         std::size_t form = LoopForms::Place(*current); \
@@ -418,6 +417,7 @@ template <bool preview>
     }
 #define QARN_RAN(exit) \
     GoOn(at, exit); \
+    result.Anew(); \
     QARN_NEXT_STEP
     // clang-format on
     QARN_NEXT_STEP
@@ -430,6 +430,7 @@ otherKind:
         GoOn(at, preview ? current->CalculatePreview(call) : current->Calculate(call));
     }
     result.Reread();
+    result.Anew();
     QARN_NEXT_STEP
 commentKind:
     QARN_RAN(current->next)
