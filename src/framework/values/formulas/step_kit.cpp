@@ -10,10 +10,14 @@ float StepKit::RandomBetween(float first, float second, bool asInt) {
         const int high = ToInt(second);
         return low == high ? static_cast<float>(low) : static_cast<float>(EngineWrapper::Range(low, high));
     }
+    // Bounds in their order, the common case, are told apart from equal ones by the one comparison.
+    if (first < second) [[likely]] {
+        return EngineWrapper::Range(first, second);
+    }
     if (first == second) {
         return first;
     }
-    return first < second ? EngineWrapper::Range(first, second) : EngineWrapper::Range(second, first);
+    return EngineWrapper::Range(second, first);
 }
 
 float StepKit::SumUpTo(float rounded) {
