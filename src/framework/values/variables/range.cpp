@@ -17,15 +17,15 @@ namespace {
 
 constexpr float kUnlimited = std::numeric_limits<float>::infinity();
 
-Ref<WorldObject> SceneObjectOf(Ref<Combatant> combatant) {
+Ref<WorldObject> SceneObjectOf(const Ref<Combatant>& combatant) {
     return combatant ? combatant->Object()->WorldObject() : Ref<WorldObject>();
 }
 
-Vector3 PositionOf(Ref<WorldObject> object) {
+Vector3 PositionOf(const Ref<WorldObject>& object) {
     return object->GetTransform()->Position();
 }
 
-float BoxRadiusOf(Ref<Combatant> combatant) {
+float BoxRadiusOf(const Ref<Combatant>& combatant) {
     return combatant->Object()->BoxRadius();
 }
 
@@ -65,11 +65,11 @@ void Range::SetData(Ref<DataObject> data) {
     }
 }
 
-float Range::Radius(Ref<Combatant> combatant) {
+float Range::Radius(const Ref<Combatant>& combatant) {
     return ignoreRadius ? 0.0f : BoxRadiusOf(combatant);
 }
 
-float Range::DistanceTo(Ref<Combatant> combatant, const Vector3& position) {
+float Range::DistanceTo(const Ref<Combatant>& combatant, const Vector3& position) {
     return VectorHelper::Distance(PositionOf(SceneObjectOf(combatant)), position, ignoreHeightDistance);
 }
 

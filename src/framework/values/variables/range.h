@@ -90,8 +90,8 @@ public:
     void CheckInRangeStatus(const Vector3& position, const Vector3& position2, bool invert, bool& status) override;
 
 private:
-    float Radius(Ref<Combatant> combatant);
-    float DistanceTo(Ref<Combatant> combatant, const Vector3& position);
+    float Radius(const Ref<Combatant>& combatant);
+    float DistanceTo(const Ref<Combatant>& combatant, const Vector3& position);
 };
 
 }  // namespace QarnFramework
