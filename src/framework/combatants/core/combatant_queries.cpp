@@ -33,16 +33,16 @@ struct CandidateFilter {
     mutable Ref<Range> plainRange;
     mutable std::optional<Range::Origin> userOrigin;
 
-    bool PassesEnemy(Ref<Combatant> candidate, Consider isEnemy) const {
+    bool PassesEnemy(const Ref<Combatant>& candidate, Consider isEnemy) const {
         return isEnemy == Consider::Ignore || user->IsEnemy(candidate) == (isEnemy == Consider::Yes);
     }
 
-    bool PassesState(Ref<Combatant> candidate) const {
+    bool PassesState(const Ref<Combatant>& candidate) const {
         return (addPlayerGroup || candidate->Group() != activeGroup) && TargetHelper::CheckDeath(candidate, isDead) &&
                TargetHelper::CheckInBattle(candidate, inBattle);
     }
 
-    bool PassesRangeAndCheck(Ref<Combatant> candidate) const {
+    bool PassesRangeAndCheck(const Ref<Combatant>& candidate) const {
         if (range && !range->IsInfinity()) {
             const bool inside = position ? range->InRange(*position, candidate) : InRangeOfUser(candidate);
             if (!inside) {
@@ -54,7 +54,7 @@ struct CandidateFilter {
 
     /// A plain distance finds the user's side of the test once for all candidates; a check may move the user, so
     /// where there is one, each test finds it anew.
-    bool InRangeOfUser(Ref<Combatant> candidate) const {
+    bool InRangeOfUser(const Ref<Combatant>& candidate) const {
         if (!check) {
             if (!userOrigin) {
                 plainRange = Range::Plain(range);
@@ -68,11 +68,11 @@ struct CandidateFilter {
     }
 
     /// Every test but the enemy test.
-    bool PassesAllButEnemy(Ref<Combatant> candidate) const {
+    bool PassesAllButEnemy(const Ref<Combatant>& candidate) const {
         return candidate && PassesState(candidate) && PassesRangeAndCheck(candidate);
     }
 
-    bool Passes(Ref<Combatant> candidate, Consider isEnemy) const {
+    bool Passes(const Ref<Combatant>& candidate, Consider isEnemy) const {
         return candidate && PassesEnemy(candidate, isEnemy) && PassesState(candidate) && PassesRangeAndCheck(candidate);
     }
 };
