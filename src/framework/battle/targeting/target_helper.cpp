@@ -48,14 +48,14 @@ bool TargetHelper::CheckEnemy(Ref<Combatant> user, Ref<Combatant> target, Consid
     return isEnemy == Consider::Ignore || TargetHelperConsider(isEnemy, user->IsEnemy(target));
 }
 
-bool TargetHelper::CheckDeath(Ref<Combatant> target, Consider isDead) {
+bool TargetHelper::CheckDeath(const Ref<Combatant>& target, Consider isDead) {
     if (!target) {
         return false;
     }
     return isDead == Consider::Ignore || TargetHelperConsider(isDead, target->Status()->IsDead());
 }
 
-bool TargetHelper::CheckInBattle(Ref<Combatant> target, Consider inBattle) {
+bool TargetHelper::CheckInBattle(const Ref<Combatant>& target, Consider inBattle) {
     if (!target) {
         return false;
     }

@@ -11,8 +11,8 @@ namespace QarnFramework {
 class TargetHelper {
 public:
     static bool CheckEnemy(Ref<Combatant> user, Ref<Combatant> target, Consider isEnemy);
-    static bool CheckDeath(Ref<Combatant> target, Consider isDead);
-    static bool CheckInBattle(Ref<Combatant> target, Consider inBattle);
+    static bool CheckDeath(const Ref<Combatant>& target, Consider isDead);
+    static bool CheckInBattle(const Ref<Combatant>& target, Consider inBattle);
 
     static Ref<Combatant> GetAutoTarget(const List<Ref<Combatant>>& candidates,
                                         Ref<SimpleCombatantRequirement> requirement, Consider isDead);
