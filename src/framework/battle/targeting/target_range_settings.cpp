@@ -37,16 +37,16 @@ QARN_CLASS(TargetAffectRangeSettings, BaseData) {
 
 namespace {
 
-Ref<VariableHandler> RangeLocalVariables(Ref<IVariableSource> source) {
+Ref<VariableHandler> RangeLocalVariables(const Ref<IVariableSource>& source) {
     return source && source->HasVariables() ? source->Variables() : Ref<VariableHandler>();
 }
 
 /// Battle state counts for combatants in battle, anyone counts outside of it.
-Consider RangeInBattle(Ref<Combatant> user) {
+Consider RangeInBattle(const Ref<Combatant>& user) {
     return user && user->Battle()->InBattle() ? Consider::Yes : Consider::Ignore;
 }
 
-Ref<UseRange> RangeChosenFor(Ref<UseRangeSettings> settings, Ref<Combatant> user) {
+Ref<UseRange> RangeChosenFor(const Ref<UseRangeSettings>& settings, const Ref<Combatant>& user) {
     return settings ? settings->GetUseRange(user) : Ref<UseRange>();
 }
 
@@ -116,7 +116,7 @@ Ref<UseRange> TargetUseRangeSettings::GetConditionalRange(Ref<Combatant> user, R
     return RangeChosenFor(range, user);
 }
 
-Ref<UseRange> TargetUseRangeSettings::Chosen(Ref<Combatant> user, Ref<IVariableSource> source) const {
+Ref<UseRange> TargetUseRangeSettings::Chosen(const Ref<Combatant>& user, const Ref<IVariableSource>& source) const {
     if (!ownUseRange) {
         return RangeChosenFor(Qarn::BattleSettings()->useRange, user);
     }

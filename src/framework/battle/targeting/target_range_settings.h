@@ -69,7 +69,7 @@ public:
 
 private:
     /// The battle's default use range, or this record's own.
-    Ref<UseRange> Chosen(Ref<Combatant> user, Ref<IVariableSource> source) const;
+    Ref<UseRange> Chosen(const Ref<Combatant>& user, const Ref<IVariableSource>& source) const;
 };
 
 /// Who else is hit, around the user or around each target.
