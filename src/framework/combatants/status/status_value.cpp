@@ -319,6 +319,31 @@ void StatusValue::CheckBounds(bool checkDeath, bool checkLevelUp) {
     }
 }
 
+void StatusValue::PrefetchBounds() const {
+    const StatusValueSetting* definition = setting.Get();
+    const Combatant* combatant = owner.Get();
+    const CombatantStatus* status = combatant != nullptr ? combatant->Status().Get() : nullptr;
+    if (definition == nullptr || status == nullptr) {
+        return;
+    }
+    // What a bound reads of a value: as far as whether its definition has been read, for its current value.
+    constexpr std::size_t kBoundBytes = offsetof(StatusValue, settingRead) + sizeof(bool);
+    const auto values = status->Values();
+    const auto ask = [&values](int statusID) {
+        if (static_cast<std::size_t>(statusID) < values.size()) {
+            if (const StatusValue* value = values[statusID].Get()) {
+                PrefetchLines<kBoundBytes>(value);
+            }
+        }
+    };
+    if (definition->IsConsumable()) {
+        ask(definition->maxStatusID);
+    } else if (definition->IsNormal() && definition->useOtherMinMax) {
+        ask(definition->otherMinID);
+        ask(definition->otherMaxID);
+    }
+}
+
 int StatusValue::Clamp(int value, int minimum, int maximum) {
     if (value < minimum) {
         return minimum;
@@ -379,6 +404,7 @@ void StatusValue::ConsumeBarriers(int& add, bool isCritical, bool checkDeath, bo
 
 void StatusValue::AddValue(int add, bool isCritical, bool checkDeath, bool checkLevelUp, bool ignoreBarrier,
                            bool showFlyingText, bool showConsole, Ref<StatusValueChangeSource> source) {
+    PrefetchBounds();
     if (!Allowed(add, showFlyingText, showConsole, source)) {
         return;
     }
@@ -408,6 +434,7 @@ void StatusValue::AddValue(int add, bool isCritical, bool checkDeath, bool check
 
 void StatusValue::SetValue(int newValue, bool isCritical, bool ignoreBarrier, bool showFlyingText, bool showConsole,
                            Ref<StatusValueChangeSource> source) {
+    PrefetchBounds();
     int change = SaturatingSubtract(newValue, currentValue);
     if (!Allowed(change, showFlyingText, showConsole, source)) {
         return;

@@ -114,6 +114,9 @@ private:
         return counted ? displayValue : currentValue;
     }
 
+    /// Asks the processor for the values that this one's bounds follow, which the bounds check at the end of a change
+    /// reads; it changes nothing.
+    void PrefetchBounds() const;
     void BaseValueChanged();
     int OwnerLevelValue(int levelOffset);
     bool HasClassDevelopment();

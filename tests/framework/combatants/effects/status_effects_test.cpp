@@ -491,6 +491,52 @@ TEST_F(StatusEffectsTest, AOnceOnlyTimedConditionFiresOnceAlsoWhenItsTimerLandsO
     EXPECT_EQ(Value(target, kStrength), 11);
 }
 
+TEST_F(StatusEffectsTest, ATimedChangeThatReachesAMissingValueFailsWhereItDidWithTheTimerArmedAgain) {
+    // Each case breaks one reference to a value after the combatant is made: the changed value, a consumable's
+    // maximum, another value's bound. The change runs up to the reading of the missing value and fails there.
+    struct Case {
+        const char* name;
+        int statusID;
+        SimpleOperator op;
+        void (*breakReference)();
+        int valueAfter;
+    };
+    const Case cases[] = {
+        {"the changed value", 7, SimpleOperator::Sub, [] {}, -1},
+        {"a consumable's maximum", kHealth, SimpleOperator::Sub,
+         [] { Qarn::StatusValues()->Get(kHealth)->maxStatusID = 7; }, 95},
+        {"another value's maximum", kStrength, SimpleOperator::Add,
+         [] {
+             auto strength = Qarn::StatusValues()->Get(kStrength);
+             strength->useOtherMinMax = true;
+             strength->otherMinID = kHealthMax;
+             strength->otherMaxID = 7;
+         },
+         11},
+    };
+    for (const auto& entry : cases) {
+        SCOPED_TRACE(entry.name);
+        auto tick = Condition(entry.statusID, entry.op, 1.0f, StatusConditionSetOn::Time);
+        if (entry.op == SimpleOperator::Sub) {
+            tick->value = Make<FloatValue>(5.0f);
+        }
+        tick->timeInitialUse = false;
+        tick->setEvery = Make<FloatValue>(1.0f);
+        effects->data[kCurse]->condition = {tick};
+        StartProject({100, 100, 10});
+        auto target = Spawn();
+        Effects(target)->Add(kCurse, target, {}, false, false, {}, {}, {});
+        entry.breakReference();
+        EXPECT_THROW(Effects(target)->CheckTime(1.0f), Error);
+        if (entry.valueAfter >= 0) {
+            EXPECT_EQ(target->Status()->Get(entry.statusID)->RealValue(), entry.valueAfter);
+        }
+        // The timer was armed for the next change before the change failed.
+        EXPECT_NO_THROW(Effects(target)->CheckTime(0.5f));
+        EXPECT_THROW(Effects(target)->CheckTime(0.5f), Error);
+    }
+}
+
 TEST_F(StatusEffectsTest, AHolderRenewsItsOwnInstanceAndStacksBesideAnotherHolders) {
     effects->data[kPoison]->condition.Clear();
     effects->data[kPoison]->maxStack = 5;
