@@ -4,7 +4,10 @@
 #include <bit>
 #include <deque>
 
-#if defined(__x86_64__) && defined(__ELF__)
+// The refill is out of line, away from the draw that calls it once in 312. On x86-64 it is built twice, with the wider
+// vectors and without, and the loader picks the one that the processor runs; that choice at load time is an indirect
+// function of the C library's, which not every one gives; the GNU one does. Elsewhere there is the one plain build.
+#if defined(__x86_64__) && defined(__ELF__) && defined(__GLIBC__)
 #define QARN_WIDER_VECTORS [[gnu::target_clones("avx2", "default")]]
 #else
 #define QARN_WIDER_VECTORS [[gnu::noinline]]
