@@ -154,8 +154,21 @@ bool VariableHandler::GetBool(const std::string& key) {
     return GetOrDefault(boolVars, key);
 }
 
+float* VariableHandler::FindFloat(const std::string& key) {
+    if (foundFloat && Foundation::Detail::SameText(key, foundFloatKey)) {
+        return foundFloat;
+    }
+    float* stored = floatVars.Find(key);
+    if (stored) {
+        foundFloat = stored;
+        foundFloatKey = key;
+    }
+    return stored;
+}
+
 float VariableHandler::GetFloat(const std::string& key) {
-    return GetOrDefault(floatVars, key);
+    const float* stored = FindFloat(key);
+    return stored ? *stored : 0.0F;
 }
 
 Vector3 VariableHandler::GetVector3(const std::string& key) {
@@ -171,7 +184,7 @@ bool VariableHandler::ContainsBool(const std::string& key) {
 }
 
 bool VariableHandler::ContainsFloat(const std::string& key) {
-    return floatVars.Contains(key);
+    return FindFloat(key) != nullptr;
 }
 
 bool VariableHandler::ContainsVector3(const std::string& key) {
@@ -230,6 +243,7 @@ void VariableHandler::SetBool(const std::string& key, bool value) {
 
 void VariableHandler::Set(const std::string& key, float value) {
     if (!key.empty()) {
+        ForgetFoundFloat();
         floatVars.Set(key, value);
         Tell(floatChangedHandler, this, key);
         FireChanged();
@@ -258,6 +272,7 @@ void VariableHandler::SetBoolSilent(const std::string& key, bool value) {
 
 void VariableHandler::SetSilent(const std::string& key, float value) {
     if (!key.empty()) {
+        ForgetFoundFloat();
         floatVars.Set(key, value);
     }
 }
@@ -270,7 +285,7 @@ void VariableHandler::SetSilent(const std::string& key, const Vector3& value) {
 
 void VariableHandler::ChangeFloat(const std::string& key, float value, FormulaOperator op) {
     // One look-up serves the reading and the writing: counting in a loop does this at every turn.
-    float* stored = floatVars.Find(key);
+    float* stored = FindFloat(key);
     float result = stored ? *stored : 0.0F;
     ValueHelper::UseOperator(result, value, op);
     if (key.empty()) {
@@ -279,6 +294,7 @@ void VariableHandler::ChangeFloat(const std::string& key, float value, FormulaOp
     if (stored) {
         *stored = result;
     } else {
+        ForgetFoundFloat();
         floatVars.Set(key, result);
     }
     Tell(floatChangedHandler, this, key);
@@ -302,6 +318,7 @@ void VariableHandler::Remove(const std::string& key) {
     if (boolVars.Remove(key)) {
         Tell(boolChangedHandler, this, key);
     }
+    ForgetFoundFloat();
     if (floatVars.Remove(key)) {
         Tell(floatChangedHandler, this, key);
     }
@@ -314,6 +331,7 @@ void VariableHandler::Remove(const std::string& key) {
 void VariableHandler::RemoveSilent(const std::string& key) {
     stringVars.Remove(key);
     boolVars.Remove(key);
+    ForgetFoundFloat();
     floatVars.Remove(key);
     vector3Vars.Remove(key);
 }
@@ -321,6 +339,7 @@ void VariableHandler::RemoveSilent(const std::string& key) {
 void VariableHandler::Clear() {
     stringVars.Clear();
     boolVars.Clear();
+    ForgetFoundFloat();
     floatVars.Clear();
     vector3Vars.Clear();
 }
@@ -336,7 +355,7 @@ bool VariableHandler::CheckBool(const std::string& key, bool value) {
 }
 
 bool VariableHandler::Check(const std::string& key, float value) {
-    const float* stored = floatVars.Find(key);
+    const float* stored = FindFloat(key);
     return stored && *stored == value;
 }
 

@@ -82,12 +82,20 @@ private:
     void SetBool(const std::string& key, bool value);
     void SetBoolSilent(const std::string& key, bool value);
     bool CheckBool(const std::string& key, bool value);
+    /// The stored number, or null; good only until the numbers' map changes.
+    float* FindFloat(const std::string& key);
+    /// To be called wherever the numbers' map adds, removes or reloads entries, which may move its values.
+    void ForgetFoundFloat() { foundFloat = nullptr; }
 
     OrderedMap<std::string, std::string> stringVars;
     OrderedMap<std::string, bool> boolVars;
     OrderedMap<std::string, float> floatVars;
     OrderedMap<std::string, Vector3> vector3Vars;
     bool notifyNavigation = false;
+    /// The number found last and its key: a loop that counts in a store reads and changes one number at every turn,
+    /// and a comparison of its key is cheaper than a hashed look-up.
+    float* foundFloat = nullptr;
+    std::string foundFloatKey;
 
     Notify changedHandler;
     NotifyVariableChanged stringChangedHandler;

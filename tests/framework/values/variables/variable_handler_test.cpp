@@ -120,6 +120,51 @@ TEST(VariableHandlerTest, ChangingANumberKeepsItsPlaceAndTellsOfItOnce) {
     EXPECT_EQ(log->calls, (List<std::string>{"float a", "changed"}));
 }
 
+TEST(VariableHandlerTest, ANumberReadAgainSeesEveryChangeOfTheStoreBetween) {
+    auto store = Make<VariableHandler>();
+    store->Set("count", 1.0f);
+    store->Set("tnuoc", 7.0f);
+    store->ChangeFloat("count", 1.0f, FormulaOperator::Add);
+    // A key of the same length is another number.
+    EXPECT_EQ(store->GetFloat("tnuoc"), 7.0f);
+    EXPECT_EQ(store->GetFloat("count"), 2.0f);
+    // Many new numbers move the old ones in memory.
+    for (int i = 0; i < 100; ++i) {
+        store->ChangeFloat("n" + ToString(i), static_cast<float>(i), FormulaOperator::Set);
+    }
+    store->ChangeFloat("count", 1.0f, FormulaOperator::Add);
+    EXPECT_EQ(store->GetFloat("count"), 3.0f);
+    EXPECT_EQ(store->GetFloat("n99"), 99.0f);
+    // Removals, then an addition that closes their gaps, move them again.
+    for (int i = 0; i < 100; ++i) {
+        store->RemoveSilent("n" + ToString(i));
+    }
+    EXPECT_FALSE(store->ContainsFloat("n99"));
+    EXPECT_EQ(store->GetFloat("count"), 3.0f);
+    store->SetSilent("late", 5.0f);
+    store->ChangeFloat("count", 1.0f, FormulaOperator::Add);
+    EXPECT_EQ(store->GetFloat("count"), 4.0f);
+    EXPECT_EQ(store->GetFloat("late"), 5.0f);
+    EXPECT_EQ(store->GetFloatKeys(), (List<std::string>{"count", "tnuoc", "late"}));
+    // A removed number reads as zero and is started again from zero.
+    EXPECT_EQ(store->GetFloat("count"), 4.0f);
+    store->Remove("count");
+    EXPECT_FALSE(store->ContainsFloat("count"));
+    EXPECT_EQ(store->GetFloat("count"), 0.0f);
+    EXPECT_FALSE(store->Check("count", 4.0f));
+    store->ChangeFloat("count", 2.0f, FormulaOperator::Add);
+    EXPECT_EQ(store->GetFloat("count"), 2.0f);
+    // So after a clear, and after a copy is loaded over the store.
+    auto copy = store->GetCopyData();
+    store->Clear();
+    EXPECT_EQ(store->GetFloat("count"), 0.0f);
+    store->ChangeFloat("count", 9.0f, FormulaOperator::Set);
+    EXPECT_EQ(store->GetFloat("count"), 9.0f);
+    store->LoadCopyData(copy);
+    EXPECT_EQ(store->GetFloat("count"), 2.0f);
+    EXPECT_TRUE(store->Check("count", 2.0f));
+}
+
 TEST(VariableHandlerTest, NumbersCombineOnlyOverTheStoresThatHoldThem) {
     List<Ref<VariableHandler>> stores = {Make<VariableHandler>(), Make<VariableHandler>(), Make<VariableHandler>(),
                                          Ref<VariableHandler>()};
