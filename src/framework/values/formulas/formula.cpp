@@ -1,5 +1,8 @@
 #include "framework/values/formulas/formula.h"
 
+#include <cstddef>
+#include <cstring>
+
 #include "framework/core/data/data_object.h"
 #include "framework/core/data_type.h"
 #include "framework/values/formulas/base_formula_step.h"
@@ -30,12 +33,14 @@ namespace {
 constexpr int kMaxStepsPerCalculation = 1'000'000;
 constexpr int kMaxNestedFormulas = 64;
 
-int nestedFormulas = 0;
+// Counted down as formulas nest, so that a calculation takes its level and tests it in one.
+int nestingLeft = kMaxNestedFormulas;
 
+/// Gives back the level that a calculation took.
 class NestingGuard {
 public:
-    NestingGuard() { ++nestedFormulas; }
-    ~NestingGuard() { --nestedFormulas; }
+    NestingGuard() = default;
+    ~NestingGuard() { ++nestingLeft; }
     NestingGuard(const NestingGuard&) = delete;
     NestingGuard& operator=(const NestingGuard&) = delete;
 };
@@ -61,7 +66,8 @@ std::string Formula::Describe() {
 // Taken in line by both of the entries below, so that a call reaches it without a jump of its own.
 template <bool preview>
 [[gnu::always_inline]] inline float Formula::Run(FormulaCall& call) {
-    if (nestedFormulas >= kMaxNestedFormulas) [[unlikely]] {
+    if (--nestingLeft < 0) [[unlikely]] {
+        nestingLeft = 0;
         ReportNesting();
         return call.result;
     }
@@ -76,7 +82,13 @@ template <bool preview>
         }
         RunSteps<preview>(call);
     }
-    ApplyLimits(call);
+    // Both flags in one reading: most formulas use neither limit.
+    static_assert(offsetof(Formula, useMaxValue) == offsetof(Formula, useMinValue) + 1);
+    std::uint16_t limits;
+    std::memcpy(&limits, &useMinValue, sizeof limits);
+    if (limits != 0) [[unlikely]] {
+        ApplyLimits(call);
+    }
     return call.result;
 }
 
@@ -480,7 +492,7 @@ void Formula::ReportEndlessGraph() {
 
 // The preview limits the result just as the calculation does: a preview that went past the maximum would promise a
 // value that the calculation never gives.
-inline void Formula::ApplyLimits(FormulaCall& call) {
+[[gnu::always_inline]] inline void Formula::ApplyLimits(FormulaCall& call) {
     if (useMinValue) {
         const float min = minValue->GetValue(call);
         if (call.result < min) {

@@ -13,9 +13,10 @@ class Formula : public BaseNode {
 public:
     std::string name;
     int typeID = 0;
+    // Side by side, so that a calculation finds in one reading that neither limit is used.
     bool useMinValue = false;
-    Ref<FormulaFloat> minValue = MakeDefault();
     bool useMaxValue = false;
+    Ref<FormulaFloat> minValue = MakeDefault();
     Ref<FormulaFloat> maxValue = MakeDefault();
     Ref<FormulaFloat> startValue = MakeDefault();
     FormulaOperator formulaOperator = FormulaOperator::Add;

@@ -301,8 +301,13 @@ TEST_F(FormulaTest, AFormulaThatCallsItselfEndsWithAnErrorInsteadOfOverflowing) 
     auto formula = Graph({Value(FormulaOperator::Add, self, 1), Value(FormulaOperator::Add, Fixed(1))});
     formula->name = "Mirror";
     Qarn::Formulas()->data = {formula};
-    EXPECT_EQ(Run(formula), 64);
-    EXPECT_TRUE(TestLog::TakeError("\"Mirror\""));
+    // The depth is given back whole, so that a calculation after the error nests as deep as the first.
+    for (int round = 0; round < 2; ++round) {
+        EXPECT_EQ(Run(formula), 64) << "round " << round;
+        EXPECT_TRUE(TestLog::TakeError("\"Mirror\"")) << "round " << round;
+    }
+    EXPECT_EQ(Run(Graph({Value(FormulaOperator::Add, Fixed(1))})), 1);
+    EXPECT_FALSE(TestLog::TakeError("is nested"));
 }
 
 TEST_F(FormulaTest, ACheckComparesByTheComparisonThatItHoldsOnceItHasTakenItsValues) {
