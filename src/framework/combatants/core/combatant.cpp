@@ -339,11 +339,8 @@ Ref<SelectedDataHandler> Combatant::SelectedData() {
 
 // Group
 
-Ref<QarnFramework::Group> Combatant::Group() {
-    if (group.IsNull()) {
-        Make<QarnFramework::Group>()->Join(this, /*showNotification=*/false, /*showConsole=*/false);
-    }
-    return group;
+void Combatant::FoundGroup() {
+    Make<QarnFramework::Group>()->Join(this, /*showNotification=*/false, /*showConsole=*/false);
 }
 
 void Combatant::SetGroup(Ref<QarnFramework::Group> value) {

@@ -133,7 +133,12 @@ public:
 
     // QarnFramework::Group
     /// Never empty: a combatant without a group founds one.
-    Ref<QarnFramework::Group> Group();
+    Ref<QarnFramework::Group> Group() {
+        if (group.IsNull()) [[unlikely]] {
+            FoundGroup();
+        }
+        return group;
+    }
     bool HasGroup() const { return !group.IsNull(); }
     void SetGroup(Ref<QarnFramework::Group> value);
     void ClearGroup();
@@ -221,6 +226,8 @@ private:
     static Ref<BattleAnimationSetting> DefaultBattleAnimation(BattleAnimationType type);
     /// Out of line: no status, or an index that it has no value for.
     [[gnu::noinline]] StatusValue& StatusValueMissing(int statusID) const;
+    /// Out of line, so that asking for the group is a test and a copy where it is asked: joins a new group of its own.
+    [[gnu::noinline]] [[gnu::cold]] void FoundGroup();
 
     // What every frame reads comes first, so that a tick touches few cache lines of a combatant. The setting leads,
     // since the model's frame reads it alone.

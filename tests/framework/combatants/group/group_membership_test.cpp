@@ -204,6 +204,22 @@ TEST_F(GroupMembershipTest, LeavingKeepsAnInactiveMemberAndRemovingKeepsNothing)
     EXPECT_FALSE(a->HasGroup());
 }
 
+TEST_F(GroupMembershipTest, AFighterLeftWithoutAGroupFoundsItsOwnWhenAskedAndKeepsIt) {
+    auto group = Make<Group>();
+    const auto a = Member(group);
+    const auto b = Member(group);
+    group->Remove(a, /*setGroup=*/true, false, false, false);
+    ASSERT_FALSE(a->HasGroup());
+
+    const auto founded = a->Group();
+    ASSERT_TRUE(founded);
+    EXPECT_NE(founded, group);
+    EXPECT_TRUE(a->HasGroup());
+    EXPECT_EQ(founded->GetGroup(), List<Ref<Combatant>>({a}));
+    EXPECT_EQ(a->Group(), founded);
+    EXPECT_EQ(group->GetGroup(), List<Ref<Combatant>>({b}));
+}
+
 TEST_F(GroupMembershipTest, MergingTakesWhoFitsAndEveryInactiveMember) {
     auto group = Make<Group>();
     group->SetSizeLimit(2);
