@@ -96,7 +96,8 @@ bool Group::IsEnemy(Ref<Combatant> combatant) {
 }
 
 bool Group::IsEnemy(int otherFactionID) {
-    return Qarn::Game()->Faction()->IsEnemy(factionID, otherFactionID);
+    // A faction is never its own enemy, which takes no look at the factions.
+    return factionID != otherFactionID && Qarn::Game()->Faction()->IsEnemy(factionID, otherFactionID);
 }
 
 Ref<QarnFramework::Inventory> Group::Inventory() {
