@@ -74,14 +74,18 @@ Vector3 SavedVectorOf(const List<float>& values) {
     return values.Count() >= 3 ? Vector3(values[0], values[1], values[2]) : Vector3();
 }
 
+/// The model setting in use, where the setting holds it: the conditional one of that index, else its own.
+const Ref<CombatantModel>& ModelSettingIn(const CombatantSetting& setting, int modelIndex) {
+    const auto& conditional = setting.conditionalModel;
+    return conditional.HasIndex(modelIndex) ? conditional[modelIndex]->model : setting.model;
+}
+
 }  // namespace
 
 // The model
 
 Ref<CombatantModel> CombatantObject::ModelSetting() {
-    const auto setting = owner->Setting();
-    const auto& conditional = setting->conditionalModel;
-    return conditional.HasIndex(modelIndex) ? conditional[modelIndex]->model : setting->model;
+    return ModelSettingIn(*owner->Setting(), modelIndex);
 }
 
 std::string CombatantObject::ModelRoot() {
@@ -93,7 +97,9 @@ Vector3 CombatantObject::SpawnOffset() {
 }
 
 float CombatantObject::BoxRadius() {
-    return ModelSetting()->boxRadius;
+    // Asked for both sides of every distance test: the model setting is read where the setting holds it, and the
+    // owner's setting stays held until the radius is read.
+    return ModelSettingIn(*owner->Setting(), modelIndex)->boxRadius;
 }
 
 void CombatantObject::Spawn(const Vector3& position, bool setRotation, float yRotation, bool setScale,
