@@ -548,10 +548,18 @@ void Group::SetSpawnOrigin(Ref<QarnFramework::SpawnOrigin> value) {
 }
 
 void Group::Tick(float time, float battleTime) {
-    // The registry ticks those it holds; ticking them here too would run their frame twice.
-    const Ref<CombatantHandler> registry = Qarn::Game()->Combatants();
+    // The registry ticks those it holds; ticking them here too would run their frame twice. It is looked up at the
+    // first member outside the scene, which is still before any member ticks: members in the scene, as most are most
+    // frames, need no look-up.
+    Ref<CombatantHandler> registry;
     for (auto member : members) {
-        if (!member->WorldObject() && registry->Get(member->GUID()) != member) {
+        if (member->WorldObject()) {
+            continue;
+        }
+        if (!registry) {
+            registry = Qarn::Game()->Combatants();
+        }
+        if (registry->Get(member->GUID()) != member) {
             member->Tick(time, battleTime);
         }
     }
