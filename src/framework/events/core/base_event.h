@@ -105,6 +105,14 @@ public:
         }
         return variableHandler;
     }
+    /// `Variables` lent rather than counted, or null where that store tests false: the event holds its store, and
+    /// nothing is freed while steps run.
+    VariableHandler* LentVariables() {
+        if (!variableHandler) [[unlikely]] {
+            MakeVariables();
+        }
+        return variableHandler ? variableHandler.Get() : nullptr;
+    }
     void SetVariables(Ref<VariableHandler> handler) { variableHandler = handler; }
     Ref<SelectedDataHandler> SelectedData();
     void SetSelectedData(Ref<SelectedDataHandler> handler) { selectedData = handler; }

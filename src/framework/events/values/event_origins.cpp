@@ -112,6 +112,13 @@ List<Ref<VariableHandler>> EventVariableOrigin::GetAll(Ref<BaseEvent> event) {
 // The event is counted only where it is handed on; it is read here before anything could clear the caller's reference,
 // and a branch that hands it on twice holds it first.
 Ref<VariableHandler> EventVariableOrigin::GetFirst(const Ref<BaseEvent>& event) {
+    if (origin == VariableOrigin::Local) {
+        return event->Variables();
+    }
+    return FirstOutside(event);
+}
+
+[[gnu::noinline]] Ref<VariableHandler> EventVariableOrigin::FirstOutside(const Ref<BaseEvent>& event) {
     if (IsSingle()) {
         return SingleStore(event);
     }
@@ -156,7 +163,19 @@ void EventVariableOrigin::Clear(Ref<BaseEvent> event) {
 
 void EventVariableOrigin::ChangeFloat(const Ref<BaseEvent>& event, const std::string& key, float value,
                                       FormulaOperator op) {
-    // Counting in one store is what loops do at every turn; it goes without listing the store.
+    // Counting in one store is what loops do at every turn; it goes without listing the store, and the event's own
+    // store without counting it.
+    if (origin == VariableOrigin::Local) {
+        if (auto* own = event->LentVariables()) {
+            own->ChangeFloat(key, value, op);
+        }
+        return;
+    }
+    ChangeFloatOutside(event, key, value, op);
+}
+
+[[gnu::noinline]] void EventVariableOrigin::ChangeFloatOutside(const Ref<BaseEvent>& event, const std::string& key,
+                                                               float value, FormulaOperator op) {
     if (IsSingle()) {
         if (auto single = SingleStore(event)) {
             single->ChangeFloat(key, value, op);

@@ -40,6 +40,10 @@ public:
 private:
     /// `GetSingle`, with the event's own store found in line: loops count there at every turn.
     Ref<VariableHandler> SingleStore(const Ref<BaseEvent>& event);
+    /// `GetFirst` and `ChangeFloat` for the stores other than the event's own, which those find without the set-up
+    /// that these need.
+    Ref<VariableHandler> FirstOutside(const Ref<BaseEvent>& event);
+    void ChangeFloatOutside(const Ref<BaseEvent>& event, const std::string& key, float value, FormulaOperator op);
     List<Ref<VariableHandler>> ChangedStores(Ref<BaseEvent> event);
     /// Appends the variable stores that the entries of the selected-data lists carry.
     void CollectSelected(Ref<BaseEvent> event, List<Ref<VariableHandler>>& stores);

@@ -159,15 +159,12 @@ void EventFloat::UpgradeFromEventInteger(Ref<DataObject> data) {
 }
 
 float EventFloat::GetValue(const Ref<BaseEvent>& event) {
-    switch (type) {
-        case NumberValueType::Value:
-            return value;
-        case NumberValueType::Random:
-            // A drawn number is rounded like any other source; only a whole-number range is not.
-            return Rounded(EngineWrapper::Range(value, value2));
-        default:
-            return Resolve(event);
+    // A constant returns before anything is set up for the other sources.
+    if (type == NumberValueType::Value) [[likely]] {
+        return value;
     }
+    // A drawn number is rounded like any other source; only a whole-number range is not.
+    return type == NumberValueType::Random ? Rounded(EngineWrapper::Range(value, value2)) : Resolve(event);
 }
 
 std::string EventFloat::GetInfoText() {

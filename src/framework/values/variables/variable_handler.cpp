@@ -154,7 +154,7 @@ bool VariableHandler::GetBool(const std::string& key) {
     return GetOrDefault(boolVars, key);
 }
 
-float* VariableHandler::FindFloat(const std::string& key) {
+[[gnu::always_inline]] inline float* VariableHandler::FindFloat(const std::string& key) {
     if (foundFloat && Foundation::Detail::SameText(key, foundFloatKey)) {
         return foundFloat;
     }
@@ -298,7 +298,9 @@ void VariableHandler::ChangeFloat(const std::string& key, float value, FormulaOp
         floatVars.Set(key, result);
     }
     Tell(floatChangedHandler, this, key);
-    FireChanged();
+    if (!changedHandler.IsEmpty() || notifyNavigation) {
+        FireChanged();
+    }
 }
 
 void VariableHandler::ChangeVector3(const std::string& key, const Vector3& value, Vector3Operator op, bool normalize) {

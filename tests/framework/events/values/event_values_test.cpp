@@ -161,5 +161,31 @@ TEST_F(EventValuesTest, AStoreSharedByTwoSelectedObjectsIsListedOnceAndChangedTw
     EXPECT_EQ(origin->GetFirst(event)->GetFloat("opened"), 2);
 }
 
+TEST_F(EventValuesTest, AnEventsOwnOriginAndTheGamesChangeAndReadOnlyTheirOwnStore) {
+    Start();
+    auto event = Graph({});
+    const auto made = [](VariableOrigin where) {
+        auto origin = Make<EventVariableOrigin>();
+        origin->origin = where;
+        return origin;
+    };
+    auto local = made(VariableOrigin::Local);
+    auto global = made(VariableOrigin::Global);
+    // The event's store is made at its first change.
+    local->ChangeFloat(event, "count", 2, FormulaOperator::Add);
+    local->ChangeFloat(event, "count", 3, FormulaOperator::Multiply);
+    global->ChangeFloat(event, "count", 5, FormulaOperator::Sub);
+    EXPECT_EQ(local->GetFirst(event), event->Variables());
+    EXPECT_EQ(global->GetFirst(event), Qarn::Game()->Variables());
+    EXPECT_EQ(event->Variables()->GetFloat("count"), 6);
+    EXPECT_EQ(Qarn::Game()->Variables()->GetFloat("count"), -5);
+    // A store put in later is the one changed.
+    auto replaced = Make<VariableHandler>();
+    event->SetVariables(replaced);
+    local->ChangeFloat(event, "count", 1, FormulaOperator::Add);
+    EXPECT_EQ(local->GetFirst(event)->GetFloat("count"), 1);
+    EXPECT_EQ(replaced->GetFloat("count"), 1);
+}
+
 }  // namespace
 }  // namespace QarnFramework
