@@ -1,6 +1,7 @@
 #include "framework/values/formulas/formula.h"
 
 #include <cstddef>
+#include <cstdint>
 #include <cstring>
 
 #include "framework/core/data/data_object.h"
@@ -177,55 +178,64 @@ public:
     }
     static constexpr std::size_t kFirstEnabled = 256;
 
+    /// A step's exit as the loop's index holds it: its bits as an unsigned number, so that a negative exit lies past
+    /// every list, in a full register. Each way out of a form widens its own, which costs nothing where the exit is
+    /// read from the step; widened where the ways meet, it would cost an instruction at every step.
+    [[gnu::always_inline]] static std::uint64_t Exit(int next) {
+        std::uint64_t wide = static_cast<std::uint32_t>(next);
+        asm("" : "+r"(wide));
+        return wide;
+    }
+
     /// An enabled step of the kind `kind` in its kind's own form.
     template <FormulaLoopKind kind, bool preview>
-    [[gnu::always_inline]] static int InKind(BaseFormulaStep& current, RunningResult& result) {
+    [[gnu::always_inline]] static std::uint64_t InKind(BaseFormulaStep& current, RunningResult& result) {
         if constexpr (kind == FormulaLoopKind::Value) {
-            return InKindForm(static_cast<ValueStep&>(current), result);
+            return Exit(InKindForm(static_cast<ValueStep&>(current), result));
         } else if constexpr (kind == FormulaLoopKind::RandomValue) {
-            return InKindForm(static_cast<RandomValueStep&>(current), result);
+            return Exit(InKindForm(static_cast<RandomValueStep&>(current), result));
         } else if constexpr (kind == FormulaLoopKind::Minimum) {
-            return MinimumWork(static_cast<MinimumValueStep&>(current), result);
+            return Exit(MinimumWork(static_cast<MinimumValueStep&>(current), result));
         } else if constexpr (kind == FormulaLoopKind::Maximum) {
-            return MaximumWork(static_cast<MaximumValueStep&>(current), result);
+            return Exit(MaximumWork(static_cast<MaximumValueStep&>(current), result));
         } else if constexpr (kind == FormulaLoopKind::CheckValue) {
-            return InKindForm(static_cast<CheckFormulaValueStep&>(current), result);
+            return Exit(InKindForm(static_cast<CheckFormulaValueStep&>(current), result));
         } else if constexpr (kind == FormulaLoopKind::StatusValue) {
-            return InKindForm(static_cast<StatusValueStep&>(current), result, preview);
+            return Exit(InKindForm(static_cast<StatusValueStep&>(current), result, preview));
         } else if constexpr (kind == FormulaLoopKind::Rounding) {
-            return InKindForm(static_cast<RoundingStep&>(current), result);
+            return Exit(InKindForm(static_cast<RoundingStep&>(current), result));
         } else if constexpr (kind == FormulaLoopKind::Limit) {
-            return LimitWork(static_cast<LimitValueStep&>(current), result);
+            return Exit(LimitWork(static_cast<LimitValueStep&>(current), result));
         } else {
             static_assert(kind == FormulaLoopKind::Absolute);
-            return AbsoluteWork(result, current.next);
+            return Exit(AbsoluteWork(result, current.next));
         }
     }
 
     /// An enabled step in the form `form`, which only a step of the form's kind is given.
     template <std::uint8_t form, bool preview>
-    [[gnu::always_inline]] static int InForm(BaseFormulaStep& current, RunningResult& result) {
+    [[gnu::always_inline]] static std::uint64_t InForm(BaseFormulaStep& current, RunningResult& result) {
         constexpr Work work = static_cast<Work>((form - kFirst) / 4);
         constexpr FormulaOperator op = kOperators[(form - kFirst) % 4];
         if constexpr (work == Work::Value) {
             auto& step = static_cast<ValueStep&>(current);
             if (step.formulaOperator != op) [[unlikely]] {
-                return InKindForm(step, result);
+                return Exit(InKindForm(step, result));
             }
             Combine(result, op, NumberOf(*step.value, result));
-            return step.next;
+            return Exit(step.next);
         } else if constexpr (work == Work::Draw) {
             auto& step = static_cast<RandomValueStep&>(current);
             if (step.formulaOperator != op) [[unlikely]] {
-                return InKindForm(step, result);
+                return Exit(InKindForm(step, result));
             }
             Combine(result, op, DrawnBetween(step, result));
-            return step.next;
+            return Exit(step.next);
         } else {
             auto& step = static_cast<StatusValueStep&>(current);
             constexpr StatusOrigin whose = work == Work::ReadUser ? StatusOrigin::User : StatusOrigin::Target;
             if (step.formulaOperator != op || !ReadsOwnCurrent(step, whose)) [[unlikely]] {
-                return InKindForm(step, result, preview);
+                return Exit(InKindForm(step, result, preview));
             }
             // As the kind's form reads it: the call's own combatant where it stands, and nothing without one.
             const Ref<Combatant>& own = whose == StatusOrigin::User ? result.Call().user : result.Call().target;
@@ -233,7 +243,7 @@ public:
                 Combine(result, op,
                         StatusReading(*own, step.status, StatusValueOrigin::Current, preview).value_or(0.0f));
             }
-            return step.next;
+            return Exit(step.next);
         }
     }
 
@@ -242,15 +252,15 @@ public:
     /// The mode that rounds nothing sums nothing either; a step without its check or its value throws here as its
     /// kind's form does.
     template <std::uint8_t form>
-    [[gnu::always_inline]] static int InSettingForm(BaseFormulaStep& current, RunningResult& result) {
+    [[gnu::always_inline]] static std::uint64_t InSettingForm(BaseFormulaStep& current, RunningResult& result) {
         if constexpr (form < kFirstCheck) {
             constexpr Rounding rounding = static_cast<Rounding>(form - kFirstRounding);
             auto& step = static_cast<RoundingStep&>(current);
             if (step.rounding != rounding || (rounding != Rounding::None && step.doSum)) [[unlikely]] {
-                return InKindForm(step, result);
+                return Exit(InKindForm(step, result));
             }
             result.Set(ValueHelper::GetRounded(result.Get(), rounding));
-            return step.next;
+            return Exit(step.next);
         } else {
             constexpr ValueCheckType comparison = static_cast<ValueCheckType>(form - kFirstCheck);
             auto& step = static_cast<CheckFormulaValueStep&>(current);
@@ -261,11 +271,11 @@ public:
             // kind's form reads it after them.
             if (check.type != comparison || first.type != FormulaFloatType::Value ||
                 (second && second->type != FormulaFloatType::Value)) [[unlikely]] {
-                return InKindForm(step, result);
+                return Exit(InKindForm(step, result));
             }
-            return ValueHelper::CheckValue(result.Get(), first.value, second ? second->value : 0.0f, comparison)
-                       ? step.next
-                       : step.nextFail;
+            return Exit(ValueHelper::CheckValue(result.Get(), first.value, second ? second->value : 0.0f, comparison)
+                            ? step.next
+                            : step.nextFail);
         }
     }
 
@@ -331,7 +341,7 @@ namespace {
 /// Moves `at` on to the step to go on with after the one there, which named `next`. Steps mostly follow one another
 /// in the list; where they do, the index is counted on from `at` instead of taken from the step just run, so that
 /// finding the next step need not wait for reading this one's exit. It is the same index either way.
-[[gnu::always_inline]] inline void GoOn(int& at, int next) {
+[[gnu::always_inline]] inline void GoOn(std::uint64_t& at, std::uint64_t next) {
     ++at;
     // Each way hides the index from the compiler, which would otherwise take the exit it has just found equal, or
     // merge the two ways into one that waits for the exit. The marks differ, so that they are not merged either.
@@ -341,6 +351,17 @@ namespace {
         at = next;
         asm("# elsewhere" : "+r"(at));
     }
+}
+
+/// The step at `at`, which lies within the list. A reference is two words, and its place is found as twice the index
+/// in words, which one instruction gives; hidden, so that it is not folded back into a shift of its own.
+[[gnu::always_inline]] inline const Ref<Formulas::Steps::BaseFormulaStep>& StepAt(
+    const List<Ref<Formulas::Steps::BaseFormulaStep>>& steps, std::uint64_t at) {
+    static_assert(sizeof(Ref<Formulas::Steps::BaseFormulaStep>) == 2 * sizeof(std::uint64_t));
+    std::uint64_t words = at + at;
+    asm("" : "+r"(words));
+    return *reinterpret_cast<const Ref<Formulas::Steps::BaseFormulaStep>*>(
+        reinterpret_cast<const std::uint64_t*>(steps.Span().data()) + words);
 }
 
 }  // namespace
@@ -401,8 +422,9 @@ template <bool preview>
 #undef QARN_UNUSED_16
     int budget = kMaxStepsPerCalculation;
     RunningResult result(call);
-    // The index of the step that runs, and the step.
-    int at = startIndex;
+    // The index of the step that runs, as `LoopForms::Exit` gives it, and the step. It never reaches 2^32, so that
+    // its lower half alone is compared with the count.
+    std::uint64_t at = static_cast<std::uint32_t>(startIndex);
     BaseFormulaStep* current = nullptr;
     const List<Ref<BaseFormulaStep>>* steps = &step;
     // Each form ends in its own copy of the way on to the next step, so that its jump predicts from its own place and
@@ -413,14 +435,14 @@ template <bool preview>
 #define QARN_NEXT_STEP \
     /* Hidden anew at each step, so that the list's count and storage are reached from where it stands. */ \
     asm("" : "+r"(steps)); \
-    if (static_cast<unsigned>(at) >= static_cast<unsigned>(steps->Count())) { \
+    if (static_cast<std::uint32_t>(at) >= static_cast<std::uint32_t>(steps->Count())) { \
         return; \
     } \
     if (--budget < 0) [[unlikely]] { \
         ReportEndlessGraph(); \
         return; \
     } \
-    current = &*steps->Span()[static_cast<std::size_t>(at)]; \
+    current = &*StepAt(*steps, at); \
     { \
         std::size_t form = LoopForms::Place(*current); \
         /* Marked apart in each copy, which keeps a compiler from merging the copies back into one. */ \
@@ -437,17 +459,17 @@ template <bool preview>
     // each reads its own flag; every other kind asks its virtual functions.
 otherKind:
     if (!current->IsEnabled()) {
-        GoOn(at, current->GetNext(0));
+        GoOn(at, LoopForms::Exit(current->GetNext(0)));
     } else {
-        GoOn(at, preview ? current->CalculatePreview(call) : current->Calculate(call));
+        GoOn(at, LoopForms::Exit(preview ? current->CalculatePreview(call) : current->Calculate(call)));
     }
     result.Reread();
     result.Anew();
     QARN_NEXT_STEP
 commentKind:
-    QARN_RAN(current->next)
+    QARN_RAN(LoopForms::Exit(current->next))
 disabled:
-    QARN_RAN(current->next)
+    QARN_RAN(LoopForms::Exit(current->next))
     // clang-format off
 #define QARN_RUN_KIND(kind) \
 kind##Kind: \
