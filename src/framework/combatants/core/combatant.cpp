@@ -571,6 +571,16 @@ void Combatant::PrefetchTick(int step) const {
     }
 }
 
+void Combatant::PrefetchBoundsCheck(int step) const {
+    if (step == 0) {
+        PrefetchLines<offsetof(Combatant, statusValueCount) + sizeof(statusValueCount) -
+                      offsetof(Combatant, statusValueItems)>(&statusValueItems);
+        PrefetchLines<sizeof(classHandler)>(&classHandler);
+    } else if (const auto* part = classHandler.Get()) {
+        part->PrefetchCurrent();
+    }
+}
+
 void Combatant::TickActive(float time, float battleTime) {
     // Left out, the battle and actions parts have nothing to count down, and the AI's checks need a battle.
     if (!Qarn::Battle()->DoCombatantTick()) {

@@ -254,18 +254,32 @@ void CombatantStatus::Tick(float time) {
 }
 
 void CombatantStatus::PrefetchTick(int step) const {
-    // A bounds check walks every value, which no other frame reads: the list, which lies past what every frame reads,
-    // then its items, then each value.
+    // A bounds check's steps go on to the effects' own.
     if (markBoundsCheck) {
-        if (step == 0) {
-            PrefetchLines(&values, sizeof(values));
-        } else if (step == 1) {
+        PrefetchBoundsCheck(step);
+    } else if (const auto* applied = effects.Get()) {
+        applied->PrefetchTick(step);
+    }
+}
+
+void CombatantStatus::PrefetchBoundsCheck(int step) const {
+    // A bounds check walks every value, which no other frame reads: the owner and the list, which lie past what every
+    // frame reads, then the list's items and what the check reads of the combatant, then each value and the class part
+    // that the level-up check reads.
+    if (step == 0) {
+        static_assert(offsetof(CombatantStatus, owner) < offsetof(CombatantStatus, values));
+        PrefetchLines<offsetof(CombatantStatus, values) + sizeof(values) - offsetof(CombatantStatus, owner)>(&owner);
+    } else {
+        if (step == 1) {
             const auto list = values.Span();
             PrefetchLines(list.data(), list.size_bytes());
         } else {
             for (const auto& value : values.Span()) {
-                PrefetchLines<kTickBytes<StatusValue>>(value.Get());
+                PrefetchLines<StatusValue::BoundBytes()>(value.Get());
             }
+        }
+        if (const auto* combatant = owner.Get()) {
+            combatant->PrefetchBoundsCheck(step - 1);
         }
     }
     if (const auto* applied = effects.Get()) {

@@ -129,6 +129,9 @@ public:
     Ref<StatusPreviewInformation> GetStatusChanges(const List<Ref<EquipPartSlot>>& equipment);
 
 private:
+    /// The steps of `PrefetchTick` for a bounds check, the effects' included. Out of line, so that every other frame's
+    /// steps keep their few instructions.
+    [[gnu::noinline]] void PrefetchBoundsCheck(int step) const;
     void TickFadingDisplays(float time);
     void PlayerGroupDied();
     void OtherGroupDied(Ref<QarnFramework::Group> group);

@@ -326,13 +326,11 @@ void StatusValue::PrefetchBounds() const {
     if (definition == nullptr || status == nullptr) {
         return;
     }
-    // What a bound reads of a value: as far as whether its definition has been read, for its current value.
-    constexpr std::size_t kBoundBytes = offsetof(StatusValue, settingRead) + sizeof(bool);
     const auto values = status->Values();
     const auto ask = [&values](int statusID) {
         if (static_cast<std::size_t>(statusID) < values.size()) {
             if (const StatusValue* value = values[statusID].Get()) {
-                PrefetchLines<kBoundBytes>(value);
+                PrefetchLines<BoundBytes()>(value);
             }
         }
     };

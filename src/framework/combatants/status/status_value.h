@@ -1,5 +1,7 @@
 #pragma once
 
+#include <cstddef>
+
 #include "framework/combatants/fwd.h"
 #include "framework/combatants/status/status_enums.h"
 #include "framework/combatants/status/status_value_setting.h"
@@ -103,6 +105,10 @@ public:
     Notify& SimpleChanged() { return simpleChangedHandler; }
     NotifyStatusValueNotification& Notification() { return notificationHandler; }
 
+    /// The bytes from its start that a check of its bounds reads of a value: as far as whether its definition has
+    /// been read.
+    static constexpr std::size_t BoundBytes();
+
 private:
     enum class ConsoleStatusText { Increase, Decrease, Set };
 
@@ -170,5 +176,9 @@ struct StatusValueSorter {
     int Compare(Ref<Combatant> x, Ref<Combatant> y) const;
     int operator()(Ref<Combatant> x, Ref<Combatant> y) const { return Compare(x, y); }
 };
+
+constexpr std::size_t StatusValue::BoundBytes() {
+    return offsetof(StatusValue, settingRead) + sizeof(settingRead);
+}
 
 }  // namespace QarnFramework
