@@ -276,6 +276,9 @@ void CombatantStatus::PrefetchBoundsCheck(int step) const {
         } else {
             for (const auto& value : values.Span()) {
                 PrefetchLines<StatusValue::BoundBytes()>(value.Get());
+                // The check reaches each value through its reference, which first asks the owning object whether it
+                // may still be used.
+                PrefetchLines<sizeof(Managed)>(value.Owner());
             }
         }
         if (const auto* combatant = owner.Get()) {
