@@ -165,6 +165,49 @@ TEST(VariableHandlerTest, ANumberReadAgainSeesEveryChangeOfTheStoreBetween) {
     EXPECT_TRUE(store->Check("count", 2.0f));
 }
 
+TEST(VariableHandlerTest, ANumberReadBeforeOthersAreAddedIsChangedWhereItHasMoved) {
+    using Add = void (*)(VariableHandler&, const std::string&, float);
+    struct Case {
+        const char* way;
+        Add add;
+    };
+    const Case cases[] = {
+        {"Set", [](VariableHandler& store, const std::string& key, float value) { store.Set(key, value); }},
+        {"SetSilent", [](VariableHandler& store, const std::string& key, float value) { store.SetSilent(key, value); }},
+        {"ChangeFloat", [](VariableHandler& store, const std::string& key,
+                           float value) { store.ChangeFloat(key, value, FormulaOperator::Set); }},
+    };
+    const auto fill = [](VariableHandler& store, Add add) {
+        for (int i = 0; i < 100; ++i) {
+            add(store, "n" + ToString(i), static_cast<float>(i));
+        }
+    };
+    for (const auto& [way, add] : cases) {
+        // The numbers' storage grows under the one just read.
+        auto grown = Make<VariableHandler>();
+        add(*grown, "count", 1.0f);
+        EXPECT_EQ(grown->GetFloat("count"), 1.0f) << way;
+        fill(*grown, add);
+        grown->ChangeFloat("count", 1.0f, FormulaOperator::Add);
+        EXPECT_EQ(grown->GetFloat("n7"), 7.0f) << way;
+        EXPECT_EQ(grown->GetFloat("count"), 2.0f) << way;
+
+        // The number just read lies behind removed ones, and an addition closes the gaps.
+        auto closed = Make<VariableHandler>();
+        fill(*closed, add);
+        add(*closed, "count", 1.0f);
+        for (int i = 0; i < 100; ++i) {
+            closed->RemoveSilent("n" + ToString(i));
+        }
+        EXPECT_EQ(closed->GetFloat("count"), 1.0f) << way;
+        add(*closed, "late", 5.0f);
+        closed->ChangeFloat("count", 1.0f, FormulaOperator::Add);
+        EXPECT_EQ(closed->GetFloat("late"), 5.0f) << way;
+        EXPECT_EQ(closed->GetFloat("count"), 2.0f) << way;
+        EXPECT_EQ(closed->GetFloatKeys(), (List<std::string>{"count", "late"})) << way;
+    }
+}
+
 TEST(VariableHandlerTest, NumbersCombineOnlyOverTheStoresThatHoldThem) {
     List<Ref<VariableHandler>> stores = {Make<VariableHandler>(), Make<VariableHandler>(), Make<VariableHandler>(),
                                          Ref<VariableHandler>()};
