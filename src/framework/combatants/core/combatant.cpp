@@ -572,6 +572,8 @@ void Combatant::PrefetchTick(int step) const {
 }
 
 void Combatant::PrefetchBoundsCheck(int step) const {
+    // The values' place and count are asked for as one run of bytes, which only holds in this order.
+    static_assert(offsetof(Combatant, statusValueItems) < offsetof(Combatant, statusValueCount));
     if (step == 0) {
         PrefetchLines<offsetof(Combatant, statusValueCount) + sizeof(statusValueCount) -
                       offsetof(Combatant, statusValueItems)>(&statusValueItems);
