@@ -17,7 +17,11 @@ int CheckGame(const std::string& game) {
         std::puts(finding.c_str());
     }
     runtime.Reset();
-    return findings.IsEmpty() ? EXIT_SUCCESS : EXIT_FAILURE;
+    if (findings.IsEmpty()) {
+        std::puts("clean");
+        return EXIT_SUCCESS;
+    }
+    return EXIT_FAILURE;
 }
 
 }  // namespace Player

@@ -7,7 +7,7 @@ namespace Player {
 std::variant<Options, int> ParseCommandLine(int argc, char** argv) {
     Options options;
     CLI::App app("Plays a Qarn game.", "qarn-player");
-    CLI::Option* game = app.add_option("GAME", options.game, "The game folder, which holds game.json")->type_name("");
+    app.add_option("GAME", options.game, "The game folder, which holds game.json")->type_name("");
     app.add_flag("--headless", options.headless, "Run without window and sound, in fixed steps and at full speed");
     app.add_option("--frames", options.frames, "Stop after this many frames")
         ->check(CLI::Range(1, std::numeric_limits<int>::max()).description(""))
@@ -31,11 +31,15 @@ std::variant<Options, int> ParseCommandLine(int argc, char** argv) {
                  "one a line, and exit with 1 if anything is")
         ->excludes("--headless", "--frames", "--input", "--random-input", "--screenshot", "--stats");
     // Hidden: the pages of the data reference are written by scripts/reference.
-    app.add_option("--write-reference", options.referenceFolder)->group("")->excludes(game);
+    app.add_option("--write-reference", options.referenceFolder)->group("");
     try {
         app.parse(argc, argv);
         if (options.referenceFolder.empty() && options.game.empty()) {
             throw CLI::RequiredError("GAME");
+        }
+        // Said here rather than on GAME, whose help would otherwise name an option that it does not show.
+        if (!options.referenceFolder.empty() && !options.game.empty()) {
+            throw CLI::ExcludesError("GAME", "--write-reference");
         }
     } catch (const CLI::ParseError& error) {
         return app.exit(error);

@@ -16,7 +16,7 @@ fail() {
 }
 
 "$player" "$village" --check >"$work/village.log" 2>&1 || fail "the village itself has findings"
-[[ ! -s $work/village.log ]] || fail "the village itself has findings"
+[[ $(<"$work/village.log") == clean ]] || fail "the village's check did not say clean"
 
 # A copy named NAME whose FILE has the sed expression EDIT applied, and the line that --check and a headless run must
 # both give for it, as an extended regular expression; with a fifth argument "check", only --check looks for it.
