@@ -14,7 +14,8 @@ const AssetLoader kMaterialLoader = AssetLoader::ForFields<Material>(".material"
 }  // namespace
 
 QARN_CLASS(Material, Asset) {
-    QARN_STORED(shader, lit, transparent, tiling, color, texture, mask, emission, smoothness, properties);
+    QARN_STORED(shader, lit, transparent, tiling, color, texture, mask, emission, smoothness, metallic, normalMap,
+                alphaCutoff, doubleSided, properties);
 }
 
 Material::Material(Ref<Shader> shader) : shader(shader) {}
@@ -29,6 +30,10 @@ Ref<Material> Material::Clone() const {
     copy->mask = mask;
     copy->emission = emission;
     copy->smoothness = smoothness;
+    copy->metallic = metallic;
+    copy->normalMap = normalMap;
+    copy->alphaCutoff = alphaCutoff;
+    copy->doubleSided = doubleSided;
     for (auto property : properties) {
         const Ref<ShaderValue> value = copy->FindOrAdd(property->name);
         value->number = property->number;

@@ -46,6 +46,14 @@ public:
     Ref<Texture> mask;
     Color emission = Color::Black();
     float smoothness = 0.25f;
+    /// 0 is a dielectric, 1 a metal, which shows its reflection tinted by its colour.
+    float metallic = 0;
+    /// Bends the surface's normal by a picture of normals in its tangent space.
+    Ref<Texture> normalMap;
+    /// Above 0, leaves out the pixels whose alpha is below it, and the rest is opaque.
+    float alphaCutoff = 0;
+    /// Shows the back of each triangle too.
+    bool doubleSided = false;
     List<Ref<ShaderValue>> properties;
 
     Material() = default;

@@ -3,6 +3,7 @@
 #include "engine/assets/asset_library.h"
 #include "engine/assets/assets.h"
 #include "engine/input/input.h"
+#include "engine/model/model_limits.h"
 #include "engine/render/quality.h"
 #include "engine/render/screen.h"
 #include "engine/render/texture.h"
@@ -111,6 +112,22 @@ void ApplyScenes(const Json& json, const AssetLibrary& library) {
     }
 }
 
+ModelLimits ReadModelLimits(const Json& json) {
+    json.AllowOnly({"maxBytes", "maxVertices", "maxIndices", "maxNodes", "maxDepth", "maxJoints", "maxKeys"});
+    ModelLimits limits;
+    for (const auto& [key, target] :
+         {std::pair{"maxBytes", &limits.maxBytes}, std::pair{"maxVertices", &limits.maxVertices},
+          std::pair{"maxIndices", &limits.maxIndices}, std::pair{"maxKeys", &limits.maxKeys}}) {
+        int value = static_cast<int>(std::min<std::int64_t>(*target, std::numeric_limits<int>::max()));
+        json.Read(key, value);
+        *target = value;
+    }
+    json.Read("maxNodes", limits.maxNodes);
+    json.Read("maxDepth", limits.maxDepth);
+    json.Read("maxJoints", limits.maxJoints);
+    return limits;
+}
+
 void ApplySettings(const std::string& path, const Json& json) {
     if (!json.IsObject()) {
         return Application::SetSetting(path, json.Spelling());
@@ -125,13 +142,16 @@ void ApplySettings(const std::string& path, const Json& json) {
 void ApplyGameFile() {
     Assets::Library()->Open("game.json", [](const AssetFile& file) {
         const Json json = Json::Parse(file.Bytes());
-        json.AllowOnly({"title", "scenes", "screen", "axes", "quality", "cipher", "advertising", "store"});
+        json.AllowOnly({"title", "scenes", "screen", "axes", "quality", "cipher", "advertising", "store", "models"});
         Application::SetSetting("title", json.At("title").Text());
         ApplyScenes(json.At("scenes"), file.Library());
         Input::DefineAxes(ReadList(json, "axes", ReadAxis));
         Quality::SetLevels(ReadList(json, "quality", ReadQualityLevel));
         if (const auto screen = json.Find("screen")) {
             ApplyScreen(*screen);
+        }
+        if (const auto models = json.Find("models")) {
+            ModelLimits::Current() = ReadModelLimits(*models);
         }
         for (const char* section : {"cipher", "advertising", "store"}) {
             if (const auto settings = json.Find(section)) {

@@ -6,6 +6,7 @@
 #include "engine/audio/audio.h"
 #include "engine/gui/gui_systems.h"
 #include "engine/input/input.h"
+#include "engine/model/model_limits.h"
 #include "engine/navigation/navigation.h"
 #include "engine/physics/physics.h"
 #include "engine/platform/platform.h"
@@ -131,6 +132,7 @@ void Runtime::Reset() {
     Physics::Reset();
 
     Assets::Reset();
+    ModelLimits::Current() = {};
     Preferences::Reset();
     Folders::Set("", "");
     Application::Reset();

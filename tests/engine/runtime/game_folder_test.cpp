@@ -1,4 +1,5 @@
 #include "engine/input/input.h"
+#include "engine/model/model_limits.h"
 #include "engine/render/quality.h"
 #include "engine/render/screen.h"
 #include "engine/runtime/application.h"
@@ -24,7 +25,7 @@ protected:
 TEST_F(GameFolderTest, TheGameFileSetsTheEngineUpUntilItIsReset) {
     Start(R"("scenes": ["scenes/town.scene"], "screen": {"width": 640, "height": 480},
              "axes": [{"name": "Lean", "positive": ["E"], "negative": ["Q"]}],
-             "quality": [{"name": "Plain", "shadowResolution": "medium"}],
+             "quality": [{"name": "Plain", "shadowResolution": "medium"}], "models": {"maxNodes": 12},
              "advertising": {"gameID": "42", "testMode": true})");
     Input::Press(KeyCode::Q);
     Step();
@@ -33,10 +34,12 @@ TEST_F(GameFolderTest, TheGameFileSetsTheEngineUpUntilItIsReset) {
     EXPECT_EQ(Input::RawAxis("Lean"), -1);
     EXPECT_EQ(Quality::Current().shadowResolution, ShadowResolution::Medium);
     EXPECT_EQ(Application::Setting("advertising.gameID") + Application::Setting("advertising.testMode"), "42true");
+    EXPECT_EQ(ModelLimits::Current().maxNodes, 12);
 
     runtime.Reset();
     EXPECT_TRUE(Scenes::Count() == 0 && Scenes::Roots().IsEmpty() && Time::FrameCount() == 0);
     EXPECT_TRUE(Screen::Width() != 640 && !Input::KeyHeld(KeyCode::Q) && Application::Setting("title").empty());
+    EXPECT_EQ(ModelLimits::Current().maxNodes, ModelLimits().maxNodes);
 }
 
 TEST_F(GameFolderTest, AGameThatCannotStartSaysWhy) {
@@ -53,6 +56,7 @@ TEST_F(GameFolderTest, AGameThatCannotStartSaysWhy) {
         {scenes + R"("axes": [{"name": "A", "positive": ["Any"]}])", "axes[0].positive[0]: there is no key \"Any\""},
         {scenes + R"("axes": [{"name": "A", "source": "mind"}])", "expected one of keys, "},
         {scenes + R"("screen": {"width": 0})", "expected sides from 1"},
+        {scenes + R"("models": {"maxNode": 1})", "maxNode: unknown key"},
     };
     for (const auto& [keys, message] : cases) {
         EXPECT_THAT(ErrorOf([&] { Start(keys); }), HasSubstr(message));

@@ -1,0 +1,12 @@
+#pragma once
+
+namespace Engine {
+
+class ModelAsset;
+struct ModelLimits;
+struct ModelMesh;
+struct ModelNode;
+struct ModelPrimitive;
+struct ModelSkin;
+
+}  // namespace Engine

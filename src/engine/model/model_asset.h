@@ -1,0 +1,105 @@
+#pragma once
+
+#include "engine/assets/asset.h"
+#include "engine/model/fwd.h"
+#include "engine/render/fwd.h"
+
+namespace Engine {
+
+enum class AlphaMode : int { Opaque, Mask, Blend };
+
+/// The vertices and triangles of one part of a mesh that is drawn with one material. Triangles run clockwise when
+/// seen from outside, as the engine's shapes do.
+struct ModelPrimitive {
+    std::vector<Vector3> positions;
+    std::vector<Vector3> normals;
+    std::vector<Vector2> uvs;
+    /// Empty, or one for each vertex; w is 1 or -1 and says on which side the bitangent lies.
+    std::vector<Vector4> tangents;
+    /// Empty, or one for each vertex.
+    std::vector<Color> colors;
+    /// Empty, or four joints of the skin and their weights for each vertex. The weights add up to 1.
+    std::vector<std::array<std::uint16_t, 4>> joints;
+    std::vector<Vector4> weights;
+    std::vector<std::uint32_t> indices;
+    /// An index into the file's materials; -1 for the default one.
+    int material = -1;
+    Bounds bounds;
+
+    int VertexCount() const { return static_cast<int>(positions.size()); }
+};
+
+struct ModelMesh {
+    std::string name;
+    std::vector<ModelPrimitive> primitives;
+    Bounds bounds;
+};
+
+struct ModelNode {
+    std::string name;
+    Vector3 position;
+    Quaternion rotation;
+    Vector3 scale = Vector3::One();
+    /// Indices into the file's meshes and skins, or -1.
+    int mesh = -1;
+    int skin = -1;
+    std::vector<int> children;
+};
+
+/// The joints that move a skinned mesh: nodes of the file, each with the matrix that takes the mesh's space to the
+/// joint's as it was when the mesh was bound to it.
+struct ModelSkin {
+    std::string name;
+    std::vector<int> joints;
+    std::vector<Matrix4> inverseBindMatrices;
+};
+
+enum class KeyInterpolation : int { Step, Linear, CubicSpline };
+enum class ModelProperty : int { Position, Rotation, Scale };
+
+/// The keys of one property of one node. Positions and scales use x, y and z; rotations are quaternions. A cubic
+/// spline has three values a key: the tangent in, the value and the tangent out.
+struct ModelChannel {
+    int node = 0;
+    ModelProperty property = ModelProperty::Position;
+    KeyInterpolation interpolation = KeyInterpolation::Linear;
+    std::vector<float> times;
+    std::vector<Vector4> values;
+};
+
+struct ModelAnimation {
+    std::string name;
+    std::vector<ModelChannel> channels;
+};
+
+/// What a `.gltf` or `.glb` file holds: meshes, their materials, a tree of nodes, skins and clips.
+struct ModelContents {
+    std::vector<ModelMesh> meshes;
+    std::vector<ModelNode> nodes;
+    /// The nodes at the top of the tree, in the order of the file's scene.
+    std::vector<int> roots;
+    std::vector<ModelSkin> skins;
+    std::vector<ModelAnimation> animations;
+    List<Ref<Material>> materials;
+
+    QARN_TRACED(materials);
+};
+
+/// A model file, read. The engine's axes are left-handed, so x is mirrored on the way in.
+class ModelAsset : public Asset {
+    QARN_DECLARE(ModelAsset);
+
+public:
+    ModelAsset() = default;
+    explicit ModelAsset(ModelContents contents) : contents(std::move(contents)) {}
+
+    const ModelContents& Contents() const { return contents; }
+    /// -1 when there is none of that name.
+    int MeshIndex(const std::string& name) const;
+    std::int64_t VertexCount() const;
+
+private:
+    ModelContents contents;
+};
+
+}  // namespace Engine

@@ -1,0 +1,23 @@
+#pragma once
+
+namespace Engine {
+
+/// How much a model file may ask for. A file that asks for more is refused before it is unpacked.
+struct ModelLimits {
+    /// Of the file, and of its buffers together.
+    std::int64_t maxBytes = 256 << 20;
+    /// Of all meshes together.
+    std::int64_t maxVertices = 4 << 20;
+    std::int64_t maxIndices = 12 << 20;
+    int maxNodes = 20000;
+    /// Of the node tree.
+    int maxDepth = 128;
+    int maxJoints = 256;
+    /// Of all animations together.
+    std::int64_t maxKeys = 4 << 20;
+
+    /// The limits in force.
+    static ModelLimits& Current();
+};
+
+}  // namespace Engine

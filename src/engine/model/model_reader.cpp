@@ -1,0 +1,997 @@
+#include "engine/model/model_reader.h"
+
+#include <deque>
+
+#include "engine/render/image_file.h"
+#include "engine/render/material.h"
+#include "engine/render/texture.h"
+#include "engine/storage/json.h"
+
+namespace Engine {
+namespace {
+
+constexpr std::uint32_t kBinaryMagic = 0x46546C67;  // "glTF"
+constexpr std::uint32_t kJsonChunk = 0x4E4F534A;    // "JSON"
+constexpr std::uint32_t kBinaryChunk = 0x004E4942;  // "BIN\0"
+
+enum ComponentType : int {
+    kByte = 5120,
+    kUnsignedByte = 5121,
+    kShort = 5122,
+    kUnsignedShort = 5123,
+    kUnsignedInt = 5125,
+    kFloat = 5126,
+};
+
+enum PrimitiveMode : int { kTriangles = 4, kTriangleStrip = 5, kTriangleFan = 6 };
+
+std::uint32_t ReadWord(std::string_view bytes, std::size_t at) {
+    std::uint32_t word = 0;
+    for (int i = 3; i >= 0; --i) {
+        word = (word << 8) | static_cast<std::uint8_t>(bytes[at + i]);
+    }
+    return word;
+}
+
+std::string Count(std::int64_t count, const char* things) {
+    return std::to_string(count) + " " + things;
+}
+
+/// The text and the binary chunk of a `.glb` container, or the text of a `.gltf` file.
+struct Container {
+    std::string_view text;
+    std::optional<std::string_view> binary;
+};
+
+Container OpenContainer(std::string_view bytes) {
+    if (bytes.size() < 4 || ReadWord(bytes, 0) != kBinaryMagic) {
+        return {bytes, std::nullopt};
+    }
+    if (bytes.size() < 12) {
+        throw Error("the file is cut short");
+    }
+    if (const std::uint32_t version = ReadWord(bytes, 4); version != 2) {
+        throw Error("the file is of version " + std::to_string(version) + ", not 2");
+    }
+    const std::uint64_t length = ReadWord(bytes, 8);
+    if (length > bytes.size()) {
+        throw Error("the file says it has " + Count(length, "bytes") + " but has " + Count(bytes.size(), "bytes"));
+    }
+    Container container;
+    bool hasText = false;
+    for (std::uint64_t at = 12; at < length;) {
+        if (length - at < 8) {
+            throw Error("the file is cut short");
+        }
+        const std::uint64_t chunkLength = ReadWord(bytes, at);
+        const std::uint32_t type = ReadWord(bytes, at + 4);
+        if (chunkLength > length - at - 8) {
+            throw Error("a chunk at byte " + std::to_string(at) + " runs past the end of the file");
+        }
+        const std::string_view chunk = bytes.substr(at + 8, chunkLength);
+        if (!hasText) {
+            if (type != kJsonChunk) {
+                throw Error("the file does not begin with its text");
+            }
+            container.text = chunk;
+            hasText = true;
+        } else if (type == kBinaryChunk && !container.binary) {
+            container.binary = chunk;
+        }
+        at += 8 + chunkLength;
+    }
+    if (!hasText) {
+        throw Error("the file has no text");
+    }
+    return container;
+}
+
+int Base64Digit(char c) {
+    if (c >= 'A' && c <= 'Z')
+        return c - 'A';
+    if (c >= 'a' && c <= 'z')
+        return c - 'a' + 26;
+    if (c >= '0' && c <= '9')
+        return c - '0' + 52;
+    if (c == '+' || c == '-')
+        return 62;
+    if (c == '/' || c == '_')
+        return 63;
+    return -1;
+}
+
+std::string DecodeBase64(std::string_view text) {
+    while (!text.empty() && text.back() == '=') {
+        text.remove_suffix(1);
+    }
+    std::string bytes;
+    bytes.reserve(text.size() / 4 * 3 + 3);
+    std::uint32_t bits = 0;
+    int count = 0;
+    for (const char c : text) {
+        const int digit = Base64Digit(c);
+        if (digit < 0) {
+            throw Error("the embedded data is not base64");
+        }
+        bits = (bits << 6) | static_cast<std::uint32_t>(digit);
+        if ((count += 6) >= 8) {
+            count -= 8;
+            bytes.push_back(static_cast<char>((bits >> count) & 0xFF));
+        }
+    }
+    return bytes;
+}
+
+std::optional<std::string> DecodeDataUri(const std::string& uri) {
+    if (!uri.starts_with("data:")) {
+        return std::nullopt;
+    }
+    const std::size_t comma = uri.find(',');
+    if (comma == std::string::npos || !std::string_view(uri).substr(0, comma).ends_with(";base64")) {
+        throw Error("embedded data must be base64");
+    }
+    return DecodeBase64(std::string_view(uri).substr(comma + 1));
+}
+
+int HexDigit(char c) {
+    if (c >= '0' && c <= '9')
+        return c - '0';
+    if (c >= 'a' && c <= 'f')
+        return c - 'a' + 10;
+    if (c >= 'A' && c <= 'F')
+        return c - 'A' + 10;
+    return -1;
+}
+
+/// A path relative to the model's folder, with its %-escapes undone.
+std::string DecodePath(const std::string& uri) {
+    std::string path;
+    for (std::size_t i = 0; i < uri.size(); ++i) {
+        const int high = i + 2 < uri.size() ? HexDigit(uri[i + 1]) : -1;
+        const int low = i + 2 < uri.size() ? HexDigit(uri[i + 2]) : -1;
+        if (uri[i] == '%' && high >= 0 && low >= 0) {
+            path.push_back(static_cast<char>(high * 16 + low));
+            i += 2;
+        } else {
+            path.push_back(uri[i]);
+        }
+    }
+    return path;
+}
+
+/// Where an accessor's elements lie. Without a view, they are all zero.
+struct Accessor {
+    const char* data = nullptr;
+    std::int64_t count = 0;
+    int components = 1;
+    int componentType = kFloat;
+    std::int64_t stride = 0;
+    bool normalized = false;
+
+    double Raw(std::int64_t element, int component) const {
+        if (!data) {
+            return 0;
+        }
+        const char* at = data + element * stride;
+        switch (componentType) {
+            case kByte:
+                return static_cast<std::int8_t>(at[component]);
+            case kUnsignedByte:
+                return static_cast<std::uint8_t>(at[component]);
+            case kShort:
+                return Load<std::int16_t>(at + 2 * component);
+            case kUnsignedShort:
+                return Load<std::uint16_t>(at + 2 * component);
+            case kUnsignedInt:
+                return Load<std::uint32_t>(at + 4 * component);
+            default:
+                return Load<float>(at + 4 * component);
+        }
+    }
+
+    float Float(std::int64_t element, int component) const {
+        const double raw = Raw(element, component);
+        if (!normalized) {
+            return static_cast<float>(raw);
+        }
+        switch (componentType) {
+            case kByte:
+                return std::max(static_cast<float>(raw / 127), -1.0f);
+            case kUnsignedByte:
+                return static_cast<float>(raw / 255);
+            case kShort:
+                return std::max(static_cast<float>(raw / 32767), -1.0f);
+            case kUnsignedShort:
+                return static_cast<float>(raw / 65535);
+            default:
+                return static_cast<float>(raw);
+        }
+    }
+
+    Vector4 Vector(std::int64_t element) const {
+        Vector4 v;
+        for (int c = 0; c < std::min(components, 4); ++c) {
+            v[c] = Float(element, c);
+        }
+        return v;
+    }
+
+    template <class T>
+    static T Load(const char* at) {
+        T value;
+        std::memcpy(&value, at, sizeof value);
+        return value;
+    }
+};
+
+int ComponentBytes(int type) {
+    switch (type) {
+        case kByte:
+        case kUnsignedByte:
+            return 1;
+        case kShort:
+        case kUnsignedShort:
+            return 2;
+        case kUnsignedInt:
+        case kFloat:
+            return 4;
+        default:
+            return 0;
+    }
+}
+
+int ComponentsOf(const std::string& type) {
+    static const std::pair<const char*, int> kTypes[] = {{"SCALAR", 1}, {"VEC2", 2}, {"VEC3", 3}, {"VEC4", 4},
+                                                         {"MAT2", 4},   {"MAT3", 9}, {"MAT4", 16}};
+    for (const auto& [name, components] : kTypes) {
+        if (type == name) {
+            return components;
+        }
+    }
+    return 0;
+}
+
+/// Mirrors x, to go from the file's right-handed axes to the engine's left-handed ones.
+Vector3 Mirrored(Vector3 v) {
+    return {-v.x, v.y, v.z};
+}
+Quaternion Mirrored(Quaternion q) {
+    return {q.x, -q.y, -q.z, q.w};
+}
+Matrix4 Mirrored(Matrix4 m) {
+    for (int i = 0; i < 4; ++i) {
+        if (i != 0) {
+            m(0, i) = -m(0, i);
+            m(i, 0) = -m(i, 0);
+        }
+    }
+    return m;
+}
+
+Quaternion Normalized(Quaternion q) {
+    const float length = std::sqrt(Quaternion::Dot(q, q));
+    return length > 0 && std::isfinite(length) ? Quaternion(q.x / length, q.y / length, q.z / length, q.w / length)
+                                               : Quaternion();
+}
+
+/// Reads the whole file into the engine's terms, refusing what does not hold together.
+class Reader {
+public:
+    Reader(std::string_view bytes, const ModelSources& sources, const ModelLimits& limits)
+        : sources(sources), limits(limits) {
+        if (static_cast<std::int64_t>(bytes.size()) > limits.maxBytes) {
+            throw Error("the file has " + Count(bytes.size(), "bytes") + ", more than the limit of " +
+                        Count(limits.maxBytes, "bytes"));
+        }
+        const Container container = OpenContainer(bytes);
+        binary = container.binary;
+        root = std::make_unique<Json>(Json::Parse(container.text));
+    }
+
+    Ref<ModelAsset> Read() {
+        CheckVersion();
+        ReadBuffers();
+        ReadViews();
+        ReadMaterials();
+        ReadMeshes();
+        ReadNodes();
+        ReadSkins();
+        CheckSkinnedMeshes();
+        ReadAnimations();
+        return Make<ModelAsset>(std::move(model));
+    }
+
+private:
+    /// Each top-level list is split into its items once.
+    const std::vector<Json>& ListAt(const std::string& key) {
+        for (const auto& [name, items] : lists) {
+            if (name == key) {
+                return items;
+            }
+        }
+        const auto list = root->Find(key);
+        return lists.emplace_back(key, list ? list->Items() : std::vector<Json>()).second;
+    }
+
+    static int IndexIn(const Json& json, std::size_t count, const char* things) {
+        const int index = json.Int();
+        if (index < 0 || static_cast<std::size_t>(index) >= count) {
+            json.Fail("there is no " + std::string(things) + " " + std::to_string(index));
+        }
+        return index;
+    }
+
+    static std::optional<int> OptionalIndex(const Json& json, const std::string& key, std::size_t count,
+                                            const char* things) {
+        const auto value = json.Find(key);
+        return value ? std::optional(IndexIn(*value, count, things)) : std::nullopt;
+    }
+
+    static std::int64_t NonNegative(const Json& json, const std::string& key, std::int64_t otherwise = 0) {
+        const auto value = json.Find(key);
+        if (!value) {
+            return otherwise;
+        }
+        const int number = value->Int();
+        if (number < 0) {
+            value->Fail("expected a number of at least 0");
+        }
+        return number;
+    }
+
+    template <std::size_t N>
+    static std::array<float, N> Floats(const Json& json, const std::string& key, std::array<float, N> otherwise) {
+        const auto value = json.Find(key);
+        if (!value) {
+            return otherwise;
+        }
+        const std::vector<Json> items = value->Items();
+        if (items.size() != N) {
+            value->Fail("expected " + Count(N, "numbers"));
+        }
+        std::array<float, N> numbers;
+        for (std::size_t i = 0; i < N; ++i) {
+            numbers[i] = items[i].Float();
+        }
+        return numbers;
+    }
+
+    void CheckVersion() {
+        const Json version = root->At("asset").At("version");
+        if (!version.Text().starts_with("2.")) {
+            version.Fail("only version 2 is read");
+        }
+    }
+
+    void AddBytes(const Json& where, std::int64_t count) {
+        totalBytes += count;
+        if (totalBytes > limits.maxBytes) {
+            where.Fail("the buffers hold more than the limit of " + Count(limits.maxBytes, "bytes"));
+        }
+    }
+
+    void ReadBuffers() {
+        const std::vector<Json> list = ListAt("buffers");
+        for (std::size_t i = 0; i < list.size(); ++i) {
+            const Json& buffer = list[i];
+            const std::int64_t length = NonNegative(buffer, "byteLength");
+            std::string_view data;
+            if (const auto uri = buffer.Find("uri")) {
+                std::string bytes;
+                uri->Blame([&] {
+                    if (auto decoded = DecodeDataUri(uri->Text())) {
+                        bytes = std::move(*decoded);
+                    } else {
+                        bytes = sources.readFile(DecodePath(uri->Text()));
+                    }
+                });
+                AddBytes(buffer, static_cast<std::int64_t>(bytes.size()));
+                data = owned.emplace_back(std::move(bytes));
+            } else if (i == 0 && binary) {
+                data = *binary;
+            } else {
+                buffer.Fail("the buffer has no data");
+            }
+            if (static_cast<std::int64_t>(data.size()) < length) {
+                buffer.Fail("the buffer says it has " + Count(length, "bytes") + " but has " +
+                            Count(data.size(), "bytes"));
+            }
+            buffers.push_back(data.substr(0, length));
+        }
+    }
+
+    struct View {
+        std::string_view bytes;
+        std::int64_t stride = 0;
+    };
+
+    void ReadViews() {
+        for (const Json& view : ListAt("bufferViews")) {
+            const std::string_view buffer = buffers[IndexIn(view.At("buffer"), buffers.size(), "buffer")];
+            const std::int64_t offset = NonNegative(view, "byteOffset");
+            const std::int64_t length = NonNegative(view, "byteLength");
+            if (offset + length > static_cast<std::int64_t>(buffer.size())) {
+                view.Fail("the view runs past the end of its buffer of " + Count(buffer.size(), "bytes"));
+            }
+            const std::int64_t stride = NonNegative(view, "byteStride");
+            if (view.Find("byteStride") && (stride < 4 || stride > 252 || stride % 4 != 0)) {
+                view.At("byteStride").Fail("expected a multiple of 4 from 4 to 252");
+            }
+            views.push_back({buffer.substr(offset, length), stride});
+        }
+    }
+
+    /// Checks that the accessor's elements lie within its view and are of one of the kinds given.
+    Accessor Access(const Json& reference, std::initializer_list<const char*> types,
+                    std::initializer_list<int> componentTypes, std::int64_t maxCount) {
+        const std::vector<Json> accessors = ListAt("accessors");
+        const Json& json = accessors[IndexIn(reference, accessors.size(), "accessor")];
+        Accessor accessor;
+        const Json type = json.At("type");
+        if (std::ranges::none_of(types, [&](const char* t) { return type.Text() == t; })) {
+            std::string expected;
+            for (const char* t : types) {
+                expected += (expected.empty() ? "" : " or ") + std::string(t);
+            }
+            type.Fail("expected " + expected);
+        }
+        accessor.components = ComponentsOf(type.Text());
+        const Json componentType = json.At("componentType");
+        accessor.componentType = componentType.Int();
+        if (std::ranges::find(componentTypes, accessor.componentType) == componentTypes.end()) {
+            componentType.Fail("this kind of number is not read here");
+        }
+        json.Read("normalized", accessor.normalized);
+        accessor.count = NonNegative(json, "count");
+        if (accessor.count > maxCount) {
+            json.Fail("the accessor has " + Count(accessor.count, "elements") + ", more than the limit of " +
+                      std::to_string(maxCount));
+        }
+        if (json.Find("sparse")) {
+            json.Fail("sparse accessors are not read");
+        }
+        const auto viewIndex = OptionalIndex(json, "bufferView", views.size(), "buffer view");
+        if (!viewIndex) {
+            return accessor;
+        }
+        const View& view = views[*viewIndex];
+        const std::int64_t elementBytes = ComponentBytes(accessor.componentType) * accessor.components;
+        accessor.stride = view.stride != 0 ? view.stride : elementBytes;
+        if (accessor.stride < elementBytes) {
+            json.Fail("its elements overlap in their view");
+        }
+        const std::int64_t offset = NonNegative(json, "byteOffset");
+        if (accessor.count > 0 && offset + accessor.stride * (accessor.count - 1) + elementBytes >
+                                      static_cast<std::int64_t>(view.bytes.size())) {
+            json.Fail("the accessor runs past the end of its view of " + Count(view.bytes.size(), "bytes"));
+        }
+        accessor.data = view.bytes.data() + offset;
+        return accessor;
+    }
+
+    Ref<Texture> TextureAt(const Json& reference) {
+        const std::vector<Json> textures = ListAt("textures");
+        const Json& texture = textures[IndexIn(reference, textures.size(), "texture")];
+        const auto source = texture.Find("source");
+        if (!source) {
+            texture.Fail("the texture has no image");
+        }
+        const std::vector<Json> images = ListAt("images");
+        const int index = IndexIn(*source, images.size(), "image");
+        if (loadedImages.empty()) {
+            loadedImages.resize(images.size());
+        }
+        if (!loadedImages[index]) {
+            images[index].Blame([&] { loadedImages[index] = LoadImage(images[index]); });
+            ApplySampler(texture, loadedImages[index]);
+        }
+        return loadedImages[index];
+    }
+
+    Ref<Texture> LoadImage(const Json& image) {
+        if (const auto uri = image.Find("uri")) {
+            if (auto decoded = DecodeDataUri(uri->Text())) {
+                return DecodeImage(*decoded);
+            }
+            return sources.loadTexture(DecodePath(uri->Text()));
+        }
+        const auto view = OptionalIndex(image, "bufferView", views.size(), "buffer view");
+        if (!view) {
+            image.Fail("the image has neither a file nor a view");
+        }
+        return DecodeImage(std::string(views[*view].bytes));
+    }
+
+    /// A texture of its own file is shared with whatever else uses that file, so its sampling is left as it is.
+    void ApplySampler(const Json& texture, Ref<Texture> image) {
+        const auto samplerIndex = OptionalIndex(texture, "sampler", ListAt("samplers").size(), "sampler");
+        const auto source = ListAt("images")[texture.At("source").Int()].Find("uri");
+        if (!samplerIndex || (source && !source->Text().starts_with("data:"))) {
+            return;
+        }
+        const Json sampler = ListAt("samplers")[*samplerIndex];
+        constexpr int kNearest = 9728, kClampToEdge = 33071;
+        int magFilter = 0, wrapS = 0;
+        sampler.Read("magFilter", magFilter);
+        sampler.Read("wrapS", wrapS);
+        image->filter = magFilter == kNearest ? TextureFilter::Point : TextureFilter::Bilinear;
+        image->wrap = wrapS == kClampToEdge ? TextureWrap::Clamp : TextureWrap::Repeat;
+    }
+
+    void ReadMaterials() {
+        for (const Json& json : ListAt("materials")) {
+            Ref<Material> material = Make<Material>();
+            std::string name;
+            json.Read("name", name);
+            material->SetName(name);
+            const auto [r, g, b, a] = Floats<4>(json, "baseColorFactor", {1, 1, 1, 1});
+            float metallic = 1, roughness = 1;
+            if (const auto pbr = json.Find("pbrMetallicRoughness")) {
+                const auto [pr, pg, pb, pa] = Floats<4>(*pbr, "baseColorFactor", {r, g, b, a});
+                material->color = Color(pr, pg, pb, pa);
+                if (const auto texture = pbr->Find("baseColorTexture")) {
+                    material->texture = TextureAt(texture->At("index"));
+                }
+                pbr->Read("metallicFactor", metallic);
+                pbr->Read("roughnessFactor", roughness);
+            }
+            material->metallic = Math::Clamp01(metallic);
+            material->smoothness = 1 - Math::Clamp01(roughness);
+            if (const auto normal = json.Find("normalTexture")) {
+                material->normalMap = TextureAt(normal->At("index"));
+            }
+            const auto [er, eg, eb] = Floats<3>(json, "emissiveFactor", {0, 0, 0});
+            material->emission = Color(er, eg, eb);
+            ReadAlpha(json, material);
+            json.Read("doubleSided", material->doubleSided);
+            model.materials.Add(material);
+        }
+    }
+
+    static void ReadAlpha(const Json& json, Ref<Material> material) {
+        std::string mode = "OPAQUE";
+        json.Read("alphaMode", mode);
+        if (mode == "MASK") {
+            material->alphaCutoff = 0.5f;
+            json.Read("alphaCutoff", material->alphaCutoff);
+        } else if (mode == "BLEND") {
+            material->transparent = true;
+        } else if (mode != "OPAQUE") {
+            json.At("alphaMode").Fail("expected OPAQUE, MASK or BLEND");
+        }
+        if (mode != "BLEND") {
+            // A colour whose alpha is below 1 blends in any case, which an opaque material does not want.
+            material->color.a = 1;
+        }
+    }
+
+    void AddVertices(const Json& where, std::int64_t count) {
+        totalVertices += count;
+        if (totalVertices > limits.maxVertices) {
+            where.Fail("the meshes have more than the limit of " + Count(limits.maxVertices, "vertices"));
+        }
+    }
+
+    void ReadMeshes() {
+        for (const Json& json : ListAt("meshes")) {
+            ModelMesh& mesh = model.meshes.emplace_back();
+            json.Read("name", mesh.name);
+            for (const Json& primitive : json.At("primitives").Items()) {
+                int mode = kTriangles;
+                primitive.Read("mode", mode);
+                if (mode == kTriangles || mode == kTriangleStrip || mode == kTriangleFan) {
+                    mesh.primitives.push_back(ReadPrimitive(primitive, mode));
+                    mesh.bounds = mesh.primitives.size() == 1 ? mesh.primitives.back().bounds : mesh.bounds;
+                    mesh.bounds.Encapsulate(mesh.primitives.back().bounds);
+                }
+            }
+        }
+    }
+
+    ModelPrimitive ReadPrimitive(const Json& json, int mode) {
+        ModelPrimitive primitive;
+        const Json attributes = json.At("attributes");
+        const Accessor positions = Access(attributes.At("POSITION"), {"VEC3"}, {kFloat}, limits.maxVertices);
+        AddVertices(json, positions.count);
+        const std::int64_t count = positions.count;
+        const auto attribute = [&](const char* name, std::initializer_list<const char*> types,
+                                   std::initializer_list<int> componentTypes) -> std::optional<Accessor> {
+            const auto reference = attributes.Find(name);
+            if (!reference) {
+                return std::nullopt;
+            }
+            Accessor accessor = Access(*reference, types, componentTypes, count);
+            if (accessor.count != count) {
+                reference->Fail("expected " + Count(count, "elements") + ", one for each vertex");
+            }
+            return accessor;
+        };
+        for (std::int64_t i = 0; i < count; ++i) {
+            const Vector3 position = Mirrored(positions.Vector(i).XYZ());
+            if (!std::isfinite(position.x) || !std::isfinite(position.y) || !std::isfinite(position.z)) {
+                attributes.At("POSITION").Fail("a position is not a finite number");
+            }
+            primitive.positions.push_back(position);
+        }
+        if (const auto uvs = attribute("TEXCOORD_0", {"VEC2"}, {kFloat, kUnsignedByte, kUnsignedShort})) {
+            for (std::int64_t i = 0; i < count; ++i) {
+                primitive.uvs.emplace_back(uvs->Float(i, 0), 1 - uvs->Float(i, 1));
+            }
+        } else {
+            primitive.uvs.resize(count);
+        }
+        if (const auto colors = attribute("COLOR_0", {"VEC3", "VEC4"}, {kFloat, kUnsignedByte, kUnsignedShort})) {
+            for (std::int64_t i = 0; i < count; ++i) {
+                const Vector4 c = colors->Vector(i);
+                primitive.colors.emplace_back(c.x, c.y, c.z, colors->components == 4 ? c.w : 1);
+            }
+        }
+        if (const auto tangents = attribute("TANGENT", {"VEC4"}, {kFloat})) {
+            for (std::int64_t i = 0; i < count; ++i) {
+                const Vector4 t = tangents->Vector(i);
+                primitive.tangents.emplace_back(-t.x, t.y, t.z, t.w < 0 ? 1 : -1);
+            }
+        }
+        ReadWeights(primitive, attribute("JOINTS_0", {"VEC4"}, {kUnsignedByte, kUnsignedShort}),
+                    attribute("WEIGHTS_0", {"VEC4"}, {kFloat, kUnsignedByte, kUnsignedShort}));
+        ReadIndices(json, primitive, mode);
+        if (const auto normals = attribute("NORMAL", {"VEC3"}, {kFloat})) {
+            for (std::int64_t i = 0; i < count; ++i) {
+                primitive.normals.push_back(Mirrored(normals->Vector(i).XYZ()).Normalized());
+            }
+        } else {
+            primitive.normals = SmoothNormals(primitive);
+        }
+        if (const auto material = OptionalIndex(json, "material", model.materials.Count(), "material")) {
+            primitive.material = *material;
+        }
+        primitive.bounds = BoundsOf(primitive.positions);
+        return primitive;
+    }
+
+    static void ReadWeights(ModelPrimitive& primitive, const std::optional<Accessor>& joints,
+                            const std::optional<Accessor>& weights) {
+        if (!joints || !weights) {
+            return;
+        }
+        for (std::int64_t i = 0; i < joints->count; ++i) {
+            std::array<std::uint16_t, 4> four{};
+            Vector4 weight = weights->Vector(i);
+            float sum = 0;
+            for (int c = 0; c < 4; ++c) {
+                four[c] = static_cast<std::uint16_t>(joints->Raw(i, c));
+                weight[c] = std::isfinite(weight[c]) ? std::max(weight[c], 0.0f) : 0.0f;
+                sum += weight[c];
+            }
+            primitive.joints.push_back(four);
+            primitive.weights.push_back(sum > 0 ? weight / sum : Vector4(1, 0, 0, 0));
+        }
+    }
+
+    void ReadIndices(const Json& json, ModelPrimitive& primitive, int mode) {
+        const std::int64_t vertices = primitive.VertexCount();
+        std::vector<std::uint32_t> corners;
+        if (const auto reference = json.Find("indices")) {
+            const Accessor indices =
+                Access(*reference, {"SCALAR"}, {kUnsignedByte, kUnsignedShort, kUnsignedInt}, limits.maxIndices);
+            totalIndices += indices.count;
+            if (totalIndices > limits.maxIndices) {
+                json.Fail("the meshes have more than the limit of " + Count(limits.maxIndices, "indices"));
+            }
+            corners.reserve(indices.count);
+            for (std::int64_t i = 0; i < indices.count; ++i) {
+                const auto index = static_cast<std::uint32_t>(indices.Raw(i, 0));
+                if (index >= vertices) {
+                    reference->Fail("index " + std::to_string(index) + " is past the " + Count(vertices, "vertices"));
+                }
+                corners.push_back(index);
+            }
+        } else {
+            for (std::uint32_t i = 0; i < vertices; ++i) {
+                corners.push_back(i);
+            }
+        }
+        primitive.indices = Triangles(corners, mode);
+    }
+
+    /// The file's corners run counter-clockwise; mirrored, they would face inward unless two of them change places.
+    static std::vector<std::uint32_t> Triangles(std::vector<std::uint32_t> corners, int mode) {
+        std::vector<std::uint32_t> triangles = mode == kTriangles ? std::move(corners) : Unstripped(corners, mode);
+        triangles.resize(triangles.size() / 3 * 3);
+        for (std::size_t i = 0; i < triangles.size(); i += 3) {
+            std::swap(triangles[i + 1], triangles[i + 2]);
+        }
+        return triangles;
+    }
+
+    static std::vector<std::uint32_t> Unstripped(const std::vector<std::uint32_t>& corners, int mode) {
+        std::vector<std::uint32_t> triangles;
+        for (std::size_t i = 2; i < corners.size(); ++i) {
+            if (mode == kTriangleFan) {
+                triangles.insert(triangles.end(), {corners[0], corners[i - 1], corners[i]});
+            } else if (i % 2 == 0) {
+                triangles.insert(triangles.end(), {corners[i - 2], corners[i - 1], corners[i]});
+            } else {
+                triangles.insert(triangles.end(), {corners[i - 1], corners[i - 2], corners[i]});
+            }
+        }
+        return triangles;
+    }
+
+    /// For a mesh that brings no normals: the sum of the faces around each vertex. The corners run clockwise.
+    static std::vector<Vector3> SmoothNormals(const ModelPrimitive& primitive) {
+        std::vector<Vector3> normals(primitive.positions.size());
+        for (std::size_t i = 0; i + 2 < primitive.indices.size(); i += 3) {
+            const std::uint32_t a = primitive.indices[i], b = primitive.indices[i + 1], c = primitive.indices[i + 2];
+            const Vector3 face = Vector3::Cross(primitive.positions[b] - primitive.positions[a],
+                                                primitive.positions[c] - primitive.positions[a]);
+            for (const std::uint32_t corner : {a, b, c}) {
+                normals[corner] += face;
+            }
+        }
+        for (Vector3& normal : normals) {
+            normal = normal == Vector3::Zero() ? Vector3::Up() : normal.Normalized();
+        }
+        return normals;
+    }
+
+    static Bounds BoundsOf(const std::vector<Vector3>& positions) {
+        if (positions.empty()) {
+            return {};
+        }
+        Bounds bounds(positions.front(), Vector3::Zero());
+        for (const Vector3& position : positions) {
+            bounds.Encapsulate(position);
+        }
+        return bounds;
+    }
+
+    void ReadNodes() {
+        const std::vector<Json> list = ListAt("nodes");
+        if (static_cast<std::int64_t>(list.size()) > limits.maxNodes) {
+            root->At("nodes").Fail("the file has " + Count(list.size(), "nodes") + ", more than the limit of " +
+                                   std::to_string(limits.maxNodes));
+        }
+        std::vector<int> parents(list.size(), -1);
+        for (std::size_t i = 0; i < list.size(); ++i) {
+            model.nodes.push_back(ReadNode(list[i]));
+            for (const int child : model.nodes.back().children) {
+                if (parents[child] >= 0) {
+                    list[i].At("children").Fail("node " + std::to_string(child) + " has two parents");
+                }
+                parents[child] = static_cast<int>(i);
+            }
+        }
+        ReadRoots(parents);
+        CheckTree(parents);
+    }
+
+    ModelNode ReadNode(const Json& json) {
+        ModelNode node;
+        json.Read("name", node.name);
+        node.mesh = OptionalIndex(json, "mesh", model.meshes.size(), "mesh").value_or(-1);
+        node.skin = OptionalIndex(json, "skin", ListAt("skins").size(), "skin").value_or(-1);
+        if (const auto children = json.Find("children")) {
+            for (const Json& child : children->Items()) {
+                node.children.push_back(IndexIn(child, ListAt("nodes").size(), "node"));
+            }
+        }
+        if (json.Find("matrix")) {
+            const auto m = Floats<16>(json, "matrix", {});
+            Matrix4 matrix;
+            for (int column = 0; column < 4; ++column) {
+                for (int row = 0; row < 4; ++row) {
+                    matrix(row, column) = m[column * 4 + row];
+                }
+            }
+            Decompose(Mirrored(matrix), node);
+        } else {
+            const auto [tx, ty, tz] = Floats<3>(json, "translation", {0, 0, 0});
+            const auto [rx, ry, rz, rw] = Floats<4>(json, "rotation", {0, 0, 0, 1});
+            const auto [sx, sy, sz] = Floats<3>(json, "scale", {1, 1, 1});
+            node.position = Mirrored(Vector3(tx, ty, tz));
+            node.rotation = Mirrored(Normalized(Quaternion(rx, ry, rz, rw)));
+            node.scale = Vector3(sx, sy, sz);
+        }
+        return node;
+    }
+
+    static void Decompose(const Matrix4& matrix, ModelNode& node) {
+        node.position = matrix.columns[3].XYZ();
+        Vector3 axes[3];
+        for (int i = 0; i < 3; ++i) {
+            axes[i] = matrix.columns[i].XYZ();
+            node.scale[i] = axes[i].Length();
+        }
+        if (Vector3::Dot(Vector3::Cross(axes[0], axes[1]), axes[2]) < 0) {
+            node.scale.x = -node.scale.x;
+            axes[0] = -axes[0];
+        }
+        node.rotation = Quaternion::LookRotation(axes[2], axes[1]);
+    }
+
+    void ReadRoots(const std::vector<int>& parents) {
+        const std::vector<Json> scenes = ListAt("scenes");
+        if (scenes.empty()) {
+            for (std::size_t i = 0; i < parents.size(); ++i) {
+                if (parents[i] < 0) {
+                    model.roots.push_back(static_cast<int>(i));
+                }
+            }
+            return;
+        }
+        const Json scene = scenes[OptionalIndex(*root, "scene", scenes.size(), "scene").value_or(0)];
+        if (const auto nodes = scene.Find("nodes")) {
+            for (const Json& node : nodes->Items()) {
+                const int index = IndexIn(node, parents.size(), "node");
+                if (parents[index] >= 0 || std::ranges::find(model.roots, index) != model.roots.end()) {
+                    node.Fail("node " + std::to_string(index) + " is already in the tree");
+                }
+                model.roots.push_back(index);
+            }
+        }
+    }
+
+    /// Each node has one parent at most, so a node that no root reaches lies on a loop or below one.
+    void CheckTree(const std::vector<int>& parents) {
+        std::vector<int> depths(parents.size(), -1);
+        for (std::size_t i = 0; i < parents.size(); ++i) {
+            int depth = 0;
+            int node = static_cast<int>(i);
+            for (; parents[node] >= 0 && depths[node] < 0; node = parents[node]) {
+                if (++depth > static_cast<int>(parents.size())) {
+                    root->At("nodes").Fail("node " + std::to_string(i) + " lies on a loop of nodes");
+                }
+            }
+            depth += std::max(depths[node], 0);
+            if (depth > limits.maxDepth) {
+                root->At("nodes").Fail("node " + std::to_string(i) + " lies deeper than the limit of " +
+                                       std::to_string(limits.maxDepth));
+            }
+            for (int up = static_cast<int>(i), d = depth; up != node; up = parents[up], --d) {
+                depths[up] = d;
+            }
+            depths[node] = std::max(depths[node], 0);
+        }
+    }
+
+    void ReadSkins() {
+        for (const Json& json : ListAt("skins")) {
+            ModelSkin& skin = model.skins.emplace_back();
+            json.Read("name", skin.name);
+            const std::vector<Json> joints = json.At("joints").Items();
+            if (joints.empty() || static_cast<int>(joints.size()) > limits.maxJoints) {
+                json.At("joints").Fail("expected from 1 to " + Count(limits.maxJoints, "joints"));
+            }
+            for (const Json& joint : joints) {
+                skin.joints.push_back(IndexIn(joint, model.nodes.size(), "node"));
+            }
+            skin.inverseBindMatrices.resize(joints.size());
+            if (const auto matrices = json.Find("inverseBindMatrices")) {
+                const Accessor accessor = Access(*matrices, {"MAT4"}, {kFloat}, limits.maxJoints);
+                if (accessor.count < static_cast<std::int64_t>(joints.size())) {
+                    matrices->Fail("expected a matrix for each joint");
+                }
+                for (std::size_t j = 0; j < joints.size(); ++j) {
+                    Matrix4 matrix;
+                    for (int k = 0; k < 16; ++k) {
+                        matrix(k % 4, k / 4) = accessor.Float(static_cast<std::int64_t>(j), k);
+                    }
+                    skin.inverseBindMatrices[j] = Mirrored(matrix);
+                }
+            }
+        }
+    }
+
+    /// Each mesh is looked at once, however many nodes show it.
+    void CheckSkinnedMeshes() {
+        std::vector<int> jointsNamed;
+        for (const ModelMesh& mesh : model.meshes) {
+            int most = 0;
+            for (const ModelPrimitive& primitive : mesh.primitives) {
+                for (const auto& four : primitive.joints) {
+                    most = std::max<int>(most, *std::ranges::max_element(four) + 1);
+                }
+            }
+            jointsNamed.push_back(most);
+        }
+        for (std::size_t i = 0; i < model.nodes.size(); ++i) {
+            const ModelNode& node = model.nodes[i];
+            if (node.skin < 0) {
+                continue;
+            }
+            if (node.mesh < 0) {
+                ListAt("nodes")[i].Fail("a node with a skin needs a mesh");
+            }
+            const std::size_t joints = model.skins[node.skin].joints.size();
+            if (static_cast<std::size_t>(jointsNamed[node.mesh]) > joints) {
+                ListAt("nodes")[i].Fail("its mesh names joints past the " + Count(joints, "joints") + " of its skin");
+            }
+        }
+    }
+
+    void ReadAnimations() {
+        const std::vector<Json> list = ListAt("animations");
+        for (std::size_t i = 0; i < list.size(); ++i) {
+            ModelAnimation& animation = model.animations.emplace_back();
+            animation.name = "Animation " + std::to_string(i);
+            list[i].Read("name", animation.name);
+            const std::vector<Json> samplers = list[i].At("samplers").Items();
+            for (const Json& channel : list[i].At("channels").Items()) {
+                const Json target = channel.At("target");
+                const auto node = OptionalIndex(target, "node", model.nodes.size(), "node");
+                const std::string path = target.At("path").Text();
+                if (!node || (path != "translation" && path != "rotation" && path != "scale")) {
+                    continue;  // Morph weights, and what an extension animates, are not played.
+                }
+                const Json& sampler = samplers[IndexIn(channel.At("sampler"), samplers.size(), "sampler")];
+                ModelChannel& read = animation.channels.emplace_back();
+                read.node = *node;
+                read.property = path == "translation" ? ModelProperty::Position
+                                : path == "rotation"  ? ModelProperty::Rotation
+                                                      : ModelProperty::Scale;
+                ReadKeys(sampler, read);
+            }
+        }
+    }
+
+    void ReadKeys(const Json& sampler, ModelChannel& channel) {
+        std::string interpolation = "LINEAR";
+        sampler.Read("interpolation", interpolation);
+        if (interpolation == "STEP") {
+            channel.interpolation = KeyInterpolation::Step;
+        } else if (interpolation == "CUBICSPLINE") {
+            channel.interpolation = KeyInterpolation::CubicSpline;
+        } else if (interpolation != "LINEAR") {
+            sampler.At("interpolation").Fail("expected LINEAR, STEP or CUBICSPLINE");
+        }
+        const Accessor times = Access(sampler.At("input"), {"SCALAR"}, {kFloat}, limits.maxKeys);
+        totalKeys += times.count;
+        if (totalKeys > limits.maxKeys) {
+            sampler.Fail("the animations have more than the limit of " + Count(limits.maxKeys, "keys"));
+        }
+        for (std::int64_t i = 0; i < times.count; ++i) {
+            const float time = times.Float(i, 0);
+            if (!std::isfinite(time) || (i > 0 && time < channel.times.back())) {
+                sampler.At("input").Fail("the times of the keys must be finite and ascending");
+            }
+            channel.times.push_back(time);
+        }
+        const bool rotation = channel.property == ModelProperty::Rotation;
+        const int perKey = channel.interpolation == KeyInterpolation::CubicSpline ? 3 : 1;
+        const Accessor values =
+            rotation ? Access(sampler.At("output"), {"VEC4"}, {kFloat, kByte, kShort}, limits.maxKeys * 3)
+                     : Access(sampler.At("output"), {"VEC3"}, {kFloat}, limits.maxKeys * 3);
+        if (values.count != times.count * perKey || times.count == 0) {
+            sampler.At("output").Fail("expected " + Count(times.count * perKey, "values") + " for " +
+                                      Count(times.count, "keys"));
+        }
+        for (std::int64_t i = 0; i < values.count; ++i) {
+            const Vector4 v = values.Vector(i);
+            if (!std::isfinite(v.x) || !std::isfinite(v.y) || !std::isfinite(v.z) || !std::isfinite(v.w)) {
+                sampler.At("output").Fail("a value is not a finite number");
+            }
+            channel.values.push_back(rotation ? Vector4(v.x, -v.y, -v.z, v.w) : Vector4(-v.x, v.y, v.z, 0));
+        }
+    }
+
+    const ModelSources& sources;
+    const ModelLimits& limits;
+    std::optional<std::string_view> binary;
+    std::unique_ptr<Json> root;
+    std::deque<std::pair<std::string, std::vector<Json>>> lists;
+    std::deque<std::string> owned;
+    std::vector<std::string_view> buffers;
+    std::vector<View> views;
+    std::vector<Ref<Texture>> loadedImages;
+    std::int64_t totalBytes = 0, totalVertices = 0, totalIndices = 0, totalKeys = 0;
+    ModelContents model;
+};
+
+}  // namespace
+
+Ref<ModelAsset> ReadModel(std::string_view bytes, const ModelSources& sources, const ModelLimits& limits) {
+    return Reader(bytes, sources, limits).Read();
+}
+
+}  // namespace Engine
