@@ -55,7 +55,7 @@ GameRun::GameRun(Options given, std::chrono::steady_clock::time_point started) :
     StartGame();
 }
 
-void GameRun::Play() {
+bool GameRun::Play() {
     lastFrameBegan = WallClock::now();
     int frame = 0;
     for (; !IsOver(frame); ++frame) {
@@ -87,7 +87,8 @@ void GameRun::Play() {
             break;
         }
     }
-    if (Platform::QuitRequested()) {
+    const bool failed = Platform::QuitAfterFailureRequested();
+    if (Platform::QuitRequested() && !failed) {
         LogInfo("The game quit after " + std::to_string(frame + 1) + " frames.");
     }
     if (figures) {
@@ -101,6 +102,7 @@ void GameRun::Play() {
     if (!options.screenshotFile.empty()) {
         Files::WriteReadable(options.screenshotFile, screenshot);
     }
+    return !failed;
 }
 
 /// A headless run neither depends on the player's own files nor touches them, unless it is told to.
@@ -148,7 +150,7 @@ bool GameRun::CheckRandomRun(int frame) {
         LogInfo("The error above came in " + at + ".");
         errorsSeen = errors;
     }
-    if (Platform::QuitRequested() && frame + 1 < options.frames.value_or(0)) {
+    if (Platform::QuitRequested() && !Platform::QuitAfterFailureRequested() && frame + 1 < options.frames.value_or(0)) {
         LogInfo("The game quit in " + at + ", and starts again.");
         RestartGame();
         return true;

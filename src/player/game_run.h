@@ -20,7 +20,8 @@ public:
     /// `started` is when the program began, from which `--stats` measures the first frame.
     GameRun(Options options, std::chrono::steady_clock::time_point started);
 
-    void Play();
+    /// False when the game quit because it could not go on.
+    bool Play();
 
 private:
     using WallClock = std::chrono::steady_clock;

@@ -19,7 +19,9 @@ int main(int argc, char** argv) {
             Player::WriteDataReference(options.referenceFolder);
             return EXIT_SUCCESS;
         }
-        Player::GameRun(options, started).Play();
+        if (!Player::GameRun(options, started).Play()) {
+            return EXIT_FAILURE;
+        }
     } catch (const std::exception& error) {
         LogError(error.what());
         return EXIT_FAILURE;

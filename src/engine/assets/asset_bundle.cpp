@@ -70,7 +70,11 @@ QARN_CLASS(BundleRequest, LoadRequest) {
 
 Routine BundleRequest::Run(std::function<Ref<AssetBundle>()> load) {
     co_await NextFrame();
-    Guarded(nullptr, [&] { bundle = load(); });
+    try {
+        bundle = load();
+    } catch (const std::exception& error) {
+        failure = error.what();
+    }
     SetProgress(0.9f);
     co_await NextFrame();
     Finish();

@@ -15,7 +15,7 @@ public:
     /// These two throw an error that gives the reason.
     static Ref<AssetBundle> LoadFromFile(const std::string& path);
     static Ref<AssetBundle> LoadFromMemory(std::string bytes);
-    /// These two log a failure, and their request ends without a bundle.
+    /// A request that fails ends without a bundle, and says why.
     static Ref<BundleRequest> LoadFromFileAsync(const std::string& path);
     static Ref<BundleRequest> LoadFromMemoryAsync(std::string bytes);
 
@@ -38,6 +38,8 @@ class BundleRequest : public LoadRequest {
 
 public:
     Ref<AssetBundle> Bundle() const { return bundle; }
+    /// Why there is no bundle, once the request is done; empty when there is one.
+    const std::string& Failure() const { return failure; }
 
 private:
     friend class AssetBundle;
@@ -45,6 +47,7 @@ private:
     Routine Run(std::function<Ref<AssetBundle>()> load);
 
     Ref<AssetBundle> bundle;
+    std::string failure;
 };
 
 class AssetRequest : public LoadRequest {

@@ -7,6 +7,7 @@ namespace Engine::Platform {
 namespace {
 
 bool quitRequested = false;
+bool failed = false;
 List<std::string> openedAddresses;
 std::function<bool(const std::string&)> addressOpener;
 
@@ -21,8 +22,15 @@ bool HasScheme(const std::string& address, std::string_view scheme) {
 void Quit() {
     quitRequested = true;
 }
+void QuitAfterFailure() {
+    quitRequested = true;
+    failed = true;
+}
 bool QuitRequested() {
     return quitRequested;
+}
+bool QuitAfterFailureRequested() {
+    return failed;
 }
 
 bool IsWebAddress(const std::string& address) {
@@ -53,6 +61,7 @@ void SetAddressOpener(std::function<bool(const std::string&)> opener) {
 
 void Reset() {
     quitRequested = false;
+    failed = false;
     openedAddresses.Clear();
     TouchControls::Reset();
     Advertising::Reset();

@@ -5,7 +5,10 @@ namespace Engine::Platform {
 
 /// The frame is finished first.
 void Quit();
+/// The same, for a game that cannot go on: the program ends as one that failed.
+void QuitAfterFailure();
 bool QuitRequested();
+bool QuitAfterFailureRequested();
 
 /// True for an http, https or mailto address without spaces or control characters.
 bool IsWebAddress(const std::string& address);

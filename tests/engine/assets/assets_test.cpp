@@ -240,7 +240,8 @@ TEST_F(AssetsTest, ABadBundleIsRefused) {
 
     const auto request = AssetBundle::LoadFromFileAsync("none.zip");
     EXPECT_TRUE(StepUntil([&] { return request->IsDone(); }) && !request->Bundle());
-    EXPECT_TRUE(TestLog::TakeError("none.zip"));
+    // The request's owner says what failed, once.
+    EXPECT_THAT(request->Failure(), HasSubstr("none.zip: No such file"));
 }
 
 }  // namespace

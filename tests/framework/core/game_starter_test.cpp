@@ -1,5 +1,8 @@
 #include "framework/core/startup/game_starter.h"
 
+#include <sys/stat.h>
+
+#include "engine/platform/platform.h"
 #include "engine/runtime/application.h"
 #include "engine/storage/files.h"
 #include "framework/core/project/project_asset.h"
@@ -10,6 +13,9 @@
 
 namespace QarnFramework {
 namespace {
+
+using testing::HasSubstr;
+using testing::StartsWith;
 
 class GameStarterTest : public FrameworkTest {
 protected:
@@ -70,28 +76,47 @@ TEST_F(GameStarterTest, ABundleCanAlsoBeReadAtOnce) {
     EXPECT_EQ(Qarn::GameSettings()->defaultScreen, Vector2(1280, 720));
 }
 
-TEST_F(GameStarterTest, WithoutAProjectNothingStarts) {
+TEST_F(GameStarterTest, AProjectThatCannotBeHadStopsTheGameWithOneMessageThatSaysWhy) {
+    const std::string bundle = GameFolder() + "/streaming/project.zip";
+    WriteGameFile("streaming/damaged.zip", "no zip");
+    WriteGameFile("streaming/other.zip", Files::Read(SourcePath("tests/framework/core/project_bundle.zip")));
+    ASSERT_EQ(mkfifo((GameFolder() + "/streaming/pipe.zip").c_str(), 0600), 0);
     struct Case {
-        bool useBundle, async;
+        std::string bundle, asset, reason;
     };
-    for (auto [useBundle, async] : {Case{false, false}, Case{true, false}, Case{true, true}}) {
-        const auto starter = OpenScene(
-            "First",
-            [](GameStarter& it, bool useBundle, bool async) {
-                it.useAssetBundle = useBundle;
-                it.assetBundle->assetBundleName = "missing.zip";
-                it.assetBundle->loadAsync = async;
-            },
-            useBundle, async);
-        Step(3);
-        EXPECT_TRUE(TestLog::TakeError("Qarn Project Asset not found!")) << useBundle << async;
-        EXPECT_FALSE(Qarn::Initialized());
-        if (!async) {
-            EXPECT_EQ(starter->AsyncProgress(), 0);
+    for (const auto& [name, asset, reason] : {
+             Case{"project.zip", "game", "\"" + bundle + "\": No such file or directory"},
+             Case{"damaged.zip", "game", "damaged.zip\": "},
+             Case{"pipe.zip", "game", "pipe.zip\": not a file"},
+             Case{"../../outside.zip", "game", "outside.zip\": the path leads out of its folder"},
+             Case{"other.zip", "lost", "other.zip\": the bundle holds no project of that name"},
+         }) {
+        for (const bool async : {false, true}) {
+            Engine::Platform::Reset();
+            const auto starter = OpenScene(
+                "First",
+                [](GameStarter& it, std::string name, std::string asset, bool async) {
+                    FromBundle(it, async);
+                    it.assetBundle->assetBundleName = name;
+                    it.assetBundle->assetName = asset;
+                },
+                name, asset, async);
+            ASSERT_TRUE(StepUntil([] { return Engine::Platform::QuitRequested(); })) << name << async;
+            const auto errors = TestLog::TakeErrors();
+            ASSERT_EQ(errors.Count(), 1) << name << async;
+            EXPECT_THAT(errors[0], StartsWith("Qarn Project Asset not found! The project \"" + asset +
+                                              "\" cannot be read from the bundle \""));
+            EXPECT_THAT(errors[0], HasSubstr(reason)) << async;
+            EXPECT_TRUE(TestLog::TakeWarnings().IsEmpty()) << name << async;
+            EXPECT_TRUE(Engine::Platform::QuitAfterFailureRequested());
+            EXPECT_FALSE(Qarn::Initialized());
         }
-        TestLog::TakeWarnings();
-        TestLog::TakeErrors();
     }
+
+    Engine::Platform::Reset();
+    OpenScene("First", UseProject, Ref<QarnProjectAsset>());
+    EXPECT_TRUE(TestLog::TakeError(R"(Qarn Project Asset not found! The game starter of "Starter" names no project.)"));
+    EXPECT_TRUE(Engine::Platform::QuitAfterFailureRequested());
 }
 
 TEST_F(GameStarterTest, AStarterInALaterSceneLeavesTheRunningProjectAlone) {

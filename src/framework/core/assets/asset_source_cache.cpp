@@ -42,17 +42,21 @@ Ref<AssetSourceCache> AssetSourceCache::Instance() {
 }
 
 Ref<AssetBundle> AssetSourceCache::LoadAssetBundle(const std::string& bundlePath, AssetBundleLoadType loadType) {
-    if (const Ref<AssetBundle>* cached = assetBundleCache.Find(bundlePath)) {
-        return *cached;
-    }
     try {
-        auto bundle = ReadBundle(bundlePath, loadType);
-        assetBundleCache.Set(bundlePath, bundle);
-        return bundle;
+        return OpenAssetBundle(bundlePath, loadType);
     } catch (const std::exception& error) {
         LogWarning("Couldn't load asset bundle at path: " + bundlePath + "\n" + error.what());
         return {};
     }
+}
+
+Ref<AssetBundle> AssetSourceCache::OpenAssetBundle(const std::string& bundlePath, AssetBundleLoadType loadType) {
+    if (const Ref<AssetBundle>* cached = assetBundleCache.Find(bundlePath)) {
+        return *cached;
+    }
+    auto bundle = ReadBundle(bundlePath, loadType);
+    assetBundleCache.Set(bundlePath, bundle);
+    return bundle;
 }
 
 void AssetSourceCache::AddBundleToCache(const std::string& bundlePath, Ref<AssetBundle> bundle) {

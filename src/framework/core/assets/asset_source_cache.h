@@ -31,6 +31,8 @@ public:
 
     /// A failure is a warning, and the next request tries again.
     Ref<AssetBundle> LoadAssetBundle(const std::string& bundlePath, AssetBundleLoadType loadType);
+    /// The same, but a failure throws an error that gives the reason, and nothing is logged.
+    Ref<AssetBundle> OpenAssetBundle(const std::string& bundlePath, AssetBundleLoadType loadType);
     void AddBundleToCache(const std::string& bundlePath, Ref<AssetBundle> bundle);
     void Clear(bool unloadResources, bool unloadAssetBundles);
 

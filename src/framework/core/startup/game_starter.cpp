@@ -1,5 +1,6 @@
 #include "framework/core/startup/game_starter.h"
 
+#include "engine/platform/platform.h"
 #include "framework/core/project/project_asset.h"
 #include "framework/core/qarn.h"
 #include "framework/core/startup/project_bundle_loader.h"
@@ -31,7 +32,11 @@ void GameStarter::LoadProject(Ref<QarnProjectAsset> asset) {
         return;
     }
     if (!asset) {
-        LogError("Qarn Project Asset not found!");
+        // Without its project the game has nothing to play, and each of its components would complain every frame.
+        LogError("Qarn Project Asset not found! " +
+                 (useAssetBundle ? assetBundle->Failure()
+                                 : "The game starter of \"" + Object()->Name() + "\" names no project."));
+        Engine::Platform::QuitAfterFailure();
         return;
     }
     Qarn::Initialize(asset);

@@ -18,26 +18,39 @@ std::string QarnProjectAssetBundleLoader::BundlePath() const {
 }
 
 Ref<QarnProjectAsset> QarnProjectAssetBundleLoader::GetProjectAsset() {
-    return AssetSourceCache::Instance()->GetFromAssetBundle<QarnProjectAsset>(BundlePath(), assetName, loadType);
+    failure.clear();
+    try {
+        const Ref<AssetBundle> bundle = AssetSourceCache::Instance()->OpenAssetBundle(BundlePath(), loadType);
+        if (!bundle) {
+            throw Error("the load type " + ToString(static_cast<int>(loadType)) + " is not known");
+        }
+        return Found(bundle->LoadAsset<QarnProjectAsset>(assetName));
+    } catch (const std::exception& error) {
+        Fail(error.what());
+        return {};
+    }
 }
 
 Ref<BundleRequest> QarnProjectAssetBundleLoader::RequestBundle() const {
     const std::string bundlePath = BundlePath();
-    if (loadType == AssetBundleLoadType::LoadFromFile) {
-        return AssetBundle::LoadFromFileAsync(bundlePath);
+    switch (loadType) {
+        case AssetBundleLoadType::LoadFromFile:
+            return AssetBundle::LoadFromFileAsync(bundlePath);
+        case AssetBundleLoadType::LoadFromMemory:
+            return AssetBundle::LoadFromMemoryAsync(Files::Read(Folders::Confine(bundlePath, "asset bundle")));
     }
-    if (loadType == AssetBundleLoadType::LoadFromMemory && Files::Exists(bundlePath)) {
-        std::string bytes = Files::Read(Folders::Confine(bundlePath, "asset bundle"));
-        if (!bytes.empty()) {
-            return AssetBundle::LoadFromMemoryAsync(std::move(bytes));
-        }
-    }
-    return {};
+    throw Error("the load type " + ToString(static_cast<int>(loadType)) + " is not known");
 }
 
 Routine QarnProjectAssetBundleLoader::GetProjectAssetAsync(QarnProjectLoaded loaded) {
+    failure.clear();
     Ref<QarnProjectAsset> project;
-    const Ref<BundleRequest> bundleRequest = RequestBundle();
+    Ref<BundleRequest> bundleRequest;
+    try {
+        bundleRequest = RequestBundle();
+    } catch (const std::exception& error) {
+        Fail(error.what());
+    }
     if (!bundleRequest) {
         co_await NextFrame();
     } else {
@@ -48,16 +61,36 @@ Routine QarnProjectAssetBundleLoader::GetProjectAssetAsync(QarnProjectLoaded loa
         if (const Ref<AssetBundle> bundle = bundleRequest->Bundle()) {
             AssetSourceCache::Instance()->AddBundleToCache(BundlePath(), bundle);
             const Ref<AssetRequest> assetRequest = bundle->LoadAssetAsync(assetName);
-            if (assetRequest) {
-                loadRequest = assetRequest;
-                co_await assetRequest->Wait();
-                progress = bundleRequest->Progress();
-                loadRequest = {};
-                project = assetRequest->Result<QarnProjectAsset>();
-            }
+            loadRequest = assetRequest;
+            co_await assetRequest->Wait();
+            progress = bundleRequest->Progress();
+            loadRequest = {};
+            project = Found(assetRequest->Result<QarnProjectAsset>());
+        } else {
+            Fail(bundleRequest->Failure().empty() ? "the bundle cannot be read" : bundleRequest->Failure());
         }
     }
     loaded(project);
+}
+
+Ref<QarnProjectAsset> QarnProjectAssetBundleLoader::Found(Ref<QarnProjectAsset> project) {
+    if (!project) {
+        Fail("the bundle holds no project of that name");
+    }
+    return project;
+}
+
+/// The readers' errors begin with the bundle's path, which the message gives already.
+void QarnProjectAssetBundleLoader::Fail(std::string_view reason) {
+    const std::string shown = Files::Shown(BundlePath());
+    for (const std::string& prefix : {shown + ": ", "asset bundle \"" + shown + "\": "}) {
+        if (reason.starts_with(prefix)) {
+            reason.remove_prefix(prefix.size());
+            break;
+        }
+    }
+    failure = "The project \"" + assetName + "\" cannot be read from the bundle \"" + shown +
+              "\": " + std::string(reason.empty() ? "it cannot be read" : reason);
 }
 
 float QarnProjectAssetBundleLoader::Progress() const {
