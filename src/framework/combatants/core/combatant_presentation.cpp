@@ -117,7 +117,7 @@ Ref<IPortrait> Combatant::GetPortrait(int typeID) {
 
 void Combatant::ReplaceCustomTextCodes(std::string& text) {
     for (auto code : setting->textCode) {
-        code->Replace(text);
+        code->Replace(text, Qarn::Combatants()->Origin());
     }
 }
 

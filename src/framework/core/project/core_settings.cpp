@@ -38,6 +38,7 @@ void WarnIfBlank(Ref<QarnProjectAsset> project, Ref<QarnDataFile> file, const st
 void CoreSettings::LoadProject(Ref<QarnProjectAsset> project) {
     const std::string key = FILENAME();
     const auto file = project->GetData(key);
+    origin = file->Origin();
     WarnIfBlank(project, file, key);
     const DataFileReading reading(file);
     SetData(ReadSettingsFile(file, key));

@@ -17,6 +17,8 @@ public:
     virtual std::string FILENAME() = 0;
     /// What the file lacks keeps its default. A damaged file is logged and read as far as it goes.
     virtual void LoadProject(Ref<QarnProjectAsset> project);
+    /// The data file that the settings were loaded from, as messages name it; empty before they are loaded.
+    const std::string& Origin() const { return origin; }
 
     virtual void SetRealIDs() = 0;
     /// Numbers the entries of a list by their places, for `SetRealIDs`.
@@ -42,6 +44,9 @@ public:
     virtual void DataAdded(QarnDataType type, int index) = 0;
     virtual void DataRemoved(QarnDataType type, int index, int index2) = 0;
     virtual void DataMoved(QarnDataType type, bool down, int index, int index2) = 0;
+
+private:
+    std::string origin;
 };
 
 }  // namespace QarnFramework

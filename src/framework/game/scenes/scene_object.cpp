@@ -20,9 +20,9 @@ QARN_CLASS(SceneObjectType, BaseLanguageData) {
 
 namespace {
 
-void ReplaceEach(const List<Ref<CustomTextCode>>& codes, std::string& text) {
+void ReplaceEach(const List<Ref<CustomTextCode>>& codes, std::string& text, const std::string& place) {
     for (auto code : codes) {
-        code->Replace(text);
+        code->Replace(text, place);
     }
 }
 
@@ -33,7 +33,7 @@ std::string SceneObjectType::GetIconTextCode() {
 }
 
 void SceneObjectType::ReplaceCustomTextCodes(std::string& text) {
-    ReplaceEach(textCode, text);
+    ReplaceEach(textCode, text, Qarn::SceneObjectTypes()->Origin());
 }
 
 Ref<CursorChange> SceneObject::Cursor() {
@@ -49,7 +49,7 @@ std::string SceneObject::GetIconTextCode() {
 }
 
 void SceneObject::ReplaceCustomTextCodes(std::string& text) {
-    ReplaceEach(textCode, text);
+    ReplaceEach(textCode, text, Qarn::SceneObjects()->Origin());
 }
 
 }  // namespace QarnFramework

@@ -79,7 +79,7 @@ void SceneObjectComponent::CursorExit() {
 
 void SceneObjectComponent::ReplaceCustomTextCodes(std::string& text) {
     for (auto code : customTextCode) {
-        code->Replace(text);
+        code->Replace(text, Name());
     }
     sceneObject->ReplaceCustomTextCodes(text);
     Qarn::SceneObjectTypes()->Get(sceneObject->typeID)->ReplaceCustomTextCodes(text);

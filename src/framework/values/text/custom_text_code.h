@@ -13,7 +13,12 @@ public:
     std::string textCode;
     List<std::string> value = PerLanguage();
 
-    void Replace(std::string& text);
+    /// A replacement that would make the text longer than the limit is not made; the first such is warned of, with
+    /// `place`, where the code is kept.
+    void Replace(std::string& text, std::string_view place);
+
+private:
+    bool warnedTooLong = false;
 };
 
 /// A custom code of a scene object. Scenes load before the languages are known, so it is told how many there are.
@@ -27,7 +32,11 @@ public:
     SceneObjectTextCode() = default;
     explicit SceneObjectTextCode(int languageCount);
 
-    void Replace(std::string& text);
+    /// As `CustomTextCode::Replace`.
+    void Replace(std::string& text, std::string_view place);
+
+private:
+    bool warnedTooLong = false;
 };
 
 }  // namespace QarnFramework

@@ -15,7 +15,7 @@ QARN_CLASS(TextDisplaySettings, BaseSettings) {
 void TextCodeSettings::ReplaceCustomTextCodes(std::string& text) {
     for (auto code : textCode) {
         if (code) {
-            code->Replace(text);
+            code->Replace(text, Origin());
         }
     }
 }

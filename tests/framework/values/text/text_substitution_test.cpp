@@ -1,3 +1,4 @@
+#include "engine/storage/input_limits.h"
 #include "framework/core/data/data_object.h"
 #include "framework/core/project/data_handler.h"
 #include "framework/core/qarn.h"
@@ -146,6 +147,38 @@ TEST_F(TextSubstitutionTest, ATextWithoutCodesGetsOnlyTheCustomCodes) {
     Qarn::TextCodes()->textCode.Add(share);
     EXPECT_EQ(TextHelper::ReplaceSpecials("a [share] cut", variables), "a 50#percent cut");
     EXPECT_EQ(TextHelper::ReplaceSpecials("#item.name0#: a [share] cut", variables), "Potion: a 50% cut");
+}
+
+TEST_F(TextSubstitutionTest, CodesThatNameEachOtherStopAtTheLengthLimitAndAreWarnedOfOnce) {
+    StartProject();
+    const Engine::InputLimits before = Engine::Limits();
+    Engine::Limits().textCodeBytes = 4096;
+    // Each code stands for eight of the next, so six of them would make one "[a]" 8^5 * 3 bytes long.
+    for (const char* code : {"[a]", "[b]", "[c]", "[d]", "[e]", "[f]"}) {
+        auto grows = Make<CustomTextCode>();
+        grows->textCode = code;
+        const std::string next = code[1] == 'f' ? "fff" : std::string{'[', static_cast<char>(code[1] + 1), ']'};
+        std::string value;
+        for (int copy = 0; copy < 8; ++copy) {
+            value += next;
+        }
+        grows->value = {value, value};
+        Qarn::TextCodes()->textCode.Add(grows);
+    }
+    // "[a]" to "[c]" grow one code to 8^3 * 3 = 1536 bytes; "[d]" would make it 12,288.
+    const std::string text = TextHelper::ReplaceSpecials("[a] [hero]", variables);
+    EXPECT_EQ(text.size(), 8 * 8 * 8 * 3 + 4);
+    EXPECT_TRUE(text.starts_with("[d][d]")) << text.substr(0, 20);
+    EXPECT_TRUE(text.ends_with(" Ann"));
+    EXPECT_EQ(TextHelper::ReplaceSpecials("[a]", variables).size(), 8 * 8 * 8 * 3);
+    EXPECT_EQ(TestLog::TakeWarnings(), List<std::string>{"textCodes: the text code \"[d]\" would make a text longer "
+                                                         "than 4096 bytes, so it is not replaced there"});
+
+    // A text already past the limit still gets the codes that do not lengthen it.
+    const std::string longText = std::string(5000, '.') + "[hero][f]";
+    EXPECT_EQ(TextHelper::ReplaceSpecials(longText, variables), std::string(5000, '.') + "Ann" + "[f]");
+    EXPECT_TRUE(TestLog::TakeWarning("\"[f]\" would make a text longer"));
+    Engine::Limits() = before;
 }
 
 TEST_F(TextSubstitutionTest, NumberedCountersUseTheIntegerFormat) {

@@ -1,0 +1,10 @@
+#include "engine/storage/input_limits.h"
+
+namespace Engine {
+
+InputLimits& Limits() {
+    static InputLimits limits;
+    return limits;
+}
+
+}  // namespace Engine

@@ -1,0 +1,16 @@
+#pragma once
+
+namespace Engine {
+
+/// How much the system unpacks, expands or reads of what a game or a player hands it before it calls the input too
+/// large. Each bound is far beyond what a real game needs, and keeps a small file that lies about what it holds from
+/// taking the machine's memory or minutes of its time.
+struct InputLimits {
+    /// Bytes that a text may grow to by its custom text codes.
+    std::size_t textCodeBytes = std::size_t{1} << 16;
+};
+
+/// The limits in force; a tool or a test may change them.
+InputLimits& Limits();
+
+}  // namespace Engine
