@@ -110,6 +110,10 @@ bool Exists(const std::string& path) {
 }
 
 std::string Read(const std::string& path) {
+    return Read(path, std::numeric_limits<std::size_t>::max());
+}
+
+std::string Read(const std::string& path, std::size_t limit) {
     RefuseZeroBytes(path);
     // Without O_NONBLOCK, opening a pipe would hang.
     const Descriptor file(open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK), path);
@@ -118,10 +122,20 @@ std::string Read(const std::string& path) {
     if (!S_ISREG(status.st_mode)) {
         Fail(path, "not a file");
     }
+    const auto tooLarge = [&] {
+        Fail(path, "the file is too large: it is longer than " + ToString(static_cast<std::int64_t>(limit)) + " bytes");
+    };
+    if (static_cast<std::uintmax_t>(status.st_size) > limit) {
+        tooLarge();
+    }
     std::string content;
     content.reserve(status.st_size);
     std::array<char, 1 << 16> block;
     while (const ssize_t count = Checked(read(file.number, block.data(), block.size()), path)) {
+        // The file may grow while it is read.
+        if (static_cast<std::size_t>(count) > limit - content.size()) {
+            tooLarge();
+        }
         content.append(block.data(), count);
     }
     return content;

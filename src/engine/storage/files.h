@@ -6,6 +6,8 @@ namespace Engine::Files {
 /// True for a file, not for a folder. A path that holds a zero byte names no file.
 bool Exists(const std::string& path);
 std::string Read(const std::string& path);
+/// The same for a file that may not be longer than `limit` bytes; a longer one is refused before any of it is read.
+std::string Read(const std::string& path, std::size_t limit);
 /// Creates the folders on the way. Whatever happens, the file holds either its old or its new content. What earlier
 /// writes of the same file left behind when they were cut short is removed first.
 void Write(const std::string& path, std::string_view content);

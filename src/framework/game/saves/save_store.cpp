@@ -3,6 +3,7 @@
 #include "engine/runtime/application.h"
 #include "engine/storage/files.h"
 #include "engine/storage/folders.h"
+#include "engine/storage/input_limits.h"
 #include "engine/storage/preferences.h"
 
 namespace QarnFramework {
@@ -43,7 +44,7 @@ bool SaveStore::Exists(const std::string& name) {
 
 std::string SaveStore::Read(const std::string& name) {
     if (IsFile()) {
-        return Engine::Files::Read(PathOf(name));
+        return Engine::Files::Read(PathOf(name), Engine::Limits().saveFileBytes);
     }
     return kind == SaveGameType::PreferenceStore ? Engine::Preferences::GetString(name) : "";
 }

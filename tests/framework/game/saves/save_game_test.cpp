@@ -10,6 +10,7 @@
 #include "engine/gui/display_content.h"
 #include "engine/runtime/application.h"
 #include "engine/storage/files.h"
+#include "engine/storage/input_limits.h"
 #include "engine/storage/preferences.h"
 #include "framework/core/data/data_object.h"
 #include "framework/core/qarn.h"
@@ -681,6 +682,26 @@ TEST_F(SaveGameTest, ADamagedSlotIsShownAsSuchAndAFailedSaveOrARefusedLoadIsTold
     EXPECT_FALSE(saves->Load(2));
     TestLog::TakeWarnings();
     EXPECT_EQ(Shown("Spielstand 3 kann nicht geladen werden."), 0);
+}
+
+TEST_F(SaveGameTest, ASlotPastTheSizeLimitIsShownDamagedAsTooLargeWithoutBeingRead) {
+    StartWith(SaveGameType::FilePersistentDataPath);
+    const Engine::InputLimits before = Engine::Limits();
+    ASSERT_TRUE(saves->Save(0));
+    ASSERT_TRUE(saves->Save(1));
+    // A slot of just the limit is read; one past it, sparse so that it holds nothing on disk, is not.
+    Engine::Limits().saveFileBytes = std::filesystem::file_size(SlotFile(0));
+    std::filesystem::resize_file(SlotFile(1), std::uintmax_t{64} << 20);
+    const std::string tooLarge = "savegame1.save: the file is too large: it is longer than " +
+                                 std::to_string(Engine::Limits().saveFileBytes) + " bytes";
+    saves->CreateInfos();
+    EXPECT_EQ(TestLog::TakeWarnings(),
+              List<std::string>{"The game in slot 2 cannot be read: " + UserFolder() + "/" + tooLarge});
+    EXPECT_EQ(saves->GetFileInfo(1)->text, "Damaged 2");
+    EXPECT_FALSE(saves->Load(1));
+    EXPECT_TRUE(TestLog::TakeWarning("The game in slot 2 cannot be loaded: " + UserFolder() + "/" + tooLarge));
+    EXPECT_TRUE(saves->Load(0));
+    Engine::Limits() = before;
 }
 
 TEST_F(SaveGameTest, AFailedSaveReturnsToTheListAndASavedOneEndsTheDialogue) {
