@@ -6,6 +6,7 @@
 #include "engine/render/renderers.h"
 #include "engine/render/shader.h"
 #include "engine/scene/world_object.h"
+#include "engine/storage/files.h"
 #include "support/engine_test.h"
 
 namespace Engine {
@@ -23,6 +24,47 @@ TEST_F(RenderAssetsTest, AnImageSurvivesEncodingAndDamageIsReported) {
     huge[18] = '\x7F';  // The width's second byte.
     for (const std::string& bytes : {std::string(), std::string("GIF89a"), png.substr(0, 45), huge}) {
         EXPECT_THROW(DecodeImage(bytes), Error);
+    }
+}
+
+std::string ImageFixture(const std::string& name) {
+    return Files::Read(SourcePath("tests/engine/render/" + name));
+}
+
+TEST_F(RenderAssetsTest, ImagesOfEveryRowLayoutDecodeWithinTheBytesTheirHeaderAllows) {
+    struct Case {
+        const char* file;
+        int width, height;
+        int x, y;  // From the top left, as the file has it.
+        Pixel pixel;
+    };
+    for (const auto& [file, width, height, x, y, pixel] :
+         {Case{"interlaced_rgb.png", 5, 3, 4, 1, {200, 100, 7, 255}},
+          Case{"checkered_1bit.png", 9, 2, 8, 1, {255, 255, 255, 255}},
+          Case{"interlaced_palette.png", 7, 5, 6, 4, {0, 255, 0, 255}}}) {
+        const auto texture = DecodeImage(ImageFixture(file));
+        ASSERT_EQ(texture->Width(), width) << file;
+        ASSERT_EQ(texture->Height(), height) << file;
+        EXPECT_EQ(texture->Pixels()[(height - 1 - y) * width + x], pixel) << file;
+    }
+}
+
+TEST_F(RenderAssetsTest, AnImageWhosePixelDataUnpackToMoreThanItsHeaderSaysOrThatIsTooLargeIsRefused) {
+    // 1024 by 1024 pixels under a header that says 1 by 1: 4 MB of rows where 5 bytes are allowed.
+    std::string lying = EncodePng(1024, Make<Texture>(1024, 1024)->Pixels());
+    lying.replace(16, 8, std::string("\0\0\0\1\0\0\0\1", 8));
+    std::string wide = EncodePng(3, Make<Texture>(3, 2)->Pixels());
+    wide.replace(16, 4, std::string("\0\0\x23\x28", 4));  // 9000
+    struct Case {
+        std::string bytes;
+        std::string message;
+    };
+    for (const auto& [bytes, message] :
+         {Case{lying, "the image is damaged: its pixel data unpack to more than its 1 by 1 pixels"},
+          Case{ImageFixture("interlaced_rgb_one_more.png"),
+               "the image is damaged: its pixel data unpack to more than its 5 by 3 pixels"},
+          Case{wide, "the image is too large: it is 9000 by 2 pixels, and a texture is at most 8192 a side"}}) {
+        EXPECT_EQ(ErrorOf([&] { DecodeImage(bytes); }), message);
     }
 }
 
