@@ -5,6 +5,7 @@
 #include <filesystem>
 
 #include "engine/storage/files.h"
+#include "engine/storage/input_limits.h"
 
 namespace Engine {
 namespace {
@@ -13,6 +14,105 @@ namespace fs = std::filesystem;
 
 constexpr const char* kLeadsOutside = "the path leads out of the game folder or bundle";
 constexpr const char* kNoSuchFile = "there is no such file";
+
+/// The little-endian number of `size` bytes at `at`; throws when the archive ends first.
+std::uint64_t LittleEndian(std::string_view bytes, std::uint64_t at, int size) {
+    if (at > bytes.size() || bytes.size() - at < static_cast<std::uint64_t>(size)) {
+        throw Error("the archive's directory is damaged");
+    }
+    std::uint64_t value = 0;
+    for (int index = size - 1; index >= 0; --index) {
+        value = value << 8 | static_cast<std::uint8_t>(bytes[at + index]);
+    }
+    return value;
+}
+
+bool HasSignature(std::string_view bytes, std::uint64_t at, std::string_view signature) {
+    return at <= bytes.size() && bytes.substr(at).starts_with(signature);
+}
+
+/// Where an entry lies in the archive: from its local header to the end of its packed data.
+struct EntrySpan {
+    std::uint64_t start = 0, end = 0;
+    std::string name;
+};
+
+/// Where the archive's central directory begins and how many entries it lists.
+std::pair<std::uint64_t, std::uint64_t> CentralDirectory(std::string_view bytes) {
+    constexpr std::size_t kEndSize = 22;
+    std::size_t end = std::string_view::npos;
+    // The end record is the last one whose comment reaches the end of the archive.
+    for (std::size_t at = bytes.rfind("PK\5\6"); at != std::string_view::npos && end == std::string_view::npos;
+         at = at == 0 ? std::string_view::npos : bytes.rfind("PK\5\6", at - 1)) {
+        if (bytes.size() - at >= kEndSize && at + kEndSize + LittleEndian(bytes, at + 20, 2) == bytes.size()) {
+            end = at;
+        }
+    }
+    if (end == std::string_view::npos) {
+        throw Error("the archive's directory is damaged");
+    }
+    std::uint64_t count = LittleEndian(bytes, end + 10, 2);
+    std::uint64_t start = LittleEndian(bytes, end + 16, 4);
+    if ((count == 0xFFFF || start == 0xFFFFFFFF) && end >= 20 && HasSignature(bytes, end - 20, "PK\6\7")) {
+        const std::uint64_t end64 = LittleEndian(bytes, end - 20 + 8, 8);
+        if (!HasSignature(bytes, end64, "PK\6\6")) {
+            throw Error("the archive's directory is damaged");
+        }
+        count = LittleEndian(bytes, end64 + 32, 8);
+        start = LittleEndian(bytes, end64 + 48, 8);
+    }
+    return {start, count};
+}
+
+/// The span of every entry, as the central directory and the local headers give them.
+List<EntrySpan> EntrySpans(std::string_view bytes) {
+    const auto [start, count] = CentralDirectory(bytes);
+    List<EntrySpan> spans;
+    std::uint64_t at = start;
+    for (std::uint64_t entry = 0; entry < count; ++entry) {
+        if (!HasSignature(bytes, at, "PK\1\2")) {
+            throw Error("the archive's directory is damaged");
+        }
+        std::uint64_t packedSize = LittleEndian(bytes, at + 20, 4);
+        const std::uint64_t nameLength = LittleEndian(bytes, at + 28, 2);
+        const std::uint64_t extraLength = LittleEndian(bytes, at + 30, 2);
+        const std::uint64_t commentLength = LittleEndian(bytes, at + 32, 2);
+        std::uint64_t offset = LittleEndian(bytes, at + 42, 4);
+        // Sizes and offsets too large for their fields are in the zip64 extra field, in this order.
+        const bool bigSize = LittleEndian(bytes, at + 24, 4) == 0xFFFFFFFF;
+        const bool bigPacked = packedSize == 0xFFFFFFFF, bigOffset = offset == 0xFFFFFFFF;
+        for (std::uint64_t field = at + 46 + nameLength; field + 4 <= at + 46 + nameLength + extraLength;) {
+            const std::uint64_t id = LittleEndian(bytes, field, 2), length = LittleEndian(bytes, field + 2, 2);
+            if (id == 1) {
+                std::uint64_t value = field + 4 + (bigSize ? 8 : 0);
+                packedSize = bigPacked ? LittleEndian(bytes, std::exchange(value, value + 8), 8) : packedSize;
+                offset = bigOffset ? LittleEndian(bytes, value, 8) : offset;
+            }
+            field += 4 + length;
+        }
+        if (!HasSignature(bytes, offset, "PK\3\4")) {
+            throw Error("the archive's directory is damaged");
+        }
+        const std::uint64_t dataStart =
+            offset + 30 + LittleEndian(bytes, offset + 26, 2) + LittleEndian(bytes, offset + 28, 2);
+        spans.Add({offset, dataStart + packedSize, std::string(bytes.substr(at + 46, nameLength))});
+        at += 46 + nameLength + extraLength + commentLength;
+    }
+    return spans;
+}
+
+/// Entries that share their packed data would unpack the same bytes again and again, so an archive of a megabyte
+/// could unpack to gigabytes; no archiver writes them.
+void RefuseOverlaps(std::string_view bytes) {
+    List<EntrySpan> spans = EntrySpans(bytes);
+    spans.Sort([](const EntrySpan& a, const EntrySpan& b) { return a.start < b.start; });
+    for (int index = 1; index < spans.Count(); ++index) {
+        if (spans[index].start < spans[index - 1].end) {
+            throw Error("the entries \"" + spans[index - 1].name + "\" and \"" + spans[index].name +
+                        "\" overlap in the archive");
+        }
+    }
+}
 
 class FolderSource final : public FileSource {
 public:
@@ -47,11 +147,22 @@ private:
 class ArchiveSource final : public FileSource {
 public:
     explicit ArchiveSource(std::string content) : bytes(std::move(content)), archive(Open(bytes), zip_discard) {
+        RefuseOverlaps(bytes);
+        std::uint64_t whole = 0;
         for (zip_int64_t index = 0; index < zip_get_num_entries(archive.get(), 0); ++index) {
             const char* name = zip_get_name(archive.get(), index, 0);
-            if (name && !std::string_view(name).ends_with('/')) {
-                entries.Set(TidyPath(name), index);
+            zip_stat_t status;
+            if (!name || zip_stat_index(archive.get(), index, 0, &status) != 0 || !(status.valid & ZIP_STAT_SIZE)) {
+                throw Error(zip_strerror(archive.get()));
             }
+            whole += status.size;
+            if (!std::string_view(name).ends_with('/')) {
+                entries.Set(TidyPath(name), {index, status.size});
+            }
+        }
+        if (const std::size_t limit = Limits().bundleBytes; whole > limit) {
+            throw Error("the archive would unpack to " + ToString(static_cast<std::int64_t>(whole)) +
+                        " bytes, more than the limit of " + ToString(static_cast<std::int64_t>(limit)));
         }
     }
 
@@ -61,19 +172,28 @@ public:
         if (!Contains(path)) {
             throw Error(kNoSuchFile);
         }
-        const std::unique_ptr<zip_file_t, decltype(&zip_fclose)> file(
-            zip_fopen_index(archive.get(), entries.Get(path), 0), zip_fclose);
+        const Entry entry = entries.Get(path);
+        const std::unique_ptr<zip_file_t, decltype(&zip_fclose)> file(zip_fopen_index(archive.get(), entry.index, 0),
+                                                                      zip_fclose);
         if (!file) {
             throw Error(zip_strerror(archive.get()));
         }
-        // The size that an entry declares may be a lie, so it is not used.
+        // The size that an entry declares may be a lie, so nothing is made ready for it; but no more than it is
+        // unpacked, which keeps the whole that the archive unpacks to within what was checked when it was opened.
         std::string content;
         std::array<char, 1 << 16> block;
         while (const zip_int64_t count = zip_fread(file.get(), block.data(), block.size())) {
-            if (count < 0 || content.size() > kMaxEntrySize) {
-                throw Error(count < 0 ? zip_file_strerror(file.get()) : "the file is too large");
+            if (count < 0) {
+                throw Error(zip_file_strerror(file.get()));
             }
             content.append(block.data(), count);
+            if (content.size() > entry.size) {
+                throw Error("the file unpacks to more than the " + ToString(static_cast<std::int64_t>(entry.size)) +
+                            " bytes that the archive says");
+            }
+            if (content.size() > kMaxEntrySize) {
+                throw Error("the file is too large");
+            }
         }
         return content;
     }
@@ -102,9 +222,14 @@ private:
         return archive;
     }
 
+    struct Entry {
+        zip_int64_t index = 0;
+        std::uint64_t size = 0;  // As the archive says.
+    };
+
     std::string bytes;
     std::unique_ptr<zip_t, decltype(&zip_discard)> archive;
-    OrderedMap<std::string, zip_int64_t> entries;
+    OrderedMap<std::string, Entry> entries;
 };
 
 }  // namespace

@@ -4,8 +4,10 @@
 
 #include "engine/assets/asset_bundle.h"
 #include "engine/assets/asset_file.h"
+#include "engine/assets/file_source.h"
 #include "engine/assets/storage_hooks.h"
 #include "engine/storage/files.h"
+#include "engine/storage/input_limits.h"
 #include "support/engine_test.h"
 
 namespace AssetTests {
@@ -242,6 +244,24 @@ TEST_F(AssetsTest, ABadBundleIsRefused) {
     EXPECT_TRUE(StepUntil([&] { return request->IsDone(); }) && !request->Bundle());
     // The request's owner says what failed, once.
     EXPECT_THAT(request->Failure(), HasSubstr("none.zip: No such file"));
+}
+
+TEST_F(AssetsTest, ABundleWhoseEntriesShareTheirDataOrUnpackToMoreThanItSaysIsRefused) {
+    EXPECT_EQ(ErrorOf([] { AssetBundle::LoadFromMemory(Fixture("overlapping.zip")); }),
+              "the entries \"d0000/project.asset\" and \"d0001/project.asset\" overlap in the archive");
+    const auto understated = FileSource::OfArchive(Fixture("understated.zip"));
+    EXPECT_EQ(ErrorOf([&] { understated->Read("big.txt"); }),
+              "the file unpacks to more than the 10 bytes that the archive says");
+
+    // The bank's two entries unpack to 40 bytes together.
+    const InputLimits before = Limits();
+    WriteGameFile("streaming/bank.zip", Fixture("bank.zip"));
+    Limits().bundleBytes = 39;
+    EXPECT_EQ(ErrorOf([] { AssetBundle::LoadFromFile("streaming/bank.zip"); }),
+              "streaming/bank.zip: the archive would unpack to 40 bytes, more than the limit of 39");
+    Limits().bundleBytes = 40;
+    EXPECT_TRUE(AssetBundle::LoadFromFile("streaming/bank.zip")->LoadAsset<Ledger>("books/gold.ledger"));
+    Limits() = before;
 }
 
 }  // namespace
