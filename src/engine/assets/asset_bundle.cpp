@@ -3,6 +3,7 @@
 #include "engine/assets/asset_library.h"
 #include "engine/storage/files.h"
 #include "engine/storage/folders.h"
+#include "engine/storage/input_limits.h"
 
 namespace Engine {
 
@@ -13,7 +14,7 @@ QARN_CLASS(AssetBundle, EngineObject) {
 AssetBundle::AssetBundle(Ref<AssetLibrary> library) : library(library) {}
 
 Ref<AssetBundle> AssetBundle::LoadFromFile(const std::string& path) {
-    std::string bytes = Files::Read(Folders::Confine(path, "asset bundle"));
+    std::string bytes = ReadFile(path);
     try {
         const Ref<AssetBundle> bundle = LoadFromMemory(std::move(bytes));
         bundle->SetName(path.substr(path.rfind('/') + 1));
@@ -21,6 +22,10 @@ Ref<AssetBundle> AssetBundle::LoadFromFile(const std::string& path) {
     } catch (const Error& error) {
         throw Error(Files::Shown(path) + ": " + error.what());
     }
+}
+
+std::string AssetBundle::ReadFile(const std::string& path) {
+    return Files::Read(Folders::Confine(path, "asset bundle"), Limits().bundleBytes);
 }
 
 Ref<AssetBundle> AssetBundle::LoadFromMemory(std::string bytes) {

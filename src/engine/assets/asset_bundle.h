@@ -18,6 +18,9 @@ public:
     /// A request that fails ends without a bundle, and says why.
     static Ref<BundleRequest> LoadFromFileAsync(const std::string& path);
     static Ref<BundleRequest> LoadFromMemoryAsync(std::string bytes);
+    /// The bytes of a bundle's file below the game's folders. A file longer than a bundle may unpack to is refused
+    /// before it is read.
+    static std::string ReadFile(const std::string& path);
 
     /// The assets with that path or file name, with or without extension and in any case. A malformed one is logged.
     List<Ref<EngineObject>> LoadAssets(const std::string& name);

@@ -8,7 +8,7 @@ namespace Engine {
 struct InputLimits {
     /// Bytes that a text may grow to by its custom text codes.
     std::size_t textCodeBytes = std::size_t{1} << 16;
-    /// Bytes that all the entries of one asset bundle unpack to, together.
+    /// Bytes that all the entries of one asset bundle unpack to, together, and of the bundle's file.
     std::size_t bundleBytes = std::size_t{1} << 30;
     /// Bytes of a saved game's file, and of a file of stored variables or of an item box.
     std::size_t saveFileBytes = std::size_t{64} << 20;

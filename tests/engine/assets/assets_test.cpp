@@ -253,13 +253,20 @@ TEST_F(AssetsTest, ABundleWhoseEntriesShareTheirDataOrUnpackToMoreThanItSaysIsRe
     EXPECT_EQ(ErrorOf([&] { understated->Read("big.txt"); }),
               "the file unpacks to more than the 10 bytes that the archive says");
 
-    // The bank's two entries unpack to 40 bytes together.
+    // The bank's two entries unpack to 40 bytes together; its file is longer.
     const InputLimits before = Limits();
-    WriteGameFile("streaming/bank.zip", Fixture("bank.zip"));
+    const std::string bank = Fixture("bank.zip");
+    WriteGameFile("streaming/bank.zip", bank);
     Limits().bundleBytes = 39;
-    EXPECT_EQ(ErrorOf([] { AssetBundle::LoadFromFile("streaming/bank.zip"); }),
-              "streaming/bank.zip: the archive would unpack to 40 bytes, more than the limit of 39");
+    EXPECT_EQ(ErrorOf([&] { AssetBundle::LoadFromMemory(bank); }),
+              "the archive would unpack to 40 bytes, more than the limit of 39");
     Limits().bundleBytes = 40;
+    EXPECT_TRUE(AssetBundle::LoadFromMemory(bank)->LoadAsset<Ledger>("books/gold.ledger"));
+    // A file longer than the limit, sparse or not, is not read.
+    Limits().bundleBytes = bank.size() - 1;
+    EXPECT_THAT(ErrorOf([] { AssetBundle::LoadFromFile("streaming/bank.zip"); }),
+                HasSubstr("bank.zip: the file is too large: it is longer than " + std::to_string(bank.size() - 1)));
+    Limits().bundleBytes = bank.size();
     EXPECT_TRUE(AssetBundle::LoadFromFile("streaming/bank.zip")->LoadAsset<Ledger>("books/gold.ledger"));
     Limits() = before;
 }

@@ -2,8 +2,6 @@
 
 #include <mutex>
 
-#include "engine/storage/files.h"
-#include "engine/storage/folders.h"
 #include "framework/core/reset_hook.h"
 
 namespace QarnFramework {
@@ -21,7 +19,7 @@ const ResetHook kResetAssetSourceCache([] { assetSourceCache = {}; });
 Ref<AssetBundle> ReadBundle(const std::string& bundlePath, AssetBundleLoadType loadType) {
     switch (loadType) {
         case AssetBundleLoadType::LoadFromMemory:
-            return AssetBundle::LoadFromMemory(Files::Read(Folders::Confine(bundlePath, "asset bundle")));
+            return AssetBundle::LoadFromMemory(AssetBundle::ReadFile(bundlePath));
         case AssetBundleLoadType::LoadFromFile:
             return AssetBundle::LoadFromFile(bundlePath);
         default:

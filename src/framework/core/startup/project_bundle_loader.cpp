@@ -2,7 +2,6 @@
 
 #include "engine/assets/asset_bundle.h"
 #include "engine/storage/files.h"
-#include "engine/storage/folders.h"
 #include "framework/core/assets/asset_source_cache.h"
 #include "framework/core/project/project_asset.h"
 
@@ -37,7 +36,7 @@ Ref<BundleRequest> QarnProjectAssetBundleLoader::RequestBundle() const {
         case AssetBundleLoadType::LoadFromFile:
             return AssetBundle::LoadFromFileAsync(bundlePath);
         case AssetBundleLoadType::LoadFromMemory:
-            return AssetBundle::LoadFromMemoryAsync(Files::Read(Folders::Confine(bundlePath, "asset bundle")));
+            return AssetBundle::LoadFromMemoryAsync(AssetBundle::ReadFile(bundlePath));
     }
     throw Error("the load type " + ToString(static_cast<int>(loadType)) + " is not known");
 }
