@@ -1,5 +1,6 @@
 #include "engine/storage/files.h"
 
+#include <dirent.h>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -8,14 +9,16 @@
 #include <cstdlib>
 #include <cstring>
 #include <filesystem>
+#include <random>
 
 namespace Engine::Files {
 namespace {
 
 namespace fs = std::filesystem;
 
-/// What `Write` puts beside the file while it writes; mkostemp puts letters and digits in place of the X's.
+/// What `Write` puts beside the file while it writes: a point and six letters or digits.
 constexpr std::string_view kTemporarySuffix = ".XXXXXX";
+constexpr std::string_view kTemporaryLetters = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789";
 
 [[noreturn]] void Fail(const std::string& path, const std::string& reason) {
     throw Error(Shown(path) + ": " + reason);
@@ -77,26 +80,99 @@ bool IsTemporaryOf(std::string_view entry, std::string_view name) {
     });
 }
 
-void WriteWithMode(const std::string& path, std::string_view content, mode_t mode) {
-    RefuseZeroBytes(path);
-    RemoveTemporaries(path);
-    const fs::path folder = Resolved(path).parent_path();
-    std::error_code error;
-    if (fs::create_directories(folder, error); error) {
-        Fail(path, error.message());
+/// A name of the folder that no file has yet, opened for writing. Another program may make a file of the same name at
+/// the same moment, so a name that is taken is drawn again.
+int CreateTemporary(int folder, const std::string& name, std::string& temporary) {
+    std::random_device device;
+    for (int attempt = 0; attempt < 100; ++attempt) {
+        temporary = name + '.';
+        for (std::size_t letter = 1; letter < kTemporarySuffix.size(); ++letter) {
+            temporary += kTemporaryLetters[device() % kTemporaryLetters.size()];
+        }
+        const int opened =
+            openat(folder, temporary.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, S_IRUSR | S_IWUSR);
+        if (opened >= 0 || errno != EEXIST) {
+            return opened;
+        }
     }
-    std::string temporary = path + std::string(kTemporarySuffix);
-    const Descriptor file(mkostemp(temporary.data(), O_CLOEXEC), path);
+    return -1;
+}
+
+void RemoveTemporariesIn(int folder, const std::string& name) {
+    // The listing needs its own descriptor, which it closes, and starts at the beginning.
+    DIR* entries = fdopendir(dup(folder));
+    if (entries == nullptr) {
+        return;
+    }
+    rewinddir(entries);
+    List<std::string> found;
+    while (const dirent* entry = readdir(entries)) {
+        if (IsTemporaryOf(entry->d_name, name)) {
+            found.Add(entry->d_name);
+        }
+    }
+    closedir(entries);
+    for (const std::string& temporary : found) {
+        // Only plain files: a link of that name is no temporary of ours.
+        struct stat status {};
+        if (fstatat(folder, temporary.c_str(), &status, AT_SYMLINK_NOFOLLOW) == 0 && S_ISREG(status.st_mode)) {
+            unlinkat(folder, temporary.c_str(), 0);
+        }
+    }
+}
+
+/// `name` is a file of the open `folder`; `path` names it in messages. The content goes to a temporary beside it,
+/// which then takes its name, so that the file holds either its old content or its new one.
+void WriteIn(int folder, const std::string& name, std::string_view content, mode_t mode, const std::string& path) {
+    RemoveTemporariesIn(folder, name);
+    std::string temporary;
+    const Descriptor file(CreateTemporary(folder, name, temporary), path);
     try {
         Checked(fchmod(file.number, mode), path);
         WriteAndSync(file, content, path);
-        Checked(rename(temporary.c_str(), path.c_str()), path);
+        Checked(renameat(folder, temporary.c_str(), folder, name.c_str()), path);
     } catch (const Error&) {
-        unlink(temporary.c_str());
+        unlinkat(folder, temporary.c_str(), 0);
         throw;
     }
     // The new name is safe only once the folder is on disk too. Not every file system can do that.
-    fsync(Descriptor(open(folder.c_str(), O_RDONLY | O_CLOEXEC), path).number);
+    fsync(folder);
+}
+
+void WriteWithMode(const std::string& path, std::string_view content, mode_t mode) {
+    RefuseZeroBytes(path);
+    const fs::path file = fs::absolute(path);
+    std::error_code error;
+    if (fs::create_directories(file.parent_path(), error); error) {
+        Fail(path, error.message());
+    }
+    const Descriptor folder(open(file.parent_path().c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC), path);
+    WriteIn(folder.number, file.filename(), content, mode, path);
+}
+
+/// The folder `parts` below the open folder `from`, following no link; -1 where a part is missing and not made.
+int OpenBelow(int from, const fs::path& parts, bool create, const std::string& path) {
+    int folder = dup(from);
+    for (const fs::path& part : parts) {
+        if (part.empty() || part == ".") {
+            continue;
+        }
+        if (create && mkdirat(folder, part.c_str(), 0777) != 0 && errno != EEXIST) {
+            close(folder);
+            Fail(path, std::strerror(errno));
+        }
+        const int next = openat(folder, part.c_str(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
+        const int failure = errno;
+        close(folder);
+        if (next < 0 && failure == ENOENT && !create) {
+            return -1;
+        }
+        if (next < 0) {
+            Fail(path, failure == ELOOP ? "a link stands in the place of a folder" : std::strerror(failure));
+        }
+        folder = next;
+    }
+    return folder;
 }
 
 }  // namespace
@@ -143,17 +219,11 @@ std::string Read(const std::string& path, std::size_t limit) {
 
 void RemoveTemporaries(const std::string& path) {
     RefuseZeroBytes(path);
-    const fs::path file(path);
-    const std::string name = file.filename();
-    std::error_code error;
-    fs::directory_iterator entry(file.has_parent_path() ? file.parent_path() : fs::path("."), error);
-    for (; !error && entry != fs::directory_iterator(); entry.increment(error)) {
-        std::error_code ignored;
-        // Only plain files: a link of that name is no temporary of ours.
-        if (IsTemporaryOf(entry->path().filename().native(), name) &&
-            entry->symlink_status(ignored).type() == fs::file_type::regular) {
-            unlink(entry->path().c_str());
-        }
+    const fs::path file = fs::absolute(path);
+    const int folder = open(file.parent_path().c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (folder >= 0) {
+        RemoveTemporariesIn(folder, file.filename());
+        close(folder);
     }
 }
 
@@ -169,6 +239,65 @@ void Delete(const std::string& path) {
     RefuseZeroBytes(path);
     if (unlink(path.c_str()) != 0 && errno != ENOENT) {
         Fail(path, std::strerror(errno));
+    }
+}
+
+Folder::Folder(const std::string& base, const std::string& path, bool create) : path(Join(base, path)) {
+    RefuseZeroBytes(this->path);
+    if (create) {
+        std::error_code error;
+        if (fs::create_directories(base, error); error) {
+            Fail(base, error.message());
+        }
+    }
+    const int opened = open(base.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (opened < 0 && errno == ENOENT && !create) {
+        return;
+    }
+    const Descriptor baseFolder(opened, base);
+    descriptor = OpenBelow(baseFolder.number, path, create, this->path);
+}
+
+Folder::~Folder() {
+    if (descriptor >= 0) {
+        close(descriptor);
+    }
+}
+
+int Folder::FolderOf(const std::string& name, bool create) const {
+    const std::string file = Join(path, name);
+    RefuseZeroBytes(file);
+    if (descriptor < 0) {
+        if (create) {
+            Fail(file, "the folder is missing");
+        }
+        return -1;
+    }
+    return OpenBelow(descriptor, fs::path(name).parent_path(), create, file);
+}
+
+void Folder::Write(const std::string& name, std::string_view content) const {
+    const std::string file = Join(path, name);
+    const Descriptor folder(FolderOf(name, /*create=*/true), file);
+    WriteIn(folder.number, fs::path(name).filename(), content, S_IRUSR | S_IWUSR, file);
+}
+
+void Folder::RemoveTemporaries(const std::string& name) const {
+    if (const int folder = FolderOf(name, /*create=*/false); folder >= 0) {
+        RemoveTemporariesIn(folder, fs::path(name).filename());
+        close(folder);
+    }
+}
+
+void Folder::Delete(const std::string& name) const {
+    const int folder = FolderOf(name, /*create=*/false);
+    if (folder < 0) {
+        return;
+    }
+    const std::string file = Join(path, name);
+    const Descriptor opened(folder, file);
+    if (unlinkat(opened.number, fs::path(name).filename().c_str(), 0) != 0 && errno != ENOENT) {
+        Fail(file, std::strerror(errno));
     }
 }
 

@@ -18,6 +18,32 @@ void RemoveTemporaries(const std::string& path);
 /// A file that is not there is no failure.
 void Delete(const std::string& path);
 
+/// A folder that is opened once, so that what is written, renamed and removed in it stays there when its path is made
+/// to lead elsewhere afterwards. Below `base`, which is opened as it is found, no part of the path is followed if it is
+/// a link, neither in the folder's path nor in the names of its files; a file that a link stands for is not touched.
+class Folder {
+public:
+    /// With `create`, the folder and those on the way are made where they are missing; without it, a missing folder
+    /// opens none, and holds no files.
+    Folder(const std::string& base, const std::string& path, bool create);
+    Folder(const Folder&) = delete;
+    Folder& operator=(const Folder&) = delete;
+    ~Folder();
+
+    /// `Files::Write` in the folder; `name` may hold folders of its own, which are made.
+    void Write(const std::string& name, std::string_view content) const;
+    /// `Files::RemoveTemporaries` and `Files::Delete` in the folder.
+    void RemoveTemporaries(const std::string& name) const;
+    void Delete(const std::string& name) const;
+
+private:
+    /// The open folder that holds the file `name`, to be closed by the caller; -1 where it is missing and not made.
+    int FolderOf(const std::string& name, bool create) const;
+
+    std::string path;
+    int descriptor = -1;
+};
+
 /// A rooted `path` replaces the folder.
 std::string Join(const std::string& folder, const std::string& path);
 /// Whether the path, with all links followed, is the folder or lies below it.

@@ -9,18 +9,22 @@
 namespace QarnFramework {
 
 SaveStore::SaveStore(SaveGameType kind, const std::string& folder, std::string folderSetting, std::string nameSetting)
-    : kind(kind), folder(FolderPath(kind, folder, folderSetting)), nameSetting(std::move(nameSetting)) {}
+    : kind(kind),
+      base(BaseOf(kind)),
+      subfolder(folder),
+      folder(FolderPath(kind, folder, folderSetting)),
+      nameSetting(std::move(nameSetting)) {}
+
+std::string SaveStore::BaseOf(SaveGameType kind) {
+    if (kind == SaveGameType::FilePersistentDataPath) {
+        return Engine::Folders::PersistentData();
+    }
+    return kind == SaveGameType::FileDataPath ? Engine::Folders::Data() : "";
+}
 
 std::string SaveStore::FolderPath(SaveGameType kind, const std::string& folder, std::string_view setting) {
-    std::string base;
-    if (kind == SaveGameType::FilePersistentDataPath) {
-        base = Engine::Folders::PersistentData();
-    } else if (kind == SaveGameType::FileDataPath) {
-        base = Engine::Folders::Data();
-    } else {
-        return "";
-    }
-    return Engine::Files::JoinInside(base, folder, setting) + "/";
+    const std::string base = BaseOf(kind);
+    return base.empty() ? "" : Engine::Files::JoinInside(base, folder, setting) + "/";
 }
 
 SaveGameType SaveStore::Effective(SaveGameType kind) {
@@ -33,6 +37,12 @@ bool SaveStore::IsFile() const {
 
 std::string SaveStore::PathOf(const std::string& name) const {
     return Engine::Files::JoinInside(folder, name, nameSetting);
+}
+
+// A link that takes the folder's place after the check cannot lead what follows elsewhere.
+Engine::Files::Folder SaveStore::Open(const std::string& name, bool create) const {
+    PathOf(name);
+    return Engine::Files::Folder(base, subfolder, create);
 }
 
 bool SaveStore::Exists(const std::string& name) {
@@ -60,7 +70,7 @@ std::string_view SaveStore::View(const std::string& name, std::string& buffer) {
 
 void SaveStore::Write(const std::string& name, const std::string& text) {
     if (IsFile()) {
-        Engine::Files::Write(PathOf(name), text);
+        Open(name, /*create=*/true).Write(name, text);
     } else if (kind == SaveGameType::PreferenceStore) {
         WritePreference(name, text);
     }
@@ -86,13 +96,13 @@ void SaveStore::WritePreference(const std::string& name, const std::string& text
 
 void SaveStore::RemoveTemporaries(const std::string& name) {
     if (IsFile()) {
-        Engine::Files::RemoveTemporaries(PathOf(name));
+        Open(name, /*create=*/false).RemoveTemporaries(name);
     }
 }
 
 void SaveStore::Delete(const std::string& name) {
     if (IsFile()) {
-        Engine::Files::Delete(PathOf(name));
+        Open(name, /*create=*/false).Delete(name);
     } else if (kind == SaveGameType::PreferenceStore) {
         Engine::Preferences::DeleteKey(name);
     }

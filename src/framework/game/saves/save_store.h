@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/storage/files.h"
 #include "framework/game/saves/saves_enums.h"
 
 namespace QarnFramework {
@@ -31,11 +32,16 @@ public:
     void RemoveTemporaries(const std::string& name);
 
 private:
+    static std::string BaseOf(SaveGameType kind);
     bool IsFile() const;
     std::string PathOf(const std::string& name) const;
+    /// The folder, opened once for what follows, after the check of the name's path.
+    Engine::Files::Folder Open(const std::string& name, bool create) const;
     void WritePreference(const std::string& name, const std::string& text);
 
     SaveGameType kind;
+    std::string base;
+    std::string subfolder;
     std::string folder;
     std::string nameSetting;
 };
