@@ -12,6 +12,7 @@
 #include "framework/events/core/event_step.h"
 #include "framework/events/core/game_event.h"
 #include "framework/events/core/move_event.h"
+#include "framework/events/core/step_loops.h"
 #include "framework/game/control/control_handler.h"
 #include "framework/game/control/game_controls_settings.h"
 #include "framework/game/interactions/interaction_settings.h"
@@ -49,7 +50,13 @@ Ref<T> SlotAt(const List<Ref<T>>& slots, int index) {
 void BaseEvent::Load(Ref<QarnEventAsset> asset) {
     const auto file = asset->GetData();
     const DataFileReading reading(file);
-    SetData(file->ToDataObjectNamed(asset->Name().empty() ? file->name : asset->Name()));
+    name = asset->Name().empty() ? file->name : asset->Name();
+    origin = file->Origin();
+    SetData(file->ToDataObjectNamed(name));
+}
+
+std::string BaseEvent::Describe() const {
+    return "\"" + name + "\"" + (origin.empty() || origin == name ? "" : " (" + origin + ")");
 }
 
 // The event as the start node of its graph.
@@ -305,7 +312,14 @@ void BaseEvent::FailInHandedBack(int first, const std::exception& failure) {
 }
 
 void BaseEvent::DeferStep() {
-    // The budget of this frame is spent: the step runs on the next tick.
+    // The budget of this frame is spent: the step runs on the next tick. An event that went round without waiting
+    // would come back to it every frame, and is said once.
+    if (!loopReported) {
+        if (const int loop = StepLoops::From(step, currentStep); loop >= 0) {
+            LogWarning(StepLoops::Describe(Describe(), step[loop], loop));
+            loopReported = true;
+        }
+    }
     stepCounter = 0;
     time = 0;
     timeRunning = true;
@@ -437,8 +451,8 @@ void BaseEvent::Call(Ref<BaseEvent> event, Ref<QarnEventAsset> asset, Ref<Manage
         return;
     }
     if (callDepth >= kMaxCallDepth) {
-        LogWarning("Warning: events call each other more than " + ToString(kMaxCallDepth) +
-                   " deep; the call is skipped.");
+        LogWarning("The event " + Describe() + " calls events more than " + ToString(kMaxCallDepth) +
+                   " deep, which call each other; its call of \"" + asset->Name() + "\" is skipped.");
         StepFinished(currentStep);
         return;
     }

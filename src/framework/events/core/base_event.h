@@ -39,6 +39,8 @@ public:
 
     /// Reads the graph and the settings from an asset.
     void Load(Ref<QarnEventAsset> asset);
+    /// How messages name the event: its asset's name in quotes and its file, once it is loaded.
+    std::string Describe() const;
 
     bool IsRemovable() override;
     std::string GetNodeName() override;
@@ -242,6 +244,9 @@ private:
     List<const Events::Steps::BaseEventStep*> handedBack;
     /// How many callers stand above this event.
     int callDepth = 0;
+    std::string name;
+    std::string origin;
+    bool loopReported = false;
     List<int> stopList;
     Ref<VariableHandler> variableHandler;
     Ref<SelectedDataHandler> selectedData;

@@ -1,4 +1,5 @@
 #include "engine/scene/transform.h"
+#include "framework/core/data/data_file.h"
 #include "framework/core/data/event_asset.h"
 #include "framework/core/qarn.h"
 #include "framework/events/core/base_event.h"
@@ -194,6 +195,42 @@ TEST_F(EventInterpreterTest, TheStepsAfterOneRunInsideItsFinishingCall) {
         EXPECT_EQ(journal, order) << kinds;
         EXPECT_FALSE(event->Executing()) << kinds;
         EXPECT_EQ(starter->ended, 1) << kinds;
+    }
+}
+
+TEST_F(EventInterpreterTest, AnEventThatGoesRoundWithoutWaitingIsSaidOnceAndGoesOnAsBefore) {
+    struct Case {
+        const char* kinds;
+        int first;
+        std::string step;
+    };
+    Start();
+    // Instant steps alone never end; a check or a step of its own way on may.
+    for (const auto& [kinds, first, step] :
+         {Case{"i", 0, "Probe Note"}, Case{"iii", 0, "Probe Note"}, Case{"ic", -1, ""}, Case{"ia", -1, ""}}) {
+        journal.Clear();
+        auto steps = Looping(kinds);
+        auto asset = AssetOf(Graph(steps));
+        asset->SetName("spin");
+        asset->GetData()->SetOrigin("events/spin.xml");
+        auto event = BuildEvent<GameEvent>(asset);
+        // The steps as they were, which write in the journal.
+        event->step = steps;
+        event->StartEvent(nullptr, nullptr);
+        for (int frame = 0; frame < 3; ++frame) {
+            event->Tick(0.1F);
+        }
+        const auto warnings = TestLog::TakeWarnings();
+        if (first < 0) {
+            EXPECT_TRUE(warnings.IsEmpty()) << kinds;
+        } else {
+            EXPECT_EQ(warnings,
+                      List<std::string>{"The event \"spin\" (events/spin.xml) goes round from step " + ToString(first) +
+                                        " (" + step + ") back to it without waiting, and never ends."})
+                << kinds;
+        }
+        EXPECT_TRUE(event->Executing()) << kinds;
+        EXPECT_GT(journal.Count(), 300) << kinds;
     }
 }
 
@@ -427,6 +464,8 @@ TEST_F(EventInterpreterTest, AnEventThatCallsItselfStopsAtTheDepthLimitWithAWarn
     auto callSelf = Next<CallGlobalEventStep>(2);
     callSelf->id = 0;
     auto self = AssetOf(Graph({Next<ProbeAddStep>(1), callSelf, Next<ProbeCountStep>(-1)}));
+    self->SetName("round");
+    self->GetData()->SetOrigin("events/round.xml");
     auto entry = Make<GlobalEvent>();
     entry->eventAsset->Set(self);
     Qarn::GlobalEvents()->data = {entry};
@@ -434,7 +473,9 @@ TEST_F(EventInterpreterTest, AnEventThatCallsItselfStopsAtTheDepthLimitWithAWarn
     auto starter = Make<ProbeStarter>();
     auto event = BuildEvent<GameEvent>(self);
     event->StartEvent(starter, nullptr);
-    EXPECT_TRUE(TestLog::TakeWarning("deep"));
+    EXPECT_EQ(TestLog::TakeWarnings(),
+              List<std::string>{"The event \"round\" (events/round.xml) calls events more than 32 deep, which call "
+                                "each other; its call of \"round\" is skipped."});
     EXPECT_EQ(Global("count"), 33) << "the first event and 32 levels below it";
     EXPECT_FALSE(event->Executing());
     EXPECT_EQ(starter->ended, 1);
