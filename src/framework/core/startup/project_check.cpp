@@ -6,6 +6,8 @@
 #include "framework/battle/actions/battle_event.h"
 #include "framework/battle/actions/battle_flow_events.h"
 #include "framework/core/data/event_asset.h"
+#include "framework/core/qarn.h"
+#include "framework/core/startup/cycle_check.h"
 #include "framework/events/core/game_event.h"
 #include "framework/events/core/move_event.h"
 
@@ -28,7 +30,11 @@ void LoadEventAssets() {
         "", [](const std::string& path) { return Text::ToLower(path).ends_with(".asset"); });
     for (const auto& asset : assets) {
         if (const auto events = As<QarnEventAsset>(asset)) {
-            Guarded(nullptr, [&] { ProjectCheck::EventFor(events)->Load(events); });
+            Guarded(nullptr, [&] {
+                const auto event = ProjectCheck::EventFor(events);
+                event->Load(events);
+                CycleCheck::Event(*event);
+            });
         }
     }
 }
@@ -45,6 +51,9 @@ List<std::string> ProjectCheck::Run() {
     try {
         LoadScenes(findings);
         LoadEventAssets();
+        if (Qarn::Initialized()) {
+            CycleCheck::Project();
+        }
     } catch (...) {
         SetLogSink(previous);
         throw;
