@@ -50,7 +50,7 @@ expect formula '^\[warning\] data/formulas\.xml: formula 0 "Speed" calls itself 
     sed -i '19s|<value>|<value type="3" id="0" >|' data/formulas.xml
 expect step '^\[warning\] The event "villager" \(events/villager\.xml\) goes round from step 1 \(Change Music\) back to it without waiting, and never ends\.$' \
     sed -i '59s|<1 next="2" >|<1 next="1" >|' events/villager.xml
-expect codes '^\[warning\] data/text_codes\.xml: the text code "#c0" grows past 65536 characters as the codes after it, up to "#c2", are replaced in it in turn$' \
+expect codes '^\[warning\] data/text_codes\.xml: the text code "#c0" would grow past 65536 bytes as the codes after it, up to "#c2", are replaced in it in turn$' \
     text_codes
 
 echo "cycle findings: passed"

@@ -73,7 +73,7 @@ TEST_F(CycleCheckTest, ATextCodeThatGrowsPastAllUseThroughTheCodesAfterItIsSaid)
     Qarn::TextCodes()->textCode = {Code("#greet", "Hi #hero"), Code("#hero", "Ann"), Code("#a", Repeated("#b", 300)),
                                    Code("#b", Repeated("x", 300)), Code("#self", Repeated("#self", 300))};
     CycleCheck::Project();
-    EXPECT_EQ(TestLog::TakeWarnings(), List<std::string>{"textCodes: the text code \"#a\" grows past 65536 characters "
+    EXPECT_EQ(TestLog::TakeWarnings(), List<std::string>{"textCodes: the text code \"#a\" would grow past 65536 bytes "
                                                          "as the codes after it, up to \"#b\", are replaced in it in "
                                                          "turn"});
 }

@@ -1,5 +1,6 @@
 #include "framework/core/startup/cycle_check.h"
 
+#include "engine/storage/input_limits.h"
 #include "framework/core/data/data_file.h"
 #include "framework/core/project/data_handler.h"
 #include "framework/core/project/project_asset.h"
@@ -15,9 +16,6 @@
 
 namespace QarnFramework {
 namespace {
-
-/// A text of the game that grows past this through the custom codes is shown to nobody as it was meant.
-constexpr std::size_t kLongestCodeText = 65'536;
 
 /// The file of the loaded project under that key, as messages name it.
 std::string FileOf(const std::string& key) {
@@ -123,6 +121,8 @@ std::size_t Occurrences(const std::string& text, const std::string& code) {
 
 /// Each custom code whose value grows past all use as the codes after it are replaced in it, in each language.
 void CheckTextCodes() {
+    // Past this the game leaves the codes where they stand.
+    const std::size_t limit = Engine::Limits().textCodeBytes;
     const auto& codes = Qarn::TextCodes()->textCode;
     for (int index = 0; index < codes.Count(); ++index) {
         const auto& code = codes[index];
@@ -132,7 +132,7 @@ void CheckTextCodes() {
         for (const std::string& value : code->value) {
             std::string text = value;
             int later = index + 1;
-            for (; later < codes.Count() && text.size() <= kLongestCodeText; ++later) {
+            for (; later < codes.Count() && text.size() <= limit; ++later) {
                 const auto& next = codes[later];
                 if (!next || next->textCode.empty()) {
                     continue;
@@ -140,16 +140,16 @@ void CheckTextCodes() {
                 const std::string& replacement = next->value.GetOr(code->value.IndexOf(value));
                 const std::size_t found = Occurrences(text, next->textCode);
                 const std::size_t grown = text.size() + found * replacement.size() - found * next->textCode.size();
-                if (grown > kLongestCodeText) {
+                if (grown > limit) {
                     text.resize(grown);
                     break;
                 }
                 text = Text::Replace(std::move(text), next->textCode, replacement);
             }
-            if (text.size() > kLongestCodeText) {
+            if (text.size() > limit) {
                 LogWarning(FileOf(Qarn::TextCodes()->FILENAME()) + ": the text code \"" + code->textCode +
-                           "\" grows past " + ToString(static_cast<int>(kLongestCodeText)) +
-                           " characters as the codes after it, up to \"" + codes[later]->textCode +
+                           "\" would grow past " + ToString(static_cast<std::int64_t>(limit)) +
+                           " bytes as the codes after it, up to \"" + codes[later]->textCode +
                            "\", are replaced in it in turn");
                 break;
             }
