@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Makes copies of examples/village whose starter reads the project from a bundle that is missing, damaged, a pipe or
 # outside the game folder, and shows that the game does not start: a headless run and `--check` each exit with 1 and
-# give one line, which names the project, the bundle and the cause.
+# give one line, which names the project, the bundle and the cause. A starter that reads its bundle over several frames
+# does the same where the bundle cannot be read at all.
 # Usage: tests/games/project_failures.sh PLAYER
 set -euo pipefail
 
@@ -16,13 +17,16 @@ fail() {
     exit 1
 }
 
+# Whether the starters read their bundles over several frames.
+async=false
+
 # A copy named NAME whose bundle is BUNDLE, made ready by the command that follows, and the cause that the line gives.
 expect() {
     local name=$1 bundle=$2 cause=$3
     shift 3
     cp -r "$village" "$work/$name"
     mkdir -p "$work/$name/streaming"
-    sed -i -E "s|\"project\": \"data/project.asset\"|\"useAssetBundle\": true, \"assetBundle\": {\"assetName\": \"project\", \"assetBundleName\": \"$bundle\", \"pathOrigin\": 3}|" \
+    sed -i -E "s|\"project\": \"data/project.asset\"|\"useAssetBundle\": true, \"assetBundle\": {\"assetName\": \"project\", \"assetBundleName\": \"$bundle\", \"pathOrigin\": 3, \"loadAsync\": $async}|" \
         "$work/$name/scenes/village.scene"
     (cd "$work/$name/streaming" && "$@")
     local line="^\[error\] Qarn Project Asset not found! The project \"project\" cannot be read from the bundle \".*$bundle\": .*$cause"
@@ -44,5 +48,9 @@ expect missing project.zip 'No such file or directory' true
 expect damaged project.zip 'Not a zip archive' sh -c 'echo "no zip" >project.zip'
 expect pipe project.zip 'not a file' mkfifo project.zip
 expect outside ../../project.zip 'the path leads out of its folder' true
+async=true
+expect missing-async project.zip 'No such file or directory' true
+expect pipe-async project.zip 'not a file' mkfifo project.zip
+expect outside-async ../../project.zip 'the path leads out of its folder' true
 
 echo "project failures: passed"

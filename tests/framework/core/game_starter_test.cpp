@@ -81,15 +81,17 @@ TEST_F(GameStarterTest, AProjectThatCannotBeHadStopsTheGameWithOneMessageThatSay
     WriteGameFile("streaming/damaged.zip", "no zip");
     WriteGameFile("streaming/other.zip", Files::Read(SourcePath("tests/framework/core/project_bundle.zip")));
     ASSERT_EQ(mkfifo((GameFolder() + "/streaming/pipe.zip").c_str(), 0600), 0);
+    // Only what takes reading the bundle is said after frames, when the bundle is read over several.
     struct Case {
         std::string bundle, asset, reason;
+        bool atOnce;
     };
-    for (const auto& [name, asset, reason] : {
-             Case{"project.zip", "game", "\"" + bundle + "\": No such file or directory"},
-             Case{"damaged.zip", "game", "damaged.zip\": "},
-             Case{"pipe.zip", "game", "pipe.zip\": not a file"},
-             Case{"../../outside.zip", "game", "outside.zip\": the path leads out of its folder"},
-             Case{"other.zip", "lost", "other.zip\": the bundle holds no project of that name"},
+    for (const auto& [name, asset, reason, atOnce] : {
+             Case{"project.zip", "game", "\"" + bundle + "\": No such file or directory", true},
+             Case{"damaged.zip", "game", "damaged.zip\": ", false},
+             Case{"pipe.zip", "game", "pipe.zip\": not a file", true},
+             Case{"../../outside.zip", "game", "outside.zip\": the path leads out of its folder", true},
+             Case{"other.zip", "lost", "other.zip\": the bundle holds no project of that name", false},
          }) {
         for (const bool async : {false, true}) {
             Engine::Platform::Reset();
@@ -101,6 +103,7 @@ TEST_F(GameStarterTest, AProjectThatCannotBeHadStopsTheGameWithOneMessageThatSay
                     it.assetBundle->assetName = asset;
                 },
                 name, asset, async);
+            EXPECT_EQ(Engine::Platform::QuitRequested(), atOnce || !async) << name << async;
             ASSERT_TRUE(StepUntil([] { return Engine::Platform::QuitRequested(); })) << name << async;
             const auto errors = TestLog::TakeErrors();
             ASSERT_EQ(errors.Count(), 1) << name << async;

@@ -2,6 +2,7 @@
 
 #include "engine/assets/asset_bundle.h"
 #include "engine/storage/files.h"
+#include "engine/storage/folders.h"
 #include "framework/core/assets/asset_source_cache.h"
 #include "framework/core/project/project_asset.h"
 
@@ -34,6 +35,11 @@ Ref<BundleRequest> QarnProjectAssetBundleLoader::RequestBundle() const {
     const std::string bundlePath = BundlePath();
     switch (loadType) {
         case AssetBundleLoadType::LoadFromFile:
+            // Only reading the bundle takes frames: what keeps it from being read at all is said at once, as a read
+            // says it.
+            if (!Files::Exists(Folders::Confine(bundlePath, "asset bundle"))) {
+                AssetBundle::ReadFile(bundlePath);
+            }
             return AssetBundle::LoadFromFileAsync(bundlePath);
         case AssetBundleLoadType::LoadFromMemory:
             return AssetBundle::LoadFromMemoryAsync(AssetBundle::ReadFile(bundlePath));
@@ -51,23 +57,24 @@ Routine QarnProjectAssetBundleLoader::GetProjectAssetAsync(QarnProjectLoaded loa
         Fail(error.what());
     }
     if (!bundleRequest) {
-        co_await NextFrame();
-    } else {
-        loadRequest = bundleRequest;
-        co_await bundleRequest->Wait();
-        progress = 0.5F * bundleRequest->Progress();
+        // The starter hears of it within the frame, before the rest of the scene plays without a project.
+        loaded(project);
+        co_return;
+    }
+    loadRequest = bundleRequest;
+    co_await bundleRequest->Wait();
+    progress = 0.5F * bundleRequest->Progress();
+    loadRequest = {};
+    if (const Ref<AssetBundle> bundle = bundleRequest->Bundle()) {
+        AssetSourceCache::Instance()->AddBundleToCache(BundlePath(), bundle);
+        const Ref<AssetRequest> assetRequest = bundle->LoadAssetAsync(assetName);
+        loadRequest = assetRequest;
+        co_await assetRequest->Wait();
+        progress = bundleRequest->Progress();
         loadRequest = {};
-        if (const Ref<AssetBundle> bundle = bundleRequest->Bundle()) {
-            AssetSourceCache::Instance()->AddBundleToCache(BundlePath(), bundle);
-            const Ref<AssetRequest> assetRequest = bundle->LoadAssetAsync(assetName);
-            loadRequest = assetRequest;
-            co_await assetRequest->Wait();
-            progress = bundleRequest->Progress();
-            loadRequest = {};
-            project = Found(assetRequest->Result<QarnProjectAsset>());
-        } else {
-            Fail(bundleRequest->Failure().empty() ? "the bundle cannot be read" : bundleRequest->Failure());
-        }
+        project = Found(assetRequest->Result<QarnProjectAsset>());
+    } else {
+        Fail(bundleRequest->Failure().empty() ? "the bundle cannot be read" : bundleRequest->Failure());
     }
     loaded(project);
 }
