@@ -52,11 +52,22 @@ void PhysicsSpace::AddCollider(Ref<ColliderBase> collider) {
     entry.isController = Is<CharacterController>(collider);
 }
 
+// The entry stays as a gap, so that a scene's colliders leave one after another without moving the rest each time.
 void PhysicsSpace::RemoveCollider(Ref<ColliderBase> collider) {
     if (Entry* entry = Find(collider->spaceId)) {
         tree.Remove(entry->id);
         DropFromSolver(entry->id);
-        entries.erase(entries.begin() + (entry - entries.data()));
+        *entry = {.id = entry->id};
+        if (++gaps > static_cast<int>(entries.size()) / 2) {
+            CloseGaps();
+        }
+    }
+}
+
+void PhysicsSpace::CloseGaps() {
+    if (gaps > 0) {
+        std::erase_if(entries, [](const Entry& entry) { return entry.collider.IsNull(); });
+        gaps = 0;
     }
 }
 
@@ -76,6 +87,7 @@ void PhysicsSpace::Reset() {
         tree.Remove(entry.id);
     }
     entries.clear();
+    gaps = 0;
     bodies.clear();
     contacts.clear();
     solver.reset();
@@ -84,7 +96,7 @@ void PhysicsSpace::Reset() {
 
 PhysicsSpace::Entry* PhysicsSpace::Find(int id) {
     auto found = std::ranges::lower_bound(entries, id, {}, &Entry::id);
-    return found != entries.end() && found->id == id ? &*found : nullptr;
+    return found != entries.end() && found->id == id && !found->collider.IsNull() ? &*found : nullptr;
 }
 
 void PhysicsSpace::Refresh(Entry& entry) {
@@ -111,6 +123,7 @@ void PhysicsSpace::RefreshMoved() {
 }
 
 std::vector<PhysicsSpace::Placed> PhysicsSpace::Near(const Bounds& bounds) {
+    CloseGaps();
     RefreshMoved();
     std::vector<Placed> found;
     for (int id : tree.Find([&](const Bounds& node) { return node.Intersects(bounds); })) {
@@ -121,6 +134,7 @@ std::vector<PhysicsSpace::Placed> PhysicsSpace::Near(const Bounds& bounds) {
 }
 
 std::vector<PhysicsSpace::Placed> PhysicsSpace::Scenery() {
+    CloseGaps();
     std::vector<Placed> found;
     for (Entry& entry : entries) {
         Refresh(entry);
@@ -135,6 +149,7 @@ std::vector<PhysicsSpace::Placed> PhysicsSpace::Scenery() {
 
 List<PhysicsSpace::Hit> PhysicsSpace::Cast(const Volume& volume, Vector3 direction, float maxDistance,
                                            LayerMask layers) {
+    CloseGaps();
     RefreshMoved();
     const Ray path(volume.center, direction);
     const Vector3 reach = volume.WorldBounds().extents;
@@ -159,6 +174,7 @@ List<PhysicsSpace::Hit> PhysicsSpace::Cast(const Volume& volume, Vector3 directi
 }
 
 void PhysicsSpace::Step(float deltaTime) {
+    CloseGaps();
     PrepareColliders();
     MoveBodies(deltaTime);
     const Contacts before = std::exchange(contacts, FindContacts());

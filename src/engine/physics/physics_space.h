@@ -75,7 +75,10 @@ private:
 
     explicit PhysicsSpace(bool flat) : flat(flat) {}
 
+    /// None for a collider that has left.
     Entry* Find(int id);
+    /// Drops the entries of colliders that have left; the walks over the entries call it first.
+    void CloseGaps();
     void Refresh(Entry& entry);
     void RefreshMoved();
     void PrepareColliders();
@@ -91,8 +94,9 @@ private:
 
     bool flat;
     int lastId = 0;
-    /// In order of their numbers.
+    /// In order of their numbers. A collider that leaves leaves a gap, an entry without a collider, until `CloseGaps`.
     std::vector<Entry> entries;
+    int gaps = 0;
     std::vector<Body> bodies;
     BoundsTree tree;
     std::unique_ptr<Solver> solver;

@@ -3,12 +3,13 @@
 #include "engine/render/graphics.h"
 #include "engine/render/material.h"
 #include "engine/render/view.h"
+#include "engine/scene/leaving_list.h"
 #include "engine/scene/world_object.h"
 
 namespace Engine {
 namespace {
 
-List<Ref<Renderer>> enabledRenderers;
+LeavingList<Renderer> enabledRenderers;
 
 }  // namespace
 
@@ -18,7 +19,7 @@ QARN_CLASS(Renderer, Component) {
 }
 
 const List<Ref<Renderer>>& Renderer::All() {
-    return enabledRenderers;
+    return enabledRenderers.Items();
 }
 void Renderer::OnEnabled() {
     enabledRenderers.Add(this);

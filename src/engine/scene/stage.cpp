@@ -1,5 +1,6 @@
 #include "engine/scene/stage.h"
 
+#include "engine/scene/leaving_list.h"
 #include "engine/scene/time.h"
 #include "engine/scene/world_object.h"
 
@@ -48,7 +49,7 @@ struct CallList {
 };
 
 struct State {
-    List<Ref<Transform>> roots;
+    LeavingList<Transform> roots;
     /// A disabled component leaves a gap until the frame is over, so the list can change while it is walked.
     List<Enlisted> enabled;
     bool enabledHasGaps = false;
@@ -188,7 +189,11 @@ bool IsBuiltIn(const Ref<Component>& component) {
 }  // namespace
 
 List<Ref<Transform>>& Stage::Roots() {
-    return state.roots;
+    return state.roots.Items();
+}
+
+void Stage::RemoveRoot(Ref<Transform> root) {
+    state.roots.Remove(root);
 }
 
 void Stage::Sync(const List<Ref<Component>>& components) {
@@ -385,8 +390,8 @@ void Stage::Compact() {
 void Stage::Reset() {
     // What is made while the rest is destroyed never wakes, so this comes to an end.
     state.held.emplace();
-    while (!state.roots.IsEmpty()) {
-        for (auto root : List(state.roots)) {
+    while (!Roots().IsEmpty()) {
+        for (auto root : List(Roots())) {
             Dispose(root->Object());
         }
     }

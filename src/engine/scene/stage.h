@@ -12,6 +12,8 @@ namespace Engine {
 class Stage {
 public:
     static List<Ref<Transform>>& Roots();
+    /// Takes a root out of the list, cheaply where the roots go in their order, as a closing scene's do.
+    static void RemoveRoot(Ref<Transform> root);
 
     /// Lets each component wake, or become enabled or disabled, to match its object.
     static void Sync(const List<Ref<Component>>& components);

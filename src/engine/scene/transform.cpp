@@ -280,8 +280,10 @@ List<Ref<Transform>>* Transform::Siblings() {
 }
 
 void Transform::Detach() {
-    if (auto* siblings = Siblings()) {
-        siblings->Remove(this);
+    if (!parent.IsNull()) {
+        parent->children.Remove(this);
+    } else if (!Object()->IsModel()) {
+        Stage::RemoveRoot(this);
     }
 }
 

@@ -1,5 +1,9 @@
 #include "engine/assets/load_request.h"
+#include "engine/physics/collider.h"
+#include "engine/physics/physics.h"
+#include "engine/render/renderers.h"
 #include "engine/scene/probe.h"
+#include "support/growth.h"
 
 namespace SceneTests {
 namespace {
@@ -68,6 +72,82 @@ TEST_F(ScenesTest, StoppingTellsTheComponentsAndWakesNothingNew) {
     runtime.Stop();
     EXPECT_EQ(Probe::TakeJournal(), "a:quit a:off a:gone");
     EXPECT_TRUE(Scenes::Roots().IsEmpty());
+}
+
+/// Objects that look and collide as a slime model does: three renderers and a collider each.
+class SceneTeardownTest : public ScenesTest {
+protected:
+    static Ref<WorldObject> Slime(const std::string& name, float x) {
+        const auto slime = NewObject(name, Vector3(x, 0, 0));
+        for (int part = 0; part < 3; ++part) {
+            slime->AddComponent<ShapeRenderer>();
+        }
+        slime->AddComponent<CapsuleCollider>();
+        return slime;
+    }
+
+    static std::string Names(const List<std::string>& names) { return Text::Join(names, " "); }
+    static std::string RootNames() {
+        return Names(Scenes::Roots().Map([](const Ref<WorldObject>& root) { return root->Name(); }));
+    }
+    static std::string RendererNames() {
+        List<std::string> names;
+        for (auto renderer : Renderer::All()) {
+            if (names.IsEmpty() || names.Last() != renderer->Name()) {
+                names.Add(renderer->Name());
+            }
+        }
+        return Names(names);
+    }
+    static std::string ColliderNames() {
+        return Names(Physics::OverlapSphere(Vector3(), 1000).Map([](const Ref<Collider>& collider) {
+            return collider->Name();
+        }));
+    }
+};
+
+// What stays keeps its order in each list that is walked: the roots, the renderers that are drawn and the colliders
+// that a query finds; and what a closing scene's objects see of the roots while they go is what is left at that moment.
+TEST_F(SceneTeardownTest, ClosingASceneKeepsTheOrderOfWhatStaysInEachList) {
+    List<Ref<WorldObject>> slimes;
+    for (int i = 0; i < 9; ++i) {
+        slimes.Add(Slime("s" + ToString(i), static_cast<float>(i)));
+        if (i % 3 == 1) {
+            slimes.Last()->KeepAcrossLoads();
+        }
+    }
+    slimes[5]->AddComponent<Probe>()->On("gone",
+                                         [] { Probe::journal += ToString(Scenes::Roots().Count()) + " roots "; });
+    Step();
+    slimes[8]->GetTransform()->SetAsFirstSibling();
+    Destroy(slimes[2]);
+    Step();
+    ASSERT_EQ(RootNames(), "s8 a s0 s1 s3 s4 s5 s6 s7");
+
+    Probe::TakeJournal();
+    Scenes::LoadNow("b");
+    EXPECT_THAT(Probe::TakeJournal(), testing::HasSubstr("s5:gone 5 roots"))
+        << "s8, a, s0 and s3 are gone by then, and s5 has not left yet";
+    EXPECT_EQ(RootNames(), "s1 s4 s7 b");
+    EXPECT_EQ(RendererNames(), "s1 s4 s7");
+    EXPECT_EQ(ColliderNames(), "s1 s4 s7");
+    slimes[4]->GetTransform()->SetAsFirstSibling();
+    EXPECT_EQ(RootNames(), "s4 s1 s7 b");
+}
+
+TEST_F(SceneTeardownTest, ClosingASceneTakesTimeInProportionToItsObjects) {
+    const double growth = Growth(
+        1000, 8,
+        [this](int size) {
+            Scenes::LoadNow("a");
+            Step();
+            for (int i = 0; i < size; ++i) {
+                Slime("slime", static_cast<float>(i % 100));
+            }
+            Step();
+        },
+        [] { Scenes::LoadNow("b"); });
+    EXPECT_LT(growth, 24) << "8 times the objects";
 }
 
 }  // namespace
