@@ -23,12 +23,27 @@ public:
     GUIDCollection() = default;
     explicit GUIDCollection(const List<Ref<T>>& contents) { AddRange(contents); }
 
-    int Count() const { return list.Count(); }
-    Ref<T> operator[](int index) const { return list[index]; }
-    int IndexOf(Ref<T> content) const { return list.IndexOf(content); }
-    /// The live list.
-    const List<Ref<T>>& Values() const { return list; }
-    auto begin() const { return list.begin(); }
+    int Count() const {
+        CloseGaps();
+        return list.Count();
+    }
+    Ref<T> operator[](int index) const {
+        CloseGaps();
+        return list[index];
+    }
+    int IndexOf(Ref<T> content) const {
+        CloseGaps();
+        return list.IndexOf(content);
+    }
+    /// The live list. Whoever walks it sees the members after a removed one move up, so gaps are left no more.
+    const List<Ref<T>>& Values() const {
+        StopLeavingGaps();
+        return list;
+    }
+    auto begin() const {
+        StopLeavingGaps();
+        return list.begin();
+    }
     auto end() const { return list.end(); }
 
     Ref<T> Get(const std::string& guid) const { return dictionary.GetOr(guid); }
@@ -78,9 +93,19 @@ public:
             return RemoveStale(content);
         }
         dictionary.Remove(content->GUID());
-        list.Remove(content);
+        if (leavesGaps) {
+            LeaveGap(content);
+        } else {
+            list.Remove(content);
+        }
         return true;
     }
+
+    /// For taking many members out in the order of the list: until `EndRemovals`, or until the live list is handed out,
+    /// a removal leaves a gap rather than moving up the members after it, and the search for the next starts past the
+    /// gaps at the front. The gaps close before the list is next read.
+    void BeginRemovals() { leavesGaps = true; }
+    void EndRemovals() { StopLeavingGaps(); }
 
     void Remove(List<Ref<T>> contents) {
         for (auto content : contents) {
@@ -93,6 +118,8 @@ public:
     void Clear() {
         dictionary.Clear();
         list.Clear();
+        gaps = 0;
+        firstLive = 0;
     }
 
     /// Files a member under the GUID that it has been given.
@@ -105,7 +132,7 @@ public:
 
     template <class Visitor>
     void Iterate(Visitor visit) const {
-        for (auto content : list) {
+        for (auto content : Values()) {
             visit(content);
         }
     }
@@ -114,6 +141,7 @@ public:
 
 private:
     bool RemoveStale(Ref<T> content) {
+        CloseGaps();
         if (!list.Remove(content)) {
             return false;
         }
@@ -134,9 +162,41 @@ private:
         }
     }
 
-    // The list first, so that a walk over the values finds it beside the holder's fields that come before it.
-    List<Ref<T>> list;
+    /// Takes out the first entry of the content, as `List::Remove` would.
+    void LeaveGap(const Ref<T>& content) {
+        for (int i = firstLive; i < list.Count(); ++i) {
+            if (list[i] == content) {
+                list[i] = nullptr;
+                ++gaps;
+                break;
+            }
+        }
+        while (firstLive < list.Count() && list[firstLive].IsNull()) {
+            ++firstLive;
+        }
+    }
+
+    void CloseGaps() const {
+        if (gaps > 0) {
+            list.RemoveIf([](const Ref<T>& content) { return content.IsNull(); });
+            gaps = 0;
+            firstLive = 0;
+        }
+    }
+
+    void StopLeavingGaps() const {
+        leavesGaps = false;
+        CloseGaps();
+    }
+
+    // The list first, so that a walk over the values finds it beside the holder's fields that come before it. Gaps
+    // that removals leave are closed by the readers, which are const.
+    mutable List<Ref<T>> list;
     OrderedMap<std::string, Ref<T>> dictionary;
+    mutable int gaps = 0;
+    /// Every entry before it is a gap.
+    mutable int firstLive = 0;
+    mutable bool leavesGaps = false;
 };
 
 }  // namespace QarnFramework

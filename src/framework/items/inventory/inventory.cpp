@@ -809,8 +809,33 @@ void Inventory::SetMarkFireChanged(bool value) {
 
 void Inventory::MarkFireChanged() {
     SetMarkFireChanged(true);
-    if (!HasOwners()) {
+    if (!HasOwners() && transfers == 0) {
         FireChanged();
+    }
+}
+
+Inventory::Transfer::Transfer(Ref<Inventory> inventory) : inventory(inventory) {
+    if (inventory->transfers++ == 0) {
+        for (auto collection : inventory->ExistingCollections()) {
+            collection->BeginRemovals();
+        }
+    }
+}
+
+// What the changes set off may throw, as any callback may; it is logged, as the engine does around a callback.
+Inventory::Transfer::~Transfer() {
+    if (--inventory->transfers > 0) {
+        return;
+    }
+    try {
+        for (auto collection : inventory->ExistingCollections()) {
+            collection->EndRemovals();
+        }
+        if (!inventory->HasOwners()) {
+            inventory->FireChanged();
+        }
+    } catch (const std::exception& error) {
+        LogError(error.what());
     }
 }
 

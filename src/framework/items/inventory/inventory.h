@@ -123,8 +123,22 @@ public:
     bool HasEquippedEquipment();
 
     // Changes
-    /// Raised once for all the changes of a frame; an inventory without owners raises it at once.
+    /// Raised once for all the changes of a frame; an inventory without owners raises it at once, or at the end of
+    /// a transfer.
     Notify& Changed() override { return changedHandler; }
+    /// While one lives, an inventory without owners raises `Changed` once, when the last ends, for everything that
+    /// changed meanwhile; and entries leave their collections without moving up the rest each time, as when a box is
+    /// emptied in its order.
+    class Transfer {
+    public:
+        explicit Transfer(Ref<Inventory> inventory);
+        ~Transfer();
+        Transfer(const Transfer&) = delete;
+        Transfer& operator=(const Transfer&) = delete;
+
+    private:
+        Ref<Inventory> inventory;
+    };
     /// Raised at once for each change.
     InventoryChanged& ContentChanged() { return contentChangedHandler; }
     void MarkFireChanged();
@@ -181,6 +195,8 @@ private:
     float totalSpace = 0;
     bool showNotifications = false;
     bool markFireChanged = false;
+    /// The transfers under way.
+    int transfers = 0;
     /// The inventories whose `markFireChanged` is set, so that a frame without changes need not look at each.
     static inline int withChangesToFire = 0;
     Notify changedHandler;

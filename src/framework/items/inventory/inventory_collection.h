@@ -25,6 +25,9 @@ public:
     std::string CreateGUID();
     void CheckDataChanged();
     void MarkDataChanged(bool fireChanged);
+    /// See `GUIDCollection::BeginRemovals`.
+    void BeginRemovals() { itemList.BeginRemovals(); }
+    void EndRemovals() { itemList.EndRemovals(); }
     InventoryAdded& Added() { return addedHandler; }
 
     virtual bool Add(Ref<IInventoryShortcut> shortcut, bool showNotification, bool showConsole, bool markNewContent);

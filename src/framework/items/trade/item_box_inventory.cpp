@@ -121,9 +121,12 @@ void ItemBoxCollectorInventory::UpdateItemBox() {
 
 // Each entry goes over as a copy of its own. Handing over the box's entry itself would put one object into both
 // inventories: the taker would give it a new GUID, the box would then miss it, and the units would be doubled.
+// The box's list is written back once, when the whole stock has gone over.
 void ItemBoxCollectorInventory::TakeAll(Ref<Combatant> combatant) {
     auto taker = combatant->Inventory();
-    for (auto shortcut : Stock()) {
+    const auto stock = Stock();
+    const QarnFramework::Inventory::Transfer transfer(inventory);
+    for (auto shortcut : stock) {
         const int quantity = shortcut->Quantity();
         if (!taker->CanCollect(shortcut, -1)) {
             if (auto full = Qarn::InventorySettings()->notifications->full) {

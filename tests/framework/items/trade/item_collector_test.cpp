@@ -37,6 +37,7 @@
 #include "framework/settings/registries/combatant_registries.h"
 #include "framework/settings/registries/item_registries.h"
 #include "framework/values/variables/language.h"
+#include "support/growth.h"
 
 namespace QarnFramework {
 namespace {
@@ -310,6 +311,54 @@ TEST_F(ItemCollectorTest, ABoxWritesItsStockBackMoneyFirstAndKeepsItInTheSave) {
     auto stored = Qarn::Game()->Scene()->GetItemBox("chest");
     ASSERT_TRUE(stored);
     EXPECT_EQ(Units(stored->Items()->Items()), 12);
+}
+
+// The box's list used to be rebuilt from the whole stock after each entry that left it.
+TEST_F(ItemCollectorTest, TakingAllTellsOfTheBoxsChangeOnceAndLeavesWhatDoesNotFitInOrder) {
+    StartInTown(/*spaceLimit=*/4);
+    auto box = Box(
+        {Gain(1, 1), Gain(0, 4), Gain(1, 1), Gain(1, 1), Gain(1, 1), Gain(1, 1), Gain(0, 5, ItemDropType::Currency)});
+    Step();
+    auto view = Make<ItemBoxCollectorInventory>(box, /*callCollectionFinished=*/false);
+    int notices = 0;
+    int listedAtNotice = -1;
+    view->Inventory()->Changed() += Bind(view, [&notices, &listedAtNotice, &box] {
+        ++notices;
+        listedAtNotice = box->ItemList().Count();
+    });
+    view->TakeAll(leader);
+    EXPECT_EQ(notices, 1);
+    EXPECT_EQ(listedAtNotice, 2) << "the list is written back before the notice";
+    EXPECT_EQ(leader->Inventory()->GetMoney(0), 5);
+    EXPECT_EQ(Held(0), 0);
+    EXPECT_EQ(Held(1), 4);
+    ASSERT_EQ(box->ItemList().Count(), 2);
+    EXPECT_EQ(box->ItemList()[0]->ID(), 0) << "the potions did not fit, then the last sword did not";
+    EXPECT_EQ(box->ItemList()[0]->Quantity(), 4);
+    EXPECT_EQ(box->ItemList()[1]->ID(), 1);
+    EXPECT_EQ(Units(view->Inventory()->Items()->GetAll()), 5) << "the box inventory holds what its list holds";
+    TestLog::TakeWarnings();
+}
+
+TEST_F(ItemCollectorTest, TakingAllTakesTimeInProportionToTheEntries) {
+    StartInTown();
+    Ref<ItemBoxCollectorInventory> view;
+    const double growth = Growth(
+        500, 8,
+        [&](int size) {
+            leader->Inventory()->Clear();
+            auto box = Box({});
+            List<Ref<IShortcut>> stock;
+            for (int i = 0; i < size; ++i) {
+                stock.Add(Make<ItemShortcut>(1, 1));
+            }
+            box->SetItemList(stock);
+            view = Make<ItemBoxCollectorInventory>(box, /*callCollectionFinished=*/false);
+        },
+        [&] { view->TakeAll(leader); });
+    EXPECT_TRUE(view->Inventory()->IsEmpty());
+    EXPECT_EQ(Held(1), 4000);
+    EXPECT_LT(growth, 24) << "8 times the entries";
 }
 
 TEST_F(ItemCollectorTest, AStoredBoxSkipsSavedContentThatNoKindLoadsAndObeysItsSpaceLimit) {

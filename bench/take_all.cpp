@@ -1,0 +1,69 @@
+#include <benchmark/benchmark.h>
+
+#include "engine/runtime/runtime.h"
+#include "engine/scene/world_object.h"
+#include "engine/storage/temporary_folder.h"
+#include "framework/combatants/core/combatant.h"
+#include "framework/combatants/core/combatant_handler.h"
+#include "framework/core/data/data_file.h"
+#include "framework/core/data/data_object.h"
+#include "framework/core/project/project_asset.h"
+#include "framework/core/qarn.h"
+#include "framework/game/state/game_handler.h"
+#include "framework/items/definitions/item.h"
+#include "framework/items/inventory/inventory.h"
+#include "framework/items/shortcuts/item_shortcut.h"
+#include "framework/items/trade/item_box_inventory.h"
+#include "framework/items/trade/item_collector.h"
+#include "framework/settings/registries/item_registries.h"
+
+namespace Benchmarks {
+
+using namespace QarnFramework;
+
+/// Taking all from a box of N entries, each one unit of an item that never stacks, into the leader's inventory, as the
+/// box dialogue's button does. Only the taking is timed, not opening the box.
+void TakeAll(benchmark::State& state) {
+    Engine::TemporaryFolder folder;
+    Engine::Runtime runtime;
+    runtime.OpenFolders(folder.Path(), folder.Path());
+    Qarn::Reset();
+    auto project = Make<QarnProjectAsset>();
+    auto items = Make<ItemsSettings>();
+    auto item = Make<Item>();
+    item->overrideInventoryAddType = true;
+    item->inventoryAddType = InventoryAddType::Add;
+    items->data.Add(item);
+    project->AddData(items->FILENAME(), items->GetData()->GetDataFile(items->FILENAME()));
+    Qarn::Initialize(project);
+    const auto leader = Qarn::Combatants()->Create(0, Qarn::Game()->ActiveGroup(), /*showNotification=*/false,
+                                                   /*showConsole=*/false);
+
+    const int count = static_cast<int>(state.range(0));
+    for (auto _ : state) {
+        state.PauseTiming();
+        leader->Inventory()->Clear();
+        const auto collector = Make<Engine::WorldObject>("Chest")->AddComponent<ItemCollector>();
+        collector->collectionType = CollectionType::Box;
+        List<Ref<IShortcut>> stock;
+        for (int i = 0; i < count; ++i) {
+            stock.Add(Make<ItemShortcut>(0, 1));
+        }
+        collector->SetItemList(stock);
+        const auto box = Make<ItemBoxCollectorInventory>(collector, /*callCollectionFinished=*/false);
+        state.ResumeTiming();
+
+        box->TakeAll(leader);
+
+        state.PauseTiming();
+        Engine::DestroyNow(collector->Object());
+        Heap::Tidy();
+        state.ResumeTiming();
+    }
+    state.counters["taken"] = leader->Inventory()->Items()->GetCount(0);
+    Qarn::Reset();
+}
+
+BENCHMARK(TakeAll)->Arg(2500)->Arg(25000)->Arg(250000)->Unit(benchmark::kMillisecond);
+
+}  // namespace Benchmarks
