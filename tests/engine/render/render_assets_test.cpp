@@ -47,12 +47,22 @@ TEST_F(RenderAssetsTest, ImagesOfEveryRowLayoutDecodeWithinTheBytesTheirHeaderAl
         ASSERT_EQ(texture->Height(), height) << file;
         EXPECT_EQ(texture->Pixels()[(height - 1 - y) * width + x], pixel) << file;
     }
+    // Rows under every filter, packed: each pixel comes back as it went.
+    std::vector<Pixel> pixels;
+    for (int i = 0; i < 37 * 23; ++i) {
+        pixels.push_back({static_cast<std::uint8_t>(i * 7), static_cast<std::uint8_t>(i / 37 * 11),
+                          static_cast<std::uint8_t>(i % 37 ^ i / 37), static_cast<std::uint8_t>(255 - i % 5)});
+    }
+    const auto texture = DecodeImage(EncodePng(37, pixels));
+    EXPECT_TRUE(std::ranges::equal(texture->Pixels(), pixels));
 }
 
 TEST_F(RenderAssetsTest, AnImageWhosePixelDataUnpackToMoreThanItsHeaderSaysOrThatIsTooLargeIsRefused) {
     // 1024 by 1024 pixels under a header that says 1 by 1: 4 MB of rows where 5 bytes are allowed.
     std::string lying = EncodePng(1024, Make<Texture>(1024, 1024)->Pixels());
     lying.replace(16, 8, std::string("\0\0\0\1\0\0\0\1", 8));
+    std::string cut = EncodePng(64, Make<Texture>(64, 64)->Pixels());
+    cut.erase(cut.size() - 12 - 8, 4);  // The stream's last bytes, with the chunk's length left as it was.
     std::string wide = EncodePng(3, Make<Texture>(3, 2)->Pixels());
     wide.replace(16, 4, std::string("\0\0\x23\x28", 4));  // 9000
     struct Case {
@@ -63,6 +73,7 @@ TEST_F(RenderAssetsTest, AnImageWhosePixelDataUnpackToMoreThanItsHeaderSaysOrTha
          {Case{lying, "the image is damaged: its pixel data unpack to more than its 1 by 1 pixels"},
           Case{ImageFixture("interlaced_rgb_one_more.png"),
                "the image is damaged: its pixel data unpack to more than its 5 by 3 pixels"},
+          Case{cut, "the image is damaged"},
           Case{wide, "the image is too large: it is 9000 by 2 pixels, and a texture is at most 8192 a side"}}) {
         EXPECT_EQ(ErrorOf([&] { DecodeImage(bytes); }), message);
     }
