@@ -191,8 +191,9 @@ public:
                 throw Error("the file unpacks to more than the " + ToString(static_cast<std::int64_t>(entry.size)) +
                             " bytes that the archive says");
             }
-            if (content.size() > kMaxEntrySize) {
-                throw Error("the file is too large");
+            if (const std::size_t limit = Limits().bundleEntryBytes; content.size() > limit) {
+                throw Error("the file is too large: it unpacks to more than " +
+                            ToString(static_cast<std::int64_t>(limit)) + " bytes");
             }
         }
         return content;
@@ -206,8 +207,6 @@ public:
     }
 
 private:
-    static constexpr std::size_t kMaxEntrySize = 256 << 20;
-
     static zip_t* Open(const std::string& bytes) {
         zip_error_t error;
         zip_error_init(&error);

@@ -10,6 +10,8 @@ struct InputLimits {
     std::size_t textCodeBytes = std::size_t{1} << 16;
     /// Bytes that all the entries of one asset bundle unpack to, together, and of the bundle's file.
     std::size_t bundleBytes = std::size_t{1} << 30;
+    /// Bytes that one entry of an asset bundle unpacks to.
+    std::size_t bundleEntryBytes = std::size_t{256} << 20;
     /// Bytes of a saved game's file, and of a file of stored variables or of an item box.
     std::size_t saveFileBytes = std::size_t{64} << 20;
 };

@@ -262,6 +262,14 @@ TEST_F(AssetsTest, ABundleWhoseEntriesShareTheirDataOrUnpackToMoreThanItSaysIsRe
               "the archive would unpack to 40 bytes, more than the limit of 39");
     Limits().bundleBytes = 40;
     EXPECT_TRUE(AssetBundle::LoadFromMemory(bank)->LoadAsset<Ledger>("books/gold.ledger"));
+    // Each entry is unpacked only as far as its own limit.
+    const auto archive = FileSource::OfArchive(bank);
+    const std::size_t entry = archive->Read("books/Gold.ledger").size();
+    Limits().bundleEntryBytes = entry - 1;
+    EXPECT_EQ(ErrorOf([&] { archive->Read("books/Gold.ledger"); }),
+              "the file is too large: it unpacks to more than " + std::to_string(entry - 1) + " bytes");
+    Limits().bundleEntryBytes = entry;
+    EXPECT_EQ(archive->Read("books/Gold.ledger").size(), entry);
     // A file longer than the limit, sparse or not, is not read.
     Limits().bundleBytes = bank.size() - 1;
     EXPECT_THAT(ErrorOf([] { AssetBundle::LoadFromFile("streaming/bank.zip"); }),
