@@ -2,7 +2,8 @@
 """Compares the classes in the headers with their registrations.
 
 It reports a public field of a record that is not stored, a member that holds references and is not listed, an index
-field of a settings record without a mark, and a default object of a class that is not registered.
+field of a settings record without a mark, a default object of a class that is not registered, and an enumeration with
+names outside 0 to 63 that does not say which numbers its names take, so that the data reference would miss them.
 With --fix it completes the registrations of the given headers, as far as that needs no judgement.
 """
 
@@ -310,6 +311,33 @@ def complete(tree, type_):
     return f"{file.relative_to(SOURCE.parent)}: {type_.name} is registered" + (f", and {what}" if what else "")
 
 
+ENUMERATION = re.compile(r"^([ \t]*)enum class (\w+)\s*:\s*int\s*\{(.*?)\}", re.S | re.M)
+
+
+def unnamed_enum_numbers():
+    """The enumerations whose numbers leave 0 to 63 without a `NamedNumbers` beside them; a private one is never stored."""
+    problems = []
+    for header in sorted(SOURCE.rglob("*.h")):
+        text = NOISE.sub(" ", header.read_text())
+        for match in ENUMERATION.finditer(text):
+            access = re.findall(r"\b(public|protected|private)\s*:", text[:match.start()])
+            if match[1] and access and access[-1] != "public":
+                continue
+            numbers, number = [], -1
+            for enumerator in split_arguments(match[3]):
+                _, _, value = enumerator.partition("=")
+                try:
+                    number = int(value.strip(), 0) if value.strip() else number + 1
+                except ValueError:
+                    break
+                numbers.append(number)
+            outside = [n for n in numbers if not 0 <= n < 64]
+            if outside and not re.search(rf"\bNamedNumbers\({match[2]}\)", text):
+                problems.append(f"{header.relative_to(SOURCE)}: {match[2]} names the number {outside[0]}, outside 0 to "
+                                f"63, but has no NamedNumbers({match[2]}) beside it")
+    return problems
+
+
 def main():
     parser = argparse.ArgumentParser(description=__doc__, formatter_class=argparse.RawDescriptionHelpFormatter)
     parser.add_argument("--fix", action="store_true", help="complete the registrations first")
@@ -330,7 +358,10 @@ def main():
     problems += [(type_, problem) for type_ in chosen(tree.settings_records()) for problem in unmarked_indices(tree, type_)]
     for type_, problem in problems:
         print(f"{type_.header.relative_to(SOURCE)}: {type_.name} {problem}")
-    return 1 if problems else 0
+    enum_problems = unnamed_enum_numbers() if options.paths == [SOURCE] else []
+    for problem in enum_problems:
+        print(problem)
+    return 1 if problems or enum_problems else 0
 
 
 if __name__ == "__main__":

@@ -115,6 +115,14 @@ void ClassBuilder::Stored(const char* name, size_t offset, const TypeInfo& type)
     Holds(name, offset, type.trace);
 }
 
+void ClassBuilder::Means(const char* name, size_t offset, std::string_view meaning) {
+    const auto field = std::ranges::find(members_.fields, offset, &FieldInfo::offset);
+    if (field == members_.fields.end() || !field->meaning.empty() || meaning.empty()) {
+        throw Error(std::string("The meaning of ") + name + " is given twice, is empty or belongs to no stored field");
+    }
+    field->meaning = meaning;
+}
+
 void ClassBuilder::Holds(const char* name, size_t offset, TraceFunction trace) {
     members_.listed.push_back({name, offset, trace});
 }

@@ -18,6 +18,8 @@ struct FieldInfo {
     const TypeInfo* type = nullptr;
     std::size_t offset = 0;
     std::vector<FieldMark> marks;
+    /// What the key changes in play, for the data reference; empty where nobody has said yet.
+    std::string_view meaning = {};
 
     void* AddressIn(Managed& object) const { return reinterpret_cast<std::byte*>(&object) + offset; }
     /// `T` must be the field's type, or `RefBase` for a reference.

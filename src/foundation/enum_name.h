@@ -16,12 +16,39 @@ consteval const char* SignatureWith() {
 std::string EnumNameIn(std::span<const char* const> signatures, int value);
 
 template <class E, int... Values>
-std::string EnumNameAmong(E value, std::integer_sequence<int, Values...>) {
+std::string EnumNameAmong(E value, std::integer_sequence<int, Values...>, int first = 0) {
     static constexpr const char* kSignatures[] = {SignatureWith<static_cast<E>(Values)>()...};
-    return EnumNameIn(kSignatures, static_cast<int>(value));
+    return EnumNameIn(kSignatures, static_cast<int>(value) - first);
 }
 
 }  // namespace Detail
+
+/// The numbers among which an enumeration's names lie, from `first` up to but not including `end`.
+struct EnumNumbers {
+    int first = 0;
+    int end = 64;
+};
+
+/// An enumeration with names outside 0 to 63 says so beside itself, in a function that argument lookup finds:
+/// `constexpr EnumNumbers NamedNumbers(KeyCode) { return {.end = kKeyCodeCount}; }`.
+template <class E>
+constexpr EnumNumbers NamedNumbersOf() {
+    if constexpr (requires { NamedNumbers(E{}); }) {
+        return NamedNumbers(E{});
+    } else {
+        return {};
+    }
+}
+
+/// The name of any enumerator among its enumeration's named numbers, else its number.
+template <class E>
+std::string EnumNameAmongNamed(E value) {
+    constexpr EnumNumbers kNumbers = NamedNumbersOf<E>();
+    return [&]<int... Offsets>(std::integer_sequence<int, Offsets...>) {
+        return Detail::EnumNameAmong(value, std::integer_sequence<int, kNumbers.first + Offsets...>(), kNumbers.first);
+    }
+    (std::make_integer_sequence<int, kNumbers.end - kNumbers.first>());
+}
 
 /// The name of an enumerator from 0 to 63, else its number.
 template <class E>

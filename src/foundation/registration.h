@@ -86,6 +86,8 @@ public:
     void MarkAll(const Marks&... marks) {
         (Mark(marks), ...);
     }
+    /// Gives the stored field at `offset` its meaning. The text is the literal itself, so it costs no copy.
+    void Means(const char* name, std::size_t offset, std::string_view meaning);
 
     template <class R, class C, class... Args>
     void Method(const char* name, R (C::*method)(Args...)) {
@@ -165,6 +167,9 @@ private:                                                                \
             ::Foundation::Marks::Variable, ::Foundation::Marks::Plain;                                                \
         QARN_STORED_(field), builder.MarkAll(__VA_ARGS__);                                                            \
     } while (false)
+
+/// What a stored field does in play, in a sentence for the data reference: `QARN_MEANS(volume, "...")`.
+#define QARN_MEANS(field, meaning) builder.Means(#field, offsetof(Self, field), meaning)
 
 /// Members that are not stored and hold references.
 #define QARN_HOLDS(...) QARN_EACH_(QARN_HOLDS_, __VA_ARGS__)

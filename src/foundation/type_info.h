@@ -31,8 +31,9 @@ struct TypeInfo {
     /// Null where no reference can be held.
     TraceFunction trace = nullptr;
 
-    /// For `Enum`: the name of a number from 0 to 63, else the number.
+    /// For `Enum`: the name of a number among `enumNumbers`, else the number.
     std::string (*enumName)(int value) = nullptr;
+    EnumNumbers enumNumbers = {};
     ClassHandle* target = nullptr;      // Reference
     const TypeInfo* element = nullptr;  // List, Optional
     ContainerAccess container = {};     // List, Optional
@@ -106,7 +107,7 @@ inline constexpr TraceFunction kTraceOf = &ValueAccess<typename Erased<T>::Type>
 
 template <class E>
 std::string EnumNameOfNumber(int value) {
-    return EnumName(static_cast<E>(value));
+    return EnumNameAmongNamed(static_cast<E>(value));
 }
 
 template <class T>
@@ -124,6 +125,7 @@ struct Described {
         } else if constexpr (std::is_enum_v<T> && sizeof(T) == sizeof(int)) {
             info.kind = TypeKind::Enum;
             info.enumName = &EnumNameOfNumber<T>;
+            info.enumNumbers = NamedNumbersOf<T>();
         } else if constexpr (std::is_trivially_copyable_v<T>) {
             info.plainSize = sizeof(T);
             if constexpr (requires(const T& value) { value == value; }) {

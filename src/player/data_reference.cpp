@@ -7,6 +7,7 @@
 #include "engine/gui/text/font.h"
 #include "engine/render/material.h"
 #include "engine/render/texture.h"
+#include "engine/scene/component.h"
 #include "engine/scene/world_object.h"
 #include "engine/storage/files.h"
 #include "framework/core/data/event_asset.h"
@@ -161,10 +162,8 @@ std::string SectionOf(const TypeInfo& type) {
     return ExtraKind(type).empty() ? "" : "_floatarrays";
 }
 
-/// The kinds of entries run past the 64 names that `EnumName` knows.
 std::string DataTypeName(int dataType) {
-    return Foundation::Detail::EnumNameAmong(static_cast<QarnDataType>(dataType),
-                                             std::make_integer_sequence<int, 128>());
+    return QarnFramework::DataTypeName(static_cast<QarnDataType>(dataType));
 }
 
 std::string MarkText(const FieldMark& mark) {
@@ -258,6 +257,8 @@ class Reference {
 public:
     Reference();
     OrderedMap<std::string, std::string> Pages();
+    /// "page: Class.key" for each key that has no meaning yet, page by page.
+    List<std::string> Uncovered() const;
 
 private:
     struct Page {
@@ -270,6 +271,7 @@ private:
     };
 
     void AddStepPages();
+    void AddComponentPages();
     void AddStepPage(const std::string& path, const ClassInfo& type);
     void Walk(const std::string& path);
     void ReachType(const std::string& path, const TypeInfo& type, List<const ClassInfo*>& next);
@@ -282,6 +284,9 @@ private:
     std::string EnumSection(const TypeInfo& type) const;
     std::string PageText(const std::string& path, const Page& page) const;
     std::string IndexText() const;
+    std::string CoverageText() const;
+    /// The class's own stored fields, those that its base stores left out.
+    static std::span<const FieldInfo> OwnFields(const ClassInfo& type);
 
     OrderedMap<std::string, Page> pages;
     /// The classes that derive from each class, at any depth, in the order of their full names.
@@ -295,6 +300,8 @@ private:
 };
 
 constexpr std::string_view kSharedPage = "records.md";
+constexpr std::string_view kSharedComponentPage = "components/shared.md";
+constexpr std::string_view kCoveragePage = "meanings.md";
 
 std::string Relative(const std::string& from, const std::string& to) {
     if (from == to) {
@@ -354,6 +361,7 @@ Reference::Reference() {
                         "actors, its steps and where it starts.\n",
                .roots = events});
     AddStepPages();
+    AddComponentPages();
     List<std::string> paths;
     for (const auto& [path, page] : pages) {
         paths.Add(path);
@@ -387,6 +395,28 @@ void Reference::AddStepPages() {
             AddStepPage(path, *type);
         }
     }
+}
+
+/// A page for each component that a scene file can add to an object, under the name that the file gives it.
+void Reference::AddComponentPages() {
+    for (const ClassInfo* type : *descendants.Find(&Engine::Component::classInfo)) {
+        if (!type->CanCreate()) {
+            continue;
+        }
+        const std::string name = ClassRegistry::Find(type->SimpleName(), Engine::Component::classInfo) == type
+                                     ? type->SimpleName()
+                                     : type->FullName();
+        const std::string intro = "A scene file adds it to an object as `{\"class\": \"" + name +
+                                  "\"}` in the object's `components`, with any of the keys below; a reference to "
+                                  "another object of the scene is written `\"#Name\"` or `\"#Parent/Child\"`.\n";
+        const std::string path = "components/" + name + ".md";
+        pages.Set(path, {.title = "`" + name + "`", .intro = intro, .roots = {type}});
+        classHomes.Set(type, path);
+    }
+    pages.Set(std::string(kSharedComponentPage),
+              {.title = "Shared parts of scene components",
+               .intro = "The bases, records and enumerations that more than one scene component uses, and no "
+                        "settings or step.\n"});
 }
 
 void Reference::AddStepPage(const std::string& path, const ClassInfo& type) {
@@ -458,17 +488,29 @@ void Reference::GiveHomes() {
     pages.Set(std::string(kSharedPage),
               {.title = "Shared records",
                .intro = "The records and enumerations that more than one kind of settings or family of steps uses.\n"});
+    const auto shared = [](const List<std::string>& reach) {
+        if (reach.Count() == 1) {
+            return reach[0];
+        }
+        const bool components = reach.All([](const std::string& path) { return path.starts_with("components/"); });
+        return std::string(components ? kSharedComponentPage : kSharedPage);
+    };
     for (const auto& [type, reach] : classReach) {
         if (const std::string* home = classHomes.Find(type)) {
             pages.Find(*home)->classes.Add(type);
             continue;
         }
-        const std::string home = reach.Count() == 1 ? reach[0] : std::string(kSharedPage);
+        const std::string home = shared(reach);
         classHomes.Set(type, home);
         pages.Find(home)->classes.Add(type);
     }
+    // The keys belong with the input keys, wherever else a key is named.
+    const std::pair<std::string_view, std::string_view> ownHomes[] = {{"Engine.KeyCode", "settings/inputKeys.md"}};
     for (const auto& [name, reach] : enumReach) {
-        const std::string home = reach.Count() == 1 ? reach[0] : std::string(kSharedPage);
+        const auto* own = std::ranges::find(ownHomes, name, [](const auto& home) { return home.first; });
+        const std::string home = own != std::end(ownHomes) && reach.Contains(std::string(own->second))
+                                     ? std::string(own->second)
+                                     : shared(reach);
         enumHomes.Set(name, home);
         pages.Find(home)->enums.Add(*enumTypes.Find(name));
     }
@@ -544,10 +586,8 @@ std::string Reference::ClassSection(const std::string& path, const ClassInfo& ty
         text += ".";
     }
     text += "\n";
-    const std::vector<FieldInfo>& fields = type.Fields();
-    const std::size_t inherited = type.Base() ? type.Base()->Fields().size() : 0;
-    const std::size_t own = fields.size() - inherited;
-    if (own == 0) {
+    const std::span<const FieldInfo> fields = OwnFields(type);
+    if (fields.empty()) {
         return text;
     }
     // An abstract class shows the defaults of its first kind, which may set some of them otherwise.
@@ -564,9 +604,8 @@ std::string Reference::ClassSection(const std::string& path, const ClassInfo& ty
         text += "\nThe defaults are those of " + ClassLink(path, *sample) + ".\n";
     }
     Ref<Managed> instance = sample->Create();
-    text += "\n| key | kind | written in | default | refers to |\n|---|---|---|---|---|\n";
-    for (std::size_t i = 0; i < own; ++i) {
-        const FieldInfo& field = fields[i];
+    text += "\n| key | kind | written in | default | refers to | meaning |\n|---|---|---|---|---|---|\n";
+    for (const FieldInfo& field : fields) {
         std::string marks;
         for (const FieldMark& mark : field.marks) {
             if (const std::string mark_text = MarkText(mark); !mark_text.empty()) {
@@ -578,7 +617,8 @@ std::string Reference::ClassSection(const std::string& path, const ClassInfo& ty
                 (section.empty()                                ? "not stored"
                  : section == "head" || section == "sub object" ? section
                                                                 : "`" + section + "`") +
-                " | " + (instance ? DefaultText(*field.type, field.AddressIn(*instance)) : "") + " | " + marks + " |\n";
+                " | " + (instance ? DefaultText(*field.type, field.AddressIn(*instance)) : "") + " | " + marks + " | " +
+                std::string(field.meaning) + " |\n";
     }
     return text;
 }
@@ -587,7 +627,7 @@ std::string Reference::EnumSection(const TypeInfo& type) const {
     const std::string name = TypeName(*type.id);
     std::string text = "\n<a id=\"" + AnchorOf(name) + "\"></a>\n\n### " + LastPart(name) + "\n\n`" + name +
                        "`, stored as its number:\n\n| number | name |\n|---|---|\n";
-    for (int value = 0; value < 64; ++value) {
+    for (int value = type.enumNumbers.first; value < type.enumNumbers.end; ++value) {
         const std::string named = type.enumName(value);
         if (named != ToString(value)) {
             text += "| " + ToString(value) + " | " + named + " |\n";
@@ -622,15 +662,63 @@ std::string Reference::IndexText() const {
     for (const auto& [path, page] : pages) {
         const std::string_view section = path.starts_with("settings/") ? "Settings, by their key in the project asset"
                                          : path.starts_with("steps/")  ? "Steps"
-                                         : path == "events.md"         ? "Events"
-                                                                       : "Shared records";
+                                         : path.starts_with("components/") ? "Scene components"
+                                         : path == "events.md"             ? "Events"
+                                                                           : "Shared records";
         if (section != heading) {
             heading = section;
             text += "\n## " + std::string(section) + "\n\n";
         }
         text += "- [" + page.title + "](" + path + ")\n";
     }
+    text += "\n[What the meanings do not cover yet](" + std::string(kCoveragePage) + ")\n";
     return text;
+}
+
+std::span<const FieldInfo> Reference::OwnFields(const ClassInfo& type) {
+    const std::vector<FieldInfo>& fields = type.Fields();
+    const std::size_t inherited = type.Base() ? type.Base()->Fields().size() : 0;
+    return std::span(fields).first(fields.size() - inherited);
+}
+
+List<std::string> Reference::Uncovered() const {
+    List<std::string> keys;
+    for (const auto& [path, page] : pages) {
+        for (const ClassInfo* type : page.classes) {
+            for (const FieldInfo& field : OwnFields(*type)) {
+                if (field.meaning.empty()) {
+                    keys.Add(path + ": " + ShortName(type->FullName()) + "." + std::string(field.name));
+                }
+            }
+        }
+    }
+    return keys;
+}
+
+/// How many keys of each page have a meaning, the pages with keys left first.
+std::string Reference::CoverageText() const {
+    std::string text =
+        "# What the meanings do not cover yet\n\nEach key's meaning says what it changes in play. These pages still "
+        "have keys without one; `scripts/reference --uncovered` lists them. Every other page has a meaning for each "
+        "of its keys.\n\n| page | keys without a meaning | keys |\n|---|---|---|\n";
+    int left = 0;
+    int all = 0;
+    for (const auto& [path, page] : pages) {
+        int pageLeft = 0;
+        int pageAll = 0;
+        for (const ClassInfo* type : page.classes) {
+            for (const FieldInfo& field : OwnFields(*type)) {
+                pageLeft += field.meaning.empty();
+                ++pageAll;
+            }
+        }
+        if (pageLeft > 0) {
+            text += "| [" + page.title + "](" + path + ") | " + ToString(pageLeft) + " | " + ToString(pageAll) + " |\n";
+        }
+        left += pageLeft;
+        all += pageAll;
+    }
+    return text + "\nIn all, " + ToString(left) + " of " + ToString(all) + " keys have no meaning yet.\n";
 }
 
 OrderedMap<std::string, std::string> Reference::Pages() {
@@ -639,6 +727,7 @@ OrderedMap<std::string, std::string> Reference::Pages() {
     for (const auto& [path, page] : pages) {
         texts.Set(path, PageText(path, page));
     }
+    texts.Set(std::string(kCoveragePage), CoverageText());
     return texts;
 }
 
@@ -646,6 +735,10 @@ OrderedMap<std::string, std::string> Reference::Pages() {
 
 OrderedMap<std::string, std::string> DataReferencePages() {
     return Reference().Pages();
+}
+
+List<std::string> KeysWithoutMeaning() {
+    return Reference().Uncovered();
 }
 
 void WriteDataReference(const std::string& folder) {

@@ -10,6 +10,9 @@ namespace Player {
 /// enumeration with the numbers of its names.
 OrderedMap<std::string, std::string> DataReferencePages();
 
+/// "page: Class.key" for each stored key that the reference gives no meaning yet.
+List<std::string> KeysWithoutMeaning();
+
 /// Writes the pages into `folder`, which it makes if need be.
 void WriteDataReference(const std::string& folder);
 

@@ -19,6 +19,12 @@ int main(int argc, char** argv) {
             Player::WriteDataReference(options.referenceFolder);
             return EXIT_SUCCESS;
         }
+        if (options.listUncovered) {
+            for (const std::string& key : Player::KeysWithoutMeaning()) {
+                std::printf("%s\n", key.c_str());
+            }
+            return EXIT_SUCCESS;
+        }
         if (!Player::GameRun(options, started).Play()) {
             return EXIT_FAILURE;
         }

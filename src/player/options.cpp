@@ -32,14 +32,18 @@ std::variant<Options, int> ParseCommandLine(int argc, char** argv) {
         ->excludes("--headless", "--frames", "--input", "--random-input", "--screenshot", "--stats");
     // Hidden: the pages of the data reference are written by scripts/reference.
     app.add_option("--write-reference", options.referenceFolder)->group("");
+    app.add_flag("--list-uncovered", options.listUncovered)->group("");
     try {
         app.parse(argc, argv);
-        if (options.referenceFolder.empty() && options.game.empty()) {
+        if (options.referenceFolder.empty() && !options.listUncovered && options.game.empty()) {
             throw CLI::RequiredError("GAME");
         }
         // Said here rather than on GAME, whose help would otherwise name an option that it does not show.
         if (!options.referenceFolder.empty() && !options.game.empty()) {
             throw CLI::ExcludesError("GAME", "--write-reference");
+        }
+        if (options.listUncovered && !options.game.empty()) {
+            throw CLI::ExcludesError("GAME", "--list-uncovered");
         }
     } catch (const CLI::ParseError& error) {
         return app.exit(error);

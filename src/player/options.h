@@ -17,6 +17,8 @@ struct Options {
     bool check = false;
     /// Where to write the data reference, in place of playing.
     std::string referenceFolder;
+    /// Print the stored keys that the data reference gives no meaning yet, in place of playing.
+    bool listUncovered = false;
 
     /// Whether every frame has the same length, so that the run can be repeated.
     bool IsRepeatable() const { return headless || !inputFile.empty() || randomInput; }

@@ -32,8 +32,8 @@ TEST(DataReferenceTest, EveryLinkLeadsToAPageAndAnAnchorOnIt) {
         for (auto match = std::sregex_iterator(text.begin(), text.end(), link); match != std::sregex_iterator();
              ++match) {
             std::string target = (*match)[1].str().empty() ? path : FolderOf(path) + (*match)[1].str();
-            if (target.starts_with("settings/../") || target.starts_with("steps/../")) {
-                target = target.substr(target.find("../") + 3);
+            if (const std::size_t up = target.find("/../"); up != std::string::npos) {
+                target = target.substr(up + 4);
             }
             const std::string* page = Pages().Find(target);
             ASSERT_TRUE(page) << path << " links to " << target;
@@ -70,6 +70,53 @@ TEST(DataReferenceTest, AnEnumerationListsTheNumbersOfItsNames) {
     const std::size_t table = page.find("### ItemDropType\n");
     ASSERT_NE(table, std::string::npos);
     EXPECT_NE(page.find("| 0 | Item |\n| 1 | Weapon |\n| 2 | Armor |\n", table), std::string::npos);
+}
+
+TEST(DataReferenceTest, AnEnumerationListsTheNamesPastSixtyThree) {
+    // The keys that a game binds lie far past 63, and they are described with the input keys.
+    const std::string& keys = Page("settings/inputKeys.md");
+    for (const std::string row :
+         {"| 109 | M |", "| 273 | Up |", "| 276 | Left |", "| 305 | RightControl |", "| 343 | PadRight |"}) {
+        EXPECT_NE(keys.find(row + "\n"), std::string::npos) << row;
+    }
+    EXPECT_NE(Page("components/TouchWidget.md").find("[KeyCode](../settings/inputKeys.md#engine-keycode)"),
+              std::string::npos);
+    // The framework's lists run past 63 too, and an id names its list.
+    EXPECT_NE(Page("settings/battleMenus.md").find("`Id`: GUIBox |"), std::string::npos);
+}
+
+TEST(DataReferenceTest, EachSceneComponentHasAPageUnderTheNameThatSceneFilesGiveIt) {
+    struct Case {
+        std::string name;
+        std::string row;
+    };
+    const Case cases[] = {
+        {"SceneChanger", "| `target` | list of record: [SceneTarget](../records.md#qarnframework-scenetarget)"},
+        {"SpawnPoint", "| `onGround` | bool | `_bool` | True |  | Moves the point down"},
+        {"EventInteraction", "| `eventAsset` | asset: QarnGameEvent | `_eventasset` | none |  | The event"},
+        {"BoxCollider", "| `size` | vector3: x y z | `_floatarrays` | 1 1 1 |"},
+    };
+    for (const Case& test : cases) {
+        const std::string path = "components/" + test.name + ".md";
+        EXPECT_NE(Page(path).find("`{\"class\": \"" + test.name + "\"}`"), std::string::npos) << path;
+        EXPECT_NE(Page(path).find(test.row), std::string::npos) << path << " lacks " << test.row;
+        EXPECT_NE(Page("README.md").find("](" + path + ")"), std::string::npos) << path;
+    }
+    // What several components inherit is described once, beside them.
+    EXPECT_NE(Page("components/shared.md").find("| `startType` | [EventStartType]"), std::string::npos);
+    EXPECT_NE(Page("components/SceneChanger.md").find("[BaseInteraction](shared.md#qarnframework-baseinteraction)"),
+              std::string::npos);
+}
+
+TEST(DataReferenceTest, TheCoveragePageCountsWhatTheUncoveredListNames) {
+    const List<std::string> uncovered = Player::KeysWithoutMeaning();
+    const std::string& coverage = Page("meanings.md");
+    const std::string total = "In all, " + ToString(uncovered.Count()) + " of ";
+    EXPECT_NE(coverage.find(total), std::string::npos) << total;
+    // A key with a meaning is not listed; one without is, under its page.
+    EXPECT_FALSE(uncovered.Contains("components/SceneChanger.md: SceneChanger.target"));
+    EXPECT_FALSE(uncovered.Any([](const std::string& key) { return key.starts_with("components/SpawnPoint.md"); }));
+    EXPECT_TRUE(uncovered.Any([](const std::string& key) { return key.starts_with("settings/editorSettings.md: "); }));
 }
 
 TEST(DataReferenceTest, EachKindOfSettingsHasAPageUnderItsKeyAndTheIndexListsIt) {

@@ -88,6 +88,10 @@ enum class QarnDataType : int {
     GUILayout = 81,
 };
 
+constexpr EnumNumbers NamedNumbers(QarnDataType) {
+    return {.end = static_cast<int>(QarnDataType::GUILayout) + 1};
+}
+
 /// The enumerator's own name, for messages.
 std::string DataTypeName(QarnDataType type);
 

@@ -39,6 +39,58 @@ QARN_CLASS(BattleComponent, BaseBattleComponent) {
                 autoJoin);
     QARN_HOLDS(startEvent, endEvent, initialCamParent, starter, playerSpotList, allySpotList, enemySpotList, madeSpots,
                startGroup, joined);
+    QARN_MEANS(battleType, "Which battle system the fight uses: turn based, active time, real time or phase.");
+    QARN_MEANS(canEscape, "Whether the player's group may flee this fight.");
+    QARN_MEANS(setLooks, "Turns every fighter to face the other side as the fight begins.");
+    QARN_MEANS(keepAtCenter, "Keeps the arena's object at the middle of the fighters while the fight lasts.");
+    QARN_MEANS(useAppearingChance,
+               "Lets the arena appear only by `appearingChance`; otherwise it is removed as the "
+               "scene starts.");
+    QARN_MEANS(appearingChance, "The chance, in the game's random range, that the arena is there.");
+    QARN_MEANS(appearingChanceFailSetID, "When the arena does not appear, counts it as fought, under `sceneID`.");
+    QARN_MEANS(gridUseType, "With a grid battle, fights on the nearest grid, on `gridObject`, or on none.");
+    QARN_MEANS(gridObject, "The grid the fight uses with the DefinedGrid `gridUseType`.");
+    QARN_MEANS(allGroups, "Every `combatant` entry joins, each as a group of its own; otherwise one is drawn.");
+    QARN_MEANS(useFactionGroups, "With `allGroups`, the entries of one faction make one group.");
+    QARN_MEANS(useChanceSelection, "Draws the one group by the weights of `combatantChance` in place of evenly.");
+    QARN_MEANS(noBattleSetID, "When no enemy is there to fight, counts the arena as fought, under `sceneID`.");
+    QARN_MEANS(combatant,
+               "The enemy groups: a combatant or a group of the settings each, with its faction and "
+               "level.");
+    QARN_MEANS(combatantChance, "The weight of each `combatant` entry, by the same order, for `useChanceSelection`.");
+    QARN_MEANS(useCombatantPositionSpots, "Each fighter fights where it stands, in place of on a spot.");
+    QARN_MEANS(ownSpots, "Places the fighters on the spots listed here, before the battle settings' spots.");
+    QARN_MEANS(playerSpot, "With `ownSpots`, the spots of the player's group, in the group's order.");
+    QARN_MEANS(playerSpotPA, "The player's group's spots when the player has the advantage.");
+    QARN_MEANS(playerSpotEA, "The player's group's spots when the enemies have the advantage.");
+    QARN_MEANS(allySpot, "With `ownSpots`, the spots of allies that are not in the player's group.");
+    QARN_MEANS(allySpotPA, "The allies' spots when the player has the advantage.");
+    QARN_MEANS(allySpotEA, "The allies' spots when the enemies have the advantage.");
+    QARN_MEANS(enemySpot, "With `ownSpots`, the enemies' spots, in the order they join.");
+    QARN_MEANS(enemySpotPA, "The enemies' spots when the player has the advantage.");
+    QARN_MEANS(enemySpotEA, "The enemies' spots when the enemies have the advantage.");
+    QARN_MEANS(enablePA, "Whether the player can win the advantage at the start of this fight.");
+    QARN_MEANS(overridePAChance, "Uses `paChance` in place of the battle settings' chance of the player's advantage.");
+    QARN_MEANS(paChance, "The chance, in the game's random range, that the player starts with the advantage.");
+    QARN_MEANS(enableEA, "Whether the enemies can win the advantage at the start of this fight.");
+    QARN_MEANS(overrideEAChance,
+               "Uses `eaChance` in place of the battle settings' chance of the enemies' "
+               "advantage.");
+    QARN_MEANS(eaChance, "The chance, in the game's random range, that the enemies start with the advantage.");
+    QARN_MEANS(itemGains, "Items added to the loot as the fight starts, each by its own chance.");
+    QARN_MEANS(useDefaultStart, "Runs the battle system's start event; otherwise `startEventAsset`.");
+    QARN_MEANS(startEventAsset, "The event run before the fight, without `useDefaultStart`.");
+    QARN_MEANS(useDefaultEnd, "Runs the battle system's end events; otherwise the four below.");
+    QARN_MEANS(victoryEventAsset, "The event run after a won fight, without `useDefaultEnd`.");
+    QARN_MEANS(escapeEventAsset, "The event run after the player's group has fled, without `useDefaultEnd`.");
+    QARN_MEANS(defeatEventAsset, "The event run after a lost fight, without `useDefaultEnd`.");
+    QARN_MEANS(leaveArenaEventAsset,
+               "The event run when the player leaves a real time arena, without "
+               "`useDefaultEnd`.");
+    QARN_MEANS(useDefaultAutoJoin,
+               "Lets nearby combatants join by the battle settings' rule; otherwise by "
+               "`autoJoin`.");
+    QARN_MEANS(autoJoin, "Which combatants near the arena join the fight, without `useDefaultAutoJoin`.");
 }
 
 namespace {

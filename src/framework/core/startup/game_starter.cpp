@@ -12,6 +12,19 @@ namespace QarnFramework {
 
 QARN_CLASS(GameStarter, Component) {
     QARN_STORED(useAssetBundle, project, assetBundle, loadMainMenuScene, callMainMenu, callAfter, startGame);
+    QARN_MEANS(useAssetBundle, "Takes the project from `assetBundle` in place of `project`.");
+    QARN_MEANS(project,
+               "The game's project asset, which names every settings file; it is loaded as the scene "
+               "wakes, once per run.");
+    QARN_MEANS(assetBundle, "The bundle and the path in it of the project, with `useAssetBundle`.");
+    QARN_MEANS(loadMainMenuScene,
+               "After loading, goes to the main menu's scene; it comes before `callMainMenu` "
+               "and `startGame`.");
+    QARN_MEANS(callMainMenu,
+               "After loading, shows the main menu in this scene, `callAfter` seconds later; it "
+               "comes before `startGame`.");
+    QARN_MEANS(callAfter, "The seconds `callMainMenu` waits.");
+    QARN_MEANS(startGame, "After loading, starts a new game in this scene at once.");
 }
 
 void GameStarter::OnWake() {

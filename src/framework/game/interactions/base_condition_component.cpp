@@ -11,6 +11,20 @@ namespace QarnFramework {
 QARN_CLASS(BaseConditionComponent, SceneID) {
     QARN_STORED(autoDestroy, repeatDestroy, destroyCheckTime, checkObjectVariables, variableCondition,
                 setObjectVariables, variableSetter, questCondition);
+    QARN_MEANS(autoDestroy,
+               "Removes the whole object on its first frame when `variableCondition` or "
+               "`questCondition` fails.");
+    QARN_MEANS(repeatDestroy,
+               "With `autoDestroy`, tests again every `destroyCheckTime` seconds, not only at the "
+               "start.");
+    QARN_MEANS(destroyCheckTime, "The seconds between the tests of `repeatDestroy`.");
+    QARN_MEANS(checkObjectVariables, "Tests `variableCondition` on the object's own variables, not the game's.");
+    QARN_MEANS(variableCondition, "Variables that must hold for it to start, and to stay with `autoDestroy`.");
+    QARN_MEANS(setObjectVariables, "Sets `variableSetter` on the object's own variables, not the game's.");
+    QARN_MEANS(variableSetter,
+               "Variables set when its work is done, as when a battle is won or a door has led "
+               "through.");
+    QARN_MEANS(questCondition, "Quest states that must hold for it to start, and to stay with `autoDestroy`.");
 }
 
 bool BaseConditionComponent::CheckConditions() {

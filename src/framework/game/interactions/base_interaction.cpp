@@ -36,10 +36,60 @@ QARN_CLASS(BaseInteraction, BaseConditionComponent) {
                 useBack, useLeft, useRight);
     QARN_STORED(startByCollider, startByTrigger, startByRootObject, useOtherObject, startObjectCheck);
     QARN_HOLDS(droppedShortcut);
+    QARN_MEANS(startType,
+               "How it is set off: by the interact key or a click, at once when the scene starts, when "
+               "the player enters, stays in or leaves its trigger, touches it, presses `keyToPress`, drops "
+               "something on it, or from a GUI; None leaves it to events and other components.");
+    QARN_MEANS(inBlockedControl,
+               "Lets it start while the player's control is blocked, as during an event or a "
+               "dialogue.");
+    QARN_MEANS(customType,
+               "A name that lets interaction checks and controls pick out this custom interaction among "
+               "others.");
+    QARN_MEANS(autoStartAfter, "With the Autostart `startType`, the seconds it waits after the scene has started.");
+    QARN_MEANS(allowClick, "Whether a click or a touch on it starts it as the interact key does.");
+    QARN_MEANS(overrideClickDistance, "Uses `maxClickDistance` in place of the game controls' distance for clicks.");
+    QARN_MEANS(maxClickDistance, "How near the player must be for a click to start it; -1 for any distance.");
+    QARN_MEANS(useMoveToInteraction,
+               "Lets the player walk up to it before it starts, where the game controls walk "
+               "to interactions at all.");
+    QARN_MEANS(destinationObject, "The object the player walks to first, in place of this one.");
+    QARN_MEANS(overrideInteractionRadius, "Uses `interactionRadius` in place of the game controls' radius.");
+    QARN_MEANS(interactionRadius, "How far from it the walk ends, added to the stop distance.");
+    QARN_MEANS(overrideStopDistance, "Uses `stopDistance` in place of the game controls' stop distance.");
+    QARN_MEANS(stopDistance, "The further distance at which the walk stops short of the interaction radius.");
+    QARN_MEANS(overrideMoveToSpeed, "Walks up at `moveToSpeed` in place of the game controls' speed.");
+    QARN_MEANS(moveToSpeed, "The speed of the walk up to it.");
+    QARN_MEANS(keyToPress, "With the KeyPress `startType`, the input key that starts it.");
+    QARN_MEANS(keyPressInTrigger, "The key starts it only while the player is inside its trigger.");
+    QARN_MEANS(keyPressWhileColliding, "The key starts it only while the player touches it.");
+    QARN_MEANS(dropType,
+               "With the Drop `startType`, what may be dropped on it: one item, any item, one ability, "
+               "any ability, or anything.");
+    QARN_MEANS(dropItem, "The item, and how many, that a drop must carry; also what `consumeDrop` takes.");
+    QARN_MEANS(dropAbility, "The ability that a drop must carry.");
+    QARN_MEANS(consumeDrop, "Takes the dropped items out of the inventory when the drop starts it.");
+    QARN_MEANS(horizontalPlane,
+               "The plane in which front, back and sides are told apart, for `useFront` and the "
+               "others.");
+    QARN_MEANS(useFront, "Whether the player may start it from in front of it.");
+    QARN_MEANS(useBack, "Whether the player may start it from behind it.");
+    QARN_MEANS(useLeft, "Whether the player may start it from its left.");
+    QARN_MEANS(useRight, "Whether the player may start it from its right.");
+    QARN_MEANS(startByCollider, "Solid colliders that enter or touch it can start it.");
+    QARN_MEANS(startByTrigger, "Trigger volumes that enter it can start it.");
+    QARN_MEANS(startByRootObject, "Only an object at the top of its hierarchy starts it, not one of its children.");
+    QARN_MEANS(useOtherObject,
+               "Objects that pass `startObjectCheck` start it, in place of the player and the "
+               "player's children.");
+    QARN_MEANS(startObjectCheck, "Which objects may start it, with `useOtherObject`.");
 }
 
 QARN_CLASS(InteractionForwarder, BaseInteraction) {
     QARN_STORED(baseInteraction);
+    QARN_MEANS(baseInteraction,
+               "The interaction to which it passes every start, so that another collider can set "
+               "that one off.");
 }
 
 namespace {

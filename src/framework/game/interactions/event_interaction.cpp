@@ -16,12 +16,31 @@ namespace QarnFramework {
 
 QARN_CLASS(RepeatingInteraction, BaseInteraction) {
     QARN_STORED(repeatExecution, deactivateAfter, timeBefore, timeAfter);
+    QARN_MEANS(repeatExecution,
+               "With the Autostart `startType`, starts again after each run, and keeps testing "
+               "the conditions until they hold.");
+    QARN_MEANS(deactivateAfter, "Switches the object off once a run has ended, so that it starts no more.");
+    QARN_MEANS(timeBefore, "Seconds waited after the start before the run begins.");
+    QARN_MEANS(timeAfter, "Seconds waited after a run before `variableSetter` is set and it may start again.");
 }
 
 QARN_CLASS(EventInteraction, RepeatingInteraction) {
     QARN_STORED(eventAsset, interactionType, turnToEvent, turnToPlayer, stopOnDestroy, actor, waypoint, model,
                 audioClip);
     QARN_HOLDS(gameEvent, keptParent);
+    QARN_MEANS(eventAsset, "The event that it runs, an event file of the game.");
+    QARN_MEANS(interactionType,
+               "Which kind of interaction it counts as, for interaction checks and the controls "
+               "that show what can be done.");
+    QARN_MEANS(turnToEvent, "Turns the one who started it toward this object as the event starts.");
+    QARN_MEANS(turnToPlayer, "Turns this object toward the one who started it as the event starts.");
+    QARN_MEANS(stopOnDestroy,
+               "Stops a running event when the object is removed; otherwise the event runs to its "
+               "end.");
+    QARN_MEANS(actor, "The scene's objects for the event's actors, by the actors' order.");
+    QARN_MEANS(waypoint, "The scene's places for the event's waypoints, by their order.");
+    QARN_MEANS(model, "The models for the event's model slots, by their order.");
+    QARN_MEANS(audioClip, "The sounds for the event's sound slots, by their order.");
 }
 
 QARN_CLASS(VariableEvent, RepeatingInteraction) {}

@@ -10,6 +10,16 @@ namespace QarnFramework {
 QARN_CLASS(ShopInteraction, BaseInteraction) {
     QARN_STORED(shopSceneID, shopID, turnToEvent, turnToPlayer, useFaction, factionID);
     QARN_HOLDS(shopScreen);
+    QARN_MEANS(shopSceneID,
+               "A name under which the shop's stock is saved, where the shop saves its stock; empty "
+               "starts from the full stock each time.");
+    QARN_MEANS(shopID, "The shop that opens.");
+    QARN_MEANS(turnToEvent, "Turns the player toward the shopkeeper as the shop opens.");
+    QARN_MEANS(turnToPlayer, "Turns the shopkeeper toward the player as the shop opens.");
+    QARN_MEANS(useFaction,
+               "Makes the shop one of `factionID`'s, so that how that faction stands with the "
+               "player's changes the prices.");
+    QARN_MEANS(factionID, "With `useFaction`, the faction that keeps the shop.");
 }
 
 void ShopInteraction::StartEvent(Ref<Engine::WorldObject> startingObject) {

@@ -32,6 +32,28 @@ QARN_CLASS(SceneChanger, BaseInteraction) {
     QARN_STORED(target, audioClip, volume, waitForAudio, clear, clearDrops, clearCollects, clearBattles, clearPosition,
                 clearSpawner, useFadeOut, fadeOut, waitFaidIn, useFadeIn, fadeIn, delayLoaded);
     QARN_HOLDS(saveGameData, eventStarter);
+    QARN_MEANS(target,
+               "Where the change leads: a scene and where the player appears in it; with several, one is "
+               "drawn at random each time it starts.");
+    QARN_MEANS(audioClip, "A sound played from the object as the change starts.");
+    QARN_MEANS(volume, "The loudness of `audioClip`, from 0 to 1.");
+    QARN_MEANS(waitForAudio, "Waits until `audioClip` has played out before the screen fades.");
+    QARN_MEANS(clear,
+               "Whose remembered state is forgotten on the way: the scene left, the scene entered, or both; "
+               "the five clear keys say what.");
+    QARN_MEANS(clearDrops, "With `clear`, forgets the items dropped in that scene.");
+    QARN_MEANS(clearCollects, "With `clear`, forgets which items were collected there, so that they come back.");
+    QARN_MEANS(clearBattles, "With `clear`, forgets which battles there were won, so that they can be fought again.");
+    QARN_MEANS(clearPosition, "With `clear`, forgets the player's remembered position there.");
+    QARN_MEANS(clearSpawner, "With `clear`, forgets what the spawners there have made.");
+    QARN_MEANS(useFadeOut, "Fades the screen out, by `fadeOut`, before the scene is left.");
+    QARN_MEANS(fadeOut, "The time and colour of the fade out.");
+    QARN_MEANS(waitFaidIn, "Gives the player control back only once the fade in is over, not as it starts.");
+    QARN_MEANS(useFadeIn, "Fades the screen in, by `fadeIn`, once the new scene is there.");
+    QARN_MEANS(fadeIn, "The time and colour of the fade in.");
+    QARN_MEANS(delayLoaded,
+               "Waits one more frame after the load before the player is placed, so that the new "
+               "scene's objects have woken.");
 }
 
 SceneChanger::SceneChanger() {

@@ -15,6 +15,21 @@ QARN_CLASS(SceneTarget, BaseData) {
     QARN_STORED_WITH(spawnID, Plain);
     QARN_STORED_WITH(variableKey, Variable);
     QARN_STORED(isVar, sceneName, loadSceneMode, loadAsync, type, position, yRot);
+    QARN_MEANS(spawnID,
+               "With the SpawnID `type`, the `sceneID` of the spawn point in the new scene where the "
+               "player appears; a negative one places nobody.");
+    QARN_MEANS(variableKey, "With the Variable `type`, the game variable that holds the position, a vector3.");
+    QARN_MEANS(isVar, "Reads the scene's name from the game variable that `sceneName` names.");
+    QARN_MEANS(sceneName,
+               "The scene to load, by its file name without the extension; a target without one leads "
+               "nowhere.");
+    QARN_MEANS(loadSceneMode, "Single replaces the scenes that are there; Additive loads it beside them.");
+    QARN_MEANS(loadAsync, "Loads the scene while frames go on, in place of all at once.");
+    QARN_MEANS(type,
+               "Where the player appears: at a spawn point, at `position`, where the player last stood in "
+               "that scene, or at a position a variable holds.");
+    QARN_MEANS(position, "With the Position `type`, where the player appears.");
+    QARN_MEANS(yRot, "With the Position `type`, the player's turn about the vertical axis, in degrees.");
 }
 
 namespace {

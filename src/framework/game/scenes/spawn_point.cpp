@@ -9,6 +9,12 @@ namespace QarnFramework {
 
 QARN_CLASS(SpawnPoint, SceneID) {
     QARN_STORED(onGround, distance, layerMask, offset, useYRotation, useScale);
+    QARN_MEANS(onGround, "Moves the point down onto the ground below it before anyone is placed there.");
+    QARN_MEANS(distance, "How far below the point `onGround` looks for the ground.");
+    QARN_MEANS(layerMask, "The layers that count as ground for `onGround`.");
+    QARN_MEANS(offset, "Added to the ground's point that `onGround` finds.");
+    QARN_MEANS(useYRotation, "Turns the arriving player the way the point faces.");
+    QARN_MEANS(useScale, "Gives the arriving player the point's scale.");
 }
 
 namespace {

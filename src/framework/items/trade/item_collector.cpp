@@ -50,6 +50,65 @@ QARN_CLASS(ItemCollector, BaseInteraction) {
     QARN_STORED(spawnModel, despawn, despawnTime, despawnCollected, doMount, mount, spawnUseConditions,
                 repeatCheckSpawn, repeatCheckTime);
     QARN_HOLDS(modelInstance, dropInfo, itemList, starter);
+    QARN_MEANS(collectionType,
+               "Single gives the first `item`, Random one of them drawn at the start, and Box "
+               "opens a box of all of them that the player takes from.");
+    QARN_MEANS(useBoxID, "With a Box, keeps the box's contents under `boxID`, so that what is left stays left.");
+    QARN_MEANS(boxID, "The name under which the box's contents are kept; boxes with one name share them.");
+    QARN_MEANS(blockControl, "Blocks the player's control while the items are collected.");
+    QARN_MEANS(destroyObject,
+               "Removes the whole object once it is empty or was collected before; otherwise only "
+               "this component.");
+    QARN_MEANS(useFaction,
+               "Counts what is taken as taken from `factionID`, which changes how that faction stands "
+               "with the player's.");
+    QARN_MEANS(factionID, "With `useFaction`, the faction that owns the items.");
+    QARN_MEANS(startGameEvent, "An event run when it starts, before anything is collected.");
+    QARN_MEANS(startEventUseModel, "The start event's own object is the item's model, not the collector's object.");
+    QARN_MEANS(endGameEvent, "An event run once the items are collected.");
+    QARN_MEANS(endEventUseModel, "The end event's own object is the item's model, not the collector's object.");
+    QARN_MEANS(useCancelEndGameEvent,
+               "Runs `cancelEndGameEvent` in place of `endGameEvent` when the player "
+               "declines the items.");
+    QARN_MEANS(cancelEndGameEvent, "The event run when the player declines, with `useCancelEndGameEvent`.");
+    QARN_MEANS(collectedGameEvent,
+               "The event run as the scene starts when this was collected before and "
+               "`destroyObject` is off.");
+    QARN_MEANS(onGround, "Moves the collector down onto the ground below it before its model appears.");
+    QARN_MEANS(distance, "How far below it `onGround` looks for the ground.");
+    QARN_MEANS(layerMask, "The layers that count as ground for `onGround`.");
+    QARN_MEANS(autoTakeAll, "A Box gives everything that fits at once, without a dialogue.");
+    QARN_MEANS(useInventoryExchangeMenu,
+               "A Box opens the menu screen `menuScreenID` to move items between it and "
+               "the inventory.");
+    QARN_MEANS(menuScreenID, "The menu screen of `useInventoryExchangeMenu`.");
+    QARN_MEANS(useSpaceLimit, "Limits how much a Box holds to `spaceLimit`, when items are put into it.");
+    QARN_MEANS(spaceLimit, "How much a Box holds, with `useSpaceLimit`.");
+    QARN_MEANS(setVariablesOnChance,
+               "Sets `variableSetter` even when every item missed its chance and nothing is "
+               "there to collect.");
+    QARN_MEANS(destroyEmptyBox, "Removes a Box once it is empty.");
+    QARN_MEANS(showDialogue,
+               "A Single or Random collector asks in a dialogue before giving the item; otherwise it "
+               "gives it at once.");
+    QARN_MEANS(showNotification, "Shows the notification of what was collected.");
+    QARN_MEANS(showConsole, "Writes what was collected into the console.");
+    QARN_MEANS(useLoot, "A Box is filled from the loot table `lootID` in place of `item`.");
+    QARN_MEANS(lootID, "The loot table of `useLoot`.");
+    QARN_MEANS(item, "The items, money or abilities to collect, each with its quantity and chance.");
+    QARN_MEANS(spawnModel, "Shows the first item's model at the collector, which can then be clicked or touched.");
+    QARN_MEANS(despawn, "Removes the collector `despawnTime` seconds after its model appeared, unless taken.");
+    QARN_MEANS(despawnTime,
+               "The seconds of `despawn`, which run only while the game is neither paused nor "
+               "blocked.");
+    QARN_MEANS(despawnCollected, "What `despawn` removes counts as collected, and sets `variableSetter`.");
+    QARN_MEANS(doMount, "Fixes the model to the collector, so that it moves with it.");
+    QARN_MEANS(mount, "Where and how the model is placed or fixed on the collector.");
+    QARN_MEANS(spawnUseConditions, "Shows the model only while the conditions hold.");
+    QARN_MEANS(repeatCheckSpawn,
+               "With `spawnUseConditions`, tests again every `repeatCheckTime` seconds until the "
+               "model can show.");
+    QARN_MEANS(repeatCheckTime, "The seconds between the tests of `repeatCheckSpawn`.");
 }
 
 namespace {
