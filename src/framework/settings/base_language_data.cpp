@@ -15,6 +15,9 @@ int CurrentLanguage() {
 
 QARN_CLASS(BaseLanguageData, BaseIndexData) {
     QARN_STORED_WITH(languageInfo, Per(QarnDataType::Language));
+    QARN_MEANS(languageInfo,
+               "The entry's name, short name, description and icon, one for each language of the "
+               "languages' settings, by their order.");
 }
 
 void BaseLanguageData::SetLanguageName(const std::string& name) {

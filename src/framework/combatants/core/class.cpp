@@ -27,6 +27,43 @@ QARN_CLASS(Class, BaseLanguageData) {
                 defaultShortcut, replaceDefaultAutoAddSlots, autoAddShortcuts, replaceDefaultAutoArrangeSlots,
                 autoArrangeShortcuts);
     QARN_HOLDS(currentDevelopment);
+    QARN_MEANS(controlMap, "Control maps that combatants of this class use, besides their own.");
+    QARN_MEANS(atkAttrStart,
+               "Start values of attack attributes for combatants of this class, where the combatant "
+               "gives none of its own.");
+    QARN_MEANS(defAttrStart,
+               "Start values of defence attributes for combatants of this class, where the combatant "
+               "gives none of its own.");
+    QARN_MEANS(statusDevelopmentID, "With `useClassLevel`, the status development by which the class levels up.");
+    QARN_MEANS(useClassAbility, "Gives combatants of this class `classAbility` while they have the class.");
+    QARN_MEANS(classAbility, "The ability that the class gives, with `useClassAbility`.");
+    QARN_MEANS(ownBM, "Uses `battleMenu` in place of the battle settings' menu, unless the combatant has its own.");
+    QARN_MEANS(battleMenu, "The battle menu for each battle system, with `ownBM`.");
+    QARN_MEANS(equipment, "Which weapons and armours combatants of this class may equip.");
+    QARN_MEANS(bonus, "Status bonuses that the class adds to its combatants.");
+    QARN_MEANS(autoEffects, "Status effects that the class puts on or takes off its combatants by conditions.");
+    QARN_MEANS(useClassLevel, "The class has levels of its own, gained by experience along `statusDevelopmentID`.");
+    QARN_MEANS(ownLvlUp, "A class level up gives `lvlUp` in place of the battle settings' class level up.");
+    QARN_MEANS(lvlUp, "What a class level up gives and shows, with `ownLvlUp`.");
+    QARN_MEANS(abilityDevelopment, "Abilities that combatants of this class learn, by level or class level.");
+    QARN_MEANS(ownShortcutListCount,
+               "Gives its combatants `shortcutListCount` shortcut lists in place of the "
+               "shortcut settings' number.");
+    QARN_MEANS(shortcutListCount, "How many shortcut lists, with `ownShortcutListCount`.");
+    QARN_MEANS(replaceDefaultShortcuts,
+               "Its `defaultShortcut` replace the shortcut settings' defaults, in place of "
+               "following them.");
+    QARN_MEANS(defaultShortcut, "Shortcuts put into slots when a combatant of this class starts.");
+    QARN_MEANS(replaceDefaultAutoAddSlots,
+               "Its `autoAddShortcuts` replace the shortcut settings' ones, in place "
+               "of following them.");
+    QARN_MEANS(autoAddShortcuts, "Slots that new abilities and items go into by themselves.");
+    QARN_MEANS(replaceDefaultAutoArrangeSlots,
+               "Its `autoArrangeShortcuts` replace the shortcut settings' ones, in "
+               "place of following them.");
+    QARN_MEANS(autoArrangeShortcuts,
+               "Slots whose shortcuts close up their gaps, moving to the front, when a "
+               "shortcut is taken out of them.");
 }
 
 QARN_CLASS(ClassChange, BaseData) {

@@ -22,6 +22,11 @@ namespace QarnFramework {
 QARN_CLASS(BarrierStatusValue, BaseData) {
     QARN_STORED_WITH(statusID, Id(QarnDataType::StatusValue));
     QARN_STORED(consumedDamage, fullConsume);
+    QARN_MEANS(statusID, "The status value that takes the damage before this one, as a shield.");
+    QARN_MEANS(consumedDamage, "The percent of each damage, up to 100, that the barrier takes.");
+    QARN_MEANS(fullConsume,
+               "The barrier takes its whole share even past what it has left; otherwise it takes only "
+               "what it has and the rest goes on.");
 }
 
 QARN_CLASS(StatusValueSetting, BaseLanguageData) {
@@ -41,6 +46,92 @@ QARN_CLASS(StatusValueSetting, BaseLanguageData) {
                 previewUseNoChangeValueText, previewOwnNoChangeChangeText, previewUseNoChangeChangeText,
                 consoleIgnoreZeroDamage, ownConsoleIncrease, consoleIncrease, ownConsoleDecrease, consoleDecrease,
                 ownConsoleSet, consoleSet);
+    QARN_MEANS(statusTypeID, "The status type it belongs to, by which HUDs and menus can list values.");
+    QARN_MEANS(otherMinID, "With `useOtherMinMax`, the status value whose value is this one's minimum.");
+    QARN_MEANS(otherMaxID, "With `useOtherMinMax`, the status value whose value is this one's maximum.");
+    QARN_MEANS(combinedFormulaID, "With `combined`, the formula that works the value out from the others.");
+    QARN_MEANS(maxStatusID,
+               "A Consumable value's maximum: the normal status value whose value it fills up to, as "
+               "health to its maximum.");
+    QARN_MEANS(previewNoChangeValueText,
+               "The text a preview shows for the value when nothing changes it, one for "
+               "each language.");
+    QARN_MEANS(previewNoChangeChangeText,
+               "The text a preview shows for the change when nothing changes it, one for "
+               "each language.");
+    QARN_MEANS(hidden, "Leaves it out of the status value HUDs that list values by type.");
+    QARN_MEANS(type,
+               "Normal values are stats with bonuses; Consumable values are used up and refilled up to "
+               "`maxStatusID`; Experience values count toward levels.");
+    QARN_MEANS(useOtherMinMax,
+               "A Normal value's bounds come from `otherMinID` and `otherMaxID` in place of "
+               "`minValue` and `maxValue`.");
+    QARN_MEANS(minValue, "The lowest the value can go.");
+    QARN_MEANS(maxValue, "The highest the value can go.");
+    QARN_MEANS(combined,
+               "A Normal value that `combinedFormulaID` works out after every change, as from other "
+               "values.");
+    QARN_MEANS(initialValueCombined, "The value that the combining formula starts from.");
+    QARN_MEANS(deathOn, "The combatant dies when this value reaches its minimum, or its maximum.");
+    QARN_MEANS(startValue,
+               "A Consumable value's value at the start, as a number or a percent of its range by "
+               "`startSetIn`.");
+    QARN_MEANS(startSetIn, "Whether `startValue` is the value itself or a percent between the minimum and maximum.");
+    QARN_MEANS(noRegeneration,
+               "Leaves this Consumable value as it is when a combatant is refilled, as on reviving "
+               "or resting.");
+    QARN_MEANS(animateDamage, "Plays the damage animation when the value drops.");
+    QARN_MEANS(expType, "An Experience value's kind: toward the combatant's level, its class level, or neither.");
+    QARN_MEANS(expNoneMaxType,
+               "For experience toward neither level, the maximum: the next level's value, the "
+               "current level's, or `maxValue`.");
+    QARN_MEANS(expEarnOnLevelUp,
+               "For experience toward neither level, each level up adds what the status "
+               "development gives it there.");
+    QARN_MEANS(expNoneClassDev,
+               "For experience toward neither level, the class's status development gives its "
+               "start and maximum in place of the combatant's.");
+    QARN_MEANS(expFromMinimum, "Experience starts again from the minimum at each level, in place of counting on.");
+    QARN_MEANS(initExpToLevel, "A new combatant's experience starts at what its level needs, not at the minimum.");
+    QARN_MEANS(useLevelDifference,
+               "Scales experience gained by the difference of levels to the defeated, by "
+               "`expLevelFactor`.");
+    QARN_MEANS(lvlDiffClass, "The level difference of `useLevelDifference` is of class levels.");
+    QARN_MEANS(expLevelFactor, "Factors by level difference; the nearest difference listed is used.");
+    QARN_MEANS(ownNumberFormat,
+               "Writes the value by `valueFormat` and `percentFormat` in place of the text display "
+               "settings' formats.");
+    QARN_MEANS(valueFormat, "The number pattern of the value, with `ownNumberFormat`.");
+    QARN_MEANS(percentFormat, "The number pattern of the value as a percent, with `ownNumberFormat`.");
+    QARN_MEANS(barrier, "Other values that take damage first, before this one, each up to what it can consume.");
+    QARN_MEANS(changeEvent, "Events run when the value changes, unless the combatant replaces them with its own.");
+    QARN_MEANS(countToValue, "Shown numbers and bars count to a new value over `countTime` in place of jumping.");
+    QARN_MEANS(countInterpolate, "The curve of the counting, with `countToValue`.");
+    QARN_MEANS(countTime, "The seconds the counting takes.");
+    QARN_MEANS(countDelay, "The seconds before the counting starts.");
+    QARN_MEANS(countSmoothBars, "Bars move smoothly between whole numbers while counting.");
+    QARN_MEANS(realValueCount,
+               "A Consumable value acts on the counted value, so that death comes when the count "
+               "reaches the bound, not before.");
+    QARN_MEANS(bar, "How bars of the value are drawn: colours and images.");
+    QARN_MEANS(flyingText, "The flying texts shown when the value changes, for each group of combatants.");
+    QARN_MEANS(previewOwnNoChangeValueText, "Uses its own `previewNoChangeValueText` in place of the battle's.");
+    QARN_MEANS(previewUseNoChangeValueText, "A preview shows `previewNoChangeValueText` for an unchanged value.");
+    QARN_MEANS(previewOwnNoChangeChangeText, "Uses its own `previewNoChangeChangeText` in place of the battle's.");
+    QARN_MEANS(previewUseNoChangeChangeText, "A preview shows `previewNoChangeChangeText` for a change of 0.");
+    QARN_MEANS(consoleIgnoreZeroDamage, "Writes nothing into the console for a change of 0.");
+    QARN_MEANS(ownConsoleIncrease,
+               "Writes `consoleIncrease` when the value rises, in place of the console "
+               "settings' line.");
+    QARN_MEANS(consoleIncrease, "The console line when the value rises, with `ownConsoleIncrease`.");
+    QARN_MEANS(ownConsoleDecrease,
+               "Writes `consoleDecrease` when the value falls, in place of the console "
+               "settings' line.");
+    QARN_MEANS(consoleDecrease, "The console line when the value falls, with `ownConsoleDecrease`.");
+    QARN_MEANS(ownConsoleSet,
+               "Writes `consoleSet` when the value is set outright, in place of the console "
+               "settings' line.");
+    QARN_MEANS(consoleSet, "The console line when the value is set outright, with `ownConsoleSet`.");
 }
 
 QARN_CLASS(StatusType, TypeTreeData) {

@@ -4,10 +4,13 @@ namespace QarnFramework::Events::Steps {
 
 QARN_CLASS(BaseEventStep, CoreEventStep) {
     QARN_STORED(active, next);
+    QARN_MEANS(active, "Kept for editors; an event runs the step whatever this says.");
+    QARN_MEANS(next, "The index in the event's steps of the step that follows; -1 ends the event there.");
 }
 
 QARN_CLASS(BaseEventCheckStep, BaseEventStep) {
     QARN_STORED(nextFail);
+    QARN_MEANS(nextFail, "The step that follows when the check fails, where `next` follows when it holds.");
 }
 
 namespace {

@@ -37,11 +37,35 @@ namespace QarnFramework {
 
 QARN_CLASS(ChoiceLanguageContent, BaseData) {
     QARN_STORED(name, icon, addInfo, infoText, addTitle, titleText, titleIcon);
+    QARN_MEANS(name, "The choice's text in this language; actors' names can be put in by their codes.");
+    QARN_MEANS(icon, "The picture shown on the choice.");
+    QARN_MEANS(addInfo, "Shows `infoText` beside the choice.");
+    QARN_MEANS(infoText, "A further text on the choice, with `addInfo`.");
+    QARN_MEANS(addTitle, "Gives the choice a heading of `titleText` and `titleIcon`.");
+    QARN_MEANS(titleText, "The heading's text, with `addTitle`.");
+    QARN_MEANS(titleIcon, "The heading's picture, with `addTitle`.");
 }
 
 QARN_CLASS(ChoiceOption, BaseData) {
     QARN_STORED(next, content, showInactive, customSkin, useCondition, variableOrigin, condition, useQuestCondition,
                 questCondition, useStatusRequirements, statusObject, statReqNeeded, statusRequirement, addItem, item);
+    QARN_MEANS(next, "The step the event goes on with when this choice is picked; -1 ends the event.");
+    QARN_MEANS(content, "The choice's text, icon and info, one for each language.");
+    QARN_MEANS(showInactive, "Shows the choice greyed out while its conditions fail, in place of leaving it out.");
+    QARN_MEANS(customSkin, "A skin of its own for the choice's button.");
+    QARN_MEANS(useCondition, "Offers the choice only while `condition` holds on the variables of `variableOrigin`.");
+    QARN_MEANS(variableOrigin, "Whose variables `condition` tests: the game's, an object's or the event's own.");
+    QARN_MEANS(condition, "The variable conditions of `useCondition`.");
+    QARN_MEANS(useQuestCondition, "Offers the choice only while `questCondition` holds.");
+    QARN_MEANS(questCondition, "The quest states of `useQuestCondition`.");
+    QARN_MEANS(useStatusRequirements,
+               "Offers the choice only while the combatant of `statusObject` meets "
+               "`statusRequirement`.");
+    QARN_MEANS(statusObject, "The combatant whose status is tested, the first of those chosen.");
+    QARN_MEANS(statReqNeeded, "Whether all of `statusRequirement` or one of them must be met.");
+    QARN_MEANS(statusRequirement, "The status requirements of `useStatusRequirements`.");
+    QARN_MEANS(addItem, "Gives `item` to the player's group when the choice is picked.");
+    QARN_MEANS(item, "The items, money or other things given, each by its chance.");
 }
 
 QARN_CLASS(DialogueChoice, DialogueBoxSettings) {
@@ -49,6 +73,33 @@ QARN_CLASS(DialogueChoice, DialogueBoxSettings) {
     QARN_STORED(updateChoiceStates, allowCancel, cancelNext, defaultSelection, headerTexts, choiceOption, blockAccept,
                 afterAudio, time, wait, ignoreHiddenAutoclose);
     QARN_HOLDS(box, choices, playedAt, shownAt, baseEvent);
+    QARN_MEANS(type,
+               "A Message to read and accept, a Choice of `choiceOption`, a text that closes by itself "
+               "after `time`, or a Notification.");
+    QARN_MEANS(waitClose, "The event waits until a Message is closed before it goes on.");
+    QARN_MEANS(waitCloseNotControlable,
+               "A Message that the event does not wait for takes no input and stays until "
+               "something else closes it.");
+    QARN_MEANS(notificationKey,
+               "A Notification's queue name; notifications of one name follow or replace each "
+               "other by `notificationQueue`.");
+    QARN_MEANS(notificationQueue, "Whether a Notification waits behind those of its name or replaces them.");
+    QARN_MEANS(childName, "Kept for editors; the speaker's sound plays on the speaker itself.");
+    QARN_MEANS(updateChoiceStates,
+               "Tests a Choice's conditions again every frame while it is open, so that "
+               "choices can become available.");
+    QARN_MEANS(allowCancel, "A Choice can be cancelled, which goes on at `cancelNext`.");
+    QARN_MEANS(cancelNext, "The step the event goes on with when a Choice is cancelled.");
+    QARN_MEANS(defaultSelection, "Which choice is selected as the box opens, from 0.");
+    QARN_MEANS(headerTexts, "Headings shown above a Choice's choices.");
+    QARN_MEANS(choiceOption, "A Choice's answers, each with its text, conditions and the step that follows it.");
+    QARN_MEANS(blockAccept, "A text that closes by itself cannot be closed early by the player.");
+    QARN_MEANS(afterAudio,
+               "A text that closes by itself stays until the speaker's sound has played, in place of "
+               "`time`.");
+    QARN_MEANS(time, "The seconds before an AutoClose text or a Notification closes.");
+    QARN_MEANS(wait, "The event waits until an AutoClose text has closed before it goes on.");
+    QARN_MEANS(ignoreHiddenAutoclose, "Shows the AutoClose text even while the game hides such texts.");
 }
 
 namespace {

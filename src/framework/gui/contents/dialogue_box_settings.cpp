@@ -13,6 +13,12 @@ QARN_CLASS(DialogueBoxSettings, SpeakerBoxSettings) {
     QARN_STORED_WITH(consoleTypeID, Id(QarnDataType::ConsoleType));
     QARN_STORED_WITH(message, Per(QarnDataType::Language));
     QARN_STORED(textVariableOrigin, outputToConsole);
+    QARN_MEANS(consoleTypeID, "With `outputToConsole`, the console type the message is written under.");
+    QARN_MEANS(message, "The text shown, one for each language; codes put in actors' names and variables.");
+    QARN_MEANS(textVariableOrigin,
+               "Whose variables the message's variable codes read: the game's, an object's or "
+               "the event's own.");
+    QARN_MEANS(outputToConsole, "Writes the message into the console as well.");
 }
 
 std::string DialogueBoxSettings::SpokenMessage(Ref<BaseEvent> event, Ref<VariableHandler> variables) const {

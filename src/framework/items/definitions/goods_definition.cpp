@@ -18,6 +18,54 @@ QARN_CLASS(GoodsDefinition, BaseLanguageData) {
                 overrideInventoryAddType, inventoryAddType, ownSelection, ownNumberFormat, quantityFormat, price,
                 ownNotifications, addedNotification, removedNotification, ownConsoleAdd, consoleAdd, ownConsoleRemove,
                 consoleRemove, portrait, customEvent);
+    QARN_MEANS(itemType, "The item type it is listed under in the inventory, menus and shops.");
+    QARN_MEANS(selectionID, "With `ownSelection`, the combatant selection in which the player picks who uses it.");
+    QARN_MEANS(dropable, "Whether the player may drop it from the inventory into the scene.");
+    QARN_MEANS(stealable, "Whether an ability that steals can take it from its holder.");
+    QARN_MEANS(sympathyChange, "How much taking it from a faction changes that faction's sympathy for the taker.");
+    QARN_MEANS(inventorySpace, "How much of an inventory's space limit one of it takes.");
+    QARN_MEANS(inventorySpacePerStack, "`inventorySpace` counts for each full stack, not for each one.");
+    QARN_MEANS(ownLimitQuantity,
+               "Uses `limitQuantity` and `quantityLimit` in place of the inventory settings' "
+               "limit.");
+    QARN_MEANS(limitQuantity, "With `ownLimitQuantity`, caps how many an inventory holds at `quantityLimit`.");
+    QARN_MEANS(quantityLimit, "The cap of `limitQuantity`.");
+    QARN_MEANS(ownStackLimitQuantity,
+               "Uses `limitStackQuantity` and `stackQuantityLimit` in place of the "
+               "inventory settings' stack limit.");
+    QARN_MEANS(limitStackQuantity,
+               "With `ownStackLimitQuantity`, caps how many one stack holds at "
+               "`stackQuantityLimit`.");
+    QARN_MEANS(stackQuantityLimit, "The cap of `limitStackQuantity`.");
+    QARN_MEANS(overrideInventoryAddType,
+               "Adds it to inventories by `inventoryAddType` in place of the inventory "
+               "settings' way; without either, each one gained is an entry of its own.");
+    QARN_MEANS(inventoryAddType,
+               "With `overrideInventoryAddType`: Add makes a new entry each time, AutoStack adds "
+               "to the entry already there, AutoSplit keeps one entry for each one.");
+    QARN_MEANS(ownSelection,
+               "Picks its users in the combatant selection `selectionID` in place of the menu "
+               "settings' one.");
+    QARN_MEANS(ownNumberFormat,
+               "Writes its quantities by `quantityFormat` in place of the text display settings' "
+               "format.");
+    QARN_MEANS(quantityFormat, "The number pattern of its quantities, with `ownNumberFormat`.");
+    QARN_MEANS(price, "What it costs and what it sells for in shops, and whether it can be sold.");
+    QARN_MEANS(ownNotifications,
+               "Shows `addedNotification` and `removedNotification` in place of the inventory "
+               "settings' notices.");
+    QARN_MEANS(addedNotification, "The notice shown when some is gained, with `ownNotifications`.");
+    QARN_MEANS(removedNotification, "The notice shown when some is lost, with `ownNotifications`.");
+    QARN_MEANS(ownConsoleAdd,
+               "Writes `consoleAdd` into the console when some is gained, in place of the "
+               "inventory settings' line.");
+    QARN_MEANS(consoleAdd, "The console line for a gain, with `ownConsoleAdd`.");
+    QARN_MEANS(ownConsoleRemove,
+               "Writes `consoleRemove` when some is lost, in place of the inventory settings' "
+               "line.");
+    QARN_MEANS(consoleRemove, "The console line for a loss, with `ownConsoleRemove`.");
+    QARN_MEANS(portrait, "Pictures shown for it in boxes and menus, one for each portrait type.");
+    QARN_MEANS(customEvent, "Events that menus and HUDs can start on it by their keys.");
 }
 
 // Older data had only a choice between stacking automatically and adding.

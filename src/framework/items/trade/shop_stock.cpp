@@ -48,6 +48,8 @@ QARN_CLASS(ShopCraftingRecipe, ShopBaseItem) {
 QARN_CLASS(ShopQuest, ShopBaseItem) {
     QARN_STORED_WITH(questID, Id(QarnDataType::Quest));
     QARN_STORED(ignoreRequirements);
+    QARN_MEANS(questID, "The quest that is sold.");
+    QARN_MEANS(ignoreRequirements, "Offers and adds the quest even where the buyer does not meet its requirements.");
 }
 
 QARN_CLASS(ShopBaseItem, BaseData) {

@@ -13,6 +13,9 @@ ItemsSettings::ItemsSettings()
 
 QARN_CLASS(CurrenciesSettings, LanguageRegistry<Currency>) {
     QARN_STORED(exchangeRate);
+    QARN_MEANS(exchangeRate,
+               "Each currency's worth against the first, by the currencies' order, as a new game "
+               "starts; shops and events convert by it, and events can change it.");
 }
 
 CurrenciesSettings::CurrenciesSettings()

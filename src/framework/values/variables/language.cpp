@@ -19,6 +19,10 @@ QARN_CLASS(OverrideLanguageContent, BaseData) {
 
 QARN_CLASS(LanguageContent, BaseData) {
     QARN_STORED(name, shortName, description, icon);
+    QARN_MEANS(name, "The entry's name in this language, as boxes, menus and text codes show it.");
+    QARN_MEANS(shortName, "A shorter name in this language, where there is little room, as in HUDs.");
+    QARN_MEANS(description, "The longer text in this language that menus and info boxes show.");
+    QARN_MEANS(icon, "The picture shown beside the name in this language.");
 }
 
 QARN_CLASS(Language, BaseIndexData) {

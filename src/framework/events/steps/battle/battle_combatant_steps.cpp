@@ -48,6 +48,8 @@ QARN_CLASS(SpawnBattleCombatantsStep, InstantStep) {
 
 QARN_CLASS(PlaceAtSpotsStep, InstantStep) {
     QARN_STORED(all, usedObject);
+    QARN_MEANS(all, "Places every fighter of the battle on its battle spot, in place of those of `usedObject`.");
+    QARN_MEANS(usedObject, "The combatants placed on their battle spots, without `all`.");
 }
 
 QARN_CLASS(PlaceSpotsOnGroundStep, InstantStep) {}

@@ -53,6 +53,8 @@ QARN_CLASS(CloseBattleGainsStep, InstantStep) {}
 
 QARN_CLASS(CollectBattleGainsStep, BaseEventStep) {
     QARN_STORED(collectGains, wait);
+    QARN_MEANS(collectGains, "How the battle's loot, experience and money are handed out and shown.");
+    QARN_MEANS(wait, "Waits until the gains' boxes have closed before the event goes on, where they are shown.");
 }
 
 QARN_CLASS(GetCombatantGainsStep, InstantStep) {

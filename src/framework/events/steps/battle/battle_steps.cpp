@@ -22,6 +22,10 @@ namespace QarnFramework::Events::Steps {
 
 QARN_CLASS(StartBattleStep, BaseEventStep) {
     QARN_STORED(onObject, join);
+    QARN_MEANS(onObject,
+               "The objects whose battle component starts the fight; without one, the combatants among "
+               "them are fought. Without either, the event goes straight on.");
+    QARN_MEANS(join, "Further combatants that join the fight as it starts.");
 }
 
 QARN_CLASS(EndBattleStep, InstantStep) {

@@ -26,6 +26,9 @@ namespace QarnFramework::Events::Steps {
 
 QARN_CLASS(ShowDialogueStep, BaseEventStep) {
     QARN_STORED(dialogue);
+    QARN_MEANS(dialogue,
+               "The dialogue shown: its kind, box, speaker, message and choices; each choice's `next` "
+               "picks the step that follows.");
 }
 
 QARN_CLASS(TeleportChoiceStep, BaseEventStep) {

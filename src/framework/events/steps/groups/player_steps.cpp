@@ -36,6 +36,21 @@ QARN_CLASS(SetPlayerStep, InstantStep) {
 QARN_CLASS(SpawnPlayerStep, InstantStep) {
     QARN_STORED(useMember, memberIndex, onlyBattle, target, id, position, setYRotation, yRotation, setScale, scale,
                 useObject);
+    QARN_MEANS(useMember, "Places one member of the player's group, `memberIndex`, in place of the player.");
+    QARN_MEANS(memberIndex, "With `useMember`, the member's place in the group.");
+    QARN_MEANS(onlyBattle, "With `useMember`, counts only the members who fight.");
+    QARN_MEANS(target,
+               "Where: at the spawn point `id`, at `position`, at the objects of `useObject`, or where the "
+               "player last stood.");
+    QARN_MEANS(id, "The `sceneID` of the spawn point, with the SpawnPoint `target`.");
+    QARN_MEANS(position, "The place, with the Position `target`.");
+    QARN_MEANS(setYRotation, "With the Position `target`, turns the player to `yRotation`.");
+    QARN_MEANS(yRotation, "The turn about the vertical axis, in degrees.");
+    QARN_MEANS(setScale, "With the Position `target`, gives the player `scale`.");
+    QARN_MEANS(scale, "The player's scale.");
+    QARN_MEANS(useObject,
+               "The objects at whose middle the player appears, with the Object `target`, facing as "
+               "they do.");
 }
 
 QARN_CLASS(SwitchPlayerStep, InstantStep) {

@@ -44,6 +44,7 @@ QARN_CLASS(ChangeGlobalVolumeStep, VolumeStep) {}
 
 QARN_CLASS(ChangeMusicStep, InstantStep) {
     QARN_STORED(music);
+    QARN_MEANS(music, "What the music channel does: play, stop or fade a music clip, and on which channel.");
 }
 
 QARN_CLASS(ChangeMusicVolumeStep, VolumeStep) {
