@@ -652,8 +652,9 @@ std::string Reference::PageText(const std::string& path, const Page& page) const
 
 std::string Reference::IndexText() const {
     std::string text =
-        "# The data reference\n\nWhat each data file may say: every stored key with its kind, where the data format "
-        "writes it, its default and what it refers to, and the numbers of every enumeration's names. "
+        "# The data reference\n\nWhat each data file and scene file may say: every stored key with its kind, where "
+        "the data format writes it, its default, what it refers to and what it changes in play, and the numbers of "
+        "every enumeration's names. "
         "`scripts/reference` "
         "writes these pages from the classes themselves; do not edit them by hand. [The data "
         "format](../data-format.md) "

@@ -30,12 +30,29 @@ QARN_CLASS(PassiveAbility, BaseData) {
     QARN_STORED_WITH(addEquipmentPart, Id(QarnDataType::EquipmentPart));
     QARN_STORED_WITH(blockedEquipmentPart, Id(QarnDataType::EquipmentPart));
     QARN_STORED(bonus, effectUseAbilityVariables, autoEffects);
+    QARN_MEANS(addEquipmentPart, "Equipment parts its holder gains while it holds the ability.");
+    QARN_MEANS(blockedEquipmentPart, "Equipment parts its holder cannot equip while it holds the ability.");
+    QARN_MEANS(bonus, "Status bonuses its holder gets while it holds the ability.");
+    QARN_MEANS(effectUseAbilityVariables, "The conditions of `autoEffects` read the ability's own variables.");
+    QARN_MEANS(autoEffects, "Status effects put on or taken off its holder by conditions while it holds the ability.");
 }
 
 QARN_CLASS(AbilityLevel, BaseData) {
     QARN_STORED_WITH(description, Per(QarnDataType::Language));
     QARN_STORED(lvlPoints, addGameEvent, removeGameEvent, buyPriceValue, ownDescription, active, passive,
                 variableUsePrevious, variableSettings);
+    QARN_MEANS(description, "With `ownDescription`, this level's description, one for each language.");
+    QARN_MEANS(lvlPoints,
+               "The level points at which the ability reaches this level, gained by use or spent by `lvlType`.");
+    QARN_MEANS(addGameEvent, "An event run when the ability is learnt at this level or reaches it.");
+    QARN_MEANS(removeGameEvent, "An event run when the ability at this level is forgotten.");
+    QARN_MEANS(buyPriceValue, "What this level costs where a shop sells the ability.");
+    QARN_MEANS(ownDescription, "This level shows `description` in place of the ability's own.");
+    QARN_MEANS(active, "What a use does at this level: targets, costs, changes, animations.");
+    QARN_MEANS(passive, "What the ability gives while held at this level, when it is passive: bonuses and effects.");
+    QARN_MEANS(variableUsePrevious,
+               "The variable changes of every level up to this one apply in order, not only this level's.");
+    QARN_MEANS(variableSettings, "Variables the ability carries at this level, and how they change with a use.");
 }
 
 QARN_CLASS(Ability, BaseLanguageData) {
@@ -52,6 +69,60 @@ QARN_CLASS(Ability, BaseLanguageData) {
     QARN_STORED(ownConsoleForgetting, consoleForgetting, ownConsoleGroupForgetting, consoleGroupForgetting,
                 ownConsoleLevelUp, consoleLevelUp, portrait, customEvent, level);
     QARN_HOLDS(dummyShortcut);
+    QARN_MEANS(abilityType, "The ability type it is listed under in menus and battle menus.");
+    QARN_MEANS(damageTypeID, "With `ownDamageType`, the damage type of its use, in place of its ability type's.");
+    QARN_MEANS(selectionID,
+               "With `ownSelection`, the combatant selection in which the player picks whom to use it on.");
+    QARN_MEANS(expID, "With the Spend `lvlType`, the status value that is spent to raise the level.");
+    QARN_MEANS(ownDamageType, "Uses `damageTypeID` in place of its ability type's damage type.");
+    QARN_MEANS(hidden, "Leaves it out of menus and lists, though it is known.");
+    QARN_MEANS(useableIn, "Where it may be used: in the field, in battle, in both, or nowhere.");
+    QARN_MEANS(allowLvlChange, "The player may choose which of its learnt levels is used.");
+    QARN_MEANS(allowDeadUser, "A dead combatant may still use it.");
+    QARN_MEANS(selectionKeepOpen, "The combatant selection stays open after a use, for the next one.");
+    QARN_MEANS(ownSelection,
+               "Picks its targets in the combatant selection `selectionID` in place of the menu settings' one.");
+    QARN_MEANS(useScreenCombatant, "With `ownSelection`, the combatant shown in the menu is the one who uses it.");
+    QARN_MEANS(lvlType, "How it rises through `level`: not at all, by itself, by spending `expID`, or by being used.");
+    QARN_MEANS(ownNumberFormat, "Writes its level by `levelFormat` in place of the text display settings' format.");
+    QARN_MEANS(levelFormat, "The number pattern of its level, with `ownNumberFormat`.");
+    QARN_MEANS(ownBattleInfoText,
+               "Shows `battleInfoText` in battle when it is used, in place of the battle texts' one.");
+    QARN_MEANS(battleInfoText, "The text shown in battle when it is used, with `ownBattleInfoText`.");
+    QARN_MEANS(ownNotifications, "Shows its own notices below in place of the inventory settings' ones.");
+    QARN_MEANS(abilityLearned, "The notice when a combatant learns it, with `ownNotifications`.");
+    QARN_MEANS(abilityForgotten, "The notice when a combatant forgets it, with `ownNotifications`.");
+    QARN_MEANS(groupAbilityLearned, "The notice when a group learns it, with `ownNotifications`.");
+    QARN_MEANS(groupAbilityForgotten, "The notice when a group forgets it, with `ownNotifications`.");
+    QARN_MEANS(
+        ownConsoleAddAction,
+        "Writes `consoleAddAction` when its use is chosen as an action, in place of the console settings' line.");
+    QARN_MEANS(consoleAddAction, "The console line when its use is chosen, with `ownConsoleAddAction`.");
+    QARN_MEANS(ownConsoleAction, "Writes `consoleAction` when it is used, in place of the console settings' line.");
+    QARN_MEANS(consoleAction, "The console line when it is used, with `ownConsoleAction`.");
+    QARN_MEANS(ownConsoleCast, "Writes `consoleCast` when its cast starts, in place of the console settings' line.");
+    QARN_MEANS(consoleCast, "The console line when its cast starts, with `ownConsoleCast`.");
+    QARN_MEANS(ownConsoleCastCancel,
+               "Writes `consoleCastCancel` when its cast is cancelled, in place of the console settings' line.");
+    QARN_MEANS(consoleCastCancel, "The console line when its cast is cancelled, with `ownConsoleCastCancel`.");
+    QARN_MEANS(ownConsoleLearning,
+               "Writes `consoleLearning` when a combatant learns it, in place of the console settings' line.");
+    QARN_MEANS(consoleLearning, "The console line when a combatant learns it, with `ownConsoleLearning`.");
+    QARN_MEANS(ownConsoleGroupLearning,
+               "Writes `consoleGroupLearning` when a group learns it, in place of the console settings' line.");
+    QARN_MEANS(consoleGroupLearning, "The console line when a group learns it, with `ownConsoleGroupLearning`.");
+    QARN_MEANS(ownConsoleForgetting,
+               "Writes `consoleForgetting` when a combatant forgets it, in place of the console settings' line.");
+    QARN_MEANS(consoleForgetting, "The console line when a combatant forgets it, with `ownConsoleForgetting`.");
+    QARN_MEANS(ownConsoleGroupForgetting,
+               "Writes `consoleGroupForgetting` when a group forgets it, in place of the console settings' line.");
+    QARN_MEANS(consoleGroupForgetting, "The console line when a group forgets it, with `ownConsoleGroupForgetting`.");
+    QARN_MEANS(ownConsoleLevelUp,
+               "Writes `consoleLevelUp` when it rises a level, in place of the console settings' line.");
+    QARN_MEANS(consoleLevelUp, "The console line when it rises a level, with `ownConsoleLevelUp`.");
+    QARN_MEANS(portrait, "Pictures shown for it in boxes and menus, one for each portrait type.");
+    QARN_MEANS(customEvent, "Events that menus and HUDs can start on it by their keys.");
+    QARN_MEANS(level, "Its levels, from the first: what each use does and what each costs to reach.");
 }
 
 QARN_CLASS(AbilityType, TypeTreeData) {

@@ -30,6 +30,22 @@ QARN_CLASS(StealChance, BaseData) {
     QARN_STORED_WITH(currencyID, Id(QarnDataType::Currency));
     QARN_STORED(stealItem, itemChance, itemBonus, itemFromInventory, fixItem, itemType, stealMoney, moneyChance,
                 moneyBonus, moneyFromInventory, fixMoney, money);
+    QARN_MEANS(itemID, "With `fixItem`, the entry that is stolen, of the kind `itemType` names.");
+    QARN_MEANS(currencyID, "With `fixMoney`, the currency that is stolen.");
+    QARN_MEANS(stealItem, "A use may steal an item from each target, where the target allows it.");
+    QARN_MEANS(itemChance, "The chance of stealing an item, before the user's steal bonus and `itemBonus`.");
+    QARN_MEANS(itemBonus, "Added to the chance of stealing an item.");
+    QARN_MEANS(
+        itemFromInventory,
+        "The stolen item is taken out of the target's inventory, which must hold it; otherwise a new one is made.");
+    QARN_MEANS(fixItem, "Steals `itemID` in place of what the target allows or one of its items at random.");
+    QARN_MEANS(itemType, "The kind of entry `itemID` is.");
+    QARN_MEANS(stealMoney, "A use may steal money from each target, where the target allows it.");
+    QARN_MEANS(moneyChance, "The chance of stealing money, before the user's steal bonus and `moneyBonus`.");
+    QARN_MEANS(moneyBonus, "Added to the chance of stealing money.");
+    QARN_MEANS(moneyFromInventory, "Money is taken from the target's inventory, and no more than it has.");
+    QARN_MEANS(fixMoney, "Steals `money` of `currencyID` in place of what the target allows.");
+    QARN_MEANS(money, "How much is stolen, with `fixMoney`.");
 }
 
 namespace {

@@ -20,6 +20,11 @@ QARN_CLASS(AvailableEquipment, BaseData) {
 QARN_CLASS(EquipmentPartChange, BaseData) {
     QARN_STORED_WITH(partID, Id(QarnDataType::EquipmentPart));
     QARN_STORED(change, type);
+    QARN_MEANS(partID, "The equipment part that changes.");
+    QARN_MEANS(change,
+               "What changes: an extra part the combatant can equip, a part it cannot equip, or a part "
+               "whose equipment is not shown on its model.");
+    QARN_MEANS(type, "Whether the change is added or taken away.");
 }
 
 AvailableEquipment::AvailableEquipment()
