@@ -311,6 +311,8 @@ def complete(tree, type_):
     return f"{file.relative_to(SOURCE.parent)}: {type_.name} is registered" + (f", and {what}" if what else "")
 
 
+# Enumerations whose names the data reference reads itself, since a header that only declares them is common.
+READ_BY_REFERENCE = {"KeyCode"}
 ENUMERATION = re.compile(r"^([ \t]*)enum class (\w+)\s*:\s*int\s*\{(.*?)\}", re.S | re.M)
 
 
@@ -332,7 +334,7 @@ def unnamed_enum_numbers():
                     break
                 numbers.append(number)
             outside = [n for n in numbers if not 0 <= n < 64]
-            if outside and not re.search(rf"\bNamedNumbers\({match[2]}\)", text):
+            if outside and not re.search(rf"\bNamedNumbers\({match[2]}\)", text) and match[2] not in READ_BY_REFERENCE:
                 problems.append(f"{header.relative_to(SOURCE)}: {match[2]} names the number {outside[0]}, outside 0 to "
                                 f"63, but has no NamedNumbers({match[2]}) beside it")
     return problems

@@ -160,9 +160,6 @@ enum class KeyCode : int {
 };
 
 inline constexpr int kKeyCodeCount = 344;
-constexpr EnumNumbers NamedNumbers(KeyCode) {
-    return {.end = kKeyCodeCount};
-}
 
 /// Button 0 is the left one, 1 the right, 2 the middle. A button that does not exist is `None`.
 KeyCode MouseButtonKey(int button);
