@@ -12,9 +12,11 @@
 #include "framework/game/state/game_handler.h"
 #include "framework/items/definitions/item.h"
 #include "framework/items/inventory/inventory.h"
+#include "framework/items/inventory/item_inventory.h"
 #include "framework/items/shortcuts/item_shortcut.h"
 #include "framework/items/trade/item_box_inventory.h"
 #include "framework/items/trade/item_collector.h"
+#include "framework/settings/registries/combatant_registries.h"
 #include "framework/settings/registries/item_registries.h"
 
 namespace Benchmarks {
