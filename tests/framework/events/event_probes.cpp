@@ -118,11 +118,15 @@ Ref<GameEvent> EventTest::Graph(const List<StepRef>& steps) {
     return event;
 }
 
-Ref<QarnGameEvent> EventTest::AssetOf(Ref<BaseEvent> event) {
+Ref<QarnDataFile> EventFileOf(Ref<BaseEvent> event) {
     auto file = Make<QarnDataFile>("event", /*encrypted=*/false);
     file->SetXML(XMLWriter::Write(*event->GetData(), "event", file->LookUp().Get()));
+    return file;
+}
+
+Ref<QarnGameEvent> EventTest::AssetOf(Ref<BaseEvent> event) {
     auto asset = Make<QarnGameEvent>();
-    asset->SetData(file);
+    asset->SetData(EventFileOf(event));
     return asset;
 }
 

@@ -113,6 +113,9 @@ public:
 
 namespace QarnFramework {
 
+/// The event's data file, as the editor saves it into an event asset of any kind.
+Ref<QarnDataFile> EventFileOf(Ref<BaseEvent> event);
+
 /// Starts events and counts how often it hears that they ended.
 class ProbeStarter : public Managed, public virtual IEventStarter {
     QARN_DECLARE(ProbeStarter);

@@ -161,12 +161,17 @@ void BattleEndEvent::SetInitialCameraPosition(Ref<Transform> parent, const Vecto
 // A faction's phase.
 
 List<Ref<Combatant>> PhaseChangeEvent::GetActorCombatant(int index) {
-    return index == 0 ? factionMembers : List<Ref<Combatant>>();
+    auto members = SharedActorCombatant(index);
+    return members ? members->Items() : List<Ref<Combatant>>();
+}
+
+Ref<SharedList<Ref<Combatant>>> PhaseChangeEvent::SharedActorCombatant(int index) {
+    return index == 0 ? factionMembers : Ref<SharedList<Ref<Combatant>>>();
 }
 
 BaseEvent::Objects PhaseChangeEvent::GetWaypoint(int index) {
     if (index == 0) {
-        return BattleSpotsOf(factionMembers);
+        return BattleSpotsOf(GetActorCombatant(0));
     }
     if (index == 1) {
         return {Qarn::Battle()->GetArenaCenter()};

@@ -58,16 +58,18 @@ class PhaseChangeEvent : public BattleFlowEvent {
     QARN_DECLARE(PhaseChangeEvent);
 
 public:
-    void SetMembers(const List<Ref<Combatant>>& members) { factionMembers = members; }
+    /// The event holds the phase battle's own list: whoever leaves or joins the phase there leaves or joins actor 0.
+    void SetMembers(Ref<SharedList<Ref<Combatant>>> members) { factionMembers = members; }
 
     List<Ref<Combatant>> GetActorCombatant(int index) override;
+    Ref<SharedList<Ref<Combatant>>> SharedActorCombatant(int index) override;
     Objects GetWaypoint(int index) override;
 
 protected:
     int CameraActor() override { return 1; }
 
 private:
-    List<Ref<Combatant>> factionMembers;
+    Ref<SharedList<Ref<Combatant>>> factionMembers;  ///< None until set.
 };
 
 }  // namespace QarnFramework

@@ -139,10 +139,11 @@ void PhaseBattle::BuildPhaseOrder() {
             firstPhaseRounds > 0 && playerGroup &&
             ((battle->Advantage() == GroupAdvantageType::Player && factionID == playerGroup->FactionID()) ||
              (battle->Advantage() == GroupAdvantageType::Enemy && playerGroup->IsEnemy(factionID)));
+        Phase phase{factionID, Make<SharedList<Ref<Combatant>>>(members)};
         if (first) {
-            phaseOrder.Insert(0, Phase{factionID, members});
+            phaseOrder.Insert(0, phase);
         } else {
-            phaseOrder.Add(Phase{factionID, members});
+            phaseOrder.Add(phase);
         }
     }
 }
@@ -249,7 +250,7 @@ void PhaseBattle::TurnEnd() {
     PhaseEndEvent();
 }
 
-bool PhaseBattle::StartPhaseEvent(Ref<QarnPhaseChangeEvent> asset, const List<Ref<Combatant>>& members) {
+bool PhaseBattle::StartPhaseEvent(Ref<QarnPhaseChangeEvent> asset, Ref<SharedList<Ref<Combatant>>> members) {
     if (!asset) {
         return false;
     }
@@ -295,7 +296,7 @@ void PhaseBattle::EventEnded() {
         }
         phaseEventFlag = PhasePart::Start;
         currentFactionID = phaseOrder[0].factionID;
-        currentFaction = phaseOrder[0].members;
+        currentFaction = phaseOrder[0].members->Items();
         CheckPhaseCombatants();
         auto faction = Qarn::Factions()->Get(currentFactionID);
         if (StartPhaseEvent(faction->phaseStartAsset->Get(), phaseOrder[0].members)) {
@@ -654,14 +655,14 @@ void PhaseBattle::CombatantChanged(Ref<Combatant> oldCombatant, Ref<Combatant> n
         PhaseReplace(*currentFaction, oldCombatant, newCombatant);
     }
     for (int i = 0; i < phaseOrder.Count(); ++i) {
-        PhaseReplace(phaseOrder[i].members, oldCombatant, newCombatant);
+        PhaseReplace(phaseOrder[i].members->Items(), oldCombatant, newCombatant);
     }
 }
 
 void PhaseBattle::CombatantLeftBattleGroup(Ref<Combatant> combatant) {
     ActionPointBattle::CombatantLeftBattleGroup(combatant);
     for (int i = 0; i < phaseOrder.Count(); ++i) {
-        phaseOrder[i].members.Remove(combatant);
+        phaseOrder[i].members->Remove(combatant);
     }
 }
 
@@ -674,8 +675,8 @@ void PhaseBattle::CombatantJoinTurnOrder(Ref<Combatant> combatant) {
         return;
     }
     for (int i = 0; i < phaseOrder.Count(); ++i) {
-        if (phaseOrder[i].factionID == factionID && !phaseOrder[i].members.Contains(combatant)) {
-            phaseOrder[i].members.Add(combatant);
+        if (phaseOrder[i].factionID == factionID && !phaseOrder[i].members->Contains(combatant)) {
+            phaseOrder[i].members->Add(combatant);
             return;
         }
     }

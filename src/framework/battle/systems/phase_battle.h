@@ -80,14 +80,15 @@ private:
     Routine GetNextActionNextFrame();
     Routine NextPhaseNextFrame();
     void BuildPhaseOrder();
-    bool StartPhaseEvent(Ref<QarnPhaseChangeEvent> asset, const List<Ref<Combatant>>& members);
+    bool StartPhaseEvent(Ref<QarnPhaseChangeEvent> asset, Ref<SharedList<Ref<Combatant>>> members);
     void ChoiceKeys();
 
     enum class PhasePart : int { None = 0, Start = 1, End = 2 };
 
     struct Phase {
         int factionID = 0;
-        List<Ref<Combatant>> members;
+        /// Shared with the phase's start or end event, whose actor 0 it is.
+        Ref<SharedList<Ref<Combatant>>> members;
 
         QARN_TRACED(members);
     };

@@ -34,6 +34,10 @@ List<Ref<WorldObject>> WithoutEmpty(List<Ref<WorldObject>> objects) {
     return objects;
 }
 
+bool IsNoCombatant(const Ref<Combatant>& combatant) {
+    return !combatant;
+}
+
 }  // namespace
 
 // Object selections
@@ -90,6 +94,9 @@ List<Ref<Combatant>> EventObjectSetting::GetCombatant(Ref<BaseEvent> event) {
     List<Ref<Combatant>> combatants;
     switch (type) {
         case EventObjectType::Actor:
+            if (auto shared = event->SharedActorCombatant(aID)) {
+                shared->RemoveIf(IsNoCombatant);
+            }
             combatants = event->GetActorCombatant(aID);
             break;
         case EventObjectType::SelectedData:
@@ -99,7 +106,7 @@ List<Ref<Combatant>> EventObjectSetting::GetCombatant(Ref<BaseEvent> event) {
             combatants = ComponentHelper::GetCombatants(SourceObjects(event));
             break;
     }
-    combatants.RemoveIf([](const Ref<Combatant>& combatant) { return !combatant; });
+    combatants.RemoveIf(IsNoCombatant);
     return combatants;
 }
 

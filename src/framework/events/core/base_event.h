@@ -154,6 +154,9 @@ public:
     virtual Ref<IPortrait> GetActorPortrait(int index, int typeID) = 0;
     virtual Objects GetActorObject(int index) = 0;
     virtual List<Ref<Combatant>> GetActorCombatant(int index) = 0;
+    /// The list that the combatants of actor `index` are, where the event holds it together with its owner; none where
+    /// the actor is worked out anew on each call. A selection that drops empty entries drops them from this list.
+    virtual Ref<SharedList<Ref<Combatant>>> SharedActorCombatant(int /*index*/) { return {}; }
     virtual Objects GetWaypoint(int index) = 0;
     virtual Ref<Engine::WorldObject> SpawnModel(int index, Vector3 position, Vector3 rotation);
     virtual void DestroyModel(int index, int spawnID, float time);

@@ -5,6 +5,7 @@
 #include "engine/scene/world_object.h"
 #include "framework/battle/actions/actions_test.h"
 #include "framework/combatants/core/combatant_handler.h"
+#include "framework/events/actors/event_object_setting.h"
 #include "framework/game/control/control_handler.h"
 
 namespace QarnFramework {
@@ -67,7 +68,7 @@ TEST_F(ActionsTest, TheBattleEndEventsCameraResetReturnsToThePlacementFromBefore
 TEST_F(ActionsTest, APhaseEventsActorsAreTheFactionsMembersOfThePhase) {
     auto hold = Hold();
     auto phase = FlowEventOf<PhaseChangeEvent>(hold);
-    phase->SetMembers(wolves);
+    phase->SetMembers(Make<SharedList<Ref<Combatant>>>(wolves));
     auto system = Make<StarterProbe>();
     phase->StartEvent(system, nullptr);
     EXPECT_EQ(phase->GetActorCombatant(0), wolves);
@@ -80,6 +81,23 @@ TEST_F(ActionsTest, APhaseEventsActorsAreTheFactionsMembersOfThePhase) {
     phase->Tick(0.1f);
     EXPECT_EQ(system->ended, 1);
     EXPECT_FALSE(Qarn::Control()->InEvent());
+}
+
+// The phase's actor 0 is the phase battle's list itself: what the battle changes in it the event's steps see, and what
+// a selection drops from the actor the battle no longer holds.
+TEST_F(ActionsTest, APhaseEventsMembersAreThePhaseBattlesOwnList) {
+    const Ref<Combatant> none;
+    auto members = Make<SharedList<Ref<Combatant>>>(List<Ref<Combatant>>{none, wolves[0], none, wolves[1], none});
+    auto phase = FlowEventOf<PhaseChangeEvent>(Hold());
+    phase->SetMembers(members);
+    auto actor = Make<EventObjectSetting>();
+    ASSERT_EQ(actor->type, EventObjectType::Actor);
+    ASSERT_EQ(actor->aID, 0);
+    EXPECT_EQ(actor->GetCombatant(phase), wolves);
+    EXPECT_EQ(members->Items(), wolves) << "the empty entries are gone from the battle's list too";
+    members->Remove(wolves[0]);
+    EXPECT_EQ(phase->GetActorCombatant(0), List<Ref<Combatant>>{wolves[1]});
+    EXPECT_EQ(phase->GetWaypoint(0).Count(), 1);
 }
 
 }  // namespace

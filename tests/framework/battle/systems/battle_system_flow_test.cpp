@@ -1,7 +1,12 @@
+#include "framework/battle/actions/battle_flow_events.h"
 #include "framework/battle/menu/active_battle_menu.h"
 #include "framework/battle/systems/battle_system_test.h"
 #include "framework/battle/systems/phase_combatant_choice.h"
 #include "framework/battle/systems/system_records.h"
+#include "framework/core/assets/asset_source.h"
+#include "framework/core/data/event_asset.h"
+#include "framework/events/event_probes.h"
+#include "framework/events/steps/status/combatant_status_steps.h"
 #include "framework/game/control/input_key.h"
 #include "framework/gui/boxes/gui_box.h"
 #include "framework/gui/boxes/gui_handler.h"
@@ -335,6 +340,42 @@ TEST_F(BattleSystemFlowTest, AClassicTurnWhoseLastChooserAddsNothingEndsAndTheNe
     }
     EXPECT_GE(battle->Turn(), 3);
     EXPECT_TRUE(order->names.IsEmpty()) << Joined(order->names);
+}
+
+// The phase start event plays over the phase battle's own list of the faction's members, so whoever leaves the battle
+// group while it runs is no longer among its actors. Here the event waits, then refills actor 0's health.
+TEST_F(BattleSystemFlowTest, AMemberWhoLeavesDuringThePhaseStartEventIsNoLongerItsActor) {
+    StartProject();
+    Line();
+    auto wait = Make<Events::Steps::ProbePollStep>();
+    wait->timeout = 0.5f;
+    wait->next = 1;
+    wait->nextFail = 1;
+    auto refill = Make<Events::Steps::RegenerateStep>();
+    refill->next = -1;
+    auto opening = Make<PhaseChangeEvent>();
+    opening->step = {wait, refill};
+    opening->startIndex = 0;
+    auto asset = Make<QarnPhaseChangeEvent>();
+    asset->SetData(EventFileOf(opening));
+    Qarn::Factions()->Get(0)->phaseStartAsset->Set(asset);
+    for (auto hero : {a, b}) {
+        hero->Status()->Get(1)->SetValue(40, /*isCritical=*/false, /*ignoreBarrier=*/true, /*showFlyingText=*/false,
+                                         /*showConsole=*/false, {});
+    }
+    StartBattle(BattleSystemType::Phase);
+    auto phase = Qarn::Battle()->SystemSettings()->phase;
+    for (int frame = 0; frame < 30 && !phase->PhaseEventRunning(); ++frame) {
+        Step();
+    }
+    ASSERT_TRUE(phase->PhaseEventRunning()) << "the heroes' phase begins with its event";
+    Qarn::Game()->ActiveGroup()->LeaveBattle(b, /*destroyModel=*/false);
+    for (int frame = 0; frame < 300 && phase->PhaseEventRunning(); ++frame) {
+        Step();
+    }
+    EXPECT_FALSE(phase->PhaseEventRunning());
+    EXPECT_EQ(a->Status()->Get(1)->GetValue(), 100);
+    EXPECT_EQ(b->Status()->Get(1)->GetValue(), 40) << "B left before the event reached its actors";
 }
 
 TEST_F(BattleSystemFlowTest, APhaseWhoseLastChooserAddsNothingHandsOnToTheNextFaction) {
