@@ -217,6 +217,9 @@ void NoneAction::ActionEndSetup() {
 
 DeathAction::DeathAction(Ref<Combatant> user, bool natural) : BaseAction(user), natural(natural) {
     if (user) {
+        // A copy: before it is performed an action drops the targets that are out of its range or that its dead-target
+        // rule turns away, and that must not erase whom the dying combatant was attacked by, which the bestiary's kill
+        // record and the battle AI read afterwards.
         target = user->Battle()->AttackedBy();
     }
     consumeTime = false;

@@ -72,6 +72,8 @@ void TargetRangeAction::SetTarget(Ref<Combatant> combatant) {
 }
 
 void TargetRangeAction::SetTargets(const List<Ref<Combatant>>& list) {
+    // The action keeps a copy: its range updates change it while its events walk it, and they must not change the
+    // list that a battle menu entry goes on offering.
     target = list;
     auto settings = GetTargetSettings();
     for (auto combatant : list) {

@@ -53,6 +53,8 @@ Ref<IPortrait> MoveEvent::GetActorPortrait(int /*index*/, int /*typeID*/) {
 }
 
 BaseEvent::Objects MoveEvent::GetActorObject(int /*index*/) {
+    // A copy, as every event gives: an object selection swaps entries for their children in the list it gets back,
+    // which must not change what this event moves.
     return movingObject;
 }
 
