@@ -70,6 +70,24 @@ void SetSurface(const GlProgram& program, const Surface& surface) {
     program.Set("uReflection", surface.reflection);
     program.SetInt("uLit", surface.material->lit);
     program.SetInt("uBlended", surface.blended);
+    program.SetInt("uHasNormalMap", static_cast<bool>(surface.material->normalMap));
+}
+
+/// A skin's joints go up as the top three rows of their matrices.
+std::vector<Vector> JointRows(const std::vector<Matrix4>& joints) {
+    std::vector<Vector> rows;
+    for (std::size_t i = 0; i < joints.size() && i < kMaxSkinJoints; ++i) {
+        for (int row = 0; row < 3; ++row) {
+            const Vector4 r = joints[i].Row(row);
+            rows.push_back({r.x, r.y, r.z, r.w});
+        }
+    }
+    return rows;
+}
+
+bool IsCulled(const Surface& surface) {
+    return surface.geometry ? !surface.material->doubleSided
+                            : surface.shape != Shape::Quad && surface.shape != Shape::Plane;
 }
 
 bool IsMirrored(const Matrix4& toWorld) {
@@ -175,7 +193,7 @@ void GlDevice::DrawShadows(const View& view) {
     for (const Surface& surface : view.surfaces) {
         if (surface.castsShadow) {
             shadowProgram.Set("uToWorld", surface.toWorld);
-            shapes.Draw(surface.shape);
+            DrawShape(shadowProgram, surface);
         }
     }
     glDisable(GL_POLYGON_OFFSET_FILL);
@@ -224,15 +242,28 @@ void GlDevice::DrawSurfaces(const View& view, const Vector2& targetSize) {
         }
         SetSurface(program, surface);
         Switch(GL_BLEND, surface.blended);
-        Switch(GL_CULL_FACE, surface.shape != Shape::Quad && surface.shape != Shape::Plane);
+        Switch(GL_CULL_FACE, IsCulled(surface));
         glDepthMask(!surface.blended);
         glFrontFace(IsMirrored(surface.toWorld) ? GL_CCW : GL_CW);
-        shapes.Draw(surface.shape);
+        DrawShape(program, surface);
     }
     glDepthMask(GL_TRUE);
     glDisable(GL_CULL_FACE);
     glDisable(GL_BLEND);
     glDisable(GL_DEPTH_TEST);
+}
+
+void GlDevice::DrawShape(const GlProgram& program, const Surface& surface) {
+    program.SetInt("uGeometry", static_cast<bool>(surface.geometry));
+    program.SetInt("uSkinned", surface.geometry && surface.joints);
+    if (!surface.geometry) {
+        shapes.Draw(surface.shape);
+        return;
+    }
+    if (surface.joints) {
+        program.SetVectors("uJoints", JointRows(*surface.joints));
+    }
+    geometries.Draw(*surface.geometry);
 }
 
 void GlDevice::ShowInWindow(Ref<RenderTexture> image, const Rect& area) {

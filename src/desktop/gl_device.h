@@ -21,6 +21,7 @@ public:
     void DrawQuads(const Engine::DrawList& list, Ref<Engine::RenderTexture> target) override;
     bool CanCompile(Ref<Engine::Shader> shader) override { return materials.CanCompile(shader); }
     void Forget(std::uint64_t textureSerial) override { textures.Forget(textureSerial); }
+    void ForgetGeometry(std::uint64_t geometrySerial) override { geometries.Forget(geometrySerial); }
 
     /// Scales the image into an area of the window, in pixels from its bottom left, and blacks out the rest.
     void ShowInWindow(Ref<Engine::RenderTexture> image, const Engine::Rect& area);
@@ -36,10 +37,13 @@ private:
     void DrawBackground(const Engine::View& view, Ref<Engine::RenderTexture> target);
     void DrawSky(const Engine::View& view);
     void DrawSurfaces(const Engine::View& view, const Engine::Vector2& targetSize);
+    /// The surface's shape, or its geometry moved by its joints.
+    void DrawShape(const GlProgram& program, const Engine::Surface& surface);
 
     GlTextures textures;
     GlMaterials materials{textures};
     GlShapes shapes;
+    GlGeometries geometries;
     GlQuadBatch quads;
     GlSceneBuffer sceneBuffer;
     GlShadowMap shadowMap;

@@ -30,7 +30,7 @@ void Upload(GLenum target, GLuint buffer, const std::vector<T>& data, GLenum usa
 GlShapes::GlShapes() {
     for (int i = 0; i < kShapeCount; ++i) {
         const Mesh mesh = BuildMesh(static_cast<Shape>(i));
-        Buffers& buffers = shapes[i];
+        GlMeshBuffers& buffers = shapes[i];
         glBindVertexArray(buffers.layout);
         Upload(GL_ARRAY_BUFFER, buffers.vertices, mesh.vertices, GL_STATIC_DRAW);
         Upload(GL_ELEMENT_ARRAY_BUFFER, buffers.indices, mesh.indices, GL_STATIC_DRAW);
@@ -45,6 +45,19 @@ void GlShapes::Draw(Shape shape) const {
         glBindVertexArray(shapes[index].layout);
         glDrawElements(GL_TRIANGLES, shapes[index].indexCount, GL_UNSIGNED_SHORT, nullptr);
     }
+}
+
+void GlGeometries::Draw(const Geometry& geometry) {
+    const auto [entry, isNew] = uploaded.try_emplace(geometry.Serial());
+    GlMeshBuffers& buffers = entry->second;
+    glBindVertexArray(buffers.layout);
+    if (isNew) {
+        Upload(GL_ARRAY_BUFFER, buffers.vertices, geometry.Vertices(), GL_STATIC_DRAW);
+        Upload(GL_ELEMENT_ARRAY_BUFFER, buffers.indices, geometry.Indices(), GL_STATIC_DRAW);
+        DescribeVertex({3, 3, 2, 4, 4, 4, 4}, sizeof(GeometryVertex));
+        buffers.indexCount = static_cast<int>(geometry.Indices().size());
+    }
+    glDrawElements(GL_TRIANGLES, buffers.indexCount, GL_UNSIGNED_INT, nullptr);
 }
 
 GlQuadBatch::GlQuadBatch() {

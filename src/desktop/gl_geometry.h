@@ -1,9 +1,20 @@
 #pragma once
 
+#include <map>
+
 #include "desktop/gl_handle.h"
+#include "engine/render/geometry.h"
 #include "engine/render/shapes.h"
 
 namespace Desktop {
+
+/// A mesh on the device: its vertices, its triangles' corners and how a vertex is laid out.
+struct GlMeshBuffers {
+    GlHandle layout{GlHandle::Kind::VertexArray};
+    GlHandle vertices{GlHandle::Kind::Buffer};
+    GlHandle indices{GlHandle::Kind::Buffer};
+    int indexCount = 0;
+};
 
 /// The primitives' meshes.
 class GlShapes {
@@ -13,14 +24,17 @@ public:
     void Draw(Engine::Shape shape) const;
 
 private:
-    struct Buffers {
-        GlHandle layout{GlHandle::Kind::VertexArray};
-        GlHandle vertices{GlHandle::Kind::Buffer};
-        GlHandle indices{GlHandle::Kind::Buffer};
-        int indexCount = 0;
-    };
+    std::array<GlMeshBuffers, Engine::kShapeCount> shapes;
+};
 
-    std::array<Buffers, Engine::kShapeCount> shapes;
+/// The geometries of model files, each copied to the device when first drawn and kept until it is forgotten.
+class GlGeometries {
+public:
+    void Draw(const Engine::Geometry& geometry);
+    void Forget(std::uint64_t serial) { uploaded.erase(serial); }
+
+private:
+    std::map<std::uint64_t, GlMeshBuffers> uploaded;
 };
 
 /// Collects flat quads and draws them in one call.

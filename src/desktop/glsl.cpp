@@ -24,19 +24,45 @@ const char* const kSurfaceVertex = R"(
 layout(location = 0) in vec3 position;
 layout(location = 1) in vec3 normal;
 layout(location = 2) in vec2 uv;
+layout(location = 3) in vec4 tangent;
+layout(location = 4) in vec4 color;
+layout(location = 5) in vec4 joints;
+layout(location = 6) in vec4 weights;
 uniform mat4 uToWorld;
 uniform mat4 uWorldToClip;
 uniform vec4 uTexCoords;
+uniform bool uGeometry;         // a model's mesh, with tangents and colours, rather than a shape
+uniform bool uSkinned;
+uniform vec4 uJoints[3 * 64];   // the top three rows of each joint's matrix
 out vec3 vPosition;
 out vec3 vNormal;
+out vec4 vTangent;
+out vec4 vColor;
 out vec2 vUv;
 
+mat4 uJoint(float index) {
+    int i = 3 * int(index);
+    return transpose(mat4(uJoints[i], uJoints[i + 1], uJoints[i + 2], vec4(0.0, 0.0, 0.0, 1.0)));
+}
+
 void main() {
-    vec4 world = uToWorld * vec4(position, 1.0);
+    vec4 local = vec4(position, 1.0);
+    vec3 localNormal = normal;
+    vec3 localTangent = tangent.xyz;
+    if (uSkinned) {
+        mat4 skin = weights.x * uJoint(joints.x) + weights.y * uJoint(joints.y) + weights.z * uJoint(joints.z) +
+                    weights.w * uJoint(joints.w);
+        local = skin * local;
+        localNormal = mat3(skin) * normal;
+        localTangent = mat3(skin) * tangent.xyz;
+    }
+    vec4 world = uToWorld * local;
     // The cofactors turn normals as the inverse transpose does, and exist for a flattened object too.
     vec3 x = uToWorld[0].xyz, y = uToWorld[1].xyz, z = uToWorld[2].xyz;
     float handedness = dot(cross(x, y), z) < 0.0 ? -1.0 : 1.0;
-    vNormal = handedness * (mat3(cross(y, z), cross(z, x), cross(x, y)) * normal);
+    vNormal = handedness * (mat3(cross(y, z), cross(z, x), cross(x, y)) * localNormal);
+    vTangent = uGeometry ? vec4(mat3(uToWorld) * localTangent, tangent.w * handedness) : vec4(0.0);
+    vColor = uGeometry ? color : vec4(1.0);
     vPosition = world.xyz;
     vUv = uTexCoords.xy + uv * uTexCoords.zw;
     gl_Position = uWorldToClip * world;
@@ -46,11 +72,17 @@ void main() {
 const char* const kSurfaceFragment = R"(
 in vec3 vPosition;
 in vec3 vNormal;
+in vec4 vTangent;
+in vec4 vColor;
 in vec2 vUv;
 out vec4 outColor;
 
 uniform vec4 _Emission;
 uniform float _Smoothness;
+uniform float _Metallic;
+uniform float _Cutoff;
+uniform sampler2D _NormalMap;
+uniform bool uHasNormalMap;
 uniform vec4 uTint;
 uniform vec4 uReflection;
 uniform bool uLit;
@@ -94,8 +126,18 @@ float uSunlight(vec3 normal) {
     return mix(sum / 9.0, 1.0, smoothstep(0.85, 1.0, edge));
 }
 
-vec3 uIlluminate(vec3 albedo) {
+// The normal map's picture gives the normal in the space of the surface's tangent, bitangent and normal.
+vec3 uSurfaceNormal() {
     vec3 normal = normalize(gl_FrontFacing ? vNormal : -vNormal);
+    if (!uHasNormalMap || vTangent.w == 0.0) return normal;
+    vec3 tangent = normalize(vTangent.xyz - normal * dot(normal, vTangent.xyz));
+    vec3 bitangent = cross(normal, tangent) * vTangent.w;
+    vec3 bent = texture(_NormalMap, vUv).xyz * 2.0 - 1.0;
+    return normalize(tangent * bent.x + bitangent * bent.y + normal * bent.z);
+}
+
+vec3 uIlluminate(vec3 albedo) {
+    vec3 normal = uSurfaceNormal();
     vec3 toEye = normalize(uEye - vPosition);
     float gloss = _Smoothness * _Smoothness;
     float sharpness = exp2(3.0 + 7.0 * _Smoothness);
@@ -119,12 +161,19 @@ vec3 uIlluminate(vec3 albedo) {
         diffuse += light;
         specular += light * gloss * 1.5 * pow(max(dot(normal, normalize(toLight + toEye)), 0.0), sharpness);
     }
-    return uToDisplay(uToLinear(albedo) * diffuse + specular + uToLinear(_Emission.rgb));
+    // A metal tints what it reflects. It keeps half of its own colour, since there is little around it to reflect.
+    vec3 base = uToLinear(albedo);
+    vec3 tint = mix(vec3(1.0), base, _Metallic);
+    return uToDisplay(base * (1.0 - 0.5 * _Metallic) * diffuse + specular * tint + uToLinear(_Emission.rgb));
 }
 
 void main() {
-    vec4 color = Shade(vUv) * uTint;
+    vec4 color = Shade(vUv) * uTint * vColor;
     color.a *= texture(_Mask, vUv).a;
+    if (_Cutoff > 0.0) {
+        if (color.a < _Cutoff) discard;
+        color.a = 1.0;
+    }
     vec3 rgb = uLit ? uIlluminate(color.rgb) : color.rgb + _Emission.rgb;
     if (uFogRange.y > uFogRange.x) {
         rgb = mix(rgb, uFogColor.rgb, smoothstep(uFogRange.x, uFogRange.y, distance(uEye, vPosition)));

@@ -3,6 +3,8 @@
 #include <SDL.h>
 
 #include "engine/input/input.h"
+#include "engine/model/mesh_renderer.h"
+#include "engine/model/model_asset.h"
 #include "engine/platform/platform.h"
 #include "engine/render/camera.h"
 #include "engine/render/draw_list.h"
@@ -143,6 +145,60 @@ TEST_F(WindowTest, CamerasDrawIntoTexturesAndOverEachOther) {
         EXPECT_TRUE(Shows(75, 90, Color::Blue()));
         portrait->targetTexture->Release();
     }
+}
+
+/// A square of two units facing the camera, moved by the one joint "Bone" of its skin, with the given colour at its
+/// corners.
+Ref<ModelAsset> SkinnedSquare(const Color& corners) {
+    ModelPrimitive square;
+    square.positions = {{-1, -1, 0}, {-1, 1, 0}, {1, 1, 0}, {1, -1, 0}};
+    square.normals.assign(4, Vector3::Back());
+    square.uvs = {{0, 0}, {0, 1}, {1, 1}, {1, 0}};
+    square.colors.assign(4, corners);
+    square.joints.assign(4, {0, 0, 0, 0});
+    square.weights.assign(4, {1, 0, 0, 0});
+    square.indices = {0, 1, 2, 0, 2, 3};
+    square.material = 0;
+    ModelContents contents;
+    contents.meshes.push_back({.name = "Square", .primitives = {square}, .bounds = Bounds({}, {2, 2, 0})});
+    contents.nodes = {{.name = "Square", .mesh = 0, .skin = 0}, {.name = "Bone"}};
+    contents.roots = {0, 1};
+    contents.skins.push_back({.joints = {1}, .inverseBindMatrices = {Matrix4::Identity()}});
+    const auto material = Make<Material>();
+    material->lit = false;
+    contents.materials.Add(material);
+    return Make<ModelAsset>(std::move(contents));
+}
+
+TEST_F(WindowTest, AModelIsDrawnInItsMaterialAndVertexColoursAndMovedByItsJoints) {
+    const auto placed = NewObject("Placed");
+    const auto renderer = placed->AddComponent<MeshRenderer>();
+    renderer->model = SkinnedSquare(Color::Red());
+    renderer->OnWake();
+    const Ref<Material> material = renderer->model->Contents().materials[0];
+    Draw();
+    EXPECT_TRUE(Shows(50, 50, Color::Red()));
+    EXPECT_TRUE(Shows(65, 50, Color::Blue()));
+
+    placed->GetTransform()->Find("Bone")->SetPosition({3, 0, 0});
+    Draw();
+    EXPECT_TRUE(Shows(50, 50, Color::Blue())) << "the joint took the square away";
+    EXPECT_TRUE(Shows(80, 50, Color::Red()));
+
+    material->color = Color::Red().WithAlpha(0.2f);
+    material->alphaCutoff = 0.5f;
+    Draw();
+    EXPECT_TRUE(Shows(80, 50, Color::Blue())) << "pixels below the cut-off are left out";
+    material->alphaCutoff = 0.1f;
+    Draw();
+    EXPECT_TRUE(Shows(80, 50, Color::Red())) << "and those above it are opaque";
+
+    placed->GetTransform()->Find("Bone")->SetLocalEulerAngles({0, 180, 0});
+    Draw();
+    EXPECT_TRUE(Shows(80, 50, Color::Blue())) << "the back of a one-sided square is not drawn";
+    material->doubleSided = true;
+    Draw();
+    EXPECT_TRUE(Shows(80, 50, Color::Red()));
 }
 
 class ShaderEffect : public ImageEffect {

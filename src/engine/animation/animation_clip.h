@@ -6,8 +6,12 @@
 namespace Engine {
 
 enum class AnimatedProperty : int { Position, Rotation, Scale };
+/// How a track goes from one key to the next: straight, holding each key until the next, or along a cubic spline that
+/// leaves and enters each key by its tangents.
+enum class KeyInterpolation : int { Linear, Step, CubicSpline };
 
-/// The key frames of one local property of one transform. Rotations are Euler angles, so a key may go past a full turn.
+/// The key frames of one local property of one transform. Rotations are Euler angles, so a key may go past a full
+/// turn, or quaternions, which say any turn without a lock of axes.
 class AnimationTrack : public Managed {
     QARN_DECLARE(AnimationTrack);
 
@@ -18,12 +22,32 @@ public:
     /// Ascending, one for each value.
     List<float> times;
     List<Vector3> values;
+    /// For a rotation, quaternions as x, y, z and w, in the place of `values`.
+    List<Vector4> rotations;
     /// Slows down into each key and speeds up out of it.
     bool eased = false;
+    KeyInterpolation interpolation = KeyInterpolation::Linear;
+    /// For a cubic spline, the tangent into and out of each key, in units a second; w is used by quaternions.
+    List<Vector4> inTangents;
+    List<Vector4> outTangents;
 
     int KeyCount() const;
+    bool HasQuaternions() const { return property == AnimatedProperty::Rotation && !rotations.IsEmpty(); }
     /// Needs a key.
     Vector3 Evaluate(float time) const;
+    /// A position or scale with w unused, or a rotation as a quaternion. Needs a key.
+    Vector4 Sample(float time) const;
+
+private:
+    /// The key at or before the time, that after it, and the share of the way between them.
+    struct Span {
+        int from = 0;
+        int to = 0;
+        float share = 0;
+    };
+    Span SpanAt(float time) const;
+    Vector4 Key(int index) const;
+    Vector4 Interpolated(const Span& span) const;
 };
 
 class AnimationClip : public Asset {

@@ -73,9 +73,7 @@ void PoseBlender::Add(Ref<Transform> root, Ref<AnimationClip> clip, float time, 
         if (track->KeyCount() == 0) {
             continue;
         }
-        const Vector3 value = track->Evaluate(time);
-        const Sample sample =
-            track->property == AnimatedProperty::Rotation ? Pack(Quaternion::Euler(value)) : Sample(value);
+        const Sample sample = track->Sample(time);
         Channel& channel = FindOrBind(root, *track);
         channel.layerWeight += weight;
         channel.layerPose = channel.Mix(channel.layerPose, sample, weight / channel.layerWeight);

@@ -2,6 +2,7 @@
 
 namespace Engine {
 
+class MeshRenderer;
 class ModelAsset;
 struct ModelLimits;
 struct ModelMesh;

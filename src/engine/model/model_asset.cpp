@@ -2,6 +2,7 @@
 
 #include "engine/assets/asset_file.h"
 #include "engine/model/model_reader.h"
+#include "engine/render/geometry.h"
 #include "engine/render/texture.h"
 
 namespace Engine {
@@ -18,18 +19,90 @@ const AssetLoader kModelLoader({".gltf", ".glb"}, [](const AssetFile& file) -> R
             throw Error(path + " is not an image");
         },
     };
-    return ReadModel(file.Bytes(), sources, ModelLimits::Current());
+    const Ref<ModelAsset> model = ReadModel(file.Bytes(), sources, ModelLimits::Current());
+    file.ReadOptions(model);
+    for (auto clip : model->Contents().clips) {
+        clip->wrap = model->loopingClips.Contains(clip->Name()) ? ClipWrap::Loop : ClipWrap::Once;
+    }
+    return model;
 });
+
+/// A cubic spline's keys come as tangent in, value, tangent out.
+Ref<AnimationTrack> MakeTrack(const ModelChannel& channel, const std::string& path) {
+    const auto track = Make<AnimationTrack>();
+    track->path = path;
+    track->property = channel.property;
+    track->interpolation = channel.interpolation;
+    const bool cubic = channel.interpolation == KeyInterpolation::CubicSpline;
+    for (std::size_t key = 0; key < channel.times.size(); ++key) {
+        track->times.Add(channel.times[key]);
+        const Vector4 value = channel.values[cubic ? 3 * key + 1 : key];
+        if (channel.property == AnimatedProperty::Rotation) {
+            track->rotations.Add(value);
+        } else {
+            track->values.Add(value.XYZ());
+        }
+        if (cubic) {
+            track->inTangents.Add(channel.values[3 * key]);
+            track->outTangents.Add(channel.values[3 * key + 2]);
+        }
+    }
+    return track;
+}
+
+Ref<Geometry> MakeGeometry(const ModelPrimitive& primitive) {
+    std::vector<GeometryVertex> vertices(primitive.positions.size());
+    for (std::size_t i = 0; i < vertices.size(); ++i) {
+        GeometryVertex& vertex = vertices[i];
+        vertex.position = primitive.positions[i];
+        vertex.normal = primitive.normals[i];
+        vertex.uv = primitive.uvs[i];
+        if (!primitive.tangents.empty()) {
+            vertex.tangent = primitive.tangents[i];
+        }
+        if (!primitive.colors.empty()) {
+            vertex.color = primitive.colors[i];
+        }
+        if (!primitive.joints.empty()) {
+            const auto& four = primitive.joints[i];
+            vertex.joints = Vector4(four[0], four[1], four[2], four[3]);
+            vertex.weights = primitive.weights[i];
+        }
+    }
+    return Make<Geometry>(std::move(vertices), primitive.indices);
+}
 
 }  // namespace
 
 QARN_CLASS(ModelAsset, Asset) {
-    QARN_HOLDS(contents);
+    QARN_STORED(loopingClips, defaultClip);
+    QARN_HOLDS(contents, geometries);
 }
 
 ModelLimits& ModelLimits::Current() {
     static ModelLimits limits;
     return limits;
+}
+
+ModelAsset::ModelAsset(ModelContents contents)
+    : contents(std::move(contents)), parents(this->contents.nodes.size(), -1) {
+    for (std::size_t i = 0; i < this->contents.nodes.size(); ++i) {
+        for (const int child : this->contents.nodes[i].children) {
+            parents[child] = static_cast<int>(i);
+        }
+    }
+    MakeClips();
+}
+
+void ModelAsset::MakeClips() {
+    for (const ModelAnimation& animation : contents.animations) {
+        const auto clip = Make<AnimationClip>();
+        clip->SetName(animation.name);
+        for (const ModelChannel& channel : animation.channels) {
+            clip->tracks.Add(MakeTrack(channel, NodePath(channel.node)));
+        }
+        contents.clips.Add(clip);
+    }
 }
 
 int ModelAsset::MeshIndex(const std::string& name) const {
@@ -49,6 +122,41 @@ std::int64_t ModelAsset::VertexCount() const {
         }
     }
     return count;
+}
+
+std::string ModelAsset::NodeName(int node) const {
+    const std::string& name = contents.nodes.at(node).name;
+    return name.empty() ? "Node " + ToString(node) : name;
+}
+
+std::string ModelAsset::NodePath(int node) const {
+    std::string path = NodeName(node);
+    for (int up = parents.at(node); up >= 0; up = parents[up]) {
+        path = NodeName(up) + "/" + path;
+    }
+    return path;
+}
+
+int ModelAsset::NodeAt(const std::string& path) const {
+    for (std::size_t i = 0; i < contents.nodes.size(); ++i) {
+        if (NodePath(static_cast<int>(i)) == path) {
+            return static_cast<int>(i);
+        }
+    }
+    return -1;
+}
+
+Ref<Geometry> ModelAsset::GeometryOf(int mesh, int primitive) {
+    if (firstGeometry.empty()) {
+        firstGeometry.assign(contents.meshes.size(), -1);
+    }
+    if (firstGeometry.at(mesh) < 0) {
+        firstGeometry[mesh] = geometries.Count();
+        for (const ModelPrimitive& each : contents.meshes[mesh].primitives) {
+            geometries.Add(MakeGeometry(each));
+        }
+    }
+    return geometries[firstGeometry[mesh] + primitive];
 }
 
 }  // namespace Engine

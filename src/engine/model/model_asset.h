@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/animation/animation_clip.h"
 #include "engine/assets/asset.h"
 #include "engine/model/fwd.h"
 #include "engine/render/fwd.h"
@@ -54,14 +55,11 @@ struct ModelSkin {
     std::vector<Matrix4> inverseBindMatrices;
 };
 
-enum class KeyInterpolation : int { Step, Linear, CubicSpline };
-enum class ModelProperty : int { Position, Rotation, Scale };
-
 /// The keys of one property of one node. Positions and scales use x, y and z; rotations are quaternions. A cubic
 /// spline has three values a key: the tangent in, the value and the tangent out.
 struct ModelChannel {
     int node = 0;
-    ModelProperty property = ModelProperty::Position;
+    AnimatedProperty property = AnimatedProperty::Position;
     KeyInterpolation interpolation = KeyInterpolation::Linear;
     std::vector<float> times;
     std::vector<Vector4> values;
@@ -81,8 +79,10 @@ struct ModelContents {
     std::vector<ModelSkin> skins;
     std::vector<ModelAnimation> animations;
     List<Ref<Material>> materials;
+    /// One for each animation, named after it. Their paths start below the object that places the whole file.
+    List<Ref<AnimationClip>> clips;
 
-    QARN_TRACED(materials);
+    QARN_TRACED(materials, clips);
 };
 
 /// A model file, read. The engine's axes are left-handed, so x is mirrored on the way in.
@@ -90,16 +90,37 @@ class ModelAsset : public Asset {
     QARN_DECLARE(ModelAsset);
 
 public:
+    // A file "NAME.gltf.json" may set these.
+    /// The names of the clips that loop; the others play once.
+    List<std::string> loopingClips;
+    /// The clip that the `ClipPlayer` of the object that places the file starts with, unless it has one of its own.
+    std::string defaultClip;
+
     ModelAsset() = default;
-    explicit ModelAsset(ModelContents contents) : contents(std::move(contents)) {}
+    explicit ModelAsset(ModelContents contents);
 
     const ModelContents& Contents() const { return contents; }
     /// -1 when there is none of that name.
     int MeshIndex(const std::string& name) const;
     std::int64_t VertexCount() const;
 
+    /// What the node's object is called: its name, or "Node N" for one without.
+    std::string NodeName(int node) const;
+    /// The path of names from the file's top to the node, like "Hero/Hips/Head".
+    std::string NodePath(int node) const;
+    /// -1 when no node lies at that path.
+    int NodeAt(const std::string& path) const;
+    /// What the device draws of a primitive of a mesh; each mesh's are made when first asked for.
+    Ref<Geometry> GeometryOf(int mesh, int primitive);
+
 private:
+    void MakeClips();
+
     ModelContents contents;
+    std::vector<int> parents;
+    /// Where each mesh's geometries begin, once they are made.
+    std::vector<int> firstGeometry;
+    List<Ref<Geometry>> geometries;
 };
 
 }  // namespace Engine

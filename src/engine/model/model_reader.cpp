@@ -927,9 +927,9 @@ private:
                 const Json& sampler = samplers[IndexIn(channel.At("sampler"), samplers.size(), "sampler")];
                 ModelChannel& read = animation.channels.emplace_back();
                 read.node = *node;
-                read.property = path == "translation" ? ModelProperty::Position
-                                : path == "rotation"  ? ModelProperty::Rotation
-                                                      : ModelProperty::Scale;
+                read.property = path == "translation" ? AnimatedProperty::Position
+                                : path == "rotation"  ? AnimatedProperty::Rotation
+                                                      : AnimatedProperty::Scale;
                 ReadKeys(sampler, read);
             }
         }
@@ -957,7 +957,7 @@ private:
             }
             channel.times.push_back(time);
         }
-        const bool rotation = channel.property == ModelProperty::Rotation;
+        const bool rotation = channel.property == AnimatedProperty::Rotation;
         const int perKey = channel.interpolation == KeyInterpolation::CubicSpline ? 3 : 1;
         const Accessor values =
             rotation ? Access(sampler.At("output"), {"VEC4"}, {kFloat, kByte, kShort}, limits.maxKeys * 3)

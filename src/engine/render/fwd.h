@@ -6,6 +6,7 @@ class Camera;
 class DrawList;
 class Environment;
 class Frustum;
+class Geometry;
 class IImageEffect;
 class ImageEffect;
 class Light;
@@ -22,6 +23,8 @@ class ShaderValue;
 class ShapeRenderer;
 class SpriteRenderer;
 class Texture;
+struct GeometryVertex;
+struct Surface;
 struct View;
 
 }  // namespace Engine

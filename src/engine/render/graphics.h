@@ -16,6 +16,8 @@ public:
     virtual bool CanCompile(Ref<Shader> shader) = 0;
     /// Frees the device's copy of a texture, if it has one.
     virtual void Forget(std::uint64_t textureSerial) = 0;
+    /// Frees the device's copy of a geometry, if it has one.
+    virtual void ForgetGeometry(std::uint64_t geometrySerial) {}
 };
 
 /// Draws the frame. Without a device everything happens but the drawing: renderers become visible, image effects run.

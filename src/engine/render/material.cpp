@@ -58,8 +58,8 @@ Ref<ShaderValue> Material::FindOrAdd(const std::string& name) {
 }
 
 bool Material::HasProperty(const std::string& name) const {
-    const bool isCommon =
-        name == kColor || name == kMainTexture || name == kMask || name == kEmission || name == kSmoothness;
+    const bool isCommon = name == kColor || name == kMainTexture || name == kMask || name == kEmission ||
+                          name == kSmoothness || name == kMetallic || name == kNormalMap || name == kAlphaCutoff;
     return isCommon || Find(name) || (shader && shader->DeclaresUniform(name));
 }
 
@@ -74,11 +74,18 @@ void Material::SetColor(const std::string& name, const Color& value) {
 
 float Material::GetFloat(const std::string& name) const {
     const Ref<ShaderValue> value = Find(name);
-    return name == kSmoothness ? smoothness : value ? value->number : 0;
+    return name == kSmoothness    ? smoothness
+           : name == kMetallic    ? metallic
+           : name == kAlphaCutoff ? alphaCutoff
+           : value                ? value->number
+                                  : 0;
 }
 
 void Material::SetFloat(const std::string& name, float value) {
-    (name == kSmoothness ? smoothness : FindOrAdd(name)->number) = value;
+    (name == kSmoothness    ? smoothness
+     : name == kMetallic    ? metallic
+     : name == kAlphaCutoff ? alphaCutoff
+                            : FindOrAdd(name)->number) = value;
 }
 
 int Material::GetInt(const std::string& name) const {
@@ -91,11 +98,18 @@ void Material::SetInt(const std::string& name, int value) {
 
 Ref<Texture> Material::GetTexture(const std::string& name) const {
     const Ref<ShaderValue> value = Find(name);
-    return name == kMainTexture ? texture : name == kMask ? mask : value ? value->texture : nullptr;
+    return name == kMainTexture ? texture
+           : name == kMask      ? mask
+           : name == kNormalMap ? normalMap
+           : value              ? value->texture
+                                : nullptr;
 }
 
 void Material::SetTexture(const std::string& name, Ref<Texture> value) {
-    (name == kMainTexture ? texture : name == kMask ? mask : FindOrAdd(name)->texture) = value;
+    (name == kMainTexture ? texture
+     : name == kMask      ? mask
+     : name == kNormalMap ? normalMap
+                          : FindOrAdd(name)->texture) = value;
 }
 
 }  // namespace Engine

@@ -14,6 +14,10 @@ inline const std::string kMask = "_Mask";
 inline const std::string kEmission = "_Emission";
 /// 0 is matt, 1 is polished.
 inline const std::string kSmoothness = "_Smoothness";
+inline const std::string kMetallic = "_Metallic";
+inline const std::string kNormalMap = "_NormalMap";
+/// The alpha below which a pixel is left out; 0 keeps them all.
+inline const std::string kAlphaCutoff = "_Cutoff";
 }  // namespace MaterialProperty
 
 /// The value of one of a shader's own uniforms. The uniform's type says which field counts.

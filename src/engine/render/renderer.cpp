@@ -88,13 +88,17 @@ void Renderer::Submit(View& view) {
     }
 
     const int first = view.surfaces.Count();
-    for (auto material : SharedMaterials()) {
-        AddSurfaces(view, material);
-    }
+    AddAllSurfaces(view);
     for (Surface& surface : view.surfaces.Span().subspan(first)) {
         surface.inView = inView;
         surface.castsShadow = throwsShadow;
         surface.sortingOrder = sortingOrder;
+    }
+}
+
+void Renderer::AddAllSurfaces(View& view) {
+    for (auto material : SharedMaterials()) {
+        AddSurfaces(view, material);
     }
 }
 

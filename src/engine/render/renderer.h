@@ -42,6 +42,8 @@ public:
 protected:
     /// Used when `materials` is empty.
     virtual Ref<Material> CreateDefaultMaterial();
+    /// Adds the surfaces to `view`: those of each material, one over the other, unless a renderer says otherwise.
+    virtual void AddAllSurfaces(View& view);
     /// Adds one material's surfaces to `view`.
     virtual void AddSurfaces(View&, Ref<Material>) {}
 

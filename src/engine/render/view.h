@@ -6,9 +6,14 @@
 
 namespace Engine {
 
-/// One shape to draw with one material.
+/// One shape or geometry to draw with one material.
 struct Surface {
     Shape shape = Shape::Quad;
+    /// Drawn in place of the shape.
+    Ref<Geometry> geometry = {};
+    /// For a skinned geometry: the matrix of each joint that takes the geometry's space to the world's, which
+    /// `toWorld` then leaves as it is.
+    std::shared_ptr<const std::vector<Matrix4>> joints = {};
     Matrix4 toWorld = {};
     Ref<Material> material = {};
     /// Takes the place of the material's main texture.
@@ -25,7 +30,7 @@ struct Surface {
     float distance = 0;
     Color reflection = {};
 
-    QARN_TRACED(material, texture);
+    QARN_TRACED(geometry, material, texture);
 };
 
 struct ViewLight {

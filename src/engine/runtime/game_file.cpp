@@ -4,6 +4,7 @@
 #include "engine/assets/assets.h"
 #include "engine/input/input.h"
 #include "engine/model/model_limits.h"
+#include "engine/render/geometry.h"
 #include "engine/render/quality.h"
 #include "engine/render/screen.h"
 #include "engine/render/texture.h"
@@ -125,6 +126,9 @@ ModelLimits ReadModelLimits(const Json& json) {
     json.Read("maxNodes", limits.maxNodes);
     json.Read("maxDepth", limits.maxDepth);
     json.Read("maxJoints", limits.maxJoints);
+    if (limits.maxJoints > kMaxSkinJoints) {
+        json.At("maxJoints").Fail("expected at most " + ToString(kMaxSkinJoints));
+    }
     return limits;
 }
 

@@ -176,12 +176,39 @@ TEST_F(AnimationTest, AnAnimatorTakesOrdersAndIgnoresUnknownNames) {
     EXPECT_EQ(animator->LayerName(7), "");
 }
 
+TEST_F(AnimationTest, KeysMayBeQuaternionsHeldStepsOrACubicSpline) {
+    WriteGameFile("turn.clip", R"({"tracks": [{"property": 1, "times": [0, 1],
+                                               "rotations": [[0, 0, 0, 1], [0, 0.7071068, 0, 0.7071068]]}]})");
+    WriteGameFile("hold.clip", R"({"tracks": [{"path": "Arm", "interpolation": 1, "times": [0, 1],
+                                               "values": [[0, 0, 0], [10, 0, 0]]}]})");
+    // Leaves the first key at 3 units a second and enters the second at rest.
+    WriteGameFile("curve.clip", R"({"tracks": [{"path": "Arm", "interpolation": 2, "times": [0, 1],
+        "values": [[0, 0, 0], [1, 0, 0]], "inTangents": [[0, 0, 0, 0], [0, 0, 0, 0]],
+        "outTangents": [[3, 0, 0, 0], [0, 0, 0, 0]]}]})");
+    const auto player = AddPlayer({"turn", "hold", "curve"});
+    player->Play("turn");
+    StepSeconds(0.5f);
+    EXPECT_NEAR(body->GetTransform()->EulerAngles().y, 45, 0.1f);
+
+    struct Case {
+        const char* clip;
+        float seconds, x;
+    };
+    for (const auto& [clip, seconds, x] :
+         {Case{"hold", 0.75f, 0}, Case{"hold", 0.5f, 10}, Case{"curve", 0.25f, 0.578125f}}) {
+        player->Play(clip, ClipPlayMode::StopAll);
+        EXPECT_NEAR(ArmAfter(seconds), x, 1e-3f) << clip << " after " << seconds;
+    }
+}
+
 TEST_F(AnimationTest, MalformedFilesNameTheirFault) {
     struct Case {
         const char *path, *content, *fault;
     };
     for (auto [path, content, fault] :
          {Case{"a.clip", R"({"tracks": [{"times": [0]}]})", "one time for each value"},
+          Case{"b.clip", R"({"tracks": [{"interpolation": 2, "times": [0], "values": [[0, 0, 0]]}]})",
+               "a tangent into and out of each key"},
           Case{"a.animator", R"({"layers": [{"transitions": [{"to": "Fly"}]}]})", "no state \"Fly\""}}) {
         WriteGameFile(path, content);
         EXPECT_THAT(ErrorOf([path = path] { Assets::Load(path); }),

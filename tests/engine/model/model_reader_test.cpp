@@ -53,7 +53,7 @@ void ExpectTheTestModel(const ModelContents& model) {
     const ModelChannel& nod = model.animations[0].channels.at(0);
     EXPECT_EQ(model.animations[0].name, "Nod");
     EXPECT_EQ(nod.node, 3);
-    EXPECT_EQ(nod.property, ModelProperty::Rotation);
+    EXPECT_EQ(nod.property, AnimatedProperty::Rotation);
     EXPECT_EQ(nod.interpolation, KeyInterpolation::Step);
     EXPECT_EQ(nod.times, (std::vector<float>{0, 1}));
     EXPECT_EQ(nod.values.at(1), Vector4(0, -0.6f, 0, 0.8f));

@@ -1,0 +1,68 @@
+#include <benchmark/benchmark.h>
+
+#include "engine/animation/clip_player.h"
+#include "engine/assets/assets.h"
+#include "engine/model/mesh_renderer.h"
+#include "engine/model/model_reader.h"
+#include "engine/render/camera.h"
+#include "engine/render/view.h"
+#include "engine/runtime/runtime.h"
+#include "engine/scene/transform.h"
+#include "engine/scene/world_object.h"
+#include "engine/storage/files.h"
+#include "engine/storage/temporary_folder.h"
+
+namespace Benchmarks {
+
+using namespace Engine;
+
+/// Reads the skinned character of some 10 MB that `scripts/make_models.py --large` writes, from its bytes in memory.
+void ModelLoad(benchmark::State& state) {
+    const std::string bytes = Files::Read(QARN_LARGE_MODEL);
+    const ModelSources none{
+        .readFile = [](const std::string& path) -> std::string { throw Error("there is no " + path); },
+        .loadTexture = [](const std::string& path) -> Ref<Texture> { throw Error("there is no " + path); },
+    };
+    std::int64_t vertices = 0;
+    for (auto _ : state) {
+        vertices = ReadModel(bytes, none, ModelLimits())->VertexCount();
+    }
+    state.counters["vertices"] = static_cast<double>(vertices);
+    state.SetBytesProcessed(state.iterations() * static_cast<std::int64_t>(bytes.size()));
+}
+
+BENCHMARK(ModelLoad)->Unit(benchmark::kMillisecond);
+
+/// One headless frame of N examples' heroes walking, in rows, and the surfaces that a device would be given for them:
+/// their clips, the poses of their joints and their joints' matrices.
+void SkinnedFrame(benchmark::State& state) {
+    Runtime runtime;
+    const TemporaryFolder user;
+    runtime.OpenFolders(QARN_TOUR_FOLDER, user.Path());
+    const auto camera = Make<WorldObject>("Camera")->AddComponent<Camera>();
+    camera->GetTransform()->SetPosition({0, 20, -40});
+    const auto hero = As<ModelAsset>(Assets::Load("models/hero.glb"));
+    const int count = static_cast<int>(state.range(0));
+    for (int i = 0; i < count; ++i) {
+        const auto object = Make<WorldObject>("Hero");
+        object->GetTransform()->SetPosition(
+            Vector3(static_cast<float>(i % 40) * 1.5f, 0, static_cast<float>(i / 40) * 1.5f));
+        object->AddComponent<ClipPlayer>();
+        object->AddComponent<MeshRenderer>()->model = hero;
+    }
+    runtime.Step();
+    std::int64_t surfaces = 0;
+    for (auto _ : state) {
+        runtime.Step();
+        View view(camera, /*wantsSurfaces=*/true);
+        for (auto renderer : Renderer::All()) {
+            renderer->Submit(view);
+        }
+        surfaces = view.surfaces.Count();
+    }
+    state.counters["surfaces"] = static_cast<double>(surfaces);
+}
+
+BENCHMARK(SkinnedFrame)->Arg(10)->Arg(100)->Arg(1000)->Unit(benchmark::kMicrosecond);
+
+}  // namespace Benchmarks

@@ -1,0 +1,349 @@
+#!/usr/bin/env python3
+"""Writes the examples' model files: skinned characters built of boxes, each box moved by one joint, with the clips
+Idle, Walk, Attack, Hurt and Death, and a row of samples of the kinds of material.
+
+usage: scripts/make_models.py [--check]          writes them into the examples, or checks that they are up to date
+       scripts/make_models.py --large FILE.glb   writes a character of some 10 MB, for the benchmarks
+"""
+
+import argparse
+import json
+import math
+import struct
+import sys
+import zlib
+from pathlib import Path
+
+ROOT = Path(__file__).resolve().parent.parent
+
+# A joint: name, parent, place relative to the parent. A box: joint, centre relative to the joint, size, colour.
+HUMAN_JOINTS = [
+    ("Hips", None, (0, 0.95, 0)),
+    ("Spine", "Hips", (0, 0.1, 0)),
+    ("Head", "Spine", (0, 0.62, 0)),
+    ("ArmLeft", "Spine", (0.3, 0.55, 0)),
+    ("ArmRight", "Spine", (-0.3, 0.55, 0)),
+    ("LegLeft", "Hips", (0.13, -0.05, 0)),
+    ("LegRight", "Hips", (-0.13, -0.05, 0)),
+]
+
+QUADRUPED_JOINTS = [
+    ("Hips", None, (0, 0.6, -0.35)),
+    ("Chest", "Hips", (0, 0.05, 0.7)),
+    ("Head", "Chest", (0, 0.2, 0.35)),
+    ("Tail", "Hips", (0, 0.1, -0.2)),
+    ("LegFrontLeft", "Chest", (0.2, -0.1, 0)),
+    ("LegFrontRight", "Chest", (-0.2, -0.1, 0)),
+    ("LegBackLeft", "Hips", (0.2, -0.1, 0)),
+    ("LegBackRight", "Hips", (-0.2, -0.1, 0)),
+]
+
+
+def human(clothes, trousers, skin, hair):
+    return HUMAN_JOINTS, [
+        ("Hips", (0, 0, 0), (0.42, 0.22, 0.26), trousers),
+        ("Spine", (0, 0.3, 0), (0.48, 0.5, 0.28), clothes),
+        ("Head", (0, 0.15, 0), (0.3, 0.3, 0.3), skin),
+        ("Head", (0, 0.31, -0.02), (0.32, 0.06, 0.32), hair),
+        ("ArmLeft", (0.04, -0.28, 0), (0.13, 0.6, 0.14), clothes),
+        ("ArmRight", (-0.04, -0.28, 0), (0.13, 0.6, 0.14), clothes),
+        ("LegLeft", (0, -0.42, 0), (0.16, 0.84, 0.18), trousers),
+        ("LegRight", (0, -0.42, 0), (0.16, 0.84, 0.18), trousers),
+    ]
+
+
+def wolf(fur, belly, eyes):
+    return QUADRUPED_JOINTS, [
+        ("Hips", (0, 0, 0.1), (0.42, 0.4, 0.5), fur),
+        ("Chest", (0, 0, 0), (0.46, 0.46, 0.5), belly),
+        ("Head", (0, 0.05, 0.15), (0.3, 0.28, 0.4), fur),
+        ("Head", (0.08, 0.12, 0.34), (0.05, 0.05, 0.03), eyes),
+        ("Head", (-0.08, 0.12, 0.34), (0.05, 0.05, 0.03), eyes),
+        ("Tail", (0, 0.05, -0.25), (0.1, 0.1, 0.5), fur),
+        ("LegFrontLeft", (0, -0.22, 0), (0.12, 0.45, 0.12), fur),
+        ("LegFrontRight", (0, -0.22, 0), (0.12, 0.45, 0.12), fur),
+        ("LegBackLeft", (0, -0.22, 0), (0.12, 0.45, 0.12), fur),
+        ("LegBackRight", (0, -0.22, 0), (0.12, 0.45, 0.12), fur),
+    ]
+
+
+def turn(axis, degrees):
+    """A quaternion x, y, z, w about a unit axis."""
+    half = math.radians(degrees) / 2
+    return [axis[0] * math.sin(half), axis[1] * math.sin(half), axis[2] * math.sin(half), math.cos(half)]
+
+
+X, Y, Z = (1, 0, 0), (0, 1, 0), (0, 0, 1)
+
+
+def swing(joint, axis, angles, length):
+    """Rotation keys spread evenly over the clip, the last at its end."""
+    times = [length * i / (len(angles) - 1) for i in range(len(angles))]
+    return (joint, "rotation", "LINEAR", times, [turn(axis, a) for a in angles])
+
+
+def human_clips():
+    return {
+        "Idle": [("Spine", "translation", "LINEAR", [0, 1, 2], [[0, 0.1, 0], [0, 0.085, 0], [0, 0.1, 0]]),
+                 swing("ArmLeft", Z, [4, 7, 4], 2), swing("ArmRight", Z, [-4, -7, -4], 2)],
+        "Walk": [swing("LegLeft", X, [30, -30, 30], 1), swing("LegRight", X, [-30, 30, -30], 1),
+                 swing("ArmLeft", X, [-25, 25, -25], 1), swing("ArmRight", X, [25, -25, 25], 1),
+                 ("Hips", "translation", "LINEAR", [0, 0.25, 0.5, 0.75, 1],
+                  [[0, 0.95, 0], [0, 0.99, 0], [0, 0.95, 0], [0, 0.99, 0], [0, 0.95, 0]])],
+        "Attack": [swing("ArmRight", X, [0, 60, -100, 0], 0.6), swing("Spine", Y, [0, 20, -25, 0], 0.6)],
+        "Hurt": [swing("Spine", X, [0, 25, 0], 0.4), ("Head", "rotation", "STEP", [0, 0.1, 0.3],
+                                                      [turn(X, 0), turn(X, 20), turn(X, 0)])],
+        "Death": [("Hips", "rotation", "CUBICSPLINE", [0, 1], cubic([turn(X, 0), turn(X, -90)])),
+                  ("Hips", "translation", "LINEAR", [0, 1], [[0, 0.95, 0], [0, 0.2, 0]])],
+    }
+
+
+def wolf_clips():
+    legs = [("LegFrontLeft", 1), ("LegFrontRight", -1), ("LegBackLeft", -1), ("LegBackRight", 1)]
+    return {
+        "Idle": [swing("Tail", Y, [-15, 15, -15], 1.5), swing("Head", X, [0, 5, 0], 1.5)],
+        "Walk": [swing(leg, X, [25 * side, -25 * side, 25 * side], 0.8) for leg, side in legs]
+                + [swing("Tail", Y, [-20, 20, -20], 0.8)],
+        "Attack": [swing("Chest", X, [0, -15, 10, 0], 0.6), swing("Head", X, [0, -30, 20, 0], 0.6)],
+        "Hurt": [swing("Hips", Z, [0, 12, 0], 0.4)],
+        "Death": [("Hips", "rotation", "CUBICSPLINE", [0, 1], cubic([turn(Z, 0), turn(Z, 90)])),
+                  ("Hips", "translation", "LINEAR", [0, 1], [[0, 0.6, -0.35], [0, 0.25, -0.35]])],
+    }
+
+
+def cubic(values):
+    """Keys of a cubic spline that leave and enter each value at rest."""
+    keys = []
+    for value in values:
+        rest = [0.0] * len(value)
+        keys += [rest, value, rest]
+    return keys
+
+
+class Writer:
+    """Collects the binary buffer and the JSON of one file."""
+
+    def __init__(self):
+        self.buffer = bytearray()
+        self.gltf = {"asset": {"version": "2.0", "generator": "scripts/make_models.py"}, "buffers": [],
+                     "bufferViews": [], "accessors": [], "meshes": [], "nodes": [], "materials": []}
+
+    def view(self, data):
+        while len(self.buffer) % 4:
+            self.buffer.append(0)
+        self.gltf["bufferViews"].append({"buffer": 0, "byteOffset": len(self.buffer), "byteLength": len(data)})
+        self.buffer += data
+        return len(self.gltf["bufferViews"]) - 1
+
+    def accessor(self, kind, component, rows, bounds=False):
+        formats = {5126: "f", 5123: "H", 5121: "B", 5125: "I"}
+        flat = [x for row in rows for x in (row if isinstance(row, (list, tuple)) else [row])]
+        entry = {"bufferView": self.view(struct.pack("<%d%s" % (len(flat), formats[component]), *flat)),
+                 "componentType": component, "count": len(rows), "type": kind}
+        if bounds:
+            entry["min"] = [min(r[i] for r in rows) for i in range(3)]
+            entry["max"] = [max(r[i] for r in rows) for i in range(3)]
+        self.gltf["accessors"].append(entry)
+        return len(self.gltf["accessors"]) - 1
+
+    def image(self, png):
+        self.gltf.setdefault("images", []).append({"bufferView": self.view(png), "mimeType": "image/png"})
+        self.gltf.setdefault("textures", []).append({"source": len(self.gltf["images"]) - 1})
+        return len(self.gltf["textures"]) - 1
+
+    def glb(self):
+        self.gltf["buffers"] = [{"byteLength": len(self.buffer)}]
+        text = json.dumps(self.gltf, separators=(",", ":")).encode()
+        text += b" " * (-len(text) % 4)
+        data = bytes(self.buffer) + b"\0" * (-len(self.buffer) % 4)
+        return (b"glTF" + struct.pack("<II", 2, 12 + 8 + len(text) + 8 + len(data)) + struct.pack("<I", len(text))
+                + b"JSON" + text + struct.pack("<I", len(data)) + b"BIN\0" + data)
+
+
+def box(center, size, steps=1, faces=((0, -1), (0, 1), (1, -1), (1, 1), (2, -1), (2, 1))):
+    """The faces of a box, each a grid of steps by steps squares: positions, normals, uvs, tangents and triangles
+    whose corners run counter-clockwise seen from outside. A face is an axis and a side of it."""
+    positions, normals, uvs, tangents, triangles = [], [], [], [], []
+    for axis, sign in faces:
+        normal = [0, 0, 0]
+        normal[axis] = sign
+        u_axis, v_axis = (axis + 1) % 3, (axis + 2) % 3
+        if sign < 0:
+            u_axis, v_axis = v_axis, u_axis
+        # The texture's v runs against v_axis, so the bitangent lies opposite cross(normal, tangent).
+        tangent = [0, 0, 0, -1]
+        tangent[u_axis] = 1
+        first = len(positions)
+        for j in range(steps + 1):
+            for i in range(steps + 1):
+                point = list(center)
+                point[axis] += sign * size[axis] / 2
+                point[u_axis] += (i / steps - 0.5) * size[u_axis]
+                point[v_axis] += (j / steps - 0.5) * size[v_axis]
+                positions.append(point)
+                normals.append(list(normal))
+                uvs.append([i / steps, 1 - j / steps])
+                tangents.append(list(tangent))
+        for j in range(steps):
+            for i in range(steps):
+                a = first + j * (steps + 1) + i
+                triangles += [a, a + 1, a + steps + 2, a, a + steps + 2, a + steps + 1]
+    return positions, normals, uvs, tangents, triangles
+
+
+def world_places(joints):
+    places = {}
+    for name, parent, offset in joints:
+        base = places[parent] if parent else (0, 0, 0)
+        places[name] = tuple(b + o for b, o in zip(base, offset))
+    return places
+
+
+def character(parts, clips, steps=1):
+    joints, boxes = parts
+    writer = Writer()
+    places = world_places(joints)
+    index = {name: i for i, (name, _, _) in enumerate(joints)}
+    positions, normals, uvs, colors, joint_ids, weights, triangles = [], [], [], [], [], [], []
+    for joint, center, size, color in boxes:
+        at = [p + c for p, c in zip(places[joint], center)]
+        p, n, uv, _, t = box(at, size, steps)
+        triangles += [len(positions) + k for k in t]
+        positions += p
+        normals += n
+        uvs += uv
+        colors += [list(color) + [1.0]] * len(p)
+        joint_ids += [[index[joint], 0, 0, 0]] * len(p)
+        weights += [[1.0, 0, 0, 0]] * len(p)
+    writer.gltf["materials"].append({"name": "Body", "pbrMetallicRoughness": {"metallicFactor": 0,
+                                                                             "roughnessFactor": 0.7}})
+    attributes = {"POSITION": writer.accessor("VEC3", 5126, positions, bounds=True),
+                  "NORMAL": writer.accessor("VEC3", 5126, normals),
+                  "TEXCOORD_0": writer.accessor("VEC2", 5126, uvs),
+                  "COLOR_0": writer.accessor("VEC4", 5126, colors),
+                  "JOINTS_0": writer.accessor("VEC4", 5121, joint_ids),
+                  "WEIGHTS_0": writer.accessor("VEC4", 5126, weights)}
+    index_type = 5123 if len(positions) < 65536 else 5125
+    writer.gltf["meshes"].append({"name": "Body", "primitives": [
+        {"attributes": attributes, "indices": writer.accessor("SCALAR", index_type, triangles), "material": 0}]})
+    nodes = writer.gltf["nodes"]
+    nodes.append({"name": "Body", "mesh": 0, "skin": 0})
+    for name, parent, offset in joints:
+        nodes.append({"name": name, "translation": list(offset)})
+    for name, parent, _ in joints:
+        if parent:
+            nodes[1 + index[parent]].setdefault("children", []).append(1 + index[name])
+    inverse_binds = [[1, 0, 0, 0, 0, 1, 0, 0, 0, 0, 1, 0, -places[n][0], -places[n][1], -places[n][2], 1]
+                     for n, _, _ in joints]
+    writer.gltf["skins"] = [{"joints": [1 + index[n] for n, _, _ in joints],
+                             "inverseBindMatrices": writer.accessor("MAT4", 5126, inverse_binds)}]
+    writer.gltf["scenes"] = [{"nodes": [0] + [1 + index[n] for n, parent, _ in joints if not parent]}]
+    writer.gltf["scene"] = 0
+    writer.gltf["animations"] = []
+    for clip, channels in clips.items():
+        samplers, targets = [], []
+        for joint, path, interpolation, times, values in channels:
+            kind = "VEC4" if path == "rotation" else "VEC3"
+            samplers.append({"input": writer.accessor("SCALAR", 5126, times),
+                             "output": writer.accessor(kind, 5126, values), "interpolation": interpolation})
+            targets.append({"sampler": len(samplers) - 1, "target": {"node": 1 + index[joint], "path": path}})
+        writer.gltf["animations"].append({"name": clip, "samplers": samplers, "channels": targets})
+    return writer.glb()
+
+
+def png(width, height, pixel):
+    """An RGBA picture; `pixel(x, y)` gives four bytes, the top row first."""
+    rows = b"".join(b"\0" + b"".join(bytes(pixel(x, y)) for x in range(width)) for y in range(height))
+    chunk = lambda kind, data: (struct.pack(">I", len(data)) + kind + data
+                                + struct.pack(">I", zlib.crc32(kind + data) & 0xFFFFFFFF))
+    return (b"\x89PNG\r\n\x1a\n" + chunk(b"IHDR", struct.pack(">IIBBBBB", width, height, 8, 6, 0, 0, 0))
+            + chunk(b"IDAT", zlib.compress(rows, 9)) + chunk(b"IEND", b""))
+
+
+def samples():
+    """Five upright panels in a row along x, one for each kind of material."""
+    writer = Writer()
+    checker = writer.image(png(8, 8, lambda x, y: (230, 200, 120, 255) if (x + y) % 2 else (150, 90, 50, 255)))
+    leaves = writer.image(png(16, 16, lambda x, y: (70, 150, 60, 255 if (x // 2 + y // 2) % 3 else 0)))
+    bumps = writer.image(png(16, 16, lambda x, y: bump(x, y)))
+    materials = [
+        {"name": "Opaque", "pbrMetallicRoughness": {"baseColorTexture": {"index": checker}, "metallicFactor": 0}},
+        {"name": "Masked", "alphaMode": "MASK", "alphaCutoff": 0.5, "doubleSided": True,
+         "pbrMetallicRoughness": {"baseColorTexture": {"index": leaves}, "metallicFactor": 0}},
+        {"name": "Blended", "alphaMode": "BLEND",
+         "pbrMetallicRoughness": {"baseColorFactor": [0.3, 0.6, 1, 0.45], "metallicFactor": 0}},
+        {"name": "Metal", "pbrMetallicRoughness": {"baseColorFactor": [1, 0.78, 0.35, 1], "metallicFactor": 1,
+                                                  "roughnessFactor": 0.25}},
+        {"name": "Bumpy", "normalTexture": {"index": bumps},
+         "pbrMetallicRoughness": {"baseColorFactor": [0.75, 0.75, 0.8, 1], "metallicFactor": 0,
+                                  "roughnessFactor": 0.5}},
+    ]
+    writer.gltf["materials"] = materials
+    for i, material in enumerate(materials):
+        # The masked sample is one face that shows on both sides, so that its holes go through.
+        faces = {"faces": ((2, -1),)} if material["name"] == "Masked" else {}
+        p, n, uv, t, tri = box((0, 0.6, 0), (1, 1.2, 0.08), **faces)
+        colors = [[1, 1, 1, 1]] * len(p)
+        if material["name"] == "Opaque":
+            colors = [[1, 0.85 + 0.15 * (q[1] / 1.2), 0.85, 1] for q in p]  # vertex colours tint it
+        attributes = {"POSITION": writer.accessor("VEC3", 5126, p, bounds=True),
+                      "NORMAL": writer.accessor("VEC3", 5126, n), "TEXCOORD_0": writer.accessor("VEC2", 5126, uv),
+                      "TANGENT": writer.accessor("VEC4", 5126, t), "COLOR_0": writer.accessor("VEC4", 5126, colors)}
+        writer.gltf["meshes"].append({"name": material["name"], "primitives": [
+            {"attributes": attributes, "indices": writer.accessor("SCALAR", 5123, tri), "material": i}]})
+        writer.gltf["nodes"].append({"name": material["name"], "mesh": i, "translation": [(i - 2) * 1.4, 0, 0]})
+    writer.gltf["scenes"] = [{"nodes": list(range(len(materials)))}]
+    return writer.glb()
+
+
+def bump(x, y):
+    """A normal map of round studs."""
+    dx, dy = (x % 8) - 3.5, (y % 8) - 3.5
+    d = math.hypot(dx, dy)
+    nx, ny = (dx / 4, -dy / 4) if d < 3 else (0, 0)
+    nz = math.sqrt(max(0, 1 - nx * nx - ny * ny))
+    return (round((nx + 1) * 127.5), round((ny + 1) * 127.5), round((nz + 1) * 127.5), 255)
+
+
+def options(default):
+    return json.dumps({"loopingClips": ["Idle", "Walk"], "defaultClip": default}, indent=2) + "\n"
+
+
+def outputs():
+    hero = character(human((0.25, 0.44, 0.71), (0.3, 0.25, 0.2), (0.95, 0.86, 0.72), (0.35, 0.22, 0.1)),
+                     human_clips())
+    villager = character(human((0.55, 0.62, 0.3), (0.45, 0.35, 0.25), (0.9, 0.78, 0.62), (0.6, 0.6, 0.6)),
+                         human_clips())
+    wolf_model = character(wolf((0.45, 0.45, 0.48), (0.65, 0.63, 0.6), (0.95, 0.8, 0.2)), wolf_clips())
+    folder = "examples/engine-tour/models"
+    files = {f"{folder}/materials.glb": samples()}
+    for name, model, default in (("hero", hero, "Walk"), ("villager", villager, "Idle"), ("wolf", wolf_model, "Walk")):
+        files[f"{folder}/{name}.glb"] = model
+        files[f"{folder}/{name}.glb.json"] = options(default).encode()
+    return files
+
+
+def main():
+    parser = argparse.ArgumentParser(description=__doc__, formatter_class=argparse.RawDescriptionHelpFormatter)
+    parser.add_argument("--check", action="store_true", help="fail if a written file differs")
+    parser.add_argument("--large", metavar="FILE", help="write a character of some 10 MB there instead")
+    options = parser.parse_args()
+    if options.large:
+        parts = human((0.25, 0.44, 0.71), (0.3, 0.25, 0.2), (0.95, 0.86, 0.72), (0.35, 0.22, 0.1))
+        Path(options.large).write_bytes(character(parts, human_clips(), steps=48))
+        return 0
+    stale = []
+    for path, content in outputs().items():
+        target = ROOT / path
+        if options.check:
+            if not target.exists() or target.read_bytes() != content:
+                stale.append(path)
+        else:
+            target.write_bytes(content)
+    for path in stale:
+        print(f"{path} is not what scripts/make_models.py writes")
+    return 1 if stale else 0
+
+
+if __name__ == "__main__":
+    sys.exit(main())

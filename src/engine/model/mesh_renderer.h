@@ -1,0 +1,43 @@
+#pragma once
+
+#include "engine/model/fwd.h"
+#include "engine/render/renderer.h"
+
+namespace Engine {
+
+/// Draws a mesh of a model file, or places the whole file: then its node tree becomes children of the object, each
+/// node with a mesh drawn by a renderer of its own, so that what finds, moves and animates objects by path works on it.
+/// A child named like the file's first top node counts as placed already, as in a copy of a placed model. The file's
+/// clips join the object's `ClipPlayer`, if it has one.
+class MeshRenderer : public Renderer {
+    QARN_DECLARE(MeshRenderer);
+
+public:
+    Ref<ModelAsset> model;
+    /// One of the file's meshes by name; empty for the whole file.
+    std::string mesh;
+
+    Bounds WorldBounds() override;
+    void OnWake() override;
+
+    /// The objects whose poses move the mesh, one for each joint of its skin; empty for a mesh without one, or one
+    /// that was placed alone.
+    const List<Ref<Transform>>& Joints();
+
+protected:
+    void AddAllSurfaces(View& view) override;
+
+private:
+    int MeshIndex() const;
+    /// The renderer that placed the whole file that this mesh belongs to.
+    Ref<MeshRenderer> Placer();
+    void PlaceNode(int node, Ref<Transform> parent);
+    std::shared_ptr<const std::vector<Matrix4>> JointMatrices();
+    Ref<Material> FileMaterial(int index);
+
+    List<Ref<Transform>> joints;
+    bool jointsFound = false;
+    Ref<Material> plain;
+};
+
+}  // namespace Engine

@@ -1,0 +1,67 @@
+#include "engine/model/mesh_renderer.h"
+
+#include "engine/animation/clip_player.h"
+#include "engine/assets/assets.h"
+#include "engine/model/model_asset.h"
+#include "engine/scene/scenes.h"
+#include "engine/scene/transform.h"
+#include "engine/scene/world_object.h"
+#include "model_test_file.h"
+#include "support/engine_test.h"
+
+namespace Engine {
+namespace {
+
+class MeshRendererTest : public EngineTest {
+protected:
+    MeshRendererTest() { WriteGameFile("hero.gltf", ModelTestFile().Embedded()); }
+
+    void LoadScene(const std::string& objects) {
+        WriteGameFile("s.scene", R"({"objects": [)" + objects + "]}");
+        Scenes::Add("s", "s.scene");
+        Scenes::LoadNow("s");
+    }
+};
+
+TEST_F(MeshRendererTest, AWholeFileBecomesObjectsThatItsClipsMoveAndItsSkinnedMeshFindsItsJointsInEachCopy) {
+    WriteGameFile("hero.model",
+                  R"({"components": [{"class": "ClipPlayer"}, {"class": "MeshRenderer", "model": "hero.gltf"}]})");
+    LoadScene(R"({"name": "Aldric", "model": "hero.model"})");
+    const Ref<Transform> placed = Scenes::Find("Aldric")->GetTransform();
+    ASSERT_TRUE(placed->Find("Hero/Hips/Head"));
+    EXPECT_EQ(placed->Find("Hero/Hips")->LocalPosition(), Vector3(-1, 2, 3));
+    const auto body = placed->Find("Hero/Body")->Object()->GetComponent<MeshRenderer>();
+    ASSERT_TRUE(body);
+    EXPECT_EQ(body->mesh, "Body");
+    EXPECT_EQ(body->Joints(), (List<Ref<Transform>>{placed->Find("Hero/Hips"), placed->Find("Hero/Hips/Head")}));
+
+    const auto player = placed->Object()->GetComponent<ClipPlayer>();
+    player->Play("Nod");
+    const Ref<Transform> head = placed->Find("Hero/Hips/Head");
+    StepSeconds(0.5f);
+    EXPECT_EQ(head->LocalRotation(), Quaternion()) << "a step holds the first key";
+    StepSeconds(0.6f);
+    EXPECT_EQ(head->LocalRotation(), Quaternion(0, -0.6f, 0, 0.8f)) << "and the clip ends on the last";
+
+    const Ref<Transform> copy = Instantiate(placed->Object())->GetTransform();
+    Step();
+    EXPECT_EQ(copy->ChildCount(), 1) << "a copy of a placed file is not placed again";
+    const auto copiedBody = copy->Find("Hero/Body")->Object()->GetComponent<MeshRenderer>();
+    EXPECT_EQ(copiedBody->Joints(), (List<Ref<Transform>>{copy->Find("Hero/Hips"), copy->Find("Hero/Hips/Head")}));
+}
+
+TEST_F(MeshRendererTest, AMeshPlacedAloneIsBoundedByItsVerticesAndAMissingFileIsNamedWithItsPlace) {
+    LoadScene(R"({"name": "Statue", "position": [10, 0, 0], "scale": [2, 2, 2],
+                  "components": [{"class": "MeshRenderer", "model": "hero.gltf", "mesh": "Body"}]})");
+    const auto statue = Scenes::Find("Statue")->GetComponent<MeshRenderer>();
+    EXPECT_TRUE(statue->Joints().IsEmpty());
+    EXPECT_EQ(statue->WorldBounds(), Bounds::FromMinMax({8, 0, 0}, {10, 2, 0}));
+
+    EXPECT_THAT(ErrorOf([&] {
+                    LoadScene(R"({"name": "Ghost", "components": [{"class": "MeshRenderer", "model": "lost.gltf"}]})");
+                }),
+                testing::AllOf(testing::HasSubstr("lost.gltf"), testing::HasSubstr("objects[0].components[0].model")));
+}
+
+}  // namespace
+}  // namespace Engine
