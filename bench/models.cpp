@@ -33,14 +33,16 @@ void ModelLoad(benchmark::State& state) {
 
 BENCHMARK(ModelLoad)->Unit(benchmark::kMillisecond);
 
-/// One headless frame of N examples' heroes walking, in rows, and the surfaces that a device would be given for them:
-/// their clips, the poses of their joints and their joints' matrices.
+/// One headless frame of N examples' heroes walking in rows, all in view, and the surfaces that a device would be given
+/// for them: their clips, the poses of their joints and their joints' matrices.
 void SkinnedFrame(benchmark::State& state) {
     Runtime runtime;
     const TemporaryFolder user;
     runtime.OpenFolders(QARN_TOUR_FOLDER, user.Path());
     const auto camera = Make<WorldObject>("Camera")->AddComponent<Camera>();
-    camera->GetTransform()->SetPosition({0, 20, -40});
+    // High above the rows and looking down, so that every hero is in view whatever their number.
+    camera->GetTransform()->SetPosition({30, 100, 18});
+    camera->GetTransform()->SetRotation(Quaternion::Euler(90, 0, 0));
     const auto hero = As<ModelAsset>(Assets::Load("models/hero.glb"));
     const int count = static_cast<int>(state.range(0));
     for (int i = 0; i < count; ++i) {
@@ -48,7 +50,9 @@ void SkinnedFrame(benchmark::State& state) {
         object->GetTransform()->SetPosition(
             Vector3(static_cast<float>(i % 40) * 1.5f, 0, static_cast<float>(i / 40) * 1.5f));
         object->AddComponent<ClipPlayer>();
-        object->AddComponent<MeshRenderer>()->model = hero;
+        const auto renderer = Make<MeshRenderer>();
+        renderer->model = hero;
+        object->Attach(renderer);
     }
     runtime.Step();
     std::int64_t surfaces = 0;

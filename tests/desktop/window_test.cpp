@@ -172,9 +172,9 @@ Ref<ModelAsset> SkinnedSquare(const Color& corners) {
 
 TEST_F(WindowTest, AModelIsDrawnInItsMaterialAndVertexColoursAndMovedByItsJoints) {
     const auto placed = NewObject("Placed");
-    const auto renderer = placed->AddComponent<MeshRenderer>();
+    const auto renderer = Make<MeshRenderer>();
     renderer->model = SkinnedSquare(Color::Red());
-    renderer->OnWake();
+    placed->Attach(renderer);
     const Ref<Material> material = renderer->model->Contents().materials[0];
     Draw();
     EXPECT_TRUE(Shows(50, 50, Color::Red()));

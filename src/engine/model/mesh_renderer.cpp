@@ -97,7 +97,7 @@ const List<Ref<Transform>>& MeshRenderer::Joints() {
     jointsFound = true;
     const Ref<MeshRenderer> placer = Placer();
     const int node = placer ? model->NodeAt(PathBelow(placer->GetTransform(), GetTransform())) : -1;
-    const int skin = node >= 0 ? model->Contents().nodes[node].skin : -1;
+    skin = node >= 0 ? model->Contents().nodes[node].skin : -1;
     if (skin < 0) {
         return joints;
     }
@@ -117,13 +117,11 @@ std::shared_ptr<const std::vector<Matrix4>> MeshRenderer::JointMatrices() {
     if (found.IsEmpty()) {
         return {};
     }
-    const Ref<MeshRenderer> placer = Placer();
-    const int node = model->NodeAt(PathBelow(placer->GetTransform(), GetTransform()));
-    const ModelSkin& skin = model->Contents().skins[model->Contents().nodes[node].skin];
+    const std::vector<Matrix4>& inverseBinds = model->Contents().skins[skin].inverseBindMatrices;
     auto matrices = std::make_shared<std::vector<Matrix4>>();
     matrices->reserve(found.Count());
     for (int i = 0; i < found.Count(); ++i) {
-        matrices->push_back(found[i]->LocalToWorld() * skin.inverseBindMatrices[i]);
+        matrices->push_back(found[i]->LocalToWorld() * inverseBinds[i]);
     }
     return matrices;
 }
