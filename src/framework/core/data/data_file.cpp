@@ -19,15 +19,6 @@ Ref<ISecurityHandler> Cipher() {
     return handler;
 }
 
-/// Line and column, each from 1, of a byte offset; a column counts characters, a tab as one.
-std::string LineAndColumn(std::string_view text, std::ptrdiff_t offset) {
-    const std::string_view before = text.substr(0, std::clamp<std::size_t>(offset, 0, text.size()));
-    const auto lineStart = before.rfind('\n');
-    const std::string_view line = lineStart == std::string_view::npos ? before : before.substr(lineStart + 1);
-    const auto lines = std::ranges::count(before, '\n');
-    return ToString(static_cast<int>(lines) + 1) + ":" + ToString(Utf8::Length(line) + 1);
-}
-
 }  // namespace
 
 QARN_CLASS(QarnDataFile, Managed) {
@@ -90,18 +81,16 @@ std::string QarnDataFile::PlainText() const {
 }
 
 std::string QarnDataFile::Place(std::ptrdiff_t offset) const {
-    return Origin() + ":" + LineAndColumn(PlainText(), offset);
+    return DataFilePlaces(*this).Of(offset);
 }
 
 std::string QarnDataFile::PlaceOf(std::string_view part) const {
-    const std::string text = PlainText();
-    const auto found = text.find(part);
-    return found == std::string::npos ? Origin()
-                                      : Origin() + ":" + LineAndColumn(text, static_cast<std::ptrdiff_t>(found));
+    const auto found = PlainText().find(part);
+    return found == std::string::npos ? Origin() : Place(static_cast<std::ptrdiff_t>(found));
 }
 
 bool QarnDataFile::TellOnce(const std::string& cause) {
-    return told.AddUnique(cause);
+    return told.insert(cause).second;
 }
 
 std::string QarnDataFile::DamagePlace() const {
@@ -110,9 +99,13 @@ std::string QarnDataFile::DamagePlace() const {
 
 /// Once for each cause: a misspelt name is often closed the same way many times.
 void QarnDataFile::WarnOfMismatches(const std::vector<XMLFault>& mismatches) {
+    std::optional<DataFilePlaces> places;
     for (const XMLFault& mismatch : mismatches) {
         if (TellOnce(mismatch.cause)) {
-            LogWarning(Place(mismatch.offset) + ": " + mismatch.cause);
+            if (!places) {
+                places.emplace(*this);
+            }
+            LogWarning(places->Of(mismatch.offset) + ": " + mismatch.cause);
         }
     }
 }
@@ -126,6 +119,22 @@ void QarnDataFile::ReadFile(const Engine::AssetFile& file) {
 
 bool QarnDataFile::CompareTo(Ref<QarnDataFile> other) const {
     return !other.IsNull() && GetXML() == other->GetXML() && lookUp->CompareTo(other->lookUp);
+}
+
+DataFilePlaces::DataFilePlaces(const QarnDataFile& file) : origin(file.Origin()), text(file.PlainText()) {
+    for (auto at = text.find('\n'); at != std::string::npos; at = text.find('\n', at + 1)) {
+        lineStarts.push_back(at + 1);
+    }
+}
+
+/// Line and column each count from 1; a column counts characters, a tab as one.
+std::string DataFilePlaces::Of(std::ptrdiff_t offset) const {
+    const auto end = std::clamp<std::size_t>(offset, 0, text.size());
+    // The lines before the offset's own are those that start at or before it.
+    const auto line = std::ranges::upper_bound(lineStarts, end) - lineStarts.begin();
+    const std::size_t start = line == 0 ? 0 : lineStarts[static_cast<std::size_t>(line - 1)];
+    const int column = Utf8::Length(std::string_view(text).substr(start, end - start)) + 1;
+    return origin + ":" + ToString(static_cast<int>(line) + 1) + ":" + ToString(column);
 }
 
 }  // namespace QarnFramework

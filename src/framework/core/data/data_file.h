@@ -1,5 +1,7 @@
 #pragma once
 
+#include <set>
+
 #include "engine/assets/storage_hooks.h"
 #include "framework/core/data/data_table.h"
 #include "framework/core/data/xml_parser.h"
@@ -86,7 +88,7 @@ public:
     /// How messages name the file: its path in the game folder, or its name when it was not read from a folder.
     const std::string& Origin() const { return origin.empty() ? name : origin; }
     void SetOrigin(std::string path) { origin = std::move(path); }
-    /// "data/items.xml:112:9" for a byte offset into the plain text.
+    /// "data/items.xml:112:9" for a byte offset into the plain text. See `DataFilePlaces` for many.
     std::string Place(std::ptrdiff_t offset) const;
     /// The place of the first occurrence of `part` in the plain text; the file alone when there is none.
     std::string PlaceOf(std::string_view part) const;
@@ -109,8 +111,23 @@ private:
     Ref<DataObject> dataObject;
     std::optional<XMLFault> damage;
     std::string origin;
-    List<std::string> told;
+    std::set<std::string, std::less<>> told;
     ReadAhead* readAhead = nullptr;
+};
+
+/// `QarnDataFile::Place` for any number of offsets into one file: the plain text is read once, and so are the starts
+/// of its lines, so that a place costs a search and the count of its own line's characters.
+class DataFilePlaces {
+public:
+    explicit DataFilePlaces(const QarnDataFile& file);
+
+    std::string Of(std::ptrdiff_t offset) const;
+
+private:
+    std::string origin;
+    std::string text;
+    /// Of every line but the first, which starts at 0.
+    std::vector<std::size_t> lineStarts;
 };
 
 }  // namespace QarnFramework

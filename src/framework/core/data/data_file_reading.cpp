@@ -43,12 +43,12 @@ void DataFileReading::WarnOfUnreadKeys() const {
     }
     const std::string text = file->PlainText();
     const TextLocator locator(text);
+    const DataFilePlaces places(*file);
     for (const UnreadKey& key : unread) {
         if (IsRunOnTag(key.key)) {
             continue;
         }
-        const std::string message =
-            file->Place(locator.Find(key.path, key.key)) + ": no class reads the key " + key.key;
+        const std::string message = places.Of(locator.Find(key.path, key.key)) + ": no class reads the key " + key.key;
         if (file->TellOnce(message)) {
             LogWarning(message);
         }

@@ -1,9 +1,11 @@
 #include "engine/assets/assets.h"
+#include "framework/core/data/data_file.h"
 #include "framework/core/data/event_asset.h"
 #include "framework/core/qarn.h"
 #include "framework/core/startup/project_check.h"
 #include "framework/events/core/game_event.h"
 #include "support/framework_test.h"
+#include "support/growth.h"
 #include "support/test_log.h"
 
 namespace QarnFramework {
@@ -42,6 +44,28 @@ TEST_F(FilePlacesTest, AClosingTagOfAnotherNameIsWarnedOnceForEachCauseAndAnUnre
                                            "data/items.xml:5:5: no class reads the key buyPriseValue",
                                            "data/items.xml:9:5: no class reads the key buyPriseValue",
                                        }));
+}
+
+// Each warning used to copy the text and count its lines from the start.
+TEST_F(FilePlacesTest, WarningsOfManyClosingTagsTakeTimeInProportionToThemAndNameEachPlace) {
+    Ref<QarnDataFile> file;
+    const double growth = Growth(
+        400, 8,
+        [&](int size) {
+            std::string text = "<items>\n";
+            for (int i = 0; i < size; ++i) {
+                text += "\t<a" + ToString(i) + ">\n\t\xC3\xA9</b" + ToString(i) + ">\n";
+            }
+            file = Make<QarnDataFile>("items", /*encrypted=*/false);
+            file->SetXML(text + "</items>\n");
+            TestLog::TakeWarnings();
+        },
+        [&] { file->ToDataObject(); });
+    const auto warnings = TestLog::TakeWarnings();
+    ASSERT_EQ(warnings.Count(), 3200);
+    EXPECT_EQ(warnings.First(), "items:3:3: the closing tag </b0> ends <a0>") << "a column counts characters";
+    EXPECT_EQ(warnings.Last(), "items:6401:3: the closing tag </b3199> ends <a3199>");
+    EXPECT_LT(growth, 24) << "8 times the warnings";
 }
 
 TEST_F(FilePlacesTest, ADamagedSettingsFileIsNamedWithTheLineAndTheCause) {
