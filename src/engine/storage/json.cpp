@@ -14,12 +14,52 @@ const Node& NodeOf(const std::shared_ptr<const void>& node) {
     return *static_cast<const Node*>(node.get());
 }
 
-bool LimitDepth(int depth, Node::parse_event_t, Node&) {
-    if (depth > kMaxDepth) {
-        throw Error("the document is nested too deeply");
+/// Builds the document as the library's reader does, and refuses one nested deeper than readers recurse. The library's
+/// reader with a callback can refuse it too, but at each object's end it looks through the whole list that holds the
+/// object, so that a scene of many objects took time in the square of their number.
+class DepthLimitedBuilder {
+public:
+    explicit DepthLimitedBuilder(Node& root) : builder(root, /*allow_exceptions_=*/true) {}
+
+    bool null() { return Within() && builder.null(); }
+    bool boolean(bool value) { return Within() && builder.boolean(value); }
+    bool number_integer(Node::number_integer_t value) { return Within() && builder.number_integer(value); }
+    bool number_unsigned(Node::number_unsigned_t value) { return Within() && builder.number_unsigned(value); }
+    bool number_float(Node::number_float_t value, const std::string& text) {
+        return Within() && builder.number_float(value, text);
     }
-    return true;
-}
+    bool string(std::string& value) { return Within() && builder.string(value); }
+    bool binary(Node::binary_t& value) { return Within() && builder.binary(value); }
+    bool key(std::string& value) { return Within() && builder.key(value); }
+    bool start_object(std::size_t count) { return Enter() && builder.start_object(count); }
+    bool end_object() { return Leave() && builder.end_object(); }
+    bool start_array(std::size_t count) { return Enter() && builder.start_array(count); }
+    bool end_array() { return Leave() && builder.end_array(); }
+    bool parse_error(std::size_t position, const std::string& token, const nlohmann::detail::exception& error) {
+        return builder.parse_error(position, token, error);
+    }
+
+private:
+    /// What stands inside more than `kMaxDepth` open lists and objects is refused.
+    bool Within() const {
+        if (open > kMaxDepth) {
+            throw Error("the document is nested too deeply");
+        }
+        return true;
+    }
+    bool Enter() {
+        Within();
+        ++open;
+        return true;
+    }
+    bool Leave() {
+        --open;
+        return true;
+    }
+
+    nlohmann::detail::json_sax_dom_parser<Node> builder;
+    int open = 0;
+};
 
 }  // namespace
 
@@ -28,7 +68,10 @@ Json::Json(std::shared_ptr<const void> node, std::string location)
 
 Json Json::Parse(std::string_view text) {
     try {
-        Node root = Node::parse(text, LimitDepth, /*allow_exceptions=*/true, /*ignore_comments=*/true);
+        Node root;
+        DepthLimitedBuilder builder(root);
+        Node::sax_parse(text, &builder, nlohmann::json::input_format_t::json, /*strict=*/true,
+                        /*ignore_comments=*/true);
         return {std::make_shared<Node>(std::move(root)), ""};
     } catch (const Node::exception& error) {
         // The message opens with an identifier in brackets, which tells an author nothing.

@@ -3,8 +3,10 @@
 
 #include "engine/storage/files.h"
 #include "engine/storage/folders.h"
+#include "engine/storage/json.h"
 #include "engine/storage/preferences.h"
 #include "support/engine_test.h"
+#include "support/growth.h"
 
 namespace Engine {
 namespace {
@@ -152,6 +154,33 @@ TEST_F(StorageTest, PreferencesAreSavedWhileTheGameRunsAndAFailureIsReportedOnce
     EXPECT_EQ(TestLog::TakeErrors().Count(), 1);
     fs::remove(preferences);
     EXPECT_TRUE(StepUntil([&] { return Files::Exists(preferences); }, 2));
+}
+
+// The reader used to look through the whole list of objects read so far at the end of each.
+TEST_F(StorageTest, AJsonTextIsReadInTimeInProportionToItsObjectsAndRefusedPastTheDepthLimit) {
+    std::string text;
+    std::size_t read = 0;
+    const double growth = Growth(
+        2000, 8,
+        [&](int size) {
+            text = R"({"objects": [)";
+            for (int i = 0; i < size; ++i) {
+                text += std::string(i == 0 ? "" : ", ") + R"({"name": "slime", "position": [1, 0, 2]})";
+            }
+            text += "]}";
+        },
+        [&] { read = Json::Parse(text).At("objects").Items().size(); });
+    EXPECT_EQ(read, 16000u);
+    EXPECT_LT(growth, 24) << "8 times the objects";
+
+    const auto nested = [](int depth, std::string_view inside) {
+        return std::string(depth, '[') + std::string(inside) + std::string(depth, ']');
+    };
+    EXPECT_EQ(ErrorOf([&] { Json::Parse(nested(101, "")); }), "");
+    EXPECT_EQ(ErrorOf([&] { Json::Parse(nested(100, "1")); }), "");
+    EXPECT_THAT(ErrorOf([&] { Json::Parse(nested(101, "1")); }), HasSubstr("nested too deeply"));
+    EXPECT_THAT(ErrorOf([&] { Json::Parse(nested(102, "")); }), HasSubstr("nested too deeply"));
+    EXPECT_THAT(ErrorOf([&] { Json::Parse("[1, 2"); }), HasSubstr("parse error"));
 }
 
 }  // namespace
