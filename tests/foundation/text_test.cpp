@@ -1,3 +1,5 @@
+#include "foundation/spelling.h"
+
 namespace {
 
 constexpr float kInfinite = std::numeric_limits<float>::infinity();
@@ -76,6 +78,32 @@ TEST(FormatTest, EnumeratorsAreNamedAndOtherValuesNumbered) {
     EXPECT_EQ(EnumName(LogLevel::Warning), "Warning");
     EXPECT_EQ(EnumName(static_cast<LogLevel>(7)), "7");
     EXPECT_EQ(EnumName(static_cast<LogLevel>(-1)), "-1");
+}
+
+TEST(SpellingTest, AMisspeltNameFindsTheNearestCandidateOnlyWhenItIsNearlyTheSame) {
+    const List<std::string> keys{"buyPriceValue", "sellPriceValue", "position", "id", "ids"};
+    const std::pair<const char*, std::optional<std::string>> cases[] = {
+        {"buyPriseValue", "buyPriceValue"},  // one letter
+        {"BUYPRICEVALUE", "buyPriceValue"},  // letter case aside, yet not the same
+        {"postion", "position"},             // one left out
+        {"positoin", "position"},            // two swapped count as two
+        {"pos", std::nullopt},               // too far
+        {"ix", "id"},                        // a short word allows one edit
+        {"xy", std::nullopt},
+        {"ids", std::nullopt},  // the candidate itself is no suggestion
+    };
+    for (const auto& [word, nearest] : cases) {
+        EXPECT_EQ(NearestSpelling(word, keys), nearest) << word;
+    }
+}
+
+TEST(SpellingTest, AnEnumerationWrittenAsANameIsToldItsNumberOrItsChoices) {
+    const TypeInfo& type = TypeOf<LogLevel>();
+    EXPECT_EQ(EnumNumberNamed(type, "warning"), 1);
+    EXPECT_EQ(EnumMistake(type, "Warning"),
+              "\"Warning\" is written as its number, 1 (LogLevel: 0 Info, 1 Warning, 2 Error)");
+    EXPECT_EQ(EnumMistake(type, "Loud"),
+              "\"Loud\" is no LogLevel; write one of its numbers (0 Info, 1 Warning, 2 Error)");
 }
 
 TEST(FormatTest, DatePatterns) {

@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
-# Makes copies of examples/village with one designer's mistake each and shows that `--check` lists it and that a
-# headless run logs it, each with the file and, for text, the line; the village itself is clean.
+# Makes copies of examples/village with one designer's mistake each and shows that `--check` lists it in one line and
+# that a headless run logs it, each with the file and the line; the village itself is clean.
 # Usage: tests/games/check_findings.sh PLAYER
 set -euo pipefail
 
@@ -19,7 +19,9 @@ fail() {
 [[ $(<"$work/village.log") == clean ]] || fail "the village's check did not say clean"
 
 # A copy named NAME whose FILE has the sed expression EDIT applied, and the line that --check and a headless run must
-# both give for it, as an extended regular expression; with a fifth argument "check", only --check looks for it.
+# both give for it, as an extended regular expression; --check gives no other. With a fifth argument "check", only
+# --check looks for it; with "more", --check may tell of more than the one line (a tag whose opening and closing names
+# differ leaves the key of one of them unread, and a step of no known class its keys, which are told as well).
 expect() {
     local name=$1 file=$2 edit=$3 finding=$4 only=${5:-}
     cp -r "$village" "$work/$name"
@@ -29,6 +31,8 @@ expect() {
     "$player" "$work/$name" --check >"$work/$name-check.log" 2>&1 || status=$?
     ((status == 1)) || fail "$name: --check exited with $status"
     grep -qE "$finding" "$work/$name-check.log" || fail "$name: --check did not list $finding"
+    [[ $only == more ]] || (($(wc -l <"$work/$name-check.log") == 1)) ||
+        fail "$name: --check told of one mistake more than once"
     if [[ $only != check ]]; then
         "$player" "$work/$name" --headless --frames 5 >"$work/$name-run.log" 2>&1 || true
         grep -qE "$finding" "$work/$name-run.log" || fail "$name: the headless run did not log $finding"
@@ -37,22 +41,46 @@ expect() {
 }
 
 expect key data/items.xml '10,12s/buyPriceValue/buyPriseValue/' \
-    '^\[warning\] data/items\.xml:10:6: no class reads the key buyPriseValue$'
+    '^\[warning\] data/items\.xml:10:6: no class reads the key buyPriseValue; did you mean buyPriceValue\?$'
 expect closing data/items.xml '10s/buyPriceValue/buyPriseValue/' \
-    '^\[warning\] data/items\.xml:12:6: the closing tag </buyPriceValue> ends <buyPriseValue>$'
+    '^\[warning\] data/items\.xml:12:6: the closing tag </buyPriceValue> ends <buyPriseValue>$' more
 expect angle data/items.xml '10s/<buyPriceValue>/<buyPriceValue/' \
     "^\[warning\] data/items\.xml:10:6: the tag <buyPriceValue has no '>'$"
 expect nesting data/items.xml '12s#</buyPriceValue>#</sellPriceValue>#; 15s#</sellPriceValue>#</buyPriceValue>#' \
-    '^\[warning\] data/items\.xml:12:6: the closing tag </sellPriceValue> ends <buyPriceValue>$'
+    '^\[warning\] data/items\.xml:12:6: the closing tag </sellPriceValue> ends <buyPriceValue>$' more
 expect kind data/project.asset 's/"items", "combatants"/"itemz", "combatants"/' \
     "^\[error\] data/project\.asset: no kind of settings is called 'itemz', so data/items\.xml is not read$"
 expect class events/villager.xml '61s/ChangeMusicStep/TintObjetStep/' \
-    '^\[warning\] No class named TintObjetStep is known as a BaseEventStep \(events/villager\.xml:61:13\)$'
+    '^\[warning\] No class named TintObjetStep is known as a BaseEventStep \(events/villager\.xml:61:13\)$' more
 expect id data/shops.xml '7s/itemID="0"/itemID="99"/' \
     "^\[warning\] data/shops\.xml, shop 0 \(Bren's stall\): item\[0\]\.itemID 99 is out of range \(1 item\)$"
 expect cut events/villager.xml '40,$d' \
     "^\[error\] The data file 'villager' is damaged; only what comes before the damage is used\. \(events/villager\.xml:[0-9]+:[0-9]+: .+\)$"
 expect damage data/shops.xml '7s/itemID="0"/itemID="x"/' \
     "^\[error\] The data file 'shops' is damaged; only what comes before the damage is used\. \(data/shops\.xml:7:7: .+\)$"
+
+expect scene scenes/village.scene 's/"sceneName": "meadow"/"sceneName": "medow"/' \
+    '^\[error\] scenes/village\.scene:106:76: "To the meadow", SceneChanger\.target\[0\]\.sceneName: the game has no scene called "medow"; did you mean "meadow"\? \(its scenes: village, meadow\)$' check
+expect spawn scenes/meadow.scene 's/"sceneName": "village", "spawnID": 1/"sceneName": "village", "spawnID": 4/' \
+    '^\[error\] scenes/meadow\.scene:33:98: "To the village", SceneChanger\.target\[0\]\.spawnID: the scene "village" has no spawn point 4 \(its spawn points: 0 "Start", 1 "From the meadow"\)$' check
+expect door scenes/meadow.scene 's/"From the village", "position": \[-13, 0, 0\]/"From the village", "position": [-16.2, 0, 0]/' \
+    '^\[warning\] scenes/meadow\.scene:28:100: "From the village", SpawnPoint: a player who arrives here stands 0\.3 units from the trigger of the door "To the village"' check
+expect image skins/village.skin 's#"skins/box.png"#"skins/bx.png"#' \
+    '^\[error\] skins/village\.skin:2:25: box\.background: skins/bx\.png: there is no such file \(by way of data/menu_settings\.xml\.json, '
+expect scene-enum scenes/village.scene 's/"EventInteraction", "startType": 0/"EventInteraction", "startType": "Interact"/' \
+    '^\[error\] scenes/village\.scene:52:52: "Mara", EventInteraction\.startType: "Interact" is written as its number, 0 \(EventStartType: 0 Interact, 1 Autostart, 2 TriggerEnter, '
+expect scene-key scenes/village.scene 's/"fieldOfView"/"fieldOfVeiw"/' \
+    '^\[error\] scenes/village\.scene:12:57: "Main Camera", Camera\.fieldOfVeiw: Camera has no such field; did you mean "fieldOfView"\?$'
+
+expect enum data/items.xml '4s/inventoryAddType="1"/inventoryAddType="AutoStack"/' \
+    "^\[error\] The data file 'items' is damaged; only what comes before the damage is used\. \(data/items\.xml:4:4: inventoryAddType=\"AutoStack\": \"AutoStack\" is written as its number, 1 \(InventoryAddType: 0 Add, 1 AutoStack, 2 AutoSplit\)\)$"
+expect unclosed data/items.xml '26d' \
+    "^\[error\] The data file 'items' is damaged; only what comes before the damage is used\. \(data/items\.xml:26:6: the closing tag </targetChange> ends <0>\)$"
+
+# Each mistake is told once, though several files lead to it.
+cp -r "$village" "$work/once"
+sed -i 's#sounds/hit.wav#sounds/hot.wav#' "$work/once/data/abilities.xml.json"
+"$player" "$work/once" --check >"$work/once-check.log" 2>&1 || true
+[[ $(grep -c 'sounds/hot\.wav' "$work/once-check.log") == 1 ]] || fail "a missing sound was not told once"
 
 echo "check findings: passed"

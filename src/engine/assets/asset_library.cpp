@@ -1,7 +1,10 @@
 #include "engine/assets/asset_library.h"
 
 #include "engine/scene/world_object.h"
+#include "engine/storage/file_error.h"
 #include "engine/storage/files.h"
+#include "engine/storage/json.h"
+#include "engine/storage/json_place.h"
 
 namespace Engine {
 namespace {
@@ -13,6 +16,16 @@ constexpr int kMaxOpenFiles = 100;
 int OwnReferences(const Ref<EngineObject>& asset) {
     const auto model = As<WorldObject>(asset);
     return model ? model->Components().Count() : 0;
+}
+
+/// A mistake in the text of a file, at its line and column where the text has its location.
+FileError PlacedInFile(const std::string& shownPath, std::string_view text, const JsonError& error) {
+    const auto place = JsonPlace::Find(text, error.Location());
+    if (!place) {
+        return {shownPath, error.what()};
+    }
+    const std::string where = shownPath + ":" + ToString(place->line) + ":" + ToString(place->column);
+    return {where, place->shown.empty() ? error.Reason() : place->shown + ": " + error.Reason()};
 }
 
 }  // namespace
@@ -66,8 +79,16 @@ void AssetLibrary::Open(const std::string& path, FunctionRef<void(const AssetFil
                     (IsOpen(key) ? ": the file includes itself" : ": the chain of references is too long"));
     }
     openFiles.Add(key);
+    std::optional<AssetFile> file;
     try {
-        use(AssetFile(*this, key, source->Read(key)));
+        file.emplace(*this, key, source->Read(key));
+        use(*file);
+    } catch (const FileError& error) {
+        openFiles.TakeLast();
+        throw error.ReachedFrom(Files::Shown(key));
+    } catch (const JsonError& error) {
+        openFiles.TakeLast();
+        throw PlacedInFile(Files::Shown(key), file->Bytes(), error);
     } catch (const std::exception& error) {
         openFiles.TakeLast();
         throw Error(Files::Shown(key) + ": " + error.what());

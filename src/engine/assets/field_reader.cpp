@@ -2,6 +2,8 @@
 
 #include <cstring>
 
+#include "foundation/spelling.h"
+
 #include "engine/assets/asset_library.h"
 #include "engine/assets/json_values.h"
 #include "engine/assets/storage_hooks.h"
@@ -28,6 +30,16 @@ Ref<Managed> CreateInline(const ClassInfo& type) {
     return type.CanCreate() ? type.Create() : throw Error("a " + type.SimpleName() + " needs a \"class\"");
 }
 
+/// "; did you mean \"color\"?" for a key that is nearly one of the class's fields.
+std::string NearestFieldOf(const ClassInfo& type, const std::string& key) {
+    List<std::string> names;
+    for (const FieldInfo& field : type.Fields()) {
+        names.Add(std::string(field.name));
+    }
+    const auto nearest = NearestSpelling(key, names);
+    return nearest ? "; did you mean \"" + *nearest + "\"?" : "";
+}
+
 }  // namespace
 
 FieldReader::FieldReader(AssetLibrary& library, List<Ref<WorldObject>> objects)
@@ -41,7 +53,7 @@ void FieldReader::ReadFields(const Json& json, Ref<Managed> target, std::initial
         }
         const FieldInfo* field = type.FindField(key);
         if (!field) {
-            value.Fail(type.SimpleName() + " has no such field");
+            value.Fail(type.SimpleName() + " has no such field" + NearestFieldOf(type, key));
         }
         ReadValue(value, *field->type, field->AddressIn(*target));
     }
@@ -63,7 +75,11 @@ void FieldReader::ReadValue(const Json& json, const TypeInfo& type, void* target
         case TypeKind::Bool:
             return Store(target, json.Bool());
         case TypeKind::Int:
+            return Store(target, json.Int());
         case TypeKind::Enum:
+            if (json.IsText()) {
+                json.Fail(EnumMistake(type, json.Text()));
+            }
             return Store(target, json.Int());
         case TypeKind::Float:
             return Store(target, json.Float());

@@ -113,6 +113,9 @@ int Count() {
 std::string NameOf(int index) {
     return state.definitions[index].name;
 }
+std::string PathOf(int index) {
+    return state.definitions[index].path;
+}
 bool Exists(const std::string& name) {
     return IndexOf(name) >= 0;
 }

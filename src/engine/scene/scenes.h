@@ -44,6 +44,8 @@ void Define(const std::string& name);
 int Count();
 /// Throws outside the list.
 std::string NameOf(int index);
+/// The file that the scene is read from; empty for one made by code. Throws outside the list.
+std::string PathOf(int index);
 bool Exists(const std::string& name);
 
 /// The scene last loaded in single mode.

@@ -2,6 +2,9 @@
 
 #include <nlohmann/json.hpp>
 
+#include "engine/storage/file_error.h"
+#include "foundation/spelling.h"
+
 namespace Engine {
 namespace {
 
@@ -62,6 +65,11 @@ private:
 };
 
 }  // namespace
+
+JsonError::JsonError(std::string location, std::string reason)
+    : Error(location.empty() ? reason : location + ": " + reason),
+      location(std::move(location)),
+      reason(std::move(reason)) {}
 
 Json::Json(std::shared_ptr<const void> node, std::string location)
     : node(std::move(node)), location(std::move(location)) {}
@@ -156,7 +164,12 @@ Json Json::At(const std::string& key) const {
 void Json::AllowOnly(std::initializer_list<std::string_view> keys) const {
     for (const auto& [key, member] : Members()) {
         if (std::ranges::find(keys, key) == keys.end()) {
-            member.Fail("unknown key");
+            List<std::string> allowed;
+            for (const std::string_view allowedKey : keys) {
+                allowed.Add(std::string(allowedKey));
+            }
+            const auto nearest = NearestSpelling(key, allowed);
+            member.Fail(nearest ? "unknown key; did you mean \"" + *nearest + "\"?" : "unknown key");
         }
     }
 }
@@ -175,12 +188,16 @@ void Json::Read(const std::string& key, std::string& target) const {
 }
 
 void Json::Fail(const std::string& reason) const {
-    throw Error(location.empty() ? reason : location + ": " + reason);
+    throw JsonError(location, reason);
 }
 
 void Json::Blame(FunctionRef<void()> work) const {
     try {
         work();
+    } catch (const JsonError&) {
+        throw;
+    } catch (const FileError&) {
+        throw;
     } catch (const std::exception& error) {
         Fail(error.what());
     }

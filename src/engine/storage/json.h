@@ -2,6 +2,19 @@
 
 namespace Engine {
 
+/// A value of a JSON document that cannot be used, and where it stands in the document: "objects[2].layer".
+class JsonError : public Error {
+public:
+    JsonError(std::string location, std::string reason);
+
+    const std::string& Location() const { return location; }
+    const std::string& Reason() const { return reason; }
+
+private:
+    std::string location;
+    std::string reason;
+};
+
 /// A value in a JSON document that knows where it stands. Reading it as something it is not throws an error like
 /// "objects[2].layer: expected a whole number".
 class Json {
@@ -36,7 +49,7 @@ public:
     void Read(const std::string& key, std::string& target) const;
 
     [[noreturn]] void Fail(const std::string& reason) const;
-    /// Runs `work`, and adds this value's place to what it throws.
+    /// Runs `work`, and adds this value's place to what it throws, unless that is placed already.
     void Blame(FunctionRef<void()> work) const;
 
 private:

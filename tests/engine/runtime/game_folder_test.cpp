@@ -45,15 +45,15 @@ TEST_F(GameFolderTest, TheGameFileSetsTheEngineUpUntilItIsReset) {
 TEST_F(GameFolderTest, AGameThatCannotStartSaysWhy) {
     const std::string scenes = R"("scenes": ["scenes/town.scene"], )";
     const std::pair<std::string, std::string> cases[] = {
-        {R"("screen": {})", "game.json: \"scenes\" is missing"},
+        {R"("screen": {})", "game.json:1:1: \"scenes\" is missing"},
         {R"("scenes": [])", "a game needs a scene"},
-        {R"("scenes": ["none.scene"])", "game.json: scenes[0]: none.scene: there is no such file"},
+        {R"("scenes": ["none.scene"])", "game.json:1:30: scenes[0]: none.scene: there is no such file"},
         {R"("scenes": ["../town.scene"])", "leads out"},
         // The system would find the file before the zero byte; the message shows the path whole.
         {R"("scenes": ["scenes/town.scene\u0000x"])", "scenes[0]: scenes/town.scene\\x00x: there is no such file"},
         {R"("scenes": ["scenes/town.scene", "./scenes/town.scene"])", "two scenes are called \"town\""},
         {scenes + R"("axis": [])", "axis: unknown key"},
-        {scenes + R"("axes": [{"name": "A", "positive": ["Any"]}])", "axes[0].positive[0]: there is no key \"Any\""},
+        {scenes + R"("axes": [{"name": "A", "positive": ["Any"]}])", "game.json:1:88: axes \"A\", positive[0]: there is no key \"Any\""},
         {scenes + R"("axes": [{"name": "A", "source": "mind"}])", "expected one of keys, "},
         {scenes + R"("screen": {"width": 0})", "expected sides from 1"},
         {scenes + R"("models": {"maxNode": 1})", "maxNode: unknown key"},

@@ -2,6 +2,7 @@
 
 #include "engine/assets/asset_file.h"
 #include "framework/core/data/data_object.h"
+#include "framework/core/data/out_of_step.h"
 #include "framework/core/data/read_ahead.h"
 #include "framework/core/data/security_handler.h"
 #include "framework/core/data/xml_parser.h"
@@ -47,6 +48,8 @@ Ref<DataObject> QarnDataFile::ToDataObject() {
             XMLParser parser(encrypted ? std::string_view(deciphered) : std::string_view(xmlData), lookUp);
             dataObject = parser.Parse();
             damage = parser.Damage();
+            outOfStep = FirstOutOfStep(encrypted ? std::string_view(deciphered) : std::string_view(xmlData),
+                                       parser.Mismatches());
             WarnOfMismatches(parser.Mismatches());
         }
     }
@@ -93,14 +96,24 @@ bool QarnDataFile::TellOnce(const std::string& cause) {
     return told.insert(cause).second;
 }
 
+/// Damage that the reader met after a closing tag which put it out of step is that tag's doing.
 std::string QarnDataFile::DamagePlace() const {
-    return damage ? Place(damage->offset) + ": " + damage->cause : Origin();
+    const bool outOfStepFirst = outOfStep && damage && (damage->atEnd || outOfStep->offset < damage->offset);
+    const auto& first = outOfStepFirst ? outOfStep : damage;
+    return first ? Place(first->offset) + ": " + first->cause : Origin();
 }
 
-/// Once for each cause: a misspelt name is often closed the same way many times.
+/// Once for each cause: a misspelt name is often closed the same way many times. Nothing after the place where the
+/// reading went out of step or was damaged is told, since it follows from that, which is told instead.
 void QarnDataFile::WarnOfMismatches(const std::vector<XMLFault>& mismatches) {
     std::optional<DataFilePlaces> places;
+    const std::ptrdiff_t damagedAt =
+        damage && !damage->atEnd ? damage->offset : std::numeric_limits<std::ptrdiff_t>::max();
     for (const XMLFault& mismatch : mismatches) {
+        const bool isCut = outOfStep && mismatch.offset == outOfStep->offset;
+        if (mismatch.offset > damagedAt || (outOfStep && mismatch.offset > outOfStep->offset) || (isCut && damage)) {
+            continue;
+        }
         if (TellOnce(mismatch.cause)) {
             if (!places) {
                 places.emplace(*this);

@@ -82,6 +82,8 @@ public:
     bool IsRead() const { return !dataObject.IsNull(); }
     /// Whether `ToDataObject` met a cut or damaged text.
     bool IsDamaged() const { return damage.has_value(); }
+    /// Whether it met damage, or a closing tag after which it read each object one level off.
+    bool IsReadOutOfStep() const { return damage.has_value() || outOfStep.has_value(); }
     /// After `ToDataObject` of a damaged text: where the damage is and what it is, as `Place` gives it.
     std::string DamagePlace() const;
 
@@ -110,6 +112,7 @@ private:
 
     Ref<DataObject> dataObject;
     std::optional<XMLFault> damage;
+    std::optional<XMLFault> outOfStep;
     std::string origin;
     std::set<std::string, std::less<>> told;
     ReadAhead* readAhead = nullptr;

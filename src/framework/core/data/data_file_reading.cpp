@@ -1,5 +1,8 @@
 #include "framework/core/data/data_file_reading.h"
 
+#include <unordered_set>
+
+#include "foundation/spelling.h"
 #include "framework/core/data/data_file.h"
 #include "framework/core/data/data_object.h"
 #include "framework/core/data/unread_keys.h"
@@ -12,6 +15,33 @@ Ref<QarnDataFile> current;
 /// A name that holds a '<' or a line break is a tag that lost its '>', which the reader has already told of.
 bool IsRunOnTag(std::string_view key) {
     return key.find_first_of("<\t\r\n") != std::string_view::npos;
+}
+
+/// Every key that a class stores its fields under, each once, for the meaning of a misspelt one.
+const List<std::string>& StoredKeys() {
+    static const List<std::string> keys = [] {
+        List<std::string> all;
+        std::unordered_set<std::string_view> seen;
+        for (const ClassInfo* type : ClassRegistry::All()) {
+            for (const FieldInfo& field : FieldsOf(*type)) {
+                if (seen.insert(field.name).second) {
+                    all.Add(std::string(field.name));
+                }
+            }
+        }
+        return all;
+    }();
+    return keys;
+}
+
+/// "a", "a or b", "a, b or c": a few of them, since a key of one class may be nearest to those of others.
+std::string Alternatives(const List<std::string>& names) {
+    constexpr int kShown = 3;
+    const auto shown = names.Slice(0, std::min(names.Count(), kShown));
+    if (shown.Count() == 1) {
+        return shown.First();
+    }
+    return Text::Join(shown.Slice(0, shown.Count() - 1), ", ") + " or " + shown.Last();
 }
 
 }  // namespace
@@ -34,7 +64,8 @@ Ref<QarnDataFile> DataFileReading::Current() {
 }
 
 void DataFileReading::WarnOfUnreadKeys() const {
-    if (file.IsNull() || !file->IsRead()) {
+    // The keys of a text read out of step are what the reader made of it, not what the designer wrote.
+    if (file.IsNull() || !file->IsRead() || file->IsReadOutOfStep()) {
         return;
     }
     const auto unread = UnreadKeys::In(*file->ToDataObject());
@@ -48,7 +79,11 @@ void DataFileReading::WarnOfUnreadKeys() const {
         if (IsRunOnTag(key.key)) {
             continue;
         }
-        const std::string message = places.Of(locator.Find(key.path, key.key)) + ": no class reads the key " + key.key;
+        List<std::string> candidates = key.besides;
+        candidates.AddRange(StoredKeys());
+        const auto nearest = NearestSpellings(key.key, candidates);
+        const std::string message = places.Of(locator.Find(key.path, key.key)) + ": no class reads the key " +
+                                    key.key + (nearest.IsEmpty() ? "" : "; did you mean " + Alternatives(nearest) + "?");
         if (file->TellOnce(message)) {
             LogWarning(message);
         }

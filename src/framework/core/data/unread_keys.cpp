@@ -16,9 +16,13 @@ List<UnreadKey> UnreadKeys::In(const DataObject& root) {
 }
 
 void UnreadKeys::Collect(const DataObject& data, std::vector<Step>& path, List<UnreadKey>& found) {
+    std::optional<List<std::string>> besides;
     for (const DataTable::Entry& entry : data.table.Entries()) {
         if (!entry.read) {
-            found.Add({PathOf(path), std::string(entry.Key())});
+            if (!besides) {
+                besides = ReadKeysOf(data);
+            }
+            found.Add({PathOf(path), std::string(entry.Key()), *besides});
             continue;
         }
         if (entry.kind != DataKind::Object && entry.kind != DataKind::ObjectArray) {
@@ -34,6 +38,16 @@ void UnreadKeys::Collect(const DataObject& data, std::vector<Step>& path, List<U
             }
         }
     }
+}
+
+List<std::string> UnreadKeys::ReadKeysOf(const DataObject& data) {
+    List<std::string> keys;
+    for (const DataTable::Entry& entry : data.table.Entries()) {
+        if (entry.read) {
+            keys.Add(std::string(entry.Key()));
+        }
+    }
+    return keys;
 }
 
 List<DataPathStep> UnreadKeys::PathOf(const std::vector<Step>& path) {

@@ -15,6 +15,8 @@ struct DataPathStep {
 struct UnreadKey {
     List<DataPathStep> path;
     std::string key;
+    /// The keys of the same object that were read, among which a misspelt key's meaning is likely.
+    List<std::string> besides;
 };
 
 /// Finds what no class asked for in a tree that records have been read from. The objects under an unread key are not
@@ -32,6 +34,7 @@ private:
 
     static void Collect(const DataObject& data, std::vector<Step>& path, List<UnreadKey>& found);
     static List<DataPathStep> PathOf(const std::vector<Step>& path);
+    static List<std::string> ReadKeysOf(const DataObject& data);
 };
 
 /// The byte offset in a text of the data format at which a key stands, found from its path. Written for messages:

@@ -5,6 +5,7 @@
 
 #include "framework/core/data/data_file.h"
 #include "framework/core/data/data_object.h"
+#include "framework/core/data/stored_enums.h"
 #include "framework/core/data/xml_name.h"
 
 namespace QarnFramework {
@@ -283,18 +284,19 @@ private:
         }
     }
 
+    /// A failure after the first is read out of step, and follows from that one: only the first is logged.
     void Fail(const std::exception& failure) {
         complete = false;
-        if (!quiet) {
+        if (!quiet && !damage) {
             LogError("Error while parsing XML data: " + std::string(failure.what()));
         }
         NoteDamage(tagStart, failure.what());
     }
 
     /// Only the first damage counts: what follows it is read out of step.
-    [[gnu::cold, gnu::noinline]] void NoteDamage(Index offset, std::string cause) {
+    [[gnu::cold, gnu::noinline]] void NoteDamage(Index offset, std::string cause, bool atEnd = false) {
         if (!damage) {
-            damage = XMLFault{offset, std::move(cause)};
+            damage = XMLFault{offset, std::move(cause), atEnd};
         }
     }
 
@@ -303,7 +305,7 @@ private:
         if (end == kNone && start != kNone) {
             NoteDamage(start, "a tag has no '>'");
         } else {
-            NoteDamage(head, "<" + Shown(opened) + "> is not closed before the text ends");
+            NoteDamage(head, "<" + Shown(opened) + "> is not closed before the text ends", /*atEnd=*/true);
         }
     }
 
@@ -601,7 +603,26 @@ private:
         }
         // The rest of the head, from the attribute that `from` stands at, the general way.
         space = from - 1;
-        ReadAttributes([&](std::string_view key, std::string_view value) { data.Set(key, parsed(value)); });
+        ReadAttributes(
+            [&](std::string_view key, std::string_view value) { data.Set(key, ReadOrRefuse(parsed, key, value)); });
+    }
+
+    /// A value that its parser refuses is told with its key, and a number written as a name with the numbers that it
+    /// may stand for.
+    template <class Parse>
+    static auto ReadOrRefuse(Parse parse, std::string_view key, std::string_view value) {
+        try {
+            return parse(value);
+        } catch (const ParseFailure& failure) {
+            ThrowRefused(key, value, failure, std::is_same_v<std::invoke_result_t<Parse, std::string_view>, int>);
+        }
+    }
+
+    [[noreturn, gnu::cold, gnu::noinline]] static void ThrowRefused(std::string_view key, std::string_view value,
+                                                                    const ParseFailure& failure, bool isInt) {
+        const std::string named = isInt ? StoredEnumMistake(key, value) : "";
+        throw ParseFailure(std::string(key) + "=\"" + std::string(value) +
+                           "\": " + (named.empty() ? failure.what() : named));
     }
 
     /// The value after the '=' at `equals` when it is up to nine digits, a minus sign before them or not, followed by

@@ -10,6 +10,8 @@ class DataArena;
 struct XMLFault {
     std::ptrdiff_t offset = 0;
     std::string cause;
+    /// Found where the text ends, though placed at the head of the object that it concerns.
+    bool atEnd = false;
 };
 
 /// Reads the text form of a `DataObject`. It only looks like XML: see docs/data-format.md.

@@ -8,6 +8,7 @@
 #include "framework/core/data/event_asset.h"
 #include "framework/core/qarn.h"
 #include "framework/core/startup/cycle_check.h"
+#include "framework/core/startup/scene_links_check.h"
 #include "framework/events/core/game_event.h"
 #include "framework/events/core/move_event.h"
 
@@ -15,13 +16,16 @@ namespace QarnFramework {
 namespace {
 
 void LoadScenes(List<std::string>& findings) {
+    SceneLinksCheck links;
     for (int index = 0; index < Engine::Scenes::Count(); ++index) {
         try {
             Engine::Scenes::LoadNow(Engine::Scenes::NameOf(index));
+            links.Gather(index);
         } catch (const std::exception& error) {
             findings.Add(std::string("[error] ") + error.what());
         }
     }
+    findings.AddRange(links.Findings());
 }
 
 /// Each event asset of the folder, wherever it lies, is read as the event that would play it.

@@ -41,8 +41,8 @@ TEST_F(FilePlacesTest, AClosingTagOfAnotherNameIsWarnedOnceForEachCauseAndAnUnre
     ASSERT_TRUE(Qarn::Initialized());
     EXPECT_EQ(TestLog::TakeWarnings(), (List<std::string>{
                                            "data/items.xml:6:5: the closing tag </buyPriceValue> ends <buyPriseValue>",
-                                           "data/items.xml:5:5: no class reads the key buyPriseValue",
-                                           "data/items.xml:9:5: no class reads the key buyPriseValue",
+                                           "data/items.xml:5:5: no class reads the key buyPriseValue; did you mean buyPriceValue?",
+                                           "data/items.xml:9:5: no class reads the key buyPriseValue; did you mean buyPriceValue?",
                                        }));
 }
 
@@ -68,12 +68,27 @@ TEST_F(FilePlacesTest, WarningsOfManyClosingTagsTakeTimeInProportionToThemAndNam
     EXPECT_LT(growth, 24) << "8 times the warnings";
 }
 
+TEST_F(FilePlacesTest, AMissingClosingTagIsToldOnceAtTheTagThatEndedItsObjectInstead) {
+    // Without its </0>, the first item takes the second for a member and ends at </data>; every object after it is
+    // read one level off, which tells nothing more.
+    OpenGame(
+        "<items>\n\t<_subarrays>\n\t\t<data>\n"
+        "\t\t\t<0>\n\t\t\t\t<price>\n\t\t\t\t</price>\n"
+        "\t\t\t<1>\n\t\t\t\t<price>\n\t\t\t\t</price>\n\t\t\t</1>\n"
+        "\t\t</data>\n\t</_subarrays>\n</items>\n");
+    List<std::string> told = TestLog::TakeWarnings();
+    told.AddRange(TestLog::TakeErrors());
+    ASSERT_EQ(told.Count(), 1) << Text::Join(told, "\n");
+    EXPECT_THAT(told.First(), testing::HasSubstr("data/items.xml:11:3: the closing tag </data> ends <0>"));
+}
+
 TEST_F(FilePlacesTest, ADamagedSettingsFileIsNamedWithTheLineAndTheCause) {
     OpenGame("<items>\n\t<_subarrays>\n\t\t<data>\n\t\t\t<0 inventoryAddType=\"x\" >\n");
     EXPECT_TRUE(TestLog::TakeError("Error while parsing XML data: "));
     EXPECT_TRUE(TestLog::TakeError(
-        "The data file 'items' is damaged; only what comes before the damage is used. (data/items.xml:4:4: Input "
-        "string was not in a correct format: \"x\")"));
+        "The data file 'items' is damaged; only what comes before the damage is used. (data/items.xml:4:4: "
+        "inventoryAddType=\"x\": \"x\" is not a number; inventoryAddType is written as one of (InventoryAddType: 0 Add, "
+        "1 AutoStack, 2 AutoSplit))"));
 }
 
 TEST_F(FilePlacesTest, AnEventAssetCutShortIsDamagedAndNamed) {
@@ -119,7 +134,7 @@ TEST_F(FilePlacesTest, AKeyThatNoStepReadsIsNamedWithItsEventFileOnceHoweverOfte
     for (int built = 0; built < 3; ++built) {
         Make<GameEvent>()->Load(asset);
     }
-    EXPECT_EQ(TestLog::TakeWarnings(), List<std::string>{"events/talk.xml:4:7: no class reads the key tyme"});
+    EXPECT_EQ(TestLog::TakeWarnings(), List<std::string>{"events/talk.xml:4:7: no class reads the key tyme; did you mean type or time?"});
 }
 
 TEST_F(FilePlacesTest, AProjectKeyThatIsNoKindOfSettingsIsAnErrorNamingTheKindAndTheFile) {
@@ -141,7 +156,7 @@ TEST_F(FilePlacesTest, TheCheckListsWhatLoadingTellsOfAndIdsOutsideTheirRegistry
     EXPECT_EQ(
         ProjectCheck::Run(),
         (List<std::string>{
-            "[warning] data/items.xml:10:26: no class reads the key valu",
+            "[warning] data/items.xml:10:26: no class reads the key valu; did you mean value?",
             "[warning] data/items.xml, item 0 (Default): targetChange[0].consume[0].statusID 7 is out of range (1 "
             "status value)",
         }));

@@ -1,0 +1,111 @@
+#include "foundation/spelling.h"
+
+#include "foundation/class_info.h"
+#include "foundation/type_info.h"
+
+namespace Foundation {
+namespace {
+
+/// The numbers looked at for names; enumerations that are stored number far less.
+constexpr int kLargestNamedNumber = 1024;
+
+char Lower(char c) {
+    return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c;
+}
+
+int EditDistance(std::string_view a, std::string_view b) {
+    std::vector<int> row(b.size() + 1);
+    for (std::size_t j = 0; j <= b.size(); ++j) {
+        row[j] = static_cast<int>(j);
+    }
+    for (std::size_t i = 1; i <= a.size(); ++i) {
+        int diagonal = row[0];
+        row[0] = static_cast<int>(i);
+        for (std::size_t j = 1; j <= b.size(); ++j) {
+            const int above = row[j];
+            const bool same = Lower(a[i - 1]) == Lower(b[j - 1]);
+            row[j] = std::min({above + 1, row[j - 1] + 1, diagonal + (same ? 0 : 1)});
+            diagonal = above;
+        }
+    }
+    return row[b.size()];
+}
+
+List<std::pair<int, std::string>> NamedNumbers(const TypeInfo& type) {
+    List<std::pair<int, std::string>> named;
+    for (int number = 0; type.enumName && number <= kLargestNamedNumber; ++number) {
+        std::string name = type.enumName(number);
+        if (name != ToString(number)) {
+            named.Add({number, std::move(name)});
+        }
+    }
+    return named;
+}
+
+}  // namespace
+
+List<std::string> NearestSpellings(std::string_view word, const List<std::string>& candidates) {
+    List<std::string> nearest;
+    if (candidates.Contains(std::string(word))) {
+        return nearest;
+    }
+    int best = std::max(1, static_cast<int>(word.size()) / 3);
+    for (const std::string& candidate : candidates) {
+        // The distance is at least the difference of the lengths.
+        if (std::abs(static_cast<int>(candidate.size()) - static_cast<int>(word.size())) > best) {
+            continue;
+        }
+        const int distance = EditDistance(word, candidate);
+        if (distance < best) {
+            best = distance;
+            nearest.Clear();
+        }
+        if (distance == best && !nearest.Contains(candidate)) {
+            nearest.Add(candidate);
+        }
+    }
+    return nearest;
+}
+
+std::optional<std::string> NearestSpelling(std::string_view word, const List<std::string>& candidates) {
+    const auto nearest = NearestSpellings(word, candidates);
+    return nearest.IsEmpty() ? std::nullopt : std::optional(nearest.First());
+}
+
+std::vector<FieldInfo> FieldsOf(const ClassInfo& type) {
+    try {
+        return type.Fields();
+    } catch (const Error&) {
+        return {};
+    }
+}
+
+std::string EnumChoices(const TypeInfo& type) {
+    List<std::string> choices;
+    for (const auto& [number, name] : NamedNumbers(type)) {
+        choices.Add(ToString(number) + " " + name);
+    }
+    return Text::Join(choices, ", ");
+}
+
+std::optional<int> EnumNumberNamed(const TypeInfo& type, std::string_view name) {
+    for (const auto& [number, named] : NamedNumbers(type)) {
+        if (Text::EqualsIgnoringCase(named, name)) {
+            return number;
+        }
+    }
+    return std::nullopt;
+}
+
+std::string EnumMistake(const TypeInfo& type, std::string_view written) {
+    const std::string enumeration = TypeName(*type.id);
+    const std::string shortName = enumeration.substr(enumeration.rfind('.') + 1);
+    const std::string choices = EnumChoices(type);
+    if (const auto number = EnumNumberNamed(type, written)) {
+        return "\"" + std::string(written) + "\" is written as its number, " + ToString(*number) + " (" + shortName +
+               ": " + choices + ")";
+    }
+    return "\"" + std::string(written) + "\" is no " + shortName + "; write one of its numbers (" + choices + ")";
+}
+
+}  // namespace Foundation

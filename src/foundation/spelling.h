@@ -1,0 +1,33 @@
+#pragma once
+
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "foundation/list.h"
+
+namespace Foundation {
+
+struct FieldInfo;
+class ClassInfo;
+struct TypeInfo;
+
+/// What a misspelt name was most likely meant to be: the candidate fewest edits away, letter case aside, if it is near
+/// enough to be the same word (a third of the letters or fewer, at least one). The first such in `candidates`.
+std::optional<std::string> NearestSpelling(std::string_view word, const List<std::string>& candidates);
+/// All the candidates that are as near as the nearest, each once, in the order of `candidates`.
+List<std::string> NearestSpellings(std::string_view word, const List<std::string>& candidates);
+
+/// The stored fields of a class, for looking through every class: none for one whose registration is faulty, which
+/// is told of where the class is used.
+std::vector<FieldInfo> FieldsOf(const ClassInfo& type);
+
+/// The named numbers of an enumeration, as a message lists them: "0 Interact, 1 Autostart, 2 TriggerEnter".
+std::string EnumChoices(const TypeInfo& type);
+/// The number that has this name in the enumeration, letter case aside.
+std::optional<int> EnumNumberNamed(const TypeInfo& type, std::string_view name);
+/// What to tell of a value of an enumeration that is written as a name, or as nothing that it has: the number to
+/// write instead, or else the numbers that it could be.
+std::string EnumMistake(const TypeInfo& type, std::string_view written);
+
+}  // namespace Foundation
