@@ -8,8 +8,11 @@
 #include "engine/render/graphics.h"
 #include "engine/runtime/application.h"
 #include "engine/scene/clock.h"
+#include "engine/scene/scenes.h"
+#include "engine/scene/transform.h"
 #include "engine/storage/files.h"
 #include "framework/core/qarn.h"
+#include "framework/game/state/game_handler.h"
 #include "player/lasting_block.h"
 
 namespace Player {
@@ -128,9 +131,30 @@ void GameRun::RestartGame() {
     StartGame();
 }
 
+void GameRun::RunScriptCommands(int frame) {
+    for (const Engine::ScriptCommand& command : script->CommandsAt(frame)) {
+        Ref<WorldObject> player;
+        if (QarnFramework::Qarn::Initialized()) {
+            player = QarnFramework::Qarn::Game()->GetPlayer();
+        }
+        if (!player) {
+            LogWarning(command.place + ": there is no player to " + (command.name == "place" ? "place" : "find"));
+        } else if (command.name == "place") {
+            player->GetTransform()->SetPosition(command.position);
+        } else {
+            const Vector3 at = player->GetTransform()->Position();
+            std::printf("frame %d: %s stands at %s %s %s in the scene %s\n", frame, player->Name().c_str(),
+                        ToString(at.x).c_str(), ToString(at.y).c_str(), ToString(at.z).c_str(),
+                        Scenes::Active().name.c_str());
+            std::fflush(stdout);
+        }
+    }
+}
+
 void GameRun::FeedInput(int frame) {
     if (script) {
         script->Feed(frame);
+        RunScriptCommands(frame);
     }
     if (!randomInput) {
         return;

@@ -32,6 +32,8 @@ private:
     void RestartGame();
     void OpenDevices();
     void FeedInput(int frame);
+    /// Carries out the input script's commands for the game that are due.
+    void RunScriptCommands(int frame);
     /// False when a random run found the game stuck.
     bool CheckRandomRun(int frame);
     std::string TakeScreenshot();

@@ -76,6 +76,8 @@ expect enum data/items.xml '4s/inventoryAddType="1"/inventoryAddType="AutoStack"
     "^\[error\] The data file 'items' is damaged; only what comes before the damage is used\. \(data/items\.xml:4:4: inventoryAddType=\"AutoStack\": \"AutoStack\" is written as its number, 1 \(InventoryAddType: 0 Add, 1 AutoStack, 2 AutoSplit\)\)$"
 expect unclosed data/items.xml '26d' \
     "^\[error\] The data file 'items' is damaged; only what comes before the damage is used\. \(data/items\.xml:26:6: the closing tag </targetChange> ends <0>\)$"
+expect untranslated data/items.xml '35,40d' \
+    '^\[warning\] data/items\.xml:28:6: entry 0 \(Potion\): languageInfo has no text in Deutsch, which shows that of English$' check
 
 # Each mistake is told once, though several files lead to it.
 cp -r "$village" "$work/once"

@@ -2,13 +2,12 @@
 
 #include <cstring>
 
-#include "foundation/spelling.h"
-
 #include "engine/assets/asset_library.h"
 #include "engine/assets/json_values.h"
 #include "engine/assets/storage_hooks.h"
 #include "engine/scene/world_object.h"
 #include "engine/storage/json.h"
+#include "foundation/spelling.h"
 
 namespace Engine {
 namespace {

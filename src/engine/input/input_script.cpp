@@ -13,8 +13,11 @@ namespace {
 class LineReader {
 public:
     LineReader(const std::string& line, float frameTime, std::multimap<int, InputEvent>& due,
-               std::multimap<int, std::string>& screenshots)
-        : words(line), frameTime(frameTime), due(due), screenshots(screenshots) {}
+               std::multimap<int, std::string>& screenshots, std::multimap<int, ScriptCommand>& commands)
+        : words(line), frameTime(frameTime), due(due), screenshots(screenshots), commands(commands) {}
+
+    /// "FILE:LINE" of the line, for the commands that the game carries out.
+    std::string place;
 
     void Read(int& previousFrame) {
         if (AtEnd()) {
@@ -60,6 +63,12 @@ private:
             Add(TouchEvent{finger, phase, Position()});
         } else if (command == "screenshot") {
             screenshots.emplace(frame, Word("a file"));
+        } else if (command == "place") {
+            const float x = Number();
+            const float y = Number();
+            commands.emplace(frame, ScriptCommand{command, Vector3(x, y, Number()), place});
+        } else if (command == "where") {
+            commands.emplace(frame, ScriptCommand{command, {}, place});
         } else {
             throw Error("unknown command \"" + command + "\"");
         }
@@ -123,6 +132,7 @@ private:
     float frameTime;
     std::multimap<int, InputEvent>& due;
     std::multimap<int, std::string>& screenshots;
+    std::multimap<int, ScriptCommand>& commands;
     int frame = 0;
 };
 
@@ -148,7 +158,9 @@ InputScript::InputScript(const std::string& text, const std::string& fileName, f
             line.pop_back();
         }
         try {
-            LineReader(line, frameTime, due, screenshots).Read(previousFrame);
+            LineReader reader(line, frameTime, due, screenshots, commands);
+            reader.place = fileName + ":" + ToString(number);
+            reader.Read(previousFrame);
         } catch (const Error& error) {
             throw Error(fileName + ":" + ToString(number) + ": " + error.what());
         }
@@ -169,6 +181,15 @@ List<std::string> InputScript::ScreenshotsAfter(int frame) {
         screenshots.erase(screenshots.begin());
     }
     return files;
+}
+
+List<ScriptCommand> InputScript::CommandsAt(int frame) {
+    List<ScriptCommand> due;
+    while (!commands.empty() && commands.begin()->first <= frame) {
+        due.Add(commands.begin()->second);
+        commands.erase(commands.begin());
+    }
+    return due;
 }
 
 }  // namespace Engine

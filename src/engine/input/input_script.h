@@ -6,6 +6,15 @@
 
 namespace Engine {
 
+/// A line of a script that the game carries out itself rather than as input: `place X Y Z` puts the player there, and
+/// `where` prints where the player stands.
+struct ScriptCommand {
+    std::string name;
+    Vector3 position;
+    /// "FILE:LINE", for messages.
+    std::string place;
+};
+
 /// Timed input read from text, one command a line; docs/rendering-and-input.md lists the commands.
 class InputScript {
 public:
@@ -16,11 +25,14 @@ public:
     void Feed(int frame);
     /// The files of the screenshots to be taken once a frame is over, in the order of their lines.
     List<std::string> ScreenshotsAfter(int frame);
-    bool IsFinished() const { return due.empty() && screenshots.empty(); }
+    /// The commands for the game that are due in a frame, in the order of their lines.
+    List<ScriptCommand> CommandsAt(int frame);
+    bool IsFinished() const { return due.empty() && screenshots.empty() && commands.empty(); }
 
 private:
     std::multimap<int, InputEvent> due;
     std::multimap<int, std::string> screenshots;
+    std::multimap<int, ScriptCommand> commands;
 };
 
 }  // namespace Engine

@@ -159,6 +159,20 @@ TEST_F(InputTest, AScriptNamesItsScreenshotsAfterTheirFrames) {
     EXPECT_EQ(Text::Join(taken, ", "), "2 a.png, 5 b.png, 5 c.png");
 }
 
+TEST_F(InputTest, AScriptHandsItsCommandsForTheGameOverInTheirFramesWithTheirLines) {
+    InputScript script("1 where\n+2 place 1.5 0 -3 # by the door\n3 where\n0.5s press A", "route.input", 0.1f);
+    List<std::string> handed;
+    for (int frame = 0; !script.IsFinished(); ++frame) {
+        script.Feed(frame);
+        for (const ScriptCommand& command : script.CommandsAt(frame)) {
+            handed.Add(ToString(frame) + " " + command.name + " " + ToString(command.position.x) + " " +
+                       ToString(command.position.z) + " " + command.place);
+        }
+    }
+    EXPECT_EQ(Text::Join(handed, ", "),
+              "1 where 0 0 route.input:1, 3 place 1.5 -3 route.input:2, 3 where 0 0 route.input:3");
+}
+
 TEST_F(InputTest, AFaultyScriptIsRefusedWithItsLine) {
     for (const auto& [line, reason] : {std::pair("5 hop", "unknown command \"hop\""),
                                        {"5 press Banana", "unknown key \"Banana\""},
@@ -166,7 +180,9 @@ TEST_F(InputTest, AFaultyScriptIsRefusedWithItsLine) {
                                        {"-1 press A", "a time cannot be negative"},
                                        {"5 click 10", "expected a number"},
                                        {"5 up A B", "unexpected \"B\""},
-                                       {"5 screenshot", "expected a file"}}) {
+                                       {"5 screenshot", "expected a file"},
+                                       {"5 place 1 2", "expected a number"},
+                                       {"5 where 1", "unexpected \"1\""}}) {
         try {
             InputScript(std::string("0 press 1\n") + line, "bad.input", 0.1f);
             ADD_FAILURE() << line;

@@ -9,6 +9,7 @@
 #include "framework/core/qarn.h"
 #include "framework/core/startup/cycle_check.h"
 #include "framework/core/startup/scene_links_check.h"
+#include "framework/core/startup/texts_check.h"
 #include "framework/events/core/game_event.h"
 #include "framework/events/core/move_event.h"
 
@@ -58,6 +59,7 @@ List<std::string> ProjectCheck::Run() {
         if (Qarn::Initialized()) {
             CycleCheck::Project();
         }
+        findings.AddRange(TextsCheck::Run());
     } catch (...) {
         SetLogSink(previous);
         throw;

@@ -39,11 +39,12 @@ TEST_F(FilePlacesTest, AClosingTagOfAnotherNameIsWarnedOnceForEachCauseAndAnUnre
         "\t\t\t<1>\n\t\t\t\t<buyPriseValue>\n\t\t\t\t</buyPriceValue>\n\t\t\t</1>\n"
         "\t\t</data>\n\t</_subarrays>\n</items>\n");
     ASSERT_TRUE(Qarn::Initialized());
-    EXPECT_EQ(TestLog::TakeWarnings(), (List<std::string>{
-                                           "data/items.xml:6:5: the closing tag </buyPriceValue> ends <buyPriseValue>",
-                                           "data/items.xml:5:5: no class reads the key buyPriseValue; did you mean buyPriceValue?",
-                                           "data/items.xml:9:5: no class reads the key buyPriseValue; did you mean buyPriceValue?",
-                                       }));
+    EXPECT_EQ(TestLog::TakeWarnings(),
+              (List<std::string>{
+                  "data/items.xml:6:5: the closing tag </buyPriceValue> ends <buyPriseValue>",
+                  "data/items.xml:5:5: no class reads the key buyPriseValue; did you mean buyPriceValue?",
+                  "data/items.xml:9:5: no class reads the key buyPriseValue; did you mean buyPriceValue?",
+              }));
 }
 
 // Each warning used to copy the text and count its lines from the start.
@@ -87,7 +88,8 @@ TEST_F(FilePlacesTest, ADamagedSettingsFileIsNamedWithTheLineAndTheCause) {
     EXPECT_TRUE(TestLog::TakeError("Error while parsing XML data: "));
     EXPECT_TRUE(TestLog::TakeError(
         "The data file 'items' is damaged; only what comes before the damage is used. (data/items.xml:4:4: "
-        "inventoryAddType=\"x\": \"x\" is not a number; inventoryAddType is written as one of (InventoryAddType: 0 Add, "
+        "inventoryAddType=\"x\": \"x\" is not a number; inventoryAddType is written as one of (InventoryAddType: 0 "
+        "Add, "
         "1 AutoStack, 2 AutoSplit))"));
 }
 
@@ -134,7 +136,8 @@ TEST_F(FilePlacesTest, AKeyThatNoStepReadsIsNamedWithItsEventFileOnceHoweverOfte
     for (int built = 0; built < 3; ++built) {
         Make<GameEvent>()->Load(asset);
     }
-    EXPECT_EQ(TestLog::TakeWarnings(), List<std::string>{"events/talk.xml:4:7: no class reads the key tyme; did you mean type or time?"});
+    EXPECT_EQ(TestLog::TakeWarnings(),
+              List<std::string>{"events/talk.xml:4:7: no class reads the key tyme; did you mean type or time?"});
 }
 
 TEST_F(FilePlacesTest, AProjectKeyThatIsNoKindOfSettingsIsAnErrorNamingTheKindAndTheFile) {

@@ -1,0 +1,152 @@
+#include "framework/core/startup/texts_check.h"
+
+#include "framework/core/data/data_file.h"
+#include "framework/core/data/unread_keys.h"
+#include "framework/core/data_type.h"
+#include "framework/core/project/core_settings.h"
+#include "framework/core/project/data_handler.h"
+#include "framework/core/project/project_asset.h"
+#include "framework/core/qarn.h"
+#include "framework/core/records/base_data.h"
+#include "framework/settings/registries/languages_settings.h"
+#include "framework/settings/registry.h"
+#include "framework/values/variables/language.h"
+
+namespace QarnFramework {
+namespace {
+
+constexpr int kMaxDepth = 40;
+
+bool IsPerLanguage(const FieldInfo& field) {
+    const FieldMark* mark = field.FindMark(FieldMark::Kind::Per);
+    return mark && static_cast<QarnDataType>(mark->dataType) == QarnDataType::Language;
+}
+
+/// Whether a language's text says anything: a record with a name or a description, or a text.
+bool SaysSomething(const TypeInfo& element, void* item) {
+    if (element.kind == TypeKind::String) {
+        return !static_cast<std::string*>(item)->empty();
+    }
+    if (element.kind == TypeKind::Reference) {
+        const auto content = As<LanguageContent>(*static_cast<RefBase*>(item));
+        return content && (!content->name.empty() || !content->description.empty());
+    }
+    return false;
+}
+
+class TextsWalk {
+public:
+    TextsWalk(Ref<QarnDataFile> file, std::string entry, List<std::string>& findings)
+        : file(std::move(file)), entry(std::move(entry)), findings(findings) {}
+
+    void Walk(Managed& object, int depth) {
+        if (depth > kMaxDepth) {
+            return;
+        }
+        for (const FieldInfo& field : object.GetClassInfo().Fields()) {
+            const TypeInfo& type = *field.type;
+            if (type.kind == TypeKind::List && IsPerLanguage(field)) {
+                CheckTexts(field, object);
+            } else if (type.kind == TypeKind::Reference && IsRecord(type)) {
+                const auto& held = field.In<RefBase>(object);
+                if (held.Owner()) {
+                    path.Add({std::string(field.name), -1});
+                    Walk(*held.Owner(), depth + 1);
+                    path.TakeLast();
+                }
+            } else if (type.kind == TypeKind::List && type.element->kind == TypeKind::Reference &&
+                       IsRecord(*type.element)) {
+                void* list = field.AddressIn(object);
+                for (int index = 0; index < type.container.count(list); ++index) {
+                    const auto& held = *static_cast<RefBase*>(type.container.at(list, index));
+                    if (held.Owner()) {
+                        path.Add({std::string(field.name), index});
+                        Walk(*held.Owner(), depth + 1);
+                        path.TakeLast();
+                    }
+                }
+            }
+        }
+    }
+
+    List<DataPathStep> path;
+
+private:
+    static bool IsRecord(const TypeInfo& type) {
+        const ClassInfo* target = type.TargetClass();
+        return target && target->IsA<BaseData>() && !target->IsA<LanguageContent>();
+    }
+
+    void CheckTexts(const FieldInfo& field, Managed& object) {
+        const TypeInfo& type = *field.type;
+        void* list = field.AddressIn(object);
+        const int count = type.container.count(list);
+        const auto languages = Qarn::Languages();
+        const int wanted = languages ? languages->Count() : 1;
+        // A list without a text in the first language has nothing to translate.
+        if (count == 0 || count >= wanted || !SaysSomething(*type.element, type.container.at(list, 0))) {
+            return;
+        }
+        List<std::string> missing;
+        for (int language = count; language < wanted; ++language) {
+            missing.Add(languages->GetName(language));
+        }
+        const std::string key(field.name);
+        std::string where = file ? file->Origin() : "";
+        if (file) {
+            const std::string text = file->PlainText();
+            where = file->Place(TextLocator(text).Find(path, key));
+        }
+        findings.Add("[warning] " + where + ": " + entry + ": " + PathText(key) + " has no text in " +
+                     Text::Join(missing, ", ") + ", which shows that of " + languages->GetName(0));
+    }
+
+    std::string PathText(const std::string& key) const {
+        std::string text;
+        for (const DataPathStep& step : path.Slice(1, path.Count() - 1)) {
+            text += step.key + (step.index >= 0 ? "[" + ToString(step.index) + "]" : "") + ".";
+        }
+        return text + key;
+    }
+
+    Ref<QarnDataFile> file;
+    std::string entry;
+    List<std::string>& findings;
+};
+
+}  // namespace
+
+List<std::string> TextsCheck::Run() {
+    List<std::string> findings;
+    const auto data = Qarn::Data();
+    const auto project = data ? data->ProjectAsset() : nullptr;
+    const auto languages = Qarn::Languages();
+    if (!data || !project || !languages || languages->Count() < 2) {
+        return findings;
+    }
+    for (const Ref<CoreSettings>& settings : data->All()) {
+        const auto registry = As<BaseRegistry>(settings);
+        if (!registry || registry == As<BaseRegistry>(languages)) {
+            continue;
+        }
+        const auto file = project->GetData(registry->FILENAME());
+        for (int index = 0; index < registry->Count(); ++index) {
+            const auto entry = registry->GetEntry(index);
+            if (!entry) {
+                continue;
+            }
+            std::string named = "entry " + ToString(index);
+            try {
+                named += " (" + registry->GetName(index) + ")";
+            } catch (const std::exception&) {
+                // A name in the game's language needs the running game.
+            }
+            TextsWalk walk(file, named, findings);
+            walk.path.Add({"data", index});
+            walk.Walk(*entry.Owner(), 0);
+        }
+    }
+    return findings;
+}
+
+}  // namespace QarnFramework

@@ -1,0 +1,16 @@
+#pragma once
+
+#include "framework/core/fwd.h"
+
+namespace QarnFramework {
+
+/// The texts of the project's settings that a language of the game lacks: a list of texts, one for each language,
+/// that stops short of the game's languages, so that the first language's text is shown instead. Each finding names
+/// the file, the line of the list and the entry.
+class TextsCheck {
+public:
+    /// The project must be loaded.
+    static List<std::string> Run();
+};
+
+}  // namespace QarnFramework
