@@ -53,7 +53,7 @@ expect kind data/project.asset 's/"items", "combatants"/"itemz", "combatants"/' 
 expect class events/villager.xml '61s/ChangeMusicStep/TintObjetStep/' \
     '^\[warning\] No class named TintObjetStep is known as a BaseEventStep \(events/villager\.xml:61:13\)$' more
 expect id data/shops.xml '7s/itemID="0"/itemID="99"/' \
-    "^\[warning\] data/shops\.xml, shop 0 \(Bren's stall\): item\[0\]\.itemID 99 is out of range \(1 item\)$"
+    "^\[warning\] data/shops\.xml:7:10: shop 0 \(Bren's stall\), item\[0\]\.itemID 99 is out of range \(1 item\)$"
 expect cut events/villager.xml '40,$d' \
     "^\[error\] The data file 'villager' is damaged; only what comes before the damage is used\. \(events/villager\.xml:[0-9]+:[0-9]+: .+\)$"
 expect damage data/shops.xml '7s/itemID="0"/itemID="x"/' \

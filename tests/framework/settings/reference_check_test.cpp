@@ -66,10 +66,10 @@ TEST_F(ReferenceCheckTest, AnIndexOfNoEntryIsNamedWithItsFileItsRecordAndItsFiel
     ASSERT_TRUE(Qarn::Initialized());
     EXPECT_EQ(
         TestLog::TakeWarnings(),
-        List<std::string>({"data/items.xml, item 0 (Potion 0): targetChange[0].consume[0].statusID 99999 is out of "
-                           "range (1 status value)",
-                           "data/shops.xml, shop 0 (General store): item[0].itemID 99999 is out of range (1 item)",
-                           "data/shops.xml, shop 0 (General store): item[1].itemID -1 is out of range (1 item)"}));
+        List<std::string>({"data/items.xml:10:4: item 0 (Potion 0), targetChange[0].consume[0].statusID 99999 is out "
+                           "of range (1 status value)",
+                           "data/shops.xml:7:10: shop 0 (General store), item[0].itemID 99999 is out of range (1 item)",
+                           "data/shops.xml:9:10: shop 0 (General store), item[1].itemID -1 is out of range (1 item)"}));
 }
 
 /// Loot of one table whose drops name an entry of the registry that each drop's type selects.
@@ -88,20 +88,21 @@ TEST_F(ReferenceCheckTest, AnIndexIsCheckedAgainstTheRegistryThatItsRecordsTypeS
     // An item, a weapon, an item beyond the one there is, a currency, a weapon beyond the one there is.
     OpenGame({{"items", Items(0)}, {"loot", Loot({{0, 0}, {1, 0}, {0, 1}, {3, 0}, {1, 4}})}});
     ASSERT_TRUE(Qarn::Initialized());
-    EXPECT_EQ(
-        TestLog::TakeWarnings(),
-        List<std::string>({"data/loot.xml, loot 0 (Rats): table[0].itemDrop[2].id 1 is out of range (1 item)",
-                           "data/loot.xml, loot 0 (Rats): table[0].itemDrop[4].id 4 is out of range (1 weapon)"}));
+    EXPECT_EQ(TestLog::TakeWarnings(),
+              List<std::string>(
+                  {"data/loot.xml:14:13: loot 0 (Rats), table[0].itemDrop[2].id 1 is out of range (1 item)",
+                   "data/loot.xml:18:13: loot 0 (Rats), table[0].itemDrop[4].id 4 is out of range (1 weapon)"}));
 }
 
 TEST_F(ReferenceCheckTest, EachEntryOfARegistryIsNamedByItsOwnPlace) {
     OpenGame({{"items", Items({0, 5, 0, -3})}});
     ASSERT_TRUE(Qarn::Initialized());
-    EXPECT_EQ(TestLog::TakeWarnings(),
-              List<std::string>({"data/items.xml, item 1 (Potion 1): targetChange[0].consume[0].statusID 5 is out of "
-                                 "range (1 status value)",
-                                 "data/items.xml, item 3 (Potion 3): targetChange[0].consume[0].statusID -3 is out of "
-                                 "range (1 status value)"}));
+    EXPECT_EQ(
+        TestLog::TakeWarnings(),
+        List<std::string>({"data/items.xml:31:4: item 1 (Potion 1), targetChange[0].consume[0].statusID 5 is out "
+                           "of range (1 status value)",
+                           "data/items.xml:73:4: item 3 (Potion 3), targetChange[0].consume[0].statusID -3 is out "
+                           "of range (1 status value)"}));
 }
 
 // The entries of a long registry are looked at by several threads: each warning still comes once, in the entries'
@@ -112,11 +113,12 @@ TEST_F(ReferenceCheckTest, EntriesLookedAtSideBySideAreNamedInTheirOrder) {
     List<std::string> expected;
     for (const auto& [entry, statusID] : List<std::pair<int, int>>{{0, 7}, {1, -3}, {17, 1}, {200, 99999}, {399, 2}}) {
         statusIDs[entry] = statusID;
-        expected.Add("data/items.xml, item " + ToString(entry) + " (Potion " + ToString(entry) +
-                     "): targetChange[0].consume[0].statusID " + ToString(statusID) +
+        // Each item of the fixture takes 21 lines, after 9 before the first.
+        expected.Add("data/items.xml:" + ToString(10 + 21 * entry) + ":4: item " + ToString(entry) + " (Potion " +
+                     ToString(entry) + "), targetChange[0].consume[0].statusID " + ToString(statusID) +
                      " is out of range (1 status value)");
     }
-    expected.Add("data/loot.xml, loot 0 (Rats): table[0].itemDrop[1].id 400 is out of range (400 items)");
+    expected.Add("data/loot.xml:12:13: loot 0 (Rats), table[0].itemDrop[1].id 400 is out of range (400 items)");
     if (FilesReadAhead::Threads() < 1) {
         GTEST_SKIP() << "the machine has one thread";
     }
@@ -175,9 +177,10 @@ TEST_F(ReferenceCheckTest, AnIndexInARecordOfADerivedClassIsChecked) {
     SetData(SettingsKind::ItemsSettings, items);
     Start();
     ASSERT_TRUE(Qarn::Initialized());
-    EXPECT_TRUE(
-        TestLog::TakeWarnings().Contains("items, item 0 (Default): requirement.req[0].status.settings.statusValueID 7 "
-                                         "is out of range (1 status value)"));
+    // Settings made in memory have no text, and so no line to name.
+    EXPECT_THAT(Text::Join(TestLog::TakeWarnings(), "\n"),
+                testing::HasSubstr("item 0 (Default), requirement.req[0].status.settings.statusValueID 7 is out of "
+                                   "range (1 status value)"));
 }
 
 }  // namespace

@@ -6,6 +6,7 @@
 #include "framework/combatants/status/attribute_selections.h"
 #include "framework/combatants/status/bonus_settings.h"
 #include "framework/core/data/data_file.h"
+#include "framework/core/data/unread_keys.h"
 #include "framework/core/project/project_asset.h"
 #include "framework/core/qarn.h"
 #include "framework/core/records/address_table.h"
@@ -719,8 +720,11 @@ public:
     /// The objects of each class that hold the values it starts with, made as they are needed.
     using Defaults = OrderedMap<const ClassInfo*, Ref<Managed>>;
 
-    /// `place` names what is walked; it is asked only for a warning.
-    ReferenceCheck(FunctionRef<std::string()> place, Defaults& defaults, RegistryCounts& counts)
+    /// `place` names what is walked, and where in its file the path to a value stands; it is asked only for a
+    /// warning, and its text ends where the path's begins.
+    using Place = FunctionRef<std::string(const List<DataPathStep>& path)>;
+
+    ReferenceCheck(Place place, Defaults& defaults, RegistryCounts& counts)
         : place_(place), defaults_(defaults), counts_(counts) {}
     /// On any thread, with counts that know every kind: tells `ahead` whether a walk would warn or need more.
     ReferenceCheck(CheckAhead& ahead, Defaults& defaults, RegistryCounts& counts)
@@ -730,7 +734,7 @@ public:
 
 private:
     static constexpr int kMaxDepth = 64;
-    static constexpr auto kNoPlace = [] { return std::string(); };
+    static constexpr auto kNoPlace = [](const List<DataPathStep>&) { return std::string(); };
 
     /// A field on the way from the walked object, and the item of it for a list. Written out only for a warning.
     struct Step {
@@ -849,7 +853,11 @@ private:
     }
 
     void Warn(QarnDataType kind, int value) const {
-        LogWarning(place_() + ": " + PathText() + " " + ToString(value) + " is out of range (" +
+        List<DataPathStep> steps;
+        for (const Step& step : std::span(path_).first(pathLength_)) {
+            steps.Add({std::string(step.field), step.item});
+        }
+        LogWarning(place_(steps) + PathText() + " " + ToString(value) + " is out of range (" +
                    Counted(Qarn::Count(kind), kind) + ")");
     }
 
@@ -867,7 +875,7 @@ private:
         return defaults_[&type].Get();
     }
 
-    FunctionRef<std::string()> place_;
+    Place place_;
     Defaults& defaults_;
     RegistryCounts& counts_;
     /// A field for each record walked into, and the index that is warned of.
@@ -944,8 +952,21 @@ std::vector<std::uint8_t> CheckedAhead(const List<Ref<CoreSettings>>& settings, 
     return flagged;
 }
 
-/// `walked` tells which of the walks to take; all when it is empty.
-void CheckWalks(const Ref<CoreSettings>& settings, const std::string& file, std::span<const std::uint8_t> walked) {
+/// "data/shops.xml:7:7" where the file's text has the value that the path leads to from `root`, else the file alone.
+std::string Located(const std::string& file, const Ref<QarnDataFile>& data, List<DataPathStep> root,
+                    const List<DataPathStep>& path) {
+    const std::string text = data && !path.IsEmpty() ? data->PlainText() : std::string();
+    if (text.empty()) {
+        return file;
+    }
+    root.AddRange(path.Slice(0, path.Count() - 1));
+    return data->Place(TextLocator(text).Find(root, path.Last().key));
+}
+
+/// `walked` tells which of the walks to take; all when it is empty. `data` is the file that the settings were read
+/// from, whose lines a warning names; none names the file alone.
+void CheckWalks(const Ref<CoreSettings>& settings, const std::string& file, const Ref<QarnDataFile>& data,
+                std::span<const std::uint8_t> walked) {
     const auto walks = [&](int index) {
         const auto at = static_cast<std::size_t>(index);
         return at >= walked.size() || walked[at] != 0;
@@ -955,19 +976,21 @@ void CheckWalks(const Ref<CoreSettings>& settings, const std::string& file, std:
     const auto registry = As<BaseRegistry>(settings);
     if (!registry) {
         if (walks(0)) {
-            ReferenceCheck([&] { return file; }, defaults, counts).Walk(settings.Get());
+            const auto place = [&](const List<DataPathStep>& path) { return Located(file, data, {}, path) + ": "; };
+            ReferenceCheck(place, defaults, counts).Walk(settings.Get());
         }
         return;
     }
     int index = 0;
-    const auto place = [&] {
-        std::string entry = file + ", " + KindWords(registry->DataType()) + " " + ToString(index);
+    const auto place = [&](const List<DataPathStep>& path) {
+        std::string entry = Located(file, data, {{"data", index}}, path) + ": " + KindWords(registry->DataType()) +
+                            " " + ToString(index);
         try {
             entry += " (" + registry->GetName(index) + ")";
         } catch (const std::exception&) {
             // A name in the game's language needs the running game, which a project loads before.
         }
-        return entry;
+        return entry + ", ";
     };
     // One check for all the entries: each walk leaves its path empty again.
     ReferenceCheck check(place, defaults, counts);
@@ -981,7 +1004,7 @@ void CheckWalks(const Ref<CoreSettings>& settings, const std::string& file, std:
 }  // namespace
 
 void DataHelper::CheckReferences(Ref<CoreSettings> settings, const std::string& file) {
-    CheckWalks(settings, file, {});
+    CheckWalks(settings, file, nullptr, {});
 }
 
 void DataHelper::CheckReferences(const List<Ref<CoreSettings>>& settings, const QarnProjectAsset& project,
@@ -997,7 +1020,8 @@ void DataHelper::CheckReferences(const List<Ref<CoreSettings>>& settings, const 
         const auto walks = static_cast<std::size_t>(registry ? registry->Count() : 1);
         // Each kind's file is asked for as its check begins, and is held until it ends: one that the project lacks is
         // made there, among the objects that the checks make, as when each kind was checked on its own.
-        CheckWalks(settings[index], project.GetData(settings[index]->FILENAME())->Origin(),
+        const auto data = project.GetData(settings[index]->FILENAME());
+        CheckWalks(settings[index], data->Origin(), data,
                    flagged.empty() ? std::span<const std::uint8_t>() : std::span(flagged).subspan(at, walks));
         at += walks;
     }

@@ -160,8 +160,8 @@ TEST_F(FilePlacesTest, TheCheckListsWhatLoadingTellsOfAndIdsOutsideTheirRegistry
         ProjectCheck::Run(),
         (List<std::string>{
             "[warning] data/items.xml:10:26: no class reads the key valu; did you mean value?",
-            "[warning] data/items.xml, item 0 (Default): targetChange[0].consume[0].statusID 7 is out of range (1 "
-            "status value)",
+            "[warning] data/items.xml:10:13: item 0 (Default), targetChange[0].consume[0].statusID 7 is out of range "
+            "(1 status value)",
         }));
 }
 

@@ -291,8 +291,8 @@ TEST_F(FilesReadAheadTest, TheReferenceCheckAsksForEachKindsFileInItsTurn) {
         SCOPED_TRACE(threads);
         const Load load = LoadWith(threads, {{FileKey(SettingsKind::ItemsSettings), {items, false}}});
         ASSERT_TRUE(
-            load.messages.Contains("1 items, item 0 (Default): targetChange[0].consume[0].statusID 99 is out of "
-                                   "range (1 status value)"));
+            load.messages.Contains("1 items:10:4: item 0 (Default), targetChange[0].consume[0].statusID 99 is out "
+                                   "of range (1 status value)"));
         // The last record of that class is the check's; the kinds after the items have no file.
         int made = -1;
         for (int index = 0; index < load.madeClasses.Count(); ++index) {
