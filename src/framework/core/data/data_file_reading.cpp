@@ -82,8 +82,8 @@ void DataFileReading::WarnOfUnreadKeys() const {
         List<std::string> candidates = key.besides;
         candidates.AddRange(StoredKeys());
         const auto nearest = NearestSpellings(key.key, candidates);
-        const std::string message = places.Of(locator.Find(key.path, key.key)) + ": no class reads the key " +
-                                    key.key + (nearest.IsEmpty() ? "" : "; did you mean " + Alternatives(nearest) + "?");
+        const std::string message = places.Of(locator.Find(key.path, key.key)) + ": no class reads the key " + key.key +
+                                    (nearest.IsEmpty() ? "" : "; did you mean " + Alternatives(nearest) + "?");
         if (file->TellOnce(message)) {
             LogWarning(message);
         }
