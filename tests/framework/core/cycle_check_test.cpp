@@ -1,10 +1,16 @@
 #include "framework/core/startup/cycle_check.h"
 
+#include "framework/core/data/data_file.h"
+#include "framework/core/data/event_asset.h"
+#include "framework/core/data/xml_writer.h"
 #include "framework/core/qarn.h"
+#include "framework/core/startup/project_check.h"
 #include "framework/events/core/base_steps.h"
 #include "framework/events/core/game_event.h"
+#include "framework/events/core/global_event.h"
 #include "framework/events/kit/step_kinds.h"
 #include "framework/events/steps/journal/log_steps.h"
+#include "framework/settings/registries/global_events_settings.h"
 #include "framework/settings/registries/value_registries.h"
 #include "framework/values/formulas/formula.h"
 #include "framework/values/formulas/formula_values.h"
@@ -45,6 +51,62 @@ std::string Repeated(const std::string& text, int times) {
         repeated += text;
     }
     return repeated;
+}
+
+using StepRef = Ref<Events::Steps::BaseEventStep>;
+
+template <class Kind>
+Ref<Kind> EventAsset(const std::string& name) {
+    auto asset = Make<Kind>();
+    asset->SetName(name);
+    return asset;
+}
+
+/// Writes the steps, starting at the first, to the asset's data as the editor saves them, in a file named after it.
+void Write(const Ref<QarnEventAsset>& asset, const List<StepRef>& steps) {
+    auto event = ProjectCheck::EventFor(asset);
+    event->step = steps;
+    event->startIndex = 0;
+    auto file = Make<QarnDataFile>("event", /*encrypted=*/false);
+    file->SetXML(XMLWriter::Write(*event->GetData(), "event", file->LookUp().Get()));
+    file->SetOrigin("events/" + asset->Name() + ".xml");
+    asset->SetData(file);
+}
+
+template <class T>
+Ref<T> Next(int next) {
+    auto step = Make<T>();
+    step->next = next;
+    return step;
+}
+
+StepRef CallGlobal(int id) {
+    auto step = Next<Events::Steps::CallGlobalEventStep>(-1);
+    step->id = id;
+    return step;
+}
+
+StepRef CallMove(const Ref<QarnMoveEvent>& asset) {
+    auto step = Next<Events::Steps::CallMoveEventStep>(-1);
+    step->eventAsset->Set(asset);
+    return step;
+}
+
+StepRef CallBattle(const Ref<QarnBattleEvent>& asset) {
+    auto step = Next<Events::Steps::CallBattleEventStep>(-1);
+    step->battleEvent->Set(asset);
+    return step;
+}
+
+/// The assets read back as the check reads them, in their order.
+List<CycleCheck::ReadEvent> Read(const List<Ref<QarnEventAsset>>& assets) {
+    List<CycleCheck::ReadEvent> read;
+    for (const auto& asset : assets) {
+        auto event = ProjectCheck::EventFor(asset);
+        event->Load(asset);
+        read.Add({asset, event});
+    }
+    return read;
 }
 
 using CycleCheckTest = FrameworkTest;
@@ -94,6 +156,65 @@ TEST_F(CycleCheckTest, AnEventThatGoesRoundWithoutWaitingIsNamedWithItsStep) {
     EXPECT_EQ(TestLog::TakeWarnings(),
               List<std::string>{"The event \"\" goes round from step 1 (Learn Log Text) back to it "
                                 "without waiting, and never ends."});
+}
+
+TEST_F(CycleCheckTest, EachRoundOfEventsThatCallEachOtherBeforeWaitingIsNamedOnceWithItsFiles) {
+    Start();
+    using namespace Events::Steps;
+    const auto ping = EventAsset<QarnGameEvent>("ping");
+    const auto pong = EventAsset<QarnGameEvent>("pong");
+    const auto lead = EventAsset<QarnGameEvent>("lead");
+    const auto patient = EventAsset<QarnGameEvent>("patient");
+    const auto careful = EventAsset<QarnGameEvent>("careful");
+    const auto mover = EventAsset<QarnMoveEvent>("mover");
+    const auto fighter = EventAsset<QarnBattleEvent>("fighter");
+    const auto unread = EventAsset<QarnMoveEvent>("unread");
+    const auto spinner = EventAsset<QarnGameEvent>("spinner");
+    const auto idle = EventAsset<QarnGameEvent>("idle");
+    const auto stray = EventAsset<QarnGameEvent>("stray");
+    const auto absent = EventAsset<QarnGameEvent>("absent");
+    List<Ref<GlobalEvent>> entries;
+    for (const auto& asset : {ping, pong, patient, careful}) {
+        entries.Add(Make<GlobalEvent>());
+        entries.Last()->eventAsset->Set(asset);
+    }
+    Qarn::GlobalEvents()->data = entries;
+
+    auto wait = Next<WaitStep>(1);
+    auto check = Next<CheckChanceStep>(1);
+    check->nextFail = -1;
+    auto off = Next<LearnLogTextStep>(1);
+    off->active = false;
+    // ping and pong call each other at once, ping after an instant step; lead calls into that round from outside it.
+    Write(ping, {Next<LearnLogTextStep>(1), CallGlobal(1)});
+    Write(pong, {CallGlobal(0)});
+    Write(lead, {CallGlobal(0)});
+    // A wait, a condition or a step that is switched off stands before these calls of themselves.
+    Write(patient, {wait, CallGlobal(2)});
+    Write(careful, {check, CallGlobal(3)});
+    Write(idle, {off, CallGlobal(4)});
+    // Calls of themselves by asset, of each kind that takes one; and a call of an event, calling itself, that the check
+    // did not read.
+    Write(mover, {CallMove(mover)});
+    Write(fighter, {CallBattle(fighter)});
+    Write(unread, {CallMove(unread)});
+    Write(stray, {CallMove(unread)});
+    // Instant steps that go round with no call at all, and a call of a global event that is not there.
+    Write(spinner, {Next<LearnLogTextStep>(1), Next<LearnLogTextStep>(0)});
+    Write(absent, {CallGlobal(9)});
+
+    CycleCheck::Calls(Read({lead, ping, pong, patient, careful, idle, mover, fighter, stray, spinner, absent}));
+    const std::string said =
+        " calls itself through its calls before anything waits, deeper each time until the "
+        "game skips the call: ";
+    EXPECT_EQ(
+        TestLog::TakeWarnings(),
+        (List<std::string>{"The event \"ping\" (events/ping.xml)" + said +
+                               "\"ping\" (events/ping.xml), \"pong\" (events/pong.xml), \"ping\" (events/ping.xml)",
+                           "The event \"mover\" (events/mover.xml)" + said +
+                               "\"mover\" (events/mover.xml), \"mover\" (events/mover.xml)",
+                           "The event \"fighter\" (events/fighter.xml)" + said +
+                               "\"fighter\" (events/fighter.xml), \"fighter\" (events/fighter.xml)"}));
 }
 
 }  // namespace

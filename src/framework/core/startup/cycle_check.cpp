@@ -2,12 +2,17 @@
 
 #include "engine/storage/input_limits.h"
 #include "framework/core/data/data_file.h"
+#include "framework/core/data/event_asset.h"
 #include "framework/core/project/data_handler.h"
 #include "framework/core/project/project_asset.h"
 #include "framework/core/qarn.h"
 #include "framework/events/core/base_event.h"
+#include "framework/events/core/base_steps.h"
 #include "framework/events/core/event_step.h"
+#include "framework/events/core/global_event.h"
 #include "framework/events/core/step_loops.h"
+#include "framework/events/kit/step_kinds.h"
+#include "framework/settings/registries/global_events_settings.h"
 #include "framework/settings/registries/value_registries.h"
 #include "framework/values/formulas/formula.h"
 #include "framework/values/formulas/formula_values.h"
@@ -157,6 +162,47 @@ void CheckTextCodes() {
     }
 }
 
+/// The event asset that the step calls and waits for, else none.
+Ref<QarnEventAsset> CalledBy(const Ref<Events::Steps::BaseEventStep>& step) {
+    using namespace Events::Steps;
+    if (const auto global = As<CallGlobalEventStep>(step)) {
+        const auto entries = Qarn::Initialized() ? Qarn::GlobalEvents() : nullptr;
+        if (!entries || global->id < 0 || global->id >= entries->Count()) {
+            return nullptr;
+        }
+        const auto entry = entries->Get(global->id);
+        return entry ? AssetOf(entry->eventAsset) : nullptr;
+    }
+    if (const auto battle = As<CallBattleEventStep>(step)) {
+        return AssetOf(battle->battleEvent);
+    }
+    if (const auto move = As<CallMoveEventStep>(step)) {
+        return AssetOf(move->eventAsset);
+    }
+    return nullptr;
+}
+
+/// The asset that the event calls as soon as it starts: the call step that its first step leads to through enabled
+/// steps that each do their work at once and go on along their one exit. A call behind a wait, a condition, a branch,
+/// a step of any other kind or an earlier call is not counted, since any of them may end the round in play; what is
+/// counted is sure to go deeper each time, until the game skips the call.
+Ref<QarnEventAsset> CalledAtOnce(const BaseEvent& event) {
+    const auto& steps = event.step;
+    int at = event.startIndex;
+    // Within as many steps as there are, the run reaches a call, leaves or has come round on itself.
+    for (int walked = 0; walked <= steps.Count(); ++walked) {
+        const Ref<Events::Steps::BaseEventStep> step = steps.GetOr(at);
+        if (!step || !step->IsEnabled()) {
+            return nullptr;
+        }
+        if (!Is<Events::Steps::InstantStep>(step)) {
+            return CalledBy(step);
+        }
+        at = step->next;
+    }
+    return nullptr;
+}
+
 }  // namespace
 
 void CycleCheck::Project() {
@@ -167,6 +213,50 @@ void CycleCheck::Project() {
 void CycleCheck::Event(BaseEvent& event) {
     for (const int loop : StepLoops::All(event.step)) {
         LogWarning(StepLoops::Describe(event.Describe(), event.step[loop], loop));
+    }
+}
+
+void CycleCheck::Calls(const List<ReadEvent>& events) {
+    // Each event calls at most one other at once, so the calls form chains that either end or close into one round.
+    std::unordered_map<const QarnEventAsset*, int> indexOf;
+    for (int index = 0; index < events.Count(); ++index) {
+        indexOf.emplace(events[index].asset.Get(), index);
+    }
+    List<int> calls;
+    for (const ReadEvent& read : events) {
+        const auto called = CalledAtOnce(*read.event);
+        const auto found = called ? indexOf.find(called.Get()) : indexOf.end();
+        calls.Add(found == indexOf.end() ? -1 : found->second);
+    }
+    // 0: not seen; 1: on the chain being walked; 2: done.
+    List<int> state;
+    state.Resize(events.Count());
+    for (int start = 0; start < events.Count(); ++start) {
+        int at = start;
+        while (at >= 0 && state[at] == 0) {
+            state[at] = 1;
+            at = calls[at];
+        }
+        if (at >= 0 && state[at] == 1) {
+            // The round is named by its first event in the order read.
+            int first = at;
+            for (int on = calls[at]; on != at; on = calls[on]) {
+                first = std::min(first, on);
+            }
+            std::string round;
+            int on = first;
+            do {
+                round += events[on].event->Describe() + ", ";
+                on = calls[on];
+            } while (on != first);
+            LogWarning("The event " + events[first].event->Describe() +
+                       " calls itself through its calls before anything waits, deeper each time until the game skips "
+                       "the call: " +
+                       round + events[first].event->Describe());
+        }
+        for (at = start; at >= 0 && state[at] == 1; at = calls[at]) {
+            state[at] = 2;
+        }
     }
 }
 

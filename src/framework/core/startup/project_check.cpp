@@ -33,15 +33,18 @@ void LoadScenes(List<std::string>& findings) {
 void LoadEventAssets() {
     const auto assets = Engine::Assets::Library()->LoadAll(
         "", [](const std::string& path) { return Text::ToLower(path).ends_with(".asset"); });
+    List<CycleCheck::ReadEvent> read;
     for (const auto& asset : assets) {
         if (const auto events = As<QarnEventAsset>(asset)) {
             Guarded(nullptr, [&] {
                 const auto event = ProjectCheck::EventFor(events);
                 event->Load(events);
                 CycleCheck::Event(*event);
+                read.Add({events, event});
             });
         }
     }
+    CycleCheck::Calls(read);
 }
 
 }  // namespace
