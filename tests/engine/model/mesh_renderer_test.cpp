@@ -60,7 +60,7 @@ TEST_F(MeshRendererTest, AMeshPlacedAloneIsBoundedByItsVerticesAndAMissingFileIs
     EXPECT_THAT(ErrorOf([&] {
                     LoadScene(R"({"name": "Ghost", "components": [{"class": "MeshRenderer", "model": "lost.gltf"}]})");
                 }),
-                testing::AllOf(testing::HasSubstr("lost.gltf"), testing::HasSubstr("objects[0].components[0].model")));
+                testing::AllOf(testing::HasSubstr("lost.gltf"), testing::HasSubstr("\"Ghost\", MeshRenderer.model")));
 }
 
 }  // namespace
