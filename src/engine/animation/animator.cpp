@@ -1,5 +1,6 @@
 #include "engine/animation/animator.h"
 
+#include "engine/animation/animation_clip.h"
 #include "engine/animation/animator_graph.h"
 #include "engine/animation/pose_blender.h"
 #include "engine/scene/time.h"
@@ -11,7 +12,7 @@ ParameterKey::ParameterKey(const std::string& name) : hash(Animator::Hash(name))
 // FNV-1a.
 QARN_CLASS(Animator, Component) {
     QARN_STORED(graph, speed);
-    QARN_HOLDS(runningGraph, machines, blender);
+    QARN_HOLDS(runningGraph, machines, namedClips, blender);
 }
 
 int Animator::Hash(const std::string& text) {
@@ -32,10 +33,10 @@ void Animator::Machine::Enter(Playhead target, float duration) {
     fadeDuration = duration;
 }
 
-void Animator::Machine::Advance(float deltaTime) {
+void Animator::Machine::Advance(float deltaTime, const Animator& animator) {
     for (Playhead* playhead : {&current, &next}) {
         if (playhead->state) {
-            playhead->normalizedTime += deltaTime * playhead->state->speed / playhead->state->Length();
+            playhead->normalizedTime += deltaTime * playhead->state->speed / animator.LengthOf(*playhead->state);
         }
     }
     fadeTime += Math::Abs(deltaTime);
@@ -127,7 +128,7 @@ void Animator::CrossFade(const std::string& stateName, float normalizedDuration,
     const Ref<AnimatorState> state = machine->layer->FindState(stateName);
     const Playhead latest = machine->next.state ? machine->next : machine->current;
     if (normalizedTime || latest.state != state) {
-        machine->Enter({state, normalizedTime.value_or(0)}, normalizedDuration * machine->current.state->Length());
+        machine->Enter({state, normalizedTime.value_or(0)}, normalizedDuration * LengthOf(*machine->current.state));
     } else if (normalizedDuration <= 0) {
         machine->Enter(latest, 0);
     }
@@ -170,12 +171,30 @@ Ref<AnimationClip> Animator::FindClip(const std::string& clipName) const {
     }
     for (auto layer : graph->layers) {
         for (auto state : layer->states) {
-            if (state->clip && state->clip->Name() == clipName) {
-                return state->clip;
+            if (const Ref<AnimationClip> clip = ClipOf(*state); clip && clip->Name() == clipName) {
+                return clip;
             }
         }
     }
     return {};
+}
+
+void Animator::AddClip(Ref<AnimationClip> clip) {
+    if (!namedClips.Any([&](const Ref<AnimationClip>& known) { return known->Name() == clip->Name(); })) {
+        namedClips.Add(clip);
+    }
+}
+
+Ref<AnimationClip> Animator::ClipOf(const AnimatorState& state) const {
+    if (state.clip || state.clipName.empty()) {
+        return state.clip;
+    }
+    return namedClips.Find([&](const Ref<AnimationClip>& clip) { return clip->Name() == state.clipName; });
+}
+
+float Animator::LengthOf(const AnimatorState& state) const {
+    const Ref<AnimationClip> clip = ClipOf(state);
+    return clip && clip->Length() > 0 ? clip->Length() : 1;
 }
 
 bool Animator::CanTake(const AnimatorTransition& transition, const Playhead& from) {
@@ -211,10 +230,10 @@ void Animator::ClearTriggers(const AnimatorTransition& transition) {
 
 void Animator::AddPose(const Playhead& playhead, float weight) {
     const Ref<AnimatorState> state = playhead.state;
-    if (state && state->clip) {
+    if (const Ref<AnimationClip> clip = state ? ClipOf(*state) : Ref<AnimationClip>()) {
         // A state that runs backwards starts at the end of its clip.
         const float progress = playhead.normalizedTime + (state->speed < 0 ? 1.0f : 0.0f);
-        blender->Add(GetTransform(), state->clip, progress * state->Length(), weight);
+        blender->Add(GetTransform(), clip, progress * LengthOf(*state), weight);
     }
 }
 
@@ -222,7 +241,7 @@ void Animator::OnFrame() {
     FollowGraph();
     for (Machine& machine : machines.Span()) {
         TakeTransition(machine);
-        machine.Advance(Time::Delta() * speed);
+        machine.Advance(Time::Delta() * speed, *this);
         const float fade = machine.next.state ? machine.fadeTime / machine.fadeDuration : 0;
         AddPose(machine.current, 1 - fade);
         AddPose(machine.next, fade);

@@ -51,8 +51,15 @@ public:
     int CurrentStateHash(int layer);
     bool IsInTransition(int layer);
 
-    /// The first of the graph's clips that has the name.
+    /// The first clip that one of the graph's states plays and that has the name.
     Ref<AnimationClip> FindClip(const std::string& clipName) const;
+    /// Lets states name the clip by its name, as a placed model file's clips are named; one of a name that is here
+    /// already is left out.
+    void AddClip(Ref<AnimationClip> clip);
+    /// The state's own clip, else the one that it names; empty when it has neither.
+    Ref<AnimationClip> ClipOf(const AnimatorState& state) const;
+    /// In seconds at the speed of 1: the clip's, or a second for a state without one.
+    float LengthOf(const AnimatorState& state) const;
 
     void OnFrame() override;
 
@@ -74,7 +81,7 @@ private:
         float fadeDuration = 0;
 
         void Enter(Playhead target, float duration);
-        void Advance(float deltaTime);
+        void Advance(float deltaTime, const Animator& animator);
 
         QARN_TRACED(layer, current, next);
     };
@@ -93,6 +100,7 @@ private:
     Ref<AnimatorGraph> runningGraph;
     List<Machine> machines;
     OrderedMap<int, double> values;
+    List<Ref<AnimationClip>> namedClips;
     Ref<PoseBlender> blender = MakeDefault();
 };
 

@@ -56,11 +56,7 @@ bool AnimatorCondition::Accepts(double actual) const {
 }
 
 QARN_CLASS(AnimatorState, Managed) {
-    QARN_STORED(name, clip, speed);
-}
-
-float AnimatorState::Length() const {
-    return clip && clip->Length() > 0 ? clip->Length() : 1;
+    QARN_STORED(name, clip, clipName, speed);
 }
 
 QARN_CLASS(AnimatorLayer, Managed) {

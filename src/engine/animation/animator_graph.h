@@ -36,9 +36,10 @@ public:
     std::string name;
     /// Without a clip the state lasts a second and poses nothing.
     Ref<AnimationClip> clip;
+    /// Where `clip` is empty: the clip of this name among those of the animator, which are the clips of the model
+    /// file that its object places.
+    std::string clipName;
     float speed = 1;
-
-    float Length() const;
 };
 
 class AnimatorTransition : public Managed {

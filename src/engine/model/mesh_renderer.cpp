@@ -1,6 +1,7 @@
 #include "engine/model/mesh_renderer.h"
 
 #include "engine/animation/animation_clip.h"
+#include "engine/animation/animator.h"
 #include "engine/animation/clip_player.h"
 #include "engine/model/model_asset.h"
 #include "engine/render/geometry.h"
@@ -44,6 +45,11 @@ void MeshRenderer::OnWake() {
             if (!player->defaultClip && clip->Name() == model->defaultClip) {
                 player->defaultClip = clip;
             }
+        }
+    }
+    if (const Ref<Animator> animator = Object()->GetComponent<Animator>()) {
+        for (auto clip : model->Contents().clips) {
+            animator->AddClip(clip);
         }
     }
     if (model->Contents().roots.empty()) {

@@ -8,8 +8,8 @@ namespace Engine {
 /// Draws a mesh of a model file, or places the whole file: then its node tree becomes children of the object, each
 /// node with a mesh drawn by a renderer of its own, so that what finds, moves and animates objects by path works on it.
 /// A child named like the file's first top node counts as placed already, as in a copy of a placed model. The file's
-/// clips join the object's `ClipPlayer`, if it has one. All this happens as the renderer wakes, so code that makes one
-/// sets its `model` before it attaches it.
+/// clips join the object's `ClipPlayer`, if it has one, and its `Animator`, whose states may name them. All this
+/// happens as the renderer wakes, so code that makes one sets its `model` before it attaches it.
 class MeshRenderer : public Renderer {
     QARN_DECLARE(MeshRenderer);
 

@@ -1,5 +1,7 @@
 #include "engine/model/mesh_renderer.h"
 
+#include "engine/animation/animation_clip.h"
+#include "engine/animation/animator.h"
 #include "engine/animation/clip_player.h"
 #include "engine/assets/assets.h"
 #include "engine/model/model_asset.h"
@@ -48,6 +50,34 @@ TEST_F(MeshRendererTest, AWholeFileBecomesObjectsThatItsClipsMoveAndItsSkinnedMe
     EXPECT_EQ(copy->ChildCount(), 1) << "a copy of a placed file is not placed again";
     const auto copiedBody = copy->Find("Hero/Body")->Object()->GetComponent<MeshRenderer>();
     EXPECT_EQ(copiedBody->Joints(), (List<Ref<Transform>>{copy->Find("Hero/Hips"), copy->Find("Hero/Hips/Head")}));
+}
+
+TEST_F(MeshRendererTest, AnAnimatorsParametersLeadToStatesThatPlayTheFilesClipsByNameInEachCopy) {
+    WriteGameFile("hero.animator", R"({
+        "parameters": [{"name": "agree", "kind": 0}],
+        "layers": [{
+            "states": [{"name": "Still"}, {"name": "Nodding", "clipName": "Nod"}, {"name": "Shrugging", "clipName": "Shrug"}],
+            "transitions": [{"from": "Still", "to": "Nodding", "duration": 0, "conditions": [{"parameter": "agree"}]}]}]})");
+    WriteGameFile("hero.model", R"({"components": [{"class": "Animator", "graph": "hero.animator"},
+                                                   {"class": "MeshRenderer", "model": "hero.gltf"}]})");
+    LoadScene(R"({"name": "Aldric", "model": "hero.model"})");
+    const Ref<WorldObject> copy = Instantiate(Scenes::Find("Aldric"));
+    Step();
+    for (const Ref<WorldObject>& placed : {Scenes::Find("Aldric"), copy}) {
+        const auto animator = placed->GetComponent<Animator>();
+        const Ref<Transform> head = placed->GetTransform()->Find("Hero/Hips/Head");
+        ASSERT_TRUE(animator->FindClip("Nod"));
+        EXPECT_EQ(animator->FindClip("Nod")->Length(), 1);
+        EXPECT_FALSE(animator->FindClip("Shrug")) << "the file has no such clip";
+
+        const Quaternion rest(0, -0.6f, 0, 0.8f);
+        StepSeconds(1.5f);
+        EXPECT_EQ(head->LocalRotation(), rest) << "a state without a clip poses nothing";
+        animator->SetBool("agree", true);
+        StepSeconds(0.5f);
+        EXPECT_EQ(animator->CurrentStateName(0), "Nodding");
+        EXPECT_EQ(head->LocalRotation(), Quaternion()) << "the clip's first key is held";
+    }
 }
 
 TEST_F(MeshRendererTest, AMeshPlacedAloneIsBoundedByItsVerticesAndAMissingFileIsNamedWithItsPlace) {
