@@ -11,6 +11,7 @@
 #include "framework/events/core/event_settings.h"
 #include "framework/gui/contents/type_image_portrait.h"
 #include "framework/items/definitions/item_type.h"
+#include "framework/items/definitions/shared_meanings.h"
 #include "framework/items/shortcuts/ability_shortcut.h"
 #include "framework/items/shortcuts/shortcut_variable_changes.h"
 #include "framework/settings/base_language_data.h"
@@ -76,35 +77,17 @@ QARN_CLASS(Ability, BaseLanguageData) {
     QARN_MEANS(expID, "With the Spend `lvlType`, the status value that is spent to raise the level.");
     QARN_MEANS(ownDamageType, "Uses `damageTypeID` in place of its ability type's damage type.");
     QARN_MEANS(hidden, "Leaves it out of menus and lists, though it is known.");
-    QARN_MEANS(useableIn, "Where it may be used: in the field, in battle, in both, or nowhere.");
     QARN_MEANS(allowLvlChange, "The player may choose which of its learnt levels is used.");
-    QARN_MEANS(allowDeadUser, "A dead combatant may still use it.");
-    QARN_MEANS(selectionKeepOpen, "The combatant selection stays open after a use, for the next one.");
     QARN_MEANS(ownSelection,
                "Picks its targets in the combatant selection `selectionID` in place of the menu settings' one.");
-    QARN_MEANS(useScreenCombatant, "With `ownSelection`, the combatant shown in the menu is the one who uses it.");
     QARN_MEANS(lvlType, "How it rises through `level`: not at all, by itself, by spending `expID`, or by being used.");
     QARN_MEANS(ownNumberFormat, "Writes its level by `levelFormat` in place of the text display settings' format.");
     QARN_MEANS(levelFormat, "The number pattern of its level, with `ownNumberFormat`.");
-    QARN_MEANS(ownBattleInfoText,
-               "Shows `battleInfoText` in battle when it is used, in place of the battle texts' one.");
-    QARN_MEANS(battleInfoText, "The text shown in battle when it is used, with `ownBattleInfoText`.");
     QARN_MEANS(ownNotifications, "Shows its own notices below in place of the inventory settings' ones.");
     QARN_MEANS(abilityLearned, "The notice when a combatant learns it, with `ownNotifications`.");
     QARN_MEANS(abilityForgotten, "The notice when a combatant forgets it, with `ownNotifications`.");
     QARN_MEANS(groupAbilityLearned, "The notice when a group learns it, with `ownNotifications`.");
     QARN_MEANS(groupAbilityForgotten, "The notice when a group forgets it, with `ownNotifications`.");
-    QARN_MEANS(
-        ownConsoleAddAction,
-        "Writes `consoleAddAction` when its use is chosen as an action, in place of the console settings' line.");
-    QARN_MEANS(consoleAddAction, "The console line when its use is chosen, with `ownConsoleAddAction`.");
-    QARN_MEANS(ownConsoleAction, "Writes `consoleAction` when it is used, in place of the console settings' line.");
-    QARN_MEANS(consoleAction, "The console line when it is used, with `ownConsoleAction`.");
-    QARN_MEANS(ownConsoleCast, "Writes `consoleCast` when its cast starts, in place of the console settings' line.");
-    QARN_MEANS(consoleCast, "The console line when its cast starts, with `ownConsoleCast`.");
-    QARN_MEANS(ownConsoleCastCancel,
-               "Writes `consoleCastCancel` when its cast is cancelled, in place of the console settings' line.");
-    QARN_MEANS(consoleCastCancel, "The console line when its cast is cancelled, with `ownConsoleCastCancel`.");
     QARN_MEANS(ownConsoleLearning,
                "Writes `consoleLearning` when a combatant learns it, in place of the console settings' line.");
     QARN_MEANS(consoleLearning, "The console line when a combatant learns it, with `ownConsoleLearning`.");
@@ -123,6 +106,7 @@ QARN_CLASS(Ability, BaseLanguageData) {
     QARN_MEANS(portrait, "Pictures shown for it in boxes and menus, one for each portrait type.");
     QARN_MEANS(customEvent, "Events that menus and HUDs can start on it by their keys.");
     QARN_MEANS(level, "Its levels, from the first: what each use does and what each costs to reach.");
+    DescribeUseTextMeanings<Self>(builder);
 }
 
 QARN_CLASS(AbilityType, TypeTreeData) {

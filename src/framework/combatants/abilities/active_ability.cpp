@@ -36,6 +36,7 @@
 #include "framework/game/state/game_handler.h"
 #include "framework/items/definitions/item.h"
 #include "framework/items/definitions/item_gain.h"
+#include "framework/items/definitions/shared_meanings.h"
 #include "framework/items/inventory/inventory.h"
 #include "framework/items/shortcuts/ability_shortcut.h"
 #include "framework/journal/bestiary/bestiary_handler.h"
@@ -71,28 +72,13 @@ QARN_CLASS(ActiveAbility, BaseData) {
                 activationTags, ddActivation, useRequirements, requirement, abilityCombo, autoConsumeType, useCount,
                 useCost, itemShowNotification, itemShowConsole, itemConsume, userChangeTargetHitOnly);
     QARN_STORED(userChange, targetChange, userCriticalChange, targetCriticalChange);
-    QARN_MEANS(globalEventID, "The global event called after a use in the field, with `callGlobalEvent`.");
-    QARN_MEANS(targetSettings,
-               "Whom it can be used on: the user, allies or enemies, one or all, and within what range.");
     QARN_MEANS(availableTime,
                "As one of a chain of base attacks, the seconds within which the next attack must follow before the "
                "chain starts over; 0 for no limit.");
-    QARN_MEANS(revive, "Reaches dead targets and brings them back to life, unless they cannot be revived.");
     QARN_MEANS(counterable, "Targets may counter attack a use.");
     QARN_MEANS(reflectable, "A target that reflects abilities turns the use back on the user.");
-    QARN_MEANS(scanTarget, "Using it on an enemy in battle adds that enemy to the bestiary.");
-    QARN_MEANS(scanIgnoreNotScanable, "With `scanTarget`, scans enemies that cannot otherwise be scanned.");
-    QARN_MEANS(scanIgnoreNoEntry, "With `scanTarget`, scans enemies that have no bestiary entry yet.");
     QARN_MEANS(endTurn, "In active time battles, a use takes the whole time bar, ending the user's turn.");
     QARN_MEANS(timebarUse, "In active time battles, how much of the time bar a use takes, without `endTurn`.");
-    QARN_MEANS(ownTurnActionCost,
-               "Uses `turnActionCostSetting` for the actions it costs in turn based battles, in place of the battle "
-               "system's.");
-    QARN_MEANS(turnActionCostSetting, "The actions a use costs in turn based battles, with `ownTurnActionCost`.");
-    QARN_MEANS(
-        ownPhaseActionCost,
-        "Uses `phaseActionCostSetting` for the actions it costs in phase battles, in place of the battle system's.");
-    QARN_MEANS(phaseActionCostSetting, "The actions a use costs in phase battles, with `ownPhaseActionCost`.");
     QARN_MEANS(useHitChance,
                "Each target is hit only by `hitChance`, with the user's hit bonus; a miss runs `missGameEvent`.");
     QARN_MEANS(useUserHitChance, "With `useHitChance`, the changes to the user happen only by the chance as well.");
@@ -104,58 +90,24 @@ QARN_CLASS(ActiveAbility, BaseData) {
         "A use can be critical, by `criticalChance` with the user's critical bonus; then the critical changes apply.");
     QARN_MEANS(criticalChance, "The chance of a critical use.");
     QARN_MEANS(ownCastTime, "Uses `castTime` in place of the battle settings' cast time for abilities.");
-    QARN_MEANS(castTime, "How long the use is cast before it takes effect, and whether the cast can be cancelled.");
-    QARN_MEANS(reuseType,
-               "Blocks using it again for a while after a use: for some turns, for some seconds, or not at all.");
     QARN_MEANS(
         reuseScope,
         "What the block of `reuseType` covers: this ability alone, its ability type, its root type, or every ability.");
-    QARN_MEANS(reuseAfter, "How many turns or seconds the block of `reuseType` lasts.");
     QARN_MEANS(useDelay, "The user must wait `delayTime` seconds after a use before acting again.");
-    QARN_MEANS(delayTime, "The seconds of `useDelay`.");
-    QARN_MEANS(callGlobalEvent, "Calls the global event `globalEventID` after a use in the field.");
-    QARN_MEANS(changeClass, "Changes the targets' class by `classChange`.");
-    QARN_MEANS(classChange, "The new class and what changes with it, with `changeClass`.");
-    QARN_MEANS(
-        setRandomBattleFactor,
-        "Sets the chance factor of random battles to `randomBattleFactor` for `randomBattleFactorTime` seconds.");
-    QARN_MEANS(randomBattleFactor, "The factor of `setRandomBattleFactor`, as 0 for no random battles.");
-    QARN_MEANS(randomBattleFactorTime, "The seconds the factor lasts.");
-    QARN_MEANS(turnBasedOrderChanges, "Moves the targets in the turn order of turn based battles.");
-    QARN_MEANS(changeTimebar, "In active time battles, changes the targets' time bar by `timebarChange`.");
-    QARN_MEANS(timebarChangeOperator, "How `timebarChange` is applied: added, subtracted, set and the like.");
-    QARN_MEANS(timebarChange, "The amount of `changeTimebar`.");
-    QARN_MEANS(timebarChangeRounding, "How the changed time bar is rounded.");
-    QARN_MEANS(changeActionsPerTurn,
-               "In turn based and phase battles, changes the targets' actions per turn by `actionsPerTurnChange`.");
-    QARN_MEANS(changeUsedActionsPerTurn,
-               "`changeActionsPerTurn` changes the actions already used this turn, in place of those allowed.");
-    QARN_MEANS(actionsPerTurnChangeOperator, "How `actionsPerTurnChange` is applied.");
-    QARN_MEANS(actionsPerTurnChange, "The amount of `changeActionsPerTurn`.");
-    QARN_MEANS(actionsPerTurnChangeRounding, "How the changed actions are rounded.");
     QARN_MEANS(stealChance, "What a use may steal from each target: items or money, and by what chance.");
-    QARN_MEANS(useStartAnimation, "Plays the battle animation's start part before the use.");
-    QARN_MEANS(useEndAnimation, "Plays the battle animation's end part after the use.");
-    QARN_MEANS(battleAnimation, "The battle animations played for a use.");
-    QARN_MEANS(activationTags, "Tags that damage dealers of the use's animation answer to.");
-    QARN_MEANS(ddActivation, "Which damage dealers the use switches on, and when.");
-    QARN_MEANS(useRequirements, "The user must meet `requirement` to use it.");
-    QARN_MEANS(requirement, "What the user must meet, with `useRequirements`.");
     QARN_MEANS(abilityCombo, "Abilities after one of which it may be used; empty allows it after anything.");
     QARN_MEANS(autoConsumeType,
                "When a battle action pays for the use (`itemConsume` and `useCost`): as the use takes effect, also "
                "when no target is left as it starts, always as it starts, or as it is chosen.");
     QARN_MEANS(useCount, "How often it may be used before its uses are reset, as in a battle or a turn.");
     QARN_MEANS(useCost, "Status values the user pays for a use; the ability cannot be used without enough of them.");
-    QARN_MEANS(itemShowNotification, "Shows the notices of the items `itemConsume` takes.");
-    QARN_MEANS(itemShowConsole, "Writes the items `itemConsume` takes into the console.");
     QARN_MEANS(itemConsume, "Items a use costs; it cannot be used without them.");
     QARN_MEANS(userChangeTargetHitOnly, "The changes to the user happen only when at least one target was hit.");
-    QARN_MEANS(userChange, "Changes to the user's status values after a use.");
     QARN_MEANS(targetChange,
                "Changes to each target's status values, as damage or healing, each by its own conditions.");
     QARN_MEANS(userCriticalChange, "The changes to the user on a critical use, in place of `userChange`.");
     QARN_MEANS(targetCriticalChange, "The changes to each target on a critical use, in place of `targetChange`.");
+    DescribeUseMeanings<Self>(builder);
 }
 
 QARN_CLASS(UseCountSettings, BaseData) {

@@ -7,6 +7,7 @@
 #include "framework/core/qarn.h"
 #include "framework/items/definitions/item_model_settings.h"
 #include "framework/items/definitions/item_type.h"
+#include "framework/items/definitions/shared_meanings.h"
 #include "framework/settings/registries/item_registries.h"
 #include "framework/values/text/text_settings.h"
 #include "framework/values/variables/float_value.h"
@@ -20,7 +21,6 @@ QARN_CLASS(Currency, BaseLanguageData) {
                 modelSettings, ownNotifications, addedNotification, removedNotification, ownConsoleAdd, consoleAdd,
                 ownConsoleRemove, consoleRemove, ownConsoleSet, consoleSet, portrait);
     QARN_MEANS(itemType, "The item type it is listed under in the inventory and in shops.");
-    QARN_MEANS(dropable, "Whether the player may drop it from the inventory into the scene.");
     QARN_MEANS(limitQuantity, "Caps how much of it an inventory holds at `quantityLimit`.");
     QARN_MEANS(limitQuantityOnlyPlayer, "With `limitQuantity`, only the player's combatants are capped.");
     QARN_MEANS(quantityLimit, "The cap of `limitQuantity`, worked out for the combatant that holds it.");
@@ -34,21 +34,11 @@ QARN_CLASS(Currency, BaseLanguageData) {
     QARN_MEANS(ownNotifications,
                "Shows `addedNotification` and `removedNotification` in place of the inventory "
                "settings' notifications.");
-    QARN_MEANS(addedNotification, "The notice shown when some is gained, with `ownNotifications`.");
-    QARN_MEANS(removedNotification, "The notice shown when some is lost, with `ownNotifications`.");
-    QARN_MEANS(ownConsoleAdd,
-               "Writes `consoleAdd` into the console when some is gained, in place of the "
-               "inventory settings' line.");
-    QARN_MEANS(consoleAdd, "The console line for a gain, with `ownConsoleAdd`.");
-    QARN_MEANS(ownConsoleRemove,
-               "Writes `consoleRemove` when some is lost, in place of the inventory settings' "
-               "line.");
-    QARN_MEANS(consoleRemove, "The console line for a loss, with `ownConsoleRemove`.");
     QARN_MEANS(ownConsoleSet,
                "Writes `consoleSet` when the amount is set outright, in place of the inventory "
                "settings' line.");
     QARN_MEANS(consoleSet, "The console line for a set amount, with `ownConsoleSet`.");
-    QARN_MEANS(portrait, "Pictures shown for it in boxes and menus, one for each portrait type.");
+    DescribeGainNoticeMeanings<Self>(builder);
 }
 
 // Older data held a single portrait, the model directly and the type under another key.

@@ -5,6 +5,7 @@
 #include "framework/core/qarn.h"
 #include "framework/events/core/event_settings.h"
 #include "framework/items/definitions/item_type.h"
+#include "framework/items/definitions/shared_meanings.h"
 #include "framework/items/inventory/inventory_settings.h"
 #include "framework/settings/registries/item_registries.h"
 
@@ -20,7 +21,6 @@ QARN_CLASS(GoodsDefinition, BaseLanguageData) {
                 consoleRemove, portrait, customEvent);
     QARN_MEANS(itemType, "The item type it is listed under in the inventory, menus and shops.");
     QARN_MEANS(selectionID, "With `ownSelection`, the combatant selection in which the player picks who uses it.");
-    QARN_MEANS(dropable, "Whether the player may drop it from the inventory into the scene.");
     QARN_MEANS(stealable, "Whether an ability that steals can take it from its holder.");
     QARN_MEANS(sympathyChange, "How much taking it from a faction changes that faction's sympathy for the taker.");
     QARN_MEANS(inventorySpace, "How much of an inventory's space limit one of it takes.");
@@ -54,18 +54,8 @@ QARN_CLASS(GoodsDefinition, BaseLanguageData) {
     QARN_MEANS(ownNotifications,
                "Shows `addedNotification` and `removedNotification` in place of the inventory "
                "settings' notices.");
-    QARN_MEANS(addedNotification, "The notice shown when some is gained, with `ownNotifications`.");
-    QARN_MEANS(removedNotification, "The notice shown when some is lost, with `ownNotifications`.");
-    QARN_MEANS(ownConsoleAdd,
-               "Writes `consoleAdd` into the console when some is gained, in place of the "
-               "inventory settings' line.");
-    QARN_MEANS(consoleAdd, "The console line for a gain, with `ownConsoleAdd`.");
-    QARN_MEANS(ownConsoleRemove,
-               "Writes `consoleRemove` when some is lost, in place of the inventory settings' "
-               "line.");
-    QARN_MEANS(consoleRemove, "The console line for a loss, with `ownConsoleRemove`.");
-    QARN_MEANS(portrait, "Pictures shown for it in boxes and menus, one for each portrait type.");
     QARN_MEANS(customEvent, "Events that menus and HUDs can start on it by their keys.");
+    DescribeGainNoticeMeanings<Self>(builder);
 }
 
 // Older data had only a choice between stacking automatically and adding.

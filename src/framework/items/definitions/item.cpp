@@ -33,6 +33,7 @@
 #include "framework/items/definitions/item_gain.h"
 #include "framework/items/definitions/item_model_settings.h"
 #include "framework/items/definitions/item_type.h"
+#include "framework/items/definitions/shared_meanings.h"
 #include "framework/items/inventory/crafting_inventory.h"
 #include "framework/items/inventory/inventory.h"
 #include "framework/items/inventory/inventory_settings.h"
@@ -87,21 +88,12 @@ QARN_CLASS(Item, GoodsDefinition) {
     QARN_MEANS(recipeID, "The crafting recipe the targets learn, with `learnRecipe`.");
     QARN_MEANS(logTextID, "The log text learnt, with `learnLog` and without `completeLog`.");
     QARN_MEANS(logID, "The log learnt whole, with `learnLog` and `completeLog`.");
-    QARN_MEANS(globalEventID, "The global event called after a use in the field, with `callGlobalEvent`.");
     QARN_MEANS(ownDamageType, "Uses `damageTypeID` in place of its item type's damage type.");
     QARN_MEANS(hidden, "Leaves it out of the inventory's lists and menus, though it is held.");
     QARN_MEANS(initGameEvent, "An event run on each new one as it is made, as to set its variables.");
     QARN_MEANS(modelSettings, "The model shown where it lies in a scene, and in portraits that show a model.");
-    QARN_MEANS(useableIn, "Where it may be used: in the field, in battle, in both, or nowhere.");
-    QARN_MEANS(allowDeadUser, "A dead combatant may still use it.");
     QARN_MEANS(consumeShowNotification, "Shows the notice of its loss when a use consumes it.");
     QARN_MEANS(consumeShowConsole, "Writes its loss into the console when a use consumes it.");
-    QARN_MEANS(revive, "Reaches dead targets and brings them back to life, unless they cannot be revived.");
-    QARN_MEANS(scanTarget, "Using it on an enemy in battle adds that enemy to the bestiary.");
-    QARN_MEANS(scanIgnoreNotScanable, "With `scanTarget`, scans enemies that cannot otherwise be scanned.");
-    QARN_MEANS(scanIgnoreNoEntry, "With `scanTarget`, scans enemies that have no bestiary entry yet.");
-    QARN_MEANS(selectionKeepOpen, "The combatant selection stays open after a use, for the next one.");
-    QARN_MEANS(useScreenCombatant, "With `ownSelection`, the combatant shown in the menu is the one who uses it.");
     QARN_MEANS(itemAbility,
                "What the item does with an ability: nothing, teaches `learnAbilityID`, or uses `useAbilityID`.");
     QARN_MEANS(isGroupAbility, "A learnt ability goes to the whole group, not the target alone.");
@@ -123,80 +115,23 @@ QARN_CLASS(Item, GoodsDefinition) {
     QARN_MEANS(learnLog, "Learns a log text, or a whole log with `completeLog`, after each use.");
     QARN_MEANS(completeLog, "`learnLog` learns the whole log `logID`, in place of the text `logTextID`.");
     QARN_MEANS(logShowConsole, "Writes the learnt log into the console.");
-    QARN_MEANS(ownTurnActionCost,
-               "Uses `turnActionCostSetting` for the actions it costs in turn based battles, in place of the battle "
-               "system's.");
-    QARN_MEANS(turnActionCostSetting, "The actions a use costs in turn based battles, with `ownTurnActionCost`.");
-    QARN_MEANS(
-        ownPhaseActionCost,
-        "Uses `phaseActionCostSetting` for the actions it costs in phase battles, in place of the battle system's.");
-    QARN_MEANS(phaseActionCostSetting, "The actions a use costs in phase battles, with `ownPhaseActionCost`.");
     QARN_MEANS(ownCastTime, "Uses `castTime` in place of the battle settings' cast time for items.");
-    QARN_MEANS(castTime, "How long the use is cast before it takes effect, and whether the cast can be cancelled.");
-    QARN_MEANS(reuseType,
-               "Blocks using it again for a while after a use: for some turns, for some seconds, or not at all.");
     QARN_MEANS(reuseScope,
                "What the block of `reuseType` covers: this item alone, its item type, its root type, or every item.");
-    QARN_MEANS(reuseAfter, "How many turns or seconds the block of `reuseType` lasts.");
     QARN_MEANS(ownDelay, "Uses `useDelay` and `delayTime` in place of the inventory settings' delay.");
     QARN_MEANS(useDelay, "With `ownDelay`, the user must wait `delayTime` seconds after a use before acting again.");
-    QARN_MEANS(delayTime, "The seconds of `useDelay`.");
-    QARN_MEANS(callGlobalEvent, "Calls the global event `globalEventID` after a use in the field.");
-    QARN_MEANS(changeClass, "Changes the targets' class by `classChange`.");
-    QARN_MEANS(classChange, "The new class and what changes with it, with `changeClass`.");
-    QARN_MEANS(
-        setRandomBattleFactor,
-        "Sets the chance factor of random battles to `randomBattleFactor` for `randomBattleFactorTime` seconds.");
-    QARN_MEANS(randomBattleFactor, "The factor of `setRandomBattleFactor`, as 0 for no random battles.");
-    QARN_MEANS(randomBattleFactorTime, "The seconds the factor lasts.");
-    QARN_MEANS(turnBasedOrderChanges, "Moves the targets in the turn order of turn based battles.");
-    QARN_MEANS(changeTimebar, "In active time battles, changes the targets' time bar by `timebarChange`.");
-    QARN_MEANS(timebarChangeOperator, "How `timebarChange` is applied: added, subtracted, set and the like.");
-    QARN_MEANS(timebarChange, "The amount of `changeTimebar`.");
-    QARN_MEANS(timebarChangeRounding, "How the changed time bar is rounded.");
-    QARN_MEANS(changeActionsPerTurn,
-               "In turn based and phase battles, changes the targets' actions per turn by `actionsPerTurnChange`.");
-    QARN_MEANS(changeUsedActionsPerTurn,
-               "`changeActionsPerTurn` changes the actions already used this turn, in place of those allowed.");
-    QARN_MEANS(actionsPerTurnChangeOperator, "How `actionsPerTurnChange` is applied.");
-    QARN_MEANS(actionsPerTurnChange, "The amount of `changeActionsPerTurn`.");
-    QARN_MEANS(actionsPerTurnChangeRounding, "How the changed actions are rounded.");
     QARN_MEANS(equipmentPartChange, "Equipment parts that a use adds to or takes from the targets.");
-    QARN_MEANS(useStartAnimation, "Plays the battle animation's start part before the use.");
-    QARN_MEANS(useEndAnimation, "Plays the battle animation's end part after the use.");
-    QARN_MEANS(battleAnimation, "The battle animations played for a use.");
-    QARN_MEANS(activationTags, "Tags that damage dealers of the use's animation answer to.");
-    QARN_MEANS(ddActivation, "Which damage dealers the use switches on, and when.");
-    QARN_MEANS(targetSettings,
-               "Whom it can be used on: the user, allies or enemies, one or all, and within what range.");
-    QARN_MEANS(useRequirements, "The user must meet `requirement` to use it.");
-    QARN_MEANS(requirement, "What the user must meet, with `useRequirements`.");
     QARN_MEANS(consume, "A use takes one of it out of the user's inventory.");
     QARN_MEANS(autoConsumeType,
                "When a battle action pays for the use (the item, `itemConsume` and `useCost`): as the use takes "
                "effect, also when no target is left as it starts, always as it starts, or as it is chosen.");
     QARN_MEANS(useCost, "Status values the user pays for a use; the item cannot be used without enough of them.");
-    QARN_MEANS(itemShowNotification, "Shows the notices of the items `itemConsume` takes.");
-    QARN_MEANS(itemShowConsole, "Writes the items `itemConsume` takes into the console.");
     QARN_MEANS(itemConsume, "Other items a use costs; it cannot be used without them.");
-    QARN_MEANS(userChange, "Changes to the user's status values after a use.");
     QARN_MEANS(targetChange,
                "Changes to each target's status values, as healing or damage, each by its own conditions.");
     QARN_MEANS(variableSettings, "Variables each one carries of its own, and how they change with a use.");
-    QARN_MEANS(ownBattleInfoText,
-               "Shows `battleInfoText` in battle when it is used, in place of the battle texts' one.");
-    QARN_MEANS(battleInfoText, "The text shown in battle when it is used, with `ownBattleInfoText`.");
-    QARN_MEANS(
-        ownConsoleAddAction,
-        "Writes `consoleAddAction` when its use is chosen as an action, in place of the console settings' line.");
-    QARN_MEANS(consoleAddAction, "The console line when its use is chosen, with `ownConsoleAddAction`.");
-    QARN_MEANS(ownConsoleAction, "Writes `consoleAction` when it is used, in place of the console settings' line.");
-    QARN_MEANS(consoleAction, "The console line when it is used, with `ownConsoleAction`.");
-    QARN_MEANS(ownConsoleCast, "Writes `consoleCast` when its cast starts, in place of the console settings' line.");
-    QARN_MEANS(consoleCast, "The console line when its cast starts, with `ownConsoleCast`.");
-    QARN_MEANS(ownConsoleCastCancel,
-               "Writes `consoleCastCancel` when its cast is cancelled, in place of the console settings' line.");
-    QARN_MEANS(consoleCastCancel, "The console line when its cast is cancelled, with `ownConsoleCastCancel`.");
+    DescribeUseMeanings<Self>(builder);
+    DescribeUseTextMeanings<Self>(builder);
 }
 
 // Older project data
