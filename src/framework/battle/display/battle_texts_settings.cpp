@@ -45,6 +45,59 @@ QARN_CLASS(BattleTextsSettings, BaseSettings) {
                 blockFlyingText, castCancelFlyingText, levelUpFlyingText, classLevelUpFlyingText);
     QARN_HOLDS(dummyDefendAction, dummyEscapeAction, dummyNoneAction, dummyGridMoveAction, dummyGridExamineAction,
                dummyGridOrientationAction);
+    QARN_MEANS(textSkin, "The skin of flying texts that have none of their own.");
+    QARN_MEANS(allAlliesButton, "The entry that targets all allies at once in battle menus.");
+    QARN_MEANS(allEnemiesButton, "The entry that targets all enemies at once in battle menus.");
+    QARN_MEANS(allCombatantsButton, "The entry that targets everyone at once in battle menus.");
+    QARN_MEANS(escapeCommandText, "The name and icon of the escape command.");
+    QARN_MEANS(defendCommandText, "The name and icon of the defend command.");
+    QARN_MEANS(noneCommandText, "The name and icon of the do nothing command.");
+    QARN_MEANS(gridMoveCommandText, "The name and icon of the grid move command.");
+    QARN_MEANS(gridOrientationCommandText, "The name and icon of the grid orientation command.");
+    QARN_MEANS(gridExamineCommandText, "The name and icon of the grid examine command.");
+    QARN_MEANS(showInfo, "Shows an info box for each action as it is used, by the texts below.");
+    QARN_MEANS(queueInfos,
+               "Info boxes that are not placed at a combatant wait for each other in place of replacing each other.");
+    QARN_MEANS(infoBoxID, "The box of the info texts.");
+    QARN_MEANS(infoTime, "The seconds an info box stays open.");
+    QARN_MEANS(infoAtCom, "Places the info box at the acting combatant.");
+    QARN_MEANS(infoComUpdate,
+               "With `infoAtCom`, a combatant's open info box takes the new text in place of a second box opening.");
+    QARN_MEANS(infoChildName,
+               "With `infoAtCom`, the child of the combatant's object the box is placed at; empty, the object itself.");
+    QARN_MEANS(infoPosOff, "How far the info box is moved from the combatant, with `infoAtCom`.");
+    QARN_MEANS(infoInField, "Shows info texts for actions outside battle.");
+    QARN_MEANS(infoInTurnBased, "Shows info texts in turn based battles.");
+    QARN_MEANS(infoInActiveTime, "Shows info texts in active time battles.");
+    QARN_MEANS(infoInRealTime, "Shows info texts in real time battles.");
+    QARN_MEANS(infoPhase, "Shows info texts in phase battles.");
+    QARN_MEANS(attackInfo, "The info text of a base attack.");
+    QARN_MEANS(abilityInfo, "The info text of an ability, for abilities without their own.");
+    QARN_MEANS(itemInfo, "The info text of an item, for items without their own.");
+    QARN_MEANS(defendInfo, "The info text of the defend command.");
+    QARN_MEANS(escapeInfo, "The info text of the escape command.");
+    QARN_MEANS(counterInfo, "The info text of a counter attack.");
+    QARN_MEANS(deathInfo, "The info text when a combatant dies.");
+    QARN_MEANS(noneInfo, "The info text of the do nothing command.");
+    QARN_MEANS(changeMemberInfo, "The info text of a change of members; the new member's name is put in.");
+    QARN_MEANS(joinBattleInfo, "The info text when a combatant joins the battle.");
+    QARN_MEANS(gridMoveInfo, "The info text of a grid move.");
+    QARN_MEANS(stealItemInfo, "The info text when an item is stolen; the item's name is put in.");
+    QARN_MEANS(stealItemFailInfo, "The info text when stealing an item fails.");
+    QARN_MEANS(stealItemNothingInfo, "The info text when the target has no item that can be stolen.");
+    QARN_MEANS(stealMoneyInfo, "The info text when money is stolen; the amount is put in.");
+    QARN_MEANS(stealMoneyFailInfo, "The info text when stealing money fails.");
+    QARN_MEANS(stealMoneyNothingInfo, "The info text when the target has no money that can be stolen.");
+    QARN_MEANS(flyingTextPositionSettings, "Where flying texts appear, for flying texts without their own.");
+    QARN_MEANS(effectRemoveTextEndBattle, "Shows flying texts for the status effects that end with a battle.");
+    QARN_MEANS(effectRemoveTextEndDeath, "Shows flying texts for the status effects that end with a death.");
+    QARN_MEANS(statusEffectFlyingText,
+               "The flying texts of status effects being added and taken off, for effects without their own.");
+    QARN_MEANS(missFlyingText, "The flying text when a use misses.");
+    QARN_MEANS(blockFlyingText, "The flying text when a use is blocked.");
+    QARN_MEANS(castCancelFlyingText, "The flying text when a cast is cancelled.");
+    QARN_MEANS(levelUpFlyingText, "The flying text when a combatant gains a level.");
+    QARN_MEANS(classLevelUpFlyingText, "The flying text when a combatant's class gains a level.");
 }
 
 namespace {

@@ -36,6 +36,86 @@ QARN_CLASS(MoveAISetting, BaseIndexData) {
                 detectAttackAllies, detectionTimeout, detectGroupTargets, groupTargetIndex, groupTargetInRange,
                 detectIndividualTargets, individualTargetIndex, individualTargetInRange, selectedTargetNoDetection,
                 detectionRange, detectionNeeded, detection, targetPositionCheck, hunting, flee, caution, protection);
+    QARN_MEANS(name, "The move AI's name in the project's lists; nothing in play shows it.");
+    QARN_MEANS(useMode,
+               "What the move AI does as it starts: decides by itself, or only idles, hunts, flees, is cautious or "
+               "protects; steps can change it.");
+    QARN_MEANS(horizontalPlane,
+               "The plane in which it measures distances and angles: X and Z, or X and Y for 2D games.");
+    QARN_MEANS(useMoveRange, "Keeps the combatant within `moveRange` of where it started; leaving it sends it back.");
+    QARN_MEANS(moveRange, "How far from its start it may go, with `useMoveRange`.");
+    QARN_MEANS(autoStop, "Stops moving once it has stayed within `stopDistance` of its goal for `stopTime` seconds.");
+    QARN_MEANS(stopDistance, "How near the goal counts as arrived, with `autoStop`.");
+    QARN_MEANS(stopTime, "The seconds within `stopDistance` before it stops, with `autoStop`.");
+    QARN_MEANS(stopClear, "With `autoStop`, stopping also forgets the target.");
+    QARN_MEANS(compType,
+               "What moves the combatant: the built-in mover, a navigation agent, or a component named by `compName`.");
+    QARN_MEANS(compAdd, "Adds the mover component to the combatant's object when it has none.");
+    QARN_MEANS(compName, "The class of the custom mover component, with the custom `compType`.");
+    QARN_MEANS(compSpeedMethod, "The custom mover's function that is given the speed.");
+    QARN_MEANS(compPositionMethod, "The custom mover's function that is given the position to move to.");
+    QARN_MEANS(compStopMethod, "The custom mover's function that stops it.");
+    QARN_MEANS(followSpeed, "The speed while following the leader.");
+    QARN_MEANS(giveWaySpeed, "The speed while giving way to the leader.");
+    QARN_MEANS(huntingSpeed, "The speed while hunting a target.");
+    QARN_MEANS(fleeSpeed, "The speed while fleeing.");
+    QARN_MEANS(protectionSpeed, "The speed while moving to protect a group member.");
+    QARN_MEANS(waypointSpeed, "The speed while walking its waypoints or patrolling.");
+    QARN_MEANS(pointOfInterestSpeed, "The speed towards a point of interest that sets no speed of its own.");
+    QARN_MEANS(waypointStopDistance, "How near a waypoint counts as reached.");
+    QARN_MEANS(waypointIgnoreRadius,
+               "Measures the distance to a waypoint from the combatant's centre, without taking off its radius.");
+    QARN_MEANS(waypointResetTime,
+               "Seconds without moving after which a waypoint counts as reached, so that it does not stay stuck.");
+    QARN_MEANS(randomPatrol, "With no waypoints left, it walks to random points within `patrolRadius`.");
+    QARN_MEANS(patrolRadius, "How far random patrol points lie, with `randomPatrol`.");
+    QARN_MEANS(patrolFromCurrent, "Random patrol points lie around where it stands, in place of where it started.");
+    QARN_MEANS(usePointsOfInterest,
+               "With `useDetection`, it detects and walks to the nearest point of interest whose tag matches "
+               "`pointOfInterestTag`.");
+    QARN_MEANS(pointOfInterestTag, "Which points of interest count, with `usePointsOfInterest`.");
+    QARN_MEANS(useIdle, "Runs one of `idleBehaviour`'s move events whenever it stops to idle, as at a waypoint.");
+    QARN_MEANS(idleRandom, "Picks the idle behaviour at random in place of one after the other.");
+    QARN_MEANS(idleBehaviour, "Move events run while idling, each by its own chance, with `useIdle`.");
+    QARN_MEANS(followLeader, "Members who do not lead follow their group's leader.");
+    QARN_MEANS(followNextInLine,
+               "Each member follows the one before it in the group, in place of the leader, unless in formation.");
+    QARN_MEANS(leaderStopHunt, "With `followLeader`, only the leader may hunt; members stop hunting.");
+    QARN_MEANS(leaderNoWaypoint, "With `followLeader`, members follow no waypoints of their own.");
+    QARN_MEANS(followLeaderRange, "How near the leader a following member stays.");
+    QARN_MEANS(giveWay, "A member within `giveWayRange` of the leader steps out of the way.");
+    QARN_MEANS(giveWayRange, "How near the leader a member gives way, with `giveWay`.");
+    QARN_MEANS(autoRespawn,
+               "A member farther than `autoRespawnRange` from the leader is placed near the leader again.");
+    QARN_MEANS(autoRespawnRange,
+               "The distance from the leader past which a member is placed again, with `autoRespawn`.");
+    QARN_MEANS(leaderPriority,
+               "A member farther than `leaderPriorityRange` from the leader leaves its target and follows.");
+    QARN_MEANS(leaderPriorityRange,
+               "The distance from the leader past which following comes first, with `leaderPriority`.");
+    QARN_MEANS(useDetection,
+               "Looks for targets by `detection` every `detectionTimeout` seconds, to hunt, flee from, be cautious of "
+               "or protect against.");
+    QARN_MEANS(useGroupDetection, "Also takes the targets that the other group members' move AIs detect.");
+    QARN_MEANS(detectOnlyLeader, "Detects only the leaders of other groups.");
+    QARN_MEANS(detectOnDamage, "Being damaged makes it hunt the attacker, even undetected.");
+    QARN_MEANS(detectAttackAllies, "While a status effect makes it attack allies, it detects allies too.");
+    QARN_MEANS(detectionTimeout, "Seconds between looks for targets; the first look comes after a random part of it.");
+    QARN_MEANS(detectGroupTargets, "Counts its group's chosen targets as detected.");
+    QARN_MEANS(groupTargetIndex, "Which of the group's chosen targets count; -1, all of them.");
+    QARN_MEANS(groupTargetInRange, "Group targets count only within `detectionRange`.");
+    QARN_MEANS(detectIndividualTargets, "Counts its own chosen targets as detected.");
+    QARN_MEANS(individualTargetIndex, "Which of its own chosen targets count; -1, all of them.");
+    QARN_MEANS(individualTargetInRange, "Its own chosen targets count only within `detectionRange`.");
+    QARN_MEANS(selectedTargetNoDetection, "While chosen targets are found, it looks for no others.");
+    QARN_MEANS(detectionRange, "How far it looks for targets and points of interest.");
+    QARN_MEANS(detectionNeeded, "Whether one of `detection` must see a target, or all of them.");
+    QARN_MEANS(detection, "The ways it detects: sight, movement or a trigger, each with its range and angle.");
+    QARN_MEANS(targetPositionCheck, "How often a hunted target's position is checked, and when it counts as lost.");
+    QARN_MEANS(hunting, "When and how it hunts a detected target.");
+    QARN_MEANS(flee, "When and how it flees from a detected target.");
+    QARN_MEANS(caution, "When it keeps its distance from a detected target.");
+    QARN_MEANS(protection, "When it moves to protect a group member from a detected target.");
 }
 
 QARN_CLASS(IdleBehaviour, BaseData) {
