@@ -38,6 +38,13 @@ QARN_CLASS(SaveDialogue, BaseData) {
     QARN_STORED_WITH(message, Per(QarnDataType::Language));
     QARN_STORED(useTitle, cancelButton, ownBG, background);
     QARN_HOLDS(bgBox, box, starter);
+    QARN_MEANS(guiBoxID, "The GUI box of the menu's list.");
+    QARN_MEANS(useTitle, "The list's box shows `title` as its title.");
+    QARN_MEANS(title, "The list's title in each language, with `useTitle`.");
+    QARN_MEANS(message, "The text above the list, in each language.");
+    QARN_MEANS(cancelButton, "Adds a cancel entry to the list, first or last.");
+    QARN_MEANS(ownBG, "The images of `background` show behind the menu instead of the default save backgrounds.");
+    QARN_MEANS(background, "The images behind the menu, with `ownBG`.");
 }
 
 QARN_CLASS(SlotDialogue, SaveDialogue) {
@@ -50,26 +57,56 @@ QARN_CLASS(SlotDialogue, SaveDialogue) {
     QARN_STORED(useDeleteKey, oneBox, fileCustomSkin, emptyCustomSkin, useQuestion, useQTitle, choiceSettings, useInfo,
                 useITitle);
     QARN_HOLDS(qBox, iBox, failureBox, backOption);
+    QARN_MEANS(useDeleteKey, "The delete key of the save menu's settings deletes the selected slot's save.");
+    QARN_MEANS(oneBox,
+               "The list closes while the question or the notice about a slot is shown, and opens again after.");
+    QARN_MEANS(fileCustomSkin, "A skin of its own for the entries of slots that hold a save.");
+    QARN_MEANS(emptyCustomSkin, "A skin of its own for the entries of empty slots.");
+    QARN_MEANS(useQuestion, "Choosing a slot asks first, in the box `qGuiBoxID`, whether to go on.");
+    QARN_MEANS(qGuiBoxID, "The GUI box of the question, with `useQuestion`.");
+    QARN_MEANS(useQTitle, "The question's box shows `qTitle` as its title.");
+    QARN_MEANS(qTitle, "The question's title in each language, with `useQTitle`; \"%\" is the slot.");
+    QARN_MEANS(qMessage, "The question in each language, with `useQuestion`; \"%\" is the slot.");
+    QARN_MEANS(choiceSettings, "Whether the question is answered by yes and no choices, and how they look.");
+    QARN_MEANS(useInfo, "After the save or load, a notice shows in the box `iGuiBoxID`.");
+    QARN_MEANS(iGuiBoxID, "The GUI box of the notice and of failure messages.");
+    QARN_MEANS(useITitle, "The notice's box shows `iTitle` as its title.");
+    QARN_MEANS(iTitle, "The notice's title in each language, with `useITitle`; \"%\" is the slot.");
+    QARN_MEANS(iMessage, "The notice in each language, with `useInfo`; \"%\" is the slot.");
 }
 
 QARN_CLASS(DeleteSaveFileSetting, BaseData) {
     QARN_STORED_WITH(deleteKey, Id(QarnDataType::InputKey));
     QARN_STORED(audioType, failAudioType, useQuestion, question);
     QARN_HOLDS(callback);
+    QARN_MEANS(deleteKey, "The key that deletes the save of the slot selected in a save or load list.");
+    QARN_MEANS(audioType, "Which of the box's sounds plays when the key deletes a save.");
+    QARN_MEANS(failAudioType, "Which of the box's sounds plays when the selected slot holds no save.");
+    QARN_MEANS(useQuestion, "The key asks by `question` before it deletes.");
+    QARN_MEANS(question, "The question asked before a save is deleted, with `useQuestion`; \"%\" is the slot.");
 }
 
 QARN_CLASS(SavePointChoice, SaveDialogue) {
     QARN_STORED(showSave, closeAfterSave, saveButton, showLoad, loadButton);
+    QARN_MEANS(showSave, "The save point offers to save.");
+    QARN_MEANS(closeAfterSave, "After saving, the save point's question closes; off, it comes back.");
+    QARN_MEANS(saveButton, "The text and icon of the save choice.");
+    QARN_MEANS(showLoad, "The save point offers to load, active when a save exists.");
+    QARN_MEANS(loadButton, "The text and icon of the load choice.");
 }
 
 QARN_CLASS(SaveGameChoice, SlotDialogue) {
     QARN_STORED(exitAfterSave, showExitQuestion);
     QARN_HOLDS(savedOption);
+    QARN_MEANS(exitAfterSave, "After saving, the game goes back to the main menu.");
+    QARN_MEANS(showExitQuestion, "With `exitAfterSave`, the game asks first by the main menu's exit question.");
 }
 
 QARN_CLASS(LoadGameChoice, SlotDialogue) {
     QARN_STORED(allAutoSaveSlots);
     QARN_HOLDS(changer);
+    QARN_MEANS(allAutoSaveSlots,
+               "The list shows every auto save slot, empty ones inactive; off, only those that hold a save.");
 }
 
 namespace {

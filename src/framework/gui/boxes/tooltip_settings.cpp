@@ -14,10 +14,30 @@ namespace QarnFramework {
 QARN_CLASS(TooltipSettings, BaseData) {
     QARN_STORED(selectionTooltip, previewTooltip, blockedFocusLock, playerActionTooltip, allyActionTooltip,
                 enemyActionTooltip, noCounterTooltips);
+    QARN_MEANS(selectionTooltip,
+               "The selected choice of the focused box shows its tooltip, without the pointer over it.");
+    QARN_MEANS(previewTooltip, "A preview of what a selection would change shows as the tooltip.");
+    QARN_MEANS(blockedFocusLock, "While the focus is blocked, only the focused box's tooltips show.");
+    QARN_MEANS(playerActionTooltip,
+               "In battle, the action that a player-controlled combatant carries out shows its tooltip.");
+    QARN_MEANS(allyActionTooltip,
+               "In battle, the action that an ally who is not player-controlled carries out shows its tooltip.");
+    QARN_MEANS(enemyActionTooltip, "In battle, the action that an enemy carries out shows its tooltip.");
+    QARN_MEANS(noCounterTooltips, "With `playerActionTooltip`, counter attacks show no tooltip.");
 }
 
 QARN_CLASS(TooltipRequirement, BaseData) {
     QARN_STORED(hasEquipDurability, isPassiveAbility, hasAbilityUseCount, hasReuse, useTooltipVariables, condition);
+    QARN_MEANS(hasEquipDurability,
+               "The tooltip shows only for equipment with durability, only for what has none, or either.");
+    QARN_MEANS(isPassiveAbility, "The tooltip shows only for passive abilities, only for what is not one, or either.");
+    QARN_MEANS(
+        hasAbilityUseCount,
+        "The tooltip shows only for abilities with a limited number of uses, only for what has none, or either.");
+    QARN_MEANS(hasReuse, "The tooltip shows only for what has a reuse time, only for what has none, or either.");
+    QARN_MEANS(useTooltipVariables,
+               "`condition` checks the variables of what the tooltip shows; off, the game's variables.");
+    QARN_MEANS(condition, "Conditions on variables that must hold for the tooltip to show.");
 }
 
 namespace {

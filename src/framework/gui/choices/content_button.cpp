@@ -15,19 +15,36 @@ namespace QarnFramework {
 QARN_CLASS(ContentButton, BaseData) {
     QARN_STORED_WITH(button, Per(QarnDataType::Language));
     QARN_STORED(customSkin);
+    QARN_MEANS(button, "The button's text, icon and description in each language.");
+    QARN_MEANS(customSkin, "A skin of its own that the button is drawn with, instead of the box's.");
 }
 
 QARN_CLASS(IconInfo, BaseData) {
     QARN_STORED(icon);
+    QARN_MEANS(icon, "The icon image.");
 }
 
 QARN_CLASS(DefaultButtonSettings, BaseData) {
     QARN_STORED(cancelButton, backButton, useButton, giveButton, equipButton, unequipButton, removeButton, dropButton,
                 levelUpButton);
+    QARN_MEANS(cancelButton, "The cancel entry that lists and slot choices add where they have none of their own.");
+    QARN_MEANS(backButton, "The back entry that menu lists add where they have none of their own.");
+    QARN_MEANS(useButton, "Stored and shown in the reference; nothing in play reads it yet.");
+    QARN_MEANS(giveButton, "Stored and shown in the reference; nothing in play reads it yet.");
+    QARN_MEANS(equipButton, "Stored and shown in the reference; nothing in play reads it yet.");
+    QARN_MEANS(unequipButton, "The unequip entry of equipment lists that have none of their own.");
+    QARN_MEANS(removeButton, "Stored and shown in the reference; nothing in play reads it yet.");
+    QARN_MEANS(dropButton, "Stored and shown in the reference; nothing in play reads it yet.");
+    QARN_MEANS(levelUpButton, "Stored and shown in the reference; nothing in play reads it yet.");
 }
 
 QARN_CLASS(YesNoChoiceButtons, BaseData) {
     QARN_STORED(useChoice, yesButton, noButton);
+    QARN_MEANS(useChoice,
+               "The question offers `yesButton` and `noButton` as choices; off, the box shows no choices, only its ok "
+               "and cancel buttons.");
+    QARN_MEANS(yesButton, "The text and icon of the yes choice, with `useChoice`.");
+    QARN_MEANS(noButton, "The text and icon of the no choice, with `useChoice`.");
 }
 
 ContentButton::ContentButton(const std::string& name) {

@@ -29,6 +29,11 @@ QARN_CLASS(BaseQuestionChoice, BaseData) {
     QARN_STORED_WITH(message, Per(QarnDataType::Language));
     QARN_STORED(choiceSettings);
     QARN_HOLDS(box, parent, choice);
+    QARN_MEANS(guiBoxID, "The GUI box the question is asked in.");
+    QARN_MEANS(useTitle, "The question's box shows `title` as its title.");
+    QARN_MEANS(title, "The question's title in each language, with `useTitle`; its codes are filled in.");
+    QARN_MEANS(message, "The question in each language; codes such as the name of what it is about are filled in.");
+    QARN_MEANS(choiceSettings, "Whether the question is answered by yes and no choices, and how they look.");
 }
 
 QARN_CLASS(QuestionChoice, BaseQuestionChoice) {}

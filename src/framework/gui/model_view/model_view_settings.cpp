@@ -20,19 +20,38 @@ namespace QarnFramework {
 
 QARN_CLASS(ModelViewCameraSettings, BaseData) {
     QARN_STORED(model, offset, localSpace, lookAt, childName, renderTexture);
+    QARN_MEANS(model, "The camera object placed to film a model for a box.");
+    QARN_MEANS(offset, "Where the camera stands from the filmed model (or its child `childName`), in `localSpace`.");
+    QARN_MEANS(localSpace, "Whether `offset` is counted in the model's own axes or the world's.");
+    QARN_MEANS(lookAt, "The camera turns to look at the filmed model.");
+    QARN_MEANS(childName, "The child of the model the camera is placed at and looks at; none found, the model itself.");
+    QARN_MEANS(renderTexture, "The image the camera films into, whose size and format each view copies.");
 }
 
 QARN_CLASS(ModelViewModelSettings, BaseData) {
     QARN_STORED(position, offset, viewLayer, setChildLayers, disableColliders, rigidbodiesKinematic);
+    QARN_MEANS(position, "Where, far from the scene, the first model shown in a box is placed.");
+    QARN_MEANS(offset, "How far each further model shown at the same time is placed from the one before.");
+    QARN_MEANS(viewLayer, "The object layer the shown models are put on, which the view's camera films.");
+    QARN_MEANS(setChildLayers, "The shown model's children are put on `viewLayer` too.");
+    QARN_MEANS(disableColliders, "The shown models' colliders are switched off.");
+    QARN_MEANS(rigidbodiesKinematic, "The shown models' bodies are not moved by physics.");
 }
 
 QARN_CLASS(ModelViewBackgroundSettings, BaseData) {
     QARN_STORED(model, offset, localSpace, rotation);
+    QARN_MEANS(model, "An object placed behind each shown model as its backdrop.");
+    QARN_MEANS(offset, "Where the backdrop stands from the shown model, in `localSpace`.");
+    QARN_MEANS(localSpace, "Whether `offset` is counted in the model's own axes or the world's.");
+    QARN_MEANS(rotation, "The backdrop's rotation.");
 }
 
 QARN_CLASS(ModelViewSettings, BaseData) {
     QARN_STORED(camera, model, background);
     QARN_HOLDS(parent, renderTextures);
+    QARN_MEANS(camera, "The camera that films the models shown in boxes.");
+    QARN_MEANS(model, "Where the models shown in boxes are placed, and how they are set up.");
+    QARN_MEANS(background, "The backdrop placed behind each shown model.");
 }
 
 namespace {

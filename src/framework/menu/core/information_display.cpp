@@ -17,11 +17,26 @@ QARN_CLASS(InformationPage, BaseData) {
     QARN_STORED_WITH(hudID, Id(QarnDataType::HUD));
     QARN_STORED(useTitle, autoUpdate, updateInterval, updateByInventory, updateByVariables, updateByGroup, useHUD,
                 informationElement);
+    QARN_MEANS(useTitle, "The box shows `title` as its title while this page is shown.");
+    QARN_MEANS(title, "The page's title in each language, with `useTitle`.");
+    QARN_MEANS(autoUpdate, "The page's texts are worked out anew every `updateInterval` seconds.");
+    QARN_MEANS(updateInterval, "Seconds between two updates of the page, with `autoUpdate`.");
+    QARN_MEANS(updateByInventory, "The page is worked out anew whenever the player's inventory changes.");
+    QARN_MEANS(updateByVariables, "The page is worked out anew whenever a game variable changes.");
+    QARN_MEANS(updateByGroup, "The page is worked out anew whenever the player's group changes.");
+    QARN_MEANS(useHUD, "The page shows the texts of the information HUD `hudID` instead of `informationElement`.");
+    QARN_MEANS(hudID,
+               "The information HUD whose texts the page shows, with `useHUD`; a HUD of another type shows nothing.");
+    QARN_MEANS(informationElement,
+               "The texts the page shows, with text codes filled in, unless `useHUD` takes a HUD's.");
 }
 
 QARN_CLASS(InformationDisplay, BaseData) {
     QARN_STORED_WITH(guiBoxID, Id(QarnDataType::GUIBox));
     QARN_STORED(pageKeys, page);
+    QARN_MEANS(guiBoxID, "The GUI box the pages are shown in.");
+    QARN_MEANS(pageKeys, "The keys that turn the pages, when there are two or more.");
+    QARN_MEANS(page, "The pages, shown one at a time; turning past the last comes back to the first.");
 }
 
 Ref<GUIBoxContent> InformationPage::GetContent(Ref<IChoice> parent) const {

@@ -16,6 +16,10 @@ namespace QarnFramework::Menu::Parts {
 QARN_CLASS(InformationMenuPart, BaseMenuPart) {
     QARN_STORED(unfocusedControl, infoDisplay);
     QARN_HOLDS(box);
+    QARN_MEANS(unfocusedControl,
+               "With several pages, the box never takes the focus, and the page keys turn its pages while other parts "
+               "have it.");
+    QARN_MEANS(infoDisplay, "The box and the pages that the part shows.");
 }
 
 void InformationMenuPart::Show(Ref<MenuScreen> owner) {

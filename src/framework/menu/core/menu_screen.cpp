@@ -55,6 +55,109 @@ QARN_CLASS(MenuScreen, BaseIndexData) {
                 eventOnlyWhenClosing, channel, openClip, openVolume, closeClip, closeVolume, failClip, failVolume,
                 ownMusic, playMusic, playStored, sorting, part);
     QARN_HOLDS(combatant, starter, callOnClose, focusOnClose, bgBox);
+    QARN_MEANS(name, "Names the screen in the project's lists of screens; the player never sees it.");
+    QARN_MEANS(rememberSelection,
+               "Parts that keep a selection open where the player left them when the screen opens again.");
+    QARN_MEANS(allClosedResetSelection,
+               "With `rememberSelection`, the kept selections are forgotten once the last open screen closes.");
+    QARN_MEANS(blockControl, "While the screen is open the player's and the camera's controls do nothing.");
+    QARN_MEANS(blockControlMaps,
+               "While the screen is open the combatants' control maps (keys bound to their actions) do nothing.");
+    QARN_MEANS(pauseNotifications, "Notifications are hidden while the screen is open and shown again once it closes.");
+    QARN_MEANS(singleScreen,
+               "Opening this screen first closes every other open screen, and it opens once they have closed; off, it "
+               "opens beside them and closes the screens of `closeScreensOpening`.");
+    QARN_MEANS(closeOn2nd,
+               "Pressing `keyID` again while the screen is open closes it; off, it only brings the focus back.");
+    QARN_MEANS(close2ndFocused,
+               "With `closeOn2nd`, the second press closes the screen only while it has the focus; unfocused, it takes "
+               "the focus back.");
+    QARN_MEANS(closeFocusLost, "The screen closes as soon as none of its parts has the focus.");
+    QARN_MEANS(pauseGame, "The game pauses while the screen is open; `pauseTime` and `freezePause` say how far.");
+    QARN_MEANS(pauseTime, "With `pauseGame`, the count of play time stops too.");
+    QARN_MEANS(freezePause,
+               "With `pauseGame`, the engine's time stands still from when the screen has opened until it closes.");
+    QARN_MEANS(
+        setTimeScale,
+        "Without `pauseGame`, time runs at `timeScale` while the screen is open and returns to normal when it closes.");
+    QARN_MEANS(setQarnScale,
+               "With `setTimeScale`, only the game's own time scale changes; off, the engine's whole time scale.");
+    QARN_MEANS(timeScale,
+               "The speed of time while the screen is open, with `setTimeScale`: 1 is normal, 0 stands still.");
+    QARN_MEANS(useKey, "The player opens the screen by pressing `keyID` (when `useReq` allows it).");
+    QARN_MEANS(keyID, "The key that opens the screen, with `useKey`; pressed again, it closes it (see `closeOn2nd`).");
+    QARN_MEANS(
+        useReq,
+        "The key `keyID` opens the screen only while the requirement `reqID` holds; otherwise `failClip` plays.");
+    QARN_MEANS(reqID, "The requirement that must hold for `keyID` to open the screen, with `useReq`.");
+    QARN_MEANS(useCloseKey, "Pressing `closeKeyID` while the screen is open closes it.");
+    QARN_MEANS(closeKeyID, "The key that closes the open screen, with `useCloseKey`.");
+    QARN_MEANS(closeAudioType, "Which of the GUI's sounds plays when `closeKeyID` closes the screen.");
+    QARN_MEANS(closeKeyNoReturn,
+               "`closeKeyID` closes the screen without going back to the screen or event that opened it; with "
+               "`closeKeyAll`, every open screen closes.");
+    QARN_MEANS(closeKeyAll, "With `closeKeyNoReturn`, `closeKeyID` closes every open screen.");
+    QARN_MEANS(closeScreensOpening, "Screens that close when this one opens; only when `singleScreen` is off.");
+    QARN_MEANS(closeScreensClosing, "Screens that close when this one closes; only when `singleScreen` is off.");
+    QARN_MEANS(openMenuUser,
+               "The screen opens for the combatant last chosen as the menu user, instead of the group's leader.");
+    QARN_MEANS(aliveUser, "A dead user is replaced by the group's first living member when the screen opens.");
+    QARN_MEANS(noHiddenUser,
+               "A hidden group member is replaced by the first member who is not hidden when the screen opens.");
+    QARN_MEANS(battleGroupUser,
+               "A user outside the battle group is replaced by the battle group's first member when the screen opens.");
+    QARN_MEANS(allowNonPlayer,
+               "The screen may open for a combatant of a group other than the player's; off, it falls back to the "
+               "player's leader.");
+    QARN_MEANS(allowComChange,
+               "The player can switch the screen's user with `prevKeyID` and `nextKeyID` while it is open.");
+    QARN_MEANS(changeOnlyBattle,
+               "With `allowComChange`, only the battle group's members can be switched to; off, the whole group.");
+    QARN_MEANS(changeAliveUser, "With `allowComChange`, dead members are skipped.");
+    QARN_MEANS(changeNoHiddenUser, "With `allowComChange`, hidden members are skipped.");
+    QARN_MEANS(changeBattleSorted,
+               "Without `changeOnlyBattle`, the whole group is gone through with the battle group's members first.");
+    QARN_MEANS(
+        prevKeyID,
+        "The key that switches to the previous user, with `allowComChange`; from the first, it wraps to the last.");
+    QARN_MEANS(nextKeyID,
+               "The key that switches to the next user, with `allowComChange`; from the last, it wraps to the first.");
+    QARN_MEANS(allowPartChange,
+               "The player can move the focus between the screen's parts with `prevPartKeyID` and `nextPartKeyID`.");
+    QARN_MEANS(prevPartKeyID, "The key that focuses the previous part that takes control, with `allowPartChange`.");
+    QARN_MEANS(nextPartKeyID, "The key that focuses the next part that takes control, with `allowPartChange`.");
+    QARN_MEANS(noGeneralBG, "The GUI's general menu background closes while this screen is open; off, it is shown.");
+    QARN_MEANS(ownBG, "The screen shows its own `background` images instead of the GUI's default menu backgrounds.");
+    QARN_MEANS(background, "The images shown behind the screen, with `ownBG`; they fade out as it closes.");
+    QARN_MEANS(openGameEvent, "An event that runs as the screen opens, paused with the game.");
+    QARN_MEANS(openWaitForEvent, "The screen's parts appear only once `openGameEvent` has ended.");
+    QARN_MEANS(
+        eventOnlyWhenOpening,
+        "`openGameEvent` runs only when the screen is opened directly, not when another screen hands over to it.");
+    QARN_MEANS(closeGameEvent, "An event that runs as the screen closes.");
+    QARN_MEANS(closeWaitForEvent,
+               "The screen counts as closed, and what opened it goes on, only once `closeGameEvent` has ended.");
+    QARN_MEANS(closeEventAfterFading, "`closeGameEvent` starts once the parts have faded out; off, as closing starts.");
+    QARN_MEANS(eventOnlyWhenClosing,
+               "`closeGameEvent` runs only when no item or other screen is called as this one closes.");
+    QARN_MEANS(channel, "The sound channel on which `openClip`, `closeClip` and `failClip` play.");
+    QARN_MEANS(openClip, "A sound played as the screen opens.");
+    QARN_MEANS(openVolume, "The volume of `openClip`, 0 to 1.");
+    QARN_MEANS(closeClip, "A sound played as the screen closes.");
+    QARN_MEANS(closeVolume, "The volume of `closeClip`, 0 to 1.");
+    QARN_MEANS(failClip, "A sound played when `keyID` is pressed but `reqID` does not hold.");
+    QARN_MEANS(failVolume, "The volume of `failClip`, 0 to 1.");
+    QARN_MEANS(
+        ownMusic,
+        "The screen plays `playMusic` while open, and `playStored` brings back what played before as it closes.");
+    QARN_MEANS(musicStoreID,
+               "Under which number the music playing before `playMusic` is kept, for `playStored` to play again.");
+    QARN_MEANS(playMusic, "The music started as the screen opens, with `ownMusic`.");
+    QARN_MEANS(playStored,
+               "The kept music played again as the screen closes, with `ownMusic`; its stored number should be "
+               "`musicStoreID`.");
+    QARN_MEANS(sorting, "The ways the player can sort the screen's lists, and the key that goes through them.");
+    QARN_MEANS(part, "The parts that make up the screen: lists, descriptions, boxes, each with its own settings.");
 }
 
 namespace {

@@ -12,6 +12,7 @@ namespace QarnFramework {
 QARN_CLASS(ExitChoice, BaseQuestionChoice) {
     QARN_STORED(quitApplication);
     QARN_HOLDS(backOption, starter, notifyClosed);
+    QARN_MEANS(quitApplication, "Saying yes quits the game; off, it goes back to the main menu's scene.");
 }
 
 void ExitChoice::Show() {

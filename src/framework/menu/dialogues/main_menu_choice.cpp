@@ -59,6 +59,90 @@ QARN_CLASS(MainMenuChoice, BaseData) {
                 useAboutPortrait, aboutPortrait, useAboutTitle, showURL, urlButton, useURLPortrait, urlPortrait,
                 customChoice, showExit, exitButton, useExitPortrait, exitPortrait);
     QARN_HOLDS(box, bgBox, valueInputs, inputOptions);
+    QARN_MEANS(guiBoxID, "The GUI box of the main menu's choices.");
+    QARN_MEANS(blockFocus, "While the main menu is open no other box can take the focus.");
+    QARN_MEANS(useTitle, "The main menu's box shows `title` as its title.");
+    QARN_MEANS(title, "The main menu's title in each language, with `useTitle`.");
+    QARN_MEANS(contentLayout, "How the choices of the difficulty and language boxes are laid out.");
+    QARN_MEANS(message, "The text above the main menu's choices, in each language.");
+    QARN_MEANS(usePortrait, "The main menu's box shows `portrait`.");
+    QARN_MEANS(portrait, "The image shown with the main menu's box, with `usePortrait`.");
+    QARN_MEANS(showContinue, "The menu offers to go on with the latest saved game.");
+    QARN_MEANS(
+        hideContinue,
+        "With `showContinue`, the choice is left out while there is nothing to go on with; off, it shows inactive.");
+    QARN_MEANS(continueButton, "The text and icon of the continue choice.");
+    QARN_MEANS(useContinuePortrait, "The continue choice shows `continuePortrait`.");
+    QARN_MEANS(continuePortrait, "The image of the continue choice, with `useContinuePortrait`.");
+    QARN_MEANS(newButton, "The text and icon of the new game choice.");
+    QARN_MEANS(useNewGamePortrait, "The new game choice shows `newGamePortrait`.");
+    QARN_MEANS(newGamePortrait, "The image of the new game choice, with `useNewGamePortrait`.");
+    QARN_MEANS(autoSaveSelection, "A new game first asks which auto save slot it uses.");
+    QARN_MEANS(autoSaveGuiBoxID, "The GUI box of the auto save slot choice, with `autoSaveSelection`.");
+    QARN_MEANS(useAutoSaveTitle, "The auto save slot box shows `autoSaveTitle` as its title.");
+    QARN_MEANS(autoSaveTitle, "The auto save slot box's title in each language, with `useAutoSaveTitle`.");
+    QARN_MEANS(autoSaveMessage, "The text of the auto save slot box, in each language.");
+    QARN_MEANS(showOverrideQuestion,
+               "Choosing an auto save slot that holds a game asks first whether to overwrite it.");
+    QARN_MEANS(autoSaveOverrideQuestion,
+               "The question asked before a used auto save slot is overwritten, with `showOverrideQuestion`; none "
+               "overwrites without asking.");
+    QARN_MEANS(autoSlotBG, "The save menu's backgrounds show behind the auto save slot choice.");
+    QARN_MEANS(autoSlotQuestionBG, "With `autoSlotBG`, the backgrounds stay while the overwrite question is asked.");
+    QARN_MEANS(
+        ownBGAutoSlot,
+        "With `autoSlotBG`, the images of `backgroundAutoSlot` show instead of the save menu's default backgrounds.");
+    QARN_MEANS(backgroundAutoSlot, "The images behind the auto save slot choice, with `ownBGAutoSlot`.");
+    QARN_MEANS(difficultySelection, "A new game first asks for the difficulty.");
+    QARN_MEANS(difficultyGuiBoxID, "The GUI box of the difficulty choice, with `difficultySelection`.");
+    QARN_MEANS(useDifTitle, "The difficulty box shows `difTitle` as its title.");
+    QARN_MEANS(difTitle, "The difficulty box's title in each language, with `useDifTitle`.");
+    QARN_MEANS(difficultyMessage, "The text of the difficulty box, in each language.");
+    QARN_MEANS(showLoad, "The menu offers to load a saved game.");
+    QARN_MEANS(hideLoad,
+               "With `showLoad`, the choice is left out while there is no saved game; off, it shows inactive.");
+    QARN_MEANS(selectLoad,
+               "With `showLoad`, the load choice is selected when the menu first opens and a saved game exists.");
+    QARN_MEANS(loadButton, "The text and icon of the load choice.");
+    QARN_MEANS(useLoadPortrait, "The load choice shows `loadPortrait`.");
+    QARN_MEANS(loadPortrait, "The image of the load choice, with `useLoadPortrait`.");
+    QARN_MEANS(showLanguage, "The menu offers to change the language.");
+    QARN_MEANS(languageButton, "The text and icon of the language choice.");
+    QARN_MEANS(useLanguagePortrait, "The language choice shows `languagePortrait`.");
+    QARN_MEANS(languagePortrait, "The image of the language choice, with `useLanguagePortrait`.");
+    QARN_MEANS(languageGuiBoxID, "The GUI box of the language choice.");
+    QARN_MEANS(useLangTitle, "The language box shows `langTitle` as its title.");
+    QARN_MEANS(langTitle, "The language box's title in each language, with `useLangTitle`.");
+    QARN_MEANS(languageMessage, "The text of the language box, in each language.");
+    QARN_MEANS(showOptions, "The menu offers the options of `gameOptions`.");
+    QARN_MEANS(optionsButton, "The text and icon of the options choice.");
+    QARN_MEANS(useOptionsPortrait, "The options choice shows `optionsPortrait`.");
+    QARN_MEANS(optionsPortrait, "The image of the options choice, with `useOptionsPortrait`.");
+    QARN_MEANS(optionsGuiBoxID, "The GUI box of the options.");
+    QARN_MEANS(useOptionsTitle, "The options box shows `optionsTitle` as its title.");
+    QARN_MEANS(optionsTitle, "The options box's title in each language, with `useOptionsTitle`.");
+    QARN_MEANS(optionsMessage, "The text of the options box, in each language.");
+    QARN_MEANS(gameOptions, "The settings the options box lets the player change, each kept in a game variable.");
+    QARN_MEANS(showAbout, "The menu offers an about box.");
+    QARN_MEANS(aboutButton, "The text and icon of the about choice.");
+    QARN_MEANS(useAboutPortrait, "The about choice shows `aboutPortrait`.");
+    QARN_MEANS(aboutPortrait, "The image of the about choice, with `useAboutPortrait`.");
+    QARN_MEANS(aboutGuiBoxID, "The GUI box of the about text.");
+    QARN_MEANS(useAboutTitle, "The about box shows `aboutTitle` as its title.");
+    QARN_MEANS(aboutTitle, "The about box's title in each language, with `useAboutTitle`.");
+    QARN_MEANS(aboutMessage, "The about box's text, in each language.");
+    QARN_MEANS(showURL, "The menu offers to open the web address of `url`.");
+    QARN_MEANS(urlButton, "The text and icon of the web address choice.");
+    QARN_MEANS(url, "The web address opened in the browser, in each language; only a web address is opened.");
+    QARN_MEANS(useURLPortrait, "The web address choice shows `urlPortrait`.");
+    QARN_MEANS(urlPortrait, "The image of the web address choice, with `useURLPortrait`.");
+    QARN_MEANS(customChoice,
+               "Further choices of the menu, after the fixed ones and before exit, each calling a plugin or a method "
+               "of a component.");
+    QARN_MEANS(showExit, "The menu offers to quit the game.");
+    QARN_MEANS(exitButton, "The text and icon of the exit choice.");
+    QARN_MEANS(useExitPortrait, "The exit choice shows `exitPortrait`.");
+    QARN_MEANS(exitPortrait, "The image of the exit choice, with `useExitPortrait`.");
 }
 
 namespace {

@@ -22,6 +22,7 @@
 #include "framework/items/slots/shortcut_hud_wrapper.h"
 #include "framework/menu/core/menu_screen.h"
 #include "framework/menu/dialogues/sub_menu.h"
+#include "framework/menu/parts/part_meanings.h"
 #include "framework/settings/registries/input_keys_settings.h"
 #include "framework/settings/registries/status_registries.h"
 
@@ -44,6 +45,37 @@ QARN_CLASS(AbilityMenuPart, TypeBrowserMenuPart) {
     QARN_STORED_WITH(decreaseKey, Id(QarnDataType::InputKey));
     QARN_STORED(loopLevels, useSubMenu, subMenu, displayLevelPoints, hudPlacement, levelPointsElement);
     QARN_HOLDS(abilities);
+    QARN_MEANS(onlyCombatantTypes,
+               "With `allTypes` and `showEmptyTypes`, only the ability types the user has are listed, not every type "
+               "there is.");
+    QARN_MEANS(display, Meaning::kDisplay);
+    QARN_MEANS(guiBoxID, "The GUI box that lists the ability types.");
+    QARN_MEANS(guiBoxID2, "The GUI box that lists the abilities.");
+    QARN_MEANS(startFocused, Meaning::kStartFocused);
+    QARN_MEANS(showAbilityPortraits,
+               "Each ability entry carries the ability's portrait of type `abilityPortraitTypeID`.");
+    QARN_MEANS(abilityPortraitTypeID, "Which of an ability's portraits its entry shows, with `showAbilityPortraits`.");
+    QARN_MEANS(addAttacks, "The user's base attacks are listed among the abilities.");
+    QARN_MEANS(addCounter, "The user's counter attacks are listed among the abilities.");
+    QARN_MEANS(addClass, "The abilities of the user's class are listed.");
+    QARN_MEANS(addActive, "Abilities that are used are listed.");
+    QARN_MEANS(addPassive, "Passive abilities, which work without being used, are listed.");
+    QARN_MEANS(addTemporary,
+               "Whether the abilities the user holds only temporarily are listed, left out, or the only ones listed.");
+    QARN_MEANS(
+        allowLvlChange,
+        "The player can change the level at which the selected ability is used with `increaseKey` and `decreaseKey`.");
+    QARN_MEANS(increaseKey, "The key that raises the selected ability's use level, with `allowLvlChange`.");
+    QARN_MEANS(decreaseKey, "The key that lowers the selected ability's use level, with `allowLvlChange`.");
+    Meaning::AfterUseKeys<Self>(builder);
+    Meaning::UseKeys<Self>(builder);
+    Meaning::EntryListKeys<Self>(builder);
+    Meaning::PointerKeys<Self>(builder);
+    Meaning::SubMenuKeys<Self>(builder);
+    Meaning::LevelPointsKeys<Self>(builder);
+    QARN_MEANS(loopLevels,
+               "With `allowLvlChange`, going past the highest level comes back to 1, and below 1 to the highest; off, "
+               "it stops there.");
 }
 
 // Older data

@@ -25,6 +25,7 @@
 #include "framework/menu/core/menu_screen.h"
 #include "framework/menu/dialogues/menu_action_setting.h"
 #include "framework/menu/dialogues/sub_menu.h"
+#include "framework/menu/parts/part_meanings.h"
 #include "framework/settings/registries/item_registries.h"
 
 namespace QarnFramework::Menu::Parts {
@@ -51,6 +52,86 @@ QARN_CLASS(EquipmentMenuPart, TypeBrowserMenuPart) {
                 levelPointsElement, displayLevelPointsList);
     QARN_STORED(hudPlacementList, levelPointsElementList);
     QARN_HOLDS(equips, subscribedUser);
+    QARN_MEANS(allTypes, "Every equipment part the user has is listed; off, only those of `availableTypeID`.");
+    QARN_MEANS(onlyContributing,
+               "Lists only the parts whose equipment counts for the wearer, only those whose does not, or both.");
+    QARN_MEANS(typeSorter, "The order in which the equipment parts are listed.");
+    QARN_MEANS(availableTypeID, "The equipment parts listed when `allTypes` is off.");
+    QARN_MEANS(guiBoxID, "The GUI box that lists the equipment parts with what is worn on each.");
+    QARN_MEANS(showEmptyTypes, "Parts the user cannot use now are listed too (with `allTypes`, every part there is).");
+    QARN_MEANS(showTypePortraits, "A part's entry carries the worn piece's portrait of type `equipPortraitTypeID`.");
+    QARN_MEANS(acceptUnequipsPart,
+               "Accepting a part takes off what is worn there, before its list of equipment opens.");
+    QARN_MEANS(typeBackButton, "Adds a back entry to the list of parts.");
+    QARN_MEANS(useTypeTitle, "The parts' box shows `typeTitle` as its title.");
+    QARN_MEANS(typeTitle, "The title of the parts' box in each language, with `useTypeTitle`.");
+    QARN_MEANS(typeContentLayout,
+               "How each part's entry is laid out: the part's name as its title and the worn piece, or `emptyButton`.");
+    QARN_MEANS(partHeaderTexts, "Column headers shown above the list of parts.");
+    QARN_MEANS(emptyButton, "What a part's entry shows while nothing is worn there.");
+    QARN_MEANS(emptyButtonPartIcon, "The entry of an empty part shows the part's icon instead of `emptyButton`'s.");
+    QARN_MEANS(useUnavailableButton,
+               "With `showEmptyTypes`, a part the user cannot use shows `unavailableButton` instead of `emptyButton`.");
+    QARN_MEANS(unavailableButton, "What the entry of a part the user cannot use shows, with `useUnavailableButton`.");
+    QARN_MEANS(unavailableButtonPartIcon,
+               "The entry of an unusable part shows the part's icon instead of `unavailableButton`'s.");
+    QARN_MEANS(enableDrag,
+               "Worn pieces can be dragged out of the parts' box, onto another combatant or into the scene.");
+    QARN_MEANS(enableClick, "Clicking a worn piece `clickCount` times within the click time-out uses it.");
+    QARN_MEANS(clickCount, "How many clicks use a worn piece, with `enableClick`.");
+    QARN_MEANS(enableTooltip, "Pointing at a worn piece shows its tooltip.");
+    QARN_MEANS(enableEmptyPartTooltip, "Pointing at an empty part shows the part's tooltip.");
+    QARN_MEANS(dropGive,
+               "A worn piece dropped on another combatant who may receive it is taken off and given to them, asking "
+               "how many.");
+    QARN_MEANS(giveQuantity, "The quantity selection that `dropGive` opens; none uses the default one for giving.");
+    QARN_MEANS(dropToWorld, "A worn piece dragged into the scene is taken off and dropped there, asking how many.");
+    QARN_MEANS(dropRemove,
+               "With `dropToWorld`, the piece is removed from the inventory instead of lying in the scene.");
+    QARN_MEANS(dropQuantity,
+               "The quantity selection that `dropToWorld` opens; none uses the default one for dropping.");
+    QARN_MEANS(showEquipBox,
+               "Accepting a part opens the list of what can be worn there; off, there is only the list of parts.");
+    QARN_MEANS(display, Meaning::kDisplay);
+    QARN_MEANS(guiBoxID2, "The GUI box that lists the equipment that can be worn on the chosen part.");
+    QARN_MEANS(showEquipPortraits, "Each equipment entry carries its portrait of type `equipPortraitTypeID`.");
+    QARN_MEANS(equipPortraitTypeID,
+               "Which of a piece's portraits its entries show, with `showEquipPortraits` and `showTypePortraits`.");
+    QARN_MEANS(allEquipment, "Equipment the user cannot wear is listed too, inactive; off, it is left out.");
+    QARN_MEANS(unequipButton, "Adds an entry to the list of equipment that takes off what the part wears.");
+    QARN_MEANS(unequipOnlyAllowed, "The entry of `unequipButton` is left out for parts that do not allow taking off.");
+    QARN_MEANS(unequipBeforeBack,
+               "Where the unequip and back entries are at the same end, the unequip entry comes first.");
+    QARN_MEANS(equipEnableDrag, "Entries of the list of equipment can be dragged, onto a combatant or into the scene.");
+    QARN_MEANS(equipEnableClick,
+               "Clicking an equipment entry `equipClickCount` times within the click time-out uses it.");
+    QARN_MEANS(equipClickCount, "How many clicks use an equipment entry, with `equipEnableClick`.");
+    QARN_MEANS(equipEnableTooltip,
+               "Pointing at an equipment entry shows its tooltip, and the preview of wearing it shows as a tooltip.");
+    QARN_MEANS(
+        equipDropGive,
+        "An equipment entry dropped on another combatant is given to them from the user's inventory, asking how many.");
+    QARN_MEANS(equipGiveQuantity,
+               "The quantity selection that `equipDropGive` opens; none uses the default one for giving.");
+    QARN_MEANS(equipDropToWorld,
+               "An equipment entry dragged into the scene is dropped there from the inventory, asking how many.");
+    QARN_MEANS(equipDropRemove,
+               "With `equipDropToWorld`, the piece is removed from the inventory instead of lying in the scene.");
+    QARN_MEANS(equipDropQuantity,
+               "The quantity selection that `equipDropToWorld` opens; none uses the default one for dropping.");
+    QARN_MEANS(
+        displayLevelPoints,
+        "Worn pieces that gain levels or wear out show their level points or durability with `levelPointsElement`.");
+    QARN_MEANS(hudPlacement, "Where the elements of `levelPointsElement` stand against a part's entry.");
+    QARN_MEANS(levelPointsElement, "The elements that show a worn piece's level points, with `displayLevelPoints`.");
+    QARN_MEANS(displayLevelPointsList,
+               "Equipment entries that gain levels or wear out show their level points or durability with "
+               "`levelPointsElementList`.");
+    QARN_MEANS(hudPlacementList, "Where the elements of `levelPointsElementList` stand against an equipment entry.");
+    QARN_MEANS(levelPointsElementList,
+               "The elements that show an equipment entry's level points, with `displayLevelPointsList`.");
+    Meaning::EntryListKeys<Self>(builder);
+    Meaning::SubMenuKeys<Self>(builder);
 }
 
 // Older data

@@ -29,6 +29,7 @@
 #include "framework/menu/core/menu_handler.h"
 #include "framework/menu/core/menu_screen.h"
 #include "framework/menu/dialogues/sub_menu.h"
+#include "framework/menu/parts/part_meanings.h"
 #include "framework/settings/registries/input_keys_settings.h"
 #include "framework/settings/registries/item_registries.h"
 
@@ -48,6 +49,29 @@ QARN_CLASS(InventoryMenuPart, TypeBrowserMenuPart) {
                 enableTooltip, dragInactive, dropGive, giveQuantity, dropToWorld, dropRemove, dropQuantity, headerTexts,
                 useSubMenu, subMenu, displayLevelPoints, hudPlacement, levelPointsElement);
     QARN_HOLDS(items);
+    QARN_MEANS(display, Meaning::kDisplay);
+    QARN_MEANS(guiBoxID, "The GUI box that lists the item types.");
+    QARN_MEANS(guiBoxID2, "The GUI box that lists the items.");
+    QARN_MEANS(startFocused, Meaning::kStartFocused);
+    QARN_MEANS(showItemPortraits, "Each item entry carries the item's portrait of type `itemPortraitTypeID`.");
+    QARN_MEANS(itemPortraitTypeID, "Which of an item's portraits its entry shows, with `showItemPortraits`.");
+    QARN_MEANS(inventoryAccess,
+               "Which kinds of things of the inventory are listed: money, items, weapons, armour, AI parts, recipes.");
+    QARN_MEANS(dropGive,
+               "An item dropped on another combatant who may receive it is given to them, asking how many; off, it is "
+               "used on them.");
+    QARN_MEANS(giveQuantity,
+               "The quantity selection that `dropGive` opens; none uses the default one for giving or dropping.");
+    QARN_MEANS(dropToWorld, "An item dragged out of the menu into the scene is dropped there, asking how many.");
+    QARN_MEANS(dropRemove, "With `dropToWorld`, the item is removed from the inventory instead of lying in the scene.");
+    Meaning::AfterUseKeys<Self>(builder);
+    Meaning::UseKeys<Self>(builder);
+    Meaning::EntryListKeys<Self>(builder);
+    Meaning::PointerKeys<Self>(builder);
+    Meaning::SubMenuKeys<Self>(builder);
+    Meaning::LevelPointsKeys<Self>(builder);
+    QARN_MEANS(dropQuantity,
+               "The quantity selection that `dropToWorld` opens; none uses the default one for giving or dropping.");
 }
 
 // Older data

@@ -154,7 +154,49 @@ void TypeBrowsingOptions::Store(ClassBuilder& builder, QarnDataType typeKind, Un
         QARN_HOLDS(newTypeContentLayout);
     } else {
         QARN_STORED(useNewTypeContentLayout, newTypeContentLayout);
+        QARN_MEANS(useNewTypeContentLayout,
+                   "A type that holds something new to the player is listed with `newTypeContentLayout`.");
+        QARN_MEANS(newTypeContentLayout,
+                   "How a type entry that holds something new is laid out, with `useNewTypeContentLayout`.");
     }
+    if (!unstored.mergeSubTypes) {
+        QARN_MEANS(
+            mergeSubTypes,
+            "A type's list holds the entries of its sub types as well, and the types are listed level by level.");
+    }
+    if (!unstored.activeEmptyTypes) {
+        QARN_MEANS(activeEmptyTypes,
+                   "With `showEmptyTypes`, a type that holds nothing can still be chosen; off, it is listed inactive.");
+    }
+    QARN_MEANS(allTypes, "Every type that holds something is listed; off, only the types of `availableTypeID`.");
+    QARN_MEANS(enableTypeTooltip, "Pointing at a type entry shows the type's tooltip.");
+    QARN_MEANS(typeSorter, "The order in which the types are listed.");
+    QARN_MEANS(setStartParentType,
+               "The list of types starts below `startParentTypeID`, with its sub types, instead of at the root types.");
+    QARN_MEANS(startParentTypeID, "The type whose sub types the list starts with, with `setStartParentType`.");
+    QARN_MEANS(addAllTypeChoice,
+               "With `allTypes`, the first level of types gets an entry that lists the entries of every type.");
+    QARN_MEANS(allTypeChoiceFirst, "The entry of `addAllTypeChoice` comes first; off, last.");
+    QARN_MEANS(allTypeButton,
+               "The text and icon of the entry of `addAllTypeChoice`; its name also fills \"%n\" in the title.");
+    QARN_MEANS(availableTypeID,
+               "The types listed when `allTypes` is off; without `showEmptyTypes`, only those that hold something.");
+    QARN_MEANS(
+        useTypeKeys,
+        "`nextTypeKey` and `prevTypeKey` step through the types, wrapping round, even from the list of entries.");
+    QARN_MEANS(nextTypeKey, "The key that moves to the next type, with `useTypeKeys`.");
+    QARN_MEANS(prevTypeKey, "The key that moves to the previous type, with `useTypeKeys`.");
+    QARN_MEANS(typeKeysAudioType,
+               "Which of the box's sounds plays when `nextTypeKey` or `prevTypeKey` changes the type.");
+    QARN_MEANS(typeDisplay,
+               "How the types are offered: a box of their own to choose from first, tabs on the box of entries, all "
+               "types' entries merged in one list, or none (the type keys switch the type shown).");
+    QARN_MEANS(showEmptyTypes, "Types that hold nothing are listed too (with `allTypes`, every type there is).");
+    QARN_MEANS(typeBackButton, "Adds a back entry to the types' box, when the types have a box of their own.");
+    QARN_MEANS(useTypeTitle, "The types' box shows `typeTitle` as its title.");
+    QARN_MEANS(typeTitle, "The title of the types' box in each language, with `useTypeTitle`.");
+    QARN_MEANS(typeContentLayout, "How each type entry is laid out: text, icon and what else it shows.");
+    QARN_MEANS(typeHeaderTexts, "Column headers shown above the type entries.");
 }
 
 }  // namespace QarnFramework::Menu::Parts
