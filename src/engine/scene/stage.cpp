@@ -192,6 +192,10 @@ List<Ref<Transform>>& Stage::Roots() {
     return state.roots.Items();
 }
 
+void Stage::AddRoot(Ref<Transform> root) {
+    state.roots.Add(root);
+}
+
 void Stage::RemoveRoot(Ref<Transform> root) {
     state.roots.Remove(root);
 }

@@ -12,6 +12,9 @@ namespace Engine {
 class Stage {
 public:
     static List<Ref<Transform>>& Roots();
+    /// Puts a root at the end of the list, leaving the gaps that roots left for the next reading to close, so that
+    /// making objects while others become children costs each a step.
+    static void AddRoot(Ref<Transform> root);
     /// Takes a root out of the list, cheaply where the roots go in their order, as a closing scene's do.
     static void RemoveRoot(Ref<Transform> root);
 

@@ -25,7 +25,7 @@ void WorldObject::OnConstructed() {
     Attach(transform);
     if (!isModel) {
         activeInHierarchy = true;
-        Stage::Roots().Add(transform);
+        Stage::AddRoot(transform);
     }
 }
 
@@ -209,7 +209,7 @@ void PlaceInScene(const List<Ref<WorldObject>>& roots) {
         for (auto object : root->Subtree()) {
             object->isModel = false;
         }
-        Stage::Roots().Add(root->transform);
+        Stage::AddRoot(root->transform);
         root->UpdateActivity(affected);
     }
     Stage::Sync(affected);
