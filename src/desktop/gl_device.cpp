@@ -60,11 +60,15 @@ void SetView(const GlProgram& program, const View& view) {
     }
 }
 
-void SetSurface(const GlProgram& program, const Surface& surface) {
+void SetTexCoords(const GlProgram& program, const Surface& surface) {
     const Rect& part = surface.texCoords;
     const Vector2 tiling = surface.material->tiling;
     const Vector texCoords[] = {{part.x, part.y, part.width * tiling.x, part.height * tiling.y}};
     program.SetVectors("uTexCoords", texCoords);
+}
+
+void SetSurface(const GlProgram& program, const Surface& surface) {
+    SetTexCoords(program, surface);
     program.Set("uToWorld", surface.toWorld);
     program.Set("uTint", surface.tint);
     program.Set("uReflection", surface.reflection);
@@ -188,13 +192,24 @@ void GlDevice::DrawShadows(const View& view) {
     shadowMap.Begin(view.shadow->mapSize);
     glEnable(GL_DEPTH_TEST);
     glEnable(GL_POLYGON_OFFSET_FILL);
-    shadowProgram.Use();
-    shadowProgram.Set("uWorldToClip", view.shadow->worldToMap);
+    const Vector2 mapSize(static_cast<float>(view.shadow->mapSize), static_cast<float>(view.shadow->mapSize));
+    const GlProgram* current = nullptr;
     for (const Surface& surface : view.surfaces) {
-        if (surface.castsShadow) {
-            shadowProgram.Set("uToWorld", surface.toWorld);
-            DrawShape(shadowProgram, surface);
+        if (!surface.castsShadow) {
+            continue;
         }
+        // A cut-out's shadow has its holes, which only its own shade can tell; the rest share one plain program.
+        if (surface.material->alphaCutoff > 0) {
+            current = &materials.Use(GlMaterials::Pass::CutOutShadow, surface.material, surface.texture, mapSize);
+            current->Set("uWorldToClip", view.shadow->worldToMap);
+            current->Set("uTint", surface.tint);
+            SetTexCoords(*current, surface);
+        } else if (std::exchange(current, &shadowProgram) != &shadowProgram) {
+            shadowProgram.Use();
+            shadowProgram.Set("uWorldToClip", view.shadow->worldToMap);
+        }
+        current->Set("uToWorld", surface.toWorld);
+        DrawShape(*current, surface);
     }
     glDisable(GL_POLYGON_OFFSET_FILL);
     glDisable(GL_DEPTH_TEST);

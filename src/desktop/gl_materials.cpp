@@ -21,7 +21,8 @@ bool BelongsToPass(const std::string& name) {
 
 GlMaterials::Programs::Programs(const std::string& shade)
     : surface(Glsl::kSurfaceVertex, Glsl::kShadePrelude + shade + "\n" + Glsl::kSurfaceFragment),
-      flat(Glsl::kFlatVertex, Glsl::kShadePrelude + shade + "\n" + Glsl::kFlatFragment) {}
+      flat(Glsl::kFlatVertex, Glsl::kShadePrelude + shade + "\n" + Glsl::kFlatFragment),
+      cutOutShadow(Glsl::kSurfaceVertex, Glsl::kShadePrelude + shade + "\n" + Glsl::kCutOutShadowFragment) {}
 
 GlMaterials::GlMaterials(GlTextures& textures)
     : textures(textures), plain(Make<Material>()), defaults(Glsl::kDefaultShade) {}
@@ -45,7 +46,9 @@ const GlProgram& GlMaterials::Use(Pass pass, Ref<Material> material, Ref<Texture
     }
     const Programs& programs =
         material->shader && CanCompile(material->shader) ? *ProgramsOf(material->shader) : defaults;
-    const GlProgram& program = pass == Pass::Surface ? programs.surface : programs.flat;
+    const GlProgram& program = pass == Pass::Surface ? programs.surface
+                               : pass == Pass::Flat  ? programs.flat
+                                                     : programs.cutOutShadow;
     program.Use();
 
     int unit = kFirstUnit;

@@ -8,7 +8,7 @@ namespace Desktop {
 /// Compiles materials' shaders, and hands their properties to the programs.
 class GlMaterials {
 public:
-    enum class Pass { Surface, Flat };
+    enum class Pass { Surface, Flat, CutOutShadow };
 
     /// Texture units below this one are left to the passes.
     static constexpr int kFirstUnit = 1;
@@ -28,6 +28,7 @@ private:
         explicit Programs(const std::string& shade);
         GlProgram surface;
         GlProgram flat;
+        GlProgram cutOutShadow;
     };
 
     const std::optional<Programs>& ProgramsOf(Ref<Engine::Shader> shader);

@@ -233,4 +233,16 @@ const char* const kShadowFragment = R"(
 void main() {}
 )";
 
+const char* const kCutOutShadowFragment = R"(
+in vec4 vColor;
+in vec2 vUv;
+uniform float _Cutoff;
+uniform vec4 uTint;
+
+void main() {
+    float alpha = Shade(vUv).a * uTint.a * vColor.a * texture(_Mask, vUv).a;
+    if (alpha < _Cutoff) discard;
+}
+)";
+
 }  // namespace Desktop::Glsl

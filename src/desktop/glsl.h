@@ -14,5 +14,7 @@ extern const char* const kFlatVertex;
 extern const char* const kFlatFragment;
 extern const char* const kSkyFragment;
 extern const char* const kShadowFragment;
+/// Leaves out of the shadow map the pixels that a cut-off leaves out of the picture; follows a shade.
+extern const char* const kCutOutShadowFragment;
 
 }  // namespace Desktop::Glsl

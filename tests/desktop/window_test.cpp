@@ -100,6 +100,30 @@ TEST_F(WindowTest, TheSunThrowsShadows) {
     EXPECT_TRUE(Shows(80, 50, picture->PixelAt(20, 50)));
 }
 
+TEST_F(WindowTest, ACutOutThrowsNoShadowThroughItsHoles) {
+    AddCube({0, 0, 3.5f}, {10, 10, 1}, Color::Gray(), /*lit=*/true);
+    const auto panel = AddCube({0, 0, 0}, {4, 4, 1}, Color::Gray(), /*lit=*/true);
+    panel->shape = Shape::Quad;
+    // The lower half of the picture is below the cut-off, the upper half above it.
+    const auto holes = Make<Texture>(1, 2);
+    holes->SetPixel(0, 0, Color::White().WithAlpha(0));
+    holes->SetPixel(0, 1, Color::White());
+    const auto sun = Make<WorldObject>("Sun")->AddComponent<Light>();
+    sun->GetTransform()->SetForward({1, 0, 1});
+    const Ref<Material> material = panel->SharedMaterial();
+    material->alphaCutoff = 0.5f;
+    for (const bool asMask : {false, true}) {
+        (asMask ? material->mask : material->texture) = holes;
+        (asMask ? material->texture : material->mask) = {};
+        Draw();
+        // The sun throws the panel's shadow 3 units to the right, past its edge at 2.
+        const Color lit = picture->PixelAt(10, 40);
+        EXPECT_LT(picture->PixelAt(85, 60).g, lit.g - 0.1f) << "the upper half throws a shadow; mask " << asMask;
+        EXPECT_TRUE(Shows(85, 35, lit)) << "the lower half throws none; mask " << asMask;
+        EXPECT_TRUE(Shows(50, 35, lit)) << "and shows the wall behind it; mask " << asMask;
+    }
+}
+
 TEST_F(WindowTest, QuadsAreTexturedTintedMaskedAndClipped) {
     const auto texture = Make<Texture>(1, 2);
     texture->filter = TextureFilter::Point;

@@ -76,7 +76,9 @@ void View::Finish() {
     for (Surface& surface : surfaces.Span()) {
         const Material& material = *surface.material;
         const Vector3 position = surface.toWorld.columns[3].XYZ();
-        surface.blended = material.transparent || material.mask || material.color.a * surface.tint.a < 1;
+        // A cut-out leaves its pixels out or draws them opaque, whatever their alpha.
+        surface.blended = material.alphaCutoff <= 0 &&
+                          (material.transparent || material.mask || material.color.a * surface.tint.a < 1);
         surface.castsShadow = surface.castsShadow && !surface.blended;
         surface.distance = Vector3::Dot(position - eye, forward);
         surface.reflection = ReflectionAt(position, atmosphere);
