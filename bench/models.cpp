@@ -5,6 +5,7 @@
 #include "engine/model/mesh_renderer.h"
 #include "engine/model/model_reader.h"
 #include "engine/render/camera.h"
+#include "engine/render/graphics.h"
 #include "engine/render/view.h"
 #include "engine/runtime/runtime.h"
 #include "engine/scene/transform.h"
@@ -33,12 +34,27 @@ void ModelLoad(benchmark::State& state) {
 
 BENCHMARK(ModelLoad)->Unit(benchmark::kMillisecond);
 
-/// One headless frame of N examples' heroes walking in rows, all in view, and the surfaces that a device would be given
-/// for them: their clips, the poses of their joints and their joints' matrices.
+/// A device that draws nothing and counts the surfaces that it is given.
+class CountingDevice : public RenderDevice {
+public:
+    void Clear(Ref<RenderTexture>, const Color&) override {}
+    void DrawView(const View& view, Ref<RenderTexture>) override { surfaces = view.surfaces.Count(); }
+    void DrawImage(Ref<Texture>, Ref<RenderTexture>, Ref<Material>) override {}
+    void DrawQuads(const DrawList&, Ref<RenderTexture>) override {}
+    bool CanCompile(Ref<Shader>) override { return true; }
+    void Forget(std::uint64_t) override {}
+
+    int surfaces = 0;
+};
+
+/// One frame of N examples' heroes walking in rows, all in view, up to the device: their clips, the poses of their
+/// joints, the culling, their joints' matrices and the surfaces in drawing order.
 void SkinnedFrame(benchmark::State& state) {
     Runtime runtime;
     const TemporaryFolder user;
     runtime.OpenFolders(QARN_TOUR_FOLDER, user.Path());
+    CountingDevice device;
+    Graphics::SetDevice(&device);
     const auto camera = Make<WorldObject>("Camera")->AddComponent<Camera>();
     // High above the rows and looking down, so that every hero is in view whatever their number.
     camera->GetTransform()->SetPosition({30, 100, 18});
@@ -55,16 +71,11 @@ void SkinnedFrame(benchmark::State& state) {
         object->Attach(renderer);
     }
     runtime.Step();
-    std::int64_t surfaces = 0;
     for (auto _ : state) {
         runtime.Step();
-        View view(camera, /*wantsSurfaces=*/true);
-        for (auto renderer : Renderer::All()) {
-            renderer->Submit(view);
-        }
-        surfaces = view.surfaces.Count();
     }
-    state.counters["surfaces"] = static_cast<double>(surfaces);
+    Graphics::SetDevice(nullptr);
+    state.counters["surfaces"] = static_cast<double>(device.surfaces);
 }
 
 BENCHMARK(SkinnedFrame)->Arg(10)->Arg(100)->Arg(1000)->Unit(benchmark::kMicrosecond);

@@ -124,12 +124,15 @@ std::shared_ptr<const std::vector<Matrix4>> MeshRenderer::JointMatrices() {
         return {};
     }
     const std::vector<Matrix4>& inverseBinds = model->Contents().skins[skin].inverseBindMatrices;
-    auto matrices = std::make_shared<std::vector<Matrix4>>();
-    matrices->reserve(found.Count());
-    for (int i = 0; i < found.Count(); ++i) {
-        matrices->push_back(found[i]->LocalToWorld() * inverseBinds[i]);
+    // The last frame's matrices are written over once no view holds them any more.
+    if (!jointPose || jointPose.use_count() > 1) {
+        jointPose = std::make_shared<std::vector<Matrix4>>();
     }
-    return matrices;
+    jointPose->resize(found.Count());
+    for (int i = 0; i < found.Count(); ++i) {
+        (*jointPose)[i] = found[i]->LocalToWorld() * inverseBinds[i];
+    }
+    return jointPose;
 }
 
 Ref<Material> MeshRenderer::FileMaterial(int index) {

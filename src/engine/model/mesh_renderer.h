@@ -37,6 +37,8 @@ private:
     Ref<Material> FileMaterial(int index);
 
     List<Ref<Transform>> joints;
+    /// The joints' matrices of the last frame that drew the mesh.
+    std::shared_ptr<std::vector<Matrix4>> jointPose;
     /// The file's skin that the joints are of, once they are found.
     int skin = -1;
     bool jointsFound = false;

@@ -49,7 +49,11 @@ void ApplyEffects(Ref<Camera> camera, Ref<RenderTexture> target) {
 
 void Render(Ref<Camera> camera) {
     View view(camera, /*wantsSurfaces=*/device != nullptr);
-    for (auto renderer : Renderer::All()) {
+    const List<Ref<Renderer>>& renderers = Renderer::All();
+    if (device) {
+        view.surfaces.Reserve(renderers.Count());
+    }
+    for (auto renderer : renderers) {
         renderer->Submit(view);
     }
     for (auto projector : Projector::All()) {

@@ -83,11 +83,21 @@ void View::Finish() {
         surface.distance = Vector3::Dot(position - eye, forward);
         surface.reflection = ReflectionAt(position, atmosphere);
     }
-    // Solid surfaces from near to far, so that hidden pixels are not shaded; then blended ones from far to near.
-    surfaces.SortBy([](const Surface& surface) {
-        return surface.blended ? std::tuple(true, surface.sortingOrder, -surface.distance)
-                               : std::tuple(false, 0, surface.distance);
-    });
+    // Solid surfaces from near to far, so that hidden pixels are not shaded; then blended ones from far to near. The
+    // keys are worked out once, and the surfaces moved rather than copied, since there may be thousands.
+    std::vector<std::tuple<bool, int, float>> keys;
+    keys.reserve(surfaces.Count());
+    for (const Surface& surface : surfaces.Span()) {
+        keys.push_back(surface.blended ? std::tuple(true, surface.sortingOrder, -surface.distance)
+                                       : std::tuple(false, 0, surface.distance));
+    }
+    const List<int> order = SortedOrder(surfaces.Count(), [&](int a, int b) { return keys[a] < keys[b]; });
+    List<Surface> sorted;
+    sorted.Reserve(surfaces.Count());
+    for (const int index : order) {
+        sorted.Add(std::move(surfaces[index]));
+    }
+    surfaces = std::move(sorted);
 }
 
 }  // namespace Engine

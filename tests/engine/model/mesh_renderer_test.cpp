@@ -5,6 +5,8 @@
 #include "engine/animation/clip_player.h"
 #include "engine/assets/assets.h"
 #include "engine/model/model_asset.h"
+#include "engine/render/camera.h"
+#include "engine/render/view.h"
 #include "engine/scene/scenes.h"
 #include "engine/scene/transform.h"
 #include "engine/scene/world_object.h"
@@ -77,6 +79,33 @@ TEST_F(MeshRendererTest, AnAnimatorsParametersLeadToStatesThatPlayTheFilesClipsB
         StepSeconds(0.5f);
         EXPECT_EQ(animator->CurrentStateName(0), "Nodding");
         EXPECT_EQ(head->LocalRotation(), Quaternion()) << "the clip's first key is held";
+    }
+}
+
+TEST_F(MeshRendererTest, AViewKeepsTheJointsMatricesOfItsFrameWhenTheNextFrameMovesTheJoints) {
+    WriteGameFile("hero.model", R"({"components": [{"class": "MeshRenderer", "model": "hero.gltf"}]})");
+    LoadScene(R"({"name": "Aldric", "model": "hero.model"})");
+    const Ref<Transform> placed = Scenes::Find("Aldric")->GetTransform();
+    const auto body = placed->Find("Hero/Body")->Object()->GetComponent<MeshRenderer>();
+    const auto camera = Make<WorldObject>("Camera")->AddComponent<Camera>();
+    camera->GetTransform()->SetPosition({0, 0, -20});
+    const Ref<Transform> hips = placed->Find("Hero/Hips");
+    const Matrix4 inverseBind = body->model->Contents().skins[0].inverseBindMatrices[0];
+    const auto hipsInFrame = [&](View& view) {
+        body->Submit(view);
+        EXPECT_EQ(view.surfaces.Count(), 1);
+        return view.surfaces.First().joints;
+    };
+
+    for (int frame = 0; frame < 3; ++frame) {
+        View kept(camera, /*wantsSurfaces=*/true);
+        const auto before = hipsInFrame(kept);
+        const Matrix4 drawn = before->at(0);
+        EXPECT_EQ(drawn, hips->LocalToWorld() * inverseBind);
+        hips->SetPosition(hips->Position() + Vector3(1, 0, 0));
+        View next(camera, /*wantsSurfaces=*/true);
+        EXPECT_EQ(hipsInFrame(next)->at(0), hips->LocalToWorld() * inverseBind) << frame;
+        EXPECT_EQ(before->at(0), drawn) << "the kept view's matrices stay as they were; frame " << frame;
     }
 }
 

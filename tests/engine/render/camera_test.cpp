@@ -3,9 +3,11 @@
 #include "engine/render/graphics.h"
 #include "engine/render/image_effect.h"
 #include "engine/render/lod_group.h"
+#include "engine/render/material.h"
 #include "engine/render/renderers.h"
 #include "engine/render/screen.h"
 #include "engine/render/texture.h"
+#include "engine/render/view.h"
 #include "engine/scene/world_object.h"
 #include "support/engine_test.h"
 
@@ -76,6 +78,39 @@ TEST_F(CameraTest, RenderersAreVisibleWithoutADisplay) {
     }
     cube->SetEnabled(false);
     EXPECT_FALSE(cube->IsVisible());
+}
+
+TEST_F(CameraTest, AViewDrawsSolidSurfacesNearToFarThenBlendedOnesByTheirOrderFarToNear) {
+    const auto material = [](float alpha, float cutoff) {
+        const auto made = Make<Material>();
+        made->color = Color::White().WithAlpha(alpha);
+        made->alphaCutoff = cutoff;
+        return made;
+    };
+    const Ref<Material> solid = material(1, 0), blended = material(0.5f, 0), cutOut = material(0.5f, 0.3f);
+    struct Case {
+        int id;
+        Ref<Material> material;
+        float z;
+        int sortingOrder;
+    };
+    const List<Case> cases = {{0, solid, 5, 0},    {1, solid, 1, 7},  {2, blended, 2, 0}, {3, blended, 8, 0},
+                              {4, blended, 0, -1}, {5, solid, 1, -3}, {6, cutOut, 3, 0},  {7, blended, 2, 0}};
+    View view(camera, /*wantsSurfaces=*/true);
+    for (const Case& entry : cases) {
+        view.surfaces.Add({.toWorld = Matrix4::Translate({0, 0, entry.z}),
+                           .material = entry.material,
+                           .texCoords = Rect(static_cast<float>(entry.id), 0, 1, 1),
+                           .castsShadow = true,
+                           .sortingOrder = entry.sortingOrder});
+    }
+    view.Finish();
+    // Ties keep the order in which the surfaces came; the solid ones' own order does not count.
+    EXPECT_EQ(view.surfaces.Map([](const Surface& surface) { return ToInt(surface.texCoords.x); }),
+              (List<int>{1, 5, 6, 0, 4, 3, 2, 7}));
+    EXPECT_EQ(view.surfaces.Map([](const Surface& surface) { return surface.castsShadow; }),
+              (List<bool>{true, true, true, true, false, false, false, false}))
+        << "a cut-out throws a shadow as a solid surface does";
 }
 
 TEST_F(CameraTest, TheDetailLevelFollowsTheMainCamerasDistance) {
