@@ -18,24 +18,55 @@ QARN_CLASS(BaseBonusListDisplay, BaseData) {
     QARN_STORED_WITH(positiveChange, Per(QarnDataType::Language));
     QARN_STORED_WITH(noChange, Per(QarnDataType::Language));
     QARN_STORED(lineSeparation, separation, showNoValueChange);
+    QARN_MEANS(infoText, "The text put before the list, in each language, when the list is not empty.");
+    QARN_MEANS(lineSeparation,
+               "Each bonus stands on a line of its own; off, they follow each other split by `separation`.");
+    QARN_MEANS(separation, "What stands between two bonuses, without `lineSeparation`.");
+    QARN_MEANS(showNoValueChange, "A bonus of 0 is listed with `noChange`; off, it is left out.");
+    QARN_MEANS(negativeChange,
+               "The text of a negative bonus, in each language: \"%n\" the name, \"%v\" the bonus, \"%d\" the "
+               "description, \"%i\" the icon.");
+    QARN_MEANS(positiveChange, "The text of a positive bonus, in each language, with the codes of `negativeChange`.");
+    QARN_MEANS(noChange, "The text of a bonus of 0, with `showNoValueChange`.");
 }
 
 QARN_CLASS(StatusEffectBonusDisplay, BaseData) {
     QARN_STORED_WITH(infoText, Per(QarnDataType::Language));
     QARN_STORED_WITH(statusEffectText, Per(QarnDataType::Language));
     QARN_STORED(lineSeparation, separation);
+    QARN_MEANS(infoText, "The text put before the list, in each language, when the list is not empty.");
+    QARN_MEANS(lineSeparation,
+               "Each status effect stands on a line of its own; off, they follow each other split by `separation`.");
+    QARN_MEANS(separation, "What stands between two status effects, without `lineSeparation`.");
+    QARN_MEANS(statusEffectText,
+               "The text of each status effect, in each language: \"%n\" the name, \"%sn\" the short name, \"%d\" the "
+               "description, \"%i\" the icon.");
 }
 
 QARN_CLASS(BonusDisplay, BaseData) {
     QARN_STORED_WITH(text, Per(QarnDataType::Language));
     QARN_STORED(svBonusDisplay, svBonusPercentDisplay, atkAtrBonusDisplay, defAtrBonusDisplay, effectAutoAddDisplay,
                 effectAutoRemoveDisplay);
+    QARN_MEANS(text,
+               "The whole text of the bonuses, in each language: \"%sv\" and \"%svp\" the status value bonuses, "
+               "\"%atkattr\" and \"%defattr\" the attribute bonuses, \"%effectadd\" and \"%effectremove\" the status "
+               "effects granted and warded off.");
+    QARN_MEANS(svBonusDisplay, "How the flat bonuses on status values are listed, for \"%sv\".");
+    QARN_MEANS(svBonusPercentDisplay, "How the percent bonuses on status values are listed, for \"%svp\".");
+    QARN_MEANS(atkAtrBonusDisplay, "How the bonuses on attack attributes are listed, for \"%atkattr\".");
+    QARN_MEANS(defAtrBonusDisplay, "How the bonuses on defence attributes are listed, for \"%defattr\".");
+    QARN_MEANS(effectAutoAddDisplay, "How the status effects that are granted are listed, for \"%effectadd\".");
+    QARN_MEANS(effectAutoRemoveDisplay,
+               "How the status effects that are warded off are listed, for \"%effectremove\".");
 }
 
 QARN_CLASS(StatusValueBonusDisplay, BaseBonusListDisplay) {}
 
 QARN_CLASS(AttributeBonusDisplay, BaseBonusListDisplay) {
     QARN_STORED(lineBreaks, attributeHeader);
+    QARN_MEANS(lineBreaks, "How many line breaks stand between the bonuses of two attributes.");
+    QARN_MEANS(attributeHeader,
+               "The heading above each attribute's bonuses: \"%n\" its name, \"%d\" its description, \"%i\" its icon.");
 }
 
 std::string StatusEffectBonusDisplay::GetText(const List<int>& effectIDs) {

@@ -38,6 +38,38 @@ QARN_CLASS(UseCostDisplay, BaseData) {
     QARN_STORED_WITH(craftingRecipeCost, Per(QarnDataType::Language));
     QARN_STORED(lineSeparation, separation, useMinMaxRangeText, useCountFirst, showZeroActionCost, actionCostFirst,
                 actionCostFormat, actionCostBattleType);
+    QARN_MEANS(minMaxRangeText,
+               "The text of a cost that lies in a range, in each language: \"%min\" and \"%max\" its ends.");
+    QARN_MEANS(negativeChange,
+               "The text of a cost that lowers a status value, in each language: \"%n\" the value's name, \"%\" the "
+               "cost, \"%c\" the value now, \"%m\" its most.");
+    QARN_MEANS(positiveChange,
+               "The text of a cost that raises a status value, in each language, with the codes of `negativeChange`.");
+    QARN_MEANS(setChange,
+               "The text of a cost that sets a status value, in each language, with the codes of `negativeChange`.");
+    QARN_MEANS(useCount, "The text of an ability's uses, in each language: \"%\" the uses left, \"%m\" the most.");
+    QARN_MEANS(
+        actionCost,
+        "The text of what a use costs in actions, in each language: \"%\" the cost, written by `actionCostFormat`.");
+    QARN_MEANS(itemCost, "The text of an item used up, in each language: \"%n\" its name, \"%\" the quantity.");
+    QARN_MEANS(weaponCost, "The text of a weapon used up, in each language, with the codes of `itemCost`.");
+    QARN_MEANS(armorCost, "The text of armour used up, in each language, with the codes of `itemCost`.");
+    QARN_MEANS(currencyCost, "The text of money paid, in each language, with the codes of `itemCost`.");
+    QARN_MEANS(aiBehaviourCost, "The text of an AI behaviour used up, in each language, with the codes of `itemCost`.");
+    QARN_MEANS(aiRulesetCost, "The text of an AI ruleset used up, in each language, with the codes of `itemCost`.");
+    QARN_MEANS(craftingRecipeCost,
+               "The text of a crafting recipe used up, in each language, with the codes of `itemCost`.");
+    QARN_MEANS(lineSeparation,
+               "Each cost stands on a line of its own; off, they follow each other split by `separation`.");
+    QARN_MEANS(separation, "What stands between two costs, without `lineSeparation`.");
+    QARN_MEANS(useMinMaxRangeText, "A cost that varies is shown as its range by `minMaxRangeText`; off, as one value.");
+    QARN_MEANS(useCountFirst, "An ability's uses come before its other costs; off, after.");
+    QARN_MEANS(showZeroActionCost, "A use that costs no actions still shows `actionCost`.");
+    QARN_MEANS(actionCostFirst, "The action cost comes before the other costs; off, after.");
+    QARN_MEANS(
+        actionCostFormat,
+        "How the action cost is written: \"0\" a digit always shown, \"#\" one shown if it matters, \".\" the point.");
+    QARN_MEANS(actionCostBattleType, "Outside battle, the kind of battle system whose action costs are shown.");
 }
 
 namespace {

@@ -25,6 +25,18 @@ void GUILayersSettings::InitUIMatrices() {
 QARN_CLASS(QarnGUILayer, BaseIndexData) {
     QARN_STORED(name, isScreenFader, useFullScreen, useOwnScale, guiPadding, guiScaleMode, guiAnchor);
     QARN_HOLDS(uiMatrix);
+    QARN_MEANS(name, "Names the layer in the project's lists and the canvas's objects; the player never sees it.");
+    QARN_MEANS(isScreenFader,
+               "The screen's fades are drawn right above this layer, so layers after it stay visible through a fade.");
+    QARN_MEANS(useFullScreen, "The layer's boxes are placed in the screen's own pixels, unscaled.");
+    QARN_MEANS(useOwnScale,
+               "The layer scales its boxes by its own `guiScaleMode`, `guiAnchor` and `guiPadding` instead of the "
+               "game's GUI scale.");
+    QARN_MEANS(guiPadding, "The margins of the area the layer scales into, with `useOwnScale`.");
+    QARN_MEANS(guiScaleMode,
+               "How the layer fits the GUI's design size to the screen, with `useOwnScale`: stretched, scaled and cut, "
+               "scaled to fit, or not scaled.");
+    QARN_MEANS(guiAnchor, "Where the scaled GUI sits on the screen, with `useOwnScale`.");
 }
 
 void QarnGUILayer::InitializeMatrix() {

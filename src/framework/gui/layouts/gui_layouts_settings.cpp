@@ -19,6 +19,11 @@ List<Ref<GUIBaseLayout>> GUILayoutsSettings::CreateLayouts() {
 
 QARN_CLASS(QarnGUILayout, BaseIndexData) {
     QARN_STORED(name, type, settings);
+    QARN_MEANS(name, "Names the layout in the project's lists; the player never sees it.");
+    QARN_MEANS(type,
+               "The class of the kind of layout, for which the editor makes `settings`; in play the kind is that of "
+               "`settings`.");
+    QARN_MEANS(settings, "The layout's kind and its settings: a list, a circle, offsets, columns, rows or a grid.");
 }
 
 void QarnGUILayout::EditorAutoSetup(const std::string& fieldName) {

@@ -21,6 +21,9 @@ namespace QarnFramework {
 
 QARN_CLASS(CursorChange, BaseData) {
     QARN_STORED(texture, hotSpot, cursorMode);
+    QARN_MEANS(texture, "The cursor's image; none leaves the cursor as it is.");
+    QARN_MEANS(hotSpot, "The point of the image, from its upper left corner, that points.");
+    QARN_MEANS(cursorMode, "Whether the system draws the cursor, or the game draws it itself.");
 }
 
 QARN_CLASS(CursorSettings, BaseSettings) {
@@ -32,6 +35,43 @@ QARN_CLASS(CursorSettings, BaseSettings) {
                 gridOrientationSelection, gridMoveSelection, gridNoMoveSelection, gridExamineSelection,
                 gridExamineSelectionBlocked);
     QARN_HOLDS(customCursors, attackRangeCombatants);
+    QARN_MEANS(defaultCursor, "The cursor shown while nothing asks for another.");
+    QARN_MEANS(targetValidOriginBox,
+               "While a target is chosen, the pointer over the battle menu box the action came from shows the valid "
+               "target cursor.");
+    QARN_MEANS(
+        targetValidOriginShortcut,
+        "While a target is chosen, the pointer over the shortcut the action came from shows the valid target cursor.");
+    QARN_MEANS(targetSelfValid, "The cursor while an action aimed on the user is over a target it may take.");
+    QARN_MEANS(targetSelfInvalid, "The cursor while an action aimed on the user is over a combatant it may not take.");
+    QARN_MEANS(targetSelfNone, "The cursor while an action aimed on the user is over no combatant.");
+    QARN_MEANS(targetAllyValid, "The cursor while an action aimed on allies is over a target it may take.");
+    QARN_MEANS(targetAllyInvalid, "The cursor while an action aimed on allies is over a combatant it may not take.");
+    QARN_MEANS(targetAllyNone, "The cursor while an action aimed on allies is over no combatant.");
+    QARN_MEANS(targetEnemyValid, "The cursor while an action aimed on enemies is over a target it may take.");
+    QARN_MEANS(targetEnemyInvalid, "The cursor while an action aimed on enemies is over a combatant it may not take.");
+    QARN_MEANS(targetEnemyNone, "The cursor while an action aimed on enemies is over no combatant.");
+    QARN_MEANS(targetAllValid, "The cursor while an action aimed on anyone is over a target it may take.");
+    QARN_MEANS(targetAllInvalid, "The cursor while an action aimed on anyone is over a combatant it may not take.");
+    QARN_MEANS(targetAllNone, "The cursor while an action aimed on anyone is over no combatant.");
+    QARN_MEANS(inActionIgnoreDeath, "A combatant's dying does not count as an action for the in-action cursors.");
+    QARN_MEANS(inActionPlayer, "The cursor while a player-controlled combatant carries out an action.");
+    QARN_MEANS(inActionAlly, "The cursor while an ally carries out an action.");
+    QARN_MEANS(inActionEnemy, "The cursor while an enemy carries out an action.");
+    QARN_MEANS(showAttackRangeCursor,
+               "The cursor shows whether the player's combatant's base attack reaches, by `inAttackRange` and "
+               "`outOfAttackRange`.");
+    QARN_MEANS(attackRangeCursorOver,
+               "With `showAttackRangeCursor`, the range is shown only for the combatant under the pointer.");
+    QARN_MEANS(inAttackRange, "The cursor while the base attack reaches, with `showAttackRangeCursor`.");
+    QARN_MEANS(outOfAttackRange, "The cursor while the base attack does not reach, with `showAttackRangeCursor`.");
+    QARN_MEANS(gridPlacementSelection, "The cursor over a battle grid cell where a combatant can be placed.");
+    QARN_MEANS(gridNoPlacementSelection, "The cursor over a battle grid cell where no combatant can be placed.");
+    QARN_MEANS(gridOrientationSelection, "The cursor while a combatant's facing on the battle grid is chosen.");
+    QARN_MEANS(gridMoveSelection, "The cursor over a battle grid cell the combatant can move to.");
+    QARN_MEANS(gridNoMoveSelection, "The cursor over a battle grid cell the combatant cannot move to.");
+    QARN_MEANS(gridExamineSelection, "The cursor while a free battle grid cell is examined.");
+    QARN_MEANS(gridExamineSelectionBlocked, "The cursor while a blocked battle grid cell is examined.");
 }
 
 // One cursor

@@ -25,17 +25,30 @@ namespace QarnFramework {
 QARN_CLASS(ShopPart, BaseData) {
     QARN_STORED_WITH(title, Per(QarnDataType::Language));
     QARN_STORED(useTitle);
+    QARN_MEANS(useTitle, "The part's box shows `title` as its title.");
+    QARN_MEANS(title,
+               "The box's title in each language, with `useTitle`; \"%n\" is the shop's name (or, for the goods, the "
+               "type or mode shown).");
 }
 
 QARN_CLASS(ShopNamePart, ShopPart) {
     QARN_STORED_WITH(guiBoxID, Id(QarnDataType::GUIBox));
     QARN_STORED_WITH(message, Per(QarnDataType::Language));
     QARN_STORED(inBuySell);
+    QARN_MEANS(guiBoxID, "The GUI box of the shop's name.");
+    QARN_MEANS(message,
+               "The box's text in each language; \"%n\" is the shop's name, \"%d\" its description, \"%i\" its icon.");
+    QARN_MEANS(inBuySell, "The name box opens with the buy and sell choice; off, only once a mode is chosen.");
 }
 
 QARN_CLASS(ShopBuySellPart, ShopPart) {
     QARN_STORED_WITH(guiBoxID, Id(QarnDataType::GUIBox));
     QARN_STORED(showBackgrounds, contentLayout, headerTexts, button);
+    QARN_MEANS(guiBoxID, "The GUI box of the buy and sell choice.");
+    QARN_MEANS(showBackgrounds, "The shop's backgrounds show while the buy and sell choice is open.");
+    QARN_MEANS(contentLayout, "How each choice is laid out.");
+    QARN_MEANS(headerTexts, "Column headers shown above the choices.");
+    QARN_MEANS(button, "The choices offered, each a mode (buy, sell, exit) with its text and icon.");
 }
 
 QARN_CLASS(ShopListPart, ShopPart) {
@@ -44,25 +57,64 @@ QARN_CLASS(ShopListPart, ShopPart) {
     QARN_STORED(showPortraits, contentLayout, headerTexts, backButton, autoSelectItem, ownBackLayout, backLayout,
                 contentSorter, enableDrag, enableClick, clickCount, enableTooltip, useCombatantLayout,
                 ownCombatantChoice, combatantChoice);
+    QARN_MEANS(guiBoxID, "The GUI box of the goods.");
+    QARN_MEANS(showPortraits, "Each entry carries the thing's portrait of type `portraitTypeID`.");
+    QARN_MEANS(portraitTypeID, "Which of a thing's portraits its entry shows, with `showPortraits`.");
+    QARN_MEANS(contentLayout, "How each entry is laid out, with its price as its information.");
+    QARN_MEANS(headerTexts, "Column headers shown above the goods.");
+    QARN_MEANS(backButton, "Adds a back entry to the goods, first or last.");
+    QARN_MEANS(autoSelectItem, "The list opens on a good rather than on the back entry.");
+    QARN_MEANS(ownBackLayout, "The back entry is laid out by `backLayout` instead of `contentLayout`.");
+    QARN_MEANS(backLayout, "How the back entry is laid out, with `ownBackLayout`.");
+    QARN_MEANS(contentSorter, "The order of the goods, unless the player's sorting chooses another.");
+    QARN_MEANS(enableDrag, "While buying, goods other than combatants can be dragged with the pointer.");
+    QARN_MEANS(enableClick, "While buying, clicking a good `clickCount` times within the click time-out takes it.");
+    QARN_MEANS(clickCount, "How many clicks take a good, with `enableClick`.");
+    QARN_MEANS(enableTooltip,
+               "Pointing at a good shows its tooltip, and the preview of the selected good shows as a tooltip.");
+    QARN_MEANS(useCombatantLayout,
+               "A combatant on offer is laid out as a combatant choice instead of by `contentLayout`.");
+    QARN_MEANS(
+        ownCombatantChoice,
+        "With `useCombatantLayout`, the layout is `combatantChoice` instead of the text display settings' layout.");
+    QARN_MEANS(combatantChoice, "How a combatant on offer is laid out, with `ownCombatantChoice`.");
 }
 
 QARN_CLASS(ShopDescriptionPart, ShopPart) {
     QARN_STORED_WITH(guiBoxID, Id(QarnDataType::GUIBox));
     QARN_STORED(always, showInBuySell, showInType, showInList);
+    QARN_MEANS(guiBoxID, "The GUI box of the description.");
+    QARN_MEANS(always, "The box stays open even when the selected entry has no description.");
+    QARN_MEANS(showInBuySell, "The box shows while the buy and sell choice has the focus.");
+    QARN_MEANS(showInType, "The box shows while the item types have the focus.");
+    QARN_MEANS(showInList, "The box shows while the goods have the focus.");
 }
 
 QARN_CLASS(ShopBuyCombatantInfo, BaseCombatantInformationDisplay) {
     QARN_STORED_WITH(guiBoxID, Id(QarnDataType::GUIBox));
     QARN_STORED_WITH(portraitType, Id(QarnDataType::PortraitType));
     QARN_STORED(asDialogue, showPortrait);
+    QARN_MEANS(guiBoxID, "The GUI box of the information on a combatant on offer.");
+    QARN_MEANS(asDialogue,
+               "The box takes control, to be leafed through and closed; off, it only follows the selected combatant.");
+    QARN_MEANS(showPortrait, "The pages show the combatant's portrait of type `portraitType`.");
+    QARN_MEANS(portraitType, "Which of the combatant's portraits the pages show, with `showPortrait`.");
 }
 
 QARN_CLASS(ShopModeButton, BaseData) {
     QARN_STORED(type, button);
+    QARN_MEANS(type, "What the choice does: buy, sell or leave the shop.");
+    QARN_MEANS(button, "The choice's text and icon.");
 }
 
 QARN_CLASS(ShopTypePart, ShopPart) {
     QARN_STORED(enableTooltip, contentLayout, headerTexts, backButton, autoSelectType, typeSorter);
+    QARN_MEANS(enableTooltip, "Pointing at an item type shows its tooltip.");
+    QARN_MEANS(contentLayout, "How each item type is laid out.");
+    QARN_MEANS(headerTexts, "Column headers shown above the item types.");
+    QARN_MEANS(backButton, "Adds a back entry to the item types, first or last.");
+    QARN_MEANS(autoSelectType, "The list opens on a type rather than on the back entry.");
+    QARN_MEANS(typeSorter, "The order of the item types.");
 }
 
 namespace {

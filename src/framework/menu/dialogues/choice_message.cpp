@@ -9,6 +9,11 @@ QARN_CLASS(ChoiceMessage, BaseData) {
     QARN_STORED_WITH(title, Per(QarnDataType::Language));
     QARN_STORED_WITH(message, Per(QarnDataType::Language));
     QARN_STORED(useTitle);
+    QARN_MEANS(useTitle, "The box shows `title` as its title.");
+    QARN_MEANS(title,
+               "The box's title in each language, with `useTitle`; \"%n\", \"%sn\", \"%d\" and \"%i\" are the name, "
+               "short name, description and icon of what it is about.");
+    QARN_MEANS(message, "The box's text in each language, with the codes of `title`.");
 }
 
 namespace {

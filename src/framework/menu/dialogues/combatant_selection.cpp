@@ -42,6 +42,17 @@ namespace QarnFramework {
 QARN_CLASS(CombatantChoiceLayout, BaseData) {
     QARN_STORED_WITH(hudID, Id(QarnDataType::HUD));
     QARN_STORED(contentLayout, addHUDElements, useHUD, hudPlacement, informationElement);
+    QARN_MEANS(contentLayout, "How each combatant's choice is laid out: name, icon and what else it shows.");
+    QARN_MEANS(addHUDElements,
+               "Each combatant's choice also shows status elements, from `informationElement` or the HUD `hudID`.");
+    QARN_MEANS(
+        useHUD,
+        "With `addHUDElements`, the elements of the combatant HUD `hudID` are shown instead of `informationElement`.");
+    QARN_MEANS(hudID,
+               "The combatant HUD whose elements the choices show, with `useHUD`; a HUD of another type shows none.");
+    QARN_MEANS(hudPlacement, "Where the status elements stand against the choice's own text.");
+    QARN_MEANS(informationElement,
+               "The status elements each choice shows, with `addHUDElements` and without `useHUD`.");
 }
 
 QARN_CLASS(CombatantSelection, BaseIndexData) {
@@ -50,6 +61,22 @@ QARN_CLASS(CombatantSelection, BaseIndexData) {
                 backButton, backLayout, message, ownCombatantChoice, combatantChoice);
     QARN_HOLDS(box, choice, targets, menuOrigin, menuItem, shortcut, giveCall, callback, selectionChangedCallback,
                checkCanUse);
+    QARN_MEANS(name, "Names the selection in the project's lists; the player never sees it.");
+    QARN_MEANS(guiBoxID, "The GUI box the combatants are chosen in.");
+    QARN_MEANS(onlyBattle, "Only the battle group's members are offered; off, the whole group.");
+    QARN_MEANS(onlyAvailable,
+               "Only the combatants that what is used can reach are offered; off, the others show inactive.");
+    QARN_MEANS(battleSorted, "Without `onlyBattle`, the whole group is listed with the battle group's members first.");
+    QARN_MEANS(showHiddenMembers, "Hidden members of the group are offered too.");
+    QARN_MEANS(rememberSelection, "The box opens on the combatant chosen last; off, on the first.");
+    QARN_MEANS(autoAcceptOne, "With only one combatant to offer, it is taken without opening the box.");
+    QARN_MEANS(backButton, "Adds a back entry, first or last, that cancels the selection.");
+    QARN_MEANS(backLayout, "How the back entry is laid out.");
+    QARN_MEANS(message, "The text and title of the box; \"%n\" is the name of what is used, \"%d\" its description.");
+    QARN_MEANS(
+        ownCombatantChoice,
+        "The combatants' choices are laid out by `combatantChoice` instead of the text display settings' layout.");
+    QARN_MEANS(combatantChoice, "How the combatants' choices are laid out, with `ownCombatantChoice`.");
 }
 
 // The layout of a combatant's choice

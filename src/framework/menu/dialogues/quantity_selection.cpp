@@ -22,14 +22,27 @@ namespace QarnFramework {
 QARN_CLASS(QuantityDefault, BaseData) {
     QARN_STORED_WITH(quantitySelection, Id(QarnDataType::QuantitySelection));
     QARN_STORED(minimum);
+    QARN_MEANS(quantitySelection, "The quantity selection that asks how many.");
+    QARN_MEANS(minimum, "A stack smaller than this moves one at a time, without asking.");
 }
 
 QARN_CLASS(QuantityCall, BaseData) {
     QARN_STORED(type, selection);
+    QARN_MEANS(type,
+               "How many move: the default way for the kind of transfer, always one, the whole stack, or as "
+               "`selection` asks.");
+    QARN_MEANS(selection,
+               "The quantity selection asked, with the select way; none uses the default for the kind of transfer.");
 }
 
 QARN_CLASS(QuantityButtons, BaseData) {
     QARN_STORED(change, loop, hideButtons, isButton, increase, decrease);
+    QARN_MEANS(change, "How much one press of these buttons or their keys adds or takes away.");
+    QARN_MEANS(loop, "Going past the most comes back to the least, and the other way.");
+    QARN_MEANS(hideButtons, "The buttons are not shown; their keys still change the quantity.");
+    QARN_MEANS(isButton, "The buttons can be clicked; off, they only show.");
+    QARN_MEANS(increase, "The text and icon of the button that raises the quantity.");
+    QARN_MEANS(decrease, "The text and icon of the button that lowers the quantity.");
 }
 
 QARN_CLASS(QuantitySelection, BaseIndexData) {
@@ -40,6 +53,19 @@ QARN_CLASS(QuantitySelection, BaseIndexData) {
     QARN_STORED_WITH(bottomMessage, Per(QarnDataType::Language));
     QARN_STORED(name, useTitle, type, horizontal, vertical);
     QARN_HOLDS(data, box);
+    QARN_MEANS(name, "Names the selection in the project's lists; the player never sees it.");
+    QARN_MEANS(guiBoxID, "The GUI box that asks how many.");
+    QARN_MEANS(useTitle, "The box shows `title` as its title.");
+    QARN_MEANS(title, "The box's title in each language, with `useTitle`; \"%n\" is the name of what is moved.");
+    QARN_MEANS(topMessage,
+               "The text above the quantity, in each language; \"%n\" what is moved, \"%p\" its price, \"%t\" the "
+               "total, \"%m\" the money, \"%q\" the quantity held and more.");
+    QARN_MEANS(quantityMessage,
+               "How the chosen quantity is shown, in each language: \"%\" the quantity, \"%m\" the most there can be.");
+    QARN_MEANS(bottomMessage, "The text below the quantity, in each language, with the codes of `topMessage`.");
+    QARN_MEANS(type, "Which buttons change the quantity: left and right, up and down, or both.");
+    QARN_MEANS(horizontal, "The left and right buttons, and how much they change.");
+    QARN_MEANS(vertical, "The up and down buttons, and how much they change.");
 }
 
 // Settling the quantity
