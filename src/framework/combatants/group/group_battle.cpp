@@ -100,7 +100,9 @@ void Group::LockBattleMember(Ref<Combatant> combatant, bool doLock) {
 }
 
 bool Group::CanChangeBattle(Ref<Combatant> oldCombatant, Ref<Combatant> newCombatant) {
-    if (!IsBattleMember(oldCombatant) || IsLockedBattleMember(oldCombatant) || IsBattleMember(newCombatant)) {
+    // No combatant cannot take a battle member's place: the change would leave an empty entry in the battle group.
+    if (newCombatant.IsNull() || !IsBattleMember(oldCombatant) || IsLockedBattleMember(oldCombatant) ||
+        IsBattleMember(newCombatant)) {
         return false;
     }
     if (!IsPlayerGroup()) {

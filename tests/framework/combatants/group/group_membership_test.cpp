@@ -319,6 +319,21 @@ TEST_F(GroupMembershipTest, BattleOrderLocksAndReplacements) {
     EXPECT_FALSE(group->HasLockedBattleMembers()) << "hiding takes locked members out all the same";
 }
 
+TEST_F(GroupMembershipTest, NoCombatantTakesABattleMembersPlace) {
+    for (const bool playerGroup : {true, false}) {
+        SCOPED_TRACE(playerGroup ? "player group" : "other group");
+        auto group = playerGroup ? Qarn::Game()->ActiveGroup() : Make<Group>(1);
+        const auto a = Member(group);
+        const auto b = Member(group);
+        group->SetBattleGroup({a, b}, /*enterBattle=*/false);
+        const int size = group->MaxBattleSize();
+        EXPECT_FALSE(group->CanChangeBattle(a, nullptr));
+        EXPECT_NO_THROW(group->ChangeBattle(a, nullptr));
+        EXPECT_EQ(group->GetBattle(), List<Ref<Combatant>>({a, b}));
+        EXPECT_EQ(group->MaxBattleSize(), size);
+    }
+}
+
 TEST_F(GroupMembershipTest, ARegisteredCombatantSentAwayFromItsGroupIsCollected) {
     // The player's group shares one inventory, which its members listen to; a stranger's group is its own.
     for (const bool playerGroup : {true, false}) {
