@@ -153,7 +153,7 @@ void AbilityAction::ActionStartSetup() {
     }
 }
 
-void AbilityAction::Calculate(const List<Ref<Combatant>>& targets, float damageFactor, bool animate,
+void AbilityAction::Calculate(List<Ref<Combatant>>& targets, float damageFactor, bool animate,
                               Ref<Engine::WorldObject> flyingTextTargetObject,
                               const ActionCalculationFinished& notify) {
     auto active = ActiveLevel();
@@ -216,7 +216,7 @@ void AbilityAction::ActionEndSetup() {
     }
 }
 
-void AbilityAction::PredetermineResults(bool useOnce, const List<Ref<Combatant>>& usedTargets) {
+void AbilityAction::PredetermineResults(bool useOnce, List<Ref<Combatant>>& usedTargets) {
     auto active = ActiveLevel();
     if (!active) {
         return;

@@ -33,8 +33,8 @@ public:
     Ref<IShortcut> Shortcut() override;
     void ConsumeCosts() override;
     void ActionAdded() override;
-    void PredetermineResults(bool useOnce, const List<Ref<Combatant>>& usedTargets) override;
-    void Calculate(const List<Ref<Combatant>>& targets, float damageFactor, bool animate,
+    void PredetermineResults(bool useOnce, List<Ref<Combatant>>& usedTargets) override;
+    void Calculate(List<Ref<Combatant>>& targets, float damageFactor, bool animate,
                    Ref<Engine::WorldObject> flyingTextTargetObject, const ActionCalculationFinished& notify) override;
     void AutoActivateUserDamageDealers(bool activate) override;
     bool CheckDamageDealer(Ref<DamageDealer> dealer) override;

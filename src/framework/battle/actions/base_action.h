@@ -99,8 +99,10 @@ public:
     virtual bool HasOutOfRangeTargets();
     virtual Ref<Combatant> GetNearestTarget();
     virtual bool CheckNoneTarget(Ref<Combatant> combatant, Ref<TargetSettings> targetSettings);
+    /// Aimed at a grid cell, the combatants of the affected cells join `targets` itself, and the answer is that
+    /// list; any other affect range answers with a list of its own and leaves `targets` as it was.
     virtual List<Ref<Combatant>> GetTargetsWithAffectRange(AffectRangeType type, Ref<TargetSettings> targetSettings,
-                                                           const List<Ref<Combatant>>& targets);
+                                                           List<Ref<Combatant>>& targets);
     virtual void CheckBestiary(const List<Ref<Combatant>>& list);
 
     // Range
@@ -126,7 +128,7 @@ public:
     // Results ahead of the calculation
     virtual Ref<ActionResultsPredetermined> PredeterminedResults() { return predeterminedResults; }
     virtual void SetPredeterminedResults(Ref<ActionResultsPredetermined> value) { predeterminedResults = value; }
-    virtual void PredetermineResults(bool /*useOnce*/, const List<Ref<Combatant>>& /*usedTargets*/) {}
+    virtual void PredetermineResults(bool /*useOnce*/, List<Ref<Combatant>>& /*usedTargets*/) {}
     virtual void CreateStatusChangeInfos() {}
     OrderedMap<Ref<Combatant>, Ref<StatusChangeInformation>>& StatusChangesTarget() { return statusChangesTarget; }
 
@@ -136,7 +138,7 @@ public:
     virtual void Tick();
     virtual void StopAction();
     virtual void ClearEvents();
-    virtual void Calculate(const List<Ref<Combatant>>& targets, float damageFactor, bool animate,
+    virtual void Calculate(List<Ref<Combatant>>& targets, float damageFactor, bool animate,
                            Ref<Engine::WorldObject> flyingTextTargetObject,
                            const ActionCalculationFinished& notify) = 0;
     void EventEnded() override;

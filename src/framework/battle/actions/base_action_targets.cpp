@@ -160,7 +160,7 @@ bool BaseAction::CheckNoneTarget(Ref<Combatant> combatant, Ref<TargetSettings> t
 }
 
 List<Ref<Combatant>> BaseAction::GetTargetsWithAffectRange(AffectRangeType type, Ref<TargetSettings> targetSettings,
-                                                           const List<Ref<Combatant>>& targets) {
+                                                           List<Ref<Combatant>>& targets) {
     if (!targetSettings || !targetSettings->CheckAffectRangeType(type)) {
         return targets;
     }
@@ -172,14 +172,15 @@ List<Ref<Combatant>> BaseAction::GetTargetsWithAffectRange(AffectRangeType type,
         }
         List<Ref<BattleGridCellComponent>> cells;
         targetSettings->GetAffectRangeCellsAroundCell(user, cell, source, cells, {});
-        auto result = targets;
         CheckCombatant accepts = Bind(this, [this](Ref<Combatant> combatant) { return CanTarget(combatant); });
         for (auto affected : cells) {
             if (affected && !affected->IsEmpty()) {
-                affected->GetCombatants(result, accepts);
+                affected->GetCombatants(targets, accepts);
             }
         }
-        return result;
+        // The caller's list has grown; the answer is a copy of it, so that a use walking the answer does not walk
+        // the action's own targets, from which the battle drops a combatant that leaves it meanwhile.
+        return targets;
     }
     return targetSettings->GetInAffectRange(user, targets, source);
 }

@@ -102,7 +102,7 @@ void DefendAction::ActionStartSetup() {
     user->GetBattleAnimation(BattleAnimationType::Defend, events);
 }
 
-void DefendAction::Calculate(const List<Ref<Combatant>>& targets, float, bool, Ref<Engine::WorldObject>,
+void DefendAction::Calculate(List<Ref<Combatant>>& targets, float, bool, Ref<Engine::WorldObject>,
                              const ActionCalculationFinished& notify) {
     SetCameraLatestDamage(targets);
     if (CommandUserAlive(user) && CommandHasFirstTarget(targets) && !user->Status()->Effects()->BlockDefend()) {
@@ -144,7 +144,7 @@ void EscapeAction::ActionStartSetup() {
     user->GetBattleAnimation(BattleAnimationType::Escape, events);
 }
 
-void EscapeAction::Calculate(const List<Ref<Combatant>>& targets, float, bool, Ref<Engine::WorldObject>,
+void EscapeAction::Calculate(List<Ref<Combatant>>& targets, float, bool, Ref<Engine::WorldObject>,
                              const ActionCalculationFinished& notify) {
     SetCameraLatestDamage(targets);
     auto results = Make<ActionResults>();
@@ -200,7 +200,7 @@ void NoneAction::ActionStartSetup() {
     user->GetBattleAnimation(BattleAnimationType::None, events);
 }
 
-void NoneAction::Calculate(const List<Ref<Combatant>>& targets, float, bool, Ref<Engine::WorldObject>,
+void NoneAction::Calculate(List<Ref<Combatant>>& targets, float, bool, Ref<Engine::WorldObject>,
                            const ActionCalculationFinished& notify) {
     SetCameraLatestDamage(targets);
     notify(nullptr);
@@ -241,7 +241,7 @@ void DeathAction::ActionStartSetup() {
     user->GetBattleAnimation(BattleAnimationType::Death, events);
 }
 
-void DeathAction::Calculate(const List<Ref<Combatant>>& targets, float, bool animate, Ref<Engine::WorldObject>,
+void DeathAction::Calculate(List<Ref<Combatant>>& targets, float, bool animate, Ref<Engine::WorldObject>,
                             const ActionCalculationFinished& notify) {
     SetCameraLatestDamage(targets);
     if (user) {
@@ -282,7 +282,7 @@ void JoinBattleAction::ActionStartSetup() {
     user->GetBattleAnimation(BattleAnimationType::JoinBattle, events);
 }
 
-void JoinBattleAction::Calculate(const List<Ref<Combatant>>& targets, float, bool, Ref<Engine::WorldObject>,
+void JoinBattleAction::Calculate(List<Ref<Combatant>>& targets, float, bool, Ref<Engine::WorldObject>,
                                  const ActionCalculationFinished& notify) {
     SetCameraLatestDamage(targets);
     notify(nullptr);
@@ -361,7 +361,7 @@ void ChangeMemberAction::ActionStartSetup() {
     }
 }
 
-void ChangeMemberAction::Calculate(const List<Ref<Combatant>>&, float, bool, Ref<Engine::WorldObject>,
+void ChangeMemberAction::Calculate(List<Ref<Combatant>>&, float, bool, Ref<Engine::WorldObject>,
                                    const ActionCalculationFinished& notify) {
     if (!membersChanged && newUser && user) {
         SwapMembers();

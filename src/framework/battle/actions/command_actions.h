@@ -18,7 +18,7 @@ public:
     Ref<IShortcut> Shortcut() override;
     bool CanUse() override;
     void ActionAdded() override;
-    void Calculate(const List<Ref<Combatant>>& targets, float damageFactor, bool animate,
+    void Calculate(List<Ref<Combatant>>& targets, float damageFactor, bool animate,
                    Ref<Engine::WorldObject> flyingTextTargetObject, const ActionCalculationFinished& notify) override;
 
 protected:
@@ -37,7 +37,7 @@ public:
     Ref<IShortcut> Shortcut() override;
     bool CanUse() override;
     void ActionAdded() override;
-    void Calculate(const List<Ref<Combatant>>& targets, float damageFactor, bool animate,
+    void Calculate(List<Ref<Combatant>>& targets, float damageFactor, bool animate,
                    Ref<Engine::WorldObject> flyingTextTargetObject, const ActionCalculationFinished& notify) override;
 
 protected:
@@ -56,7 +56,7 @@ public:
     Ref<IShortcut> Shortcut() override;
     bool CanUse() override;
     void ActionAdded() override;
-    void Calculate(const List<Ref<Combatant>>& targets, float damageFactor, bool animate,
+    void Calculate(List<Ref<Combatant>>& targets, float damageFactor, bool animate,
                    Ref<Engine::WorldObject> flyingTextTargetObject, const ActionCalculationFinished& notify) override;
 
 protected:
@@ -80,7 +80,7 @@ public:
     bool IsType(ActionType type) override { return type == ActionType::Death; }
     bool CanUse() override;
     void ActionAdded() override;
-    void Calculate(const List<Ref<Combatant>>& targets, float damageFactor, bool animate,
+    void Calculate(List<Ref<Combatant>>& targets, float damageFactor, bool animate,
                    Ref<Engine::WorldObject> flyingTextTargetObject, const ActionCalculationFinished& notify) override;
 
 protected:
@@ -98,7 +98,7 @@ public:
     bool IsType(ActionType type) override { return type == ActionType::Join; }
     bool CanUse() override;
     void ActionAdded() override;
-    void Calculate(const List<Ref<Combatant>>& targets, float damageFactor, bool animate,
+    void Calculate(List<Ref<Combatant>>& targets, float damageFactor, bool animate,
                    Ref<Engine::WorldObject> flyingTextTargetObject, const ActionCalculationFinished& notify) override;
 
 protected:
@@ -120,7 +120,7 @@ public:
     void SetTargets(const List<Ref<Combatant>>& list) override;
     bool CanUse() override;
     void ActionAdded() override;
-    void Calculate(const List<Ref<Combatant>>& targets, float damageFactor, bool animate,
+    void Calculate(List<Ref<Combatant>>& targets, float damageFactor, bool animate,
                    Ref<Engine::WorldObject> flyingTextTargetObject, const ActionCalculationFinished& notify) override;
 
 protected:

@@ -71,7 +71,7 @@ void DamageDealerAction::PerformAction() {
     EventEnded();
 }
 
-void DamageDealerAction::Calculate(const List<Ref<Combatant>>& targets, float damageFactor, bool animate,
+void DamageDealerAction::Calculate(List<Ref<Combatant>>& targets, float damageFactor, bool animate,
                                    Ref<Engine::WorldObject> flyingTextObject, const ActionCalculationFinished& notify) {
     if (!baseAction) {
         notify(nullptr);

@@ -22,7 +22,7 @@ public:
     bool CanTarget(Ref<Combatant> combatant) override;
     void PerformAction() override;
     void EventEnded() override;
-    void Calculate(const List<Ref<Combatant>>& targets, float damageFactor, bool animate,
+    void Calculate(List<Ref<Combatant>>& targets, float damageFactor, bool animate,
                    Ref<Engine::WorldObject> flyingTextTargetObject, const ActionCalculationFinished& notify) override;
     void AutoActivateUserDamageDealers(bool) override {}
 

@@ -118,7 +118,7 @@ void ItemAction::ActionStartSetup() {
     }
 }
 
-void ItemAction::Calculate(const List<Ref<Combatant>>& targets, float damageFactor, bool animate,
+void ItemAction::Calculate(List<Ref<Combatant>>& targets, float damageFactor, bool animate,
                            Ref<Engine::WorldObject> flyingTextTargetObject, const ActionCalculationFinished& notify) {
     auto setting = Setting();
     auto calculationTargets =
@@ -155,7 +155,7 @@ void ItemAction::ActionEndSetup() {
     }
 }
 
-void ItemAction::PredetermineResults(bool useOnce, const List<Ref<Combatant>>& usedTargets) {
+void ItemAction::PredetermineResults(bool useOnce, List<Ref<Combatant>>& usedTargets) {
     auto setting = Setting();
     if (!setting) {
         return;

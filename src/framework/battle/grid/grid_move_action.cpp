@@ -100,7 +100,7 @@ void GridMoveAction::ActionStartSetup() {
     user->GetBattleAnimation(BattleAnimationType::GridMove, events);
 }
 
-void GridMoveAction::Calculate(const List<Ref<Combatant>>& /*targets*/, float /*damageFactor*/, bool /*animate*/,
+void GridMoveAction::Calculate(List<Ref<Combatant>>& /*targets*/, float /*damageFactor*/, bool /*animate*/,
                                Ref<Engine::WorldObject> /*flyingTextTargetObject*/,
                                const ActionCalculationFinished& notify) {
     if (!notify.IsEmpty()) {

@@ -21,7 +21,7 @@ public:
     Ref<IShortcut> Shortcut() override;
     bool CanUse() override;
     void ActionAdded() override;
-    void Calculate(const List<Ref<Combatant>>& targets, float damageFactor, bool animate,
+    void Calculate(List<Ref<Combatant>>& targets, float damageFactor, bool animate,
                    Ref<Engine::WorldObject> flyingTextTargetObject, const ActionCalculationFinished& notify) override;
 
 protected:

@@ -27,7 +27,7 @@ public:
     using BaseAction::InRange;
     bool InRange(Ref<Combatant> combatant) override { return !outOfReach.Contains(combatant); }
     void SetRandomTarget() override { ++randomTargetings; }
-    void Calculate(const List<Ref<Combatant>>&, float damageFactor, bool, Ref<Engine::WorldObject>,
+    void Calculate(List<Ref<Combatant>>&, float damageFactor, bool, Ref<Engine::WorldObject>,
                    const ActionCalculationFinished& notify) override {
         factors.Add(damageFactor);
         notify(nullptr);

@@ -4,6 +4,7 @@
 #include "engine/render/screen.h"
 #include "engine/scene/transform.h"
 #include "engine/scene/world_object.h"
+#include "framework/battle/actions/ability_action.h"
 #include "framework/battle/grid/battle_grid_formation.h"
 #include "framework/battle/grid/battle_grid_helper.h"
 #include "framework/battle/grid/combatant_grid.h"
@@ -335,23 +336,29 @@ protected:
         SetData(SettingsKind::DefenceAttributesSettings, defence);
         GridPlayerCommandTest::SetUp();
     }
+
+    /// Fire of the given hero, reaching one cell around it and hitting one cell around where it lands: aimed at a
+    /// cell, or at a combatant when `selectsCell` is off.
+    static Ref<AbilityShortcut> Fire(Ref<Combatant> hero, bool selectsCell) {
+        hero->Status()->Init(1);
+        auto fire = Make<AbilityShortcut>(0, 1, AbilityState::Learned);
+        auto aim = TargetSettings::Get(fire);
+        aim->targetType = TargetType::Enemy;
+        aim->targetRange = TargetRange::None;
+        aim->noneSelectGridCell = selectsCell;
+        aim->useRange->ownUseRange = true;
+        aim->useRange->range = OneCellAround();
+        aim->affectRange->type = AffectRangeType::Calculation;
+        aim->affectRange->range = OneCellAround();
+        return fire;
+    }
 };
 
 TEST_F(GridTargetCellTest, AnAbilityAimedAtACellShowsItsUseRangeAndTheAreaItWouldHit) {
     auto hero = heroes[0];
-    hero->Status()->Init(1);
     Stand(hero, 1, 1);
     Stand(wolves[0], 0, 2);
-    auto fire = Make<AbilityShortcut>(0, 1, AbilityState::Learned);
-    auto aim = TargetSettings::Get(fire);
-    ASSERT_TRUE(aim);
-    aim->targetType = TargetType::Enemy;
-    aim->targetRange = TargetRange::None;
-    aim->noneSelectGridCell = true;
-    aim->useRange->ownUseRange = true;
-    aim->useRange->range = OneCellAround();
-    aim->affectRange->type = AffectRangeType::Calculation;
-    aim->affectRange->range = OneCellAround();
+    auto fire = Fire(hero, /*selectsCell=*/true);
     Highlights()->useRangeHighlight->enable = true;
     Highlights()->affectRangeHighlight->enable = true;
     Highlights()->areaHighlight->useBlink = true;
@@ -370,6 +377,23 @@ TEST_F(GridTargetCellTest, AnAbilityAimedAtACellShowsItsUseRangeAndTheAreaItWoul
     EXPECT_EQ(probe->ends, (List<bool>{true}));
     EXPECT_EQ(GridSettings()->SelectionType(), GridSelectionType::None);
     EXPECT_EQ(Cell(1, 0)->GetLastHighlightType(), GridHighlightType::None) << "the ranges are let go";
+}
+
+TEST_F(GridTargetCellTest, AnActionWithoutEventsGainsTheCombatantsAroundTheAimedCellAsItsOwnTargets) {
+    // Only a cell-selecting aim adds to the list it was given; an area around a combatant is a list of its own.
+    for (const bool selectsCell : {true, false}) {
+        SCOPED_TRACE(selectsCell ? "aimed at a cell" : "aimed at a combatant");
+        auto hero = heroes[0];
+        Stand(hero, 1, 1);
+        Stand(wolves[0], 1, 2);
+        Stand(wolves[1], 0, 2);
+        auto action = Make<AbilityAction>(hero, Fire(hero, selectsCell));
+        action->SetTarget(wolves[0]);
+        action->PerformAction();
+        EXPECT_EQ(action->target,
+                  selectsCell ? List<Ref<Combatant>>({wolves[0], wolves[1]}) : List<Ref<Combatant>>({wolves[0]}))
+            << "what the action's end hands to the move AI";
+    }
 }
 
 }  // namespace

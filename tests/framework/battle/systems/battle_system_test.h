@@ -63,7 +63,7 @@ public:
     }
 
     bool IsType(ActionType type) override { return type == ActionType::Defend; }
-    void Calculate(const List<Ref<Combatant>>&, float, bool, Ref<Engine::WorldObject>,
+    void Calculate(List<Ref<Combatant>>&, float, bool, Ref<Engine::WorldObject>,
                    const ActionCalculationFinished&) override {}
 
 protected:
@@ -79,7 +79,7 @@ public:
     FellingAction(Ref<Combatant> user, Ref<Combatant> victim) : PlainAction(user) { target = {victim}; }
 
     bool IsType(ActionType type) override { return type == ActionType::Attack; }
-    void Calculate(const List<Ref<Combatant>>& targets, float, bool, Ref<Engine::WorldObject>,
+    void Calculate(List<Ref<Combatant>>& targets, float, bool, Ref<Engine::WorldObject>,
                    const ActionCalculationFinished&) override {
         for (auto victim : targets) {
             victim->Status()->Get(1)->SetValue(0, /*isCritical=*/false, /*ignoreBarrier=*/true,

@@ -369,7 +369,7 @@ void CalculateStep::Execute(Ref<BaseEvent> event) {
         return;
     }
     battleEvent->calcNeeded = false;
-    const auto targets = ActionStepTargets(event, action, useOtherTargets, otherTargets);
+    auto targets = ActionStepTargets(event, action, useOtherTargets, otherTargets);
     if (!action->HasTargets(targets)) {
         runningEvent = {};
         event->StepFinished(next);
@@ -440,7 +440,8 @@ void DetermineActionOutcomeStep::Execute(Ref<BaseEvent> event) {
         event->StepFinished(next);
         return;
     }
-    action->PredetermineResults(useOnce, ActionStepTargets(event, action, useOtherTargets, otherTargets));
+    auto targets = ActionStepTargets(event, action, useOtherTargets, otherTargets);
+    action->PredetermineResults(useOnce, targets);
     int exit = next;
     if (auto results = action->PredeterminedResults()) {
         switch (results->GetResult()) {
