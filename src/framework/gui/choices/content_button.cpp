@@ -27,15 +27,19 @@ QARN_CLASS(IconInfo, BaseData) {
 QARN_CLASS(DefaultButtonSettings, BaseData) {
     QARN_STORED(cancelButton, backButton, useButton, giveButton, equipButton, unequipButton, removeButton, dropButton,
                 levelUpButton);
-    QARN_MEANS(cancelButton, "The cancel entry that lists and slot choices add where they have none of their own.");
-    QARN_MEANS(backButton, "The back entry that menu lists add where they have none of their own.");
-    QARN_MEANS(useButton, "Stored and shown in the reference; nothing in play reads it yet.");
-    QARN_MEANS(giveButton, "Stored and shown in the reference; nothing in play reads it yet.");
-    QARN_MEANS(equipButton, "Stored and shown in the reference; nothing in play reads it yet.");
+    QARN_MEANS(cancelButton,
+               "The cancel entry that lists, slot choices and sub menus add where they have none of their own.");
+    QARN_MEANS(backButton, "The back entry that menu lists and sub menus add where they have none of their own.");
+    QARN_MEANS(useButton,
+               "The use entry of sub menus, for an item or ability (and `equipButton` for equipment), where the entry "
+               "has no text of its own.");
+    QARN_MEANS(giveButton, "The give entry of sub menus, where the entry has no text of its own.");
+    QARN_MEANS(equipButton,
+               "The use entry of sub menus for equipment and AI parts, where the entry has no text of its own.");
     QARN_MEANS(unequipButton, "The unequip entry of equipment lists that have none of their own.");
-    QARN_MEANS(removeButton, "Stored and shown in the reference; nothing in play reads it yet.");
-    QARN_MEANS(dropButton, "Stored and shown in the reference; nothing in play reads it yet.");
-    QARN_MEANS(levelUpButton, "Stored and shown in the reference; nothing in play reads it yet.");
+    QARN_MEANS(removeButton, "The remove entry of sub menus, where the entry has no text of its own.");
+    QARN_MEANS(dropButton, "The drop entry of sub menus, where the entry has no text of its own.");
+    QARN_MEANS(levelUpButton, "The level up entry of sub menus, where the entry has no text of its own.");
 }
 
 QARN_CLASS(YesNoChoiceButtons, BaseData) {

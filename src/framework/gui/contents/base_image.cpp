@@ -16,6 +16,16 @@ QARN_CLASS(BaseImage, BaseData) {
     QARN_STORED_WITH(color, Id(QarnDataType::Color));
     QARN_STORED(useImage, image, useAlphaMask, useMaterial, maskMaterial, scaleMode, alphaBlend, imageAspect);
     QARN_HOLDS(material);
+    QARN_MEANS(useImage, "A picture is drawn from `image`; off, a plain area of the colour `color`.");
+    QARN_MEANS(image, "The picture drawn, with `useImage`.");
+    QARN_MEANS(color, "The colour of the plain area drawn without `useImage`.");
+    QARN_MEANS(useAlphaMask, "The image is cut to a shape by a mask material.");
+    QARN_MEANS(useMaterial,
+               "With `useAlphaMask`, the mask is `maskMaterial` instead of the GUI's default mask material.");
+    QARN_MEANS(maskMaterial, "The mask material, with `useAlphaMask` and `useMaterial`.");
+    QARN_MEANS(scaleMode, "How the picture fills its area: stretched, scaled and cut, or scaled to fit.");
+    QARN_MEANS(alphaBlend, "The picture's transparency blends with what lies behind it.");
+    QARN_MEANS(imageAspect, "The picture's width to height used when it is fitted; 0 takes the picture's own.");
 }
 
 namespace {

@@ -17,6 +17,8 @@ namespace QarnFramework {
 QARN_CLASS(BackgroundImage, BaseData) {
     QARN_STORED_WITH(boxID, Id(QarnDataType::GUIBox));
     QARN_STORED(image);
+    QARN_MEANS(boxID, "The GUI box the background is shown in; it opens and closes with that box's fades.");
+    QARN_MEANS(image, "The picture shown in the box.");
 }
 
 QARN_CLASS(ImageContent, GUIBoxContent) {

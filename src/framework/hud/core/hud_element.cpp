@@ -10,10 +10,34 @@ namespace QarnFramework {
 QARN_CLASS(HUDElementBounds, BaseData) {
     QARN_STORED(position, anchor, relativeTo, useLastElement, width, isPercentWidth, adjustWidth, height,
                 isPercentHeight, adjustHeight);
+    QARN_MEANS(position,
+               "Where the element stands, from the point `relativeTo` of the box's content or of the element before.");
+    QARN_MEANS(anchor, "Which point of the element `position` places.");
+    QARN_MEANS(relativeTo,
+               "The point of the content area (or of the element before, with `useLastElement`) that `position` is "
+               "counted from.");
+    QARN_MEANS(useLastElement,
+               "`position` is counted from the element before this one instead of the box's content area.");
+    QARN_MEANS(width,
+               "The element's width: in pixels, or a percentage of the content area's width with `isPercentWidth`.");
+    QARN_MEANS(isPercentWidth, "`width` is a percentage of the content area's width.");
+    QARN_MEANS(adjustWidth, "The element is as wide as what it shows, instead of `width`.");
+    QARN_MEANS(height,
+               "The element's height: in pixels, or a percentage of the content area's height with `isPercentHeight`.");
+    QARN_MEANS(isPercentHeight, "`height` is a percentage of the content area's height.");
+    QARN_MEANS(adjustHeight, "The element is as high as what it shows, instead of `height`.");
 }
 
 QARN_CLASS(HUDElement, CoreHUDElement) {
     QARN_STORED(box, noFlash, outsideBounds, bounds, showBackground, bg, expandBoundsBG);
+    QARN_MEANS(box, "A plain box is drawn behind the element.");
+    QARN_MEANS(noFlash, "The element does not flash when its box flashes.");
+    QARN_MEANS(outsideBounds,
+               "What the element shows is placed from the element's own position, and may reach outside it.");
+    QARN_MEANS(bounds, "Where the element stands in the box, and how large it is.");
+    QARN_MEANS(showBackground, "The image `bg` is drawn behind the element.");
+    QARN_MEANS(bg, "The image behind the element, with `showBackground`.");
+    QARN_MEANS(expandBoundsBG, "The element grows to cover `bg` as well.");
 }
 
 // Subjects.

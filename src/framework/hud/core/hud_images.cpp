@@ -14,14 +14,21 @@ namespace QarnFramework {
 
 QARN_CLASS(DisplayImage, BaseImage) {
     QARN_STORED(bounds);
+    QARN_MEANS(bounds, "Where the image is drawn and how large, in the box.");
 }
 
 QARN_CLASS(RelativeImage, DisplayImage) {
     QARN_STORED(isRelative, relativeTo);
+    QARN_MEANS(
+        isRelative,
+        "The image's position is counted from the point `relativeTo` of the box; off, from its upper left corner.");
+    QARN_MEANS(relativeTo, "The point of the box the image's position is counted from, with `isRelative`.");
 }
 
 QARN_CLASS(HUDImageSettings, BaseData) {
     QARN_STORED(backgroundImage, foregroundImage);
+    QARN_MEANS(backgroundImage, "Images drawn behind the box's elements.");
+    QARN_MEANS(foregroundImage, "Images drawn before the box's elements.");
 }
 
 // A single image.

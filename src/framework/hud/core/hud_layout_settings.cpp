@@ -7,6 +7,13 @@ namespace QarnFramework {
 
 QARN_CLASS(HUDLayoutSettings, BaseData) {
     QARN_STORED(type, offset, relativeTo, layout);
+    QARN_MEANS(type,
+               "How the boxes follow each other: each `offset` from the one before, counted from its own point or its "
+               "point `relativeTo`, by a GUI layout, or not at all.");
+    QARN_MEANS(offset, "How far each box stands from the one before.");
+    QARN_MEANS(relativeTo,
+               "Which point of the box before `offset` is counted from, when the offset counts from a point.");
+    QARN_MEANS(layout, "The GUI layout that places the boxes, with the layout kind.");
 }
 
 HUDLayoutSettings::HUDLayoutSettings(HUDLayoutType type) : type(type) {

@@ -13,12 +13,23 @@ namespace QarnFramework {
 QARN_CLASS(HUDSetting, BaseIndexData) {
     QARN_STORED_WITH(guiBoxID, Id(QarnDataType::GUIBox));
     QARN_STORED(name, type, noDisplay, clickToForeground, toggleKey, settings);
+    QARN_MEANS(name, "Names the HUD in the project's lists; the player never sees it.");
+    QARN_MEANS(guiBoxID, "The GUI box the HUD is drawn in.");
+    QARN_MEANS(type,
+               "The kind of HUD: information, combatant, turn order, tooltip, quest, console, navigation and the rest; "
+               "`settings` holds that kind's keys.");
+    QARN_MEANS(noDisplay, "The HUD is never shown by itself; menus and other HUDs can still use its elements.");
+    QARN_MEANS(clickToForeground, "Clicking the HUD's box brings it before the other boxes of its layer.");
+    QARN_MEANS(toggleKey, "The key that shows and hides the HUD, and whether it starts shown.");
+    QARN_MEANS(settings, "The keys of the kind of HUD that `type` names.");
 }
 
 QARN_CLASS(HUDToggle, BaseData) {
     QARN_STORED_WITH(hudID, Id(QarnDataType::HUD));
     QARN_STORED(type);
     QARN_HOLDS(hud);
+    QARN_MEANS(hudID, "The HUD that is shown or hidden.");
+    QARN_MEANS(type, "Whether the HUD's shown state is toggled, switched on, or switched off.");
 }
 
 QARN_CLASS(BaseHUDSetting, BaseTypeData) {}

@@ -12,15 +12,30 @@ namespace QarnFramework {
 QARN_CLASS(TextHUD, BaseData) {
     QARN_STORED_WITH(text, Per(QarnDataType::Language));
     QARN_STORED(lineSpacing, alignment, vAlignment, textFormat);
+    QARN_MEANS(text, "The text shown, in each language; its codes are filled in.");
+    QARN_MEANS(lineSpacing, "Extra space between the text's lines.");
+    QARN_MEANS(alignment, "How the text's lines are aligned: left, centre, right or justified.");
+    QARN_MEANS(vAlignment, "How text and icons of different heights line up within a line.");
+    QARN_MEANS(textFormat, "The font, colour, size and shadow of the text.");
 }
 
 QARN_CLASS(ChanceDisplay, BaseData) {
     QARN_STORED_WITH(infoText, Per(QarnDataType::Language));
     QARN_STORED(showNoChance, useMinChance, minChance, useMaxChance, maxChance);
+    QARN_MEANS(infoText,
+               "The chance's text, in each language: \"%\" the chance as a whole number, \"%1\" with one decimal, "
+               "\"%2\" with two.");
+    QARN_MEANS(showNoChance, "The text shows even where there is no chance to show.");
+    QARN_MEANS(useMinChance, "A chance below `minChance` is shown as `minChance`.");
+    QARN_MEANS(minChance, "The least chance shown, with `useMinChance`.");
+    QARN_MEANS(useMaxChance, "A chance above `maxChance` is shown as `maxChance`.");
+    QARN_MEANS(maxChance, "The most chance shown, with `useMaxChance`.");
 }
 
 QARN_CLASS(StatusTextHUD, TextHUD) {
     QARN_STORED(useObjectVariables);
+    QARN_MEANS(useObjectVariables,
+               "Variable codes in the text take the combatant's own variables instead of the game's.");
 }
 
 std::string TextHUD::Current() const {

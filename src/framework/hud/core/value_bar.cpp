@@ -10,17 +10,55 @@ namespace QarnFramework {
 
 QARN_CLASS(BarImage, BaseImage) {
     QARN_STORED(cropImage);
+    QARN_MEANS(cropImage, "A partly filled bar shows that part of its image instead of squeezing the whole image.");
 }
 
 QARN_CLASS(ValueBarImage, BaseData) {
     QARN_STORED(percent, image, useEmpty, emptyImage, usePositiveChanges, positiveChangesImage, usePositiveRange,
                 positiveRangeImage, useNegativeChanges, negativeChangesImage, useNegativeRange, negativeRangeImage);
+    QARN_MEANS(percent,
+               "The fullest share, in percent, at which this set of images is used; the bar takes the last set whose "
+               "share it does not exceed.");
+    QARN_MEANS(image, "The image of the filled part.");
+    QARN_MEANS(useEmpty, "The empty part of the bar shows `emptyImage`.");
+    QARN_MEANS(emptyImage, "The image of the empty part, with `useEmpty`.");
+    QARN_MEANS(usePositiveChanges, "What a preview would add shows as `positiveChangesImage`.");
+    QARN_MEANS(positiveChangesImage, "The image of a previewed gain, with `usePositiveChanges`.");
+    QARN_MEANS(
+        usePositiveRange,
+        "With `usePositiveChanges`, the uncertain part of a gain that lies in a range shows as `positiveRangeImage`.");
+    QARN_MEANS(positiveRangeImage, "The image of the uncertain part of a gain, with `usePositiveRange`.");
+    QARN_MEANS(useNegativeChanges, "What a preview would take away shows as `negativeChangesImage`.");
+    QARN_MEANS(negativeChangesImage, "The image of a previewed loss, with `useNegativeChanges`.");
+    QARN_MEANS(
+        useNegativeRange,
+        "With `useNegativeChanges`, the uncertain part of a loss that lies in a range shows as `negativeRangeImage`.");
+    QARN_MEANS(negativeRangeImage, "The image of the uncertain part of a loss, with `useNegativeRange`.");
 }
 
 QARN_CLASS(ValueBar, BaseData) {
     QARN_STORED(filling, hideEmpty, interpolateColors, interpolateEmptyColors, interpolatePositiveColors,
                 interpolatePositiveRangeColors, interpolateNegativeColors, interpolateNegativeRangeColors, useIcons,
                 icSize, icOff, iconValue, iconFromZero, iconSetter, imagesPerIcon, image);
+    QARN_MEANS(filling, "Which way the bar fills: left to right, right to left, top to bottom or bottom to top.");
+    QARN_MEANS(hideEmpty, "Nothing is drawn while the value is at its least.");
+    QARN_MEANS(interpolateColors, "The filled part's colour blends towards the next set of images as the value falls.");
+    QARN_MEANS(interpolateEmptyColors,
+               "The empty part's colour blends towards the next set of images as the value falls.");
+    QARN_MEANS(interpolatePositiveColors, "A previewed gain's colour blends towards the next set of images.");
+    QARN_MEANS(interpolatePositiveRangeColors, "The uncertain part of a gain blends towards the next set of images.");
+    QARN_MEANS(interpolateNegativeColors, "A previewed loss's colour blends towards the next set of images.");
+    QARN_MEANS(interpolateNegativeRangeColors, "The uncertain part of a loss blends towards the next set of images.");
+    QARN_MEANS(useIcons, "The value is drawn as a row of icons, one for each `iconValue`, instead of one bar.");
+    QARN_MEANS(icSize, "The size of each icon, with `useIcons`.");
+    QARN_MEANS(icOff, "The space between two icons, with `useIcons`.");
+    QARN_MEANS(iconValue, "How much of the value one icon stands for: a value or a percentage by `iconSetter`.");
+    QARN_MEANS(iconFromZero, "The icons count from 0 instead of from the value's least.");
+    QARN_MEANS(iconSetter, "Whether `iconValue` is a value or a percentage of the range.");
+    QARN_MEANS(
+        imagesPerIcon,
+        "Each icon picks its own set of images by how full it is; off, all icons use the set of the whole value.");
+    QARN_MEANS(image, "The sets of images, the fullest first; the bar uses the set for how full it is.");
 }
 
 namespace {

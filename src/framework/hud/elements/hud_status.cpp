@@ -38,6 +38,10 @@ QARN_CLASS(HUDStatusPart, BaseData) {}
 
 QARN_CLASS(PreviewStatusPart, HUDStatusPart) {
     QARN_STORED(origin, usePreviewBlink);
+    QARN_MEANS(origin,
+               "Which value is shown: the current one, or the one a preview would give; the hiding kinds show nothing "
+               "without a preview, or when the preview changes nothing, or when it changes something.");
+    QARN_MEANS(usePreviewBlink, "While a blinking preview is in its hidden phase, the current value shows.");
 }
 
 QARN_CLASS(HUDStatus, HUDElement) {
@@ -46,6 +50,53 @@ QARN_CLASS(HUDStatus, HUDElement) {
                 actionTime, console, hitChance, criticalChance, researchItem, aiBehaviour, aiRuleset, useRequirements,
                 checkGameStates, hasStatusPreview, isPreviewBlink, isMenuUser, isShopUser, requirement, gameState,
                 clickAction);
+    QARN_MEANS(type,
+               "What the element shows of the combatant: text, a status value, effects, attributes, a portrait, "
+               "shortcuts, equipment, a time bar and more; the record of that kind holds its settings.");
+    QARN_MEANS(
+        combatantOrigin,
+        "Whose status is shown: the combatant's own, or a target selected by its group or by it, or its last target.");
+    QARN_MEANS(originTargetIndex,
+               "Which of the selected targets is shown, counted from 0, with a selected target as `combatantOrigin`.");
+    QARN_MEANS(information, "How the element shows text with status codes, when `type` is information.");
+    QARN_MEANS(faction, "How the element shows the combatant's faction, when `type` is faction.");
+    QARN_MEANS(status, "How the element shows a status value, as text or a bar, when `type` is status value.");
+    QARN_MEANS(effect, "How the element shows the status effects, when `type` is status effect.");
+    QARN_MEANS(atkAttr, "How the element shows an attack attribute, when `type` is attack attribute.");
+    QARN_MEANS(defAttr, "How the element shows a defence attribute, when `type` is defence attribute.");
+    QARN_MEANS(defID, "How the element shows the defence attributes of a kind, when `type` is defence attribute ID.");
+    QARN_MEANS(timebar, "How the element shows the battle time bar, when `type` is time bar.");
+    QARN_MEANS(castTime, "How the element shows an action's cast time, when `type` is cast time.");
+    QARN_MEANS(invSpace, "How the element shows the inventory space, when `type` is inventory space.");
+    QARN_MEANS(portrait, "How the element shows the combatant's portrait, when `type` is portrait.");
+    QARN_MEANS(shortcut, "How the element shows shortcut slots, when `type` is shortcut.");
+    QARN_MEANS(equipment, "How the element shows what an equipment part wears, when `type` is equipment.");
+    QARN_MEANS(delayTime, "How the element shows the delay before the next turn, when `type` is delay time.");
+    QARN_MEANS(actionsPerTurn, "How the element shows the actions of a turn, when `type` is actions per turn.");
+    QARN_MEANS(gridMoveRange,
+               "How the element shows the move range on the battle grid, when `type` is grid move range.");
+    QARN_MEANS(actionTime, "How the element shows the action time, when `type` is action time.");
+    QARN_MEANS(console, "How the element shows the combatant's console lines, when `type` is console.");
+    QARN_MEANS(hitChance, "How the element shows the chance to hit, when `type` is hit chance.");
+    QARN_MEANS(criticalChance, "How the element shows the chance of a critical hit, when `type` is critical chance.");
+    QARN_MEANS(researchItem, "How the element shows a research item, when `type` is research item.");
+    QARN_MEANS(aiBehaviour, "How the element shows AI behaviour slots, when `type` is AI behaviour.");
+    QARN_MEANS(aiRuleset, "How the element shows AI ruleset slots, when `type` is AI ruleset.");
+    QARN_MEANS(useRequirements, "The element shows only while the conditions below hold.");
+    QARN_MEANS(checkGameStates, "With `useRequirements`, the game must be in the states of `gameState`.");
+    QARN_MEANS(hasStatusPreview,
+               "With `useRequirements`, the element shows only while a preview is shown on the combatant, only while "
+               "none is, or either way.");
+    QARN_MEANS(isPreviewBlink,
+               "With `useRequirements`, during a blinking preview the element shows only in its shown phase, only in "
+               "its hidden phase, or in both.");
+    QARN_MEANS(isMenuUser,
+               "With `useRequirements`, the element shows only for the menu's user, only for others, or for anyone.");
+    QARN_MEANS(isShopUser,
+               "With `useRequirements`, the element shows only for the shop's user, only for others, or for anyone.");
+    QARN_MEANS(requirement, "With `useRequirements`, conditions on the combatant shown.");
+    QARN_MEANS(gameState, "The game states that `checkGameStates` asks for.");
+    QARN_MEANS(clickAction, "What clicking the element does, such as opening a menu or using a shortcut.");
 }
 
 namespace {

@@ -13,6 +13,14 @@ namespace QarnFramework {
 QARN_CLASS(HUDText, HUDElement) {
     QARN_STORED_WITH(text, Per(QarnDataType::Language));
     QARN_STORED(lineSpacing, alignment, vAlignment, textFormat, useRequirements, variableCondition, clickAction);
+    QARN_MEANS(text, "The text shown, in each language; text codes and variables are filled in.");
+    QARN_MEANS(lineSpacing, "Extra space between the text's lines.");
+    QARN_MEANS(alignment, "How the text's lines are aligned: left, centre, right or justified.");
+    QARN_MEANS(vAlignment, "How text and icons of different heights line up within a line.");
+    QARN_MEANS(textFormat, "The font, colour, size and shadow of the text.");
+    QARN_MEANS(useRequirements, "The text shows only while `variableCondition` holds.");
+    QARN_MEANS(variableCondition, "Conditions on game variables for the text to show, with `useRequirements`.");
+    QARN_MEANS(clickAction, "What clicking the text does, such as opening a menu or starting an event.");
 }
 
 void HUDText::SetData(Ref<DataObject> data) {

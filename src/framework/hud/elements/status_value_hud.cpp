@@ -35,6 +35,48 @@ QARN_CLASS(StatusValueHUD, PreviewStatusPart) {
                 keepListPosition, checkValue, listCheck, useBar, limitBarDisplay, barLimitMin, barLimitMax, limitIn,
                 overrideBar, bar, previewUseNoChangeValueText, previewUseNoChangeChangeText,
                 previewOwnMinMaxCurrentText, previewOwnMinMaxChangeText, text, useCustomFormat, percentFormat);
+    QARN_MEANS(enableTooltip, "Pointing at the value shows the status value's tooltip.");
+    QARN_MEANS(previewPositiveFormat, "The text format of a value that a preview raises.");
+    QARN_MEANS(previewNegativeFormat, "The text format of a value that a preview lowers.");
+    QARN_MEANS(listValues,
+               "Which values are shown: the one of `statusID`, every one, those of the status type `listStatusType`, "
+               "those of the kind `listType`, or those of `definedStatusID`; hidden values are left out of the lists.");
+    QARN_MEANS(statusID, "The status value shown, when one value is shown.");
+    QARN_MEANS(listStatusType, "The status type whose values are listed.");
+    QARN_MEANS(listType, "The kind of status value that is listed: consumable, normal or experience.");
+    QARN_MEANS(definedStatusID, "The status values listed, in this order.");
+    QARN_MEANS(off, "How far each listed value stands from the one before.");
+    QARN_MEANS(keepListPosition, "A listed value that shows nothing still takes its place.");
+    QARN_MEANS(checkValue, "Only values that pass `listCheck` are shown.");
+    QARN_MEANS(listCheck, "The check a value must pass to be shown, with `checkValue`.");
+    QARN_MEANS(useBar, "The value is drawn as a bar instead of text.");
+    QARN_MEANS(limitBarDisplay, "The bar covers only the part of the value between `barLimitMin` and `barLimitMax`.");
+    QARN_MEANS(barLimitMin, "Where the bar starts, with `limitBarDisplay`: a value or a percentage by `limitIn`.");
+    QARN_MEANS(barLimitMax, "Where the bar ends, with `limitBarDisplay`: a value or a percentage by `limitIn`.");
+    QARN_MEANS(limitIn, "Whether `barLimitMin` and `barLimitMax` are values or percentages of the range.");
+    QARN_MEANS(overrideBar, "The bar is drawn by this element's own `bar` instead of the status value's.");
+    QARN_MEANS(bar, "The bar's images and colours, with `overrideBar`.");
+    QARN_MEANS(previewUseNoChangeValueText,
+               "A value that a preview leaves unchanged shows the no-change text as its value.");
+    QARN_MEANS(previewUseNoChangeChangeText,
+               "A value that a preview leaves unchanged shows the no-change text as its change.");
+    QARN_MEANS(
+        previewOwnMinMaxCurrentText,
+        "A value in a range is written by `previewMinMaxCurrentText` instead of the preview settings' range text.");
+    QARN_MEANS(previewMinMaxCurrentText,
+               "The text of a value in a range, in each language: \"%min\" and \"%max\" its ends.");
+    QARN_MEANS(
+        previewOwnMinMaxChangeText,
+        "A change in a range is written by `previewMinMaxChangeText` instead of the preview settings' range text.");
+    QARN_MEANS(previewMinMaxChangeText,
+               "The text of a change in a range, in each language: \"%min\" and \"%max\" its ends.");
+    QARN_MEANS(text,
+               "The value's text: \"%\" the value, \"%m\" its most, \"%m2\" its least, \"%b\" its base, \"%c\" the "
+               "change a preview shows, \"%r\" what is left to the most, \"%p\" the percentage, \"%n\" the name.");
+    QARN_MEANS(useCustomFormat, "\"%p\" is written by `percentFormat` instead of the status value's percent format.");
+    QARN_MEANS(percentFormat,
+               "How \"%p\" is written, with `useCustomFormat`: \"0\" a digit always shown, \"#\" one shown if it "
+               "matters, \".\" the point.");
 }
 
 namespace {

@@ -8,6 +8,12 @@ namespace QarnFramework::UI {
 
 QARN_CLASS(InformationHUDSetting, SingleBoxHUDSetting) {
     QARN_STORED(autoUpdate, updateInterval, updateByInventory, updateByVariables, updateByGroup, element);
+    QARN_MEANS(autoUpdate, "The texts are worked out anew every `updateInterval` seconds.");
+    QARN_MEANS(updateInterval, "Seconds between two updates, with `autoUpdate`.");
+    QARN_MEANS(updateByInventory, "The texts are worked out anew whenever the player's inventory changes.");
+    QARN_MEANS(updateByVariables, "The texts are worked out anew whenever a game variable changes.");
+    QARN_MEANS(updateByGroup, "The texts are worked out anew whenever the player's group changes.");
+    QARN_MEANS(element, "The texts the box shows, with text codes and variables filled in.");
 }
 
 void InformationHUDSetting::SetData(Ref<DataObject> data) {

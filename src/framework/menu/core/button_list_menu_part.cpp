@@ -14,6 +14,9 @@ namespace QarnFramework::Menu::Parts {
 QARN_CLASS(ButtonListMenuPart, ChoiceListMenuPart<ButtonListMenuItem>) {
     QARN_STORED_WITH(guiBoxID, Id(QarnDataType::GUIBox));
     QARN_STORED(close, checkTimeout);
+    QARN_MEANS(guiBoxID, "The GUI box of the buttons.");
+    QARN_MEANS(close, "Choosing a button closes this screen first, then carries out the button.");
+    QARN_MEANS(checkTimeout, "Seconds between two checks of the buttons' requirements while the list is open.");
 }
 
 // Older data stored the back button as two flags.

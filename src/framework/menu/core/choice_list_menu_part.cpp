@@ -22,6 +22,12 @@ QARN_TEMPLATE_CLASS((class Item), (ChoiceListMenuPart<Item>), BaseMenuPart) {
     QARN_STORED_WITH(title, Per(QarnDataType::Language));
     QARN_STORED(contentLayout, headerTexts, useTitle, backButton, item);
     QARN_HOLDS(box, choice);
+    QARN_MEANS(contentLayout, "How each entry of the list is laid out.");
+    QARN_MEANS(headerTexts, "Column headers shown above the entries.");
+    QARN_MEANS(useTitle, "The list's box shows `title` as its title.");
+    QARN_MEANS(title, "The list's title in each language, with `useTitle`.");
+    QARN_MEANS(backButton, "Adds a back entry, first or last, that closes the screen.");
+    QARN_MEANS(item, "The entries of the list, in order, each with what it does and when it is active.");
 }
 
 namespace {

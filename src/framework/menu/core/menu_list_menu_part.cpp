@@ -22,6 +22,12 @@ QARN_CLASS(MenuListMenuItem, BaseData) {
     QARN_STORED_WITH(screenID, Id(QarnDataType::MenuScreen));
     QARN_STORED_WITH(reqID, Id(QarnDataType::Requirement));
     QARN_STORED(button, reqHide, useReq, requirement);
+    QARN_MEANS(screenID, "The menu screen this entry opens.");
+    QARN_MEANS(button, "The entry's text, icon and description in each language.");
+    QARN_MEANS(reqHide, "An entry whose requirements fail is left out; off, it shows inactive.");
+    QARN_MEANS(useReq, "The requirement `reqID` must hold for the entry to be active.");
+    QARN_MEANS(reqID, "The requirement the entry needs, with `useReq`.");
+    QARN_MEANS(requirement, "Conditions on the screen's user for the entry to be active.");
 }
 
 QARN_CLASS(MenuListMenuPart, ChoiceListMenuPart<MenuListMenuItem>) {
@@ -30,6 +36,19 @@ QARN_CLASS(MenuListMenuPart, ChoiceListMenuPart<MenuListMenuItem>) {
     QARN_STORED_WITH(nextKeyID, Id(QarnDataType::InputKey));
     QARN_STORED(isMenu, menuOpenSelected, waitForTransition, changeAudioType, keyTimeout, keyHoldTimeout);
     QARN_HOLDS(currentScreen);
+    QARN_MEANS(guiBoxID, "The GUI box of the list of screens.");
+    QARN_MEANS(isMenu,
+               "The list takes the focus and is chosen from like a menu; off, it only shows which screen is open, "
+               "switched by `prevKeyID` and `nextKeyID`, and closes with it.");
+    QARN_MEANS(menuOpenSelected,
+               "With `isMenu`, moving the cursor opens the selected screen beside the list, whose cancel comes back to "
+               "the list.");
+    QARN_MEANS(waitForTransition, "Switching screens waits until the open one has closed before the next opens.");
+    QARN_MEANS(prevKeyID, "The key that opens the previous screen of the list, also without the focus.");
+    QARN_MEANS(nextKeyID, "The key that opens the next screen of the list, also without the focus.");
+    QARN_MEANS(changeAudioType, "Which of the box's sounds plays when the keys switch the screen.");
+    QARN_MEANS(keyTimeout, "Seconds before a key held down switches again, the first time.");
+    QARN_MEANS(keyHoldTimeout, "Seconds between further switches while the key stays down.");
 }
 
 namespace {

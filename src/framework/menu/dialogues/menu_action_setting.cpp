@@ -33,6 +33,16 @@ namespace QarnFramework {
 QARN_CLASS(MenuActionSetting, BaseData) {
     QARN_STORED_WITH(selectionID, Id(QarnDataType::CombatantSelection));
     QARN_STORED(type, quantity, ownSelection, gameEvent, shortcutMenu);
+    QARN_MEANS(type,
+               "What the action does with the entry: use it, give it, remove or drop it, go back, cancel, level it up, "
+               "assign it to a shortcut slot, add it to the crafting list, nothing, or start an event.");
+    QARN_MEANS(
+        quantity,
+        "How many are given, removed, dropped or added to the crafting list; none uses the default for that kind.");
+    QARN_MEANS(ownSelection, "Giving asks by the combatant selection `selectionID` instead of the menu settings' one.");
+    QARN_MEANS(selectionID, "The combatant selection that asks whom to give to, with `ownSelection`.");
+    QARN_MEANS(gameEvent, "The event started with the event kind, with the entry as its selected data \"action\".");
+    QARN_MEANS(shortcutMenu, "The menu that asks which shortcut slot the entry goes into, with the assign kind.");
 }
 
 namespace MenuActionRules {

@@ -33,6 +33,19 @@ QARN_CLASS(SubMenuItem, BaseData) {
     QARN_STORED_WITH(keyID, Id(QarnDataType::InputKey));
     QARN_STORED_WITH(button, Per(QarnDataType::Language));
     QARN_STORED(action, useKey, ownContent, customSkin);
+    QARN_MEANS(action,
+               "What the entry does with the entry it was opened for: use, give, drop, assign to a shortcut, level up "
+               "and more.");
+    QARN_MEANS(
+        useKey,
+        "Pressing `keyID` on an entry of the list carries out this action at once, without opening the sub menu.");
+    QARN_MEANS(keyID, "The key that carries out the action directly, with `useKey`.");
+    QARN_MEANS(ownContent,
+               "The entry shows its own `button` texts instead of the menu settings' default button for its action.");
+    QARN_MEANS(button,
+               "The entry's text, icon and description in each language, shown with `ownContent` or where its action "
+               "has no default button.");
+    QARN_MEANS(customSkin, "A skin of its own that the entry is drawn with.");
 }
 
 QARN_CLASS(SubMenu, BaseData) {
@@ -41,6 +54,22 @@ QARN_CLASS(SubMenu, BaseData) {
     QARN_STORED(onlyForUseable, onlyAvailable, showEmptyMenu, blockTooltips, closeOutOfBoxClick, blockFocus,
                 contentLayout, message, item);
     QARN_HOLDS(box, choice, shortcut, parent);
+    QARN_MEANS(
+        keyID,
+        "The key that opens the sub menu on the selected entry; when it is the box's accept key, accepting opens it.");
+    QARN_MEANS(guiBoxID, "The GUI box of the sub menu.");
+    QARN_MEANS(onlyForUseable, "The sub menu opens only for entries the user can use.");
+    QARN_MEANS(onlyAvailable, "Actions that cannot be carried out on the entry are left out; off, they show inactive.");
+    QARN_MEANS(showEmptyMenu, "The sub menu opens even when it has no entries.");
+    QARN_MEANS(blockTooltips, "No tooltips show while the sub menu is open.");
+    QARN_MEANS(
+        closeOutOfBoxClick,
+        "A click outside the sub menu's box closes it; the focus is then not blocked unless `blockFocus` is set.");
+    QARN_MEANS(blockFocus, "With `closeOutOfBoxClick`, no other box can take the focus while the sub menu is open.");
+    QARN_MEANS(contentLayout, "How each entry is laid out.");
+    QARN_MEANS(message,
+               "The box's text and title; \"%n\" is the name of the entry it was opened for, \"%d\" its description.");
+    QARN_MEANS(item, "The entries of the sub menu, in order.");
 }
 
 using namespace MenuActionRules;

@@ -30,6 +30,29 @@ QARN_CLASS(ButtonListMenuItem, BaseData) {
     QARN_STORED_WITH(reqID, Id(QarnDataType::Requirement));
     QARN_STORED(type, closeAlreadyOpenedScreen, selectCom, useCombatantPart, ownSelection, gameEvent, closeScreen,
                 closeAfterSave, button, reqHide, useReq, requirement);
+    QARN_MEANS(type,
+               "What the button does: open a menu screen, save, load, quit to the main menu, call a global event, "
+               "close the screen, or start an event.");
+    QARN_MEANS(screenID, "The menu screen the button opens.");
+    QARN_MEANS(closeAlreadyOpenedScreen, "Pressing the button while its screen is open closes that screen instead.");
+    QARN_MEANS(selectCom,
+               "The player first chooses the combatant the opened screen is for; off, the screen opens for this "
+               "screen's user.");
+    QARN_MEANS(useCombatantPart,
+               "With `selectCom`, the combatant is chosen in a combatant part of this screen, where there is one, "
+               "instead of a combatant selection.");
+    QARN_MEANS(ownSelection,
+               "With `selectCom`, the combatant selection `selectionID` asks instead of the menu settings' one.");
+    QARN_MEANS(selectionID, "The combatant selection that asks, with `ownSelection`.");
+    QARN_MEANS(eventID, "The global event the button calls, with that kind.");
+    QARN_MEANS(gameEvent, "The event the button starts, with that kind, for the screen's user.");
+    QARN_MEANS(closeScreen, "For saving and loading, this screen closes first.");
+    QARN_MEANS(closeAfterSave, "With `closeScreen`, the screen does not open again after saving.");
+    QARN_MEANS(button, "The button's text, icon and description in each language.");
+    QARN_MEANS(reqHide, "A button whose requirements fail is left out; off, it shows inactive.");
+    QARN_MEANS(useReq, "The requirement `reqID` must hold for the button to be active.");
+    QARN_MEANS(reqID, "The requirement the button needs, with `useReq`.");
+    QARN_MEANS(requirement, "Conditions on the screen's user for the button to be active.");
 }
 
 namespace {

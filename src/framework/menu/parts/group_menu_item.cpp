@@ -31,6 +31,22 @@ QARN_CLASS(GroupMenuItem, BaseData) {
     QARN_STORED(gameEvent, useWholeGroup, showHiddenMembers, groupID, ownContent);
     QARN_STORED_WITH(button, Per(QarnDataType::Language));
     QARN_STORED(customSkin);
+    QARN_MEANS(action,
+               "What the entry does: change who fights, remove from the battle group, open a screen or start an event "
+               "for a member, sort, move to another group, change or remove from the reserve, back or cancel.");
+    QARN_MEANS(screenID, "The menu screen opened for the chosen member, with the screen kind.");
+    QARN_MEANS(useKey, "Pressing `keyID` carries out this action on the member selected in the first list.");
+    QARN_MEANS(keyID, "The key that carries out the action directly, with `useKey`.");
+    QARN_MEANS(gameEvent, "The event started for the chosen member, with the event kind.");
+    QARN_MEANS(useWholeGroup,
+               "With the screen and event kinds, the whole group is offered instead of only the battle group.");
+    QARN_MEANS(showHiddenMembers, "With the whole group offered, hidden members are offered too.");
+    QARN_MEANS(groupID, "The player group a member moves to, with the transfer kind.");
+    QARN_MEANS(ownContent,
+               "The entry shows its own `button` texts instead of the menu settings' default button for remove, back "
+               "and cancel.");
+    QARN_MEANS(button, "The entry's text, icon and description in each language.");
+    QARN_MEANS(customSkin, "A skin of its own that the entry is drawn with.");
 }
 
 namespace {

@@ -35,6 +35,58 @@ QARN_CLASS(GroupMenuPart, BaseMenuPart) {
                 ownCombatantChoice, combatantChoice, useSortCombatantChoice, sortCombatantChoice);
     QARN_HOLDS(box, box2, box3, lastDroppedCombatant, actionChoice, group1Choice, group2Choice, group1Members,
                group2Members, watchedGroup);
+    QARN_MEANS(showActionBox,
+               "The part opens with a box of the actions of `menuItem`; off, it goes straight to the members of the "
+               "first action.");
+    QARN_MEANS(display,
+               "How the actions' box and the first list of members share the screen: the same box, one at a time, both "
+               "open, or the list opening once an action is chosen.");
+    QARN_MEANS(guiBoxID, "The GUI box of the actions.");
+    QARN_MEANS(useActionTitle, "The actions' box shows `actionTitle` as its title.");
+    QARN_MEANS(actionTitle, "The actions' box's title in each language, with `useActionTitle`.");
+    QARN_MEANS(actionContentLayout, "How each action is laid out.");
+    QARN_MEANS(actionHeaderTexts, "Column headers shown above the actions.");
+    QARN_MEANS(menuItem,
+               "The actions offered: change or remove battle members, sort them, open a screen or start an event for "
+               "one, move one to another group, change the reserve, and back or cancel.");
+    QARN_MEANS(displayText,
+               "How the first and the second list of members share the screen: the same box, one at a time, both open, "
+               "or the second opening once a member is chosen.");
+    QARN_MEANS(
+        guiBoxID2,
+        "The GUI box of the first list: the battle group (or its reserve, or the whole group, as the action needs).");
+    QARN_MEANS(allowDragSortGroup1, "The members of the first list can be put in another order by dragging them.");
+    QARN_MEANS(changeMenuUserGroup1, "Selecting a member of the first list makes them the screen's user.");
+    QARN_MEANS(backButtonGroup1, "Adds a back entry to the first list.");
+    QARN_MEANS(useTitle, "The first list's box shows `title` as its title.");
+    QARN_MEANS(title, "The first list's title in each language, with `useTitle`.");
+    QARN_MEANS(contentLayout, "How the back entries of both lists are laid out.");
+    QARN_MEANS(headerTextsGroup1, "Column headers shown above the first list.");
+    QARN_MEANS(emptySlot, "What a free place of the first list shows.");
+    QARN_MEANS(guiBoxID3,
+               "The GUI box of the second list: the members outside the battle group (or the reserve, or the other "
+               "group), to change places with.");
+    QARN_MEANS(allowDragSortGroup2, "The members of the second list can be put in another order by dragging them.");
+    QARN_MEANS(changeMenuUserGroup2, "Selecting a member of the second list makes them the screen's user.");
+    QARN_MEANS(closeTypeBox,
+               "With the one-at-a-time kind of `displayText`, the actions' box closes too when the second list opens.");
+    QARN_MEANS(backButtonGroup2, "Adds a back entry to the second list.");
+    QARN_MEANS(useTitleGroup2, "The second list's box shows `titleGroup2` as its title.");
+    QARN_MEANS(titleGroup2, "The second list's title in each language, with `useTitleGroup2`.");
+    QARN_MEANS(headerTextsGroup2, "Column headers shown above the second list.");
+    QARN_MEANS(emptySlotGroup2, "What a free place of the second list shows, when members move to another group.");
+    QARN_MEANS(enableDrag, "Members can be dragged with the pointer.");
+    QARN_MEANS(enableClick,
+               "Members' entries take clicks: `clickCount` clicks within the click time-out use the member's entry as "
+               "a shortcut.");
+    QARN_MEANS(clickCount, "How many clicks count, with `enableClick`.");
+    QARN_MEANS(enableTooltip, "Pointing at a member shows their tooltip.");
+    QARN_MEANS(ownCombatantChoice,
+               "Members are laid out by `combatantChoice` instead of the text display settings' layout.");
+    QARN_MEANS(combatantChoice, "How the members are laid out, with `ownCombatantChoice`.");
+    QARN_MEANS(useSortCombatantChoice, "While sorting, the member picked first is laid out by `sortCombatantChoice`.");
+    QARN_MEANS(sortCombatantChoice,
+               "How the member picked first for sorting is laid out, with `useSortCombatantChoice`.");
 }
 
 namespace {

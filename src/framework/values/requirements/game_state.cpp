@@ -18,6 +18,20 @@ QARN_CLASS(GameState, BaseData) {
     QARN_STORED(inControl, inShop, inEvent, inSceneChange, inPause, inBattle, targetSelection, performingAction,
                 battleSystemCheck, inMenu);
     QARN_STORED_WITH(screenID, Id(QarnDataType::MenuScreen));
+    QARN_MEANS(inControl, "Whether the player must have control (nothing blocks it), must not, or either.");
+    QARN_MEANS(inShop, "Whether a shop must be open, must not, or either.");
+    QARN_MEANS(inEvent, "Whether an event that blocks the controls must be running, must not, or either.");
+    QARN_MEANS(inSceneChange, "Whether a scene change must be under way, must not, or either.");
+    QARN_MEANS(inPause, "Whether the game must be paused, must not, or either.");
+    QARN_MEANS(inBattle,
+               "Whether a battle must be running (of the kinds `battleSystemCheck` allows), must not, or either.");
+    QARN_MEANS(targetSelection, "Whether a battle target selection must be open, must not, or either.");
+    QARN_MEANS(performingAction, "Whether a battle action must be under way, must not, or either.");
+    QARN_MEANS(battleSystemCheck, "The kinds of battle system that count, when `inBattle` asks for a battle.");
+    QARN_MEANS(inMenu,
+               "Whether a menu screen must be open (one of `screenID`, when it lists any), must not, or either.");
+    QARN_MEANS(screenID,
+               "The menu screens of which one must be open, when `inMenu` asks for a menu; empty, any screen.");
 }
 
 namespace {
