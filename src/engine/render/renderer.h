@@ -2,6 +2,7 @@
 
 #include "engine/render/fwd.h"
 #include "engine/scene/component.h"
+#include "engine/scene/leaving_list.h"
 
 namespace Engine {
 
@@ -48,8 +49,14 @@ protected:
     virtual void AddSurfaces(View&, Ref<Material>) {}
 
 private:
+    template <class T>
+    friend class LeavingList;
+
+    LeavingPlace& ListPlace() { return enabledPlace; }
+
     List<Ref<Material>> copies;
     std::optional<std::uint64_t> seenInFrame;
+    LeavingPlace enabledPlace;
 };
 
 }  // namespace Engine

@@ -23,7 +23,8 @@ public:
             case SearchScope::Parents:
                 return origin && Above(*origin);
             case SearchScope::Scene:
-                return Stage::Roots().Any([&](const Ref<Transform>& root) { return Below(*root->Object(), false); });
+                return Stage::Roots().Items().Any(
+                    [&](const Ref<Transform>& root) { return Below(*root->Object(), false); });
         }
         return false;
     }

@@ -7,6 +7,8 @@ class EngineObject;
 class Stage;
 class Transform;
 class WorldObject;
+template <class T>
+class LeavingList;
 enum class FrameCall : int;
 enum class SceneLoadMode : int;
 enum class Space : int;

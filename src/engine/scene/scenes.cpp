@@ -173,7 +173,7 @@ Callback<void(const SceneInfo&, SceneLoadMode)>& Loaded() {
 }
 
 List<Ref<WorldObject>> Roots() {
-    return Stage::Roots().Map([](const Ref<Transform>& root) { return root->Object(); });
+    return Stage::Roots().Items().Map([](const Ref<Transform>& root) { return root->Object(); });
 }
 
 Ref<WorldObject> Find(const std::string& name) {

@@ -188,16 +188,8 @@ bool IsBuiltIn(const Ref<Component>& component) {
 
 }  // namespace
 
-List<Ref<Transform>>& Stage::Roots() {
-    return state.roots.Items();
-}
-
-void Stage::AddRoot(Ref<Transform> root) {
-    state.roots.Add(root);
-}
-
-void Stage::RemoveRoot(Ref<Transform> root) {
-    state.roots.Remove(root);
+LeavingList<Transform>& Stage::Roots() {
+    return state.roots;
 }
 
 void Stage::Sync(const List<Ref<Component>>& components) {
@@ -394,8 +386,8 @@ void Stage::Compact() {
 void Stage::Reset() {
     // What is made while the rest is destroyed never wakes, so this comes to an end.
     state.held.emplace();
-    while (!Roots().IsEmpty()) {
-        for (auto root : List(Roots())) {
+    while (Roots().Count() > 0) {
+        for (auto root : List(Roots().Items())) {
             Dispose(root->Object());
         }
     }

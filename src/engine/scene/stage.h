@@ -11,12 +11,8 @@ namespace Engine {
 /// be woken or destroyed. For the scene graph and the frame loop, not for game code.
 class Stage {
 public:
-    static List<Ref<Transform>>& Roots();
-    /// Puts a root at the end of the list, leaving the gaps that roots left for the next reading to close, so that
-    /// making objects while others become children costs each a step.
-    static void AddRoot(Ref<Transform> root);
-    /// Takes a root out of the list, cheaply where the roots go in their order, as a closing scene's do.
-    static void RemoveRoot(Ref<Transform> root);
+    /// The roots of the open scenes, in order; a root leaves it at the same cost wherever it stands.
+    static LeavingList<Transform>& Roots();
 
     /// Lets each component wake, or become enabled or disabled, to match its object.
     static void Sync(const List<Ref<Component>>& components);

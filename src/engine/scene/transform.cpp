@@ -209,7 +209,7 @@ Ref<Transform> Transform::Find(const std::string& path) {
     }
     const std::size_t slash = path.find('/');
     const std::string_view first = std::string_view(path).substr(0, slash);
-    for (auto child : children) {
+    for (auto child : children.Items()) {
         if (child->Name() == first) {
             if (auto found = slash == std::string::npos ? child : child->Find(path.substr(slash + 1))) {
                 return found;
@@ -220,7 +220,7 @@ Ref<Transform> Transform::Find(const std::string& path) {
 }
 
 int Transform::SiblingIndex() {
-    const auto* siblings = Siblings();
+    auto* siblings = Siblings();
     return siblings ? siblings->IndexOf(this) : 0;
 }
 
@@ -260,7 +260,7 @@ void Transform::InvalidatePose() {
         if (!moveWatches.IsEmpty()) {
             RejoinWatchers();
         }
-        for (const auto& child : children.Span()) {
+        for (const auto& child : children.Items().Span()) {
             child->InvalidatePose();
         }
     }
@@ -272,7 +272,7 @@ void Transform::RejoinWatchers() {
     }
 }
 
-List<Ref<Transform>>* Transform::Siblings() {
+LeavingList<Transform>* Transform::Siblings() {
     if (!parent.IsNull()) {
         return &parent->children;
     }
@@ -280,10 +280,8 @@ List<Ref<Transform>>* Transform::Siblings() {
 }
 
 void Transform::Detach() {
-    if (!parent.IsNull()) {
-        parent->children.Remove(this);
-    } else if (!Object()->IsModel()) {
-        Stage::RemoveRoot(this);
+    if (auto* siblings = Siblings()) {
+        siblings->Remove(this);
     }
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/scene/component.h"
+#include "engine/scene/leaving_list.h"
 
 namespace Engine {
 
@@ -65,9 +66,9 @@ public:
     bool IsChildOf(Ref<Transform> ancestor) const;
 
     /// A snapshot, so children may be moved away while it is walked.
-    List<Ref<Transform>> Children() const { return children; }
+    List<Ref<Transform>> Children() const { return children.Items(); }
     int ChildCount() const { return children.Count(); }
-    Ref<Transform> Child(int index) const { return children[index]; }
+    Ref<Transform> Child(int index) const { return children.Items()[index]; }
     /// The descendant at a path of names like "Body/Arm", active or not. The empty path is this transform.
     Ref<Transform> Find(const std::string& path);
 
@@ -82,6 +83,8 @@ protected:
 
 private:
     friend class WorldObject;
+    template <class T>
+    friend class LeavingList;
 
     struct MoveWatch {
         Ref<Component> component;
@@ -100,11 +103,14 @@ private:
     void InvalidatePose();
     void RejoinWatchers();
     /// The list that holds this transform; none for the root of a model.
-    List<Ref<Transform>>* Siblings();
+    LeavingList<Transform>* Siblings();
     void Detach();
+    LeavingPlace& ListPlace() { return siblingPlace; }
 
     Ref<Transform> parent;
-    List<Ref<Transform>> children;
+    /// Read through `Items()` alone, which closes the gaps that children leave, so const readers may close them too.
+    mutable LeavingList<Transform> children;
+    LeavingPlace siblingPlace;
     Vector3 localPosition;
     Quaternion localRotation;
     Vector3 localScale = Vector3(1, 1, 1);

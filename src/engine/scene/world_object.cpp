@@ -25,7 +25,7 @@ void WorldObject::OnConstructed() {
     Attach(transform);
     if (!isModel) {
         activeInHierarchy = true;
-        Stage::AddRoot(transform);
+        Stage::Roots().Add(transform);
     }
 }
 
@@ -121,7 +121,7 @@ void WorldObject::UpdateActivity(List<Ref<Component>>& affected) {
     }
     // The transform has no callbacks, and so stays asleep.
     affected.AddRange(components.Slice(1, components.Count() - 1));
-    for (auto child : transform->children) {
+    for (auto child : transform->children.Items()) {
         child->Object()->UpdateActivity(affected);
     }
 }
@@ -209,7 +209,7 @@ void PlaceInScene(const List<Ref<WorldObject>>& roots) {
         for (auto object : root->Subtree()) {
             object->isModel = false;
         }
-        Stage::AddRoot(root->transform);
+        Stage::Roots().Add(root->transform);
         root->UpdateActivity(affected);
     }
     Stage::Sync(affected);

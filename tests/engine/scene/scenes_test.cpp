@@ -150,5 +150,48 @@ TEST_F(SceneTeardownTest, ClosingASceneTakesTimeInProportionToItsObjects) {
     EXPECT_LT(growth, 24) << "8 times the objects";
 }
 
+/// The objects in reverse, or in a fixed shuffle.
+List<Ref<WorldObject>> Reordered(List<Ref<WorldObject>> objects, bool reversed) {
+    if (reversed) {
+        objects.Reverse();
+        return objects;
+    }
+    std::uint32_t state = 2024;
+    for (int i = objects.Count() - 1; i > 0; --i) {
+        state = state * 1664525u + 1013904223u;
+        objects.Swap(i, static_cast<int>(state % static_cast<std::uint32_t>(i + 1)));
+    }
+    return objects;
+}
+
+// Each leaves the roots, the drawn renderers and the colliders, or its parent's children, wherever it stands in them.
+TEST_F(SceneTeardownTest, ObjectsDestroyedOneByOneInAnyOrderTakeTimeInProportionToTheirNumber) {
+    for (bool children : {false, true}) {
+        for (bool reversed : {true, false}) {
+            List<Ref<WorldObject>> doomed;
+            const double growth = Growth(
+                1000, 8,
+                [&](int size) {
+                    Scenes::LoadNow("a");
+                    Step();
+                    const auto parent = NewObject("parent");
+                    doomed.Clear();
+                    for (int i = 0; i < size; ++i) {
+                        doomed.Add(children ? NewChild(parent) : Slime("slime", static_cast<float>(i % 100)));
+                    }
+                    doomed = Reordered(doomed, reversed);
+                    Step();
+                },
+                [&] {
+                    for (auto object : doomed) {
+                        DestroyNow(object);
+                    }
+                });
+            EXPECT_LT(growth, 24) << "8 times the " << (children ? "children" : "objects")
+                                  << (reversed ? ", in reverse" : ", shuffled");
+        }
+    }
+}
+
 }  // namespace
 }  // namespace SceneTests
