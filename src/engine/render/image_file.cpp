@@ -5,6 +5,7 @@
 #include <zlib.h>
 
 #include "engine/assets/asset_file.h"
+#include "engine/storage/input_limits.h"
 
 namespace Engine {
 namespace {
@@ -99,11 +100,11 @@ void CheckPngSize(std::string_view bytes) {
     header.bitDepth = static_cast<std::uint8_t>(bytes[24]);
     header.colorType = static_cast<std::uint8_t>(bytes[25]);
     header.interlaced = bytes[28] != 0;
-    if (header.width > static_cast<std::uint32_t>(Texture::kMaxSize) ||
-        header.height > static_cast<std::uint32_t>(Texture::kMaxSize)) {
+    if (const auto side = static_cast<std::uint32_t>(Limits().textureSide);
+        header.width > side || header.height > side) {
         throw Error("the image is too large: it is " + ToString(static_cast<std::int64_t>(header.width)) + " by " +
                     ToString(static_cast<std::int64_t>(header.height)) + " pixels, and a texture is at most " +
-                    ToString(Texture::kMaxSize) + " a side");
+                    ToString(Limits().textureSide) + " a side");
     }
     std::string pixelData;
     for (std::size_t at = kPngSignature.size(); bytes.size() - at >= 12;) {

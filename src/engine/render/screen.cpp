@@ -1,6 +1,6 @@
 #include "engine/render/screen.h"
 
-#include "engine/render/texture.h"
+#include "engine/storage/input_limits.h"
 
 namespace Engine::Screen {
 namespace {
@@ -33,7 +33,7 @@ bool IsFullScreen() {
 }
 
 void SetResolution(int width, int height, bool fullScreen) {
-    if (width > 0 && height > 0 && width <= Texture::kMaxSize && height <= Texture::kMaxSize) {
+    if (const int side = Limits().textureSide; width > 0 && height > 0 && width <= side && height <= side) {
         Current().width = width;
         Current().height = height;
     }

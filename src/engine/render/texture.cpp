@@ -2,6 +2,7 @@
 
 #include "engine/assets/asset_file.h"
 #include "engine/render/graphics.h"
+#include "engine/storage/input_limits.h"
 
 namespace Engine {
 
@@ -47,7 +48,7 @@ QARN_CLASS(Texture, Asset) {
 }
 
 Texture::Texture(WithoutPixels, int width, int height) : width(width), height(height), serial(++lastSerial) {
-    if (width < 1 || height < 1 || width > kMaxSize || height > kMaxSize) {
+    if (const int side = Limits().textureSide; width < 1 || height < 1 || width > side || height > side) {
         throw Error("a texture cannot be " + ToString(width) + " by " + ToString(height) + " pixels");
     }
 }

@@ -22,15 +22,13 @@ class Texture : public Asset {
     QARN_DECLARE(Texture);
 
 public:
-    static constexpr int kMaxSize = 8192;
-
     TextureWrap wrap = TextureWrap::Repeat;
     TextureFilter filter = TextureFilter::Bilinear;
     /// Keeps smaller copies for drawing from afar.
     bool mipmaps = false;
 
     Texture() : Texture(1, 1) {}
-    /// Throws unless both sides are within 1..kMaxSize.
+    /// Throws unless both sides are within 1 and the limit on a texture's side, `Limits().textureSide`.
     Texture(int width, int height, const Color& fill = Color::White());
     ~Texture() override;
 

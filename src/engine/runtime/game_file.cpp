@@ -11,6 +11,7 @@
 #include "engine/runtime/application.h"
 #include "engine/scene/scenes.h"
 #include "engine/storage/files.h"
+#include "engine/storage/input_limits.h"
 #include "engine/storage/json.h"
 
 namespace Engine {
@@ -87,8 +88,8 @@ void ApplyScreen(const Json& json) {
     json.Read("width", width);
     json.Read("height", height);
     json.Read("fullScreen", fullScreen);
-    if (std::min(width, height) < 1 || std::max(width, height) > Texture::kMaxSize) {
-        json.Fail("expected sides from 1 to " + ToString(Texture::kMaxSize));
+    if (const int side = Limits().textureSide; std::min(width, height) < 1 || std::max(width, height) > side) {
+        json.Fail("expected sides from 1 to " + ToString(side));
     }
     Screen::SetResolution(width, height, fullScreen);
 }

@@ -7,6 +7,7 @@
 #include "engine/render/shader.h"
 #include "engine/scene/world_object.h"
 #include "engine/storage/files.h"
+#include "engine/storage/input_limits.h"
 #include "support/engine_test.h"
 
 namespace Engine {
@@ -77,6 +78,18 @@ TEST_F(RenderAssetsTest, AnImageWhosePixelDataUnpackToMoreThanItsHeaderSaysOrTha
           Case{wide, "the image is too large: it is 9000 by 2 pixels, and a texture is at most 8192 a side"}}) {
         EXPECT_EQ(ErrorOf([&] { DecodeImage(bytes); }), message);
     }
+}
+
+TEST_F(RenderAssetsTest, TheLimitOnAnImagesSideIsASetting) {
+    const std::string wide = EncodePng(65, Make<Texture>(65, 1)->Pixels());
+    const InputLimits before = Limits();
+    Limits().textureSide = 64;
+    EXPECT_EQ(ErrorOf([&] { DecodeImage(wide); }),
+              "the image is too large: it is 65 by 1 pixels, and a texture is at most 64 a side");
+    EXPECT_EQ(ErrorOf([] { Make<Texture>(1, 65); }), "a texture cannot be 1 by 65 pixels");
+    EXPECT_EQ(DecodeImage(EncodePng(64, Make<Texture>(64, 64)->Pixels()))->Size(), Vector2(64, 64));
+    Limits() = before;
+    EXPECT_EQ(DecodeImage(wide)->Width(), 65);
 }
 
 TEST_F(RenderAssetsTest, AMaterialFileBringsItsTexturesAndShader) {
