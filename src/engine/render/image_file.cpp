@@ -61,18 +61,10 @@ std::uint64_t UnpackedSize(const PngHeader& header) {
     return total;
 }
 
-/// A deflate stream gives at most 258 bytes for each two bits that it reads: a copy of the longest length, each of its
-/// two codes one bit long.
-constexpr std::uint64_t kMostUnpackedPerByte = 1032;
-
-/// Whether the zlib stream unpacks to more than `allowed` bytes. A stream too short to do so is not unpacked at all,
-/// so an honest image is unpacked once, by the decoder; any other is unpacked a block at a time and only as far as the
-/// limit, so a stream that would unpack to gigabytes costs no more than one that is honest. A damaged stream is left to
-/// the decoder to refuse.
+/// Whether the zlib stream unpacks to more than `allowed` bytes. It is unpacked a block at a time and only as far as
+/// the limit, so a stream that would unpack to gigabytes costs no more than one that is honest. A damaged stream is
+/// left to the decoder to refuse.
 bool UnpacksToMore(std::string_view packed, std::uint64_t allowed) {
-    if (packed.size() <= allowed / kMostUnpackedPerByte) {
-        return false;
-    }
     z_stream stream{};
     if (inflateInit(&stream) != Z_OK) {
         throw Error("the image cannot be unpacked");

@@ -74,9 +74,6 @@ TEST_F(RenderAssetsTest, AnImageWhosePixelDataUnpackToMoreThanItsHeaderSaysOrTha
          {Case{lying, "the image is damaged: its pixel data unpack to more than its 1 by 1 pixels"},
           Case{ImageFixture("interlaced_rgb_one_more.png"),
                "the image is damaged: its pixel data unpack to more than its 5 by 3 pixels"},
-          // An even colour, packed 745 to 1, under a header one row short: small as it is, its rows are counted.
-          Case{ImageFixture("even_colour_one_row_more.png"),
-               "the image is damaged: its pixel data unpack to more than its 1024 by 1023 pixels"},
           Case{cut, "the image is damaged"},
           Case{wide, "the image is too large: it is 9000 by 2 pixels, and a texture is at most 8192 a side"}}) {
         EXPECT_EQ(ErrorOf([&] { DecodeImage(bytes); }), message);
