@@ -1,6 +1,8 @@
 #include "framework/combatants/scene/combatant_animations.h"
 
 #include "engine/animation/animation_clip.h"
+#include "engine/animation/animator.h"
+#include "engine/animation/animator_graph.h"
 #include "engine/animation/clip_player.h"
 #include "framework/battle/core/battle_settings.h"
 #include "framework/combatants/scene/animation_setting.h"
@@ -8,6 +10,7 @@
 #include "framework/combatants/scene/combatant_scene_test.h"
 #include "framework/combatants/scene/legacy_animation.h"
 #include "framework/combatants/scene/scene_enums.h"
+#include "framework/combatants/scene/state_machine_animation.h"
 #include "framework/game/state/game_handler.h"
 #include "framework/settings/registries/combatant_registries.h"
 
@@ -85,6 +88,72 @@ TEST_F(CombatantAnimationsTest, MovingFastShowsTheFastestMoveTheModelHasAndStand
         }
         EXPECT_TRUE(Clips(stranger)->IsPlaying(playing)) << stepLength;
     }
+}
+
+TEST_F(CombatantAnimationsTest, AModelsAnimatorWalksByTheSpeedItIsFedAndPlaysATypeByTheClipItsStateNames) {
+    auto graph = Make<AnimatorGraph>();
+    auto speed = Make<AnimatorParameter>();
+    speed->name = "speed";
+    speed->kind = AnimatorParameterKind::Float;
+    graph->parameters.Add(speed);
+    auto layer = Make<AnimatorLayer>();
+    for (const char* name : {"idle", "walk", "run"}) {
+        auto state = Make<AnimatorState>();
+        state->name = std::string(name) + " state";
+        state->clipName = name;
+        layer->states.Add(state);
+    }
+    for (auto [from, to, test] : {std::tuple{"idle state", "walk state", AnimatorTest::Greater},
+                                  {"walk state", "idle state", AnimatorTest::Less}}) {
+        auto transition = Make<AnimatorTransition>();
+        transition->from = from;
+        transition->to = to;
+        transition->duration = 0;
+        auto condition = Make<AnimatorCondition>();
+        condition->parameter = "speed";
+        condition->test = test;
+        condition->value = 0.2f;
+        transition->conditions.Add(condition);
+        layer->transitions.Add(transition);
+    }
+    graph->layers.Add(layer);
+    body->AddComponent<Animator>()->graph = graph;
+
+    auto setting = Make<AnimationSetting>("Animator");
+    setting->mSetAutoHorizontal = true;
+    setting->mAutoHoriziontal = "speed";
+    auto run = Make<StateMachineAnimation>();
+    run->typeID = Qarn::AnimationTypes()->runID;
+    run->name = "run state";
+    run->playMode = StateMachinePlayMode::CrossFade;
+    run->durationType = StateMachineDurationType::AnimationClip;
+    run->durationClipName = "run";
+    run->durationUseState = false;
+    setting->stateMachine.Add(run);
+    Qarn::Animations()->data = {setting};
+    Kind()->animationSystem = AnimationSystem::StateMachine;
+    // The animator's own transitions walk, not the automatic move animations.
+    Qarn::BattleSettings()->autoAnimation->enabled = false;
+
+    const auto stranger = SpawnedStranger();
+    const auto animator = stranger->WorldObject()->GetComponent<Animator>();
+    // As a placed model file's renderer hands its clips over.
+    for (auto clip : Clips(stranger)->clips) {
+        animator->AddClip(clip);
+    }
+    const auto transform = stranger->WorldObject()->GetTransform();
+    for (auto [stepLength, state] : {std::pair{0.02f, "walk state"}, {0.0f, "idle state"}}) {
+        for (int frame = 0; frame < 6; ++frame) {
+            transform->SetPosition(transform->Position() + Vector3(stepLength, 0, 0));
+            Step();
+        }
+        EXPECT_EQ(animator->CurrentStateName(0), state) << stepLength;
+    }
+    const auto played = stranger->Animations()->Play(Qarn::AnimationTypes()->runID);
+    EXPECT_EQ(played.name, "Base Layer.run state");
+    EXPECT_FLOAT_EQ(played.length, 2) << "the length of the clip that the state names";
+    StepSeconds(0.5f);
+    EXPECT_EQ(animator->CurrentStateName(0), "run state");
 }
 
 }  // namespace
