@@ -1,6 +1,6 @@
 #!/usr/bin/env python3
 """Writes the examples' model files: skinned characters built of boxes, each box moved by one joint, with the clips
-Idle, Walk, Attack, Hurt and Death, and a row of samples of the kinds of material.
+Idle, Walk, Attack, Hurt and Death, for the engine tour and the village, and a row of samples of the kinds of material.
 
 usage: scripts/make_models.py [--check]          writes them into the examples, or checks that they are up to date
        scripts/make_models.py --large FILE.glb   writes a character of some 10 MB, for the benchmarks
@@ -320,6 +320,14 @@ def outputs():
     for name, model, default in (("hero", hero, "Walk"), ("villager", villager, "Idle"), ("wolf", wolf_model, "Walk")):
         files[f"{folder}/{name}.glb"] = model
         files[f"{folder}/{name}.glb.json"] = options(default).encode()
+        # The village's characters, whose animators choose the clips.
+        files[f"examples/village/models/{name}.glb"] = model
+        files[f"examples/village/models/{name}.glb.json"] = options("Idle").encode()
+    # Bren, who keeps the stall, in the orange of his apron.
+    merchant = character(human((0.79, 0.55, 0.23), (0.35, 0.27, 0.2), (0.93, 0.8, 0.66), (0.15, 0.12, 0.1)),
+                         human_clips())
+    files["examples/village/models/merchant.glb"] = merchant
+    files["examples/village/models/merchant.glb.json"] = options("Idle").encode()
     return files
 
 
