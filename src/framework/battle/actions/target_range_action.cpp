@@ -72,8 +72,9 @@ void TargetRangeAction::SetTarget(Ref<Combatant> combatant) {
 }
 
 void TargetRangeAction::SetTargets(const List<Ref<Combatant>>& list) {
-    // The action keeps a copy: its range updates change it while its events walk it, and they must not change the
-    // list that a battle menu entry goes on offering.
+    // The action keeps a copy: its range updates and its affect range change it while its events walk it, and they
+    // must not change the list that a battle menu entry goes on offering, nor the targets on which a cell's next
+    // event runs after the ability of the one before.
     target = list;
     auto settings = GetTargetSettings();
     for (auto combatant : list) {
