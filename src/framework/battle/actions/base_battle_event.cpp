@@ -13,6 +13,14 @@ namespace QarnFramework {
 QARN_CLASS(BaseBattleEvent, BaseEvent) {
     QARN_STORED(blockMoveAI, blockActorMoveAI, blockControlMaps, closeAllDialogues, clearBlocks, mainCamera, cameraTag,
                 cameraName);
+    QARN_MEANS(blockMoveAI, "While the event runs, no combatant's move AI moves it.");
+    QARN_MEANS(blockActorMoveAI, "Without `blockMoveAI`, only the actors' move AIs stop while the event runs.");
+    QARN_MEANS(blockControlMaps, "The control maps answer no key while the event runs.");
+    QARN_MEANS(closeAllDialogues, "At its end the event closes every box its steps opened that is still open.");
+    QARN_MEANS(clearBlocks, "At its end the event lifts the player and camera blocks its steps set and left.");
+    QARN_MEANS(mainCamera, "The steps move the game's main camera; off, the camera named by `cameraName`.");
+    QARN_MEANS(cameraTag, "Without `mainCamera`, the camera is the first whose object has the tag `cameraName`.");
+    QARN_MEANS(cameraName, "Without `mainCamera`, the name (or with `cameraTag` the tag) of the camera's object.");
 }
 
 Ref<Transform> BaseBattleEvent::GetCamera() {

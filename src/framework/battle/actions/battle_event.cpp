@@ -24,6 +24,15 @@ QARN_CLASS(BattleEvent, BaseBattleEvent) {
     QARN_HOLDS(battleAction);
     QARN_STORED(clearFoundObjects, resetCam, resetLook, calcNeeded, autoDamageDealers, allowDeadUser, ignoreCamBlock,
                 noBlockChance);
+    QARN_MEANS(clearFoundObjects, "The event starts with no found objects left from an earlier run.");
+    QARN_MEANS(resetCam, "At its end the camera goes back to where it stood when the event started.");
+    QARN_MEANS(resetLook, "At its end the fighters turn to face each other again, as for the action's user.");
+    QARN_MEANS(calcNeeded, "If no step worked out the action, the event's end works it out on the action's targets.");
+    QARN_MEANS(autoDamageDealers, "The user's damage dealers are active for the action while the event runs.");
+    QARN_MEANS(allowDeadUser, "The event goes on when its user dies; off, it stops and the action is not worked out.");
+    QARN_MEANS(ignoreCamBlock, "Moves the camera even where the battle camera blocks events, at `noBlockChance`.");
+    QARN_MEANS(noBlockChance,
+               "With `ignoreCamBlock`, the chance on the game's random range that the block is ignored.");
 }
 
 void BattleEvent::SetModels(const List<Ref<EventModel>>& models) {

@@ -14,6 +14,8 @@ namespace QarnFramework {
 
 QARN_CLASS(BattleFlowEvent, BaseBattleEvent) {
     QARN_STORED(blockPlayer, blockCamera);
+    QARN_MEANS(blockPlayer, "The player's control does nothing while the event runs.");
+    QARN_MEANS(blockCamera, "The camera's control does nothing while the event runs.");
 }
 
 QARN_CLASS(BattleStartEvent, BattleFlowEvent) {}

@@ -25,6 +25,22 @@ QARN_CLASS(EventActor, BaseData) {
     QARN_STORED(type, isEventObject, isFindObject, findObject, memberIndex, onlyBattle, objectKey, selectedData,
                 useRoot, childName, useSceneName, setName, actorName, portrait);
     QARN_HOLDS(worldObjects, combatants);
+    QARN_MEANS(
+        type,
+        "Who the actor is: an object, the player, a group member, the camera, found, global or selected objects.");
+    QARN_MEANS(isEventObject, "With the Object `type`, the actor is the object whose interaction started the event.");
+    QARN_MEANS(isFindObject, "With the Object `type`, the actor is looked for in the scene by `findObject`.");
+    QARN_MEANS(findObject, "With `isFindObject`, how the actor's objects are looked for in the scene.");
+    QARN_MEANS(memberIndex, "With the Member `type`, the member's place in the player's group.");
+    QARN_MEANS(onlyBattle, "With the Member `type`, counts only the members who fight.");
+    QARN_MEANS(objectKey, "The key of the found objects, global objects or selected data the actor is.");
+    QARN_MEANS(selectedData, "With the Selected Data `type`, whose selected data holds the actor under `objectKey`.");
+    QARN_MEANS(useRoot, "The actor is the topmost parent of each object found, not the object itself.");
+    QARN_MEANS(childName, "If set, the actor is the child of that name (a path) of each object found.");
+    QARN_MEANS(useSceneName, "Dialogues name the actor by the name its object's content gives in the scene.");
+    QARN_MEANS(setName, "Dialogues name the actor `actorName` in place of its combatant's or object's name.");
+    QARN_MEANS(actorName, "With `setName`, the actor's name in each language.");
+    QARN_MEANS(portrait, "Portraits the actor shows by type; a type not given falls back to its combatant's.");
 }
 
 void EventActor::SetData(Ref<DataObject> data) {

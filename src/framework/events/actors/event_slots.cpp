@@ -21,6 +21,9 @@ QARN_CLASS(EventAudio, BaseData) {
 QARN_CLASS(Waypoint, BaseData) {
     QARN_STORED(findObject, findObjectSetting);
     QARN_HOLDS(worldObjects);
+    QARN_MEANS(findObject,
+               "The waypoint is looked for in the scene by `findObjectSetting`; off, the starter gives it.");
+    QARN_MEANS(findObjectSetting, "With `findObject`, how the waypoint's objects are looked for in the scene.");
 }
 
 // Model slots

@@ -32,6 +32,12 @@ QARN_CLASS(BaseEvent, BaseNode) {
     QARN_STORED(startIndex, step, destroyModels, model, audioClip);
     QARN_HOLDS(starter, calledEvent, camera, variableHandler, selectedData, foundObjects, guiBox, waitStep,
                continueSteps, initialCamParent);
+    QARN_MEANS(startIndex, "The index in `step` of the step the event starts with; -1 ends it at once.");
+    QARN_MEANS(step, "The event's steps, which name each other by their index in this list.");
+    QARN_MEANS(destroyModels,
+               "At its end the event destroys every object its steps made from `model`; off, they stay.");
+    QARN_MEANS(model, "Objects the steps can place in the scene by their index in this list.");
+    QARN_MEANS(audioClip, "Sounds the steps can play by their index in this list.");
 }
 
 namespace {

@@ -19,50 +19,85 @@ namespace QarnFramework::Events::Steps {
 
 QARN_CLASS(WaitStep, BaseEventStep) {
     QARN_STORED(random, time, time2);
+    QARN_MEANS(random, "Waits a random time between `time` and `time2`; off, exactly `time`.");
+    QARN_MEANS(time, "The seconds the event waits before `next`.");
+    QARN_MEANS(time2, "With `random`, the other end of the range the wait is drawn from.");
 }
 
 QARN_CLASS(RandomStep, BaseEventStep) {
     QARN_STORED(random);
+    QARN_MEANS(random, "The steps one of which, drawn at random with equal chances, follows; empty ends the event.");
 }
 
 QARN_CLASS(ChanceForkStep, ForkStep) {
     QARN_STORED(range);
+    QARN_MEANS(range,
+               "Ranges of a random roll in the game's random range, each with its step; the first that holds the "
+               "roll is followed, none of them `next`.");
 }
 
 QARN_CLASS(CheckChanceStep, BaseEventCheckStep) {
     QARN_STORED(chance);
+    QARN_MEANS(chance,
+               "The chance that `next` follows, on the game's random range (0 to 100 by default); otherwise "
+               "`nextFail`.");
 }
 
 QARN_CLASS(CommentStep, BaseEventStep) {
     QARN_STORED(comment);
+    QARN_MEANS(comment, "A note for whoever reads the event; nothing in play reads it.");
 }
 
 QARN_CLASS(DebugStep, BaseEventStep) {
     QARN_STORED(type, text, variableOrigin);
+    QARN_MEANS(type, "Whether the line goes to the log as information, a warning or an error.");
+    QARN_MEANS(text, "The line written to the log, its actor and variable codes replaced first.");
+    QARN_MEANS(variableOrigin, "Whose variables the text's variable codes are read from.");
 }
 
 QARN_CLASS(ChangeTimeScaleStep, BaseEventStep) {
     QARN_STORED(reset, scale, qarnScale);
+    QARN_MEANS(reset, "Brings back the time scale that was in force before the last change, in place of `scale`.");
+    QARN_MEANS(scale, "The speed time runs at from now on: 1 is normal, 0 stops it.");
+    QARN_MEANS(qarnScale, "Changes only the game's own time scale; off, the engine's whole time scale.");
 }
 
 QARN_CLASS(CallGlobalEventStep, BaseEventStep) {
     QARN_STORED(id, shareVariables, shareSelectedData, shareFoundObjects, useStartingObject, startingObject);
+    QARN_MEANS(id, "The global event that runs; the event goes on with `next` once it has ended.");
+    QARN_MEANS(shareVariables, "The called event works on this event's local variables, not on its own.");
+    QARN_MEANS(shareSelectedData, "The called event works on this event's selected data, not on its own.");
+    QARN_MEANS(shareFoundObjects, "The called event works on the objects this event has found, not on its own.");
+    QARN_MEANS(useStartingObject, "The called event starts from `startingObject`; off, from this event's object.");
+    QARN_MEANS(startingObject, "With `useStartingObject`, the object or combatant the called event starts from.");
 }
 
 QARN_CLASS(CallBattleEventStep, BaseEventStep) {
     QARN_STORED(battleEvent, shareVariables, shareSelectedData, shareFoundObjects);
+    QARN_MEANS(battleEvent, "The battle event that runs; the event goes on with `next` once it has ended.");
+    QARN_MEANS(shareVariables, "The called event works on this event's local variables, not on its own.");
+    QARN_MEANS(shareSelectedData, "The called event works on this event's selected data, not on its own.");
+    QARN_MEANS(shareFoundObjects, "The called event works on the objects this event has found, not on its own.");
 }
 
 QARN_CLASS(CallMoveEventStep, BaseEventStep) {
     QARN_STORED(eventAsset, shareVariables, shareSelectedData, shareFoundObjects, onObject);
+    QARN_MEANS(eventAsset, "The move event that runs; none goes straight on with `next`.");
+    QARN_MEANS(shareVariables, "The called event works on this event's local variables, not on its own.");
+    QARN_MEANS(shareSelectedData, "The called event works on this event's selected data, not on its own.");
+    QARN_MEANS(shareFoundObjects, "The called event works on the objects this event has found, not on its own.");
+    QARN_MEANS(onObject, "The object the move event moves.");
 }
 
 QARN_CLASS(CallPluginStep, BaseEventCheckStep) {
     QARN_STORED(call);
+    QARN_MEANS(call, "The plugin called; `next` follows when it answers yes, `nextFail` when no.");
 }
 
 QARN_CLASS(ReFindObjectsStep, BaseEventStep) {
     QARN_STORED(findActors, findWaypoints);
+    QARN_MEANS(findActors, "Looks for each of the event's actors in the scene again, as when it started.");
+    QARN_MEANS(findWaypoints, "Looks for each of the event's waypoints in the scene again, as when it started.");
 }
 
 namespace {

@@ -25,6 +25,20 @@ QARN_CLASS(GameEvent, BaseEvent) {
     QARN_STORED(blockingEvent, blockMoveAI, blockActorMoveAI, blockControlMaps, clearFoundObjects, closeAllDialogues,
                 blockPlayer, blockCamera, clearBlocks, mainCamera, cameraTag, cameraName, actor, waypoint);
     QARN_HOLDS(shopScreen);
+    QARN_MEANS(blockingEvent, "While the event runs, no interaction, menu or other blocking event can start.");
+    QARN_MEANS(blockMoveAI, "While the event runs, no combatant's move AI moves it.");
+    QARN_MEANS(blockActorMoveAI, "Without `blockMoveAI`, only the actors' move AIs stop while the event runs.");
+    QARN_MEANS(blockControlMaps, "The control maps answer no key while the event runs.");
+    QARN_MEANS(clearFoundObjects, "The event starts with no found objects left from an earlier run.");
+    QARN_MEANS(closeAllDialogues, "At its end the event closes every box its steps opened that is still open.");
+    QARN_MEANS(blockPlayer, "The player's control does nothing while the event runs.");
+    QARN_MEANS(blockCamera, "The camera's control does nothing while the event runs.");
+    QARN_MEANS(clearBlocks, "At its end the event lifts the player and camera blocks its steps set and left.");
+    QARN_MEANS(mainCamera, "The steps move the game's main camera; off, the camera named by `cameraName`.");
+    QARN_MEANS(cameraTag, "Without `mainCamera`, the camera is the first whose object has the tag `cameraName`.");
+    QARN_MEANS(cameraName, "Without `mainCamera`, the name (or with `cameraTag` the tag) of the camera's object.");
+    QARN_MEANS(actor, "The objects and combatants the steps act on, named by their index in this list.");
+    QARN_MEANS(waypoint, "Places the steps move to, named by their index; found in the scene or given by the starter.");
 }
 
 // Starting.

@@ -16,6 +16,8 @@ QARN_CLASS(ForkStep, BaseEventStep) {}
 QARN_CLASS(WalkStep, BaseEventStep) {
     QARN_STORED(timeBetween, waitBetween);
     QARN_HOLDS(entries);
+    QARN_MEANS(timeBetween, "Seconds between handling one object and the next; 0 handles them all at once.");
+    QARN_MEANS(waitBetween, "The event waits until the last object is handled; off, it goes on after the first.");
 }
 
 QARN_CLASS(ObjectWalkStep, WalkStep) {}

@@ -22,6 +22,13 @@ namespace QarnFramework::Events::Steps {
 QARN_CLASS(CameraWalkStep, BaseEventStep) {
     QARN_STORED(onObject, useCenter, useAll, timeBetween, waitBetween, time, wait);
     QARN_HOLDS(camera, list, center);
+    QARN_MEANS(onObject, "The objects the event's camera is aimed at.");
+    QARN_MEANS(useCenter, "With several objects, the camera aims once at the point in their middle.");
+    QARN_MEANS(useAll, "The camera aims at each object in turn; off, only at the first.");
+    QARN_MEANS(timeBetween, "With `useAll`, seconds between the end of one aim and the start of the next.");
+    QARN_MEANS(waitBetween, "With `useAll`, the event waits for the last object; off, it goes on after the first.");
+    QARN_MEANS(time, "The seconds each aim takes, where the step moves the camera over time.");
+    QARN_MEANS(wait, "The event waits until the camera's move has ended before `next`.");
 }
 
 QARN_CLASS(ChangeCameraPositionStep, CameraWalkStep) {

@@ -18,42 +18,80 @@ namespace QarnFramework::Events::Steps {
 
 QARN_CLASS(NamedWalkStep, WalkStep) {
     QARN_STORED(classOrigin, name, selectedData, onObject);
+    QARN_MEANS(classOrigin,
+               "Where the class `name` is found: a component on the objects of `onObject`, an entry of `selectedData`, "
+               "or the class itself.");
+    QARN_MEANS(name, "The name of the component or class whose function or fields the step uses; empty does nothing.");
+    QARN_MEANS(selectedData,
+               "With the Selected Data `classOrigin`, the selected data whose entries of class `name` are used.");
+    QARN_MEANS(onObject, "With the Component `classOrigin`, the objects whose component `name` is used.");
 }
 
 QARN_CLASS(CallFunctionStep, NamedWalkStep) {
     QARN_STORED(method);
+    QARN_MEANS(method, "The function called on each component or entry found, and the values handed to it.");
 }
 
 QARN_CLASS(ChangeFieldsStep, NamedWalkStep) {
     QARN_STORED(fields);
+    QARN_MEANS(fields, "The fields set on each component or entry found, and their new values.");
 }
 
 QARN_CLASS(SendMessageStep, ObjectWalkStep) {
     QARN_STORED(name, broadcast, addParameter, parameter, onObject);
+    QARN_MEANS(name, "The message sent to the objects' components; empty does nothing.");
+    QARN_MEANS(broadcast, "The message also goes to the components of the objects' children.");
+    QARN_MEANS(addParameter, "The message carries the value of `parameter`.");
+    QARN_MEANS(parameter, "With `addParameter`, the value handed with the message.");
+    QARN_MEANS(onObject, "The objects the message is sent to.");
 }
 
 QARN_CLASS(NamedCheckStep, BaseEventCheckStep) {
     QARN_STORED(classOrigin, name, selectedData, onObject);
+    QARN_MEANS(classOrigin,
+               "Where the class `name` is found: a component on the objects of `onObject`, an entry of `selectedData`, "
+               "or the class itself.");
+    QARN_MEANS(name, "The name of the component or class that is tested; empty fails the check.");
+    QARN_MEANS(selectedData,
+               "With the Selected Data `classOrigin`, the selected data whose entries of class `name` are tested.");
+    QARN_MEANS(
+        onObject,
+        "With the Component `classOrigin`, the objects whose component `name` is tested; one that passes is enough.");
 }
 
 QARN_CLASS(CheckFunctionStep, NamedCheckStep) {
     QARN_STORED(method);
+    QARN_MEANS(method, "The function called, and the result it must give for `next` to follow.");
 }
 
 QARN_CLASS(CheckFieldsStep, NamedCheckStep) {
     QARN_STORED(fields);
+    QARN_MEANS(fields, "The fields tested and the values they must hold for `next` to follow.");
 }
 
 QARN_CLASS(ValueToVariableStep, BaseEventCheckStep) {
     QARN_STORED(variableOrigin, key, classOrigin, name, selectedData, functionObject);
+    QARN_MEANS(variableOrigin, "Whose variables the value is stored in.");
+    QARN_MEANS(key,
+               "The variable the value is stored under; `nextFail` follows when no value of a kind variables hold was "
+               "stored.");
+    QARN_MEANS(classOrigin,
+               "Where the class `name` is found: a component on the objects of `functionObject`, an entry of "
+               "`selectedData`, or the class itself.");
+    QARN_MEANS(name, "The name of the component or class the value is read from.");
+    QARN_MEANS(selectedData,
+               "With the Selected Data `classOrigin`, the selected data whose entries of class `name` are read.");
+    QARN_MEANS(functionObject, "With the Component `classOrigin`, the objects whose component `name` is read.");
 }
 
 QARN_CLASS(FieldToVariableStep, ValueToVariableStep) {
     QARN_STORED(field);
+    QARN_MEANS(field, "The field whose value is read and stored in the variable.");
 }
 
 QARN_CLASS(FunctionToVariableStep, ValueToVariableStep) {
     QARN_STORED(method);
+    QARN_MEANS(method, "The function called, whose result is stored in the variable.");
 }
 
 namespace {

@@ -26,6 +26,15 @@ namespace QarnFramework::Events::Steps {
 QARN_CLASS(NavMeshWalkStep, MoveWalkStep) {
     QARN_STORED(moveObject, toObject, targetObject, useCenter, localSpace, offset, position, localPosition);
     QARN_HOLDS(targets);
+    QARN_MEANS(moveObject, "The objects whose navigation agents are steered; those off the navigation mesh are left.");
+    QARN_MEANS(toObject, "The agents head for the objects of `targetObject`; off, for `position`.");
+    QARN_MEANS(targetObject, "With `toObject`, the objects headed for, one for each moved object, else the first.");
+    QARN_MEANS(useCenter, "With `toObject` and several targets, every agent heads for the point in their middle.");
+    QARN_MEANS(localSpace, "With `toObject`, whether `offset` is taken in the target's own space or the world's.");
+    QARN_MEANS(offset, "With `toObject`, added to the target's position.");
+    QARN_MEANS(position, "Without `toObject`, the place the agents head for.");
+    QARN_MEANS(localPosition,
+               "Without `toObject`, whether `position` is taken in the moved object's own space or the world's.");
 }
 
 QARN_CLASS(ChangeNavMeshTargetStep, NavMeshWalkStep) {

@@ -43,6 +43,22 @@ QARN_CLASS(BaseSceneSearchStep, BaseEventCheckStep) {
     QARN_STORED(selectedData, changeType, searchCombatant, searchAbility, searchItem, searchWeapon,
                 searchEquippedWeapon, searchArmor, searchEquippedArmor, searchAIBehaviour, searchAIRuleset,
                 searchCraftingRecipe, usedObject);
+    QARN_MEANS(selectedData, "The selected data, by whose and under which key, that what is found goes to.");
+    QARN_MEANS(changeType, "Whether what is found is added to the selected data, replaces it or is taken out of it.");
+    QARN_MEANS(searchCombatant, "Looks first among all the game's combatants.");
+    QARN_MEANS(searchAbility, "Looks among the abilities of the combatants of `usedObject`.");
+    QARN_MEANS(searchItem, "Looks among the items in the inventories of the combatants of `usedObject`.");
+    QARN_MEANS(searchWeapon, "Looks among the weapons in the inventories of the combatants of `usedObject`.");
+    QARN_MEANS(searchEquippedWeapon, "Looks among the weapons the combatants of `usedObject` wear.");
+    QARN_MEANS(searchArmor, "Looks among the armours in the inventories of the combatants of `usedObject`.");
+    QARN_MEANS(searchEquippedArmor, "Looks among the armours the combatants of `usedObject` wear.");
+    QARN_MEANS(searchAIBehaviour,
+               "Looks among the AI behaviours in the inventories of the combatants of `usedObject`.");
+    QARN_MEANS(searchAIRuleset, "Looks among the AI rulesets in the inventories of the combatants of `usedObject`.");
+    QARN_MEANS(searchCraftingRecipe, "Looks among the crafting recipes the combatants of `usedObject` know.");
+    QARN_MEANS(usedObject,
+               "The combatants whose abilities, inventories and equipment are searched, one after another; `next` "
+               "follows when something is found, `nextFail` when not.");
 }
 
 QARN_CLASS(SelectGUIDStep, BaseSceneSearchStep) {

@@ -12,6 +12,10 @@ namespace QarnFramework::Events::Steps {
 
 QARN_CLASS(BaseSelectionStep, BaseEventStep) {
     QARN_STORED(selectedData, changeType);
+    QARN_MEANS(selectedData, "The selected data, by whose and under which key, that the step changes.");
+    QARN_MEANS(changeType,
+               "Whether what the step picks is added to the selected data, replaces it, is taken out, or the list is "
+               "cleared.");
 }
 
 void BaseSelectionStep::SetData(Ref<DataObject> data) {
