@@ -8,14 +8,24 @@ namespace QarnFramework {
 
 QARN_CLASS(EventCallParameter, BaseData) {
     QARN_STORED(type, stringValue, boolValue, intValue, floatValue, vectorValue);
+    QARN_MEANS(type, "The kind of value handed over, which says which of the values below is used.");
+    QARN_MEANS(stringValue, "The value, with the String `type`.");
+    QARN_MEANS(boolValue, "The value, with the Bool `type`.");
+    QARN_MEANS(intValue, "The value, with the Int `type`.");
+    QARN_MEANS(floatValue, "The value, with the Float `type`.");
+    QARN_MEANS(vectorValue, "The value, with the Vector2 or Vector3 `type`; a Vector2 takes its x and y.");
 }
 
 QARN_CLASS(EventCallMethod, BaseData) {
     QARN_STORED(functionName, parameter);
+    QARN_MEANS(functionName, "The name of the function called; empty calls nothing.");
+    QARN_MEANS(parameter, "The values handed to the function, in this order.");
 }
 
 QARN_CLASS(EventCheckMethod, EventCallParameter) {
     QARN_STORED(functionName, parameter);
+    QARN_MEANS(functionName, "The name of the function called, whose result must equal the value given.");
+    QARN_MEANS(parameter, "The values handed to the function, in this order.");
 }
 
 // Parameters

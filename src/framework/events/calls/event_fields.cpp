@@ -8,18 +8,30 @@ namespace QarnFramework {
 
 QARN_CLASS(EventChangeField, EventCallParameter) {
     QARN_STORED(fieldName, isProperty, isArray, increaseArraySize, arrayIndex);
+    QARN_MEANS(fieldName, "The name of the field or property set to the value; empty sets nothing.");
+    QARN_MEANS(isProperty, "The name is a property's; off, a field's.");
+    QARN_MEANS(isArray, "The member is a list, of which only the element at `arrayIndex` is set.");
+    QARN_MEANS(increaseArraySize, "With `isArray`, an index past the list's end lengthens the list to reach it.");
+    QARN_MEANS(arrayIndex, "With `isArray`, the index of the element set.");
 }
 
 QARN_CLASS(EventChangeFields, BaseData) {
     QARN_STORED(field);
+    QARN_MEANS(field, "The fields set, in this order, each with its value.");
 }
 
 QARN_CLASS(EventCheckField, EventCallParameter) {
     QARN_STORED(fieldName, isProperty, isArray, arrayIndex);
+    QARN_MEANS(fieldName, "The name of the field or property compared with the value; empty fails.");
+    QARN_MEANS(isProperty, "The name is a property's; off, a field's.");
+    QARN_MEANS(isArray, "The member is a list, of which only the element at `arrayIndex` is compared.");
+    QARN_MEANS(arrayIndex, "With `isArray`, the index of the element compared.");
 }
 
 QARN_CLASS(EventCheckFields, BaseData) {
     QARN_STORED(needed, field);
+    QARN_MEANS(needed, "Whether all the fields must match, or one is enough.");
+    QARN_MEANS(field, "The fields compared, each with the value it must hold; none passes.");
 }
 
 // Changes

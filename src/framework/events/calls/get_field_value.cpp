@@ -10,14 +10,20 @@ namespace QarnFramework {
 
 QARN_CLASS(BaseGetFieldValue, BaseData) {
     QARN_STORED(fieldName, isProperty, isArray, useArrayLength);
+    QARN_MEANS(fieldName, "The name of the field or property read; empty reads nothing.");
+    QARN_MEANS(isProperty, "The name is a property's; off, a field's.");
+    QARN_MEANS(isArray, "The member is a list, of which the element at `arrayIndex` is read.");
+    QARN_MEANS(useArrayLength, "With `isArray`, the list's length is read in place of an element.");
 }
 
 QARN_CLASS(EventGetFieldValue, BaseGetFieldValue) {
     QARN_STORED(arrayIndex);
+    QARN_MEANS(arrayIndex, "With `isArray`, the index of the element read.");
 }
 
 QARN_CLASS(FormulaGetFieldValue, BaseGetFieldValue) {
     QARN_STORED(arrayIndex);
+    QARN_MEANS(arrayIndex, "With `isArray`, the index of the element read.");
 }
 
 namespace {

@@ -34,26 +34,63 @@ QARN_CLASS(CameraWalkStep, BaseEventStep) {
 QARN_CLASS(ChangeCameraPositionStep, CameraWalkStep) {
     QARN_STORED(useObject, setPosition, localSpace, pOffset, setRotation, rOffset, setFoV, fov, id, fade,
                 interpolation);
+    QARN_MEANS(useObject,
+               "Places the camera by the object itself, with `pOffset` and `rOffset`; off, at the camera position `id` "
+               "seen from the object.");
+    QARN_MEANS(
+        setPosition,
+        "With `useObject`, the camera moves to the object's position plus `pOffset`; off, it stays where it is.");
+    QARN_MEANS(localSpace, "With `useObject`, whether `pOffset` is taken in the object's own space or the world's.");
+    QARN_MEANS(pOffset, "With `setPosition`, added to the object's position.");
+    QARN_MEANS(setRotation, "With `useObject`, the camera turns as the object is turned, plus `rOffset`.");
+    QARN_MEANS(rOffset, "With `setRotation`, the angles added to the object's, in degrees.");
+    QARN_MEANS(setFoV, "With `useObject`, the camera's field of view becomes `fov`.");
+    QARN_MEANS(fov, "With `setFoV`, the field of view, in degrees.");
+    QARN_MEANS(id, "Without `useObject`, the camera position placed relative to the object.");
+    QARN_MEANS(fade, "The camera moves there over `time` seconds; off, it is there at once.");
+    QARN_MEANS(interpolation, "With `fade`, how the move eases between start and end.");
 }
 
 QARN_CLASS(RotateCameraAroundStep, CameraWalkStep) {
     QARN_STORED(speed, angles);
+    QARN_MEANS(speed, "Degrees a second the camera circles the object, for `time` seconds.");
+    QARN_MEANS(angles, "The axes the camera circles the object about; 0 leaves an axis out.");
 }
 
 QARN_CLASS(InitialCameraPositionStep, BaseEventStep) {
     QARN_STORED(fade, time, wait, interpolation);
+    QARN_MEANS(
+        fade,
+        "The camera moves back over `time` seconds; off, it is back at once where it was when the event started.");
+    QARN_MEANS(time, "With `fade`, the seconds the move back takes.");
+    QARN_MEANS(wait, "With `fade`, the event waits until the camera is back before `next`.");
+    QARN_MEANS(interpolation, "With `fade`, how the move eases between start and end.");
 }
 
 QARN_CLASS(ShakeCameraStep, BaseEventStep) {
     QARN_STORED(time, wait, xShake, intensity, yShake, yIntensity, zShake, zIntensity, speed);
+    QARN_MEANS(time, "The seconds the camera shakes.");
+    QARN_MEANS(wait, "The event waits until the shake has ended before `next`.");
+    QARN_MEANS(xShake, "The camera shakes sideways, by `intensity`.");
+    QARN_MEANS(intensity, "With `xShake`, how far the camera shakes sideways.");
+    QARN_MEANS(yShake, "The camera shakes up and down, by `yIntensity`.");
+    QARN_MEANS(yIntensity, "With `yShake`, how far the camera shakes up and down.");
+    QARN_MEANS(zShake, "The camera shakes to and fro, by `zIntensity`.");
+    QARN_MEANS(zIntensity, "With `zShake`, how far the camera shakes to and fro.");
+    QARN_MEANS(speed, "How fast the camera shakes.");
 }
 
 QARN_CLASS(MountCameraStep, InstantStep) {
     QARN_STORED(mount, targetObject, mountSettings);
+    QARN_MEANS(mount, "Fixes the camera to the first object of `targetObject`; off, frees it from whatever holds it.");
+    QARN_MEANS(targetObject, "With `mount`, the object the camera is fixed to.");
+    QARN_MEANS(mountSettings, "With `mount`, where on the object the camera sits and how it turns with it.");
 }
 
 QARN_CLASS(OrthographicCameraStep, InstantStep) {
     QARN_STORED(orthographic, orthographicSize);
+    QARN_MEANS(orthographic, "The camera draws without perspective; off, with it.");
+    QARN_MEANS(orthographicSize, "With `orthographic`, half the height of what the camera shows, in world units.");
 }
 
 QARN_CLASS(IsCameraOrthographicStep, ConditionStep) {}
@@ -62,14 +99,39 @@ QARN_CLASS(ChangeCameraOptionsStep, InstantStep) {
     QARN_STORED(changeBGColor, bgColor, changeClearFlags, clearFlags, changeCullingMask, cullingMask,
                 changeDepthTextureMode, depthTextureMode, changeEventMask, eventMask, changeRenderingPath,
                 renderingPath, changeTransparencySortMode, transparencySortMode);
+    QARN_MEANS(changeBGColor, "The camera's background colour becomes `bgColor`.");
+    QARN_MEANS(bgColor, "With `changeBGColor`, the colour drawn where nothing is.");
+    QARN_MEANS(changeClearFlags, "The camera clears the picture as `clearFlags` says.");
+    QARN_MEANS(clearFlags,
+               "With `changeClearFlags`, what the camera draws behind everything: the sky, a colour, or nothing new.");
+    QARN_MEANS(changeCullingMask, "The camera draws only the layers of `cullingMask`.");
+    QARN_MEANS(cullingMask, "With `changeCullingMask`, the layers the camera draws.");
+    QARN_MEANS(changeDepthTextureMode, "Not supported by the renderer: the step logs a warning and changes nothing.");
+    QARN_MEANS(depthTextureMode, "Stored and shown in the reference; nothing in play reads it.");
+    QARN_MEANS(changeEventMask, "Not supported by the renderer: the step logs a warning and changes nothing.");
+    QARN_MEANS(eventMask, "Stored and shown in the reference; nothing in play reads it.");
+    QARN_MEANS(changeRenderingPath, "Not supported by the renderer: the step logs a warning and changes nothing.");
+    QARN_MEANS(renderingPath, "Stored and shown in the reference; nothing in play reads it.");
+    QARN_MEANS(changeTransparencySortMode,
+               "Not supported by the renderer: the step logs a warning and changes nothing.");
+    QARN_MEANS(transparencySortMode, "Stored and shown in the reference; nothing in play reads it.");
 }
 
 QARN_CLASS(CollisionCameraStep, InstantStep) {
     QARN_STORED(enable);
+    QARN_MEANS(enable, "Switches on the camera's collision camera, which keeps it out of walls; off, switches it off.");
 }
 
 QARN_CLASS(CameraControlTargetStep, InstantStep) {
     QARN_STORED(type, onObject, ownControlTargetTransition, controlTargetTransition);
+    QARN_MEANS(
+        type,
+        "What the camera controls follow: the first object of `onObject`, again their own target, or the player.");
+    QARN_MEANS(onObject, "With the World Object `type`, the object the camera controls follow.");
+    QARN_MEANS(ownControlTargetTransition,
+               "The change of target moves as `controlTargetTransition` says; off, as the controls' own settings say.");
+    QARN_MEANS(controlTargetTransition,
+               "With `ownControlTargetTransition`, how the camera moves over to its new target.");
 }
 
 QARN_CLASS(InCameraTransitionStep, ConditionStep) {}

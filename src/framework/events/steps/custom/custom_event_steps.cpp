@@ -17,11 +17,27 @@ namespace QarnFramework::Events::Steps {
 QARN_CLASS(CustomCombatantEventStep, BaseEventStep) {
     QARN_STORED(eventKey, onObject, timeBetween, waitBetween, wait);
     QARN_HOLDS(baseEvent, list);
+    QARN_MEANS(eventKey, "The key of the custom event, among those each combatant's settings give, that is started.");
+    QARN_MEANS(
+        onObject,
+        "The combatants whose custom event `eventKey` starts, one after another; one without it is passed over.");
+    QARN_MEANS(timeBetween, "Seconds between starting one combatant's event and the next.");
+    QARN_MEANS(waitBetween, "The event goes on after the last combatant; off, at once.");
+    QARN_MEANS(wait, "With `waitBetween`, each custom event must end before the next combatant's starts.");
 }
 
 QARN_CLASS(CustomSelectedDataEventStep, BaseEventStep) {
     QARN_STORED(eventKey, selectedData, onObject, onObject2, timeBetween, waitBetween, wait);
     QARN_HOLDS(baseEvent, list, eventObject, startingObject);
+    QARN_MEANS(eventKey, "The key of the custom event, among those each selected entry gives, that is started.");
+    QARN_MEANS(
+        selectedData,
+        "The selected entries, such as abilities or items, whose custom event `eventKey` starts, one after another.");
+    QARN_MEANS(onObject, "The combatant handed to the started events as their event object; its first.");
+    QARN_MEANS(onObject2, "The combatant handed to the started events as their starting object; its first.");
+    QARN_MEANS(timeBetween, "Seconds between starting one entry's event and the next.");
+    QARN_MEANS(waitBetween, "The event goes on after the last entry; off, at once.");
+    QARN_MEANS(wait, "With `waitBetween`, each custom event must end before the next entry's starts.");
 }
 
 namespace {

@@ -19,34 +19,65 @@ namespace QarnFramework::Events::Steps {
 
 QARN_CLASS(BlockPlayerControlStep, InstantStep) {
     QARN_STORED(block);
+    QARN_MEANS(block,
+               "Adds a block to the player's control; off, lifts one. The control works again once no block is left.");
 }
 
 QARN_CLASS(BlockCameraControlStep, InstantStep) {
     QARN_STORED(block);
+    QARN_MEANS(block,
+               "Adds a block to the camera's control; off, lifts one. The control works again once no block is left.");
 }
 
 QARN_CLASS(BlockControlMapStep, InstantStep) {
     QARN_STORED(block, all, controlMap);
+    QARN_MEANS(block, "Blocks the control map, so its keys do nothing; off, frees it.");
+    QARN_MEANS(all, "Blocks or frees every control map, in place of `controlMap`.");
+    QARN_MEANS(controlMap, "Without `all`, the control map blocked or freed.");
 }
 
 QARN_CLASS(BlockControlMapsStep, InstantStep) {
     QARN_STORED(block);
+    QARN_MEANS(block,
+               "Adds a block to all control maps together; off, lifts one. They answer again once no block is left.");
 }
 
 QARN_CLASS(BlockInputKeyStep, InstantStep) {
     QARN_STORED(block, all, id);
+    QARN_MEANS(block, "Blocks the input key, so it reads as not pressed; off, frees it.");
+    QARN_MEANS(all, "Blocks or frees every input key, in place of `id`.");
+    QARN_MEANS(id, "Without `all`, the input key blocked or freed.");
 }
 
 QARN_CLASS(SetInputKeyAxisStep, InstantStep) {
     QARN_STORED(id, value);
+    QARN_MEANS(id, "The input key whose axis is set.");
+    QARN_MEANS(value,
+               "The axis value, -1 to 1, the input key reads as until it is set to 0, as if a stick were held there.");
 }
 
 QARN_CLASS(WaitForInputStep, BaseEventStep) {
     QARN_STORED(any, id, wait, time, nextFail, storeInputTime, variableOrigin, key, floatOperator);
+    QARN_MEANS(any, "Any key on the keyboard, mouse or pad goes on to `next`; off, only the input key `id`.");
+    QARN_MEANS(id, "Without `any`, the input key that goes on to `next` when it is pressed.");
+    QARN_MEANS(wait, "The wait ends after `time` seconds, going on to `nextFail`; off, it waits for ever.");
+    QARN_MEANS(time, "With `wait`, the seconds the step waits for the key.");
+    QARN_MEANS(nextFail, "With `wait`, the step that follows when no key came in time.");
+    QARN_MEANS(storeInputTime, "Stores the seconds it took until the key came in the variable `key`.");
+    QARN_MEANS(variableOrigin, "With `storeInputTime`, whose variables the time is stored in.");
+    QARN_MEANS(key, "With `storeInputTime`, the variable the time goes to.");
+    QARN_MEANS(floatOperator, "With `storeInputTime`, how the time is put into the variable: set, added and so on.");
 }
 
 QARN_CLASS(WaitForInputForkStep, ForkStep) {
     QARN_STORED(wait, time, storeInputTime, variableOrigin, key, floatOperator, inputKey);
+    QARN_MEANS(wait, "The wait ends after `time` seconds, going on to `next`; off, it waits for ever.");
+    QARN_MEANS(time, "With `wait`, the seconds the step waits for one of the keys.");
+    QARN_MEANS(storeInputTime, "Stores the seconds it took until a key came in the variable `key`.");
+    QARN_MEANS(variableOrigin, "With `storeInputTime`, whose variables the time is stored in.");
+    QARN_MEANS(key, "With `storeInputTime`, the variable the time goes to.");
+    QARN_MEANS(floatOperator, "With `storeInputTime`, how the time is put into the variable: set, added and so on.");
+    QARN_MEANS(inputKey, "The input keys waited for, each with its step; the first held down is followed.");
 }
 
 namespace {

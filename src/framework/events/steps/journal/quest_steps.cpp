@@ -19,39 +19,76 @@ namespace QarnFramework::Events::Steps {
 
 QARN_CLASS(AddQuestStep, BaseEventCheckStep) {
     QARN_STORED(useSelectedData, selectedData, quest, ignoreRequirements, showNotification, showConsole);
+    QARN_MEANS(useSelectedData, "Adds the quests held in `selectedData`, in place of `quest`.");
+    QARN_MEANS(selectedData, "With `useSelectedData`, the selected data whose quests are added.");
+    QARN_MEANS(
+        quest,
+        "Without `useSelectedData`, the quest added to the player's journal; `next` follows when one was added.");
+    QARN_MEANS(ignoreRequirements, "Adds the quest even when the group's leader does not meet its requirements.");
+    QARN_MEANS(showNotification, "Shows the notification that a quest was added.");
+    QARN_MEANS(showConsole, "Writes the added quest into the console, where the console shows quests.");
 }
 
 QARN_CLASS(RemoveQuestStep, InstantStep) {
     QARN_STORED(type, quest, questType, removeSubTypes, selectedData, showConsole);
+    QARN_MEANS(type,
+               "What is removed from the journal: the quest `quest`, the quests of `questType`, all quests, or those "
+               "in `selectedData`.");
+    QARN_MEANS(quest, "With the Quest `type`, the quest removed.");
+    QARN_MEANS(questType, "With the Quest Type `type`, the quest type whose quests are removed.");
+    QARN_MEANS(removeSubTypes, "With the Quest Type `type`, the quests of its sub-types go too.");
+    QARN_MEANS(selectedData, "With the Selected Data `type`, the selected data whose quests are removed.");
+    QARN_MEANS(showConsole, "Writes each removed quest into the console.");
 }
 
 QARN_CLASS(ChangeQuestStatusStep, InstantStep) {
     QARN_STORED(useSelectedData, selectedData, quest, status, showNotification, showConsole, getRewards, finishAllTasks,
                 getTaskRewards);
+    QARN_MEANS(useSelectedData, "Changes the journal's quests held in `selectedData`, in place of `quest`.");
+    QARN_MEANS(selectedData, "With `useSelectedData`, the selected data whose quests change.");
+    QARN_MEANS(quest, "Without `useSelectedData`, the quest whose status changes; one not in the journal is left.");
+    QARN_MEANS(status, "The status the quest gets: inactive, active, finished or failed.");
+    QARN_MEANS(showNotification, "Shows the notification of the quest's new status.");
+    QARN_MEANS(showConsole, "Writes the quest's new status into the console.");
+    QARN_MEANS(getRewards, "With the Finished `status`, the group's leader gets the quest's rewards.");
+    QARN_MEANS(finishAllTasks, "With the Finished `status`, each of the quest's tasks is finished too.");
+    QARN_MEANS(getTaskRewards, "With `finishAllTasks`, the leader gets the rewards of each task finished so.");
 }
 
 QARN_CLASS(TaskStep, InstantStep) {
     QARN_STORED(questTask);
+    QARN_MEANS(questTask, "The quest task the step works on; one not in the journal is left.");
 }
 
 QARN_CLASS(ChangeTaskStatusStep, TaskStep) {
     QARN_STORED(status, showNotification, showConsole, getRewards, checkQuestFinished);
+    QARN_MEANS(status, "The status the task gets: inactive, active, finished or failed.");
+    QARN_MEANS(showNotification, "Shows the notification of the task's new status.");
+    QARN_MEANS(showConsole, "Writes the task's new status into the console.");
+    QARN_MEANS(getRewards, "With the Finished `status`, the group's leader gets the task's rewards.");
+    QARN_MEANS(checkQuestFinished, "With the Finished `status`, the quest is finished too once all its tasks are.");
 }
 
 QARN_CLASS(ChangeTaskCountStep, TaskStep) {
     QARN_STORED(tag, value, countOperator);
+    QARN_MEANS(tag, "The name of the count changed, as the task's requirements give it.");
+    QARN_MEANS(value, "The amount the count is changed by or set to, as a whole number.");
+    QARN_MEANS(countOperator, "How `value` goes into the count: added, set and so on.");
 }
 
 QARN_CLASS(HasQuestStep, ConditionStep) {
     QARN_STORED(quest);
+    QARN_MEANS(quest, "`next` follows when the player's journal holds this quest.");
 }
 
 QARN_CLASS(CheckQuestConditionStep, ConditionStep) {
     QARN_STORED(condition);
+    QARN_MEANS(condition, "The statuses of quests and tasks that must hold for `next` to follow.");
 }
 
 QARN_CLASS(TaskRequirementsStep, ConditionStep) {
     QARN_STORED(questTask);
+    QARN_MEANS(questTask, "The task whose requirements are tested; `next` follows when they are met.");
 }
 
 QARN_CLASS(CheckTaskActivateStep, TaskRequirementsStep) {}
@@ -62,10 +99,16 @@ QARN_CLASS(CheckTaskFailStep, TaskRequirementsStep) {}
 
 QARN_CLASS(QuestConditionForkStep, ForkStep) {
     QARN_STORED(questStatus);
+    QARN_MEANS(
+        questStatus,
+        "The branches, each a quest's status with its step; the first that holds is followed, none of them `next`.");
 }
 
 QARN_CLASS(TaskConditionForkStep, ForkStep) {
     QARN_STORED(taskStatus);
+    QARN_MEANS(
+        taskStatus,
+        "The branches, each a task's status with its step; the first that holds is followed, none of them `next`.");
 }
 
 namespace {

@@ -18,35 +18,72 @@ namespace QarnFramework::Events::Steps {
 
 QARN_CLASS(AnimationWalkStep, ObjectWalkStep) {
     QARN_STORED(animate, wait, waitNormalizedTime, storeDuration);
+    QARN_MEANS(animate, "The objects that play the animation, one after another.");
+    QARN_MEANS(wait, "The event waits for the longest animation played, times `waitNormalizedTime`, before `next`.");
+    QARN_MEANS(waitNormalizedTime, "With `wait`, the share of the animation's length waited: 1 the whole, 0.5 half.");
+    QARN_MEANS(storeDuration, "Stores the longest animation's length in seconds in a variable, where one is named.");
 }
 
 QARN_CLASS(CombatantAnimationStep, AnimationWalkStep) {
     QARN_STORED(typeID, stop);
+    QARN_MEANS(typeID, "The animation type each combatant plays from its own animations.");
+    QARN_MEANS(stop, "Stops the combatants' animation of that type in place of playing it.");
 }
 
 QARN_CLASS(LegacyAnimationStep, AnimationWalkStep) {
     QARN_STORED(legacy, randomTime);
+    QARN_MEANS(legacy, "The clip each object's clip player plays, and how.");
+    QARN_MEANS(randomTime, "The clip starts at a random place in it.");
 }
 
 QARN_CLASS(StateMachineAnimationStep, AnimationWalkStep) {
     QARN_STORED(durationType, duration, durationUseState, durationClipName, playMode, name, layer, transitionDuration,
                 setNormalizedTime, normalizedTime, parameter);
+    QARN_MEANS(durationType, "Whether the length waited for is `duration` or the length of a clip of the animator.");
+    QARN_MEANS(duration, "With the Fixed `durationType`, the seconds taken as the animation's length.");
+    QARN_MEANS(durationUseState,
+               "The length is that of the clip named as the state `name`; off, of `durationClipName`.");
+    QARN_MEANS(durationClipName, "Without `durationUseState`, the clip whose length is taken.");
+    QARN_MEANS(
+        playMode,
+        "Whether the animator cross-fades into the state `name`, plays it at once, or only has its parameters set.");
+    QARN_MEANS(name, "The animator state played.");
+    QARN_MEANS(layer, "The animator layer the state is played on; -1 the first that has it.");
+    QARN_MEANS(transitionDuration,
+               "With the cross-fade `playMode`, how long the fade into the state takes, as a share of the current "
+               "state's length.");
+    QARN_MEANS(setNormalizedTime,
+               "The state starts at `normalizedTime` of its length; off, where the animator puts it.");
+    QARN_MEANS(normalizedTime, "With `setNormalizedTime`, the share of the state's length it starts at, 0 to 1.");
+    QARN_MEANS(parameter, "Animator parameters set before the state plays.");
 }
 
 QARN_CLASS(AutoAnimationEventStep, InstantStep) {
     QARN_STORED(autoMoveAnimation, usedObject);
+    QARN_MEANS(
+        autoMoveAnimation,
+        "The combatants play their idle, walk and run animations by themselves as they move; off, they stop doing so.");
+    QARN_MEANS(usedObject, "The combatants changed.");
 }
 
 QARN_CLASS(DeadAnimationStep, BaseEventStep) {
     QARN_STORED(wait, waitNormalizedTime, usedObject, storeDuration);
+    QARN_MEANS(wait, "The event waits for the longest animation played, times `waitNormalizedTime`, before `next`.");
+    QARN_MEANS(waitNormalizedTime, "With `wait`, the share of the animation's length waited: 1 the whole, 0.5 half.");
+    QARN_MEANS(usedObject, "The combatants that play the animation; only those that are dead play it.");
+    QARN_MEANS(storeDuration, "Stores the longest animation's length in seconds in a variable, where one is named.");
 }
 
 QARN_CLASS(DeathAnimationEventStep, DeadAnimationStep) {
     QARN_STORED(stopMoveAnimations, stopAutoAnimation);
+    QARN_MEANS(stopMoveAnimations,
+               "Stops the combatants' sprint, run, walk and idle animations before the death plays.");
+    QARN_MEANS(stopAutoAnimation, "The combatants stop playing their move animations by themselves.");
 }
 
 QARN_CLASS(ReviveAnimationEventStep, DeadAnimationStep) {
     QARN_STORED(startAutoAnimation);
+    QARN_MEANS(startAutoAnimation, "The combatants play their move animations by themselves again.");
 }
 
 namespace {

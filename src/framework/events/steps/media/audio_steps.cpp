@@ -18,26 +18,47 @@ namespace QarnFramework::Events::Steps {
 
 QARN_CLASS(PlaySoundStep, ObjectWalkStep) {
     QARN_STORED(onObject, useSoundType, soundTypeID, id, wait, audio);
+    QARN_MEANS(onObject, "The objects the sound plays on, each from its own audio source.");
+    QARN_MEANS(useSoundType,
+               "Each object's combatant plays its own sound of type `soundTypeID`; off, the event's sound `id`.");
+    QARN_MEANS(soundTypeID, "With `useSoundType`, the sound type whose sound each combatant plays.");
+    QARN_MEANS(id, "Without `useSoundType`, the index of the sound among the event's sounds.");
+    QARN_MEANS(wait, "The event waits until the longest of the sounds has played before `next`.");
+    QARN_MEANS(audio, "How the sound plays: its volume, whether it loops, and the like.");
 }
 
 QARN_CLASS(StopSoundStep, ObjectWalkStep) {
     QARN_STORED(onObject, pause);
+    QARN_MEANS(onObject, "The objects whose audio source stops.");
+    QARN_MEANS(pause, "Pauses a playing sound and plays a paused one on; off, stops it.");
 }
 
 QARN_CLASS(PlaySoundChannelStep, BaseEventStep) {
     QARN_STORED(id, channel, wait, audio);
+    QARN_MEANS(id, "The index of the sound among the event's sounds.");
+    QARN_MEANS(channel, "The game's sound channel that plays it.");
+    QARN_MEANS(wait, "The event waits until the sound has played before `next`.");
+    QARN_MEANS(audio, "How the sound plays: its volume, whether it loops, and the like.");
 }
 
 QARN_CLASS(StopSoundChannelStep, InstantStep) {
     QARN_STORED(channel);
+    QARN_MEANS(channel, "The game's sound channel that stops.");
 }
 
 QARN_CLASS(VolumeStep, BaseEventStep) {
     QARN_STORED(volume, fade, easeType, time, wait);
+    QARN_MEANS(volume, "The volume from now on, from 0 to 1.");
+    QARN_MEANS(fade, "The volume moves there over `time` seconds; off, at once.");
+    QARN_MEANS(easeType, "With `fade`, how the change eases between start and end.");
+    QARN_MEANS(time, "With `fade`, the seconds the change takes.");
+    QARN_MEANS(wait, "With `fade`, the event waits until the change has ended before `next`.");
 }
 
 QARN_CLASS(ChangeSoundVolumeStep, VolumeStep) {
     QARN_STORED(useChannel, channel);
+    QARN_MEANS(useChannel, "Changes only the sound channel `channel`; off, the volume of all sounds.");
+    QARN_MEANS(channel, "With `useChannel`, the sound channel whose volume changes.");
 }
 
 QARN_CLASS(ChangeGlobalVolumeStep, VolumeStep) {}
@@ -49,10 +70,14 @@ QARN_CLASS(ChangeMusicStep, InstantStep) {
 
 QARN_CLASS(ChangeMusicVolumeStep, VolumeStep) {
     QARN_STORED(useChannel, channel);
+    QARN_MEANS(useChannel, "Changes only the music channel `channel`; off, the volume of all music.");
+    QARN_MEANS(channel, "With `useChannel`, the music channel whose volume changes.");
 }
 
 QARN_CLASS(StoreMusicStep, InstantStep) {
     QARN_STORED(channel, storedID);
+    QARN_MEANS(channel, "The music channel whose playing clip and place in it are kept.");
+    QARN_MEANS(storedID, "The number the music is kept under, which a music change can play on from again.");
 }
 
 // Sounds on objects

@@ -16,32 +16,49 @@ namespace QarnFramework::Events::Steps {
 
 QARN_CLASS(OnObjectWalkStep, ObjectWalkStep) {
     QARN_STORED(onObject);
+    QARN_MEANS(onObject, "The objects the step works on, one after another.");
 }
 
 QARN_CLASS(NamedComponentWalkStep, OnObjectWalkStep) {
     QARN_STORED(name);
+    QARN_MEANS(name, "The class name of the component the step works on; empty does nothing.");
 }
 
 QARN_CLASS(AddComponentStep, NamedComponentWalkStep) {}
 
 QARN_CLASS(RemoveComponentStep, NamedComponentWalkStep) {
     QARN_STORED(allComponents);
+    QARN_MEANS(allComponents,
+               "Removes every component `name` on the objects and their children; off, the object's first.");
 }
 
 QARN_CLASS(EnableComponentStep, NamedComponentWalkStep) {
     QARN_STORED(enable, allComponents);
+    QARN_MEANS(enable, "Switches the components on; off, switches them off.");
+    QARN_MEANS(allComponents,
+               "Switches every component `name` on the objects and their children; off, the object's first.");
 }
 
 QARN_CLASS(CheckComponentEnableStep, ConditionStep) {
     QARN_STORED(name, onObject);
+    QARN_MEANS(name,
+               "The class name of the component tested; `next` follows when one of the objects has it switched on.");
+    QARN_MEANS(onObject, "The objects whose component `name` is tested.");
 }
 
 QARN_CLASS(EmitParticlesStep, OnObjectWalkStep) {
     QARN_STORED(emit, time);
+    QARN_MEANS(emit, "Starts the particle systems on the objects and their children; off, stops them.");
+    QARN_MEANS(time, "Seconds before the particles start or stop; 0 at once.");
 }
 
 QARN_CLASS(ControlComponentStep, InstantStep) {
     QARN_STORED(name, blockType, onObject);
+    QARN_MEANS(name,
+               "The class name of the component, on the objects of `onObject`, that joins or leaves the controls.");
+    QARN_MEANS(blockType,
+               "Whether the component counts among the player's controls or the camera's, which blocks switch off.");
+    QARN_MEANS(onObject, "The objects whose component `name` is used.");
 }
 
 QARN_CLASS(AddControlComponentStep, ControlComponentStep) {}
@@ -50,30 +67,42 @@ QARN_CLASS(RemoveControlComponentStep, ControlComponentStep) {}
 
 QARN_CLASS(ChangePlayerControlStep, InstantStep) {
     QARN_STORED(reset, type);
+    QARN_MEANS(reset, "Brings back the player control the game's settings give, in place of `type`.");
+    QARN_MEANS(type, "The kind of player control the player is steered with from now on.");
 }
 
 QARN_CLASS(ChangeCameraControlStep, InstantStep) {
     QARN_STORED(reset, type);
+    QARN_MEANS(reset, "Brings back the camera control the game's settings give, in place of `type`.");
+    QARN_MEANS(type, "The kind of camera control used from now on.");
 }
 
 QARN_CLASS(TransferPlayerControlStep, InstantStep) {
     QARN_STORED(reset, onObject);
+    QARN_MEANS(reset,
+               "Hands the control back to the leader of the player's group; off, to the first object of `onObject`.");
+    QARN_MEANS(onObject, "Without `reset`, the object the player steers from now on; its first object.");
 }
 
 QARN_CLASS(HasPlayerControlStep, ConditionStep) {
     QARN_STORED(onObject);
+    QARN_MEANS(onObject, "`next` follows when the object the player steers is one of these.");
 }
 
 QARN_CLASS(StartCombatantSpawnerStep, InstantStep) {
     QARN_STORED(onObject);
+    QARN_MEANS(onObject, "The objects whose first combatant spawner, on them or their children, starts spawning.");
 }
 
 QARN_CLASS(DespawnCombatantSpawnerStep, InstantStep) {
     QARN_STORED(onObject);
+    QARN_MEANS(onObject,
+               "The objects whose first combatant spawner, on them or their children, takes its combatants away.");
 }
 
 QARN_CLASS(StartItemCollectorStep, BaseEventStep) {
     QARN_STORED(onObject);
+    QARN_MEANS(onObject, "The objects whose first item collector starts; the event goes on when it is done.");
 }
 
 namespace {

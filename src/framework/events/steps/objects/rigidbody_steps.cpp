@@ -13,33 +13,72 @@ namespace QarnFramework::Events::Steps {
 
 QARN_CLASS(RigidbodyWalkStep, ObjectWalkStep) {
     QARN_STORED(rigidbodyObject);
+    QARN_MEANS(rigidbodyObject, "The objects whose physics bodies the step pushes or stops, one after another.");
 }
 
 QARN_CLASS(LastingPushStep, RigidbodyWalkStep) {
     QARN_STORED(is2D, limitTime, time, wait, force, forceMode);
+    QARN_MEANS(is2D, "Works on the objects' 2D physics bodies; off, on their 3D bodies.");
+    QARN_MEANS(limitTime, "The push lasts `time` seconds; off, it goes on until a step stops the body.");
+    QARN_MEANS(time, "With `limitTime`, the seconds the push lasts.");
+    QARN_MEANS(wait, "With `limitTime`, the event waits until the push has ended before `next`.");
+    QARN_MEANS(force, "The force pushed with, in each physics step while the push lasts.");
+    QARN_MEANS(forceMode,
+               "Whether `force` is a force, an impulse, a change of speed or an acceleration, on 3D bodies.");
 }
 
 QARN_CLASS(AddForceRigidbodyStep, LastingPushStep) {
     QARN_STORED(relativeForce);
+    QARN_MEANS(relativeForce, "On 3D bodies, `force` is taken in the body's own space; off, the world's.");
 }
 
 QARN_CLASS(AddTorqueRigidbodyStep, LastingPushStep) {
     QARN_STORED(torque2D);
+    QARN_MEANS(torque2D, "The turning force on 2D bodies, in place of `force`.");
 }
 
 QARN_CLASS(PositionForceRigidbodyStep, LastingPushStep) {
     QARN_STORED(useObject, forceObject, useCenter, localSpace, offset, position, localPosition);
     QARN_HOLDS(origin);
+    QARN_MEANS(useObject,
+               "The force acts at the objects of `forceObject`; off, at `position`. None found does nothing.");
+    QARN_MEANS(forceObject,
+               "With `useObject`, the objects the force acts at, one for each pushed object, else the first.");
+    QARN_MEANS(useCenter, "With `useObject` and several objects, the force acts at the point in their middle.");
+    QARN_MEANS(localSpace, "With `useObject`, whether `offset` is taken in that object's own space or the world's.");
+    QARN_MEANS(offset, "With `useObject`, added to that object's position.");
+    QARN_MEANS(position, "Without `useObject`, the point the force acts at.");
+    QARN_MEANS(localPosition,
+               "Without `useObject`, whether `position` is taken in the pushed object's own space or the world's.");
 }
 
 QARN_CLASS(ExplosionRigidbodyStep, RigidbodyWalkStep) {
     QARN_STORED(forceMode, force, radius, upwardsModifier, useObject, explosionObject, useCenter, localSpace, offset,
                 position, localPosition);
     QARN_HOLDS(origin);
+    QARN_MEANS(forceMode, "Whether `force` is a force, an impulse, a change of speed or an acceleration.");
+    QARN_MEANS(force,
+               "The explosion's strength at its centre, falling off to nothing at `radius`; a `radius` of 0 gives it "
+               "everywhere.");
+    QARN_MEANS(radius, "How far from its centre the explosion reaches.");
+    QARN_MEANS(upwardsModifier,
+               "Adds this much of straight up to each push's direction, so bodies are thrown upwards.");
+    QARN_MEANS(
+        useObject,
+        "The explosion's centre is at the objects of `explosionObject`; off, at `position`. None found does nothing.");
+    QARN_MEANS(explosionObject,
+               "With `useObject`, the objects the explosion is centred on, one for each body, else the first.");
+    QARN_MEANS(useCenter, "With `useObject` and several objects, the explosion is centred in their middle.");
+    QARN_MEANS(localSpace, "With `useObject`, whether `offset` is taken in that object's own space or the world's.");
+    QARN_MEANS(offset, "With `useObject`, added to that object's position.");
+    QARN_MEANS(position, "Without `useObject`, the explosion's centre.");
+    QARN_MEANS(localPosition,
+               "Without `useObject`, whether `position` is taken in the pushed object's own space or the world's.");
 }
 
 QARN_CLASS(StopRigidbodyStep, RigidbodyWalkStep) {
     QARN_STORED(is2D);
+    QARN_MEANS(is2D, "Stops the pushes on the objects' 2D physics bodies; off, on their 3D bodies.");
 }
 
 namespace {

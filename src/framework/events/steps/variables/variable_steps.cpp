@@ -33,48 +33,108 @@ namespace QarnFramework::Events::Steps {
 
 QARN_CLASS(ChangeGameVariableStep, InstantStep) {
     QARN_STORED(variableOrigin, change);
+    QARN_MEANS(variableOrigin, "Whose variables are changed: the game's, the event's, an object's or selected data's.");
+    QARN_MEANS(change, "The variables set or changed, and their values.");
 }
 
 QARN_CLASS(CheckGameVariableStep, ConditionStep) {
     QARN_STORED(variableOrigin, condition);
+    QARN_MEANS(variableOrigin, "Whose variables are tested; with several stores, each must pass.");
+    QARN_MEANS(condition, "The variable conditions that must hold for `next` to follow; none always passes.");
 }
 
 QARN_CLASS(GameVariableForkStep, ForkStep) {
     QARN_STORED(variableOrigin, key, condition);
+    QARN_MEANS(variableOrigin, "Whose variables are tested.");
+    QARN_MEANS(key, "The variable tested against each branch's condition.");
+    QARN_MEANS(condition,
+               "The branches, each a condition with its step; the first that holds is followed, none of them `next`.");
 }
 
 QARN_CLASS(ClearGameVariablesStep, InstantStep) {
     QARN_STORED(variableOrigin);
+    QARN_MEANS(variableOrigin, "Whose variables are all removed.");
 }
 
 QARN_CLASS(ChangeFloatObjectVariablesStep, InstantStep) {
     QARN_STORED(key, onlyExisting, floatOperator, useVariableValue, valueKey, changeValue, useMinValue, minKey,
                 useMaxValue, maxKey);
+    QARN_MEANS(key, "The number variable changed in the object variables of every object in the scene.");
+    QARN_MEANS(onlyExisting, "Changes only the stores that already have the variable `key`.");
+    QARN_MEANS(floatOperator, "How the value is put into the variable: set, added and so on.");
+    QARN_MEANS(useVariableValue, "The value is each store's own variable `valueKey`, in place of `changeValue`.");
+    QARN_MEANS(valueKey, "With `useVariableValue`, the variable of the same store whose value is used.");
+    QARN_MEANS(changeValue, "Without `useVariableValue`, the value put into the variable.");
+    QARN_MEANS(useMinValue, "The result is kept at or above the store's own variable `minKey`.");
+    QARN_MEANS(minKey, "With `useMinValue`, the variable of the same store that gives the lowest value.");
+    QARN_MEANS(useMaxValue, "The result is kept at or below the store's own variable `maxKey`.");
+    QARN_MEANS(maxKey, "With `useMaxValue`, the variable of the same store that gives the highest value.");
 }
 
 QARN_CLASS(VariableToVariableStep, InstantStep) {
     QARN_STORED(type, sourceVariableOrigin, key, targetVariableOrigin, targetKey);
+    QARN_MEANS(type, "The kind of variable copied: text, yes or no, number or vector.");
+    QARN_MEANS(sourceVariableOrigin, "Whose variables the value is read from; the first store found.");
+    QARN_MEANS(key, "The variable read.");
+    QARN_MEANS(targetVariableOrigin, "Whose variables the value is copied into; every store found.");
+    QARN_MEANS(targetKey, "The variable written.");
 }
 
 QARN_CLASS(FormulaToVariableStep, InstantStep) {
     QARN_STORED(formulaID, initialValue, userObject, targetObject, variableOrigin, key, floatOperator);
+    QARN_MEANS(formulaID, "The formula worked out; nothing happens without both a user and a target.");
+    QARN_MEANS(initialValue, "The value the formula starts from.");
+    QARN_MEANS(userObject, "The combatant the formula takes as its user; the first found.");
+    QARN_MEANS(targetObject, "The combatant the formula takes as its target; the first found.");
+    QARN_MEANS(variableOrigin, "Whose variables the result is stored in.");
+    QARN_MEANS(key, "The variable the result goes to.");
+    QARN_MEANS(floatOperator, "How the result is put into the variable: set, added and so on.");
 }
 
 QARN_CLASS(InventoryToVariableStep, InstantStep) {
     QARN_STORED(usedObject, variableOrigin, key, floatOperator, type, itemID);
+    QARN_MEANS(usedObject, "The combatant whose inventory is counted; the first found.");
+    QARN_MEANS(variableOrigin, "Whose variables the count is stored in.");
+    QARN_MEANS(key, "The variable the count goes to.");
+    QARN_MEANS(floatOperator, "How the count is put into the variable: set, added and so on.");
+    QARN_MEANS(type, "What is counted: items, weapons, armours, other kinds, or a currency's money.");
+    QARN_MEANS(itemID, "The item, weapon, armour or currency, as `type` says, that is counted.");
 }
 
 QARN_CLASS(RaycastToVariableStep, BaseEventCheckStep) {
     QARN_STORED(variableOrigin, key, vector3Operator, vector3Normalize, failSetOrigin, useInput, mouseTouch, wait, time,
                 raycastSettings, userObject);
+    QARN_MEANS(variableOrigin, "Whose variables the hit point is stored in.");
+    QARN_MEANS(key, "The vector variable the hit point goes to; `next` follows a hit, `nextFail` a miss.");
+    QARN_MEANS(vector3Operator, "How the point is put into the variable: set, added and so on.");
+    QARN_MEANS(vector3Normalize, "The stored vector is made one unit long.");
+    QARN_MEANS(failSetOrigin, "On a miss, the ray's starting point is stored in place of a hit point.");
+    QARN_MEANS(useInput, "The ray is cast when the player clicks or touches, as `mouseTouch` says; off, at once.");
+    QARN_MEANS(mouseTouch, "With `useInput`, which click or touch casts the ray.");
+    QARN_MEANS(
+        wait,
+        "With `useInput`, the step gives up after `time` seconds and goes to `nextFail`; off, it waits for ever.");
+    QARN_MEANS(time, "With `wait`, the seconds the step waits for the click or touch.");
+    QARN_MEANS(raycastSettings, "Where the ray starts, which way it goes, how far and what it can hit.");
+    QARN_MEANS(userObject, "The object the ray starts from, where the settings cast it from the user.");
 }
 
 QARN_CLASS(StoreVariablesStep, InstantStep) {
     QARN_STORED(variableOrigin, fileName, fileSettings);
+    QARN_MEANS(variableOrigin, "Whose variables are written out; the first store found.");
+    QARN_MEANS(fileName, "The name the variables are stored under, which a Load Variables step reads again.");
+    QARN_MEANS(
+        fileSettings,
+        "Where the variables are stored: the preferences, a file in a save folder, or the game's own functions.");
 }
 
 QARN_CLASS(LoadVariablesStep, InstantStep) {
     QARN_STORED(variableOrigin, fileName, fileSettings);
+    QARN_MEANS(variableOrigin, "Whose variables are replaced by those read; the first store found.");
+    QARN_MEANS(fileName, "The name the variables were stored under; nothing stored changes nothing.");
+    QARN_MEANS(
+        fileSettings,
+        "Where the variables were stored: the preferences, a file in a save folder, or the game's own functions.");
 }
 
 void ChangeGameVariableStep::SetData(Ref<DataObject> data) {
