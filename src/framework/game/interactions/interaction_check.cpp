@@ -12,6 +12,18 @@ namespace QarnFramework {
 QARN_CLASS(InteractionCheck, BaseData) {
     QARN_STORED(any, battle, evtInt, shop, item, itemBox, musicPlayer, savePoint, sceneChanger, variableEvent, custom,
                 customType);
+    QARN_MEANS(any, "Interactions of every kind count.");
+    QARN_MEANS(battle, "Interactions that start a battle count.");
+    QARN_MEANS(evtInt, "Interactions that start an event count.");
+    QARN_MEANS(shop, "Interactions that open a shop count.");
+    QARN_MEANS(item, "Items to collect count.");
+    QARN_MEANS(itemBox, "Item boxes count.");
+    QARN_MEANS(musicPlayer, "Music players count.");
+    QARN_MEANS(savePoint, "Save points count.");
+    QARN_MEANS(sceneChanger, "Doors to other scenes count.");
+    QARN_MEANS(variableEvent, "Interactions that change variables count.");
+    QARN_MEANS(custom, "Custom interactions of the type `customType` count.");
+    QARN_MEANS(customType, "The type of custom interaction that counts, with `custom`.");
 }
 
 List<InteractionType> InteractionCheck::FlaggedKinds() const {

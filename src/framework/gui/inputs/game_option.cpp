@@ -24,6 +24,37 @@ QARN_CLASS(GameOption, BaseData) {
                 floatOperator, asInt, minValue, maxValue, changeValue, volumeAsInt, useMusicChannel, musicChannel,
                 useSoundChannel, soundChannel, minTextSpeed, maxTextSpeed, maxRandomBattleChance, rbcAsInt,
                 ownNumberInput, numberInput);
+    QARN_MEANS(type,
+               "What the option changes: a game variable or preference of its own, the music, sound or overall volume, "
+               "the text speed, the chance of random battles, or it is an accept or cancel button.");
+    QARN_MEANS(name, "The option's name in each language, shown beside its input.");
+    QARN_MEANS(description, "The option's description in each language.");
+    QARN_MEANS(variableKey, "The key of the variable or preference that a custom option changes.");
+    QARN_MEANS(isPreferenceStore,
+               "A custom option keeps its value in the preferences, for every game; off, in a game variable.");
+    QARN_MEANS(inputType, "Whether a custom option is a text, a switch, or a number.");
+    QARN_MEANS(isPassword, "A text option hides what is typed.");
+    QARN_MEANS(useCharacterLimit, "A text option takes at most `characterLimit` letters.");
+    QARN_MEANS(characterLimit, "The most letters a text option takes, with `useCharacterLimit`.");
+    QARN_MEANS(floatOperator,
+               "How a number option's value is written to its variable: set, or added, taken away and the rest.");
+    QARN_MEANS(asInt, "A number option takes whole numbers only.");
+    QARN_MEANS(minValue, "The least value of a number option; none, no least.");
+    QARN_MEANS(maxValue, "The most value of a number option; none, no most.");
+    QARN_MEANS(changeValue, "How much one step changes a number option.");
+    QARN_MEANS(volumeAsInt, "A volume option steps in tenths, from 0 to 10, instead of sliding from 0 to 1.");
+    QARN_MEANS(useMusicChannel,
+               "The music volume option changes the music channel `musicChannel` alone instead of all music.");
+    QARN_MEANS(musicChannel, "The music channel changed, with `useMusicChannel`.");
+    QARN_MEANS(useSoundChannel,
+               "The sound volume option changes the sound channel `soundChannel` alone instead of all sound.");
+    QARN_MEANS(soundChannel, "The sound channel changed, with `useSoundChannel`.");
+    QARN_MEANS(minTextSpeed, "The slowest text speed the option offers.");
+    QARN_MEANS(maxTextSpeed, "The fastest text speed the option offers.");
+    QARN_MEANS(maxRandomBattleChance, "The highest chance of random battles the option offers.");
+    QARN_MEANS(rbcAsInt, "The random battle chance steps in whole numbers.");
+    QARN_MEANS(ownNumberInput, "Number options use their own `numberInput` instead of the box's.");
+    QARN_MEANS(numberInput, "Whether the number shows as a slider or buttons, with `ownNumberInput`.");
 }
 
 namespace {

@@ -23,6 +23,34 @@ QARN_CLASS(LatestTurnHUDSetting, BaseHUDSetting) {
     QARN_STORED(emptyElements, hideEmptyHUD, noFlash, enableDrop, minUpdateTimeout, useLayout, layout, player, ally,
                 enemy, keepLastMatch, showPortrait, ownPortraitPosition, portraitPosition, useTitle, needed,
                 statusRequirement, variableCondition, image, element);
+    QARN_MEANS(emptyElements, "Elements that show nothing still take their place in the box.");
+    QARN_MEANS(hideEmptyHUD, "The box is hidden while its elements show nothing.");
+    QARN_MEANS(noFlash, "The box does not flash in its combatant's colour while the combatant's colour fades.");
+    QARN_MEANS(enableDrop, "Dropping a dragged item, ability or equipment on the box hands it to its combatant.");
+    QARN_MEANS(minUpdateTimeout,
+               "The least time in seconds between two rebuilds of the box after its content changed.");
+    QARN_MEANS(useLayout, "The box is placed by the GUI layout of `layout` instead of its own position.");
+    QARN_MEANS(layout, "The GUI layout that places the box, with `useLayout`.");
+    QARN_MEANS(player, "The box shows combatants of the player's faction whose turn it was.");
+    QARN_MEANS(ally, "The box shows allies whose turn it was.");
+    QARN_MEANS(enemy, "The box shows enemies whose turn it was.");
+    QARN_MEANS(keepLastMatch,
+               "When a combatant the box does not show takes a turn, the last one shown stays; off, the box closes.");
+    QARN_MEANS(showPortrait, "The box shows the combatant's portrait of type `portraitTypeID`.");
+    QARN_MEANS(portraitTypeID, "Which of the combatant's portraits the box shows, with `showPortrait`.");
+    QARN_MEANS(ownPortraitPosition,
+               "The portrait is placed by this HUD's `portraitPosition` instead of the box's or the menu's.");
+    QARN_MEANS(portraitPosition, "Where the portrait stands against the box, with `ownPortraitPosition`.");
+    QARN_MEANS(useTitle, "The box shows `title` as its name.");
+    QARN_MEANS(title,
+               "The box's name in each language, with `useTitle`; text codes fill in the combatant and its faction.");
+    QARN_MEANS(needed,
+               "Whether every one of `statusRequirement` must hold for a combatant to be shown, or one is enough.");
+    QARN_MEANS(statusRequirement, "Conditions on a combatant's status for it to be shown.");
+    QARN_MEANS(variableCondition,
+               "Conditions on game variables for the HUD to show; it shows only while a battle runs.");
+    QARN_MEANS(image, "Images drawn in the box, behind or before its elements.");
+    QARN_MEANS(element, "What the box shows of the combatant whose turn it was.");
 }
 
 std::string LatestTurnHUDSetting::GetTitle(Ref<IContentSimple> content) {

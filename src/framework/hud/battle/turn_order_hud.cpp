@@ -26,6 +26,31 @@ QARN_CLASS(TurnOrderHUDSetting, BaseHUDSetting) {
     QARN_STORED(emptyElements, hideEmptyHUD, noFlash, enableDrop, allowPreview, minUpdateTimeout, invertGroup,
                 addSelectingCombatant, startOffset, limitTurnOrder, turnOrderLimit, layout, showPortrait,
                 ownPortraitPosition, portraitPosition, useTitle, variableCondition, image, element);
+    QARN_MEANS(emptyElements, "Elements that show nothing still take their place in a box.");
+    QARN_MEANS(hideEmptyHUD, "A box whose elements show nothing is hidden.");
+    QARN_MEANS(noFlash, "A box does not flash in its combatant's colour while the combatant's colour fades.");
+    QARN_MEANS(enableDrop,
+               "Dropping a dragged item, ability or equipment on a combatant's box hands it to that combatant.");
+    QARN_MEANS(allowPreview, "The order shows how a previewed action would change it.");
+    QARN_MEANS(minUpdateTimeout, "The least time in seconds between two rebuilds of a box after its content changed.");
+    QARN_MEANS(invertGroup, "The row lists the turn order from last to first.");
+    QARN_MEANS(addSelectingCombatant, "The combatant who is choosing an action stands at the head of the order.");
+    QARN_MEANS(startOffset, "How many combatants at the head of the order are left out.");
+    QARN_MEANS(limitTurnOrder, "The row shows at most `turnOrderLimit` combatants.");
+    QARN_MEANS(turnOrderLimit, "The most combatants the row shows, with `limitTurnOrder`.");
+    QARN_MEANS(layout, "How the boxes are placed next to each other: by offsets or a GUI layout.");
+    QARN_MEANS(showPortrait, "Each box shows its combatant's portrait of type `portraitTypeID`.");
+    QARN_MEANS(portraitTypeID, "Which of the combatant's portraits a box shows, with `showPortrait`.");
+    QARN_MEANS(ownPortraitPosition,
+               "The portrait is placed by this HUD's `portraitPosition` instead of the box's or the menu's.");
+    QARN_MEANS(portraitPosition, "Where the portrait stands against the box, with `ownPortraitPosition`.");
+    QARN_MEANS(useTitle, "Each box shows `title` as its name.");
+    QARN_MEANS(title,
+               "A box's name in each language, with `useTitle`; text codes fill in the combatant and its faction.");
+    QARN_MEANS(variableCondition,
+               "Conditions on game variables for the HUD to show; it shows only in turn-based battles.");
+    QARN_MEANS(image, "Images drawn in each box, behind or before its elements.");
+    QARN_MEANS(element, "What each box shows of its combatant.");
 }
 
 void TurnOrderHUDSetting::SetData(Ref<DataObject> data) {

@@ -34,6 +34,27 @@ QARN_CLASS(ConsoleHUDSetting, BaseHUDSetting) {
                 consoleAllButton, useTitle);
     QARN_STORED_WITH(title, Per(QarnDataType::Language));
     QARN_STORED(gameState, variableCondition, image);
+    QARN_MEANS(consoleInvert, "The newest lines come first.");
+    QARN_MEANS(consoleAutoScrollDown, "New lines scroll the console down, while it is scrolled to its end.");
+    QARN_MEANS(alwaysAutoScrollDown,
+               "With `consoleAutoScrollDown`, new lines scroll down even when the player has scrolled up.");
+    QARN_MEANS(useLayout, "The box is placed by the GUI layout of `layout` instead of its own position.");
+    QARN_MEANS(layout, "The GUI layout that places the box, with `useLayout`.");
+    QARN_MEANS(
+        allConsoleTypes,
+        "The console shows the lines of every console type; off, only of `consoleTypeID`, or of the tab chosen.");
+    QARN_MEANS(consoleTypeID, "The console types shown, without `allConsoleTypes`.");
+    QARN_MEANS(consoleTabs, "Each console type shown gets a tab that shows only its lines.");
+    QARN_MEANS(enableTypeTooltip, "Pointing at a tab shows its console type's tooltip.");
+    QARN_MEANS(consoleContentLayout, "How each tab is laid out.");
+    QARN_MEANS(consoleAllTab, "With `consoleTabs`, a tab shows the lines of all types.");
+    QARN_MEANS(consoleAllTabFirst, "The tab of `consoleAllTab` comes first; off, last.");
+    QARN_MEANS(consoleAllButton, "The text and icon of the tab of `consoleAllTab`.");
+    QARN_MEANS(useTitle, "The box shows `title` as its name.");
+    QARN_MEANS(title, "The box's name in each language, with `useTitle`.");
+    QARN_MEANS(gameState, "The HUD shows only while the game is in these states.");
+    QARN_MEANS(variableCondition, "Conditions on game variables for the HUD to show.");
+    QARN_MEANS(image, "Images drawn in the box, behind or before the lines.");
 }
 
 void ConsoleHUDSetting::SetData(Ref<DataObject> data) {

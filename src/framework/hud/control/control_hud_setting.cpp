@@ -35,6 +35,36 @@ QARN_CLASS(HUDControl, BaseData) {
     QARN_STORED(invertAxis2, axisCenter, maxDist, autoRelease, releaseDist, autoRelB, audioClip, channel, volume, image,
                 imgBounds, usePressed, pressedImage, pImgBounds, pTime, box, noFlash, bounds, showBackground, bg);
     QARN_HOLDS(worldObject);
+    QARN_MEANS(type,
+               "What the touch control is: a button that pushes `keyID` forward, one that pushes it back, a slider "
+               "along one axis, or a stick for two axes.");
+    QARN_MEANS(keyID, "The input key the control drives; for a stick, the axis of `axisType`.");
+    QARN_MEANS(axisType,
+               "For a slider, whether it moves across or up and down; for a stick, whether `keyID` takes the "
+               "horizontal axis (and `keyID2` the vertical) or the other way.");
+    QARN_MEANS(invertAxis, "The control drives `keyID` the other way.");
+    QARN_MEANS(keyID2, "For a stick, the input key of its second axis.");
+    QARN_MEANS(invertAxis2, "For a stick, `keyID2` is driven the other way.");
+    QARN_MEANS(axisCenter, "For a slider or a stick, the point of rest, from the control's corner.");
+    QARN_MEANS(maxDist, "For a slider or a stick, how far from `axisCenter` the finger must move for the full value.");
+    QARN_MEANS(autoRelease,
+               "For a slider or a stick, the finger lets go once it is more than `releaseDist` from `axisCenter`.");
+    QARN_MEANS(releaseDist, "The distance from `axisCenter` at which `autoRelease` lets go.");
+    QARN_MEANS(autoRelB, "For a button, the finger lets go once it leaves the control's `bounds`.");
+    QARN_MEANS(audioClip, "A sound played while a button is pressed.");
+    QARN_MEANS(channel, "The sound channel of `audioClip`.");
+    QARN_MEANS(volume, "The volume of `audioClip`, 0 to 1.");
+    QARN_MEANS(image, "The control's image; for a slider or a stick it moves with the finger.");
+    QARN_MEANS(imgBounds, "Where `image` is drawn and how large, in the control.");
+    QARN_MEANS(usePressed, "While pressed, the control shows `pressedImage` instead of `image`.");
+    QARN_MEANS(pressedImage, "The image of the pressed control, with `usePressed`.");
+    QARN_MEANS(pImgBounds, "Where `pressedImage` is drawn and how large.");
+    QARN_MEANS(pTime, "Seconds the pressed look stays after a press.");
+    QARN_MEANS(box, "A plain box is drawn behind the control.");
+    QARN_MEANS(noFlash, "The control does not flash when its box flashes.");
+    QARN_MEANS(bounds, "Where the control stands in the HUD's box and how large; touches inside it belong to it.");
+    QARN_MEANS(showBackground, "The image `bg` is drawn behind the control.");
+    QARN_MEANS(bg, "The image behind the control, with `showBackground`.");
 }
 
 namespace IMGUI = Engine::ImmediateGUI;
@@ -243,6 +273,14 @@ QARN_CLASS(ControlHUDSetting, BaseHUDSetting) {
     QARN_STORED(useLayout, layout, useTitle);
     QARN_STORED_WITH(title, Per(QarnDataType::Language));
     QARN_STORED(gameState, variableCondition, image, element);
+    QARN_MEANS(useLayout, "The box is placed by the GUI layout of `layout` instead of its own position.");
+    QARN_MEANS(layout, "The GUI layout that places the box, with `useLayout`.");
+    QARN_MEANS(useTitle, "The box shows `title` as its name.");
+    QARN_MEANS(title, "The box's name in each language, with `useTitle`.");
+    QARN_MEANS(gameState, "The HUD shows only while the game is in these states.");
+    QARN_MEANS(variableCondition, "Conditions on game variables for the HUD to show.");
+    QARN_MEANS(image, "Images drawn in the box, behind or before its controls.");
+    QARN_MEANS(element, "The touch controls of the box.");
 }
 
 void ControlHUDSetting::SetData(Ref<DataObject> data) {

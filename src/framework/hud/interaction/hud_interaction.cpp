@@ -20,6 +20,11 @@ namespace QarnFramework {
 QARN_CLASS(HUDInteraction, HUDElement) {
     QARN_STORED_WITH(text, Per(QarnDataType::Language));
     QARN_STORED(lineSpacing, alignment, vAlignment, textFormat);
+    QARN_MEANS(text, "The text shown, in each language; codes take the interaction, such as its name.");
+    QARN_MEANS(lineSpacing, "Extra space between the text's lines.");
+    QARN_MEANS(alignment, "How the text's lines are aligned.");
+    QARN_MEANS(vAlignment, "How text and icons of different heights line up within a line.");
+    QARN_MEANS(textFormat, "The font, colour, size and shadow of the text.");
 }
 
 void HUDInteraction::CreateLabelsFor(Ref<GUIBox> owner, List<Ref<BaseLabel>>& labels, Rect displayBounds,

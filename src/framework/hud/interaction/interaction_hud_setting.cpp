@@ -21,6 +21,27 @@ QARN_CLASS(InteractionHUDSetting, BaseHUDSetting) {
                 interactionPositionOffset, interactionSource, interaction, useTitle);
     QARN_STORED_WITH(title, Per(QarnDataType::Language));
     QARN_STORED(variableCondition, image, element);
+    QARN_MEANS(emptyElements, "Elements that show nothing still take their place in the box.");
+    QARN_MEANS(hideEmptyHUD, "The box is hidden while its elements show nothing.");
+    QARN_MEANS(interactClick, "Clicking the box makes the player start the interaction it tells of.");
+    QARN_MEANS(placement,
+               "Where the box stands: at its own place, by the GUI layout of `layout`, at the interaction's object, or "
+               "at the player.");
+    QARN_MEANS(layout, "The GUI layout that places the box, when `placement` asks for one.");
+    QARN_MEANS(interactionChildName,
+               "The child of the interaction's object or the player that the box follows, when it follows one.");
+    QARN_MEANS(interactionPositionOffset, "How far the box stands from the point it follows, on the screen.");
+    QARN_MEANS(interactionSource,
+               "Which interaction the box tells of: the one the player's interaction controller would start, the one "
+               "under the pointer, or either, the first found first.");
+    QARN_MEANS(interaction, "The kinds of interaction the box tells of, and that a click starts.");
+    QARN_MEANS(useTitle, "The box shows `title` as its name.");
+    QARN_MEANS(title, "The box's name in each language, with `useTitle`; codes take the interaction.");
+    QARN_MEANS(
+        variableCondition,
+        "Conditions on game variables for the HUD to show; it never shows while the player's control is blocked.");
+    QARN_MEANS(image, "Images drawn in the box, behind or before its elements.");
+    QARN_MEANS(element, "The texts the box shows about the interaction.");
 }
 
 void InteractionHUDSetting::SetData(Ref<DataObject> data) {

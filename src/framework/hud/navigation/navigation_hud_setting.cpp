@@ -38,6 +38,12 @@ namespace QarnFramework {
 
 QARN_CLASS(NavigationLabelHUD, BaseData) {
     QARN_STORED(bounds, anchor, relativeTo, useImage, image, text);
+    QARN_MEANS(bounds, "The label's position and size, from the point `relativeTo` of the marker's area.");
+    QARN_MEANS(anchor, "Which point of the label lands on the point `relativeTo`.");
+    QARN_MEANS(relativeTo, "The point of the marker's area the label is placed from.");
+    QARN_MEANS(useImage, "The label shows `image` instead of `text`.");
+    QARN_MEANS(image, "The label's image, with `useImage`.");
+    QARN_MEANS(text, "The label's text; codes take what the marker stands for, such as its name.");
 }
 
 QARN_CLASS(HUDNavigation, BaseData) {
@@ -46,6 +52,30 @@ QARN_CLASS(HUDNavigation, BaseData) {
     QARN_STORED(combatantType, markerType, content, box, noFlash, forceSize, outsideBounds, bounds, showBackground, bg,
                 expandBoundsBG);
     QARN_HOLDS(hudContent);
+    QARN_MEANS(type,
+               "What the marker stands for: separation lines between the cardinal points, north, east, south or west, "
+               "interactions, combatants, or navigation markers of the scene.");
+    QARN_MEANS(separations, "With separations, how many lines stand between two cardinal points.");
+    QARN_MEANS(rangeInteractions, "With interactions, how far from the player an interaction may be to show.");
+    QARN_MEANS(interaction, "With interactions, the kinds of interaction that show.");
+    QARN_MEANS(rangeCombatant,
+               "With combatants, how far from the player a combatant may be to show; none, any distance.");
+    QARN_MEANS(showFaction,
+               "With combatants, the members of the faction `factionID` show, instead of those of `combatantType`.");
+    QARN_MEANS(factionID, "The faction whose members show, with `showFaction`.");
+    QARN_MEANS(combatantType, "With combatants, whose show: the player's group, allies, enemies or all.");
+    QARN_MEANS(markerType,
+               "With navigation markers, the type of marker that shows; only markers of exactly this type show.");
+    QARN_MEANS(content, "The labels, images and texts, that make up the marker.");
+    QARN_MEANS(box, "A plain box is drawn behind the marker.");
+    QARN_MEANS(noFlash, "The marker does not flash when its box flashes.");
+    QARN_MEANS(forceSize, "Stored and shown in the reference; nothing in play reads it yet.");
+    QARN_MEANS(outsideBounds,
+               "What the marker shows is placed from the marker's own position, and may reach outside it.");
+    QARN_MEANS(bounds, "The marker's position on the compass line and its size.");
+    QARN_MEANS(showBackground, "The image `bg` is drawn behind the marker.");
+    QARN_MEANS(bg, "The image behind the marker, with `showBackground`.");
+    QARN_MEANS(expandBoundsBG, "The marker grows to cover `bg` as well.");
 }
 
 // Labels.
@@ -402,6 +432,22 @@ QARN_CLASS(NavigationHUDSetting, BaseHUDSetting) {
                 horizontalPlane, useTitle);
     QARN_STORED_WITH(title, Per(QarnDataType::Language));
     QARN_STORED(gameState, variableCondition, image, element);
+    QARN_MEANS(useLayout, "The box is placed by the GUI layout of `layout` instead of its own position.");
+    QARN_MEANS(layout, "The GUI layout that places the box, with `useLayout`.");
+    QARN_MEANS(navDisplayRange, "How many degrees of the view the compass bar spans.");
+    QARN_MEANS(navNorthOffset, "The angle in degrees by which north is turned away from the scene's forward axis.");
+    QARN_MEANS(navForwardOffset, "The angle in degrees added to the direction the compass faces.");
+    QARN_MEANS(navFromPlayer, "The compass faces where the player faces; off, where the camera faces.");
+    QARN_MEANS(navLineY, "How far down the box the compass line runs, where the markers stand.");
+    QARN_MEANS(horizontalPlane,
+               "Which plane of the world counts as the ground for directions: the game's own, the XZ plane of 3D "
+               "scenes, or the XY plane of 2D scenes.");
+    QARN_MEANS(useTitle, "The box shows `title` as its name.");
+    QARN_MEANS(title, "The box's name in each language, with `useTitle`.");
+    QARN_MEANS(gameState, "The HUD shows only while a game runs and is in these states.");
+    QARN_MEANS(variableCondition, "Conditions on game variables for the HUD to show.");
+    QARN_MEANS(image, "Images drawn in the box, behind or before the markers.");
+    QARN_MEANS(element, "The markers of the compass.");
 }
 
 NavigationHUDSetting::NavigationHUDSetting() : gameState(Make<GameState>(Consider::No)) {}

@@ -30,6 +30,15 @@ QARN_CLASS(HUDObject, HUDElement) {
     QARN_STORED_WITH(text, Per(QarnDataType::Language));
     QARN_STORED(lineSpacing, alignment, vAlignment, textFormat, useRequirements, hasSceneObject, requirements,
                 clickAction);
+    QARN_MEANS(text, "The text shown, in each language; codes such as \"%n\" take the object's scene object.");
+    QARN_MEANS(lineSpacing, "Extra space between the text's lines.");
+    QARN_MEANS(alignment, "How the text's lines are aligned.");
+    QARN_MEANS(vAlignment, "How text and icons of different heights line up within a line.");
+    QARN_MEANS(textFormat, "The font, colour, size and shadow of the text.");
+    QARN_MEANS(useRequirements, "The text shows only while the conditions below hold.");
+    QARN_MEANS(hasSceneObject, "With `useRequirements`, the object must have a scene object, must not, or either.");
+    QARN_MEANS(requirements, "With `useRequirements`, conditions on the object.");
+    QARN_MEANS(clickAction, "What clicking the text does.");
 }
 
 void HUDObject::CreateLabelsFor(Ref<GUIBox> owner, List<Ref<BaseLabel>>& labels, Rect displayBounds,
@@ -88,6 +97,26 @@ QARN_CLASS(ObjectHUDSetting, BaseHUDSetting) {
                 offset, useRangeLimit, invertRange, rangeToCamera, rangeLimit, useTitle);
     QARN_STORED_WITH(title, Per(QarnDataType::Language));
     QARN_STORED(gameState, variableCondition, image, element);
+    QARN_MEANS(emptyElements, "Elements that show nothing still take their place in the box.");
+    QARN_MEANS(hideEmptyHUD, "The box is hidden while its elements show nothing.");
+    QARN_MEANS(curOver, "The box shows only while the pointer is over the object.");
+    QARN_MEANS(cursorOverReverse,
+               "With `curOver`, the box shows while the pointer is not over the object, and hides while it is.");
+    QARN_MEANS(cursorOverUIBlocks, "With `curOver`, the pointer over the GUI counts as over no object.");
+    QARN_MEANS(cursorOverHUD, "With `curOver`, the pointer over the box itself keeps it showing.");
+    QARN_MEANS(childName, "The box follows this child of the object instead of the object itself.");
+    QARN_MEANS(offset, "How far the box stands from the point it follows, on the screen.");
+    QARN_MEANS(useRangeLimit,
+               "The box shows only while the object is within `rangeLimit` of the player (or the camera).");
+    QARN_MEANS(invertRange, "With `useRangeLimit`, the box shows only while the object is out of range.");
+    QARN_MEANS(rangeToCamera, "With `useRangeLimit`, the range is counted from the camera instead of the player.");
+    QARN_MEANS(rangeLimit, "The distance within which the box shows, with `useRangeLimit`; none limits nothing.");
+    QARN_MEANS(useTitle, "The box shows `title` as its name.");
+    QARN_MEANS(title, "The box's name in each language, with `useTitle`; codes take the object's scene object.");
+    QARN_MEANS(gameState, "The HUD shows only while the game is in these states.");
+    QARN_MEANS(variableCondition, "Conditions on game variables for the HUD to show.");
+    QARN_MEANS(image, "Images drawn in the box, behind or before its elements.");
+    QARN_MEANS(element, "The texts the box shows about its object.");
 }
 
 void ObjectHUDSetting::SetData(Ref<DataObject> data) {

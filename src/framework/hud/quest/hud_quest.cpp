@@ -28,6 +28,16 @@ namespace QarnFramework {
 QARN_CLASS(QuestTaskRequirementHUD, BaseData) {
     QARN_STORED_WITH(taskReqText, Per(QarnDataType::Language));
     QARN_STORED(type, lineSpacing, alignment, vAlignment, textFormat, barBounds, bar);
+    QARN_MEANS(type, "Whether this line of a requirement is a text or a bar of its progress.");
+    QARN_MEANS(taskReqText,
+               "The requirement's text, in each language: \"%n\" what it asks for, \"%\" how many there are, \"%m\" "
+               "how many are needed.");
+    QARN_MEANS(lineSpacing, "Extra space between the text's lines.");
+    QARN_MEANS(alignment, "How the text's lines are aligned.");
+    QARN_MEANS(vAlignment, "How text and icons of different heights line up within a line.");
+    QARN_MEANS(textFormat, "The font, colour, size and shadow of the text.");
+    QARN_MEANS(barBounds, "Where the bar is drawn and how large, with the bar kind.");
+    QARN_MEANS(bar, "The bar's images and colours, with the bar kind.");
 }
 
 QARN_CLASS(HUDQuest, HUDElement) {
@@ -44,6 +54,58 @@ QARN_CLASS(HUDQuest, HUDElement) {
                 taskUseFinished, taskUseFailed, useAdvancedRequirementLayout, requirementSpacing,
                 advancedRequirementLayout, taskReqSepLine, taskReqSeparator, taskLineSpacing, taskAlignment,
                 taskVAlignment, taskTextFormat);
+    QARN_MEANS(allTypes, "Quests of every type are listed; off, only those of `availableTypeID`.");
+    QARN_MEANS(availableTypeID, "The quest types listed when `allTypes` is off.");
+    QARN_MEANS(typeSorter, "The order of the quest types, and so of their quests.");
+    QARN_MEANS(addInactive, "Quests not yet started are listed.");
+    QARN_MEANS(addActive, "Quests under way are listed.");
+    QARN_MEANS(addFinished, "Finished quests are listed.");
+    QARN_MEANS(addFailed, "Failed quests are listed.");
+    QARN_MEANS(questFilling, "Which way the quests follow each other: down, up, across or back.");
+    QARN_MEANS(questSpacing, "The space between two quests.");
+    QARN_MEANS(questClickType, "Clicking a quest's name shows or hides its tasks.");
+    QARN_MEANS(questText,
+               "The quest's line, in each language: \"%n\" its name, \"%d\" its description, \"%t\" its text, \"%tn\" "
+               "its type's name.");
+    QARN_MEANS(lineSpacing, "Extra space between the lines of a quest's text.");
+    QARN_MEANS(alignment, "How a quest's text is aligned.");
+    QARN_MEANS(vAlignment, "How text and icons of different heights line up within a quest's lines.");
+    QARN_MEANS(textFormat, "The font, colour, size and shadow of a quest's text.");
+    QARN_MEANS(taskAddInactive, "Tasks not yet started are listed.");
+    QARN_MEANS(taskAddActive, "Tasks under way are listed.");
+    QARN_MEANS(taskAddFinished, "Finished tasks are listed.");
+    QARN_MEANS(taskAddFailed, "Failed tasks are listed.");
+    QARN_MEANS(taskFilling, "Which way a quest's tasks follow each other.");
+    QARN_MEANS(taskSpacing, "The space between two tasks.");
+    QARN_MEANS(taskClickType, "Clicking a task shows or hides its navigation markers.");
+    QARN_MEANS(taskText,
+               "A task's line, in each language: \"%n\" its name, \"%d\" its description, \"%rfi\" the list of what it "
+               "asks for.");
+    QARN_MEANS(taskUseInactive, "A task not yet started shows `taskInactiveText` instead of `taskText`.");
+    QARN_MEANS(taskInactiveText, "The line of a task not yet started, with `taskUseInactive`.");
+    QARN_MEANS(taskUseFinished, "A finished task shows `taskFinishedText` instead of `taskText`.");
+    QARN_MEANS(taskFinishedText, "The line of a finished task, with `taskUseFinished`.");
+    QARN_MEANS(taskUseFailed, "A failed task shows `taskFailedText` instead of `taskText`.");
+    QARN_MEANS(taskFailedText, "The line of a failed task, with `taskUseFailed`.");
+    QARN_MEANS(
+        useAdvancedRequirementLayout,
+        "What a task asks for shows below it by `advancedRequirementLayout`, texts and bars, instead of in \"%rfi\".");
+    QARN_MEANS(requirementSpacing,
+               "The space between the lines of what a task asks for, with `useAdvancedRequirementLayout`.");
+    QARN_MEANS(advancedRequirementLayout,
+               "The texts and bars each thing a task asks for shows, with `useAdvancedRequirementLayout`.");
+    QARN_MEANS(taskReqSepLine,
+               "In \"%rfi\", each thing a task asks for stands on a line of its own; off, they are split by "
+               "`taskReqSeparator`.");
+    QARN_MEANS(taskReqSeparator,
+               "What stands between two things a task asks for in \"%rfi\", without `taskReqSepLine`.");
+    QARN_MEANS(taskReqText,
+               "How each thing a task asks for is written in \"%rfi\": \"%n\" what, \"%\" how many there are, \"%m\" "
+               "how many are needed.");
+    QARN_MEANS(taskLineSpacing, "Extra space between the lines of a task's text.");
+    QARN_MEANS(taskAlignment, "How a task's text is aligned.");
+    QARN_MEANS(taskVAlignment, "How text and icons of different heights line up within a task's lines.");
+    QARN_MEANS(taskTextFormat, "The font, colour, size and shadow of a task's text.");
 }
 
 namespace {

@@ -21,6 +21,16 @@ namespace QarnFramework::UI {
 QARN_CLASS(QuestHUDSetting, BaseHUDSetting) {
     QARN_STORED_WITH(title, Per(QarnDataType::Language));
     QARN_STORED(emptyElements, hideEmptyHUD, useLayout, layout, useTitle, gameState, variableCondition, image, element);
+    QARN_MEANS(emptyElements, "Elements that list no quest still take their place in the box.");
+    QARN_MEANS(hideEmptyHUD, "The box is hidden while it lists no quest.");
+    QARN_MEANS(useLayout, "The box is placed by the GUI layout of `layout` instead of its own position.");
+    QARN_MEANS(layout, "The GUI layout that places the box, with `useLayout`.");
+    QARN_MEANS(useTitle, "The box shows `title` as its name.");
+    QARN_MEANS(title, "The box's name in each language, with `useTitle`.");
+    QARN_MEANS(gameState, "The HUD shows only while a game runs and is in these states.");
+    QARN_MEANS(variableCondition, "Conditions on game variables for the HUD to show.");
+    QARN_MEANS(image, "Images drawn in the box, behind or before its elements.");
+    QARN_MEANS(element, "The quest lists the box shows, each with its own filters and texts.");
 }
 
 void QuestHUDSetting::SetData(Ref<DataObject> data) {

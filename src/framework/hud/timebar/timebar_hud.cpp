@@ -27,6 +27,9 @@ namespace QarnFramework::UI {
 QARN_CLASS(TimebarCombatantSettings, BaseData) {
     QARN_STORED_WITH(hudID, Id(QarnDataType::HUD));
     QARN_STORED(enabled, offset);
+    QARN_MEANS(enabled, "Combatants of this side show on the time bar.");
+    QARN_MEANS(hudID, "The combatant HUD whose box marks each combatant of this side on the bar.");
+    QARN_MEANS(offset, "How far each combatant's box stands from its point on the bar.");
 }
 
 QARN_CLASS(TimebarHUDSetting, BaseHUDSetting) {
@@ -34,6 +37,31 @@ QARN_CLASS(TimebarHUDSetting, BaseHUDSetting) {
     QARN_STORED(noFlash, useLayout, layout, useTitle, barImage, emptyTimebarPosition, maxTimebarPosition, useMenuBorder,
                 menuBorderPosition, useActionBorder, actionBorderPosition, showCastTime, emptyCastPosition,
                 fullCastPosition, variableCondition, image, playerCombatants, allyCombatants, enemyCombatants);
+    QARN_MEANS(noFlash, "The bar's images do not flash when its box flashes.");
+    QARN_MEANS(useLayout, "The box is placed by the GUI layout of `layout` instead of its own position.");
+    QARN_MEANS(layout, "The GUI layout that places the box, with `useLayout`.");
+    QARN_MEANS(useTitle, "The box shows `title` as its name.");
+    QARN_MEANS(title, "The box's name in each language, with `useTitle`.");
+    QARN_MEANS(barImage, "The image of the bar itself.");
+    QARN_MEANS(emptyTimebarPosition, "Where on the bar a combatant with an empty time bar stands.");
+    QARN_MEANS(maxTimebarPosition, "Where on the bar a combatant with a full time bar stands.");
+    QARN_MEANS(
+        useMenuBorder,
+        "The point at which a combatant chooses an action stands at `menuBorderPosition`, and the bar bends there.");
+    QARN_MEANS(menuBorderPosition, "Where on the bar the menu border stands, with `useMenuBorder`.");
+    QARN_MEANS(useActionBorder,
+               "The point at which a combatant acts stands at `actionBorderPosition`, and the bar bends there.");
+    QARN_MEANS(actionBorderPosition, "Where on the bar the action border stands, with `useActionBorder`.");
+    QARN_MEANS(showCastTime,
+               "A combatant casting an action moves from `emptyCastPosition` to `fullCastPosition` as the cast fills.");
+    QARN_MEANS(emptyCastPosition, "Where a combatant stands when its cast starts, with `showCastTime`.");
+    QARN_MEANS(fullCastPosition, "Where a combatant stands when its cast is done, with `showCastTime`.");
+    QARN_MEANS(variableCondition,
+               "Conditions on game variables for the HUD to show; it shows only in active time battles.");
+    QARN_MEANS(image, "Images drawn in the box, behind or before the bar.");
+    QARN_MEANS(playerCombatants, "How player-controlled combatants show on the bar.");
+    QARN_MEANS(allyCombatants, "How allies show on the bar.");
+    QARN_MEANS(enemyCombatants, "How enemies show on the bar.");
 }
 
 namespace {

@@ -15,6 +15,15 @@ namespace QarnFramework {
 
 QARN_CLASS(HUDTooltip, HUDElement) {
     QARN_STORED(type, information, levelPoints, durability, portrait, useRequirements, requirement);
+    QARN_MEANS(type,
+               "What the element shows of what the tooltip describes: a text, its level points, its durability or its "
+               "portrait.");
+    QARN_MEANS(information, "The text shown with the text kind.");
+    QARN_MEANS(levelPoints, "How the level points are shown with that kind.");
+    QARN_MEANS(durability, "How the durability is shown with that kind.");
+    QARN_MEANS(portrait, "How the portrait is shown with that kind.");
+    QARN_MEANS(useRequirements, "The element shows only for what meets `requirement`.");
+    QARN_MEANS(requirement, "The condition on what the tooltip describes, with `useRequirements`.");
 }
 
 void HUDTooltip::SetData(Ref<DataObject> data) {

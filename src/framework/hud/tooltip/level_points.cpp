@@ -18,10 +18,18 @@ namespace QarnFramework {
 
 QARN_CLASS(HUDLevelPoints, HUDElement) {
     QARN_STORED(type, informationText, useBar, bar, text);
+    QARN_MEANS(type, "What the element shows of a shortcut: its level points, its durability, or a text about it.");
+    QARN_MEANS(informationText, "The text shown with the text kind; codes take the shortcut and its type.");
+    QARN_MEANS(useBar, "The level points or durability are drawn as a bar instead of text.");
+    QARN_MEANS(bar, "The bar's images and colours, with `useBar`.");
+    QARN_MEANS(text,
+               "The text of the level points or durability, without `useBar`: \"%\" the value, \"%m\" the most, "
+               "\"%m2\" the least, \"%r\" what is left to the most.");
 }
 
 QARN_CLASS(LevelPointsTooltipHUD, BaseData) {
     QARN_STORED(bar);
+    QARN_MEANS(bar, "How a tooltip shows the level points of what it describes, as a bar.");
 }
 
 void HUDLevelPoints::SetData(Ref<DataObject> data) {

@@ -31,10 +31,15 @@ namespace QarnFramework {
 
 QARN_CLASS(InformationTooltipHUD, BaseData) {
     QARN_STORED(noEffectTimeText, useTooltipVariables, infoText);
+    QARN_MEANS(noEffectTimeText, "What \"%rt\" shows for a status effect that does not run out.");
+    QARN_MEANS(useTooltipVariables,
+               "Variable codes take the variables of what the tooltip describes instead of the game's.");
+    QARN_MEANS(infoText, "The tooltip's text; codes such as \"%n\" take what it describes.");
 }
 
 QARN_CLASS(DurabilityTooltipHUD, BaseData) {
     QARN_STORED(bar);
+    QARN_MEANS(bar, "How a tooltip shows the durability of the equipment it describes, as a bar.");
 }
 
 namespace {

@@ -59,6 +59,54 @@ QARN_CLASS(TooltipHUDSetting, SingleBoxHUDSetting) {
                 tooltipCraftingType, tooltipItemType, tooltipLogType, tooltipLog, tooltipQuestType, tooltipResearchType,
                 tooltipResearchTree, tooltipSceneObject, tooltipArea, tooltipQuest, tooltipQuestTask,
                 tooltipAllSceneObjectTypes, element);
+    QARN_MEANS(tooltipItem, "The HUD shows as the tooltip of items.");
+    QARN_MEANS(tooltipWeapon, "The HUD shows as the tooltip of weapons.");
+    QARN_MEANS(tooltipArmor, "The HUD shows as the tooltip of armour.");
+    QARN_MEANS(tooltipEquipmentParts, "The HUD shows as the tooltip of equipment parts.");
+    QARN_MEANS(tooltipMoney, "The HUD shows as the tooltip of money.");
+    QARN_MEANS(tooltipCraftingRecipe, "The HUD shows as the tooltip of crafting recipes.");
+    QARN_MEANS(tooltipAIBehaviour, "The HUD shows as the tooltip of AI behaviours.");
+    QARN_MEANS(tooltipAIRuleset, "The HUD shows as the tooltip of AI rulesets.");
+    QARN_MEANS(tooltipStatusValue, "The HUD shows as the tooltip of status values.");
+    QARN_MEANS(tooltipStatusValueUpgrade, "The HUD shows as the tooltip of status value upgrades.");
+    QARN_MEANS(tooltipAttackAttribute, "The HUD shows as the tooltip of attack attributes and their sub-attributes.");
+    QARN_MEANS(tooltipDefenceAttribute, "The HUD shows as the tooltip of defence attributes and their sub-attributes.");
+    QARN_MEANS(tooltipStatusEffects, "The HUD shows as the tooltip of status effects.");
+    QARN_MEANS(tooltipCombatant, "The HUD shows as the tooltip of combatants, also those on offer.");
+    QARN_MEANS(tooltipFaction, "The HUD shows as the tooltip of factions.");
+    QARN_MEANS(tooltipFactionBenefit, "The HUD shows as the tooltip of faction benefits.");
+    QARN_MEANS(tooltipResearchItem, "The HUD shows as the tooltip of research items.");
+    QARN_MEANS(tooltipAbility, "The HUD shows as the tooltip of abilities, also those on offer and in ability trees.");
+    QARN_MEANS(tooltipDefend, "The HUD shows as the tooltip of the defend command.");
+    QARN_MEANS(tooltipEscape, "The HUD shows as the tooltip of the escape command.");
+    QARN_MEANS(tooltipNoneEnd, "The HUD shows as the tooltip of the do-nothing and end-turn command.");
+    QARN_MEANS(tooltipGridMove, "The HUD shows as the tooltip of the battle grid move command.");
+    QARN_MEANS(tooltipGridOrientation, "The HUD shows as the tooltip of the battle grid orientation command.");
+    QARN_MEANS(tooltipGridExamine, "The HUD shows as the tooltip of the battle grid examine command.");
+    QARN_MEANS(tooltipAbilityType, "The HUD shows as the tooltip of ability types.");
+    QARN_MEANS(tooltipAbilityTree, "The HUD shows as the tooltip of ability trees.");
+    QARN_MEANS(tooltipAIType, "The HUD shows as the tooltip of AI types.");
+    QARN_MEANS(tooltipAreaType, "The HUD shows as the tooltip of area types.");
+    QARN_MEANS(tooltipCombatantType, "The HUD shows as the tooltip of combatant types.");
+    QARN_MEANS(tooltipConsoleType, "The HUD shows as the tooltip of console types.");
+    QARN_MEANS(tooltipCraftingType, "The HUD shows as the tooltip of crafting types.");
+    QARN_MEANS(tooltipItemType, "The HUD shows as the tooltip of item types.");
+    QARN_MEANS(tooltipLogType, "The HUD shows as the tooltip of log types.");
+    QARN_MEANS(tooltipLog, "The HUD shows as the tooltip of logs and their entries.");
+    QARN_MEANS(tooltipQuestType, "The HUD shows as the tooltip of quest types.");
+    QARN_MEANS(tooltipResearchType, "The HUD shows as the tooltip of research types.");
+    QARN_MEANS(tooltipResearchTree, "The HUD shows as the tooltip of research trees.");
+    QARN_MEANS(tooltipSceneObject,
+               "The HUD shows as the tooltip of scene objects, of the types `tooltipAllSceneObjectTypes` allows.");
+    QARN_MEANS(tooltipArea, "The HUD shows as the tooltip of areas.");
+    QARN_MEANS(tooltipQuest, "The HUD shows as the tooltip of quests.");
+    QARN_MEANS(tooltipQuestTask, "The HUD shows as the tooltip of quest tasks.");
+    QARN_MEANS(
+        tooltipAllSceneObjectTypes,
+        "With `tooltipSceneObject`, scene objects of every type count; off, only those of `tooltipSceneObjectTypeID`.");
+    QARN_MEANS(tooltipSceneObjectTypeID, "The scene object types that count, without `tooltipAllSceneObjectTypes`.");
+    QARN_MEANS(element,
+               "What the tooltip shows of what it describes: texts, status, bonuses, level points and the rest.");
 }
 
 void TooltipHUDSetting::SetData(Ref<DataObject> data) {

@@ -23,19 +23,40 @@ QARN_CLASS(CombatantPage, BaseData) {
     QARN_STORED_WITH(title, Per(QarnDataType::Language));
     QARN_STORED_WITH(hudID, Id(QarnDataType::HUD));
     QARN_STORED(useTitle, useHUD, minUpdateTimeout, statusElement);
+    QARN_MEANS(useTitle, "The page shows `title` as the box's title; codes take the combatant.");
+    QARN_MEANS(title, "The page's title in each language, with `useTitle`.");
+    QARN_MEANS(useHUD, "The page shows the elements of the combatant HUD `hudID` instead of `statusElement`.");
+    QARN_MEANS(hudID, "The combatant HUD whose elements the page shows, with `useHUD`.");
+    QARN_MEANS(
+        minUpdateTimeout,
+        "The least time in seconds between two rebuilds of the page after its content changed, without `useHUD`.");
+    QARN_MEANS(statusElement, "What the page shows of the combatant, without `useHUD`.");
 }
 
 QARN_CLASS(CombatantInformationDisplay, BaseCombatantInformationDisplay) {
     QARN_STORED_WITH(guiBoxID, Id(QarnDataType::GUIBox));
     QARN_STORED(scope, isButton, allowDragSort, showChoiceIcon, customSkin);
+    QARN_MEANS(guiBoxID, "The GUI box of the pages.");
+    QARN_MEANS(scope,
+               "Whom the pages show: the screen's user alone, or as a list the battle group, the whole group, those "
+               "outside battle, the reserve, or the group with the battle members first.");
+    QARN_MEANS(isButton, "In a list, each combatant is a button that can be chosen.");
+    QARN_MEANS(allowDragSort, "In a list, the combatants can be put in another order by dragging them.");
+    QARN_MEANS(showChoiceIcon, "In a list, the selection icon shows even while the box does not take choices.");
+    QARN_MEANS(customSkin, "A skin of its own that the combatants' entries are drawn with.");
 }
 
 QARN_CLASS(BaseCombatantInformationDisplay, BaseData) {
     QARN_STORED(pageKeys, page);
+    QARN_MEANS(pageKeys, "The keys that turn the pages, when there are two or more.");
+    QARN_MEANS(page, "The pages, shown one at a time.");
 }
 
 QARN_CLASS(CombatantListInformationDisplay, BaseCombatantInformationDisplay) {
     QARN_STORED(isButton, showChoiceIcon, customSkin);
+    QARN_MEANS(isButton, "Each combatant of the list is a button that can be chosen.");
+    QARN_MEANS(showChoiceIcon, "The selection icon shows even while the box does not take choices.");
+    QARN_MEANS(customSkin, "A skin of its own that the combatants' entries are drawn with.");
 }
 
 namespace {

@@ -17,6 +17,10 @@ namespace QarnFramework::Menu::Parts {
 QARN_CLASS(PagedCombatantMenuPart, BaseMenuPart) {
     QARN_STORED(showOkButton, showCancelButton, unfocusedControl);
     QARN_HOLDS(box);
+    QARN_MEANS(showOkButton, "The box shows its ok button.");
+    QARN_MEANS(showCancelButton, "The box shows its cancel button.");
+    QARN_MEANS(unfocusedControl,
+               "The box never takes the focus, and its page keys turn the pages while other parts have it.");
 }
 
 QARN_CLASS(SelectingCombatantMenuPart, PagedCombatantMenuPart) {
@@ -25,6 +29,7 @@ QARN_CLASS(SelectingCombatantMenuPart, PagedCombatantMenuPart) {
 
 QARN_CLASS(CombatantMenuPart, SelectingCombatantMenuPart) {
     QARN_STORED(infoDisplay);
+    QARN_MEANS(infoDisplay, "The box and the pages that show the screen's user.");
 }
 
 // Pages

@@ -8,6 +8,10 @@ QARN_CLASS(GroupCombatantMenuPart, PagedCombatantMenuPart) {
     QARN_STORED_WITH(guiBoxID, Id(QarnDataType::GUIBox));
     QARN_STORED(scope, infoDisplay);
     QARN_HOLDS(combatant);
+    QARN_MEANS(guiBoxID, "The GUI box of the pages.");
+    QARN_MEANS(scope,
+               "Which members the part follows as the group part's cursor moves: battle members, the others, or both.");
+    QARN_MEANS(infoDisplay, "The pages that show the member.");
 }
 
 void GroupCombatantMenuPart::SetCombatant(Ref<QarnFramework::Combatant> shown, GroupMenuCombatantScope origin) {

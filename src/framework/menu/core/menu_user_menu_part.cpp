@@ -8,6 +8,13 @@ namespace QarnFramework::Menu::Parts {
 QARN_CLASS(MenuUserMenuPart, SelectingCombatantMenuPart) {
     QARN_STORED_WITH(guiBoxID, Id(QarnDataType::GUIBox));
     QARN_STORED(useFixedIndex, menuUserIndex, limitListLength, maximumLength, infoDisplay);
+    QARN_MEANS(guiBoxID, "The GUI box of the pages.");
+    QARN_MEANS(useFixedIndex, "The list of users turns so that the current user always stands at `menuUserIndex`.");
+    QARN_MEANS(menuUserIndex, "Where the current user stands in the list, with `useFixedIndex`; -1 is the middle.");
+    QARN_MEANS(limitListLength, "The list shows at most `maximumLength` users.");
+    QARN_MEANS(maximumLength, "The most users the list shows, with `limitListLength`.");
+    QARN_MEANS(infoDisplay,
+               "The pages that show the users; with `allowComChange` on the screen, all users it can switch to.");
 }
 
 List<Ref<Combatant>> MenuUserMenuPart::UserList() {

@@ -20,6 +20,11 @@ QARN_CLASS(OptionsMenuPart, BaseMenuPart) {
     QARN_STORED_WITH(message, Per(QarnDataType::Language));
     QARN_STORED(useTitle, gameOptions);
     QARN_HOLDS(box, valueInputs, inputOptions);
+    QARN_MEANS(guiBoxID, "The GUI box of the options.");
+    QARN_MEANS(useTitle, "The box shows `title` as its title.");
+    QARN_MEANS(title, "The box's title in each language, with `useTitle`.");
+    QARN_MEANS(message, "The text above the options, in each language.");
+    QARN_MEANS(gameOptions, "The settings the player can change here, each kept in a game variable.");
 }
 
 void OptionsMenuPart::Show(Ref<MenuScreen> owner) {

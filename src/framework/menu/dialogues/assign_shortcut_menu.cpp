@@ -25,12 +25,24 @@ namespace QarnFramework {
 QARN_CLASS(AssignShortcutMenuItem, BaseData) {
     QARN_STORED_WITH(keyID, Id(QarnDataType::InputKey));
     QARN_STORED(useKey, slot, button);
+    QARN_MEANS(useKey, "Pressing `keyID` while the menu is open assigns to this entry's slot at once.");
+    QARN_MEANS(keyID, "The key that assigns to the slot directly, with `useKey`.");
+    QARN_MEANS(slot, "The shortcut slot this entry assigns to.");
+    QARN_MEANS(button, "The entry's text, icon and description in each language.");
 }
 
 QARN_CLASS(AssignShortcutMenu, BaseData) {
     QARN_STORED_WITH(guiBoxID, Id(QarnDataType::GUIBox));
     QARN_STORED(useSingleSlot, remove2ndAssign, slot, backButton, contentLayout, message, item);
     QARN_HOLDS(box, choice, shortcut, subMenu, parent);
+    QARN_MEANS(guiBoxID, "The GUI box of the choice of slots.");
+    QARN_MEANS(useSingleSlot, "The entry goes straight into `slot`, without asking which slot.");
+    QARN_MEANS(remove2ndAssign, "Assigning a shortcut to a slot that already holds it takes it out instead.");
+    QARN_MEANS(slot, "The slot used with `useSingleSlot`.");
+    QARN_MEANS(backButton, "Adds a back entry to the choice of slots.");
+    QARN_MEANS(contentLayout, "How each slot's entry is laid out.");
+    QARN_MEANS(message, "The box's text and title; \"%n\" is the name of what is assigned, \"%d\" its description.");
+    QARN_MEANS(item, "The slots offered, each with its entry.");
 }
 
 namespace {

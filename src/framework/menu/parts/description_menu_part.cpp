@@ -18,6 +18,17 @@ QARN_CLASS(DescriptionMenuPart, BaseMenuPart) {
     QARN_STORED(useCustomText);
     QARN_STORED_WITH(text, Per(QarnDataType::Language));
     QARN_HOLDS(box);
+    QARN_MEANS(guiBoxID, "The GUI box of the description.");
+    QARN_MEANS(always, "The box stays open even when the selected entry has no description; off, it closes then.");
+    QARN_MEANS(contentFallback,
+               "Without a content for the selection, \"%cn\" and \"%cd\" fall back to the entry's own name and "
+               "description; off, they stay empty.");
+    QARN_MEANS(useTitle, "The box shows `title` as its title.");
+    QARN_MEANS(title,
+               "The box's title in each language, with `useTitle`: \"%n\" the entry's name, \"%d\" its description, "
+               "\"%cn\" and \"%ctn\" the content's and its type's names.");
+    QARN_MEANS(useCustomText, "The box shows `text` instead of the bare description.");
+    QARN_MEANS(text, "The box's text in each language, with `useCustomText`, with the codes of `title`.");
 }
 
 namespace {
