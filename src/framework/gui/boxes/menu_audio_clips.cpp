@@ -12,6 +12,23 @@ QARN_CLASS(MenuAudioClips, BaseData) {
     QARN_STORED(channel, cursorMoveAudio, cursorMoveVolume, acceptAudio, acceptVolume, cancelAudio, cancelVolume,
                 failAudio, failVolume, abilityLevelAudio, abilityLevelVolume, userChangeAudio, useChangeVolume,
                 valueInputAudio, valueInputVolume, valueInputInterval);
+    QARN_MEANS(channel, "The sound channel the box's sounds play on.");
+    QARN_MEANS(cursorMoveAudio, "The sound of the selection moving.");
+    QARN_MEANS(cursorMoveVolume, "The volume of `cursorMoveAudio`, 0 to 1.");
+    QARN_MEANS(acceptAudio, "The sound of accepting a choice.");
+    QARN_MEANS(acceptVolume, "The volume of `acceptAudio`, 0 to 1.");
+    QARN_MEANS(cancelAudio, "The sound of cancelling.");
+    QARN_MEANS(cancelVolume, "The volume of `cancelAudio`, 0 to 1.");
+    QARN_MEANS(failAudio, "The sound of a choice that cannot be taken.");
+    QARN_MEANS(failVolume, "The volume of `failAudio`, 0 to 1.");
+    QARN_MEANS(abilityLevelAudio, "The sound of an ability's use level changing.");
+    QARN_MEANS(abilityLevelVolume, "The volume of `abilityLevelAudio`, 0 to 1.");
+    QARN_MEANS(userChangeAudio, "The sound of a screen switching to another user.");
+    QARN_MEANS(useChangeVolume, "The volume of `userChangeAudio`, 0 to 1.");
+    QARN_MEANS(valueInputAudio, "The sound of a value input changing.");
+    QARN_MEANS(valueInputVolume, "The volume of `valueInputAudio`, 0 to 1.");
+    QARN_MEANS(valueInputInterval,
+               "The least seconds between two plays of `valueInputAudio` while a value keeps changing.");
 }
 
 namespace {

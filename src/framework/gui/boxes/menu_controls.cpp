@@ -16,6 +16,18 @@ QARN_CLASS(MenuControls, BaseData) {
     QARN_STORED(useScrollAxis, scrollAxisUnfocused, acceptLeftClick, acceptMiddleClick, acceptRightClick,
                 useChoiceScroll, choiceScroll);
     QARN_HOLDS(acceptKey, cancelKey, verticalKey, horizontalKey, scrollKey);
+    QARN_MEANS(acceptKeyID, "The key that accepts the selected choice.");
+    QARN_MEANS(cancelKeyID, "The key that cancels, going back or closing.");
+    QARN_MEANS(verticalAxisID, "The axis key that moves the selection up and down.");
+    QARN_MEANS(horizontalAxisID, "The axis key that moves the selection left and right.");
+    QARN_MEANS(useScrollAxis, "The axis `scrollAxisID` scrolls the box's content.");
+    QARN_MEANS(scrollAxisUnfocused, "With `useScrollAxis`, the axis also scrolls boxes that do not have the focus.");
+    QARN_MEANS(scrollAxisID, "The axis key that scrolls, with `useScrollAxis`.");
+    QARN_MEANS(acceptLeftClick, "A left click on a choice accepts it.");
+    QARN_MEANS(acceptMiddleClick, "A middle click on a choice accepts it.");
+    QARN_MEANS(acceptRightClick, "A right click on a choice accepts it.");
+    QARN_MEANS(useChoiceScroll, "The axis of `choiceScroll` moves the selection a page at a time.");
+    QARN_MEANS(choiceScroll, "The axis or keys that move the selection by pages, with `useChoiceScroll`.");
 }
 
 namespace {

@@ -12,6 +12,9 @@ namespace QarnFramework {
 
 QARN_CLASS(BaseAddButton, BaseData) {
     QARN_STORED(type, useCustomButton, customButton);
+    QARN_MEANS(type, "Whether the entry is added, and where: not at all, first or last.");
+    QARN_MEANS(useCustomButton, "The entry shows `customButton` instead of the menu settings' default button.");
+    QARN_MEANS(customButton, "The entry's own text and icon, with `useCustomButton`.");
 }
 
 QARN_CLASS(AddBackButton, BaseAddButton) {}

@@ -40,11 +40,30 @@ QARN_CLASS(ContentLayout, BaseData) {
     QARN_STORED(removeEmptyLines, infoType, hideEmptyInfo);
     QARN_STORED_WITH(infoText, Per(QarnDataType::Language));
     QARN_STORED(infoRemoveEmptyLines, customSkin);
+    QARN_MEANS(type, "What the entry shows of its content: its name, its icon, both, `text`, or nothing.");
+    QARN_MEANS(text,
+               "The entry's own text in each language, with the custom kind: \"%n\" the name, \"%d\" the description, "
+               "\"%i\" the icon, \"%tn\" the type's name, \"%q\" the quantity, \"%bp\" and \"%sp\" the prices, "
+               "\"%lvl\" the level, \"%uc\" the use costs, \"%r\" the reuse time, \"%\" the information.");
+    QARN_MEANS(removeEmptyLines, "Lines of `text` that come out empty are taken out.");
+    QARN_MEANS(infoType,
+               "What the entry shows beside its text: nothing, its information (quantity, price and the like), its "
+               "level-up cost, or `infoText`.");
+    QARN_MEANS(hideEmptyInfo, "An `infoText` whose codes have nothing to show is left out as a whole.");
+    QARN_MEANS(infoText,
+               "The entry's own information text in each language, with the custom kind, with the codes of `text`.");
+    QARN_MEANS(infoRemoveEmptyLines, "Lines of `infoText` that come out empty are taken out.");
+    QARN_MEANS(customSkin, "A skin of its own that the entries are drawn with.");
 }
 
 QARN_CLASS(TitleContentLayout, ContentLayout) {
     QARN_STORED(titleType);
     QARN_STORED_WITH(title, Per(QarnDataType::Language));
+    QARN_MEANS(titleType,
+               "What the entry's title shows of its content: its name, its icon, both, `title`, or nothing.");
+    QARN_MEANS(title,
+               "The title's own text in each language, with the custom kind: \"%n\" the name, \"%sn\" the short name, "
+               "\"%d\" the description, \"%i\" the icon.");
 }
 
 namespace {

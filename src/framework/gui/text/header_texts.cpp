@@ -12,10 +12,16 @@ QARN_CLASS(HeaderTexts, BaseData) {
     QARN_STORED_WITH(content, Per(QarnDataType::Language));
     QARN_STORED_WITH(info, Per(QarnDataType::Language));
     QARN_STORED(setIconSize, iconSize);
+    QARN_MEANS(useHeaders, "Column headers are shown above the entries.");
+    QARN_MEANS(content, "The header above the entries' texts, in each language.");
+    QARN_MEANS(info, "The header above the entries' information, in each language.");
+    QARN_MEANS(setIconSize, "Icons in the headers take their size from `iconSize`.");
+    QARN_MEANS(iconSize, "The size of icons in the headers, with `setIconSize`.");
 }
 
 QARN_CLASS(TitleHeaderTexts, HeaderTexts) {
     QARN_STORED_WITH(title, Per(QarnDataType::Language));
+    QARN_MEANS(title, "The header above the entries' titles, in each language.");
 }
 
 namespace {

@@ -25,25 +25,44 @@ namespace QarnFramework {
 QARN_CLASS(AdvancedContentSorter, BaseData) {
     QARN_STORED_WITH(statusValueID, Id(QarnDataType::StatusValue));
     QARN_STORED(sorting, variableKey, invert);
+    QARN_MEANS(sorting,
+               "What the entries are sorted by: nothing, name, ID, type, type name or type ID, when they were added, "
+               "buy or sell price, inventory space, the bonus on the status value `statusValueID`, or the number "
+               "variable `variableKey`.");
+    QARN_MEANS(statusValueID, "The status value whose bonus the entries are sorted by, with that kind.");
+    QARN_MEANS(variableKey, "The number variable of each entry that it is sorted by, with that kind.");
+    QARN_MEANS(invert, "The order is reversed.");
 }
 
 QARN_CLASS(SortOption, BaseData) {
     QARN_STORED_WITH(name, Per(QarnDataType::Language));
     QARN_STORED_WITH(description, Per(QarnDataType::Language));
     QARN_STORED(isDefault, sorter);
+    QARN_MEANS(name, "The option's name in each language.");
+    QARN_MEANS(description, "The option's description in each language.");
+    QARN_MEANS(isDefault, "With this option each list keeps its own order; off, they are sorted by `sorter`.");
+    QARN_MEANS(sorter, "How the lists are sorted while this option is chosen, without `isDefault`.");
 }
 
 QARN_CLASS(SortingOptionSettings, BaseData) {
     QARN_STORED_WITH(changeSortingKey, Id(QarnDataType::InputKey));
     QARN_STORED(rememberSorting, sortOption);
+    QARN_MEANS(changeSortingKey,
+               "The key that goes on to the next sorting option, coming back to the first after the last.");
+    QARN_MEANS(rememberSorting, "The screen opens again with the sorting chosen last; off, with the first option.");
+    QARN_MEANS(sortOption, "The ways of sorting the player can go through.");
 }
 
 QARN_CLASS(ContentSorter, BaseData) {
     QARN_STORED(sorting, invert);
+    QARN_MEANS(sorting, "What the entries are sorted by: nothing, name, ID, type, type name or type ID.");
+    QARN_MEANS(invert, "The order is reversed.");
 }
 
 QARN_CLASS(TypeSorter, BaseData) {
     QARN_STORED(sorting, invert);
+    QARN_MEANS(sorting, "What the types are sorted by: nothing, name or ID.");
+    QARN_MEANS(invert, "The order is reversed.");
 }
 
 }  // namespace QarnFramework

@@ -41,6 +41,30 @@ QARN_CLASS(ManagerMenuItem, BaseData) {
     QARN_STORED_WITH(reqID, Id(QarnDataType::Requirement));
     QARN_STORED(type, useOnSelection, backAfterUse, defaultAction, changeItemTypes, changeAbilityTypes, slot,
                 ownSlotLayout, gameEvent, useReq, reqHide, button, assignedSlotLayout);
+    QARN_MEANS(
+        type,
+        "What the button does to the screen's other parts: give them another action for their entries, limit their "
+        "types, make their entries go into a shortcut slot, call a global event, start an event, or close the screen.");
+    QARN_MEANS(useOnSelection, "The button takes effect as soon as it is selected, without being accepted.");
+    QARN_MEANS(backAfterUse, "After one use in the steered part, the focus comes back to this part.");
+    QARN_MEANS(defaultAction, "The action the other parts' entries carry out, with the default action kind.");
+    QARN_MEANS(changeItemTypes, "Parts that list items show only the item types of `itemTypeID`.");
+    QARN_MEANS(itemTypeID, "The item types the parts show, with `changeItemTypes`.");
+    QARN_MEANS(
+        changeAbilityTypes,
+        "Parts that list abilities show only the ability types of `abilityTypeID`, unless item types are changed too.");
+    QARN_MEANS(abilityTypeID, "The ability types the parts show, with `changeAbilityTypes`.");
+    QARN_MEANS(slot,
+               "The shortcut slot an accepted entry goes into, with the shortcut slot kind; the button shows what the "
+               "slot holds.");
+    QARN_MEANS(ownSlotLayout, "The slot's shortcut is laid out by `assignedSlotLayout` instead of the part's.");
+    QARN_MEANS(eventID, "The global event called, with the global event kind.");
+    QARN_MEANS(gameEvent, "The event started for the screen's user, with the event kind.");
+    QARN_MEANS(useReq, "The requirement `reqID` must hold for the button to be active.");
+    QARN_MEANS(reqID, "The requirement the button needs, with `useReq`.");
+    QARN_MEANS(reqHide, "A button whose requirement fails is left out; off, it shows inactive.");
+    QARN_MEANS(button, "The button's text, icon and description in each language.");
+    QARN_MEANS(assignedSlotLayout, "How the slot's shortcut is laid out, with `ownSlotLayout`.");
 }
 
 namespace {
@@ -168,6 +192,29 @@ QARN_CLASS(ManagerMenuPart, BaseMenuPart) {
     QARN_STORED(checkTimeout, contentLayout, assignedSlotLayout, headerTexts, useTitle, item, showSlotInfo,
                 slotInfoShowTooltip, slotInfoShowEmptySlot, slotInfoShowOtherButtons);
     QARN_HOLDS(box, slotInfoBox, choice, subscribed);
+    QARN_MEANS(guiBoxID, "The GUI box of the buttons.");
+    QARN_MEANS(checkTimeout, "Seconds between two checks of the buttons' requirements.");
+    QARN_MEANS(contentLayout, "How each button is laid out.");
+    QARN_MEANS(assignedSlotLayout,
+               "How a shortcut slot button shows what its slot holds, for buttons without their own layout.");
+    QARN_MEANS(headerTexts, "Column headers shown above the buttons.");
+    QARN_MEANS(useTitle, "The box shows `title` as its title.");
+    QARN_MEANS(title, "The box's title in each language, with `useTitle`.");
+    QARN_MEANS(item, "The buttons, each steering the screen's other parts.");
+    QARN_MEANS(showSlotInfo, "A box shows the tooltip of what the selected slot button's slot holds.");
+    QARN_MEANS(slotInfoBoxID, "The GUI box of the slot information, with `showSlotInfo`.");
+    QARN_MEANS(slotInfoHudID, "The tooltip HUD that lays out the slot information.");
+    QARN_MEANS(slotInfoShowTooltip, "Pointing at the information box shows the tooltip of what it describes.");
+    QARN_MEANS(slotInfoShowEmptySlot,
+               "An empty slot shows `slotInfoEmptySlotContent` in the information box; off, the box closes.");
+    QARN_MEANS(slotInfoEmptySlotContent,
+               "What the information box shows for an empty slot, in each language; \"%n\" is the button's name.");
+    QARN_MEANS(
+        slotInfoShowOtherButtons,
+        "Buttons other than slots show `slotInfoOtherButtonContent` in the information box; off, the box closes.");
+    QARN_MEANS(slotInfoOtherButtonContent,
+               "What the information box shows for other buttons, in each language; \"%n\" is the button's name, "
+               "\"%d\" its description.");
 }
 
 // The list

@@ -31,6 +31,34 @@ QARN_CLASS(BestiaryAreaMenuPart, BestiaryMenuPart) {
     QARN_STORED_WITH(guiBoxID4, Id(QarnDataType::GUIBox));
     QARN_STORED(entryCloseTypeBox, entryCloseAreaBox);
     QARN_HOLDS(areaChoice, areas);
+    QARN_MEANS(displayArea,
+               "How the area types' box and the areas' box share the screen: the same box, one at a time, both open, "
+               "or the next opening once one is chosen.");
+    QARN_MEANS(guiBoxID, "The GUI box of the area types.");
+    QARN_MEANS(displayBestiary, "How the areas' box and the entries' box share the screen, in the same ways.");
+    QARN_MEANS(guiBoxID2, "The GUI box of the areas.");
+    QARN_MEANS(enableAreaTooltip, "Pointing at an area shows its tooltip.");
+    QARN_MEANS(showAreaPortraits, "Each area's entry carries its portrait of type `areaPortraitTypeID`.");
+    QARN_MEANS(areaPortraitTypeID, "Which of an area's portraits its entry shows, with `showAreaPortraits`.");
+    QARN_MEANS(areaSorter, "The order of the areas.");
+    QARN_MEANS(areaBackButton, "Adds a back entry to the list of areas.");
+    QARN_MEANS(useTitleArea, "The areas' box shows `titleArea` as its title.");
+    QARN_MEANS(titleArea, "The areas' box's title in each language, with `useTitleArea`; \"%n\" is the type shown.");
+    QARN_MEANS(useNewAreaContentLayout, "An area that is new to the player is laid out with `newAreaContentLayout`.");
+    QARN_MEANS(areaContentLayout, "How each area is laid out.");
+    QARN_MEANS(newAreaContentLayout, "How a new area is laid out, with `useNewAreaContentLayout`.");
+    QARN_MEANS(areaHeaderTexts, "Column headers shown above the areas.");
+    QARN_MEANS(displayEntry, "How the entries' box and the pages share the screen, in the same ways.");
+    QARN_MEANS(guiBoxID3, "The GUI box of the entries of the chosen area.");
+    QARN_MEANS(bestiaryCloseTypeBox, "The area types' box closes when the entries open.");
+    QARN_MEANS(bestiaryBackButton, "Adds a back entry to the list of entries.");
+    QARN_MEANS(useTitleBestiary, "The entries' box shows `titleBestiary` as its title.");
+    QARN_MEANS(titleBestiary,
+               "The entries' box's title in each language, with `useTitleBestiary`; \"%n\" is the area shown.");
+    QARN_MEANS(entryContentLayout, "How each entry is laid out.");
+    QARN_MEANS(guiBoxID4, "The GUI box of the pages.");
+    QARN_MEANS(entryCloseTypeBox, "The area types' box closes when the pages open.");
+    QARN_MEANS(entryCloseAreaBox, "The areas' box closes when the pages open.");
 }
 
 void BestiaryAreaMenuPart::SetData(Ref<DataObject> data) {

@@ -27,6 +27,26 @@ QARN_CLASS(BestiaryMenuPart, JournalMenuPart) {
     QARN_STORED_WITH(prevEntryKey, Id(QarnDataType::InputKey));
     QARN_STORED(entryNavigationAudioType);
     QARN_HOLDS(entryChoice, entries);
+    QARN_MEANS(showBestiaryPortrait,
+               "Each bestiary entry carries the combatant's portrait of type `bestiaryPortraitType`.");
+    QARN_MEANS(bestiaryPortraitType, "Which portrait the entries show, with `showBestiaryPortrait`.");
+    QARN_MEANS(bestiarySorter, "The order of the bestiary entries.");
+    QARN_MEANS(useNewEntryContentLayout,
+               "An entry that is new to the player is laid out with `newEntryContentLayout`.");
+    QARN_MEANS(newEntryContentLayout, "How a new entry is laid out, with `useNewEntryContentLayout`.");
+    QARN_MEANS(headerTexts, "Column headers shown above the entries.");
+    QARN_MEANS(showOkButton, "The pages' box shows its ok button; the part by types always shows it.");
+    QARN_MEANS(showCancelButton, "The pages' box shows its cancel button, in the part by areas.");
+    QARN_MEANS(showEntryPortrait, "The pages show the combatant's portrait of type `entryPortraitType`.");
+    QARN_MEANS(entryPortraitType, "Which portrait the pages show, with `showEntryPortrait`.");
+    QARN_MEANS(entryInfo, "The pages that show what is known of the combatant, and the keys that turn them.");
+    QARN_MEANS(useEntryNavigationKeys,
+               "While the pages are open, `nextEntryKey` and `prevEntryKey` go to the next or previous entry.");
+    QARN_MEANS(entryNavigationKeepPage,
+               "Going to another entry keeps the page shown; off, it starts on the first page.");
+    QARN_MEANS(nextEntryKey, "The key that goes to the next entry, with `useEntryNavigationKeys`.");
+    QARN_MEANS(prevEntryKey, "The key that goes to the previous entry, with `useEntryNavigationKeys`.");
+    QARN_MEANS(entryNavigationAudioType, "Which of the box's sounds plays when the keys change the entry.");
 }
 
 namespace {

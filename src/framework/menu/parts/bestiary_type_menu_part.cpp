@@ -21,6 +21,18 @@ QARN_CLASS(BestiaryTypeMenuPart, BestiaryMenuPart) {
     QARN_STORED(bestiaryContentLayout);
     QARN_STORED_WITH(guiBoxID3, Id(QarnDataType::GUIBox));
     QARN_STORED(closeTypeBox);
+    QARN_MEANS(display,
+               "How the combatant types' box and the entries' box share the screen: the same box, one at a time, both "
+               "open, or the entries' box opening once a type is chosen.");
+    QARN_MEANS(guiBoxID, "The GUI box of the combatant types.");
+    QARN_MEANS(displayText, "How the entries' box and the pages share the screen, in the same ways as `display`.");
+    QARN_MEANS(guiBoxID2, "The GUI box of the entries.");
+    QARN_MEANS(backButton, "Adds a back entry to the list of entries.");
+    QARN_MEANS(useTitle, "The entries' box shows `title` as its title.");
+    QARN_MEANS(title, "The entries' box's title in each language, with `useTitle`; \"%n\" is the type shown.");
+    QARN_MEANS(bestiaryContentLayout, "How each entry is laid out.");
+    QARN_MEANS(guiBoxID3, "The GUI box of the pages.");
+    QARN_MEANS(closeTypeBox, "The types' box closes when the pages open.");
 }
 
 void BestiaryTypeMenuPart::SetData(Ref<DataObject> data) {

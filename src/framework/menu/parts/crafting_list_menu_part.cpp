@@ -36,6 +36,16 @@ QARN_CLASS(CraftingListMenuItem, BaseData) {
     QARN_STORED(ownContent);
     QARN_STORED_WITH(button, Per(QarnDataType::Language));
     QARN_STORED(isButtonList, contentLayout, customSkin);
+    QARN_MEANS(type,
+               "What the entry is: back, cancel, create from the list, clear the list, or the place where the list's "
+               "items stand.");
+    QARN_MEANS(useKey, "Pressing `keyID` carries out this entry at once.");
+    QARN_MEANS(keyID, "The key that carries out the entry directly, with `useKey`.");
+    QARN_MEANS(ownContent, "The entry shows its own `button` texts instead of the default button of its kind.");
+    QARN_MEANS(button, "The entry's text, icon and description in each language.");
+    QARN_MEANS(isButtonList, "With the items kind, each item on the list is a button that can be chosen.");
+    QARN_MEANS(contentLayout, "With the items kind, how each item on the list is laid out.");
+    QARN_MEANS(customSkin, "A skin of its own that the entry is drawn with.");
 }
 
 bool CraftingListMenuItem::KeyPressed() const {
@@ -53,6 +63,26 @@ QARN_CLASS(CraftingListMenuPart, BaseMenuPart) {
     QARN_STORED_WITH(title, Per(QarnDataType::Language));
     QARN_STORED(contentLayout, headerTexts, button);
     QARN_HOLDS(box, choices, items, followed);
+    QARN_MEANS(closeAfter, "After creating from the list, the screen closes and goes back to what opened it.");
+    QARN_MEANS(closeAfterNoReturn,
+               "With `closeAfter`, the screen closes without going back to the screen or event that opened it.");
+    QARN_MEANS(closeAfterAll, "With `closeAfter` and `closeAfterNoReturn`, every open screen closes.");
+    QARN_MEANS(guiBoxID, "The GUI box of the crafting list.");
+    QARN_MEANS(creationType,
+               "How the list is crafted: only a recipe whose ingredients match the list exactly, the first recipe the "
+               "list allows, or recipe after recipe while the list allows any.");
+    QARN_MEANS(consumeUnused,
+               "What is left on the list after crafting is used up; off, it goes back to the inventory.");
+    QARN_MEANS(
+        onlyKnownRecipes,
+        "Only recipes the user knows can be crafted; off, an unknown recipe is learnt when the list creates it.");
+    QARN_MEANS(receiveDrops, "Items dropped on the box are added to the list, asking how many.");
+    QARN_MEANS(addQuantity, "The quantity selection for items dropped on the box; none uses the default for adding.");
+    QARN_MEANS(useTitle, "The box shows `title` as its title.");
+    QARN_MEANS(title, "The box's title in each language, with `useTitle`.");
+    QARN_MEANS(contentLayout, "How the list's buttons are laid out.");
+    QARN_MEANS(headerTexts, "Column headers shown above the list.");
+    QARN_MEANS(button, "The entries of the box, in order: buttons and the place of the list's items.");
 }
 
 namespace {

@@ -32,6 +32,29 @@ QARN_CLASS(LogMenuPart, JournalMenuPart) {
     QARN_STORED(useTextTitle);
     QARN_STORED_WITH(textTitle, Per(QarnDataType::Language));
     QARN_HOLDS(logChoice, logs, infoPortrait);
+    QARN_MEANS(display,
+               "How the types' box and the logs' box share the screen: the same box, one at a time, both open, or the "
+               "logs' box opening once a type is chosen.");
+    QARN_MEANS(guiBoxID, "The GUI box of the log types.");
+    QARN_MEANS(displayText, "How the logs' box and the log's text share the screen, in the same ways as `display`.");
+    QARN_MEANS(enableLogTooltip, "Pointing at a log shows its tooltip.");
+    QARN_MEANS(guiBoxID2, "The GUI box of the logs.");
+    QARN_MEANS(showLogPortraits, "Each log's entry carries its portrait of type `logPortraitTypeID`.");
+    QARN_MEANS(logPortraitTypeID, "Which of a log's portraits its entry shows, with `showLogPortraits`.");
+    QARN_MEANS(contentSorter, "The order of the logs.");
+    QARN_MEANS(backButton, "Adds a back entry to the list of logs.");
+    QARN_MEANS(useTitle, "The logs' box shows `title` as its title.");
+    QARN_MEANS(title, "The logs' box's title in each language, with `useTitle`; \"%n\" is the type shown.");
+    QARN_MEANS(useNewLogsContentLayout, "A log that is new to the player is laid out with `newLogContentLayout`.");
+    QARN_MEANS(contentLayout, "How each log is laid out.");
+    QARN_MEANS(newLogContentLayout, "How a new log is laid out, with `useNewLogsContentLayout`.");
+    QARN_MEANS(headerTexts, "Column headers shown above the logs.");
+    QARN_MEANS(guiBoxID3, "The GUI box of the selected log's text, the texts of it that were learnt.");
+    QARN_MEANS(closeTypeBox, "The types' box closes when the text opens.");
+    QARN_MEANS(showInfoPortrait, "The text shows the log's portrait of type `infoPortraitTypeID`.");
+    QARN_MEANS(infoPortraitTypeID, "Which of the log's portraits the text shows, with `showInfoPortrait`.");
+    QARN_MEANS(useTextTitle, "The text's box shows `textTitle` as its title.");
+    QARN_MEANS(textTitle, "The text's title in each language, with `useTextTitle`; \"%n\" is the log's title.");
 }
 
 void LogMenuPart::SetData(Ref<DataObject> data) {

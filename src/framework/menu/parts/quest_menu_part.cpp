@@ -35,6 +35,67 @@ QARN_CLASS(QuestMenuPart, JournalMenuPart) {
     QARN_STORED(textBackButton, useChoice, activateButton, inactivateButton, textContentLayout, infoAcceptCloses,
                 infoShowOkButton, infoShowCancelButton, ownLayout, layout);
     QARN_HOLDS(questChoice, quests, infoPortrait, infoChoice);
+    QARN_MEANS(display,
+               "How the types' box and the quests' box share the screen: the same box, one at a time, both open, or "
+               "the quests' box opening once a type is chosen.");
+    QARN_MEANS(guiBoxID, "The GUI box of the quest types.");
+    QARN_MEANS(displayText,
+               "How the quests' box and the quest's information share the screen, in the same ways as `display`.");
+    QARN_MEANS(guiBoxID2, "The GUI box of the quests.");
+    QARN_MEANS(showQuestPortraits, "Each quest's entry carries its portrait of type `questPortraitTypeID`.");
+    QARN_MEANS(questPortraitTypeID, "Which of a quest's portraits its entry shows, with `showQuestPortraits`.");
+    QARN_MEANS(contentSorter, "The order of the quests.");
+    QARN_MEANS(addInactive, "Quests not yet started are listed.");
+    QARN_MEANS(addActive, "Quests under way are listed.");
+    QARN_MEANS(addFinished, "Finished quests are listed.");
+    QARN_MEANS(addFailed, "Failed quests are listed.");
+    QARN_MEANS(backButton, "Adds a back entry to the list of quests.");
+    QARN_MEANS(useTitle, "The quests' box shows `title` as its title.");
+    QARN_MEANS(title, "The quests' box's title in each language, with `useTitle`; \"%n\" is the type shown.");
+    QARN_MEANS(useNewQuestContentLayout, "A quest that is new to the player is laid out with the new layouts.");
+    QARN_MEANS(headerTexts, "Column headers shown above the quests.");
+    QARN_MEANS(contentLayout, "How each quest is laid out.");
+    QARN_MEANS(newQuestContentLayout, "How a new quest is laid out, with `useNewQuestContentLayout`.");
+    QARN_MEANS(useInactiveLayout,
+               "Quests not yet started are laid out by `inactiveContentLayout` (and `newInactiveContentLayout` when "
+               "new) instead of the common layouts.");
+    QARN_MEANS(inactiveContentLayout, "How a quest not yet started is laid out, with `useInactiveLayout`.");
+    QARN_MEANS(newInactiveContentLayout,
+               "How a new quest not yet started is laid out, with `useInactiveLayout` and `useNewQuestContentLayout`.");
+    QARN_MEANS(useActiveLayout,
+               "Quests under way are laid out by `activeContentLayout` (and `newActiveContentLayout` when new) instead "
+               "of the common layouts.");
+    QARN_MEANS(activeContentLayout, "How a quest under way is laid out, with `useActiveLayout`.");
+    QARN_MEANS(newActiveContentLayout,
+               "How a new quest under way is laid out, with `useActiveLayout` and `useNewQuestContentLayout`.");
+    QARN_MEANS(useFinishedLayout,
+               "Quests finished are laid out by `finishedContentLayout` (and `newFinishedContentLayout` when new) "
+               "instead of the common layouts.");
+    QARN_MEANS(finishedContentLayout, "How a quest finished is laid out, with `useFinishedLayout`.");
+    QARN_MEANS(newFinishedContentLayout,
+               "How a new quest finished is laid out, with `useFinishedLayout` and `useNewQuestContentLayout`.");
+    QARN_MEANS(useFailedLayout,
+               "Quests failed are laid out by `failedContentLayout` (and `newFailedContentLayout` when new) instead of "
+               "the common layouts.");
+    QARN_MEANS(failedContentLayout, "How a quest failed is laid out, with `useFailedLayout`.");
+    QARN_MEANS(newFailedContentLayout,
+               "How a new quest failed is laid out, with `useFailedLayout` and `useNewQuestContentLayout`.");
+    QARN_MEANS(guiBoxID3, "The GUI box of the selected quest's information.");
+    QARN_MEANS(closeTypeBox, "The types' box closes when the information opens.");
+    QARN_MEANS(showInfoPortrait, "The information shows the quest's portrait of type `infoPortraitTypeID`.");
+    QARN_MEANS(infoPortraitTypeID, "Which of the quest's portraits the information shows, with `showInfoPortrait`.");
+    QARN_MEANS(textBackButton, "Adds a back entry to the information.");
+    QARN_MEANS(useChoice, "The information offers to start a quest not yet started, or to set one under way aside.");
+    QARN_MEANS(activateButton, "The text and icon of the choice that starts the quest, with `useChoice`.");
+    QARN_MEANS(inactivateButton, "The text and icon of the choice that sets the quest aside, with `useChoice`.");
+    QARN_MEANS(textContentLayout, "How the information's choices are laid out.");
+    QARN_MEANS(infoAcceptCloses, "Without `useChoice`, accepting the information goes back to the list.");
+    QARN_MEANS(infoShowOkButton, "The information's box shows its ok button.");
+    QARN_MEANS(infoShowCancelButton, "The information's box shows its cancel button.");
+    QARN_MEANS(
+        ownLayout,
+        "The information is laid out by this part's `layout` instead of the quest's or the quest settings' layout.");
+    QARN_MEANS(layout, "What the information shows of a quest and how, with `ownLayout`.");
 }
 
 void QuestMenuPart::SetData(Ref<DataObject> data) {

@@ -35,6 +35,31 @@ QARN_CLASS(StatusValueUpgradeMenuPart, BaseMenuPart) {
                 notUpgradeableContentLayout, noUpgradeReqContentLayout, noUpgradeContentLayout, showLearnQuestion,
                 learnQuestion);
     QARN_HOLDS(box, statusChoice, upgrades);
+    QARN_MEANS(closeAfter, "After an upgrade is learnt, the screen closes and goes back to what opened it.");
+    QARN_MEANS(closeAfterNoReturn,
+               "With `closeAfter`, the screen closes without going back to the screen or event that opened it.");
+    QARN_MEANS(closeAfterAll, "With `closeAfter` and `closeAfterNoReturn`, every open screen closes.");
+    QARN_MEANS(guiBoxID2, "The GUI box of the status values and their upgrades.");
+    QARN_MEANS(addUpgradeable, "Status values whose next upgrade the user can learn now are listed.");
+    QARN_MEANS(addNotUpgradeable, "Status values whose next upgrade the user cannot pay for are listed.");
+    QARN_MEANS(addNoUpgradeReq, "Status values whose next upgrade's requirements the user does not meet are listed.");
+    QARN_MEANS(addNoUpgrade, "Status values without an upgrade are listed.");
+    QARN_MEANS(hideMaxed, "Upgrades that are learnt to their last level count as no upgrade.");
+    QARN_MEANS(backButton, "Adds a back entry to the list.");
+    QARN_MEANS(useTitle, "The box shows `title` as its title.");
+    QARN_MEANS(title, "The box's title in each language, with `useTitle`.");
+    QARN_MEANS(enableTooltip, "Pointing at an entry shows its tooltip.");
+    QARN_MEANS(contentLayout, "How each entry is laid out, where no layout of `useAdvancedLayout` applies.");
+    QARN_MEANS(headerTexts, "Column headers shown above the list.");
+    QARN_MEANS(useAdvancedLayout, "Each state of an upgrade has its own layout below.");
+    QARN_MEANS(upgradeableContentLayout, "How an upgrade that can be learnt is laid out, with `useAdvancedLayout`.");
+    QARN_MEANS(notUpgradeableContentLayout,
+               "How an upgrade that cannot be paid for is laid out, with `useAdvancedLayout`.");
+    QARN_MEANS(noUpgradeReqContentLayout,
+               "How an upgrade whose requirements fail is laid out, with `useAdvancedLayout`.");
+    QARN_MEANS(noUpgradeContentLayout, "How a status value without an upgrade is laid out, with `useAdvancedLayout`.");
+    QARN_MEANS(showLearnQuestion, "Learning an upgrade asks `learnQuestion` first.");
+    QARN_MEANS(learnQuestion, "The question asked before an upgrade is learnt, with `showLearnQuestion`.");
 }
 
 void StatusValueUpgradeMenuPart::SetData(Ref<DataObject> data) {

@@ -28,6 +28,28 @@ QARN_CLASS(TeleportMenuPart, JournalMenuPart) {
     QARN_STORED_WITH(title, Per(QarnDataType::Language));
     QARN_STORED(contentLayout, headerTexts, useConfirmation, confirmation);
     QARN_HOLDS(teleportChoice, teleports, asked);
+    QARN_MEANS(closeAfter, "After a teleport is used, the screen closes and goes back to what opened it.");
+    QARN_MEANS(closeAfterNoReturn,
+               "With `closeAfter`, the screen closes without going back to the screen or event that opened it.");
+    QARN_MEANS(closeAfterAll, "With `closeAfter` and `closeAfterNoReturn`, every open screen closes.");
+    QARN_MEANS(display,
+               "How the area types' box and the teleports' box share the screen: the same box, one at a time, both "
+               "open, or the teleports' box opening once a type is chosen.");
+    QARN_MEANS(guiBoxID, "The GUI box of the area types.");
+    QARN_MEANS(guiBoxID2, "The GUI box of the teleports.");
+    QARN_MEANS(startFocused, "The teleports' box, not the types' box, takes the focus as the screen opens.");
+    QARN_MEANS(showTeleportPortraits, "Each teleport's entry carries its portrait of type `teleportPortraitTypeID`.");
+    QARN_MEANS(teleportPortraitTypeID,
+               "Which of a teleport's portraits its entry shows, with `showTeleportPortraits`.");
+    QARN_MEANS(showUnavailableTeleports, "Teleports that cannot be used now are listed too, inactive.");
+    QARN_MEANS(contentSorter, "The order of the teleports.");
+    QARN_MEANS(backButton, "Adds a back entry to the list of teleports.");
+    QARN_MEANS(useTitle, "The teleports' box shows `title` as its title.");
+    QARN_MEANS(title, "The teleports' box's title in each language, with `useTitle`; \"%n\" is the type shown.");
+    QARN_MEANS(contentLayout, "How each teleport is laid out.");
+    QARN_MEANS(headerTexts, "Column headers shown above the teleports.");
+    QARN_MEANS(useConfirmation, "Choosing a teleport asks `confirmation` first.");
+    QARN_MEANS(confirmation, "The question asked before the teleport is used, with `useConfirmation`.");
 }
 
 // The types: a type counts when it leads to a teleport that can be used, or to any while unusable ones are listed.
