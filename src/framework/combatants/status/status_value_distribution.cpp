@@ -20,6 +20,18 @@ QARN_CLASS(StatusValueDistributionPoints, BaseData) {
     QARN_STORED_WITH(statusID, Id(QarnDataType::StatusValue));
     QARN_STORED_WITH(itemID, IdBy("itemType"));
     QARN_STORED(type, consume, useAllPoints, value, itemType, itemLevel, showFlyingText, showConsole);
+    QARN_MEANS(type,
+               "Where the points come from: a worked-out value, the experience status value `statusID`, or a count of "
+               "the item `itemID`.");
+    QARN_MEANS(statusID, "The experience status value whose amount is the points, with that kind.");
+    QARN_MEANS(itemID, "The item, weapon, armour or currency whose count is the points, with the item kind.");
+    QARN_MEANS(consume, "The points spent are taken away from where they came from.");
+    QARN_MEANS(useAllPoints, "The distribution can only be accepted once every point is spent.");
+    QARN_MEANS(value, "The number of points, with the value kind.");
+    QARN_MEANS(itemType, "What kind of thing `itemID` is.");
+    QARN_MEANS(itemLevel, "The level of the weapon or armour counted, with the item kind.");
+    QARN_MEANS(showFlyingText, "Points used up show a flying text on the user.");
+    QARN_MEANS(showConsole, "Points used up are told in the console.");
 }
 
 QARN_CLASS(StatusValueDistributionInput, BaseData) {
@@ -28,6 +40,19 @@ QARN_CLASS(StatusValueDistributionInput, BaseData) {
     QARN_STORED_WITH(statusID, Id(QarnDataType::StatusValue));
     QARN_STORED(type, canDecreaseStatus, useMinimum, minValue, useMaximum, maxValue, changeValue, ownNumberInput,
                 numberInput);
+    QARN_MEANS(type, "What the line is: a status value to raise, an accept button, or a cancel button.");
+    QARN_MEANS(name, "The line's name in each language; \"%n\" is the status value's name.");
+    QARN_MEANS(description, "The line's description in each language, with the codes of `name`.");
+    QARN_MEANS(statusID, "The status value the line raises.");
+    QARN_MEANS(canDecreaseStatus,
+               "The value can be lowered below what it was when the distribution opened, down to its least.");
+    QARN_MEANS(useMinimum, "The value cannot go below `minValue`.");
+    QARN_MEANS(minValue, "The least the value can be, with `useMinimum`.");
+    QARN_MEANS(useMaximum, "The value cannot go above `maxValue`.");
+    QARN_MEANS(maxValue, "The most the value can be, with `useMaximum`.");
+    QARN_MEANS(changeValue, "How much one step raises the value, for one point.");
+    QARN_MEANS(ownNumberInput, "The line uses its own `numberInput` instead of the box's.");
+    QARN_MEANS(numberInput, "Whether the value shows as a slider or buttons, with `ownNumberInput`.");
 }
 
 void StatusValueDistributionPoints::SetData(Ref<DataObject> data) {

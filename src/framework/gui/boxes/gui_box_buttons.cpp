@@ -21,10 +21,19 @@ namespace QarnFramework {
 
 QARN_CLASS(GUIBoxButton, BaseData) {
     QARN_STORED(anchor, bounds, settings, content);
+    QARN_MEANS(anchor, "The point of the box the button's position is counted from.");
+    QARN_MEANS(bounds, "The button's position from the box's point `anchor`, and its size.");
+    QARN_MEANS(settings, "How the button looks: padding, alignment and text format.");
+    QARN_MEANS(content, "The button's text and icon in each language.");
 }
 
 QARN_CLASS(GUIBoxButtons, BaseData) {
     QARN_STORED(inactiveAlpha, useOk, ok, useCancel, cancel);
+    QARN_MEANS(inactiveAlpha, "The opacity of a button that cannot be pressed now, 0 to 1.");
+    QARN_MEANS(useOk, "Boxes that offer an ok button show `ok`.");
+    QARN_MEANS(ok, "The ok button.");
+    QARN_MEANS(useCancel, "Boxes that offer a cancel button show `cancel`.");
+    QARN_MEANS(cancel, "The cancel button.");
 }
 
 GUIBoxButton::GUIBoxButton(Rect bounds, const std::string& name) : bounds(bounds), content(Make<ContentButton>(name)) {}

@@ -12,6 +12,10 @@ QARN_CLASS(HeaderContent, Managed) {
 
 QARN_CLASS(HeaderSettings, BaseData) {
     QARN_STORED(padding, oneline, lineSpacing, textFormat);
+    QARN_MEANS(padding, "The space inside each header column around its text (left, top, right, bottom).");
+    QARN_MEANS(oneline, "The headers stay on one line and are not wrapped.");
+    QARN_MEANS(lineSpacing, "Extra space between the lines of a header.");
+    QARN_MEANS(textFormat, "The font, colour, size and shadow of the headers.");
 }
 
 namespace {

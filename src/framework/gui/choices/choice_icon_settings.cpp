@@ -15,6 +15,19 @@ namespace QarnFramework {
 QARN_CLASS(ChoiceIconSettings, BaseData) {
     QARN_STORED(useModel, model, icon, anchor, choiceAnchor, showUnfocused, offset, fadePosition, fadeOffset, fadeTime,
                 interpolate, interpolateBack);
+    QARN_MEANS(useModel,
+               "The icon is the object `model` instead of the image `icon`, when boxes are built as objects.");
+    QARN_MEANS(model, "The object shown beside the selected choice, with `useModel`.");
+    QARN_MEANS(icon, "The image shown beside the selected choice.");
+    QARN_MEANS(anchor, "Which point of the icon is placed.");
+    QARN_MEANS(choiceAnchor, "The point of the selected choice the icon is placed at, moved by `offset`.");
+    QARN_MEANS(showUnfocused, "The icon shows while the box does not have the focus too.");
+    QARN_MEANS(offset, "How far the icon stands from the choice's point `choiceAnchor`.");
+    QARN_MEANS(fadePosition, "The icon moves back and forth by `fadeOffset`, once each `fadeTime` seconds.");
+    QARN_MEANS(fadeOffset, "How far the icon moves, with `fadePosition`.");
+    QARN_MEANS(fadeTime, "Seconds the icon takes for each way, with `fadePosition`.");
+    QARN_MEANS(interpolate, "The easing of the way out, with `fadePosition`.");
+    QARN_MEANS(interpolateBack, "The easing of the way back, with `fadePosition`.");
 }
 
 void ChoiceIconSettings::SetData(Ref<DataObject> data) {

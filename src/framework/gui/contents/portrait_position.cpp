@@ -14,6 +14,18 @@ namespace QarnFramework {
 
 QARN_CLASS(PortraitPosition, BaseData) {
     QARN_STORED(position, anchor, boxPosition, isRelative, relativeTo, scaleType, setSize, imageSize);
+    QARN_MEANS(position, "Where the portrait stands: on the screen, or from the box's point `relativeTo`.");
+    QARN_MEANS(anchor, "Which point of the portrait `position` places.");
+    QARN_MEANS(boxPosition, "Whether the portrait is drawn behind the box, within it, or in front of it.");
+    QARN_MEANS(
+        isRelative,
+        "Behind or in front of the box, `position` is counted from the box's point `relativeTo`; off, on the screen.");
+    QARN_MEANS(relativeTo, "The point of the box the portrait's position is counted from.");
+    QARN_MEANS(scaleType,
+               "Which side of the portrait is corrected when the screen's shape differs from the game's default "
+               "screen, so that it is not stretched.");
+    QARN_MEANS(setSize, "The portrait is `imageSize` large instead of its image's size.");
+    QARN_MEANS(imageSize, "The portrait's size, with `setSize`.");
 }
 
 void PortraitPosition::SetData(Ref<DataObject> data) {

@@ -6,6 +6,11 @@ namespace QarnFramework {
 
 QARN_CLASS(IconSizeSetting, BaseData) {
     QARN_STORED(type, width, height);
+    QARN_MEANS(type,
+               "How icons are sized: as their images, `width` wide keeping their shape, `height` high keeping their "
+               "shape, or `width` by `height`.");
+    QARN_MEANS(width, "The icons' width, where `type` sets it.");
+    QARN_MEANS(height, "The icons' height, where `type` sets it.");
 }
 
 int IconSizeSetting::Width() const {

@@ -20,6 +20,7 @@
 #include "framework/items/shortcuts/ability_shortcut.h"
 #include "framework/items/slots/shortcut_hud_wrapper.h"
 #include "framework/menu/core/menu_screen.h"
+#include "framework/menu/parts/part_meanings.h"
 #include "framework/settings/registries/status_registries.h"
 
 namespace QarnFramework::Menu::Parts {
@@ -39,6 +40,45 @@ QARN_CLASS(AbilityTreeMenuPart, TypeBrowserMenuPart) {
                 learnedContentLayout, levelUpContentLayout, headerTexts, displayLevelPoints, hudPlacement,
                 levelPointsElement, showLearnQuestion, learnQuestion, showLevelUpQuestion, levelUpQuestion);
     QARN_HOLDS(abilities);
+    Meaning::LevelPointsKeys<Self>(builder);
+    QARN_MEANS(closeAfter,
+               "After an ability is learnt or levelled up, the screen closes and goes back to what opened it.");
+    QARN_MEANS(closeAfterNoReturn,
+               "With `closeAfter`, the screen closes without going back to the screen or event that opened it.");
+    QARN_MEANS(closeAfterAll, "With `closeAfter` and `closeAfterNoReturn`, every open screen closes.");
+    QARN_MEANS(display,
+               "How the trees' box and the abilities' box share the screen: the same box, one at a time, both open, or "
+               "the abilities' box opening once a tree is chosen.");
+    QARN_MEANS(guiBoxID, "The GUI box of the ability trees.");
+    QARN_MEANS(guiBoxID2, "The GUI box of the tree's abilities.");
+    QARN_MEANS(startFocused, "The abilities' box, not the trees' box, takes the focus as the screen opens.");
+    QARN_MEANS(showAbilityPortraits, "Each ability's entry carries its portrait of type `abilityPortraitTypeID`.");
+    QARN_MEANS(abilityPortraitTypeID, "Which of an ability's portraits its entry shows, with `showAbilityPortraits`.");
+    QARN_MEANS(contentSorter, "The order of the abilities, unless the screen's sorting chooses another.");
+    QARN_MEANS(onePerAbility,
+               "An ability that stands in the tree at several levels is listed once, by the entry that matters most.");
+    QARN_MEANS(addLearned, "Abilities the user has learnt are listed.");
+    QARN_MEANS(addLevelUp, "Learnt abilities that can level up are listed.");
+    QARN_MEANS(addLearnable, "Abilities the user can learn now are listed.");
+    QARN_MEANS(addNotLearnable, "Abilities the user cannot learn yet are listed.");
+    QARN_MEANS(backButton, "Adds a back entry to the list of abilities.");
+    QARN_MEANS(notLearnableHideDescription,
+               "With `useAdvancedLayout`, an ability that cannot be learnt yet shows no description.");
+    QARN_MEANS(useTitle, "The abilities' box shows `title` as its title.");
+    QARN_MEANS(title, "The abilities' box's title in each language, with `useTitle`; \"%n\" is the tree shown.");
+    QARN_MEANS(enableTooltip, "Pointing at an ability shows its tooltip.");
+    QARN_MEANS(contentLayout, "How each ability is laid out, where no layout of `useAdvancedLayout` applies.");
+    QARN_MEANS(useAdvancedLayout, "Each state of an ability has its own layout below.");
+    QARN_MEANS(learnableContentLayout, "How an ability that can be learnt is laid out, with `useAdvancedLayout`.");
+    QARN_MEANS(notLearnableContentLayout,
+               "How an ability that cannot be learnt yet is laid out, with `useAdvancedLayout`.");
+    QARN_MEANS(learnedContentLayout, "How a learnt ability is laid out, with `useAdvancedLayout`.");
+    QARN_MEANS(levelUpContentLayout, "How a learnt ability that can level up is laid out, with `useAdvancedLayout`.");
+    QARN_MEANS(headerTexts, "Column headers shown above the abilities.");
+    QARN_MEANS(showLearnQuestion, "Learning an ability asks `learnQuestion` first.");
+    QARN_MEANS(learnQuestion, "The question asked before an ability is learnt, with `showLearnQuestion`.");
+    QARN_MEANS(showLevelUpQuestion, "Levelling an ability up asks `levelUpQuestion` first.");
+    QARN_MEANS(levelUpQuestion, "The question asked before an ability levels up, with `showLevelUpQuestion`.");
 }
 
 namespace {

@@ -19,6 +19,18 @@ QARN_CLASS(AIBehaviourMenuPart, AISlotMenuPart) {
     QARN_STORED_WITH(behaviourPortraitTypeID, Id(QarnDataType::PortraitType));
     QARN_STORED(behaviourBackButton, enableDragBehaviours, enableClickBehaviours, clickCountBehaviours,
                 enableTooltipBehaviours);
+    QARN_MEANS(displayBehaviour,
+               "How the types' box and the AI behaviours' box share the screen: the same box, one at a time, both "
+               "open, or the AI behaviours' box opening once a type is chosen.");
+    QARN_MEANS(behaviourBoxID, "The GUI box of the AI behaviours the user holds.");
+    QARN_MEANS(showBehaviourPortraits, "Each entry carries its portrait of type `behaviourPortraitTypeID`.");
+    QARN_MEANS(behaviourPortraitTypeID, "Which portrait the entries show, with `showBehaviourPortraits`.");
+    QARN_MEANS(behaviourBackButton, "Adds a back entry to the list of AI behaviours.");
+    QARN_MEANS(enableDragBehaviours, "The AI behaviours can be dragged with the pointer, into a slot.");
+    QARN_MEANS(enableClickBehaviours,
+               "Clicking an entry `clickCountBehaviours` times within the click time-out uses it.");
+    QARN_MEANS(clickCountBehaviours, "How many clicks count, with `enableClickBehaviours`.");
+    QARN_MEANS(enableTooltipBehaviours, "Pointing at an entry shows its tooltip.");
 }
 
 QARN_CLASS(AIRulesetMenuPart, AISlotMenuPart) {
@@ -27,6 +39,17 @@ QARN_CLASS(AIRulesetMenuPart, AISlotMenuPart) {
     QARN_STORED(showRulesetPortraits);
     QARN_STORED_WITH(rulesetPortraitTypeID, Id(QarnDataType::PortraitType));
     QARN_STORED(rulesetBackButton, enableDragRulesets, enableClickRulesets, clickCountRulesets, enableTooltipRulesets);
+    QARN_MEANS(displayRuleset,
+               "How the types' box and the AI rulesets' box share the screen: the same box, one at a time, both open, "
+               "or the AI rulesets' box opening once a type is chosen.");
+    QARN_MEANS(rulesetBoxID, "The GUI box of the AI rulesets the user holds.");
+    QARN_MEANS(showRulesetPortraits, "Each entry carries its portrait of type `rulesetPortraitTypeID`.");
+    QARN_MEANS(rulesetPortraitTypeID, "Which portrait the entries show, with `showRulesetPortraits`.");
+    QARN_MEANS(rulesetBackButton, "Adds a back entry to the list of AI rulesets.");
+    QARN_MEANS(enableDragRulesets, "The AI rulesets can be dragged with the pointer, into a slot.");
+    QARN_MEANS(enableClickRulesets, "Clicking an entry `clickCountRulesets` times within the click time-out uses it.");
+    QARN_MEANS(clickCountRulesets, "How many clicks count, with `enableClickRulesets`.");
+    QARN_MEANS(enableTooltipRulesets, "Pointing at an entry shows its tooltip.");
 }
 
 namespace {

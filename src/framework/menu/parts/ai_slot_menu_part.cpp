@@ -38,6 +38,30 @@ QARN_CLASS(AISlotMenuPart, KnowledgeBrowserMenuPart) {
     QARN_STORED_WITH(typeBoxID, Id(QarnDataType::GUIBox));
     QARN_STORED(unequipButton, unequipBeforeBack, headerTexts);
     QARN_HOLDS(slotBox, slotChoice, subscribed);
+    QARN_MEANS(displayType,
+               "How the slots' box and the AI types' box share the screen: the same box, one at a time, both open, or "
+               "the types' box opening once a slot is chosen.");
+    QARN_MEANS(slotBoxID, "The GUI box of the user's AI slots.");
+    QARN_MEANS(showSlotPortraits,
+               "Stored and shown in the reference; nothing in play reads it yet: slot entries show no portraits.");
+    QARN_MEANS(slotBackButton, "Adds a back entry to the list of slots.");
+    QARN_MEANS(useSlotTitle, "The slots' box shows `slotTitle` as its title.");
+    QARN_MEANS(slotTitle, "The slots' box's title in each language, with `useSlotTitle`.");
+    QARN_MEANS(slotContentLayout, "How each slot is laid out, with the AI part it holds.");
+    QARN_MEANS(slotHeaderTexts, "Column headers shown above the slots.");
+    QARN_MEANS(slotIndexDisplay,
+               "The number added to a slot's index where its title shows it; 1 counts the slots from 1.");
+    QARN_MEANS(slotContent, "Each slot's title in each language; \"%\" is the slot's number.");
+    QARN_MEANS(emptySlotButton, "What an empty slot shows.");
+    QARN_MEANS(enableDragSlot, "The AI parts in the slots can be dragged with the pointer.");
+    QARN_MEANS(enableClickSlot, "Clicking a slot `clickCountSlot` times within the click time-out uses what it holds.");
+    QARN_MEANS(clickCountSlot, "How many clicks count, with `enableClickSlot`.");
+    QARN_MEANS(enableTooltipSlot, "Pointing at a slot shows the tooltip of what it holds.");
+    QARN_MEANS(typeBoxID, "The GUI box of the AI types.");
+    QARN_MEANS(unequipButton, "Adds an entry that takes the AI part out of the chosen slot.");
+    QARN_MEANS(unequipBeforeBack,
+               "Where the unequip and back entries are at the same end, the unequip entry comes first.");
+    QARN_MEANS(headerTexts, "Column headers shown above the AI parts.");
 }
 
 AISlotMenuPart::AISlotMenuPart() {

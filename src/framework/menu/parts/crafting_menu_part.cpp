@@ -38,6 +38,34 @@ QARN_CLASS(CraftingMenuPart, KnowledgeBrowserMenuPart) {
     QARN_STORED_WITH(createPortraitTypeID, Id(QarnDataType::PortraitType));
     QARN_STORED(useChoice, textBackButton, textContentLayout, createButton, ownLayout, layout);
     QARN_HOLDS(createBox, createPortrait, createChoice, craftingBox);
+    QARN_MEANS(display,
+               "How the crafting types' box and the recipes' box share the screen: the same box, one at a time, both "
+               "open, or the recipes' box opening once a type is chosen.");
+    QARN_MEANS(guiBoxID, "The GUI box of the crafting types.");
+    QARN_MEANS(displayText,
+               "How the recipes' box and the recipe's details share the screen, in the same ways as `display`.");
+    QARN_MEANS(guiBoxID2, "The GUI box of the recipes.");
+    QARN_MEANS(enableRecipeTooltip, "Pointing at a recipe shows its tooltip.");
+    QARN_MEANS(showRecipePortraits, "Each recipe's entry carries its portrait of type `recipePortraitTypeID`.");
+    QARN_MEANS(recipePortraitTypeID, "Which of a recipe's portraits its entry shows, with `showRecipePortraits`.");
+    QARN_MEANS(backButton, "Adds a back entry to the list of recipes.");
+    QARN_MEANS(recipeHeaderTexts, "Column headers shown above the recipes.");
+    QARN_MEANS(createBoxMode,
+               "What the details box does: nothing (accepting a recipe crafts it at once), crafts it when accepted "
+               "there, only informs, or shows beside the list while accepting the recipe crafts it.");
+    QARN_MEANS(guiBoxID3, "The GUI box of the recipe's details.");
+    QARN_MEANS(closeTypeBox, "The types' box closes when the details open.");
+    QARN_MEANS(showCreatePortrait, "The details show the recipe's portrait of type `createPortraitTypeID`.");
+    QARN_MEANS(createPortraitTypeID, "Which of the recipe's portraits the details show, with `showCreatePortrait`.");
+    QARN_MEANS(
+        useChoice,
+        "Where the details craft, they offer a create choice (and the back entry) instead of the ok button alone.");
+    QARN_MEANS(textBackButton, "Adds a back entry to the details' choices.");
+    QARN_MEANS(textContentLayout, "How the details' choices are laid out.");
+    QARN_MEANS(createButton, "The text and icon of the create choice, with `useChoice`.");
+    QARN_MEANS(ownLayout,
+               "The details are laid out by this part's `layout` instead of the recipe's or the default one.");
+    QARN_MEANS(layout, "What the details show of a recipe and how, with `ownLayout`.");
 }
 
 // Older data

@@ -43,6 +43,40 @@ QARN_CLASS(InventoryExchangeItemBox, BaseData) {
     QARN_STORED(useNewContentLayout, contentLayout, newContentLayout, enableDrag, enableClick, clickCount,
                 enableTooltip, dragInactive, dragTransferAudio, headerTexts);
     QARN_HOLDS(parent, inventory, combatant, box, items, itemChoice);
+    QARN_MEANS(guiBoxID, "The GUI box of this side's items.");
+    QARN_MEANS(startFocused, "This side's box takes the focus as the exchange opens.");
+    QARN_MEANS(showItemPortraits, "Each item's entry carries its portrait of type `itemPortraitTypeID`.");
+    QARN_MEANS(itemPortraitTypeID, "Which of an item's portraits its entry shows, with `showItemPortraits`.");
+    QARN_MEANS(contentSorter, "The order of the items.");
+    QARN_MEANS(inventoryAccess,
+               "Which kinds of things of the inventory are listed: money, items, weapons, armour, AI parts, recipes.");
+    QARN_MEANS(addUnsellable, "In an exchange with a shop, things that cannot be sold are listed too.");
+    QARN_MEANS(spaceFormat,
+               "How \"%os\" and \"%ts\", the space used and the whole space, are written: \"0\" a digit always shown, "
+               "\"#\" one shown if it matters.");
+    QARN_MEANS(percentFormat, "How \"%ps\", the share of space used, is written.");
+    QARN_MEANS(backButton, "Adds a back entry to this side's list.");
+    QARN_MEANS(showTransferAll, "Adds an entry that moves everything listed to the other side.");
+    QARN_MEANS(transferAllFirst, "The entry of `showTransferAll` comes first; off, last.");
+    QARN_MEANS(transferAllButton, "The text and icon of the entry of `showTransferAll`.");
+    QARN_MEANS(useTitle, "The box shows `title` as its title.");
+    QARN_MEANS(title,
+               "The box's title in each language, with `useTitle`; \"%n\" is the name of what holds the inventory, "
+               "\"%itn\" the item type shown.");
+    QARN_MEANS(message,
+               "The text above the items, in each language, with the codes of `title` and \"%os\", \"%ts\", \"%ps\".");
+    QARN_MEANS(useEmptyMessage, "While this side lists nothing, the box shows `emptyMessage` instead of `message`.");
+    QARN_MEANS(emptyMessage, "The text shown while this side lists nothing, with `useEmptyMessage`.");
+    QARN_MEANS(useNewContentLayout, "An item that is new to the player is laid out with `newContentLayout`.");
+    QARN_MEANS(contentLayout, "How each item is laid out.");
+    QARN_MEANS(newContentLayout, "How a new item is laid out, with `useNewContentLayout`.");
+    QARN_MEANS(enableDrag, "Items can be dragged with the pointer, to the other side.");
+    QARN_MEANS(enableClick, "Clicking an item `clickCount` times within the click time-out moves it.");
+    QARN_MEANS(clickCount, "How many clicks move an item, with `enableClick`.");
+    QARN_MEANS(enableTooltip, "Pointing at an item shows its tooltip.");
+    QARN_MEANS(dragInactive, "With `enableDrag`, inactive items can be dragged as well.");
+    QARN_MEANS(dragTransferAudio, "Which of the box's sounds plays when a dragged item moves to the other side.");
+    QARN_MEANS(headerTexts, "Column headers shown above the items.");
 }
 
 // The listing flags used to stand in the item box's own data.

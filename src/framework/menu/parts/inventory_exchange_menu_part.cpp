@@ -22,6 +22,7 @@
 #include "framework/items/trade/shop_setting.h"
 #include "framework/menu/core/menu_screen.h"
 #include "framework/menu/dialogues/quantity_data.h"
+#include "framework/menu/parts/part_meanings.h"
 #include "framework/settings/registries/input_keys_settings.h"
 #include "framework/settings/registries/interface_registries.h"
 #include "framework/settings/registries/item_registries.h"
@@ -40,6 +41,38 @@ QARN_CLASS(InventoryExchangeMenuPart, BaseMenuPart) {
                 dropQuantity, showBuyQuestion, buyQuestion, showSellQuestion, sellQuestion, displayLevelPoints,
                 hudPlacement, levelPointsElement);
     QARN_HOLDS(box, openQuantitySelection, typeChoice, transferAllContent, subscribed);
+    Meaning::LevelPointsKeys<Self>(builder);
+    QARN_MEANS(tabsBox1, "With tabs for the types, the first side's box shows them.");
+    QARN_MEANS(tabsBox2, "With tabs for the types, the second side's box shows them.");
+    QARN_MEANS(display,
+               "How the types' box and the two sides' boxes share the screen: the same box, one at a time, all open, "
+               "or the sides opening once a type is chosen.");
+    QARN_MEANS(guiBoxID, "The GUI box of the item types.");
+    QARN_MEANS(showTransferAll,
+               "The types' box gets an entry that moves everything of the shown type from one side to the other.");
+    QARN_MEANS(
+        transferFromBox2,
+        "The entry of `showTransferAll` moves from the second side to the first; off, from the first to the second.");
+    QARN_MEANS(transferAllFirst, "The entry of `showTransferAll` comes first; off, last.");
+    QARN_MEANS(transferAllButton, "The text and icon of the entry of `showTransferAll`.");
+    QARN_MEANS(itemBox, "The first side: usually the player's inventory.");
+    QARN_MEANS(itemBox2, "The second side: the other inventory, a box or a shop.");
+    QARN_MEANS(useBoxSwitchKey, "Pressing `boxSwitchKeyID` moves the focus from one side to the other.");
+    QARN_MEANS(boxSwitchKeyID, "The key that switches sides, with `useBoxSwitchKey`.");
+    QARN_MEANS(boxSwitchKeyAudioType, "Which of the box's sounds plays when the key switches sides.");
+    QARN_MEANS(
+        exchangeQuantity,
+        "How many move at a time between two inventories: the default, one, all, or as a quantity selection asks.");
+    QARN_MEANS(buyQuantity, "How many are bought at a time from a shop.");
+    QARN_MEANS(sellQuantity, "How many are sold at a time to a shop.");
+    QARN_MEANS(dropToWorld, "An item dragged out of the menu into the scene is dropped there, asking how many.");
+    QARN_MEANS(dropRemove, "With `dropToWorld`, the item is removed from the inventory instead of lying in the scene.");
+    QARN_MEANS(dropQuantity,
+               "The quantity selection that `dropToWorld` opens; none uses the default one for dropping.");
+    QARN_MEANS(showBuyQuestion, "Buying asks `buyQuestion` before it is done, unless everything is taken at once.");
+    QARN_MEANS(buyQuestion, "The question asked before buying, with `showBuyQuestion`.");
+    QARN_MEANS(showSellQuestion, "Selling asks `sellQuestion` before it is done, unless everything is moved at once.");
+    QARN_MEANS(sellQuestion, "The question asked before selling, with `showSellQuestion`.");
 }
 
 // The two sides

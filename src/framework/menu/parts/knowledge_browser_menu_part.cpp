@@ -17,6 +17,13 @@ QARN_CLASS(KnowledgeBrowserMenuPart, TypeBrowserMenuPart) {
     QARN_STORED_WITH(title, Per(QarnDataType::Language));
     QARN_STORED(useNewContentLayout, contentLayout, newContentLayout);
     QARN_HOLDS(entries);
+    QARN_MEANS(contentSorter, "The order of the entries, unless the screen's sorting chooses another.");
+    QARN_MEANS(useTitle, "The entries' box shows `title` as its title.");
+    QARN_MEANS(title,
+               "The entries' box's title in each language, with `useTitle`; \"%n\" is the name of the type shown.");
+    QARN_MEANS(useNewContentLayout, "An entry that is new to the player is laid out with `newContentLayout`.");
+    QARN_MEANS(contentLayout, "How each entry is laid out.");
+    QARN_MEANS(newContentLayout, "How an entry that is new to the player is laid out, with `useNewContentLayout`.");
 }
 
 // The types

@@ -30,6 +30,18 @@ QARN_CLASS(StatusValueDistributionMenuPart, BaseMenuPart) {
     QARN_STORED_WITH(message, Per(QarnDataType::Language));
     QARN_STORED(distributionPoints, allowCancel, enableTooltip, input);
     QARN_HOLDS(box, valueInputs);
+    QARN_MEANS(guiBoxID, "The GUI box of the distribution.");
+    QARN_MEANS(showPortrait, "The box shows the user's portrait of type `portraitType`.");
+    QARN_MEANS(portraitType, "Which of the user's portraits the box shows, with `showPortrait`.");
+    QARN_MEANS(useTitle, "The box shows `title` as its title.");
+    QARN_MEANS(title, "The box's title in each language, with `useTitle`.");
+    QARN_MEANS(message, "The text above the values, in each language.");
+    QARN_MEANS(
+        distributionPoints,
+        "What the points spent come from: a value, an experience status value or items, and whether they are used up.");
+    QARN_MEANS(allowCancel, "The player can cancel the distribution, which puts every value back.");
+    QARN_MEANS(enableTooltip, "Pointing at a value shows the status value's tooltip.");
+    QARN_MEANS(input, "The lines of the distribution: status values to raise, and accept and cancel buttons.");
 }
 
 // What the screen asks
