@@ -8,6 +8,7 @@ namespace QarnFramework {
 
 QARN_CLASS(GameRunningState, GameState) {
     QARN_STORED(gameRunning);
+    QARN_MEANS(gameRunning, "Whether a game must be running (not the main menu), must not, or either.");
 }
 
 bool GameRunningState::Check() {

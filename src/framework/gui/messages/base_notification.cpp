@@ -25,6 +25,27 @@ QARN_CLASS(BaseNotification, BaseData) {
     QARN_STORED(playSound, audioClip, channel, volume, show, useLayout, layout, canAccept, autoClose, visibleTime,
                 blockPlayerControl, blockCameraControl, blockControlMaps, blockMoveAI, showPortrait, useTitle);
     QARN_HOLDS(usedLayout);
+    QARN_MEANS(playSound, "A sound plays when the notification comes, whether or not it shows.");
+    QARN_MEANS(audioClip, "The notification's sound, with `playSound`.");
+    QARN_MEANS(channel, "The sound channel of `audioClip`.");
+    QARN_MEANS(volume, "The volume of `audioClip`, 0 to 1.");
+    QARN_MEANS(show, "The notification shows in a box; off, it only plays its sound.");
+    QARN_MEANS(guiBoxID, "The GUI box of the notification.");
+    QARN_MEANS(useLayout, "Notifications are placed by the GUI layout of `layout`, one after the other.");
+    QARN_MEANS(layout, "The GUI layout that places the notifications, with `useLayout`.");
+    QARN_MEANS(canAccept, "The player can accept the notification, which closes it.");
+    QARN_MEANS(autoClose, "With `canAccept`, the notification still closes by itself after `visibleTime` seconds.");
+    QARN_MEANS(visibleTime, "Seconds the notification stays before it closes by itself.");
+    QARN_MEANS(blockPlayerControl, "The player's controls are blocked while the notification is open.");
+    QARN_MEANS(blockCameraControl, "The camera's controls are blocked while the notification is open.");
+    QARN_MEANS(blockControlMaps, "The combatants' control maps are blocked while the notification is open.");
+    QARN_MEANS(blockMoveAI, "The move AIs stand still while the notification is open.");
+    QARN_MEANS(showPortrait, "The notification shows the portrait of type `portraitTypeID` of what it is about.");
+    QARN_MEANS(portraitTypeID, "Which portrait the notification shows, with `showPortrait`.");
+    QARN_MEANS(useTitle, "The notification's box shows `title` as its title.");
+    QARN_MEANS(title, "The notification's title in each language, with `useTitle`; its codes take what it is about.");
+    QARN_MEANS(text,
+               "The notification's text in each language; its codes take what it is about, such as \"%n\" its name.");
 }
 
 QARN_CLASS(NotificationChoice, Managed) {

@@ -26,6 +26,27 @@ QARN_CLASS(EquipmentHUD, HUDStatusPart) {
     QARN_STORED_WITH(unavailablePart, Per(QarnDataType::Language));
     QARN_STORED(enableTooltip, usePartTooltip, onlyAvailable, onlyContributing, list, off, setSize, size, useBar,
                 barType, bar, useUnavailablePart, useEquipVariables, text);
+    QARN_MEANS(enableTooltip, "Pointing at a part shows the tooltip of what it wears, or of the part itself.");
+    QARN_MEANS(usePartTooltip, "The tooltip is the equipment part's, not the worn piece's.");
+    QARN_MEANS(onlyAvailable, "Only parts the combatant can use now are shown.");
+    QARN_MEANS(onlyContributing,
+               "Shows only the parts whose equipment counts for the wearer, only those whose does not, or both.");
+    QARN_MEANS(list, "Every part is listed, each `off` from the one before; off, only the part `part`.");
+    QARN_MEANS(off, "How far each listed part stands from the one before.");
+    QARN_MEANS(setSize, "Each listed part takes `size` instead of the element's own size.");
+    QARN_MEANS(size, "The size of each listed part, with `setSize`.");
+    QARN_MEANS(part, "The equipment part shown, without `list`.");
+    QARN_MEANS(useBar, "The worn piece's level points or durability are drawn as a bar instead of text.");
+    QARN_MEANS(barType, "Whether the bar shows level points or durability, with `useBar`.");
+    QARN_MEANS(bar, "The bar's images and colours, with `useBar`.");
+    QARN_MEANS(emptyPart, "What an empty part shows as the piece's name, in each language.");
+    QARN_MEANS(useUnavailablePart, "Without `onlyAvailable`, a part the combatant cannot use shows `unavailablePart`.");
+    QARN_MEANS(unavailablePart, "What an unusable part shows as the piece's name, in each language.");
+    QARN_MEANS(useEquipVariables,
+               "Variable codes in the text take the worn piece's own variables instead of the game's.");
+    QARN_MEANS(text,
+               "The part's text: \"%n\" the piece's name, \"%l\" its level points, \"%ed\" and \"%md\" its durability "
+               "and most durability, \"%pn\" the part's name.");
 }
 
 namespace {

@@ -277,8 +277,8 @@ QARN_CLASS(ControlHUDSetting, BaseHUDSetting) {
     QARN_MEANS(layout, "The GUI layout that places the box, with `useLayout`.");
     QARN_MEANS(useTitle, "The box shows `title` as its name.");
     QARN_MEANS(title, "The box's name in each language, with `useTitle`.");
-    QARN_MEANS(gameState, "The HUD shows only while the game is in these states.");
-    QARN_MEANS(variableCondition, "Conditions on game variables for the HUD to show.");
+    QARN_MEANS(gameState, "The game states in which the touch controls show, whether a game runs among them.");
+    QARN_MEANS(variableCondition, "Conditions on game variables for the touch controls to show.");
     QARN_MEANS(image, "Images drawn in the box, behind or before its controls.");
     QARN_MEANS(element, "The touch controls of the box.");
 }

@@ -20,12 +20,38 @@ namespace QarnFramework {
 
 QARN_CLASS(StatusEffectLabel, BaseData) {
     QARN_STORED(type, position, anchor, relativeTo, noTimeText, text, barBounds, bar);
+    QARN_MEANS(type, "Whether this part of an effect's cell is a text or a bar of the time left.");
+    QARN_MEANS(position, "Where the text stands, from the cell's point `relativeTo`.");
+    QARN_MEANS(anchor, "Which point of the text `position` places.");
+    QARN_MEANS(relativeTo, "The point of the cell the text's position is counted from.");
+    QARN_MEANS(noTimeText, "What the time codes show for an effect that does not run out.");
+    QARN_MEANS(text,
+               "The text shown, with the effect's codes: \"%n\" its name, \"%sc\" how often it is stacked, \"%\" the "
+               "time left, \"%m\" the whole time, \"%1\" and \"%2\" with decimals.");
+    QARN_MEANS(barBounds, "Where the bar stands in the cell and how large, with the bar kind.");
+    QARN_MEANS(bar, "The bar's images and colours, with the bar kind; an effect that does not run out shows none.");
 }
 
 QARN_CLASS(StatusEffectHUD, HUDStatusPart) {
     QARN_STORED_WITH(limitEffectType, Id(QarnDataType::StatusEffectType));
     QARN_STORED(enableTooltip, one, combineStacked, noTimeCycle, limitDisplay, rows, columns, columnFill, spacing,
                 setCellSize, cellSize, content);
+    QARN_MEANS(enableTooltip, "Pointing at an effect shows its tooltip.");
+    QARN_MEANS(
+        one,
+        "Only one effect shows at a time, turning to the next every few seconds (the menu settings' `hudSETime`).");
+    QARN_MEANS(combineStacked, "An effect stacked several times shows once.");
+    QARN_MEANS(noTimeCycle,
+               "With `one` (or more effects than cells), the effects do not take turns; the first ones show.");
+    QARN_MEANS(limitDisplay, "Only effects of the types `limitEffectType` show.");
+    QARN_MEANS(limitEffectType, "The status effect types that show, with `limitDisplay`.");
+    QARN_MEANS(rows, "How many rows of cells the effects fill.");
+    QARN_MEANS(columns, "How many columns of cells the effects fill.");
+    QARN_MEANS(columnFill, "Whether the cells fill along a row first, or down a column first.");
+    QARN_MEANS(spacing, "The space between cells, across and down.");
+    QARN_MEANS(setCellSize, "Every cell is `cellSize` large; off, the cells share the element's area.");
+    QARN_MEANS(cellSize, "The size of each cell, with `setCellSize`.");
+    QARN_MEANS(content, "The texts and bars each effect's cell shows.");
 }
 
 // One entry of a cell.
