@@ -43,7 +43,6 @@ FormulaLoopKind LoopKindOf(const ClassInfo& type) {
 void BaseFormulaStep::OnConstructed() {
     CoreFormulaStep::OnConstructed();
     loopKind = LoopKindOf(GetClassInfo());
-    loopForm = static_cast<std::uint8_t>(loopKind);
 }
 
 std::string BaseFormulaStep::GetNextName(int) {

@@ -5,9 +5,10 @@
 
 namespace QarnFramework::Formulas::Steps {
 
-class LoopForms;
-
-/// The kinds of step that a formula runs in its own loop; every other kind runs through its virtual functions.
+/// The kinds of step that a formula's loop works in line, each through its `Work` (`step_work.h`), so that the running
+/// result stays at hand from step to step; a step of any other class, or of a class derived from one of these, runs
+/// through its virtual `Calculate`. A kind joins the loop with an enumerator here, its class in the table of
+/// `LoopKindOf` and its case in `Formula::RunSteps`, whose switch the build refuses without it.
 enum class FormulaLoopKind : std::uint8_t {
     Other,
     Value,
@@ -27,16 +28,13 @@ class BaseFormulaStep : public CoreFormulaStep {
     QARN_DECLARE(BaseFormulaStep);
 
 public:
+    bool active = true;
     int next = -1;
 
     /// Finds the step's loop kind, once its class is known.
     void OnConstructed() override;
-    /// A step's class never changes, and the loop reads its fields where they stand.
+    /// A step's class never changes.
     FormulaLoopKind LoopKind() const { return loopKind; }
-    /// The form of its kind's work that the loop ran it in last: the kind's own, or one that holds only while some
-    /// fields have particular values. The loop checks those values each time it runs the form, and finds the form
-    /// anew where they no longer hold.
-    std::uint8_t LoopForm() const { return loopForm; }
 
     /// Returns the index of the step to go on with.
     virtual int Calculate(FormulaCall& call) = 0;
@@ -48,17 +46,7 @@ public:
     int GetNextCount() override { return 1; }
     int GetNext(int) override { return next; }
     void SetNext(int, int target) override { next = target; }
-    bool IsEnabled() override { return active; }
-
-private:
-    friend class LoopForms;
-
-    FormulaLoopKind loopKind = FormulaLoopKind::Other;
-    std::uint8_t loopForm = 0;
-
-public:
-    // Right after the loop's form, so that the loop reads both in one.
-    bool active = true;
+    bool IsEnabled() final { return active; }
 
 protected:
     // Fork steps: exit 0 is `next`, named "Failed"; exit i is the `next` of entry i - 1.
@@ -85,6 +73,9 @@ protected:
             entries[index - 1]->next = target;
         }
     }
+
+private:
+    FormulaLoopKind loopKind = FormulaLoopKind::Other;
 };
 
 /// A step that goes on at `next` when its check holds and at `nextFail` when it does not.

@@ -76,7 +76,7 @@ std::string NameOf(Ref<Combatant> combatant) {
 
 int RoundingStep::Calculate(FormulaCall& call) {
     RunningResult result(call);
-    return RoundingWork(*this, result);
+    return Work(*this, result, /*preview=*/false);
 }
 
 std::string RoundingStep::GetNodeDetails() {
@@ -95,7 +95,7 @@ void LimitValueStep::SetData(Ref<DataObject> data) {
 
 int LimitValueStep::Calculate(FormulaCall& call) {
     RunningResult result(call);
-    return LimitWork(*this, result);
+    return Work(*this, result, /*preview=*/false);
 }
 
 std::string LimitValueStep::GetNodeDetails() {
@@ -104,7 +104,7 @@ std::string LimitValueStep::GetNodeDetails() {
 
 int AbsoluteValueStep::Calculate(FormulaCall& call) {
     RunningResult result(call);
-    return AbsoluteWork(result, next);
+    return Work(*this, result, /*preview=*/false);
 }
 
 int RandomStep::Calculate(FormulaCall& call) {

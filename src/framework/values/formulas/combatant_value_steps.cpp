@@ -309,12 +309,12 @@ void StatusValueStep::SetData(Ref<DataObject> data) {
 
 int StatusValueStep::Calculate(FormulaCall& call) {
     RunningResult result(call);
-    return StatusValueWork(*this, result, /*preview=*/false);
+    return Work(*this, result, /*preview=*/false);
 }
 
 int StatusValueStep::CalculatePreview(FormulaCall& call) {
     RunningResult result(call);
-    return StatusValueWork(*this, result, /*preview=*/true);
+    return Work(*this, result, /*preview=*/true);
 }
 
 int StatusValueStep::RunLookedUp(FormulaCall& call, bool preview) {

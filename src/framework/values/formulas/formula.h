@@ -13,7 +13,6 @@ class Formula : public BaseNode {
 public:
     std::string name;
     int typeID = 0;
-    // Side by side, so that a calculation finds in one reading that neither limit is used.
     bool useMinValue = false;
     bool useMaxValue = false;
     Ref<FormulaFloat> minValue = MakeDefault();
@@ -46,12 +45,10 @@ private:
     void UpgradeFixedLimits(Ref<DataObject> data);
     std::string Describe();
     /// Returns the call's result.
-    template <bool preview>
-    float Run(FormulaCall& call);
-    template <bool preview>
-    void RunSteps(FormulaCall& call);
-    [[gnu::noinline, gnu::cold]] void ReportNesting();
-    [[gnu::noinline, gnu::cold]] void ReportEndlessGraph();
+    float Run(FormulaCall& call, bool preview);
+    void RunSteps(FormulaCall& call, bool preview);
+    void ReportNesting();
+    void ReportEndlessGraph();
     void ApplyLimits(FormulaCall& call);
 };
 

@@ -12,10 +12,8 @@
 #include "framework/values/formulas/value_steps.h"
 #include "framework/values/variables/value_helper.h"
 
-// The work of the steps that a formula's calculation runs in its own loop. The steps' own `Calculate` does the same
-// work through these, so that both are one rule; the sources of the formulas alone include this. They are always
-// inlined: a formula runs them many times a frame, and a reading's optional result would otherwise be written to
-// memory in two widths and read back in one, which stalls.
+// The work of the common formula steps, which their `Calculate` and `CalculatePreview` share; the sources of the
+// formulas alone include this.
 
 namespace QarnFramework::Formulas::Steps {
 
@@ -44,9 +42,6 @@ public:
     }
     /// After work out of line that had the call.
     void Reread() { number = call->result; }
-    /// Hides from the compiler where the call stands, so that it reaches the call's members from the call at each use
-    /// instead of setting their places aside, which would take registers or slots of their own.
-    [[gnu::always_inline]] void Anew() { asm("" : "+r"(call)); }
 
 private:
     FormulaCall* call;
@@ -105,7 +100,7 @@ private:
     return std::nullopt;
 }
 
-[[gnu::always_inline]] inline int StatusValueWork(StatusValueStep& step, RunningResult& result, bool preview) {
+[[gnu::always_inline]] inline int Work(StatusValueStep& step, RunningResult& result, bool preview) {
     // The common case, a combatant's own value, reads without building lists; the call's user or target is read where
     // it stands, since a reading never replaces it. A user or target is never the selected data, whose readings are
     // looked up.
@@ -125,7 +120,7 @@ private:
     return next;
 }
 
-[[gnu::always_inline]] inline int ValueWork(ValueStep& step, RunningResult& result) {
+[[gnu::always_inline]] inline int Work(ValueStep& step, RunningResult& result, bool /*preview*/) {
     Combine(result, step.formulaOperator, NumberOf(*step.value, result));
     return step.next;
 }
@@ -141,26 +136,26 @@ template <class Step>
     return drawn;
 }
 
-[[gnu::always_inline]] inline int RandomValueWork(RandomValueStep& step, RunningResult& result) {
+[[gnu::always_inline]] inline int Work(RandomValueStep& step, RunningResult& result, bool /*preview*/) {
     Combine(result, step.formulaOperator, DrawnBetween(step, result));
     return step.next;
 }
 
-[[gnu::always_inline]] inline int MinimumWork(MinimumValueStep& step, RunningResult& result) {
+[[gnu::always_inline]] inline int Work(MinimumValueStep& step, RunningResult& result, bool /*preview*/) {
     const float a = NumberOf(*step.min, result);
     const float b = NumberOf(*step.max, result);
     Combine(result, step.formulaOperator, std::min(a, b));
     return step.next;
 }
 
-[[gnu::always_inline]] inline int MaximumWork(MaximumValueStep& step, RunningResult& result) {
+[[gnu::always_inline]] inline int Work(MaximumValueStep& step, RunningResult& result, bool /*preview*/) {
     const float a = NumberOf(*step.min, result);
     const float b = NumberOf(*step.max, result);
     Combine(result, step.formulaOperator, std::max(a, b));
     return step.next;
 }
 
-[[gnu::always_inline]] inline int CheckValueWork(CheckFormulaValueStep& step, RunningResult& result) {
+[[gnu::always_inline]] inline int Work(CheckFormulaValueStep& step, RunningResult& result, bool /*preview*/) {
     // As the check's own test, its comparison is read after its operands, whose work may change it. They are taken
     // before the value, which neither can change, so that the value need not be kept across an operand's work out of
     // line.
@@ -170,12 +165,12 @@ template <class Step>
     return ValueHelper::CheckValue(result.Get(), first, second, check.type) ? step.next : step.nextFail;
 }
 
-[[gnu::always_inline]] inline int RoundingWork(RoundingStep& step, RunningResult& result) {
+[[gnu::always_inline]] inline int Work(RoundingStep& step, RunningResult& result, bool /*preview*/) {
     result.Set(StepKit::Round(result.Get(), step.rounding, step.doSum));
     return step.next;
 }
 
-[[gnu::always_inline]] inline int LimitWork(LimitValueStep& step, RunningResult& result) {
+[[gnu::always_inline]] inline int Work(LimitValueStep& step, RunningResult& result, bool /*preview*/) {
     if (step.useMin) {
         const float min = NumberOf(*step.minValue, result);
         result.Set(std::max(result.Get(), min));
@@ -187,9 +182,13 @@ template <class Step>
     return step.next;
 }
 
-[[gnu::always_inline]] inline int AbsoluteWork(RunningResult& result, int next) {
+[[gnu::always_inline]] inline int Work(AbsoluteValueStep& step, RunningResult& result, bool /*preview*/) {
     result.Set(std::abs(result.Get()));
-    return next;
+    return step.next;
+}
+
+inline int Work(CommentStep& step, RunningResult& /*result*/, bool /*preview*/) {
+    return step.next;
 }
 
 }  // namespace QarnFramework::Formulas::Steps

@@ -98,7 +98,7 @@ std::string ReflectionDetails(FormulaOperator op, const std::string& className, 
 
 int ValueStep::Calculate(FormulaCall& call) {
     RunningResult result(call);
-    return ValueWork(*this, result);
+    return Work(*this, result, /*preview=*/false);
 }
 
 std::string ValueStep::GetNodeDetails() {
@@ -107,7 +107,7 @@ std::string ValueStep::GetNodeDetails() {
 
 int RandomValueStep::Calculate(FormulaCall& call) {
     RunningResult result(call);
-    return RandomValueWork(*this, result);
+    return Work(*this, result, /*preview=*/false);
 }
 
 std::string RandomValueStep::GetNodeDetails() {
@@ -116,7 +116,7 @@ std::string RandomValueStep::GetNodeDetails() {
 
 int MinimumValueStep::Calculate(FormulaCall& call) {
     RunningResult result(call);
-    return MinimumWork(*this, result);
+    return Work(*this, result, /*preview=*/false);
 }
 
 std::string MinimumValueStep::GetNodeDetails() {
@@ -125,7 +125,7 @@ std::string MinimumValueStep::GetNodeDetails() {
 
 int MaximumValueStep::Calculate(FormulaCall& call) {
     RunningResult result(call);
-    return MaximumWork(*this, result);
+    return Work(*this, result, /*preview=*/false);
 }
 
 std::string MaximumValueStep::GetNodeDetails() {
@@ -139,7 +139,7 @@ void CheckFormulaValueStep::SetData(Ref<DataObject> data) {
 
 int CheckFormulaValueStep::Calculate(FormulaCall& call) {
     RunningResult result(call);
-    return CheckValueWork(*this, result);
+    return Work(*this, result, /*preview=*/false);
 }
 
 std::string CheckFormulaValueStep::GetNodeDetails() {
