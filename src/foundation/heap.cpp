@@ -313,14 +313,8 @@ Heap::Apart::Scope::~Scope() {
 }
 
 void Heap::Apart::Join(FunctionRef<void(Managed&)> each) {
-    // Another thread made the objects, so they are seldom in this one's caches: each is asked for a few ahead of its
-    // turn, so that their reads overlap rather than follow one another.
-    constexpr std::size_t kAhead = 16;
     const std::size_t count = made.size();
     for (std::size_t at = 0; at < count; ++at) {
-        if (at + kAhead < count) {
-            __builtin_prefetch(made[at + kAhead], 1);
-        }
         Managed& object = *made[at];
         each(object);
         Enter(object);

@@ -4,15 +4,6 @@
 #include <bit>
 #include <deque>
 
-// The refill is out of line, away from the draw that calls it once in 312. On x86-64 it is built twice, with the wider
-// vectors and without, and the loader picks the one that the processor runs; that choice at load time is an indirect
-// function of the C library's, which not every one gives; the GNU one does. Elsewhere there is the one plain build.
-#if defined(__x86_64__) && defined(__ELF__) && defined(__GLIBC__)
-#define QARN_WIDER_VECTORS [[gnu::target_clones("avx2", "default")]]
-#else
-#define QARN_WIDER_VECTORS [[gnu::noinline]]
-#endif
-
 namespace Engine::Random {
 namespace {
 
@@ -86,10 +77,9 @@ private:
 
     // In the standard's three runs, which need no remainder: the words of the second half read those that the first
     // has already renewed, as they do in one run with remainders.
-    // Each word's fraction is worked out as soon as the word is renewed, while it is still at hand.
-    // Where the processor has the wider vectors, the loops take four words at a time: the same operations on each
-    // word, each exact, so the same words and fractions.
-    QARN_WIDER_VECTORS void Twist() {
+    // Each word's fraction is worked out as soon as the word is renewed, while it is still at hand. Out of line, away
+    // from the draw that calls it once in 312.
+    [[gnu::noinline]] void Twist() {
         std::size_t k = 0;
         for (; k < kSize - kShift; ++k) {
             Renew(k, state[k + 1], state[k + kShift]);
@@ -112,8 +102,6 @@ private:
     /// A pointer rather than a place, so that a draw reads its fraction without the address of the state.
     const double* next = fractions.data() + kSize;
 };
-
-#undef QARN_WIDER_VECTORS
 
 /// What a test decided of the next draws. Seldom there, so kept apart from what every draw reads.
 struct Decisions {

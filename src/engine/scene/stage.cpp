@@ -83,19 +83,6 @@ int Bit(int call) {
     return 1 << call;
 }
 
-/// How far ahead a walk asks for the components that it is going to call, so that their memory is there in time.
-constexpr int kCallsAhead = 4;
-
-void PrefetchAhead(const List<Called>& called, int slot) {
-    if (!called.HasIndex(slot)) {
-        return;
-    }
-    if (const auto* component = reinterpret_cast<const char*>(called[slot].component)) {
-        __builtin_prefetch(component);
-        __builtin_prefetch(component + 64);
-    }
-}
-
 int JoiningIndexOf(const List<Called>& joining, const Component& component) {
     for (int i = 0; i < joining.Count(); ++i) {
         if (joining[i].component == &component) {
@@ -161,7 +148,6 @@ std::optional<Called> NextCalled(CallList& list, int& next, int count, int order
     if (next >= count) {
         return std::nullopt;
     }
-    PrefetchAhead(list.called, next + kCallsAhead);
     return list.called[next++];
 }
 

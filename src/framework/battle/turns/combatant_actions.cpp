@@ -26,7 +26,6 @@
 #include "framework/combatants/core/combatant.h"
 #include "framework/combatants/core/combatant_handler.h"
 #include "framework/combatants/core/combatant_setting.h"
-#include "framework/combatants/core/prefetch_lines.h"
 #include "framework/combatants/effects/combatant_effects.h"
 #include "framework/combatants/group/group.h"
 #include "framework/combatants/scene/combatant_ui.h"
@@ -645,7 +644,6 @@ bool CombatantActions::HasTimedWork() const {
 }
 
 void CombatantActions::Tick(float battleTime) {
-    static_assert(offsetof(CombatantActions, actionState) + sizeof(actionState) <= kTickBytes<CombatantActions>);
     if (!actionCombos.IsEmpty()) {
         for (auto combo : List<Ref<ActionCombo>>(actionCombos)) {
             combo->Tick(owner);

@@ -29,7 +29,6 @@
 #include "framework/combatants/core/combatant_handler.h"
 #include "framework/combatants/core/combatant_links.h"
 #include "framework/combatants/core/combatant_setting.h"
-#include "framework/combatants/core/prefetch_lines.h"
 #include "framework/combatants/effects/combatant_effects.h"
 #include "framework/combatants/group/group.h"
 #include "framework/combatants/scene/combatant_animations.h"
@@ -98,8 +97,6 @@ void CombatantBattleCall(const Notify& callback) {
 }  // namespace
 
 bool CombatantBattle::Tick(float battleTime) {
-    static_assert(offsetof(CombatantBattle, removeTemporaryAbility) + sizeof(removeTemporaryAbility) <=
-                  kTickBytes<CombatantBattle>);
     bool blockEnded = false;
     if (!reuseBlock.IsEmpty()) {
         for (auto block : List<Ref<UseBlock>>(reuseBlock)) {

@@ -12,7 +12,6 @@
 #include "framework/combatants/core/class.h"
 #include "framework/combatants/core/combatant.h"
 #include "framework/combatants/core/combatant_setting.h"
-#include "framework/combatants/core/prefetch_lines.h"
 #include "framework/combatants/effects/status_effect_cast.h"
 #include "framework/combatants/group/group.h"
 #include "framework/combatants/status/combatant_class.h"
@@ -92,8 +91,6 @@ void CombatantAbilities::MarkAbilitiesChanged() {
 }
 
 void CombatantAbilities::CheckAbilityChanges() {
-    static_assert(offsetof(CombatantAbilities, attackTimeout) + sizeof(attackTimeout) <=
-                  kTickBytes<CombatantAbilities>);
     if (!abilitiesChanged) {
         return;
     }

@@ -17,7 +17,6 @@
 #include "framework/combatants/core/combatant_event_settings.h"
 #include "framework/combatants/core/combatant_handler.h"
 #include "framework/combatants/core/combatant_setting.h"
-#include "framework/combatants/core/prefetch_lines.h"
 #include "framework/combatants/effects/combatant_effects.h"
 #include "framework/combatants/group/group.h"
 #include "framework/combatants/scene/combatant_animations.h"
@@ -58,15 +57,6 @@ QARN_CLASS(Combatant, Managed) {
                objectHandler, shortcuts, ui, bestiaryEntry, changedHandler, groupChangedHandler,
                inventoryChangedHandler, variablesChangedHandler, aggressionStateChangedHandler);
 }
-
-namespace {
-
-template <class Part>
-void PrefetchPart(const Ref<Part>& part) {
-    PrefetchLines<kTickBytes<Part>>(part.Get());
-}
-
-}  // namespace
 
 Combatant::Combatant(Ref<DataObject> data, bool loadPosition, Ref<QarnFramework::Group> group)
     : group(group), pendingLoad(data), pendingLoadPosition(loadPosition) {}
@@ -540,46 +530,6 @@ void Combatant::FireInventoryChangeOfFrame() {
     const bool holderMissing = Qarn::InventorySettings()->IsIndividual() ? inventory.IsNull() : group.IsNull();
     if (QarnFramework::Inventory::AnyChangeToFire() || holderMissing) {
         Inventory()->FireChanged();
-    }
-}
-
-void Combatant::PrefetchTick(int step) const {
-    if (step == 0) {
-        static_assert(offsetof(Combatant, tickOrder) + sizeof(tickOrder) <= kTickBytes<Combatant>);
-        PrefetchLines<kTickBytes<Combatant>>(this);
-    } else if (step == 1) {
-        PrefetchPart(status);
-        PrefetchPart(ui);
-        if (HasWork(TickPart::Despawn)) {
-            PrefetchPart(group);
-        }
-        if (HasWork(TickPart::Battle)) {
-            PrefetchPart(battle);
-            PrefetchPart(actions);
-        }
-        if (HasWork(TickPart::Abilities)) {
-            PrefetchPart(abilities);
-        }
-        if (HasWork(TickPart::Equipment)) {
-            PrefetchPart(equipment);
-        }
-        if (HasWork(TickPart::Animations)) {
-            PrefetchPart(animations);
-        }
-    } else if (const auto* ownStatus = status.Get()) {
-        ownStatus->PrefetchTick(step - 2);
-    }
-}
-
-void Combatant::PrefetchBoundsCheck(int step) const {
-    // The values' place and count are asked for as one run of bytes, which only holds in this order.
-    static_assert(offsetof(Combatant, statusValueItems) < offsetof(Combatant, statusValueCount));
-    if (step == 0) {
-        PrefetchLines<offsetof(Combatant, statusValueCount) + sizeof(statusValueCount) -
-                      offsetof(Combatant, statusValueItems)>(&statusValueItems);
-        PrefetchLines<sizeof(classHandler)>(&classHandler);
-    } else if (const auto* part = classHandler.Get()) {
-        part->PrefetchCurrent();
     }
 }
 

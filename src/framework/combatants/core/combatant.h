@@ -67,15 +67,6 @@ public:
     /// Whether it takes part in a battle, as its battle part says, without reading that part while it is left out of
     /// the tick.
     bool InBattle() const;
-    /// The steps of `PrefetchTick`, from the combatant's own lines to its effects.
-    static constexpr int kPrefetchSteps = 5;
-    /// Asks the processor for one step of what `Tick` reads, ahead of the tick; it changes nothing. Each step finds its
-    /// addresses in the lines that the step before asked for, so a caller runs them on combatants further ahead first.
-    void PrefetchTick(int step) const;
-    /// Asks the processor, in two steps like those of `PrefetchTick`, for what a check of the status's bounds reads of
-    /// the combatant past the lines of its frame: first the status values where they stand and the reference to the
-    /// class part, then the class part. It changes nothing.
-    void PrefetchBoundsCheck(int step) const;
     bool ControlMapTick();
     void ClearControlMaps();
     Ref<DataObject> SaveGame() override;

@@ -203,7 +203,6 @@ void CombatantHandler::Tick() {
     for (int i = 0; i < combatants.Count(); ++i) {
         const Combatant* visited = combatants.Values().Span()[i].Get();
         if (ticked[i]) {
-            PrefetchAhead(i);
             combatants[i]->Tick(time, battleTime);
         } else if (QarnFramework::Inventory::AnyChangeToFire()) {
             combatants[i]->TickInventoryChange(time, battleTime);
@@ -278,21 +277,6 @@ void CombatantHandler::LetSleepIfIdle(int index, const Combatant* visited) {
     if (std::isfinite(*until)) {
         dueChecks.push_back({*until, tickOrders[index]});
         std::push_heap(dueChecks.begin(), dueChecks.end());
-    }
-}
-
-void CombatantHandler::PrefetchAhead(int index) {
-    // Read through the plain list: a copied reference would write to the combatant and so wait for its memory, and so
-    // would asking the reference whether the combatant was destroyed, which reads it. A destroyed one is still memory
-    // that may be asked for. The first step goes to the combatant furthest ahead, the last to the next one.
-    const auto ticked = combatants.Values().Span();
-    const int count = static_cast<int>(ticked.size());
-    for (int step = 0; step < Combatant::kPrefetchSteps; ++step) {
-        if (const int ahead = index + Combatant::kPrefetchSteps - step; ahead < count) {
-            if (const auto* combatant = ticked[ahead].Get()) {
-                combatant->PrefetchTick(step);
-            }
-        }
     }
 }
 

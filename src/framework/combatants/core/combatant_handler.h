@@ -108,9 +108,6 @@ public:
     virtual void NotifyFactionAggressionStateChange(Ref<Combatant> combatant);
 
 private:
-    /// Once the combatants outgrow the caches, their tick waits on memory: while one ticks, the processor fetches the
-    /// combatant after next and the parts of the next.
-    void PrefetchAhead(int index);
     /// The place of a registered combatant in the order of registration, or -1.
     int IndexOfTickOrder(int order) const;
     /// The first combatant from that place on that is ticked, or the count.

@@ -7,7 +7,6 @@
 #include "framework/combatants/core/class.h"
 #include "framework/combatants/core/combatant.h"
 #include "framework/combatants/core/combatant_setting.h"
-#include "framework/combatants/core/prefetch_lines.h"
 #include "framework/combatants/effects/status_effect.h"
 #include "framework/combatants/effects/status_effect_cast.h"
 #include "framework/combatants/effects/status_effect_setting.h"
@@ -442,8 +441,6 @@ bool CombatantEffects::Permits(int effectID, bool apply) {
 // Occasions on which effects end
 
 void CombatantEffects::CheckTime(float time) {
-    // The collection keeps its list first.
-    static_assert(offsetof(CombatantEffects, effect) + sizeof(effect.Values()) <= kTickBytes<CombatantEffects>);
     bool checkBounds = false;
     List<Ref<StatusEffect>> ended;
     // Over the live length, as a change that a condition makes may add or end effects; an instance is read in place,
@@ -459,22 +456,6 @@ void CombatantEffects::CheckTime(float time) {
     }
     if (checkBounds) {
         owner->Status()->MarkStatusBoundsCheck();
-    }
-}
-
-void CombatantEffects::PrefetchTick(int step) const {
-    // The first step reads nothing of the collection, whose lines it asks for: a read would wait for them.
-    if (step == 0) {
-        PrefetchLines<kTickBytes<CombatantEffects>>(this);
-        return;
-    }
-    const auto instances = effect.Values().Span();
-    if (step == 1) {
-        PrefetchLines(instances.data(), instances.size_bytes());
-    } else {
-        for (const auto& instance : instances) {
-            PrefetchLines<kTickBytes<StatusEffect>>(instance.Get());
-        }
     }
 }
 

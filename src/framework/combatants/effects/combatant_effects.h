@@ -54,9 +54,6 @@ public:
 
     // Occasions on which effects end
     void CheckTime(float time);
-    /// One step of asking the processor for what `CheckTime` reads: the collection, its list, then each instance. It
-    /// changes nothing.
-    void PrefetchTick(int step) const;
     void CheckTurn(bool turnStart);
     void EndBattle();
     void CheckEndDeath();

@@ -3,7 +3,6 @@
 #include "framework/battle/actions/action_registries.h"
 #include "framework/battle/actions/damage_type.h"
 #include "framework/combatants/core/combatant.h"
-#include "framework/combatants/core/prefetch_lines.h"
 #include "framework/combatants/effects/status_effect.h"
 #include "framework/combatants/effects/status_effect_records.h"
 #include "framework/combatants/scene/combatant_animations.h"
@@ -64,34 +63,8 @@ int StatusCondition::GetChange(Ref<Combatant> user, Ref<Combatant> target, Ref<S
     return whole;
 }
 
-namespace {
-
-/// Asks the processor for the lines of the value that a condition changes, from its header to its notifications, and
-/// of the source kept from the condition's last change. A timed change is the only time that a frame reads them, and
-/// asked for together they arrive side by side while the change works out its amount, where the change would wait
-/// for each in turn. It changes nothing, and a missing target, status or value is no fault: the change finds that out
-/// as before.
-void PrefetchChange(const Combatant* target, int statusID, const StatusValueChangeSource* lastSource) {
-    if (lastSource != nullptr) {
-        PrefetchLines<sizeof(StatusValueChangeSource)>(lastSource);
-    }
-    const CombatantStatus* status = target != nullptr ? target->Status().Get() : nullptr;
-    if (status == nullptr) {
-        return;
-    }
-    const auto values = status->Values();
-    if (static_cast<std::size_t>(statusID) < values.size()) {
-        if (const StatusValue* value = values[statusID].Get()) {
-            PrefetchLines<sizeof(StatusValue)>(value);
-        }
-    }
-}
-
-}  // namespace
-
 void StatusCondition::SetChange(Ref<Combatant> user, Ref<Combatant> target, Ref<VariableHandler> localVariables,
                                 Ref<SelectedDataHandler> selectedData) {
-    PrefetchChange(target.Get(), setting->statusID, lastSource.Get());
     if (setting->setOn == StatusConditionSetOn::Time) {
         if (setting->timeOnlyOnce) {
             setAfter = -1.0f;

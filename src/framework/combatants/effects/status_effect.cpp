@@ -4,7 +4,6 @@
 #include "framework/battle/turns/combatant_battle.h"
 #include "framework/combatants/core/combatant.h"
 #include "framework/combatants/core/combatant_setting.h"
-#include "framework/combatants/core/prefetch_lines.h"
 #include "framework/combatants/effects/combatant_effects.h"
 #include "framework/combatants/effects/status_condition.h"
 #include "framework/combatants/effects/status_effect_cast.h"
@@ -311,7 +310,6 @@ bool StatusEffect::TurnCheck(bool turnStart, bool& checkStatusBounds) {
 }
 
 bool StatusEffect::TimeCheck(float time, bool& checkStatusBounds) {
-    static_assert(offsetof(StatusEffect, target) + sizeof(target) <= kTickBytes<StatusEffect>);
     if (Qarn::Game()->Paused()) {
         return false;
     }

@@ -11,7 +11,6 @@
 #include "framework/combatants/core/combatant.h"
 #include "framework/combatants/core/combatant_handler.h"
 #include "framework/combatants/core/combatant_setting.h"
-#include "framework/combatants/core/prefetch_lines.h"
 #include "framework/combatants/group/player_group_settings.h"
 #include "framework/combatants/scene/combatant_object.h"
 #include "framework/combatants/scene/combatant_ui.h"
@@ -537,7 +536,6 @@ void Group::FireAfterTargetChange() {
 // Per frame
 
 void Group::SetSpawnOrigin(Ref<QarnFramework::SpawnOrigin> value) {
-    static_assert(offsetof(Group, spawnOrigin) + sizeof(spawnOrigin) <= kTickBytes<Group>);
     spawnOrigin = value;
     // A member that left keeps the group and comes back without changing it, to lead it perhaps.
     for (const List<Ref<Combatant>>* list : {&members, &inactiveMembers}) {

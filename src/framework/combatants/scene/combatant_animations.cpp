@@ -10,7 +10,6 @@
 #include "framework/battle/turns/combatant_battle.h"
 #include "framework/combatants/core/combatant.h"
 #include "framework/combatants/core/combatant_setting.h"
-#include "framework/combatants/core/prefetch_lines.h"
 #include "framework/combatants/effects/combatant_effects.h"
 #include "framework/combatants/scene/animation_setting.h"
 #include "framework/combatants/scene/auto_animation_setting.h"
@@ -296,7 +295,6 @@ bool CombatantAnimations::HasTimedWork() const {
 }
 
 void CombatantAnimations::Tick() {
-    static_assert(offsetof(CombatantAnimations, custom) + sizeof(custom) <= kTickBytes<CombatantAnimations>);
     // A model without an animation system has nothing to feed, so its combatant's parts are not looked at.
     if ((!animation && !animator && !custom) || !Qarn::Game()->Running()) {
         return;

@@ -8,7 +8,6 @@
 #include "framework/combatants/core/combatant.h"
 #include "framework/combatants/core/combatant_model.h"
 #include "framework/combatants/core/combatant_setting.h"
-#include "framework/combatants/core/prefetch_lines.h"
 #include "framework/combatants/effects/combatant_effects.h"
 #include "framework/combatants/group/group.h"
 #include "framework/combatants/scene/combatant_object.h"
@@ -143,8 +142,6 @@ void CombatantUI::ReplaceRenderer() {
 }
 
 void CombatantUI::Tick() {
-    static_assert(offsetof(CombatantUI, effectTimeChangedHandler) + sizeof(effectTimeChangedHandler) <=
-                  kTickBytes<CombatantUI>);
     DoFade();
     NextEffect();
     // Without a check due or a display to update, the model is not looked at.

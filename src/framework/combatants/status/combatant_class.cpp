@@ -8,7 +8,6 @@
 #include "framework/combatants/core/class.h"
 #include "framework/combatants/core/combatant.h"
 #include "framework/combatants/core/combatant_setting.h"
-#include "framework/combatants/core/prefetch_lines.h"
 #include "framework/combatants/status/attribute_values.h"
 #include "framework/combatants/status/combatant_equipment.h"
 #include "framework/combatants/status/combatant_status.h"
@@ -49,12 +48,6 @@ Ref<Class> CombatantClass::Current() {
         currentClass = Qarn::Classes()->Get(currentClassID);
     }
     return currentClass;
-}
-
-void CombatantClass::PrefetchCurrent() const {
-    // From the start, where a copy of a reference to the part counts, as far as the class; the class's ID lies apart.
-    PrefetchLines<offsetof(CombatantClass, currentClass) + sizeof(currentClass)>(this);
-    PrefetchLines<sizeof(currentClassID)>(&currentClassID);
 }
 
 int CombatantClass::Level() {

@@ -19,8 +19,6 @@ public:
     void LoadGame(Ref<DataObject> data) override;
 
     Ref<Class> Current();
-    /// Asks the processor for what `Current` reads; it changes nothing.
-    void PrefetchCurrent() const;
     int ID() const { return currentClassID; }
     void Change(int classID, bool unequipAll, bool forgetAbilities, bool learnAbilities, bool resetClassLevel,
                 bool removeOldBonus, bool statusBonus, bool resetAtkAttrStart, bool resetDefAttrStart);

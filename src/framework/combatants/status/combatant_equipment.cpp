@@ -6,7 +6,6 @@
 #include "framework/combatants/core/class.h"
 #include "framework/combatants/core/combatant.h"
 #include "framework/combatants/core/combatant_setting.h"
-#include "framework/combatants/core/prefetch_lines.h"
 #include "framework/combatants/effects/combatant_effects.h"
 #include "framework/combatants/effects/status_effect.h"
 #include "framework/combatants/effects/status_effect_cast.h"
@@ -706,8 +705,6 @@ void CombatantEquipment::SetHasCollectedChange(bool value) {
 }
 
 void CombatantEquipment::FireCollected() {
-    static_assert(offsetof(CombatantEquipment, hasCollectedChange) + sizeof(hasCollectedChange) <=
-                  kTickBytes<CombatantEquipment>);
     hasCollectedChange = false;
     collectedChangeHandler(owner);
     simpleChangedHandler();

@@ -7,7 +7,6 @@
 #include "framework/combatants/core/class.h"
 #include "framework/combatants/core/combatant.h"
 #include "framework/combatants/core/combatant_setting.h"
-#include "framework/combatants/core/prefetch_lines.h"
 #include "framework/combatants/effects/combatant_effects.h"
 #include "framework/combatants/effects/status_effect_cast.h"
 #include "framework/combatants/group/group.h"
@@ -240,7 +239,6 @@ void CombatantStatus::MarkDisplayFading() {
 }
 
 void CombatantStatus::Tick(float time) {
-    static_assert(offsetof(CombatantStatus, displayFading) + sizeof(displayFading) <= kTickBytes<CombatantStatus>);
     if (markBoundsCheck) {
         CheckStatusBounds();
     }
@@ -250,43 +248,6 @@ void CombatantStatus::Tick(float time) {
     }
     if (displayFading) {
         TickFadingDisplays(time);
-    }
-}
-
-void CombatantStatus::PrefetchTick(int step) const {
-    // A bounds check's steps go on to the effects' own.
-    if (markBoundsCheck) {
-        PrefetchBoundsCheck(step);
-    } else if (const auto* applied = effects.Get()) {
-        applied->PrefetchTick(step);
-    }
-}
-
-void CombatantStatus::PrefetchBoundsCheck(int step) const {
-    // A bounds check walks every value, which no other frame reads: the owner and the list, which lie past what every
-    // frame reads, then the list's items and what the check reads of the combatant, then each value and the class part
-    // that the level-up check reads.
-    if (step == 0) {
-        static_assert(offsetof(CombatantStatus, owner) < offsetof(CombatantStatus, values));
-        PrefetchLines<offsetof(CombatantStatus, values) + sizeof(values) - offsetof(CombatantStatus, owner)>(&owner);
-    } else {
-        if (step == 1) {
-            const auto list = values.Span();
-            PrefetchLines(list.data(), list.size_bytes());
-        } else {
-            for (const auto& value : values.Span()) {
-                PrefetchLines<StatusValue::BoundBytes()>(value.Get());
-                // The check reaches each value through its reference, which first asks the owning object whether it
-                // may still be used.
-                PrefetchLines<sizeof(Managed)>(value.Owner());
-            }
-        }
-        if (const auto* combatant = owner.Get()) {
-            combatant->PrefetchBoundsCheck(step - 1);
-        }
-    }
-    if (const auto* applied = effects.Get()) {
-        applied->PrefetchTick(step);
     }
 }
 

@@ -20,9 +20,6 @@ public:
     void Init(int level);
     void SetConsumableStartValues();
     void Tick(float time);
-    /// One step of asking the processor for what the tick reads: the effects, and the values that a bounds check
-    /// walks. It changes nothing.
-    void PrefetchTick(int step) const;
     Ref<DataObject> SaveGame() override;
     void LoadGame(Ref<DataObject> data) override;
 
@@ -129,9 +126,6 @@ public:
     Ref<StatusPreviewInformation> GetStatusChanges(const List<Ref<EquipPartSlot>>& equipment);
 
 private:
-    /// The steps of `PrefetchTick` for a bounds check, the effects' included. Out of line, so that every other frame's
-    /// steps keep their few instructions.
-    [[gnu::noinline]] void PrefetchBoundsCheck(int step) const;
     void TickFadingDisplays(float time);
     void PlayerGroupDied();
     void OtherGroupDied(Ref<QarnFramework::Group> group);

@@ -5,7 +5,6 @@
 #include "framework/battle/core/battle_statistic.h"
 #include "framework/combatants/core/class.h"
 #include "framework/combatants/core/combatant.h"
-#include "framework/combatants/core/prefetch_lines.h"
 #include "framework/combatants/effects/combatant_effects.h"
 #include "framework/combatants/status/combatant_class.h"
 #include "framework/combatants/status/combatant_status.h"
@@ -293,7 +292,6 @@ bool StatusValue::BelowMaxLevel() {
 }
 
 void StatusValue::CheckBounds(bool checkDeath, bool checkLevelUp) {
-    static_assert(offsetof(StatusValue, baseValue) + sizeof(baseValue) <= kTickBytes<StatusValue>);
     const int minimum = GetMinValue();
     // Experience may pass the next level's threshold; the level-up check then raises the level.
     const int maximum = BelowMaxLevel() ? setting->maxValue : GetMaxValue();
@@ -316,29 +314,6 @@ void StatusValue::CheckBounds(bool checkDeath, bool checkLevelUp) {
     } else if (checkLevelUp && (IsBaseLevel() || IsClassLevel())) {
         std::string changes;
         owner->Status()->CheckLevelUp(changes);
-    }
-}
-
-void StatusValue::PrefetchBounds() const {
-    const StatusValueSetting* definition = setting.Get();
-    const Combatant* combatant = owner.Get();
-    const CombatantStatus* status = combatant != nullptr ? combatant->Status().Get() : nullptr;
-    if (definition == nullptr || status == nullptr) {
-        return;
-    }
-    const auto values = status->Values();
-    const auto ask = [&values](int statusID) {
-        if (static_cast<std::size_t>(statusID) < values.size()) {
-            if (const StatusValue* value = values[statusID].Get()) {
-                PrefetchLines<BoundBytes()>(value);
-            }
-        }
-    };
-    if (definition->IsConsumable()) {
-        ask(definition->maxStatusID);
-    } else if (definition->IsNormal() && definition->useOtherMinMax) {
-        ask(definition->otherMinID);
-        ask(definition->otherMaxID);
     }
 }
 
@@ -402,7 +377,6 @@ void StatusValue::ConsumeBarriers(int& add, bool isCritical, bool checkDeath, bo
 
 void StatusValue::AddValue(int add, bool isCritical, bool checkDeath, bool checkLevelUp, bool ignoreBarrier,
                            bool showFlyingText, bool showConsole, Ref<StatusValueChangeSource> source) {
-    PrefetchBounds();
     if (!Allowed(add, showFlyingText, showConsole, source)) {
         return;
     }
@@ -432,7 +406,6 @@ void StatusValue::AddValue(int add, bool isCritical, bool checkDeath, bool check
 
 void StatusValue::SetValue(int newValue, bool isCritical, bool ignoreBarrier, bool showFlyingText, bool showConsole,
                            Ref<StatusValueChangeSource> source) {
-    PrefetchBounds();
     int change = SaturatingSubtract(newValue, currentValue);
     if (!Allowed(change, showFlyingText, showConsole, source)) {
         return;

@@ -105,10 +105,6 @@ public:
     Notify& SimpleChanged() { return simpleChangedHandler; }
     NotifyStatusValueNotification& Notification() { return notificationHandler; }
 
-    /// The bytes from its start that a check of its bounds reads of a value: as far as whether its definition has
-    /// been read.
-    static constexpr std::size_t BoundBytes();
-
 private:
     enum class ConsoleStatusText { Increase, Decrease, Set };
 
@@ -120,9 +116,6 @@ private:
         return counted ? displayValue : currentValue;
     }
 
-    /// Asks the processor for the values that this one's bounds follow, which the bounds check at the end of a change
-    /// reads; it changes nothing.
-    void PrefetchBounds() const;
     void BaseValueChanged();
     int OwnerLevelValue(int levelOffset);
     bool HasClassDevelopment();
@@ -176,9 +169,5 @@ struct StatusValueSorter {
     int Compare(Ref<Combatant> x, Ref<Combatant> y) const;
     int operator()(Ref<Combatant> x, Ref<Combatant> y) const { return Compare(x, y); }
 };
-
-constexpr std::size_t StatusValue::BoundBytes() {
-    return offsetof(StatusValue, settingRead) + sizeof(settingRead);
-}
 
 }  // namespace QarnFramework
