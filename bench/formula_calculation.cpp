@@ -1,9 +1,11 @@
 #include <benchmark/benchmark.h>
 
+#include "engine/math/random.h"
 #include "engine/runtime/runtime.h"
 #include "framework/combatants/core/combatant.h"
 #include "framework/combatants/group/group.h"
 #include "framework/combatants/status/combatant_status.h"
+#include "framework/combatants/status/status_value.h"
 #include "framework/combatants/status/status_value_setting.h"
 #include "framework/core/access/access_handler.h"
 #include "framework/core/data/data_file.h"
@@ -107,23 +109,61 @@ Ref<Formula> DamageFormula() {
     return formula;
 }
 
-void Formula(benchmark::State& state) {
+/// The game that both forms of the damage rule run in: the project above, and a user and a target.
+struct DamageScene {
     Engine::Runtime runtime;
-    Qarn::Reset();
-    Qarn::Initialize(StatusProject());
-    Qarn::Game()->SetCombatants(Qarn::Access()->CreateCombatantHandler());
-    auto user = Spawn();
-    auto target = Spawn();
+    Ref<Combatant> user;
+    Ref<Combatant> target;
+
+    DamageScene() {
+        Qarn::Reset();
+        Qarn::Initialize(StatusProject());
+        Qarn::Game()->SetCombatants(Qarn::Access()->CreateCombatantHandler());
+        user = Spawn();
+        target = Spawn();
+    }
+    DamageScene(const DamageScene&) = delete;
+    DamageScene& operator=(const DamageScene&) = delete;
+    ~DamageScene() { Qarn::Reset(); }
+};
+
+void Formula(benchmark::State& state) {
+    DamageScene scene;
     auto formula = DamageFormula();
     float damage = 0;
     for (auto _ : state) {
-        FormulaCall call(0, user, target);
+        FormulaCall call(0, scene.user, scene.target);
         damage = formula->Calculate(call);
         benchmark::DoNotOptimize(damage);
     }
     state.counters["damage"] = damage;
-    Qarn::Reset();
 }
 BENCHMARK(Formula);
+
+/// The same rule as `DamageFormula`, written in C++ over the same combatants: the mark of what the rule itself costs.
+float PlainDamage(Combatant& user, Combatant& target) {
+    const Ref<CombatantStatus> own = user.Status();
+    const Ref<CombatantStatus> other = target.Status();
+    float value = static_cast<float>(own->Get(kAttack)->GetValue() + own->Get(kStrength)->GetValue() -
+                                     other->Get(kDefence)->GetValue());
+    value *= Engine::Random::Range(0.9f, 1.1f);
+    value = std::clamp(value, 1.0f, 9999.0f);
+    value = std::floor(value);
+    if (value > 5000.0f) {
+        value *= 0.5f;
+    }
+    return value;
+}
+
+void PlainRule(benchmark::State& state) {
+    DamageScene scene;
+    float damage = 0;
+    for (auto _ : state) {
+        damage = PlainDamage(*scene.user, *scene.target);
+        benchmark::DoNotOptimize(damage);
+    }
+    state.counters["damage"] = damage;
+}
+BENCHMARK(PlainRule);
 
 }  // namespace Benchmarks
