@@ -37,6 +37,8 @@ namespace {
 constexpr int kHealth = 1;
 constexpr int kBleeding = 0;
 constexpr int kShortHaste = 1;
+constexpr TickPart kEveryPart[] = {TickPart::Abilities, TickPart::Equipment, TickPart::Animations, TickPart::Battle,
+                                   TickPart::Despawn};
 
 /// Health and its maximum, a bleeding that takes 1 every second and a haste that ends after one second.
 class CombatantTickTest : public FrameworkTest {
@@ -89,8 +91,8 @@ protected:
         return combatant;
     }
 
-    /// One of the same kind, with its start values, that no handler holds; `StepBoth` ticks it every frame, as every
-    /// combatant was ticked.
+    /// One of the same kind, with its start values, that no handler holds; `StepBoth` ticks it and every one of its
+    /// parts every frame, as every combatant was ticked before any slept.
     static Ref<Combatant> TickedByHand() {
         auto combatant = Qarn::Combatants()->Create(0, Make<Group>(0), /*showNotification=*/false,
                                                     /*showConsole=*/false);
@@ -104,6 +106,11 @@ protected:
     void StepBoth(Ref<Combatant> byHand, int frames) {
         for (int frame = 0; frame < frames; ++frame) {
             Step();
+            // A part that its last tick found idle would be left out of this one too: the twin would then stop with
+            // the combatant in play and not tell it.
+            for (const TickPart part : kEveryPart) {
+                byHand->WakeTick(part);
+            }
             byHand->Tick(Qarn::Game()->DeltaTime(), Qarn::Game()->DeltaBattleTime());
         }
     }
