@@ -95,6 +95,9 @@ private:
     /// string's own append cost more than the copy. The buffer doubles when it is full, and the text is copied out
     /// once at the end: cheaper than a walk of the whole tree beforehand for its size, and than a string's filling of
     /// all its room with zeroes.
+    // `Room`, `Put` and `Append` are taken in line on purpose and `Grow` kept out: without the five a save takes half
+    // again its instructions (17.6 M -> 26.3 M for `SavedGame::Text`: `valgrind --tool=callgrind
+    // build/clang/qarn-bench --benchmark_filter='^SaveGame$' --benchmark_min_time=2`, its count by its calls).
     [[gnu::always_inline]] char* Room(std::size_t bytes) {
         if (bytes > capacity - used) [[unlikely]] {
             Grow(bytes);

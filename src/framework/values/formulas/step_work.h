@@ -14,6 +14,11 @@
 
 // The work of the common formula steps, which their `Calculate` and `CalculatePreview` share; the sources of the
 // formulas alone include this.
+//
+// Its functions are taken in line on purpose, so that the loop keeps the running result in a register from step to
+// step. Without these and the formulas' other attributes a formula takes a quarter more instructions (605 -> 758 a
+// call, of which 628 with these alone kept): `valgrind --tool=callgrind build/clang/qarn-bench
+// --benchmark_filter='^Formula$' --benchmark_min_time=0.2`, the count of `Formula::Calculate` by its calls.
 
 namespace QarnFramework::Formulas::Steps {
 
