@@ -67,12 +67,7 @@ QARN_CLASS(AbilityMenuPart, TypeBrowserMenuPart) {
         "The player can change the level at which the selected ability is used with `increaseKey` and `decreaseKey`.");
     QARN_MEANS(increaseKey, "The key that raises the selected ability's use level, with `allowLvlChange`.");
     QARN_MEANS(decreaseKey, "The key that lowers the selected ability's use level, with `allowLvlChange`.");
-    Meaning::AfterUseKeys<Self>(builder);
-    Meaning::UseKeys<Self>(builder);
-    Meaning::EntryListKeys<Self>(builder);
-    Meaning::PointerKeys<Self>(builder);
-    Meaning::SubMenuKeys<Self>(builder);
-    Meaning::LevelPointsKeys<Self>(builder);
+    Meaning::ShortcutListKeys<Self>(builder);
     QARN_MEANS(loopLevels,
                "With `allowLvlChange`, going past the highest level comes back to 1, and below 1 to the highest; off, "
                "it stops there.");

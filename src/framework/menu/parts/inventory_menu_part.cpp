@@ -64,12 +64,7 @@ QARN_CLASS(InventoryMenuPart, TypeBrowserMenuPart) {
                "The quantity selection that `dropGive` opens; none uses the default one for giving or dropping.");
     QARN_MEANS(dropToWorld, "An item dragged out of the menu into the scene is dropped there, asking how many.");
     QARN_MEANS(dropRemove, "With `dropToWorld`, the item is removed from the inventory instead of lying in the scene.");
-    Meaning::AfterUseKeys<Self>(builder);
-    Meaning::UseKeys<Self>(builder);
-    Meaning::EntryListKeys<Self>(builder);
-    Meaning::PointerKeys<Self>(builder);
-    Meaning::SubMenuKeys<Self>(builder);
-    Meaning::LevelPointsKeys<Self>(builder);
+    Meaning::ShortcutListKeys<Self>(builder);
     QARN_MEANS(dropQuantity,
                "The quantity selection that `dropToWorld` opens; none uses the default one for giving or dropping.");
 }

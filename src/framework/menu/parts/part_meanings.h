@@ -86,4 +86,15 @@ void LevelPointsKeys(ClassBuilder& builder) {
     QARN_MEANS(levelPointsElement, "The elements that show an entry's level points, with `displayLevelPoints`.");
 }
 
+/// Every group above, for the parts that list shortcuts the user uses, drags and levels up.
+template <class Part>
+void ShortcutListKeys(ClassBuilder& builder) {
+    AfterUseKeys<Part>(builder);
+    UseKeys<Part>(builder);
+    EntryListKeys<Part>(builder);
+    PointerKeys<Part>(builder);
+    SubMenuKeys<Part>(builder);
+    LevelPointsKeys<Part>(builder);
+}
+
 }  // namespace QarnFramework::Menu::Parts::Meaning
