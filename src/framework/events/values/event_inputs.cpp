@@ -20,6 +20,21 @@ namespace QarnFramework {
 QARN_CLASS(GameVariableInput, BaseData) {
     QARN_STORED(type, name, variableKey, inputType, isPassword, useCharacterLimit, characterLimit, floatOperator, asInt,
                 minValue, maxValue, changeValue, ownNumberInput, numberInput);
+    QARN_MEANS(type, "Whether the input sets a variable, or is a button that accepts or cancels the box.");
+    QARN_MEANS(name, "The input's label, in each language.");
+    QARN_MEANS(variableKey, "The variable the input shows and, when the box is accepted, sets.");
+    QARN_MEANS(inputType, "Whether the variable is a number, yes or no, or a text.");
+    QARN_MEANS(isPassword, "With a text `inputType`, what is typed is shown hidden.");
+    QARN_MEANS(useCharacterLimit, "With a text `inputType`, no more than `characterLimit` letters can be typed.");
+    QARN_MEANS(characterLimit, "With `useCharacterLimit`, the most letters the text takes.");
+    QARN_MEANS(floatOperator,
+               "With a number `inputType`, how the number put in goes into the variable: set, added and so on.");
+    QARN_MEANS(asInt, "With a number `inputType`, only whole numbers can be put in.");
+    QARN_MEANS(minValue, "With a number `inputType`, the lowest number that can be put in.");
+    QARN_MEANS(maxValue, "With a number `inputType`, the highest number that can be put in.");
+    QARN_MEANS(changeValue, "With a number `inputType`, how much one press changes the number.");
+    QARN_MEANS(ownNumberInput, "The number is put in as `numberInput` says; off, as the game's settings say.");
+    QARN_MEANS(numberInput, "With `ownNumberInput`, how the number input looks and is worked.");
 }
 
 QARN_CLASS(StatisticSelection, BaseData) {

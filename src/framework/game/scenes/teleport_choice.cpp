@@ -33,6 +33,15 @@ namespace QarnFramework {
 QARN_CLASS(TeleportChoice, DialogueBoxSettings) {
     QARN_STORED(ignoreConditions, allowCancel, cancelButton, cancelNext, defaultSelection, contentLayout, childName);
     QARN_HOLDS(box, choices, playedAt, shownAt, baseEvent);
+    QARN_MEANS(ignoreConditions, "Lists every teleport, whether or not its conditions hold.");
+    QARN_MEANS(allowCancel, "The player may cancel the box, which goes on with `cancelNext` and teleports nowhere.");
+    QARN_MEANS(cancelButton, "Adds a choice that cancels, first or last in the list.");
+    QARN_MEANS(cancelNext,
+               "The step that follows when the box is cancelled; a teleport chosen ends the event and then teleports.");
+    QARN_MEANS(defaultSelection, "The choice selected when the box opens, by its place in the list.");
+    QARN_MEANS(contentLayout, "How each teleport's choice is shown: its text, icon and the like.");
+    QARN_MEANS(childName,
+               "Stored and shown in the reference; nothing in play reads it (the box stands at `posChildName`).");
 }
 
 TeleportChoice::TeleportChoice() {

@@ -32,6 +32,19 @@ QARN_CLASS(SelectedDataChoice, DialogueBoxSettings) {
     QARN_STORED(defaultSelection, headerTexts, allowCancel, cancelButton, cancelNext, enableTooltip, contentLayout,
                 originSelectedData, storeSelectedData, changeType);
     QARN_HOLDS(baseEvent, box, choices, dataList, playedAt, shownAt);
+    QARN_MEANS(defaultSelection, "The choice selected when the box opens, by its place in the list.");
+    QARN_MEANS(headerTexts, "Texts shown above the choices.");
+    QARN_MEANS(
+        allowCancel,
+        "The player may cancel the box, with a cancel choice from `cancelButton`, which goes on with `cancelNext`.");
+    QARN_MEANS(cancelButton, "With `allowCancel`, the cancel choice added, first or last in the list.");
+    QARN_MEANS(cancelNext, "The step that follows when the box is cancelled.");
+    QARN_MEANS(enableTooltip, "Hovering or selecting a choice shows its entry's tooltip.");
+    QARN_MEANS(contentLayout, "How each entry's choice is shown: its text, icon and the like.");
+    QARN_MEANS(originSelectedData, "The selected data whose entries are offered, one choice each.");
+    QARN_MEANS(storeSelectedData, "The selected data the chosen entry goes to as the box closes.");
+    QARN_MEANS(changeType,
+               "Whether the chosen entry is added to `storeSelectedData`, replaces it or is taken out of it.");
 }
 
 void SelectedDataChoice::SetData(Ref<DataObject> data) {

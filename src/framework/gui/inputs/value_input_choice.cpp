@@ -25,6 +25,14 @@ namespace QarnFramework {
 QARN_CLASS(ValueInputChoice, DialogueBoxSettings) {
     QARN_STORED(childName, allowCancel, cancelNext, input);
     QARN_HOLDS(box, audioSource, shownAt, baseEvent, variableHandler, valueInputs);
+    QARN_MEANS(childName,
+               "Stored and shown in the reference; nothing in play reads it (the box stands at `posChildName`).");
+    QARN_MEANS(allowCancel,
+               "The player may cancel the box, which keeps the variables unchanged and goes on with `cancelNext`.");
+    QARN_MEANS(cancelNext, "The step that follows when the box is cancelled.");
+    QARN_MEANS(input,
+               "The inputs shown, each setting its variable when the box is accepted; an accept or cancel input closes "
+               "the box.");
 }
 
 namespace {

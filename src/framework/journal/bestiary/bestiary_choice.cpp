@@ -36,6 +36,21 @@ QARN_CLASS(BestiaryEventChoice, BaseData) {
     QARN_STORED(useObject, usedObject, entry, showOkButton, showCancelButton, atCombatantObject, childName,
                 positionOffset, showPortrait, entryInfo);
     QARN_HOLDS(box, combatant, baseEvent);
+    QARN_MEANS(
+        useObject,
+        "Shows the entry of the first combatant of `usedObject`; off, that of `entry`. None known goes on at once.");
+    QARN_MEANS(usedObject, "With `useObject`, the combatant whose entry is shown.");
+    QARN_MEANS(entry, "Without `useObject`, the combatant whose entry is shown, by its settings.");
+    QARN_MEANS(guiBoxID, "The GUI box the entry is shown in.");
+    QARN_MEANS(showOkButton, "The box shows its buttons, with which the player closes it or turns the page.");
+    QARN_MEANS(showCancelButton, "The box shows its buttons, with which the player closes it or turns the page.");
+    QARN_MEANS(atCombatantObject, "The box stands at the combatant's object in the scene, moved by `positionOffset`.");
+    QARN_MEANS(childName,
+               "With `atCombatantObject`, the child of the combatant's object the box stands at; empty, the object.");
+    QARN_MEANS(positionOffset, "With `atCombatantObject`, how far the box stands from the object on the screen.");
+    QARN_MEANS(showPortrait, "The box shows the combatant's portrait of `portraitType`.");
+    QARN_MEANS(portraitType, "With `showPortrait`, the portrait type shown.");
+    QARN_MEANS(entryInfo, "What the entry's pages show, and the keys that turn them.");
 }
 
 namespace {

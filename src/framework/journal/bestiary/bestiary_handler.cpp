@@ -25,6 +25,10 @@ QARN_CLASS(BestiaryLearnSetting, BaseData) {
     QARN_STORED_WITH(combatantID, Id(QarnDataType::Combatant));
     QARN_STORED_WITH(classID, Id(QarnDataType::Class));
     QARN_STORED(level, classLevel);
+    QARN_MEANS(combatantID, "The combatant whose entry is meant.");
+    QARN_MEANS(classID, "Where the bestiary keeps classes apart, the class of the entry.");
+    QARN_MEANS(level, "Where the bestiary keeps levels apart, the level of the entry.");
+    QARN_MEANS(classLevel, "Where the bestiary keeps levels apart, the class level of the entry.");
 }
 
 QARN_CLASS(BestiaryHandler, JournalHandler) {

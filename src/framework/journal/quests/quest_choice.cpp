@@ -29,6 +29,26 @@ QARN_CLASS(QuestChoice, SpeakerBoxSettings) {
     QARN_STORED(useSelectedData, selectedData, questID, ignoreRequirements, allowCancel, useChoice, cancelButton,
                 cancelNext, defaultSelection, acceptButton, contentLayout, childName, ownLayout, layout);
     QARN_HOLDS(box, choices, playedAt, shownAt, baseEvent);
+    QARN_MEANS(useSelectedData,
+               "Shows the first quest held in `selectedData`, in place of `questID`; none goes on with `cancelNext`.");
+    QARN_MEANS(selectedData, "With `useSelectedData`, the selected data whose quest is shown.");
+    QARN_MEANS(questID, "Without `useSelectedData`, the quest shown, as the journal holds it or as it would start.");
+    QARN_MEANS(ignoreRequirements,
+               "The quest can be accepted even when the group's leader does not meet its requirements; off, its accept "
+               "choice is greyed out.");
+    QARN_MEANS(allowCancel, "The player may cancel the box, which goes on with `cancelNext`.");
+    QARN_MEANS(useChoice, "The box shows an accept choice, `acceptButton`, and the cancel choice of `cancelButton`.");
+    QARN_MEANS(cancelButton, "With `useChoice`, adds a choice that cancels, first or last in the list.");
+    QARN_MEANS(cancelNext,
+               "The step that follows when the box is cancelled; accepting goes on with `next`, and a step there adds "
+               "the quest.");
+    QARN_MEANS(defaultSelection, "The choice selected when the box opens, by its place in the list.");
+    QARN_MEANS(acceptButton, "With `useChoice`, the text and icon of the accept choice.");
+    QARN_MEANS(contentLayout, "How the choices are shown: their text, icon and the like.");
+    QARN_MEANS(childName,
+               "Stored and shown in the reference; nothing in play reads it (the box stands at `posChildName`).");
+    QARN_MEANS(ownLayout, "The quest is laid out by `layout`; off, by the quest's own layout or else the journal's.");
+    QARN_MEANS(layout, "With `ownLayout`, how the quest's title and text are put together.");
 }
 
 void QuestChoice::SetData(Ref<DataObject> data) {

@@ -33,29 +33,50 @@ QARN_CLASS(ShowDialogueStep, BaseEventStep) {
 
 QARN_CLASS(TeleportChoiceStep, BaseEventStep) {
     QARN_STORED(choice);
+    QARN_MEANS(choice, "The box listing the teleports the player may take; with none to offer, `next` follows.");
 }
 
 QARN_CLASS(QuestChoiceStep, BaseEventStep) {
     QARN_STORED(dialogue);
+    QARN_MEANS(dialogue,
+               "The box offering quests to accept; accepting goes on with `next`, cancelling with its `cancelNext`.");
 }
 
 QARN_CLASS(SelectedDataChoiceStep, BaseEventStep) {
     QARN_STORED(dialogue);
+    QARN_MEANS(dialogue,
+               "The box offering the entries of selected data to choose from; accepting goes on with `next`, "
+               "cancelling with its `cancelNext`.");
 }
 
 QARN_CLASS(ValueInputDialogueStep, BaseEventStep) {
     QARN_STORED(variableOrigin, dialogue);
+    QARN_MEANS(variableOrigin, "Whose variables the values the player puts in are stored in; the first store found.");
+    QARN_MEANS(dialogue, "The box with its message and the inputs the player fills in.");
 }
 
 QARN_CLASS(CombatantSelectionDialogueStep, BaseEventCheckStep) {
     QARN_STORED(selectionID, canCancel, type, selectedData, changeType, usedObject);
     QARN_HOLDS(baseEvent);
+    QARN_MEANS(selectionID, "The combatant selection box the player chooses in.");
+    QARN_MEANS(canCancel, "The player may close the box without choosing, which goes on with `nextFail`.");
+    QARN_MEANS(type,
+               "Who is offered: the combatants of `usedObject` themselves, or members of their groups, such as those "
+               "who fight or those in reserve.");
+    QARN_MEANS(selectedData, "The selected data the chosen combatant goes to.");
+    QARN_MEANS(changeType,
+               "Whether the chosen combatant is added to the selected data, replaces it, is taken out, or the list is "
+               "cleared.");
+    QARN_MEANS(usedObject,
+               "The combatants offered, or whose groups are, as `type` says; none offered goes on with `nextFail`.");
 }
 
 QARN_CLASS(CloseAllDialoguesStep, BaseEventStep) {}
 
 QARN_CLASS(CloseItemCollectionStep, BaseEventStep) {
     QARN_STORED(itemBox, accept);
+    QARN_MEANS(itemBox, "Closes the open item box; off, the open item collection.");
+    QARN_MEANS(accept, "Without `itemBox`, a collection that asks whether to take its items is answered yes; off, no.");
 }
 
 namespace {

@@ -18,46 +18,68 @@ namespace QarnFramework::Events::Steps {
 
 QARN_CLASS(ConsoleStep, BaseEventStep) {
     QARN_STORED(useCombatantConsole, usedObject);
+    QARN_MEANS(useCombatantConsole,
+               "Works on the own consoles of the combatants of `usedObject`, where the game gives combatants consoles; "
+               "off, on the game's console.");
+    QARN_MEANS(usedObject, "With `useCombatantConsole`, the combatants whose consoles are used.");
 }
 
 QARN_CLASS(AddConsoleLineStep, ConsoleStep) {
     QARN_STORED(typeID, variableOrigin, text);
+    QARN_MEANS(typeID, "The console type the line is filed under.");
+    QARN_MEANS(variableOrigin, "Whose variables the text's variable codes are read from.");
+    QARN_MEANS(text, "The line added, in each language, its actor and variable codes replaced first.");
 }
 
 QARN_CLASS(ClearConsoleStep, ConsoleStep) {
     QARN_STORED(all, typeID);
+    QARN_MEANS(all, "Clears every line of the console; off, only those of the type `typeID`.");
+    QARN_MEANS(typeID, "Without `all`, the console type whose lines are cleared.");
 }
 
 QARN_CLASS(BlockConsoleStep, ConsoleStep) {
     QARN_STORED(block);
+    QARN_MEANS(block, "Adds a block to the consoles; off, lifts one. They take lines again once no block is left.");
 }
 
 QARN_CLASS(BlockedCheckStep, ConditionStep) {}
 
 QARN_CLASS(IsConsoleBlockedStep, BlockedCheckStep) {
     QARN_STORED(useCombatantConsole, usedObject);
+    QARN_MEANS(useCombatantConsole,
+               "Tests the consoles of the combatants of `usedObject`, one blocked is enough; off, the game's console.");
+    QARN_MEANS(usedObject, "With `useCombatantConsole`, the combatants whose consoles are tested.");
 }
 
 QARN_CLASS(BlockNotificationsStep, InstantStep) {
     QARN_STORED(block);
+    QARN_MEANS(block, "Adds a block to notifications, which are then not shown; off, lifts one.");
 }
 
 QARN_CLASS(AreNotificationsBlockedStep, BlockedCheckStep) {}
 
 QARN_CLASS(BlockFlyingTextsStep, InstantStep) {
     QARN_STORED(block);
+    QARN_MEANS(block, "Adds a block to flying texts, which are then not shown; off, lifts one.");
 }
 
 QARN_CLASS(AreFlyingTextsBlockedStep, BlockedCheckStep) {}
 
 QARN_CLASS(HideAutocloseDialoguesStep, InstantStep) {
     QARN_STORED(hide);
+    QARN_MEANS(hide, "Adds a hide to dialogues that close by themselves, which then open hidden; off, lifts one.");
 }
 
 QARN_CLASS(AreAutocloseDialoguesHiddenStep, BlockedCheckStep) {}
 
 QARN_CLASS(ShowFlyingTextStep, ObjectWalkStep) {
     QARN_STORED(usedObject, showNumber, allSame, valueFormat, value, textSettings);
+    QARN_MEANS(usedObject, "The objects a flying text rises from, one each.");
+    QARN_MEANS(showNumber, "Shows the number `value`, written as `valueFormat` says; off, the text of `textSettings`.");
+    QARN_MEANS(allSame, "With `showNumber`, `value` is worked out once for all the objects; off, once for each.");
+    QARN_MEANS(valueFormat, "With `showNumber`, how the number is written.");
+    QARN_MEANS(value, "With `showNumber`, the number shown, as a whole number.");
+    QARN_MEANS(textSettings, "The flying text's text, look, place and movement.");
 }
 
 namespace {

@@ -9,16 +9,25 @@ namespace QarnFramework::Events::Steps {
 
 QARN_CLASS(LogTextStep, InstantStep) {
     QARN_STORED(completeLog, logText, log, showConsole);
+    QARN_MEANS(completeLog, "Works on the whole log `log`, every text of it; off, on the one log text `logText`.");
+    QARN_MEANS(logText, "Without `completeLog`, the log text learned or forgotten.");
+    QARN_MEANS(log, "With `completeLog`, the log whose texts are learned or forgotten.");
+    QARN_MEANS(showConsole, "Writes what was learned or forgotten into the console.");
 }
 
 QARN_CLASS(LearnLogTextStep, LogTextStep) {}
 
 QARN_CLASS(ForgetLogTextStep, LogTextStep) {
     QARN_STORED(all);
+    QARN_MEANS(all, "Forgets every log text the player knows, in place of `log` or `logText`.");
 }
 
 QARN_CLASS(KnowsLogTextStep, ConditionStep) {
     QARN_STORED(any, completeLog, logText, log);
+    QARN_MEANS(any, "`next` follows when the player knows any log at all.");
+    QARN_MEANS(completeLog, "Without `any`, the whole log `log` must be known; off, the one log text `logText`.");
+    QARN_MEANS(logText, "Without `completeLog`, the log text that must be known.");
+    QARN_MEANS(log, "With `completeLog`, the log whose every text must be known.");
 }
 
 namespace {

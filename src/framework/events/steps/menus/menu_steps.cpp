@@ -36,18 +36,59 @@ QARN_CLASS(CallMenuScreenStep, BaseEventStep) {
                 selectionID, userObject, inventorySource, inventoryObject, boxID, sceneObjectID, inventorySource2,
                 inventoryObject2, boxID2, sceneObjectID2);
     QARN_HOLDS(selectingEvent);
+    QARN_MEANS(screenID, "The menu screen opened.");
+    QARN_MEANS(wait, "The event waits until the menu screen has closed before `next`; off, it goes on at once.");
+    QARN_MEANS(isInventoryExchange,
+               "Opens the screen to move items between two inventories, the first as `inventorySource` says and the "
+               "second as `inventorySource2`.");
+    QARN_MEANS(setUser, "The screen is opened for a combatant of `userObject`; off, for whom it would show anyway.");
+    QARN_MEANS(
+        selectCombatant,
+        "With `setUser`, the player first chooses the user among the group of the first combatant of `userObject`.");
+    QARN_MEANS(canCancelSelection,
+               "With `selectCombatant`, the player may close the choice, and the screen does not open.");
+    QARN_MEANS(ownSelection,
+               "With `selectCombatant`, the choice uses the combatant selection `selectionID`; off, the menus' own.");
+    QARN_MEANS(selectionID, "With `ownSelection`, the combatant selection the player chooses the user in.");
+    QARN_MEANS(userObject,
+               "With `setUser`, the combatants the user is taken from: the first, alive where the screen asks for it.");
+    QARN_MEANS(inventorySource,
+               "With `isInventoryExchange`, the first inventory: the user's, that of `inventoryObject`, or the stored "
+               "item box `boxID`.");
+    QARN_MEANS(inventoryObject,
+               "With the Object `inventorySource`, the combatant or item box object whose inventory is first.");
+    QARN_MEANS(boxID, "With the Item Box `inventorySource`, the stored item box first; made when it does not exist.");
+    QARN_MEANS(sceneObjectID, "With the Item Box `inventorySource`, the scene object that names the first box.");
+    QARN_MEANS(inventorySource2,
+               "With `isInventoryExchange`, the second inventory: the user's, that of `inventoryObject2`, or the "
+               "stored item box `boxID2`.");
+    QARN_MEANS(inventoryObject2,
+               "With the Object `inventorySource2`, the combatant or item box object whose inventory is second.");
+    QARN_MEANS(boxID2,
+               "With the Item Box `inventorySource2`, the stored item box second; made when it does not exist.");
+    QARN_MEANS(sceneObjectID2, "With the Item Box `inventorySource2`, the scene object that names the second box.");
 }
 
 QARN_CLASS(ChangeMenuUserStep, InstantStep) {
     QARN_STORED(changeMenuUser, changeShopUser, userObject);
+    QARN_MEANS(changeMenuUser, "The open menu screens are used by the first combatant of `userObject` from now on.");
+    QARN_MEANS(changeShopUser, "The open shop is used by the first combatant of `userObject` from now on.");
+    QARN_MEANS(userObject, "The combatants the new user is taken from; the first.");
 }
 
 QARN_CLASS(CloseMenuScreenStep, InstantStep) {
     QARN_STORED(all, screenID, clear);
+    QARN_MEANS(all, "Closes every open menu screen, in place of `screenID`.");
+    QARN_MEANS(screenID, "Without `all`, the menu screen closed.");
+    QARN_MEANS(clear,
+               "Before closing, the screen drops what it was to do on closing and lets the event waiting for it go on, "
+               "clearing the screens that called it too.");
 }
 
 QARN_CLASS(IsMenuOpenStep, ConditionStep) {
     QARN_STORED(any, screenID);
+    QARN_MEANS(any, "`next` follows when any menu screen is open, in place of `screenID`.");
+    QARN_MEANS(screenID, "Without `any`, `next` follows when this menu screen is open.");
 }
 
 namespace {
