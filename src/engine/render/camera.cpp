@@ -14,6 +14,22 @@ List<Ref<Camera>> enabledCameras;
 QARN_CLASS(Camera, Component) {
     QARN_STORED(fieldOfView, orthographic, orthographicSize, nearClip, farClip, depth, visibleLayers, background,
                 backgroundColor, viewport, targetTexture);
+    QARN_MEANS(fieldOfView, "Without `orthographic`, the angle the camera sees from top to bottom, in degrees.");
+    QARN_MEANS(orthographic,
+               "The camera draws without perspective, showing `orthographicSize`; off, with `fieldOfView`.");
+    QARN_MEANS(orthographicSize, "With `orthographic`, half the height of what the camera shows, in world units.");
+    QARN_MEANS(nearClip, "Nothing nearer to the camera than this is drawn.");
+    QARN_MEANS(farClip, "Nothing further from the camera than this is drawn.");
+    QARN_MEANS(depth,
+               "Cameras draw from the lowest depth to the highest, so a higher one draws over a lower; those with a "
+               "`targetTexture` come first.");
+    QARN_MEANS(visibleLayers, "The layers whose objects the camera draws.");
+    QARN_MEANS(background,
+               "What the camera draws behind everything: the sky of the scene's environment, `backgroundColor`, or "
+               "what the cameras before it drew.");
+    QARN_MEANS(backgroundColor, "With the Color `background`, the colour behind everything.");
+    QARN_MEANS(viewport, "The part of the screen or texture the camera draws into, from 0 to 1 across and up.");
+    QARN_MEANS(targetTexture, "The camera draws into this texture in place of the screen.");
 }
 
 Ref<Camera> Camera::Main() {

@@ -13,6 +13,17 @@ List<Ref<ReflectionProbe>> enabledProbes;
 
 QARN_CLASS(Light, Component) {
     QARN_STORED(kind, color, intensity, range, spotAngle, shadows);
+    QARN_MEANS(kind,
+               "Whether the light shines from far away in one direction (along the object's forward), from a point, or "
+               "in a cone.");
+    QARN_MEANS(color, "The light's colour.");
+    QARN_MEANS(intensity, "How strongly the light shines; its colour is multiplied by this.");
+    QARN_MEANS(range,
+               "For point and cone lights, how far the light reaches, fading to nothing there; 0 gives no light.");
+    QARN_MEANS(spotAngle, "For a cone light, the angle across the whole cone, in degrees.");
+    QARN_MEANS(shadows,
+               "A far light casts shadows, where it is the strongest far light in view and the quality settings draw "
+               "shadows.");
 }
 
 const List<Ref<Light>>& Light::All() {
@@ -39,6 +50,17 @@ float Light::ReachAt(const Vector3& point) {
 
 QARN_CLASS(Environment, Component) {
     QARN_STORED(skyColor, horizonColor, ambientAbove, ambientBelow, fogStart, fogEnd);
+    QARN_MEANS(skyColor,
+               "The colour of the sky high up, where a camera draws the sky; the last environment switched on counts.");
+    QARN_MEANS(
+        horizonColor,
+        "The colour of the sky at the horizon, of the fog, and of what surfaces reflect away from reflection probes.");
+    QARN_MEANS(ambientAbove, "The light every surface facing up gets besides the lights.");
+    QARN_MEANS(ambientBelow,
+               "The light every surface facing down gets besides the lights; between the two it is blended.");
+    QARN_MEANS(fogStart,
+               "The distance from the camera at which fog begins; with `fogEnd` no further, there is no fog.");
+    QARN_MEANS(fogEnd, "The distance from the camera past which everything is the fog's colour, `horizonColor`.");
 }
 
 void Environment::OnEnabled() {

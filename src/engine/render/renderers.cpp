@@ -19,6 +19,11 @@ Ref<Material> CreateUnlitMaterial() {
 
 QARN_CLASS(ShapeRenderer, Renderer) {
     QARN_STORED(shape, center, size, color);
+    QARN_MEANS(shape,
+               "The shape drawn: a cube, sphere, capsule, cylinder, cone, plane or quad, of size 1 before `size`.");
+    QARN_MEANS(center, "Where the shape's middle sits, in the object's own space.");
+    QARN_MEANS(size, "How large the shape is along each axis, in the object's own space.");
+    QARN_MEANS(color, "The shape's colour, where the renderer is given no material of its own.");
 }
 
 Matrix4 ShapeRenderer::ShapeToWorld() {

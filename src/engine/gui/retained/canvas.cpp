@@ -87,6 +87,18 @@ void PaintWidget(Widget& widget, const Node& node) {
 
 QARN_CLASS(Canvas, Component) {
     QARN_STORED(mode, camera, planeDistance, pixelPerfect, sortingOrder);
+    QARN_MEANS(mode,
+               "Whether the canvas covers the whole screen or, with `camera` set, only that camera's part of it.");
+    QARN_MEANS(
+        camera,
+        "With the Camera `mode`, the camera whose area the canvas covers; while it is off, the canvas is not shown.");
+    QARN_MEANS(
+        planeDistance,
+        "With the Camera `mode`, among camera canvases of one `sortingOrder`, the nearer draws over the further.");
+    QARN_MEANS(pixelPerfect, "The widgets are drawn on whole pixels, which keeps thin lines and small text sharp.");
+    QARN_MEANS(sortingOrder,
+               "Canvases draw from the lowest order to the highest, so a higher one is on top; whole-screen canvases "
+               "draw over camera ones.");
 }
 
 List<Ref<Canvas>> Canvas::Shown() {

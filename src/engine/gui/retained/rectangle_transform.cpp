@@ -20,6 +20,16 @@ Ref<Canvas> RootCanvasOn(WorldObject& object) {
 
 QARN_CLASS(RectangleTransform, Component) {
     QARN_STORED(anchorMin, anchorMax, pivot, anchoredPosition, sizeDelta);
+    QARN_MEANS(anchorMin, "The lower left corner of the anchors, as shares of the parent's rectangle from 0 to 1.");
+    QARN_MEANS(
+        anchorMax,
+        "The upper right corner of the anchors; apart from `anchorMin`, the rectangle stretches with its parent.");
+    QARN_MEANS(pivot,
+               "The point of the rectangle, as shares of its size, that `anchoredPosition` places and that it turns "
+               "and scales about.");
+    QARN_MEANS(anchoredPosition, "How far the pivot stands from its place between the anchors, in the parent's units.");
+    QARN_MEANS(sizeDelta,
+               "Added to the size the anchors give: with both anchors at one point, the rectangle's whole size.");
 }
 
 Ref<RectangleTransform> RectangleTransform::Of(Ref<WorldObject> object) {
