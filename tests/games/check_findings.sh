@@ -19,9 +19,8 @@ fail() {
 [[ $(<"$work/village.log") == clean ]] || fail "the village's check did not say clean"
 
 # A copy named NAME whose FILE has the sed expression EDIT applied, and the line that --check and a headless run must
-# both give for it, as an extended regular expression; --check gives no other. With a fifth argument "check", only
-# --check looks for it; with "more", --check may tell of more than the one line (a tag whose opening and closing names
-# differ leaves the key of one of them unread, and a step of no known class its keys, which are told as well).
+# both give for it, as an extended regular expression; neither gives another warning or error. With a fifth argument
+# "check", only --check looks for it.
 expect() {
     local name=$1 file=$2 edit=$3 finding=$4 only=${5:-}
     cp -r "$village" "$work/$name"
@@ -31,11 +30,12 @@ expect() {
     "$player" "$work/$name" --check >"$work/$name-check.log" 2>&1 || status=$?
     ((status == 1)) || fail "$name: --check exited with $status"
     grep -qE "$finding" "$work/$name-check.log" || fail "$name: --check did not list $finding"
-    [[ $only == more ]] || (($(wc -l <"$work/$name-check.log") == 1)) ||
-        fail "$name: --check told of one mistake more than once"
+    (($(wc -l <"$work/$name-check.log") == 1)) || fail "$name: --check told of one mistake more than once"
     if [[ $only != check ]]; then
         "$player" "$work/$name" --headless --frames 5 >"$work/$name-run.log" 2>&1 || true
         grep -qE "$finding" "$work/$name-run.log" || fail "$name: the headless run did not log $finding"
+        (($(grep -cE '^\[(warning|error)\]' "$work/$name-run.log") == 1)) ||
+            fail "$name: the headless run told of one mistake more than once"
     fi
     rm -rf "${work:?}/$name"
 }
@@ -43,15 +43,15 @@ expect() {
 expect key data/items.xml '10,12s/buyPriceValue/buyPriseValue/' \
     '^\[warning\] data/items\.xml:10:6: no class reads the key buyPriseValue; did you mean buyPriceValue\?$'
 expect closing data/items.xml '10s/buyPriceValue/buyPriseValue/' \
-    '^\[warning\] data/items\.xml:12:6: the closing tag </buyPriceValue> ends <buyPriseValue>$' more
+    '^\[warning\] data/items\.xml:12:6: the closing tag </buyPriceValue> ends <buyPriseValue>$'
 expect angle data/items.xml '10s/<buyPriceValue>/<buyPriceValue/' \
     "^\[warning\] data/items\.xml:10:6: the tag <buyPriceValue has no '>'$"
 expect nesting data/items.xml '12s#</buyPriceValue>#</sellPriceValue>#; 15s#</sellPriceValue>#</buyPriceValue>#' \
-    '^\[warning\] data/items\.xml:12:6: the closing tag </sellPriceValue> ends <buyPriceValue>$' more
+    '^\[warning\] data/items\.xml:12:6: the closing tag </sellPriceValue> ends <buyPriceValue>$'
 expect kind data/project.asset 's/"items", "combatants"/"itemz", "combatants"/' \
     "^\[error\] data/project\.asset: no kind of settings is called 'itemz', so data/items\.xml is not read$"
 expect class events/villager.xml '61s/ChangeMusicStep/TintObjetStep/' \
-    '^\[warning\] No class named TintObjetStep is known as a BaseEventStep \(events/villager\.xml:61:13\)$' more
+    '^\[warning\] No class named TintObjetStep is known as a BaseEventStep \(events/villager\.xml:61:13\)$'
 expect id data/shops.xml '7s/itemID="0"/itemID="99"/' \
     "^\[warning\] data/shops\.xml:7:10: shop 0 \(Bren's stall\), item\[0\]\.itemID 99 is out of range \(1 item\)$"
 expect cut events/villager.xml '40,$d' \

@@ -36,6 +36,10 @@ void QarnDataFile::SetXML(std::string text) {
 }
 
 Ref<DataObject> QarnDataFile::ToDataObject() {
+    return Read(/*damageToldByCaller=*/false);
+}
+
+Ref<DataObject> QarnDataFile::Read(bool damageToldByCaller) {
     if (dataObject.IsNull() && readAhead) {
         dataObject = std::exchange(readAhead, nullptr)->Take();
     }
@@ -46,6 +50,9 @@ Ref<DataObject> QarnDataFile::ToDataObject() {
             // A plain text is read where it is; only a deciphered one needs a copy of its own.
             const std::string deciphered = encrypted ? GetXML() : std::string();
             XMLParser parser(encrypted ? std::string_view(deciphered) : std::string_view(xmlData), lookUp);
+            if (damageToldByCaller) {
+                parser.Quiet();
+            }
             dataObject = parser.Parse();
             damage = parser.Damage();
             outOfStep = FirstOutOfStep(encrypted ? std::string_view(deciphered) : std::string_view(xmlData),
@@ -58,7 +65,8 @@ Ref<DataObject> QarnDataFile::ToDataObject() {
 
 Ref<DataObject> QarnDataFile::ToDataObjectNamed(const std::string& label) {
     const bool unread = dataObject.IsNull();
-    auto data = ToDataObject();
+    // The damage is told here once, with its place and its cause, not also by the reader without its place.
+    auto data = Read(/*damageToldByCaller=*/true);
     if (unread && damage) {
         LogError("The data file '" + label + "' is damaged; only what comes before the damage is used. (" +
                  DamagePlace() + ")");
@@ -103,8 +111,13 @@ std::string QarnDataFile::DamagePlace() const {
     return first ? Place(first->offset) + ": " + first->cause : Origin();
 }
 
-/// Once for each cause: a misspelt name is often closed the same way many times. Nothing after the place where the
-/// reading went out of step or was damaged is told, since it follows from that, which is told instead.
+bool QarnDataFile::EndedByAnotherName(std::ptrdiff_t offset) const {
+    return std::ranges::find(endedByAnotherName, offset) != endedByAnotherName.end();
+}
+
+/// Once for each cause: a misspelt name is often closed the same way many times, and two closing tags swapped give
+/// the same two names the other way round. Nothing after the place where the reading went out of step or was damaged
+/// is told, since it follows from that, which is told instead.
 void QarnDataFile::WarnOfMismatches(const std::vector<XMLFault>& mismatches) {
     std::optional<DataFilePlaces> places;
     const std::ptrdiff_t damagedAt =
@@ -114,7 +127,13 @@ void QarnDataFile::WarnOfMismatches(const std::vector<XMLFault>& mismatches) {
         if (mismatch.offset > damagedAt || (outOfStep && mismatch.offset > outOfStep->offset) || (isCut && damage)) {
             continue;
         }
+        if (!mismatch.swapped.empty() && told.contains(mismatch.swapped)) {
+            continue;
+        }
         if (TellOnce(mismatch.cause)) {
+            if (mismatch.opening >= 0) {
+                endedByAnotherName.push_back(mismatch.opening);
+            }
             if (!places) {
                 places.emplace(*this);
             }

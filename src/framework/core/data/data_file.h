@@ -98,6 +98,9 @@ public:
     std::string PlainText() const;
     /// True the first time for each cause, so that a file tells of each of its faults once.
     bool TellOnce(const std::string& cause);
+    /// Whether the object whose tag starts at `offset` was ended by a closing tag of another name, whose warning names
+    /// both; that is all there is to say of a misspelt opening tag.
+    bool EndedByAnotherName(std::ptrdiff_t offset) const;
 
     bool CompareTo(Ref<QarnDataFile> other) const;
 
@@ -108,6 +111,7 @@ public:
     void ReadFile(const Engine::AssetFile& file) override;
 
 private:
+    Ref<DataObject> Read(bool damageToldByCaller);
     void WarnOfMismatches(const std::vector<XMLFault>& mismatches);
 
     Ref<DataObject> dataObject;
@@ -115,6 +119,7 @@ private:
     std::optional<XMLFault> outOfStep;
     std::string origin;
     std::set<std::string, std::less<>> told;
+    std::vector<std::ptrdiff_t> endedByAnotherName;
     ReadAhead* readAhead = nullptr;
 };
 

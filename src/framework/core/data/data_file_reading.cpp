@@ -76,13 +76,14 @@ void DataFileReading::WarnOfUnreadKeys() const {
     const TextLocator locator(text);
     const DataFilePlaces places(*file);
     for (const UnreadKey& key : unread) {
-        if (IsRunOnTag(key.key)) {
+        const std::ptrdiff_t at = locator.Find(key.path, key.key);
+        if (IsRunOnTag(key.key) || file->EndedByAnotherName(at)) {
             continue;
         }
         List<std::string> candidates = key.besides;
         candidates.AddRange(StoredKeys());
         const auto nearest = NearestSpellings(key.key, candidates);
-        const std::string message = places.Of(locator.Find(key.path, key.key)) + ": no class reads the key " + key.key +
+        const std::string message = places.Of(at) + ": no class reads the key " + key.key +
                                     (nearest.IsEmpty() ? "" : "; did you mean " + Alternatives(nearest) + "?");
         if (file->TellOnce(message)) {
             LogWarning(message);

@@ -536,6 +536,12 @@ public:
     DataArena* Arena() const { return arena; }
     /// Keeps the memory, for the next object.
     void Clear();
+    /// Counts every entry as found, as when what they belong to is told of as a whole.
+    void MarkAllRead() const {
+        for (const Entry& entry : entries) {
+            MarkRead(entry);
+        }
+    }
 
     /// Copies bytes into the buffer.
     [[gnu::always_inline]] Range Keep(std::string_view bytes) {

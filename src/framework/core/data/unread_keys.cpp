@@ -40,6 +40,20 @@ void UnreadKeys::Collect(const DataObject& data, std::vector<Step>& path, List<U
     }
 }
 
+void UnreadKeys::Settle(const DataObject& data) {
+    data.table.MarkAllRead();
+    for (const DataTable::Entry& entry : data.table.Entries()) {
+        if (entry.kind != DataKind::Object && entry.kind != DataKind::ObjectArray) {
+            continue;
+        }
+        for (std::uint32_t item = 0; item < entry.value.length; ++item) {
+            if (const auto child = data.children.GetOr(static_cast<int>(entry.value.start + item)); !child.IsNull()) {
+                Settle(*child);
+            }
+        }
+    }
+}
+
 List<std::string> UnreadKeys::ReadKeysOf(const DataObject& data) {
     List<std::string> keys;
     for (const DataTable::Entry& entry : data.table.Entries()) {

@@ -24,6 +24,9 @@ struct UnreadKey {
 class UnreadKeys {
 public:
     static List<UnreadKey> In(const DataObject& root);
+    /// Counts the keys of `data` and of the objects under it as read: a record whose class is not known is told of by
+    /// its class's name, and its keys would only repeat that.
+    static void Settle(const DataObject& data);
 
 private:
     /// A step as the walk takes it: the key stands in the pool as long as the tree does.

@@ -314,7 +314,10 @@ private:
         if (const auto cut = opened.find_first_of("<\t\r\n"); cut != std::string_view::npos) {
             mismatches.push_back({head, "the tag <" + std::string(opened.substr(0, cut)) + " has no '>'"});
         } else {
-            mismatches.push_back({tagStart, "the closing tag <" + Shown(name) + "> ends <" + Shown(opened) + ">"});
+            mismatches.push_back({tagStart, "the closing tag <" + Shown(name) + "> ends <" + Shown(opened) + ">",
+                                  /*atEnd=*/false, head,
+                                  "the closing tag </" + Shown(opened) + "> ends <" +
+                                      Shown(name.empty() ? name : name.substr(1)) + ">"});
         }
     }
 

@@ -12,6 +12,10 @@ struct XMLFault {
     std::string cause;
     /// Found where the text ends, though placed at the head of the object that it concerns.
     bool atEnd = false;
+    /// For a closing tag of another name: where the object that it ends was opened, and the cause that the two names
+    /// give the other way round, as two closing tags swapped give.
+    std::ptrdiff_t opening = -1;
+    std::string swapped;
 };
 
 /// Reads the text form of a `DataObject`. It only looks like XML: see docs/data-format.md.

@@ -1,6 +1,7 @@
 #include "framework/core/data/data_file.h"
 #include "framework/core/data/data_file_reading.h"
 #include "framework/core/data/data_object.h"
+#include "framework/core/data/unread_keys.h"
 #include "framework/core/data/xml_name.h"
 #include "framework/core/records/address_table.h"
 #include "framework/core/records/data_serializer.h"
@@ -97,7 +98,8 @@ const ClassInfo* LookUpClass(const std::string& name, const ClassInfo& declared)
 }
 
 /// Out of line, so that the many records that name no class take no setup of this.
-[[gnu::noinline]] const ClassInfo* ChooseNamedClass(std::string_view name, const ClassInfo& declared) {
+[[gnu::noinline]] const ClassInfo* ChooseNamedClass(const DataObject& data, std::string_view name,
+                                                    const ClassInfo& declared) {
     ChosenClass& recent = RecentChoiceFor(declared);
     if (recent.declared == &declared && recent.name == name) {
         return recent.chosen;
@@ -105,6 +107,9 @@ const ClassInfo* LookUpClass(const std::string& name, const ClassInfo& declared)
     const ClassInfo* chosen = LookUpClass(std::string(name), declared);
     if (chosen) {
         recent = {&declared, std::string(name), chosen};
+    } else if (declared.GenericArguments().empty()) {
+        // No record is made of it: the unknown name is the one mistake, not each key that went with it.
+        UnreadKeys::Settle(data);
     }
     return chosen;
 }
@@ -115,7 +120,7 @@ const DataKey kTypeKey(DataSerializer::TYPE);
 /// The class that `data` asks for in a field of class `declared`, or null. Throws when it is of another family.
 [[gnu::always_inline]] inline const ClassInfo* ChooseClass(const DataObject& data, const ClassInfo& declared) {
     const std::string_view name = data.GetText(kTypeKey);
-    return name.empty() ? &declared : ChooseNamedClass(name, declared);
+    return name.empty() ? &declared : ChooseNamedClass(data, name, declared);
 }
 
 /// Which of the two record bases a class derives from. Every record of a project is filled through one of them, and

@@ -32,7 +32,9 @@ protected:
     }
 };
 
-TEST_F(FilePlacesTest, AClosingTagOfAnotherNameIsWarnedOnceForEachCauseAndAnUnreadKeyAtEachPlace) {
+// A misspelt opening tag is told once at each place: by its closing tag where that cause is new, and otherwise as a key
+// that no class reads, but not both.
+TEST_F(FilePlacesTest, AClosingTagOfAnotherNameIsWarnedOnceForEachCauseAndAnUnreadKeyAtEachOtherPlace) {
     OpenGame(
         "<items>\n\t<_subarrays>\n\t\t<data>\n"
         "\t\t\t<0>\n\t\t\t\t<buyPriseValue>\n\t\t\t\t</buyPriceValue>\n\t\t\t</0>\n"
@@ -42,9 +44,20 @@ TEST_F(FilePlacesTest, AClosingTagOfAnotherNameIsWarnedOnceForEachCauseAndAnUnre
     EXPECT_EQ(TestLog::TakeWarnings(),
               (List<std::string>{
                   "data/items.xml:6:5: the closing tag </buyPriceValue> ends <buyPriseValue>",
-                  "data/items.xml:5:5: no class reads the key buyPriseValue; did you mean buyPriceValue?",
                   "data/items.xml:9:5: no class reads the key buyPriseValue; did you mean buyPriceValue?",
               }));
+}
+
+TEST_F(FilePlacesTest, TwoClosingTagsSwappedAreOneMistakeToldAtTheFirst) {
+    OpenGame(
+        "<items>\n\t<_subarrays>\n\t\t<data>\n"
+        "\t\t\t<0>\n\t\t\t\t<price>\n\t\t\t\t\t<buyPriceValue>\n\t\t\t\t\t</sellPriceValue>\n"
+        "\t\t\t\t\t<sellPriceValue>\n\t\t\t\t\t</buyPriceValue>\n\t\t\t\t</price>\n\t\t\t</0>\n"
+        "\t\t</data>\n\t</_subarrays>\n</items>\n");
+    ASSERT_TRUE(Qarn::Initialized());
+    EXPECT_EQ(TestLog::TakeWarnings(),
+              List<std::string>{"data/items.xml:7:6: the closing tag </sellPriceValue> ends <buyPriceValue>"})
+        << "the second names the same two tags the other way round";
 }
 
 // Each warning used to copy the text and count its lines from the start.
@@ -83,14 +96,14 @@ TEST_F(FilePlacesTest, AMissingClosingTagIsToldOnceAtTheTagThatEndedItsObjectIns
     EXPECT_THAT(told.First(), testing::HasSubstr("data/items.xml:11:3: the closing tag </data> ends <0>"));
 }
 
-TEST_F(FilePlacesTest, ADamagedSettingsFileIsNamedWithTheLineAndTheCause) {
+TEST_F(FilePlacesTest, ADamagedSettingsFileIsNamedOnceWithTheLineAndTheCause) {
     OpenGame("<items>\n\t<_subarrays>\n\t\t<data>\n\t\t\t<0 inventoryAddType=\"x\" >\n");
-    EXPECT_TRUE(TestLog::TakeError("Error while parsing XML data: "));
-    EXPECT_TRUE(TestLog::TakeError(
-        "The data file 'items' is damaged; only what comes before the damage is used. (data/items.xml:4:4: "
-        "inventoryAddType=\"x\": \"x\" is not a number; inventoryAddType is written as one of (InventoryAddType: 0 "
-        "Add, "
-        "1 AutoStack, 2 AutoSplit))"));
+    EXPECT_EQ(TestLog::TakeErrors(),
+              List<std::string>{
+                  "The data file 'items' is damaged; only what comes before the damage is used. (data/items.xml:4:4: "
+                  "inventoryAddType=\"x\": \"x\" is not a number; inventoryAddType is written as one of "
+                  "(InventoryAddType: 0 Add, 1 AutoStack, 2 AutoSplit))"})
+        << "the reader's failure is told with its place, not also without";
 }
 
 TEST_F(FilePlacesTest, AnEventAssetCutShortIsDamagedAndNamed) {
@@ -111,13 +124,15 @@ TEST_F(FilePlacesTest, AnEventAssetCutShortIsDamagedAndNamed) {
     EXPECT_TRUE(TestLog::TakeErrors().IsEmpty()) << "a file is read once, and said to be damaged once";
 }
 
-TEST_F(FilePlacesTest, AnUnknownStepClassIsNamedWithItsEventFileOnce) {
+// Its keys, and those of the objects it holds, would only repeat that no class is known.
+TEST_F(FilePlacesTest, AnUnknownStepClassIsNamedWithItsEventFileOnceAndNotItsKeys) {
     OpenGame("<items>\n</items>\n");
     WriteGameFile("events/talk.asset", R"({"class": "QarnGameEvent", "data": "events/talk.xml"})");
     WriteGameFile("events/talk.xml",
-                  "<event startIndex=\"0\" >\n\t<_subarrays>\n\t\t<step>\n\t\t\t<0>\n\t\t\t\t<_string>\n"
-                  "\t\t\t\t\t<_type><![CDATA[TintObjetStep]]></_type>\n\t\t\t\t</_string>\n\t\t\t</0>\n\t\t</step>\n"
-                  "\t</_subarrays>\n</event>\n");
+                  "<event startIndex=\"0\" >\n\t<_subarrays>\n\t\t<step>\n\t\t\t<0 next=\"1\" >\n\t\t\t\t<_string>\n"
+                  "\t\t\t\t\t<_type><![CDATA[TintObjetStep]]></_type>\n\t\t\t\t</_string>\n"
+                  "\t\t\t\t<color r=\"1\" >\n\t\t\t\t\t<fade time=\"2\" >\n\t\t\t\t\t</fade>\n\t\t\t\t</color>\n"
+                  "\t\t\t</0>\n\t\t</step>\n\t</_subarrays>\n</event>\n");
     const auto asset = As<QarnEventAsset>(Engine::Assets::Load("events/talk.asset"));
     Make<GameEvent>()->Load(asset);
     Make<GameEvent>()->Load(asset);
