@@ -18,6 +18,9 @@ namespace QarnFramework {
 QARN_CLASS(CameraControlSettings, BaseData) {
     QARN_STORED(type, sceneChangeBlockControl, followControl, lookControl, mouseControl, firstPersonControl,
                 topDownBorderControl, targetTransition, collisionCamera);
+    QARN_MEANS(type,
+               "What moves the scene's main camera in the field. Follow, the default, keeps it behind the "
+               "player as `followControl` says; None leaves it where the scene placed it.");
 }
 
 namespace {

@@ -29,6 +29,9 @@ namespace QarnFramework {
 QARN_CLASS(ContentReference, BaseData) {
     QARN_STORED_WITH(id, IdBy("type"));
     QARN_STORED(type, level);
+    QARN_MEANS(type, "Which list `id` is a number of: items, weapons, armours, currencies and the rest.");
+    QARN_MEANS(id, "The entry of the list that `type` names.");
+    QARN_MEANS(level, "The level of equipment, or of an ability, that is given or taken.");
 }
 
 QARN_CLASS(ItemGainSimple, ContentReference) {
@@ -37,6 +40,8 @@ QARN_CLASS(ItemGainSimple, ContentReference) {
 
 QARN_CLASS(ItemGain, ContentReference) {
     QARN_STORED(quantityValue, chanceValue);
+    QARN_MEANS(quantityValue, "How many are given, or how much money; 1 unless written.");
+    QARN_MEANS(chanceValue, "The chance in percent that they are given at all; 100 unless written.");
 }
 
 QARN_CLASS(ItemCost, ContentReference) {

@@ -12,10 +12,12 @@ namespace QarnFramework {
 
 QARN_CLASS(CheckQuestStatus, BaseQuestCheck) {
     QARN_STORED_WITH(questID, Id(QarnDataType::Quest));
+    QARN_MEANS(questID, "The quest whose state is tested.");
 }
 
 QARN_CLASS(CheckQuestTaskStatus, BaseQuestCheck) {
     QARN_STORED_WITH(taskID, Id(QarnDataType::QuestTask));
+    QARN_MEANS(taskID, "The task whose state is tested; NotAdded tests whether the player lacks its quest.");
 }
 
 QARN_CLASS(CheckQuestTypeStatus, BaseQuestCheck) {
@@ -25,10 +27,22 @@ QARN_CLASS(CheckQuestTypeStatus, BaseQuestCheck) {
 
 QARN_CLASS(BaseQuestCheck, BaseData) {
     QARN_STORED(isValid, type);
+    QARN_MEANS(isValid, "Holds when the state is `type`; off, it holds when the state is any other.");
+    QARN_MEANS(type,
+               "The state tested for: one the player's quest or task is in, or NotAdded when the player does "
+               "not have the quest.");
 }
 
 QARN_CLASS(QuestCondition, BaseData) {
     QARN_STORED(neededQuestTypes, questTypeStatus, neededQuests, questStatus, neededTasks, taskStatus);
+    QARN_MEANS(neededQuestTypes, "Whether all of `questTypeStatus` or one of them must hold.");
+    QARN_MEANS(questTypeStatus, "Tests of whether the player has quests of a type in a state.");
+    QARN_MEANS(neededQuests, "Whether all of `questStatus` or one of them must hold.");
+    QARN_MEANS(questStatus, "Tests of the state of single quests.");
+    QARN_MEANS(neededTasks, "Whether all of `taskStatus` or one of them must hold.");
+    QARN_MEANS(taskStatus,
+               "Tests of the state of single tasks. The condition holds when the three lists hold; an "
+               "empty list holds.");
 }
 
 namespace {

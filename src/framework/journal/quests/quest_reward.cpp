@@ -18,6 +18,11 @@ QARN_CLASS(QuestExperienceReward, ExperienceReward) {
 
 QARN_CLASS(QuestReward, BaseData) {
     QARN_STORED(experience, normalSV, item);
+    QARN_MEANS(experience, "Experience that the leader, or the leader's group, gains.");
+    QARN_MEANS(normalSV, "Changes to status values of the leader that are not experience.");
+    QARN_MEANS(item,
+               "What goes into the leader's inventory, each with its chance: items, equipment, and money by "
+               "the type Currency, whose `quantityValue` is the sum.");
 }
 
 namespace {

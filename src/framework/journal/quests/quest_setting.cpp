@@ -116,7 +116,9 @@ QARN_CLASS(QuestTaskSetting, BaseQuestSetting) {
                 activateRequirements, autoFinish, finishQuest, finishGameEvent, finishRequirements, autoFail, failQuest,
                 failGameEvent, failRequirements, ownConsoleInactivate, inactivateTask, ownConsoleActivate, activateTask,
                 ownConsoleFinish, finishTask, ownConsoleFail, failTask);
-    QARN_MEANS(questID, "The quest the task belongs to; the quest is finished once all its tasks are.");
+    QARN_MEANS(questID,
+               "The quest the task belongs to. When the task finishes by `autoFinish`, or by a step that "
+               "checks its quest, and all the quest's tasks are finished, so is the quest.");
     QARN_MEANS(activateLogText, "Log texts learnt when the task becomes active.");
     QARN_MEANS(finishLogText, "Log texts learnt when the task is finished.");
     QARN_MEANS(failLogText, "Log texts learnt when the task fails.");
