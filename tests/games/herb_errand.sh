@@ -1,0 +1,76 @@
+#!/usr/bin/env bash
+# Plays examples/herb-errand: Oda gives the quest, the hero fetches three herbs from the shed behind the door and
+# brings them back, and the game saves; the save must hold the finished quest and its two tasks, the reward of 30 coins
+# and the lucky charm, and no herb. Twice headless, which must save alike, and once to Oda's thanks, whose frame is
+# drawn.
+# Usage: tests/games/herb_errand.sh PLAYER
+set -euo pipefail
+
+player=${1:?usage: $0 PLAYER}
+game=$(dirname "$0")/../../examples/herb-errand
+work=$(mktemp -d)
+trap 'rm -rf "$work"' EXIT
+
+fail() {
+    echo "herb errand: $1" >&2
+    cat "$work"/*.log >&2 2>/dev/null || true
+    exit 1
+}
+
+# The save without what differs from run to run, and its checksum, which covers that too.
+steady() {
+    sed -E -e 's/(savetimestamp|timestamp|checksum)="-?[0-9]+"/\1=""/g' -e 's/<!\[CDATA\[[0-9a-f]{32}\]\]>/GUID/g' "$1"
+}
+
+play() {
+    local name=$1
+    shift
+    "$player" "$game" --input "$game/playthrough.txt" --seed 1 --user-data "$work/$name" "$@" >"$work/$name.log" 2>&1 ||
+        fail "the $name run failed"
+    ! grep -qE '^\[(warning|error)\]' "$work/$name.log" || fail "the $name run warned or logged an error"
+}
+
+saved() {
+    local name=$1
+    local save=$work/$name/savegameAUTO.save
+    [[ -f $save ]] || fail "the $name run did not save"
+    local quest
+    quest=$(tr -d '\t\n' <"$save" | grep -oE '<quests>.*</quests>') || fail "the $name run's save holds no quests"
+    # Quest 0, finished, with its two tasks finished.
+    grep -qE '<addedQuests 0 /></_intarrays><0 status="2" ><_bool isNewContent="False" /><0 status="2" >' <<<"$quest" ||
+        fail "the $name run did not finish the quest and its first task"
+    grep -qE '</0><1 status="2" >' <<<"$quest" || fail "the $name run did not finish the quest's second task"
+    local inventory
+    inventory=$(tr -d '\t\n' <"$save" | grep -oE '<inventory>.*</inventory>') || fail "the $name run's save has no inventory"
+    grep -q '<money 0="30" >' <<<"$inventory" || fail "the $name run was not given the 30 coins"
+    grep -q '<itemList><0 id="1" quantity="1" >' <<<"$inventory" || fail "the $name run was not given the charm"
+    ! grep -q 'id="0" quantity=' <<<"$inventory" || fail "the $name run kept herbs that Oda should have taken"
+    steady "$save" >"$work/$name.steady"
+}
+
+# docs/worked-quest.md builds the game file by file: each block under a file's name must be that file as it stands,
+# and every file of the game but its README must have one.
+python3 - "$game" "$(dirname "$0")/../../docs/worked-quest.md" <<'PY' || fail "docs/worked-quest.md and the game differ"
+import os, re, sys
+game, page = sys.argv[1], open(sys.argv[2]).read()
+shown = dict(re.findall(r"\*\*`([^`]+)`\*\*\n\n```[a-z]*\n(.*?)```", page, re.S))
+files = {os.path.relpath(os.path.join(folder, name), game) for folder, _, names in os.walk(game) for name in names}
+files.discard("README.md")
+wrong = sorted(path for path in files | shown.keys() if path not in shown or path not in files or
+               open(os.path.join(game, path)).read() != shown[path])
+for path in wrong:
+    print("herb errand: " + path + (" is not on the page" if path not in shown else
+                                    " is not in the game" if path not in files else " differs"), file=sys.stderr)
+sys.exit(1 if wrong else 0)
+PY
+
+play first --headless
+saved first
+play second --headless
+saved second
+cmp -s "$work/first.steady" "$work/second.steady" || fail "two headless runs saved differently"
+# Its last frame drawn, where Oda thanks the hero, a second and a half after she was asked.
+play drawn --headless --frames 1470 --screenshot "$work/thanks.png"
+[[ $(wc -c <"$work/thanks.png") -gt 50000 ]] || fail "the screenshot is blank"
+
+echo "herb errand: passed"
