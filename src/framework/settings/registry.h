@@ -101,6 +101,7 @@ protected:
 
 QARN_TEMPLATE_CLASS((class T, class Base), (EntryList<T, Base>), Base) {
     QARN_STORED(data);
+    QARN_MEANS(data, "The entries, in order; an entry's place in the list is the id by which other data names it.");
 }
 
 /// A registry whose entries have a `name` field. A derived class needs only a constructor, in its source file:

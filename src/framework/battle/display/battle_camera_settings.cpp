@@ -26,6 +26,41 @@ QARN_CLASS(BattleCameraSettings, BaseSettings) {
                 ownControlTargetTransition, controlTargetTransition, latestDamage, latestDamageActionBlock, latestUser,
                 latestUserActionBlock, selectingUser, menuUser, selection);
     QARN_HOLDS(battleComponent, camera, cameraComponent);
+    QARN_MEANS(
+        type,
+        "What the battle camera does: nothing; looks at the battle while battle animations leave the camera alone, "
+        "unless one ignores the block; or lets battle animations move the camera, with no looks of its own.");
+    QARN_MEANS(useCombatantCenter,
+               "The camera circles the centre of the combatants in battle in place of the battle arena.");
+    QARN_MEANS(rememberPosition,
+               "The camera's place, turn and field of view are remembered each frame, and a look returns to them.");
+    QARN_MEANS(lookAtDamping, "How quickly the camera turns towards what it looks at.");
+    QARN_MEANS(rotationAxis, "The axis the camera circles the battle around.");
+    QARN_MEANS(rotationSpeed, "Degrees a second the camera circles the battle; 0, it stands still.");
+    QARN_MEANS(limitRotation, "The circling turns back at `minRotation` and `maxRotation`.");
+    QARN_MEANS(minRotation, "How far the camera may turn on each axis one way, with `limitRotation`.");
+    QARN_MEANS(maxRotation, "How far the camera may turn on each axis the other way, with `limitRotation`.");
+    QARN_MEANS(toggleKey,
+               "The input key that switches the battle camera's looks on and off, and whether they start on.");
+    QARN_MEANS(toggleClearLookTargets, "Switching the looks off also drops what the camera was looking at.");
+    QARN_MEANS(toggleOnlyPlayerChoosing, "`toggleKey` works only while a player's combatant chooses.");
+    QARN_MEANS(cameraControlTarget, "Gives the camera control a battle target of its own to follow.");
+    QARN_MEANS(cameraControlTargetSelectingPlayer,
+               "The camera control follows the player's combatant that is choosing.");
+    QARN_MEANS(cameraControlTargetArena, "Without a choosing combatant, the camera control follows the battle arena.");
+    QARN_MEANS(ownControlTargetTransition,
+               "Changes the camera control's target by `controlTargetTransition` in place of the game controls' one.");
+    QARN_MEANS(controlTargetTransition,
+               "How the camera control moves to a new target, with `ownControlTargetTransition`.");
+    QARN_MEANS(latestDamage, "How the camera looks at the latest target that was hit.");
+    QARN_MEANS(latestDamageActionBlock, "Actions for which the camera does not look at the hit target.");
+    QARN_MEANS(latestUser, "How the camera looks at the latest combatant that acted.");
+    QARN_MEANS(latestUserActionBlock, "Actions for which the camera does not look at the user.");
+    QARN_MEANS(selectingUser, "How the camera looks at the combatant that is choosing.");
+    QARN_MEANS(menuUser, "How the camera looks at the combatant whose battle menu is open.");
+    QARN_MEANS(
+        selection,
+        "How the camera looks at the selected target while targets are chosen; it comes before every other look.");
 }
 
 void CamPosRotation::Rotate(Ref<Transform> cameraTransform, Vector3 position) const {

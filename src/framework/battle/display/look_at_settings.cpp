@@ -28,22 +28,67 @@ namespace QarnFramework {
 QARN_CLASS(CamPosRotation, BaseData) {
     QARN_STORED_WITH(camPosID, Id(QarnDataType::CameraPosition));
     QARN_STORED(axis, speed);
+    QARN_MEANS(camPosID, "The camera position used.");
+    QARN_MEANS(axis, "The axis the camera circles the target around while it holds the position.");
+    QARN_MEANS(speed, "Degrees a second it circles; 0, it stands still.");
 }
 
 QARN_CLASS(LookAtSettings, BaseData) {
     QARN_STORED(enable, time, chance, type, targetArena, pathToChild, requirement, camPos, cameraControlTargetReset,
                 ownControlTargetTransition, controlTargetTransition, eventAsset);
     QARN_HOLDS(target);
+    QARN_MEANS(enable, "The camera makes this look.");
+    QARN_MEANS(time, "Seconds the look lasts; 0, until another look takes over.");
+    QARN_MEANS(chance, "The chance that the look is made each time it could be.");
+    QARN_MEANS(type,
+               "How it looks: turns the camera towards the target, moves it to one of `camPos`, gives the camera "
+               "control the target, or runs `eventAsset`.");
+    QARN_MEANS(targetArena, "Looks at the battle arena in place of the combatant.");
+    QARN_MEANS(pathToChild, "The child of the target's object to look at; empty, the object itself.");
+    QARN_MEANS(requirement, "How near and how far from the middle of the screen the target must be for the look.");
+    QARN_MEANS(camPos, "Camera positions, one picked at random, for that `type`.");
+    QARN_MEANS(cameraControlTargetReset,
+               "With the camera control `type`, a target the control does not take resets the control's target.");
+    QARN_MEANS(ownControlTargetTransition,
+               "Moves the camera control by `controlTargetTransition` in place of the game controls' one.");
+    QARN_MEANS(controlTargetTransition,
+               "How the camera control moves to the target, with `ownControlTargetTransition`.");
+    QARN_MEANS(eventAsset, "The event run with the user and the target, for the event `type`.");
 }
 
 QARN_CLASS(LookAtRequirement, BaseData) {
     QARN_STORED(useMinDistance, minDistance, useMaxDistance, maxDistance, ignoreHeightDistance, distanceOrigin,
                 useViewport, horizontalViewport, verticalViewport);
+    QARN_MEANS(useMinDistance, "The target must be at least `minDistance` from `distanceOrigin`.");
+    QARN_MEANS(minDistance, "The least distance, with `useMinDistance`.");
+    QARN_MEANS(useMaxDistance, "The target must be at most `maxDistance` from `distanceOrigin`.");
+    QARN_MEANS(maxDistance, "The greatest distance, with `useMaxDistance`.");
+    QARN_MEANS(ignoreHeightDistance, "The distance is measured without height.");
+    QARN_MEANS(distanceOrigin,
+               "What the distance is measured from: the user, the camera control's target, the player, or the arena.");
+    QARN_MEANS(useViewport,
+               "The camera looks only when the target is farther from the screen's middle than `horizontalViewport` or "
+               "`verticalViewport`.");
+    QARN_MEANS(horizontalViewport, "How far from the middle sideways, in parts of the screen, with `useViewport`.");
+    QARN_MEANS(verticalViewport, "How far from the middle up or down, in parts of the screen, with `useViewport`.");
 }
 
 QARN_CLASS(LookAtActionBlock, BaseData) {
     QARN_STORED(blockBaseAttack, blockCounterAttack, blockDefend, blockEscape, blockDeath, blockNone, blockChangeMember,
                 blockJoin, blockGridMove, blockAbilities, blockAbilityUse, blockItems, blockItemUse);
+    QARN_MEANS(blockBaseAttack, "Base attacks make no look.");
+    QARN_MEANS(blockCounterAttack, "Counter attacks make no look.");
+    QARN_MEANS(blockDefend, "Defending makes no look.");
+    QARN_MEANS(blockEscape, "Escaping makes no look.");
+    QARN_MEANS(blockDeath, "Deaths make no look.");
+    QARN_MEANS(blockNone, "Doing nothing makes no look.");
+    QARN_MEANS(blockChangeMember, "Changing members makes no look.");
+    QARN_MEANS(blockJoin, "Joining the battle makes no look.");
+    QARN_MEANS(blockGridMove, "Grid moves make no look.");
+    QARN_MEANS(blockAbilities, "Abilities make no look.");
+    QARN_MEANS(blockAbilityUse, "The abilities and ability types that make no look.");
+    QARN_MEANS(blockItems, "Items make no look.");
+    QARN_MEANS(blockItemUse, "The items and item types that make no look.");
 }
 
 // Looking at a target

@@ -43,6 +43,37 @@ QARN_CLASS(TargetInformationChoice, BaseData) {
                 targetChildName, isRelative, relativeTo, targetPositionOffset, useTargetHUD, targetHUDPlacement,
                 ownTargetInfo, targetInfo);
     QARN_HOLDS(user, targets, userBox, targetBox);
+
+    QARN_MEANS(battleSystemCheck, "Stored and shown in the reference; nothing in play reads it yet.");
+    QARN_MEANS(showUserChanges, "Stored and shown in the reference; nothing in play reads it yet.");
+    QARN_MEANS(userBoxID, "Stored and shown in the reference; nothing in play reads it yet.");
+    QARN_MEANS(userCursorOver, "Stored and shown in the reference; nothing in play reads it yet.");
+    QARN_MEANS(userCursorMoveOnly, "Stored and shown in the reference; nothing in play reads it yet.");
+    QARN_MEANS(atUserObject, "Stored and shown in the reference; nothing in play reads it yet.");
+    QARN_MEANS(userChildName, "Stored and shown in the reference; nothing in play reads it yet.");
+    QARN_MEANS(userPositionOffset, "Stored and shown in the reference; nothing in play reads it yet.");
+    QARN_MEANS(useUserHUD, "Stored and shown in the reference; nothing in play reads it yet.");
+    QARN_MEANS(userHUDID, "Stored and shown in the reference; nothing in play reads it yet.");
+    QARN_MEANS(userHUDPlacement, "Stored and shown in the reference; nothing in play reads it yet.");
+    QARN_MEANS(ownUserInfo, "Stored and shown in the reference; nothing in play reads it yet.");
+    QARN_MEANS(userInfo, "Stored and shown in the reference; nothing in play reads it yet.");
+    QARN_MEANS(showTargetChanges, "Stored and shown in the reference; nothing in play reads it yet.");
+    QARN_MEANS(targetBoxID, "Stored and shown in the reference; nothing in play reads it yet.");
+    QARN_MEANS(targetBestiaryInformation, "Stored and shown in the reference; nothing in play reads it yet.");
+    QARN_MEANS(targetUseOneBox, "Stored and shown in the reference; nothing in play reads it yet.");
+    QARN_MEANS(targetCursorOver, "Stored and shown in the reference; nothing in play reads it yet.");
+    QARN_MEANS(targetCursorMoveOnly, "Stored and shown in the reference; nothing in play reads it yet.");
+    QARN_MEANS(atTargetObject, "Stored and shown in the reference; nothing in play reads it yet.");
+    QARN_MEANS(targetChildName, "Stored and shown in the reference; nothing in play reads it yet.");
+    QARN_MEANS(isRelative, "Stored and shown in the reference; nothing in play reads it yet.");
+    QARN_MEANS(relativeTo, "Stored and shown in the reference; nothing in play reads it yet.");
+    QARN_MEANS(targetPositionOffset, "Stored and shown in the reference; nothing in play reads it yet.");
+    QARN_MEANS(useTargetHUD, "Stored and shown in the reference; nothing in play reads it yet.");
+    QARN_MEANS(targetHUDID, "Stored and shown in the reference; nothing in play reads it yet.");
+    QARN_MEANS(targetHUDPlacement, "Stored and shown in the reference; nothing in play reads it yet.");
+    QARN_MEANS(targetSeparation, "Stored and shown in the reference; nothing in play reads it yet.");
+    QARN_MEANS(ownTargetInfo, "Stored and shown in the reference; nothing in play reads it yet.");
+    QARN_MEANS(targetInfo, "Stored and shown in the reference; nothing in play reads it yet.");
 }
 
 namespace {

@@ -24,10 +24,26 @@ namespace QarnFramework {
 QARN_CLASS(BaseGridHighlight, BaseData) {
     QARN_STORED(useModel, replaceCellModel, model, useBlink, blinkChildren, blinkHighlightModel, blinkOnlyModel, blink,
                 useLineRenderer, line);
+    QARN_MEANS(useModel, "Places `model` on a highlighted cell.");
+    QARN_MEANS(replaceCellModel, "With `useModel`, the cell's own model is hidden while the highlight shows.");
+    QARN_MEANS(model, "The model placed on the cell, with `useModel`.");
+    QARN_MEANS(useBlink, "Makes the cell's model blink by `blink`.");
+    QARN_MEANS(blinkChildren, "The blink reaches the model's children too.");
+    QARN_MEANS(blinkHighlightModel, "The highlight's own model blinks too.");
+    QARN_MEANS(blinkOnlyModel, "With `blinkHighlightModel`, only the highlight's model blinks, not the cell's.");
+    QARN_MEANS(blink, "The colours and times of the blink, with `useBlink`.");
+    QARN_MEANS(useLineRenderer, "Draws a line around the highlighted cells by `line`.");
+    QARN_MEANS(line, "The line drawn around the cells, with `useLineRenderer`.");
 }
 
 QARN_CLASS(GridHighlight, BaseData) {
     QARN_STORED(enable, ownHighlight, highlight, baseType);
+    QARN_MEANS(enable, "Shows this highlight; off, its cells are not highlighted.");
+    QARN_MEANS(ownHighlight, "Uses `highlight` in place of the grid settings' look of its `baseType`.");
+    QARN_MEANS(highlight, "The look, with `ownHighlight`.");
+    QARN_MEANS(baseType,
+               "Which of the grid settings' looks it uses without `ownHighlight`: area, selection or no selection; "
+               "each kind sets its own.");
 }
 
 QARN_CLASS(BattleGridHighlightSettings, BaseData) {
@@ -51,6 +67,93 @@ QARN_CLASS(BattleGridHighlightSettings, BaseData) {
                 selectingPriority, selectingCombatantActionSelection, selectingCombatantTargetSelection,
                 selectingCombatantTooltip, selectingPlayerHighlight, selectingAllyHighlight, selectingEnemyHighlight,
                 uiHidesGridFormation, gridFormationHighlight, gridFormationPositionHighlight, hideGridHighlights);
+    QARN_MEANS(hideUnusedModels,
+               "Hides cell and highlight models that are not in use in place of switching their objects off.");
+    QARN_MEANS(areaHighlight, "The look of area highlights, for kinds that do not have their own.");
+    QARN_MEANS(selectionHighlight, "The look of the selected cell, for kinds that do not have their own.");
+    QARN_MEANS(noSelectionHighlight,
+               "The look of a cell that cannot be selected, for kinds that do not have their own.");
+    QARN_MEANS(useCombatantCells, "The cells that combatants stand on are highlighted by side.");
+    QARN_MEANS(uiHidesCombatantCells, "The cursor over a box hides the highlights of `useCombatantCells`.");
+    QARN_MEANS(useTurnEndedCombatantCells,
+               "With `useCombatantCells`, combatants whose turn has ended have highlights of their own.");
+    QARN_MEANS(combatantCellPlayer, "The highlight of the cells of the player's combatants, with `useCombatantCells`.");
+    QARN_MEANS(combatantCellAlly, "The highlight of the cells of allies, with `useCombatantCells`.");
+    QARN_MEANS(combatantCellEnemy, "The highlight of the cells of enemies, with `useCombatantCells`.");
+    QARN_MEANS(combatantCellPlayerTurnEnded,
+               "The highlight of the player's combatants whose turn has ended, with `useTurnEndedCombatantCells`.");
+    QARN_MEANS(combatantCellAllyTurnEnded,
+               "The highlight of allies whose turn has ended, with `useTurnEndedCombatantCells`.");
+    QARN_MEANS(combatantCellEnemyTurnEnded,
+               "The highlight of enemies whose turn has ended, with `useTurnEndedCombatantCells`.");
+    QARN_MEANS(useCombatantSelections,
+               "A selected cell with a combatant on it is highlighted by that combatant's side in place of the usual "
+               "selection.");
+    QARN_MEANS(uiHidesCombatantSelections, "The cursor over a box hides the highlights of `useCombatantSelections`.");
+    QARN_MEANS(combatantSelectionPlayer,
+               "The selection of a cell with one of the player's combatants, with `useCombatantSelections`.");
+    QARN_MEANS(combatantSelectionAlly, "The selection of a cell with an ally, with `useCombatantSelections`.");
+    QARN_MEANS(combatantSelectionEnemy, "The selection of a cell with an enemy, with `useCombatantSelections`.");
+    QARN_MEANS(uiHidesPlacement, "The cursor over a box hides the placement highlights.");
+    QARN_MEANS(placementHighlight, "The highlight of the cells where combatants can be placed before a battle.");
+    QARN_MEANS(placementSelectionHighlight, "The highlight of the selected placement cell.");
+    QARN_MEANS(noPlacementSelectionHighlight, "The highlight of a selected cell where no one can be placed.");
+    QARN_MEANS(uiHidesMoveCommand, "The cursor over a box hides the highlights of the move command.");
+    QARN_MEANS(moveRangeBlockedHighlightOccupied,
+               "Cells taken by combatants show `moveRangeBlockedHighlight` in the move range.");
+    QARN_MEANS(moveRangeHighlight, "The highlight of the cells a combatant can move to.");
+    QARN_MEANS(moveRangeBlockedHighlight, "The highlight of blocked cells in the move range.");
+    QARN_MEANS(moveRangePassableHighlight,
+               "The highlight of cells in the move range that can be passed but not stopped on.");
+    QARN_MEANS(moveSelectionHighlight, "The highlight of the selected cell to move to.");
+    QARN_MEANS(noMoveSelectionHighlight, "The highlight of a selected cell that cannot be moved to.");
+    QARN_MEANS(movePathHighlight, "The highlight of the path to the selected cell.");
+    QARN_MEANS(uiHidesAvailableTarget, "The cursor over a box hides the highlights of available targets.");
+    QARN_MEANS(availableTargetActionSelection,
+               "Highlights the cells of available targets while an action is selected in a menu.");
+    QARN_MEANS(availableTargetTargetSelection, "Highlights the cells of available targets while targets are chosen.");
+    QARN_MEANS(availableTargetTooltip, "Highlights the cells of available targets while an action's tooltip shows.");
+    QARN_MEANS(availableTargetAboveAffectRange,
+               "Available target highlights lie above the affect range highlights in place of below.");
+    QARN_MEANS(availableTargetPlayerHighlight, "The highlight of the player's combatants that can be targeted.");
+    QARN_MEANS(availableTargetAllyHighlight, "The highlight of allies that can be targeted.");
+    QARN_MEANS(availableTargetEnemyHighlight, "The highlight of enemies that can be targeted.");
+    QARN_MEANS(uiHidesTargetCell, "The cursor over a box hides the highlights of target cell selection.");
+    QARN_MEANS(targetCellSelectionHighlight, "The highlight of the selected target cell.");
+    QARN_MEANS(noTargetCellSelectionHighlight, "The highlight of a selected cell that cannot be targeted.");
+    QARN_MEANS(uiHidesOrientation, "The cursor over a box hides the orientation highlight.");
+    QARN_MEANS(orientationSelectionHighlight, "The highlight of the cell in the direction being chosen.");
+    QARN_MEANS(uiHidesMarkedCell, "The cursor over a box hides the highlights of marked cells.");
+    QARN_MEANS(markedCellHighlight, "The highlight of cells marked by steps.");
+    QARN_MEANS(uiHidesUseRange, "The cursor over a box hides the use range highlights.");
+    QARN_MEANS(useRangeActionSelection, "Highlights the use range while an action is selected in a menu.");
+    QARN_MEANS(useRangeTargetSelection, "Highlights the use range while targets are chosen.");
+    QARN_MEANS(useRangeTooltip, "Highlights the use range while an action's tooltip shows.");
+    QARN_MEANS(useRangeHighlight, "The highlight of the cells within an action's use range.");
+    QARN_MEANS(uiHidesAffectRange, "The cursor over a box hides the affect range highlights.");
+    QARN_MEANS(affectRangeActionSelection, "Highlights the affect range while an action is selected in a menu.");
+    QARN_MEANS(affectRangeTargetSelection, "Highlights the affect range while targets are chosen.");
+    QARN_MEANS(affectRangeTooltip, "Highlights the affect range while an action's tooltip shows.");
+    QARN_MEANS(affectRangeHighlight, "The highlight of the cells an action would affect.");
+    QARN_MEANS(uiHidesExamine, "The cursor over a box hides the highlights of the examine command.");
+    QARN_MEANS(examineCombatantIsBlocked, "While examining, a cell with a combatant on it counts as blocked.");
+    QARN_MEANS(examineHighlight, "The highlight of the examined cell.");
+    QARN_MEANS(examineBlockedHighlight, "The highlight of an examined cell that is blocked.");
+    QARN_MEANS(uiHidesSelectingCombatant,
+               "The cursor over a box hides the highlight of the combatant choosing its actions.");
+    QARN_MEANS(selectingPriority, "The choosing combatant's highlight stays on top of other highlights of its cell.");
+    QARN_MEANS(selectingCombatantActionSelection,
+               "Highlights the choosing combatant's cell while an action is selected in a menu.");
+    QARN_MEANS(selectingCombatantTargetSelection, "Highlights the choosing combatant's cell while targets are chosen.");
+    QARN_MEANS(selectingCombatantTooltip, "Highlights the choosing combatant's cell while an action's tooltip shows.");
+    QARN_MEANS(selectingPlayerHighlight,
+               "The highlight of the cell of one of the player's combatants that is choosing.");
+    QARN_MEANS(selectingAllyHighlight, "The highlight of the cell of an ally that is choosing.");
+    QARN_MEANS(selectingEnemyHighlight, "The highlight of the cell of an enemy that is choosing.");
+    QARN_MEANS(uiHidesGridFormation, "The cursor over a box hides the grid formation highlights.");
+    QARN_MEANS(gridFormationHighlight, "The highlight of the cells of a grid formation.");
+    QARN_MEANS(gridFormationPositionHighlight, "The highlight of a grid formation's positions.");
+    QARN_MEANS(hideGridHighlights, "Hides every grid highlight; steps switch it on and off.");
 }
 
 namespace {

@@ -18,6 +18,13 @@ namespace QarnFramework {
 
 QARN_CLASS(LineGridHighlight, BaseData) {
     QARN_STORED(model, positionOffset, distanceToCenter, mergeDistance, enclosedCells);
+    QARN_MEANS(model, "The line drawer placed for the highlighted cells.");
+    QARN_MEANS(positionOffset, "Added to each cell's position before the line's points are worked out.");
+    QARN_MEANS(distanceToCenter, "How far from the cell's centre the line's corners lie.");
+    QARN_MEANS(mergeDistance, "Points of the line nearer each other than this become one; 0 keeps them all.");
+    QARN_MEANS(enclosedCells,
+               "Cells that the highlighted ones enclose count as highlighted when the line is laid, so holes get no "
+               "line; not for a path.");
 }
 
 QARN_CLASS(RuntimeLineGridHighlight, Managed) {

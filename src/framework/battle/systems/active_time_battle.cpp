@@ -34,6 +34,49 @@ QARN_CLASS(ActiveTimeBattle, SequencedBattle) {
                 escapeTimebarUse, noneEndTurn, noneTimebarUse, changeEndTurn, changeTimebarUse);
     QARN_STORED(gridMoveEndTurn, gridMoveTimebarUse);
     QARN_HOLDS(selectingCombatant, updateHUDHandler);
+    QARN_MEANS(timeFormulaID, "The formula that gives how much a combatant's time bar fills at each tick.");
+    QARN_MEANS(initialValueTime, "The value `timeFormulaID` starts from.");
+    QARN_MEANS(timeSkip,
+               "While no one chooses or acts, ticks follow each other at once until a bar reaches a border, so no time "
+               "is spent waiting.");
+    QARN_MEANS(startFormulaID, "The formula that gives where each combatant's time bar starts as the battle begins.");
+    QARN_MEANS(initialValueStart, "The value `startFormulaID` starts from.");
+    QARN_MEANS(menuBorder, "The time bar value from which a combatant may choose its actions.");
+    QARN_MEANS(actionBorder,
+               "The time bar value from which a chosen action is used; an action that ends the turn takes this much.");
+    QARN_MEANS(maxTimebar, "The fullest a time bar can be; more actions can be chosen until their costs reach it.");
+    QARN_MEANS(tickInterval, "Seconds of battle time between ticks.");
+    QARN_MEANS(separateTicks, "Time bars and actions take turns, one kind each tick, in place of both each tick.");
+    QARN_MEANS(menuPause, "Time stops while a battle menu is open.");
+    QARN_MEANS(menuPauseCastTime, "With `menuPause`, casting stops too.");
+    QARN_MEANS(choosingPause, "Time stops while a combatant chooses its actions.");
+    QARN_MEANS(choosingPauseCastTime, "With `choosingPause`, casting stops too.");
+    QARN_MEANS(actionPause, "Time stops while an action is used.");
+    QARN_MEANS(actionPauseCastTime, "With `actionPause`, casting stops too.");
+    QARN_MEANS(multiChoice, "A combatant may choose again while its chosen actions still wait.");
+    QARN_MEANS(useAllActions,
+               "Once a combatant's action is used, its other chosen actions follow before anyone else's.");
+    QARN_MEANS(useTimebarAction,
+               "When chosen actions are used: once the bar reaches `actionBorder`, once it is full, or as soon as the "
+               "combatant ends its choosing.");
+    QARN_MEANS(battleMenuKeyEndsTurn,
+               "Closing the menu by the battle menu key ends the combatant's turn in place of only closing it.");
+    QARN_MEANS(canAutoAttack, "Combatants may make their auto attacks in these battles.");
+    QARN_MEANS(blockAutoAttackMenu, "No auto attacks while the combatant chooses in a menu.");
+    QARN_MEANS(itemEndTurn, "Using an item takes the whole turn, `actionBorder`; off, it takes `itemTimebarUse`.");
+    QARN_MEANS(itemTimebarUse, "How much of the time bar an item takes, without `itemEndTurn`.");
+    QARN_MEANS(defendEndTurn, "Defending takes the whole turn, `actionBorder`; off, it takes `defendTimebarUse`.");
+    QARN_MEANS(defendTimebarUse, "How much of the time bar defending takes, without `defendEndTurn`.");
+    QARN_MEANS(escapeEndTurn, "Escaping takes the whole turn, `actionBorder`; off, it takes `escapeTimebarUse`.");
+    QARN_MEANS(escapeTimebarUse, "How much of the time bar escaping takes, without `escapeEndTurn`.");
+    QARN_MEANS(noneEndTurn, "Doing nothing takes the whole turn, `actionBorder`; off, it takes `noneTimebarUse`.");
+    QARN_MEANS(noneTimebarUse, "How much of the time bar doing nothing takes, without `noneEndTurn`.");
+    QARN_MEANS(changeEndTurn,
+               "Changing members takes the whole turn, `actionBorder`; off, it takes `changeTimebarUse`.");
+    QARN_MEANS(changeTimebarUse, "How much of the time bar changing members takes, without `changeEndTurn`.");
+    QARN_MEANS(gridMoveEndTurn,
+               "A grid move takes the whole turn, `actionBorder`; off, it takes `gridMoveTimebarUse`.");
+    QARN_MEANS(gridMoveTimebarUse, "How much of the time bar a grid move takes, without `gridMoveEndTurn`.");
 }
 
 namespace {

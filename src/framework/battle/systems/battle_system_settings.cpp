@@ -15,6 +15,13 @@ namespace QarnFramework {
 
 QARN_CLASS(BattleSystemSettings, BaseSettings) {
     QARN_STORED(gridSettings, gridHighlights, fieldMode, turnBased, activeTime, realTime, phase);
+    QARN_MEANS(gridSettings, "The battle grid: its cells, its commands and how combatants are placed and move on it.");
+    QARN_MEANS(gridHighlights, "How the battle grid's cells are highlighted.");
+    QARN_MEANS(fieldMode, "What holds for actions outside battle.");
+    QARN_MEANS(turnBased, "The turn based battle system.");
+    QARN_MEANS(activeTime, "The active time battle system.");
+    QARN_MEANS(realTime, "The real time battle system.");
+    QARN_MEANS(phase, "The phase battle system.");
 }
 
 void BattleSystemSettings::SetData(Ref<DataObject> data) {

@@ -40,6 +40,33 @@ QARN_CLASS(PhaseBattle, ActionPointBattle) {
                 sumValues, sorter, calculateCombatantOrder, initialValueCombatantOrder, calculateUseSecondaryCheck,
                 initialValue2nd, combatantSorter, groupLeadersFirst);
     QARN_HOLDS(phaseOrder, currentFaction, phaseEvent, playerControlled);
+    QARN_MEANS(activeCommand,
+               "Each chosen action is used at once, before the next combatant of the phase chooses; off, the whole "
+               "phase chooses first.");
+    QARN_MEANS(autoStartTurn,
+               "When the turns of a faction's combatants start by themselves: as the phase starts, as it ends, or not "
+               "at all.");
+    QARN_MEANS(battleMenuKeyBack,
+               "Closing the menu by the battle menu key goes back to choosing another combatant of the phase; off, the "
+               "menu only closes.");
+    QARN_MEANS(combatantChoice, "How the player picks which combatant of the phase acts next.");
+    QARN_MEANS(calculatePhase, "Orders the factions' phases by `phaseFormulaID`, highest first; off, by `sorter`.");
+    QARN_MEANS(phaseFormulaID,
+               "The formula worked out for each member, giving the faction's phase value, with `calculatePhase`.");
+    QARN_MEANS(initialValuePhase, "The value `phaseFormulaID` starts from.");
+    QARN_MEANS(sumValues, "A faction's phase value is the sum of its members' values; off, the highest of them.");
+    QARN_MEANS(sorter, "How the factions' phases are ordered without `calculatePhase`.");
+    QARN_MEANS(calculateCombatantOrder,
+               "Orders a phase's combatants by `combatantOrderFormulaID`, highest first; off, by `combatantSorter`.");
+    QARN_MEANS(combatantOrderFormulaID,
+               "The formula that orders a phase's combatants, with `calculateCombatantOrder`.");
+    QARN_MEANS(initialValueCombatantOrder, "The value `combatantOrderFormulaID` starts from.");
+    QARN_MEANS(calculateUseSecondaryCheck,
+               "Equal values of `combatantOrderFormulaID` are ordered by `calculateSecondaryFormulaID`.");
+    QARN_MEANS(calculateSecondaryFormulaID, "The formula that orders equal values, with `calculateUseSecondaryCheck`.");
+    QARN_MEANS(initialValue2nd, "The value `calculateSecondaryFormulaID` starts from.");
+    QARN_MEANS(combatantSorter, "How a phase's combatants are ordered without `calculateCombatantOrder`.");
+    QARN_MEANS(groupLeadersFirst, "The groups' leaders come first in a phase.");
 }
 
 namespace {

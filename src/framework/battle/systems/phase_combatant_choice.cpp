@@ -36,6 +36,37 @@ QARN_CLASS(PhaseCombatantChoice, BaseData) {
                 endPhaseButton, ownCombatantChoice, combatantChoice, useKeys, channel, endPhaseClip, endPhaseVolume,
                 changeCombatantClip, changeCombatantVolume);
     QARN_HOLDS(box, combatants, choice, choiceCombatants, waitList);
+    QARN_MEANS(
+        useCombatantChoice,
+        "In the player's phase, the player picks which of the phase's combatants acts next; off, they act in order.");
+    QARN_MEANS(
+        forceAICombatants,
+        "With `useCombatantChoice`, an AI controlled member of the player's group acts first, without being picked.");
+    QARN_MEANS(showSelectionBox, "Shows a box listing the phase's combatants to pick from.");
+    QARN_MEANS(autoSelect, "Picks the first combatant by itself in place of asking.");
+    QARN_MEANS(autoSelectOne, "Picks the combatant by itself when only one is left.");
+    QARN_MEANS(allowBack, "The battle menu can go back to picking a combatant.");
+    QARN_MEANS(allowClicking, "A combatant can be picked by clicking it in the scene.");
+    QARN_MEANS(allowClickingWhileSelected, "Clicking another combatant picks it also while one is already choosing.");
+    QARN_MEANS(guiBoxID, "The box of the list, with `showSelectionBox`.");
+    QARN_MEANS(onlyAvailable, "The list leaves out combatants that cannot act any more this phase.");
+    QARN_MEANS(keepOpen, "The list stays open after a combatant is picked.");
+    QARN_MEANS(message, "The text above the list; the faction's name can be put in.");
+    QARN_MEANS(addEndPhase, "The list has an entry that ends the phase.");
+    QARN_MEANS(endPhaseFirst, "The end phase entry comes first in place of last.");
+    QARN_MEANS(endPhaseButton, "The end phase entry, with `addEndPhase`.");
+    QARN_MEANS(ownCombatantChoice,
+               "Shows the combatant entries by `combatantChoice` in place of the text display settings' look.");
+    QARN_MEANS(combatantChoice, "How combatant entries look, with `ownCombatantChoice`.");
+    QARN_MEANS(useKeys, "Input keys end the phase or change the picked combatant.");
+    QARN_MEANS(endPhaseKeyID, "The input key that ends the phase, with `useKeys`.");
+    QARN_MEANS(nextCombatantKeyID, "The input key that picks the next combatant, with `useKeys`.");
+    QARN_MEANS(previousCombatantKeyID, "The input key that picks the previous combatant, with `useKeys`.");
+    QARN_MEANS(channel, "The sound channel of `endPhaseClip` and `changeCombatantClip`.");
+    QARN_MEANS(endPhaseClip, "The sound played when the phase is ended by key.");
+    QARN_MEANS(endPhaseVolume, "The volume of `endPhaseClip`.");
+    QARN_MEANS(changeCombatantClip, "The sound played when the picked combatant is changed by key.");
+    QARN_MEANS(changeCombatantVolume, "The volume of `changeCombatantClip`.");
 }
 
 namespace {

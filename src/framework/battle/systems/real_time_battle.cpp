@@ -18,6 +18,14 @@ namespace QarnFramework {
 
 QARN_CLASS(RealTimeBattle, BaseBattle) {
     QARN_STORED(keyCloses, menuPause, canAutoAttack, blockAutoAttackMenu, leaveAreaCollectGains, collectGainsLeaveArea);
+    QARN_MEANS(keyCloses, "The battle menu key closes the open battle menu again.");
+    QARN_MEANS(menuPause, "Combatants stop while a battle menu is open.");
+    QARN_MEANS(canAutoAttack, "Combatants may make their auto attacks in these battles.");
+    QARN_MEANS(blockAutoAttackMenu, "No auto attacks while the combatant chooses in a menu.");
+    QARN_MEANS(leaveAreaCollectGains,
+               "Leaving the battle area hands out the loot gathered so far, by `collectGainsLeaveArea`.");
+    QARN_MEANS(collectGainsLeaveArea,
+               "How the loot is shown when the battle area is left, with `leaveAreaCollectGains`.");
 }
 
 Ref<Combatant> RealTimeBattle::SelectingCombatant() {

@@ -19,11 +19,22 @@ namespace QarnFramework {
 QARN_CLASS(SequencedBattle, BaseBattle) {
     QARN_STORED(dynamicCombat, minTimeBetween, autoCallBattleMenu, battleMenuCancelCloses, battleMenuKeyCloses,
                 selectingControlMap, actionTime);
+    QARN_MEANS(dynamicCombat, "Actions overlap: the next action may start while one is still running.");
+    QARN_MEANS(minTimeBetween, "With `dynamicCombat`, the seconds after an action starts before the next may start.");
+    QARN_MEANS(
+        autoCallBattleMenu,
+        "The battle menu opens by itself when a player's combatant may choose; off, the battle menu key opens it.");
+    QARN_MEANS(battleMenuCancelCloses, "Without `autoCallBattleMenu`, the cancel key closes the open battle menu.");
+    QARN_MEANS(battleMenuKeyCloses,
+               "Without `autoCallBattleMenu`, the battle menu key closes the open battle menu again.");
+    QARN_MEANS(selectingControlMap, "The choosing player's combatant uses its control maps while it chooses.");
+    QARN_MEANS(actionTime, "How much action time combatants have in their turn and how it is used up.");
 }
 
 QARN_CLASS(ActionPointBattle, SequencedBattle) {
     QARN_STORED(actionsPerTurn);
     QARN_HOLDS(selectingCombatant, performedOrder);
+    QARN_MEANS(actionsPerTurn, "How many actions each combatant has in a turn, and what each kind of action costs.");
 }
 
 namespace {

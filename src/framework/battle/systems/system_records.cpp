@@ -16,6 +16,11 @@ QARN_CLASS(BattleSystemCheck, BaseData) {
 
 QARN_CLASS(ActionTimeSettings, BaseData) {
     QARN_STORED(useActionTime, keepUnusedTime, decreaseType, actionTime);
+    QARN_MEANS(useActionTime,
+               "Each combatant gets `actionTime` seconds in its turn; when they run out, it can choose no more.");
+    QARN_MEANS(keepUnusedTime, "Time left over from a turn is added to the next.");
+    QARN_MEANS(decreaseType, "When the action time runs down: always, only while choosing, or only while acting.");
+    QARN_MEANS(actionTime, "The seconds a combatant gets each turn, worked out for it, with `useActionTime`.");
 }
 
 QARN_CLASS(ActionsPerTurnSettings, BaseData) {
@@ -23,6 +28,24 @@ QARN_CLASS(ActionsPerTurnSettings, BaseData) {
                 ownItemCost, defaultItemCostSetting, ownDefendCost, defendCostSetting, ownEscapeCost, escapeCostSetting,
                 ownNoneCost, noneCostSetting, ownChangeMemberCost, changeMemberCostSetting, ownGridMoveCost,
                 gridMoveCostSetting);
+    QARN_MEANS(actionsPerTurn, "How many actions a combatant has each turn, worked out for it.");
+    QARN_MEANS(addActionsPerTurn, "A new turn's actions are added to those left over, in place of replacing them.");
+    QARN_MEANS(defaultActionCostSetting, "What an action costs, for kinds that have no cost of their own here.");
+    QARN_MEANS(ownAbilityCost, "Abilities cost `defaultAbilityCostSetting`, unless an ability has its own cost.");
+    QARN_MEANS(defaultAbilityCostSetting, "What an ability costs, with `ownAbilityCost`.");
+    QARN_MEANS(ownItemCost, "Items cost `defaultItemCostSetting`, unless an item has its own cost.");
+    QARN_MEANS(defaultItemCostSetting, "What an item costs, with `ownItemCost`.");
+    QARN_MEANS(ownDefendCost, "Defending costs `defendCostSetting` in place of `defaultActionCostSetting`.");
+    QARN_MEANS(defendCostSetting, "What defending costs, with `ownDefendCost`.");
+    QARN_MEANS(ownEscapeCost, "Escaping costs `escapeCostSetting` in place of `defaultActionCostSetting`.");
+    QARN_MEANS(escapeCostSetting, "What escaping costs, with `ownEscapeCost`.");
+    QARN_MEANS(ownNoneCost, "Doing nothing costs `noneCostSetting` in place of `defaultActionCostSetting`.");
+    QARN_MEANS(noneCostSetting, "What doing nothing costs, with `ownNoneCost`.");
+    QARN_MEANS(ownChangeMemberCost,
+               "Changing members costs `changeMemberCostSetting` in place of `defaultActionCostSetting`.");
+    QARN_MEANS(changeMemberCostSetting, "What changing members costs, with `ownChangeMemberCost`.");
+    QARN_MEANS(ownGridMoveCost, "A grid move costs `gridMoveCostSetting` in place of `defaultActionCostSetting`.");
+    QARN_MEANS(gridMoveCostSetting, "What a grid move costs, with `ownGridMoveCost`.");
 }
 
 bool BattleSystemCheck::Check() {

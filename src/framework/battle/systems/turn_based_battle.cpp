@@ -31,6 +31,30 @@ QARN_CLASS(TurnBasedBattle, ActionPointBattle) {
     QARN_STORED(mode, autoStartTurn, initialValueTurn, invertTurnOrder, turnUseSecondaryCheck, initialValue2nd,
                 groupLeadersFirst, battleMenuKeyEndsTurn, canAutoAttack, blockAutoAttackMenu, turnOrderCounter);
     QARN_HOLDS(turnOrder, updateHUDHandler);
+    QARN_MEANS(mode,
+               "How turns go: classic, all choose and then all act in order; active, each chooses and acts in turn; "
+               "multi turns, turn values decide who acts next, so the quick act more often.");
+    QARN_MEANS(autoStartTurn,
+               "Outside multi turns, each round starts by itself; off, it waits for the next combatant to choose.");
+    QARN_MEANS(turnFormulaID, "The formula that gives a combatant's turn value, which orders the turns.");
+    QARN_MEANS(initialValueTurn, "The value `turnFormulaID` starts from.");
+    QARN_MEANS(invertTurnOrder,
+               "Lower turn values go first; in multi turns, the values are worked out only once and the acting one's "
+               "value is taken off the others'.");
+    QARN_MEANS(turnUseSecondaryCheck, "Equal turn values are ordered by `turnSecondaryFormulaID`.");
+    QARN_MEANS(turnSecondaryFormulaID, "The formula that orders equal turn values, with `turnUseSecondaryCheck`.");
+    QARN_MEANS(initialValue2nd, "The value `turnSecondaryFormulaID` starts from.");
+    QARN_MEANS(groupLeadersFirst,
+               "In the rounds of a side's first move, the groups' leaders go first; not in multi turns.");
+    QARN_MEANS(battleMenuKeyEndsTurn,
+               "Closing the menu by the battle menu key gives up the combatant's choosing, so the battle goes on to "
+               "the next; off, the menu only closes.");
+    QARN_MEANS(canAutoAttack, "Combatants may make their auto attacks in these battles.");
+    QARN_MEANS(blockAutoAttackMenu, "No auto attacks while the combatant chooses in a menu.");
+    QARN_MEANS(turnOrderCounter,
+               "How a combatant's place in the turn order is written: a letter, a number or nothing.");
+    QARN_MEANS(turnOrderSelectingInfo, "The text of the turn order place of the combatant that is choosing.");
+    QARN_MEANS(turnOrderNoneInfo, "The text of a combatant that has no place in the turn order.");
 }
 
 namespace {

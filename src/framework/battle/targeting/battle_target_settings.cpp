@@ -23,6 +23,50 @@ QARN_CLASS(BattleTargetSettings, BaseSettings) {
                 useBlinkHUD, blinkHUD, targetLayerMask, targetRayDistance, targetAcceptOnlySelected, targetUseGridCell,
                 targetCursorOverSelection, targetCursorOverMouseMoveOnly, targetMouseTouch, targetInformation,
                 showTargetConfirmation, targetConfirmation, groupTargetSelection, individualTargetSelection);
+    QARN_MEANS(useTargetMenu,
+               "Targets are listed in the battle menu's target box; off, the box stays hidden and targets are chosen "
+               "in the scene.");
+    QARN_MEANS(autoOnlySingleTarget, "A use on one target with only one in reach takes it without asking.");
+    QARN_MEANS(autoOnlyGroupTarget, "A use on a whole group takes them without asking.");
+    QARN_MEANS(rotateToTarget, "The user turns towards the chosen targets.");
+    QARN_MEANS(rotateToTargetGridRotation, "On the battle grid, the user then faces the nearest grid direction.");
+    QARN_MEANS(rotateToTargetCursorOver, "The user also turns towards a target as the cursor goes over it.");
+    QARN_MEANS(targetNextKey, "The input key that selects the next target in the target list.");
+    QARN_MEANS(targetPreviousKey, "The input key that selects the previous target.");
+    QARN_MEANS(targetNearestKey, "The input key that selects the nearest target.");
+    QARN_MEANS(targetRangeKey,
+               "The input key that switches the selected use between aiming at one and at a group, where its target "
+               "settings allow both.");
+    QARN_MEANS(useDirectionalSelection,
+               "Targets can be selected by direction on the screen, by `directionalSelection`.");
+    QARN_MEANS(directionalSelectionBlockGUIBoxInput, "Input by direction does not also move the box's selection.");
+    QARN_MEANS(directionalSelection, "The inputs and timing of selecting by direction.");
+    QARN_MEANS(useTargetCursor, "Places `cursorModel` on highlighted targets.");
+    QARN_MEANS(cursorModel, "The model placed on a highlighted target, with `useTargetCursor`.");
+    QARN_MEANS(cursorMount, "Where on the target the cursor is placed.");
+    QARN_MEANS(useBlink, "Highlighted targets blink by `blink`.");
+    QARN_MEANS(blinkChildren, "The blink reaches the target's children too.");
+    QARN_MEANS(blink, "The colours and times of the blink, with `useBlink`.");
+    QARN_MEANS(useBlinkHUD, "Highlighted targets' HUDs blink by `blinkHUD`.");
+    QARN_MEANS(blinkHUD, "The blink of the HUDs, with `useBlinkHUD`.");
+    QARN_MEANS(targetLayerMask, "The layers the pointer's ray can hit when pointing at targets.");
+    QARN_MEANS(targetRayDistance, "How far the pointer's ray reaches into the scene.");
+    QARN_MEANS(targetAcceptOnlySelected,
+               "Clicking a target that is not selected selects it first; a second click accepts it.");
+    QARN_MEANS(targetUseGridCell, "Pointing at a grid cell points at the combatant standing on it.");
+    QARN_MEANS(targetCursorOverSelection, "The cursor over a combatant selects it in the target list.");
+    QARN_MEANS(targetCursorOverMouseMoveOnly,
+               "With `targetCursorOverSelection`, only a moving mouse selects, so keys are not overruled by a mouse "
+               "standing still.");
+    QARN_MEANS(targetMouseTouch, "How a click or touch on a combatant chooses it.");
+    QARN_MEANS(targetInformation, "Stored and shown in the reference; nothing in play reads it yet.");
+    QARN_MEANS(showTargetConfirmation, "Asks to confirm the chosen targets before the action is used.");
+    QARN_MEANS(targetConfirmation, "The question of `showTargetConfirmation` and in which battle systems it is asked.");
+    QARN_MEANS(groupTargetSelection,
+               "How the player chooses the group's targets by keys, clicks and rays outside the battle menu, one entry "
+               "for each target slot.");
+    QARN_MEANS(individualTargetSelection,
+               "How the player chooses the player combatant's own targets, one entry for each target slot.");
 }
 
 namespace {

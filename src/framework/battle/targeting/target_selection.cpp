@@ -52,10 +52,64 @@ QARN_CLASS(TargetSelection, BaseData) {
     QARN_STORED(aaPlayerOnly, limitAbilityUse, limitAbility, limitItemUse, limitItem, useTargetRequirements,
                 targetRequirement);
     QARN_HOLDS(cursorInstance, lastRaycastTarget);
+    QARN_MEANS(noActionOnly, "Targets are chosen only while the user can choose an action.");
+    QARN_MEANS(inMenus, "Targets can be chosen by click and keys also while a menu is open.");
+    QARN_MEANS(
+        autoSelect,
+        "With no target chosen, the nearest fitting combatant is chosen by itself; `removeKey` then does nothing.");
+    QARN_MEANS(onlyInBattleRange, "Only combatants within the battle range can be chosen, in place of `range`.");
+    QARN_MEANS(range, "How far away a target may be, without `onlyInBattleRange`.");
+    QARN_MEANS(selectEnemies, "Whether enemies, allies or anyone can be chosen.");
+    QARN_MEANS(selectDead,
+               "Whether dead, living or any combatants can be chosen; a chosen target that no longer fits is let go.");
+    QARN_MEANS(onlyVisible, "Only combatants whose models are visible can be chosen.");
+    QARN_MEANS(canSelectUser, "The user may choose itself.");
+    QARN_MEANS(canSelectPlayer, "The player's combatant may be chosen.");
+    QARN_MEANS(field, "Targets can be chosen outside battle, while the player's control is not blocked.");
+    QARN_MEANS(battleSystemCheck, "In which battle systems targets can be chosen.");
+    QARN_MEANS(sortType, "The order in which `nextKey` and `previousKey` go through the combatants.");
+    QARN_MEANS(useDirectionalSelection, "Targets can be chosen by direction on the screen, by `directionalSelection`.");
+    QARN_MEANS(directionalSelection, "The inputs and timing of choosing by direction.");
+    QARN_MEANS(clickControl, "How a click or touch chooses a target.");
+    QARN_MEANS(allowClickRemove, "A click that hits no fitting combatant lets the target go.");
+    QARN_MEANS(clickRaycastDistance, "How far a click's ray reaches into the scene.");
+    QARN_MEANS(clickLayerMask, "The layers a click's ray can hit.");
+    QARN_MEANS(useRaycastTargeting,
+               "Chooses the combatant that `raycastTargeting`'s ray hits, as the one the camera looks at.");
+    QARN_MEANS(raycastTargetingSelectAfter,
+               "Seconds the ray must stay on a combatant before it is chosen; 0, at once.");
+    QARN_MEANS(raycastTargetingRemove, "The target is let go when the ray leaves it.");
+    QARN_MEANS(raycastTargetingRemoveAfter,
+               "Seconds after the ray leaves before the target is let go, with `raycastTargetingRemove`; 0, at once.");
+    QARN_MEANS(raycastTargetingRemoveBlockedByInput,
+               "A target chosen by click or key is not let go by the ray until the ray finds another.");
+    QARN_MEANS(raycastTargeting, "The ray of `useRaycastTargeting`: where it starts and how far it goes.");
+    QARN_MEANS(lineOfSight, "A target must be in the user's line of sight.");
+    QARN_MEANS(useTargetCursor, "Places `cursorModel` on the chosen target.");
+    QARN_MEANS(cursorModel, "The model placed on the chosen target, with `useTargetCursor`.");
+    QARN_MEANS(cursorMount, "Where on the target the cursor is placed.");
+    QARN_MEANS(autoAttackTarget, "The auto attack goes for the chosen target.");
+    QARN_MEANS(aaPlayerOnly, "With `autoAttackTarget`, only the player's own auto attack does.");
+    QARN_MEANS(limitAbilityUse, "Stored and shown in the reference; nothing in play reads it yet.");
+    QARN_MEANS(limitAbility, "Stored and shown in the reference; nothing in play reads it yet.");
+    QARN_MEANS(limitItemUse, "Stored and shown in the reference; nothing in play reads it yet.");
+    QARN_MEANS(limitItem, "Stored and shown in the reference; nothing in play reads it yet.");
+    QARN_MEANS(useTargetRequirements, "A target must meet `targetRequirement` to be chosen.");
+    QARN_MEANS(targetRequirement, "What a target must meet, with `useTargetRequirements`.");
+    QARN_MEANS(nextKey, "The input key that chooses the next combatant by `sortType`.");
+    QARN_MEANS(previousKey, "The input key that chooses the previous combatant by `sortType`.");
+    QARN_MEANS(nearestKey, "The input key that chooses the nearest combatant.");
+    QARN_MEANS(removeKey, "The input key that lets the target go, without `autoSelect`.");
 }
 
 QARN_CLASS(DirectionalTargetSelection, BaseData) {
     QARN_STORED(allowBoth, loop, selectionTimeout, horizontalInput, verticalInput);
+    QARN_MEANS(allowBoth,
+               "A diagonal input asks for a combatant in both directions; off, the horizontal input decides alone.");
+    QARN_MEANS(loop, "With no combatant that way, the search starts again from the other edge of the screen.");
+    QARN_MEANS(selectionTimeout, "Seconds after a choice before the next input by direction counts.");
+    QARN_MEANS(horizontalInput, "The input that chooses to the left or right.");
+    QARN_MEANS(verticalInput, "The input that chooses up or down.");
 }
 
 namespace {

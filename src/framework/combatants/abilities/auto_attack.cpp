@@ -19,6 +19,15 @@ namespace QarnFramework {
 
 QARN_CLASS(AutoAttack, BaseData) {
     QARN_STORED(type, targetType, ability, shortcutSlot, intervalValue);
+    QARN_MEANS(type,
+               "What it attacks with: nothing, its base attack, its counter attack, `ability`, or the ability in "
+               "`shortcutSlot`.");
+    QARN_MEANS(targetType,
+               "Whom it aims at: the group's chosen target, its own chosen target, the group's and else its own, or "
+               "those and else anyone within the battle range.");
+    QARN_MEANS(ability, "The ability used, with the ability `type`; the user need not have learned it.");
+    QARN_MEANS(shortcutSlot, "The shortcut slot whose ability is used, with that `type`.");
+    QARN_MEANS(intervalValue, "The seconds between auto attacks, worked out for the user.");
 }
 
 void AutoAttack::SetData(Ref<DataObject> data) {
