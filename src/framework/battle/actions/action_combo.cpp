@@ -20,14 +20,39 @@ QARN_CLASS(ActionComboRequirement, BaseData) {
     QARN_STORED_WITH(abilityID, Id(QarnDataType::Ability));
     QARN_STORED_WITH(itemID, Id(QarnDataType::Item));
     QARN_STORED(type, anyAttack, attackIndex, abilityAnyLevel, abilityLevel, slot);
+    QARN_MEANS(type,
+               "The kind of action that counts: a base attack, a counter attack, defending, escaping, dying, doing "
+               "nothing, changing members, an ability, an item, the class ability or a shortcut slot's.");
+    QARN_MEANS(anyAttack, "Any base attack counts; off, only the one at `attackIndex`.");
+    QARN_MEANS(attackIndex, "Which base attack counts, from 0, without `anyAttack`.");
+    QARN_MEANS(abilityID, "The ability that counts, with the ability `type`.");
+    QARN_MEANS(abilityAnyLevel, "The ability counts at any level; off, only at `abilityLevel`.");
+    QARN_MEANS(abilityLevel, "The ability level that counts, without `abilityAnyLevel`.");
+    QARN_MEANS(itemID, "The item that counts, with the item `type`.");
+    QARN_MEANS(slot, "The shortcut slot whose shortcut counts, with the shortcut `type`.");
 }
 
 QARN_CLASS(ActionComboStageSettings, BaseData) {
     QARN_STORED(availableTime, requirementAction, useReplacementAction, resetStageOnFail, replacementAction);
+    QARN_MEANS(
+        availableTime,
+        "Seconds after the stage before, within which this stage's action must come, or the combo starts again.");
+    QARN_MEANS(requirementAction, "The actions that advance the combo at this stage; any of them counts.");
+    QARN_MEANS(useReplacementAction,
+               "A fitting action is replaced by `replacementAction`, which then advances the combo.");
+    QARN_MEANS(resetStageOnFail,
+               "Stored and shown in the reference; nothing in play reads it yet: another action always starts the "
+               "combo again.");
+    QARN_MEANS(replacementAction,
+               "The action used in place of the chosen one, with `useReplacementAction`; if it cannot be used, the "
+               "combo starts again.");
 }
 
 QARN_CLASS(ActionComboSettings, BaseIndexData) {
     QARN_STORED(name, decreaseTime, action);
+    QARN_MEANS(name, "The combo's name in the project's lists; nothing in play shows it.");
+    QARN_MEANS(decreaseTime, "When a stage's time runs down: always, only while choosing, or only while acting.");
+    QARN_MEANS(action, "The combo's stages, in order: each names the actions that lead to the next stage.");
 }
 
 QARN_CLASS(ActionCombo, Managed) {

@@ -33,6 +33,9 @@ QARN_CLASS(AIBehaviour, AIDefinition) {
 
 QARN_CLASS(AIRuleset, AIDefinition) {
     QARN_STORED(rule);
+    QARN_MEANS(
+        rule,
+        "The ruleset's rules, in order: actions to take, battle AIs to ask, blocks, targets and move AI changes.");
 }
 
 int AIDefinition::ItemTypeID() {

@@ -21,32 +21,67 @@ QARN_CLASS(AIRuleBlockAbility, BaseData) {
     QARN_STORED_WITH(abilityID, Id(QarnDataType::Ability));
     QARN_STORED_WITH(abilityTypeID, Id(QarnDataType::AbilityType));
     QARN_STORED(blockAllAbilities, blockAllAbilityTypes);
+    QARN_MEANS(blockAllAbilities, "Every ability is blocked but those in `abilityID`.");
+    QARN_MEANS(abilityID, "The abilities blocked; with `blockAllAbilities`, the only ones allowed.");
+    QARN_MEANS(blockAllAbilityTypes, "Every ability type is blocked but those in `abilityTypeID`.");
+    QARN_MEANS(abilityTypeID, "The ability types blocked; with `blockAllAbilityTypes`, the only ones allowed.");
 }
 
 QARN_CLASS(AIRuleBlockItem, BaseData) {
     QARN_STORED_WITH(itemID, Id(QarnDataType::Item));
     QARN_STORED_WITH(itemTypeID, Id(QarnDataType::ItemType));
     QARN_STORED(blockAllItems, blockAllItemTypes);
+    QARN_MEANS(blockAllItems, "Every item is blocked but those in `itemID`.");
+    QARN_MEANS(itemID, "The items blocked; with `blockAllItems`, the only ones allowed.");
+    QARN_MEANS(blockAllItemTypes, "Every item type is blocked but those in `itemTypeID`.");
+    QARN_MEANS(itemTypeID, "The item types blocked; with `blockAllItemTypes`, the only ones allowed.");
 }
 
 QARN_CLASS(AIRuleAction, BaseData) {
     QARN_STORED(actionSettings, blockBattleCamera);
+    QARN_MEANS(actionSettings, "The action given: an attack, an ability, an item or a command.");
+    QARN_MEANS(blockBattleCamera, "The action does not move the battle camera.");
 }
 
 QARN_CLASS(AIRuleBattleAI, BaseData) {
     QARN_STORED(battleAI);
+    QARN_MEANS(battleAI, "The battle AIs asked in order; the first action that can be used is taken.");
 }
 
 QARN_CLASS(AIRuleTarget, BaseData) {
     QARN_STORED(bindToRuleset, targetType, memberSelection, useTargetRequirements, isUseRequirement, targetRequirement);
+    QARN_MEANS(bindToRuleset,
+               "The targets are picked for the ruleset's own actions only; off, for any action the AI takes while the "
+               "ruleset holds.");
+    QARN_MEANS(targetType,
+               "Whom it picks: the user, allies, enemies, anyone, the last targets of `memberSelection`, or the "
+               "enemies that target that member.");
+    QARN_MEANS(memberSelection, "The group member of those `targetType`s.");
+    QARN_MEANS(useTargetRequirements, "A target must meet `targetRequirement`.");
+    QARN_MEANS(isUseRequirement,
+               "With `useTargetRequirements`, the ruleset gives no action unless some combatant meets it.");
+    QARN_MEANS(targetRequirement, "What a target must meet, with `useTargetRequirements`.");
 }
 
 QARN_CLASS(AIRuleMoveAI, BaseData) {
     QARN_STORED(moveAIChangeOnUse, moveAIChange);
+    QARN_MEANS(moveAIChangeOnUse,
+               "The move AI changes only when the ruleset gives an action; off, whenever its requirements hold.");
+    QARN_MEANS(moveAIChange, "The move AI change made.");
 }
 
 QARN_CLASS(AIRule, BaseData) {
     QARN_STORED(type, action, battleAI, blockAbility, blockItem, target, moveAI);
+    QARN_MEANS(type,
+               "What the rule does: gives an action, asks battle AIs, blocks attacks, counter attacks, abilities or "
+               "items, picks targets, or changes the move AI.");
+    QARN_MEANS(action,
+               "The action the rule gives, for the action `type`; the first rule whose action can be used wins.");
+    QARN_MEANS(battleAI, "The battle AIs asked for an action, for the battle AI `type`.");
+    QARN_MEANS(blockAbility, "The abilities the AI may not use, for that `type`.");
+    QARN_MEANS(blockItem, "The items the AI may not use, for that `type`.");
+    QARN_MEANS(target, "How targets are picked or checked, for the target `type`.");
+    QARN_MEANS(moveAI, "The move AI change, for the move AI `type`.");
 }
 
 Ref<BaseAction> AIRuleAction::GetAction(Ref<Combatant> combatant) {

@@ -19,6 +19,16 @@ QARN_CLASS(BattleAnimationOverride, BaseData) {
     QARN_STORED_WITH(abilityID, Id(QarnDataType::Ability));
     QARN_STORED_WITH(itemID, Id(QarnDataType::Item));
     QARN_STORED(type, abilityAllLevels, abilityLevel, joinLookAt, animation);
+    QARN_MEANS(
+        type,
+        "The kind of action this animation replaces: an ability, an item, defending, dying, joining and the like.");
+    QARN_MEANS(abilityID, "The ability whose animation it replaces, with the ability `type`.");
+    QARN_MEANS(abilityAllLevels, "It replaces the ability's animation at every level; off, only at `abilityLevel`.");
+    QARN_MEANS(abilityLevel, "The ability level it is for, without `abilityAllLevels`.");
+    QARN_MEANS(itemID, "The item whose animation it replaces, with the item `type`.");
+    QARN_MEANS(joinLookAt,
+               "With the join `type`, the camera looks at the combatant as it joins without a join animation.");
+    QARN_MEANS(animation, "The battle animation played.");
 }
 
 QARN_CLASS(BattleAnimation, BaseData) {
@@ -34,6 +44,21 @@ QARN_CLASS(DefaultBattleAnimations, BaseData) {
     QARN_STORED(defendAnimation, escapeAnimation, deathAnimation, noneAnimation, retreatAnimation, enterBattleAnimation,
                 joinBattleAnimation, joinLookAt, abilityStartAnimation, abilityEndAnimation, itemStartAnimation,
                 itemEndAnimation);
+    QARN_MEANS(defendAnimation, "The animation of defending, for combatants without their own.");
+    QARN_MEANS(escapeAnimation, "The animation of escaping, for combatants without their own.");
+    QARN_MEANS(deathAnimation, "The animation of dying, for combatants without their own.");
+    QARN_MEANS(noneAnimation, "The animation of doing nothing, for combatants without their own.");
+    QARN_MEANS(retreatAnimation, "The animation of leaving a battle, for combatants without their own.");
+    QARN_MEANS(enterBattleAnimation,
+               "The animation of entering a battle as it starts, for combatants without their own.");
+    QARN_MEANS(joinBattleAnimation, "The animation of joining a running battle, for combatants without their own.");
+    QARN_MEANS(
+        joinLookAt,
+        "The camera looks at a combatant that joins without a join animation, for combatants without their own.");
+    QARN_MEANS(abilityStartAnimation, "The animation before every ability, for combatants without their own.");
+    QARN_MEANS(abilityEndAnimation, "The animation after every ability, for combatants without their own.");
+    QARN_MEANS(itemStartAnimation, "The animation before every item, for combatants without their own.");
+    QARN_MEANS(itemEndAnimation, "The animation after every item, for combatants without their own.");
 }
 
 // One animation.

@@ -13,6 +13,12 @@ namespace QarnFramework {
 QARN_CLASS(StatusValueStatisticSettings, BaseData) {
     QARN_STORED_WITH(statusID, Id(QarnDataType::StatusValue));
     QARN_STORED(statisticKey, decreaseReceived, decreaseGiven, increaseReceived, increaseGiven);
+    QARN_MEANS(statusID, "The status value whose changes are counted.");
+    QARN_MEANS(statisticKey, "The key under which formulas and steps find the counts.");
+    QARN_MEANS(decreaseReceived, "Counts how much the value fell for the combatant it was changed on.");
+    QARN_MEANS(decreaseGiven, "Counts how much the value fell for the combatant that caused it.");
+    QARN_MEANS(increaseReceived, "Counts how much the value rose for the combatant it was changed on.");
+    QARN_MEANS(increaseGiven, "Counts how much the value rose for the combatant that caused it.");
 }
 
 QARN_CLASS(ValueStatistic, Managed) {}
@@ -27,6 +33,11 @@ QARN_CLASS(BattleStatistic::Values, Managed) {
 
 QARN_CLASS(BattleStatisticSettings, BaseData) {
     QARN_STORED(useStatictics, usePerCombatant, battleReset, statusValue);
+    QARN_MEANS(useStatictics,
+               "Counts the status value changes that combatants give and receive, for formulas and steps to read.");
+    QARN_MEANS(usePerCombatant, "Also counts them for each opponent apart.");
+    QARN_MEANS(battleReset, "A combatant's counts start again at each battle.");
+    QARN_MEANS(statusValue, "The status values counted, each under its own key.");
 }
 
 namespace {

@@ -29,6 +29,16 @@ QARN_CLASS(TargetConfirmationChoice, BaseQuestionChoice) {
     QARN_STORED_WITH(targetSeparation, Per(QarnDataType::Language));
     QARN_STORED(battleSystemCheck, ownUserInfo, userInfo, targetBestiaryInformation, ownTargetInfo, targetInfo);
     QARN_HOLDS(action);
+    QARN_MEANS(battleSystemCheck, "In which battle systems the confirmation is asked.");
+    QARN_MEANS(
+        ownUserInfo,
+        "The user's part of the question is written by `userInfo` in place of the text display settings' target info.");
+    QARN_MEANS(userInfo, "How the user's part is written, with `ownUserInfo`; %user in the question.");
+    QARN_MEANS(targetBestiaryInformation, "The targets' parts show only what the bestiary knows of them.");
+    QARN_MEANS(ownTargetInfo,
+               "Each target's part is written by `targetInfo` in place of the text display settings' target info.");
+    QARN_MEANS(targetInfo, "How each target's part is written, with `ownTargetInfo`; %target in the question.");
+    QARN_MEANS(targetSeparation, "The text between two targets' parts.");
 }
 
 QARN_CLASS(TargetInformationChoice, BaseData) {

@@ -14,11 +14,31 @@ namespace QarnFramework {
 
 QARN_CLASS(LootDialogueSettings, BaseData) {
     QARN_STORED(type, onVictory, onEscape, onDefeat, onLeaveArena, onImmediateCollection, settings);
+    QARN_MEANS(type, "The kind of dialogue: a simple one, a layout screen, or a custom one.");
+    QARN_MEANS(onVictory, "Serves a won battle.");
+    QARN_MEANS(onEscape, "Serves an escape.");
+    QARN_MEANS(onDefeat, "Serves a lost battle.");
+    QARN_MEANS(onLeaveArena, "Serves leaving the battle arena.");
+    QARN_MEANS(onImmediateCollection, "Serves loot handed out during the battle.");
+    QARN_MEANS(settings, "The dialogue's own settings, by `type`.");
 }
 
 QARN_CLASS(BattleEndSettings, BaseSettings) {
     QARN_STORED(expForKiller, splitExp, wholePartyExp, deadExp, splitNormalSV, wholePartyNormalSV, deadNormalSV, loot,
                 levelUp);
+    QARN_MEANS(expForKiller, "Experience from a defeated combatant goes only to the one who defeated it.");
+    QARN_MEANS(splitExp, "Experience is split among the group's members in place of each getting the whole.");
+    QARN_MEANS(wholePartyExp,
+               "Experience and other gains go to the whole group, also to members who were not in the battle.");
+    QARN_MEANS(deadExp, "Dead members get experience too.");
+    QARN_MEANS(splitNormalSV, "Other status values gained are split among the group's members.");
+    QARN_MEANS(wholePartyNormalSV,
+               "With `splitNormalSV`, they are split among the whole group in place of those in the battle.");
+    QARN_MEANS(deadNormalSV, "Dead members get the other status values too.");
+    QARN_MEANS(loot,
+               "The dialogues that show the loot and gains, each for the outcomes it serves; the first that serves the "
+               "outcome is used.");
+    QARN_MEANS(levelUp, "The texts that tell of levels gained, values raised and abilities learned.");
 }
 
 // A loot dialogue

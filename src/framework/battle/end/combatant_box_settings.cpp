@@ -21,6 +21,16 @@ QARN_CLASS(CombatantBoxSettings, BaseData) {
     QARN_STORED_WITH(portraitType, Id(QarnDataType::PortraitType));
     QARN_STORED_WITH(hudID, Id(QarnDataType::HUD));
     QARN_STORED(useTitle, showPortrait, useHUD, hudPlacement);
+    QARN_MEANS(guiBoxID, "The box a member's text is shown in.");
+    QARN_MEANS(useTitle, "The box shows `title`.");
+    QARN_MEANS(title,
+               "The box's title in each language; %cn, %cd, %ci, %lvl and %clvl give the member's name, description, "
+               "icon, level and class level.");
+    QARN_MEANS(showPortrait, "The box shows the member's portrait of `portraitType`.");
+    QARN_MEANS(portraitType, "The portrait type shown, with `showPortrait`.");
+    QARN_MEANS(useHUD, "The box shows the combatant HUD `hudID` for the member.");
+    QARN_MEANS(hudID, "The combatant HUD shown, with `useHUD`.");
+    QARN_MEANS(hudPlacement, "Where in the box the HUD is placed.");
 }
 
 void CombatantBoxSettings::GetDialogueContent(Ref<Combatant> combatant, std::string& titleText,

@@ -32,6 +32,16 @@ QARN_CLASS(BattleGainsText, BaseData) {
     QARN_STORED_WITH(experienceText, Per(QarnDataType::Language));
     QARN_STORED_WITH(normalSVText, Per(QarnDataType::Language));
     QARN_STORED(useTitle);
+    QARN_MEANS(guiBoxID, "The box that shows what the battle gave.");
+    QARN_MEANS(useTitle, "The box shows `title`.");
+    QARN_MEANS(title, "The box's title, with `useTitle`.");
+    QARN_MEANS(gainText,
+               "The whole text: %m is put in for the money lines, %i for the item lines, %e for experience and %n for "
+               "other values.");
+    QARN_MEANS(moneyText, "One line for each currency gained; % is put in for the amount.");
+    QARN_MEANS(itemText, "One line for each item gained; % is put in for the quantity.");
+    QARN_MEANS(experienceText, "One line for each kind of experience gained.");
+    QARN_MEANS(normalSVText, "One line for each other status value gained.");
 }
 
 QARN_CLASS(CombatantGainsText, BaseData) {
@@ -40,6 +50,18 @@ QARN_CLASS(CombatantGainsText, BaseData) {
     QARN_STORED_WITH(experienceText, Per(QarnDataType::Language));
     QARN_STORED_WITH(normalSVText, Per(QarnDataType::Language));
     QARN_STORED(combineLevelUps, box);
+    QARN_MEANS(gainText,
+               "The text for one member: %e is put in for its experience lines and %n for its other values; %lvl and "
+               "%clvl give its levels.");
+    QARN_MEANS(
+        gainLevelUpText,
+        "With `combineLevelUps`, the text for a member that gained a level; %lvl is put in for the level texts.");
+    QARN_MEANS(experienceText, "One line for each kind of experience the member gained.");
+    QARN_MEANS(normalSVText, "One line for each other status value the member gained.");
+    QARN_MEANS(
+        combineLevelUps,
+        "A level gained is told in the member's gains text by `gainLevelUpText`, in place of its own box afterwards.");
+    QARN_MEANS(box, "The box each member's gains are shown in.");
 }
 
 QARN_CLASS(LevelUpText, BaseData) {
@@ -52,6 +74,20 @@ QARN_CLASS(LevelUpText, BaseData) {
     QARN_STORED_WITH(groupAbilityText, Per(QarnDataType::Language));
     QARN_STORED_WITH(abilityTreeText, Per(QarnDataType::Language));
     QARN_STORED(combineLevelUps);
+    QARN_MEANS(levelUpSeparator, "With `combineLevelUps`, the text between two levels gained at once.");
+    QARN_MEANS(levelText,
+               "The whole text of a level gained: %l for the level line, %s for the status values, %a for the "
+               "abilities learned.");
+    QARN_MEANS(levelUpText, "The line of a level gained; % is put in for the new level.");
+    QARN_MEANS(classLevelUpText,
+               "The line of a class level gained; % is put in for the new level and %c for the class.");
+    QARN_MEANS(statusValueText, "One line for each status value a level raised.");
+    QARN_MEANS(abilityText, "One line for each ability a combatant learned.");
+    QARN_MEANS(groupAbilityText, "One line for each ability the group learned.");
+    QARN_MEANS(abilityTreeText, "One line for each ability tree learned.");
+    QARN_MEANS(combineLevelUps,
+               "Several levels gained at once are told in one text, joined by `levelUpSeparator`; off, each on a page "
+               "of its own.");
 }
 
 namespace {

@@ -32,20 +32,57 @@ QARN_CLASS(LayoutScreenOutcomeNotificationSettings, BaseData) {
     QARN_STORED_WITH(title, Per(QarnDataType::Language));
     QARN_STORED_WITH(text, Per(QarnDataType::Language));
     QARN_STORED(showOkButton, useTitle, background);
+    QARN_MEANS(boxID, "The box that tells the battle's outcome.");
+    QARN_MEANS(useTitle, "The box shows `title`.");
+    QARN_MEANS(title, "The box's title in each language, with `useTitle`.");
+    QARN_MEANS(text, "The box's text in each language.");
+    QARN_MEANS(showOkButton, "The box can be accepted to close the dialogue.");
+    QARN_MEANS(background, "Images shown behind the box.");
 }
 QARN_CLASS(LayoutScreenLootBox, BaseData) {
     QARN_STORED_WITH(boxID, Id(QarnDataType::GUIBox));
     QARN_STORED_WITH(hudID, Id(QarnDataType::HUD));
     QARN_STORED(layout, showTooltip, countToQuantity, quantityInterpolate, quantityTime);
+    QARN_MEANS(boxID, "The box each entry is shown in.");
+    QARN_MEANS(hudID, "The HUD that lays out each entry in its box.");
+    QARN_MEANS(layout, "How the boxes are placed on the screen.");
+    QARN_MEANS(showTooltip, "Each entry shows a tooltip.");
+    QARN_MEANS(countToQuantity, "Quantities count up to their value in place of showing it at once.");
+    QARN_MEANS(quantityInterpolate, "How the count runs, with `countToQuantity`.");
+    QARN_MEANS(quantityTime, "The seconds the count takes, with `countToQuantity`.");
 }
 QARN_CLASS(LayoutScreenLootNotificationSettings, BaseData) {
     QARN_STORED(displayIndex, wait, delay, addDelay, timeBetween, loot, ownCurrency, currency, background);
+    QARN_MEANS(displayIndex, "When this group shows: first, second or third of the groups.");
+    QARN_MEANS(wait, "The next group waits until this one is closed.");
+    QARN_MEANS(delay, "Seconds before the group's boxes open.");
+    QARN_MEANS(addDelay, "`delay` is added to the delay of the groups before it.");
+    QARN_MEANS(timeBetween, "Seconds between the opening of two of the group's boxes.");
+    QARN_MEANS(loot, "The boxes of the items gained.");
+    QARN_MEANS(ownCurrency, "Money gained is shown in `currency`'s boxes in place of `loot`'s.");
+    QARN_MEANS(currency, "The boxes of the money gained, with `ownCurrency`.");
+    QARN_MEANS(background, "Images shown behind the group.");
 }
 QARN_CLASS(LayoutScreenCombatantNotificationSettings, CombatantGainsText) {
     QARN_STORED(displayIndex, wait, delay, addDelay, timeBetween, layout, background);
+    QARN_MEANS(displayIndex, "When this group shows: first, second or third of the groups.");
+    QARN_MEANS(wait, "The next group waits until this one is closed.");
+    QARN_MEANS(delay, "Seconds before the group's boxes open.");
+    QARN_MEANS(addDelay, "`delay` is added to the delay of the groups before it.");
+    QARN_MEANS(timeBetween, "Seconds between the opening of two members' boxes.");
+    QARN_MEANS(layout, "How the members' boxes are placed on the screen.");
+    QARN_MEANS(background, "Images shown behind the group.");
 }
 QARN_CLASS(LayoutScreenCustomLootNotificationSettings, BaseData) {
     QARN_STORED(displayIndex, wait, delay, addDelay, timeBetween, loot, background, customLoot);
+    QARN_MEANS(displayIndex, "When this group shows: first, second or third of the groups.");
+    QARN_MEANS(wait, "The next group waits until this one is closed.");
+    QARN_MEANS(delay, "Seconds before the group's boxes open.");
+    QARN_MEANS(addDelay, "`delay` is added to the delay of the groups before it.");
+    QARN_MEANS(timeBetween, "Seconds between the opening of two of the group's boxes.");
+    QARN_MEANS(loot, "The boxes of the custom loot.");
+    QARN_MEANS(background, "Images shown behind the group.");
+    QARN_MEANS(customLoot, "The custom loot shown, each while its conditions hold.");
 }
 
 }  // namespace QarnFramework
@@ -57,6 +94,20 @@ QARN_CLASS(LayoutScreenLootDialogueSettings, BaseLootDialogueSettings) {
                 showCustomLootNotification, showNotification, showConsole, outcomeNotification, lootNotification,
                 combatantGains, levelUpNotification, customLootNotification);
     QARN_HOLDS(dialogueInstance);
+    QARN_MEANS(blockFocus, "While the dialogue is open, no other box can take the focus.");
+    QARN_MEANS(showOutcomeNotification, "Shows the outcome's box first.");
+    QARN_MEANS(showLootNotification, "Shows the items and money gained, by `lootNotification`.");
+    QARN_MEANS(showCombatantGains, "Shows each member's gains, by `combatantGains`.");
+    QARN_MEANS(showLevelUpNotification,
+               "Shows a box for each member that gained a level, unless its gains box already tells of it.");
+    QARN_MEANS(showCustomLootNotification, "Shows the custom loot, by `customLootNotification`.");
+    QARN_MEANS(showNotification, "Items and money handed out show their notices.");
+    QARN_MEANS(showConsole, "Items and money handed out are written into the console.");
+    QARN_MEANS(outcomeNotification, "The outcome's box.");
+    QARN_MEANS(lootNotification, "The group of boxes of the items and money gained.");
+    QARN_MEANS(combatantGains, "The group of boxes of the members' gains.");
+    QARN_MEANS(levelUpNotification, "The box of `showLevelUpNotification`.");
+    QARN_MEANS(customLootNotification, "The group of boxes of the custom loot.");
 }
 QARN_CLASS(LayoutScreenLootDialogueChoice, Managed) {
     QARN_HOLDS(settings, outcomeBox, outcomeBackground, lootBoxes, lootBackground, combatantBoxes, combatantBackground,

@@ -22,6 +22,18 @@ QARN_CLASS(SimpleLootDialogueSettings, BaseLootDialogueSettings) {
     QARN_STORED(blockFocus, showBattleGains, battleGainsFirst, showCombatantGains, showLevelUpNotification,
                 showNotification, showConsole, battleGains, combatantGains, levelUpNotification);
     QARN_HOLDS(dialogueInstance);
+    QARN_MEANS(blockFocus, "Stored and shown in the reference; nothing in play reads it yet.");
+    QARN_MEANS(showBattleGains, "Shows one box with everything the battle gave.");
+    QARN_MEANS(battleGainsFirst,
+               "The box of `showBattleGains` comes before the members' boxes in place of after them.");
+    QARN_MEANS(showCombatantGains, "Shows a box for each member with what it gained.");
+    QARN_MEANS(showLevelUpNotification,
+               "Shows a box for each member that gained a level, unless its gains box already tells of it.");
+    QARN_MEANS(showNotification, "Items and money handed out show their notices.");
+    QARN_MEANS(showConsole, "Items and money handed out are written into the console.");
+    QARN_MEANS(battleGains, "The texts and box of `showBattleGains`.");
+    QARN_MEANS(combatantGains, "The texts and box of `showCombatantGains`.");
+    QARN_MEANS(levelUpNotification, "The box of `showLevelUpNotification`.");
 }
 
 QARN_CLASS(SimpleLootDialogueChoice, Managed) {

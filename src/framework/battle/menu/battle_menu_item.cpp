@@ -8,10 +8,18 @@ namespace QarnFramework {
 
 QARN_CLASS(BaseBattleMenuItem, BaseTypeData) {
     QARN_STORED(customSkin);
+    QARN_MEANS(customSkin, "A skin of its own for the entry's buttons.");
 }
 
 QARN_CLASS(BattleMenuItem, BaseData) {
     QARN_STORED(type, settings, useRequirements, requirements);
+    QARN_MEANS(type,
+               "What the entry offers: attacks, abilities, the class ability, items, defending, escaping, ending the "
+               "turn, auto battle, equipment, commands, member changes, grid commands, AI slots, a shortcut slot, a "
+               "switch of menu user or another battle menu; `settings` follows it.");
+    QARN_MEANS(settings, "The entry's own settings, by `type`.");
+    QARN_MEANS(useRequirements, "The entry is shown only while the combatant meets `requirements`.");
+    QARN_MEANS(requirements, "What the combatant must meet, with `useRequirements`.");
 }
 
 namespace {

@@ -38,26 +38,54 @@ namespace QarnFramework::UI {
 
 QARN_CLASS(ButtonBattleMenuItem, BaseBattleMenuItem) {
     QARN_STORED(button);
+    QARN_MEANS(button, "The entry's name, icon and description in each language.");
 }
 QARN_CLASS(AttackBattleMenuItem, ButtonBattleMenuItem) {
     QARN_STORED(useAbilityInfo);
+    QARN_MEANS(useAbilityInfo, "The entry shows the attack's own name and information in place of `button`.");
 }
 QARN_CLASS(ClassAbilityBattleMenuItem, ButtonBattleMenuItem) {
     QARN_STORED(useAbilityInfo);
+    QARN_MEANS(useAbilityInfo, "The entry shows the class ability's own name and information in place of `button`.");
 }
 QARN_CLASS(AbilityBattleMenuItem, ButtonBattleMenuItem) {
     QARN_STORED_WITH(abilityID, Id(QarnDataType::Ability));
     QARN_STORED_WITH(abilityTypeID, Id(QarnDataType::AbilityType));
     QARN_STORED(singleAbility, limitAbilityType, typeDisplay, showEmptyTypes, onlyCombatantTypes, subMenu,
                 addTemporaryAbilities, typeSorter, contentSorter);
+    QARN_MEANS(singleAbility, "The entry is the one ability `abilityID`, when the combatant has it.");
+    QARN_MEANS(abilityID, "The ability of `singleAbility`.");
+    QARN_MEANS(limitAbilityType, "Only abilities of the type `abilityTypeID` and its sub-types are offered.");
+    QARN_MEANS(abilityTypeID, "The ability type of `limitAbilityType`.");
+    QARN_MEANS(typeDisplay,
+               "How abilities are offered: one entry that opens them, an entry for each ability type, or the abilities "
+               "themselves listed here.");
+    QARN_MEANS(showEmptyTypes, "Ability types without an ability the combatant can use are listed too.");
+    QARN_MEANS(onlyCombatantTypes, "With `showEmptyTypes`, only the types the combatant has abilities of are listed.");
+    QARN_MEANS(subMenu, "Choosing the entry opens the ability types first, in place of the abilities at once.");
+    QARN_MEANS(addTemporaryAbilities, "Abilities given for a while, as by equipment or effects, are offered too.");
+    QARN_MEANS(typeSorter, "How the ability types are ordered.");
+    QARN_MEANS(contentSorter, "How the abilities are ordered.");
 }
 QARN_CLASS(ItemBattleMenuItem, ButtonBattleMenuItem) {
     QARN_STORED_WITH(itemID, Id(QarnDataType::Item));
     QARN_STORED_WITH(itemTypeID, Id(QarnDataType::ItemType));
     QARN_STORED(singleItem, limitItemType, typeDisplay, showEmptyTypes, subMenu, typeSorter, contentSorter);
+    QARN_MEANS(singleItem, "The entry is the one item `itemID`, when the inventory holds it.");
+    QARN_MEANS(itemID, "The item of `singleItem`.");
+    QARN_MEANS(limitItemType, "Only items of the type `itemTypeID` and its sub-types are offered.");
+    QARN_MEANS(itemTypeID, "The item type of `limitItemType`.");
+    QARN_MEANS(typeDisplay,
+               "How items are offered: one entry that opens them, an entry for each item type, or the items themselves "
+               "listed here.");
+    QARN_MEANS(showEmptyTypes, "Item types without an item that can be used are listed too.");
+    QARN_MEANS(subMenu, "Choosing the entry opens the item types first, in place of the items at once.");
+    QARN_MEANS(typeSorter, "How the item types are ordered.");
+    QARN_MEANS(contentSorter, "How the items are ordered.");
 }
 QARN_CLASS(CommandButtonBattleMenuItem, ButtonBattleMenuItem) {
     QARN_STORED(useActionInfo);
+    QARN_MEANS(useActionInfo, "The entry shows the command's own name and information in place of `button`.");
 }
 QARN_CLASS(DefendBattleMenuItem, CommandButtonBattleMenuItem) {}
 QARN_CLASS(EscapeBattleMenuItem, CommandButtonBattleMenuItem) {}
@@ -67,31 +95,57 @@ QARN_CLASS(GridOrientationBattleMenuItem, CommandButtonBattleMenuItem) {}
 QARN_CLASS(GridExamineBattleMenuItem, CommandButtonBattleMenuItem) {}
 QARN_CLASS(AutoBattleMenuItem, ButtonBattleMenuItem) {
     QARN_STORED(groupAuto);
+    QARN_MEANS(groupAuto, "The AI takes over the actions of the whole group for the turn, not only this combatant's.");
 }
 QARN_CLASS(EquipmentBattleMenuItem, ButtonBattleMenuItem) {
     QARN_STORED(onlyContributing, contentSorter, unequipButton, unequipOnlyAllowed, partContentLayout, emptyPartButton);
+    QARN_MEANS(onlyContributing, "Only equipment parts that add to the combatant's values are offered.");
+    QARN_MEANS(contentSorter, "How the equipment is ordered.");
+    QARN_MEANS(unequipButton, "The entry that takes off what a part holds, and where it is placed.");
+    QARN_MEANS(unequipOnlyAllowed, "The unequip entry is offered only where the part allows taking off.");
+    QARN_MEANS(partContentLayout, "How the part entries look.");
+    QARN_MEANS(emptyPartButton, "The text of a part that holds nothing.");
 }
 QARN_CLASS(CommandBattleMenuItem, ButtonBattleMenuItem) {
     QARN_STORED(onlyAICombatants, ownCombatantChoice, combatantChoice);
+    QARN_MEANS(onlyAICombatants, "Only members controlled by the AI can be commanded.");
+    QARN_MEANS(ownCombatantChoice, "Shows the members by `combatantChoice` in place of the battle menu's look.");
+    QARN_MEANS(combatantChoice, "How member entries look, with `ownCombatantChoice`.");
 }
 QARN_CLASS(ChangeMemberBattleMenuItem, ButtonBattleMenuItem) {
     QARN_STORED(ownCombatantChoice, combatantChoice);
+    QARN_MEANS(ownCombatantChoice, "Shows the members by `combatantChoice` in place of the battle menu's look.");
+    QARN_MEANS(combatantChoice, "How member entries look, with `ownCombatantChoice`.");
 }
 QARN_CLASS(AISlotBattleMenuItem, ButtonBattleMenuItem) {
     QARN_STORED_WITH(typeID, Id(QarnDataType::AIType));
     QARN_STORED(unequipButton, showTypes, limitAIType, typeSorter, contentSorter, contentLayout, slotIndexDisplay,
                 slotContent, emptyPartButton);
+    QARN_MEANS(unequipButton, "The entry that empties a slot, and where it is placed.");
+    QARN_MEANS(showTypes, "The AI types are listed first, in place of every battle AI or ruleset at once.");
+    QARN_MEANS(limitAIType, "Only the AI type `typeID` and its sub-types are offered.");
+    QARN_MEANS(typeID, "The AI type of `limitAIType`.");
+    QARN_MEANS(typeSorter, "How the AI types are ordered.");
+    QARN_MEANS(contentSorter, "How the battle AIs or rulesets are ordered.");
+    QARN_MEANS(contentLayout, "How the slot and AI entries look.");
+    QARN_MEANS(slotIndexDisplay, "Added to a slot's place when it is written, as 1 to count from 1.");
+    QARN_MEANS(slotContent, "The title of each slot in each language; % is put in for its number.");
+    QARN_MEANS(emptyPartButton, "The text of an empty slot.");
 }
 QARN_CLASS(AIBehaviourBattleMenuItem, AISlotBattleMenuItem) {}
 QARN_CLASS(AIRulesetBattleMenuItem, AISlotBattleMenuItem) {}
 QARN_CLASS(ShortcutSlotBattleMenuItem, ButtonBattleMenuItem) {
     QARN_STORED(slot, useShortcutInfo);
+    QARN_MEANS(slot, "The shortcut slot whose shortcut the entry uses.");
+    QARN_MEANS(useShortcutInfo, "The entry shows the shortcut's own name and information in place of `button`.");
 }
 QARN_CLASS(SwitchMenuUserBattleMenuItem, ButtonBattleMenuItem) {
     QARN_STORED(next);
+    QARN_MEANS(next, "Switches the menu to the next member of the group; off, to the previous.");
 }
 QARN_CLASS(BattleMenuBattleMenuItem, ButtonBattleMenuItem) {
     QARN_STORED_WITH(battleMenu, Id(QarnDataType::BattleMenu));
+    QARN_MEANS(battleMenu, "The battle menu the entry opens.");
 }
 
 namespace {

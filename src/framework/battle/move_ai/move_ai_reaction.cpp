@@ -17,28 +17,69 @@ namespace QarnFramework {
 
 QARN_CLASS(MoveAIReaction, BaseData) {
     QARN_STORED(enabled, stoppedLookAtTarget, detectionGameEvent, detectionWaitForEvent, useRange, range, stopRange);
+    QARN_MEANS(enabled, "The move AI reacts this way to a detected target that meets the conditions.");
+    QARN_MEANS(stoppedLookAtTarget, "On stopping, the combatant turns to look at its target.");
+    QARN_MEANS(detectionGameEvent, "A move event run when a target is detected for this reaction.");
+    QARN_MEANS(detectionWaitForEvent, "The reaction waits until `detectionGameEvent` has ended.");
+    QARN_MEANS(
+        useRange,
+        "The reaction holds only within `range` of where the combatant started; beyond it, the combatant goes back.");
+    QARN_MEANS(range, "How far from its start the reaction reaches, with `useRange`.");
+    QARN_MEANS(stopRange,
+               "How near the combatant stops: to the target when hunting or cautious, as the distance fled, or between "
+               "the protected member and the target.");
 }
 
 QARN_CLASS(MoveAIApproach, MoveAIReaction) {
     QARN_STORED(useTargetChange, useActionStopRange, useStopAngle, stopAngleLocal, stopAngle, needed, condition);
+    QARN_MEANS(useTargetChange, "A nearer detected target that fits is taken in place of the current one.");
+    QARN_MEANS(useActionStopRange, "The range of the action the battle AI chose takes the place of `stopRange`.");
+    QARN_MEANS(useStopAngle, "The combatant stops at `stopAngle` around the target, in place of on the way to it.");
+    QARN_MEANS(stopAngleLocal,
+               "The angle is measured from the way the target faces, in place of the world's directions.");
+    QARN_MEANS(stopAngle, "The angle around the target at which it stops, with `useStopAngle`.");
+    QARN_MEANS(needed, "Whether one of `condition` must hold or all of them.");
+    QARN_MEANS(condition, "What the combatant and its target must be for the reaction.");
 }
 
 QARN_CLASS(MoveAIHunting, MoveAIApproach) {
     QARN_STORED(useStopRange);
+    QARN_MEANS(useStopRange, "The hunt stops at `stopRange` from the target; off, it goes all the way.");
 }
 
 QARN_CLASS(MoveAICaution, MoveAIApproach) {
     QARN_STORED(criticalRange, criticalCancelCasting, preventCornered, criticalAlwaysCheck, criticalUseAllDetected,
                 criticalIgnoreConditions);
+    QARN_MEANS(criticalRange, "A target nearer than this makes the cautious combatant flee.");
+    QARN_MEANS(criticalCancelCasting, "Coming within `criticalRange` cancels the combatant's cast.");
+    QARN_MEANS(preventCornered,
+               "While keeping its distance, the combatant turns aside when it is stuck, so it is not cornered.");
+    QARN_MEANS(criticalAlwaysCheck,
+               "`criticalRange` is checked at every look for targets, also while not being cautious.");
+    QARN_MEANS(criticalUseAllDetected,
+               "Any detected target within `criticalRange` makes it flee, not only the current one.");
+    QARN_MEANS(criticalIgnoreConditions,
+               "With `criticalUseAllDetected`, the other targets need not meet the conditions.");
 }
 
 QARN_CLASS(MoveAIFlee, MoveAIReaction) {
     QARN_STORED(fleeTime, preventCornered, useStopRange, needed, condition);
+    QARN_MEANS(fleeTime, "The seconds it flees before giving up; 0, it does not flee.");
+    QARN_MEANS(preventCornered, "While fleeing, the combatant turns aside when it is stuck, so it is not cornered.");
+    QARN_MEANS(useStopRange, "It stops fleeing once it is beyond `stopRange` from the target.");
+    QARN_MEANS(needed, "Whether one of `condition` must hold or all of them.");
+    QARN_MEANS(condition, "What the combatant and its target must be for it to flee.");
 }
 
 QARN_CLASS(MoveAIProtection, MoveAIReaction) {
     QARN_STORED(stopRangeFromProtected, useActionStopRange, neededTarget, conditionTarget, neededMember,
                 conditionMember);
+    QARN_MEANS(stopRangeFromProtected, "It stands at `stopRange` from the protected member; off, from the target.");
+    QARN_MEANS(useActionStopRange, "The range of the action the battle AI chose takes the place of `stopRange`.");
+    QARN_MEANS(neededTarget, "Whether one of `conditionTarget` must hold or all of them.");
+    QARN_MEANS(conditionTarget, "What a target must be for it to be protected against.");
+    QARN_MEANS(neededMember, "Whether one of `conditionMember` must hold or all of them.");
+    QARN_MEANS(conditionMember, "What a group member must be for it to be protected; the nearest that fits is.");
 }
 
 namespace {

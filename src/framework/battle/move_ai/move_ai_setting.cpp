@@ -120,6 +120,8 @@ QARN_CLASS(MoveAISetting, BaseIndexData) {
 
 QARN_CLASS(IdleBehaviour, BaseData) {
     QARN_STORED(eventAsset, chance);
+    QARN_MEANS(eventAsset, "The move event run while idling.");
+    QARN_MEANS(chance, "The chance that the event runs each time it is picked.");
 }
 
 // Idling

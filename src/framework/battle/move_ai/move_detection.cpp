@@ -22,19 +22,54 @@ namespace QarnFramework {
 QARN_CLASS(MoveDetection, BaseData) {
     QARN_STORED(detectCombatants, detectPointsOfInterest, type, combatantTrigger, fromChild, raycastLOS, minSpeed,
                 horizontalSpeed, additionalRangeCheck, range, angle, angleOffset, horizontalPlane);
+    QARN_MEANS(detectCombatants, "This way detects combatants.");
+    QARN_MEANS(detectPointsOfInterest, "This way detects points of interest; not by trigger.");
+    QARN_MEANS(
+        type,
+        "How it detects: by sight along a clear line, by the target's movement, or by a trigger around the combatant.");
+    QARN_MEANS(combatantTrigger, "The trigger that detects, with the trigger `type`.");
+    QARN_MEANS(fromChild, "The child of the combatant's object that looks; empty, the object itself.");
+    QARN_MEANS(raycastLOS, "The line of sight that sight needs: whether a ray checks it, and which layers block it.");
+    QARN_MEANS(minSpeed, "The least speed at which a moving target is noticed, with the movement `type`.");
+    QARN_MEANS(horizontalSpeed, "Only sideways movement counts towards `minSpeed`.");
+    QARN_MEANS(additionalRangeCheck, "A target must also be within `range`.");
+    QARN_MEANS(range, "How far it detects, with `additionalRangeCheck`.");
+    QARN_MEANS(angle, "The width of the field of view in degrees; 360 sees all round.");
+    QARN_MEANS(angleOffset, "Turns the field of view away from the way the combatant faces.");
+    QARN_MEANS(horizontalPlane, "The plane in which the view's angle is measured: X and Z, or X and Y for 2D games.");
 }
 
 QARN_CLASS(MoveCondition, BaseData) {
     QARN_STORED(type, levelOffset, levelAverage, levelOnlyBattle, groupSizeOnlyBattle, valueCheck, statusCheckSelf,
                 statusRequirement);
+    QARN_MEANS(type, "What is checked: the target's level, its class level, its group's size, or a status condition.");
+    QARN_MEANS(levelOffset, "The level is checked as its difference from the combatant's own level.");
+    QARN_MEANS(levelAverage, "The average level of the target's group is checked in place of the target's own.");
+    QARN_MEANS(levelOnlyBattle, "With `levelAverage`, only the group's battle members count.");
+    QARN_MEANS(groupSizeOnlyBattle, "The group's size counts its battle members only.");
+    QARN_MEANS(valueCheck, "The check of the level or the group size.");
+    QARN_MEANS(statusCheckSelf, "The status condition is checked on the combatant itself in place of the target.");
+    QARN_MEANS(statusRequirement, "The status condition, with the status `type`.");
 }
 
 QARN_CLASS(MoveTargetCheck, BaseData) {
     QARN_STORED(interval, distance);
+    QARN_MEANS(interval, "Seconds between checks of the target's position at this distance or more.");
+    QARN_MEANS(distance,
+               "The distance from which this interval holds; the entry with the greatest distance not beyond the real "
+               "one is used.");
 }
 
 QARN_CLASS(MoveAITargetPositionCheck, BaseData) {
     QARN_STORED(ignoreHeightDistance, ignoreCombatantRadius, targetLostInterval, lostPositionCheck, targetCheck);
+    QARN_MEANS(ignoreHeightDistance, "The distance to the target is measured without height.");
+    QARN_MEANS(ignoreCombatantRadius, "The distance to the target is measured without the combatants' radii.");
+    QARN_MEANS(targetLostInterval,
+               "Seconds a target that is no longer detected is still followed before it is given up; 0, at once.");
+    QARN_MEANS(
+        lostPositionCheck,
+        "While the target is lost, its position is still followed; off, the combatant goes to where it was last seen.");
+    QARN_MEANS(targetCheck, "How often the target's position is checked, by distance.");
 }
 
 namespace {

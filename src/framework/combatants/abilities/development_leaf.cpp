@@ -41,6 +41,18 @@ QARN_CLASS(StatusValueLeaf, DevelopmentLeaf) {
     QARN_STORED_WITH(costDescription, Per(QarnDataType::Language));
     QARN_STORED_WITH(reqDescription, Per(QarnDataType::Language));
     QARN_STORED(change, showFlyingText, showConsole, ownCostDescription, ownReqDescription);
+    QARN_MEANS(statusID, "The status value raised.");
+    QARN_MEANS(change, "How much the value's base rises when it is bought.");
+    QARN_MEANS(showFlyingText, "The rise shows a flying text.");
+    QARN_MEANS(showConsole, "The rise is written into the console.");
+    QARN_MEANS(ownCostDescription,
+               "While its costs cannot be paid, the upgrade menu shows `costDescription` in place of the value's "
+               "description.");
+    QARN_MEANS(costDescription, "The description while the costs cannot be paid, with `ownCostDescription`.");
+    QARN_MEANS(
+        ownReqDescription,
+        "While its requirements fail, the upgrade menu shows `reqDescription` in place of the value's description.");
+    QARN_MEANS(reqDescription, "The description while the requirements fail, with `ownReqDescription`.");
 }
 
 QARN_CLASS(AbilityLeaf, DevelopmentLeaf) {

@@ -14,12 +14,31 @@ namespace QarnFramework {
 
 QARN_CLASS(FactionEventSetting, BaseData) {
     QARN_STORED(playerEvent, allyEvent, enemyEvent);
+    QARN_MEANS(playerEvent, "The event run for a combatant of the player's group.");
+    QARN_MEANS(allyEvent, "The event run for an ally of the player.");
+    QARN_MEANS(enemyEvent, "The event run for an enemy of the player.");
 }
 
 QARN_CLASS(CombatantEventSettings, BaseData) {
     QARN_STORED(ownInitEvents, initEvents, ownSpawnEvents, spawnEvents, ownTurnStartEvents, turnStartEvents,
                 ownTurnEndEvents, turnEndEvents, replaceCustomEvents, customEvents, replaceSVChangeEvents,
                 svChangeEvent);
+    QARN_MEANS(ownInitEvents, "Runs `initEvents` as it is set up, in place of the battle settings' ones.");
+    QARN_MEANS(initEvents, "The events run as it is set up, with `ownInitEvents`.");
+    QARN_MEANS(ownSpawnEvents, "Runs `spawnEvents` as its model spawns, in place of the battle settings' ones.");
+    QARN_MEANS(spawnEvents, "The events run as its model spawns, with `ownSpawnEvents`.");
+    QARN_MEANS(ownTurnStartEvents, "Runs `turnStartEvents` as its turn starts, in place of the battle settings' ones.");
+    QARN_MEANS(turnStartEvents, "The events run as its turn starts, with `ownTurnStartEvents`.");
+    QARN_MEANS(ownTurnEndEvents, "Runs `turnEndEvents` as its turn ends, in place of the battle settings' ones.");
+    QARN_MEANS(turnEndEvents, "The events run as its turn ends, with `ownTurnEndEvents`.");
+    QARN_MEANS(replaceCustomEvents,
+               "Only its own `customEvents` count, without the battle settings' ones of the same key.");
+    QARN_MEANS(customEvents,
+               "Events that steps and menus start on it by key; its own come before the battle settings' ones.");
+    QARN_MEANS(
+        replaceSVChangeEvents,
+        "Only its own `svChangeEvent` run when its status values change, without the status values' own events.");
+    QARN_MEANS(svChangeEvent, "Events run when one of its status values changes, each for its status value.");
 }
 
 // Three events, one for each relation to the player

@@ -20,6 +20,12 @@ QARN_CLASS(CombatantGroup, BaseIndexData) {
     QARN_STORED_WITH(formationID, Id(QarnDataType::Formation));
     QARN_STORED_WITH(money, Per(QarnDataType::Currency));
     QARN_STORED(name, useFormation, member, itemDrop);
+    QARN_MEANS(name, "The group's name in the project's lists; nothing in play shows it.");
+    QARN_MEANS(useFormation, "The group takes the formation `formationID` as it is made.");
+    QARN_MEANS(formationID, "The group's formation, with `useFormation`.");
+    QARN_MEANS(member, "The combatants the group is made of, each made only while its requirement holds.");
+    QARN_MEANS(money, "Money the group gives when it is defeated, by currency.");
+    QARN_MEANS(itemDrop, "Items the group gives when it is defeated, each by its own chance.");
 }
 
 QARN_CLASS(CombatantGroupMemberRequirement, BaseData) {
@@ -28,6 +34,10 @@ QARN_CLASS(CombatantGroupMemberRequirement, BaseData) {
 
 QARN_CLASS(CombatantGroupMember, BaseData) {
     QARN_STORED(combatant, requirement, ownBattleSpot, battleSpot);
+    QARN_MEANS(combatant, "The combatant made, with its level and class.");
+    QARN_MEANS(requirement, "The difficulty and variables the game must have for the member to be made.");
+    QARN_MEANS(ownBattleSpot, "The member takes `battleSpot` in battle in place of the battle spots' place.");
+    QARN_MEANS(battleSpot, "Where the member stands in battle, with `ownBattleSpot`.");
 }
 
 CombatantGroup::CombatantGroup() {

@@ -13,14 +13,27 @@ namespace QarnFramework {
 
 QARN_CLASS(CombatantModel, BaseData) {
     QARN_STORED(model, modelRoot, boxRadius, spawnOffset);
+    QARN_MEANS(model, "The model spawned for the combatant.");
+    QARN_MEANS(modelRoot,
+               "The child of the spawned model that counts as the combatant's object; empty, the model itself.");
+    QARN_MEANS(boxRadius, "The combatant's radius, taken off distances such as ranges and move stops.");
+    QARN_MEANS(spawnOffset, "Added to the position where the model spawns.");
 }
 
 QARN_CLASS(CombatantConditionalModel, BaseData) {
     QARN_STORED(model, useSpawnedScale, needed, req, useObjectVariable, condition);
+    QARN_MEANS(model, "The model used while the conditions hold.");
+    QARN_MEANS(useSpawnedScale,
+               "Changing to this model keeps the scale the spawned model had; off, the new model's own scale.");
+    QARN_MEANS(needed, "Whether one of `req` must be met or all of them.");
+    QARN_MEANS(req, "Status conditions the combatant must meet, checked again as its status changes.");
+    QARN_MEANS(useObjectVariable, "`condition` checks the combatant's own variables in place of the game's.");
+    QARN_MEANS(condition, "Variable conditions that must hold too.");
 }
 
 QARN_CLASS(CombatantPortraitSet, BaseData) {
     QARN_STORED(portrait);
+    QARN_MEANS(portrait, "The set's portraits, one for each portrait type.");
 }
 
 void CombatantModel::SetData(Ref<DataObject> data) {

@@ -328,7 +328,8 @@ QARN_CLASS(CombatantSetting, BaseLanguageData) {
     QARN_MEANS(animationBattleID, "The animations it plays in battle, with `useBattleAnims`.");
     QARN_MEANS(ownAutoAnimation, "Uses `autoAnimation` in place of the battle settings' automatic animations.");
     QARN_MEANS(autoAnimation, "Which animations play by themselves from its movement, with `ownAutoAnimation`.");
-    QARN_MEANS(moveSettings, "How its movement is measured, for animations and for what moves it.");
+    QARN_MEANS(moveSettings,
+               "Its walk, run and sprint speeds, its move AI, how it finds the ground and how its speed is measured.");
 }
 
 CombatantSetting::CombatantSetting() {

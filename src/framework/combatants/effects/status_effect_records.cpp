@@ -29,6 +29,33 @@ QARN_CLASS(StatusConditionSetting, BaseData) {
     QARN_STORED(changeBlock, absorb, absorbSettings, ignoreBarrier, showText, showConsole, value, simpleOperator,
                 setter, rounding, setOn, timeInitialUse, timeOnlyOnce, setEvery, keepOverflow, animateDamage,
                 useAttributeChanges, attributeChanges);
+    QARN_MEANS(statusID, "The status value this condition is about.");
+    QARN_MEANS(changeBlock, "Blocks changes of the value while the effect lasts: rises, falls, all, or none.");
+    QARN_MEANS(absorb, "Turns changes of the value into their opposite by `absorbSettings`, as damage that heals.");
+    QARN_MEANS(absorbSettings, "Which changes are absorbed, with `absorb`.");
+    QARN_MEANS(ignoreBarrier, "The condition's changes pass through barriers that would take them first.");
+    QARN_MEANS(showText, "The condition's changes show flying texts.");
+    QARN_MEANS(showConsole, "The condition's changes are written into the console.");
+    QARN_MEANS(value, "How much the value changes, worked out for the effect's user and target.");
+    QARN_MEANS(simpleOperator, "Whether `value` is added, taken off, or set outright.");
+    QARN_MEANS(
+        setter,
+        "Whether `value` is an amount or a percent of the value's maximum, or of the value itself where it has none.");
+    QARN_MEANS(rounding, "How the change is rounded.");
+    QARN_MEANS(setOn,
+               "When the change comes: as the effect is added, as it is taken off, at a turn's start or end, or every "
+               "`setEvery` seconds.");
+    QARN_MEANS(
+        timeInitialUse,
+        "With the timed `setOn`, the first change comes as the effect is added in place of after the first interval.");
+    QARN_MEANS(timeOnlyOnce, "With the timed `setOn`, the change comes once only.");
+    QARN_MEANS(setEvery, "The seconds between changes, with the timed `setOn`.");
+    QARN_MEANS(keepOverflow, "Parts of a point left over from one change are added to the next.");
+    QARN_MEANS(animateDamage,
+               "A change plays the damage animation of `damageTypeID`, where the status value allows it.");
+    QARN_MEANS(damageTypeID, "The damage type whose animation plays, with `animateDamage`.");
+    QARN_MEANS(useAttributeChanges, "The change is raised or lowered by attributes, by `attributeChanges`.");
+    QARN_MEANS(attributeChanges, "The attributes that change the amount, with `useAttributeChanges`.");
 }
 
 QARN_CLASS(StatusEffectChangeDisplay, BaseData) {
@@ -39,6 +66,16 @@ QARN_CLASS(StatusEffectChangeDisplay, BaseData) {
 
 QARN_CLASS(StatusEffectEvent, BaseData) {
     QARN_STORED(gameEvent, useOn, timeInitialUse, timeOnlyOnce, useEvery, useChance, chance);
+    QARN_MEANS(gameEvent, "The event run with the effect's user and target.");
+    QARN_MEANS(useOn,
+               "When the event runs: as the effect is added, as it is taken off, at a turn's start or end, or every "
+               "`useEvery` seconds.");
+    QARN_MEANS(timeInitialUse,
+               "With the timed `useOn`, the event first runs at once in place of after the first interval.");
+    QARN_MEANS(timeOnlyOnce, "With the timed `useOn`, the event runs once only.");
+    QARN_MEANS(useEvery, "The seconds between runs, with the timed `useOn`.");
+    QARN_MEANS(useChance, "The event runs only by `chance` each time.");
+    QARN_MEANS(chance, "The chance of each run, with `useChance`.");
 }
 
 QARN_CLASS(StatusEffectFlyingTextSettings, BaseData) {
@@ -48,6 +85,13 @@ QARN_CLASS(StatusEffectFlyingTextSettings, BaseData) {
 
 QARN_CLASS(EffectModel, BaseData) {
     QARN_STORED(model, mount, autoDestroy, autoDestroyAfter, stopParticles, destroyAfter);
+    QARN_MEANS(model, "The model placed on the combatant while the effect lasts.");
+    QARN_MEANS(mount, "Where on the combatant the model is placed.");
+    QARN_MEANS(autoDestroy, "The model is taken away by itself after `autoDestroyAfter` seconds.");
+    QARN_MEANS(autoDestroyAfter, "The seconds of `autoDestroy`.");
+    QARN_MEANS(stopParticles,
+               "When the model goes, its particles stop and it is removed `destroyAfter` seconds later.");
+    QARN_MEANS(destroyAfter, "Seconds after the effect ends before the model is removed.");
 }
 
 // Conditions

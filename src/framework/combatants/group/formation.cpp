@@ -12,10 +12,27 @@ QARN_CLASS(Formation, BaseIndexData) {
     QARN_STORED_WITH(gridFormationID, Id(QarnDataType::BattleGridFormation));
     QARN_STORED(name, useGridFormation, onGround, distance, layerMask, editorFieldDistance, fieldPosition,
                 editorBattleDistance, battlePosition);
+    QARN_MEANS(name, "The formation's name in the project's lists; nothing in play shows it.");
+    QARN_MEANS(useGridFormation, "On the battle grid, the group takes the grid formation `gridFormationID` in battle.");
+    QARN_MEANS(gridFormationID, "The grid formation used, with `useGridFormation`.");
+    QARN_MEANS(onGround, "A formation place is moved down onto the ground below it.");
+    QARN_MEANS(distance, "How far below a place `onGround` looks for the ground.");
+    QARN_MEANS(layerMask, "The layers that count as ground for `onGround`.");
+    QARN_MEANS(editorFieldDistance, "Stored and shown in the reference; nothing in play reads it yet.");
+    QARN_MEANS(
+        fieldPosition,
+        "The places of the members after the leader outside battle, around the leader, one for each member in order.");
+    QARN_MEANS(editorBattleDistance, "Stored and shown in the reference; nothing in play reads it yet.");
+    QARN_MEANS(battlePosition,
+               "The places of the members after the leader in battle, around the leader's battle spot.");
 }
 
 QARN_CLASS(FormationPosition, BaseData) {
     QARN_STORED(position, ignoreCombatantRadius, localSpace);
+    QARN_MEANS(position, "Where the member stands, measured from the leader.");
+    QARN_MEANS(ignoreCombatantRadius,
+               "The place is taken as it is, without moving it out by the two combatants' radii.");
+    QARN_MEANS(localSpace, "Whether the place turns with the leader or stays in the world's directions.");
 }
 
 Vector3 Formation::Place(const Vector3& position) {

@@ -9,6 +9,12 @@ namespace QarnFramework {
 QARN_CLASS(GroupMemberSelection, BaseData) {
     QARN_STORED_WITH(combatantID, Id(QarnDataType::Combatant));
     QARN_STORED(type, index, offset);
+    QARN_MEANS(type,
+               "Which member of the user's group is meant: one combatant by `combatantID`, the leader, the one at "
+               "`index`, or the one `offset` places from the user.");
+    QARN_MEANS(combatantID, "The combatant meant, with that `type`.");
+    QARN_MEANS(index, "The member's place in the group, from 0, with that `type`.");
+    QARN_MEANS(offset, "How many places from the user, before or after, with that `type`.");
 }
 
 Ref<Combatant> GroupMemberSelection::GetBattleGroupMember(Ref<Combatant> user) {

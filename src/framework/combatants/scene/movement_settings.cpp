@@ -16,6 +16,20 @@ QARN_CLASS(MovementSettings, BaseData) {
     QARN_STORED_WITH(battleMoveAI, Id(QarnDataType::MoveAI));
     QARN_STORED(min, max, usePositionChange, walkSpeed, runSpeed, sprintSpeed, useMoveAI, useBattleMoveAI,
                 ownFindGround, findGround);
+    QARN_MEANS(min, "The slowest any of its speeds may be, after bonuses.");
+    QARN_MEANS(max, "The fastest any of its speeds may be, after bonuses.");
+    QARN_MEANS(
+        usePositionChange,
+        "Its speed is measured from how its position changes, also when a mover, controller or body could report it.");
+    QARN_MEANS(walkSpeed, "Its walking speed, worked out for it, with its walk bonus added.");
+    QARN_MEANS(runSpeed, "Its running speed, worked out for it, with its run bonus added.");
+    QARN_MEANS(sprintSpeed, "Its sprinting speed, worked out for it, with its sprint bonus added.");
+    QARN_MEANS(useMoveAI, "It is given the move AI `moveAI` when it spawns, unless its spawner sets or blocks one.");
+    QARN_MEANS(moveAI, "Its move AI, with `useMoveAI`.");
+    QARN_MEANS(useBattleMoveAI, "With `useMoveAI`, it changes to `battleMoveAI` while in battle.");
+    QARN_MEANS(battleMoveAI, "Its move AI in battle, with `useBattleMoveAI`.");
+    QARN_MEANS(ownFindGround, "Finds the ground by `findGround` in place of the battle settings' way.");
+    QARN_MEANS(findGround, "How it finds the ground below it, with `ownFindGround`.");
 }
 
 void MovementSettings::SetData(Ref<DataObject> data) {
@@ -55,6 +69,8 @@ float MovementSettings::GetSprintSpeed(Ref<Combatant> combatant) {
 
 QARN_CLASS(MoveSpeed, BaseData) {
     QARN_STORED(type, speed);
+    QARN_MEANS(type, "Whether the speed is `speed` itself or the combatant's own walk, run or sprint speed.");
+    QARN_MEANS(speed, "The speed, with the value `type`.");
 }
 
 float MoveSpeed::GetSpeed(Ref<Combatant> combatant) {

@@ -11,11 +11,30 @@ namespace QarnFramework {
 QARN_CLASS(StatusTimeChange, BaseData) {
     QARN_STORED_WITH(statusID, Id(QarnDataType::StatusValue));
     QARN_STORED(ignoreBarrier, showText, showConsole, forcePerSecond, value, minCheck, minValue, maxCheck, maxValue);
+    QARN_MEANS(statusID, "The status value that changes over time.");
+    QARN_MEANS(ignoreBarrier, "The change passes through barriers that would take it first.");
+    QARN_MEANS(showText, "Shows a flying text for each change.");
+    QARN_MEANS(showConsole, "Writes each change into the console.");
+    QARN_MEANS(forcePerSecond, "Changes once a second by `value`; off, a little each frame, a whole point at a time.");
+    QARN_MEANS(value, "How much it changes each second, worked out for the combatant; below 0 it falls.");
+    QARN_MEANS(minCheck, "The change pauses while the value is below `minValue`.");
+    QARN_MEANS(minValue, "The value below which the change pauses, with `minCheck`.");
+    QARN_MEANS(maxCheck, "The change pauses while the value is above `maxValue`.");
+    QARN_MEANS(
+        maxValue,
+        "The value above which the change pauses, with `maxCheck`; the change pauses at the value's maximum too.");
 }
 
 QARN_CLASS(StatusValueSetter, BaseData) {
     QARN_STORED_WITH(statusID, Id(QarnDataType::StatusValue));
     QARN_STORED(simpleOperator, value, setIn, ignoreBarrier, showText, showConsole);
+    QARN_MEANS(statusID, "The status value that changes.");
+    QARN_MEANS(simpleOperator, "Whether `value` is added, taken off, or set outright.");
+    QARN_MEANS(value, "The amount, or a percent of the value's maximum by `setIn`.");
+    QARN_MEANS(setIn, "Whether `value` is an amount or a percent of the maximum.");
+    QARN_MEANS(ignoreBarrier, "The change passes through barriers that would take it first.");
+    QARN_MEANS(showText, "Shows a flying text for the change.");
+    QARN_MEANS(showConsole, "Writes the change into the console.");
 }
 
 // Timed changes

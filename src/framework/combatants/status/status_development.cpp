@@ -30,6 +30,15 @@ namespace QarnFramework {
 QARN_CLASS(LearnStatusValue, BaseData) {
     QARN_STORED_WITH(formulaID, Id(QarnDataType::Formula));
     QARN_STORED(type, levelValue, startValue, initialValueFormula, percentValue, percentRounding);
+    QARN_MEANS(type,
+               "How the value grows: stays at `startValue`, follows `levelValue`, grows by `formulaID`, or takes a "
+               "percent of the level points.");
+    QARN_MEANS(levelValue, "The value at each level, from the development's first level, for the curve `type`.");
+    QARN_MEANS(startValue, "The value at the development's first level, to which the formula's growth is added.");
+    QARN_MEANS(formulaID, "The formula that gives the growth from level to level, for the formula `type`.");
+    QARN_MEANS(initialValueFormula, "The value `formulaID` starts from.");
+    QARN_MEANS(percentValue, "The percent of the level points gained that the value grows by, for the percent `type`.");
+    QARN_MEANS(percentRounding, "How the percent growth is rounded.");
 }
 
 QARN_CLASS(StatusDevelopment, BaseIndexData) {
@@ -37,6 +46,19 @@ QARN_CLASS(StatusDevelopment, BaseIndexData) {
     QARN_STORED_WITH(statusValue, Per(QarnDataType::StatusValue));
     QARN_STORED(name, minLevel, maxLevel, usePercentCurve, percentLevelValue, percentStartValue,
                 percentInitialValueFormula, upgrade);
+    QARN_MEANS(name, "The development's name in the project's lists; nothing in play shows it.");
+    QARN_MEANS(minLevel, "The first level the development covers; its curves start here.");
+    QARN_MEANS(maxLevel, "The last level the development covers; levels beyond it count as this one.");
+    QARN_MEANS(usePercentCurve,
+               "The level points of percent values come from `percentLevelValue`; off, from `percentFormulaID`.");
+    QARN_MEANS(percentLevelValue, "The level points at each level, from `minLevel`, with `usePercentCurve`.");
+    QARN_MEANS(percentStartValue, "The level points at `minLevel`, to which `percentFormulaID`'s growth is added.");
+    QARN_MEANS(percentFormulaID, "The formula that gives the growth of level points from level to level.");
+    QARN_MEANS(percentInitialValueFormula, "The value `percentFormulaID` starts from.");
+    QARN_MEANS(statusValue, "How each status value grows with level, one entry for each status value.");
+    QARN_MEANS(
+        upgrade,
+        "Raises of status values that a combatant can buy in the upgrade menu, each with its costs and requirements.");
 }
 
 QARN_CLASS(StatusDevelopmentRecord, Managed) {}

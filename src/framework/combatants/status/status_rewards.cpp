@@ -25,10 +25,16 @@ QARN_CLASS(NormalStatusValueReward, BaseData) {
 
 QARN_CLASS(LevelDifferenceFactor, BaseData) {
     QARN_STORED(levelDifference, factor, rounding);
+    QARN_MEANS(levelDifference,
+               "The level difference this entry is for; the entry nearest the real difference is used.");
+    QARN_MEANS(factor, "The factor on the experience at that difference.");
+    QARN_MEANS(rounding, "How the changed experience is rounded.");
 }
 
 QARN_CLASS(CombatantExperienceReward, ExperienceReward) {
     QARN_STORED(forKiller);
+    QARN_MEANS(forKiller,
+               "The experience goes to the one who defeated the combatant alone, when one of the player's did.");
 }
 
 int LevelDifferenceFactor::GetExperience(int exp) {

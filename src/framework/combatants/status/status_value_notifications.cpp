@@ -32,6 +32,30 @@ QARN_CLASS(StatusValueFlyingTextSettings, BaseData) {
                 critAddFlashHUD, critAddHUD, subIgnoreZero, useSubFlyingText, subText, subFlashHUD, subHUD,
                 critSubIgnoreZero, ownCriticalDamage, useCritSubFlyingText, critSubText, critSubFlashHUD, critSubHUD,
                 ownBlockFlyingText, useBlockFlyingText, blockTextSettings);
+    QARN_MEANS(useAddFlyingText, "Shows `addText` when the value rises.");
+    QARN_MEANS(addText, "The flying text of a rise.");
+    QARN_MEANS(addFlashHUD, "The combatant's HUD flashes by `addHUD` when the value rises.");
+    QARN_MEANS(addHUD, "The flash of a rise, with `addFlashHUD`.");
+    QARN_MEANS(ownCriticalRefresh, "A critical rise is shown by the critical rise keys in place of the usual ones.");
+    QARN_MEANS(useCritAddFlyingText, "Shows `critAddText` on a critical rise, with `ownCriticalRefresh`.");
+    QARN_MEANS(critAddText, "The flying text of a critical rise.");
+    QARN_MEANS(critAddFlashHUD, "The HUD flashes by `critAddHUD` on a critical rise.");
+    QARN_MEANS(critAddHUD, "The flash of a critical rise.");
+    QARN_MEANS(subIgnoreZero, "A fall of 0 shows nothing.");
+    QARN_MEANS(useSubFlyingText, "Shows `subText` when the value falls.");
+    QARN_MEANS(subText, "The flying text of a fall.");
+    QARN_MEANS(subFlashHUD, "The combatant's HUD flashes by `subHUD` when the value falls.");
+    QARN_MEANS(subHUD, "The flash of a fall, with `subFlashHUD`.");
+    QARN_MEANS(critSubIgnoreZero, "A critical fall of 0 shows nothing.");
+    QARN_MEANS(ownCriticalDamage, "A critical fall is shown by the critical fall keys in place of the usual ones.");
+    QARN_MEANS(useCritSubFlyingText, "Shows `critSubText` on a critical fall, with `ownCriticalDamage`.");
+    QARN_MEANS(critSubText, "The flying text of a critical fall.");
+    QARN_MEANS(critSubFlashHUD, "The HUD flashes by `critSubHUD` on a critical fall.");
+    QARN_MEANS(critSubHUD, "The flash of a critical fall.");
+    QARN_MEANS(ownBlockFlyingText,
+               "A blocked change of this value shows `blockTextSettings` in place of the battle texts' block text.");
+    QARN_MEANS(useBlockFlyingText, "With `ownBlockFlyingText`, the block text is shown at all; off, nothing shows.");
+    QARN_MEANS(blockTextSettings, "The flying text of a blocked change, with `ownBlockFlyingText`.");
 }
 
 QARN_CLASS(StatusValueChangeEvent, BaseData) {

@@ -14,6 +14,10 @@ QARN_CLASS(ApplicationPath, BaseData) {
 
 QARN_CLASS(AssetBundleSettings, BaseData) {
     QARN_STORED(assetBundleName, ownPath, path, loadType);
+    QARN_MEANS(assetBundleName, "The bundle's file name, within `path` or the game settings' bundle folder.");
+    QARN_MEANS(ownPath, "Uses `path` and `loadType` in place of the game settings' bundle folder and way of loading.");
+    QARN_MEANS(path, "The folder the bundle lies in, with `ownPath`.");
+    QARN_MEANS(loadType, "How the bundle is loaded, with `ownPath`.");
 }
 
 QARN_CLASS(AssetSettings, BaseData) {

@@ -21,20 +21,28 @@ QARN_CLASS(AnyAssetSource, BaseData) {}
 
 QARN_GENERIC_CLASS(AssetSource, AnyAssetSource) {
     QARN_STORED(type, settings);
+    QARN_MEANS(type,
+               "Where the asset comes from: named in the data, from the resources by path, or from an asset bundle; "
+               "`settings` follows it.");
+    QARN_MEANS(settings, "Where exactly the asset is, by `type`.");
 }
 
 QARN_GENERIC_CLASS(ReferenceAssetSource, BaseAssetSource<T>) {
     QARN_STORED(asset);
+    QARN_MEANS(asset, "The asset itself, as the data file names it.");
 }
 
 QARN_GENERIC_CLASS(ResourcesAssetSource, BaseAssetSource<T>) {
     QARN_STORED(resourcePath);
     QARN_HOLDS(preview);
+    QARN_MEANS(resourcePath, "The asset's path within the resources, without its extension.");
 }
 
 QARN_GENERIC_CLASS(AssetBundleAssetSource, BaseAssetSource<T>) {
     QARN_STORED(assetName, assetBundle);
     QARN_HOLDS(preview);
+    QARN_MEANS(assetName, "The asset's name within the bundle.");
+    QARN_MEANS(assetBundle, "The bundle the asset is loaded from.");
 }
 
 namespace {

@@ -9,6 +9,9 @@ namespace QarnFramework {
 
 QARN_CLASS(BaseFlyingTextGroup, BaseData) {
     QARN_STORED(player, ally, enemy);
+    QARN_MEANS(player, "The entry is for the player's combatants.");
+    QARN_MEANS(ally, "The entry is for the player's allies.");
+    QARN_MEANS(enemy, "The entry is for the player's enemies.");
 }
 
 int BaseFlyingTextGroup::GetGroup(Ref<Combatant> combatant) {

@@ -43,6 +43,9 @@ public:
 
 QARN_TEMPLATE_CLASS((class T), (FlyingTextGroup<T>), BaseFlyingTextGroup) {
     QARN_STORED(settings);
+    QARN_MEANS(
+        settings,
+        "The flying text shown for the sides this entry is for; the first entry that fits the combatant is used.");
 }
 
 }  // namespace QarnFramework

@@ -30,15 +30,42 @@ QARN_CLASS(LootTable, BaseData) {
     QARN_STORED_WITH(money, Per(QarnDataType::Currency));
     QARN_STORED(minLevel, maxLevel, isClassLevel, useVarCon, varConOrigin, variableCondition, useVarSet,
                 varSetOnlyOnDrop, varSetOrigin, variableSetter, getRandom, itemDrop);
+    QARN_MEANS(minLevel, "The lowest level of the defeated combatant for which the table gives anything.");
+    QARN_MEANS(maxLevel, "The highest level of the defeated combatant for which the table gives anything.");
+    QARN_MEANS(isClassLevel, "The levels are the combatant's class level in place of its level.");
+    QARN_MEANS(useVarCon, "The table gives only while `variableCondition` holds.");
+    QARN_MEANS(varConOrigin,
+               "Whose variables `variableCondition` checks: the game's, the combatant's, or its spawner's.");
+    QARN_MEANS(variableCondition, "The variable conditions of `useVarCon`.");
+    QARN_MEANS(useVarSet, "The table changes variables by `variableSetter` when it gives.");
+    QARN_MEANS(varSetOnlyOnDrop, "With `useVarSet`, the variables change only when an item was dropped.");
+    QARN_MEANS(varSetOrigin,
+               "Whose variables `variableSetter` changes: the game's, the combatant's, or its spawner's.");
+    QARN_MEANS(variableSetter, "The variable changes of `useVarSet`.");
+    QARN_MEANS(getRandom, "Gives one of `itemDrop` at random in place of each by its own chance.");
+    QARN_MEANS(money, "Money the table gives, by currency; no chance is rolled for it.");
+    QARN_MEANS(itemDrop, "Items the table gives, each by its own chance.");
 }
 
 QARN_CLASS(CustomLootSettings, BaseData) {
     QARN_STORED_WITH(languageInfo, Per(QarnDataType::Language));
     QARN_STORED(useQuantity, requireQuantity, quantityKey, useVariableCondition, variableCondition, portrait);
+    QARN_MEANS(languageInfo, "The name, description and icon of the custom loot in each language.");
+    QARN_MEANS(useQuantity, "The quantity shown is the game's number variable `quantityKey`.");
+    QARN_MEANS(requireQuantity, "With `useQuantity`, the loot is given only while the quantity is at least 1.");
+    QARN_MEANS(quantityKey, "The number variable that holds the quantity, with `useQuantity`.");
+    QARN_MEANS(useVariableCondition,
+               "The loot is given only while `variableCondition` holds for the game's variables.");
+    QARN_MEANS(variableCondition, "The variable conditions of `useVariableCondition`.");
+    QARN_MEANS(portrait, "The pictures shown for the loot, one for each portrait type.");
 }
 
 QARN_CLASS(Loot, BaseIndexData) {
     QARN_STORED(name, useFirstFoundTable, table);
+    QARN_MEANS(name, "The loot's name in the project's lists; nothing in play shows it.");
+    QARN_MEANS(useFirstFoundTable,
+               "Only the first table that fits the defeated combatant gives; off, every one that fits.");
+    QARN_MEANS(table, "The loot tables, in order.");
 }
 
 // Tables

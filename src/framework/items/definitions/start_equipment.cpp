@@ -16,11 +16,17 @@ namespace QarnFramework {
 QARN_CLASS(EquipGain, BaseData) {
     QARN_STORED_WITH(equipID, IdBy("type"));
     QARN_STORED(type, level);
+    QARN_MEANS(type, "Whether it is a weapon or an armour, or nothing.");
+    QARN_MEANS(equipID, "The weapon or armour, by `type`.");
+    QARN_MEANS(level, "The level of the weapon or armour.");
 }
 
 QARN_CLASS(StartEquipment, BaseData) {
     QARN_STORED_WITH(equipment, Per(QarnDataType::EquipmentPart));
     QARN_STORED(startLevel, maxLevel);
+    QARN_MEANS(equipment, "What is put on each equipment part.");
+    QARN_MEANS(startLevel, "The lowest combatant level this set is for.");
+    QARN_MEANS(maxLevel, "The highest combatant level this set is for.");
 }
 
 QARN_CLASS(SwitchEquipment, BaseData) {

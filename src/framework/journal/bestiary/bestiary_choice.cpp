@@ -28,6 +28,17 @@ QARN_CLASS(BestiaryChoice, BaseData) {
     QARN_STORED(uiHidesBox, showOkButton, showCancelButton, useBestiaryInfo, atCombatantObject, childName,
                 positionOffset, showPortrait, entryInfo);
     QARN_HOLDS(box, combatant, callback, customTick);
+    QARN_MEANS(guiBoxID, "The box the combatant's pages are shown in.");
+    QARN_MEANS(portraitType, "The portrait type shown, with `showPortrait`.");
+    QARN_MEANS(uiHidesBox, "The box hides while the cursor is over another box.");
+    QARN_MEANS(showOkButton, "The page can be accepted like a button; with this or `showCancelButton`.");
+    QARN_MEANS(showCancelButton, "The page can be accepted like a button; with this or `showOkButton`.");
+    QARN_MEANS(useBestiaryInfo, "The pages show what the bestiary knows of the combatant in place of everything.");
+    QARN_MEANS(atCombatantObject, "Places the box at the combatant, moved by `positionOffset`.");
+    QARN_MEANS(childName, "With `atCombatantObject`, the child of the combatant's object the box is placed at.");
+    QARN_MEANS(positionOffset, "How far the box is moved from the combatant, with `atCombatantObject`.");
+    QARN_MEANS(showPortrait, "The box shows the combatant's portrait of `portraitType`.");
+    QARN_MEANS(entryInfo, "The pages about the combatant and the keys that turn them.");
 }
 
 QARN_CLASS(BestiaryEventChoice, BaseData) {

@@ -13,11 +13,27 @@ namespace QarnFramework {
 
 QARN_CLASS(FactionText, BaseData) {
     QARN_STORED_WITH(text, Per(QarnDataType::Language));
+    QARN_MEANS(text, "The text in each language.");
 }
 
 QARN_CLASS(FactionSetting, BaseLanguageData) {
     QARN_STORED_WITH(benefits, Per(QarnDataType::FactionBenefit));
     QARN_STORED(changeKill, changeItem, changeMoney, phaseStartAsset, phaseEndAsset, factionText);
+    QARN_MEANS(changeKill,
+               "How much its sympathy for a faction changes when that faction kills one of its members, added to the "
+               "member's own change.");
+    QARN_MEANS(changeItem,
+               "How much its sympathy for a faction changes when that faction steals an item from one of its members, "
+               "added to the item's own change.");
+    QARN_MEANS(changeMoney,
+               "How much its sympathy for a faction changes when that faction steals money from one of its members.");
+    QARN_MEANS(benefits,
+               "Which faction benefits it grants; the first whose sympathy range holds the sympathy applies.");
+    QARN_MEANS(phaseStartAsset, "The event run as its phase starts in phase battles.");
+    QARN_MEANS(phaseEndAsset, "The event run as its phase ends in phase battles.");
+    QARN_MEANS(factionText,
+               "Texts that %ft codes put into other texts, %ft0 for the first; %n, %d and %i give the faction's name, "
+               "description and icon.");
 }
 
 QARN_CLASS(FactionSympathy, BaseData) {

@@ -20,6 +20,20 @@ QARN_CLASS(GridCellInfoChoice, BaseData) {
                 childName, positionOffset, useTitle, title, infoText);
     QARN_STORED_WITH(guiBoxID, Id(QarnDataType::GUIBox));
     QARN_HOLDS(box, combatant, gridCell);
+    QARN_MEANS(uiHidesBox, "The box hides while the cursor is over another box.");
+    QARN_MEANS(toggleKey, "The input key that shows and hides the box, and whether it starts shown.");
+    QARN_MEANS(showForEmpty, "The box shows for a cell that no one stands on.");
+    QARN_MEANS(showForOccupied, "The box shows for a cell a combatant stands on.");
+    QARN_MEANS(showForMarked, "The box shows for a cell marked for a combatant's move.");
+    QARN_MEANS(showForGuests, "The box shows for a cell that has guests.");
+    QARN_MEANS(guiBoxID, "The box the cell's info is shown in.");
+    QARN_MEANS(atCellObject, "Places the box at the cell, moved by `positionOffset`.");
+    QARN_MEANS(childName, "With `atCellObject`, the child of the cell's object the box is placed at.");
+    QARN_MEANS(positionOffset, "How far the box is moved from the cell, with `atCellObject`.");
+    QARN_MEANS(useTitle, "The box shows `title`.");
+    QARN_MEANS(title, "The box's title in each language; codes give the cell's type, costs and the combatants on it.");
+    QARN_MEANS(infoText,
+               "The box's text in each language; codes give the cell's type, costs and the combatants on it.");
 }
 
 namespace {

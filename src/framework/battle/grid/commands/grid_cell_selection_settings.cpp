@@ -35,6 +35,33 @@ QARN_CLASS(GridCellSelectionSettings, BaseData) {
                 mouseHoverUIBlock, mouseMoveOnly, mouseAcceptOnlySelected, mouseLimitSelectionRange,
                 mouseSelectionRange, channel, selectAudio, selectVolume, playHoverSelectAudio, acceptAudio,
                 acceptVolume, cancelAudio, cancelVolume, failAudio, failVolume);
+    QARN_MEANS(useInputSelection, "Cells can be selected by input keys and accepted by the accept key.");
+    QARN_MEANS(verticalAxisID, "The input key that moves the selection up and down.");
+    QARN_MEANS(horizontalAxisID, "The input key that moves the selection sideways.");
+    QARN_MEANS(axisMinimum, "How far an axis must be pushed before the selection moves.");
+    QARN_MEANS(useCameraDirection,
+               "The keys move the selection as the camera looks, in place of the grid's own directions.");
+    QARN_MEANS(cameraDirectionOffset, "Turns the camera's direction by this much, with `useCameraDirection`.");
+    QARN_MEANS(cursorTimeout, "Seconds between two moves of the selection by keys.");
+    QARN_MEANS(mouseTouch, "How a click or touch selects or accepts a cell.");
+    QARN_MEANS(mouseHoverSelect, "The cell under the mouse is selected without a click.");
+    QARN_MEANS(mouseHoverUIBlock, "While the mouse is over a box, hovering selects nothing.");
+    QARN_MEANS(mouseMoveOnly, "Hovering selects only while the mouse moves, so keys are not overruled.");
+    QARN_MEANS(mouseAcceptOnlySelected,
+               "A click on a cell that is not selected selects it; a second click accepts it.");
+    QARN_MEANS(mouseLimitSelectionRange, "A click or hover counts only within `mouseSelectionRange` of a cell.");
+    QARN_MEANS(mouseSelectionRange,
+               "How far from a cell's centre the pointer may be, with `mouseLimitSelectionRange`.");
+    QARN_MEANS(channel, "The sound channel of the selection's sounds.");
+    QARN_MEANS(selectAudio, "The sound when a cell is selected.");
+    QARN_MEANS(selectVolume, "The volume of `selectAudio`.");
+    QARN_MEANS(playHoverSelectAudio, "Hovering over a cell plays `selectAudio` too.");
+    QARN_MEANS(acceptAudio, "The sound when a cell is accepted.");
+    QARN_MEANS(acceptVolume, "The volume of `acceptAudio`.");
+    QARN_MEANS(cancelAudio, "The sound when the selection is cancelled.");
+    QARN_MEANS(cancelVolume, "The volume of `cancelAudio`.");
+    QARN_MEANS(failAudio, "The sound when a cell cannot be accepted.");
+    QARN_MEANS(failVolume, "The volume of `failAudio`.");
 }
 
 namespace {

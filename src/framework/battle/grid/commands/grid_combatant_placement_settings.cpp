@@ -32,6 +32,11 @@ namespace QarnFramework {
 
 QARN_CLASS(GridCombatantPlacementInfo, BaseData) {
     QARN_STORED(isAcceptDialogue, showDuringSelection, showDuringPlacement, showDuringOrientation, info);
+    QARN_MEANS(isAcceptDialogue, "The box asks to accept the combatant; the first such box is the question.");
+    QARN_MEANS(showDuringSelection, "The box shows while the combatant is picked.");
+    QARN_MEANS(showDuringPlacement, "The box shows while its cell is chosen.");
+    QARN_MEANS(showDuringOrientation, "The box shows while its facing is chosen.");
+    QARN_MEANS(info, "The box's settings.");
 }
 
 QARN_CLASS(GridCombatantPlacementSettings, GridAcceptCommand) {
@@ -41,6 +46,22 @@ QARN_CLASS(GridCombatantPlacementSettings, GridAcceptCommand) {
     QARN_STORED_WITH(combatantSelectionID, Id(QarnDataType::CombatantSelection));
     QARN_HOLDS(originalBattleGroup, selectedCombatant, forcePlaceCombatants, availableCombatants, placedCombatants,
                notify, availableCells);
+    QARN_MEANS(selectBattleGroup, "Placing chooses who fights: the combatants placed become the battle group.");
+    QARN_MEANS(useWholeGroup,
+               "With `selectBattleGroup`, every member of the group may be placed, not only the battle group and its "
+               "reserve.");
+    QARN_MEANS(showSelection,
+               "The combatant to place is picked from a list by the combatant selection `combatantSelectionID`.");
+    QARN_MEANS(combatantSelectionID, "The combatant selection of `showSelection`.");
+    QARN_MEANS(combatantSorter, "How the combatants to place are ordered.");
+    QARN_MEANS(rememberCell, "The cell selection starts at the cell selected before.");
+    QARN_MEANS(placeOnSelection, "The combatant stands on each selected cell at once, before it is accepted.");
+    QARN_MEANS(allowCancelCell, "With `showSelection`, the cell selection can be cancelled back to the list.");
+    QARN_MEANS(examineCell, "The selected cell is examined as it is selected.");
+    QARN_MEANS(examineCellCombatant, "The combatant on the selected cell is examined as it is selected.");
+    QARN_MEANS(selectOrientation, "After a cell, the combatant chooses which way it faces.");
+    QARN_MEANS(allowCancelOrientation, "The choice of facing can be cancelled back to the cell.");
+    QARN_MEANS(combatantInfoDisplay, "Boxes that tell of the combatant being placed.");
 }
 
 namespace {

@@ -23,10 +23,21 @@ QARN_CLASS(GridCommand, BaseData) {
     QARN_STORED(cameraControlTarget, ownControlTargetTransition, controlTargetTransition, showInfo, info,
                 ownCellSelection, selection);
     QARN_HOLDS(previousCameraControlTarget);
+    QARN_MEANS(cameraControlTarget,
+               "The camera control follows the selected cell while the command runs, and goes back afterwards.");
+    QARN_MEANS(ownControlTargetTransition,
+               "Moves the camera control by `controlTargetTransition` in place of the game controls' one.");
+    QARN_MEANS(controlTargetTransition, "How the camera control moves to the cell, with `ownControlTargetTransition`.");
+    QARN_MEANS(showInfo, "Shows `info` while the command runs.");
+    QARN_MEANS(info, "The info box of the command, its title and text.");
+    QARN_MEANS(ownCellSelection, "Selects cells by `selection` in place of the grid's cell selection.");
+    QARN_MEANS(selection, "How cells are selected during the command, with `ownCellSelection`.");
 }
 
 QARN_CLASS(GridAcceptCommand, GridCommand) {
     QARN_STORED(showAcceptQuestion, acceptQuestion);
+    QARN_MEANS(showAcceptQuestion, "Asks to confirm the accepted cell by `acceptQuestion`.");
+    QARN_MEANS(acceptQuestion, "The question asked, with `showAcceptQuestion`.");
 }
 
 Ref<GridCellSelectionSettings> GridCommand::CellSelection() {

@@ -25,6 +25,26 @@ QARN_CLASS(GridExamineBestiaryChoice, BestiaryChoice) {
                 closeOn2ndSameCombatant, blockPlayerControl, blockCameraControl, channel, openAudio, openVolume,
                 closeAudio, closeVolume, useUser, hideForUser);
     QARN_STORED_WITH(callKey, Id(QarnDataType::InputKey));
+    QARN_MEANS(showForPlayer, "The box shows for the player's combatants.");
+    QARN_MEANS(showForAllies, "The box shows for allies.");
+    QARN_MEANS(showForEnemies, "The box shows for enemies.");
+    QARN_MEANS(autoShow,
+               "The box shows as soon as a combatant is examined; off, when the examine command is accepted on it.");
+    QARN_MEANS(useCallKey, "The box is opened by `callKey`, without `autoShow`.");
+    QARN_MEANS(callKey, "The input key that opens the box, with `useCallKey`.");
+    QARN_MEANS(callCursorOver,
+               "`callKey` opens the box for the combatant under the cursor in place of the selected cell's.");
+    QARN_MEANS(closeOn2nd, "Pressing `callKey` again closes the open box.");
+    QARN_MEANS(closeOn2ndSameCombatant, "With `closeOn2nd`, only when the key is pressed for the same combatant.");
+    QARN_MEANS(blockPlayerControl, "The player's control is blocked while the box is open.");
+    QARN_MEANS(blockCameraControl, "The camera's control is blocked while the box is open.");
+    QARN_MEANS(channel, "The sound channel of `openAudio` and `closeAudio`.");
+    QARN_MEANS(openAudio, "The sound as the box opens.");
+    QARN_MEANS(openVolume, "The volume of `openAudio`.");
+    QARN_MEANS(closeAudio, "The sound as the box closes.");
+    QARN_MEANS(closeVolume, "The volume of `closeAudio`.");
+    QARN_MEANS(useUser, "The box shows the examining combatant, or the battle leader, in place of the examined one.");
+    QARN_MEANS(hideForUser, "The box does not show for the combatant that examines.");
 }
 
 void GridExamineBestiaryChoice::SetData(Ref<DataObject> data) {

@@ -43,6 +43,35 @@ QARN_CLASS(GridExamineSettings, GridCommand) {
     QARN_STORED_WITH(moveRangeKeyID, Id(QarnDataType::InputKey));
     QARN_STORED_WITH(attackRangeKeyID, Id(QarnDataType::InputKey));
     QARN_HOLDS(notify, path, useRangeCells);
+    QARN_MEANS(allowCancel, "The cancel key ends the examine command.");
+    QARN_MEANS(blockActionUse, "While examining, the combatant cannot use actions, as by shortcuts.");
+    QARN_MEANS(alwaysActive, "Cells can be examined throughout a running battle, without choosing the command.");
+    QARN_MEANS(alwaysActiveDuringTargetSelection, "With `alwaysActive`, examining goes on while targets are chosen.");
+    QARN_MEANS(alwaysActiveDuringActions, "With `alwaysActive`, examining goes on while actions run.");
+    QARN_MEANS(alwaysActiveOnlyPlayerPhase, "With `alwaysActive`, in phase battles, only during the player's phase.");
+    QARN_MEANS(targetExamineCell, "While targets are chosen, the selected cell is examined.");
+    QARN_MEANS(targetExamineCellCombatant, "While targets are chosen, the combatant on the selected cell is examined.");
+    QARN_MEANS(cellInfo, "Boxes that tell of the selected cell.");
+    QARN_MEANS(
+        showMoveRange,
+        "The examined combatant's move range can be shown, at once with `moveRangeAuto` or by `moveRangeKeyID`.");
+    QARN_MEANS(moveRangeMaxEnemy, "An enemy's move range is shown at its fullest, in place of what is left this turn.");
+    QARN_MEANS(moveRangeMaxAlly, "An ally's move range is shown at its fullest, in place of what is left this turn.");
+    QARN_MEANS(moveRangeAuto, "The move range shows as soon as a combatant is examined.");
+    QARN_MEANS(moveRangeKeyID, "The input key that shows or hides the move range, without `moveRangeAuto`.");
+    QARN_MEANS(moveRangeAudio, "The sound when the move range is shown by key.");
+    QARN_MEANS(channelMoveRange, "The sound channel of `moveRangeAudio`.");
+    QARN_MEANS(moveRangeVolume, "The volume of `moveRangeAudio`.");
+    QARN_MEANS(
+        showAttackRange,
+        "The examined combatant's attack range can be shown, at once with `attackRangeAuto` or by `attackRangeKeyID`.");
+    QARN_MEANS(useCounterRange, "The attack range shown is that of the counter attack in place of the base attack.");
+    QARN_MEANS(attackRangeAuto, "The attack range shows as soon as a combatant is examined.");
+    QARN_MEANS(attackRangeKeyID, "The input key that shows or hides the attack range, without `attackRangeAuto`.");
+    QARN_MEANS(attackRangeAudio, "The sound when the attack range is shown by key.");
+    QARN_MEANS(channelAttackRange, "The sound channel of `attackRangeAudio`.");
+    QARN_MEANS(attackRangeVolume, "The volume of `attackRangeAudio`.");
+    QARN_MEANS(combatantInfoDisplay, "Boxes that tell of the combatant on the selected cell.");
 }
 
 namespace {

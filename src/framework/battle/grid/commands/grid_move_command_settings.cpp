@@ -39,6 +39,28 @@ QARN_CLASS(GridMoveCommandSettings, GridAcceptCommand) {
                 useShortestPath, moveToOwnCells, moveOverAllies, moveOverEnemies, squareDiagonalMove,
                 squareDiagonalMoveBlockingCombatants, moveRange, heightLimit, battleAnimation, infoOnlyAvailableCells);
     QARN_HOLDS(shortcut, pathFinder, notify, path);
+    QARN_MEANS(useOnlyOnce, "A combatant may make one grid move a turn, for the sides below.");
+    QARN_MEANS(useOnlyOncePlayer, "With `useOnlyOnce`, the player's combatants move once a turn.");
+    QARN_MEANS(useOnlyOnceAlly, "With `useOnlyOnce`, allies move once a turn.");
+    QARN_MEANS(useOnlyOnceEnemy, "With `useOnlyOnce`, enemies move once a turn.");
+    QARN_MEANS(markTargetCell, "The cell a move ends on is marked for the mover, so that no one else goes there.");
+    QARN_MEANS(allowCancel, "The cancel key ends the move selection without moving.");
+    QARN_MEANS(blockActionUse, "While the move is chosen, the combatant cannot use actions, as by shortcuts.");
+    QARN_MEANS(startFromUser, "The selection starts at the user's cell; off, at the cell selected before.");
+    QARN_MEANS(rotateToCell, "The user turns towards the selected cell.");
+    QARN_MEANS(gridRotation, "With `rotateToCell`, the user faces the nearest grid direction.");
+    QARN_MEANS(examineCell, "The selected cell is examined as it is selected.");
+    QARN_MEANS(examineCellCombatant, "The combatant on the selected cell is examined as it is selected.");
+    QARN_MEANS(useShortestPath, "Of two paths with the same cost, the one with fewer cells is taken.");
+    QARN_MEANS(moveToOwnCells, "A combatant may end its move on a cell it already takes.");
+    QARN_MEANS(moveOverAllies, "Moves may pass through cells with allies.");
+    QARN_MEANS(moveOverEnemies, "Moves may pass through cells with enemies.");
+    QARN_MEANS(squareDiagonalMove, "On a square grid, moves may go diagonally.");
+    QARN_MEANS(squareDiagonalMoveBlockingCombatants, "Combatants on the two side cells block a diagonal step.");
+    QARN_MEANS(moveRange, "How many cells a combatant moves, for combatants without their own.");
+    QARN_MEANS(heightLimit, "The height a move can climb or drop between cells, for combatants without their own.");
+    QARN_MEANS(battleAnimation, "The battle animation of a grid move.");
+    QARN_MEANS(infoOnlyAvailableCells, "The info box shows only for cells that can be moved to.");
 }
 
 namespace {

@@ -28,6 +28,12 @@ QARN_CLASS(GridOrientationSelectionSettings, GridAcceptCommand) {
     QARN_STORED(onlyNeighbourCells, blockActionUse, rotateOnSelection, blockDiagonalRotation, examineCell,
                 examineCellCombatant);
     QARN_HOLDS(notify);
+    QARN_MEANS(onlyNeighbourCells, "The facing is chosen among the neighbouring cells only.");
+    QARN_MEANS(blockActionUse, "While the facing is chosen, the combatant cannot use actions, as by shortcuts.");
+    QARN_MEANS(rotateOnSelection, "The combatant turns as each direction is selected, before it is accepted.");
+    QARN_MEANS(blockDiagonalRotation, "On a square grid, the combatant cannot face diagonally.");
+    QARN_MEANS(examineCell, "The selected cell is examined as it is selected.");
+    QARN_MEANS(examineCellCombatant, "The combatant on the selected cell is examined as it is selected.");
 }
 
 namespace {
