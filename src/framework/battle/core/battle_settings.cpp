@@ -35,7 +35,8 @@ QARN_CLASS(BattleSettings, BaseSettings) {
     QARN_MEANS(escapeChance, "The chance to escape a battle, for combatants without their own.");
     QARN_MEANS(experienceFactor, "A factor on the experience gained, for combatants without their own.");
     QARN_MEANS(randomBattleFactor,
-               "The percent added to the chance of random battles, worked out for the player's leader.");
+               "The factor, in percent, on the chance of random battles, worked out for the player's leader; the "
+               "battle group's bonuses are added to it.");
     QARN_MEANS(useBattleRange, "Only combatants within `battleRange` take part in a battle.");
     QARN_MEANS(battleRange, "How near combatants must be to take part, with `useBattleRange`.");
     QARN_MEANS(useAIRange, "The battle AI acts only while within `aiRange` of the player's battle leader.");

@@ -107,10 +107,12 @@ QARN_CLASS(BattleMenu, BaseIndexData) {
         "How targets are ordered at the target level: not at all, by distance to the user, or by place on the screen.");
     QARN_MEANS(updateTargetSorting,
                "Sorts the targets again by `targetSortType` at each `updateInterval`, as combatants move.");
-    QARN_MEANS(useGroupTarget,
-               "A target selection started from outside the menu takes the group's chosen target first.");
+    QARN_MEANS(
+        useGroupTarget,
+        "An action chosen in the menu goes at once to the group's chosen target, where it can, without a target list.");
     QARN_MEANS(useIndividualTarget,
-               "A target selection started from outside the menu takes the user's own chosen target.");
+               "An action chosen in the menu goes at once to the user's own chosen target, where it can, without a "
+               "target list.");
     QARN_MEANS(backButton, "The back entry and where it is placed in the lists.");
     QARN_MEANS(backInBase, "The first level has a back entry too, where the battle allows going back.");
     QARN_MEANS(channel, "The sound channel `openClip` and `closeClip` play on.");

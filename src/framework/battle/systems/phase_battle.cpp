@@ -44,8 +44,8 @@ QARN_CLASS(PhaseBattle, ActionPointBattle) {
                "Each chosen action is used at once, before the next combatant of the phase chooses; off, the whole "
                "phase chooses first.");
     QARN_MEANS(autoStartTurn,
-               "When the turns of a faction's combatants start by themselves: as the phase starts, as it ends, or not "
-               "at all.");
+               "How the faction's combatants start their turns: PhaseStart, all as the phase starts; PhaseEnd, each as "
+               "it acts, and those that did not act count as done at the phase's end; None, each as it acts.");
     QARN_MEANS(battleMenuKeyBack,
                "Closing the menu by the battle menu key goes back to choosing another combatant of the phase; off, the "
                "menu only closes.");

@@ -35,7 +35,8 @@ QARN_CLASS(TurnBasedBattle, ActionPointBattle) {
                "How turns go: classic, all choose and then all act in order; active, each chooses and acts in turn; "
                "multi turns, turn values decide who acts next, so the quick act more often.");
     QARN_MEANS(autoStartTurn,
-               "Outside multi turns, each round starts by itself; off, it waits for the next combatant to choose.");
+               "Outside multi turns, every combatant's turn starts as the round begins, one after the other; off, each "
+               "starts when it comes to choose.");
     QARN_MEANS(turnFormulaID, "The formula that gives a combatant's turn value, which orders the turns.");
     QARN_MEANS(initialValueTurn, "The value `turnFormulaID` starts from.");
     QARN_MEANS(invertTurnOrder,

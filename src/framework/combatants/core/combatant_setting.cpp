@@ -91,11 +91,11 @@ QARN_CLASS(CombatantSetting, BaseLanguageData) {
                 autoAnimation, moveSettings);
     QARN_HOLDS(dummyVariables);
     QARN_MEANS(typeID,
-               "Its combatant type: effects and requirements that ask for a type, and the item type it is listed under "
-               "in menus.");
+               "Its combatant type, which requirements, quest tasks and the bestiary ask for and text codes name; the "
+               "type's item type lists it in shops.");
     QARN_MEANS(
         battleGroupSizeChange,
-        "How much it adds to or takes from the room its group has in battle; the group's members' changes are summed.");
+        "While it is in its group's battle group, the battle group holds this many more members, or fewer below 0.");
     QARN_MEANS(ownNumberFormat,
                "Writes its level by `levelFormat` and its class level by `classLevelFormat` in place of the text "
                "display settings' formats.");
