@@ -30,6 +30,20 @@ QARN_CLASS(DamageDealerActivation, BaseData) {
     QARN_STORED_WITH(soundTypeID, Id(QarnDataType::SoundType));
     QARN_STORED(addAudio, useSoundType, targetSound, audioClip, audio, addModel, model, mountModel, stopParticles,
                 stopAfter, after, battleAnimation);
+    QARN_MEANS(addAudio, "The damage dealer plays a sound when it hits.");
+    QARN_MEANS(useSoundType, "The sound is the one of the sound type `soundTypeID`, from the user's sounds.");
+    QARN_MEANS(soundTypeID, "The sound type, with `useSoundType`.");
+    QARN_MEANS(targetSound,
+               "With `useSoundType`, the sound comes from the combatant that is hit in place of the user.");
+    QARN_MEANS(audioClip, "The sound played, without `useSoundType`.");
+    QARN_MEANS(audio, "How the sound is played: volume and the like.");
+    QARN_MEANS(addModel, "The damage dealer places `model` where it hits.");
+    QARN_MEANS(model, "The model placed on a hit, with `addModel`.");
+    QARN_MEANS(mountModel, "The model is fastened to the one that is hit.");
+    QARN_MEANS(stopParticles, "The model's particles stop after `stopAfter` seconds.");
+    QARN_MEANS(stopAfter, "The seconds of `stopParticles`.");
+    QARN_MEANS(after, "Seconds after which the placed model is removed.");
+    QARN_MEANS(battleAnimation, "The battle animation a damage zone plays when it takes effect.");
 }
 
 QARN_CLASS(DamageDealer, DamageBase) {

@@ -25,6 +25,30 @@ QARN_CLASS(AIDefinition, KnowledgeDefinition) {
     QARN_STORED(useQuantity, chanceValue, moveAIChangeOnUse, moveAIChange, singleEquip, useEquipRequirements,
                 autoUnequip, equipRequirement, useUserRequirements, userRequirement, ownNotifications,
                 addedNotification, removedNotification, ownConsoleAdd, consoleAdd, ownConsoleRemove, consoleRemove);
+    QARN_MEANS(typeID, "Its AI type, under which menus, shops and the inventory list it.");
+    QARN_MEANS(useQuantity, "The inventory holds it in a quantity; off, it is held once or not at all.");
+    QARN_MEANS(chanceValue, "The chance, worked out for the user, that it takes part each time the AI decides.");
+    QARN_MEANS(
+        moveAIChangeOnUse,
+        "The move AI changes by `moveAIChange` only when it gives an action; off, whenever its requirements hold.");
+    QARN_MEANS(moveAIChange, "The move AI change made.");
+    QARN_MEANS(singleEquip, "A combatant can put it into one of its slots only once.");
+    QARN_MEANS(useEquipRequirements, "A combatant must meet `equipRequirement` to put it into a slot.");
+    QARN_MEANS(autoUnequip,
+               "With `useEquipRequirements`, it leaves its slot by itself when the combatant no longer meets the "
+               "requirement.");
+    QARN_MEANS(equipRequirement, "What a combatant must meet to hold it in a slot, with `useEquipRequirements`.");
+    QARN_MEANS(useUserRequirements, "It takes part only while the user meets `userRequirement`.");
+    QARN_MEANS(userRequirement, "What the user must meet, with `useUserRequirements`.");
+    QARN_MEANS(ownNotifications,
+               "Shows `addedNotification` and `removedNotification` in place of the inventory settings' notices.");
+    QARN_MEANS(addedNotification, "The notice shown when it is gained, with `ownNotifications`.");
+    QARN_MEANS(removedNotification, "The notice shown when it is lost, with `ownNotifications`.");
+    QARN_MEANS(ownConsoleAdd,
+               "Writes `consoleAdd` into the console when it is gained, in place of the inventory settings' line.");
+    QARN_MEANS(consoleAdd, "The console line for a gain, with `ownConsoleAdd`.");
+    QARN_MEANS(ownConsoleRemove, "Writes `consoleRemove` when it is lost, in place of the inventory settings' line.");
+    QARN_MEANS(consoleRemove, "The console line for a loss, with `ownConsoleRemove`.");
 }
 
 QARN_CLASS(AIBehaviour, AIDefinition) {

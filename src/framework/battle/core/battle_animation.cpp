@@ -34,10 +34,25 @@ QARN_CLASS(BattleAnimationOverride, BaseData) {
 QARN_CLASS(BattleAnimation, BaseData) {
     QARN_STORED(battleEvent, chance, field, battleSystemCheck, player, ally, enemy, setModels, model, setAudioClips,
                 audioClip, useRequirements, requirement);
+    QARN_MEANS(battleEvent, "The battle event played.");
+    QARN_MEANS(chance, "The chance that the event plays each time.");
+    QARN_MEANS(field, "The event plays outside battle too.");
+    QARN_MEANS(battleSystemCheck, "In which battle systems the event plays.");
+    QARN_MEANS(player, "The event plays for the player's combatants.");
+    QARN_MEANS(ally, "The event plays for allies of the player.");
+    QARN_MEANS(enemy, "The event plays for enemies of the player.");
+    QARN_MEANS(setModels, "The event's models are replaced by `model`.");
+    QARN_MEANS(model, "The models the event uses, with `setModels`.");
+    QARN_MEANS(setAudioClips, "The event's sounds are replaced by `audioClip`.");
+    QARN_MEANS(audioClip, "The sounds the event uses, with `setAudioClips`.");
+    QARN_MEANS(useRequirements, "The event plays only while the user meets `requirement`.");
+    QARN_MEANS(requirement, "What the user must meet, with `useRequirements`.");
 }
 
 QARN_CLASS(BattleAnimationSetting, BaseData) {
     QARN_STORED(animate, animation);
+    QARN_MEANS(animate, "Plays the battle events of `animation`; off, the action shows no animation.");
+    QARN_MEANS(animation, "The battle events, each played when its conditions hold.");
 }
 
 QARN_CLASS(DefaultBattleAnimations, BaseData) {

@@ -39,6 +39,10 @@ QARN_CLASS(GridMoveSettings, BaseData) {
 
 QARN_CLASS(GridMoveHeightLimit, BaseData) {
     QARN_STORED(limitUpwardMove, maxUpwardDistance, limitDownwardMove, maxDownwardDistance);
+    QARN_MEANS(limitUpwardMove, "A step may climb at most `maxUpwardDistance`.");
+    QARN_MEANS(maxUpwardDistance, "How high a step may climb, worked out for the mover, with `limitUpwardMove`.");
+    QARN_MEANS(limitDownwardMove, "A step may drop at most `maxDownwardDistance`.");
+    QARN_MEANS(maxDownwardDistance, "How far a step may drop, worked out for the mover, with `limitDownwardMove`.");
 }
 
 namespace {

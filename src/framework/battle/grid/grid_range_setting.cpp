@@ -39,6 +39,27 @@ QARN_CLASS(GridRangeSetting, BaseData) {
                 addBlockedCells, addNotPassableCells, blockDiagonalDistance1, shapeLocalSpace, inUserSpace,
                 useLineOfSight, lineOfSight, checkHeight, heightCheck, gridShapeMask, checkVariables,
                 variableCondition);
+    QARN_MEANS(gridShapeType,
+               "The range's shape on the grid: none, every cell, cells within a distance, a ring at one distance, or "
+               "the cells of `gridShapeMask`.");
+    QARN_MEANS(ignoreSizeCells, "A combatant that takes several cells counts only its main cell.");
+    QARN_MEANS(gridRange, "The greatest distance in cells, or the ring's distance.");
+    QARN_MEANS(minDistance, "The least distance in cells, for the distance shape.");
+    QARN_MEANS(addOriginCell, "The cell the range starts from belongs to it.");
+    QARN_MEANS(addEmptyCells, "Cells that no one stands on belong to the range.");
+    QARN_MEANS(addOccupiedCells, "Cells that combatants stand on belong to the range.");
+    QARN_MEANS(addBlockedCells, "Blocked cells belong to the range.");
+    QARN_MEANS(addNotPassableCells, "Cells that cannot be passed belong to the range.");
+    QARN_MEANS(blockDiagonalDistance1, "On a square grid, diagonal neighbours count as two steps away.");
+    QARN_MEANS(shapeLocalSpace, "The mask turns with the way the combatant faces.");
+    QARN_MEANS(inUserSpace, "With `shapeLocalSpace`, the mask turns with the user in place of the target.");
+    QARN_MEANS(useLineOfSight, "A cell must be in sight from the range's origin by `lineOfSight`.");
+    QARN_MEANS(lineOfSight, "Which cells block sight, with `useLineOfSight`.");
+    QARN_MEANS(checkHeight, "A cell must pass `heightCheck` against the origin.");
+    QARN_MEANS(heightCheck, "How far above or below the origin a cell may be, with `checkHeight`.");
+    QARN_MEANS(gridShapeMask, "The cells of the mask shape, around the origin.");
+    QARN_MEANS(checkVariables, "A cell's own object variables must meet `variableCondition`.");
+    QARN_MEANS(variableCondition, "The variable conditions of `checkVariables`.");
 }
 
 namespace {

@@ -5,6 +5,17 @@ namespace QarnFramework {
 QARN_CLASS(ControlMapTargeting, BaseData) {
     QARN_STORED(onlyCursorOverTarget, cursorOverInRange, useCursorOverTarget, useAutoTarget, autoTargetOnly,
                 useGroupTarget, useIndividualTarget, prioritizeRaycast, noTargetSelection, needTargets);
+    QARN_MEANS(onlyCursorOverTarget, "The key works only with a combatant under the cursor that the use can target.");
+    QARN_MEANS(cursorOverInRange, "With `onlyCursorOverTarget`, that combatant must be within the use's range.");
+    QARN_MEANS(useCursorOverTarget, "The combatant under the cursor is taken as the target when it can be.");
+    QARN_MEANS(useAutoTarget, "The target is chosen by auto targeting.");
+    QARN_MEANS(autoTargetOnly, "With `useAutoTarget`, only for uses that have auto target settings of their own.");
+    QARN_MEANS(useGroupTarget, "The group's chosen target is taken first.");
+    QARN_MEANS(useIndividualTarget, "The user's own chosen target is taken.");
+    QARN_MEANS(prioritizeRaycast, "A use that aims at a point goes to ray aiming before chosen targets.");
+    QARN_MEANS(noTargetSelection,
+               "Without a chosen target, the key does nothing in place of opening the target selection.");
+    QARN_MEANS(needTargets, "Without a chosen target, the key does nothing when the use has no possible targets.");
 }
 
 ControlMapTargeting::ControlMapTargeting(bool onlyCursorOverTarget, bool cursorOverInRange, bool useCursorOverTarget,

@@ -17,22 +17,41 @@ namespace QarnFramework {
 
 QARN_CLASS(BaseConditionalRange, BaseData) {
     QARN_STORED(range, statusNeeded, statusRequirement, variableCondition);
+    QARN_MEANS(range, "The range used while the conditions hold.");
+    QARN_MEANS(statusNeeded, "Whether one of `statusRequirement` must hold or all of them.");
+    QARN_MEANS(statusRequirement, "Status conditions the user must meet, or the target where the range says so.");
+    QARN_MEANS(variableCondition, "Variable conditions that must hold too.");
 }
 
 QARN_CLASS(ConditionalUseRange, BaseConditionalRange) {
     QARN_STORED(variableOrigin);
+    QARN_MEANS(variableOrigin, "Whose variables `variableCondition` checks: the game's, the user's, or the use's own.");
 }
 
 QARN_CLASS(ConditionalAffectRange, BaseConditionalRange) {
     QARN_STORED(statusUseTarget, variableOrigin);
+    QARN_MEANS(statusUseTarget, "The status conditions are checked on the target in place of the user.");
+    QARN_MEANS(variableOrigin,
+               "Whose variables `variableCondition` checks: the game's, the user's, the target's, or the use's own.");
 }
 
 QARN_CLASS(TargetUseRangeSettings, BaseData) {
     QARN_STORED(ownUseRange, range, conditionalRange);
+    QARN_MEANS(ownUseRange, "Uses `range` in place of the battle settings' use range.");
+    QARN_MEANS(range, "The use range, with `ownUseRange`, unless one of `conditionalRange` holds.");
+    QARN_MEANS(conditionalRange,
+               "Use ranges that take the place of `range` while their conditions hold; the first that holds wins.");
 }
 
 QARN_CLASS(TargetAffectRangeSettings, BaseData) {
     QARN_STORED(type, fromUser, range, conditionalRange);
+    QARN_MEANS(type,
+               "When the combatants around the target are added: at each calculation of the use's changes, once as the "
+               "use starts, or never.");
+    QARN_MEANS(fromUser, "The affect range is measured from the user in place of the target.");
+    QARN_MEANS(range, "The affect range, unless one of `conditionalRange` holds.");
+    QARN_MEANS(conditionalRange,
+               "Affect ranges that take the place of `range` while their conditions hold; the first that holds wins.");
 }
 
 namespace {

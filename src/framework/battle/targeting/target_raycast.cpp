@@ -38,6 +38,35 @@ QARN_CLASS(TargetRaycast, BaseData) {
                 blockPlayerControl, blockCameraControl, rotateToRaycast, autoTarget, pathToTarget, targetOffset,
                 useMousePosition, mouseOnlyPlayer, screenOffset, mouseTouch, cursorChange, useRayCursor, rayCursorModel,
                 rayCursorOffset, useInputKeys, inputCursorSpeed, cursorInput, useUserHighlight, userHighlight);
+    QARN_MEANS(active, "A use without a target aims at the point that this ray hits.");
+    QARN_MEANS(distance, "How far the ray reaches.");
+    QARN_MEANS(layerMask, "The layers the ray can hit.");
+    QARN_MEANS(ignoreUser, "The ray passes through the user's own colliders.");
+    QARN_MEANS(clampToUseRange, "A point beyond the use range is pulled back to its edge.");
+    QARN_MEANS(rayOrigin, "Where the ray starts: at the user, or from the screen through the camera.");
+    QARN_MEANS(pathToChild, "The child of the user's object the ray starts from; empty, the object itself.");
+    QARN_MEANS(offset, "Added to where the ray starts, and to where the cursor model first stands.");
+    QARN_MEANS(rayDirection, "The ray's direction from the user, in the user's own space, when no pointer aims.");
+    QARN_MEANS(blockPlayerControl, "The player's control is blocked while the point is chosen.");
+    QARN_MEANS(blockCameraControl, "The camera's control is blocked while the point is chosen.");
+    QARN_MEANS(rotateToRaycast, "The user turns towards the chosen point.");
+    QARN_MEANS(autoTarget, "The AI aims at its target's position in place of the screen's centre or the mouse.");
+    QARN_MEANS(pathToTarget, "With `autoTarget`, the child of the target's object aimed at.");
+    QARN_MEANS(targetOffset, "With `autoTarget`, added to the point aimed at.");
+    QARN_MEANS(useMousePosition,
+               "Without `autoTarget`, the AI aims where the mouse is in place of the screen's centre.");
+    QARN_MEANS(mouseOnlyPlayer, "With `useMousePosition`, only for the player's combatant.");
+    QARN_MEANS(screenOffset, "Added to the screen point the AI aims at.");
+    QARN_MEANS(mouseTouch, "How a click or touch chooses the point.");
+    QARN_MEANS(cursorChange, "The mouse cursor shown while the point is chosen.");
+    QARN_MEANS(useRayCursor, "A cursor model marks the point in the scene.");
+    QARN_MEANS(rayCursorModel, "The cursor model, with `useRayCursor`.");
+    QARN_MEANS(rayCursorOffset, "Stored and shown in the reference; nothing in play reads it yet.");
+    QARN_MEANS(useInputKeys, "The cursor model can be moved by input keys, with `useRayCursor`.");
+    QARN_MEANS(inputCursorSpeed, "How fast the keys move the cursor model.");
+    QARN_MEANS(cursorInput, "The input keys that move the cursor model.");
+    QARN_MEANS(useUserHighlight, "The user is highlighted by `userHighlight` while the point is chosen.");
+    QARN_MEANS(userHighlight, "How the user is highlighted.");
 }
 
 namespace {

@@ -39,19 +39,53 @@ QARN_CLASS(TargetSettings, BaseData) {
     QARN_STORED(targetType, targetRange, isDead, targetRangeToggle, notSelf, onlyGroup, noneSelectGridCell,
                 targetRaycast, useRange, affectRange, requirement, orientation, autoTarget, ownControlMapTargeting,
                 controlMapTargeting);
+    QARN_MEANS(targetType, "Whom the use is for: the user itself, allies, enemies, or anyone.");
+    QARN_MEANS(targetRange, "Whether the use reaches one target, a whole group, or none, as when it aims at a point.");
+    QARN_MEANS(isDead, "Whether dead, living or any combatants can be targeted.");
+    QARN_MEANS(targetRangeToggle,
+               "The target range key switches the use between one target and the group while targets are chosen.");
+    QARN_MEANS(notSelf, "The user cannot target itself, for uses on allies or anyone.");
+    QARN_MEANS(onlyGroup, "Allies are only the members of the user's own group.");
+    QARN_MEANS(noneSelectGridCell, "A use without a target chooses a grid cell in battles on the grid.");
+    QARN_MEANS(targetRaycast, "A use without a target aims at a point in the scene by this ray.");
+    QARN_MEANS(useRange, "How far from the user a target may be.");
+    QARN_MEANS(affectRange, "Combatants around the target that the use reaches too.");
+    QARN_MEANS(requirement, "What a target must meet to be targeted.");
+    QARN_MEANS(orientation, "Where the target must stand in relation to the user, and which way each must face.");
+    QARN_MEANS(autoTarget, "Whom the AI and auto targeting choose first.");
+    QARN_MEANS(ownControlMapTargeting,
+               "Keys of a control map use `controlMapTargeting` for this use in place of their own targeting.");
+    QARN_MEANS(controlMapTargeting, "How a control map key chooses this use's targets, with `ownControlMapTargeting`.");
 }
 
 QARN_CLASS(TargetRequirementSettings, BaseData) {
     QARN_STORED(useRequirements, requirement);
+    QARN_MEANS(useRequirements, "A target must meet `requirement`.");
+    QARN_MEANS(requirement, "The status conditions a target must meet, with `useRequirements`.");
 }
 
 QARN_CLASS(AutoTargetSettings, BaseData) {
     QARN_STORED(useAutoTarget, autoTarget);
+    QARN_MEANS(useAutoTarget, "The AI and auto targeting take the first target that meets `autoTarget`.");
+    QARN_MEANS(autoTarget, "What the target chosen first must meet, with `useAutoTarget`.");
 }
 
 QARN_CLASS(TargetOrientationSettings, BaseData) {
     QARN_STORED(checkUserOrientation, horizontalPlane, userFront, userBack, userLeft, userRight, checkTargetOrientation,
                 targetFront, targetBack, targetLeft, targetRight);
+    QARN_MEANS(checkUserOrientation, "The target must stand on one of the user's allowed sides below.");
+    QARN_MEANS(horizontalPlane,
+               "The plane in which the sides are told apart, for uses that do not follow the game settings.");
+    QARN_MEANS(userFront, "With `checkUserOrientation`, a target in front of the user counts.");
+    QARN_MEANS(userBack, "With `checkUserOrientation`, a target behind the user counts.");
+    QARN_MEANS(userLeft, "With `checkUserOrientation`, a target to the user's left counts.");
+    QARN_MEANS(userRight, "With `checkUserOrientation`, a target to the user's right counts.");
+    QARN_MEANS(checkTargetOrientation,
+               "The user must stand on one of the target's allowed sides below, as for a strike from behind.");
+    QARN_MEANS(targetFront, "With `checkTargetOrientation`, a user in front of the target counts.");
+    QARN_MEANS(targetBack, "With `checkTargetOrientation`, a user behind the target counts.");
+    QARN_MEANS(targetLeft, "With `checkTargetOrientation`, a user to the target's left counts.");
+    QARN_MEANS(targetRight, "With `checkTargetOrientation`, a user to the target's right counts.");
 }
 
 namespace {

@@ -25,11 +25,31 @@ namespace QarnFramework {
 QARN_CLASS(UseRange, BaseData) {
     QARN_STORED_WITH(templateID, Id(QarnDataType::BattleRangeTemplate));
     QARN_STORED(type, custom);
+    QARN_MEANS(type,
+               "The range: none, reaching everyone in battle; the battle range template `templateID`; or `custom`.");
+    QARN_MEANS(templateID, "The battle range template used, with the template `type`.");
+    QARN_MEANS(custom, "The range itself, with the custom `type`.");
 }
 
 QARN_CLASS(BattleRangeSetting, BaseData) {
     QARN_STORED(onlyAIControlled, useMin, minRange, useMax, maxRange, useCombatantTrigger, combatantTrigger, raycastLOS,
                 moveAIMoveIntoRange, moveAIUseStopAngle, checkHeight, heightCheck, gridSettings);
+    QARN_MEANS(onlyAIControlled,
+               "The limits below hold only for combatants the AI controls; the player's reach anything.");
+    QARN_MEANS(useMin, "A target must be farther than `minRange`.");
+    QARN_MEANS(minRange, "The least distance, with `useMin`.");
+    QARN_MEANS(useMax, "A target must be within `maxRange`.");
+    QARN_MEANS(maxRange, "The greatest distance, with `useMax`.");
+    QARN_MEANS(useCombatantTrigger, "A target must be within `combatantTrigger` of the user.");
+    QARN_MEANS(combatantTrigger, "The trigger around the user, with `useCombatantTrigger`.");
+    QARN_MEANS(raycastLOS, "A target must be in the user's line of sight, where the ray is used.");
+    QARN_MEANS(moveAIMoveIntoRange,
+               "The AI may choose a target out of range when its move AI can bring it within range.");
+    QARN_MEANS(moveAIUseStopAngle, "Stored and shown in the reference; nothing in play reads it yet.");
+    QARN_MEANS(checkHeight, "A target must pass `heightCheck`.");
+    QARN_MEANS(heightCheck, "How far above or below the user a target may be, with `checkHeight`.");
+    QARN_MEANS(gridSettings,
+               "The range on the battle grid, which decides in place of the limits above in grid battles.");
 }
 
 // The range that a use range stands for; none reaches everything.

@@ -14,6 +14,17 @@ namespace QarnFramework {
 QARN_CLASS(UseRangeSettings, BaseData) {
     QARN_STORED(rangeDefault, useFieldRange, rangeField, useTurnBasedRange, rangeTurnBased, useActiveTimeRange,
                 rangeActiveTime, useRealTimeRange, rangeRealTime, usePhaseRange, rangePhase);
+    QARN_MEANS(rangeDefault, "The range wherever no range below applies.");
+    QARN_MEANS(useFieldRange, "Outside battle, `rangeField` applies.");
+    QARN_MEANS(rangeField, "The range outside battle, with `useFieldRange`.");
+    QARN_MEANS(useTurnBasedRange, "In turn based battles, `rangeTurnBased` applies.");
+    QARN_MEANS(rangeTurnBased, "The range in turn based battles, with `useTurnBasedRange`.");
+    QARN_MEANS(useActiveTimeRange, "In active time battles, `rangeActiveTime` applies.");
+    QARN_MEANS(rangeActiveTime, "The range in active time battles, with `useActiveTimeRange`.");
+    QARN_MEANS(useRealTimeRange, "In real time battles, `rangeRealTime` applies.");
+    QARN_MEANS(rangeRealTime, "The range in real time battles, with `useRealTimeRange`.");
+    QARN_MEANS(usePhaseRange, "In phase battles, `rangePhase` applies.");
+    QARN_MEANS(rangePhase, "The range in phase battles, with `usePhaseRange`.");
 }
 
 namespace {

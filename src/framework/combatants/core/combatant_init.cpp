@@ -36,6 +36,36 @@ QARN_CLASS(CombatantInit, BaseData) {
                 useLevelZone, levelInit, levelOnlyBattle, levelMinOffset, levelMaxOffset, levelMinRandom,
                 levelMaxRandom, levelFormulaInitialValue, classUseLevelZone, classInit, classOnlyBattle, classMinOffset,
                 classMaxOffset, classMinRandom, classMaxRandom, classFormulaInitialValue);
+    QARN_MEANS(id, "The combatant made.");
+    QARN_MEANS(learnAbilities, "It learns the abilities of its levels as it is made.");
+    QARN_MEANS(useStartInventory, "It gets its start money and items.");
+    QARN_MEANS(useStartEquipment, "It puts on its start equipment.");
+    QARN_MEANS(useInitEvent, "Its set-up events run.");
+    QARN_MEANS(blockConditionalModels, "It keeps its main model, whatever its conditional models say.");
+    QARN_MEANS(useLevelZone, "A level zone where it is made decides its level, within the zone's bounds.");
+    QARN_MEANS(levelInit,
+               "How its level is chosen: its start level, near the player group's average, at random, from a number "
+               "variable, or by a formula.");
+    QARN_MEANS(levelOnlyBattle, "The player group's average counts its battle members only.");
+    QARN_MEANS(levelMinOffset, "The least offset from the player group's average level.");
+    QARN_MEANS(levelMaxOffset, "The greatest offset from the player group's average level.");
+    QARN_MEANS(levelMinRandom, "The lowest random level.");
+    QARN_MEANS(levelMaxRandom, "The highest random level.");
+    QARN_MEANS(levelKey, "The game's number variable that gives the level.");
+    QARN_MEANS(levelFormulaID, "The formula that gives the level, worked out for the player's leader.");
+    QARN_MEANS(levelFormulaInitialValue, "The value `levelFormulaID` starts from.");
+    QARN_MEANS(classUseLevelZone, "A level zone where it is made decides its class level, within the zone's bounds.");
+    QARN_MEANS(classInit,
+               "How its class level is chosen: its start class level, near the player group's average, at random, from "
+               "a number variable, or by a formula.");
+    QARN_MEANS(classOnlyBattle, "The player group's average counts its battle members only.");
+    QARN_MEANS(classMinOffset, "The least offset from the player group's average class level.");
+    QARN_MEANS(classMaxOffset, "The greatest offset from the player group's average class level.");
+    QARN_MEANS(classMinRandom, "The lowest random class level.");
+    QARN_MEANS(classMaxRandom, "The highest random class level.");
+    QARN_MEANS(classKey, "The game's number variable that gives the class level.");
+    QARN_MEANS(classFormulaID, "The formula that gives the class level, worked out for the player's leader.");
+    QARN_MEANS(classFormulaInitialValue, "The value `classFormulaID` starts from.");
 }
 
 namespace {

@@ -19,6 +19,24 @@ QARN_CLASS(StatusEffectCast, BaseData) {
     QARN_STORED_WITH(effectID, Id(QarnDataType::StatusEffect));
     QARN_STORED(effectCast, switchUserTarget, useType, typeRemoveType, ownHitChance, useHitChance, hitChance, force,
                 removeSingle, requirementType, requirement);
+    QARN_MEANS(effectCast, "What is done to the effect: nothing, add it, take it off, or toggle it.");
+    QARN_MEANS(switchUserTarget, "The user and the target swap places, so the effect is cast on the user.");
+    QARN_MEANS(useType, "Every effect of the type `typeID` is meant in place of `effectID`.");
+    QARN_MEANS(typeID, "The status effect type, with `useType`.");
+    QARN_MEANS(effectID, "The status effect, without `useType`.");
+    QARN_MEANS(
+        typeRemoveType,
+        "Which effects of the type are taken off, with `useType`: all of them, one at random, the first or the last.");
+    QARN_MEANS(
+        ownHitChance,
+        "Whether the effect takes hold is decided by this cast's `hitChance` in place of the effect's own chance.");
+    QARN_MEANS(useHitChance, "The cast happens only by `hitChance`.");
+    QARN_MEANS(hitChance, "The chance of the cast, worked out for the user and the target.");
+    QARN_MEANS(force,
+               "The effect is added or taken off also where the combatant's automatic effects would prevent it.");
+    QARN_MEANS(removeSingle, "Taking off removes one stack of the effect in place of all.");
+    QARN_MEANS(requirementType, "Who must meet `requirement`: nobody, the user, or the target.");
+    QARN_MEANS(requirement, "What must be met for the cast.");
 }
 
 QARN_CLASS(AutoEffects, BaseData) {

@@ -31,8 +31,10 @@ QARN_CLASS(StatusConditionSetting, BaseData) {
                 useAttributeChanges, attributeChanges);
     QARN_MEANS(statusID, "The status value this condition is about.");
     QARN_MEANS(changeBlock, "Blocks changes of the value while the effect lasts: rises, falls, all, or none.");
-    QARN_MEANS(absorb, "Turns changes of the value into their opposite by `absorbSettings`, as damage that heals.");
-    QARN_MEANS(absorbSettings, "Which changes are absorbed, with `absorb`.");
+    QARN_MEANS(absorb,
+               "While the effect lasts, its carrier gains a part of the changes it deals to this value, by "
+               "`absorbSettings`, with uses that draw on absorb effects.");
+    QARN_MEANS(absorbSettings, "How much the carrier gains and into which value, with `absorb`.");
     QARN_MEANS(ignoreBarrier, "The condition's changes pass through barriers that would take them first.");
     QARN_MEANS(showText, "The condition's changes show flying texts.");
     QARN_MEANS(showConsole, "The condition's changes are written into the console.");

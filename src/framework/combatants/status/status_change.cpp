@@ -26,10 +26,22 @@ namespace QarnFramework {
 QARN_CLASS(StatusChange, BaseData) {
     QARN_STORED(cancelCasts, blockable, gameEvent, blockedGameEvent, audioSetting, consume, useAttackEffects,
                 useDefenceEffects, effect);
+    QARN_MEANS(cancelCasts, "The change cancels the target's cast.");
+    QARN_MEANS(blockable, "The target may block the whole change by its chance to block.");
+    QARN_MEANS(gameEvent, "An event run after the change, with the user and the target.");
+    QARN_MEANS(blockedGameEvent, "An event run when the target blocks the change.");
+    QARN_MEANS(audioSetting, "The sound played on the target with the change.");
+    QARN_MEANS(consume, "The status value changes made, each while its requirement holds.");
+    QARN_MEANS(useAttackEffects,
+               "The user's attack effects, as from its class, equipment and effects, are cast on the target.");
+    QARN_MEANS(useDefenceEffects, "The target's defence effects are cast on the user.");
+    QARN_MEANS(effect, "Status effects added to or taken off the target.");
 }
 
 QARN_CLASS(TargetStatusChange, StatusChange) {
     QARN_STORED(isEnemy, switchUserTarget);
+    QARN_MEANS(isEnemy, "Whom the change is for: enemies of the user, allies, or anyone.");
+    QARN_MEANS(switchUserTarget, "The user and the target swap places, so the change falls on the user.");
 }
 
 void StatusChange::SetData(Ref<DataObject> data) {

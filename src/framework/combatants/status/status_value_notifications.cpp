@@ -61,6 +61,17 @@ QARN_CLASS(StatusValueFlyingTextSettings, BaseData) {
 QARN_CLASS(StatusValueChangeEvent, BaseData) {
     QARN_STORED(gameEvent, fromAbility, fromItem, fromStatusEffect, fromEvent, useChance, chance, useChangeCheck, check,
                 needed, requirement);
+    QARN_MEANS(gameEvent, "The event run when the value changes, with the one who changed it and the combatant.");
+    QARN_MEANS(fromAbility, "Whether changes by abilities count, do not count, or either.");
+    QARN_MEANS(fromItem, "Whether changes by items count, do not count, or either.");
+    QARN_MEANS(fromStatusEffect, "Whether changes by status effects count, do not count, or either.");
+    QARN_MEANS(fromEvent, "Whether changes by events count, do not count, or either.");
+    QARN_MEANS(useChance, "The event runs only by `chance`.");
+    QARN_MEANS(chance, "The chance of the event, with `useChance`.");
+    QARN_MEANS(useChangeCheck, "The event runs only when the amount of the change passes `check`.");
+    QARN_MEANS(check, "The check of the change's amount, with `useChangeCheck`.");
+    QARN_MEANS(needed, "Whether one of `requirement` must hold or all of them.");
+    QARN_MEANS(requirement, "Status conditions the changed combatant must meet.");
 }
 
 namespace {

@@ -43,11 +43,54 @@ QARN_CLASS(ValueChange, BaseData) {
                 blockable, ignoreDefend, useAbsorbEffect, absorb, absorbSettings, useAttributeChanges, attributeChanges,
                 requirementType);
     QARN_STORED(requirement);
+    QARN_MEANS(statusID, "The status value changed.");
+    QARN_MEANS(ignoreBarrier, "The change passes through barriers that would take it first.");
+    QARN_MEANS(ignoreStatusChangeModifier, "The change is not raised or lowered by the target's change modifiers.");
+    QARN_MEANS(exceedUseCost, "As a use cost, the use is allowed also when the user has too little of the value.");
+    QARN_MEANS(showFlyingText, "The change shows a flying text.");
+    QARN_MEANS(showConsole, "The change is written into the console.");
+    QARN_MEANS(simpleOperator, "Whether the amount is added, taken off, or set outright.");
+    QARN_MEANS(valueOrigin,
+               "Where the amount comes from: `value`, the target's status value `valID`, the formula `formulaID`, or a "
+               "random number.");
+    QARN_MEANS(value, "The amount, with the value `valueOrigin`.");
+    QARN_MEANS(valID, "The target's status value that gives the amount, with that `valueOrigin`.");
+    QARN_MEANS(formulaID, "The formula that gives the amount, worked out for the user and the target.");
+    QARN_MEANS(initialValue, "The value `formulaID` starts from.");
+    QARN_MEANS(useMinValue, "The formula's result is raised to at least `minValue`.");
+    QARN_MEANS(minValue, "The least amount, with `useMinValue`.");
+    QARN_MEANS(useMaxValue, "The formula's result is lowered to at most `maxValue`.");
+    QARN_MEANS(maxValue, "The greatest amount, with `useMaxValue`.");
+    QARN_MEANS(formulaMinMaxDisplay,
+               "Previews show a range worked out by `minFormulaID` and `maxFormulaID` in place of one amount.");
+    QARN_MEANS(minFormulaID, "The formula of the low end of the previewed range.");
+    QARN_MEANS(minInitialValue, "The value `minFormulaID` starts from.");
+    QARN_MEANS(maxFormulaID, "The formula of the high end of the previewed range.");
+    QARN_MEANS(maxInitialValue, "The value `maxFormulaID` starts from.");
+    QARN_MEANS(randomMin, "The lowest random amount.");
+    QARN_MEANS(randomMax, "One above the highest random amount.");
+    QARN_MEANS(efficiency, "A factor on the amount.");
+    QARN_MEANS(changeIn, "Whether the amount is itself or a percent of the value's maximum.");
+    QARN_MEANS(rounding, "How the changed amount is rounded.");
+    QARN_MEANS(cancelCasts, "The change cancels the target's cast.");
+    QARN_MEANS(blockable, "The target may block the change by its chance to block.");
+    QARN_MEANS(ignoreDefend, "A defending target takes a lowering change in full.");
+    QARN_MEANS(useAbsorbEffect, "The user absorbs a part of the change by its status effects' absorb conditions.");
+    QARN_MEANS(absorb, "The user absorbs a part of the change by `absorbSettings`.");
+    QARN_MEANS(absorbSettings, "How much the user absorbs and into which value, with `absorb`.");
+    QARN_MEANS(useAttributeChanges, "A lowering change is raised or lowered by attributes, by `attributeChanges`.");
+    QARN_MEANS(attributeChanges, "The attributes that change the amount, with `useAttributeChanges`.");
+    QARN_MEANS(requirementType, "Who must meet `requirement` for the change: nobody, the user, or the target.");
+    QARN_MEANS(requirement, "What must be met, with `requirementType`.");
 }
 
 QARN_CLASS(AbsorbStatusValue, BaseData) {
     QARN_STORED_WITH(otherStatusID, Id(QarnDataType::StatusValue));
     QARN_STORED(onlyPositive, percent, toOther);
+    QARN_MEANS(onlyPositive, "Only changes above 0 are absorbed.");
+    QARN_MEANS(percent, "The percent of the change the user gains.");
+    QARN_MEANS(toOther, "The user gains it in `otherStatusID` in place of the changed value.");
+    QARN_MEANS(otherStatusID, "The value that gains it, with `toOther`.");
 }
 
 // Older layouts
