@@ -99,8 +99,8 @@ public:
     virtual bool HasOutOfRangeTargets();
     virtual Ref<Combatant> GetNearestTarget();
     virtual bool CheckNoneTarget(Ref<Combatant> combatant, Ref<TargetSettings> targetSettings);
-    /// Aimed at a grid cell, the combatants of the affected cells join `targets` itself, and the answer is that
-    /// list; any other affect range answers with a list of its own and leaves `targets` as it was.
+    /// Aimed at a grid cell, the combatants of the affected cells join `targets` itself, and the answer is a copy
+    /// of it; any other affect range answers with a list of its own and leaves `targets` as it was.
     virtual List<Ref<Combatant>> GetTargetsWithAffectRange(AffectRangeType type, Ref<TargetSettings> targetSettings,
                                                            List<Ref<Combatant>>& targets);
     virtual void CheckBestiary(const List<Ref<Combatant>>& list);
