@@ -20,6 +20,21 @@ QARN_CLASS(LegacyAnimation, LegacyAnimationBase) {
 
 QARN_CLASS(LegacyAnimationBase, BaseData) {
     QARN_STORED(name, setLayer, layer, setSpeed, speedValue, playType, playMode, fade, weight, queueMode, stopAll);
+    QARN_MEANS(name,
+               "The name of the clip played or stopped; a clip the object's animation does not hold does nothing.");
+    QARN_MEANS(setLayer, "Puts the clip on the animation layer `layer` when it is set up.");
+    QARN_MEANS(layer, "With `setLayer`, the animation layer the clip plays on.");
+    QARN_MEANS(setSpeed, "Sets the clip's speed from `speedValue` when it is set up.");
+    QARN_MEANS(speedValue, "With `setSpeed`, the clip's speed (1 its own), times the game's animation factor.");
+    QARN_MEANS(playType,
+               "How the clip starts: played, queued after what plays, cross-faded in over `fade`, queued with a "
+               "fade, blended in to `weight`, or stopped.");
+    QARN_MEANS(playMode, "Which clips playing or queued stop when this one starts: those of its layer or all.");
+    QARN_MEANS(fade, "With a cross-fade or blend `playType`, the seconds over which the clip fades in.");
+    QARN_MEANS(weight, "With the Blend `playType`, the weight the clip is blended in to, 0 to 1.");
+    QARN_MEANS(queueMode,
+               "With a queued `playType`, whether the clip waits until the others are done or starts at once.");
+    QARN_MEANS(stopAll, "With the Stop `playType`, stops every clip, not only `name`.");
 }
 
 void LegacyAnimationBase::Init(Ref<Combatant> combatant, Ref<ClipPlayer> animation) {

@@ -17,14 +17,40 @@ namespace QarnFramework {
 
 QARN_CLASS(EventObjectSetting, BaseData) {
     QARN_STORED(type, aID, wID, pID, pID2, objectKey, selectedData, childName);
+    QARN_MEANS(type,
+               "Where the objects come from: an actor, a waypoint, a spawned model of the event, the event's found "
+               "objects or the game's global objects under `objectKey`, or `selectedData`.");
+    QARN_MEANS(aID, "With the Actor `type`, the index of the event's actor whose objects or combatants are used.");
+    QARN_MEANS(wID, "With the Waypoint `type`, the index of the event's waypoint whose objects are used.");
+    QARN_MEANS(pID, "With the Model `type`, the index of the event's model whose spawned objects are used.");
+    QARN_MEANS(pID2, "With the Model `type`, which spawned object of model `pID` is used; -1 uses all of them.");
+    QARN_MEANS(objectKey,
+               "With the Found Objects or Global Objects `type`, the key under which the objects were stored.");
+    QARN_MEANS(selectedData, "With the Selected Data `type`, the selected data whose objects or combatants are used.");
+    QARN_MEANS(childName,
+               "When set, each object is replaced by its child found by this name; an object without "
+               "that child stays itself.");
 }
 
 QARN_CLASS(FoundObjectSetting, BaseData) {
     QARN_STORED(objectKey, changeType, globalObjects);
+    QARN_MEANS(objectKey, "The key under which the found objects are stored, for later steps to use by that key.");
+    QARN_MEANS(changeType, "How the found objects go into the list under `objectKey`: added, set, removed or cleared.");
+    QARN_MEANS(globalObjects,
+               "Stores them among the game's global objects, which outlive the event; off, among this event's own "
+               "found objects.");
 }
 
 QARN_CLASS(EventGroupSelection, BaseData) {
     QARN_STORED(origin, playerGroupID, combatantObject);
+    QARN_MEANS(origin,
+               "Which group is used: the active player group, the player group numbered `playerGroupID`, or the "
+               "group of the combatant `combatantObject`.");
+    QARN_MEANS(playerGroupID,
+               "With the Player Group ID `origin`, the number of the player group, cut to a whole number; below 0 "
+               "counts as 0.");
+    QARN_MEANS(combatantObject,
+               "With the Combatant `origin`, the combatant whose group is used; with none found, an empty new group.");
 }
 
 namespace {

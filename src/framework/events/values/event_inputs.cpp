@@ -43,6 +43,12 @@ QARN_CLASS(StatisticSelection, BaseData) {
 
 QARN_CLASS(StoreAnimationDuration, BaseData) {
     QARN_STORED(store, normalizedTime, variableOrigin, key, floatOperator);
+    QARN_MEANS(store, "Stores the animation's length in seconds into a number variable when it is played.");
+    QARN_MEANS(normalizedTime,
+               "With `store`, the share of the length that is stored: 1 the whole length, 0.5 half of it.");
+    QARN_MEANS(variableOrigin, "With `store`, whose variables get the length.");
+    QARN_MEANS(key, "With `store`, the key of the number variable that gets the length.");
+    QARN_MEANS(floatOperator, "With `store`, how the length goes into the variable: set, added and so on.");
 }
 
 // Variable inputs

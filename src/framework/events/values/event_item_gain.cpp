@@ -57,6 +57,17 @@ std::string OnRegistry(ItemDropType type, Visit visit) {
 
 QARN_CLASS(EventItemGain, BaseData) {
     QARN_STORED(type, id, level, quantityValue, chanceValue, next);
+    QARN_MEANS(type,
+               "What kind of thing `id` is: an item, weapon, armour, currency, AI behaviour, AI ruleset or crafting "
+               "recipe.");
+    QARN_MEANS(id, "The thing of kind `type` that is given, taken, dropped or looked for.");
+    QARN_MEANS(level, "The level of the weapon or armour, for its name and its values.");
+    QARN_MEANS(quantityValue, "How many are given, taken or dropped, or at least held for a test to pass.");
+    QARN_MEANS(chanceValue,
+               "The chance in percent that the entry counts, drawn each time; an entry whose draw fails is left out.");
+    QARN_MEANS(next,
+               "In a fork that tests held things, the step that follows when this entry is the first held; other "
+               "steps ignore it.");
 }
 
 void EventItemGain::SetData(Ref<DataObject> data) {

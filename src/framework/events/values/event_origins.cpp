@@ -19,10 +19,30 @@ namespace QarnFramework {
 
 QARN_CLASS(EventVariableOrigin, BaseData) {
     QARN_STORED(origin, useObject, fromObject, objectID, selectedData);
+    QARN_MEANS(origin,
+               "Whose variables are used: the event's own, the game's, those of objects, or those of the entries of "
+               "`selectedData`.");
+    QARN_MEANS(useObject,
+               "With the Object `origin`, takes the variables of the objects (and combatants) of `fromObject`; off, "
+               "the object variables kept under `objectID`.");
+    QARN_MEANS(fromObject,
+               "With the Object `origin` and `useObject`, the objects whose variable components (in them or their "
+               "children) are used.");
+    QARN_MEANS(objectID,
+               "With the Object `origin` and without `useObject`, the ID of the object variables used, as an object "
+               "variables component names them.");
+    QARN_MEANS(selectedData, "With the Selected `origin`, the selected data whose entries' variables are used.");
 }
 
 QARN_CLASS(EventSelectedDataOrigin, BaseData) {
     QARN_STORED(origin, fromObject, objectID);
+    QARN_MEANS(origin,
+               "Whose selected data is used: the event's own, the game's, that of objects, or that kept for the object "
+               "ID `objectID`.");
+    QARN_MEANS(fromObject,
+               "With the Object `origin`, the objects and combatants whose selected data is used (an object's from "
+               "its variable components).");
+    QARN_MEANS(objectID, "With the Object ID `origin`, the object ID whose selected data the scene keeps.");
 }
 
 QARN_CLASS(EventSelectedData, EventSelectedDataOrigin) {

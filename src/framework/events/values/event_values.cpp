@@ -30,27 +30,98 @@ namespace QarnFramework {
 QARN_CLASS(EventNumber, BaseData) {
     QARN_STORED(type, variableOrigin, multiVariableUseType, name, isInt, userObject, targetObject, formulaID,
                 initialValue, offset, isUTC, rounding);
+    QARN_MEANS(type,
+               "Where the number comes from: the constant `value`, a variable, the preferences, a formula, the game's "
+               "time, the time of day, the date, a random draw between `value` and `value2`, or the frame's time.");
+    QARN_MEANS(variableOrigin, "With the Game Variable `type`, whose variables hold the number `name`.");
+    QARN_MEANS(multiVariableUseType,
+               "With the Game Variable `type` and several variable stores (objects or selected data), how their "
+               "numbers become one: the first, lowest, highest, average, sum and so on.");
+    QARN_MEANS(name,
+               "The key of the number: the variable's with the Game Variable `type`, the preference's with "
+               "the Preference Store `type`.");
+    QARN_MEANS(isInt, "With the Preference Store `type`, reads the preference as a whole number, not a decimal one.");
+    QARN_MEANS(userObject,
+               "With the Formula `type`, the combatant that is the formula's user; with none found the number is 0.");
+    QARN_MEANS(targetObject,
+               "With the Formula `type`, the combatant that is the formula's target; with none found the number is 0.");
+    QARN_MEANS(formulaID, "With the Formula `type`, the formula that gives the number.");
+    QARN_MEANS(initialValue, "With the Formula `type`, the value the formula starts from.");
+    QARN_MEANS(offset,
+               "Added to the time read with the Game Time, Time Of Day, Date And Time and Delta Time `type`s, in "
+               "seconds.");
+    QARN_MEANS(isUTC, "With the Date And Time `type`, reads the clock in universal time, not the local time.");
+    QARN_MEANS(rounding,
+               "How the number is rounded before it is used; a constant `value` is not rounded, nor is a drawn whole "
+               "number.");
 }
 
 QARN_CLASS(EventFloat, EventNumber) {
     QARN_STORED(value, value2);
+    QARN_MEANS(value, "The number itself with the Value `type`, and the lower end of the draw with the Random one.");
+    QARN_MEANS(value2, "With the Random `type`, the upper end of the draw.");
 }
 
 QARN_CLASS(EventInteger, EventNumber) {
     QARN_STORED(value, value2);
+    QARN_MEANS(value,
+               "The whole number itself with the Value `type`, and the lower end of the draw with the Random one; "
+               "other sources are cut to a whole number.");
+    QARN_MEANS(value2, "With the Random `type`, the upper end of the draw.");
 }
 
 QARN_CLASS(EventString, BaseData) {
     QARN_STORED(type, value, origin, selectedKey, selectedDataOrigin, useObject, fromObject, objectID);
+    QARN_MEANS(type,
+               "Where the text comes from: `value` itself, a text variable or preference whose key is `value`, or the "
+               "active scene's name.");
+    QARN_MEANS(value,
+               "The text itself with the Value `type`; with the Game Variable or Preference Store `type`, the key of "
+               "the text read.");
+    QARN_MEANS(origin,
+               "With the Game Variable `type`, whose variables hold the text: the event's, the game's, an "
+               "object's or selected data's.");
+    QARN_MEANS(selectedKey,
+               "With the Selected `origin`, the selected data key whose first entry with variables is read.");
+    QARN_MEANS(selectedDataOrigin, "With the Selected `origin`, whose selected data is read.");
+    QARN_MEANS(useObject,
+               "With the Object `origin`, reads the first variable component of the objects of `fromObject`; off, the "
+               "object variables kept under `objectID`.");
+    QARN_MEANS(fromObject, "With the Object `origin` and `useObject`, the objects whose variables are read.");
+    QARN_MEANS(objectID, "With the Object `origin` and without `useObject`, the ID of the object variables read.");
 }
 
 QARN_CLASS(EventVector3, BaseData) {
     QARN_STORED(type, value, variableOrigin, variableKey, xMin, xMax, yMin, yMax, zMin, zMax, worldObject,
                 worldObjectLocal);
+    QARN_MEANS(type,
+               "Where the vector comes from: `value`, a variable, the active scene's stored position, the player's "
+               "position, a random draw in the ranges, or the position, rotation or scale of `worldObject`.");
+    QARN_MEANS(value, "With the Value `type`, the vector itself.");
+    QARN_MEANS(variableOrigin,
+               "With the Game Variable `type`, whose variables hold the vector; the first store found is read.");
+    QARN_MEANS(variableKey, "With the Game Variable `type`, the key of the vector variable read.");
+    QARN_MEANS(xMin, "With the Random `type`, the lowest x drawn.");
+    QARN_MEANS(xMax, "With the Random `type`, the highest x drawn.");
+    QARN_MEANS(yMin, "With the Random `type`, the lowest y drawn.");
+    QARN_MEANS(yMax, "With the Random `type`, the highest y drawn.");
+    QARN_MEANS(zMin, "With the Random `type`, the lowest z drawn.");
+    QARN_MEANS(zMax, "With the Random `type`, the highest z drawn.");
+    QARN_MEANS(worldObject,
+               "With the object position, rotation or scale `type`s, the object read (the first found); none gives "
+               "(0, 0, 0).");
+    QARN_MEANS(worldObjectLocal,
+               "With the object `type`s, reads the local position, rotation or scale, relative to the parent, in "
+               "place of the world's.");
 }
 
 QARN_CLASS(EventValueCheck, BaseData) {
     QARN_STORED(type, value, value2);
+    QARN_MEANS(type,
+               "How the tested number is compared with `value`: equal, not equal, less, greater, within or outside "
+               "the range up to `value2`, or approximately.");
+    QARN_MEANS(value, "The number the tested one is compared with; the lower end with a range `type`.");
+    QARN_MEANS(value2, "With a range `type`, the upper end of the range.");
 }
 
 namespace {

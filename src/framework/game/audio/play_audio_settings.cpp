@@ -11,6 +11,24 @@ namespace QarnFramework {
 
 QARN_CLASS(PlayAudioSettings, BaseData) {
     QARN_STORED(oneShot, advSet, volume, minD, maxD, rolloff, pitch, loop, ignoreLV, setPan, panLevel, pan);
+    QARN_MEANS(oneShot,
+               "Plays the clip once beside what the audio source plays, at `volume`; off, the clip becomes the "
+               "source's clip and replaces what it played.");
+    QARN_MEANS(advSet,
+               "Sets the audio source's volume, pitch, distances, fall-off, looping and (with `setPan`) panning from "
+               "these keys before playing.");
+    QARN_MEANS(volume,
+               "The volume, 0 to 1, times the game's sound volume; a one-shot always plays at it, the source only "
+               "with `advSet`.");
+    QARN_MEANS(minD, "With `advSet`, the distance within which the sound is heard at full volume.");
+    QARN_MEANS(maxD, "With `advSet`, the distance beyond which the sound grows no quieter.");
+    QARN_MEANS(rolloff, "With `advSet`, how the volume falls off between `minD` and `maxD`.");
+    QARN_MEANS(pitch, "With `advSet`, the pitch the source plays at; 1 is the clip's own.");
+    QARN_MEANS(loop, "With `advSet`, the source plays its clip again and again until stopped.");
+    QARN_MEANS(ignoreLV, "With `advSet`, the source ignores the listener's volume.");
+    QARN_MEANS(setPan, "With `advSet`, also sets `panLevel` and `pan`.");
+    QARN_MEANS(panLevel, "With `setPan`, how far the sound is placed in the scene: 0 flat, 1 wholly from its place.");
+    QARN_MEANS(pan, "With `setPan`, the stereo pan from -1 (left) to 1 (right).");
 }
 
 void PlayAudioSettings::ApplyTo(AudioSource& source) {

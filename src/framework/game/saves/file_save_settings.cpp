@@ -8,6 +8,16 @@ namespace QarnFramework {
 QARN_CLASS(FileSaveSettings, BaseData) {
     QARN_STORED(type, saveFolder, className, saveFunctionName, loadFunctionName, existsFunctionName,
                 deleteFunctionName);
+    QARN_MEANS(type,
+               "Where the file is kept: in the player's folder, the game's folder, the preferences, or by the methods "
+               "of `className`; a web player always uses the preferences.");
+    QARN_MEANS(saveFolder, "With a folder `type`, the folder below that location that holds the file.");
+    QARN_MEANS(className, "With the Custom `type`, the class whose static methods write, read, find and delete it.");
+    QARN_MEANS(saveFunctionName, "With the Custom `type`, the method of `className` that writes the file's text.");
+    QARN_MEANS(loadFunctionName, "With the Custom `type`, the method of `className` that reads the file's text.");
+    QARN_MEANS(existsFunctionName,
+               "With the Custom `type`, the method of `className` that says whether the file is there.");
+    QARN_MEANS(deleteFunctionName, "With the Custom `type`, the method of `className` that deletes the file.");
 }
 
 namespace {

@@ -10,6 +10,16 @@ namespace QarnFramework {
 
 QARN_CLASS(FindObjectSetting, BaseData) {
     QARN_STORED(type, multiple, name, useRange, range, ignoreHeightDistance, useNearest);
+    QARN_MEANS(type,
+               "How objects are found: by their name, their tag, or a component class they carry, given in `name`.");
+    QARN_MEANS(multiple, "Finds every object that matches; off, only one.");
+    QARN_MEANS(name, "The name, tag or component class that the objects must have, as `type` says.");
+    QARN_MEANS(useRange, "Only objects within `range` of the user are found; off, any distance.");
+    QARN_MEANS(range, "With `useRange`, the largest distance from the user, in world units.");
+    QARN_MEANS(ignoreHeightDistance, "With `useRange`, the distance is measured on the ground, leaving out height.");
+    QARN_MEANS(useNearest,
+               "Without `multiple` but with `useRange`, the nearest object in range is taken, not the first; without "
+               "`useRange` the first found is taken anyway.");
 }
 
 void FindObjectSetting::SetData(Ref<DataObject> data) {

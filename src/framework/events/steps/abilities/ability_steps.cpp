@@ -23,18 +23,34 @@ namespace QarnFramework::Events::Steps {
 
 QARN_CLASS(SelectedAbilitiesStep, InstantStep) {
     QARN_STORED(useSelectedData, selectedData);
+    QARN_MEANS(useSelectedData, "Works on the abilities held in `selectedData`, in place of the step's own ability.");
+    QARN_MEANS(selectedData, "With `useSelectedData`, the selected data whose abilities are used.");
 }
 
 QARN_CLASS(LearnAbilityStep, SelectedAbilitiesStep) {
     QARN_STORED(usedObject, ability, isGroupAbility, showNotification, showConsole);
+    QARN_MEANS(usedObject, "The combatants who learn the ability.");
+    QARN_MEANS(ability, "Without `useSelectedData`, the ability and level learned.");
+    QARN_MEANS(isGroupAbility,
+               "The ability is learned by the combatant's group, for all its members, not by the combatant alone.");
+    QARN_MEANS(showNotification, "Shows the notification that an ability was learned.");
+    QARN_MEANS(showConsole, "Writes the learned ability into the console.");
 }
 
 QARN_CLASS(ForgetAbilityStep, SelectedAbilitiesStep) {
     QARN_STORED(usedObject, abilityID, isGroupAbility, showNotification, showConsole);
+    QARN_MEANS(usedObject, "The combatants who forget the ability.");
+    QARN_MEANS(abilityID, "Without `useSelectedData`, the ability forgotten.");
+    QARN_MEANS(isGroupAbility, "The ability is forgotten by the combatant's group, not by the combatant alone.");
+    QARN_MEANS(showNotification, "Shows the notification that an ability was forgotten.");
+    QARN_MEANS(showConsole, "Writes the forgotten ability into the console.");
 }
 
 QARN_CLASS(AbilityTreeStep, InstantStep) {
     QARN_STORED(usedObject, abilityTreeID, showConsole);
+    QARN_MEANS(usedObject, "The combatants who learn or forget the ability tree.");
+    QARN_MEANS(abilityTreeID, "The ability tree learned or forgotten.");
+    QARN_MEANS(showConsole, "Writes the change into the console.");
 }
 
 QARN_CLASS(LearnAbilityTreeStep, AbilityTreeStep) {}
@@ -43,30 +59,63 @@ QARN_CLASS(ForgetAbilityTreeStep, AbilityTreeStep) {}
 
 QARN_CLASS(AddTemporaryAbilityStep, SelectedAbilitiesStep) {
     QARN_STORED(ability, removeType, removeAfter, useObject);
+    QARN_MEANS(ability, "Without `useSelectedData`, the ability and level the combatants get for a while.");
+    QARN_MEANS(removeType,
+               "When the temporary ability goes again: never by itself, after a number of turns, or after a time.");
+    QARN_MEANS(removeAfter, "With a `removeType` other than none, the turns or seconds after which the ability goes.");
+    QARN_MEANS(useObject, "The combatants who get the temporary ability; each gets its own copy of a selected one.");
 }
 
 QARN_CLASS(RemoveTemporaryAbilityStep, SelectedAbilitiesStep) {
     QARN_STORED(all, abilityID, useObject);
+    QARN_MEANS(all, "Removes every temporary ability of the combatants.");
+    QARN_MEANS(abilityID, "Without `all` or `useSelectedData`, the temporary ability removed.");
+    QARN_MEANS(useObject, "The combatants who lose the temporary ability.");
 }
 
 QARN_CLASS(ChangeAbilityUseCountStep, SelectedAbilitiesStep) {
     QARN_STORED(reset, resetType, changeValue, floatOperator, onObject);
+    QARN_MEANS(reset,
+               "Resets the use counts as the abilities' own settings say for `resetType`, in place of changing them.");
+    QARN_MEANS(resetType, "With `reset`, the occasion the reset stands for; only use counts that reset on it change.");
+    QARN_MEANS(changeValue, "Without `reset`, the amount that goes into the use counts.");
+    QARN_MEANS(floatOperator, "Without `reset`, how `changeValue` goes into the use counts: added, set and so on.");
+    QARN_MEANS(onObject,
+               "Without `useSelectedData`, the combatants whose abilities (and their groups') change; with it, the "
+               "first is the user of a reset.");
 }
 
 QARN_CLASS(CheckAbilityUseCountStep, ConditionStep) {
     QARN_STORED(selectedData, needed, check);
+    QARN_MEANS(selectedData, "The selected data whose abilities' use counts are tested.");
+    QARN_MEANS(needed, "Whether one ability or every ability must pass; with no abilities the test fails.");
+    QARN_MEANS(check, "How each ability's use count is compared, and with what.");
 }
 
 QARN_CLASS(ChangeAbilityUseLevelStep, SelectedAbilitiesStep) {
     QARN_STORED(useLevel, add, loop, abilityID, usedObject);
+    QARN_MEANS(useLevel, "The level the ability is used at, or with `add` the change to it.");
+    QARN_MEANS(add, "Adds `useLevel` to the use level, kept between 1 and the learned level; off, sets it.");
+    QARN_MEANS(loop, "With `add`, going past the learned level starts again at 1, and below 1 at the learned level.");
+    QARN_MEANS(abilityID,
+               "Without `useSelectedData`, the ability whose use level changes, as each combatant has learned it.");
+    QARN_MEANS(usedObject, "Without `useSelectedData`, the combatants whose ability changes.");
 }
 
 QARN_CLASS(IsCastingAbilityStep, ConditionStep) {
     QARN_STORED(checkScope, abilityID, abilityTypeID, needed, onObject);
+    QARN_MEANS(checkScope,
+               "Which cast passes: that of `abilityID`, any of the type `abilityTypeID` or of that root type, or any "
+               "ability.");
+    QARN_MEANS(abilityID, "With the Single `checkScope`, the ability that must be cast.");
+    QARN_MEANS(abilityTypeID, "With a type `checkScope`, the ability type the cast ability must have.");
+    QARN_MEANS(needed, "Whether one combatant or every combatant must be casting; with none found the test fails.");
+    QARN_MEANS(onObject, "The combatants tested for casting an ability.");
 }
 
 QARN_CLASS(CancelAbilityCastStep, InstantStep) {
     QARN_STORED(onObject);
+    QARN_MEANS(onObject, "The combatants whose ability being cast is cancelled.");
 }
 
 namespace {

@@ -14,44 +14,63 @@ namespace QarnFramework::Events::Steps {
 
 QARN_CLASS(AIKindStep, InstantStep) {
     QARN_STORED(usedObject);
+    QARN_MEANS(usedObject, "The combatants whose AI slots or AI inventory the step changes.");
 }
 
 QARN_CLASS(AddAISlotsStep, AIKindStep) {}
 
 QARN_CLASS(AISlotIndexStep, AIKindStep) {
     QARN_STORED(allSlots, slotIndex);
+    QARN_MEANS(allSlots, "Works on every slot of the combatants, not only the one at `slotIndex`.");
+    QARN_MEANS(slotIndex,
+               "Without `allSlots`, the index of the slot, cut to a whole number; -1 is the last slot, and below -1 "
+               "does nothing.");
 }
 
 QARN_CLASS(ChangeAISlotStep, AISlotIndexStep) {}
 
 QARN_CLASS(BlockAISlotStep, AISlotIndexStep) {
     QARN_STORED(block);
+    QARN_MEANS(block, "Blocks the slot, so that its AI is not used; off, unblocks it.");
 }
 
 QARN_CLASS(RemoveAISlotStep, AISlotIndexStep) {
     QARN_STORED(collect);
+    QARN_MEANS(collect, "What the removed slot held goes back into the combatant's inventory; off, it is lost.");
 }
 
 QARN_CLASS(AIInventoryStep, AIKindStep) {
     QARN_STORED(useType, useSubTypes, typeID, quantityValue, showNotification, showConsole);
+    QARN_MEANS(useType, "Adds or removes every entry of the AI type `typeID`, in place of the one step's ID.");
+    QARN_MEANS(useSubTypes, "With `useType`, the entries of the type's sub-types count too.");
+    QARN_MEANS(typeID, "With `useType`, the AI type whose entries are added or removed.");
+    QARN_MEANS(quantityValue, "How many of each are added or removed, cut to a whole number.");
+    QARN_MEANS(showNotification, "Shows the notification of what was added or removed.");
+    QARN_MEANS(showConsole, "Writes what was added or removed into the console.");
 }
 
 QARN_CLASS(AddAIKnowledgeStep, AIInventoryStep) {}
 
 QARN_CLASS(RemoveAIKnowledgeStep, AIInventoryStep) {
     QARN_STORED(removeAll, removeAllQuantity);
+    QARN_MEANS(removeAll, "Empties the combatants' whole inventory of this kind of AI, whatever the other keys say.");
+    QARN_MEANS(removeAllQuantity, "Removes every one held, in place of `quantityValue`.");
 }
 
 QARN_CLASS(UnequipAIKnowledgeStep, AIKindStep) {
     QARN_STORED(collect);
+    QARN_MEANS(collect, "The unequipped AI goes back into the combatant's inventory; off, it is lost.");
 }
 
 QARN_CLASS(AddAIBehaviourSlot, AddAISlotsStep) {
     QARN_STORED(aiBehaviourSlot);
+    QARN_MEANS(aiBehaviourSlot,
+               "The AI behaviour slots added to each combatant, each filled or left empty as its setting says.");
 }
 
 QARN_CLASS(ChangeAIBehaviourSlot, ChangeAISlotStep) {
     QARN_STORED(aiBehaviourSlot);
+    QARN_MEANS(aiBehaviourSlot, "What the chosen slots get: an AI behaviour equipped, or the slot emptied.");
 }
 
 QARN_CLASS(BlockAIBehaviourSlot, BlockAISlotStep) {}
@@ -60,22 +79,28 @@ QARN_CLASS(RemoveAIBehaviourSlot, RemoveAISlotStep) {}
 
 QARN_CLASS(AddAIBehaviourStep, AddAIKnowledgeStep) {
     QARN_STORED(aiBehaviourID);
+    QARN_MEANS(aiBehaviourID, "Without `useType`, the AI behaviour added to the combatants' inventory.");
 }
 
 QARN_CLASS(RemoveAIBehaviourStep, RemoveAIKnowledgeStep) {
     QARN_STORED(aiBehaviourID);
+    QARN_MEANS(aiBehaviourID, "Without `useType`, the AI behaviour removed from the combatants' inventory.");
 }
 
 QARN_CLASS(UnequipAIBehaviourStep, UnequipAIKnowledgeStep) {
     QARN_STORED(aiBehaviourID);
+    QARN_MEANS(aiBehaviourID, "The AI behaviour taken out of the first slot of each combatant that holds it.");
 }
 
 QARN_CLASS(AddAIRulesetSlot, AddAISlotsStep) {
     QARN_STORED(aiRulesetSlot);
+    QARN_MEANS(aiRulesetSlot,
+               "The AI ruleset slots added to each combatant, each filled or left empty as its setting says.");
 }
 
 QARN_CLASS(ChangeAIRulesetSlot, ChangeAISlotStep) {
     QARN_STORED(aiRulesetSlot);
+    QARN_MEANS(aiRulesetSlot, "What the chosen slots get: an AI ruleset equipped, or the slot emptied.");
 }
 
 QARN_CLASS(BlockAIRulesetSlot, BlockAISlotStep) {}
@@ -84,14 +109,17 @@ QARN_CLASS(RemoveAIRulesetSlot, RemoveAISlotStep) {}
 
 QARN_CLASS(AddAIRulesetStep, AddAIKnowledgeStep) {
     QARN_STORED(aiRulesetID);
+    QARN_MEANS(aiRulesetID, "Without `useType`, the AI ruleset added to the combatants' inventory.");
 }
 
 QARN_CLASS(RemoveAIRulesetStep, RemoveAIKnowledgeStep) {
     QARN_STORED(aiRulesetID);
+    QARN_MEANS(aiRulesetID, "Without `useType`, the AI ruleset removed from the combatants' inventory.");
 }
 
 QARN_CLASS(UnequipAIRulesetStep, UnequipAIKnowledgeStep) {
     QARN_STORED(aiRulesetID);
+    QARN_MEANS(aiRulesetID, "The AI ruleset taken out of the first slot of each combatant that holds it.");
 }
 
 // The two kinds

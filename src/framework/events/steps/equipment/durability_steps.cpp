@@ -18,38 +18,67 @@ namespace QarnFramework::Events::Steps {
 
 QARN_CLASS(DurabilityChangeStep, InstantStep) {
     QARN_STORED(reset, value, op, usedObject);
+    QARN_MEANS(reset, "Sets each piece's durability back to its most, in place of changing it by `value`.");
+    QARN_MEANS(value, "Without `reset`, the amount that goes into each piece's durability.");
+    QARN_MEANS(op, "Without `reset`, how `value` goes into the durability: added, set and so on.");
+    QARN_MEANS(usedObject,
+               "The combatants whose equipment changes; with selected data, only the first, for the change's effects.");
 }
 
 QARN_CLASS(ChangeEquipDurabilityStep, DurabilityChangeStep) {
     QARN_STORED(allParts, partID);
+    QARN_MEANS(allParts, "Changes the equipment worn on every equipment part, not only on `partID`.");
+    QARN_MEANS(partID, "Without `allParts`, the equipment part whose worn piece changes.");
 }
 
 QARN_CLASS(ChangeInventoryDurabilityStep, DurabilityChangeStep) {
     QARN_STORED(weapons, armors, anyPart, partID);
+    QARN_MEANS(weapons, "Weapons in the combatants' inventory change.");
+    QARN_MEANS(armors, "Armour in the combatants' inventory changes.");
+    QARN_MEANS(anyPart, "Pieces for any equipment part change, not only those for `partID`.");
+    QARN_MEANS(partID,
+               "Without `anyPart`, only the inventory's pieces for this equipment part change; a shared inventory's "
+               "piece changes once.");
 }
 
 QARN_CLASS(ChangeSelectedDurabilityStep, DurabilityChangeStep) {
     QARN_STORED(selectedData);
+    QARN_MEANS(selectedData, "The selected data whose weapons and armour change.");
 }
 
 QARN_CLASS(DurabilityCheckStep, ConditionStep) {
     QARN_STORED(needed, check);
+    QARN_MEANS(needed, "Whether one piece or every piece must pass `check`; pieces without durability are left out.");
+    QARN_MEANS(check, "How each piece's durability is compared, and with what.");
 }
 
 QARN_CLASS(CombatantDurabilityCheckStep, DurabilityCheckStep) {
     QARN_STORED(usedObject, neededCom);
+    QARN_MEANS(usedObject, "The combatants whose equipment is tested.");
+    QARN_MEANS(neededCom,
+               "Whether one combatant or every combatant must pass; a combatant with nothing to test is left out.");
 }
 
 QARN_CLASS(CheckEquipDurabilityStep, CombatantDurabilityCheckStep) {
     QARN_STORED(allParts, partID, isMax);
+    QARN_MEANS(allParts, "Tests the pieces worn on every equipment part, not only on `partID`.");
+    QARN_MEANS(partID,
+               "Without `allParts`, the equipment part whose worn piece is tested; without a durable piece the "
+               "combatant is left out.");
+    QARN_MEANS(isMax, "A piece passes when its durability is at its most, in place of `check`.");
 }
 
 QARN_CLASS(CheckInventoryDurabilityStep, CombatantDurabilityCheckStep) {
     QARN_STORED(weapons, armors, anyPart, partID);
+    QARN_MEANS(weapons, "Weapons in the combatants' inventory are tested.");
+    QARN_MEANS(armors, "Armour in the combatants' inventory is tested.");
+    QARN_MEANS(anyPart, "Pieces for any equipment part are tested, not only those for `partID`.");
+    QARN_MEANS(partID, "Without `anyPart`, only the inventory's pieces for this equipment part are tested.");
 }
 
 QARN_CLASS(CheckSelectedDurabilityStep, DurabilityCheckStep) {
     QARN_STORED(selectedData);
+    QARN_MEANS(selectedData, "The selected data whose weapons and armour are tested.");
 }
 
 namespace {

@@ -14,10 +14,18 @@ namespace QarnFramework::Events::Steps {
 
 QARN_CLASS(LockEquipmentPartStep, InstantStep) {
     QARN_STORED(usedObject, all, partID, lockPart);
+    QARN_MEANS(usedObject, "The combatants whose equipment parts are locked or unlocked.");
+    QARN_MEANS(all, "Locks or unlocks every equipment part of the combatants, not only `partID`.");
+    QARN_MEANS(partID, "Without `all`, the equipment part locked or unlocked.");
+    QARN_MEANS(lockPart, "Locks the part, so that what it wears cannot be changed; off, unlocks it.");
 }
 
 QARN_CLASS(EquipmentPartCheckStep, ConditionStep) {
     QARN_STORED(usedObject, partID);
+    QARN_MEANS(usedObject, "The combatants tested; `next` follows when any of them passes.");
+    QARN_MEANS(
+        partID,
+        "The equipment part whose slot is tested: for being locked or being available, as the step's kind says.");
 }
 
 QARN_CLASS(CheckPartLockedStep, EquipmentPartCheckStep) {}
@@ -26,6 +34,11 @@ QARN_CLASS(CheckPartAvailableStep, EquipmentPartCheckStep) {}
 
 QARN_CLASS(EquipmentPartListStep, InstantStep) {
     QARN_STORED(usedObject, partID, change);
+    QARN_MEANS(usedObject, "The combatants whose equipment changes.");
+    QARN_MEANS(partID,
+               "The equipment part that goes into or out of the combatant's own list: its added parts, blocked parts "
+               "or blocked viewers, as the step's kind says.");
+    QARN_MEANS(change, "Adds `partID` to that list or removes it.");
 }
 
 QARN_CLASS(ChangeEquipmentPartStep, EquipmentPartListStep) {}
@@ -36,6 +49,9 @@ QARN_CLASS(ChangeBlockedViewerStep, EquipmentPartListStep) {}
 
 QARN_CLASS(EquipmentViewerCombatantStep, InstantStep) {
     QARN_STORED(usedObject);
+    QARN_MEANS(
+        usedObject,
+        "The objects whose active equipment viewers (in them or their children) look for their combatant again.");
 }
 
 // Locks
