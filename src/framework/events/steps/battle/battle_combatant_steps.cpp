@@ -44,6 +44,12 @@ namespace QarnFramework::Events::Steps {
 
 QARN_CLASS(SpawnBattleCombatantsStep, InstantStep) {
     QARN_STORED(all, id);
+    QARN_MEANS(all,
+               "Spawns the combatants of the event's first three actors (the player's battle members, their allies and "
+               "their enemies), in place of actor `id`.");
+    QARN_MEANS(id,
+               "Without `all`, the event actor whose combatants are spawned; only those without an object and with a "
+               "battle spot are.");
 }
 
 QARN_CLASS(PlaceAtSpotsStep, InstantStep) {
@@ -58,32 +64,70 @@ QARN_CLASS(LookAtEnemiesStep, InstantStep) {}
 
 QARN_CLASS(JoinBattleStep, InstantStep) {
     QARN_STORED(joinTurnOrder, useSelectedData, selectedData, newGroup, factionID, usedObject, markTemporary, member);
+    QARN_MEANS(joinTurnOrder, "The joined combatant also takes a place in the battle's turn order at once.");
+    QARN_MEANS(useSelectedData,
+               "The combatants held in `selectedData` join, in place of a new one made from `member`.");
+    QARN_MEANS(selectedData, "With `useSelectedData`, the selected data whose combatants join.");
+    QARN_MEANS(newGroup,
+               "The new combatant gets a new group of faction `factionID`; off, it joins the group of the first of "
+               "`usedObject`.");
+    QARN_MEANS(factionID, "With `newGroup`, the faction of the new group.");
+    QARN_MEANS(
+        usedObject,
+        "Without `newGroup`, the combatants whose group the new combatant joins; with none found nothing joins.");
+    QARN_MEANS(markTemporary,
+               "Marks the joining combatants as temporary, so that a step that removes temporary members takes them "
+               "out again.");
+    QARN_MEANS(member,
+               "Without `useSelectedData`, the combatant made and how it is set up: its level, class and the like.");
 }
 
 QARN_CLASS(LeaveBattleStep, InstantStep) {
     QARN_STORED(usedObject, removeFromGroup, destroy, showNotification, showConsole);
+    QARN_MEANS(usedObject, "The combatants taken out of the battle.");
+    QARN_MEANS(removeFromGroup, "They leave their group too.");
+    QARN_MEANS(destroy, "Their objects are destroyed as they leave.");
+    QARN_MEANS(showNotification, "With `removeFromGroup`, shows the notification that a member left the group.");
+    QARN_MEANS(showConsole, "With `removeFromGroup`, writes the leaving into the console.");
 }
 
 QARN_CLASS(DestroyCombatantsStep, InstantStep) {
     QARN_STORED(player, all, usedObject);
+    QARN_MEANS(player,
+               "The player's own combatant is destroyed too, and with `all` the player's group even while it walks the "
+               "field.");
+    QARN_MEANS(all,
+               "Destroys the objects of the event's first three actors (the player's members, their allies and their "
+               "enemies), in place of `usedObject`.");
+    QARN_MEANS(usedObject, "Without `all`, the combatants whose objects are destroyed.");
 }
 
 QARN_CLASS(MarkAsTemporaryStep, InstantStep) {
     QARN_STORED(usedObject);
+    QARN_MEANS(usedObject, "The combatants marked as temporary members of their group.");
 }
 
 QARN_CLASS(RemoveTemporaryStep, InstantStep) {
     QARN_STORED(usedObject, destroy, showNotification, showConsole);
+    QARN_MEANS(usedObject, "The combatants whose groups lose every temporary member.");
+    QARN_MEANS(destroy, "The removed members' objects are destroyed too.");
+    QARN_MEANS(showNotification, "Shows the notification that a member left the group.");
+    QARN_MEANS(showConsole, "Writes each removal into the console.");
 }
 
 QARN_CLASS(CancelDeathStep, InstantStep) {}
 
 QARN_CLASS(BattleValueChangeStep, InstantStep) {
     QARN_STORED(user, op, value, rounding);
+    QARN_MEANS(user, "The combatants whose battle value (as the step's kind says) changes.");
+    QARN_MEANS(op, "How `value` goes into the battle value: added, set and so on.");
+    QARN_MEANS(value, "The amount that goes into the battle value.");
+    QARN_MEANS(rounding, "How the new battle value is rounded before it is kept.");
 }
 
 QARN_CLASS(ChangeActionBarStep, BattleValueChangeStep) {
     QARN_STORED(usedActionBar);
+    QARN_MEANS(usedActionBar, "Changes the part of the action bar already used, in place of the action bar itself.");
 }
 
 QARN_CLASS(ChangeActionTimeStep, BattleValueChangeStep) {}
@@ -92,14 +136,22 @@ QARN_CLASS(ChangeTurnValueStep, BattleValueChangeStep) {}
 
 QARN_CLASS(ChangeActionTimeRunningStep, InstantStep) {
     QARN_STORED(isRunnning, usedObject);
+    QARN_MEANS(isRunnning, "Lets the combatants' action time run; off, it stops.");
+    QARN_MEANS(usedObject, "The combatants whose action time runs or stops.");
 }
 
 QARN_CLASS(BattleValueCheckStep, ConditionStep) {
     QARN_STORED(check, needed, checkObject, useAverage, onlyBattle);
+    QARN_MEANS(check, "How the battle value (as the step's kind says) is compared, and with what.");
+    QARN_MEANS(needed, "Whether one combatant or every combatant must pass; with none found the test fails.");
+    QARN_MEANS(checkObject, "The objects whose combatants are tested; only combatants with a scene object are found.");
+    QARN_MEANS(useAverage, "Tests the average of each combatant's group, in place of the combatant's own value.");
+    QARN_MEANS(onlyBattle, "With `useAverage`, only the group's battle members count.");
 }
 
 QARN_CLASS(CheckActionBarStep, BattleValueCheckStep) {
     QARN_STORED(usedActionBar);
+    QARN_MEANS(usedActionBar, "Tests the part of the action bar already used, in place of the action bar itself.");
 }
 
 QARN_CLASS(CheckActionTimeStep, BattleValueCheckStep) {}
@@ -110,6 +162,10 @@ QARN_CLASS(CheckTurnValueStep, BattleValueCheckStep) {}
 
 QARN_CLASS(BattleFlagCheckStep, ConditionStep) {
     QARN_STORED(needed, onObject);
+    QARN_MEANS(needed,
+               "Whether one combatant or every combatant must pass, as the step's kind tests; with none found the test "
+               "fails.");
+    QARN_MEANS(onObject, "The combatants tested.");
 }
 
 QARN_CLASS(IsActionTimeRunningStep, BattleFlagCheckStep) {}
@@ -122,30 +178,58 @@ QARN_CLASS(IsAggressiveStep, BattleFlagCheckStep) {}
 
 QARN_CLASS(ChangeAIControlledStep, InstantStep) {
     QARN_STORED(aiControlled, usedObject);
+    QARN_MEANS(aiControlled, "The combatants' battle actions are chosen by their AI; off, the player chooses them.");
+    QARN_MEANS(usedObject, "The combatants whose control changes.");
 }
 
 QARN_CLASS(BlockBattleAIStep, InstantStep) {
     QARN_STORED(block, onObject);
+    QARN_MEANS(block, "Blocks the combatants' battle AI, so that it chooses no action; off, unblocks it.");
+    QARN_MEANS(onObject, "The combatants whose battle AI is blocked or unblocked.");
 }
 
 QARN_CLASS(ChangeAggressionStateStep, InstantStep) {
     QARN_STORED(isAggressive, onObject);
+    QARN_MEANS(isAggressive, "Makes the combatants aggressive; off, not aggressive.");
+    QARN_MEANS(onObject, "The combatants whose aggression changes.");
 }
 
 QARN_CLASS(ChangeLastTargetStep, InstantStep) {
     QARN_STORED(changeType, user, target);
+    QARN_MEANS(
+        changeType,
+        "How the combatants of `target` go into each user's last targets: added, removed, set, or the list cleared.");
+    QARN_MEANS(user, "The combatants whose last targets change.");
+    QARN_MEANS(target, "The combatants added, removed or set as last targets.");
 }
 
 QARN_CLASS(ChangeSelectedTargetStep, InstantStep) {
     QARN_STORED(index, changeGroupTarget, useRequirements, user, remove, target);
+    QARN_MEANS(
+        index,
+        "The place in the battle's target selections that is changed; a place that does not exist changes nothing.");
+    QARN_MEANS(changeGroupTarget,
+               "Changes the group's selected targets, using the group target selections; off, the combatant's own.");
+    QARN_MEANS(useRequirements, "Only a target that meets the selection's target requirements is set.");
+    QARN_MEANS(user, "The combatants (or their groups) whose selected target changes.");
+    QARN_MEANS(remove, "Empties the place, in place of setting a target.");
+    QARN_MEANS(target, "The combatants that can be set; the first that qualifies is.");
 }
 
 QARN_CLASS(SetAttackedByStep, InstantStep) {
     QARN_STORED(target, changeType, attacker);
+    QARN_MEANS(target, "The combatants whose list of attackers changes.");
+    QARN_MEANS(changeType,
+               "How the combatants of `attacker` go into the list, with their factions: added, removed, set, or the "
+               "list cleared.");
+    QARN_MEANS(attacker, "The combatants added, removed or set as attackers.");
 }
 
 QARN_CLASS(SetKilledByStep, InstantStep) {
     QARN_STORED(target, clear, attacker);
+    QARN_MEANS(target, "The combatants whose killer is set.");
+    QARN_MEANS(clear, "Forgets the killer, in place of setting one.");
+    QARN_MEANS(attacker, "Without `clear`, the killer set; with several, the last one found is kept.");
 }
 
 namespace {

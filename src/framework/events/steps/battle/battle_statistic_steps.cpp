@@ -14,14 +14,31 @@ namespace QarnFramework::Events::Steps {
 
 QARN_CLASS(ChangeBattleStatisticStep, InstantStep) {
     QARN_STORED(statisticKey, valueSource, floatOperator, value, usedObject, useTotalChange, otherObject);
+    QARN_MEANS(statisticKey,
+               "The key of the battle statistic changed, as the battle settings' counted status values name it.");
+    QARN_MEANS(valueSource, "Which count changes: the fall received or given, or the rise received or given.");
+    QARN_MEANS(floatOperator, "How `value` goes into the count: added, set and so on.");
+    QARN_MEANS(value, "The amount that goes into the count, cut to a whole number.");
+    QARN_MEANS(
+        usedObject,
+        "The combatants whose statistic changes; nothing changes while the battle settings count no statistics.");
+    QARN_MEANS(useTotalChange,
+               "Changes the combatant's total count; off, its count against each of `otherObject`, which needs "
+               "counting per opponent.");
+    QARN_MEANS(otherObject, "Without `useTotalChange`, the opponents whose counts change.");
 }
 
 QARN_CLASS(ClearBattleStatisticStep, InstantStep) {
     QARN_STORED(clearAll, statisticKey, usedObject);
+    QARN_MEANS(clearAll, "Clears every battle statistic of the combatants, not only `statisticKey`.");
+    QARN_MEANS(statisticKey, "Without `clearAll`, the key of the battle statistic cleared.");
+    QARN_MEANS(usedObject, "The combatants whose battle statistics are cleared.");
 }
 
 QARN_CLASS(ActionComboStep, InstantStep) {
     QARN_STORED(comboID, usedObject);
+    QARN_MEANS(comboID, "The action combo the combatants gain or lose.");
+    QARN_MEANS(usedObject, "The combatants who gain or lose the action combo.");
 }
 
 QARN_CLASS(AddActionComboStep, ActionComboStep) {}
@@ -30,10 +47,14 @@ QARN_CLASS(RemoveActionComboStep, ActionComboStep) {}
 
 QARN_CLASS(ResetActionCombosStep, InstantStep) {
     QARN_STORED(usedObject);
+    QARN_MEANS(usedObject, "The combatants whose action combos all start again at their first stage.");
 }
 
 QARN_CLASS(HasActionComboStep, ConditionStep) {
     QARN_STORED(comboID, needed, usedObject);
+    QARN_MEANS(comboID, "The action combo the combatants must have.");
+    QARN_MEANS(needed, "Whether one combatant or every combatant must have it; with none found the test fails.");
+    QARN_MEANS(usedObject, "The combatants tested.");
 }
 
 namespace {

@@ -34,62 +34,144 @@ QARN_CLASS(SpawnCombatantStep, InstantStep) {
     QARN_STORED(atLastPosition, position, setRotation, rotation, setScale, scale, battleType, useSelectedData,
                 selectedData, combatantSetting, spawnAll, despawn, despawnTime, useStoreSelectedData, storeSelectedData,
                 changeType);
+    QARN_MEANS(atLastPosition, "Spawns the group's leader where it was last, in place of `position`.");
+    QARN_MEANS(position, "Without `atLastPosition`, where the leader is spawned.");
+    QARN_MEANS(setRotation, "Turns the spawned leader to `rotation`.");
+    QARN_MEANS(rotation, "With `setRotation`, the leader's turn about the vertical axis, in degrees.");
+    QARN_MEANS(setScale, "Sets the spawned leader's scale to `scale`.");
+    QARN_MEANS(scale, "With `setScale`, the leader's scale.");
+    QARN_MEANS(battleType, "The battle system a fight with the spawned group uses.");
+    QARN_MEANS(useSelectedData,
+               "Spawns the groups of the combatants held in `selectedData`, each once, in place of a new group from "
+               "`combatantSetting`.");
+    QARN_MEANS(selectedData, "With `useSelectedData`, the selected data whose combatants' groups are spawned.");
+    QARN_MEANS(combatantSetting,
+               "Without `useSelectedData`, the group made and spawned: its combatants, levels and faction.");
+    QARN_MEANS(spawnAll, "Spawns the group's other battle members beside the leader too.");
+    QARN_MEANS(despawn,
+               "The spawned group goes again after `despawnTime` seconds, unless a member is in a battle then.");
+    QARN_MEANS(despawnTime, "With `despawn`, the seconds until the group goes.");
+    QARN_MEANS(useStoreSelectedData,
+               "Stores the spawned leader (or with `spawnAll` the battle members) in `storeSelectedData`.");
+    QARN_MEANS(storeSelectedData, "With `useStoreSelectedData`, the selected data that gets the spawned combatants.");
+    QARN_MEANS(changeType,
+               "With `useStoreSelectedData`, how they go into it: added, removed, set, or the key cleared.");
 }
 
 QARN_CLASS(AddCombatantStep, InstantStep) {
     QARN_STORED(usedObject, battleType, factionID, combatantSetting);
+    QARN_MEANS(usedObject, "The objects that become combatants; an object that already carries one is left.");
+    QARN_MEANS(battleType, "The battle system a fight with the new combatant uses.");
+    QARN_MEANS(factionID, "The faction of the new combatant's own group.");
+    QARN_MEANS(combatantSetting, "The combatant made for each object, and how it is set up.");
 }
 
 QARN_CLASS(RespawnCombatantStep, InstantStep) {
     QARN_STORED(force, usedObject);
+    QARN_MEANS(force, "Respawns even while a battle member of the group is still alive; off, only once all are dead.");
+    QARN_MEANS(usedObject,
+               "The combatants whose groups their spawner spawns again, each group once; a group without a spawner "
+               "that respawns is left.");
 }
 
 QARN_CLASS(CombatantSearchStep, InstantStep) {
     QARN_STORED(userObject, checkRange, checkPosition, range, position, search);
+    QARN_MEANS(userObject, "The combatants searched from; the search's own settings say who counts.");
+    QARN_MEANS(checkRange, "Only combatants within `range` count; off, any distance.");
+    QARN_MEANS(checkPosition, "With `checkRange`, the range is measured from `position`, not from the user.");
+    QARN_MEANS(range, "With `checkRange`, how far a combatant may be.");
+    QARN_MEANS(position, "With `checkRange` and `checkPosition`, the place the range is measured from.");
+    QARN_MEANS(search, "Who is found: the groups, factions, states and requirements the combatants must have.");
 }
 
 QARN_CLASS(SearchCombatantsStep, CombatantSearchStep) {
     QARN_STORED(foundObject, userNeeded);
+    QARN_MEANS(foundObject, "Where the objects of the found combatants are stored, each once.");
+    QARN_MEANS(userNeeded,
+               "With One, only the first user is searched from; with All, every user, and all their finds are kept.");
 }
 
 QARN_CLASS(StoreCombatantCountStep, CombatantSearchStep) {
     QARN_STORED(variableOrigin, key, floatOperator);
+    QARN_MEANS(
+        variableOrigin,
+        "Whose variables get the number of combatants found from the first user; with no user nothing is stored.");
+    QARN_MEANS(key, "The key of the number variable that gets the count.");
+    QARN_MEANS(floatOperator, "How the count goes into the variable: set, added and so on.");
 }
 
 QARN_CLASS(CheckCombatantStep, ConditionStep) {
     QARN_STORED(combatant, useObject);
+    QARN_MEANS(combatant, "The combatant (by its ID in the project) that one of `useObject` must be.");
+    QARN_MEANS(useObject, "The combatants tested; `next` follows when any of them is `combatant`.");
 }
 
 QARN_CLASS(SetCombatantNameStep, InstantStep) {
     QARN_STORED(actor, usedObject, combatant, value);
+    QARN_MEANS(actor,
+               "Renames the first combatant of `usedObject`, in place of the active group's member `combatant`.");
+    QARN_MEANS(usedObject, "With `actor`, the combatant renamed.");
+    QARN_MEANS(combatant, "Without `actor`, the combatant whose member in the active group is renamed.");
+    QARN_MEANS(value, "The new name, which the combatant shows from now on; `%n` in it stands for its present name.");
 }
 
 QARN_CLASS(CombatantPortraitSetStep, InstantStep) {
     QARN_STORED(usedObject, random, value);
+    QARN_MEANS(usedObject, "The combatants whose portrait changes.");
+    QARN_MEANS(random, "Chooses one of the combatants' portraits at random, in place of `value`.");
+    QARN_MEANS(value, "Without `random`, the index of the portrait used, cut to a whole number.");
 }
 
 QARN_CLASS(BlockConditionalModelsStep, InstantStep) {
     QARN_STORED(block, usedObject);
+    QARN_MEANS(block, "Keeps the combatants' conditional models from changing the model shown; off, lets them again.");
+    QARN_MEANS(usedObject, "The combatants whose conditional models are blocked or unblocked.");
 }
 
 QARN_CLASS(ChangeFormationStep, InstantStep) {
     QARN_STORED(stopFormation, formationID, usedObject);
+    QARN_MEANS(stopFormation, "Ends the formation of the combatants' groups, in place of setting `formationID`.");
+    QARN_MEANS(formationID, "Without `stopFormation`, the formation the combatants' groups walk in.");
+    QARN_MEANS(usedObject, "The combatants whose groups' formation changes.");
 }
 
 QARN_CLASS(InFormationStep, ConditionStep) {
     QARN_STORED(checkCombatant, anyFormation, formationID, usedObject, needed);
+    QARN_MEANS(checkCombatant,
+               "Passes when the combatant itself has a place in its group's formation, not only its group.");
+    QARN_MEANS(anyFormation, "Without `checkCombatant`, any formation of the group passes, not only `formationID`.");
+    QARN_MEANS(formationID, "Without `checkCombatant` or `anyFormation`, the formation the group must walk in.");
+    QARN_MEANS(usedObject, "The combatants tested; one whose group walks in no formation fails.");
+    QARN_MEANS(needed, "Whether one combatant or every combatant must pass; with none found the test fails.");
 }
 
 QARN_CLASS(LinkCombatantsStep, InstantStep) {
     QARN_STORED(changeType, clearAll, linkedKey, usedObject, linkedObject);
+    QARN_MEANS(changeType,
+               "How the combatants of `linkedObject` go into the links under `linkedKey`: added, removed, set, or the "
+               "key cleared.");
+    QARN_MEANS(clearAll, "With the Clear `changeType`, clears every key of the links, not only `linkedKey`.");
+    QARN_MEANS(linkedKey, "The key under which the combatants are linked.");
+    QARN_MEANS(usedObject, "The combatants whose links change.");
+    QARN_MEANS(linkedObject, "The combatants linked to them, or taken out of their links.");
 }
 
 QARN_CLASS(IsLinkedCombatantStep, ConditionStep) {
     QARN_STORED(linkedKey, usedObject, needed, linkedObject, linkedNeeded);
+    QARN_MEANS(linkedKey, "The key of the links tested.");
+    QARN_MEANS(usedObject, "The combatants whose links are tested.");
+    QARN_MEANS(needed, "Whether one of them or all of them must pass; with none found, all pass and one fails.");
+    QARN_MEANS(linkedObject, "The combatants that must be in the links.");
+    QARN_MEANS(linkedNeeded,
+               "Whether one or all of `linkedObject` must be linked; with none found, all pass and one fails.");
 }
 
 QARN_CLASS(LinkedCombatantCountStep, ConditionStep) {
     QARN_STORED(linkedKey, usedObject, needed, check);
+    QARN_MEANS(linkedKey, "The key of the links counted.");
+    QARN_MEANS(usedObject, "The combatants whose linked combatants are counted.");
+    QARN_MEANS(needed, "Whether one of them or all of them must pass; with none found, all pass and one fails.");
+    QARN_MEANS(check, "How the number of linked combatants is compared, and with what.");
 }
 
 namespace {

@@ -16,6 +16,10 @@ namespace QarnFramework::Events::Steps {
 
 QARN_CLASS(OwnGridCellCheckStep, ConditionStep) {
     QARN_STORED(cellObject, needed);
+    QARN_MEANS(
+        cellObject,
+        "The grid cell objects tested (as the step's kind says: empty or blocked); an object that is no cell fails.");
+    QARN_MEANS(needed, "Whether one cell or every cell must pass; with none found the test fails.");
 }
 
 QARN_CLASS(IsGridCellEmptyStep, OwnGridCellCheckStep) {}
@@ -24,15 +28,40 @@ QARN_CLASS(IsGridCellBlockedStep, OwnGridCellCheckStep) {}
 
 QARN_CLASS(CheckGridCellTypeStep, ConditionStep) {
     QARN_STORED(cellObject, needed, gridCellTypeID);
+    QARN_MEANS(cellObject,
+               "The objects whose grid cells are tested: a cell itself, or the cell a combatant stands on; an object "
+               "without one fails.");
+    QARN_MEANS(needed, "Whether one cell or every cell must pass; with none found the test fails.");
+    QARN_MEANS(gridCellTypeID, "The grid cell type the cells must have.");
 }
 
 QARN_CLASS(CheckGridDistanceStep, ConditionStep) {
     QARN_STORED(cellObject, checkCellCombatant, cellObject2, checkCellCombatant2, blockDiagonalDistance1, needed,
                 check);
+    QARN_MEANS(cellObject,
+               "The first objects, each standing for its grid cell (a cell or the cell a combatant stands on).");
+    QARN_MEANS(checkCellCombatant,
+               "Measures from the combatant on each first cell, with its size, and leaves out cells without one.");
+    QARN_MEANS(cellObject2, "The second objects; every first cell is measured against every second one.");
+    QARN_MEANS(checkCellCombatant2,
+               "Measures to the combatant on each second cell, with its size, and leaves out cells without one.");
+    QARN_MEANS(blockDiagonalDistance1, "On a square grid, diagonal neighbours count as two steps away.");
+    QARN_MEANS(needed, "Whether one pair or every pair must pass; with no pair measured the test fails.");
+    QARN_MEANS(check, "How the distance in cells is compared, and with what.");
 }
 
 QARN_CLASS(IsGridCellDiagonalStep, ConditionStep) {
     QARN_STORED(needed, cellObject, checkCellCombatant, cellObject2, checkCellCombatant2);
+    QARN_MEANS(needed,
+               "Whether one pair or every pair must be diagonal; with no pair tested, or on a grid that is not square, "
+               "the test fails.");
+    QARN_MEANS(cellObject,
+               "The first objects, each standing for its grid cell (a cell or the cell a combatant stands on).");
+    QARN_MEANS(checkCellCombatant,
+               "Tests the combatant on each first cell, with its size, and leaves out cells without one.");
+    QARN_MEANS(cellObject2, "The second objects; every first cell is tested against every second one.");
+    QARN_MEANS(checkCellCombatant2,
+               "Tests against the combatant on each second cell, with its size, and leaves out cells without one.");
 }
 
 namespace {

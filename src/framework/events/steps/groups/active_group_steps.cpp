@@ -21,22 +21,44 @@ namespace QarnFramework::Events::Steps {
 
 QARN_CLASS(GroupMemberStep, InstantStep) {
     QARN_STORED(groupSelection, actor, usedObject, combatant);
+    QARN_MEANS(groupSelection, "The group whose members the step changes.");
+    QARN_MEANS(actor,
+               "Works on the combatants of `usedObject`, in place of the group's member of the combatant `combatant`.");
+    QARN_MEANS(usedObject, "With `actor`, the combatants worked on.");
+    QARN_MEANS(combatant,
+               "Without `actor`, the combatant whose member in the group is worked on; a step that adds members makes "
+               "one when there is none.");
 }
 
 QARN_CLASS(GroupMemberCheckStep, ConditionStep) {
     QARN_STORED(groupSelection, actor, usedObject, combatant);
+    QARN_MEANS(groupSelection, "The group whose members are tested.");
+    QARN_MEANS(actor,
+               "Tests the combatants of `usedObject`, in place of the group's member of the combatant `combatant`.");
+    QARN_MEANS(usedObject,
+               "With `actor`, the combatants tested; all of them must pass, and with none found the test fails.");
+    QARN_MEANS(combatant,
+               "Without `actor`, the combatant whose member (active or inactive) is tested; with no such member the "
+               "test fails.");
 }
 
 QARN_CLASS(CheckGroupSizeStep, ConditionStep) {
     QARN_STORED(groupSelection, onlyBattle, check);
+    QARN_MEANS(groupSelection, "The group whose size is tested.");
+    QARN_MEANS(onlyBattle, "Counts only the group's battle members; off, all its active members.");
+    QARN_MEANS(check, "How the number of members is compared, and with what.");
 }
 
 QARN_CLASS(DestroyGroupMembersStep, InstantStep) {
     QARN_STORED(groupSelection);
+    QARN_MEANS(groupSelection, "The group whose members' objects are destroyed, all but the leader's.");
 }
 
 QARN_CLASS(HideMemberStep, GroupMemberStep) {
     QARN_STORED(doHide);
+    QARN_MEANS(doHide,
+               "Hides the members: they leave the battle group and reserve, and menus that leave hidden members out do "
+               "not show them; off, shows them again.");
 }
 
 QARN_CLASS(IsBattleMemberStep, GroupMemberCheckStep) {}
@@ -49,11 +71,28 @@ QARN_CLASS(IsLockedBattleMemberStep, GroupMemberCheckStep) {}
 
 QARN_CLASS(IsMemberStep, GroupMemberCheckStep) {
     QARN_STORED(isActive);
+    QARN_MEANS(isActive, "Tests for an active member of the group; off, for an inactive one.");
 }
 
 QARN_CLASS(JoinActiveGroupStep, GroupMemberStep) {
     QARN_STORED(showNotification, showConsole, useCombatantGroup, groupID, otherGroup, useInactive, learnAbilities,
                 useStartInventory, useStartEquipment, useInitEvent, level, classLevel);
+    QARN_MEANS(showNotification, "Shows the notification that a member joined.");
+    QARN_MEANS(showConsole, "Writes the joining into the console.");
+    QARN_MEANS(useCombatantGroup,
+               "Without `actor`, every member of the combatant group `groupID` joins, in place of the one combatant.");
+    QARN_MEANS(groupID, "With `useCombatantGroup`, the combatant group whose members join.");
+    QARN_MEANS(
+        otherGroup,
+        "Takes the combatant from an inactive member of any player group, if there is one, before making a new one.");
+    QARN_MEANS(useInactive,
+               "Takes the combatant from the group's own inactive members, if it is one, before making a new one.");
+    QARN_MEANS(learnAbilities, "A new member learns the abilities of its levels.");
+    QARN_MEANS(useStartInventory, "A new member gets its start inventory.");
+    QARN_MEANS(useStartEquipment, "A new member puts on its start equipment.");
+    QARN_MEANS(useInitEvent, "A new member's start event runs.");
+    QARN_MEANS(level, "The level a new member starts at, from its own start level.");
+    QARN_MEANS(classLevel, "The class level a new member starts at, from its own start class level.");
 }
 
 QARN_CLASS(JoinBattleMemberStep, GroupMemberStep) {}
@@ -64,26 +103,45 @@ QARN_CLASS(JoinBattleReserveStep, JoinBattleMemberStep) {}
 
 QARN_CLASS(LeaveActiveGroupStep, GroupMemberStep) {
     QARN_STORED(delete_, destroyModel, showNotification, showConsole);
+    QARN_MEANS(
+        delete_,
+        "The member is taken out of the group altogether; off, it becomes an inactive member that can join again.");
+    QARN_MEANS(destroyModel, "The member's object is destroyed too.");
+    QARN_MEANS(showNotification, "Shows the notification that a member left.");
+    QARN_MEANS(showConsole, "Writes the leaving into the console.");
 }
 
 QARN_CLASS(LeaveBattleGroupStep, GroupMemberStep) {
     QARN_STORED(destroyModel);
+    QARN_MEANS(destroyModel, "The member's object is destroyed as it leaves the battle group.");
 }
 
 QARN_CLASS(LeaveBattleReserveStep, GroupMemberStep) {
     QARN_STORED(destroyModel);
+    QARN_MEANS(destroyModel, "The member's object is destroyed as it leaves the battle reserve.");
 }
 
 QARN_CLASS(LockBattleMemberStep, GroupMemberStep) {
     QARN_STORED(doLock);
+    QARN_MEANS(doLock,
+               "Locks the members in the battle group, so that they cannot be taken out of it; off, unlocks them.");
 }
 
 QARN_CLASS(SetLockedFieldLeaderStep, GroupMemberStep) {
     QARN_STORED(reset);
+    QARN_MEANS(
+        reset,
+        "Lifts the locked leader, in place of locking the first member found as the group's leader on the field.");
 }
 
 QARN_CLASS(SpawnGroupMembersStep, InstantStep) {
     QARN_STORED(groupSelection, battleGroup, respawnCreated);
+    QARN_MEANS(
+        groupSelection,
+        "The group whose members are spawned beside their leader; nothing happens while the leader has no object.");
+    QARN_MEANS(battleGroup, "Spawns only the group's battle members.");
+    QARN_MEANS(respawnCreated,
+               "Members that already have an object are spawned again too; off, only those without one.");
 }
 
 namespace {

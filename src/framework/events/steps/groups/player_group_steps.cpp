@@ -15,14 +15,24 @@ namespace QarnFramework::Events::Steps {
 
 QARN_CLASS(ChangeActiveGroupStep, InstantStep) {
     QARN_STORED(id);
+    QARN_MEANS(
+        id, "The player group that becomes the active one, the group the player plays; a group not made yet is made.");
 }
 
 QARN_CLASS(ChangeGroupSizeLimitStep, InstantStep) {
     QARN_STORED(groupSelection, simpleOperator, value);
+    QARN_MEANS(groupSelection, "The group whose size limit changes.");
+    QARN_MEANS(simpleOperator, "How `value` goes into the limit: added, taken away or set.");
+    QARN_MEANS(value, "The amount that goes into the group's size limit, cut to a whole number.");
 }
 
 QARN_CLASS(ChangeBattleSizeStep, InstantStep) {
     QARN_STORED(reset, simpleOperator, value);
+    QARN_MEANS(
+        reset,
+        "Sets the player's largest battle group or reserve (as the step's kind says) back to the game's setting.");
+    QARN_MEANS(simpleOperator, "Without `reset`, how `value` goes into the size: added, taken away or set.");
+    QARN_MEANS(value, "Without `reset`, the amount that goes into the size, cut to a whole number.");
 }
 
 QARN_CLASS(ChangeMaxBattleGroupStep, ChangeBattleSizeStep) {}
@@ -31,26 +41,38 @@ QARN_CLASS(ChangeMaxBattleReserveStep, ChangeBattleSizeStep) {}
 
 QARN_CLASS(CheckGroupSizeLimitStep, ConditionStep) {
     QARN_STORED(groupSelection, check);
+    QARN_MEANS(groupSelection, "The group whose size limit is tested.");
+    QARN_MEANS(check, "How the size limit is compared, and with what.");
 }
 
 QARN_CLASS(CheckGroupStep, ConditionStep) {
     QARN_STORED(id, isActive);
+    QARN_MEANS(id, "The player group tested.");
+    QARN_MEANS(isActive, "Passes when that group is the active one; off, when it exists.");
 }
 
 QARN_CLASS(CheckMaxBattleGroupStep, ConditionStep) {
     QARN_STORED(includeChanges, check);
+    QARN_MEANS(includeChanges,
+               "Tests the active group's largest battle group with the changes its battle members' own settings "
+               "make; off, the player's size without them.");
+    QARN_MEANS(check, "How the largest battle group size is compared, and with what.");
 }
 
 QARN_CLASS(CheckMaxBattleReserveStep, ConditionStep) {
     QARN_STORED(check);
+    QARN_MEANS(check, "How the player's largest battle reserve size is compared, and with what.");
 }
 
 QARN_CLASS(CreateGroupStep, InstantStep) {
     QARN_STORED(id);
+    QARN_MEANS(id, "The number of the player group made, when there is none with it yet.");
 }
 
 QARN_CLASS(RemoveGroupStep, InstantStep) {
     QARN_STORED(id);
+    QARN_MEANS(
+        id, "The player group removed with its members; group 0 cannot be, and takes over when the active group goes.");
 }
 
 void CheckMaxBattleGroupStep::SetData(Ref<DataObject> data) {

@@ -18,44 +18,83 @@ namespace QarnFramework::Events::Steps {
 
 QARN_CLASS(BlockMoveAIStep, InstantStep) {
     QARN_STORED(block, useObject, onObject);
+    QARN_MEANS(block, "Blocks the move AI, so that it does not move its combatant; off, lifts a block.");
+    QARN_MEANS(useObject,
+               "Blocks only the move AIs on `onObject`; off, all move AIs, counted: each block needs its own unblock.");
+    QARN_MEANS(onObject,
+               "With `useObject`, the objects whose move AIs (in them or their children) are blocked or unblocked.");
 }
 
 QARN_CLASS(ChangeMoveAIStep, InstantStep) {
     QARN_STORED(restore);
     QARN_STORED_WITH(moveID, Id(QarnDataType::MoveAI));
     QARN_STORED(usedObject);
+    QARN_MEANS(restore, "Gives each combatant back the move AI it started with, in place of `moveID`.");
+    QARN_MEANS(moveID, "Without `restore`, the move AI the combatants' move AI components use from now on.");
+    QARN_MEANS(usedObject, "The combatants whose move AI changes.");
 }
 
 QARN_CLASS(ChangeMoveAIModeStep, InstantStep) {
     QARN_STORED(restore, useMode, usedObject);
+    QARN_MEANS(restore, "Gives each move AI back the use mode of its own settings, in place of `useMode`.");
+    QARN_MEANS(useMode,
+               "Without `restore`, what the move AI does from now on: decides by itself, idles, hunts, flees, is "
+               "cautious or protects.");
+    QARN_MEANS(usedObject, "The combatants whose move AI's mode changes.");
 }
 
 QARN_CLASS(SetMoveAITargetStep, InstantStep) {
     QARN_STORED(movingObject, moveAIMode, targetObject);
+    QARN_MEANS(movingObject, "The objects whose move AIs (in them or their children) get the target.");
+    QARN_MEANS(moveAIMode, "What the move AI does with the target: follows it, hunts it, flees from it and so on.");
+    QARN_MEANS(targetObject,
+               "The target: its first combatant, or without one its first object; with neither nothing changes.");
 }
 
 QARN_CLASS(ResetMoveAITargetStep, InstantStep) {
     QARN_STORED(movingObject);
+    QARN_MEANS(movingObject, "The objects whose move AIs forget their target, without remembering it.");
 }
 
 QARN_CLASS(StopMoveAIStep, InstantStep) {
     QARN_STORED(movingObject);
+    QARN_MEANS(movingObject, "The objects whose move AIs stop where they are.");
 }
 
 QARN_CLASS(SetMoveAIWaypointsStep, InstantStep) {
     QARN_STORED(movingObject, clear, randomOrder, waypoint);
+    QARN_MEANS(movingObject, "The objects whose move AIs get the waypoints.");
+    QARN_MEANS(clear, "Takes all waypoints away, in place of setting them.");
+    QARN_MEANS(randomOrder, "The move AI visits the waypoints in a random order; off, in the order given.");
+    QARN_MEANS(waypoint, "The objects, in order, that become the move AI's waypoints.");
 }
 
 QARN_CLASS(MoveAIPOIModeStep, InstantStep) {
     QARN_STORED(usedObject, clear, pointOfInterest);
+    QARN_MEANS(usedObject, "The combatants whose move AI goes to the point of interest.");
+    QARN_MEANS(clear, "Takes the point of interest away, in place of setting one.");
+    QARN_MEANS(pointOfInterest,
+               "The objects in which (or in whose children) the first point of interest is found; with none found "
+               "nothing changes.");
 }
 
 QARN_CLASS(MoveAIStartPositionModeStep, InstantStep) {
     QARN_STORED(usedObject, useCurrentPosition, position);
+    QARN_MEANS(usedObject, "The combatants whose move AI gets a new start position, to which it goes back.");
+    QARN_MEANS(useCurrentPosition,
+               "The start position becomes where the combatant now stands, in place of `position`.");
+    QARN_MEANS(position, "Without `useCurrentPosition`, the new start position.");
 }
 
 QARN_CLASS(BaseMoveAICheckStep, ConditionStep) {
     QARN_STORED(needed, userObject, targetObject);
+    QARN_MEANS(needed,
+               "Whether the test must hold for one pair of user and target or for every pair; a user without a move "
+               "AI using the tested feature fails a test of every pair and is passed over by a test of one.");
+    QARN_MEANS(userObject,
+               "The combatants whose move AI settings are tested (detection, hunting, fleeing or caution, as the "
+               "step's kind says).");
+    QARN_MEANS(targetObject, "The combatants each user is tested against.");
 }
 
 QARN_CLASS(CheckMoveAIDetectionStep, BaseMoveAICheckStep) {}
@@ -65,6 +104,10 @@ QARN_CLASS(CheckMoveAICautionStep, BaseMoveAICheckStep) {}
 
 QARN_CLASS(CheckMoveAITargetStep, ConditionStep) {
     QARN_STORED(userObject, targetObject);
+    QARN_MEANS(userObject,
+               "The combatants whose move AI's target is tested; `next` follows when any has one of `targetObject` as "
+               "its target.");
+    QARN_MEANS(targetObject, "The combatants that count as the target.");
 }
 
 namespace {

@@ -23,31 +23,85 @@ namespace QarnFramework::Events::Steps {
 QARN_CLASS(ChangeStatusValueStep, InstantStep) {
     QARN_STORED(usedObject, wholeGroup, onlyBattle, statusValueID, init, ignoreBarrier, notify, notifyCritical, console,
                 setIn, op, value, useSource, sourceObject);
+    QARN_MEANS(usedObject, "The combatants whose status value changes.");
+    QARN_MEANS(wholeGroup, "Every member of each chosen combatant's group changes too.");
+    QARN_MEANS(onlyBattle, "With `wholeGroup`, only the group's battle members change.");
+    QARN_MEANS(statusValueID, "The status value changed.");
+    QARN_MEANS(init,
+               "Sets the value and its base to `value` at once, without flying texts, barriers or the other keys.");
+    QARN_MEANS(ignoreBarrier,
+               "A loss is not taken first from the status value's barriers, the other values that shield it.");
+    QARN_MEANS(notify, "Shows the change as a flying text.");
+    QARN_MEANS(notifyCritical, "Shows the change as a critical one.");
+    QARN_MEANS(console, "Writes the change into the console.");
+    QARN_MEANS(setIn, "Whether `value` is the amount itself or a percent of the status value's most.");
+    QARN_MEANS(
+        op, "How the amount goes into the value: added, taken away or set; a normal status value's base changes too.");
+    QARN_MEANS(value, "The amount, cut to a whole number; with the Percent `setIn`, the percent of the most.");
+    QARN_MEANS(useSource,
+               "The first combatant of `sourceObject` counts as the one who caused the change, for its events and "
+               "statistics.");
+    QARN_MEANS(sourceObject, "With `useSource`, the combatant who caused the change.");
 }
 
 QARN_CLASS(ChangeDefenceAttributeStep, InstantStep) {
     QARN_STORED(defenceAttribute, useObject);
+    QARN_MEANS(defenceAttribute,
+               "The defence attribute set and the one of its sub-attributes that the combatants use from now on.");
+    QARN_MEANS(useObject, "The combatants whose defence attribute changes; their status is worked out again.");
 }
 
 QARN_CLASS(CompareStatusValueStep, ConditionStep) {
     QARN_STORED(userObject, targetObject, statusID, checkType, statusID2, forceKnowledge, needed, checkIn,
                 usePercentValue, percentValue, checkOther, targetStatusID);
+    QARN_MEANS(userObject, "The combatants whose status values give the bound the target's value is compared with.");
+    QARN_MEANS(targetObject, "The combatants whose status value is tested.");
+    QARN_MEANS(statusID,
+               "The user's status value that gives the bound, and the target's value tested unless `checkOther`.");
+    QARN_MEANS(checkType,
+               "How the target's value is compared with the user's: equal, less, within the range up to `statusID2` "
+               "and so on.");
+    QARN_MEANS(statusID2, "With a range `checkType`, the user's status value that gives the upper end.");
+    QARN_MEANS(forceKnowledge,
+               "Compares even when the player's combatant does not know the enemy's status values from the bestiary.");
+    QARN_MEANS(needed, "Whether one pair of user and target or every pair must pass; with none found the test fails.");
+    QARN_MEANS(checkIn, "Compares the values themselves, or as percents of their most.");
+    QARN_MEANS(usePercentValue,
+               "With the percent `checkIn`, the target's value is compared with `percentValue` percent of the user's, "
+               "in place of their percents.");
+    QARN_MEANS(percentValue, "With `usePercentValue`, the percent of the user's value the target's is compared with.");
+    QARN_MEANS(checkOther, "The target's status value tested is `targetStatusID`, not `statusID`.");
+    QARN_MEANS(targetStatusID, "With `checkOther`, the target's status value tested.");
 }
 
 QARN_CLASS(StatusValueToVariableStep, InstantStep) {
     QARN_STORED(statusValueID, getType, userObject, variableOrigin, key, floatOperator);
+    QARN_MEANS(statusValueID, "The status value read from the first combatant of `userObject`.");
+    QARN_MEANS(getType, "Which of its values is read: the current, base, lowest, highest, shown or previewed one.");
+    QARN_MEANS(userObject, "The combatant read; with none found nothing is stored.");
+    QARN_MEANS(variableOrigin, "Whose variables get the number.");
+    QARN_MEANS(key, "The key of the number variable that gets it.");
+    QARN_MEANS(floatOperator, "How the number goes into the variable: set, added and so on.");
 }
 
 QARN_CLASS(AttributeToVariableStep, InstantStep) {
     QARN_STORED(getType, userObject, variableOrigin, key, floatOperator);
+    QARN_MEANS(getType,
+               "Which of the attribute's values is read: the current, base, lowest, highest, start or previewed one.");
+    QARN_MEANS(userObject, "The combatant read, the first found; with none nothing is stored.");
+    QARN_MEANS(variableOrigin, "Whose variables get the number.");
+    QARN_MEANS(key, "The key of the number variable that gets it.");
+    QARN_MEANS(floatOperator, "How the number goes into the variable: set, added and so on.");
 }
 
 QARN_CLASS(AtkAttributeToVariableStep, AttributeToVariableStep) {
     QARN_STORED(attackAttribute);
+    QARN_MEANS(attackAttribute, "The attack attribute, and which of its sub-attributes, that is read.");
 }
 
 QARN_CLASS(DefAttributeToVariableStep, AttributeToVariableStep) {
     QARN_STORED(defenceAttribute);
+    QARN_MEANS(defenceAttribute, "The defence attribute, and which of its sub-attributes, that is read.");
 }
 
 void ChangeStatusValueStep::SetData(Ref<DataObject> data) {

@@ -20,34 +20,62 @@ namespace QarnFramework::Events::Steps {
 
 QARN_CLASS(RecipeStep, InstantStep) {
     QARN_STORED(usedObject, recipeID);
+    QARN_MEANS(usedObject, "The combatants whose inventory the step changes.");
+    QARN_MEANS(recipeID, "The crafting recipe the step works with.");
 }
 
 QARN_CLASS(LearnRecipeStep, RecipeStep) {
     QARN_STORED(allType, useSubTypes, typeID, quantityValue, showNotification, showConsole);
+    QARN_MEANS(allType, "Learns every recipe of the crafting type `typeID`, in place of `recipeID`.");
+    QARN_MEANS(useSubTypes, "With `allType`, the recipes of the type's sub-types too.");
+    QARN_MEANS(typeID, "With `allType`, the crafting type whose recipes are learned.");
+    QARN_MEANS(quantityValue, "How many of each recipe are added, cut to a whole number.");
+    QARN_MEANS(showNotification, "Shows the notification of a learned recipe.");
+    QARN_MEANS(showConsole, "Writes the learned recipe into the console.");
 }
 
 QARN_CLASS(ForgetRecipeStep, RecipeStep) {
     QARN_STORED(all, allType, useSubTypes, typeID, quantityValue, showNotification, showConsole);
+    QARN_MEANS(all, "Forgets every recipe the combatants' inventory holds, whatever the other keys say.");
+    QARN_MEANS(allType, "Forgets every recipe of the crafting type `typeID`, in place of `recipeID`.");
+    QARN_MEANS(useSubTypes, "With `allType`, the recipes of the type's sub-types too.");
+    QARN_MEANS(typeID, "With `allType`, the crafting type whose recipes are forgotten.");
+    QARN_MEANS(quantityValue, "How many of each recipe are taken away, cut to a whole number.");
+    QARN_MEANS(showNotification, "Shows the notification of a forgotten recipe.");
+    QARN_MEANS(showConsole, "Writes the forgotten recipe into the console.");
 }
 
 QARN_CLASS(AddNeededIngredientsStep, RecipeStep) {
     QARN_STORED(showNotification, showConsole);
+    QARN_MEANS(showNotification, "Shows the notification of each ingredient added.");
+    QARN_MEANS(showConsole, "Writes each ingredient added into the console.");
 }
 
 QARN_CLASS(RemoveNeededIngredientsStep, RecipeStep) {
     QARN_STORED(showNotification, showConsole);
+    QARN_MEANS(showNotification, "Shows the notification of each ingredient taken.");
+    QARN_MEANS(showConsole, "Writes each ingredient taken into the console.");
 }
 
 QARN_CLASS(AddRecipeOutcomeStep, RecipeStep) {
     QARN_STORED(useCriticalOutcome, showNotification, showConsole);
+    QARN_MEANS(useCriticalOutcome,
+               "Gives the recipe's critical outcome, when the recipe has one, in place of its normal outcome.");
+    QARN_MEANS(showNotification, "Shows the notification of what was made.");
+    QARN_MEANS(showConsole, "Writes what was made into the console.");
 }
 
 QARN_CLASS(RecipeCheckStep, ConditionStep) {
     QARN_STORED(usedObject, recipeID);
+    QARN_MEANS(usedObject,
+               "The combatants tested; a test of knowing the recipe needs all of them, a test of using it one.");
+    QARN_MEANS(recipeID, "The crafting recipe tested for.");
 }
 
 QARN_CLASS(KnowsRecipeStep, RecipeCheckStep) {
     QARN_STORED(all, quantityValue);
+    QARN_MEANS(all, "Passes when the inventory holds any recipe at all, in place of `recipeID`.");
+    QARN_MEANS(quantityValue, "Without `all`, how many of the recipe the inventory must hold, cut to a whole number.");
 }
 
 QARN_CLASS(CanUseRecipeStep, RecipeCheckStep) {}
@@ -55,6 +83,9 @@ QARN_CLASS(CanUseRecipeStep, RecipeCheckStep) {}
 QARN_CLASS(UseRecipeStep, BaseEventCheckStep) {
     QARN_STORED(usedObject, recipeID);
     QARN_HOLDS(usingEvent);
+    QARN_MEANS(usedObject,
+               "The combatants who use the recipe, one after the other; with none found the failing exit follows.");
+    QARN_MEANS(recipeID, "The crafting recipe used; `next` follows when the last use succeeds.");
 }
 
 namespace {

@@ -14,22 +14,42 @@ namespace QarnFramework::Events::Steps {
 
 QARN_CLASS(CombatantTriggerStep, ConditionStep) {
     QARN_STORED(triggerObject, neededTags, tags);
+    QARN_MEANS(triggerObject,
+               "The objects whose combatant triggers (in them or their children) count; only active ones do.");
+    QARN_MEANS(neededTags, "With `tags`, whether a trigger needs one of them or all of them.");
+    QARN_MEANS(tags, "The tags a trigger must carry to count; empty, any trigger counts.");
 }
 
 QARN_CLASS(InCombatantTriggerStep, CombatantTriggerStep) {
     QARN_STORED(usedObject, needed);
+    QARN_MEANS(usedObject, "The combatants tested for being inside one of the triggers.");
+    QARN_MEANS(needed, "Whether one combatant or every combatant must be inside; with none found the test fails.");
 }
 
 QARN_CLASS(CombatantTriggerTimeStep, CombatantTriggerStep) {
     QARN_STORED(usedObject, needed, check);
+    QARN_MEANS(usedObject, "The combatants whose time inside the triggers is tested.");
+    QARN_MEANS(needed, "Whether one combatant or every combatant must pass; with none found the test fails.");
+    QARN_MEANS(check,
+               "How the seconds a combatant has been inside a trigger are compared, and with what; one outside fails.");
 }
 
 QARN_CLASS(HasCombatantTriggerStep, CombatantTriggerStep) {
     QARN_STORED(needed);
+    QARN_MEANS(needed,
+               "Whether one object or every object of `triggerObject` must have a trigger; without `tags` an inactive "
+               "trigger counts too.");
 }
 
 QARN_CLASS(SelectCombatantTriggerStep, InstantStep) {
     QARN_STORED(selectedData, changeType, triggerObject, checkTime, check, neededTags, tags);
+    QARN_MEANS(selectedData, "The selected data that gets the combatants inside the triggers.");
+    QARN_MEANS(changeType, "How they go into the selected data: added, removed, set, or the key cleared.");
+    QARN_MEANS(triggerObject, "The objects whose active combatant triggers (in them or their children) are looked in.");
+    QARN_MEANS(checkTime, "Only combatants whose time inside passes `check` are taken.");
+    QARN_MEANS(check, "With `checkTime`, how the seconds inside are compared, and with what.");
+    QARN_MEANS(neededTags, "With `tags`, whether a trigger needs one of them or all of them.");
+    QARN_MEANS(tags, "The tags a trigger must carry to be looked in; empty, any trigger.");
 }
 
 namespace {
