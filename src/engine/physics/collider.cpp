@@ -8,6 +8,8 @@ namespace Engine {
 
 QARN_CLASS(Collider, ColliderBase) {
     QARN_STORED(center);
+    QARN_MEANS(center,
+               "Where the middle of the shape is, from the object's origin in the object's own axes and scale.");
 }
 
 std::optional<RaycastHit> Collider::Raycast(const Ray& ray, float maxDistance) {

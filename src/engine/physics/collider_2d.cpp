@@ -8,6 +8,8 @@ namespace Engine {
 
 QARN_CLASS(Collider2D, ColliderBase) {
     QARN_STORED(offset);
+    QARN_MEANS(offset,
+               "Where the middle of the shape is, from the object's origin in the object's own axes and scale.");
 }
 
 bool Collider2D::OverlapPoint(Vector2 point) {

@@ -6,6 +6,10 @@ namespace Engine {
 
 QARN_CLASS(ColliderBase, Component) {
     QARN_STORED(isTrigger);
+    QARN_MEANS(
+        isTrigger,
+        "Nothing is stopped by the shape: what moves into, stays in and leaves it is reported as a trigger, which "
+        "starts trigger interactions; off, the shape is solid and touches are reported as collisions.");
 }
 
 Bounds ColliderBase::WorldBounds() {

@@ -8,6 +8,18 @@ namespace Engine {
 
 QARN_CLASS(RigidbodyBase, Component) {
     QARN_STORED(mass, drag, angularDrag, isKinematic, freezeRotation);
+    QARN_MEANS(mass,
+               "How heavy the body is in collisions with other bodies; an impulse changes its speed by the impulse "
+               "divided by this. Held between 0.0001 and a billion.");
+    QARN_MEANS(drag,
+               "Slows the body each physics step: its speed is divided by 1 + this times the step's length; 0 "
+               "never slows it.");
+    QARN_MEANS(angularDrag, "Slows the body's turning each physics step as `drag` slows its movement.");
+    QARN_MEANS(
+        isKinematic,
+        "The physics never moves the body: gravity, impulses and collisions leave it be, and its solid colliders "
+        "stand in the way of the bodies that do move.");
+    QARN_MEANS(freezeRotation, "Collisions and impulses never turn the body; it moves but keeps its rotation.");
 }
 
 void RigidbodyBase::OnEnabled() {

@@ -16,6 +16,14 @@ LeavingList<Renderer> enabledRenderers;
 QARN_CLASS(Renderer, Component) {
     QARN_STORED(materials, castShadows, sortingOrder);
     QARN_HOLDS(copies);
+    QARN_MEANS(materials,
+               "The materials the object is drawn with: a shape, sprite, line or particles are drawn once "
+               "for each, a model's mesh takes the first for its first part and so on, and a part without "
+               "one keeps its file's material.");
+    QARN_MEANS(castShadows, "The object throws a shadow where a light casts them; a see-through material never does.");
+    QARN_MEANS(sortingOrder,
+               "Among see-through surfaces, those of a lower order are drawn first, so a higher order "
+               "shows in front; within one order the further draws first. Solid surfaces ignore it.");
 }
 
 const List<Ref<Renderer>>& Renderer::All() {

@@ -17,6 +17,10 @@ QARN_CLASS(KeyEventSetting, BaseData) {
 
 QARN_CLASS(EventStartObject, BaseData) {
     QARN_STORED(checkName, isTag, name, components);
+    QARN_MEANS(checkName, "Only an object with the name (or tag) `name` passes; off, any name does.");
+    QARN_MEANS(isTag, "With `checkName`, `name` is a tag the object must have, not its name.");
+    QARN_MEANS(name, "With `checkName`, the object's name, or with `isTag` a tag it must have.");
+    QARN_MEANS(components, "The class names of components the object must all have to pass.");
 }
 
 QARN_CLASS(EventSceneIDChange, BaseData) {

@@ -15,11 +15,27 @@ namespace QarnFramework {
 
 QARN_CLASS(CameraControlTargetTransition, BaseData) {
     QARN_STORED(enabled, time, perWorldUnit, usePosition, positionEaseType, useRotation, rotationEaseType);
+    QARN_MEANS(enabled,
+               "When the camera control gets a new target, the camera glides to its new place; off, it "
+               "jumps there at once.");
+    QARN_MEANS(time,
+               "How many seconds the glide takes, or with `perWorldUnit` the seconds for each unit between the "
+               "old target and the new, measured across the ground.");
+    QARN_MEANS(perWorldUnit, "`time` is for each unit of distance between the targets, so a longer way takes longer.");
+    QARN_MEANS(usePosition, "The camera's position glides; off, it follows the new target's place at once.");
+    QARN_MEANS(positionEaseType, "With `usePosition`, how the position's glide speeds up and slows down.");
+    QARN_MEANS(useRotation, "The camera's rotation glides; off, it turns to the new view at once.");
+    QARN_MEANS(rotationEaseType, "With `useRotation`, how the rotation's glide speeds up and slows down.");
 }
 
 QARN_CLASS(BaseCameraControl, Component) {
     QARN_STORED(cameraTarget, useUnscaledTime);
     QARN_HOLDS(targetTransition);
+    QARN_MEANS(cameraTarget,
+               "The object the camera follows; none follows the player. Events that change the camera's "
+               "target set it.");
+    QARN_MEANS(useUnscaledTime,
+               "The camera moves in real time, so it keeps moving while the game is paused or slowed.");
 }
 
 QARN_CLASS(NoCameraControl, Component) {}

@@ -10,6 +10,21 @@ QARN_CLASS(CameraBorder, Component) {
     QARN_STORED(useBorderHeight, setRotation, rotation, blockRotationInput, blockPanning, blockZooming, setPadding,
                 positionPadding);
     QARN_HOLDS(collider, collider2D);
+    QARN_MEANS(useBorderHeight,
+               "A top-down camera stands at the top of this object's collider: there exactly, or "
+               "with zooming no higher than it.");
+    QARN_MEANS(setRotation,
+               "While its target is nearest this border, a top-down camera looks from `rotation`, and the "
+               "player cannot turn it.");
+    QARN_MEANS(rotation, "With `setRotation`, the camera's angle in degrees around the up axis.");
+    QARN_MEANS(blockRotationInput,
+               "While its target is nearest this border, the player cannot turn a top-down camera.");
+    QARN_MEANS(blockPanning, "While its target is nearest this border, the player cannot pan a top-down camera.");
+    QARN_MEANS(blockZooming, "While its target is nearest this border, the player cannot zoom a top-down camera.");
+    QARN_MEANS(setPadding, "This border's `positionPadding` is used in place of the camera's.");
+    QARN_MEANS(positionPadding,
+               "With `setPadding`, how far inside the collider's box the point looked at stays: from "
+               "the left, far, right and near sides.");
 }
 
 void CameraBorder::OnFirstFrame() {

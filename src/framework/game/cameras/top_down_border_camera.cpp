@@ -9,6 +9,7 @@
 #include "framework/core/qarn.h"
 #include "framework/game/cameras/camera_border.h"
 #include "framework/game/cameras/camera_control_settings.h"
+#include "framework/game/cameras/top_down_camera_meanings.h"
 #include "framework/game/control/control_handler.h"
 #include "framework/game/control/game_controls_settings.h"
 #include "framework/game/control/input_key.h"
@@ -43,6 +44,12 @@ QARN_CLASS(TopDownBorderCameraSettings, BaseData) {
     QARN_STORED(zoomMinDistanceField, zoomMaxDistanceField, zoomMinDistanceBattle, zoomMaxDistanceBattle,
                 useDistanceInput, distanceInputChange, distanceDeltaTime, distanceAxis);
     QARN_STORED_WITH(distanceResetInputKey, Id(QarnDataType::InputKey));
+    TopDownCameraMeaning::Keys<Self>(builder);
+    QARN_MEANS(useUnscaledTime,
+               "The camera moves in real time, so it keeps moving while the game is paused or slowed.");
+    QARN_MEANS(horizontalPlane,
+               "Whether the camera's ground is the x-z plane of 3D scenes or the x-y plane of 2D "
+               "ones, or the game's default.");
 }
 
 QARN_CLASS(TopDownBorderCamera, BaseCameraControl) {
@@ -65,6 +72,10 @@ QARN_CLASS(TopDownBorderCamera, BaseCameraControl) {
                 zoomMaxDistanceBattle, useDistanceInput, distanceInputChange, distanceDeltaTime, distanceAxis,
                 distanceResetInputKey);
     QARN_HOLDS(cameraBorder);
+    TopDownCameraMeaning::Keys<Self>(builder);
+    QARN_MEANS(horizontalPlane,
+               "Whether the camera's ground is the x-z plane of 3D scenes, with the camera above it, "
+               "or the x-y plane of 2D ones, with the camera in front of it on the negative z side.");
 }
 
 namespace {

@@ -12,6 +12,23 @@ namespace QarnFramework {
 
 QARN_CLASS(MouseTouchControl, BaseData) {
     QARN_STORED(useClick, mouseClick, useTouch, touchCount, clickCount, timeout, allModes, mode, pressedCursorOver);
+    QARN_MEANS(useClick, "A press of the mouse button `mouseClick` counts.");
+    QARN_MEANS(mouseClick, "With `useClick`, the number of the mouse button that counts.");
+    QARN_MEANS(useTouch, "A touch of `touchCount` fingers together counts; the point is their middle.");
+    QARN_MEANS(touchCount, "With `useTouch`, how many fingers must touch together; 0 never counts.");
+    QARN_MEANS(clickCount,
+               "How many clicks or taps in a row it takes, 2 for a double click; one within the game "
+               "controls' click timeout of the last adds to the row.");
+    QARN_MEANS(timeout, "After it has counted, the seconds during which it does not count again.");
+    QARN_MEANS(allModes,
+               "The start, every move and the end of a press count, and with `mode` Hold every frame it is "
+               "held; off, only the moment `mode` names.");
+    QARN_MEANS(mode,
+               "Which moment of a press counts: its start, each move while held, its end, or every frame "
+               "while it is held.");
+    QARN_MEANS(pressedCursorOver,
+               "A press that goes on over a menu, or while mouse and touch are blocked, still counts; off, it ends "
+               "there.");
 }
 
 namespace {

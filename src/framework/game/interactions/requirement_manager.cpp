@@ -3,6 +3,7 @@
 #include "engine/scene/world_object.h"
 #include "framework/core/data/data_file.h"
 #include "framework/core/data/data_object.h"
+#include "framework/core/data/stored_file_meaning.h"
 #include "framework/core/qarn.h"
 #include "framework/game/state/game_handler.h"
 #include "framework/values/requirements/object_requirement.h"
@@ -11,18 +12,30 @@ namespace QarnFramework {
 
 QARN_CLASS(RequirementManagerSettings, BaseData) {
     QARN_STORED(requirements);
+    QARN_MEANS(requirements,
+               "The difficulty, variable and quest conditions the manager checks, again whenever one of "
+               "the values they read changes.");
 }
 
 QARN_CLASS(RequirementManager, Component) {
     QARN_STORED(settings, serialize_settings);
+    QARN_MEANS(settings,
+               "The conditions that switch what the manager manages: on while they hold, off while they fail, "
+               "decided in the first frame and whenever the result changes.");
+    QARN_MEANS(serialize_settings, kStoredSettingsMeaning);
 }
 
 QARN_CLASS(ComponentManager, RequirementManager) {
     QARN_STORED(components);
+    QARN_MEANS(components,
+               "The components enabled while the conditions of `settings` hold and disabled while they fail.");
 }
 
 QARN_CLASS(WorldObjectManager, RequirementManager) {
     QARN_STORED(worldObjects);
+    QARN_MEANS(worldObjects,
+               "The objects made active while the conditions of `settings` hold and inactive while they "
+               "fail.");
 }
 
 void RequirementManager::Register() {

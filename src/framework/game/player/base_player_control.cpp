@@ -8,6 +8,7 @@
 #include "framework/core/qarn.h"
 #include "framework/game/control/control_handler.h"
 #include "framework/game/control/game_controls_settings.h"
+#include "framework/game/player/player_control_meanings.h"
 #include "framework/game/player/player_control_settings.h"
 #include "framework/game/state/game_handler.h"
 #include "framework/values/variables/float_value.h"
@@ -17,6 +18,7 @@ namespace QarnFramework {
 QARN_CLASS(BasePlayerControl, Component) {
     QARN_STORED(moveDead, useCharacterSpeed, runSpeed, gravity, speedSmoothing);
     QARN_HOLDS(combatant);
+    PlayerControlMeaning::MovementKeys<Self>(builder);
 }
 
 QARN_CLASS(NoPlayerControl, Component) {}

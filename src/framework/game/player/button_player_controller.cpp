@@ -14,6 +14,7 @@
 #include "framework/core/helpers/raycast_helper.h"
 #include "framework/core/qarn.h"
 #include "framework/game/control/input_key.h"
+#include "framework/game/player/player_control_meanings.h"
 #include "framework/game/state/game_handler.h"
 #include "framework/settings/registries/combatant_registries.h"
 #include "framework/settings/registries/input_keys_settings.h"
@@ -30,6 +31,8 @@ QARN_CLASS(ButtonPlayerControlSettings, BaseData) {
     QARN_STORED(jumpDuration, jumpDelay, jumpSpeed, jumpInterpolation, inAirModifier, jumpMaxGroundAngle, useSprint);
     QARN_STORED_WITH(sprintKey, Id(QarnDataType::InputKey));
     QARN_STORED(sprintFactor, useEnergy, maxEnergy, energyConsume, energyRegeneration);
+    PlayerControlMeaning::AxisKeys<Self>(builder);
+    PlayerControlMeaning::ButtonKeys<Self>(builder);
 }
 
 QARN_CLASS(ButtonPlayerController, BasePlayerControl) {
@@ -38,6 +41,8 @@ QARN_CLASS(ButtonPlayerController, BasePlayerControl) {
                 jumpInterpolation, inAirModifier, jumpMaxGroundAngle, useSprint, sprintKey, sprintFactor, useEnergy,
                 maxEnergy, energyConsume, energyRegeneration);
     QARN_HOLDS(controller);
+    PlayerControlMeaning::AxisKeys<Self>(builder);
+    PlayerControlMeaning::ButtonKeys<Self>(builder);
 }
 
 void ButtonPlayerControlSettings::AddPlayerControl(Ref<WorldObject> player) {

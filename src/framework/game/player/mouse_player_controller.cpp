@@ -16,6 +16,7 @@
 #include "framework/core/qarn.h"
 #include "framework/events/movers/actor_event_mover.h"
 #include "framework/game/interactions/base_interaction.h"
+#include "framework/game/player/player_control_meanings.h"
 #include "framework/game/scenes/scene_handler.h"
 #include "framework/game/state/game_handler.h"
 
@@ -25,6 +26,8 @@ QARN_CLASS(MousePlayerControlSettings, BaseData) {
     QARN_STORED(mouseTouch, raycastDistance, layerMask, cursorObject, cursorRespawn, cursorOffset, minimumMoveDistance,
                 ignoreHeightDistance, mouseMoveType, navMeshSampleDistance, navMeshSampleAreaMask, secureMove,
                 secureTime, autoRemoveCursor, autoRemoveCursorTarget, autoStopMove);
+    PlayerControlMeaning::MouseKeys<Self>(builder);
+    QARN_MEANS(cursorObject, "The object placed as a marker where a click sends the player; none places nothing.");
 }
 
 QARN_CLASS(MousePlayerController, BasePlayerControl) {
@@ -32,6 +35,8 @@ QARN_CLASS(MousePlayerController, BasePlayerControl) {
                 ignoreHeightDistance, mouseMoveType, navMeshSampleDistance, navMeshSampleAreaMask, secureMove,
                 secureTime, autoRemoveCursor, autoRemoveCursorTarget, autoStopMove);
     QARN_HOLDS(targetCursor, controller, navMeshAgent, mover);
+    PlayerControlMeaning::MouseKeys<Self>(builder);
+    QARN_MEANS(cursorObject, "The object copied as a marker where a click sends the player; none places nothing.");
 }
 
 // Settings

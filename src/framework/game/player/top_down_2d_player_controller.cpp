@@ -8,6 +8,7 @@
 #include "framework/core/helpers/component_helper.h"
 #include "framework/core/qarn.h"
 #include "framework/game/control/input_key.h"
+#include "framework/game/player/player_control_meanings.h"
 #include "framework/game/state/game_handler.h"
 #include "framework/settings/registries/input_keys_settings.h"
 #include "framework/values/variables/float_value.h"
@@ -20,6 +21,8 @@ QARN_CLASS(TopDown2DPlayerControlSettings, BaseData) {
     QARN_STORED(verticalFlip, verticalFlipNegate, horizontalFlip, horizontalFlipNegate, flipInputIgnore, useSprint);
     QARN_STORED_WITH(sprintKey, Id(QarnDataType::InputKey));
     QARN_STORED(sprintFactor, useEnergy, maxEnergy, energyConsume, energyRegeneration);
+    PlayerControlMeaning::AxisKeys<Self>(builder);
+    PlayerControlMeaning::TopDown2DKeys<Self>(builder);
 }
 
 QARN_CLASS(TopDown2DPlayerController, BasePlayerControl) {
@@ -27,6 +30,8 @@ QARN_CLASS(TopDown2DPlayerController, BasePlayerControl) {
                 flipInputIgnore, useSprint, sprintKey, sprintFactor, useEnergy, maxEnergy, energyConsume,
                 energyRegeneration);
     QARN_HOLDS(rigidbody);
+    PlayerControlMeaning::AxisKeys<Self>(builder);
+    PlayerControlMeaning::TopDown2DKeys<Self>(builder);
 }
 
 void TopDown2DPlayerControlSettings::AddPlayerControl(Ref<WorldObject> player) {

@@ -36,6 +36,10 @@ QARN_CLASS(ContentReference, BaseData) {
 
 QARN_CLASS(ItemGainSimple, ContentReference) {
     QARN_STORED(quantity, chance);
+    QARN_MEANS(quantity,
+               "How many are given, taken or needed, or how much money; an item dropped on an interaction "
+               "must be at least this many.");
+    QARN_MEANS(chance, "Where a chance is checked, the chance in percent that they are given or taken at all.");
 }
 
 QARN_CLASS(ItemGain, ContentReference) {
@@ -46,6 +50,10 @@ QARN_CLASS(ItemGain, ContentReference) {
 
 QARN_CLASS(ItemCost, ContentReference) {
     QARN_STORED(quantityValue, chanceValue);
+    QARN_MEANS(quantityValue,
+               "How many are used up, or how much money, worked out for the user and target; the use "
+               "needs at least this many.");
+    QARN_MEANS(chanceValue, "Where a chance is checked, the chance in percent that they are used up at all.");
 }
 
 // Costs
