@@ -1,8 +1,6 @@
 #include "framework/values/formulas/base_formula_step.h"
 
-#include "framework/values/formulas/base_steps.h"
-#include "framework/values/formulas/combatant_value_steps.h"
-#include "framework/values/formulas/value_steps.h"
+#include "framework/values/formulas/step_work.h"
 
 namespace QarnFramework::Formulas::Steps {
 
@@ -14,35 +12,9 @@ QARN_CLASS(BaseFormulaCheckStep, BaseFormulaStep) {
     QARN_STORED(nextFail);
 }
 
-namespace {
-
-// Only the class itself: a class derived from one of these may do its work differently.
-FormulaLoopKind LoopKindOf(const ClassInfo& type) {
-    const std::pair<const ClassInfo*, FormulaLoopKind> kinds[] = {
-        {&ValueStep::classInfo, FormulaLoopKind::Value},
-        {&RandomValueStep::classInfo, FormulaLoopKind::RandomValue},
-        {&MinimumValueStep::classInfo, FormulaLoopKind::Minimum},
-        {&MaximumValueStep::classInfo, FormulaLoopKind::Maximum},
-        {&CheckFormulaValueStep::classInfo, FormulaLoopKind::CheckValue},
-        {&StatusValueStep::classInfo, FormulaLoopKind::StatusValue},
-        {&RoundingStep::classInfo, FormulaLoopKind::Rounding},
-        {&LimitValueStep::classInfo, FormulaLoopKind::Limit},
-        {&AbsoluteValueStep::classInfo, FormulaLoopKind::Absolute},
-        {&CommentStep::classInfo, FormulaLoopKind::Comment},
-    };
-    for (const auto& [known, kind] : kinds) {
-        if (&type == known) {
-            return kind;
-        }
-    }
-    return FormulaLoopKind::Other;
-}
-
-}  // namespace
-
 void BaseFormulaStep::OnConstructed() {
     CoreFormulaStep::OnConstructed();
-    loopKind = LoopKindOf(GetClassInfo());
+    loopKind = KindIn(LoopSteps{}, GetClassInfo());
 }
 
 std::string BaseFormulaStep::GetNextName(int) {

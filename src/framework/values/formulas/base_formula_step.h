@@ -5,24 +5,6 @@
 
 namespace QarnFramework::Formulas::Steps {
 
-/// The kinds of step that a formula's loop works in line, each through its `Work` (`step_work.h`), so that the running
-/// result stays at hand from step to step; a step of any other class, or of a class derived from one of these, runs
-/// through its virtual `Calculate`. A kind joins the loop with an enumerator here, its class in the table of
-/// `LoopKindOf` and its case in `Formula::RunSteps`, whose switch the build refuses without it.
-enum class FormulaLoopKind : std::uint8_t {
-    Other,
-    Value,
-    RandomValue,
-    Minimum,
-    Maximum,
-    CheckValue,
-    StatusValue,
-    Rounding,
-    Limit,
-    Absolute,
-    Comment,
-};
-
 /// A step of a formula with one exit.
 class BaseFormulaStep : public CoreFormulaStep {
     QARN_DECLARE(BaseFormulaStep);
@@ -33,8 +15,9 @@ public:
 
     /// Finds the step's loop kind, once its class is known.
     void OnConstructed() override;
-    /// A step's class never changes.
-    FormulaLoopKind LoopKind() const { return loopKind; }
+    /// The place of the step's class in the formula loop's `LoopSteps` (`step_work.h`), counted from 1; 0 when the
+    /// loop runs the step through `Calculate`. A step's class never changes.
+    std::uint8_t LoopKind() const { return loopKind; }
 
     /// Returns the index of the step to go on with.
     virtual int Calculate(FormulaCall& call) = 0;
@@ -75,7 +58,7 @@ protected:
     }
 
 private:
-    FormulaLoopKind loopKind = FormulaLoopKind::Other;
+    std::uint8_t loopKind = 0;
 };
 
 /// A step that goes on at `next` when its check holds and at `nextFail` when it does not.

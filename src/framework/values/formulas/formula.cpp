@@ -84,35 +84,31 @@ float Formula::CalculatePreview(FormulaCall& call) {
 
 namespace {
 
-/// Works an enabled step and returns its exit: the kinds of `FormulaLoopKind` here, every other through its class.
+/// Works a step of a class in the list through its `Work` and gives its exit in `next`; false for a step of any other
+/// class, which is left as it was.
+template <class... Steps>
+bool WorkInLine(Formulas::Steps::StepList<Steps...> /*steps*/, Formulas::Steps::BaseFormulaStep& current,
+                Formulas::Steps::RunningResult& result, bool preview, int& next) {
+    const std::uint8_t kind = current.LoopKind();
+    const auto workAs = [&]<class Step>(std::type_identity<Step>) {
+        constexpr std::uint8_t kindOfStep = Formulas::Steps::KindIn<Step>(Formulas::Steps::StepList<Steps...>{});
+        if (kind != kindOfStep) {
+            return false;
+        }
+        next = Work(static_cast<Step&>(current), result, preview);
+        return true;
+    };
+    return (workAs(std::type_identity<Steps>{}) || ...);
+}
+
+/// Works an enabled step and returns its exit: the classes of `LoopSteps` here, every other through its class.
 int RunStep(Formulas::Steps::BaseFormulaStep& current, Formulas::Steps::RunningResult& result, bool preview) {
-    using namespace Formulas::Steps;
-    switch (current.LoopKind()) {
-        case FormulaLoopKind::Value:
-            return Work(static_cast<ValueStep&>(current), result, preview);
-        case FormulaLoopKind::RandomValue:
-            return Work(static_cast<RandomValueStep&>(current), result, preview);
-        case FormulaLoopKind::Minimum:
-            return Work(static_cast<MinimumValueStep&>(current), result, preview);
-        case FormulaLoopKind::Maximum:
-            return Work(static_cast<MaximumValueStep&>(current), result, preview);
-        case FormulaLoopKind::CheckValue:
-            return Work(static_cast<CheckFormulaValueStep&>(current), result, preview);
-        case FormulaLoopKind::StatusValue:
-            return Work(static_cast<StatusValueStep&>(current), result, preview);
-        case FormulaLoopKind::Rounding:
-            return Work(static_cast<RoundingStep&>(current), result, preview);
-        case FormulaLoopKind::Limit:
-            return Work(static_cast<LimitValueStep&>(current), result, preview);
-        case FormulaLoopKind::Absolute:
-            return Work(static_cast<AbsoluteValueStep&>(current), result, preview);
-        case FormulaLoopKind::Comment:
-            return Work(static_cast<CommentStep&>(current), result, preview);
-        case FormulaLoopKind::Other:
-            break;
+    int next = -1;
+    if (WorkInLine(Formulas::Steps::LoopSteps{}, current, result, preview, next)) {
+        return next;
     }
     FormulaCall& call = result.Call();
-    const int next = preview ? current.CalculatePreview(call) : current.Calculate(call);
+    next = preview ? current.CalculatePreview(call) : current.Calculate(call);
     // Work out of line had the call alone.
     result.Reread();
     return next;

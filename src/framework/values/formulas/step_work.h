@@ -12,8 +12,8 @@
 #include "framework/values/formulas/value_steps.h"
 #include "framework/values/variables/value_helper.h"
 
-// The work of the common formula steps, which their `Calculate` and `CalculatePreview` share; the sources of the
-// formulas alone include this.
+// The work of the common formula steps, which their `Calculate` and `CalculatePreview` share, and the list of those
+// that the loop works in line; the formulas' sources and tests alone include this.
 //
 // Its functions are taken in line on purpose, so that the loop keeps the running result in a register from step to
 // step. Without these and the formulas' other attributes a formula takes a quarter more instructions (605 -> 758 a
@@ -195,5 +195,61 @@ template <class Step>
 inline int Work(CommentStep& step, RunningResult& /*result*/, bool /*preview*/) {
     return step.next;
 }
+
+/// A list of step classes.
+template <class... Steps>
+struct StepList {
+    static constexpr std::size_t size = sizeof...(Steps);
+};
+
+/// The classes that a formula's loop works in line, each through its `Work` above, which its own `Calculate` calls
+/// too. A class joins the loop with its `Work` and its entry here; a step of a class not listed, or of a class derived
+/// from a listed one, runs through its virtual `Calculate`.
+using LoopSteps = StepList<ValueStep, RandomValueStep, MinimumValueStep, MaximumValueStep, CheckFormulaValueStep,
+                           StatusValueStep, RoundingStep, LimitValueStep, AbsoluteValueStep, CommentStep>;
+
+/// A class's loop kind: its place in the list, counted from 1; 0 for a class not in it.
+template <class Step, class... Steps>
+constexpr std::uint8_t KindIn(StepList<Steps...>) {
+    const bool listed[] = {std::is_same_v<Step, Steps>...};
+    for (std::size_t place = 0; place < sizeof...(Steps); ++place) {
+        if (listed[place]) {
+            return static_cast<std::uint8_t>(place + 1);
+        }
+    }
+    return 0;
+}
+
+/// The loop kind of a class known at run time. Only the class itself is found: a class derived from a listed one may
+/// do its work differently.
+template <class... Steps>
+std::uint8_t KindIn(StepList<Steps...> steps, const ClassInfo& type) {
+    const std::pair<const ClassInfo*, std::uint8_t> kinds[] = {{&Steps::classInfo, KindIn<Steps>(steps)}...};
+    for (const auto& [listed, kind] : kinds) {
+        if (listed == &type) {
+            return kind;
+        }
+    }
+    return 0;
+}
+
+/// A class with a `Work` of its own, not only that of a class it derives from.
+template <class Step>
+concept HasOwnWork = requires {
+    static_cast<int (*)(Step&, RunningResult&, bool)>(&Work);
+};
+
+template <class Step, class... Steps>
+constexpr int TimesIn(StepList<Steps...>) {
+    return (0 + ... + (std::is_same_v<Step, Steps> ? 1 : 0));
+}
+
+template <class... Steps>
+constexpr bool EachOnceWithItsOwnWork(StepList<Steps...> steps) {
+    return (... && (TimesIn<Steps>(steps) == 1 && HasOwnWork<Steps>));
+}
+
+static_assert(EachOnceWithItsOwnWork(LoopSteps{}), "each class of LoopSteps is listed once and has its own Work");
+static_assert(LoopSteps::size < 256, "a step keeps its loop kind in a byte");
 
 }  // namespace QarnFramework::Formulas::Steps

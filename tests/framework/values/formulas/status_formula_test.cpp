@@ -25,6 +25,7 @@
 #include "framework/values/formulas/formula_origins.h"
 #include "framework/values/formulas/formula_values.h"
 #include "framework/values/formulas/selected_data_steps.h"
+#include "framework/values/formulas/step_work.h"
 #include "framework/values/formulas/value_steps.h"
 #include "framework/values/formulas/variable_steps.h"
 #include "framework/values/requirements/requirement_types.h"
@@ -970,6 +971,14 @@ TEST_F(StatusFormulaTest, EachStepRunsInTheFormulaAsThroughItsOwnClass) {
     steps.Add(chance);
     for (auto step : steps) {
         step->next = 1;
+    }
+    // Among them a step of every class that the loop works in line, and one that it runs through its class.
+    std::vector<bool> kindSeen(LoopSteps::size + 1);
+    for (auto step : steps) {
+        kindSeen[step->LoopKind()] = true;
+    }
+    for (std::size_t kind = 0; kind < kindSeen.size(); ++kind) {
+        EXPECT_TRUE(kindSeen[kind]) << "no step of loop kind " << kind;
     }
     // Each step runs alone through its class, and then as the first of a formula whose second step shows the exit
     // taken, three times, so that the later runs take the step in the form that the first gave it.
