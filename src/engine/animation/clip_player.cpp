@@ -196,12 +196,22 @@ void ClipPlayer::StartDueClips() {
 }
 
 void ClipPlayer::ApplyPose() {
-    auto active = states.Filter([](const Ref<ClipState>& state) { return state->playing; });
-    active.SortBy([](const Ref<ClipState>& state) { return state->layer; });
-    for (int i = 0; i < active.Count(); ++i) {
+    // The playing clips by layer, in their order within a layer; a list kept from frame to frame, so that a frame
+    // allocates nothing.
+    active.clear();
+    for (const Ref<ClipState>& state : states) {
+        if (state->playing) {
+            auto place = active.end();
+            while (place != active.begin() && (*(place - 1))->layer > state->layer) {
+                --place;
+            }
+            active.insert(place, state.Get());
+        }
+    }
+    for (int i = 0; i < static_cast<int>(active.size()); ++i) {
         const ClipState& state = *active[i];
         blender->Add(GetTransform(), state.clip, state.time, state.weight);
-        if (i + 1 == active.Count() || active[i + 1]->layer != state.layer) {
+        if (i + 1 == static_cast<int>(active.size()) || active[i + 1]->layer != state.layer) {
             blender->EndLayer();
         }
     }

@@ -102,6 +102,8 @@ private:
     List<Ref<ClipState>> states;
     List<Queued> waiting;
     Ref<PoseBlender> blender = MakeDefault();
+    /// Filled afresh by each frame's pose from `states`, which hold them.
+    std::vector<ClipState*> active;
 };
 
 }  // namespace Engine

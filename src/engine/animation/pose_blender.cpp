@@ -15,7 +15,7 @@ Quaternion Unpack(Vector4 v) {
 }  // namespace
 
 QARN_CLASS(PoseBlender, Managed) {
-    QARN_HOLDS(channels);
+    QARN_HOLDS(channels, bindings);
 }
 
 PoseBlender::Sample PoseBlender::Channel::Read() const {
@@ -48,20 +48,29 @@ PoseBlender::Sample PoseBlender::Channel::Mix(Sample from, Sample to, float shar
                                                   : Sample::Lerp(from, to, share);
 }
 
-PoseBlender::Channel& PoseBlender::FindOrBind(Ref<Transform> root, const AnimationTrack& track) {
-    for (Channel& channel : channels) {
-        if (channel.property == track.property && channel.path == track.path) {
-            return channel;
+int PoseBlender::FindOrBind(Ref<Transform> root, const AnimationTrack& track) {
+    for (int i = 0; i < static_cast<int>(channels.size()); ++i) {
+        if (channels[i].property == track.property && paths[i] == track.path) {
+            return i;
         }
     }
     Channel& channel = channels.emplace_back();
-    channel.path = track.path;
+    paths.push_back(track.path);
     channel.property = track.property;
     channel.target = root->Find(track.path);
     if (channel.target) {
         channel.pose = channel.rest = channel.Read();
     }
-    return channel;
+    return static_cast<int>(channels.size()) - 1;
+}
+
+PoseBlender::Binding& PoseBlender::BindingOf(Ref<Transform> root, const Ref<AnimationClip>& clip) {
+    for (Binding& binding : bindings) {
+        if (binding.clip == clip && binding.root == root) {
+            return binding;
+        }
+    }
+    return bindings.emplace_back(Binding{clip, root, {}});
 }
 
 void PoseBlender::Add(Ref<Transform> root, Ref<AnimationClip> clip, float time, float weight) {
@@ -69,12 +78,20 @@ void PoseBlender::Add(Ref<Transform> root, Ref<AnimationClip> clip, float time, 
         return;
     }
     time = clip->Wrapped(time);
-    for (auto track : clip->tracks) {
-        if (track->KeyCount() == 0) {
+    Binding& binding = BindingOf(root, clip);
+    binding.tracks.resize(clip->tracks.Count(), {nullptr, -1});
+    for (int i = 0; i < clip->tracks.Count(); ++i) {
+        const AnimationTrack& track = *clip->tracks[i];
+        if (track.KeyCount() == 0) {
             continue;
         }
-        const Sample sample = track->Sample(time);
-        Channel& channel = FindOrBind(root, *track);
+        auto& [bound, index] = binding.tracks[i];
+        if (bound != &track || index < 0) {
+            bound = &track;
+            index = FindOrBind(root, track);
+        }
+        const Sample sample = track.Sample(time);
+        Channel& channel = channels[index];
         channel.layerWeight += weight;
         channel.layerPose = channel.Mix(channel.layerPose, sample, weight / channel.layerWeight);
     }
@@ -91,7 +108,22 @@ void PoseBlender::EndLayer(float layerWeight) {
 }
 
 void PoseBlender::Apply() {
-    std::erase_if(channels, [](const Channel& channel) { return !channel.driven; });
+    // A channel that nothing drives any more leaves its object as it is; the next clip to drive it starts from there.
+    int kept = 0;
+    for (int i = 0; i < static_cast<int>(channels.size()); ++i) {
+        if (channels[i].driven) {
+            if (kept != i) {
+                channels[kept] = std::move(channels[i]);
+                paths[kept] = std::move(paths[i]);
+            }
+            ++kept;
+        }
+    }
+    if (kept < static_cast<int>(channels.size())) {
+        channels.resize(kept);
+        paths.resize(kept);
+        bindings.clear();
+    }
     for (Channel& channel : channels) {
         if (channel.target) {
             channel.Write();

@@ -20,14 +20,14 @@ private:
     /// A position or scale with w unused, or a quaternion.
     using Sample = Vector4;
 
+    /// What a frame reads and writes of one driven property; kept small, since every animated object has a few.
     struct Channel {
-        std::string path;
-        AnimatedProperty property{};
         Ref<Transform> target;
         Sample rest;
         Sample pose;
         Sample layerPose;
         float layerWeight = 0;
+        AnimatedProperty property{};
         bool driven = false;
 
         Sample Read() const;
@@ -37,10 +37,25 @@ private:
         QARN_TRACED(target);
     };
 
-    Channel& FindOrBind(Ref<Transform> root, const AnimationTrack& track);
+    /// A clip's tracks on the channels that they drive under a root, found by their paths when the clip first plays
+    /// here, so that a frame compares no names.
+    struct Binding {
+        Ref<AnimationClip> clip;
+        Ref<Transform> root;
+        /// For each of the clip's tracks: the track that was bound, and its channel, or -1 while it has no keys.
+        std::vector<std::pair<const AnimationTrack*, int>> tracks;
 
-    /// What the clips drive at present.
+        QARN_TRACED(clip, root);
+    };
+
+    Binding& BindingOf(Ref<Transform> root, const Ref<AnimationClip>& clip);
+    int FindOrBind(Ref<Transform> root, const AnimationTrack& track);
+
+    /// What the clips drive at present, and beside each the path and property that it answers to.
     std::vector<Channel> channels;
+    std::vector<std::string> paths;
+    /// Only good while `channels` keeps its order: cleared when a channel leaves.
+    std::vector<Binding> bindings;
 };
 
 }  // namespace Engine

@@ -145,6 +145,39 @@ TEST_F(AnimationTest, RotationKeysMayGoAFullTurn) {
     EXPECT_NEAR(body->GetTransform()->EulerAngles().y, 270, 0.1f);
 }
 
+// A clip finds the objects of its tracks when it first plays; each must keep driving its own object when another
+// object's channel leaves before it, and a track put in the place of another drives the object of its own path.
+TEST_F(AnimationTest, ClipsKeepDrivingTheirOwnObjectsWhenOthersLeaveAndTracksChange) {
+    const Ref<Transform> leg = NewChild(body, "Leg")->GetTransform();
+    const Ref<Transform> tail = NewChild(body, "Tail")->GetTransform();
+    WriteGameFile("arm.clip",
+                  R"({"wrap": 1, "tracks": [{"path": "Arm", "times": [0, 1], "values": [[0, 0, 0], [10, 0, 0]]}]})");
+    WriteGameFile("legs.clip", R"({"wrap": 1, "tracks": [
+        {"path": "Leg", "times": [0, 1], "values": [[0, 0, 0], [20, 0, 0]]},
+        {"path": "Tail", "times": [0], "values": [[0, 0, 30]]}]})");
+    const auto player = AddPlayer({"arm", "legs"});
+    player->Blend("arm", 1, 0);
+    player->Blend("legs", 1, 0);
+    EXPECT_NEAR(ArmAfter(0.5f), 5, 0.01f);
+    EXPECT_NEAR(leg->LocalPosition().x, 10, 0.01f);
+
+    player->Stop("arm");
+    StepSeconds(0.25f);
+    EXPECT_NEAR(leg->LocalPosition().x, 15, 0.01f);
+    EXPECT_EQ(tail->LocalPosition(), Vector3(0, 0, 30));
+    arm->SetLocalPosition({-3, 0, 0});
+    EXPECT_EQ(ArmAfter(0.1f), -3);
+
+    auto track = Make<AnimationTrack>();
+    track->path = "Arm";
+    track->times = {0};
+    track->values = {Vector3(0, 0, 7)};
+    player->State("legs")->Clip()->tracks[1] = track;
+    StepSeconds(0.1f);
+    EXPECT_EQ(arm->LocalPosition(), Vector3(0, 0, 7));
+    EXPECT_EQ(tail->LocalPosition(), Vector3(0, 0, 30));
+}
+
 TEST_F(AnimationTest, ParametersDriveTransitionsAndTriggersFireOnce) {
     auto animator = AddAnimator();
     EXPECT_EQ(ArmAfter(0.1f), 100);
