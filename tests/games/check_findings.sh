@@ -71,6 +71,8 @@ expect scene-enum scenes/village.scene 's/"EventInteraction", "startType": 0/"Ev
     '^\[error\] scenes/village\.scene:52:52: "Mara", EventInteraction\.startType: "Interact" is written as its number, 0 \(EventStartType: 0 Interact, 1 Autostart, 2 TriggerEnter, '
 expect scene-key scenes/village.scene 's/"fieldOfView"/"fieldOfVeiw"/' \
     '^\[error\] scenes/village\.scene:12:57: "Main Camera", Camera\.fieldOfVeiw: Camera has no such field; did you mean "fieldOfView"\?$'
+expect clip models/character.animator 's/"clipName": "Walk"/"clipName": "Walkk"/' \
+    '^\[warning\] models/character\.animator:6:36: layers\[0\]\.states "Walk", clipName: models/hero\.glb, models/merchant\.glb, models/villager\.glb and models/wolf\.glb have no clip called "Walkk", so the state poses nothing; did you mean "Walk"\? \(their clips: Idle, Walk, Attack, Hurt, Death\)$' check
 
 expect enum data/items.xml '4s/inventoryAddType="1"/inventoryAddType="AutoStack"/' \
     "^\[error\] The data file 'items' is damaged; only what comes before the damage is used\. \(data/items\.xml:4:4: inventoryAddType=\"AutoStack\": \"AutoStack\" is written as its number, 1 \(InventoryAddType: 0 Add, 1 AutoStack, 2 AutoSplit\)\)$"

@@ -1,5 +1,6 @@
 #include "framework/core/startup/project_check.h"
 
+#include "engine/animation/animator.h"
 #include "engine/assets/asset_library.h"
 #include "engine/assets/assets.h"
 #include "engine/scene/scenes.h"
@@ -7,6 +8,7 @@
 #include "framework/battle/actions/battle_flow_events.h"
 #include "framework/core/data/event_asset.h"
 #include "framework/core/qarn.h"
+#include "framework/core/startup/clip_names_check.h"
 #include "framework/core/startup/cycle_check.h"
 #include "framework/core/startup/scene_links_check.h"
 #include "framework/core/startup/texts_check.h"
@@ -16,17 +18,33 @@
 namespace QarnFramework {
 namespace {
 
-void LoadScenes(List<std::string>& findings) {
+void LoadScenes(List<std::string>& findings, ClipNamesCheck& clipNames) {
     SceneLinksCheck links;
     for (int index = 0; index < Engine::Scenes::Count(); ++index) {
         try {
             Engine::Scenes::LoadNow(Engine::Scenes::NameOf(index));
             links.Gather(index);
+            for (const auto& animator : Engine::Scenes::FindComponents<Engine::Animator>()) {
+                clipNames.Gather(animator);
+            }
         } catch (const std::exception& error) {
             findings.Add(std::string("[error] ") + error.what());
         }
     }
     findings.AddRange(links.Findings());
+}
+
+/// Each model file of the folder, wherever it lies, as a game would place it.
+void LoadModels(ClipNamesCheck& clipNames) {
+    const auto models = Engine::Assets::Library()->LoadAll(
+        "", [](const std::string& path) { return Text::ToLower(path).ends_with(".model"); });
+    for (const auto& model : models) {
+        if (const auto object = As<Engine::WorldObject>(model)) {
+            for (const auto& animator : object->GetComponentsInChildren<Engine::Animator>(/*includeInactive=*/true)) {
+                clipNames.Gather(animator);
+            }
+        }
+    }
 }
 
 /// Each event asset of the folder, wherever it lies, is read as the event that would play it.
@@ -57,7 +75,10 @@ List<std::string> ProjectCheck::Run() {
         }
     });
     try {
-        LoadScenes(findings);
+        ClipNamesCheck clipNames;
+        LoadScenes(findings, clipNames);
+        LoadModels(clipNames);
+        findings.AddRange(clipNames.Findings());
         LoadEventAssets();
         if (Qarn::Initialized()) {
             CycleCheck::Project();
