@@ -54,11 +54,10 @@ struct Pool {
     std::atomic<Block*> signalled = nullptr;
     char* regionBump = nullptr;
     char* regionEnd = nullptr;
-    /// Regions taken so far. A huge page is taken whole once touched, so a pool asks for them once it has outgrown its
-    /// first region, and the first pool made from the start: that is the thread that runs the game and holds most of
-    /// its objects, while the threads that read files make few that stay.
+    /// Regions taken so far. A huge page is taken whole once touched, while a pool's first regions hold a block begun
+    /// for each size class in use and are mostly untouched; so a pool asks for huge pages only once it has outgrown its
+    /// first two regions. A game's first frame and a thread that reads files fit in those.
     int regions = 0;
-    bool hugeFromStart = false;
     Pool* nextUnowned = nullptr;
 };
 
@@ -100,9 +99,7 @@ struct ThreadPoolRelease {
         }
     }
     if (!pool) {
-        static std::atomic<bool> firstMade = false;
         pool = new Pool;
-        pool->hugeFromStart = !firstMade.exchange(true);
     }
     current = pool;
     // A thread that allocates while its thread-local objects are destroyed keeps what it takes.
@@ -128,7 +125,7 @@ void NewRegion(Pool& pool) {
     if (char* after = region + kRegionSize; after != start + 2 * kRegionSize) {
         munmap(after, static_cast<std::size_t>(start + 2 * kRegionSize - after));
     }
-    if (pool.regions++ > 0 || pool.hugeFromStart) {
+    if (++pool.regions > 2) {
         madvise(region, kRegionSize, MADV_HUGEPAGE);
     }
     pool.regionBump = region;
