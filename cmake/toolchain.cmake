@@ -43,9 +43,18 @@ if(QARN_FUZZ)
                         -fsanitize-coverage-ignorelist=${PROJECT_SOURCE_DIR}/fuzz/coverage_ignore.txt)
 endif()
 
-find_program(QARN_MOLD mold)
-if(QARN_MOLD)
-    add_link_options(-fuse-ld=mold)
+# The loader fills the virtual tables and the classes' registrations through the player's relative relocations at each
+# start, and the pages that it reads them from stay resident: some 7 MB a player as they are, 0.4 MB packed. The GNU
+# linker is the one here that writes them packed in the form that the C library asks for; the release build links
+# with it, since its link time is link-time optimisation either way. The other builds link with mold where it is found.
+option(QARN_PACK_RELOCATIONS "Link with the GNU linker and pack the relative relocations" OFF)
+if(QARN_PACK_RELOCATIONS)
+    add_link_options(-fuse-ld=bfd -Wl,-z,pack-relative-relocs)
+else()
+    find_program(QARN_MOLD mold)
+    if(QARN_MOLD)
+        add_link_options(-fuse-ld=mold)
+    endif()
 endif()
 
 find_program(QARN_CCACHE ccache)
