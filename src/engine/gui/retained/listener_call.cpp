@@ -17,6 +17,23 @@ bool TryCall(Ref<Managed> receiver, const std::string& name, const List<Value>& 
 
 QARN_CLASS(ListenerCall, Managed) {
     QARN_STORED(target, method, flag, integer, number, text, object);
+    QARN_MEANS(target,
+               "The component, or the object with all its components, whose method the control calls; none "
+               "calls nothing.");
+    QARN_MEANS(method, "The name of the method called on `target`; when none of them has it, a warning is logged.");
+    QARN_MEANS(flag,
+               "An on or off handed to `method` in place of the control's value. Of `flag`, `integer`, "
+               "`number`, `text` and `object`, the first one written is handed over.");
+    QARN_MEANS(integer, "A whole number handed to `method` in place of the control's value, unless `flag` is written.");
+    QARN_MEANS(number,
+               "A number handed to `method` in place of the control's value, unless `flag` or `integer` is "
+               "written.");
+    QARN_MEANS(text,
+               "A text handed to `method` in place of the control's value, unless `flag`, `integer` or "
+               "`number` is written.");
+    QARN_MEANS(object,
+               "An object handed to `method` when none of the other fixed values is written; with none of "
+               "them the method gets the control's value, or nothing if it takes none.");
 }
 
 void ListenerCall::Invoke(const Value& controlValue) {

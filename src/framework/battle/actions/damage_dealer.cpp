@@ -54,6 +54,61 @@ QARN_CLASS(DamageDealer, DamageBase) {
                 counterAttack, abilityID, itemID);
     QARN_STORED(activationTag);
     QARN_HOLDS(action, blocked, damageBlocked, audioClip, audioSettings, model, colliderComponent, collider2DComponent);
+    QARN_MEANS(type,
+               "Which touch deals the damage: a trigger or a collision as it begins, lasts or ends, or only a "
+               "custom call from an event.");
+    QARN_MEANS(changeCollider,
+               "While the dealer is active, its box, sphere or capsule collider grows by `expand` a "
+               "second.");
+    QARN_MEANS(expand,
+               "With `changeCollider`, how much the collider's size or radius grows each second of battle time.");
+    QARN_MEANS(alwaysOn,
+               "The dealer is active from the start with the ability `alwaysOnAbilityID`, not only while an "
+               "action of its combatant uses it.");
+    QARN_MEANS(alwaysOnAbilityID, "With `alwaysOn`, the ability of the dealer's combatant whose action its hits use.");
+    QARN_MEANS(alwaysOnConsumeCosts,
+               "With `alwaysOn`, each hit pays the ability's use costs and none lands without "
+               "them; off, hits are free.");
+    QARN_MEANS(setCombatant,
+               "With `alwaysOn`, the dealer gets a combatant of its own from `combatantSetting`, in a "
+               "group of `factionID`, in place of the combatant it belongs to.");
+    QARN_MEANS(factionID, "With `setCombatant`, the faction of the dealer's own combatant.");
+    QARN_MEANS(combatantSetting, "With `setCombatant`, the combatant the dealer's own one is made from.");
+    QARN_MEANS(destroyAfterTime, "The dealer's object is removed `destroyTime` seconds after it starts.");
+    QARN_MEANS(destroyTime, "With `destroyAfterTime`, the seconds before the object is removed.");
+    QARN_MEANS(destroyOnDamage, "The dealer's object is removed as soon as it damages someone.");
+    QARN_MEANS(destroyOnCollision,
+               "The dealer's object is removed at the first touch of its `type` while it is active, "
+               "whether it damages or not.");
+    QARN_MEANS(zoneFromChildren, "A touched object without a damage zone of its own may have one on a child.");
+    QARN_MEANS(zoneFromParent, "A touched object without a damage zone of its own may have one on a parent.");
+    QARN_MEANS(autoField, "An action of the combatant outside battle switches the dealer on for its use.");
+    QARN_MEANS(autoTurnBased, "In a turn-based battle, the combatant's actions switch the dealer on for their use.");
+    QARN_MEANS(autoActiveTime, "In an active-time battle, the combatant's actions switch the dealer on for their use.");
+    QARN_MEANS(autoRealTime, "In a real-time battle, the combatant's actions switch the dealer on for their use.");
+    QARN_MEANS(autoPhase, "In a phase battle, the combatant's actions switch the dealer on for their use.");
+    QARN_MEANS(autoGridBattles,
+               "Whether the battles above switch the dealer on only in grid battles, only outside "
+               "them, or either way.");
+    QARN_MEANS(oneTimeDamage,
+               "A target is hit only once while the dealer is active (or until `targetResetTime` with "
+               "`resetTargets`).");
+    QARN_MEANS(oneTarget, "While active, the dealer hits only the first target it damaged.");
+    QARN_MEANS(resetTargets,
+               "The targets `oneTimeDamage` and `oneTarget` count are forgotten `targetResetTime` "
+               "seconds after their hit.");
+    QARN_MEANS(targetResetTime,
+               "With `resetTargets`, the seconds of battle time before a hit target may be hit again.");
+    QARN_MEANS(damageEvery,
+               "The seconds of battle time before the same target can be hit again; 0 hits at every "
+               "touch, below 0 once while the dealer is active.");
+    QARN_MEANS(baseAttack, "The combatant's base attacks switch the dealer on.");
+    QARN_MEANS(counterAttack, "The combatant's counter attacks switch the dealer on.");
+    QARN_MEANS(abilityID, "The abilities whose actions switch the dealer on.");
+    QARN_MEANS(itemID, "The items whose use switches the dealer on.");
+    QARN_MEANS(activationTag,
+               "An ability or item whose activation tags include one of these switches the dealer on "
+               "too, whatever its id.");
 }
 
 // Set-up.

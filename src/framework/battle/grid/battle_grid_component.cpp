@@ -22,6 +22,7 @@ namespace QarnFramework {
 
 QARN_CLASS(BattleGridCellRow, BaseData) {
     QARN_STORED(cell);
+    QARN_MEANS(cell, "The row's cells, from the first column to the last.");
 }
 
 QARN_CLASS(BattleGridComponent, Component) {
@@ -31,6 +32,62 @@ QARN_CLASS(BattleGridComponent, Component) {
                 showEditorGrid, showEditorModels, showEditorUnselected, autoShowGrid, cellRow, connectionsInitialized,
                 noBlockedConnections);
     QARN_HOLDS(gridChangedHandler, cellLookup, deploymentCells, lineHighlight);
+    QARN_MEANS(rows, "Generation only, which nothing in play runs: how many rows of cells are made.");
+    QARN_MEANS(columns, "Generation only, which nothing in play runs: how many cells each row gets.");
+    QARN_MEANS(positionAnchor,
+               "Generation only, which nothing in play runs: which point of the grid's area stands at the grid "
+               "object's place.");
+    QARN_MEANS(
+        useSlope,
+        "Generation only, which nothing in play runs: each cell is tilted to lie flat on the ground its ray hit.");
+    QARN_MEANS(cellTypeID,
+               "Generation only, which nothing in play runs: the cell type of a cell whose ray hits the ground.");
+    QARN_MEANS(emptyCellTypeID,
+               "Generation only, which nothing in play runs: the cell type of a cell whose ray hits nothing, or with "
+               "`useEmptyLayerMask` hits an empty layer first.");
+    QARN_MEANS(useBlockedType,
+               "Generation only, which nothing in play runs: a cell on ground steeper than `blockedTypeSlope`, or with "
+               "`useBlockedLayerMask` under a blocking layer, gets `blockedCellTypeID`.");
+    QARN_MEANS(blockedTypeSlope,
+               "Generation only, which nothing in play runs: with `useBlockedType`, the steepest ground in degrees "
+               "that is not blocked.");
+    QARN_MEANS(blockedCellTypeID,
+               "Generation only, which nothing in play runs: with `useBlockedType`, the cell type of a blocked cell.");
+    QARN_MEANS(rayLayerMask,
+               "Generation only, which nothing in play runs: the layers that a cell's ray down to the ground can hit.");
+    QARN_MEANS(raySourceOffset,
+               "Generation only, which nothing in play runs: where each cell's ray starts, from the cell's place in "
+               "the grid.");
+    QARN_MEANS(rayDistance, "Generation only, which nothing in play runs: how far a cell's ray reaches.");
+    QARN_MEANS(rayHitOffset,
+               "Generation only, which nothing in play runs: where the cell is placed from the point its ray hit.");
+    QARN_MEANS(useBlockedLayerMask,
+               "Generation only, which nothing in play runs: with `useBlockedType`, something of `blockedLayerMask` "
+               "above the ground blocks the cell.");
+    QARN_MEANS(
+        blockedLayerMask,
+        "Generation only, which nothing in play runs: with `useBlockedLayerMask`, the layers that block a cell.");
+    QARN_MEANS(useEmptyLayerMask,
+               "Generation only, which nothing in play runs: something of `emptyLayerMask` above the ground makes the "
+               "cell empty.");
+    QARN_MEANS(
+        emptyLayerMask,
+        "Generation only, which nothing in play runs: with `useEmptyLayerMask`, the layers that make a cell empty.");
+    QARN_MEANS(sphereCastSize,
+               "Generation only, which nothing in play runs: the blocked and empty layers are looked for with a sphere "
+               "this share of a cell wide.");
+    QARN_MEANS(generateKeepOldCells, "Stored and shown in the reference; nothing in play reads it yet.");
+    QARN_MEANS(showEditorGrid, "Stored and shown in the reference; nothing in play reads it yet.");
+    QARN_MEANS(showEditorModels, "Stored and shown in the reference; nothing in play reads it yet.");
+    QARN_MEANS(showEditorUnselected, "Stored and shown in the reference; nothing in play reads it yet.");
+    QARN_MEANS(autoShowGrid, "The cells' models are shown from the grid's first frame.");
+    QARN_MEANS(cellRow, "The grid's cells, row by row: what a battle on this grid uses.");
+    QARN_MEANS(connectionsInitialized,
+               "Whether the cells' neighbours are already worked out; when off, they are as "
+               "the grid starts a battle.");
+    QARN_MEANS(noBlockedConnections,
+               "A blocked cell has no neighbours and is no cell's neighbour, so paths never "
+               "lead through it.");
 }
 
 void BattleGridComponent::OnFirstFrame() {

@@ -35,6 +35,74 @@ QARN_CLASS(CombatantSpawner, BaseBattleComponent) {
                 scale, spawnAll, respawn, respawnTime);
     QARN_STORED(despawn, despawnTime, blockMoveAI, ownMoveAI, moveAIID, randomWaypointOrder, waypoints);
     QARN_HOLDS(colliderComponent, collider2DComponent, spawned);
+    QARN_MEANS(repeatCheckSpawn,
+               "When an automatic start finds the conditions failing, they are checked again every "
+               "`repeatCheckTime` seconds until they hold.");
+    QARN_MEANS(repeatCheckTime, "With `repeatCheckSpawn`, the seconds between checks; 0 or less checks every 0.1 s.");
+    QARN_MEANS(useAppearingChance,
+               "As the scene starts, the spawner is there only by `appearingChance`; otherwise its "
+               "object is removed.");
+    QARN_MEANS(appearingChance, "With `useAppearingChance`, the chance in percent that the spawner is there.");
+    QARN_MEANS(appearingChanceFailSetID,
+               "With `useSceneID`, when the spawner is not there by chance, its scene id is "
+               "marked as a finished battle, so it stays away from then on.");
+    QARN_MEANS(layerMask, "In an area spawn, the layers a ray down from a random point can hit to find the ground.");
+    QARN_MEANS(spawnRandom, "A start spawns one random entry of `combatant`; off, every entry.");
+    QARN_MEANS(useChanceSelection,
+               "With `spawnRandom`, the entry is drawn by the weights of `combatantChance`; off, "
+               "each entry is as likely.");
+    QARN_MEANS(respawnRandom,
+               "With `spawnRandom`, a respawn draws its entry anew; off, the entry that died comes back.");
+    QARN_MEANS(roundSpawnPosition,
+               "In an area spawn, how a random point is rounded across the ground, for spawning on "
+               "a grid of whole or half units.");
+    QARN_MEANS(rememberCombatants,
+               "With a `spawnerID`, the spawned combatants and their places are kept when the "
+               "scene is left and come back with it.");
+    QARN_MEANS(destroySpawned, "When the spawner goes, the combatants it spawned go with it.");
+    QARN_MEANS(spawnerID,
+               "The name under which `rememberCombatants` keeps the spawned combatants in the scene; empty, "
+               "nothing is kept.");
+    QARN_MEANS(spawnAtPosition,
+               "Combatants spawn at a `spawnPoint` (or the spawner's object), even when the object has "
+               "a collider; off, a collider makes it an area where they spawn at random on the "
+               "ground.");
+    QARN_MEANS(spawnPoint,
+               "The objects one of which, at random, is where a combatant spawns outside an area; none, "
+               "the spawner's own place.");
+    QARN_MEANS(battleComponentObject,
+               "The object whose battle component a battle with a spawned group takes place "
+               "in; none, the nearest one with `useNearestArena`, else a new one where the "
+               "battle starts.");
+    QARN_MEANS(setBCPos, "The battle component's object is moved to where the battle starts.");
+    QARN_MEANS(setBCRot, "The battle component's object is turned the way the battle starts.");
+    QARN_MEANS(useNearestArena,
+               "Without a `battleComponentObject`, the nearest battle component within `arenaRange` "
+               "is used.");
+    QARN_MEANS(arenaRange, "With `useNearestArena`, how far the battle component may be from where the battle starts.");
+    QARN_MEANS(battleType, "The battle system the spawned groups fight with.");
+    QARN_MEANS(combatant,
+               "The entries: each is a combatant or group to spawn, with its requirements; an entry whose "
+               "requirements fail is skipped. The lists below hold one value for each entry.");
+    QARN_MEANS(combatantChance, "For each entry, its weight in percent when `useChanceSelection` draws one.");
+    QARN_MEANS(quantity, "For each entry, how many groups of it are there at most, counting those waiting to respawn.");
+    QARN_MEANS(randomRotation, "For each entry, a spawned group faces a random way; off, the way the spawner faces.");
+    QARN_MEANS(setScale, "For each entry, a spawned group's leader gets `scale`.");
+    QARN_MEANS(scale, "For each entry with `setScale`, the scale the leader spawns with.");
+    QARN_MEANS(spawnAll, "For each entry, every battle member of a spawned group is placed, not just its leader.");
+    QARN_MEANS(respawn, "For each entry, a group whose members have all died comes back after `respawnTime`.");
+    QARN_MEANS(respawnTime,
+               "For each entry with `respawn`, the seconds of battle time before a dead group comes back.");
+    QARN_MEANS(despawn,
+               "For each entry, a spawned group is removed after `despawnTime` seconds, unless one of it is in "
+               "a battle then.");
+    QARN_MEANS(despawnTime, "For each entry with `despawn`, the seconds a spawned group stays.");
+    QARN_MEANS(blockMoveAI,
+               "For each entry, the spawned combatants get no move AI, even where their settings give one.");
+    QARN_MEANS(ownMoveAI, "For each entry, the spawned combatants get the move AI `moveAIID` in place of their own.");
+    QARN_MEANS(moveAIID, "For each entry with `ownMoveAI`, the move AI the spawned combatants get.");
+    QARN_MEANS(randomWaypointOrder, "The spawned combatants' move AIs go through `waypoints` in a random order.");
+    QARN_MEANS(waypoints, "The places the spawned combatants' move AIs walk between; none keeps their own.");
 }
 
 namespace {

@@ -41,6 +41,77 @@ QARN_CLASS(ShortcutHUD, HUDStatusPart) {
                 assignSlotSwap, cellMode, rows, columns, columnFill, spacing, setCellSize, circleRadius, circleDegree,
                 circleFirstOffset, circleInverse, circleSlotAnchor, circlePosition, circleSlotCount, cellPosition,
                 cellSize, ownSlotLayouts, slotLayout);
+    QARN_MEANS(isGroupShortcut,
+               "The slots shown are those of the combatant's group's shortcut list, shared by its "
+               "members; off, the combatant's own list.");
+    QARN_MEANS(listIndex, "Which of the shortcut lists is shown.");
+    QARN_MEANS(startIndex, "The slot of the list that the first cell shows; the next cells show the slots after it.");
+    QARN_MEANS(hideEmptySlots, "A slot without a shortcut gets no cell.");
+    QARN_MEANS(keepPosition,
+               "With `hideEmptySlots`, a hidden slot still takes its place, leaving a gap; off, the next "
+               "cells move up.");
+    QARN_MEANS(enableTooltip, "Hovering over a slot shows its shortcut's tooltip.");
+    QARN_MEANS(enableDrag,
+               "The slots' shortcuts can be dragged to other slots, onto combatants (which uses them on "
+               "them) or into the scene.");
+    QARN_MEANS(noOuterAssign,
+               "Only shortcuts dragged from this HUD can be dropped on its slots, not those from menus "
+               "or other HUDs.");
+    QARN_MEANS(innerAssign,
+               "What a drop on a slot does: nothing, places the shortcut and keeps it where it came from, "
+               "moves it, or swaps it with the slot's.");
+    QARN_MEANS(removeOnWorldDrop,
+               "A shortcut dragged from this HUD into the scene leaves its slot, and the list "
+               "arranges itself anew.");
+    QARN_MEANS(removeClip, "With `removeOnWorldDrop`, the sound played when a shortcut is taken out.");
+    QARN_MEANS(channel, "The sound channel `removeClip` plays on.");
+    QARN_MEANS(removeVolume, "The volume `removeClip` plays at.");
+    QARN_MEANS(clickUseType,
+               "What clicking a slot `clickCount` times does: nothing, uses its shortcut, or puts it into "
+               "`assignSlot`.");
+    QARN_MEANS(clickCount, "How many clicks in a row `clickUseType` needs.");
+    QARN_MEANS(useGroupTarget,
+               "A click use goes at once to the group's chosen target for that shortcut, when there is "
+               "one.");
+    QARN_MEANS(useIndividualTarget,
+               "Without `useGroupTarget`, a click use goes at once to the combatant's own chosen "
+               "target for that shortcut, when there is one.");
+    QARN_MEANS(useAutoTarget,
+               "A click use without a chosen target takes the shortcut's automatic target, while the "
+               "user can choose an action.");
+    QARN_MEANS(autoTargetOnly,
+               "With `useAutoTarget`, only abilities and items that have automatic targets set up use "
+               "them; off, every shortcut tries.");
+    QARN_MEANS(useClickUse,
+               "A click use without a target opens the shortcut's target selection, while the user can "
+               "choose an action; off, such a click does nothing.");
+    QARN_MEANS(assignSlot, "With `clickUseType` Assign, the shortcut slot a clicked shortcut is put into.");
+    QARN_MEANS(assignSlotSwap, "With `clickUseType` Assign, what `assignSlot` held goes into the clicked slot.");
+    QARN_MEANS(cellMode,
+               "How the cells are placed: as a grid of `rows` and `columns`, on a circle, or each at its own "
+               "`cellPosition`.");
+    QARN_MEANS(rows, "In a grid, how many rows of cells there are.");
+    QARN_MEANS(columns, "In a grid, how many columns of cells there are; the grid shows `rows` times this many slots.");
+    QARN_MEANS(columnFill, "In a grid, whether the slots fill along a row first, or down a column first.");
+    QARN_MEANS(spacing, "In a grid, the space between cells, across and down.");
+    QARN_MEANS(setCellSize, "In a grid, every cell is `cellSize` large; off, the cells share the element's area.");
+    QARN_MEANS(circleRadius, "On a circle, its radius.");
+    QARN_MEANS(circleDegree,
+               "On a circle, how much of it in degrees the cells spread over; 360 or more spaces them "
+               "evenly all round.");
+    QARN_MEANS(circleFirstOffset,
+               "On a circle, the angle in degrees of the first cell, counted clockwise from the "
+               "top.");
+    QARN_MEANS(circleInverse, "On a circle, the cells follow each other anticlockwise; off, clockwise.");
+    QARN_MEANS(circleSlotAnchor, "On a circle, which point of each cell stands on the circle.");
+    QARN_MEANS(circlePosition, "On a circle, its middle within the element.");
+    QARN_MEANS(circleSlotCount, "On a circle, how many cells it has.");
+    QARN_MEANS(cellPosition, "With placed cells, each cell's place, anchor, and optionally its own size and slot.");
+    QARN_MEANS(cellSize,
+               "The size of a cell on a circle, of a placed cell without its own, and with `setCellSize` in "
+               "a grid.");
+    QARN_MEANS(ownSlotLayouts, "The slots look as `slotLayout` says; off, as the shortcut settings' default slots.");
+    QARN_MEANS(slotLayout, "With `ownSlotLayouts`, how empty and assigned slots look.");
 }
 
 namespace {
