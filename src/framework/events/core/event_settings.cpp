@@ -25,6 +25,9 @@ QARN_CLASS(EventStartObject, BaseData) {
 
 QARN_CLASS(EventSceneIDChange, BaseData) {
     QARN_STORED(type, remove, sceneID);
+    QARN_MEANS(type, "What the scene ID stands for: a collected item or a finished battle.");
+    QARN_MEANS(remove, "Forgets the item as collected or the battle as finished; off, marks it so.");
+    QARN_MEANS(sceneID, "The scene ID of the item or battle, as its scene object gives it.");
 }
 
 void KeyEventSetting::StartEvent(Ref<Managed> eventObject, Ref<Managed> startingObject,

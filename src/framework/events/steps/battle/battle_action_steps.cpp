@@ -26,42 +26,102 @@ QARN_CLASS(BattleActionConditionStep, ConditionStep) {}
 QARN_CLASS(ActivateDamageDealerStep, BattleActionInstantStep) {
     QARN_STORED(onObject, activate, useActionTags, activationTags, addAudio, useActionAudio, useSoundType, soundTypeID,
                 targetSound, id3, audio, addModel, useActionModel, id4, mountModel, stopParticles, stopAfter, after);
+    QARN_MEANS(
+        onObject,
+        "The objects whose damage dealers (in them or their children) are switched on or off for the event's action.");
+    QARN_MEANS(activate,
+               "Switches the damage dealers on for the action, so that they hit; off, switches them off and forgets "
+               "the action.");
+    QARN_MEANS(useActionTags, "The damage dealers answer to the action's own activation tags too.");
+    QARN_MEANS(activationTags,
+               "Tags the damage dealers answer to; a dealer matching none stays off unless the action's own settings "
+               "take it.");
+    QARN_MEANS(addAudio, "With `activate`, the damage dealers play a sound when they hit.");
+    QARN_MEANS(useActionAudio, "With `addAudio`, the sound is the one the action's damage dealer settings give.");
+    QARN_MEANS(useSoundType,
+               "With `addAudio` and without `useActionAudio`, the sound is one of the sound type `soundTypeID`.");
+    QARN_MEANS(soundTypeID, "With `useSoundType`, the sound type played.");
+    QARN_MEANS(targetSound,
+               "With `useSoundType`, the sound comes from the damage dealer's own combatant (the one it sits on, else "
+               "the action's user); off, from the action's user.");
+    QARN_MEANS(
+        id3,
+        "With `addAudio` and neither `useActionAudio` nor `useSoundType`, the index of the event's audio clip played.");
+    QARN_MEANS(audio, "With `addAudio`, how the sound is played: volume and the like.");
+    QARN_MEANS(addModel, "With `activate`, the damage dealers place a model where they hit.");
+    QARN_MEANS(useActionModel, "With `addModel`, the model is the one the action's damage dealer settings give.");
+    QARN_MEANS(id4, "With `addModel` and without `useActionModel`, the index of the event's model placed.");
+    QARN_MEANS(mountModel, "With `addModel`, the model is fastened to what is hit.");
+    QARN_MEANS(stopParticles, "With `addModel`, the model's particles stop after `stopAfter` seconds.");
+    QARN_MEANS(stopAfter, "With `stopParticles`, the seconds until the particles stop.");
+    QARN_MEANS(after, "With `addModel`, the seconds after which the placed model is removed.");
 }
 
 QARN_CLASS(AddTargetToActionStep, BattleActionInstantStep) {
     QARN_STORED(changeType, targetObject);
+    QARN_MEANS(changeType,
+               "How the combatants of `targetObject` go into the action's targets: added, removed, set, or the targets "
+               "cleared.");
+    QARN_MEANS(targetObject, "The combatants added to, removed from or set as the action's targets.");
 }
 
 QARN_CLASS(CalculateStep, BaseEventStep) {
     QARN_STORED(animate, reconsume, setFactor, dmgFactor, useOtherTargets, otherTargets, useCritical, nextCritical,
                 useMiss, nextMiss, useBlock, nextBlock);
     QARN_HOLDS(runningEvent);
+    QARN_MEANS(animate, "Plays the hit animations of the targets while the action's effects are worked out.");
+    QARN_MEANS(reconsume, "The action's costs are paid again with this calculation, even when they were paid already.");
+    QARN_MEANS(setFactor, "Multiplies the action's damage by `dmgFactor` for this calculation.");
+    QARN_MEANS(dmgFactor, "With `setFactor`, the factor of the damage; 1 keeps it.");
+    QARN_MEANS(useOtherTargets,
+               "Works the action out on the combatants of `otherTargets`, in place of its own targets.");
+    QARN_MEANS(otherTargets, "With `useOtherTargets`, the combatants the action works on.");
+    QARN_MEANS(useCritical, "Gives the step the exit `nextCritical`, followed after a critical hit.");
+    QARN_MEANS(nextCritical, "With `useCritical`, the step that follows a critical hit.");
+    QARN_MEANS(useMiss, "Gives the step the exit `nextMiss`, followed when the action missed.");
+    QARN_MEANS(nextMiss, "With `useMiss`, the step that follows a miss.");
+    QARN_MEANS(useBlock, "Gives the step the exit `nextBlock`, followed when the action was blocked.");
+    QARN_MEANS(nextBlock, "With `useBlock`, the step that follows a block.");
 }
 
 QARN_CLASS(CanUseActionStep, BattleActionConditionStep) {}
 
 QARN_CLASS(ChangeActionCostStep, BattleActionInstantStep) {
     QARN_STORED(value);
+    QARN_MEANS(value,
+               "The cost the action now has: what it takes from the user's action bar in an active time battle, or its "
+               "turn cost in a turn based one.");
 }
 
 QARN_CLASS(CheckActionCostStep, BattleActionConditionStep) {
     QARN_STORED(check);
+    QARN_MEANS(check, "How the action's cost is compared, and with what.");
 }
 
 QARN_CLASS(CheckUserStep, ConditionStep) {
     QARN_STORED(pCon);
+    QARN_MEANS(pCon, "`next` follows when the action's user is controlled by the player; off, when it is not.");
 }
 
 QARN_CLASS(ConsumeCostsStep, BattleActionInstantStep) {}
 
 QARN_CLASS(DamageMultiplierStep, BattleActionInstantStep) {
     QARN_STORED(mult);
+    QARN_MEANS(mult, "The factor the action's damage is multiplied by from now on.");
 }
 
 QARN_CLASS(EndBattleActionStep, BattleActionInstantStep) {}
 
 QARN_CLASS(LearnActionAbilityStep, BattleActionConditionStep) {
     QARN_STORED(useCopy, isGroupAbility, showNotification, showConsole, usedObject);
+    QARN_MEANS(useCopy,
+               "The combatants learn a copy of the action's ability as it is, with its use count and the like; off, "
+               "the ability at its level.");
+    QARN_MEANS(isGroupAbility, "The ability is learned by the combatant's group, for all its members.");
+    QARN_MEANS(showNotification, "Shows the notification that an ability was learned.");
+    QARN_MEANS(showConsole, "Writes the learned ability into the console.");
+    QARN_MEANS(usedObject,
+               "The combatants who learn the ability of the event's action; `next` follows when one learned it.");
 }
 
 QARN_CLASS(NoTimeConsumeStep, BattleActionInstantStep) {}
@@ -70,18 +130,46 @@ QARN_CLASS(NoUseCostsStep, BattleActionInstantStep) {}
 
 QARN_CLASS(UseDamageZoneStep, BattleActionConditionStep) {
     QARN_STORED(onObject, fromChildren, fromParent, oneTimeDamage, oneTarget);
+    QARN_MEANS(onObject,
+               "The objects whose damage zones take effect for the event's action; `next` follows when one did.");
+    QARN_MEANS(fromChildren, "Uses the damage zones in the objects' children too.");
+    QARN_MEANS(fromParent, "Uses the damage zones in the objects' parents too.");
+    QARN_MEANS(oneTimeDamage, "Only the first damage zone of each object takes effect.");
+    QARN_MEANS(oneTarget, "Stops after the first object whose damage zone took effect.");
 }
 
 QARN_CLASS(DetermineActionOutcomeStep, BaseEventStep) {
     QARN_STORED(useOnce, useOtherTargets, otherTargets, nextCritical, nextMiss, nextBlock);
+    QARN_MEANS(useOnce, "The outcome decided holds for the action's next calculation only; off, for each of them.");
+    QARN_MEANS(useOtherTargets,
+               "Decides the outcome for the combatants of `otherTargets`, in place of the action's targets.");
+    QARN_MEANS(otherTargets, "With `useOtherTargets`, the combatants whose outcome is decided.");
+    QARN_MEANS(nextCritical, "The step that follows when the outcome decided is a critical hit.");
+    QARN_MEANS(nextMiss, "The step that follows when the outcome decided is a miss.");
+    QARN_MEANS(nextBlock, "The step that follows when the outcome decided is a block.");
 }
 
 QARN_CLASS(CheckDeterminedActionOutcomeStep, BaseEventStep) {
     QARN_STORED(checkCombatant, usedObject, nextCritical, nextMiss, nextBlock, nextUndetermined);
+    QARN_MEANS(
+        checkCombatant,
+        "Tests the outcome decided for the combatants of `usedObject`, in place of the action's outcome as a whole.");
+    QARN_MEANS(usedObject, "With `checkCombatant`, the combatants whose decided outcome is tested.");
+    QARN_MEANS(nextCritical, "The step that follows when the outcome decided is a critical hit.");
+    QARN_MEANS(nextMiss, "The step that follows when the outcome decided is a miss.");
+    QARN_MEANS(nextBlock, "The step that follows when the outcome decided is a block.");
+    QARN_MEANS(nextUndetermined, "The step that follows when no outcome was decided.");
 }
 
 QARN_CLASS(SetDeterminedActionOutcomeStep, BattleActionInstantStep) {
     QARN_STORED(result, useOnce, useOtherTargets, otherTargets);
+    QARN_MEANS(result,
+               "The outcome the action will have on the targets: hit, critical, miss or block; none forgets a decided "
+               "outcome.");
+    QARN_MEANS(useOnce, "The outcome holds for the action's next calculation only; off, for each of them.");
+    QARN_MEANS(useOtherTargets,
+               "Sets the outcome for the combatants of `otherTargets`, in place of the action's targets.");
+    QARN_MEANS(otherTargets, "With `useOtherTargets`, the combatants whose outcome is set.");
 }
 
 namespace {

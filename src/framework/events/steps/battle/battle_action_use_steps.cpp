@@ -33,32 +33,63 @@ QARN_CLASS(ClearBattleActionsStep, InstantStep) {}
 
 QARN_CLASS(ClearNextActionsStep, InstantStep) {
     QARN_STORED(usedObject);
+    QARN_MEANS(usedObject, "The combatants whose queued next actions are all dropped.");
 }
 
 QARN_CLASS(EnableAutoAttackStep, InstantStep) {
     QARN_STORED(autoAttack, usedObject);
+    QARN_MEANS(autoAttack, "Switches the combatants' automatic attacks on, off, or the other way round.");
+    QARN_MEANS(usedObject, "The combatants whose automatic attacks change.");
 }
 
 QARN_CLASS(EndTurnStep, InstantStep) {
     QARN_STORED(usedObject);
+    QARN_MEANS(usedObject, "The combatants whose turn ends now, without a message.");
 }
 
 QARN_CLASS(InUseRangeStep, ConditionStep) {
     QARN_STORED(useRangeCheck, userObject, targetObject);
+    QARN_MEANS(useRangeCheck, "The range the targets must be within, measured from the users.");
+    QARN_MEANS(userObject, "The combatants the range is measured from.");
+    QARN_MEANS(targetObject, "The objects that must be in range; `next` follows when they are, else the other exit.");
 }
 
 QARN_CLASS(StopBattleActionsStep, InstantStep) {
     QARN_STORED(all, userObject);
+    QARN_MEANS(all, "Stops every battle action that runs now.");
+    QARN_MEANS(userObject, "Without `all`, the combatants whose running battle actions stop.");
 }
 
 QARN_CLASS(UseAbilityCalculationStep, InstantStep) {
     QARN_STORED(useSelectedData, selectedData, ability, actionType, useCosts, animate, doCounters, setFactor, dmgFactor,
                 userObject, targetObject);
+    QARN_MEANS(useSelectedData, "Uses the abilities held in `selectedData`, in place of `ability`.");
+    QARN_MEANS(selectedData, "With `useSelectedData`, the selected data whose abilities are used.");
+    QARN_MEANS(ability, "Without `useSelectedData`, the ability and level whose effects are worked out.");
+    QARN_MEANS(
+        actionType,
+        "Without `useSelectedData`, whether the ability counts as an ability, a base attack or a counter attack.");
+    QARN_MEANS(useCosts, "The users pay the ability's use costs.");
+    QARN_MEANS(animate, "Plays the hit animations of the targets.");
+    QARN_MEANS(doCounters, "The targets may counter attack.");
+    QARN_MEANS(setFactor, "Multiplies the damage by `dmgFactor`.");
+    QARN_MEANS(dmgFactor, "With `setFactor`, the factor of the damage; 1 keeps it.");
+    QARN_MEANS(userObject, "The combatants who use the ability, each once, without making a battle action.");
+    QARN_MEANS(targetObject, "The combatants the ability works on.");
 }
 
 QARN_CLASS(UseItemCalculationStep, InstantStep) {
     QARN_STORED(useSelectedData, selectedData, consume, animate, setFactor, dmgFactor, userObject, targetObject);
     QARN_STORED_WITH(itemID, Id(QarnDataType::Item));
+    QARN_MEANS(useSelectedData, "Uses the items held in `selectedData`, in place of `itemID`.");
+    QARN_MEANS(selectedData, "With `useSelectedData`, the selected data whose items are used.");
+    QARN_MEANS(consume, "The users pay the item's use costs, using it up where it is consumed.");
+    QARN_MEANS(animate, "Plays the hit animations of the targets.");
+    QARN_MEANS(setFactor, "Multiplies the damage by `dmgFactor`.");
+    QARN_MEANS(dmgFactor, "With `setFactor`, the factor of the damage; 1 keeps it.");
+    QARN_MEANS(userObject, "The combatants who use the item, each once, without making a battle action.");
+    QARN_MEANS(targetObject, "The combatants the item works on.");
+    QARN_MEANS(itemID, "Without `useSelectedData`, the item whose effects are worked out.");
 }
 
 QARN_CLASS(UseBattleActionStep, BaseEventStep) {
@@ -67,6 +98,46 @@ QARN_CLASS(UseBattleActionStep, BaseEventStep) {
                 newTurn, nextActionChange, subActionShareVariables, subActionShareFoundObjects, subActionWait,
                 subActionWaitBetween, userObject, timeBetween, waitBetween, setTarget, forceTargets, targetObject);
     QARN_HOLDS(runningEvent, users, firedSubActions);
+    QARN_MEANS(useNextFail, "Gives the step the exit `nextFail`, followed when no user's action was added.");
+    QARN_MEANS(nextFail, "With `useNextFail`, the step that follows when no action was added.");
+    QARN_MEANS(origin,
+               "Where each user's action comes from: `actionSettings`, the user's battle AI, or `selectedData`.");
+    QARN_MEANS(actionSettings,
+               "With the Define `origin`, the action made: an ability, item, attack, defence, escape and so on.");
+    QARN_MEANS(onlyAIOutcome,
+               "With the Battle AI `origin`, the action comes only from the user's equipped AI rulesets and "
+               "behaviours, not from its whole battle AI.");
+    QARN_MEANS(selectedData, "With the Selected Data `origin`, the first of its things that makes an action is used.");
+    QARN_MEANS(checkTime, "The action is made only when the user has the time or action points for it.");
+    QARN_MEANS(noUseCosts, "The action is made without paying its use costs.");
+    QARN_MEANS(noTimeConsume, "The action takes no time or action points.");
+    QARN_MEANS(checkCanUse, "The action is added only when the user can use it on its targets.");
+    QARN_MEANS(ignoreCanUse, "Without `checkCanUse`, the action runs even when it could not be used.");
+    QARN_MEANS(checkInRange, "The action is added only when its targets are in its use range.");
+    QARN_MEANS(onlyCanTarget, "The action keeps only the targets it can target.");
+    QARN_MEANS(blockBattleCamera, "With the Define `origin`, the action does not move the battle camera.");
+    QARN_MEANS(addType,
+               "How the action comes in: tried at once like a chosen action, queued as the user's next action, or run "
+               "inside the event's own action as a sub action.");
+    QARN_MEANS(newTurn, "With the Try `addType`, the action starts a new turn for the user.");
+    QARN_MEANS(nextActionChange,
+               "With the Next Action `addType`, where the action goes among the queued ones: first, last, or in place "
+               "of them.");
+    QARN_MEANS(subActionShareVariables,
+               "With the Sub Action `addType`, the sub action shares the running action's local variables.");
+    QARN_MEANS(subActionShareFoundObjects,
+               "With the Sub Action `addType`, the sub action shares the running action's found objects.");
+    QARN_MEANS(subActionWait, "With the Sub Action `addType`, the event waits until every sub action is done.");
+    QARN_MEANS(subActionWaitBetween,
+               "With the Sub Action `addType`, each user's sub action is waited for before the next user's is made.");
+    QARN_MEANS(userObject, "The combatants who each get an action; with none found the failing exit follows.");
+    QARN_MEANS(timeBetween, "Seconds between one user's action and the next; 0 makes them all at once.");
+    QARN_MEANS(waitBetween, "The event waits until every user's action is made before it goes on.");
+    QARN_MEANS(setTarget,
+               "The action of an ability, item or member change gets the combatants of `targetObject` as its targets.");
+    QARN_MEANS(forceTargets,
+               "With `setTarget`, an AI that later chooses the action's targets keeps these found targets.");
+    QARN_MEANS(targetObject, "With `setTarget`, the action's targets.");
 }
 
 namespace {

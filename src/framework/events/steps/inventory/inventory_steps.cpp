@@ -25,55 +25,124 @@ namespace QarnFramework::Events::Steps {
 
 QARN_CLASS(AddToInventoryStep, InstantStep) {
     QARN_STORED(usedObject, showNotification, showConsole, useSelectedData, selectedData, item);
+    QARN_MEANS(usedObject, "The combatants whose inventories get the things; a shared inventory gets them once.");
+    QARN_MEANS(showNotification, "Shows the notification of what was added.");
+    QARN_MEANS(showConsole, "Writes what was added into the console.");
+    QARN_MEANS(useSelectedData, "Adds the things held in `selectedData`, in place of `item`.");
+    QARN_MEANS(selectedData,
+               "With `useSelectedData`, the selected data whose items, equipment, money and the like are added.");
+    QARN_MEANS(item, "Without `useSelectedData`, what is added, each entry with its quantity and chance.");
 }
 
 QARN_CLASS(RemoveFromInventoryStep, InstantStep) {
     QARN_STORED(usedObject, drop, showNotification, showConsole, useSelectedData, selectedData, item);
+    QARN_MEANS(usedObject, "The combatants whose inventories lose the things; a shared inventory loses them once.");
+    QARN_MEANS(drop,
+               "Drops what is removed into the scene where the combatant stands; a combatant without a scene object "
+               "only loses it.");
+    QARN_MEANS(showNotification, "Shows the notification of what was removed.");
+    QARN_MEANS(showConsole, "Writes what was removed into the console.");
+    QARN_MEANS(useSelectedData, "Removes the things held in `selectedData`, in place of `item`.");
+    QARN_MEANS(selectedData, "With `useSelectedData`, the selected data whose things are removed.");
+    QARN_MEANS(item, "Without `useSelectedData`, what is removed, each entry with its quantity and chance.");
 }
 
 QARN_CLASS(DropItemsStep, InstantStep) {
     QARN_STORED(onObject, center, despawn, despawnTime, item);
+    QARN_MEANS(onObject, "The objects at which the things are dropped, into the scene.");
+    QARN_MEANS(center, "Drops them once at the centre of the objects, in place of at each object.");
+    QARN_MEANS(despawn, "The dropped things go again after `despawnTime` seconds.");
+    QARN_MEANS(despawnTime, "With `despawn`, the seconds until the dropped things go.");
+    QARN_MEANS(item, "What is dropped, each entry with its quantity and chance.");
 }
 
 QARN_CLASS(HasInInventoryStep, ConditionStep) {
     QARN_STORED(usedObject, useSelectedData, selectedData, item);
+    QARN_MEANS(usedObject, "The combatants tested; every one must hold all of it, and with none found the test fails.");
+    QARN_MEANS(useSelectedData, "Tests for the things held in `selectedData`, in place of `item`.");
+    QARN_MEANS(selectedData,
+               "With `useSelectedData`, the selected data whose things must be held; with none there the test fails.");
+    QARN_MEANS(item,
+               "Without `useSelectedData`, what must be held, each entry with its quantity; an entry whose chance "
+               "fails is not tested.");
 }
 
 QARN_CLASS(HasInInventoryForkStep, ForkStep) {
     QARN_STORED(usedObject, item);
+    QARN_MEANS(usedObject, "The combatants tested in turn; the first that holds an entry decides.");
+    QARN_MEANS(item,
+               "The entries tested in order, each with its own exit; the first held (whose chance passes) is followed, "
+               "else `next`.");
 }
 
 QARN_CLASS(IsInventoryFullStep, ConditionStep) {
     QARN_STORED(type, valueCheck, needed, useObject);
+    QARN_MEANS(type,
+               "What is tested: that the inventory is empty, is full, or how much space is taken, there is in all, or "
+               "is left.");
+    QARN_MEANS(valueCheck, "With a space `type`, how the space is compared, and with what.");
+    QARN_MEANS(needed, "Whether one inventory or every inventory must pass; with none found the test fails.");
+    QARN_MEANS(useObject, "The combatants whose inventories are tested, each shared inventory once.");
 }
 
 QARN_CLASS(IsCastingItemStep, ConditionStep) {
     QARN_STORED(checkScope, itemID, itemTypeID, needed, onObject);
+    QARN_MEANS(checkScope,
+               "Which cast passes: that of `itemID`, any of the type `itemTypeID` or of that root type, or any item.");
+    QARN_MEANS(itemID, "With the Single `checkScope`, the item that must be cast.");
+    QARN_MEANS(itemTypeID, "With a type `checkScope`, the item type the cast item must have.");
+    QARN_MEANS(needed, "Whether one combatant or every combatant must be casting; with none found the test fails.");
+    QARN_MEANS(onObject, "The combatants tested for casting an item.");
 }
 
 QARN_CLASS(ClearInventoryStep, InstantStep) {
     QARN_STORED(usedObject);
+    QARN_MEANS(usedObject, "The combatants whose inventories are emptied.");
 }
 
 QARN_CLASS(RemoveItemTypeStep, InstantStep) {
     QARN_STORED(typeID, removeSubTypes, showNotification, showConsole, removeMoney, removeItems, removeWeapons,
                 removeArmors, useObject);
+    QARN_MEANS(typeID, "The item type whose things are removed.");
+    QARN_MEANS(removeSubTypes, "The things of the type's sub-types go too.");
+    QARN_MEANS(showNotification, "Shows the notification of what was removed.");
+    QARN_MEANS(showConsole, "Writes what was removed into the console.");
+    QARN_MEANS(removeMoney, "Removes the currencies of the type.");
+    QARN_MEANS(removeItems, "Removes the items of the type.");
+    QARN_MEANS(removeWeapons, "Removes the weapons of the type.");
+    QARN_MEANS(removeArmors, "Removes the armour of the type.");
+    QARN_MEANS(useObject, "The combatants whose inventories lose the things, each shared inventory once.");
 }
 
 QARN_CLASS(SetInventoryMoneyStep, InstantStep) {
     QARN_STORED(usedObject, currencyID, amount, showNotification, showConsole);
+    QARN_MEANS(usedObject, "The combatants whose inventories' money is set, each shared inventory once.");
+    QARN_MEANS(currencyID, "The currency set.");
+    QARN_MEANS(amount, "The amount of the currency the inventory holds from now on.");
+    QARN_MEANS(showNotification, "Shows the notification of the change.");
+    QARN_MEANS(showConsole, "Writes the change into the console.");
 }
 
 QARN_CLASS(ExchangeInventoryMoneyStep, InstantStep) {
     QARN_STORED(usedObject, fromCurrencyID, all, amount, toCurrencyID, showNotification, showConsole);
+    QARN_MEANS(usedObject, "The combatants whose inventories exchange money, each shared inventory once.");
+    QARN_MEANS(fromCurrencyID, "The currency paid; the same currency as `toCurrencyID` exchanges nothing.");
+    QARN_MEANS(all, "Exchanges all of `fromCurrencyID` the inventory holds.");
+    QARN_MEANS(amount, "Without `all`, how much is exchanged; an inventory that holds less exchanges all it has.");
+    QARN_MEANS(toCurrencyID, "The currency got, at the game's exchange rates.");
+    QARN_MEANS(showNotification, "Shows the notifications of the money paid and got.");
+    QARN_MEANS(showConsole, "Writes the exchange into the console.");
 }
 
 QARN_CLASS(CapMoneyQuantityLimitStep, InstantStep) {
     QARN_STORED(usedObject);
+    QARN_MEANS(usedObject, "The combatants whose inventories' money is cut down to each currency's limit.");
 }
 
 QARN_CLASS(SetExchangeRateStep, InstantStep) {
     QARN_STORED(currencyID, exchangeRate);
+    QARN_MEANS(currencyID, "The currency whose exchange rate is set for the rest of the game.");
+    QARN_MEANS(exchangeRate, "The currency's new exchange rate.");
 }
 
 void AddToInventoryStep::SetData(Ref<DataObject> data) {

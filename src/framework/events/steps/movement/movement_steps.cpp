@@ -23,36 +23,127 @@ QARN_CLASS(ChangePositionStep, MoveWalkStep) {
                 ignoreHeightDistance, useController, applyGravity, face, distance, ignoreRadius, useSpeed, secureMove,
                 secureTime, stopAtTarget, speedType, speed, followPosition, time, interpolation);
     QARN_HOLDS(targets);
+    QARN_MEANS(moveObject, "The objects moved or placed.");
+    QARN_MEANS(
+        toObject,
+        "Moves to the objects of `targetObject`, in place of to `position`; with none found the step goes on at once.");
+    QARN_MEANS(targetObject,
+               "With `toObject`, where the objects go: the first object to the first target and so on, the rest to the "
+               "first.");
+    QARN_MEANS(useCenter,
+               "With `toObject`, all go to the centre of the targets, which moves with them while the walk lasts.");
+    QARN_MEANS(localSpace, "With `toObject`, whether `offset` is in the target's own space, turning with it.");
+    QARN_MEANS(offset, "With `toObject`, added to the target's position.");
+    QARN_MEANS(position, "Without `toObject`, the place the objects go to.");
+    QARN_MEANS(localPosition, "Without `toObject`, whether `position` is in the moved object's own space.");
+    QARN_MEANS(move, "The objects move there over time or at a speed; off, they are placed there at once.");
+    QARN_MEANS(wait,
+               "With `move` and the walk's wait between objects, the event waits until the last object has arrived.");
+    QARN_MEANS(ignoreHeightDistance, "With `move`, distances are measured on the ground, leaving out height.");
+    QARN_MEANS(useController,
+               "With `move`, moves through the object's character controller, which collides, in place of setting its "
+               "position.");
+    QARN_MEANS(applyGravity, "With `move` and `useController`, gravity pulls the object while it moves.");
+    QARN_MEANS(face, "With `move`, the object turns to face where it goes.");
+    QARN_MEANS(distance, "With `move`, the object stops this far before the place.");
+    QARN_MEANS(ignoreRadius, "With `move`, the combatants' own sizes are not added to the distance kept.");
+    QARN_MEANS(useSpeed, "With `move`, the object moves at a speed until it arrives; off, it takes `time`.");
+    QARN_MEANS(secureMove,
+               "With `useSpeed`, the move ends when the object has not moved for `secureTime`, so that a blocked "
+               "object does not walk for ever.");
+    QARN_MEANS(secureTime, "With `secureMove`, the seconds without moving after which the move ends.");
+    QARN_MEANS(stopAtTarget, "With `useSpeed`, the last step of a move ends at the place, not beyond it.");
+    QARN_MEANS(speedType,
+               "With `useSpeed`, a combatant's own walking, running or sprinting speed, or `speed` for others and with "
+               "the Value kind.");
+    QARN_MEANS(speed, "With `useSpeed`, the speed in world units a second when no combatant speed is used.");
+    QARN_MEANS(followPosition,
+               "With `useSpeed` and `toObject`, the object follows the target while it moves; off, it goes where the "
+               "target was.");
+    QARN_MEANS(time, "With `move` and without `useSpeed`, the seconds the move takes.");
+    QARN_MEANS(interpolation, "With `move` and without `useSpeed`, how the move eases in and out over `time`.");
 }
 
 QARN_CLASS(MoveDirectionStep, MoveWalkStep) {
     QARN_STORED(moveObject, time, wait, speedType, speed, direction, localSpace, useController, face,
                 ignoreHeightDistance);
+    QARN_MEANS(moveObject, "The objects moved.");
+    QARN_MEANS(time, "The seconds the objects move.");
+    QARN_MEANS(wait, "The event waits `time` before it goes on.");
+    QARN_MEANS(speedType,
+               "A combatant's own walking, running or sprinting speed, or `speed` for others and with the Value kind.");
+    QARN_MEANS(speed, "The speed in world units a second when no combatant speed is used.");
+    QARN_MEANS(direction, "The direction the objects move in.");
+    QARN_MEANS(localSpace, "`direction` is in each object's own space, turning with it.");
+    QARN_MEANS(useController,
+               "Moves through the object's character controller, which collides, in place of setting its position.");
+    QARN_MEANS(face, "The object turns to face the direction.");
+    QARN_MEANS(ignoreHeightDistance, "The move leaves out height, keeping to the ground.");
 }
 
 QARN_CLASS(CurveMoveStep, MoveWalkStep) {
     QARN_STORED(moveObject, wait, localSpace, useMoveTime, moveTimeValue, xMove, xCurve, xMultiply, yMove, yCurve,
                 yMultiply, zMove, zCurve, zMultiply);
+    QARN_MEANS(moveObject, "The objects moved along the curves.");
+    QARN_MEANS(wait, "The event waits until the move is done before it goes on.");
+    QARN_MEANS(localSpace, "The curves move the object in its own space, turning with it.");
+    QARN_MEANS(
+        useMoveTime,
+        "The move takes `moveTimeValue` seconds, the curves stretched to it; off, as long as the longest curve.");
+    QARN_MEANS(moveTimeValue, "With `useMoveTime`, the seconds the move takes.");
+    QARN_MEANS(xMove, "Moves along x by `xCurve`.");
+    QARN_MEANS(xCurve, "With `xMove`, the offset along x over the move's time.");
+    QARN_MEANS(xMultiply, "With `xMove`, the factor `xCurve` is multiplied by.");
+    QARN_MEANS(yMove, "Moves along y by `yCurve`.");
+    QARN_MEANS(yCurve, "With `yMove`, the offset along y over the move's time.");
+    QARN_MEANS(yMultiply, "With `yMove`, the factor `yCurve` is multiplied by.");
+    QARN_MEANS(zMove, "Moves along z by `zCurve`.");
+    QARN_MEANS(zCurve, "With `zMove`, the offset along z over the move's time.");
+    QARN_MEANS(zMultiply, "With `zMove`, the factor `zCurve` is multiplied by.");
 }
 
 QARN_CLASS(ChangeScaleStep, MoveWalkStep) {
     QARN_STORED(scaleObject, scale, fade, time, wait, interpolation);
+    QARN_MEANS(scaleObject, "The objects whose scale changes.");
+    QARN_MEANS(scale, "The scale the objects get.");
+    QARN_MEANS(fade, "The scale changes over `time`; off, at once.");
+    QARN_MEANS(time, "With `fade`, the seconds the change takes.");
+    QARN_MEANS(wait, "With `fade`, the event waits until the change is done.");
+    QARN_MEANS(interpolation, "With `fade`, how the change eases in and out.");
 }
 
 QARN_CLASS(ShakeObjectStep, MoveWalkStep) {
     QARN_STORED(usedObject, time, wait, xShake, intensity, yShake, yIntensity, zShake, zIntensity, speed);
+    QARN_MEANS(usedObject, "The objects shaken.");
+    QARN_MEANS(time, "The seconds the shaking lasts.");
+    QARN_MEANS(wait, "The event waits until the shaking is done.");
+    QARN_MEANS(xShake, "Shakes along x by `intensity`.");
+    QARN_MEANS(intensity, "With `xShake`, how far the object shakes along x.");
+    QARN_MEANS(yShake, "Shakes along y by `yIntensity`.");
+    QARN_MEANS(yIntensity, "With `yShake`, how far the object shakes along y.");
+    QARN_MEANS(zShake, "Shakes along z by `zIntensity`.");
+    QARN_MEANS(zIntensity, "With `zShake`, how far the object shakes along z.");
+    QARN_MEANS(speed, "How fast the object shakes.");
 }
 
 QARN_CLASS(StopMovementStep, MoveWalkStep) {
     QARN_STORED(stopObject);
+    QARN_MEANS(stopObject, "The objects whose moves started by event steps stop.");
 }
 
 QARN_CLASS(ChangeGravityStep, InstantStep) {
     QARN_STORED(use2D, gravity);
+    QARN_MEANS(use2D, "Changes the gravity of 2D physics, by the vector's x and y; off, of 3D physics.");
+    QARN_MEANS(gravity, "The gravity that physics uses from now on.");
 }
 
 QARN_CLASS(CheckDistanceStep, ConditionStep) {
     QARN_STORED(fromObject, toObject, needed, ignoreHeightDistance, check);
+    QARN_MEANS(fromObject, "The objects measured from; with none found the test fails.");
+    QARN_MEANS(toObject, "The objects measured to; every pair with `fromObject` is measured.");
+    QARN_MEANS(needed, "Whether one pair or every pair must pass, for the from and to objects alike.");
+    QARN_MEANS(ignoreHeightDistance, "The distance is measured on the ground, leaving out height.");
+    QARN_MEANS(check, "How the distance is compared, and with what.");
 }
 
 namespace {

@@ -39,34 +39,100 @@ QARN_CLASS(NavMeshWalkStep, MoveWalkStep) {
 
 QARN_CLASS(ChangeNavMeshTargetStep, NavMeshWalkStep) {
     QARN_STORED(stop, setSpeed, speed);
+    QARN_MEANS(stop, "Stops the agents where they are, in place of giving them a destination.");
+    QARN_MEANS(setSpeed, "Without `stop`, sets the agents' speed to `speed` too.");
+    QARN_MEANS(speed, "With `setSpeed`, the agents' speed in world units a second.");
 }
 
 QARN_CLASS(NavMeshWarpStep, NavMeshWalkStep) {}
 
 QARN_CLASS(CheckCombatantSpeedStep, ConditionStep) {
     QARN_STORED(checkObject, needed, speedType, check);
+    QARN_MEANS(checkObject, "The combatants whose speed is tested; with none found the test fails.");
+    QARN_MEANS(needed,
+               "Whether one combatant or every combatant must pass; combatants without a scene object are left out.");
+    QARN_MEANS(speedType, "Tests the speed along the ground (horizontal) or up and down (vertical).");
+    QARN_MEANS(check, "How the speed is compared, and with what.");
 }
 
 QARN_CLASS(CheckHeightDifferencesStep, ConditionStep) {
     QARN_STORED(fromObject, toObject, needed, heightCheck);
+    QARN_MEANS(fromObject, "The objects whose height is compared; with none found the test fails.");
+    QARN_MEANS(toObject, "The objects each of `fromObject` is compared with.");
+    QARN_MEANS(needed, "Whether one pair or every pair must pass, for the from and to objects alike.");
+    QARN_MEANS(heightCheck, "Which height difference between the two passes.");
 }
 
 QARN_CLASS(CheckTransformStep, ConditionStep) {
     QARN_STORED(fromObject, needed, origin, useLocal, useX, checkX, useY, checkY, useZ, checkZ);
+    QARN_MEANS(fromObject, "The objects tested.");
+    QARN_MEANS(needed, "Whether one object or every object must pass; with none found the test fails.");
+    QARN_MEANS(origin, "What is tested: the objects' position, rotation (in degrees) or scale.");
+    QARN_MEANS(
+        useLocal,
+        "Tests the position or rotation relative to the parent, in place of the world's; the scale is always local.");
+    QARN_MEANS(useX, "Tests the x value by `checkX`.");
+    QARN_MEANS(checkX, "With `useX`, how the x value is compared, and with what.");
+    QARN_MEANS(useY, "Tests the y value by `checkY`.");
+    QARN_MEANS(checkY, "With `useY`, how the y value is compared, and with what.");
+    QARN_MEANS(useZ, "Tests the z value by `checkZ`.");
+    QARN_MEANS(checkZ, "With `useZ`, how the z value is compared, and with what.");
 }
 
 QARN_CLASS(DistanceToVariableStep, InstantStep) {
     QARN_STORED(useGridDistance, blockDiagonalDistance1, ignoreHeightDistance, usedObject, useCellCombatant, useCenter,
                 usedObject2, useCellCombatant2, useCenter2, variableOrigin, key, floatOperator);
+    QARN_MEANS(useGridDistance,
+               "Stores the distance in battle grid cells between the two objects' cells; off, in world units.");
+    QARN_MEANS(blockDiagonalDistance1,
+               "With `useGridDistance`, diagonal neighbours on a square grid count as two steps away.");
+    QARN_MEANS(ignoreHeightDistance,
+               "Without `useGridDistance`, the distance is measured on the ground, leaving out height.");
+    QARN_MEANS(usedObject, "The first objects: their centre with `useCenter`, else the first one, or its grid cell.");
+    QARN_MEANS(useCellCombatant,
+               "With `useGridDistance`, measures from the combatant on the first cell, with its size; without one the "
+               "distance is 0.");
+    QARN_MEANS(useCenter,
+               "Without `useGridDistance`, measures from the centre of the first objects, not from the first one.");
+    QARN_MEANS(usedObject2, "The second objects, measured to.");
+    QARN_MEANS(useCellCombatant2,
+               "With `useGridDistance`, measures to the combatant on the second cell, with its size; without one the "
+               "distance is 0.");
+    QARN_MEANS(useCenter2,
+               "Without `useGridDistance`, measures to the centre of the second objects, not to the first one.");
+    QARN_MEANS(variableOrigin, "Whose variables get the distance.");
+    QARN_MEANS(key, "The key of the number variable that gets the distance.");
+    QARN_MEANS(floatOperator, "How the distance goes into the variable: set, added and so on.");
 }
 
 QARN_CLASS(TransformToVariableStep, InstantStep) {
     QARN_STORED(originObject, useCenter, valueOrigin, useLocal, inCameraViewport, variableOrigin, key, vector3Operator,
                 normalize);
+    QARN_MEANS(originObject, "The objects read: the first one, or all of them with `useCenter`.");
+    QARN_MEANS(useCenter, "Reads the centre of the objects' positions, or the average of their rotations or scales.");
+    QARN_MEANS(valueOrigin, "What is read: the position, the rotation in degrees, or the scale.");
+    QARN_MEANS(
+        useLocal,
+        "Reads the position or rotation relative to the parent, in place of the world's; the scale is always local.");
+    QARN_MEANS(
+        inCameraViewport,
+        "With a position, stores it as seen by the game's camera: x and y from 0 to 1 across the view, z the depth.");
+    QARN_MEANS(variableOrigin, "Whose variables get the vector.");
+    QARN_MEANS(key, "The key of the vector variable that gets it.");
+    QARN_MEANS(vector3Operator, "How the vector goes into the variable: set, added and so on.");
+    QARN_MEANS(normalize, "The variable's new vector, after `vector3Operator`, is made one unit long.");
 }
 
 QARN_CLASS(VariableToTransformStep, InstantStep) {
     QARN_STORED(originObject, valueOrigin, useLocal, variableOrigin, key);
+    QARN_MEANS(originObject, "The objects that get the vector.");
+    QARN_MEANS(valueOrigin, "What the vector becomes: the objects' position, rotation in degrees, or scale.");
+    QARN_MEANS(
+        useLocal,
+        "Sets the position or rotation relative to the parent, in place of the world's; the scale is always local.");
+    QARN_MEANS(variableOrigin,
+               "Whose variables hold the vector; the first store found is read, and with none nothing changes.");
+    QARN_MEANS(key, "The key of the vector variable read.");
 }
 
 namespace {

@@ -12,24 +12,73 @@ namespace QarnFramework::Events::Steps {
 
 QARN_CLASS(ChangeRotationStep, MoveWalkStep) {
     QARN_STORED(rotateObject, setRotation, rotation, fade, time, wait, interpolate, interpolation);
+    QARN_MEANS(rotateObject, "The objects turned.");
+    QARN_MEANS(setRotation, "Turns the objects to `rotation`, the shortest way; off, turns them by it.");
+    QARN_MEANS(rotation,
+               "The angles in degrees about x, y and z: the rotation reached with `setRotation`, else the turn made.");
+    QARN_MEANS(fade, "The turn takes `time`; off, it is made at once.");
+    QARN_MEANS(time, "With `fade`, the seconds the turn takes.");
+    QARN_MEANS(wait, "With `fade`, the event waits until the turn is done.");
+    QARN_MEANS(interpolate, "With `fade`, the turn eases as `interpolation` says; off, it goes at an even pace.");
+    QARN_MEANS(interpolation, "With `interpolate`, how the turn eases in and out.");
 }
 
 QARN_CLASS(CurveRotationStep, MoveWalkStep) {
     QARN_STORED(moveObject, wait, xRotate, xCurve, yRotate, yCurve, zRotate, zCurve);
+    QARN_MEANS(moveObject, "The objects turned along the curves.");
+    QARN_MEANS(wait, "The event waits until the longest curve is done.");
+    QARN_MEANS(xRotate, "Turns about x by `xCurve`.");
+    QARN_MEANS(xCurve, "With `xRotate`, the angle about x over time, in degrees.");
+    QARN_MEANS(yRotate, "Turns about y by `yCurve`.");
+    QARN_MEANS(yCurve, "With `yRotate`, the angle about y over time, in degrees.");
+    QARN_MEANS(zRotate, "Turns about z by `zCurve`.");
+    QARN_MEANS(zCurve, "With `zRotate`, the angle about z over time, in degrees.");
 }
 
 QARN_CLASS(RotateToStep, MoveWalkStep) {
     QARN_STORED(rotateObject, ignoreX, ignoreY, ignoreZ, toObject, targetObject, useCenter, localSpace, offset,
                 position, fade, time, wait, interpolation);
     QARN_HOLDS(found, targets);
+    QARN_MEANS(rotateObject, "The objects turned to look at the point.");
+    QARN_MEANS(ignoreX, "The point keeps the object's own x, so that the object does not turn towards it along x.");
+    QARN_MEANS(ignoreY,
+               "The point keeps the object's own height, so that the object turns only about the vertical axis.");
+    QARN_MEANS(ignoreZ, "The point keeps the object's own z, so that the object does not turn towards it along z.");
+    QARN_MEANS(toObject,
+               "Looks at the objects of `targetObject`, in place of `position`; with none found nothing turns.");
+    QARN_MEANS(
+        targetObject,
+        "With `toObject`, what is looked at: the first object at the first target and so on, the rest at the first.");
+    QARN_MEANS(useCenter, "With `toObject`, all look at the centre of the targets.");
+    QARN_MEANS(localSpace, "With `toObject`, whether `offset` is in the target's own space, turning with it.");
+    QARN_MEANS(offset, "With `toObject`, added to the target's position.");
+    QARN_MEANS(position, "Without `toObject`, the point looked at.");
+    QARN_MEANS(fade, "The turn takes `time`; off, it is made at once.");
+    QARN_MEANS(time, "With `fade`, the seconds the turn takes.");
+    QARN_MEANS(wait, "With `fade`, the event waits until the turn is done.");
+    QARN_MEANS(interpolation, "With `fade`, how the turn eases in and out.");
 }
 
 QARN_CLASS(CheckAngleStep, ConditionStep) {
     QARN_STORED(fromObject, toObject, needed, direction, horizontalPlane, check);
+    QARN_MEANS(fromObject, "The objects whose angle is measured; with none found the test fails.");
+    QARN_MEANS(toObject, "The objects each of `fromObject` is measured against.");
+    QARN_MEANS(needed, "Whether one pair or every pair must pass, for the from and to objects alike.");
+    QARN_MEANS(direction,
+               "Measures the angle between the two objects' facings; off, the angle from the first one's facing to "
+               "where the second one stands.");
+    QARN_MEANS(horizontalPlane, "Which plane counts as the ground the angle is measured on; by default the game's.");
+    QARN_MEANS(check, "How the angle in degrees is compared, and with what.");
 }
 
 QARN_CLASS(CheckOrientation, ConditionStep) {
     QARN_STORED(fromObject, toObject, orientation, horizontalPlane, needed);
+    QARN_MEANS(fromObject, "The objects whose view is tested; with none found the test fails.");
+    QARN_MEANS(toObject, "The objects that must be on that side of each of `fromObject`.");
+    QARN_MEANS(orientation,
+               "On which side the second object must be: in front, behind, left or right; none always passes.");
+    QARN_MEANS(horizontalPlane, "Which plane counts as the ground; by default the game's.");
+    QARN_MEANS(needed, "Whether one pair or every pair must pass, for the from and to objects alike.");
 }
 
 namespace {
