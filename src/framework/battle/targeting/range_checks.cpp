@@ -16,6 +16,16 @@ QARN_CLASS(RaycastLOS, BaseData) {
 
 QARN_CLASS(HeightDifferenceCheck, BaseData) {
     QARN_STORED(isAbove, aboveMin, aboveUseMax, aboveMax, isBelow, belowMin, belowUseMax, belowMax);
+    QARN_MEANS(isAbove,
+               "Passes when the target stands at least `aboveMin` higher than the user; with neither this nor "
+               "`isBelow`, any height passes.");
+    QARN_MEANS(aboveMin, "With `isAbove`, how much higher the target must stand, in world units.");
+    QARN_MEANS(aboveUseMax, "With `isAbove`, the target may stand at most `aboveMax` higher.");
+    QARN_MEANS(aboveMax, "With `aboveUseMax`, the most the target may stand higher.");
+    QARN_MEANS(isBelow, "Passes when the target stands at least `belowMin` lower than the user.");
+    QARN_MEANS(belowMin, "With `isBelow`, how much lower the target must stand, in world units.");
+    QARN_MEANS(belowUseMax, "With `isBelow`, the target may stand at most `belowMax` lower.");
+    QARN_MEANS(belowMax, "With `belowUseMax`, the most the target may stand lower.");
 }
 
 bool RaycastLOS::Check(Ref<WorldObject> user, Ref<WorldObject> target) const {

@@ -28,6 +28,21 @@ QARN_CLASS(UseRangeCheck, BaseData) {
     QARN_STORED_WITH(itemID, Id(QarnDataType::Item));
     QARN_STORED_WITH(templateID, Id(QarnDataType::BattleRangeTemplate));
     QARN_STORED(type, onlyCanTarget, attack, ability, slot, range);
+    QARN_MEANS(itemID,
+               "With the Item `type`, the item whose use range counts: the user's own stack, else the item itself when "
+               "it can be used.");
+    QARN_MEANS(templateID, "With the Battle Range Template `type`, the battle range template whose range counts.");
+    QARN_MEANS(type,
+               "Whose range counts: the user's base attack, counter attack or class ability, an ability, an item, a "
+               "shortcut slot, a range template or `range`.");
+    QARN_MEANS(onlyCanTarget,
+               "With an ability's or item's range, a combatant must also be one the ability or item can target.");
+    QARN_MEANS(attack, "With the Attack `type`, which of the user's base attacks counts.");
+    QARN_MEANS(ability,
+               "With the Ability `type`, the ability whose range counts: as the user has learned it, else at the level "
+               "given.");
+    QARN_MEANS(slot, "With the Shortcut Slot `type`, the slot whose ability or item counts.");
+    QARN_MEANS(range, "With the Custom `type`, the range itself.");
 }
 
 namespace {

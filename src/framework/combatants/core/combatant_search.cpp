@@ -15,10 +15,22 @@ namespace QarnFramework {
 
 QARN_CLASS(SelectCombatantSettings, BaseData) {
     QARN_STORED(origin, targetIndex, linkedKey);
+    QARN_MEANS(origin,
+               "Which combatants are taken: the combatant itself, its group's or its own selected targets, its last "
+               "targets, its attackers, its killer, or the combatants linked to it.");
+    QARN_MEANS(targetIndex,
+               "With a selected target `origin`, the place in the target selections taken; -1 takes all of them.");
+    QARN_MEANS(linkedKey, "With the Linked `origin`, the key of the links whose combatants are taken.");
 }
 
 QARN_CLASS(SearchCombatantSettings, BaseData) {
     QARN_STORED(addPlayerGroup, isEnemy, isDead, inBattle, statusNeeded, statusRequirement);
+    QARN_MEANS(addPlayerGroup, "The members of the active player group can be found; off, they are left out.");
+    QARN_MEANS(isEnemy, "Finds only the user's enemies, only its allies, or both.");
+    QARN_MEANS(isDead, "Finds only dead combatants, only living ones, or both.");
+    QARN_MEANS(inBattle, "Finds only combatants taking part in a battle, only those not, or both.");
+    QARN_MEANS(statusNeeded, "Whether a combatant must meet one of `statusRequirement` or all of them.");
+    QARN_MEANS(statusRequirement, "The status requirements a combatant must meet to be found; none, any combatant is.");
 }
 
 namespace {

@@ -39,6 +39,17 @@ QARN_CLASS(GameVariableInput, BaseData) {
 
 QARN_CLASS(StatisticSelection, BaseData) {
     QARN_STORED(type, combatantID, itemID, weaponID, armorID, aiBehaviourID, aiRulesetID, recipeID, customIndex);
+    QARN_MEANS(type,
+               "Which count of the game's statistics: a total (of killed enemies, used or gained items and so on), the "
+               "count for one thing, or a custom one.");
+    QARN_MEANS(combatantID, "With the single killed `type`, the combatant whose kills are counted.");
+    QARN_MEANS(itemID, "With a single item `type`, the item counted.");
+    QARN_MEANS(weaponID, "With a single weapon `type`, the weapon counted.");
+    QARN_MEANS(armorID, "With a single armour `type`, the armour counted.");
+    QARN_MEANS(aiBehaviourID, "With a single AI behaviour `type`, the AI behaviour counted.");
+    QARN_MEANS(aiRulesetID, "With a single AI ruleset `type`, the AI ruleset counted.");
+    QARN_MEANS(recipeID, "With a single crafting recipe `type`, the recipe counted.");
+    QARN_MEANS(customIndex, "With the Custom `type`, the number of the custom statistic.");
 }
 
 QARN_CLASS(StoreAnimationDuration, BaseData) {

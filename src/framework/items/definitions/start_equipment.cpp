@@ -32,6 +32,8 @@ QARN_CLASS(StartEquipment, BaseData) {
 QARN_CLASS(SwitchEquipment, BaseData) {
     QARN_STORED_WITH(partID, Id(QarnDataType::EquipmentPart));
     QARN_STORED_WITH(partID2, Id(QarnDataType::EquipmentPart));
+    QARN_MEANS(partID, "The first equipment part; what it wore goes onto `partID2`, and the other way round.");
+    QARN_MEANS(partID2, "The second equipment part; what it wore goes onto `partID`.");
 }
 
 // One empty slot for each part that the project has now.

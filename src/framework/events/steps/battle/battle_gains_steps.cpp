@@ -27,26 +27,56 @@ namespace QarnFramework::Events::Steps {
 
 QARN_CLASS(AddLootStep, InstantStep) {
     QARN_STORED(useSelectedData, selectedData, lootRandom, lootID, item);
+    QARN_MEANS(useSelectedData,
+               "Adds the things held in `selectedData` to the battle's loot, in place of the loot tables and `item`.");
+    QARN_MEANS(selectedData, "With `useSelectedData`, the selected data whose things are added.");
+    QARN_MEANS(lootRandom, "Draws one of `lootID` at random, in place of using them all.");
+    QARN_MEANS(lootID, "Loot tables drawn for the active group's leader; what they give goes into the battle's loot.");
+    QARN_MEANS(item, "Things added to the battle's loot too, each with its quantity and chance.");
 }
 
 QARN_CLASS(AddExperienceRewardStep, InstantStep) {
     QARN_STORED(statusID, forCombatant, usedObject, splitExp, experience, level, classLevel);
+    QARN_MEANS(statusID, "The experience status value the reward is of.");
+    QARN_MEANS(forCombatant, "The reward is for the combatants of `usedObject` alone; off, for the whole group.");
+    QARN_MEANS(usedObject, "With `forCombatant`, the combatants who get the reward.");
+    QARN_MEANS(splitExp,
+               "Without `forCombatant`, the experience is split among the active group's members (or its battle "
+               "members, as the battle end settings say).");
+    QARN_MEANS(experience, "The experience given, cut to a whole number.");
+    QARN_MEANS(level, "The level the experience counts as coming from, as a defeated combatant's does.");
+    QARN_MEANS(classLevel, "The class level the experience counts as coming from.");
 }
 
 QARN_CLASS(AddNormalSVRewardStep, InstantStep) {
     QARN_STORED(statusID, value);
+    QARN_MEANS(statusID, "The normal status value rewarded after the battle.");
+    QARN_MEANS(value, "The amount added to the reward, cut to a whole number.");
 }
 
 QARN_CLASS(ChangeExperienceRewardsStep, InstantStep) {
     QARN_STORED(statusID, forCombatant, usedObject, change, floatOperator);
+    QARN_MEANS(statusID, "The experience status value whose collected rewards change.");
+    QARN_MEANS(
+        forCombatant,
+        "Changes only the rewards kept for the combatants of `usedObject`; off, every reward of the status value.");
+    QARN_MEANS(usedObject, "With `forCombatant`, the combatants whose rewards change.");
+    QARN_MEANS(change, "The amount that goes into each reward.");
+    QARN_MEANS(floatOperator, "How `change` goes into the rewards: added, multiplied and so on.");
 }
 
 QARN_CLASS(ChangeNormalSVRewardsStep, InstantStep) {
     QARN_STORED(statusID, change, floatOperator);
+    QARN_MEANS(statusID, "The normal status value whose collected rewards change.");
+    QARN_MEANS(change, "The amount that goes into the rewards.");
+    QARN_MEANS(floatOperator, "How `change` goes into the rewards: added, multiplied and so on.");
 }
 
 QARN_CLASS(ClearBattleGainsStep, InstantStep) {
     QARN_STORED(clearLoot, clearExp, clearNormalSV);
+    QARN_MEANS(clearLoot, "Forgets the loot collected in the battle so far.");
+    QARN_MEANS(clearExp, "Forgets the experience collected so far.");
+    QARN_MEANS(clearNormalSV, "Forgets the status value rewards collected so far.");
 }
 
 QARN_CLASS(CloseBattleGainsStep, InstantStep) {}
@@ -59,6 +89,9 @@ QARN_CLASS(CollectBattleGainsStep, BaseEventStep) {
 
 QARN_CLASS(GetCombatantGainsStep, InstantStep) {
     QARN_STORED(usedObject);
+    QARN_MEANS(usedObject,
+               "The combatants whose loot, experience and rewards go into the battle's gains now, as a defeated "
+               "enemy's would.");
 }
 
 void AddLootStep::SetData(Ref<DataObject> data) {

@@ -30,40 +30,60 @@ QARN_CLASS(StartBattleStep, BaseEventStep) {
 
 QARN_CLASS(EndBattleStep, InstantStep) {
     QARN_STORED(outcome);
+    QARN_MEANS(outcome,
+               "How the battle ends: in victory, escape, defeat or leaving the arena, which decides its end events and "
+               "gains.");
 }
 
 QARN_CLASS(CancelBattleEndStep, InstantStep) {}
 
 QARN_CLASS(ChangeBattleTypeStep, InstantStep) {
     QARN_STORED(type, clear, stop);
+    QARN_MEANS(type,
+               "The battle system the running battle uses from now on: turn based, active time, real time or phase.");
+    QARN_MEANS(clear, "The battle actions waiting to be used are dropped on the change.");
+    QARN_MEANS(stop, "The battle actions running now stop on the change.");
 }
 
 QARN_CLASS(ChangeCanEscapeBattleStep, InstantStep) {
     QARN_STORED(canEscape);
+    QARN_MEANS(canEscape, "The player may escape from the running battle; off, not.");
 }
 
 QARN_CLASS(BlockActiveTimeStep, InstantStep) {
     QARN_STORED(block);
+    QARN_MEANS(block, "Stops the active time battle's timebars from filling; off, lets them fill again.");
 }
 
 QARN_CLASS(CheckBattleAdvantageStep, BaseEventStep) {
     QARN_STORED(nextPlayer, nextEnemy);
+    QARN_MEANS(nextPlayer,
+               "The step that follows when the player's group has the advantage at the battle's start; `next` follows "
+               "without one.");
+    QARN_MEANS(nextEnemy, "The step that follows when the enemy group has the advantage.");
 }
 
 QARN_CLASS(EndPhaseStep, InstantStep) {}
 
 QARN_CLASS(PhaseSelectingUserStep, InstantStep) {
     QARN_STORED(usedObject);
+    QARN_MEANS(usedObject,
+               "In a phase battle, the first combatant is chosen as the next to act, as if the player had clicked it.");
 }
 
 QARN_CLASS(RestoreControlStep, InstantStep) {}
 
 QARN_CLASS(SetBattleSceneIDStep, InstantStep) {
     QARN_STORED(remove);
+    QARN_MEANS(remove,
+               "Forgets the battle as finished in its scene, so that it can be fought again; off, marks it finished.");
 }
 
 QARN_CLASS(ToggleBattleCameraStep, InstantStep) {
     QARN_STORED(toggleState);
+    QARN_MEANS(toggleState,
+               "Lets the battle camera look at the battle's targets, as the player's toggle key does; off, it stops "
+               "looking at them.");
 }
 
 List<const ClassInfo*> BattleFlowEventKinds() {

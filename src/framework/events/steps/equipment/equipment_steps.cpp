@@ -22,23 +22,75 @@ QARN_CLASS(ChangeEquipmentStep, InstantStep) {
     QARN_STORED(usedObject, all, firstAvailablePart, partID, useSelectedData, selectedDataFromInventory,
                 selectedDataOnlyInInventory, selectedDataOnlyInstance, selectedData, equip, equipID, lvl, fromInventory,
                 keepEquipment);
+    QARN_MEANS(usedObject,
+               "The combatants whose equipment changes; with `useSelectedData`, the first that can take the piece.");
+    QARN_MEANS(
+        all,
+        "Takes off everything the combatants wear, always keeping it in their inventory, whatever the other keys say.");
+    QARN_MEANS(firstAvailablePart,
+               "Puts the piece on the first equipment part that can take it, in place of `partID`.");
+    QARN_MEANS(partID, "Without `firstAvailablePart`, the equipment part changed.");
+    QARN_MEANS(useSelectedData,
+               "Puts on the first weapon or armour held in `selectedData`, in place of `equip` and `equipID`.");
+    QARN_MEANS(selectedDataFromInventory,
+               "With `useSelectedData`, the piece is taken out of the combatant's inventory.");
+    QARN_MEANS(selectedDataOnlyInInventory,
+               "With `useSelectedData`, only a combatant whose inventory holds the piece puts it on.");
+    QARN_MEANS(selectedDataOnlyInstance,
+               "With `selectedDataOnlyInInventory`, the inventory must hold that very piece, not only an equal one.");
+    QARN_MEANS(selectedData, "With `useSelectedData`, the selected data whose first piece is put on.");
+    QARN_MEANS(equip,
+               "Without `useSelectedData`, whether a weapon or armour is put on; none takes off what the part wears.");
+    QARN_MEANS(equipID, "The weapon or armour put on.");
+    QARN_MEANS(lvl, "The level of the piece put on.");
+    QARN_MEANS(fromInventory,
+               "The piece is taken out of the combatant's inventory, and only when it holds one of that level; off, a "
+               "new one is made.");
+    QARN_MEANS(keepEquipment, "What the part wore before goes into the combatant's inventory; off, it is lost.");
 }
 
 QARN_CLASS(EquipmentForkStep, ForkStep) {
     QARN_STORED(usedObject, partID, checkBlockingPart, condition);
+    QARN_MEANS(usedObject,
+               "The combatants tested in turn; the first whose part meets a condition decides, else `next` follows.");
+    QARN_MEANS(partID, "The equipment part whose worn piece is tested; a part linked to another tests that one.");
+    QARN_MEANS(checkBlockingPart, "A part blocked by another piece tests the part that blocks it.");
+    QARN_MEANS(condition,
+               "The conditions tested in order, each with its own exit: a piece worn, the part empty, or one of "
+               "selected data.");
 }
 
 QARN_CLASS(CheckEquipmentStep, ConditionStep) {
     QARN_STORED(usedObject, anyPart, partID, checkBlockingPart, useSelectedData, selectedData, equip, checkPart,
                 equipID, level);
+    QARN_MEANS(usedObject, "The combatants tested; `next` follows when any of them passes.");
+    QARN_MEANS(anyPart, "Looks at every equipment part, not only `partID`.");
+    QARN_MEANS(partID, "Without `anyPart`, the equipment part looked at; a part linked to another looks at that one.");
+    QARN_MEANS(checkBlockingPart, "A part blocked by another piece looks at the part that blocks it.");
+    QARN_MEANS(
+        useSelectedData,
+        "Passes when the combatant wears one of the pieces held in `selectedData`; with none held the test fails.");
+    QARN_MEANS(selectedData, "With `useSelectedData`, the selected data whose pieces are looked for.");
+    QARN_MEANS(equip,
+               "Without `useSelectedData`, whether a weapon or armour must be worn; none passes for an empty part.");
+    QARN_MEANS(checkPart, "Any weapon or armour (as `equip` says) passes, whatever its ID and level.");
+    QARN_MEANS(equipID, "Without `checkPart`, the weapon or armour that must be worn.");
+    QARN_MEANS(level, "Without `checkPart`, the lowest level the worn piece may have.");
 }
 
 QARN_CLASS(UnequipSelectedDataStep, InstantStep) {
     QARN_STORED(keepEquipment, usedObject, selectedData);
+    QARN_MEANS(keepEquipment, "The pieces taken off go into the combatant's inventory; off, they are lost.");
+    QARN_MEANS(usedObject, "The combatants who take the pieces off.");
+    QARN_MEANS(selectedData, "The selected data whose weapons and armour are taken off where they are worn.");
 }
 
 QARN_CLASS(SwapEquipmentStep, InstantStep) {
     QARN_STORED(usedObject, equipPart);
+    QARN_MEANS(usedObject, "The combatants whose pieces change parts.");
+    QARN_MEANS(equipPart,
+               "The pairs of equipment parts whose worn pieces swap: all are taken off first, then put on again the "
+               "other way.");
 }
 
 EventStepInfo EquipmentStepInfo(BaseEventStep& step) {

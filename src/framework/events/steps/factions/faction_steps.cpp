@@ -15,22 +15,50 @@ namespace QarnFramework::Events::Steps {
 
 QARN_CLASS(ChangeFactionStep, InstantStep) {
     QARN_STORED(usedObject, factionID);
+    QARN_MEANS(usedObject, "The combatants whose groups change faction; a group without a faction keeps none.");
+    QARN_MEANS(factionID, "The faction the groups belong to from now on.");
 }
 
 QARN_CLASS(CheckFactionStep, ConditionStep) {
     QARN_STORED(usedObject, factionID);
+    QARN_MEANS(usedObject, "The combatants tested, by the first one's group.");
+    QARN_MEANS(factionID, "The faction the first combatant's group must belong to.");
 }
 
 QARN_CLASS(ChangeFactionSympathyStep, InstantStep) {
     QARN_STORED(useActor, usedObject, factionID, useActor2, usedObject2, factionID2, value, op);
+    QARN_MEANS(useActor, "The first side is the factions of the groups of `usedObject`, in place of `factionID`.");
+    QARN_MEANS(usedObject, "With `useActor`, the combatants whose groups' factions make the first side.");
+    QARN_MEANS(factionID, "Without `useActor`, the faction of the first side.");
+    QARN_MEANS(useActor2, "The second side is the factions of the groups of `usedObject2`, in place of `factionID2`.");
+    QARN_MEANS(usedObject2, "With `useActor2`, the combatants whose groups' factions make the second side.");
+    QARN_MEANS(factionID2, "Without `useActor2`, the faction of the second side.");
+    QARN_MEANS(value,
+               "The amount that goes into the sympathy each faction of the first side has for each of the second.");
+    QARN_MEANS(op, "How `value` goes into the sympathy: added, set and so on.");
 }
 
 QARN_CLASS(CheckFactionSympathyStep, ConditionStep) {
     QARN_STORED(useActor, usedObject, factionID, useActor2, usedObject2, factionID2, check);
+    QARN_MEANS(useActor, "The first faction is that of the first combatant of `usedObject`, in place of `factionID`.");
+    QARN_MEANS(usedObject,
+               "With `useActor`, the combatant whose group's faction is the first; without a faction the test fails.");
+    QARN_MEANS(factionID, "Without `useActor`, the first faction.");
+    QARN_MEANS(useActor2,
+               "The second faction is that of the first combatant of `usedObject2`, in place of `factionID2`.");
+    QARN_MEANS(usedObject2, "With `useActor2`, the combatant whose group's faction is the second.");
+    QARN_MEANS(factionID2, "Without `useActor2`, the second faction.");
+    QARN_MEANS(check, "How the first faction's sympathy for the second is compared, and with what.");
 }
 
 QARN_CLASS(IsEnemyStep, ConditionStep) {
     QARN_STORED(needed, userObject, targetObject);
+    QARN_MEANS(
+        needed,
+        "Whether one pair or every pair of user and target must be enemies; with no pairs, all passes and one fails.");
+    QARN_MEANS(userObject, "The combatants whose view counts.");
+    QARN_MEANS(targetObject,
+               "The combatants tested for being their enemies; `next` follows for enemies, the other exit for allies.");
 }
 
 namespace {

@@ -11,14 +11,19 @@ namespace QarnFramework::Events::Steps {
 
 QARN_CLASS(ChangeAreaStep, InstantStep) {
     QARN_STORED(areaID, show);
+    QARN_MEANS(areaID,
+               "The area the player is in from now on, for the journal, the areas visited and the area's own events.");
+    QARN_MEANS(show, "Shows the area's notification, unless the game shows each area only once and it was visited.");
 }
 
 QARN_CLASS(CheckDifficultyStep, ConditionStep) {
     QARN_STORED(difficultyCheck);
+    QARN_MEANS(difficultyCheck, "How the game's difficulty is compared with the difficulties given.");
 }
 
 QARN_CLASS(CheckLanguageStep, ConditionStep) {
     QARN_STORED(id);
+    QARN_MEANS(id, "`next` follows when the game's language is this one.");
 }
 
 QARN_CLASS(ExitGameStep, EventEndingStep) {}
@@ -27,6 +32,9 @@ QARN_CLASS(GameOverStep, EventEndingStep) {}
 
 QARN_CLASS(NewGameStep, BaseEventCheckStep) {
     QARN_STORED(loadScene);
+    QARN_MEANS(loadScene,
+               "The new game loads its start scene; off, it stays in the scene open now. While a game runs the failing "
+               "exit follows.");
 }
 
 void CheckDifficultyStep::SetData(Ref<DataObject> data) {

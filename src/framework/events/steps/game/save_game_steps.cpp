@@ -14,34 +14,44 @@ namespace QarnFramework::Events::Steps {
 
 QARN_CLASS(AutoLoadGameStep, EventEndingStep) {
     QARN_STORED(retry);
+    QARN_MEANS(retry, "Loads the retry save, when there is one, in place of the auto save of the slot in use.");
 }
 
 QARN_CLASS(AutoSaveGameStep, InstantStep) {
     QARN_STORED(retry);
+    QARN_MEANS(retry, "Writes the retry save, in place of the auto save of the slot in use.");
 }
 
 QARN_CLASS(CallSaveLoadMenuStep, BaseEventStep) {
     QARN_STORED(savePoint, loadMenu);
+    QARN_MEANS(savePoint,
+               "Shows the save point's choice, in place of the save or load menu; the event goes on when it closes.");
+    QARN_MEANS(loadMenu, "Without `savePoint`, shows the load menu; off, the save menu.");
 }
 
 QARN_CLASS(CanContinueStep, ConditionStep) {}
 
 QARN_CLASS(CheckAutoSlotStep, ConditionStep) {
     QARN_STORED(check);
+    QARN_MEANS(check, "How the number of the auto save slot in use is compared, and with what.");
 }
 
 QARN_CLASS(ContinueStep, EventEndingStep) {}
 
 QARN_CLASS(DeleteAutoSaveStep, InstantStep) {
     QARN_STORED(retry);
+    QARN_MEANS(retry, "Deletes the retry save, in place of the auto save of the slot in use.");
 }
 
 QARN_CLASS(DeleteSaveGameStep, InstantStep) {
     QARN_STORED(index, isAutoSave);
+    QARN_MEANS(index, "The number of the save slot deleted, cut to a whole number; below 0 nothing is.");
+    QARN_MEANS(isAutoSave, "`index` is the number of an auto save slot, not of a save slot.");
 }
 
 QARN_CLASS(HasAutoSaveGameStep, ConditionStep) {
     QARN_STORED(retry);
+    QARN_MEANS(retry, "Tests for a retry save, in place of the auto save of the slot in use.");
 }
 
 namespace {

@@ -25,14 +25,25 @@ namespace QarnFramework::Events::Steps {
 
 QARN_CLASS(SetBattleGridStep, InstantStep) {
     QARN_STORED(gridUseType, usedObject);
+    QARN_MEANS(
+        gridUseType,
+        "Which battle grid the battle uses: none, the grid nearest to `usedObject`, or the grid on `usedObject`.");
+    QARN_MEANS(usedObject, "The objects whose grid (or the grid nearest to the first of them) the battle uses.");
 }
 
 QARN_CLASS(ShowBattleGridStep, InstantStep) {
     QARN_STORED(show, destroy, useObject, onObject);
+    QARN_MEANS(show, "Shows the grids' cell models; off, removes them.");
+    QARN_MEANS(
+        destroy,
+        "Stored and shown in the reference; nothing in play reads it yet: removing always destroys the cell models.");
+    QARN_MEANS(useObject, "Works on the grids on `onObject`, in place of the battle's own grid.");
+    QARN_MEANS(onObject, "With `useObject`, the objects whose battle grids are shown or hidden.");
 }
 
 QARN_CLASS(HideGridHighlightsStep, InstantStep) {
     QARN_STORED(hide);
+    QARN_MEANS(hide, "Hides every highlight of the battle grid's cells; off, shows them again.");
 }
 
 QARN_CLASS(AreGridHighlightsHiddenStep, ConditionStep) {}
@@ -41,20 +52,39 @@ QARN_CLASS(IsGridBattleStep, ConditionStep) {}
 
 QARN_CLASS(PlaceOnGridStep, InstantStep) {
     QARN_STORED(useDeploymentCells, all, usedObject);
+    QARN_MEANS(useDeploymentCells,
+               "Places each combatant on the nearest deployment cell it may use; off, on the nearest free cell.");
+    QARN_MEANS(all,
+               "Places the event's combatants: an action's user and targets, else the player's members, their enemies "
+               "and allies.");
+    QARN_MEANS(usedObject, "Without `all`, the combatants placed; only those in the scene and on no cell yet are.");
 }
 
 QARN_CLASS(PlayerGridPlacementStep, BaseEventCheckStep) {
     QARN_STORED(allowCancel, cancelReset, needsOnePlaced);
     QARN_HOLDS(baseEvent);
+    QARN_MEANS(
+        allowCancel,
+        "The player may cancel the placement; `next` follows when something was placed, the other exit when not.");
+    QARN_MEANS(cancelReset, "With `allowCancel`, cancelling puts the combatants back where they stood.");
+    QARN_MEANS(needsOnePlaced, "The placement can end only once one combatant is placed.");
 }
 
 QARN_CLASS(GridOrientationSelectionStep, BaseEventStep) {
     QARN_STORED(combatantObject);
     QARN_HOLDS(list, baseEvent);
+    QARN_MEANS(combatantObject,
+               "The combatants who, one after another, let the player choose the direction they face on the grid.");
 }
 
 QARN_CLASS(ChangeGridMoveRangeStep, InstantStep) {
     QARN_STORED(user, op, value, rounding, exceedMaxRange);
+    QARN_MEANS(user, "The combatants whose grid move range changes.");
+    QARN_MEANS(op, "How `value` goes into the move range: added, set and so on.");
+    QARN_MEANS(value, "The amount that goes into the move range.");
+    QARN_MEANS(rounding, "How the new move range is rounded; below 0 it is 0.");
+    QARN_MEANS(exceedMaxRange,
+               "The move range may grow past its most, which then grows with it; off, it stops at its most.");
 }
 
 EventStepInfo GridStepInfo(BaseEventStep& step, List<const ClassInfo*> kinds) {

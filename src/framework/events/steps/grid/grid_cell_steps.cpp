@@ -26,27 +26,69 @@ namespace QarnFramework::Events::Steps {
 
 QARN_CLASS(GridCellFromCoordinateStep, InstantStep) {
     QARN_STORED(foundObject, storeCombatant, coordinate);
+    QARN_MEANS(foundObject,
+               "Where the cell found (or its combatant's object) is stored; outside a grid battle nothing is.");
+    QARN_MEANS(
+        storeCombatant,
+        "Stores the object of the combatant standing on the cell, in place of the cell; an empty cell stores nothing.");
+    QARN_MEANS(coordinate, "The cell's coordinate on the battle grid.");
 }
 
 QARN_CLASS(GridCellToVariableStep, InstantStep) {
     QARN_STORED(cellObject, variableOrigin, key, vector3Operator, vector3Normalize);
+    QARN_MEANS(cellObject,
+               "The object whose grid cell's coordinate is stored: a cell, or the cell a combatant stands on.");
+    QARN_MEANS(variableOrigin, "Whose variables get the coordinate.");
+    QARN_MEANS(key, "The key of the vector variable that gets it.");
+    QARN_MEANS(vector3Operator, "How the coordinate goes into the variable: set, added and so on.");
+    QARN_MEANS(vector3Normalize, "The variable's new vector is made one unit long.");
 }
 
 QARN_CLASS(SetGridCellCombatantStep, InstantStep) {
     QARN_STORED(placeAtCell, combatantObject, setType, useNearestCell, cellObject);
+    QARN_MEANS(placeAtCell, "Also moves the combatant's object onto the cell.");
+    QARN_MEANS(combatantObject, "The combatant set on the cell, the first found; one without a scene object is left.");
+    QARN_MEANS(setType,
+               "What the combatant becomes for the cell: the one standing on it (an empty cell only), a guest, the "
+               "cell it moves to, or taken off it.");
+    QARN_MEANS(useNearestCell, "Uses the unblocked cell nearest to the combatant, in place of `cellObject`.");
+    QARN_MEANS(cellObject,
+               "Without `useNearestCell`, the cells tried in turn; the first that takes the combatant is used, and a "
+               "guest visits every one.");
 }
 
 QARN_CLASS(SwapGridCellCombatantsStep, InstantStep) {
     QARN_STORED(placeAtCell, cellObject, cellObject2);
+    QARN_MEANS(placeAtCell, "Also moves the combatants' objects onto their new cells.");
+    QARN_MEANS(
+        cellObject,
+        "The first cell, whose combatant swaps places with that of `cellObject2`; a blocked cell swaps nothing.");
+    QARN_MEANS(cellObject2, "The second cell.");
 }
 
 QARN_CLASS(StoreCombatantCellStep, InstantStep) {
     QARN_STORED(type, usedObject);
+    QARN_MEANS(
+        type, "Stores the cell each combatant stands on, puts it back on its stored cell, or forgets the stored cell.");
+    QARN_MEANS(usedObject, "The combatants whose cells are stored, restored or forgotten.");
 }
 
 QARN_CLASS(StoreGridCellsStep, InstantStep) {
     QARN_STORED(storeCombatants, foundObject, usedObject, useSeparateUser, userObject, type, templateID, gridRange,
                 pathObject);
+    QARN_MEANS(storeCombatants,
+               "Stores the objects of the combatants on the cells, nearest first, in place of the cells.");
+    QARN_MEANS(foundObject, "Where the cells or combatants are stored.");
+    QARN_MEANS(usedObject, "The origin: its first grid cell, and the combatant on it as the user.");
+    QARN_MEANS(useSeparateUser,
+               "The first combatant of `userObject` is the user, for the range's conditions and the path.");
+    QARN_MEANS(userObject, "With `useSeparateUser`, the user.");
+    QARN_MEANS(
+        type,
+        "Which cells: those of a range template, of the range `gridRange`, or of the user's path to `pathObject`.");
+    QARN_MEANS(templateID, "With the template `type`, the battle range template whose grid range is used.");
+    QARN_MEANS(gridRange, "With the Custom `type`, the grid range around the origin.");
+    QARN_MEANS(pathObject, "With the Path `type`, the cell the user's path leads to; without a user nothing is found.");
 }
 
 namespace {

@@ -21,18 +21,32 @@ QARN_CLASS(GridPathChangeStep, InstantStep) {}
 
 QARN_CLASS(SetGridPathsStep, InstantStep) {
     QARN_STORED(moveCost, moverObject, usedObject);
+    QARN_MEANS(moveCost, "What walking the path costs the mover, from its grid move range.");
+    QARN_MEANS(moverObject, "The combatant who walks the path, the first found; with none the action keeps its path.");
+    QARN_MEANS(usedObject, "The objects whose grid cells make the path of the event's action, in order.");
 }
 
 QARN_CLASS(StoreGridPathStep, InstantStep) {
     QARN_STORED(foundObject, cellSelection, storeCombatant, ignoreUser, removeFromPath);
+    QARN_MEANS(foundObject, "Where the cells (or combatants) of the action's grid path are stored.");
+    QARN_MEANS(cellSelection, "Which of the path's cells: the next one, the last one, or all that are left.");
+    QARN_MEANS(storeCombatant, "Stores the objects of the combatants on those cells, in place of the cells.");
+    QARN_MEANS(ignoreUser, "With `storeCombatant`, the path's own walker is left out.");
+    QARN_MEANS(removeFromPath, "The cells taken are removed from the path.");
 }
 
 QARN_CLASS(RemoveGridPathStep, GridPathChangeStep) {
     QARN_STORED(cellSelection);
+    QARN_MEANS(
+        cellSelection,
+        "Which cells are removed from the action's grid path: the next one, the last one, or all that are left.");
 }
 
 QARN_CLASS(HasGridPathLeftStep, ConditionStep) {
     QARN_STORED(check);
+    QARN_MEANS(check,
+               "How the number of cells left on the action's grid path is compared, and with what; without a path the "
+               "test fails.");
 }
 
 QARN_CLASS(CheckGridPathStartStep, ConditionStep) {}
@@ -45,6 +59,15 @@ QARN_CLASS(ClearGridPathStep, InstantStep) {}
 
 QARN_CLASS(GridMoveOutOfRangeStep, ConditionStep) {
     QARN_STORED(checkMoveInRange, cellSelection, useRangeCheck, userObject, storeUsers, foundObject);
+    QARN_MEANS(checkMoveInRange,
+               "Tests for the walker moving into the range of `userObject`; off, for it moving out of their range.");
+    QARN_MEANS(cellSelection,
+               "Which of the path's cells are tested: the next one, the last one, or all that are left.");
+    QARN_MEANS(useRangeCheck, "The use range of the watching combatants the walker moves out of or into.");
+    QARN_MEANS(userObject,
+               "The combatants watching; `next` follows when the walker leaves (or enters) the range of one of them.");
+    QARN_MEANS(storeUsers, "Stores the objects of the watchers whose range the walker leaves (or enters).");
+    QARN_MEANS(foundObject, "With `storeUsers`, where they are stored.");
 }
 
 namespace {

@@ -19,10 +19,28 @@ namespace QarnFramework::Events::Steps {
 QARN_CLASS(GridDirectionRotationStep, MoveWalkStep) {
     QARN_STORED(type, blockDiagonalRotation, rotateObject, targetObject, fade, time, wait, interpolate, interpolation);
     QARN_HOLDS(target);
+    QARN_MEANS(type,
+               "The grid direction the objects turn to: one of the grid's directions, or towards `targetObject`.");
+    QARN_MEANS(blockDiagonalRotation, "On a square grid, the objects turn only to the four sides, never diagonally.");
+    QARN_MEANS(rotateObject, "The objects turned about the vertical axis.");
+    QARN_MEANS(targetObject,
+               "With the Target `type`, the object turned towards, the first found; only combatants turn to it.");
+    QARN_MEANS(fade, "The turn takes `time`, the shortest way round; off, it is made at once.");
+    QARN_MEANS(time, "With `fade`, the seconds the turn takes.");
+    QARN_MEANS(wait, "With `fade`, the event waits until the turn is done.");
+    QARN_MEANS(interpolate, "With `fade`, the turn eases as `interpolation` says; off, it goes at an even pace.");
+    QARN_MEANS(interpolation, "With `interpolate`, how the turn eases in and out.");
 }
 
 QARN_CLASS(GridRotateToTargetStep, InstantStep) {
     QARN_STORED(userObject, targetObject, useCenter, useNearest, blockDiagonalRotation);
+    QARN_MEANS(userObject, "The combatants turned to face a grid direction; only in a grid battle.");
+    QARN_MEANS(targetObject,
+               "The objects turned towards: the first one, unless `useCenter` or `useNearest` say otherwise.");
+    QARN_MEANS(useCenter, "Each combatant turns towards the centre of the targets.");
+    QARN_MEANS(useNearest, "Without `useCenter`, each combatant turns towards the target nearest to it.");
+    QARN_MEANS(blockDiagonalRotation,
+               "On a square grid, the combatants turn only to the four sides, never diagonally.");
 }
 
 // Turning objects to grid directions

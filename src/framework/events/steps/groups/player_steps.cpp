@@ -23,14 +23,33 @@ namespace QarnFramework::Events::Steps {
 
 QARN_CLASS(CheckPlayerStep, ConditionStep) {
     QARN_STORED(checkObject, useObject, combatant);
+    QARN_MEANS(checkObject,
+               "Passes when the player is one of the combatants of `useObject`, in place of testing `combatant`.");
+    QARN_MEANS(useObject, "With `checkObject`, the combatants the player must be among.");
+    QARN_MEANS(combatant, "Without `checkObject`, the combatant (by its ID in the project) the player must be.");
 }
 
 QARN_CLASS(DestroyPlayerStep, InstantStep) {
     QARN_STORED(useMember, memberIndex, onlyBattle, all, fieldLeader, onlyFieldLeader);
+    QARN_MEANS(useMember,
+               "Destroys the object of the active group's member at `memberIndex`, in place of the player's.");
+    QARN_MEANS(memberIndex, "With `useMember`, the member's place in the group.");
+    QARN_MEANS(onlyBattle, "With `useMember`, counts only the group's battle members.");
+    QARN_MEANS(all, "Without `useMember`, destroys the objects of every member of the active group, the player's too.");
+    QARN_MEANS(fieldLeader,
+               "Without `useMember` or `all`, destroys the field leader's object, in place of the leader's.");
+    QARN_MEANS(onlyFieldLeader, "With `fieldLeader`, leaves the field leader when it is the battle leader too.");
 }
 
 QARN_CLASS(SetPlayerStep, InstantStep) {
     QARN_STORED(actor, usedObject, combatantID);
+    QARN_MEANS(
+        actor,
+        "The player becomes the last combatant of `usedObject`, in place of the active group's member `combatantID`.");
+    QARN_MEANS(usedObject, "With `actor`, the combatants the new player is taken from.");
+    QARN_MEANS(combatantID,
+               "Without `actor`, the combatant (by its ID in the project) whose member in the active group becomes the "
+               "player.");
 }
 
 QARN_CLASS(SpawnPlayerStep, InstantStep) {
@@ -55,10 +74,16 @@ QARN_CLASS(SpawnPlayerStep, InstantStep) {
 
 QARN_CLASS(SwitchPlayerStep, InstantStep) {
     QARN_STORED(previous, onlyBattle, notDead);
+    QARN_MEANS(previous, "Control goes to the member before the player; off, to the one after it.");
+    QARN_MEANS(onlyBattle, "Only the group's battle members are switched to.");
+    QARN_MEANS(notDead, "Dead members are passed over.");
 }
 
 QARN_CLASS(TeleportToStep, BaseEventStep) {
     QARN_STORED(teleport);
+    QARN_MEANS(teleport,
+               "The teleport used once the game event ends, which this step does at once; in another event nothing "
+               "happens but the end.");
 }
 
 void CheckPlayerStep::SetData(Ref<DataObject> data) {

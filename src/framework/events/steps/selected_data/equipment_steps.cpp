@@ -19,22 +19,50 @@ namespace QarnFramework::Events::Steps {
 
 QARN_CLASS(ChangeEquipStatusValueStep, BaseEventStep) {
     QARN_STORED(selectedData, statusValueID, changeOP, value);
+    QARN_MEANS(selectedData, "The selected data whose weapons and armour get the changed bonus.");
+    QARN_MEANS(statusValueID, "The status value whose bonus on each piece changes.");
+    QARN_MEANS(changeOP, "How `value` goes into the bonus: added, set and so on.");
+    QARN_MEANS(value, "The amount that goes into the bonus, cut to a whole number.");
 }
 
 QARN_CLASS(CheckEquipStatusValueStep, BaseEventCheckStep) {
     QARN_STORED(selectedData, needed, statusValueID, check, storeMatching, storeSelectedData, changeType);
+    QARN_MEANS(selectedData, "The selected data whose weapons and armour are tested.");
+    QARN_MEANS(needed, "Whether one piece or every piece must pass; with no pieces, all passes and one fails.");
+    QARN_MEANS(statusValueID, "The status value whose bonus on each piece is tested.");
+    QARN_MEANS(check, "How a piece's bonus is compared, and with what.");
+    QARN_MEANS(storeMatching,
+               "The pieces that pass are stored in `storeSelectedData`; with none held, one fails and all passes.");
+    QARN_MEANS(storeSelectedData, "With `storeMatching`, the selected data that gets the pieces that pass.");
+    QARN_MEANS(changeType, "With `storeMatching`, how they go into it: added, removed, set or cleared.");
 }
 
 QARN_CLASS(StoreEquipStatusValueStep, BaseEventStep) {
     QARN_STORED(selectedData, statusValueID, variableOrigin, key, floatOperator);
+    QARN_MEANS(selectedData, "The selected data whose first weapon or armour is read.");
+    QARN_MEANS(statusValueID, "The status value whose bonus on the piece is stored.");
+    QARN_MEANS(variableOrigin, "Whose variables get the bonus.");
+    QARN_MEANS(key, "The key of the number variable that gets it.");
+    QARN_MEANS(floatOperator, "How the bonus goes into the variable: set, added and so on.");
 }
 
 QARN_CLASS(EquipmentLevelUpStep, BaseEventStep) {
     QARN_STORED(selectedData, useSpend, usedObject);
+    QARN_MEANS(selectedData, "The selected data whose weapons and armour level up.");
+    QARN_MEANS(useSpend,
+               "The combatant spends its own experience on each piece, as far as it reaches; off, each piece gets what "
+               "it lacks for its next level.");
+    QARN_MEANS(usedObject, "The combatant, the first found, for whom the pieces level up; with none nothing changes.");
 }
 
 QARN_CLASS(AbilityLevelUpStep, BaseEventStep) {
     QARN_STORED(selectedData, useSpend, usedObject);
+    QARN_MEANS(selectedData, "The selected data whose abilities level up.");
+    QARN_MEANS(useSpend,
+               "The combatant spends its own experience on each ability, as far as it reaches; off, each ability gets "
+               "what it lacks for its next level.");
+    QARN_MEANS(usedObject,
+               "The combatant, the first found, for whom the abilities level up; with none nothing changes.");
 }
 
 namespace {

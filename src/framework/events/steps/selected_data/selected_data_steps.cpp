@@ -22,35 +22,83 @@ namespace QarnFramework::Events::Steps {
 
 QARN_CLASS(StoreSelectedDataContentStep, BaseEventCheckStep) {
     QARN_STORED(text, selectedData, variableOrigin, key);
+    QARN_MEANS(text,
+               "The text stored, in which `%n` stands for the first entry's name, `%sn` its short name, `%d` its "
+               "description, and `%tn`, `%tsn`, `%td` those of its type.");
+    QARN_MEANS(selectedData,
+               "The selected data whose first entry with a name is used; without one the failing exit follows.");
+    QARN_MEANS(variableOrigin, "Whose variables get the text.");
+    QARN_MEANS(key, "The key of the text variable that gets it.");
 }
 
 QARN_CLASS(StoreSelectedDataGUIDStep, BaseEventCheckStep) {
     QARN_STORED(selectedData, variableOrigin, key);
+    QARN_MEANS(selectedData,
+               "The selected data whose first entry with a GUID is used; without one the failing exit follows.");
+    QARN_MEANS(variableOrigin, "Whose variables get the GUID.");
+    QARN_MEANS(key, "The key of the text variable that gets the GUID.");
 }
 
 QARN_CLASS(StoreSelectedDataIDStep, BaseEventCheckStep) {
     QARN_STORED(selectedData, variableOrigin, key, floatOperator);
+    QARN_MEANS(
+        selectedData,
+        "The selected data whose first entry's ID in the project is stored; without one the failing exit follows.");
+    QARN_MEANS(variableOrigin, "Whose variables get the ID.");
+    QARN_MEANS(key, "The key of the number variable that gets the ID.");
+    QARN_MEANS(floatOperator, "How the ID goes into the variable: set, added and so on.");
 }
 
 QARN_CLASS(StoreSelectedDataQuantityStep, BaseEventStep) {
     QARN_STORED(selectedData, variableOrigin, key, floatOperator);
+    QARN_MEANS(selectedData, "The selected data whose entries' quantities are summed.");
+    QARN_MEANS(variableOrigin, "Whose variables get the sum.");
+    QARN_MEANS(key, "The key of the number variable that gets the sum.");
+    QARN_MEANS(floatOperator, "How the sum goes into the variable: set, added and so on.");
 }
 
 QARN_CLASS(ChangeSelectedDataNameStep, BaseEventStep) {
     QARN_STORED(selectedData, reset, useLanguage, name, languageName, setVariableTextCodes, variableOrigin);
+    QARN_MEANS(selectedData,
+               "The selected data whose renameable entries (combatants, items and the like) get the name.");
+    QARN_MEANS(reset, "Gives the entries back their own names.");
+    QARN_MEANS(useLanguage, "The name is taken from `languageName` in the game's language, in place of `name`.");
+    QARN_MEANS(name, "Without `useLanguage`, the new name.");
+    QARN_MEANS(languageName, "With `useLanguage`, the new name in each language; a missing language takes the first.");
+    QARN_MEANS(
+        setVariableTextCodes,
+        "Variable text codes in the name are replaced by the values of the first variables of `variableOrigin`.");
+    QARN_MEANS(variableOrigin, "With `setVariableTextCodes`, whose variables fill in the codes.");
 }
 
 QARN_CLASS(ChangeSelectedDataDescriptionStep, BaseEventStep) {
     QARN_STORED(selectedData, reset, useLanguage, description, languageDescription, setVariableTextCodes,
                 variableOrigin);
+    QARN_MEANS(selectedData, "The selected data whose renameable entries get the description.");
+    QARN_MEANS(reset, "Gives the entries back their own descriptions.");
+    QARN_MEANS(
+        useLanguage,
+        "The description is taken from `languageDescription` in the game's language, in place of `description`.");
+    QARN_MEANS(description, "Without `useLanguage`, the new description.");
+    QARN_MEANS(languageDescription,
+               "With `useLanguage`, the new description in each language; a missing language takes the first.");
+    QARN_MEANS(setVariableTextCodes,
+               "Variable text codes in the description are replaced by the values of the first variables of "
+               "`variableOrigin`.");
+    QARN_MEANS(variableOrigin, "With `setVariableTextCodes`, whose variables fill in the codes.");
 }
 
 QARN_CLASS(SelectedDataCountStep, BaseEventCheckStep) {
     QARN_STORED(selectedData, check);
+    QARN_MEANS(selectedData, "The selected data whose entries are counted.");
+    QARN_MEANS(check, "How the number of entries is compared, and with what.");
 }
 
 QARN_CLASS(ClearSelectedDataStep, BaseEventStep) {
     QARN_STORED(all, selectedKey, selectedDataOrigin);
+    QARN_MEANS(all, "Clears every key of the selected data, not only `selectedKey`.");
+    QARN_MEANS(selectedKey, "Without `all`, the key cleared.");
+    QARN_MEANS(selectedDataOrigin, "Whose selected data is cleared.");
 }
 
 namespace {

@@ -38,37 +38,148 @@ namespace QarnFramework::Events::Steps {
 QARN_CLASS(SelectCombatantStep, BaseSelectionStep) {
     QARN_STORED(allCombatants, combatantScope, useRandom, selectCombatant, usedObject, useRequirements, isEnemy,
                 enemyObject, requirement);
+    QARN_MEANS(allCombatants,
+               "Takes every chosen combatant (or their groups' members, as `combatantScope` says) that meets the "
+               "requirements, not only the first.");
+    QARN_MEANS(combatantScope,
+               "With `allCombatants`, who is taken: the chosen combatants themselves, or the battle members, the whole "
+               "group, the members not in battle or the battle reserve of their groups.");
+    QARN_MEANS(useRandom,
+               "With `allCombatants` and a group `combatantScope`, only one of them, drawn at random, is taken.");
+    QARN_MEANS(selectCombatant,
+               "What is stored for each combatant taken: the combatant itself, or its group's or own selected target, "
+               "last targets, attackers, killer or linked combatants.");
+    QARN_MEANS(usedObject, "The combatants chosen from.");
+    QARN_MEANS(useRequirements, "Only combatants that meet `requirement` are taken.");
+    QARN_MEANS(isEnemy,
+               "With `useRequirements`, keeps only the enemies (or only the allies) of the first of `enemyObject`; "
+               "ignore keeps both.");
+    QARN_MEANS(enemyObject, "With `isEnemy`, the combatant whose enemies or allies count.");
+    QARN_MEANS(requirement, "With `useRequirements`, the requirements a combatant must meet.");
 }
 
 QARN_CLASS(SelectAbilityStep, BaseSelectionStep) {
     QARN_STORED(createAbility, allAbilities, useableIn, addTemporary, limitAbilityType, abilityTypeID, useSubTypes,
                 ability, allCombatants, combatantScope, usedObject);
+    QARN_MEANS(createAbility,
+               "Stores a new copy of `ability`, learned by nobody, in place of looking at the combatants.");
+    QARN_MEANS(allAbilities, "Stores all the combatants' abilities that fit, not only `ability`.");
+    QARN_MEANS(useableIn, "With `allAbilities`, only abilities usable in battle, on the field, or both.");
+    QARN_MEANS(addTemporary, "With `allAbilities`, temporary abilities are stored too.");
+    QARN_MEANS(limitAbilityType, "With `allAbilities`, only abilities of the ability type `abilityTypeID`.");
+    QARN_MEANS(abilityTypeID, "With `limitAbilityType`, the ability type.");
+    QARN_MEANS(useSubTypes, "With `limitAbilityType`, abilities of the type's sub-types too.");
+    QARN_MEANS(ability,
+               "Without `allAbilities`, the ability stored, as the combatant has learned it; with `createAbility`, the "
+               "one made.");
+    QARN_MEANS(allCombatants,
+               "Takes the content of every chosen combatant (or their groups' members, as `combatantScope` says), not "
+               "only of the first.");
+    QARN_MEANS(combatantScope,
+               "With `allCombatants`, whose content counts: the chosen combatants themselves, or the battle members, "
+               "the whole group, the members not in battle or the battle reserve of their groups.");
+    QARN_MEANS(usedObject,
+               "The combatants whose abilities are stored; without `allCombatants`, the first that has one.");
 }
 
 QARN_CLASS(SelectBaseAttackStep, BaseSelectionStep) {
     QARN_STORED(attackScope, attackIndex, allCombatants, combatantScope, usedObject);
+    QARN_MEANS(attackScope,
+               "Which base attack: the one the combatant uses now, the one at `attackIndex`, or all of them.");
+    QARN_MEANS(attackIndex, "With the Index `attackScope`, the index of the base attack, cut to a whole number.");
+    QARN_MEANS(allCombatants,
+               "Takes the content of every chosen combatant (or their groups' members, as `combatantScope` says), not "
+               "only of the first.");
+    QARN_MEANS(combatantScope,
+               "With `allCombatants`, whose content counts: the chosen combatants themselves, or the battle members, "
+               "the whole group, the members not in battle or the battle reserve of their groups.");
+    QARN_MEANS(usedObject, "The combatants whose base attacks are stored.");
 }
 
 QARN_CLASS(SelectCounterAttackStep, BaseSelectionStep) {
     QARN_STORED(allCombatants, combatantScope, usedObject);
+    QARN_MEANS(allCombatants,
+               "Takes the content of every chosen combatant (or their groups' members, as `combatantScope` says), not "
+               "only of the first.");
+    QARN_MEANS(combatantScope,
+               "With `allCombatants`, whose content counts: the chosen combatants themselves, or the battle members, "
+               "the whole group, the members not in battle or the battle reserve of their groups.");
+    QARN_MEANS(usedObject, "The combatants whose counter attack is stored.");
 }
 
 QARN_CLASS(SelectEquipmentStep, BaseSelectionStep) {
     QARN_STORED(fromWorldObject, fromObject, selectViewerObject, allEquipment, equipmentPartID, limitItemType,
                 itemTypeID, useSubTypes, allCombatants, combatantScope, usedObject, useFilter, condition);
+    QARN_MEANS(fromWorldObject,
+               "Stores the equipment that the objects of `fromObject` (or their children) stand for, such as dropped "
+               "pieces, in place of what combatants wear.");
+    QARN_MEANS(fromObject, "With `fromWorldObject`, the objects looked at.");
+    QARN_MEANS(selectViewerObject, "Stores the model objects showing the pieces, in place of the pieces.");
+    QARN_MEANS(allEquipment, "Stores what is worn on every equipment part, not only on `equipmentPartID`.");
+    QARN_MEANS(equipmentPartID, "Without `allEquipment`, the equipment part whose worn piece is stored.");
+    QARN_MEANS(limitItemType, "Only pieces of the item type `itemTypeID`.");
+    QARN_MEANS(itemTypeID, "With `limitItemType`, the item type.");
+    QARN_MEANS(useSubTypes, "With `limitItemType`, pieces of the type's sub-types too.");
+    QARN_MEANS(allCombatants,
+               "Takes the content of every chosen combatant (or their groups' members, as `combatantScope` says), not "
+               "only of the first.");
+    QARN_MEANS(combatantScope,
+               "With `allCombatants`, whose content counts: the chosen combatants themselves, or the battle members, "
+               "the whole group, the members not in battle or the battle reserve of their groups.");
+    QARN_MEANS(usedObject, "The combatants whose worn equipment is stored; without `allCombatants`, only the first.");
+    QARN_MEANS(useFilter, "Only pieces whose own variables meet `condition`; a piece without variables fails.");
+    QARN_MEANS(condition, "With `useFilter`, the variable conditions a piece must meet.");
 }
 
 QARN_CLASS(SelectItemStep, BaseSelectionStep) {
     QARN_STORED(createItem, allItems, inventoryAccess, limitItemType, itemTypeID, useSubTypes, item, allCombatants,
                 combatantScope, usedObject, useFilter, condition);
+    QARN_MEANS(createItem, "Stores new things made from `item`, held by nobody, in place of looking in inventories.");
+    QARN_MEANS(
+        allItems,
+        "Stores everything in the inventories that fits, as `inventoryAccess` says, not only the entries of `item`.");
+    QARN_MEANS(inventoryAccess,
+               "With `allItems`, which kinds of things are taken: items, weapons, armour, money, AI and recipes.");
+    QARN_MEANS(limitItemType, "With `allItems`, only things of the item type `itemTypeID`.");
+    QARN_MEANS(itemTypeID, "With `limitItemType`, the item type.");
+    QARN_MEANS(useSubTypes, "With `limitItemType`, things of the type's sub-types too.");
+    QARN_MEANS(item,
+               "Without `allItems`, the things looked for in the inventories (each with its quantity and chance); with "
+               "`createItem`, those made.");
+    QARN_MEANS(allCombatants,
+               "Looks in the inventories of every chosen combatant (or their groups' members, as `combatantScope` "
+               "says), each shared inventory once.");
+    QARN_MEANS(combatantScope,
+               "With `allCombatants` and inventories of their own, whose inventories: the chosen combatants', or those "
+               "of their groups' battle members, whole group and so on.");
+    QARN_MEANS(usedObject, "The combatants whose inventories are looked in; without `allCombatants`, only the first.");
+    QARN_MEANS(useFilter,
+               "Only items and equipment whose own variables meet `condition`; others, such as money, pass.");
+    QARN_MEANS(condition, "With `useFilter`, the variable conditions an item must meet.");
 }
 
 QARN_CLASS(SelectShortcutSlotStep, BaseSelectionStep) {
     QARN_STORED(isGroupShortcut, listIndex, startIndex, endIndex, allCombatants, combatantScope, usedObject);
+    QARN_MEANS(isGroupShortcut, "Takes the slots of the combatant's group's shortcuts, in place of its own.");
+    QARN_MEANS(listIndex, "The shortcut list the slots are taken from.");
+    QARN_MEANS(startIndex, "The first slot taken; the range goes from the lower of the two ends to the higher.");
+    QARN_MEANS(endIndex, "The last slot taken; a range too wide to walk is refused with a warning.");
+    QARN_MEANS(allCombatants,
+               "Takes the content of every chosen combatant (or their groups' members, as `combatantScope` says), not "
+               "only of the first.");
+    QARN_MEANS(combatantScope,
+               "With `allCombatants`, whose content counts: the chosen combatants themselves, or the battle members, "
+               "the whole group, the members not in battle or the battle reserve of their groups.");
+    QARN_MEANS(usedObject,
+               "The combatants whose filled shortcut slots are stored; without `allCombatants`, only the first.");
 }
 
 QARN_CLASS(SelectLootStep, BaseSelectionStep) {
     QARN_STORED(looterObject, usedObject, useLoot, lootID);
+    QARN_MEANS(looterObject, "The combatant who would get the loot, the first found; its luck and the like count.");
+    QARN_MEANS(usedObject, "The combatant the loot comes from, the first found; with none nothing is stored.");
+    QARN_MEANS(useLoot, "Draws the loot table `lootID`, in place of the combatant's own loot.");
+    QARN_MEANS(lootID, "With `useLoot`, the loot table drawn.");
 }
 
 namespace {

@@ -33,10 +33,23 @@ namespace QarnFramework::Events::Steps {
 
 QARN_CLASS(SelectWorldObjectStep, BaseSelectionStep) {
     QARN_STORED(all, usedObject, useFilter, condition);
+    QARN_MEANS(all, "Stores every object of `usedObject` (that passes the filter); off, only the first.");
+    QARN_MEANS(usedObject, "The objects that go into the selected data.");
+    QARN_MEANS(useFilter,
+               "Only objects whose object variables (in them or their children) meet `condition` are stored; each one "
+               "that does is stored in turn, even without `all`.");
+    QARN_MEANS(condition, "With `useFilter`, the variable conditions an object must meet.");
 }
 
 QARN_CLASS(SelectComponentStep, BaseSelectionStep) {
     QARN_STORED(name, all, usedObject, useFilter, condition);
+    QARN_MEANS(name, "The class name of the component stored from each object; an object without one is passed over.");
+    QARN_MEANS(all, "Stores the component of every object; off, only the first found, unless `useFilter` is on.");
+    QARN_MEANS(usedObject, "The objects whose components go into the selected data.");
+    QARN_MEANS(useFilter,
+               "Only objects whose object variables (in them or their children) meet `condition` count; each one that "
+               "does is stored in turn.");
+    QARN_MEANS(condition, "With `useFilter`, the variable conditions an object must meet.");
 }
 
 QARN_CLASS(BaseSceneSearchStep, BaseEventCheckStep) {
@@ -63,19 +76,41 @@ QARN_CLASS(BaseSceneSearchStep, BaseEventCheckStep) {
 
 QARN_CLASS(SelectGUIDStep, BaseSceneSearchStep) {
     QARN_STORED(guid);
+    QARN_MEANS(guid, "The GUID looked for; an empty one finds nothing.");
 }
 
 QARN_CLASS(SelectIDStep, BaseSceneSearchStep) {
     QARN_STORED(id);
+    QARN_MEANS(id,
+               "The ID in the project looked for: the first combatant, ability, item or the like with it is found.");
 }
 
 QARN_CLASS(SelectQuestStep, BaseSelectionStep) {
     QARN_STORED(useAvailableQuests, ignoreRequirements, addInactive, addActive, addFinished, addFailed, limitQuestType,
                 questTypeID, useSubTypes);
+    QARN_MEANS(useAvailableQuests,
+               "Stores the quests the player could take now, not yet in the journal; off, quests in the journal by "
+               "their status.");
+    QARN_MEANS(ignoreRequirements,
+               "With `useAvailableQuests`, quests whose requirements the active leader does not meet are stored too.");
+    QARN_MEANS(addInactive, "Without `useAvailableQuests`, inactive quests in the journal are stored.");
+    QARN_MEANS(addActive, "Without `useAvailableQuests`, active quests are stored.");
+    QARN_MEANS(addFinished, "Without `useAvailableQuests`, finished quests are stored.");
+    QARN_MEANS(addFailed, "Without `useAvailableQuests`, failed quests are stored.");
+    QARN_MEANS(limitQuestType, "Only quests of the quest type `questTypeID` are stored.");
+    QARN_MEANS(questTypeID, "With `limitQuestType`, the quest type.");
+    QARN_MEANS(useSubTypes, "With `limitQuestType`, quests of the type's sub-types are stored too.");
 }
 
 QARN_CLASS(SelectSelectedDataStep, BaseEventCheckStep) {
     QARN_STORED(storeSelectedData, changeType, sourceSelectedData, selectionType, remove);
+    QARN_MEANS(storeSelectedData, "The selected data the entries go into.");
+    QARN_MEANS(changeType,
+               "How they go in: added, removed, set, or the key cleared (which takes nothing from the source).");
+    QARN_MEANS(sourceSelectedData,
+               "The selected data the entries are taken from; when it holds none the failing exit follows.");
+    QARN_MEANS(selectionType, "Which entries are taken: all, the first, the last, or one at random.");
+    QARN_MEANS(remove, "The entries taken are removed from `sourceSelectedData`.");
 }
 
 namespace {

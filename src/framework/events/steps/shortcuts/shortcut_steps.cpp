@@ -18,18 +18,45 @@ namespace QarnFramework::Events::Steps {
 
 QARN_CLASS(ChangeShortcutStep, InstantStep) {
     QARN_STORED(usedObject, useSelectedData, selectedData, slot, shortcut);
+    QARN_MEANS(usedObject, "The combatants whose shortcut slots change.");
+    QARN_MEANS(
+        useSelectedData,
+        "Puts the first shortcut held in `selectedData` into `slot`, in place of the assignments of `shortcut`.");
+    QARN_MEANS(selectedData,
+               "With `useSelectedData`, the selected data whose first shortcut (or first battle action's) is used; "
+               "with none, the slot is emptied.");
+    QARN_MEANS(
+        slot,
+        "With `useSelectedData`, the shortcut slot filled: which list and which place, of the combatant or its group.");
+    QARN_MEANS(
+        shortcut,
+        "Without `useSelectedData`, the assignments made, each putting an ability, item or the like into a slot.");
 }
 
 QARN_CLASS(CheckShortcutStep, ConditionStep) {
     QARN_STORED(usedObject, useSelectedData, selectedData, slot, shortcut);
+    QARN_MEANS(usedObject, "The combatants tested; `next` follows when any of them passes.");
+    QARN_MEANS(useSelectedData,
+               "Tests that `slot` holds the first shortcut of `selectedData`, in place of `shortcut`.");
+    QARN_MEANS(selectedData, "With `useSelectedData`, the selected data whose first shortcut the slot must hold.");
+    QARN_MEANS(slot, "With `useSelectedData`, the shortcut slot tested.");
+    QARN_MEANS(shortcut, "Without `useSelectedData`, the slot and what it must hold.");
 }
 
 QARN_CLASS(ChangeShortcutListStep, InstantStep) {
     QARN_STORED(usedObject, isGroupShortcut, change, index, loop);
+    QARN_MEANS(usedObject, "The combatants whose current shortcut list changes.");
+    QARN_MEANS(isGroupShortcut,
+               "Changes the list of the combatant's group's shortcuts, in place of the combatant's own.");
+    QARN_MEANS(change, "Goes to the next list, the previous one, or the list at `index`.");
+    QARN_MEANS(index, "With the Defined Index `change`, the index of the list, cut to a whole number.");
+    QARN_MEANS(loop, "Going past the last list starts again at the first, and before the first at the last.");
 }
 
 QARN_CLASS(AutoArrangeShortcutsStep, InstantStep) {
     QARN_STORED(usedObject, groupShortcuts);
+    QARN_MEANS(usedObject, "The combatants whose shortcut slots are arranged anew, as the shortcut settings say.");
+    QARN_MEANS(groupShortcuts, "Arranges the group's shortcut slots, in place of the combatant's own.");
 }
 
 namespace {

@@ -14,10 +14,20 @@ namespace QarnFramework::Events::Steps {
 
 QARN_CLASS(CheckStatusStep, BaseEventCheckStep) {
     QARN_STORED(usedObject, wholeGroup, onlyBattle, storeCombatants, foundObject, needed, req);
+    QARN_MEANS(usedObject, "The combatants tested; every one must pass, and with none found the test fails.");
+    QARN_MEANS(wholeGroup, "Tests every member of each chosen combatant's group, not only the combatant.");
+    QARN_MEANS(onlyBattle, "With `wholeGroup`, only the group's battle members are tested.");
+    QARN_MEANS(storeCombatants, "Stores the objects of the combatants that pass, whatever the test's outcome.");
+    QARN_MEANS(foundObject, "With `storeCombatants`, where they are stored.");
+    QARN_MEANS(needed, "Whether one of `req` or all of them must be met by a combatant.");
+    QARN_MEANS(req, "The status requirements tested: status values, effects, levels, classes and the like.");
 }
 
 QARN_CLASS(StatusForkStep, ForkStep) {
     QARN_STORED(usedObject, req);
+    QARN_MEANS(usedObject,
+               "The combatants tested in turn; the first that meets one of `req` decides, else `next` follows.");
+    QARN_MEANS(req, "The requirements tested in order, each with its own exit; the first met is followed.");
 }
 
 void CheckStatusStep::SetData(Ref<DataObject> data) {

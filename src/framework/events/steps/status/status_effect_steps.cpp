@@ -14,10 +14,26 @@ namespace QarnFramework::Events::Steps {
 
 QARN_CLASS(ChangeStatusEffectStep, InstantStep) {
     QARN_STORED(usedObject, wholeGroup, onlyBattle, useSeparateUser, userObject, effect);
+    QARN_MEANS(usedObject, "The combatants whose status effects change.");
+    QARN_MEANS(wholeGroup, "Every member of each chosen combatant's group changes too.");
+    QARN_MEANS(onlyBattle, "With `wholeGroup`, only the group's battle members change.");
+    QARN_MEANS(useSeparateUser,
+               "The first combatant of `userObject` casts the effects; off, each combatant casts them on itself.");
+    QARN_MEANS(userObject, "With `useSeparateUser`, the combatant who casts the effects.");
+    QARN_MEANS(effect, "The status effects added, removed or toggled, each with its chance.");
 }
 
 QARN_CLASS(ChangeEffectDurationStep, InstantStep) {
     QARN_STORED(usedObject, all, useType, typeID, effectID, floatOperator, value);
+    QARN_MEANS(usedObject, "The combatants whose applied status effects' durations change.");
+    QARN_MEANS(all, "Every applied effect changes, not only those of `typeID` or `effectID`.");
+    QARN_MEANS(useType,
+               "Without `all`, the effects of the status effect type `typeID` change, in place of `effectID`.");
+    QARN_MEANS(typeID, "With `useType`, the status effect type whose effects change.");
+    QARN_MEANS(effectID, "Without `all` or `useType`, the status effect whose duration changes.");
+    QARN_MEANS(floatOperator,
+               "How `value` goes into the duration: added, set and so on; an effect whose duration runs out ends.");
+    QARN_MEANS(value, "The turns or seconds that go into the duration, as the effect counts it.");
 }
 
 void ChangeStatusEffectStep::SetData(Ref<DataObject> data) {

@@ -24,38 +24,70 @@ namespace QarnFramework::Events::Steps {
 
 QARN_CLASS(AddToItemBoxStep, InstantStep) {
     QARN_STORED(all, name, useAddType, useSelectedData, selectedData, item);
+    QARN_MEANS(all, "Adds to every kept item box, not only the box `name`.");
+    QARN_MEANS(name, "Without `all`, the ID of the item box added to.");
+    QARN_MEANS(
+        useAddType,
+        "Things stack with what the box holds as their own add type says; off, each is added as an entry of its own.");
+    QARN_MEANS(useSelectedData, "Adds the things held in `selectedData`, in place of `item`.");
+    QARN_MEANS(selectedData, "With `useSelectedData`, the selected data whose things are added.");
+    QARN_MEANS(item, "Without `useSelectedData`, what is added, each entry with its quantity and chance.");
 }
 
 QARN_CLASS(RemoveFromItemBoxStep, InstantStep) {
     QARN_STORED(all, name, useSelectedData, selectedData, item);
+    QARN_MEANS(all, "Removes from every kept item box, not only the box `name`.");
+    QARN_MEANS(name, "Without `all`, the ID of the item box removed from.");
+    QARN_MEANS(useSelectedData, "Removes the things held in `selectedData`, in place of `item`.");
+    QARN_MEANS(selectedData, "With `useSelectedData`, the selected data whose things are removed.");
+    QARN_MEANS(item, "Without `useSelectedData`, what is removed, each entry with its quantity and chance.");
 }
 
 QARN_CLASS(RemoveItemBoxDataStep, InstantStep) {
     QARN_STORED(all, name, empty);
+    QARN_MEANS(all, "Works on every kept item box, not only the box `name`.");
+    QARN_MEANS(name, "Without `all`, the ID of the item box.");
+    QARN_MEANS(empty, "Keeps the box but empties it; off, forgets it, so that it starts afresh.");
 }
 
 QARN_CLASS(ChangeItemBoxIDStep, InstantStep) {
     QARN_STORED(boxID, onObject);
+    QARN_MEANS(boxID, "The new box ID of the item collectors; boxes with the same ID share their contents.");
+    QARN_MEANS(onObject, "The objects whose item collectors (of the box kind) get the new ID.");
 }
 
 QARN_CLASS(ChangeItemBoxLimitStep, InstantStep) {
     QARN_STORED(boxID, op, value, rounding);
+    QARN_MEANS(boxID, "The ID of the kept item box whose space limit changes; with none kept nothing changes.");
+    QARN_MEANS(op, "How `value` goes into the limit: added, set and so on.");
+    QARN_MEANS(value, "The amount that goes into the limit.");
+    QARN_MEANS(rounding, "How the new limit is rounded.");
 }
 
 QARN_CLASS(CheckItemBoxLimitStep, ConditionStep) {
     QARN_STORED(boxID, check);
+    QARN_MEANS(boxID, "The ID of the kept item box whose space limit is tested; with none kept the test fails.");
+    QARN_MEANS(check, "How the space limit is compared, and with what.");
 }
 
 QARN_CLASS(CheckItemBoxStep, ConditionStep) {
     QARN_STORED(name, check);
+    QARN_MEANS(name, "The ID of the item box whose contents are counted.");
+    QARN_MEANS(check, "How the number of things in the box is compared, and with what.");
 }
 
 QARN_CLASS(StoreItemBoxStep, InstantStep) {
     QARN_STORED(boxID, fileName, fileSettings);
+    QARN_MEANS(boxID, "The ID of the item box whose contents are written; a box not kept writes an empty one.");
+    QARN_MEANS(fileName, "The name the contents are written under.");
+    QARN_MEANS(fileSettings, "Where the contents are written: a file, the preferences, or by custom methods.");
 }
 
 QARN_CLASS(LoadItemBoxStep, InstantStep) {
     QARN_STORED(boxID, fileName, fileSettings);
+    QARN_MEANS(boxID, "The ID of the item box whose contents are replaced by those read.");
+    QARN_MEANS(fileName, "The name the contents are read from; nothing there changes nothing.");
+    QARN_MEANS(fileSettings, "Where the contents are read from: a file, the preferences, or by custom methods.");
 }
 
 namespace {

@@ -23,40 +23,88 @@ namespace QarnFramework::Events::Steps {
 
 QARN_CLASS(OpenShopStep, BaseEventCheckStep) {
     QARN_STORED(shopID, sceneID, useFaction, factionID);
+    QARN_MEANS(shopID,
+               "The shop opened; `next` follows when the player bought something, the other exit when not or outside a "
+               "game event.");
+    QARN_MEANS(sceneID,
+               "With a shop that keeps its stock, the key under which it is kept between visits; the same key gives "
+               "the same stock.");
+    QARN_MEANS(useFaction,
+               "The shop belongs to the faction `factionID`: for a player group of another faction, that faction's "
+               "price changes apply.");
+    QARN_MEANS(factionID, "With `useFaction`, the faction the shop trades for.");
 }
 
 QARN_CLASS(CloseShopStep, InstantStep) {
     QARN_STORED(all, shopID);
+    QARN_MEANS(all, "Closes every open shop, not only `shopID`.");
+    QARN_MEANS(shopID, "Without `all`, the shop closed.");
 }
 
 QARN_CLASS(IsShopOpenStep, ConditionStep) {
     QARN_STORED(any, shopID);
+    QARN_MEANS(any, "Passes when any shop is open, not only `shopID`.");
+    QARN_MEANS(shopID, "Without `any`, the shop that must be open.");
 }
 
 QARN_CLASS(IsShopDataStoredStep, ConditionStep) {
     QARN_STORED(sceneID);
+    QARN_MEANS(sceneID, "The key of the kept shop stock; `next` follows when stock is kept under it.");
 }
 
 QARN_CLASS(ClearShopDataStep, InstantStep) {
     QARN_STORED(empty, sceneID);
+    QARN_MEANS(empty,
+               "Keeps the stock under the key but empties it; off, forgets it, so the shop starts afresh next time.");
+    QARN_MEANS(sceneID, "The key of the kept shop stock.");
 }
 
 QARN_CLASS(ChangeShopLimitStep, InstantStep) {
     QARN_STORED(sceneID, op, value, rounding);
+    QARN_MEANS(sceneID, "The key of the kept shop stock whose space limit changes; with none kept nothing changes.");
+    QARN_MEANS(op, "How `value` goes into the limit: added, set and so on.");
+    QARN_MEANS(value, "The amount that goes into the limit.");
+    QARN_MEANS(rounding, "How the new limit is rounded.");
 }
 
 QARN_CLASS(CheckShopLimitStep, ConditionStep) {
     QARN_STORED(sceneID, check);
+    QARN_MEANS(sceneID, "The key of the kept shop stock whose space limit is tested; with none kept the test fails.");
+    QARN_MEANS(check, "How the space limit is compared, and with what.");
 }
 
 QARN_CLASS(CheckShopStockStep, ConditionStep) {
     QARN_STORED(sceneID, useItems, useWeapons, useArmors, useAbilities, useCombatants, useAIBehaviours, useAIRulesets,
                 useCraftingRecipes, check);
+    QARN_MEANS(sceneID, "The key of the kept shop stock counted; with none kept the count is 0.");
+    QARN_MEANS(useItems, "Items in the stock count.");
+    QARN_MEANS(useWeapons, "Weapons in the stock count.");
+    QARN_MEANS(useArmors, "Armour in the stock counts.");
+    QARN_MEANS(useAbilities, "Abilities in the stock count.");
+    QARN_MEANS(useCombatants, "Combatants in the stock count.");
+    QARN_MEANS(useAIBehaviours, "AI behaviours in the stock count.");
+    QARN_MEANS(useAIRulesets, "AI rulesets in the stock count.");
+    QARN_MEANS(useCraftingRecipes, "Crafting recipes in the stock count.");
+    QARN_MEANS(check, "How the number of offers that count is compared, and with what.");
 }
 
 QARN_CLASS(AddToShopStep, InstantStep) {
     QARN_STORED(sceneID, addFromShop, shopID, lootRandom, lootID, item, weapon, armor, ability, combatant, aiBehaviour,
                 aiRuleset, craftingRecipe);
+    QARN_MEANS(sceneID, "The key of the kept shop stock the offers are added to; a stock is made when none is kept.");
+    QARN_MEANS(addFromShop, "Adds the offers of the shop `shopID` too.");
+    QARN_MEANS(shopID, "With `addFromShop`, the shop whose offers are added.");
+    QARN_MEANS(lootRandom, "Draws one of `lootID` at random, in place of using them all.");
+    QARN_MEANS(lootID,
+               "Loot tables drawn for the active leader; the items, equipment, AI and recipes drawn are offered.");
+    QARN_MEANS(item, "Items offered, with their quantities and prices.");
+    QARN_MEANS(weapon, "Weapons offered, with their quantities and prices.");
+    QARN_MEANS(armor, "Armour offered, with its quantities and prices.");
+    QARN_MEANS(ability, "Abilities offered.");
+    QARN_MEANS(combatant, "Combatants offered.");
+    QARN_MEANS(aiBehaviour, "AI behaviours offered.");
+    QARN_MEANS(aiRuleset, "AI rulesets offered.");
+    QARN_MEANS(craftingRecipe, "Crafting recipes offered.");
 }
 
 namespace {
