@@ -73,6 +73,8 @@ expect scene-key scenes/village.scene 's/"fieldOfView"/"fieldOfVeiw"/' \
     '^\[error\] scenes/village\.scene:12:57: "Main Camera", Camera\.fieldOfVeiw: Camera has no such field; did you mean "fieldOfView"\?$'
 expect clip models/character.animator 's/"clipName": "Walk"/"clipName": "Walkk"/' \
     '^\[warning\] models/character\.animator:6:36: layers\[0\]\.states "Walk", clipName: models/hero\.glb, models/merchant\.glb, models/villager\.glb and models/wolf\.glb have no clip called "Walkk", so the state poses nothing; did you mean "Walk"\? \(their clips: Idle, Walk, Attack, Hurt, Death\)$' check
+expect inline-clip models/hero.model 's#"graph": "models/character.animator"#"graph": {"layers": [{"states": [{"name": "Idle", "clipName": "Idel"}]}]}#' \
+    '^\[warning\] models/hero\.model: "Figure", Animator\.graph\.layers\[0\]\.states\[0\]\.clipName: models/hero\.glb has no clip called "Idel", so the state poses nothing \(its clips: Idle, Walk, Attack, Hurt, Death\)$' check
 
 expect enum data/items.xml '4s/inventoryAddType="1"/inventoryAddType="AutoStack"/' \
     "^\[error\] The data file 'items' is damaged; only what comes before the damage is used\. \(data/items\.xml:4:4: inventoryAddType=\"AutoStack\": \"AutoStack\" is written as its number, 1 \(InventoryAddType: 0 Add, 1 AutoStack, 2 AutoSplit\)\)$"

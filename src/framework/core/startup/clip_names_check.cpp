@@ -26,7 +26,7 @@ std::string Listed(const List<std::string>& names) {
 
 }  // namespace
 
-void ClipNamesCheck::Gather(const Ref<Engine::Animator>& animator) {
+void ClipNamesCheck::Gather(const Ref<Engine::Animator>& animator, const std::string& file) {
     const Ref<Engine::AnimatorGraph> graph = animator->graph;
     if (!graph) {
         return;
@@ -47,7 +47,8 @@ void ClipNamesCheck::Gather(const Ref<Engine::Animator>& animator) {
         clips.AddUnique(clip->Name());
     }
     const std::string graphPath = Engine::Assets::PathOf(graph);
-    const std::string modelPath = Engine::Assets::PathOf(model);
+    const std::string modelFile = Engine::Assets::PathOf(model);
+    const std::string modelPath = modelFile.empty() ? "the model" : modelFile;
     for (int layer = 0; layer < graph->layers.Count(); ++layer) {
         const auto& states = graph->layers[layer]->states;
         for (int index = 0; index < states.Count(); ++index) {
@@ -55,12 +56,13 @@ void ClipNamesCheck::Gather(const Ref<Engine::Animator>& animator) {
             if (state.clip || state.clipName.empty() || clips.Contains(state.clipName)) {
                 continue;
             }
+            const std::string owner = file + ": \"" + animator->Object()->Name() + "\", Animator.graph";
             int known = missing.FindIndex([&](const Missing& entry) {
-                return entry.graphPath == graphPath && entry.layer == layer && entry.state == index;
+                return entry.graph == graph && entry.layer == layer && entry.state == index;
             });
             if (known < 0) {
                 known = missing.Count();
-                missing.Add({graphPath, layer, index, state.clipName, {}, {}});
+                missing.Add({graph, graphPath, owner, layer, index, state.clipName, {}, {}});
             }
             missing[known].models.AddUnique(modelPath);
             for (const std::string& clip : clips) {
@@ -76,15 +78,17 @@ List<std::string> ClipNamesCheck::Findings() const {
         entry.models.Sort();
         const std::string location =
             "layers[" + ToString(entry.layer) + "].states[" + ToString(entry.state) + "].clipName";
-        std::string where = entry.graphPath + ": " + location;
+        std::string where = entry.graphPath.empty() ? entry.owner + "." + location : entry.graphPath + ": " + location;
         try {
-            Engine::Assets::Library()->Open(entry.graphPath, [&](const Engine::AssetFile& file) {
-                if (const auto place = Engine::JsonPlace::Find(file.Bytes(), location)) {
-                    where = entry.graphPath + ":" + ToString(place->line) + ":" + ToString(place->column) + ": " +
-                            place->shown;
-                }
-            });
-        } catch (const Error&) {
+            if (!entry.graphPath.empty()) {
+                Engine::Assets::Library()->Open(entry.graphPath, [&](const Engine::AssetFile& file) {
+                    if (const auto place = Engine::JsonPlace::Find(file.Bytes(), location)) {
+                        where = entry.graphPath + ":" + ToString(place->line) + ":" + ToString(place->column) + ": " +
+                                place->shown;
+                    }
+                });
+            }
+        } catch (const std::exception&) {
             // Told without its line.
         }
         const auto nearest = NearestSpelling(entry.clipName, entry.clips);

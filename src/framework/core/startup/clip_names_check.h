@@ -10,14 +10,18 @@ namespace QarnFramework {
 /// the clip and the names it may have been meant to be.
 class ClipNamesCheck {
 public:
-    /// Notes what the animator's states name, when its object places a whole model file.
-    void Gather(const Ref<Engine::Animator>& animator);
+    /// Notes what the animator's states name, when its object places a whole model file; `file` is the scene or model
+    /// file that holds the animator.
+    void Gather(const Ref<Engine::Animator>& animator, const std::string& file);
     /// Once every animator has been gathered; a state that several models lack is told once.
     List<std::string> Findings() const;
 
 private:
     struct Missing {
+        Ref<Engine::AnimatorGraph> graph;
+        /// Empty for a graph written inside a scene or model file; then `owner` says whose it is.
         std::string graphPath;
+        std::string owner;
         int layer = 0;
         int state = 0;
         std::string clipName;

@@ -25,7 +25,7 @@ void LoadScenes(List<std::string>& findings, ClipNamesCheck& clipNames) {
             Engine::Scenes::LoadNow(Engine::Scenes::NameOf(index));
             links.Gather(index);
             for (const auto& animator : Engine::Scenes::FindComponents<Engine::Animator>()) {
-                clipNames.Gather(animator);
+                clipNames.Gather(animator, Engine::Scenes::PathOf(index));
             }
         } catch (const std::exception& error) {
             findings.Add(std::string("[error] ") + error.what());
@@ -41,7 +41,7 @@ void LoadModels(ClipNamesCheck& clipNames) {
     for (const auto& model : models) {
         if (const auto object = As<Engine::WorldObject>(model)) {
             for (const auto& animator : object->GetComponentsInChildren<Engine::Animator>(/*includeInactive=*/true)) {
-                clipNames.Gather(animator);
+                clipNames.Gather(animator, Engine::Assets::PathOf(model));
             }
         }
     }
