@@ -69,9 +69,8 @@ public:
         husk_ = true;
     }
 
-    /// Puts a husk in the storage of the abandoned object, which is being given back. Apart from the way every other
-    /// object's storage goes back, which then needs no registers of its own.
-    [[gnu::cold, gnu::noinline]] static void StandIn(void* storage, std::size_t size) {
+    /// Puts a husk in the storage of the abandoned object, which is being given back.
+    static void StandIn(void* storage, std::size_t size) {
         {
             HuskSizes& husks = HuskStorage();
             const std::lock_guard guard(husks.lock);
@@ -123,14 +122,13 @@ private:
     }
 
     void Keep(RefBase& reference) {
-        if (heldCount_ == heldRoom_) [[unlikely]] {
+        if (heldCount_ == heldRoom_) {
             MakeRoom();
         }
         held_[heldCount_++] = &reference;
     }
 
-    // Apart, so that keeping a reference stays a store and a count.
-    [[gnu::noinline]] void MakeRoom() {
+    void MakeRoom() {
         const size_t room = std::max<size_t>(2 * heldRoom_, 3 * heap.live.size() + 64);
         auto larger = std::make_unique_for_overwrite<RefBase*[]>(room);
         std::copy_n(held_.get(), heldCount_, larger.get());
@@ -255,7 +253,7 @@ List<Ref<Managed>> Heap::LiveObjects() {
 }
 
 void Heap::Enter(Managed& object) {
-    if (apart) [[unlikely]] {
+    if (apart) {
         apart->made.push_back(&object);
         return;
     }
@@ -264,7 +262,7 @@ void Heap::Enter(Managed& object) {
 }
 
 void Heap::Leave(Managed& object) {
-    if (apart) [[unlikely]] {
+    if (apart) {
         LeaveApart(object);
         return;
     }
@@ -272,7 +270,7 @@ void Heap::Leave(Managed& object) {
     last->slot_ = object.slot_;
     heap.live[object.slot_] = last;
     heap.live.pop_back();
-    if (object.references_ > 0 || object.queued_) [[unlikely]] {
+    if (object.references_ > 0 || object.queued_) {
         abandoned = {&object, object.references_, object.queued_};
     }
 }
@@ -290,7 +288,7 @@ void Heap::LeaveApart(Managed& object) {
 void Heap::Queue(Managed& object) {
     if (!object.queued_) {
         object.queued_ = true;
-        if (apart) [[unlikely]] {
+        if (apart) {
             apart->dropped.push_back(&object);
         } else {
             heap.unreferenced.push_back(&object);
@@ -299,7 +297,7 @@ void Heap::Queue(Managed& object) {
 }
 
 void Heap::Deallocate(void* storage, size_t size) {
-    if (storage == abandoned.address) [[unlikely]] {
+    if (storage == abandoned.address) {
         Husk::StandIn(storage, size);
     } else {
         ObjectPool::Free(storage, size);

@@ -88,7 +88,7 @@ struct ThreadPoolRelease {
     }
 };
 
-[[gnu::noinline]] Pool& Attach() {
+Pool& Attach() {
     Pool* pool = nullptr;
     {
         Unowned& pools = UnownedPools();
@@ -195,7 +195,7 @@ void* TakeFrom(Block& block, std::size_t size) {
     return nullptr;
 }
 
-[[gnu::noinline]] void* Refill(Pool& pool, std::size_t sizeClass) {
+void* Refill(Pool& pool, std::size_t sizeClass) {
     const std::size_t size = sizeClass * kGrain;
     if (pool.signalled.load(std::memory_order_relaxed)) {
         TakeReturned(pool);
@@ -229,11 +229,11 @@ void* Allocate(std::size_t size) {
     }
     const std::size_t sizeClass = (size + kGrain - 1) / kGrain;
     Pool* pool = current;
-    if (!pool) [[unlikely]] {
+    if (!pool) {
         pool = &Attach();
     }
-    if (Block* block = pool->current[sizeClass]) [[likely]] {
-        if (void* storage = TakeFrom(*block, sizeClass * kGrain)) [[likely]] {
+    if (Block* block = pool->current[sizeClass]) {
+        if (void* storage = TakeFrom(*block, sizeClass * kGrain)) {
             return storage;
         }
     }
@@ -248,7 +248,7 @@ void Free(void* storage, std::size_t size) {
     auto* freed = static_cast<FreeStorage*>(storage);
     Block& block = BlockOf(storage);
     Pool& owner = *block.owner;
-    if (&owner == current) [[likely]] {
+    if (&owner == current) {
         freed->next = block.free;
         block.free = freed;
         --block.used;

@@ -10,7 +10,7 @@ namespace {
 /// The fraction in 0..1 that a word of the generator stands for. The standard distributions differ between platforms;
 /// the generator does not. The word's 53 bits are made a double from their two halves, each exact, and so is their
 /// sum: the form in which a loop over the words takes two at a time.
-[[gnu::always_inline]] inline double Fraction(std::uint64_t word) {
+double Fraction(std::uint64_t word) {
     constexpr double kLargest53Bits = 0x1p53 - 1;
     const std::uint64_t bits = word >> 11;
     // 2^84 + the upper bits times 2^32, less 2^84 + 2^52; and 2^52 + the lower bits.
@@ -40,7 +40,7 @@ public:
 
     /// The fraction of the next word.
     double operator()() {
-        if (next >= End()) [[unlikely]] {
+        if (next >= End()) {
             Twist();
         }
         return Next();
@@ -77,9 +77,8 @@ private:
 
     // In the standard's three runs, which need no remainder: the words of the second half read those that the first
     // has already renewed, as they do in one run with remainders.
-    // Each word's fraction is worked out as soon as the word is renewed, while it is still at hand. Out of line, away
-    // from the draw that calls it once in 312.
-    [[gnu::noinline]] void Twist() {
+    // Each word's fraction is worked out as soon as the word is renewed, while it is still at hand.
+    void Twist() {
         std::size_t k = 0;
         for (; k < kSize - kShift; ++k) {
             Renew(k, state[k + 1], state[k + kShift]);
@@ -91,7 +90,7 @@ private:
         next = fractions.data();
     }
 
-    [[gnu::always_inline]] void Renew(std::size_t k, std::uint64_t following, std::uint64_t across) {
+    void Renew(std::size_t k, std::uint64_t following, std::uint64_t across) {
         const std::uint64_t word = Renewed(state[k], following, across);
         state[k] = word;
         fractions[k] = Fraction(Tempered(word));
@@ -109,7 +108,7 @@ struct Decisions {
     std::optional<float> always;
 };
 
-[[gnu::cold]] Decisions& TheDecisions() {
+Decisions& TheDecisions() {
     static Decisions decisions;
     return decisions;
 }
@@ -135,7 +134,7 @@ struct Stream {
 constinit Stream theStream;
 
 /// A fraction that a test decided, in 0..1.
-[[gnu::cold, gnu::noinline]] double DecidedDraw() {
+double DecidedDraw() {
     Decisions& decisions = TheDecisions();
     if (!decisions.injected.empty()) {
         float fraction = decisions.injected.front();
@@ -147,7 +146,7 @@ constinit Stream theStream;
 }
 
 /// A fraction that a test decided, or the generator's next word after a refill.
-[[gnu::noinline]] double DrawNotPlain() {
+double DrawNotPlain() {
     if (theStream.Decided()) {
         ++theStream.drawnBefore;
         return DecidedDraw();
@@ -158,37 +157,28 @@ constinit Stream theStream;
     return theStream.generator();
 }
 
-/// A fraction in 0..1. The rules draw many times a frame, so a draw that needs neither a refill nor a decision is
-/// taken in line.
-[[gnu::always_inline]] inline double Draw() {
-    if (!theStream.Plain()) [[unlikely]] {
+/// A fraction in 0..1.
+double Draw() {
+    if (!theStream.Plain()) {
         return DrawNotPlain();
     }
     return theStream.generator.Next();
 }
 
-[[gnu::always_inline]] inline float Scaled(float min, float max, double fraction) {
+float Scaled(float min, float max, double fraction) {
     return static_cast<float>(min + (double{max} - min) * fraction);
-}
-
-[[gnu::noinline]] float RangeThroughDraw(float min, float max) {
-    return Scaled(min, max, Draw());
 }
 
 /// A whole number from `min` towards `max`, which is never drawn unless it equals `min`; a range of one number draws
 /// nothing.
 template <class DrawFraction>
-[[gnu::always_inline]] inline int Whole(int min, int max, DrawFraction draw) {
+int Whole(int min, int max, DrawFraction draw) {
     std::int64_t choices = std::abs(std::int64_t{max} - min);
     if (choices == 0) {
         return min;
     }
     std::int64_t step = std::min(static_cast<std::int64_t>(draw() * static_cast<double>(choices)), choices - 1);
     return static_cast<int>(min < max ? min + step : min - step);
-}
-
-[[gnu::noinline]] int RangeThroughDraw(int min, int max) {
-    return Whole(min, max, [] { return Draw(); });
 }
 
 Vector2 OnUnitCircle() {
@@ -206,20 +196,12 @@ void Seed(std::uint64_t seed) {
     TheDecisions() = {};
 }
 
-// As the float range, a draw that needs neither a refill nor a decision is taken without a frame.
 int Range(int min, int max) {
-    if (!theStream.Plain()) [[unlikely]] {
-        return RangeThroughDraw(min, max);
-    }
-    return Whole(min, max, [] { return theStream.generator.Next(); });
+    return Whole(min, max, [] { return Draw(); });
 }
 
-// The common draw needs no call, so that this needs no frame of its own; a decided draw or a refill is made in one.
 float Range(float min, float max) {
-    if (!theStream.Plain()) [[unlikely]] {
-        return RangeThroughDraw(min, max);
-    }
-    return Scaled(min, max, theStream.generator.Next());
+    return Scaled(min, max, Draw());
 }
 
 float Value() {

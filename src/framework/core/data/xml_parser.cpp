@@ -34,7 +34,7 @@ std::optional<int> PlainInt(std::string_view text) {
 }
 
 /// Any other form, such as a sign or more digits, which few stored ints take.
-[[gnu::cold, gnu::noinline]] int GenerallyParsedInt(std::string_view text) {
+int GenerallyParsedInt(std::string_view text) {
     if (auto value = ParseInt(text)) {
         return *value;
     }
@@ -87,7 +87,7 @@ std::optional<float> PlainFloat(std::string_view text) {
 }
 
 /// Any other form, which few stored floats take.
-[[gnu::cold, gnu::noinline]] float GenerallyParsedFloat(std::string_view text) {
+float GenerallyParsedFloat(std::string_view text) {
     if (auto value = ParseFloat(text)) {
         return *value;
     }
@@ -116,7 +116,7 @@ bool ParsedBool(std::string_view text) {
 }
 
 /// One bit for each of sixteen bytes, the first byte's lowest, set where the byte is: each is all set or all clear.
-[[gnu::always_inline]] inline unsigned BitsSet(char __attribute__((vector_size(16))) bytes) {
+inline unsigned BitsSet(char __attribute__((vector_size(16))) bytes) {
 #if defined(__SSE2__)
     return static_cast<unsigned>(__builtin_ia32_pmovmskb128(bytes));
 #else
@@ -129,7 +129,7 @@ bool ParsedBool(std::string_view text) {
 }
 
 /// The place of the first of sixteen bytes that is set, where each is all set or all clear, or -1.
-[[gnu::always_inline]] inline std::ptrdiff_t FirstSet(char __attribute__((vector_size(16))) bytes) {
+inline std::ptrdiff_t FirstSet(char __attribute__((vector_size(16))) bytes) {
 #if defined(__SSE2__)
     const unsigned mask = BitsSet(bytes);
     return mask == 0 ? -1 : std::countr_zero(mask);
@@ -220,18 +220,18 @@ public:
 private:
     /// An object is read into the draft of its depth, whose memory has grown to what objects there need, and then
     /// copied into one that has just the memory it needs: growing each object's storage cost more than reading it.
-    [[gnu::always_inline]] DataObject& DraftAt(int depth) {
+    DataObject& DraftAt(int depth) {
         const auto at = static_cast<std::size_t>(depth);
-        if (at >= drafts.size()) [[unlikely]] {
+        if (at >= drafts.size()) {
             AddDraftsTo(at);
         }
         return *drafts[at];
     }
 
     /// Once for each depth that the text reaches.
-    [[gnu::noinline]] void AddDraftsTo(std::size_t depth) {
+    void AddDraftsTo(std::size_t depth) {
         while (drafts.size() <= depth) {
-            if (scratch) [[unlikely]] {
+            if (scratch) {
                 const Heap::Apart::Scope scope(*scratch);
                 drafts.push_back(Make<DataObject>());
             } else {
@@ -240,8 +240,8 @@ private:
         }
     }
 
-    /// Once for every object read, in line where it is read.
-    [[gnu::always_inline]] void Finish(DataObject& draft, DataObject& data) {
+    /// Once for every object read.
+    void Finish(DataObject& draft, DataObject& data) {
         data.table.CopyFrom(draft.table, *arena);
         // The object's children are copied into a list of just their number, and the draft keeps its room for the next
         // object at this depth: growing each object's list one child at a time cost an allocation for every few.
@@ -271,7 +271,7 @@ private:
             }
             while (NextTag()) {
                 if (!ReadMember(data, depth)) {
-                    if (name.size() != opened.size() + 1 || !SameName(name.data() + 1, opened)) [[unlikely]] {
+                    if (name.size() != opened.size() + 1 || !SameName(name.data() + 1, opened)) {
                         NoteMismatch(opened, head);
                     }
                     return;
@@ -294,14 +294,14 @@ private:
     }
 
     /// Only the first damage counts: what follows it is read out of step.
-    [[gnu::cold, gnu::noinline]] void NoteDamage(Index offset, std::string cause, bool atEnd = false) {
+    void NoteDamage(Index offset, std::string cause, bool atEnd = false) {
         if (!damage) {
             damage = XMLFault{offset, std::move(cause), atEnd};
         }
     }
 
     /// The text ended inside the object opened at `head`: at a '<' without its '>', or after its last tag.
-    [[gnu::cold, gnu::noinline]] void NoteUnended(std::string_view opened, Index head) {
+    void NoteUnended(std::string_view opened, Index head) {
         if (end == kNone && start != kNone) {
             NoteDamage(start, "a tag has no '>'");
         } else {
@@ -310,7 +310,7 @@ private:
     }
 
     /// A name that holds a '<' is a tag that lost its '>' and ran on into the next one.
-    [[gnu::cold, gnu::noinline]] void NoteMismatch(std::string_view opened, Index head) {
+    void NoteMismatch(std::string_view opened, Index head) {
         if (const auto cut = opened.find_first_of("<\t\r\n"); cut != std::string_view::npos) {
             mismatches.push_back({head, "the tag <" + std::string(opened.substr(0, cut)) + " has no '>'"});
         } else {
@@ -328,7 +328,7 @@ private:
     /// Whether the `name.size()` characters at `at` are the name. Every object's closing tag is compared with its head,
     /// and most names are short, so those of 4 to 16 characters are compared as two words that may overlap, without a
     /// call.
-    [[gnu::always_inline]] static bool SameName(const char* at, std::string_view name) {
+    static bool SameName(const char* at, std::string_view name) {
         const std::size_t size = name.size();
         const char* other = name.data();
         if (size >= 8 && size <= 16) {
@@ -343,7 +343,7 @@ private:
     }
 
     template <class W>
-    [[gnu::always_inline]] static W Word(const char* at) {
+    static W Word(const char* at) {
         W word;
         std::memcpy(&word, at, sizeof word);
         return word;
@@ -355,17 +355,17 @@ private:
     /// away, where comparing sixteen of them at a time beats a library call. The sixteen may reach past `before`,
     /// within the text, so that a short stretch takes one step too.
     template <char... Wanted>
-    [[gnu::always_inline]] Index FindAny(Index from, Index before) const {
+    Index FindAny(Index from, Index before) const {
         return FindAnyIn<Wanted...>(text.data(), from, before, BlocksBefore(before));
     }
 
     /// Where a block may start for a search up to `before`: before it, and so that it ends within the text.
-    [[gnu::always_inline]] Index BlocksBefore(Index before) const { return std::min(before, Length() - 15); }
+    Index BlocksBefore(Index before) const { return std::min(before, Length() - 15); }
 
     /// `FindAny` in the characters at `chars`, the text's, with its bound for blocks given: a walk over one tag's
     /// values keeps both at hand across the calls that take each value.
     template <char... Wanted>
-    [[gnu::always_inline]] static Index FindAnyIn(const char* chars, Index from, Index before, Index blocksBefore) {
+    static Index FindAnyIn(const char* chars, Index from, Index before, Index blocksBefore) {
         Index at = from;
         for (; at < blocksBefore; at += 16) {
             Bytes16 block;
@@ -386,14 +386,14 @@ private:
     }
 
     /// The sixteen characters from `at`, which the text must hold.
-    [[gnu::always_inline]] Bytes16 Block(Index at) const {
+    Bytes16 Block(Index at) const {
         Bytes16 block;
         std::memcpy(&block, text.data() + at, sizeof block);
         return block;
     }
 
     /// The place of the first of sixteen comparisons that held, or none.
-    [[gnu::always_inline]] static Index FirstHit(Bytes16 hits) { return FirstSet(hits); }
+    static Index FirstHit(Bytes16 hits) { return FirstSet(hits); }
 
     /// The first end mark of a text at or after `from`, as a search of the text for it would give it. Most texts are
     /// short, and the places where the mark starts are found sixteen at a time from the three characters at each.
@@ -428,19 +428,19 @@ private:
     Index Length() const { return static_cast<Index>(text.size()); }
 
     std::string_view Cut(Index from, Index to) const {
-        if (from < 0 || to < from || to > Length()) [[unlikely]] {
+        if (from < 0 || to < from || to > Length()) {
             FailOutside();
         }
         return {text.data() + from, static_cast<std::size_t>(to - from)};
     }
 
     /// Apart from `Cut`, which reads every name and value and should stay small.
-    [[noreturn, gnu::cold, gnu::noinline]] static void FailOutside() {
+    [[noreturn]] static void FailOutside() {
         throw ParseFailure("Index and length must refer to a location within the string");
     }
 
     /// Finds the next tag: `start` at its '<', `end` at its '>'.
-    [[gnu::always_inline]] bool NextNode() {
+    bool NextNode() {
         const Index open = NextOpening();
         if (open == kNone) {
             return false;
@@ -455,29 +455,29 @@ private:
     /// next '<' and the end of its name lie within the sixteen characters after the last tag, which one look finds.
     bool NextTag() {
         const Index from = end + 1;
-        if (stopped || end < 0 || from > Length() - 16 || text[static_cast<std::size_t>(end)] == '<') [[unlikely]] {
+        if (stopped || end < 0 || from > Length() - 16 || text[static_cast<std::size_t>(end)] == '<') {
             return NextTagSearched();
         }
         const Bytes16 block = Block(from);
         const Bytes16 closes = block == '>';
         const unsigned marks = BitsSet((block == '<') | closes);
-        if (marks == 0) [[unlikely]] {
+        if (marks == 0) {
             return NextTagSearched();
         }
         const unsigned stops = BitsSet((block == ' ') | closes);
         // The first mark must be a '<': a '>' before it is stray, which the search tells of.
         const int first = std::countr_zero(marks);
-        if (((stops >> first) & 1U) != 0) [[unlikely]] {
+        if (((stops >> first) & 1U) != 0) {
             return NextTagSearched();
         }
         const Index open = from + first;
         const unsigned after = stops >> (first + 1);
-        if (after != 0) [[likely]] {
+        if (after != 0) {
             return ReadTag(open, open + 1 + std::countr_zero(after));
         }
         // Deep in a tree the indent leaves little of the sixteen to the name; the next sixteen mostly hold its end.
         const Index next = from + 16;
-        if (next > Length() - 16) [[unlikely]] {
+        if (next > Length() - 16) {
             return ReadTag(open, FindAny<' ', '>'>(next, Length()));
         }
         const Bytes16 rest = Block(next);
@@ -487,7 +487,7 @@ private:
     }
 
     /// `NextTag` by a search from the last tag's end, wherever the next tag is.
-    [[gnu::noinline]] bool NextTagSearched() {
+    bool NextTagSearched() {
         const Index open = NextOpening();
         if (open == kNone) {
             return false;
@@ -496,7 +496,7 @@ private:
     }
 
     /// The tag whose '<' is at `open` and whose name ends at `stop`, the first space or '>' after it, or none.
-    [[gnu::always_inline]] bool ReadTag(Index open, Index stop) {
+    bool ReadTag(Index open, Index stop) {
         start = tagStart = open;
         if (stop == kNone) {
             end = kNone;
@@ -520,12 +520,12 @@ private:
     /// The '<' of the next tag, which is where `end` stands after a text's end mark that a closing tag follows. None
     /// when the text has no further tag, or when a '>' comes before the next '<': a '>' after the last tag ends no tag,
     /// so there is none.
-    [[gnu::always_inline]] Index NextOpening() {
+    Index NextOpening() {
         if (stopped || end < 0 || end >= Length()) {
             return kNone;
         }
         const Index at = text[static_cast<std::size_t>(end)] == '<' ? end : FindAny<'<', '>'>(end + 1, Length());
-        if (at != kNone && text[static_cast<std::size_t>(at)] == '<') [[likely]] {
+        if (at != kNone && text[static_cast<std::size_t>(at)] == '<') {
             return at;
         }
         NoOpening(at);
@@ -533,7 +533,7 @@ private:
     }
 
     /// Leaves `end` at the stray '>', if there is one, and `start` at the '<' after it.
-    [[gnu::cold, gnu::noinline]] void NoOpening(Index strayClose) {
+    void NoOpening(Index strayClose) {
         end = strayClose;
         start = strayClose == kNone ? kNone : Find<'<'>(strayClose + 1);
         tagStart = start;
@@ -569,10 +569,7 @@ private:
     /// The ints of an object's head. Most are written as the writer writes them, which is read in the walk that finds
     /// the space after them; any other form is read as `ReadAttributes` reads it.
     void ReadInts(DataObject& data) {
-        ReadWritten(
-            data, &ParsedInt, [this](Index equals, Index & after) __attribute__((always_inline)) {
-                return PlainIntAfter(equals, after);
-            });
+        ReadWritten(data, &ParsedInt, [this](Index equals, Index& after) { return PlainIntAfter(equals, after); });
     }
 
     /// The attributes of a head that hold one kind of value: each is read by `written`, which knows the value's usual
@@ -621,8 +618,8 @@ private:
         }
     }
 
-    [[noreturn, gnu::cold, gnu::noinline]] static void ThrowRefused(std::string_view key, std::string_view value,
-                                                                    const ParseFailure& failure, bool isInt) {
+    [[noreturn]] static void ThrowRefused(std::string_view key, std::string_view value, const ParseFailure& failure,
+                                          bool isInt) {
         const std::string named = isInt ? StoredEnumMistake(key, value) : "";
         throw ParseFailure(std::string(key) + "=\"" + std::string(value) +
                            "\": " + (named.empty() ? failure.what() : named));
@@ -631,7 +628,7 @@ private:
     /// The value after the '=' at `equals` when it is up to nine digits, a minus sign before them or not, followed by
     /// one character and a space within the tag: what `ParsedInt` would read from it, with `after` at that space.
     /// The tag's '>' at `end` is neither a digit nor a sign, so the walk over them stops there at the latest.
-    [[gnu::always_inline]] std::optional<int> PlainIntAfter(Index equals, Index& after) const {
+    std::optional<int> PlainIntAfter(Index equals, Index& after) const {
         if (equals + 1 >= end || text[static_cast<std::size_t>(equals + 1)] == ' ') {
             return std::nullopt;
         }
@@ -680,9 +677,8 @@ private:
         return std::nullopt;
     }
 
-    /// Reads what the current tag opens. False when it closes the object. In line in the loop over an object's members,
-    /// which calls it for every member read.
-    [[gnu::always_inline]] bool ReadMember(DataObject& data, int depth) {
+    /// Reads what the current tag opens. False when it closes the object.
+    bool ReadMember(DataObject& data, int depth) {
         const std::string_view member = name;
         if (member.empty()) {
             throw ParseFailure("A tag has no name");
@@ -755,7 +751,7 @@ private:
         ReadAttributes([&](std::string_view key, std::string_view value) {
             if (lookUp) {
                 const int index = ParsedInt(value);
-                if (index < 0 || index >= lookUp->Count(kind)) [[unlikely]] {
+                if (index < 0 || index >= lookUp->Count(kind)) {
                     NoteMissingAsset(section, key, index, kind);
                 }
                 data.SetAsset(kind, key, lookUp->Get(kind, index));
@@ -764,8 +760,7 @@ private:
     }
 
     /// The asset stays none, as the look-up gives it; the file's list of assets does not go as far as its text.
-    [[gnu::cold, gnu::noinline]] void NoteMissingAsset(std::string_view section, std::string_view key, int index,
-                                                       DataKind kind) {
+    void NoteMissingAsset(std::string_view section, std::string_view key, int index, DataKind kind) {
         mismatches.push_back({start, "<" + std::string(section) + " " + std::string(key) + "=\"" + ToString(index) +
                                          "\"> names no asset: the file's look-up holds " +
                                          ToString(lookUp->Count(kind)) + " of that kind"});
@@ -778,15 +773,15 @@ private:
     /// Whether an object that the current tag opens in one at `depth` stands within the limit. One beyond it is an
     /// error that stops the reading, and is left out: kept, even empty, it would be written where a reading of the
     /// written text refuses it.
-    [[gnu::always_inline]] bool WithinLimit(int depth) {
-        if (depth < kMaxDepth) [[likely]] {
+    bool WithinLimit(int depth) {
+        if (depth < kMaxDepth) {
             return true;
         }
         RefuseTooDeep();
         return false;
     }
 
-    [[gnu::cold, gnu::noinline]] void RefuseTooDeep() {
+    void RefuseTooDeep() {
         Fail(ParseFailure("Objects are nested more than " + ToString(kMaxDepth) + " deep"));
         stopped = true;
     }
@@ -828,10 +823,8 @@ private:
     }
 
     /// The text of the CDATA section that follows the current tag, and of any that follow it at once: a text that
-    /// held the end mark was written in two. The view lasts until the next call. It stands in line in the loops that
-    /// read texts, as does the search for the closing tag after it: a save holds thousands of short texts, each of
-    /// which paid for both calls.
-    [[gnu::always_inline]] std::optional<std::string_view> ReadCData() {
+    /// held the end mark was written in two. The view lasts until the next call.
+    std::optional<std::string_view> ReadCData() {
         const Index open = NextOpening();
         if (open == kNone) {
             return std::nullopt;
@@ -858,7 +851,7 @@ private:
     }
 
     /// A tag without the end mark after it is a text that has no end; without a '>' after it, it is no tag.
-    [[gnu::cold, gnu::noinline]] std::optional<std::string_view> UnendedCData(Index open) {
+    std::optional<std::string_view> UnendedCData(Index open) {
         const bool tagged = Find<'>'>(open + 1) != kNone;
         end = kNone;
         if (!tagged) {
@@ -915,7 +908,7 @@ private:
             const std::string_view item = name;
             const bool ends = item.starts_with('/');
             if (!closes(item)) {
-                if (ends) [[unlikely]] {
+                if (ends) {
                     NoteMismatch(key, tagStart);
                 }
                 readItem();
@@ -947,7 +940,7 @@ private:
     /// Hands the items of the root's first list over, once the reading stands right before the first that was read
     /// elsewhere, to be read on after the last of them; or gives up once it is past it. The root must hold nothing yet,
     /// whose keys would be numbered apart from what follows.
-    [[gnu::cold, gnu::noinline]] void OfferItems(DataObject& root) {
+    void OfferItems(DataObject& root) {
         const Index at = handover->At();
         const Index next = end >= 0 && end + 1 < Length() ? FindAny<'<', '>'>(end + 1, Length()) : kNone;
         if (next != kNone && next < at) {
@@ -981,7 +974,7 @@ private:
                 if (WithinLimit(depth)) {
                     data.children.Add(ParseAsHead(depth));
                 }
-                if (depth == 0 && handover) [[unlikely]] {
+                if (depth == 0 && handover) {
                     OfferItems(data);
                 }
             });

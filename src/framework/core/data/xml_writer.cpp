@@ -99,7 +99,7 @@ private:
     // again its instructions (17.6 M -> 26.3 M for `SavedGame::Text`: `valgrind --tool=callgrind
     // build/clang/qarn-bench --benchmark_filter='^SaveGame$' --benchmark_min_time=2`, its count by its calls).
     [[gnu::always_inline]] char* Room(std::size_t bytes) {
-        if (bytes > capacity - used) [[unlikely]] {
+        if (bytes > capacity - used) {
             Grow(bytes);
         }
         char* at = buffer + used;
@@ -155,7 +155,7 @@ private:
     void Indent(int depth) {
         static constexpr std::string_view kTabs = "\t\t\t\t\t\t\t\t\t\t\t\t\t\t\t\t\t\t\t\t\t\t\t\t\t\t\t\t\t\t\t\t";
         const auto tabs = static_cast<std::size_t>(depth);
-        if (tabs <= kTabs.size() && kTabs.size() <= capacity - used) [[likely]] {
+        if (tabs <= kTabs.size() && kTabs.size() <= capacity - used) {
             std::memcpy(buffer + used, kTabs.data(), kTabs.size());
             used += tabs;
         } else {
@@ -300,7 +300,7 @@ private:
 
     void TextElement(std::string_view key, std::string_view value, int depth) {
         Indent(depth);
-        if (value.find(XMLName::CDATA_CLOSE) != std::string_view::npos) [[unlikely]] {
+        if (value.find(XMLName::CDATA_CLOSE) != std::string_view::npos) {
             Append(XMLName::OPEN, key, XMLName::CLOSE);
             CData(value);
             Append(XMLName::OPEN_CLOSE, key, XMLName::CLOSE, XMLName::NEW_LINE);
