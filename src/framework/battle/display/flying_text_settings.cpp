@@ -20,6 +20,34 @@ QARN_CLASS(FlyingTextSettings, BaseData) {
     QARN_STORED_WITH(text, Per(QarnDataType::Language));
     QARN_STORED(countToValue, startCountFrom, countInterpolate, countTime, moveEvent, destroyTime, textSkin, textFormat,
                 ownPositionSettings, positionSettings, useFlash, flashChildren, shared, setProp, prop, isFloat, flash);
+    QARN_MEANS(text,
+               "The text shown, in each language: % stands for the value or information shown, %n, %sn and %d "
+               "for the name, short name and description of what it is about, %tn, %tsn and %td for its type's.");
+    QARN_MEANS(countToValue,
+               "For a status value's change, the number counts up from `startCountFrom` over `countTime`; "
+               "off, the changed amount is shown at once as text.");
+    QARN_MEANS(startCountFrom, "Where a counted number starts, in percent of its value.");
+    QARN_MEANS(countInterpolate, "The curve the counting follows.");
+    QARN_MEANS(countTime, "The seconds the counting takes.");
+    QARN_MEANS(moveEvent,
+               "An event that moves the text; the text goes when the event ends. None: the text stays "
+               "where it appears for `destroyTime`.");
+    QARN_MEANS(destroyTime, "Without a `moveEvent`, the seconds the text is shown.");
+    QARN_MEANS(textSkin, "The look of the text in the immediate interface; none takes the battle texts' skin.");
+    QARN_MEANS(textFormat,
+               "The text's colour, shadow, font and size; colour, shadow, size and style codes in `text` "
+               "change them.");
+    QARN_MEANS(ownPositionSettings,
+               "The text appears where `positionSettings` says, in place of the battle texts' "
+               "flying text places.");
+    QARN_MEANS(positionSettings, "With `ownPositionSettings`, where on or around the object the text appears.");
+    QARN_MEANS(useFlash, "The object the text is about flashes in the colour of `flash` as the text appears.");
+    QARN_MEANS(flashChildren, "With `useFlash`, the object's children flash too.");
+    QARN_MEANS(shared, "With `useFlash`, the flash changes the shared materials, so every object using them flashes.");
+    QARN_MEANS(setProp, "With `useFlash`, the material property `prop` is faded in place of the colour.");
+    QARN_MEANS(prop, "With `setProp`, the name of the material property that flashes.");
+    QARN_MEANS(isFloat, "With `setProp`, `prop` is a number, not a colour; the flash fades its value.");
+    QARN_MEANS(flash, "With `useFlash`, the colours and times of the flash.");
 }
 
 void FlyingTextSettings::SetData(Ref<DataObject> data) {

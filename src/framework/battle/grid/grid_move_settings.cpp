@@ -35,6 +35,84 @@ QARN_CLASS(GridMoveSettings, BaseData) {
                 allyAvoidRange, targetCells, useEnemyDistance, enemyDistanceCheckPath, enemyDistanceIgnoreSizeCells,
                 enemyDistanceMin, useEnemyDistanceMax);
     QARN_STORED(enemyDistanceMax, useLineOfSight, lineOfSight);
+    QARN_MEANS(moveType,
+               "Where the AI moves: towards its target, as far from it as it can, to a random cell, to its "
+               "place in the group's grid formation, or to a cell of the type `gridCellTypeID`.");
+    QARN_MEANS(targetType,
+               "Moving towards the target, which side of it to go to: the nearest, a side of the grid "
+               "(north, east, south, west) or a side of the target (front, back, left, right).");
+    QARN_MEANS(ignoreBlockingCombatants,
+               "When no free path reaches the target, a path through the combatants in the "
+               "way is tried, and the mover goes as far along it as it can stand.");
+    QARN_MEANS(gridCellTypeNearest,
+               "To a cell type, the nearest such cell is tried first, and a mover already on one "
+               "stays; off, the furthest first.");
+    QARN_MEANS(gridCellTypeFromTarget, "To a cell type, the cells are looked for around the target, not the mover.");
+    QARN_MEANS(gridCellTypeUseDistance,
+               "To a cell type, only cells between `gridCellTypeMinDistance` and "
+               "`gridCellTypeMaxDistance` cells away count; off, any on the grid.");
+    QARN_MEANS(gridCellTypeMinDistance, "With `gridCellTypeUseDistance`, the least distance in cells.");
+    QARN_MEANS(gridCellTypeMaxDistance, "With `gridCellTypeUseDistance`, the most distance in cells.");
+    QARN_MEANS(gridCellTypeID, "To a cell type, the cell types the mover looks for.");
+    QARN_MEANS(considerGridFormation,
+               "A formation leader stops only where its whole formation fits around it, "
+               "stepping back along the path until it does.");
+    QARN_MEANS(considerGridFormationCombatants,
+               "With `considerGridFormation`, which combatants on the formation's "
+               "cells make it not fit: none, all, or all but its own members.");
+    QARN_MEANS(considerGridFormationReachable,
+               "With `considerGridFormation`, the formation fits only where its "
+               "members can reach their cells.");
+    QARN_MEANS(considerGridFormationCellType,
+               "With `considerGridFormation`, the formation's cells must be of the cell "
+               "types its places ask for.");
+    QARN_MEANS(formationRotateToTarget,
+               "With `considerGridFormation`, the formation is turned to face the target "
+               "when it is fitted.");
+    QARN_MEANS(formationToNearest,
+               "To the formation place: when that cell is blocked, taken or marked by another AI, "
+               "the nearest free cell to it is the goal instead.");
+    QARN_MEANS(blockTargetDiagonalDistance1,
+               "On a square grid, a diagonal neighbour does not count as one cell away "
+               "for the cells around a target and the distances checked.");
+    QARN_MEANS(inMoveRange,
+               "Paths are searched only within what the mover can still move this turn; off, over the "
+               "whole grid, and the mover goes as far as it can.");
+    QARN_MEANS(directMoveOnly,
+               "The mover moves only when it can reach the goal cell itself; off, it goes as far "
+               "along the path as it can.");
+    QARN_MEANS(markTargetCell,
+               "The goal the mover could not reach this turn is marked for it, so other AIs leave it "
+               "free.");
+    QARN_MEANS(noMoveOver,
+               "When the best path, which may lead over other combatants, gives no move, the search is "
+               "made again with paths that pass over no one.");
+    QARN_MEANS(avoidEnemies, "The cells within `enemyAvoidRange` of enemies are left out of the paths.");
+    QARN_MEANS(avoidAllies, "The cells within `allyAvoidRange` of allies are left out of the paths.");
+    QARN_MEANS(ignoreAvoidedCells,
+               "When no move is found while avoiding cells, one is looked for again without "
+               "avoiding them.");
+    QARN_MEANS(enemyAvoidRange, "With `avoidEnemies`, the cells around each enemy that are avoided.");
+    QARN_MEANS(allyAvoidRange, "With `avoidAllies`, the cells around each ally that are avoided.");
+    QARN_MEANS(targetCells, "Moving towards the target, the cells around it that the mover may end on.");
+    QARN_MEANS(useEnemyDistance,
+               "The mover only ends on cells between `enemyDistanceMin` and, with "
+               "`useEnemyDistanceMax`, `enemyDistanceMax` cells from every enemy.");
+    QARN_MEANS(enemyDistanceCheckPath,
+               "With `useEnemyDistance`, a mover that cannot reach its goal this turn steps back "
+               "along the path to a cell that keeps the distance too.");
+    QARN_MEANS(enemyDistanceIgnoreSizeCells,
+               "With `useEnemyDistance`, the distance is from the enemy's own cell only, "
+               "leaving out the cells its size takes.");
+    QARN_MEANS(enemyDistanceMin, "With `useEnemyDistance`, the least distance in cells from every enemy.");
+    QARN_MEANS(useEnemyDistanceMax,
+               "With `useEnemyDistance`, the mover also stays within `enemyDistanceMax` of every "
+               "enemy.");
+    QARN_MEANS(enemyDistanceMax, "With `useEnemyDistanceMax`, the most distance in cells from every enemy.");
+    QARN_MEANS(useLineOfSight,
+               "To a cell type, only cells in line of sight of the cell they are looked for from "
+               "count.");
+    QARN_MEANS(lineOfSight, "With `useLineOfSight`, what blocks the line of sight.");
 }
 
 QARN_CLASS(GridMoveHeightLimit, BaseData) {

@@ -83,6 +83,12 @@ QARN_CLASS(StatusEffectEvent, BaseData) {
 QARN_CLASS(StatusEffectFlyingTextSettings, BaseData) {
     QARN_STORED(useAddFlyingText, addTextSettings, useMissFlyingText, missTextSettings, useRemoveFlyingText,
                 removeTextSettings);
+    QARN_MEANS(useAddFlyingText, "A flying text with the effect's name appears when the effect is put on a combatant.");
+    QARN_MEANS(addTextSettings, "With `useAddFlyingText`, the flying text of an effect put on.");
+    QARN_MEANS(useMissFlyingText, "A flying text appears when putting the effect on a combatant misses.");
+    QARN_MEANS(missTextSettings, "With `useMissFlyingText`, the flying text of a miss.");
+    QARN_MEANS(useRemoveFlyingText, "A flying text appears when the effect is taken off a combatant.");
+    QARN_MEANS(removeTextSettings, "With `useRemoveFlyingText`, the flying text of an effect taken off.");
 }
 
 QARN_CLASS(EffectModel, BaseData) {

@@ -40,6 +40,30 @@ QARN_CLASS(StatusBonusSetting, BaseData) {
     QARN_STORED(hitBonus, counterBonus, criticalBonus, blockBonus, escapeBonus, walkBonus, runBonus, sprintBonus,
                 itemStealBonus, moneyStealBonus, itemLimitBonus, randomBattleBonus, expFactorBonus, gridMoveRangeBonus,
                 statusBonus, statusChangeModifier);
+    QARN_MEANS(hitBonus, "Added to the hit chance of the combatant's abilities and items, in percent.");
+    QARN_MEANS(counterBonus, "Added to the combatant's chance to counter attack, in percent.");
+    QARN_MEANS(criticalBonus, "Added to the critical chance of the combatant's abilities and items, in percent.");
+    QARN_MEANS(blockBonus, "Added to the combatant's chance to block an attack, in percent.");
+    QARN_MEANS(escapeBonus, "Added to the combatant's chance to escape from battle, in percent.");
+    QARN_MEANS(walkBonus, "Added to the combatant's walking speed, within its movement's least and most speed.");
+    QARN_MEANS(runBonus, "Added to the combatant's running speed, within its movement's least and most speed.");
+    QARN_MEANS(sprintBonus, "Added to the combatant's sprinting speed, within its movement's least and most speed.");
+    QARN_MEANS(itemStealBonus, "Added to the combatant's chance to steal an item, in percent.");
+    QARN_MEANS(moneyStealBonus, "Added to the combatant's chance to steal money, in percent.");
+    QARN_MEANS(itemLimitBonus, "Added to how many items the combatant's inventory can hold, where it has a limit.");
+    QARN_MEANS(randomBattleBonus,
+               "Added, for each battle member of the player's group, to the chance of a random "
+               "battle, in percent.");
+    QARN_MEANS(expFactorBonus,
+               "Added to the factor the combatant's experience gains are multiplied by; the factor "
+               "never falls below 0.");
+    QARN_MEANS(gridMoveRangeBonus, "Added to how far the combatant can move on a battle grid in a turn.");
+    QARN_MEANS(statusBonus, "Bonuses to status values: a flat amount and a percentage, added or multiplied.");
+    QARN_MEANS(statusChangeModifier,
+               "Percentages added to how strongly positive, negative or all changes of a status "
+               "value affect the combatant.");
+    QARN_MEANS(atkAttrBonus, "Bonuses to the combatant's attack attributes, one for each of an attribute's values.");
+    QARN_MEANS(defAttrBonus, "Bonuses to the combatant's defence attributes, one for each of an attribute's values.");
 }
 
 QARN_CLASS(DifficultyBonus, BaseData) {

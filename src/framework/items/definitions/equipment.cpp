@@ -32,6 +32,35 @@ QARN_CLASS(Equipment, GoodsDefinition) {
                 consoleIncreaseDurability, ownConsoleDecrDurab, consoleDecreaseDurability, ownConsoleOutworn,
                 consoleOutworn, level);
     QARN_HOLDS(descriptionInstance);
+    QARN_MEANS(oneTimeEquip, "Once equipped, a piece taken off does not go back to the inventory: it is gone.");
+    QARN_MEANS(levelFormat, "The number pattern of its level, with `ownNumberFormat`.");
+    QARN_MEANS(modelSettings,
+               "The model shown where it lies in a scene, on viewers and in portraits, unless a level "
+               "has its own.");
+    QARN_MEANS(equipRequirements,
+               "The status a combatant needs to wear it, unless a level has its own; with "
+               "`autoUnequip` a wearer who no longer meets it takes it off.");
+    QARN_MEANS(partSet,
+               "The equipment parts it can be worn on: it can be equipped where one of these sets fits the "
+               "combatant.");
+    QARN_MEANS(lvlType,
+               "How a piece rises through `level`: not at all, by itself as the wearer gains `expID`, by "
+               "spending `expID`, or (a weapon) by being used.");
+    QARN_MEANS(expID, "The status value whose gains raise the level by itself, or that is spent to raise it.");
+    QARN_MEANS(incrDurabNotification, "With `ownNotifications`, the notice when a piece's durability rises.");
+    QARN_MEANS(decrDurabNotification, "With `ownNotifications`, the notice when a piece's durability falls.");
+    QARN_MEANS(outwornNotification, "With `ownNotifications`, the notice when a piece's durability runs out.");
+    QARN_MEANS(ownConsoleLevelUp,
+               "A piece's level-up is told in the console by `consoleLevelUp` in place of the "
+               "console settings' text for weapons or armours.");
+    QARN_MEANS(consoleLevelUp, "With `ownConsoleLevelUp`, the console line of a level-up.");
+    QARN_MEANS(ownConsoleIncrDurab, "A rise in durability is told in the console by `consoleIncreaseDurability`.");
+    QARN_MEANS(consoleIncreaseDurability, "With `ownConsoleIncrDurab`, the console line of a rise in durability.");
+    QARN_MEANS(ownConsoleDecrDurab, "A fall in durability is told in the console by `consoleDecreaseDurability`.");
+    QARN_MEANS(consoleDecreaseDurability, "With `ownConsoleDecrDurab`, the console line of a fall in durability.");
+    QARN_MEANS(ownConsoleOutworn, "A piece wearing out is told in the console by `consoleOutworn`.");
+    QARN_MEANS(consoleOutworn, "With `ownConsoleOutworn`, the console line of a piece wearing out.");
+    QARN_MEANS(level, "The levels a piece can have, from the first: what each gives, needs and costs.");
 }
 
 QARN_CLASS(Weapon, Equipment) {

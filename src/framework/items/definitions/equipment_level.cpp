@@ -29,6 +29,77 @@ QARN_CLASS(EquipmentLevel, BaseData) {
                 bonus);
     QARN_STORED(effectUseEquipVariables, autoEffects, equipmentAbility, battleSound, variableUsePrevious,
                 variableSettings);
+    QARN_MEANS(lvlPoints,
+               "The level points a piece needs to reach this level; a piece made at this level starts with "
+               "them.");
+    QARN_MEANS(initGameEvent, "An event run on each new piece made at this level, as to set its variables.");
+    QARN_MEANS(equipGameEvent, "An event run when a piece of this level is equipped, with its wearer.");
+    QARN_MEANS(unequipGameEvent, "An event run when a piece of this level is taken off, with its wearer.");
+    QARN_MEANS(ownDescription, "This level shows `description` in place of the equipment's own.");
+    QARN_MEANS(description, "With `ownDescription`, the level's description, in each language.");
+    QARN_MEANS(ownModel, "This level is shown with `modelSettings` in place of the equipment's model.");
+    QARN_MEANS(modelSettings, "With `ownModel`, the level's model in scenes, viewers and portraits.");
+    QARN_MEANS(ownPrice, "This level sells and buys for `price` in place of the equipment's price.");
+    QARN_MEANS(price, "With `ownPrice`, what a piece of this level costs in shops.");
+    QARN_MEANS(ownEquipRequirements,
+               "This level's `equipRequirements` decide who may wear it, in place of the "
+               "equipment's.");
+    QARN_MEANS(equipRequirements,
+               "With `ownEquipRequirements`, the status a combatant needs to wear a piece of this "
+               "level.");
+    QARN_MEANS(useDurability,
+               "Pieces of this level have a durability that can run out; `durabilityType` says what "
+               "a worn-out piece does.");
+    QARN_MEANS(autoInitDurability,
+               "With `useDurability`, a new piece starts at full durability, `maxDurability`, "
+               "worked out for the group's leader.");
+    QARN_MEANS(durabilityType,
+               "With `useDurability`, what a worn-out piece does: it stays on but gives no bonuses, "
+               "abilities or effects; it is taken off; it is taken off and destroyed; or nothing. "
+               "Pieces that are taken off or destroyed cannot be put on again while worn out.");
+    QARN_MEANS(maxDurability, "With `useDurability`, the most durability a piece has, worked out for its wearer.");
+    QARN_MEANS(svBonusType,
+               "Which of `randomSVBonus` a new piece rolls: all of them, `svBonusCount` drawn at random, "
+               "or the first `svBonusCount` that give something.");
+    QARN_MEANS(svBonusCount, "How many of `randomSVBonus` are rolled, when not all are.");
+    QARN_MEANS(svBonusAddPrevious,
+               "A piece made at this level rolls the status value bonuses of every level up to "
+               "this one; off, only this level's.");
+    QARN_MEANS(randomSVBonus, "Status value bonuses that each new piece rolls once and keeps.");
+    QARN_MEANS(atkAttrBonusType,
+               "Which of `randomAtkAttrBonus` a new piece rolls: all of them, `atkAttrBonusCount` "
+               "drawn at random, or the first `atkAttrBonusCount` that give something.");
+    QARN_MEANS(atkAttrBonusCount, "How many of `randomAtkAttrBonus` are rolled, when not all are.");
+    QARN_MEANS(atkAttrBonusAddPrevious,
+               "A piece made at this level rolls the attack attribute bonuses of every level "
+               "up to this one; off, only this level's.");
+    QARN_MEANS(randomAtkAttrBonus, "Attack attribute bonuses that each new piece rolls once and keeps.");
+    QARN_MEANS(defAttrBonusType,
+               "Which of `randomDefAttrBonus` a new piece rolls: all of them, `defAttrBonusCount` "
+               "drawn at random, or the first `defAttrBonusCount` that give something.");
+    QARN_MEANS(defAttrBonusCount, "How many of `randomDefAttrBonus` are rolled, when not all are.");
+    QARN_MEANS(defAttrBonusAddPrevious,
+               "A piece made at this level rolls the defence attribute bonuses of every level "
+               "up to this one; off, only this level's.");
+    QARN_MEANS(randomDefAttrBonus, "Defence attribute bonuses that each new piece rolls once and keeps.");
+    QARN_MEANS(addEquipmentPart, "Equipment parts the wearer gains while wearing a piece of this level.");
+    QARN_MEANS(blockedEquipmentPart, "Equipment parts the wearer cannot equip while wearing a piece of this level.");
+    QARN_MEANS(setAtkAttribute,
+               "Attack attributes the wearer has while wearing it, unless something set them "
+               "before.");
+    QARN_MEANS(setDefAttribute, "Defence attributes the wearer has while wearing it and it is not worn out.");
+    QARN_MEANS(bonus, "Status bonuses the wearer gets while wearing it and it is not worn out.");
+    QARN_MEANS(effectUseEquipVariables, "The conditions of `autoEffects` read the piece's own variables.");
+    QARN_MEANS(autoEffects, "Status effects put on or taken off the wearer by conditions while it wears the piece.");
+    QARN_MEANS(equipmentAbility,
+               "Abilities the wearer can use while wearing it and meeting their status requirements; "
+               "one with a learn type is learnt for good once the piece has earned its points.");
+    QARN_MEANS(battleSound,
+               "Sounds of sound types that the wearer makes in place of its own; the first piece worn "
+               "that has one of the type wins.");
+    QARN_MEANS(variableUsePrevious,
+               "The variable changes of every level up to this one apply in order, not only this level's.");
+    QARN_MEANS(variableSettings, "Variables a piece carries at this level, and how they change.");
 }
 
 QARN_CLASS(EquipRequirements, BaseData) {

@@ -32,6 +32,44 @@ QARN_CLASS(QuestLayout, BaseData) {
     QARN_STORED_WITH(reqText, Per(QarnDataType::Language));
     QARN_STORED(useTitle, rewardSepLine, rewardSeparator, useItemReward, taskSepLine, taskSeparator, useInactive,
                 useFinished, useFailed, reqSepLine, reqSeparator);
+    QARN_MEANS(useTitle, "The quest's title is written by `title`; off, the title shown stays as it is.");
+    QARN_MEANS(title,
+               "With `useTitle`, the title in each language: %n, %sn, %d and %i stand for the quest's name, "
+               "short name, description and icon, %tn, %tsn, %td and %ti for its type's.");
+    QARN_MEANS(text,
+               "The quest's text in each language: besides the title's codes, %t is the quest's own text; "
+               "%tal lists all its tasks, %tac, %tin, %tfi and %tfa the active, inactive, finished and failed "
+               "ones; %ral lists all rewards, %rex the experience and %rit the items.");
+    QARN_MEANS(rewardSepLine,
+               "The rewards of a list stand on lines of their own; off, `rewardSeparator` stands "
+               "between them.");
+    QARN_MEANS(rewardSeparator, "Without `rewardSepLine`, the text between rewards.");
+    QARN_MEANS(rewardText,
+               "Each experience reward in a list, and with `useItemReward` off each item: %n, %sn, %d and "
+               "%i are its name, short name, description and icon, % the amount.");
+    QARN_MEANS(useItemReward, "Item rewards are written by `itemRewardText`; off, by `rewardText`.");
+    QARN_MEANS(itemRewardText, "With `useItemReward`, each item reward in a list, with the codes of `rewardText`.");
+    QARN_MEANS(taskSepLine,
+               "The tasks of a list stand on lines of their own; off, `taskSeparator` stands between "
+               "them.");
+    QARN_MEANS(taskSeparator, "Without `taskSepLine`, the text between tasks.");
+    QARN_MEANS(taskText,
+               "Each task in a list: %n, %sn, %d and %i are its name, short name, description and icon, "
+               "%rfi the list of what it needs to finish.");
+    QARN_MEANS(useInactive, "Inactive tasks are written by `inactiveText`; off, by `taskText`.");
+    QARN_MEANS(inactiveText, "With `useInactive`, each inactive task, with the codes of `taskText`.");
+    QARN_MEANS(useFinished, "Finished tasks are written by `finishedText`; off, by `taskText`.");
+    QARN_MEANS(finishedText, "With `useFinished`, each finished task, with the codes of `taskText`.");
+    QARN_MEANS(useFailed, "Failed tasks are written by `failedText`; off, by `taskText`.");
+    QARN_MEANS(failedText, "With `useFailed`, each failed task, with the codes of `taskText`.");
+    QARN_MEANS(reqSepLine,
+               "The needs of a task's %rfi list stand on lines of their own; off, `reqSeparator` stands "
+               "between them.");
+    QARN_MEANS(reqSeparator, "Without `reqSepLine`, the text between a task's needs.");
+    QARN_MEANS(reqText,
+               "Each need of a task (items to have, enemies to defeat and the like): %n, %sn, %d and %i are "
+               "its name, short name, description and icon, %m how many are needed and % how many are "
+               "reached.");
 }
 
 namespace {
