@@ -19,6 +19,8 @@ QARN_CLASS(PluginsSettings, Registry<PluginSetting>) {}
 QARN_CLASS(CallPlugin, BaseData) {
     QARN_STORED_WITH(pluginID, Id(QarnDataType::Plugin));
     QARN_STORED(info);
+    QARN_MEANS(pluginID, "The plugin called.");
+    QARN_MEANS(info, "The text handed to the plugin with the call, for it to read as it wants.");
 }
 
 namespace {

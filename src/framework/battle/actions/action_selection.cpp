@@ -53,6 +53,23 @@ QARN_CLASS(ActionSelection, BaseData) {
     QARN_STORED_WITH(abilityID, Id(QarnDataType::Ability));
     QARN_STORED_WITH(itemID, Id(QarnDataType::Item));
     QARN_STORED(type, resetAttackIndex, attack, abilityUseHighestLevel, abilityLevel, isSilent, memberIndex, slot);
+    QARN_MEANS(type,
+               "The action made: a base attack, the counter attack, an ability, an item, defending, escaping, dying, "
+               "doing nothing, changing a member, the class ability, or a shortcut slot's.");
+    QARN_MEANS(resetAttackIndex,
+               "With the Attack `type`, the combatant's base attacks start again at the first after this one.");
+    QARN_MEANS(attack, "With the Attack `type`, which of the combatant's base attacks is used.");
+    QARN_MEANS(abilityID, "With the Ability `type`, the ability used, as the combatant has learned it.");
+    QARN_MEANS(abilityUseHighestLevel,
+               "With the Ability `type`, the ability is used at the highest level the combatant can use; off, at "
+               "`abilityLevel`.");
+    QARN_MEANS(abilityLevel,
+               "With the Ability `type` and without `abilityUseHighestLevel`, the level the ability is used at.");
+    QARN_MEANS(itemID,
+               "With the Item `type`, the item used from the combatant's inventory; without one, no action is made.");
+    QARN_MEANS(isSilent, "With the None `type`, the action shows no notification.");
+    QARN_MEANS(memberIndex, "With the Change Member `type`, the place of the battle reserve member who comes in.");
+    QARN_MEANS(slot, "With the Shortcut `type`, the shortcut slot whose ability or item is used.");
 }
 
 // Which base attack.

@@ -13,10 +13,12 @@ namespace QarnFramework {
 
 QARN_CLASS(AIBehaviourSlotSetting, AISlotSetting) {
     QARN_STORED_WITH(aiBehaviourID, Id(QarnDataType::AIBehaviour));
+    QARN_MEANS(aiBehaviourID, "Without `unequip`, the AI behaviour put into the slot.");
 }
 
 QARN_CLASS(AIRulesetSlotSetting, AISlotSetting) {
     QARN_STORED_WITH(aiRulesetID, Id(QarnDataType::AIRuleset));
+    QARN_MEANS(aiRulesetID, "Without `unequip`, the AI ruleset put into the slot.");
 }
 
 QARN_CLASS(AISlot, Managed) {

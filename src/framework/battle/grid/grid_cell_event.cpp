@@ -28,6 +28,21 @@ namespace QarnFramework {
 QARN_CLASS(GridCellEvent, BaseData) {
     QARN_STORED_WITH(factionID, Id(QarnDataType::Faction));
     QARN_STORED(type, startType, ability, animateAbility, combatantSetting, statusEffect, gameEvent);
+    QARN_MEANS(factionID, "With the Ability `type`, the faction of the caster made for the cell.");
+    QARN_MEANS(type, "What happens: the cell casts an ability, casts status effects, or starts a game event.");
+    QARN_MEANS(startType,
+               "When it happens: a combatant moving onto, over or off the cell, a turn's start or end there, or any of "
+               "these.");
+    QARN_MEANS(ability, "With the Ability `type`, the ability and level the cell casts on the combatants.");
+    QARN_MEANS(animateAbility,
+               "With the Ability `type`, the ability is used as a battle action with its animations; off, its effects "
+               "are worked out at once.");
+    QARN_MEANS(combatantSetting,
+               "With the Ability `type`, the combatant made to stand for the cell as the ability's user; it does not "
+               "join the battle.");
+    QARN_MEANS(statusEffect, "With the Status Effect `type`, the effects the combatants get.");
+    QARN_MEANS(gameEvent,
+               "With the Game Event `type`, the game event started, with the combatants as its starting objects.");
 }
 
 QARN_CLASS(TemporaryGridCellEvent, GridCellEvent) {

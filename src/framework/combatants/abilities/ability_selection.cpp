@@ -21,6 +21,10 @@ namespace QarnFramework {
 QARN_CLASS(AbilitySelection, BaseData) {
     QARN_STORED_WITH(abilityID, Id(QarnDataType::Ability));
     QARN_STORED(level);
+    QARN_MEANS(abilityID, "The ability chosen.");
+    QARN_MEANS(level,
+               "The level of the ability: the level a combatant's learned ability is used at when found, or that of "
+               "one made new.");
 }
 
 QARN_CLASS(ActiveAbilitySelection, BaseData) {

@@ -24,6 +24,19 @@ QARN_CLASS(LevelInitSettings, BaseData) {
     QARN_STORED_WITH(key, Variable);
     QARN_STORED_WITH(formulaID, Id(QarnDataType::Formula));
     QARN_STORED(type, onlyBattle, minOffset, maxOffset, minRandom, maxRandom, formulaInitialValue);
+    QARN_MEANS(key, "With the Variable `type`, the global number variable whose value is the level.");
+    QARN_MEANS(
+        formulaID,
+        "With the Formula `type`, the formula whose result, with the active leader as user and target, is the level.");
+    QARN_MEANS(type,
+               "How the level is chosen: the combatant's own start level, near the player group's average, at random, "
+               "from a variable, or by a formula; never below 1.");
+    QARN_MEANS(onlyBattle, "With the Player `type`, the average is taken over the group's battle members only.");
+    QARN_MEANS(minOffset, "With the Player `type`, the least offset from the player group's average level.");
+    QARN_MEANS(maxOffset, "With the Player `type`, the greatest offset from the player group's average level.");
+    QARN_MEANS(minRandom, "With the Random `type`, the lowest level drawn.");
+    QARN_MEANS(maxRandom, "With the Random `type`, the highest level drawn.");
+    QARN_MEANS(formulaInitialValue, "With the Formula `type`, the value the formula starts from.");
 }
 
 QARN_CLASS(CombatantInit, BaseData) {

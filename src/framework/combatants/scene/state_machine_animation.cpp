@@ -12,6 +12,18 @@ namespace QarnFramework {
 QARN_CLASS(StateMachineParameter, BaseData) {
     QARN_STORED_WITH(parameterID, Plain);
     QARN_STORED(name, useHashID, type, bToggle, bVal, add, iVal, fVal);
+    QARN_MEANS(parameterID,
+               "Stored and shown in the reference; nothing in play reads the stored number: with `useHashID` it is "
+               "worked out from `name` on load.");
+    QARN_MEANS(name, "The name of the animator's parameter that is set.");
+    QARN_MEANS(useHashID, "Finds the parameter by a number made from `name` once, in place of by its name each time.");
+    QARN_MEANS(type,
+               "The kind of the parameter: a bool, a whole number, a decimal number, or a trigger that is set off.");
+    QARN_MEANS(bToggle, "With the Bool `type`, the parameter flips to the other value, in place of `bVal`.");
+    QARN_MEANS(bVal, "With the Bool `type` and without `bToggle`, the value set.");
+    QARN_MEANS(add, "With a number `type`, `iVal` or `fVal` is added to the parameter, in place of set.");
+    QARN_MEANS(iVal, "With the Int `type`, the whole number set or added.");
+    QARN_MEANS(fVal, "With the Float `type`, the number set or added.");
 }
 
 QARN_CLASS(StateMachineStateCheck, BaseData) {

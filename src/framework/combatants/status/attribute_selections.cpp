@@ -11,11 +11,15 @@ namespace QarnFramework {
 QARN_CLASS(AttackAttributeSelection, BaseData) {
     QARN_STORED_WITH(index, Id(QarnDataType::AttackAttributes));
     QARN_STORED_WITH(subIndex, SubId(QarnDataType::AttackAttributes, "index"));
+    QARN_MEANS(index, "The attack attribute set, such as the elements.");
+    QARN_MEANS(subIndex, "Which of the set's attributes, such as fire in the elements.");
 }
 
 QARN_CLASS(DefenceAttributeSelection, BaseData) {
     QARN_STORED_WITH(index, Id(QarnDataType::DefenceAttributes));
     QARN_STORED_WITH(subIndex, SubId(QarnDataType::DefenceAttributes, "index"));
+    QARN_MEANS(index, "The defence attribute set, such as the elements.");
+    QARN_MEANS(subIndex, "Which of the set's attributes, such as fire in the elements.");
 }
 
 namespace {

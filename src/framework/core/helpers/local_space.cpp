@@ -10,6 +10,10 @@ namespace QarnFramework {
 
 QARN_CLASS(LocalSpace, BaseData) {
     QARN_STORED(localSpace, ignoreScale);
+    QARN_MEANS(
+        localSpace,
+        "The position or offset is taken in the object's own space, moving and turning with it; off, in the world's.");
+    QARN_MEANS(ignoreScale, "With `localSpace`, the object's scale does not stretch the position or offset.");
 }
 
 Vector3 LocalSpace::GetOffsetPosition(Ref<Transform> transform, Vector3 offset) const {
@@ -30,6 +34,9 @@ void LocalSpace::Upgrade(Ref<DataObject> data, std::string_view key) {
 
 QARN_CLASS(HorizontalPlaneOverride, BaseData) {
     QARN_STORED(type);
+    QARN_MEANS(
+        type,
+        "Which plane counts as the ground: the game's setting, the x-z plane (y is up) or the x-y plane (z is up).");
 }
 
 HorizontalPlaneType HorizontalPlaneOverride::Get() const {

@@ -24,6 +24,9 @@ QARN_CLASS(BaseIndexData, BaseData) {}
 
 QARN_CLASS(BaseNode, BaseIndexData) {
     QARN_STORED(nodePosition, overrideNodeName, nodeName);
+    QARN_MEANS(nodePosition, "Stored and shown in the reference; nothing in play reads it.");
+    QARN_MEANS(overrideNodeName, "Stored and shown in the reference; nothing in play reads it.");
+    QARN_MEANS(nodeName, "Stored and shown in the reference; nothing in play reads it.");
 }
 
 bool BaseNode::IsRemovable() {

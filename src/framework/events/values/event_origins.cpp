@@ -47,6 +47,7 @@ QARN_CLASS(EventSelectedDataOrigin, BaseData) {
 
 QARN_CLASS(EventSelectedData, EventSelectedDataOrigin) {
     QARN_STORED(key);
+    QARN_MEANS(key, "The key of the selected data whose entries are used.");
 }
 
 namespace {

@@ -12,6 +12,19 @@ QARN_CLASS(PlayMusic, BaseData) {
     QARN_STORED_WITH(storedID, Plain);
     QARN_STORED_WITH(id, Id(QarnDataType::MusicClip));
     QARN_STORED(channel, type, stored, targetVolume, fromCurrentTime, fade, interpolation);
+    QARN_MEANS(channel, "The music channel played on; each channel plays one clip at a time.");
+    QARN_MEANS(
+        type, "What happens: the clip plays, fades in, the channel fades over to it, the channel stops, or fades out.");
+    QARN_MEANS(stored,
+               "Plays the music stored under `storedID`, at the time it was stored, in place of the clip `id`.");
+    QARN_MEANS(storedID, "With `stored`, the number the music was stored under.");
+    QARN_MEANS(id, "Without `stored`, the music clip played.");
+    QARN_MEANS(targetVolume, "Without `stored`, the volume the clip plays at, 0 to 1.");
+    QARN_MEANS(
+        fromCurrentTime,
+        "Without `stored`, the new clip starts at the time the channel's clip had reached; off, from its start.");
+    QARN_MEANS(fade, "With a fading `type`, the seconds the fade takes.");
+    QARN_MEANS(interpolation, "With a fading `type`, how the fade eases in and out.");
 }
 
 QARN_CLASS(PlayMusicStored, BaseData) {

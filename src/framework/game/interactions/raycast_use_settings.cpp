@@ -15,6 +15,18 @@ namespace QarnFramework {
 
 QARN_CLASS(RaycastUseSettings, BaseData) {
     QARN_STORED(distance, layerMask, rayOrigin, useMousePosition, originOffset, ignoreUser, rayDirection);
+    QARN_MEANS(distance, "How far the ray reaches, in world units.");
+    QARN_MEANS(layerMask, "The layers whose objects the ray can hit.");
+    QARN_MEANS(rayOrigin, "Where the ray starts: on the screen, through the camera, or at the user's object.");
+    QARN_MEANS(useMousePosition,
+               "The ray goes through the mouse position: from the screen there, or from the user towards what the "
+               "mouse points at; off, the screen's centre or `rayDirection`.");
+    QARN_MEANS(originOffset,
+               "Added to where the ray starts: on the screen in screen points, at the user in world units.");
+    QARN_MEANS(ignoreUser, "With the User `rayOrigin`, the ray passes through the user's own object and its children.");
+    QARN_MEANS(
+        rayDirection,
+        "With the User `rayOrigin` and without `useMousePosition`, the ray's direction in the user's own space.");
 }
 
 namespace {

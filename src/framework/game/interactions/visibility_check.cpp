@@ -13,6 +13,12 @@ namespace QarnFramework {
 
 QARN_CLASS(VisibilityCheck, BaseData) {
     QARN_STORED(type, viewportPadding);
+    QARN_MEANS(type,
+               "How visibility is told: the renderer is drawn by some camera, its bounds are inside the game camera's "
+               "view, or its position is inside the view with `viewportPadding`.");
+    QARN_MEANS(viewportPadding,
+               "With the viewport test, how far outside the view (in shares of its width and height, and in depth) "
+               "still counts as visible.");
 }
 
 namespace {

@@ -7,6 +7,18 @@ namespace QarnFramework {
 
 QARN_CLASS(MountSettings, BaseData) {
     QARN_STORED(childName, localSpace, offset, useRotation, rotationOffset, setScale, scaleAfterMount, scale);
+    QARN_MEANS(
+        childName,
+        "When set, the child found by this name is the point mounted on; without such a child, the object itself.");
+    QARN_MEANS(localSpace, "Whether `offset` is in the mount point's own space, turning with it, or in the world's.");
+    QARN_MEANS(offset, "Added to the mount point's position.");
+    QARN_MEANS(useRotation, "The mounted object takes the mount point's rotation, plus `rotationOffset`.");
+    QARN_MEANS(rotationOffset, "With `useRotation`, the angles in degrees added to the mount point's rotation.");
+    QARN_MEANS(setScale, "The mounted object gets the scale `scale`.");
+    QARN_MEANS(
+        scaleAfterMount,
+        "With `setScale`, the scale is set after the object becomes the mount point's child, so it is relative to it.");
+    QARN_MEANS(scale, "With `setScale`, the object's scale.");
 }
 
 void MountSettings::SetData(Ref<DataObject> data) {

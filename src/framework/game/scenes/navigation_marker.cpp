@@ -17,6 +17,16 @@ namespace QarnFramework {
 QARN_CLASS(NavigationMarker, BaseData) {
     QARN_STORED(markerType, sceneName, isFindObject, findObject, position);
     QARN_HOLDS(pendingLoad, foundObjects, hudList);
+    QARN_MEANS(markerType, "The marker's type; a navigation HUD element shows only markers of its own type.");
+    QARN_MEANS(
+        sceneName,
+        "The scene the marker points into; from another scene it points along the scene connections towards it.");
+    QARN_MEANS(isFindObject,
+               "In its own scene, the marker points at the objects `findObject` finds near the group's leader, in "
+               "place of `position`.");
+    QARN_MEANS(findObject,
+               "With `isFindObject`, how the objects are found: by name, tag or component, and within what range.");
+    QARN_MEANS(position, "Without `isFindObject`, the place in the scene the marker points at.");
 }
 
 namespace {

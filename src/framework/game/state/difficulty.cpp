@@ -23,6 +23,11 @@ QARN_CLASS(DifficultyCheck, BaseData) {
     QARN_STORED_WITH(difficulty, Id(QarnDataType::Difficulty));
     QARN_STORED_WITH(difficulty2, Id(QarnDataType::Difficulty));
     QARN_STORED(type);
+    QARN_MEANS(difficulty,
+               "The difficulty the game's is compared with, by its place in the difficulties' list; the lower end with "
+               "a range `type`.");
+    QARN_MEANS(difficulty2, "With a range `type`, the difficulty at the upper end.");
+    QARN_MEANS(type, "How the game's difficulty is compared: equal, less, greater, within the range and so on.");
 }
 
 QARN_CLASS(Difficulty, BaseLanguageData) {

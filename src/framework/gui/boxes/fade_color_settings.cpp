@@ -6,6 +6,16 @@ namespace QarnFramework {
 
 QARN_CLASS(FadeColorSettings, BaseData) {
     QARN_STORED(time, interpolation, alpha, red, green, blue, fromCurrent, startColor, endColor);
+    QARN_MEANS(time, "The seconds the fade takes; 0 jumps to `endColor` at once.");
+    QARN_MEANS(interpolation, "How the fade eases in and out over `time`.");
+    QARN_MEANS(alpha, "The colour's opacity fades.");
+    QARN_MEANS(red, "The colour's red fades.");
+    QARN_MEANS(green, "The colour's green fades.");
+    QARN_MEANS(blue, "The colour's blue fades.");
+    QARN_MEANS(fromCurrent,
+               "The fade starts from the colour as it is; off, the fading parts first jump to `startColor`.");
+    QARN_MEANS(startColor, "Without `fromCurrent`, the colour the fade starts from.");
+    QARN_MEANS(endColor, "The colour the fade ends at.");
 }
 
 namespace {

@@ -11,6 +11,18 @@ namespace QarnFramework {
 QARN_CLASS(StatusRequirement, BaseData) {
     QARN_STORED(requirementType, status, needed, req);
     QARN_STORED_WITH(templateID, Id(QarnDataType::StatusRequirementTemplate));
+    QARN_MEANS(requirementType,
+               "What the requirement is: one status condition in `status`, a nested list of requirements in `req`, or "
+               "the template `templateID`.");
+    QARN_MEANS(
+        status,
+        "With the Status `requirementType`, the condition tested: a status value, effect, level, class and the like.");
+    QARN_MEANS(needed,
+               "With the Requirements `requirementType`, whether one of `req` or all of them must be met; an empty "
+               "list is met.");
+    QARN_MEANS(req, "With the Requirements `requirementType`, the nested requirements.");
+    QARN_MEANS(templateID,
+               "With the Template `requirementType`, the status requirement template whose requirements are tested.");
 }
 
 QARN_CLASS(StatusRequirementTemplate, BaseIndexData) {

@@ -11,6 +11,12 @@ namespace QarnFramework {
 
 QARN_CLASS(Range, BaseData) {
     QARN_STORED(range, threshold, ignoreHeightDistance, ignoreRadius);
+    QARN_MEANS(range, "The distance in world units; within it counts as in range.");
+    QARN_MEANS(threshold,
+               "A margin: in range means within `range` less it, out of range beyond `range` plus it, so that a "
+               "combatant at the edge does not flip between the two.");
+    QARN_MEANS(ignoreHeightDistance, "The distance is measured on the ground, leaving out height.");
+    QARN_MEANS(ignoreRadius, "The combatants' own sizes are not taken off the distance.");
 }
 
 namespace {

@@ -8,6 +8,8 @@ namespace QarnFramework {
 
 QARN_CLASS(VariableCondition, BaseData) {
     QARN_STORED(needed, gameVariable);
+    QARN_MEANS(needed, "Whether one of the variable conditions or all of them must hold; an empty list holds.");
+    QARN_MEANS(gameVariable, "The variable conditions tested against the variables: a key and what its value must be.");
 }
 
 QARN_CLASS(SimpleVariableCondition, BaseData) {
