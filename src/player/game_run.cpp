@@ -45,7 +45,7 @@ GameRun::GameRun(Options given, std::chrono::steady_clock::time_point started) :
     }
     userFolder = ChooseUserFolder();
     if (!options.inputFile.empty()) {
-        script.emplace(Files::Read(options.inputFile), options.inputFile, Runtime::kFixedFrameTime);
+        script.emplace(InputScript::FromFile(options.inputFile, Runtime::kFixedFrameTime));
     }
     if (!options.seed && !options.IsRepeatable()) {
         options.seed = std::random_device()();

@@ -9,6 +9,7 @@
 #include "engine/scene/world_object.h"
 #include "engine/storage/files.h"
 #include "engine/storage/folders.h"
+#include "engine/storage/input_limits.h"
 #include "engine/storage/preferences.h"
 #include "game_scripts/options/audio_settings_menu.h"
 #include "game_scripts/options/graphics_settings_menu.h"
@@ -164,6 +165,20 @@ TEST_F(GraphicsMenuTest, ADamagedOptionsFileCountsAsNothingStored) {
     EXPECT_TRUE(TestLog::TakeWarning("QualitySettings.ini"));
     EXPECT_EQ(menu->currentResolutionText->text, "1920x1080");
     EXPECT_EQ(Screen::Width(), 1920);
+}
+
+TEST_F(GraphicsMenuTest, AnOptionsFilePastTheLimitOfPreferencesCountsAsNothingStored) {
+    const std::string path = Folders::PersistentData() + "/QualitySettings.ini";
+    const std::string stored = "{\"Qualitylevel\": 2, \"AntiAliaslevel\": 3}";
+    Files::Write(path, stored);
+    const InputLimits before = Limits();
+    Limits().preferencesBytes = stored.size() - 1;
+    Open([](GraphicsSettingsMenu& menu) { menu.saveAs = saveFormat::iniFile; });
+    EXPECT_TRUE(TestLog::TakeWarning("The graphics options in " + path + " cannot be read: " + path +
+                                     ": the file is too large: it is longer than " +
+                                     ToString(static_cast<int>(stored.size()) - 1) + " bytes"));
+    EXPECT_NE(menu->antiAliasSlider->Value(), 3);
+    Limits() = before;
 }
 
 TEST_F(GraphicsMenuTest, ResetPutsTheDefaultsInForceAndStoresNothing) {

@@ -5,6 +5,8 @@
 
 #include "engine/input/input.h"
 #include "engine/render/screen.h"
+#include "engine/storage/files.h"
+#include "engine/storage/input_limits.h"
 
 namespace Engine {
 namespace {
@@ -148,6 +150,10 @@ InputEvent FromBottomLeft(InputEvent event) {
 }
 
 }  // namespace
+
+InputScript InputScript::FromFile(const std::string& path, float frameTime) {
+    return InputScript(Files::Read(path, Limits().inputScriptBytes), path, frameTime);
+}
 
 InputScript::InputScript(const std::string& text, const std::string& fileName, float frameTime) {
     std::istringstream lines(text);

@@ -20,6 +20,8 @@ class InputScript {
 public:
     /// Times in seconds become frames of `frameTime`. Throws an error that names `fileName` and the line.
     InputScript(const std::string& text, const std::string& fileName, float frameTime);
+    /// The script in a file, which may not be longer than `Limits().inputScriptBytes`.
+    static InputScript FromFile(const std::string& path, float frameTime);
 
     /// Posts what is due in a frame; the first is 0. Call it before each frame.
     void Feed(int frame);

@@ -14,6 +14,10 @@ struct InputLimits {
     std::size_t bundleEntryBytes = std::size_t{256} << 20;
     /// Bytes of a saved game's file, and of a file of stored variables or of an item box.
     std::size_t saveFileBytes = std::size_t{64} << 20;
+    /// Bytes of the player's preferences file, and of a file of graphics options in the user-data folder.
+    std::size_t preferencesBytes = std::size_t{16} << 20;
+    /// Bytes of an input script that the player is handed to play.
+    std::size_t inputScriptBytes = std::size_t{64} << 20;
     /// Pixels of a side of a texture: of an image that a game's file holds, of one that is made while the game runs,
     /// and of the screen that its settings ask for.
     int textureSide = 8192;

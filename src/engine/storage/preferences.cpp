@@ -7,6 +7,7 @@
 #include <variant>
 
 #include "engine/storage/files.h"
+#include "engine/storage/input_limits.h"
 
 // The file is text: a header, a line like `int "volume" "80"` for each key, and "end", which shows that it is whole.
 // Keys and texts may hold any bytes.
@@ -97,13 +98,14 @@ std::string Format(const Entries& entries) {
     return out.str();
 }
 
-void SetAside(const std::string& path) {
+/// Moves the file out of the way, so that the next save does not overwrite it, and says why.
+void SetAside(const std::string& path, const std::string& why) {
     std::string aside = path + ".damaged";
     for (int number = 2; std::filesystem::exists(aside); ++number) {
         aside = path + ".damaged" + ToString(number);
     }
     std::filesystem::rename(path, aside);
-    LogWarning("The preferences are damaged. They were set aside as " + aside);
+    LogWarning(why + " They were set aside as " + aside);
 }
 
 }  // namespace
@@ -152,10 +154,15 @@ void Save() {
 void Open(const std::string& path) {
     Reset();
     if (Files::Exists(path)) {
-        if (auto entries = Parse(Files::Read(path))) {
+        const std::size_t limit = Limits().preferencesBytes;
+        std::error_code unknown;
+        if (const std::uintmax_t size = std::filesystem::file_size(path, unknown); !unknown && size > limit) {
+            SetAside(path, "The preferences in " + path + " are too large: the file is longer than " +
+                               ToString(static_cast<std::int64_t>(limit)) + " bytes.");
+        } else if (auto entries = Parse(Files::Read(path, limit))) {
             store.entries = *entries;
         } else {
-            SetAside(path);
+            SetAside(path, "The preferences are damaged.");
         }
     }
     store.path = path;

@@ -12,6 +12,7 @@
 #include "engine/scene/world_object.h"
 #include "engine/storage/files.h"
 #include "engine/storage/folders.h"
+#include "engine/storage/input_limits.h"
 #include "engine/storage/preferences.h"
 
 namespace GameScripts {
@@ -134,7 +135,7 @@ bool GraphicsSettingsMenu::LoadFromFile() {
     }
     MenuVariables stored;
     try {
-        stored = MenuVariables::FromText(Files::Read(saveFileDataPath));
+        stored = MenuVariables::FromText(Files::Read(saveFileDataPath, Limits().preferencesBytes));
     } catch (const std::exception& error) {
         LogWarning("The graphics options in " + saveFileDataPath + " cannot be read: " + error.what());
         return false;

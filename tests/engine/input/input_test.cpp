@@ -2,6 +2,8 @@
 
 #include "engine/input/cursor.h"
 #include "engine/input/input_script.h"
+#include "engine/storage/files.h"
+#include "engine/storage/input_limits.h"
 #include "support/engine_test.h"
 
 namespace Engine {
@@ -190,6 +192,20 @@ TEST_F(InputTest, AFaultyScriptIsRefusedWithItsLine) {
             EXPECT_EQ(error.what(), std::string("bad.input:2: ") + reason);
         }
     }
+}
+
+TEST_F(InputTest, AScriptFilePastItsLimitIsRefusedBeforeItIsRead) {
+    const std::string path = UserFolder() + "/long.input";
+    const std::string script = "0 press A\n1 up A\n";
+    Files::Write(path, script);
+    const InputLimits before = Limits();
+    Limits().inputScriptBytes = script.size();
+    EXPECT_FALSE(InputScript::FromFile(path, 0.1f).IsFinished());
+    Limits().inputScriptBytes = script.size() - 1;
+    EXPECT_EQ(ErrorOf([&] { InputScript::FromFile(path, 0.1f); }),
+              path + ": the file is too large: it is longer than " + ToString(static_cast<int>(script.size()) - 1) +
+                  " bytes");
+    Limits() = before;
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 
 #include "engine/storage/files.h"
 #include "engine/storage/folders.h"
+#include "engine/storage/input_limits.h"
 #include "engine/storage/json.h"
 #include "engine/storage/preferences.h"
 #include "support/engine_test.h"
@@ -144,6 +145,26 @@ TEST_F(StorageTest, EveryCutPreferenceFileIsSetAside) {
         EXPECT_TRUE(TestLog::TakeWarning("damaged") && !Preferences::HasKey("a") && !Files::Exists(preferences));
     }
     EXPECT_EQ(Files::Read(preferences + ".damaged3"), whole.substr(0, 2));
+}
+
+TEST_F(StorageTest, APreferencesFilePastItsLimitIsSetAsideUnreadAndTheLimitIsASetting) {
+    Preferences::SetInt("a", 1);
+    Preferences::Save();
+    const std::string whole = Files::Read(preferences);
+    const InputLimits before = Limits();
+    Limits().preferencesBytes = whole.size();
+    Preferences::Open(preferences);
+    EXPECT_EQ(Preferences::GetInt("a"), 1);
+
+    Limits().preferencesBytes = whole.size() - 1;
+    Preferences::Open(preferences);
+    EXPECT_TRUE(TestLog::TakeWarning("The preferences in " + preferences + " are too large: the file is longer than " +
+                                     ToString(static_cast<int>(whole.size()) - 1) + " bytes. They were set aside as " +
+                                     preferences + ".damaged"));
+    EXPECT_FALSE(Preferences::HasKey("a"));
+    EXPECT_FALSE(Files::Exists(preferences));
+    EXPECT_EQ(Files::Read(preferences + ".damaged"), whole);
+    Limits() = before;
 }
 
 TEST_F(StorageTest, PreferencesAreSavedWhileTheGameRunsAndAFailureIsReportedOnce) {
