@@ -16,6 +16,14 @@ QARN_CLASS(BattleCombatant, BaseData) {
     QARN_STORED_WITH(factionID, Id(QarnDataType::Faction));
     QARN_STORED_WITH(id, Id(QarnDataType::CombatantGroup));
     QARN_STORED(useGroup, member, requirement, serialize_settings);
+    QARN_MEANS(factionID, "The faction of the group made.");
+    QARN_MEANS(useGroup, "Makes the members of the combatant group `id`, in place of the one combatant of `member`.");
+    QARN_MEANS(id, "With `useGroup`, the combatant group whose members are made.");
+    QARN_MEANS(member, "Without `useGroup`, the combatant made and how it is set up.");
+    QARN_MEANS(requirement, "The conditions that must hold for the combatants to be made at all.");
+    QARN_MEANS(
+        serialize_settings,
+        "Written from `requirement` when the data is stored and read back into it on load; a designer leaves it out.");
 }
 
 void BattleCombatant::OnBeforeStore() {

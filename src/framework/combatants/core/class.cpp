@@ -69,6 +69,17 @@ QARN_CLASS(Class, BaseLanguageData) {
 QARN_CLASS(ClassChange, BaseData) {
     QARN_STORED_WITH(newClass, Id(QarnDataType::Class));
     QARN_STORED(unequipAll, forget, learn, reset, rem, add, resetAtkAttrStart, resetDefAttrStart);
+    QARN_MEANS(newClass, "The class the combatant changes to.");
+    QARN_MEANS(unequipAll, "Everything the combatant wears goes into its inventory first.");
+    QARN_MEANS(forget, "The combatant forgets the abilities its old class taught it.");
+    QARN_MEANS(learn, "The combatant learns the abilities its new class teaches up to its level.");
+    QARN_MEANS(
+        reset,
+        "With a new class that has class levels, the class level starts again at the combatant's start class level.");
+    QARN_MEANS(rem, "The status value bonuses of the old class's development are taken back.");
+    QARN_MEANS(add, "The new class's development gives its status value bonuses.");
+    QARN_MEANS(resetAtkAttrStart, "The attack attributes' start values move from the old class's to the new class's.");
+    QARN_MEANS(resetDefAttrStart, "The defence attributes' start values move from the old class's to the new class's.");
 }
 
 void Class::SetData(Ref<DataObject> data) {

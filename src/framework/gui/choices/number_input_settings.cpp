@@ -17,6 +17,10 @@ namespace QarnFramework {
 
 QARN_CLASS(NumberInputSettings, BaseData) {
     QARN_STORED(type, increase, decrease);
+    QARN_MEANS(
+        type, "How a number is put in: with a slider, or with buttons to either side that take from it and add to it.");
+    QARN_MEANS(increase, "With buttons, the button that adds to the number; `%` in its text stands for the step.");
+    QARN_MEANS(decrease, "With buttons, the button that takes from the number; `%` in its text stands for the step.");
 }
 
 namespace {

@@ -8,6 +8,14 @@ namespace QarnFramework {
 QARN_CLASS(InventoryAccessSettings, BaseData) {
     QARN_STORED(addMoney, addEmptyMoney, addItems, addWeapons, addArmors, addAIBehaviours, addAIRulesets,
                 addCraftingRecipes);
+    QARN_MEANS(addMoney, "The inventory's currencies are taken.");
+    QARN_MEANS(addEmptyMoney, "With `addMoney`, currencies the inventory holds none of are taken too.");
+    QARN_MEANS(addItems, "The inventory's items are taken.");
+    QARN_MEANS(addWeapons, "The inventory's weapons are taken.");
+    QARN_MEANS(addArmors, "The inventory's armour is taken.");
+    QARN_MEANS(addAIBehaviours, "The inventory's AI behaviours are taken.");
+    QARN_MEANS(addAIRulesets, "The inventory's AI rulesets are taken.");
+    QARN_MEANS(addCraftingRecipes, "The inventory's crafting recipes are taken.");
 }
 
 // Older projects stored this flag under a misspelt key.

@@ -31,6 +31,29 @@ QARN_CLASS(ShortcutSlotAssignment, BaseData) {
     QARN_STORED_WITH(currencyID, Id(QarnDataType::Currency));
     QARN_STORED_WITH(abilityID, Id(QarnDataType::Ability));
     QARN_STORED(level, attackIndex, attackUseAbility, counterUseAbility, gridMove, useCenter);
+    QARN_MEANS(slot, "The shortcut slot filled or tested.");
+    QARN_MEANS(type,
+               "What goes into the slot: an item, weapon, armour, currency, ability, base or counter attack, "
+               "defending, escaping, doing nothing, grid moves or turns, or nothing.");
+    QARN_MEANS(itemID, "With the Item `type`, the item.");
+    QARN_MEANS(weaponID, "With the Weapon `type`, the weapon.");
+    QARN_MEANS(armorID, "With the Armor `type`, the armour.");
+    QARN_MEANS(currencyID, "With the Money `type`, the currency.");
+    QARN_MEANS(abilityID, "With the Ability `type`, the ability.");
+    QARN_MEANS(level,
+               "With the Weapon, Armor or Ability `type`, the level; a tested weapon or armour must have at least it.");
+    QARN_MEANS(attackIndex, "With the Attack `type`, which of the combatant's base attacks.");
+    QARN_MEANS(attackUseAbility,
+               "With the Attack `type`, the slot holds that base attack itself; off, a link that follows whichever "
+               "base attack the combatant has there.");
+    QARN_MEANS(counterUseAbility,
+               "With the Counter Attack `type`, the slot holds the counter attack itself; off, a link that follows the "
+               "combatant's counter attack.");
+    QARN_MEANS(gridMove,
+               "With the Grid Move `type`, how the grid move command works, when the combatant has none yet.");
+    QARN_MEANS(
+        useCenter,
+        "With the Grid Orientation `type`, the turn command turns around the centre, when the combatant has none yet.");
 }
 
 QARN_CLASS(AutoShortcutSlots, BaseData) {
@@ -43,6 +66,10 @@ QARN_CLASS(AutoShortcutSlots, BaseData) {
 
 QARN_CLASS(ShortcutSlot, BaseData) {
     QARN_STORED(isGroupShortcut, listIndex, index);
+    QARN_MEANS(isGroupShortcut,
+               "The slot is one of the group's shortcut slots, shared by its members; off, the combatant's own.");
+    QARN_MEANS(listIndex, "The shortcut list the slot is in.");
+    QARN_MEANS(index, "The slot's place in the list.");
 }
 
 namespace {

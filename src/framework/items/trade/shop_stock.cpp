@@ -21,28 +21,36 @@ namespace QarnFramework {
 
 QARN_CLASS(ShopItem, ShopBaseItem) {
     QARN_STORED_WITH(itemID, Id(QarnDataType::Item));
+    QARN_MEANS(itemID, "The item offered.");
 }
 
 QARN_CLASS(ShopWeapon, ShopBaseItem) {
     QARN_STORED_WITH(equipID, Id(QarnDataType::Weapon));
     QARN_STORED(level);
+    QARN_MEANS(equipID, "The weapon offered.");
+    QARN_MEANS(level, "The level of the weapon offered.");
 }
 
 QARN_CLASS(ShopArmor, ShopBaseItem) {
     QARN_STORED_WITH(equipID, Id(QarnDataType::Armor));
     QARN_STORED(level);
+    QARN_MEANS(equipID, "The armour offered.");
+    QARN_MEANS(level, "The level of the armour offered.");
 }
 
 QARN_CLASS(ShopAIBehaviour, ShopBaseItem) {
     QARN_STORED_WITH(aiBehaviourID, Id(QarnDataType::AIBehaviour));
+    QARN_MEANS(aiBehaviourID, "The AI behaviour offered.");
 }
 
 QARN_CLASS(ShopAIRuleset, ShopBaseItem) {
     QARN_STORED_WITH(aiRulesetID, Id(QarnDataType::AIRuleset));
+    QARN_MEANS(aiRulesetID, "The AI ruleset offered.");
 }
 
 QARN_CLASS(ShopCraftingRecipe, ShopBaseItem) {
     QARN_STORED_WITH(recipeID, Id(QarnDataType::CraftingRecipe));
+    QARN_MEANS(recipeID, "The crafting recipe offered.");
 }
 
 QARN_CLASS(ShopQuest, ShopBaseItem) {
@@ -59,10 +67,15 @@ QARN_CLASS(ShopBaseItem, BaseData) {
 
 QARN_CLASS(ShopAbility, ShopBaseItem) {
     QARN_STORED(ability, isGroupAbility);
+    QARN_MEANS(ability, "The ability and level offered; buying it teaches it to the buyer.");
+    QARN_MEANS(isGroupAbility, "The bought ability is learned by the buyer's group, for all its members.");
 }
 
 QARN_CLASS(ShopCombatant, ShopBaseItem) {
     QARN_STORED(combatant);
+    QARN_MEANS(combatant,
+               "The combatant offered, made as this says when the offer is put in the shop; buying it makes it join "
+               "the group.");
 }
 
 QARN_CLASS(ShopData, Managed) {

@@ -12,6 +12,11 @@ namespace QarnFramework {
 
 QARN_CLASS(SimpleCombatantRequirement, BaseData) {
     QARN_STORED(needed, req, useObjectVariable, condition);
+    QARN_MEANS(needed, "Whether one of `req` or all of them must be met.");
+    QARN_MEANS(req, "The status requirements the combatant must meet; none, any combatant passes them.");
+    QARN_MEANS(useObjectVariable,
+               "`condition` is tested on the combatant's own variables; off, on the variables given, else the game's.");
+    QARN_MEANS(condition, "The variable conditions that must hold too; without any, only `req` counts.");
 }
 
 Ref<SimpleCombatantRequirement> SimpleCombatantRequirement::FromFlatData(Ref<DataObject> data) {

@@ -17,6 +17,7 @@ QARN_CLASS(ChangeGameVariable, BaseData) {
 
 QARN_CLASS(VariableSetter, BaseData) {
     QARN_STORED(gameVariable);
+    QARN_MEANS(gameVariable, "The variable changes made, each a key, a kind and how its value changes.");
 }
 
 void ChangeGameVariable::Change(Ref<VariableHandler> handler, Ref<VariableHandler> localVariables,
