@@ -8,6 +8,13 @@ namespace QarnFramework {
 
 QARN_CLASS(MarkNewContent, BaseData) {
     QARN_STORED(markType, unmarkType);
+    QARN_MEANS(
+        markType,
+        "When a thing counts as new: never, when first gained, on each gain, or also when it changes (a research "
+        "item started or finished, a bestiary entry learnt further).");
+    QARN_MEANS(unmarkType,
+               "When a new mark goes away: never, when a menu shows the thing, or when the player selects it in a "
+               "menu.");
 }
 
 QARN_CLASS(MarkNewContentSettings, BaseData) {
@@ -15,6 +22,40 @@ QARN_CLASS(MarkNewContentSettings, BaseData) {
                 ownAIRuleset, aiRuleset, ownArmor, armor, ownBestiary, bestiary, ownCraftingRecipe, craftingRecipe,
                 ownItem, item, ownLog, log, ownQuest, quest, ownResearchTree, researchTree, ownShop, shop, ownWeapon,
                 weapon);
+    QARN_MEANS(markNewContent, "The rule for every kind that does not use a rule of its own.");
+    QARN_MEANS(ownAbility, "Marks abilities by `ability` in place of `markNewContent`; `ability` must then be set.");
+    QARN_MEANS(ability, "The rule for abilities, with `ownAbility`.");
+    QARN_MEANS(ownAbilityTree,
+               "Marks ability trees by `abilityTree` in place of `markNewContent`; `abilityTree` must then be set.");
+    QARN_MEANS(abilityTree, "The rule for ability trees, with `ownAbilityTree`.");
+    QARN_MEANS(ownAIBehaviour,
+               "Marks AI behaviours by `aiBehaviour` in place of `markNewContent`; `aiBehaviour` must then be set.");
+    QARN_MEANS(aiBehaviour, "The rule for AI behaviours, with `ownAIBehaviour`.");
+    QARN_MEANS(ownAIRuleset,
+               "Marks AI rulesets by `aiRuleset` in place of `markNewContent`; `aiRuleset` must then be set.");
+    QARN_MEANS(aiRuleset, "The rule for AI rulesets, with `ownAIRuleset`.");
+    QARN_MEANS(ownArmor, "Marks armours by `armor` in place of `markNewContent`; `armor` must then be set.");
+    QARN_MEANS(armor, "The rule for armours, with `ownArmor`.");
+    QARN_MEANS(ownBestiary,
+               "Marks bestiary entries by `bestiary` in place of `markNewContent`; `bestiary` must then be set.");
+    QARN_MEANS(bestiary, "The rule for bestiary entries, with `ownBestiary`.");
+    QARN_MEANS(
+        ownCraftingRecipe,
+        "Marks crafting recipes by `craftingRecipe` in place of `markNewContent`; `craftingRecipe` must then be set.");
+    QARN_MEANS(craftingRecipe, "The rule for crafting recipes, with `ownCraftingRecipe`.");
+    QARN_MEANS(ownItem, "Marks items by `item` in place of `markNewContent`; `item` must then be set.");
+    QARN_MEANS(item, "The rule for items, with `ownItem`.");
+    QARN_MEANS(ownLog, "Marks logs by `log` in place of `markNewContent`; `log` must then be set.");
+    QARN_MEANS(log, "The rule for logs, with `ownLog`.");
+    QARN_MEANS(ownQuest, "Marks quests by `quest` in place of `markNewContent`; `quest` must then be set.");
+    QARN_MEANS(quest, "The rule for quests, with `ownQuest`.");
+    QARN_MEANS(ownResearchTree,
+               "Marks research trees by `researchTree` in place of `markNewContent`; `researchTree` must then be set.");
+    QARN_MEANS(researchTree, "The rule for research trees, with `ownResearchTree`.");
+    QARN_MEANS(ownShop, "Marks shop wares by `shop` in place of `markNewContent`; `shop` must then be set.");
+    QARN_MEANS(shop, "The rule for shop wares, with `ownShop`.");
+    QARN_MEANS(ownWeapon, "Marks weapons by `weapon` in place of `markNewContent`; `weapon` must then be set.");
+    QARN_MEANS(weapon, "The rule for weapons, with `ownWeapon`.");
 }
 
 namespace {

@@ -16,12 +16,39 @@ QARN_CLASS(QuantityText, BaseData) {
     QARN_STORED_WITH(quantityText, Per(QarnDataType::Language));
     QARN_STORED_WITH(quantityTextZero, Per(QarnDataType::Language));
     QARN_STORED_WITH(quantityTextOne, Per(QarnDataType::Language));
+    QARN_MEANS(useQuantityZeroText, "A quantity of 0 is written with `quantityTextZero`.");
+    QARN_MEANS(useQuantityOneText,
+               "A quantity of 1 (and a thing without a quantity) is written with `quantityTextOne`.");
+    QARN_MEANS(quantityText,
+               "How a quantity is written: `%` gives the number, `%n`, `%sn`, `%d` and `%i` the thing's name, short "
+               "name, description and icon.");
+    QARN_MEANS(quantityTextZero,
+               "The text for a quantity of 0, with `useQuantityZeroText`; the codes of `quantityText`.");
+    QARN_MEANS(quantityTextOne,
+               "The text for a quantity of 1, with `useQuantityOneText`; the codes of `quantityText`.");
 }
 
 QARN_CLASS(QuantityTextSettings, BaseData) {
     QARN_STORED(defaultText, ownAIBehaviourText, aiBehaviourText, ownAIRulesetText, aiRulesetText,
                 ownCraftingRecipeText, craftingRecipeText, ownCurrencyText, currencyText, ownEquipmentText,
                 equipmentText, ownItemText, itemText);
+    QARN_MEANS(defaultText, "How quantities are written for every kind without a text of its own.");
+    QARN_MEANS(ownAIBehaviourText,
+               "Writes the quantities of AI behaviours with `aiBehaviourText` in place of `defaultText`.");
+    QARN_MEANS(aiBehaviourText, "How quantities of AI behaviours are written, with `ownAIBehaviourText`.");
+    QARN_MEANS(ownAIRulesetText,
+               "Writes the quantities of AI rulesets with `aiRulesetText` in place of `defaultText`.");
+    QARN_MEANS(aiRulesetText, "How quantities of AI rulesets are written, with `ownAIRulesetText`.");
+    QARN_MEANS(ownCraftingRecipeText,
+               "Writes the quantities of crafting recipes with `craftingRecipeText` in place of `defaultText`.");
+    QARN_MEANS(craftingRecipeText, "How quantities of crafting recipes are written, with `ownCraftingRecipeText`.");
+    QARN_MEANS(ownCurrencyText, "Writes the quantities of money with `currencyText` in place of `defaultText`.");
+    QARN_MEANS(currencyText, "How quantities of money are written, with `ownCurrencyText`.");
+    QARN_MEANS(ownEquipmentText,
+               "Writes the quantities of weapons and armours with `equipmentText` in place of `defaultText`.");
+    QARN_MEANS(equipmentText, "How quantities of weapons and armours are written, with `ownEquipmentText`.");
+    QARN_MEANS(ownItemText, "Writes the quantities of items with `itemText` in place of `defaultText`.");
+    QARN_MEANS(itemText, "How quantities of items are written, with `ownItemText`.");
 }
 
 namespace {

@@ -50,6 +50,56 @@ QARN_CLASS(ItemBoxChoice, BaseData) {
                 useItemButtons, useChoice, useTitle, contentLayout, lineSeparation, separator, useNotCollectable,
                 showTakeAll, takeAllFirst, takeAllButton, showExit, exitFirst, exitButton, showDescription,
                 description);
+    QARN_MEANS(menuScreenID, "The menu screen opened for the box, with `useInventoryExchangeMenu`.");
+    QARN_MEANS(guiBoxID, "The GUI box the dialogue is shown in.");
+    QARN_MEANS(title,
+               "The dialogue's title, with `useTitle`: `%n`, `%sn`, `%d` and `%i` give the box's name, short name, "
+               "description and icon, `%tn` and the rest those of its type.");
+    QARN_MEANS(message,
+               "The dialogue's text while the box holds something: `%items` gives the list of its content, and the "
+               "codes of `title` work too.");
+    QARN_MEANS(messageEmpty, "The dialogue's text once the box is empty; the codes of `title`.");
+    QARN_MEANS(itemText,
+               "How each thing is written in `%items`: `%n` and the rest give the thing, `%tn` and the rest its type, "
+               "`%` its quantity.");
+    QARN_MEANS(notCollectableText,
+               "With `useNotCollectable`, how a thing the leader's inventory has no room for is written in `%items`.");
+    QARN_MEANS(animateBefore, "What the leader plays before the box opens.");
+    QARN_MEANS(animateAfter, "What the leader plays after the box is closed.");
+    QARN_MEANS(useInventoryExchangeMenu,
+               "Opens the box in the inventory exchange of the menu screen `menuScreenID` in place of the dialogue.");
+    QARN_MEANS(enableDrag, "The box's content can be dragged out of the dialogue onto a combatant to give it to them.");
+    QARN_MEANS(enableClick, "A thing is taken by clicking it `clickCount` times.");
+    QARN_MEANS(clickCount, "How many clicks take a thing, with `enableClick`.");
+    QARN_MEANS(enableTooltip, "Shows a tooltip for the thing under the pointer.");
+    QARN_MEANS(receiveDrops,
+               "Things dragged from an inventory onto the dialogue go into the box, as many as its limits allow.");
+    QARN_MEANS(dropQuantity, "Asks how many of a dropped thing go into the box; none puts in the default quantity.");
+    QARN_MEANS(takeQuantity, "Asks how many of a thing are taken out of the box.");
+    QARN_MEANS(useInventoryAddType,
+               "The box sorts what it holds into entries by the things' add types, as an inventory does; off, each "
+               "stored entry stays one.");
+    QARN_MEANS(allowCancel, "Cancel closes the dialogue; without `useItemButtons` it also brings a cancel button.");
+    QARN_MEANS(autoClose, "The dialogue closes by itself once the box is empty.");
+    QARN_MEANS(useItemButtons,
+               "Lists each thing in the box as a button that takes it; off, the content is only named in `message`.");
+    QARN_MEANS(useChoice,
+               "Without `useItemButtons`, brings both `takeAllButton` and `exitButton`, whatever `showTakeAll` and "
+               "`showExit` say.");
+    QARN_MEANS(useTitle, "Gives the dialogue the title `title`.");
+    QARN_MEANS(contentLayout, "How each thing's button shows its name, icon and information.");
+    QARN_MEANS(lineSeparation,
+               "Writes each thing of `%items` on a line of its own; off, they are joined by `separator`.");
+    QARN_MEANS(separator, "What stands between the things of `%items` without `lineSeparation`.");
+    QARN_MEANS(useNotCollectable, "Writes a thing the leader has no room for with `notCollectableText`.");
+    QARN_MEANS(showTakeAll, "Adds `takeAllButton`, which takes all the box holds, while the box is not empty.");
+    QARN_MEANS(takeAllFirst, "Puts `takeAllButton` before the content's buttons; off, after them.");
+    QARN_MEANS(takeAllButton, "The button of `showTakeAll`.");
+    QARN_MEANS(showExit, "Adds `exitButton`, which closes the dialogue.");
+    QARN_MEANS(exitFirst, "Puts `exitButton` before the other buttons; off, after them.");
+    QARN_MEANS(exitButton, "The button of `showExit`.");
+    QARN_MEANS(showDescription, "Shows the selected thing's description in `description`.");
+    QARN_MEANS(description, "The description box of `showDescription`.");
     QARN_HOLDS(box, inventory, itemList, choices);
 }
 

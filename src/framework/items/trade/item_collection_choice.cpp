@@ -28,6 +28,11 @@ namespace QarnFramework {
 QARN_CLASS(ItemCollectionAnimation, BaseData) {
     QARN_STORED_WITH(animationTypeID, Id(QarnDataType::AnimationType));
     QARN_STORED(useAnimation, playSound, audioSetting);
+    QARN_MEANS(useAnimation,
+               "The player's leader plays the animation `animationTypeID`, and the collection waits for its length.");
+    QARN_MEANS(animationTypeID, "The animation type played, with `useAnimation`.");
+    QARN_MEANS(playSound, "The leader plays the sound of `audioSetting` at the same time.");
+    QARN_MEANS(audioSetting, "The sound played, with `playSound`.");
 }
 
 QARN_CLASS(ItemCollectionChoice, BaseData) {
@@ -38,6 +43,30 @@ QARN_CLASS(ItemCollectionChoice, BaseData) {
     QARN_STORED_WITH(messageMoney, Per(QarnDataType::Language));
     QARN_STORED(animateBefore, animateAfterOk, animateAfterCancel, show, autoClose, closeBlockAccept, closeAfter,
                 useItemTitle, useMoneyTitle, showChoice, choiceSettings);
+    QARN_MEANS(guiBoxID, "The GUI box the dialogue is shown in.");
+    QARN_MEANS(itemTitle,
+               "The dialogue's title for an item, weapon or armour, with `useItemTitle`; the same text codes as "
+               "`message`.");
+    QARN_MEANS(message,
+               "The dialogue's text for an item, weapon or armour found: `%n`, `%sn`, `%d` and `%i` give its name, "
+               "short name, description and icon, `%` the quantity.");
+    QARN_MEANS(moneyTitle, "The dialogue's title for money found, with `useMoneyTitle`; the codes of `messageMoney`.");
+    QARN_MEANS(messageMoney,
+               "The dialogue's text for money found: `%n` and the rest give the currency, `%` the amount.");
+    QARN_MEANS(animateBefore, "What the leader plays before the dialogue appears.");
+    QARN_MEANS(animateAfterOk, "What the leader plays after taking the thing, before it goes into the inventory.");
+    QARN_MEANS(animateAfterCancel, "What the leader plays after leaving the thing where it is.");
+    QARN_MEANS(show, "Shows the dialogue; off, the thing is taken at once if the inventory has room for it.");
+    QARN_MEANS(autoClose,
+               "The dialogue closes by itself after `closeAfter` seconds, and the thing is taken as it opens.");
+    QARN_MEANS(closeBlockAccept,
+               "With `autoClose`, the player cannot close the dialogue early; it has no accept button.");
+    QARN_MEANS(closeAfter, "The seconds `autoClose` keeps the dialogue open.");
+    QARN_MEANS(useItemTitle, "Gives the dialogue the title `itemTitle` for items, weapons and armours.");
+    QARN_MEANS(useMoneyTitle, "Gives the dialogue the title `moneyTitle` for money.");
+    QARN_MEANS(showChoice,
+               "Asks whether to take the thing with the buttons of `choiceSettings`; no or cancel leaves it there.");
+    QARN_MEANS(choiceSettings, "The yes and no buttons of `showChoice`.");
     QARN_HOLDS(box, itemCollector, item, choice);
 }
 
