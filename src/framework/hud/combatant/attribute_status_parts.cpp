@@ -25,21 +25,69 @@ QARN_CLASS(AttributeStatusPart, PreviewStatusPart) {
     QARN_STORED(enableTooltip, isTrait, groupInfo, previewPositiveFormat, previewNegativeFormat, list, off, setSize,
                 size, keepListPosition, checkAttributeValue, listCheck, previewUseNoChangeValueText,
                 previewUseNoChangeChangeText, useCustomFormat, valueFormat, changeFormat, text);
+    QARN_MEANS(enableTooltip, "Pointing at an entry shows the tooltip of its attribute value.");
+    QARN_MEANS(isTrait,
+               "Lists the combatant's attribute values of one trait (strengths, weaknesses, immunities or "
+               "recoveries) across all attributes; None shows `attribute` as the other keys say.");
+    QARN_MEANS(groupInfo, "Shows the attribute itself, its name and the like, not its values.");
+    QARN_MEANS(previewPositiveFormat, "The text format of a previewed value that would rise.");
+    QARN_MEANS(previewNegativeFormat, "The text format of a previewed value that would fall.");
+    QARN_MEANS(list, "Every value of the attribute is listed, each `off` from the one before; off, only `subIndex`.");
+    QARN_MEANS(off, "How far each listed entry stands from the one before.");
+    QARN_MEANS(setSize, "Each listed entry takes `size` instead of the element's own size.");
+    QARN_MEANS(size, "The size of each listed entry, with `setSize`.");
+    QARN_MEANS(keepListPosition, "A value left out of the list still takes its place, leaving a gap.");
+    QARN_MEANS(checkAttributeValue, "Only values that pass `listCheck` are shown.");
+    QARN_MEANS(listCheck, "With `checkAttributeValue`, the check a value must pass to be shown.");
+    QARN_MEANS(previewUseNoChangeValueText,
+               "A previewed value that would not change is written by the no-change text "
+               "of the attribute or the menu settings' preview.");
+    QARN_MEANS(previewUseNoChangeChangeText,
+               "A previewed change of nothing is written by the no-change text of the "
+               "attribute or the menu settings' preview.");
+    QARN_MEANS(useCustomFormat,
+               "Values and changes are written by `valueFormat` and `changeFormat` in place of the "
+               "attribute's own format.");
+    QARN_MEANS(valueFormat, "With `useCustomFormat`, the number pattern of a value.");
+    QARN_MEANS(changeFormat, "With `useCustomFormat`, the number pattern of a previewed change.");
+    QARN_MEANS(text,
+               "Each entry's text: % the value, %c the previewed change, the name codes for the value and, with "
+               "a t, for its attribute (%tn and the like). A value the bestiary has not learnt shows its "
+               "unknown text.");
 }
 
 QARN_CLASS(AtkAttrHUD, AttributeStatusPart) {
     QARN_STORED_WITH(attribute, Id(QarnDataType::AttackAttributes));
     QARN_STORED_WITH(subIndex, SubId(QarnDataType::AttackAttributes, "attribute"));
+    QARN_MEANS(attribute, "The attack attribute shown.");
+    QARN_MEANS(subIndex, "Without `list`, the value of the attribute that is shown.");
 }
 
 QARN_CLASS(DefAttrHUD, AttributeStatusPart) {
     QARN_STORED_WITH(attribute, Id(QarnDataType::DefenceAttributes));
     QARN_STORED_WITH(subIndex, SubId(QarnDataType::DefenceAttributes, "attribute"));
+    QARN_MEANS(attribute, "The defence attribute shown.");
+    QARN_MEANS(subIndex, "Without `list`, the value of the attribute that is shown.");
 }
 
 QARN_CLASS(DefIDHUD, PreviewStatusPart) {
     QARN_STORED_WITH(attribute, Id(QarnDataType::DefenceAttributes));
     QARN_STORED(enableTooltip, useBaseTooltip, list, off, setSize, size, previewFormat, text);
+    QARN_MEANS(enableTooltip,
+               "Pointing at an entry shows a tooltip: of the defence attribute's current value, or "
+               "with `useBaseTooltip` of the attribute.");
+    QARN_MEANS(useBaseTooltip, "The tooltip is the defence attribute's own, not its current value's.");
+    QARN_MEANS(list,
+               "Every defence attribute's current value is listed, each `off` from the one before; off, only "
+               "`attribute`'s.");
+    QARN_MEANS(off, "How far each listed entry stands from the one before.");
+    QARN_MEANS(setSize, "Each listed entry takes `size` instead of the element's own size.");
+    QARN_MEANS(size, "The size of each listed entry, with `setSize`.");
+    QARN_MEANS(attribute, "Without `list`, the defence attribute whose current value is shown.");
+    QARN_MEANS(previewFormat, "The text format of a value shown as a preview that differs from the current one.");
+    QARN_MEANS(text,
+               "Each entry's text: the name codes of the current value, and with an a (%an and the like) of "
+               "its attribute; one the bestiary has not learnt shows its unknown text.");
 }
 
 namespace {

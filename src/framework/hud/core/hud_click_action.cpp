@@ -27,6 +27,28 @@ QARN_CLASS(BaseHUDClickAction, BaseData) {
     QARN_STORED_WITH(screenReqID, Id(QarnDataType::Requirement));
     QARN_STORED(gameEvent, closeScreen, screenUseReq, hudToggle, clickReleaseAfter, clickConsume, clickClip, channel,
                 clickVolume);
+    QARN_MEANS(globalEventID,
+               "For a global event click, the global event called, with the clicked combatant where "
+               "there is one.");
+    QARN_MEANS(gameEvent,
+               "For a game event click, the event started, with the clicked combatant (or the player "
+               "group's leader) as its object; it runs while the game is paused too.");
+    QARN_MEANS(callScreenID,
+               "For a menu screen click, the screen opened for the clicked combatant, if it is "
+               "controlled by the player.");
+    QARN_MEANS(closeScreen, "For a menu screen click, a click while the screen is open closes it.");
+    QARN_MEANS(screenUseReq,
+               "For a menu screen click, the screen opens only while the requirement `screenReqID` "
+               "holds.");
+    QARN_MEANS(screenReqID, "With `screenUseReq`, the requirement that must hold.");
+    QARN_MEANS(hudToggle, "For a HUD toggle click, the HUDs shown, hidden or switched.");
+    QARN_MEANS(clickReleaseAfter,
+               "The click counts only when the button is released at least this many seconds "
+               "after the press.");
+    QARN_MEANS(clickConsume, "A click this action takes is not handed on to the element's other click actions.");
+    QARN_MEANS(clickClip, "The sound played when the action is done; a HUD toggle plays none.");
+    QARN_MEANS(channel, "The sound channel `clickClip` plays on.");
+    QARN_MEANS(clickVolume, "The volume `clickClip` plays at.");
 }
 
 QARN_CLASS(HUDClickAction, BaseHUDClickAction) {

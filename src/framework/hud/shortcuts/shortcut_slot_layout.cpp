@@ -31,6 +31,28 @@ namespace QarnFramework {
 QARN_CLASS(ShortcutSlotLabel, BaseData) {
     QARN_STORED(type, position, anchor, relativeTo, setSize, size, scaleMode, alphaBlend, imageAspect,
                 useShortcutVariables, text, barBounds, bar, useRequirements, requirement);
+    QARN_MEANS(type,
+               "What the part shows: a text, the shortcut's icon, or a bar of the time until it can be used "
+               "again.");
+    QARN_MEANS(position, "Where the part stands, from the point `relativeTo` of the slot's cell.");
+    QARN_MEANS(anchor, "Which point of the part stands at `position`.");
+    QARN_MEANS(relativeTo, "The point of the slot's cell that `position` is measured from.");
+    QARN_MEANS(setSize, "A text or icon part is `size` large; off, it takes the cell's size and a text grows to fit.");
+    QARN_MEANS(size, "With `setSize`, the part's size.");
+    QARN_MEANS(scaleMode, "How an icon fills its area: stretched, fitted whole or cut to fill it.");
+    QARN_MEANS(alphaBlend, "An icon is drawn with its transparency.");
+    QARN_MEANS(imageAspect, "The width to height ratio an icon is fitted by; 0 takes the picture's own.");
+    QARN_MEANS(useShortcutVariables,
+               "Variable codes in a text part read the shortcut's own variables; off, the "
+               "game's. A shortcut without variables gives none.");
+    QARN_MEANS(text,
+               "A text part's text and format: % is the shortcut's information, %s the slot's number, %lvl its "
+               "level, %uc and %muc its uses left and most uses, %ed and %md its durability and most durability, "
+               "%r the time until it can be used again, and the name, description and icon codes.");
+    QARN_MEANS(barBounds, "A bar part's area within the slot's cell.");
+    QARN_MEANS(bar, "A bar part's look; the bar shows only while the shortcut cannot be used again yet.");
+    QARN_MEANS(useRequirements, "The part is shown only for a shortcut that meets `requirement`.");
+    QARN_MEANS(requirement, "With `useRequirements`, what the slot's shortcut must be for the part to show.");
 }
 
 QARN_CLASS(ShortcutSlotDisplay, BaseData) {
@@ -38,10 +60,42 @@ QARN_CLASS(ShortcutSlotDisplay, BaseData) {
                 activeImage, highlightedColor, useHighlightedImage, highlightedImage, inactiveHighlightedColor,
                 useInactiveHighlightedImage, inactiveHighlightedImage, activeHighlightedColor,
                 useActiveHighlightedImage, activeHighlightedImage, content);
+    QARN_MEANS(useImage, "The slot has `image` behind it; the other states' images fall back to it.");
+    QARN_MEANS(image, "With `useImage`, the slot's background.");
+    QARN_MEANS(inactiveColor, "The tint of a slot whose shortcut cannot be used now.");
+    QARN_MEANS(useInactiveImage, "A slot whose shortcut cannot be used now shows `inactiveImage` behind it.");
+    QARN_MEANS(inactiveImage, "With `useInactiveImage`, the background of a slot that cannot be used.");
+    QARN_MEANS(activeColor, "The tint of the slot holding the combatant's active shortcut.");
+    QARN_MEANS(useActiveImage, "The slot holding the combatant's active shortcut shows `activeImage` behind it.");
+    QARN_MEANS(activeImage, "With `useActiveImage`, the background of the active shortcut's slot.");
+    QARN_MEANS(highlightedColor, "The tint of a usable slot that is highlighted, under the pointer or selected.");
+    QARN_MEANS(useHighlightedImage, "A highlighted usable slot shows `highlightedImage` behind it.");
+    QARN_MEANS(highlightedImage, "With `useHighlightedImage`, the background of a highlighted slot.");
+    QARN_MEANS(inactiveHighlightedColor, "The tint of a highlighted slot that cannot be used now.");
+    QARN_MEANS(useInactiveHighlightedImage,
+               "A highlighted slot that cannot be used shows `inactiveHighlightedImage`; "
+               "off, its inactive or plain image.");
+    QARN_MEANS(inactiveHighlightedImage, "With `useInactiveHighlightedImage`, its background.");
+    QARN_MEANS(activeHighlightedColor, "The tint of the active shortcut's slot while it is highlighted.");
+    QARN_MEANS(useActiveHighlightedImage,
+               "The active shortcut's slot shows `activeHighlightedImage` while "
+               "highlighted; off, its active or plain image.");
+    QARN_MEANS(activeHighlightedImage, "With `useActiveHighlightedImage`, its background.");
+    QARN_MEANS(content, "The parts drawn in the slot, in order: texts, icons and bars.");
 }
 
 QARN_CLASS(ShortcutSlotLayout, BaseData) {
     QARN_STORED(empty, assigned, useAbility, ability, useItem, item, useEquipment, equipment, useCurrency, currency);
+    QARN_MEANS(empty, "How a slot without a shortcut looks.");
+    QARN_MEANS(assigned, "How a slot with a shortcut looks, unless its kind has its own below.");
+    QARN_MEANS(useAbility, "Slots holding abilities look as `ability` says.");
+    QARN_MEANS(ability, "With `useAbility`, how a slot holding an ability looks.");
+    QARN_MEANS(useItem, "Slots holding items look as `item` says.");
+    QARN_MEANS(item, "With `useItem`, how a slot holding an item looks.");
+    QARN_MEANS(useEquipment, "Slots holding weapons or armours look as `equipment` says.");
+    QARN_MEANS(equipment, "With `useEquipment`, how a slot holding a weapon or armour looks.");
+    QARN_MEANS(useCurrency, "Slots holding money look as `currency` says.");
+    QARN_MEANS(currency, "With `useCurrency`, how a slot holding money looks.");
 }
 
 namespace {

@@ -23,6 +23,33 @@ QARN_CLASS(CraftingRecipeLayout, BaseData) {
     QARN_STORED_WITH(outNotAvailText, Per(QarnDataType::Language));
     QARN_STORED(useTitle, ingSkipZeroQuantity, ingSepLine, ingSeparator, useIngNotAvail, outSkipZeroQuantity,
                 outSepLine, outSeparator, useOutNotAvail);
+    QARN_MEANS(useTitle, "The recipe's title is written by `title`; off, the title shown stays as it is.");
+    QARN_MEANS(title,
+               "With `useTitle`, the title in each language: %n, %d and %i are the recipe's name, description "
+               "and icon, %tn, %td and %ti its crafting type's.");
+    QARN_MEANS(text,
+               "The recipe's text in each language: the codes of `title`, %in the list of ingredients and %out "
+               "the list of outcomes.");
+    QARN_MEANS(ingSkipZeroQuantity, "Ingredients needed 0 times are left out of the list.");
+    QARN_MEANS(ingSepLine, "Each ingredient stands on a line of its own; off, `ingSeparator` stands between them.");
+    QARN_MEANS(ingSeparator, "Without `ingSepLine`, the text between ingredients.");
+    QARN_MEANS(ingredientText,
+               "Each ingredient: %n, %d and %i its name, description and icon, % how many are needed, "
+               "%a how many the combatant has.");
+    QARN_MEANS(useIngNotAvail, "An ingredient the combatant does not have enough of is written by `ingNotAvailText`.");
+    QARN_MEANS(ingNotAvailText,
+               "With `useIngNotAvail`, a missing ingredient, with the codes of `ingredientText`; "
+               "empty, `ingredientText` is used.");
+    QARN_MEANS(outSkipZeroQuantity, "Outcomes of 0 are left out of the list.");
+    QARN_MEANS(outSepLine, "Each outcome stands on a line of its own; off, `outSeparator` stands between them.");
+    QARN_MEANS(outSeparator, "Without `outSepLine`, the text between outcomes.");
+    QARN_MEANS(outcomeText,
+               "Each outcome: %n, %d and %i its name, description and icon, % how many are made, %a how "
+               "many the combatant has.");
+    QARN_MEANS(useOutNotAvail, "An outcome the combatant does not have as many of is written by `outNotAvailText`.");
+    QARN_MEANS(outNotAvailText,
+               "With `useOutNotAvail`, such an outcome, with the codes of `outcomeText`; empty, "
+               "`outcomeText` is used.");
 }
 
 namespace {

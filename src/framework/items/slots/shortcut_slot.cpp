@@ -62,6 +62,24 @@ QARN_CLASS(AutoShortcutSlots, BaseData) {
     QARN_STORED_WITH(abilityType, Id(QarnDataType::AbilityType));
     QARN_STORED(limitItemType);
     QARN_STORED_WITH(itemType, Id(QarnDataType::ItemType));
+    QARN_MEANS(isGroupShortcut, "The slots filled are the group's shared shortcut list; off, the combatant's own.");
+    QARN_MEANS(listIndex, "Which shortcut list is filled.");
+    QARN_MEANS(startIndex, "The first slot of the range that gets new shortcuts.");
+    QARN_MEANS(endIndex, "The last slot of the range that gets new shortcuts.");
+    QARN_MEANS(inverseOrder,
+               "New shortcuts go into the last free slot of the range first, and the range closes its "
+               "gaps towards its end.");
+    QARN_MEANS(useActiveAbilities, "Abilities that can be used go into the range as they are gained.");
+    QARN_MEANS(usePassiveAbilities, "Passive abilities go into the range as they are gained.");
+    QARN_MEANS(useUseableItems, "Items that can be used go into the range as they are gained.");
+    QARN_MEANS(useUnuseableItems, "Items that cannot be used go into the range as they are gained.");
+    QARN_MEANS(useWeapons, "Weapons go into the range as they are gained.");
+    QARN_MEANS(useArmors, "Armours go into the range as they are gained.");
+    QARN_MEANS(useCurrency, "Money goes into the range as it is gained.");
+    QARN_MEANS(limitAbilityType, "Only abilities of the types `abilityType` go into the range.");
+    QARN_MEANS(abilityType, "With `limitAbilityType`, the ability types that go in, with their sub-types.");
+    QARN_MEANS(limitItemType, "Only items, equipment and money of the types `itemType` go into the range.");
+    QARN_MEANS(itemType, "With `limitItemType`, the item types that go in, with their sub-types.");
 }
 
 QARN_CLASS(ShortcutSlot, BaseData) {

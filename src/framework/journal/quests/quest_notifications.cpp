@@ -21,6 +21,28 @@ QARN_CLASS(QuestTaskChangeNotification, BaseNotification) {}
 QARN_CLASS(QuestNotificationSettings, BaseData) {
     QARN_STORED(questAdded, questInactive, questActive, questFinished, questFailed, taskInactive, taskActive,
                 taskFinished, taskFailed, itemRequirement, enemyRequirement, countRequirement);
+    QARN_MEANS(questAdded,
+               "The notice when the player gets a quest: %n, %d and %i are the quest's name, description "
+               "and icon, %t its text, %tn, %td and %ti its type's.");
+    QARN_MEANS(questInactive, "The notice when a quest becomes inactive, with the codes of `questAdded`.");
+    QARN_MEANS(questActive, "The notice when a quest becomes active, with the codes of `questAdded`.");
+    QARN_MEANS(questFinished, "The notice when a quest is finished, with the codes of `questAdded`.");
+    QARN_MEANS(questFailed, "The notice when a quest fails, with the codes of `questAdded`.");
+    QARN_MEANS(taskInactive, "The notice when a task becomes inactive, with the codes of `taskActive`.");
+    QARN_MEANS(taskActive,
+               "The notice when a task becomes active: %n, %d and %i are the task's name, description and "
+               "icon, %qn, %qd, %qi and %qt its quest's, %tn, %td and %ti the quest type's.");
+    QARN_MEANS(taskFinished, "The notice when a task is finished, with the codes of `taskActive`.");
+    QARN_MEANS(taskFailed, "The notice when a task fails, with the codes of `taskActive`.");
+    QARN_MEANS(itemRequirement,
+               "The notice when the count of an item a task needs changes: the codes of `taskActive`, "
+               "%rn, %rd and %ri for the item, % how many there are and %m how many are needed.");
+    QARN_MEANS(enemyRequirement,
+               "The notice when the count of enemies a task needs defeated changes, with the codes "
+               "of `itemRequirement`.");
+    QARN_MEANS(countRequirement,
+               "The notice when another count a task needs changes, with the codes of "
+               "`itemRequirement`.");
 }
 
 namespace {
