@@ -969,6 +969,8 @@ TEST_F(StatusFormulaTest, EachStepRunsInTheFormulaAsThroughItsOwnClass) {
     steps.Add(Make<AbsoluteValueStep>());
     steps.Add(Make<CommentStep>());
     steps.Add(chance);
+    // A class derived from one that the loop works in line runs through its own class.
+    steps.Add(Make<DoublingStep>());
     for (auto step : steps) {
         step->next = 1;
     }
