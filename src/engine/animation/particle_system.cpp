@@ -11,6 +11,27 @@ namespace Engine {
 QARN_CLASS(ParticleSystem, Renderer) {
     QARN_STORED(playAutomatically, loop, duration, rate, burst, maxParticles, spread, radius, speed, gravityScale,
                 lifetime, startSize, endSize, startColor, endColor, texture, collidesWith);
+    QARN_MEANS(playAutomatically, "The system starts emitting by itself in its first frame; off, only when played.");
+    QARN_MEANS(loop, "After `duration` the system starts a new round, with a new `burst`; off, it stops emitting.");
+    QARN_MEANS(duration, "How many seconds a round of emitting lasts.");
+    QARN_MEANS(rate, "How many particles are emitted each second.");
+    QARN_MEANS(burst, "How many particles are emitted at once as each round starts.");
+    QARN_MEANS(maxParticles, "The most particles alive at once; none is emitted beyond it.");
+    QARN_MEANS(spread,
+               "Particles fly off within a cone around the object's forward axis: the angle in degrees from "
+               "that axis to the cone's edge. 0 sends them straight ahead, 180 in every direction.");
+    QARN_MEANS(radius, "Particles start at random within a ball of this radius around the object.");
+    QARN_MEANS(speed, "The speed particles start with, in units a second.");
+    QARN_MEANS(gravityScale, "How strongly gravity pulls the particles: 0 not at all, 1 fully.");
+    QARN_MEANS(lifetime, "How many seconds a particle lives.");
+    QARN_MEANS(startSize, "A particle's size as it is emitted.");
+    QARN_MEANS(endSize, "A particle's size at the end of its life; it grows or shrinks towards it.");
+    QARN_MEANS(startColor, "A particle's colour as it is emitted.");
+    QARN_MEANS(endColor, "A particle's colour at the end of its life; it fades towards it.");
+    QARN_MEANS(texture, "The picture each particle shows, tinted by its colour.");
+    QARN_MEANS(collidesWith,
+               "The layers a particle dies on touching; both the system's object and the one touched are "
+               "told of the hit, as a damage dealer uses.");
 }
 
 void ParticleSystem::Play() {

@@ -37,6 +37,25 @@ QARN_CLASS(AudioSource, Component) {
     QARN_STORED(clip, playAutomatically, loop, volume, pitch, stereoPan, spatialBlend, rolloff, minDistance,
                 maxDistance, ignoreListenerVolume, mixer, mixerParameter);
     QARN_HOLDS(voice, oneShots);
+    QARN_MEANS(clip, "The sound the source plays.");
+    QARN_MEANS(playAutomatically, "The clip starts each time the source is switched on, as when its scene starts.");
+    QARN_MEANS(loop, "The clip starts over when it ends; off, it plays once.");
+    QARN_MEANS(volume, "How loud the source plays, from 0 to 1.");
+    QARN_MEANS(pitch, "How fast the clip plays: 1 as recorded, 2 twice as fast and higher, below 0 backwards.");
+    QARN_MEANS(stereoPan, "Where the sound stands between the speakers: -1 left, 0 both, 1 right.");
+    QARN_MEANS(spatialBlend,
+               "How much the sound comes from the object's place, from 0 (the same everywhere) to 1 "
+               "(fading with distance and panned by where it stands from the listener).");
+    QARN_MEANS(rolloff,
+               "How a placed sound fades beyond `minDistance`: as the inverse of the distance, or in a "
+               "straight line to silence at `maxDistance`.");
+    QARN_MEANS(minDistance, "Within this distance of the listener a placed sound plays at full volume.");
+    QARN_MEANS(maxDistance,
+               "Where a placed sound stops fading: silent there with the linear `rolloff`, no quieter "
+               "beyond it with the inverse one.");
+    QARN_MEANS(ignoreListenerVolume, "The game's overall volume does not change this source.");
+    QARN_MEANS(mixer, "The mixer whose master level, and level `mixerParameter`, scale this source's volume.");
+    QARN_MEANS(mixerParameter, "With a `mixer`, the name of its level that this source follows besides the master.");
 }
 
 bool AudioSource::Voice::Mix(std::span<Vector2> output, int frameCount, float pitch, bool loop, Vector2 gains) {

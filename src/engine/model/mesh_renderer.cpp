@@ -27,6 +27,12 @@ std::string PathBelow(Ref<Transform> ancestor, Ref<Transform> place) {
 QARN_CLASS(MeshRenderer, Renderer) {
     QARN_STORED(model, mesh);
     QARN_HOLDS(joints, plain);
+    QARN_MEANS(model,
+               "The model file drawn. Without a `mesh`, the whole model is placed under the object as child "
+               "objects, and its clips are handed to the object's clip player and animator.");
+    QARN_MEANS(mesh,
+               "The name of the model's mesh this object draws; empty, the object draws nothing itself and "
+               "places the model's nodes as its children.");
 }
 
 int MeshRenderer::MeshIndex() const {

@@ -18,6 +18,13 @@ float LevelDistance(Vector3 a, Vector3 b) {
 
 QARN_CLASS(NavMeshAgent, Component) {
     QARN_STORED(speed, acceleration, angularSpeed, stoppingDistance, baseOffset, areaMask);
+    QARN_MEANS(speed, "The most speed the agent walks its path at, in units a second.");
+    QARN_MEANS(acceleration, "How fast the agent's pace comes up to `speed`, in units a second each second.");
+    QARN_MEANS(angularSpeed,
+               "How fast the agent turns to face the way it walks, in degrees a second; 0 never turns it.");
+    QARN_MEANS(stoppingDistance, "The agent stops this far short of its destination.");
+    QARN_MEANS(baseOffset, "How far above the navigation mesh the object's origin stands.");
+    QARN_MEANS(areaMask, "The areas of the navigation mesh the agent may walk on and stand on.");
 }
 
 bool NavMeshAgent::IsOnNavMesh() {

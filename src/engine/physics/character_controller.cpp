@@ -118,6 +118,14 @@ private:
 
 QARN_CLASS(CharacterController, Collider) {
     QARN_STORED(radius, height, slopeLimit, stepOffset);
+    QARN_MEANS(radius,
+               "The radius of the upright capsule that moves, scaled by the larger of the object's x and z "
+               "scales.");
+    QARN_MEANS(height, "The capsule's whole height along the up axis, its round ends included.");
+    QARN_MEANS(slopeLimit,
+               "The steepest ground, in degrees from flat, that the character can stand and walk on; "
+               "steeper ground acts as a wall.");
+    QARN_MEANS(stepOffset, "The highest step the character climbs by walking into it.");
 }
 
 Volume CharacterController::WorldVolume() {

@@ -45,6 +45,7 @@ Volume Collider::PlaceCapsule(float radius, float height) {
 
 QARN_CLASS(BoxCollider, Collider) {
     QARN_STORED(size);
+    QARN_MEANS(size, "The box's width, height and depth, in the object's own axes and scale.");
 }
 
 Volume BoxCollider::WorldVolume() {
@@ -53,6 +54,7 @@ Volume BoxCollider::WorldVolume() {
 
 QARN_CLASS(SphereCollider, Collider) {
     QARN_STORED(radius);
+    QARN_MEANS(radius, "The ball's radius, scaled by the largest of the object's scales.");
 }
 
 Volume SphereCollider::WorldVolume() {
@@ -62,6 +64,8 @@ Volume SphereCollider::WorldVolume() {
 
 QARN_CLASS(CapsuleCollider, Collider) {
     QARN_STORED(radius, height);
+    QARN_MEANS(radius, "The radius of the upright capsule, scaled by the larger of the object's x and z scales.");
+    QARN_MEANS(height, "The capsule's whole height along the object's up axis, its round ends included.");
 }
 
 Volume CapsuleCollider::WorldVolume() {

@@ -39,6 +39,7 @@ Vector2 Collider2D::WorldScale() {
 
 QARN_CLASS(BoxCollider2D, Collider2D) {
     QARN_STORED(size);
+    QARN_MEANS(size, "The rectangle's width and height, in the object's own axes and scale.");
 }
 
 Volume BoxCollider2D::WorldVolume() {
@@ -49,6 +50,7 @@ Volume BoxCollider2D::WorldVolume() {
 
 QARN_CLASS(CircleCollider2D, Collider2D) {
     QARN_STORED(radius);
+    QARN_MEANS(radius, "The circle's radius, scaled by the larger of the object's x and y scales.");
 }
 
 Volume CircleCollider2D::WorldVolume() {

@@ -20,6 +20,7 @@ float DurationOf(ForceMode mode) {
 
 QARN_CLASS(Rigidbody, RigidbodyBase) {
     QARN_STORED(useGravity);
+    QARN_MEANS(useGravity, "Gravity pulls the body down; off, it floats until something pushes it.");
 }
 
 PhysicsSpace& Rigidbody::HomeSpace() {

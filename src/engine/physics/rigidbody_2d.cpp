@@ -7,6 +7,7 @@ namespace Engine {
 
 QARN_CLASS(Rigidbody2D, RigidbodyBase) {
     QARN_STORED(gravityScale);
+    QARN_MEANS(gravityScale, "How strongly gravity pulls the body: 1 fully, 0 not at all, below 0 upwards.");
 }
 
 PhysicsSpace& Rigidbody2D::HomeSpace() {

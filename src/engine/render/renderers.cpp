@@ -47,6 +47,16 @@ void ShapeRenderer::AddSurfaces(View& view, Ref<Material> material) {
 
 QARN_CLASS(SpriteRenderer, Renderer) {
     QARN_STORED(texture, texCoords, pixelsPerUnit, pivot, color, flipX, flipY, faceCamera);
+    QARN_MEANS(texture, "The picture drawn; none draws nothing.");
+    QARN_MEANS(texCoords,
+               "The part of the picture drawn, as shares of it from 0 to 1; its size in pixels sets the "
+               "sprite's size.");
+    QARN_MEANS(pixelsPerUnit, "How many pixels of the picture make one unit of the scene: higher draws it smaller.");
+    QARN_MEANS(pivot, "The point of the sprite, as shares of its size from 0 to 1, that stands at the object's place.");
+    QARN_MEANS(color, "A tint multiplied into the picture; its alpha makes the sprite see-through.");
+    QARN_MEANS(flipX, "The picture is mirrored left to right.");
+    QARN_MEANS(flipY, "The picture is mirrored top to bottom.");
+    QARN_MEANS(faceCamera, "The sprite always turns to face the camera, keeping its object's place and scale.");
 }
 
 Matrix4 SpriteRenderer::QuadToObject() const {
@@ -85,6 +95,11 @@ void SpriteRenderer::AddSurfaces(View& view, Ref<Material> material) {
 
 QARN_CLASS(LineRenderer, Renderer) {
     QARN_STORED(points, worldSpace, loop, width, color);
+    QARN_MEANS(points, "The corners of the line, drawn from the first to the last.");
+    QARN_MEANS(worldSpace, "`points` are places in the scene; off, they move, turn and scale with the object.");
+    QARN_MEANS(loop, "With three points or more, the last is joined back to the first.");
+    QARN_MEANS(width, "How wide the line is, in scene units; it always faces the camera.");
+    QARN_MEANS(color, "The line's colour, multiplied into its material.");
 }
 
 Vector3 LineRenderer::WorldPoint(int index) {

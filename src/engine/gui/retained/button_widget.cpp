@@ -7,6 +7,7 @@ namespace Engine {
 QARN_CLASS(ButtonWidget, InteractiveWidget) {
     QARN_STORED(onClick);
     QARN_HOLDS(clicked);
+    QARN_MEANS(onClick, "The methods called, in order, when the button is clicked or submitted.");
 }
 
 void ButtonWidget::FireClick() {

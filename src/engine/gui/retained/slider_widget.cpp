@@ -13,6 +13,14 @@ constexpr float kKeySteps = 10;
 QARN_CLASS(SliderWidget, InteractiveWidget) {
     QARN_STORED(fill, handle, onValueChanged, minValue, maxValue, wholeNumbers, value);
     QARN_HOLDS(valueChanged);
+    QARN_MEANS(fill, "The rectangle stretched from the left to the value's place along the track.");
+    QARN_MEANS(handle, "The rectangle moved to the value's place; its parent is the track the pointer drags along.");
+    QARN_MEANS(onValueChanged, "The methods called, with the new value, each time dragging or stepping changes it.");
+    QARN_MEANS(minValue, "The value at the track's left end.");
+    QARN_MEANS(maxValue, "The value at the track's right end.");
+    QARN_MEANS(wholeNumbers,
+               "The value is rounded to whole numbers and a step moves it by 1; off, a step is a tenth of the range.");
+    QARN_MEANS(value, "The slider's value; dragging and stepping keep it between `minValue` and `maxValue`.");
 }
 
 void SliderWidget::SetValue(float newValue) {

@@ -8,6 +8,9 @@ namespace Engine {
 QARN_CLASS(ToggleWidget, InteractiveWidget) {
     QARN_STORED(checkMark, onValueChanged, isOn);
     QARN_HOLDS(valueChanged);
+    QARN_MEANS(checkMark, "The widget shown while the toggle is on and hidden while it is off.");
+    QARN_MEANS(onValueChanged, "The methods called, with the new on or off, each time a click or submit flips it.");
+    QARN_MEANS(isOn, "Whether the toggle starts on.");
 }
 
 void ToggleWidget::SetOn(bool value) {
