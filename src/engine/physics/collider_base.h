@@ -35,6 +35,8 @@ private:
     friend class PhysicsSpace;
 
     int spaceId = 0;
+    /// Where its entry stands among the space's entries, while it is enabled.
+    int spacePlace = -1;
 };
 
 }  // namespace Engine

@@ -45,6 +45,10 @@ bool PhysicsSpace::Entry::Collides() const {
 }
 
 void PhysicsSpace::AddCollider(Ref<ColliderBase> collider) {
+    if (gaps > static_cast<int>(entries.size()) / 2) {
+        CloseGaps();
+    }
+    collider->spacePlace = static_cast<int>(entries.size());
     Entry& entry = entries.emplace_back();
     entry.id = collider->spaceId = ++lastId;
     entry.collider = collider;
@@ -52,23 +56,35 @@ void PhysicsSpace::AddCollider(Ref<ColliderBase> collider) {
     entry.isController = Is<CharacterController>(collider);
 }
 
-// The entry stays as a gap, so that a scene's colliders leave one after another without moving the rest each time.
+// The entry stays as a gap, so that a scene's colliders leave one after another without moving the rest.
 void PhysicsSpace::RemoveCollider(Ref<ColliderBase> collider) {
-    if (Entry* entry = Find(collider->spaceId)) {
+    if (Entry* entry = EntryOf(*collider)) {
+        collider->spacePlace = -1;
         tree.Remove(entry->id);
         DropFromSolver(entry->id);
         *entry = {.id = entry->id};
-        if (++gaps > static_cast<int>(entries.size()) / 2) {
-            CloseGaps();
-        }
+        ++gaps;
     }
 }
 
 void PhysicsSpace::CloseGaps() {
-    if (gaps > 0) {
-        std::erase_if(entries, [](const Entry& entry) { return entry.collider.IsNull(); });
-        gaps = 0;
+    if (gaps == 0) {
+        return;
     }
+    // The entries before the first gap stay where they are.
+    std::size_t kept = 0;
+    for (std::size_t i = 0; i < entries.size(); ++i) {
+        if (entries[i].collider.IsNull()) {
+            continue;
+        }
+        if (kept != i) {
+            entries[kept] = std::move(entries[i]);
+            entries[kept].collider->spacePlace = static_cast<int>(kept);
+        }
+        ++kept;
+    }
+    entries.erase(entries.begin() + static_cast<std::ptrdiff_t>(kept), entries.end());
+    gaps = 0;
 }
 
 void PhysicsSpace::AddBody(Ref<RigidbodyBase> body) {
@@ -92,6 +108,15 @@ void PhysicsSpace::Reset() {
     contacts.clear();
     solver.reset();
     gravity = Physics::kDefaultGravity;
+}
+
+PhysicsSpace::Entry* PhysicsSpace::EntryOf(const ColliderBase& collider) {
+    const int place = collider.spacePlace;
+    if (place < 0 || place >= static_cast<int>(entries.size())) {
+        return nullptr;
+    }
+    Entry& entry = entries[static_cast<std::size_t>(place)];
+    return entry.collider.Get() == &collider ? &entry : nullptr;
 }
 
 PhysicsSpace::Entry* PhysicsSpace::Find(int id) {
@@ -193,7 +218,7 @@ void PhysicsSpace::PrepareColliders() {
     }
     for (const Body& body : bodies) {
         for (auto collider : body.component->Colliders()) {
-            if (Entry* entry = Find(collider->spaceId)) {
+            if (Entry* entry = EntryOf(*collider)) {
                 entry->body = body.component;
             }
         }

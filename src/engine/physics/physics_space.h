@@ -77,6 +77,7 @@ private:
 
     /// None for a collider that has left.
     Entry* Find(int id);
+    Entry* EntryOf(const ColliderBase& collider);
     /// Drops the entries of colliders that have left; the walks over the entries call it first.
     void CloseGaps();
     void Refresh(Entry& entry);
@@ -94,7 +95,8 @@ private:
 
     bool flat;
     int lastId = 0;
-    /// In order of their numbers. A collider that leaves leaves a gap, an entry without a collider, until `CloseGaps`.
+    /// In order of their numbers. A collider that leaves leaves a gap, an entry without a collider, until `CloseGaps`,
+    /// which runs before a walk, or before a new entry while the gaps outnumber the rest.
     std::vector<Entry> entries;
     int gaps = 0;
     std::vector<Body> bodies;

@@ -10,6 +10,10 @@ namespace Engine {
 class Renderer : public Component {
     QARN_DECLARE(Renderer);
 
+    // What enabling and disabling change come first, beside the component's own state, which they read as well.
+    LeavingPlace enabledPlace;
+    std::optional<std::uint64_t> seenInFrame;
+
 public:
     /// The materials as they are, possibly shared with other renderers. They are drawn one over the other.
     List<Ref<Material>> materials;
@@ -55,8 +59,6 @@ private:
     LeavingPlace& ListPlace() { return enabledPlace; }
 
     List<Ref<Material>> copies;
-    std::optional<std::uint64_t> seenInFrame;
-    LeavingPlace enabledPlace;
 };
 
 }  // namespace Engine

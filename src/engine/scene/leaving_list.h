@@ -13,8 +13,9 @@ class LeavingPlace {
 
 /// A list of distinct objects of which many may leave in a row, in any order, as when a scene closes. Each member knows
 /// its place (`T::ListPlace()`), so a removal costs the same wherever the member stands: it leaves a gap, and the gaps
-/// close, in order, before the list is next read, or when they outnumber the members. All changes go through the list,
-/// so that the places stay right.
+/// close, in order, before the list is next read, or before it grows while they outnumber the members. A removal never
+/// moves the others, so a scene's members leave without touching those that are still to leave. All changes go through
+/// the list, so that the places stay right.
 template <class T>
 class LeavingList {
 public:
@@ -27,6 +28,9 @@ public:
     int Count() const { return items.Count() - gaps; }
 
     void Add(Ref<T> item) {
+        if (gaps > items.Count() / 2) {
+            Close();
+        }
         item->ListPlace().index = items.Count();
         items.Add(item);
     }
@@ -49,9 +53,7 @@ public:
         }
         item->ListPlace().index = -1;
         items[found] = nullptr;
-        if (++gaps > items.Count() / 2) {
-            Close();
-        }
+        ++gaps;
         return true;
     }
 
@@ -84,11 +86,15 @@ private:
         if (gaps == 0) {
             return;
         }
+        // Those before the first gap stay where they are, and are not touched.
         int kept = 0;
         for (int i = 0; i < items.Count(); ++i) {
             if (!items[i].IsNull()) {
-                items[i]->ListPlace().index = kept;
-                items.Swap(kept++, i);
+                if (kept != i) {
+                    items[i]->ListPlace().index = kept;
+                    items.Swap(kept, i);
+                }
+                ++kept;
             }
         }
         items.RemoveRange(kept, items.Count() - kept);

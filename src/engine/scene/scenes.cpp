@@ -52,9 +52,16 @@ List<Ref<WorldObject>> Read(int index) {
 }
 
 void CloseOpenScenes() {
-    for (auto root : Roots()) {
-        if (!root->IsKeptAcrossLoads() && root->GetTransform()->Parent().IsNull()) {
-            DestroyNow(root);
+    // Nothing is freed before the frame is over, so the roots as they are now can be listed without holding them, and
+    // each is reached only when its turn comes.
+    std::vector<Transform*> roots;
+    for (const auto& root : Stage::Roots().Items().Span()) {
+        roots.push_back(root.Get());
+    }
+    for (Transform* root : roots) {
+        const Ref<WorldObject> object = root->Object();
+        if (!object->IsKeptAcrossLoads() && root->Parent().IsNull()) {
+            DestroyNow(object);
         }
     }
     Heap::RequestCollection();
