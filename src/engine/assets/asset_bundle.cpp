@@ -44,18 +44,37 @@ Ref<BundleRequest> AssetBundle::LoadFromMemoryAsync(std::string bytes) {
     return request;
 }
 
+const OrderedMap<std::string, List<std::string>>& AssetBundle::PathsByName() {
+    if (!pathsByName) {
+        pathsByName.emplace();
+        for (const std::string& path : library->FilesBelow("")) {
+            if (!AssetLoader::For(path)) {
+                continue;
+            }
+            const std::string lower = Text::ToLower(path);
+            const std::string file = lower.substr(lower.rfind('/') + 1);
+            List<std::string> names;
+            for (std::string name :
+                 {lower, AssetLoader::WithoutExtension(lower), file, AssetLoader::WithoutExtension(file)}) {
+                if (!names.Contains(name)) {
+                    names.Add(name);
+                    (*pathsByName)[name].Add(path);
+                }
+            }
+        }
+    }
+    return *pathsByName;
+}
+
 List<Ref<EngineObject>> AssetBundle::LoadAssets(const std::string& name) {
     if (!library) {
         throw Error("The bundle \"" + Name() + "\" has been unloaded");
     }
-    const std::string wanted = Text::ToLower(name);
-    const auto isNamed = [&](const std::string& path) {
-        return path == wanted || AssetLoader::WithoutExtension(path) == wanted;
-    };
-    return library->LoadAll("", [&](const std::string& file) {
-        const std::string path = Text::ToLower(file);
-        return isNamed(path) || isNamed(path.substr(path.rfind('/') + 1));
-    });
+    List<Ref<EngineObject>> assets;
+    for (const std::string& path : PathsByName().GetOr(Text::ToLower(name))) {
+        Guarded(nullptr, [&] { assets.Add(library->Load(path)); });
+    }
+    return assets;
 }
 
 Ref<AssetRequest> AssetBundle::LoadAssetAsync(const std::string& name) {

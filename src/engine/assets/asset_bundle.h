@@ -33,7 +33,12 @@ public:
     void Unload();
 
 private:
+    /// The assets' paths under each name that finds them, in the order of the paths; made when first asked for, since
+    /// what a bundle holds never changes.
+    const OrderedMap<std::string, List<std::string>>& PathsByName();
+
     Ref<AssetLibrary> library;
+    std::optional<OrderedMap<std::string, List<std::string>>> pathsByName;
 };
 
 class BundleRequest : public LoadRequest {

@@ -62,9 +62,13 @@ Ref<EngineObject> AssetLibrary::Load(const std::string& path) {
     return loaded.Get(key);
 }
 
+List<std::string> AssetLibrary::FilesBelow(const std::string& folder) const {
+    return source->FilesBelow(folder);
+}
+
 List<Ref<EngineObject>> AssetLibrary::LoadAll(const std::string& folder, FunctionRef<bool(const std::string&)> wanted) {
     List<Ref<EngineObject>> assets;
-    for (auto path : source->FilesBelow(folder)) {
+    for (auto path : FilesBelow(folder)) {
         if (AssetLoader::For(path) && wanted(path)) {
             Guarded(nullptr, [&] { assets.Add(Load(path)); });
         }

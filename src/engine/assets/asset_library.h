@@ -16,6 +16,9 @@ public:
     /// Loads the assets in and below `folder` whose paths `wanted` accepts. One that is malformed is logged.
     List<Ref<EngineObject>> LoadAll(const std::string& folder, FunctionRef<bool(const std::string&)> wanted);
 
+    /// The paths of the files in and below `folder`, in order.
+    List<std::string> FilesBelow(const std::string& folder) const;
+
     /// Reads any file and hands it to `use`. Throws if `use` comes back to the same file.
     void Open(const std::string& path, FunctionRef<void(const AssetFile&)> use);
     bool Contains(const std::string& path) const;

@@ -234,6 +234,29 @@ TEST_F(AssetsTest, ABundleServesItsOwnFiles) {
     EXPECT_TRUE(!bundle && Instantiate(ledger->model));
 }
 
+TEST_F(AssetsTest, ABundleFindsEveryAssetUnderEachOfItsNamesInTheOrderOfTheirPaths) {
+    const auto bundle = AssetBundle::LoadFromMemory(Fixture("shelves.zip"));
+    const auto balances = [&](const std::string& name) {
+        List<int> found;
+        for (const auto& asset : bundle->LoadAssets(name)) {
+            const auto ledger = As<Ledger>(asset);
+            found.Add(ledger ? ledger->balance : As<WorldObject>(asset) ? 0 : -1);
+        }
+        return found;
+    };
+    // Asked for twice, each name finds the same: its file name or path, with or without extension, in any case, and
+    // never a file that is no asset (gold.txt).
+    for (int round = 0; round < 2; ++round) {
+        EXPECT_EQ(balances("gold"), (List<int>{1, 2, 0}));
+        EXPECT_EQ(balances("GOLD.LEDGER"), (List<int>{1, 2}));
+        EXPECT_EQ(balances("b/gold"), (List<int>{2}));
+        EXPECT_EQ(balances("b/silver.ledger"), (List<int>{3}));
+        EXPECT_EQ(balances("silver"), (List<int>{3}));
+        EXPECT_TRUE(balances("gold.txt").IsEmpty() && balances("b").IsEmpty() && balances("ledger").IsEmpty());
+    }
+    EXPECT_EQ(bundle->LoadAsset<Ledger>("a/gold"), bundle->LoadAsset<Ledger>("gold"));
+}
+
 TEST_F(AssetsTest, ABadBundleIsRefused) {
     for (const std::string& bytes : {std::string(), std::string("no zip"), Fixture("bank.zip").substr(0, 100)}) {
         EXPECT_NE(ErrorOf([&] { AssetBundle::LoadFromMemory(bytes); }), "");
