@@ -2,6 +2,7 @@
 
 #include "framework/core/data/data_file.h"
 #include "framework/core/data/data_object.h"
+#include "framework/core/data/stored_file_meaning.h"
 #include "framework/core/qarn.h"
 #include "framework/game/scenes/scene_handler.h"
 #include "framework/game/state/game_handler.h"
@@ -15,6 +16,7 @@ QARN_CLASS(PointOfInterestSettings, BaseData) {
 
 QARN_CLASS(PointOfInterest, Component) {
     QARN_STORED(settings, serialize_settings);
+    QARN_MEANS(serialize_settings, kStoredSettingsMeaning);
 }
 
 // Reached when the combatant's box touches the point.

@@ -8,6 +8,7 @@
 #include "framework/combatants/scene/combatant_animations.h"
 #include "framework/core/data/data_file.h"
 #include "framework/core/data/data_object.h"
+#include "framework/core/data/stored_file_meaning.h"
 #include "framework/core/engine_wrapper.h"
 #include "framework/core/qarn.h"
 #include "framework/game/state/game_handler.h"
@@ -16,6 +17,7 @@ namespace QarnFramework {
 
 QARN_CLASS(CombatantDespawner, Component) {
     QARN_STORED(settings, serialize_settings);
+    QARN_MEANS(serialize_settings, kStoredSettingsMeaning);
     QARN_HOLDS(combatants, despawnedCombatants, time);
 }
 

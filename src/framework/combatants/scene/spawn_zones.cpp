@@ -5,6 +5,7 @@
 #include "engine/scene/world_object.h"
 #include "framework/core/data/data_file.h"
 #include "framework/core/data/data_object.h"
+#include "framework/core/data/stored_file_meaning.h"
 #include "framework/core/engine_wrapper.h"
 #include "framework/core/qarn.h"
 #include "framework/game/scenes/scene_handler.h"
@@ -16,6 +17,7 @@ QARN_CLASS(BlockCombatantSpawn, BaseColliderZone) {}
 
 QARN_CLASS(LevelZone, BaseColliderZone) {
     QARN_STORED(settings, serialize_settings);
+    QARN_MEANS(serialize_settings, kStoredSettingsMeaning);
     QARN_HOLDS(collider, collider2D);
 }
 

@@ -2,11 +2,13 @@
 
 #include "framework/core/data/data_file.h"
 #include "framework/core/data/data_object.h"
+#include "framework/core/data/stored_file_meaning.h"
 
 namespace QarnFramework {
 
 QARN_CLASS(ObjectHUDComponent, Component) {
     QARN_STORED(settings, serialize_settings);
+    QARN_MEANS(serialize_settings, kStoredSettingsMeaning);
 }
 
 QARN_CLASS(ObjectHUDComponent::Settings, BaseData) {
